@@ -1,0 +1,174 @@
+#include "data/RecordIO.h"
+
+#include <bit>
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <fstream>
+#include <random>
+#include <unistd.h>
+
+namespace quendara {
+
+static_assert(std::endian::native == std::endian::little, "record files are little-endian");
+
+RecordFileError::RecordFileError(const std::string& file, const std::string& what)
+    : std::runtime_error(file + ": " + what), file_(file) {}
+
+namespace {
+template <class T>
+void put(std::vector<std::uint8_t>& out, T v) {
+    std::uint8_t raw[sizeof(T)];
+    std::memcpy(raw, &v, sizeof(T));
+    out.insert(out.end(), raw, raw + sizeof(T));
+}
+}  // namespace
+
+void RecordWriter::u8(std::uint8_t v) { bytes_.push_back(v); }
+void RecordWriter::i16(std::int16_t v) { put(bytes_, v); }
+void RecordWriter::u16(std::uint16_t v) { put(bytes_, v); }
+void RecordWriter::i32(std::int32_t v) { put(bytes_, v); }
+void RecordWriter::f32(float v) { put(bytes_, v); }
+void RecordWriter::f64(double v) { put(bytes_, v); }
+
+void RecordWriter::str(const std::string& s) {
+    if (s.size() > 0xFFFF) {
+        throw std::length_error("string of " + std::to_string(s.size()) + " bytes is too long for a record");
+    }
+    u16(static_cast<std::uint16_t>(s.size()));
+    bytes_.insert(bytes_.end(), s.begin(), s.end());
+}
+
+void RecordWriter::variant(const VariantString& v) {
+    if (!v) {
+        i16(0);
+        return;
+    }
+    i16(8);
+    str(*v);
+}
+
+RecordReader::RecordReader(std::span<const std::uint8_t> bytes, std::string fileName)
+    : bytes_(bytes), fileName_(std::move(fileName)) {}
+
+void RecordReader::fail(const std::string& what) const {
+    throw RecordFileError(fileName_, "damaged file (" + what + " at byte " + std::to_string(pos_) + ")");
+}
+
+void RecordReader::need(std::size_t n, const char* what) {
+    if (remaining() < n) {
+        fail(std::string("file ends inside ") + what);
+    }
+}
+
+namespace {
+template <class T>
+T get(std::span<const std::uint8_t> bytes, std::size_t& pos) {
+    T v;
+    std::memcpy(&v, bytes.data() + pos, sizeof(T));
+    pos += sizeof(T);
+    return v;
+}
+}  // namespace
+
+std::uint8_t RecordReader::u8() {
+    need(1, "a byte");
+    return bytes_[pos_++];
+}
+std::int16_t RecordReader::i16() {
+    need(2, "an integer");
+    return get<std::int16_t>(bytes_, pos_);
+}
+std::uint16_t RecordReader::u16() {
+    need(2, "an integer");
+    return get<std::uint16_t>(bytes_, pos_);
+}
+std::int32_t RecordReader::i32() {
+    need(4, "a long");
+    return get<std::int32_t>(bytes_, pos_);
+}
+float RecordReader::f32() {
+    need(4, "a single");
+    return get<float>(bytes_, pos_);
+}
+double RecordReader::f64() {
+    need(8, "a double");
+    return get<double>(bytes_, pos_);
+}
+
+std::string RecordReader::str() {
+    const std::uint16_t n = u16();
+    need(n, "a string");
+    std::string s(reinterpret_cast<const char*>(bytes_.data() + pos_), n);
+    pos_ += n;
+    return s;
+}
+
+VariantString RecordReader::variant() {
+    const std::int16_t type = i16();
+    if (type == 0) {
+        return std::nullopt;
+    }
+    if (type != 8) {
+        fail("variant of type " + std::to_string(type));
+    }
+    return str();
+}
+
+std::vector<std::uint8_t> readFileBytes(const std::filesystem::path& path) {
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(path, ec)) {
+        throw RecordFileError(path.string(), "file not found");
+    }
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        throw RecordFileError(path.string(), "cannot open file");
+    }
+    std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    if (in.bad()) {
+        throw RecordFileError(path.string(), "cannot read file");
+    }
+    return bytes;
+}
+
+void writeFileAtomic(const std::filesystem::path& path, std::span<const std::uint8_t> bytes) {
+    namespace fs = std::filesystem;
+    const fs::path folder = path.has_parent_path() ? path.parent_path() : fs::path(".");
+    std::random_device rd;
+    const fs::path tmp = folder / (path.filename().string() + ".tmp" + std::to_string(rd() % 1000000));
+    const int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (fd < 0) {
+        throw RecordFileError(path.string(), std::string("cannot write file: ") + std::strerror(errno));
+    }
+    std::size_t done = 0;
+    while (done < bytes.size()) {
+        const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            const int err = errno;
+            ::close(fd);
+            fs::remove(tmp);
+            throw RecordFileError(path.string(), std::string("cannot write file: ") + std::strerror(err));
+        }
+        done += static_cast<std::size_t>(n);
+    }
+    if (::fsync(fd) != 0 || ::close(fd) != 0) {
+        const int err = errno;
+        std::error_code ignore;
+        fs::remove(tmp, ignore);
+        throw RecordFileError(path.string(), std::string("cannot flush file: ") + std::strerror(err));
+    }
+    std::error_code ec;
+    fs::rename(tmp, path, ec);
+    if (ec) {
+        std::error_code ignore;
+        fs::remove(tmp, ignore);
+        throw RecordFileError(path.string(), "cannot replace file: " + ec.message());
+    }
+}
+
+void writeFileAtomic(const std::filesystem::path& path, const std::string& text) {
+    writeFileAtomic(path, std::span<const std::uint8_t>(reinterpret_cast<const std::uint8_t*>(text.data()), text.size()));
+}
+
+}  // namespace quendara

@@ -1,0 +1,138 @@
+#pragma once
+
+// The one binary encoding of every record file: little-endian, no padding,
+// strings as a 16-bit length and 8-bit text, dynamic lists with their
+// descriptor, Variants as a type code and a value.
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <span>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace quendara {
+
+// A record file that is missing, unreadable or damaged. The message names
+// the file.
+class RecordFileError : public std::runtime_error {
+public:
+    RecordFileError(const std::string& file, const std::string& what);
+    const std::string& file() const { return file_; }
+
+private:
+    std::string file_;
+};
+
+// A dynamic list as the files hold it: nullopt when it was never sized.
+template <class T>
+using DynamicList = std::optional<std::vector<T>>;
+
+// A Variant of the record files: Empty (nullopt) or String.
+using VariantString = std::optional<std::string>;
+
+class RecordWriter {
+public:
+    void u8(std::uint8_t v);
+    void i16(std::int16_t v);
+    void u16(std::uint16_t v);
+    void bool16(bool v) { i16(v ? -1 : 0); }
+    void i32(std::int32_t v);
+    void f32(float v);
+    void f64(double v);
+    void date(double oleDate) { f64(oleDate); }
+    // Throws std::length_error above 65535 bytes: the length would not fit.
+    void str(const std::string& s);
+    void variant(const VariantString& v);
+
+    template <class T, class F>
+    void dynamicList(const DynamicList<T>& list, F&& writeElement) {
+        if (!list) {
+            i16(0);
+            return;
+        }
+        i16(1);
+        i32(static_cast<std::int32_t>(list->size()));
+        i32(0);
+        for (const T& e : *list) {
+            writeElement(*this, e);
+        }
+    }
+
+    const std::vector<std::uint8_t>& bytes() const { return bytes_; }
+    std::vector<std::uint8_t> take() { return std::move(bytes_); }
+
+private:
+    std::vector<std::uint8_t> bytes_;
+};
+
+class RecordReader {
+public:
+    // fileName only labels errors.
+    RecordReader(std::span<const std::uint8_t> bytes, std::string fileName);
+
+    std::uint8_t u8();
+    std::int16_t i16();
+    std::uint16_t u16();
+    std::int16_t bool16() { return i16(); }
+    std::int32_t i32();
+    float f32();
+    double f64();
+    double date() { return f64(); }
+    std::string str();
+    VariantString variant();
+
+    // minElementBytes: the fewest bytes one element can take, so that a
+    // count larger than the bytes left is refused before anything is sized.
+    template <class T, class F>
+    DynamicList<T> dynamicList(std::size_t minElementBytes, F&& readElement) {
+        const std::int16_t dims = i16();
+        if (dims == 0) {
+            return std::nullopt;
+        }
+        if (dims != 1) {
+            fail("list with " + std::to_string(dims) + " dimensions");
+        }
+        const std::int32_t count = i32();
+        const std::int32_t lower = i32();
+        if (count < 0) {
+            fail("negative list count");
+        }
+        if (lower != 0) {
+            fail("list lower bound " + std::to_string(lower));
+        }
+        const std::size_t minBytes = minElementBytes == 0 ? 1 : minElementBytes;
+        if (static_cast<std::size_t>(count) > remaining() / minBytes) {
+            fail("list count " + std::to_string(count) + " exceeds the bytes left");
+        }
+        std::vector<T> items;
+        items.reserve(static_cast<std::size_t>(count));
+        for (std::int32_t i = 0; i < count; ++i) {
+            items.push_back(readElement(*this));
+        }
+        return items;
+    }
+
+    std::size_t remaining() const { return bytes_.size() - pos_; }
+    std::size_t position() const { return pos_; }
+    const std::string& fileName() const { return fileName_; }
+    [[noreturn]] void fail(const std::string& what) const;
+
+private:
+    void need(std::size_t n, const char* what);
+
+    std::span<const std::uint8_t> bytes_;
+    std::size_t pos_ = 0;
+    std::string fileName_;
+};
+
+// Reads a whole file. A missing file is an error; nothing is created.
+std::vector<std::uint8_t> readFileBytes(const std::filesystem::path& path);
+
+// Writes a temporary file in the same folder, flushes it to disk and
+// renames it over the old one: a crash leaves the old file or the new.
+void writeFileAtomic(const std::filesystem::path& path, std::span<const std::uint8_t> bytes);
+void writeFileAtomic(const std::filesystem::path& path, const std::string& text);
+
+}  // namespace quendara

@@ -1,0 +1,16 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds with AddressSanitizer and UBSan (clang, so
+# that the libFuzzer targets build too) and runs every test with ctest.
+set -euo pipefail
+cd "$(dirname "$0")"
+./tools/install-deps.sh
+export CC=clang CXX=clang++
+cmake -S . -B build/asan -G Ninja -DCMAKE_BUILD_TYPE=Debug \
+      -DQUENDARA_SANITIZE=ON -DQUENDARA_FUZZ=ON -DQUENDARA_BENCH=ON >/dev/null
+cmake --build build/asan
+export QT_QPA_PLATFORM=offscreen
+export ASAN_OPTIONS=detect_leaks=1:abort_on_error=0
+export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
+# Qt's own one-time allocations are not ours to chase.
+export LSAN_OPTIONS=suppressions=$PWD/tests/lsan.supp
+ctest --test-dir build/asan --output-on-failure -j "$(nproc)" "$@"

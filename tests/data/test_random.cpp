@@ -1,0 +1,79 @@
+#include <gtest/gtest.h>
+
+#include <set>
+
+#include "data/Random.h"
+#include "data/Wait.h"
+
+using quendara::Random;
+
+namespace {
+
+struct Bounds {
+    double high, low;
+    int min, max;
+};
+
+class RandomBounds : public ::testing::TestWithParam<Bounds> {};
+
+TEST_P(RandomBounds, DrawsStayInsideTheFormulaRange) {
+    const Bounds b = GetParam();
+    Random r(12345);
+    std::set<int> seen;
+    for (int i = 0; i < 5000; ++i) {
+        const int v = r.random(b.high, b.low);
+        ASSERT_GE(v, b.min);
+        ASSERT_LE(v, b.max);
+        seen.insert(v);
+    }
+    if (b.high >= b.low) {
+        EXPECT_EQ(static_cast<int>(seen.size()), b.max - b.min + 1) << "every value should turn up";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, RandomBounds,
+                         ::testing::Values(Bounds{6, 1, 1, 6}, Bounds{1, 1, 1, 1}, Bounds{0, 0, 0, 0},
+                                           Bounds{1, 5, 2, 5},  // reversed bounds: never 1
+                                           Bounds{100, -100, -100, 100}));
+
+TEST(Random, ScriptedDrawsFollowTheFormula) {
+    // floor(low + u * (high - low + 1))
+    Random r = Random::scripted({0.0, 0.999, 0.5, 0.9, 0.0, 0.75});
+    EXPECT_EQ(r.random(6, 1), 1);
+    EXPECT_EQ(r.random(6, 1), 6);
+    EXPECT_EQ(r.random(10, 1), 6);
+    EXPECT_EQ(r.random(1, 5), 2);  // floor(5 - 0.9 * 3)
+    EXPECT_EQ(r.random(1, 5), 5);  // u = 0 gives low itself
+    EXPECT_EQ(r.random(1.5, 0), 1);  // double bounds: floor(0 + 0.75 * 2.5)
+    EXPECT_THROW(r.random(2, 1), std::logic_error);
+}
+
+TEST(Random, SameSeedSameSequenceAndNoRepeatsWithinATick) {
+    Random a(99), b(99);
+    std::set<int> distinct;
+    for (int i = 0; i < 200; ++i) {
+        const int va = a.random(1000000, 1);
+        EXPECT_EQ(va, b.random(1000000, 1));
+        distinct.insert(va);
+    }
+    // Reseeding per draw from the clock would give long runs of one value.
+    EXPECT_GT(distinct.size(), 190u);
+}
+
+TEST(Random, SeedFromEnvironment) {
+    setenv("QUENDARA_SEED", "4242", 1);
+    EXPECT_EQ(Random::seedFromEnvironment(), 4242u);
+    setenv("QUENDARA_SEED", "not a number", 1);
+    EXPECT_NE(Random::seedFromEnvironment(), 0u);
+    unsetenv("QUENDARA_SEED");
+}
+
+TEST(NullWait, ReturnsAtOnce) {
+    quendara::NullWait w;
+    const std::int16_t flag = -1;
+    w.waitSeconds(100.0, flag);
+    w.waitSeconds(100.0);
+    SUCCEED();
+}
+
+}  // namespace

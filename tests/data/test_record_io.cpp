@@ -1,0 +1,176 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "data/RecordIO.h"
+#include "support/TempDir.h"
+
+using namespace quendara;
+
+namespace {
+
+struct Small {
+    std::uint8_t b = 0;
+    std::int16_t i = 0;
+    bool flag = false;
+    std::int32_t l = 0;
+    float s = 0;
+    double d = 0;
+    std::string text;
+    std::string fixed[2];
+    DynamicList<std::int16_t> list;
+    DynamicList<std::string> never;
+    VariantString v1, v2;
+};
+
+std::vector<std::uint8_t> encode(const Small& x) {
+    RecordWriter w;
+    w.u8(x.b);
+    w.i16(x.i);
+    w.bool16(x.flag);
+    w.i32(x.l);
+    w.f32(x.s);
+    w.f64(x.d);
+    w.str(x.text);
+    for (const auto& f : x.fixed) w.str(f);
+    w.dynamicList(x.list, [](RecordWriter& w, std::int16_t v) { w.i16(v); });
+    w.dynamicList(x.never, [](RecordWriter& w, const std::string& v) { w.str(v); });
+    w.variant(x.v1);
+    w.variant(x.v2);
+    return w.take();
+}
+
+Small decode(const std::vector<std::uint8_t>& bytes) {
+    RecordReader r(bytes, "small.dat");
+    Small x;
+    x.b = r.u8();
+    x.i = r.i16();
+    x.flag = r.bool16() == -1;
+    x.l = r.i32();
+    x.s = r.f32();
+    x.d = r.f64();
+    x.text = r.str();
+    for (auto& f : x.fixed) f = r.str();
+    x.list = r.dynamicList<std::int16_t>(2, [](RecordReader& r) { return r.i16(); });
+    x.never = r.dynamicList<std::string>(2, [](RecordReader& r) { return r.str(); });
+    x.v1 = r.variant();
+    x.v2 = r.variant();
+    EXPECT_EQ(r.remaining(), 0u);
+    return x;
+}
+
+TEST(RecordIO, GoldenBytesOfASmallRecord) {
+    Small x;
+    x.b = 7;
+    x.i = -2;
+    x.flag = true;
+    x.l = 0x01020304;
+    x.s = 1.0f;
+    x.d = 2.0;
+    x.text = "Jo";
+    x.fixed[0] = "";
+    x.fixed[1] = "A";
+    x.list = std::vector<std::int16_t>{5};
+    x.v1 = std::nullopt;
+    x.v2 = std::string("O'B");
+    const std::vector<std::uint8_t> expected = {
+        0x07,                                            // u8
+        0xFE, 0xFF,                                      // i16 -2
+        0xFF, 0xFF,                                      // bool16 true
+        0x04, 0x03, 0x02, 0x01,                          // i32
+        0x00, 0x00, 0x80, 0x3F,                          // f32 1.0
+        0, 0, 0, 0, 0, 0, 0x00, 0x40,                    // f64 2.0
+        0x02, 0x00, 'J', 'o',                            // string
+        0x00, 0x00,                                      // empty string
+        0x01, 0x00, 'A',                                 // fixed list second string
+        0x01, 0x00, 0x01, 0, 0, 0, 0, 0, 0, 0, 0x05, 0,  // list: d=1, count 1, lower 0, 5
+        0x00, 0x00,                                      // never sized
+        0x00, 0x00,                                      // Variant Empty
+        0x08, 0x00, 0x03, 0x00, 'O', '\'', 'B',          // Variant String
+    };
+    EXPECT_EQ(encode(x), expected);
+    const Small y = decode(expected);
+    EXPECT_EQ(y.text, "Jo");
+    EXPECT_EQ(y.fixed[1], "A");
+    ASSERT_TRUE(y.list.has_value());
+    EXPECT_EQ(*y.list, std::vector<std::int16_t>{5});
+    EXPECT_FALSE(y.never.has_value());
+    EXPECT_FALSE(y.v1.has_value());
+    EXPECT_EQ(y.v2, std::optional<std::string>("O'B"));
+    EXPECT_TRUE(y.flag);
+    EXPECT_EQ(y.l, 0x01020304);
+}
+
+TEST(RecordIO, DamagedInputIsRejectedNamingTheFile) {
+    struct Case {
+        const char* what;
+        std::vector<std::uint8_t> bytes;
+    };
+    const std::vector<Case> cases = {
+        {"string longer than the file", {0x10, 0x00, 'a'}},
+        {"huge list count", {0x01, 0x00, 0xFF, 0xFF, 0xFF, 0x7F, 0, 0, 0, 0}},
+        {"negative list count", {0x01, 0x00, 0xFF, 0xFF, 0xFF, 0xFF, 0, 0, 0, 0}},
+        {"two dimensions", {0x02, 0x00}},
+        {"truncated integer", {0x01}},
+    };
+    for (const auto& c : cases) {
+        RecordReader r(c.bytes, "club_List.qzp");
+        try {
+            if (c.bytes.size() >= 3 && c.bytes[0] == 0x10) {
+                r.str();
+            } else {
+                r.dynamicList<std::string>(2, [](RecordReader& r) { return r.str(); });
+            }
+            ADD_FAILURE() << c.what << " was accepted";
+        } catch (const RecordFileError& e) {
+            EXPECT_NE(std::string(e.what()).find("club_List.qzp"), std::string::npos) << c.what;
+        }
+    }
+    const std::vector<std::uint8_t> variant = {0x03, 0x00};
+    RecordReader r(variant, "SeasonData.dat");
+    EXPECT_THROW(r.variant(), RecordFileError);
+}
+
+TEST(RecordIO, StringTooLongToEncodeIsRefused) {
+    RecordWriter w;
+    EXPECT_THROW(w.str(std::string(70000, 'x')), std::length_error);
+}
+
+TEST(RecordIO, AtomicWriteReplacesWholeAndLeavesNoTemporary) {
+    test::TempDir dir;
+    const auto file = dir.path() / "teamdata.dat";
+    writeFileAtomic(file, std::string("old contents"));
+    writeFileAtomic(file, std::string("new"));
+    const auto bytes = readFileBytes(file);
+    EXPECT_EQ(std::string(bytes.begin(), bytes.end()), "new");
+    int entries = 0;
+    for ([[maybe_unused]] const auto& e : std::filesystem::directory_iterator(dir.path())) ++entries;
+    EXPECT_EQ(entries, 1);
+}
+
+TEST(RecordIO, FailedWriteLeavesTheOldFileWhole) {
+    test::TempDir dir;
+    const auto file = dir.path() / "SeasonData.dat";
+    writeFileAtomic(file, std::string("season"));
+    // A folder where the file should go cannot be replaced: the write fails
+    // and must leave the old file as it was.
+    const auto blocked = dir.path() / "blocked";
+    std::filesystem::create_directories(blocked / "inner");
+    EXPECT_THROW(writeFileAtomic(blocked, std::string("x")), RecordFileError);
+    EXPECT_TRUE(std::filesystem::is_directory(blocked / "inner"));
+    const auto bytes = readFileBytes(file);
+    EXPECT_EQ(std::string(bytes.begin(), bytes.end()), "season");
+    // Writing into a folder that does not exist fails too, without creating it.
+    EXPECT_THROW(writeFileAtomic(dir.path() / "missing" / "x.dat", std::string("x")), RecordFileError);
+    EXPECT_FALSE(std::filesystem::exists(dir.path() / "missing"));
+}
+
+TEST(RecordIO, ReadingAMissingFileFailsAndCreatesNothing) {
+    test::TempDir dir;
+    const auto file = dir.path() / "Cats_List.qzp";
+    EXPECT_THROW(readFileBytes(file), RecordFileError);
+    EXPECT_FALSE(std::filesystem::exists(file));
+}
+
+}  // namespace
