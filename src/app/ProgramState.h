@@ -1,0 +1,31 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace quendara {
+
+// Where the statistics screens and the lineup code find their data.
+enum class ProgramMode : std::int16_t { RosterList = 0, Practice = 1, Career = 2 };
+
+// What the forms share about the running program, passed by reference.
+struct ProgramState {
+    ProgramMode programMode = ProgramMode::RosterList;
+    std::filesystem::path careerFolder;
+    std::string careerName;
+    std::filesystem::path rosterPath;
+    std::string controlledTeam;
+    std::vector<std::string> teamNames;  // entries 1..18 are the clubs; 0 blank
+    int seasonYear = 0;
+    std::string seasonPhase;  // "Break", "Off", "Pre", "Season", "Finals"
+    int currentRound = 0;
+    int weekIndex = 0;
+    int taskStep = 0;
+    bool simRestOfWeek = false;
+    bool simEntirePhase = false;
+    bool crazySim = false;
+};
+
+}  // namespace quendara
