@@ -1,0 +1,88 @@
+#include "data/FileNames.h"
+
+#include <system_error>
+
+namespace quendara {
+
+namespace {
+
+std::string join(std::string_view a, std::string_view b) {
+    std::string s(a);
+    s += b;
+    return s;
+}
+
+char lower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
+
+bool equalsNoCase(std::string_view a, std::string_view b) {
+    if (a.size() != b.size()) return false;
+    for (std::size_t i = 0; i < a.size(); ++i) {
+        if (lower(a[i]) != lower(b[i])) return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+std::string yearDb(int year) { return std::to_string(year) + ".mdb"; }
+std::string yearDataDb(int year) { return std::to_string(year) + "Data.mdb"; }
+
+std::string clubListFile(std::string_view club) { return join(club, "_List.qzp"); }
+std::string clubTextFile(std::string_view club) { return join(club, ".txt"); }
+std::string clubCurrent22File(std::string_view club) { return join(club, "current22.txt"); }
+std::string clubChangesFile(std::string_view club) { return join(club, "changes.txt"); }
+std::string clubDefaultFile(std::string_view club) { return join(club, "default.txt"); }
+std::string clubTemp22File(std::string_view club) { return join(club, "temp22.txt"); }
+
+std::string settingsFile(std::string_view name) { return join(name, kSettingsExtension); }
+
+std::optional<std::filesystem::path> resolveNoCase(const std::filesystem::path& folder, std::string_view name) {
+    if (name.empty()) return std::nullopt;
+    std::error_code ec;
+    const std::filesystem::path exact = folder / std::string(name);
+    if (std::filesystem::exists(std::filesystem::symlink_status(exact, ec))) {
+        return exact;
+    }
+    std::filesystem::directory_iterator it(folder, ec);
+    if (ec) return std::nullopt;
+    std::optional<std::filesystem::path> found;
+    for (const std::filesystem::directory_iterator end; it != end; it.increment(ec)) {
+        if (ec) break;
+        const std::string entry = it->path().filename().string();
+        if (equalsNoCase(entry, name)) {
+            // Several spellings of one name: take the first in name order, so
+            // the choice does not depend on the order the folder lists them.
+            if (!found || entry < found->filename().string()) {
+                found = it->path();
+            }
+        }
+    }
+    return found;
+}
+
+std::filesystem::path pathNoCase(const std::filesystem::path& folder, std::string_view name) {
+    if (auto found = resolveNoCase(folder, name)) return *found;
+    return folder / std::string(name);
+}
+
+std::optional<std::string> checkPathComponent(std::string_view name) {
+    if (name.empty()) {
+        return "Please enter a name.";
+    }
+    if (name == "." || name == "..") {
+        return "The name cannot be \".\" or \"..\".";
+    }
+    for (const char ch : name) {
+        const auto b = static_cast<unsigned char>(ch);
+        if (ch == '/' || ch == '\\') {
+            return "The name cannot contain \"/\" or \"\\\".";
+        }
+        // Below space, DEL, and the five bytes that stand for C1 controls.
+        if (b < 0x20 || b == 0x7F || b == 0x81 || b == 0x8D || b == 0x8F || b == 0x90 || b == 0x9D) {
+            return "The name cannot contain control characters.";
+        }
+    }
+    return std::nullopt;
+}
+
+}  // namespace quendara

@@ -1,0 +1,68 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace quendara {
+
+// The one spelling of every file and folder name. Writers use these as they
+// stand; readers of folders made elsewhere go through resolveNoCase.
+
+// Folders of the game folder and of a career.
+inline constexpr std::string_view kDataFolder = "data";
+inline constexpr std::string_view kListsFolder = "lists";
+inline constexpr std::string_view kSeasonFolder = "season";
+inline constexpr std::string_view kBackupFolder = "backup";
+inline constexpr std::string_view kManualFolder = "manual";
+inline constexpr std::string_view kHistoryFolder = "history";
+inline constexpr std::string_view kCurrentFolder = "current";
+inline constexpr std::string_view kTemplatesFolder = "templates";
+
+// Databases.
+inline constexpr std::string_view kSeasonStatsDb = "seasonStats.mdb";
+inline constexpr std::string_view kSeasonDataDb = "seasonData.mdb";
+inline constexpr std::string_view kPlayerHistoryDb = "playerHistory.mdb";
+inline constexpr std::string_view kCareerStatsDb = "careerStats.mdb";
+inline constexpr std::string_view kTemplatesDb = "templates.mdb";
+std::string yearDb(int year);      // "2021.mdb"
+std::string yearDataDb(int year);  // "2021Data.mdb"
+
+// Record files.
+inline constexpr std::string_view kSeasonDataFile = "SeasonData.dat";
+inline constexpr std::string_view kTeamDataFile = "teamdata.dat";
+inline constexpr std::string_view kScheduleDataFile = "scheduleData.dat";
+inline constexpr std::string_view kInjuriesFile = "injuries.dat";
+inline constexpr std::string_view kReportsFile = "reports.dat";
+inline constexpr std::string_view kGroundsFile = "grounds.dat";
+
+// A club's files (the club by its file name, e.g. "Cats").
+std::string clubListFile(std::string_view club);       // "Cats_List.qzp"
+std::string clubTextFile(std::string_view club);       // "Cats.txt"
+std::string clubCurrent22File(std::string_view club);  // "Catscurrent22.txt"
+std::string clubChangesFile(std::string_view club);    // "Catschanges.txt"
+std::string clubDefaultFile(std::string_view club);    // "Catsdefault.txt"
+std::string clubTemp22File(std::string_view club);     // "Catstemp22.txt"
+
+// Settings files and the shipped defaults.
+inline constexpr std::string_view kSettingsExtension = ".qzx";
+inline constexpr std::string_view kOriginalSettings = "original";
+inline constexpr std::string_view kDefaultRosterList = "default2020";
+std::string settingsFile(std::string_view name);  // "original" -> "original.qzx"
+
+// The entry of `folder` named `name` without regard to ASCII letter case;
+// an exact match wins over others. nullopt when there is none (or the
+// folder cannot be read).
+std::optional<std::filesystem::path> resolveNoCase(const std::filesystem::path& folder, std::string_view name);
+
+// The existing entry as above, else folder / name in the canonical spelling
+// (so that a writer creates it, and a reader reports it missing by name).
+std::filesystem::path pathNoCase(const std::filesystem::path& folder, std::string_view name);
+
+// Checks a name the user typed (career, coach, settings, schedule, roster
+// list) before it becomes one path component. Returns the message to show,
+// or nullopt when the name is fine.
+std::optional<std::string> checkPathComponent(std::string_view name);
+
+}  // namespace quendara

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <concepts>
+#include <string>
+#include <string_view>
+
+namespace quendara {
+
+// The game's number rules, kept in one place so every caller rounds and
+// formats alike.
+
+// Round to a whole number, halves to the even neighbour (2.5 -> 2, 3.5 -> 4).
+// Values beyond the int range saturate; NaN gives 0.
+int cint(double value);
+
+// Round down, towards minus infinity (-1.5 -> -2).
+double vbInt(double value);
+
+// Drop the fraction, towards zero (-1.5 -> -1).
+double vbFix(double value);
+
+// Format a number with a digit pattern such as "0#", "00", "#0", "###0",
+// "#0.0", "###0.0", "#0.00", "###0.00", "#####0.00", "######0", "#", "###"
+// or "###,###,###":
+//   '0' always shows a digit, '#' shows one only when it means something
+//   (so "#" and "###" show nothing for zero), '.' the decimal point,
+//   ',' between digit places groups thousands, '%' multiplies by 100.
+//   Other characters before or after the digit places are copied.
+// Rounding is to the pattern's decimals with halves away from zero, on the
+// number's 15 significant decimal digits (so 2.675 with "0.00" is "2.68").
+// A value that rounds to zero shows no minus sign. An empty pattern gives
+// the plain text of vbStr.
+std::string vbFormat(double value, std::string_view pattern);
+
+// A number as plain text, the way it reads when joined into a message:
+// up to 15 significant digits for a double, 7 for a single, no trailing
+// zeros, "1E+20" for large values.
+std::string vbStr(double value);
+std::string vbStr(float value);
+template <std::integral T>
+std::string vbStr(T value) {
+    return std::to_string(value);
+}
+
+}  // namespace quendara

@@ -1,0 +1,72 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QTimer>
+
+#include "data/ui/QtWait.h"
+
+using quendara::QtWait;
+
+namespace {
+
+class QtWaitTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        if (QApplication::instance() == nullptr) {
+            static int argc = 1;
+            static char name[] = "test_data_ui";
+            static char* argv[] = {name, nullptr};
+            static QApplication app(argc, argv);
+        }
+    }
+    void TearDown() override {
+        // Leave no queued call behind for the next test.
+        QCoreApplication::processEvents();
+    }
+};
+
+TEST_F(QtWaitTest, NoTimeOrNegativeTimeReturnsWithoutRunningEvents) {
+    QtWait wait;
+    for (double seconds : {0.0, -1.0, -0.001}) {
+        bool ran = false;
+        QTimer::singleShot(0, [&ran] { ran = true; });
+        wait.waitSeconds(seconds);
+        EXPECT_FALSE(ran) << seconds;
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(ran) << "the queued call should run once events are let through";
+    }
+}
+
+TEST_F(QtWaitTest, FlagAlreadySetReturnsAtOnce) {
+    QtWait wait;
+    bool ran = false;
+    QTimer::singleShot(0, [&ran] { ran = true; });
+    const std::int16_t flag = -1;
+    QElapsedTimer clock;
+    clock.start();
+    wait.waitSeconds(5.0, flag);
+    EXPECT_FALSE(ran);
+    EXPECT_LT(clock.elapsed(), 2000);
+}
+
+TEST_F(QtWaitTest, ShortWaitLetsEventsRun) {
+    QtWait wait;
+    bool ran = false;
+    QTimer::singleShot(0, [&ran] { ran = true; });
+    wait.waitSeconds(0.05);
+    EXPECT_TRUE(ran);
+}
+
+TEST_F(QtWaitTest, HandlerSettingTheFlagEndsTheWaitEarly) {
+    QtWait wait;
+    std::int16_t flag = 0;
+    QTimer::singleShot(100, [&flag] { flag = -1; });
+    QElapsedTimer clock;
+    clock.start();
+    wait.waitSeconds(5.0, flag);
+    EXPECT_EQ(flag, -1);
+    EXPECT_LT(clock.elapsed(), 3000) << "the wait should end soon after the flag is set";
+}
+
+}  // namespace
