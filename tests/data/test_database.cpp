@@ -1,0 +1,264 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <stdexcept>
+
+#include "data/Database.h"
+#include "support/TempDir.h"
+
+using namespace quendara;
+using quendara::test::TempDir;
+
+namespace {
+
+class DatabaseTest : public ::testing::Test {
+protected:
+    std::filesystem::path file(const char* name) const { return tmp.path() / name; }
+
+    Database makePlayers() {
+        Database db(file("players.mdb"), OpenMode::Create);
+        db.execScript(
+            "CREATE TABLE Players (Name TEXT COLLATE NOCASE, Team TEXT COLLATE NOCASE, Games INTEGER, Rating REAL);"
+            "INSERT INTO Players VALUES ('Adam Brown', 'Hawks', 10, 55.5);"
+            "INSERT INTO Players VALUES ('Carl Dean', 'Cats', 3, 61.0);"
+            "INSERT INTO Players VALUES ('Eric Fox', 'Hawks', NULL, 70.25);");
+        return db;
+    }
+
+    TempDir tmp;
+};
+
+TEST_F(DatabaseTest, ApostropheNameThroughInsertFindUpdateDelete) {
+    Database db = makePlayers();
+    const std::string name = "Sam O'Brien";
+
+    RecordSet rs = db.openTable("Players");
+    rs.addNew();
+    rs.set("name", name);  // field names without regard to case
+    rs.set("TEAM", "Hawks");
+    rs.set("Games", 1);
+    rs.update();
+    EXPECT_EQ(rs.count(), 4u);
+    EXPECT_EQ(db.scalar("SELECT count(*) FROM Players WHERE Name = ?", {name}).toInt(), 1);
+
+    // find: a fresh set, the old engine's match without regard to case
+    RecordSet again = db.openTable("Players", "ORDER BY Name");
+    ASSERT_TRUE(again.findFirst("Name", "sam o'brien"));
+    EXPECT_EQ(again.getText("Name"), name);
+    EXPECT_EQ(again.position(), 3);
+    EXPECT_FALSE(again.findFirst("Name", "Nobody O'Here"));
+    EXPECT_EQ(again.position(), 3);
+
+    again.edit();
+    again.set("Games", 2);
+    again.set("Name", "Sam O'Brien-Kelly");
+    EXPECT_EQ(again.getInt("Games"), 2);  // the pending value reads back
+    again.update();
+    EXPECT_EQ(again.getText("Name"), "Sam O'Brien-Kelly");
+    EXPECT_EQ(db.query("SELECT Games FROM Players WHERE Name = ?", {"Sam O'Brien-Kelly"}).getInt("Games"), 2);
+
+    // action SQL with the quote bound, then a delete through the set
+    EXPECT_EQ(db.exec("UPDATE Players SET Name = ? WHERE Name = ?", {name, "Sam O'Brien-Kelly"}), 1);
+    RecordSet third = db.openTable("Players", "WHERE Name = ?", {name});
+    ASSERT_EQ(third.count(), 1u);
+    third.remove();
+    EXPECT_FALSE(third.hasCurrent());
+    EXPECT_EQ(db.scalar("SELECT count(*) FROM Players WHERE Name LIKE ?", {"%o'brien%"}).toInt(), 0);
+    EXPECT_EQ(db.scalar("SELECT count(*) FROM Players").toInt(), 3);
+}
+
+TEST_F(DatabaseTest, QuoteIdentifierMakesAndQueriesTablesNamedFromData) {
+    EXPECT_EQ(quoteIdentifier("Sam O'Brien"), "\"Sam O'Brien\"");
+    EXPECT_EQ(quoteIdentifier("The \"Big\" One"), "\"The \"\"Big\"\" One\"");
+    EXPECT_THROW(quoteIdentifier(""), std::invalid_argument);
+    EXPECT_THROW(quoteIdentifier(std::string("a\0b", 3)), std::invalid_argument);
+
+    Database db(file("career.mdb"), OpenMode::Create);
+    for (const std::string table : {"Sam \"Big\" O'Brien", "2006"}) {
+        db.createTable({table, {{"Opponent", SqlType::Text}, {"Kicks", SqlType::Integer16}, {"Rating", SqlType::Real}}});
+        db.exec("INSERT INTO " + quoteIdentifier(table) + " (Opponent, Kicks, Rating) VALUES (?, ?, ?)",
+                {"St Kilda", 12, 7.5});
+        RecordSet rs = db.query("SELECT * FROM " + quoteIdentifier(table) + " WHERE Opponent = ?", {"ST KILDA"});
+        ASSERT_EQ(rs.count(), 1u) << table;
+        EXPECT_EQ(rs.getInt("kicks"), 12);
+        EXPECT_DOUBLE_EQ(rs.getDouble("Rating"), 7.5);
+        EXPECT_TRUE(db.hasTable(table));
+
+        RecordSet edit = db.openTable(table);
+        edit.edit();
+        edit.set("Kicks", 13);
+        edit.update();
+        EXPECT_EQ(db.scalar("SELECT Kicks FROM " + quoteIdentifier(table)).toInt(), 13);
+    }
+    EXPECT_FALSE(db.hasTable("Sam O'Brien"));
+}
+
+TEST_F(DatabaseTest, MissingFileIsAnErrorNamingItAndIsNotCreated) {
+    const auto missing = file("nowhere.mdb");
+    for (OpenMode mode : {OpenMode::Existing, OpenMode::ReadOnly}) {
+        try {
+            Database db(missing, mode);
+            FAIL() << "opened a missing file";
+        } catch (const DatabaseError& e) {
+            EXPECT_NE(std::string(e.what()).find("nowhere.mdb"), std::string::npos) << e.what();
+        }
+        EXPECT_FALSE(std::filesystem::exists(missing));
+    }
+
+    {
+        std::ofstream(file("junk.mdb")) << "this is not a database file at all, only some text to fill a page";
+    }
+    EXPECT_THROW(Database(file("junk.mdb")), DatabaseError);
+
+    Database made(missing, OpenMode::Create);
+    EXPECT_TRUE(std::filesystem::exists(missing));
+    made.close();
+    EXPECT_FALSE(made.isOpen());
+    EXPECT_THROW(made.exec("CREATE TABLE t (a)"), DatabaseError);
+}
+
+TEST_F(DatabaseTest, MovesAndExactCountOnEmptyAndFullSets) {
+    Database db = makePlayers();
+
+    RecordSet empty = db.query("SELECT * FROM Players WHERE Team = ?", {"Nobody"});
+    EXPECT_EQ(empty.count(), 0u);
+    EXPECT_TRUE(empty.eof());
+    EXPECT_TRUE(empty.bof());
+    EXPECT_EQ(empty.position(), -1);
+    for (auto move : {&RecordSet::moveFirst, &RecordSet::moveNext, &RecordSet::moveLast, &RecordSet::movePrevious}) {
+        (empty.*move)();
+        EXPECT_TRUE(empty.eof() && empty.bof());
+    }
+    EXPECT_THROW(empty.value("Name"), DatabaseError);
+    EXPECT_EQ(empty.columnCount(), 4);  // the columns are known even with no row
+
+    RecordSet rs = db.query("SELECT * FROM Players ORDER BY Name");
+    EXPECT_EQ(rs.count(), 3u);
+    EXPECT_FALSE(rs.bof());
+    EXPECT_EQ(rs.position(), 0);
+    std::vector<std::string> seen;
+    for (; !rs.eof(); rs.moveNext()) seen.push_back(rs.getText("Name"));
+    EXPECT_EQ(seen, (std::vector<std::string>{"Adam Brown", "Carl Dean", "Eric Fox"}));
+    EXPECT_EQ(rs.position(), -1);
+    rs.moveNext();  // stays past the end
+    EXPECT_TRUE(rs.eof());
+
+    rs.moveLast();
+    EXPECT_EQ(rs.position(), 2);
+    EXPECT_TRUE(rs.isNull("Games"));
+    EXPECT_THROW(rs.getInt("Games"), DatabaseError);  // a null is not a number
+    EXPECT_THROW(rs.getInt("Rating"), DatabaseError);  // 70.25 is not whole
+    EXPECT_THROW(rs.value("NoSuchField"), DatabaseError);
+    rs.movePrevious();
+    EXPECT_EQ(rs.getText("Name"), "Carl Dean");
+    rs.movePrevious();
+    rs.movePrevious();
+    EXPECT_TRUE(rs.bof());
+    EXPECT_FALSE(rs.eof());
+    rs.moveFirst();
+    EXPECT_EQ(rs.getText("name"), "Adam Brown");
+    EXPECT_EQ(rs.getText("Games"), "10");
+    EXPECT_DOUBLE_EQ(rs.getDouble("GAMES"), 10.0);
+
+    // A read-only set refuses changes.
+    EXPECT_THROW(rs.edit(), DatabaseError);
+}
+
+TEST_F(DatabaseTest, DeletingWhileWalkingVisitsEveryRow) {
+    Database db = makePlayers();
+    RecordSet rs = db.openTable("Players", "ORDER BY Name");
+    std::vector<std::string> seen;
+    for (; !rs.eof(); rs.moveNext()) {
+        seen.push_back(rs.getText("Name"));
+        if (rs.getText("Team") == "Hawks") rs.remove();
+    }
+    EXPECT_EQ(seen, (std::vector<std::string>{"Adam Brown", "Carl Dean", "Eric Fox"}));
+    EXPECT_EQ(rs.count(), 1u);
+    EXPECT_EQ(db.scalar("SELECT group_concat(Name) FROM Players").toText(), "Carl Dean");
+
+    // Adding to a set that stands past its end keeps it there; the new row is last.
+    rs.addNew();
+    rs.set("Name", "Gus Hill");
+    rs.update();
+    EXPECT_TRUE(rs.eof());
+    rs.moveLast();
+    EXPECT_EQ(rs.getText("Name"), "Gus Hill");
+    EXPECT_TRUE(rs.isNull("Games"));
+    EXPECT_EQ(rs.rowid(), db.lastInsertRowid());
+}
+
+TEST_F(DatabaseTest, ListsTablesAndViewsWithoutSqliteOwn) {
+    Database db = makePlayers();
+    db.execScript(
+        "CREATE TABLE b_scores (Team TEXT, Points INTEGER PRIMARY KEY AUTOINCREMENT);"  // makes sqlite_sequence
+        "CREATE VIEW Hawks AS SELECT * FROM Players WHERE Team = 'Hawks';"
+        "CREATE INDEX PlayersByName ON Players (Name);");
+    EXPECT_EQ(db.tables(), (std::vector<std::string>{"b_scores", "Players"}));
+    EXPECT_EQ(db.views(), (std::vector<std::string>{"Hawks"}));
+    EXPECT_EQ(db.query("SELECT * FROM Hawks").count(), 2u);
+    EXPECT_TRUE(db.hasTable("PLAYERS"));
+    EXPECT_FALSE(db.hasTable("Hawks"));
+}
+
+TEST_F(DatabaseTest, TransactionRollsBackOnExceptionAndNests) {
+    Database db = makePlayers();
+    auto step = [&](bool fail) {
+        Transaction t = db.transaction();
+        db.exec("DELETE FROM Players WHERE Team = ?", {"Hawks"});
+        {
+            Transaction inner = db.transaction();
+            db.exec("UPDATE Players SET Games = Games + 1");
+            inner.commit();
+        }
+        if (fail) throw std::runtime_error("stop half way");
+        t.commit();
+    };
+    EXPECT_THROW(step(true), std::runtime_error);
+    EXPECT_EQ(db.scalar("SELECT count(*) FROM Players").toInt(), 3);
+    EXPECT_EQ(db.scalar("SELECT Games FROM Players WHERE Name = ?", {"Carl Dean"}).toInt(), 3);
+
+    step(false);
+    EXPECT_EQ(db.scalar("SELECT count(*) FROM Players").toInt(), 1);
+    EXPECT_EQ(db.scalar("SELECT Games FROM Players").toInt(), 4);
+
+    Transaction t = db.transaction();
+    t.commit();
+    EXPECT_THROW(t.commit(), DatabaseError);
+}
+
+TEST_F(DatabaseTest, StatementsCheckTheirValuesAndReportTheFile) {
+    Database db = makePlayers();
+    SqlStatement insert = db.prepare("INSERT INTO Players (Name, Games) VALUES (?, ?)");
+    for (const char* name : {"Ian O'Neil", "Jo 'Jo' Kane"}) EXPECT_EQ(insert.run({name, 5}), 1);
+    EXPECT_THROW(insert.run({"Too few"}), DatabaseError);
+    EXPECT_EQ(db.query("SELECT * FROM Players WHERE Games = ?", {5}).count(), 2u);
+    try {
+        db.exec("SELECT * FROM NoSuchTable");
+        FAIL();
+    } catch (const DatabaseError& e) {
+        EXPECT_NE(std::string(e.what()).find("players.mdb"), std::string::npos) << e.what();
+        EXPECT_EQ(e.sql(), "SELECT * FROM NoSuchTable");
+    }
+    EXPECT_TRUE(db.scalar("SELECT Name FROM Players WHERE Name = ?", {"Nobody"}).isNull());
+}
+
+TEST_F(DatabaseTest, BackupCopyOpensWithTheSameRows) {
+    Database db = makePlayers();
+    std::ofstream(file("copy.mdb")) << "";  // an existing (empty) target is replaced
+    db.backupTo(file("copy.mdb"));
+    db.exec("DELETE FROM Players");  // the copy is independent
+
+    Database copy(file("copy.mdb"), OpenMode::ReadOnly);
+    RecordSet rs = copy.query("SELECT Name, Rating FROM Players ORDER BY Name");
+    ASSERT_EQ(rs.count(), 3u);
+    rs.moveLast();
+    EXPECT_EQ(rs.getText("Name"), "Eric Fox");
+    EXPECT_DOUBLE_EQ(rs.getDouble("Rating"), 70.25);
+    EXPECT_THROW(copy.exec("DELETE FROM Players"), DatabaseError);  // read-only
+
+    EXPECT_THROW(db.backupTo(file("players.mdb")), DatabaseError);
+    EXPECT_THROW(db.backupTo(file("no/such/folder/x.mdb")), DatabaseError);
+}
+
+}  // namespace
