@@ -16,7 +16,14 @@ const char* nonEmptyEnv(const char* name) {
     return v != nullptr && *v != '\0' ? v : nullptr;
 }
 
-std::filesystem::path sub(const std::filesystem::path& p, std::string_view name) { return p / std::string(name); }
+std::filesystem::path sub(const std::filesystem::path& p, std::string_view name) { return p / pathFromName(name); }
+
+// Fixed at start, so a later change of working folder does not move it.
+std::filesystem::path absoluteOrAsIs(const std::filesystem::path& p) {
+    std::error_code ec;
+    auto abs = std::filesystem::absolute(p, ec);
+    return ec ? p : abs;
+}
 
 }  // namespace
 
@@ -24,7 +31,7 @@ GameFolder::GameFolder(std::filesystem::path root) : root_(std::move(root)) {}
 
 GameFolder GameFolder::fromEnvironment() {
     if (const char* home = nonEmptyEnv("QUENDARA_HOME")) {
-        return GameFolder(home);
+        return GameFolder(absoluteOrAsIs(home));
     }
     // A relative XDG_DATA_HOME is invalid and ignored, as the XDG rules say.
     if (const char* xdg = nonEmptyEnv("XDG_DATA_HOME"); xdg != nullptr && std::filesystem::path(xdg).is_absolute()) {

@@ -23,8 +23,8 @@ public:
     std::filesystem::path manual() const;
 
     // lists/<list>, season/<career>, season/<career>/history and
-    // season/<career>/current. The names must have passed
-    // checkPathComponent.
+    // season/<career>/current. The names are Windows-1252 as the logic keeps
+    // them and must have passed checkPathComponent.
     std::filesystem::path list(std::string_view listName) const;
     std::filesystem::path career(std::string_view careerName) const;
     std::filesystem::path careerHistory(std::string_view careerName) const;

@@ -2,6 +2,8 @@
 
 #include <system_error>
 
+#include "data/TextCodec.h"
+
 namespace quendara {
 
 namespace {
@@ -36,10 +38,14 @@ std::string clubTemp22File(std::string_view club) { return join(club, "temp22.tx
 
 std::string settingsFile(std::string_view name) { return join(name, kSettingsExtension); }
 
+std::filesystem::path pathFromName(std::string_view name) { return std::filesystem::path(cp1252ToUtf8(name)); }
+
+std::string nameFromPath(const std::filesystem::path& path) { return utf8ToCp1252(path.filename().string()); }
+
 std::optional<std::filesystem::path> resolveNoCase(const std::filesystem::path& folder, std::string_view name) {
     if (name.empty()) return std::nullopt;
     std::error_code ec;
-    const std::filesystem::path exact = folder / std::string(name);
+    const std::filesystem::path exact = folder / pathFromName(name);
     if (std::filesystem::exists(std::filesystem::symlink_status(exact, ec))) {
         return exact;
     }
@@ -49,7 +55,7 @@ std::optional<std::filesystem::path> resolveNoCase(const std::filesystem::path& 
     for (const std::filesystem::directory_iterator end; it != end; it.increment(ec)) {
         if (ec) break;
         const std::string entry = it->path().filename().string();
-        if (equalsNoCase(entry, name)) {
+        if (equalsNoCase(utf8ToCp1252(entry), name)) {
             // Several spellings of one name: take the first in name order, so
             // the choice does not depend on the order the folder lists them.
             if (!found || entry < found->filename().string()) {
@@ -62,7 +68,7 @@ std::optional<std::filesystem::path> resolveNoCase(const std::filesystem::path& 
 
 std::filesystem::path pathNoCase(const std::filesystem::path& folder, std::string_view name) {
     if (auto found = resolveNoCase(folder, name)) return *found;
-    return folder / std::string(name);
+    return folder / pathFromName(name);
 }
 
 std::optional<std::string> checkPathComponent(std::string_view name) {

@@ -51,12 +51,17 @@ inline constexpr std::string_view kOriginalSettings = "original";
 inline constexpr std::string_view kDefaultRosterList = "default2020";
 std::string settingsFile(std::string_view name);  // "original" -> "original.qzx"
 
-// The entry of `folder` named `name` without regard to ASCII letter case;
-// an exact match wins over others. nullopt when there is none (or the
+// Names in the logic are Windows-1252 bytes, like all its text; on disk
+// they are spelled in UTF-8. These convert one path component each way.
+std::filesystem::path pathFromName(std::string_view name);
+std::string nameFromPath(const std::filesystem::path& path);  // of its last component
+
+// The entry of `folder` named `name` (Windows-1252) without regard to ASCII
+// letter case; an exact match wins over others. nullopt when there is none (or the
 // folder cannot be read).
 std::optional<std::filesystem::path> resolveNoCase(const std::filesystem::path& folder, std::string_view name);
 
-// The existing entry as above, else folder / name in the canonical spelling
+// The existing entry as above, else folder / name in the spelling given
 // (so that a writer creates it, and a reader reports it missing by name).
 std::filesystem::path pathNoCase(const std::filesystem::path& folder, std::string_view name);
 

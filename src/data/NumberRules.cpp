@@ -200,8 +200,9 @@ std::string vbFormat(double value, std::string_view pattern) {
         intPart = grouped;
     }
 
-    std::string out = p.prefix;
+    std::string out;
     if (value < 0.0 && !allZero) out += '-';
+    out += p.prefix;
     out += intPart;
     if (p.point) {
         out += '.';

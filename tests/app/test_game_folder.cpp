@@ -57,6 +57,11 @@ TEST(GameFolder, ChosenFromTheEnvironment) {
         EnvVar h("HOME", c.home);
         EXPECT_EQ(GameFolder::fromEnvironment().root(), std::filesystem::path(c.expected)) << c.expected;
     }
+    {
+        // a relative QUENDARA_HOME is fixed against the working folder at once
+        EnvVar a("QUENDARA_HOME", "rel/game");
+        EXPECT_EQ(GameFolder::fromEnvironment().root(), std::filesystem::current_path() / "rel/game");
+    }
     EnvVar a("QUENDARA_HOME", nullptr);
     EnvVar b("XDG_DATA_HOME", nullptr);
     EnvVar h("HOME", nullptr);
@@ -74,6 +79,7 @@ TEST(GameFolder, SubFolders) {
     EXPECT_EQ(g.career("Career 1"), "/g/season/Career 1");
     EXPECT_EQ(g.careerHistory("Career 1"), "/g/season/Career 1/history");
     EXPECT_EQ(g.careerCurrent("Career 1"), "/g/season/Career 1/current");
+    EXPECT_EQ(g.career("Caf\xE9"), "/g/season/Caf\xC3\xA9");  // Windows-1252 name, UTF-8 folder
 }
 
 TEST(GameFolder, EnsureCreatedMakesWhatIsMissingAndKeepsWhatIsThere) {

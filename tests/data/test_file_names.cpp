@@ -47,6 +47,17 @@ TEST(FileNames, ResolveFindsFolders) {
     EXPECT_EQ(resolveNoCase(dir.path(), kListsFolder), dir.path() / "Lists");
 }
 
+TEST(FileNames, NamesAreSpelledInUtf8OnDisk) {
+    TempDir dir;
+    const std::string name = "Caf\xE9 \x80";  // as the logic keeps it
+    EXPECT_EQ(pathFromName(name).string(), "Caf\xC3\xA9 \xE2\x82\xAC");
+    EXPECT_EQ(nameFromPath(dir.path() / pathFromName(name)), name);
+
+    touch(dir.path() / "CAF\xC3\xA9 \xE2\x82\xAC");
+    EXPECT_EQ(resolveNoCase(dir.path(), name), dir.path() / "CAF\xC3\xA9 \xE2\x82\xAC");
+    EXPECT_EQ(pathNoCase(dir.path(), "\xE9t\xE9"), dir.path() / "\xC3\xA9t\xC3\xA9");
+}
+
 TEST(FileNames, UserNamesBecomeOnePathComponentOnlyWhenSafe) {
     const struct {
         std::string name;
