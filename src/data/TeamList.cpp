@@ -1,0 +1,188 @@
+#include "data/TeamList.h"
+
+#include "data/RecordIO.h"
+
+namespace quendara {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// Club and player names become folder and file names: one component only.
+void checkComponent(const std::string& part, const fs::path& where) {
+    bool ok = !part.empty() && part != "." && part != "..";
+    for (unsigned char c : part) {
+        if (c == '/' || c == '\\' || c < 0x20 || c == 0x7F) ok = false;
+    }
+    if (!ok) {
+        throw RecordFileError((where / part).string(), "not a valid file name");
+    }
+}
+
+PlayerRecord blankRecord() { return PlayerRecord{}; }
+
+}  // namespace
+
+TeamListFile newTeamList() {
+    TeamListFile list;
+    list.players.resize(1);
+    return list;
+}
+
+fs::path teamListPath(const fs::path& rosterFolder, const std::string& club) {
+    checkComponent(club, rosterFolder);
+    return rosterFolder / club / (club + "_List.qzp");
+}
+
+fs::path playerFilePath(const fs::path& folder, const std::string& subfolder, const std::string& name) {
+    checkComponent(subfolder, folder);
+    checkComponent(name, folder / subfolder);
+    return folder / subfolder / (name + ".qzp");
+}
+
+std::vector<std::uint8_t> encodeTeamList(const TeamListFile& list) {
+    RecordWriter w;
+    if (list.players.empty()) {
+        w.i16(0);
+    } else {
+        w.i16(1);
+        w.i32(static_cast<std::int32_t>(list.players.size()));
+        w.i32(0);
+        for (const PlayerRecord& p : list.players) writePlayerRecord(w, p);
+    }
+    return w.take();
+}
+
+TeamListFile decodeTeamList(std::span<const std::uint8_t> bytes, const std::string& fileName) {
+    TeamListFile list;
+    if (bytes.empty()) {
+        return list;
+    }
+    RecordReader r(bytes, fileName);
+    auto players = r.dynamicList<PlayerRecord>(blankPlayerRecordBytes, readPlayerRecord);
+    if (players) list.players = std::move(*players);
+    return list;
+}
+
+std::vector<std::uint8_t> encodePlayerFile(const PlayerFile& player) {
+    RecordWriter w;
+    writePlayerRecord(w, player);
+    return w.take();
+}
+
+PlayerFile decodePlayerFile(std::span<const std::uint8_t> bytes, const std::string& fileName) {
+    RecordReader r(bytes, fileName);
+    return readPlayerRecord(r);
+}
+
+TeamListFile readTeamList(const fs::path& rosterFolder, const std::string& club) {
+    const fs::path path = teamListPath(rosterFolder, club);
+    const auto bytes = readFileBytes(path);
+    return decodeTeamList(bytes, path.string());
+}
+
+void writeTeamList(const fs::path& rosterFolder, const std::string& club, const TeamListFile& list) {
+    const fs::path path = teamListPath(rosterFolder, club);
+    writeFileAtomic(path, encodeTeamList(list));
+}
+
+int findPlayerIndex(const TeamListFile& list, const std::string& name) {
+    for (std::size_t i = 1; i < list.players.size(); ++i) {
+        if (list.players[i].name == name) return static_cast<int>(i);
+    }
+    return 0;
+}
+
+PlayerRecord getPlayerFromList(const TeamListFile& list, const std::string& name) {
+    const int i = findPlayerIndex(list, name);
+    return i > 0 ? list.players[static_cast<std::size_t>(i)] : blankRecord();
+}
+
+PlayerRecord readListPlayer(const fs::path& rosterFolder, const std::string& club, const std::string& name) {
+    return getPlayerFromList(readTeamList(rosterFolder, club), name);
+}
+
+bool writeListPlayer(const fs::path& rosterFolder, const std::string& club, const std::string& name,
+                     const PlayerRecord& player) {
+    TeamListFile list = readTeamList(rosterFolder, club);
+    const int i = findPlayerIndex(list, name);
+    if (i == 0) return false;
+    list.players[static_cast<std::size_t>(i)] = player;
+    writeTeamList(rosterFolder, club, list);
+    return true;
+}
+
+TeamListFile loadRookieList(const fs::path& rosterFolder) { return readTeamList(rosterFolder, rookieClub); }
+
+namespace {
+
+void applyContract(PlayerRecord& p, ContractKind kind) {
+    switch (kind) {
+    case ContractKind::TwoYears:
+        p.contract = 2;
+        p.salary = 50000;
+        break;
+    case ContractKind::OneYear:
+        p.contract = 1;
+        p.salary = 100000;
+        break;
+    case ContractKind::Rookie:
+        p.contract = 1;
+        p.salary = 0;
+        break;
+    default:
+        return;
+    }
+    p.pendingContract = 0;
+    p.pendingSalary = 0;
+    p.lineupType = kind == ContractKind::Rookie ? "r" : "n";
+}
+
+}  // namespace
+
+bool transferPlayer(const fs::path& rosterFolder, const std::string& name, const std::string& source,
+                    const std::string& destination, ContractKind kind, TeamListFile& rookiePool) {
+    const bool fromCrop = source == rookieClub;
+    TeamListFile sourceList = fromCrop ? rookiePool : readTeamList(rosterFolder, source);
+    const int index = findPlayerIndex(sourceList, name);
+    if (index == 0) return false;
+
+    PlayerRecord moved = sourceList.players[static_cast<std::size_t>(index)];
+    moved.team = destination;
+    applyContract(moved, kind);
+
+    if (fromCrop) {
+        sourceList.players[static_cast<std::size_t>(index)] = moved;
+    } else if (destination != source) {
+        sourceList.players.erase(sourceList.players.begin() + index);
+    }
+
+    if (destination == source) {
+        writeTeamList(rosterFolder, source, sourceList);
+        if (fromCrop) rookiePool = std::move(sourceList);
+        return true;
+    }
+
+    // Read the destination before writing anything, and write it first: a
+    // failure must never leave the player in neither list.
+    TeamListFile destinationList = readTeamList(rosterFolder, destination);
+    if (destinationList.players.empty()) destinationList.players.resize(1);
+    destinationList.players.push_back(std::move(moved));
+    writeTeamList(rosterFolder, destination, destinationList);
+    writeTeamList(rosterFolder, source, sourceList);
+    if (fromCrop) rookiePool = std::move(sourceList);
+    return true;
+}
+
+PlayerFile readPlayerFile(const fs::path& folder, const std::string& subfolder, const std::string& name) {
+    const fs::path path = playerFilePath(folder, subfolder, name);
+    const auto bytes = readFileBytes(path);
+    return decodePlayerFile(bytes, path.string());
+}
+
+void writePlayerFile(const fs::path& folder, const std::string& subfolder, const std::string& name,
+                     const PlayerFile& player) {
+    writeFileAtomic(playerFilePath(folder, subfolder, name), encodePlayerFile(player));
+}
+
+}  // namespace quendara

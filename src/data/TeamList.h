@@ -1,0 +1,89 @@
+#pragma once
+
+// The club roster files `<club>_List.qzp` and single-player files `.qzp`,
+// and the routines that read, search, change and write them. Files are read
+// and written whole on every call; nothing is cached.
+
+#include <cstdint>
+#include <filesystem>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "data/PlayerRecord.h"
+
+namespace quendara {
+
+// A club's roster file: element 0 is a blank record, the players follow in
+// the order they were added. An empty vector is a list that was never sized
+// (what an empty file holds); searches find nothing in it.
+struct TeamListFile {
+    std::vector<PlayerRecord> players;
+
+    bool operator==(const TeamListFile&) const = default;
+};
+
+// A single-player file holds one serialised record and nothing else.
+using PlayerFile = PlayerRecord;
+
+// The club name of the season's rookie crop.
+inline constexpr const char* rookieClub = "rookies";
+
+// A new list: the blank element 0 alone.
+TeamListFile newTeamList();
+
+// <roster folder>/<club>/<club>_List.qzp. Throws RecordFileError when the
+// club is not a plain file name.
+std::filesystem::path teamListPath(const std::filesystem::path& rosterFolder, const std::string& club);
+// <folder>/<subfolder>/<name>.qzp, with the same check on subfolder and name.
+std::filesystem::path playerFilePath(const std::filesystem::path& folder, const std::string& subfolder,
+                                     const std::string& name);
+
+std::vector<std::uint8_t> encodeTeamList(const TeamListFile& list);
+// fileName labels errors. An empty input is a list that was never sized;
+// bytes after the last record are ignored.
+TeamListFile decodeTeamList(std::span<const std::uint8_t> bytes, const std::string& fileName);
+
+std::vector<std::uint8_t> encodePlayerFile(const PlayerFile& player);
+PlayerFile decodePlayerFile(std::span<const std::uint8_t> bytes, const std::string& fileName);
+
+// Every routine below throws RecordFileError (naming the file) when a file
+// is missing, damaged or cannot be written; a missing file is never created.
+
+TeamListFile readTeamList(const std::filesystem::path& rosterFolder, const std::string& club);
+void writeTeamList(const std::filesystem::path& rosterFolder, const std::string& club, const TeamListFile& list);
+
+// A copy of the first player of that name (exact, case-sensitive, from
+// element 1); a blank record (empty name) when there is none.
+PlayerRecord getPlayerFromList(const TeamListFile& list, const std::string& name);
+// Index (1 upward) of the first player of that name; 0 when absent.
+int findPlayerIndex(const TeamListFile& list, const std::string& name);
+
+PlayerRecord readListPlayer(const std::filesystem::path& rosterFolder, const std::string& club,
+                            const std::string& name);
+// Replaces the first player of that name and writes the list back. Returns
+// false, and writes nothing, when there is no such player.
+bool writeListPlayer(const std::filesystem::path& rosterFolder, const std::string& club, const std::string& name,
+                     const PlayerRecord& player);
+
+// The rookie crop's roster file (club "rookies").
+TeamListFile loadRookieList(const std::filesystem::path& rosterFolder);
+
+// Contract kinds of transferPlayer; any other value leaves the contract.
+enum class ContractKind : std::int16_t { Unchanged = 0, TwoYears = 1, OneYear = 2, Rookie = 3 };
+
+// Moves a player from source to destination and applies the contract kind;
+// he lands last in the destination list. From "rookies" the player is taken
+// from (and stays, changed, in) rookiePool, which is then written to the
+// crop's file. Both lists are read before anything is written, so a missing
+// or damaged destination leaves every file as it was. Returns false when
+// the source holds no such player (nothing changes).
+bool transferPlayer(const std::filesystem::path& rosterFolder, const std::string& name, const std::string& source,
+                    const std::string& destination, ContractKind kind, TeamListFile& rookiePool);
+
+PlayerFile readPlayerFile(const std::filesystem::path& folder, const std::string& subfolder,
+                          const std::string& name);
+void writePlayerFile(const std::filesystem::path& folder, const std::string& subfolder, const std::string& name,
+                     const PlayerFile& player);
+
+}  // namespace quendara

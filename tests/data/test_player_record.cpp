@@ -1,0 +1,142 @@
+#include <gtest/gtest.h>
+
+#include <cstring>
+
+#include "data/PlayerFixtures.h"
+#include "data/PlayerRecord.h"
+#include "data/RecordIO.h"
+
+using namespace quendara;
+
+namespace {
+
+std::vector<std::uint8_t> encode(const PlayerRecord& p) {
+    RecordWriter w;
+    writePlayerRecord(w, p);
+    return w.take();
+}
+
+std::uint16_t u16At(const std::vector<std::uint8_t>& b, std::size_t at) {
+    std::uint16_t v;
+    std::memcpy(&v, b.data() + at, 2);
+    return v;
+}
+
+template <class T>
+T at(const std::vector<std::uint8_t>& b, std::size_t pos) {
+    T v;
+    std::memcpy(&v, b.data() + pos, sizeof(T));
+    return v;
+}
+
+}  // namespace
+
+TEST(PlayerRecord, BlankRecordIs621ZeroBytes) {
+    const auto bytes = encode(PlayerRecord{});
+    ASSERT_EQ(bytes.size(), 621u);
+    ASSERT_EQ(blankPlayerRecordBytes, 621u);
+    for (auto b : bytes) ASSERT_EQ(b, 0);
+}
+
+TEST(PlayerRecord, FullRecordRoundTripsMemberForMember) {
+    const PlayerRecord p = test::fullPlayer("Adam Smith");
+    const auto bytes = encode(p);
+    RecordReader r(bytes, "x.qzp");
+    const PlayerRecord back = readPlayerRecord(r);
+    EXPECT_EQ(r.remaining(), 0u);
+    EXPECT_EQ(back, p);
+    ASSERT_EQ(back.injuries.size(), 3u);
+    EXPECT_EQ(back.injuries[0], InjuryEntry{});
+    EXPECT_EQ(back.reports[1].oppName, "multiple");
+    EXPECT_EQ(encode(back), bytes);
+}
+
+TEST(PlayerRecord, SizeIsFixedBytesPlusStringsAndLists) {
+    PlayerRecord p = test::fullPlayer("Adam Smith");
+    std::size_t text = 0;
+    for (const std::string* s : {&p.firstName, &p.surname, &p.team, &p.preferredPos, &p.name, &p.secondaryPos,
+                                 &p.thirdPos, &p.lineupType, &p.state, &p.town, &p.tradeStatus}) {
+        text += s->size();
+    }
+    for (const auto& s : p.lastReserveGames) text += s.size();
+    for (const auto& s : p.scoutStrengths) text += s.size();
+    for (const auto& s : p.scoutWeaknesses) text += s.size();
+    std::size_t lists = 2 * 10;
+    for (const auto& e : p.injuries) lists += 2 + e.injuryType.size() + 26;
+    for (const auto& e : p.reports) lists += 4 + e.oppName.size() + e.reportType.size() + 12;
+    EXPECT_EQ(encode(p).size(), 573 + 22 * 2 + text + lists);
+}
+
+// The offsets that other tools rely on: the first name always starts at
+// byte 125, and each run of fixed bytes sits between its strings.
+TEST(PlayerRecord, MembersSitAtTheirOffsets) {
+    PlayerRecord p;
+    p.spareByte = 9;
+    p.shortKick = 3.5f;
+    p.tackles = 12.0f;
+    p.firstName = "Jo";
+    p.surname = "Bloggs";
+    p.team = "Cats";
+    p.salary = 250000;
+    p.preferredPos = "Ruck";
+    p.spareSingle = 1;
+    p.spareInt1 = 50;
+    p.name = "Jo Bloggs";
+    p.height = 190;
+    p.potential = 77.5;
+    p.tradeStatus = "NT";
+    p.injuries = {InjuryEntry{}};
+    const auto b = encode(p);
+
+    EXPECT_EQ(b[0], 9);
+    EXPECT_EQ(at<float>(b, 1), 3.5f);
+    EXPECT_EQ(at<float>(b, 121), 12.0f);  // tackles, the last of the 31 singles
+    EXPECT_EQ(u16At(b, 125), 2u);         // firstName
+    EXPECT_EQ(b[127], 'J');
+    std::size_t pos = 125 + 2 + 2 + 2 + 6 + 2 + 4;  // three strings
+    EXPECT_EQ(at<double>(b, pos), 250000.0);
+    pos += 8;
+    EXPECT_EQ(u16At(b, pos), 4u);  // preferredPos
+    pos += 2 + 4;
+    EXPECT_EQ(at<float>(b, pos), 1.0f);                  // spareSingle opens the 172-byte run
+    EXPECT_EQ(at<std::int16_t>(b, pos + 170), 50);       // spareInt1 closes it
+    pos += 172;
+    EXPECT_EQ(u16At(b, pos), 9u);  // name
+    pos += 2 + 9;
+    EXPECT_EQ(at<std::int16_t>(b, pos), 190);  // height
+    pos += 12 + 2 + 2;                          // two empty position strings
+    EXPECT_EQ(at<double>(b, pos + 40), 77.5);  // potential ends the 48-byte run
+    // tradeStatus is the last member.
+    EXPECT_EQ(b[b.size() - 2], 'N');
+    EXPECT_EQ(u16At(b, b.size() - 4), 2u);
+    // 27 bytes of text; the injury list grows from its 2-byte never-sized
+    // form to a 10-byte descriptor and one 28-byte blank entry.
+    EXPECT_EQ(b.size(), 621u + 27 + (10 + 28 - 2));
+}
+
+TEST(PlayerRecord, NeverSizedAndSizedListsStayApart) {
+    PlayerRecord blank;
+    PlayerRecord built;
+    built.injuries = {InjuryEntry{}};
+    built.reports = {ReportEntry{}};
+    EXPECT_NE(encode(blank), encode(built));
+    const auto bytes = encode(built);
+    RecordReader r(bytes, "x");
+    const PlayerRecord back = readPlayerRecord(r);
+    EXPECT_EQ(back.injuries.size(), 1u);
+    EXPECT_EQ(back.reports.size(), 1u);
+}
+
+TEST(PlayerRecord, DamagedRecordIsAnErrorNamingTheFile) {
+    auto bytes = encode(test::fullPlayer("Adam Smith"));
+    for (std::size_t cut : {std::size_t{0}, std::size_t{1}, std::size_t{124}, std::size_t{130}, bytes.size() - 1}) {
+        std::vector<std::uint8_t> part(bytes.begin(), bytes.begin() + static_cast<std::ptrdiff_t>(cut));
+        RecordReader r(part, "Blues_List.qzp");
+        try {
+            readPlayerRecord(r);
+            FAIL() << "cut at " << cut;
+        } catch (const RecordFileError& e) {
+            EXPECT_EQ(e.file(), "Blues_List.qzp");
+        }
+    }
+}

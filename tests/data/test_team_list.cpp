@@ -1,0 +1,292 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "data/PlayerFixtures.h"
+#include "data/RecordIO.h"
+#include "data/TeamList.h"
+#include "support/TempDir.h"
+
+using namespace quendara;
+namespace fs = std::filesystem;
+
+namespace {
+
+class Rosters : public ::testing::Test {
+protected:
+    test::TempDir dir;
+    fs::path root() const { return dir.path(); }
+
+    void makeClub(const std::string& club, const std::vector<std::string>& names) {
+        fs::create_directories(root() / club);
+        TeamListFile list = newTeamList();
+        int seed = 1;
+        for (const auto& n : names) {
+            list.players.push_back(test::fullPlayer(n, seed++));
+            list.players.back().team = club;
+        }
+        writeTeamList(root(), club, list);
+    }
+
+    std::vector<std::string> names(const std::string& club) {
+        std::vector<std::string> out;
+        const TeamListFile list = readTeamList(root(), club);
+        for (std::size_t i = 1; i < list.players.size(); ++i) out.push_back(list.players[i].name);
+        return out;
+    }
+
+    std::vector<std::uint8_t> fileBytes(const std::string& club) { return readFileBytes(teamListPath(root(), club)); }
+};
+
+}  // namespace
+
+TEST_F(Rosters, FreshListFileIsTheHeaderAndTheBlankRecord) {
+    makeClub("Blues", {});
+    const auto bytes = fileBytes("Blues");
+    std::vector<std::uint8_t> golden = {0x01, 0x00, 0x01, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00};
+    golden.resize(10 + 621, 0x00);
+    EXPECT_EQ(bytes, golden);
+    EXPECT_EQ(teamListPath(root(), "Blues"), root() / "Blues" / "Blues_List.qzp");
+
+    const TeamListFile list = readTeamList(root(), "Blues");
+    ASSERT_EQ(list.players.size(), 1u);
+    EXPECT_EQ(findPlayerIndex(list, ""), 0);
+    EXPECT_EQ(findPlayerIndex(list, "Adam Smith"), 0);
+    EXPECT_EQ(getPlayerFromList(list, "").name, "");
+}
+
+TEST_F(Rosters, FullListRoundTripsByteExact) {
+    makeClub("Cats", {"Adam Smith", "Bob Jones", "Carl Brown"});
+    const auto bytes = fileBytes("Cats");
+    const TeamListFile list = readTeamList(root(), "Cats");
+    ASSERT_EQ(list.players.size(), 4u);
+    EXPECT_EQ(list.players[0], PlayerRecord{});
+    EXPECT_EQ(list.players[2], [] {
+        auto p = test::fullPlayer("Bob Jones", 2);
+        p.team = "Cats";
+        return p;
+    }());
+    EXPECT_EQ(encodeTeamList(list), bytes);
+    // Element 0's first name starts 125 bytes into the first record.
+    EXPECT_EQ(bytes[10 + 125], 0);
+    // Player 1's record follows the 621-byte blank one.
+    EXPECT_EQ(bytes[10 + 621 + 125], 4);  // "Adam"
+    EXPECT_EQ(bytes[10 + 621 + 127], 'A');
+}
+
+TEST_F(Rosters, SearchesActOnTheFirstExactMatchFromElementOne) {
+    TeamListFile list = newTeamList();
+    list.players[0].name = "Hidden Zero";
+    for (const char* n : {"Adam Smith", "Twin Name", "adam smith", "Twin Name"}) {
+        list.players.push_back(test::fullPlayer(n));
+    }
+    list.players[4].pno = 99;
+    struct Case {
+        const char* name;
+        int index;
+    } cases[] = {{"Hidden Zero", 0}, {"Adam Smith", 1}, {"adam smith", 3}, {"ADAM SMITH", 0},
+                 {"Twin Name", 2},   {"", 0},           {"Adam", 0}};
+    for (const auto& c : cases) {
+        EXPECT_EQ(findPlayerIndex(list, c.name), c.index) << c.name;
+        EXPECT_EQ(getPlayerFromList(list, c.name).name, c.index ? c.name : "") << c.name;
+    }
+    EXPECT_NE(getPlayerFromList(list, "Twin Name").pno, 99);
+    // A never-sized list finds nothing.
+    EXPECT_EQ(findPlayerIndex(TeamListFile{}, "Adam Smith"), 0);
+}
+
+TEST_F(Rosters, WriteListPlayerReplacesTheLowerDuplicateOnly) {
+    makeClub("Hawks", {"Twin Name", "Other One", "Twin Name"});
+    PlayerRecord changed = readListPlayer(root(), "Hawks", "Twin Name");
+    changed.pno = 42;
+    EXPECT_TRUE(writeListPlayer(root(), "Hawks", "Twin Name", changed));
+    const TeamListFile list = readTeamList(root(), "Hawks");
+    EXPECT_EQ(list.players[1].pno, 42);
+    EXPECT_NE(list.players[3].pno, 42);
+
+    const auto before = fileBytes("Hawks");
+    EXPECT_FALSE(writeListPlayer(root(), "Hawks", "Nobody Here", changed));
+    EXPECT_EQ(fileBytes("Hawks"), before);
+    EXPECT_EQ(readListPlayer(root(), "Hawks", "Nobody Here"), PlayerRecord{});
+}
+
+TEST_F(Rosters, AddedPlayerIsFoundAtTheLastIndex) {
+    makeClub("Swans", {"Adam Smith"});
+    TeamListFile list = readTeamList(root(), "Swans");
+    list.players.push_back(test::fullPlayer("New Boy", 5));
+    writeTeamList(root(), "Swans", list);
+    EXPECT_EQ(findPlayerIndex(readTeamList(root(), "Swans"), "New Boy"), 2);
+}
+
+TEST_F(Rosters, ShorterListOverLongerFileReadsBackExactly) {
+    makeClub("Lions", {"A a", "B b", "C c", "D d", "E e", "F f", "G g", "H h", "I i", "J j"});
+    makeClub("Lions", {"X x", "Y y", "Z z"});
+    EXPECT_EQ(names("Lions"), (std::vector<std::string>{"X x", "Y y", "Z z"}));
+}
+
+TEST_F(Rosters, TrailingBytesAfterTheListAreIgnored) {
+    makeClub("Power", {"Adam Smith"});
+    {
+        std::ofstream out(teamListPath(root(), "Power"), std::ios::binary | std::ios::app);
+        out << "stale tail of an older, longer list";
+    }
+    EXPECT_EQ(names("Power"), std::vector<std::string>{"Adam Smith"});
+}
+
+TEST_F(Rosters, MissingFileIsAnErrorAndIsNotCreated) {
+    fs::create_directories(root() / "Tigers");
+    const fs::path path = teamListPath(root(), "Tigers");
+    for (int call = 0; call < 3; ++call) {
+        try {
+            if (call == 0) readTeamList(root(), "Tigers");
+            if (call == 1) readListPlayer(root(), "Tigers", "Adam Smith");
+            if (call == 2) writeListPlayer(root(), "Tigers", "Adam Smith", PlayerRecord{});
+            FAIL() << "call " << call;
+        } catch (const RecordFileError& e) {
+            EXPECT_EQ(e.file(), path.string());
+        }
+        EXPECT_FALSE(fs::exists(path));
+    }
+    // A missing club folder fails the write, naming the file.
+    EXPECT_THROW(writeTeamList(root(), "Nowhere", newTeamList()), RecordFileError);
+}
+
+TEST_F(Rosters, EmptyFileIsANeverSizedList) {
+    fs::create_directories(root() / "Saints");
+    std::ofstream(teamListPath(root(), "Saints")).close();
+    const TeamListFile list = readTeamList(root(), "Saints");
+    EXPECT_TRUE(list.players.empty());
+    EXPECT_EQ(readListPlayer(root(), "Saints", "Adam Smith"), PlayerRecord{});
+}
+
+TEST_F(Rosters, DamagedFileIsAnErrorNamingTheFile) {
+    makeClub("Crows", {"Adam Smith", "Bob Jones"});
+    const auto good = fileBytes("Crows");
+    const fs::path path = teamListPath(root(), "Crows");
+    std::vector<std::vector<std::uint8_t>> damaged;
+    damaged.emplace_back(good.begin(), good.begin() + 1);              // inside the descriptor
+    damaged.emplace_back(good.begin(), good.begin() + 700);            // inside a record
+    damaged.emplace_back(good.begin(), good.end() - 1);                // last byte missing
+    auto bigCount = good;
+    bigCount[2] = 0xFF;  // count far beyond the bytes left
+    bigCount[5] = 0x7F;
+    damaged.push_back(bigCount);
+    auto badDims = good;
+    badDims[0] = 2;
+    damaged.push_back(badDims);
+    auto badLower = good;
+    badLower[6] = 1;
+    damaged.push_back(badLower);
+    for (const auto& bytes : damaged) {
+        writeFileAtomic(path, bytes);
+        try {
+            readTeamList(root(), "Crows");
+            FAIL() << "read " << bytes.size() << " bytes";
+        } catch (const RecordFileError& e) {
+            EXPECT_EQ(e.file(), path.string());
+            EXPECT_NE(std::string(e.what()).find("Crows_List.qzp"), std::string::npos);
+        }
+    }
+}
+
+TEST_F(Rosters, NamesThatAreNotOneFileNameAreRefused) {
+    for (const char* bad : {"", ".", "..", "a/b", "a\\b", "tab\there"}) {
+        EXPECT_THROW(teamListPath(root(), bad), RecordFileError) << bad;
+        EXPECT_THROW(playerFilePath(root(), "sub", bad), RecordFileError) << bad;
+    }
+}
+
+TEST_F(Rosters, TransferBetweenClubsAppliesEachContractKind) {
+    struct Case {
+        ContractKind kind;
+        std::int16_t contract;
+        double salary;
+        const char* lineupType;
+        bool pendingCleared;
+    } cases[] = {{ContractKind::TwoYears, 2, 50000, "n", true},
+                 {ContractKind::OneYear, 1, 100000, "n", true},
+                 {ContractKind::Rookie, 1, 0, "r", true},
+                 {ContractKind::Unchanged, -1, -1, nullptr, false},
+                 {static_cast<ContractKind>(7), -1, -1, nullptr, false}};
+    for (const auto& c : cases) {
+        makeClub("Blues", {"Adam Smith", "Bob Jones", "Carl Brown"});
+        makeClub("Bombers", {"Dan Green"});
+        const PlayerRecord before = readListPlayer(root(), "Blues", "Bob Jones");
+        TeamListFile pool;
+        ASSERT_TRUE(transferPlayer(root(), "Bob Jones", "Blues", "Bombers", c.kind, pool));
+        EXPECT_EQ(names("Blues"), (std::vector<std::string>{"Adam Smith", "Carl Brown"}));
+        EXPECT_EQ(names("Bombers"), (std::vector<std::string>{"Dan Green", "Bob Jones"}));
+        PlayerRecord moved = readTeamList(root(), "Bombers").players[2];
+        EXPECT_EQ(moved.team, "Bombers");
+        PlayerRecord expected = before;
+        expected.team = "Bombers";
+        if (c.lineupType) {
+            expected.contract = c.contract;
+            expected.salary = c.salary;
+            expected.lineupType = c.lineupType;
+            expected.pendingContract = 0;
+            expected.pendingSalary = 0;
+        }
+        EXPECT_EQ(moved, expected) << static_cast<int>(c.kind);
+    }
+}
+
+TEST_F(Rosters, TransfersOutOfTheCropKeepThePlayerInTheCrop) {
+    makeClub("rookies", {"Rook One", "Rook Two", "Rook Three"});
+    makeClub("Eagles", {"Old Hand"});
+    makeClub("Dockers", {});
+    TeamListFile pool = loadRookieList(root());
+    ASSERT_TRUE(transferPlayer(root(), "Rook Two", rookieClub, "Eagles", ContractKind::Rookie, pool));
+    ASSERT_TRUE(transferPlayer(root(), "Rook One", rookieClub, "Dockers", ContractKind::TwoYears, pool));
+
+    const TeamListFile crop = readTeamList(root(), rookieClub);
+    EXPECT_EQ(crop, pool);
+    ASSERT_EQ(crop.players.size(), 4u);
+    EXPECT_EQ(crop.players[2].team, "Eagles");
+    EXPECT_EQ(crop.players[2].contract, 1);
+    EXPECT_EQ(crop.players[2].salary, 0);
+    EXPECT_EQ(crop.players[2].lineupType, "r");
+    EXPECT_EQ(crop.players[1].team, "Dockers");
+    EXPECT_EQ(crop.players[1].contract, 2);
+    EXPECT_EQ(names("Eagles"), (std::vector<std::string>{"Old Hand", "Rook Two"}));
+    EXPECT_EQ(names("Dockers"), std::vector<std::string>{"Rook One"});
+}
+
+TEST_F(Rosters, TransferOfAnUnknownPlayerOrToTheSameClubChangesNothing) {
+    makeClub("Magpies", {"Adam Smith", "Bob Jones"});
+    makeClub("Demons", {"Dan Green"});
+    const auto magpies = fileBytes("Magpies");
+    const auto demons = fileBytes("Demons");
+    TeamListFile pool;
+    EXPECT_FALSE(transferPlayer(root(), "Nobody", "Magpies", "Demons", ContractKind::OneYear, pool));
+    EXPECT_FALSE(transferPlayer(root(), "adam smith", "Magpies", "Demons", ContractKind::OneYear, pool));
+    EXPECT_TRUE(transferPlayer(root(), "Adam Smith", "Magpies", "Magpies", ContractKind::OneYear, pool));
+    EXPECT_EQ(fileBytes("Magpies"), magpies);
+    EXPECT_EQ(fileBytes("Demons"), demons);
+    // The crop was never loaded: nothing to move.
+    EXPECT_FALSE(transferPlayer(root(), "Adam Smith", rookieClub, "Demons", ContractKind::OneYear, pool));
+}
+
+// A player must never end up in neither list.
+TEST_F(Rosters, TransferToAMissingListLeavesBothFilesAsTheyWere) {
+    makeClub("Suns", {"Adam Smith"});
+    fs::create_directories(root() / "Giants");
+    const auto suns = fileBytes("Suns");
+    TeamListFile pool;
+    EXPECT_THROW(transferPlayer(root(), "Adam Smith", "Suns", "Giants", ContractKind::OneYear, pool),
+                 RecordFileError);
+    EXPECT_EQ(fileBytes("Suns"), suns);
+    EXPECT_FALSE(fs::exists(teamListPath(root(), "Giants")));
+}
+
+TEST_F(Rosters, PlayerFileHoldsOneRecordAndNothingElse) {
+    fs::create_directories(root() / "saved");
+    const PlayerRecord p = test::fullPlayer("Adam Smith");
+    writePlayerFile(root(), "saved", "Adam Smith", p);
+    const fs::path path = root() / "saved" / "Adam Smith.qzp";
+    EXPECT_EQ(readFileBytes(path), encodePlayerFile(p));
+    EXPECT_EQ(readPlayerFile(root(), "saved", "Adam Smith"), p);
+    EXPECT_THROW(readPlayerFile(root(), "saved", "Nobody"), RecordFileError);
+    EXPECT_FALSE(fs::exists(root() / "saved" / "Nobody.qzp"));
+}
