@@ -1,5 +1,6 @@
 #include "data/TeamList.h"
 
+#include "data/FileNames.h"
 #include "data/RecordIO.h"
 
 namespace quendara {
@@ -10,12 +11,8 @@ namespace {
 
 // Club and player names become folder and file names: one component only.
 void checkComponent(const std::string& part, const fs::path& where) {
-    bool ok = !part.empty() && part != "." && part != "..";
-    for (unsigned char c : part) {
-        if (c == '/' || c == '\\' || c < 0x20 || c == 0x7F) ok = false;
-    }
-    if (!ok) {
-        throw RecordFileError((where / part).string(), "not a valid file name");
+    if (auto problem = checkPathComponent(part)) {
+        throw RecordFileError((where / part).string(), *problem);
     }
 }
 
@@ -31,13 +28,13 @@ TeamListFile newTeamList() {
 
 fs::path teamListPath(const fs::path& rosterFolder, const std::string& club) {
     checkComponent(club, rosterFolder);
-    return rosterFolder / club / (club + "_List.qzp");
+    return pathNoCase(pathNoCase(rosterFolder, club), clubListFile(club));
 }
 
 fs::path playerFilePath(const fs::path& folder, const std::string& subfolder, const std::string& name) {
     checkComponent(subfolder, folder);
     checkComponent(name, folder / subfolder);
-    return folder / subfolder / (name + ".qzp");
+    return pathNoCase(pathNoCase(folder, subfolder), name + ".qzp");
 }
 
 std::vector<std::uint8_t> encodeTeamList(const TeamListFile& list) {

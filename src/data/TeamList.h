@@ -32,8 +32,9 @@ inline constexpr const char* rookieClub = "rookies";
 // A new list: the blank element 0 alone.
 TeamListFile newTeamList();
 
-// <roster folder>/<club>/<club>_List.qzp. Throws RecordFileError when the
-// club is not a plain file name.
+// <roster folder>/<club>/<club>_List.qzp, matching an existing folder or
+// file without regard to case. Throws RecordFileError when the club is not
+// one plain file name.
 std::filesystem::path teamListPath(const std::filesystem::path& rosterFolder, const std::string& club);
 // <folder>/<subfolder>/<name>.qzp, with the same check on subfolder and name.
 std::filesystem::path playerFilePath(const std::filesystem::path& folder, const std::string& subfolder,

@@ -290,3 +290,15 @@ TEST_F(Rosters, PlayerFileHoldsOneRecordAndNothingElse) {
     EXPECT_THROW(readPlayerFile(root(), "saved", "Nobody"), RecordFileError);
     EXPECT_FALSE(fs::exists(root() / "saved" / "Nobody.qzp"));
 }
+
+// Lists copied from elsewhere may spell the folder or file in another case.
+TEST_F(Rosters, ListsAreFoundWithoutRegardToCase) {
+    fs::create_directories(root() / "cats");
+    writeFileAtomic(root() / "cats" / "CATS_list.qzp", encodeTeamList(newTeamList()));
+    EXPECT_EQ(readTeamList(root(), "Cats"), newTeamList());
+    TeamListFile list = newTeamList();
+    list.players.push_back(test::fullPlayer("Adam Smith"));
+    writeTeamList(root(), "Cats", list);
+    EXPECT_EQ(readTeamList(root(), "Cats"), list);
+    EXPECT_EQ(std::distance(fs::directory_iterator(root() / "cats"), fs::directory_iterator{}), 1);
+}
