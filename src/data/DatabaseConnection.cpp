@@ -2,6 +2,8 @@
 
 #include <sqlite3.h>
 
+#include <cctype>
+
 #include "data/Database.h"
 #include "data/DatabaseError.h"
 
@@ -18,7 +20,35 @@ void DatabaseConnection::fail(const std::string& what, std::string_view sql) con
     throw DatabaseError(fileName, what, std::string(sql));
 }
 
+namespace {
+bool onlySeparators(std::string_view text) {
+    for (char c : text) {
+        if (c != ';' && !std::isspace(static_cast<unsigned char>(c))) return false;
+    }
+    return true;
+}
+
+// SQLite prepares only the first statement of a text: a second one would
+// silently never run.
+bool holdsSeveralStatements(sqlite3* handle, std::string_view sql) {
+    std::size_t end = sql.size();
+    while (end > 0 && (sql[end - 1] == ';' || std::isspace(static_cast<unsigned char>(sql[end - 1])))) --end;
+    if (sql.substr(0, end).find(';') == std::string_view::npos) return false;  // the common case
+    sqlite3_stmt* st = nullptr;
+    const char* tail = nullptr;
+    if (sqlite3_prepare_v2(handle, sql.data(), static_cast<int>(sql.size()), &st, &tail) != SQLITE_OK) {
+        sqlite3_finalize(st);
+        return false;  // the real prepare reports the error
+    }
+    sqlite3_finalize(st);
+    return tail && !onlySeparators(std::string_view(tail, static_cast<std::size_t>(sql.data() + sql.size() - tail)));
+}
+}  // namespace
+
 std::unique_ptr<SQLite::Statement> DatabaseConnection::prepare(std::string_view sql) const {
+    if (holdsSeveralStatements(db.getHandle(), sql)) {
+        fail("more than one statement (use execScript)", sql);
+    }
     try {
         return std::make_unique<SQLite::Statement>(db, std::string(sql));
     } catch (const SQLite::Exception& e) {

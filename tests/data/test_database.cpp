@@ -66,6 +66,7 @@ TEST_F(DatabaseTest, ApostropheNameThroughInsertFindUpdateDelete) {
     EXPECT_FALSE(third.hasCurrent());
     EXPECT_EQ(db.scalar("SELECT count(*) FROM Players WHERE Name LIKE ?", {"%o'brien%"}).toInt(), 0);
     EXPECT_EQ(db.scalar("SELECT count(*) FROM Players").toInt(), 3);
+    EXPECT_EQ(db.exec("UPDATE Players SET Team = 'a;b' WHERE Team = ?", {"Cats"}), 1);
 }
 
 TEST_F(DatabaseTest, QuoteIdentifierMakesAndQueriesTablesNamedFromData) {
@@ -241,6 +242,12 @@ TEST_F(DatabaseTest, StatementsCheckTheirValuesAndReportTheFile) {
         EXPECT_EQ(e.sql(), "SELECT * FROM NoSuchTable");
     }
     EXPECT_TRUE(db.scalar("SELECT Name FROM Players WHERE Name = ?", {"Nobody"}).isNull());
+
+    // Only execScript runs several statements; elsewhere a second one is refused, not dropped.
+    EXPECT_EQ(db.exec("DELETE FROM Players WHERE Games = 5;  \n"), 2);
+    EXPECT_THROW(db.exec("DELETE FROM Players; DROP TABLE Players"), DatabaseError);
+    EXPECT_EQ(db.scalar("SELECT count(*) FROM Players").toInt(), 3);
+    EXPECT_EQ(db.exec("UPDATE Players SET Team = 'a;b' WHERE Team = ?", {"Cats"}), 1);
 }
 
 TEST_F(DatabaseTest, BackupCopyOpensWithTheSameRows) {
