@@ -11,7 +11,7 @@
 //   if (rs.findFirst("Name", name)) { rs.edit(); rs.set("Games", 0); rs.update(); }
 //   rs.addNew(); rs.set("Name", "Sam O'Brien"); rs.update();
 //
-// Like the old engine's sets: a fresh set stands on its first row; on an
+// As the tools expect: a fresh set stands on its first row; on an
 // empty set bof() and eof() are both true; after remove() there is no
 // current row until the next move, and moveNext() goes to the row that
 // followed the deleted one; after update() of a new row the current row is

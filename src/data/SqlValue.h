@@ -37,7 +37,7 @@ public:
     double toDouble() const;
     std::string toText() const;
 
-    // Equality as the old engine looked up rows: text without regard to ASCII
+    // Equality as the tools look rows up: text without regard to ASCII
     // case, numbers by value (3 == 3.0); null equals nothing.
     bool matches(const SqlValue& other) const;
 

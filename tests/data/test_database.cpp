@@ -42,7 +42,7 @@ TEST_F(DatabaseTest, ApostropheNameThroughInsertFindUpdateDelete) {
     EXPECT_EQ(rs.count(), 4u);
     EXPECT_EQ(db.scalar("SELECT count(*) FROM Players WHERE Name = ?", {name}).toInt(), 1);
 
-    // find: a fresh set, the old engine's match without regard to case
+    // find: a fresh set, matching without regard to case
     RecordSet again = db.openTable("Players", "ORDER BY Name");
     ASSERT_TRUE(again.findFirst("Name", "sam o'brien"));
     EXPECT_EQ(again.getText("Name"), name);
