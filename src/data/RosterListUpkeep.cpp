@@ -1,0 +1,315 @@
+#include "data/RosterListUpkeep.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cmath>
+#include <system_error>
+#include <utility>
+
+#include "data/Database.h"
+#include "data/FileNames.h"
+#include "data/RecordIO.h"
+#include "data/TeamList.h"
+
+namespace quendara {
+
+namespace {
+
+namespace fs = std::filesystem;
+
+fs::path seasonStatsPath(const fs::path& careerFolder) {
+    return pathNoCase(pathNoCase(careerFolder, kDataFolder), kSeasonStatsDb);
+}
+
+fs::path seasonDataPath(const fs::path& careerFolder) {
+    return pathNoCase(pathNoCase(careerFolder, kDataFolder), kSeasonDataDb);
+}
+
+// Database fields of rows written elsewhere may be null; they count as 0.
+std::int64_t intOr0(const SqlValue& v) {
+    switch (v.type()) {
+    case SqlValue::Type::Integer:
+        return v.toInt64();
+    case SqlValue::Type::Real:
+        return static_cast<std::int64_t>(v.toDouble());
+    default:
+        return 0;
+    }
+}
+
+double realOr0(const SqlValue& v) {
+    return v.isNull() || v.type() == SqlValue::Type::Text ? 0.0 : v.toDouble();
+}
+
+std::string textOrEmpty(const SqlValue& v) {
+    return v.isNull() ? std::string() : v.toText();
+}
+
+// The club's name list: one name a line, at most kMaxNameListNames.
+std::vector<std::string> readNameList(const fs::path& rosterFolder, const std::string& club) {
+    const fs::path file = pathNoCase(pathNoCase(rosterFolder, club), clubTextFile(club));
+    const std::vector<std::uint8_t> bytes = readFileBytes(file);
+    std::vector<std::string> names;
+    std::string line;
+    auto endLine = [&] {
+        if (!line.empty() && line.back() == '\r')
+            line.pop_back();
+        names.push_back(std::move(line));
+        line.clear();
+    };
+    for (std::uint8_t b : bytes) {
+        if (b == '\n')
+            endLine();
+        else
+            line.push_back(static_cast<char>(b));
+    }
+    if (!line.empty())
+        endLine();
+    if (names.size() > kMaxNameListNames)
+        throw RecordFileError(file.string(), "holds " + std::to_string(names.size()) + " names; a club list takes at most " +
+                                                 std::to_string(kMaxNameListNames));
+    return names;
+}
+
+bool isListType(const std::string& t) {
+    return t == "n" || t == "v" || t == "r";
+}
+
+// Brings one listed player's record in line with his Ratings row.
+void applyRatingsRow(PlayerRecord& p, const RecordSet& row) {
+    const auto pno = static_cast<std::int16_t>(intOr0(row.value("pno")));
+    if (p.pno != pno)
+        p.pno = pno;
+    const std::string dbType = textOrEmpty(row.value("lineupType"));
+
+    if (p.lineupType == "in" || p.lineupType == "pr") {
+        if (isListType(dbType))
+            p.lineupType = dbType;
+    } else if (p.lineupType == "iv") {
+        if (dbType == "n" || dbType == "v")
+            p.lineupType = "v";
+        else if (dbType == "r")
+            p.lineupType = "r";
+    } else {
+        if (isListType(dbType))
+            p.lineupType = dbType;
+        p.contract = static_cast<std::int16_t>(intOr0(row.value("contract")));
+        p.salary = realOr0(row.value("Salary"));
+        p.pendingContract = static_cast<std::int16_t>(intOr0(row.value("PendingContract")));
+        p.pendingSalary = realOr0(row.value("pendingSalary"));
+        if (p.pendingContract == 0 && p.contract > 1)
+            p.mood = 4;  // "Not this Season"
+        else if (p.pendingContract == 0 && p.contract == 1)
+            p.mood = 3;  // "Prefer Another Time"
+        else
+            p.mood = 6;  // "Already Waiting on New Contract"
+    }
+    p.onInjuredList = 0;
+    p.available = -1;
+}
+
+struct ClubUpdate {
+    std::string club;
+    TeamListFile list;
+};
+
+// Contract value bands (Module9.calcContractValue with age group 0).
+int overallBand(float overallTimes10) {
+    static constexpr std::pair<float, int> bands[] = {{10, 0},  {30, 1},  {50, 2},  {60, 3},  {65, 4},  {70, 5},
+                                                      {75, 6},  {80, 8},  {85, 10}, {90, 11}, {95, 13}};
+    for (const auto& [upTo, value] : bands)
+        if (overallTimes10 <= upTo)
+            return value;
+    return 15;
+}
+
+int potentialBand(double potential) {
+    static constexpr std::pair<double, int> bands[] = {{10, 1}, {20, 2}, {30, 3},  {40, 4},  {50, 6}, {60, 7},
+                                                       {70, 8}, {80, 9}, {85, 11}, {90, 12}, {95, 13}};
+    for (const auto& [upTo, value] : bands)
+        if (potential <= upTo)
+            return value;
+    return 15;
+}
+
+int contractValue(float overall, double potential, const std::string& lineupType, double rookieListFactor) {
+    const double mean = (overallBand(overall * 10.0f) + potentialBand(potential)) / 2.0;
+    const double factor = lineupType == "r" ? rookieListFactor : 1.0;
+    return static_cast<int>(std::nearbyint(mean * factor * 1.0 * 10.0));  // age group 0: factor 1
+}
+
+enum class ListKind { All, Rookies, Veterans };
+
+int countContracted(const fs::path& careerFolder, std::string_view club, bool thisSeason, ListKind kind) {
+    std::string sql = "SELECT COUNT(*) FROM Ratings WHERE team = ?";
+    sql += thisSeason ? " AND contract > 0" : " AND (contract > 1 OR PendingContract > 0)";
+    switch (kind) {
+    case ListKind::All:
+        sql += thisSeason ? " AND lineupType <> 'cr' AND lineupType <> 'ret'" : " AND lineupType <> 'ret'";
+        break;
+    case ListKind::Rookies:
+        sql += " AND lineupType = 'r'";
+        break;
+    case ListKind::Veterans:
+        sql += " AND lineupType = 'v'";
+        break;
+    }
+    Database db(seasonStatsPath(careerFolder), OpenMode::ReadOnly);
+    return db.scalar(sql, {std::string(club)}).toInt();
+}
+
+bool matchesPattern(std::string_view name, std::string_view pattern) {
+    // Iterative wildcard match with one back-track point for '*'.
+    std::size_t n = 0, p = 0, starP = std::string_view::npos, starN = 0;
+    auto same = [](char a, char b) {
+        return std::tolower(static_cast<unsigned char>(a)) == std::tolower(static_cast<unsigned char>(b));
+    };
+    while (n < name.size()) {
+        if (p < pattern.size() && (pattern[p] == '?' || (pattern[p] != '*' && same(pattern[p], name[n])))) {
+            ++n;
+            ++p;
+        } else if (p < pattern.size() && pattern[p] == '*') {
+            starP = p++;
+            starN = n;
+        } else if (starP != std::string_view::npos) {
+            p = starP + 1;
+            n = ++starN;
+        } else {
+            return false;
+        }
+    }
+    while (p < pattern.size() && pattern[p] == '*')
+        ++p;
+    return p == pattern.size();
+}
+
+}  // namespace
+
+void syncTeamLists(const fs::path& careerFolder, const fs::path& rosterFolder,
+                   const std::vector<std::string>& teamNames) {
+    Database stats(seasonStatsPath(careerFolder), OpenMode::ReadOnly);
+    Database data(seasonDataPath(careerFolder));
+    SqlStatement ratingsOf =
+        stats.prepare("SELECT pno, lineupType, contract, Salary, PendingContract, pendingSalary FROM Ratings "
+                      "WHERE Name = ? ORDER BY rowid LIMIT 1");
+
+    // Every club is worked out before anything is written, so that a missing
+    // or damaged list stops the roll-over with every roster file intact.
+    std::vector<ClubUpdate> updates;
+    std::vector<std::string> leavers;
+    for (std::size_t i = 1; i < teamNames.size(); ++i) {
+        const std::string& club = teamNames[i];
+        if (club.empty())
+            continue;
+        const std::vector<std::string> names = readNameList(rosterFolder, club);
+        TeamListFile list = readTeamList(rosterFolder, club);
+
+        ClubUpdate update{club, {}};
+        for (std::size_t k = 0; k < list.players.size(); ++k) {
+            PlayerRecord& p = list.players[k];
+            if (k == 0) {
+                update.list.players.push_back(std::move(p));
+                continue;
+            }
+            if (std::find(names.begin(), names.end(), p.name) != names.end()) {
+                p.clubVotes = 0;
+                RecordSet row = ratingsOf.query({p.name});
+                if (!row.eof())
+                    applyRatingsRow(p, row);
+                update.list.players.push_back(std::move(p));
+            } else if (!p.name.empty()) {
+                leavers.push_back(p.name);
+            } else {
+                update.list.players.push_back(std::move(p));
+            }
+        }
+        updates.push_back(std::move(update));
+    }
+
+    // The injuries of players who left go first: should a roster file fail to
+    // be written, running the roll-over again finishes the job.
+    {
+        auto t = data.transaction();
+        SqlStatement del = data.prepare("DELETE FROM Injury WHERE PlayerName = ?");
+        for (const std::string& name : leavers)
+            del.run({name});
+        t.commit();
+    }
+    // Each file is replaced whole (written aside, then renamed over the old),
+    // so no club is ever left without its roster.
+    for (const ClubUpdate& u : updates)
+        writeTeamList(rosterFolder, u.club, u.list);
+}
+
+std::vector<std::string> resignPriority(const fs::path& careerFolder, const fs::path& rosterFolder,
+                                        const std::string& club, double rookieListFactor) {
+    Database db(seasonStatsPath(careerFolder), OpenMode::ReadOnly);
+    const TeamListFile list = readTeamList(rosterFolder, club);
+
+    std::vector<std::pair<std::string, int>> scored;
+    auto addGroup = [&](std::string_view condition, int bonus) {
+        RecordSet rs = db.query("SELECT Name FROM Ratings WHERE team = ? AND " + std::string(condition) +
+                                    " ORDER BY rowid",
+                                {club});
+        for (; !rs.eof(); rs.moveNext()) {
+            const std::string name = textOrEmpty(rs.value("Name"));
+            const PlayerRecord p = getPlayerFromList(list, name);
+            scored.emplace_back(name, contractValue(p.overall, p.potential, p.lineupType, rookieListFactor) + bonus);
+        }
+    };
+    addGroup("contract = 1 AND PendingContract = 0", 100);
+    addGroup("contract > 1 AND PendingContract = 0", 0);
+
+    std::stable_sort(scored.begin(), scored.end(),
+                     [](const auto& a, const auto& b) { return a.second > b.second; });
+    std::vector<std::string> order{std::string()};
+    for (auto& [name, score] : scored)
+        order.push_back(std::move(name));
+    return order;
+}
+
+int countListPlayers(const fs::path& careerFolder, std::string_view club, bool thisSeason) {
+    return countContracted(careerFolder, club, thisSeason, ListKind::All);
+}
+
+int countRookies(const fs::path& careerFolder, std::string_view club, bool thisSeason) {
+    return countContracted(careerFolder, club, thisSeason, ListKind::Rookies);
+}
+
+int countVeterans(const fs::path& careerFolder, std::string_view club, bool thisSeason) {
+    return countContracted(careerFolder, club, thisSeason, ListKind::Veterans);
+}
+
+std::string getVeteranNames(const fs::path& careerFolder, std::string_view club, int seasonYear) {
+    Database db(seasonStatsPath(careerFolder), OpenMode::ReadOnly);
+    const std::string firstJanuary = std::to_string(seasonYear) + "-01-01";
+    RecordSet rs = db.query(
+        "SELECT Name FROM Ratings "
+        "WHERE (? - Debut >= 9 AND Debut <> 0) "
+        "AND (julianday(?) - julianday(date(DOB))) / 365.0 >= 30 "
+        "AND team = ? AND lineupType <> 'ret' ORDER BY rowid",
+        {seasonYear, firstJanuary, std::string(club)});
+    std::string names;
+    for (; !rs.eof(); rs.moveNext())
+        names += textOrEmpty(rs.value("Name")) + "|";
+    return names;
+}
+
+int countFiles(const fs::path& folder, std::string_view pattern) {
+    std::error_code ec;
+    fs::directory_iterator it(folder, ec);
+    if (ec)
+        return 0;
+    int count = 0;
+    for (const fs::directory_entry& entry : it) {
+        const std::string name = entry.path().filename().string();
+        // Hidden files (a leading dot) are not normal files.
+        if (name.empty() || name.front() == '.' || !entry.is_regular_file(ec))
+            continue;
+        if (matchesPattern(name, pattern))
+            ++count;
+    }
+    return count;
+}
+
+}  // namespace quendara
