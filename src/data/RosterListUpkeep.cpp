@@ -2,12 +2,13 @@
 
 #include <algorithm>
 #include <cctype>
-#include <cmath>
+#include <optional>
 #include <system_error>
 #include <utility>
 
 #include "data/Database.h"
 #include "data/FileNames.h"
+#include "data/NumberRules.h"
 #include "data/RecordIO.h"
 #include "data/TeamList.h"
 
@@ -135,7 +136,7 @@ int potentialBand(double potential) {
 int contractValue(float overall, double potential, const std::string& lineupType, double rookieListFactor) {
     const double mean = (overallBand(overall * 10.0f) + potentialBand(potential)) / 2.0;
     const double factor = lineupType == "r" ? rookieListFactor : 1.0;
-    return static_cast<int>(std::nearbyint(mean * factor * 1.0 * 10.0));  // age group 0: factor 1
+    return cint(mean * factor * 1.0 * 10.0);  // age group 0: factor 1
 }
 
 enum class ListKind { All, Rookies, Veterans };
@@ -244,7 +245,8 @@ void syncTeamLists(const fs::path& careerFolder, const fs::path& rosterFolder,
 std::vector<std::string> resignPriority(const fs::path& careerFolder, const fs::path& rosterFolder,
                                         const std::string& club, double rookieListFactor) {
     Database db(seasonStatsPath(careerFolder), OpenMode::ReadOnly);
-    const TeamListFile list = readTeamList(rosterFolder, club);
+    // The roster file is read only when there is somebody to look up.
+    std::optional<TeamListFile> list;
 
     std::vector<std::pair<std::string, int>> scored;
     auto addGroup = [&](std::string_view condition, int bonus) {
@@ -253,7 +255,9 @@ std::vector<std::string> resignPriority(const fs::path& careerFolder, const fs::
                                 {club});
         for (; !rs.eof(); rs.moveNext()) {
             const std::string name = textOrEmpty(rs.value("Name"));
-            const PlayerRecord p = getPlayerFromList(list, name);
+            if (!list)
+                list = readTeamList(rosterFolder, club);
+            const PlayerRecord p = getPlayerFromList(*list, name);
             scored.emplace_back(name, contractValue(p.overall, p.potential, p.lineupType, rookieListFactor) + bonus);
         }
     };
