@@ -114,7 +114,8 @@ struct ClubUpdate {
     TeamListFile list;
 };
 
-// Contract value bands (Module9.calcContractValue with age group 0).
+// Contract value bands of a player of age group 0 (the re-signing order
+// always uses group 0).
 int overallBand(float overallTimes10) {
     static constexpr std::pair<float, int> bands[] = {{10, 0},  {30, 1},  {50, 2},  {60, 3},  {65, 4},  {70, 5},
                                                       {75, 6},  {80, 8},  {85, 10}, {90, 11}, {95, 13}};

@@ -55,7 +55,9 @@ INSTANTIATE_TEST_SUITE_P(
         SchemaCase{"SeasonData", schema::createSeasonDataDb, schema::seasonDataTables, {}},
         SchemaCase{"PlayerHistory", schema::createPlayerHistoryDb, schema::playerHistoryTables, {}},
         SchemaCase{"RosterList", schema::createRosterListDb, schema::rosterListTables, {}},
-        SchemaCase{"Templates", schema::createTemplatesDb, schema::templatesTables, {}}),
+        SchemaCase{"Templates", schema::createTemplatesDb, schema::templatesTables, {}},
+        SchemaCase{"ScheduleImport", schema::createScheduleImportDb, schema::scheduleImportTables, {}},
+        SchemaCase{"Names", schema::createNamesDb, schema::namesTables, {}}),
     [](const auto& info) { return std::string(info.param.label); });
 
 TEST(CareerSchemas, CollectedTableListsAreTheNamedOnes) {
@@ -67,6 +69,8 @@ TEST(CareerSchemas, CollectedTableListsAreTheNamedOnes) {
     EXPECT_EQ(schema::playerHistoryTables(), (std::vector<std::string>{"AllCoachStats", "AllPlayerStats"}));
     EXPECT_EQ(schema::rosterListTables(), (std::vector<std::string>{"Coach", "mood", "Plim", "Ratings"}));
     EXPECT_EQ(schema::templatesTables(), (std::vector<std::string>{"Plim", "Ratings"}));
+    EXPECT_EQ(schema::scheduleImportTables(), std::vector<std::string>{"s2020"});
+    EXPECT_EQ(schema::namesTables(), (std::vector<std::string>{"FirstnamesMaster", "SurnamesMaster"}));
 }
 
 class SchemaTest : public ::testing::Test {

@@ -394,6 +394,25 @@ CREATE TABLE IF NOT EXISTS mood (
 );
 )sql";
 
+// The fixture as supplied for import; an empty slot has null teams.
+constexpr std::string_view kScheduleImportTables = R"sql(
+CREATE TABLE IF NOT EXISTS s2020 (
+    Rnd     INTEGER DEFAULT 0,
+    teams   TEXT COLLATE NOCASE DEFAULT NULL,
+    venue   TEXT COLLATE NOCASE DEFAULT NULL,
+    sdate   TEXT DEFAULT ''
+);
+)sql";
+
+constexpr std::string_view kNamesTables = R"sql(
+CREATE TABLE IF NOT EXISTS SurnamesMaster (
+    Surname     TEXT COLLATE NOCASE DEFAULT ''
+);
+CREATE TABLE IF NOT EXISTS FirstnamesMaster (
+    FirstName   TEXT COLLATE NOCASE DEFAULT ''
+);
+)sql";
+
 // One row per match the player was named in: the match's kind ("Season",
 // "Pre", "Finals"), his club, the season, the round and the opponent, then
 // his figures.
@@ -518,6 +537,16 @@ void createTemplatesDb(Database& db) {
     t.commit();
 }
 
+void createScheduleImportDb(Database& db) {
+    db.execScript(kScheduleImportTables);
+}
+
+void createNamesDb(Database& db) {
+    auto t = db.transaction();
+    db.execScript(kNamesTables);
+    t.commit();
+}
+
 void ensurePlayerGameTable(Database& db, std::string_view fullName) {
     db.execScript(createTable(quoteIdentifier(fullName), kPlayerGameColumns));
 }
@@ -560,6 +589,14 @@ std::vector<std::string> rosterListTables() {
 
 std::vector<std::string> templatesTables() {
     return sortedNoCase({"Ratings", "Plim"});
+}
+
+std::vector<std::string> scheduleImportTables() {
+    return {"s2020"};
+}
+
+std::vector<std::string> namesTables() {
+    return sortedNoCase({"SurnamesMaster", "FirstnamesMaster"});
 }
 
 }  // namespace quendara::schema

@@ -44,6 +44,15 @@ void createRosterListDb(Database& db);
 // lists/templates/templates.mdb: Ratings and Plim, one row per template.
 void createTemplatesDb(Database& db);
 
+// data/schedules/s2020.mdb, the source of the fixture import: table s2020,
+// one row per match (Rnd, teams "Home Club v Away Club", venue, sdate
+// "Fri 20 3").
+void createScheduleImportDb(Database& db);
+
+// The developer's name database: SurnamesMaster (Surname) and
+// FirstnamesMaster (FirstName).
+void createNamesDb(Database& db);
+
 // Makes the game-by-game table of one player (named by his full name, any
 // text) in a season statistics database when it is missing.
 void ensurePlayerGameTable(Database& db, std::string_view fullName);
@@ -71,6 +80,8 @@ std::vector<std::string> seasonDataTables();
 std::vector<std::string> playerHistoryTables();
 std::vector<std::string> rosterListTables();
 std::vector<std::string> templatesTables();
+std::vector<std::string> scheduleImportTables();
+std::vector<std::string> namesTables();
 
 }  // namespace schema
 }  // namespace quendara
