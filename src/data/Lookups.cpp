@@ -1,0 +1,132 @@
+#include "data/Lookups.h"
+
+#include <array>
+
+#include "data/Random.h"
+
+namespace quendara {
+
+namespace {
+
+struct Club {
+    std::string_view code;
+    std::string_view nickname;
+    std::string_view name;
+    std::string_view state;
+};
+
+// Gold Coast and Greater Western Sydney are a Queensland and a New South
+// Wales club.
+constexpr std::array<Club, 18> kClubs = {{
+    {"CA", "Blues", "Carlton", "VIC"},
+    {"ES", "Bombers", "Essendon", "VIC"},
+    {"WB", "Bulldogs", "Western Bulldogs", "VIC"},
+    {"GE", "Cats", "Geelong", "VIC"},
+    {"AD", "Crows", "Adelaide", "SA"},
+    {"ME", "Demons", "Melbourne", "VIC"},
+    {"FR", "Dockers", "Fremantle", "WA"},
+    {"WC", "Eagles", "West Coast", "WA"},
+    {"HW", "Hawks", "Hawthorn", "VIC"},
+    {"KA", "Kangaroos", "North Melbourne", "VIC"},
+    {"BR", "Lions", "Brisbane", "QLD"},
+    {"CW", "Magpies", "Collingwood", "VIC"},
+    {"PA", "Power", "Port Adelaide", "SA"},
+    {"SK", "Saints", "St Kilda", "VIC"},
+    {"SY", "Swans", "Sydney", "NSW"},
+    {"RI", "Tigers", "Richmond", "VIC"},
+    {"GC", "Suns", "Gold Coast", "QLD"},
+    {"GW", "Giants", "Greater Western Sydney", "NSW"},
+}};
+
+const Club* byNickname(std::string_view nickname) {
+    for (const Club& c : kClubs) {
+        if (c.nickname == nickname) return &c;
+    }
+    return nullptr;
+}
+
+struct Zone {
+    std::string_view name;
+    std::string_view code;
+    int nonKeyCategory;
+    int keyCategory;
+};
+
+constexpr std::array<Zone, 6> kZones = {{
+    {"Back Fifty", "BF", 0, 5},
+    {"Back", "B", 1, 6},
+    {"Center", "C", 2, 2},
+    {"Forward", "F", 3, 7},
+    {"Forward Fifty", "FF", 4, 8},
+    {"Ruck", "R", 9, 9},
+}};
+
+}  // namespace
+
+std::string convertCodeToNickname(std::string_view code) {
+    if (code == "NM") return "Kangaroos";
+    if (code == "BL") return "Lions";
+    for (const Club& c : kClubs) {
+        if (c.code == code) return std::string(c.nickname);
+    }
+    return {};
+}
+
+std::string convertNicknameToCode(std::string_view nickname) {
+    const Club* c = byNickname(nickname);
+    return c ? std::string(c->code) : std::string();
+}
+
+std::string convertNicknameToClub(std::string_view nickname) {
+    if (nickname == "Kangaroos") return "Kangaroos";
+    const Club* c = byNickname(nickname);
+    return c ? std::string(c->name) : std::string();
+}
+
+std::string convertClubToNickname(std::string_view clubName) {
+    if (clubName == "GWS") return "Giants";
+    for (const Club& c : kClubs) {
+        if (c.name == clubName) return std::string(c.nickname);
+    }
+    return {};
+}
+
+std::string getClubState(std::string_view nickname) {
+    const Club* c = byNickname(nickname);
+    return c ? std::string(c->state) : std::string("VIC");
+}
+
+std::string getPos(std::string_view zoneName) {
+    for (const Zone& z : kZones) {
+        if (z.name == zoneName) return std::string(z.code);
+    }
+    return "-1";
+}
+
+std::string getPosName(std::string_view zoneCode) {
+    for (const Zone& z : kZones) {
+        if (z.code == zoneCode) return std::string(z.name);
+    }
+    return {};
+}
+
+int getTrainingCategory(std::string_view zoneName, std::int16_t keyPosition) {
+    for (const Zone& z : kZones) {
+        if (z.name == zoneName) return keyPosition != 0 ? z.keyCategory : z.nonKeyCategory;
+    }
+    return 0;
+}
+
+std::string getPhaseName(std::string_view phase) {
+    if (phase == "Pre") return "Pre-Season";
+    if (phase == "Off") return "Off-Season";
+    return std::string(phase);
+}
+
+std::int16_t parseYesNo(std::string_view text, Random& random) {
+    if (text == "Yes") return -1;
+    if (text == "No") return 0;
+    return random.random(2, 1) == 1 ? -1 : 0;
+}
+
+}  // namespace quendara

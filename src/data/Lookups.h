@@ -1,0 +1,41 @@
+#pragma once
+
+// Names under which clubs, positions and season phases appear in files,
+// databases and screens. Every comparison is exact and case-sensitive.
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace quendara {
+
+class Random;
+
+// Club code ("CA") to nickname ("Blues"); "NM" and "BL" also map. Empty
+// when unknown.
+std::string convertCodeToNickname(std::string_view code);
+// Nickname to code ("Kangaroos" gives "KA", "Lions" "BR"); empty when unknown.
+std::string convertNicknameToCode(std::string_view nickname);
+// Nickname to full club name; "Kangaroos" gives "Kangaroos". Empty when unknown.
+std::string convertNicknameToClub(std::string_view nickname);
+// Full club name to nickname; "North Melbourne", "Greater Western Sydney"
+// and "GWS" also map. Empty when unknown.
+std::string convertClubToNickname(std::string_view clubName);
+// Home state of a club; any unknown nickname gives "VIC".
+std::string getClubState(std::string_view nickname);
+
+// Zone name ("Back Fifty") to code ("BF"); any other text gives "-1".
+std::string getPos(std::string_view zoneName);
+// Zone code to name; any other text gives the empty string.
+std::string getPosName(std::string_view zoneCode);
+// Training category 0..9 of a zone for a key (keyPosition non-zero) or
+// non-key player; any other zone gives 0.
+int getTrainingCategory(std::string_view zoneName, std::int16_t keyPosition);
+
+// "Pre" gives "Pre-Season", "Off" "Off-Season"; other codes come back as given.
+std::string getPhaseName(std::string_view phase);
+
+// -1 for "Yes", 0 for "No", otherwise a coin flip drawn from random.
+std::int16_t parseYesNo(std::string_view text, Random& random);
+
+}  // namespace quendara
