@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "data/GroundOutline.h"
+
 namespace quendara {
 
 // Where the statistics screens and the lineup code find their data.
@@ -26,6 +28,7 @@ struct ProgramState {
     bool simRestOfWeek = false;
     bool simEntirePhase = false;
     bool crazySim = false;
+    GroundOutline groundOutline;  // loaded once at start-up (loadGrounds)
 };
 
 }  // namespace quendara
