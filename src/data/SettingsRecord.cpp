@@ -1,0 +1,201 @@
+#include "data/SettingsRecord.h"
+
+#include <algorithm>
+#include <cctype>
+#include <system_error>
+
+#include "data/FileNames.h"
+#include "data/RecordIO.h"
+
+namespace quendara {
+
+namespace fs = std::filesystem;
+
+std::vector<std::uint8_t> encodeSettings(const SettingsRecord& s) {
+    RecordWriter w;
+    w.i16(s.startYear);
+    w.i16(s.browserFirstYear);
+    w.i16(s.browserLastYear);
+    w.i16(s.reportTendency);
+    w.f64(s.goalAccGround);
+    w.f64(s.goalAccSetShot);
+    w.i16(s.markLongKick);
+    w.i16(s.markShortKick);
+    w.str(s.defaultList);
+    for (const auto& zone : s.areaTable) {
+        for (const auto& group : zone) {
+            for (std::int16_t v : group) w.i16(v);
+        }
+    }
+    return w.take();
+}
+
+SettingsRecord decodeSettings(std::span<const std::uint8_t> bytes, const std::string& fileName) {
+    RecordReader r(bytes, fileName);
+    SettingsRecord s;
+    s.startYear = r.i16();
+    s.browserFirstYear = r.i16();
+    s.browserLastYear = r.i16();
+    s.reportTendency = r.i16();
+    s.goalAccGround = r.f64();
+    s.goalAccSetShot = r.f64();
+    s.markLongKick = r.i16();
+    s.markShortKick = r.i16();
+    s.defaultList = r.str();
+    for (auto& zone : s.areaTable) {
+        for (auto& group : zone) {
+            for (std::int16_t& v : group) v = r.i16();
+        }
+    }
+    return s;
+}
+
+SettingsRecord factorySettings() {
+    SettingsRecord s;
+    s.startYear = 2020;
+    s.browserFirstYear = 1994;
+    s.browserLastYear = 2019;
+    s.reportTendency = 300;
+    s.goalAccGround = 0.1;
+    s.goalAccSetShot = 0.1;
+    s.markLongKick = 1320;
+    s.markShortKick = 520;
+    s.defaultList = std::string(kDefaultRosterList);
+    // [preset 1..7][group 1..4][zone 1..5]
+    static constexpr std::int16_t presets[7][4][5] = {
+        {{90, 60, 20, 10, 5}, {75, 80, 30, 25, 15}, {50, 55, 65, 30, 15}, {55, 60, 60, 25, 25}},   // Goal Attacking
+        {{40, 50, 60, 60, 45}, {25, 50, 70, 70, 65}, {20, 40, 80, 75, 70}, {15, 30, 60, 80, 75}},  // Defensive
+        {{95, 60, 15, 8, 4}, {85, 75, 25, 15, 5}, {60, 60, 60, 30, 15}, {50, 55, 55, 20, 20}},     // Full Forward
+        {{30, 40, 50, 70, 55}, {15, 40, 60, 80, 75}, {10, 30, 70, 85, 80}, {5, 20, 50, 90, 85}},   // Full Back
+        {{80, 70, 30, 20, 10}, {75, 80, 40, 30, 20}, {50, 70, 80, 70, 65}, {15, 30, 50, 80, 60}},  // Normal
+        {{85, 80, 45, 35, 25}, {80, 85, 50, 40, 30}, {60, 80, 90, 80, 75}, {20, 40, 60, 85, 75}},  // Work Hard
+        {{70, 60, 25, 15, 5}, {60, 70, 30, 20, 10}, {40, 60, 70, 60, 50}, {5, 20, 40, 70, 50}},    // Rest
+    };
+    for (int p = 1; p <= 7; ++p) {
+        for (int g = 1; g <= 4; ++g) {
+            for (int z = 1; z <= 5; ++z) s.areaTable[z][g][p] = presets[p - 1][g - 1][z - 1];
+        }
+    }
+    return s;
+}
+
+namespace {
+
+fs::path dataFolder(const fs::path& gameFolder) { return gameFolder / std::string(kDataFolder); }
+
+fs::path listDatabase(const fs::path& gameFolder, std::string_view list) {
+    fs::path folder = gameFolder / std::string(kListsFolder);
+    if (!list.empty()) folder /= pathFromName(list);
+    return folder / std::string(kSeasonStatsDb);
+}
+
+// The roster list name becomes a folder name; an empty one is allowed and
+// points at no list.
+void checkListName(const SettingsRecord& s, const std::string& fileName) {
+    if (s.defaultList.empty()) return;
+    if (auto problem = checkPathComponent(s.defaultList)) {
+        throw RecordFileError(fileName, "roster list \"" + s.defaultList + "\": " + *problem);
+    }
+}
+
+}  // namespace
+
+void Settings::setDefaultSettings(const fs::path& gameFolder) {
+    Settings fresh;
+    fresh.areaTable = areaTable;
+    fresh.defaultList = std::move(defaultList);
+    fresh.defaultListDb = listDatabase(gameFolder, kDefaultRosterList);
+    *this = std::move(fresh);
+}
+
+void Settings::apply(const SettingsRecord& r, const fs::path& gameFolder) {
+    startYear = r.startYear;
+    browserFirstYear = r.browserFirstYear;
+    browserLastYear = r.browserLastYear;
+    reportTendency = r.reportTendency;
+    goalAccGround = r.goalAccGround;
+    goalAccSetShot = r.goalAccSetShot;
+    markLongKick = r.markLongKick;
+    markShortKick = r.markShortKick;
+    defaultList = r.defaultList;
+    defaultListDb = listDatabase(gameFolder, defaultList);
+    areaTable = r.areaTable;
+}
+
+fs::path settingsPath(const fs::path& gameFolder, std::string_view name) {
+    const fs::path folder = dataFolder(gameFolder);
+    if (auto problem = checkPathComponent(name)) {
+        throw RecordFileError((folder / pathFromName(name)).string(), *problem);
+    }
+    return pathNoCase(folder, settingsFile(name));
+}
+
+SettingsRecord readSettings(const fs::path& gameFolder, std::string_view name) {
+    const fs::path path = settingsPath(gameFolder, name);
+    SettingsRecord s = decodeSettings(readFileBytes(path), path.string());
+    checkListName(s, path.string());
+    return s;
+}
+
+SettingsLoad loadSettings(const fs::path& gameFolder, std::string_view name, Settings& settings) {
+    SettingsRecord record;
+    try {
+        const fs::path path = settingsPath(gameFolder, name);
+        std::error_code ec;
+        if (!fs::is_regular_file(path, ec) || fs::file_size(path, ec) == 0) {
+            return {SettingsLoad::Missing, std::string(noSettingsFileMessage)};
+        }
+        record = readSettings(gameFolder, name);
+    } catch (const RecordFileError& e) {
+        return {SettingsLoad::Damaged, e.what()};
+    }
+    settings.apply(record, gameFolder);
+    return {};
+}
+
+void saveSettings(const fs::path& gameFolder, std::string_view name, const SettingsRecord& record) {
+    const fs::path path = settingsPath(gameFolder, name);
+    checkListName(record, path.string());
+    writeFileAtomic(path, encodeSettings(record));
+}
+
+bool restoreOriginal(const fs::path& gameFolder) {
+    const auto spare = resolveNoCase(dataFolder(gameFolder), std::string(kOriginalSettings) + ".bak");
+    std::error_code ec;
+    if (!spare || !fs::is_regular_file(*spare, ec)) return false;
+    writeFileAtomic(settingsPath(gameFolder, kOriginalSettings), readFileBytes(*spare));
+    return true;
+}
+
+bool deleteSetting(const fs::path& gameFolder, std::string_view name) {
+    const fs::path path = settingsPath(gameFolder, name);
+    std::error_code ec;
+    if (!fs::is_regular_file(path, ec)) return false;
+    if (!fs::remove(path, ec) || ec) {
+        throw RecordFileError(path.string(), "cannot delete file: " + ec.message());
+    }
+    return true;
+}
+
+std::vector<std::string> listSettingsNames(const fs::path& gameFolder) {
+    std::vector<std::string> names;
+    std::error_code ec;
+    for (fs::directory_iterator it(dataFolder(gameFolder), ec), end; !ec && it != end; it.increment(ec)) {
+        if (!it->is_regular_file(ec)) continue;
+        std::string ext = it->path().extension().string();
+        std::transform(ext.begin(), ext.end(), ext.begin(), [](unsigned char c) { return std::tolower(c); });
+        if (ext == kSettingsExtension) names.push_back(nameFromPath(it->path().stem()));
+    }
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+void installFactorySettings(const fs::path& gameFolder) {
+    const fs::path folder = dataFolder(gameFolder);
+    const auto bytes = encodeSettings(factorySettings());
+    for (const std::string file : {settingsFile(kOriginalSettings), std::string(kOriginalSettings) + ".bak"}) {
+        if (!resolveNoCase(folder, file)) writeFileAtomic(folder / file, bytes);
+    }
+}
+
+}  // namespace quendara

@@ -1,0 +1,152 @@
+#pragma once
+
+// The program's tuning values: their built-in defaults, and the settings
+// files `data/<name>.qzx` that replace nine of them, the default roster
+// list and the zone-presets table.
+
+#include <array>
+#include <cstdint>
+#include <filesystem>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace quendara {
+
+// Zone-presets table, indexed [zone 0..5][group 0..4][preset 0..7]; index 0
+// of each is unused. Presets 1..7: "Goal Attacking", "Defensive", "Full
+// Forward", "Full Back", "Normal", "Work Hard", "Rest". Groups 1..4: forward
+// fifty, forward, centre, ruck. Zones 1..5: forward fifty, forward, centre,
+// back, back fifty. Its memory order is the file's: preset fastest, then
+// group, then zone.
+using AreaTable = std::array<std::array<std::array<std::int16_t, 8>, 5>, 6>;
+
+// One settings file: 510 bytes plus the roster list name.
+struct SettingsRecord {
+    std::int16_t startYear = 0;
+    std::int16_t browserFirstYear = 0;
+    std::int16_t browserLastYear = 0;
+    std::int16_t reportTendency = 0;
+    double goalAccGround = 0;
+    double goalAccSetShot = 0;
+    std::int16_t markLongKick = 0;
+    std::int16_t markShortKick = 0;
+    std::string defaultList;  // roster list folder under lists/
+    AreaTable areaTable{};
+
+    bool operator==(const SettingsRecord&) const = default;
+};
+
+inline constexpr std::size_t settingsRecordFixedBytes = 510;
+
+std::vector<std::uint8_t> encodeSettings(const SettingsRecord& record);
+// fileName labels errors; bytes after the record are ignored. A shorter
+// input is a damaged file (RecordFileError).
+SettingsRecord decodeSettings(std::span<const std::uint8_t> bytes, const std::string& fileName);
+
+// The shipped values of original.qzx and original.bak.
+SettingsRecord factorySettings();
+
+// The tuning values in use. Members not in a settings file keep these
+// defaults for the whole run.
+struct Settings {
+    int reportTendency = 300;
+    int injuryChance = 160;
+    int coachReviewInterval = 46;
+    int throwInMin = 20;
+    int throwInMax = 28;
+    int crumbTackleChance = 3;
+    int crumbContestLimit = 34;
+    int ruckHitOutBase = 70;
+    int injuryReturnChance = 24;
+    int markFreeKickChance = 3;
+    int markLongKick = 1200;
+    int markShortKick = 490;
+    int ballUpScatter = 8;
+    double fatigueRateDefault = 2.75;
+    double confidenceRateDefault = 1;
+    int handballThreshold = 11;
+    int handballMarkMin = 7;
+    int runThreshold = 13;
+    double goalAccGround = 0;
+    double goalAccSetShot = 0;
+    int shotChanceBonus = 6;
+    int holdBallMax = 12;
+    int holdBallMin = 7;
+    AreaTable areaTable{};  // all 0 until a settings file is read
+    int tribunalGuiltyChance = 7;
+    int devRollMax = 45;
+    int devRollMin = 38;
+    int devDivisor = 55;
+    int levelUpBoost = 25;
+    float devRandomScale = 5;
+    int trainingInjuryFactor = 6;
+    int tradeFrequency = 9;
+    int scoutHomeStateChance = 30;
+    int homeStateBonus = 12;
+    int homesickChance = 16;
+    double rookieListFactor = 0.7;
+    double resignAcceptScale = 0.2;
+    std::int32_t salaryCap = 6000000;
+    int startYear = 2020;
+    int browserLastYear = 2019;
+    int browserFirstYear = 1994;
+    std::string defaultList;  // empty until a settings file is read
+    std::string programVersion = "3.01";
+    std::filesystem::path defaultListDb;  // lists/<defaultList>/seasonStats.mdb
+    bool usePotential = true;
+
+    // Every default above; the table and the roster list name are kept.
+    // defaultListDb becomes lists/default2020/seasonStats.mdb under the
+    // game folder.
+    void setDefaultSettings(const std::filesystem::path& gameFolder);
+
+    // Takes the nine file values, the roster list name and the table, and
+    // points defaultListDb at that list's database.
+    void apply(const SettingsRecord& record, const std::filesystem::path& gameFolder);
+};
+
+// data/<name>.qzx under the game folder. Throws RecordFileError when the
+// name is not one plain file name.
+std::filesystem::path settingsPath(const std::filesystem::path& gameFolder, std::string_view name);
+
+// The text shown when a settings file cannot be found.
+inline constexpr std::string_view noSettingsFileMessage = "No settings file found";
+inline constexpr std::string_view noRestoreFileMessage = "No restore file found";
+
+struct SettingsLoad {
+    enum Status { Loaded, Missing, Damaged };
+    Status status = Loaded;
+    std::string message;  // empty when loaded
+};
+
+// Reads data/<name>.qzx into settings. A missing or empty file, a damaged
+// or short one, or a name that is not one file name changes nothing and
+// comes back with the message to show.
+SettingsLoad loadSettings(const std::filesystem::path& gameFolder, std::string_view name, Settings& settings);
+
+// The record of data/<name>.qzx (the editor's reader). Throws
+// RecordFileError when it is missing or damaged; never creates it.
+SettingsRecord readSettings(const std::filesystem::path& gameFolder, std::string_view name);
+
+// Writes one whole record to data/<name>.qzx. Throws RecordFileError when
+// the name or the roster list name is not one plain file name, or the
+// write fails; the old file is then unchanged.
+void saveSettings(const std::filesystem::path& gameFolder, std::string_view name, const SettingsRecord& record);
+
+// Copies data/original.bak over data/original.qzx; false when there is no
+// original.bak.
+bool restoreOriginal(const std::filesystem::path& gameFolder);
+
+// Deletes data/<name>.qzx; false when there was none.
+bool deleteSetting(const std::filesystem::path& gameFolder, std::string_view name);
+
+// The names (without .qzx) of the settings files of data/, sorted.
+std::vector<std::string> listSettingsNames(const std::filesystem::path& gameFolder);
+
+// Writes original.qzx and original.bak from the factory values where they
+// are missing; files present are left alone.
+void installFactorySettings(const std::filesystem::path& gameFolder);
+
+}  // namespace quendara
