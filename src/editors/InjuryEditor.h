@@ -1,0 +1,56 @@
+#pragma once
+
+// The injury editor's operations on data/injuries.dat. Every operation reads
+// the file, changes it and writes it back; nothing is kept in between.
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "editors/EditorMessage.h"
+#include "editors/InjuryTable.h"
+
+namespace quendara {
+
+// The fields of the Add or Edit frame, as typed.
+struct InjuryFields {
+    std::string name;
+    std::string avgDays;
+    std::string chance;
+    std::string levels;
+    bool sided = false;
+
+    bool operator==(const InjuryFields&) const = default;
+};
+
+class InjuryEditor {
+public:
+    static constexpr const char* title = "Injury Editor";
+
+    explicit InjuryEditor(std::filesystem::path file);
+
+    // The names 1..n in order, and the message to show (no table, damage).
+    struct Listing {
+        std::vector<std::string> names;
+        EditorOutcome message;
+    };
+    Listing displayInjury() const;
+
+    // The Edit fields for list position listIndex (kind listIndex + 1).
+    std::optional<InjuryFields> fillInjury(int listIndex) const;
+
+    EditorOutcome add(const InjuryFields& fields);
+    // listIndex -1: nothing selected.
+    EditorOutcome edit(int listIndex, const InjuryFields& fields);
+    // Careers keep injuries by position, so a kind is never removed: this
+    // only explains how to retire one.
+    EditorOutcome remove(int listIndex);
+
+    const std::filesystem::path& file() const { return file_; }
+
+private:
+    std::filesystem::path file_;
+};
+
+}  // namespace quendara
