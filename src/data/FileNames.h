@@ -36,6 +36,13 @@ inline constexpr std::string_view kScheduleDataFile = "scheduleData.dat";
 inline constexpr std::string_view kInjuriesFile = "injuries.dat";
 inline constexpr std::string_view kReportsFile = "reports.dat";
 inline constexpr std::string_view kGroundsFile = "grounds.dat";
+inline constexpr std::string_view kStatesFile = "states.dat";
+inline constexpr std::string_view kTownsFile = "towns.dat";
+inline constexpr std::string_view kScoutingFile = "scouting.dat";
+
+// Name lists of the data folder, one name a line.
+inline constexpr std::string_view kFirstNamesFile = "firstnamesMaster.txt";
+inline constexpr std::string_view kSurnamesFile = "surnamesMaster.txt";
 
 // A club's files (the club by its file name, e.g. "Cats").
 std::string clubListFile(std::string_view club);       // "Cats_List.qzp"

@@ -3,10 +3,10 @@
 #include <fstream>
 #include <sstream>
 
+#include "data/FileNames.h"
 #include "data/Random.h"
 #include "editors/DelimitedText.h"
 #include "editors/GameTableError.h"
-#include "editors/GameTableFiles.h"
 
 namespace quendara {
 
@@ -37,8 +37,8 @@ const std::string& drawName(const std::vector<std::string>& list, Random& random
 
 NameLists storeNames(const std::filesystem::path& dataFolder) {
     NameLists lists;
-    lists.surnames = readNameFile(dataFolder / gametables::surnamesFile);
-    lists.firstNames = readNameFile(dataFolder / gametables::firstNamesFile);
+    lists.surnames = readNameFile(pathNoCase(dataFolder, kSurnamesFile));
+    lists.firstNames = readNameFile(pathNoCase(dataFolder, kFirstNamesFile));
     return lists;
 }
 
@@ -46,8 +46,8 @@ std::string getFirstName(const NameLists& names, Random& random) { return drawNa
 std::string getSurname(const NameLists& names, Random& random) { return drawName(names.surnames, random); }
 
 LocationTables storeLocations(const std::filesystem::path& dataFolder) {
-    const auto statesPath = dataFolder / gametables::statesFile;
-    const auto townsPath = dataFolder / gametables::townsFile;
+    const auto statesPath = pathNoCase(dataFolder, kStatesFile);
+    const auto townsPath = pathNoCase(dataFolder, kTownsFile);
     auto states = readStateFile(statesPath);
     if (!states) throw GameTableError("The state table " + statesPath.string() + " is missing or empty.");
     auto towns = readTownFile(townsPath);

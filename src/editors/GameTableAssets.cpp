@@ -3,10 +3,11 @@
 #include <fstream>
 #include <sstream>
 
+#include "data/FileNames.h"
 #include "data/RecordIO.h"
-#include "editors/GameTableError.h"
-#include "editors/GameTableFiles.h"
+#include "data/TextCodec.h"
 #include "editors/FieldText.h"
+#include "editors/GameTableError.h"
 
 namespace quendara {
 
@@ -81,7 +82,8 @@ std::string readText(const std::filesystem::path& file) {
     if (!in) throw GameTableError("The game table source " + file.string() + " is missing or cannot be read.");
     std::ostringstream s;
     s << in.rdbuf();
-    return s.str();
+    // Sources are written in UTF-8; the game's files hold Windows-1252.
+    return utf8ToCp1252(s.str());
 }
 
 }  // namespace
@@ -167,36 +169,36 @@ std::vector<std::string> installGameTableFiles(const std::filesystem::path& data
     fs::create_directories(dataFolder);
     std::vector<std::string> written;
     const fs::path tables = assetsFolder / "gametables";
-    const auto missing = [&](const char* name) { return !fs::exists(dataFolder / name); };
-    const auto put = [&](const char* name, const std::vector<std::uint8_t>& bytes) {
+    const auto missing = [&](std::string_view name) { return !resolveNoCase(dataFolder, name); };
+    const auto put = [&](std::string_view name, const std::vector<std::uint8_t>& bytes) {
         writeFileAtomic(dataFolder / name, bytes);
         written.emplace_back(name);
     };
 
-    if (missing(gametables::injuriesFile)) {
+    if (missing(kInjuriesFile)) {
         const auto src = tables / "injuries.txt";
-        put(gametables::injuriesFile, encodeInjuryTable(parseInjuryText(readText(src), src.string())));
+        put(kInjuriesFile, encodeInjuryTable(parseInjuryText(readText(src), src.string())));
     }
-    if (missing(gametables::reportsFile)) {
+    if (missing(kReportsFile)) {
         const auto src = tables / "reports.txt";
-        put(gametables::reportsFile, encodeReportTable(parseReportText(readText(src), src.string())));
+        put(kReportsFile, encodeReportTable(parseReportText(readText(src), src.string())));
     }
-    if (missing(gametables::statesFile) || missing(gametables::townsFile)) {
-        // The towns refer to the states by position: the shipped pair goes
-        // together, and a state table already there is what towns must fit.
+    if (missing(kStatesFile) || missing(kTownsFile)) {
+        // Towns refer to their state by position, so the shipped towns are
+        // built against the shipped states.
         const auto stateSrc = tables / "states.txt";
         const auto townSrc = tables / "towns.txt";
         const StateTable shipped = parseStateText(readText(stateSrc), stateSrc.string());
         const TownTable towns = parseTownText(readText(townSrc), shipped, townSrc.string());
-        if (missing(gametables::statesFile)) put(gametables::statesFile, encodeStateTable(shipped));
-        if (missing(gametables::townsFile)) put(gametables::townsFile, encodeTownTable(towns));
+        if (missing(kStatesFile)) put(kStatesFile, encodeStateTable(shipped));
+        if (missing(kTownsFile)) put(kTownsFile, encodeTownTable(towns));
     }
-    if (missing(gametables::scoutingFile)) {
+    if (missing(kScoutingFile)) {
         const auto src = tables / "scouting.txt";
-        put(gametables::scoutingFile, encodeScoutingPhrases(parseScoutingText(readText(src), src.string())));
+        put(kScoutingFile, encodeScoutingPhrases(parseScoutingText(readText(src), src.string())));
     }
-    const std::pair<const char*, const char*> nameLists[] = {{gametables::firstNamesFile, "firstnames.txt"},
-                                                             {gametables::surnamesFile, "surnames.txt"}};
+    const std::pair<std::string_view, const char*> nameLists[] = {{kFirstNamesFile, "firstnames.txt"},
+                                                                  {kSurnamesFile, "surnames.txt"}};
     for (const auto& [target, source] : nameLists) {
         if (!missing(target)) continue;
         const auto src = assetsFolder / "names" / source;

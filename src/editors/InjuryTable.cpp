@@ -2,9 +2,9 @@
 
 #include <filesystem>
 
+#include "data/FileNames.h"
 #include "data/RecordIO.h"
 #include "editors/GameTableError.h"
-#include "editors/GameTableFiles.h"
 #include "editors/TableLists.h"
 
 namespace quendara {
@@ -64,7 +64,7 @@ std::optional<std::string> validateInjuryTable(const InjuryTable& table) {
 }
 
 InjuryTable loadInjuryTable(const std::filesystem::path& dataFolder) {
-    const auto file = dataFolder / gametables::injuriesFile;
+    const auto file = pathNoCase(dataFolder, kInjuriesFile);
     auto table = readInjuryFile(file);
     if (!table) {
         throw GameTableError("The injury table " + file.string() + " is missing or empty.");

@@ -1,10 +1,9 @@
 #include "editors/LocationEditor.h"
 
-#include <SQLiteCpp/SQLiteCpp.h>
-
+#include "data/Database.h"
+#include "data/FileNames.h"
 #include "editors/EditorSupport.h"
 #include "editors/FieldText.h"
-#include "editors/GameTableFiles.h"
 
 namespace quendara {
 
@@ -27,8 +26,8 @@ EditorMessage badChance(const std::string& text) {
 
 LocationEditor::LocationEditor(std::filesystem::path dataFolder) : dataFolder_(std::move(dataFolder)) {}
 
-std::filesystem::path LocationEditor::statesFile() const { return dataFolder_ / gametables::statesFile; }
-std::filesystem::path LocationEditor::townsFile() const { return dataFolder_ / gametables::townsFile; }
+std::filesystem::path LocationEditor::statesFile() const { return pathNoCase(dataFolder_, kStatesFile); }
+std::filesystem::path LocationEditor::townsFile() const { return pathNoCase(dataFolder_, kTownsFile); }
 
 LocationEditor::StateListing LocationEditor::displayStates() const {
     StateListing out;
@@ -183,13 +182,13 @@ EditorOutcome LocationEditor::importList(const std::filesystem::path& database) 
         }
         const StateTable states = readStateFile(statesFile()).value_or(StateTable{});
         TownTable towns = readTownFile(townsFile()).value_or(TownTable{});
-        SQLite::Database db(database.string(), SQLite::OPEN_READONLY);
-        SQLite::Statement q(db, "SELECT DISTINCT town, state FROM Ratings ORDER BY state");
+        Database db(database, OpenMode::ReadOnly);
+        RecordSet rows = db.query("SELECT DISTINCT town, state FROM Ratings ORDER BY state");
         int added = 0;
         int skipped = 0;
-        while (q.executeStep()) {
-            const std::string town = q.getColumn(0).isNull() ? "" : q.getColumn(0).getString();
-            const std::string state = q.getColumn(1).isNull() ? "" : q.getColumn(1).getString();
+        for (; !rows.eof(); rows.moveNext()) {
+            const std::string town = rows.value(0).isNull() ? "" : rows.value(0).toText();
+            const std::string state = rows.value(1).isNull() ? "" : rows.value(1).toText();
             int position = 0;
             for (std::size_t s = 0; s < states.states.size(); ++s) {
                 if (states.states[s].name == state) {

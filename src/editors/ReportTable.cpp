@@ -1,8 +1,8 @@
 #include "editors/ReportTable.h"
 
+#include "data/FileNames.h"
 #include "data/RecordIO.h"
 #include "editors/GameTableError.h"
-#include "editors/GameTableFiles.h"
 #include "editors/TableLists.h"
 
 namespace quendara {
@@ -63,7 +63,7 @@ std::optional<std::string> validateReportTable(const ReportTable& table) {
 }
 
 ReportTable loadReportTable(const std::filesystem::path& dataFolder) {
-    const auto file = dataFolder / gametables::reportsFile;
+    const auto file = pathNoCase(dataFolder, kReportsFile);
     auto table = readReportFile(file);
     if (!table) {
         throw GameTableError("The report table " + file.string() + " is missing or empty.");

@@ -3,11 +3,11 @@
 #include <fstream>
 #include <sstream>
 
+#include "data/FileNames.h"
 #include "data/Random.h"
 #include "data/RecordIO.h"
 #include "editors/DelimitedText.h"
 #include "editors/GameTableError.h"
-#include "editors/GameTableFiles.h"
 
 namespace quendara {
 
@@ -124,7 +124,7 @@ std::optional<std::string> validateScoutingPhrases(const ScoutingPhrases& p) {
 }
 
 ScoutingPhrases loadScoutingPhrases(const std::filesystem::path& dataFolder) {
-    const auto file = dataFolder / gametables::scoutingFile;
+    const auto file = pathNoCase(dataFolder, kScoutingFile);
     auto p = readScoutingFile(file);
     if (!p) throw GameTableError("The scouting phrases file " + file.string() + " is missing or empty.");
     if (auto why = validateScoutingPhrases(*p)) throw GameTableError(*why + " (" + file.string() + ")");
