@@ -8,7 +8,7 @@
 
 #include "data/Database.h"
 #include "data/FileNames.h"
-#include "data/NumberRules.h"
+#include "market/ContractValue.h"
 #include "data/RecordIO.h"
 #include "data/TeamList.h"
 
@@ -113,32 +113,6 @@ struct ClubUpdate {
     std::string club;
     TeamListFile list;
 };
-
-// Contract value bands of a player of age group 0 (the re-signing order
-// always uses group 0).
-int overallBand(float overallTimes10) {
-    static constexpr std::pair<float, int> bands[] = {{10, 0},  {30, 1},  {50, 2},  {60, 3},  {65, 4},  {70, 5},
-                                                      {75, 6},  {80, 8},  {85, 10}, {90, 11}, {95, 13}};
-    for (const auto& [upTo, value] : bands)
-        if (overallTimes10 <= upTo)
-            return value;
-    return 15;
-}
-
-int potentialBand(double potential) {
-    static constexpr std::pair<double, int> bands[] = {{10, 1}, {20, 2}, {30, 3},  {40, 4},  {50, 6}, {60, 7},
-                                                       {70, 8}, {80, 9}, {85, 11}, {90, 12}, {95, 13}};
-    for (const auto& [upTo, value] : bands)
-        if (potential <= upTo)
-            return value;
-    return 15;
-}
-
-int contractValue(float overall, double potential, const std::string& lineupType, double rookieListFactor) {
-    const double mean = (overallBand(overall * 10.0f) + potentialBand(potential)) / 2.0;
-    const double factor = lineupType == "r" ? rookieListFactor : 1.0;
-    return cint(mean * factor * 1.0 * 10.0);  // age group 0: factor 1
-}
 
 enum class ListKind { All, Rookies, Veterans };
 
@@ -259,7 +233,7 @@ std::vector<std::string> resignPriority(const fs::path& careerFolder, const fs::
             if (!list)
                 list = readTeamList(rosterFolder, club);
             const PlayerRecord p = getPlayerFromList(*list, name);
-            scored.emplace_back(name, contractValue(p.overall, p.potential, p.lineupType, rookieListFactor) + bonus);
+            scored.emplace_back(name, calcContractValue(p.overall, p.potential, 0, p.lineupType, rookieListFactor) + bonus);
         }
     };
     addGroup("contract = 1 AND PendingContract = 0", 100);
