@@ -1,0 +1,230 @@
+#include "match/engine/Clock.h"
+
+#include <algorithm>
+#include <string>
+
+#include "match/engine/Commentary.h"
+#include "match/engine/MatchContext.h"
+#include "match/engine/ZoneLists.h"
+
+namespace quendara {
+
+namespace {
+
+constexpr int kExtraHalfMinutes = 5;
+
+void addMinutes(std::int16_t& field, int minutes) { field = static_cast<std::int16_t>(field + minutes); }
+
+void setClock(MatchContext& ctx, int minutes, int seconds) {
+    ctx.state.clockMinutes = minutes;
+    ctx.state.clockSeconds = seconds;
+    ctx.observer.clockShown(minutes, seconds);
+}
+
+bool sidesLevel(const MatchState& s) {
+    return s.team(Side::Team1).score.total() == s.team(Side::Team2).score.total();
+}
+
+// What the match screen keeps of each quarter's end.
+void updateQuarterScoreboard(MatchContext& ctx) {
+    MatchState& s = ctx.state;
+    const int ended = s.currentQuarter - 1;
+    if (ended < 1 || ended > 3) return;
+    for (TeamState& t : s.teams) t.scoreAtQuarterEnd[static_cast<std::size_t>(ended)] = t.score;
+    ctx.observer.quarterScoreboard();
+}
+
+void declareFullTime(MatchContext& ctx, std::string_view line) {
+    ctx.observer.fullTime();
+    if (ctx.shown()) say(ctx, LineColours::Neutral, line);
+}
+
+// Two halves of five minutes; the clock shows 4:60 at their start.
+void startExtraHalf(MatchContext& ctx, std::string_view line) {
+    MatchState& s = ctx.state;
+    ctx.observer.quarterLabel("Extra");
+    ctx.observer.startButtonShown(true);
+    if (ctx.shown()) say(ctx, LineColours::Neutral, line);
+    setClock(ctx, kExtraHalfMinutes - 1, 60);
+    s.chartQuartLength = 5;
+    s.chartMinuteInGame = 1;
+    s.chartQuarterNum = 4;
+    if (s.matchKind == MatchKind::FinalsC || s.matchKind == MatchKind::Finals || s.matchKind == MatchKind::Pre) {
+        ctx.observer.matchScreenRow();
+    }
+}
+
+void newExtraTime(MatchContext& ctx, std::string_view line) {
+    ctx.state.currentQuarter = 10;
+    startExtraHalf(ctx, line);
+}
+
+// After quarter 4 or an extra-time half of a finals or pre-season match.
+void checkExtraTime(MatchContext& ctx) {
+    MatchState& s = ctx.state;
+    if (s.currentQuarter == 11) {
+        startExtraHalf(ctx, "The siren goes and that's the first half of extra time");
+    } else if (s.currentQuarter == 12) {
+        if (!sidesLevel(s)) {
+            declareFullTime(ctx, "The siren goes and that's then end of extra time and the game!");
+            s.currentQuarter = 5;
+        } else {
+            newExtraTime(ctx, "The siren goes and we need even more extra time!!!");
+        }
+    } else if (!sidesLevel(s)) {
+        declareFullTime(ctx, "The siren goes and that's then end of the game");
+        if (ctx.shown()) ctx.observer.showAdvancedScoreboard();
+    } else {
+        newExtraTime(ctx, "The siren goes and it's a draw so we need extra time!!");
+    }
+}
+
+void quarterBreak(MatchContext& ctx, int quarterJustEnded) {
+    MatchState& s = ctx.state;
+    ctx.observer.startButtonShown(true);
+    if (ctx.shown()) {
+        const std::string number = std::to_string(s.currentQuarter);
+        ctx.observer.quarterLabel(number);
+        say(ctx, LineColours::Neutral,
+            "The siren goes and that's the end of quarter number " + std::to_string(quarterJustEnded));
+        if (!s.continuousMode) ctx.observer.showAdvancedScoreboard();
+    }
+    if (isBackgroundKind(s.matchKind) || isUserCareerKind(s.matchKind)) ctx.observer.matchScreenRow();
+}
+
+void fullTime(MatchContext& ctx) {
+    MatchState& s = ctx.state;
+    ctx.observer.fullTime();
+    ctx.observer.quarterLabel("Final");
+    if (ctx.shown()) {
+        say(ctx, LineColours::Neutral, "The siren goes and that's then end of the game");
+        if (!s.continuousMode) ctx.observer.showAdvancedScoreboard();
+    }
+    ctx.observer.startButtonShown(false);
+    for (TeamState& t : s.teams) t.scoreAtQuarterEnd[4] = t.score;
+    ctx.observer.quarterScoreboard();
+}
+
+void endQuarter(MatchContext& ctx) {
+    MatchState& s = ctx.state;
+    s.eventCount = 0;
+    s.quarterState = QuarterState::End;
+    ballToCentre(ctx);
+    if (s.currentQuarter == 10 || s.currentQuarter == 11) ++s.extraHalvesPlayed;
+    int ended = s.currentQuarter;
+    ++s.currentQuarter;
+    updateQuarterScoreboard(ctx);
+    if (ctx.hooks.injuries != nullptr) ctx.hooks.injuries->benchCheck(ctx, true);
+    if (s.continuousMode && s.currentQuarter > 4) {
+        s.currentQuarter = 1;
+        ended = 4;
+    }
+    if (s.currentQuarter > 4) {
+        if (s.seasonPhase == "Finals" || s.seasonPhase == "Pre") checkExtraTime(ctx);
+    } else {
+        quarterBreak(ctx, ended);
+    }
+    if (s.currentQuarter != 10 && s.currentQuarter != 11) setClock(ctx, s.matchQuarterLength, 0);
+    s.chartQuartLength = s.matchQuarterLength;
+    s.chartMinuteInGame = s.matchQuarterLength - s.clockMinutes;
+    s.chartQuarterNum = s.currentQuarter;
+    if (ctx.shown()) {
+        for (Side side : {Side::Team1, Side::Team2}) {
+            ctx.observer.scoreChartPoint(side, s.chartQuartLength, s.chartMinuteInGame, s.chartQuarterNum,
+                                         s.team(side).score.total());
+        }
+    }
+    if (s.currentQuarter == 5) fullTime(ctx);
+}
+
+}  // namespace
+
+bool takeClockTime(MatchContext& ctx, int seconds) {
+    MatchState& s = ctx.state;
+    s.clockSeconds -= seconds;
+    if (s.clockMinutes == 0 && s.clockSeconds <= 0) {
+        s.clockSeconds = 0;
+        displayTime(ctx);
+        return false;
+    }
+    if (s.clockSeconds < 0) {
+        s.clockMinutes -= 1;
+        s.clockSeconds += 60;
+    }
+    displayTime(ctx);
+    return !s.quarterEnded();
+}
+
+void displayTime(MatchContext& ctx) {
+    MatchState& s = ctx.state;
+    if (s.clockMinutes > 0 || s.clockSeconds > 0) {
+        timebasedfunctions(ctx);
+        if (ctx.hooks.coach != nullptr) ctx.hooks.coach->tick(ctx);
+        ++s.eventCount;
+        if (ctx.shown()) {
+            ctx.observer.lineupRefresh(Side::Team1);
+            ctx.observer.lineupRefresh(Side::Team2);
+            ctx.observer.clockShown(s.clockMinutes, s.clockSeconds);
+        }
+        return;
+    }
+    endQuarter(ctx);
+}
+
+void timebasedfunctions(MatchContext& ctx) {
+    MatchState& s = ctx.state;
+    if (s.clockMinutes == s.matchQuarterLength && s.clockSeconds == 0) return;
+    if (s.reportsOn && s.eventCount % 35 == 0 && ctx.hooks.reports != nullptr) ctx.hooks.reports->reportDraw(ctx);
+    if (s.injuriesOn && s.eventCount % 40 == 0 && ctx.hooks.injuries != nullptr) {
+        ctx.hooks.injuries->injuryDraw(ctx);
+    }
+    if (s.eventCount % 8 == 0) calcGameTime(ctx);
+}
+
+int elapsedMatchMinutes(const MatchContext& ctx) {
+    const MatchState& s = ctx.state;
+    const int L = s.matchQuarterLength;
+    int periodSeconds = L * 60;
+    int before = L * (std::clamp(s.currentQuarter, 1, 5) - 1);
+    if (s.currentQuarter == 10 || s.currentQuarter == 11) {
+        periodSeconds = kExtraHalfMinutes * 60;
+        before = 4 * L + kExtraHalfMinutes * s.extraHalvesPlayed;
+    }
+    const int played = std::max(0, periodSeconds - (s.clockMinutes * 60 + s.clockSeconds));
+    return before + (played + 59) / 60;
+}
+
+void calcGameTime(MatchContext& ctx) {
+    MatchState& s = ctx.state;
+    const int elapsed = elapsedMatchMinutes(ctx);
+    if (elapsed != s.timedMinutes) {
+        const int diff = elapsed - s.timedMinutes;
+        if (diff > 0) {
+            for (Side side : {Side::Team1, Side::Team2}) {
+                TeamState& team = s.team(side);
+                for (int slot = 0; slot < kFieldSlots; ++slot) {
+                    const int entry = team.slotEntry(slot);
+                    if (entry < 0) continue;
+                    PlayerRecord& p = team.player(entry);
+                    addMinutes(p.gameTime, diff);
+                    switch (slotGroup(slot)) {
+                    case SlotGroup::Back: addMinutes(p.minutesB, diff); break;
+                    case SlotGroup::BackFifty: addMinutes(p.minutesBF, diff); break;
+                    case SlotGroup::Center: addMinutes(p.minutesC, diff); break;
+                    case SlotGroup::Forward: addMinutes(p.minutesF, diff); break;
+                    case SlotGroup::ForwardFifty: addMinutes(p.minutesFF, diff); break;
+                    case SlotGroup::Ruck: addMinutes(p.minutesR, diff); break;
+                    case SlotGroup::Inter: break;
+                    }
+                    addMinutes(p.matchKeyPos == -1 ? p.minutesKey : p.minutesNonKey, diff);
+                }
+            }
+        }
+        s.timedMinutes = elapsed;
+    }
+    if (isBackgroundKind(s.matchKind) && s.chartQuartLength > 0) {
+        ctx.observer.matchProgress(std::min(100, elapsed * 100 / (s.chartQuartLength * 4)));
+    }
+}
+
+}  // namespace quendara

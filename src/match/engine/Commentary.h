@@ -1,0 +1,23 @@
+#pragma once
+
+// Adding commentary lines. Callers build text only when the match is shown
+// (ctx.shown()); hidden matches neither format nor wait.
+
+#include <initializer_list>
+#include <string_view>
+
+#include "match/engine/MatchObserver.h"
+
+namespace quendara {
+
+struct MatchContext;
+
+// A line in the given colours, then the wait of matchDelay.
+void say(MatchContext& ctx, LineColours colours, std::string_view text);
+// One of the texts chosen by a draw of 1..range (range 0: the number of
+// texts); a draw beyond the texts scrolls without a new text. Then the wait.
+void sayOneOf(MatchContext& ctx, LineColours colours, std::initializer_list<std::string_view> texts, int range = 0);
+// A wait of factor x matchDelay when the match is shown.
+void waitDelay(MatchContext& ctx, double factor = 1.0);
+
+}  // namespace quendara

@@ -1,0 +1,66 @@
+#pragma once
+
+// The engine's interfaces to the work other subsystems do during a match:
+// the computer coach, injuries, tribunal reports and the match analysis.
+// A hook left null is switched off; hidden matches and tests may run with
+// all of them off.
+
+#include "match/engine/AnalysisEvent.h"
+#include "match/engine/Side.h"
+
+namespace quendara {
+
+struct MatchContext;
+
+class CoachHook {
+public:
+    virtual ~CoachHook() = default;
+    // Set-up, once the slots stand in their home zones: both sides'
+    // key-position flags.
+    virtual void setupKeyPositions(MatchContext&) {}
+    // End of set-up: both sides' default aggression and default areas.
+    virtual void setupDefaults(MatchContext&) {}
+    // Every clock tick while the clock runs, after the periodic jobs and
+    // before the event count rises (the first event of a quarter sees 0).
+    virtual void tick(MatchContext&) {}
+};
+
+class InjuryHook {
+public:
+    virtual ~InjuryHook() = default;
+    virtual void onSetup(MatchContext&) {}
+    // Every 40 events while injuries are on.
+    virtual void injuryDraw(MatchContext&) {}
+    // Injured bench players may return: at each quarter end (true) and when
+    // the coach asks during play (false).
+    virtual void benchCheck(MatchContext&, bool /*endOfQuarter*/) {}
+};
+
+class ReportHook {
+public:
+    virtual ~ReportHook() = default;
+    virtual void onSetup(MatchContext&) {}
+    // Every 35 events while reports are on.
+    virtual void reportDraw(MatchContext&) {}
+};
+
+// The match analysis and the per-quarter possession records.
+class MatchRecorder {
+public:
+    virtual ~MatchRecorder() = default;
+    virtual void onSetup(MatchContext&) {}
+    virtual void record(MatchContext&, Side, int /*entry*/, AnalysisEvent, int /*value*/, int /*value2*/) {}
+    // A kick (true) or handball of a player in the current quarter.
+    virtual void quarterStat(MatchContext&, Side, int /*entry*/, bool /*kick*/) {}
+    // Start of quarter 1 of a match that tracks quarter statistics.
+    virtual void storeQuarterRosters(MatchContext&) {}
+};
+
+struct MatchHooks {
+    CoachHook* coach = nullptr;
+    InjuryHook* injuries = nullptr;
+    ReportHook* reports = nullptr;
+    MatchRecorder* recorder = nullptr;
+};
+
+}  // namespace quendara

@@ -1,0 +1,183 @@
+#pragma once
+
+// Everything one match holds: both sides, the modes, the clock, the ball and
+// the values that one contest hands to the next. The engine plays it; the
+// forms and the result writers read it.
+
+#include <array>
+#include <cstdint>
+#include <span>
+#include <string>
+
+#include "data/PlayerRecord.h"
+#include "match/engine/AnalysisEvent.h"
+#include "match/engine/MatchKind.h"
+#include "match/engine/Side.h"
+#include "match/engine/SlotLayout.h"
+
+namespace quendara {
+
+enum class QuarterState : std::uint8_t { End, NoEnd };
+
+struct Score {
+    int goals = 0;
+    int behinds = 0;
+    int total() const { return goals * 6 + behinds; }
+    bool operator==(const Score&) const = default;
+};
+
+// A side's players standing in the ball's zone, as entries of its array, in
+// slot order (forward fifty, forward, centre, back fifty, back, ruck).
+// Readers may reorder the entries in place between builds.
+class ZoneList {
+public:
+    int size() const { return count_; }
+    bool empty() const { return count_ == 0; }
+    int operator[](int i) const { return entries_[static_cast<std::size_t>(i)]; }
+    std::span<std::int8_t> entries() { return {entries_.data(), static_cast<std::size_t>(count_)}; }
+    std::span<const std::int8_t> entries() const { return {entries_.data(), static_cast<std::size_t>(count_)}; }
+    const std::int8_t* begin() const { return entries_.data(); }
+    const std::int8_t* end() const { return entries_.data() + count_; }
+
+    void clear() { count_ = 0; }
+    void push(int entry) { entries_[static_cast<std::size_t>(count_++)] = static_cast<std::int8_t>(entry); }
+
+private:
+    std::array<std::int8_t, kFieldSlots> entries_{};
+    int count_ = 0;
+};
+
+struct TeamState {
+    std::string club;
+    // Entries 0..21 hold the line-up as loaded, in slot order; 22 is blank.
+    // The order never changes during a match.
+    std::array<PlayerRecord, kTeamEntries> players;
+    // The 22 names handed to the loading, in slot order.
+    std::array<std::string, kLineupSlots> lineupNames;
+    // The current line-up: for each slot the entry of the player standing
+    // there, -1 for an empty slot. Swaps and interchanges exchange entries.
+    std::array<std::int8_t, kLineupSlots> slotPlayer{};
+    // The zone (1..5) each field slot stands in.
+    std::array<std::int8_t, kFieldSlots> slotZone{};
+    ZoneList zonePlayers;
+
+    Score score;
+    // Score at the end of quarters 1..3 (index 1..3), for the quarter
+    // scoreboard; index 4 the final score.
+    std::array<Score, 5> scoreAtQuarterEnd{};
+
+    int eventPlayer = -1;   // the side's player in the current event
+    int assistIndex = -1;   // who is credited with an assist; -1 none
+    int markBonus = 0;
+    int insideFifties = 0;
+    bool autoCoach = false;
+    int kickOutPlayer1 = -1;
+    int kickOutPlayer2 = -1;
+
+    std::int32_t foreColour = 0;
+    std::int32_t backColour = 0xFFFFFF;
+
+    PlayerRecord& player(int entry) { return players[static_cast<std::size_t>(entry)]; }
+    const PlayerRecord& player(int entry) const { return players[static_cast<std::size_t>(entry)]; }
+    int slotEntry(int slot) const { return slotPlayer[static_cast<std::size_t>(slot)]; }
+    int zone(int fieldSlot) const { return slotZone[static_cast<std::size_t>(fieldSlot)]; }
+    void setZone(int fieldSlot, int z) { slotZone[static_cast<std::size_t>(fieldSlot)] = static_cast<std::int8_t>(z); }
+    // First entry (0..22) whose name is the given one; -1 when none.
+    int findEntry(std::string_view name) const;
+};
+
+struct MatchState {
+    std::array<TeamState, 2> teams;
+    TeamState& team(Side s) { return teams[static_cast<std::size_t>(sideIndex(s))]; }
+    const TeamState& team(Side s) const { return teams[static_cast<std::size_t>(sideIndex(s))]; }
+    PlayerRecord& player(PlayerRef p) { return team(p.side).player(p.index); }
+    const PlayerRecord& player(PlayerRef p) const { return team(p.side).player(p.index); }
+    const std::string& homeTeam() const { return teams[0].club; }
+    const std::string& awayTeam() const { return teams[1].club; }
+
+    // Set before the match by the match screen or the practice set-up.
+    MatchKind matchKind = MatchKind::Spectator;
+    UserSide userSide = UserSide::None;
+    UserSideCode userSideCode = UserSideCode::None;
+    std::string seasonPhase;  // "Pre", "Season", "Finals", ...
+    int matchQuarterLength = 20;
+    bool injuriesOn = false;
+    bool reportsOn = false;
+    bool practiceHealth = false;
+    bool practiceConfidence = false;
+    int groundLength = 170;
+    int groundWidth = 165;
+    float homeGroundAdvantage = 0;
+    int windStrength = 0;
+    int temperature = 0;
+    std::string sky = "Clear";
+    int rainAmount = 0;
+
+    // Display and flow.
+    double matchDelay = 1;  // seconds waited after each shown event; 0 hidden
+    bool matchStarted = false;
+    bool trackQuarterStats = false;
+    bool continuousMode = false;
+
+    // Clock.
+    int currentQuarter = 1;  // 1..4, 5 full time, 10 and 11 extra time
+    QuarterState quarterState = QuarterState::End;
+    int eventCount = 0;
+    int clockMinutes = 0;
+    int clockSeconds = 0;
+    int timedMinutes = 0;        // match minutes already credited as time on ground
+    int extraHalvesPlayed = 0;   // extra-time halves finished
+    int chartQuartLength = 0;
+    int chartMinuteInGame = 0;
+    int chartQuarterNum = 0;
+
+    // Ball, in ground units, and its marker on the 610 x 391 picture.
+    int ballZone = 3;
+    double ballX = 0;
+    double ballY = 0;
+    double markerLeft = 304;
+    double markerTop = 184;
+    int ballPathTeam = 0;  // colour of the last path line: 0 none, 1 team 1, 2 team 2
+    double reposSlope = 0;
+
+    // Handed from one contest to the next.
+    PlayerRef carrier;     // in possession; takes no part in the next contest
+    PlayerRef contestant;  // rated in a contest loop, or the disposer
+    bool afterRuckContest = false;
+    bool handballReceive = false;
+    bool throwInContest = false;
+    int disposalFromMark = 0;
+    int kickInFlag = 0;
+    int freeKickReason = 0;
+    int outOfBoundsCode = 0;
+    PlayerRef lastDisposal;  // the pending disposal; index -1 none
+    AnalysisEvent lastDisposalKind = AnalysisEvent::None;
+    double bestRuckValue = 0.1;
+    double bestCrumbValue = 0.1;
+    double bestMarkValue = 0.1;
+    double bestFreeValue = 0.1;
+
+    // Factors of this match.
+    double fatigueRate = 0.01;
+    int fatigueOn = 0;
+    double confidenceRate = 0;
+    double throwInBandWidth = 0;
+    double goalAngleWeight = 120;
+    double goalAngleDamp = 200;
+    double goalDistWeight = 120;
+    double goalDistDamp = 200;
+    double goalDistBase = 100;
+    double goalKickBase = 130;
+    double goalDistPower = 1.1;
+    // Picture points beside the posts a side attacks, where the marker goes
+    // when its shot is out on the full: [side][0..5] = {x, y}.
+    std::array<std::array<std::array<int, 2>, 6>, 2> goalTargets{};
+
+    std::int32_t neutralForeColour = 128;
+    std::int32_t neutralBackColour = 0xFFEFD7;
+
+    bool shown() const { return matchDelay > 0; }
+    bool quarterEnded() const { return quarterState == QuarterState::End; }
+};
+
+}  // namespace quendara

@@ -1,0 +1,161 @@
+#include "match/engine/Movement.h"
+
+#include <algorithm>
+
+#include "match/engine/MatchContext.h"
+
+namespace quendara {
+
+void fatigueStep(PlayerRecord& p, double factor) {
+    if (p.fitness >= 0.52) {
+        p.fitness = static_cast<float>(p.fitness - (0.02 - p.health) * factor);
+    }
+}
+
+void restStep(PlayerRecord& p) {
+    if (p.fitness < 1) {
+        p.fitness = std::min(1.0f, p.fitness + p.health);
+    }
+}
+
+int areaFor(const PlayerRecord& p, Side side, int groundZone) {
+    const int element = side == Side::Team1 ? groundZone : 6 - groundZone;
+    return p.area[static_cast<std::size_t>(element - 1)];
+}
+
+namespace {
+
+// How a player in the ball's zone drifts: he runs when the draw is at least
+// the threshold, and steps by `step` for draws up to splitHigh, the other
+// way above it.
+struct DriftRule {
+    int threshold;
+    int splitHigh;
+    int step;
+};
+
+void decide(MatchContext& ctx, Side side, int slot, DriftRule rule, double factor, int opponentSlot) {
+    MatchState& s = ctx.state;
+    TeamState& team = s.team(side);
+    const int entry = team.slotEntry(slot);
+    if (entry < 0) return;
+    PlayerRecord& p = team.player(entry);
+    const Side oppSide = otherSide(side);
+    const int oppEntry = opponentSlot >= 0 ? s.team(oppSide).slotEntry(opponentSlot) : -1;
+    PlayerRecord* opp = oppEntry >= 0 ? &s.team(oppSide).player(oppEntry) : nullptr;
+
+    int z = team.zone(slot);
+    const int b = s.ballZone;
+    const int r = ctx.random.random(100, 1);
+    bool runs = false;
+    if (z == b) {
+        runs = r >= rule.threshold;
+        if (runs) {
+            int step = r <= rule.splitHigh ? rule.step : -rule.step;
+            if (z == 1) step = 1;
+            if (z == 5) step = -1;
+            z += step;
+        }
+    } else {
+        runs = r <= areaFor(p, side, b);
+        if (runs) z += z < b ? 1 : -1;
+    }
+    if (runs) {
+        fatigueStep(p, factor);
+        if (opp != nullptr) fatigueStep(*opp, factor);
+    } else {
+        restStep(p);
+        if (opp != nullptr) restStep(*opp);
+    }
+    team.setZone(slot, z);
+    const AnalysisEvent key = runs ? AnalysisEvent::Run1 : AnalysisEvent::Run0;
+    ctx.record(side, entry, key);
+    if (opp != nullptr) ctx.record(oppSide, oppEntry, key);
+}
+
+void decideGroup(MatchContext& ctx, Side side, SlotGroup group, DriftRule rule, double factor,
+                 SlotGroup opponentGroup, bool paired) {
+    const GroupRange g = groupRange(group);
+    const GroupRange o = groupRange(opponentGroup);
+    for (int k = 0; k < g.size; ++k) {
+        decide(ctx, side, g.first + k, rule, factor, paired ? o.first + k : -1);
+    }
+}
+
+// A defender stands where the forward he faces stands.
+void follow(MatchState& s, Side defenders, SlotGroup defence, SlotGroup attack) {
+    const GroupRange d = groupRange(defence);
+    const GroupRange a = groupRange(attack);
+    TeamState& def = s.team(defenders);
+    const TeamState& att = s.team(otherSide(defenders));
+    for (int k = 0; k < d.size; ++k) {
+        def.setZone(d.first + k, att.zone(a.first + k));
+    }
+}
+
+void restBench(MatchState& s, Side side) {
+    TeamState& team = s.team(side);
+    const GroupRange bench = groupRange(SlotGroup::Inter);
+    for (int k = 0; k < bench.size; ++k) {
+        const int entry = team.slotEntry(bench.first + k);
+        if (entry >= 0) restStep(team.player(entry));
+    }
+}
+
+}  // namespace
+
+void playerMove(MatchContext& ctx) {
+    MatchState& s = ctx.state;
+    if (s.quarterEnded()) return;
+    const double rate = s.fatigueRate;
+    const double on = s.fatigueOn;
+    const double fiftyF = rate + on;
+    const double forwardF = rate;
+    const double centreF = rate - 0.8 * on;
+    const double ruckF = rate + 0.6 * on;
+    using G = SlotGroup;
+    decideGroup(ctx, Side::Team1, G::ForwardFifty, {95, 97, 1}, fiftyF, G::BackFifty, true);
+    decideGroup(ctx, Side::Team2, G::ForwardFifty, {95, 97, -1}, fiftyF, G::BackFifty, true);
+    decideGroup(ctx, Side::Team1, G::Forward, {91, 95, 1}, forwardF, G::Back, true);
+    decideGroup(ctx, Side::Team2, G::Forward, {91, 95, -1}, forwardF, G::Back, true);
+    decideGroup(ctx, Side::Team2, G::Center, {93, 96, 1}, centreF, G::Center, false);
+    decideGroup(ctx, Side::Team1, G::Center, {93, 96, 1}, centreF, G::Center, false);
+    follow(s, Side::Team1, G::BackFifty, G::ForwardFifty);
+    follow(s, Side::Team2, G::BackFifty, G::ForwardFifty);
+    follow(s, Side::Team1, G::Back, G::Forward);
+    follow(s, Side::Team2, G::Back, G::Forward);
+    decideGroup(ctx, Side::Team1, G::Ruck, {75, 87, 1}, ruckF, G::Ruck, false);
+    decideGroup(ctx, Side::Team2, G::Ruck, {75, 87, 1}, ruckF, G::Ruck, false);
+    restBench(s, Side::Team1);
+    restBench(s, Side::Team2);
+}
+
+void playerMoveMid(MatchContext& ctx) {
+    MatchState& s = ctx.state;
+    const GroupRange centre = groupRange(SlotGroup::Center);
+    for (Side side : {Side::Team2, Side::Team1}) {
+        TeamState& team = s.team(side);
+        for (int k = 0; k < centre.size; ++k) {
+            const int slot = centre.first + k;
+            const int entry = team.slotEntry(slot);
+            if (entry < 0) continue;
+            const int r = ctx.random.random(100, 1);
+            const int z = team.zone(slot);
+            if (z != s.ballZone && r <= areaFor(team.player(entry), side, s.ballZone)) {
+                team.setZone(slot, z < s.ballZone ? z + 1 : z - 1);
+                ctx.record(side, entry, AnalysisEvent::Run1);
+            }
+        }
+    }
+}
+
+void playerRe(MatchContext& ctx) {
+    for (Side side : {Side::Team1, Side::Team2}) {
+        TeamState& team = ctx.state.team(side);
+        for (int slot = 0; slot < kFieldSlots; ++slot) {
+            team.setZone(slot, homeZone(side, slot));
+        }
+    }
+}
+
+}  // namespace quendara

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <cstdint>
+
+namespace quendara {
+
+// Team 1 is the home club and attacks the goal at ground x = 0.
+enum class Side : std::uint8_t { Team1 = 0, Team2 = 1 };
+
+constexpr Side otherSide(Side s) { return s == Side::Team1 ? Side::Team2 : Side::Team1; }
+constexpr int sideIndex(Side s) { return static_cast<int>(s); }
+// The -1/0 flag the analysis records and other subsystems take for a side.
+constexpr std::int16_t sideFlag(Side s) { return s == Side::Team1 ? -1 : 0; }
+constexpr Side sideFromFlag(int flag) { return flag == -1 ? Side::Team1 : Side::Team2; }
+
+// A player of the match: his side and his entry (0..22) in that side's
+// array; index -1 is nobody.
+struct PlayerRef {
+    Side side = Side::Team1;
+    int index = -1;
+
+    bool valid() const { return index >= 0; }
+    bool operator==(const PlayerRef&) const = default;
+};
+
+}  // namespace quendara

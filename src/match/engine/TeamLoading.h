@@ -1,0 +1,44 @@
+#pragma once
+
+// Loading two clubs' line-ups into a match: each player's match copy is
+// made fresh from his roster record.
+
+#include <array>
+#include <filesystem>
+#include <stdexcept>
+#include <string>
+
+#include "data/TeamList.h"
+#include "match/engine/Side.h"
+#include "match/engine/SlotLayout.h"
+
+namespace quendara {
+
+struct EngineConfig;
+struct MatchState;
+
+// A line-up that cannot be played: the message says what is wrong.
+class MatchSetupError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+using LineupNames = std::array<std::string, kLineupSlots>;
+
+// The interchange decisions compare fitness with this limit, lower for
+// better players.
+double getHealthLimit(float overall);
+
+// The match copy of one roster record for line-up slot `slot`.
+PlayerRecord matchCopy(const PlayerRecord& stored, int slot, const MatchState& state, const EngineConfig& config);
+
+// Loads a side from its club's roster (team 1 is the home club). The club
+// name must already be in the side's TeamState. Throws MatchSetupError when
+// a name is not on the club's list or stands twice in the line-up.
+void loadTeam(MatchState& state, Side side, const TeamListFile& roster, const LineupNames& names,
+              const EngineConfig& config);
+// The same, reading `<rosterFolder>/<club>/<club>_List.qzp`.
+void loadTeamFromFile(MatchState& state, Side side, const std::filesystem::path& rosterFolder,
+                      const LineupNames& names, const EngineConfig& config);
+
+}  // namespace quendara

@@ -1,0 +1,93 @@
+#include "match/engine/ZoneLists.h"
+
+#include <cstdlib>
+
+#include "match/engine/MatchContext.h"
+#include "match/engine/Movement.h"
+
+namespace quendara {
+
+namespace {
+constexpr SlotGroup kListOrder[] = {SlotGroup::ForwardFifty, SlotGroup::Forward, SlotGroup::Center,
+                                    SlotGroup::BackFifty, SlotGroup::Back, SlotGroup::Ruck};
+
+// The last resort of the search: the side's centre or ruck slot nearest the
+// ball (the first on equal distance) steps into the ball's zone. These slots
+// face nobody who follows them, so no defender is left behind.
+void placeNearest(MatchState& s, Side side) {
+    TeamState& team = s.team(side);
+    int best = -1;
+    int bestDistance = 99;
+    for (int slot = 0; slot < kFieldSlots; ++slot) {
+        const SlotGroup g = slotGroup(slot);
+        if ((g != SlotGroup::Center && g != SlotGroup::Ruck) || team.slotEntry(slot) < 0) continue;
+        const int distance = std::abs(team.zone(slot) - s.ballZone);
+        if (distance < bestDistance) {
+            best = slot;
+            bestDistance = distance;
+        }
+    }
+    if (best >= 0) team.setZone(best, s.ballZone);
+}
+}  // namespace
+
+void fillZoneList(MatchState& s, Side side) {
+    TeamState& team = s.team(side);
+    team.zonePlayers.clear();
+    for (SlotGroup g : kListOrder) {
+        const GroupRange r = groupRange(g);
+        for (int slot = r.first; slot < r.first + r.size; ++slot) {
+            const int entry = team.slotEntry(slot);
+            if (entry >= 0 && team.zone(slot) == s.ballZone) team.zonePlayers.push(entry);
+        }
+    }
+}
+
+void buildZoneList(MatchContext& ctx, Side side) {
+    MatchState& s = ctx.state;
+    if (s.quarterEnded()) return;
+    fillZoneList(s, side);
+    int tries = 0;
+    while (s.team(side).zonePlayers.empty()) {
+        ++tries;
+        if (tries > kZoneSearchLimit) {
+            placeNearest(s, side);
+        } else if (tries <= kZoneSearchMidTries) {
+            playerMoveMid(ctx);
+        } else {
+            playerMove(ctx);
+        }
+        fillZoneList(s, side);
+        if (tries > kZoneSearchLimit) break;
+    }
+}
+
+int fieldSlotOf(const TeamState& team, int entry) {
+    if (entry < 0) return -1;
+    for (int slot = 0; slot < kFieldSlots; ++slot) {
+        if (team.slotEntry(slot) == entry) return slot;
+    }
+    return -1;
+}
+
+std::optional<int> findOppIndex(const MatchState& s, Side side, int entry) {
+    const int slot = fieldSlotOf(s.team(side), entry);
+    if (slot < 0) return std::nullopt;
+    const int opp = s.team(otherSide(side)).slotEntry(facingSlot(slot));
+    if (opp < 0) return std::nullopt;
+    return opp;
+}
+
+std::optional<SlotGroup> findPos(const MatchState& s, Side side, int entry) {
+    const TeamState& team = s.team(side);
+    std::optional<SlotGroup> result;
+    if (entry < 0) return result;
+    for (int slot = 0; slot < kLineupSlots; ++slot) {
+        if (team.slotEntry(slot) == entry) result = slotGroup(slot);
+    }
+    return result;
+}
+
+bool onGround(const MatchState& s, Side side, int entry) { return fieldSlotOf(s.team(side), entry) >= 0; }
+
+}  // namespace quendara
