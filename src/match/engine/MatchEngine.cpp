@@ -1,5 +1,6 @@
 #include "match/engine/MatchEngine.h"
 
+#include <algorithm>
 #include <stdexcept>
 #include <string>
 

@@ -1,0 +1,109 @@
+#include <gtest/gtest.h>
+
+#include "EngineTestSupport.h"
+
+namespace quendara {
+namespace {
+
+class ZoneListTest : public ::testing::Test {
+protected:
+    EngineConfig config;  // all-zero presets
+    OvalOutline outline = test::ovalOutline();
+    MatchState state;
+    Random random{7};
+    test::CountingHooks hooks;
+    NullObserver observer;
+    MatchContext ctx{state, random, observer, config, outline, hooks.hooks()};
+
+    void SetUp() override {
+        test::loadFixtureMatch(state, config);
+        state.quarterState = QuarterState::NoEnd;
+        playerRe(ctx);
+    }
+    TeamState& t1() { return state.team(Side::Team1); }
+    TeamState& t2() { return state.team(Side::Team2); }
+    std::vector<int> list(Side side) {
+        const ZoneList& l = state.team(side).zonePlayers;
+        return {l.begin(), l.end()};
+    }
+};
+
+TEST_F(ZoneListTest, AtTheCentreBounceTheCentresThenTheRuck) {
+    state.ballZone = 3;
+    buildZoneList(ctx, Side::Team1);
+    EXPECT_EQ(list(Side::Team1), (std::vector<int>{6, 7, 8, 9, 10, 17}));
+}
+
+TEST_F(ZoneListTest, SlotOrderPutsBackFiftiesBeforeBacks) {
+    state.ballZone = 4;
+    t1().setZone(15, 4);  // back fifty 1
+    t1().setZone(0, 4);   // forward fifty 1
+    buildZoneList(ctx, Side::Team1);
+    EXPECT_EQ(list(Side::Team1), (std::vector<int>{0, 15, 11, 12, 13, 14}));
+    state.ballZone = 2;
+    t1().setZone(11, 3);
+    for (int slot = 0; slot < kFieldSlots; ++slot) t1().setZone(slot, slot == 3 || slot == 9 ? 2 : 3);
+    buildZoneList(ctx, Side::Team1);
+    EXPECT_EQ(list(Side::Team1), (std::vector<int>{3, 9}));
+}
+
+TEST_F(ZoneListTest, TheSearchMovesCentresFirstUntilOneArrives) {
+    state.ballZone = 1;
+    for (int slot = 0; slot < kFieldSlots; ++slot) t1().setZone(slot, 3);
+    for (auto& p : t1().players) p.area = {100, 100, 100, 100, 100};
+    const auto t2Zones = t2().slotZone;
+    buildZoneList(ctx, Side::Team1);
+    EXPECT_EQ(list(Side::Team1), (std::vector<int>{6, 7, 8, 9, 10}));
+    for (int entry = 0; entry < kTeamEntries; ++entry) EXPECT_EQ(t1().player(entry).fitness, entry < 22 ? 1.0f : 0.0f);
+    EXPECT_EQ(t2().slotZone, t2Zones);  // team 2's centres stand in zone 3 at 0 percent
+    EXPECT_EQ(t1().zone(0), 3);         // nobody but the centres moved
+}
+
+TEST_F(ZoneListTest, AFieldNobodyCanCrossStillEndsTheSearch) {
+    // every percentage 0 on both sides: no step toward the ball can happen
+    state.ballZone = 1;
+    for (int slot = 0; slot < kFieldSlots; ++slot) t1().setZone(slot, slot == 17 ? 4 : 3);
+    t1().setZone(6, 5);
+    buildZoneList(ctx, Side::Team1);
+    ASSERT_EQ(t1().zonePlayers.size(), 1);
+    // the nearest centre or ruck slot was put in the ball's zone: centre 2
+    EXPECT_EQ(list(Side::Team1), (std::vector<int>{7}));
+    EXPECT_EQ(t1().zone(7), 1);
+}
+
+TEST_F(ZoneListTest, AfterTheQuarterEndsTheListStaysAsItWas) {
+    state.ballZone = 3;
+    buildZoneList(ctx, Side::Team1);
+    state.quarterState = QuarterState::End;
+    state.ballZone = 1;
+    buildZoneList(ctx, Side::Team1);
+    EXPECT_EQ(list(Side::Team1), (std::vector<int>{6, 7, 8, 9, 10, 17}));
+}
+
+TEST_F(ZoneListTest, OpponentPositionAndOnGround) {
+    // swap two team-2 players so entries and slots differ
+    std::swap(t2().slotPlayer[16], t2().slotPlayer[20]);
+    EXPECT_EQ(findOppIndex(state, Side::Team1, 1), 20);  // forward fifty 2 faces back fifty 2
+    EXPECT_EQ(findOppIndex(state, Side::Team2, 20), 1);
+    EXPECT_EQ(findOppIndex(state, Side::Team1, 3), 12);  // forward 2 faces back 2
+    EXPECT_EQ(findOppIndex(state, Side::Team1, 8), 8);
+    EXPECT_EQ(findOppIndex(state, Side::Team1, 17), 17);
+    EXPECT_EQ(findOppIndex(state, Side::Team1, 0), 15);  // entry 0 is a real answer
+    EXPECT_FALSE(findOppIndex(state, Side::Team1, 19).has_value());  // bench
+    EXPECT_FALSE(findOppIndex(state, Side::Team1, 22).has_value());  // blank entry
+    EXPECT_FALSE(findOppIndex(state, Side::Team2, 16).has_value());  // now on the bench
+
+    EXPECT_EQ(findPos(state, Side::Team1, 19), SlotGroup::Inter);
+    EXPECT_EQ(findPos(state, Side::Team1, 12), SlotGroup::Back);
+    EXPECT_EQ(findPos(state, Side::Team2, 20), SlotGroup::BackFifty);
+    EXPECT_FALSE(findPos(state, Side::Team1, 22).has_value());
+    EXPECT_EQ(positionName(*findPos(state, Side::Team1, 17)), "Ruck");
+
+    EXPECT_TRUE(onGround(state, Side::Team1, 0));
+    EXPECT_FALSE(onGround(state, Side::Team1, 18));
+    EXPECT_FALSE(onGround(state, Side::Team2, 16));
+    EXPECT_FALSE(onGround(state, Side::Team1, 22));
+}
+
+}  // namespace
+}  // namespace quendara
