@@ -1,0 +1,57 @@
+// A hidden match must not allocate while it plays: no commentary text, no
+// lists grown per event. Counted by replacing the global allocation.
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <cstdlib>
+#include <new>
+
+#include "EngineTestSupport.h"
+
+namespace {
+std::atomic<long> gAllocations{0};
+std::atomic<bool> gCounting{false};
+}  // namespace
+
+void* operator new(std::size_t n) {
+    if (gCounting.load(std::memory_order_relaxed)) gAllocations.fetch_add(1, std::memory_order_relaxed);
+    if (void* p = std::malloc(n == 0 ? 1 : n)) return p;
+    throw std::bad_alloc();
+}
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+
+namespace quendara {
+namespace {
+
+TEST(HiddenMatch, PlaysWithoutAllocating) {
+    EngineConfig config = test::factoryConfig();
+    OvalOutline outline = test::ovalOutline();
+    MatchState s;
+    test::loadFixtureMatch(s, config, MatchKind::Season, 20);
+    Random random(5);
+    NullObserver observer;
+    MatchEngine engine(s, random, observer, config, outline, {}, test::standin::table());
+    engine.setupGame();
+    gAllocations = 0;
+    gCounting = true;
+    const QuarterOutcome outcome = engine.playMatch();
+    gCounting = false;
+    EXPECT_EQ(outcome, QuarterOutcome::FullTime);
+    EXPECT_EQ(gAllocations.load(), 0);
+
+    // the count works: a shown match formats its siren lines
+    MatchState shown;
+    test::loadFixtureMatch(shown, config, MatchKind::Spectator, 1);
+    MatchEngine watched(shown, random, observer, config, outline, {}, test::standin::table());
+    watched.setupGame();
+    gAllocations = 0;
+    gCounting = true;
+    watched.playQuarter();
+    gCounting = false;
+    EXPECT_GT(gAllocations.load(), 0);
+}
+
+}  // namespace
+}  // namespace quendara
