@@ -1,0 +1,242 @@
+#include "editors/RosterImport.h"
+
+#include <algorithm>
+#include <map>
+#include <unordered_map>
+
+#include "data/Database.h"
+#include "data/FileNames.h"
+#include "data/RecordIO.h"
+#include "data/TeamList.h"
+#include "editors/RosterRecord.h"
+#include "editors/RosterSlot.h"
+#include "editors/RosterTables.h"
+
+namespace quendara {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+void checkSlotName(const std::string& slot) {
+    if (const auto why = checkPathComponent(slot)) {
+        throw RosterJobError("The roster list name \"" + slot + "\" cannot be used: " + *why);
+    }
+}
+
+std::string linesOf(const std::vector<std::string>& lines) {
+    std::string text;
+    for (const std::string& l : lines) {
+        text += l;
+        text += kRosterLineEnd;
+    }
+    return text;
+}
+
+// A club folder spelled in another letter case (a list made elsewhere)
+// takes the club's spelling, so that one folder serves the club.
+fs::path clubFolder(const fs::path& slotDir, const std::string& club) {
+    const fs::path wanted = slotDir / club;
+    if (const auto found = resolveNoCase(slotDir, club); found && found->filename() != wanted.filename()) {
+        fs::rename(*found, wanted);
+    }
+    std::error_code ec;
+    if (!fs::is_directory(wanted, ec)) {
+        fs::create_directory(wanted);
+    }
+    return wanted;
+}
+
+// Removes the other spellings of a club file, which would stand for the
+// same file where names ignore case.
+void removeOtherSpellings(const fs::path& folder, const std::string& canonical) {
+    const std::string lower = lowerAscii(canonical);
+    std::vector<fs::path> doomed;
+    for (const fs::directory_entry& e : fs::directory_iterator(folder)) {
+        const std::string n = e.path().filename().string();
+        if (n != canonical && lowerAscii(n) == lower && !e.is_directory()) {
+            doomed.push_back(e.path());
+        }
+    }
+    for (const fs::path& p : doomed) {
+        fs::remove(p);
+    }
+}
+
+void writeClubFile(const fs::path& folder, const std::string& name, const std::string& text) {
+    removeOtherSpellings(folder, name);
+    writeFileAtomic(folder / name, text);
+}
+
+// Removes the folders of no club, each only when it holds no sub-folder.
+void removeForeignFolders(const fs::path& slotDir, const std::vector<std::string>& clubs,
+                          RosterJobObserver& observer, RosterImportResult& result) {
+    std::vector<std::string> foreign;
+    for (const std::string& name : listSubfolders(slotDir)) {
+        const bool isClub = std::any_of(clubs.begin(), clubs.end(),
+                                        [&](const std::string& c) { return lowerAscii(c) == lowerAscii(name); });
+        if (!isClub && !isCoachFolder(name)) {
+            foreign.push_back(name);
+        }
+    }
+    if (foreign.empty()) {
+        return;
+    }
+    if (!observer.confirmRemoveFolders(foreign)) {
+        result.keptFolders = foreign;
+        return;
+    }
+    for (const std::string& name : foreign) {
+        const fs::path dir = slotDir / name;
+        std::vector<fs::path> files;
+        bool holdsFolder = false;
+        for (const fs::directory_entry& e : fs::directory_iterator(dir)) {
+            if (!e.is_symlink() && e.is_directory()) {
+                holdsFolder = true;
+                break;
+            }
+            files.push_back(e.path());
+        }
+        if (holdsFolder) {
+            result.keptFolders.push_back(name);
+            continue;
+        }
+        for (const fs::path& f : files) {
+            fs::remove(f);
+        }
+        fs::remove(dir);
+        result.removedFolders.push_back(name);
+    }
+}
+
+}  // namespace
+
+std::string clubNameListText(const std::vector<std::string>& names) { return linesOf(names); }
+
+std::string clubChangesText(const std::string& club) {
+    return linesOf({club + " Changes to Team for current round", "IN", "OUT"});
+}
+
+std::string clubDefaultText(const std::string& club, const std::vector<std::string>& names) {
+    return linesOf({club + " Default Team"}) + linesOf(names);
+}
+
+std::string clubCurrent22Text(const std::string& club, const std::vector<std::string>& names) {
+    return linesOf({club + " Current Team"}) + linesOf(names);
+}
+
+void createRosterSlot(const fs::path& listsFolder, const std::string& slot, const fs::path& sourceDb) {
+    checkSlotName(slot);
+    if (resolveNoCase(listsFolder, slot)) {
+        throw RosterJobError("This name already exists, please choose another one");
+    }
+    Database source(sourceDb, OpenMode::ReadOnly);
+    if (!source.hasTable("Ratings")) {
+        throw RosterJobError("\"" + sourceDb.string() + "\" holds no Ratings table: it is not a roster list database.");
+    }
+    const fs::path slotDir = listsFolder / slot;
+    fs::create_directories(listsFolder);
+    fs::create_directory(slotDir);
+    try {
+        source.backupTo(slotDir / kSeasonStatsDb);
+    } catch (...) {
+        std::error_code ec;
+        fs::remove(slotDir / kSeasonStatsDb, ec);
+        fs::remove(slotDir, ec);
+        throw;
+    }
+}
+
+RosterImportResult importRosterSlot(const fs::path& listsFolder, const std::string& slot, Wait& wait,
+                                    RosterJobObserver& observer) {
+    checkSlotName(slot);
+    const fs::path slotDir = listsFolder / slot;
+    const auto dbPath = resolveNoCase(slotDir, kSeasonStatsDb);
+    if (!dbPath) {
+        throw RosterJobError("The roster list \"" + slot + "\" has no " + std::string(kSeasonStatsDb) + ".");
+    }
+    Database db(*dbPath);
+
+    RosterImportResult result;
+    // Clubs in the database's distinct order; a club's rows all go to the
+    // spelling it has here, whatever letter case a row uses.
+    std::unordered_map<std::string, std::string> clubOf;
+    {
+        RecordSet teams = db.query("SELECT DISTINCT team FROM Ratings");
+        for (; !teams.eof(); teams.moveNext()) {
+            const SqlValue& v = teams.value(0);
+            const std::string club = v.isNull() ? std::string() : v.toText();
+            if (const auto why = checkPathComponent(club)) {
+                throw RosterJobError("The club \"" + club + "\" cannot be a folder name: " + *why);
+            }
+            if (clubOf.try_emplace(lowerAscii(club), club).second) {
+                result.clubs.push_back(club);
+            }
+        }
+    }
+
+    RecordSet rows = db.openTable("Ratings", "ORDER BY team");
+    observer.progress(0);
+    if (rows.count() == 0) {
+        result.outcome = RosterImportResult::Outcome::ListEmpty;
+        return result;
+    }
+    wait.waitSeconds(0.1);
+
+    const PlimRows plims(db);
+    std::map<std::string, TeamListFile> rosters;  // by club as spelled in clubs
+    const double step = 90.0 / static_cast<double>(rows.count());
+    double done = 0;
+    Transaction overalls = db.transaction();
+    for (; !rows.eof(); rows.moveNext()) {
+        RatingsRow row = readRatingsRow(rows);
+        const std::string& club = clubOf.at(lowerAscii(row.team));
+        const std::int16_t overall = importOverall(row);
+        if (rows.isNull("overall") || row.overall != overall) {
+            rows.edit();
+            rows.set("overall", overall);
+            rows.update();
+        }
+        row.overall = overall;
+        auto [it, fresh] = rosters.try_emplace(club);
+        if (fresh) {
+            it->second = newTeamList();
+        }
+        it->second.players.push_back(playerFromRatingsRow(row, plims.find(row.name)));
+        ++result.players;
+        done += step;
+        observer.progress(static_cast<int>(done));
+    }
+    for (const std::string& club : result.clubs) {
+        const fs::path folder = clubFolder(slotDir, club);
+        removeOtherSpellings(folder, clubListFile(club));
+        writeTeamList(slotDir, club, rosters.at(club));
+    }
+    overalls.commit();
+
+    removeForeignFolders(slotDir, result.clubs, observer, result);
+    observer.progress(90);
+
+    std::map<std::string, std::vector<std::string>> names;
+    {
+        RecordSet order = db.query("SELECT team, Name FROM Ratings ORDER BY rowid");
+        for (; !order.eof(); order.moveNext()) {
+            const SqlValue& team = order.value(0);
+            const SqlValue& name = order.value(1);
+            names[clubOf.at(lowerAscii(team.isNull() ? std::string() : team.toText()))].push_back(
+                name.isNull() ? std::string() : name.toText());
+        }
+    }
+    for (const std::string& club : result.clubs) {
+        const fs::path folder = slotDir / club;
+        const std::vector<std::string>& list = names[club];
+        writeClubFile(folder, clubTextFile(club), clubNameListText(list));
+        writeClubFile(folder, clubChangesFile(club), clubChangesText(club));
+        writeClubFile(folder, clubDefaultFile(club), clubDefaultText(club, list));
+        writeClubFile(folder, clubCurrent22File(club), clubCurrent22Text(club, list));
+    }
+    observer.progress(100);
+    return result;
+}
+
+}  // namespace quendara

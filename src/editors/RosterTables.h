@@ -1,0 +1,49 @@
+#pragma once
+
+// Rows of a roster list database: `Ratings`, `Plim` and `Coach` read into
+// and written from their plain forms. Values travel as bound parameters, so
+// names with apostrophes are safe.
+
+#include <string>
+#include <unordered_map>
+
+#include "data/Database.h"
+#include "editors/RosterCoachFile.h"
+#include "editors/RosterRecord.h"
+
+namespace quendara {
+
+// The current row of a set over `Ratings`. A value that cannot be read as
+// its column's kind (text in a rating, a date that is no date) throws
+// DatabaseError naming the player and the column.
+RatingsRow readRatingsRow(const RecordSet& rs);
+
+// Every `Plim` row by its name without regard to case; the first row of a
+// name wins, as a lookup by name would find it.
+class PlimRows {
+public:
+    explicit PlimRows(Database& db);
+    std::optional<PlimRow> find(const std::string& name) const;
+
+private:
+    std::unordered_map<std::string, PlimRow> rows_;
+};
+
+// Appends rows through prepared statements (one each per database).
+class RosterRowWriter {
+public:
+    explicit RosterRowWriter(Database& db);
+    void addRatings(const RatingsRow& row);
+    void addPlim(const PlimRow& row);
+    void addCoach(const CoachListEntry& coach);
+
+private:
+    SqlStatement ratings_;
+    SqlStatement plim_;
+    SqlStatement coach_;
+};
+
+// ASCII lower case, for lookups that ignore case as the databases do.
+std::string lowerAscii(std::string text);
+
+}  // namespace quendara
