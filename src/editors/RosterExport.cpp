@@ -72,11 +72,12 @@ void exportCoaches(const fs::path& coachFolder, RosterRowWriter& writer, RosterE
 void copyListFiles(const fs::path& sourceSlot, const fs::path& targetSlot) {
     const std::vector<std::string> folders = listSubfolders(sourceSlot);
     for (const std::string& name : folders) {
-        fs::create_directory(targetSlot / name);
+        fs::create_directory(targetSlot / pathFromName(name));
     }
     for (const std::string& name : folders) {
-        for (const fs::path& file : filesIn(sourceSlot / name)) {
-            fs::copy_file(file, targetSlot / name / file.filename(), fs::copy_options::overwrite_existing);
+        for (const fs::path& file : filesIn(sourceSlot / pathFromName(name))) {
+            fs::copy_file(file, targetSlot / pathFromName(name) / file.filename(),
+                          fs::copy_options::overwrite_existing);
         }
     }
 }
@@ -91,7 +92,7 @@ RosterExportResult exportRosterSlot(const RosterExportRequest& request, Wait& wa
     observer.progress(0);
     wait.waitSeconds(0.2);
 
-    fs::path targetDir = request.listsFolder / request.target;
+    fs::path targetDir = request.listsFolder / pathFromName(request.target);
     bool madeTarget = false;
     if (request.newTarget) {
         if (resolveNoCase(request.listsFolder, request.target)) {
@@ -124,12 +125,12 @@ RosterExportResult exportRosterSlot(const RosterExportRequest& request, Wait& wa
             std::optional<fs::path> coachFolder;
             for (const std::string& name : listSubfolders(*sourceDir)) {
                 if (isCoachFolder(name)) {
-                    coachFolder = *sourceDir / name;
+                    coachFolder = *sourceDir / pathFromName(name);
                     continue;
                 }
                 percent = std::min(100, percent + 5);
                 observer.progress(percent);
-                exportClubFolder(*sourceDir / name, name, writer, result);
+                exportClubFolder(*sourceDir / pathFromName(name), name, writer, result);
             }
             if (coachFolder) {
                 exportCoaches(*coachFolder, writer, result);

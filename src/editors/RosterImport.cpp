@@ -36,7 +36,7 @@ std::string linesOf(const std::vector<std::string>& lines) {
 // A club folder spelled in another letter case (a list made elsewhere)
 // takes the club's spelling, so that one folder serves the club.
 fs::path clubFolder(const fs::path& slotDir, const std::string& club) {
-    const fs::path wanted = slotDir / club;
+    const fs::path wanted = slotDir / pathFromName(club);
     if (const auto found = resolveNoCase(slotDir, club); found && found->filename() != wanted.filename()) {
         fs::rename(*found, wanted);
     }
@@ -53,7 +53,7 @@ void removeOtherSpellings(const fs::path& folder, const std::string& canonical) 
     const std::string lower = lowerAscii(canonical);
     std::vector<fs::path> doomed;
     for (const fs::directory_entry& e : fs::directory_iterator(folder)) {
-        const std::string n = e.path().filename().string();
+        const std::string n = nameFromPath(e.path());
         if (n != canonical && lowerAscii(n) == lower && !e.is_directory()) {
             doomed.push_back(e.path());
         }
@@ -65,7 +65,7 @@ void removeOtherSpellings(const fs::path& folder, const std::string& canonical) 
 
 void writeClubFile(const fs::path& folder, const std::string& name, const std::string& text) {
     removeOtherSpellings(folder, name);
-    writeFileAtomic(folder / name, text);
+    writeFileAtomic(folder / pathFromName(name), text);
 }
 
 // Removes the folders of no club, each only when it holds no sub-folder.
@@ -87,7 +87,7 @@ void removeForeignFolders(const fs::path& slotDir, const std::vector<std::string
         return;
     }
     for (const std::string& name : foreign) {
-        const fs::path dir = slotDir / name;
+        const fs::path dir = slotDir / pathFromName(name);
         std::vector<fs::path> files;
         bool holdsFolder = false;
         for (const fs::directory_entry& e : fs::directory_iterator(dir)) {
@@ -134,7 +134,7 @@ void createRosterSlot(const fs::path& listsFolder, const std::string& slot, cons
     if (!source.hasTable("Ratings")) {
         throw RosterJobError("\"" + sourceDb.string() + "\" holds no Ratings table: it is not a roster list database.");
     }
-    const fs::path slotDir = listsFolder / slot;
+    const fs::path slotDir = listsFolder / pathFromName(slot);
     fs::create_directories(listsFolder);
     fs::create_directory(slotDir);
     try {
@@ -150,7 +150,7 @@ void createRosterSlot(const fs::path& listsFolder, const std::string& slot, cons
 RosterImportResult importRosterSlot(const fs::path& listsFolder, const std::string& slot, Wait& wait,
                                     RosterJobObserver& observer) {
     checkSlotName(slot);
-    const fs::path slotDir = listsFolder / slot;
+    const fs::path slotDir = listsFolder / pathFromName(slot);
     const auto dbPath = resolveNoCase(slotDir, kSeasonStatsDb);
     if (!dbPath) {
         throw RosterJobError("The roster list \"" + slot + "\" has no " + std::string(kSeasonStatsDb) + ".");
@@ -228,7 +228,7 @@ RosterImportResult importRosterSlot(const fs::path& listsFolder, const std::stri
         }
     }
     for (const std::string& club : result.clubs) {
-        const fs::path folder = slotDir / club;
+        const fs::path folder = slotDir / pathFromName(club);
         const std::vector<std::string>& list = names[club];
         writeClubFile(folder, clubTextFile(club), clubNameListText(list));
         writeClubFile(folder, clubChangesFile(club), clubChangesText(club));

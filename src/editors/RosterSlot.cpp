@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "data/FileNames.h"
 #include "data/RecordIO.h"
 #include "editors/RosterTables.h"
 
@@ -19,7 +20,7 @@ std::vector<std::string> listSubfolders(const fs::path& folder) {
         if (e.is_symlink(linkEc) || !e.is_directory(dirEc)) {
             continue;
         }
-        names.push_back(e.path().filename().string());
+        names.push_back(nameFromPath(e.path()));
     }
     std::sort(names.begin(), names.end(), [](const std::string& a, const std::string& b) {
         const std::string la = lowerAscii(a);

@@ -1,0 +1,213 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "data/Database.h"
+#include "data/OleDate.h"
+#include "data/RecordIO.h"
+#include "data/TeamList.h"
+#include "editors/RosterCoachFile.h"
+#include "editors/RosterExport.h"
+#include "editors/RosterImport.h"
+#include "editors/RosterTables.h"
+#include "editors/test_roster_fixture.h"
+#include "support/TempDir.h"
+
+using namespace quendara;
+namespace fs = std::filesystem;
+
+namespace {
+
+struct AgreeingObserver : RosterJobObserver {
+    std::vector<int> steps;
+    void progress(int percent) override { steps.push_back(percent); }
+    bool confirmRemoveFolders(const std::vector<std::string>&) override { return true; }
+};
+
+void writeText(const fs::path& p, const std::string& text) { std::ofstream(p, std::ios::binary) << text; }
+
+std::vector<RatingsRow> ratingsRows(const fs::path& db) {
+    Database d(db, OpenMode::ReadOnly);
+    RecordSet rs = d.query("SELECT * FROM Ratings ORDER BY Name");
+    std::vector<RatingsRow> rows;
+    for (; !rs.eof(); rs.moveNext()) {
+        rows.push_back(readRatingsRow(rs));
+    }
+    return rows;
+}
+
+int count(const fs::path& db, const std::string& table) {
+    return Database(db, OpenMode::ReadOnly).scalar("SELECT COUNT(*) FROM " + table).toInt();
+}
+
+CoachListEntry sampleCoach() {
+    CoachListEntry c;
+    c.name = "Mick O'Leary";
+    c.team = "Cats";
+    c.dob = oleFromYmd(1965, 7, 1);
+    c.skill = 3.5;
+    c.potential = 7.25;
+    c.reserved[0] = 9;
+    return c;
+}
+
+class RosterExportTest : public ::testing::Test {
+protected:
+    test::TempDir dir;
+    NullWait wait;
+    AgreeingObserver observer;
+
+    fs::path lists() const { return dir.path() / "lists"; }
+    fs::path list(const std::string& name) const { return lists() / name; }
+
+    // A list as the import leaves it, plus a single-player file for every
+    // player, which is what the export reads.
+    void SetUp() override {
+        fs::create_directories(list("source"));
+        test::createFixtureDb(list("source") / "seasonStats.mdb");
+        importRosterSlot(lists(), "source", wait, observer);
+        for (const char* club : {"Cats", "Swans"}) {
+            const TeamListFile roster = readTeamList(list("source"), club);
+            for (std::size_t i = 1; i < roster.players.size(); ++i) {
+                writePlayerFile(list("source"), club, roster.players[i].name, roster.players[i]);
+            }
+        }
+    }
+
+    RosterExportResult exportTo(const std::string& target, bool fresh) {
+        return exportRosterSlot({lists(), "source", target, fresh}, wait, observer);
+    }
+};
+
+}  // namespace
+
+TEST_F(RosterExportTest, ExportThenImportKeepsEveryPlayersValues) {
+    const RosterExportResult result = exportTo("copy", true);
+    EXPECT_EQ(result.players, 7);
+    EXPECT_TRUE(result.missingPlayers.empty());
+    EXPECT_EQ(ratingsRows(list("copy") / "seasonStats.mdb"), ratingsRows(list("source") / "seasonStats.mdb"));
+
+    importRosterSlot(lists(), "copy", wait, observer);
+    for (const char* club : {"Cats", "Swans"}) {
+        const std::string file = std::string(club) + "_List.qzp";
+        EXPECT_EQ(readFileBytes(list("copy") / club / file), readFileBytes(list("source") / club / file)) << club;
+        // Every type, 1 and 3 among them, comes back as it went out.
+        const TeamListFile roster = readTeamList(list("copy"), club);
+        for (std::size_t i = 1; i < roster.players.size(); ++i) {
+            EXPECT_EQ(roster.players[i], readListPlayer(list("source"), club, roster.players[i].name));
+        }
+    }
+}
+
+TEST_F(RosterExportTest, PlayerWithoutPlimRowGetsOneWithHisHundreds) {
+    exportTo("copy", true);
+    Database db(list("copy") / "seasonStats.mdb", OpenMode::ReadOnly);
+    EXPECT_EQ(db.scalar("SELECT nk FROM Plim WHERE Name = ?", {"Jack Van Dyke"}).toDouble(), 100.0);
+    EXPECT_EQ(db.scalar("SELECT r FROM Plim WHERE Name = ?", {"Sam O'Brien"}).toDouble(), 111.0);
+}
+
+TEST_F(RosterExportTest, CoachFolderIsNoClubAndItsFilesBecomeCoachRows) {
+    fs::create_directories(list("source") / "Coach");
+    writeCoachFile(list("source") / "Coach" / "Mick O'Leary.qzp", sampleCoach());
+    writeText(list("source") / "Coach" / "notes.txt", "not a coach");
+    const RosterExportResult result = exportTo("copy", true);
+    EXPECT_EQ(result.players, 7);
+    EXPECT_EQ(result.coaches, 1);
+    EXPECT_TRUE(result.skippedFolders.empty());
+    Database db(list("copy") / "seasonStats.mdb", OpenMode::ReadOnly);
+    RecordSet rs = db.query("SELECT * FROM Coach");
+    ASSERT_EQ(rs.count(), 1u);
+    EXPECT_EQ(rs.getText("Name"), "Mick O'Leary");
+    EXPECT_EQ(rs.getText("team"), "Cats");
+    EXPECT_EQ(rs.getText("DOB"), "1965-07-01");
+    EXPECT_EQ(rs.getDouble("skill"), 3.5);
+    EXPECT_EQ(rs.getDouble("Potential"), 7.25);
+    // The new list's folders are one-level copies, coach folder included.
+    EXPECT_TRUE(fs::exists(list("copy") / "Coach" / "Mick O'Leary.qzp"));
+    EXPECT_TRUE(fs::exists(list("copy") / "Cats" / "Sam O'Brien.qzp"));
+    EXPECT_FALSE(fs::exists(list("copy") / "Cats" / "seasonStats.mdb"));
+}
+
+TEST_F(RosterExportTest, ExistingTargetGetsOnlyTheExportedRowsAndKeepsItsFolders) {
+    fs::create_directories(list("old") / "Lions");
+    writeText(list("old") / "Lions" / "Lions.txt", "Old Player\r\n");
+    {
+        Database db(list("old") / "seasonStats.mdb", OpenMode::Create);
+        schema::createRosterListDb(db);
+        test::insertRatings(db, test::fixtureRow("Lions", "Old Player", 2));
+        test::insertPlim(db, "Old Player", 1);
+        db.exec("INSERT INTO Coach (team, Name) VALUES ('Lions', 'Old Coach')");
+    }
+    exportTo("old", false);
+    const fs::path db = list("old") / "seasonStats.mdb";
+    EXPECT_EQ(count(db, "Ratings"), 7);
+    EXPECT_EQ(count(db, "Plim"), 7);
+    EXPECT_EQ(count(db, "Coach"), 0);
+    EXPECT_TRUE(fs::exists(list("old") / "Lions" / "Lions.txt"));
+    EXPECT_FALSE(fs::exists(list("old") / "Cats"));
+}
+
+TEST_F(RosterExportTest, NamesWithoutFilesAndFoldersWithoutNameListsAreReported) {
+    fs::remove(list("source") / "Cats" / "Tom Hardy.qzp");
+    fs::create_directories(list("source") / "Extras");
+    writeText(list("source") / "Extras" / "readme.txt", "no name list");
+    const RosterExportResult result = exportTo("copy", true);
+    EXPECT_EQ(result.players, 6);
+    EXPECT_EQ(result.missingPlayers, (std::vector<std::string>{"Cats/Tom Hardy"}));
+    EXPECT_EQ(result.skippedFolders, (std::vector<std::string>{"Extras"}));
+    EXPECT_EQ(count(list("copy") / "seasonStats.mdb", "Ratings"), 6);
+}
+
+TEST_F(RosterExportTest, DamagedPlayerFileFailsAndLeavesTheOldDatabase) {
+    exportTo("copy", true);
+    const auto before = readFileBytes(list("copy") / "seasonStats.mdb");
+    writeText(list("source") / "Swans" / "Ben Smith.qzp", "\x01\x02");
+    EXPECT_THROW(exportTo("copy", false), RecordFileError);
+    EXPECT_EQ(readFileBytes(list("copy") / "seasonStats.mdb"), before);
+    EXPECT_FALSE(fs::exists(list("copy") / "seasonStats.mdb.building"));
+
+    EXPECT_THROW(exportTo("fresh", true), RecordFileError);
+    EXPECT_FALSE(fs::exists(list("fresh")));
+}
+
+TEST_F(RosterExportTest, NewTargetMustBeANewPlainName) {
+    EXPECT_THROW(exportTo("Source", true), RosterJobError);
+    EXPECT_THROW(exportTo("../up", true), RosterJobError);
+    EXPECT_THROW(exportTo("nowhere", false), RosterJobError);
+    EXPECT_FALSE(fs::exists(dir.path() / "up"));
+}
+
+TEST_F(RosterExportTest, ProgressMovesByFivePerClubFromTwenty) {
+    observer.steps.clear();
+    exportTo("copy", true);
+    EXPECT_EQ(observer.steps, (std::vector<int>{0, 20, 25, 30, 100}));
+}
+
+TEST(RosterCopyListFiles, CopiesOneLevelOnly) {
+    test::TempDir dir;
+    const fs::path src = dir.path() / "src";
+    const fs::path dst = dir.path() / "dst";
+    fs::create_directories(src / "Cats" / "deeper");
+    fs::create_directories(dst);
+    writeText(src / "top.mdb", "db");
+    writeText(src / "Cats" / "Cats.txt", "names");
+    writeText(src / "Cats" / "deeper" / "x.txt", "deep");
+    copyListFiles(src, dst);
+    EXPECT_TRUE(fs::exists(dst / "Cats" / "Cats.txt"));
+    EXPECT_FALSE(fs::exists(dst / "Cats" / "deeper"));
+    EXPECT_FALSE(fs::exists(dst / "top.mdb"));
+}
+
+TEST(RosterCoachFile, GoldenBytesAndRoundTrip) {
+    const CoachListEntry coach = sampleCoach();
+    const std::vector<std::uint8_t> bytes = encodeCoachListEntry(coach);
+    ASSERT_EQ(bytes.size(), coachListEntryFixedBytes + 12 + 4);
+    EXPECT_EQ(std::string(bytes.begin(), bytes.begin() + 14), std::string("\x0c\x00Mick O'Leary", 14));
+    EXPECT_EQ(std::string(bytes.begin() + 14, bytes.begin() + 20), std::string("\x04\x00" "Cats", 6));
+    EXPECT_EQ(bytes[20 + 24], 9);  // first reserved byte after the three doubles
+    EXPECT_EQ(decodeCoachListEntry(bytes, "c.qzp"), coach);
+
+    std::vector<std::uint8_t> cut(bytes.begin(), bytes.end() - 1);
+    EXPECT_THROW(decodeCoachListEntry(cut, "c.qzp"), RecordFileError);
+}
