@@ -1,0 +1,392 @@
+#include "editors/ui/RosterImportForm.h"
+
+#include <algorithm>
+
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStringList>
+#include <QVBoxLayout>
+
+#include "data/FileNames.h"
+#include "data/ui/TextConv.h"
+#include "editors/RosterExport.h"
+#include "editors/RosterImport.h"
+#include "editors/RosterSlot.h"
+
+namespace quendara {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+const QString kCaption = QStringLiteral("Quendara Import");
+const QString kImportTitle = QStringLiteral("Roster Slot Import");
+const QString kExportTitle = QStringLiteral("Roster Slot Export");
+
+QString joined(const std::vector<std::string>& names) {
+    QStringList list;
+    for (const std::string& n : names) {
+        list << toQString(n);
+    }
+    return list.join(QStringLiteral(", "));
+}
+
+QString pathText(const fs::path& p) { return QString::fromStdString(p.string()); }
+
+// Messages carry names from the lists (Windows-1252) or paths from the
+// system (UTF-8).
+QString messageText(const char* what) {
+    const QString utf8 = QString::fromUtf8(what);
+    return utf8.contains(QChar::ReplacementCharacter) ? toQString(what) : utf8;
+}
+
+// Reports progress on the form's bar and asks before folders are removed.
+class FormObserver final : public RosterJobObserver {
+public:
+    FormObserver(QWidget* form, QProgressBar* bar, RosterFormPrompts& prompts)
+        : form_(form), bar_(bar), prompts_(prompts) {}
+    void progress(int percent) override { bar_->setValue(std::clamp(percent, 0, 100)); }
+    bool confirmRemoveFolders(const std::vector<std::string>& folders) override {
+        agreed = prompts_.confirm(form_, kImportTitle,
+                                  QStringLiteral("These folders of the roster slot belong to no club: %1.\n\n"
+                                                 "Remove them and the files in them? A folder that holds "
+                                                 "other folders is kept.")
+                                      .arg(joined(folders)));
+        return agreed;
+    }
+    bool agreed = false;
+
+private:
+    QWidget* form_;
+    QProgressBar* bar_;
+    RosterFormPrompts& prompts_;
+};
+
+QLabel* label(const QString& text, QWidget* parent, const char* name = nullptr) {
+    auto* l = new QLabel(text, parent);
+    if (name != nullptr) {
+        l->setObjectName(QString::fromLatin1(name));
+    }
+    return l;
+}
+
+}  // namespace
+
+RosterImportForm::RosterImportForm(fs::path gameFolder, QWidget* parent, std::unique_ptr<RosterFormPrompts> prompts)
+    : QDialog(parent), gameFolder_(std::move(gameFolder)), prompts_(std::move(prompts)) {
+    if (!prompts_) {
+        prompts_ = std::make_unique<QtRosterFormPrompts>();
+    }
+    setObjectName(QStringLiteral("Form57"));
+    setWindowTitle(kCaption);
+    setModal(true);
+
+    auto* root = new QVBoxLayout(this);
+    auto* options = new QHBoxLayout;
+    optImport_ = new QRadioButton(QStringLiteral("Import Data"), this);
+    optImport_->setObjectName(QStringLiteral("optRandomSchedule"));
+    optExport_ = new QRadioButton(QStringLiteral("Export Data"), this);
+    optExport_->setObjectName(QStringLiteral("optBlockBustersSchedule"));
+    optImport_->setChecked(true);
+    options->addWidget(optImport_);
+    options->addWidget(optExport_);
+    root->addLayout(options);
+
+    fraImport_ = new QGroupBox(QStringLiteral("Import Data"), this);
+    fraImport_->setObjectName(QStringLiteral("fraImport"));
+    auto* gi = new QGridLayout(fraImport_);
+    cmbTeamList2_ = new QComboBox(fraImport_);
+    cmbTeamList2_->setObjectName(QStringLiteral("cmbTeamList2"));
+    auto* cmdNewImport = new QPushButton(QStringLiteral("Create New"), fraImport_);
+    cmdNewImport->setObjectName(QStringLiteral("Command5"));
+    lblImportSlot_ = label(QString(), fraImport_, "lblImportSlot");
+    lblImportDb_ = label(QString(), fraImport_, "lblImportDb");
+    lblImportDb_->setWordWrap(true);
+    cmdImport_ = new QPushButton(QStringLiteral("Import"), fraImport_);
+    cmdImport_->setObjectName(QStringLiteral("cmdImport"));
+    gi->addWidget(label(QStringLiteral("Roster Slot"), fraImport_), 0, 0);
+    gi->addWidget(cmbTeamList2_, 0, 1);
+    gi->addWidget(cmdNewImport, 0, 2);
+    gi->addWidget(label(QStringLiteral("Creating:"), fraImport_), 1, 0);
+    gi->addWidget(lblImportSlot_, 1, 1, 1, 2);
+    gi->addWidget(label(QStringLiteral("From:"), fraImport_), 2, 0);
+    gi->addWidget(lblImportDb_, 2, 1, 1, 2);
+    gi->addWidget(cmdImport_, 3, 2);
+    root->addWidget(fraImport_);
+
+    fraExport_ = new QGroupBox(QStringLiteral("Export Data"), this);
+    fraExport_->setObjectName(QStringLiteral("fraExport"));
+    auto* ge = new QGridLayout(fraExport_);
+    cmbTeamListFrom_ = new QComboBox(fraExport_);
+    cmbTeamListFrom_->setObjectName(QStringLiteral("cmbTeamListFrom"));
+    cmbTeamlist_ = new QComboBox(fraExport_);
+    cmbTeamlist_->setObjectName(QStringLiteral("cmbTeamlist"));
+    auto* cmdNewExport = new QPushButton(QStringLiteral("Create New"), fraExport_);
+    cmdNewExport->setObjectName(QStringLiteral("cmdCreate"));
+    lblExportCreating_ = label(QStringLiteral("Creating:"), fraExport_, "lblExportCreating");
+    lblExportSlot_ = label(QString(), fraExport_, "lblExportSlot");
+    cmdExport_ = new QPushButton(QStringLiteral("Export"), fraExport_);
+    cmdExport_->setObjectName(QStringLiteral("Command3"));
+    ge->addWidget(label(QStringLiteral("Roster Slot to take data from"), fraExport_), 0, 0);
+    ge->addWidget(cmbTeamListFrom_, 0, 1);
+    ge->addWidget(label(QStringLiteral("Roster Slot to Export to"), fraExport_), 1, 0);
+    ge->addWidget(cmbTeamlist_, 1, 1);
+    ge->addWidget(label(QStringLiteral("OR"), fraExport_), 2, 0);
+    ge->addWidget(cmdNewExport, 2, 1);
+    ge->addWidget(lblExportCreating_, 3, 0);
+    ge->addWidget(lblExportSlot_, 3, 1);
+    ge->addWidget(cmdExport_, 4, 1);
+    root->addWidget(fraExport_);
+    fraExport_->hide();
+
+    fraWait_ = new QGroupBox(QStringLiteral("Please Wait..."), this);
+    fraWait_->setObjectName(QStringLiteral("fraWait"));
+    auto* gw = new QVBoxLayout(fraWait_);
+    progress_ = new QProgressBar(fraWait_);
+    progress_->setObjectName(QStringLiteral("ProgressBar1"));
+    progress_->setRange(0, 100);
+    progress_->setValue(0);
+    gw->addWidget(progress_);
+    root->addWidget(fraWait_);
+    fraWait_->hide();
+
+    connect(optImport_, &QRadioButton::clicked, this, &RosterImportForm::showImportFrame);
+    connect(optExport_, &QRadioButton::clicked, this, &RosterImportForm::showExportFrame);
+    connect(cmbTeamList2_, &QComboBox::currentIndexChanged, this, [this] {
+        if (!listsFilling_) {
+            importSlotChosen();
+        }
+    });
+    connect(cmdNewImport, &QPushButton::clicked, this, &RosterImportForm::createImportSlot);
+    connect(cmdImport_, &QPushButton::clicked, this, &RosterImportForm::runImport);
+    connect(cmdNewExport, &QPushButton::clicked, this, &RosterImportForm::createExportSlot);
+    connect(cmdExport_, &QPushButton::clicked, this, &RosterImportForm::runExport);
+}
+
+RosterImportForm::~RosterImportForm() = default;
+
+void RosterImportForm::setList(const std::string& aList) { presetSlot_ = aList; }
+
+void RosterImportForm::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    if (!loaded_) {
+        loaded_ = true;
+        formLoad();
+    }
+}
+
+fs::path RosterImportForm::lists() const { return gameFolder_ / kListsFolder; }
+
+void RosterImportForm::formLoad() {
+    newSlotName_.clear();
+    lblExportCreating_->hide();
+    lblExportSlot_->hide();
+    getTeamLists();
+    if (!presetSlot_.empty()) {
+        const int i = cmbTeamList2_->findText(toQString(presetSlot_));
+        if (i >= 0) {
+            cmbTeamList2_->setCurrentIndex(i);
+            importSlotChosen();
+        }
+    }
+}
+
+void RosterImportForm::getTeamLists() {
+    listsFilling_ = true;
+    for (QComboBox* box : {cmbTeamlist_, cmbTeamListFrom_, cmbTeamList2_}) {
+        box->clear();
+        for (const std::string& slot : listRosterSlots(lists())) {
+            box->addItem(toQString(slot));
+        }
+        box->setCurrentIndex(box->count() - 1);
+    }
+    listsFilling_ = false;
+    if (cmbTeamList2_->count() > 0) {
+        importSlotChosen();
+    }
+}
+
+void RosterImportForm::importSlotChosen() {
+    const std::string slot = fromQString(cmbTeamList2_->currentText());
+    if (slot.empty()) {
+        return;
+    }
+    importSlot_ = slot;
+    const fs::path slotDir = lists() / pathFromName(slot);
+    importDbPath_ = pathNoCase(slotDir, kSeasonStatsDb);
+    lblImportSlot_->setText(toQString(slot));
+    lblImportDb_->setText(pathText(importDbPath_));
+}
+
+void RosterImportForm::showImportFrame() {
+    fraImport_->show();
+    fraExport_->hide();
+}
+
+void RosterImportForm::showExportFrame() {
+    newSlotName_.clear();
+    lblExportCreating_->hide();
+    lblExportSlot_->hide();
+    fraExport_->show();
+    fraImport_->hide();
+}
+
+std::optional<std::string> RosterImportForm::askNewSlotName() {
+    const auto typed = prompts_->askText(this, QStringLiteral("Please Enter Name"),
+                                         QStringLiteral("Enter the name for the new roster slot"));
+    if (!typed || typed->isEmpty()) {
+        return std::nullopt;
+    }
+    const std::string name = fromQString(*typed);
+    if (const auto why = checkPathComponent(name)) {
+        prompts_->inform(this, QStringLiteral("Please Enter Name"), toQString(*why), QMessageBox::Warning);
+        return std::nullopt;
+    }
+    if (resolveNoCase(lists(), name)) {
+        prompts_->inform(this, QStringLiteral("Roster Slot Exists"),
+                         QStringLiteral("This name already exists, please choose another one"),
+                         QMessageBox::Information);
+        return std::nullopt;
+    }
+    return name;
+}
+
+void RosterImportForm::createImportSlot() {
+    const auto name = askNewSlotName();
+    if (!name) {
+        return;
+    }
+    prompts_->inform(this, QStringLiteral("Choose Import File"),
+                     QStringLiteral("You now need to browse to the location of where the .mdb file is you wish to import"),
+                     QMessageBox::Information);
+    const QString file = prompts_->chooseDatabase(this, pathText(lists()));
+    if (file.isEmpty()) {
+        return;
+    }
+    importDbPath_ = fs::path(file.toStdString());
+    importSlot_ = *name;
+    lblImportSlot_->setText(toQString(importSlot_));
+    lblImportDb_->setText(file);
+}
+
+void RosterImportForm::createExportSlot() {
+    const auto name = askNewSlotName();
+    if (!name) {
+        return;
+    }
+    newSlotName_ = *name;
+    lblExportSlot_->setText(toQString(newSlotName_));
+    lblExportCreating_->show();
+    lblExportSlot_->show();
+}
+
+void RosterImportForm::startWait() {
+    progress_->setValue(0);
+    fraWait_->show();
+    cmdImport_->setEnabled(false);
+    cmdExport_->setEnabled(false);
+}
+
+void RosterImportForm::endWait() {
+    fraWait_->hide();
+    progress_->setValue(0);
+    cmdImport_->setEnabled(true);
+    cmdExport_->setEnabled(true);
+}
+
+void RosterImportForm::runImport() {
+    if (importSlot_.empty()) {
+        prompts_->inform(this, kImportTitle, QStringLiteral("Please choose a roster slot to import into."),
+                         QMessageBox::Information);
+        return;
+    }
+    const bool fresh = !resolveNoCase(lists(), importSlot_).has_value();
+    if (!fresh &&
+        !prompts_->confirm(this, kImportTitle,
+                           QStringLiteral("This will replace your existing player data files with new ones based on "
+                                          "the SeasonStats.mdb database. Do you wish to continue?"))) {
+        return;
+    }
+    const std::string slot = importSlot_;
+    startWait();
+    FormObserver observer(this, progress_, *prompts_);
+    try {
+        if (fresh) {
+            createRosterSlot(lists(), slot, importDbPath_);
+        }
+        const RosterImportResult result = importRosterSlot(lists(), slot, wait_, observer);
+        if (result.outcome == RosterImportResult::Outcome::ListEmpty) {
+            endWait();
+            prompts_->inform(this, QStringLiteral("Error"), QStringLiteral("List empty"), QMessageBox::Information);
+        } else {
+            progress_->setValue(100);
+            prompts_->inform(this, kCaption, QStringLiteral("Import Complete!"), QMessageBox::NoIcon);
+            endWait();
+            if (observer.agreed && !result.keptFolders.empty()) {
+                prompts_->inform(this, kImportTitle,
+                                 QStringLiteral("These folders hold other folders and were kept: %1")
+                                     .arg(joined(result.keptFolders)),
+                                 QMessageBox::Information);
+            }
+        }
+    } catch (const std::exception& e) {
+        endWait();
+        prompts_->inform(this, kImportTitle,
+                         QStringLiteral("The import failed: %1").arg(messageText(e.what())),
+                         QMessageBox::Critical);
+    }
+    if (fresh) {
+        getTeamLists();
+        const int i = cmbTeamList2_->findText(toQString(slot));
+        if (i >= 0) {
+            cmbTeamList2_->setCurrentIndex(i);
+            importSlotChosen();
+        }
+    }
+}
+
+void RosterImportForm::runExport() {
+    RosterExportRequest request;
+    request.listsFolder = lists();
+    request.source = fromQString(cmbTeamListFrom_->currentText());
+    request.newTarget = !newSlotName_.empty();
+    request.target = request.newTarget ? newSlotName_ : fromQString(cmbTeamlist_->currentText());
+    if (request.source.empty() || request.target.empty()) {
+        prompts_->inform(this, kExportTitle, QStringLiteral("Please choose the roster slots to export from and to."),
+                         QMessageBox::Information);
+        return;
+    }
+    startWait();
+    FormObserver observer(this, progress_, *prompts_);
+    try {
+        const RosterExportResult result = exportRosterSlot(request, wait_, observer);
+        // A second export goes to the slot then chosen, not again to a new one.
+        newSlotName_.clear();
+        lblExportCreating_->hide();
+        lblExportSlot_->hide();
+        getTeamLists();
+        progress_->setValue(100);
+        prompts_->inform(this, kCaption, QStringLiteral("Export Done!"), QMessageBox::NoIcon);
+        endWait();
+        std::vector<std::string> left = result.missingPlayers;
+        left.insert(left.end(), result.skippedFolders.begin(), result.skippedFolders.end());
+        if (!left.empty()) {
+            prompts_->inform(this, kExportTitle,
+                             QStringLiteral("Not exported (no player file or no name list): %1").arg(joined(left)),
+                             QMessageBox::Information);
+        }
+    } catch (const std::exception& e) {
+        endWait();
+        prompts_->inform(this, kExportTitle,
+                         QStringLiteral("The export failed: %1").arg(messageText(e.what())),
+                         QMessageBox::Critical);
+    }
+}
+
+}  // namespace quendara

@@ -1,0 +1,295 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <deque>
+#include <filesystem>
+#include <fstream>
+
+#include "data/Database.h"
+#include "data/RecordIO.h"
+#include "data/TeamList.h"
+#include "editors/RosterImport.h"
+#include "editors/test_roster_fixture.h"
+#include "editors/ui/RosterImportForm.h"
+#include "support/TempDir.h"
+
+using namespace quendara;
+namespace fs = std::filesystem;
+
+namespace {
+
+struct Message {
+    QString title;
+    QString text;
+    QMessageBox::Icon icon;
+    int progress;        // the bar when the message showed
+    bool waitShown;      // the "Please Wait..." frame then
+};
+
+struct ScriptedPrompts final : RosterFormPrompts {
+    std::deque<std::optional<QString>> texts;
+    std::deque<bool> confirms;
+    QString file;
+    std::vector<Message>* messages = nullptr;
+    std::vector<QString>* questions = nullptr;
+
+    std::optional<QString> askText(QWidget*, const QString&, const QString&) override {
+        if (texts.empty()) return std::nullopt;
+        auto t = texts.front();
+        texts.pop_front();
+        return t;
+    }
+    void inform(QWidget* parent, const QString& title, const QString& text, QMessageBox::Icon icon) override {
+        auto* bar = parent->findChild<QProgressBar*>("ProgressBar1");
+        auto* frame = parent->findChild<QGroupBox*>("fraWait");
+        messages->push_back({title, text, icon, bar->value(), frame->isVisibleTo(parent)});
+    }
+    bool confirm(QWidget*, const QString&, const QString& text) override {
+        questions->push_back(text);
+        if (confirms.empty()) return false;
+        const bool b = confirms.front();
+        confirms.pop_front();
+        return b;
+    }
+    QString chooseDatabase(QWidget*, const QString&) override { return file; }
+};
+
+void writeText(const fs::path& p, const std::string& text) { std::ofstream(p, std::ios::binary) << text; }
+
+class RosterFormTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        if (QApplication::instance() == nullptr) {
+            static int argc = 1;
+            static char name[] = "test_editors_ui";
+            static char* argv[] = {name, nullptr};
+            static QApplication app(argc, argv);
+        }
+    }
+
+    test::TempDir dir;
+    std::vector<Message> messages;
+    std::vector<QString> questions;
+    ScriptedPrompts* prompts = nullptr;
+    std::unique_ptr<RosterImportForm> form;
+    std::vector<int> progressSeen;
+
+    fs::path lists() const { return dir.path() / "lists"; }
+
+    void SetUp() override {
+        fs::create_directories(lists() / "templates");
+        fs::create_directories(lists() / "mylist");
+        test::createFixtureDb(lists() / "mylist" / "seasonStats.mdb");
+        fs::create_directories(lists() / "zeta");
+    }
+
+    void open(const std::string& preset = {}) {
+        auto p = std::make_unique<ScriptedPrompts>();
+        prompts = p.get();
+        prompts->messages = &messages;
+        prompts->questions = &questions;
+        form = std::make_unique<RosterImportForm>(dir.path(), nullptr, std::move(p));
+        if (!preset.empty()) form->setList(preset);
+        QObject::connect(child<QProgressBar>("ProgressBar1"), &QProgressBar::valueChanged,
+                         [this](int v) { progressSeen.push_back(v); });
+        form->show();
+    }
+
+    template <class T>
+    T* child(const char* name) {
+        T* w = form->findChild<T*>(QString::fromLatin1(name));
+        EXPECT_NE(w, nullptr) << name;
+        return w;
+    }
+
+    void click(const char* name) { child<QAbstractButton>(name)->click(); }
+
+    QStringList items(const char* combo) {
+        QStringList out;
+        auto* c = child<QComboBox>(combo);
+        for (int i = 0; i < c->count(); ++i) out << c->itemText(i);
+        return out;
+    }
+
+    bool said(const QString& text) const {
+        return std::any_of(messages.begin(), messages.end(), [&](const Message& m) { return m.text == text; });
+    }
+};
+
+}  // namespace
+
+TEST_F(RosterFormTest, LoadListsEverySlotAndTakesThePresetOne) {
+    open("mylist");
+    EXPECT_EQ(form->objectName(), "Form57");
+    EXPECT_EQ(form->windowTitle(), "Quendara Import");
+    for (const char* combo : {"cmbTeamList2", "cmbTeamListFrom", "cmbTeamlist"}) {
+        EXPECT_EQ(items(combo), (QStringList{"mylist", "templates", "zeta"})) << combo;
+    }
+    EXPECT_EQ(child<QComboBox>("cmbTeamListFrom")->currentText(), "zeta");
+    EXPECT_EQ(child<QComboBox>("cmbTeamList2")->currentText(), "mylist");
+    EXPECT_EQ(form->importSlot(), "mylist");
+    EXPECT_EQ(form->importDbPath(), lists() / "mylist" / "seasonStats.mdb");
+    EXPECT_FALSE(child<QGroupBox>("fraWait")->isVisible());
+    EXPECT_FALSE(child<QLabel>("lblExportCreating")->isVisible());
+}
+
+TEST_F(RosterFormTest, ImportRunsWithTheProgressBarAndSaysComplete) {
+    open("mylist");
+    prompts->confirms = {true};
+    click("cmdImport");
+    ASSERT_EQ(questions.size(), 1u);
+    EXPECT_TRUE(questions[0].startsWith("This will replace your existing player data files"));
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(messages[0].text, "Import Complete!");
+    EXPECT_EQ(messages[0].progress, 100);
+    EXPECT_TRUE(messages[0].waitShown);
+    EXPECT_TRUE(std::find(progressSeen.begin(), progressSeen.end(), 90) != progressSeen.end());
+    EXPECT_EQ(child<QProgressBar>("ProgressBar1")->value(), 0);
+    EXPECT_FALSE(child<QGroupBox>("fraWait")->isVisible());
+    EXPECT_EQ(readTeamList(lists() / "mylist", "Cats").players.size(), 5u);
+}
+
+TEST_F(RosterFormTest, CancelledImportChangesNothing) {
+    open("mylist");
+    prompts->confirms = {false};
+    click("cmdImport");
+    EXPECT_TRUE(messages.empty());
+    EXPECT_FALSE(fs::exists(lists() / "mylist" / "Cats"));
+}
+
+TEST_F(RosterFormTest, FailedImportIsReportedAsAFailure) {
+    writeText(lists() / "zeta" / "seasonStats.mdb", "this is no database");
+    open("zeta");
+    prompts->confirms = {true};
+    click("cmdImport");
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_TRUE(messages[0].text.startsWith("The import failed: ")) << messages[0].text.toStdString();
+    EXPECT_EQ(messages[0].icon, QMessageBox::Critical);
+    EXPECT_FALSE(messages[0].waitShown);
+    EXPECT_FALSE(said("Import Complete!"));
+}
+
+TEST_F(RosterFormTest, EmptyListSaysListEmpty) {
+    Database(lists() / "mylist" / "seasonStats.mdb").exec("DELETE FROM Ratings");
+    open("mylist");
+    prompts->confirms = {true};
+    click("cmdImport");
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(messages[0].title, "Error");
+    EXPECT_EQ(messages[0].text, "List empty");
+}
+
+TEST_F(RosterFormTest, CreateNewImportsFromTheChosenDatabaseIntoItsOwnCopy) {
+    const fs::path outside = dir.path() / "outside.mdb";
+    test::createFixtureDb(outside);
+    const auto before = readFileBytes(outside);
+    open();
+    prompts->texts = {QString("Fresh O'List")};
+    prompts->file = QString::fromStdString(outside.string());
+    click("Command5");
+    EXPECT_TRUE(said("You now need to browse to the location of where the .mdb file is you wish to import"));
+    EXPECT_EQ(form->importSlot(), "Fresh O'List");
+    EXPECT_EQ(child<QLabel>("lblImportSlot")->text(), "Fresh O'List");
+    EXPECT_FALSE(fs::exists(lists() / "Fresh O'List")) << "nothing is made before the import runs";
+
+    click("cmdImport");
+    EXPECT_TRUE(questions.empty());
+    EXPECT_TRUE(said("Import Complete!"));
+    EXPECT_TRUE(fs::exists(lists() / "Fresh O'List" / "Swans" / "Swans_List.qzp"));
+    EXPECT_EQ(readFileBytes(outside), before);
+    EXPECT_TRUE(items("cmbTeamList2").contains("Fresh O'List"));
+    EXPECT_EQ(form->importDbPath(), lists() / "Fresh O'List" / "seasonStats.mdb");
+}
+
+TEST_F(RosterFormTest, CreateNewRefusesUnusableAndTakenNames) {
+    open("mylist");
+    struct Case {
+        std::optional<QString> typed;
+        QString message;  // empty: nothing said
+    };
+    const Case cases[] = {
+        {QString("a/b"), "The name cannot contain \"/\" or \"\\\"."},
+        {QString(".."), "The name cannot be \".\" or \"..\"."},
+        {QString("MyList"), "This name already exists, please choose another one"},
+        {QString(""), ""},
+        {std::nullopt, ""},
+    };
+    for (const Case& c : cases) {
+        messages.clear();
+        prompts->texts = {c.typed};
+        click("Command5");
+        if (c.message.isEmpty()) {
+            EXPECT_TRUE(messages.empty());
+        } else {
+            ASSERT_EQ(messages.size(), 1u);
+            EXPECT_EQ(messages[0].text, c.message);
+        }
+        EXPECT_EQ(form->importSlot(), "mylist");
+    }
+    // A cancelled file dialog leaves the choice as it was.
+    messages.clear();
+    prompts->texts = {QString("newone")};
+    prompts->file.clear();
+    click("Command5");
+    EXPECT_EQ(form->importSlot(), "mylist");
+}
+
+TEST_F(RosterFormTest, ExportToANewSlotListsItOnce) {
+    {
+        NullWait wait;
+        RosterJobObserver quiet;
+        importRosterSlot(lists(), "mylist", wait, quiet);
+        const TeamListFile cats = readTeamList(lists() / "mylist", "Cats");
+        for (std::size_t i = 1; i < cats.players.size(); ++i) {
+            writePlayerFile(lists() / "mylist", "Cats", cats.players[i].name, cats.players[i]);
+        }
+    }
+    open();
+    click("optBlockBustersSchedule");
+    EXPECT_TRUE(child<QGroupBox>("fraExport")->isVisible());
+    EXPECT_FALSE(child<QGroupBox>("fraImport")->isVisible());
+    prompts->texts = {QString("copy")};
+    click("cmdCreate");
+    EXPECT_EQ(form->newSlotName(), "copy");
+    EXPECT_TRUE(child<QLabel>("lblExportSlot")->isVisible());
+    child<QComboBox>("cmbTeamListFrom")->setCurrentText("mylist");
+    click("Command3");
+
+    ASSERT_FALSE(messages.empty());
+    EXPECT_EQ(messages[0].text, "Export Done!");
+    EXPECT_EQ(messages[0].progress, 100);
+    EXPECT_TRUE(messages[0].waitShown);
+    // Swans has no player files: its names are reported, not silently lost.
+    ASSERT_EQ(messages.size(), 2u);
+    EXPECT_TRUE(messages[1].text.contains("Swans/Ben Smith"));
+    EXPECT_EQ(Database(lists() / "copy" / "seasonStats.mdb", OpenMode::ReadOnly)
+                  .scalar("SELECT COUNT(*) FROM Ratings")
+                  .toInt(),
+              4);
+    for (const char* combo : {"cmbTeamList2", "cmbTeamListFrom", "cmbTeamlist"}) {
+        EXPECT_EQ(items(combo).count("copy"), 1) << combo;
+    }
+    EXPECT_EQ(form->newSlotName(), "");
+}
+
+TEST_F(RosterFormTest, FailedExportIsReportedAsAFailure) {
+    fs::create_directories(lists() / "zeta" / "Cats");
+    writeText(lists() / "zeta" / "Cats" / "Cats.txt", "Sam O'Brien\r\n");
+    writeText(lists() / "zeta" / "Cats" / "Sam O'Brien.qzp", "xx");
+    open();
+    click("optBlockBustersSchedule");
+    child<QComboBox>("cmbTeamListFrom")->setCurrentText("zeta");
+    child<QComboBox>("cmbTeamlist")->setCurrentText("mylist");
+    const auto before = readFileBytes(lists() / "mylist" / "seasonStats.mdb");
+    click("Command3");
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_TRUE(messages[0].text.startsWith("The export failed: ")) << messages[0].text.toStdString();
+    EXPECT_EQ(messages[0].icon, QMessageBox::Critical);
+    EXPECT_EQ(readFileBytes(lists() / "mylist" / "seasonStats.mdb"), before);
+}
