@@ -12,7 +12,7 @@ namespace {
 using namespace quendara;
 
 struct Fixture {
-    EngineConfig config = test::factoryConfig();
+    Settings config = test::factoryConfig();
     OvalOutline outline = test::ovalOutline();
     MatchState loaded;
     Fixture() { test::loadFixtureMatch(loaded, config, MatchKind::Season, 20); }

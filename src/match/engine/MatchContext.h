@@ -5,7 +5,7 @@
 // hooks of the other subsystems.
 
 #include "data/Random.h"
-#include "match/engine/EngineConfig.h"
+#include "data/SettingsRecord.h"
 #include "match/engine/Geometry.h"
 #include "match/engine/MatchHooks.h"
 #include "match/engine/MatchObserver.h"
@@ -17,7 +17,7 @@ struct MatchContext {
     MatchState& state;
     Random& random;
     MatchObserver& observer;
-    const EngineConfig& config;
+    const Settings& config;
     const OvalOutline& outline;
     MatchHooks hooks;
 

@@ -73,6 +73,9 @@ struct TeamState {
     bool autoCoach = false;
     int kickOutPlayer1 = -1;
     int kickOutPlayer2 = -1;
+    // The "+" beside bench slot k (interchange 1..4 as 0..3): an injured
+    // player sits there.
+    std::array<bool, 4> benchInjuryMarked{};
 
     std::int32_t foreColour = 0;
     std::int32_t backColour = 0xFFFFFF;

@@ -1,6 +1,6 @@
 #include "match/engine/TeamLoading.h"
 
-#include "match/engine/EngineConfig.h"
+#include "data/SettingsRecord.h"
 #include "match/engine/MatchState.h"
 
 namespace quendara {
@@ -17,15 +17,16 @@ double getHealthLimit(float overall) {
 
 namespace {
 
-AreaSet presetSet(const EngineConfig& config, int group, int preset) {
+AreaSet presetSet(const Settings& config, int group, int preset) {
     AreaSet set{};
-    for (int z = 1; z <= 5; ++z) set[static_cast<std::size_t>(z - 1)] = config.area(z, group, preset);
+    for (int z = 1; z <= 5; ++z) set[static_cast<std::size_t>(z - 1)] =
+            config.areaTable[static_cast<std::size_t>(z)][static_cast<std::size_t>(group)][static_cast<std::size_t>(preset)];
     return set;
 }
 
 }  // namespace
 
-PlayerRecord matchCopy(const PlayerRecord& stored, int slot, const MatchState& state, const EngineConfig& config) {
+PlayerRecord matchCopy(const PlayerRecord& stored, int slot, const MatchState& state, const Settings& config) {
     if (stored.playerType < 0 || stored.playerType > 7) {
         throw MatchSetupError("\"" + stored.name + "\" has player type " + std::to_string(stored.playerType) +
                               ", which is no zone preset");
@@ -131,7 +132,7 @@ PlayerRecord matchCopy(const PlayerRecord& stored, int slot, const MatchState& s
 }
 
 void loadTeam(MatchState& state, Side side, const TeamListFile& roster, const LineupNames& names,
-              const EngineConfig& config) {
+              const Settings& config) {
     TeamState& team = state.team(side);
     for (auto& p : team.players) p = PlayerRecord{};
     team.slotPlayer.fill(-1);
@@ -154,7 +155,7 @@ void loadTeam(MatchState& state, Side side, const TeamListFile& roster, const Li
 }
 
 void loadTeamFromFile(MatchState& state, Side side, const std::filesystem::path& rosterFolder,
-                      const LineupNames& names, const EngineConfig& config) {
+                      const LineupNames& names, const Settings& config) {
     const TeamListFile roster = readTeamList(rosterFolder, state.team(side).club);
     loadTeam(state, side, roster, names, config);
 }

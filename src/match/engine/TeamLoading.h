@@ -14,7 +14,7 @@
 
 namespace quendara {
 
-struct EngineConfig;
+struct Settings;
 struct MatchState;
 
 // A line-up that cannot be played: the message says what is wrong.
@@ -30,15 +30,15 @@ using LineupNames = std::array<std::string, kLineupSlots>;
 double getHealthLimit(float overall);
 
 // The match copy of one roster record for line-up slot `slot`.
-PlayerRecord matchCopy(const PlayerRecord& stored, int slot, const MatchState& state, const EngineConfig& config);
+PlayerRecord matchCopy(const PlayerRecord& stored, int slot, const MatchState& state, const Settings& config);
 
 // Loads a side from its club's roster (team 1 is the home club). The club
 // name must already be in the side's TeamState. Throws MatchSetupError when
 // a name is not on the club's list or stands twice in the line-up.
 void loadTeam(MatchState& state, Side side, const TeamListFile& roster, const LineupNames& names,
-              const EngineConfig& config);
+              const Settings& config);
 // The same, reading `<rosterFolder>/<club>/<club>_List.qzp`.
 void loadTeamFromFile(MatchState& state, Side side, const std::filesystem::path& rosterFolder,
-                      const LineupNames& names, const EngineConfig& config);
+                      const LineupNames& names, const Settings& config);
 
 }  // namespace quendara

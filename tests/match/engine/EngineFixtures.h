@@ -12,7 +12,7 @@
 #include "data/TeamList.h"
 #include "match/engine/Clock.h"
 #include "match/engine/Contest.h"
-#include "match/engine/EngineConfig.h"
+#include "data/SettingsRecord.h"
 #include "match/engine/Geometry.h"
 #include "match/engine/MatchContext.h"
 #include "match/engine/Movement.h"
@@ -24,22 +24,10 @@ namespace quendara::test {
 // The uniform that makes random(n, 1) yield k.
 inline double drawOf(int k, int n) { return (k - 1 + 0.5) / n; }
 
-// The zone presets of the shipped settings.
-inline EngineConfig factoryConfig() {
-    EngineConfig c;
-    // [preset 1..7][group 1..4][zone 1..5]
-    static const int t[7][4][5] = {
-        {{90, 60, 20, 10, 5}, {75, 80, 30, 25, 15}, {50, 55, 65, 30, 15}, {55, 60, 60, 25, 25}},
-        {{40, 50, 60, 60, 45}, {25, 50, 70, 70, 65}, {20, 40, 80, 75, 70}, {15, 30, 60, 80, 75}},
-        {{95, 60, 15, 8, 4}, {85, 75, 25, 15, 5}, {60, 60, 60, 30, 15}, {50, 55, 55, 20, 20}},
-        {{30, 40, 50, 70, 55}, {15, 40, 60, 80, 75}, {10, 30, 70, 85, 80}, {5, 20, 50, 90, 85}},
-        {{80, 70, 30, 20, 10}, {75, 80, 40, 30, 20}, {50, 70, 80, 70, 65}, {15, 30, 50, 80, 60}},
-        {{85, 80, 45, 35, 25}, {80, 85, 50, 40, 30}, {60, 80, 90, 80, 75}, {20, 40, 60, 85, 75}},
-        {{70, 60, 25, 15, 5}, {60, 70, 30, 20, 10}, {40, 60, 70, 60, 50}, {5, 20, 40, 70, 50}},
-    };
-    for (int p = 1; p <= 7; ++p)
-        for (int g = 1; g <= 4; ++g)
-            for (int z = 1; z <= 5; ++z) c.area(z, g, p) = static_cast<std::int16_t>(t[p - 1][g - 1][z - 1]);
+// The built-in settings with the zone presets of the shipped file.
+inline Settings factoryConfig() {
+    Settings c;
+    c.areaTable = factorySettings().areaTable;
     return c;
 }
 
@@ -114,7 +102,7 @@ inline void writeClubRoster(const std::filesystem::path& rosterFolder, const std
 }
 
 // A match of two fixture clubs loaded from memory, ready for set-up.
-inline void loadFixtureMatch(MatchState& s, const EngineConfig& config, MatchKind kind = MatchKind::Season,
+inline void loadFixtureMatch(MatchState& s, const Settings& config, MatchKind kind = MatchKind::Season,
                              int quarterLength = 20) {
     s.team(Side::Team1).club = "Blues";
     s.team(Side::Team2).club = "Cats";

@@ -72,7 +72,7 @@ public:
 
 // Everything one engine needs, owned together.
 struct TestMatch {
-    EngineConfig config = factoryConfig();
+    Settings config = factoryConfig();
     OvalOutline outline = ovalOutline();
     MatchState state;
     Random random{12345};

@@ -29,7 +29,7 @@ TEST(Geometry, DistanceAndAngleToGoal) {
 
 class BallTest : public ::testing::Test {
 protected:
-    EngineConfig config;
+    Settings config;
     OvalOutline outline = test::ovalOutline();
     MatchState state;
     Random random{1};

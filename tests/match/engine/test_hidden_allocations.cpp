@@ -26,7 +26,7 @@ namespace quendara {
 namespace {
 
 TEST(HiddenMatch, PlaysWithoutAllocating) {
-    EngineConfig config = test::factoryConfig();
+    Settings config = test::factoryConfig();
     OvalOutline outline = test::ovalOutline();
     MatchState s;
     test::loadFixtureMatch(s, config, MatchKind::Season, 20);

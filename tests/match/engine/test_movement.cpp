@@ -18,7 +18,7 @@ constexpr int kMoveDraws = 24;
 
 class MovementTest : public ::testing::Test {
 protected:
-    EngineConfig config;  // all-zero presets: nobody steps unless a test says so
+    Settings config;  // all-zero presets: nobody steps unless a test says so
     OvalOutline outline = test::ovalOutline();
     MatchState state;
     Random random = Random::scripted({});
@@ -73,6 +73,40 @@ TEST_F(MovementTest, AForwardInTheBallsZoneDriftsByTheDraw) {
         EXPECT_EQ(t2().zone(11), expected);
         EXPECT_EQ(t1().player(2).fitness < 0.9f, c.tired);
         EXPECT_EQ(t2().player(11).fitness < 0.9f, c.tired);
+    }
+}
+
+TEST_F(MovementTest, DriftRulesOfEveryGroup) {
+    struct Case {
+        Side side;
+        int slot;
+        int drawIndex;
+        int r;
+        int from;
+        int to;
+    };
+    const Case cases[] = {
+        {Side::Team2, 0, kT2FF, 96, 5, 4},   // zone 5: always down
+        {Side::Team2, 0, kT2FF, 99, 5, 4},
+        {Side::Team2, 0, kT2FF, 99, 3, 4},   // team 2: 98..100 up the ground
+        {Side::Team2, 0, kT2FF, 95, 3, 2},
+        {Side::Team2, 2, kT2F, 93, 3, 2},    // team 2: 91..95 down
+        {Side::Team2, 2, kT2F, 97, 3, 4},
+        {Side::Team1, 6, kT1C, 94, 3, 4},    // centres: 93..96 up, 97..100 down
+        {Side::Team1, 6, kT1C, 98, 3, 2},
+        {Side::Team1, 6, kT1C, 92, 3, 3},
+        {Side::Team1, 17, kT1R, 80, 3, 4},   // rucks: 75..87 up, 88..100 down
+        {Side::Team1, 17, kT1R, 90, 3, 2},
+        {Side::Team2, 17, kT2R, 75, 3, 4},
+        {Side::Team2, 17, kT2R, 74, 3, 3},
+    };
+    for (const Case& c : cases) {
+        SetUp();
+        state.ballZone = c.from;
+        state.team(c.side).setZone(c.slot, c.from);
+        scriptMove({{c.drawIndex, c.r}});
+        playerMove(ctx);
+        EXPECT_EQ(state.team(c.side).zone(c.slot), c.to) << "slot " << c.slot << " r " << c.r;
     }
 }
 

@@ -343,7 +343,7 @@ TEST(WholeMatch, FromRosterFilesToFullTime) {
     test::TempDir dir;
     test::writeClubRoster(dir.path(), "Blues", 0);
     test::writeClubRoster(dir.path(), "Cats", 100);
-    EngineConfig config = test::factoryConfig();
+    Settings config = test::factoryConfig();
     OvalOutline outline = test::ovalOutline();
     MatchState s;
     s.team(Side::Team1).club = "Blues";

@@ -25,7 +25,7 @@ TEST(HealthLimit, BandsByOverall) {
 
 class LoadingTest : public ::testing::Test {
 protected:
-    EngineConfig config = factoryConfig();
+    Settings config = factoryConfig();
     MatchState state;
     TeamListFile roster = clubRoster("Blues", 0);
 
@@ -150,7 +150,7 @@ TEST_F(LoadingTest, APlayerTypeOutsideThePresetsStopsTheSetUp) {
 TEST(LoadingFromFile, ReadsTheClubsRosterFile) {
     test::TempDir dir;
     test::writeClubRoster(dir.path(), "Blues", 0);
-    EngineConfig config = factoryConfig();
+    Settings config = factoryConfig();
     MatchState state;
     state.team(Side::Team1).club = "Blues";
     loadTeamFromFile(state, Side::Team1, dir.path(), clubLineup("Blues"), config);

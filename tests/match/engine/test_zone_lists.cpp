@@ -7,7 +7,7 @@ namespace {
 
 class ZoneListTest : public ::testing::Test {
 protected:
-    EngineConfig config;  // all-zero presets
+    Settings config;  // all-zero presets
     OvalOutline outline = test::ovalOutline();
     MatchState state;
     Random random{7};
