@@ -17,7 +17,7 @@ struct MatchContext {
     MatchState& state;
     Random& random;
     MatchObserver& observer;
-    const Settings& config;
+    const Settings& settings;
     const OvalOutline& outline;
     MatchHooks hooks;
 

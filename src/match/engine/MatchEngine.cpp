@@ -31,13 +31,13 @@ ExitDecision exitDecision(const MatchState& s, bool clubVotesPending) {
     return ExitDecision::AskQuit;
 }
 
-MatchEngine::MatchEngine(MatchState& state, Random& random, MatchObserver& observer, const Settings& config,
+MatchEngine::MatchEngine(MatchState& state, Random& random, MatchObserver& observer, const Settings& settings,
                          const OvalOutline& outline, MatchHooks hooks, ContestTable contests)
-    : ctx_{state, random, observer, config, outline, hooks}, contests_(std::move(contests)) {}
+    : ctx_{state, random, observer, settings, outline, hooks}, contests_(std::move(contests)) {}
 
 void MatchEngine::setupGame() {
     MatchState& s = ctx_.state;
-    const Settings& cfg = ctx_.config;
+    const Settings& cfg = ctx_.settings;
     s.timedMinutes = 0;
     s.extraHalvesPlayed = 0;
     if (ctx_.hooks.recorder != nullptr) ctx_.hooks.recorder->onSetup(ctx_);

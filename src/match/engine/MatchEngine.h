@@ -43,7 +43,7 @@ ExitDecision exitDecision(const MatchState& s, bool clubVotesPending);
 
 class MatchEngine {
 public:
-    MatchEngine(MatchState& state, Random& random, MatchObserver& observer, const Settings& config,
+    MatchEngine(MatchState& state, Random& random, MatchObserver& observer, const Settings& settings,
                 const OvalOutline& outline, MatchHooks hooks = {}, ContestTable contests = ContestTable::standard());
 
     MatchContext& context() { return ctx_; }
