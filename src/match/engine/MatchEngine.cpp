@@ -6,6 +6,7 @@
 
 #include "match/engine/Clock.h"
 #include "match/engine/Commentary.h"
+#include "match/engine/Conditions.h"
 #include "match/engine/EngineTables.h"
 #include "match/engine/Movement.h"
 
@@ -129,33 +130,6 @@ void MatchEngine::setupGame() {
     }
 }
 
-void MatchEngine::confidenceRe() {
-    MatchState& s = ctx_.state;
-    for (TeamState& t : s.teams) {
-        for (PlayerRecord& p : t.players) {
-            p.confidence = 1;
-            if (p.fitness < 1) {
-                p.fitness = s.currentQuarter == 3 ? 1.0f : std::min(1.0f, static_cast<float>(p.fitness + 0.1));
-            }
-        }
-    }
-}
-
-void MatchEngine::conditionsRe() {
-    MatchState& s = ctx_.state;
-    s.windStrength += ctx_.random.random(5, -5);
-    s.temperature += ctx_.random.random(2, -2);
-    const int d = ctx_.random.random(1, -1);
-    // From worst to best; "Pouring" and anything else never change.
-    static constexpr std::string_view kSkies[] = {"Raining", "Overcast", "Cloudy", "Patchy", "Clear"};
-    for (int i = 0; i < 5; ++i) {
-        if (s.sky != kSkies[i]) continue;
-        const int j = std::clamp(i + d, 0, 4);
-        s.sky = std::string(kSkies[j]);
-        break;
-    }
-}
-
 NextContest MatchEngine::startQuarter() {
     MatchState& s = ctx_.state;
     if (s.currentQuarter == 1) {
@@ -182,8 +156,8 @@ NextContest MatchEngine::startQuarter() {
             say(ctx_, LineColours::Neutral, "All set and ready to go for quarter number " + std::to_string(q));
         }
     }
-    conditionsRe();
-    confidenceRe();
+    conditionsRe(ctx_);
+    confidenceRe(ctx_);
     playerRe(ctx_);
     s.throwInContest = false;
     return NextContest::of(ContestId::Ruck);

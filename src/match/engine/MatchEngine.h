@@ -66,8 +66,6 @@ public:
 
 private:
     NextContest startQuarter();
-    void confidenceRe();
-    void conditionsRe();
 
     MatchContext ctx_;
     ContestTable contests_;

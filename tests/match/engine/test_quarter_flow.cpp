@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "EngineTestSupport.h"
+#include "match/engine/Conditions.h"
 #include "match/engine/EngineTables.h"
 #include "support/TempDir.h"
 
@@ -398,6 +399,41 @@ TEST(WholeMatch, TheSameSeedPlaysTheSameMatch) {
     EXPECT_EQ(a, playShown(77));
     EXPECT_NE(a, playShown(78));
     EXPECT_GT(a.size(), 300u);
+}
+
+}  // namespace
+}  // namespace quendara
+
+namespace quendara {
+namespace {
+
+TEST(Conditions, TheSkyMovesOneStepAndPouringStays) {
+    MatchState s;
+    Settings settings;
+    OvalOutline outline{};
+    NullObserver observer;
+    Random random = Random::scripted({});
+    MatchContext ctx{s, random, observer, settings, outline, {}};
+    s.sky = "Clear";
+    s.windStrength = -7;
+    s.temperature = 20;
+    std::vector<std::string> skies;
+    for (int q = 0; q < 5; ++q) {
+        // wind +5, temperature -2, sky worse
+        random.script({test::drawOf(11, 11), test::drawOf(1, 5), test::drawOf(1, 3)});
+        conditionsRe(ctx);
+        skies.push_back(s.sky);
+    }
+    EXPECT_EQ(skies, (std::vector<std::string>{"Patchy", "Cloudy", "Overcast", "Raining", "Raining"}));
+    EXPECT_EQ(s.windStrength, -7 + 25);
+    EXPECT_EQ(s.temperature, 10);
+    random.script({test::drawOf(6, 11), test::drawOf(3, 5), test::drawOf(3, 3)});
+    conditionsRe(ctx);
+    EXPECT_EQ(s.sky, "Overcast");
+    s.sky = "Pouring";
+    random.script({test::drawOf(6, 11), test::drawOf(3, 5), test::drawOf(1, 3)});
+    conditionsRe(ctx);
+    EXPECT_EQ(s.sky, "Pouring");
 }
 
 }  // namespace
