@@ -26,6 +26,10 @@ public:
         events.push_back("line " + std::to_string(static_cast<int>(c)) + " " + std::string(t));
     }
     void commentaryScrollOnly(LineColours) override { events.emplace_back("scroll"); }
+    void commentaryKeepColours(std::string_view t) override {
+        lines.emplace_back(t);
+        events.push_back("line same " + std::string(t));
+    }
     void wait(double s) override {
         ++waits;
         events.push_back("wait " + std::to_string(s));
