@@ -3,6 +3,8 @@
 #include <stdexcept>
 #include <string>
 
+#include "match/engine/contests/BallContests.h"
+
 namespace quendara {
 
 std::string_view contestName(ContestId id) {
@@ -31,6 +33,7 @@ std::string_view contestName(ContestId id) {
 ContestTable ContestTable::standard() {
     ContestTable table;
     // The contests register here as they are built.
+    addBallContests(table);
     return table;
 }
 

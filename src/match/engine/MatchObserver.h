@@ -68,6 +68,8 @@ public:
     virtual void showAdvancedScoreboard() {}
     // The match screen's row of this match takes the scores so far.
     virtual void matchScreenRow() {}
+    // The goals list of a shown match takes one line per goal.
+    virtual void goalsListLine(std::string_view) {}
     // Background matches: share of the match played, 0..100.
     virtual void matchProgress(int /*percent*/) {}
     // Full time: strategy menu off, clock hidden, "Final".

@@ -1,0 +1,77 @@
+#include "match/engine/contests/Possession.h"
+
+#include <cmath>
+
+#include "match/engine/Clock.h"
+#include "match/engine/MatchContext.h"
+#include "match/engine/Movement.h"
+#include "match/engine/contests/GoalProbability.h"
+
+namespace quendara {
+
+ContestId disposalChoice(const PlayerRecord& p, int r) {
+    const float shortShare = p.shortKickPer;
+    const float longShare = shortShare + p.longKickPer;
+    const float runShare = longShare + p.runPer;
+    if (r <= shortShare) return ContestId::ShortKick;
+    if (r <= longShare) return ContestId::LongKick;
+    if (r <= runShare) return ContestId::Run;
+    return ContestId::Handball;
+}
+
+namespace {
+void recordDisposal(MatchContext& ctx, Side side, int entry, AnalysisEvent event, bool kick) {
+    const MatchState& s = ctx.state;
+    ctx.record(side, entry, event, static_cast<int>(std::floor(s.ballX)), static_cast<int>(std::floor(s.ballY)));
+    if (s.trackQuarterStats && ctx.hooks.recorder != nullptr) {
+        ctx.hooks.recorder->quarterStat(ctx, side, entry, kick);
+    }
+}
+}  // namespace
+
+NextContest hasBallRun(MatchContext& ctx, Side side) {
+    MatchState& s = ctx.state;
+    if (s.quarterEnded()) return NextContest::stop();
+    if (s.eventCount % 2 == 0) playerMove(ctx);
+    if (!takeClockTime(ctx, kPossessionSeconds)) return NextContest::stop();
+
+    TeamState& team = s.team(side);
+    const int entry = team.eventPlayer;
+    // Every contest that hands over the ball names who has it; without a
+    // carrier the ball can only be balled up.
+    if (entry < 0) return NextContest::of(ContestId::Ruck);
+    s.carrier = {side, entry};
+    s.disposalFromMark = 0;
+    PlayerRecord& p = team.player(entry);
+    if (s.afterRuckContest) {
+        p.clear = static_cast<std::int16_t>(p.clear + 1);
+        s.afterRuckContest = false;
+    }
+
+    const int attempt = getGoalAttemptProb(ctx, side, s.ballX, s.ballY, p.kickMax, p.goalSense);
+    if (ctx.random.random(100, 1) < attempt - 30) {
+        p.kicks += 1;
+        recordDisposal(ctx, side, entry, AnalysisEvent::SKick, true);
+        return NextContest::of(ContestId::GoalOnRun, side);
+    }
+
+    const ContestId choice = disposalChoice(p, ctx.random.random(100, 1));
+    switch (choice) {
+    case ContestId::ShortKick:
+        p.kicks += 1;
+        recordDisposal(ctx, side, entry, AnalysisEvent::SKick, true);
+        break;
+    case ContestId::LongKick:
+        p.kicks += 1;
+        recordDisposal(ctx, side, entry, AnalysisEvent::LKick, true);
+        break;
+    case ContestId::Handball:
+        p.hballs += 1;
+        recordDisposal(ctx, side, entry, AnalysisEvent::HBall, false);
+        break;
+    default: break;  // a run records its own outcome
+    }
+    return NextContest::of(choice, side);
+}
+
+}  // namespace quendara
