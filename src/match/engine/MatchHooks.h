@@ -23,6 +23,10 @@ public:
     // Every clock tick while the clock runs, after the periodic jobs and
     // before the event count rises (the first event of a quarter sees 0).
     virtual void tick(MatchContext&) {}
+    // A player of a side the computer runs was injured: the full review that
+    // takes unavailable players off, then the side's default aggression and
+    // areas.
+    virtual void replaceInjured(MatchContext&, Side) {}
 };
 
 class InjuryHook {

@@ -14,6 +14,7 @@
 namespace quendara {
 
 struct MatchState;
+class CompulsoryInterchange;
 
 // The colour pair of a commentary line: a side's, or the neutral pair of the
 // umpire, the siren and the ball-ups.
@@ -74,6 +75,10 @@ public:
     virtual void matchProgress(int /*percent*/) {}
     // Full time: strategy menu off, clock hidden, "Final".
     virtual void fullTime() {}
+    // A player of the side the user coaches was injured on the ground: the
+    // match waits while the user picks his replacement through the given
+    // choice. Returning without a valid choice leaves the line-up as it was.
+    virtual void compulsoryInterchange(CompulsoryInterchange&) {}
 };
 
 class NullObserver final : public MatchObserver {};

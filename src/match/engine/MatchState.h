@@ -60,6 +60,9 @@ struct TeamState {
     // The zone (1..5) each field slot stands in.
     std::array<std::int8_t, kFieldSlots> slotZone{};
     ZoneList zonePlayers;
+    // The "+" beside each bench slot (18..21): the player there is injured
+    // and may not be brought on.
+    std::array<bool, 4> benchInjured{};
 
     Score score;
     // Score at the end of quarters 1..3 (index 1..3), for the quarter
@@ -103,6 +106,7 @@ struct MatchState {
     UserSide userSide = UserSide::None;
     UserSideCode userSideCode = UserSideCode::None;
     std::string seasonPhase;  // "Pre", "Season", "Finals", ...
+    double matchDate = 0;     // OLE date; injuries and reports carry it
     int matchQuarterLength = 20;
     bool injuriesOn = false;
     bool reportsOn = false;

@@ -1,0 +1,49 @@
+#include "match/results/CompulsoryInterchange.h"
+
+#include <utility>
+
+#include "match/engine/MatchState.h"
+
+namespace quendara {
+
+CompulsoryInterchange::CompulsoryInterchange(MatchState& state, Side side, int entry, std::string injuryType)
+    : state_(state), side_(side), injuryType_(std::move(injuryType)) {
+    TeamState& team = state_.team(side_);
+    injuredName_ = team.player(entry).name;
+    // The lines in the order the form searches them; a later find wins.
+    static constexpr SlotGroup kSearch[] = {SlotGroup::Center, SlotGroup::Forward, SlotGroup::ForwardFifty,
+                                            SlotGroup::Back, SlotGroup::BackFifty, SlotGroup::Ruck};
+    for (SlotGroup g : kSearch) {
+        const GroupRange r = groupRange(g);
+        for (int k = 1; k <= r.size; ++k) {
+            const int slot = groupSlot(g, k);
+            const int e = team.slotEntry(slot);
+            if (e >= 0 && team.player(e).name == injuredName_) {
+                injuredGroup_ = g;
+                injuredSlot_ = k;
+                fieldSlot_ = slot;
+            }
+        }
+    }
+    for (int k = 0; k < 4; ++k) {
+        const int e = team.slotEntry(kFirstInterSlot + k);
+        if (e >= 0) benchNames_[static_cast<std::size_t>(k)] = team.player(e).name;
+    }
+}
+
+CompulsoryInterchange::Outcome CompulsoryInterchange::done(std::optional<int> listIndex) {
+    if (!listIndex || *listIndex < 0 || *listIndex > 3) return Outcome::NoneSelected;
+    TeamState& team = state_.team(side_);
+    const auto k = static_cast<std::size_t>(*listIndex);
+    if (team.benchInjured[k]) return Outcome::BenchInjured;
+    if (fieldSlot_ >= 0 && !swapped_) {
+        const auto bench = static_cast<std::size_t>(kFirstInterSlot + *listIndex);
+        const auto field = static_cast<std::size_t>(fieldSlot_);
+        team.benchInjured[k] = true;
+        std::swap(team.slotPlayer[bench], team.slotPlayer[field]);
+        swapped_ = true;
+    }
+    return Outcome::Accepted;
+}
+
+}  // namespace quendara

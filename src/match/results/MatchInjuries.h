@@ -1,0 +1,53 @@
+#pragma once
+
+// Injuries while a match runs. Every 40 events the players of both sides in
+// the ball's zone may suffer a recurrence of an old injury or a new one
+// (serious, minor or the blood rule); the injured player is replaced by the
+// computer coach or, for the side the user coaches, through the compulsory
+// interchange. Minor injuries and the blood rule may return to the bench
+// later in the match.
+
+#include <string_view>
+
+#include "editors/InjuryTable.h"
+#include "match/engine/MatchHooks.h"
+
+namespace quendara {
+
+struct MatchState;
+
+// How one injury of the check came about (the commentary's mode).
+enum class InjuryEvent { ReInjury, FlareUp, BloodRule, Minor, Serious };
+
+class MatchInjuries final : public InjuryHook {
+public:
+    // The table is loaded once per match by whoever sets the match up and
+    // must outlive it.
+    explicit MatchInjuries(const InjuryTable& table) : table_(table) {}
+
+    void injuryDraw(MatchContext& ctx) override;
+    void benchCheck(MatchContext& ctx, bool endOfQuarter) override;
+
+    // The check for one side (the engine's draw runs team 1, then team 2).
+    void checkSide(MatchContext& ctx, Side side);
+
+private:
+    // One candidate; true when he was injured.
+    bool checkPlayer(MatchContext& ctx, Side side, int entry);
+    void replace(MatchContext& ctx, Side side, int entry);
+    void outputInjury(MatchContext& ctx, Side side, std::string_view name, InjuryEvent event);
+
+    const InjuryTable& table_;
+};
+
+// The band of an old entry's recurrence draw by its effect.
+int recurrenceBand(float injuryEffect);
+// Whole calendar days from one OLE date to another.
+int calendarDays(double from, double to);
+// Takes an injured player off when the computer coach left him on the
+// ground: the best fit bench player for his line comes on, and every bench
+// slot whose player is unavailable gets its "+". Keeps the side playable
+// without a coach.
+void benchInjuredPlayer(MatchState& state, Side side, int entry);
+
+}  // namespace quendara
