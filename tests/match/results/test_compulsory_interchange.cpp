@@ -1,0 +1,67 @@
+#include <gtest/gtest.h>
+
+#include "ResultsFixture.h"
+#include "match/results/CompulsoryInterchange.h"
+
+namespace quendara {
+namespace {
+
+using Outcome = CompulsoryInterchange::Outcome;
+
+struct Interchange : ::testing::Test {
+    test::ResultsMatch m{MatchKind::SeasonC};
+    TeamState& team = m.team(Side::Team1);
+    std::array<std::int8_t, kLineupSlots> before = team.slotPlayer;
+};
+
+TEST_F(Interchange, FillsNameInjuryLineAndBench) {
+    CompulsoryInterchange c(m.s, Side::Team1, 12, "left hamstring strain");
+    EXPECT_EQ(c.injuredName(), team.player(12).name);
+    EXPECT_EQ(c.injuryType(), "left hamstring strain");
+    EXPECT_EQ(c.injuredGroup(), SlotGroup::Back);
+    EXPECT_EQ(c.injuredSlot(), 2);
+    team.benchInjured[2] = true;
+    for (int k = 0; k < 4; ++k) {
+        EXPECT_EQ(c.benchNames()[static_cast<std::size_t>(k)], team.player(kFirstInterSlot + k).name);
+    }
+}
+
+TEST_F(Interchange, SwapPutsTheInjuredOnTheMarkedBenchSlot) {
+    CompulsoryInterchange c(m.s, Side::Team1, 12, "concussion");
+    EXPECT_EQ(c.done(std::nullopt), Outcome::NoneSelected);
+    EXPECT_EQ(team.slotPlayer, before);
+    EXPECT_EQ(c.done(2), Outcome::Accepted);
+    EXPECT_TRUE(c.swapped());
+    EXPECT_EQ(team.slotEntry(12), 20);
+    EXPECT_EQ(team.slotEntry(20), 12);
+    EXPECT_TRUE(team.benchInjured[2]);
+}
+
+TEST_F(Interchange, InjuredRuckmanGoesThroughTheRuckSlot) {
+    CompulsoryInterchange c(m.s, Side::Team1, kRuckSlot, "blood rule");
+    EXPECT_EQ(c.injuredGroup(), SlotGroup::Ruck);
+    EXPECT_EQ(c.injuredSlot(), 1);
+    EXPECT_EQ(c.done(0), Outcome::Accepted);
+    EXPECT_EQ(team.slotEntry(kRuckSlot), 18);
+    EXPECT_EQ(team.slotEntry(18), kRuckSlot);
+}
+
+TEST_F(Interchange, FullyInjuredBenchRefusesEveryChoice) {
+    team.benchInjured = {true, true, true, true};
+    CompulsoryInterchange c(m.s, Side::Team1, 6, "concussion");
+    for (int k = 0; k < 4; ++k) EXPECT_EQ(c.done(k), Outcome::BenchInjured);
+    EXPECT_FALSE(c.swapped());
+    EXPECT_EQ(team.slotPlayer, before);
+}
+
+TEST_F(Interchange, PlayerInNoFieldSlotClosesWithoutASwap) {
+    CompulsoryInterchange c(m.s, Side::Team1, 19, "concussion");
+    EXPECT_FALSE(c.injuredGroup());
+    EXPECT_EQ(c.done(0), Outcome::Accepted);
+    EXPECT_FALSE(c.swapped());
+    EXPECT_EQ(team.slotPlayer, before);
+    EXPECT_FALSE(team.benchInjured[0]);
+}
+
+}  // namespace
+}  // namespace quendara

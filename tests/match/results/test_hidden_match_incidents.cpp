@@ -1,0 +1,78 @@
+#include <gtest/gtest.h>
+
+#include <set>
+
+#include "ResultsFixture.h"
+#include "match/engine/MatchEngine.h"
+#include "match/engine/ZoneLists.h"
+#include "match/results/MatchEventLog.h"
+#include "match/results/MatchInjuries.h"
+#include "match/results/MatchReports.h"
+
+namespace quendara {
+namespace {
+
+TEST(HiddenMatchIncidents, InjuriesAndReportsHappenAndTheSidesStayWhole) {
+    EngineConfig config = test::factoryConfig();
+    config.injuryChance = 40;
+    config.reportTendency = 40;
+    const OvalOutline outline = test::ovalOutline();
+    InjuryTable injuryTable;
+    injuryTable.kinds.push_back({90, true, "hamstring strain", 2, 17});
+    injuryTable.kinds.push_back({60, true, "corked thigh", 1, 5});
+    ReportTable reportTable;
+    reportTable.kinds.push_back({50, "striking", 1.5f, 2});
+    reportTable.kinds.push_back({20, "melee involvement", 0.3f, 4});
+    reportTable.kinds.push_back({8, "abusive language towards an umpire", 1, 1});
+
+    MatchState s;
+    test::loadFixtureMatch(s, config, MatchKind::Season, 20);
+    s.injuriesOn = true;
+    s.reportsOn = true;
+    s.matchDate = oleFromYmd(2021, 5, 1);
+    for (TeamState& t : s.teams) {
+        for (int e = 0; e < kLineupSlots; ++e) {
+            t.player(e).injTend = 60;
+            t.player(e).repTend = 50;
+        }
+    }
+    MatchInjuries injuries(injuryTable);
+    MatchReports reports(reportTable);
+    MatchEventLog log;
+    Random random(11);
+    NullObserver observer;
+    MatchEngine engine(s, random, observer, config, outline, MatchHooks{nullptr, &injuries, &reports, &log},
+                       test::standin::table());
+    engine.setupGame();
+    ASSERT_EQ(engine.playMatch(), QuarterOutcome::FullTime);
+
+    int injured = 0;
+    int benched = 0;
+    int charged = 0;
+    for (Side side : {Side::Team1, Side::Team2}) {
+        const TeamState& t = s.team(side);
+        std::set<int> onField;
+        for (int slot = 0; slot < kFieldSlots; ++slot) {
+            ASSERT_GE(t.slotEntry(slot), 0);
+            onField.insert(t.slotEntry(slot));
+        }
+        EXPECT_EQ(onField.size(), static_cast<std::size_t>(kFieldSlots));
+        for (int k = 0; k < 4; ++k) {
+            if (t.benchInjured[static_cast<std::size_t>(k)]) {
+                EXPECT_EQ(t.player(t.slotEntry(kFirstInterSlot + k)).available, 0);
+            }
+        }
+        for (int e = 0; e < kLineupSlots; ++e) {
+            const PlayerRecord& p = t.player(e);
+            for (std::size_t i = 1; i < p.injuries.size(); ++i) injured += p.injuries[i].injuryDate == s.matchDate;
+            if (p.injuries.size() > 1 && p.injuries.back().injuryLength > 0 && !onGround(s, side, e)) ++benched;
+            charged += static_cast<int>(p.reports.size()) - 1;
+        }
+    }
+    EXPECT_GT(injured, 0);
+    EXPECT_GT(benched, 0);
+    EXPECT_GT(charged, 0);
+}
+
+}  // namespace
+}  // namespace quendara
