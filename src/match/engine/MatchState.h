@@ -60,9 +60,6 @@ struct TeamState {
     // The zone (1..5) each field slot stands in.
     std::array<std::int8_t, kFieldSlots> slotZone{};
     ZoneList zonePlayers;
-    // The "+" beside each bench slot (18..21): the player there is injured
-    // and may not be brought on.
-    std::array<bool, 4> benchInjured{};
 
     Score score;
     // Score at the end of quarters 1..3 (index 1..3), for the quarter

@@ -35,11 +35,11 @@ CompulsoryInterchange::Outcome CompulsoryInterchange::done(std::optional<int> li
     if (!listIndex || *listIndex < 0 || *listIndex > 3) return Outcome::NoneSelected;
     TeamState& team = state_.team(side_);
     const auto k = static_cast<std::size_t>(*listIndex);
-    if (team.benchInjured[k]) return Outcome::BenchInjured;
+    if (team.benchInjuryMarked[k]) return Outcome::BenchInjured;
     if (fieldSlot_ >= 0 && !swapped_) {
         const auto bench = static_cast<std::size_t>(kFirstInterSlot + *listIndex);
         const auto field = static_cast<std::size_t>(fieldSlot_);
-        team.benchInjured[k] = true;
+        team.benchInjuryMarked[k] = true;
         std::swap(team.slotPlayer[bench], team.slotPlayer[field]);
         swapped_ = true;
     }

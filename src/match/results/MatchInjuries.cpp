@@ -87,7 +87,7 @@ void benchInjuredPlayer(MatchState& state, Side side, int entry) {
     float bestValue = 0;
     for (int k = 0; k < 4; ++k) {
         const int e = team.slotEntry(kFirstInterSlot + k);
-        if (team.benchInjured[static_cast<std::size_t>(k)] || e < 0 || team.player(e).available == 0) continue;
+        if (team.benchInjuryMarked[static_cast<std::size_t>(k)] || e < 0 || team.player(e).available == 0) continue;
         const float v = lineRating(team.player(e), group);
         if (best < 0 || v > bestValue) {
             best = k;
@@ -108,7 +108,7 @@ void benchInjuredPlayer(MatchState& state, Side side, int entry) {
     }
     for (int k = 0; k < 4; ++k) {
         const int e = team.slotEntry(kFirstInterSlot + k);
-        if (e >= 0 && team.player(e).available == 0) team.benchInjured[static_cast<std::size_t>(k)] = true;
+        if (e >= 0 && team.player(e).available == 0) team.benchInjuryMarked[static_cast<std::size_t>(k)] = true;
     }
 }
 
@@ -119,7 +119,7 @@ void MatchInjuries::injuryDraw(MatchContext& ctx) {
 
 void MatchInjuries::checkSide(MatchContext& ctx, Side side) {
     TeamState& team = ctx.state.team(side);
-    if (std::all_of(team.benchInjured.begin(), team.benchInjured.end(), [](bool b) { return b; })) return;
+    if (std::all_of(team.benchInjuryMarked.begin(), team.benchInjuryMarked.end(), [](bool b) { return b; })) return;
     // Who stood in the ball's zone when the check began: replacements made
     // during it change nobody's turn.
     const ZoneList candidates = team.zonePlayers;
@@ -133,7 +133,7 @@ void MatchInjuries::checkSide(MatchContext& ctx, Side side) {
 bool MatchInjuries::checkPlayer(MatchContext& ctx, Side side, int entry) {
     Random& rnd = ctx.random;
     const double date = ctx.state.matchDate;
-    const int chance = ctx.config.injuryChance;
+    const int chance = ctx.settings.injuryChance;
     PlayerRecord& p = ctx.state.team(side).player(entry);
 
     // The same start for both sides: the away side's doubled band was a
@@ -239,11 +239,11 @@ void MatchInjuries::outputInjury(MatchContext& ctx, Side side, std::string_view 
 }
 
 void MatchInjuries::benchCheck(MatchContext& ctx, bool endOfQuarter) {
-    const int returnChance = ctx.config.injuryReturnChance;
+    const int returnChance = ctx.settings.injuryReturnChance;
     for (int k = 0; k < 4; ++k) {
         for (Side side : {Side::Team1, Side::Team2}) {
             TeamState& team = ctx.state.team(side);
-            if (!team.benchInjured[static_cast<std::size_t>(k)]) continue;
+            if (!team.benchInjuryMarked[static_cast<std::size_t>(k)]) continue;
             const int entry = team.slotEntry(kFirstInterSlot + k);
             if (entry < 0) continue;
             PlayerRecord& p = team.player(entry);
@@ -260,7 +260,7 @@ void MatchInjuries::benchCheck(MatchContext& ctx, bool endOfQuarter) {
             p.available = -1;
             last.injuryLength = 0;
             last.injuryEffect = kReturnedEffect;
-            team.benchInjured[static_cast<std::size_t>(k)] = false;
+            team.benchInjuryMarked[static_cast<std::size_t>(k)] = false;
             if (ctx.shown()) ctx.observer.lineupRefresh(side);
         }
     }

@@ -51,7 +51,7 @@ void MatchReports::checkSide(MatchContext& ctx, Side side) {
     for (int i = 0; i < n; ++i) {
         const int entry = team.zonePlayers[i];
         if (entry < 0 || entry >= kTeamEntries || team.player(entry).name.empty()) continue;
-        if (ctx.random.random(ctx.config.reportTendency, 1) != 1) continue;
+        if (ctx.random.random(ctx.settings.reportTendency, 1) != 1) continue;
         if (ctx.random.random(100, 1) > team.player(entry).repTend) continue;
         const ReportDraw draw = getReport(ctx, side);
         charge(ctx, side, entry, draw);

@@ -33,7 +33,7 @@ public:
 };
 
 struct ResultsMatch {
-    EngineConfig config = factoryConfig();
+    Settings config = factoryConfig();
     OvalOutline outline = ovalOutline();
     MatchState s;
     Random random = Random::scripted({});

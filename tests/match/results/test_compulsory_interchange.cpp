@@ -20,7 +20,7 @@ TEST_F(Interchange, FillsNameInjuryLineAndBench) {
     EXPECT_EQ(c.injuryType(), "left hamstring strain");
     EXPECT_EQ(c.injuredGroup(), SlotGroup::Back);
     EXPECT_EQ(c.injuredSlot(), 2);
-    team.benchInjured[2] = true;
+    team.benchInjuryMarked[2] = true;
     for (int k = 0; k < 4; ++k) {
         EXPECT_EQ(c.benchNames()[static_cast<std::size_t>(k)], team.player(kFirstInterSlot + k).name);
     }
@@ -34,7 +34,7 @@ TEST_F(Interchange, SwapPutsTheInjuredOnTheMarkedBenchSlot) {
     EXPECT_TRUE(c.swapped());
     EXPECT_EQ(team.slotEntry(12), 20);
     EXPECT_EQ(team.slotEntry(20), 12);
-    EXPECT_TRUE(team.benchInjured[2]);
+    EXPECT_TRUE(team.benchInjuryMarked[2]);
 }
 
 TEST_F(Interchange, InjuredRuckmanGoesThroughTheRuckSlot) {
@@ -47,7 +47,7 @@ TEST_F(Interchange, InjuredRuckmanGoesThroughTheRuckSlot) {
 }
 
 TEST_F(Interchange, FullyInjuredBenchRefusesEveryChoice) {
-    team.benchInjured = {true, true, true, true};
+    team.benchInjuryMarked = {true, true, true, true};
     CompulsoryInterchange c(m.s, Side::Team1, 6, "concussion");
     for (int k = 0; k < 4; ++k) EXPECT_EQ(c.done(k), Outcome::BenchInjured);
     EXPECT_FALSE(c.swapped());
@@ -60,7 +60,7 @@ TEST_F(Interchange, PlayerInNoFieldSlotClosesWithoutASwap) {
     EXPECT_EQ(c.done(0), Outcome::Accepted);
     EXPECT_FALSE(c.swapped());
     EXPECT_EQ(team.slotPlayer, before);
-    EXPECT_FALSE(team.benchInjured[0]);
+    EXPECT_FALSE(team.benchInjuryMarked[0]);
 }
 
 }  // namespace

@@ -13,7 +13,7 @@ namespace quendara {
 namespace {
 
 TEST(HiddenMatchIncidents, InjuriesAndReportsHappenAndTheSidesStayWhole) {
-    EngineConfig config = test::factoryConfig();
+    Settings config = test::factoryConfig();
     config.injuryChance = 40;
     config.reportTendency = 40;
     const OvalOutline outline = test::ovalOutline();
@@ -58,7 +58,7 @@ TEST(HiddenMatchIncidents, InjuriesAndReportsHappenAndTheSidesStayWhole) {
         }
         EXPECT_EQ(onField.size(), static_cast<std::size_t>(kFieldSlots));
         for (int k = 0; k < 4; ++k) {
-            if (t.benchInjured[static_cast<std::size_t>(k)]) {
+            if (t.benchInjuryMarked[static_cast<std::size_t>(k)]) {
                 EXPECT_EQ(t.player(t.slotEntry(kFirstInterSlot + k)).available, 0);
             }
         }

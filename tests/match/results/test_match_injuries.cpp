@@ -69,7 +69,7 @@ TEST_F(Injuries, NewInjuryKindByRoll) {
         bool marked = false;
         for (int k = 0; k < 4; ++k) {
             if (fresh.team(Side::Team1).slotEntry(kFirstInterSlot + k) == centre) {
-                marked = fresh.team(Side::Team1).benchInjured[static_cast<std::size_t>(k)];
+                marked = fresh.team(Side::Team1).benchInjuryMarked[static_cast<std::size_t>(k)];
             }
         }
         EXPECT_TRUE(marked);
@@ -190,7 +190,7 @@ TEST_F(Injuries, LastExaminedEntrySetsTheNewInjuryGate) {
 }
 
 TEST_F(Injuries, SideWithAFullInjuredBenchIsSkipped) {
-    m.team(Side::Team1).benchInjured = {true, true, true, true};
+    m.team(Side::Team1).benchInjuryMarked = {true, true, true, true};
     m.zone(Side::Team1, {0, 2, centre});
     injuries.checkSide(m.ctx, Side::Team1);  // the empty script would throw on any draw
     m.zone(Side::Team2, {});
@@ -207,7 +207,7 @@ TEST_F(Injuries, InjuredBenchPlayersReturn) {
         e.injuryLength = length;
         p.injuries.push_back(e);
         p.available = 0;
-        t.benchInjured[static_cast<std::size_t>(k)] = true;
+        t.benchInjuryMarked[static_cast<std::size_t>(k)] = true;
         return &p;
     };
     PlayerRecord* blood = bench(0, -2);
@@ -220,17 +220,17 @@ TEST_F(Injuries, InjuredBenchPlayersReturn) {
     EXPECT_EQ(blood->available, -1);
     EXPECT_EQ(blood->injuries.back().injuryLength, 0);
     EXPECT_EQ(blood->injuries.back().injuryEffect, -30);
-    EXPECT_FALSE(t.benchInjured[0]);
+    EXPECT_FALSE(t.benchInjuryMarked[0]);
     EXPECT_EQ(minor->available, 0);
-    EXPECT_TRUE(t.benchInjured[1]);
+    EXPECT_TRUE(t.benchInjuryMarked[1]);
 
     // a quarter end: 1 in 4
     m.script({pick(1, 4)});
     injuries.benchCheck(m.ctx, true);
     EXPECT_EQ(minor->available, -1);
-    EXPECT_FALSE(t.benchInjured[1]);
+    EXPECT_FALSE(t.benchInjuryMarked[1]);
     EXPECT_EQ(serious->available, 0);
-    EXPECT_TRUE(t.benchInjured[2]);
+    EXPECT_TRUE(t.benchInjuryMarked[2]);
     EXPECT_TRUE(m.random.scriptEmpty());
 }
 
@@ -257,7 +257,7 @@ TEST_F(Injuries, UserSideChoosesTheReplacement) {
     // the first swap went through; the second chose the now marked slot
     const TeamState& t = user.team(Side::Team1);
     EXPECT_EQ(t.slotEntry(kFirstInterSlot + 1), 2);
-    EXPECT_TRUE(t.benchInjured[1]);
+    EXPECT_TRUE(t.benchInjuryMarked[1]);
     EXPECT_TRUE(onGround(user.s, Side::Team1, centre));
     ASSERT_EQ(user.observer.lines.size(), 2u);
     EXPECT_EQ(user.observer.lines[0], user.player(Side::Team1, 2).name + " has to go off with the blood rule");

@@ -174,9 +174,9 @@ TEST_F(Reports, TableWithoutAChargeableOffenceIsAnError) {
     ReportTable neverDrawn;
     neverDrawn.kinds.push_back({0.5f, "striking", 1, 2});
     neverDrawn.kinds.push_back({100, "nobody", 1, 0});
-    for (const ReportTable* t : {&onlyMelee, &neverDrawn, static_cast<const ReportTable*>(nullptr)}) {
-        const ReportTable empty;
-        MatchReports hook(t != nullptr ? *t : empty);
+    ReportTable empty;
+    for (const ReportTable* t : {&onlyMelee, &neverDrawn, &empty}) {
+        MatchReports hook(*t);
         m.script({pick(1, 300), pick(1, 100)});
         EXPECT_THROW(hook.checkSide(m.ctx, Side::Team1), GameTableError);
     }
