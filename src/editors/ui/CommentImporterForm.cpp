@@ -1,0 +1,31 @@
+#include "editors/ui/CommentImporterForm.h"
+
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "app/GameFolder.h"
+#include "data/FileNames.h"
+#include "editors/ScoutingPhrases.h"
+#include "editors/ui/FormParts.h"
+
+namespace quendara {
+
+CommentImporterForm::CommentImporterForm(const std::filesystem::path& gameFolder, QWidget* parent)
+    : QDialog(parent), gameFolder_(gameFolder) {
+    setObjectName("Form21");
+    setWindowTitle("Comment Importer");
+    sink_ = [this](const EditorMessage& m) { showEditorMessage(this, m); };
+    auto* import = formparts::button("Import Comments", "Command1");
+    auto* top = new QVBoxLayout(this);
+    top->addWidget(import);
+    connect(import, &QPushButton::clicked, this, [this] { command1Click(); });
+}
+
+void CommentImporterForm::command1Click() {
+    const GameFolder folder(gameFolder_);
+    // Ends silently when it worked; a failure says which file and keeps the old phrases.
+    const auto m = importScoutingPhrases(folder.root() / "scoutDump", folder.data() / kScoutingFile);
+    if (m && sink_) sink_(*m);
+}
+
+}  // namespace quendara

@@ -1,0 +1,89 @@
+#include "editors/ui/CoordGetterForm.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPixmap>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "app/GameFolder.h"
+#include "data/FileNames.h"
+#include "data/RecordIO.h"
+#include "editors/GroundOutlineScan.h"
+#include "editors/ui/FormParts.h"
+#include "editors/ui/GameTablesInstall.h"
+#include "editors/ui/QImagePixels.h"
+
+namespace quendara {
+
+CoordGetterForm::CoordGetterForm(const std::filesystem::path& gameFolder, const std::filesystem::path& picture,
+                                 QWidget* parent)
+    : QDialog(parent), outlineFile_(GameFolder(gameFolder).data() / kGroundsFile) {
+    setObjectName("frmCoordGet");
+    setWindowTitle("Coord Getter");
+    sink_ = [this](const EditorMessage& m) { showEditorMessage(this, m); };
+
+    const auto path = picture.empty() ? groundPicturePath() : picture;
+    picture_.load(QString::fromStdString(path.string()));
+
+    ground_ = new QLabel;
+    ground_->setObjectName("picGround");
+    ground_->setFixedSize(groundPictureWidth, groundPictureHeight);
+    ground_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    if (!picture_.isNull()) ground_->setPixmap(QPixmap::fromImage(picture_));
+    ball_ = new QLabel("X", ground_);
+    ball_->setObjectName("lblBALL");
+    ball_->setFixedSize(10, groundMarkerHeight);
+    ball_->setAlignment(Qt::AlignCenter);
+
+    auto* load = formparts::button("Load", "Command1");
+    auto* run = formparts::button("Run", "cmdRun");
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(load);
+    buttons->addWidget(run);
+    buttons->addStretch();
+    auto* top = new QVBoxLayout(this);
+    top->addWidget(ground_);
+    top->addLayout(buttons);
+
+    connect(load, &QPushButton::clicked, this, [this] { command1Click(); });
+    connect(run, &QPushButton::clicked, this, [this] { cmdRunClick(); });
+}
+
+void CoordGetterForm::show(const EditorMessage& message) {
+    if (sink_) sink_(message);
+}
+
+QPoint CoordGetterForm::markerPosition() const { return ball_->pos(); }
+
+void CoordGetterForm::command1Click() {
+    GroundOutlineValues v{};
+    try {
+        v = readGroundOutlineFile(outlineFile_);
+    } catch (const std::exception& e) {
+        show({EditorMessage::Icon::Critical, "Coord Getter", std::string("Error: ") + e.what()});
+        return;
+    }
+    for (int e = 4; e < groundEdgeColumns; ++e) ball_->move(10 * e, v[static_cast<std::size_t>(topEdgeIndex(e))]);
+}
+
+void CoordGetterForm::cmdRunClick() {
+    if (picture_.isNull()) {
+        show({EditorMessage::Icon::Critical, "Coord Getter", "Error: the ground picture could not be read."});
+        return;
+    }
+    const auto folder = outlineFile_.parent_path();
+    if (!std::filesystem::is_directory(folder)) {
+        show({EditorMessage::Icon::Critical, "Coord Getter",
+              "Error: the data folder " + folder.string() + " does not exist."});
+        return;
+    }
+    const auto values = scanGroundOutline(QImagePixels(picture_), [this](int x, int y) { ball_->move(x, y); });
+    try {
+        writeGroundOutlineFile(outlineFile_, values);
+    } catch (const std::exception& e) {
+        show({EditorMessage::Icon::Critical, "Coord Getter", std::string("Error: ") + e.what()});
+    }
+}
+
+}  // namespace quendara

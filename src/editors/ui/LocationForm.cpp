@@ -1,0 +1,237 @@
+#include "editors/ui/LocationForm.h"
+
+#include <QComboBox>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QListWidget>
+#include <QVBoxLayout>
+
+#include "app/GameFolder.h"
+#include "data/FileNames.h"
+#include "data/ui/TextConv.h"
+#include "editors/ui/FormParts.h"
+
+namespace quendara {
+
+using namespace formparts;
+
+namespace {
+
+QComboBox* stateBox(QGridLayout* grid, int row, const char* name) {
+    auto* box = new QComboBox;
+    box->setObjectName(name);
+    grid->addWidget(new QLabel("State"), row, 0);
+    grid->addWidget(box, row, 1);
+    return box;
+}
+
+EditorMessage info(const char* text) { return {EditorMessage::Icon::Information, LocationEditor::title, text}; }
+
+}  // namespace
+
+LocationForm::LocationForm(const std::filesystem::path& gameFolder, std::string defaultList, QWidget* parent,
+                           MessageSink sink)
+    : QDialog(parent),
+      gameFolder_(gameFolder),
+      defaultList_(std::move(defaultList)),
+      editor_(GameFolder(gameFolder).data()) {
+    setObjectName("frmPlayerLoc");
+    setWindowTitle("Location Editor");
+    setModal(true);
+    sink_ = sink ? std::move(sink) : MessageSink([this](const EditorMessage& m) { showEditorMessage(this, m); });
+
+    auto* lists = new QHBoxLayout;
+    auto* stateCol = new QVBoxLayout;
+    stateCol->addWidget(new QLabel("Current States/International"));
+    states_ = new QListWidget;
+    states_->setObjectName("lstStates");
+    stateCol->addWidget(states_);
+    auto* removeState = button("Remove Selected State", "cmdRemoveState");
+    stateCol->addWidget(removeState);
+    auto* townCol = new QVBoxLayout;
+    townCol->addWidget(new QLabel("Current Towns for selected State"));
+    towns_ = new QListWidget;
+    towns_->setObjectName("lstTowns");
+    townCol->addWidget(towns_);
+    auto* removeTown = button("Remove Selected Town", "cmdRemoveTown");
+    townCol->addWidget(removeTown);
+    lists->addLayout(stateCol);
+    lists->addLayout(townCol);
+
+    auto* addStateBox = new QGroupBox("Add State");
+    auto* g1 = new QGridLayout(addStateBox);
+    stateName_ = field(g1, 0, "Name", "txtStateName");
+    stateChance_ = field(g1, 1, "Chance", "txtStateChance", "50");
+    auto* addState = button("Add State", "cmdAddState");
+    g1->addWidget(addState, 2, 1);
+
+    auto* editStateBox = new QGroupBox("Edit State");
+    auto* g2 = new QGridLayout(editStateBox);
+    stateNameE_ = field(g2, 0, "Name", "txtStateNameE");
+    stateChanceE_ = field(g2, 1, "Chance", "txtStateChanceE", "50");
+    auto* editState = button("Edit State", "cmdEditState");
+    g2->addWidget(editState, 2, 1);
+
+    auto* addTownBox = new QGroupBox("Add Town");
+    auto* g3 = new QGridLayout(addTownBox);
+    townName_ = field(g3, 0, "Name", "txtTownName");
+    townChance_ = field(g3, 1, "Chance", "txtTownChance", "50");
+    townState_ = stateBox(g3, 2, "cmbTownState");
+    auto* addTown = button("Add Town", "cmdAddTown");
+    g3->addWidget(addTown, 3, 1);
+
+    auto* editTownBox = new QGroupBox("Edit Town");
+    auto* g4 = new QGridLayout(editTownBox);
+    townNameE_ = field(g4, 0, "Name", "txtTownNameE");
+    townChanceE_ = field(g4, 1, "Chance", "txtTownChanceE", "50");
+    townStateE_ = stateBox(g4, 2, "cmbTownStateE");
+    auto* editTown = button("Edit Town", "cmdEditTown");
+    g4->addWidget(editTown, 3, 1);
+
+    auto* frames = new QGridLayout;
+    frames->addWidget(addStateBox, 0, 0);
+    frames->addWidget(editStateBox, 0, 1);
+    frames->addWidget(addTownBox, 1, 0);
+    frames->addWidget(editTownBox, 1, 1);
+
+    auto* bottom = new QHBoxLayout;
+    auto* import = button("Import List", "cmdImport");
+    auto* mainMenu = button("Main Menu", "Command1");
+    bottom->addWidget(import);
+    bottom->addStretch();
+    bottom->addWidget(mainMenu);
+
+    auto* top = new QVBoxLayout(this);
+    top->addLayout(lists);
+    top->addLayout(frames);
+    top->addLayout(bottom);
+
+    connect(states_, &QListWidget::itemClicked, this, [this] { lstStatesClick(); });
+    connect(towns_, &QListWidget::itemClicked, this, [this] { lstTownsClick(); });
+    connect(addState, &QPushButton::clicked, this, [this] { cmdAddStateClick(); });
+    connect(editState, &QPushButton::clicked, this, [this] { cmdEditStateClick(); });
+    connect(removeState, &QPushButton::clicked, this, [this] { cmdRemoveStateClick(); });
+    connect(addTown, &QPushButton::clicked, this, [this] { cmdAddTownClick(); });
+    connect(editTown, &QPushButton::clicked, this, [this] { cmdEditTownClick(); });
+    connect(removeTown, &QPushButton::clicked, this, [this] { cmdRemoveTownClick(); });
+    connect(import, &QPushButton::clicked, this, [this] { cmdImportClick(); });
+    connect(mainMenu, &QPushButton::clicked, this, &QDialog::accept);
+
+    displayStates();
+}
+
+void LocationForm::show(const EditorOutcome& message) {
+    if (message && sink_) sink_(*message);
+}
+
+int LocationForm::selectedState() const { return states_->selectedItems().isEmpty() ? 0 : states_->currentRow() + 1; }
+
+void LocationForm::displayStates() {
+    states_->clear();
+    townState_->clear();
+    townStateE_->clear();
+    // The towns shown belonged to a state list that may have changed.
+    towns_->clear();
+    townPositions_.clear();
+    selectedTown_ = 0;
+    const auto listing = editor_.displayStates();
+    for (const auto& n : listing.names) {
+        states_->addItem(toQString(n));
+        townState_->addItem(toQString(n));
+        townStateE_->addItem(toQString(n));
+    }
+    show(listing.message);
+}
+
+void LocationForm::displayTowns(int statePosition) {
+    towns_->clear();
+    townPositions_.clear();
+    selectedTown_ = 0;
+    townState_->setCurrentIndex(statePosition - 1);
+    const auto listing = editor_.displayTowns(statePosition);
+    for (const auto& t : listing.towns) {
+        towns_->addItem(toQString(t.name));
+        townPositions_.push_back(t.position);
+    }
+    show(listing.message);
+}
+
+void LocationForm::redisplayTowns() { displayTowns(selectedState()); }
+
+void LocationForm::lstStatesClick() {
+    const int p = selectedState();
+    if (p == 0) {
+        show(info("No state selected"));
+        return;
+    }
+    if (const auto f = editor_.fillState(p)) {
+        stateChanceE_->setText(toQString(f->chance));
+        stateNameE_->setText(toQString(f->name));
+    }
+    displayTowns(p);
+}
+
+void LocationForm::lstTownsClick() {
+    const int row = towns_->selectedItems().isEmpty() ? -1 : towns_->currentRow();
+    if (row < 0 || row >= static_cast<int>(townPositions_.size())) {
+        show(info("No town selected"));
+        return;
+    }
+    selectedTown_ = townPositions_[static_cast<std::size_t>(row)];
+    if (const auto f = editor_.fillTown(selectedTown_)) {
+        townChanceE_->setText(toQString(f->chance));
+        townNameE_->setText(toQString(f->name));
+        townStateE_->setCurrentIndex(f->statePosition - 1);
+    }
+}
+
+void LocationForm::cmdAddStateClick() {
+    const auto m = editor_.addState(fromQString(stateName_->text()), fromQString(stateChance_->text()));
+    show(m);
+    if (!m) displayStates();
+}
+
+void LocationForm::cmdEditStateClick() {
+    const auto m =
+        editor_.editState(selectedState(), fromQString(stateNameE_->text()), fromQString(stateChanceE_->text()));
+    show(m);
+    if (!m) displayStates();
+}
+
+void LocationForm::cmdRemoveStateClick() {
+    const auto m = editor_.removeState(selectedState());
+    show(m);
+    if (!m) displayStates();
+}
+
+void LocationForm::cmdAddTownClick() {
+    const auto m = editor_.addTown(fromQString(townName_->text()), fromQString(townChance_->text()),
+                                   townState_->currentIndex() + 1);
+    show(m);
+    if (!m) redisplayTowns();
+}
+
+void LocationForm::cmdEditTownClick() {
+    const auto m = editor_.editTown(selectedTown_, fromQString(townNameE_->text()),
+                                    fromQString(townChanceE_->text()), townStateE_->currentIndex() + 1);
+    show(m);
+    if (!m) redisplayTowns();
+}
+
+void LocationForm::cmdRemoveTownClick() {
+    const auto m = editor_.removeTown(selectedTown_);
+    show(m);
+    if (!m) redisplayTowns();
+}
+
+void LocationForm::cmdImportClick() {
+    // A name that cannot be one folder name has no list to read.
+    if (const auto why = checkPathComponent(defaultList_)) {
+        show(EditorMessage{EditorMessage::Icon::Critical, "", *why});
+        return;
+    }
+    show(editor_.importList(GameFolder(gameFolder_).list(defaultList_) / kSeasonStatsDb));
+    if (selectedState() > 0) redisplayTowns();
+}
+
+}  // namespace quendara

@@ -1,0 +1,69 @@
+#pragma once
+
+#include <QDialog>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "editors/LocationEditor.h"
+#include "editors/ui/EditorMessageBox.h"
+
+class QComboBox;
+class QLineEdit;
+class QListWidget;
+
+namespace quendara {
+
+// "Location Editor" (frmPlayerLoc): the state and town tables of the game
+// folder's data/ from which new players' home towns are drawn. "Import List"
+// reads the towns of the roster list defaultList. Open it with
+// LocationForm(gameFolder).exec().
+class LocationForm : public QDialog {
+    Q_OBJECT
+public:
+    explicit LocationForm(const std::filesystem::path& gameFolder, std::string defaultList = "default2020",
+                          QWidget* parent = nullptr, MessageSink sink = {});
+
+    void setMessageSink(MessageSink sink) { sink_ = std::move(sink); }
+
+    void displayStates();
+    void displayTowns(int statePosition);
+    void lstStatesClick();
+    void lstTownsClick();
+    void cmdAddStateClick();
+    void cmdEditStateClick();
+    void cmdRemoveStateClick();
+    void cmdAddTownClick();
+    void cmdEditTownClick();
+    void cmdRemoveTownClick();
+    void cmdImportClick();
+
+    int selectedTown() const { return selectedTown_; }
+
+private:
+    void show(const EditorOutcome& message);
+    int selectedState() const;  // 1..n, 0 none
+    void redisplayTowns();
+
+    std::filesystem::path gameFolder_;
+    std::string defaultList_;
+    LocationEditor editor_;
+    MessageSink sink_;
+    int selectedTown_ = 0;
+    std::vector<int> townPositions_;  // town table position of each list row
+
+    QListWidget* states_ = nullptr;
+    QListWidget* towns_ = nullptr;
+    QLineEdit* stateName_ = nullptr;
+    QLineEdit* stateChance_ = nullptr;
+    QLineEdit* stateNameE_ = nullptr;
+    QLineEdit* stateChanceE_ = nullptr;
+    QLineEdit* townName_ = nullptr;
+    QLineEdit* townChance_ = nullptr;
+    QComboBox* townState_ = nullptr;
+    QLineEdit* townNameE_ = nullptr;
+    QLineEdit* townChanceE_ = nullptr;
+    QComboBox* townStateE_ = nullptr;
+};
+
+}  // namespace quendara

@@ -1,0 +1,56 @@
+#pragma once
+
+#include <QApplication>
+#include <QListWidget>
+#include <QPushButton>
+#include <QLineEdit>
+#include <gtest/gtest.h>
+#include <vector>
+
+#include "editors/EditorMessage.h"
+
+namespace quendara::test {
+
+inline void ensureApplication() {
+    if (QApplication::instance() == nullptr) {
+        static int argc = 1;
+        static char name[] = "test_editors_ui";
+        static char* argv[] = {name, nullptr};
+        static QApplication app(argc, argv);
+    }
+}
+
+// Clicks a list row as the user would: select it, then the click signal.
+inline void clickRow(QListWidget* list, int row) {
+    list->setCurrentRow(row);
+    emit list->itemClicked(list->item(row));
+}
+
+template <class Form>
+QPushButton* buttonOf(Form& form, const char* name) {
+    auto* b = form.template findChild<QPushButton*>(name);
+    EXPECT_NE(b, nullptr) << name;
+    return b;
+}
+
+template <class Form>
+QLineEdit* editOf(Form& form, const char* name) {
+    auto* e = form.template findChild<QLineEdit*>(name);
+    EXPECT_NE(e, nullptr) << name;
+    return e;
+}
+
+template <class Form>
+QListWidget* listOf(Form& form, const char* name) {
+    auto* l = form.template findChild<QListWidget*>(name);
+    EXPECT_NE(l, nullptr) << name;
+    return l;
+}
+
+inline QStringList rows(QListWidget* list) {
+    QStringList out;
+    for (int i = 0; i < list->count(); ++i) out << list->item(i)->text();
+    return out;
+}
+
+}  // namespace quendara::test

@@ -1,0 +1,96 @@
+#include <QComboBox>
+
+#include "data/Database.h"
+#include "editors/Locations.h"
+#include "editors/ui/LocationForm.h"
+#include "FormTestSupport.h"
+#include "support/TempDir.h"
+
+using namespace quendara;
+using namespace quendara::test;
+
+namespace {
+
+struct LocationFormTest : ::testing::Test {
+    TempDir dir;
+    std::vector<EditorMessage> messages;
+    static void SetUpTestSuite() { ensureApplication(); }
+    void SetUp() override { std::filesystem::create_directories(dir.path() / "data"); }
+    MessageSink sink() {
+        return [this](const EditorMessage& m) { messages.push_back(m); };
+    }
+    void addState(LocationForm& f, const char* name, const char* chance) {
+        editOf(f, "txtStateName")->setText(name);
+        editOf(f, "txtStateChance")->setText(chance);
+        buttonOf(f, "cmdAddState")->click();
+    }
+    void addTown(LocationForm& f, const char* name, int stateIndex) {
+        editOf(f, "txtTownName")->setText(name);
+        f.findChild<QComboBox*>("cmbTownState")->setCurrentIndex(stateIndex);
+        buttonOf(f, "cmdAddTown")->click();
+    }
+};
+
+}  // namespace
+
+TEST_F(LocationFormTest, StatesAndTownsThroughTheControls) {
+    LocationForm form(dir.path(), "default2020", nullptr, sink());
+    EXPECT_EQ(form.objectName(), "frmPlayerLoc");
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(messages[0].text, "No states currently found");
+    messages.clear();
+
+    addState(form, "VIC", "100");
+    addState(form, "SA", "30");
+    auto* states = listOf(form, "lstStates");
+    auto* towns = listOf(form, "lstTowns");
+    EXPECT_EQ(rows(states), (QStringList{"VIC", "SA"}));
+    EXPECT_EQ(form.findChild<QComboBox*>("cmbTownStateE")->count(), 2);
+
+    clickRow(states, 0);
+    EXPECT_EQ(editOf(form, "txtStateNameE")->text(), "VIC");
+    EXPECT_EQ(editOf(form, "txtStateChanceE")->text(), "100");
+    messages.clear();  // "No towns currently found for this state"
+    addTown(form, "Geelong", 0);
+    addTown(form, "Adelaide", 1);
+    EXPECT_EQ(rows(towns), QStringList{"Geelong"});
+
+    // Move Geelong to SA through the Edit Town state box.
+    clickRow(towns, 0);
+    EXPECT_EQ(form.selectedTown(), 1);
+    form.findChild<QComboBox*>("cmbTownStateE")->setCurrentIndex(1);
+    buttonOf(form, "cmdEditTown")->click();
+    EXPECT_TRUE(rows(towns).isEmpty());
+    clickRow(states, 1);
+    EXPECT_EQ(rows(towns), (QStringList{"Geelong", "Adelaide"}));
+
+    // Removing VIC leaves SA's towns with SA.
+    clickRow(states, 0);
+    buttonOf(form, "cmdRemoveState")->click();
+    EXPECT_EQ(rows(states), QStringList{"SA"});
+    clickRow(states, 0);
+    EXPECT_EQ(rows(towns), (QStringList{"Geelong", "Adelaide"}));
+    EXPECT_TRUE(messages.empty());
+
+    buttonOf(form, "cmdRemoveTown")->click();
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(messages[0].text, "No town selected");
+}
+
+TEST_F(LocationFormTest, ImportReadsTheDefaultList) {
+    LocationForm form(dir.path(), "default2020", nullptr, sink());
+    addState(form, "VIC", "100");
+    const auto list = dir.path() / "lists" / "default2020";
+    std::filesystem::create_directories(list);
+    {
+        Database db(list / "seasonStats.mdb", OpenMode::Create);
+        db.execScript("CREATE TABLE Ratings (Name TEXT, Town TEXT, State TEXT)");
+        db.exec("INSERT INTO Ratings VALUES ('a', 'Bendigo', 'VIC')");
+    }
+    messages.clear();
+    buttonOf(form, "cmdImport")->click();
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(messages[0].text, "Done");
+    EXPECT_EQ(readTownFile(dir.path() / "data" / "towns.dat")->towns,
+              (std::vector<TownEntry>{{"Bendigo", 10, "1"}}));
+}

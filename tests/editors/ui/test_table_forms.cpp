@@ -1,0 +1,106 @@
+// The injury and report editors driven through their controls.
+#include <QCheckBox>
+
+#include "editors/InjuryTable.h"
+#include "editors/ReportTable.h"
+#include "editors/ui/InjuryForm.h"
+#include "editors/ui/ReportForm.h"
+#include "FormTestSupport.h"
+#include "support/TempDir.h"
+
+using namespace quendara;
+using namespace quendara::test;
+
+namespace {
+
+struct TableFormTest : ::testing::Test {
+    TempDir dir;
+    std::vector<EditorMessage> messages;
+
+    static void SetUpTestSuite() { ensureApplication(); }
+    void SetUp() override { std::filesystem::create_directories(dir.path() / "data"); }
+    auto sink() {
+        return [this](const EditorMessage& m) { messages.push_back(m); };
+    }
+};
+
+}  // namespace
+
+TEST_F(TableFormTest, InjuryFormAddsEditsAndRefusesRemoval) {
+    InjuryForm form(dir.path(), nullptr, sink());
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(messages[0].text, "No injuries currently found");
+    messages.clear();
+    EXPECT_EQ(form.objectName(), "frmInjury");
+    EXPECT_EQ(form.windowTitle(), "Injury Editor");
+    auto* list = listOf(form, "lstInjury");
+    EXPECT_EQ(editOf(form, "txtAvgDays")->text(), "10");
+    EXPECT_EQ(editOf(form, "txtChance")->text(), "50");
+    EXPECT_EQ(editOf(form, "txtLevels")->text(), "1");
+
+    editOf(form, "txtInjuryName")->setText("hamstring strain");
+    editOf(form, "txtAvgDays")->setText("17");
+    form.findChild<QCheckBox*>("chkLeftRight")->setChecked(true);
+    buttonOf(form, "cmdAdd")->click();
+    editOf(form, "txtInjuryName")->setText("concussion");
+    form.findChild<QCheckBox*>("chkLeftRight")->setChecked(false);
+    buttonOf(form, "cmdAdd")->click();
+    EXPECT_TRUE(messages.empty());
+    EXPECT_EQ(rows(list), (QStringList{"hamstring strain", "concussion"}));
+
+    clickRow(list, 0);
+    EXPECT_EQ(editOf(form, "txtInjuryNameE")->text(), "hamstring strain");
+    EXPECT_EQ(editOf(form, "txtAvgDaysE")->text(), "17");
+    EXPECT_TRUE(form.findChild<QCheckBox*>("chkLeftRightE")->isChecked());
+
+    editOf(form, "txtInjuryNameE")->setText("hamstring tear");
+    editOf(form, "txtAvgDaysE")->setText("42");
+    buttonOf(form, "cmdEdit")->click();
+    EXPECT_EQ(rows(list), (QStringList{"hamstring tear", "concussion"}));
+    const auto table = readInjuryFile(dir.path() / "data" / "injuries.dat");
+    ASSERT_TRUE(table);
+    EXPECT_EQ(table->kinds[0], (InjuryKind{50, true, "hamstring tear", 1, 42}));
+
+    buttonOf(form, "cmdRemove")->click();
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(messages[0].icon, EditorMessage::Icon::Exclamation);
+    EXPECT_EQ(list->count(), 2);
+}
+
+TEST_F(TableFormTest, InjuryFormMessagesForEmptyTableAndNoSelection) {
+    std::vector<EditorMessage> seen;
+    {
+        InjuryForm form(dir.path(), nullptr, [&](const EditorMessage& m) { seen.push_back(m); });
+        editOf(form, "txtInjuryNameE")->setText("x");
+        editOf(form, "txtAvgDaysE")->setText("1");
+        editOf(form, "txtChanceE")->setText("1");
+        editOf(form, "txtLevelsE")->setText("1");
+        buttonOf(form, "cmdEdit")->click();
+        form.lstInjuryClick();
+    }
+    ASSERT_EQ(seen.size(), 3u);
+    EXPECT_EQ(seen[0].text, "No injuries currently found");
+    EXPECT_EQ(seen[1].text, "No injury selected");
+    EXPECT_EQ(seen[2].text, "No injury selected");
+}
+
+TEST_F(TableFormTest, ReportFormRoundTrip) {
+    ReportForm form(dir.path(), nullptr, sink());
+    messages.clear();
+    EXPECT_EQ(form.objectName(), "frmReport");
+    auto* list = listOf(form, "lstReports");
+    EXPECT_EQ(editOf(form, "txtPlayers")->text(), "2");
+    editOf(form, "txtReportName")->setText("striking");
+    editOf(form, "txtAvgDays")->setText("1.5");
+    buttonOf(form, "cmdAdd")->click();
+    EXPECT_EQ(rows(list), QStringList{"striking"});
+    clickRow(list, 0);
+    EXPECT_EQ(editOf(form, "txtAvgDaysE")->text(), "1.5");
+    editOf(form, "txtPlayersE")->setText("x");
+    buttonOf(form, "cmdEdit")->click();
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(messages[0].text, "Invalid characters entered");
+    editOf(form, "txtPlayersE")->setText("1");
+    buttonOf(form, "cmdEdit")->click();
+    EXPECT_EQ(readReportFile(dir.path() / "data" / "reports.dat")->kinds[0].playersInvolved, 1);
+}
