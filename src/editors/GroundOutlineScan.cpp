@@ -1,7 +1,6 @@
 #include "editors/GroundOutlineScan.h"
 
-#include <cmath>
-#include <cstring>
+#include <algorithm>
 
 #include "data/RecordIO.h"
 
@@ -73,28 +72,19 @@ std::vector<std::uint8_t> encodeGroundOutline(const GroundOutlineValues& values)
     return w.take();
 }
 
-GroundOutlineValues decodeGroundOutline(std::span<const std::uint8_t> bytes) {
-    GroundOutlineValues v{};
-    const std::size_t n = std::min<std::size_t>(bytes.size() / 2, v.size());
-    for (std::size_t i = 0; i < n; ++i) {
-        std::int16_t x;
-        std::memcpy(&x, bytes.data() + 2 * i, 2);
-        v[i] = x;
-    }
-    return v;
-}
-
 void writeGroundOutlineFile(const std::filesystem::path& file, const GroundOutlineValues& values) {
     std::vector<std::uint8_t> bytes = encodeGroundOutline(values);
     if (std::filesystem::exists(file)) {
         const auto old = readFileBytes(file);
-        if (old.size() > bytes.size()) bytes.insert(bytes.end(), old.begin() + groundOutlineBytes, old.end());
+        if (old.size() > bytes.size()) {
+            bytes.insert(bytes.end(), old.begin() + static_cast<std::ptrdiff_t>(groundOutlineBytes), old.end());
+        }
     }
     writeFileAtomic(file, bytes);
 }
 
 GroundOutlineValues readGroundOutlineFile(const std::filesystem::path& file) {
-    return decodeGroundOutline(readFileBytes(file));
+    return decodeGroundOutline(readFileBytes(file), file.string()).edges;
 }
 
 }  // namespace quendara

@@ -10,13 +10,13 @@
 #include <cstdint>
 #include <filesystem>
 #include <functional>
-#include <span>
 #include <vector>
+
+#include "data/GroundOutline.h"
 
 namespace quendara {
 
 inline constexpr int groundOutlineEntries = 204;
-inline constexpr int groundOutlineBytes = 408;
 inline constexpr int groundEdgeColumns = 62;
 inline constexpr int groundSideRows = 40;
 inline constexpr int groundMarkerHeight = 16;
@@ -48,13 +48,13 @@ public:
 GroundOutlineValues scanGroundOutline(const PixelSource& picture,
                                       const std::function<void(int x, int y)>& probe = {});
 
+// The 408 bytes that loadGrounds reads.
 std::vector<std::uint8_t> encodeGroundOutline(const GroundOutlineValues& values);
-// A shorter file leaves the missing entries 0; bytes after 408 are ignored.
-GroundOutlineValues decodeGroundOutline(std::span<const std::uint8_t> bytes);
 
 // Replaces the file's first 408 bytes, keeping any bytes after them.
 void writeGroundOutlineFile(const std::filesystem::path& file, const GroundOutlineValues& values);
-// Throws RecordFileError when the file is missing.
+// Through the start-up reader: throws RecordFileError when the file is
+// missing or shorter than the record.
 GroundOutlineValues readGroundOutlineFile(const std::filesystem::path& file);
 
 }  // namespace quendara

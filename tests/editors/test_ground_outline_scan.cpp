@@ -66,7 +66,7 @@ TEST(GroundOutlineScan, ProbesAreReportedForTheMarker) {
     EXPECT_EQ(lastY, 350 - 16);
 }
 
-TEST(GroundOutlineFile, FormatAndTailAreKept) {
+TEST(GroundOutlineFile, FormatMatchesTheStartUpReaderAndTheTailIsKept) {
     test::TempDir dir;
     const auto file = dir.path() / "grounds.dat";
     GroundOutlineValues v{};
@@ -93,10 +93,5 @@ TEST(GroundOutlineFile, FormatAndTailAreKept) {
     EXPECT_EQ(bytes[408], 7);
     EXPECT_EQ(bytes[409], 9);
 
-    // A short file leaves the missing entries 0.
-    const std::vector<std::uint8_t> shortFile{0x2C, 0x01, 0x05};
-    const auto s = decodeGroundOutline(shortFile);
-    EXPECT_EQ(s[0], 300);
-    EXPECT_EQ(s[1], 0);
     EXPECT_THROW(readGroundOutlineFile(dir.path() / "none.dat"), RecordFileError);
 }

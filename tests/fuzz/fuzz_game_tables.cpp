@@ -4,7 +4,6 @@
 #include <cstdint>
 
 #include "data/RecordIO.h"
-#include "editors/GroundOutlineScan.h"
 #include "editors/InjuryTable.h"
 #include "editors/Locations.h"
 #include "editors/ReportTable.h"
@@ -16,13 +15,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // The first byte picks the reader, so one corpus serves them all.
     const std::span<const std::uint8_t> bytes(data + 1, size - 1);
     try {
-        switch (data[0] % 6) {
+        switch (data[0] % 5) {
         case 0: decodeInjuryTable(bytes, "injuries.dat"); break;
         case 1: decodeReportTable(bytes, "reports.dat"); break;
         case 2: decodeStateTable(bytes, "states.dat"); break;
         case 3: decodeTownTable(bytes, "towns.dat"); break;
         case 4: decodeScoutingPhrases(bytes, "scouting.dat"); break;
-        case 5: decodeGroundOutline(bytes); break;
         }
     } catch (const RecordFileError&) {
     }

@@ -50,7 +50,7 @@ CoordGetterForm::CoordGetterForm(const std::filesystem::path& gameFolder, const 
     connect(run, &QPushButton::clicked, this, [this] { cmdRunClick(); });
 }
 
-void CoordGetterForm::show(const EditorMessage& message) {
+void CoordGetterForm::tell(const EditorMessage& message) {
     if (sink_) sink_(message);
 }
 
@@ -61,7 +61,7 @@ void CoordGetterForm::command1Click() {
     try {
         v = readGroundOutlineFile(outlineFile_);
     } catch (const std::exception& e) {
-        show({EditorMessage::Icon::Critical, "Coord Getter", std::string("Error: ") + e.what()});
+        tell({EditorMessage::Icon::Critical, "Coord Getter", std::string("Error: ") + e.what()});
         return;
     }
     for (int e = 4; e < groundEdgeColumns; ++e) ball_->move(10 * e, v[static_cast<std::size_t>(topEdgeIndex(e))]);
@@ -69,12 +69,12 @@ void CoordGetterForm::command1Click() {
 
 void CoordGetterForm::cmdRunClick() {
     if (picture_.isNull()) {
-        show({EditorMessage::Icon::Critical, "Coord Getter", "Error: the ground picture could not be read."});
+        tell({EditorMessage::Icon::Critical, "Coord Getter", "Error: the ground picture could not be read."});
         return;
     }
     const auto folder = outlineFile_.parent_path();
     if (!std::filesystem::is_directory(folder)) {
-        show({EditorMessage::Icon::Critical, "Coord Getter",
+        tell({EditorMessage::Icon::Critical, "Coord Getter",
               "Error: the data folder " + folder.string() + " does not exist."});
         return;
     }
@@ -82,7 +82,7 @@ void CoordGetterForm::cmdRunClick() {
     try {
         writeGroundOutlineFile(outlineFile_, values);
     } catch (const std::exception& e) {
-        show({EditorMessage::Icon::Critical, "Coord Getter", std::string("Error: ") + e.what()});
+        tell({EditorMessage::Icon::Critical, "Coord Getter", std::string("Error: ") + e.what()});
     }
 }
 

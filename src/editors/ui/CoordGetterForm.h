@@ -28,7 +28,7 @@ public:
     QPoint markerPosition() const;
 
 private:
-    void show(const EditorMessage& message);
+    void tell(const EditorMessage& message);
 
     std::filesystem::path outlineFile_;
     QImage picture_;

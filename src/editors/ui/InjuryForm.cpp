@@ -72,7 +72,7 @@ InjuryForm::InjuryForm(const std::filesystem::path& gameFolder, QWidget* parent,
     displayInjury();
 }
 
-void InjuryForm::show(const EditorOutcome& message) {
+void InjuryForm::tell(const EditorOutcome& message) {
     if (message && sink_) sink_(*message);
 }
 
@@ -80,13 +80,13 @@ void InjuryForm::displayInjury() {
     list_->clear();
     const auto listing = editor_.displayInjury();
     for (const auto& n : listing.names) list_->addItem(toQString(n));
-    show(listing.message);
+    tell(listing.message);
 }
 
 void InjuryForm::lstInjuryClick() {
     const int row = list_->selectedItems().isEmpty() ? -1 : list_->currentRow();
     if (row < 0) {
-        show(EditorMessage{EditorMessage::Icon::Information, InjuryEditor::title, "No injury selected"});
+        tell(EditorMessage{EditorMessage::Icon::Information, InjuryEditor::title, "No injury selected"});
         return;
     }
     const auto f = editor_.fillInjury(row);
@@ -111,7 +111,7 @@ InjuryFields InjuryForm::editFields() const {
 void InjuryForm::cmdAddClick() {
     const auto m = editor_.add(addFields());
     if (m) {
-        show(m);
+        tell(m);
         return;
     }
     displayInjury();
@@ -121,7 +121,7 @@ void InjuryForm::cmdEditClick() {
     const int row = list_->selectedItems().isEmpty() ? -1 : list_->currentRow();
     const auto m = editor_.edit(row, editFields());
     if (m) {
-        show(m);
+        tell(m);
         return;
     }
     displayInjury();
@@ -130,7 +130,7 @@ void InjuryForm::cmdEditClick() {
 
 void InjuryForm::cmdRemoveClick() {
     const int row = list_->selectedItems().isEmpty() ? -1 : list_->currentRow();
-    show(editor_.remove(row));
+    tell(editor_.remove(row));
 }
 
 }  // namespace quendara

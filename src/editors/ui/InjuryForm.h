@@ -32,7 +32,7 @@ public:
     void cmdRemoveClick();
 
 private:
-    void show(const EditorOutcome& message);
+    void tell(const EditorOutcome& message);
     InjuryFields addFields() const;
     InjuryFields editFields() const;
 

@@ -120,7 +120,7 @@ LocationForm::LocationForm(const std::filesystem::path& gameFolder, std::string 
     displayStates();
 }
 
-void LocationForm::show(const EditorOutcome& message) {
+void LocationForm::tell(const EditorOutcome& message) {
     if (message && sink_) sink_(*message);
 }
 
@@ -140,7 +140,7 @@ void LocationForm::displayStates() {
         townState_->addItem(toQString(n));
         townStateE_->addItem(toQString(n));
     }
-    show(listing.message);
+    tell(listing.message);
 }
 
 void LocationForm::displayTowns(int statePosition) {
@@ -153,7 +153,7 @@ void LocationForm::displayTowns(int statePosition) {
         towns_->addItem(toQString(t.name));
         townPositions_.push_back(t.position);
     }
-    show(listing.message);
+    tell(listing.message);
 }
 
 void LocationForm::redisplayTowns() { displayTowns(selectedState()); }
@@ -161,7 +161,7 @@ void LocationForm::redisplayTowns() { displayTowns(selectedState()); }
 void LocationForm::lstStatesClick() {
     const int p = selectedState();
     if (p == 0) {
-        show(info("No state selected"));
+        tell(info("No state selected"));
         return;
     }
     if (const auto f = editor_.fillState(p)) {
@@ -174,7 +174,7 @@ void LocationForm::lstStatesClick() {
 void LocationForm::lstTownsClick() {
     const int row = towns_->selectedItems().isEmpty() ? -1 : towns_->currentRow();
     if (row < 0 || row >= static_cast<int>(townPositions_.size())) {
-        show(info("No town selected"));
+        tell(info("No town selected"));
         return;
     }
     selectedTown_ = townPositions_[static_cast<std::size_t>(row)];
@@ -187,50 +187,50 @@ void LocationForm::lstTownsClick() {
 
 void LocationForm::cmdAddStateClick() {
     const auto m = editor_.addState(fromQString(stateName_->text()), fromQString(stateChance_->text()));
-    show(m);
+    tell(m);
     if (!m) displayStates();
 }
 
 void LocationForm::cmdEditStateClick() {
     const auto m =
         editor_.editState(selectedState(), fromQString(stateNameE_->text()), fromQString(stateChanceE_->text()));
-    show(m);
+    tell(m);
     if (!m) displayStates();
 }
 
 void LocationForm::cmdRemoveStateClick() {
     const auto m = editor_.removeState(selectedState());
-    show(m);
+    tell(m);
     if (!m) displayStates();
 }
 
 void LocationForm::cmdAddTownClick() {
     const auto m = editor_.addTown(fromQString(townName_->text()), fromQString(townChance_->text()),
                                    townState_->currentIndex() + 1);
-    show(m);
+    tell(m);
     if (!m) redisplayTowns();
 }
 
 void LocationForm::cmdEditTownClick() {
     const auto m = editor_.editTown(selectedTown_, fromQString(townNameE_->text()),
                                     fromQString(townChanceE_->text()), townStateE_->currentIndex() + 1);
-    show(m);
+    tell(m);
     if (!m) redisplayTowns();
 }
 
 void LocationForm::cmdRemoveTownClick() {
     const auto m = editor_.removeTown(selectedTown_);
-    show(m);
+    tell(m);
     if (!m) redisplayTowns();
 }
 
 void LocationForm::cmdImportClick() {
     // A name that cannot be one folder name has no list to read.
     if (const auto why = checkPathComponent(defaultList_)) {
-        show(EditorMessage{EditorMessage::Icon::Critical, "", *why});
+        tell(EditorMessage{EditorMessage::Icon::Critical, "", *why});
         return;
     }
-    show(editor_.importList(GameFolder(gameFolder_).list(defaultList_) / kSeasonStatsDb));
+    tell(editor_.importList(GameFolder(gameFolder_).list(defaultList_) / kSeasonStatsDb));
     if (selectedState() > 0) redisplayTowns();
 }
 

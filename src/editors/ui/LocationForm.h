@@ -41,7 +41,7 @@ public:
     int selectedTown() const { return selectedTown_; }
 
 private:
-    void show(const EditorOutcome& message);
+    void tell(const EditorOutcome& message);
     int selectedState() const;  // 1..n, 0 none
     void redisplayTowns();
 

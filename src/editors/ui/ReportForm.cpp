@@ -63,7 +63,7 @@ ReportForm::ReportForm(const std::filesystem::path& gameFolder, QWidget* parent,
     displayReport();
 }
 
-void ReportForm::show(const EditorOutcome& message) {
+void ReportForm::tell(const EditorOutcome& message) {
     if (message && sink_) sink_(*message);
 }
 
@@ -71,13 +71,13 @@ void ReportForm::displayReport() {
     list_->clear();
     const auto listing = editor_.displayReport();
     for (const auto& n : listing.names) list_->addItem(toQString(n));
-    show(listing.message);
+    tell(listing.message);
 }
 
 void ReportForm::lstReportsClick() {
     const int row = list_->selectedItems().isEmpty() ? -1 : list_->currentRow();
     if (row < 0) {
-        show(EditorMessage{EditorMessage::Icon::Information, ReportEditor::title, "No report selected"});
+        tell(EditorMessage{EditorMessage::Icon::Information, ReportEditor::title, "No report selected"});
         return;
     }
     const auto f = editor_.fillReport(row);
@@ -101,7 +101,7 @@ ReportFields ReportForm::editFields() const {
 void ReportForm::cmdAddClick() {
     const auto m = editor_.add(addFields());
     if (m) {
-        show(m);
+        tell(m);
         return;
     }
     displayReport();
@@ -111,7 +111,7 @@ void ReportForm::cmdEditClick() {
     const int row = list_->selectedItems().isEmpty() ? -1 : list_->currentRow();
     const auto m = editor_.edit(row, editFields());
     if (m) {
-        show(m);
+        tell(m);
         return;
     }
     displayReport();
@@ -120,7 +120,7 @@ void ReportForm::cmdEditClick() {
 
 void ReportForm::cmdRemoveClick() {
     const int row = list_->selectedItems().isEmpty() ? -1 : list_->currentRow();
-    show(editor_.remove(row));
+    tell(editor_.remove(row));
 }
 
 }  // namespace quendara

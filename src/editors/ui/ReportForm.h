@@ -31,7 +31,7 @@ public:
     void cmdRemoveClick();
 
 private:
-    void show(const EditorOutcome& message);
+    void tell(const EditorOutcome& message);
     ReportFields addFields() const;
     ReportFields editFields() const;
 
