@@ -98,6 +98,7 @@ PlayerRecord matchCopy(const PlayerRecord& stored, int slot, const MatchState& s
     p.healthLimit = getHealthLimit(stored.overall);
 
     const int type = stored.playerType;
+    p.playerType = stored.playerType;
     p.defaultAreaFF = presetSet(config, 1, type);
     p.defaultAreaF = presetSet(config, 2, type);
     p.defaultAreaC = presetSet(config, 3, type);

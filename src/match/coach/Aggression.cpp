@@ -1,0 +1,124 @@
+#include "match/coach/Aggression.h"
+
+#include <cmath>
+
+#include "data/NumberRules.h"
+#include "match/engine/MatchState.h"
+
+namespace quendara {
+
+void calcAgression(PlayerRecord& p, std::string_view posSelected) {
+    const double a = p.aggression;
+    const bool ruck = posSelected == "Ruck";
+    const bool adjusted = ruck || posSelected == "Center" || posSelected == "Back" || posSelected == "Back Fifty";
+    if (!adjusted || a == 50) {
+        p.aggMarkContest = p.markContest;
+        p.aggMarkUncontest = p.markUncontest;
+        p.aggCrumbs = p.crumbs;
+        p.aggDefAir = p.defAir;
+        p.aggDefGrnd = p.defGrnd;
+        p.aggDefOne = p.defOne;
+        return;
+    }
+    const double k = std::fabs(a - 50) * 0.001;
+    if (a > 50) {
+        p.aggMarkContest = p.markContest - 5 * k;
+        p.aggMarkUncontest = p.markUncontest - 5 * k;
+        p.aggCrumbs = p.crumbs - 7 * k;
+        p.aggDefAir = static_cast<float>(p.defAir - k);
+        p.aggDefGrnd = static_cast<float>(p.defGrnd - k);
+        p.aggDefOne = static_cast<float>(p.defOne - k);
+    } else {
+        const double mark = ruck ? 3 * k : 2 * k;
+        p.aggMarkContest = p.markContest + mark;
+        p.aggMarkUncontest = p.markUncontest + mark;
+        p.aggCrumbs = p.crumbs + 3 * k;
+        p.aggDefAir = static_cast<float>(p.defAir + k);
+        p.aggDefGrnd = static_cast<float>(p.defGrnd + k);
+        p.aggDefOne = static_cast<float>(p.defOne + k);
+    }
+}
+
+void calcAgression(TeamState& team, std::string_view nameSelected, std::string_view posSelected) {
+    const int entry = team.findEntry(nameSelected);
+    if (entry < 0) return;
+    calcAgression(team.player(entry), posSelected);
+}
+
+double getCrumbAgg(float aCrumb) {
+    // The strength is a single; the bounds are exact decimals, so a single
+    // holding 3.3 (just below it) falls in the band under 3.3.
+    const double c = aCrumb;
+    if (c <= 3.0) return 30;
+    struct Band {
+        double below;
+        double result;
+    };
+    static constexpr Band kBands[] = {{3.1, 35},  {3.2, 40},  {3.3, 45},  {3.55, 50}, {3.6, 55},
+                                      {3.65, 60}, {3.7, 65},  {3.75, 70}, {3.8, 75},  {3.85, 80},
+                                      {3.9, 85},  {3.95, 90}, {4.0, 95}};
+    for (const Band& b : kBands) {
+        if (c < b.below) return b.result;
+    }
+    return 100;
+}
+
+namespace {
+
+enum class Strength { Crumbs, CrumbsAndMark, Ruck };
+
+float strengthOf(const PlayerRecord& o, Strength kind) {
+    double s = 0;
+    switch (kind) {
+    case Strength::Crumbs: s = static_cast<double>(o.crumbs) * o.fitness * o.confidence; break;
+    case Strength::CrumbsAndMark: {
+        const float m = o.keyPos == -1 ? o.markContest : o.markUncontest;
+        s = (static_cast<double>(o.crumbs) + m) / 2 * o.fitness * o.confidence;
+        break;
+    }
+    case Strength::Ruck:
+        s = (static_cast<double>(o.crumbs) + o.markContest) / 2 * o.fitness * o.confidence;
+        break;
+    }
+    return static_cast<float>(s);
+}
+
+}  // namespace
+
+void setDefaultAggOpp(MatchState& s, Side side) {
+    TeamState& own = s.team(side);
+    const TeamState& opp = s.team(otherSide(side));
+    struct Pass {
+        SlotGroup oppGroup;
+        Strength strength;
+        SlotGroup ownGroup;
+    };
+    static constexpr Pass kPasses[] = {
+        {SlotGroup::Center, Strength::Crumbs, SlotGroup::Center},
+        {SlotGroup::Forward, Strength::CrumbsAndMark, SlotGroup::Back},
+        {SlotGroup::ForwardFifty, Strength::CrumbsAndMark, SlotGroup::BackFifty},
+        {SlotGroup::Ruck, Strength::Ruck, SlotGroup::Ruck},
+    };
+    double v = 0;  // an empty opponent slot keeps the previous pair's value
+    for (const Pass& pass : kPasses) {
+        const GroupRange og = groupRange(pass.oppGroup);
+        const GroupRange mg = groupRange(pass.ownGroup);
+        for (int k = 0; k < og.size && k < mg.size; ++k) {
+            const int o = opp.slotEntry(og.first + k);
+            if (o >= 0) v = getCrumbAgg(strengthOf(opp.player(o), pass.strength));
+            const int m = own.slotEntry(mg.first + k);
+            if (m < 0) continue;
+            PlayerRecord& p = own.player(m);
+            p.aggression = p.overall > 8 && v > 80 ? 80 : cint(v);
+            // Every defender plays with the value set for him, not only the
+            // centres: the adjusted ratings are what the contests read.
+            calcAgression(p, positionName(pass.ownGroup));
+        }
+    }
+}
+
+void setAllDefaultAggression(TeamState& team) {
+    for (PlayerRecord& p : team.players) p.aggression = p.defaultAggression;
+}
+
+}  // namespace quendara

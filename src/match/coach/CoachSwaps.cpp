@@ -1,0 +1,70 @@
+#include "match/coach/CoachSwaps.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "match/engine/MatchState.h"
+
+namespace quendara {
+
+int z_getSwapVal(int available, double healthLimit, float fitness) {
+    if (available == 0) return -1;
+    // Single precision, as the fitness is held: 0.92 of a limit of 1 is 92.
+    const float p = fitness / static_cast<float>(healthLimit) * 100.0f;
+    if (p <= 92) return 0;
+    if (p <= 100) return 1;
+    if (p <= 115) return 2;
+    return 3;
+}
+
+int fitnessBand(const PlayerRecord& p) { return z_getSwapVal(p.available, p.healthLimit, p.fitness); }
+
+int slotOf(const TeamState& team, int entry) {
+    if (entry < 0) return -1;
+    for (int slot = 0; slot < kLineupSlots; ++slot) {
+        if (team.slotEntry(slot) == entry) return slot;
+    }
+    return -1;
+}
+
+namespace {
+bool allZero(const AreaSet& a) {
+    return std::all_of(a.begin(), a.end(), [](std::int16_t v) { return v == 0; });
+}
+const AreaSet& pick(const AreaSet& stored, const AreaSet& fallback) { return allZero(stored) ? fallback : stored; }
+}  // namespace
+
+void changeAreaPos(PlayerRecord& p, SlotGroup group) {
+    switch (group) {
+    case SlotGroup::ForwardFifty: p.area = pick(p.storedAreaFF, p.defaultAreaFF); break;
+    case SlotGroup::Forward: p.area = pick(p.storedAreaF, p.defaultAreaF); break;
+    case SlotGroup::Center: p.area = pick(p.storedAreaC, p.defaultAreaC); break;
+    case SlotGroup::Ruck: p.area = pick(p.storedAreaR, p.defaultAreaR); break;
+    case SlotGroup::Back:
+    case SlotGroup::BackFifty:
+    case SlotGroup::Inter: break;
+    }
+}
+
+void playerSwap(TeamState& team, int currId, int swapId) {
+    if (currId < 0 || swapId < 0) return;
+    const int a = slotOf(team, currId);
+    const int b = slotOf(team, swapId);
+    if (a < 0 || b < 0) return;
+    std::swap(team.slotPlayer[static_cast<std::size_t>(a)], team.slotPlayer[static_cast<std::size_t>(b)]);
+    changeAreaPos(team.player(swapId), slotGroup(a));
+    changeAreaPos(team.player(currId), slotGroup(b));
+}
+
+void swapPlayer(TeamState& team, std::string_view interName, std::string_view replaceName) {
+    const int a = team.findEntry(interName);
+    const int b = team.findEntry(replaceName);
+    if (a < 0 || b < 0) return;
+    std::swap(team.player(a).matchKeyPos, team.player(b).matchKeyPos);
+}
+
+bool playsPosition(const PlayerRecord& p, std::string_view position) {
+    return p.preferredPos == position || p.secondaryPos == position || p.thirdPos == position;
+}
+
+}  // namespace quendara

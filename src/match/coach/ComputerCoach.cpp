@@ -1,0 +1,289 @@
+#include "match/coach/ComputerCoach.h"
+
+#include <algorithm>
+
+#include "data/NumberRules.h"
+#include "match/coach/Aggression.h"
+#include "match/coach/Interchange.h"
+#include "match/coach/Matchups.h"
+#include "match/coach/Stars.h"
+#include "match/coach/ZonePresence.h"
+#include "match/engine/MatchContext.h"
+#include "match/engine/ZoneLists.h"
+
+namespace quendara {
+
+ReviewKind reviewKindAt(int eventCount, int interval) {
+    // A review every event at most; an interval below 1 would divide by 0.
+    const int n = std::max(1, interval);
+    if (eventCount % n == 0) return ReviewKind::Full;
+    const int h = cint(n / 2.0);
+    if (h > 0 && eventCount % h == 0) return ReviewKind::Bench;
+    return ReviewKind::None;
+}
+
+void computeBestKickOut(TeamState& team) {
+    int first = -1;
+    int second = -1;
+    float best = 0;
+    float next = 0;
+    for (SlotGroup g : {SlotGroup::Center, SlotGroup::Back, SlotGroup::BackFifty}) {
+        const GroupRange r = groupRange(g);
+        for (int slot = r.first; slot < r.first + r.size; ++slot) {
+            const int e = team.slotEntry(slot);
+            if (e < 0) continue;
+            const float f = team.player(e).longKickFactor;
+            if (f > best) {
+                second = first;
+                next = best;
+                first = e;
+                best = f;
+            } else if (f > next) {
+                second = e;
+                next = f;
+            }
+        }
+    }
+    team.kickOutPlayer1 = first;
+    team.kickOutPlayer2 = second;
+}
+
+void computeBestKeyPos(MatchState& s, Side side, bool defendersOnly) {
+    TeamState& team = s.team(side);
+    const TeamState& opp = s.team(otherSide(side));
+    for (int slot = 0; slot < kFieldSlots; ++slot) {
+        const int e = team.slotEntry(slot);
+        if (e < 0) continue;
+        PlayerRecord& p = team.player(e);
+        switch (slotGroup(slot)) {
+        case SlotGroup::ForwardFifty:
+        case SlotGroup::Forward:
+            if (!defendersOnly) p.matchKeyPos = p.keyPos;
+            break;
+        case SlotGroup::Center: p.matchKeyPos = 0; break;
+        case SlotGroup::Back:
+        case SlotGroup::BackFifty: {
+            const std::optional<int> o = findOppIndex(s, side, e);
+            if (o) p.matchKeyPos = opp.player(*o).matchKeyPos;
+            break;
+        }
+        case SlotGroup::Ruck: p.matchKeyPos = -1; break;
+        case SlotGroup::Inter: break;
+        }
+    }
+}
+
+bool computeBestErrors(const TeamState& team) {
+    for (int slot = 0; slot < kLineupSlots; ++slot) {
+        const int e = team.slotEntry(slot);
+        if (e < 0 || e >= kTeamEntries) return true;
+        const std::string& name = team.player(e).name;
+        if (name.empty() || name == "x" || name == " ") return true;
+    }
+    for (const std::string& name : team.lineupNames) {
+        bool found = false;
+        for (int slot = 0; slot < kLineupSlots && !found; ++slot) {
+            found = team.player(team.slotEntry(slot)).name == name;
+        }
+        if (!found) return true;
+    }
+    return false;
+}
+
+bool restoreIfBroken(TeamState& team, const LineupSnapshot& before) {
+    // Both sides are checked alike: a lost name is a broken line-up whichever
+    // side it happens to.
+    if (!computeBestErrors(team)) return false;
+    team.slotPlayer = before;
+    return true;
+}
+
+namespace {
+
+// Entry positions of the move list: forward fifty, forward, centre, back,
+// back fifty, ruck, bench, as the slot groups.
+constexpr std::string_view movedText(SlotGroup g) {
+    switch (g) {
+    case SlotGroup::ForwardFifty: return " has moved inside the Forward Fifty";
+    case SlotGroup::Forward: return " has moved to the Forward line";
+    case SlotGroup::Center: return " has moved to the Center";
+    case SlotGroup::Back: return " has moved to the Back line";
+    case SlotGroup::BackFifty: return " has moved to the Back Fifty";
+    case SlotGroup::Ruck: return " has moved into the Ruck";
+    case SlotGroup::Inter: return " has been benched";
+    }
+    return "";
+}
+
+}  // namespace
+
+int describeMoves(const TeamState& team, const LineupSnapshot& before, std::string& text) {
+    int lines = 0;
+    for (int j = 0; j < kLineupSlots; ++j) {
+        const int was = before[static_cast<std::size_t>(j)];
+        if (was == team.slotEntry(j) || was < 0) continue;
+        int p = -1;
+        for (int k = 0; k < kLineupSlots; ++k) {
+            if (team.slotEntry(k) == was) {
+                p = k;
+                break;
+            }
+        }
+        if (p < 0 || slotGroup(p) == slotGroup(j)) continue;
+        text += team.player(was).name;
+        text += movedText(slotGroup(p));
+        text += "\r\n";
+        ++lines;
+    }
+    return lines;
+}
+
+void ComputerCoach::setupKeyPositions(MatchContext& ctx) {
+    locks_ = {};
+    snap_ = {};
+    interMovesListed_ = false;
+    interMovesShown_ = false;
+    interMoves_.clear();
+    computeBestKeyPos(ctx.state, Side::Team1, false);
+    computeBestKeyPos(ctx.state, Side::Team2, false);
+}
+
+void ComputerCoach::setupDefaults(MatchContext& ctx) {
+    MatchState& s = ctx.state;
+    fillEmptyDefaultSets(s, ctx.settings.areaTable);
+    for (Side side : {Side::Team1, Side::Team2}) {
+        setAllDefaultAggression(s.team(side));
+        setAllDefaultAreas(s.team(side), s.matchStarted);
+    }
+}
+
+void ComputerCoach::computeBestChanges(MatchContext& ctx, Side side) {
+    const TeamState& team = ctx.state.team(side);
+    if (side == Side::Team1 || !interMovesListed_) interMoves_.clear();
+    const int lines = describeMoves(team, snap_[static_cast<std::size_t>(sideIndex(side))], interMoves_);
+    if (side == Side::Team1) {
+        if (lines > 0) {
+            interMovesListed_ = true;
+            if (showOppositionMoves) interMovesShown_ = true;
+        }
+    } else {
+        interMovesListed_ = false;
+        if (lines > 0 && showOppositionMoves) interMovesShown_ = true;
+    }
+}
+
+void ComputerCoach::computeBest(MatchContext& ctx, Side side, bool benchOnly) {
+    MatchState& s = ctx.state;
+    TeamState& team = s.team(side);
+    LineupSnapshot& snap = snap_[static_cast<std::size_t>(sideIndex(side))];
+    snap = team.slotPlayer;
+
+    const MoveLocks& lock = locks_[static_cast<std::size_t>(sideIndex(side))];
+    if (benchOnly) {
+        z_Inter(team, ctx.random, lock);
+    } else {
+        z_Star(team, ctx.random);
+        z_Inter(team, ctx.random, lock);
+        z_Matchups(s, side, locks_);
+        z_Ruck(team);
+    }
+
+    if (ctx.shown() && showOppositionMoves) computeBestChanges(ctx, side);
+
+    const GroupRange bench = groupRange(SlotGroup::Inter);
+    for (int k = 0; k < bench.size; ++k) {
+        const int e = team.slotEntry(bench.first + k);
+        if (e >= 0 && team.player(e).available == 0) team.benchInjuryMarked[static_cast<std::size_t>(k)] = true;
+    }
+
+    computeBestKickOut(team);
+    computeBestKeyPos(s, side, false);
+    computeBestKeyPos(s, otherSide(side), true);
+
+    restoreIfBroken(team, snap);
+}
+
+void ComputerCoach::fullReview(MatchContext& ctx, Side side) {
+    computeBest(ctx, side, false);
+    setDefaultAggOpp(ctx.state, side);
+}
+
+void ComputerCoach::benchReturns(MatchContext& ctx) {
+    if (ctx.hooks.injuries != nullptr) ctx.hooks.injuries->benchCheck(ctx, false);
+}
+
+void ComputerCoach::replaceInjured(MatchContext& ctx, Side side) {
+    computeBest(ctx, side, false);
+    setDefaultAggOpp(ctx.state, side);
+    setDefaultArea(ctx.state.team(side));
+}
+
+void ComputerCoach::tick(MatchContext& ctx) {
+    MatchState& s = ctx.state;
+    const ReviewKind kind = reviewKindAt(s.eventCount, ctx.settings.coachReviewInterval);
+    if (kind == ReviewKind::None) return;
+    const bool full = kind == ReviewKind::Full;
+    const bool auto1 = s.team(Side::Team1).autoCoach;
+    const bool auto2 = s.team(Side::Team2).autoCoach;
+    const bool listAgain = ctx.shown() && showOppositionMoves;
+
+    switch (s.matchKind) {
+    case MatchKind::Spectator:
+    case MatchKind::Season:
+    case MatchKind::Finals:
+    case MatchKind::Pre:
+        if (full) {
+            computeBest(ctx, Side::Team1, false);
+            computeBest(ctx, Side::Team2, false);
+            setDefaultAggOpp(s, Side::Team1);
+            setDefaultAggOpp(s, Side::Team2);
+            benchReturns(ctx);
+        } else {
+            computeBest(ctx, Side::Team1, true);
+            computeBest(ctx, Side::Team2, true);
+        }
+        return;
+    case MatchKind::SeasonC:
+    case MatchKind::Coach:
+    case MatchKind::FinalsC:
+    case MatchKind::PreC: break;
+    }
+
+    switch (s.userSide) {
+    case UserSide::Team1:
+        if (full) {
+            if (auto1) fullReview(ctx, Side::Team1);
+            fullReview(ctx, Side::Team2);
+            benchReturns(ctx);
+        } else {
+            if (auto1) computeBest(ctx, Side::Team1, true);
+            computeBest(ctx, Side::Team2, true);
+        }
+        return;
+    case UserSide::Team2:
+        if (full) {
+            if (auto2) fullReview(ctx, Side::Team2);
+            fullReview(ctx, Side::Team1);
+            benchReturns(ctx);
+        } else {
+            if (auto2) computeBest(ctx, Side::Team2, true);
+            computeBest(ctx, Side::Team1, true);
+        }
+        return;
+    case UserSide::Both:
+    case UserSide::None:
+        if (auto2) {
+            computeBest(ctx, Side::Team2, !full);
+            if (full) setDefaultAggOpp(s, Side::Team2);
+        }
+        if (auto1) {
+            computeBest(ctx, Side::Team1, !full);
+            if (listAgain) computeBestChanges(ctx, Side::Team1);
+            if (full) setDefaultAggOpp(s, Side::Team1);
+        }
+        if (full) benchReturns(ctx);
+        return;
+    }
+}
+
+}  // namespace quendara

@@ -1,0 +1,85 @@
+#include "match/coach/Interchange.h"
+
+#include <array>
+
+#include "data/Random.h"
+#include "match/engine/MatchState.h"
+
+namespace quendara {
+
+int benchChance(int band, int lock) {
+    if (band < 0) return 100;
+    if (lock > 0) return 0;
+    switch (band) {
+    case 0: return 50;
+    case 1: return 20;
+    case 2: return 5;
+    default: return 0;
+    }
+}
+
+int replacementScore(const PlayerRecord& b, const PlayerRecord& x) {
+    int score = fitnessBand(b);
+    if (b.preferredPos == x.preferredPos) ++score;
+    if (b.secondaryPos == x.secondaryPos) ++score;
+    if (b.thirdPos == x.thirdPos) ++score;
+    if (b.keyPos == x.keyPos) score += 2;
+    return score;
+}
+
+void z_Inter(TeamState& team, Random& random, const MoveLocks& locks) {
+    struct Start {
+        bool placed = false;
+        int band = 0;
+        bool onBench = false;
+    };
+    std::array<Start, kLineupSlots> start{};
+    for (int slot = 0; slot < kLineupSlots; ++slot) {
+        const int e = team.slotEntry(slot);
+        if (e < 0 || e >= kLineupSlots) continue;
+        Start& st = start[static_cast<std::size_t>(e)];
+        st.placed = true;
+        st.band = fitnessBand(team.player(e));
+        st.onBench = slotGroup(slot) == SlotGroup::Inter;
+    }
+    const GroupRange bench = groupRange(SlotGroup::Inter);
+    for (int x = 0; x < kLineupSlots; ++x) {
+        const Start& st = start[static_cast<std::size_t>(x)];
+        const int chance = benchChance(st.band, locks[static_cast<std::size_t>(x)]);
+        const int draw = random.random(100, 1);
+        if (!st.placed || st.onBench || draw > chance) continue;
+
+        int best = -1;
+        int bestScore = -1;
+        for (int slot = bench.first; slot < bench.first + bench.size; ++slot) {
+            const int b = team.slotEntry(slot);
+            if (b < 0) continue;
+            const PlayerRecord& B = team.player(b);
+            const int score = fitnessBand(B) < 0 ? -1 : replacementScore(B, team.player(x));
+            if (score > bestScore) {
+                best = b;
+                bestScore = score;
+            }
+        }
+        if (best >= 0) playerSwap(team, x, best);
+    }
+}
+
+void z_Ruck(TeamState& team) {
+    const int r = team.slotEntry(kRuckSlot);
+    if (r < 0 || playsPosition(team.player(r), "Ruck")) return;
+    int best = -1;
+    int bestBand = 0;
+    for (int e = 0; e < kTeamEntries; ++e) {
+        const PlayerRecord& p = team.player(e);
+        if (p.name.empty() || !playsPosition(p, "Ruck")) continue;
+        const int band = fitnessBand(p);
+        if (band > bestBand) {
+            best = e;
+            bestBand = band;
+        }
+    }
+    if (best >= 0) playerSwap(team, r, best);
+}
+
+}  // namespace quendara

@@ -1,0 +1,144 @@
+#include "match/coach/Matchups.h"
+
+#include <array>
+#include <optional>
+#include <string_view>
+
+#include "match/engine/MatchState.h"
+#include "match/engine/ZoneLists.h"
+
+namespace quendara {
+
+int ratingGapPoints(double d) {
+    if (d <= -7) return -80;
+    if (d <= -6) return -50;
+    if (d <= -5) return -35;
+    if (d <= -4) return -22;
+    if (d <= -3) return -10;
+    if (d <= -2) return 5;
+    if (d <= -1) return 10;
+    if (d <= 0) return 20;
+    if (d <= 1) return 15;
+    if (d <= 2) return 10;
+    if (d <= 3) return -10;
+    if (d <= 4) return -22;
+    if (d <= 5) return -35;
+    if (d <= 6) return -50;
+    return -80;
+}
+
+namespace {
+
+// The groups a player should come from to face an opponent of this group,
+// best first; "" where there is none.
+std::array<std::string_view, 3> fittingNames(SlotGroup opponentGroup) {
+    switch (opponentGroup) {
+    case SlotGroup::ForwardFifty: return {"Back Fifty", "Back", ""};
+    case SlotGroup::Forward: return {"Back", "Back Fifty", "Center"};
+    case SlotGroup::Center: return {"Center", "Back", "Forward"};
+    case SlotGroup::Back: return {"Forward", "Forward Fifty", "Center"};
+    case SlotGroup::BackFifty: return {"Forward Fifty", "Forward", ""};
+    case SlotGroup::Ruck: return {"Ruck", "", ""};
+    case SlotGroup::Inter: break;
+    }
+    return {"", "", ""};
+}
+
+int fitPoints(std::string_view position, const std::array<std::string_view, 3>& names, int first, int second,
+              int third) {
+    if (position.empty()) return 0;
+    if (position == names[0]) return first;
+    if (position == names[1]) return second;
+    if (position == names[2]) return third;
+    return 0;
+}
+
+struct Row {
+    int entry = -1;
+    bool matches = true;  // his key flag equals his opponent's
+};
+
+}  // namespace
+
+void z_Matchups(MatchState& s, Side side, std::array<MoveLocks, 2>& locks) {
+    for (MoveLocks& l : locks) {
+        for (int& v : l) {
+            if (v > 0) --v;
+        }
+    }
+    TeamState& own = s.team(side);
+    const Side oppSide = otherSide(side);
+    const TeamState& opp = s.team(oppSide);
+    MoveLocks& lock = locks[static_cast<std::size_t>(sideIndex(side))];
+
+    std::array<Row, kFieldSlots> rows{};
+    for (int slot = 0; slot < kFieldSlots; ++slot) {
+        Row& r = rows[static_cast<std::size_t>(slot)];
+        r.entry = own.slotEntry(slot);
+        if (r.entry < 0) continue;
+        const std::optional<int> o = findOppIndex(s, side, r.entry);
+        r.matches = !o || own.player(r.entry).keyPos == opp.player(*o).keyPos;
+    }
+
+    std::array<bool, kLineupSlots> noted{};
+    for (const Row& row : rows) {
+        if (row.entry < 0 || row.matches) continue;
+        const int x = row.entry;
+        const PlayerRecord& X = own.player(x);
+        const std::optional<int> oi = findOppIndex(s, side, x);
+        if (!oi) continue;
+        const PlayerRecord& O = opp.player(*oi);
+        if (X.keyPos == O.keyPos) continue;
+        const std::optional<SlotGroup> xg = findPos(s, side, x);
+        if (!xg || (*xg != SlotGroup::Center && *xg != SlotGroup::Back && *xg != SlotGroup::BackFifty &&
+                    *xg != SlotGroup::Ruck)) {
+            continue;
+        }
+        const std::optional<SlotGroup> og = findPos(s, oppSide, *oi);
+        if (!og) continue;
+        const auto names = fittingNames(*og);
+
+        int best = -1;
+        int bestScore = 0;
+        for (const Row& cand : rows) {
+            const int c = cand.entry;
+            if (c < 0) continue;
+            const PlayerRecord& C = own.player(c);
+            // Both sides leave unavailable players out: an injured player
+            // is never brought into a match-up.
+            if (C.keyPos != O.keyPos || fitnessBand(C) == -1) continue;
+            int score = 50 + fitPoints(C.preferredPos, names, 30, 20, 10) + ratingGapPoints(C.overall - O.overall);
+
+            const std::optional<int> o2i = findOppIndex(s, side, c);
+            if (o2i) {
+                const PlayerRecord& O2 = opp.player(*o2i);
+                const std::optional<SlotGroup> o2g = findPos(s, oppSide, *o2i);
+                if (o2g) score += fitPoints(X.preferredPos, fittingNames(*o2g), 20, 15, 10);
+                if (X.keyPos == O2.keyPos) score += 50;
+                score += ratingGapPoints(X.overall - O2.overall);
+                // The stronger of the two should face the stronger opponent.
+                if (O.overall > O2.overall) {
+                    if (C.overall > X.overall) score += 30;
+                    else if (X.overall > C.overall) score -= 40;
+                } else if (O2.overall > O.overall) {
+                    if (X.overall > C.overall) score += 30;
+                    else if (C.overall > X.overall) score -= 40;
+                }
+            }
+            if (best < 0 || score > bestScore) {
+                best = c;
+                bestScore = score;
+            }
+        }
+        if (best < 0 || bestScore <= 0) continue;
+        if (lock[static_cast<std::size_t>(x)] > 0 || lock[static_cast<std::size_t>(best)] > 0) continue;
+        playerSwap(own, x, best);
+        noted[static_cast<std::size_t>(x)] = true;
+        noted[static_cast<std::size_t>(best)] = true;
+    }
+    for (int e = 0; e < kLineupSlots; ++e) {
+        if (noted[static_cast<std::size_t>(e)]) lock[static_cast<std::size_t>(e)] = kMatchupLock;
+    }
+}
+
+}  // namespace quendara

@@ -1,0 +1,117 @@
+#include "match/coach/Stars.h"
+
+#include <array>
+#include <string>
+
+#include "data/Random.h"
+#include "match/coach/CoachSwaps.h"
+#include "match/engine/MatchState.h"
+
+namespace quendara {
+
+bool z_StarVal(Random& random, float overall) {
+    if (overall < 8) return false;
+    const int d = random.random(10, 1);
+    if (overall >= 9) return d <= 9;
+    if (overall >= 8.5f) return d <= 8;
+    return d <= 7;
+}
+
+namespace {
+
+struct Candidate {
+    std::array<std::string_view, 3> pos;  // an empty column is ""
+    std::string_view group;
+    int entry = -1;
+    float overall = 0;
+    bool taken = false;
+};
+
+Candidate candidateOf(const PlayerRecord& p, int entry, SlotGroup group) {
+    Candidate c;
+    c.pos[0] = p.preferredPos;
+    if (p.secondaryPos != p.preferredPos) {
+        c.pos[1] = p.secondaryPos;
+        if (p.thirdPos != p.secondaryPos) c.pos[2] = p.thirdPos;
+    }
+    c.group = positionName(group);
+    c.entry = entry;
+    c.overall = p.overall;
+    return c;
+}
+
+struct CandidateList {
+    std::array<Candidate, kLineupSlots> items{};
+    std::size_t count = 0;
+    void push_back(const Candidate& c) { items[count++] = c; }
+    std::size_t size() const { return count; }
+    Candidate& operator[](std::size_t i) { return items[i]; }
+    Candidate* begin() { return items.data(); }
+    Candidate* end() { return items.data() + count; }
+};
+
+bool listsPosition(const Candidate& c, std::string_view position) {
+    return c.pos[0] == position || c.pos[1] == position || c.pos[2] == position;
+}
+
+}  // namespace
+
+void z_Star(TeamState& team, Random& random) {
+    // Fixed lists: a hidden match reviews often and allocates nothing.
+    CandidateList stars;
+    CandidateList others;
+    for (int slot = 0; slot < kLineupSlots; ++slot) {
+        const int e = team.slotEntry(slot);
+        if (e < 0 || team.player(e).name.empty()) continue;
+        const PlayerRecord& p = team.player(e);
+        const bool star = z_StarVal(random, p.overall);
+        const SlotGroup g = slotGroup(slot);
+        const Candidate c = candidateOf(p, e, g);
+        if (g != SlotGroup::Inter) {
+            if (!playsPosition(p, positionName(g)) && star) {
+                stars.push_back(c);
+            } else {
+                others.push_back(c);
+            }
+        } else if (p.fitness >= p.healthLimit && p.available == -1 && star) {
+            stars.push_back(c);
+        } else if (p.available != 0) {
+            others.push_back(c);
+        }
+    }
+
+    for (std::size_t si = 0; si < stars.size(); ++si) {
+        if (stars[si].taken) continue;
+        const Candidate s = stars[si];  // compared as listed, whatever moves follow
+        bool exchanged = false;
+        for (std::size_t k = 0; k < 3; ++k) {
+            for (std::size_t ti = 0; ti < stars.size(); ++ti) {
+                if (ti == si) continue;
+                Candidate& t = stars[ti];
+                if (t.taken) continue;
+                if (t.pos[k].empty()) break;
+                if (listsPosition(t, s.group) && s.pos[k] == t.group) {
+                    playerSwap(team, s.entry, t.entry);
+                    stars[si].taken = true;
+                    t.taken = true;
+                    exchanged = true;
+                }
+            }
+        }
+        if (exchanged) continue;
+        for (std::size_t k = 0; k < 3 && !stars[si].taken; ++k) {
+            for (Candidate& q : others) {
+                if (stars[si].taken) break;
+                if (q.taken) continue;
+                if (q.pos[k].empty()) break;
+                if (q.group == s.pos[k] && q.overall < 8) {
+                    playerSwap(team, s.entry, q.entry);
+                    stars[si].taken = true;
+                    q.taken = true;
+                }
+            }
+        }
+    }
+}
+
+}  // namespace quendara
