@@ -58,7 +58,7 @@ public:
     void tick(MatchContext& ctx) override;
     // A player of a side the computer coaches was injured: a full review takes
     // him off, then the side's aggression and areas go back to their defaults.
-    void replaceInjured(MatchContext& ctx, Side side);
+    void replaceInjured(MatchContext& ctx, Side side) override;
 
     // One review of the side: the bench review runs the interchange only.
     void computeBest(MatchContext& ctx, Side side, bool benchOnly);

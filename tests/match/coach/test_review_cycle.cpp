@@ -2,6 +2,7 @@
 
 #include "CoachFixture.h"
 #include "match/coach/ComputerCoach.h"
+#include "match/engine/ZoneLists.h"
 
 namespace quendara {
 namespace {
@@ -221,6 +222,29 @@ TEST(MoveList, TeamTwoLinesFollowTeamOnes) {
     ASSERT_NE(p1, std::string::npos);
     ASSERT_NE(p2, std::string::npos);
     EXPECT_LT(p1, p2);
+}
+
+}  // namespace
+}  // namespace quendara
+
+namespace quendara {
+namespace {
+
+TEST(ReplaceInjured, FullReviewThenDefaults) {
+    test::CoachMatch m;
+    ComputerCoach coach;
+    MatchContext ctx = m.ctx({&coach, nullptr, nullptr, nullptr});
+    PlayerRecord& hurt = m.at(Side::Team2, 3);
+    const std::string hurtName = hurt.name;
+    hurt.available = 0;
+    PlayerRecord& fwd = m.at(Side::Team2, 4);
+    fwd.area = {1, 1, 1, 1, 1};
+    test::scriptRepeated(m.random, test::pct(100), 22);
+    coach.replaceInjured(ctx, Side::Team2);
+    EXPECT_TRUE(m.random.scriptEmpty());
+    EXPECT_FALSE(onGround(m.state, Side::Team2, m.t2().findEntry(hurtName)));
+    EXPECT_EQ(fwd.area, fwd.defaultAreaF);
+    EXPECT_EQ(m.at(Side::Team2, 6).aggression, 30);  // set from its weak opponent
 }
 
 }  // namespace
