@@ -1,0 +1,279 @@
+#include "editors/factory/DefaultLeague.h"
+
+#include <algorithm>
+#include <cmath>
+#include <set>
+
+#include "app/GameFolder.h"
+#include "data/Database.h"
+#include "data/FileNames.h"
+#include "data/OleDate.h"
+#include "data/Random.h"
+#include "data/Wait.h"
+#include "development/NameDraws.h"
+#include "editors/GameTableAssets.h"
+#include "editors/RosterImport.h"
+#include "editors/RosterTables.h"
+#include "editors/factory/PlayerFactory.h"
+#include "editors/factory/ScriptRun.h"
+#include "editors/factory/Templates.h"
+
+namespace quendara {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+enum class Role { Starter, Bench, Reserve, Draftee };
+
+struct ListPlace {
+    std::string_view model;  // template
+    std::string_view position;  // code
+    std::int16_t key;
+    Role role;
+};
+
+// The 22 in lineup slot order, the interchange, then the rest of the list.
+constexpr std::array<ListPlace, kDefaultLeagueListSize> kPlaces = {{
+    {"Key Forward", "FF", -1, Role::Starter},
+    {"Small Forward", "FF", 0, Role::Starter},
+    {"Key Forward", "F", -1, Role::Starter},
+    {"Small Forward", "F", 0, Role::Starter},
+    {"Small Forward", "F", 0, Role::Starter},
+    {"Midfielder", "F", 0, Role::Starter},
+    {"Wing", "C", 0, Role::Starter},
+    {"Star Midfielder", "C", 0, Role::Starter},
+    {"Midfielder", "C", 0, Role::Starter},
+    {"Midfielder", "C", 0, Role::Starter},
+    {"Wing", "C", 0, Role::Starter},
+    {"Small Defender", "B", 0, Role::Starter},
+    {"Key Defender", "B", -1, Role::Starter},
+    {"Small Defender", "B", 0, Role::Starter},
+    {"Small Defender", "B", 0, Role::Starter},
+    {"Key Defender", "BF", -1, Role::Starter},
+    {"Key Defender", "BF", -1, Role::Starter},
+    {"Ruck", "R", -1, Role::Starter},
+    {"Midfielder", "C", 0, Role::Bench},
+    {"Midfielder", "C", 0, Role::Bench},
+    {"Small Forward", "F", 0, Role::Bench},
+    {"Small Defender", "B", 0, Role::Bench},
+    {"Ruck", "R", -1, Role::Reserve},
+    {"Key Forward", "FF", -1, Role::Reserve},
+    {"Key Forward", "F", -1, Role::Reserve},
+    {"Key Defender", "BF", -1, Role::Reserve},
+    {"Key Defender", "B", -1, Role::Reserve},
+    {"Midfielder", "C", 0, Role::Reserve},
+    {"Midfielder", "C", 0, Role::Reserve},
+    {"Wing", "C", 0, Role::Reserve},
+    {"Small Forward", "FF", 0, Role::Reserve},
+    {"Small Forward", "F", 0, Role::Reserve},
+    {"Small Defender", "B", 0, Role::Reserve},
+    {"Small Defender", "BF", 0, Role::Reserve},
+    {"C-F-B", "C", 0, Role::Reserve},
+    {"C-F-B", "F", 0, Role::Reserve},
+    {"C-F-B", "B", 0, Role::Reserve},
+    {"Fringe Player", "C", 0, Role::Reserve},
+    {"Fringe Player", "F", 0, Role::Reserve},
+    {"Draftee", "C", 0, Role::Draftee},
+    {"Draftee", "F", 0, Role::Draftee},
+    {"Draftee", "B", 0, Role::Draftee},
+    {"Draftee", "FF", 0, Role::Draftee},
+    {"Draftee", "BF", 0, Role::Draftee},
+}};
+
+// Stars for the stronger clubs: a better model in a few places of the 22.
+std::string_view starModel(std::string_view model) {
+    if (model == "Key Forward") {
+        return "Star Key Forward";
+    }
+    if (model == "Key Defender") {
+        return "Star Defender";
+    }
+    if (model == "Midfielder" || model == "Wing") {
+        return "Star Midfielder";
+    }
+    return model;
+}
+
+int ageFor(Random& random, Role role) {
+    switch (role) {
+        case Role::Starter: {
+            const int d = random.random(100, 1);
+            return d <= 35 ? random.random(24, 21) : d <= 80 ? random.random(28, 25) : random.random(32, 29);
+        }
+        case Role::Bench:
+            return random.random(30, 20);
+        case Role::Reserve: {
+            const int d = random.random(100, 1);
+            return d <= 85 ? random.random(29, 19) : random.random(34, 30);
+        }
+        case Role::Draftee:
+            return random.random(19, 18);
+    }
+    return 24;
+}
+
+int skillFor(Random& random, Role role, int strength) {
+    int s = strength;
+    switch (role) {
+        case Role::Starter:
+            s += random.random(4, -2);
+            break;
+        case Role::Bench:
+            s += random.random(1, -3);
+            break;
+        case Role::Reserve:
+            s += random.random(0, -5);
+            break;
+        case Role::Draftee:
+            s += random.random(2, -2);
+            break;
+    }
+    return std::clamp(s, 1, 100);
+}
+
+constexpr int kNameTries = 10000;
+
+std::string uniqueName(Random& random, const NameLists& names, std::vector<std::string>& taken) {
+    for (int i = 0; i < kNameTries; ++i) {
+        std::string name = getFirstName(names, random) + " " + getSurname(names, random);
+        const std::string key = lowerAscii(name);
+        if (std::find(taken.begin(), taken.end(), key) == taken.end()) {
+            taken.push_back(key);
+            return name;
+        }
+    }
+    throw FactoryError("The name lists are too short to name every player of the default league.");
+}
+
+}  // namespace
+
+const std::vector<std::string>& defaultLeagueClubs() {
+    static const std::vector<std::string> clubs = {"Blues",     "Bombers", "Bulldogs", "Cats",   "Crows",  "Demons",
+                                                   "Dockers",   "Eagles",  "Giants",   "Hawks",  "Kangaroos", "Lions",
+                                                   "Magpies",   "Power",   "Saints",   "Suns",   "Swans",  "Tigers"};
+    return clubs;
+}
+
+std::vector<ScriptRow> defaultClubScript(Random& random, const std::string& club, int strength,
+                                         const NameLists& names, std::vector<std::string>& taken) {
+    std::vector<int> numbers;
+    for (int n = 1; n <= 50; ++n) {
+        numbers.push_back(n);
+    }
+    // Shuffle by the game's own draw so that every machine agrees.
+    for (int i = static_cast<int>(numbers.size()) - 1; i > 0; --i) {
+        std::swap(numbers[static_cast<std::size_t>(i)], numbers[static_cast<std::size_t>(random.random(i, 0))]);
+    }
+    // One star in the 22 for a weak club, up to four for a strong one.
+    const int stars = std::clamp(strength - 47, 1, 4);
+    std::vector<int> starPlaces;
+    while (static_cast<int>(starPlaces.size()) < stars) {
+        const int p = random.random(17, 0);
+        if (kPlaces[static_cast<std::size_t>(p)].model != starModel(kPlaces[static_cast<std::size_t>(p)].model) &&
+            std::find(starPlaces.begin(), starPlaces.end(), p) == starPlaces.end()) {
+            starPlaces.push_back(p);
+        }
+    }
+
+    std::vector<ScriptRow> rows;
+    for (std::size_t i = 0; i < kPlaces.size(); ++i) {
+        const ListPlace& place = kPlaces[i];
+        const bool star = std::find(starPlaces.begin(), starPlaces.end(), static_cast<int>(i)) != starPlaces.end();
+        ScriptRow row;
+        row.sourceSlot = std::string(kTemplateSource);
+        row.templateFlag = -1;
+        row.sourceTeam = std::string(star ? starModel(place.model) : place.model);
+        row.variation = 8;
+        row.newName = uniqueName(random, names, taken);
+        row.newTeam = club;
+        row.lineupType = place.role == Role::Draftee ? "r" : "n";
+        row.guernsey = static_cast<std::int16_t>(numbers[i]);
+        const int age = ageFor(random, place.role);
+        row.dob = oleFromYmd(kDefaultLeagueYear - age, random.random(12, 1), random.random(28, 1));
+        row.height = -1;
+        row.weight = -1;
+        row.state = "-1";
+        row.town = "-1";
+        row.debutYear = -1;
+        row.games = -1;
+        row.sectionSliders[0] = static_cast<std::int16_t>(skillFor(random, place.role, strength));
+        for (std::size_t s = 1; s <= 5; ++s) {
+            row.sectionSliders[s] = static_cast<std::int16_t>(50 + random.random(3, -3));
+        }
+        row.sectionSliders[6] = 50;
+        row.potential = -1;
+        row.preferredPos = std::string(place.position);
+        row.secondaryPos = "-1";
+        row.thirdPos = "-1";
+        row.keyPos = place.key;
+        rows.push_back(std::move(row));
+    }
+    return rows;
+}
+
+void generateLeagueDatabase(const fs::path& listsFolder, const std::string& slot, const NameLists& names,
+                            const LocationTables& locations, const DefaultLeagueOptions& options) {
+    Random random(options.seed);
+    PlayerFactory factory(listsFolder, {}, random, &names, &locations);
+    factory.createSlot(slot);
+    FactoryForm settings;
+    settings.targetYear = options.targetYear;
+    std::vector<std::string> taken;
+    for (const std::string& club : defaultLeagueClubs()) {
+        const int strength = random.random(52, 48);
+        const std::vector<ScriptRow> rows = defaultClubScript(random, club, strength, names, taken);
+        factory.beginBatch(slot);
+        const ScriptRunResult result = runScriptRows(factory, slot, rows, settings);
+
+        // Saving leaves contracts and salaries to the list's keeper: the
+        // factory's own figures, trimmed to fit the club under the cap.
+        double total = 0;
+        for (const FactoryForm& f : result.saved) {
+            total += f.salary;
+        }
+        const double factor = total > options.salaryCap ? options.salaryCap / total : 1.0;
+        Database& db = factory.batchDatabase();
+        for (const FactoryForm& f : result.saved) {
+            const double salary = std::floor(f.salary * factor / 1000.0) * 1000.0;
+            db.exec("UPDATE Ratings SET contract = ?, Salary = ? WHERE Name = ?", {f.contract, salary, f.name});
+        }
+        factory.commitBatch();
+    }
+}
+
+bool installDefaultLeague(const GameFolder& gameFolder) {
+    return installDefaultLeague(gameFolder, defaultAssetsFolder());
+}
+
+bool installDefaultLeague(const GameFolder& gameFolder, const fs::path& assetsFolder,
+                          const DefaultLeagueOptions& options) {
+    const fs::path lists = gameFolder.lists();
+    if (resolveNoCase(lists, kDefaultRosterList)) {
+        return false;
+    }
+    gameFolder.ensureCreated();
+    installGameTableFiles(gameFolder.data(), assetsFolder);
+    const fs::path templates = lists / pathFromName(kTemplatesFolder);
+    installTemplatesDb(pathNoCase(templates, kTemplatesDb), assetsFolder);
+    const NameLists names = storeNames(gameFolder.data());
+    const LocationTables locations = storeLocations(gameFolder.data());
+
+    const std::string building = "." + std::string(kDefaultRosterList) + ".building";
+    const fs::path buildFolder = lists / pathFromName(building);
+    std::error_code ec;
+    fs::remove_all(buildFolder, ec);
+    try {
+        generateLeagueDatabase(lists, building, names, locations, options);
+        NullWait wait;
+        RosterJobObserver observer;
+        importRosterSlot(lists, building, wait, observer);
+        fs::rename(buildFolder, lists / pathFromName(kDefaultRosterList));
+    } catch (...) {
+        fs::remove_all(buildFolder, ec);
+        throw;
+    }
+    return true;
+}
+
+}  // namespace quendara

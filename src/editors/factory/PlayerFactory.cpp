@@ -1,0 +1,485 @@
+#include "editors/factory/PlayerFactory.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "data/Database.h"
+#include "data/FileNames.h"
+#include "data/NumberRules.h"
+#include "data/OleDate.h"
+#include "data/RatingScales.h"
+#include "data/schema/CareerSchemas.h"
+#include "editors/RosterSlot.h"
+#include "editors/RosterTables.h"
+#include "editors/factory/Positions.h"
+#include "editors/factory/Templates.h"
+
+namespace quendara {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr std::string_view kNotInList = "Attempted to load data that does not exist for chosen list";
+
+const std::array<std::string_view, 11> kStates = {"N/A", "VIC", "SA", "WA", "NSW", "QLD",
+                                                  "TAS", "ACT", "NT",  "Ireland", "OTH"};
+
+bool isPositionName(std::string_view p) { return zoneOfPosition(p) >= 0; }
+
+// Columns written only while the stored value is 0 or less (or when the
+// user asks to override), so that a re-made player keeps what was tuned.
+struct GuardedRating {
+    std::string_view column;
+    RatingBox box;
+};
+constexpr std::array<GuardedRating, 26> kGuardedRatings = {{
+    {"freeKickTend", RatingBox::FreeKickTend},
+    {"discipline", RatingBox::Discipline},
+    {"leadership", RatingBox::Leadership},
+    {"Def Grnd", RatingBox::DefGrnd},
+    {"Def Air", RatingBox::DefAir},
+    {"Def One", RatingBox::DefOne},
+    {"short kick per", RatingBox::ShortKickPer},
+    {"long kick per", RatingBox::LongKickPer},
+    {"hball per", RatingBox::HBallPer},
+    {"run per", RatingBox::RunPer},
+    {"crumbs", RatingBox::Crumbs},
+    {"Long Kick", RatingBox::LongKick},
+    {"Short Kick", RatingBox::ShortKick},
+    {"HBall", RatingBox::HBall},
+    {"mark contest", RatingBox::MarkContest},
+    {"mark uncontest", RatingBox::MarkUncontest},
+    {"tack", RatingBox::Tack},
+    {"Strength", RatingBox::Strength},
+    {"Speed", RatingBox::Speed},
+    {"kickMax", RatingBox::KickMax},
+    {"Agility", RatingBox::Agility},
+    {"Health", RatingBox::Health},
+    {"ho", RatingBox::Ho},
+    {"goal acc grnd", RatingBox::GoalAccGrnd},
+    {"goal acc mark", RatingBox::GoalAccMark},
+    {"clearance", RatingBox::Clearance},
+}};
+// Stored as well, under the same rule: the factory draws and shuffles them,
+// and a new player should not lose them.
+constexpr std::array<GuardedRating, 3> kGuardedExtra = {{
+    {"goalSense", RatingBox::GoalSense},
+    {"Inj Tend", RatingBox::InjTend},
+    {"Rep Tend", RatingBox::RepTend},
+}};
+
+constexpr std::array<std::string_view, 8> kImprColumns = {"impr_r", "impr_bf", "impr_b", "impr_c",
+                                                          "impr_f", "impr_ff", "impr_nk", "impr_k"};
+
+// The 21 ratings and leadership that make the stored overall.
+constexpr std::array<std::string_view, 22> kOverallColumns = {
+    "crumbs",        "clearance",     "HBall",         "tack",         "ho",           "Strength",
+    "Speed",         "Agility",       "Health",        "Long Kick",    "Short Kick",   "goal acc grnd",
+    "goalSense",     "goal acc mark", "discipline",    "freeKickTend", "mark contest", "mark uncontest",
+    "Def Grnd",      "Def Air",       "Def One",       "leadership"};
+
+int currentYear() { return civilFromOle(todayOle()).y; }
+
+double storedNumber(const RecordSet& rs, std::string_view column) {
+    const SqlValue& v = rs.value(column);
+    if (v.isNull()) {
+        return 0.0;
+    }
+    try {
+        return v.toDouble();
+    } catch (const std::exception&) {
+        return 0.0;
+    }
+}
+
+}  // namespace
+
+int convertImprIn(double stored) { return stored == -1 ? -1 : cint(stored); }
+
+int convertImprOut(int slider) { return slider == -1 ? -1 : std::clamp(slider, 1, 10); }
+
+PlayerFactory::PlayerFactory(fs::path listsFolder, fs::path careerStatsDb, Random& random, const NameLists* names,
+                             const LocationTables* locations)
+    : lists_(std::move(listsFolder)),
+      careerStats_(std::move(careerStatsDb)),
+      random_(random),
+      names_(names),
+      locations_(locations) {}
+
+fs::path PlayerFactory::existingSlot(const std::string& slot) const {
+    if (const auto bad = checkPathComponent(slot)) {
+        throw FactoryError(*bad);
+    }
+    return pathNoCase(lists_, slot);
+}
+
+fs::path PlayerFactory::slotDb(const std::string& slot) const {
+    return pathNoCase(existingSlot(slot), kSeasonStatsDb);
+}
+
+fs::path PlayerFactory::templatesDb() const {
+    return pathNoCase(pathNoCase(lists_, kTemplatesFolder), kTemplatesDb);
+}
+
+std::vector<std::string> PlayerFactory::rosterSlots() const {
+    std::vector<std::string> slots;
+    for (const std::string& s : listSubfolders(lists_)) {
+        if (lowerAscii(s) != kTemplatesFolder) {
+            slots.push_back(s);
+        }
+    }
+    return slots;
+}
+
+std::vector<std::string> PlayerFactory::clubs(const std::string& slot) const {
+    Database db(slotDb(slot), OpenMode::ReadOnly);
+    std::vector<std::string> out;
+    RecordSet rs = db.query("SELECT team FROM Ratings GROUP BY team ORDER BY MIN(rowid)");
+    for (; !rs.eof(); rs.moveNext()) {
+        out.push_back(rs.value(0).isNull() ? std::string() : rs.value(0).toText());
+    }
+    return out;
+}
+
+std::vector<std::string> PlayerFactory::players(const std::string& slot, const std::string& club) const {
+    std::vector<std::string> out;
+    if (club == kUnset) {
+        return out;
+    }
+    Database db(slotDb(slot), OpenMode::ReadOnly);
+    RecordSet rs = db.query("SELECT Name FROM Ratings WHERE team = ? ORDER BY Name", {club});
+    for (; !rs.eof(); rs.moveNext()) {
+        out.push_back(rs.value(0).isNull() ? std::string() : rs.value(0).toText());
+    }
+    return out;
+}
+
+std::vector<std::string> PlayerFactory::templates() const {
+    Database db(templatesDb(), OpenMode::ReadOnly);
+    return listTemplates(db);
+}
+
+int PlayerFactory::gamesInHistory(const std::string& name, int current) const {
+    std::error_code ec;
+    if (careerStats_.empty() || !fs::exists(careerStats_, ec)) {
+        return 0;
+    }
+    Database db(careerStats_, OpenMode::ReadOnly);
+    if (!db.hasTable(name)) {
+        return 0;
+    }
+    const int rows = db.scalar("SELECT COUNT(*) FROM " + quoteIdentifier(name)).toInt();
+    return rows == 0 ? current : rows;
+}
+
+std::vector<std::string> PlayerFactory::loadPlayer(FactoryForm& form, const std::string& slot,
+                                                   const std::string& name) {
+    return loadModel(form, slotDb(slot), name, false, TemplateParts{});
+}
+
+std::vector<std::string> PlayerFactory::applyTemplate(FactoryForm& form, const std::string& name,
+                                                      TemplateParts parts) {
+    return loadModel(form, templatesDb(), name, true, parts);
+}
+
+std::vector<std::string> PlayerFactory::loadModel(FactoryForm& form, const fs::path& dbFile, const std::string& name,
+                                                  bool isTemplate, TemplateParts parts) {
+    TemplateRecord model;
+    {
+        Database db(dbFile, OpenMode::ReadOnly);
+        if (isTemplate) {
+            model = readTemplate(db, name);
+        } else {
+            RecordSet r = db.query("SELECT * FROM Ratings WHERE Name = ? ORDER BY rowid", {name});
+            RecordSet p = db.query("SELECT * FROM Plim WHERE Name = ? ORDER BY rowid", {name});
+            if (r.eof() || p.eof()) {
+                throw FactoryError("Player \"" + name + "\" cannot be loaded: " +
+                                   (r.eof() ? "there is no such player." : "he has no Plim row."));
+            }
+            model = TemplateRecord{RowValues(r), RowValues(p)};
+        }
+    }
+    const RowValues& row = model.ratings;
+    const RowValues& plim = model.plim;
+    std::vector<std::string> messages;
+    const bool details = !isTemplate || parts.details;
+    const bool development = !isTemplate || parts.development;
+    const bool skills = !isTemplate || parts.skills;
+    const int thisYear = currentYear();
+    auto put = [&](auto& target, auto value, bool allowed) {
+        if (allowed) {
+            target = value;
+        } else {
+            messages.emplace_back(kNotInList);
+        }
+    };
+    auto putPosition = [&](std::string& target, const std::string& value) {
+        put(target, value, isPositionName(value));
+    };
+    auto inRange = [](int v, int low, int high) { return v == -1 || (v >= low && v <= high); };
+
+    if (details) {
+        putPosition(form.preferred, row.text("preferred pos"));
+        putPosition(form.secondary, row.text("secondary pos"));
+        putPosition(form.third, row.text("third pos"));
+        form.key = row.number("key pos") != 0 ? "Yes" : "No";
+    }
+    if (development) {
+        const int potential = cint(row.number("Potential"));
+        form.potential = potential == 0 ? 50 : potential;
+        form.games = isTemplate ? 0 : gamesInHistory(name, form.games);
+        static constexpr std::array<std::string_view, 6> kZones = {"r", "bf", "b", "c", "f", "ff"};
+        for (std::size_t i = 0; i < 6; ++i) {
+            form.plim.field[i] = plim.number(kZones[i]);
+            form.impr.field[i] = convertImprIn(row.number(kImprColumns[i]));
+        }
+        form.plim.k = plim.number("k");
+        form.plim.nk = plim.number("nk");
+        form.impr.nk = convertImprIn(row.number("impr_nk"));
+        form.impr.k = convertImprIn(row.number("impr_k"));
+    }
+    if (skills) {
+        const auto& columns = ratingColumns();
+        for (std::size_t i = 0; i < columns.size(); ++i) {
+            form.ratings[i] = cint(row.number(columns[i].column));
+        }
+        form.baseValues = form.ratings;
+    }
+    if (details) {
+        form.club = row.text("team");
+        form.newClub.clear();
+        put(form.height, cint(row.number("height")), inRange(cint(row.number("height")), 130, 230));
+        put(form.weight, cint(row.number("weight")), inRange(cint(row.number("weight")), 50, 200));
+        const std::string dobText = row.text("DOB");
+        const auto ole = oleFromIso(dobText);
+        if (!ole || *ole == kEmptyDate) {
+            form.day = form.month = form.year = -1;
+        } else {
+            const CivilDate d = civilFromOle(*ole);
+            form.day = d.d;
+            form.month = d.m;
+            put(form.year, d.y, inRange(d.y, 1900, thisYear));
+        }
+        const std::string lineup = row.text("lineupType");
+        put(form.lineupType, lineup, lineup == kUnset || lineup == "n" || lineup == "r" || lineup == "v");
+        const int contract = cint(row.number("contract"));
+        put(form.contract, contract, inRange(contract, 0, 10));
+        form.salary = row.number("Salary");  // the salary list takes any amount loaded
+        const int debut = cint(row.number("Debut"));
+        put(form.debut, debut, debut == 0 || inRange(debut, 1900, thisYear));
+        const std::string state = row.text("State");
+        put(form.state, state, state == kUnset || std::find(kStates.begin(), kStates.end(), state) != kStates.end());
+        form.town = row.text("Town");
+        const int pno = cint(row.number("pno"));
+        put(form.number, pno, inRange(pno, 0, 99));
+        const int type = cint(row.number("PlayerType"));
+        if (type >= 1 && type <= 7) {
+            form.playerType = std::string(autofill::kPlayerTypeNames[static_cast<std::size_t>(type - 1)]);
+        }
+    }
+    if (isTemplate && parts.details) {
+        form.name = std::string(kUnset);
+    } else if (!isTemplate || parts.skills || parts.development) {
+        form.name = row.text("Name");
+    }
+    return messages;
+}
+
+SaveOutcome PlayerFactory::savePlayer(FactoryForm& form, const std::string& slot, bool automatic,
+                                      const std::function<bool()>& confirmReplace) {
+    return save(form, slotDb(slot), form.name, false, automatic, confirmReplace, slot);
+}
+
+SaveOutcome PlayerFactory::saveTemplate(FactoryForm& form, bool automatic,
+                                        const std::function<bool()>& confirmReplace) {
+    if (form.templateName.empty() || form.templateName == kUnset) {
+        throw FactoryError("Enter a template name first.");
+    }
+    const fs::path file = templatesDb();
+    std::error_code ec;
+    if (!fs::exists(file, ec)) {
+        fs::create_directories(file.parent_path());
+        Database db(file, OpenMode::Create);
+        schema::createTemplatesDb(db);
+    }
+    return save(form, file, form.templateName, true, automatic, confirmReplace, {});
+}
+
+SaveOutcome PlayerFactory::save(FactoryForm& form, const fs::path& dbFile, const std::string& typedName,
+                                bool isTemplate, bool automatic, const std::function<bool()>& confirmReplace,
+                                const std::string& slot) {
+    std::error_code ec;
+    if (!fs::exists(dbFile, ec)) {
+        throw FactoryError("The roster list database " + dbFile.string() + " does not exist.");
+    }
+    std::optional<Database> own;
+    if (!batchDb_ || batchFile_ != dbFile) {
+        own.emplace(dbFile, OpenMode::Existing);
+    }
+    Database& db = own ? *own : *batchDb_;
+    RecordSet found = db.openTable("Ratings", "WHERE Name = ? ORDER BY rowid", {typedName});
+    const bool isNew = found.eof();
+    if (!isNew && !automatic && confirmReplace && !confirmReplace()) {
+        return SaveOutcome::Cancelled;
+    }
+    if (!isTemplate) {
+        AutoFillContext context;
+        context.names = names_;
+        context.locations = locations_;
+        if (form.saveClub() == kUnset) {
+            context.slotClubs = clubs(slot);
+        }
+        context.nameTaken = [&db](const std::string& n) {
+            return !db.scalar("SELECT 1 FROM Ratings WHERE Name = ?", {n}).isNull();
+        };
+        autoFillForm(random_, form, context);
+    }
+    const std::string name = isTemplate ? form.templateName : form.name;
+
+    Transaction t = db.transaction();
+    RecordSet& rs = found;
+    if (isNew) {
+        rs.addNew();
+    } else {
+        rs.edit();
+    }
+    auto guarded = [&](std::string_view column) {
+        return isNew || form.overrideValues || storedNumber(rs, column) <= 0;
+    };
+    rs.set("Name", name);
+    rs.set("team", form.saveClub());
+    rs.set("height", form.height);
+    rs.set("weight", form.weight);
+    const bool noDate = form.day == -1 || form.month == -1 || form.year == -1;
+    rs.set("DOB", isoFromOle(noDate ? kEmptyDate : oleFromYmd(form.year, form.month, form.day)));
+    rs.set("lineupType", form.lineupType);
+    rs.set("preferred pos", form.preferred);
+    rs.set("secondary pos", form.secondary);
+    rs.set("third pos", form.third);
+    rs.set("key pos", form.key == "Yes" ? -1 : 0);
+    if (guarded("Potential")) {
+        rs.set("Potential", form.potential);
+    }
+    for (const GuardedRating& g : kGuardedRatings) {
+        if (guarded(g.column)) {
+            rs.set(g.column, form.rating(g.box));
+        }
+    }
+    for (const GuardedRating& g : kGuardedExtra) {
+        if (guarded(g.column)) {
+            rs.set(g.column, form.rating(g.box));
+        }
+    }
+    if (guarded("healthLimit")) {
+        rs.set("healthLimit", 0);
+    }
+    const int typeCode = autofill::playerTypeCode(form.playerType);
+    if (typeCode > 0 && guarded("PlayerType")) {
+        rs.set("PlayerType", typeCode);
+    }
+    rs.set("Debut", form.debut);
+    rs.set("State", form.state);
+    rs.set("Town", form.town);
+    rs.set("pno", form.number);
+    for (std::size_t i = 0; i < 6; ++i) {
+        if (guarded(kImprColumns[i])) {
+            rs.set(kImprColumns[i], convertImprOut(form.impr.field[i]));
+        }
+    }
+    if (guarded("impr_nk")) {
+        rs.set("impr_nk", convertImprOut(form.impr.nk));
+    }
+    if (guarded("impr_k")) {
+        rs.set("impr_k", convertImprOut(form.impr.k));
+    }
+    double sum = 0;
+    for (std::string_view column : kOverallColumns) {
+        sum += storedNumber(rs, column);
+    }
+    rs.set("overall", getOverall(static_cast<std::int16_t>(std::clamp(cint(sum), -32768, 32767))));
+    rs.update();
+
+    RecordSet p = db.openTable("Plim", "WHERE Name = ? ORDER BY rowid", {name});
+    if (p.eof()) {
+        p.addNew();
+        p.set("Name", name);
+    } else {
+        p.edit();
+    }
+    static constexpr std::array<std::string_view, 6> kZones = {"r", "bf", "b", "c", "f", "ff"};
+    for (std::size_t i = 0; i < 6; ++i) {
+        p.set(kZones[i], form.plim.field[i]);
+    }
+    p.set("k", form.plim.k);
+    p.set("nk", form.plim.nk);
+    p.update();
+    t.commit();
+    return SaveOutcome::Saved;
+}
+
+void PlayerFactory::beginBatch(const std::string& slot) {
+    commitBatch();
+    batchFile_ = slotDb(slot);
+    batchDb_.emplace(batchFile_, OpenMode::Existing);
+    batchTx_.emplace(batchDb_->transaction());
+}
+
+void PlayerFactory::commitBatch() {
+    if (batchTx_) {
+        batchTx_->commit();
+        batchTx_.reset();
+    }
+    batchDb_.reset();
+    batchFile_.clear();
+}
+
+Database& PlayerFactory::batchDatabase() {
+    if (!batchDb_) {
+        throw FactoryError("No batch of saves is open.");
+    }
+    return *batchDb_;
+}
+
+void PlayerFactory::createSlot(const std::string& slot) {
+    if (const auto bad = checkPathComponent(slot)) {
+        throw FactoryError(*bad);
+    }
+    if (lowerAscii(slot) == kTemplatesFolder || resolveNoCase(lists_, slot)) {
+        throw FactoryError("A roster list named \"" + slot + "\" already exists.");
+    }
+    const fs::path folder = lists_ / pathFromName(slot);
+    fs::create_directories(folder);
+    Database db(folder / kSeasonStatsDb, OpenMode::Create);
+    schema::createRosterListDb(db);
+}
+
+void PlayerFactory::removeList(const std::string& slot) {
+    if (lowerAscii(slot) == kTemplatesFolder) {
+        throw FactoryError("The templates folder is not a roster list.");
+    }
+    const fs::path folder = existingSlot(slot);
+    std::error_code ec;
+    if (!fs::is_directory(folder, ec)) {
+        throw FactoryError("There is no roster list named \"" + slot + "\".");
+    }
+    fs::remove_all(folder);
+}
+
+void PlayerFactory::removeTeam(const std::string& slot, const std::string& club) {
+    Database db(slotDb(slot));
+    Transaction t = db.transaction();
+    db.exec("DELETE FROM Plim WHERE Name IN (SELECT Name FROM Ratings WHERE team = ?)", {club});
+    db.exec("DELETE FROM Ratings WHERE team = ?", {club});
+    t.commit();
+}
+
+void PlayerFactory::removePlayer(const std::string& slot, const std::string& player) {
+    Database db(slotDb(slot));
+    Transaction t = db.transaction();
+    db.exec("DELETE FROM Plim WHERE Name IN (SELECT Name FROM Ratings WHERE Name = ?)", {player});
+    db.exec("DELETE FROM Ratings WHERE Name = ?", {player});
+    t.commit();
+}
+
+}  // namespace quendara

@@ -1,0 +1,37 @@
+#pragma once
+
+// Playing positions as the factory and its scripts name them.
+
+#include <string>
+#include <string_view>
+
+namespace quendara {
+
+class Random;
+
+inline constexpr std::string_view kRuck = "Ruck";
+inline constexpr std::string_view kForwardFifty = "Forward Fifty";
+inline constexpr std::string_view kForward = "Forward";
+inline constexpr std::string_view kCenter = "Center";
+inline constexpr std::string_view kBack = "Back";
+inline constexpr std::string_view kBackFifty = "Back Fifty";
+
+// The unset marker of every box and list.
+inline constexpr std::string_view kUnset = "-1";
+
+// Field zones in the order the development values list them.
+enum class Zone { R, BF, B, C, F, FF };
+inline constexpr int kFieldZones = 6;
+
+// The zone of a position name; -1 for any other text.
+int zoneOfPosition(std::string_view position);
+
+// "Ruck" -> "R", ... ; any other text "-1". And back: "R" -> "Ruck", any
+// other code the empty text.
+std::string positionCode(std::string_view position);
+std::string positionName(std::string_view code);
+
+// -1 for "Yes", 0 for "No"; anything else a coin flip.
+int yesNoFlag(std::string_view text, Random& random);
+
+}  // namespace quendara

@@ -1,0 +1,133 @@
+#include "editors/factory/ScriptRun.h"
+
+#include "data/OleDate.h"
+#include "editors/factory/PlayerFactory.h"
+#include "editors/factory/Positions.h"
+#include "editors/factory/Templates.h"
+
+namespace quendara {
+
+namespace {
+
+// A position code the row gives; an empty or unknown code keeps the model's.
+void applyPosition(std::string& target, const std::string& code) {
+    if (code == kUnset) {
+        return;
+    }
+    const std::string name = positionName(code);
+    if (!name.empty()) {
+        target = name;
+    }
+}
+
+int sliderValue(std::int16_t v) { return v == -1 ? 50 : v; }
+
+// The lists take only their own items; anything else leaves the list as
+// the model filled it.
+void applyListNumber(int& target, int value, int low, int high) {
+    if (value == -1 || (value >= low && value <= high)) {
+        target = value;
+    }
+}
+
+void applyListText(std::string& target, const std::string& value, std::initializer_list<std::string_view> items) {
+    if (value == kUnset) {
+        target = value;
+        return;
+    }
+    for (std::string_view item : items) {
+        if (item == value) {
+            target = value;
+            return;
+        }
+    }
+}
+
+}  // namespace
+
+std::vector<std::string> applyScriptRow(PlayerFactory& factory, FactoryForm& form, const ScriptRow& row) {
+    std::vector<std::string> messages;
+    try {
+        if (row.templateFlag == -1) {
+            messages = factory.applyTemplate(form, row.sourceTeam, TemplateParts{true, true, true});
+        } else {
+            const std::vector<std::string> players = factory.players(row.sourceSlot, row.sourceTeam);
+            bool listed = false;
+            for (const std::string& p : players) {
+                listed = listed || p == row.sourcePlayer;
+            }
+            if (!listed) {
+                messages.push_back("Player \"" + row.sourcePlayer + "\" is not in the list of " + row.sourceTeam +
+                                   " in " + row.sourceSlot + ".");
+            } else {
+                messages = factory.loadPlayer(form, row.sourceSlot, row.sourcePlayer);
+            }
+        }
+    } catch (const std::exception& e) {
+        messages.emplace_back(e.what());
+    }
+
+    applyPosition(form.preferred, row.preferredPos);
+    applyPosition(form.secondary, row.secondaryPos);
+    applyPosition(form.third, row.thirdPos);
+    form.key = row.keyPos == -1 ? "Yes" : "No";
+    form.skill = sliderValue(row.sectionSliders[0]);
+    for (std::size_t i = 0; i < kSectionSliders; ++i) {
+        form.sections[i] = sliderValue(row.sectionSliders[i + 1]);
+    }
+    form.variation = sliderValue(row.variation);
+    setRatings(factory.random(), form);
+
+    form.potential = row.potential;
+    form.games = row.games;
+    form.newClub = row.newTeam;
+    applyListNumber(form.height, row.height, 130, 230);
+    applyListNumber(form.weight, row.weight, 50, 200);
+    if (row.dob == kEmptyDate || !isValidOle(row.dob)) {
+        form.day = form.month = form.year = -1;
+    } else {
+        const CivilDate d = civilFromOle(row.dob);
+        form.day = d.d;
+        form.month = d.m;
+        form.year = d.y;
+    }
+    form.number = row.guernsey == 0 ? -1 : row.guernsey;
+    applyListText(form.lineupType, row.lineupType, {"n", "r", "v"});
+    if (row.debutYear == -1 || row.debutYear == 0 || row.debutYear >= 1900) {
+        form.debut = row.debutYear;
+    }
+    applyListText(form.state, row.state,
+                  {"N/A", "VIC", "SA", "WA", "NSW", "QLD", "TAS", "ACT", "NT", "Ireland", "OTH"});
+    form.town = row.town;
+
+    calcPots(factory.random(), form);
+    calcInitialPlim(factory.random(), form);
+    form.name = row.newName;
+    return messages;
+}
+
+ScriptRunResult runScriptRows(PlayerFactory& factory, const std::string& slot, std::span<const ScriptRow> rows,
+                              const FactoryForm& settings) {
+    ScriptRunResult result;
+    FactoryForm form = settings;
+    for (const ScriptRow& row : rows) {
+        if (!row.used()) {
+            continue;
+        }
+        form.clearAll();
+        std::vector<std::string> messages = applyScriptRow(factory, form, row);
+        result.messages.insert(result.messages.end(), messages.begin(), messages.end());
+        factory.savePlayer(form, slot, true);
+        ++result.players;
+        result.saved.push_back(form);
+    }
+    return result;
+}
+
+ScriptRunResult autoCreate(PlayerFactory& factory, const std::string& slot, const std::filesystem::path& script,
+                           const FactoryForm& settings) {
+    const Script rows = readScript(script);
+    return runScriptRows(factory, slot, rows, settings);
+}
+
+}  // namespace quendara

@@ -1,0 +1,41 @@
+#pragma once
+
+// Running a player-factory script: one new player per used row, made as a
+// user would make him by hand (clear, load the model, set positions and
+// sliders, scale, add the details, save without questions).
+
+#include <filesystem>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "editors/factory/FactoryForm.h"
+#include "editors/factory/ScriptFile.h"
+
+namespace quendara {
+
+class PlayerFactory;
+
+struct ScriptRunResult {
+    int players = 0;
+    // What loading a model reported; the run goes on with what was loaded.
+    std::vector<std::string> messages;
+    // Each saved player as the form held him after saving (every value
+    // generated, contract and salary included).
+    std::vector<FactoryForm> saved;
+};
+
+// Applies one row to a cleared form: loads its model, positions, key flag,
+// sliders and details, scales the ratings and draws the development values.
+// Returns the messages of loading.
+std::vector<std::string> applyScriptRow(PlayerFactory& factory, FactoryForm& form, const ScriptRow& row);
+
+// `settings` carries what a run keeps from the form: the target year and
+// whether stored values are overridden. Rows saved before a failure stay
+// saved; the failure is thrown.
+ScriptRunResult runScriptRows(PlayerFactory& factory, const std::string& slot, std::span<const ScriptRow> rows,
+                              const FactoryForm& settings);
+ScriptRunResult autoCreate(PlayerFactory& factory, const std::string& slot, const std::filesystem::path& script,
+                           const FactoryForm& settings);
+
+}  // namespace quendara
