@@ -7,8 +7,9 @@
 #include "app/GameFolder.h"
 #include "data/Database.h"
 #include "data/FileNames.h"
+#include "data/OleDate.h"
 #include "data/RecordIO.h"
-#include "data/TeamList.h"
+#include "development/NameDraws.h"
 #include "editors/RosterSlot.h"
 #include "editors/factory/DefaultLeague.h"
 #include "support/TempDir.h"
@@ -18,58 +19,144 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// Built once: making a league runs ~800 players through the factory.
-class DefaultLeagueTest : public ::testing::Test {
+fs::path listOf(const test::TempDir& dir) { return dir.path() / "lists" / "default2020"; }
+
+// Built once per suite: a league runs ~800 players through the factory.
+class DefaultLeague : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
-        first_ = new test::TempDir;
-        second_ = new test::TempDir;
-        madeFirst_ = installDefaultLeague(GameFolder(first_->path()), QUENDARA_ASSETS_DIR);
-        madeSecond_ = installDefaultLeague(GameFolder(second_->path()), QUENDARA_ASSETS_DIR);
+        dir_ = new test::TempDir;
+        made_ = installDefaultLeague(GameFolder(dir_->path()), QUENDARA_ASSETS_DIR);
     }
-    static void TearDownTestSuite() {
-        delete first_;
-        delete second_;
-    }
-    static fs::path list(const test::TempDir* dir) { return dir->path() / "lists" / "default2020"; }
+    static void TearDownTestSuite() { delete dir_; }
+    static Database db() { return Database(listOf(*dir_) / "seasonStats.mdb", OpenMode::ReadOnly); }
 
-    static inline test::TempDir* first_ = nullptr;
-    static inline test::TempDir* second_ = nullptr;
-    static inline bool madeFirst_ = false;
-    static inline bool madeSecond_ = false;
+    static inline test::TempDir* dir_ = nullptr;
+    static inline bool made_ = false;
 };
 
-TEST_F(DefaultLeagueTest, HoldsExactlyTheEighteenClubFolders) {
-    ASSERT_TRUE(madeFirst_);
+TEST_F(DefaultLeague, HoldsExactlyTheEighteenClubFoldersAndIsNotMadeTwice) {
+    ASSERT_TRUE(made_);
     std::set<std::string> folders;
-    for (const std::string& f : listSubfolders(list(first_))) {
+    for (const std::string& f : listSubfolders(listOf(*dir_))) {
         folders.insert(f);
     }
     const std::set<std::string> clubs(defaultLeagueClubs().begin(), defaultLeagueClubs().end());
-    EXPECT_EQ(folders, clubs);
     EXPECT_EQ(clubs.size(), 18u);
+    EXPECT_EQ(folders, clubs);
     for (const std::string& club : clubs) {
-        EXPECT_TRUE(fs::exists(list(first_) / club / clubListFile(club))) << club;
-        EXPECT_TRUE(fs::exists(list(first_) / club / clubCurrent22File(club))) << club;
+        EXPECT_TRUE(fs::exists(listOf(*dir_) / club / clubListFile(club))) << club;
     }
+    EXPECT_FALSE(fs::exists(dir_->path() / "lists" / ".default2020.building"));
+    EXPECT_FALSE(installDefaultLeague(GameFolder(dir_->path()), QUENDARA_ASSETS_DIR));
 }
 
-TEST_F(DefaultLeagueTest, SameSeedGivesIdenticalFiles) {
-    ASSERT_TRUE(madeFirst_ && madeSecond_);
-    std::map<std::string, std::vector<std::uint8_t>> a;
-    std::map<std::string, std::vector<std::uint8_t>> b;
-    for (const auto& [dir, files] : {std::pair{first_, &a}, std::pair{second_, &b}}) {
-        for (const auto& e : fs::recursive_directory_iterator(list(dir))) {
+TEST_F(DefaultLeague, EveryClubFieldsAFullSideWithinTheCap) {
+    ASSERT_TRUE(made_);
+    Database d = db();
+    EXPECT_EQ(d.scalar("SELECT COUNT(*) FROM Ratings r WHERE NOT EXISTS "
+                       "(SELECT 1 FROM Plim p WHERE p.Name = r.Name)")
+                  .toInt(),
+              0);
+    EXPECT_EQ(d.scalar("SELECT COUNT(DISTINCT Name) FROM Ratings").toInt(),
+              d.scalar("SELECT COUNT(*) FROM Ratings").toInt());
+    // The lineup groups: forward fifty 2, forward 4, centre 5, back 4, back
+    // fifty 2, ruck 1, and 4 on the interchange.
+    const std::map<std::string, int> need = {{"Forward Fifty", 2}, {"Forward", 4}, {"Center", 5},
+                                             {"Back", 4},          {"Back Fifty", 2}, {"Ruck", 1}};
+    std::vector<double> averages;
+    for (const std::string& club : defaultLeagueClubs()) {
+        RecordSet rs = d.query("SELECT \"preferred pos\" AS p, COUNT(*) AS n FROM Ratings WHERE team = ? GROUP BY p",
+                               {club});
+        std::map<std::string, int> have;
+        int total = 0;
+        for (; !rs.eof(); rs.moveNext()) {
+            have[rs.getText("p")] = rs.getInt("n");
+            total += rs.getInt("n");
+        }
+        for (const auto& [position, n] : need) {
+            EXPECT_GE(have[position], n) << club << " " << position;
+        }
+        EXPECT_GE(total, 22 + 10) << club;
+        EXPECT_LE(d.scalar("SELECT SUM(Salary) FROM Ratings WHERE team = ?", {club}).toDouble(), kDefaultSalaryCap)
+            << club;
+        EXPECT_EQ(d.scalar("SELECT COUNT(*) FROM Ratings WHERE team = ? AND (contract < 1 OR Salary <= 0)", {club})
+                      .toInt(),
+                  0)
+            << club;
+        averages.push_back(d.scalar("SELECT AVG(overall) FROM Ratings WHERE team = ?", {club}).toDouble());
+
+        // The lineup file starts with the 22 in slot order.
+        std::ifstream in(listOf(*dir_) / club / clubCurrent22File(club));
+        std::string line;
+        std::getline(in, line);
+        const std::vector<std::string> groups = {"Forward Fifty", "Forward Fifty", "Forward", "Forward", "Forward",
+                                                 "Forward", "Center", "Center", "Center", "Center", "Center",
+                                                 "Back", "Back", "Back", "Back", "Back Fifty", "Back Fifty", "Ruck"};
+        for (const std::string& group : groups) {
+            ASSERT_TRUE(std::getline(in, line)) << club;
+            if (!line.empty() && line.back() == '\r') {
+                line.pop_back();
+            }
+            EXPECT_EQ(d.scalar("SELECT \"preferred pos\" FROM Ratings WHERE Name = ?", {line}).toText(), group)
+                << club << " " << line;
+        }
+    }
+    // Clubs differ in strength.
+    const auto [weakest, strongest] = std::minmax_element(averages.begin(), averages.end());
+    EXPECT_GT(*strongest - *weakest, 8);
+}
+
+TEST_F(DefaultLeague, AgesAndQualitySpreadAndNamesComeFromTheLists) {
+    ASSERT_TRUE(made_);
+    Database d = db();
+    std::map<int, int> ages;
+    RecordSet rs = d.query("SELECT Name, DOB, overall, lineupType FROM Ratings");
+    const NameLists names = storeNames(dir_->path() / "data");
+    int rookies = 0;
+    int stars = 0;
+    int fringe = 0;
+    for (; !rs.eof(); rs.moveNext()) {
+        const CivilDate born = civilFromOle(*oleFromIso(rs.getText("DOB")));
+        ++ages[kDefaultLeagueYear - born.y];
+        rookies += rs.getText("lineupType") == "r";
+        stars += rs.getInt("overall") >= 80;
+        fringe += rs.getInt("overall") < 40;
+        const std::string name = rs.getText("Name");
+        const auto space = name.find(' ');
+        EXPECT_NE(std::find(names.firstNames.begin(), names.firstNames.end(), name.substr(0, space)),
+                  names.firstNames.end())
+            << name;
+        EXPECT_NE(std::find(names.surnames.begin(), names.surnames.end(), name.substr(space + 1)), names.surnames.end())
+            << name;
+    }
+    EXPECT_EQ(ages.begin()->first, 18);
+    EXPECT_GE(ages.rbegin()->first, 32);
+    EXPECT_EQ(rookies, 18 * 5);
+    EXPECT_GT(stars, 18);
+    EXPECT_GT(fringe, 18);
+}
+
+// Two installations from the same seed.
+TEST(DefaultLeagueSeed, SameSeedGivesIdenticalFiles) {
+    test::TempDir a;
+    test::TempDir b;
+    ASSERT_TRUE(installDefaultLeague(GameFolder(a.path()), QUENDARA_ASSETS_DIR));
+    ASSERT_TRUE(installDefaultLeague(GameFolder(b.path()), QUENDARA_ASSETS_DIR));
+    std::map<std::string, std::vector<std::uint8_t>> files[2];
+    for (int i = 0; i < 2; ++i) {
+        const fs::path root = listOf(i == 0 ? a : b);
+        for (const auto& e : fs::recursive_directory_iterator(root)) {
             if (e.is_regular_file()) {
-                (*files)[fs::relative(e.path(), list(dir)).string()] = readFileBytes(e.path());
+                files[i][fs::relative(e.path(), root).string()] = readFileBytes(e.path());
             }
         }
     }
-    ASSERT_FALSE(a.empty());
-    ASSERT_EQ(a.size(), b.size());
-    for (const auto& [name, bytes] : a) {
-        ASSERT_TRUE(b.count(name)) << name;
-        EXPECT_TRUE(bytes == b.at(name)) << name;
+    ASSERT_GT(files[0].size(), 18u * 3);
+    ASSERT_EQ(files[0].size(), files[1].size());
+    for (const auto& [name, bytes] : files[0]) {
+        ASSERT_TRUE(files[1].count(name)) << name;
+        EXPECT_TRUE(bytes == files[1].at(name)) << name;
     }
 }
 

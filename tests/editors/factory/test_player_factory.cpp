@@ -1,0 +1,163 @@
+#include <gtest/gtest.h>
+
+#include "data/Database.h"
+#include "data/schema/CareerSchemas.h"
+#include "FactoryFixtures.h"
+
+namespace quendara {
+namespace {
+
+namespace fs = std::filesystem;
+
+struct PlayerFactoryTest : ::testing::Test {
+    test::FactoryFolder folder;
+    PlayerFactory& factory = *folder.factory;
+
+    Database slotDb() { return Database(folder.lists / "test2020" / "seasonStats.mdb"); }
+    double stored(const std::string& name, const std::string& column) {
+        Database db = slotDb();
+        return db.scalar("SELECT " + quoteIdentifier(column) + " FROM Ratings WHERE Name = ?", {name}).toDouble();
+    }
+    int count(const std::string& table) {
+        Database db = slotDb();
+        return db.scalar("SELECT COUNT(*) FROM " + table).toInt();
+    }
+
+    FactoryForm fromTemplate(const std::string& model, const std::string& name, const std::string& club) {
+        FactoryForm form;
+        factory.applyTemplate(form, model, TemplateParts{});
+        setRatings(folder.random, form);
+        form.name = name;
+        form.newClub = club;
+        return form;
+    }
+};
+
+TEST_F(PlayerFactoryTest, ListsLeaveOutTheTemplatesFolder) {
+    EXPECT_EQ(factory.rosterSlots(), std::vector<std::string>{"test2020"});
+    const std::vector<std::string> templates = factory.templates();
+    EXPECT_NE(std::find(templates.begin(), templates.end(), "C-F-B"), templates.end());
+    EXPECT_GE(templates.size(), 10u);
+    EXPECT_THROW(factory.createSlot("test2020"), FactoryError);
+    EXPECT_THROW(factory.createSlot("TEST2020"), FactoryError);
+    EXPECT_THROW(factory.createSlot("../outside"), FactoryError);
+    EXPECT_THROW(factory.createSlot("templates"), FactoryError);
+}
+
+TEST_F(PlayerFactoryTest, ANewPlayerGetsEveryValueAndAPlimRow) {
+    FactoryForm form = fromTemplate("Midfielder", "Sam O'Brien", "Cats");
+    ASSERT_EQ(factory.savePlayer(form, "test2020", true), SaveOutcome::Saved);
+    EXPECT_EQ(count("Ratings"), 1);
+    EXPECT_EQ(count("Plim"), 1);
+    EXPECT_EQ(factory.clubs("test2020"), std::vector<std::string>{"Cats"});
+    EXPECT_EQ(factory.players("test2020", "Cats"), std::vector<std::string>{"Sam O'Brien"});
+    EXPECT_EQ(stored("Sam O'Brien", "crumbs"), form.rating(RatingBox::Crumbs));
+    EXPECT_GT(stored("Sam O'Brien", "overall"), 10);
+    EXPECT_GE(stored("Sam O'Brien", "impr_c"), 1);
+    EXPECT_EQ(stored("Sam O'Brien", "key pos"), 0);
+    Database db = slotDb();
+    EXPECT_EQ(db.scalar("SELECT c FROM Plim WHERE Name = ?", {"Sam O'Brien"}).toDouble(), form.plim.field[3]);
+    EXPECT_NE(db.scalar("SELECT DOB FROM Ratings").toText(), "1899-12-30");
+
+    // Loading him back gives the saved values.
+    FactoryForm again;
+    factory.loadPlayer(again, "test2020", "Sam O'Brien");
+    EXPECT_EQ(again.ratings, form.ratings);
+    EXPECT_EQ(again.preferred, form.preferred);
+    EXPECT_EQ(again.name, "Sam O'Brien");
+    EXPECT_EQ(again.club, "Cats");
+}
+
+TEST_F(PlayerFactoryTest, ReplacingKeepsGuardedValuesUnlessOverridden) {
+    FactoryForm form = fromTemplate("Ruck", "Tom Walker", "Swans");
+    factory.savePlayer(form, "test2020", true);
+    const double crumbs = stored("Tom Walker", "crumbs");
+    const double potential = stored("Tom Walker", "Potential");
+
+    FactoryForm second = fromTemplate("Small Forward", "Tom Walker", "Cats");
+    second.rating(RatingBox::Crumbs) = static_cast<int>(crumbs) == 20 ? 21 : 20;
+    second.potential = potential == 33 ? 34 : 33;
+    second.height = 170;
+    // Cancel writes nothing.
+    EXPECT_EQ(factory.savePlayer(second, "test2020", false, [] { return false; }), SaveOutcome::Cancelled);
+    EXPECT_EQ(stored("Tom Walker", "crumbs"), crumbs);
+    int asked = 0;
+    EXPECT_EQ(factory.savePlayer(second, "test2020", false, [&] { return ++asked > 0; }), SaveOutcome::Saved);
+    EXPECT_EQ(asked, 1);
+    EXPECT_EQ(count("Ratings"), 1);
+    EXPECT_EQ(stored("Tom Walker", "crumbs"), crumbs);
+    EXPECT_EQ(stored("Tom Walker", "Potential"), potential);
+    EXPECT_EQ(stored("Tom Walker", "height"), 170);  // details are always replaced
+    EXPECT_EQ(factory.players("test2020", "Cats"), std::vector<std::string>{"Tom Walker"});
+
+    second.overrideValues = true;
+    factory.savePlayer(second, "test2020", true);
+    EXPECT_EQ(stored("Tom Walker", "crumbs"), second.rating(RatingBox::Crumbs));
+    EXPECT_EQ(stored("Tom Walker", "Potential"), second.potential);
+}
+
+TEST_F(PlayerFactoryTest, ATemplateWithoutPlimRowIsListedButNotRead) {
+    {
+        Database db(folder.lists / "templates" / "templates.mdb");
+        db.exec("INSERT INTO Ratings (Name) VALUES ('Half Done')");
+    }
+    const std::vector<std::string> templates = factory.templates();
+    EXPECT_EQ(templates.back(), "Half Done");
+    FactoryForm form;
+    form.potential = 44;
+    try {
+        factory.applyTemplate(form, "Half Done", TemplateParts{});
+        FAIL() << "read a template without its Plim row";
+    } catch (const TemplateError& e) {
+        EXPECT_NE(std::string(e.what()).find("Half Done"), std::string::npos);
+        EXPECT_NE(std::string(e.what()).find("Plim"), std::string::npos);
+    }
+    EXPECT_EQ(form.potential, 44);  // nothing loaded
+}
+
+TEST_F(PlayerFactoryTest, TemplatePartsLoadOnlyWhatIsTicked) {
+    FactoryForm form;
+    factory.applyTemplate(form, "Key Defender", TemplateParts{true, false, false});
+    EXPECT_EQ(form.name, "Key Defender");
+    EXPECT_EQ(form.preferred, "-1");
+    EXPECT_EQ(form.potential, -1);
+    EXPECT_EQ(form.rating(RatingBox::DefAir), 78);
+    EXPECT_EQ(form.baseValues, form.ratings);
+
+    FactoryForm details;
+    factory.applyTemplate(details, "Key Defender", TemplateParts{false, true, false});
+    EXPECT_EQ(details.name, "-1");  // a new name is drawn on saving
+    EXPECT_EQ(details.preferred, "Back Fifty");
+    EXPECT_EQ(details.key, "Yes");
+    EXPECT_EQ(details.rating(RatingBox::DefAir), -1);
+}
+
+TEST_F(PlayerFactoryTest, SavingATemplateMakesBothRows) {
+    FactoryForm form = fromTemplate("Wing", "-1", "Cats");
+    form.templateName = "My Wing";
+    factory.saveTemplate(form, true);
+    FactoryForm loaded;
+    factory.applyTemplate(loaded, "My Wing", TemplateParts{true, false, false});
+    EXPECT_EQ(loaded.ratings, form.ratings);
+}
+
+TEST_F(PlayerFactoryTest, DeletingAClubOrPlayerTakesThePlimRows) {
+    for (const auto& [name, club] : std::vector<std::pair<std::string, std::string>>{
+             {"Zac Reid", "Cats"}, {"Max Cole", "Cats"}, {"Owen Shaw", "Swans"}}) {
+        FactoryForm form = fromTemplate("C-F-B", name, club);
+        factory.savePlayer(form, "test2020", true);
+    }
+    factory.removePlayer("test2020", "Owen Shaw");
+    EXPECT_EQ(count("Ratings"), 2);
+    EXPECT_EQ(count("Plim"), 2);
+    factory.removeTeam("test2020", "cats");
+    EXPECT_EQ(count("Ratings"), 0);
+    EXPECT_EQ(count("Plim"), 0);
+    factory.removeList("test2020");
+    EXPECT_FALSE(fs::exists(folder.lists / "test2020"));
+    EXPECT_TRUE(fs::exists(folder.lists / "templates" / "templates.mdb"));
+    EXPECT_THROW(factory.removeList("templates"), FactoryError);
+}
+
+}  // namespace
+}  // namespace quendara
