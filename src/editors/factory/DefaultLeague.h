@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "data/SettingsRecord.h"
 #include "editors/factory/ScriptFile.h"
 
 namespace quendara {
@@ -20,7 +21,6 @@ struct NameLists;
 
 inline constexpr std::uint64_t kDefaultLeagueSeed = 2020;
 inline constexpr int kDefaultLeagueYear = 2020;
-inline constexpr double kDefaultSalaryCap = 6000000;
 inline constexpr int kDefaultLeagueListSize = 44;
 
 // The league's clubs, by nickname.
@@ -36,7 +36,7 @@ std::vector<ScriptRow> defaultClubScript(Random& random, const std::string& club
 struct DefaultLeagueOptions {
     std::uint64_t seed = kDefaultLeagueSeed;
     int targetYear = kDefaultLeagueYear;
-    double salaryCap = kDefaultSalaryCap;
+    double salaryCap = Settings{}.salaryCap;
 };
 
 // Makes lists/<slot>/seasonStats.mdb of a league in a new, empty list

@@ -2,12 +2,9 @@
 
 // Playing positions as the factory and its scripts name them.
 
-#include <string>
 #include <string_view>
 
 namespace quendara {
-
-class Random;
 
 inline constexpr std::string_view kRuck = "Ruck";
 inline constexpr std::string_view kForwardFifty = "Forward Fifty";
@@ -25,13 +22,5 @@ inline constexpr int kFieldZones = 6;
 
 // The zone of a position name; -1 for any other text.
 int zoneOfPosition(std::string_view position);
-
-// "Ruck" -> "R", ... ; any other text "-1". And back: "R" -> "Ruck", any
-// other code the empty text.
-std::string positionCode(std::string_view position);
-std::string positionName(std::string_view code);
-
-// -1 for "Yes", 0 for "No"; anything else a coin flip.
-int yesNoFlag(std::string_view text, Random& random);
 
 }  // namespace quendara

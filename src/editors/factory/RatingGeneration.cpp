@@ -4,6 +4,7 @@
 #include <cmath>
 #include <limits>
 
+#include "data/Lookups.h"
 #include "data/NumberRules.h"
 #include "data/Random.h"
 #include "data/RatingScales.h"
@@ -143,13 +144,13 @@ void shuffleSection(Random& random, FactoryForm& form, Section section) {
 }
 
 void calcPots(Random& random, FactoryForm& form) {
-    const int key = yesNoFlag(form.key, random);
+    const int key = parseYesNo(form.key, random);
     form.impr = autofill::improvementValues(random, &factoryGetVal3, key, form.preferred, form.secondary, form.third,
                                             form.potential, form.games);
 }
 
 void calcInitialPlim(Random& random, FactoryForm& form) {
-    const int key = yesNoFlag(form.key, random);
+    const int key = parseYesNo(form.key, random);
     const autofill::ZoneValues z =
         autofill::startingPlim(random, key, form.preferred, form.secondary, form.third, form.games, false);
     for (std::size_t i = 0; i < 6; ++i) {

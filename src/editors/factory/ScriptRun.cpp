@@ -1,5 +1,6 @@
 #include "editors/factory/ScriptRun.h"
 
+#include "data/Lookups.h"
 #include "data/OleDate.h"
 #include "editors/factory/PlayerFactory.h"
 #include "editors/factory/Positions.h"
@@ -14,7 +15,7 @@ void applyPosition(std::string& target, const std::string& code) {
     if (code == kUnset) {
         return;
     }
-    const std::string name = positionName(code);
+    const std::string name = getPosName(code);
     if (!name.empty()) {
         target = name;
     }

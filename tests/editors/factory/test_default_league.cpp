@@ -6,6 +6,7 @@
 
 #include "app/GameFolder.h"
 #include "data/Database.h"
+#include "data/Lookups.h"
 #include "data/FileNames.h"
 #include "data/OleDate.h"
 #include "data/RecordIO.h"
@@ -43,6 +44,9 @@ TEST_F(DefaultLeague, HoldsExactlyTheEighteenClubFoldersAndIsNotMadeTwice) {
     }
     const std::set<std::string> clubs(defaultLeagueClubs().begin(), defaultLeagueClubs().end());
     EXPECT_EQ(clubs.size(), 18u);
+    for (const std::string& club : clubs) {
+        EXPECT_FALSE(convertNicknameToCode(club).empty()) << club;
+    }
     EXPECT_EQ(folders, clubs);
     for (const std::string& club : clubs) {
         EXPECT_TRUE(fs::exists(listOf(*dir_) / club / clubListFile(club))) << club;
@@ -78,7 +82,7 @@ TEST_F(DefaultLeague, EveryClubFieldsAFullSideWithinTheCap) {
             EXPECT_GE(have[position], n) << club << " " << position;
         }
         EXPECT_GE(total, 22 + 10) << club;
-        EXPECT_LE(d.scalar("SELECT SUM(Salary) FROM Ratings WHERE team = ?", {club}).toDouble(), kDefaultSalaryCap)
+        EXPECT_LE(d.scalar("SELECT SUM(Salary) FROM Ratings WHERE team = ?", {club}).toDouble(), Settings{}.salaryCap)
             << club;
         EXPECT_EQ(d.scalar("SELECT COUNT(*) FROM Ratings WHERE team = ? AND (contract < 1 OR Salary <= 0)", {club})
                       .toInt(),
