@@ -1,6 +1,10 @@
 #pragma once
 
-// Draws of a value around a middle value, as new players are made with them.
+// Draws from which a new player is made: a value around a middle value,
+// and his starting Plim points and improvement values.
+
+#include <array>
+#include <string_view>
 
 namespace quendara {
 
@@ -11,5 +15,33 @@ class Random;
 // getVal lands at or above the middle 70 times in 100, getVal3 80 times.
 int getVal(Random& random, double middle, double spread);
 int getVal3(Random& random, double middle, double spread);
+
+// Key and non-key Plim points from the key flag (-1/0) and the body: the
+// two always add up to 100 x a drawn multiplier 1..7 (either may be
+// negative for a short, light non-key player).
+struct KeyPlim {
+    int k = 0;
+    int nk = 0;
+};
+KeyPlim calcKeyPos(Random& random, int keyFlag, int height, int weight);
+
+// Field-zone Plim points r, bf, b, c, f, ff from the three positions.
+std::array<int, 6> calcInitialPlim(Random& random, int keyFlag, std::string_view preferred,
+                                   std::string_view secondary, std::string_view third);
+
+// Improvement values (50 neutral, limited to -100..100) of the zones r, bf,
+// b, c, f, ff, then nk and k.
+struct ImprovementValues {
+    std::array<double, 6> field{};
+    double nk = 0;
+    double k = 0;
+};
+ImprovementValues calcPots(Random& random, int keyFlag, std::string_view preferred, std::string_view secondary,
+                           std::string_view third, double potential);
+
+// Above 100 a draw 95..100, below -100 a draw -100..-95, else rounded.
+int clampImpr(Random& random, double value);
+// -1 stays -1; otherwise value / 100 - 0.5 limited to -0.5..0.5.
+double convertImprToTendency(double value);
 
 }  // namespace quendara

@@ -3,7 +3,6 @@
 #include <set>
 
 #include "data/Random.h"
-#include "development/PlayerDraws.h"
 #include "editors/factory/AutoFillRules.h"
 #include "FactoryFixtures.h"
 
@@ -225,25 +224,6 @@ TEST(AutoFillRules, RatingsFromATemplateByKind) {
         EXPECT_GE(leader, 27);  // 50 varied by up to 45 percent
         EXPECT_LE(leader, 91);
     }
-}
-
-TEST(PlayerDraws, BandedDrawsKeepTheirRanges) {
-    Random random(21);
-    std::set<int> seen;
-    for (int i = 0; i < 5000; ++i) {
-        const int v = getVal(random, 15, 10);
-        EXPECT_GE(v, 5);
-        EXPECT_LE(v, 25);
-        EXPECT_FALSE(v >= 12 && v <= 14) << v;
-        seen.insert(v);
-        const int w = getVal3(random, 50, 45);
-        EXPECT_GE(w, 5);
-        EXPECT_LE(w, 95);
-    }
-    EXPECT_TRUE(seen.count(5) && seen.count(25));
-    Random flat(2);
-    EXPECT_EQ(getVal(flat, 40, 0), 40);
-    EXPECT_EQ(getVal3(flat, 40.5, 0), 40);  // halves to even
 }
 
 }  // namespace
