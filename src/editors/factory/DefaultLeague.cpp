@@ -168,7 +168,10 @@ std::vector<ScriptRow> defaultClubScript(Random& random, const std::string& club
     // One star in the 22 for a weak club, up to four for a strong one.
     const int stars = std::clamp(strength - 47, 1, 4);
     std::vector<int> starPlaces;
-    while (static_cast<int>(starPlaces.size()) < stars) {
+    for (int tries = 0; static_cast<int>(starPlaces.size()) < stars; ++tries) {
+        if (tries == 1000) {
+            throw FactoryError("No places for the default league's stars could be drawn.");
+        }
         const int p = random.random(17, 0);
         if (kPlaces[static_cast<std::size_t>(p)].model != starModel(kPlaces[static_cast<std::size_t>(p)].model) &&
             std::find(starPlaces.begin(), starPlaces.end(), p) == starPlaces.end()) {

@@ -19,6 +19,8 @@ constexpr int kKickMaxCap = 62;
 constexpr int kMostGames = 450;
 // Enough tries that only a nearly exhausted name list can run out.
 constexpr int kNameTries = 1000;
+// Four of the five share profiles never need a second draw.
+constexpr int kShareTries = 1000;
 
 int sectionSlider(const FactoryForm& form, Section section) {
     if (section == Section::Shares) {
@@ -291,7 +293,11 @@ void autoFillForm(Random& random, FactoryForm& form, const AutoFillContext& cont
     const std::array<RatingBox, 4> shares = {RatingBox::LongKickPer, RatingBox::ShortKickPer, RatingBox::HBallPer,
                                              RatingBox::RunPer};
     if (std::any_of(shares.begin(), shares.end(), [&](RatingBox b) { return form.rating(b) == -1; })) {
+        int tries = 0;
         do {
+            if (++tries > kShareTries) {
+                throw FactoryError("No set of ball-use shares adding up to 100 could be drawn.");
+            }
             int longPer = 0;
             int shortPer = 0;
             int hballPer = 0;
