@@ -1,0 +1,203 @@
+#include "app/CareerBackup.h"
+
+#include <array>
+#include <cstring>
+#include <fstream>
+#include <system_error>
+#include <utility>
+
+#include "app/Careers.h"
+
+namespace fs = std::filesystem;
+
+namespace quendara {
+
+namespace {
+
+bool endsWith(const std::string& s, const std::string& tail) {
+    return s.size() >= tail.size() && s.compare(s.size() - tail.size(), tail.size(), tail) == 0;
+}
+
+// A database's journal or write-ahead file: the snapshot of the database
+// already holds what counts in it.
+bool isDatabaseSideFile(const fs::path& file) {
+    const std::string name = file.filename().string();
+    for (const char* tail : {"-journal", "-wal", "-shm"}) {
+        if (endsWith(name, tail)) {
+            const fs::path main = file.parent_path() / name.substr(0, name.size() - std::strlen(tail));
+            return isSqliteDatabase(main);
+        }
+    }
+    return false;
+}
+
+std::string describe(const fs::path& p) { return p.string(); }
+
+void copyTree(const fs::path& from, const fs::path& to, const DatabaseCopier& copyDatabase) {
+    std::error_code ec;
+    fs::create_directories(to, ec);
+    if (ec) {
+        throw CareerBackupError("Cannot create the folder " + describe(to) + ": " + ec.message());
+    }
+    fs::recursive_directory_iterator it(from, ec);
+    if (ec) {
+        throw CareerBackupError("Cannot read the folder " + describe(from) + ": " + ec.message());
+    }
+    for (const fs::recursive_directory_iterator end; it != end; it.increment(ec)) {
+        if (ec) {
+            break;
+        }
+        const fs::path source = it->path();
+        const fs::path target = to / fs::relative(source, from);
+        std::error_code typeEc;
+        if (it->is_directory(typeEc)) {
+            fs::create_directories(target, ec);
+            if (ec) {
+                throw CareerBackupError("Cannot create the folder " + describe(target) + ": " +
+                                        ec.message());
+            }
+        } else if (it->is_regular_file(typeEc)) {
+            if (isDatabaseSideFile(source)) {
+                continue;
+            }
+            if (isSqliteDatabase(source)) {
+                try {
+                    copyDatabase(source, target);
+                } catch (const std::exception& e) {
+                    throw CareerBackupError("Cannot copy the database " + describe(source) + ": " +
+                                            e.what());
+                }
+            } else if (!fs::copy_file(source, target, fs::copy_options::overwrite_existing, ec) ||
+                       ec) {
+                throw CareerBackupError("Cannot copy " + describe(source) + ": " +
+                                        (ec ? ec.message() : std::string("copy refused")));
+            }
+        }
+    }
+    if (ec) {
+        throw CareerBackupError("Cannot read the folder " + describe(from) + ": " + ec.message());
+    }
+}
+
+}  // namespace
+
+bool isSqliteDatabase(const fs::path& file) {
+    static constexpr std::array<char, 16> kMagic{'S', 'Q', 'L', 'i', 't', 'e', ' ', 'f',
+                                                 'o', 'r', 'm', 'a', 't', ' ', '3', '\0'};
+    std::ifstream in(file, std::ios::binary);
+    std::array<char, 16> head{};
+    if (!in.read(head.data(), head.size())) {
+        return false;
+    }
+    return head == kMagic;
+}
+
+CareerBackup::CareerBackup(fs::path seasonFolder, DatabaseCopier copyDatabase)
+    : seasonFolder_(std::move(seasonFolder)), copyDatabase_(std::move(copyDatabase)) {}
+
+fs::path CareerBackup::careerFolder(const std::string& career) const {
+    checkCareerName(career);
+    return seasonFolder_ / career;
+}
+
+fs::path CareerBackup::backupFolder(const std::string& career) const {
+    checkCareerName(career);
+    return seasonFolder_ / kBackupFolderName / career;
+}
+
+bool CareerBackup::hasBackup(const std::string& career) const {
+    std::error_code ec;
+    return fs::is_directory(backupFolder(career), ec);
+}
+
+void CareerBackup::checkCareerName(const std::string& career) const {
+    // Career names come from the folder listing, but a wrong one here would
+    // copy over or delete the wrong tree.
+    if (career.empty() || career == "." || career == ".." || career == kBackupFolderName ||
+        career.find('/') != std::string::npos || career.find('\\') != std::string::npos ||
+        career.find('\0') != std::string::npos) {
+        throw CareerBackupError("\"" + career + "\" is not a career name");
+    }
+}
+
+void CareerBackup::replaceWithCopy(const fs::path& from, const fs::path& target,
+                                   const std::string& stagingName) {
+    const fs::path work = seasonFolder_ / kBackupFolderName;
+    const fs::path staging = work / ("~" + stagingName + ".partial");
+    const fs::path old = work / ("~" + stagingName + ".old");
+    std::error_code ec;
+    fs::remove_all(staging, ec);
+    fs::remove_all(old, ec);
+    try {
+        copyTree(from, staging, copyDatabase_);
+    } catch (...) {
+        fs::remove_all(staging, ec);
+        throw;
+    }
+    const bool hadTarget = fs::exists(target, ec);
+    if (hadTarget) {
+        fs::rename(target, old, ec);
+        if (ec) {
+            const std::string why = ec.message();
+            fs::remove_all(staging, ec);
+            throw CareerBackupError("Cannot replace " + describe(target) + ": " + why);
+        }
+    }
+    fs::rename(staging, target, ec);
+    if (ec) {
+        const std::string why = ec.message();
+        if (hadTarget) {
+            std::error_code back;
+            fs::rename(old, target, back);
+        }
+        fs::remove_all(staging, ec);
+        throw CareerBackupError("Cannot replace " + describe(target) + ": " + why);
+    }
+    fs::remove_all(old, ec);
+}
+
+void CareerBackup::backupCareer(const std::string& career) {
+    const fs::path source = careerFolder(career);
+    std::error_code ec;
+    if (!fs::is_directory(source, ec)) {
+        throw CareerBackupError("The career folder " + describe(source) + " does not exist");
+    }
+    replaceWithCopy(source, backupFolder(career), career + ".backup");
+}
+
+void CareerBackup::restoreCareer(const std::string& career) {
+    const fs::path source = backupFolder(career);
+    std::error_code ec;
+    if (!fs::is_directory(source, ec)) {
+        throw CareerBackupError("No backup has been created for this career");
+    }
+    replaceWithCopy(source, careerFolder(career), career + ".restore");
+}
+
+CareerBackup::DeleteOutcome CareerBackup::deleteCareer(const std::string& career) {
+    DeleteOutcome out;
+    const fs::path backup = backupFolder(career);
+    const fs::path folder = careerFolder(career);
+    std::error_code ec;
+    if (fs::exists(backup, ec)) {
+        fs::remove_all(backup, ec);
+        if (ec) {
+            out.backupFailed = true;
+            out.detail = describe(backup) + ": " + ec.message();
+        }
+    }
+    ec.clear();
+    if (fs::exists(folder, ec)) {
+        fs::remove_all(folder, ec);
+        if (ec) {
+            out.careerFailed = true;
+            if (!out.detail.empty()) {
+                out.detail += "\n";
+            }
+            out.detail += describe(folder) + ": " + ec.message();
+        }
+    }
+    return out;
+}
+
+}  // namespace quendara

@@ -1,0 +1,62 @@
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <stdexcept>
+#include <string>
+
+namespace quendara {
+
+// A backup, restore or delete that did not complete. The message says what
+// failed; the career and its old backup are left as they were.
+class CareerBackupError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// Copies one database file to a new file with a consistent snapshot; throws
+// on failure.
+using DatabaseCopier =
+    std::function<void(const std::filesystem::path& from, const std::filesystem::path& to)>;
+
+// Keeps one backup per career: season/backup/<career> mirrors season/<career>.
+// Copies are built beside their target and swapped in only when complete, so
+// a failure part way leaves the old folder whole.
+class CareerBackup {
+public:
+    CareerBackup(std::filesystem::path seasonFolder, DatabaseCopier copyDatabase);
+
+    std::filesystem::path careerFolder(const std::string& career) const;
+    std::filesystem::path backupFolder(const std::string& career) const;
+    bool hasBackup(const std::string& career) const;
+
+    // Replaces the career's backup with a copy of the career as it is now.
+    void backupCareer(const std::string& career);
+
+    // Makes the career equal to its backup: files the backup lacks go.
+    // Throws when there is no backup.
+    void restoreCareer(const std::string& career);
+
+    struct DeleteOutcome {
+        bool backupFailed = false;
+        bool careerFailed = false;
+        std::string detail;  // the system's reason when something failed
+        bool ok() const { return !backupFailed && !careerFailed; }
+    };
+    // Removes the career's backup (when there is one) and then the career.
+    DeleteOutcome deleteCareer(const std::string& career);
+
+private:
+    void checkCareerName(const std::string& career) const;
+    // Copies the tree `from` into `staging` and swaps it in as `target`.
+    void replaceWithCopy(const std::filesystem::path& from, const std::filesystem::path& target,
+                         const std::string& stagingName);
+
+    std::filesystem::path seasonFolder_;
+    DatabaseCopier copyDatabase_;
+};
+
+// True when the file starts with the SQLite header.
+bool isSqliteDatabase(const std::filesystem::path& file);
+
+}  // namespace quendara

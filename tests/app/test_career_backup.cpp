@@ -1,0 +1,199 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <map>
+#include <sstream>
+
+#include <unistd.h>
+
+#include "app/CareerBackup.h"
+#include "support/TempDir.h"
+
+namespace fs = std::filesystem;
+using quendara::CareerBackup;
+using quendara::CareerBackupError;
+
+namespace {
+
+const std::string kSqliteHead("SQLite format 3\0", 16);
+
+void writeFile(const fs::path& p, const std::string& text) {
+    fs::create_directories(p.parent_path());
+    std::ofstream(p, std::ios::binary) << text;
+}
+
+std::string readFile(const fs::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    std::ostringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+// Relative path -> content of every file under a folder.
+std::map<std::string, std::string> tree(const fs::path& root) {
+    std::map<std::string, std::string> out;
+    for (const auto& e : fs::recursive_directory_iterator(root)) {
+        const std::string rel = fs::relative(e.path(), root).generic_string();
+        out[rel] = e.is_directory() ? std::string("<dir>") : readFile(e.path());
+    }
+    return out;
+}
+
+class CareerBackupTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        season = tmp.path() / "season";
+        fs::create_directories(season / "backup");
+        writeFile(season / "Blues" / "SeasonData.dat", "week 1");
+        writeFile(season / "Blues" / "data" / "seasonStats.mdb", kSqliteHead + "round 1");
+        writeFile(season / "Blues" / "data" / "seasonStats.mdb-journal", "hot journal");
+        fs::create_directories(season / "Blues" / "lists" / "empty");
+    }
+
+    CareerBackup make() {
+        return CareerBackup(season, [this](const fs::path& from, const fs::path& to) {
+            if (failDatabaseCopy) {
+                throw std::runtime_error("disk full");
+            }
+            databasesCopied.push_back(fs::relative(from, season).generic_string());
+            writeFile(to, readFile(from));
+        });
+    }
+
+    quendara::test::TempDir tmp;
+    fs::path season;
+    bool failDatabaseCopy = false;
+    std::vector<std::string> databasesCopied;
+};
+
+TEST_F(CareerBackupTest, BackupCopiesTheTreeAndDatabasesThroughTheDatabaseCopy) {
+    CareerBackup b = make();
+    EXPECT_FALSE(b.hasBackup("Blues"));
+    b.backupCareer("Blues");
+    EXPECT_TRUE(b.hasBackup("Blues"));
+    const auto copy = tree(season / "backup" / "Blues");
+    EXPECT_EQ(copy.at("SeasonData.dat"), "week 1");
+    EXPECT_EQ(copy.at("data/seasonStats.mdb"), kSqliteHead + "round 1");
+    EXPECT_EQ(copy.at("lists/empty"), "<dir>");
+    EXPECT_FALSE(copy.contains("data/seasonStats.mdb-journal")) << "the snapshot holds the journal's work";
+    EXPECT_EQ(databasesCopied, std::vector<std::string>{"Blues/data/seasonStats.mdb"});
+    EXPECT_EQ(tree(season / "backup"), (std::map<std::string, std::string>{
+                                           {"Blues", "<dir>"},
+                                           {"Blues/SeasonData.dat", "week 1"},
+                                           {"Blues/data", "<dir>"},
+                                           {"Blues/data/seasonStats.mdb", kSqliteHead + "round 1"},
+                                           {"Blues/lists", "<dir>"},
+                                           {"Blues/lists/empty", "<dir>"}}))
+        << "no work folders are left behind";
+}
+
+TEST_F(CareerBackupTest, BackupOverABackupMirrorsTheCareerAsItIsNow) {
+    CareerBackup b = make();
+    writeFile(season / "Blues" / "old.txt", "gone soon");
+    b.backupCareer("Blues");
+    fs::remove(season / "Blues" / "old.txt");
+    writeFile(season / "Blues" / "SeasonData.dat", "week 9");
+    b.backupCareer("Blues");
+    const auto copy = tree(season / "backup" / "Blues");
+    EXPECT_EQ(copy.at("SeasonData.dat"), "week 9");
+    EXPECT_FALSE(copy.contains("old.txt"));
+}
+
+TEST_F(CareerBackupTest, RestoreMakesTheCareerEqualToItsBackup) {
+    CareerBackup b = make();
+    b.backupCareer("Blues");
+    const auto backedUp = tree(season / "backup" / "Blues");
+    writeFile(season / "Blues" / "SeasonData.dat", "week 30");
+    writeFile(season / "Blues" / "data" / "seasonStats.mdb", kSqliteHead + "round 20");
+    writeFile(season / "Blues" / "lists" / "Blues_List.qzp", "later file");
+    b.restoreCareer("Blues");
+    EXPECT_EQ(tree(season / "Blues"), backedUp);
+    EXPECT_EQ(tree(season / "backup" / "Blues"), backedUp) << "the backup stays for another restore";
+}
+
+TEST_F(CareerBackupTest, RestoreWithoutABackupFailsAndLeavesTheCareer) {
+    CareerBackup b = make();
+    const auto before = tree(season / "Blues");
+    try {
+        b.restoreCareer("Blues");
+        FAIL() << "restore without a backup must fail";
+    } catch (const CareerBackupError& e) {
+        EXPECT_STREQ(e.what(), "No backup has been created for this career");
+    }
+    EXPECT_EQ(tree(season / "Blues"), before);
+}
+
+TEST_F(CareerBackupTest, CopyFailureIsReportedAndKeepsTheOldFolders) {
+    CareerBackup b = make();
+    b.backupCareer("Blues");
+    const auto firstBackup = tree(season / "backup" / "Blues");
+    writeFile(season / "Blues" / "SeasonData.dat", "week 2");
+    failDatabaseCopy = true;
+    EXPECT_THROW(b.backupCareer("Blues"), CareerBackupError);
+    EXPECT_EQ(tree(season / "backup" / "Blues"), firstBackup) << "a failed backup keeps the old one";
+    EXPECT_THROW(b.restoreCareer("Blues"), CareerBackupError);
+    EXPECT_EQ(readFile(season / "Blues" / "SeasonData.dat"), "week 2") << "a failed restore keeps the career";
+    EXPECT_EQ(tree(season / "backup").size(), firstBackup.size() + 1) << "no work folders left behind";
+}
+
+TEST_F(CareerBackupTest, BackupOfAMissingCareerFails) {
+    CareerBackup b = make();
+    EXPECT_THROW(b.backupCareer("Nobody"), CareerBackupError);
+    EXPECT_FALSE(b.hasBackup("Nobody"));
+}
+
+TEST_F(CareerBackupTest, DeleteRemovesCareerAndBackup) {
+    CareerBackup b = make();
+    b.backupCareer("Blues");
+    const auto out = b.deleteCareer("Blues");
+    EXPECT_TRUE(out.ok());
+    EXPECT_FALSE(fs::exists(season / "Blues"));
+    EXPECT_FALSE(fs::exists(season / "backup" / "Blues"));
+    EXPECT_TRUE(fs::exists(season / "backup"));
+}
+
+TEST_F(CareerBackupTest, DeleteWithoutABackupDeletesOnlyTheCareer) {
+    writeFile(season / "backup" / "Other" / "SeasonData.dat", "other");
+    CareerBackup b = make();
+    const auto out = b.deleteCareer("Blues");
+    EXPECT_TRUE(out.ok()) << out.detail;
+    EXPECT_FALSE(fs::exists(season / "Blues"));
+    EXPECT_TRUE(fs::exists(season / "backup" / "Other" / "SeasonData.dat"));
+}
+
+TEST_F(CareerBackupTest, DeleteFailureIsReported) {
+    if (::geteuid() == 0) {
+        GTEST_SKIP() << "root ignores folder permissions";
+    }
+    CareerBackup b = make();
+    // A folder whose parent cannot be written cannot be removed.
+    fs::permissions(season, fs::perms::owner_write, fs::perm_options::remove);
+    const auto out = b.deleteCareer("Blues");
+    fs::permissions(season, fs::perms::owner_write, fs::perm_options::add);
+    EXPECT_FALSE(out.ok());
+    EXPECT_TRUE(out.careerFailed);
+    EXPECT_FALSE(out.backupFailed);
+    EXPECT_NE(out.detail.find("Blues"), std::string::npos);
+}
+
+TEST_F(CareerBackupTest, RefusesNamesThatAreNotACareer) {
+    CareerBackup b = make();
+    for (const char* name : {"", ".", "..", "backup", "a/b"}) {
+        EXPECT_THROW(b.backupCareer(name), CareerBackupError) << name;
+        EXPECT_THROW((void)b.deleteCareer(name), CareerBackupError) << name;
+    }
+    EXPECT_TRUE(fs::exists(season / "backup"));
+}
+
+TEST(SqliteDetection, ByHeader) {
+    quendara::test::TempDir tmp;
+    writeFile(tmp.path() / "a.mdb", kSqliteHead + "rest");
+    writeFile(tmp.path() / "b.mdb", "not a database at all");
+    writeFile(tmp.path() / "c.dat", "short");
+    EXPECT_TRUE(quendara::isSqliteDatabase(tmp.path() / "a.mdb"));
+    EXPECT_FALSE(quendara::isSqliteDatabase(tmp.path() / "b.mdb"));
+    EXPECT_FALSE(quendara::isSqliteDatabase(tmp.path() / "c.dat"));
+    EXPECT_FALSE(quendara::isSqliteDatabase(tmp.path() / "missing.mdb"));
+}
+
+}  // namespace
