@@ -1,0 +1,200 @@
+#include "app/ui/BackupForm.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+#include "app/Careers.h"
+#include "app/ui/Dialogs.h"
+
+namespace quendara {
+
+namespace {
+
+QString fromPath(const std::string& s) { return QString::fromStdString(s); }
+
+// Copies can take a moment; the busy cursor says so.
+class BusyCursor {
+public:
+    BusyCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
+    ~BusyCursor() { QApplication::restoreOverrideCursor(); }
+};
+
+}  // namespace
+
+BackupForm::BackupForm(std::filesystem::path seasonFolder, DatabaseCopier copyDatabase,
+                       Dialogs& dialogs, QWidget* parent)
+    : QDialog(parent),
+      seasonFolder_(std::move(seasonFolder)),
+      backup_(seasonFolder_, std::move(copyDatabase)),
+      dialogs_(dialogs) {
+    setObjectName("Form35");
+    setWindowTitle("Career Backup/Restore/Delete");
+    setModal(true);
+
+    auto* options = new QGroupBox("Choose an option", this);
+    options->setObjectName("fraOptions");
+    optBackup_ = new QRadioButton("Backup Career", options);
+    optBackup_->setObjectName("optBackup");
+    optRestore_ = new QRadioButton("Restore Career from Backup", options);
+    optRestore_->setObjectName("optRestore");
+    optDelete_ = new QRadioButton("Delete Career and any Backups", options);
+    optDelete_->setObjectName("optDelete");
+    auto* optionsLayout = new QVBoxLayout(options);
+    optionsLayout->addWidget(optBackup_);
+    optionsLayout->addWidget(optRestore_);
+    optionsLayout->addWidget(optDelete_);
+
+    fraCareer_ = new QGroupBox("Choose a Career", this);
+    fraCareer_->setObjectName("fraCareer");
+    auto* heading = new QLabel("Current Careers:", fraCareer_);
+    heading->setObjectName("lblCurrent");
+    cmbSeasonSlot_ = new QComboBox(fraCareer_);
+    cmbSeasonSlot_->setObjectName("cmbSeasonSlot");
+    cmbSeasonSlot_->setMinimumWidth(220);
+    lblcareers_ = new QLabel("No current careers created...", fraCareer_);
+    lblcareers_->setObjectName("lblcareers");
+    cmdGo_ = new QPushButton("Menu Choice", fraCareer_);
+    cmdGo_->setObjectName("cmdGo");
+    auto* careerLayout = new QVBoxLayout(fraCareer_);
+    careerLayout->addWidget(heading);
+    careerLayout->addWidget(cmbSeasonSlot_);
+    careerLayout->addWidget(lblcareers_);
+    careerLayout->addWidget(cmdGo_);
+    fraCareer_->hide();
+
+    auto* back = new QPushButton("Back", this);
+    back->setObjectName("cmdBack");
+    connect(back, &QPushButton::clicked, this, &QDialog::reject);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(options);
+    layout->addWidget(fraCareer_);
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(back);
+    layout->addLayout(buttons);
+
+    connect(optBackup_, &QRadioButton::clicked, this,
+            [this] { chooseOption(Action::Backup, optBackup_->text()); });
+    connect(optRestore_, &QRadioButton::clicked, this,
+            [this] { chooseOption(Action::Restore, optRestore_->text()); });
+    connect(optDelete_, &QRadioButton::clicked, this,
+            [this] { chooseOption(Action::Delete, optDelete_->text()); });
+    connect(cmdGo_, &QPushButton::clicked, this, &BackupForm::runAction);
+
+    getCurrentCareers();
+}
+
+void BackupForm::getCurrentCareers() {
+    cmbSeasonSlot_->clear();
+    const auto careers = quendara::getCurrentCareers(seasonFolder_);
+    for (const auto& c : careers) {
+        cmbSeasonSlot_->addItem(fromPath(c));
+    }
+    const bool any = !careers.empty();
+    if (any) {
+        cmbSeasonSlot_->setCurrentIndex(0);
+    }
+    cmbSeasonSlot_->setVisible(any);
+    cmdGo_->setVisible(any);
+    lblcareers_->setVisible(!any);
+}
+
+void BackupForm::chooseOption(Action action, const QString& caption) {
+    action_ = action;
+    cmdGo_->setText(caption);
+    fraCareer_->show();
+}
+
+void BackupForm::runAction() {
+    const QString chosen = cmbSeasonSlot_->currentText();
+    if (!chosen.isEmpty()) {
+        const std::string career = chosen.toStdString();
+        switch (action_) {
+            case Action::Backup: backup(career); break;
+            case Action::Restore: restore(career); break;
+            case Action::Delete: remove(career); break;
+            case Action::None: break;
+        }
+    }
+    getCurrentCareers();
+}
+
+void BackupForm::backup(const std::string& career) {
+    dialogs_.message(this, "Backup Career",
+                     "The career will now be copied to its backup. This can take a moment; "
+                     "the game carries on when the copy has finished.",
+                     Dialogs::Icon::Information);
+    try {
+        BusyCursor busy;
+        backup_.backupCareer(career);
+    } catch (const std::exception& e) {
+        dialogs_.message(this, "Backup Failed",
+                         "The backup could not be created. The previous backup is kept.\n\n" +
+                             QString::fromStdString(e.what()),
+                         Dialogs::Icon::Warning);
+        return;
+    }
+    dialogs_.message(this, "Backup Career", "Backup Created!");
+}
+
+void BackupForm::restore(const std::string& career) {
+    if (!dialogs_.askYesNo(this, "Restore Career",
+                           "This will replace the current career with the last backed up version. "
+                           "Are you sure you want to revert to the backup?")) {
+        return;
+    }
+    if (!backup_.hasBackup(career)) {
+        dialogs_.message(this, "Backup Failed", "No backup has been created for this career",
+                         Dialogs::Icon::Information);
+        return;
+    }
+    dialogs_.message(this, "Restore Career",
+                     "The career will now be replaced by its backup. This can take a moment; "
+                     "the game carries on when the copy has finished.");
+    try {
+        BusyCursor busy;
+        backup_.restoreCareer(career);
+    } catch (const std::exception& e) {
+        dialogs_.message(this, "Restore Failed",
+                         "The career could not be restored and is left as it was.\n\n" +
+                             QString::fromStdString(e.what()),
+                         Dialogs::Icon::Warning);
+        return;
+    }
+    dialogs_.message(this, "Restore Career", "Career Restored!");
+}
+
+void BackupForm::remove(const std::string& career) {
+    if (!dialogs_.askYesNo(this, "Delete Career",
+                           "Are you sure you want to delete the entire career: " + fromPath(career))) {
+        return;
+    }
+    CareerBackup::DeleteOutcome out;
+    try {
+        out = backup_.deleteCareer(career);
+    } catch (const std::exception& e) {
+        dialogs_.message(this, "Delete Career", QString::fromStdString(e.what()), Dialogs::Icon::Warning);
+        return;
+    }
+    const QString detail = QString::fromStdString(out.detail);
+    if (out.backupFailed) {
+        dialogs_.message(this, "Delete Career", "Error, Can't Delete Career Backup\n\n" + detail,
+                         Dialogs::Icon::Warning);
+    }
+    if (out.careerFailed) {
+        dialogs_.message(this, "Delete Career", "Error, Can't Delete Career\n\n" + detail,
+                         Dialogs::Icon::Warning);
+    }
+    if (out.ok()) {
+        dialogs_.message(this, "Delete Career", "Career Deleted!", Dialogs::Icon::Information);
+    }
+}
+
+}  // namespace quendara

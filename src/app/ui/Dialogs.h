@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QString>
+#include <optional>
+
+class QWidget;
+
+namespace quendara {
+
+// The message boxes and input boxes of the menu's forms, behind one seam so
+// that the forms run without a user in tests.
+class Dialogs {
+public:
+    enum class Icon { None, Information, Warning, Critical };
+    virtual ~Dialogs() = default;
+    virtual void message(QWidget* parent, const QString& title, const QString& text,
+                         Icon icon = Icon::None) = 0;
+    // Yes and No; true for Yes.
+    virtual bool askYesNo(QWidget* parent, const QString& title, const QString& text) = 0;
+    // An input box; nullopt on Cancel.
+    virtual std::optional<QString> askText(QWidget* parent, const QString& title,
+                                           const QString& label, const QString& proposed) = 0;
+};
+
+// The real boxes.
+class QtDialogs final : public Dialogs {
+public:
+    void message(QWidget* parent, const QString& title, const QString& text, Icon icon) override;
+    bool askYesNo(QWidget* parent, const QString& title, const QString& text) override;
+    std::optional<QString> askText(QWidget* parent, const QString& title, const QString& label,
+                                   const QString& proposed) override;
+
+    // One shared instance; it holds no state.
+    static Dialogs& instance();
+};
+
+}  // namespace quendara
