@@ -7,6 +7,8 @@
 #include <utility>
 
 #include "app/Careers.h"
+#include "data/Database.h"
+#include "data/FileNames.h"
 
 namespace fs = std::filesystem;
 
@@ -92,6 +94,12 @@ bool isSqliteDatabase(const fs::path& file) {
     return head == kMagic;
 }
 
+void copyDatabaseSnapshot(const fs::path& from, const fs::path& to) {
+    // Opened for writing so that a journal left by a crash is rolled back
+    // before the copy.
+    Database(from, OpenMode::Existing).backupTo(to);
+}
+
 CareerBackup::CareerBackup(fs::path seasonFolder, DatabaseCopier copyDatabase)
     : seasonFolder_(std::move(seasonFolder)), copyDatabase_(std::move(copyDatabase)) {}
 
@@ -102,7 +110,7 @@ fs::path CareerBackup::careerFolder(const std::string& career) const {
 
 fs::path CareerBackup::backupFolder(const std::string& career) const {
     checkCareerName(career);
-    return seasonFolder_ / kBackupFolderName / career;
+    return seasonFolder_ / std::string(kBackupFolder) / career;
 }
 
 bool CareerBackup::hasBackup(const std::string& career) const {
@@ -113,16 +121,17 @@ bool CareerBackup::hasBackup(const std::string& career) const {
 void CareerBackup::checkCareerName(const std::string& career) const {
     // Career names come from the folder listing, but a wrong one here would
     // copy over or delete the wrong tree.
-    if (career.empty() || career == "." || career == ".." || career == kBackupFolderName ||
-        career.find('/') != std::string::npos || career.find('\\') != std::string::npos ||
-        career.find('\0') != std::string::npos) {
-        throw CareerBackupError("\"" + career + "\" is not a career name");
+    if (const auto problem = checkPathComponent(career)) {
+        throw CareerBackupError("\"" + career + "\" is not a career name. " + *problem);
+    }
+    if (career == std::string(kBackupFolder)) {
+        throw CareerBackupError("The backup folder is not a career.");
     }
 }
 
 void CareerBackup::replaceWithCopy(const fs::path& from, const fs::path& target,
                                    const std::string& stagingName) {
-    const fs::path work = seasonFolder_ / kBackupFolderName;
+    const fs::path work = seasonFolder_ / std::string(kBackupFolder);
     const fs::path staging = work / ("~" + stagingName + ".partial");
     const fs::path old = work / ("~" + stagingName + ".old");
     std::error_code ec;

@@ -19,12 +19,16 @@ public:
 using DatabaseCopier =
     std::function<void(const std::filesystem::path& from, const std::filesystem::path& to)>;
 
+// The copy for real careers: SQLite's backup of the open database.
+void copyDatabaseSnapshot(const std::filesystem::path& from, const std::filesystem::path& to);
+
 // Keeps one backup per career: season/backup/<career> mirrors season/<career>.
 // Copies are built beside their target and swapped in only when complete, so
 // a failure part way leaves the old folder whole.
 class CareerBackup {
 public:
-    CareerBackup(std::filesystem::path seasonFolder, DatabaseCopier copyDatabase);
+    explicit CareerBackup(std::filesystem::path seasonFolder,
+                          DatabaseCopier copyDatabase = copyDatabaseSnapshot);
 
     std::filesystem::path careerFolder(const std::string& career) const;
     std::filesystem::path backupFolder(const std::string& career) const;

@@ -4,6 +4,8 @@
 #include <cctype>
 #include <system_error>
 
+#include "data/FileNames.h"
+
 namespace quendara {
 
 std::vector<std::string> getCurrentCareers(const std::filesystem::path& seasonFolder) {
@@ -19,7 +21,7 @@ std::vector<std::string> getCurrentCareers(const std::filesystem::path& seasonFo
             continue;
         }
         std::string name = entry.path().filename().string();
-        if (name != kBackupFolderName) {
+        if (name != kBackupFolder) {
             careers.push_back(std::move(name));
         }
     }

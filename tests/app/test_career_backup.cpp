@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include "app/CareerBackup.h"
+#include "data/Database.h"
 #include "support/TempDir.h"
 
 namespace fs = std::filesystem;
@@ -194,6 +195,26 @@ TEST(SqliteDetection, ByHeader) {
     EXPECT_FALSE(quendara::isSqliteDatabase(tmp.path() / "b.mdb"));
     EXPECT_FALSE(quendara::isSqliteDatabase(tmp.path() / "c.dat"));
     EXPECT_FALSE(quendara::isSqliteDatabase(tmp.path() / "missing.mdb"));
+}
+
+}  // namespace
+
+namespace {
+
+TEST(CareerBackupDatabases, RealDatabasesAreCopiedWhole) {
+    quendara::test::TempDir tmp;
+    const fs::path season = tmp.path() / "season";
+    const fs::path dbFile = season / "Cats" / "data" / "seasonStats.mdb";
+    fs::create_directories(dbFile.parent_path());
+    {
+        quendara::Database db(dbFile, quendara::OpenMode::Create);
+        db.execScript("CREATE TABLE Ratings (Name TEXT); INSERT INTO Ratings VALUES ('Sam');");
+        // Kept open while the backup runs, as a form might hold it.
+        CareerBackup(season).backupCareer("Cats");
+    }
+    quendara::Database copy(season / "backup" / "Cats" / "data" / "seasonStats.mdb",
+                            quendara::OpenMode::ReadOnly);
+    EXPECT_EQ(copy.scalar("SELECT Name FROM Ratings").toText(), "Sam");
 }
 
 }  // namespace
