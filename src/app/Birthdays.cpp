@@ -5,6 +5,7 @@
 #include <system_error>
 
 #include "data/Database.h"
+#include "data/TextCodec.h"
 
 namespace quendara {
 
@@ -36,7 +37,7 @@ std::vector<std::string> checkBirthDays(const std::filesystem::path& rosterDb,
                                         std::chrono::year_month_day today) {
     std::error_code ec;
     if (!std::filesystem::is_regular_file(rosterDb, ec)) {
-        throw BirthdayError("The roster list database " + rosterDb.string() + " was not found.");
+        throw BirthdayError("The roster list database " + utf8ToCp1252(rosterDb.string()) + " was not found.");
     }
     std::vector<std::string> lines;
     try {
@@ -55,7 +56,7 @@ std::vector<std::string> checkBirthDays(const std::filesystem::path& rosterDb,
             lines.push_back(rs.getText("Name") + "(" + std::to_string(birthdayAge(born, today)) + ")");
         }
     } catch (const std::exception& e) {
-        throw BirthdayError("The roster list database " + rosterDb.string() +
+        throw BirthdayError("The roster list database " + utf8ToCp1252(rosterDb.string()) +
                             " could not be read: " + e.what());
     }
     if (lines.empty()) {

@@ -9,6 +9,7 @@
 #include "app/Careers.h"
 #include "data/Database.h"
 #include "data/FileNames.h"
+#include "data/TextCodec.h"
 
 namespace fs = std::filesystem;
 
@@ -33,7 +34,8 @@ bool isDatabaseSideFile(const fs::path& file) {
     return false;
 }
 
-std::string describe(const fs::path& p) { return p.string(); }
+// Messages are text of the logic, so Windows-1252 like the rest.
+std::string describe(const fs::path& p) { return utf8ToCp1252(p.string()); }
 
 void copyTree(const fs::path& from, const fs::path& to, const DatabaseCopier& copyDatabase) {
     std::error_code ec;
@@ -105,12 +107,12 @@ CareerBackup::CareerBackup(fs::path seasonFolder, DatabaseCopier copyDatabase)
 
 fs::path CareerBackup::careerFolder(const std::string& career) const {
     checkCareerName(career);
-    return seasonFolder_ / career;
+    return seasonFolder_ / pathFromName(career);
 }
 
 fs::path CareerBackup::backupFolder(const std::string& career) const {
     checkCareerName(career);
-    return seasonFolder_ / std::string(kBackupFolder) / career;
+    return seasonFolder_ / std::string(kBackupFolder) / pathFromName(career);
 }
 
 bool CareerBackup::hasBackup(const std::string& career) const {
@@ -132,8 +134,8 @@ void CareerBackup::checkCareerName(const std::string& career) const {
 void CareerBackup::replaceWithCopy(const fs::path& from, const fs::path& target,
                                    const std::string& stagingName) {
     const fs::path work = seasonFolder_ / std::string(kBackupFolder);
-    const fs::path staging = work / ("~" + stagingName + ".partial");
-    const fs::path old = work / ("~" + stagingName + ".old");
+    const fs::path staging = work / pathFromName("~" + stagingName + ".partial");
+    const fs::path old = work / pathFromName("~" + stagingName + ".old");
     std::error_code ec;
     fs::remove_all(staging, ec);
     fs::remove_all(old, ec);

@@ -20,7 +20,7 @@ std::vector<std::string> getCurrentCareers(const std::filesystem::path& seasonFo
         if (!entry.is_directory(typeEc)) {
             continue;
         }
-        std::string name = entry.path().filename().string();
+        std::string name = nameFromPath(entry.path());
         if (name != kBackupFolder) {
             careers.push_back(std::move(name));
         }

@@ -33,7 +33,7 @@ std::vector<std::string> listSettingsNames(const std::filesystem::path& dataFold
         }
         const auto& p = entry.path();
         if (lower(p.extension().string()) == kSettingsExtension && !p.stem().empty()) {
-            names.push_back(p.stem().string());
+            names.push_back(nameFromPath(p.stem()));
         }
     }
     std::sort(names.begin(), names.end(), [](const std::string& a, const std::string& b) {

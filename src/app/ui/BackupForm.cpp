@@ -11,12 +11,13 @@
 
 #include "app/Careers.h"
 #include "app/ui/Dialogs.h"
+#include "data/ui/TextConv.h"
 
 namespace quendara {
 
 namespace {
 
-QString fromPath(const std::string& s) { return QString::fromStdString(s); }
+QString fromPath(const std::string& s) { return toQString(s); }
 
 // Copies can take a moment; the busy cursor says so.
 class BusyCursor {
@@ -115,7 +116,7 @@ void BackupForm::chooseOption(Action action, const QString& caption) {
 void BackupForm::runAction() {
     const QString chosen = cmbSeasonSlot_->currentText();
     if (!chosen.isEmpty()) {
-        const std::string career = chosen.toStdString();
+        const std::string career = fromQString(chosen);
         switch (action_) {
             case Action::Backup: backup(career); break;
             case Action::Restore: restore(career); break;
@@ -137,7 +138,7 @@ void BackupForm::backup(const std::string& career) {
     } catch (const std::exception& e) {
         dialogs_.message(this, "Backup Failed",
                          "The backup could not be created. The previous backup is kept.\n\n" +
-                             QString::fromStdString(e.what()),
+                             toQString(e.what()),
                          Dialogs::Icon::Warning);
         return;
     }
@@ -164,7 +165,7 @@ void BackupForm::restore(const std::string& career) {
     } catch (const std::exception& e) {
         dialogs_.message(this, "Restore Failed",
                          "The career could not be restored and is left as it was.\n\n" +
-                             QString::fromStdString(e.what()),
+                             toQString(e.what()),
                          Dialogs::Icon::Warning);
         return;
     }
@@ -180,10 +181,10 @@ void BackupForm::remove(const std::string& career) {
     try {
         out = backup_.deleteCareer(career);
     } catch (const std::exception& e) {
-        dialogs_.message(this, "Delete Career", QString::fromStdString(e.what()), Dialogs::Icon::Warning);
+        dialogs_.message(this, "Delete Career", toQString(e.what()), Dialogs::Icon::Warning);
         return;
     }
-    const QString detail = QString::fromStdString(out.detail);
+    const QString detail = toQString(out.detail);
     if (out.backupFailed) {
         dialogs_.message(this, "Delete Career", "Error, Can't Delete Career Backup\n\n" + detail,
                          Dialogs::Icon::Warning);
