@@ -29,6 +29,13 @@ struct ProgramState {
     bool simEntirePhase = false;
     bool crazySim = false;
     GroundOutline groundOutline;  // loaded once at start-up (loadGrounds)
+    int seasonEndLog = 0;
+
+    // How the statistics browser opens; the main menu sets them at start.
+    bool showSeasonBySeason = true;
+    bool showScouting = true;
+    bool showPreCareer = true;
+    int yearsBack = 0;
 };
 
 }  // namespace quendara

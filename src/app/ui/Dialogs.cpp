@@ -1,5 +1,6 @@
 #include "app/ui/Dialogs.h"
 
+#include <QDesktopServices>
 #include <QInputDialog>
 #include <QMessageBox>
 
@@ -31,6 +32,8 @@ std::optional<QString> QtDialogs::askText(QWidget* parent, const QString& title,
     }
     return text;
 }
+
+bool QtDialogs::openUrl(const QUrl& url) { return QDesktopServices::openUrl(url); }
 
 Dialogs& QtDialogs::instance() {
     static QtDialogs dialogs;

@@ -1,14 +1,15 @@
 #pragma once
 
 #include <QString>
+#include <QUrl>
 #include <optional>
 
 class QWidget;
 
 namespace quendara {
 
-// The message boxes and input boxes of the menu's forms, behind one seam so
-// that the forms run without a user in tests.
+// The message boxes, input boxes and desktop links of the menu's forms,
+// behind one seam so that the forms run without a user in tests.
 class Dialogs {
 public:
     enum class Icon { None, Information, Warning, Critical };
@@ -20,6 +21,8 @@ public:
     // An input box; nullopt on Cancel.
     virtual std::optional<QString> askText(QWidget* parent, const QString& title,
                                            const QString& label, const QString& proposed) = 0;
+    // Hands a web page or file to the desktop's default program.
+    virtual bool openUrl(const QUrl& url) = 0;
 };
 
 // The real boxes.
@@ -29,6 +32,7 @@ public:
     bool askYesNo(QWidget* parent, const QString& title, const QString& text) override;
     std::optional<QString> askText(QWidget* parent, const QString& title, const QString& label,
                                    const QString& proposed) override;
+    bool openUrl(const QUrl& url) override;
 
     // One shared instance; it holds no state.
     static Dialogs& instance();

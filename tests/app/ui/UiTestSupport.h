@@ -43,6 +43,11 @@ public:
         return a;
     }
 
+    bool openUrl(const QUrl& url) override {
+        opened.push_back(url.toString().toStdString());
+        return true;
+    }
+
     std::vector<std::string> texts() const {
         std::vector<std::string> out;
         for (const auto& s : shown) {
@@ -55,6 +60,7 @@ public:
     std::deque<bool> answers;
     std::deque<std::optional<QString>> textAnswers;
     std::vector<std::string> proposedTexts;
+    std::vector<std::string> opened;
 };
 
 // A left click inside the widget.

@@ -1,0 +1,11 @@
+#include "app/Game.h"
+
+#include <utility>
+
+namespace quendara {
+
+Game::Game(GameFolder folder, Random random) : folder_(std::move(folder)), random_(std::move(random)) {}
+
+Game Game::fromEnvironment() { return Game(GameFolder::fromEnvironment(), Random::fromEnvironment()); }
+
+}  // namespace quendara

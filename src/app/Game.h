@@ -1,0 +1,29 @@
+#pragma once
+
+#include "app/GameFolder.h"
+#include "app/ProgramState.h"
+#include "data/Random.h"
+
+namespace quendara {
+
+// Owns what the whole program shares: the game folder, the settings, the
+// program state and the one random generator. Forms get it by reference.
+class Game {
+public:
+    Game(GameFolder folder, Random random);
+
+    // The game folder and generator the environment asks for.
+    static Game fromEnvironment();
+
+    const GameFolder& folder() const { return folder_; }
+    ProgramState& state() { return state_; }
+    const ProgramState& state() const { return state_; }
+    Random& random() { return random_; }
+
+private:
+    GameFolder folder_;
+    ProgramState state_;
+    Random random_;
+};
+
+}  // namespace quendara

@@ -1,0 +1,51 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <stdexcept>
+#include <string>
+
+#include "data/SettingsRecord.h"
+
+namespace quendara {
+
+// The settings editor's sliders: position 50 is a report tendency of 300 and
+// a goal-accuracy offset of 0. Roundings take halves to the even number.
+int reportTendencyToSlider(double reportTendency);
+int sliderToReportTendency(int position);
+int goalAccuracyToSlider(double offset);
+double sliderToGoalAccuracy(int position);
+
+// The text of a number field as the settings file holds it: a whole number
+// from -32768 to 32767 (fractions rounded, halves to even), or a decimal.
+// nullopt when the text is not such a number.
+std::optional<std::int16_t> parseSettingsInteger(const std::string& text);
+std::optional<double> parseSettingsDecimal(const std::string& text);
+
+// A decimal as the editor shows it: up to 15 significant digits.
+std::string settingsDecimalText(double value);
+
+// The editor's text fields, as typed.
+struct SettingsFields {
+    std::string defaultList;
+    std::string startYear;
+    std::string browserFirstYear;
+    std::string browserLastYear;
+    std::string reportTendency;
+    std::string goalAccGround;
+    std::string goalAccSetShot;
+    std::string markLongKick;
+    std::string markShortKick;
+};
+
+// A field that does not hold its number; the message names the field.
+class SettingsFieldError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+SettingsFields fieldsFromRecord(const SettingsRecord& record);
+// Throws SettingsFieldError before anything is built when a field is wrong.
+SettingsRecord recordFromFields(const SettingsFields& fields, const AreaTable& table);
+
+}  // namespace quendara

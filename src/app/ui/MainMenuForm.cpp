@@ -1,0 +1,646 @@
+#include "app/ui/MainMenuForm.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QFrame>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLinearGradient>
+#include <QListWidget>
+#include <QPainter>
+#include <QPushButton>
+#include <QScreen>
+#include <QTimer>
+#include <QVBoxLayout>
+#include <filesystem>
+
+#include "app/Careers.h"
+#include "app/Game.h"
+#include "app/MenuTexts.h"
+#include "app/VersionCheck.h"
+#include "app/ui/Artwork.h"
+#include "app/ui/BackupForm.h"
+#include "app/ui/ClickLabel.h"
+#include "app/ui/Dialogs.h"
+#include "app/ui/SplashForm.h"
+#include "app/ui/VersionFetcher.h"
+#include "data/FileNames.h"
+#include "data/TextCodec.h"
+#include "data/ui/TextConv.h"
+
+namespace quendara {
+
+namespace {
+
+const char* const kMenuCaptions[MainMenuForm::kMenuEntries] = {
+    "Load Career", "New Career", "Practice", "Utilities", "Stat Gorlick", "Launch Manual", "Player Editor"};
+const char* const kEditSettings = "-- Edit settings --";
+const char* const kProgramVersion = "3.01";
+
+const QColor kEntryBack(239, 235, 222);
+const QColor kHoverBack(255, 0, 0);
+const QColor kLinkBlue(0, 0, 255);
+const QColor kLinkRed(255, 0, 0);
+
+QString entryStyle(const QColor& back, const QColor& text) {
+    return QString("QLabel { background-color: %1; color: %2; padding: 8px 22px; font-size: 20px;"
+                   " font-weight: bold; } QLabel:disabled { color: rgb(150, 146, 136); }")
+        .arg(back.name(), text.name());
+}
+
+QString pathText(const std::filesystem::path& p) { return toQString(utf8ToCp1252(p.string())); }
+
+}  // namespace
+
+MainMenuForm::MainMenuForm(Game& game, MenuForms forms, Dialogs& dialogs, Wait& wait, QWidget* parent)
+    : QWidget(parent), game_(game), forms_(std::move(forms)), dialogs_(dialogs), wait_(wait) {
+    setObjectName("Form59");
+    setWindowTitle("Quendara Plim v3.01");
+    fetcher_ = new VersionFetcher(this);
+    build();
+    if (const QScreen* s = screen()) {
+        setGeometry(s->availableGeometry());
+    }
+    report_ = runStartup(game_, localToday());
+    applyStartup();
+}
+
+MainMenuForm* MainMenuForm::open(Game& game, const MenuForms& forms, Dialogs& dialogs, Wait& wait) {
+    auto* menu = new MainMenuForm(game, forms, dialogs, wait);
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    menu->showMaximized();
+    return menu;
+}
+
+QPushButton* MainMenuForm::makeButton(const char* name, const QString& caption, QWidget* parent) {
+    auto* b = new QPushButton(caption, parent);
+    b->setObjectName(name);
+    b->setMinimumSize(260, 44);
+    b->setCursor(Qt::PointingHandCursor);
+    b->hide();
+    return b;
+}
+
+void MainMenuForm::build() {
+    setMouseTracking(true);
+    setStyleSheet(
+        "QPushButton { background-color: rgb(239, 235, 222); color: black; font-size: 15px;"
+        " font-weight: bold; border: 2px solid rgb(120, 110, 90); padding: 6px 14px; }"
+        "QPushButton:hover { background-color: rgb(255, 0, 0); color: white; }"
+        "QPushButton:disabled { color: rgb(150, 146, 136); border-color: rgb(170, 165, 150); }");
+
+    auto* root = new QVBoxLayout(this);
+    root->setContentsMargins(40, 28, 40, 16);
+    auto* columns = new QHBoxLayout;
+    columns->setSpacing(36);
+    root->addLayout(columns, 1);
+
+    // Left: logo and menu entries.
+    auto* left = new QVBoxLayout;
+    auto* logo = new LogoWidget(this);
+    logo->setFixedSize(440, 140);
+    left->addWidget(logo);
+    left->addSpacing(30);
+    for (int i = 0; i < kMenuEntries; ++i) {
+        auto* entry = new ClickLabel(kMenuCaptions[i], this);
+        entry->setObjectName(QString("lblmenu_%1").arg(i));
+        entry->setFixedWidth(300);
+        entry->setStyleSheet(entryStyle(kEntryBack, Qt::black));
+        connect(entry, &ClickLabel::clicked, this, [this, i] { menuClicked(i); });
+        connect(entry, &ClickLabel::hovered, this, [this, i] { menuHovered(i); });
+        lblmenu_[static_cast<std::size_t>(i)] = entry;
+        left->addWidget(entry);
+        left->addSpacing(6);
+    }
+    left->addStretch();
+    columns->addLayout(left);
+
+    // Centre: the page the chosen entry opens.
+    auto* page = new QVBoxLayout;
+    page->addSpacing(150);
+    pageTitle_ = new QLabel(this);
+    pageTitle_->setObjectName("lblheading_1");
+    pageTitle_->setStyleSheet("color: white; font-size: 30px; font-weight: bold;");
+    pageTitle_->hide();
+    page->addWidget(pageTitle_);
+    page->addSpacing(12);
+
+    auto* careerRow = new QHBoxLayout;
+    cmbSeasonSlot_ = new QComboBox(this);
+    cmbSeasonSlot_->setObjectName("cmbSeasonSlot");
+    cmbSeasonSlot_->setMinimumSize(320, 40);
+    cmbSeasonSlot_->setStyleSheet("font-size: 16px;");
+    cmbSeasonSlot_->hide();
+    cmdLoad_ = makeButton("cmdLoad", "LOAD", this);
+    cmdLoad_->setMinimumWidth(120);
+    careerRow->addWidget(cmbSeasonSlot_);
+    careerRow->addWidget(cmdLoad_);
+    careerRow->addStretch();
+    page->addLayout(careerRow);
+    lblcareers_ = new QLabel("No current careers created...", this);
+    lblcareers_->setObjectName("lblcareers");
+    lblcareers_->setStyleSheet("color: white; font-size: 18px; font-style: italic;");
+    lblcareers_->hide();
+    page->addWidget(lblcareers_);
+
+    auto* buttons = new QGridLayout;
+    buttons->setHorizontalSpacing(14);
+    buttons->setVerticalSpacing(10);
+    struct ButtonDef {
+        const char* name;
+        const char* caption;
+    };
+    const ButtonDef utilities[] = {{"Command1", "Default Teams"},
+                                   {"cmdInjury", "Injury Editor"},
+                                   {"cmdReport", "Report Editor"},
+                                   {"cmdRosters", "Import Rosters"},
+                                   {"cmdCareerUtil", "Career Backup/Restore/Delete"},
+                                   {"cmdRedraft", "Redraft Players"},
+                                   {"cmdQuendyStyle", "Quendy Settings Editor"}};
+    int row = 0;
+    for (const auto& d : utilities) {
+        auto* b = makeButton(d.name, d.caption, this);
+        utilityButtons_.push_back(b);
+        buttons->addWidget(b, row / 2, row % 2);
+        ++row;
+    }
+    const ButtonDef editors[] = {{"cmdPFEditor", "Player Editor"},
+                                 {"cmdPFGrid", "Player Editor (Grid View)"},
+                                 {"cmdPFNames", "Team Name/Player Name Editor"}};
+    row = 0;
+    for (const auto& d : editors) {
+        auto* b = makeButton(d.name, d.caption, this);
+        editorButtons_.push_back(b);
+        buttons->addWidget(b, 4 + row, 0);
+        ++row;
+    }
+    // Buttons this menu keeps hidden; they stay wired for completeness.
+    const ButtonDef hidden[] = {{"cmdSchedule", "Schedule Creator"},
+                                {"cmdPFList", "List Management"},
+                                {"cmdPFScript", "Script Creator"},
+                                {"cmdPFManual", "Launch Manual"},
+                                {"cmdPF_Generate", "Script Generator"},
+                                {"cmdPF_Salary", "Salary Balancer"},
+                                {"cmdPF_Ratings", "Generate Ratings with Stats"}};
+    for (const auto& d : hidden) {
+        auto* b = makeButton(d.name, d.caption, this);
+        buttons->addWidget(b, 8, 0);
+    }
+    page->addLayout(buttons);
+    page->addStretch();
+    columns->addLayout(page, 1);
+
+    // Right: birthdays, settings, updates and date on a card.
+    auto* card = new QFrame(this);
+    card->setObjectName("fraInfo");
+    card->setFixedWidth(360);
+    card->setStyleSheet(
+        "QFrame#fraInfo { background-color: rgb(239, 235, 222); border: 3px solid rgb(120, 110, 90); }"
+        "QLabel { color: black; font-size: 14px; }");
+    auto* info = new QVBoxLayout(card);
+    info->setContentsMargins(18, 16, 18, 16);
+    auto* birthdaysHeading = new QLabel("Today's Birthdays", card);
+    birthdaysHeading->setObjectName("lblheading_0");
+    birthdaysHeading->setStyleSheet("font-size: 18px; font-weight: bold;");
+    info->addWidget(birthdaysHeading);
+    lstBirthdays_ = new QListWidget(card);
+    lstBirthdays_->setObjectName("lstBirthdays");
+    lstBirthdays_->setMinimumHeight(180);
+    lstBirthdays_->setStyleSheet("background-color: white; font-size: 14px;");
+    info->addWidget(lstBirthdays_);
+    info->addSpacing(10);
+    auto* settingsHeading = new QLabel("Settings file", card);
+    settingsHeading->setObjectName("lblheading_11");
+    settingsHeading->setStyleSheet("font-weight: bold;");
+    info->addWidget(settingsHeading);
+    cmbSettings_ = new QComboBox(card);
+    cmbSettings_->setObjectName("cmbSettings");
+    info->addWidget(cmbSettings_);
+    info->addSpacing(10);
+    lblUpdatesLink_ = new ClickLabel("> Check for updates", card);
+    lblUpdatesLink_->setObjectName("lblUpdatesLink");
+    info->addWidget(lblUpdatesLink_);
+    lblUpdateResult_ = new ClickLabel("No new updates", card);
+    lblUpdateResult_->setObjectName("lblUpdateResult");
+    lblUpdateResult_->hide();
+    info->addWidget(lblUpdateResult_);
+    lblWeb_ = new ClickLabel(QString(), card);
+    lblWeb_->setObjectName("lblWeb");
+    info->addWidget(lblWeb_);
+    const char* donate[] = {"Enjoying the game?", "Want to see future versions?", "Please consider donating."};
+    for (int i = 0; i < 3; ++i) {
+        auto* l = new QLabel(donate[i], card);
+        l->setObjectName(QString("lblDonate_%1").arg(i));
+        l->hide();
+        info->addWidget(l);
+    }
+    lblDonateLink_ = new ClickLabel("> Learn more", card);
+    lblDonateLink_->setObjectName("lblDonateLink");
+    lblDonateLink_->hide();
+    info->addWidget(lblDonateLink_);
+    info->addStretch();
+    lbldate_ = new QLabel(card);
+    lbldate_->setObjectName("lbldate");
+    lbldate_->setStyleSheet("font-size: 16px; font-weight: bold;");
+    info->addWidget(lbldate_);
+    columns->addWidget(card);
+
+    lblNotice_ = new QLabel(this);
+    lblNotice_->setObjectName("lblNotice");
+    lblNotice_->setStyleSheet("color: rgb(220, 230, 220); font-size: 12px;");
+    root->addWidget(lblNotice_);
+
+    for (QLabel* link : {static_cast<QLabel*>(lblUpdatesLink_), static_cast<QLabel*>(lblWeb_),
+                         static_cast<QLabel*>(lblDonateLink_)}) {
+        setLinkColour(link, kLinkBlue);
+    }
+    setLinkColour(lblUpdateResult_, Qt::black);
+
+    // Wiring.
+    connect(cmdLoad_, &QPushButton::clicked, this, &MainMenuForm::loadCareer);
+    const std::pair<const char*, const MenuForms::Modal*> modal[] = {
+        {"Command1", &forms_.defaultTeams},   {"cmdInjury", &forms_.injuryEditor},
+        {"cmdReport", &forms_.reportEditor},  {"cmdRosters", &forms_.importRosters},
+        {"cmdRedraft", &forms_.redraft},      {"cmdPFEditor", &forms_.playerEditor},
+        {"cmdPFGrid", &forms_.playerGrid},    {"cmdPFNames", &forms_.nameEditor},
+        {"cmdSchedule", &forms_.schedule},    {"cmdPF_Ratings", &forms_.statsToRatings}};
+    for (const auto& entry : modal) {
+        const MenuForms::Modal* opener = entry.second;
+        auto* b = findChild<QPushButton*>(entry.first);
+        b->setEnabled(static_cast<bool>(*opener));
+        connect(b, &QPushButton::clicked, this, [this, opener] { openModal(*opener); });
+    }
+    const std::pair<const char*, const MenuForms::Modeless*> modeless[] = {
+        {"cmdPFList", &forms_.playerFactory},
+        {"cmdPFScript", &forms_.factoryTeam},
+        {"cmdPF_Generate", &forms_.factoryGenerate},
+        {"cmdPF_Salary", &forms_.salary}};
+    for (const auto& entry : modeless) {
+        const MenuForms::Modeless* opener = entry.second;
+        auto* b = findChild<QPushButton*>(entry.first);
+        b->setEnabled(static_cast<bool>(*opener));
+        connect(b, &QPushButton::clicked, this, [this, opener] {
+            if (*opener) {
+                (*opener)(game_);
+            }
+        });
+    }
+    connect(findChild<QPushButton*>("cmdCareerUtil"), &QPushButton::clicked, this, &MainMenuForm::openBackupForm);
+    connect(findChild<QPushButton*>("cmdQuendyStyle"), &QPushButton::clicked, this,
+            &MainMenuForm::openSettingsEditor);
+    connect(findChild<QPushButton*>("cmdPFManual"), &QPushButton::clicked, this, [this] {
+        openLink(QUrl::fromLocalFile(pathText(game_.folder().manual() / "player_factory.htm")).toString());
+    });
+    cmdLoad_->setEnabled(static_cast<bool>(forms_.careerPortal));
+
+    lblmenu_[1]->setEnabled(static_cast<bool>(forms_.newCareer));
+    lblmenu_[2]->setEnabled(static_cast<bool>(forms_.practice));
+    lblmenu_[4]->setEnabled(static_cast<bool>(forms_.statsBrowser));
+    bool anyEditor = false;
+    for (QPushButton* b : editorButtons_) {
+        anyEditor = anyEditor || b->isEnabled();
+    }
+    lblmenu_[6]->setEnabled(anyEditor);
+
+    connect(cmbSettings_, &QComboBox::currentIndexChanged, this, &MainMenuForm::settingsChosen);
+    connect(lblUpdatesLink_, &ClickLabel::clicked, this, &MainMenuForm::checkForUpdates);
+    connect(lblUpdateResult_, &ClickLabel::clicked, this, &MainMenuForm::updateResultClicked);
+    connect(lblWeb_, &ClickLabel::clicked, this, &MainMenuForm::openHomePage);
+    connect(lblDonateLink_, &ClickLabel::clicked, this, &MainMenuForm::openDonationPage);
+    for (ClickLabel* link : {lblUpdatesLink_, lblUpdateResult_, lblWeb_, lblDonateLink_}) {
+        connect(link, &ClickLabel::hovered, this, [this, link] { linkHovered(link); });
+    }
+
+    // Moves over the background reach the form through plain containers.
+    for (QWidget* w : findChildren<QWidget*>()) {
+        if (qobject_cast<QFrame*>(w) == w && w->metaObject() == &QFrame::staticMetaObject) {
+            w->setMouseTracking(true);
+        }
+    }
+}
+
+void MainMenuForm::applyStartup() {
+    lblNotice_->setText(toQString(report_.notice));
+    lbldate_->setText(toQString(report_.dateLabel));
+    getSettings();
+    lstBirthdays_->clear();
+    for (const auto& line : report_.birthdays) {
+        lstBirthdays_->addItem(toQString(line));
+    }
+    if (report_.birthdayError) {
+        // Shown over the menu once it is on screen; start-up goes on.
+        QTimer::singleShot(0, this, [this, error = toQString(*report_.birthdayError)] {
+            dialogs_.message(this, "Error Loading",
+                             error +
+                                 "\n\nToday's birthdays cannot be shown. Check that the roster list "
+                                 "named in the settings file is in the lists folder of the game "
+                                 "folder: " +
+                                 pathText(game_.folder().lists()),
+                             Dialogs::Icon::Warning);
+        });
+    }
+    getCurrentCareers();
+    lblWeb_->setText(QString());
+    lblWeb_->setVisible(!lblWeb_->text().isEmpty());
+}
+
+void MainMenuForm::getSettings() {
+    rebuildingSettings_ = true;
+    cmbSettings_->clear();
+    for (const auto& name : report_.settingsNames) {
+        cmbSettings_->addItem(toQString(name));
+    }
+    cmbSettings_->addItem(kEditSettings);
+    cmbSettings_->setCurrentIndex(-1);
+    rebuildingSettings_ = false;
+    if (report_.selectedSettings) {
+        // Selecting reads the file, as a user's choice does.
+        cmbSettings_->setCurrentIndex(cmbSettings_->findText(toQString(*report_.selectedSettings)));
+    }
+}
+
+void MainMenuForm::getCurrentCareers() {
+    cmbSeasonSlot_->clear();
+    for (const auto& c : report_.careers) {
+        cmbSeasonSlot_->addItem(toQString(c));
+    }
+    careersFound_ = !report_.careers.empty();
+}
+
+void MainMenuForm::settingsChosen(int index) {
+    if (rebuildingSettings_ || index < 0) {
+        return;
+    }
+    if (index == cmbSettings_->count() - 1) {
+        openSettingsEditor();
+        return;
+    }
+    if (const auto error = selectSettings(game_, fromQString(cmbSettings_->itemText(index)))) {
+        dialogs_.message(this, "Settings", toQString(*error), Dialogs::Icon::Warning);
+    }
+}
+
+void MainMenuForm::menuClicked(int entry) {
+    if (!lblmenu_[static_cast<std::size_t>(entry)]->isEnabled()) {
+        return;
+    }
+    switch (entry) {
+        case 0: showLoadCareer(); break;
+        case 1:
+            hidePageControls();
+            openModeless(forms_.newCareer);
+            break;
+        case 2:
+            hidePageControls();
+            openModeless(forms_.practice);
+            break;
+        case 3: showUtilities(); break;
+        case 4:
+            hidePageControls();
+            openStatsBrowser();
+            break;
+        case 5:
+            pageTitle_->hide();
+            cmbSeasonSlot_->hide();
+            cmdLoad_->hide();
+            lblcareers_->hide();
+            for (QPushButton* b : utilityButtons_) {
+                b->hide();
+            }
+            openManual();
+            break;
+        case 6: showPlayerEditors(); break;
+        default: break;
+    }
+}
+
+void MainMenuForm::hidePageControls() {
+    pageTitle_->hide();
+    cmbSeasonSlot_->hide();
+    cmdLoad_->hide();
+    lblcareers_->hide();
+    for (QPushButton* b : utilityButtons_) {
+        b->hide();
+    }
+    for (QPushButton* b : editorButtons_) {
+        b->hide();
+    }
+}
+
+void MainMenuForm::showLoadCareer() {
+    hidePageControls();
+    pageTitle_->setText("Load Career");
+    pageTitle_->show();
+    if (careersFound_) {
+        cmbSeasonSlot_->setCurrentIndex(0);
+        cmbSeasonSlot_->show();
+        cmbSeasonSlot_->setFocus();
+        cmdLoad_->show();
+    } else {
+        lblcareers_->show();
+    }
+}
+
+void MainMenuForm::showUtilities() {
+    hidePageControls();
+    pageTitle_->setText("Utilities");
+    pageTitle_->show();
+    for (QPushButton* b : utilityButtons_) {
+        b->show();
+    }
+}
+
+void MainMenuForm::showPlayerEditors() {
+    hidePageControls();
+    pageTitle_->setText("Player Factory");
+    pageTitle_->show();
+    for (QPushButton* b : editorButtons_) {
+        b->show();
+    }
+}
+
+void MainMenuForm::openModeless(const MenuForms::Modeless& opener) {
+    if (!opener) {
+        return;
+    }
+    QWidget* form = opener(game_);
+    if (form == nullptr) {
+        return;
+    }
+    hide();
+    connect(form, &QObject::destroyed, this, [this] { show(); });
+}
+
+void MainMenuForm::openModal(const MenuForms::Modal& opener) {
+    if (opener) {
+        opener(game_, this);
+    }
+}
+
+void MainMenuForm::openStatsBrowser() {
+    ProgramState& state = game_.state();
+    state.rosterPath = game_.folder().list(kDefaultRosterList);
+    state.programMode = ProgramMode::RosterList;
+    const MenuForms::Modeless browser = forms_.statsBrowser;
+    Game& game = game_;
+    auto* splash = new SplashForm(wait_, [browser, &game] {
+        if (browser) {
+            browser(game);
+        }
+    });
+    splash->show();
+    splash->setFocus();
+}
+
+void MainMenuForm::openManual() {
+    const std::filesystem::path manual = game_.folder().manual() / "index.htm";
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(manual, ec)) {
+        dialogs_.message(this, "Launch Manual", "The manual was not found: " + pathText(manual),
+                         Dialogs::Icon::Information);
+        return;
+    }
+    openLink(QUrl::fromLocalFile(QString::fromStdString(manual.string())).toString());
+}
+
+void MainMenuForm::loadCareer() {
+    if (!forms_.careerPortal || cmbSeasonSlot_->currentIndex() < 0) {
+        return;
+    }
+    game_.state().careerName = fromQString(cmbSeasonSlot_->currentText());
+    QWidget* portal = forms_.careerPortal(game_);
+    if (portal == nullptr) {
+        return;
+    }
+    // When the portal closes, a new menu runs the whole start-up again.
+    Game& game = game_;
+    Dialogs& dialogs = dialogs_;
+    Wait& wait = wait_;
+    const MenuForms forms = forms_;
+    connect(portal, &QObject::destroyed, qApp,
+            [&game, &dialogs, &wait, forms] { MainMenuForm::open(game, forms, dialogs, wait); });
+    endOnUnload_ = false;
+    close();
+}
+
+void MainMenuForm::openBackupForm() {
+    BackupForm form(game_.folder().season(), copyDatabaseSnapshot, dialogs_, this);
+    form.exec();
+    // A deleted career must not stay on offer.
+    report_.careers = quendara::getCurrentCareers(game_.folder().season());
+    getCurrentCareers();
+    if (cmbSeasonSlot_->isVisible() || lblcareers_->isVisible()) {
+        showLoadCareer();
+    }
+}
+
+void MainMenuForm::openSettingsEditor() {
+    // The editor comes with the settings record; until then nothing opens.
+    getSettings();
+}
+
+void MainMenuForm::checkForUpdates() {
+    const QString url;
+    QPointer<MainMenuForm> self(this);
+    fetcher_->fetch(url, [this](const QByteArray& body) {
+        const VersionCheckResult r = checkVersionText(body.toStdString(), kProgramVersion);
+        lblUpdateResult_->setText(toQString(r.text));
+        setLinkColour(lblUpdateResult_, r.blue ? kLinkBlue : QColor(Qt::black));
+        lblUpdateResult_->show();
+    });
+}
+
+void MainMenuForm::updateResultClicked() {
+    if (resultOpensHomePage(fromQString(lblUpdateResult_->text()))) {
+        openHomePage();
+    }
+}
+
+void MainMenuForm::openHomePage() { openLink(QString()); }
+
+void MainMenuForm::openDonationPage() { openLink(QString()); }
+
+bool MainMenuForm::openLink(const QString& target) {
+    if (target.isEmpty()) {
+        return false;
+    }
+    return dialogs_.openUrl(QUrl(target));
+}
+
+void MainMenuForm::menuHovered(int entry) {
+    if (lblmenu_[static_cast<std::size_t>(entry)]->isEnabled()) {
+        setMenuLook(entry);
+    }
+}
+
+void MainMenuForm::setMenuLook(int hovered) {
+    for (int i = 0; i < kMenuEntries; ++i) {
+        const bool on = i == hovered;
+        lblmenu_[static_cast<std::size_t>(i)]->setStyleSheet(
+            on ? entryStyle(kHoverBack, Qt::white) : entryStyle(kEntryBack, Qt::black));
+    }
+}
+
+void MainMenuForm::setLinkColour(QLabel* link, const QColor& colour) {
+    linkColours_[link] = colour;
+    link->setStyleSheet(QString("QLabel { color: %1; font-size: 15px; font-weight: bold; }").arg(colour.name()));
+}
+
+void MainMenuForm::linkHovered(QLabel* link) {
+    for (auto& [other, colour] : linkColours_) {
+        if (other != link && colour == kLinkRed) {
+            setLinkColour(other, kLinkBlue);
+        }
+    }
+    if (linkColours_[link] == kLinkBlue) {
+        setLinkColour(link, kLinkRed);
+    }
+}
+
+void MainMenuForm::resetLinks() {
+    for (auto& [link, colour] : linkColours_) {
+        if (colour == kLinkRed) {
+            setLinkColour(link, kLinkBlue);
+        }
+    }
+}
+
+void MainMenuForm::mouseMoveEvent(QMouseEvent* event) {
+    setMenuLook(-1);
+    resetLinks();
+    QWidget::mouseMoveEvent(event);
+}
+
+void MainMenuForm::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    const QRectF r = rect();
+    QLinearGradient grass(r.topLeft(), r.bottomRight());
+    grass.setColorAt(0, QColor(22, 86, 42));
+    grass.setColorAt(1, QColor(8, 44, 22));
+    p.fillRect(r, grass);
+    for (int i = 0; i < 24; i += 2) {
+        p.fillRect(QRectF(r.width() * i / 24.0, 0, r.width() / 24.0, r.height()), QColor(255, 255, 255, 8));
+    }
+    // The oval's lines, faint behind the page.
+    p.setPen(QPen(QColor(255, 255, 255, 40), 4));
+    p.setBrush(Qt::NoBrush);
+    const QRectF oval = r.adjusted(r.width() * 0.18, r.height() * 0.12, -r.width() * 0.06, -r.height() * 0.08);
+    p.drawEllipse(oval);
+    const qreal sq = oval.height() * 0.36;
+    p.drawRect(QRectF(oval.center().x() - sq / 2, oval.center().y() - sq / 2, sq, sq));
+    p.drawEllipse(oval.center(), sq * 0.14, sq * 0.14);
+}
+
+void MainMenuForm::closeEvent(QCloseEvent* event) {
+    event->accept();
+    if (endOnUnload_) {
+        // The menu is the program: closing it closes everything.
+        QApplication::closeAllWindows();
+        QCoreApplication::quit();
+    }
+}
+
+}  // namespace quendara

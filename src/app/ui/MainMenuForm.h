@@ -1,0 +1,101 @@
+#pragma once
+
+#include <QWidget>
+#include <array>
+#include <map>
+
+#include "app/StartUp.h"
+#include "app/ui/MenuForms.h"
+
+class QComboBox;
+class QLabel;
+class QListWidget;
+class QPushButton;
+
+namespace quendara {
+
+class ClickLabel;
+class Dialogs;
+class Game;
+class VersionFetcher;
+class Wait;
+
+// The first window: runs the start-up and leads to every part of the game.
+// Closing it ends the program, unless it was closed to open a career.
+class MainMenuForm : public QWidget {
+    Q_OBJECT
+public:
+    static constexpr int kMenuEntries = 7;
+
+    MainMenuForm(Game& game, MenuForms forms, Dialogs& dialogs, Wait& wait, QWidget* parent = nullptr);
+
+    // A new menu as its own window, maximised, deleted when closed.
+    static MainMenuForm* open(Game& game, const MenuForms& forms, Dialogs& dialogs, Wait& wait);
+
+    void getSettings();
+    void getCurrentCareers();
+    const StartupReport& startupReport() const { return report_; }
+    bool endOnUnload() const { return endOnUnload_; }
+
+protected:
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void build();
+    void applyStartup();
+    void menuClicked(int entry);
+    void menuHovered(int entry);
+    void setMenuLook(int hovered);
+    void linkHovered(QLabel* link);
+    void setLinkColour(QLabel* link, const QColor& colour);
+    void resetLinks();
+    void hidePageControls();
+    void showUtilities();
+    void showPlayerEditors();
+    void showLoadCareer();
+    void openModeless(const MenuForms::Modeless& opener);
+    void openModal(const MenuForms::Modal& opener);
+    void openStatsBrowser();
+    void openManual();
+    void loadCareer();
+    void openBackupForm();
+    void openSettingsEditor();
+    void settingsChosen(int index);
+    void checkForUpdates();
+    void updateResultClicked();
+    void openHomePage();
+    void openDonationPage();
+    bool openLink(const QString& target);
+    QPushButton* makeButton(const char* name, const QString& caption, QWidget* parent);
+
+    Game& game_;
+    MenuForms forms_;
+    Dialogs& dialogs_;
+    Wait& wait_;
+    StartupReport report_;
+    bool endOnUnload_ = true;
+    bool careersFound_ = false;
+    bool rebuildingSettings_ = false;
+
+    std::array<ClickLabel*, kMenuEntries> lblmenu_{};
+    QLabel* pageTitle_ = nullptr;  // lblheading_1
+    QComboBox* cmbSeasonSlot_ = nullptr;
+    QLabel* lblcareers_ = nullptr;
+    QPushButton* cmdLoad_ = nullptr;
+    QListWidget* lstBirthdays_ = nullptr;
+    ClickLabel* lblUpdatesLink_ = nullptr;
+    ClickLabel* lblUpdateResult_ = nullptr;
+    ClickLabel* lblWeb_ = nullptr;
+    ClickLabel* lblDonateLink_ = nullptr;
+    QLabel* lblNotice_ = nullptr;
+    QLabel* lbldate_ = nullptr;
+    QComboBox* cmbSettings_ = nullptr;
+    std::vector<QPushButton*> utilityButtons_;
+    std::vector<QPushButton*> editorButtons_;
+    std::map<QLabel*, QColor> linkColours_;
+    VersionFetcher* fetcher_ = nullptr;
+};
+
+}  // namespace quendara
