@@ -3,6 +3,7 @@
 #include "app/GameFolder.h"
 #include "app/ProgramState.h"
 #include "data/Random.h"
+#include "data/SettingsRecord.h"
 
 namespace quendara {
 
@@ -16,12 +17,15 @@ public:
     static Game fromEnvironment();
 
     const GameFolder& folder() const { return folder_; }
+    Settings& settings() { return settings_; }
+    const Settings& settings() const { return settings_; }
     ProgramState& state() { return state_; }
     const ProgramState& state() const { return state_; }
     Random& random() { return random_; }
 
 private:
     GameFolder folder_;
+    Settings settings_;
     ProgramState state_;
     Random random_;
 };

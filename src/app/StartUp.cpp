@@ -6,13 +6,28 @@
 #include "app/MenuTexts.h"
 #include "app/SettingsList.h"
 #include "data/FileNames.h"
+#include "data/GroundOutline.h"
+#include "data/RecordIO.h"
+#include "editors/GameTableAssets.h"
 
 namespace quendara {
 
 std::optional<std::string> selectSettings(Game& game, const std::string& name) {
-    (void)game;
-    (void)name;
-    return std::nullopt;
+    const SettingsLoad load = loadSettings(game.folder().root(), name, game.settings());
+    if (load.status == SettingsLoad::Loaded) {
+        return std::nullopt;
+    }
+    return load.message;
+}
+
+SettingsChoice getSettings(Game& game) {
+    SettingsChoice choice;
+    choice.names = listSettingsNames(game.folder().root());
+    choice.selected = chooseSettingsName(choice.names);
+    if (choice.selected) {
+        choice.error = selectSettings(game, *choice.selected);
+    }
+    return choice;
 }
 
 StartupReport runStartup(Game& game, std::chrono::year_month_day today) {
@@ -21,13 +36,19 @@ StartupReport runStartup(Game& game, std::chrono::year_month_day today) {
     ProgramState& state = game.state();
     state.seasonEndLog = 0;
 
-    game.folder().ensureCreated();
-
-    report.settingsNames = listSettingsNames(game.folder().data());
-    report.selectedSettings = chooseSettingsName(report.settingsNames);
-    if (report.selectedSettings) {
-        report.settingsError = selectSettings(game, *report.selectedSettings);
+    // Whatever the game folder lacks of the shipped data; nothing present
+    // is overwritten.
+    const GameFolder& folder = game.folder();
+    folder.ensureCreated();
+    try {
+        installFactorySettings(folder.root());
+        installGameTableFiles(folder.data());
+    } catch (const std::exception& e) {
+        report.installError = e.what();
     }
+
+    game.settings().setDefaultSettings(folder.root());
+    report.settings = getSettings(game);
 
     state.showSeasonBySeason = true;
     state.showScouting = true;
@@ -37,13 +58,19 @@ StartupReport runStartup(Game& game, std::chrono::year_month_day today) {
     report.dateLabel = formatDateLabel(today);
 
     try {
-        report.birthdays = checkBirthDays(
-            game.folder().list(kDefaultRosterList) / pathFromName(kSeasonStatsDb), today);
+        report.birthdays = checkBirthDays(game.settings().defaultListDb, today);
     } catch (const BirthdayError& e) {
         report.birthdayError = e.what();
     }
 
-    report.careers = getCurrentCareers(game.folder().season());
+    report.careers = getCurrentCareers(folder.season());
+
+    try {
+        state.groundOutline = loadGrounds(folder.data());
+    } catch (const RecordFileError& e) {
+        state.groundOutline = {};
+        report.groundsError = e.what();
+    }
     return report;
 }
 

@@ -94,6 +94,12 @@ struct Settings {
     int browserFirstYear = 1994;
     std::string defaultList;  // empty until a settings file is read
     std::string programVersion = "3.01";
+    // The version file, home page and donation page on the web; empty
+    // (no address) until the game has a site, which the update check
+    // reports as "Could not connect".
+    std::string versionFileUrl;
+    std::string homePageUrl;
+    std::string donationPageUrl;
     std::filesystem::path defaultListDb;  // lists/<defaultList>/seasonStats.mdb
     bool usePotential = true;
 

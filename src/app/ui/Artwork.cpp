@@ -1,5 +1,6 @@
 #include "app/ui/Artwork.h"
 
+#include <QFontMetricsF>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
@@ -46,8 +47,15 @@ void paintLogo(QPainter& p, const QRectF& area) {
     const QRectF words(area.left() + side * 1.3, area.top(), area.width() - side * 1.3, side);
     QFont title("Sans Serif");
     title.setBold(true);
-    title.setPixelSize(static_cast<int>(side * 0.42));
     title.setLetterSpacing(QFont::PercentageSpacing, 108);
+    // As large as fits beside the ball.
+    int pixels = static_cast<int>(side * 0.42);
+    for (; pixels > 6; --pixels) {
+        title.setPixelSize(pixels);
+        if (QFontMetricsF(title).horizontalAdvance("QUENDARA") <= words.width() - 4) {
+            break;
+        }
+    }
     p.setFont(title);
     // A shadow, then the name.
     p.setPen(QColor(0, 0, 0, 120));

@@ -24,6 +24,7 @@
 #include "app/ui/BackupForm.h"
 #include "app/ui/ClickLabel.h"
 #include "app/ui/Dialogs.h"
+#include "app/ui/SettingsEditorForm.h"
 #include "app/ui/SplashForm.h"
 #include "app/ui/VersionFetcher.h"
 #include "data/FileNames.h"
@@ -37,7 +38,6 @@ namespace {
 const char* const kMenuCaptions[MainMenuForm::kMenuEntries] = {
     "Load Career", "New Career", "Practice", "Utilities", "Stat Gorlick", "Launch Manual", "Player Editor"};
 const char* const kEditSettings = "-- Edit settings --";
-const char* const kProgramVersion = "3.01";
 
 const QColor kEntryBack(239, 235, 222);
 const QColor kHoverBack(255, 0, 0);
@@ -324,7 +324,7 @@ void MainMenuForm::build() {
 void MainMenuForm::applyStartup() {
     lblNotice_->setText(toQString(report_.notice));
     lbldate_->setText(toQString(report_.dateLabel));
-    getSettings();
+    fillSettingsList(report_.settings);
     lstBirthdays_->clear();
     for (const auto& line : report_.birthdays) {
         lstBirthdays_->addItem(toQString(line));
@@ -341,23 +341,37 @@ void MainMenuForm::applyStartup() {
                              Dialogs::Icon::Warning);
         });
     }
+    if (report_.installError) {
+        QTimer::singleShot(0, this, [this, error = toQString(*report_.installError)] {
+            dialogs_.message(this, "Error Loading", "The game's data could not be installed.\n\n" + error,
+                             Dialogs::Icon::Warning);
+        });
+    }
     getCurrentCareers();
-    lblWeb_->setText(QString());
+    // The web address shows only when the game has one.
+    lblWeb_->setText(toQString(game_.settings().homePageUrl));
     lblWeb_->setVisible(!lblWeb_->text().isEmpty());
 }
 
 void MainMenuForm::getSettings() {
+    report_.settings = quendara::getSettings(game_);
+    fillSettingsList(report_.settings);
+}
+
+void MainMenuForm::fillSettingsList(const SettingsChoice& choice) {
+    // The choice has already been read; filling the list reads nothing.
     rebuildingSettings_ = true;
     cmbSettings_->clear();
-    for (const auto& name : report_.settingsNames) {
+    for (const auto& name : choice.names) {
         cmbSettings_->addItem(toQString(name));
     }
     cmbSettings_->addItem(kEditSettings);
-    cmbSettings_->setCurrentIndex(-1);
+    cmbSettings_->setCurrentIndex(choice.selected ? cmbSettings_->findText(toQString(*choice.selected)) : -1);
     rebuildingSettings_ = false;
-    if (report_.selectedSettings) {
-        // Selecting reads the file, as a user's choice does.
-        cmbSettings_->setCurrentIndex(cmbSettings_->findText(toQString(*report_.selectedSettings)));
+    if (choice.error) {
+        QTimer::singleShot(0, this, [this, error = toQString(*choice.error)] {
+            dialogs_.message(this, "Settings Editor", error, Dialogs::Icon::Information);
+        });
     }
 }
 
@@ -378,7 +392,7 @@ void MainMenuForm::settingsChosen(int index) {
         return;
     }
     if (const auto error = selectSettings(game_, fromQString(cmbSettings_->itemText(index)))) {
-        dialogs_.message(this, "Settings", toQString(*error), Dialogs::Icon::Warning);
+        dialogs_.message(this, "Settings Editor", toQString(*error), Dialogs::Icon::Information);
     }
 }
 
@@ -481,7 +495,7 @@ void MainMenuForm::openModal(const MenuForms::Modal& opener) {
 
 void MainMenuForm::openStatsBrowser() {
     ProgramState& state = game_.state();
-    state.rosterPath = game_.folder().list(kDefaultRosterList);
+    state.rosterPath = game_.folder().list(game_.settings().defaultList);
     state.programMode = ProgramMode::RosterList;
     const MenuForms::Modeless browser = forms_.statsBrowser;
     Game& game = game_;
@@ -537,15 +551,19 @@ void MainMenuForm::openBackupForm() {
 }
 
 void MainMenuForm::openSettingsEditor() {
-    // The editor comes with the settings record; until then nothing opens.
+    {
+        SettingsEditorForm editor(game_.folder().root(), dialogs_, this);
+        editor.exec();
+    }
+    // Back to "original" (or the first file), whatever was chosen before.
     getSettings();
 }
 
 void MainMenuForm::checkForUpdates() {
-    const QString url;
-    QPointer<MainMenuForm> self(this);
+    const QString url = toQString(game_.settings().versionFileUrl);
     fetcher_->fetch(url, [this](const QByteArray& body) {
-        const VersionCheckResult r = checkVersionText(body.toStdString(), kProgramVersion);
+        const VersionCheckResult r =
+            checkVersionText(utf8ToCp1252(body.toStdString()), game_.settings().programVersion);
         lblUpdateResult_->setText(toQString(r.text));
         setLinkColour(lblUpdateResult_, r.blue ? kLinkBlue : QColor(Qt::black));
         lblUpdateResult_->show();
@@ -558,9 +576,9 @@ void MainMenuForm::updateResultClicked() {
     }
 }
 
-void MainMenuForm::openHomePage() { openLink(QString()); }
+void MainMenuForm::openHomePage() { openLink(toQString(game_.settings().homePageUrl)); }
 
-void MainMenuForm::openDonationPage() { openLink(QString()); }
+void MainMenuForm::openDonationPage() { openLink(toQString(game_.settings().donationPageUrl)); }
 
 bool MainMenuForm::openLink(const QString& target) {
     if (target.isEmpty()) {

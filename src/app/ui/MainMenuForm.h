@@ -45,6 +45,7 @@ protected:
 private:
     void build();
     void applyStartup();
+    void fillSettingsList(const SettingsChoice& choice);
     void menuClicked(int entry);
     void menuHovered(int entry);
     void setMenuLook(int hovered);

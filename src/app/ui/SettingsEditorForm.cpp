@@ -233,7 +233,7 @@ std::string SettingsEditorForm::selectedName() const {
 void SettingsEditorForm::getSettings(const std::string& currentName) {
     filling_ = true;
     cmbSettings_->clear();
-    const auto names = listSettingsNames(gameFolder_);
+    const auto names = quendara::listSettingsNames(gameFolder_);
     for (const auto& n : names) {
         cmbSettings_->addItem(toQString(n));
     }
@@ -254,9 +254,16 @@ void SettingsEditorForm::loadSettings() {
     }
     SettingsRecord record;
     try {
+        const std::filesystem::path file = settingsPath(gameFolder_, name);
+        std::error_code ec;
+        if (!std::filesystem::is_regular_file(file, ec) || std::filesystem::file_size(file, ec) == 0) {
+            dialogs_.message(this, "Settings Editor", toQString(std::string(noSettingsFileMessage)),
+                             Dialogs::Icon::Information);
+            return;
+        }
         record = readSettings(gameFolder_, name);
     } catch (const std::exception& e) {
-        dialogs_.message(this, "Settings Editor", toQString(e.what()), Dialogs::Icon::Information);
+        dialogs_.message(this, "Settings Editor", "Error: " + toQString(e.what()));
         return;
     }
     const SettingsFields f = fieldsFromRecord(record);
