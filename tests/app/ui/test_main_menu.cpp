@@ -1,0 +1,365 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QComboBox>
+#include <QEventLoop>
+#include <QLabel>
+#include <QListWidget>
+#include <QPointer>
+#include <QPushButton>
+#include <QTcpServer>
+#include <QTcpSocket>
+#include <QTimer>
+#include <fstream>
+
+#include "UiTestSupport.h"
+#include "app/Game.h"
+#include "app/ui/ClickLabel.h"
+#include "app/ui/MainMenuForm.h"
+#include "app/ui/SettingsEditorForm.h"
+#include "data/Database.h"
+#include "data/SettingsRecord.h"
+#include "data/Wait.h"
+#include "support/TempDir.h"
+
+namespace fs = std::filesystem;
+using quendara::MainMenuForm;
+using quendara::MenuForms;
+using quendara::test::click;
+using quendara::test::FakeDialogs;
+
+namespace {
+
+void makeRosterList(const fs::path& root, const std::string& list) {
+    const fs::path folder = root / "lists" / list;
+    fs::create_directories(folder);
+    quendara::Database db(folder / "seasonStats.mdb", quendara::OpenMode::Create);
+    db.execScript("CREATE TABLE Ratings (Team TEXT, Name TEXT, DOB TEXT)");
+}
+
+// Runs the event loop until the condition holds (or a generous guard ends it).
+template <class F>
+bool waitFor(F condition) {
+    QEventLoop loop;
+    QTimer guard;
+    guard.setSingleShot(true);
+    QObject::connect(&guard, &QTimer::timeout, &loop, &QEventLoop::quit);
+    guard.start(20000);
+    while (!condition() && guard.isActive()) {
+        loop.processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 50);
+    }
+    return condition();
+}
+
+// Answers one HTTP request with the given status and body.
+class OneShotServer {
+public:
+    OneShotServer(int status, QByteArray body) {
+        server_.listen(QHostAddress::LocalHost);
+        QObject::connect(&server_, &QTcpServer::newConnection, [this, status, body] {
+            QTcpSocket* s = server_.nextPendingConnection();
+            QObject::connect(s, &QTcpSocket::readyRead, s, [s, status, body] {
+                s->readAll();
+                const QByteArray head = "HTTP/1.1 " + QByteArray::number(status) +
+                                        (status == 200 ? " OK" : " Not Found") +
+                                        "\r\nContent-Type: text/plain\r\nContent-Length: " +
+                                        QByteArray::number(body.size()) + "\r\nConnection: close\r\n\r\n";
+                s->write(head + body);
+                s->disconnectFromHost();
+            });
+        });
+    }
+    std::string url() const {
+        return "http://127.0.0.1:" + std::to_string(server_.serverPort()) + "/version.txt";
+    }
+
+private:
+    QTcpServer server_;
+};
+
+class MainMenuTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        root = tmp.path();
+        makeRosterList(root, "default2020");
+        fs::create_directories(root / "season" / "Blues");
+        fs::create_directories(root / "season" / "backup");
+    }
+    void TearDown() override {
+        // Menus opened as windows of their own by the code under test.
+        std::vector<QPointer<QWidget>> left;
+        for (QWidget* w : QApplication::topLevelWidgets()) {
+            if (w->objectName() == "Form59" || w->objectName() == "frmPortal") {
+                left.emplace_back(w);
+            }
+        }
+        for (auto& w : left) {
+            delete w.data();
+        }
+    }
+
+    std::unique_ptr<MainMenuForm> open(MenuForms forms = {}) {
+        auto menu = std::make_unique<MainMenuForm>(game, std::move(forms), dialogs, wait);
+        QCoreApplication::processEvents();
+        return menu;
+    }
+
+    template <class T>
+    static T* child(QWidget* w, const QString& name) {
+        T* c = w->findChild<T*>(name);
+        EXPECT_NE(c, nullptr) << name.toStdString();
+        return c;
+    }
+    static quendara::ClickLabel* entry(QWidget* w, int i) {
+        return child<quendara::ClickLabel>(w, QString("lblmenu_%1").arg(i));
+    }
+
+    quendara::test::TempDir tmp;
+    fs::path root;
+    quendara::Game game{quendara::GameFolder(tmp.path()), quendara::Random(3)};
+    FakeDialogs dialogs;
+    quendara::NullWait wait;
+};
+
+TEST_F(MainMenuTest, HasEveryEntryAndButtonWithUnbuiltFormsDisabled) {
+    auto menu = open();
+    EXPECT_EQ(menu->objectName(), "Form59");
+    EXPECT_EQ(menu->windowTitle(), "Quendara Plim v3.01");
+    const char* captions[] = {"Load Career", "New Career", "Practice",     "Utilities",
+                              "Stat Gorlick", "Launch Manual", "Player Editor"};
+    const bool enabled[] = {true, false, false, true, false, true, false};
+    for (int i = 0; i < MainMenuForm::kMenuEntries; ++i) {
+        EXPECT_EQ(entry(menu.get(), i)->text(), captions[i]);
+        EXPECT_EQ(entry(menu.get(), i)->isEnabled(), enabled[i]) << captions[i];
+    }
+    const std::pair<const char*, const char*> buttons[] = {
+        {"cmdLoad", "LOAD"},
+        {"Command1", "Default Teams"},
+        {"cmdInjury", "Injury Editor"},
+        {"cmdReport", "Report Editor"},
+        {"cmdRosters", "Import Rosters"},
+        {"cmdCareerUtil", "Career Backup/Restore/Delete"},
+        {"cmdRedraft", "Redraft Players"},
+        {"cmdPFEditor", "Player Editor"},
+        {"cmdPFGrid", "Player Editor (Grid View)"},
+        {"cmdPFNames", "Team Name/Player Name Editor"},
+        {"cmdQuendyStyle", "Quendy Settings Editor"},
+        {"cmdSchedule", "Schedule Creator"},
+        {"cmdPFList", "List Management"},
+        {"cmdPFScript", "Script Creator"},
+        {"cmdPFManual", "Launch Manual"},
+        {"cmdPF_Generate", "Script Generator"},
+        {"cmdPF_Salary", "Salary Balancer"},
+        {"cmdPF_Ratings", "Generate Ratings with Stats"}};
+    for (const auto& [name, caption] : buttons) {
+        auto* b = child<QPushButton>(menu.get(), name);
+        EXPECT_EQ(b->text(), caption);
+        EXPECT_TRUE(b->isHidden()) << name;
+    }
+    EXPECT_FALSE(child<QPushButton>(menu.get(), "cmdInjury")->isEnabled());
+    EXPECT_TRUE(child<QPushButton>(menu.get(), "cmdCareerUtil")->isEnabled());
+    EXPECT_TRUE(child<QPushButton>(menu.get(), "cmdQuendyStyle")->isEnabled());
+    EXPECT_TRUE(child<QLabel>(menu.get(), "lblDonateLink")->isHidden());
+
+    MenuForms forms;
+    forms.newCareer = [](quendara::Game&) -> QWidget* { return nullptr; };
+    forms.injuryEditor = [](quendara::Game&, QWidget*) {};
+    auto later = open(forms);
+    EXPECT_TRUE(entry(later.get(), 1)->isEnabled()) << "a built form enables its entry";
+    EXPECT_TRUE(child<QPushButton>(later.get(), "cmdInjury")->isEnabled());
+}
+
+TEST_F(MainMenuTest, StartUpFillsDateBirthdaysSettingsAndCareers) {
+    auto menu = open();
+    EXPECT_EQ(child<QLabel>(menu.get(), "lbldate")->text().count('/'), 2);
+    auto* birthdays = child<QListWidget>(menu.get(), "lstBirthdays");
+    ASSERT_EQ(birthdays->count(), 1);
+    EXPECT_EQ(birthdays->item(0)->text(), "No birthdays today");
+    auto* settings = child<QComboBox>(menu.get(), "cmbSettings");
+    EXPECT_FALSE(settings->isHidden()) << "the settings list is reachable";
+    ASSERT_EQ(settings->count(), 2);
+    EXPECT_EQ(settings->currentText(), "original");
+    EXPECT_EQ(settings->itemText(1), "-- Edit settings --");
+    EXPECT_TRUE(dialogs.shown.empty());
+}
+
+TEST_F(MainMenuTest, MissingRosterListShowsOneClearMessage) {
+    fs::remove_all(root / "lists" / "default2020");
+    auto menu = open();
+    QCoreApplication::processEvents();
+    ASSERT_EQ(dialogs.shown.size(), 1u);
+    EXPECT_EQ(dialogs.shown[0].title, "Error Loading");
+    EXPECT_NE(dialogs.shown[0].text.find("roster list"), std::string::npos);
+    EXPECT_EQ(dialogs.shown[0].text.find(".exe"), std::string::npos);
+    EXPECT_EQ(child<QListWidget>(menu.get(), "lstBirthdays")->count(), 0);
+    entry(menu.get(), 0)->clicked();
+    EXPECT_FALSE(child<QComboBox>(menu.get(), "cmbSeasonSlot")->isHidden()) << "start-up went on";
+}
+
+TEST_F(MainMenuTest, PagesShowTheirControls) {
+    auto menu = open();
+    auto* title = child<QLabel>(menu.get(), "lblheading_1");
+    auto* careers = child<QComboBox>(menu.get(), "cmbSeasonSlot");
+    auto* load = child<QPushButton>(menu.get(), "cmdLoad");
+    EXPECT_TRUE(title->isHidden());
+
+    click(entry(menu.get(), 0));
+    EXPECT_EQ(title->text(), "Load Career");
+    EXPECT_FALSE(careers->isHidden());
+    EXPECT_FALSE(load->isHidden());
+    EXPECT_EQ(careers->count(), 1);
+    EXPECT_EQ(careers->currentText(), "Blues");
+
+    click(entry(menu.get(), 3));
+    EXPECT_EQ(title->text(), "Utilities");
+    EXPECT_TRUE(careers->isHidden());
+    EXPECT_FALSE(child<QPushButton>(menu.get(), "cmdCareerUtil")->isHidden());
+    EXPECT_TRUE(child<QPushButton>(menu.get(), "cmdSchedule")->isHidden());
+
+    fs::remove_all(root / "season" / "Blues");
+    auto empty = open();
+    click(entry(empty.get(), 0));
+    EXPECT_FALSE(child<QLabel>(empty.get(), "lblcareers")->isHidden());
+    EXPECT_TRUE(child<QComboBox>(empty.get(), "cmbSeasonSlot")->isHidden());
+    EXPECT_TRUE(child<QPushButton>(empty.get(), "cmdLoad")->isHidden());
+}
+
+TEST_F(MainMenuTest, HoverPaintsTheEntryRedAndTheBackgroundClearsIt) {
+    auto menu = open();
+    auto* first = entry(menu.get(), 0);
+    auto* second = entry(menu.get(), 3);
+    first->hovered();
+    EXPECT_TRUE(first->styleSheet().contains("#ff0000"));
+    EXPECT_TRUE(first->styleSheet().contains("#ffffff"));
+    second->hovered();
+    EXPECT_FALSE(first->styleSheet().contains("#ff0000"));
+    EXPECT_TRUE(first->styleSheet().contains("#efebde"));
+    QMouseEvent move(QEvent::MouseMove, QPointF(5, 5), QPointF(5, 5), Qt::NoButton, Qt::NoButton,
+                     Qt::NoModifier);
+    QCoreApplication::sendEvent(menu.get(), &move);
+    EXPECT_FALSE(second->styleSheet().contains("#ff0000"));
+
+    auto* link = child<quendara::ClickLabel>(menu.get(), "lblUpdatesLink");
+    EXPECT_TRUE(link->styleSheet().contains("#0000ff"));
+    link->hovered();
+    EXPECT_TRUE(link->styleSheet().contains("#ff0000"));
+    QCoreApplication::sendEvent(menu.get(), &move);
+    EXPECT_TRUE(link->styleSheet().contains("#0000ff"));
+}
+
+TEST_F(MainMenuTest, UpdateCheckWithoutAnAddressCouldNotConnect) {
+    auto menu = open();
+    auto* result = child<quendara::ClickLabel>(menu.get(), "lblUpdateResult");
+    EXPECT_TRUE(result->isHidden());
+    click(child<QLabel>(menu.get(), "lblUpdatesLink"));
+    ASSERT_TRUE(waitFor([&] { return !result->isHidden(); }));
+    EXPECT_EQ(result->text(), "Could not connect");
+    EXPECT_TRUE(result->styleSheet().contains("#000000"));
+    click(result);
+    EXPECT_TRUE(dialogs.opened.empty());
+}
+
+TEST_F(MainMenuTest, UpdateCheckReadsTheVersionFile) {
+    struct Case {
+        int status;
+        QByteArray body;
+        const char* shown;
+        bool blue;
+    };
+    const Case cases[] = {{200, "3.02", "Version 3.02 available", true},
+                          {200, "3.01\r\n", "No new versions available", false},
+                          {404, "<html>gone</html>", "Could not connect", false},
+                          {200, "", "Could not connect", false}};
+    for (const Case& c : cases) {
+        OneShotServer server(c.status, c.body);
+        auto menu = open();
+        game.settings().versionFileUrl = server.url();
+        game.settings().homePageUrl = "http://example.invalid/home";
+        auto* result = child<quendara::ClickLabel>(menu.get(), "lblUpdateResult");
+        click(child<QLabel>(menu.get(), "lblUpdatesLink"));
+        ASSERT_TRUE(waitFor([&] { return !result->isHidden(); })) << c.shown;
+        EXPECT_EQ(result->text(), c.shown);
+        EXPECT_EQ(result->styleSheet().contains("#0000ff"), c.blue) << c.shown;
+        dialogs.opened.clear();
+        click(result);
+        EXPECT_EQ(dialogs.opened.size(), c.blue ? 1u : 0u) << c.shown;
+    }
+}
+
+TEST_F(MainMenuTest, LoadClosesTheMenuAndTheClosedPortalBringsANewOne) {
+    QPointer<QWidget> portal;
+    MenuForms forms;
+    forms.careerPortal = [&portal](quendara::Game&) -> QWidget* {
+        portal = new QWidget;
+        portal->setObjectName("frmPortal");
+        portal->setAttribute(Qt::WA_DeleteOnClose);
+        portal->show();
+        return portal;
+    };
+    auto menu = open(forms);
+    menu->show();
+    click(entry(menu.get(), 0));
+    child<QPushButton>(menu.get(), "cmdLoad")->click();
+    EXPECT_EQ(game.state().careerName, "Blues");
+    ASSERT_TRUE(portal);
+    EXPECT_FALSE(menu->isVisible());
+    EXPECT_FALSE(menu->endOnUnload());
+
+    fs::create_directories(root / "season" / "Cats");
+    portal->close();
+    ASSERT_TRUE(waitFor([&] { return portal.isNull(); }));
+    MainMenuForm* fresh = nullptr;
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        if (auto* m = qobject_cast<MainMenuForm*>(w); m != nullptr && m != menu.get()) {
+            fresh = m;
+        }
+    }
+    ASSERT_NE(fresh, nullptr);
+    EXPECT_EQ(fresh->startupReport().careers, (std::vector<std::string>{"Blues", "Cats"}))
+        << "the new menu runs its start-up again";
+}
+
+TEST_F(MainMenuTest, NewCareerHidesTheMenuUntilItsFormCloses) {
+    QPointer<QWidget> form;
+    MenuForms forms;
+    forms.newCareer = [&form](quendara::Game&) -> QWidget* {
+        form = new QWidget;
+        form->setAttribute(Qt::WA_DeleteOnClose);
+        form->show();
+        return form;
+    };
+    auto menu = open(forms);
+    menu->show();
+    click(entry(menu.get(), 1));
+    EXPECT_FALSE(menu->isVisible());
+    delete form.data();
+    EXPECT_TRUE(menu->isVisible());
+}
+
+TEST_F(MainMenuTest, ChoosingASettingsFileReadsIt) {
+    quendara::SettingsRecord r = quendara::factorySettings();
+    r.startYear = 2033;
+    fs::create_directories(root / "data");
+    quendara::saveSettings(root, "fast", r);
+    auto menu = open();
+    auto* settings = child<QComboBox>(menu.get(), "cmbSettings");
+    ASSERT_EQ(settings->itemText(0), "fast");
+    EXPECT_EQ(game.settings().startYear, quendara::factorySettings().startYear);
+    settings->setCurrentIndex(0);
+    EXPECT_EQ(game.settings().startYear, 2033);
+}
+
+TEST_F(MainMenuTest, ManualMissingIsSaid) {
+    auto menu = open();
+    click(entry(menu.get(), 5));
+    ASSERT_EQ(dialogs.shown.size(), 1u);
+    EXPECT_NE(dialogs.shown[0].text.find("manual"), std::string::npos);
+    EXPECT_TRUE(dialogs.opened.empty());
+    fs::create_directories(root / "manual");
+    std::ofstream(root / "manual" / "index.htm") << "<html></html>";
+    click(entry(menu.get(), 5));
+    ASSERT_EQ(dialogs.opened.size(), 1u);
+    EXPECT_NE(dialogs.opened[0].find("index.htm"), std::string::npos);
+}
+
+}  // namespace
