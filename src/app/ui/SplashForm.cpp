@@ -4,6 +4,7 @@
 #include <QKeyEvent>
 #include <QPainter>
 #include <QPointer>
+#include <QScreen>
 #include <QTimer>
 
 #include "app/ui/Artwork.h"
@@ -39,7 +40,7 @@ private:
 }  // namespace
 
 SplashForm::SplashForm(Wait& wait, std::function<void()> openBrowser, QWidget* parent)
-    : QWidget(parent, Qt::SplashScreen | Qt::FramelessWindowHint),
+    : QWidget(parent, Qt::Window | Qt::FramelessWindowHint),
       wait_(wait),
       openBrowser_(std::move(openBrowser)),
       picture_(splashPicture(kPicture)) {
@@ -64,6 +65,10 @@ SplashForm::SplashForm(Wait& wait, std::function<void()> openBrowser, QWidget* p
         tile->hide();
         grid->addWidget(tile, row, col);
         tiles_.push_back(tile);
+    }
+    adjustSize();
+    if (const QScreen* s = screen()) {
+        move(s->availableGeometry().center() - rect().center());
     }
     QTimer::singleShot(10, this, &SplashForm::reveal);
 }

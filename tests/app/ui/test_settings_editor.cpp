@@ -1,0 +1,171 @@
+#include <gtest/gtest.h>
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSlider>
+#include <QTextEdit>
+
+#include "UiTestSupport.h"
+#include "app/ui/SettingsEditorForm.h"
+#include "data/RecordIO.h"
+#include "data/SettingsRecord.h"
+#include "support/TempDir.h"
+
+namespace fs = std::filesystem;
+using quendara::SettingsEditorForm;
+using quendara::test::FakeDialogs;
+
+namespace {
+
+class SettingsEditorTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        root = tmp.path();
+        fs::create_directories(root / "data");
+        quendara::installFactorySettings(root);
+    }
+
+    std::unique_ptr<SettingsEditorForm> open() {
+        return std::make_unique<SettingsEditorForm>(root, dialogs);
+    }
+
+    template <class T>
+    static T* child(QWidget* w, const QString& name) {
+        T* c = w->findChild<T*>(name);
+        EXPECT_NE(c, nullptr) << name.toStdString();
+        return c;
+    }
+    static QStringList names(QComboBox* list) {
+        QStringList out;
+        for (int i = 0; i < list->count(); ++i) {
+            out << list->itemText(i);
+        }
+        return out;
+    }
+
+    quendara::test::TempDir tmp;
+    fs::path root;
+    FakeDialogs dialogs;
+};
+
+TEST_F(SettingsEditorTest, LoadsOriginalIntoTheFields) {
+    auto form = open();
+    EXPECT_EQ(form->objectName(), "frmStyle");
+    EXPECT_EQ(form->windowTitle(), "Quendy Settings");
+    const quendara::SettingsRecord f = quendara::factorySettings();
+    EXPECT_EQ(child<QComboBox>(form.get(), "cmbSettings")->currentText(), "original");
+    EXPECT_EQ(child<QLineEdit>(form.get(), "txtDefaultList")->text().toStdString(), f.defaultList);
+    EXPECT_EQ(child<QLineEdit>(form.get(), "txtStartYear")->text(), QString::number(f.startYear));
+    EXPECT_EQ(child<QLineEdit>(form.get(), "txtMarkLongKick")->text(), QString::number(f.markLongKick));
+    EXPECT_EQ(child<QTextEdit>(form.get(), "txtHelp")->toPlainText(), "Click ? to get help for setting");
+    EXPECT_FALSE(child<QPushButton>(form.get(), "cmdRestore")->isHidden());
+    EXPECT_TRUE(child<QPushButton>(form.get(), "cmdDelete")->isHidden());
+    EXPECT_EQ(child<QComboBox>(form.get(), "cmbAreaPresets")->currentText(), "Goal Attacking");
+    EXPECT_EQ(child<QComboBox>(form.get(), "cmbAreaFF_0")->currentText(),
+              QString::number(f.areaTable[1][1][1]));
+    EXPECT_EQ(child<QComboBox>(form.get(), "cmbAreaBF_3")->count(), 101);
+}
+
+TEST_F(SettingsEditorTest, SaveAsProposesACopyAndSelectsIt) {
+    auto form = open();
+    dialogs.textAnswers = {QString("original_1")};
+    child<QLineEdit>(form.get(), "txtStartYear")->setText("2025");
+    child<QPushButton>(form.get(), "cmdSaveAs")->click();
+    ASSERT_EQ(dialogs.proposedTexts, std::vector<std::string>{"original_1"});
+    EXPECT_EQ(dialogs.shown[0].title, "Settings file");
+    EXPECT_EQ(dialogs.shown[0].text, "Enter name of new settings file");
+    auto* list = child<QComboBox>(form.get(), "cmbSettings");
+    EXPECT_EQ(names(list), (QStringList{"original", "original_1"}));
+    EXPECT_EQ(list->currentText(), "original_1");
+    EXPECT_EQ(quendara::readSettings(root, "original_1").startYear, 2025);
+    EXPECT_FALSE(child<QPushButton>(form.get(), "cmdDelete")->isHidden());
+    EXPECT_TRUE(child<QPushButton>(form.get(), "cmdRestore")->isHidden());
+
+    child<QPushButton>(form.get(), "cmdDelete")->click();
+    EXPECT_FALSE(fs::exists(root / "data" / "original_1.qzx"));
+    EXPECT_EQ(names(list), (QStringList{"original"}));
+    EXPECT_EQ(list->currentText(), "original");
+}
+
+TEST_F(SettingsEditorTest, SaveAsRefusesNamesThatAreNotOneFileName) {
+    auto form = open();
+    for (const char* bad : {"../escape", "a/b", ".."}) {
+        dialogs.shown.clear();
+        dialogs.textAnswers = {QString(bad)};
+        child<QPushButton>(form.get(), "cmdSaveAs")->click();
+        ASSERT_EQ(dialogs.shown.size(), 2u) << bad;
+        EXPECT_EQ(dialogs.shown[1].title, "Settings file");
+    }
+    dialogs.textAnswers = {std::nullopt, QString()};
+    child<QPushButton>(form.get(), "cmdSaveAs")->click();
+    child<QPushButton>(form.get(), "cmdSaveAs")->click();
+    EXPECT_EQ(quendara::listSettingsNames(root), std::vector<std::string>{"original"});
+    EXPECT_FALSE(fs::exists(root / "escape.qzx"));
+}
+
+TEST_F(SettingsEditorTest, BadNumberFailsBeforeWriting) {
+    auto form = open();
+    const auto before = quendara::readFileBytes(root / "data" / "original.qzx");
+    child<QLineEdit>(form.get(), "txtMarkShortKick")->setText("lots");
+    child<QPushButton>(form.get(), "cmdSave")->click();
+    ASSERT_EQ(dialogs.shown.size(), 1u);
+    EXPECT_NE(dialogs.shown[0].text.find("Mark - short kick"), std::string::npos);
+    EXPECT_EQ(quendara::readFileBytes(root / "data" / "original.qzx"), before);
+}
+
+TEST_F(SettingsEditorTest, SlidersFollowTheirBoxes) {
+    auto form = open();
+    auto* report = child<QLineEdit>(form.get(), "txtReportTendency");
+    auto* reportSlider = child<QSlider>(form.get(), "sRepTend");
+    report->setText("330");
+    EXPECT_EQ(reportSlider->value(), 55);
+    report->setText("300");
+    reportSlider->setValue(55);
+    EXPECT_EQ(child<QLabel>(form.get(), "lblRepTend")->text(), "55");
+    EXPECT_EQ(report->text(), "330");
+    child<QSlider>(form.get(), "sgoalAccuracy")->setValue(62);
+    EXPECT_EQ(child<QLineEdit>(form.get(), "txtGoalAccGround")->text(), "0.12");
+    EXPECT_EQ(child<QLabel>(form.get(), "lblGoalAccuracy")->text(), "62");
+}
+
+TEST_F(SettingsEditorTest, GridChangesLiveInTheWorkingTableUntilSaved) {
+    auto form = open();
+    auto* presets = child<QComboBox>(form.get(), "cmbAreaPresets");
+    auto* cell = child<QComboBox>(form.get(), "cmbAreaC_2");  // Centre zone, Centre group
+    presets->setCurrentIndex(6);                              // Rest
+    cell->setCurrentIndex(cell->findText("33"));
+    presets->setCurrentIndex(0);
+    EXPECT_NE(cell->currentText(), "33");
+    presets->setCurrentIndex(6);
+    EXPECT_EQ(cell->currentText(), "33");
+    EXPECT_NE(quendara::readSettings(root, "original").areaTable[3][3][7], 33) << "not saved yet";
+    child<QPushButton>(form.get(), "cmdSave")->click();
+    EXPECT_EQ(quendara::readSettings(root, "original").areaTable[3][3][7], 33);
+}
+
+TEST_F(SettingsEditorTest, RestoreAndHelp) {
+    auto form = open();
+    child<QPushButton>(form.get(), "cmdHelp_0")->click();
+    EXPECT_EQ(child<QTextEdit>(form.get(), "txtHelp")->toPlainText(), "higher number, less reports");
+    child<QLineEdit>(form.get(), "txtStartYear")->setText("1990");
+    child<QPushButton>(form.get(), "cmdSave")->click();
+    child<QPushButton>(form.get(), "cmdRestore")->click();
+    EXPECT_EQ(child<QLineEdit>(form.get(), "txtStartYear")->text(),
+              QString::number(quendara::factorySettings().startYear));
+    fs::remove(root / "data" / "original.bak");
+    child<QPushButton>(form.get(), "cmdRestore")->click();
+    ASSERT_FALSE(dialogs.shown.empty());
+    EXPECT_EQ(dialogs.shown.back().title, "Restore Error");
+    EXPECT_EQ(dialogs.shown.back().text, "No restore file found");
+}
+
+TEST_F(SettingsEditorTest, EmptyDataFolderLoadsNothing) {
+    fs::remove_all(root / "data");
+    auto form = open();
+    EXPECT_EQ(child<QComboBox>(form.get(), "cmbSettings")->count(), 0);
+    EXPECT_TRUE(dialogs.shown.empty());
+}
+
+}  // namespace
