@@ -30,7 +30,7 @@ SettingsChoice getSettings(Game& game) {
     return choice;
 }
 
-StartupReport runStartup(Game& game, std::chrono::year_month_day today) {
+StartupReport runStartup(Game& game, std::chrono::year_month_day today, const TablesInstaller& installTables) {
     StartupReport report;
     report.notice = noticeText(today.year());
     ProgramState& state = game.state();
@@ -42,7 +42,11 @@ StartupReport runStartup(Game& game, std::chrono::year_month_day today) {
     folder.ensureCreated();
     try {
         installFactorySettings(folder.root());
-        installGameTableFiles(folder.data());
+        if (installTables) {
+            installTables(folder.data());
+        } else {
+            installGameTableFiles(folder.data());
+        }
     } catch (const std::exception& e) {
         report.installError = e.what();
     }

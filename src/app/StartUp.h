@@ -1,6 +1,8 @@
 #pragma once
 
 #include <chrono>
+#include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -35,7 +37,11 @@ struct StartupReport {
 // statistics browser's options, the date, today's birthdays from the roster
 // list those settings name, the careers and the ground outline. Throws
 // std::runtime_error only when the game folder itself cannot be made.
-StartupReport runStartup(Game& game, std::chrono::year_month_day today);
+// `installTables` writes the game tables the data folder lacks; the forms
+// pass the installer that also draws the ground outline.
+using TablesInstaller = std::function<void(const std::filesystem::path& dataFolder)>;
+StartupReport runStartup(Game& game, std::chrono::year_month_day today,
+                         const TablesInstaller& installTables = {});
 
 // Lists the settings files and reads "original" (or the first file).
 SettingsChoice getSettings(Game& game);

@@ -92,6 +92,7 @@ TEST_F(StartupTest, EmptyGameFolderIsSetUpWithTheShippedSettings) {
     EXPECT_EQ(game.settings().defaultList, quendara::factorySettings().defaultList);
     EXPECT_TRUE(r.careers.empty());
     EXPECT_EQ(r.installError, std::nullopt);
+    EXPECT_TRUE(fs::exists(tmp.path() / "new" / "data" / "injuries.dat"));
 }
 
 TEST_F(StartupTest, GetSettingsGoesBackToOriginal) {

@@ -28,6 +28,7 @@
 #include "app/ui/SplashForm.h"
 #include "app/ui/VersionFetcher.h"
 #include "data/FileNames.h"
+#include "editors/ui/GameTablesInstall.h"
 #include "data/TextCodec.h"
 #include "data/ui/TextConv.h"
 
@@ -63,7 +64,7 @@ MainMenuForm::MainMenuForm(Game& game, MenuForms forms, Dialogs& dialogs, Wait& 
     if (const QScreen* s = screen()) {
         setGeometry(s->availableGeometry());
     }
-    report_ = runStartup(game_, localToday());
+    report_ = runStartup(game_, localToday(), [](const std::filesystem::path& data) { installGameTables(data); });
     applyStartup();
 }
 

@@ -180,6 +180,7 @@ TEST_F(MainMenuTest, StartUpFillsDateBirthdaysSettingsAndCareers) {
     ASSERT_EQ(settings->count(), 2);
     EXPECT_EQ(settings->currentText(), "original");
     EXPECT_EQ(settings->itemText(1), "-- Edit settings --");
+    EXPECT_EQ(menu->startupReport().groundsError, std::nullopt) << "the ground outline is installed and read";
     EXPECT_TRUE(dialogs.shown.empty());
 }
 
