@@ -112,6 +112,10 @@ void benchInjuredPlayer(MatchState& state, Side side, int entry) {
     }
 }
 
+void MatchInjuries::onSetup(MatchContext&) {
+    if (!dataFolder_.empty()) table_ = loadInjuryTable(dataFolder_);
+}
+
 void MatchInjuries::injuryDraw(MatchContext& ctx) {
     checkSide(ctx, Side::Team1);
     checkSide(ctx, Side::Team2);

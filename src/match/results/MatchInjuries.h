@@ -7,7 +7,9 @@
 // interchange. Minor injuries and the blood rule may return to the bench
 // later in the match.
 
+#include <filesystem>
 #include <string_view>
+#include <utility>
 
 #include "editors/InjuryTable.h"
 #include "match/engine/MatchHooks.h"
@@ -21,9 +23,16 @@ enum class InjuryEvent { ReInjury, FlareUp, BloodRule, Minor, Serious };
 
 class MatchInjuries final : public InjuryHook {
 public:
-    // The table is loaded once per match by whoever sets the match up and
-    // must outlive it.
-    explicit MatchInjuries(const InjuryTable& table) : table_(table) {}
+    // Reads data/injuries.dat of the data folder at every match set-up,
+    // so that a table changed in its editor counts from the next match.
+    explicit MatchInjuries(std::filesystem::path dataFolder) : dataFolder_(std::move(dataFolder)) {}
+    // Plays with the given table (tests, tools).
+    explicit MatchInjuries(InjuryTable table) : table_(std::move(table)) {}
+
+    // Throws GameTableError or RecordFileError when the table file is
+    // missing, damaged or cannot serve the draws.
+    void onSetup(MatchContext& ctx) override;
+    const InjuryTable& table() const { return table_; }
 
     void injuryDraw(MatchContext& ctx) override;
     void benchCheck(MatchContext& ctx, bool endOfQuarter) override;
@@ -37,7 +46,8 @@ private:
     void replace(MatchContext& ctx, Side side, int entry);
     void outputInjury(MatchContext& ctx, Side side, std::string_view name, InjuryEvent event);
 
-    const InjuryTable& table_;
+    std::filesystem::path dataFolder_;
+    InjuryTable table_;
 };
 
 // The band of an old entry's recurrence draw by its effect.

@@ -40,6 +40,10 @@ struct SortedZone {
 
 }  // namespace
 
+void MatchReports::onSetup(MatchContext&) {
+    if (!dataFolder_.empty()) table_ = loadReportTable(dataFolder_);
+}
+
 void MatchReports::reportDraw(MatchContext& ctx) {
     checkSide(ctx, Side::Team1);
     checkSide(ctx, Side::Team2);

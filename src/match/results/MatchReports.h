@@ -8,7 +8,9 @@
 
 #include <array>
 #include <cstdint>
+#include <filesystem>
 #include <string>
+#include <utility>
 
 #include "editors/ReportTable.h"
 #include "match/engine/MatchHooks.h"
@@ -34,8 +36,16 @@ struct ReportDraw {
 
 class MatchReports final : public ReportHook {
 public:
-    // The table must outlive the match.
-    explicit MatchReports(const ReportTable& table) : table_(table) {}
+    // Reads data/reports.dat of the data folder at every match set-up,
+    // so that a table changed in its editor counts from the next match.
+    explicit MatchReports(std::filesystem::path dataFolder) : dataFolder_(std::move(dataFolder)) {}
+    // Plays with the given table (tests, tools).
+    explicit MatchReports(ReportTable table) : table_(std::move(table)) {}
+
+    // Throws GameTableError or RecordFileError when the table file is
+    // missing, damaged or cannot serve the draws.
+    void onSetup(MatchContext& ctx) override;
+    const ReportTable& table() const { return table_; }
 
     void reportDraw(MatchContext& ctx) override;
     void checkSide(MatchContext& ctx, Side side);
@@ -49,7 +59,8 @@ private:
     void charge(MatchContext& ctx, Side side, int entry, const ReportDraw& draw);
     void outputReport(MatchContext& ctx, Side side, int entry, const ReportDraw& draw) const;
 
-    const ReportTable& table_;
+    std::filesystem::path dataFolder_;
+    ReportTable table_;
 };
 
 // Draw attempts before a table that cannot serve the draw is given up on.

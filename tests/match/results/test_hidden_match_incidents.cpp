@@ -3,6 +3,9 @@
 #include <set>
 
 #include "ResultsFixture.h"
+#include "data/FileNames.h"
+#include "editors/GameTableError.h"
+#include "support/TempDir.h"
 #include "match/engine/MatchEngine.h"
 #include "match/engine/ZoneLists.h"
 #include "match/results/MatchEventLog.h"
@@ -72,6 +75,38 @@ TEST(HiddenMatchIncidents, InjuriesAndReportsHappenAndTheSidesStayWhole) {
     EXPECT_GT(injured, 0);
     EXPECT_GT(benched, 0);
     EXPECT_GT(charged, 0);
+}
+
+}  // namespace
+}  // namespace quendara
+
+namespace quendara {
+namespace {
+
+TEST(IncidentTables, ReadAtEveryMatchSetUp) {
+    test::TempDir data;
+    test::ResultsMatch m;
+    MatchInjuries injuries(data.path());
+    MatchReports reports(data.path());
+    EXPECT_THROW(injuries.onSetup(m.ctx), GameTableError);
+    EXPECT_THROW(reports.onSetup(m.ctx), GameTableError);
+
+    InjuryTable it;
+    it.kinds.push_back({50, true, "calf strain", 2, 14});
+    ReportTable rt;
+    rt.kinds.push_back({50, "striking", 1.5f, 2});
+    writeInjuryFile(data.path() / kInjuriesFile, it);
+    writeReportFile(data.path() / kReportsFile, rt);
+    injuries.onSetup(m.ctx);
+    reports.onSetup(m.ctx);
+    EXPECT_EQ(injuries.table(), it);
+    EXPECT_EQ(reports.table(), rt);
+
+    // changed in the editor: the next match plays with the new table
+    it.kinds.push_back({20, false, "concussion", 1, 12});
+    writeInjuryFile(data.path() / kInjuriesFile, it);
+    injuries.onSetup(m.ctx);
+    EXPECT_EQ(injuries.table(), it);
 }
 
 }  // namespace
