@@ -4,6 +4,7 @@
 #include <string>
 
 #include "match/engine/contests/BallContests.h"
+#include "match/engine/contests/PlayContests.h"
 
 namespace quendara {
 
@@ -34,6 +35,7 @@ ContestTable ContestTable::standard() {
     ContestTable table;
     // The contests register here as they are built.
     addBallContests(table);
+    addPlayContests(table);
     return table;
 }
 

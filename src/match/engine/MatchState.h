@@ -160,6 +160,13 @@ struct MatchState {
     double bestCrumbValue = 0.1;
     double bestMarkValue = 0.1;
     double bestFreeValue = 0.1;
+    // The last kick, for its marking contest: 1 short, 2 long (set when it
+    // lands in play), and each kind's quality and length values.
+    int lastKickType = 0;
+    double shortKickQuality = 0;
+    double shortKickDistance = 0;
+    double longKickQuality = 0;
+    double longKickDistance = 0;
 
     // Factors of this match.
     double fatigueRate = 0.01;

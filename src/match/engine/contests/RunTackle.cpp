@@ -1,0 +1,181 @@
+#include "match/engine/contests/RunTackle.h"
+
+#include <cstdlib>
+
+#include "match/engine/ZoneLists.h"
+#include "match/engine/contests/OpponentValues.h"
+#include "match/engine/contests/PlayCommentary.h"
+#include "match/engine/contests/PlaySupport.h"
+
+namespace quendara {
+
+namespace {
+
+using namespace play;
+
+// The ball's bobble after a run: across by c and along by |c|, in the
+// direction the runner was going.
+void scatter(MatchContext& ctx, Side side, int a, int b) {
+    MatchState& s = ctx.state;
+    const int g = ctx.random.random(6, 1);
+    const int base = g == 1 ? 0 : (g == 2 ? -a : -b);
+    const int c = ctx.random.random(base + a, base);
+    s.ballX += forward(side) * std::abs(c);
+    s.ballY += c;
+}
+
+}  // namespace
+
+void getTackle(MatchContext& ctx, TackleMode mode) {
+    MatchState& s = ctx.state;
+    Side side = Side::Team1;
+    switch (mode) {
+    case TackleMode::Team1: side = Side::Team1; break;
+    case TackleMode::Team2: side = Side::Team2; break;
+    case TackleMode::Either: side = ctx.random.random(2, 1) == 1 ? Side::Team1 : Side::Team2; break;
+    }
+    buildZoneList(ctx, side);
+    TeamState& team = s.team(side);
+    const int ruckman = ruckEntry(s, side);
+    double best = 0;
+    // The list's closing blank entry rates 0: it is taken only when every
+    // real candidate was passed over, and then nobody tackles.
+    const ZoneList& list = team.zonePlayers;
+    for (int i = 0; i <= list.size(); ++i) {
+        const bool blank = i == list.size();
+        const int entry = blank ? -1 : list[i];
+        const int t = ctx.random.random(3, 1);
+        if (!blank && t == 1 && entry == ruckman) continue;
+        const PlayerRecord& p = eventRecord(s, side, entry);
+        const double v = p.tack * p.fitness * p.confidence * ctx.random.random(10, 1);
+        if (v >= best) {
+            best = v;
+            team.eventPlayer = entry;
+        }
+    }
+    const int tackler = team.eventPlayer;
+    if (tackler < 0) return;
+    PlayerRecord& p = team.player(tackler);
+    p.tackles += 1;
+    p.confidence = static_cast<float>(p.confidence + s.confidenceRate * 0.003);
+    ctx.record(side, tackler, AnalysisEvent::Tack, 1, 1);
+}
+
+NextContest run(MatchContext& ctx, Side side) {
+    MatchState& s = ctx.state;
+    if (s.quarterEnded()) return NextContest::stop();
+    s.team(Side::Team1).assistIndex = -1;
+    s.team(Side::Team2).assistIndex = -1;
+    TeamState& team = s.team(side);
+    const int entry = team.eventPlayer;
+    s.contestant = {side, entry};
+    const double defence = groundDefence(ctx, side, entry);
+    PlayerRecord& p = eventRecord(s, side, entry);
+    const int e = ctx.random.random(8, 5);
+    const int v = ctx.random.random(10, 1);
+    const double length = p.speed * p.fitness * p.confidence * e;
+    const double value = p.agility * defence * p.fitness * p.confidence * v;
+    const bool kickIn = s.kickInFlag == -1;
+    const std::string_view name = nameOf(s, side, entry);
+    const LineColours colours = sideColours(side);
+    const Side other = otherSide(side);
+    const TackleMode opponents = other == Side::Team1 ? TackleMode::Team1 : TackleMode::Team2;
+
+    if (value >= ctx.config.runThreshold) {
+        // Both sides' runners stop gaining once above 1.07, as every other
+        // confidence gain does; the home side adds its advantage.
+        raiseConfidence(p, (s.confidenceRate + homeShare(s, side)) * 0.02);
+        ctx.record(side, entry, AnalysisEvent::Balk, 1, 1);
+        if (kickIn) {
+            sayNamed(ctx, colours, {"% plays on from the kick in", "% decides to play on", "% taps it to himself and plays on"},
+                     name, 0);
+        } else {
+            sayNamed(ctx, colours,
+                     {"he has a bit of a dash", "evades the opposition", "shows a bit of agility and breaks free",
+                      "finds space and has a bounce", "shrugs off the opposition like they weren't even there",
+                      "he's off and takes a bounce", "sells the dummy and keeps going",
+                      "fakes the handpass and charges through the pack"},
+                     name, 0);
+        }
+        s.ballX += forward(side) * length;
+        scatter(ctx, side, 10, 5);
+        keepBallIn(s, ctx.outline);
+        getNewArea(ctx, 1);
+        waitDelay(ctx, 1);
+        s.kickInFlag = 0;
+        return NextContest::of(ContestId::HasBallRun, side);
+    }
+
+    if (value < 5) {
+        lowerConfidence(p, 0.63f, s.confidenceRate * 0.05);
+        ctx.record(side, entry, AnalysisEvent::BalkCaught, 1, 1);
+        if (ctx.random.random(3, 1) == 1 && entry >= 0) {
+            p.cLng += 1;
+            ctx.record(side, entry, AnalysisEvent::Clng, 1, 1);
+        }
+        getTackle(ctx, opponents);
+        if (kickIn) {
+            sayNamed(ctx, colours,
+                     {"% plays on to himself but as been caught!",
+                      "% plays on but runs straight into trouble - holding the ball!"},
+                     name, 0);
+        } else {
+            sayNamed(ctx, colours,
+                     {"he has went for a run and been caught", "runs straight into the oppostion and is caught",
+                      "is stuck under the ball and caught for holding it", "takes on the opposition but is caught",
+                      "takes a bounce but gets run down", "he got rid of that illegally, that's holding the ball",
+                      "he can't breake the tackle and the umpire has pinged him for holding it"},
+                     name, 0);
+        }
+        s.ballX += forward(side) * length / 2;
+        scatter(ctx, side, 6, 3);
+        keepBallIn(s, ctx.outline);
+        getNewArea(ctx, 1);
+        waitDelay(ctx, 1.5);
+        s.kickInFlag = 0;
+        s.freeKickReason = 2;
+        return NextContest::of(ContestId::FreeKick, other);
+    }
+
+    ctx.record(side, entry, AnalysisEvent::BalkBallup, 1, 1);
+    getTackle(ctx, opponents);
+    s.ballX += forward(side) * length / 2;
+    scatter(ctx, side, 6, 3);
+    getNewArea(ctx, 1);
+    s.outOfBoundsCode = isOOB(s, ctx.outline);
+    switch (s.outOfBoundsCode) {
+    case kThroughTeam1End:
+        s.kickInFlag = 0;
+        return NextContest::of(ContestId::RushedBehind, Side::Team1);
+    case kThroughTeam2End:
+        s.kickInFlag = 0;
+        return NextContest::of(ContestId::RushedBehind, Side::Team2);
+    case kOutOfBounds:
+        if (ctx.shown()) {
+            ctx.observer.rewriteCommentary("He has run over the line for a boundary throw in");
+            waitDelay(ctx, 2);
+        }
+        s.kickInFlag = 0;
+        return NextContest::of(ContestId::BoundaryThrow);
+    default: break;
+    }
+    if (kickIn) {
+        sayNamed(ctx, colours, {"% plays on but goes nowhere and it's a ball up"}, name, 0, 2);
+    } else {
+        sayNamed(ctx, colours,
+                 {"% can't shrug the opposition and it's a ball up", "He has went for a run and been caught, ball up",
+                  "challenges the opposition but is caught, ball up only",
+                  "% can't get the handball off and it's a ball up", "% can't evade the tackle and it's a ball up",
+                  "he can't get free and it's a ball up", "% can't break the tackle"},
+                 name, 0);
+    }
+    if (ctx.shown()) {
+        waitDelay(ctx, 2.5);
+        if (ctx.random.random(3, 1) == 1) commentaryPos(ctx);
+    }
+    s.throwInContest = false;
+    s.kickInFlag = 0;
+    return NextContest::of(ContestId::Ruck);
+}
+
+}  // namespace quendara
