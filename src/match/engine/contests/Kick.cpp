@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "match/engine/EngineTables.h"
-#include "match/engine/contests/OpponentValues.h"
+#include "match/engine/contests/DefenceValues.h"
 #include "match/engine/contests/PlaySupport.h"
 
 namespace quendara {
@@ -19,6 +19,10 @@ int laneOf(double y, int width) {
     if (y <= 2.0 * width / 3.0) return 2;
     return 3;
 }
+
+// The length value of a kick, worked in single precision as the factor
+// is held, so that a factor of 0.7 gives 70.
+double kickDistance(float factor, int rain) { return factor * 100.0f - static_cast<float>(rain); }
 
 void sayInPlay(MatchContext& ctx, Side side, bool isLong, bool kickIn, std::string_view name) {
     const LineColours c = sideColours(side);
@@ -97,7 +101,7 @@ NextContest kick(MatchContext& ctx, Side side, bool isLong) {
     }
     const int kicker = team.eventPlayer;
     s.contestant = {side, kicker};
-    const double defence = oneOnOneDefence(ctx, side, kicker);
+    const double defence = oneOnOneValue(s, s.contestant);
     const PlayerRecord& p = eventRecord(s, side, kicker);
     const bool kickIn = s.kickInFlag == -1;
 
@@ -108,11 +112,11 @@ NextContest kick(MatchContext& ctx, Side side, bool isLong) {
     if (isLong) {
         const double reach = roundHalfEven(p.kickMax + s.windStrength);
         s.longKickQuality = p.longKick * defence * p.fitness * p.confidence * q;
-        s.longKickDistance = p.longKickFactor * 100.0 - s.rainAmount;
+        s.longKickDistance = kickDistance(p.longKickFactor, s.rainAmount);
         length = ctx.random.random(reach, 40) - s.rainAmount;
     } else {
         s.shortKickQuality = p.shortKick * defence * p.fitness * p.confidence * q;
-        s.shortKickDistance = p.shortKickFactor * 100.0 - s.rainAmount;
+        s.shortKickDistance = kickDistance(p.shortKickFactor, s.rainAmount);
         length = ctx.random.random(30, 15) - 0.75 * s.rainAmount;
     }
     s.ballX += forward(side) * length;

@@ -1,7 +1,7 @@
 #include "match/engine/contests/Mark.h"
 
 #include "match/engine/ZoneLists.h"
-#include "match/engine/contests/OpponentValues.h"
+#include "match/engine/contests/DefenceValues.h"
 #include "match/engine/contests/PlayCommentary.h"
 #include "match/engine/contests/PlaySupport.h"
 
@@ -34,14 +34,14 @@ SideValue rateSide(MatchContext& ctx, Side side, bool kicking, bool isLong) {
         const PlayerRecord& p = eventRecord(s, side, entry);
         double v = 0;
         if (isLong) {
-            const double defence = airDefence(ctx, side, entry);
+            const double defence = airDefenceValue(s, s.contestant);
             const int d = ctx.random.random(15, kicking ? 4 : 3);
             v = p.aggMarkContest * defence * p.fitness * p.confidence * d;
             // Every rated player of a pack after a long kick, both sides'
             // kicks alike.
             if (!blank) ctx.record(side, entry, AnalysisEvent::MarkPack, 0, 0);
         } else {
-            const double defence = oneOnOneDefence(ctx, side, entry);
+            const double defence = oneOnOneValue(s, s.contestant);
             const int b = team.markBonus;
             const int d = kicking ? ctx.random.random(b + 15, b + 5) : ctx.random.random(12, 4);
             v = p.aggMarkUncontest * defence * p.fitness * p.confidence * d;

@@ -96,8 +96,10 @@ NextContest rushedBehind(MatchContext& ctx, Side side) {
     MatchState& s = ctx.state;
     ++s.team(side).score.behinds;
     ctx.observer.scoreChanged(side);
-    ctx.observer.commentaryKeepColours("They've rushed it threw for a behind");
-    waitDelay(ctx);
+    if (ctx.shown()) {
+        ctx.observer.commentaryKeepColours("They've rushed it threw for a behind");
+        waitDelay(ctx);
+    }
     return NextContest::of(ContestId::KickOut, otherSide(side));
 }
 

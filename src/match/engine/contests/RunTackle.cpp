@@ -3,7 +3,8 @@
 #include <cstdlib>
 
 #include "match/engine/ZoneLists.h"
-#include "match/engine/contests/OpponentValues.h"
+#include "match/engine/contests/DefenceValues.h"
+#include "match/engine/contests/Tackle.h"
 #include "match/engine/contests/PlayCommentary.h"
 #include "match/engine/contests/PlaySupport.h"
 
@@ -26,41 +27,6 @@ void scatter(MatchContext& ctx, Side side, int a, int b) {
 
 }  // namespace
 
-void getTackle(MatchContext& ctx, TackleMode mode) {
-    MatchState& s = ctx.state;
-    Side side = Side::Team1;
-    switch (mode) {
-    case TackleMode::Team1: side = Side::Team1; break;
-    case TackleMode::Team2: side = Side::Team2; break;
-    case TackleMode::Either: side = ctx.random.random(2, 1) == 1 ? Side::Team1 : Side::Team2; break;
-    }
-    buildZoneList(ctx, side);
-    TeamState& team = s.team(side);
-    const int ruckman = ruckEntry(s, side);
-    double best = 0;
-    // The list's closing blank entry rates 0: it is taken only when every
-    // real candidate was passed over, and then nobody tackles.
-    const ZoneList& list = team.zonePlayers;
-    for (int i = 0; i <= list.size(); ++i) {
-        const bool blank = i == list.size();
-        const int entry = blank ? -1 : list[i];
-        const int t = ctx.random.random(3, 1);
-        if (!blank && t == 1 && entry == ruckman) continue;
-        const PlayerRecord& p = eventRecord(s, side, entry);
-        const double v = p.tack * p.fitness * p.confidence * ctx.random.random(10, 1);
-        if (v >= best) {
-            best = v;
-            team.eventPlayer = entry;
-        }
-    }
-    const int tackler = team.eventPlayer;
-    if (tackler < 0) return;
-    PlayerRecord& p = team.player(tackler);
-    p.tackles += 1;
-    p.confidence = static_cast<float>(p.confidence + s.confidenceRate * 0.003);
-    ctx.record(side, tackler, AnalysisEvent::Tack, 1, 1);
-}
-
 NextContest run(MatchContext& ctx, Side side) {
     MatchState& s = ctx.state;
     if (s.quarterEnded()) return NextContest::stop();
@@ -69,7 +35,8 @@ NextContest run(MatchContext& ctx, Side side) {
     TeamState& team = s.team(side);
     const int entry = team.eventPlayer;
     s.contestant = {side, entry};
-    const double defence = groundDefence(ctx, side, entry);
+    // A runner who stands in no field slot (just benched) meets no one.
+    const double defence = groundDefenceValue(s, s.contestant).value_or(kNoGroundDefender);
     PlayerRecord& p = eventRecord(s, side, entry);
     const int e = ctx.random.random(8, 5);
     const int v = ctx.random.random(10, 1);
@@ -79,7 +46,6 @@ NextContest run(MatchContext& ctx, Side side) {
     const std::string_view name = nameOf(s, side, entry);
     const LineColours colours = sideColours(side);
     const Side other = otherSide(side);
-    const TackleMode opponents = other == Side::Team1 ? TackleMode::Team1 : TackleMode::Team2;
 
     if (value >= ctx.config.runThreshold) {
         // Both sides' runners stop gaining once above 1.07, as every other
@@ -113,7 +79,7 @@ NextContest run(MatchContext& ctx, Side side) {
             p.cLng += 1;
             ctx.record(side, entry, AnalysisEvent::Clng, 1, 1);
         }
-        getTackle(ctx, opponents);
+        getTackle(ctx, other);
         if (kickIn) {
             sayNamed(ctx, colours,
                      {"% plays on to himself but as been caught!",
@@ -138,7 +104,7 @@ NextContest run(MatchContext& ctx, Side side) {
     }
 
     ctx.record(side, entry, AnalysisEvent::BalkBallup, 1, 1);
-    getTackle(ctx, opponents);
+    getTackle(ctx, other);
     s.ballX += forward(side) * length / 2;
     scatter(ctx, side, 6, 3);
     getNewArea(ctx, 1);

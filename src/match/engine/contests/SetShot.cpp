@@ -2,7 +2,8 @@
 
 #include "match/engine/Clock.h"
 #include "match/engine/Movement.h"
-#include "match/engine/contests/OpponentValues.h"
+#include "match/engine/contests/GoalProbability.h"
+#include "match/engine/contests/ShotOnRun.h"
 #include "match/engine/contests/PlayCommentary.h"
 #include "match/engine/contests/PlaySupport.h"
 
@@ -17,7 +18,7 @@ double behindGoalX(const MatchState& s, Side side) { return side == Side::Team1 
 
 void chartScore(MatchContext& ctx, Side side) {
     const MatchState& s = ctx.state;
-    ctx.observer.scoreChartPoint(side, s.chartQuartLength, s.matchQuarterLength - s.clockMinutes, s.currentQuarter,
+    ctx.observer.scoreChartPoint(side, s.matchQuarterLength, s.matchQuarterLength - s.clockMinutes, s.currentQuarter,
                                  s.team(side).score.total());
 }
 
@@ -36,7 +37,7 @@ NextContest hasBallMark(MatchContext& ctx, Side side) {
     s.disposalFromMark = -1;
     const std::string_view name = nameOf(s, side, entry);
 
-    const int chance = goalAttemptChance(ctx, side, s.ballX, s.ballY, p);
+    const int chance = getGoalAttemptProb(ctx, side, s.ballX, s.ballY, p.kickMax, p.goalSense);
     if (ctx.random.random(100, 1) < chance) {
         countDisposal(ctx, side, entry, AnalysisEvent::SKick);
         if (!takeClockTime(ctx, kSetShotSeconds)) return NextContest::stop();
@@ -101,11 +102,14 @@ NextContest goalOnMark(MatchContext& ctx, Side side) {
     const double midY = s.groundWidth / 2.0;
     const double distance = getActualDis(goalX, midY, s.ballX, s.ballY);
     const double angle = getAngle(goalX, midY, s.ballX, s.ballY);
-    const double chance = entry >= 0 ? setShotGoalChance(ctx, team.player(entry), distance, angle) : 0.0;
+    // A shooter who is not found has no chance of a goal.
+    const std::optional<double> chance =
+        entry >= 0 ? getGoalProb(ctx, team.player(entry).goalAccMark, distance, angle, team.player(entry).kickMax)
+                   : std::optional<double>(0.0);
     const int r = ctx.random.random(100, 1);
-    const ShotResult result = shotResult(chance, r);
+    const ShotOutcome result = shotOutcome(chance, r);
 
-    if (result == ShotResult::Short) {
+    if (result == ShotOutcome::Short) {
         const int out = ctx.random.random(18, 1);
         s.ballX = side == Side::Team1 ? out : s.groundLength - out;
         s.ballY = ctx.random.random(midY + 14, midY - 14);
@@ -120,7 +124,7 @@ NextContest goalOnMark(MatchContext& ctx, Side side) {
     PlayerRecord& p = eventRecord(s, side, entry);
     const int x = floorOf(s.ballX);
     const int y = floorOf(s.ballY);
-    if (result == ShotResult::Goal) {
+    if (result == ShotOutcome::Goal) {
         raiseConfidence(p, (s.confidenceRate + s.homeGroundAdvantage) * 0.015);
         p.goals += 1;
         ctx.record(side, entry, AnalysisEvent::GoalMark, x, y);
@@ -137,6 +141,8 @@ NextContest goalOnMark(MatchContext& ctx, Side side) {
                       "and he has steered it straight through the middle for a GOAL!",
                       "and he kicks truly for the GOAL!!", "and he just sneaks it through for the GOAL!"},
                      name, 4);
+            ctx.observer.goalsListLine(goalsListText(s.currentQuarter, s.clockMinutes, s.clockSeconds, name,
+                                                     side == Side::Team1 ? s.homeTeam() : s.awayTeam()));
         }
         s.ballX = centreSpotX(s.groundLength);
         s.ballY = centreSpotY(s.groundWidth);
@@ -149,7 +155,7 @@ NextContest goalOnMark(MatchContext& ctx, Side side) {
 
     // A miss from close in shakes him.
     if (distance <= 25) lowerConfidence(p, 0.57f, s.confidenceRate * 0.02);
-    if (result == ShotResult::OutOnTheFull) {
+    if (result == ShotOutcome::OutOnTheFull) {
         const auto& point = s.goalTargets[static_cast<std::size_t>(sideIndex(side))]
                                          [static_cast<std::size_t>(ctx.random.random(5, 0))];
         moveBall(ctx, point[0], point[1], side == Side::Team1 ? 1 : 2);
@@ -179,7 +185,7 @@ NextContest goalOnMark(MatchContext& ctx, Side side) {
                  {"% has kicked a behind", "% comes in and has kicked a point", "% is off line for just one behind",
                   "he kicks badly and just sneaks in a point",
                   "the kick isn't accurate and it only registers one point"},
-                 name, 3);
+                 name, side == Side::Team1 ? 3 : 2);
     }
     playerRe(ctx);
     return NextContest::of(ContestId::KickOut, otherSide(side));
