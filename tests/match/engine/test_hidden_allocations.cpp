@@ -53,5 +53,23 @@ TEST(HiddenMatch, PlaysWithoutAllocating) {
     EXPECT_GT(gAllocations.load(), 0);
 }
 
+// The same with every contest of the engine.
+TEST(HiddenMatch, EveryContestPlaysWithoutAllocating) {
+    EngineConfig config = test::factoryConfig();
+    OvalOutline outline = test::ovalOutline();
+    MatchState s;
+    test::loadFixtureMatch(s, config, MatchKind::Season, 20);
+    Random random(8);
+    NullObserver observer;
+    MatchEngine engine(s, random, observer, config, outline);
+    engine.setupGame();
+    gAllocations = 0;
+    gCounting = true;
+    const QuarterOutcome outcome = engine.playMatch();
+    gCounting = false;
+    EXPECT_EQ(outcome, QuarterOutcome::FullTime);
+    EXPECT_EQ(gAllocations.load(), 0);
+}
+
 }  // namespace
 }  // namespace quendara
