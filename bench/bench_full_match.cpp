@@ -20,7 +20,7 @@ constexpr int kClubs = 18;
 
 // The league's clubs loaded once into match states, ready to copy.
 struct Fixture {
-    EngineConfig config = test::shippedConfig();
+    Settings config = test::factoryConfig();
     OvalOutline outline = test::ovalOutline();
     std::filesystem::path folder;
     std::vector<MatchState> pairings;  // round of nine: 0 v 1, 2 v 3, ...

@@ -13,23 +13,10 @@
 #include "data/RatingScales.h"
 #include "data/SettingsRecord.h"
 #include "data/TeamList.h"
-#include "match/engine/EngineConfig.h"
 #include "match/engine/MatchState.h"
 #include "match/engine/TeamLoading.h"
 
 namespace quendara::test {
-
-// The engine's settings with the shipped zone presets.
-inline EngineConfig shippedConfig() {
-    EngineConfig c;
-    const SettingsRecord f = factorySettings();
-    for (int z = 0; z < 6; ++z)
-        for (int g = 0; g < 5; ++g)
-            for (int p = 0; p < 8; ++p)
-                c.area(z, g, p) = f.areaTable[static_cast<std::size_t>(z)][static_cast<std::size_t>(g)]
-                                             [static_cast<std::size_t>(p)];
-    return c;
-}
 
 // What a line-up slot asks of its player.
 enum class Role { Forward, Midfield, Defender, Ruck };
@@ -139,7 +126,7 @@ inline void writeLeague(const std::filesystem::path& rosterFolder, int clubs) {
 
 // A background match of clubs `home` and `away` from the roster folder,
 // ready for set-up.
-inline void loadLeagueMatch(MatchState& s, const EngineConfig& config, const std::filesystem::path& rosterFolder,
+inline void loadLeagueMatch(MatchState& s, const Settings& config, const std::filesystem::path& rosterFolder,
                             int home, int away, MatchKind kind = MatchKind::Season,
                             std::string phase = "Season") {
     s.team(Side::Team1).club = leagueClubName(home);

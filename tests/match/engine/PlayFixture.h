@@ -41,7 +41,7 @@ public:
 };
 
 struct PlayFixture {
-    EngineConfig config = factoryConfig();
+    Settings config = factoryConfig();
     OvalOutline outline = ovalOutline();
     MatchState state;
     Random random{1};

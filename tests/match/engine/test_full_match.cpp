@@ -59,7 +59,7 @@ protected:
     static const std::filesystem::path& folder() { return dir_->path(); }
     static test::TempDir* dir_;
 
-    EngineConfig config = test::shippedConfig();
+    Settings config = test::factoryConfig();
     OvalOutline outline = test::ovalOutline();
 };
 test::TempDir* League::dir_ = nullptr;
@@ -130,7 +130,7 @@ struct Played {
     std::vector<double> figures;
 };
 
-Played playSeeded(const std::filesystem::path& folder, const EngineConfig& config, const OvalOutline& outline,
+Played playSeeded(const std::filesystem::path& folder, const Settings& config, const OvalOutline& outline,
                   std::uint64_t seed, int home, int away) {
     MatchState s;
     test::loadLeagueMatch(s, config, folder, home, away);

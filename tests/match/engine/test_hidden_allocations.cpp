@@ -55,7 +55,7 @@ TEST(HiddenMatch, PlaysWithoutAllocating) {
 
 // The same with every contest of the engine.
 TEST(HiddenMatch, EveryContestPlaysWithoutAllocating) {
-    EngineConfig config = test::factoryConfig();
+    Settings config = test::factoryConfig();
     OvalOutline outline = test::ovalOutline();
     MatchState s;
     test::loadFixtureMatch(s, config, MatchKind::Season, 20);

@@ -12,7 +12,7 @@ NextContest handball(MatchContext& ctx, Side side) {
     MatchState& s = ctx.state;
     if (s.quarterEnded()) return NextContest::stop();
     const bool fromMark = s.disposalFromMark == -1;
-    const int low = fromMark ? ctx.config.handballMarkMin : 1;
+    const int low = fromMark ? ctx.settings.handballMarkMin : 1;
     s.team(Side::Team1).assistIndex = -1;
     s.team(Side::Team2).assistIndex = -1;
     TeamState& team = s.team(side);
@@ -46,7 +46,7 @@ NextContest handball(MatchContext& ctx, Side side) {
     default: break;
     }
 
-    if (value >= ctx.config.handballThreshold) {
+    if (value >= ctx.settings.handballThreshold) {
         team.assistIndex = entry;
         raiseConfidence(p, (s.confidenceRate + homeShare(s, side)) * 0.005);
         sayNamed(ctx, colours,

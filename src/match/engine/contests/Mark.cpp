@@ -138,7 +138,7 @@ NextContest markContest(MatchContext& ctx, Side kicking) {
     s.bestMarkValue = 0.1;
 
     const int whistle = ctx.random.random(100, 1);
-    const int c = ctx.config.markFreeKickChance;
+    const int c = ctx.settings.markFreeKickChance;
     if (whistle <= 2 * c) {
         if (ctx.shown()) {
             ctx.observer.commentary(LineColours::Neutral, "There has been a whistle");
@@ -154,7 +154,7 @@ NextContest markContest(MatchContext& ctx, Side kicking) {
 
     const double quality = isLong ? s.longKickQuality : s.shortKickQuality;
     const double distance = isLong ? s.longKickDistance : s.shortKickDistance;
-    const double threshold = isLong ? ctx.config.markLongKick : ctx.config.markShortKick;
+    const double threshold = isLong ? ctx.settings.markLongKick : ctx.settings.markShortKick;
     const double step = isLong ? 10 : 7;
     const int r = ctx.random.random(100, 1);
 

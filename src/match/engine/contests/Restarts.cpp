@@ -16,7 +16,7 @@ NextContest boundaryThrow(MatchContext& ctx, Side) {
     reposBall(ctx);
     // The umpire throws the ball in toward the centre spot, along the
     // slope of the walk back inside; the marker stays put meanwhile.
-    const int n = ctx.random.random(ctx.config.throwInMax, ctx.config.throwInMin);
+    const int n = ctx.random.random(ctx.settings.throwInMax, ctx.settings.throwInMin);
     const double slope = s.reposSlope;
     double t = 0;
     while (t <= n) {

@@ -47,7 +47,7 @@ NextContest run(MatchContext& ctx, Side side) {
     const LineColours colours = sideColours(side);
     const Side other = otherSide(side);
 
-    if (value >= ctx.config.runThreshold) {
+    if (value >= ctx.settings.runThreshold) {
         // Both sides' runners stop gaining once above 1.07, as every other
         // confidence gain does; the home side adds its advantage.
         raiseConfidence(p, (s.confidenceRate + homeShare(s, side)) * 0.02);

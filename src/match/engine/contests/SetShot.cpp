@@ -45,7 +45,7 @@ NextContest hasBallMark(MatchContext& ctx, Side side) {
     }
 
     if (ctx.random.random(4, 1) >= 3) {
-        if (!takeClockTime(ctx, ctx.random.random(ctx.config.holdBallMax, ctx.config.holdBallMin))) {
+        if (!takeClockTime(ctx, ctx.random.random(ctx.settings.holdBallMax, ctx.settings.holdBallMin))) {
             return NextContest::stop();
         }
         sayNamed(ctx, sideColours(side),
