@@ -66,12 +66,12 @@ void sayAward(MatchContext& ctx, Side side, int reason, std::string_view name) {
     const LineColours c = sideColours(side);
     switch (reason) {
     case 1:
-        sayNamed(ctx, c, {"% takes the kick", "% gets it", "% has it on the boundary line", "the kick goes to %",
+        sayWith(ctx, c, {"% takes the kick", "% gets it", "% has it on the boundary line", "the kick goes to %",
                           "% will take it"},
                  name);
         break;
     case 2:
-        sayNamed(ctx, c,
+        sayWith(ctx, c,
                  {"% wrapped him up beautifully", "gutsy tackle by %", "% with a great tackle!", "great tackle by %",
                   "% wins the free", "locked up brilliantly by %", "great tackle by %", "good tackle by %",
                   "the tackle by % was a great one!", "% locked him up beautifully", "% gave him no where to go",
@@ -80,7 +80,7 @@ void sayAward(MatchContext& ctx, Side side, int reason, std::string_view name) {
                  name);
         break;
     case 0:
-        sayNamed(ctx, c,
+        sayWith(ctx, c,
                  {"% gets a free kick", "undisciplined play sees % get the free kick", "% gets the obvious free kick",
                   "the umpire has picked out a free to %", "and there's a free kick to %",
                   "% gets a lucky free kick", "the umpire has a pulled out a free to %",
@@ -120,7 +120,7 @@ NextContest freeKick(MatchContext& ctx, Side awarded) {
         p.cLng += 1;
     }
     if (ctx.shown() && reason == 0) {
-        sayNamed(ctx, sideColours(penalised),
+        sayWith(ctx, sideColours(penalised),
                  {"% gave away the free", "bad play by %", "% would feel unlucky that he gave away the free",
                   "% was too aggressive there", "and the free goes against %", "% committed the free kick"},
                  nameOf(s, penalised, culprit), 0, 10, Beyond::Nothing);

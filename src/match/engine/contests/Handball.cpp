@@ -36,7 +36,7 @@ NextContest handball(MatchContext& ctx, Side side) {
     case kThroughTeam2End: return NextContest::of(ContestId::RushedBehind, Side::Team2);
     case kOutOfBounds:
         getNewArea(ctx, 1);
-        sayNamed(ctx, colours,
+        sayWith(ctx, colours,
                  {"% handballs over the line for a boundary throw in", "% goes for the safety of the boundary line",
                   "% gives a defensive handpass over the boundary line for a throw back",
                   "no where to go so he takes it over the boundary line",
@@ -49,7 +49,7 @@ NextContest handball(MatchContext& ctx, Side side) {
     if (value >= ctx.settings.handballThreshold) {
         team.assistIndex = entry;
         raiseConfidence(p, (s.confidenceRate + homeShare(s, side)) * 0.005);
-        sayNamed(ctx, colours,
+        sayWith(ctx, colours,
                  {"% handballs", "% gets off a quick handpass", "handball comes out by %",
                   "he delivers a slick handpass", "great handpass by % has set up the play",
                   "he gives off the handpass", "he gives the handball off to a player going past",
@@ -68,7 +68,7 @@ NextContest handball(MatchContext& ctx, Side side) {
         p.cLng += 1;
         ctx.record(side, entry, AnalysisEvent::Clng);
     }
-    sayNamed(ctx, colours,
+    sayWith(ctx, colours,
              {"% does a wild handball", "% is put under pressure and gives it off", "% gets a rushed handpass away",
               "he's rushed into a handball", "the ball goes free in the tackle",
               "the ball gets knocked free in the tackle", "the handpass misses the target",

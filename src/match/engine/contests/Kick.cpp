@@ -28,14 +28,14 @@ void sayInPlay(MatchContext& ctx, Side side, bool isLong, bool kickIn, std::stri
     const LineColours c = sideColours(side);
     if (kickIn) {
         if (isLong) {
-            sayNamed(ctx, c, {"% goes long from the kick in", "% takes the long option from the kick in",
+            sayWith(ctx, c, {"% goes long from the kick in", "% takes the long option from the kick in",
                               "% decides to go long from the kick out"}, name);
         } else {
-            sayNamed(ctx, c, {"% goes short from the kick in", "% takes the short option from the kick in",
+            sayWith(ctx, c, {"% goes short from the kick in", "% takes the short option from the kick in",
                               "% chips the kick out"}, name);
         }
     } else if (isLong) {
-        sayNamed(ctx, c,
+        sayWith(ctx, c,
                  {"% gets a long kick", "a penetrating kick comes out by %", "he kicks long", "% launches a long kick",
                   "% gets distance on the kick", "% kicks it long", "% kicks long", "% goes long with a kick",
                   "he chooses to kick long", "he spears a long kick forward", "he goes direct with the long kick",
@@ -43,7 +43,7 @@ void sayInPlay(MatchContext& ctx, Side side, bool isLong, bool kickIn, std::stri
                   "% chucks the ball onto the boot"},
                  name);
     } else {
-        sayNamed(ctx, c,
+        sayWith(ctx, c,
                  {"% gets a short kick", "a short kick comes out by %", "he kicks short", "% spears in a kick",
                   "% stabs a short kick", "% chips the ball", "he pokes a little chip kick", "% chips it short",
                   "% kicks short", "he goes short", "he kicks it short", "% goes very short",
@@ -56,14 +56,14 @@ void sayInPlay(MatchContext& ctx, Side side, bool isLong, bool kickIn, std::stri
 void sayOutOnTheFull(MatchContext& ctx, Side side, bool isLong, bool kickIn, std::string_view name) {
     const LineColours c = sideColours(side);
     if (kickIn) {
-        sayNamed(ctx, c,
+        sayWith(ctx, c,
                  {"% puts too much on it and it's out on the full!",
                   isLong ? "% does a huge kick that misses everyone, no one touched it so it's out on the full!"
                          : "% does a short kick that misses everyone, no one touched it so it's out on the full!",
                   "% does a shocking kick in, skews off the boot and out on the full!"},
                  name, 1.5);
     } else {
-        sayNamed(ctx, c,
+        sayWith(ctx, c,
                  {"He has kicked it out on the full!", "bad kick out on the full!",
                   "the kick has skewed of the side his boot and out on the full", "shocking kick, out on the full",
                   "the kick has sailed over the fence, bad skills there"},
@@ -74,14 +74,14 @@ void sayOutOnTheFull(MatchContext& ctx, Side side, bool isLong, bool kickIn, std
 void sayOutOfBounds(MatchContext& ctx, Side side, bool isLong, bool kickIn, std::string_view name) {
     const LineColours c = sideColours(side);
     if (kickIn) {
-        sayNamed(ctx, c,
+        sayWith(ctx, c,
                  {"% kick rolls off the pack out of bounds",
                   isLong ? "% long kick is spoiled out of bounds" : "% short kick is spoiled out of bounds",
                   isLong ? "% long kick spills near the boundary and goes out"
                          : "% short kick spills near the boundary and goes out"},
                  name, 2);
     } else {
-        sayNamed(ctx, c,
+        sayWith(ctx, c,
                  {"He has kicked it out of bounds", "he hits the boundary and it goes out",
                   "kicks to space and it rolls out of bounds",
                   isLong ? "the long kick misses the target and goes out of bounds"

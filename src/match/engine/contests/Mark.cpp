@@ -2,7 +2,6 @@
 
 #include "match/engine/ZoneLists.h"
 #include "match/engine/contests/DefenceValues.h"
-#include "match/engine/contests/PlayCommentary.h"
 #include "match/engine/contests/PlaySupport.h"
 
 namespace quendara {
@@ -58,7 +57,7 @@ SideValue rateSide(MatchContext& ctx, Side side, bool kicking, bool isLong) {
 void sayMark(MatchContext& ctx, Side marker, bool byKicking, bool isLong, std::string_view name) {
     const LineColours c = sideColours(marker);
     if (isLong) {
-        sayNamed(ctx, c,
+        sayWith(ctx, c,
                  {"% takes the mark", "% takes the low down mark", "% takes an overhead mark",
                   "% takes the one grab mark", "% juggles the mark", "% flys high for the mark",
                   "% comfortably takes the mark", byKicking ? "% takes the mark on the lead" : "% takes it easily",
@@ -70,7 +69,7 @@ void sayMark(MatchContext& ctx, Side marker, bool byKicking, bool isLong, std::s
                   "% takes it easily", "% is on the lead and gets it"},
                  name, 1.5);
     } else if (byKicking) {
-        sayNamed(ctx, c,
+        sayWith(ctx, c,
                  {"% takes the mark", "% takes the low down mark", "% takes an overhead mark",
                   "% takes the one grab mark", "% juggles the mark", "% comfortably takes the mark",
                   "% takes the mark on the lead", "the ball falls to %", "% takes the grab in open space",
@@ -82,7 +81,7 @@ void sayMark(MatchContext& ctx, Side marker, bool byKicking, bool isLong, std::s
                   "marked by %", "taken by %", "chipped to %"},
                  name, 1.5);
     } else {
-        sayNamed(ctx, c,
+        sayWith(ctx, c,
                  {"% takes the mark", "% takes the low down mark", "% takes an overhead mark",
                   "% takes the one grab mark", "% juggles the mark", "% flys high for the mark",
                   "% comfortably takes the mark", "% intercepts the kick", "the ball falls to %",
@@ -102,7 +101,7 @@ void sayMark(MatchContext& ctx, Side marker, bool byKicking, bool isLong, std::s
 void saySpill(MatchContext& ctx, bool isLong, bool nobody, std::string_view name) {
     constexpr std::string_view kNobody = "no ones there";
     if (isLong) {
-        sayNamed(ctx, LineColours::Neutral,
+        sayWith(ctx, LineColours::Neutral,
                  {"no one can take the mark", "the ball tumbles to the ground", "the ball comes off the pack",
                   "no one can take the awkward mark", "the ball misses everyone",
                   "no one is under the ball and it tumbles to the ground", "the ball slips through everyones fingers",
@@ -112,7 +111,7 @@ void saySpill(MatchContext& ctx, bool isLong, bool nobody, std::string_view name
                   "no ones there", "no one can take it"},
                  name);
     } else {
-        sayNamed(ctx, LineColours::Neutral,
+        sayWith(ctx, LineColours::Neutral,
                  {"no one can take the mark", "the ball tumbles to the ground", "the ball comes off the pack",
                   "no one can take the awkward mark", "the ball misses everyone",
                   "no one is under the ball and it tumbles to the ground", "the ball slips through everyones fingers",

@@ -2,7 +2,6 @@
 
 #include "match/engine/Clock.h"
 #include "match/engine/Movement.h"
-#include "match/engine/contests/PlayCommentary.h"
 #include "match/engine/contests/PlaySupport.h"
 
 namespace quendara {
@@ -37,7 +36,7 @@ NextContest boundaryThrow(MatchContext& ctx, Side) {
     getNewArea(ctx, 0);
     if (ctx.shown()) {
         if (ctx.random.random(10, 1) == 1) commentaryPos(ctx);
-        sayNamed(ctx, LineColours::Neutral,
+        sayWith(ctx, LineColours::Neutral,
                  {"The umpire throws it back into play", "The boundary umpire sends the ball back",
                   "Players jostle as the umpire throws the ball back",
                   "The boundary umpire tumbles the ball back into play", "The umpire throws it back in",

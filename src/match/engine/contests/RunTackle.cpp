@@ -5,7 +5,6 @@
 #include "match/engine/ZoneLists.h"
 #include "match/engine/contests/DefenceValues.h"
 #include "match/engine/contests/Tackle.h"
-#include "match/engine/contests/PlayCommentary.h"
 #include "match/engine/contests/PlaySupport.h"
 
 namespace quendara {
@@ -53,10 +52,10 @@ NextContest run(MatchContext& ctx, Side side) {
         raiseConfidence(p, (s.confidenceRate + homeShare(s, side)) * 0.02);
         ctx.record(side, entry, AnalysisEvent::Balk, 1, 1);
         if (kickIn) {
-            sayNamed(ctx, colours, {"% plays on from the kick in", "% decides to play on", "% taps it to himself and plays on"},
+            sayWith(ctx, colours, {"% plays on from the kick in", "% decides to play on", "% taps it to himself and plays on"},
                      name, 0);
         } else {
-            sayNamed(ctx, colours,
+            sayWith(ctx, colours,
                      {"he has a bit of a dash", "evades the opposition", "shows a bit of agility and breaks free",
                       "finds space and has a bounce", "shrugs off the opposition like they weren't even there",
                       "he's off and takes a bounce", "sells the dummy and keeps going",
@@ -81,12 +80,12 @@ NextContest run(MatchContext& ctx, Side side) {
         }
         getTackle(ctx, other);
         if (kickIn) {
-            sayNamed(ctx, colours,
+            sayWith(ctx, colours,
                      {"% plays on to himself but as been caught!",
                       "% plays on but runs straight into trouble - holding the ball!"},
                      name, 0);
         } else {
-            sayNamed(ctx, colours,
+            sayWith(ctx, colours,
                      {"he has went for a run and been caught", "runs straight into the oppostion and is caught",
                       "is stuck under the ball and caught for holding it", "takes on the opposition but is caught",
                       "takes a bounce but gets run down", "he got rid of that illegally, that's holding the ball",
@@ -126,9 +125,9 @@ NextContest run(MatchContext& ctx, Side side) {
     default: break;
     }
     if (kickIn) {
-        sayNamed(ctx, colours, {"% plays on but goes nowhere and it's a ball up"}, name, 0, 2);
+        sayWith(ctx, colours, {"% plays on but goes nowhere and it's a ball up"}, name, 0, 2);
     } else {
-        sayNamed(ctx, colours,
+        sayWith(ctx, colours,
                  {"% can't shrug the opposition and it's a ball up", "He has went for a run and been caught, ball up",
                   "challenges the opposition but is caught, ball up only",
                   "% can't get the handball off and it's a ball up", "% can't evade the tackle and it's a ball up",

@@ -4,7 +4,6 @@
 #include "match/engine/Movement.h"
 #include "match/engine/contests/GoalProbability.h"
 #include "match/engine/contests/ShotOnRun.h"
-#include "match/engine/contests/PlayCommentary.h"
 #include "match/engine/contests/PlaySupport.h"
 
 namespace quendara {
@@ -48,14 +47,14 @@ NextContest hasBallMark(MatchContext& ctx, Side side) {
         if (!takeClockTime(ctx, ctx.random.random(ctx.settings.holdBallMax, ctx.settings.holdBallMin))) {
             return NextContest::stop();
         }
-        sayNamed(ctx, sideColours(side),
+        sayWith(ctx, sideColours(side),
                  {"% looks for an option", "he holds it up", "he's weighing up his options", "he settles it down",
                   "he goes back to take his kick", "he surveys his options", "% holds it up",
                   "he goes back to his mark", "he waits for an option", "% has it on the mark"},
                  name, 2.5, 15, Beyond::Nothing);
     } else {
         if (!takeClockTime(ctx, kPossessionSeconds)) return NextContest::stop();
-        sayNamed(ctx, sideColours(side),
+        sayWith(ctx, sideColours(side),
                  {"% plays on", "he wastes no time", "he quickly plays on", "he moves the ball on quickly",
                   "he looks to get it moving", "he's off", "he plays on", "he sees an option", "he keeps it going",
                   "% is off"},
@@ -90,7 +89,7 @@ NextContest goalOnMark(MatchContext& ctx, Side side) {
     const std::string_view name = nameOf(s, side, entry);
     const LineColours colours = sideColours(side);
     if (ctx.shown()) {
-        sayNamed(ctx, colours,
+        sayWith(ctx, colours,
                  {"% is having a shot for goal", "% looks to line up for the goal",
                   "% walks back and lines up the shot for goal", "% wants to have a shot for goal",
                   "% is in scoring position and will have a shot"},
@@ -114,7 +113,7 @@ NextContest goalOnMark(MatchContext& ctx, Side side) {
         s.ballX = side == Side::Team1 ? out : s.groundLength - out;
         s.ballY = ctx.random.random(midY + 14, midY - 14);
         getNewArea(ctx, 1);
-        sayNamed(ctx, colours,
+        sayWith(ctx, colours,
                  {"the kick drops short", "it doesn't travel the journey", "the ball lands close to goals",
                   "it hits the top of the square", "didn't get all of it and it drops short of the goal line"},
                  name);
@@ -136,7 +135,7 @@ NextContest goalOnMark(MatchContext& ctx, Side side) {
         getNewArea(ctx, 1);
         if (ctx.shown()) {
             chartScore(ctx, side);
-            sayNamed(ctx, colours,
+            sayWith(ctx, colours,
                      {"% has kicked the GOAL!!", "% comes in and has kicked the GOAL!!",
                       "and he has steered it straight through the middle for a GOAL!",
                       "and he kicks truly for the GOAL!!", "and he just sneaks it through for the GOAL!"},
@@ -162,7 +161,7 @@ NextContest goalOnMark(MatchContext& ctx, Side side) {
         s.ballX = calcFootyRev(s.markerLeft, s.groundLength);
         s.ballY = calcFootyYRev(s.markerTop, s.groundWidth);
         getNewArea(ctx, 1);
-        sayNamed(ctx, colours,
+        sayWith(ctx, colours,
                  {"% has did a shocking kick out on the full", "the kick sails out of bounds on the full",
                   "it's not his best effort and goes out on the full",
                   "the snap has hit the wrong side of his boot and went out on the full",
@@ -181,7 +180,7 @@ NextContest goalOnMark(MatchContext& ctx, Side side) {
     getNewArea(ctx, 1);
     if (ctx.shown()) {
         chartScore(ctx, side);
-        sayNamed(ctx, colours,
+        sayWith(ctx, colours,
                  {"% has kicked a behind", "% comes in and has kicked a point", "% is off line for just one behind",
                   "he kicks badly and just sneaks in a point",
                   "the kick isn't accurate and it only registers one point"},
