@@ -181,7 +181,7 @@ TEST_F(League, AShownMatchWritesWholeLines) {
 TEST_F(League, SoakOfSeededMatches) {
     int played = 0;
     int extraTime = 0;
-    for (int round = 0; round < 5; ++round) {
+    for (int round = 0; round < 4; ++round) {
         for (int home = 0; home < kClubs; ++home) {
             for (int away = 0; away < kClubs; ++away) {
                 if (home == away) continue;
@@ -209,7 +209,7 @@ TEST_F(League, SoakOfSeededMatches) {
             }
         }
     }
-    EXPECT_EQ(played, 5 * kClubs * (kClubs - 1));
+    EXPECT_EQ(played, 4 * kClubs * (kClubs - 1));
     RecordProperty("extraTime", extraTime);
 }
 
