@@ -10,6 +10,7 @@
 
 #include "EngineFixtures.h"
 #include "LeagueFixtures.h"
+#include "match/coach/ComputerCoach.h"
 #include "match/engine/MatchEngine.h"
 #include "support/TempDir.h"
 
@@ -175,9 +176,10 @@ TEST_F(League, AShownMatchWritesWholeLines) {
     expectSoundResult(s, "shown");
 }
 
-// Many seeded matches between every pairing of the clubs, some of them
-// finals (extra time on a draw) and some shown: none hangs or throws, and
-// every figure stays a sound count.
+// Many seeded matches between every pairing of the clubs, coached by the
+// computer on both sides as background matches are, some of them finals
+// (extra time on a draw) and some shown: none hangs or throws, and every
+// figure stays a sound count.
 TEST_F(League, SoakOfSeededMatches) {
     int played = 0;
     int extraTime = 0;
@@ -196,7 +198,8 @@ TEST_F(League, SoakOfSeededMatches) {
                 s.windStrength = static_cast<int>(seed % 9) - 4;
                 Random random(seed);
                 NullObserver observer;
-                MatchEngine engine(s, random, observer, config, outline);
+                ComputerCoach coach;
+                MatchEngine engine(s, random, observer, config, outline, {&coach, nullptr, nullptr, nullptr});
                 engine.setupGame();
                 const std::string label = "seed " + std::to_string(seed);
                 ASSERT_NO_THROW(ASSERT_EQ(engine.playMatch(), QuarterOutcome::FullTime) << label) << label;
