@@ -1,4 +1,5 @@
 #include <QApplication>
+#include <QLabel>
 #include <QMessageBox>
 #include <exception>
 
@@ -7,6 +8,57 @@
 #include "app/ui/MainMenuForm.h"
 #include "app/ui/MenuForms.h"
 #include "data/ui/QtWait.h"
+#include "data/ui/TextConv.h"
+#include "editors/factory/DefaultLeague.h"
+#include "editors/ui/CommentImporterForm.h"
+#include "editors/ui/CoordGetterForm.h"
+#include "editors/ui/InjuryForm.h"
+#include "editors/ui/LocationForm.h"
+#include "editors/ui/ReportForm.h"
+#include "editors/ui/RosterImportForm.h"
+
+namespace {
+
+using quendara::Game;
+
+// The league a fresh installation plays with, made once from a fixed seed.
+// Building it takes a moment, so say so while it runs.
+void installLeague(Game& game) {
+    QLabel note("Preparing the default league for its first season...");
+    note.setWindowFlags(Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
+    note.setMargin(24);
+    note.setStyleSheet("background-color: rgb(0, 64, 0); color: white; font-size: 16px;");
+    note.show();
+    QCoreApplication::processEvents();
+    try {
+        quendara::installDefaultLeague(game.folder());
+    } catch (const std::exception& e) {
+        QMessageBox::warning(nullptr, "Quendara",
+                             "The default league could not be made:\n\n" + quendara::toQString(e.what()));
+    }
+}
+
+quendara::MenuForms builtForms() {
+    quendara::MenuForms forms;
+    forms.injuryEditor = [](Game& game, QWidget* parent) { quendara::InjuryForm(game.folder().root(), parent).exec(); };
+    forms.reportEditor = [](Game& game, QWidget* parent) { quendara::ReportForm(game.folder().root(), parent).exec(); };
+    forms.importRosters = [](Game& game, QWidget* parent) {
+        quendara::RosterImportForm form(game.folder().root(), parent);
+        form.exec();
+    };
+    forms.locationEditor = [](Game& game, QWidget* parent) {
+        quendara::LocationForm(game.folder().root(), game.settings().defaultList, parent).exec();
+    };
+    forms.outlineTool = [](Game& game, QWidget* parent) {
+        quendara::CoordGetterForm(game.folder().root(), {}, parent).exec();
+    };
+    forms.scoutingImport = [](Game& game, QWidget* parent) {
+        quendara::CommentImporterForm(game.folder().root(), parent).exec();
+    };
+    return forms;
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
@@ -15,11 +67,12 @@ int main(int argc, char** argv) {
     QApplication::setQuitOnLastWindowClosed(false);
 
     try {
-        quendara::Game game = quendara::Game::fromEnvironment();
+        Game game = Game::fromEnvironment();
         game.folder().ensureCreated();
+        installLeague(game);
         quendara::QtWait wait;
         // Forms of the parts still to come stay empty: their entries show disabled.
-        const quendara::MenuForms forms;
+        const quendara::MenuForms forms = builtForms();
         quendara::MainMenuForm::open(game, forms, quendara::QtDialogs::instance(), wait);
         return app.exec();
     } catch (const std::exception& e) {

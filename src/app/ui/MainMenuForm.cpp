@@ -159,7 +159,10 @@ void MainMenuForm::build() {
                                    {"cmdRosters", "Import Rosters"},
                                    {"cmdCareerUtil", "Career Backup/Restore/Delete"},
                                    {"cmdRedraft", "Redraft Players"},
-                                   {"cmdQuendyStyle", "Quendy Settings Editor"}};
+                                   {"cmdQuendyStyle", "Quendy Settings Editor"},
+                                   {"cmdLocations", "Location Editor"},
+                                   {"cmdCoordGet", "Coord Getter"},
+                                   {"cmdScouting", "Import Scouting Comments"}};
     int row = 0;
     for (const auto& d : utilities) {
         auto* b = makeButton(d.name, d.caption, this);
@@ -174,7 +177,7 @@ void MainMenuForm::build() {
     for (const auto& d : editors) {
         auto* b = makeButton(d.name, d.caption, this);
         editorButtons_.push_back(b);
-        buttons->addWidget(b, 4 + row, 0);
+        buttons->addWidget(b, 5 + row, 0);
         ++row;
     }
     // Buttons this menu keeps hidden; they stay wired for completeness.
@@ -187,7 +190,7 @@ void MainMenuForm::build() {
                                 {"cmdPF_Ratings", "Generate Ratings with Stats"}};
     for (const auto& d : hidden) {
         auto* b = makeButton(d.name, d.caption, this);
-        buttons->addWidget(b, 8, 0);
+        buttons->addWidget(b, 9, 0);
     }
     page->addLayout(buttons);
     page->addStretch();
@@ -266,7 +269,9 @@ void MainMenuForm::build() {
         {"cmdReport", &forms_.reportEditor},  {"cmdRosters", &forms_.importRosters},
         {"cmdRedraft", &forms_.redraft},      {"cmdPFEditor", &forms_.playerEditor},
         {"cmdPFGrid", &forms_.playerGrid},    {"cmdPFNames", &forms_.nameEditor},
-        {"cmdSchedule", &forms_.schedule},    {"cmdPF_Ratings", &forms_.statsToRatings}};
+        {"cmdSchedule", &forms_.schedule},    {"cmdPF_Ratings", &forms_.statsToRatings},
+        {"cmdLocations", &forms_.locationEditor}, {"cmdCoordGet", &forms_.outlineTool},
+        {"cmdScouting", &forms_.scoutingImport}};
     for (const auto& entry : modal) {
         const MenuForms::Modal* opener = entry.second;
         auto* b = findChild<QPushButton*>(entry.first);

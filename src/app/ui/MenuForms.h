@@ -33,6 +33,9 @@ struct MenuForms {
     Modal reportEditor;   // frmReport
     Modal importRosters;  // Form57
     Modal redraft;        // frmRedraft
+    Modal locationEditor;   // frmPlayerLoc
+    Modal outlineTool;      // frmCoordGet
+    Modal scoutingImport;   // Form21
     // Player Editor page.
     Modal playerEditor;  // Form72
     Modal playerGrid;    // frmEditPlayerGrid

@@ -144,6 +144,9 @@ TEST_F(MainMenuTest, HasEveryEntryAndButtonWithUnbuiltFormsDisabled) {
         {"cmdPFGrid", "Player Editor (Grid View)"},
         {"cmdPFNames", "Team Name/Player Name Editor"},
         {"cmdQuendyStyle", "Quendy Settings Editor"},
+        {"cmdLocations", "Location Editor"},
+        {"cmdCoordGet", "Coord Getter"},
+        {"cmdScouting", "Import Scouting Comments"},
         {"cmdSchedule", "Schedule Creator"},
         {"cmdPFList", "List Management"},
         {"cmdPFScript", "Script Creator"},
@@ -164,9 +167,12 @@ TEST_F(MainMenuTest, HasEveryEntryAndButtonWithUnbuiltFormsDisabled) {
     MenuForms forms;
     forms.newCareer = [](quendara::Game&) -> QWidget* { return nullptr; };
     forms.injuryEditor = [](quendara::Game&, QWidget*) {};
+    forms.locationEditor = [](quendara::Game&, QWidget*) {};
     auto later = open(forms);
     EXPECT_TRUE(entry(later.get(), 1)->isEnabled()) << "a built form enables its entry";
     EXPECT_TRUE(child<QPushButton>(later.get(), "cmdInjury")->isEnabled());
+    EXPECT_TRUE(child<QPushButton>(later.get(), "cmdLocations")->isEnabled());
+    EXPECT_FALSE(child<QPushButton>(later.get(), "cmdScouting")->isEnabled());
 }
 
 TEST_F(MainMenuTest, StartUpFillsDateBirthdaysSettingsAndCareers) {
