@@ -1,5 +1,5 @@
-// Hidden matches with injuries, reports and the match analysis switched on,
-// using the shipped injury and report tables and players whose injury and
+// Hidden matches with the computer coach, injuries, reports and the match
+// analysis switched on, using the shipped injury and report tables and players whose injury and
 // report tendencies spread as the player factory's do (5..95, mean 50).
 // Besides the cost per match it reports how many injuries and reports a
 // match produces: run with --benchmark_filter=Incidents to see the rates
@@ -13,6 +13,7 @@
 #include "../tests/match/engine/EngineFixtures.h"
 #include "data/OleDate.h"
 #include "editors/GameTableAssets.h"
+#include "match/coach/ComputerCoach.h"
 #include "match/engine/MatchEngine.h"
 #include "match/results/MatchEventLog.h"
 #include "match/results/MatchInjuries.h"
@@ -69,6 +70,7 @@ void BM_HiddenMatchIncidents(benchmark::State& st) {
     const League& l = league();
     Random random(1);
     NullObserver observer;
+    ComputerCoach coach;
     MatchInjuries injuries(l.injuries);
     MatchReports reports(l.reports);
     MatchEventLog log;
@@ -80,7 +82,7 @@ void BM_HiddenMatchIncidents(benchmark::State& st) {
         st.PauseTiming();
         MatchState s = l.loaded;
         st.ResumeTiming();
-        MatchEngine engine(s, random, observer, l.settings, l.outline, MatchHooks{nullptr, &injuries, &reports, &log},
+        MatchEngine engine(s, random, observer, l.settings, l.outline, MatchHooks{&coach, &injuries, &reports, &log},
                            l.table);
         engine.setupGame();
         benchmark::DoNotOptimize(engine.playMatch());
