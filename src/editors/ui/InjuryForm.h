@@ -1,21 +1,19 @@
 #pragma once
 
-#include <QDialog>
 #include <filesystem>
 
 #include "editors/InjuryEditor.h"
-#include "editors/ui/EditorMessageBox.h"
+#include "editors/ui/GameTableEditorForm.h"
 
 class QCheckBox;
 class QLineEdit;
-class QListWidget;
 
 namespace quendara {
 
 // "Injury Editor" (frmInjury): lists the injury kinds of the game folder's
 // data/injuries.dat and adds or edits one at a time; every change is
 // written at once. Open it modally: InjuryForm(gameFolder).exec().
-class InjuryForm : public QDialog {
+class InjuryForm : public GameTableEditorForm {
     Q_OBJECT
 public:
     // sink: where messages go (default: message boxes), also those of
@@ -23,22 +21,17 @@ public:
     explicit InjuryForm(const std::filesystem::path& gameFolder, QWidget* parent = nullptr,
                         MessageSink sink = {});
 
-    void setMessageSink(MessageSink sink) { sink_ = std::move(sink); }
-
-    void displayInjury();
-    void lstInjuryClick();
-    void cmdAddClick();
-    void cmdEditClick();
-    void cmdRemoveClick();
+    void displayInjury() { display(); }
+    void lstInjuryClick() { listClick(); }
 
 private:
-    void tell(const EditorOutcome& message);
-    InjuryFields addFields() const;
-    InjuryFields editFields() const;
+    Listing listing() const override;
+    void fillEditFields(int row) override;
+    EditorOutcome addFromFields() override;
+    EditorOutcome editFromFields(int row) override;
+    EditorOutcome removeRow(int row) override { return editor_.remove(row); }
 
     InjuryEditor editor_;
-    MessageSink sink_;
-    QListWidget* list_ = nullptr;
     QLineEdit* name_ = nullptr;
     QLineEdit* days_ = nullptr;
     QLineEdit* chance_ = nullptr;

@@ -1,20 +1,18 @@
 #pragma once
 
-#include <QDialog>
 #include <filesystem>
 
 #include "editors/ReportEditor.h"
-#include "editors/ui/EditorMessageBox.h"
+#include "editors/ui/GameTableEditorForm.h"
 
 class QLineEdit;
-class QListWidget;
 
 namespace quendara {
 
 // "Report Editor" (frmReport): lists the tribunal offences of the game
 // folder's data/reports.dat and adds or edits one at a time; every change is
 // written at once. Open it modally: ReportForm(gameFolder).exec().
-class ReportForm : public QDialog {
+class ReportForm : public GameTableEditorForm {
     Q_OBJECT
 public:
     // sink: where messages go (default: message boxes), also those of
@@ -22,22 +20,17 @@ public:
     explicit ReportForm(const std::filesystem::path& gameFolder, QWidget* parent = nullptr,
                         MessageSink sink = {});
 
-    void setMessageSink(MessageSink sink) { sink_ = std::move(sink); }
-
-    void displayReport();
-    void lstReportsClick();
-    void cmdAddClick();
-    void cmdEditClick();
-    void cmdRemoveClick();
+    void displayReport() { display(); }
+    void lstReportsClick() { listClick(); }
 
 private:
-    void tell(const EditorOutcome& message);
-    ReportFields addFields() const;
-    ReportFields editFields() const;
+    Listing listing() const override;
+    void fillEditFields(int row) override;
+    EditorOutcome addFromFields() override;
+    EditorOutcome editFromFields(int row) override;
+    EditorOutcome removeRow(int row) override { return editor_.remove(row); }
 
     ReportEditor editor_;
-    MessageSink sink_;
-    QListWidget* list_ = nullptr;
     QLineEdit* name_ = nullptr;
     QLineEdit* weeks_ = nullptr;
     QLineEdit* chance_ = nullptr;
