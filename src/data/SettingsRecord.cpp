@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstdlib>
 #include <system_error>
 
 #include "data/FileNames.h"
@@ -105,6 +106,15 @@ void Settings::setDefaultSettings(const fs::path& gameFolder) {
     fresh.areaTable = areaTable;
     fresh.defaultList = std::move(defaultList);
     fresh.defaultListDb = listDatabase(gameFolder, kDefaultRosterList);
+    // The settings files have no room for web addresses, so they come from
+    // the environment; unset means none.
+    const auto fromEnv = [](const char* name) {
+        const char* v = std::getenv(name);
+        return std::string(v != nullptr ? v : "");
+    };
+    fresh.versionFileUrl = fromEnv("QUENDARA_VERSION_URL");
+    fresh.homePageUrl = fromEnv("QUENDARA_HOME_URL");
+    fresh.donationPageUrl = fromEnv("QUENDARA_DONATE_URL");
     *this = std::move(fresh);
 }
 

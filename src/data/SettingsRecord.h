@@ -94,9 +94,10 @@ struct Settings {
     int browserFirstYear = 1994;
     std::string defaultList;  // empty until a settings file is read
     std::string programVersion = "3.01";
-    // The version file, home page and donation page on the web; empty
-    // (no address) until the game has a site, which the update check
-    // reports as "Could not connect".
+    // The version file, home page and donation page on the web, from
+    // QUENDARA_VERSION_URL, QUENDARA_HOME_URL and QUENDARA_DONATE_URL;
+    // empty (no address) by default, which the update check reports as
+    // "Could not connect".
     std::string versionFileUrl;
     std::string homePageUrl;
     std::string donationPageUrl;

@@ -212,3 +212,22 @@ TEST_F(SettingsFiles, FactoryFilesRestoreDeleteAndList) {
     EXPECT_FALSE(deleteSetting(game(), "zebra"));
     EXPECT_EQ(listSettingsNames(game()), (std::vector<std::string>{"alpha", "original"}));
 }
+
+TEST(SettingsWebAddresses, ComeFromTheEnvironmentAndAreEmptyByDefault) {
+    unsetenv("QUENDARA_VERSION_URL");
+    unsetenv("QUENDARA_HOME_URL");
+    unsetenv("QUENDARA_DONATE_URL");
+    Settings st;
+    st.setDefaultSettings("/tmp/game");
+    EXPECT_EQ(st.versionFileUrl, "");
+    EXPECT_EQ(st.homePageUrl, "");
+    EXPECT_EQ(st.donationPageUrl, "");
+    setenv("QUENDARA_VERSION_URL", "http://127.0.0.1:9/version.txt", 1);
+    setenv("QUENDARA_HOME_URL", "http://127.0.0.1:9/", 1);
+    st.setDefaultSettings("/tmp/game");
+    EXPECT_EQ(st.versionFileUrl, "http://127.0.0.1:9/version.txt");
+    EXPECT_EQ(st.homePageUrl, "http://127.0.0.1:9/");
+    EXPECT_EQ(st.donationPageUrl, "");
+    unsetenv("QUENDARA_VERSION_URL");
+    unsetenv("QUENDARA_HOME_URL");
+}
