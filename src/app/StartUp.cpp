@@ -7,7 +7,9 @@
 #include "app/SettingsList.h"
 #include "data/FileNames.h"
 #include "data/GroundOutline.h"
+#include "data/Database.h"
 #include "data/RecordIO.h"
+#include "devtools/CareerStats.h"
 #include "editors/GameTableAssets.h"
 
 namespace quendara {
@@ -46,6 +48,13 @@ StartupReport runStartup(Game& game, std::chrono::year_month_day today, const Ta
             installTables(folder.data());
         } else {
             installGameTableFiles(folder.data());
+        }
+        // The historical statistics database ships with its season tables
+        // empty; only made when missing.
+        const std::filesystem::path stats = folder.data() / pathFromName(kCareerStatsDb);
+        if (!resolveNoCase(folder.data(), kCareerStatsDb)) {
+            Database db(stats, OpenMode::Create);
+            careerstats::createCareerStatsDb(db);
         }
     } catch (const std::exception& e) {
         report.installError = e.what();
