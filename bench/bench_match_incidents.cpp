@@ -12,7 +12,7 @@
 
 #include "../tests/match/engine/EngineFixtures.h"
 #include "data/OleDate.h"
-#include "editors/GameTableAssets.h"
+#include "tables/GameTableAssets.h"
 #include "match/coach/ComputerCoach.h"
 #include "match/engine/MatchEngine.h"
 #include "match/results/MatchEventLog.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/GameFolder.h"
+#include "data/GameFolder.h"
 #include "app/ProgramState.h"
 #include "data/Random.h"
 #include "data/SettingsRecord.h"

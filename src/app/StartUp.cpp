@@ -10,7 +10,7 @@
 #include "data/Database.h"
 #include "data/RecordIO.h"
 #include "devtools/CareerStats.h"
-#include "editors/GameTableAssets.h"
+#include "tables/GameTableAssets.h"
 
 namespace quendara {
 

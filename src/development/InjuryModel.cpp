@@ -6,7 +6,7 @@
 
 #include "data/NumberRules.h"
 #include "data/Random.h"
-#include "editors/GameTableError.h"
+#include "tables/GameTableError.h"
 
 namespace quendara {
 

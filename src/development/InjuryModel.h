@@ -7,7 +7,7 @@
 #include <optional>
 #include <string>
 
-#include "editors/InjuryTable.h"
+#include "tables/InjuryTable.h"
 
 namespace quendara {
 

@@ -3,7 +3,7 @@
 #include <variant>
 
 #include "editors/EditorSupport.h"
-#include "editors/FieldText.h"
+#include "tables/FieldText.h"
 
 namespace quendara {
 

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "editors/EditorMessage.h"
-#include "editors/InjuryTable.h"
+#include "tables/InjuryTable.h"
 
 namespace quendara {
 

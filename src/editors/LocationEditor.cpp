@@ -3,7 +3,7 @@
 #include "data/Database.h"
 #include "data/FileNames.h"
 #include "editors/EditorSupport.h"
-#include "editors/FieldText.h"
+#include "tables/FieldText.h"
 
 namespace quendara {
 

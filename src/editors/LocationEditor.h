@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "editors/EditorMessage.h"
-#include "editors/Locations.h"
+#include "tables/Locations.h"
 
 namespace quendara {
 

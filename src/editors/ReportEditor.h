@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "editors/EditorMessage.h"
-#include "editors/ReportTable.h"
+#include "tables/ReportTable.h"
 
 namespace quendara {
 

@@ -3,7 +3,7 @@
 #include "../match/results/Draws.h"
 #include "data/Random.h"
 #include "development/InjuryModel.h"
-#include "editors/GameTableError.h"
+#include "tables/GameTableError.h"
 
 namespace quendara {
 namespace {

@@ -4,7 +4,7 @@
 
 #include "data/Random.h"
 #include "data/RecordIO.h"
-#include "editors/ScoutingPhrases.h"
+#include "tables/ScoutingPhrases.h"
 #include "support/TempDir.h"
 
 using namespace quendara;

@@ -4,10 +4,10 @@
 #include <cstdint>
 
 #include "data/RecordIO.h"
-#include "editors/InjuryTable.h"
-#include "editors/Locations.h"
-#include "editors/ReportTable.h"
-#include "editors/ScoutingPhrases.h"
+#include "tables/InjuryTable.h"
+#include "tables/Locations.h"
+#include "tables/ReportTable.h"
+#include "tables/ScoutingPhrases.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     using namespace quendara;

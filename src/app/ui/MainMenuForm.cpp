@@ -28,7 +28,7 @@
 #include "app/ui/SplashForm.h"
 #include "app/ui/VersionFetcher.h"
 #include "data/FileNames.h"
-#include "editors/ui/GameTablesInstall.h"
+#include "tables/ui/GameTablesInstall.h"
 #include "data/TextCodec.h"
 #include "data/ui/TextConv.h"
 

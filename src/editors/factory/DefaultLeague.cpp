@@ -4,19 +4,19 @@
 #include <cmath>
 #include <set>
 
-#include "app/GameFolder.h"
+#include "data/GameFolder.h"
 #include "data/Database.h"
 #include "data/FileNames.h"
 #include "data/OleDate.h"
 #include "data/Random.h"
 #include "data/Wait.h"
-#include "development/NameDraws.h"
-#include "editors/GameTableAssets.h"
+#include "development/generation/NameDraws.h"
+#include "tables/GameTableAssets.h"
 #include "editors/RosterImport.h"
 #include "editors/RosterTables.h"
 #include "editors/factory/PlayerFactory.h"
 #include "editors/factory/ScriptRun.h"
-#include "editors/factory/Templates.h"
+#include "development/generation/Templates.h"
 
 namespace quendara {
 

@@ -11,8 +11,8 @@
 #include "data/schema/CareerSchemas.h"
 #include "editors/RosterSlot.h"
 #include "editors/RosterTables.h"
-#include "editors/factory/Positions.h"
-#include "editors/factory/Templates.h"
+#include "development/generation/Positions.h"
+#include "development/generation/Templates.h"
 
 namespace quendara {
 

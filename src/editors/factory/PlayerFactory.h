@@ -11,8 +11,8 @@
 #include <vector>
 
 #include "data/Database.h"
-#include "editors/factory/FactoryForm.h"
-#include "editors/factory/RatingGeneration.h"
+#include "development/generation/FactoryForm.h"
+#include "development/generation/RatingGeneration.h"
 
 namespace quendara {
 

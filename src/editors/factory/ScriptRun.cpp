@@ -3,8 +3,8 @@
 #include "data/Lookups.h"
 #include "data/OleDate.h"
 #include "editors/factory/PlayerFactory.h"
-#include "editors/factory/Positions.h"
-#include "editors/factory/Templates.h"
+#include "development/generation/Positions.h"
+#include "development/generation/Templates.h"
 
 namespace quendara {
 

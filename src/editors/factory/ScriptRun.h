@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "editors/factory/FactoryForm.h"
+#include "development/generation/FactoryForm.h"
 #include "editors/factory/ScriptFile.h"
 
 namespace quendara {

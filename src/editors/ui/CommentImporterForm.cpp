@@ -3,9 +3,9 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "app/GameFolder.h"
+#include "data/GameFolder.h"
 #include "data/FileNames.h"
-#include "editors/ScoutingPhrases.h"
+#include "tables/ScoutingPhrases.h"
 #include "editors/ui/FormParts.h"
 
 namespace quendara {

@@ -6,13 +6,13 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "app/GameFolder.h"
+#include "data/GameFolder.h"
 #include "data/FileNames.h"
 #include "data/RecordIO.h"
-#include "editors/GroundOutlineScan.h"
+#include "tables/GroundOutlineScan.h"
 #include "editors/ui/FormParts.h"
-#include "editors/ui/GameTablesInstall.h"
-#include "editors/ui/QImagePixels.h"
+#include "tables/ui/GameTablesInstall.h"
+#include "tables/ui/QImagePixels.h"
 
 namespace quendara {
 

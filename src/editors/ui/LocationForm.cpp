@@ -6,7 +6,7 @@
 #include <QListWidget>
 #include <QVBoxLayout>
 
-#include "app/GameFolder.h"
+#include "data/GameFolder.h"
 #include "data/FileNames.h"
 #include "data/ui/TextConv.h"
 #include "editors/ui/FormParts.h"

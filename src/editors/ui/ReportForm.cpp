@@ -1,6 +1,6 @@
 #include "editors/ui/ReportForm.h"
 
-#include "app/GameFolder.h"
+#include "data/GameFolder.h"
 #include "data/FileNames.h"
 #include "data/ui/TextConv.h"
 #include "editors/ui/FormParts.h"

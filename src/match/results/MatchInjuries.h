@@ -11,7 +11,7 @@
 #include <string_view>
 #include <utility>
 
-#include "editors/InjuryTable.h"
+#include "tables/InjuryTable.h"
 #include "match/engine/MatchHooks.h"
 
 namespace quendara {

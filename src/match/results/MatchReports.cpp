@@ -6,7 +6,7 @@
 #include "data/NumberRules.h"
 #include "data/PlayerRecord.h"
 #include "data/Random.h"
-#include "editors/GameTableError.h"
+#include "tables/GameTableError.h"
 #include "match/engine/MatchContext.h"
 
 namespace quendara {

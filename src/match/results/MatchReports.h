@@ -12,7 +12,7 @@
 #include <string>
 #include <utility>
 
-#include "editors/ReportTable.h"
+#include "tables/ReportTable.h"
 #include "match/engine/MatchHooks.h"
 #include "match/engine/Side.h"
 #include "match/engine/SlotLayout.h"

@@ -4,13 +4,13 @@
 #include <map>
 #include <set>
 
-#include "app/GameFolder.h"
+#include "data/GameFolder.h"
 #include "data/Database.h"
 #include "data/Lookups.h"
 #include "data/FileNames.h"
 #include "data/OleDate.h"
 #include "data/RecordIO.h"
-#include "development/NameDraws.h"
+#include "development/generation/NameDraws.h"
 #include "editors/RosterSlot.h"
 #include "editors/factory/DefaultLeague.h"
 #include "support/TempDir.h"

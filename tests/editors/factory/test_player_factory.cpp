@@ -2,7 +2,7 @@
 
 #include "data/Database.h"
 #include "data/schema/CareerSchemas.h"
-#include "FactoryFixtures.h"
+#include "support/FactoryFixtures.h"
 
 namespace quendara {
 namespace {

@@ -5,7 +5,7 @@
 #include "data/RecordIO.h"
 #include "editors/factory/ScriptFile.h"
 #include "editors/factory/ScriptRun.h"
-#include "FactoryFixtures.h"
+#include "support/FactoryFixtures.h"
 
 namespace quendara {
 namespace {

@@ -1,7 +1,7 @@
 #include <QComboBox>
 
 #include "data/Database.h"
-#include "editors/Locations.h"
+#include "tables/Locations.h"
 #include "editors/ui/LocationForm.h"
 #include "FormTestSupport.h"
 #include "support/TempDir.h"

@@ -1,8 +1,8 @@
 // The injury and report editors driven through their controls.
 #include <QCheckBox>
 
-#include "editors/InjuryTable.h"
-#include "editors/ReportTable.h"
+#include "tables/InjuryTable.h"
+#include "tables/ReportTable.h"
 #include "editors/ui/InjuryForm.h"
 #include "editors/ui/ReportForm.h"
 #include "FormTestSupport.h"

@@ -4,13 +4,13 @@
 #include <fstream>
 
 #include "data/RecordIO.h"
-#include "editors/GameTableError.h"
-#include "editors/GroundOutlineScan.h"
-#include "editors/ScoutingPhrases.h"
+#include "tables/GameTableError.h"
+#include "tables/GroundOutlineScan.h"
+#include "tables/ScoutingPhrases.h"
 #include "editors/ui/CommentImporterForm.h"
 #include "editors/ui/CoordGetterForm.h"
-#include "editors/ui/GameTablesInstall.h"
-#include "editors/ui/QImagePixels.h"
+#include "tables/ui/GameTablesInstall.h"
+#include "tables/ui/QImagePixels.h"
 #include "FormTestSupport.h"
 #include "support/TempDir.h"
 

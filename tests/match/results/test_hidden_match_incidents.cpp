@@ -4,7 +4,7 @@
 
 #include "ResultsFixture.h"
 #include "data/FileNames.h"
-#include "editors/GameTableError.h"
+#include "tables/GameTableError.h"
 #include "support/TempDir.h"
 #include "match/engine/MatchEngine.h"
 #include "match/engine/ZoneLists.h"

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "ResultsFixture.h"
-#include "editors/GameTableError.h"
+#include "tables/GameTableError.h"
 #include "match/results/MatchReports.h"
 
 namespace quendara {

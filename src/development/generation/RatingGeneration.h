@@ -1,0 +1,65 @@
+#pragma once
+
+// The player factory's arithmetic: scaling a model's ratings by the skill
+// sliders with a random variation, generating every value still unset, and
+// drawing the improvement values and starting Plim points.
+
+#include <functional>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "development/generation/FactoryForm.h"
+
+namespace quendara {
+
+class Random;
+struct NameLists;
+struct LocationTables;
+
+// A player the factory cannot complete; the message says why.
+class FactoryError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// The factory's own banded draw: four in five land on or above the middle.
+int factoryGetVal3(Random& random, double middle, double spread);
+
+// One rating scaled by the overall skill and its section's slider (50
+// neutral) and varied by up to `variation` percent; -1 stays -1.
+int changeRatings(Random& random, int rating, int skill, int variation, int section);
+
+// Moves the four shares a little, keeping their sum at 100.
+void changeRatingsPer(Random& random, FactoryForm& form);
+
+// Every rating from the model's base values and the sliders.
+void setRatings(Random& random, FactoryForm& form);
+
+// Redraws one section with the current sliders ("Shuffle").
+void shuffleSection(Random& random, FactoryForm& form, Section section);
+
+// Improvement values ("Generate Impr") and starting Plim points ("Generate
+// Plim") from the key position, the positions and the potential / games.
+void calcPots(Random& random, FactoryForm& form);
+void calcInitialPlim(Random& random, FactoryForm& form);
+
+struct AutoFillContext {
+    const NameLists* names = nullptr;           // needed when the name is unset
+    const LocationTables* locations = nullptr;  // needed when state or town is unset
+    std::vector<std::string> slotClubs;         // for an unset club
+    // True when the name is already used where the player will be saved; a
+    // drawn name is drawn again until it is free.
+    std::function<bool(const std::string&)> nameTaken;
+};
+
+// Fills every value still unset ("Auto Fill"); the sliders then scale
+// every rating. Throws FactoryError when a name or a home town is needed
+// and no lists were given, or no free name can be drawn.
+void autoFillForm(Random& random, FactoryForm& form, const AutoFillContext& context);
+
+// The overall (10..99) of the 21 ratings that set it, as the form shows it
+// (leadership left out).
+int formOverall(const FactoryForm& form);
+
+}  // namespace quendara

@@ -1,0 +1,230 @@
+#include "development/generation/Templates.h"
+
+#include <strings.h>
+
+#include <cstdlib>
+#include <set>
+#include <sstream>
+
+#include "data/Database.h"
+#include "data/RecordIO.h"
+#include "data/RatingScales.h"
+#include "data/schema/CareerSchemas.h"
+
+namespace quendara {
+
+namespace {
+
+std::string trim(std::string s) {
+    const auto first = s.find_first_not_of(" \t\r");
+    if (first == std::string::npos) {
+        return {};
+    }
+    const auto last = s.find_last_not_of(" \t\r");
+    return s.substr(first, last - first + 1);
+}
+
+std::vector<std::string> splitBar(const std::string& line) {
+    std::vector<std::string> parts;
+    std::string part;
+    std::istringstream in(line);
+    while (std::getline(in, part, '|')) {
+        parts.push_back(trim(part));
+    }
+    if (!line.empty() && line.back() == '|') {
+        parts.emplace_back();
+    }
+    return parts;
+}
+
+bool isPlimZone(const std::string& column) {
+    for (const std::string& z : schema::plimZoneColumns()) {
+        if (strcasecmp(z.c_str(), column.c_str()) == 0) {
+            return true;
+        }
+    }
+    return false;
+}
+
+bool isRatingsColumn(const std::string& column) {
+    for (const std::string& c : schema::ratingsColumns()) {
+        if (strcasecmp(c.c_str(), column.c_str()) == 0) {
+            return true;
+        }
+    }
+    return false;
+}
+
+}  // namespace
+
+std::vector<std::string> listTemplates(Database& templates) {
+    std::vector<std::string> names;
+    RecordSet rs = templates.query("SELECT Name FROM Ratings ORDER BY rowid");
+    for (; !rs.eof(); rs.moveNext()) {
+        names.push_back(rs.isNull("Name") ? std::string() : rs.getText("Name"));
+    }
+    return names;
+}
+
+TemplateRecord readTemplate(Database& templates, const std::string& name) {
+    RecordSet ratings = templates.query("SELECT * FROM Ratings WHERE Name = ? ORDER BY rowid", {name});
+    if (ratings.eof()) {
+        throw TemplateError("Template \"" + name + "\" was not found in " + templates.file().string() + ".");
+    }
+    RecordSet plim = templates.query("SELECT * FROM Plim WHERE Name = ? ORDER BY rowid", {name});
+    if (plim.eof()) {
+        throw TemplateError("Template \"" + name +
+                            "\" cannot be used: it has no development points (no Plim row). Save it again as a "
+                            "template to complete it.");
+    }
+    return TemplateRecord{RowValues(ratings), RowValues(plim)};
+}
+
+std::vector<TemplateSource> parseTemplatesText(const std::string& text, const std::string& fileName) {
+    std::vector<TemplateSource> out;
+    std::vector<std::string> header;
+    std::istringstream in(text);
+    std::string line;
+    int lineNo = 0;
+    auto fail = [&](const std::string& why) {
+        throw TemplateError(fileName + ", line " + std::to_string(lineNo) + ": " + why);
+    };
+    std::set<std::string> names;
+    while (std::getline(in, line)) {
+        ++lineNo;
+        const std::string t = trim(line);
+        if (t.empty() || t[0] == '#') {
+            continue;
+        }
+        std::vector<std::string> fields = splitBar(t);
+        if (header.empty()) {
+            header = fields;
+            if (header.empty() || header[0] != "Name") {
+                fail("the first row must name the columns, starting with Name");
+            }
+            for (std::size_t i = 1; i < header.size(); ++i) {
+                if (!isRatingsColumn(header[i]) && !isPlimZone(header[i])) {
+                    fail("unknown column \"" + header[i] + "\"");
+                }
+            }
+            continue;
+        }
+        if (fields.size() != header.size()) {
+            fail("expected " + std::to_string(header.size()) + " fields, found " + std::to_string(fields.size()));
+        }
+        if (fields[0].empty() || !names.insert(fields[0]).second) {
+            fail("template name missing or repeated");
+        }
+        TemplateSource src;
+        src.name = fields[0];
+        for (std::size_t i = 1; i < header.size(); ++i) {
+            src.values.emplace_back(header[i], fields[i]);
+        }
+        out.push_back(std::move(src));
+    }
+    return out;
+}
+
+void storeTemplates(Database& templates, const std::vector<TemplateSource>& sources) {
+    // What a template leaves to the factory when the text does not name it.
+    static const std::vector<std::pair<std::string, std::string>> kUnsetDetails = {
+        {"team", "-1"},    {"height", "-1"},  {"weight", "-1"},  {"DOB", "1899-12-30"}, {"lineupType", "-1"},
+        {"contract", "-1"}, {"Salary", "-1"},  {"Debut", "-1"},   {"State", "-1"},       {"Town", "-1"},
+        {"pno", "-1"},     {"Potential", "-1"}, {"impr_r", "-1"}, {"impr_bf", "-1"},     {"impr_b", "-1"},
+        {"impr_c", "-1"},  {"impr_f", "-1"},  {"impr_ff", "-1"}, {"impr_nk", "-1"},     {"impr_k", "-1"},
+        {"healthLimit", "0"}, {"r", "-1"},    {"bf", "-1"},      {"b", "-1"},           {"c", "-1"},
+        {"f", "-1"},       {"ff", "-1"},      {"k", "-1"},       {"nk", "-1"},
+    };
+    static const std::vector<std::string> kOverallColumns = {
+        "crumbs", "clearance", "HBall", "tack", "ho", "Strength", "Speed", "Agility", "Health", "Long Kick",
+        "Short Kick", "goal acc grnd", "goalSense", "goal acc mark", "discipline", "freeKickTend", "mark contest",
+        "mark uncontest", "Def Grnd", "Def Air", "Def One", "leadership"};
+    Transaction t = templates.transaction();
+    for (const TemplateSource& given : sources) {
+        TemplateSource src = given;
+        auto named = [&](const std::string& column) {
+            for (const auto& v : src.values) {
+                if (strcasecmp(v.first.c_str(), column.c_str()) == 0) {
+                    return true;
+                }
+            }
+            return false;
+        };
+        for (const auto& d : kUnsetDetails) {
+            if (!named(d.first)) {
+                src.values.push_back(d);
+            }
+        }
+        if (!named("overall")) {
+            double sum = 0;
+            for (const auto& [column, value] : src.values) {
+                for (const std::string& o : kOverallColumns) {
+                    if (strcasecmp(o.c_str(), column.c_str()) == 0) {
+                        sum += std::strtod(value.c_str(), nullptr);
+                    }
+                }
+            }
+            src.values.emplace_back("overall", std::to_string(getOverall(static_cast<std::int16_t>(sum))));
+        }
+        std::string rCols = "Name";
+        std::string rMarks = "?";
+        SqlParams rParams{src.name};
+        std::string pCols = "Name";
+        std::string pMarks = "?";
+        SqlParams pParams{src.name};
+        for (const auto& [column, value] : src.values) {
+            // Numbers go in as numbers so that the REAL columns compare as such.
+            SqlValue v(value);
+            char* end = nullptr;
+            const double d = std::strtod(value.c_str(), &end);
+            if (!value.empty() && end != nullptr && *end == '\0') {
+                v = SqlValue(d);
+            }
+            if (isPlimZone(column)) {
+                pCols += ", " + quoteIdentifier(column);
+                pMarks += ", ?";
+                pParams.push_back(v);
+            } else {
+                rCols += ", " + quoteIdentifier(column);
+                rMarks += ", ?";
+                rParams.push_back(v);
+            }
+        }
+        templates.exec("INSERT INTO Ratings (" + rCols + ") VALUES (" + rMarks + ")", rParams);
+        templates.exec("INSERT INTO Plim (" + pCols + ") VALUES (" + pMarks + ")", pParams);
+    }
+    t.commit();
+}
+
+std::filesystem::path templatesAssetFile(const std::filesystem::path& assetsFolder) {
+    return assetsFolder / "templates" / "templates.txt";
+}
+
+bool installTemplatesDb(const std::filesystem::path& templatesDbFile, const std::filesystem::path& assetsFolder) {
+    std::error_code ec;
+    if (std::filesystem::exists(templatesDbFile, ec)) {
+        return false;
+    }
+    const std::filesystem::path asset = templatesAssetFile(assetsFolder);
+    const std::vector<std::uint8_t> bytes = readFileBytes(asset);
+    const std::vector<TemplateSource> sources =
+        parseTemplatesText(std::string(bytes.begin(), bytes.end()), asset.filename().string());
+    std::filesystem::create_directories(templatesDbFile.parent_path());
+    // Built beside the target and renamed, so a failure leaves no half file.
+    std::filesystem::path temp = templatesDbFile;
+    temp += ".new";
+    std::filesystem::remove(temp, ec);
+    try {
+        Database db(temp, OpenMode::Create);
+        schema::createTemplatesDb(db);
+        storeTemplates(db, sources);
+        db.close();
+        std::filesystem::rename(temp, templatesDbFile);
+    } catch (...) {
+        std::filesystem::remove(temp, ec);
+        throw;
+    }
+    return true;
+}
+
+}  // namespace quendara

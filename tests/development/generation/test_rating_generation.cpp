@@ -1,0 +1,183 @@
+#include <gtest/gtest.h>
+
+#include "data/Random.h"
+#include "development/generation/RatingGeneration.h"
+#include "support/FactoryFixtures.h"
+
+namespace quendara {
+namespace {
+
+using test::roll;
+
+FactoryForm modelForm() {
+    FactoryForm form;
+    for (int i = 0; i < kRatingBoxes; ++i) {
+        form.baseValues[static_cast<std::size_t>(i)] = 40 + i;
+    }
+    form.baseValues[boxIndex(RatingBox::ShortKickPer)] = 17;
+    form.baseValues[boxIndex(RatingBox::LongKickPer)] = 46;
+    form.baseValues[boxIndex(RatingBox::HBallPer)] = 32;
+    form.baseValues[boxIndex(RatingBox::RunPer)] = 5;
+    form.ratings = form.baseValues;
+    return form;
+}
+
+int shareSum(const FactoryForm& f) {
+    return f.rating(RatingBox::ShortKickPer) + f.rating(RatingBox::LongKickPer) + f.rating(RatingBox::HBallPer) +
+           f.rating(RatingBox::RunPer);
+}
+
+bool isShare(std::size_t i) {
+    return i == boxIndex(RatingBox::ShortKickPer) || i == boxIndex(RatingBox::LongKickPer) ||
+           i == boxIndex(RatingBox::HBallPer) || i == boxIndex(RatingBox::RunPer);
+}
+
+TEST(RatingGeneration, NeutralSlidersAndNoVariationKeepTheModel) {
+    Random random(4);
+    for (int round = 0; round < 50; ++round) {
+        FactoryForm form = modelForm();
+        form.variation = 0;
+        setRatings(random, form);
+        for (std::size_t i = 0; i < form.ratings.size(); ++i) {
+            if (!isShare(i)) {
+                EXPECT_EQ(form.ratings[i], form.baseValues[i]) << ratingColumns()[i].column;
+            }
+        }
+        EXPECT_EQ(shareSum(form), 100);
+    }
+}
+
+TEST(RatingGeneration, ChangeRatingsScalesVariesAndCaps) {
+    Random none = Random::scripted({0.0, 0.0});
+    EXPECT_EQ(changeRatings(none, -1, 90, 50, 10), -1);
+    // 60 x 1.2 = 72, x 0.9 = 64.8 -> 65; no variation drawn (0), coin 1.
+    Random exact = Random::scripted({0.0, 0.0});
+    EXPECT_EQ(changeRatings(exact, 60, 70, 0, 40), 65);
+    // Variation 99 can divide by 0.01: the cap redraws 95..100.
+    Random wild = Random::scripted({roll(99, 99, 0), roll(1, 2, 1), roll(97, 100, 95)});
+    EXPECT_EQ(changeRatings(wild, 40, 50, 99, 50), 97);
+    Random low = Random::scripted({roll(99, 99, 0), roll(2, 2, 1), roll(3, 5, 1)});
+    EXPECT_EQ(changeRatings(low, 40, 50, 99, 50), 3);
+}
+
+TEST(RatingGeneration, UnsetRatingsStayUnsetAndKickMaxIsCapped) {
+    Random random(8);
+    for (int round = 0; round < 100; ++round) {
+        FactoryForm form = modelForm();
+        form.baseValues[boxIndex(RatingBox::Crumbs)] = -1;
+        form.baseValues[boxIndex(RatingBox::KickMax)] = 61;
+        form.skill = 100;
+        form.variation = 20;
+        setRatings(random, form);
+        EXPECT_EQ(form.rating(RatingBox::Crumbs), -1);
+        EXPECT_LE(form.rating(RatingBox::KickMax), 62);
+        shuffleSection(random, form, Section::Skill);
+        EXPECT_EQ(form.rating(RatingBox::Crumbs), -1);
+    }
+}
+
+TEST(RatingGeneration, DevelopmentValuesFromTheForm) {
+    Random random(12);
+    FactoryForm form;
+    form.key = "No";
+    form.preferred = "Center";
+    form.secondary = "Back";
+    form.third = "Forward";
+    calcPots(random, form);
+    EXPECT_EQ(form.impr, autofill::ZoneValues{});
+    calcInitialPlim(random, form);
+    EXPECT_TRUE(form.plim.anyUnset());
+    EXPECT_EQ(form.plim.k, -1);
+    form.potential = 70;
+    form.games = 0;
+    calcPots(random, form);
+    for (int v : form.impr.field) {
+        EXPECT_GE(v, 1);
+        EXPECT_LE(v, 10);
+    }
+    calcInitialPlim(random, form);
+    EXPECT_GE(form.plim.field[3], 500);  // centre holds only its base
+    EXPECT_LE(form.plim.field[3], 700);
+    // A position naming no zone adds to none.
+    form.preferred = "Inter";
+    form.secondary = "Inter";
+    form.third = "Inter";
+    calcInitialPlim(random, form);
+    for (double v : form.plim.field) {
+        EXPECT_LE(v, 100);
+    }
+}
+
+TEST(RatingGeneration, AutoFillCompletesAnEmptyForm) {
+    const NameLists names = test::smallNames();
+    const LocationTables locations = test::smallLocations();
+    AutoFillContext context;
+    context.names = &names;
+    context.locations = &locations;
+    context.slotClubs = {"Cats", "Swans"};
+    Random random(31);
+    for (int round = 0; round < 200; ++round) {
+        FactoryForm form;
+        form.targetYear = 2020;
+        autoFillForm(random, form, context);
+        EXPECT_NE(form.name, "-1");
+        EXPECT_EQ(form.key, "No");  // chosen before body and positions exist
+        EXPECT_NE(form.preferred, "Ruck");
+        EXPECT_NE(form.third, "-1");
+        for (int r : form.ratings) {
+            EXPECT_NE(r, -1);
+        }
+        EXPECT_EQ(shareSum(form), 100);
+        EXPECT_LE(form.rating(RatingBox::KickMax), 62);
+        EXPECT_FALSE(form.plim.anyUnset());
+        EXPECT_NE(form.impr.k, -1);
+        EXPECT_GE(form.potential, 1);
+        EXPECT_NE(form.height, -1);
+        EXPECT_NE(form.weight, -1);
+        EXPECT_NE(form.year, -1);
+        EXPECT_TRUE(form.state == "VIC" || form.state == "SA");
+        EXPECT_TRUE(form.club == "Cats" || form.club == "Swans");
+        EXPECT_GE(form.number, 1);
+        EXPECT_EQ(form.lineupType, "n");
+        EXPECT_GT(form.salary, 0);
+        EXPECT_NE(form.playerType, "-1");
+    }
+}
+
+TEST(RatingGeneration, AGivenRunShareStillGetsTheOtherSharesDrawn) {
+    const NameLists names = test::smallNames();
+    const LocationTables locations = test::smallLocations();
+    AutoFillContext context{&names, &locations, {}, {}};
+    Random random(2);
+    for (int round = 0; round < 50; ++round) {
+        FactoryForm form = modelForm();
+        form.baseValues.fill(-1);
+        form.ratings = modelForm().ratings;
+        form.rating(RatingBox::HBallPer) = -1;  // run share given, handball share not
+        autoFillForm(random, form, context);
+        EXPECT_NE(form.rating(RatingBox::HBallPer), -1);
+        EXPECT_EQ(shareSum(form), 100);
+        EXPECT_EQ(form.club, "-1");  // a list without clubs leaves it
+    }
+}
+
+TEST(RatingGeneration, AutoFillDrawsANameThatIsFree) {
+    const NameLists one{{"Sam", "Tom"}, {"Smith"}};
+    AutoFillContext context;
+    context.names = &one;
+    const LocationTables locations = test::smallLocations();
+    context.locations = &locations;
+    context.nameTaken = [](const std::string& n) { return n == "Sam Smith"; };
+    Random random(1);
+    for (int i = 0; i < 20; ++i) {
+        FactoryForm form;
+        autoFillForm(random, form, context);
+        EXPECT_EQ(form.name, "Tom Smith");
+    }
+    context.nameTaken = [](const std::string&) { return true; };
+    FactoryForm form;
+    EXPECT_THROW(autoFillForm(random, form, context), FactoryError);
+}
+
+}  // namespace
+}  // namespace quendara
