@@ -6,12 +6,14 @@
 #include <string>
 #include <vector>
 
+#include "data/GameError.h"
+
 namespace quendara {
 
 // The roster list database could not be read; the message says why.
-class BirthdayError : public std::runtime_error {
+class BirthdayError : public GameError {
 public:
-    using std::runtime_error::runtime_error;
+    using GameError::GameError;
 };
 
 // The birthday lines for `today` from the Ratings table of a roster list's

@@ -5,13 +5,15 @@
 #include <stdexcept>
 #include <string>
 
+#include "data/GameError.h"
+
 namespace quendara {
 
 // A backup, restore or delete that did not complete. The message says what
 // failed; the career and its old backup are left as they were.
-class CareerBackupError : public std::runtime_error {
+class CareerBackupError : public GameError {
 public:
-    using std::runtime_error::runtime_error;
+    using GameError::GameError;
 };
 
 // Copies one database file to a new file with a consistent snapshot; throws

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "data/SettingsRecord.h"
+#include "data/GameError.h"
 
 namespace quendara {
 
@@ -39,9 +40,9 @@ struct SettingsFields {
 };
 
 // A field that does not hold its number; the message names the field.
-class SettingsFieldError : public std::runtime_error {
+class SettingsFieldError : public GameError {
 public:
-    using std::runtime_error::runtime_error;
+    using GameError::GameError;
 };
 
 SettingsFields fieldsFromRecord(const SettingsRecord& record);

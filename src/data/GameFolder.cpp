@@ -6,6 +6,7 @@
 #include <system_error>
 
 #include "data/FileNames.h"
+#include "data/GameError.h"
 
 namespace quendara {
 
@@ -40,7 +41,7 @@ GameFolder GameFolder::fromEnvironment() {
     if (const char* home = nonEmptyEnv("HOME")) {
         return GameFolder(std::filesystem::path(home) / ".local" / "share" / "quendara");
     }
-    throw std::runtime_error("Cannot find the game folder: set QUENDARA_HOME or HOME.");
+    throw GameError("Cannot find the game folder: set QUENDARA_HOME or HOME.");
 }
 
 std::filesystem::path GameFolder::data() const { return sub(root_, kDataFolder); }
@@ -63,7 +64,7 @@ void GameFolder::ensureCreated() const {
         std::error_code ec;
         std::filesystem::create_directories(folder, ec);
         if (ec || !std::filesystem::is_directory(folder)) {
-            throw std::runtime_error("Cannot create the folder " + folder.string() +
+            throw GameError("Cannot create the folder " + folder.string() +
                                      (ec ? ": " + ec.message() : ": a file of that name is in the way"));
         }
     }

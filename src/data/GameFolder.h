@@ -12,7 +12,7 @@ class GameFolder {
 public:
     explicit GameFolder(std::filesystem::path root);
 
-    // Throws std::runtime_error when no variable gives a folder.
+    // Throws GameError when no variable gives a folder.
     static GameFolder fromEnvironment();
 
     const std::filesystem::path& root() const { return root_; }
@@ -31,7 +31,7 @@ public:
     std::filesystem::path careerCurrent(std::string_view careerName) const;
 
     // Creates the root and its folders where they are missing; what is there
-    // stays untouched. Throws std::runtime_error naming the folder that
+    // stays untouched. Throws GameError naming the folder that
     // cannot be made (or that exists as a file).
     void ensureCreated() const;
 

@@ -13,7 +13,7 @@ namespace quendara {
 static_assert(std::endian::native == std::endian::little, "record files are little-endian");
 
 RecordFileError::RecordFileError(const std::string& file, const std::string& what)
-    : std::runtime_error(file + ": " + what), file_(file) {}
+    : GameError(file + ": " + what), file_(file) {}
 
 namespace {
 template <class T>
@@ -147,7 +147,8 @@ void writeFileAtomic(const std::filesystem::path& path, std::span<const std::uin
             if (errno == EINTR) continue;
             const int err = errno;
             ::close(fd);
-            fs::remove(tmp);
+            std::error_code ignore;
+            fs::remove(tmp, ignore);
             throw RecordFileError(path.string(), std::string("cannot write file: ") + std::strerror(err));
         }
         done += static_cast<std::size_t>(n);

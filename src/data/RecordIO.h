@@ -12,11 +12,13 @@
 #include <string>
 #include <vector>
 
+#include "data/GameError.h"
+
 namespace quendara {
 
 // A record file that is missing, unreadable or damaged. The message names
 // the file.
-class RecordFileError : public std::runtime_error {
+class RecordFileError : public GameError {
 public:
     RecordFileError(const std::string& file, const std::string& what);
     const std::string& file() const { return file_; }

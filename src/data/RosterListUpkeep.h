@@ -29,14 +29,6 @@ inline constexpr std::size_t kMaxNameListNames = 200;
 void syncTeamLists(const std::filesystem::path& careerFolder, const std::filesystem::path& rosterFolder,
                    const std::vector<std::string>& teamNames);
 
-// The club's re-signing order, as its club record keeps it: entry 0 empty,
-// then the players whose contract ends this season with nothing new agreed
-// (contract value + 100) and those with more than one year left (contract
-// value alone), highest score first, equal scores in Ratings order.
-std::vector<std::string> resignPriority(const std::filesystem::path& careerFolder,
-                                        const std::filesystem::path& rosterFolder, const std::string& club,
-                                        double rookieListFactor = 0.7);
-
 // The club's players under contract this season (thisSeason) or next season
 // (more than one year left, or a new contract waiting).
 // List players leave out the retired ("ret") and, this season, "cr".

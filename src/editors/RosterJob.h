@@ -6,12 +6,14 @@
 #include <string>
 #include <vector>
 
+#include "data/GameError.h"
+
 namespace quendara {
 
 // A roster list job that cannot go on; the message says why for the user.
-class RosterJobError : public std::runtime_error {
+class RosterJobError : public GameError {
 public:
-    using std::runtime_error::runtime_error;
+    using GameError::GameError;
 };
 
 class RosterJobObserver {

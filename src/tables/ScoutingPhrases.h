@@ -12,8 +12,6 @@
 #include <string_view>
 #include <vector>
 
-#include "editors/EditorMessage.h"
-
 namespace quendara {
 
 class Random;
@@ -56,11 +54,5 @@ ScoutingPhrases loadScoutingPhrases(const std::filesystem::path& dataFolder);
 
 // A phrase drawn uniformly from the key's list; "" for an unknown key.
 std::string getScoutingPhrase(const ScoutingPhrases& p, std::string_view key, Random& random);
-
-// The comment importer: rebuilds every list from its text file in
-// scoutDumpFolder (<file name>.txt; two heading items, then one phrase per
-// item) and writes the file only when all 50 read well.
-EditorOutcome importScoutingPhrases(const std::filesystem::path& scoutDumpFolder,
-                                    const std::filesystem::path& scoutingFile);
 
 }  // namespace quendara

@@ -8,6 +8,7 @@
 #include "data/Database.h"
 #include "data/RecordIO.h"
 #include "data/RosterListUpkeep.h"
+#include "market/ResignPriority.h"
 #include "data/TeamList.h"
 #include "data/schema/CareerSchemas.h"
 #include "support/TempDir.h"

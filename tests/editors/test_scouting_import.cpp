@@ -4,6 +4,7 @@
 
 #include "data/Random.h"
 #include "data/RecordIO.h"
+#include "editors/ScoutingImport.h"
 #include "tables/ScoutingPhrases.h"
 #include "support/TempDir.h"
 

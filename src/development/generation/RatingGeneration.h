@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "development/generation/FactoryForm.h"
+#include "data/GameError.h"
 
 namespace quendara {
 
@@ -18,9 +19,9 @@ struct NameLists;
 struct LocationTables;
 
 // A player the factory cannot complete; the message says why.
-class FactoryError : public std::runtime_error {
+class FactoryError : public GameError {
 public:
-    using std::runtime_error::runtime_error;
+    using GameError::GameError;
 };
 
 // The factory's own banded draw: four in five land on or above the middle.

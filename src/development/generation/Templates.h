@@ -10,15 +10,16 @@
 #include <vector>
 
 #include "development/generation/FactoryRows.h"
+#include "data/GameError.h"
 
 namespace quendara {
 
 class Database;
 
 // A template that cannot be read or written; the message says why.
-class TemplateError : public std::runtime_error {
+class TemplateError : public GameError {
 public:
-    using std::runtime_error::runtime_error;
+    using GameError::GameError;
 };
 
 struct TemplateRecord {

@@ -5,6 +5,7 @@
 
 #include "data/GameFolder.h"
 #include "data/FileNames.h"
+#include "editors/ScoutingImport.h"
 #include "tables/ScoutingPhrases.h"
 #include "editors/ui/FormParts.h"
 

@@ -11,6 +11,7 @@
 #include "data/TeamList.h"
 #include "match/engine/Side.h"
 #include "match/engine/SlotLayout.h"
+#include "data/GameError.h"
 
 namespace quendara {
 
@@ -18,9 +19,9 @@ struct Settings;
 struct MatchState;
 
 // A line-up that cannot be played: the message says what is wrong.
-class MatchSetupError : public std::runtime_error {
+class MatchSetupError : public GameError {
 public:
-    using std::runtime_error::runtime_error;
+    using GameError::GameError;
 };
 
 using LineupNames = std::array<std::string, kLineupSlots>;

@@ -48,6 +48,8 @@ TEST_F(QtWaitTest, FlagAlreadySetReturnsAtOnce) {
     wait.waitSeconds(5.0, flag);
     EXPECT_FALSE(ran);
     EXPECT_LT(clock.elapsed(), 2000);
+    // The queued call writes to `ran`: let it run while `ran` still lives.
+    QCoreApplication::processEvents();
 }
 
 TEST_F(QtWaitTest, ShortWaitLetsEventsRun) {

@@ -1,0 +1,91 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "IncludeLayers.h"
+
+using namespace quendara::test;
+namespace fs = std::filesystem;
+
+namespace {
+
+// The tree's root, from the test data folder tests/testdata.
+fs::path sourceRoot() { return fs::path(QUENDARA_TEST_DATA_DIR).parent_path().parent_path(); }
+
+LayerOrder treeOrder() { return LayerOrder::read(sourceRoot() / "cmake" / "Layers.txt"); }
+
+std::vector<std::string> faultTexts(const LayerOrder& order, std::string_view file, std::string_view text) {
+    std::vector<std::string> out;
+    for (const IncludeFault& f : checkIncludes(order, file, text)) out.push_back(f.text());
+    return out;
+}
+
+}  // namespace
+
+TEST(IncludeLayers, TheListIsReadLowestFirst) {
+    const LayerOrder order = treeOrder();
+    ASSERT_GE(order.folders.size(), 3u);
+    EXPECT_EQ(order.folders.front(), "data");
+    EXPECT_EQ(order.folders.back(), "app");
+    EXPECT_EQ(order.layerOf("match/engine/contests/Kick.cpp"), order.layerOf("match/engine/Clock.h"));
+    EXPECT_NE(order.layerOf("match/engine/Clock.h"), order.layerOf("match/coach/Stars.h"));
+}
+
+TEST(IncludeLayers, FaultsNameFileLineAndInclude) {
+    const LayerOrder order = treeOrder();
+    struct Case {
+        const char* file;
+        const char* text;
+        std::vector<std::string> faults;
+    };
+    const Case cases[] = {
+        // downward, own folder, beside the file, system headers: all fine
+        {"match/results/X.cpp",
+         "#include \"match/results/X.h\"\n#include <vector>\n#include \"tables/InjuryTable.h\"\n"
+         "#include \"Local.h\"\n#include \"data/schema/CareerSchemas.h\"\n",
+         {}},
+        // upward, from a nested folder of the lowest layer
+        {"data/schema/S.cpp", "// one\n  #  include \"market/ContractValue.h\"\n",
+         {"data/schema/S.cpp:2: market/ContractValue.h (includes market, above data)"}},
+        // sideways between two layers of one subsystem
+        {"match/engine/E.h", "#include \"match/coach/Stars.h\"\n",
+         {"match/engine/E.h:1: match/coach/Stars.h (includes match/coach, above match/engine)"}},
+        // forms may include their own logic and lower forms
+        {"editors/ui/F.cpp", "#include \"editors/InjuryEditor.h\"\n#include \"data/ui/TextConv.h\"\n", {}},
+        // but not the forms of a higher layer
+        {"tables/ui/T.cpp", "#include \"editors/ui/FormParts.h\"\n",
+         {"tables/ui/T.cpp:1: editors/ui/FormParts.h (includes editors, above tables)"}},
+        // and logic never includes a form, even its own
+        {"editors/L.cpp", "#include \"editors/ui/FormParts.h\"\n",
+         {"editors/L.cpp:1: editors/ui/FormParts.h (logic includes a form)"}},
+        {"app/main.cpp", "#include \"app/ui/MainMenuForm.h\"\n", {}},
+        {"nowhere/N.cpp", "#include \"data/Random.h\"\n",
+         {"nowhere/N.cpp:1: data/Random.h (the including folder is not in the layer list)"}},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(faultTexts(order, c.file, c.text), c.faults) << c.file;
+    }
+}
+
+TEST(IncludeLayers, EveryIncludeOfTheTreeFollowsTheOrder) {
+    const LayerOrder order = treeOrder();
+    const fs::path src = sourceRoot() / "src";
+    std::vector<std::string> faults;
+    int files = 0;
+    for (const auto& e : fs::recursive_directory_iterator(src)) {
+        const auto ext = e.path().extension();
+        if (!e.is_regular_file() || (ext != ".h" && ext != ".cpp")) continue;
+        ++files;
+        std::ifstream in(e.path(), std::ios::binary);
+        std::ostringstream text;
+        text << in.rdbuf();
+        const std::string rel = fs::relative(e.path(), src).generic_string();
+        for (const IncludeFault& f : checkIncludes(order, rel, text.str())) faults.push_back(f.text());
+    }
+    EXPECT_GT(files, 100);
+    std::string all;
+    for (const auto& f : faults) all += "\n  src/" + f;
+    EXPECT_TRUE(faults.empty()) << "includes against the layer order:" << all;
+}
