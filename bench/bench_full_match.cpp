@@ -8,8 +8,8 @@
 #include <filesystem>
 #include <memory>
 
-#include "../tests/match/engine/EngineFixtures.h"
-#include "../tests/match/engine/LeagueFixtures.h"
+#include "support/MatchFixtures.h"
+#include "support/LeagueFixtures.h"
 #include "match/engine/MatchEngine.h"
 
 namespace {

@@ -4,7 +4,7 @@
 
 #include <benchmark/benchmark.h>
 
-#include "../tests/match/engine/EngineFixtures.h"
+#include "support/MatchFixtures.h"
 #include "match/engine/MatchEngine.h"
 
 namespace {

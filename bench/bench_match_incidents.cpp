@@ -10,7 +10,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "../tests/match/engine/EngineFixtures.h"
+#include "support/MatchFixtures.h"
 #include "data/OleDate.h"
 #include "tables/GameTableAssets.h"
 #include "match/coach/ComputerCoach.h"

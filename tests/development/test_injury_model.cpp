@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "../match/results/Draws.h"
+#include "support/Draws.h"
 #include "data/Random.h"
 #include "development/InjuryModel.h"
 #include "tables/GameTableError.h"

@@ -7,15 +7,11 @@
 #include "development/generation/NameDraws.h"
 #include "editors/factory/PlayerFactory.h"
 #include "development/generation/Templates.h"
+#include "support/Draws.h"
 #include "support/TempDir.h"
 
 namespace quendara::test {
 
-// The uniform that makes random(high, low) give `value`.
-inline double roll(int value, int high, int low) {
-    return (value - low + 0.5) / (high - low + 1);
-}
-inline double d100(int value) { return roll(value, 100, 1); }
 
 inline NameLists smallNames() {
     return NameLists{{"Sam", "Tom", "Jack", "Liam", "Noah", "Owen", "Zac", "Max"},

@@ -9,8 +9,8 @@
 namespace quendara {
 namespace {
 
-using test::d100;
-using test::roll;
+using test::pct;
+using test::drawFor;
 
 struct PositionCase {
     const char* what;
@@ -24,19 +24,19 @@ struct PositionCase {
 
 TEST(AutoFillRules, PositionsFollowTheLadders) {
     const std::vector<PositionCase> cases = {
-        {"a low roll of a non-key player is a centre", "-1", "-1", "-1", "No", {d100(5), d100(20)},
+        {"a low roll of a non-key player is a centre", "-1", "-1", "-1", "No", {pct(5), pct(20)},
          {"Center", "Center", "Center", "No"}},
         {"a key player's centre roll moves to the back; ruck or centre is a ruck",
-         "-1", "-1", "-1", "Yes", {d100(50), d100(60), d100(80), d100(65), d100(90)},
+         "-1", "-1", "-1", "Yes", {pct(50), pct(60), pct(80), pct(65), pct(90)},
          {"Back", "Ruck", "Back Fifty", "Yes"}},
         {"forward fifty draws its key position, then a ruck and a forward",
-         "-1", "-1", "-1", "-1", {d100(12), d100(39), d100(72), d100(95)},
+         "-1", "-1", "-1", "-1", {pct(12), pct(39), pct(72), pct(95)},
          {"Forward Fifty", "Ruck", "Forward", "Yes"}},
         {"a ruck roll makes a key player whose second position may be the back",
-         "-1", "-1", "-1", "-1", {d100(3), d100(40), d100(75)}, {"Ruck", "Back", "Forward", "Yes"}},
+         "-1", "-1", "-1", "-1", {pct(3), pct(40), pct(75)}, {"Ruck", "Back", "Forward", "Yes"}},
         {"a set preferred position is kept and fills the others; key drawn 1..10",
-         "Back", "-1", "-1", "-1", {roll(3, 10, 1)}, {"Back", "Back", "Back", "Yes"}},
-        {"the key draw above 3 gives no key position", "Back", "-1", "-1", "-1", {roll(4, 10, 1)},
+         "Back", "-1", "-1", "-1", {drawFor(3, 10, 1)}, {"Back", "Back", "Back", "Yes"}},
+        {"the key draw above 3 gives no key position", "Back", "-1", "-1", "-1", {drawFor(4, 10, 1)},
          {"Back", "Back", "Back", "No"}},
         {"a centre among the positions decides the key position without a draw",
          "Forward", "Center", "-1", "-1", {}, {"Forward", "Center", "Forward", "No"}},
@@ -65,13 +65,13 @@ TEST(AutoFillRules, PositionsNeverContradictTheKeyFlag) {
 }
 
 TEST(AutoFillRules, BirthDateDrawsOnlyWhatIsUnset) {
-    Random random = Random::scripted({roll(2, 12, 1), roll(28, 28, 1)});
+    Random random = Random::scripted({drawFor(2, 12, 1), drawFor(28, 28, 1)});
     const autofill::BirthDate b = autofill::autoDOB(random, 2020, -1, -1, 1995);
     EXPECT_EQ(b.year, 1995);
     EXPECT_EQ(b.month, 2);
     EXPECT_EQ(b.day, 28);
 
-    Random old = Random::scripted({d100(97), roll(35, 38, 33), roll(4, 12, 1), roll(30, 30, 1)});
+    Random old = Random::scripted({pct(97), drawFor(35, 38, 33), drawFor(4, 12, 1), drawFor(30, 30, 1)});
     const autofill::BirthDate c = autofill::autoDOB(old, 2020, -1, -1, -1);
     EXPECT_EQ(c.year, 1985);
     EXPECT_EQ(c.day, 30);
@@ -122,7 +122,7 @@ TEST(AutoFillRules, SmoothOutCapsAndRounds) {
         int expected;
     };
     const std::vector<Case> cases = {
-        {150, {roll(97, 100, 95)}, 10}, {-150, {roll(-100, -95, -100)}, 1}, {55, {}, 6},
+        {150, {drawFor(97, 100, 95)}, 10}, {-150, {drawFor(-100, -95, -100)}, 1}, {55, {}, 6},
         {45, {}, 4},                    {4, {}, 1},                         {-30, {}, 1},
     };
     for (const Case& c : cases) {
@@ -178,7 +178,7 @@ TEST(AutoFillRules, BodyTypeAndListDetails) {
     }
     Random none = Random::scripted({});
     EXPECT_EQ(autofill::autoPlayerType(none, "-1"), "Normal");
-    Random one = Random::scripted({d100(10)});
+    Random one = Random::scripted({pct(10)});
     EXPECT_EQ(autofill::autoPlayerType(one, "Back"), "Full back");
     EXPECT_EQ(autofill::autoSalary("r", 90), 0);
     EXPECT_EQ(autofill::autoSalary("n", 30), 50000);

@@ -9,7 +9,7 @@
 namespace quendara {
 namespace {
 
-using test::roll;
+using test::drawFor;
 
 TEST(PlayerDraws, BandedDrawsKeepTheirRanges) {
     Random random(21);
@@ -32,12 +32,12 @@ TEST(PlayerDraws, BandedDrawsKeepTheirRanges) {
 
 TEST(PlayerDraws, KeyPlimSharesMoveWithTheBody) {
     // Draw 60 for a key player, 188 cm and 85 kg (-1 + 2), multiplier 3.
-    Random random = Random::scripted({roll(60, 70, 50), roll(3, 7, 1)});
+    Random random = Random::scripted({drawFor(60, 70, 50), drawFor(3, 7, 1)});
     const KeyPlim p = calcKeyPos(random, -1, 188, 85);
     EXPECT_EQ(p.k, 61 * 3);
     EXPECT_EQ(p.nk, 39 * 3);
     // A short, light non-key player can go below zero; the sum holds.
-    Random small = Random::scripted({roll(70, 70, 50), roll(1, 7, 1)});
+    Random small = Random::scripted({drawFor(70, 70, 50), drawFor(1, 7, 1)});
     const KeyPlim q = calcKeyPos(small, 0, 165, 65);
     EXPECT_EQ(q.k, -5);
     EXPECT_EQ(q.k + q.nk, 100);

@@ -7,7 +7,7 @@
 namespace quendara {
 namespace {
 
-using test::roll;
+using test::drawFor;
 
 FactoryForm modelForm() {
     FactoryForm form;
@@ -54,9 +54,9 @@ TEST(RatingGeneration, ChangeRatingsScalesVariesAndCaps) {
     Random exact = Random::scripted({0.0, 0.0});
     EXPECT_EQ(changeRatings(exact, 60, 70, 0, 40), 65);
     // Variation 99 can divide by 0.01: the cap redraws 95..100.
-    Random wild = Random::scripted({roll(99, 99, 0), roll(1, 2, 1), roll(97, 100, 95)});
+    Random wild = Random::scripted({drawFor(99, 99, 0), drawFor(1, 2, 1), drawFor(97, 100, 95)});
     EXPECT_EQ(changeRatings(wild, 40, 50, 99, 50), 97);
-    Random low = Random::scripted({roll(99, 99, 0), roll(2, 2, 1), roll(3, 5, 1)});
+    Random low = Random::scripted({drawFor(99, 99, 0), drawFor(2, 2, 1), drawFor(3, 5, 1)});
     EXPECT_EQ(changeRatings(low, 40, 50, 99, 50), 3);
 }
 

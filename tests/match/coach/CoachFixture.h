@@ -9,12 +9,9 @@
 #include "match/coach/ComputerCoach.h"
 #include "match/engine/MatchContext.h"
 #include "match/engine/TeamLoading.h"
-#include "match/engine/EngineFixtures.h"
+#include "support/MatchFixtures.h"
 
 namespace quendara::test {
-
-// The uniform that makes random(100, 1) yield k.
-inline double pct(int k) { return drawOf(k, 100); }
 
 inline void scriptDraws(Random& r, const std::vector<double>& uniforms) {
     for (double u : uniforms) r.script({u});

@@ -8,8 +8,8 @@
 #include <string>
 
 #include "match/coach/ComputerCoach.h"
-#include "match/engine/EngineFixtures.h"
-#include "match/engine/LeagueFixtures.h"
+#include "support/MatchFixtures.h"
+#include "support/LeagueFixtures.h"
 #include "data/OleDate.h"
 #include "match/engine/MatchEngine.h"
 #include "match/engine/ZoneLists.h"

@@ -7,10 +7,10 @@ namespace quendara {
 namespace {
 
 using test::CoachMatch;
-using test::drawOf;
+using test::pick;
 using test::scriptDraws;
 
-double d10(int k) { return drawOf(k, 10); }
+double d10(int k) { return pick(k, 10); }
 
 TEST(StarDraw, ChanceByOverall) {
     struct Case {

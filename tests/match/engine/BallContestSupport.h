@@ -20,7 +20,7 @@ public:
     Draws& of(int k, int n) { return at(k, n, 1); }
     // random(high, low) gives k.
     Draws& at(int k, double high, double low) {
-        r_.script({(k - low + 0.5) / (high - low + 1)});
+        r_.script({drawFor(k, high, low)});
         return *this;
     }
     // Draws of 2 in 1..3 (nobody skipped) and of k in 1..n, per candidate.

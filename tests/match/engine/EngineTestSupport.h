@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "match/engine/MatchEngine.h"
-#include "EngineFixtures.h"
+#include "support/MatchFixtures.h"
 
 namespace quendara::test {
 

@@ -8,17 +8,10 @@
 #include <tuple>
 #include <vector>
 
-#include "EngineFixtures.h"
+#include "support/MatchFixtures.h"
 #include "match/engine/MatchEngine.h"
 
 namespace quendara::test {
-
-// The uniform that makes random(high, low) yield v, either bound order
-// (reversed bounds reach their low end only on a uniform of 0).
-inline double drawFor(int v, double high, double low) {
-    const double u = (v - low + 0.5) / (high - low + 1.0);
-    return u < 0 ? 0.0 : u;
-}
 
 // The analysis records a contest makes, in order.
 class EventLog : public MatchRecorder {

@@ -6,7 +6,7 @@
 namespace quendara {
 namespace {
 
-using test::drawOf;
+using test::pick;
 
 class CommentaryTest : public ::testing::Test {
 protected:
@@ -26,7 +26,7 @@ protected:
 };
 
 TEST_F(CommentaryTest, ChosenLinesAndDrawsBeyondTheTexts) {
-    random.script({drawOf(2, 3), drawOf(4, 4), drawOf(1, 2)});
+    random.script({pick(2, 3), pick(4, 4), pick(1, 2)});
     sayOneOf(ctx, LineColours::Neutral, {"one", "two", "three"});
     sayOneOf(ctx, LineColours::Team1, {"one", "two", "three"}, 4);
     sayNamed(ctx, LineColours::Team2, "Cats Player1", {" gets a clear tap", " palms it down"});
@@ -50,7 +50,7 @@ TEST_F(CommentaryTest, BallPositionLines) {
     for (const Case& c : cases) {
         state.ballX = c.x;
         state.ballZone = c.zone;
-        random.script({drawOf(c.draw, 8)});
+        random.script({pick(c.draw, 8)});
         commentaryPos(ctx);
         EXPECT_EQ(observer.lines.back(), c.line);
     }
@@ -64,19 +64,19 @@ TEST_F(CommentaryTest, BallPositionLines) {
 
 TEST_F(CommentaryTest, SetShotDistanceRoundsHalvesToEven) {
     state.ballX = 37.6;
-    random.script({drawOf(2, 12)});
+    random.script({pick(2, 12)});
     commentaryShot(ctx, Side::Team1);
     EXPECT_EQ(observer.lines.back(), "he's 38 out from goal");
     state.ballX = 36.5;
-    random.script({drawOf(7, 12)});
+    random.script({pick(7, 12)});
     commentaryShot(ctx, Side::Team1);
     EXPECT_EQ(observer.lines.back(), "it's 36 out");
     state.ballX = 160 - 42.5;
-    random.script({drawOf(6, 12)});
+    random.script({pick(6, 12)});
     commentaryShot(ctx, Side::Team2);
     EXPECT_EQ(observer.lines.back(), "he'll kick from 42");
     const int waits = observer.waits;
-    random.script({drawOf(8, 12)});
+    random.script({pick(8, 12)});
     commentaryShot(ctx, Side::Team2);
     EXPECT_EQ(observer.lines.back(), "he'll kick from 42");
     EXPECT_EQ(observer.waits, waits + 1);

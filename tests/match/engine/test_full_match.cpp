@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "EngineFixtures.h"
-#include "LeagueFixtures.h"
+#include "support/MatchFixtures.h"
+#include "support/LeagueFixtures.h"
 #include "match/coach/ComputerCoach.h"
 #include "match/engine/MatchEngine.h"
 #include "support/TempDir.h"

@@ -8,7 +8,7 @@
 namespace quendara {
 namespace {
 
-using test::drawOf;
+using test::pick;
 
 // Draw order of playerMove: team 1 forward fifty (2), team 2 forward fifty
 // (2), team 1 forwards (4), team 2 forwards (4), team 2 centres (5), team 1
@@ -37,7 +37,7 @@ protected:
     void scriptMove(std::map<int, int> draws) {
         for (int i = 0; i < kMoveDraws; ++i) {
             const auto it = draws.find(i);
-            random.script({drawOf(it == draws.end() ? 1 : it->second, 100)});
+            random.script({pick(it == draws.end() ? 1 : it->second, 100)});
         }
     }
     TeamState& t1() { return state.team(Side::Team1); }
@@ -230,7 +230,7 @@ TEST_F(MovementTest, MidMoveStepsOnlyCentresOutsideTheBallsZoneAtNoCost) {
     t1().setZone(6, 2);
     t1().setZone(2, 1);  // a forward outside the zone never moves here
     // team 2 centres first, then team 1: one draw each
-    for (int i = 0; i < 10; ++i) random.script({drawOf(100, 100)});
+    for (int i = 0; i < 10; ++i) random.script({pick(100, 100)});
     playerMoveMid(ctx);
     EXPECT_EQ(t1().zone(6), 3);
     EXPECT_EQ(t1().zone(7), 3);

@@ -420,18 +420,18 @@ TEST(Conditions, TheSkyMovesOneStepAndPouringStays) {
     std::vector<std::string> skies;
     for (int q = 0; q < 5; ++q) {
         // wind +5, temperature -2, sky worse
-        random.script({test::drawOf(11, 11), test::drawOf(1, 5), test::drawOf(1, 3)});
+        random.script({test::pick(11, 11), test::pick(1, 5), test::pick(1, 3)});
         conditionsRe(ctx);
         skies.push_back(s.sky);
     }
     EXPECT_EQ(skies, (std::vector<std::string>{"Patchy", "Cloudy", "Overcast", "Raining", "Raining"}));
     EXPECT_EQ(s.windStrength, -7 + 25);
     EXPECT_EQ(s.temperature, 10);
-    random.script({test::drawOf(6, 11), test::drawOf(3, 5), test::drawOf(3, 3)});
+    random.script({test::pick(6, 11), test::pick(3, 5), test::pick(3, 3)});
     conditionsRe(ctx);
     EXPECT_EQ(s.sky, "Overcast");
     s.sky = "Pouring";
-    random.script({test::drawOf(6, 11), test::drawOf(3, 5), test::drawOf(1, 3)});
+    random.script({test::pick(6, 11), test::pick(3, 5), test::pick(1, 3)});
     conditionsRe(ctx);
     EXPECT_EQ(s.sky, "Pouring");
 }

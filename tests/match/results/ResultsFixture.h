@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "Draws.h"
+#include "support/Draws.h"
 #include "data/OleDate.h"
-#include "match/engine/EngineFixtures.h"
+#include "support/MatchFixtures.h"
 #include "match/results/CompulsoryInterchange.h"
 
 namespace quendara::test {

@@ -1,6 +1,6 @@
 #pragma once
 
-// Clubs, settings, an oval and scripted stand-in contests for engine tests
+// Clubs, settings, an oval and scripted stand-in contests for match tests
 // and the engine benchmark.
 
 #include <algorithm>
@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "data/TeamList.h"
+#include "support/Draws.h"
 #include "match/engine/Clock.h"
 #include "match/engine/Contest.h"
 #include "data/SettingsRecord.h"
@@ -20,9 +21,6 @@
 #include "match/engine/ZoneLists.h"
 
 namespace quendara::test {
-
-// The uniform that makes random(n, 1) yield k.
-inline double drawOf(int k, int n) { return (k - 1 + 0.5) / n; }
 
 // The built-in settings with the zone presets of the shipped file.
 inline Settings factoryConfig() {
