@@ -135,6 +135,19 @@ PlayerRecord matchCopy(const PlayerRecord& stored, int slot, const MatchState& s
 void loadTeam(MatchState& state, Side side, const TeamListFile& roster, const LineupNames& names,
               const Settings& config) {
     TeamState& team = state.team(side);
+    // A club short of fit players gets empty slots from the computer's pick:
+    // say so plainly rather than report a nameless player.
+    std::string empty;
+    for (int slot = 0; slot < kLineupSlots; ++slot) {
+        if (names[static_cast<std::size_t>(slot)].empty()) {
+            empty += (empty.empty() ? "" : ", ") + std::to_string(slot + 1);
+        }
+    }
+    if (!empty.empty()) {
+        throw MatchSetupError("The " + team.club + " line-up has no player in slot" +
+                              (empty.find(',') == std::string::npos ? " " : "s ") + empty +
+                              " of 22: the club has fewer than 22 players who can play.");
+    }
     for (auto& p : team.players) p = PlayerRecord{};
     team.slotPlayer.fill(-1);
     for (int slot = 0; slot < kLineupSlots; ++slot) {
@@ -145,7 +158,7 @@ void loadTeam(MatchState& state, Side side, const TeamListFile& roster, const Li
             }
         }
         const int index = findPlayerIndex(roster, name);
-        if (index == 0 || name.empty()) {
+        if (index == 0) {
             throw MatchSetupError("\"" + name + "\" of the " + team.club + " line-up is not on the club's list");
         }
         team.players[static_cast<std::size_t>(slot)] =

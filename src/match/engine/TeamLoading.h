@@ -35,7 +35,8 @@ PlayerRecord matchCopy(const PlayerRecord& stored, int slot, const MatchState& s
 
 // Loads a side from its club's roster (team 1 is the home club). The club
 // name must already be in the side's TeamState. Throws MatchSetupError when
-// a name is not on the club's list or stands twice in the line-up.
+// a slot is empty, a name is not on the club's list or stands twice in the
+// line-up.
 void loadTeam(MatchState& state, Side side, const TeamListFile& roster, const LineupNames& names,
               const Settings& config);
 // The same, reading `<rosterFolder>/<club>/<club>_List.qzp`.

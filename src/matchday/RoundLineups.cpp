@@ -1,0 +1,34 @@
+#include "matchday/RoundLineups.h"
+
+#include <algorithm>
+
+#include "data/TeamList.h"
+
+namespace quendara {
+
+std::vector<ClubLineup> ai_lineup(const RoundLineupRequest& request, Random& random) {
+    std::vector<ClubLineup> done;
+    if (request.progress) request.progress(0);
+    const std::size_t count = request.teamNames.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        const std::string& club = request.teamNames[i];
+        const bool plays = !club.empty() &&
+                           std::find(request.weekTeams.begin(), request.weekTeams.end(), club) != request.weekTeams.end();
+        const bool userClub = club == request.controlledTeam && !request.simRestOfWeek;
+        if (plays && !userClub) {
+            checkClubName(club);
+            ClubLineup pick;
+            pick.club = club;
+            pick.matchDate = request.matchDateOf ? request.matchDateOf(club) : 0;
+            const TeamListFile roster = readTeamList(request.rosterFolder, club);
+            pick.selection = selectTeam(roster, {request.seasonPhase, pick.matchDate}, random);
+            pick.changes = saveDefault(request.rosterFolder, club, pick.selection.names(), request.currentRound,
+                                       request.seasonPhase, roster);
+            done.push_back(std::move(pick));
+        }
+        if (request.progress) request.progress(static_cast<int>(100 * (i + 1) / count));
+    }
+    return done;
+}
+
+}  // namespace quendara
