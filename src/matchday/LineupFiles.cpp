@@ -77,17 +77,21 @@ std::vector<std::string> readLineupLines(const fs::path& file) {
         throw LineupFileError(file.string() + ": the line-up file is missing or cannot be read");
     }
     const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    return lineupLinesFromText(text);
+}
+
+std::vector<std::string> lineupLinesFromText(std::string_view text) {
     std::vector<std::string> lines;
     std::size_t pos = 0;
     while (pos < text.size()) {
         std::size_t end = text.find('\n', pos);
-        if (end == std::string::npos) end = text.size();
-        std::string line = text.substr(pos, end - pos);
-        if (!line.empty() && line.back() == '\r') line.pop_back();
+        if (end == std::string_view::npos) end = text.size();
+        std::string_view line = text.substr(pos, end - pos);
+        if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
         const std::size_t first = line.find_first_not_of(' ');
-        line = first == std::string::npos ? std::string() : line.substr(first);
-        if (const std::size_t comma = line.find(','); comma != std::string::npos) line.resize(comma);
-        lines.push_back(std::move(line));
+        line = first == std::string_view::npos ? std::string_view() : line.substr(first);
+        if (const std::size_t comma = line.find(','); comma != std::string_view::npos) line = line.substr(0, comma);
+        lines.emplace_back(line);
         pos = end + 1;
     }
     return lines;

@@ -42,6 +42,7 @@ std::filesystem::path clubFilePath(const std::filesystem::path& rosterFolder, co
 // a comma ends the value; a last line without its line end still counts.
 // Throws LineupFileError naming the file when it is missing.
 std::vector<std::string> readLineupLines(const std::filesystem::path& file);
+std::vector<std::string> lineupLinesFromText(std::string_view text);
 // The lines joined, each ended by CR LF.
 std::string lineupText(const std::vector<std::string>& lines);
 
