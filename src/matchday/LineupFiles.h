@@ -13,6 +13,7 @@
 #include <string_view>
 #include <vector>
 
+#include "data/GameError.h"
 #include "data/TeamList.h"
 #include "match/engine/TeamLoading.h"
 
@@ -20,9 +21,9 @@ namespace quendara {
 
 // A line-up file that is missing or cannot be written, or a club name that
 // cannot be a folder name. The message names the file or the club.
-class LineupFileError : public std::runtime_error {
+class LineupFileError : public GameError {
 public:
-    using std::runtime_error::runtime_error;
+    using GameError::GameError;
 };
 
 inline constexpr std::string_view kLineupLineEnd = "\r\n";

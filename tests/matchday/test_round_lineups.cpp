@@ -7,11 +7,11 @@
 #include <iterator>
 #include <set>
 
-#include "app/GameFolder.h"
+#include "data/GameFolder.h"
 #include "data/FileNames.h"
 #include "data/Random.h"
 #include "editors/factory/DefaultLeague.h"
-#include "match/engine/EngineFixtures.h"
+#include "support/MatchFixtures.h"
 #include "match/engine/MatchEngine.h"
 #include "match/engine/MatchState.h"
 #include "matchday/RoundLineups.h"
