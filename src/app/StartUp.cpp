@@ -52,6 +52,12 @@ void installCareerStats(const std::filesystem::path& dataFolder, StartupReport& 
     const auto found = resolveNoCase(dataFolder, kCareerStatsDb);
     const std::filesystem::path file = found ? *found : dataFolder / pathFromName(kCareerStatsDb);
     if (found) {
+        std::error_code ec;
+        if (std::filesystem::is_directory(file, ec)) {
+            report.damaged.push_back(shown(file) + ": a folder is where the database should be. Move it away so "
+                                                   "that the game can make the database.");
+            return;
+        }
         const auto problem = checkDatabaseFile(file, std::to_string(careerstats::kLastSeason));
         if (!problem) return;
         report.damaged.push_back(shown(file) + ": " + *problem + ". It has been rebuilt empty.");
@@ -62,12 +68,10 @@ void installCareerStats(const std::filesystem::path& dataFolder, StartupReport& 
             Database db(staged, OpenMode::Create);
             careerstats::createCareerStatsDb(db);
         }
-        // A folder in the way stays: it is reported above and left to the user.
+        // A journal of the old file must not be applied to the new one.
         std::error_code ec;
-        if (std::filesystem::is_regular_file(file, ec)) {
-            for (const char* side : {"-journal", "-wal", "-shm"}) {
-                std::filesystem::remove(std::filesystem::path(file.string() + side), ec);
-            }
+        for (const char* side : {"-journal", "-wal", "-shm"}) {
+            std::filesystem::remove(std::filesystem::path(file.string() + side), ec);
         }
         commitStaged(staged, file);
     } catch (...) {

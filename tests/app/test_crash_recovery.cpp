@@ -140,11 +140,14 @@ TEST_F(StartupRepairTest, TheUsersDamagedFilesAreReportedNotReplaced) {
     EXPECT_TRUE(contains(r.damaged, "injuries.dat"));
 }
 
-TEST_F(StartupRepairTest, ASettingsFolderWhereTheFileShouldBeIsReported) {
+TEST_F(StartupRepairTest, AFolderWhereAFileShouldBeIsReported) {
     fs::create_directories(folder.data() / "original.qzx");
+    fs::create_directories(folder.data() / "careerStats.mdb" / "inside");
     const StartupReport r = start();
-    const bool told = r.settings.error.has_value() || r.installError.has_value() || contains(r.damaged, "original");
-    EXPECT_TRUE(told);
+    EXPECT_TRUE(contains(r.damaged, "original.qzx"));
+    EXPECT_TRUE(contains(r.damaged, "careerStats.mdb"));
+    EXPECT_EQ(r.installError, std::nullopt) << "the rest is installed";
+    EXPECT_TRUE(fs::exists(folder.data() / "injuries.dat"));
 }
 
 }  // namespace
