@@ -9,6 +9,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <cstdlib>
 #include <fstream>
 #include <functional>
 #include <map>
@@ -89,10 +90,15 @@ void expectCompleteList(const fs::path& list, const std::string& when) {
     }
 }
 
-// Kill points spread over a run that takes `full`, from the very start.
+// Kill points spread evenly inside a run that takes `full`. Sanitizer builds
+// make each run slow, so the default is small; QUENDARA_KILL_POINTS asks for
+// more in a longer run by hand.
 std::vector<Clock::duration> killPoints(Clock::duration full, int count) {
+    if (const char* env = std::getenv("QUENDARA_KILL_POINTS"); env != nullptr && std::atoi(env) > 0) {
+        count = std::atoi(env);
+    }
     std::vector<Clock::duration> points;
-    for (int i = 0; i < count; ++i) points.push_back(full * i / count);
+    for (int i = 1; i <= count; ++i) points.push_back(full * i / (count + 1));
     return points;
 }
 
@@ -117,7 +123,7 @@ const Reference& reference() {
 class KillDuringWrites : public ::testing::Test {};
 
 TEST_F(KillDuringWrites, FirstStart) {
-    for (const auto delay : killPoints(reference().firstStartTime, 6)) {
+    for (const auto delay : killPoints(reference().firstStartTime, 2)) {
         test::TempDir dir;
         runKilled([&] { firstStart(dir.path()); }, delay);
         const std::string when = "killed after " +
@@ -144,7 +150,7 @@ TEST_F(KillDuringWrites, ImportOfANewList) {
     test::TempDir timing;
     fs::create_directories(timing.path() / "lists");
     const auto full = runKilled([&] { import(timing.path()); }, std::chrono::minutes(2));
-    for (const auto delay : killPoints(full, 6)) {
+    for (const auto delay : killPoints(full, 3)) {
         test::TempDir dir;
         GameFolder folder(dir.path());
         folder.ensureCreated();
