@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "data/Database.h"
-#include "editors/factory/FactoryRows.h"
+#include "development/generation/FactoryRows.h"
 #include "support/TempDir.h"
 
 using namespace quendara;
