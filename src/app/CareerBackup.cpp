@@ -9,6 +9,7 @@
 #include "app/Careers.h"
 #include "data/Database.h"
 #include "data/FileNames.h"
+#include "data/Staging.h"
 #include "data/TextCodec.h"
 
 namespace fs = std::filesystem;
@@ -155,6 +156,8 @@ void CareerBackup::replaceWithCopy(const fs::path& from, const fs::path& target,
         }
     }
     fs::rename(staging, target, ec);
+    syncFolder(target.parent_path());
+    syncFolder(work);
     if (ec) {
         const std::string why = ec.message();
         if (hadTarget) {
@@ -190,8 +193,17 @@ CareerBackup::DeleteOutcome CareerBackup::deleteCareer(const std::string& career
     const fs::path backup = backupFolder(career);
     const fs::path folder = careerFolder(career);
     std::error_code ec;
+    // Each tree is renamed away before it is removed, so that a crash mid-way
+    // leaves the whole career or nothing (start-up removes the rest).
+    const auto removeTree = [](const fs::path& tree, std::error_code& err) {
+        const fs::path doomed = stagingPath(tree);
+        fs::rename(tree, doomed, err);
+        if (err) return;
+        syncFolder(tree.parent_path());
+        fs::remove_all(doomed, err);
+    };
     if (fs::exists(backup, ec)) {
-        fs::remove_all(backup, ec);
+        removeTree(backup, ec);
         if (ec) {
             out.backupFailed = true;
             out.detail = describe(backup) + ": " + ec.message();
@@ -199,7 +211,7 @@ CareerBackup::DeleteOutcome CareerBackup::deleteCareer(const std::string& career
     }
     ec.clear();
     if (fs::exists(folder, ec)) {
-        fs::remove_all(folder, ec);
+        removeTree(folder, ec);
         if (ec) {
             out.careerFailed = true;
             if (!out.detail.empty()) {

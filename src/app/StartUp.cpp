@@ -2,15 +2,25 @@
 
 #include "app/Birthdays.h"
 #include "app/Careers.h"
+#include "app/CrashRecovery.h"
 #include "app/Game.h"
 #include "app/MenuTexts.h"
 #include "app/SettingsList.h"
 #include "data/FileNames.h"
 #include "data/GroundOutline.h"
 #include "data/Database.h"
+#include "data/DatabaseCheck.h"
 #include "data/RecordIO.h"
+#include "data/SettingsRecord.h"
+#include "data/Staging.h"
+#include "data/TextCodec.h"
+#include "development/generation/NameDraws.h"
 #include "devtools/CareerStats.h"
+#include "development/generation/Templates.h"
 #include "tables/GameTableAssets.h"
+#include "tables/InjuryTable.h"
+#include "tables/ReportTable.h"
+#include "tables/ScoutingPhrases.h"
 
 namespace quendara {
 
@@ -32,6 +42,78 @@ SettingsChoice getSettings(Game& game) {
     return choice;
 }
 
+namespace {
+
+std::string shown(const std::filesystem::path& file) { return utf8ToCp1252(file.string()); }
+
+// The historical statistics database ships with its season tables empty:
+// made when missing, and rebuilt when a crash or damage left it unusable.
+void installCareerStats(const std::filesystem::path& dataFolder, StartupReport& report) {
+    const auto found = resolveNoCase(dataFolder, kCareerStatsDb);
+    const std::filesystem::path file = found ? *found : dataFolder / pathFromName(kCareerStatsDb);
+    if (found) {
+        std::error_code ec;
+        if (std::filesystem::is_directory(file, ec)) {
+            report.damaged.push_back(shown(file) + ": a folder is where the database should be. Move it away so "
+                                                   "that the game can make the database.");
+            return;
+        }
+        const auto problem = checkDatabaseFile(file, std::to_string(careerstats::kLastSeason));
+        if (!problem) return;
+        report.damaged.push_back(shown(file) + ": " + *problem + ". It has been rebuilt empty.");
+    }
+    const std::filesystem::path staged = stagingPath(file);
+    try {
+        {
+            Database db(staged, OpenMode::Create);
+            careerstats::createCareerStatsDb(db);
+        }
+        // A journal of the old file must not be applied to the new one.
+        std::error_code ec;
+        for (const char* side : {"-journal", "-wal", "-shm"}) {
+            std::filesystem::remove(std::filesystem::path(file.string() + side), ec);
+        }
+        commitStaged(staged, file);
+    } catch (...) {
+        discardStaged(staged);
+        throw;
+    }
+}
+
+// The game tables, as the parts of the game that use them read them.
+void checkGameTables(const std::filesystem::path& dataFolder, StartupReport& report) {
+    const auto attempt = [&](const auto& load) {
+        try {
+            load();
+        } catch (const std::exception& e) {
+            report.damaged.push_back(e.what());
+        }
+    };
+    attempt([&] { loadInjuryTable(dataFolder); });
+    attempt([&] { loadReportTable(dataFolder); });
+    attempt([&] { storeLocations(dataFolder); });
+    attempt([&] { loadScoutingPhrases(dataFolder); });
+    attempt([&] { storeNames(dataFolder); });
+}
+
+// The roster lists are the user's: a damaged database is reported, never
+// replaced.
+void checkRosterLists(const GameFolder& folder, StartupReport& report) {
+    std::error_code ec;
+    for (std::filesystem::directory_iterator it(folder.lists(), ec), end; !ec && it != end; it.increment(ec)) {
+        std::error_code typeEc;
+        if (!it->is_directory(typeEc)) continue;
+        const bool templates = nameFromPath(it->path()) == kTemplatesFolder;
+        const auto db = resolveNoCase(it->path(), templates ? kTemplatesDb : kSeasonStatsDb);
+        if (!db) continue;
+        if (const auto problem = checkDatabaseFile(*db, "Ratings")) {
+            report.damaged.push_back(shown(*db) + ": " + *problem + ".");
+        }
+    }
+}
+
+}  // namespace
+
 StartupReport runStartup(Game& game, std::chrono::year_month_day today, const TablesInstaller& installTables) {
     StartupReport report;
     report.notice = noticeText(today.year());
@@ -42,6 +124,7 @@ StartupReport runStartup(Game& game, std::chrono::year_month_day today, const Ta
     // is overwritten.
     const GameFolder& folder = game.folder();
     folder.ensureCreated();
+    report.recovered = recoverGameFolder(folder);
     try {
         installFactorySettings(folder.root());
         if (installTables) {
@@ -49,16 +132,27 @@ StartupReport runStartup(Game& game, std::chrono::year_month_day today, const Ta
         } else {
             installGameTableFiles(folder.data());
         }
-        // The historical statistics database ships with its season tables
-        // empty; only made when missing.
-        const std::filesystem::path stats = folder.data() / pathFromName(kCareerStatsDb);
-        if (!resolveNoCase(folder.data(), kCareerStatsDb)) {
-            Database db(stats, OpenMode::Create);
-            careerstats::createCareerStatsDb(db);
+        installCareerStats(folder.data(), report);
+        const std::filesystem::path templates = folder.list(kTemplatesFolder);
+        const bool hadTemplates = resolveNoCase(templates, kTemplatesDb).has_value();
+        if (installTemplatesDb(pathNoCase(templates, kTemplatesDb), defaultAssetsFolder()) && hadTemplates) {
+            report.damaged.push_back(shown(templates / pathFromName(kTemplatesDb)) +
+                                     ": the file was damaged. It has been rebuilt with the shipped templates.");
         }
     } catch (const std::exception& e) {
         report.installError = e.what();
     }
+    for (const std::string file : {settingsFile(kOriginalSettings), std::string(kOriginalSettings) + ".bak"}) {
+        std::error_code ec;
+        const auto found = resolveNoCase(folder.data(), file);
+        if (found && !std::filesystem::is_regular_file(*found, ec)) {
+            report.damaged.push_back(shown(*found) +
+                                     ": this is not a file. Move it away so that the game can put its settings "
+                                     "file there.");
+        }
+    }
+    checkGameTables(folder.data(), report);
+    checkRosterLists(folder, report);
 
     game.settings().setDefaultSettings(folder.root());
     report.settings = getSettings(game);
@@ -83,6 +177,9 @@ StartupReport runStartup(Game& game, std::chrono::year_month_day today, const Ta
     } catch (const RecordFileError& e) {
         state.groundOutline = {};
         report.groundsError = e.what();
+    } catch (const std::exception& e) {
+        state.groundOutline = {};
+        report.groundsError = shown(folder.data() / pathFromName(kGroundsFile)) + ": " + e.what();
     }
     return report;
 }

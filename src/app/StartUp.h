@@ -30,6 +30,8 @@ struct StartupReport {
     std::optional<std::string> birthdayError;  // the roster list database could not be read
     std::vector<std::string> careers;
     std::optional<std::string> groundsError;  // the ground outline could not be read
+    std::vector<std::string> recovered;       // what a killed run left, now put right
+    std::vector<std::string> damaged;         // damaged files found, each naming its file
 };
 
 // The main menu's start-up, in its order: the game folder and the data it

@@ -2,6 +2,7 @@
 
 #include <system_error>
 
+#include "data/Staging.h"
 #include "data/TextCodec.h"
 
 namespace quendara {
@@ -71,24 +72,64 @@ std::filesystem::path pathNoCase(const std::filesystem::path& folder, std::strin
     return folder / pathFromName(name);
 }
 
-std::optional<std::string> checkPathComponent(std::string_view name) {
-    if (name.empty()) {
+std::optional<std::string> checkNameText(std::string_view name) {
+    if (name.find_first_not_of(' ') == std::string_view::npos) {
         return "Please enter a name.";
-    }
-    if (name == "." || name == "..") {
-        return "The name cannot be \".\" or \"..\".";
     }
     for (const char ch : name) {
         const auto b = static_cast<unsigned char>(ch);
-        if (ch == '/' || ch == '\\') {
-            return "The name cannot contain \"/\" or \"\\\".";
+        if (b == '\r' || b == '\n') {
+            return "The name cannot contain a line break.";
         }
         // Below space, DEL, and the five bytes that stand for C1 controls.
         if (b < 0x20 || b == 0x7F || b == 0x81 || b == 0x8D || b == 0x8F || b == 0x90 || b == 0x9D) {
             return "The name cannot contain control characters.";
         }
     }
+    if (name.size() > kMaxNameLength) {
+        return "The name is too long: at most " + std::to_string(kMaxNameLength) + " characters.";
+    }
     return std::nullopt;
+}
+
+std::optional<std::string> checkPathComponent(std::string_view name) {
+    if (auto problem = checkNameText(name)) {
+        return problem;
+    }
+    if (name == "." || name == "..") {
+        return "The name cannot be \".\" or \"..\".";
+    }
+    for (const char ch : name) {
+        if (ch == '/' || ch == '\\') {
+            return "The name cannot contain \"/\" or \"\\\".";
+        }
+    }
+    return std::nullopt;
+}
+
+std::optional<std::string> checkNewName(std::string_view name) {
+    if (auto problem = checkPathComponent(name)) {
+        return problem;
+    }
+    if (name.front() == '~' || isStagingName(name)) {
+        return "The name cannot begin with \"~\" or end in \".tmp\" and digits: the game keeps those for its "
+               "working files.";
+    }
+    return std::nullopt;
+}
+
+TypedName nameFromTyped(std::string_view utf8) {
+    TypedName typed;
+    const auto exact = utf8ToCp1252Exact(utf8);
+    if (!exact) {
+        typed.name = utf8ToCp1252(utf8);
+        typed.problem = "The name holds characters the game's files cannot keep; please use only letters, "
+                        "digits and the usual signs of Western European languages.";
+        return typed;
+    }
+    typed.name = *exact;
+    typed.problem = checkNewName(typed.name);
+    return typed;
 }
 
 }  // namespace quendara

@@ -72,9 +72,33 @@ std::optional<std::filesystem::path> resolveNoCase(const std::filesystem::path& 
 // (so that a writer creates it, and a reader reports it missing by name).
 std::filesystem::path pathNoCase(const std::filesystem::path& folder, std::string_view name);
 
-// Checks a name the user typed (career, coach, settings, schedule, roster
-// list) before it becomes one path component. Returns the message to show,
-// or nullopt when the name is fine.
+// The longest name the user may give: with a file's ending and the staging
+// name's extra characters it stays well inside the file system's limit.
+inline constexpr std::size_t kMaxNameLength = 64;
+
+// Checks a name typed or brought in from a file (a player's, a club's)
+// before the game keeps it: not empty or blank, no control characters or
+// line breaks, at most kMaxNameLength characters. Returns the message to
+// show, or nullopt when the name is fine.
+std::optional<std::string> checkNameText(std::string_view name);
+
+// Checks a name (career, coach, settings, schedule, roster list, club)
+// before it becomes one path component: checkNameText, no separator, not
+// "." or "..". Returns the message to show, or nullopt when it is fine.
 std::optional<std::string> checkPathComponent(std::string_view name);
+
+// A name the user gives to something new: checkPathComponent, and not one of
+// the game's working names (a leading "~", ".tmp" and digits at the end),
+// which start-up would tidy away.
+std::optional<std::string> checkNewName(std::string_view name);
+
+// The one check of a typed name: turned from UTF-8 into the logic's
+// Windows-1252 and checked with checkNewName; `problem` says why it cannot
+// be used (a character Windows-1252 lacks included).
+struct TypedName {
+    std::string name;
+    std::optional<std::string> problem;
+};
+TypedName nameFromTyped(std::string_view utf8);
 
 }  // namespace quendara

@@ -28,8 +28,12 @@ inline constexpr std::size_t groundOutlineBytes = 408;
 // ignored. A shorter input is a damaged file: RecordFileError naming it.
 GroundOutline decodeGroundOutline(std::span<const std::uint8_t> bytes, const std::string& fileName);
 
+// What makes the outline implausible (an edge outside the 610 x 391 picture,
+// sides out of order, the middle of the oval missing), or nullopt.
+std::optional<std::string> checkGroundOutline(const GroundOutline& outline);
+
 // Reads <data folder>/grounds.dat. Throws RecordFileError when it is
-// missing or damaged.
+// missing, damaged or implausible.
 GroundOutline loadGrounds(const std::filesystem::path& dataFolder);
 
 // -1 when the list has been sized, 0 when it never was.

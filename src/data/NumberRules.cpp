@@ -1,5 +1,7 @@
 #include "data/NumberRules.h"
 
+#include "data/CheckedNumbers.h"
+
 #include <cmath>
 #include <cstdio>
 #include <limits>
@@ -117,7 +119,7 @@ Digits toDigits(double magnitude) {
     // buf: d.dddddddddddddde[+-]XX
     std::string text(buf);
     const auto e = text.find('e');
-    const int exponent = std::stoi(text.substr(e + 1));
+    const int exponent = checkedInt<int>(std::string_view(text).substr(e + 1), "exponent");
     std::string mantissa = text.substr(0, 1) + text.substr(2, e - 2);
     if (exponent >= 0) {
         d.intLen = exponent + 1;
@@ -170,11 +172,12 @@ std::string vbFormat(double value, std::string_view pattern) {
     if (pattern.empty()) {
         return vbStr(value);
     }
+    const Pattern p = parsePattern(pattern);
+    // Scaled first: a huge value with a percent overflows to infinity.
+    if (p.percent && std::isfinite(value)) value *= 100.0;
     if (!std::isfinite(value)) {
         return vbStr(value);
     }
-    const Pattern p = parsePattern(pattern);
-    if (p.percent) value *= 100.0;
 
     Digits d = toDigits(std::fabs(value));
     roundDigits(d, p.decimals);

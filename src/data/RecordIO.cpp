@@ -1,11 +1,12 @@
 #include "data/RecordIO.h"
 
+#include "data/Staging.h"
+
 #include <bit>
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
 #include <fstream>
-#include <random>
 #include <unistd.h>
 
 namespace quendara {
@@ -134,8 +135,7 @@ std::vector<std::uint8_t> readFileBytes(const std::filesystem::path& path) {
 void writeFileAtomic(const std::filesystem::path& path, std::span<const std::uint8_t> bytes) {
     namespace fs = std::filesystem;
     const fs::path folder = path.has_parent_path() ? path.parent_path() : fs::path(".");
-    std::random_device rd;
-    const fs::path tmp = folder / (path.filename().string() + ".tmp" + std::to_string(rd() % 1000000));
+    const fs::path tmp = stagingPath(path);
     const int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
     if (fd < 0) {
         throw RecordFileError(path.string(), std::string("cannot write file: ") + std::strerror(errno));
@@ -166,6 +166,8 @@ void writeFileAtomic(const std::filesystem::path& path, std::span<const std::uin
         fs::remove(tmp, ignore);
         throw RecordFileError(path.string(), "cannot replace file: " + ec.message());
     }
+    // Without this the rename may not survive a power cut.
+    syncFolder(folder);
 }
 
 void writeFileAtomic(const std::filesystem::path& path, const std::string& text) {

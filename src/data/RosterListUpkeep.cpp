@@ -6,6 +6,7 @@
 #include <system_error>
 #include <utility>
 
+#include "data/CheckedNumbers.h"
 #include "data/Database.h"
 #include "data/FileNames.h"
 #include "data/RecordIO.h"
@@ -26,12 +27,12 @@ fs::path seasonDataPath(const fs::path& careerFolder) {
 }
 
 // Database fields of rows written elsewhere may be null; they count as 0.
-std::int64_t intOr0(const SqlValue& v) {
+std::int16_t int16Or0(const SqlValue& v, std::string_view column) {
     switch (v.type()) {
     case SqlValue::Type::Integer:
-        return v.toInt64();
+        return checkedInt<std::int16_t>(v.toInt64(), column);
     case SqlValue::Type::Real:
-        return static_cast<std::int64_t>(v.toDouble());
+        return checkedInt<std::int16_t>(v.toDouble(), column);
     default:
         return 0;
     }
@@ -77,7 +78,7 @@ bool isListType(const std::string& t) {
 
 // Brings one listed player's record in line with his Ratings row.
 void applyRatingsRow(PlayerRecord& p, const RecordSet& row) {
-    const auto pno = static_cast<std::int16_t>(intOr0(row.value("pno")));
+    const auto pno = int16Or0(row.value("pno"), "pno");
     if (p.pno != pno)
         p.pno = pno;
     const std::string dbType = textOrEmpty(row.value("lineupType"));
@@ -93,9 +94,9 @@ void applyRatingsRow(PlayerRecord& p, const RecordSet& row) {
     } else {
         if (isListType(dbType))
             p.lineupType = dbType;
-        p.contract = static_cast<std::int16_t>(intOr0(row.value("contract")));
+        p.contract = int16Or0(row.value("contract"), "contract");
         p.salary = realOr0(row.value("Salary"));
-        p.pendingContract = static_cast<std::int16_t>(intOr0(row.value("PendingContract")));
+        p.pendingContract = int16Or0(row.value("PendingContract"), "PendingContract");
         p.pendingSalary = realOr0(row.value("pendingSalary"));
         if (p.pendingContract == 0 && p.contract > 1)
             p.mood = 4;  // "Not this Season"

@@ -98,4 +98,12 @@ std::string utf8ToCp1252(std::string_view utf8) {
     return out;
 }
 
+std::optional<std::string> utf8ToCp1252Exact(std::string_view utf8) {
+    std::string out = utf8ToCp1252(utf8);
+    if (cp1252ToUtf8(out) != utf8) {
+        return std::nullopt;
+    }
+    return out;
+}
+
 }  // namespace quendara

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -14,5 +15,9 @@ std::string cp1252ToUtf8(std::string_view cp1252);
 
 // Characters 1252 cannot hold, and broken UTF-8, become '?'.
 std::string utf8ToCp1252(std::string_view utf8);
+
+// The same, but nullopt when any character would be lost: for names, where
+// two different names must not become the same "??".
+std::optional<std::string> utf8ToCp1252Exact(std::string_view utf8);
 
 }  // namespace quendara

@@ -1,5 +1,6 @@
 #include "devtools/CareerStats.h"
 
+#include "data/CheckedNumbers.h"
 #include "data/Database.h"
 
 namespace quendara::careerstats {
@@ -110,9 +111,9 @@ int intField(const RecordSet& rs, std::string_view column) {
     const SqlValue& v = rs.value(index);
     switch (v.type()) {
     case SqlValue::Type::Integer:
-        return static_cast<int>(v.toInt64());
+        return checkedInt<int>(v.toInt64(), column);
     case SqlValue::Type::Real:
-        return static_cast<int>(v.toDouble());
+        return checkedInt<int>(v.toDouble(), column);
     default:
         return 0;
     }

@@ -5,6 +5,7 @@
 #include "data/Database.h"
 #include "data/FileNames.h"
 #include "data/RecordIO.h"
+#include "data/Staging.h"
 #include "data/TeamList.h"
 #include "data/schema/CareerSchemas.h"
 #include "editors/RosterCoachFile.h"
@@ -93,11 +94,15 @@ RosterExportResult exportRosterSlot(const RosterExportRequest& request, Wait& wa
     wait.waitSeconds(0.2);
 
     fs::path targetDir = request.listsFolder / pathFromName(request.target);
+    fs::path finalDir;
     bool madeTarget = false;
     if (request.newTarget) {
         if (resolveNoCase(request.listsFolder, request.target)) {
             throw RosterJobError("This name already exists, please choose another one");
         }
+        // A new list is built under a staging name and appears only when complete.
+        finalDir = targetDir;
+        targetDir = stagingPath(finalDir);
         fs::create_directory(targetDir);
         madeTarget = true;
     } else {
@@ -108,13 +113,12 @@ RosterExportResult exportRosterSlot(const RosterExportRequest& request, Wait& wa
         targetDir = *existing;
     }
 
-    const fs::path building = targetDir / (std::string(kSeasonStatsDb) + ".building");
+    const fs::path building = stagingPath(targetDir / pathFromName(kSeasonStatsDb));
     RosterExportResult result;
     try {
         if (madeTarget) {
             copyListFiles(*sourceDir, targetDir);
         }
-        fs::remove(building);
         {
             Database db(building, OpenMode::Create);
             schema::createRosterListDb(db);
@@ -138,12 +142,14 @@ RosterExportResult exportRosterSlot(const RosterExportRequest& request, Wait& wa
             rows.commit();
         }
         // Only a complete database takes the place of the old one.
-        fs::rename(building, pathNoCase(targetDir, kSeasonStatsDb));
-    } catch (...) {
-        std::error_code ec;
-        fs::remove(building, ec);
+        commitStaged(building, pathNoCase(targetDir, kSeasonStatsDb));
         if (madeTarget) {
-            fs::remove_all(targetDir, ec);
+            commitStaged(targetDir, finalDir);
+        }
+    } catch (...) {
+        discardStaged(building);
+        if (madeTarget) {
+            discardStaged(targetDir);
         }
         throw;
     }

@@ -7,6 +7,7 @@
 #include "data/Database.h"
 #include "data/FileNames.h"
 #include "data/RecordIO.h"
+#include "data/Staging.h"
 #include "data/TeamList.h"
 #include "editors/RosterRecord.h"
 #include "editors/RosterSlot.h"
@@ -125,7 +126,10 @@ std::string clubCurrent22Text(const std::string& club, const std::vector<std::st
     return linesOf({club + " Current Team"}) + linesOf(names);
 }
 
-void createRosterSlot(const fs::path& listsFolder, const std::string& slot, const fs::path& sourceDb) {
+namespace {
+
+// Checks the name and the outside database before anything is made.
+Database openNewSlotSource(const fs::path& listsFolder, const std::string& slot, const fs::path& sourceDb) {
     checkSlotName(slot);
     if (resolveNoCase(listsFolder, slot)) {
         throw RosterJobError("This name already exists, please choose another one");
@@ -134,15 +138,46 @@ void createRosterSlot(const fs::path& listsFolder, const std::string& slot, cons
     if (!source.hasTable("Ratings")) {
         throw RosterJobError("\"" + sourceDb.string() + "\" holds no Ratings table: it is not a roster list database.");
     }
-    const fs::path slotDir = listsFolder / pathFromName(slot);
+    return source;
+}
+
+// The new list's folder under a staging name, holding the database copy.
+fs::path stageNewSlot(const fs::path& listsFolder, const std::string& slot, const Database& source) {
     fs::create_directories(listsFolder);
-    fs::create_directory(slotDir);
+    const fs::path staged = stagingPath(listsFolder / pathFromName(slot));
+    fs::create_directory(staged);
     try {
-        source.backupTo(slotDir / kSeasonStatsDb);
+        source.backupTo(staged / pathFromName(kSeasonStatsDb));
     } catch (...) {
-        std::error_code ec;
-        fs::remove(slotDir / kSeasonStatsDb, ec);
-        fs::remove(slotDir, ec);
+        discardStaged(staged);
+        throw;
+    }
+    return staged;
+}
+
+}  // namespace
+
+void createRosterSlot(const fs::path& listsFolder, const std::string& slot, const fs::path& sourceDb) {
+    const Database source = openNewSlotSource(listsFolder, slot, sourceDb);
+    const fs::path staged = stageNewSlot(listsFolder, slot, source);
+    try {
+        commitStaged(staged, listsFolder / pathFromName(slot));
+    } catch (...) {
+        discardStaged(staged);
+        throw;
+    }
+}
+
+RosterImportResult importNewRosterSlot(const fs::path& listsFolder, const std::string& slot, const fs::path& sourceDb,
+                                       Wait& wait, RosterJobObserver& observer) {
+    const Database source = openNewSlotSource(listsFolder, slot, sourceDb);
+    const fs::path staged = stageNewSlot(listsFolder, slot, source);
+    try {
+        RosterImportResult result = importRosterSlot(listsFolder, nameFromPath(staged), wait, observer);
+        commitStaged(staged, listsFolder / pathFromName(slot));
+        return result;
+    } catch (...) {
+        discardStaged(staged);
         throw;
     }
 }
@@ -190,6 +225,11 @@ RosterImportResult importRosterSlot(const fs::path& listsFolder, const std::stri
     Transaction overalls = db.transaction();
     for (; !rows.eof(); rows.moveNext()) {
         RatingsRow row = readRatingsRow(rows);
+        // A line break or an empty name would break the club's name-list files.
+        if (const auto why = checkNameText(row.name)) {
+            throw RosterJobError("A player of the club \"" + row.team + "\" has a name the game cannot keep (\"" +
+                                 row.name + "\"): " + *why);
+        }
         const std::string& club = clubOf.at(lowerAscii(row.team));
         const std::int16_t overall = importOverall(row);
         if (rows.isNull("overall") || row.overall != overall) {

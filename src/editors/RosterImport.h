@@ -28,6 +28,13 @@ struct RosterImportResult {
 void createRosterSlot(const std::filesystem::path& listsFolder, const std::string& slot,
                       const std::filesystem::path& sourceDb);
 
+// Makes and imports a new list as one step: built under a staging name and
+// renamed to `lists/<slot>` only when the import succeeded, so a failure or
+// a crash leaves no half-made list.
+RosterImportResult importNewRosterSlot(const std::filesystem::path& listsFolder, const std::string& slot,
+                                       const std::filesystem::path& sourceDb, Wait& wait,
+                                       RosterJobObserver& observer);
+
 // Rebuilds the club files of `lists/<slot>` from its own `seasonStats.mdb`
 // and writes each player's recomputed overall back into it. A club whose
 // name cannot be a folder name stops the import before anything is written.

@@ -1,5 +1,6 @@
 #include "editors/RosterRecord.h"
 
+#include "data/CheckedNumbers.h"
 #include "data/NumberRules.h"
 #include "data/RatingScales.h"
 #include "development/ImprovementCodes.h"
@@ -31,7 +32,8 @@ std::int16_t importOverall(const RatingsRow& row) {
                        row.goalAccGrnd + static_cast<double>(row.goalSense) + row.goalAccMark + row.discipline +
                        row.freeKickTend + row.markContest + row.markUncontest + row.defGrnd + row.defAir +
                        row.defOne + row.leadership;
-    return static_cast<std::int16_t>(getOverall(static_cast<std::int16_t>(cint(sum))));
+    return static_cast<std::int16_t>(
+        getOverall(checkedInt<std::int16_t>(sum, "overall of " + row.name, Fraction::RoundToEven)));
 }
 
 PlayerRecord playerFromRatingsRow(const RatingsRow& row, const std::optional<PlimRow>& plim) {

@@ -76,4 +76,40 @@ TEST(FileNames, UserNamesBecomeOnePathComponentOnlyWhenSafe) {
     }
 }
 
+TEST(FileNames, TypedNamesAreCheckedOnceAsTheyEnter) {
+    const struct {
+        std::string utf8;
+        bool ok;
+        std::string kept;  // Windows-1252 when ok
+    } cases[] = {
+        {"Career 1", true, "Career 1"},
+        {"Caf\xC3\xA9 \xE2\x82\xAC", true, "Caf\xE9 \x80"},
+        {"\xE6\x97\xA5\xE6\x9C\xAC", false, ""},  // Japanese: would become "??"
+        {"ok\xF0\x9F\x98\x80", false, ""},        // an emoji
+        {"broken\xC3", false, ""},                // cut-off UTF-8
+        {"two\r\nlines", false, ""},
+        {"   ", false, ""},
+        {std::string(64, 'a'), true, std::string(64, 'a')},
+        {std::string(65, 'a'), false, ""},
+        {"~mine", false, ""},
+        {"career.tmp123456", false, ""},
+        {"notes.tmp", true, "notes.tmp"},
+        {"a/b", false, ""},
+    };
+    for (const auto& c : cases) {
+        const TypedName t = nameFromTyped(c.utf8);
+        EXPECT_EQ(!t.problem.has_value(), c.ok) << '"' << c.utf8 << '"';
+        if (c.ok) {
+            EXPECT_EQ(t.name, c.kept);
+        } else if (t.problem) {
+            EXPECT_FALSE(t.problem->empty());
+        }
+    }
+    // Names brought in by files: a player's name may hold a space or a
+    // quote, never a line break, and not be blank.
+    EXPECT_EQ(checkNameText("Sam O'Brien"), std::nullopt);
+    EXPECT_NE(checkNameText("Sam\nSmith"), std::nullopt);
+    EXPECT_NE(checkNameText(""), std::nullopt);
+}
+
 }  // namespace

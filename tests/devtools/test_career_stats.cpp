@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "data/CheckedNumbers.h"
 #include "data/Database.h"
 #include "devtools/CareerStats.h"
 #include "support/TempDir.h"
@@ -102,6 +103,17 @@ TEST_F(CareerStatsTest, SeasonRowToleratesAHandMadeTable) {
     EXPECT_EQ(row->games, 0);
     EXPECT_EQ(row->kicks, 12);
     EXPECT_EQ(row->freeA, 0);
+}
+
+TEST_F(CareerStatsTest, AValueNoIntegerCanHoldIsAnErrorNamingItsColumn) {
+    Database db = shipped();
+    db.exec("INSERT INTO \"2006\" (team, Name, Games, kicks) VALUES ('Cats', 'Ann Lee', 1.5e12, 3)");
+    try {
+        cs::seasonRow(db, 2006, "Ann Lee");
+        FAIL();
+    } catch (const NumberFieldError& e) {
+        EXPECT_EQ(e.field(), "Games");
+    }
 }
 
 TEST_F(CareerStatsTest, GamesCountCountsTheRowsOfHisTable) {

@@ -327,3 +327,37 @@ TEST_F(RosterImportTest, NewListRefusesTakenNamesAndLeavesNothingOnFailure) {
     EXPECT_THROW(createRosterSlot(lists(), "ghost", dir.path() / "missing.mdb"), DatabaseError);
     EXPECT_FALSE(fs::exists(lists() / "ghost"));
 }
+
+TEST_F(RosterImportTest, ANewListAppearsOnlyWhenItsImportSucceeded) {
+    const fs::path outside = dir.path() / "elsewhere" / "season.mdb";
+    fs::create_directories(outside.parent_path());
+    test::createFixtureDb(outside);
+
+    const RosterImportResult done = importNewRosterSlot(lists(), "fresh", outside, wait, observer);
+    EXPECT_EQ(done.players, 7);
+    EXPECT_TRUE(fs::exists(lists() / "fresh" / "Cats" / "Cats_List.qzp"));
+
+    // A name with a line break would give the club's name list a line too
+    // many; an empty one a blank line. Either stops the import, and the new
+    // list is not left half made.
+    for (const char* bad : {"Sam\r\nSmith", ""}) {
+        {
+            Database db(outside);
+            db.exec("UPDATE Ratings SET Name = ? WHERE Name = ?", {std::string(bad), std::string("Max Gawn")});
+        }
+        try {
+            importNewRosterSlot(lists(), "broken", outside, wait, observer);
+            FAIL() << bad;
+        } catch (const RosterJobError& e) {
+            EXPECT_NE(std::string(e.what()).find("name"), std::string::npos) << e.what();
+        }
+        EXPECT_FALSE(fs::exists(lists() / "broken"));
+        {
+            Database db(outside);
+            db.exec("UPDATE Ratings SET Name = ? WHERE Name = ?", {std::string("Max Gawn"), std::string(bad)});
+        }
+    }
+    std::size_t entries = 0;
+    for ([[maybe_unused]] const auto& e : fs::directory_iterator(lists())) ++entries;
+    EXPECT_EQ(entries, 2u) << "mylist and fresh, nothing staged";
+}

@@ -353,6 +353,22 @@ void MainMenuForm::applyStartup() {
                              Dialogs::Icon::Warning);
         });
     }
+    // Damaged files and what a killed run left, in one message naming each file.
+    std::vector<std::string> problems = report_.recovered;
+    problems.insert(problems.end(), report_.damaged.begin(), report_.damaged.end());
+    if (report_.groundsError) {
+        problems.push_back(*report_.groundsError + " (the match ground cannot be drawn until the outline is "
+                                                   "made again with the Coord Getter)");
+    }
+    if (!problems.empty()) {
+        QString text = QStringLiteral("Some of the game's files need attention:");
+        for (const auto& line : problems) {
+            text += "\n\n" + toQString(line);
+        }
+        QTimer::singleShot(0, this, [this, text] {
+            dialogs_.message(this, "Error Loading", text, Dialogs::Icon::Warning);
+        });
+    }
     getCurrentCareers();
     // The web address shows only when the game has one.
     lblWeb_->setText(toQString(game_.settings().homePageUrl));

@@ -12,11 +12,14 @@
 #include <QSlider>
 #include <QTextEdit>
 #include <QVBoxLayout>
+#include <filesystem>
+#include <system_error>
 
 #include "app/SettingsEditing.h"
 #include "app/SettingsList.h"
 #include "app/ui/Dialogs.h"
 #include "data/FileNames.h"
+#include "data/SettingsRecord.h"
 #include "data/ui/TextConv.h"
 
 namespace quendara {
@@ -313,9 +316,16 @@ void SettingsEditorForm::saveAs() {
     if (!answer || answer->isEmpty()) {
         return;
     }
-    const std::string name = fromQString(*answer);
-    if (const auto problem = checkPathComponent(name)) {
-        dialogs_.message(this, "Settings file", toQString(*problem), Dialogs::Icon::Information);
+    const TypedName typed = nameFromTyped(answer->toStdString());
+    const std::string& name = typed.name;
+    if (typed.problem) {
+        dialogs_.message(this, "Settings file", toQString(*typed.problem), Dialogs::Icon::Information);
+        return;
+    }
+    if (std::error_code ec; std::filesystem::exists(settingsPath(gameFolder_, name), ec) &&
+                            !dialogs_.askYesNo(this, "Settings file",
+                                               "A settings file named \"" + toQString(name) +
+                                                   "\" already exists. Do you want to replace it?")) {
         return;
     }
     if (saveSettings(name)) {

@@ -3,6 +3,7 @@
 #include <strings.h>
 
 #include <charconv>
+#include <cmath>
 
 #include "data/SqlRecordSet.h"
 
@@ -57,7 +58,8 @@ double RowValues::number(std::string_view column) const {
             const std::string t = v.toText();
             double d = 0.0;
             const auto res = std::from_chars(t.data(), t.data() + t.size(), d);
-            return res.ec == std::errc() ? d : 0.0;
+            // Text that is not wholly a number is no value, not its leading digits.
+            return res.ec == std::errc() && res.ptr == t.data() + t.size() && std::isfinite(d) ? d : 0.0;
         }
     }
     return 0.0;

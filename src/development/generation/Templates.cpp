@@ -6,8 +6,11 @@
 #include <set>
 #include <sstream>
 
+#include "data/CheckedNumbers.h"
 #include "data/Database.h"
+#include "data/DatabaseCheck.h"
 #include "data/RecordIO.h"
+#include "data/Staging.h"
 #include "data/RatingScales.h"
 #include "data/schema/CareerSchemas.h"
 
@@ -164,7 +167,7 @@ void storeTemplates(Database& templates, const std::vector<TemplateSource>& sour
                     }
                 }
             }
-            src.values.emplace_back("overall", std::to_string(getOverall(static_cast<std::int16_t>(sum))));
+            src.values.emplace_back("overall", std::to_string(getOverall(checkedInt<std::int16_t>(sum, "overall of the template " + src.name))));
         }
         std::string rCols = "Name";
         std::string rMarks = "?";
@@ -202,7 +205,8 @@ std::filesystem::path templatesAssetFile(const std::filesystem::path& assetsFold
 
 bool installTemplatesDb(const std::filesystem::path& templatesDbFile, const std::filesystem::path& assetsFolder) {
     std::error_code ec;
-    if (std::filesystem::exists(templatesDbFile, ec)) {
+    // Shipped data: a damaged or half-made file is rebuilt, not kept.
+    if (std::filesystem::exists(templatesDbFile, ec) && !checkDatabaseFile(templatesDbFile, "Ratings")) {
         return false;
     }
     const std::filesystem::path asset = templatesAssetFile(assetsFolder);
@@ -211,17 +215,16 @@ bool installTemplatesDb(const std::filesystem::path& templatesDbFile, const std:
         parseTemplatesText(std::string(bytes.begin(), bytes.end()), asset.filename().string());
     std::filesystem::create_directories(templatesDbFile.parent_path());
     // Built beside the target and renamed, so a failure leaves no half file.
-    std::filesystem::path temp = templatesDbFile;
-    temp += ".new";
-    std::filesystem::remove(temp, ec);
+    const std::filesystem::path temp = stagingPath(templatesDbFile);
     try {
-        Database db(temp, OpenMode::Create);
-        schema::createTemplatesDb(db);
-        storeTemplates(db, sources);
-        db.close();
-        std::filesystem::rename(temp, templatesDbFile);
+        {
+            Database db(temp, OpenMode::Create);
+            schema::createTemplatesDb(db);
+            storeTemplates(db, sources);
+        }
+        commitStaged(temp, templatesDbFile);
     } catch (...) {
-        std::filesystem::remove(temp, ec);
+        discardStaged(temp);
         throw;
     }
     return true;

@@ -54,8 +54,9 @@ void storeTemplates(Database& templates, const std::vector<TemplateSource>& sour
 // The text the program carries.
 std::filesystem::path templatesAssetFile(const std::filesystem::path& assetsFolder);
 
-// Creates templates.mdb with the shipped templates when the file is missing;
-// a file that is there stays untouched. Returns true when it was made.
+// Creates templates.mdb with the shipped templates when the file is missing,
+// empty or no sound templates database; a sound file stays untouched.
+// Returns true when it was made.
 bool installTemplatesDb(const std::filesystem::path& templatesDbFile, const std::filesystem::path& assetsFolder);
 
 }  // namespace quendara

@@ -7,6 +7,7 @@
 #include "data/GameFolder.h"
 #include "data/Database.h"
 #include "data/FileNames.h"
+#include "data/Staging.h"
 #include "data/OleDate.h"
 #include "data/Random.h"
 #include "data/Wait.h"
@@ -262,18 +263,16 @@ bool installDefaultLeague(const GameFolder& gameFolder, const fs::path& assetsFo
     const NameLists names = storeNames(gameFolder.data());
     const LocationTables locations = storeLocations(gameFolder.data());
 
-    const std::string building = "." + std::string(kDefaultRosterList) + ".building";
-    const fs::path buildFolder = lists / pathFromName(building);
-    std::error_code ec;
-    fs::remove_all(buildFolder, ec);
+    const fs::path buildFolder = stagingPath(lists / pathFromName(kDefaultRosterList));
+    const std::string building = nameFromPath(buildFolder);
     try {
         generateLeagueDatabase(lists, building, names, locations, options);
         NullWait wait;
         RosterJobObserver observer;
         importRosterSlot(lists, building, wait, observer);
-        fs::rename(buildFolder, lists / pathFromName(kDefaultRosterList));
+        commitStaged(buildFolder, lists / pathFromName(kDefaultRosterList));
     } catch (...) {
-        fs::remove_all(buildFolder, ec);
+        discardStaged(buildFolder);
         throw;
     }
     return true;

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "data/Database.h"
+#include "data/Staging.h"
 #include "data/FileNames.h"
 #include "data/NumberRules.h"
 #include "data/OleDate.h"
@@ -300,8 +301,17 @@ SaveOutcome PlayerFactory::saveTemplate(FactoryForm& form, bool automatic,
     std::error_code ec;
     if (!fs::exists(file, ec)) {
         fs::create_directories(file.parent_path());
-        Database db(file, OpenMode::Create);
-        schema::createTemplatesDb(db);
+        const fs::path staged = stagingPath(file);
+        try {
+            {
+                Database db(staged, OpenMode::Create);
+                schema::createTemplatesDb(db);
+            }
+            commitStaged(staged, file);
+        } catch (...) {
+            discardStaged(staged);
+            throw;
+        }
     }
     return save(form, file, form.templateName, true, automatic, confirmReplace, {});
 }
@@ -448,10 +458,19 @@ void PlayerFactory::createSlot(const std::string& slot) {
     if (lowerAscii(slot) == kTemplatesFolder || resolveNoCase(lists_, slot)) {
         throw FactoryError("A roster list named \"" + slot + "\" already exists.");
     }
-    const fs::path folder = lists_ / pathFromName(slot);
-    fs::create_directories(folder);
-    Database db(folder / kSeasonStatsDb, OpenMode::Create);
-    schema::createRosterListDb(db);
+    fs::create_directories(lists_);
+    const fs::path staged = stagingPath(lists_ / pathFromName(slot));
+    try {
+        fs::create_directory(staged);
+        {
+            Database db(staged / pathFromName(kSeasonStatsDb), OpenMode::Create);
+            schema::createRosterListDb(db);
+        }
+        commitStaged(staged, lists_ / pathFromName(slot));
+    } catch (...) {
+        discardStaged(staged);
+        throw;
+    }
 }
 
 void PlayerFactory::removeList(const std::string& slot) {
@@ -463,7 +482,11 @@ void PlayerFactory::removeList(const std::string& slot) {
     if (!fs::is_directory(folder, ec)) {
         throw FactoryError("There is no roster list named \"" + slot + "\".");
     }
-    fs::remove_all(folder);
+    // Renamed away first, so that a crash mid-way leaves no half list.
+    const fs::path doomed = stagingPath(folder);
+    fs::rename(folder, doomed);
+    syncFolder(lists_);
+    fs::remove_all(doomed);
 }
 
 void PlayerFactory::removeTeam(const std::string& slot, const std::string& club) {

@@ -243,9 +243,11 @@ std::optional<std::string> RosterImportForm::askNewSlotName() {
     if (!typed || typed->isEmpty()) {
         return std::nullopt;
     }
-    const std::string name = fromQString(*typed);
-    if (const auto why = checkPathComponent(name)) {
-        prompts_->inform(this, QStringLiteral("Please Enter Name"), toQString(*why), QMessageBox::Warning);
+    const TypedName typedName = nameFromTyped(typed->toStdString());
+    const std::string& name = typedName.name;
+    if (typedName.problem) {
+        prompts_->inform(this, QStringLiteral("Please Enter Name"), toQString(*typedName.problem),
+                         QMessageBox::Warning);
         return std::nullopt;
     }
     if (resolveNoCase(lists(), name)) {
@@ -317,10 +319,9 @@ void RosterImportForm::runImport() {
     startWait();
     FormObserver observer(this, progress_, *prompts_);
     try {
-        if (fresh) {
-            createRosterSlot(lists(), slot, importDbPath_);
-        }
-        const RosterImportResult result = importRosterSlot(lists(), slot, wait_, observer);
+        const RosterImportResult result = fresh
+                                              ? importNewRosterSlot(lists(), slot, importDbPath_, wait_, observer)
+                                              : importRosterSlot(lists(), slot, wait_, observer);
         if (result.outcome == RosterImportResult::Outcome::ListEmpty) {
             endWait();
             prompts_->inform(this, QStringLiteral("Error"), QStringLiteral("List empty"), QMessageBox::Information);

@@ -203,6 +203,24 @@ TEST_F(MainMenuTest, MissingRosterListShowsOneClearMessage) {
     EXPECT_FALSE(child<QComboBox>(menu.get(), "cmbSeasonSlot")->isHidden()) << "start-up went on";
 }
 
+TEST_F(MainMenuTest, DamagedFilesAreShownEachByName) {
+    // The first start made everything; now damage the outline and a game table.
+    open().reset();
+    QCoreApplication::processEvents();
+    dialogs.shown.clear();
+    {
+        std::ofstream(root / "data" / "grounds.dat", std::ios::binary) << std::string(408, '\x33');
+        std::ofstream(root / "data" / "reports.dat", std::ios::binary) << "x";
+    }
+    auto menu = open();
+    QCoreApplication::processEvents();
+    ASSERT_EQ(dialogs.shown.size(), 1u) << "one message for all of them";
+    EXPECT_EQ(dialogs.shown[0].title, "Error Loading");
+    EXPECT_NE(dialogs.shown[0].text.find("grounds.dat"), std::string::npos) << dialogs.shown[0].text;
+    EXPECT_NE(dialogs.shown[0].text.find("reports.dat"), std::string::npos) << dialogs.shown[0].text;
+    EXPECT_EQ(child<QListWidget>(menu.get(), "lstBirthdays")->count(), 1) << "start-up went on";
+}
+
 TEST_F(MainMenuTest, PagesShowTheirControls) {
     auto menu = open();
     auto* title = child<QLabel>(menu.get(), "lblheading_1");

@@ -105,6 +105,38 @@ TEST_F(SettingsEditorTest, SaveAsRefusesNamesThatAreNotOneFileName) {
     EXPECT_FALSE(fs::exists(root / "escape.qzx"));
 }
 
+TEST_F(SettingsEditorTest, SaveAsOntoAnExistingNameAsksFirst) {
+    auto form = open();
+    dialogs.textAnswers = {QString("mine")};
+    child<QPushButton>(form.get(), "cmdSaveAs")->click();
+    ASSERT_EQ(quendara::readSettings(root, "mine").startYear, quendara::readSettings(root, "original").startYear);
+
+    child<QLineEdit>(form.get(), "txtStartYear")->setText("2031");
+    for (const bool replace : {false, true}) {
+        dialogs.shown.clear();
+        dialogs.textAnswers = {QString("MINE")};
+        dialogs.answers = {replace};
+        child<QPushButton>(form.get(), "cmdSaveAs")->click();
+        ASSERT_EQ(dialogs.shown.size(), 2u) << replace;
+        EXPECT_NE(dialogs.shown[1].text.find("already exists"), std::string::npos);
+        EXPECT_EQ(quendara::readSettings(root, "mine").startYear == 2031, replace);
+    }
+    EXPECT_EQ(quendara::listSettingsNames(root), (std::vector<std::string>{"mine", "original"}));
+}
+
+TEST_F(SettingsEditorTest, SaveAsRefusesNamesTheFilesCannotKeep) {
+    auto form = open();
+    // Japanese would become "??" and collide with any other such name.
+    for (const QString bad : {QString::fromUtf8("\xE6\x97\xA5\xE6\x9C\xAC"), QString("two\nlines"),
+                              QString(65, QChar('a'))}) {
+        dialogs.shown.clear();
+        dialogs.textAnswers = {bad};
+        child<QPushButton>(form.get(), "cmdSaveAs")->click();
+        ASSERT_EQ(dialogs.shown.size(), 2u) << bad.toStdString();
+    }
+    EXPECT_EQ(quendara::listSettingsNames(root), std::vector<std::string>{"original"});
+}
+
 TEST_F(SettingsEditorTest, BadNumberFailsBeforeWriting) {
     auto form = open();
     const auto before = quendara::readFileBytes(root / "data" / "original.qzx");

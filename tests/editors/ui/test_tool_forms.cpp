@@ -3,6 +3,7 @@
 #include <QPainter>
 #include <fstream>
 
+#include "data/GroundOutline.h"
 #include "data/RecordIO.h"
 #include "tables/GameTableError.h"
 #include "tables/GroundOutlineScan.h"
@@ -105,5 +106,6 @@ TEST_F(ToolFormTest, FreshGameFolderGetsEveryFileAndTheOutlineAgreesWithThePictu
         EXPECT_LT(v[topEdgeIndex(e)], 160) << e;
         EXPECT_GT(v[bottomEdgeIndex(e)], 230 - 16) << e;
     }
+    EXPECT_NO_THROW(loadGrounds(data)) << "the shipped outline passes the start-up's plausibility check";
     EXPECT_TRUE(installGameTables(data).empty());
 }

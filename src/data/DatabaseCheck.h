@@ -1,0 +1,16 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace quendara {
+
+// Checks that `file` is a sound SQLite database holding the table
+// `requiredTable` (its kind): not empty, the right header, no damage found
+// by SQLite's own check. A journal left by a crash is rolled back first.
+// Returns what is wrong, or nullopt when the file is fine.
+std::optional<std::string> checkDatabaseFile(const std::filesystem::path& file, std::string_view requiredTable);
+
+}  // namespace quendara

@@ -1,0 +1,153 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "app/CrashRecovery.h"
+#include "app/Game.h"
+#include "data/GameFolder.h"
+#include "app/StartUp.h"
+#include "data/Database.h"
+#include "data/DatabaseCheck.h"
+#include "data/FileNames.h"
+#include "data/RecordIO.h"
+#include "data/Staging.h"
+#include "support/TempDir.h"
+
+namespace fs = std::filesystem;
+using namespace quendara;
+
+namespace {
+
+void write(const fs::path& file, const std::string& text) {
+    fs::create_directories(file.parent_path());
+    std::ofstream(file, std::ios::binary) << text;
+}
+
+std::string read(const fs::path& file) {
+    const auto bytes = readFileBytes(file);
+    return {bytes.begin(), bytes.end()};
+}
+
+bool contains(const std::vector<std::string>& lines, const std::string& part) {
+    for (const auto& l : lines) {
+        if (l.find(part) != std::string::npos) return true;
+    }
+    return false;
+}
+
+class CrashRecoveryTest : public ::testing::Test {
+protected:
+    void SetUp() override { folder.ensureCreated(); }
+    test::TempDir tmp;
+    GameFolder folder{tmp.path()};
+};
+
+TEST_F(CrashRecoveryTest, StagedFilesAndFoldersAreRemovedAndNothingElse) {
+    const fs::path stagedFile = stagingPath(folder.data() / "careerStats.mdb");
+    const fs::path stagedList = stagingPath(folder.lists() / "default2020");
+    const fs::path olderTemp = folder.career("Blues") / "current" / "teamdata.dat.tmp42";
+    write(stagedFile, "half");
+    write(stagedList / "Cats" / "Cats.txt", "half");
+    write(olderTemp, "half");
+    const fs::path kept[] = {folder.data() / "notes.tmp", folder.career("Blues") / "current" / "teamdata.dat",
+                             folder.list("mine") / "seasonStats.mdb", folder.data() / "x.tmp12a"};
+    for (const auto& k : kept) write(k, "keep");
+
+    EXPECT_TRUE(recoverGameFolder(folder).empty()) << "tidying leftovers is not news";
+    EXPECT_FALSE(fs::exists(stagedFile));
+    EXPECT_FALSE(fs::exists(stagedList));
+    EXPECT_FALSE(fs::exists(olderTemp));
+    for (const auto& k : kept) EXPECT_EQ(read(k), "keep") << k;
+}
+
+TEST_F(CrashRecoveryTest, ASwapCaughtBetweenItsRenamesIsRolledBack) {
+    const fs::path work = folder.backup();
+    struct Case {
+        const char* what;
+        std::string oldName;
+        fs::path target;
+        bool targetThere;  // the second rename happened
+        std::string expect;
+    } cases[] = {
+        {"restore between renames", "~Blues.restore.old", folder.career("Blues"), false, "career before restore"},
+        {"restore done, old left", "~Blues.restore.old", folder.career("Blues"), true, "restored career"},
+        {"backup between renames", "~Blues.backup.old", work / "Blues", false, "career before restore"},
+    };
+    for (const auto& c : cases) {
+        fs::remove_all(folder.season() / "Blues");
+        fs::remove_all(work);
+        fs::create_directories(work);
+        write(work / c.oldName / "current" / "teamdata.dat", "career before restore");
+        write(work / "~Blues.restore.partial" / "current" / "teamdata.dat", "restored career");
+        if (c.targetThere) write(c.target / "current" / "teamdata.dat", "restored career");
+
+        const auto notes = recoverGameFolder(folder);
+        EXPECT_EQ(read(c.target / "current" / "teamdata.dat"), c.expect) << c.what;
+        EXPECT_FALSE(fs::exists(work / c.oldName)) << c.what;
+        EXPECT_FALSE(fs::exists(work / "~Blues.restore.partial")) << c.what;
+        EXPECT_EQ(contains(notes, "Blues"), !c.targetThere) << c.what;
+    }
+}
+
+class StartupRepairTest : public CrashRecoveryTest {
+protected:
+    StartupReport start() {
+        Game game(folder, Random(3));
+        return runStartup(game, std::chrono::year{2021} / std::chrono::March / std::chrono::day{5});
+    }
+};
+
+TEST_F(StartupRepairTest, DamagedShippedDatabasesAreRebuiltAndSaidSo) {
+    const fs::path stats = folder.data() / "careerStats.mdb";
+    const fs::path templates = folder.list("templates") / "templates.mdb";
+    const struct {
+        const char* what;
+        std::string bytes;
+        bool withJournal;
+    } damage[] = {
+        {"empty with its journal", "", true},
+        {"random bytes", std::string(3000, '\x5A'), false},
+        {"a header and nothing after", std::string("SQLite format 3\0", 16) + std::string(100, '\0'), false},
+    };
+    for (const auto& d : damage) {
+        write(stats, d.bytes);
+        write(templates, d.bytes);
+        if (d.withJournal) write(fs::path(stats.string() + "-journal"), "");
+        const StartupReport r = start();
+        EXPECT_EQ(checkDatabaseFile(stats, "2019"), std::nullopt) << d.what;
+        EXPECT_EQ(checkDatabaseFile(templates, "Ratings"), std::nullopt) << d.what;
+        EXPECT_TRUE(contains(r.damaged, "careerStats.mdb")) << d.what;
+        EXPECT_TRUE(contains(r.damaged, "templates.mdb")) << d.what;
+        EXPECT_EQ(r.installError, std::nullopt) << d.what;
+    }
+    // A sound file is left alone, and no message is shown.
+    const auto before = fs::last_write_time(stats);
+    const StartupReport again = start();
+    EXPECT_EQ(fs::last_write_time(stats), before);
+    EXPECT_FALSE(contains(again.damaged, "careerStats.mdb"));
+}
+
+TEST_F(StartupRepairTest, TheUsersDamagedFilesAreReportedNotReplaced) {
+    const fs::path list = folder.list("mine") / "seasonStats.mdb";
+    write(list, "not a database at all");
+    write(folder.data() / "grounds.dat", std::string(408, '\x7F'));
+    write(folder.data() / "injuries.dat", "xx");
+    const StartupReport r = start();
+    EXPECT_TRUE(contains(r.damaged, "mine")) << "the list's database names its file";
+    EXPECT_EQ(read(list), "not a database at all");
+    ASSERT_TRUE(r.groundsError.has_value());
+    EXPECT_NE(r.groundsError->find("grounds.dat"), std::string::npos) << *r.groundsError;
+    EXPECT_TRUE(contains(r.damaged, "injuries.dat"));
+}
+
+TEST_F(StartupRepairTest, AFolderWhereAFileShouldBeIsReported) {
+    fs::create_directories(folder.data() / "original.qzx");
+    fs::create_directories(folder.data() / "careerStats.mdb" / "inside");
+    const StartupReport r = start();
+    EXPECT_TRUE(contains(r.damaged, "original.qzx"));
+    EXPECT_TRUE(contains(r.damaged, "careerStats.mdb"));
+    EXPECT_EQ(r.installError, std::nullopt) << "the rest is installed";
+    EXPECT_TRUE(fs::exists(folder.data() / "injuries.dat"));
+}
+
+}  // namespace

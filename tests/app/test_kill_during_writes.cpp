@@ -1,0 +1,228 @@
+// A run killed at any moment (SIGKILL, nothing cleaned up) followed by a
+// normal start leaves a complete game folder: every database sound, no
+// staged leftovers, no half-made list, and a career caught in a restore
+// either as it was or as its backup.
+#include <gtest/gtest.h>
+
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <fstream>
+#include <functional>
+#include <map>
+#include <thread>
+
+#include "app/CareerBackup.h"
+#include "app/CrashRecovery.h"
+#include "app/Game.h"
+#include "data/GameFolder.h"
+#include "app/StartUp.h"
+#include "data/Database.h"
+#include "data/FileNames.h"
+#include "data/Wait.h"
+#include "data/Staging.h"
+#include "editors/RosterImport.h"
+#include "editors/factory/DefaultLeague.h"
+#include "support/TempDir.h"
+
+namespace fs = std::filesystem;
+using namespace quendara;
+using Clock = std::chrono::steady_clock;
+
+namespace {
+
+// Runs `work` in a child process, killed with SIGKILL after `delay` unless
+// it ended first. Returns the wall time the child had.
+Clock::duration runKilled(const std::function<void()>& work, Clock::duration delay) {
+    const auto start = Clock::now();
+    const pid_t pid = fork();
+    if (pid == 0) {
+        try {
+            work();
+        } catch (...) {
+        }
+        _exit(0);
+    }
+    EXPECT_GT(pid, 0);
+    int status = 0;
+    while (Clock::now() - start < delay) {
+        if (waitpid(pid, &status, WNOHANG) == pid) return Clock::now() - start;
+        std::this_thread::sleep_for(std::chrono::microseconds(200));
+    }
+    kill(pid, SIGKILL);
+    waitpid(pid, &status, 0);
+    return Clock::now() - start;
+}
+
+void firstStart(const fs::path& root) {
+    Game game(GameFolder(root), Random(1));
+    game.folder().ensureCreated();
+    installDefaultLeague(game.folder());
+    runStartup(game, std::chrono::year{2021} / std::chrono::March / std::chrono::day{5});
+}
+
+std::vector<fs::path> entriesUnder(const fs::path& root) {
+    std::vector<fs::path> all;
+    for (const auto& e : fs::recursive_directory_iterator(root)) all.push_back(e.path());
+    return all;
+}
+
+// Every database passes SQLite's full check and nothing staged is left.
+void expectSoundFolder(const fs::path& root, const std::string& when) {
+    for (const fs::path& p : entriesUnder(root)) {
+        const std::string name = p.filename().string();
+        EXPECT_FALSE(isStagingName(name)) << when << ": " << p;
+        if (p.extension() == ".mdb") {
+            Database db(p, OpenMode::ReadOnly);
+            EXPECT_EQ(db.scalar("PRAGMA integrity_check").toText(), "ok") << when << ": " << p;
+        }
+    }
+}
+
+void expectCompleteList(const fs::path& list, const std::string& when) {
+    ASSERT_TRUE(fs::exists(list / "seasonStats.mdb")) << when;
+    for (const std::string& club : defaultLeagueClubs()) {
+        EXPECT_TRUE(fs::exists(list / club / clubListFile(club))) << when << ": " << club;
+        EXPECT_TRUE(fs::exists(list / club / clubTextFile(club))) << when << ": " << club;
+    }
+}
+
+// Kill points spread evenly inside a run that takes `full`. Sanitizer builds
+// make each run slow, so the default is small; QUENDARA_KILL_POINTS asks for
+// more in a longer run by hand.
+std::vector<Clock::duration> killPoints(Clock::duration full, int count) {
+    if (const char* env = std::getenv("QUENDARA_KILL_POINTS"); env != nullptr && std::atoi(env) > 0) {
+        count = std::atoi(env);
+    }
+    std::vector<Clock::duration> points;
+    for (int i = 1; i <= count; ++i) points.push_back(full * i / (count + 1));
+    return points;
+}
+
+// One finished first start, made when a test first needs it: the reference
+// league and how long a first start takes.
+struct Reference {
+    test::TempDir dir;
+    Clock::duration firstStartTime{};
+};
+
+const Reference& reference() {
+    static Reference r;
+    static const bool made = [] {
+        r.firstStartTime = runKilled([] { firstStart(r.dir.path()); }, std::chrono::minutes(5));
+        expectCompleteList(r.dir.path() / "lists" / "default2020", "reference");
+        return true;
+    }();
+    (void)made;
+    return r;
+}
+
+class KillDuringWrites : public ::testing::Test {};
+
+TEST_F(KillDuringWrites, FirstStart) {
+    for (const auto delay : killPoints(reference().firstStartTime, 2)) {
+        test::TempDir dir;
+        runKilled([&] { firstStart(dir.path()); }, delay);
+        const std::string when = "killed after " +
+                                 std::to_string(std::chrono::duration_cast<std::chrono::milliseconds>(delay).count()) +
+                                 " ms";
+        firstStart(dir.path());
+        expectCompleteList(dir.path() / "lists" / "default2020", when);
+        for (const char* f : {"careerStats.mdb", "injuries.dat", "reports.dat", "states.dat", "towns.dat",
+                              "scouting.dat", "original.qzx", "firstnamesMaster.txt", "surnamesMaster.txt"}) {
+            EXPECT_TRUE(fs::exists(dir.path() / "data" / f)) << when << ": " << f;
+        }
+        EXPECT_TRUE(fs::exists(dir.path() / "lists" / "templates" / "templates.mdb")) << when;
+        expectSoundFolder(dir.path(), when);
+    }
+}
+
+TEST_F(KillDuringWrites, ImportOfANewList) {
+    const fs::path outside = reference().dir.path() / "lists" / "default2020" / "seasonStats.mdb";
+    const auto import = [&](const fs::path& root) {
+        NullWait wait;
+        RosterJobObserver quiet;
+        importNewRosterSlot(root / "lists", "NewList", outside, wait, quiet);
+    };
+    test::TempDir timing;
+    fs::create_directories(timing.path() / "lists");
+    const auto full = runKilled([&] { import(timing.path()); }, std::chrono::minutes(2));
+    for (const auto delay : killPoints(full, 3)) {
+        test::TempDir dir;
+        GameFolder folder(dir.path());
+        folder.ensureCreated();
+        runKilled([&] { import(dir.path()); }, delay);
+        recoverGameFolder(folder);
+        const std::string when = "import killed";
+        if (fs::exists(folder.list("NewList"))) {
+            expectCompleteList(folder.list("NewList"), when);
+        }
+        EXPECT_EQ(std::distance(fs::directory_iterator(folder.lists()), fs::directory_iterator()),
+                  fs::exists(folder.list("NewList")) ? 1 : 0)
+            << "nothing but the finished list";
+        expectSoundFolder(dir.path(), when);
+    }
+}
+
+// A career of a few files and a database; `state` marks which one it is.
+void writeCareer(const fs::path& career, const std::string& state) {
+    fs::create_directories(career / "current");
+    fs::create_directories(career / "history");
+    for (int i = 0; i < 20; ++i) {
+        std::ofstream(career / "current" / ("file" + std::to_string(i) + ".dat")) << state << std::string(20000, 'x');
+    }
+    Database db(career / "current" / "seasonStats.mdb", OpenMode::Create);
+    db.execScript("CREATE TABLE IF NOT EXISTS Marker (state TEXT); DELETE FROM Marker;");
+    db.exec("INSERT INTO Marker VALUES (?)", {state});
+    db.execScript("CREATE TABLE IF NOT EXISTS Filler (x TEXT)");
+    Transaction t = db.transaction();
+    for (int i = 0; i < 200; ++i) db.exec("INSERT INTO Filler VALUES (?)", {std::string(2000, 'y')});
+    t.commit();
+}
+
+std::string careerState(const fs::path& career) {
+    std::string state;
+    for (int i = 0; i < 20; ++i) {
+        std::ifstream in(career / "current" / ("file" + std::to_string(i) + ".dat"));
+        std::string line;
+        std::getline(in, line);
+        const std::string s = line.substr(0, line.find('x'));
+        if (i == 0) state = s;
+        if (s != state) return "mixed";
+    }
+    Database db(career / "current" / "seasonStats.mdb", OpenMode::ReadOnly);
+    return db.scalar("SELECT state FROM Marker").toText() == state ? state : "mixed";
+}
+
+TEST_F(KillDuringWrites, RestoreOfACareer) {
+    const auto prepare = [](const GameFolder& folder) {
+        folder.ensureCreated();
+        writeCareer(folder.career("Blues"), "backup");
+        CareerBackup(folder.season()).backupCareer("Blues");
+        writeCareer(folder.career("Blues"), "played");
+    };
+    test::TempDir timing;
+    prepare(GameFolder(timing.path()));
+    const auto full =
+        runKilled([&] { CareerBackup(GameFolder(timing.path()).season()).restoreCareer("Blues"); }, std::chrono::minutes(1));
+    ASSERT_EQ(careerState(GameFolder(timing.path()).career("Blues")), "backup");
+    for (const auto delay : killPoints(full, 10)) {
+        test::TempDir dir;
+        const GameFolder folder(dir.path());
+        prepare(folder);
+        runKilled([&] { CareerBackup(folder.season()).restoreCareer("Blues"); }, delay);
+        recoverGameFolder(folder);
+        ASSERT_TRUE(fs::is_directory(folder.career("Blues"))) << "the career is never missing";
+        const std::string state = careerState(folder.career("Blues"));
+        EXPECT_TRUE(state == "played" || state == "backup") << state;
+        EXPECT_EQ(careerState(folder.backup() / "Blues"), "backup");
+        expectSoundFolder(dir.path(), "restore killed");
+        EXPECT_EQ(std::distance(fs::directory_iterator(folder.backup()), fs::directory_iterator()), 1)
+            << "only the backup itself stays in the backup folder";
+    }
+}
+
+}  // namespace
