@@ -3,6 +3,7 @@
 #include "app/Birthdays.h"
 #include "app/Careers.h"
 #include "app/Game.h"
+#include "app/ManualInstall.h"
 #include "app/MenuTexts.h"
 #include "app/SettingsList.h"
 #include "data/FileNames.h"
@@ -56,6 +57,7 @@ StartupReport runStartup(Game& game, std::chrono::year_month_day today, const Ta
             Database db(stats, OpenMode::Create);
             careerstats::createCareerStatsDb(db);
         }
+        installManual(folder.manual(), shippedManualFolder());
     } catch (const std::exception& e) {
         report.installError = e.what();
     }
