@@ -4,7 +4,7 @@
 #include <stdexcept>
 
 #include "data/RecordIO.h"
-#include "editors/GameTableAssets.h"
+#include "tables/GameTableAssets.h"
 
 namespace quendara {
 

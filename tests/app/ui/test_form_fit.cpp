@@ -31,7 +31,7 @@
 #include "data/Database.h"
 #include "data/SettingsRecord.h"
 #include "data/Wait.h"
-#include "editors/GameTableAssets.h"
+#include "tables/GameTableAssets.h"
 #include "editors/ui/CommentImporterForm.h"
 #include "editors/ui/CoordGetterForm.h"
 #include "editors/ui/InjuryForm.h"
