@@ -4,6 +4,7 @@
 #include "app/Careers.h"
 #include "app/CrashRecovery.h"
 #include "app/Game.h"
+#include "app/ManualInstall.h"
 #include "app/MenuTexts.h"
 #include "app/SettingsList.h"
 #include "data/FileNames.h"
@@ -139,6 +140,7 @@ StartupReport runStartup(Game& game, std::chrono::year_month_day today, const Ta
             report.damaged.push_back(shown(templates / pathFromName(kTemplatesDb)) +
                                      ": the file was damaged. It has been rebuilt with the shipped templates.");
         }
+        installManual(folder.manual(), shippedManualFolder());
     } catch (const std::exception& e) {
         report.installError = e.what();
     }

@@ -35,7 +35,7 @@ struct StartupReport {
 };
 
 // The main menu's start-up, in its order: the game folder and the data it
-// ships, the settings defaults and then the chosen settings file, the
+// ships (the manual too), the settings defaults and then the chosen settings file, the
 // statistics browser's options, the date, today's birthdays from the roster
 // list those settings name, the careers and the ground outline. Throws
 // std::runtime_error only when the game folder itself cannot be made.

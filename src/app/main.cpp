@@ -1,5 +1,4 @@
 #include <QApplication>
-#include <QLabel>
 #include <QMessageBox>
 #include <exception>
 
@@ -7,6 +6,7 @@
 #include "app/ui/Dialogs.h"
 #include "app/ui/MainMenuForm.h"
 #include "app/ui/MenuForms.h"
+#include "app/ui/ProgressNote.h"
 #include "data/ui/QtWait.h"
 #include "data/ui/TextConv.h"
 #include "editors/factory/DefaultLeague.h"
@@ -22,17 +22,13 @@ namespace {
 using quendara::Game;
 
 // The league a fresh installation plays with, made once from a fixed seed.
-// Building it takes a moment, so say so while it runs.
+// Building it takes a moment, so the note shows how far it has come.
 void installLeague(Game& game) {
-    QLabel note("Preparing the default league for its first season...");
-    note.setWindowFlags(Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
-    note.setMargin(24);
-    note.setStyleSheet("background-color: rgb(0, 64, 0); color: white; font-size: 16px;");
-    note.show();
-    QCoreApplication::processEvents();
+    quendara::ProgressNote note("Preparing the default league for its first season...");
     try {
-        quendara::installDefaultLeague(game.folder());
+        quendara::installDefaultLeague(game.folder(), [&note](int percent) { note.setProgress(percent); });
     } catch (const std::exception& e) {
+        note.hide();  // it stays on top and would cover the message
         QMessageBox::warning(nullptr, "Quendara",
                              "The default league could not be made:\n\n" + quendara::toQString(e.what()));
     }
@@ -44,6 +40,7 @@ quendara::MenuForms builtForms() {
     forms.reportEditor = [](Game& game, QWidget* parent) { quendara::ReportForm(game.folder().root(), parent).exec(); };
     forms.importRosters = [](Game& game, QWidget* parent) {
         quendara::RosterImportForm form(game.folder().root(), parent);
+        form.setList(game.settings().defaultList);
         form.exec();
     };
     forms.locationEditor = [](Game& game, QWidget* parent) {

@@ -97,9 +97,7 @@ EditorOutcome InjuryEditor::edit(int listIndex, const InjuryFields& fields) {
 
 EditorOutcome InjuryEditor::remove(int listIndex) {
     if (listIndex < 0) return info("No injury selected");
-    return warn(
-        "Injuries cannot be removed: careers keep every injury by its place in this list. "
-        "To retire an injury, set its Chance to 0 so that it is never drawn.");
+    return warn(removeRefused);
 }
 
 }  // namespace quendara

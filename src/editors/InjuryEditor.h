@@ -27,6 +27,10 @@ struct InjuryFields {
 class InjuryEditor {
 public:
     static constexpr const char* title = "Injury Editor";
+    // Why remove() always refuses; the form shows it on the disabled button.
+    static constexpr const char* removeRefused =
+        "Injuries cannot be removed: careers keep every injury by its place in this list. "
+        "To retire an injury, set its Chance to 0 so that it is never drawn.";
 
     explicit InjuryEditor(std::filesystem::path file);
 

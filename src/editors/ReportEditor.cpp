@@ -95,9 +95,7 @@ EditorOutcome ReportEditor::edit(int listIndex, const ReportFields& fields) {
 
 EditorOutcome ReportEditor::remove(int listIndex) {
     if (listIndex < 0) return info("No report selected");
-    return warn(
-        "Reports cannot be removed: careers keep every report by its place in this list. "
-        "To retire an offence, set its Chance to 0 so that it is never drawn.");
+    return warn(removeRefused);
 }
 
 }  // namespace quendara

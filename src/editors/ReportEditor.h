@@ -24,6 +24,10 @@ struct ReportFields {
 class ReportEditor {
 public:
     static constexpr const char* title = "Report Editor";
+    // Why remove() always refuses; the form shows it on the disabled button.
+    static constexpr const char* removeRefused =
+        "Reports cannot be removed: careers keep every report by its place in this list. "
+        "To retire an offence, set its Chance to 0 so that it is never drawn.";
 
     explicit ReportEditor(std::filesystem::path file);
 

@@ -93,6 +93,7 @@ TEST_F(StartupTest, EmptyGameFolderIsSetUpWithTheShippedSettings) {
     EXPECT_TRUE(r.careers.empty());
     EXPECT_EQ(r.installError, std::nullopt);
     EXPECT_TRUE(fs::exists(tmp.path() / "new" / "data" / "injuries.dat"));
+    EXPECT_TRUE(fs::exists(tmp.path() / "new" / "manual" / "index.htm")) << "the manual ships";
     const fs::path stats = tmp.path() / "new" / "data" / "careerStats.mdb";
     ASSERT_TRUE(fs::exists(stats)) << "the historical statistics database ships empty";
     const auto made = fs::last_write_time(stats);

@@ -121,7 +121,9 @@ LogoWidget::LogoWidget(QWidget* parent) : QWidget(parent) {
 
 void LogoWidget::paintEvent(QPaintEvent*) {
     QPainter p(this);
-    paintLogo(p, QRectF(rect()).adjusted(4, 4, -4, -4));
+    const QRectF room = QRectF(rect()).adjusted(4, 4, -4, -4);
+    const QSizeF shape = QSizeF(sizeHint()).scaled(room.size(), Qt::KeepAspectRatio);
+    paintLogo(p, QRectF(room.topLeft(), shape));
 }
 
 }  // namespace quendara

@@ -1,5 +1,7 @@
 #include "app/ui/BackupForm.h"
 
+#include <algorithm>
+
 #include <QApplication>
 #include <QComboBox>
 #include <QGroupBox>
@@ -11,6 +13,7 @@
 
 #include "app/Careers.h"
 #include "app/ui/Dialogs.h"
+#include "data/ui/PageFit.h"
 #include "data/ui/TextConv.h"
 
 namespace quendara {
@@ -62,6 +65,15 @@ BackupForm::BackupForm(std::filesystem::path seasonFolder, DatabaseCopier copyDa
     lblcareers_->setObjectName("lblcareers");
     cmdGo_ = new QPushButton("Menu Choice", fraCareer_);
     cmdGo_->setObjectName("cmdGo");
+    // As wide as its longest caption, so the dialog keeps its width whichever
+    // option is chosen.
+    int goWidth = 0;
+    for (QRadioButton* option : {optBackup_, optRestore_, optDelete_}) {
+        cmdGo_->setText(option->text());
+        goWidth = std::max(goWidth, cmdGo_->sizeHint().width());
+    }
+    cmdGo_->setText("Menu Choice");
+    cmdGo_->setMinimumWidth(goWidth);
     auto* careerLayout = new QVBoxLayout(fraCareer_);
     careerLayout->addWidget(heading);
     careerLayout->addWidget(cmbSeasonSlot_);
@@ -111,6 +123,7 @@ void BackupForm::chooseOption(Action action, const QString& caption) {
     action_ = action;
     cmdGo_->setText(caption);
     fraCareer_->show();
+    fitWindowToPage(this);
 }
 
 void BackupForm::runAction() {

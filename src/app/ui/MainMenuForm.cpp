@@ -12,6 +12,7 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QScreen>
+#include <QSpacerItem>
 #include <QTimer>
 #include <QVBoxLayout>
 #include <filesystem>
@@ -78,7 +79,7 @@ MainMenuForm* MainMenuForm::open(Game& game, const MenuForms& forms, Dialogs& di
 QPushButton* MainMenuForm::makeButton(const char* name, const QString& caption, QWidget* parent) {
     auto* b = new QPushButton(caption, parent);
     b->setObjectName(name);
-    b->setMinimumSize(260, 44);
+    b->setMinimumHeight(36);
     b->setCursor(Qt::PointingHandCursor);
     b->hide();
     return b;
@@ -93,34 +94,34 @@ void MainMenuForm::build() {
         "QPushButton:disabled { color: rgb(150, 146, 136); border-color: rgb(170, 165, 150); }");
 
     auto* root = new QVBoxLayout(this);
-    root->setContentsMargins(40, 28, 40, 16);
+    // Sizes come from the captions and shrink with the screen: the menu must
+    // fit a laptop's work area whatever page it shows.
+    root->setContentsMargins(28, 20, 28, 12);
     auto* columns = new QHBoxLayout;
-    columns->setSpacing(36);
+    columns->setSpacing(24);
     root->addLayout(columns, 1);
 
     // Left: logo and menu entries.
     auto* left = new QVBoxLayout;
+    left->setSpacing(10);
     auto* logo = new LogoWidget(this);
-    logo->setFixedSize(440, 140);
     left->addWidget(logo);
-    left->addSpacing(30);
+    left->addItem(new QSpacerItem(0, 30, QSizePolicy::Minimum, QSizePolicy::Preferred));
     for (int i = 0; i < kMenuEntries; ++i) {
         auto* entry = new ClickLabel(kMenuCaptions[i], this);
         entry->setObjectName(QString("lblmenu_%1").arg(i));
-        entry->setFixedWidth(300);
         entry->setStyleSheet(entryStyle(kEntryBack, Qt::black));
         connect(entry, &ClickLabel::clicked, this, [this, i] { menuClicked(i); });
         connect(entry, &ClickLabel::hovered, this, [this, i] { menuHovered(i); });
         lblmenu_[static_cast<std::size_t>(i)] = entry;
         left->addWidget(entry);
-        left->addSpacing(6);
     }
     left->addStretch();
     columns->addLayout(left);
 
     // Centre: the page the chosen entry opens.
     auto* page = new QVBoxLayout;
-    page->addSpacing(150);
+    page->addItem(new QSpacerItem(0, 150, QSizePolicy::Minimum, QSizePolicy::Preferred));
     pageTitle_ = new QLabel(this);
     pageTitle_->setObjectName("lblheading_1");
     pageTitle_->setStyleSheet("color: white; font-size: 30px; font-weight: bold;");
@@ -131,7 +132,7 @@ void MainMenuForm::build() {
     auto* careerRow = new QHBoxLayout;
     cmbSeasonSlot_ = new QComboBox(this);
     cmbSeasonSlot_->setObjectName("cmbSeasonSlot");
-    cmbSeasonSlot_->setMinimumSize(320, 40);
+    cmbSeasonSlot_->setMinimumSize(240, 36);
     cmbSeasonSlot_->setStyleSheet("font-size: 16px;");
     cmbSeasonSlot_->hide();
     cmdLoad_ = makeButton("cmdLoad", "LOAD", this);
@@ -199,7 +200,8 @@ void MainMenuForm::build() {
     // Right: birthdays, settings, updates and date on a card.
     auto* card = new QFrame(this);
     card->setObjectName("fraInfo");
-    card->setFixedWidth(360);
+    card->setMinimumWidth(250);
+    card->setMaximumWidth(360);
     card->setStyleSheet(
         "QFrame#fraInfo { background-color: rgb(239, 235, 222); border: 3px solid rgb(120, 110, 90); }"
         "QLabel { color: black; font-size: 14px; }");
@@ -211,7 +213,7 @@ void MainMenuForm::build() {
     info->addWidget(birthdaysHeading);
     lstBirthdays_ = new QListWidget(card);
     lstBirthdays_->setObjectName("lstBirthdays");
-    lstBirthdays_->setMinimumHeight(180);
+    lstBirthdays_->setMinimumHeight(100);
     lstBirthdays_->setStyleSheet("background-color: white; font-size: 14px;");
     info->addWidget(lstBirthdays_);
     info->addSpacing(10);
@@ -254,6 +256,7 @@ void MainMenuForm::build() {
     lblNotice_ = new QLabel(this);
     lblNotice_->setObjectName("lblNotice");
     lblNotice_->setStyleSheet("color: rgb(220, 230, 220); font-size: 12px;");
+    lblNotice_->setWordWrap(true);
     root->addWidget(lblNotice_);
 
     for (QLabel* link : {static_cast<QLabel*>(lblUpdatesLink_), static_cast<QLabel*>(lblWeb_),

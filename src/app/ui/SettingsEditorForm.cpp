@@ -20,6 +20,7 @@
 #include "app/ui/Dialogs.h"
 #include "data/FileNames.h"
 #include "data/SettingsRecord.h"
+#include "data/ui/PageFit.h"
 #include "data/ui/TextConv.h"
 
 namespace quendara {
@@ -196,8 +197,9 @@ SettingsEditorForm::SettingsEditorForm(std::filesystem::path gameFolder, Dialogs
 
     connect(save, &QPushButton::clicked, this, [this] {
         const std::string name = selectedName();
-        if (!name.empty()) {
-            saveSettings(name);
+        if (!name.empty() && saveSettings(name)) {
+            dialogs_.message(this, "Settings Editor", "Settings \"" + toQString(name) + "\" saved.",
+                             Dialogs::Icon::Information);
         }
     });
     connect(saveAsButton, &QPushButton::clicked, this, &SettingsEditorForm::saveAs);
@@ -227,6 +229,7 @@ void SettingsEditorForm::showPage(Page page) {
         f.setUnderline(on);
         pageButtons_[i]->setFont(f);
     }
+    fitWindowToPage(this);
 }
 
 std::string SettingsEditorForm::selectedName() const {

@@ -135,6 +135,23 @@ int skillFor(Random& random, Role role, int strength) {
 
 constexpr int kNameTries = 10000;
 
+// Of the whole build, the players take this much; the import the rest.
+constexpr int kGenerationShare = 80;
+
+// The import's own progress as the rest of the build's.
+class ImportProgress final : public RosterJobObserver {
+public:
+    explicit ImportProgress(const LeagueProgress& progress) : progress_(progress) {}
+    void progress(int percent) override {
+        if (progress_) {
+            progress_(kGenerationShare + std::clamp(percent, 0, 100) * (100 - kGenerationShare) / 100);
+        }
+    }
+
+private:
+    const LeagueProgress& progress_;
+};
+
 std::string uniqueName(Random& random, const NameLists& names, std::vector<std::string>& taken) {
     for (int i = 0; i < kNameTries; ++i) {
         std::string name = getFirstName(names, random) + " " + getSurname(names, random);
@@ -224,7 +241,9 @@ void generateLeagueDatabase(const fs::path& listsFolder, const std::string& slot
     FactoryForm settings;
     settings.targetYear = options.targetYear;
     std::vector<std::string> taken;
-    for (const std::string& club : defaultLeagueClubs()) {
+    const auto& clubs = defaultLeagueClubs();
+    int done = 0;
+    for (const std::string& club : clubs) {
         const int strength = random.random(52, 48);
         const std::vector<ScriptRow> rows = defaultClubScript(random, club, strength, names, taken);
         factory.beginBatch(slot);
@@ -243,11 +262,17 @@ void generateLeagueDatabase(const fs::path& listsFolder, const std::string& slot
             db.exec("UPDATE Ratings SET contract = ?, Salary = ? WHERE Name = ?", {f.contract, salary, f.name});
         }
         factory.commitBatch();
+        ++done;
+        if (options.progress) {
+            options.progress(kGenerationShare * done / static_cast<int>(clubs.size()));
+        }
     }
 }
 
-bool installDefaultLeague(const GameFolder& gameFolder) {
-    return installDefaultLeague(gameFolder, defaultAssetsFolder());
+bool installDefaultLeague(const GameFolder& gameFolder, const LeagueProgress& progress) {
+    DefaultLeagueOptions options;
+    options.progress = progress;
+    return installDefaultLeague(gameFolder, defaultAssetsFolder(), options);
 }
 
 bool installDefaultLeague(const GameFolder& gameFolder, const fs::path& assetsFolder,
@@ -255,6 +280,9 @@ bool installDefaultLeague(const GameFolder& gameFolder, const fs::path& assetsFo
     const fs::path lists = gameFolder.lists();
     if (resolveNoCase(lists, kDefaultRosterList)) {
         return false;
+    }
+    if (options.progress) {
+        options.progress(0);
     }
     gameFolder.ensureCreated();
     installGameTableFiles(gameFolder.data(), assetsFolder);
@@ -268,9 +296,12 @@ bool installDefaultLeague(const GameFolder& gameFolder, const fs::path& assetsFo
     try {
         generateLeagueDatabase(lists, building, names, locations, options);
         NullWait wait;
-        RosterJobObserver observer;
+        ImportProgress observer(options.progress);
         importRosterSlot(lists, building, wait, observer);
         commitStaged(buildFolder, lists / pathFromName(kDefaultRosterList));
+        if (options.progress) {
+            options.progress(100);
+        }
     } catch (...) {
         discardStaged(buildFolder);
         throw;

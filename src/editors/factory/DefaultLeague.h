@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -33,10 +34,14 @@ const std::vector<std::string>& defaultLeagueClubs();
 std::vector<ScriptRow> defaultClubScript(Random& random, const std::string& club, int strength,
                                          const NameLists& names, std::vector<std::string>& taken);
 
+// How far the build has come, 0 to 100; called only while a league is built.
+using LeagueProgress = std::function<void(int percent)>;
+
 struct DefaultLeagueOptions {
     std::uint64_t seed = kDefaultLeagueSeed;
     int targetYear = kDefaultLeagueYear;
     double salaryCap = Settings{}.salaryCap;
+    LeagueProgress progress;
 };
 
 // Makes lists/<slot>/seasonStats.mdb of a league in a new, empty list
@@ -51,7 +56,7 @@ void generateLeagueDatabase(const std::filesystem::path& listsFolder, const std:
 // game tables and templates it needs; nothing present is overwritten. The
 // list is built under a temporary name and renamed when complete, so a
 // failure leaves no half league behind. Returns true when the list was made.
-bool installDefaultLeague(const GameFolder& gameFolder);
+bool installDefaultLeague(const GameFolder& gameFolder, const LeagueProgress& progress = {});
 bool installDefaultLeague(const GameFolder& gameFolder, const std::filesystem::path& assetsFolder,
                           const DefaultLeagueOptions& options = {});
 

@@ -25,6 +25,10 @@ GameTableEditorForm::GameTableEditorForm(const Texts& texts, QWidget* parent, Me
     list_->setObjectName(texts.listName);
     left_->addWidget(list_);
     remove_ = button(texts.removeCaption, "cmdRemove");
+    if (texts.removeRefused) {
+        remove_->setEnabled(false);
+        remove_->setToolTip(texts.removeRefused);
+    }
     left_->addWidget(remove_);
     if (texts.note) {
         auto* note = new QLabel(texts.note);
@@ -54,6 +58,9 @@ void GameTableEditorForm::finishLayout(int buttonRow) {
     top->addLayout(left_, 1);
     top->addLayout(right, 1);
 
+    // The Edit fields follow the current row however it moves (mouse,
+    // keyboard or code), so Edit never writes one row's values to another.
+    connect(list_, &QListWidget::currentRowChanged, this, [this](int row) { currentRowChanged(row); });
     connect(list_, &QListWidget::itemClicked, this, [this] { listClick(); });
     connect(add, &QPushButton::clicked, this, [this] { cmdAddClick(); });
     connect(edit, &QPushButton::clicked, this, [this] { cmdEditClick(); });
@@ -66,6 +73,10 @@ void GameTableEditorForm::tell(const EditorOutcome& message) {
 
 int GameTableEditorForm::selectedRow() const {
     return list_->selectedItems().isEmpty() ? -1 : list_->currentRow();
+}
+
+void GameTableEditorForm::currentRowChanged(int row) {
+    shownRow_ = row >= 0 && fillEditFields(row) ? row : -1;
 }
 
 void GameTableEditorForm::display() {
@@ -81,7 +92,7 @@ void GameTableEditorForm::listClick() {
         tell(EditorMessage{EditorMessage::Icon::Information, texts_.editorTitle, texts_.noSelection});
         return;
     }
-    fillEditFields(row);
+    shownRow_ = fillEditFields(row) ? row : -1;
 }
 
 void GameTableEditorForm::cmdAddClick() {
@@ -94,7 +105,7 @@ void GameTableEditorForm::cmdAddClick() {
 }
 
 void GameTableEditorForm::cmdEditClick() {
-    const int row = selectedRow();
+    const int row = shownRow_;
     const auto m = editFromFields(row);
     if (m) {
         tell(m);

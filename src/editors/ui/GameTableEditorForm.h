@@ -35,6 +35,9 @@ public:
         const char* editCaption;  // group and button
         const char* editorTitle;  // of the "nothing selected" message
         const char* noSelection;
+        // Why Remove always refuses: the button is then disabled with this
+        // as its tooltip. nullptr when rows can be removed.
+        const char* removeRefused = nullptr;
     };
 
     struct Listing {
@@ -47,6 +50,8 @@ public:
     void cmdAddClick();
     void cmdEditClick();
     void cmdRemoveClick();
+    // The row whose values the Edit fields show; Edit writes to it.
+    int shownRow() const { return shownRow_; }
 
 protected:
     // sink: where messages go (default: message boxes).
@@ -63,14 +68,16 @@ protected:
 
 private:
     virtual Listing listing() const = 0;
-    // Fills the Edit fields from list position row.
-    virtual void fillEditFields(int row) = 0;
+    // Fills the Edit fields from list position row; false when the row
+    // could not be read.
+    virtual bool fillEditFields(int row) = 0;
     virtual EditorOutcome addFromFields() = 0;
     virtual EditorOutcome editFromFields(int row) = 0;
     virtual EditorOutcome removeRow(int row) = 0;
 
     void tell(const EditorOutcome& message);
     int selectedRow() const;
+    void currentRowChanged(int row);
 
     Texts texts_;
     MessageSink sink_;
@@ -81,6 +88,7 @@ private:
     QWidget* editBox_ = nullptr;
     QGridLayout* addGrid_ = nullptr;
     QGridLayout* editGrid_ = nullptr;
+    int shownRow_ = -1;
 };
 
 }  // namespace quendara

@@ -14,7 +14,7 @@ namespace {
 const GameTableEditorForm::Texts kTexts{
     "frmInjury", "Injury Editor", "Current Injuries:", "lstInjury", "Remove Selected Injury",
     "Levels refers to the amount of variation possible in the injury.", "Add Injury", "Edit Injury",
-    InjuryEditor::title, "No injury selected"};
+    InjuryEditor::title, "No injury selected", InjuryEditor::removeRefused};
 
 QCheckBox* sidedBox(QGridLayout* grid, const char* name) {
     auto* box = new QCheckBox("Left/Right?");
@@ -48,14 +48,15 @@ GameTableEditorForm::Listing InjuryForm::listing() const {
     return {std::move(shown.names), std::move(shown.message)};
 }
 
-void InjuryForm::fillEditFields(int row) {
+bool InjuryForm::fillEditFields(int row) {
     const auto f = editor_.fillInjury(row);
-    if (!f) return;
+    if (!f) return false;
     nameE_->setText(toQString(f->name));
     daysE_->setText(toQString(f->avgDays));
     chanceE_->setText(toQString(f->chance));
     levelsE_->setText(toQString(f->levels));
     sidedE_->setChecked(f->sided);
+    return true;
 }
 
 EditorOutcome InjuryForm::addFromFields() {

@@ -26,7 +26,7 @@ public:
 
 private:
     Listing listing() const override;
-    void fillEditFields(int row) override;
+    bool fillEditFields(int row) override;
     EditorOutcome addFromFields() override;
     EditorOutcome editFromFields(int row) override;
     EditorOutcome removeRow(int row) override { return editor_.remove(row); }

@@ -106,7 +106,18 @@ LocationForm::LocationForm(const std::filesystem::path& gameFolder, std::string 
     top->addLayout(frames);
     top->addLayout(bottom);
 
-    connect(states_, &QListWidget::itemClicked, this, [this] { lstStatesClick(); });
+    // The Edit fields follow the current row however it moves (mouse,
+    // keyboard or code), so Edit never writes one row's values to another.
+    // A click on a state changes the current row too; reacting to the click
+    // as well would list its towns twice.
+    connect(states_, &QListWidget::currentRowChanged, this, [this](int row) {
+        shownState_ = 0;
+        if (row >= 0) showState(row + 1);
+    });
+    connect(towns_, &QListWidget::currentRowChanged, this, [this](int row) {
+        selectedTown_ = 0;
+        if (row >= 0) showTown(row);
+    });
     connect(towns_, &QListWidget::itemClicked, this, [this] { lstTownsClick(); });
     connect(addState, &QPushButton::clicked, this, [this] { cmdAddStateClick(); });
     connect(editState, &QPushButton::clicked, this, [this] { cmdEditStateClick(); });
@@ -150,8 +161,8 @@ void LocationForm::displayTowns(int statePosition) {
     townState_->setCurrentIndex(statePosition - 1);
     const auto listing = editor_.displayTowns(statePosition);
     for (const auto& t : listing.towns) {
-        towns_->addItem(toQString(t.name));
         townPositions_.push_back(t.position);
+        towns_->addItem(toQString(t.name));
     }
     tell(listing.message);
 }
@@ -164,11 +175,17 @@ void LocationForm::lstStatesClick() {
         tell(info("No state selected"));
         return;
     }
-    if (const auto f = editor_.fillState(p)) {
+    showState(p);
+}
+
+void LocationForm::showState(int statePosition) {
+    shownState_ = 0;
+    if (const auto f = editor_.fillState(statePosition)) {
         stateChanceE_->setText(toQString(f->chance));
         stateNameE_->setText(toQString(f->name));
+        shownState_ = statePosition;
     }
-    displayTowns(p);
+    displayTowns(statePosition);
 }
 
 void LocationForm::lstTownsClick() {
@@ -177,6 +194,12 @@ void LocationForm::lstTownsClick() {
         tell(info("No town selected"));
         return;
     }
+    showTown(row);
+}
+
+void LocationForm::showTown(int row) {
+    selectedTown_ = 0;
+    if (row < 0 || row >= static_cast<int>(townPositions_.size())) return;
     selectedTown_ = townPositions_[static_cast<std::size_t>(row)];
     if (const auto f = editor_.fillTown(selectedTown_)) {
         townChanceE_->setText(toQString(f->chance));
@@ -193,7 +216,7 @@ void LocationForm::cmdAddStateClick() {
 
 void LocationForm::cmdEditStateClick() {
     const auto m =
-        editor_.editState(selectedState(), fromQString(stateNameE_->text()), fromQString(stateChanceE_->text()));
+        editor_.editState(shownState_, fromQString(stateNameE_->text()), fromQString(stateChanceE_->text()));
     tell(m);
     if (!m) displayStates();
 }

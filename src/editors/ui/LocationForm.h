@@ -39,17 +39,22 @@ public:
     void cmdImportClick();
 
     int selectedTown() const { return selectedTown_; }
+    // The state whose values the Edit State fields show, 1..n, 0 none.
+    int shownState() const { return shownState_; }
 
 private:
     void tell(const EditorOutcome& message);
     int selectedState() const;  // 1..n, 0 none
     void redisplayTowns();
+    void showState(int statePosition);
+    void showTown(int row);
 
     std::filesystem::path gameFolder_;
     std::string defaultList_;
     LocationEditor editor_;
     MessageSink sink_;
     int selectedTown_ = 0;
+    int shownState_ = 0;
     std::vector<int> townPositions_;  // town table position of each list row
 
     QListWidget* states_ = nullptr;

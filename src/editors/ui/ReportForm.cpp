@@ -13,7 +13,7 @@ namespace {
 
 const GameTableEditorForm::Texts kTexts{
     "frmReport", "Report Editor", "Current Reports", "lstReports", "Remove Selected Report", nullptr,
-    "Add Report", "Edit Report", ReportEditor::title, "No report selected"};
+    "Add Report", "Edit Report", ReportEditor::title, "No report selected", ReportEditor::removeRefused};
 
 }  // namespace
 
@@ -38,13 +38,14 @@ GameTableEditorForm::Listing ReportForm::listing() const {
     return {std::move(shown.names), std::move(shown.message)};
 }
 
-void ReportForm::fillEditFields(int row) {
+bool ReportForm::fillEditFields(int row) {
     const auto f = editor_.fillReport(row);
-    if (!f) return;
+    if (!f) return false;
     nameE_->setText(toQString(f->name));
     weeksE_->setText(toQString(f->avgWeeks));
     chanceE_->setText(toQString(f->chance));
     playersE_->setText(toQString(f->players));
+    return true;
 }
 
 EditorOutcome ReportForm::addFromFields() {

@@ -14,6 +14,7 @@
 #include <QVBoxLayout>
 
 #include "data/FileNames.h"
+#include "data/ui/PageFit.h"
 #include "data/ui/TextConv.h"
 #include "editors/RosterExport.h"
 #include "editors/RosterImport.h"
@@ -68,6 +69,14 @@ private:
     RosterFormPrompts& prompts_;
 };
 
+// A long path is shortened in its middle, so the dialog keeps a width that
+// fits the screen; the whole path is the tooltip.
+void showPath(QLabel* label, const QString& path) {
+    constexpr int kMostWidth = 460;
+    label->setText(label->fontMetrics().elidedText(path, Qt::ElideMiddle, kMostWidth));
+    label->setToolTip(path);
+}
+
 QLabel* label(const QString& text, QWidget* parent, const char* name = nullptr) {
     auto* l = new QLabel(text, parent);
     if (name != nullptr) {
@@ -107,7 +116,6 @@ RosterImportForm::RosterImportForm(fs::path gameFolder, QWidget* parent, std::un
     cmdNewImport->setObjectName(QStringLiteral("Command5"));
     lblImportSlot_ = label(QString(), fraImport_, "lblImportSlot");
     lblImportDb_ = label(QString(), fraImport_, "lblImportDb");
-    lblImportDb_->setWordWrap(true);
     cmdImport_ = new QPushButton(QStringLiteral("Import"), fraImport_);
     cmdImport_->setObjectName(QStringLiteral("cmdImport"));
     gi->addWidget(label(QStringLiteral("Roster Slot"), fraImport_), 0, 0);
@@ -188,13 +196,6 @@ void RosterImportForm::formLoad() {
     lblExportCreating_->hide();
     lblExportSlot_->hide();
     getTeamLists();
-    if (!presetSlot_.empty()) {
-        const int i = cmbTeamList2_->findText(toQString(presetSlot_));
-        if (i >= 0) {
-            cmbTeamList2_->setCurrentIndex(i);
-            importSlotChosen();
-        }
-    }
 }
 
 void RosterImportForm::getTeamLists() {
@@ -204,7 +205,9 @@ void RosterImportForm::getTeamLists() {
         for (const std::string& slot : listRosterSlots(lists())) {
             box->addItem(toQString(slot));
         }
-        box->setCurrentIndex(box->count() - 1);
+        // The list the settings name, else the last one.
+        const int preset = presetSlot_.empty() ? -1 : box->findText(toQString(presetSlot_));
+        box->setCurrentIndex(preset >= 0 ? preset : box->count() - 1);
     }
     listsFilling_ = false;
     if (cmbTeamList2_->count() > 0) {
@@ -221,12 +224,13 @@ void RosterImportForm::importSlotChosen() {
     const fs::path slotDir = lists() / pathFromName(slot);
     importDbPath_ = pathNoCase(slotDir, kSeasonStatsDb);
     lblImportSlot_->setText(toQString(slot));
-    lblImportDb_->setText(pathText(importDbPath_));
+    showPath(lblImportDb_, pathText(importDbPath_));
 }
 
 void RosterImportForm::showImportFrame() {
     fraImport_->show();
     fraExport_->hide();
+    fitWindowToPage(this);
 }
 
 void RosterImportForm::showExportFrame() {
@@ -235,6 +239,7 @@ void RosterImportForm::showExportFrame() {
     lblExportSlot_->hide();
     fraExport_->show();
     fraImport_->hide();
+    fitWindowToPage(this);
 }
 
 std::optional<std::string> RosterImportForm::askNewSlotName() {
@@ -274,7 +279,7 @@ void RosterImportForm::createImportSlot() {
     importDbPath_ = fs::path(file.toStdString());
     importSlot_ = *name;
     lblImportSlot_->setText(toQString(importSlot_));
-    lblImportDb_->setText(file);
+    showPath(lblImportDb_, file);
 }
 
 void RosterImportForm::createExportSlot() {
@@ -293,6 +298,7 @@ void RosterImportForm::startWait() {
     fraWait_->show();
     cmdImport_->setEnabled(false);
     cmdExport_->setEnabled(false);
+    fitWindowToPage(this);
 }
 
 void RosterImportForm::endWait() {
@@ -300,6 +306,7 @@ void RosterImportForm::endWait() {
     progress_->setValue(0);
     cmdImport_->setEnabled(true);
     cmdExport_->setEnabled(true);
+    fitWindowToPage(this);
 }
 
 void RosterImportForm::runImport() {

@@ -29,7 +29,8 @@ public:
                               std::unique_ptr<RosterFormPrompts> prompts = nullptr);
     ~RosterImportForm() override;
 
-    // The list that stands chosen when the form opens (player and name editors).
+    // The list that stands chosen in every slot list when the form opens
+    // (the settings' default list; the player and name editors' list).
     void setList(const std::string& aList);
 
     const std::string& importSlot() const { return importSlot_; }

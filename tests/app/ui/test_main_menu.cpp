@@ -374,17 +374,19 @@ TEST_F(MainMenuTest, ChoosingASettingsFileReadsIt) {
     EXPECT_EQ(game.settings().startYear, 2033);
 }
 
-TEST_F(MainMenuTest, ManualMissingIsSaid) {
+TEST_F(MainMenuTest, ManualOpensInTheBrowserAndMissingIsSaid) {
     auto menu = open();
+    click(entry(menu.get(), 5));
+    EXPECT_TRUE(dialogs.shown.empty()) << "the start-up installed the manual";
+    ASSERT_EQ(dialogs.opened.size(), 1u);
+    EXPECT_EQ(dialogs.opened[0], QUrl::fromLocalFile(QString::fromStdString((root / "manual" / "index.htm").string()))
+                                     .toString()
+                                     .toStdString());
+    fs::remove(root / "manual" / "index.htm");
     click(entry(menu.get(), 5));
     ASSERT_EQ(dialogs.shown.size(), 1u);
     EXPECT_NE(dialogs.shown[0].text.find("manual"), std::string::npos);
-    EXPECT_TRUE(dialogs.opened.empty());
-    fs::create_directories(root / "manual");
-    std::ofstream(root / "manual" / "index.htm") << "<html></html>";
-    click(entry(menu.get(), 5));
-    ASSERT_EQ(dialogs.opened.size(), 1u);
-    EXPECT_NE(dialogs.opened[0].find("index.htm"), std::string::npos);
+    EXPECT_EQ(dialogs.opened.size(), 1u);
 }
 
 }  // namespace

@@ -175,6 +175,8 @@ TEST_F(SettingsEditorTest, GridChangesLiveInTheWorkingTableUntilSaved) {
     EXPECT_NE(quendara::readSettings(root, "original").areaTable[3][3][7], 33) << "not saved yet";
     child<QPushButton>(form.get(), "cmdSave")->click();
     EXPECT_EQ(quendara::readSettings(root, "original").areaTable[3][3][7], 33);
+    ASSERT_FALSE(dialogs.shown.empty());
+    EXPECT_EQ(dialogs.shown.back().text, "Settings \"original\" saved.") << "Save says that it saved";
 }
 
 TEST_F(SettingsEditorTest, RestoreAndHelp) {

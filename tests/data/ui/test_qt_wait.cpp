@@ -41,7 +41,10 @@ TEST_F(QtWaitTest, NoTimeOrNegativeTimeReturnsWithoutRunningEvents) {
 TEST_F(QtWaitTest, FlagAlreadySetReturnsAtOnce) {
     QtWait wait;
     bool ran = false;
-    QTimer::singleShot(0, [&ran] { ran = true; });
+    // The call never runs here; its context dies with `ran`, so the events
+    // let through after the test do not write to a dead variable.
+    QObject context;
+    QTimer::singleShot(0, &context, [&ran] { ran = true; });
     const std::int16_t flag = -1;
     QElapsedTimer clock;
     clock.start();

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <map>
 #include <set>
@@ -27,14 +28,30 @@ class DefaultLeague : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
         dir_ = new test::TempDir;
-        made_ = installDefaultLeague(GameFolder(dir_->path()), QUENDARA_ASSETS_DIR);
+        DefaultLeagueOptions options;
+        options.progress = [](int percent) { progress_.push_back(percent); };
+        made_ = installDefaultLeague(GameFolder(dir_->path()), QUENDARA_ASSETS_DIR, options);
     }
     static void TearDownTestSuite() { delete dir_; }
     static Database db() { return Database(listOf(*dir_) / "seasonStats.mdb", OpenMode::ReadOnly); }
 
     static inline test::TempDir* dir_ = nullptr;
     static inline bool made_ = false;
+    static inline std::vector<int> progress_;
 };
+
+TEST_F(DefaultLeague, ReportsProgressFromStartToEndOnlyWhileBuilding) {
+    ASSERT_TRUE(made_);
+    ASSERT_GT(progress_.size(), 18u) << "at least one report per club";
+    EXPECT_EQ(progress_.front(), 0);
+    EXPECT_EQ(progress_.back(), 100);
+    EXPECT_TRUE(std::is_sorted(progress_.begin(), progress_.end()));
+    std::vector<int> again;
+    DefaultLeagueOptions options;
+    options.progress = [&again](int percent) { again.push_back(percent); };
+    EXPECT_FALSE(installDefaultLeague(GameFolder(dir_->path()), QUENDARA_ASSETS_DIR, options));
+    EXPECT_TRUE(again.empty()) << "a league already there builds nothing and says nothing";
+}
 
 TEST_F(DefaultLeague, HoldsExactlyTheEighteenClubFoldersAndIsNotMadeTwice) {
     ASSERT_TRUE(made_);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QApplication>
+#include <QKeyEvent>
 #include <QListWidget>
 #include <QPushButton>
 #include <QLineEdit>
@@ -24,6 +25,14 @@ inline void ensureApplication() {
 inline void clickRow(QListWidget* list, int row) {
     list->setCurrentRow(row);
     emit list->itemClicked(list->item(row));
+}
+
+// A key pressed while the widget has the keyboard.
+inline void pressKey(QWidget* w, Qt::Key key) {
+    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
+    QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier);
+    QApplication::sendEvent(w, &press);
+    QApplication::sendEvent(w, &release);
 }
 
 template <class Form>

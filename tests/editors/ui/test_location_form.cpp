@@ -94,3 +94,37 @@ TEST_F(LocationFormTest, ImportReadsTheDefaultList) {
     EXPECT_EQ(readTownFile(dir.path() / "data" / "towns.dat")->towns,
               (std::vector<TownEntry>{{"Bendigo", 10, "1"}}));
 }
+
+TEST_F(LocationFormTest, KeyboardMovesTheEditFieldsAndEditWritesTheStateShown) {
+    LocationForm form(dir.path(), "default2020", nullptr, sink());
+    for (const char* state : {"ACT", "NSW", "NT"}) {
+        addState(form, state, "40");
+    }
+    auto* states = listOf(form, "lstStates");
+    clickRow(states, 0);
+    addTown(form, "Canberra", 0);
+    addTown(form, "Darwin", 2);
+    messages.clear();
+    pressKey(states, Qt::Key_Down);
+    pressKey(states, Qt::Key_Down);
+    EXPECT_EQ(states->currentRow(), 2);
+    EXPECT_EQ(editOf(form, "txtStateNameE")->text(), "NT");
+    EXPECT_EQ(form.shownState(), 3);
+    EXPECT_EQ(rows(listOf(form, "lstTowns")), QStringList{"Darwin"}) << "the towns follow too";
+    editOf(form, "txtStateChanceE")->setText("15");
+    buttonOf(form, "cmdEditState")->click();
+    EXPECT_TRUE(messages.empty());
+    EXPECT_EQ(rows(states), (QStringList{"ACT", "NSW", "NT"}));
+    const auto table = readStateFile(dir.path() / "data" / "states.dat");
+    ASSERT_TRUE(table);
+    ASSERT_EQ(table->states.size(), 3u);
+    EXPECT_EQ(table->states[0], (StateEntry{"ACT", 40})) << "ACT is untouched";
+    EXPECT_EQ(table->states[2], (StateEntry{"NT", 15}));
+
+    // The towns list follows the keyboard as well.
+    clickRow(states, 2);
+    auto* towns = listOf(form, "lstTowns");
+    pressKey(towns, Qt::Key_Home);
+    EXPECT_EQ(editOf(form, "txtTownNameE")->text(), "Darwin");
+    EXPECT_EQ(form.selectedTown(), 2);
+}

@@ -131,8 +131,9 @@ TEST_F(RosterFormTest, LoadListsEverySlotAndTakesThePresetOne) {
     for (const char* combo : {"cmbTeamList2", "cmbTeamListFrom", "cmbTeamlist"}) {
         EXPECT_EQ(items(combo), (QStringList{"mylist", "templates", "zeta"})) << combo;
     }
-    EXPECT_EQ(child<QComboBox>("cmbTeamListFrom")->currentText(), "zeta");
-    EXPECT_EQ(child<QComboBox>("cmbTeamList2")->currentText(), "mylist");
+    for (const char* combo : {"cmbTeamList2", "cmbTeamListFrom", "cmbTeamlist"}) {
+        EXPECT_EQ(child<QComboBox>(combo)->currentText(), "mylist") << "the settings' list, not the last";
+    }
     EXPECT_EQ(form->importSlot(), "mylist");
     EXPECT_EQ(form->importDbPath(), lists() / "mylist" / "seasonStats.mdb");
     EXPECT_FALSE(child<QGroupBox>("fraWait")->isVisible());

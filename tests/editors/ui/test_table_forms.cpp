@@ -61,10 +61,45 @@ TEST_F(TableFormTest, InjuryFormAddsEditsAndRefusesRemoval) {
     ASSERT_TRUE(table);
     EXPECT_EQ(table->kinds[0], (InjuryKind{50, true, "hamstring tear", 1, 42}));
 
-    buttonOf(form, "cmdRemove")->click();
+    // Removing is always refused, so the button says why instead of acting.
+    auto* remove = buttonOf(form, "cmdRemove");
+    EXPECT_FALSE(remove->isEnabled());
+    EXPECT_EQ(remove->toolTip().toStdString(), InjuryEditor::removeRefused);
+    form.cmdRemoveClick();
     ASSERT_EQ(messages.size(), 1u);
     EXPECT_EQ(messages[0].icon, EditorMessage::Icon::Exclamation);
+    EXPECT_EQ(messages[0].text, InjuryEditor::removeRefused);
     EXPECT_EQ(list->count(), 2);
+}
+
+TEST_F(TableFormTest, EditFieldsFollowTheKeyboardAndEditWritesTheRowShown) {
+    InjuryForm form(dir.path(), nullptr, sink());
+    for (const char* name : {"hamstring strain", "corked thigh", "broken finger"}) {
+        editOf(form, "txtInjuryName")->setText(name);
+        buttonOf(form, "cmdAdd")->click();
+    }
+    messages.clear();
+    auto* list = listOf(form, "lstInjury");
+    clickRow(list, 0);
+    EXPECT_EQ(editOf(form, "txtInjuryNameE")->text(), "hamstring strain");
+    pressKey(list, Qt::Key_End);
+    EXPECT_EQ(list->currentRow(), 2);
+    EXPECT_EQ(editOf(form, "txtInjuryNameE")->text(), "broken finger");
+    editOf(form, "txtAvgDaysE")->setText("30");
+    buttonOf(form, "cmdEdit")->click();
+    EXPECT_TRUE(messages.empty());
+    EXPECT_EQ(rows(list), (QStringList{"hamstring strain", "corked thigh", "broken finger"}));
+    const auto table = readInjuryFile(dir.path() / "data" / "injuries.dat");
+    ASSERT_TRUE(table);
+    EXPECT_EQ(table->kinds[2].name, "broken finger");
+    EXPECT_EQ(table->kinds[2].avgDays, 30);
+    EXPECT_EQ(table->kinds[0].avgDays, 10) << "the first row is untouched";
+    EXPECT_EQ(list->currentRow(), 2) << "the edited row stays shown";
+    EXPECT_EQ(form.shownRow(), 2);
+
+    // Moved from code, the fields follow too.
+    list->setCurrentRow(1);
+    EXPECT_EQ(editOf(form, "txtInjuryNameE")->text(), "corked thigh");
 }
 
 TEST_F(TableFormTest, InjuryFormMessagesForEmptyTableAndNoSelection) {
@@ -102,5 +137,7 @@ TEST_F(TableFormTest, ReportFormRoundTrip) {
     EXPECT_EQ(messages[0].text, "Invalid characters entered");
     editOf(form, "txtPlayersE")->setText("1");
     buttonOf(form, "cmdEdit")->click();
-    EXPECT_EQ(readReportFile(dir.path() / "data" / "reports.dat")->kinds[0].playersInvolved, 1);
+    EXPECT_EQ(readReportFile(dir.path() / "data" / "reports.dat")->kinds[0].playersInvolved, 1);    auto* remove = buttonOf(form, "cmdRemove");
+    EXPECT_FALSE(remove->isEnabled());
+    EXPECT_EQ(remove->toolTip().toStdString(), ReportEditor::removeRefused);
 }

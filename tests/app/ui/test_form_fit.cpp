@@ -1,0 +1,220 @@
+// Every top-level form of the program fits a laptop's work area at the
+// default font, on every page it shows, and takes the size of the page shown.
+//
+// A new form joins the table in kForms with one row: its object name, how
+// its opener makes it (shown or not: a form not yet shown is shown), and the
+// controls that switch its pages (clicked in turn; name one twice to check
+// that coming back gives the same size).
+//
+// Set QUENDARA_FORM_SHOTS to a folder to get a picture of every form and
+// page there.
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QDir>
+#include <QLabel>
+#include <QPointer>
+#include <QPushButton>
+#include <QScreen>
+#include <filesystem>
+#include <functional>
+#include <map>
+
+#include "UiTestSupport.h"
+#include "app/Game.h"
+#include "app/ui/BackupForm.h"
+#include "app/ui/MainMenuForm.h"
+#include "app/ui/ProgressNote.h"
+#include "app/ui/SettingsEditorForm.h"
+#include "app/ui/SplashForm.h"
+#include "data/Database.h"
+#include "data/SettingsRecord.h"
+#include "data/Wait.h"
+#include "tables/GameTableAssets.h"
+#include "editors/ui/CommentImporterForm.h"
+#include "editors/ui/CoordGetterForm.h"
+#include "editors/ui/InjuryForm.h"
+#include "editors/ui/LocationForm.h"
+#include "editors/ui/ReportForm.h"
+#include "editors/ui/RosterImportForm.h"
+#include "support/TempDir.h"
+
+namespace fs = std::filesystem;
+using namespace quendara;
+
+namespace {
+
+constexpr QSize kWorkArea(1280, 760);
+
+// A game folder with its shipped tables, one roster list and one career.
+struct FitEnv {
+    FitEnv() {
+        fs::create_directories(tmp.path() / "data");
+        installFactorySettings(tmp.path());
+        installGameTableFiles(tmp.path() / "data");
+        const fs::path list = tmp.path() / "lists" / "default2020";
+        fs::create_directories(list);
+        Database db(list / "seasonStats.mdb", OpenMode::Create);
+        db.execScript("CREATE TABLE Ratings (Team TEXT, Name TEXT, DOB TEXT)");
+        fs::create_directories(tmp.path() / "season" / "Blues");
+        fs::create_directories(tmp.path() / "season" / "backup");
+    }
+    const fs::path& root() const { return tmp.path(); }
+    MessageSink sink() {
+        return [this](const EditorMessage& m) { messages.push_back(m.text); };
+    }
+
+    test::TempDir tmp;
+    Game game{GameFolder(tmp.path()), Random(5)};
+    test::FakeDialogs dialogs;
+    NullWait wait;
+    std::vector<std::string> messages;
+};
+
+struct FormRow {
+    const char* name;
+    std::function<QWidget*(FitEnv&)> open;
+    std::vector<const char*> pages;
+};
+
+const FormRow kForms[] = {
+    {"Form59", [](FitEnv& e) -> QWidget* { return MainMenuForm::open(e.game, {}, e.dialogs, e.wait); },
+     {"lblmenu_0", "lblmenu_3", "lblmenu_0", "lblmenu_3"}},
+    {"frmSplash",
+     [](FitEnv& e) -> QWidget* {
+         // It closes itself once revealed; kept so that it can be measured.
+         auto* splash = new SplashForm(e.wait, {});
+         splash->setAttribute(Qt::WA_DeleteOnClose, false);
+         return splash;
+     },
+     {}},
+    {"frmStyle", [](FitEnv& e) -> QWidget* { return new SettingsEditorForm(e.root(), e.dialogs); },
+     {"cmdGeneral", "cmdInGame", "cmdPlayerTypes", "cmdInGame", "cmdGeneral"}},
+    {"Form35",
+     [](FitEnv& e) -> QWidget* { return new BackupForm(e.root() / "season", copyDatabaseSnapshot, e.dialogs); },
+     {"optBackup", "optRestore", "optDelete", "optBackup"}},
+    {"Form57", [](FitEnv& e) -> QWidget* { return new RosterImportForm(e.root()); },
+     {"optBlockBustersSchedule", "optRandomSchedule", "optBlockBustersSchedule"}},
+    {"frmInjury", [](FitEnv& e) -> QWidget* { return new InjuryForm(e.root(), nullptr, e.sink()); }, {}},
+    {"frmReport", [](FitEnv& e) -> QWidget* { return new ReportForm(e.root(), nullptr, e.sink()); }, {}},
+    {"frmPlayerLoc",
+     [](FitEnv& e) -> QWidget* { return new LocationForm(e.root(), "default2020", nullptr, e.sink()); }, {}},
+    {"frmCoordGet", [](FitEnv& e) -> QWidget* { return new CoordGetterForm(e.root(), {}); }, {}},
+    {"Form21", [](FitEnv& e) -> QWidget* { return new CommentImporterForm(e.root()); }, {}},
+    {"frmProgressNote",
+     [](FitEnv&) -> QWidget* { return new ProgressNote("Preparing the default league for its first season..."); },
+     {}},
+};
+
+void settle() {
+    for (int i = 0; i < 3; ++i) {
+        QCoreApplication::processEvents();
+    }
+}
+
+// A control is switched as the user would: buttons by click, labels by a
+// mouse click.
+void activate(QWidget* form, const char* control) {
+    QWidget* w = form->findChild<QWidget*>(control);
+    ASSERT_NE(w, nullptr) << control;
+    if (auto* b = qobject_cast<QAbstractButton*>(w)) {
+        b->click();
+    } else {
+        test::click(w);
+    }
+    settle();
+}
+
+// Visible captions that are cut: a label or button squeezed below the room
+// its text needs. A push button may be narrower than the style would make
+// it, as long as its caption fits.
+std::vector<std::string> cutCaptions(QWidget* form) {
+    std::vector<std::string> cut;
+    for (QWidget* w : form->findChildren<QWidget*>()) {
+        if (!w->isVisible()) {
+            continue;
+        }
+        QString text;
+        if (auto* b = qobject_cast<QAbstractButton*>(w)) {
+            text = b->text();
+        } else if (auto* l = qobject_cast<QLabel*>(w); l != nullptr && !l->wordWrap() && l->pixmap().isNull()) {
+            text = l->text();
+        }
+        if (text.isEmpty()) {
+            continue;
+        }
+        const bool narrow = qobject_cast<QPushButton*>(w) != nullptr
+                                ? w->fontMetrics().horizontalAdvance(text) + 8 > w->width()
+                                : w->width() < w->minimumSizeHint().width();
+        if (narrow || w->height() < w->minimumSizeHint().height()) {
+            cut.push_back(text.toStdString());
+        }
+    }
+    return cut;
+}
+
+void saveShot(QWidget* form, const std::string& state) {
+    const QByteArray folder = qgetenv("QUENDARA_FORM_SHOTS");
+    if (folder.isEmpty()) {
+        return;
+    }
+    QDir().mkpath(QString::fromUtf8(folder));
+    const QString file = QDir(QString::fromUtf8(folder))
+                             .filePath(form->objectName() + "_" + QString::fromStdString(state) + ".png");
+    form->grab().save(file);
+}
+
+void checkFits(QWidget* form, const std::string& state) {
+    SCOPED_TRACE(form->objectName().toStdString() + " " + state);
+    saveShot(form, state);
+    const QSize least = form->minimumSizeHint().expandedTo(form->minimumSize());
+    EXPECT_LE(least.width(), kWorkArea.width());
+    EXPECT_LE(least.height(), kWorkArea.height());
+    const QRect frame = form->frameGeometry();
+    EXPECT_LE(frame.width(), kWorkArea.width());
+    EXPECT_LE(frame.height(), kWorkArea.height());
+    if (const QScreen* s = form->screen(); s != nullptr && s->availableGeometry().size() == kWorkArea) {
+        EXPECT_TRUE(s->availableGeometry().contains(frame))
+            << "placed at " << frame.x() << "," << frame.y() << " size " << frame.width() << "x" << frame.height();
+    }
+    EXPECT_EQ(cutCaptions(form), std::vector<std::string>{});
+}
+
+// Failures name the form rather than dump the row's bytes.
+void PrintTo(const FormRow& row, std::ostream* out) { *out << row.name; }
+
+class FormFitTest : public ::testing::TestWithParam<FormRow> {};
+
+TEST_P(FormFitTest, FitsTheWorkAreaOnEveryPage) {
+    const FormRow& row = GetParam();
+    FitEnv env;
+    QPointer<QWidget> form = row.open(env);
+    ASSERT_NE(form, nullptr);
+    EXPECT_EQ(form->objectName(), row.name);
+    if (!form->isVisible()) {
+        form->show();
+    }
+    settle();
+    ASSERT_TRUE(form);
+    checkFits(form, "opened");
+    // The size follows the page shown: back on a page, the same size again.
+    std::map<std::string, QSize> sizes;
+    int step = 0;
+    for (const char* page : row.pages) {
+        activate(form, page);
+        ASSERT_TRUE(form);
+        const std::string state = std::to_string(++step) + "_" + page;
+        checkFits(form, state);
+        const auto [seen, first] = sizes.emplace(page, form->size());
+        if (!first) {
+            EXPECT_EQ(form->size(), seen->second) << "back on " << page << " after another page";
+        }
+    }
+    delete form.data();
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryForm, FormFitTest, ::testing::ValuesIn(kForms),
+                         [](const ::testing::TestParamInfo<FormRow>& info) { return std::string(info.param.name); });
+
+}  // namespace
