@@ -150,8 +150,9 @@ ScheduleForm::ScheduleForm(const std::filesystem::path& gameFolder, int startYea
         {"cmdCreate", &ScheduleForm::createClick},       {"cmdLoad", &ScheduleForm::loadClick},
         {"cmdAuto", &ScheduleForm::autoClick},           {"cmdAutoDates", &ScheduleForm::autoDatesClick},
         {"cmdAutoGrnds", &ScheduleForm::autoGroundsClick}, {"cmdImport", &ScheduleForm::importClick}};
-    for (const auto& [name, fn] : actions) {
-        connect(findChild<QPushButton*>(name), &QPushButton::clicked, this, [this, fn] { (this->*fn)(); });
+    for (const auto& action : actions) {
+        const auto fn = action.second;
+        connect(findChild<QPushButton*>(action.first), &QPushButton::clicked, this, [this, fn] { (this->*fn)(); });
     }
 }
 
