@@ -96,7 +96,8 @@ TEST_F(ScheduleFormTest, CreateShowEditAndAutoFill) {
     EXPECT_EQ(child<QComboBox>("cmbVenue_0")->currentText(), "SCG");
     child<QPushButton>("cmdAdd")->click();
     ASSERT_TRUE(messages.empty()) << messages.front().toStdString();
-    const FixtureRound& r2 = (*readFixtureFile(file()).seasonRounds)[2];
+    const FixtureFile stored = readFixtureFile(file());
+    const FixtureRound& r2 = (*stored.seasonRounds)[2];
     EXPECT_EQ((*r2.homeTeams)[1], "Swans");
     EXPECT_EQ((*r2.venues)[1], "SCG");
     EXPECT_EQ((*r2.matchDates)[9], oleFromYmd(2020, 3, 22));
