@@ -7,6 +7,7 @@
 #include "app/ui/MainMenuForm.h"
 #include "app/ui/MenuForms.h"
 #include "app/ui/ProgressNote.h"
+#include "career/ui/ScheduleForm.h"
 #include "data/ui/QtWait.h"
 #include "data/ui/TextConv.h"
 #include "editors/factory/DefaultLeague.h"
@@ -51,6 +52,9 @@ quendara::MenuForms builtForms() {
     };
     forms.scoutingImport = [](Game& game, QWidget* parent) {
         quendara::CommentImporterForm(game.folder().root(), parent).exec();
+    };
+    forms.schedule = [](Game& game, QWidget* parent) {
+        quendara::ScheduleForm(game.folder().root(), game.settings().startYear, game.random(), parent).exec();
     };
     return forms;
 }

@@ -163,7 +163,8 @@ void MainMenuForm::build() {
                                    {"cmdQuendyStyle", "Quendy Settings Editor"},
                                    {"cmdLocations", "Location Editor"},
                                    {"cmdCoordGet", "Coord Getter"},
-                                   {"cmdScouting", "Import Scouting Comments"}};
+                                   {"cmdScouting", "Import Scouting Comments"},
+                                   {"cmdSchedule", "Schedule Creator"}};
     int row = 0;
     for (const auto& d : utilities) {
         auto* b = makeButton(d.name, d.caption, this);
@@ -182,8 +183,7 @@ void MainMenuForm::build() {
         ++row;
     }
     // Buttons this menu keeps hidden; they stay wired for completeness.
-    const ButtonDef hidden[] = {{"cmdSchedule", "Schedule Creator"},
-                                {"cmdPFList", "List Management"},
+    const ButtonDef hidden[] = {{"cmdPFList", "List Management"},
                                 {"cmdPFScript", "Script Creator"},
                                 {"cmdPFManual", "Launch Manual"},
                                 {"cmdPF_Generate", "Script Generator"},

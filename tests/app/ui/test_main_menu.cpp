@@ -173,6 +173,7 @@ TEST_F(MainMenuTest, HasEveryEntryAndButtonWithUnbuiltFormsDisabled) {
     EXPECT_TRUE(child<QPushButton>(later.get(), "cmdInjury")->isEnabled());
     EXPECT_TRUE(child<QPushButton>(later.get(), "cmdLocations")->isEnabled());
     EXPECT_FALSE(child<QPushButton>(later.get(), "cmdScouting")->isEnabled());
+    EXPECT_FALSE(child<QPushButton>(later.get(), "cmdSchedule")->isEnabled());
 }
 
 TEST_F(MainMenuTest, StartUpFillsDateBirthdaysSettingsAndCareers) {
@@ -239,7 +240,7 @@ TEST_F(MainMenuTest, PagesShowTheirControls) {
     EXPECT_EQ(title->text(), "Utilities");
     EXPECT_TRUE(careers->isHidden());
     EXPECT_FALSE(child<QPushButton>(menu.get(), "cmdCareerUtil")->isHidden());
-    EXPECT_TRUE(child<QPushButton>(menu.get(), "cmdSchedule")->isHidden());
+    EXPECT_FALSE(child<QPushButton>(menu.get(), "cmdSchedule")->isHidden()) << "the Schedule Creator is reachable";
 
     fs::remove_all(root / "season" / "Blues");
     auto empty = open();
