@@ -141,7 +141,7 @@ TEST(SeasonLines, FantasyBestAndLongCareers) {
     }
     const SeasonLines l = buildSeasonLines(long_, true);
     EXPECT_EQ(l.career.stats[0], 40000);
-    EXPECT_EQ(l.strip().rows[0][2].text, "40000");
+    EXPECT_EQ(l.strip().rows[0][3].text, "40000");
 
     PlayerGames none;
     EXPECT_FALSE(buildSeasonLines(none, true).hasGames());

@@ -184,7 +184,8 @@ PlayerStatsForm::PlayerStatsForm(BrowserData data, BrowserOptions& options, Stat
     scoutTable_->setVerticalHeaderLabels(captions);
     scoutTable_->horizontalHeader()->hide();
     scoutTable_->horizontalHeader()->setDefaultSectionSize(44);
-    scoutTable_->verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 2);
+    scoutTable_->verticalHeader()->setMinimumSectionSize(fontMetrics().height());
+    scoutTable_->verticalHeader()->setDefaultSectionSize(fontMetrics().height());
     scoutTable_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     auto* scoutLeft = new QVBoxLayout;
     scoutLeft->addWidget(viewBox, 0, Qt::AlignLeft);

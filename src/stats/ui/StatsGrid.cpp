@@ -82,7 +82,7 @@ void StatsGrid::clickHeading(int column) {
     nextDescending_ = !nextDescending_;
 }
 
-QString StatsGrid::noteText() const { return note_->isVisible() ? note_->text() : QString(); }
+QString StatsGrid::noteText() const { return note_->isHidden() ? QString() : note_->text(); }
 
 void StatsGrid::resizeEvent(QResizeEvent* event) {
     QTableView::resizeEvent(event);
