@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "data/GroundOutline.h"
+#include "stats/BrowserOptions.h"
 
 namespace quendara {
 
@@ -32,10 +33,7 @@ struct ProgramState {
     int seasonEndLog = 0;
 
     // How the statistics browser opens; the main menu sets them at start.
-    bool showSeasonBySeason = true;
-    bool showScouting = true;
-    bool showPreCareer = true;
-    int yearsBack = 0;
+    stats::BrowserOptions browserOptions;
 };
 
 }  // namespace quendara

@@ -159,10 +159,7 @@ StartupReport runStartup(Game& game, std::chrono::year_month_day today, const Ta
     game.settings().setDefaultSettings(folder.root());
     report.settings = getSettings(game);
 
-    state.showSeasonBySeason = true;
-    state.showScouting = true;
-    state.showPreCareer = true;
-    state.yearsBack = 0;
+    state.browserOptions = {};
 
     report.dateLabel = formatDateLabel(today);
 

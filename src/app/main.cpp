@@ -2,6 +2,7 @@
 #include <QMessageBox>
 #include <exception>
 
+#include "app/BrowserOpening.h"
 #include "app/Game.h"
 #include "app/ui/Dialogs.h"
 #include "app/ui/MainMenuForm.h"
@@ -17,6 +18,7 @@
 #include "editors/ui/LocationForm.h"
 #include "editors/ui/ReportForm.h"
 #include "editors/ui/RosterImportForm.h"
+#include "stats/ui/StatsBrowser.h"
 
 namespace {
 
@@ -35,8 +37,11 @@ void installLeague(Game& game) {
     }
 }
 
-quendara::MenuForms builtForms() {
+quendara::MenuForms builtForms(quendara::stats::StatsBrowser& browser) {
     quendara::MenuForms forms;
+    forms.statsBrowser = [&browser](Game& game) -> QWidget* {
+        return browser.openPlayersTable(quendara::browserData(game));
+    };
     forms.injuryEditor = [](Game& game, QWidget* parent) { quendara::InjuryForm(game.folder().root(), parent).exec(); };
     forms.reportEditor = [](Game& game, QWidget* parent) { quendara::ReportForm(game.folder().root(), parent).exec(); };
     forms.importRosters = [](Game& game, QWidget* parent) {
@@ -73,7 +78,9 @@ int main(int argc, char** argv) {
         installLeague(game);
         quendara::QtWait wait;
         // Forms of the parts still to come stay empty: their entries show disabled.
-        const quendara::MenuForms forms = builtForms();
+        // One browser for the whole run; its options last as long.
+        quendara::stats::StatsBrowser browser(game.state().browserOptions);
+        const quendara::MenuForms forms = builtForms(browser);
         quendara::MainMenuForm::open(game, forms, quendara::QtDialogs::instance(), wait);
         return app.exec();
     } catch (const std::exception& e) {

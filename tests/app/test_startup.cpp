@@ -49,7 +49,7 @@ TEST_F(StartupTest, ReadsTheSettingsBeforeTheBirthdaysTheyName) {
 
     quendara::Game game = makeGame();
     game.settings().injuryChance = 5;  // a value no file holds
-    game.state().yearsBack = 3;
+    game.state().browserOptions.yearsBack = 3;
     const quendara::StartupReport r = quendara::runStartup(game, today);
 
     EXPECT_EQ(r.settings.names, (Names{"another", "original"}));
@@ -63,8 +63,9 @@ TEST_F(StartupTest, ReadsTheSettingsBeforeTheBirthdaysTheyName) {
     EXPECT_EQ(r.careers, (Names{"Backup", "Blues"}));
     EXPECT_EQ(r.dateLabel, "5/3/2021");
     EXPECT_EQ(r.notice.substr(r.notice.size() - 4), "2021");
-    EXPECT_TRUE(game.state().showSeasonBySeason && game.state().showScouting && game.state().showPreCareer);
-    EXPECT_EQ(game.state().yearsBack, 0);
+    const auto& options = game.state().browserOptions;
+    EXPECT_TRUE(options.showSeasonBySeason && options.showScouting && options.showPreCareer);
+    EXPECT_EQ(options.yearsBack, 0);
     EXPECT_TRUE(fs::exists(root / "data" / "original.bak")) << "shipped data is installed";
     EXPECT_TRUE(fs::exists(root / "data" / "injuries.dat"));
 }

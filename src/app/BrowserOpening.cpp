@@ -1,0 +1,34 @@
+#include "app/BrowserOpening.h"
+
+#include "app/Game.h"
+#include "data/FileNames.h"
+
+namespace quendara {
+
+stats::BrowserData browserData(const Game& game) {
+    const ProgramState& state = game.state();
+    const Settings& settings = game.settings();
+    stats::BrowserData d;
+    d.mode = static_cast<stats::BrowserMode>(state.programMode);
+    d.careerStatsDb = pathNoCase(game.folder().data(), kCareerStatsDb);
+    d.startYear = settings.startYear;
+    d.browserFirstYear = settings.browserFirstYear;
+    d.browserLastYear = settings.browserLastYear;
+    if (state.programMode == ProgramMode::Career) {
+        d.currentDb = pathNoCase(state.careerFolder / kDataFolder, kSeasonStatsDb);
+        d.historyFolder = game.folder().careerHistory(state.careerName);
+        d.seasonYear = state.seasonYear;
+        d.seasonPhase = state.seasonPhase;
+        for (const auto& club : state.teamNames) {
+            if (!club.empty())
+                d.teamNames.push_back(club);
+        }
+    } else {
+        // The list its opener named: the menu points rosterPath at the
+        // default list before it opens the browser.
+        d.currentDb = pathNoCase(state.rosterPath, kSeasonStatsDb);
+    }
+    return d;
+}
+
+}  // namespace quendara

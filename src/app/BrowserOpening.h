@@ -1,0 +1,13 @@
+#pragma once
+
+#include "stats/BrowserData.h"
+
+namespace quendara {
+
+class Game;
+
+// Where the statistics browser reads, from the program's mode, settings and
+// running career: what every opener of the browser hands it.
+stats::BrowserData browserData(const Game& game);
+
+}  // namespace quendara

@@ -1,0 +1,107 @@
+#include "stats/BrowserData.h"
+
+#include <algorithm>
+#include <charconv>
+#include <system_error>
+
+#include "data/FileNames.h"
+#include "stats/ClubRegistry.h"
+
+namespace quendara::stats {
+
+namespace {
+
+// The league lists of "Current" use a year past every change of clubs.
+constexpr int kCurrentLeagueYear = 3000;
+
+void addYears(std::vector<std::string>& list, int from, int to) {
+    for (int y = from; y <= to; ++y)
+        list.push_back(std::to_string(y));
+}
+
+}  // namespace
+
+std::vector<std::string> BrowserData::playersTableSeasons() const {
+    std::vector<std::string> list;
+    addYears(list, browserFirstYear, browserLastYear);
+    list.emplace_back(kCurrentText);
+    if (inCareer())
+        addYears(list, startYear, seasonYear - 1);
+    return list;
+}
+
+std::vector<std::string> BrowserData::playerScreenSeasons() const {
+    std::vector<std::string> list;
+    addYears(list, browserFirstYear, startYear - 1);
+    list.emplace_back(kCurrentText);
+    if (inCareer())
+        addYears(list, startYear, seasonYear - 1);
+    return list;
+}
+
+int BrowserData::openingSeason() const { return inCareer() ? kCurrentSeason : browserLastYear; }
+
+int BrowserData::seasonOfText(const std::string& text) {
+    int year = kCurrentSeason;
+    const auto [ptr, ec] = std::from_chars(text.data(), text.data() + text.size(), year);
+    if (ec != std::errc() || ptr != text.data() + text.size())
+        return kCurrentSeason;
+    return year;
+}
+
+std::string BrowserData::textOfSeason(int season) {
+    return season == kCurrentSeason ? std::string(kCurrentText) : std::to_string(season);
+}
+
+std::filesystem::path BrowserData::archive(int year) const { return pathNoCase(historyFolder, yearDb(year)); }
+
+SeasonSource BrowserData::source(int season) const {
+    SeasonSource s;
+    s.year = season;
+    if (season == kCurrentSeason) {
+        s.kind = SeasonKind::Current;
+        s.file = currentDb;
+        s.playerTable = "AllPlayerStats";
+        s.ratingsTable = "Ratings";
+    } else if (season < startYear || !inCareer()) {
+        s.kind = SeasonKind::PreCareer;
+        s.file = careerStatsDb;
+        s.playerTable = std::to_string(season);
+    } else {
+        s.kind = SeasonKind::CareerYear;
+        s.file = archive(season);
+        s.playerTable = "AllPlayerStats";
+        s.ratingsTable = "Ratings";
+        std::error_code ec;
+        if (!std::filesystem::is_regular_file(s.file, ec))
+            throw BrowserDataError("The archive of the " + std::to_string(season) + " season is missing: " +
+                                   s.file.string());
+    }
+    return s;
+}
+
+SeasonSource BrowserData::ratingsSource(int season) const {
+    if (inCareer() && season == seasonYear)
+        return source(kCurrentSeason);
+    return source(season);
+}
+
+std::vector<int> BrowserData::pastSeasons(int yearsBack) const {
+    std::vector<int> years;
+    if (!inCareer())
+        return years;
+    int first = startYear;
+    if (yearsBack != 0)
+        first = std::max(seasonYear - yearsBack + 1, startYear);
+    for (int y = first; y <= seasonYear - 1; ++y)
+        years.push_back(y);
+    return years;
+}
+
+std::vector<std::string> BrowserData::clubs(int season) const {
+    if (inCareer() && !teamNames.empty() && (season == kCurrentSeason || season >= startYear))
+        return teamNames;
+    return clubsOfSeason(season == kCurrentSeason ? kCurrentLeagueYear : season);
+}
+
+}  // namespace quendara::stats

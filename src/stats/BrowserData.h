@@ -1,0 +1,93 @@
+#pragma once
+
+// Where the statistics browser finds each season's data. The opener builds
+// one BrowserData from plain values (mode, files, years, phase); every view
+// asks it which file and table a season choice names, so the players table
+// and the player screen always read the same list.
+
+#include <cstdint>
+#include <filesystem>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace quendara::stats {
+
+// The game's mode when the browser was opened.
+enum class BrowserMode : std::int16_t { RosterList = 0, Practice = 1, Career = 2 };
+
+// A season choice: 0 is "Current", anything else a year.
+inline constexpr int kCurrentSeason = 0;
+inline constexpr const char* kCurrentText = "Current";
+inline constexpr const char* kAllPlayers = "ALL PLAYERS";
+
+enum class SeasonKind {
+    Current,     // the mode's current database
+    CareerYear,  // a finished season of the running career: its archive
+    PreCareer,   // a real season before the career: the historical database
+};
+
+// The file and tables of one season choice.
+struct SeasonSource {
+    SeasonKind kind = SeasonKind::Current;
+    int year = kCurrentSeason;
+    std::filesystem::path file;
+    // The season's player totals: "AllPlayerStats" or the year's table.
+    std::string playerTable;
+    // The ratings table, empty when the season has none (a real season).
+    std::string ratingsTable;
+};
+
+// A file the browser needs is not there; the message names it.
+class BrowserDataError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+struct BrowserData {
+    BrowserMode mode = BrowserMode::RosterList;
+    // The mode's current database: the roster list's seasonStats.mdb outside
+    // a career, the career's current/data/seasonStats.mdb in one.
+    std::filesystem::path currentDb;
+    std::filesystem::path careerStatsDb;  // data/careerStats.mdb
+    std::filesystem::path historyFolder;  // season/<career>/history; empty outside a career
+    int startYear = 2020;
+    int seasonYear = 0;  // 0 while no career runs
+    int browserFirstYear = 1994;
+    int browserLastYear = 2019;
+    std::string seasonPhase;  // "Break", "Off", "Pre", "Season", "Finals"
+    int seasonLength = 22;    // home-and-away rounds: finals follow them
+    double weekDate = 0;      // the career's today (OLE date), 0 outside one
+    std::vector<std::string> teamNames;  // the career's clubs, in stored order
+
+    bool inCareer() const { return mode == BrowserMode::Career; }
+    // The running season's year, or startYear before a career runs.
+    int effectiveYear() const { return seasonYear != 0 ? seasonYear : startYear; }
+
+    // Season lists: the players table's and the player screen's, as text.
+    std::vector<std::string> playersTableSeasons() const;
+    std::vector<std::string> playerScreenSeasons() const;
+    // The choice the players table opens on.
+    int openingSeason() const;
+
+    // "Current" -> 0, "2005" -> 2005.
+    static int seasonOfText(const std::string& text);
+    static std::string textOfSeason(int season);
+
+    // The file and tables of a choice. A career year's archive that is
+    // missing throws BrowserDataError naming it.
+    SeasonSource source(int season) const;
+    // A season equal to the running one counts as "Current" for ratings.
+    SeasonSource ratingsSource(int season) const;
+    std::filesystem::path archive(int year) const;
+
+    // The finished career seasons the player screen reads for its past
+    // seasons: startYear.. seasonYear - 1, cut to the last yearsBack - 1.
+    std::vector<int> pastSeasons(int yearsBack) const;
+
+    // Clubs of a season's list (without "ALL PLAYERS"): the running career's
+    // own clubs for "Current" and its years, else the league of that year.
+    std::vector<std::string> clubs(int season) const;
+};
+
+}  // namespace quendara::stats

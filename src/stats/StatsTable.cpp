@@ -1,0 +1,34 @@
+#include "stats/StatsTable.h"
+
+#include <algorithm>
+#include <strings.h>
+
+namespace quendara::stats {
+
+namespace {
+
+// -1, 0, 1 as a sorts before, with or after b.
+int compareCells(const StatsCell& a, const StatsCell& b) {
+    if (a.number && b.number)
+        return *a.number < *b.number ? -1 : (*b.number < *a.number ? 1 : 0);
+    if (a.number != b.number)
+        return a.number ? -1 : 1;
+    const int c = strcasecmp(a.text.c_str(), b.text.c_str());
+    return c < 0 ? -1 : (c > 0 ? 1 : 0);
+}
+
+}  // namespace
+
+void sortRows(StatsTable& table, int column, bool descending) {
+    if (column < 0 || column >= table.columnCount())
+        return;
+    const auto col = static_cast<std::size_t>(column);
+    std::stable_sort(table.rows.begin(), table.rows.end(), [&](const auto& a, const auto& b) {
+        if (col >= a.size() || col >= b.size())
+            return false;
+        const int c = compareCells(a[col], b[col]);
+        return descending ? c > 0 : c < 0;
+    });
+}
+
+}  // namespace quendara::stats

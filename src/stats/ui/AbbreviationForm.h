@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QDialog>
+
+class QPushButton;
+class QStackedWidget;
+
+namespace quendara::stats {
+
+// Form2: what the short headings of the ratings grid and of the player
+// factory's script columns mean.
+class AbbreviationForm : public QDialog {
+    Q_OBJECT
+public:
+    explicit AbbreviationForm(QWidget* parent = nullptr);
+
+    void showStatsPage();
+    void showFactoryPage();
+
+private:
+    QPushButton* cmdSS_;
+    QPushButton* cmdPF_;
+    QStackedWidget* pages_;
+};
+
+}  // namespace quendara::stats

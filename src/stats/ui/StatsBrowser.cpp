@@ -1,0 +1,30 @@
+#include "stats/ui/StatsBrowser.h"
+
+#include "stats/ui/PlayerStatsForm.h"
+#include "stats/ui/PlayersForm.h"
+
+namespace quendara::stats {
+
+StatsBrowser::StatsBrowser(BrowserOptions& options, StatsMessage message)
+    : options_(options), message_(std::move(message)) {}
+
+PlayersForm* StatsBrowser::openPlayersTable(const BrowserData& data, QWidget* owner) {
+    if (open_)
+        open_->close();
+    auto* form = new PlayersForm(data, options_, message_);
+    if (owner)
+        QObject::connect(owner, &QObject::destroyed, form, &QWidget::close);
+    open_ = form;
+    form->show();
+    return form;
+}
+
+void StatsBrowser::openPlayer(const BrowserData& data, const std::string& club, int season, const std::string& player,
+                              QWidget* parent) {
+    PlayerStatsForm form(data, options_, message_, parent);
+    form.loadmyData(club, season, player);
+    form.showMaximized();
+    form.exec();
+}
+
+}  // namespace quendara::stats

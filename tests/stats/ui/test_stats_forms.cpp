@@ -1,0 +1,236 @@
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QGroupBox>
+#include <QPushButton>
+#include <QStackedWidget>
+#include <QTableWidget>
+#include <cstdlib>
+#include <memory>
+
+#include "stats/StatsFixture.h"
+#include "stats/ui/AbbreviationForm.h"
+#include "stats/ui/ImageButton.h"
+#include "stats/ui/PlayerStatsForm.h"
+#include "stats/ui/PlayersForm.h"
+#include "stats/ui/StatsBrowser.h"
+#include "stats/ui/StatsGrid.h"
+
+using namespace quendara;
+using namespace quendara::stats;
+using quendara::test::StatsFixture;
+
+namespace {
+
+class QtAppEnvironment : public ::testing::Environment {
+public:
+    void SetUp() override {
+        static int argc = 1;
+        static char name[] = "test_stats_ui";
+        static char* argv[] = {name, nullptr};
+        app_ = std::make_unique<QApplication>(argc, argv);
+    }
+    void TearDown() override { app_.reset(); }
+
+private:
+    std::unique_ptr<QApplication> app_;
+};
+const auto* const kEnvironment = ::testing::AddGlobalTestEnvironment(new QtAppEnvironment);
+
+const std::string kSam = "Sam O'Brien";
+
+struct Messages {
+    std::vector<std::string> texts;
+    StatsMessage fn() {
+        return [this](QWidget*, const QString&, const QString& text) { texts.push_back(text.toStdString()); };
+    }
+};
+
+// Saves a picture of the form when QUENDARA_SHOTS names a folder.
+void shoot(QWidget& w, const char* name) {
+    if (const char* dir = std::getenv("QUENDARA_SHOTS"))
+        w.grab().save(QString(dir) + "/" + name + ".png");
+}
+
+class StatsFormsTest : public ::testing::Test {
+protected:
+    StatsFormsTest() {
+        StatsFixture::addTotals(f.current(), "Cats", kSam, 2, 25);
+        StatsFixture::addTotals(f.current(), "Swans", "Al Nine", 3, 9);
+        StatsFixture::addTotals(f.current(), "Swans", "Al Ten", 3, 10);
+        StatsFixture::addGames(f.current(), kSam,
+                               {{"Season", "Cats", 2022, 1, "Swans", 80, 10}, {"Finals", "Cats", 2022, 2, "Swans", 80, 15}});
+        StatsFixture::addTotals(f.archive(2021), "Cats", kSam, 1, 6);
+        StatsFixture::addGames(f.archive(2021), kSam, {{"Season", "Cats", 2021, 4, "Swans", 75, 6}});
+        StatsFixture::addRatings(f.current(), "Ratings", "Cats", kSam, 70, 75);
+        StatsFixture::addRatings(f.current(), "Ratings", "Extras", "Free Agent", 50, 50);
+        StatsFixture::addRatings(f.rosterList(), "Ratings", "Cats", "List Man", 60, 61);
+        StatsFixture::addRealSeason(f.careerStats(), 2019, "Cats", "Real Guy", 2, 20);
+    }
+    StatsFixture f;
+    BrowserOptions options;
+    Messages messages;
+};
+
+}  // namespace
+
+TEST_F(StatsFormsTest, MenuBrowserOpensOnTheLastRealSeasonAndOffersTheList) {
+    PlayersForm form(f.menu(), options, messages.fn());
+    EXPECT_EQ(form.findChild<QComboBox*>("cmbseason")->currentText(), "2019");
+    EXPECT_EQ(form.findChild<QComboBox*>("cmbTeam")->currentText(), kAllPlayers);
+    EXPECT_EQ(form.grid()->table().headings.size(), 18u);
+    EXPECT_EQ(form.grid()->table().rows.size(), 1u);
+    form.chooseSeason("Current");
+    form.go();
+    form.showView(PlayersView::Ratings);
+    ASSERT_EQ(form.grid()->table().rows.size(), 1u);
+    EXPECT_EQ(form.grid()->table().rows[0][1].text, "List Man");
+    EXPECT_TRUE(messages.texts.empty());
+}
+
+TEST_F(StatsFormsTest, CareerBrowserViewsSortsAndRefusals) {
+    PlayersForm form(f.career(), options, messages.fn());
+    EXPECT_EQ(form.selSeason(), 0);
+    EXPECT_EQ(form.grid()->table().headings.size(), 22u);
+    EXPECT_EQ(form.grid()->table().rows.size(), 3u);
+    shoot(form, "Form54");
+
+    // First heading click sorts descending: "10" above "9".
+    form.grid()->clickHeading(4);
+    EXPECT_EQ(form.grid()->table().rows[0][4].text, "25");
+    EXPECT_EQ(form.grid()->table().rows[1][4].text, "10");
+    form.grid()->clickHeading(4);
+    EXPECT_EQ(form.grid()->table().rows[0][4].text, "9");
+
+    std::vector<std::string> opened;
+    form.openPlayer = [&](const std::string& club, int season, const std::string& player) {
+        opened = {club, std::to_string(season), player};
+    };
+    form.clickRow(2);
+    EXPECT_EQ(opened, (std::vector<std::string>{"Cats", "0", kSam}));
+
+    form.chooseSeason("2015");
+    form.go();
+    EXPECT_TRUE(form.grid()->table().rows.empty());
+    EXPECT_EQ(form.grid()->noteText().toStdString(), "No players listed for 2015");
+    const auto shown = form.grid()->table().headings;
+    form.showView(PlayersView::Ratings);
+    ASSERT_EQ(messages.texts.size(), 1u);
+    EXPECT_EQ(messages.texts[0], "Can only view ratings from the year 2020 or if viewing 'Current'");
+    EXPECT_EQ(form.grid()->table().headings, shown) << "a refusal keeps the table";
+    EXPECT_TRUE(form.findChild<ImageButton*>("imgRat")->latched());
+    form.go();
+    EXPECT_EQ(messages.texts.size(), 2u) << "Go repeats the refused view";
+}
+
+TEST_F(StatsFormsTest, PlayerScreenViews) {
+    PlayerStatsForm form(f.career(), options, messages.fn());
+    form.loadmyData("Cats", 0, kSam);
+    EXPECT_EQ(form.selPlayer(), kSam);
+    EXPECT_EQ(form.view(), PlayerStatsForm::View::SeasonBySeason);
+    EXPECT_EQ(form.gameGrid()->table().rows.size(), 3u);
+    EXPECT_EQ(form.gameGrid()->table().rows[0][2].text, "24");
+    EXPECT_EQ(form.seasonGrid()->table().rows.size(), 2u);
+    EXPECT_EQ(form.strip()->table().rows.size(), 3u);
+    form.showSeasonAverages(true);
+    EXPECT_EQ(form.seasonGrid()->table().rows.back()[3].text, "12.5");
+
+    form.showView(PlayerStatsForm::View::Scouting);
+    EXPECT_EQ(form.scoutTable()->columnCount(), 1);
+    form.chooseScoutMode(PlayerStatsForm::ScoutMode::Details);
+    EXPECT_EQ(form.scoutTable()->columnCount(), 0);
+    EXPECT_TRUE(form.findChild<QGroupBox*>("frmPDetails")->isVisibleTo(&form));
+    form.resize(1280, 760);
+    shoot(form, "Form55_details");
+    form.chooseScoutMode(PlayerStatsForm::ScoutMode::Rankings);
+    EXPECT_EQ(form.scoutTable()->columnCount(), 1);
+    EXPECT_FALSE(form.findChild<QGroupBox*>("frmPDetails")->isVisibleTo(&form));
+    EXPECT_EQ(form.scoutTable()->item(1, 0)->text(), "0");
+
+    form.showView(PlayerStatsForm::View::GameByGame);
+    shoot(form, "Form55_games");
+    EXPECT_TRUE(messages.texts.empty());
+}
+
+TEST_F(StatsFormsTest, OptionsActFromTheNextGo) {
+    PlayerStatsForm form(f.career(), options, messages.fn());
+    form.loadmyData("Cats", 0, kSam);
+    form.toggleConfig();
+    form.findChild<QCheckBox*>("chkScouting")->setChecked(false);
+    form.findChild<QComboBox*>("cmbYearsBack")->setCurrentText("1");
+    form.saveConfig();
+    EXPECT_FALSE(options.showScouting);
+    EXPECT_EQ(options.yearsBack, 1);
+    EXPECT_TRUE(form.findChild<QAction*>("mnuScouting")->isEnabled()) << "nothing reloads on Save";
+    form.go();
+    EXPECT_FALSE(form.findChild<QAction*>("mnuScouting")->isEnabled());
+    EXPECT_EQ(form.gameGrid()->table().rows.size(), 2u) << "one year back reads no archive";
+}
+
+TEST_F(StatsFormsTest, FreeAgentsAndProspectsOpenOnThemselves) {
+    PlayerStatsForm form(f.career(), options, messages.fn());
+    form.loadmyData("Extras", 0, "Free Agent");
+    EXPECT_EQ(form.selPlayer(), "Free Agent");
+    EXPECT_TRUE(form.history().details);
+    form.loadmyData("Nowhere", 0, "Drafted Kid");
+    EXPECT_EQ(form.selPlayer(), "Drafted Kid");
+    EXPECT_TRUE(form.gameGrid()->table().rows.empty());
+    EXPECT_TRUE(messages.texts.empty());
+}
+
+TEST_F(StatsFormsTest, MissingArchiveIsAMessage) {
+    std::filesystem::remove(f.archive(2021));
+    PlayerStatsForm form(f.career(), options, messages.fn());
+    form.loadmyData("Cats", 0, kSam);
+    ASSERT_EQ(messages.texts.size(), 1u);
+    EXPECT_NE(messages.texts[0].find("2021"), std::string::npos);
+    EXPECT_FALSE(std::filesystem::exists(f.archive(2021)));
+}
+
+TEST_F(StatsFormsTest, DictionaryPages) {
+    AbbreviationForm form;
+    auto* ss = form.findChild<QPushButton*>("cmdSS");
+    auto* pf = form.findChild<QPushButton*>("cmdPF");
+    EXPECT_FALSE(ss->styleSheet().isEmpty());
+    pf->click();
+    EXPECT_TRUE(ss->styleSheet().isEmpty());
+    EXPECT_EQ(form.findChild<QStackedWidget*>()->currentWidget()->objectName(), "framFactory");
+    ss->click();
+    EXPECT_EQ(form.findChild<QStackedWidget*>()->currentWidget()->objectName(), "framSS");
+    EXPECT_EQ(form.findChild<QLabel*>("Label2_33")->text().left(12), "Player Type:");
+    form.show();
+    shoot(form, "Form2");
+}
+
+TEST_F(StatsFormsTest, EveryFormFitsTheWorkArea) {
+    PlayersForm players(f.career(), options, messages.fn());
+    PlayerStatsForm player(f.career(), options, messages.fn());
+    player.loadmyData("Cats", 0, kSam);
+    AbbreviationForm dictionary;
+    for (QWidget* w : std::initializer_list<QWidget*>{&players, &player, &dictionary}) {
+        const QSize need = w->minimumSizeHint().expandedTo(w->minimumSize());
+        EXPECT_LE(need.width(), 1280) << w->objectName().toStdString();
+        EXPECT_LE(need.height(), 760) << w->objectName().toStdString();
+        w->show();
+        EXPECT_LE(w->frameGeometry().width(), 1280) << w->objectName().toStdString();
+        EXPECT_LE(w->frameGeometry().height(), 760) << w->objectName().toStdString();
+    }
+}
+
+TEST_F(StatsFormsTest, OneBrowserAtATimeClosedWithItsOwner) {
+    StatsBrowser browser(options, messages.fn());
+    auto owner = std::make_unique<QWidget>();
+    QPointer<PlayersForm> first = browser.openPlayersTable(f.career(), owner.get());
+    QPointer<PlayersForm> second = browser.openPlayersTable(f.menu(), owner.get());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(first.isNull());
+    ASSERT_FALSE(second.isNull());
+    EXPECT_EQ(second->data().mode, BrowserMode::RosterList);
+    owner.reset();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(second.isNull());
+}
