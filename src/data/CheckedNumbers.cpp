@@ -6,7 +6,7 @@
 namespace quendara {
 
 NumberFieldError::NumberFieldError(std::string_view field, const std::string& what)
-    : std::runtime_error(std::string(field) + ": " + what), field_(field) {}
+    : GameError(std::string(field) + ": " + what), field_(field) {}
 
 namespace detail {
 

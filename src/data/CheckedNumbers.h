@@ -13,12 +13,14 @@
 #include <limits>
 #include <stdexcept>
 #include <utility>
+
+#include "data/GameError.h"
 #include <string>
 #include <string_view>
 
 namespace quendara {
 
-class NumberFieldError : public std::runtime_error {
+class NumberFieldError : public GameError {
 public:
     NumberFieldError(std::string_view field, const std::string& what);
     const std::string& field() const { return field_; }

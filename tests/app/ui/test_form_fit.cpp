@@ -28,6 +28,10 @@
 #include "app/ui/ProgressNote.h"
 #include "app/ui/SettingsEditorForm.h"
 #include "app/ui/SplashForm.h"
+#include "app/BrowserOpening.h"
+#include "career/ui/ScheduleForm.h"
+#include "stats/ui/AbbreviationForm.h"
+#include "stats/ui/PlayersForm.h"
 #include "data/Database.h"
 #include "data/SettingsRecord.h"
 #include "data/Wait.h"
@@ -102,6 +106,16 @@ const FormRow kForms[] = {
      [](FitEnv& e) -> QWidget* { return new LocationForm(e.root(), "default2020", nullptr, e.sink()); }, {}},
     {"frmCoordGet", [](FitEnv& e) -> QWidget* { return new CoordGetterForm(e.root(), {}); }, {}},
     {"Form21", [](FitEnv& e) -> QWidget* { return new CommentImporterForm(e.root()); }, {}},
+    {"frmSchedule",
+     [](FitEnv& e) -> QWidget* { return new ScheduleForm(e.root(), 2020, e.game.random()); },
+     {"optPre", "optSeason", "optPre"}},
+    {"Form54",
+     [](FitEnv& e) -> QWidget* {
+         return new stats::PlayersForm(browserData(e.game), e.game.state().browserOptions,
+                                       [](QWidget*, const QString&, const QString&) {});
+     },
+     {}},
+    {"Form2", [](FitEnv&) -> QWidget* { return new stats::AbbreviationForm(); }, {"cmdPF", "cmdSS", "cmdPF"}},
     {"frmProgressNote",
      [](FitEnv&) -> QWidget* { return new ProgressNote("Preparing the default league for its first season..."); },
      {}},
