@@ -21,7 +21,8 @@ std::vector<std::string> getCurrentCareers(const std::filesystem::path& seasonFo
             continue;
         }
         std::string name = nameFromPath(entry.path());
-        if (name != kBackupFolder) {
+        // Hidden folders are careers still being built.
+        if (name != kBackupFolder && !name.starts_with('.')) {
             careers.push_back(std::move(name));
         }
     }

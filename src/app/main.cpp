@@ -8,6 +8,7 @@
 #include "app/ui/MainMenuForm.h"
 #include "app/ui/MenuForms.h"
 #include "app/ui/ProgressNote.h"
+#include "career/ui/NewCareerForm.h"
 #include "career/ui/ScheduleForm.h"
 #include "data/ui/QtWait.h"
 #include "data/ui/TextConv.h"
@@ -41,6 +42,21 @@ quendara::MenuForms builtForms(quendara::stats::StatsBrowser& browser) {
     quendara::MenuForms forms;
     forms.statsBrowser = [&browser](Game& game) -> QWidget* {
         return browser.openPlayersTable(quendara::browserData(game));
+    };
+    forms.newCareer = [](Game& game) -> QWidget* {
+        static quendara::QtWait wait;
+        auto* form = new quendara::NewCareerForm(
+            game.folder().root(), game.settings(), game.random(), wait, [&game](const quendara::BuiltCareer& built) {
+                quendara::ProgramState& state = game.state();
+                state.careerName = built.careerName;
+                state.careerFolder = built.careerFolder;
+                state.rosterPath = built.rosterPath;
+                state.seasonYear = built.seasonYear;
+            });
+        form->setCrazySim(game.state().crazySim);
+        form->setAttribute(Qt::WA_DeleteOnClose);
+        form->show();
+        return form;
     };
     forms.injuryEditor = [](Game& game, QWidget* parent) { quendara::InjuryForm(game.folder().root(), parent).exec(); };
     forms.reportEditor = [](Game& game, QWidget* parent) { quendara::ReportForm(game.folder().root(), parent).exec(); };

@@ -6,6 +6,8 @@
 #include <array>
 #include <cstdint>
 
+#include "development/PlayerTypeCode.h"
+
 namespace quendara {
 
 using AreaGroup = std::array<std::int16_t, 5>;  // ground zones 1..5
@@ -21,9 +23,5 @@ struct AreaPresets {
 // group. Each type's forward-fifty zones 5 and 3 decode back to it through
 // checktype, so a type survives export and a second import.
 AreaPresets importAreaPresets(int playerType);
-
-// Player type from the forward-fifty values of zone 5 (a) and zone 3 (b);
-// 0 when they match no type.
-std::int16_t checktype(int a, int b);
 
 }  // namespace quendara

@@ -509,7 +509,12 @@ void MainMenuForm::openModeless(const MenuForms::Modeless& opener) {
         return;
     }
     hide();
-    connect(form, &QObject::destroyed, this, [this] { show(); });
+    connect(form, &QObject::destroyed, this, [this] {
+        // A career made meanwhile is on offer at once.
+        report_.careers = quendara::getCurrentCareers(game_.folder().season());
+        getCurrentCareers();
+        show();
+    });
 }
 
 void MainMenuForm::openModal(const MenuForms::Modal& opener) {

@@ -1,0 +1,37 @@
+#pragma once
+
+// Whether a roster list can start a career: its club folders must be the
+// league's 18 clubs, each once, with at most the free-agent pool beside them.
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace quendara {
+
+// The league's clubs in the order the game lists them.
+const std::vector<std::string>& leagueClubs();
+
+// The free-agent pool's folder.
+inline constexpr std::string_view kExtrasClub = "Extras";
+
+// First letter of each word upper case, the rest lower case (ASCII).
+std::string properCase(std::string_view text);
+
+struct RosterCheck {
+    bool ok = false;
+    bool noTeams = false;  // the list holds no folder at all
+    // When ok: each club folder of the list as found on disk, and the
+    // spelling the career gives it ("bombers" -> "Bombers"), clubs first in
+    // league order, then the pool when there is one.
+    struct Folder {
+        std::filesystem::path source;
+        std::string club;
+    };
+    std::vector<Folder> folders;
+};
+
+RosterCheck checkRoster(const std::filesystem::path& listFolder);
+
+}  // namespace quendara
