@@ -1,0 +1,174 @@
+#include <gtest/gtest.h>
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <cstdlib>
+#include <filesystem>
+
+#include "../CareerFixtures.h"
+#include "career/ui/NewCareerForm.h"
+#include "data/Random.h"
+#include "data/SettingsRecord.h"
+#include "data/Wait.h"
+#include "support/TempDir.h"
+
+using namespace quendara;
+namespace fs = std::filesystem;
+
+namespace {
+
+struct Shown {
+    std::string title;
+    std::string text;
+};
+
+class NewCareerFormTest : public ::testing::Test {
+protected:
+    NewCareerFormTest() {
+        fs::create_directories(tmp.path() / "data");
+        installFactorySettings(tmp.path());
+        test::writeFixtureList(tmp.path(), "league");
+        fs::create_directories(tmp.path() / "lists" / "templates");
+        fs::create_directories(tmp.path() / "lists" / ".half.building");
+        form = std::make_unique<NewCareerForm>(
+            tmp.path(), settings, random, wait, [this](const BuiltCareer& b) { built.push_back(b); },
+            [this](QWidget*, const QString& title, const QString& text, QMessageBox::Icon) {
+                shown.push_back({title.toStdString(), text.toStdString()});
+            },
+            test::stubSeasonMakers(calls));
+    }
+    template <class T>
+    T* child(const char* name) {
+        T* w = form->findChild<T*>(name);
+        EXPECT_NE(w, nullptr) << name;
+        return w;
+    }
+    fs::path season() const { return tmp.path() / "season"; }
+
+    test::TempDir tmp;
+    Settings settings;
+    Random random{3};
+    NullWait wait;
+    test::FixtureCalls calls;
+    std::vector<BuiltCareer> built;
+    std::vector<Shown> shown;
+    std::unique_ptr<NewCareerForm> form;
+};
+
+TEST_F(NewCareerFormTest, OffersTheChoicesWithTheirDefaults) {
+    EXPECT_EQ(form->objectName(), "Form60");
+    EXPECT_EQ(form->windowTitle(), "Quendara - New Career");
+    EXPECT_EQ(child<QLineEdit>("txtSeasonName")->text(), "Career01");
+    EXPECT_EQ(child<QLineEdit>("txtUserName")->text(), "Player1");
+    auto* clubs = child<QComboBox>("cmbSeasonControl");
+    EXPECT_EQ(clubs->count(), 18);
+    EXPECT_EQ(clubs->currentText(), "Blues");
+    auto* lists = child<QComboBox>("cmbTeamlist");
+    ASSERT_EQ(lists->count(), 1);  // neither the templates nor a list being made
+    EXPECT_EQ(lists->currentText(), "league");
+    EXPECT_EQ(child<QComboBox>("cmbSettings")->currentText(), "original");
+    auto* length = child<QComboBox>("cSeasonLength");
+    EXPECT_EQ(length->count(), 1);
+    EXPECT_EQ(length->currentText(), "23");
+    EXPECT_FALSE(length->isEditable());
+    auto* quarter = child<QComboBox>("cSeasonQuarterLength");
+    EXPECT_EQ(quarter->count(), 4);
+    EXPECT_EQ(quarter->currentText(), "20");
+    EXPECT_FALSE(quarter->isEditable());
+    for (const char* name : {"Command1", "chkPreSeason", "chkTipComp", "cmbSeasonSlot"}) {
+        EXPECT_EQ(form->findChild<QWidget*>(name), nullptr) << name;
+    }
+    EXPECT_TRUE(child<QGroupBox>("frmprogress")->isHidden());
+}
+
+TEST_F(NewCareerFormTest, BeginBuildsTheCareerAndSaysSo) {
+    child<QLineEdit>("txtSeasonName")->setText("Sam's Career");
+    child<QComboBox>("cmbSeasonControl")->setCurrentText("Swans");
+    child<QRadioButton>("optRandomSchedule")->setChecked(true);
+    child<QCheckBox>("chkPressConf")->setChecked(true);
+    form->show();
+    child<QPushButton>("cmdBegin")->click();
+
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(shown[0].title, "Quendara Plim Career Mode");
+    EXPECT_EQ(shown[0].text, "Career is now Constructed, click OK to start your reign as coach!");
+    ASSERT_EQ(built.size(), 1u);
+    EXPECT_EQ(built[0].careerName, "Sam's Career");
+    EXPECT_EQ(child<QProgressBar>("ProgressBar1")->value(), 100);
+    EXPECT_EQ(child<QLabel>("lblstatus")->text(), "Adding coach score tracking");
+    EXPECT_FALSE(form->isVisible());
+
+    const SeasonRecord s = readSeasonRecord(season() / "Sam's Career" / "SeasonData.dat");
+    EXPECT_EQ(s.controlledTeam, "Swans");
+    EXPECT_EQ(s.blockbusterSchedule, 0);
+    EXPECT_EQ(s.pressConferences, -1);
+    EXPECT_EQ(s.redraftOption, 0);
+    EXPECT_EQ(s.settingsName, "original");
+    EXPECT_EQ(s.year, 2020);
+}
+
+TEST_F(NewCareerFormTest, RefusalsAreShownAndNothingIsBuilt) {
+    fs::create_directories(season() / "Career01");
+    child<QPushButton>("cmdBegin")->click();
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(shown[0].title, "Career Slot Exists");
+
+    shown.clear();
+    child<QLineEdit>("txtSeasonName")->setText("New");
+    child<QLineEdit>("txtUserName")->setText("");
+    child<QPushButton>("cmdBegin")->click();
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_NE(shown[0].text.find("Your name"), std::string::npos);
+
+    // An unusable list: both messages, the empty one first.
+    shown.clear();
+    child<QLineEdit>("txtUserName")->setText("Player1");
+    fs::create_directories(tmp.path() / "lists" / "empty");
+    form->getTeamLists();
+    child<QComboBox>("cmbTeamlist")->setCurrentText("empty");
+    child<QPushButton>("cmdBegin")->click();
+    ASSERT_EQ(shown.size(), 2u);
+    EXPECT_EQ(shown[0].title, "Error");
+    EXPECT_EQ(shown[1].title, "Invalid Roster");
+
+    EXPECT_TRUE(built.empty());
+    EXPECT_EQ(std::distance(fs::directory_iterator(season()), fs::directory_iterator()), 1);
+}
+
+TEST_F(NewCareerFormTest, AFailedBuildSaysWhatFailedAndLeavesNoCareer) {
+    auto failing = test::stubSeasonMakers(calls);
+    failing.fixture = [](const FixtureRequest&, Random&) { throw std::runtime_error("no room on the disk"); };
+    form = std::make_unique<NewCareerForm>(
+        tmp.path(), settings, random, wait, [this](const BuiltCareer& b) { built.push_back(b); },
+        [this](QWidget*, const QString& title, const QString& text, QMessageBox::Icon) {
+            shown.push_back({title.toStdString(), text.toStdString()});
+        },
+        failing);
+    child<QPushButton>("cmdBegin")->click();
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_NE(shown[0].text.find("no room on the disk"), std::string::npos);
+    EXPECT_TRUE(built.empty());
+    EXPECT_TRUE(fs::is_empty(season()));
+    EXPECT_TRUE(child<QPushButton>("cmdBegin")->isEnabled());
+    EXPECT_TRUE(child<QGroupBox>("frmprogress")->isHidden());
+}
+
+TEST_F(NewCareerFormTest, FitsTheWorkArea) {
+    form->show();
+    const QSize size = form->sizeHint().expandedTo(form->minimumSizeHint());
+    EXPECT_LE(size.width(), 1280);
+    EXPECT_LE(size.height(), 760);
+    if (const char* dir = std::getenv("QUENDARA_GRAB_DIR")) {
+        form->resize(size);
+        child<QGroupBox>("frmprogress")->show();
+        form->grab().save(QString::fromLocal8Bit(dir) + "/Form60.png");
+    }
+}
+
+}  // namespace

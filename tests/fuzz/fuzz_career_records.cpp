@@ -1,0 +1,32 @@
+// The career's season, club and coach records from arbitrary bytes: damage
+// must be a RecordFileError, and a record that reads must write back the same.
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+
+#include "career/ClubRecord.h"
+#include "career/CoachRecord.h"
+#include "career/SeasonRecord.h"
+#include "data/RecordIO.h"
+
+namespace {
+
+template <class Decode, class Encode>
+void roundTrip(std::span<const std::uint8_t> bytes, Decode decode, Encode encode) {
+    try {
+        const auto once = encode(decode(bytes, "fuzz.dat"));
+        if (encode(decode(once, "fuzz.dat")) != once) std::abort();
+    } catch (const quendara::RecordFileError&) {
+    }
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    using namespace quendara;
+    const std::span<const std::uint8_t> bytes(data, size);
+    roundTrip(bytes, decodeSeasonRecord, encodeSeasonRecord);
+    roundTrip(bytes, decodeClubRecord, encodeClubRecord);
+    roundTrip(bytes, decodeCoachRecord, encodeCoachRecord);
+    return 0;
+}
