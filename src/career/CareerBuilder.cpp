@@ -11,6 +11,7 @@
 #include "career/SeasonRecord.h"
 #include "data/Database.h"
 #include "data/FileNames.h"
+#include "data/NumberRules.h"
 #include "data/SettingsRecord.h"
 #include "data/schema/CareerSchemas.h"
 
@@ -278,8 +279,8 @@ private:
             FixtureRequest request;
             request.file = fixture;
             request.blockbusters = career_.blockbusters;
-            request.matchesPerRound = (teamCount + 1) / 2;
-            request.clubs = clubs;
+            request.matchesPerRound = cint(teamCount / 2.0);
+            request.clubs = leagueClubs();
             request.rounds = career_.seasonLength;
             request.calendar = &s.calendar;
             request.year = settings_.startYear;

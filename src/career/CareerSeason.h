@@ -23,7 +23,7 @@ struct FixtureRequest {
     std::filesystem::path file;       // the fixture file to write
     bool blockbusters = false;        // marquee pairings early in the season
     int matchesPerRound = 9;
-    std::vector<std::string> clubs;   // entries 1..n; 0 and n + 1 empty
+    std::vector<std::string> clubs;   // the league's clubs in their order
     int rounds = 23;
     const SeasonCalendar* calendar = nullptr;  // of the season the fixture is for
     int year = 0;

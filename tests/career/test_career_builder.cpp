@@ -134,7 +134,7 @@ TEST_F(CareerBuild, MakesTheTreeDatabasesAndRecords) {
     EXPECT_EQ(r.matchesPerRound, 9);
     EXPECT_EQ(r.rounds, 23);
     EXPECT_TRUE(r.blockbusters);
-    EXPECT_EQ(r.clubs.size(), 20u);
+    EXPECT_EQ(r.clubs, leagueClubs());
     EXPECT_EQ(r.year, 2020);
 }
 
