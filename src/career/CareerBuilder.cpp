@@ -153,11 +153,8 @@ public:
         createSeasonFile();
 
         step("Constructing ladders");
-        {
-            Transaction t = seasonData_->transaction();
-            addCareerLadder(*seasonData_, clubs_);
-            t.commit();
-        }
+        addCareerLadder(*seasonData_, clubs_);
+        seasonDataWork_->commit();
 
         step("Adding coach score tracking");
         writeCoachRecord(coachRecordPath(root_, career_.userName), newCoachRecord());
@@ -167,6 +164,9 @@ public:
     }
 
     void closeDatabases() {
+        seasonDataWork_.reset();
+        seasonStatsWork_.reset();
+        playerHistoryWork_.reset();
         seasonData_.reset();
         seasonStats_.reset();
         playerHistory_.reset();
@@ -184,11 +184,15 @@ private:
     }
 
     void openDatabases() {
+        // Each database is filled in one transaction, from its schema on.
         seasonData_.emplace(current_ / kDataFolder / kSeasonDataDb, OpenMode::Create);
+        seasonDataWork_.emplace(seasonData_->transaction());
         schema::createSeasonDataDb(*seasonData_);
         seasonStats_.emplace(current_ / kDataFolder / kSeasonStatsDb, OpenMode::Create);
+        seasonStatsWork_.emplace(seasonStats_->transaction());
         schema::createSeasonStatsDb(*seasonStats_);
         playerHistory_.emplace(root_ / kHistoryFolder / kPlayerHistoryDb, OpenMode::Create);
+        playerHistoryWork_.emplace(playerHistory_->transaction());
         schema::createPlayerHistoryDb(*playerHistory_);
     }
 
@@ -220,8 +224,6 @@ private:
     }
 
     void constructDatabases() {
-        Transaction stats = seasonStats_->transaction();
-        Transaction history = playerHistory_->transaction();
         step("Constructing databases - exporting player ratings");
         progress_.add(2);
         progress_.add(2);
@@ -229,8 +231,9 @@ private:
         step("Constructing databases - creating player tables");
         const double perClub = clubs_.size() > 1 ? 45.0 / static_cast<double>(clubs_.size() - 1) : 45.0;
         addCareerStatsRows(*seasonStats_, *playerHistory_, clubs_, [&] { progress_.add(perClub); });
-        stats.commit();
-        history.commit();
+        // The re-signing orders read the ratings through a connection of their own.
+        seasonStatsWork_->commit();
+        playerHistoryWork_->commit();
     }
 
     void createSeasonFile() {
@@ -301,6 +304,9 @@ private:
     std::optional<Database> seasonData_;
     std::optional<Database> seasonStats_;
     std::optional<Database> playerHistory_;
+    std::optional<Transaction> seasonDataWork_;
+    std::optional<Transaction> seasonStatsWork_;
+    std::optional<Transaction> playerHistoryWork_;
     std::vector<CareerClub> clubs_;
 };
 
