@@ -7,7 +7,7 @@
 #include <filesystem>
 #include <stdexcept>
 
-#include "app/GameFolder.h"
+#include "data/GameFolder.h"
 #include "career/CareerBuilder.h"
 #include "data/FileNames.h"
 #include "data/RecordIO.h"

@@ -7,11 +7,11 @@
 // the careers list shows.
 
 #include <filesystem>
-#include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "career/CareerSeason.h"
+#include "data/GameError.h"
 
 namespace quendara {
 
@@ -53,10 +53,9 @@ std::vector<CareerRefusal> checkNewCareer(const std::filesystem::path& gameRoot,
                                           int startYear);
 
 // A build that failed part way; nothing of the career is left.
-class CareerBuildError : public std::runtime_error {
+class CareerBuildError : public GameError {
 public:
-    CareerBuildError(std::string title, const std::string& text)
-        : std::runtime_error(text), title_(std::move(title)) {}
+    CareerBuildError(std::string title, const std::string& text) : GameError(text), title_(std::move(title)) {}
     const std::string& title() const { return title_; }
 
 private:

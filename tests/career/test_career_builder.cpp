@@ -11,7 +11,7 @@
 #include "career/SeasonRecord.h"
 #include "data/Database.h"
 #include "data/Random.h"
-#include "data/RosterListUpkeep.h"
+#include "market/ResignPriority.h"
 #include "data/SettingsRecord.h"
 #include "data/schema/CareerSchemas.h"
 #include "support/TempDir.h"
