@@ -34,14 +34,6 @@ struct League {
     }
 };
 
-// TEMP until the calendar lands
-CareerSeasonMakers makers() {
-    CareerSeasonMakers m = standardSeasonMakers();
-    m.calendar = [](int) { CareerCalendar c; c.preseasonStartWeek = 20; return c; };
-    m.fixture = [](const FixtureRequest& r, Random&) { writeFileAtomic(r.file, std::string("x")); };
-    return m;
-}
-
 void BM_NewCareerOnDefaultLeague(benchmark::State& state) {
     static League league;
     Settings settings;
@@ -51,7 +43,7 @@ void BM_NewCareerOnDefaultLeague(benchmark::State& state) {
     NewCareer career;
     career.teamListName = std::string(kDefaultRosterList);
     for (auto _ : state) {
-        const BuiltCareer built = buildCareer(league.root, career, settings, random, silent, makers());
+        const BuiltCareer built = buildCareer(league.root, career, settings, random, silent, standardSeasonMakers());
         state.PauseTiming();
         fs::remove_all(built.careerRoot);
         state.ResumeTiming();

@@ -1,21 +1,27 @@
 #include "career/CareerSeason.h"
 
-#include <stdexcept>
-
+#include "career/FixtureFile.h"
+#include "career/FixtureGenerator.h"
+#include "career/SeasonCalendar.h"
 #include "data/RecordIO.h"
 
 namespace quendara {
 
 CareerSeasonMakers standardSeasonMakers() {
     CareerSeasonMakers makers;
-    makers.calendar = [](int) -> CareerCalendar {
-        throw std::runtime_error("The season calendar is not available yet.");
+    makers.calendar = [](int year) -> CareerCalendar {
+        CareerCalendar c{buildCalendar(year), 0};
+        c.preseasonStartWeek = findEventWeek(c.calendar, kStartOfPreseason);
+        return c;
     };
-    makers.fixture = [](const FixtureRequest&, Random&) {
-        throw std::runtime_error("The fixture generator is not available yet.");
+    makers.fixture = [](const FixtureRequest& r, Random& random) {
+        generateSchedule(r.blockbusters, r.file, r.matchesPerRound, r.clubs, r.rounds, *r.calendar, random);
     };
+    // A damaged real-life fixture is refused before it becomes the career's.
     makers.copyFixture = [](const std::filesystem::path& source, const std::filesystem::path& target) {
-        writeFileAtomic(target, readFileBytes(source));
+        const std::vector<std::uint8_t> bytes = readFileBytes(source);
+        decodeFixture(bytes, source.filename().string());
+        writeFileAtomic(target, bytes);
     };
     return makers;
 }

@@ -11,20 +11,13 @@
 #include <string>
 #include <vector>
 
+#include "career/SeasonCalendar.h"
 #include "data/RecordIO.h"
 
 namespace quendara {
 
 // Weeks 0..52 of a career year; week 0 is never used.
-inline constexpr int kCalendarWeeks = 52;
-
-struct SeasonCalendar {
-    std::array<double, kCalendarWeeks + 1> weekDates{};  // OLE date of each week's Monday
-    std::array<std::string, kCalendarWeeks + 1> weekPhases;  // "Break", "Off", "Pre", "Season", "Finals"
-    std::array<std::int16_t, kCalendarWeeks + 1> weekRounds{};
-    std::array<std::string, kCalendarWeeks + 1> weekEvents;
-    bool operator==(const SeasonCalendar&) const = default;
-};
+inline constexpr int kCalendarWeeks = SeasonCalendar::kWeeks;
 
 // Medal votes are kept per home-and-away round (1..23) and match slot (0..8).
 inline constexpr int kVoteRounds = 23;

@@ -8,6 +8,9 @@
 #include "career/CareerDatabases.h"
 #include "career/ClubRecord.h"
 #include "career/CoachRecord.h"
+#include "career/CareerSeason.h"
+#include "career/FixtureFile.h"
+#include "career/SeasonCalendar.h"
 #include "career/SeasonRecord.h"
 #include "data/Database.h"
 #include "data/Random.h"
@@ -175,11 +178,28 @@ TEST_F(CareerBuild, RealLifeScheduleIsCopiedWhole) {
     career.realLifeSchedule = true;
     const fs::path source = root() / "data" / "schedules" / "schedule2020.dat";
     fs::create_directories(source.parent_path());
-    std::ofstream(source, std::ios::binary) << std::string("real\0life", 9);
+    writeFixtureFile(source, emptyFixture(23, 9));
     build();
     EXPECT_EQ(readFileBytes(season() / "Career01" / "current" / "schedule" / "scheduleData.dat"),
               readFileBytes(source));
     EXPECT_TRUE(calls.requests.empty());
+}
+
+TEST_F(CareerBuild, TheGamesOwnCalendarAndFixtureMakeTheFirstYear) {
+    const BuiltCareer built = buildCareer(root(), career, settings, random, silent, standardSeasonMakers());
+    EXPECT_EQ(readSeasonRecord(seasonRecordPath(built.careerRoot)).calendar, buildCalendar(2020));
+    const FixtureFile fixture = readFixtureFile(built.careerFolder / "schedule" / "scheduleData.dat");
+    ASSERT_TRUE(fixture.seasonRounds);
+    EXPECT_EQ(fixture.seasonRounds->size(), 25u);  // entry 0, 23 rounds and the empty 24th
+}
+
+TEST_F(CareerBuild, ADamagedRealLifeScheduleIsRefusedAndNothingIsLeft) {
+    career.realLifeSchedule = true;
+    const fs::path source = root() / "data" / "schedules" / "schedule2020.dat";
+    fs::create_directories(source.parent_path());
+    std::ofstream(source, std::ios::binary) << std::string("real\0life", 9);
+    EXPECT_THROW(build(), CareerBuildError);
+    EXPECT_TRUE(fs::is_empty(season()));
 }
 
 TEST_F(CareerBuild, AFailurePartWayLeavesNothingAndTheNameBuildsAgain) {
