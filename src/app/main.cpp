@@ -14,8 +14,12 @@
 #include "editors/ui/CoordGetterForm.h"
 #include "editors/ui/InjuryForm.h"
 #include "editors/ui/LocationForm.h"
+#include "editors/ui/NameEditorForm.h"
+#include "editors/ui/PlayerEditorForm.h"
+#include "editors/ui/PlayerGridForm.h"
 #include "editors/ui/ReportForm.h"
 #include "editors/ui/RosterImportForm.h"
+#include "editors/ui/SalaryForm.h"
 
 namespace {
 
@@ -54,6 +58,17 @@ quendara::MenuForms builtForms() {
     };
     forms.scoutingImport = [](Game& game, QWidget* parent) {
         quendara::CommentImporterForm(game.folder().root(), parent).exec();
+    };
+    forms.playerEditor = [](Game& game, QWidget* parent) {
+        quendara::PlayerEditorForm(game.folder().root(), game.random(), parent).exec();
+    };
+    forms.playerGrid = [](Game& game, QWidget* parent) { quendara::PlayerGridForm(game.folder().root(), parent).exec(); };
+    forms.nameEditor = [](Game& game, QWidget* parent) { quendara::NameEditorForm(game.folder().root(), parent).exec(); };
+    forms.salary = [](Game& game) -> QWidget* {
+        auto* form = new quendara::SalaryForm(game.folder().root(), game.random());
+        form->setAttribute(Qt::WA_DeleteOnClose);
+        form->show();
+        return form;
     };
     return forms;
 }
