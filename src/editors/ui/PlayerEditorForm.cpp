@@ -151,6 +151,7 @@ PlayerEditorForm::PlayerEditorForm(fs::path gameFolder, Random& random, QWidget*
         slider->setSingleStep(1);
         slider->setPageStep(5);
         slider->setValue(50);
+        slider->setMinimumWidth(130);
         auto* value = new QLabel(QStringLiteral("50"), frame);
         value->setObjectName(QString::fromLatin1(d.label));
         value->setMinimumWidth(28);
@@ -229,12 +230,13 @@ QWidget* PlayerEditorForm::buildPage(EditorPage page) {
     grid->setVerticalSpacing(4);
     const int perColumn = kRowsPerColumn[static_cast<int>(page)];
     int index = 0;
-    auto place = [&](QWidget* label, QLayout* boxes, QPushButton* auto_) {
+    auto place = [&](QWidget* label, QHBoxLayout* boxes, QPushButton* auto_) {
         const int r = index % perColumn;
-        const int c = (index / perColumn) * 3;
+        const int c = (index / perColumn) * 2;
         if (label != nullptr) grid->addWidget(label, r, c);
+        if (auto_ != nullptr) boxes->addWidget(auto_);
+        boxes->addStretch();
         grid->addLayout(boxes, r, c + 1);
-        if (auto_ != nullptr) grid->addWidget(auto_, r, c + 2);
         ++index;
     };
     auto autoButton = [&](std::string_view box) -> QPushButton* {
@@ -272,7 +274,6 @@ QWidget* PlayerEditorForm::buildPage(EditorPage page) {
         } else {
             addCombo(box);
         }
-        boxes->addStretch();
         place(new QLabel(toQString(std::string(box.caption)), w), boxes, autoButton(box.name));
     }
     grid->setRowStretch(perColumn, 1);
@@ -343,7 +344,7 @@ void PlayerEditorForm::showPages(bool shown) {
 }
 
 void PlayerEditorForm::cyclePage(int step) {
-    if (!pages_->isVisible()) return;
+    if (!open_) return;
     const int i = (pages_->currentIndex() + step + 3) % 3;
     pages_->setCurrentIndex(i);
     const QString who = open_ ? toQString(open_->name) + (open_->isNew ? QStringLiteral(" (NEW)") : QString()) : QString();
