@@ -12,6 +12,7 @@
 #include "editors/factory/DefaultLeague.h"
 #include "editors/ui/CommentImporterForm.h"
 #include "editors/ui/CoordGetterForm.h"
+#include "editors/ui/DefaultTeamForm.h"
 #include "editors/ui/InjuryForm.h"
 #include "editors/ui/LocationForm.h"
 #include "editors/ui/NameEditorForm.h"
@@ -59,6 +60,7 @@ quendara::MenuForms builtForms() {
     forms.scoutingImport = [](Game& game, QWidget* parent) {
         quendara::CommentImporterForm(game.folder().root(), parent).exec();
     };
+    forms.defaultTeams = [](Game& game, QWidget* parent) { quendara::DefaultTeamForm(game.folder().root(), parent).exec(); };
     forms.playerEditor = [](Game& game, QWidget* parent) {
         quendara::PlayerEditorForm(game.folder().root(), game.random(), parent).exec();
     };

@@ -242,6 +242,17 @@ void PlayerGridForm::commitRow(PlayerGridModel& model, int row) {
     if (auto refused = model.commit(row, *editor_)) {
         prompts_->inform(this, QStringLiteral("Player Editor Grid"), messageText(refused->c_str()),
                          QMessageBox::Warning);
+        return;
+    }
+    // A new name reaches the other table too: show it there.
+    PlayerGridModel& other = &model == ratings_ ? *plim_ : *ratings_;
+    if (!other.anyPending() && cmbTeam_->currentIndex() >= 0) {
+        try {
+            other.setRows(editor_->load(&other == ratings_ ? GridTable::Ratings : GridTable::Plim,
+                                        fromQString(cmbTeam_->currentText()), true));
+        } catch (const std::exception&) {
+            // The visible grid is right; the other refreshes with the next club.
+        }
     }
 }
 

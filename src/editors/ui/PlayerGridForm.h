@@ -30,6 +30,7 @@ public:
     void setRows(GridRows rows);
     const GridRows& rows() const { return rows_; }
     bool hasPending(int row) const { return pending_.count(row) > 0; }
+    bool anyPending() const { return !pending_.empty(); }
     // Writes the row's edits through `editor`; on a refusal the edits are
     // dropped, the stored row shown again and the message returned.
     std::optional<std::string> commit(int row, PlayerGridEditor& editor);

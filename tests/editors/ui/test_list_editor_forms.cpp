@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -11,9 +12,12 @@
 #include <cstdlib>
 
 #include "data/Database.h"
+#include "data/FileNames.h"
+#include "data/RecordIO.h"
 #include "data/Random.h"
 #include "editors/GameTableAssets.h"
 #include "editors/factory/Templates.h"
+#include "editors/ui/DefaultTeamForm.h"
 #include "editors/ui/NameEditorForm.h"
 #include "editors/ui/PlayerEditorForm.h"
 #include "editors/ui/PlayerGridForm.h"
@@ -183,6 +187,41 @@ TEST_F(ListEditorForms, NameEditorAndSalaryForms) {
     test::buttonOf(form, "Command1")->click();
     EXPECT_NE(said.back().indexOf("at least 22"), -1);
     checkFits(form, "frmSalary");
+}
+
+TEST_F(ListEditorForms, DefaultTeamSwapAndSave) {
+    const fs::path cats = dir.path() / "lists" / "main" / "Cats";
+    fs::create_directories(cats);
+    fs::create_directories(dir.path() / "lists" / "main" / "coach");
+    std::string def = "Cats Default Team\r\n";
+    std::string list;
+    for (int i = 1; i <= 30; ++i) {
+        const std::string n = "Cat Number" + std::to_string(i);
+        if (i <= 22) def += n + "\r\n";
+        list += n + "\r\n";
+    }
+    writeFileAtomic(cats / clubDefaultFile("Cats"), def);
+    writeFileAtomic(cats / clubTextFile("Cats"), list);
+
+    DefaultTeamForm form(dir.path(), nullptr, prompts());
+    auto* clubs = form.findChild<QComboBox*>("cmbSeasonControl");
+    ASSERT_EQ(clubs->count(), 1);  // no coach folder
+    EXPECT_FALSE(test::buttonOf(form, "Command1")->isEnabled());
+    test::buttonOf(form, "cmdGo")->click();
+    form.findChild<QCheckBox*>("resCheck_7")->click();  // the 30th
+    form.findChild<QCheckBox*>("moveCheck_17")->click();
+    EXPECT_EQ(form.findChild<QLabel*>("posy_17")->text(), "Cat Number30");
+    EXPECT_FALSE(form.teamSaved());
+    checkFits(form, "Form23");
+    test::buttonOf(form, "Command1")->click();
+    EXPECT_EQ(said.back(), "Save Completed");
+    const auto bytes = readFileBytes(cats / clubDefaultFile("Cats"));
+    const std::string saved(bytes.begin(), bytes.end());
+    EXPECT_NE(saved.find("Cat Number17\r\nCat Number30\r\nCat Number19"), std::string::npos);
+
+    fs::remove(cats / clubTextFile("Cats"));
+    test::buttonOf(form, "cmdGo")->click();
+    EXPECT_NE(said.back().indexOf("Cats.txt"), -1);
 }
 
 }  // namespace
