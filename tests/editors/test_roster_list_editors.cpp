@@ -12,6 +12,9 @@
 #include "editors/PlayerEditor.h"
 #include "editors/PlayerEditorFill.h"
 #include "editors/PlayerGridEditor.h"
+#include "editors/RosterImport.h"
+#include "data/TeamList.h"
+#include "data/Wait.h"
 #include "editors/RosterEditing.h"
 #include "editors/factory/Templates.h"
 #include "support/TempDir.h"
@@ -57,6 +60,24 @@ TEST_F(ListEditors, SaveWritesThePlayerThatWasOpenedNeverAnother) {
     EXPECT_EQ(rowOf(db, "Ratings", "Ben Smith"), other);
     Database d(db, OpenMode::ReadOnly);
     EXPECT_EQ(d.scalar("SELECT \"Long Kick\" FROM Ratings WHERE Name = 'Luke Parker'").toDouble(), 91);
+}
+
+TEST_F(ListEditors, AnEditReachesTheClubFilesAtTheImport) {
+    NullWait wait;
+    RosterJobObserver observer;
+    importRosterSlot(slot.parent_path(), "main", wait, observer);
+    auto kicking = [&] {
+        const TeamListFile swans = readTeamList(slot, "Swans");
+        return swans.players[static_cast<std::size_t>(findPlayerIndex(swans, "Ben Smith"))].longKick;
+    };
+    const float before = kicking();
+    PlayerEditor editor(slot, 2026);
+    OpenPlayer open = editor.load("Ben Smith");
+    PlayerSheet sheet = open.loaded;
+    sheet.set("cmbPLKick", "95");
+    editor.save(open, sheet);
+    importRosterSlot(slot.parent_path(), "main", wait, observer);
+    EXPECT_GT(kicking(), before);
 }
 
 TEST_F(ListEditors, UnchangedSaveLeavesBothRowsAsStored) {
