@@ -232,7 +232,9 @@ int PlayerEditor::save(OpenPlayer& open, const PlayerSheet& sheet) {
             params.push_back(std::move(v));
         }
         params.push_back(open.name);
-        db.exec(std::string("UPDATE ") + table + " SET " + sets + " WHERE Name = ?", params);
+        if (db.exec(std::string("UPDATE ") + table + " SET " + sets + " WHERE Name = ?", params) == 0) {
+            throw RosterEditError(open.name + " is no longer in the list: load him again.");
+        }
     };
     write("Ratings", std::move(ratings), open.isNew);
     const bool hasPlim = !db.scalar("SELECT 1 FROM Plim WHERE Name = ?", {open.name}).isNull();

@@ -445,7 +445,8 @@ void PlayerEditorForm::openPlayer() {
     if (cmbPlayer_->currentIndex() < 0 || cmbTeamlist_->currentIndex() < 0) return;
     const bool newClub = cmbTeam_->currentText() == kNew && !txtTeam_->text().isEmpty();
     try {
-        PlayerEditor editor(slotFolder(), thisYear_);
+        openSlot_ = slotFolder();
+        PlayerEditor editor(openSlot_, thisYear_);
         if (cmbPlayer_->currentText() == kNew) {
             const QString club = newClub ? txtTeam_->text() : cmbTeam_->currentText();
             OpenPlayer created = editor.create(fromQString(txtPlayer_->text()), fromQString(club == kNew ? QString() : club));
@@ -470,7 +471,8 @@ void PlayerEditorForm::openPlayer() {
 void PlayerEditorForm::savePlayer() {
     if (!open_) return;
     try {
-        PlayerEditor editor(slotFolder(), thisYear_);
+        // Into the list he was opened from, whichever list is chosen now.
+        PlayerEditor editor(openSlot_, thisYear_);
         const int overall = editor.save(*open_, readSheet());
         lblOverall_->setText(QString::number(overall));
     } catch (const std::exception& e) {

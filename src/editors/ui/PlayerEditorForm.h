@@ -73,6 +73,7 @@ private:
     int thisYear_;
     bool listsReady_ = false;
     std::optional<OpenPlayer> open_;
+    std::filesystem::path openSlot_;  // the list the open player belongs to
     std::optional<LocationTables> locations_;
     std::optional<TemplateRecord> model_;
     std::string modelName_;
