@@ -6,7 +6,7 @@
 #include "data/FileNames.h"
 #include "data/NumberRules.h"
 #include "data/OleDate.h"
-#include "editors/FieldText.h"
+#include "tables/FieldText.h"
 #include "editors/NameEditor.h"
 #include "editors/RosterEditing.h"
 #include "editors/RosterSlot.h"

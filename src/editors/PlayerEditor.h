@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "editors/PlayerSheet.h"
-#include "editors/factory/FactoryRows.h"
+#include "development/generation/FactoryRows.h"
 
 namespace quendara {
 

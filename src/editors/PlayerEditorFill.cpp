@@ -5,8 +5,8 @@
 
 #include "data/NumberRules.h"
 #include "data/Random.h"
-#include "editors/FieldText.h"
-#include "editors/factory/AutoFillRules.h"
+#include "tables/FieldText.h"
+#include "development/generation/AutoFillRules.h"
 
 namespace quendara {
 

@@ -5,7 +5,7 @@
 
 #include "data/Database.h"
 #include "data/OleDate.h"
-#include "editors/FieldText.h"
+#include "tables/FieldText.h"
 #include "editors/NameEditor.h"
 #include "editors/RosterEditing.h"
 

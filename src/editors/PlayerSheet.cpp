@@ -7,7 +7,7 @@
 
 #include "data/NumberRules.h"
 #include "data/RatingScales.h"
-#include "editors/FieldText.h"
+#include "tables/FieldText.h"
 
 namespace quendara {
 

@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "data/FileNames.h"
-#include "editors/FieldText.h"
+#include "tables/FieldText.h"
 #include "editors/RosterSlot.h"
 
 namespace quendara {

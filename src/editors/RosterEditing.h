@@ -5,17 +5,18 @@
 
 #include <filesystem>
 #include <optional>
-#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "data/GameError.h"
+
 namespace quendara {
 
 // An edit refused or failed; the message says why and nothing was written.
-class RosterEditError : public std::runtime_error {
+class RosterEditError : public GameError {
 public:
-    using std::runtime_error::runtime_error;
+    using GameError::GameError;
 };
 
 // The roster lists the editors offer: every folder under lists/ but

@@ -7,7 +7,7 @@
 #include "data/FileNames.h"
 #include "data/Random.h"
 #include "data/schema/CareerSchemas.h"
-#include "development/NameDraws.h"
+#include "development/generation/NameDraws.h"
 #include "editors/NameEditor.h"
 #include "editors/PlayerEditor.h"
 #include "editors/PlayerEditorFill.h"
@@ -16,7 +16,7 @@
 #include "data/TeamList.h"
 #include "data/Wait.h"
 #include "editors/RosterEditing.h"
-#include "editors/factory/Templates.h"
+#include "development/generation/Templates.h"
 #include "support/TempDir.h"
 #include "test_roster_fixture.h"
 

@@ -9,10 +9,10 @@
 #include <memory>
 #include <optional>
 
-#include "development/NameDraws.h"
+#include "development/generation/NameDraws.h"
 #include "editors/PlayerEditor.h"
 #include "editors/PlayerEditorFill.h"
-#include "editors/factory/Templates.h"
+#include "development/generation/Templates.h"
 #include "editors/ui/ListEditorPrompts.h"
 
 class QComboBox;

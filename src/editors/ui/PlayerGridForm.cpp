@@ -11,7 +11,7 @@
 
 #include "data/FileNames.h"
 #include "data/ui/TextConv.h"
-#include "editors/FieldText.h"
+#include "tables/FieldText.h"
 #include "editors/RosterEditing.h"
 
 namespace quendara {

@@ -14,7 +14,7 @@
 #include "data/FileNames.h"
 #include "data/NumberRules.h"
 #include "data/ui/TextConv.h"
-#include "editors/FieldText.h"
+#include "tables/FieldText.h"
 #include "editors/RosterEditing.h"
 #include "editors/SalaryBalancer.h"
 
