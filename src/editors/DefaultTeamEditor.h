@@ -10,13 +10,13 @@
 #include <string>
 #include <vector>
 
-namespace quendara {
+#include "match/engine/TeamLoading.h"
 
-inline constexpr int kLineupSlots = 22;
+namespace quendara {
 
 struct DefaultTeam {
     std::string club;
-    std::array<std::string, kLineupSlots> positions;  // an empty slot is ""
+    LineupNames positions;  // an empty slot is ""
     std::vector<std::string> reserves;                // name-list order
     bool operator==(const DefaultTeam&) const = default;
 };
