@@ -15,10 +15,15 @@
 #include "editors/factory/DefaultLeague.h"
 #include "editors/ui/CommentImporterForm.h"
 #include "editors/ui/CoordGetterForm.h"
+#include "editors/ui/DefaultTeamForm.h"
 #include "editors/ui/InjuryForm.h"
 #include "editors/ui/LocationForm.h"
+#include "editors/ui/NameEditorForm.h"
+#include "editors/ui/PlayerEditorForm.h"
+#include "editors/ui/PlayerGridForm.h"
 #include "editors/ui/ReportForm.h"
 #include "editors/ui/RosterImportForm.h"
+#include "editors/ui/SalaryForm.h"
 #include "stats/ui/StatsBrowser.h"
 
 namespace {
@@ -76,6 +81,18 @@ quendara::MenuForms builtForms(quendara::stats::StatsBrowser& browser) {
     };
     forms.schedule = [](Game& game, QWidget* parent) {
         quendara::ScheduleForm(game.folder().root(), game.settings().startYear, game.random(), parent).exec();
+    };
+    forms.defaultTeams = [](Game& game, QWidget* parent) { quendara::DefaultTeamForm(game.folder().root(), parent).exec(); };
+    forms.playerEditor = [](Game& game, QWidget* parent) {
+        quendara::PlayerEditorForm(game.folder().root(), game.random(), parent).exec();
+    };
+    forms.playerGrid = [](Game& game, QWidget* parent) { quendara::PlayerGridForm(game.folder().root(), parent).exec(); };
+    forms.nameEditor = [](Game& game, QWidget* parent) { quendara::NameEditorForm(game.folder().root(), parent).exec(); };
+    forms.salary = [](Game& game) -> QWidget* {
+        auto* form = new quendara::SalaryForm(game.folder().root(), game.random());
+        form->setAttribute(Qt::WA_DeleteOnClose);
+        form->show();
+        return form;
     };
     return forms;
 }

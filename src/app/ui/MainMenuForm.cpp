@@ -174,7 +174,8 @@ void MainMenuForm::build() {
     }
     const ButtonDef editors[] = {{"cmdPFEditor", "Player Editor"},
                                  {"cmdPFGrid", "Player Editor (Grid View)"},
-                                 {"cmdPFNames", "Team Name/Player Name Editor"}};
+                                 {"cmdPFNames", "Team Name/Player Name Editor"},
+                                 {"cmdPF_Salary", "Salary Balancer"}};
     row = 0;
     for (const auto& d : editors) {
         auto* b = makeButton(d.name, d.caption, this);
@@ -187,7 +188,6 @@ void MainMenuForm::build() {
                                 {"cmdPFScript", "Script Creator"},
                                 {"cmdPFManual", "Launch Manual"},
                                 {"cmdPF_Generate", "Script Generator"},
-                                {"cmdPF_Salary", "Salary Balancer"},
                                 {"cmdPF_Ratings", "Generate Ratings with Stats"}};
     for (const auto& d : hidden) {
         auto* b = makeButton(d.name, d.caption, this);

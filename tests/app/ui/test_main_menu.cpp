@@ -242,6 +242,14 @@ TEST_F(MainMenuTest, PagesShowTheirControls) {
     EXPECT_FALSE(child<QPushButton>(menu.get(), "cmdCareerUtil")->isHidden());
     EXPECT_FALSE(child<QPushButton>(menu.get(), "cmdSchedule")->isHidden()) << "the Schedule Creator is reachable";
 
+    MenuForms editors;
+    editors.salary = [](quendara::Game&) -> QWidget* { return nullptr; };
+    auto withEditors = open(editors);
+    click(entry(withEditors.get(), 6));
+    EXPECT_FALSE(child<QPushButton>(withEditors.get(), "cmdPF_Salary")->isHidden()) << "beside the editors";
+    EXPECT_TRUE(child<QPushButton>(withEditors.get(), "cmdPF_Salary")->isEnabled());
+    EXPECT_TRUE(child<QPushButton>(withEditors.get(), "cmdPFList")->isHidden());
+
     fs::remove_all(root / "season" / "Blues");
     auto empty = open();
     click(entry(empty.get(), 0));

@@ -1,0 +1,42 @@
+#pragma once
+
+// Renames and deletes clubs and players of a roster list's database; a
+// player's Ratings and Plim rows always change together.
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace quendara {
+
+class NameEditor {
+public:
+    // `slotFolder` is lists/<list>/.
+    explicit NameEditor(std::filesystem::path slotFolder);
+
+    // The clubs in table order; a club's players by name.
+    std::vector<std::string> clubs() const;
+    std::vector<std::string> players(const std::string& club) const;
+
+    // Each refuses a bad or taken name with RosterEditError before anything
+    // is written, and is one transaction. A club renamed onto another club
+    // joins it.
+    void renameClub(const std::string& oldName, const std::string& newName);
+    void renamePlayer(const std::string& oldName, const std::string& newName);
+    // Plim rows go first, then Ratings.
+    void deletePlayer(const std::string& name);
+    void deleteClub(const std::string& club);
+
+private:
+    std::filesystem::path db_;
+};
+
+// Renames a player in Ratings and Plim of an open database, inside the
+// caller's transaction, after the name checks.
+class Database;
+void renamePlayerRows(Database& db, const std::string& oldName, const std::string& newName);
+// Throws RosterEditError when the name fails the check or another player
+// of the list already has it.
+void checkNewPlayerName(Database& db, const std::string& name, const std::string& currentName = {});
+
+}  // namespace quendara

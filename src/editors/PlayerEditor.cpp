@@ -1,0 +1,305 @@
+#include "editors/PlayerEditor.h"
+
+#include <cmath>
+
+#include "data/Database.h"
+#include "data/FileNames.h"
+#include "data/NumberRules.h"
+#include "data/OleDate.h"
+#include "tables/FieldText.h"
+#include "editors/NameEditor.h"
+#include "editors/RosterEditing.h"
+#include "editors/RosterSlot.h"
+
+namespace quendara {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr const char* kNameNotMatching = "Error, name not matching.";
+
+std::vector<std::string> firstColumn(RecordSet rs) {
+    std::vector<std::string> out;
+    for (; !rs.eof(); rs.moveNext()) {
+        out.push_back(rs.value(0).isNull() ? std::string() : rs.value(0).toText());
+    }
+    return out;
+}
+
+std::string wholeText(double v) { return std::to_string(cint(v)); }
+
+// What loading puts in a box: the stored value by the box's rule, or "-1"
+// when the value is none of the box's items.
+std::string loadedText(const EditorBox& box, const SqlValue& v, int thisYear) {
+    if (v.isNull()) {
+        return box.kind == BoxKind::Free ? "" : "-1";
+    }
+    double number = 0;
+    bool isNumber = true;
+    try {
+        number = v.toDouble();
+    } catch (const std::exception&) {
+        isNumber = false;
+    }
+    std::string text;
+    switch (box.kind) {
+        case BoxKind::Team:
+        case BoxKind::Free:
+            return v.toText();
+        case BoxKind::Plim:
+            return isNumber ? numberText(number) : v.toText();
+        case BoxKind::Salary:
+            // The list takes any stored amount as a further item.
+            return isNumber ? numberText(number) : "-1";
+        case BoxKind::Key:
+            return isNumber && number != 0 ? "Yes" : "No";
+        case BoxKind::PlayerType: {
+            if (!isNumber || number < 1 || number > 7 || number != std::floor(number)) return "-1";
+            return std::string(box.texts[static_cast<std::size_t>(number) - 1]);
+        }
+        case BoxKind::Texts:
+            text = v.toText();
+            if (text.empty()) return "-1";
+            break;
+        default:
+            if (!isNumber) return "-1";
+            if (box.zeroUnset && cint(number) == 0) return "-1";
+            text = wholeText(number);
+            break;
+    }
+    return isBoxItem(box, text, thisYear) ? text : "-1";
+}
+
+SqlValue savedValue(const EditorBox& box, const std::string& text) {
+    switch (box.kind) {
+        case BoxKind::Team:
+        case BoxKind::Texts:
+        case BoxKind::Free:
+            return SqlValue(text);
+        case BoxKind::Key:
+            return SqlValue(text == "Yes" ? -1 : 0);
+        case BoxKind::Plim:
+            return SqlValue(checkedNumber(text, std::string(box.caption)));
+        case BoxKind::Salary:
+            return SqlValue(checkedNumber(text, std::string(box.caption)));
+        case BoxKind::PlayerType: {
+            for (std::size_t i = 0; i < box.texts.size(); ++i) {
+                if (box.texts[i] == text) return SqlValue(static_cast<int>(i) + 1);
+            }
+            return SqlValue();
+        }
+        default:
+            return SqlValue(static_cast<int>(checkedNumber(text, std::string(box.caption))));
+    }
+}
+
+void fillDate(PlayerSheet& sheet, const SqlValue& v) {
+    if (v.isNull()) return;
+    const auto ole = oleFromIso(v.toText());
+    if (!ole || *ole == kEmptyDate) return;
+    const CivilDate d = civilFromOle(*ole);
+    sheet.set("cmbPDay", std::to_string(d.d));
+    sheet.set("cmbPMonth", std::to_string(d.m));
+    sheet.set("cmbPYear", std::to_string(d.y));
+}
+
+}  // namespace
+
+PlayerEditor::PlayerEditor(fs::path slotFolder, int thisYear) : db_(slotDatabase(slotFolder)), thisYear_(thisYear) {}
+
+std::vector<std::string> PlayerEditor::clubs() const {
+    Database db(db_, OpenMode::ReadOnly);
+    return firstColumn(db.query("SELECT team FROM Ratings GROUP BY team ORDER BY MIN(rowid)"));
+}
+
+std::vector<std::string> PlayerEditor::players(const std::string& club) const {
+    Database db(db_, OpenMode::ReadOnly);
+    return firstColumn(db.query("SELECT Name FROM Ratings WHERE team = ? ORDER BY Name", {club}));
+}
+
+OpenPlayer PlayerEditor::load(const std::string& name) const {
+    Database db(db_, OpenMode::ReadOnly);
+    RecordSet r = db.query("SELECT * FROM Ratings WHERE Name = ? ORDER BY rowid", {name});
+    RecordSet p = db.query("SELECT * FROM Plim WHERE Name = ? ORDER BY rowid", {name});
+    if (r.eof() || p.eof()) {
+        throw RosterEditError(kNameNotMatching);
+    }
+    OpenPlayer open;
+    open.name = r.getText("Name");
+    open.ratings = RowValues(r);
+    open.plim = RowValues(p);
+    PlayerSheet sheet = defaultSheet();
+    for (const EditorBox& box : editorBoxes()) {
+        if (box.column.empty()) continue;
+        const RowValues& row = box.kind == BoxKind::Plim ? open.plim : open.ratings;
+        sheet.set(box.name, loadedText(box, row.value(box.column), thisYear_));
+    }
+    fillDate(sheet, open.ratings.value("DOB"));
+    for (const char* part : {"cmbPDay", "cmbPMonth", "cmbPYear"}) {
+        if (!isBoxItem(*findBox(part), sheet.get(part), thisYear_)) sheet.set(part, "-1");
+    }
+    sheet.set("lblOverall", std::to_string(sheetOverall(sheet)));
+    open.loaded = sheet;
+    return open;
+}
+
+OpenPlayer PlayerEditor::create(const std::string& name, const std::string& club) const {
+    {
+        Database db(db_, OpenMode::ReadOnly);
+        checkNewPlayerName(db, name);
+    }
+    OpenPlayer open;
+    open.name = name;
+    open.isNew = true;
+    open.loaded = defaultSheet();
+    open.loaded.set("cmbPTeam", club);
+    return open;
+}
+
+int PlayerEditor::save(OpenPlayer& open, const PlayerSheet& sheet) {
+    auto unchanged = [&](std::string_view box) { return !open.isNew && sheet.get(box) == open.loaded.get(box); };
+
+    // Every check before the first write.
+    const std::string& club = sheet.get("cmbPTeam");
+    if (!unchanged("cmbPTeam")) {
+        if (club.empty() || club == "-1") {
+            throw RosterEditError("Choose the player's club (Team) before saving.");
+        }
+        if (auto bad = clubNameProblem(club)) {
+            throw RosterEditError("Invalid Team Name: " + *bad);
+        }
+    }
+    std::vector<std::pair<std::string, SqlValue>> ratings;
+    std::vector<std::pair<std::string, SqlValue>> plim;
+    for (const EditorBox& box : editorBoxes()) {
+        if (box.column.empty()) continue;
+        auto& target = box.kind == BoxKind::Plim ? plim : ratings;
+        const RowValues& row = box.kind == BoxKind::Plim ? open.plim : open.ratings;
+        if (unchanged(box.name) && row.has(box.column)) {
+            target.emplace_back(std::string(box.column), row.value(box.column));
+            continue;
+        }
+        SqlValue v = savedValue(box, sheet.get(box.name));
+        if (box.kind == BoxKind::PlayerType && v.isNull()) continue;  // "-1" keeps the column as it is
+        target.emplace_back(std::string(box.column), std::move(v));
+    }
+    const bool dateKept = unchanged("cmbPDay") && unchanged("cmbPMonth") && unchanged("cmbPYear");
+    if (dateKept && open.ratings.has("DOB")) {
+        ratings.emplace_back("DOB", open.ratings.value("DOB"));
+    } else {
+        const std::string& d = sheet.get("cmbPDay");
+        const std::string& m = sheet.get("cmbPMonth");
+        const std::string& y = sheet.get("cmbPYear");
+        if (d == "-1" || m == "-1" || y == "-1") {
+            throw RosterEditError("The date of birth (DOB) is not complete: choose its day, month and year.");
+        }
+        const std::string iso = y + "-" + (m.size() < 2 ? "0" : "") + m + "-" + (d.size() < 2 ? "0" : "") + d;
+        if (!oleFromIso(iso)) {
+            throw RosterEditError("The date of birth (DOB) " + d + "/" + m + "/" + y + " is no date.");
+        }
+        ratings.emplace_back("DOB", iso);
+    }
+    const int overall = sheetOverall(sheet);
+    if (!open.isNew && std::to_string(overall) == open.loaded.get("lblOverall") && open.ratings.has("overall")) {
+        ratings.emplace_back("overall", open.ratings.value("overall"));
+    } else {
+        ratings.emplace_back("overall", overall);
+    }
+
+    Database db(db_);
+    Transaction t = db.transaction();
+    if (open.isNew) {
+        checkNewPlayerName(db, open.name);
+    }
+    auto write = [&](const char* table, std::vector<std::pair<std::string, SqlValue>> values, bool insert) {
+        if (insert) {
+            std::string cols = "Name";
+            std::string marks = "?";
+            SqlParams params{open.name};
+            for (auto& [c, v] : values) {
+                cols += ", " + quoteIdentifier(c);
+                marks += ", ?";
+                params.push_back(std::move(v));
+            }
+            db.exec(std::string("INSERT INTO ") + table + " (" + cols + ") VALUES (" + marks + ")", params);
+            return;
+        }
+        std::string sets;
+        SqlParams params;
+        for (auto& [c, v] : values) {
+            sets += (sets.empty() ? "" : ", ") + quoteIdentifier(c) + " = ?";
+            params.push_back(std::move(v));
+        }
+        params.push_back(open.name);
+        if (db.exec(std::string("UPDATE ") + table + " SET " + sets + " WHERE Name = ?", params) == 0) {
+            throw RosterEditError(open.name + " is no longer in the list: load him again.");
+        }
+    };
+    write("Ratings", std::move(ratings), open.isNew);
+    const bool hasPlim = !db.scalar("SELECT 1 FROM Plim WHERE Name = ?", {open.name}).isNull();
+    write("Plim", std::move(plim), !hasPlim);
+    t.commit();
+    open = load(open.name);
+    return overall;
+}
+
+void PlayerEditor::deletePlayer(const std::string& name) {
+    Database db(db_);
+    Transaction t = db.transaction();
+    // His Plim row goes too: left behind it would be taken by the next
+    // player of that name.
+    db.exec("DELETE FROM Plim WHERE Name = ?", {name});
+    db.exec("DELETE FROM Ratings WHERE Name = ?", {name});
+    t.commit();
+}
+
+void PlayerEditor::deleteClub(const std::string& club) {
+    Database db(db_);
+    Transaction t = db.transaction();
+    db.exec("DELETE FROM Plim WHERE Name IN (SELECT Name FROM Ratings WHERE team = ?)", {club});
+    db.exec("DELETE FROM Ratings WHERE team = ?", {club});
+    t.commit();
+}
+
+void copyRosterList(const fs::path& listsFolder, const std::string& slot, const std::string& newName) {
+    if (auto bad = checkPathComponent(newName)) {
+        throw RosterEditError(*bad);
+    }
+    if (newName.starts_with('.') || resolveNoCase(listsFolder, newName) ||
+        SqlValue(newName).matches(SqlValue(std::string(kTemplatesFolder)))) {
+        throw RosterEditError("List name already exists");
+    }
+    const fs::path source = pathNoCase(listsFolder, slot);
+    const fs::path sourceDb = slotDatabase(source);
+    const fs::path building = listsFolder / pathFromName("." + newName + ".copying");
+    std::error_code ec;
+    fs::remove_all(building, ec);
+    try {
+        fs::create_directories(building);
+        {
+            Database db(sourceDb, OpenMode::ReadOnly);
+            db.backupTo(building / pathFromName(kSeasonStatsDb));
+        }
+        for (const std::string& club : listSubfolders(source)) {
+            const fs::path from = source / pathFromName(club);
+            if (!resolveNoCase(from, clubListFile(club))) {
+                continue;  // no club: a coach folder or something of the user's
+            }
+            const fs::path to = building / pathFromName(club);
+            fs::create_directory(to);
+            for (const std::string& file : {clubListFile(club), clubChangesFile(club), clubCurrent22File(club),
+                                            clubDefaultFile(club), clubTextFile(club)}) {
+                if (const auto found = resolveNoCase(from, file)) {
+                    fs::copy_file(*found, to / pathFromName(file));
+                }
+            }
+        }
+        fs::rename(building, listsFolder / pathFromName(newName));
+    } catch (const std::exception& e) {
+        fs::remove_all(building, ec);
+        throw RosterEditError(std::string("The list could not be copied: ") + e.what());
+    }
+}
+
+}  // namespace quendara

@@ -1,0 +1,135 @@
+#include "editors/RosterEditing.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "data/FileNames.h"
+#include "tables/FieldText.h"
+#include "editors/RosterSlot.h"
+
+namespace quendara {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+bool isTemplatesFolder(std::string_view name) {
+    if (name.size() != kTemplatesFolder.size()) {
+        return false;
+    }
+    for (std::size_t i = 0; i < name.size(); ++i) {
+        const char c = name[i];
+        const char lower = (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
+        if (lower != kTemplatesFolder[i]) {
+            return false;
+        }
+    }
+    return true;
+}
+
+// Text the game keeps in its files and lists: no control characters, and
+// blanks only inside the name.
+std::optional<std::string> typedTextProblem(std::string_view name, const char* what) {
+    if (name.empty()) {
+        return std::string("The ") + what + " name is empty.";
+    }
+    for (const char c : name) {
+        const auto u = static_cast<unsigned char>(c);
+        if (u < 0x20 || u == 0x7f) {
+            return std::string("The ") + what + " name holds a control character or line break.";
+        }
+    }
+    if (name.front() == ' ' || name.back() == ' ') {
+        return std::string("The ") + what + " name starts or ends with a blank.";
+    }
+    if (name.size() > 60) {
+        return std::string("The ") + what + " name is longer than 60 characters.";
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
+std::vector<std::string> editableSlots(const fs::path& listsFolder) {
+    std::vector<std::string> out;
+    for (const std::string& s : listSubfolders(listsFolder)) {
+        // A name starting with "." is a list still being built or copied.
+        if (!isTemplatesFolder(s) && !s.starts_with('.')) {
+            out.push_back(s);
+        }
+    }
+    return out;
+}
+
+fs::path slotDatabase(const fs::path& slotFolder) {
+    const fs::path db = pathNoCase(slotFolder, kSeasonStatsDb);
+    std::error_code ec;
+    if (!fs::is_regular_file(db, ec)) {
+        throw RosterEditError("The roster list has no database: " + db.string());
+    }
+    return db;
+}
+
+bool validPlayer(std::string_view name) {
+    return !name.empty() && name.find('\'') == std::string_view::npos &&
+           name.find(' ') != std::string_view::npos;
+}
+
+bool validTeam(std::string_view name) { return !name.empty(); }
+
+std::optional<std::string> playerNameProblem(std::string_view name) {
+    if (auto bad = typedTextProblem(name, "player")) {
+        return bad;
+    }
+    if (!validPlayer(name)) {
+        return "A player name needs a first name and a surname separated by a space, and no ' character.";
+    }
+    return std::nullopt;
+}
+
+std::optional<std::string> clubNameProblem(std::string_view name) {
+    if (auto bad = typedTextProblem(name, "club")) {
+        return bad;
+    }
+    if (auto bad = checkPathComponent(name)) {
+        return bad;
+    }
+    return std::nullopt;
+}
+
+std::string properCase(std::string_view text) {
+    std::string out(text);
+    bool start = true;
+    for (char& c : out) {
+        if (c == ' ') {
+            start = true;
+            continue;
+        }
+        if (start && c >= 'a' && c <= 'z') {
+            c = static_cast<char>(c - 'a' + 'A');
+        } else if (!start && c >= 'A' && c <= 'Z') {
+            c = static_cast<char>(c - 'A' + 'a');
+        }
+        start = false;
+    }
+    return out;
+}
+
+double checkedNumber(const std::string& text, const std::string& field) {
+    const auto v = parseNumberField(text);
+    if (!v || !std::isfinite(*v)) {
+        throw RosterEditError(field + " must be a number (it reads \"" + text + "\").");
+    }
+    return *v;
+}
+
+int checkedWhole(const std::string& text, const std::string& field, int low, int high) {
+    const auto v = parseNumberField(text);
+    if (!v || *v != std::floor(*v) || *v < low || *v > high) {
+        throw RosterEditError(field + " must be a whole number from " + std::to_string(low) + " to " +
+                              std::to_string(high) + " (it reads \"" + text + "\").");
+    }
+    return static_cast<int>(*v);
+}
+
+}  // namespace quendara

@@ -1,0 +1,46 @@
+#pragma once
+
+// What the roster list editors share: the lists they offer, the list's
+// database, the checks a typed name passes and the numbers typed in.
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "data/GameError.h"
+
+namespace quendara {
+
+// An edit refused or failed; the message says why and nothing was written.
+class RosterEditError : public GameError {
+public:
+    using GameError::GameError;
+};
+
+// The roster lists the editors offer: every folder under lists/ but
+// "templates", in folder order.
+std::vector<std::string> editableSlots(const std::filesystem::path& listsFolder);
+
+// The list's database; throws RosterEditError when it is missing.
+std::filesystem::path slotDatabase(const std::filesystem::path& slotFolder);
+
+// The old name rule: not empty, no apostrophe and at least one space (the
+// import splits first name from surname at the first space).
+bool validPlayer(std::string_view name);
+bool validTeam(std::string_view name);
+
+// The one check of a typed player or club name; the message to show, or
+// nullopt. A club name becomes a folder at the import, so it must be one.
+std::optional<std::string> playerNameProblem(std::string_view name);
+std::optional<std::string> clubNameProblem(std::string_view name);
+
+// "ADELAIDE" -> "Adelaide", "north MELBOURNE" -> "North Melbourne".
+std::string properCase(std::string_view text);
+
+// A number typed into a box, naming the field when it is none.
+double checkedNumber(const std::string& text, const std::string& field);
+int checkedWhole(const std::string& text, const std::string& field, int low, int high);
+
+}  // namespace quendara

@@ -1,0 +1,59 @@
+#include "editors/ui/ListEditorPrompts.h"
+
+#include <QInputDialog>
+
+#include "data/ui/TextConv.h"
+#include "editors/ui/RosterImportForm.h"
+
+namespace quendara {
+
+void QtListEditorPrompts::inform(QWidget* parent, const QString& title, const QString& text, QMessageBox::Icon icon) {
+    QMessageBox box(icon, title, text, QMessageBox::Ok, parent);
+    box.exec();
+}
+
+bool QtListEditorPrompts::askYesNo(QWidget* parent, const QString& title, const QString& text) {
+    QMessageBox box(QMessageBox::Question, title, text, QMessageBox::Yes | QMessageBox::No, parent);
+    return box.exec() == QMessageBox::Yes;
+}
+
+bool QtListEditorPrompts::confirm(QWidget* parent, const QString& title, const QString& text) {
+    QMessageBox box(QMessageBox::Information, title, text, QMessageBox::Ok | QMessageBox::Cancel, parent);
+    return box.exec() == QMessageBox::Ok;
+}
+
+ListEditorPrompts::Answer QtListEditorPrompts::askYesNoCancel(QWidget* parent, const QString& title,
+                                                              const QString& text) {
+    QMessageBox box(QMessageBox::Question, title, text, QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel,
+                    parent);
+    switch (box.exec()) {
+        case QMessageBox::Yes: return Answer::Yes;
+        case QMessageBox::No: return Answer::No;
+        default: return Answer::Cancel;
+    }
+}
+
+std::optional<QString> QtListEditorPrompts::askText(QWidget* parent, const QString& title, const QString& label,
+                                                    const QString& proposed) {
+    bool ok = false;
+    const QString text = QInputDialog::getText(parent, title, label, QLineEdit::Normal, proposed, &ok);
+    if (!ok) {
+        return std::nullopt;
+    }
+    return text;
+}
+
+ImportOpener rosterImportOpener(std::filesystem::path gameFolder) {
+    return [gameFolder](QWidget* parent, const std::string& slot) {
+        RosterImportForm form(gameFolder, parent);
+        form.setList(slot);
+        form.exec();
+    };
+}
+
+QString messageText(const char* what) {
+    const QString utf8 = QString::fromUtf8(what);
+    return utf8.contains(QChar::ReplacementCharacter) ? toQString(what) : utf8;
+}
+
+}  // namespace quendara

@@ -1,0 +1,235 @@
+#include "editors/ui/NameEditorForm.h"
+
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "data/FileNames.h"
+#include "data/ui/TextConv.h"
+#include "editors/NameEditor.h"
+#include "editors/RosterEditing.h"
+
+namespace quendara {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+QPushButton* button(const QString& caption, const char* name, QWidget* parent) {
+    auto* b = new QPushButton(caption, parent);
+    b->setObjectName(QString::fromLatin1(name));
+    b->setAutoDefault(false);
+    return b;
+}
+
+}  // namespace
+
+NameEditorForm::NameEditorForm(fs::path gameFolder, QWidget* parent, std::unique_ptr<ListEditorPrompts> prompts,
+                               ImportOpener openImport)
+    : QDialog(parent),
+      gameFolder_(std::move(gameFolder)),
+      prompts_(std::move(prompts)),
+      openImport_(std::move(openImport)) {
+    if (!prompts_) prompts_ = std::make_unique<QtListEditorPrompts>();
+    if (!openImport_) openImport_ = rosterImportOpener(gameFolder_);
+    setObjectName(QStringLiteral("frmNameEditor"));
+    setWindowTitle(QStringLiteral("Team Name/Player Name Editor"));
+    setModal(true);
+
+    auto* root = new QVBoxLayout(this);
+    auto* top = new QHBoxLayout;
+    top->addWidget(new QLabel(QStringLiteral("Roster Slot to Use"), this));
+    cmbTeamlist_ = new QComboBox(this);
+    cmbTeamlist_->setObjectName(QStringLiteral("cmbTeamlist"));
+    cmbTeamlist_->setMinimumContentsLength(16);
+    top->addWidget(cmbTeamlist_, 1);
+    auto* cmdImport = button(QStringLiteral("&IMPORT"), "cmdImport", this);
+    top->addWidget(cmdImport);
+    root->addLayout(top);
+
+    auto* teams = new QGroupBox(QStringLiteral("Team"), this);
+    auto* gt = new QGridLayout(teams);
+    cmbTeam_ = new QComboBox(teams);
+    cmbTeam_->setObjectName(QStringLiteral("cmbTeam"));
+    cmbTeam_->setMinimumContentsLength(20);
+    txtTeam_ = new QLineEdit(teams);
+    txtTeam_->setObjectName(QStringLiteral("txtTeam"));
+    gt->addWidget(new QLabel(QStringLiteral("Choose Team:"), teams), 0, 0);
+    gt->addWidget(cmbTeam_, 0, 1);
+    gt->addWidget(new QLabel(QStringLiteral("New Name:"), teams), 1, 0);
+    gt->addWidget(txtTeam_, 1, 1);
+    auto* teamButtons = new QHBoxLayout;
+    auto* cmdSave = button(QStringLiteral("Save"), "cmdSave", teams);
+    auto* cmdDel = button(QStringLiteral("Delete"), "cmdDel", teams);
+    teamButtons->addStretch();
+    teamButtons->addWidget(cmdSave);
+    teamButtons->addWidget(cmdDel);
+    gt->addLayout(teamButtons, 2, 0, 1, 2);
+    root->addWidget(teams);
+
+    auto* players = new QGroupBox(QStringLiteral("Player"), this);
+    auto* gp = new QGridLayout(players);
+    cmbPlayer_ = new QComboBox(players);
+    cmbPlayer_->setObjectName(QStringLiteral("cmbPlayer"));
+    cmbPlayer_->setMinimumContentsLength(20);
+    txtPlayer_ = new QLineEdit(players);
+    txtPlayer_->setObjectName(QStringLiteral("txtPlayer"));
+    gp->addWidget(new QLabel(QStringLiteral("Choose Player:"), players), 0, 0);
+    gp->addWidget(cmbPlayer_, 0, 1);
+    gp->addWidget(new QLabel(QStringLiteral("New Name:"), players), 1, 0);
+    gp->addWidget(txtPlayer_, 1, 1);
+    auto* playerButtons = new QHBoxLayout;
+    auto* cmdSavePlayer = button(QStringLiteral("Save"), "cmdSavePlayer", players);
+    auto* cmdDelPlayer = button(QStringLiteral("Delete"), "cmdDelPlayer", players);
+    playerButtons->addStretch();
+    playerButtons->addWidget(cmdSavePlayer);
+    playerButtons->addWidget(cmdDelPlayer);
+    gp->addLayout(playerButtons, 2, 0, 1, 2);
+    root->addWidget(players);
+
+    auto* note = new QLabel(QStringLiteral("Note: Your new ratings will not be activated until you use the IMPORT tool"),
+                            this);
+    note->setObjectName(QStringLiteral("lblNote"));
+    note->setWordWrap(true);
+    root->addWidget(note);
+    auto* rule = new QLabel(QStringLiteral("*New Names must have 1 space only and no ' character:"), this);
+    rule->setObjectName(QStringLiteral("lblRule"));
+    rule->setWordWrap(true);
+    root->addWidget(rule);
+
+    connect(cmbTeamlist_, &QComboBox::activated, this, [this] {
+        if (listReady_) getTeams();
+    });
+    connect(cmbTeam_, &QComboBox::activated, this, [this] {
+        txtTeam_->setText(cmbTeam_->currentText());
+        getPlayers();
+    });
+    connect(cmbPlayer_, &QComboBox::activated, this, [this] { txtPlayer_->setText(cmbPlayer_->currentText()); });
+    connect(cmdSave, &QPushButton::clicked, this, &NameEditorForm::renameClub);
+    connect(cmdSavePlayer, &QPushButton::clicked, this, &NameEditorForm::renamePlayer);
+    connect(cmdDelPlayer, &QPushButton::clicked, this, &NameEditorForm::deletePlayer);
+    connect(cmdDel, &QPushButton::clicked, this, &NameEditorForm::deleteClub);
+    connect(cmdImport, &QPushButton::clicked, this, [this] {
+        if (cmbTeamlist_->currentIndex() >= 0) openImport_(this, fromQString(cmbTeamlist_->currentText()));
+    });
+
+    getTeamLists();
+}
+
+NameEditorForm::~NameEditorForm() = default;
+
+fs::path NameEditorForm::slotFolder() const {
+    return pathNoCase(gameFolder_ / pathFromName(kListsFolder), fromQString(cmbTeamlist_->currentText()));
+}
+
+void NameEditorForm::inform(const QString& title, const QString& text, QMessageBox::Icon icon) {
+    prompts_->inform(this, title, text, icon);
+}
+
+void NameEditorForm::getTeamLists() {
+    listReady_ = false;
+    cmbTeamlist_->clear();
+    for (const std::string& s : editableSlots(gameFolder_ / pathFromName(kListsFolder))) {
+        cmbTeamlist_->addItem(toQString(s));
+    }
+    cmbTeamlist_->setCurrentIndex(cmbTeamlist_->count() - 1);
+    getTeams();
+    listReady_ = true;
+}
+
+void NameEditorForm::getTeams() {
+    cmbTeam_->clear();
+    cmbPlayer_->clear();
+    txtTeam_->clear();
+    txtPlayer_->clear();
+    if (cmbTeamlist_->currentIndex() < 0) return;
+    try {
+        NameEditor editor(slotFolder());
+        for (const std::string& c : editor.clubs()) cmbTeam_->addItem(toQString(c));
+    } catch (const std::exception& e) {
+        inform(QStringLiteral("Error"), messageText(e.what()), QMessageBox::Warning);
+        return;
+    }
+    if (cmbTeam_->count() == 0) return;
+    cmbTeam_->setCurrentIndex(0);
+    txtTeam_->setText(cmbTeam_->currentText());
+    getPlayers();
+}
+
+void NameEditorForm::getPlayers() {
+    cmbPlayer_->clear();
+    txtPlayer_->clear();
+    if (cmbTeam_->currentText().isEmpty()) return;
+    try {
+        NameEditor editor(slotFolder());
+        for (const std::string& p : editor.players(fromQString(cmbTeam_->currentText()))) {
+            cmbPlayer_->addItem(toQString(p));
+        }
+    } catch (const std::exception& e) {
+        inform(QStringLiteral("Error"), messageText(e.what()), QMessageBox::Warning);
+        return;
+    }
+    if (cmbPlayer_->count() > 0) {
+        cmbPlayer_->setCurrentIndex(0);
+        txtPlayer_->setText(cmbPlayer_->currentText());
+    }
+}
+
+void NameEditorForm::renameClub() {
+    if (cmbTeam_->currentIndex() < 0) return;
+    try {
+        NameEditor(slotFolder()).renameClub(fromQString(cmbTeam_->currentText()), fromQString(txtTeam_->text()));
+    } catch (const std::exception& e) {
+        inform(QStringLiteral("Error"), messageText(e.what()), QMessageBox::Information);
+        return;
+    }
+    inform(QStringLiteral("Team Change"), QStringLiteral("Name Changed"), QMessageBox::Information);
+    getTeams();
+}
+
+void NameEditorForm::renamePlayer() {
+    if (cmbPlayer_->currentIndex() < 0) return;
+    try {
+        NameEditor(slotFolder()).renamePlayer(fromQString(cmbPlayer_->currentText()), fromQString(txtPlayer_->text()));
+    } catch (const std::exception& e) {
+        inform(QStringLiteral("Error"), messageText(e.what()), QMessageBox::Information);
+        return;
+    }
+    inform(QStringLiteral("Success"), QStringLiteral("Name Changed"), QMessageBox::Information);
+    getTeams();
+}
+
+void NameEditorForm::deletePlayer() {
+    if (cmbPlayer_->currentIndex() < 0) return;
+    try {
+        NameEditor(slotFolder()).deletePlayer(fromQString(cmbPlayer_->currentText()));
+    } catch (const std::exception& e) {
+        inform(QStringLiteral("Error"), messageText(e.what()), QMessageBox::Warning);
+        return;
+    }
+    getPlayers();
+    inform(QStringLiteral("Success"), QStringLiteral("Player Deleted"), QMessageBox::Information);
+}
+
+void NameEditorForm::deleteClub() {
+    if (cmbTeam_->currentIndex() < 0) return;
+    if (!prompts_->confirm(this, QStringLiteral("Delete Team and Players"),
+                           QStringLiteral("Are you sure you want to delete this team and ALL players part of this team?"))) {
+        return;
+    }
+    try {
+        NameEditor(slotFolder()).deleteClub(fromQString(cmbTeam_->currentText()));
+    } catch (const std::exception& e) {
+        inform(QStringLiteral("Error"), messageText(e.what()), QMessageBox::Warning);
+        return;
+    }
+    inform(QStringLiteral("Success"), QStringLiteral("Team and Players Deleted"), QMessageBox::Information);
+    getTeams();
+}
+
+}  // namespace quendara

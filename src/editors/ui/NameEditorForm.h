@@ -1,0 +1,50 @@
+#pragma once
+
+// "Team Name/Player Name Editor": renames and deletes clubs and players of
+// a roster list.
+
+#include <QDialog>
+#include <filesystem>
+#include <memory>
+
+#include "editors/ui/ListEditorPrompts.h"
+
+class QComboBox;
+class QLineEdit;
+
+namespace quendara {
+
+class NameEditorForm : public QDialog {
+    Q_OBJECT
+
+public:
+    // gameFolder holds lists/. Without prompts the form uses Qt's boxes;
+    // without an opener "&IMPORT" opens the roster import.
+    explicit NameEditorForm(std::filesystem::path gameFolder, QWidget* parent = nullptr,
+                            std::unique_ptr<ListEditorPrompts> prompts = nullptr, ImportOpener openImport = {});
+    ~NameEditorForm() override;
+
+private:
+    void getTeamLists();
+    void getTeams();
+    void getPlayers();
+    void renameClub();
+    void renamePlayer();
+    void deletePlayer();
+    void deleteClub();
+    std::filesystem::path slotFolder() const;
+    void inform(const QString& title, const QString& text, QMessageBox::Icon icon);
+
+    std::filesystem::path gameFolder_;
+    std::unique_ptr<ListEditorPrompts> prompts_;
+    ImportOpener openImport_;
+    bool listReady_ = false;
+
+    QComboBox* cmbTeamlist_ = nullptr;
+    QComboBox* cmbTeam_ = nullptr;
+    QComboBox* cmbPlayer_ = nullptr;
+    QLineEdit* txtTeam_ = nullptr;
+    QLineEdit* txtPlayer_ = nullptr;
+};
+
+}  // namespace quendara

@@ -1,0 +1,617 @@
+#include "editors/ui/PlayerEditorForm.h"
+
+#include <QComboBox>
+#include <QEvent>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSlider>
+#include <QStackedWidget>
+#include <QVBoxLayout>
+
+#include "data/Database.h"
+#include "data/FileNames.h"
+#include "data/OleDate.h"
+#include "data/ui/TextConv.h"
+#include "editors/RosterEditing.h"
+
+namespace quendara {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+const QString kNew = QStringLiteral("NEW");
+const QString kTitle = QStringLiteral("Player Editor");
+constexpr const char* kPageNames[] = {"Player Details", "Ratings", "Development"};
+// Boxes a page shows in each of its columns.
+constexpr int kRowsPerColumn[] = {10, 11, 9};
+
+QPushButton* button(const QString& caption, const char* name, QWidget* parent) {
+    auto* b = new QPushButton(caption, parent);
+    b->setObjectName(QString::fromLatin1(name));
+    b->setAutoDefault(false);
+    return b;
+}
+
+struct SliderDef {
+    const char* name;
+    const char* caption;
+    const char* label;
+};
+constexpr SliderDef kSliders[] = {{"scOverall", "Overall", "lblGOverall"}, {"scKicking", "Kicking", "lblGKicking"},
+                                  {"scAth", "Athleticsim", "lblGAth"},     {"scSkill", "Skill", "lblGSkill"},
+                                  {"scMark", "Mark", "lblGMark"},          {"scDef", "Defence", "lblGDef"},
+                                  {"scMisc", "Misc", "lblGMisc"}};
+
+}  // namespace
+
+PlayerEditorForm::PlayerEditorForm(fs::path gameFolder, Random& random, QWidget* parent,
+                                   std::unique_ptr<ListEditorPrompts> prompts, ImportOpener openImport)
+    : QDialog(parent),
+      gameFolder_(std::move(gameFolder)),
+      random_(random),
+      prompts_(std::move(prompts)),
+      openImport_(std::move(openImport)),
+      thisYear_(civilFromOle(todayOle()).y) {
+    if (!prompts_) prompts_ = std::make_unique<QtListEditorPrompts>();
+    if (!openImport_) openImport_ = rosterImportOpener(gameFolder_);
+    setObjectName(QStringLiteral("Form72"));
+    setWindowTitle(kTitle);
+    setModal(true);
+
+    auto* root = new QVBoxLayout(this);
+    // Choosing a list, club and player.
+    auto* chooser = new QGridLayout;
+    cmbTeamlist_ = new QComboBox(this);
+    cmbTeamlist_->setObjectName(QStringLiteral("cmbTeamlist"));
+    cmbTeamlist_->setMinimumContentsLength(12);
+    auto* cmdCopy = button(QStringLiteral("C"), "cmdCopy", this);
+    cmdCopy->setToolTip(QStringLiteral("Copy List to a New List"));
+    cmbTeam_ = new QComboBox(this);
+    cmbTeam_->setObjectName(QStringLiteral("cmbTeam"));
+    cmbTeam_->setMinimumContentsLength(16);
+    txtTeam_ = new QLineEdit(this);
+    txtTeam_->setObjectName(QStringLiteral("txtTeam"));
+    txtTeam_->setPlaceholderText(QStringLiteral("Enter new team name here"));
+    txtTeam_->hide();
+    cmbPlayer_ = new QComboBox(this);
+    cmbPlayer_->setObjectName(QStringLiteral("cmbPlayer"));
+    cmbPlayer_->setMinimumContentsLength(18);
+    txtPlayer_ = new QLineEdit(this);
+    txtPlayer_->setObjectName(QStringLiteral("txtPlayer"));
+    txtPlayer_->setPlaceholderText(QStringLiteral("Enter new player name here"));
+    txtPlayer_->hide();
+    cmdBegin_ = button(QStringLiteral("&Load Player"), "cmdBegin", this);
+    cmdSave_ = button(QStringLiteral("&Save"), "cmdSave", this);
+    auto* cmdImport = button(QStringLiteral("&IMPORT"), "cmdImport", this);
+    auto* cmdDelete = button(QStringLiteral("&Delete Player"), "Command1", this);
+    auto* cmdDeleteTeam = button(QStringLiteral("&Delete EntireTeam and Players"), "Command2", this);
+    auto* slotRow = new QHBoxLayout;
+    slotRow->addWidget(cmbTeamlist_, 1);
+    slotRow->addWidget(cmdCopy);
+    chooser->addWidget(new QLabel(QStringLiteral("Roster Slot to Use"), this), 0, 0);
+    chooser->addLayout(slotRow, 1, 0);
+    chooser->addWidget(new QLabel(QStringLiteral("Choose Team:"), this), 0, 1);
+    chooser->addWidget(cmbTeam_, 1, 1);
+    chooser->addWidget(txtTeam_, 2, 1);
+    chooser->addWidget(new QLabel(QStringLiteral("Choose Player:"), this), 0, 2);
+    chooser->addWidget(cmbPlayer_, 1, 2);
+    chooser->addWidget(txtPlayer_, 2, 2);
+    chooser->addWidget(cmdBegin_, 1, 3);
+    chooser->addWidget(cmdSave_, 2, 3);
+    chooser->addWidget(cmdImport, 1, 4);
+    chooser->addWidget(cmdDelete, 1, 5);
+    chooser->addWidget(cmdDeleteTeam, 2, 5);
+    root->addLayout(chooser);
+
+    auto* body = new QHBoxLayout;
+    auto* left = new QVBoxLayout;
+    auto* pageBar = new QHBoxLayout;
+    cmdPrev_ = button(QStringLiteral("<"), "cmdPrevSeason", this);
+    cmdNext_ = button(QStringLiteral(">"), "cmdNextSeason", this);
+    pageCaption_ = new QLabel(this);
+    pageCaption_->setObjectName(QStringLiteral("lblPageCaption"));
+    pageCaption_->setStyleSheet(QStringLiteral("font-weight: bold;"));
+    pageBar->addWidget(cmdPrev_);
+    pageBar->addWidget(cmdNext_);
+    pageBar->addWidget(pageCaption_, 1);
+    left->addLayout(pageBar);
+    pages_ = new QStackedWidget(this);
+    pages_->setObjectName(QStringLiteral("pages"));
+    for (EditorPage p : {EditorPage::Details, EditorPage::Ratings, EditorPage::Development}) {
+        pages_->addWidget(buildPage(p));
+    }
+    left->addWidget(pages_, 1);
+    body->addLayout(left, 1);
+
+    // Template fills, target year and overall.
+    auto* side = new QVBoxLayout;
+    auto* frame = new QGroupBox(QStringLiteral("Auto Generate from Template"), this);
+    frame->setObjectName(QStringLiteral("fraGenerate"));
+    auto* fg = new QGridLayout(frame);
+    cmbTemplates_ = new QComboBox(frame);
+    cmbTemplates_->setObjectName(QStringLiteral("cmbTemplates"));
+    cmbTemplates_->setMinimumContentsLength(14);
+    fg->addWidget(cmbTemplates_, 0, 0, 1, 3);
+    auto* cmdFill = button(QStringLiteral("Fill Empty"), "cmdFill", frame);
+    cmdFill->setToolTip(QStringLiteral("any empty stats will be auto filled based on template chosen"));
+    auto* cmdFillAll = button(QStringLiteral("Fill All"), "cmdFillAll", frame);
+    cmdFillAll->setToolTip(QStringLiteral("fill all stats based on template chosen"));
+    fg->addWidget(cmdFill, 1, 0, 1, 2);
+    fg->addWidget(cmdFillAll, 1, 2);
+    int row = 2;
+    for (const SliderDef& d : kSliders) {
+        auto* slider = new QSlider(Qt::Horizontal, frame);
+        slider->setObjectName(QString::fromLatin1(d.name));
+        slider->setRange(1, 100);
+        slider->setSingleStep(1);
+        slider->setPageStep(5);
+        slider->setValue(50);
+        slider->setMinimumWidth(130);
+        auto* value = new QLabel(QStringLiteral("50"), frame);
+        value->setObjectName(QString::fromLatin1(d.label));
+        value->setMinimumWidth(28);
+        connect(slider, &QSlider::valueChanged, value, [value](int v) { value->setText(QString::number(v)); });
+        fg->addWidget(new QLabel(QString::fromLatin1(d.caption), frame), row, 0);
+        fg->addWidget(slider, row, 1);
+        fg->addWidget(value, row, 2);
+        sliders_.push_back(slider);
+        ++row;
+    }
+    side->addWidget(frame);
+    auto* year = new QHBoxLayout;
+    cmbTargetYear_ = new QComboBox(this);
+    cmbTargetYear_->setObjectName(QStringLiteral("cmbPTargetYear"));
+    for (int y = 1900; y <= thisYear_; ++y) cmbTargetYear_->addItem(QString::number(y));
+    cmbTargetYear_->setCurrentIndex(cmbTargetYear_->count() - 1);
+    year->addWidget(new QLabel(QStringLiteral("Target Year"), this));
+    year->addWidget(cmbTargetYear_);
+    side->addLayout(year);
+    auto* overall = new QHBoxLayout;
+    lblOverall_ = new QLabel(QStringLiteral("0"), this);
+    lblOverall_->setObjectName(QStringLiteral("lblOverall"));
+    lblOverall_->setStyleSheet(QStringLiteral("font-size: 20px; font-weight: bold;"));
+    lblOverall_->installEventFilter(this);
+    auto* cmdCalc = button(QStringLiteral("< Calc"), "Command3", this);
+    cmdCalc->setToolTip(QStringLiteral("Update Overall Rating"));
+    overall->addWidget(new QLabel(QStringLiteral("Overall"), this));
+    overall->addWidget(lblOverall_);
+    overall->addWidget(cmdCalc);
+    overall->addStretch();
+    side->addLayout(overall);
+    auto* note = new QLabel(QStringLiteral("Note: Your new ratings will not be activated until you use the IMPORT tool"),
+                            this);
+    note->setObjectName(QStringLiteral("lblNote"));
+    note->setWordWrap(true);
+    side->addWidget(note);
+    side->addStretch();
+    body->addLayout(side);
+    root->addLayout(body, 1);
+
+    connect(cmbTeamlist_, &QComboBox::currentIndexChanged, this, [this] {
+        if (listsReady_) getTeams();
+    });
+    connect(cmbTeam_, &QComboBox::activated, this, &PlayerEditorForm::clubChosen);
+    connect(cmbPlayer_, &QComboBox::currentIndexChanged, this, &PlayerEditorForm::playerChosen);
+    connect(cmdBegin_, &QPushButton::clicked, this, &PlayerEditorForm::openPlayer);
+    connect(cmdSave_, &QPushButton::clicked, this, &PlayerEditorForm::savePlayer);
+    connect(cmdPrev_, &QPushButton::clicked, this, [this] { cyclePage(-1); });
+    connect(cmdNext_, &QPushButton::clicked, this, [this] { cyclePage(1); });
+    connect(cmdCalc, &QPushButton::clicked, this, &PlayerEditorForm::calcOverall);
+    connect(cmdFill, &QPushButton::clicked, this, [this] { fill(false); });
+    connect(cmdFillAll, &QPushButton::clicked, this, [this] { fill(true); });
+    connect(cmdCopy, &QPushButton::clicked, this, &PlayerEditorForm::copyList);
+    connect(cmdImport, &QPushButton::clicked, this, [this] {
+        if (cmbTeamlist_->currentIndex() >= 0) openImport_(this, fromQString(cmbTeamlist_->currentText()));
+    });
+    connect(cmdDelete, &QPushButton::clicked, this, &PlayerEditorForm::deletePlayer);
+    connect(cmdDeleteTeam, &QPushButton::clicked, this, &PlayerEditorForm::deleteClub);
+
+    getTeamLists();
+    getTemplates();
+    try {
+        locations_ = storeLocations(gameFolder_ / pathFromName(kDataFolder));
+    } catch (const std::exception&) {
+        // The location button says so when it is pressed.
+    }
+    showPages(false);
+}
+
+PlayerEditorForm::~PlayerEditorForm() = default;
+
+QWidget* PlayerEditorForm::buildPage(EditorPage page) {
+    auto* w = new QWidget(pages_);
+    w->setObjectName(QStringLiteral("page_%1").arg(static_cast<int>(page)));
+    auto* grid = new QGridLayout(w);
+    grid->setVerticalSpacing(4);
+    const int perColumn = kRowsPerColumn[static_cast<int>(page)];
+    int index = 0;
+    auto place = [&](QWidget* label, QHBoxLayout* boxes, QPushButton* auto_) {
+        const int r = index % perColumn;
+        const int c = (index / perColumn) * 2;
+        if (label != nullptr) grid->addWidget(label, r, c);
+        if (auto_ != nullptr) boxes->addWidget(auto_);
+        boxes->addStretch();
+        grid->addLayout(boxes, r, c + 1);
+        ++index;
+    };
+    auto autoButton = [&](std::string_view box) -> QPushButton* {
+        for (const FillButton& f : fillButtons()) {
+            if (f.box == box) {
+                auto* b = button(QStringLiteral("A"), std::string(f.name).c_str(), w);
+                b->setToolTip(QStringLiteral("Auto Fill this Stat"));
+                b->setFixedWidth(b->fontMetrics().horizontalAdvance(QStringLiteral("A")) + 18);
+                const QString name = b->objectName();
+                connect(b, &QPushButton::clicked, this, [this, name] { runButton(name); });
+                return b;
+            }
+        }
+        return nullptr;
+    };
+    for (const EditorBox& box : editorBoxes()) {
+        if (box.page != page) continue;
+        if (box.kind == BoxKind::Month || box.kind == BoxKind::Year) continue;  // on the day's row
+        auto* boxes = new QHBoxLayout;
+        auto addCombo = [&](const EditorBox& b) {
+            auto* combo = new QComboBox(w);
+            combo->setObjectName(toQString(std::string(b.name)));
+            for (const std::string& item : boxItems(b, thisYear_)) combo->addItem(toQString(item));
+            boxes->addWidget(combo);
+        };
+        if (box.kind == BoxKind::Free || box.kind == BoxKind::Plim) {
+            auto* edit = new QLineEdit(w);
+            edit->setObjectName(toQString(std::string(box.name)));
+            edit->setMaximumWidth(box.kind == BoxKind::Plim ? 90 : 220);
+            boxes->addWidget(edit);
+        } else if (box.kind == BoxKind::Day) {
+            addCombo(box);
+            addCombo(*findBox("cmbPMonth"));
+            addCombo(*findBox("cmbPYear"));
+        } else {
+            addCombo(box);
+        }
+        place(new QLabel(toQString(std::string(box.caption)), w), boxes, autoButton(box.name));
+    }
+    grid->setRowStretch(perColumn, 1);
+    return w;
+}
+
+bool PlayerEditorForm::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == lblOverall_ && event->type() == QEvent::MouseButtonRelease) {
+        calcOverall();
+        return true;
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+fs::path PlayerEditorForm::lists() const { return gameFolder_ / pathFromName(kListsFolder); }
+
+fs::path PlayerEditorForm::slotFolder() const {
+    return pathNoCase(lists(), fromQString(cmbTeamlist_->currentText()));
+}
+
+void PlayerEditorForm::inform(const QString& title, const QString& text, QMessageBox::Icon icon) {
+    prompts_->inform(this, title, text, icon);
+}
+
+PlayerSheet PlayerEditorForm::readSheet() const {
+    PlayerSheet sheet;
+    for (const EditorBox& box : editorBoxes()) {
+        const QString name = toQString(std::string(box.name));
+        if (auto* combo = findChild<QComboBox*>(name)) {
+            sheet.set(box.name, fromQString(combo->currentText()));
+        } else if (auto* edit = findChild<QLineEdit*>(name)) {
+            sheet.set(box.name, fromQString(edit->text()));
+        }
+    }
+    sheet.set("lblOverall", fromQString(lblOverall_->text()));
+    return sheet;
+}
+
+void PlayerEditorForm::writeSheet(const PlayerSheet& sheet) {
+    for (const EditorBox& box : editorBoxes()) {
+        const QString name = toQString(std::string(box.name));
+        const QString text = toQString(sheet.get(box.name));
+        if (auto* combo = findChild<QComboBox*>(name)) {
+            int i = combo->findText(text, Qt::MatchFixedString | Qt::MatchCaseSensitive);
+            // The club list and the salary list take what the player holds.
+            if (i < 0 && (box.kind == BoxKind::Team || box.kind == BoxKind::Salary) && !text.isEmpty()) {
+                combo->addItem(text);
+                i = combo->count() - 1;
+            }
+            if (i < 0) i = combo->findText(QStringLiteral("-1"));
+            combo->setCurrentIndex(i);
+        } else if (auto* edit = findChild<QLineEdit*>(name)) {
+            edit->setText(text);
+        }
+    }
+    lblOverall_->setText(toQString(sheet.get("lblOverall")));
+}
+
+void PlayerEditorForm::showPages(bool shown) {
+    pages_->setVisible(shown);
+    pageCaption_->setVisible(shown);
+    cmdSave_->setVisible(shown);
+    cmdPrev_->setVisible(shown);
+    cmdNext_->setVisible(shown);
+    if (shown) {
+        pages_->setCurrentIndex(0);
+    }
+}
+
+void PlayerEditorForm::cyclePage(int step) {
+    if (!open_) return;
+    const int i = (pages_->currentIndex() + step + 3) % 3;
+    pages_->setCurrentIndex(i);
+    const QString who = open_ ? toQString(open_->name) + (open_->isNew ? QStringLiteral(" (NEW)") : QString()) : QString();
+    pageCaption_->setText(QString::fromLatin1(kPageNames[i]) + QStringLiteral(" - ") + who);
+}
+
+void PlayerEditorForm::getTeamLists() {
+    listsReady_ = false;
+    cmbTeamlist_->clear();
+    for (const std::string& s : editableSlots(lists())) cmbTeamlist_->addItem(toQString(s));
+    cmbTeamlist_->setCurrentIndex(cmbTeamlist_->count() - 1);
+    getTeams();
+    listsReady_ = true;
+}
+
+void PlayerEditorForm::getTeams() {
+    const QString remembered = cmbTeam_->currentText();
+    auto* playerClub = findChild<QComboBox*>(QStringLiteral("cmbPTeam"));
+    cmbTeam_->clear();
+    playerClub->clear();
+    cmbPlayer_->clear();
+    if (cmbTeamlist_->currentIndex() < 0) return;
+    std::vector<std::string> clubs;
+    try {
+        clubs = PlayerEditor(slotFolder(), thisYear_).clubs();
+    } catch (const std::exception& e) {
+        inform(QStringLiteral("Error"), messageText(e.what()), QMessageBox::Warning);
+        return;
+    }
+    for (const std::string& c : clubs) {
+        cmbTeam_->addItem(toQString(c));
+        playerClub->addItem(toQString(c));
+    }
+    cmbTeam_->addItem(kNew);
+    if (clubs.empty()) {
+        cmbTeam_->setCurrentIndex(0);
+        clubChosen();
+        return;
+    }
+    const int again = remembered.isEmpty() || remembered == kNew ? -1 : cmbTeam_->findText(remembered);
+    cmbTeam_->setCurrentIndex(again >= 0 ? again : 0);
+    playerClub->setCurrentIndex(0);
+    clubChosen();
+}
+
+void PlayerEditorForm::clubChosen() {
+    if (cmbTeam_->currentText() == kNew) {
+        txtTeam_->show();
+        if (cmbPlayer_->count() == 0) {
+            cmbPlayer_->addItem(kNew);
+            playerChosen();
+        }
+        return;
+    }
+    txtTeam_->hide();
+    getPlayers();
+}
+
+void PlayerEditorForm::getPlayers() {
+    cmbPlayer_->blockSignals(true);
+    cmbPlayer_->clear();
+    try {
+        for (const std::string& p : PlayerEditor(slotFolder(), thisYear_).players(fromQString(cmbTeam_->currentText()))) {
+            cmbPlayer_->addItem(toQString(p));
+        }
+    } catch (const std::exception& e) {
+        inform(QStringLiteral("Error"), messageText(e.what()), QMessageBox::Warning);
+    }
+    cmbPlayer_->addItem(kNew);
+    cmbPlayer_->setCurrentIndex(0);
+    cmbPlayer_->blockSignals(false);
+    playerChosen();
+}
+
+void PlayerEditorForm::playerChosen() {
+    if (cmbPlayer_->currentText() == kNew) {
+        cmdBegin_->setText(QStringLiteral("&Create Player"));
+        txtPlayer_->show();
+        txtPlayer_->setFocus();
+    } else {
+        cmdBegin_->setText(QStringLiteral("&Load Player"));
+        txtPlayer_->hide();
+    }
+}
+
+void PlayerEditorForm::getTemplates() {
+    cmbTemplates_->clear();
+    try {
+        Database db(pathNoCase(pathNoCase(lists(), kTemplatesFolder), kTemplatesDb), OpenMode::ReadOnly);
+        for (const std::string& t : listTemplates(db)) cmbTemplates_->addItem(toQString(t));
+    } catch (const std::exception&) {
+        // No templates: the fills say a template is needed.
+    }
+    cmbTemplates_->setCurrentIndex(-1);
+}
+
+void PlayerEditorForm::openPlayer() {
+    if (cmbPlayer_->currentIndex() < 0 || cmbTeamlist_->currentIndex() < 0) return;
+    const bool newClub = cmbTeam_->currentText() == kNew && !txtTeam_->text().isEmpty();
+    try {
+        openSlot_ = slotFolder();
+        PlayerEditor editor(openSlot_, thisYear_);
+        if (cmbPlayer_->currentText() == kNew) {
+            const QString club = newClub ? txtTeam_->text() : cmbTeam_->currentText();
+            OpenPlayer created = editor.create(fromQString(txtPlayer_->text()), fromQString(club == kNew ? QString() : club));
+            open_ = std::move(created);
+        } else {
+            open_ = editor.load(fromQString(cmbPlayer_->currentText()));
+        }
+    } catch (const std::exception& e) {
+        // Nothing opens: the boxes keep no other player's values on show.
+        open_.reset();
+        showPages(false);
+        inform(QStringLiteral("Error"), messageText(e.what()), QMessageBox::Warning);
+        return;
+    }
+    PlayerSheet sheet = open_->loaded;
+    if (newClub) sheet.set("cmbPTeam", fromQString(txtTeam_->text()));
+    writeSheet(sheet);
+    showPages(true);
+    cyclePage(0);
+}
+
+void PlayerEditorForm::savePlayer() {
+    if (!open_) return;
+    try {
+        // Into the list he was opened from, whichever list is chosen now.
+        PlayerEditor editor(openSlot_, thisYear_);
+        const int overall = editor.save(*open_, readSheet());
+        lblOverall_->setText(QString::number(overall));
+    } catch (const std::exception& e) {
+        inform(kTitle, messageText(e.what()), QMessageBox::Warning);
+        return;
+    }
+    open_.reset();
+    getTeams();
+    showPages(false);
+    inform(kTitle, QStringLiteral("Save Complete"), QMessageBox::Information);
+}
+
+void PlayerEditorForm::calcOverall() { lblOverall_->setText(QString::number(sheetOverall(readSheet()))); }
+
+std::optional<FillContext> PlayerEditorForm::fillContext(bool needModel) {
+    FillContext context{random_};
+    const QString chosen = cmbTemplates_->currentText();
+    if (!chosen.isEmpty()) {
+        if (!model_ || modelName_ != fromQString(chosen)) {
+            try {
+                Database db(pathNoCase(pathNoCase(lists(), kTemplatesFolder), kTemplatesDb), OpenMode::ReadOnly);
+                model_ = readTemplate(db, fromQString(chosen));
+                modelName_ = fromQString(chosen);
+            } catch (const std::exception& e) {
+                model_.reset();
+                if (needModel) {
+                    inform(QStringLiteral("Auto Stat"), messageText(e.what()), QMessageBox::Warning);
+                    return std::nullopt;
+                }
+            }
+        }
+        if (model_) context.model = &*model_;
+    }
+    context.locations = locations_ ? &*locations_ : nullptr;
+    FillSliders& s = context.sliders;
+    int* values[] = {&s.overall, &s.kicking, &s.athleticism, &s.skill, &s.mark, &s.defence, &s.misc};
+    for (std::size_t i = 0; i < sliders_.size(); ++i) *values[i] = sliders_[i]->value();
+    context.targetYear = cmbTargetYear_->currentText().toInt();
+    context.thisYear = thisYear_;
+    return context;
+}
+
+void PlayerEditorForm::fill(bool fillAll) {
+    if (cmbTemplates_->currentText().isEmpty()) {
+        inform(QStringLiteral("Auto Stat"), QStringLiteral("Select a Template First"), QMessageBox::Information);
+        cmbTemplates_->setFocus();
+        return;
+    }
+    if (!open_) {
+        inform(kTitle, QStringLiteral("Select or create a player first"), QMessageBox::Information);
+        return;
+    }
+    auto context = fillContext(true);
+    if (!context) return;
+    PlayerSheet sheet = readSheet();
+    const auto refused = fillStats(fillAll, sheet, *context);
+    writeSheet(sheet);
+    if (refused) {
+        inform(QStringLiteral("Auto Stat"), messageText(refused->message.c_str()), QMessageBox::Information);
+        if (auto* w = findChild<QWidget*>(toQString(refused->focus))) w->setFocus();
+    }
+}
+
+void PlayerEditorForm::runButton(const QString& name) {
+    auto context = fillContext(false);
+    if (!context) return;
+    PlayerSheet sheet = readSheet();
+    const auto refused = autoFill(fromQString(name), sheet, *context);
+    writeSheet(sheet);
+    if (refused) {
+        inform(QStringLiteral("Auto Stat"), messageText(refused->message.c_str()), QMessageBox::Information);
+        if (auto* w = findChild<QWidget*>(toQString(refused->focus))) w->setFocus();
+    }
+}
+
+void PlayerEditorForm::copyList() {
+    if (cmbTeamlist_->currentIndex() < 0) return;
+    const QString slot = cmbTeamlist_->currentText();
+    const auto answer = prompts_->askText(this, QStringLiteral("Copy List"), QStringLiteral("Enter name of new list"),
+                                          slot + QStringLiteral("_1"));
+    if (!answer || answer->isEmpty()) return;
+    try {
+        copyRosterList(lists(), fromQString(slot), fromQString(*answer));
+    } catch (const std::exception& e) {
+        inform(QStringLiteral("Error"), messageText(e.what()), QMessageBox::Warning);
+        return;
+    }
+    inform(QStringLiteral("List Copy"), QStringLiteral("List Copied. Choose the list on the left to start using it"),
+           QMessageBox::Information);
+    getTeamLists();
+}
+
+void PlayerEditorForm::deletePlayer() {
+    if (cmbPlayer_->currentIndex() < 0 || cmbPlayer_->currentText() == kNew) {
+        inform(QStringLiteral("No Team Selected"), QStringLiteral("You have not selected a player to delete"),
+               QMessageBox::Information);
+        return;
+    }
+    const QString name = cmbPlayer_->currentText();
+    if (!prompts_->askYesNo(this, QStringLiteral("Delete Player"),
+                            QStringLiteral("Are you sure you want to delete ") + name)) {
+        return;
+    }
+    try {
+        PlayerEditor(slotFolder(), thisYear_).deletePlayer(fromQString(name));
+    } catch (const std::exception& e) {
+        inform(QStringLiteral("Error"), messageText(e.what()), QMessageBox::Warning);
+        return;
+    }
+    if (open_ && !open_->isNew && toQString(open_->name) == name) {
+        open_.reset();
+        showPages(false);
+    }
+    getTeams();
+}
+
+void PlayerEditorForm::deleteClub() {
+    if (cmbTeam_->currentIndex() < 0 || cmbTeam_->currentText() == kNew) {
+        inform(QStringLiteral("No Team Selected"), QStringLiteral("You have not selected a team to delete"),
+               QMessageBox::Information);
+        return;
+    }
+    const QString club = cmbTeam_->currentText();
+    if (!prompts_->askYesNo(this, QStringLiteral("Delete Team and Players"),
+                            QStringLiteral("Are you sure you want to delete the team ") + club +
+                                QStringLiteral(" and all of its players?"))) {
+        return;
+    }
+    try {
+        PlayerEditor(slotFolder(), thisYear_).deleteClub(fromQString(club));
+    } catch (const std::exception& e) {
+        inform(QStringLiteral("Error"), messageText(e.what()), QMessageBox::Warning);
+        return;
+    }
+    open_.reset();
+    showPages(false);
+    inform(QStringLiteral("Delete Team and Players"), QStringLiteral("Team deleted"), QMessageBox::Information);
+    cmbTeam_->setCurrentIndex(-1);
+    getTeams();
+}
+
+}  // namespace quendara

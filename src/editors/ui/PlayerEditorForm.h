@@ -1,0 +1,98 @@
+#pragma once
+
+// "Player Editor": edits one player of a roster list at a time on three
+// pages, with an auto-fill button beside almost every box and whole-player
+// fills from a template.
+
+#include <QDialog>
+#include <filesystem>
+#include <memory>
+#include <optional>
+
+#include "development/generation/NameDraws.h"
+#include "editors/PlayerEditor.h"
+#include "editors/PlayerEditorFill.h"
+#include "development/generation/Templates.h"
+#include "editors/ui/ListEditorPrompts.h"
+
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QSlider;
+class QStackedWidget;
+
+namespace quendara {
+
+class Random;
+
+class PlayerEditorForm : public QDialog {
+    Q_OBJECT
+
+public:
+    // gameFolder holds lists/ and data/.
+    PlayerEditorForm(std::filesystem::path gameFolder, Random& random, QWidget* parent = nullptr,
+                     std::unique_ptr<ListEditorPrompts> prompts = nullptr, ImportOpener openImport = {});
+    ~PlayerEditorForm() override;
+
+    // What the boxes hold now.
+    PlayerSheet readSheet() const;
+    bool playerOpen() const { return open_.has_value(); }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    QWidget* buildPage(EditorPage page);
+    void getTeamLists();
+    void getTeams();
+    void getPlayers();
+    void getTemplates();
+    void clubChosen();
+    void playerChosen();
+    void openPlayer();
+    void savePlayer();
+    void writeSheet(const PlayerSheet& sheet);
+    void showPages(bool shown);
+    void cyclePage(int step);
+    void calcOverall();
+    void fill(bool fillAll);
+    void runButton(const QString& button);
+    std::optional<FillContext> fillContext(bool needModel);
+    void copyList();
+    void deletePlayer();
+    void deleteClub();
+    std::filesystem::path lists() const;
+    std::filesystem::path slotFolder() const;
+    void inform(const QString& title, const QString& text, QMessageBox::Icon icon);
+
+    std::filesystem::path gameFolder_;
+    Random& random_;
+    std::unique_ptr<ListEditorPrompts> prompts_;
+    ImportOpener openImport_;
+    int thisYear_;
+    bool listsReady_ = false;
+    std::optional<OpenPlayer> open_;
+    std::filesystem::path openSlot_;  // the list the open player belongs to
+    std::optional<LocationTables> locations_;
+    std::optional<TemplateRecord> model_;
+    std::string modelName_;
+
+    QComboBox* cmbTeamlist_ = nullptr;
+    QComboBox* cmbTeam_ = nullptr;
+    QComboBox* cmbPlayer_ = nullptr;
+    QLineEdit* txtTeam_ = nullptr;
+    QLineEdit* txtPlayer_ = nullptr;
+    QPushButton* cmdBegin_ = nullptr;
+    QPushButton* cmdSave_ = nullptr;
+    QPushButton* cmdPrev_ = nullptr;
+    QPushButton* cmdNext_ = nullptr;
+    QStackedWidget* pages_ = nullptr;
+    QLabel* pageCaption_ = nullptr;
+    QLabel* lblOverall_ = nullptr;
+    QComboBox* cmbTemplates_ = nullptr;
+    QComboBox* cmbTargetYear_ = nullptr;
+    std::vector<QSlider*> sliders_;
+};
+
+}  // namespace quendara

@@ -1,0 +1,269 @@
+#include "editors/ui/PlayerGridForm.h"
+
+#include <QComboBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QItemSelectionModel>
+#include <QLabel>
+#include <QRadioButton>
+#include <QTableView>
+#include <QVBoxLayout>
+
+#include "data/FileNames.h"
+#include "data/ui/TextConv.h"
+#include "tables/FieldText.h"
+#include "editors/RosterEditing.h"
+
+namespace quendara {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+QString valueText(const SqlValue& v) {
+    switch (v.type()) {
+        case SqlValue::Type::Null: return {};
+        case SqlValue::Type::Integer: return QString::number(v.toInt64());
+        case SqlValue::Type::Real: return QString::fromStdString(numberText(v.toDouble()));
+        case SqlValue::Type::Text: return toQString(v.toText());
+    }
+    return {};
+}
+
+}  // namespace
+
+PlayerGridModel::PlayerGridModel(GridTable table, QObject* parent) : QAbstractTableModel(parent), table_(table) {}
+
+void PlayerGridModel::setRows(GridRows rows) {
+    beginResetModel();
+    rows_ = std::move(rows);
+    pending_.clear();
+    endResetModel();
+}
+
+QString PlayerGridModel::storedText(int row, int column) const {
+    return valueText(rows_.rows[static_cast<std::size_t>(row)][static_cast<std::size_t>(column)]);
+}
+
+std::optional<std::string> PlayerGridModel::commit(int row, PlayerGridEditor& editor) {
+    const auto it = pending_.find(row);
+    if (it == pending_.end()) return std::nullopt;
+    std::vector<std::pair<std::string, std::string>> edits;
+    for (const auto& [column, text] : it->second) {
+        edits.emplace_back(rows_.columns[static_cast<std::size_t>(column)], fromQString(text));
+    }
+    pending_.erase(it);
+    std::optional<std::string> refused;
+    try {
+        rows_.rows[static_cast<std::size_t>(row)] =
+            editor.commitRow(table_, rows_.rowids[static_cast<std::size_t>(row)], edits);
+    } catch (const std::exception& e) {
+        refused = e.what();
+    }
+    emit dataChanged(index(row, 0), index(row, columnCount() - 1));
+    return refused;
+}
+
+std::optional<std::string> PlayerGridModel::commitAll(PlayerGridEditor& editor) {
+    std::optional<std::string> refused;
+    while (!pending_.empty()) {
+        auto r = commit(pending_.begin()->first, editor);
+        if (r && !refused) refused = r;
+    }
+    return refused;
+}
+
+int PlayerGridModel::rowCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : static_cast<int>(rows_.rows.size());
+}
+
+int PlayerGridModel::columnCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : static_cast<int>(rows_.columns.size());
+}
+
+QVariant PlayerGridModel::data(const QModelIndex& index, int role) const {
+    if (!index.isValid() || (role != Qt::DisplayRole && role != Qt::EditRole)) return {};
+    const auto it = pending_.find(index.row());
+    if (it != pending_.end()) {
+        const auto cell = it->second.find(index.column());
+        if (cell != it->second.end()) return cell->second;
+    }
+    return storedText(index.row(), index.column());
+}
+
+bool PlayerGridModel::setData(const QModelIndex& index, const QVariant& value, int role) {
+    if (!index.isValid() || role != Qt::EditRole) return false;
+    const QString text = value.toString();
+    if (text == data(index, Qt::EditRole).toString()) return false;
+    pending_[index.row()][index.column()] = text;
+    emit dataChanged(index, index);
+    return true;
+}
+
+QVariant PlayerGridModel::headerData(int section, Qt::Orientation orientation, int role) const {
+    if (role != Qt::DisplayRole) return {};
+    if (orientation == Qt::Horizontal) {
+        return section < columnCount() ? toQString(rows_.columns[static_cast<std::size_t>(section)]) : QVariant();
+    }
+    return hasPending(section) ? QStringLiteral("✎") : QString::number(section + 1);
+}
+
+Qt::ItemFlags PlayerGridModel::flags(const QModelIndex& index) const {
+    return QAbstractTableModel::flags(index) | Qt::ItemIsEditable;
+}
+
+PlayerGridForm::PlayerGridForm(fs::path gameFolder, QWidget* parent, std::unique_ptr<ListEditorPrompts> prompts)
+    : QDialog(parent), gameFolder_(std::move(gameFolder)), prompts_(std::move(prompts)) {
+    if (!prompts_) prompts_ = std::make_unique<QtListEditorPrompts>();
+    setObjectName(QStringLiteral("frmEditPlayerGrid"));
+    setWindowTitle(QStringLiteral("Player Editor Grid"));
+    setModal(true);
+    setSizeGripEnabled(true);
+
+    auto* root = new QVBoxLayout(this);
+    auto* top = new QHBoxLayout;
+    top->addWidget(new QLabel(QStringLiteral("Roster Slot to Use"), this));
+    cmbTeamlist_ = new QComboBox(this);
+    cmbTeamlist_->setObjectName(QStringLiteral("cmbTeamlist"));
+    cmbTeamlist_->setMinimumContentsLength(14);
+    top->addWidget(cmbTeamlist_);
+    top->addSpacing(16);
+    top->addWidget(new QLabel(QStringLiteral("Choose Team:"), this));
+    cmbTeam_ = new QComboBox(this);
+    cmbTeam_->setObjectName(QStringLiteral("cmbTeam"));
+    cmbTeam_->setMinimumContentsLength(18);
+    top->addWidget(cmbTeam_);
+    top->addSpacing(16);
+    top->addWidget(new QLabel(QStringLiteral("View"), this));
+    optRatings_ = new QRadioButton(QStringLiteral("Ratings"), this);
+    optRatings_->setObjectName(QStringLiteral("optRatings"));
+    optRatings_->setChecked(true);
+    optPlim_ = new QRadioButton(QStringLiteral("Plim"), this);
+    optPlim_->setObjectName(QStringLiteral("optPlim"));
+    top->addWidget(optRatings_);
+    top->addWidget(optPlim_);
+    top->addStretch();
+    root->addLayout(top);
+    auto* note = new QLabel(
+        QStringLiteral("Note: It is recommended you edit players names in the Team Name/Player Name Editor. NOT THIS GRID."),
+        this);
+    note->setObjectName(QStringLiteral("lblNote"));
+    note->setWordWrap(true);
+    root->addWidget(note);
+
+    ratings_ = new PlayerGridModel(GridTable::Ratings, this);
+    plim_ = new PlayerGridModel(GridTable::Plim, this);
+    auto makeGrid = [this](const char* name, PlayerGridModel* model) {
+        auto* view = new QTableView(this);
+        view->setObjectName(QString::fromLatin1(name));
+        view->setModel(model);
+        view->setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
+        view->horizontalHeader()->setDefaultSectionSize(90);
+        view->setMinimumSize(900, 420);
+        connect(view->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+                [this, model](const QModelIndex& current, const QModelIndex& previous) {
+                    if (previous.isValid() && current.row() != previous.row()) commitRow(*model, previous.row());
+                });
+        return view;
+    };
+    grdRatings_ = makeGrid("grdRatings", ratings_);
+    grdPlim_ = makeGrid("grdPlim", plim_);
+    grdPlim_->hide();
+    root->addWidget(grdRatings_, 1);
+    root->addWidget(grdPlim_, 1);
+
+    connect(cmbTeamlist_, &QComboBox::activated, this, [this] {
+        if (listReady_) getTeams();
+    });
+    connect(cmbTeam_, &QComboBox::activated, this, [this] {
+        if (listReady_) loadTeam(false);
+    });
+    connect(optRatings_, &QRadioButton::toggled, this, [this](bool on) {
+        grdRatings_->setVisible(on);
+        grdPlim_->setVisible(!on);
+    });
+
+    getTeamLists();
+}
+
+PlayerGridForm::~PlayerGridForm() = default;
+
+void PlayerGridForm::done(int result) {
+    // Leaving the form leaves the row being edited.
+    commitAll();
+    QDialog::done(result);
+}
+
+void PlayerGridForm::getTeamLists() {
+    listReady_ = false;
+    cmbTeamlist_->clear();
+    for (const std::string& s : editableSlots(gameFolder_ / pathFromName(kListsFolder))) {
+        cmbTeamlist_->addItem(toQString(s));
+    }
+    cmbTeamlist_->setCurrentIndex(cmbTeamlist_->count() - 1);
+    getTeams();
+    listReady_ = true;
+}
+
+void PlayerGridForm::getTeams() {
+    commitAll();
+    cmbTeam_->clear();
+    editor_.reset();
+    ratings_->setRows({});
+    plim_->setRows({});
+    if (cmbTeamlist_->currentIndex() < 0) return;
+    try {
+        editor_ = std::make_unique<PlayerGridEditor>(
+            pathNoCase(gameFolder_ / pathFromName(kListsFolder), fromQString(cmbTeamlist_->currentText())));
+        for (const std::string& c : editor_->clubs()) cmbTeam_->addItem(toQString(c));
+    } catch (const std::exception& e) {
+        prompts_->inform(this, QStringLiteral("Error"), messageText(e.what()), QMessageBox::Warning);
+        return;
+    }
+    if (cmbTeam_->count() == 0) return;
+    cmbTeam_->setCurrentIndex(0);
+    loadTeam(true);
+}
+
+void PlayerGridForm::loadTeam(bool byName) {
+    commitAll();
+    if (!editor_ || cmbTeam_->currentIndex() < 0) return;
+    const std::string club = fromQString(cmbTeam_->currentText());
+    try {
+        ratings_->setRows(editor_->load(GridTable::Ratings, club, byName));
+        plim_->setRows(editor_->load(GridTable::Plim, club, byName));
+    } catch (const std::exception& e) {
+        prompts_->inform(this, QStringLiteral("Error"), messageText(e.what()), QMessageBox::Warning);
+    }
+}
+
+void PlayerGridForm::commitRow(PlayerGridModel& model, int row) {
+    if (!editor_ || !model.hasPending(row)) return;
+    if (auto refused = model.commit(row, *editor_)) {
+        prompts_->inform(this, QStringLiteral("Player Editor Grid"), messageText(refused->c_str()),
+                         QMessageBox::Warning);
+        return;
+    }
+    // A new name reaches the other table too: show it there.
+    PlayerGridModel& other = &model == ratings_ ? *plim_ : *ratings_;
+    if (!other.anyPending() && cmbTeam_->currentIndex() >= 0) {
+        try {
+            other.setRows(editor_->load(&other == ratings_ ? GridTable::Ratings : GridTable::Plim,
+                                        fromQString(cmbTeam_->currentText()), true));
+        } catch (const std::exception&) {
+            // The visible grid is right; the other refreshes with the next club.
+        }
+    }
+}
+
+void PlayerGridForm::commitAll() {
+    if (!editor_) return;
+    for (PlayerGridModel* model : {ratings_, plim_}) {
+        if (auto refused = model->commitAll(*editor_)) {
+            prompts_->inform(this, QStringLiteral("Player Editor Grid"), messageText(refused->c_str()),
+                             QMessageBox::Warning);
+        }
+    }
+}
+
+}  // namespace quendara

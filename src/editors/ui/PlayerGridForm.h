@@ -1,0 +1,90 @@
+#pragma once
+
+// "Player Editor Grid": one club's Ratings rows or Plim rows in an editable
+// table; an edited row is written when the user leaves it.
+
+#include <QAbstractTableModel>
+#include <QDialog>
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+
+#include "editors/PlayerGridEditor.h"
+#include "editors/ui/ListEditorPrompts.h"
+
+class QComboBox;
+class QRadioButton;
+class QTableView;
+
+namespace quendara {
+
+// The rows of one table with the edits of rows not yet written.
+class PlayerGridModel : public QAbstractTableModel {
+    Q_OBJECT
+
+public:
+    PlayerGridModel(GridTable table, QObject* parent = nullptr);
+
+    void setRows(GridRows rows);
+    const GridRows& rows() const { return rows_; }
+    bool hasPending(int row) const { return pending_.count(row) > 0; }
+    bool anyPending() const { return !pending_.empty(); }
+    // Writes the row's edits through `editor`; on a refusal the edits are
+    // dropped, the stored row shown again and the message returned.
+    std::optional<std::string> commit(int row, PlayerGridEditor& editor);
+    std::optional<std::string> commitAll(PlayerGridEditor& editor);
+
+    int rowCount(const QModelIndex& parent = {}) const override;
+    int columnCount(const QModelIndex& parent = {}) const override;
+    QVariant data(const QModelIndex& index, int role) const override;
+    bool setData(const QModelIndex& index, const QVariant& value, int role) override;
+    QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
+    Qt::ItemFlags flags(const QModelIndex& index) const override;
+
+private:
+    QString storedText(int row, int column) const;
+
+    GridTable table_;
+    GridRows rows_;
+    std::map<int, std::map<int, QString>> pending_;
+};
+
+class PlayerGridForm : public QDialog {
+    Q_OBJECT
+
+public:
+    explicit PlayerGridForm(std::filesystem::path gameFolder, QWidget* parent = nullptr,
+                            std::unique_ptr<ListEditorPrompts> prompts = nullptr);
+    ~PlayerGridForm() override;
+
+    PlayerGridModel& ratingsModel() { return *ratings_; }
+    PlayerGridModel& plimModel() { return *plim_; }
+
+protected:
+    void done(int result) override;
+
+private:
+    void getTeamLists();
+    void getTeams();
+    void loadTeam(bool byName);
+    void commitAll();
+    void commitRow(PlayerGridModel& model, int row);
+
+    std::filesystem::path gameFolder_;
+    std::unique_ptr<ListEditorPrompts> prompts_;
+    std::unique_ptr<PlayerGridEditor> editor_;
+    bool listReady_ = false;
+
+    QComboBox* cmbTeamlist_ = nullptr;
+    QComboBox* cmbTeam_ = nullptr;
+    QRadioButton* optRatings_ = nullptr;
+    QRadioButton* optPlim_ = nullptr;
+    QTableView* grdRatings_ = nullptr;
+    QTableView* grdPlim_ = nullptr;
+    PlayerGridModel* ratings_ = nullptr;
+    PlayerGridModel* plim_ = nullptr;
+};
+
+}  // namespace quendara

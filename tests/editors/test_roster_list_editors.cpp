@@ -1,0 +1,292 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "data/Database.h"
+#include "data/FileNames.h"
+#include "data/Random.h"
+#include "data/schema/CareerSchemas.h"
+#include "development/generation/NameDraws.h"
+#include "editors/NameEditor.h"
+#include "editors/PlayerEditor.h"
+#include "editors/PlayerEditorFill.h"
+#include "editors/PlayerGridEditor.h"
+#include "editors/RosterImport.h"
+#include "data/TeamList.h"
+#include "data/Wait.h"
+#include "editors/RosterEditing.h"
+#include "development/generation/Templates.h"
+#include "support/TempDir.h"
+#include "test_roster_fixture.h"
+
+namespace quendara {
+namespace {
+
+namespace fs = std::filesystem;
+using test::createFixtureDb;
+
+// Every column of a player's rows, to prove a save left them alone.
+std::vector<SqlValue> rowOf(const fs::path& db, const char* table, const std::string& name) {
+    Database d(db, OpenMode::ReadOnly);
+    RecordSet rs = d.query(std::string("SELECT * FROM ") + table + " WHERE Name = ?", {name});
+    std::vector<SqlValue> out;
+    for (; !rs.eof(); rs.moveNext()) {
+        for (int c = 0; c < rs.columnCount(); ++c) out.push_back(rs.value(c));
+    }
+    return out;
+}
+
+class ListEditors : public ::testing::Test {
+protected:
+    void SetUp() override {
+        slot = dir.path() / "lists" / "main";
+        fs::create_directories(slot);
+        db = slot / "seasonStats.mdb";
+        createFixtureDb(db);
+    }
+    test::TempDir dir;
+    fs::path slot;
+    fs::path db;
+};
+
+TEST_F(ListEditors, SaveWritesThePlayerThatWasOpenedNeverAnother) {
+    PlayerEditor editor(slot, 2026);
+    OpenPlayer open = editor.load("Luke Parker");
+    const auto other = rowOf(db, "Ratings", "Ben Smith");
+    PlayerSheet sheet = open.loaded;
+    sheet.set("cmbPLKick", "91");
+    editor.save(open, sheet);
+    EXPECT_EQ(rowOf(db, "Ratings", "Ben Smith"), other);
+    Database d(db, OpenMode::ReadOnly);
+    EXPECT_EQ(d.scalar("SELECT \"Long Kick\" FROM Ratings WHERE Name = 'Luke Parker'").toDouble(), 91);
+}
+
+TEST_F(ListEditors, AnEditReachesTheClubFilesAtTheImport) {
+    NullWait wait;
+    RosterJobObserver observer;
+    importRosterSlot(slot.parent_path(), "main", wait, observer);
+    auto kicking = [&] {
+        const TeamListFile swans = readTeamList(slot, "Swans");
+        return swans.players[static_cast<std::size_t>(findPlayerIndex(swans, "Ben Smith"))].longKick;
+    };
+    const float before = kicking();
+    PlayerEditor editor(slot, 2026);
+    OpenPlayer open = editor.load("Ben Smith");
+    PlayerSheet sheet = open.loaded;
+    sheet.set("cmbPLKick", "95");
+    editor.save(open, sheet);
+    importRosterSlot(slot.parent_path(), "main", wait, observer);
+    EXPECT_GT(kicking(), before);
+}
+
+TEST_F(ListEditors, UnchangedSaveLeavesBothRowsAsStored) {
+    {
+        Database d(db);
+        // Zeros mark unset values (crumbs 0 an unrated player), and a salary
+        // none of the list's items.
+        d.exec("UPDATE Ratings SET crumbs = 0, pno = 0, Potential = 0, impr_r = 0, Salary = 52500, height = 120, "
+               "\"preferred pos\" = '', overall = 77 WHERE Name = 'Luke Parker'");
+    }
+    const auto ratings = rowOf(db, "Ratings", "Luke Parker");
+    const auto plim = rowOf(db, "Plim", "Luke Parker");
+    PlayerEditor editor(slot, 2026);
+    OpenPlayer open = editor.load("Luke Parker");
+    EXPECT_EQ(open.loaded.get("cmbPCrumbs"), "-1");
+    EXPECT_EQ(open.loaded.get("cmbNo"), "-1");
+    EXPECT_EQ(open.loaded.get("cmbPHeight"), "-1");
+    EXPECT_EQ(open.loaded.get("cmbSalary"), "52500");
+    editor.save(open, open.loaded);
+    EXPECT_EQ(rowOf(db, "Ratings", "Luke Parker"), ratings);
+    EXPECT_EQ(rowOf(db, "Plim", "Luke Parker"), plim);
+}
+
+TEST_F(ListEditors, PlayerWithoutPlimRowDoesNotOpen) {
+    PlayerEditor editor(slot, 2026);
+    try {
+        editor.load("Jack Van Dyke");
+        FAIL() << "loaded";
+    } catch (const RosterEditError& e) {
+        EXPECT_STREQ(e.what(), "Error, name not matching.");
+    }
+}
+
+TEST_F(ListEditors, OverallAgreesAfterLoadCalcAndSave) {
+    PlayerEditor editor(slot, 2026);
+    OpenPlayer open = editor.load("Tom Hardy");
+    EXPECT_EQ(open.loaded.get("lblOverall"), std::to_string(sheetOverall(open.loaded)));
+    PlayerSheet sheet = open.loaded;
+    sheet.set("cmbPSpeed", "-1");  // a box reading "-1" counts as -1
+    const int calc = sheetOverall(sheet);
+    EXPECT_EQ(editor.save(open, sheet), calc);
+    Database d(db, OpenMode::ReadOnly);
+    EXPECT_EQ(d.scalar("SELECT overall FROM Ratings WHERE Name = 'Tom Hardy'").toInt(), calc);
+    EXPECT_EQ(open.loaded.get("lblOverall"), std::to_string(calc));
+}
+
+TEST_F(ListEditors, FillEmptyOnAFullPlayerChangesOnlyImprovementAndPlim) {
+    PlayerEditor editor(slot, 2026);
+    OpenPlayer open = editor.load("Tom Hardy");
+    PlayerSheet sheet = open.loaded;
+    Random random(7);
+    TemplateRecord model;
+    FillContext context{random, &model};
+    context.thisYear = context.targetYear = 2026;
+    ASSERT_FALSE(fillStats(false, sheet, context));
+    const auto before = rowOf(db, "Ratings", "Tom Hardy");
+    editor.save(open, sheet);
+    const auto after = rowOf(db, "Ratings", "Tom Hardy");
+    const auto& columns = schema::ratingsColumns();
+    ASSERT_EQ(before.size(), columns.size());
+    for (std::size_t i = 0; i < columns.size(); ++i) {
+        if (columns[i].starts_with("impr_")) continue;
+        EXPECT_EQ(before[i], after[i]) << columns[i];
+    }
+}
+
+TEST_F(ListEditors, SaveRefusesBeforeWritingAnything) {
+    PlayerEditor editor(slot, 2026);
+    struct Case {
+        const char* box;
+        const char* text;
+        const char* says;
+    };
+    const Case cases[] = {{"cmbPDay", "-1", "DOB"},
+                          {"cmbPTeam", "-1", "Team"},
+                          {"txt_R", "lots", "Plim Ruck"},
+                          {"cmbPDay", "31", "no date"}};
+    for (const Case& c : cases) {
+        OpenPlayer open = editor.load("Luke Parker");
+        PlayerSheet sheet = open.loaded;
+        sheet.set("cmbPMonth", "2");
+        sheet.set(c.box, c.text);
+        const auto ratings = rowOf(db, "Ratings", "Luke Parker");
+        const auto plim = rowOf(db, "Plim", "Luke Parker");
+        try {
+            editor.save(open, sheet);
+            ADD_FAILURE() << c.box;
+        } catch (const RosterEditError& e) {
+            EXPECT_NE(std::string(e.what()).find(c.says), std::string::npos) << e.what();
+        }
+        EXPECT_EQ(rowOf(db, "Ratings", "Luke Parker"), ratings) << c.box;
+        EXPECT_EQ(rowOf(db, "Plim", "Luke Parker"), plim) << c.box;
+    }
+}
+
+TEST_F(ListEditors, NewPlayerGetsBothRowsAndATakenNameIsRefused) {
+    PlayerEditor editor(slot, 2026);
+    for (const char* taken : {"Ben Smith", "ben SMITH", "Jack Van Dyke"}) {
+        EXPECT_THROW(editor.create(taken, "Swans"), RosterEditError) << taken;
+    }
+    OpenPlayer open = editor.create("Nick Riewoldt", "Saints");
+    PlayerSheet sheet = open.loaded;
+    Random random(3);
+    TemplateRecord model;
+    LocationTables places;
+    places.states.states = {{"VIC", 100}};
+    places.towns.towns = {{"Geelong", 100, "1"}};
+    FillContext context{random, &model, &places};
+    context.thisYear = context.targetYear = 2026;
+    ASSERT_FALSE(fillStats(true, sheet, context));
+    EXPECT_EQ(sheet.get("txtTown"), "Geelong");
+    editor.save(open, sheet);
+    EXPECT_EQ(editor.players("Saints"), std::vector<std::string>{"Nick Riewoldt"});
+    EXPECT_EQ(rowOf(db, "Plim", "Nick Riewoldt").size(), 9u);
+}
+
+TEST_F(ListEditors, CopyIsCompleteAndANameIsNotReused) {
+    const fs::path lists = slot.parent_path();
+    for (const char* club : {"Cats", "Swans"}) {
+        fs::create_directories(slot / club);
+        for (const std::string& f : {clubListFile(club), clubTextFile(club), clubDefaultFile(club)}) {
+            std::ofstream(slot / club / f) << club;
+        }
+    }
+    fs::create_directories(slot / "coach");
+    std::ofstream(slot / "coach" / "Sam.dat") << "x";
+    copyRosterList(lists, "main", "main_1");
+    const fs::path copy = lists / "main_1";
+    EXPECT_TRUE(fs::exists(copy / "seasonStats.mdb"));
+    for (const char* club : {"Cats", "Swans"}) {
+        EXPECT_TRUE(fs::exists(copy / club / clubListFile(club)));
+        EXPECT_TRUE(fs::exists(copy / club / clubDefaultFile(club)));
+    }
+    EXPECT_EQ(PlayerEditor(copy, 2026).clubs(), PlayerEditor(slot, 2026).clubs());
+    EXPECT_EQ(editableSlots(lists), (std::vector<std::string>{"main", "main_1"}));
+    try {
+        copyRosterList(lists, "main", "MAIN_1");
+        FAIL() << "copied twice";
+    } catch (const RosterEditError& e) {
+        EXPECT_STREQ(e.what(), "List name already exists");
+    }
+}
+
+TEST_F(ListEditors, RenamesReachBothTables) {
+    NameEditor names(slot);
+    names.renamePlayer("Sam O'Brien", "Sam Obrien");
+    EXPECT_EQ(rowOf(db, "Ratings", "Sam O'Brien").size(), 0u);
+    EXPECT_FALSE(rowOf(db, "Ratings", "Sam Obrien").empty());
+    EXPECT_FALSE(rowOf(db, "Plim", "Sam Obrien").empty());
+    EXPECT_THROW(names.renamePlayer("Sam Obrien", "Max Gawn"), RosterEditError);
+    names.renamePlayer("Sam Obrien", "sam obrien");  // his own name in other letters
+
+    PlayerGridEditor grid(slot);
+    GridRows rows = grid.load(GridTable::Ratings, "Cats", true);
+    const auto nameColumn = static_cast<std::size_t>(
+        std::find(rows.columns.begin(), rows.columns.end(), "Name") - rows.columns.begin());
+    std::size_t max = 0;
+    while (max < rows.rows.size() && rows.rows[max][nameColumn].toText() != "Max Gawn") ++max;
+    ASSERT_LT(max, rows.rows.size());
+    grid.commitRow(GridTable::Ratings, rows.rowids[max], {{"Name", "Maxwell Gawn"}});
+    EXPECT_FALSE(rowOf(db, "Plim", "Maxwell Gawn").empty());
+    EXPECT_EQ(grid.load(GridTable::Plim, "Cats", true).rows.size(), 3u);  // Jack Van Dyke has none
+}
+
+TEST_F(ListEditors, GridRefusesAValueOfTheWrongTypeAndKeepsTheRow) {
+    PlayerGridEditor grid(slot);
+    const GridRows rows = grid.load(GridTable::Ratings, "Swans", true);
+    const std::string name = "Ben Smith";
+    const auto before = rowOf(db, "Ratings", name);
+    const std::vector<std::pair<std::string, std::string>> bad[] = {
+        {{"Speed", "fast"}}, {{"height", "18.5"}}, {{"DOB", "14/03/1998"}}, {{"Speed", "80"}, {"team", ""}},
+        {{"Speed", "80"}, {"Name", "Luke Parker"}}};
+    for (const auto& edits : bad) {
+        EXPECT_THROW(grid.commitRow(GridTable::Ratings, rows.rowids[0], edits), RosterEditError) << edits[0].first;
+        EXPECT_EQ(rowOf(db, "Ratings", name), before);
+    }
+    grid.commitRow(GridTable::Ratings, rows.rowids[0], {{"Speed", "80"}, {"DOB", "1999-01-02"}});
+    Database d(db, OpenMode::ReadOnly);
+    EXPECT_EQ(d.scalar("SELECT Speed FROM Ratings WHERE Name = ?", {name}).toDouble(), 80);
+}
+
+TEST_F(ListEditors, DeletingAClubTakesItsPlimRowsToo) {
+    NameEditor(slot).deleteClub("Cats");
+    Database d(db, OpenMode::ReadOnly);
+    EXPECT_EQ(d.scalar("SELECT COUNT(*) FROM Ratings WHERE team = 'Cats'").toInt(), 0);
+    EXPECT_EQ(d.scalar("SELECT COUNT(*) FROM Plim").toInt(), 3);  // the Swans' three
+    PlayerEditor(slot, 2026).deletePlayer("Luke Parker");
+    EXPECT_EQ(d.scalar("SELECT COUNT(*) FROM Plim").toInt(), 2);
+}
+
+TEST(ListEditorNames, PlayerAndClubNames) {
+    struct Case {
+        const char* name;
+        bool player;
+        bool club;
+    };
+    const Case cases[] = {
+        {"Sam Smith", true, true},          {"Jack Van Dyke", true, true}, {"Jan van der Berg", true, true},
+        {"Madonna", false, true},           {"", false, false},            {"Sam O'Brien", false, true},
+        {"Sam\nSmith", false, false},       {" Sam Smith", false, false},  {"Sam/Smith Jr", true, false},
+        {"..", false, false},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(!playerNameProblem(c.name), c.player) << c.name;
+        EXPECT_EQ(!clubNameProblem(c.name), c.club) << c.name;
+    }
+    EXPECT_EQ(properCase("ADELAIDE"), "Adelaide");
+    EXPECT_EQ(properCase("north MELBOURNE"), "North Melbourne");
+}
+
+}  // namespace
+}  // namespace quendara

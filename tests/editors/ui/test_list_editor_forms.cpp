@@ -1,0 +1,228 @@
+#include <gtest/gtest.h>
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScreen>
+#include <QStackedWidget>
+#include <QTableView>
+#include <QTableWidget>
+#include <cstdlib>
+
+#include "data/Database.h"
+#include "data/FileNames.h"
+#include "data/RecordIO.h"
+#include "data/Random.h"
+#include "tables/GameTableAssets.h"
+#include "development/generation/Templates.h"
+#include "editors/ui/DefaultTeamForm.h"
+#include "editors/ui/NameEditorForm.h"
+#include "editors/ui/PlayerEditorForm.h"
+#include "editors/ui/PlayerGridForm.h"
+#include "editors/ui/SalaryForm.h"
+#include "FormTestSupport.h"
+#include "support/TempDir.h"
+#include "../test_roster_fixture.h"
+
+namespace quendara {
+namespace {
+
+namespace fs = std::filesystem;
+
+// Answers every box without a user and keeps what was said.
+class ScriptedPrompts final : public ListEditorPrompts {
+public:
+    explicit ScriptedPrompts(std::vector<QString>* said) : said_(said) {}
+    void inform(QWidget*, const QString&, const QString& text, QMessageBox::Icon) override { said_->push_back(text); }
+    bool askYesNo(QWidget*, const QString&, const QString&) override { return true; }
+    bool confirm(QWidget*, const QString&, const QString&) override { return true; }
+    Answer askYesNoCancel(QWidget*, const QString&, const QString&) override { return Answer::Yes; }
+    std::optional<QString> askText(QWidget*, const QString&, const QString&, const QString& proposed) override {
+        return proposed;
+    }
+
+private:
+    std::vector<QString>* said_;
+};
+
+class ListEditorForms : public ::testing::Test {
+protected:
+    void SetUp() override {
+        test::ensureApplication();
+        const fs::path lists = dir.path() / "lists";
+        fs::create_directories(lists / "main");
+        test::createFixtureDb(lists / "main" / "seasonStats.mdb");
+        fs::create_directories(lists / "templates");
+        installTemplatesDb(lists / "templates" / "templates.mdb", QUENDARA_ASSETS_DIR);
+        installGameTableFiles(dir.path() / "data", QUENDARA_ASSETS_DIR);
+    }
+    std::unique_ptr<ListEditorPrompts> prompts() { return std::make_unique<ScriptedPrompts>(&said); }
+    fs::path db() const { return dir.path() / "lists" / "main" / "seasonStats.mdb"; }
+    double stored(const char* column, const char* name) {
+        Database d(db(), OpenMode::ReadOnly);
+        return d.scalar(std::string("SELECT ") + quoteIdentifier(column) + " FROM Ratings WHERE Name = ?", {name})
+            .toDouble();
+    }
+    // Every form fits the smallest screen the game supports; a picture of it
+    // is saved when QUENDARA_GRAB names a folder.
+    void checkFits(QWidget& form, const char* picture) {
+        form.show();
+        form.adjustSize();
+        const QSize hint = form.minimumSizeHint().expandedTo(form.minimumSize());
+        EXPECT_LE(hint.width(), 1280) << picture;
+        EXPECT_LE(hint.height(), 760) << picture;
+        EXPECT_LE(form.width(), 1280) << picture;
+        EXPECT_LE(form.height(), 760) << picture;
+        if (const char* grab = std::getenv("QUENDARA_GRAB")) {
+            form.grab().save(QString::fromLocal8Bit(grab) + "/" + picture + ".png");
+        }
+    }
+    static void choose(QComboBox* box, const QString& text) {
+        const int i = box->findText(text);
+        ASSERT_GE(i, 0) << text.toStdString();
+        box->setCurrentIndex(i);
+        emit box->activated(i);
+    }
+    test::TempDir dir;
+    std::vector<QString> said;
+    Random random{5};
+};
+
+TEST_F(ListEditorForms, PlayerEditorSavesTheOpenedPlayer) {
+    PlayerEditorForm form(dir.path(), random, nullptr, prompts(), [](QWidget*, const std::string&) {});
+    auto* team = form.findChild<QComboBox*>("cmbTeam");
+    auto* player = form.findChild<QComboBox*>("cmbPlayer");
+    choose(team, "Swans");
+    choose(player, "Luke Parker");
+    test::buttonOf(form, "cmdBegin")->click();
+    ASSERT_TRUE(form.playerOpen());
+    choose(form.findChild<QComboBox*>("cmbPLKick"), "91");
+    const double benBefore = stored("Long Kick", "Ben Smith");
+    choose(player, "Ben Smith");  // chosen, not loaded
+    test::buttonOf(form, "cmdSave")->click();
+    EXPECT_EQ(stored("Long Kick", "Luke Parker"), 91);
+    EXPECT_EQ(stored("Long Kick", "Ben Smith"), benBefore);
+    EXPECT_EQ(said.back(), "Save Complete");
+    EXPECT_FALSE(form.findChild<QStackedWidget*>("pages")->isVisibleTo(&form));
+}
+
+TEST_F(ListEditorForms, PlayerWithoutPlimRowOpensNothing) {
+    PlayerEditorForm form(dir.path(), random, nullptr, prompts(), [](QWidget*, const std::string&) {});
+    choose(form.findChild<QComboBox*>("cmbTeam"), "Swans");
+    choose(form.findChild<QComboBox*>("cmbPlayer"), "Luke Parker");
+    test::buttonOf(form, "cmdBegin")->click();
+    choose(form.findChild<QComboBox*>("cmbTeam"), "Cats");
+    choose(form.findChild<QComboBox*>("cmbPlayer"), "Jack Van Dyke");
+    test::buttonOf(form, "cmdBegin")->click();
+    EXPECT_EQ(said.back(), "Error, name not matching.");
+    EXPECT_FALSE(form.playerOpen());
+    EXPECT_FALSE(form.findChild<QStackedWidget*>("pages")->isVisibleTo(&form));
+    EXPECT_FALSE(test::buttonOf(form, "cmdSave")->isVisibleTo(&form));
+}
+
+TEST_F(ListEditorForms, NewPlayerFilledFromATemplate) {
+    PlayerEditorForm form(dir.path(), random, nullptr, prompts(), [](QWidget*, const std::string&) {});
+    choose(form.findChild<QComboBox*>("cmbTeam"), "Cats");
+    choose(form.findChild<QComboBox*>("cmbPlayer"), "NEW");
+    form.findChild<QLineEdit*>("txtPlayer")->setText("Nick Riewoldt");
+    test::buttonOf(form, "cmdBegin")->click();
+    test::buttonOf(form, "cmdFillAll")->click();
+    EXPECT_EQ(said.back(), "Select a Template First");
+    choose(form.findChild<QComboBox*>("cmbTemplates"), "Key Forward");
+    test::buttonOf(form, "cmdFillAll")->click();
+    checkFits(form, "Form72");
+    if (std::getenv("QUENDARA_GRAB") != nullptr) {
+        for (const char* page : {"Form72_1", "Form72_2"}) {
+            test::buttonOf(form, "cmdNextSeason")->click();
+            checkFits(form, page);
+        }
+    }
+    test::buttonOf(form, "cmdSave")->click();
+    EXPECT_EQ(said.back(), "Save Complete");
+    EXPECT_GT(stored("Long Kick", "Nick Riewoldt"), 0);
+}
+
+TEST_F(ListEditorForms, GridCommitsARowWhenLeftAndRenamesBothRows) {
+    PlayerGridForm form(dir.path(), nullptr, prompts());
+    auto* view = form.findChild<QTableView*>("grdRatings");
+    PlayerGridModel& model = form.ratingsModel();
+    ASSERT_EQ(model.rowCount(), 3);  // the Swans, by name
+    const auto& columns = model.rows().columns;
+    const int name = static_cast<int>(std::find(columns.begin(), columns.end(), "Name") - columns.begin());
+    const int speed = static_cast<int>(std::find(columns.begin(), columns.end(), "Speed") - columns.begin());
+    view->setCurrentIndex(model.index(0, speed));
+    model.setData(model.index(0, name), "Benjamin Smith", Qt::EditRole);
+    model.setData(model.index(0, speed), "88", Qt::EditRole);
+    EXPECT_EQ(stored("Speed", "Ben Smith"), 75);  // not yet: the row is still being edited
+    view->setCurrentIndex(model.index(1, speed));
+    EXPECT_EQ(stored("Speed", "Benjamin Smith"), 88);
+    Database d(db(), OpenMode::ReadOnly);
+    EXPECT_FALSE(d.scalar("SELECT 1 FROM Plim WHERE Name = 'Benjamin Smith'").isNull());
+    model.setData(model.index(1, speed), "fast", Qt::EditRole);
+    view->setCurrentIndex(model.index(2, speed));
+    EXPECT_NE(said.back().indexOf("Speed"), -1);
+    checkFits(form, "frmEditPlayerGrid");
+}
+
+TEST_F(ListEditorForms, NameEditorAndSalaryForms) {
+    {
+        NameEditorForm form(dir.path(), nullptr, prompts(), [](QWidget*, const std::string&) {});
+        choose(form.findChild<QComboBox*>("cmbTeam"), "Cats");
+        choose(form.findChild<QComboBox*>("cmbPlayer"), "Sam O'Brien");
+        form.findChild<QLineEdit*>("txtPlayer")->setText("Sam Obrien");
+        test::buttonOf(form, "cmdSavePlayer")->click();
+        EXPECT_EQ(said.back(), "Name Changed");
+        checkFits(form, "frmNameEditor");
+    }
+    {
+        Database d(db());
+        d.exec("UPDATE Ratings SET team = 'SWANS' WHERE team = 'Swans'");
+    }
+    SalaryForm form(dir.path(), random, nullptr, prompts());
+    auto* team = form.findChild<QComboBox*>("cmbTeam");
+    choose(team, "Swans");
+    EXPECT_EQ(form.findChild<QTableWidget*>("flexSalary")->rowCount(), 3);
+    test::buttonOf(form, "Command1")->click();
+    EXPECT_NE(said.back().indexOf("at least 22"), -1);
+    checkFits(form, "frmSalary");
+}
+
+TEST_F(ListEditorForms, DefaultTeamSwapAndSave) {
+    const fs::path cats = dir.path() / "lists" / "main" / "Cats";
+    fs::create_directories(cats);
+    fs::create_directories(dir.path() / "lists" / "main" / "coach");
+    std::string def = "Cats Default Team\r\n";
+    std::string list;
+    for (int i = 1; i <= 30; ++i) {
+        const std::string n = "Cat Number" + std::to_string(i);
+        if (i <= 22) def += n + "\r\n";
+        list += n + "\r\n";
+    }
+    writeFileAtomic(cats / clubDefaultFile("Cats"), def);
+    writeFileAtomic(cats / clubTextFile("Cats"), list);
+
+    DefaultTeamForm form(dir.path(), nullptr, prompts());
+    auto* clubs = form.findChild<QComboBox*>("cmbSeasonControl");
+    ASSERT_EQ(clubs->count(), 1);  // no coach folder
+    EXPECT_FALSE(test::buttonOf(form, "Command1")->isEnabled());
+    test::buttonOf(form, "cmdGo")->click();
+    form.findChild<QCheckBox*>("resCheck_7")->click();  // the 30th
+    form.findChild<QCheckBox*>("moveCheck_17")->click();
+    EXPECT_EQ(form.findChild<QLabel*>("posy_17")->text(), "Cat Number30");
+    EXPECT_FALSE(form.teamSaved());
+    checkFits(form, "Form23");
+    test::buttonOf(form, "Command1")->click();
+    EXPECT_EQ(said.back(), "Save Completed");
+    const auto bytes = readFileBytes(cats / clubDefaultFile("Cats"));
+    const std::string saved(bytes.begin(), bytes.end());
+    EXPECT_NE(saved.find("Cat Number17\r\nCat Number30\r\nCat Number19"), std::string::npos);
+
+    fs::remove(cats / clubTextFile("Cats"));
+    test::buttonOf(form, "cmdGo")->click();
+    EXPECT_NE(said.back().indexOf("Cats.txt"), -1);
+}
+
+}  // namespace
+}  // namespace quendara
