@@ -109,7 +109,7 @@ ClubView loadClubView(const ClubSource& source, bool current22, SelectionMode mo
     ClubView view;
     for (int k = 0; k < kLineupSlots; ++k) {
         const std::string& entry = source.lineup[static_cast<std::size_t>(k)];
-        auto& slot = view.slots[static_cast<std::size_t>(k)];
+        auto& slot = view.lineup[static_cast<std::size_t>(k)];
         if (!current22) {
             slot = entry;
             continue;
@@ -135,7 +135,7 @@ ClubView loadClubView(const ClubSource& source, bool current22, SelectionMode mo
 
 ClubView pickClubView(const LineupNames& pick, const ClubSource& source, bool current22) {
     ClubView view;
-    view.slots = pick;
+    view.lineup = pick;
     placeOthers(view, source, pick, current22 ? Placing::PickCurrent : Placing::PickDefault);
     return view;
 }
@@ -186,7 +186,7 @@ void LineupEditor::refreshAvailableMarker(int row) {
 
 void LineupEditor::clickSlot(int slot) {
     if (!editable() || slot < 0 || slot >= kLineupSlots) return;
-    auto& caption = view_.slots[static_cast<std::size_t>(slot)];
+    auto& caption = view_.lineup[static_cast<std::size_t>(slot)];
     if (avail_) {
         std::swap(caption, view_.available[static_cast<std::size_t>(*avail_)].name);
         refreshAvailableMarker(*avail_);
@@ -194,7 +194,7 @@ void LineupEditor::clickSlot(int slot) {
         if (!slot_) {
             slot_ = slot;
         } else {
-            std::swap(caption, view_.slots[static_cast<std::size_t>(*slot_)]);
+            std::swap(caption, view_.lineup[static_cast<std::size_t>(*slot_)]);
             slot_.reset();
         }
         return;
@@ -208,7 +208,7 @@ void LineupEditor::clickAvailable(int row) {
     if (!editable() || row < 0 || row >= static_cast<int>(view_.available.size())) return;
     rookie_.reset();
     if (slot_) {
-        std::swap(view_.slots[static_cast<std::size_t>(*slot_)], view_.available[static_cast<std::size_t>(row)].name);
+        std::swap(view_.lineup[static_cast<std::size_t>(*slot_)], view_.available[static_cast<std::size_t>(row)].name);
         refreshAvailableMarker(row);
         dropSelection();
     } else if (avail_ == row) {
@@ -224,7 +224,7 @@ void LineupEditor::clickRookie(int row) {
     if (!editable() || row < 0 || row >= static_cast<int>(view_.rookies.size())) return;
     avail_.reset();
     if (slot_) {
-        std::swap(view_.slots[static_cast<std::size_t>(*slot_)], view_.rookies[static_cast<std::size_t>(row)].name);
+        std::swap(view_.lineup[static_cast<std::size_t>(*slot_)], view_.rookies[static_cast<std::size_t>(row)].name);
         dropSelection();
     } else if (rookie_ == row) {
         rookie_.reset();
@@ -270,7 +270,7 @@ LineupEditor::MatchTeams LineupEditor::acceptMatch() {
         showHome();
         homeMemory_ = view_;
     }
-    return {homeMemory_->slots, awayMemory_->slots};
+    return {homeMemory_->lineup, awayMemory_->lineup};
 }
 
 std::vector<std::string> LineupEditor::defaultReserves() const {

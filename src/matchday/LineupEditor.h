@@ -36,7 +36,7 @@ struct ListEntry {
 
 // One club as the screen shows it.
 struct ClubView {
-    LineupNames slots;
+    LineupNames lineup;
     std::vector<ListEntry> available;    // at most kAvailableRows
     std::vector<ListEntry> unavailable;  // no limit: the list scrolls
     std::vector<ListEntry> rookies;      // at most kRookieRows
@@ -55,7 +55,7 @@ struct ClubSource {
 enum class SelectionMode { OwnClub, Match };
 
 // True when no slot is empty, "no player" or "N/A".
-bool validTeam(const LineupNames& slots);
+bool validTeam(const LineupNames& lineup);
 // A slot caption that names a player.
 bool namesPlayer(const std::string& caption);
 

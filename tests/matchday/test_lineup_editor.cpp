@@ -7,6 +7,8 @@
 #include "matchday/LineupEditor.h"
 #include "matchday/LineupFiles.h"
 #include "SelectionFixtures.h"
+#include "match/engine/MatchState.h"
+#include "support/MatchFixtures.h"
 #include "support/TempDir.h"
 
 namespace quendara {
@@ -82,19 +84,19 @@ std::vector<std::string> names(const std::vector<ListEntry>& list) {
 
 TEST(LineupEditorLoad, ASuspendedPlayerLeavesHisSlotOnlyInOwnClubMode) {
     LineupEditor own(ownClub(), sources({{"Blues", clubWithBannedInSlot("Blues")}}));
-    EXPECT_EQ(own.view().slots[3], "no player");
+    EXPECT_EQ(own.view().lineup[3], "no player");
     ASSERT_FALSE(own.view().unavailable.empty());
     const ListEntry& first = own.view().unavailable.front();
     EXPECT_EQ(first.name, "Blues O'Banned");
     ASSERT_TRUE(first.marker);
     EXPECT_EQ(first.marker->symbol, "R");
     EXPECT_EQ(first.marker->tip, "Suspended: striking|Weeks Out: 2");
-    EXPECT_FALSE(validTeam(own.view().slots));
+    EXPECT_FALSE(validTeam(own.view().lineup));
     // The player he replaced is back among the others.
     EXPECT_EQ(names(own.view().available), (std::vector<std::string>{"Blues P3", "Blues Spare", "Blues Sore"}));
 
     LineupEditor before(match(), sources({{"Blues", clubWithBannedInSlot("Blues")}, {"Cats", club("Cats")}}));
-    EXPECT_EQ(before.view().slots[3], "Blues O'Banned");
+    EXPECT_EQ(before.view().lineup[3], "Blues O'Banned");
     EXPECT_TRUE(before.view().unavailable.empty());
 }
 
@@ -173,8 +175,8 @@ TEST(LineupEditorSwaps, EachPairExchangesItsPlayers) {
     for (const auto& c : cases) {
         LineupEditor e(match(true), sources({{"Blues", club("Blues")}, {"Cats", club("Cats")}}));
         run(e, c.clicks);
-        EXPECT_EQ(e.view().slots[static_cast<std::size_t>(c.slot)], c.inSlot) << c.label;
-        if (c.list == 's') EXPECT_EQ(e.view().slots[static_cast<std::size_t>(c.slot == 0 ? 5 : c.slot)], c.inList) << c.label;
+        EXPECT_EQ(e.view().lineup[static_cast<std::size_t>(c.slot)], c.inSlot) << c.label;
+        if (c.list == 's') EXPECT_EQ(e.view().lineup[static_cast<std::size_t>(c.slot == 0 ? 5 : c.slot)], c.inList) << c.label;
         if (c.list == 'a') EXPECT_EQ(e.view().available[0].name, c.inList) << c.label;
         if (c.list == 'r') EXPECT_EQ(e.view().rookies[0].name, c.inList) << c.label;
         EXPECT_FALSE(e.selectedSlot() || e.selectedAvailable() || e.selectedRookie()) << c.label;
@@ -186,10 +188,10 @@ TEST(LineupEditorSwaps, MarkersFollowThePlayerIntoTheAvailableList) {
     // "no player" goes to the list unmarked.
     e.clickSlot(3);
     e.clickAvailable(2);  // Blues Sore, injured
-    EXPECT_EQ(e.view().slots[3], "Blues Sore");
+    EXPECT_EQ(e.view().lineup[3], "Blues Sore");
     EXPECT_EQ(e.view().available[2].name, "no player");
     EXPECT_FALSE(e.view().available[2].marker);
-    EXPECT_TRUE(validTeam(e.view().slots));
+    EXPECT_TRUE(validTeam(e.view().lineup));
     // The injured player swapped back out gets his "+" again.
     e.clickAvailable(2);
     e.clickSlot(3);
@@ -203,7 +205,7 @@ TEST(LineupEditorSwaps, RookiesAndTheOpponentAreOutOfReach) {
     own.clickSlot(4);
     own.clickSlot(4);
     EXPECT_FALSE(own.selectedRookie());
-    EXPECT_EQ(own.view().slots[4], "Blues P4");
+    EXPECT_EQ(own.view().lineup[4], "Blues P4");
     EXPECT_EQ(own.view().rookies[0].name, "Blues Kid");
 
     LineupEditor e(match(), sources({{"Blues", club("Blues")}, {"Cats", club("Cats")}}));
@@ -224,9 +226,9 @@ TEST(LineupEditorClubs, SelectionsSurviveSwitchingAndAcceptIsTheSameFromEitherSi
     };
     auto e = edited();
     e->showHome();
-    EXPECT_EQ(e->view().slots[0], "Blues P1");
+    EXPECT_EQ(e->view().lineup[0], "Blues P1");
     e->showAway();
-    EXPECT_EQ(e->view().slots[7], "Cats Spare");
+    EXPECT_EQ(e->view().lineup[7], "Cats Spare");
 
     const auto fromAway = e->acceptMatch();
     auto other = edited();
@@ -260,17 +262,24 @@ TEST(LineupEditorFiles, SaveThenReopenFindsTheSame22) {
     // A club never saved opens with every slot open.
     auto fromFiles = [&](const std::string& c) { return clubSourceFromFiles(dir.path(), c, true); };
     LineupEditor first(ownClub(), fromFiles);
-    EXPECT_EQ(first.view().slots[0], "N/A");
+    EXPECT_EQ(first.view().lineup[0], "N/A");
     EXPECT_EQ(first.view().available.size(), 24u);
 
     LineupEditor e(ownClub(), [&](const std::string&) { return s; });
     run(e, {{'s', 0}, {'a', 0}, {'s', 20}, {'s', 1}});
-    ASSERT_TRUE(validTeam(e.view().slots));
-    saveDefault(dir.path(), "Blues", e.view().slots, 3, "Season");
+    ASSERT_TRUE(validTeam(e.view().lineup));
+    saveDefault(dir.path(), "Blues", e.view().lineup, 3, "Season");
 
     LineupEditor reopened(ownClub(), fromFiles);
-    EXPECT_EQ(reopened.view().slots, e.view().slots);
-    EXPECT_EQ(readCurrentLineup(dir.path(), "Blues").names, e.view().slots);
+    EXPECT_EQ(reopened.view().lineup, e.view().lineup);
+    EXPECT_EQ(readCurrentLineup(dir.path(), "Blues").names, e.view().lineup);
+
+    // The match loads the saved 22 from the files.
+    MatchState state;
+    state.team(Side::Team1).club = "Blues";
+    loadTeamFromFile(state, Side::Team1, dir.path(), readCurrentLineup(dir.path(), "Blues").names,
+                     test::factoryConfig());
+    EXPECT_EQ(state.team(Side::Team1).player(0).name, "Blues Spare");
 }
 
 }  // namespace
