@@ -8,6 +8,7 @@
 #include <QMessageBox>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPainterPath>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QTableWidget>
@@ -77,6 +78,9 @@ protected:
         p.setPen(QPen(Qt::white, 3));
         p.drawEllipse(r.adjusted(2, 2, -2, -2));
         p.setBrush(Qt::NoBrush);
+        QPainterPath field;
+        field.addEllipse(r.adjusted(2, 2, -2, -2));
+        p.setClipPath(field);
         p.setPen(QPen(QColor(255, 255, 255, 170), 2));
         const QPointF c = r.center();
         p.drawRect(QRectF(c.x() - r.width() * 0.09, c.y() - r.width() * 0.09, r.width() * 0.18, r.width() * 0.18));
@@ -224,9 +228,9 @@ LineupForm::LineupForm(LineupFormContext context, QWidget* parent) : QWidget(par
 
     auto* right = new QVBoxLayout;
     QWidget* lists = buildLists();
-    right->addWidget(lists, 1);
+    right->addWidget(lists, 3);
     right->addWidget(buildCard());
-    right->addWidget(buildSearch());
+    right->addWidget(buildSearch(), 2);
     // Before the user's match the lists are not his to change.
     if (context_.setup.mode == SelectionMode::Match && !practice) lists->hide();
 
@@ -351,7 +355,7 @@ QWidget* LineupForm::buildSearch() {
     grid_->setObjectName("flexSmartSearch");
     grid_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     grid_->verticalHeader()->hide();
-    grid_->setMinimumHeight(90);
+    grid_->setMinimumHeight(70);
     v->addWidget(new QLabel("Player search:", frame));
     v->addWidget(cmbSearch_);
     v->addWidget(grid_);
