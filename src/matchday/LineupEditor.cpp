@@ -280,6 +280,16 @@ std::vector<std::string> LineupEditor::defaultReserves() const {
     return names;
 }
 
+LineupEditor::MatchTeams computerMatchTeams(const LineupEditorSetup& setup, LineupEditor::SourceOf source,
+                                            const std::function<LineupNames(const std::string& club)>& pick) {
+    LineupEditor editor(setup, std::move(source));
+    editor.showHome();
+    editor.applyPick(pick(setup.homeTeam));
+    editor.showAway();
+    editor.applyPick(pick(setup.awayTeam));
+    return editor.acceptMatch();
+}
+
 ClubSource clubSourceFromFiles(const std::filesystem::path& rosterFolder, const std::string& club, bool current22) {
     ClubSource source;
     try {

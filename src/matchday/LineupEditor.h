@@ -147,6 +147,11 @@ private:
     std::optional<int> rookie_;
 };
 
+// A match of two computer clubs, with no form: each club's pick in turn,
+// then the accept.
+LineupEditor::MatchTeams computerMatchTeams(const LineupEditorSetup& setup, LineupEditor::SourceOf source,
+                                            const std::function<LineupNames(const std::string& club)>& pick);
+
 // A club's lines from its files: the current-round line-up with
 // `current22`, else the default one; a missing line-up file counts as
 // empty.

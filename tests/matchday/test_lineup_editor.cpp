@@ -253,6 +253,19 @@ TEST(LineupEditorClubs, ThePracticeOpensOnTheUsersSideAndTheUsersMatchOnHisClub)
     EXPECT_TRUE(b.editable());
 }
 
+TEST(LineupEditorClubs, AComputerMatchPlaysBothPicks) {
+    LineupEditorSetup setup = match();
+    setup.controlledTeam = "Lions";  // neither club is the user's
+    auto pick = [](const std::string& c) {
+        LineupNames n = club(c).lineup;
+        std::swap(n[0], n[21]);
+        return n;
+    };
+    const auto teams = computerMatchTeams(setup, sources({{"Blues", club("Blues")}, {"Cats", club("Cats")}}), pick);
+    EXPECT_EQ(teams.home, pick("Blues"));
+    EXPECT_EQ(teams.away, pick("Cats"));
+}
+
 TEST(LineupEditorFiles, SaveThenReopenFindsTheSame22) {
     test::TempDir dir;
     const ClubSource s = club("Blues");
