@@ -114,6 +114,44 @@ TEST_F(LineupFormTest, BeforeTheUsersMatchTheOpponentIsShownButNotChanged) {
     EXPECT_EQ(handed.away[1], "Cats P1");
 }
 
+TEST_F(LineupFormTest, TabsRookiesAndALongUnavailableList) {
+    auto c = context(SelectionMode::OwnClub);
+    c.source = [](const std::string& name) {
+        ClubSource s = club(name);
+        PlayerRecord kid = test::candidate(name + " Kid", "Center", false, 5);
+        kid.lineupType = "r";
+        s.roster.players.push_back(kid);
+        s.clubList.push_back(kid.name);
+        for (int i = 0; i < 20; ++i) {
+            PlayerRecord hurt = test::candidate(name + " Hurt " + std::to_string(i), "Center", false, 5);
+            hurt.available = 0;
+            hurt.injuries = {test::injury("ankle", 40)};
+            s.roster.players.push_back(hurt);
+            s.clubList.push_back(hurt.name);
+        }
+        return s;
+    };
+    LineupForm f(c);
+    auto* unavailable = f.findChild<QWidget*>("frmunavail");
+    ASSERT_NE(unavailable, nullptr);
+    EXPECT_TRUE(unavailable->isHidden());
+    emit f.findChild<QPushButton*>("imgunavail")->clicked();
+    EXPECT_FALSE(unavailable->isHidden());
+    EXPECT_TRUE(f.findChild<QWidget*>("frmavailable")->isHidden());
+    // All 21 unavailable players are listed; the frame scrolls.
+    auto* last = f.findChild<QLabel*>("lblunavail_20");
+    ASSERT_NE(last, nullptr);
+    EXPECT_EQ(last->text(), "Blues Hurt 19");
+    EXPECT_EQ(f.findChild<QLabel*>("lblunavailI_20")->text(), "+");
+
+    // The user's rookies cannot be clicked into the 22.
+    release(f.findChild<QLabel*>("lblrookie_0"));
+    release(slot(f, 4));
+    release(slot(f, 4));
+    EXPECT_EQ(slot(f, 4)->text(), "Blues P4");
+    EXPECT_EQ(f.findChild<QLabel*>("lblrookie_0")->text(), "Blues Kid");
+}
+
 TEST_F(LineupFormTest, CardAndSearchWithAnApostropheAndWithoutData) {
     {
         Database db(dir.path() / "seasonStats.mdb", OpenMode::Create);
