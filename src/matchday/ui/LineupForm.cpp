@@ -321,9 +321,21 @@ QWidget* LineupForm::buildCard() {
         ratings_[static_cast<std::size_t>(i)] = v;
     }
     const auto& captions = cardStatCaptions();
-    auto* statsTitle = new QLabel("LAST GAME", card);
-    statsTitle->setObjectName("lblcurrent4");
-    g->addWidget(statsTitle, 15, 0, 1, 4);
+    // The view chosen here is remembered for every later fill.
+    auto viewSwitch = [this, card](const char* name, const char* text, bool season) {
+        auto* l = new PlayerLabel(text, card);
+        l->setObjectName(name);
+        l->onClick = [this, season](Qt::MouseButton b) {
+            if (b != Qt::LeftButton) return;
+            cardSeasonPage_ = season;
+            showCard(fromQString(cardName_->text()));
+        };
+        return l;
+    };
+    seasonSwitch_ = viewSwitch("lblseason4", "SEASON AVG", true);
+    currentSwitch_ = viewSwitch("lblcurrent4", "LAST GAME", false);
+    g->addWidget(seasonSwitch_, 15, 0, 1, 2);
+    g->addWidget(currentSwitch_, 15, 2, 1, 2);
     for (int i = 0; i < kCardStats; ++i) {
         const int row = 16 + i / 2;
         const int col = (i % 2) * 2;
@@ -392,8 +404,14 @@ void LineupForm::showCard(const std::string& name) {
     cardAttrib_->setText(r.found ? toQString(r.attributes) : "-");
     cardKey_->setVisible(r.found && r.keyPos);
     for (int i = 0; i < kCardRatings; ++i) ratings_[static_cast<std::size_t>(i)]->setText(toQString(r.values[static_cast<std::size_t>(i)]));
-    const CardStats s = readLastGame(context_.card, name);
-    for (int i = 0; i < kCardStats; ++i) stats_[static_cast<std::size_t>(i)]->setText(toQString(s.values[static_cast<std::size_t>(i)]));
+    const CardStats s = cardSeasonPage_ ? readSeasonAverages(context_.card, name) : readLastGame(context_.card, name);
+    for (int i = 0; i < kCardStats; ++i) {
+        stats_[static_cast<std::size_t>(i)]->setText(toQString(s.values[static_cast<std::size_t>(i)]));
+        stats_[static_cast<std::size_t>(i)]->setToolTip(toQString(s.tips[static_cast<std::size_t>(i)]));
+    }
+    const QString chosen = "font-weight: bold; color: black;", other = "font-weight: bold; color: rgb(128,128,128);";
+    seasonSwitch_->setStyleSheet(cardSeasonPage_ ? chosen : other);
+    currentSwitch_->setStyleSheet(cardSeasonPage_ ? other : chosen);
     std::string note = r.note;
     if (!s.note.empty()) note += (note.empty() ? "" : "; ") + s.note;
     cardNote_->setText(toQString(note));

@@ -82,6 +82,9 @@ private:
     QLabel* cardKey_ = nullptr;
     QLabel* cardNote_ = nullptr;
     QLabel* cardSeconds_ = nullptr;
+    QLabel* seasonSwitch_ = nullptr;
+    QLabel* currentSwitch_ = nullptr;
+    bool cardSeasonPage_ = false;  // the card shows the last game first
     std::array<QLabel*, kCardRatings> ratings_{};
     std::array<QLabel*, kCardStats> stats_{};
     QComboBox* cmbSearch_ = nullptr;

@@ -168,6 +168,10 @@ TEST_F(LineupFormTest, CardAndSearchWithAnApostropheAndWithoutData) {
     EXPECT_EQ(f.findChild<QLabel*>("lblPlayerName_3")->text(), "Blues P5");
     EXPECT_EQ(f.findChild<QLabel*>("lblRating_0")->text(), "-");
     EXPECT_FALSE(f.findChild<QLabel*>("lblCardNote_3")->text().isEmpty());
+    // The season view: no games yet shows "-" in every figure.
+    release(f.findChild<QLabel*>("lblseason4"));
+    EXPECT_EQ(f.findChild<QLabel*>("lblStat_0")->text(), "-");
+    EXPECT_EQ(f.findChild<QLabel*>("lblPlayerName_3")->text(), "Blues P5");
 
     auto* combo = f.findChild<QComboBox*>("cmbSearch");
     ASSERT_NE(combo, nullptr);
