@@ -184,6 +184,9 @@ TEST_F(LineupFormTest, CardAndSearchWithAnApostropheAndWithoutData) {
     EXPECT_EQ(messages.back(), "Database Error: No data found");
     EXPECT_EQ(grid->rowCount(), 1);
 
+    // It fits the work area.
+    EXPECT_LE(f.minimumSizeHint().width(), 1280);
+    EXPECT_LE(f.minimumSizeHint().height(), 760);
     if (const char* out = std::getenv("QUENDARA_FORM_PICTURES")) {
         f.resize(1280, 760);
         f.show();
