@@ -114,6 +114,23 @@ TEST_F(LineupFormTest, BeforeTheUsersMatchTheOpponentIsShownButNotChanged) {
     EXPECT_EQ(handed.away[1], "Cats P1");
 }
 
+TEST_F(LineupFormTest, PracticeSaveWritesTheDefaultLineupWithTheLists) {
+    fs::create_directories(dir.path() / "Blues");
+    auto c = context(SelectionMode::Match);
+    c.setup.practice = true;
+    c.setup.current22 = false;
+    LineupForm f(c);
+    auto* save = f.findChild<QPushButton*>("imgSave");
+    ASSERT_NE(save, nullptr);
+    EXPECT_FALSE(save->isHidden());
+    emit save->clicked();
+    EXPECT_EQ(messages.back(), "Save Lineup: Saved Team as Default");
+    const LineupFile saved = readDefaultLineup(dir.path(), "Blues");
+    EXPECT_EQ(saved.names, f.editor().view().lineup);
+    // The default line-up lists the suspended player too: no unavailable list.
+    EXPECT_EQ(saved.extra, (std::vector<std::string>{"Blues P3", "Blues Spare"}));
+}
+
 TEST_F(LineupFormTest, TabsRookiesAndALongUnavailableList) {
     auto c = context(SelectionMode::OwnClub);
     c.source = [](const std::string& name) {
