@@ -1,0 +1,39 @@
+#pragma once
+
+// The player search: one club's players ranked by one rating or season
+// statistic, from the same databases as the player card. Item texts are
+// column names, always quoted; values are always bound.
+
+#include <string>
+#include <vector>
+
+#include "match/results/PlayerCard.h"
+
+namespace quendara {
+
+inline constexpr int kSearchRatingsHeading = 0;
+inline constexpr int kSearchStatsHeading = 32;
+
+// The 45 items of the drop-down list, headings included.
+const std::vector<std::string>& searchItems();
+
+struct SearchTable {
+    std::vector<std::string> headers;
+    std::vector<std::vector<std::string>> rows;
+    std::string note;  // why there is nothing, when a file or table is missing
+};
+
+// nullopt-like: an item that is a heading or out of range gives `ran`
+// false and the grid stays as it was; otherwise the listing (perhaps
+// empty: "No data found").
+struct SearchResult {
+    bool ran = false;
+    SearchTable table;
+};
+
+// Ranks `club` by item `item`, highest first by the column itself. A date
+// shows as YYYY-MM-DD, a key position as "Yes" or "No", text as stored,
+// other numbers as whole numbers.
+SearchResult runSearch(const CardSources& sources, const std::string& club, int item);
+
+}  // namespace quendara
