@@ -97,24 +97,6 @@ std::optional<std::string> clubNameProblem(std::string_view name) {
     return std::nullopt;
 }
 
-std::string properCase(std::string_view text) {
-    std::string out(text);
-    bool start = true;
-    for (char& c : out) {
-        if (c == ' ') {
-            start = true;
-            continue;
-        }
-        if (start && c >= 'a' && c <= 'z') {
-            c = static_cast<char>(c - 'a' + 'A');
-        } else if (!start && c >= 'A' && c <= 'Z') {
-            c = static_cast<char>(c - 'A' + 'a');
-        }
-        start = false;
-    }
-    return out;
-}
-
 double checkedNumber(const std::string& text, const std::string& field) {
     const auto v = parseNumberField(text);
     if (!v || !std::isfinite(*v)) {

@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "career/RosterCheck.h"  // properCase
 #include "data/GameError.h"
 
 namespace quendara {
@@ -35,9 +36,6 @@ bool validTeam(std::string_view name);
 // nullopt. A club name becomes a folder at the import, so it must be one.
 std::optional<std::string> playerNameProblem(std::string_view name);
 std::optional<std::string> clubNameProblem(std::string_view name);
-
-// "ADELAIDE" -> "Adelaide", "north MELBOURNE" -> "North Melbourne".
-std::string properCase(std::string_view text);
 
 // A number typed into a box, naming the field when it is none.
 double checkedNumber(const std::string& text, const std::string& field);

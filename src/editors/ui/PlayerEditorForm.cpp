@@ -101,12 +101,17 @@ PlayerEditorForm::PlayerEditorForm(fs::path gameFolder, Random& random, QWidget*
     chooser->addWidget(new QLabel(QStringLiteral("Choose Player:"), this), 0, 2);
     chooser->addWidget(cmbPlayer_, 1, 2);
     chooser->addWidget(txtPlayer_, 2, 2);
-    chooser->addWidget(cmdBegin_, 1, 3);
-    chooser->addWidget(cmdSave_, 2, 3);
-    chooser->addWidget(cmdImport, 1, 4);
-    chooser->addWidget(cmdDelete, 1, 5);
-    chooser->addWidget(cmdDeleteTeam, 2, 5);
+    // The actions get a row of their own so their captions never squeeze.
+    auto* actions = new QHBoxLayout;
+    for (QPushButton* b : {cmdBegin_, cmdSave_, cmdImport, cmdDelete, cmdDeleteTeam}) {
+        b->setMinimumWidth(b->fontMetrics().horizontalAdvance(b->text()) + 24);
+        actions->addWidget(b);
+    }
+    // Its caption turns into "&Create Player" for a new player.
+    cmdBegin_->setMinimumWidth(cmdBegin_->fontMetrics().horizontalAdvance(QStringLiteral("&Create Player")) + 24);
+    actions->addStretch(1);
     root->addLayout(chooser);
+    root->addLayout(actions);
 
     auto* body = new QHBoxLayout;
     auto* left = new QVBoxLayout;

@@ -29,7 +29,13 @@
 #include "app/ui/SettingsEditorForm.h"
 #include "app/ui/SplashForm.h"
 #include "app/BrowserOpening.h"
+#include "career/ui/NewCareerForm.h"
 #include "career/ui/ScheduleForm.h"
+#include "editors/ui/DefaultTeamForm.h"
+#include "editors/ui/NameEditorForm.h"
+#include "editors/ui/PlayerEditorForm.h"
+#include "editors/ui/PlayerGridForm.h"
+#include "editors/ui/SalaryForm.h"
 #include "stats/ui/AbbreviationForm.h"
 #include "stats/ui/PlayersForm.h"
 #include "data/Database.h"
@@ -116,6 +122,18 @@ const FormRow kForms[] = {
      },
      {}},
     {"Form2", [](FitEnv&) -> QWidget* { return new stats::AbbreviationForm(); }, {"cmdPF", "cmdSS", "cmdPF"}},
+    {"Form60",
+     [](FitEnv& e) -> QWidget* {
+         return new NewCareerForm(e.root(), e.game.settings(), e.game.random(), e.wait,
+                                  [](const BuiltCareer&) {}, [](QWidget*, const QString&, const QString&,
+                                                              QMessageBox::Icon) {});
+     },
+     {}},
+    {"Form72", [](FitEnv& e) -> QWidget* { return new PlayerEditorForm(e.root(), e.game.random()); }, {}},
+    {"frmEditPlayerGrid", [](FitEnv& e) -> QWidget* { return new PlayerGridForm(e.root()); }, {}},
+    {"frmNameEditor", [](FitEnv& e) -> QWidget* { return new NameEditorForm(e.root()); }, {}},
+    {"Form23", [](FitEnv& e) -> QWidget* { return new DefaultTeamForm(e.root()); }, {}},
+    {"frmSalary", [](FitEnv& e) -> QWidget* { return new SalaryForm(e.root(), e.game.random()); }, {}},
     {"frmProgressNote",
      [](FitEnv&) -> QWidget* { return new ProgressNote("Preparing the default league for its first season..."); },
      {}},
