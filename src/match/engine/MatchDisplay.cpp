@@ -141,4 +141,41 @@ BoardColumns boardColumns(const MatchState& s, Side side) {
     return b;
 }
 
+namespace {
+
+// Entries 0..21 in ascending order of a score, ties in entry order.
+template <typename Key>
+std::array<int, kLineupSlots> ascending(const TeamState& t, Key key) {
+    std::array<int, kLineupSlots> order{};
+    for (int i = 0; i < kLineupSlots; ++i) order[static_cast<std::size_t>(i)] = i;
+    std::stable_sort(order.begin(), order.end(),
+                     [&](int a, int b) { return key(t.player(a)) < key(t.player(b)); });
+    return order;
+}
+
+}  // namespace
+
+std::string bestPlayersText(const TeamState& t) {
+    const auto order = ascending(t, [](const PlayerRecord& p) {
+        return static_cast<double>(p.kicks + p.hballs + p.marks + 3 * p.goals) + 0.25 * p.hitOuts;
+    });
+    std::string out;
+    for (int i = kLineupSlots - 1; i >= kLineupSlots - 6; --i) {
+        if (!out.empty()) out += ", ";
+        out += t.player(order[static_cast<std::size_t>(i)]).surname;
+    }
+    return out;
+}
+
+std::string goalKickersText(const TeamState& t) {
+    const auto order = ascending(t, [](const PlayerRecord& p) { return p.goals; });
+    std::string out;
+    for (int i = kLineupSlots - 1; i >= 0; --i) {
+        const PlayerRecord& p = t.player(order[static_cast<std::size_t>(i)]);
+        if (p.goals <= 0) break;
+        out += p.surname + "-" + plain(p.goals) + ", ";
+    }
+    return out;
+}
+
 }  // namespace quendara

@@ -117,4 +117,10 @@ struct BoardColumns {
 };
 BoardColumns boardColumns(const MatchState&, Side);
 
+// The six best players, best first, by kicks + handballs + marks + 3 x goals
+// + a quarter of the hit-outs: "Smith, Jones, ...".
+std::string bestPlayersText(const TeamState&);
+// The goal kickers, most goals first: "Smith-3, Jones-1, ".
+std::string goalKickersText(const TeamState&);
+
 }  // namespace quendara

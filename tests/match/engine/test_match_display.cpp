@@ -169,3 +169,26 @@ TEST(QuarterBoard, ColumnsThroughTheMatchAndExtraTime) {
 
 }  // namespace
 }  // namespace quendara
+
+namespace quendara {
+namespace {
+
+TEST(QuarterBoard, BestPlayersAndGoalKickers) {
+    TeamState t;
+    for (int e = 0; e < kLineupSlots; ++e) t.player(e).surname = "P" + std::to_string(e);
+    EXPECT_EQ(goalKickersText(t), "");
+    t.player(3).goals = 2;   // 6
+    t.player(7).kicks = 5;   // 5
+    t.player(9).hitOuts = 8; // 2
+    t.player(10).marks = 5;  // 5, after entry 7 in entry order
+    t.player(12).goals = 1;
+    EXPECT_EQ(bestPlayersText(t), "P3, P10, P7, P12, P9, P21");
+    EXPECT_EQ(goalKickersText(t), "P3-2, P12-1, ");
+    for (int e = 0; e < kLineupSlots; ++e) t.player(e).goals = 1;
+    const std::string all = goalKickersText(t);
+    EXPECT_EQ(all.substr(0, 12), "P21-1, P20-1");
+    EXPECT_EQ(all.substr(all.size() - 6), "P0-1, ");
+}
+
+}  // namespace
+}  // namespace quendara
