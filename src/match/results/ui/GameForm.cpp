@@ -66,6 +66,9 @@ GameForm::GameForm(QWidget* parent) : QWidget(parent) {
     QAction* goalsList = display->addAction("&Goals Scored");
     goalsList->setObjectName("mnuGoals");
     connect(goalsList, &QAction::triggered, this, [this] { goals_->show(); });
+    QAction* chartMenu = display->addAction("Score &Chart");
+    chartMenu->setObjectName("mnuChart");
+    connect(chartMenu, &QAction::triggered, this, [this] { chart_->show(); });
     QAction* health = display->addAction("&Health bar");
     health->setObjectName("mnuHealth");
     health->setCheckable(true);
@@ -113,6 +116,7 @@ GameForm::GameForm(QWidget* parent) : QWidget(parent) {
     outer->addLayout(top);
 
     goals_ = new GoalsSummaryForm(this);
+    chart_ = new ScoreChartForm(this);
     field_ = new FieldWidget(this);
     outer->addWidget(field_, 1);
 
@@ -292,6 +296,17 @@ void GameForm::quarterScoreboard() {
 }
 
 void GameForm::goalsListLine(std::string_view line) { goals_->addLine(text(line)); }
+
+void GameForm::scoreChartReset() {
+    // Set-up resets the chart before it reports itself complete.
+    if (state_ == nullptr) return;
+    chart_->reset(QString::fromStdString(state_->team(Side::Team1).club),
+                  QString::fromStdString(state_->team(Side::Team2).club));
+}
+
+void GameForm::scoreChartPoint(Side side, int quartLength, int minuteInGame, int quarterNum, double score) {
+    chart_->addPoint(side, quartLength, minuteInGame, quarterNum, score);
+}
 
 void GameForm::compulsoryInterchange(CompulsoryInterchange& choice) {
     if (autoStart_) {

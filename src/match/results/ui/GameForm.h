@@ -24,6 +24,7 @@ class FieldWidget;
 class SpeedForm;
 class AdvancedScoreboardForm;
 class GoalsSummaryForm;
+class ScoreChartForm;
 
 class GameForm final : public QWidget, public MatchObserver {
     Q_OBJECT
@@ -47,6 +48,7 @@ public:
     SpeedForm* speedForm() const { return speedForm_; }
     AdvancedScoreboardForm* scoreboard() const { return scoreboard_; }
     GoalsSummaryForm* goalsSummary() const { return goals_; }
+    ScoreChartForm* scoreChart() const { return chart_; }
 
     // MatchObserver
     void commentary(LineColours, std::string_view) override;
@@ -65,6 +67,8 @@ public:
     void showAdvancedScoreboard() override;
     void quarterScoreboard() override;
     void goalsListLine(std::string_view) override;
+    void scoreChartReset() override;
+    void scoreChartPoint(Side, int quartLength, int minuteInGame, int quarterNum, double score) override;
     void compulsoryInterchange(CompulsoryInterchange&) override;
 
 protected:
@@ -85,6 +89,7 @@ private:
     SpeedForm* speedForm_ = nullptr;
     AdvancedScoreboardForm* scoreboard_ = nullptr;
     GoalsSummaryForm* goals_ = nullptr;
+    ScoreChartForm* chart_ = nullptr;
     std::array<QLabel*, CommentaryBox::kLines> lines_{};
     std::array<QLabel*, 6> score_{};  // goals, points, total of team 1 then team 2
     std::array<QLabel*, 2> names_{};

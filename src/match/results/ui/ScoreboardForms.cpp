@@ -3,6 +3,7 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QPainter>
 #include <QListWidget>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -65,6 +66,7 @@ AdvancedScoreboardForm::AdvancedScoreboardForm(const MatchState& state, QWidget*
         texts->addWidget(goals, (t - 1) * 2 + 1, 1);
     }
     texts->setColumnStretch(1, 1);
+    setMinimumWidth(560);
     outer->addLayout(texts);
     auto* buttons = new QHBoxLayout;
     auto* refreshButton = new QPushButton("Refresh", this);
@@ -103,6 +105,81 @@ void AdvancedScoreboardForm::refresh() {
         set(QString("lblT%1Total").arg(t), QString::number(b.total.total()));
         set(QString("lblt%1best").arg(t), QString::fromStdString(bestPlayersText(team)));
         set(QString("lblt%1goals").arg(t), QString::fromStdString(goalKickersText(team)));
+    }
+    // Wrapped texts grow with the match; the window follows.
+    adjustSize();
+}
+
+ScoreChartForm::ScoreChartForm(QWidget* parent) : QWidget(parent, Qt::Window) {
+    setObjectName("Form25");
+    setWindowTitle("Score Chart");
+    auto* outer = new QVBoxLayout(this);
+    outer->addStretch(1);
+    auto* row = new QHBoxLayout;
+    names_[0] = named(this, "lblT1");
+    names_[1] = named(this, "lblT2");
+    names_[0]->setStyleSheet("color: magenta");
+    names_[1]->setStyleSheet("color: grey");
+    row->addWidget(names_[0]);
+    row->addWidget(names_[1]);
+    row->addStretch();
+    auto* hideButton = new QPushButton("Hide", this);
+    hideButton->setObjectName("Command7");
+    row->addWidget(hideButton);
+    outer->addLayout(row);
+    connect(hideButton, &QPushButton::clicked, this, &QWidget::hide);
+    resize(560, 400);
+}
+
+void ScoreChartForm::reset(const QString& home, const QString& away) {
+    names_[0]->setText(home);
+    names_[1]->setText(away);
+    for (auto& l : lines_) l = {};
+    for (auto& p : points_) p.clear();
+    update();
+}
+
+void ScoreChartForm::addPoint(Side side, int quartLength, int minuteInGame, int quarterNum, double score) {
+    const auto i = static_cast<std::size_t>(side == Side::Team1 ? 0 : 1);
+    const ChartPoint p = lines_[i].add(quartLength, minuteInGame, quarterNum, score);
+    points_[i].push_back(QPoint(p.x, p.y));
+    update();
+}
+
+void ScoreChartForm::paintEvent(QPaintEvent*) {
+    // Chart units: time 1000..9000 across, score 5400 (0) up to 0 (300).
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    const QRectF area(40, 10, width() - 60, height() - 70);
+    p.fillRect(area, Qt::white);
+    const auto map = [&](double x, double y) {
+        return QPointF(area.left() + (x - 1000) / 8000 * area.width(), area.top() + y / 5400 * area.height());
+    };
+    p.setPen(QColor(200, 200, 200));
+    QFont f = p.font();
+    f.setPixelSize(10);
+    p.setFont(f);
+    for (int score = 0; score <= 300; score += 50) {
+        const QPointF a = map(1000, 5400 - 18.0 * score);
+        p.drawLine(a, map(9000, 5400 - 18.0 * score));
+        p.setPen(Qt::black);
+        p.drawText(QRectF(0, a.y() - 6, 36, 12), Qt::AlignRight | Qt::AlignVCenter, QString::number(score));
+        p.setPen(QColor(200, 200, 200));
+    }
+    const char* quarters[5] = {"Qtr 1", "Qtr 2", "Qtr 3", "Qtr 4", "F"};
+    for (int q = 0; q < 5; ++q) {
+        const QPointF a = map(1000 + 2000 * q, 5400);
+        p.setPen(QColor(200, 200, 200));
+        p.drawLine(map(1000 + 2000 * q, 0), a);
+        p.setPen(Qt::black);
+        p.drawText(QRectF(a.x() - 20, a.y() + 2, 40, 14), Qt::AlignCenter, quarters[q]);
+    }
+    const QColor colours[2] = {Qt::magenta, Qt::gray};
+    for (std::size_t i = 0; i < 2; ++i) {
+        p.setPen(QPen(colours[i], 2));
+        for (std::size_t k = 1; k < points_[i].size(); ++k) {
+            p.drawLine(map(points_[i][k - 1].x(), points_[i][k - 1].y()), map(points_[i][k].x(), points_[i][k].y()));
+        }
     }
 }
 

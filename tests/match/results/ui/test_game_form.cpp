@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QTimer>
+#include <cmath>
 #include <memory>
 
 #include "match/results/ui/FieldWidget.h"
@@ -101,7 +102,16 @@ TEST_F(ShownMatch, PlaysToTheSirenWithScoreboardsThatAgreeWithTheEngine) {
     EXPECT_NE(form->commentaryBox().line(0).text, "Commentary Box");
 
     const QString out = qEnvironmentVariable("QUENDARA_FORM_PICTURES");
+    // The chart starts at nothing and ends at each club's final score.
+    for (Side side : {Side::Team1, Side::Team2}) {
+        const auto& pts = form->scoreChart()->points(side);
+        ASSERT_GE(pts.size(), 5u);
+        EXPECT_EQ(pts.front(), QPoint(1000, 5398));
+        EXPECT_EQ(pts.back().x(), 9000);
+        EXPECT_EQ(pts.back().y(), static_cast<int>(std::lround(5400 - 18.0 * s.team(side).score.total())));
+    }
     if (!out.isEmpty()) {
+        form->scoreChart()->grab().save(out + "/Form25.png");
         form->grab().save(out + "/frmGame.png");
         form->scoreboard()->grab().save(out + "/Form39.png");
     }
