@@ -200,15 +200,19 @@ void GameForm::stopWaiting() {
 
 void GameForm::wait(double seconds) {
     if (exiting_) return;
+    const qint64 total = static_cast<qint64>(seconds * 1000);
+    // The fastest speeds let the queued events run (and the screen repaint)
+    // about fifty times a second rather than after every event.
+    if (total <= 0 && !paused_) {
+        if (sinceEvents_.isValid() && sinceEvents_.elapsed() < 20) return;
+        field_->update();
+        QCoreApplication::processEvents();
+        sinceEvents_.start();
+        if (!paused_) return;
+    }
     field_->update();
     QElapsedTimer clock;
     clock.start();
-    const qint64 total = static_cast<qint64>(seconds * 1000);
-    // The fastest speeds only let the queued events run.
-    if (total <= 0 && !paused_) {
-        QCoreApplication::processEvents();
-        if (!paused_) return;
-    }
     QEventLoop loop;
     QTimer tick;
     loop_ = &loop;

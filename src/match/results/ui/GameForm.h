@@ -5,6 +5,7 @@
 // event loop so the user acts only between events. Exit only ends the
 // running quarter; whoever owns the form deletes it after play returns.
 
+#include <QElapsedTimer>
 #include <QWidget>
 #include <array>
 #include <functional>
@@ -100,6 +101,7 @@ private:
     QPushButton* start_ = nullptr;
     QAction* exitAction_ = nullptr;
     QEventLoop* loop_ = nullptr;
+    QElapsedTimer sinceEvents_;
     std::function<bool()> confirmExit_;
     bool autoStart_ = false;
     bool paused_ = false;
