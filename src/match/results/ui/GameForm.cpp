@@ -157,10 +157,15 @@ void GameForm::attach(MatchEngine& engine) {
 
 void GameForm::showCommentary() {
     // Home in blue, away in red, the umpire and the siren in black on grey.
+    // Palettes change only with a line's colours: setting one is costly.
     for (int i = 0; i < CommentaryBox::kLines; ++i) {
         const CommentaryLine& line = box_.line(i);
-        QLabel* l = lines_[static_cast<std::size_t>(i)];
+        const auto k = static_cast<std::size_t>(i);
+        QLabel* l = lines_[k];
         l->setText(QString::fromStdString(line.text));
+        const int colours = static_cast<int>(line.colours);
+        if (lineColours_[k] == colours) continue;
+        lineColours_[k] = colours;
         QPalette pal = l->palette();
         QColor fore = Qt::black;
         QColor back(220, 220, 220);

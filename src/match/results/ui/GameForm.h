@@ -92,6 +92,7 @@ private:
     GoalsSummaryForm* goals_ = nullptr;
     ScoreChartForm* chart_ = nullptr;
     std::array<QLabel*, CommentaryBox::kLines> lines_{};
+    std::array<int, CommentaryBox::kLines> lineColours_{-1, -1, -1, -1, -1};
     std::array<QLabel*, 6> score_{};  // goals, points, total of team 1 then team 2
     std::array<QLabel*, 2> names_{};
     std::array<std::array<QLabel*, 4>, 2> bench_{};
