@@ -184,19 +184,19 @@ void GameForm::showCommentary() {
 
 void GameForm::commentary(LineColours c, std::string_view t) {
     box_.add(c, t);
-    showCommentary();
+    commentaryDirty_ = true;
 }
 void GameForm::commentaryScrollOnly(LineColours c) {
     box_.scrollOnly(c);
-    showCommentary();
+    commentaryDirty_ = true;
 }
 void GameForm::commentaryKeepColours(std::string_view t) {
     box_.addKeepColours(t);
-    showCommentary();
+    commentaryDirty_ = true;
 }
 void GameForm::rewriteCommentary(std::string_view t) {
     box_.rewrite(t);
-    showCommentary();
+    commentaryDirty_ = true;
 }
 
 void GameForm::stopWaiting() {
@@ -210,12 +210,12 @@ void GameForm::wait(double seconds) {
     // about fifty times a second rather than after every event.
     if (total <= 0 && !paused_) {
         if (sinceEvents_.isValid() && sinceEvents_.elapsed() < 20) return;
-        field_->update();
+        flushDisplay();
         QCoreApplication::processEvents();
         sinceEvents_.start();
         if (!paused_) return;
     }
-    field_->update();
+    flushDisplay();
     QElapsedTimer clock;
     clock.start();
     QEventLoop loop;
@@ -247,7 +247,7 @@ void GameForm::showScores() {
     }
 }
 
-void GameForm::scoreChanged(Side) { showScores(); }
+void GameForm::scoreChanged(Side) { scoresDirty_ = true; }
 
 void GameForm::ballMoved(const BallMove&) { field_->update(); }
 
@@ -271,8 +271,17 @@ void GameForm::showBench(Side side) {
     }
 }
 
-void GameForm::lineupRefresh(Side side) {
-    showBench(side);
+void GameForm::lineupRefresh(Side side) { benchDirty_[side == Side::Team1 ? 0 : 1] = true; }
+
+void GameForm::flushDisplay() {
+    // Labels change only when the screen can show them, not after every
+    // event of the fastest speed.
+    if (commentaryDirty_) showCommentary();
+    if (scoresDirty_) showScores();
+    if (benchDirty_[0]) showBench(Side::Team1);
+    if (benchDirty_[1]) showBench(Side::Team2);
+    commentaryDirty_ = scoresDirty_ = false;
+    benchDirty_ = {false, false};
     field_->update();
 }
 
@@ -289,12 +298,13 @@ void GameForm::setupComplete(const MatchState& s) {
 }
 
 void GameForm::fullTime() {
-    showScores();
+    flushDisplay();
     clock_->hide();
 }
 
 void GameForm::showAdvancedScoreboard() {
     if (state_ == nullptr) return;
+    flushDisplay();
     if (scoreboard_ == nullptr) scoreboard_ = new AdvancedScoreboardForm(*state_, this);
     scoreboard_->refresh();
     scoreboard_->show();
@@ -322,10 +332,11 @@ void GameForm::compulsoryInterchange(CompulsoryInterchange& choice) {
         // Unattended play (tests, continuous runs): the computer chooses.
         choice.close();
     } else {
+        flushDisplay();
         CompulsoryInterchangeForm form(choice, this);
         form.exec();
     }
-    lineupRefresh(choice.side());
+    showBench(choice.side());
 }
 
 void GameForm::keyPressEvent(QKeyEvent* e) {
@@ -381,6 +392,7 @@ void GameForm::closeEvent(QCloseEvent* e) {
 }
 
 bool GameForm::waitForStart() {
+    flushDisplay();
     if (exiting_) return false;
     if (autoStart_) return true;
     start_->show();
@@ -402,6 +414,7 @@ QuarterOutcome GameForm::playShownMatch() {
         if (out == QuarterOutcome::FullTime || out == QuarterOutcome::Exited || exiting_) break;
     }
     if (exiting_) out = QuarterOutcome::Exited;
+    flushDisplay();
     running_ = false;
     return out;
 }

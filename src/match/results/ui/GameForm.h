@@ -80,6 +80,7 @@ private:
     void showCommentary();
     void showScores();
     void showBench(Side);
+    void flushDisplay();
     bool waitForStart();
     void stopWaiting();
 
@@ -109,6 +110,9 @@ private:
     bool exiting_ = false;
     bool running_ = false;
     bool startClicked_ = false;
+    bool commentaryDirty_ = false;
+    bool scoresDirty_ = false;
+    std::array<bool, 2> benchDirty_{};
 };
 
 }  // namespace quendara
