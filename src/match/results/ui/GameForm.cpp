@@ -95,6 +95,8 @@ GameForm::GameForm(QWidget* parent) : QWidget(parent) {
     }
     clock_ = label(this, "lblTime", "20:00");
     quarter_ = label(this, "lblQuarter", "1");
+    // Room for the longest caption, so a change never waits for a relayout.
+    quarter_->setMinimumWidth(quarter_->fontMetrics().horizontalAdvance("Extra") + 6);
     pausedLabel_ = label(this, "lblPaused", "Paused (press Space)");
     pausedLabel_->hide();
     start_ = new QPushButton("Start Quarter", this);
