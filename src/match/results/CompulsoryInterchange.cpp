@@ -46,4 +46,27 @@ CompulsoryInterchange::Outcome CompulsoryInterchange::done(std::optional<int> li
     return Outcome::Accepted;
 }
 
+std::optional<int> CompulsoryInterchange::computerChoice() const {
+    const TeamState& team = state_.team(side_);
+    std::optional<int> best;
+    float bestFitness = 0;
+    for (int k = 0; k < 4; ++k) {
+        if (team.benchInjuryMarked[static_cast<std::size_t>(k)]) continue;
+        const int e = team.slotEntry(kFirstInterSlot + k);
+        if (e < 0) continue;
+        const float f = team.player(e).fitness;
+        if (!best || f > bestFitness) {
+            best = k;
+            bestFitness = f;
+        }
+    }
+    return best;
+}
+
+CompulsoryInterchange::Outcome CompulsoryInterchange::close() {
+    const std::optional<int> k = computerChoice();
+    if (!k) return Outcome::Accepted;
+    return done(k);
+}
+
 }  // namespace quendara

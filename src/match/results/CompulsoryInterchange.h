@@ -46,6 +46,13 @@ public:
 
     // "Done" with the list index chosen (0..3), or nothing selected.
     Outcome done(std::optional<int> listIndex);
+    // The window's close box: the computer chooses for the user (the
+    // fittest bench player not marked injured), so the injured player never
+    // stays on the ground while a legal choice exists. With all four bench
+    // slots marked the form closes with the line-up unchanged.
+    Outcome close();
+    // The list index the computer would choose; nothing when all are marked.
+    std::optional<int> computerChoice() const;
     bool swapped() const { return swapped_; }
 
 private:

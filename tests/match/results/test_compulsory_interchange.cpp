@@ -65,3 +65,44 @@ TEST_F(Interchange, PlayerInNoFieldSlotClosesWithoutASwap) {
 
 }  // namespace
 }  // namespace quendara
+
+namespace quendara {
+namespace {
+
+// The close box counts as the computer's choice: the fittest bench player
+// not marked injured takes the field slot.
+TEST(InterchangeClose, ClosingLetsTheComputerChooseOrLeavesAFullyMarkedBench) {
+    struct Case {
+        std::array<bool, 4> marked;
+        std::array<float, 4> fitness;
+        int expectedBench;  // -1: no swap
+    };
+    const Case cases[] = {
+        {{false, false, false, false}, {0.9F, 0.95F, 0.8F, 0.95F}, 1},
+        {{false, true, false, false}, {0.9F, 1.0F, 0.8F, 0.85F}, 0},
+        {{true, true, true, false}, {1.0F, 1.0F, 1.0F, 0.4F}, 3},
+        {{true, true, true, true}, {1.0F, 1.0F, 1.0F, 1.0F}, -1},
+    };
+    for (const Case& tc : cases) {
+        test::ResultsMatch m{MatchKind::SeasonC};
+        TeamState& team = m.team(Side::Team1);
+        team.benchInjuryMarked = tc.marked;
+        for (int k = 0; k < 4; ++k) team.player(team.slotEntry(kFirstInterSlot + k)).fitness = tc.fitness[static_cast<std::size_t>(k)];
+        const auto before = team.slotPlayer;
+        CompulsoryInterchange c(m.s, Side::Team1, 12, "concussion");
+        EXPECT_EQ(c.close(), CompulsoryInterchange::Outcome::Accepted);
+        if (tc.expectedBench < 0) {
+            EXPECT_FALSE(c.swapped());
+            EXPECT_EQ(team.slotPlayer, before);
+        } else {
+            const int bench = kFirstInterSlot + tc.expectedBench;
+            EXPECT_TRUE(c.swapped());
+            EXPECT_EQ(team.slotEntry(12), before[static_cast<std::size_t>(bench)]);
+            EXPECT_EQ(team.slotEntry(bench), before[12]);
+            EXPECT_TRUE(team.benchInjuryMarked[static_cast<std::size_t>(tc.expectedBench)]);
+        }
+    }
+}
+
+}  // namespace
+}  // namespace quendara

@@ -1,0 +1,181 @@
+#include "match/engine/MatchDisplay.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+
+#include "data/PlayerRecord.h"
+
+namespace quendara {
+
+Rgb healthColour(float fitness) {
+    // The limits are single-precision values compared as such.
+    if (fitness <= 0.75F) return {255, 0, 0};
+    if (fitness <= 0.84F) return {255, 128, 128};
+    if (fitness <= 0.92F) return {255, 128, 0};
+    return {0, 255, 0};
+}
+
+double fieldBarLength(float fitness) { return std::max(0.0, 50.0 - 77.0 * (1.0 - static_cast<double>(fitness))); }
+
+double benchBarLength(float fitness) {
+    return std::max(0.0, 750.0 - 1155.0 * (1.0 - static_cast<double>(fitness)));
+}
+
+namespace {
+
+std::string plain(float v) {
+    char buf[32];
+    std::snprintf(buf, sizeof buf, "%g", static_cast<double>(v));
+    return buf;
+}
+
+}  // namespace
+
+std::string playerTooltip(const PlayerRecord& p) {
+    char health[32];
+    std::snprintf(health, sizeof health, "%.2f", static_cast<double>(p.fitness));
+    return "K " + plain(p.kicks) + ", HB " + plain(p.hballs) + ", DISP " + plain(p.kicks + p.hballs) + ", M " +
+           plain(p.marks) + ", G " + plain(p.goals) + ", Hlth " + health;
+}
+
+std::string benchInjuryTooltip(const InjuryEntry& e) {
+    if (e.injuryLength < 0) {
+        if (e.injuryType == "blood rule") return e.injuryType;
+        return e.injuryType + " (chance to return)";
+    }
+    return e.injuryType + " (no chance to return)";
+}
+
+double speedForPosition(int position, double current) {
+    static constexpr struct {
+        int upTo;
+        double seconds;
+    } kTable[] = {{1, 3.0},   {5, 2.8},   {10, 2.6},  {15, 2.4},  {20, 2.2},  {25, 2.0},  {30, 1.9},
+                  {35, 1.8},  {40, 1.7},  {45, 1.6},  {50, 1.5},  {55, 1.35}, {60, 1.15}, {65, 1.0},
+                  {70, 0.8},  {75, 0.6},  {80, 0.4},  {85, 0.2},  {90, 0.02}, {95, 0.01}, {100, 0.00001}};
+    for (const auto& row : kTable) {
+        if (position <= row.upTo) return row.seconds;
+    }
+    return current;
+}
+
+SliderPlace positionForSpeed(double d) {
+    static constexpr struct {
+        double atLeast;
+        int position;
+        int preset;
+    } kTable[] = {{3, 1, 0},     {2.8, 5, -1},  {2.6, 10, -1}, {2.4, 15, -1}, {2.2, 20, -1},
+                  {2, 25, 1},    {1.9, 30, -1}, {1.8, 35, -1}, {1.7, 40, -1}, {1.6, 45, -1},
+                  {1.5, 50, 2},  {1.35, 55, -1}, {1.15, 60, -1}, {1, 65, 3},  {0.8, 70, -1},
+                  {0.6, 75, -1}, {0.4, 80, -1}, {0.2, 85, -1}, {0.02, 90, 4}, {0.01, 95, -1}};
+    for (const auto& row : kTable) {
+        if (d >= row.atLeast) {
+            SliderPlace p{row.position, std::nullopt};
+            if (row.preset >= 0) p.preset = row.preset;
+            return p;
+        }
+    }
+    return {100, 5};
+}
+
+CommentaryBox::CommentaryBox() { lines_[0].text = "Commentary Box"; }
+
+void CommentaryBox::scroll() {
+    for (int i = kLines - 1; i > 0; --i) lines_[static_cast<std::size_t>(i)] = lines_[static_cast<std::size_t>(i - 1)];
+}
+
+void CommentaryBox::add(LineColours c, std::string_view text) {
+    scroll();
+    lines_[0].colours = c;
+    lines_[0].text = std::string(text);
+}
+
+void CommentaryBox::scrollOnly(LineColours c) {
+    scroll();
+    lines_[0].colours = c;
+}
+
+void CommentaryBox::addKeepColours(std::string_view text) {
+    scroll();
+    lines_[0].text = std::string(text);
+}
+
+void CommentaryBox::rewrite(std::string_view text) { lines_[0].text = std::string(text); }
+
+ChartPoint ScoreChartLine::add(int quartLength, int minuteInGame, int quarterNum, double score) {
+    if (quarterNum >= 1 && quarterNum <= 5) quarterOffset_ = 1000 + 2000 * (quarterNum - 1);
+    if (started_ > 0) previous_ = newest_;
+    const double len = quartLength > 0 ? quartLength : 1;
+    newest_.x = static_cast<int>(std::nearbyint(minuteInGame * (2000.0 / len) + quarterOffset_));
+    newest_.y = static_cast<int>(std::nearbyint(5400.0 - 18.0 * score));
+    ++started_;
+    return newest_;
+}
+
+BoardColumns boardColumns(const MatchState& s, Side side) {
+    const TeamState& t = s.team(side);
+    const auto& at = t.scoreAtQuarterEnd;
+    BoardColumns b;
+    auto minus = [](Score a, Score c) { return Score{a.goals - c.goals, a.behinds - c.behinds}; };
+    for (int c = 1; c <= 4; ++c) {
+        const auto i = static_cast<std::size_t>(c - 1);
+        b.overall[i] = at[static_cast<std::size_t>(c)];
+        b.byQuarter[i] = c == 1 ? at[1] : minus(at[static_cast<std::size_t>(c)], at[static_cast<std::size_t>(c - 1)]);
+    }
+    b.total = at[4];
+    const int q = s.currentQuarter;
+    if (q >= 1 && q <= 3) {
+        const auto i = static_cast<std::size_t>(q - 1);
+        b.overall[i] = t.score;
+        b.byQuarter[i] = q == 1 ? t.score : minus(t.score, at[static_cast<std::size_t>(q - 1)]);
+        b.overall[3] = b.byQuarter[3] = b.total = Score{};
+    } else if (q == 4) {
+        b.overall[3] = b.total = t.score;
+        b.byQuarter[3] = minus(t.score, at[3]);
+    } else if (q == 5 || q >= 10) {
+        // Full time, and extra time: the last columns carry the score so far.
+        b.overall[3] = b.total = t.score;
+        b.byQuarter[3] = minus(t.score, at[3]);
+    }
+    return b;
+}
+
+namespace {
+
+// Entries 0..21 in ascending order of a score, ties in entry order.
+template <typename Key>
+std::array<int, kLineupSlots> ascending(const TeamState& t, Key key) {
+    std::array<int, kLineupSlots> order{};
+    for (int i = 0; i < kLineupSlots; ++i) order[static_cast<std::size_t>(i)] = i;
+    std::stable_sort(order.begin(), order.end(),
+                     [&](int a, int b) { return key(t.player(a)) < key(t.player(b)); });
+    return order;
+}
+
+}  // namespace
+
+std::string bestPlayersText(const TeamState& t) {
+    const auto order = ascending(t, [](const PlayerRecord& p) {
+        return static_cast<double>(p.kicks + p.hballs + p.marks + 3 * p.goals) + 0.25 * p.hitOuts;
+    });
+    std::string out;
+    for (int i = kLineupSlots - 1; i >= kLineupSlots - 6; --i) {
+        if (!out.empty()) out += ", ";
+        out += t.player(order[static_cast<std::size_t>(i)]).surname;
+    }
+    return out;
+}
+
+std::string goalKickersText(const TeamState& t) {
+    const auto order = ascending(t, [](const PlayerRecord& p) { return p.goals; });
+    std::string out;
+    for (int i = kLineupSlots - 1; i >= 0; --i) {
+        const PlayerRecord& p = t.player(order[static_cast<std::size_t>(i)]);
+        if (p.goals <= 0) break;
+        out += p.surname + "-" + plain(p.goals) + ", ";
+    }
+    return out;
+}
+
+}  // namespace quendara

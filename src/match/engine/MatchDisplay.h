@@ -1,0 +1,126 @@
+#pragma once
+
+// What the match screen shows, worked out apart from any widget: health bars
+// and their colours, the players' tooltips, the display speeds, the
+// five-line commentary box, the score chart's points and the quarter
+// scoreboard's columns.
+
+#include <array>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "match/engine/MatchObserver.h"
+#include "match/engine/MatchState.h"
+
+namespace quendara {
+
+struct InjuryEntry;
+struct PlayerRecord;
+
+struct Rgb {
+    int r = 0;
+    int g = 0;
+    int b = 0;
+    bool operator==(const Rgb&) const = default;
+};
+
+// The health bar's colour for a fitness value.
+Rgb healthColour(float fitness);
+// Bar lengths in picture units: full (50) at fitness 1, 0 near 0.35; the
+// bench frame counts 15 times finer (750 when full). Never below 0.
+double fieldBarLength(float fitness);
+double benchBarLength(float fitness);
+
+// "K 7, HB 4, DISP 11, M 3, G 2, Hlth 0.87"
+std::string playerTooltip(const PlayerRecord&);
+// The bench "+" marker's tooltip from the player's last injury entry.
+std::string benchInjuryTooltip(const InjuryEntry&);
+
+// Display speeds: seconds waited after an event.
+inline constexpr double kSpeedKeys[6] = {3, 2, 1.5, 1, 0.02, 0.00001};  // keys "1".."6"
+// Slider position (1..100) to seconds; a position above 100 keeps current.
+double speedForPosition(int position, double current);
+
+struct SpeedPreset {
+    std::string_view name;
+    int position;
+    double seconds;
+};
+inline constexpr std::array<SpeedPreset, 6> kSpeedPresets{{{"Very Slow", 1, 3.0},
+                                                           {"Slow", 25, 2.0},
+                                                           {"Normal", 50, 1.5},
+                                                           {"Fast", 65, 1.0},
+                                                           {"Very Fast", 90, 0.02},
+                                                           {"Express", 100, 0.01}}};
+
+struct SliderPlace {
+    int position = 1;
+    std::optional<int> preset;  // index into kSpeedPresets
+};
+// Seconds to the slider's place (and the preset it names, if any).
+SliderPlace positionForSpeed(double seconds);
+
+// The commentary box: line 0 the newest (bottom), line 4 the oldest (top).
+struct CommentaryLine {
+    std::string text;
+    LineColours colours = LineColours::Neutral;
+    bool operator==(const CommentaryLine&) const = default;
+};
+
+class CommentaryBox {
+public:
+    static constexpr int kLines = 5;
+    CommentaryBox();
+    // Every line moves one up; the newest keeps its content.
+    void scroll();
+    void add(LineColours, std::string_view text);
+    void scrollOnly(LineColours);
+    void addKeepColours(std::string_view text);
+    void rewrite(std::string_view text);
+    const CommentaryLine& line(int i) const { return lines_[static_cast<std::size_t>(i)]; }
+
+private:
+    std::array<CommentaryLine, kLines> lines_;
+};
+
+// The score chart: quarters take 2000 units each from 1000 (full time at
+// 9000); the score rises from 5400 (0 points) to 0 (300 points).
+struct ChartPoint {
+    int x = 0;
+    int y = 0;
+    bool operator==(const ChartPoint&) const = default;
+};
+
+class ScoreChartLine {
+public:
+    // The new point; a segment runs from previous() to it when hasPrevious().
+    ChartPoint add(int quartLength, int minuteInGame, int quarterNum, double score);
+    bool hasPrevious() const { return started_ > 1; }
+    ChartPoint previous() const { return previous_; }
+    int points() const { return started_; }
+
+private:
+    ChartPoint previous_;
+    ChartPoint newest_;
+    int quarterOffset_ = 1000;
+    int started_ = 0;
+};
+
+// The advanced scoreboard's figures for one side: "OVERALL" (score at each
+// quarter's end, column 4 the end of the match) and "By Quarter" (each
+// quarter alone), with the live score in the quarter being played.
+struct BoardColumns {
+    std::array<Score, 4> overall{};
+    std::array<Score, 4> byQuarter{};
+    Score total;  // shown as goals*6+behinds; 0 before the last quarter
+};
+BoardColumns boardColumns(const MatchState&, Side);
+
+// The six best players, best first, by kicks + handballs + marks + 3 x goals
+// + a quarter of the hit-outs: "Smith, Jones, ...".
+std::string bestPlayersText(const TeamState&);
+// The goal kickers, most goals first: "Smith-3, Jones-1, ".
+std::string goalKickersText(const TeamState&);
+
+}  // namespace quendara

@@ -1,0 +1,58 @@
+#pragma once
+
+// The Advanced Scoreboard (score by quarter, best players, goal kickers)
+// and the Goals Scored Summary of a shown match.
+
+#include <QPoint>
+#include <QWidget>
+#include <array>
+#include <vector>
+
+#include "match/engine/MatchDisplay.h"
+#include "match/engine/MatchState.h"
+
+class QLabel;
+class QListWidget;
+
+namespace quendara {
+
+class AdvancedScoreboardForm final : public QWidget {
+    Q_OBJECT
+public:
+    explicit AdvancedScoreboardForm(const MatchState& state, QWidget* parent = nullptr);
+    void refresh();
+
+private:
+    const MatchState& state_;
+};
+
+// Each club's score against match time.
+class ScoreChartForm final : public QWidget {
+    Q_OBJECT
+public:
+    explicit ScoreChartForm(QWidget* parent = nullptr);
+    void reset(const QString& home, const QString& away);
+    void addPoint(Side, int quartLength, int minuteInGame, int quarterNum, double score);
+    const std::vector<QPoint>& points(Side s) const { return points_[s == Side::Team1 ? 0 : 1]; }
+
+protected:
+    void paintEvent(QPaintEvent*) override;
+
+private:
+    std::array<QLabel*, 2> names_{};
+    std::array<ScoreChartLine, 2> lines_{};
+    std::array<std::vector<QPoint>, 2> points_;
+};
+
+class GoalsSummaryForm final : public QWidget {
+    Q_OBJECT
+public:
+    explicit GoalsSummaryForm(QWidget* parent = nullptr);
+    void addLine(const QString& line);
+    void clear();
+
+private:
+    QListWidget* list_ = nullptr;
+};
+
+}  // namespace quendara

@@ -1,0 +1,83 @@
+#include <gtest/gtest.h>
+
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <vector>
+
+#include "match/results/ResultsFixture.h"
+#include "match/results/ui/CompulsoryInterchangeForm.h"
+
+namespace quendara {
+namespace {
+
+struct InterchangeForm : ::testing::Test {
+    test::ResultsMatch m{MatchKind::SeasonC};
+    TeamState& team = m.team(Side::Team1);
+    std::vector<std::string> boxes;
+
+    void fill(CompulsoryInterchangeForm& f) {
+        f.setNotify([this](const QString&, const QString& text) { boxes.push_back(text.toStdString()); });
+    }
+};
+
+TEST_F(InterchangeForm, ShowsTheInjuredAndEveryBenchPlayer) {
+    team.benchInjuryMarked[1] = true;
+    CompulsoryInterchange c(m.s, Side::Team1, 12, "concussion");
+    CompulsoryInterchangeForm f(c);
+    EXPECT_EQ(f.windowTitle(), "Compulsory Interchange");
+    EXPECT_EQ(f.findChild<QLabel*>("lblName")->text().toStdString(), team.player(12).name);
+    EXPECT_EQ(f.findChild<QLabel*>("lblComeback")->text(), "concussion");
+    auto* list = f.findChild<QListWidget*>("lstInterchange");
+    ASSERT_EQ(list->count(), 4);
+    for (int k = 0; k < 4; ++k) EXPECT_EQ(list->item(k)->text().toStdString(), team.player(kFirstInterSlot + k).name);
+}
+
+TEST_F(InterchangeForm, RefusesUntilALegalChoiceThenSwaps) {
+    team.benchInjuryMarked[1] = true;
+    CompulsoryInterchange c(m.s, Side::Team1, 12, "concussion");
+    CompulsoryInterchangeForm f(c);
+    fill(f);
+    auto* done = f.findChild<QPushButton*>("Command1");
+    auto* list = f.findChild<QListWidget*>("lstInterchange");
+    done->click();
+    list->setCurrentRow(1);
+    done->click();
+    EXPECT_EQ(boxes, (std::vector<std::string>{std::string(kChooseSwapMessage), std::string(kInjuredSwapMessage)}));
+    EXPECT_FALSE(c.swapped());
+    list->setCurrentRow(2);
+    done->click();
+    EXPECT_TRUE(c.swapped());
+    EXPECT_EQ(f.result(), QDialog::Accepted);
+    EXPECT_EQ(team.slotEntry(12), 20);
+}
+
+// Four "+" on the bench: every choice is refused, and the close box still
+// lets the user out with the line-up unchanged.
+TEST_F(InterchangeForm, AFullyMarkedBenchNeverTrapsTheUser) {
+    team.benchInjuryMarked = {true, true, true, true};
+    const auto before = team.slotPlayer;
+    CompulsoryInterchange c(m.s, Side::Team1, 12, "concussion");
+    CompulsoryInterchangeForm f(c);
+    fill(f);
+    auto* list = f.findChild<QListWidget*>("lstInterchange");
+    for (int k = 0; k < 4; ++k) {
+        list->setCurrentRow(k);
+        f.findChild<QPushButton*>("Command1")->click();
+    }
+    EXPECT_EQ(boxes.size(), 4u);
+    f.reject();
+    EXPECT_EQ(f.result(), QDialog::Rejected);
+    EXPECT_EQ(team.slotPlayer, before);
+}
+
+TEST_F(InterchangeForm, TheCloseBoxLetsTheComputerChoose) {
+    CompulsoryInterchange c(m.s, Side::Team1, 12, "concussion");
+    CompulsoryInterchangeForm f(c);
+    f.reject();
+    EXPECT_TRUE(c.swapped());
+    EXPECT_NE(team.slotEntry(12), 12);
+}
+
+}  // namespace
+}  // namespace quendara
