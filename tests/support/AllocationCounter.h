@@ -23,3 +23,12 @@ void* operator new(std::size_t n) {
 }
 void operator delete(void* p) noexcept { std::free(p); }
 void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+// The no-throw forms too, or memory they give (std::stable_sort's buffer)
+// would be freed here after the sanitizer's own allocator made it.
+void* operator new(std::size_t n, const std::nothrow_t&) noexcept {
+    if (quendara::test::gCounting.load(std::memory_order_relaxed)) {
+        quendara::test::gAllocations.fetch_add(1, std::memory_order_relaxed);
+    }
+    return std::malloc(n == 0 ? 1 : n);
+}
+void operator delete(void* p, const std::nothrow_t&) noexcept { std::free(p); }
