@@ -5,6 +5,7 @@
 
 #include "data/Random.h"
 #include "match/engine/MatchState.h"
+#include "matchday/ConditionsText.h"
 #include "matchday/MatchConditions.h"
 #include "support/Draws.h"
 
@@ -112,6 +113,22 @@ TEST(MatchConditions, TheEngineTakesTheWindTextWithItsStrength) {
     EXPECT_EQ(s.windStrength, -9);
     EXPECT_EQ(s.windText, "Breezy");
     EXPECT_EQ(s.groundLength, m.groundLength);
+}
+
+TEST(ConditionsText, WindNamesTheClubItFavoursAndTheCrowdWaitsForItsDraw) {
+    struct Case {
+        int strength;
+        const char* text;
+        const char* caption;
+    };
+    const Case cases[] = {
+        {-7, "Breezy", "Breezy (favouring Cats)"},
+        {3, "Light", "Light (favouring Hawks)"},
+        {0, "None", "None"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(windCaption(c.strength, c.text, "Cats", "Hawks"), c.caption);
+    EXPECT_EQ(crowdCaption(0), "TBA");
+    EXPECT_EQ(crowdCaption(43210), "43210");
 }
 
 }  // namespace
