@@ -1,6 +1,7 @@
 #include "match/engine/Conditions.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <string>
 #include <string_view>
 
@@ -11,6 +12,7 @@ namespace quendara {
 void conditionsRe(MatchContext& ctx) {
     MatchState& s = ctx.state;
     s.windStrength += ctx.random.random(5, -5);
+    s.windText = std::string(windLabel(s.windStrength));
     s.temperature += ctx.random.random(2, -2);
     const int d = ctx.random.random(1, -1);
     static constexpr std::string_view kSkies[] = {"Raining", "Overcast", "Cloudy", "Patchy", "Clear"};
@@ -19,6 +21,14 @@ void conditionsRe(MatchContext& ctx) {
         s.sky = std::string(kSkies[std::clamp(i + d, 0, 4)]);
         break;
     }
+}
+
+std::string_view windLabel(int windStrength) {
+    const int size = std::abs(windStrength);
+    if (size > 14) return "Windy";
+    if (size > 4) return "Breezy";
+    if (size > 0) return "Light";
+    return "None";
 }
 
 void confidenceRe(MatchContext& ctx) {

@@ -113,6 +113,7 @@ struct MatchState {
     int groundWidth = 165;
     float homeGroundAdvantage = 0;
     int windStrength = 0;
+    std::string windText = "None";  // follows the size of windStrength
     int temperature = 0;
     std::string sky = "Clear";
     int rainAmount = 0;

@@ -436,5 +436,30 @@ TEST(Conditions, TheSkyMovesOneStepAndPouringStays) {
     EXPECT_EQ(s.sky, "Pouring");
 }
 
+TEST(Conditions, TheWindTextFollowsItsNewSize) {
+    MatchState s;
+    Settings settings;
+    OvalOutline outline{};
+    NullObserver observer;
+    Random random = Random::scripted({});
+    MatchContext ctx{s, random, observer, settings, outline, {}};
+    struct Case {
+        int before;
+        int change;  // -5..5
+        const char* text;
+    };
+    const Case cases[] = {
+        {0, 3, "Light"}, {0, -5, "Breezy"}, {3, -3, "None"}, {12, 3, "Windy"}, {-16, 2, "Breezy"}, {-2, -3, "Breezy"},
+    };
+    for (const Case& c : cases) {
+        s.windStrength = c.before;
+        s.windText = "None";
+        random.script({test::drawFor(c.change, 5, -5), test::pick(3, 5), test::pick(2, 3)});
+        conditionsRe(ctx);
+        EXPECT_EQ(s.windStrength, c.before + c.change);
+        EXPECT_EQ(s.windText, c.text) << c.before << " + " << c.change;
+    }
+}
+
 }  // namespace
 }  // namespace quendara
