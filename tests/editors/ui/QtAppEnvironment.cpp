@@ -1,27 +1,6 @@
-#include <gtest/gtest.h>
-
-#include <QApplication>
-#include <memory>
+#include "support/QtTestApp.h"
 
 namespace {
-
-// One application object for every form test of this program, ended before
-// the program's own exit: objects Qt makes on the way (the keyboard device
-// of a key press) must not outlive it into the exit handlers.
-class QtAppEnvironment : public ::testing::Environment {
-public:
-    void SetUp() override {
-        static int argc = 1;
-        static char name[] = "test_editors_ui";
-        static char* argv[] = {name, nullptr};
-        app_ = std::make_unique<QApplication>(argc, argv);
-    }
-    void TearDown() override { app_.reset(); }
-
-private:
-    std::unique_ptr<QApplication> app_;
-};
-
-const auto* const kEnvironment = ::testing::AddGlobalTestEnvironment(new QtAppEnvironment);
-
+const auto* const kEnvironment =
+    ::testing::AddGlobalTestEnvironment(new quendara::test::QtAppEnvironment("test_editors_ui"));
 }  // namespace

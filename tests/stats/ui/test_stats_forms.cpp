@@ -12,6 +12,7 @@
 #include <cstdlib>
 #include <memory>
 
+#include "support/QtTestApp.h"
 #include "stats/StatsFixture.h"
 #include "stats/ui/AbbreviationForm.h"
 #include "stats/ui/ImageButton.h"
@@ -26,20 +27,8 @@ using quendara::test::StatsFixture;
 
 namespace {
 
-class QtAppEnvironment : public ::testing::Environment {
-public:
-    void SetUp() override {
-        static int argc = 1;
-        static char name[] = "test_stats_ui";
-        static char* argv[] = {name, nullptr};
-        app_ = std::make_unique<QApplication>(argc, argv);
-    }
-    void TearDown() override { app_.reset(); }
-
-private:
-    std::unique_ptr<QApplication> app_;
-};
-const auto* const kEnvironment = ::testing::AddGlobalTestEnvironment(new QtAppEnvironment);
+const auto* const kEnvironment =
+    ::testing::AddGlobalTestEnvironment(new quendara::test::QtAppEnvironment("test_stats_ui"));
 
 const std::string kSam = "Sam O'Brien";
 

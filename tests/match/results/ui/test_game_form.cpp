@@ -11,6 +11,7 @@
 #include <cmath>
 #include <memory>
 
+#include "support/QtTestApp.h"
 #include "match/results/ui/FieldWidget.h"
 #include "match/results/ui/GameForm.h"
 #include "match/results/ui/ScoreboardForms.h"
@@ -21,20 +22,8 @@
 namespace quendara {
 namespace {
 
-class QtAppEnvironment : public ::testing::Environment {
-public:
-    void SetUp() override {
-        static int argc = 1;
-        static char name[] = "test_match_results_ui";
-        static char* argv[] = {name, nullptr};
-        app_ = std::make_unique<QApplication>(argc, argv);
-    }
-    void TearDown() override { app_.reset(); }
-
-private:
-    std::unique_ptr<QApplication> app_;
-};
-const auto* const kEnvironment = ::testing::AddGlobalTestEnvironment(new QtAppEnvironment);
+const auto* const kEnvironment =
+    ::testing::AddGlobalTestEnvironment(new quendara::test::QtAppEnvironment("test_match_results_ui"));
 
 class ShownMatch : public ::testing::Test {
 protected:
