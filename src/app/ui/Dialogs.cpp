@@ -1,7 +1,8 @@
 #include "app/ui/Dialogs.h"
 
+#include "data/ui/Prompts.h"
+
 #include <QDesktopServices>
-#include <QInputDialog>
 #include <QMessageBox>
 
 namespace quendara {
@@ -14,8 +15,7 @@ void QtDialogs::message(QWidget* parent, const QString& title, const QString& te
         case Icon::Warning: qIcon = QMessageBox::Warning; break;
         case Icon::Critical: qIcon = QMessageBox::Critical; break;
     }
-    QMessageBox box(qIcon, title, text, QMessageBox::Ok, parent);
-    box.exec();
+    showMessage(parent, title, text, qIcon);
 }
 
 bool QtDialogs::askYesNo(QWidget* parent, const QString& title, const QString& text) {
@@ -25,12 +25,7 @@ bool QtDialogs::askYesNo(QWidget* parent, const QString& title, const QString& t
 
 std::optional<QString> QtDialogs::askText(QWidget* parent, const QString& title, const QString& label,
                                           const QString& proposed) {
-    bool ok = false;
-    const QString text = QInputDialog::getText(parent, title, label, QLineEdit::Normal, proposed, &ok);
-    if (!ok) {
-        return std::nullopt;
-    }
-    return text;
+    return askLine(parent, title, label, proposed);
 }
 
 bool QtDialogs::openUrl(const QUrl& url) { return QDesktopServices::openUrl(url); }

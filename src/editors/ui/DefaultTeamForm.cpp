@@ -1,4 +1,5 @@
 #include "editors/ui/DefaultTeamForm.h"
+#include "editors/ui/FormParts.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -163,11 +164,7 @@ fs::path DefaultTeamForm::slotFolder() const {
 }
 
 void DefaultTeamForm::getTeamLists() {
-    cmbTeamlist_->clear();
-    for (const std::string& s : editableSlots(gameFolder_ / pathFromName(kListsFolder))) {
-        cmbTeamlist_->addItem(toQString(s));
-    }
-    cmbTeamlist_->setCurrentIndex(cmbTeamlist_->count() - 1);
+    formparts::fillListBox(cmbTeamlist_, editableSlots(gameFolder_ / pathFromName(kListsFolder)));
     listReady_ = true;
     getTeams();
 }

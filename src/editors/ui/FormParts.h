@@ -4,11 +4,17 @@
 // names as objectName so that tests and the menu can find them.
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QString>
+
+#include <string>
+#include <vector>
+
+#include "data/ui/TextConv.h"
 
 namespace quendara::formparts {
 
@@ -28,6 +34,14 @@ inline QPushButton* button(const QString& caption, const char* name) {
     b->setObjectName(name);
     b->setAutoDefault(false);
     return b;
+}
+
+// The roster-list box of every editor: the lists that may be edited, the
+// newest selected.
+inline void fillListBox(QComboBox* box, const std::vector<std::string>& lists) {
+    box->clear();
+    for (const std::string& s : lists) box->addItem(toQString(s));
+    box->setCurrentIndex(box->count() - 1);
 }
 
 }  // namespace quendara::formparts

@@ -1,15 +1,13 @@
 #include "editors/ui/ListEditorPrompts.h"
 
-#include <QInputDialog>
-
+#include "data/ui/Prompts.h"
 #include "data/ui/TextConv.h"
 #include "editors/ui/RosterImportForm.h"
 
 namespace quendara {
 
 void QtListEditorPrompts::inform(QWidget* parent, const QString& title, const QString& text, QMessageBox::Icon icon) {
-    QMessageBox box(icon, title, text, QMessageBox::Ok, parent);
-    box.exec();
+    showMessage(parent, title, text, icon);
 }
 
 bool QtListEditorPrompts::askYesNo(QWidget* parent, const QString& title, const QString& text) {
@@ -35,12 +33,7 @@ ListEditorPrompts::Answer QtListEditorPrompts::askYesNoCancel(QWidget* parent, c
 
 std::optional<QString> QtListEditorPrompts::askText(QWidget* parent, const QString& title, const QString& label,
                                                     const QString& proposed) {
-    bool ok = false;
-    const QString text = QInputDialog::getText(parent, title, label, QLineEdit::Normal, proposed, &ok);
-    if (!ok) {
-        return std::nullopt;
-    }
-    return text;
+    return askLine(parent, title, label, proposed);
 }
 
 ImportOpener rosterImportOpener(std::filesystem::path gameFolder) {

@@ -1,4 +1,5 @@
 #include "editors/ui/NameEditorForm.h"
+#include "editors/ui/FormParts.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -133,11 +134,7 @@ void NameEditorForm::inform(const QString& title, const QString& text, QMessageB
 
 void NameEditorForm::getTeamLists() {
     listReady_ = false;
-    cmbTeamlist_->clear();
-    for (const std::string& s : editableSlots(gameFolder_ / pathFromName(kListsFolder))) {
-        cmbTeamlist_->addItem(toQString(s));
-    }
-    cmbTeamlist_->setCurrentIndex(cmbTeamlist_->count() - 1);
+    formparts::fillListBox(cmbTeamlist_, editableSlots(gameFolder_ / pathFromName(kListsFolder)));
     getTeams();
     listReady_ = true;
 }

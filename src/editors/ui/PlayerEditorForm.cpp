@@ -1,4 +1,5 @@
 #include "editors/ui/PlayerEditorForm.h"
+#include "editors/ui/FormParts.h"
 
 #include <QComboBox>
 #include <QEvent>
@@ -358,9 +359,7 @@ void PlayerEditorForm::cyclePage(int step) {
 
 void PlayerEditorForm::getTeamLists() {
     listsReady_ = false;
-    cmbTeamlist_->clear();
-    for (const std::string& s : editableSlots(lists())) cmbTeamlist_->addItem(toQString(s));
-    cmbTeamlist_->setCurrentIndex(cmbTeamlist_->count() - 1);
+    formparts::fillListBox(cmbTeamlist_, editableSlots(lists()));
     getTeams();
     listsReady_ = true;
 }

@@ -1,4 +1,5 @@
 #include "editors/ui/PlayerGridForm.h"
+#include "editors/ui/FormParts.h"
 
 #include <QComboBox>
 #include <QHBoxLayout>
@@ -196,11 +197,7 @@ void PlayerGridForm::done(int result) {
 
 void PlayerGridForm::getTeamLists() {
     listReady_ = false;
-    cmbTeamlist_->clear();
-    for (const std::string& s : editableSlots(gameFolder_ / pathFromName(kListsFolder))) {
-        cmbTeamlist_->addItem(toQString(s));
-    }
-    cmbTeamlist_->setCurrentIndex(cmbTeamlist_->count() - 1);
+    formparts::fillListBox(cmbTeamlist_, editableSlots(gameFolder_ / pathFromName(kListsFolder)));
     getTeams();
     listReady_ = true;
 }

@@ -1,23 +1,18 @@
 #include "editors/ui/RosterFormPrompts.h"
 
 #include <QFileDialog>
-#include <QInputDialog>
+
+#include "data/ui/Prompts.h"
 
 namespace quendara {
 
 std::optional<QString> QtRosterFormPrompts::askText(QWidget* parent, const QString& title, const QString& label) {
-    bool ok = false;
-    const QString text = QInputDialog::getText(parent, title, label, QLineEdit::Normal, QString(), &ok);
-    if (!ok) {
-        return std::nullopt;
-    }
-    return text;
+    return askLine(parent, title, label);
 }
 
 void QtRosterFormPrompts::inform(QWidget* parent, const QString& title, const QString& text,
                                  QMessageBox::Icon icon) {
-    QMessageBox box(icon, title, text, QMessageBox::Ok, parent);
-    box.exec();
+    showMessage(parent, title, text, icon);
 }
 
 bool QtRosterFormPrompts::confirm(QWidget* parent, const QString& title, const QString& text) {
