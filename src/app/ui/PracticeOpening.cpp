@@ -1,0 +1,25 @@
+#include "app/ui/PracticeOpening.h"
+
+#include "app/Game.h"
+#include "data/FileNames.h"
+#include "matchday/ui/PracticeForm.h"
+
+namespace quendara {
+
+PracticeOpeners gamePracticeOpeners(Game& game) {
+    return practiceOpeners(game.random(), game.state().groundOutline.edges,
+                           game.folder().data() / std::string(kCareerStatsDb));
+}
+
+QWidget* openPractice(Game& game, PracticeOpeners openers) {
+    PracticeFormContext context;
+    context.gameFolder = game.folder().root();
+    context.settings = game.settings();
+    context.openers = std::move(openers);
+    auto* form = new PracticeForm(std::move(context), game.random());
+    form->setAttribute(Qt::WA_DeleteOnClose);
+    form->show();
+    return form;
+}
+
+}  // namespace quendara
