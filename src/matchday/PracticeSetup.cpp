@@ -2,7 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
-#include <set>
+#include <map>
 #include <system_error>
 
 #include "data/FileNames.h"
@@ -62,12 +62,18 @@ std::vector<std::string> practiceRosterLists(const fs::path& listsFolder) {
 
 std::vector<PracticeClub> practiceClubs(const fs::path& listFolder) {
     std::vector<PracticeClub> clubs;
-    std::set<std::string> taken;
+    std::map<std::string, std::size_t> taken;
     for (std::string& folder : folderNames(listFolder)) {
         if (sameLetters(folder, "coach") || sameLetters(folder, "extras")) continue;
         std::string name = clubNickname(folder);
         if (name.empty()) name = properCase(folder);
-        if (!taken.insert(lower(name)).second) continue;
+        const auto [at, added] = taken.emplace(lower(name), clubs.size());
+        if (!added) {
+            // One club in two spellings: the folder spelled as the club
+            // plays is the one the resolver finds first anyway.
+            if (folder == name) clubs[at->second].folder = folder;
+            continue;
+        }
         clubs.push_back({std::move(folder), std::move(name)});
     }
     return clubs;
