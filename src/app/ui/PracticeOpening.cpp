@@ -1,6 +1,7 @@
 #include "app/ui/PracticeOpening.h"
 
 #include "app/Game.h"
+#include "app/ui/Dialogs.h"
 #include "data/FileNames.h"
 #include "matchday/ui/PracticeForm.h"
 
@@ -11,11 +12,14 @@ PracticeOpeners gamePracticeOpeners(Game& game) {
                            game.folder().data() / std::string(kCareerStatsDb));
 }
 
-QWidget* openPractice(Game& game, PracticeOpeners openers) {
+QWidget* openPractice(Game& game, PracticeOpeners openers, Dialogs& dialogs) {
     PracticeFormContext context;
     context.gameFolder = game.folder().root();
     context.settings = game.settings();
     context.openers = std::move(openers);
+    context.message = [&dialogs](QWidget* parent, const QString& title, const QString& text) {
+        dialogs.message(parent, title, text, Dialogs::Icon::Warning);
+    };
     auto* form = new PracticeForm(std::move(context), game.random());
     form->setAttribute(Qt::WA_DeleteOnClose);
     form->show();

@@ -9,13 +9,15 @@ class QWidget;
 
 namespace quendara {
 
+class Dialogs;
 class Game;
 class PracticeForm;
 
 // frmLineup and frmGame on the game's generator and ground outline.
 PracticeOpeners gamePracticeOpeners(Game& game);
 
-// Makes and shows Form66; it deletes itself when closed.
-QWidget* openPractice(Game& game, PracticeOpeners openers);
+// Makes and shows Form66; it deletes itself when closed. Its messages go
+// through `dialogs`.
+QWidget* openPractice(Game& game, PracticeOpeners openers, Dialogs& dialogs);
 
 }  // namespace quendara
