@@ -65,7 +65,8 @@ quendara::MenuForms builtForms(quendara::stats::StatsBrowser& browser) {
         return form;
     };
     forms.practice = [](Game& game) -> QWidget* {
-        return quendara::openPractice(game, quendara::gamePracticeOpeners(game), quendara::QtDialogs::instance());
+        quendara::Dialogs& dialogs = quendara::QtDialogs::instance();
+        return quendara::openPractice(game, quendara::gamePracticeOpeners(game, dialogs), dialogs);
     };
     forms.injuryEditor = [](Game& game, QWidget* parent) { quendara::InjuryForm(game.folder().root(), parent).exec(); };
     forms.reportEditor = [](Game& game, QWidget* parent) { quendara::ReportForm(game.folder().root(), parent).exec(); };

@@ -7,9 +7,13 @@
 
 namespace quendara {
 
-PracticeOpeners gamePracticeOpeners(Game& game) {
+PracticeOpeners gamePracticeOpeners(Game& game, Dialogs& dialogs) {
     return practiceOpeners(game.random(), game.state().groundOutline.edges,
-                           game.folder().data() / std::string(kCareerStatsDb));
+                           game.folder().data() / std::string(kCareerStatsDb),
+                           [&dialogs](QWidget* parent, const QString& title, const QString& text, bool warning) {
+                               dialogs.message(parent, title, text,
+                                               warning ? Dialogs::Icon::Warning : Dialogs::Icon::Information);
+                           });
 }
 
 QWidget* openPractice(Game& game, PracticeOpeners openers, Dialogs& dialogs) {

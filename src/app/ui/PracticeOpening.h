@@ -14,7 +14,7 @@ class Game;
 class PracticeForm;
 
 // frmLineup and frmGame on the game's generator and ground outline.
-PracticeOpeners gamePracticeOpeners(Game& game);
+PracticeOpeners gamePracticeOpeners(Game& game, Dialogs& dialogs);
 
 // Makes and shows Form66; it deletes itself when closed. Its messages go
 // through `dialogs`.

@@ -46,7 +46,8 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() == QEvent::Hide) watched->deleteLater();
+        // A minimised window hides spontaneously and is still in use.
+        if (event->type() == QEvent::Hide && !event->spontaneous()) watched->deleteLater();
         return false;
     }
 };
@@ -112,11 +113,14 @@ LineupFormContext practiceLineupContext(const PracticeMatch& m, Random& random,
     return c;
 }
 
-PracticeOpeners practiceOpeners(Random& random, const OvalOutline& outline, std::filesystem::path careerStatsDb) {
+PracticeOpeners practiceOpeners(Random& random, const OvalOutline& outline, std::filesystem::path careerStatsDb,
+                                PracticeMessage message) {
     PracticeOpeners o;
-    o.lineup = [&random, careerStatsDb](const PracticeMatch& m, std::function<void(const PracticeOpeners::Teams&)> start,
-                                        std::function<void()> closed) {
+    o.lineup = [&random, careerStatsDb, message](const PracticeMatch& m,
+                                                 std::function<void(const PracticeOpeners::Teams&)> start,
+                                                 std::function<void()> closed) {
         LineupFormContext c = practiceLineupContext(m, random, careerStatsDb);
+        c.message = message;
         auto accepted = std::make_shared<bool>(false);
         c.startMatch = [accepted, start](const PracticeOpeners::Teams& teams) {
             *accepted = true;

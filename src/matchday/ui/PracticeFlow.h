@@ -7,6 +7,10 @@
 #include <filesystem>
 #include <functional>
 
+#include <QString>
+
+class QWidget;
+
 #include "match/engine/Geometry.h"
 #include "matchday/LineupEditor.h"
 #include "matchday/PracticeSetup.h"
@@ -32,8 +36,11 @@ struct PracticeOpeners {
 LineupFormContext practiceLineupContext(const PracticeMatch& match, Random& random,
                                         const std::filesystem::path& careerStatsDb);
 
+// Shows a message box over a form (the selection's refusals).
+using PracticeMessage = std::function<void(QWidget*, const QString& title, const QString& text, bool warning)>;
+
 // The game's own: frmLineup, then frmGame. The outline must outlive them.
-PracticeOpeners practiceOpeners(Random& random, const OvalOutline& outline,
-                                std::filesystem::path careerStatsDb);
+PracticeOpeners practiceOpeners(Random& random, const OvalOutline& outline, std::filesystem::path careerStatsDb,
+                                PracticeMessage message = {});
 
 }  // namespace quendara

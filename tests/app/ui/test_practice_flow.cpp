@@ -95,7 +95,7 @@ protected:
 TEST_F(PracticeFlowTest, MenuToSetUpToTeamSelectionAndBack) {
     std::optional<PracticeOpeners::Teams> handed;
     std::function<void()> matchDone;
-    PracticeOpeners openers = gamePracticeOpeners(game);
+    PracticeOpeners openers = gamePracticeOpeners(game, dialogs);
     openers.match = [&](const PracticeMatch&, const PracticeOpeners::Teams& teams, std::function<void()> done) {
         handed = teams;
         matchDone = std::move(done);
@@ -149,12 +149,38 @@ TEST_F(PracticeFlowTest, MenuToSetUpToTeamSelectionAndBack) {
     EXPECT_TRUE(menu->isVisible());
 }
 
-TEST_F(PracticeFlowTest, AWholeMatchWatchedToFullTimeThenBackToTheMenu) {
-    auto menu = menuWith(gamePracticeOpeners(game));
+TEST_F(PracticeFlowTest, ASelectionThatCannotTakeTheFieldStaysOpenWithItsReason) {
+    const fs::path list = root() / "lists" / "default2020";
+    LineupFile blues = readDefaultLineup(list, "Blues");
+    blues.names[5] = "Somebody Else";
+    writeDefaultLineup(list, "Blues", blues.names, blues.extra);
+    bool started = false;
+    PracticeOpeners openers = gamePracticeOpeners(game, dialogs);
+    openers.match = [&](const PracticeMatch&, const PracticeOpeners::Teams&, std::function<void()>) { started = true; };
+    auto menu = menuWith(openers);
+    QPointer<PracticeForm> form = openFromMenu(*menu);
+    form->findChild<QPushButton*>("cmdBegin")->click();
+    QPointer<QWidget> lineup = topLevel("frmLineup");
+    ASSERT_TRUE(lineup);
+    lineup->findChild<QPushButton*>("imgAccept")->click();
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(started);
+    EXPECT_TRUE(lineup && lineup->isVisible());
+    ASSERT_EQ(dialogs.shown.size(), 1u);
+    EXPECT_EQ(dialogs.shown[0].title, "Lineup Error");
+    EXPECT_NE(dialogs.shown[0].text.find("Somebody Else"), std::string::npos);
+    // Closing the selection without a match brings the set-up back.
+    lineup->close();
+    EXPECT_TRUE(waitFor([&] { return !lineup; }));
+    EXPECT_TRUE(form->isVisible());
+}
+
+TEST_F(PracticeFlowTest, AWholeMatchCoachedToFullTimeThenBackToTheMenu) {
+    auto menu = menuWith(gamePracticeOpeners(game, dialogs));
     QPointer<PracticeForm> form = openFromMenu(*menu);
     ASSERT_TRUE(form);
     form->findChild<QComboBox*>("cTime")->setCurrentText("2");
-    form->findChild<QComboBox*>("GameTypeOptions")->setCurrentText("Spectator");
+    form->findChild<QComboBox*>("cmbTeamsToCoach")->setCurrentText("Team One");
     form->findChild<QComboBox*>("Ground")->setCurrentText("TIO Traeger Park");
     form->findChild<QPushButton*>("cmdBegin")->click();
     QWidget* lineup = topLevel("frmLineup");
@@ -165,7 +191,15 @@ TEST_F(PracticeFlowTest, AWholeMatchWatchedToFullTimeThenBackToTheMenu) {
     // the form closed.
     QString finalQuarter, venue, crowd;
     QTimer driver;
+    int interchanges = 0;
     QObject::connect(&driver, &QTimer::timeout, [&] {
+        // An injury to the side the user coaches asks who comes on; closing
+        // the question leaves the choice to the computer.
+        if (QWidget* modal = QApplication::activeModalWidget()) {
+            interchanges += modal->objectName() == "Form28";
+            modal->close();
+            return;
+        }
         QWidget* game = topLevel("frmGame");
         if (game == nullptr || !game->isVisible()) return;
         QKeyEvent six(QEvent::KeyPress, Qt::Key_6, Qt::NoModifier, "6");
@@ -189,6 +223,7 @@ TEST_F(PracticeFlowTest, AWholeMatchWatchedToFullTimeThenBackToTheMenu) {
     EXPECT_TRUE(waitFor([&] { return form && form->isVisible(); }, 240000));
     driver.stop();
     EXPECT_EQ(finalQuarter, "Final");
+    RecordProperty("interchanges", interchanges);
     EXPECT_EQ(venue, "TIO Traeger Park");
     EXPECT_GT(crowd.toInt(), 0);  // Blues at home to the Eagles draw a crowd
     EXPECT_EQ(topLevel("frmGame"), nullptr);
