@@ -151,7 +151,8 @@ TEST_F(PracticeFolder, BeginChecksEverythingFirstAndRefusesInOrder) {
         ASSERT_EQ(refusals.size(), 1u);
         EXPECT_EQ(refusals[0].title, c.rosterList == "mylist" ? "Invalid Team" : "Practice");
     }
-    EXPECT_NE(checkPractice(noList, *std::make_unique<Settings>())[0].text.find("Nowhere"), std::string::npos);
+    Settings settings;
+    EXPECT_NE(checkPractice(noList, settings)[0].text.find("Nowhere"), std::string::npos);
 }
 
 TEST_F(PracticeFolder, ASettingsFileOtherThanTheOriginalIsLoadedForTheMatch) {
