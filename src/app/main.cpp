@@ -7,6 +7,7 @@
 #include "app/ui/Dialogs.h"
 #include "app/ui/MainMenuForm.h"
 #include "app/ui/MenuForms.h"
+#include "app/ui/PracticeOpening.h"
 #include "app/ui/ProgressNote.h"
 #include "career/ui/NewCareerForm.h"
 #include "career/ui/ScheduleForm.h"
@@ -62,6 +63,10 @@ quendara::MenuForms builtForms(quendara::stats::StatsBrowser& browser) {
         form->setAttribute(Qt::WA_DeleteOnClose);
         form->show();
         return form;
+    };
+    forms.practice = [](Game& game) -> QWidget* {
+        quendara::Dialogs& dialogs = quendara::QtDialogs::instance();
+        return quendara::openPractice(game, quendara::gamePracticeOpeners(game, dialogs), dialogs);
     };
     forms.injuryEditor = [](Game& game, QWidget* parent) { quendara::InjuryForm(game.folder().root(), parent).exec(); };
     forms.reportEditor = [](Game& game, QWidget* parent) { quendara::ReportForm(game.folder().root(), parent).exec(); };

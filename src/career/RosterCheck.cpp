@@ -15,20 +15,6 @@ const std::vector<std::string>& leagueClubs() {
     return clubs;
 }
 
-std::string properCase(std::string_view text) {
-    std::string out(text);
-    bool wordStart = true;
-    for (char& ch : out) {
-        const bool letter = (ch >= 'a' && ch <= 'z') || (ch >= 'A' && ch <= 'Z');
-        if (letter) {
-            if (wordStart && ch >= 'a') ch = static_cast<char>(ch - 'a' + 'A');
-            if (!wordStart && ch <= 'Z') ch = static_cast<char>(ch - 'A' + 'a');
-        }
-        wordStart = ch == ' ';
-    }
-    return out;
-}
-
 RosterCheck checkRoster(const std::filesystem::path& listFolder) {
     RosterCheck check;
     std::map<std::string, std::filesystem::path> found;  // by proper-case name

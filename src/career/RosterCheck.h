@@ -8,6 +8,8 @@
 #include <string_view>
 #include <vector>
 
+#include "data/Lookups.h"  // properCase
+
 namespace quendara {
 
 // The league's clubs in the order the game lists them.
@@ -15,9 +17,6 @@ const std::vector<std::string>& leagueClubs();
 
 // The free-agent pool's folder.
 inline constexpr std::string_view kExtrasClub = "Extras";
-
-// First letter of each word upper case, the rest lower case (ASCII).
-std::string properCase(std::string_view text);
 
 struct RosterCheck {
     bool ok = false;

@@ -23,16 +23,6 @@ std::string lower(std::string_view s) {
     return out;
 }
 
-std::string properCase(std::string_view s) {
-    std::string out = lower(s);
-    bool start = true;
-    for (char& c : out) {
-        if (start && c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-        start = c == ' ';
-    }
-    return out;
-}
-
 std::vector<std::string> folderNames(const fs::path& folder) {
     std::vector<std::string> names;
     std::error_code ec;

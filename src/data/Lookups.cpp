@@ -72,6 +72,25 @@ std::string convertCodeToNickname(std::string_view code) {
     return {};
 }
 
+std::string properCase(std::string_view text) {
+    std::string out(text);
+    bool wordStart = true;
+    for (char& ch : out) {
+        const bool letter = (ch >= 'a' && ch <= 'z') || (ch >= 'A' && ch <= 'Z');
+        if (letter) {
+            if (wordStart && ch >= 'a') ch = static_cast<char>(ch - 'a' + 'A');
+            if (!wordStart && ch <= 'Z') ch = static_cast<char>(ch - 'A' + 'a');
+        }
+        wordStart = ch == ' ';
+    }
+    return out;
+}
+
+std::string clubNickname(std::string_view nickname) {
+    const Club* c = byNickname(properCase(nickname));
+    return c ? std::string(c->nickname) : std::string();
+}
+
 std::string convertNicknameToCode(std::string_view nickname) {
     const Club* c = byNickname(nickname);
     return c ? std::string(c->code) : std::string();

@@ -21,6 +21,11 @@ std::string convertNicknameToClub(std::string_view nickname);
 // Full club name to nickname; "North Melbourne", "Greater Western Sydney"
 // and "GWS" also map. Empty when unknown.
 std::string convertClubToNickname(std::string_view clubName);
+// First letter of each word upper case, the rest lower case (ASCII).
+std::string properCase(std::string_view text);
+// The club table's own spelling of a nickname given in any letter case
+// ("bombers" gives "Bombers"); empty when the table does not know it.
+std::string clubNickname(std::string_view nickname);
 // Home state of a club; any unknown nickname gives "VIC".
 std::string getClubState(std::string_view nickname);
 

@@ -28,7 +28,7 @@ namespace {
 const char* const kVenueChoices[] = {"Adelaide Oval",   "Blundstone Arena", "Canberra Oval", "Gabba",
                                      "GIANTS Stadium",  "GMHBA Stadium",    "Mars Stadium",  "Marvel Stadium",
                                      "MCG",             "Metricon Stadium", "Optus Stadium", "SCG",
-                                     "TIO Stadium",     "TIO Traegar Park", "UTAS Stadium"};
+                                     "TIO Stadium",     "TIO Traeger Park", "UTAS Stadium"};
 
 QPushButton* button(const QString& caption, const char* name) {
     auto* b = new QPushButton(caption);

@@ -1,5 +1,6 @@
 #include "match/engine/EngineTables.h"
 
+#include <algorithm>
 #include <array>
 #include <cctype>
 #include <cmath>
@@ -40,20 +41,27 @@ struct Venue {
     float advantage;
 };
 
+// Every ground the game knows, in the order the ground choices list them,
+// spelled as shown; lookups ignore letter case, so fixture rows in capitals
+// find the same ground.
 constexpr Venue kVenues[] = {
-    {"ADELAIDE OVAL", 166, 0.17f}, {"GABBA", 156, 0.17f},           {"CANBERRA OVAL", 160, 0.1f},
-    {"BLUNDSTONE ARENA", 162, 0.1f}, {"MARS STADIUM", 160, 0.13f},  {"METRICON STADIUM", 155, 0.15f},
-    {"RIVERWAY STADIUM", 163, 0.12f}, {"MCG", 162, 0.1f},           {"SCG", 155, 0.2f},
-    {"GIANTS STADIUM", 162, 0.15f}, {"GMHBA STADIUM", 167, 0.15f},  {"OPTUS STADIUM", 165, 0.17f},
-    {"MARVEL STADIUM", 160, 0.1f},  {"TIO STADIUM", 163, 0.12f},    {"TIO TRAEGER PARK", 168, 0.12f},
-    {"UTAS STADIUM", 163, 0.15f},
+    {"Adelaide Oval", 166, 0.17f},  {"Blundstone Arena", 162, 0.1f}, {"Canberra Oval", 160, 0.1f},
+    {"Gabba", 156, 0.17f},          {"GIANTS Stadium", 162, 0.15f},  {"GMHBA Stadium", 167, 0.15f},
+    {"Mars Stadium", 160, 0.13f},   {"Marvel Stadium", 160, 0.1f},   {"MCG", 162, 0.1f},
+    {"Metricon Stadium", 155, 0.15f}, {"Optus Stadium", 165, 0.17f}, {"Riverway Stadium", 163, 0.12f},
+    {"SCG", 155, 0.2f},             {"TIO Stadium", 163, 0.12f},     {"TIO Traeger Park", 168, 0.12f},
+    {"UTAS Stadium", 163, 0.15f},
 };
 
+bool sameLetters(std::string_view a, std::string_view b) {
+    return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
+        return std::toupper(static_cast<unsigned char>(x)) == std::toupper(static_cast<unsigned char>(y));
+    });
+}
+
 const Venue* findVenue(std::string_view venue) {
-    std::string upper(venue);
-    for (char& c : upper) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
     for (const Venue& v : kVenues) {
-        if (v.name == upper) return &v;
+        if (sameLetters(v.name, venue)) return &v;
     }
     return nullptr;
 }
@@ -64,6 +72,17 @@ SpreadRange shortKickSpread(int third, int zone) { return spread(kShortSpread, t
 SpreadRange longKickSpread(int third, int zone) { return spread(kLongSpread, third, zone); }
 
 int kickDirection(int to, int from, int zone) { return kDirection[zone - 1][from - 1][to - 1]; }
+
+const std::vector<std::string>& groundNames() {
+    static const std::vector<std::string> names = [] {
+        std::vector<std::string> out;
+        for (const Venue& v : kVenues) out.emplace_back(v.name);
+        return out;
+    }();
+    return names;
+}
+
+bool isKnownGround(std::string_view venue) { return findVenue(venue) != nullptr; }
 
 int getGroundLength(std::string_view venue) {
     const Venue* v = findVenue(venue);

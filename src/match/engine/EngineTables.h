@@ -5,7 +5,9 @@
 // player's match score.
 
 #include <cstdint>
+#include <string>
 #include <string_view>
+#include <vector>
 
 namespace quendara {
 
@@ -25,6 +27,10 @@ SpreadRange longKickSpread(int third, int zone);
 // lands in third `to` (all 1-based). The same for both sides.
 int kickDirection(int to, int from, int zone);
 
+// The grounds the tables know, spelled as the ground choices show them.
+const std::vector<std::string>& groundNames();
+// Whether the tables know a ground (letter case aside).
+bool isKnownGround(std::string_view venue);
 int getGroundLength(std::string_view venue);
 int getGroundWidth(std::string_view venue);
 float getHomeGroundAdvantage(std::string_view venue, bool interstate);

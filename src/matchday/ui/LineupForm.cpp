@@ -513,6 +513,12 @@ void LineupForm::accept() {
     }
     const auto teams = editor_->acceptMatch();
     refresh();
+    if (context_.checkMatch) {
+        if (const auto problem = context_.checkMatch(teams)) {
+            context_.message(this, "Lineup Error", toQString(*problem), true);
+            return;
+        }
+    }
     if (context_.startMatch) context_.startMatch(teams);
     close();
 }

@@ -35,6 +35,8 @@ struct LineupFormContext {
     LineupEditor::SourceOf source;
     // The computer's pick of a club (the "Auto" button).
     std::function<LineupNames(const std::string& club)> autoPick;
+    // Asked before a match is handed on: a message keeps the form open.
+    std::function<std::optional<std::string>(const LineupEditor::MatchTeams&)> checkMatch;
     // A match accepted: both 22s go to the match.
     std::function<void(const LineupEditor::MatchTeams&)> startMatch;
     // Shows a message box; tests record it.

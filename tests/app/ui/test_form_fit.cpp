@@ -25,6 +25,7 @@
 #include "app/Game.h"
 #include "app/ui/BackupForm.h"
 #include "app/ui/MainMenuForm.h"
+#include "app/ui/PracticeOpening.h"
 #include "app/ui/ProgressNote.h"
 #include "app/ui/SettingsEditorForm.h"
 #include "app/ui/SplashForm.h"
@@ -36,6 +37,7 @@
 #include "editors/ui/PlayerEditorForm.h"
 #include "editors/ui/PlayerGridForm.h"
 #include "editors/ui/SalaryForm.h"
+#include "matchday/ui/ConditionsForms.h"
 #include "stats/ui/AbbreviationForm.h"
 #include "stats/ui/PlayersForm.h"
 #include "data/Database.h"
@@ -48,6 +50,7 @@
 #include "editors/ui/LocationForm.h"
 #include "editors/ui/ReportForm.h"
 #include "editors/ui/RosterImportForm.h"
+#include "support/PracticeFixtures.h"
 #include "support/TempDir.h"
 
 namespace fs = std::filesystem;
@@ -134,6 +137,24 @@ const FormRow kForms[] = {
     {"frmNameEditor", [](FitEnv& e) -> QWidget* { return new NameEditorForm(e.root()); }, {}},
     {"Form23", [](FitEnv& e) -> QWidget* { return new DefaultTeamForm(e.root()); }, {}},
     {"frmSalary", [](FitEnv& e) -> QWidget* { return new SalaryForm(e.root(), e.game.random()); }, {}},
+    {"Form66",
+     [](FitEnv& e) -> QWidget* {
+         const fs::path list = e.root() / "lists" / "default2020";
+         test::writePracticeClub(list, "Blues", "Blues");
+         test::writePracticeClub(list, "Kangaroos", "Kangaroos");
+         return openPractice(e.game, {}, e.dialogs);
+     },
+     {}},
+    {"Form9",
+     [](FitEnv&) -> QWidget* {
+         return new ConditionsForm([] {
+             return ConditionsShown{"TIO Traeger Park", 45123, "Overcast", 14, -17, "Windy", "Kangaroos", "Bulldogs"};
+         });
+     },
+     {"Command1"}},
+    {"Form34",
+     [](FitEnv&) -> QWidget* { return new CrowdInfoForm([] { return ConditionsShown{"Blundstone Arena", 45123}; }); },
+     {}},
     {"frmProgressNote",
      [](FitEnv&) -> QWidget* { return new ProgressNote("Preparing the default league for its first season..."); },
      {}},

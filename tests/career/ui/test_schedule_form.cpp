@@ -16,6 +16,7 @@
 #include "data/OleDate.h"
 #include "data/Random.h"
 #include "data/schema/CareerSchemas.h"
+#include "match/engine/EngineTables.h"
 #include "support/TempDir.h"
 
 using namespace quendara;
@@ -67,6 +68,11 @@ TEST_F(ScheduleFormTest, OpensOnSeasonRoundsWithOneRowPerMatch) {
     EXPECT_EQ(form->findChild<QComboBox*>("cmbHomeTeam_9"), nullptr);
     EXPECT_EQ(child<QComboBox>("cmbHomeTeam_8")->count(), 18);
     EXPECT_EQ(child<QComboBox>("cmbVenue_3")->itemText(0), "Adelaide Oval");
+    // A venue the ground tables do not know would play on a default ground.
+    for (int i = 0; i < child<QComboBox>("cmbVenue_3")->count(); ++i) {
+        EXPECT_TRUE(isKnownGround(child<QComboBox>("cmbVenue_3")->itemText(i).toStdString()))
+            << child<QComboBox>("cmbVenue_3")->itemText(i).toStdString();
+    }
     EXPECT_TRUE(child<QComboBox>("cmbGroup_0")->isHidden());
 
     child<QRadioButton>("optPre")->click();

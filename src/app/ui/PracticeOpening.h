@@ -1,0 +1,23 @@
+#pragma once
+
+// The main menu's "Practice": Form66 over the game folder, with the team
+// selection and the game form to hand on to.
+
+#include "matchday/ui/PracticeFlow.h"
+
+class QWidget;
+
+namespace quendara {
+
+class Dialogs;
+class Game;
+class PracticeForm;
+
+// frmLineup and frmGame on the game's generator and ground outline.
+PracticeOpeners gamePracticeOpeners(Game& game, Dialogs& dialogs);
+
+// Makes and shows Form66; it deletes itself when closed. Its messages go
+// through `dialogs`.
+QWidget* openPractice(Game& game, PracticeOpeners openers, Dialogs& dialogs);
+
+}  // namespace quendara

@@ -1,0 +1,145 @@
+#include "matchday/ui/PracticeFlow.h"
+
+#include <QEvent>
+#include <QMessageBox>
+#include <QTimer>
+#include <memory>
+
+#include "data/OleDate.h"
+#include "data/ui/TextConv.h"
+#include "match/coach/ComputerCoach.h"
+#include "match/engine/MatchEngine.h"
+#include "match/results/MatchEventLog.h"
+#include "match/results/MatchInjuries.h"
+#include "match/results/MatchReports.h"
+#include "match/results/ui/GameForm.h"
+#include "matchday/Crowd.h"
+#include "matchday/ui/ConditionsForms.h"
+#include "matchday/ui/LineupForm.h"
+
+namespace quendara {
+
+namespace {
+
+// Everything one shown practice match needs while its form is open; it
+// goes with the form.
+class PracticeSession : public QObject {
+public:
+    PracticeSession(const PracticeMatch& m, QObject* owner)
+        : QObject(owner), match(m), injuries(m.dataFolder), reports(m.dataFolder) {}
+
+    PracticeMatch match;
+    MatchState state;
+    ComputerCoach coach;
+    MatchInjuries injuries;
+    MatchReports reports;
+    MatchEventLog log;
+    std::unique_ptr<MatchEngine> engine;
+    int crowd = 0;
+};
+
+// Deletes the game form once the user leaves it after play has returned
+// (the close box, or Exit, which only hides it).
+class LeaveWatcher : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        // A minimised window hides spontaneously and is still in use.
+        if (event->type() == QEvent::Hide && !event->spontaneous()) watched->deleteLater();
+        return false;
+    }
+};
+
+void playPracticeMatch(const PracticeMatch& m, const PracticeOpeners::Teams& teams, Random& random,
+                       const OvalOutline& outline, const std::function<void()>& done) {
+    auto* form = new GameForm;
+    QObject::connect(form, &QObject::destroyed, [done] {
+        if (done) done();
+    });
+    auto* session = new PracticeSession(m, form);
+    MatchState& s = session->state;
+    applyPractice(session->match, s);
+    try {
+        const Settings& settings = session->match.settings;
+        loadTeamFromFile(s, Side::Team1, m.rosterFolder, teams.home, settings);
+        loadTeamFromFile(s, Side::Team2, m.rosterFolder, teams.away, settings);
+        MatchHooks hooks{&session->coach, m.injuries ? &session->injuries : nullptr,
+                         m.reports ? &session->reports : nullptr, &session->log};
+        session->engine = std::make_unique<MatchEngine>(s, random, *form, settings, outline, hooks);
+        form->attach(*session->engine);
+        addConditionsMenu(*form, [session] {
+            const MatchState& st = session->state;
+            return ConditionsShown{session->match.conditions.venueCaption, session->crowd, st.sky, st.temperature,
+                                   st.windStrength, st.windText, st.homeTeam(), st.awayTeam()};
+        });
+        form->show();
+        session->engine->setupGame();
+        session->crowd = getCrowd(random, s.homeTeam(), s.awayTeam());
+        form->playShownMatch();
+    } catch (const std::exception& e) {
+        QMessageBox::warning(form, "Practice", "The match could not go on:\n\n" + toQString(e.what()));
+        form->deleteLater();
+        return;
+    }
+    // No contest is running any more, so the form may go whenever it is left.
+    if (!form->isVisible()) {
+        form->deleteLater();
+        return;
+    }
+    form->installEventFilter(new LeaveWatcher(form));
+}
+
+}  // namespace
+
+LineupFormContext practiceLineupContext(const PracticeMatch& m, Random& random,
+                                        const std::filesystem::path& careerStatsDb) {
+    LineupFormContext c;
+    c.setup.mode = SelectionMode::Match;
+    c.setup.practice = true;
+    c.setup.current22 = false;
+    c.setup.homeTeam = m.home.name;
+    c.setup.awayTeam = m.away.name;
+    c.setup.startAway = m.userSideCode == UserSideCode::CT2;
+    c.rosterFolder = m.rosterFolder;
+    c.card = CardSources{m.rosterFolder / "seasonStats.mdb", careerStatsDb, false, m.settings.startYear - 1,
+                         todayOle()};
+    const std::filesystem::path folder = m.rosterFolder;
+    c.autoPick = [folder, &random](const std::string& club) {
+        return practicePick(folder, club, random);
+    };
+    c.checkMatch = [m](const LineupEditor::MatchTeams& teams) { return checkPracticeTeams(m, teams.home, teams.away); };
+    return c;
+}
+
+PracticeOpeners practiceOpeners(Random& random, const OvalOutline& outline, std::filesystem::path careerStatsDb,
+                                PracticeMessage message) {
+    PracticeOpeners o;
+    o.lineup = [&random, careerStatsDb, message](const PracticeMatch& m,
+                                                 std::function<void(const PracticeOpeners::Teams&)> start,
+                                                 std::function<void()> closed) {
+        LineupFormContext c = practiceLineupContext(m, random, careerStatsDb);
+        c.message = message;
+        auto accepted = std::make_shared<bool>(false);
+        c.startMatch = [accepted, start](const PracticeOpeners::Teams& teams) {
+            *accepted = true;
+            if (start) start(teams);
+        };
+        auto* form = new LineupForm(std::move(c));
+        form->setAttribute(Qt::WA_DeleteOnClose);
+        QObject::connect(form, &QObject::destroyed, [accepted, closed] {
+            if (!*accepted && closed) closed();
+        });
+        form->show();
+    };
+    o.match = [&random, &outline](const PracticeMatch& m, const PracticeOpeners::Teams& teams,
+                                  std::function<void()> done) {
+        // The selection closes first; the match then plays in its own turn
+        // of the event loop.
+        QTimer::singleShot(0, [m, teams, &random, &outline, done] { playPracticeMatch(m, teams, random, outline, done); });
+    };
+    return o;
+}
+
+}  // namespace quendara

@@ -1,0 +1,46 @@
+#pragma once
+
+// What the practice set-up hands on to: the team selection of both clubs,
+// then the match on the game form. Each step reports when its window has
+// gone, so the set-up comes back.
+
+#include <filesystem>
+#include <functional>
+
+#include <QString>
+
+class QWidget;
+
+#include "match/engine/Geometry.h"
+#include "matchday/LineupEditor.h"
+#include "matchday/PracticeSetup.h"
+
+namespace quendara {
+
+class Random;
+struct LineupFormContext;
+
+struct PracticeOpeners {
+    using Teams = LineupEditor::MatchTeams;
+    // Shows the team selection: `start` gets both 22s on accept, `closed`
+    // runs when the selection goes without one.
+    std::function<void(const PracticeMatch&, std::function<void(const Teams&)> start, std::function<void()> closed)>
+        lineup;
+    // Plays the match on the game form; `done` runs once the form has gone.
+    std::function<void(const PracticeMatch&, const Teams&, std::function<void()> done)> match;
+};
+
+// The selection form's set-up for a practice match: either club may be
+// changed, the user's side is shown first, and an accept is checked before
+// the match is handed on.
+LineupFormContext practiceLineupContext(const PracticeMatch& match, Random& random,
+                                        const std::filesystem::path& careerStatsDb);
+
+// Shows a message box over a form (the selection's refusals).
+using PracticeMessage = std::function<void(QWidget*, const QString& title, const QString& text, bool warning)>;
+
+// The game's own: frmLineup, then frmGame. The outline must outlive them.
+PracticeOpeners practiceOpeners(Random& random, const OvalOutline& outline, std::filesystem::path careerStatsDb,
+                                PracticeMessage message = {});
+
+}  // namespace quendara
