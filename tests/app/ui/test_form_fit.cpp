@@ -48,6 +48,7 @@
 #include "editors/ui/LocationForm.h"
 #include "editors/ui/ReportForm.h"
 #include "editors/ui/RosterImportForm.h"
+#include "match/results/ui/GameForm.h"
 #include "support/TempDir.h"
 
 namespace fs = std::filesystem;
@@ -137,6 +138,7 @@ const FormRow kForms[] = {
     {"frmProgressNote",
      [](FitEnv&) -> QWidget* { return new ProgressNote("Preparing the default league for its first season..."); },
      {}},
+    {"frmGame", [](FitEnv&) -> QWidget* { return new GameForm; }, {"imgSwitch", "imgSwitch"}},
 };
 
 void settle() {
