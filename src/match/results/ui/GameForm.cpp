@@ -132,7 +132,7 @@ GameForm::GameForm(QWidget* parent) : QWidget(parent) {
     switch_->setFocusPolicy(Qt::NoFocus);
     switch_->setToolTip("Switch the field between names and guernsey numbers");
     connect(switch_, &QPushButton::clicked, this, [this] { switchMode(!field_->nameView()); });
-    alert_ = label(this, "lblAlert", "Number view: switch back to names to make changes");
+    alert_ = label(this, "lblAlert", "Number view: switch to names to coach");
     alert_->hide();
 
     auto* top = new QHBoxLayout;
@@ -142,6 +142,9 @@ GameForm::GameForm(QWidget* parent) : QWidget(parent) {
     top->addWidget(continuous_);
     top->addWidget(scan_);
     top->addStretch();
+    top->addWidget(alert_);
+    top->addWidget(switch_);
+    top->addSpacing(16);
     top->addWidget(pausedLabel_);
     top->addWidget(new QLabel("Quarter:", this));
     top->addWidget(quarter_);
@@ -228,14 +231,7 @@ GameForm::GameForm(QWidget* parent) : QWidget(parent) {
         lines_[static_cast<std::size_t>(i)] = l;
         comments->addWidget(l);
     }
-    auto* bottom = new QHBoxLayout;
-    bottom->addLayout(comments, 1);
-    auto* view = new QVBoxLayout;
-    view->addWidget(switch_);
-    view->addWidget(alert_);
-    view->addStretch();
-    bottom->addLayout(view);
-    outer->addLayout(bottom);
+    outer->addLayout(comments);
     showCommentary();
     updateMenus();
     resize(1000, 720);
