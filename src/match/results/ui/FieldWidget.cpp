@@ -115,14 +115,7 @@ void FieldWidget::ballMoved(const BallMove& m) {
     update();
 }
 
-void FieldWidget::paintEvent(QPaintEvent*) {
-    QPainter p(this);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.fillRect(rect(), palette().window());
-    const double s = scale();
-    p.translate((width() - kPictureWidth * s) / 2, (height() - kPictureHeight * s) / 2);
-    p.scale(s, s);
-
+void FieldWidget::paintGround(QPainter& p) {
     // The oval in mown stripes, its boundary, arcs, square and goals.
     QPainterPath oval;
     oval.addEllipse(QRectF(28, 8, 550, 375));
@@ -152,6 +145,30 @@ void FieldWidget::paintEvent(QPaintEvent*) {
         const double dx = x < 300 ? 28 : -28;
         p.drawPolyline(QList<QPointF>{{x, 184}, {x + dx, 184}, {x + dx, 207}, {x, 207}});
     }
+}
+
+void FieldWidget::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    // The ground is drawn once per size, at the screen's resolution, and
+    // then only copied: the players and the ball change, it does not.
+    const qreal dpr = devicePixelRatioF();
+    const QSize pixels = (QSizeF(size()) * dpr).toSize();
+    if (ground_.size() != pixels) {
+        ground_ = QPixmap(pixels);
+        ground_.setDevicePixelRatio(dpr);
+        ground_.fill(palette().window().color());
+        QPainter g(&ground_);
+        g.setRenderHint(QPainter::Antialiasing);
+        const double gs = scale();
+        g.translate((width() - kPictureWidth * gs) / 2, (height() - kPictureHeight * gs) / 2);
+        g.scale(gs, gs);
+        paintGround(g);
+    }
+    p.drawPixmap(0, 0, ground_);
+    const double s = scale();
+    p.translate((width() - kPictureWidth * s) / 2, (height() - kPictureHeight * s) / 2);
+    p.scale(s, s);
 
     // Scan markers of the diagnostic, under everything else.
     if (!scan_.empty()) {

@@ -5,6 +5,7 @@
 // path, drawn in the fixed 610 x 391 picture coordinates and scaled to the
 // widget with the aspect kept.
 
+#include <QPixmap>
 #include <QPointF>
 #include <QRectF>
 #include <QWidget>
@@ -14,6 +15,8 @@
 #include "match/engine/MatchDisplay.h"
 #include "match/engine/MatchObserver.h"
 #include "match/engine/MatchState.h"
+
+class QPainter;
 
 namespace quendara {
 
@@ -70,12 +73,14 @@ private:
         int side = 1;
     };
     double scale() const;
+    static void paintGround(QPainter&);
 
     const MatchState* state_ = nullptr;
     bool names_ = true;
     bool healthBars_ = true;
     std::vector<Segment> path_;
     std::vector<ScanMarker> scan_;
+    QPixmap ground_;
 };
 
 }  // namespace quendara
