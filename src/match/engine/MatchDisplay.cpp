@@ -4,7 +4,9 @@
 #include <cmath>
 #include <cstdio>
 
+#include "data/NumberRules.h"
 #include "data/PlayerRecord.h"
+#include "match/engine/Geometry.h"
 
 namespace quendara {
 
@@ -31,6 +33,26 @@ std::string plain(float v) {
 }
 
 }  // namespace
+
+SlotMarks slotMarks(Side side, int slot) {
+    const bool t1 = side == Side::Team1;
+    const auto both = [](LabelEdge icon, LabelEdge bar) { return SlotMarks{icon, bar, false}; };
+    switch (slotGroup(slot)) {
+    case SlotGroup::ForwardFifty:
+    case SlotGroup::Forward:
+        return t1 ? both(LabelEdge::Left, LabelEdge::Left) : both(LabelEdge::Right, LabelEdge::Right);
+    case SlotGroup::Center:
+        // The centre of the five stands alone between the wings: its bar
+        // shrinks towards the middle for either side.
+        return both(LabelEdge::Left, slot == 9 ? LabelEdge::Right : LabelEdge::Left);
+    case SlotGroup::Back:
+    case SlotGroup::BackFifty:
+        return t1 ? both(LabelEdge::Right, LabelEdge::Right) : both(LabelEdge::Left, LabelEdge::Left);
+    case SlotGroup::Ruck: return both(LabelEdge::Left, LabelEdge::Left);
+    case SlotGroup::Inter: break;
+    }
+    return SlotMarks{std::nullopt, LabelEdge::Left, true};
+}
 
 std::string playerTooltip(const PlayerRecord& p) {
     char health[32];
@@ -77,6 +99,17 @@ SliderPlace positionForSpeed(double d) {
         }
     }
     return {100, 5};
+}
+
+std::vector<ScanMarker> scanFieldMarkers(int groundLength, int groundWidth) {
+    std::vector<ScanMarker> out;
+    out.reserve(166);
+    const double px = roundHalfEven(calcFooty(groundLength / 2.0, groundLength));
+    for (int i = 0; i <= 165; ++i) {
+        const double py = roundHalfEven(calcFootyY(5.0 * i, groundWidth));
+        out.push_back({px, py, vbFormat(px, "###") + "," + vbFormat(py, "###")});
+    }
+    return out;
 }
 
 CommentaryBox::CommentaryBox() { lines_[0].text = "Commentary Box"; }

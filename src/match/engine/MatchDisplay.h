@@ -9,6 +9,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "match/engine/MatchObserver.h"
 #include "match/engine/MatchState.h"
@@ -31,6 +32,17 @@ Rgb healthColour(float fitness);
 // bench frame counts 15 times finer (750 when full). Never below 0.
 double fieldBarLength(float fitness);
 double benchBarLength(float fitness);
+
+// Which edge of a slot's label the key-position icon stands at, and which
+// end of its health bar stays put while the bar shrinks. The icon is never
+// shown on the bench, whose bar counts in the finer bench units.
+enum class LabelEdge : std::uint8_t { Left, Right };
+struct SlotMarks {
+    std::optional<LabelEdge> icon;
+    LabelEdge barAnchor = LabelEdge::Left;
+    bool bench = false;
+};
+SlotMarks slotMarks(Side, int slot);
 
 // "K 7, HB 4, DISP 11, M 3, G 2, Hlth 0.87"
 std::string playerTooltip(const PlayerRecord&);
@@ -60,6 +72,16 @@ struct SliderPlace {
 };
 // Seconds to the slider's place (and the preset it names, if any).
 SliderPlace positionForSpeed(double seconds);
+
+// The diagnostic scan of the field: the ball placed down the middle of the
+// ground (half its length, y = 0, 5, ... 825), as picture positions with a
+// caption "x,y" of each ("###").
+struct ScanMarker {
+    double left = 0;
+    double top = 0;
+    std::string caption;
+};
+std::vector<ScanMarker> scanFieldMarkers(int groundLength, int groundWidth);
 
 // The commentary box: line 0 the newest (bottom), line 4 the oldest (top).
 struct CommentaryLine {

@@ -3,13 +3,14 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QMenuBar>
+#include <QMenu>
 #include <QPointer>
 #include <QPushButton>
 #include <QVBoxLayout>
 #include <memory>
 
 #include "data/ui/TextConv.h"
+#include "match/results/ui/GameForm.h"
 #include "matchday/ConditionsText.h"
 
 namespace quendara {
@@ -104,25 +105,23 @@ void CrowdInfoForm::refresh() {
     crowd_->setText(QString::number(c.crowd));
 }
 
-void addConditionsMenu(QWidget& gameForm, ConditionsSource source) {
-    auto* bar = gameForm.findChild<QMenuBar*>();
-    if (bar == nullptr) return;
-    QMenu* menu = bar->addMenu("Conditions");
-    menu->setObjectName("mnuConditions");
-    QAction* show = menu->addAction("&Show");
-    show->setObjectName("mnuConditionsShow");
-    show->setShortcut(QKeySequence("Ctrl+W"));
-    QAction* crowd = menu->addAction("&Crowd Information");
-    crowd->setObjectName("mnuCrowdInfo");
+void addConditionsMenu(GameForm& gameForm, ConditionsSource source) {
+    auto* menu = gameForm.findChild<QMenu*>("mnuConditions");
+    QAction* crowd = nullptr;
+    if (menu != nullptr) {
+        crowd = menu->addAction("&Crowd Information");
+        crowd->setObjectName("mnuCrowdInfo");
+    }
     QWidget* owner = &gameForm;
     auto conditions = std::make_shared<QPointer<ConditionsForm>>();
     auto crowdForm = std::make_shared<QPointer<CrowdInfoForm>>();
-    QObject::connect(show, &QAction::triggered, owner, [owner, source, conditions] {
+    gameForm.connectMenu(GameMenu::Conditions, [owner, source, conditions] {
         if (!*conditions) *conditions = new ConditionsForm(source, owner);
         (*conditions)->refresh();
         (*conditions)->show();
         (*conditions)->raise();
     });
+    if (crowd == nullptr) return;
     QObject::connect(crowd, &QAction::triggered, owner, [owner, source, crowdForm] {
         if (!*crowdForm) *crowdForm = new CrowdInfoForm(source, owner);
         (*crowdForm)->refresh();

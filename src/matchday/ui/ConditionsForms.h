@@ -13,6 +13,8 @@ class QLabel;
 
 namespace quendara {
 
+class GameForm;
+
 struct ConditionsShown {
     std::string venue;
     int crowd = 0;  // 0 until the match has drawn its crowd
@@ -53,9 +55,9 @@ private:
     QLabel* crowd_ = nullptr;
 };
 
-// Adds the "Conditions" menu to the game form's menu bar: "Show" (Ctrl+W)
-// opens Form9, "Crowd Information" Form34; each is made once, modeless,
-// and refreshed whenever it is opened.
-void addConditionsMenu(QWidget& gameForm, ConditionsSource source);
+// Connects the game form's "Conditions" menu: "Show" (Ctrl+W) opens Form9,
+// an added "Crowd Information" Form34; each is made once, modeless, and
+// refreshed whenever it is opened.
+void addConditionsMenu(GameForm& gameForm, ConditionsSource source);
 
 }  // namespace quendara

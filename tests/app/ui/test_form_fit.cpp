@@ -50,6 +50,7 @@
 #include "editors/ui/LocationForm.h"
 #include "editors/ui/ReportForm.h"
 #include "editors/ui/RosterImportForm.h"
+#include "match/results/ui/GameForm.h"
 #include "support/PracticeFixtures.h"
 #include "support/TempDir.h"
 
@@ -158,6 +159,7 @@ const FormRow kForms[] = {
     {"frmProgressNote",
      [](FitEnv&) -> QWidget* { return new ProgressNote("Preparing the default league for its first season..."); },
      {}},
+    {"frmGame", [](FitEnv&) -> QWidget* { return new GameForm; }, {"imgSwitch", "imgSwitch"}},
 };
 
 void settle() {

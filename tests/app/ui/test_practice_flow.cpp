@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QAbstractButton>
 #include <QApplication>
 #include <QComboBox>
 #include <QEventLoop>
@@ -204,10 +205,10 @@ TEST_F(PracticeFlowTest, AWholeMatchCoachedToFullTimeThenBackToTheMenu) {
         if (game == nullptr || !game->isVisible()) return;
         QKeyEvent six(QEvent::KeyPress, Qt::Key_6, Qt::NoModifier, "6");
         QApplication::sendEvent(game, &six);
-        if (auto* start = game->findChild<QPushButton*>("imgStartQ"); start->isVisible()) start->click();
+        if (auto* start = game->findChild<QAbstractButton*>("imgStartQ"); start->isVisible()) start->click();
         if (game->findChild<QLabel*>("lblQuarter")->text() == "Final" && finalQuarter.isEmpty()) {
             finalQuarter = "Final";
-            game->findChild<QAction*>("mnuConditionsShow")->trigger();
+            game->findChild<QAction*>("mnuShow")->trigger();
             QWidget* conditions = game->findChild<QWidget*>("Form9");
             venue = conditions->findChild<QLabel*>("lblvenue")->text();
             crowd = conditions->findChild<QLabel*>("lblCurrentCrowd")->text();

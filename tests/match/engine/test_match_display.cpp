@@ -51,6 +51,49 @@ TEST(Tooltips, PlayerFiguresAndBenchInjuries) {
     }
 }
 
+// Icons and bars mirror between the sides, except in the centre and ruck.
+TEST(SlotMarks, IconSideAndBarAnchorByGroup) {
+    constexpr auto L = LabelEdge::Left;
+    constexpr auto R = LabelEdge::Right;
+    const struct {
+        int slot;
+        LabelEdge icon1, bar1, icon2, bar2;
+    } rows[] = {{0, L, L, R, R},  {1, L, L, R, R},  {2, L, L, R, R},  {5, L, L, R, R},
+                {6, L, L, L, L},  {8, L, L, L, L},  {9, L, R, L, R},  {10, L, L, L, L},
+                {11, R, R, L, L}, {14, R, R, L, L}, {15, R, R, L, L}, {16, R, R, L, L},
+                {17, L, L, L, L}};
+    for (const auto& r : rows) {
+        const SlotMarks t1 = slotMarks(Side::Team1, r.slot);
+        const SlotMarks t2 = slotMarks(Side::Team2, r.slot);
+        EXPECT_EQ(t1.icon, r.icon1) << r.slot;
+        EXPECT_EQ(t1.barAnchor, r.bar1) << r.slot;
+        EXPECT_EQ(t2.icon, r.icon2) << r.slot;
+        EXPECT_EQ(t2.barAnchor, r.bar2) << r.slot;
+        EXPECT_FALSE(t1.bench);
+    }
+    for (int slot = kFirstInterSlot; slot < kLineupSlots; ++slot) {
+        for (Side side : {Side::Team1, Side::Team2}) {
+            const SlotMarks m = slotMarks(side, slot);
+            EXPECT_FALSE(m.icon.has_value());
+            EXPECT_EQ(m.barAnchor, L);
+            EXPECT_TRUE(m.bench);
+        }
+    }
+}
+
+// Down the middle of a 160-long ground: x stays, y steps by 5 units, and
+// "###" writes 0 as nothing.
+TEST(ScanField, MarkersDownTheMiddle) {
+    const auto markers = scanFieldMarkers(160, 165);
+    ASSERT_EQ(markers.size(), 166u);
+    EXPECT_DOUBLE_EQ(markers[0].left, 303);
+    EXPECT_DOUBLE_EQ(markers[0].top, 0);
+    EXPECT_EQ(markers[0].caption, "303,");
+    EXPECT_DOUBLE_EQ(markers[1].top, 12);  // 5 x 391 / 165 = 11.85
+    EXPECT_EQ(markers[33].caption, "303,391");
+    EXPECT_EQ(markers[165].caption, "303,1955");
+}
+
 TEST(DisplaySpeed, SliderToSecondsAndBack) {
     const struct {
         int position;

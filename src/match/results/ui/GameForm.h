@@ -8,6 +8,7 @@
 #include <QElapsedTimer>
 #include <QWidget>
 #include <array>
+#include <cstdint>
 #include <functional>
 
 #include "match/engine/MatchDisplay.h"
@@ -18,14 +19,46 @@ class QLabel;
 class QPushButton;
 class QAction;
 class QEventLoop;
+class QFrame;
+class QMenu;
+class QMenuBar;
+class QTimer;
 
 namespace quendara {
 
+class ComputerCoach;
 class FieldWidget;
+class PictureButton;
 class SpeedForm;
 class AdvancedScoreboardForm;
 class GoalsSummaryForm;
 class ScoreChartForm;
+
+// Menu entries whose screens or logic live with other parts of the game.
+// Each stays disabled until its owner connects it (GameForm::connectMenu);
+// the strategy entries are then enabled only for the sides the user coaches.
+enum class GameMenu : std::uint8_t {
+    PlayerOne,      // Statistics, "Player One" (renamed to the home club)
+    PlayerTwo,      // Statistics, "Player Two" (the away club)
+    Team,           // Statistics, "Team"
+    GameAnalysis,   // Statistics, "Game Analysis"
+    Conditions,     // Conditions, "&Show"
+    AutoCoach1,     // Strategy, "Auto Coach <home club>"
+    AutoCoach2,     // Strategy, "Auto Coach <away club>"
+    SetAllA1,       // Defensive Aggression entries
+    SetAllA1User,
+    SetAllA2,
+    SetAllA2User,
+    SetBothA,
+    SetBothAUser,
+    SetDefault1,    // Area Configurations entries
+    SetUser1,
+    SetDefault2,
+    SetUser2,
+    SetBoth,
+    SetBothUser,
+};
+inline constexpr int kGameMenuCount = 19;
 
 class GameForm final : public QWidget, public MatchObserver {
     Q_OBJECT
@@ -35,6 +68,23 @@ public:
 
     // The engine whose match this form shows; set before setupGame().
     void attach(MatchEngine& engine);
+    // The computer coach of the match: its opposition moves are shown in
+    // the interchange panel while "Show Opposition Interchange Moves" is on.
+    void attachCoach(ComputerCoach& coach);
+    // The player card, when one is open the number keys do nothing and the
+    // number view closes it.
+    void setPlayerCard(QWidget* card) { playerCard_ = card; }
+
+    // Hands a menu entry to its owner: a click calls `onTrigger`. The
+    // entry's QAction (menuAction) can be made checkable or renamed.
+    void connectMenu(GameMenu, std::function<void()> onTrigger);
+    QAction* menuAction(GameMenu m) const { return menuActions_[static_cast<std::size_t>(m)]; }
+
+    // Name labels (true) or guernsey numbers on the field and bench.
+    void switchMode(bool managerMode);
+    // The diagnostic field scan: ball positions down the ground's middle.
+    void scanField();
+    void setContinuousMode(bool on);
     // Plays quarter after quarter, each begun by the start button (or at
     // once when autoStart is on), until full time or Exit.
     QuarterOutcome playShownMatch();
@@ -44,6 +94,7 @@ public:
     // The Exit menu's rules.
     void exitMatch();
     bool paused() const { return paused_; }
+    bool interchangePanelShown() const;
     const CommentaryBox& commentaryBox() const { return box_; }
     FieldWidget* field() const { return field_; }
     SpeedForm* speedForm() const { return speedForm_; }
@@ -73,13 +124,19 @@ public:
     void compulsoryInterchange(CompulsoryInterchange&) override;
 
 protected:
+    bool eventFilter(QObject*, QEvent*) override;
     void keyPressEvent(QKeyEvent*) override;
     void closeEvent(QCloseEvent*) override;
 
 private:
     void showCommentary();
     void showScores();
+    void buildMenus();
+    void updateMenus();
     void showBench(Side);
+    void noteInterMoves();
+    void showInterchangePanel();
+    void hideInterchangePanel();
     void flushDisplay();
     bool waitForStart();
     void stopWaiting();
@@ -97,11 +154,29 @@ private:
     std::array<QLabel*, 6> score_{};  // goals, points, total of team 1 then team 2
     std::array<QLabel*, 2> names_{};
     std::array<std::array<QLabel*, 4>, 2> bench_{};
+    std::array<std::array<QLabel*, 4>, 2> benchInjury_{};
+    std::array<std::array<QWidget*, 4>, 2> benchBar_{};
+    std::array<QWidget*, 2> benchFrame_{};
     QLabel* clock_ = nullptr;
     QLabel* quarter_ = nullptr;
     QLabel* pausedLabel_ = nullptr;
-    QPushButton* start_ = nullptr;
+    PictureButton* start_ = nullptr;
+    QPushButton* switch_ = nullptr;
+    QLabel* alert_ = nullptr;
+    QPushButton* continuous_ = nullptr;
+    QPushButton* scan_ = nullptr;
+    QTimer* timInf_ = nullptr;
+    QFrame* inter_ = nullptr;
+    QLabel* interMoves_ = nullptr;
+    QMenuBar* menuBar_ = nullptr;
     QAction* exitAction_ = nullptr;
+    QAction* interMovesAction_ = nullptr;
+    QMenu* strategy_ = nullptr;
+    std::array<QAction*, kGameMenuCount> menuActions_{};
+    std::array<bool, kGameMenuCount> menuConnected_{};
+    ComputerCoach* coach_ = nullptr;
+    QWidget* playerCard_ = nullptr;
+    std::string latestMoves_;
     QEventLoop* loop_ = nullptr;
     QElapsedTimer sinceEvents_;
     std::function<bool()> confirmExit_;
@@ -110,6 +185,9 @@ private:
     bool exiting_ = false;
     bool running_ = false;
     bool startClicked_ = false;
+    bool waitingForStart_ = false;
+    bool healthShown_ = true;
+    bool atFullTime_ = false;
     bool commentaryDirty_ = false;
     bool scoresDirty_ = false;
     std::array<bool, 2> benchDirty_{};

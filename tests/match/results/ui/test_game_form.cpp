@@ -7,13 +7,17 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QListWidget>
+#include <QMenu>
+#include <QPushButton>
 #include <QTimer>
 #include <cmath>
 #include <memory>
 
 #include "support/QtTestApp.h"
+#include "match/coach/ComputerCoach.h"
 #include "match/results/ui/FieldWidget.h"
 #include "match/results/ui/GameForm.h"
+#include "match/results/ui/PictureButton.h"
 #include "match/results/ui/ScoreboardForms.h"
 #include "support/LeagueFixtures.h"
 #include "support/MatchFixtures.h"
@@ -43,10 +47,11 @@ protected:
     Random random{5};
     GameForm* form = new GameForm;
     std::unique_ptr<MatchEngine> engine;
+    MatchHooks hooks;
 
     void SetUp() override {
         test::loadLeagueMatch(s, config, dir_->path(), 0, 1, MatchKind::Spectator, "Season");
-        engine = std::make_unique<MatchEngine>(s, random, *form, config, outline);
+        engine = std::make_unique<MatchEngine>(s, random, *form, config, outline, hooks);
         form->attach(*engine);
         form->setAutoStart(true);
         form->show();
@@ -60,8 +65,24 @@ protected:
         QCoreApplication::processEvents();
     }
     QString caption(const char* name) const { return form->findChild<QLabel*>(name)->text(); }
+    QAction* action(const char* name) const { return form->findChild<QAction*>(name); }
+    void press(Qt::Key key, const QString& text) {
+        QKeyEvent e(QEvent::KeyPress, key, Qt::NoModifier, text);
+        QApplication::sendEvent(form, &e);
+    }
 };
 test::TempDir* ShownMatch::dir_ = nullptr;
+
+// Both sides run by the computer coach, whose moves the panel shows.
+class CoachedShownMatch : public ShownMatch {
+protected:
+    void SetUp() override {
+        hooks.coach = &coach;
+        ShownMatch::SetUp();
+        form->attachCoach(coach);
+    }
+    ComputerCoach coach;
+};
 
 TEST_F(ShownMatch, PlaysToTheSirenWithScoreboardsThatAgreeWithTheEngine) {
     EXPECT_EQ(form->playShownMatch(), QuarterOutcome::FullTime);
@@ -75,6 +96,9 @@ TEST_F(ShownMatch, PlaysToTheSirenWithScoreboardsThatAgreeWithTheEngine) {
         EXPECT_EQ(boardColumns(s, t == 0 ? Side::Team1 : Side::Team2).total, sc);
     }
     EXPECT_EQ(caption("lblQuarter"), "Final");
+    // With both clubs' names on it the screen still fits a laptop.
+    EXPECT_LE(form->minimumSizeHint().width(), 1280);
+    EXPECT_LE(form->minimumSizeHint().height(), 760);
     // The advanced scoreboard came up at the breaks and agrees at the end.
     ASSERT_NE(form->scoreboard(), nullptr);
     for (int t = 0; t < 2; ++t) {
@@ -154,6 +178,150 @@ TEST_F(ShownMatch, ExitRefusedKeepsPlaying) {
     QTimer::singleShot(0, form, [this] { form->exitMatch(); });
     EXPECT_EQ(form->playShownMatch(), QuarterOutcome::FullTime);
     EXPECT_EQ(asked, 1);
+}
+
+TEST_F(ShownMatch, MenusWaitForTheirOwnersAndFollowTheCoachedSide) {
+    // The clubs name the statistics entries; the forms built here are live.
+    EXPECT_EQ(action("mnuPlayerOne")->text().toStdString(), s.homeTeam());
+    EXPECT_EQ(action("mnuPlayerTwo")->text().toStdString(), s.awayTeam());
+    EXPECT_EQ(action("mnuAutoCoach")->text().toStdString(), "Auto Coach " + s.homeTeam());
+    for (const char* built : {"mnuChart", "mnuScoreboard", "mnuScoreSummary", "mnuSpeed", "mnuHealth"}) {
+        EXPECT_TRUE(action(built)->isEnabled()) << built;
+    }
+    // An entry owned elsewhere is off until its owner connects it.
+    EXPECT_FALSE(form->menuAction(GameMenu::Team)->isEnabled());
+    int opened = 0;
+    form->connectMenu(GameMenu::Team, [&] { ++opened; });
+    ASSERT_TRUE(action("mnuTeam")->isEnabled());
+    action("mnuTeam")->trigger();
+    EXPECT_EQ(opened, 1);
+
+    // Strategy entries: connected, then enabled only for the coached sides.
+    const GameMenu strategy[] = {GameMenu::AutoCoach1, GameMenu::AutoCoach2, GameMenu::SetAllA1,
+                                 GameMenu::SetUser2, GameMenu::SetBothA, GameMenu::SetBothUser};
+    for (GameMenu m : strategy) form->connectMenu(m, [] {});
+    const struct {
+        UserSideCode code;
+        std::array<bool, 6> enabled;
+    } cases[] = {{UserSideCode::None, {false, false, false, false, false, false}},
+                 {UserSideCode::CT1, {true, false, true, false, false, false}},
+                 {UserSideCode::CT2, {false, true, false, true, false, false}},
+                 {UserSideCode::CB, {true, true, true, true, true, true}}};
+    for (const auto& c : cases) {
+        s.userSideCode = c.code;
+        form->setupComplete(s);
+        for (std::size_t i = 0; i < 6; ++i) {
+            EXPECT_EQ(form->menuAction(strategy[i])->isEnabled(), c.enabled[i])
+                << static_cast<int>(c.code) << " entry " << i;
+        }
+    }
+    // Full time turns the whole Strategy menu off.
+    auto* menu = form->findChild<QMenu*>("mnuStrategy");
+    EXPECT_TRUE(menu->menuAction()->isEnabled());
+    form->fullTime();
+    EXPECT_FALSE(menu->menuAction()->isEnabled());
+}
+
+TEST_F(CoachedShownMatch, OppositionMovesShowInThePanelAndCClosesIt) {
+    QAction* moves = action("mnuInterMoves");
+    ASSERT_TRUE(moves->isEnabled());
+    moves->trigger();
+    EXPECT_TRUE(coach.showOppositionMoves);
+    int seen = 0;
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, form, [&] {
+        if (!form->interchangePanelShown()) return;
+        ++seen;
+        const QString text = caption("lblInterMoves");
+        EXPECT_TRUE(text.contains(" has ")) << text.toStdString();
+        press(Qt::Key_C, "c");
+        EXPECT_FALSE(form->interchangePanelShown());
+        EXPECT_FALSE(coach.interMovesShown());
+    });
+    poll.start(0);
+    EXPECT_EQ(form->playShownMatch(), QuarterOutcome::FullTime);
+    EXPECT_GT(seen, 0);
+}
+
+TEST_F(ShownMatch, NumberViewTooltipsAndThePlayerCard) {
+    FieldWidget* field = form->field();
+    field->resize(915, 587);
+    const TeamState& home = s.team(Side::Team1);
+    const PlayerRecord& first = home.player(home.slotEntry(0));
+    auto centre = [&](int slot, bool names) {
+        return field->toWidget(FieldWidget::labelBox(Side::Team1, slot, names).center());
+    };
+    EXPECT_EQ(field->tooltipAt(centre(0, true)).toStdString(), playerTooltip(first));
+    EXPECT_TRUE(field->tooltipAt(field->toWidget({5, 5})).isEmpty());
+
+    // The card stops the speed keys, and the number view closes it.
+    QWidget card;
+    card.show();
+    form->setPlayerCard(&card);
+    const double delay = s.matchDelay;
+    press(Qt::Key_1, "1");
+    EXPECT_DOUBLE_EQ(s.matchDelay, delay);
+
+    form->findChild<QPushButton*>("imgSwitch")->click();
+    EXPECT_FALSE(field->nameView());
+    EXPECT_FALSE(card.isVisible());
+    EXPECT_TRUE(form->findChild<QLabel*>("lblAlert")->isVisibleTo(form));
+    EXPECT_TRUE(caption("T1Inter_1").startsWith('#'));
+    EXPECT_TRUE(field->tooltipAt(centre(0, false)).startsWith(QString::fromStdString(first.name)));
+    press(Qt::Key_1, "1");
+    EXPECT_DOUBLE_EQ(s.matchDelay, 3);
+
+    form->switchMode(true);
+    EXPECT_TRUE(field->nameView());
+    EXPECT_FALSE(form->findChild<QLabel*>("lblAlert")->isVisibleTo(form));
+    EXPECT_EQ(caption("T1Inter_1").toStdString(), home.player(home.slotEntry(kFirstInterSlot)).name);
+}
+
+// The hidden switch keeps the match going round the quarters for ever,
+// each next quarter started by the form's timer.
+TEST_F(ShownMatch, ContinuousModeGoesPastTheFourthQuarter) {
+    form->setAutoStart(false);
+    form->setExitConfirm([] { return true; });
+    auto* button = form->findChild<QPushButton*>("cmdInf");
+    EXPECT_TRUE(button->isHidden());
+    button->click();
+    EXPECT_TRUE(s.continuousMode);
+    EXPECT_EQ(button->text(), "~ Mode (+)");
+
+    // Quarters seen in turn: 1 2 3 4, then 1 and 2 again, each started by
+    // the form's timer after the one before ended.
+    std::vector<int> seen{s.currentQuarter};
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, form, [&] {
+        if (s.currentQuarter == seen.back()) return;
+        seen.push_back(s.currentQuarter);
+        if (seen.size() == 6) form->exitMatch();
+    });
+    poll.start(0);
+    QTimer::singleShot(0, form, [this] { form->findChild<PictureButton*>("imgStartQ")->click(); });
+    EXPECT_EQ(form->playShownMatch(), QuarterOutcome::Exited);
+    EXPECT_EQ(seen, (std::vector<int>{1, 2, 3, 4, 1, 2}));
+}
+
+TEST_F(ShownMatch, ScanFieldAndTheStartPicture) {
+    auto* scan = form->findChild<QPushButton*>("cmdScanField");
+    EXPECT_TRUE(scan->isHidden());
+    const double ballX = s.ballX;
+    scan->click();
+    EXPECT_EQ(form->field()->scanMarkers().size(), 166u);
+    EXPECT_FALSE(form->findChild<QWidget*>("lblT1Inter")->isVisible());
+    EXPECT_FALSE(form->findChild<QWidget*>("lblT2Inter")->isVisible());
+    EXPECT_DOUBLE_EQ(s.ballX, ballX);
+
+    // The start picture is ours, and swaps to its hover look.
+    auto* start = form->findChild<PictureButton*>("imgStartQ");
+    EXPECT_EQ(start->sizeHint(), QSize(200, 40));
+    QEnterEvent enter(QPointF(5, 5), QPointF(5, 5), QPointF(5, 5));
+    QApplication::sendEvent(start, &enter);
+    EXPECT_TRUE(start->hovered());
+    QEvent leave(QEvent::Leave);
+    QApplication::sendEvent(start, &leave);
+    EXPECT_FALSE(start->hovered());
 }
 
 // Resizing never moves a player: the picture only scales.
