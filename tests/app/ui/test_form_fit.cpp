@@ -49,6 +49,8 @@
 #include "editors/ui/ReportForm.h"
 #include "editors/ui/RosterImportForm.h"
 #include "support/TempDir.h"
+#include "matchday/ui/LineupForm.h"
+#include "support/LeagueFixtures.h"
 
 namespace fs = std::filesystem;
 using namespace quendara;
@@ -134,6 +136,27 @@ const FormRow kForms[] = {
     {"frmNameEditor", [](FitEnv& e) -> QWidget* { return new NameEditorForm(e.root()); }, {}},
     {"Form23", [](FitEnv& e) -> QWidget* { return new DefaultTeamForm(e.root()); }, {}},
     {"frmSalary", [](FitEnv& e) -> QWidget* { return new SalaryForm(e.root(), e.game.random()); }, {}},
+    {"frmLineup",
+     [](FitEnv& e) -> QWidget* {
+         // A practice match of two fixture clubs, the form's fullest look.
+         LineupFormContext c;
+         c.setup.mode = SelectionMode::Match;
+         c.setup.practice = true;
+         c.setup.controlledTeam = c.setup.homeTeam = leagueClubName(1);
+         c.setup.awayTeam = leagueClubName(2);
+         c.rosterFolder = e.root() / "lists" / "default2020";
+         c.card = {c.rosterFolder / "seasonStats.mdb", e.root() / "data" / "careerStats.mdb", false, 2019, 0};
+         c.source = [](const std::string& club) {
+             const int k = club == leagueClubName(1) ? 1 : 2;
+             ClubSource s{leagueLineup(k), {}, leagueRoster(k)};
+             for (const auto& p : s.roster.players) s.clubList.push_back(p.name);
+             return s;
+         };
+         c.openStats = [](QWidget*, bool) {};
+         c.message = [](QWidget*, const QString&, const QString&, bool) {};
+         return new LineupForm(std::move(c));
+     },
+     {"imgZoom", "lblstats4", "imgZoom", "imgunavail", "imgArrow"}},
     {"frmProgressNote",
      [](FitEnv&) -> QWidget* { return new ProgressNote("Preparing the default league for its first season..."); },
      {}},
