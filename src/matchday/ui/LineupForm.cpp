@@ -99,13 +99,19 @@ protected:
         p.drawArc(QRectF(r.right() - r.width() * 0.22, c.y() - r.height() * 0.4, r.width() * 0.44, r.height() * 0.8),
                   110 * 16, 140 * 16);
     }
-    void resizeEvent(QResizeEvent*) override {
+    void resizeEvent(QResizeEvent*) override { placeSlots(); }
+
+public:
+    // Slots follow the oval's size and their own captions.
+    void placeSlots() {
         const QRectF r = oval();
-        const int w = std::max(90, static_cast<int>(r.width() * 0.17));
+        const int least = std::max(90, static_cast<int>(r.width() * 0.17));
         for (int i = 0; i < kFieldSlots; ++i) {
             QLabel* l = labels[static_cast<std::size_t>(i)];
             if (!l) continue;
             const auto& at = kSlotPlaces[static_cast<std::size_t>(i)];
+            // A long name widens its own slot rather than being cut.
+            const int w = std::max(least, l->sizeHint().width() + 6);
             const int h = l->sizeHint().height();
             l->setGeometry(static_cast<int>(r.left() + at[0] * r.width() - w / 2.0),
                            static_cast<int>(r.top() + at[1] * r.height() - h / 2.0), w, h);
@@ -548,6 +554,7 @@ void LineupForm::refresh() {
         const bool selected = editor_->selectedSlot() == i;
         l->setStyleSheet(QString("QLabel { background: rgba(255,255,255,220); %1 }").arg(blueOrBlack(selected)));
     }
+    ground_->placeSlots();
     ground_->update();
     const bool home = editor_->showingHome();
     lblhometeam_->setStyleSheet(QString("font-size: 13pt; font-weight: bold; color: %1;").arg(home ? "black" : "rgb(128,128,128)"));

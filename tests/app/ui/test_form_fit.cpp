@@ -142,13 +142,13 @@ const FormRow kForms[] = {
          LineupFormContext c;
          c.setup.mode = SelectionMode::Match;
          c.setup.practice = true;
-         c.setup.controlledTeam = c.setup.homeTeam = leagueClubName(1);
-         c.setup.awayTeam = leagueClubName(2);
+         c.setup.controlledTeam = c.setup.homeTeam = test::leagueClubName(1);
+         c.setup.awayTeam = test::leagueClubName(2);
          c.rosterFolder = e.root() / "lists" / "default2020";
          c.card = {c.rosterFolder / "seasonStats.mdb", e.root() / "data" / "careerStats.mdb", false, 2019, 0};
          c.source = [](const std::string& club) {
-             const int k = club == leagueClubName(1) ? 1 : 2;
-             ClubSource s{leagueLineup(k), {}, leagueRoster(k)};
+             const int k = club == test::leagueClubName(1) ? 1 : 2;
+             ClubSource s{test::leagueLineup(k), {}, test::leagueRoster(k)};
              for (const auto& p : s.roster.players) s.clubList.push_back(p.name);
              return s;
          };

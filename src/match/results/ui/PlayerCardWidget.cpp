@@ -132,7 +132,7 @@ PlayerCardWidget::PlayerCardWidget(int index, bool reservesLine, QWidget* parent
         g->setVerticalSpacing(0);
         for (int i = 0; i < count; ++i) {
             const int row = i / 2;
-            const int col = (i % 2) * 2;
+            const int col = (i % 2) * 3;
             auto* caption = new QLabel(QString(captions[static_cast<std::size_t>(i)]), face);
             caption->setStyleSheet("color: rgb(90,80,50);");
             auto* v = new QLabel("-", face);
@@ -144,8 +144,9 @@ PlayerCardWidget::PlayerCardWidget(int index, bool reservesLine, QWidget* parent
             g->addWidget(v, row, col + 1);
             labels[static_cast<std::size_t>(i)] = v;
         }
+        g->setColumnMinimumWidth(2, 10);
         g->setColumnStretch(0, 1);
-        g->setColumnStretch(2, 1);
+        g->setColumnStretch(3, 1);
         return g;
     };
     ratingsPage_ = cardFace(names.ratingsPicture, this);
@@ -163,7 +164,7 @@ PlayerCardWidget::PlayerCardWidget(int index, bool reservesLine, QWidget* parent
     seasonSwitch_->setParent(statsPage_);
     lastGameSwitch_->setParent(statsPage_);
     statsGrid->addWidget(seasonSwitch_, 8, 0, 1, 2);
-    statsGrid->addWidget(lastGameSwitch_, 8, 2, 1, 2);
+    statsGrid->addWidget(lastGameSwitch_, 8, 3, 1, 2);
     if (reservesLine) {
         secondsRow_ = new QWidget(statsPage_);
         auto* h = new QHBoxLayout(secondsRow_);
@@ -174,7 +175,7 @@ PlayerCardWidget::PlayerCardWidget(int index, bool reservesLine, QWidget* parent
         seconds_->setObjectName("lblSecondsForm" + suffix);
         h->addWidget(caption);
         h->addWidget(seconds_, 1);
-        statsGrid->addWidget(secondsRow_, 9, 0, 1, 4);
+        statsGrid->addWidget(secondsRow_, 9, 0, 1, 5);
     }
     root->addWidget(ratingsPage_);
     root->addWidget(statsPage_);

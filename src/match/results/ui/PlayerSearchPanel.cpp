@@ -69,6 +69,7 @@ PlayerSearchPanel::PlayerSearchPanel(QWidget* parent) : QFrame(parent) {
     combo_->setObjectName("cmbSearch");
     for (const auto& item : searchItems()) combo_->addItem(toQString(item));
     combo_->setCurrentIndex(-1);
+    combo_->setPlaceholderText("Rank the players by ...");
     grid_ = new QTableWidget(body_);
     grid_->setObjectName("flexSmartSearch");
     grid_->setEditTriggers(QAbstractItemView::NoEditTriggers);
