@@ -184,6 +184,7 @@ TEST_F(LineupFormTest, CardAndSearchWithAnApostropheAndWithoutData) {
         schema::createSeasonStatsDb(db);
         db.exec("INSERT INTO Ratings (team, Name, \"preferred pos\", overall) VALUES ('Blues', ?, 'Ruck', 77)",
                 {"Blues O'Brien"});
+        db.exec("INSERT INTO Ratings (team, Name, overall) VALUES ('Blues', ?, 64)", {"Blues Ren\xE9" "e"});
     }
     LineupForm f(context(SelectionMode::OwnClub));
     // The load shows the first slot's player on the card.
@@ -194,6 +195,11 @@ TEST_F(LineupFormTest, CardAndSearchWithAnApostropheAndWithoutData) {
     EXPECT_EQ(f.findChild<QLabel*>("lblPlayerName_3")->text(), "Blues P5");
     EXPECT_EQ(f.findChild<QLabel*>("lblOv_3")->text(), "-");
     EXPECT_FALSE(f.findChild<QLabel*>("lblCardNote_3")->text().isEmpty());
+    // Names are Windows-1252 in the files and the databases.
+    f.showCard("Blues Ren\xE9" "e");
+    EXPECT_EQ(f.findChild<QLabel*>("lblPlayerName_3")->text(), QString::fromUtf8("Blues Ren\u00e9e"));
+    EXPECT_EQ(f.findChild<QLabel*>("lblOv_3")->text(), "64");
+    release(slot(f, 5), Qt::RightButton);
     // The season view: no games yet shows "-" in every figure.
     release(f.findChild<QLabel*>("lblseason4"));
     EXPECT_EQ(f.findChild<QLabel*>("lblKicks_3")->text(), "-");
@@ -204,11 +210,12 @@ TEST_F(LineupFormTest, CardAndSearchWithAnApostropheAndWithoutData) {
     combo->setCurrentIndex(1);
     emit combo->activated(1);
     auto* grid = f.findChild<QTableWidget*>("flexSmartSearch");
-    ASSERT_EQ(grid->rowCount(), 1);
+    ASSERT_EQ(grid->rowCount(), 2);
     EXPECT_EQ(grid->item(0, 0)->text(), "Blues O'Brien");
+    EXPECT_EQ(grid->item(1, 0)->text(), QString::fromUtf8("Blues Ren\u00e9e"));
     emit combo->activated(33);  // no games yet
     EXPECT_EQ(messages.back(), "Database Error: No data found");
-    EXPECT_EQ(grid->rowCount(), 1);
+    EXPECT_EQ(grid->rowCount(), 2);
 
     // It fits the work area.
     EXPECT_LE(f.minimumSizeHint().width(), 1280);
