@@ -1,9 +1,6 @@
 #include "matchday/ui/LineupForm.h"
 
-#include <QComboBox>
-#include <QGridLayout>
 #include <QHBoxLayout>
-#include <QHeaderView>
 #include <QLabel>
 #include <QMessageBox>
 #include <QMouseEvent>
@@ -11,10 +8,12 @@
 #include <QPainterPath>
 #include <QPushButton>
 #include <QScrollArea>
-#include <QTableWidget>
 #include <QVBoxLayout>
+#include <optional>
 
 #include "data/ui/TextConv.h"
+#include "match/results/ui/PlayerCardWidget.h"
+#include "match/results/ui/PlayerSearchPanel.h"
 #include "matchday/LineupFiles.h"
 
 namespace quendara {
@@ -46,6 +45,15 @@ constexpr std::array<std::array<double, 2>, kFieldSlots> kSlotPlaces = {{
 }};
 
 constexpr double kGroundAspect = 610.0 / 391.0;
+
+// The buttons' two looks: normal, and lit while the pointer is over them.
+const char* const kButtonStyle =
+    "QPushButton { color: white; font-weight: bold; padding: 5px 14px; border: 1px solid rgb(20,40,80);"
+    " border-radius: 4px; background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 rgb(60,100,170),"
+    " stop:1 rgb(28,56,110)); }"
+    "QPushButton:hover { color: black; border-color: rgb(150,100,10); background: qlineargradient(x1:0, y1:0,"
+    " x2:0, y2:1, stop:0 rgb(250,205,90), stop:1 rgb(215,150,30)); }"
+    "QPushButton:disabled { color: rgb(170,170,170); background: rgb(120,130,150); }";
 
 QString blueOrBlack(bool selected) {
     return selected ? QStringLiteral("color: rgb(0,0,255); font-weight: bold;") : QStringLiteral("color: black;");
@@ -91,18 +99,66 @@ protected:
         p.drawArc(QRectF(r.right() - r.width() * 0.22, c.y() - r.height() * 0.4, r.width() * 0.44, r.height() * 0.8),
                   110 * 16, 140 * 16);
     }
-    void resizeEvent(QResizeEvent*) override {
+    void resizeEvent(QResizeEvent*) override { placeSlots(); }
+
+public:
+    // Slots follow the oval's size and their own captions.
+    void placeSlots() {
         const QRectF r = oval();
-        const int w = std::max(90, static_cast<int>(r.width() * 0.17));
+        const int least = std::max(90, static_cast<int>(r.width() * 0.17));
         for (int i = 0; i < kFieldSlots; ++i) {
             QLabel* l = labels[static_cast<std::size_t>(i)];
             if (!l) continue;
             const auto& at = kSlotPlaces[static_cast<std::size_t>(i)];
+            // A long name widens its own slot rather than being cut.
+            const int w = std::max(least, l->sizeHint().width() + 6);
             const int h = l->sizeHint().height();
             l->setGeometry(static_cast<int>(r.left() + at[0] * r.width() - w / 2.0),
                            static_cast<int>(r.top() + at[1] * r.height() - h / 2.0), w, h);
         }
     }
+};
+
+// The small ground beside the zoom button: every line in the overall
+// view, the current one lit in the line view.
+class LinePicture : public QWidget {
+public:
+    explicit LinePicture(QWidget* parent) : QWidget(parent) { setFixedSize(96, 62); }
+    void setLine(std::optional<int> line) {
+        line_ = line;
+        setToolTip(line ? QString("Line %1 of %2").arg(*line + 1).arg(kViewLines) : QString("The whole team"));
+        update();
+    }
+    std::optional<int> line() const { return line_; }
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter p(this);
+        p.setRenderHint(QPainter::Antialiasing);
+        const QRectF r = QRectF(rect()).adjusted(1, 1, -1, -1);
+        p.setPen(QPen(Qt::white, 1.5));
+        p.setBrush(QColor(58, 140, 62));
+        p.drawEllipse(r);
+        // Each line across the ground, backs on the left; the followers
+        // gather round the centre.
+        constexpr std::array<double, kViewLines> across = {0.10, 0.28, 0.50, 0.72, 0.90, 0.50};
+        for (int i = 0; i < kViewLines; ++i) {
+            const bool lit = !line_ || *line_ == i;
+            if (line_ && !lit) continue;
+            p.setPen(Qt::NoPen);
+            p.setBrush(line_ ? QColor(250, 205, 90) : QColor(255, 255, 255, 150));
+            const double x = r.left() + across[static_cast<std::size_t>(i)] * r.width();
+            if (i == kViewLines - 1) {
+                p.drawEllipse(QPointF(x, r.center().y()), r.width() * 0.07, r.height() * 0.12);
+            } else {
+                const double h = i == 0 || i == 4 ? 0.5 : 0.8;
+                p.drawRoundedRect(QRectF(x - 3, r.center().y() - r.height() * h / 2, 6, r.height() * h), 2, 2);
+            }
+        }
+    }
+
+private:
+    std::optional<int> line_;
 };
 
 LineupForm::LineupForm(LineupFormContext context, QWidget* parent) : QWidget(parent), context_(std::move(context)) {
@@ -130,16 +186,20 @@ LineupForm::LineupForm(LineupFormContext context, QWidget* parent) : QWidget(par
         auto* l = new PlayerLabel(toQString(club), this);
         l->setObjectName(name);
         l->setStyleSheet("font-size: 13pt; font-weight: bold;");
+        l->setCursor(Qt::PointingHandCursor);
         l->onClick = [click](Qt::MouseButton b) {
             if (b == Qt::LeftButton) click();
         };
         return l;
     };
+    // Another club comes up on the whole ground, with nothing selected.
     lblhometeam_ = clubLabel("lblhometeam", editor_->setup().homeTeam, [this] {
+        if (!editor_->showingHome()) setZoomedIn(false);
         editor_->showHome();
         refresh();
     });
     lblawayteam_ = clubLabel("lblawayteam", editor_->setup().awayTeam, [this] {
+        if (editor_->showingHome()) setZoomedIn(false);
         editor_->showAway();
         refresh();
     });
@@ -159,9 +219,13 @@ LineupForm::LineupForm(LineupFormContext context, QWidget* parent) : QWidget(par
     top->addStretch();
     top->addWidget(lbldate_);
 
-    // The ground and the interchange.
-    ground_ = new GroundView(this);
-    ground_->setObjectName("frmZoomOut");
+    // The whole ground: the 18 on the oval and the interchange.
+    zoomOut_ = new QWidget(this);
+    zoomOut_->setObjectName("frmZoomOut");
+    auto* overall = new QVBoxLayout(zoomOut_);
+    overall->setContentsMargins(0, 0, 0, 0);
+    ground_ = new GroundView(zoomOut_);
+    ground_->setObjectName("imgGround");
     auto makeSlot = [this](int i, QWidget* parent) {
         auto* l = new PlayerLabel(parent);
         l->setObjectName(QString("lblPlayer_%1").arg(i));
@@ -181,14 +245,43 @@ LineupForm::LineupForm(LineupFormContext context, QWidget* parent) : QWidget(par
     };
     for (int i = 0; i < kFieldSlots; ++i) ground_->labels[static_cast<std::size_t>(i)] = makeSlot(i, ground_);
     auto* bench = new QHBoxLayout;
-    auto* benchTitle = new QLabel("Interchange:", this);
-    bench->addWidget(benchTitle);
-    for (int i = kFieldSlots; i < kLineupSlots; ++i) bench->addWidget(makeSlot(i, this));
+    bench->addWidget(new QLabel("Interchange:", zoomOut_));
+    for (int i = kFieldSlots; i < kLineupSlots; ++i) bench->addWidget(makeSlot(i, zoomOut_));
+    overall->addWidget(ground_, 1);
+    overall->addLayout(bench);
+
+    // The line view: one line of the ground, each player on his card.
+    zoomIn_ = buildLineView();
+    auto* views = new QHBoxLayout;
+    linePicture_ = new LinePicture(this);
+    linePicture_->setObjectName("imgLine");
+    zoom_ = new QPushButton(this);
+    zoom_->setObjectName("imgZoom");
+    up_ = new QPushButton("Up", this);
+    up_->setObjectName("imgUp");
+    up_->setToolTip("The line behind");
+    down_ = new QPushButton("Down", this);
+    down_->setObjectName("imgDown");
+    down_->setToolTip("The line ahead");
+    for (QPushButton* b : {zoom_, up_, down_}) b->setStyleSheet(kButtonStyle);
+    views->addWidget(linePicture_);
+    views->addWidget(zoom_);
+    views->addWidget(up_);
+    views->addWidget(down_);
+    views->addStretch();
+    connect(zoom_, &QPushButton::clicked, this, [this] { setZoomedIn(!lineView_.zoomedIn()); });
+    connect(up_, &QPushButton::clicked, this, [this] {
+        if (lineView_.up()) showLine();
+    });
+    connect(down_, &QPushButton::clicked, this, [this] {
+        if (lineView_.down()) showLine();
+    });
 
     auto* buttons = new QHBoxLayout;
     auto button = [this, buttons](const char* name, const char* text) {
         auto* b = new QPushButton(text, this);
         b->setObjectName(name);
+        b->setStyleSheet(kButtonStyle);
         buttons->addWidget(b);
         return b;
     };
@@ -196,12 +289,15 @@ LineupForm::LineupForm(LineupFormContext context, QWidget* parent) : QWidget(par
     QPushButton* defaultButton = button("imgDefault", "Default");
     QPushButton* saveButton = button("imgSave", "Save");
     QPushButton* acceptButton = button("imgAccept", "Accept");
+    autoButton->setToolTip("Let the computer pick the team");
     buttons->addStretch();
     auto* help = new QLabel("Left-click to swap players. Right-click to view ratings/stats", this);
     help->setObjectName("lblhelp");
     buttons->addWidget(help);
     connect(autoButton, &QPushButton::clicked, this, [this] {
         if (!context_.autoPick) return;
+        setZoomedIn(false);
+        editor_->dropSelection();
         editor_->applyPick(context_.autoPick(editor_->shownClub()));
         refresh();
     });
@@ -210,8 +306,13 @@ LineupForm::LineupForm(LineupFormContext context, QWidget* parent) : QWidget(par
         refresh();
     });
     connect(saveButton, &QPushButton::clicked, this, [this] {
-        writeDefaultLineup(context_.rosterFolder, editor_->shownClub(), editor_->view().lineup,
-                           editor_->defaultReserves());
+        try {
+            writeDefaultLineup(context_.rosterFolder, editor_->shownClub(), editor_->view().lineup,
+                               editor_->defaultReserves());
+        } catch (const GameError& e) {
+            context_.message(this, "Save Lineup", toQString(e.what()), true);
+            return;
+        }
         context_.message(this, "Save Lineup", "Saved Team as Default", false);
     });
     connect(acceptButton, &QPushButton::clicked, this, &LineupForm::accept);
@@ -222,25 +323,38 @@ LineupForm::LineupForm(LineupFormContext context, QWidget* parent) : QWidget(par
 
     auto* left = new QVBoxLayout;
     left->addLayout(top);
-    left->addWidget(ground_, 1);
-    left->addLayout(bench);
+    left->addLayout(views);
+    left->addWidget(zoomOut_, 1);
+    left->addWidget(zoomIn_, 1);
     left->addLayout(buttons);
 
     auto* right = new QVBoxLayout;
     QWidget* lists = buildLists();
-    right->addWidget(lists, 3);
-    right->addWidget(buildCard());
-    right->addWidget(buildSearch(), 2);
+    right->addWidget(lists, 1);
+    cards_[3] = new PlayerCardWidget(3, true, this);
+    cards_[3]->setSources(context_.card);
+    // Card 3 remembers the view for every later fill; the line's cards do not.
+    connect(cards_[3], &PlayerCardWidget::viewChosen, this, [this](bool season) { cardSeasonPage_ = season; });
+    right->addWidget(cards_[3]);
+    right->addWidget(buildStatsPanel());
     // Before the user's match the lists are not his to change.
     if (context_.setup.mode == SelectionMode::Match && !practice) lists->hide();
+
+    // The search floats over the form; this corner is where it starts.
+    search_ = new PlayerSearchPanel(this);
+    connect(search_, &PlayerSearchPanel::itemChosen, this, &LineupForm::runSearch);
+    searchDock_ = new QWidget(this);
+    searchDock_->setFixedHeight(search_->height());
+    right->addWidget(searchDock_);
 
     auto* root = new QHBoxLayout(this);
     root->addLayout(left, 3);
     root->addLayout(right, 2);
-    resize(1180, 720);
+    setZoomedIn(false);
+    resize(1240, 740);
     refresh();
     for (const auto& caption : editor_->view().lineup) {
-        if (caption != kNoPlayer) {
+        if (namesPlayer(caption)) {
             showCard(caption);
             break;
         }
@@ -289,90 +403,40 @@ void LineupForm::openTab(int tab) {
     }
 }
 
-QWidget* LineupForm::buildCard() {
-    auto* card = new QFrame(this);
-    card->setObjectName("frmCard");
-    card->setFrameShape(QFrame::StyledPanel);
-    auto* g = new QGridLayout(card);
-    g->setVerticalSpacing(0);
-    auto named = [card](const char* name, const QString& text = "N/A") {
-        auto* l = new QLabel(text, card);
-        l->setObjectName(QString(name) + "_3");
-        return l;
-    };
-    cardName_ = named("lblPlayerName");
-    cardName_->setStyleSheet("font-weight: bold; font-size: 12pt;");
-    cardPositions_ = named("lblPositions");
-    cardAttrib_ = named("lblAttrib");
-    cardKey_ = named("imgKey", "KEY");
-    cardKey_->setStyleSheet("color: white; background: rgb(160,30,30); padding: 0 3px;");
-    g->addWidget(cardName_, 0, 0, 1, 3);
-    g->addWidget(cardKey_, 0, 3);
-    g->addWidget(cardPositions_, 1, 0, 1, 2);
-    g->addWidget(cardAttrib_, 1, 2, 1, 2);
-    const auto& columns = cardRatingColumns();
-    for (int i = 0; i < kCardRatings; ++i) {
-        const int row = 2 + i / 2;
-        const int col = (i % 2) * 2;
-        g->addWidget(new QLabel(QString(columns[static_cast<std::size_t>(i)]) + ":", card), row, col);
-        auto* v = new QLabel("-", card);
-        v->setObjectName(QString("lblRating_%1").arg(i));
-        g->addWidget(v, row, col + 1);
-        ratings_[static_cast<std::size_t>(i)] = v;
+QWidget* LineupForm::buildLineView() {
+    auto* view = new QWidget(this);
+    view->setObjectName("frmZoomIn");
+    auto* h = new QHBoxLayout(view);
+    h->setContentsMargins(0, 0, 0, 0);
+    for (int i = 0; i < 3; ++i) {
+        auto* card = new PlayerCardWidget(i, true, view);
+        card->setSources(context_.card);
+        h->addWidget(card, 1);
+        cards_[static_cast<std::size_t>(i)] = card;
     }
-    const auto& captions = cardStatCaptions();
-    // The view chosen here is remembered for every later fill.
-    auto viewSwitch = [this, card](const char* name, const char* text, bool season) {
-        auto* l = new PlayerLabel(text, card);
-        l->setObjectName(name);
-        l->onClick = [this, season](Qt::MouseButton b) {
-            if (b != Qt::LeftButton) return;
-            cardSeasonPage_ = season;
-            showCard(fromQString(cardName_->text()));
-        };
-        return l;
-    };
-    seasonSwitch_ = viewSwitch("lblseason4", "SEASON AVG", true);
-    currentSwitch_ = viewSwitch("lblcurrent4", "LAST GAME", false);
-    g->addWidget(seasonSwitch_, 15, 0, 1, 2);
-    g->addWidget(currentSwitch_, 15, 2, 1, 2);
-    for (int i = 0; i < kCardStats; ++i) {
-        const int row = 16 + i / 2;
-        const int col = (i % 2) * 2;
-        g->addWidget(new QLabel(QString(captions[static_cast<std::size_t>(i)]) + ":", card), row, col);
-        auto* v = new QLabel("-", card);
-        v->setObjectName(QString("lblStat_%1").arg(i));
-        g->addWidget(v, row, col + 1);
-        stats_[static_cast<std::size_t>(i)] = v;
-    }
-    cardSeconds_ = named("lblSecondsForm", "");
-    g->addWidget(new QLabel("Last 3 Seconds Games:", card), 23, 0, 1, 2);
-    g->addWidget(cardSeconds_, 23, 2, 1, 2);
-    cardNote_ = named("lblCardNote", "");
-    cardNote_->setStyleSheet("color: rgb(128,128,128);");
-    cardNote_->setWordWrap(true);
-    g->addWidget(cardNote_, 24, 0, 1, 4);
-    return card;
+    return view;
 }
 
-QWidget* LineupForm::buildSearch() {
-    auto* frame = new QFrame(this);
-    frame->setObjectName("frmSmartSearch");
-    frame->setFrameShape(QFrame::StyledPanel);
-    auto* v = new QVBoxLayout(frame);
-    cmbSearch_ = new QComboBox(frame);
-    cmbSearch_->setObjectName("cmbSearch");
-    for (const auto& item : searchItems()) cmbSearch_->addItem(toQString(item));
-    grid_ = new QTableWidget(frame);
-    grid_->setObjectName("flexSmartSearch");
-    grid_->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    grid_->verticalHeader()->hide();
-    grid_->setMinimumHeight(70);
-    v->addWidget(new QLabel("Player search:", frame));
-    v->addWidget(cmbSearch_);
-    v->addWidget(grid_);
-    connect(cmbSearch_, &QComboBox::activated, this, &LineupForm::runSearch);
-    return frame;
+QWidget* LineupForm::buildStatsPanel() {
+    auto* panel = new QFrame(this);
+    panel->setObjectName("frmStats");
+    panel->setFrameShape(QFrame::StyledPanel);
+    auto* h = new QHBoxLayout(panel);
+    h->setContentsMargins(6, 3, 6, 3);
+    auto* text = new QLabel("Launch Stats Gorlick for all the player stats, ratings and game by game performances ", panel);
+    text->setWordWrap(true);
+    auto* button = new QPushButton("Stats", panel);
+    button->setObjectName("imgStats");
+    button->setStyleSheet(kButtonStyle);
+    h->addWidget(text, 1);
+    h->addWidget(button);
+    connect(button, &QPushButton::clicked, this, [this] {
+        // The browser reads the roster list's figures in a practice match,
+        // the career's otherwise.
+        if (context_.openStats) context_.openStats(this, !context_.setup.practice);
+    });
+    panel->setVisible(static_cast<bool>(context_.openStats));
+    return panel;
 }
 
 void LineupForm::runSearch(int item) {
@@ -382,39 +446,11 @@ void LineupForm::runSearch(int item) {
         context_.message(this, "Database Error", "No data found", true);
         return;
     }
-    const auto& t = result.table;
-    grid_->clear();
-    grid_->setColumnCount(static_cast<int>(t.headers.size()));
-    grid_->setRowCount(static_cast<int>(t.rows.size()));
-    QStringList headers;
-    for (const auto& h : t.headers) headers << toQString(h);
-    grid_->setHorizontalHeaderLabels(headers);
-    for (int r = 0; r < static_cast<int>(t.rows.size()); ++r) {
-        for (int c = 0; c < static_cast<int>(t.rows[static_cast<std::size_t>(r)].size()); ++c) {
-            grid_->setItem(r, c, new QTableWidgetItem(toQString(t.rows[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)])));
-        }
-    }
-    grid_->resizeColumnsToContents();
+    search_->showTable(result.table);
 }
 
-void LineupForm::showCard(const std::string& name) {
-    cardName_->setText(toQString(name));
-    const CardRatings r = readCardRatings(context_.card, name);
-    cardPositions_->setText(r.found ? toQString(r.positions) : "-");
-    cardAttrib_->setText(r.found ? toQString(r.attributes) : "-");
-    cardKey_->setVisible(r.found && r.keyPos);
-    for (int i = 0; i < kCardRatings; ++i) ratings_[static_cast<std::size_t>(i)]->setText(toQString(r.values[static_cast<std::size_t>(i)]));
-    const CardStats s = cardSeasonPage_ ? readSeasonAverages(context_.card, name) : readLastGame(context_.card, name);
-    for (int i = 0; i < kCardStats; ++i) {
-        stats_[static_cast<std::size_t>(i)]->setText(toQString(s.values[static_cast<std::size_t>(i)]));
-        stats_[static_cast<std::size_t>(i)]->setToolTip(toQString(s.tips[static_cast<std::size_t>(i)]));
-    }
-    const QString chosen = "font-weight: bold; color: black;", other = "font-weight: bold; color: rgb(128,128,128);";
-    seasonSwitch_->setStyleSheet(cardSeasonPage_ ? chosen : other);
-    currentSwitch_->setStyleSheet(cardSeasonPage_ ? other : chosen);
-    std::string note = r.note;
-    if (!s.note.empty()) note += (note.empty() ? "" : "; ") + s.note;
-    cardNote_->setText(toQString(note));
+void LineupForm::fillCard(PlayerCardWidget* card, const std::string& name) {
+    card->fill(name, cardSeasonPage_);
     std::string seconds;
     try {
         const PlayerRecord p = readListPlayer(context_.rosterFolder, editor_->shownClub(), name);
@@ -422,7 +458,56 @@ void LineupForm::showCard(const std::string& name) {
     } catch (const GameError&) {
         // No roster file: the reserves line stays empty.
     }
-    cardSeconds_->setText(toQString(seconds));
+    card->setReservesLine(seconds);
+}
+
+void LineupForm::showCard(const std::string& name) { fillCard(cards_[3], name); }
+
+void LineupForm::setZoomedIn(bool in) {
+    if (lineView_.zoomedIn() != in) lineView_.toggleZoom();
+    zoomOut_->setVisible(!in);
+    zoomIn_->setVisible(in);
+    up_->setVisible(in);
+    down_->setVisible(in);
+    zoom_->setText(in ? "Zoom Out" : "Zoom In");
+    zoom_->setToolTip(in ? "Back to the whole team" : "Look at the team line by line");
+    linePicture_->setLine(in ? std::optional<int>(lineView_.line()) : std::nullopt);
+    if (in) showLine();
+}
+
+void LineupForm::showLine() {
+    const auto& shown = lineView_.cardSlots();
+    for (std::size_t i = 0; i < 3; ++i) {
+        const std::string& caption = editor_->view().lineup[static_cast<std::size_t>(shown[i])];
+        if (namesPlayer(caption)) fillCard(cards_[i], caption);
+        // An empty slot shows no one rather than the card's last player.
+        else cards_[i]->showEmpty(caption.empty() ? std::string(kNoPlayer) : caption);
+    }
+    up_->setEnabled(lineView_.line() > 0);
+    down_->setEnabled(lineView_.line() < kViewLines - 1);
+    linePicture_->setLine(lineView_.line());
+}
+
+void LineupForm::placeSearch() {
+    if (!search_->movedByUser()) {
+        // Until the user moves it, it sits in the corner kept free for it.
+        const QPoint at = searchDock_->mapTo(this, QPoint(0, 0));
+        search_->setFixedWidth(searchDock_->width());
+        search_->moveInside(at);
+    } else {
+        search_->keepInside();
+    }
+    search_->raise();
+}
+
+void LineupForm::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    placeSearch();
+}
+
+void LineupForm::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    placeSearch();
 }
 
 void LineupForm::fillList(QVBoxLayout* layout, std::vector<QLabel*>& labels, std::vector<QLabel*>* markers,
@@ -469,6 +554,7 @@ void LineupForm::refresh() {
         const bool selected = editor_->selectedSlot() == i;
         l->setStyleSheet(QString("QLabel { background: rgba(255,255,255,220); %1 }").arg(blueOrBlack(selected)));
     }
+    ground_->placeSlots();
     ground_->update();
     const bool home = editor_->showingHome();
     lblhometeam_->setStyleSheet(QString("font-size: 13pt; font-weight: bold; color: %1;").arg(home ? "black" : "rgb(128,128,128)"));
@@ -493,6 +579,7 @@ void LineupForm::refresh() {
              rightCard(editor_->view().unavailable));
     fillList(listLayouts_[2], rookies_, nullptr, v.rookies, "lblrookie", nullptr, editor_->selectedRookie(),
              both(listClick([this](int i) { editor_->clickRookie(i); }), rightCard(editor_->view().rookies)));
+    if (lineView_.zoomedIn()) showLine();
 }
 
 void LineupForm::accept() {

@@ -13,16 +13,18 @@
 #include "match/results/PlayerCard.h"
 #include "match/results/PlayerSearch.h"
 #include "matchday/LineupEditor.h"
+#include "matchday/LineView.h"
 
-class QComboBox;
 class QLabel;
 class QPushButton;
-class QTableWidget;
 class QVBoxLayout;
 
 namespace quendara {
 
 class GroundView;
+class LinePicture;
+class PlayerCardWidget;
+class PlayerSearchPanel;
 
 struct LineupFormContext {
     LineupEditorSetup setup;
@@ -39,6 +41,9 @@ struct LineupFormContext {
     std::function<std::optional<std::string>(const LineupEditor::MatchTeams&)> checkMatch;
     // A match accepted: both 22s go to the match.
     std::function<void(const LineupEditor::MatchTeams&)> startMatch;
+    // Opens the statistics browser over the form; `career` is false in a
+    // practice match (the roster list's figures). No opener: no button.
+    std::function<void(QWidget* owner, bool career)> openStats;
     // Shows a message box; tests record it.
     std::function<void(QWidget*, const QString& title, const QString& text, bool warning)> message;
 };
@@ -52,8 +57,13 @@ public:
     const LineupEditor& editor() const { return *editor_; }
     // The accept button: own club saves when valid, a match hands both on.
     void accept();
-    // The right button on a player: fills the card.
+    // The right button on a player: fills card 3.
     void showCard(const std::string& name);
+    const LineView& lineView() const { return lineView_; }
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
     void refresh();
@@ -62,9 +72,13 @@ private:
                   std::optional<int> selected, const std::function<void(int, Qt::MouseButton)>& click);
     void openTab(int tab);
     void runSearch(int item);
-    QWidget* buildCard();
+    void fillCard(PlayerCardWidget* card, const std::string& name);
+    void setZoomedIn(bool in);
+    void showLine();
+    void placeSearch();
     QWidget* buildLists();
-    QWidget* buildSearch();
+    QWidget* buildLineView();
+    QWidget* buildStatsPanel();
 
     LineupFormContext context_;
     std::unique_ptr<LineupEditor> editor_;
@@ -78,19 +92,18 @@ private:
     std::array<QWidget*, 3> frames_{};
     std::array<QVBoxLayout*, 3> listLayouts_{};
     std::vector<QLabel*> avail_, availMarkers_, unavail_, unavailMarkers_, rookies_;
-    QLabel* cardName_ = nullptr;
-    QLabel* cardPositions_ = nullptr;
-    QLabel* cardAttrib_ = nullptr;
-    QLabel* cardKey_ = nullptr;
-    QLabel* cardNote_ = nullptr;
-    QLabel* cardSeconds_ = nullptr;
-    QLabel* seasonSwitch_ = nullptr;
-    QLabel* currentSwitch_ = nullptr;
-    bool cardSeasonPage_ = false;  // the card shows the last game first
-    std::array<QLabel*, kCardRatings> ratings_{};
-    std::array<QLabel*, kCardStats> stats_{};
-    QComboBox* cmbSearch_ = nullptr;
-    QTableWidget* grid_ = nullptr;
+    LineView lineView_;
+    QWidget* zoomOut_ = nullptr;
+    QWidget* zoomIn_ = nullptr;
+    LinePicture* linePicture_ = nullptr;
+    QPushButton* zoom_ = nullptr;
+    QPushButton* up_ = nullptr;
+    QPushButton* down_ = nullptr;
+    std::array<PlayerCardWidget*, 4> cards_{};
+    // The view the next fill shows: the last one chosen on card 3.
+    bool cardSeasonPage_ = false;
+    PlayerSearchPanel* search_ = nullptr;
+    QWidget* searchDock_ = nullptr;
 };
 
 }  // namespace quendara

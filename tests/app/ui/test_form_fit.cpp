@@ -53,6 +53,8 @@
 #include "match/results/ui/GameForm.h"
 #include "support/PracticeFixtures.h"
 #include "support/TempDir.h"
+#include "matchday/ui/LineupForm.h"
+#include "support/LeagueFixtures.h"
 
 namespace fs = std::filesystem;
 using namespace quendara;
@@ -156,6 +158,27 @@ const FormRow kForms[] = {
     {"Form34",
      [](FitEnv&) -> QWidget* { return new CrowdInfoForm([] { return ConditionsShown{"Blundstone Arena", 45123}; }); },
      {}},
+    {"frmLineup",
+     [](FitEnv& e) -> QWidget* {
+         // A practice match of two fixture clubs, the form's fullest look.
+         LineupFormContext c;
+         c.setup.mode = SelectionMode::Match;
+         c.setup.practice = true;
+         c.setup.controlledTeam = c.setup.homeTeam = test::leagueClubName(1);
+         c.setup.awayTeam = test::leagueClubName(2);
+         c.rosterFolder = e.root() / "lists" / "default2020";
+         c.card = {c.rosterFolder / "seasonStats.mdb", e.root() / "data" / "careerStats.mdb", false, 2019, 0};
+         c.source = [](const std::string& club) {
+             const int k = club == test::leagueClubName(1) ? 1 : 2;
+             ClubSource s{test::leagueLineup(k), {}, test::leagueRoster(k)};
+             for (const auto& p : s.roster.players) s.clubList.push_back(p.name);
+             return s;
+         };
+         c.openStats = [](QWidget*, bool) {};
+         c.message = [](QWidget*, const QString&, const QString&, bool) {};
+         return new LineupForm(std::move(c));
+     },
+     {"imgZoom", "lblstats4", "imgZoom", "imgunavail", "imgArrow"}},
     {"frmProgressNote",
      [](FitEnv&) -> QWidget* { return new ProgressNote("Preparing the default league for its first season..."); },
      {}},

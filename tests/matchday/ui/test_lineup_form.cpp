@@ -13,6 +13,7 @@
 #include "data/schema/CareerSchemas.h"
 #include "data/ui/TextConv.h"
 #include "matchday/LineupFiles.h"
+#include "match/results/ui/PlayerSearchPanel.h"
 #include "matchday/ui/LineupForm.h"
 #include "support/TempDir.h"
 
@@ -41,6 +42,14 @@ ClubSource club(const std::string& prefix) {
     }
     s.lineup[3] = prefix + " Banned";
     return s;
+}
+
+void mouse(QWidget* w, QEvent::Type type, QPoint global, Qt::MouseButton button = Qt::LeftButton) {
+    ASSERT_NE(w, nullptr);
+    const QPointF local = w->mapFromGlobal(QPointF(global));
+    QMouseEvent e(type, local, QPointF(global), button, type == QEvent::MouseButtonRelease ? Qt::NoButton : button,
+                  Qt::NoModifier);
+    QCoreApplication::sendEvent(w, &e);
 }
 
 void release(QWidget* w, Qt::MouseButton button = Qt::LeftButton) {
@@ -175,19 +184,25 @@ TEST_F(LineupFormTest, CardAndSearchWithAnApostropheAndWithoutData) {
         schema::createSeasonStatsDb(db);
         db.exec("INSERT INTO Ratings (team, Name, \"preferred pos\", overall) VALUES ('Blues', ?, 'Ruck', 77)",
                 {"Blues O'Brien"});
+        db.exec("INSERT INTO Ratings (team, Name, overall) VALUES ('Blues', ?, 64)", {"Blues Ren\xE9" "e"});
     }
     LineupForm f(context(SelectionMode::OwnClub));
     // The load shows the first slot's player on the card.
     EXPECT_EQ(f.findChild<QLabel*>("lblPlayerName_3")->text(), "Blues O'Brien");
     EXPECT_EQ(f.findChild<QLabel*>("lblPositions_3")->text(), "R");
-    EXPECT_EQ(f.findChild<QLabel*>("lblRating_0")->text(), "77");
+    EXPECT_EQ(f.findChild<QLabel*>("lblOv_3")->text(), "77");
     release(slot(f, 5), Qt::RightButton);
     EXPECT_EQ(f.findChild<QLabel*>("lblPlayerName_3")->text(), "Blues P5");
-    EXPECT_EQ(f.findChild<QLabel*>("lblRating_0")->text(), "-");
+    EXPECT_EQ(f.findChild<QLabel*>("lblOv_3")->text(), "-");
     EXPECT_FALSE(f.findChild<QLabel*>("lblCardNote_3")->text().isEmpty());
+    // Names are Windows-1252 in the files and the databases.
+    f.showCard("Blues Ren\xE9" "e");
+    EXPECT_EQ(f.findChild<QLabel*>("lblPlayerName_3")->text(), QString::fromUtf8("Blues Ren\u00e9e"));
+    EXPECT_EQ(f.findChild<QLabel*>("lblOv_3")->text(), "64");
+    release(slot(f, 5), Qt::RightButton);
     // The season view: no games yet shows "-" in every figure.
     release(f.findChild<QLabel*>("lblseason4"));
-    EXPECT_EQ(f.findChild<QLabel*>("lblStat_0")->text(), "-");
+    EXPECT_EQ(f.findChild<QLabel*>("lblKicks_3")->text(), "-");
     EXPECT_EQ(f.findChild<QLabel*>("lblPlayerName_3")->text(), "Blues P5");
 
     auto* combo = f.findChild<QComboBox*>("cmbSearch");
@@ -195,11 +210,12 @@ TEST_F(LineupFormTest, CardAndSearchWithAnApostropheAndWithoutData) {
     combo->setCurrentIndex(1);
     emit combo->activated(1);
     auto* grid = f.findChild<QTableWidget*>("flexSmartSearch");
-    ASSERT_EQ(grid->rowCount(), 1);
+    ASSERT_EQ(grid->rowCount(), 2);
     EXPECT_EQ(grid->item(0, 0)->text(), "Blues O'Brien");
+    EXPECT_EQ(grid->item(1, 0)->text(), QString::fromUtf8("Blues Ren\u00e9e"));
     emit combo->activated(33);  // no games yet
     EXPECT_EQ(messages.back(), "Database Error: No data found");
-    EXPECT_EQ(grid->rowCount(), 1);
+    EXPECT_EQ(grid->rowCount(), 2);
 
     // It fits the work area.
     EXPECT_LE(f.minimumSizeHint().width(), 1280);
@@ -209,6 +225,192 @@ TEST_F(LineupFormTest, CardAndSearchWithAnApostropheAndWithoutData) {
         f.show();
         QCoreApplication::processEvents();
         f.grab().save(QString(out) + "/frmLineup.png");
+    }
+}
+
+// Ratings whose overall tells the slot apart: slot i rates 50 + i. One
+// player has season totals, another a last game.
+void writeCardFigures(const fs::path& file) {
+    Database db(file, OpenMode::Create);
+    schema::createSeasonStatsDb(db);
+    for (int i = 0; i < kLineupSlots; ++i) {
+        const std::string name = i == 0 ? "Blues O'Brien" : "Blues P" + std::to_string(i);
+        db.exec("INSERT INTO Ratings (team, Name, height, weight, DOB, \"preferred pos\", \"secondary pos\", "
+                "\"key pos\", overall) VALUES ('Blues', ?, 190, 88, '2000-01-10', 'Back', 'Ruck', ?, ?)",
+                {name, i == 15 ? -1 : 0, 50 + i});
+    }
+    db.exec("INSERT INTO AllPlayerStats (team, Name, Games, kicks, goals) VALUES ('Blues', 'Blues P15', 4, 50, 6)");
+    schema::ensurePlayerGameTable(db, "Blues P14");
+    db.exec("INSERT INTO \"Blues P14\" (Kicks) VALUES (21)");
+}
+
+TEST_F(LineupFormTest, TheLineViewShowsEachLineOnThreeCards) {
+    writeCardFigures(dir.path() / "seasonStats.mdb");
+    LineupForm f(context(SelectionMode::OwnClub));
+    auto label = [&f](const QString& name) {
+        auto* l = f.findChild<QLabel*>(name);
+        EXPECT_NE(l, nullptr) << name.toStdString();
+        return l ? l->text().toStdString() : std::string();
+    };
+    auto* zoom = f.findChild<QPushButton*>("imgZoom");
+    auto* up = f.findChild<QPushButton*>("imgUp");
+    auto* down = f.findChild<QPushButton*>("imgDown");
+    auto* zoomIn = f.findChild<QWidget*>("frmZoomIn");
+    auto* zoomOut = f.findChild<QWidget*>("frmZoomOut");
+    ASSERT_TRUE(zoom && up && down && zoomIn && zoomOut);
+    EXPECT_TRUE(zoomIn->isHidden());
+    EXPECT_TRUE(up->isHidden());
+
+    zoom->click();
+    EXPECT_FALSE(zoomIn->isHidden());
+    EXPECT_TRUE(zoomOut->isHidden());
+    EXPECT_FALSE(up->isHidden());
+    // The back line: pocket, full back, pocket, each on the ratings page.
+    EXPECT_EQ(label("lblPlayerName_0"), "Blues P14");
+    EXPECT_EQ(label("lblPlayerName_1"), "Blues P15");
+    EXPECT_EQ(label("lblPlayerName_2"), "Blues P16");
+    EXPECT_EQ(label("lblOv_1"), "65");
+    EXPECT_EQ(label("lblPositions_1"), "B/R");
+    EXPECT_EQ(label("lblAttrib_1"), "190cm 88kg 20yr");
+    EXPECT_FALSE(f.findChild<QLabel*>("imgKey_1")->isHidden());
+    EXPECT_TRUE(f.findChild<QLabel*>("imgKey_0")->isHidden());
+    EXPECT_TRUE(f.findChild<QWidget*>("imgCardStatsLeft")->isHidden());
+
+    up->click();  // nothing behind the backs
+    EXPECT_EQ(f.lineView().line(), 0);
+    for (int i = 0; i < 3; ++i) down->click();
+    // The half-forwards, with the suspended player's slot empty: that card
+    // shows no one, not the player it showed before.
+    EXPECT_EQ(label("lblPlayerName_0"), "Blues P4");
+    EXPECT_EQ(label("lblPlayerName_1"), "no player");
+    EXPECT_EQ(label("lblOv_1"), "-");
+    EXPECT_EQ(label("lblPositions_1"), "-");
+    EXPECT_TRUE(f.findChild<QLabel*>("imgKey_1")->isHidden());
+    for (int i = 0; i < 3; ++i) down->click();  // the last press goes nowhere
+    EXPECT_EQ(f.lineView().line(), 5);
+    EXPECT_FALSE(down->isEnabled());
+    EXPECT_EQ(label("lblPlayerName_0"), "Blues P17");
+    EXPECT_EQ(label("lblPlayerName_1"), "Blues P8");
+    EXPECT_EQ(label("lblPlayerName_2"), "Blues P9");
+
+    zoom->click();
+    EXPECT_TRUE(zoomIn->isHidden());
+    EXPECT_FALSE(zoomOut->isHidden());
+    EXPECT_EQ(zoom->text(), "Zoom In");
+}
+
+TEST_F(LineupFormTest, CardPagesAndTheRememberedView) {
+    writeCardFigures(dir.path() / "seasonStats.mdb");
+    LineupForm f(context(SelectionMode::OwnClub));
+    auto text = [&f](const QString& name) { return f.findChild<QLabel*>(name)->text().toStdString(); };
+    auto shown = [&f](const QString& name) { return f.findChild<QWidget*>(name)->isVisibleTo(&f); };
+    release(slot(f, 15), Qt::RightButton);
+    EXPECT_TRUE(shown("imgCardOut"));
+    EXPECT_FALSE(shown("imgCardStatsOut"));
+    EXPECT_FALSE(shown("lblseason4"));
+    release(f.findChild<QLabel*>("lblstats4"));
+    EXPECT_FALSE(shown("imgCardOut"));
+    EXPECT_TRUE(shown("lblseason4"));
+    EXPECT_TRUE(shown("lblSecondsForm_3"));
+    // Opened on the last game; P15 has none.
+    EXPECT_EQ(text("lblKicks_3"), "-");
+    release(f.findChild<QLabel*>("lblseason4"));
+    EXPECT_EQ(text("lblKicks_3"), "13");  // 50 from 4 games, halves away from zero
+    EXPECT_EQ(text("lblGoals_3"), "1.5");
+    EXPECT_EQ(f.findChild<QLabel*>("lblKicks_3")->toolTip(), "50 kicks from 4 games");
+
+    // Card 3's choice carries to the line's cards ...
+    f.findChild<QPushButton*>("imgZoom")->click();
+    EXPECT_EQ(text("lblKicks_1"), "13");
+    EXPECT_EQ(text("lblKicks_0"), "-");  // P14 has no season totals
+    // ... but a line card's own choice is its alone.
+    release(f.findChild<QLabel*>("lblcurrent1"));
+    EXPECT_EQ(text("lblKicks_0"), "21");
+    f.findChild<QPushButton*>("imgDown")->click();
+    f.findChild<QPushButton*>("imgUp")->click();
+    EXPECT_EQ(text("lblKicks_0"), "-");
+    // The page each card shows stays as the user left it.
+    EXPECT_FALSE(shown("imgCardStatsLeft"));
+    EXPECT_TRUE(shown("imgCardStatsOut"));
+}
+
+TEST_F(LineupFormTest, TheSearchFoldsAndIsDraggedOnlyWithinTheForm) {
+    LineupForm f(context(SelectionMode::OwnClub));
+    f.resize(1100, 700);
+    f.show();
+    QCoreApplication::processEvents();
+    auto* panel = f.findChild<PlayerSearchPanel*>("frmSmartSearch");
+    auto* combo = f.findChild<QComboBox*>("cmbSearch");
+    ASSERT_TRUE(panel && combo);
+    EXPECT_FALSE(combo->isVisibleTo(panel));
+    const int shortHeight = panel->height();
+    release(f.findChild<QLabel*>("imgArrow"));
+    EXPECT_TRUE(combo->isVisibleTo(panel));
+    EXPECT_GT(panel->height(), 2 * shortHeight);
+    EXPECT_TRUE(f.rect().contains(panel->geometry())) << "opened downward out of the form";
+
+    auto* header = f.findChild<QLabel*>("imgHeader");
+    const QPoint from = header->mapToGlobal(QPoint(5, 5));
+    mouse(header, QEvent::MouseButtonPress, from);
+    mouse(header, QEvent::MouseMove, from - QPoint(300, 200));
+    const QPoint moved = panel->pos();
+    mouse(header, QEvent::MouseMove, from + QPoint(5000, 5000));
+    EXPECT_TRUE(f.rect().contains(panel->geometry()));
+    EXPECT_EQ(panel->geometry().bottomRight(), f.rect().bottomRight());
+    mouse(header, QEvent::MouseMove, from - QPoint(5000, 5000));
+    EXPECT_EQ(panel->pos(), QPoint(0, 0));
+    mouse(header, QEvent::MouseButtonRelease, from - QPoint(5000, 5000));
+    mouse(header, QEvent::MouseMove, from);  // no longer dragging
+    EXPECT_EQ(panel->pos(), QPoint(0, 0));
+    EXPECT_NE(moved, QPoint(0, 0));
+
+    // A smaller window pulls it back in.
+    release(f.findChild<QLabel*>("imgArrow"));
+    EXPECT_FALSE(combo->isVisibleTo(panel));
+    f.resize(1000, 650);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(f.rect().contains(panel->geometry()));
+}
+
+TEST(PlayerSearchPanelPlace, KeepsTheTopLeftCornerInside) {
+    const struct {
+        QPoint asked;
+        QSize size;
+        QPoint placed;
+    } cases[] = {
+        {{10, 20}, {100, 50}, {10, 20}},    // inside: where asked
+        {{950, 700}, {100, 50}, {900, 650}},  // past the far corner
+        {{-40, -5}, {100, 50}, {0, 0}},
+        {{30, 30}, {1200, 800}, {0, 0}},    // larger than the form
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(PlayerSearchPanel::placeInside(c.asked, c.size, QSize(1000, 700)), c.placed)
+            << c.asked.x() << "," << c.asked.y();
+    }
+}
+
+TEST_F(LineupFormTest, StatsOpensTheBrowserOnTheRightFigures) {
+    {
+        LineupForm f(context(SelectionMode::OwnClub));
+        EXPECT_FALSE(f.findChild<QWidget*>("frmStats")->isVisibleTo(&f)) << "no opener, no button";
+    }
+    struct Case {
+        bool practice;
+        bool career;
+    };
+    for (const Case c : {Case{false, true}, Case{true, false}}) {
+        auto ctx = context(c.practice ? SelectionMode::Match : SelectionMode::OwnClub);
+        ctx.setup.practice = c.practice;
+        std::vector<std::pair<QWidget*, bool>> opened;
+        ctx.openStats = [&opened](QWidget* owner, bool career) { opened.emplace_back(owner, career); };
+        LineupForm f(ctx);
+        auto* stats = f.findChild<QPushButton*>("imgStats");
+        ASSERT_NE(stats, nullptr);
+        EXPECT_TRUE(stats->isVisibleTo(&f));
+        stats->click();
+        ASSERT_EQ(opened.size(), 1u);
+        EXPECT_EQ(opened[0].first, &f);
+        EXPECT_EQ(opened[0].second, c.career) << "practice " << c.practice;
     }
 }
 
