@@ -97,16 +97,17 @@ struct FullTimeCareer {
     Database history() const { return Database(root / kHistoryFolder / kPlayerHistoryDb); }
 
     // Blues at home to Cats, loaded from the career's lists, figures 0.
-    MatchState match(MatchKind kind = MatchKind::Season) const {
+    MatchState match(MatchKind kind = MatchKind::Season, const std::string& home = "Blues",
+                     const std::string& away = "Cats") const {
         MatchState s;
-        s.team(Side::Team1).club = "Blues";
-        s.team(Side::Team2).club = "Cats";
+        s.team(Side::Team1).club = home;
+        s.team(Side::Team2).club = away;
         s.matchKind = kind;
         s.seasonPhase = "Season";
         s.matchQuarterLength = 20;
         s.matchDate = oleFromYmd(2020, 4, 4);
-        loadTeam(s, Side::Team1, readTeamList(lists(), "Blues"), careerLineup("Blues"), config);
-        loadTeam(s, Side::Team2, readTeamList(lists(), "Cats"), careerLineup("Cats"), config);
+        loadTeam(s, Side::Team1, readTeamList(lists(), home), careerLineup(home), config);
+        loadTeam(s, Side::Team2, readTeamList(lists(), away), careerLineup(away), config);
         return s;
     }
 };
