@@ -31,6 +31,7 @@
 #include "app/BrowserOpening.h"
 #include "career/ui/NewCareerForm.h"
 #include "career/ui/ScheduleForm.h"
+#include "match/results/ui/GameStatsForm.h"
 #include "editors/ui/DefaultTeamForm.h"
 #include "editors/ui/NameEditorForm.h"
 #include "editors/ui/PlayerEditorForm.h"
@@ -134,6 +135,11 @@ const FormRow kForms[] = {
     {"frmNameEditor", [](FitEnv& e) -> QWidget* { return new NameEditorForm(e.root()); }, {}},
     {"Form23", [](FitEnv& e) -> QWidget* { return new DefaultTeamForm(e.root()); }, {}},
     {"frmSalary", [](FitEnv& e) -> QWidget* { return new SalaryForm(e.root(), e.game.random()); }, {}},
+    {"Form65",
+     [](FitEnv& e) -> QWidget* {
+         return new GameStatsForm(GameStatsCareer{e.root() / "season" / "none", 2020, 2020, "Off", 20});
+     },
+     {}},
     {"frmProgressNote",
      [](FitEnv&) -> QWidget* { return new ProgressNote("Preparing the default league for its first season..."); },
      {}},
