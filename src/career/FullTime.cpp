@@ -101,15 +101,23 @@ std::string_view fullTimePointName(FullTimePoint p) {
     return kNames[static_cast<std::size_t>(p)];
 }
 
+namespace {
+
+bool finishPending(Database& db, const fs::path& careerRoot, const std::function<void(FullTimePoint)>& hook) {
+    if (!db.hasTable(kPendingTable)) return false;
+    if (db.scalar("SELECT COUNT(*) FROM " + quoteIdentifier(kPendingTable)).toInt() == 0) return false;
+    writePending(db, careerRoot, hook);
+    return true;
+}
+
+}  // namespace
+
 bool finishPendingFullTime(const fs::path& careerRoot, const std::function<void(FullTimePoint)>& hook) {
     const fs::path file = seasonDataFile(careerRoot);
     std::error_code ec;
     if (!fs::exists(file, ec)) return false;
     Database db(file);
-    if (!db.hasTable(kPendingTable)) return false;
-    if (db.scalar("SELECT COUNT(*) FROM " + quoteIdentifier(kPendingTable)).toInt() == 0) return false;
-    writePending(db, careerRoot, hook);
-    return true;
+    return finishPending(db, careerRoot, hook);
 }
 
 FullTimeResult storeFullTime(const fs::path& careerRoot, const MatchState& match, int crowd, Random& random,
@@ -123,8 +131,6 @@ FullTimeResult storeFullTime(const fs::path& careerRoot, const MatchState& match
         step("the step after " + std::string(fullTimePointName(p)), match, [&] { call(hook, p); });
     };
 
-    step("finishing the previous match's files", match, [&] { finishPendingFullTime(careerRoot); });
-
     const fs::path lists = rosterFolder(careerRoot);
     const fs::path seasonFile = seasonRecordPath(careerRoot);
     SeasonRecord season;
@@ -133,6 +139,10 @@ FullTimeResult storeFullTime(const fs::path& careerRoot, const MatchState& match
     std::optional<ResultDatabases> dbs;
     std::optional<Transaction> work;
     step("reading the career", match, [&] {
+        dbs.emplace(seasonDataFile(careerRoot), currentFolder(careerRoot) / kDataFolder / kSeasonStatsDb,
+                    careerRoot / kHistoryFolder / kPlayerHistoryDb);
+        // A full time the program stopped in the middle of comes first.
+        finishPending(dbs->db(), careerRoot, {});
         season = readSeasonRecord(seasonFile);
         const std::size_t week = static_cast<std::size_t>(season.weekIndex);
         if (week >= season.calendar.weekPhases.size()) {
@@ -144,8 +154,6 @@ FullTimeResult storeFullTime(const fs::path& careerRoot, const MatchState& match
         place.seasonPhase = season.calendar.weekPhases[week];
         place.quarterLength = match.matchQuarterLength;
         rosters = {readTeamList(lists, match.homeTeam()), readTeamList(lists, match.awayTeam())};
-        dbs.emplace(seasonDataFile(careerRoot), currentFolder(careerRoot) / kDataFolder / kSeasonStatsDb,
-                    careerRoot / kHistoryFolder / kPlayerHistoryDb);
         work.emplace(dbs->db().transaction());
     });
     reach(FullTimePoint::Start);

@@ -342,6 +342,28 @@ TEST(FullTime, FailureAtAnyStepKeepsNothingOfTheMatch) {
     }
 }
 
+TEST(FullTime, FailureAfterTheCommitIsFinishedByTheNextLoad) {
+    for (FullTimePoint at : {FullTimePoint::Committed, FullTimePoint::RosterFiles, FullTimePoint::ClubRecords}) {
+        test::FullTimeCareer c;
+        Random random(8);
+        try {
+            storeFullTime(c.root, blues82Cats68(c), 100, random, evenOdds([at](FullTimePoint p) {
+                              if (p == at) throw std::runtime_error("disk full");
+                          }));
+            ADD_FAILURE();
+        } catch (const FullTimeError& e) {
+            EXPECT_TRUE(e.kept()) << e.what();
+        }
+        EXPECT_EQ(c.season().matchesPlayed, 0);
+        // The next match finishes the last one's files before its own.
+        Random again(9);
+        storeFullTime(c.root, c.match(MatchKind::Season, "Magpies", "Swans"), 100, again, evenOdds());
+        EXPECT_EQ(c.season().matchesPlayed, 2) << fullTimePointName(at);
+        EXPECT_EQ(count(c.data(), "SELECT COUNT(*) FROM TeamResults"), 2);
+        EXPECT_EQ(getPlayerFromList(readTeamList(c.lists(), "Blues"), "Sam O'Brien").plimC, 30.0f);
+    }
+}
+
 TEST(FullTime, StepFailureNamesTheStep) {
     test::FullTimeCareer c;
     c.stats().exec("DELETE FROM Plim WHERE Name = 'Cats Player5'");

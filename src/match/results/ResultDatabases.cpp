@@ -11,8 +11,8 @@ constexpr std::string_view kHistorySchema = "hist";
 
 void attach(Database& db, const std::filesystem::path& file, std::string_view schema) {
     // A missing file would be created empty by ATTACH; refuse it first.
-    Database check(file, OpenMode::Existing);
-    check.close();
+    std::error_code ec;
+    if (!std::filesystem::exists(file, ec)) throw DatabaseError(file.string(), "database file not found");
     db.exec("ATTACH DATABASE ?1 AS " + std::string(schema), {file.string()});
 }
 
