@@ -32,6 +32,7 @@
 #include "career/ui/NewCareerForm.h"
 #include "career/ui/ScheduleForm.h"
 #include "match/results/ui/GameStatsForm.h"
+#include "career/ui/ClubVotingForm.h"
 #include "editors/ui/DefaultTeamForm.h"
 #include "editors/ui/NameEditorForm.h"
 #include "editors/ui/PlayerEditorForm.h"
@@ -138,6 +139,14 @@ const FormRow kForms[] = {
     {"Form65",
      [](FitEnv& e) -> QWidget* {
          return new GameStatsForm(GameStatsCareer{e.root() / "season" / "none", 2020, 2020, "Off", 20});
+     },
+     {}},
+    {"Form67",
+     [](FitEnv& e) -> QWidget* {
+         static TeamState side;
+         side.club = "Cats";
+         for (int i = 0; i < 22; ++i) side.players[static_cast<std::size_t>(i)].name = "Cats Player" + std::to_string(i + 1);
+         return new ClubVotingForm(e.root() / "season" / "none", side, 3);
      },
      {}},
     {"frmProgressNote",
