@@ -547,8 +547,10 @@ void createNamesDb(Database& db) {
     t.commit();
 }
 
-void ensurePlayerGameTable(Database& db, std::string_view fullName) {
-    db.execScript(createTable(quoteIdentifier(fullName), kPlayerGameColumns));
+void ensurePlayerGameTable(Database& db, std::string_view fullName, std::string_view schema) {
+    const std::string table = schema.empty() ? quoteIdentifier(fullName)
+                                             : quoteIdentifier(schema) + "." + quoteIdentifier(fullName);
+    db.execScript(createTable(table, kPlayerGameColumns));
 }
 
 const std::vector<std::string>& playerGameColumns() {

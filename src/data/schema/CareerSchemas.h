@@ -54,8 +54,9 @@ void createScheduleImportDb(Database& db);
 void createNamesDb(Database& db);
 
 // Makes the game-by-game table of one player (named by his full name, any
-// text) in a season statistics database when it is missing.
-void ensurePlayerGameTable(Database& db, std::string_view fullName);
+// text) in a season statistics database when it is missing; `schema` names
+// an attached database holding it.
+void ensurePlayerGameTable(Database& db, std::string_view fullName, std::string_view schema = {});
 
 // The columns of a player's game-by-game table, in table order.
 const std::vector<std::string>& playerGameColumns();

@@ -32,6 +32,8 @@
 #include "app/BrowserOpening.h"
 #include "career/ui/NewCareerForm.h"
 #include "career/ui/ScheduleForm.h"
+#include "match/results/ui/GameStatsForm.h"
+#include "career/ui/ClubVotingForm.h"
 #include "editors/ui/DefaultTeamForm.h"
 #include "editors/ui/NameEditorForm.h"
 #include "editors/ui/PlayerEditorForm.h"
@@ -179,6 +181,19 @@ const FormRow kForms[] = {
          return new LineupForm(std::move(c));
      },
      {"imgZoom", "lblstats4", "imgZoom", "imgunavail", "imgArrow"}},
+    {"Form65",
+     [](FitEnv& e) -> QWidget* {
+         return new GameStatsForm(GameStatsCareer{e.root() / "season" / "none", 2020, 2020, "Off", 20});
+     },
+     {}},
+    {"Form67",
+     [](FitEnv& e) -> QWidget* {
+         static TeamState side;
+         side.club = "Cats";
+         for (int i = 0; i < 22; ++i) side.players[static_cast<std::size_t>(i)].name = "Cats Player" + std::to_string(i + 1);
+         return new ClubVotingForm(e.root() / "season" / "none", side, 3);
+     },
+     {}},
     {"frmProgressNote",
      [](FitEnv&) -> QWidget* { return new ProgressNote("Preparing the default league for its first season..."); },
      {}},

@@ -1,0 +1,280 @@
+#include "career/FullTime.h"
+
+#include <array>
+#include <vector>
+
+#include "career/ClubRecord.h"
+#include "career/CoachRecord.h"
+#include "career/SeasonRecord.h"
+#include "data/Database.h"
+#include "data/FileNames.h"
+#include "data/RecordIO.h"
+#include "data/TeamList.h"
+#include "match/results/ClubResults.h"
+#include "match/results/CoachScore.h"
+#include "match/results/InjuryReportStore.h"
+#include "match/results/LadderUpdate.h"
+#include "match/results/PlayerStatsStore.h"
+#include "match/results/ResultDatabases.h"
+#include "matchday/MatchOdds.h"
+
+namespace quendara {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// The files a committed full time still has to write, in order.
+constexpr std::string_view kPendingTable = "FullTimeFiles";
+
+struct PendingFile {
+    fs::path file;
+    std::vector<std::uint8_t> bytes;
+    FullTimePoint after;  // the point reached once this file and its group are written
+};
+
+fs::path currentFolder(const fs::path& root) { return root / kCurrentFolder; }
+fs::path rosterFolder(const fs::path& root) { return currentFolder(root) / kListsFolder; }
+fs::path seasonDataFile(const fs::path& root) { return currentFolder(root) / kDataFolder / kSeasonDataDb; }
+
+// Paths are kept relative to the career, so a moved career still finds them.
+std::string relativeName(const fs::path& root, const fs::path& file) {
+    return file.lexically_relative(root).generic_string();
+}
+
+fs::path fromRelative(const fs::path& root, const std::string& name, const std::string& db) {
+    const fs::path rel(name);
+    bool inside = !rel.empty() && rel.is_relative();
+    for (const fs::path& part : rel) inside = inside && part != "..";
+    if (!inside) throw RecordFileError(db, "a file to write lies outside the career: " + name);
+    return root / rel;
+}
+
+void call(const std::function<void(FullTimePoint)>& hook, FullTimePoint p) {
+    if (hook) hook(p);
+}
+
+// Writes the listed files, then clears the list.
+void writePending(Database& db, const fs::path& root, const std::function<void(FullTimePoint)>& hook) {
+    RecordSet rows = db.query("SELECT Path, CAST(Bytes AS BLOB) AS Bytes, Point FROM " + quoteIdentifier(kPendingTable) +
+                              " ORDER BY Seq");
+    std::optional<int> group;
+    for (; !rows.eof(); rows.moveNext()) {
+        const int point = rows.getInt("Point");
+        if (group && *group != point) call(hook, static_cast<FullTimePoint>(*group));
+        group = point;
+        const std::string bytes = rows.isNull("Bytes") ? std::string() : rows.getText("Bytes");
+        writeFileAtomic(fromRelative(root, rows.getText("Path"), db.file().string()),
+                        std::span(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()));
+    }
+    if (group) call(hook, static_cast<FullTimePoint>(*group));
+    db.exec("DELETE FROM " + quoteIdentifier(kPendingTable));
+}
+
+// Runs one step; any failure becomes a FullTimeError naming it.
+template <class F>
+void step(std::string_view what, const MatchState& match, F&& f) {
+    try {
+        f();
+    } catch (const FullTimeError&) {
+        throw;
+    } catch (const std::exception& e) {
+        throw FullTimeError("The result of " + match.homeTeam() + " v " + match.awayTeam() +
+                                " could not be stored: " + std::string(what) + " failed (" + e.what() +
+                                "). Nothing of the match was kept; it can be played again.",
+                            false);
+    }
+}
+
+bool userClubPlayed(const MatchState& match, const SeasonRecord& season) {
+    return match.matchKind == MatchKind::SeasonC || match.matchKind == MatchKind::FinalsC ||
+           season.controlledTeam == match.homeTeam() || season.controlledTeam == match.awayTeam();
+}
+
+}  // namespace
+
+std::string_view fullTimePointName(FullTimePoint p) {
+    static constexpr std::array<std::string_view, 16> kNames = {
+        "start",       "player statistics", "ladder",       "best and crowd", "injuries",    "reports",
+        "team result", "votes",             "records",      "files listed",   "committed",   "roster files",
+        "club records", "coach record",     "season record", "done"};
+    return kNames[static_cast<std::size_t>(p)];
+}
+
+namespace {
+
+bool finishPending(Database& db, const fs::path& careerRoot, const std::function<void(FullTimePoint)>& hook) {
+    if (!db.hasTable(kPendingTable)) return false;
+    if (db.scalar("SELECT COUNT(*) FROM " + quoteIdentifier(kPendingTable)).toInt() == 0) return false;
+    writePending(db, careerRoot, hook);
+    return true;
+}
+
+}  // namespace
+
+bool finishPendingFullTime(const fs::path& careerRoot, const std::function<void(FullTimePoint)>& hook) {
+    const fs::path file = seasonDataFile(careerRoot);
+    std::error_code ec;
+    if (!fs::exists(file, ec)) return false;
+    Database db(file);
+    return finishPending(db, careerRoot, hook);
+}
+
+FullTimeResult storeFullTime(const fs::path& careerRoot, const MatchState& match, int crowd, Random& random,
+                             const FullTimeOptions& options) {
+    FullTimeResult result;
+    const std::optional<StoredKind> kind = storedKind(match.matchKind);
+    if (!kind) return result;
+    const auto& hook = options.hook;
+    // Before the commit a failure anywhere leaves nothing of the match.
+    auto reach = [&](FullTimePoint p) {
+        step("the step after " + std::string(fullTimePointName(p)), match, [&] { call(hook, p); });
+    };
+
+    const fs::path lists = rosterFolder(careerRoot);
+    const fs::path seasonFile = seasonRecordPath(careerRoot);
+    SeasonRecord season;
+    std::array<TeamListFile, 2> rosters;
+    MatchPlace place;
+    std::optional<ResultDatabases> dbs;
+    std::optional<Transaction> work;
+    step("reading the career", match, [&] {
+        dbs.emplace(seasonDataFile(careerRoot), currentFolder(careerRoot) / kDataFolder / kSeasonStatsDb,
+                    careerRoot / kHistoryFolder / kPlayerHistoryDb);
+        // A full time the program stopped in the middle of comes first.
+        finishPending(dbs->db(), careerRoot, {});
+        season = readSeasonRecord(seasonFile);
+        const std::size_t week = static_cast<std::size_t>(season.weekIndex);
+        if (week >= season.calendar.weekPhases.size()) {
+            throw RecordFileError(seasonFile.string(), "week " + std::to_string(season.weekIndex) + " out of range");
+        }
+        place.kind = *kind;
+        place.seasonYear = season.year;
+        place.round = season.calendar.weekRounds[week];
+        place.seasonPhase = season.calendar.weekPhases[week];
+        place.quarterLength = match.matchQuarterLength;
+        rosters = {readTeamList(lists, match.homeTeam()), readTeamList(lists, match.awayTeam())};
+        work.emplace(dbs->db().transaction());
+    });
+    reach(FullTimePoint::Start);
+
+    step("storing the player statistics", match, [&] { storeGameStats(*dbs, match, place, rosters, random); });
+    reach(FullTimePoint::PlayerStats);
+    if (place.kind == StoredKind::Season) {
+        step("updating the ladder", match, [&] {
+            seasonLadder(*dbs, {match.homeTeam(), match.awayTeam(), place.round,
+                                match.team(Side::Team1).score.total(), match.team(Side::Team2).score.total()});
+        });
+        reach(FullTimePoint::Ladder);
+    }
+    if (place.kind != StoredKind::Pre) {
+        step("storing the best performers and the crowd", match,
+             [&] { storeBestAndCrowd(*dbs, match, place, crowd); });
+        reach(FullTimePoint::BestAndCrowd);
+    }
+    step("storing the injuries", match, [&] { seasonInjuries(*dbs, match, place, rosters, random); });
+    reach(FullTimePoint::Injuries);
+    step("storing the reports", match, [&] { seasonReports(*dbs, match, place, rosters); });
+    reach(FullTimePoint::Reports);
+    step("storing the team result", match, [&] { storeTeamResult(*dbs, match, place); });
+    reach(FullTimePoint::TeamResult);
+    if (place.kind != StoredKind::Pre) {
+        step("storing the votes", match, [&] {
+            result.votes = vorlaneVotes(match, random);
+            storeVotes(*dbs, match, place, result.votes);
+        });
+        reach(FullTimePoint::Votes);
+    }
+
+    std::vector<PendingFile> files;
+    step("updating the career's records", match, [&] {
+        for (std::size_t s = 0; s < 2; ++s) {
+            files.push_back({teamListPath(lists, match.team(s == 0 ? Side::Team1 : Side::Team2).club),
+                             encodeTeamList(rosters[s]), FullTimePoint::RosterFiles});
+        }
+        if (place.kind != StoredKind::Pre && place.seasonPhase == "Season") {
+            const auto& n = result.votes.nominations;
+            for (Side side : {Side::Team1, Side::Team2}) {
+                const fs::path file = clubRecordPath(lists, match.team(side).club);
+                ClubRecord club = readClubRecord(file);
+                if (place.round < 1 || place.round > kNominationRounds) {
+                    throw RecordFileError(file.string(), "no nominations for round " + std::to_string(place.round));
+                }
+                for (std::size_t k = 0; k < kNominationSlots; ++k) {
+                    club.bfVotes[k][static_cast<std::size_t>(place.round - 1)] =
+                        n[static_cast<std::size_t>(sideIndex(side))][k];
+                }
+                files.push_back({file, encodeClubRecord(club), FullTimePoint::ClubRecords});
+            }
+            result.clubVotesPending = match.matchKind == MatchKind::SeasonC &&
+                                      (match.userSide == UserSide::Team1 || match.userSide == UserSide::Team2);
+        }
+        if (place.kind != StoredKind::Pre && userClubPlayed(match, season)) {
+            const fs::path file = coachRecordPath(careerRoot, season.userName);
+            CoachRecord coach = readCoachRecord(file);
+            const int index = season.seasonNumber - 1;
+            if (index < 0 || index >= coach.seasons()) {
+                throw RecordFileError(file.string(), "no counters for season " + std::to_string(season.seasonNumber));
+            }
+            CoachMatch cm;
+            cm.own = season.controlledTeam != match.homeTeam() ? Side::Team2 : Side::Team1;
+            const auto odds = options.odds ? *options.odds : [&] {
+                const MatchOdds o = calcOdds(lists, match.homeTeam(), match.awayTeam(), "current22");
+                return std::pair<double, double>(parseOdds(o.homeOdds), o.awayOdds);
+            }();
+            cm.ownOdds = cm.own == Side::Team1 ? odds.first : odds.second;
+            cm.oppOdds = cm.own == Side::Team1 ? odds.second : odds.first;
+            for (std::size_t v = 0; v < 3; ++v) cm.mediaVotes[v] = result.votes.media[v].name;
+            cm.finalsOnGameForm = match.matchKind == MatchKind::FinalsC;
+            const auto add = coachScoreItems(match, cm);
+            for (std::size_t i = 0; i < add.size(); ++i) {
+                auto& counter = coach.seasonItems[i][static_cast<std::size_t>(index)];
+                counter = static_cast<std::int16_t>(counter + add[i]);
+            }
+            files.push_back({file, encodeCoachRecord(coach), FullTimePoint::CoachRecord});
+        }
+        if (place.kind == StoredKind::Season) {
+            const int slot = season.matchesPlayed;
+            const int at = voteIndex(place.round, slot);
+            season.vote3Names[static_cast<std::size_t>(at)] = result.votes.medal[0];
+            season.vote2Names[static_cast<std::size_t>(at)] = result.votes.medal[1];
+            season.vote1Names[static_cast<std::size_t>(at)] = result.votes.medal[2];
+        }
+        season.matchesPlayed = static_cast<std::int16_t>(season.matchesPlayed + 1);
+        files.push_back({seasonFile, encodeSeasonRecord(season), FullTimePoint::SeasonRecord});
+    });
+    reach(FullTimePoint::Records);
+
+    step("listing the files to write", match, [&] {
+        Database& db = dbs->db();
+        db.exec("CREATE TABLE IF NOT EXISTS " + quoteIdentifier(kPendingTable) +
+                " (Seq INTEGER, Path TEXT, Bytes BLOB, Point INTEGER)");
+        db.exec("DELETE FROM " + quoteIdentifier(kPendingTable));
+        SqlStatement insert = db.prepare("INSERT INTO " + quoteIdentifier(kPendingTable) +
+                                         " (Seq, Path, Bytes, Point) VALUES (?1, ?2, CAST(?3 AS BLOB), ?4)");
+        for (std::size_t i = 0; i < files.size(); ++i) {
+            const PendingFile& f = files[i];
+            insert.run({static_cast<std::int64_t>(i), relativeName(careerRoot, f.file),
+                        std::string(f.bytes.begin(), f.bytes.end()), static_cast<int>(f.after)});
+        }
+    });
+    reach(FullTimePoint::FilesListed);
+
+    step("committing the match", match, [&] { work->commit(); });
+    try {
+        call(hook, FullTimePoint::Committed);
+        writePending(dbs->db(), careerRoot, hook);
+        call(hook, FullTimePoint::Done);
+    } catch (const std::exception& e) {
+        throw FullTimeError("The result of " + match.homeTeam() + " v " + match.awayTeam() +
+                                " is stored, but the career's files could not all be written (" + e.what() +
+                                "). They are written when the career is next loaded.",
+                            true);
+    }
+
+    result.stored = true;
+    result.matchesPlayed = season.matchesPlayed;
+    return result;
+}
+
+}  // namespace quendara

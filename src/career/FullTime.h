@@ -1,0 +1,90 @@
+#pragma once
+
+// Full time of a career match as one unit: statistics, ladder, club
+// results, injuries, reports, votes, the clubs' and the coach's records and
+// the week's match counter are all kept, or none of them.
+//
+// The writes of the three career databases run in one transaction on one
+// connection, so they commit together. The new contents of the record and
+// roster files go into that same transaction as a list of files to write;
+// only after the commit are the files written (each replaced whole), the
+// season record with the match counter last, and the list cleared. A crash
+// before the commit leaves nothing of the match: it is played again. A
+// crash after it leaves the list, and finishPendingFullTime writes the files
+// when the career is next loaded: the match counts once.
+
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "data/GameError.h"
+#include "match/engine/MatchState.h"
+#include "match/results/MatchVotes.h"
+
+namespace quendara {
+
+class Random;
+
+// Points of the unit, in order; the test seam is called at each.
+enum class FullTimePoint {
+    Start,               // records and rosters read, databases open
+    PlayerStats,         // game rows, totals, Plim, coach rows written
+    Ladder,              // season matches only
+    BestAndCrowd,        // not for pre-season
+    Injuries,
+    Reports,
+    TeamResult,
+    Votes,               // season and finals only
+    Records,             // club, coach and season records made in memory
+    FilesListed,         // the files to write are in the transaction
+    Committed,           // the databases hold the match
+    RosterFiles,         // both clubs' roster lists written
+    ClubRecords,         // both clubs' records written
+    CoachRecord,         // the coach record written
+    SeasonRecord,        // the match counter written
+    Done,                // the list of files cleared
+};
+std::string_view fullTimePointName(FullTimePoint p);
+
+struct FullTimeOptions {
+    // The home and away clubs' odds for the coach score; worked out from
+    // the clubs' current line-ups when not given.
+    std::optional<std::pair<double, double>> odds;
+    // Called at each point (tests fail or end the process there).
+    std::function<void(FullTimePoint)> hook;
+};
+
+struct FullTimeResult {
+    bool stored = false;           // false for a practice match
+    int matchesPlayed = 0;         // the week's counter after this match
+    bool clubVotesPending = false; // the user may give his club's votes
+    MatchVotes votes;
+};
+
+// Full time could not be stored; what() names the step and the cause.
+// `kept` is false when nothing of the match was kept (it can be played
+// again) and true when the databases hold it and only files are still to
+// be written (finishPendingFullTime does that on the next load).
+class FullTimeError : public GameError {
+public:
+    FullTimeError(const std::string& what, bool kept) : GameError(what), kept_(kept) {}
+    bool kept() const { return kept_; }
+
+private:
+    bool kept_;
+};
+
+// Stores the finished match of the career in `careerRoot` (season/<name>).
+// `crowd` is the match's crowd. A practice match stores nothing. Finishes
+// a pending full time first.
+FullTimeResult storeFullTime(const std::filesystem::path& careerRoot, const MatchState& match, int crowd,
+                             Random& random, const FullTimeOptions& options = {});
+
+// Writes the files of a full time whose databases committed before the
+// program stopped; true when there were any. Call when a career is loaded.
+bool finishPendingFullTime(const std::filesystem::path& careerRoot,
+                           const std::function<void(FullTimePoint)>& hook = {});
+
+}  // namespace quendara

@@ -1,0 +1,29 @@
+#pragma once
+
+// What kind of career match is being stored, and where the career stands.
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "match/engine/MatchKind.h"
+
+namespace quendara {
+
+// The Type text the match tables store: "Season", "Pre" or "Finals".
+enum class StoredKind { Season, Pre, Finals };
+
+std::string_view storedKindText(StoredKind k);
+// Practice matches store nothing: nullopt.
+std::optional<StoredKind> storedKind(MatchKind k);
+
+// The career's week when the match ended.
+struct MatchPlace {
+    StoredKind kind = StoredKind::Season;
+    int seasonYear = 0;
+    int round = 1;            // round within the phase
+    std::string seasonPhase;  // the week's phase: "Pre", "Season", "Finals", ...
+    int quarterLength = 20;
+};
+
+}  // namespace quendara

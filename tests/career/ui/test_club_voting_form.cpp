@@ -1,0 +1,67 @@
+#include <gtest/gtest.h>
+
+#include <QComboBox>
+
+#include "career/ClubRecord.h"
+#include "career/ClubVotesRecord.h"
+#include "career/FullTimeFixtures.h"
+#include "career/ui/ClubVotingForm.h"
+
+using namespace quendara;
+
+namespace {
+
+struct Voting {
+    test::FullTimeCareer career;
+    MatchState match = career.match();
+    std::vector<QString> messages;
+
+    TeamState& cats() { return match.team(Side::Team2); }
+    std::unique_ptr<ClubVotingForm> form() {
+        auto f = std::make_unique<ClubVotingForm>(career.lists(), cats(), 3);
+        f->setMessageSink([this](const QString& title, const QString& text) { messages.push_back(title + ": " + text); });
+        return f;
+    }
+};
+
+TEST(ClubVotingForm, OffersTheRankingWhenNothingIsStoredAndSavesTheChoice) {
+    Voting v;
+    v.cats().player(5).kicks = 30;
+    v.cats().player(9).tackles = 20;  // 25 points
+    v.cats().player(2).tackles = 20;  // equal: the later slot ranks higher
+    auto form = v.form();
+    EXPECT_EQ(form->objectName(), "Form67");
+    EXPECT_EQ(form->chosen()[0], "Cats Player6");
+    EXPECT_EQ(form->chosen()[1], "Cats Player10");
+    EXPECT_EQ(form->chosen()[2], "Cats Player3");
+
+    form->setChoice(7, "Cats Player1");
+    form->doneClick();
+    EXPECT_TRUE(v.messages.empty());
+    EXPECT_EQ(form->result(), QDialog::Accepted);
+    EXPECT_EQ(storedClubVotes(v.career.lists(), "Cats", 3)[7], "Cats Player1");
+    // Opened again in the round, the saved names come back.
+    EXPECT_EQ(v.form()->chosen()[7], "Cats Player1");
+}
+
+TEST(ClubVotingForm, RepeatedPlayerOrTwoEmptySlotsAreRefused) {
+    Voting v;
+    const auto before = readFileBytes(clubRecordPath(v.career.lists(), "Cats"));
+    auto form = v.form();
+    form->setChoice(3, form->chosen()[2]);
+    form->doneClick();
+    ASSERT_EQ(v.messages.size(), 1u);
+    EXPECT_EQ(v.messages[0], "Invalid Vote Form: You have give votes to the same player more than once");
+    form->setChoice(2, "");
+    form->setChoice(3, "");
+    form->doneClick();
+    EXPECT_EQ(v.messages.size(), 2u);
+    EXPECT_EQ(readFileBytes(clubRecordPath(v.career.lists(), "Cats")), before);
+    // One empty slot among seven names is saved as it stands.
+    form->setChoice(3, "Cats Player1");
+    form->doneClick();
+    EXPECT_EQ(v.messages.size(), 2u);
+    EXPECT_EQ(storedClubVotes(v.career.lists(), "Cats", 3)[2], "");
+}
+
+}  // namespace
