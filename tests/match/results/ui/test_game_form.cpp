@@ -45,7 +45,7 @@ protected:
     std::unique_ptr<MatchEngine> engine;
 
     void SetUp() override {
-        test::loadLeagueMatch(s, config, dir_->path(), 0, 1, MatchKind::Spectator, "Season");
+        test::loadLeagueMatch(s, config, dir_->path(), 0, 1, MatchStage::Practice, SeasonPhase::Season);
         engine = std::make_unique<MatchEngine>(s, random, *form, config, outline);
         form->attach(*engine);
         form->setAutoStart(true);
