@@ -15,7 +15,7 @@ struct Fixture {
     Settings config = test::factoryConfig();
     OvalOutline outline = test::ovalOutline();
     MatchState loaded;
-    Fixture() { test::loadFixtureMatch(loaded, config, MatchKind::Season, 20); }
+    Fixture() { test::loadFixtureMatch(loaded, config, MatchStage::Season, 20); }
 };
 
 const Fixture& fixture() {

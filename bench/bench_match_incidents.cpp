@@ -47,7 +47,7 @@ struct League {
     ContestTable table = contests();
     MatchState loaded;
     League() {
-        test::loadFixtureMatch(loaded, settings, MatchKind::Season, 20);
+        test::loadFixtureMatch(loaded, settings, MatchStage::Season, 20);
         loaded.injuriesOn = true;
         loaded.reportsOn = true;
         loaded.matchDate = oleFromYmd(2021, 4, 3);

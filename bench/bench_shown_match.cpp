@@ -34,8 +34,8 @@ struct Fixture {
         const auto folder = std::filesystem::temp_directory_path() / "quendara_bench_shown_match";
         std::filesystem::remove_all(folder);
         test::writeLeague(folder, 2);
-        test::loadLeagueMatch(hidden, config, folder, 0, 1, MatchKind::Season, "Season");
-        test::loadLeagueMatch(shown, config, folder, 0, 1, MatchKind::Spectator, "Season");
+        test::loadLeagueMatch(hidden, config, folder, 0, 1, MatchStage::Season, SeasonPhase::Season);
+        test::loadLeagueMatch(shown, config, folder, 0, 1, MatchStage::Practice, SeasonPhase::Season);
         std::filesystem::remove_all(folder);
     }
 };

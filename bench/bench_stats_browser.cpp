@@ -99,7 +99,7 @@ BrowserData career() {
     d.historyFolder = careerFolder() / "history";
     d.startYear = kStartYear;
     d.seasonYear = kCurrentYear;
-    d.seasonPhase = "Season";
+    d.seasonPhase = SeasonPhase::Season;
     d.teamNames = clubsOfSeason(3000);
     return d;
 }

@@ -2,6 +2,7 @@
 
 #include "app/Game.h"
 #include "data/FileNames.h"
+#include "data/SeasonPhase.h"
 
 namespace quendara {
 
@@ -18,7 +19,7 @@ stats::BrowserData browserData(const Game& game) {
         d.currentDb = pathNoCase(state.careerFolder / kDataFolder, kSeasonStatsDb);
         d.historyFolder = game.folder().careerHistory(state.careerName);
         d.seasonYear = state.seasonYear;
-        d.seasonPhase = state.seasonPhase;
+        d.seasonPhase = parseSeasonPhase(state.seasonPhase).value_or(SeasonPhase::None);
         for (const auto& club : state.teamNames) {
             if (!club.empty())
                 d.teamNames.push_back(club);

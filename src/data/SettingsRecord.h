@@ -48,9 +48,11 @@ SettingsRecord decodeSettings(std::span<const std::uint8_t> bytes, const std::st
 // The shipped values of original.qzx and original.bak.
 SettingsRecord factorySettings();
 
-// The tuning values in use. Members not in a settings file keep these
-// defaults for the whole run.
-struct Settings {
+// The tuning values in use, one part per subsystem. Members not in a
+// settings file keep these defaults for the whole run.
+
+// The match: contests, injuries and reports on the ground, the coach.
+struct MatchSettings {
     int reportTendency = 300;
     int injuryChance = 160;
     int coachReviewInterval = 46;
@@ -76,12 +78,21 @@ struct Settings {
     int holdBallMin = 7;
     AreaTable areaTable{};  // all 0 until a settings file is read
     int tribunalGuiltyChance = 7;
+};
+
+// Players' growth and training.
+struct DevelopmentSettings {
     int devRollMax = 45;
     int devRollMin = 38;
     int devDivisor = 55;
     int levelUpBoost = 25;
     float devRandomScale = 5;
     int trainingInjuryFactor = 6;
+    bool usePotential = true;
+};
+
+// Trades, scouting, contracts and the cap.
+struct MarketSettings {
     int tradeFrequency = 9;
     int scoutHomeStateChance = 30;
     int homeStateBonus = 12;
@@ -89,10 +100,10 @@ struct Settings {
     double rookieListFactor = 0.7;
     double resignAcceptScale = 0.2;
     std::int32_t salaryCap = 6000000;
-    int startYear = 2020;
-    int browserLastYear = 2019;
-    int browserFirstYear = 1994;
-    std::string defaultList;  // empty until a settings file is read
+};
+
+// The program's pages on the web.
+struct WebSettings {
     std::string programVersion = "3.01";
     // The version file, home page and donation page on the web, from
     // QUENDARA_VERSION_URL, QUENDARA_HOME_URL and QUENDARA_DONATE_URL;
@@ -101,8 +112,16 @@ struct Settings {
     std::string versionFileUrl;
     std::string homePageUrl;
     std::string donationPageUrl;
+};
+
+// The parts are bases so that every `settings.x` reads as before; a
+// subsystem may take only its own part.
+struct Settings : MatchSettings, DevelopmentSettings, MarketSettings, WebSettings {
+    int startYear = 2020;
+    int browserLastYear = 2019;
+    int browserFirstYear = 1994;
+    std::string defaultList;  // empty until a settings file is read
     std::filesystem::path defaultListDb;  // lists/<defaultList>/seasonStats.mdb
-    bool usePotential = true;
 
     // Every default above; the table and the roster list name are kept.
     // defaultListDb becomes lists/default2020/seasonStats.mdb under the

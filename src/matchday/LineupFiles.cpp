@@ -198,12 +198,12 @@ LineupChanges compareLineups(const LineupNames& previous, const LineupNames& nex
     return changes;
 }
 
-bool listsChanges(int currentRound, const std::string& seasonPhase) {
-    return currentRound != 1 || seasonPhase == "Finals";
+bool listsChanges(int currentRound, SeasonPhase seasonPhase) {
+    return currentRound != 1 || seasonPhase == SeasonPhase::Finals;
 }
 
 LineupChanges saveDefault(const fs::path& rosterFolder, const std::string& club, const LineupNames& names,
-                          int currentRound, const std::string& seasonPhase, const TeamListFile& roster) {
+                          int currentRound, SeasonPhase seasonPhase, const TeamListFile& roster) {
     const fs::path folder = clubFolderOf(rosterFolder, club);
     LineupNames previous;
     if (const auto old = resolveNoCase(folder, clubCurrent22File(club))) {
@@ -234,7 +234,7 @@ LineupChanges saveDefault(const fs::path& rosterFolder, const std::string& club,
 }
 
 LineupChanges saveDefault(const fs::path& rosterFolder, const std::string& club, const LineupNames& names,
-                          int currentRound, const std::string& seasonPhase) {
+                          int currentRound, SeasonPhase seasonPhase) {
     checkClubName(club);
     return saveDefault(rosterFolder, club, names, currentRound, seasonPhase, readTeamList(rosterFolder, club));
 }

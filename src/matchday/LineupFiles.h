@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "data/GameError.h"
+#include "data/SeasonPhase.h"
 #include "data/TeamList.h"
 #include "match/engine/TeamLoading.h"
 
@@ -105,7 +106,7 @@ LineupChanges compareLineups(const LineupNames& previous, const LineupNames& nex
 
 // When the changes of a save are written: any round but the first, and
 // every round of the finals.
-bool listsChanges(int currentRound, const std::string& seasonPhase);
+bool listsChanges(int currentRound, SeasonPhase seasonPhase);
 
 // Saves a club's selection: writes <club>current22.txt (title and the 22)
 // beside the old one as <club>temp22.txt and renames it over, so an
@@ -114,10 +115,10 @@ bool listsChanges(int currentRound, const std::string& seasonPhase);
 // reasons come from `roster`. Returns the changes as compared, whether or
 // not the round lists them.
 LineupChanges saveDefault(const std::filesystem::path& rosterFolder, const std::string& club,
-                          const LineupNames& names, int currentRound, const std::string& seasonPhase,
+                          const LineupNames& names, int currentRound, SeasonPhase seasonPhase,
                           const TeamListFile& roster);
 // The same, reading the club's roster file for the reasons.
 LineupChanges saveDefault(const std::filesystem::path& rosterFolder, const std::string& club,
-                          const LineupNames& names, int currentRound, const std::string& seasonPhase);
+                          const LineupNames& names, int currentRound, SeasonPhase seasonPhase);
 
 }  // namespace quendara

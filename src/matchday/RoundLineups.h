@@ -21,7 +21,7 @@ struct RoundLineupRequest {
     std::string controlledTeam;          // the user's club
     bool simRestOfWeek = false;          // the user's club is picked too
     std::vector<std::string> weekTeams;  // clubs playing this round
-    std::string seasonPhase;
+    SeasonPhase seasonPhase = SeasonPhase::None;
     int currentRound = 1;
     // The match date of a club this round (for ages in the pre-season);
     // when unset every club's date is 0.

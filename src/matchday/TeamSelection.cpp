@@ -190,17 +190,17 @@ private:
     Piles piles_;
 };
 
-std::string leftOutReason(const PlayerRecord& p, int score, const std::string& seasonPhase) {
+std::string leftOutReason(const PlayerRecord& p, int score, SeasonPhase seasonPhase) {
     if (score >= kUsableScore) return "Not selected";
     if (p.onInjuredList == -1) return "On the injured list";
-    if (p.lineupType == "r" && seasonPhase != "Pre") return "On the rookie list";
+    if (p.lineupType == "r" && seasonPhase != SeasonPhase::Pre) return "On the rookie list";
     for (auto r = p.reports.rbegin(); r != p.reports.rend(); ++r) {
         if (r->reportWeeks > 0) return "Suspended: " + r->reportType;
     }
     for (auto i = p.injuries.rbegin(); i != p.injuries.rend(); ++i) {
         if (i->injuryEffect > 0) return "Injured: " + i->injuryType;
     }
-    if (p.available == 0 && !seasonPhase.empty()) return "Not fit for selection";
+    if (p.available == 0 && seasonPhase != SeasonPhase::None) return "Not fit for selection";
     return "Rating and form too low";
 }
 
@@ -251,14 +251,14 @@ int injuryPoints(const PlayerRecord& player) {
 }
 
 double selectionScore(const ScoreInputs& in) {
-    const bool career = !in.seasonPhase.empty();
+    const bool career = in.seasonPhase != SeasonPhase::None;
     double score = 0;
     if (!in.available && career) score -= 500;
-    if (in.seasonPhase == "Pre") {
+    if (in.seasonPhase == SeasonPhase::Pre) {
         const int age = selectionAge(in.dob, in.matchDate);
         score += age < 20 ? 20 : age < 24 ? 10 : age < 28 ? 5 : 0;
     }
-    if (in.lineupType == "r" && in.seasonPhase != "Pre") score -= 500;
+    if (in.lineupType == "r" && in.seasonPhase != SeasonPhase::Pre) score -= 500;
     if (in.onInjuredList) score -= 500;
     score += in.injuryPoints;
     if (career) score += formPoints(in.form);
@@ -266,7 +266,7 @@ double selectionScore(const ScoreInputs& in) {
     return score;
 }
 
-ScoreInputs scoreInputsOf(const PlayerRecord& player, const std::string& seasonPhase, double matchDate) {
+ScoreInputs scoreInputsOf(const PlayerRecord& player, SeasonPhase seasonPhase, double matchDate) {
     ScoreInputs in;
     in.seasonPhase = seasonPhase;
     in.matchDate = matchDate;

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "data/SeasonPhase.h"
 #include "data/TeamList.h"
 #include "match/engine/SlotLayout.h"
 #include "match/engine/TeamLoading.h"
@@ -30,7 +31,7 @@ inline constexpr int kUsableScore = -14;
 
 // What the score of one player weighs.
 struct ScoreInputs {
-    std::string seasonPhase;  // "Pre", "Season", "Finals"; empty outside a career
+    SeasonPhase seasonPhase = SeasonPhase::None;  // None outside a career
     double matchDate = 0;     // OLE date, for the age in the pre-season
     double dob = 0;           // OLE date
     float form = 0;           // season form
@@ -50,10 +51,10 @@ int formPoints(float form);
 // -40, 20 or more -30, 10 or more -20, else -15.
 int injuryPoints(const PlayerRecord& player);
 double selectionScore(const ScoreInputs& in);
-ScoreInputs scoreInputsOf(const PlayerRecord& player, const std::string& seasonPhase, double matchDate);
+ScoreInputs scoreInputsOf(const PlayerRecord& player, SeasonPhase seasonPhase, double matchDate);
 
 struct SelectionContext {
-    std::string seasonPhase;
+    SeasonPhase seasonPhase = SeasonPhase::None;
     double matchDate = 0;
 };
 

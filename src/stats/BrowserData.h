@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+#include "data/SeasonPhase.h"
+
 namespace quendara::stats {
 
 // The game's mode when the browser was opened.
@@ -55,7 +57,7 @@ struct BrowserData {
     int seasonYear = 0;  // 0 while no career runs
     int browserFirstYear = 1994;
     int browserLastYear = 2019;
-    std::string seasonPhase;  // "Break", "Off", "Pre", "Season", "Finals"
+    SeasonPhase seasonPhase = SeasonPhase::None;
     int seasonLength = 22;    // home-and-away rounds: finals follow them
     double weekDate = 0;      // the career's today (OLE date), 0 outside one
     std::vector<std::string> teamNames;  // the career's clubs, in stored order

@@ -84,7 +84,7 @@ std::vector<PlayerGame> realGames(Database& db, const std::string& player, bool 
     return games;
 }
 
-bool offSeason(const std::string& phase) { return phase == "Off" || phase == "Break"; }
+bool offSeason(SeasonPhase phase) { return phase == SeasonPhase::Off || phase == SeasonPhase::Break; }
 
 }  // namespace
 

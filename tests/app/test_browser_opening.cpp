@@ -33,7 +33,7 @@ TEST(BrowserOpening, EachModeNamesItsData) {
     EXPECT_EQ(career.currentDb, game.folder().careerCurrent("Blues") / "data" / "seasonStats.mdb");
     EXPECT_EQ(career.historyFolder, game.folder().careerHistory("Blues"));
     EXPECT_EQ(career.seasonYear, 2023);
-    EXPECT_EQ(career.seasonPhase, "Finals");
+    EXPECT_EQ(career.seasonPhase, SeasonPhase::Finals);
     EXPECT_EQ(career.teamNames, (std::vector<std::string>{"Cats", "Swans"}));
     EXPECT_EQ(career.openingSeason(), 0);
 }

@@ -281,7 +281,7 @@ TEST(LineupEditorFiles, SaveThenReopenFindsTheSame22) {
     LineupEditor e(ownClub(), [&](const std::string&) { return s; });
     run(e, {{'s', 0}, {'a', 0}, {'s', 20}, {'s', 1}});
     ASSERT_TRUE(validTeam(e.view().lineup));
-    saveDefault(dir.path(), "Blues", e.view().lineup, 3, "Season");
+    saveDefault(dir.path(), "Blues", e.view().lineup, 3, SeasonPhase::Season);
 
     LineupEditor reopened(ownClub(), fromFiles);
     EXPECT_EQ(reopened.view().lineup, e.view().lineup);
@@ -289,7 +289,7 @@ TEST(LineupEditorFiles, SaveThenReopenFindsTheSame22) {
 
     // The match loads the saved 22 from the files.
     MatchState state;
-    state.team(Side::Team1).club = "Blues";
+    state.club(Side::Team1) = "Blues";
     loadTeamFromFile(state, Side::Team1, dir.path(), readCurrentLineup(dir.path(), "Blues").names,
                      test::factoryConfig());
     EXPECT_EQ(state.team(Side::Team1).player(0).name, "Blues Spare");

@@ -68,7 +68,7 @@ TEST_F(LineupFilesTest, EachFileRoundTripsWithCrLfLines) {
               "Out One  (Dropped)\r\nGone  ()\r\n");
     EXPECT_EQ(readChanges(dir.path(), "Blues"), changes);
 
-    saveDefault(dir.path(), "Blues", names, 3, "Season", newTeamList());
+    saveDefault(dir.path(), "Blues", names, 3, SeasonPhase::Season, newTeamList());
     const LineupFile cur = readCurrentLineup(dir.path(), "Blues");
     EXPECT_EQ(cur, (LineupFile{"Blues Current 22", names, {}}));
     const std::string text = slurp(file("Bluescurrent22.txt"));
@@ -98,7 +98,7 @@ TEST_F(LineupFilesTest, ReadersTakeFilesMadeElsewhere) {
     EXPECT_EQ(whole.extra.size(), 8u);
 
     // A save writes the canonical spelling and leaves no twin behind.
-    saveDefault(dir.path(), "Blues", lineupOf("Blues P"), 2, "Season", newTeamList());
+    saveDefault(dir.path(), "Blues", lineupOf("Blues P"), 2, SeasonPhase::Season, newTeamList());
     EXPECT_TRUE(fs::exists(dir.path() / "BLUES" / "Bluescurrent22.txt"));
     EXPECT_FALSE(fs::exists(dir.path() / "BLUES" / "BLUESCurrent22.txt"));
 }
@@ -108,13 +108,14 @@ TEST_F(LineupFilesTest, MissingFilesAndBadClubNames) {
     EXPECT_THROW(readChanges(dir.path(), "Blues"), LineupFileError);
     for (const std::string& bad : std::vector<std::string>{"", "..", "../Blues", "a/b", "a\\b", "a\nb"}) {
         EXPECT_THROW(readClubList(dir.path(), bad), LineupFileError) << bad;
-        EXPECT_THROW(saveDefault(dir.path(), bad, lineupOf("P"), 2, "Season", newTeamList()), LineupFileError)
+        EXPECT_THROW(saveDefault(dir.path(), bad, lineupOf("P"), 2, SeasonPhase::Season, newTeamList()),
+                     LineupFileError)
             << bad;
     }
     EXPECT_FALSE(fs::exists(dir.path().parent_path() / "Blues"));
     EXPECT_EQ(std::distance(fs::directory_iterator(dir.path()), fs::directory_iterator()), 1);
     // A first save without a current line-up: everybody comes in.
-    const LineupChanges c = saveDefault(dir.path(), "Blues", lineupOf("P"), 2, "Season", newTeamList());
+    const LineupChanges c = saveDefault(dir.path(), "Blues", lineupOf("P"), 2, SeasonPhase::Season, newTeamList());
     EXPECT_EQ(c.in.size(), 22u);
     EXPECT_TRUE(c.out.empty());
 }
@@ -145,11 +146,11 @@ TEST_F(LineupFilesTest, ChangesListWhoCameAndWentWithReasons) {
     before[9] = "Unfit Player";
     before[11] = "Left Club";
     before[13] = "";
-    saveDefault(dir.path(), "Blues", before, 4, "Season", roster);
+    saveDefault(dir.path(), "Blues", before, 4, SeasonPhase::Season, roster);
 
     LineupNames after = before;
     std::reverse(after.begin(), after.end());  // the same 22 reordered
-    EXPECT_EQ(saveDefault(dir.path(), "Blues", after, 5, "Season", roster), LineupChanges{});
+    EXPECT_EQ(saveDefault(dir.path(), "Blues", after, 5, SeasonPhase::Season, roster), LineupChanges{});
     EXPECT_EQ(readChanges(dir.path(), "Blues"), LineupChanges{});
 
     after = before;
@@ -159,7 +160,7 @@ TEST_F(LineupFilesTest, ChangesListWhoCameAndWentWithReasons) {
                              // in the slot order of the reversed line-up replaced
                              {"Left Club  ()", "Unfit Player  (Dropped)", "Hurt Player  (left knee)",
                               "Banned Hurt  (striking)", "Fit Player  (Dropped)"}};
-    EXPECT_EQ(saveDefault(dir.path(), "Blues", after, 5, "Season", roster), want);
+    EXPECT_EQ(saveDefault(dir.path(), "Blues", after, 5, SeasonPhase::Season, roster), want);
     EXPECT_EQ(readChanges(dir.path(), "Blues"), want);
 }
 
@@ -168,37 +169,39 @@ TEST_F(LineupFilesTest, RoundOneListsNoChangesOutsideTheFinals) {
     std::string rebuilt = "Blues Current Team\r\n";
     for (int i = 1; i <= 30; ++i) rebuilt += "P" + std::to_string(i) + "\r\n";
     struct Case {
-        const char* phase;
+        SeasonPhase phase;
         int round;
         bool listed;
     };
-    for (const Case& c : {Case{"Pre", 1, false}, Case{"Season", 1, false}, Case{"Finals", 1, true},
-                          Case{"Season", 2, true}}) {
+    for (const Case& c : {Case{SeasonPhase::Pre, 1, false}, Case{SeasonPhase::Season, 1, false},
+                          Case{SeasonPhase::Finals, 1, true}, Case{SeasonPhase::Season, 2, true}}) {
         put(file("Bluescurrent22.txt"), rebuilt);
         const LineupNames next = lineupOf("P", 5);  // P5..P26: P23..P26 come in
         const LineupChanges got = saveDefault(dir.path(), "Blues", next, c.round, c.phase, newTeamList());
-        EXPECT_EQ(got.in, (std::vector<std::string>{"P23", "P24", "P25", "P26"})) << c.phase << c.round;
+        const std::string_view phase = seasonPhaseName(c.phase);
+        EXPECT_EQ(got.in, (std::vector<std::string>{"P23", "P24", "P25", "P26"})) << phase << c.round;
         EXPECT_EQ(got.out, (std::vector<std::string>{"P1  ()", "P2  ()", "P3  ()", "P4  ()"}));
-        EXPECT_EQ(readChanges(dir.path(), "Blues"), c.listed ? got : LineupChanges{}) << c.phase << c.round;
+        EXPECT_EQ(readChanges(dir.path(), "Blues"), c.listed ? got : LineupChanges{}) << phase << c.round;
         EXPECT_NE(slurp(file("Blueschanges.txt")).find("IN\r\n"), std::string::npos);
     }
 }
 
 TEST_F(LineupFilesTest, AnInterruptedSaveLeavesTheOldLineupWhole) {
-    saveDefault(dir.path(), "Blues", lineupOf("Old "), 2, "Season", newTeamList());
+    saveDefault(dir.path(), "Blues", lineupOf("Old "), 2, SeasonPhase::Season, newTeamList());
     const std::string old = slurp(file("Bluescurrent22.txt"));
     const std::string oldChanges = slurp(file("Blueschanges.txt"));
 
     // The new line-up cannot be written beside the old one.
     fs::create_directory(file("Bluestemp22.txt"));
-    EXPECT_THROW(saveDefault(dir.path(), "Blues", lineupOf("New "), 3, "Season", newTeamList()), LineupFileError);
+    EXPECT_THROW(saveDefault(dir.path(), "Blues", lineupOf("New "), 3, SeasonPhase::Season, newTeamList()),
+                 LineupFileError);
     EXPECT_EQ(slurp(file("Bluescurrent22.txt")), old);
     EXPECT_EQ(slurp(file("Blueschanges.txt")), oldChanges);
     fs::remove(file("Bluestemp22.txt"));
 
     // A half-written copy left by a crash does not spoil the next save.
     put(file("Bluestemp22.txt"), "Blues Cur");
-    saveDefault(dir.path(), "Blues", lineupOf("New "), 3, "Season", newTeamList());
+    saveDefault(dir.path(), "Blues", lineupOf("New "), 3, SeasonPhase::Season, newTeamList());
     EXPECT_EQ(readCurrentLineup(dir.path(), "Blues").names, lineupOf("New "));
     EXPECT_EQ(readChanges(dir.path(), "Blues").in.size(), 22u);
     EXPECT_FALSE(fs::exists(file("Bluestemp22.txt")));

@@ -51,7 +51,7 @@ protected:
         r.teamNames = defaultLeagueClubs();
         r.weekTeams = defaultLeagueClubs();
         r.controlledTeam = defaultLeagueClubs().front();
-        r.seasonPhase = "Season";
+        r.seasonPhase = SeasonPhase::Season;
         r.currentRound = 2;
         return r;
     }
@@ -64,10 +64,10 @@ protected:
 
 void loadMatch(MatchState& s, const Settings& config, const fs::path& folder, const std::string& home,
                const std::string& away) {
-    s.team(Side::Team1).club = home;
-    s.team(Side::Team2).club = away;
-    s.matchKind = MatchKind::Season;
-    s.seasonPhase = "Season";
+    s.club(Side::Team1) = home;
+    s.club(Side::Team2) = away;
+    s.stage = MatchStage::Season;
+    s.seasonPhase = SeasonPhase::Season;
     s.matchQuarterLength = 20;
     s.groundLength = 160;
     s.groundWidth = 165;
@@ -156,7 +156,7 @@ TEST_F(RoundLineups, AClubShortOfFitPlayersGetsEmptySlotsAndSetUpSaysSo) {
     EXPECT_EQ(readCurrentLineup(folder, club).names[21], "");
 
     MatchState s;
-    s.team(Side::Team1).club = club;
+    s.club(Side::Team1) = club;
     try {
         loadTeamFromFile(s, Side::Team1, folder, readCurrentLineup(folder, club).names, config);
         FAIL() << "a short line-up loaded";

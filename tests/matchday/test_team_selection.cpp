@@ -16,7 +16,7 @@ using test::candidate;
 using test::injury;
 using test::report;
 
-ScoreInputs rookie(const std::string& phase, double dob, double matchDate) {
+ScoreInputs rookie(SeasonPhase phase, double dob, double matchDate) {
     ScoreInputs in;
     in.seasonPhase = phase;
     in.dob = dob;
@@ -30,9 +30,9 @@ TEST(SelectionScore, WorkedScores) {
     const double dob = oleFromYmd(2001, 1, 15);
     const double twoMonths = oleFromYmd(2020, 3, 10);    // 19 years 2 months
     const double sevenMonths = oleFromYmd(2020, 8, 10);  // 19 years 7 months: rounds to 20
-    EXPECT_EQ(selectionScore(rookie("Pre", dob, twoMonths)), 80);
-    EXPECT_EQ(selectionScore(rookie("Season", dob, twoMonths)), -440);
-    EXPECT_EQ(selectionScore(rookie("Pre", dob, sevenMonths)), 70);
+    EXPECT_EQ(selectionScore(rookie(SeasonPhase::Pre, dob, twoMonths)), 80);
+    EXPECT_EQ(selectionScore(rookie(SeasonPhase::Season, dob, twoMonths)), -440);
+    EXPECT_EQ(selectionScore(rookie(SeasonPhase::Pre, dob, sevenMonths)), 70);
 
     struct Case {
         const char* what;
@@ -41,7 +41,7 @@ TEST(SelectionScore, WorkedScores) {
     };
     for (const Case& c : {Case{"23", 23, 10}, Case{"27", 27, 5}, Case{"28", 28, 0}}) {
         ScoreInputs in;
-        in.seasonPhase = "Pre";
+        in.seasonPhase = SeasonPhase::Pre;
         in.dob = oleFromYmd(2020 - c.age, 6, 1);
         in.matchDate = oleFromYmd(2020, 6, 1);
         in.overall = 5;
@@ -51,10 +51,10 @@ TEST(SelectionScore, WorkedScores) {
 
 TEST(SelectionScore, PenaltiesAndInjuryPoints) {
     PlayerRecord p = candidate("A B", "Center", false, 6.0f);
-    const double healthy = selectionScore(scoreInputsOf(p, "Season", 0));
+    const double healthy = selectionScore(scoreInputsOf(p, SeasonPhase::Season, 0));
     EXPECT_EQ(healthy, 60);
     p.injuries.push_back(injury("hamstring", 25));
-    EXPECT_EQ(selectionScore(scoreInputsOf(p, "Season", 0)), healthy - 30);
+    EXPECT_EQ(selectionScore(scoreInputsOf(p, SeasonPhase::Season, 0)), healthy - 30);
 
     struct Case {
         float effect;
@@ -74,11 +74,11 @@ TEST(SelectionScore, PenaltiesAndInjuryPoints) {
     PlayerRecord out = candidate("A B", "Center", false, 6.0f);
     out.available = 0;
     out.seasonForm = -8;
-    EXPECT_EQ(selectionScore(scoreInputsOf(out, "Season", 0)), 60 - 500 - 40);
+    EXPECT_EQ(selectionScore(scoreInputsOf(out, SeasonPhase::Season, 0)), 60 - 500 - 40);
     // Outside a career fitness and form count nothing; the injured list does.
-    EXPECT_EQ(selectionScore(scoreInputsOf(out, "", 0)), 60);
+    EXPECT_EQ(selectionScore(scoreInputsOf(out, SeasonPhase::None, 0)), 60);
     out.onInjuredList = -1;
-    EXPECT_EQ(selectionScore(scoreInputsOf(out, "", 0)), -440);
+    EXPECT_EQ(selectionScore(scoreInputsOf(out, SeasonPhase::None, 0)), -440);
 }
 
 TEST(SelectionScore, FormStepsNeverFallAsFormRises) {
@@ -98,7 +98,7 @@ TEST(SelectionScore, FormStepsNeverFallAsFormRises) {
     }
 }
 
-SelectionContext season() { return {"Season", oleFromYmd(2020, 4, 1)}; }
+SelectionContext season() { return {SeasonPhase::Season, oleFromYmd(2020, 4, 1)}; }
 
 void expectLegal(const TeamSelection& s) {
     std::set<std::string> seen;
@@ -197,7 +197,7 @@ TEST(SelectTeam, UnusablePlayersStayOutWithTheirReasons) {
 
     // In the pre-season the rookie plays.
     Random again(2);
-    const LineupNames pre = selectTeam(r, {"Pre", oleFromYmd(2020, 2, 1)}, again).names();
+    const LineupNames pre = selectTeam(r, {SeasonPhase::Pre, oleFromYmd(2020, 2, 1)}, again).names();
     EXPECT_NE(std::find(pre.begin(), pre.end(), "Young Star"), pre.end());
 }
 

@@ -60,7 +60,7 @@ public:
         d.historyFolder = history();
         d.startYear = 2020;
         d.seasonYear = 2022;
-        d.seasonPhase = "Season";
+        d.seasonPhase = SeasonPhase::Season;
         d.seasonLength = 22;
         d.teamNames = {"Cats", "Swans"};
         return d;

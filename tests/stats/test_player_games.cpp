@@ -77,7 +77,7 @@ TEST_F(PlayerGamesTest, YearsBackBoundsThePastSeasons) {
 
 TEST_F(PlayerGamesTest, OffSeasonAddsNoCurrentRows) {
     BrowserData d = f.career();
-    d.seasonPhase = "Off";
+    d.seasonPhase = SeasonPhase::Off;
     const PlayerGames g = loadPlayerGames(d, options, kSam, false);
     EXPECT_TRUE(g.current.empty());
     EXPECT_TRUE(g.flags.currentListed);

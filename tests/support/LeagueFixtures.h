@@ -15,6 +15,7 @@
 #include "data/TeamList.h"
 #include "match/engine/MatchState.h"
 #include "match/engine/TeamLoading.h"
+#include "support/FixtureKind.h"
 
 namespace quendara::test {
 
@@ -127,12 +128,13 @@ inline void writeLeague(const std::filesystem::path& rosterFolder, int clubs) {
 // A background match of clubs `home` and `away` from the roster folder,
 // ready for set-up.
 inline void loadLeagueMatch(MatchState& s, const Settings& config, const std::filesystem::path& rosterFolder,
-                            int home, int away, MatchKind kind = MatchKind::Season,
-                            std::string phase = "Season") {
-    s.team(Side::Team1).club = leagueClubName(home);
-    s.team(Side::Team2).club = leagueClubName(away);
-    s.matchKind = kind;
-    s.seasonPhase = std::move(phase);
+                            int home, int away, test::Kind kind = MatchStage::Season,
+                            SeasonPhase phase = SeasonPhase::Season) {
+    s.club(Side::Team1) = leagueClubName(home);
+    s.club(Side::Team2) = leagueClubName(away);
+    s.stage = kind.stage;
+    s.coaching = kind.coaching;
+    s.seasonPhase = phase;
     s.matchQuarterLength = 20;
     s.groundLength = 160 + (home * 3) % 10;
     s.groundWidth = 165;

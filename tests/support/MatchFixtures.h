@@ -11,6 +11,7 @@
 
 #include "data/TeamList.h"
 #include "support/Draws.h"
+#include "support/FixtureKind.h"
 #include "match/engine/Clock.h"
 #include "match/engine/Contest.h"
 #include "data/SettingsRecord.h"
@@ -100,12 +101,13 @@ inline void writeClubRoster(const std::filesystem::path& rosterFolder, const std
 }
 
 // A match of two fixture clubs loaded from memory, ready for set-up.
-inline void loadFixtureMatch(MatchState& s, const Settings& config, MatchKind kind = MatchKind::Season,
+inline void loadFixtureMatch(MatchState& s, const Settings& config, test::Kind kind = MatchStage::Season,
                              int quarterLength = 20) {
-    s.team(Side::Team1).club = "Blues";
-    s.team(Side::Team2).club = "Cats";
-    s.matchKind = kind;
-    s.seasonPhase = "Season";
+    s.club(Side::Team1) = "Blues";
+    s.club(Side::Team2) = "Cats";
+    s.stage = kind.stage;
+    s.coaching = kind.coaching;
+    s.seasonPhase = SeasonPhase::Season;
     s.matchQuarterLength = quarterLength;
     s.groundLength = 160;
     s.groundWidth = 165;
@@ -133,7 +135,7 @@ inline NextContest hasBall(MatchContext& ctx, Side side) {
     if (s.eventCount % 2 == 0) playerMove(ctx);
     if (!takeClockTime(ctx, kPossessionSeconds)) return NextContest::stop();
     TeamState& t = s.team(side);
-    s.carrier = {side, t.eventPlayer};
+    s.handover.carrier = {side, t.eventPlayer};
     PlayerRecord& p = t.player(t.eventPlayer);
     p.kicks += 1;
     const int d = ctx.random.random(100, 1);

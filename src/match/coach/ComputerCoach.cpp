@@ -73,14 +73,14 @@ void computeBestKeyPos(MatchState& s, Side side, bool defendersOnly) {
     }
 }
 
-bool computeBestErrors(const TeamState& team) {
+bool computeBestErrors(const TeamState& team, const LineupNames& lineup) {
     for (int slot = 0; slot < kLineupSlots; ++slot) {
         const int e = team.slotEntry(slot);
         if (e < 0 || e >= kTeamEntries) return true;
         const std::string& name = team.player(e).name;
         if (name.empty() || name == "x" || name == " ") return true;
     }
-    for (const std::string& name : team.lineupNames) {
+    for (const std::string& name : lineup) {
         bool found = false;
         for (int slot = 0; slot < kLineupSlots && !found; ++slot) {
             found = team.player(team.slotEntry(slot)).name == name;
@@ -90,10 +90,10 @@ bool computeBestErrors(const TeamState& team) {
     return false;
 }
 
-bool restoreIfBroken(TeamState& team, const LineupSnapshot& before) {
+bool restoreIfBroken(TeamState& team, const LineupNames& lineup, const LineupSnapshot& before) {
     // Both sides are checked alike: a lost name is a broken line-up whichever
     // side it happens to.
-    if (!computeBestErrors(team)) return false;
+    if (!computeBestErrors(team, lineup)) return false;
     team.slotPlayer = before;
     return true;
 }
@@ -200,7 +200,7 @@ void ComputerCoach::computeBest(MatchContext& ctx, Side side, bool benchOnly) {
     computeBestKeyPos(s, side, false);
     computeBestKeyPos(s, otherSide(side), true);
 
-    restoreIfBroken(team, snap);
+    restoreIfBroken(team, s.lineup(side), snap);
 }
 
 void ComputerCoach::fullReview(MatchContext& ctx, Side side) {
@@ -227,11 +227,8 @@ void ComputerCoach::tick(MatchContext& ctx) {
     const bool auto2 = s.team(Side::Team2).autoCoach;
     const bool listAgain = ctx.shown() && showOppositionMoves;
 
-    switch (s.matchKind) {
-    case MatchKind::Spectator:
-    case MatchKind::Season:
-    case MatchKind::Finals:
-    case MatchKind::Pre:
+    switch (s.coaching) {
+    case Coaching::Nobody:
         if (full) {
             computeBest(ctx, Side::Team1, false);
             computeBest(ctx, Side::Team2, false);
@@ -243,14 +240,7 @@ void ComputerCoach::tick(MatchContext& ctx) {
             computeBest(ctx, Side::Team2, true);
         }
         return;
-    case MatchKind::SeasonC:
-    case MatchKind::Coach:
-    case MatchKind::FinalsC:
-    case MatchKind::PreC: break;
-    }
-
-    switch (s.userSide) {
-    case UserSide::Team1:
+    case Coaching::Team1:
         if (full) {
             if (auto1) fullReview(ctx, Side::Team1);
             fullReview(ctx, Side::Team2);
@@ -260,7 +250,7 @@ void ComputerCoach::tick(MatchContext& ctx) {
             computeBest(ctx, Side::Team2, true);
         }
         return;
-    case UserSide::Team2:
+    case Coaching::Team2:
         if (full) {
             if (auto2) fullReview(ctx, Side::Team2);
             fullReview(ctx, Side::Team1);
@@ -270,8 +260,7 @@ void ComputerCoach::tick(MatchContext& ctx) {
             computeBest(ctx, Side::Team1, true);
         }
         return;
-    case UserSide::Both:
-    case UserSide::None:
+    case Coaching::Both:
         if (auto2) {
             computeBest(ctx, Side::Team2, !full);
             if (full) setDefaultAggOpp(s, Side::Team2);

@@ -10,6 +10,7 @@
 
 #include "match/coach/CoachSwaps.h"
 #include "match/engine/MatchHooks.h"
+#include "match/engine/MatchSetup.h"
 #include "match/engine/Side.h"
 #include "match/engine/SlotLayout.h"
 
@@ -36,7 +37,7 @@ void computeBestKeyPos(MatchState& s, Side side, bool defendersOnly);
 
 // The side's line-up is broken: an empty slot, a slot holding a blank or
 // placeholder name, or a name of the loaded line-up standing in no slot.
-bool computeBestErrors(const TeamState& team);
+bool computeBestErrors(const TeamState& team, const LineupNames& lineup);
 
 // Snapshot of a side's line-up, slot by slot.
 using LineupSnapshot = std::array<std::int8_t, kLineupSlots>;
@@ -44,7 +45,7 @@ using LineupSnapshot = std::array<std::int8_t, kLineupSlots>;
 // A review that left the line-up broken is undone: the snapshot goes back
 // into the slots. Returns whether it did. Area sets, key flags, locks and
 // kick-out players set meanwhile stay.
-bool restoreIfBroken(TeamState& team, const LineupSnapshot& before);
+bool restoreIfBroken(TeamState& team, const LineupNames& lineup, const LineupSnapshot& before);
 
 // One line per moved player whose group changed since the snapshot, each
 // ending in a carriage return and line feed, appended to `text`. Returns

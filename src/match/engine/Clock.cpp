@@ -46,10 +46,8 @@ void startExtraHalf(MatchContext& ctx, std::string_view line) {
     ctx.observer.startButtonShown(true);
     if (ctx.shown()) say(ctx, LineColours::Neutral, line);
     setClock(ctx, kExtraHalfMinutes - 1, 60);
-    s.chartQuartLength = 5;
-    s.chartMinuteInGame = 1;
-    s.chartQuarterNum = 4;
-    if (s.matchKind == MatchKind::FinalsC || s.matchKind == MatchKind::Finals || s.matchKind == MatchKind::Pre) {
+    // A pre-season match the user coaches shows no row here.
+    if (s.stage == MatchStage::Finals || (s.stage == MatchStage::PreSeason && s.backgroundMatch())) {
         ctx.observer.matchScreenRow();
     }
 }
@@ -89,7 +87,7 @@ void quarterBreak(MatchContext& ctx, int quarterJustEnded) {
             "The siren goes and that's the end of quarter number " + std::to_string(quarterJustEnded));
         if (!s.continuousMode) ctx.observer.showAdvancedScoreboard();
     }
-    if (isBackgroundKind(s.matchKind) || isUserCareerKind(s.matchKind)) ctx.observer.matchScreenRow();
+    if (s.careerMatch()) ctx.observer.matchScreenRow();
 }
 
 void fullTime(MatchContext& ctx) {
@@ -120,18 +118,15 @@ void endQuarter(MatchContext& ctx) {
         ended = 4;
     }
     if (s.currentQuarter > 4) {
-        if (s.seasonPhase == "Finals" || s.seasonPhase == "Pre") checkExtraTime(ctx);
+        if (s.seasonPhase == SeasonPhase::Finals || s.seasonPhase == SeasonPhase::Pre) checkExtraTime(ctx);
     } else {
         quarterBreak(ctx, ended);
     }
     if (s.currentQuarter != 10 && s.currentQuarter != 11) setClock(ctx, s.matchQuarterLength, 0);
-    s.chartQuartLength = s.matchQuarterLength;
-    s.chartMinuteInGame = s.matchQuarterLength - s.clockMinutes;
-    s.chartQuarterNum = s.currentQuarter;
     if (ctx.shown()) {
         for (Side side : {Side::Team1, Side::Team2}) {
-            ctx.observer.scoreChartPoint(side, s.chartQuartLength, s.chartMinuteInGame, s.chartQuarterNum,
-                                         s.team(side).score.total());
+            ctx.observer.scoreChartPoint(side, s.matchQuarterLength, s.matchQuarterLength - s.clockMinutes,
+                                         s.currentQuarter, s.team(side).score.total());
         }
     }
     if (s.currentQuarter == 5) fullTime(ctx);
@@ -222,8 +217,8 @@ void calcGameTime(MatchContext& ctx) {
         }
         s.timedMinutes = elapsed;
     }
-    if (isBackgroundKind(s.matchKind) && s.chartQuartLength > 0) {
-        ctx.observer.matchProgress(std::min(100, elapsed * 100 / (s.chartQuartLength * 4)));
+    if (s.backgroundMatch() && s.matchQuarterLength > 0) {
+        ctx.observer.matchProgress(std::min(100, elapsed * 100 / (s.matchQuarterLength * 4)));
     }
 }
 

@@ -99,14 +99,14 @@ namespace {
 // or out of the other side's.
 void creditCarrier(MatchContext& ctx, Side carrierSide, AnalysisEvent event) {
     MatchState& s = ctx.state;
-    if (!s.carrier.valid() || s.carrier.side != carrierSide) return;
-    PlayerRecord& p = s.player(s.carrier);
+    if (!s.handover.carrier.valid() || s.handover.carrier.side != carrierSide) return;
+    PlayerRecord& p = s.player(s.handover.carrier);
     if (event == AnalysisEvent::Ins50) {
         ++p.ins50;
     } else {
         ++p.rbnd;
     }
-    ctx.record(carrierSide, s.carrier.index, event, 1, 1);
+    ctx.record(carrierSide, s.handover.carrier.index, event, 1, 1);
 }
 }  // namespace
 
@@ -140,7 +140,7 @@ void getNewArea(MatchContext& ctx, int pos) {
     }
     s.ballZone = zone;
     int mode = 0;
-    if (pos != 0) mode = s.lastDisposal.side == Side::Team1 ? 1 : 2;
+    if (pos != 0) mode = s.handover.lastDisposal.side == Side::Team1 ? 1 : 2;
     moveBall(ctx, roundHalfEven(calcFooty(s.ballX, s.groundLength)),
              roundHalfEven(calcFootyY(s.ballY, s.groundWidth)), mode);
 }

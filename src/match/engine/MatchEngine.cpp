@@ -12,23 +12,23 @@
 
 namespace quendara {
 
-StrategyMenus strategyMenus(UserSideCode code) {
-    switch (code) {
-    case UserSideCode::CT1: return {true, false, true, false, false};
-    case UserSideCode::CT2: return {false, true, false, true, false};
-    case UserSideCode::CB: return {true, true, true, true, true};
-    case UserSideCode::None: break;
+StrategyMenus strategyMenus(Coaching coaching) {
+    switch (coaching) {
+    case Coaching::Team1: return {true, false, true, false, false};
+    case Coaching::Team2: return {false, true, false, true, false};
+    case Coaching::Both: return {true, true, true, true, true};
+    case Coaching::Nobody: break;
     }
     return {};
 }
 
 ExitDecision exitDecision(const MatchState& s, bool clubVotesPending) {
-    if (isUserCareerKind(s.matchKind)) {
+    if (s.userCareerMatch()) {
         if (s.currentQuarter != 5) return ExitDecision::Refuse;
-        if (clubVotesPending && s.matchKind == MatchKind::SeasonC) return ExitDecision::AskVotes;
+        if (clubVotesPending && s.stage == MatchStage::Season) return ExitDecision::AskVotes;
         return ExitDecision::AskQuit;
     }
-    if (isBackgroundKind(s.matchKind)) return ExitDecision::CloseHidden;
+    if (s.backgroundMatch()) return ExitDecision::CloseHidden;
     return ExitDecision::AskQuit;
 }
 
@@ -66,23 +66,10 @@ void MatchEngine::setupGame() {
     s.goalDistBase = 100;
     s.goalKickBase = 130;
     s.goalDistPower = 1.1;
-    if (isCareerKind(s.matchKind)) {
+    if (s.careerMatch()) {
         s.fatigueRate = cfg.fatigueRateDefault;
         s.fatigueOn = 1;
         s.confidenceRate = cfg.confidenceRateDefault;
-    }
-
-    switch (s.userSideCode) {
-    case UserSideCode::CT2: s.userSide = UserSide::Team2; break;
-    case UserSideCode::CT1: s.userSide = UserSide::Team1; break;
-    case UserSideCode::CB: s.userSide = UserSide::Both; break;
-    case UserSideCode::None: break;
-    }
-    switch (s.userSide) {
-    case UserSide::Team2: s.userSideCode = UserSideCode::CT2; break;
-    case UserSide::Team1: s.userSideCode = UserSideCode::CT1; break;
-    case UserSide::Both: s.userSideCode = UserSideCode::CB; break;
-    case UserSide::None: s.userSideCode = UserSideCode::None; break;
     }
 
     s.currentQuarter = 1;
@@ -94,14 +81,12 @@ void MatchEngine::setupGame() {
     ctx_.observer.quarterLabel("1");
     s.ballZone = 3;
     ballToCentre(ctx_);
-    s.bestRuckValue = s.bestCrumbValue = s.bestFreeValue = s.bestMarkValue = 0.1;
+    s.handover.bestRuckValue = s.handover.bestCrumbValue = s.handover.bestFreeValue = s.handover.bestMarkValue = 0.1;
 
-    s.chartQuartLength = s.matchQuarterLength;
-    s.chartMinuteInGame = s.matchQuarterLength - s.clockMinutes;
-    s.chartQuarterNum = s.currentQuarter;
     ctx_.observer.scoreChartReset();
     for (Side side : {Side::Team1, Side::Team2}) {
-        ctx_.observer.scoreChartPoint(side, s.chartQuartLength, s.chartMinuteInGame, s.chartQuarterNum, 0.1);
+        ctx_.observer.scoreChartPoint(side, s.matchQuarterLength, s.matchQuarterLength - s.clockMinutes,
+                                      s.currentQuarter, 0.1);
     }
 
     for (TeamState& t : s.teams) {
@@ -116,15 +101,9 @@ void MatchEngine::setupGame() {
     ctx_.observer.lineupRefresh(Side::Team2);
     if (ctx_.hooks.coach != nullptr) ctx_.hooks.coach->setupDefaults(ctx_);
 
-    s.team(Side::Team1).foreColour = getForeColour(true);
-    s.team(Side::Team2).foreColour = getForeColour(false);
-    s.team(Side::Team1).backColour = getBackColour();
-    s.team(Side::Team2).backColour = getBackColour();
-    s.neutralForeColour = 128;
-    s.neutralBackColour = 0xFFEFD7;
     ctx_.observer.setupComplete(s);
 
-    if (isBackgroundKind(s.matchKind)) {
+    if (s.backgroundMatch()) {
         s.matchDelay = 0;
         s.matchStarted = true;
     }
@@ -133,7 +112,7 @@ void MatchEngine::setupGame() {
 NextContest MatchEngine::startQuarter() {
     MatchState& s = ctx_.state;
     if (s.currentQuarter == 1) {
-        s.trackQuarterStats = !isBackgroundKind(s.matchKind);
+        s.trackQuarterStats = !s.backgroundMatch();
         if (s.trackQuarterStats && ctx_.hooks.recorder != nullptr) ctx_.hooks.recorder->storeQuarterRosters(ctx_);
     }
     const int q = s.currentQuarter;
@@ -159,7 +138,7 @@ NextContest MatchEngine::startQuarter() {
     conditionsRe(ctx_);
     confidenceRe(ctx_);
     playerRe(ctx_);
-    s.throwInContest = false;
+    s.handover.throwInContest = false;
     return NextContest::of(ContestId::Ruck);
 }
 

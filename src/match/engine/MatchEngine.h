@@ -30,7 +30,7 @@ struct StrategyMenus {
     bool team2 = false;
     bool both = false;
 };
-StrategyMenus strategyMenus(UserSideCode code);
+StrategyMenus strategyMenus(Coaching coaching);
 
 // What the Exit menu does.
 enum class ExitDecision {

@@ -1,46 +1,31 @@
 #pragma once
 
 #include <optional>
-#include <string_view>
+
+#include "match/engine/Side.h"
 
 namespace quendara {
 
-// How a match is played and who coaches it.
-enum class MatchKind { Season, Pre, Finals, SeasonC, PreC, FinalsC, Coach, Spectator };
+// What a match counts for.
+enum class MatchStage { PreSeason, Season, Finals, Practice };
 
-// Which side the user coaches ("Team1", "Team2", "Both" or nobody).
-enum class UserSide { None, Team1, Team2, Both };
-// The practice set-up's code for the same ("CT1", "CT2", "CB" or empty).
-enum class UserSideCode { None, CT1, CT2, CB };
+// Which sides the user coaches; the computer coaches the others.
+enum class Coaching { Nobody, Team1, Team2, Both };
 
-std::string_view matchKindName(MatchKind k);
-std::optional<MatchKind> parseMatchKind(std::string_view s);
-
-// Two computer clubs: played hidden, a quarter at a time, no waits.
-constexpr bool isBackgroundKind(MatchKind k) {
-    return k == MatchKind::Season || k == MatchKind::Pre || k == MatchKind::Finals;
-}
-// Career matches: fatigue and confidence always on, results stored.
-constexpr bool isCareerKind(MatchKind k) {
-    return k != MatchKind::Coach && k != MatchKind::Spectator;
-}
-// The user's club plays.
-constexpr bool isUserCareerKind(MatchKind k) {
-    return k == MatchKind::SeasonC || k == MatchKind::PreC || k == MatchKind::FinalsC;
+constexpr bool coaches(Coaching c, Side s) {
+    return c == Coaching::Both || c == (s == Side::Team1 ? Coaching::Team1 : Coaching::Team2);
 }
 
 // The mode the full-time storage takes: 0 season, 1 pre-season, 2 finals;
 // nothing for practice matches.
-constexpr std::optional<int> finishMode(MatchKind k) {
-    switch (k) {
-    case MatchKind::Season:
-    case MatchKind::SeasonC: return 0;
-    case MatchKind::Pre:
-    case MatchKind::PreC: return 1;
-    case MatchKind::Finals:
-    case MatchKind::FinalsC: return 2;
-    default: return std::nullopt;
+constexpr std::optional<int> finishMode(MatchStage stage) {
+    switch (stage) {
+    case MatchStage::Season: return 0;
+    case MatchStage::PreSeason: return 1;
+    case MatchStage::Finals: return 2;
+    case MatchStage::Practice: break;
     }
+    return std::nullopt;
 }
 
 }  // namespace quendara

@@ -1,8 +1,9 @@
 #pragma once
 
-// Everything one match holds: both sides, the modes, the clock, the ball and
-// the values that one contest hands to the next. The engine plays it; the
-// forms and the result writers read it.
+// One match: its set-up, fixed before the bounce, and the simulation the
+// engine plays: both sides, the weather, the clock, the ball and the values
+// one contest hands the next. The forms and the result writers read it; what
+// only the screen needs stays with the observer.
 
 #include <array>
 #include <cstdint>
@@ -11,7 +12,7 @@
 
 #include "data/PlayerRecord.h"
 #include "match/engine/AnalysisEvent.h"
-#include "match/engine/MatchKind.h"
+#include "match/engine/MatchSetup.h"
 #include "match/engine/Side.h"
 #include "match/engine/SlotLayout.h"
 
@@ -48,12 +49,9 @@ private:
 };
 
 struct TeamState {
-    std::string club;
     // Entries 0..21 hold the line-up as loaded, in slot order; 22 is blank.
     // The order never changes during a match.
     std::array<PlayerRecord, kTeamEntries> players;
-    // The 22 names handed to the loading, in slot order.
-    std::array<std::string, kLineupSlots> lineupNames;
     // The current line-up: for each slot the entry of the player standing
     // there, -1 for an empty slot. Swaps and interchanges exchange entries.
     std::array<std::int8_t, kLineupSlots> slotPlayer{};
@@ -77,9 +75,6 @@ struct TeamState {
     // player sits there.
     std::array<bool, 4> benchInjuryMarked{};
 
-    std::int32_t foreColour = 0;
-    std::int32_t backColour = 0xFFFFFF;
-
     PlayerRecord& player(int entry) { return players[static_cast<std::size_t>(entry)]; }
     const PlayerRecord& player(int entry) const { return players[static_cast<std::size_t>(entry)]; }
     int slotEntry(int slot) const { return slotPlayer[static_cast<std::size_t>(slot)]; }
@@ -89,63 +84,8 @@ struct TeamState {
     int findEntry(std::string_view name) const;
 };
 
-struct MatchState {
-    std::array<TeamState, 2> teams;
-    TeamState& team(Side s) { return teams[static_cast<std::size_t>(sideIndex(s))]; }
-    const TeamState& team(Side s) const { return teams[static_cast<std::size_t>(sideIndex(s))]; }
-    PlayerRecord& player(PlayerRef p) { return team(p.side).player(p.index); }
-    const PlayerRecord& player(PlayerRef p) const { return team(p.side).player(p.index); }
-    const std::string& homeTeam() const { return teams[0].club; }
-    const std::string& awayTeam() const { return teams[1].club; }
-
-    // Set before the match by the match screen or the practice set-up.
-    MatchKind matchKind = MatchKind::Spectator;
-    UserSide userSide = UserSide::None;
-    UserSideCode userSideCode = UserSideCode::None;
-    std::string seasonPhase;  // "Pre", "Season", "Finals", ...
-    double matchDate = 0;     // OLE date; injuries and reports carry it
-    int matchQuarterLength = 20;
-    bool injuriesOn = false;
-    bool reportsOn = false;
-    bool practiceHealth = false;
-    bool practiceConfidence = false;
-    int groundLength = 170;
-    int groundWidth = 165;
-    float homeGroundAdvantage = 0;
-    int windStrength = 0;
-    std::string windText = "None";  // follows the size of windStrength
-    int temperature = 0;
-    std::string sky = "Clear";
-    int rainAmount = 0;
-
-    // Display and flow.
-    double matchDelay = 1;  // seconds waited after each shown event; 0 hidden
-    bool matchStarted = false;
-    bool trackQuarterStats = false;
-    bool continuousMode = false;
-
-    // Clock.
-    int currentQuarter = 1;  // 1..4, 5 full time, 10 and 11 extra time
-    QuarterState quarterState = QuarterState::End;
-    int eventCount = 0;
-    int clockMinutes = 0;
-    int clockSeconds = 0;
-    int timedMinutes = 0;        // match minutes already credited as time on ground
-    int extraHalvesPlayed = 0;   // extra-time halves finished
-    int chartQuartLength = 0;
-    int chartMinuteInGame = 0;
-    int chartQuarterNum = 0;
-
-    // Ball, in ground units, and its marker on the 610 x 391 picture.
-    int ballZone = 3;
-    double ballX = 0;
-    double ballY = 0;
-    double markerLeft = 304;
-    double markerTop = 184;
-    int ballPathTeam = 0;  // colour of the last path line: 0 none, 1 team 1, 2 team 2
-    double reposSlope = 0;
-
-    // Handed from one contest to the next.
+// Handed from one contest to the next.
+struct ContestHandover {
     PlayerRef carrier;     // in possession; takes no part in the next contest
     PlayerRef contestant;  // rated in a contest loop, or the disposer
     bool afterRuckContest = false;
@@ -168,6 +108,49 @@ struct MatchState {
     double shortKickDistance = 0;
     double longKickQuality = 0;
     double longKickDistance = 0;
+};
+
+// What the engine changes while the match is played.
+struct MatchSimulation {
+    std::array<TeamState, 2> teams;
+    TeamState& team(Side s) { return teams[static_cast<std::size_t>(sideIndex(s))]; }
+    const TeamState& team(Side s) const { return teams[static_cast<std::size_t>(sideIndex(s))]; }
+    PlayerRecord& player(PlayerRef p) { return team(p.side).player(p.index); }
+    const PlayerRecord& player(PlayerRef p) const { return team(p.side).player(p.index); }
+
+    // Weather: drawn before the match, changed every quarter.
+    int windStrength = 0;
+    std::string windText = "None";  // follows the size of windStrength
+    int temperature = 0;
+    std::string sky = "Clear";
+    int rainAmount = 0;
+
+    // Flow.
+    double matchDelay = 1;  // seconds waited after each shown event; 0 hidden
+    bool matchStarted = false;
+    bool trackQuarterStats = false;
+    bool continuousMode = false;
+
+    // Clock.
+    int currentQuarter = 1;  // 1..4, 5 full time, 10 and 11 extra time
+    QuarterState quarterState = QuarterState::End;
+    int eventCount = 0;
+    int clockMinutes = 0;
+    int clockSeconds = 0;
+    int timedMinutes = 0;        // match minutes already credited as time on ground
+    int extraHalvesPlayed = 0;   // extra-time halves finished
+
+    // Ball, in ground units, and its marker on the 610 x 391 picture: the
+    // marker against the ground's outline decides whether the ball is out.
+    int ballZone = 3;
+    double ballX = 0;
+    double ballY = 0;
+    double markerLeft = 304;
+    double markerTop = 184;
+    int ballPathTeam = 0;  // colour of the last path line: 0 none, 1 team 1, 2 team 2
+    double reposSlope = 0;
+
+    ContestHandover handover;
 
     // Factors of this match.
     double fatigueRate = 0.01;
@@ -185,11 +168,10 @@ struct MatchState {
     // when its shot is out on the full: [side][0..5] = {x, y}.
     std::array<std::array<std::array<int, 2>, 6>, 2> goalTargets{};
 
-    std::int32_t neutralForeColour = 128;
-    std::int32_t neutralBackColour = 0xFFEFD7;
-
     bool shown() const { return matchDelay > 0; }
     bool quarterEnded() const { return quarterState == QuarterState::End; }
 };
+
+struct MatchState : MatchSetup, MatchSimulation {};
 
 }  // namespace quendara

@@ -128,7 +128,7 @@ PlayerRecord matchCopy(const PlayerRecord& stored, int slot, const MatchState& s
     p.aggression = 50;
     p.available = -1;
     p.spareSingle = 1;
-    p.confidence = isCareerKind(state.matchKind) ? stored.confidence : 1.0f;
+    p.confidence = state.careerMatch() ? stored.confidence : 1.0f;
     return p;
 }
 
@@ -144,7 +144,7 @@ void loadTeam(MatchState& state, Side side, const TeamListFile& roster, const Li
         }
     }
     if (!empty.empty()) {
-        throw MatchSetupError("The " + team.club + " line-up has no player in slot" +
+        throw MatchSetupError("The " + state.club(side) + " line-up has no player in slot" +
                               (empty.find(',') == std::string::npos ? " " : "s ") + empty +
                               " of 22: the club has fewer than 22 players who can play.");
     }
@@ -154,23 +154,23 @@ void loadTeam(MatchState& state, Side side, const TeamListFile& roster, const Li
         const std::string& name = names[static_cast<std::size_t>(slot)];
         for (int earlier = 0; earlier < slot; ++earlier) {
             if (names[static_cast<std::size_t>(earlier)] == name) {
-                throw MatchSetupError("\"" + name + "\" stands twice in the " + team.club + " line-up");
+                throw MatchSetupError("\"" + name + "\" stands twice in the " + state.club(side) + " line-up");
             }
         }
         const int index = findPlayerIndex(roster, name);
         if (index == 0) {
-            throw MatchSetupError("\"" + name + "\" of the " + team.club + " line-up is not on the club's list");
+            throw MatchSetupError("\"" + name + "\" of the " + state.club(side) + " line-up is not on the club's list");
         }
         team.players[static_cast<std::size_t>(slot)] =
             matchCopy(roster.players[static_cast<std::size_t>(index)], slot, state, config);
         team.slotPlayer[static_cast<std::size_t>(slot)] = static_cast<std::int8_t>(slot);
     }
-    team.lineupNames = names;
+    state.lineup(side) = names;
 }
 
 void loadTeamFromFile(MatchState& state, Side side, const std::filesystem::path& rosterFolder,
                       const LineupNames& names, const Settings& config) {
-    const TeamListFile roster = readTeamList(rosterFolder, state.team(side).club);
+    const TeamListFile roster = readTeamList(rosterFolder, state.club(side));
     loadTeam(state, side, roster, names, config);
 }
 

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "data/TeamList.h"
+#include "match/engine/MatchSetup.h"
 #include "match/engine/Side.h"
 #include "match/engine/SlotLayout.h"
 #include "data/GameError.h"
@@ -24,8 +25,6 @@ public:
     using GameError::GameError;
 };
 
-using LineupNames = std::array<std::string, kLineupSlots>;
-
 // The interchange decisions compare fitness with this limit, lower for
 // better players.
 double getHealthLimit(float overall);
@@ -34,7 +33,8 @@ double getHealthLimit(float overall);
 PlayerRecord matchCopy(const PlayerRecord& stored, int slot, const MatchState& state, const Settings& config);
 
 // Loads a side from its club's roster (team 1 is the home club). The club
-// name must already be in the side's TeamState. Throws MatchSetupError when
+// name must already be in the set-up; the names become its line-up. Throws
+// MatchSetupError when
 // a slot is empty, a name is not on the club's list or stands twice in the
 // line-up.
 void loadTeam(MatchState& state, Side side, const TeamListFile& roster, const LineupNames& names,

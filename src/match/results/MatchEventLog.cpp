@@ -100,10 +100,11 @@ void MatchEventLog::record(MatchContext& ctx, Side side, int entry, AnalysisEven
     // The pending disposal takes its outcome from the first event that
     // settles it, and only once.
     const Settling settle = settling(event);
-    if (settle.settles && isDisposal(s.lastDisposalKind) && s.lastDisposal.index >= 0 &&
-        s.lastDisposal.index < kTeamEntries) {
-        DisposalOutcomes& o = outcomesOf(at(s.lastDisposal.side, s.lastDisposal.index), s.lastDisposalKind);
-        const bool own = settle.side == s.lastDisposal.side;
+    const ContestHandover& h = s.handover;
+    if (settle.settles && isDisposal(h.lastDisposalKind) && h.lastDisposal.index >= 0 &&
+        h.lastDisposal.index < kTeamEntries) {
+        DisposalOutcomes& o = outcomesOf(at(h.lastDisposal.side, h.lastDisposal.index), h.lastDisposalKind);
+        const bool own = settle.side == h.lastDisposal.side;
         if (settle.stop) {
             ++o.stop;
         } else if (settle.crumb) {
@@ -111,7 +112,7 @@ void MatchEventLog::record(MatchContext& ctx, Side side, int entry, AnalysisEven
         } else {
             ++(own ? o.teamMark : o.oppMark);
         }
-        s.lastDisposalKind = AnalysisEvent::None;
+        s.handover.lastDisposalKind = AnalysisEvent::None;
     }
 
     if (entry < 0 || entry >= kTeamEntries) return;  // "assist" with nobody
@@ -132,8 +133,8 @@ void MatchEventLog::record(MatchContext& ctx, Side side, int entry, AnalysisEven
         bumpOpp(event == AnalysisEvent::HBall ? &GameAnalysisRecord::oppHballs : &GameAnalysisRecord::oppKicks);
         r.disposals.push_back({coord(value), coord(value2), coord(s.currentQuarter), coord(s.clockMinutes),
                                coord(s.clockSeconds)});
-        s.lastDisposal = {side, entry};
-        s.lastDisposalKind = event;
+        s.handover.lastDisposal = {side, entry};
+        s.handover.lastDisposalKind = event;
         break;
     case AnalysisEvent::T1CMark:
     case AnalysisEvent::T1UcMark:

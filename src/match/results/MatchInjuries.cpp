@@ -28,17 +28,6 @@ void appendInjury(PlayerRecord& p, InjuryEntry entry) {
     p.injuries.push_back(std::move(entry));
 }
 
-// Kinds in which no user coaches: the computer replaces every injured player.
-bool userCoachedKind(MatchKind k) {
-    return k == MatchKind::SeasonC || k == MatchKind::FinalsC || k == MatchKind::Coach || k == MatchKind::PreC;
-}
-
-bool userCoaches(const MatchState& s, Side side) {
-    if (!userCoachedKind(s.matchKind)) return false;
-    if (s.userSide == UserSide::Both) return true;
-    return s.userSide == (side == Side::Team1 ? UserSide::Team1 : UserSide::Team2);
-}
-
 constexpr std::string_view kOffTexts[] = {" looks to be injured and has to come off",
                                           " has pulled up soar and is coming off", " is hurt and leaving the field"};
 constexpr std::string_view kBloodTexts[] = {" has to go off with the blood rule",
@@ -214,7 +203,7 @@ bool MatchInjuries::checkPlayer(MatchContext& ctx, Side side, int entry) {
 
 void MatchInjuries::replace(MatchContext& ctx, Side side, int entry) {
     MatchState& s = ctx.state;
-    if (userCoaches(s, side)) {
+    if (s.userCoaches(side)) {
         const PlayerRecord& p = s.team(side).player(entry);
         CompulsoryInterchange choice(s, side, entry, p.injuries.back().injuryType);
         ctx.observer.compulsoryInterchange(choice);

@@ -206,7 +206,8 @@ LineupForm::LineupForm(LineupFormContext context, QWidget* parent) : QWidget(par
     lbldate_ = new QLabel(toQString(context_.matchDateText), this);
     lbldate_->setObjectName("lbldate");
     if (own) {
-        lblTeams_->setText(QString("Rnd %1 (%2)").arg(context_.currentRound).arg(toQString(context_.seasonPhase)));
+        const std::string phase(seasonPhaseName(context_.seasonPhase));
+        lblTeams_->setText(QString("Rnd %1 (%2)").arg(context_.currentRound).arg(toQString(phase)));
         lblawayteam_->hide();
     } else {
         lblTeams_->setText(toQString(editor_->setup().homeTeam).toUpper() + " Vs " +

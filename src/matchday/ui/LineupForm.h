@@ -10,6 +10,7 @@
 #include <functional>
 #include <memory>
 
+#include "data/SeasonPhase.h"
 #include "match/results/PlayerCard.h"
 #include "match/results/PlayerSearch.h"
 #include "matchday/LineupEditor.h"
@@ -30,7 +31,7 @@ struct LineupFormContext {
     LineupEditorSetup setup;
     std::filesystem::path rosterFolder;
     CardSources card;
-    std::string seasonPhase;  // "Pre", "Season", "Finals" or empty
+    SeasonPhase seasonPhase = SeasonPhase::None;
     int currentRound = 1;
     std::string matchDateText;
     // Replaces the files as the clubs' source (tests).

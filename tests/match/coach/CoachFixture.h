@@ -27,7 +27,7 @@ struct CoachMatch {
     Random random = Random::scripted({});
     NullObserver observer;
 
-    explicit CoachMatch(MatchKind kind = MatchKind::Season) {
+    explicit CoachMatch(test::Kind kind = MatchStage::Season) {
         loadFixtureMatch(state, settings, kind);
         for (Side side : {Side::Team1, Side::Team2}) {
             TeamState& t = state.team(side);

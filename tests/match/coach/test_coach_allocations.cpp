@@ -15,7 +15,7 @@ namespace quendara {
 namespace {
 
 TEST(CoachedHiddenMatch, PlaysWithoutAllocating) {
-    test::CoachMatch m(MatchKind::Season);
+    test::CoachMatch m(MatchStage::Season);
     m.random = Random(9);
     for (TeamState& t : m.state.teams) {
         for (int e = 0; e < kLineupSlots; ++e) t.player(e).overall = 5.0f + static_cast<float>(e % 9) * 0.5f;

@@ -18,7 +18,7 @@ struct CoachedMatch {
     ComputerCoach coach;
     std::unique_ptr<MatchEngine> engine;
 
-    explicit CoachedMatch(std::uint64_t seed, MatchKind kind = MatchKind::Season) : m(kind) {
+    explicit CoachedMatch(std::uint64_t seed, test::Kind kind = MatchStage::Season) : m(kind) {
         m.random = Random(seed);
         for (TeamState& t : m.state.teams) {
             for (int e = 0; e < kLineupSlots; ++e) {
@@ -43,7 +43,7 @@ TEST(CoachedMatch, RotationShowsInTimeOnGround) {
         ASSERT_GT(minutes, 60);
         for (Side side : {Side::Team1, Side::Team2}) {
             const TeamState& t = c.m.team(side);
-            EXPECT_FALSE(computeBestErrors(t));
+            EXPECT_FALSE(computeBestErrors(t, c.m.state.lineup(side)));
             int startersOff = 0;
             int benchOn = 0;
             int total = 0;

@@ -58,8 +58,8 @@ TEST_F(CoachedLeague, SoakWithCoachingOn) {
                 const std::uint64_t seed = static_cast<std::uint64_t>(7000 + round * 1000 + home * kClubs + away);
                 const bool final = (home + away + round) % 7 == 0;
                 MatchState s;
-                test::loadLeagueMatch(s, config, folder(), home, away, final ? MatchKind::Finals : MatchKind::Season,
-                                      final ? "Finals" : "Season");
+                test::loadLeagueMatch(s, config, folder(), home, away, final ? MatchStage::Finals : MatchStage::Season,
+                                      final ? SeasonPhase::Finals : SeasonPhase::Season);
                 // every other match with injuries, which the coach must take off
                 const bool injuries = (home + away) % 2 == 0;
                 if (injuries) {
@@ -80,7 +80,7 @@ TEST_F(CoachedLeague, SoakWithCoachingOn) {
                 const int minutes = s.timedMinutes;
                 for (Side side : {Side::Team1, Side::Team2}) {
                     const TeamState& t = s.team(side);
-                    EXPECT_FALSE(computeBestErrors(t)) << label;
+                    EXPECT_FALSE(computeBestErrors(t, s.lineup(side))) << label;
                     bool fitOnBench = false;
                     for (int slot = kFirstInterSlot; slot < kLineupSlots; ++slot) {
                         fitOnBench = fitOnBench || t.player(t.slotEntry(slot)).available != 0;

@@ -40,35 +40,35 @@ public:
 
 TEST(ReviewSchedule, WhichSidesAreReviewed) {
     struct Case {
-        MatchKind kind;
-        UserSide user;
+        MatchStage stage;
+        Coaching coaching;
         bool auto1, auto2;
         int count;
         bool reviewed1, reviewed2;  // a review of the side ran
         bool full;                  // full reviews (aggression reset)
         int benchChecks;
     };
-    using K = MatchKind;
-    using U = UserSide;
+    using K = MatchStage;
+    using U = Coaching;
     const Case cases[] = {
-        {K::Season, U::None, false, false, 0, true, true, true, 1},
-        {K::Season, U::None, false, false, 23, true, true, false, 0},
-        {K::Season, U::None, false, false, 10, false, false, false, 0},
-        {K::Spectator, U::None, false, false, 92, true, true, true, 1},
-        {K::Finals, U::None, false, false, 69, true, true, false, 0},
-        {K::SeasonC, U::Team1, false, false, 0, false, true, true, 1},
-        {K::SeasonC, U::Team1, false, false, 23, false, true, false, 0},
-        {K::SeasonC, U::Team1, true, false, 0, true, true, true, 1},
-        {K::PreC, U::Team2, false, false, 46, true, false, true, 1},
-        {K::FinalsC, U::Team2, false, true, 23, true, true, false, 0},
-        {K::Coach, U::Both, false, false, 0, false, false, true, 1},
-        {K::Coach, U::Both, true, false, 23, true, false, false, 0},
-        {K::Coach, U::None, true, true, 0, true, true, true, 1},
+        {K::Season, U::Nobody, false, false, 0, true, true, true, 1},
+        {K::Season, U::Nobody, false, false, 23, true, true, false, 0},
+        {K::Season, U::Nobody, false, false, 10, false, false, false, 0},
+        {K::Practice, U::Nobody, false, false, 92, true, true, true, 1},
+        {K::Finals, U::Nobody, false, false, 69, true, true, false, 0},
+        {K::Season, U::Team1, false, false, 0, false, true, true, 1},
+        {K::Season, U::Team1, false, false, 23, false, true, false, 0},
+        {K::Season, U::Team1, true, false, 0, true, true, true, 1},
+        {K::PreSeason, U::Team2, false, false, 46, true, false, true, 1},
+        {K::Finals, U::Team2, false, true, 23, true, true, false, 0},
+        {K::Practice, U::Both, false, false, 0, false, false, true, 1},
+        {K::Practice, U::Both, true, false, 23, true, false, false, 0},
+        {K::Practice, U::Both, true, true, 0, true, true, true, 1},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(std::string(matchKindName(c.kind)) + " count " + std::to_string(c.count));
-        CoachMatch m(c.kind);
-        m.state.userSide = c.user;
+        SCOPED_TRACE("stage " + std::to_string(static_cast<int>(c.stage)) + " coaching " +
+                     std::to_string(static_cast<int>(c.coaching)) + " count " + std::to_string(c.count));
+        CoachMatch m({c.stage, c.coaching});
         m.t1().autoCoach = c.auto1;
         m.t2().autoCoach = c.auto2;
         m.state.eventCount = c.count;
@@ -95,24 +95,25 @@ TEST(Restore, BrokenLineupGoesBackToTheSnapshotOnEitherSide) {
     for (Side side : {Side::Team1, Side::Team2}) {
         CoachMatch m;
         TeamState& t = m.team(side);
+        const LineupNames& names = m.state.lineup(side);
         const LineupSnapshot before = t.slotPlayer;
-        EXPECT_FALSE(computeBestErrors(t));
-        EXPECT_FALSE(restoreIfBroken(t, before));
+        EXPECT_FALSE(computeBestErrors(t, names));
+        EXPECT_FALSE(restoreIfBroken(t, names, before));
 
         // a name stands twice and another is lost
         t.slotPlayer[4] = t.slotPlayer[3];
-        EXPECT_TRUE(computeBestErrors(t));
-        EXPECT_TRUE(restoreIfBroken(t, before));
+        EXPECT_TRUE(computeBestErrors(t, names));
+        EXPECT_TRUE(restoreIfBroken(t, names, before));
         EXPECT_EQ(t.slotPlayer, before);
 
         t.slotPlayer[20] = -1;
-        EXPECT_TRUE(restoreIfBroken(t, before));
+        EXPECT_TRUE(restoreIfBroken(t, names, before));
         EXPECT_EQ(t.slotPlayer, before);
 
         for (const char* bad : {"", "x", " "}) {
             t.slotPlayer[9] = 22;
             t.player(22).name = bad;
-            EXPECT_TRUE(computeBestErrors(t)) << "'" << bad << "'";
+            EXPECT_TRUE(computeBestErrors(t, names)) << "'" << bad << "'";
             t.slotPlayer = before;
         }
     }

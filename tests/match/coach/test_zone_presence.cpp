@@ -76,7 +76,7 @@ TEST(ZonePresets, AnAllZeroTableNeverReachesTheField) {
     ASSERT_EQ(&effectivePresets(empty.areaTable), &effectivePresets(AreaTable{}));
     CoachMatch m;
     m.settings = empty;
-    test::loadFixtureMatch(m.state, m.settings, MatchKind::Season);
+    test::loadFixtureMatch(m.state, m.settings, MatchStage::Season);
     PlayerRecord& fwd = m.at(Side::Team1, 2);
     ASSERT_EQ(fwd.area, kZero);
     ASSERT_EQ(fwd.defaultAreaF, kZero);

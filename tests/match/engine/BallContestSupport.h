@@ -78,7 +78,7 @@ struct InPlay {
     std::unique_ptr<MatchEngine> engine;
     Draws draws{random};
 
-    explicit InPlay(MatchKind kind = MatchKind::Season, ContestTable table = ContestTable::standard()) {
+    explicit InPlay(test::Kind kind = MatchStage::Season, ContestTable table = ContestTable::standard()) {
         loadFixtureMatch(state, config, kind, 20);
         engine = std::make_unique<MatchEngine>(state, random, observer, config, outline,
                                                MatchHooks{nullptr, nullptr, nullptr, &recorder}, std::move(table));

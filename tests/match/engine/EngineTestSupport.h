@@ -84,7 +84,7 @@ struct TestMatch {
     CountingHooks counting;
     std::unique_ptr<MatchEngine> engine;
 
-    explicit TestMatch(MatchKind kind = MatchKind::Season, int quarterLength = 20) {
+    explicit TestMatch(test::Kind kind = MatchStage::Season, int quarterLength = 20) {
         loadFixtureMatch(state, config, kind, quarterLength);
     }
     MatchEngine& make(ContestTable table = standin::table(), bool withHooks = false) {

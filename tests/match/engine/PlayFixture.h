@@ -43,7 +43,7 @@ struct PlayFixture {
     std::unique_ptr<MatchEngine> engine;
 
     PlayFixture() {
-        loadFixtureMatch(state, config, MatchKind::Season, 20);
+        loadFixtureMatch(state, config, MatchStage::Season, 20);
         MatchHooks hooks;
         hooks.recorder = &log;
         engine = std::make_unique<MatchEngine>(state, random, observer, config, outline, hooks);

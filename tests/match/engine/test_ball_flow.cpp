@@ -51,7 +51,7 @@ NextContest longKick(MatchContext& ctx, Side side) { return kick(ctx, side, 30, 
 NextContest handball(MatchContext& ctx, Side side) {
     if (ctx.state.quarterEnded()) return NextContest::stop();
     if (ctx.random.random(100, 1) <= 75) {
-        ctx.state.handballReceive = true;
+        ctx.state.handover.handballReceive = true;
         return NextContest::of(ContestId::CrumbsSide, side);
     }
     return NextContest::of(ContestId::Crumbs);
@@ -63,13 +63,13 @@ NextContest run(MatchContext& ctx, Side side) {
     const int d = ctx.random.random(100, 1);
     if (d <= 70) return NextContest::of(ContestId::HasBallRun, side);
     if (d <= 85) return NextContest::of(ContestId::FreeKick, otherSide(side));
-    ctx.state.throwInContest = false;
+    ctx.state.handover.throwInContest = false;
     return NextContest::of(ContestId::Ruck);
 }
 
 NextContest freeKick(MatchContext& ctx, Side side) {
     if (ctx.state.quarterEnded()) return NextContest::stop();
-    ctx.state.freeKickReason = 0;
+    ctx.state.handover.freeKickReason = 0;
     return toPlayer(ctx, side, ContestId::HasBallRun);
 }
 
@@ -111,7 +111,7 @@ struct Flow {
     Visits visits;
     std::unique_ptr<MatchEngine> engine;
 
-    Flow(std::uint64_t seed, MatchKind kind, int quarterLength) : random(seed) {
+    Flow(std::uint64_t seed, test::Kind kind, int quarterLength) : random(seed) {
         test::loadFixtureMatch(state, config, kind, quarterLength);
         engine = std::make_unique<MatchEngine>(state, random, observer, config, outline,
                                                MatchHooks{nullptr, nullptr, nullptr, &recorder}, countedTable(visits));
@@ -126,7 +126,7 @@ struct Flow {
 };
 
 TEST(BallFlow, AHiddenMatchPlaysThroughTheContestsToFullTime) {
-    Flow f(2024, MatchKind::Season, 20);
+    Flow f(2024, MatchStage::Season, 20);
     EXPECT_EQ(f.engine->playMatch(), QuarterOutcome::FullTime);
     EXPECT_EQ(f.state.currentQuarter, 5);
     for (ContestId id : {ContestId::Ruck, ContestId::CrumbsSide, ContestId::Crumbs, ContestId::HasBallRun,
@@ -160,8 +160,8 @@ TEST(BallFlow, AHiddenMatchPlaysThroughTheContestsToFullTime) {
 }
 
 TEST(BallFlow, TheSameSeedPlaysTheSameMatch) {
-    Flow a(77, MatchKind::Season, 10);
-    Flow b(77, MatchKind::Season, 10);
+    Flow a(77, MatchStage::Season, 10);
+    Flow b(77, MatchStage::Season, 10);
     a.engine->playMatch();
     b.engine->playMatch();
     EXPECT_EQ(a.visits, b.visits);
@@ -172,7 +172,7 @@ TEST(BallFlow, TheSameSeedPlaysTheSameMatch) {
 }
 
 TEST(BallFlow, AShownMatchTellsEveryGoalInTheGoalsList) {
-    Flow f(9, MatchKind::Spectator, 8);
+    Flow f(9, MatchStage::Practice, 8);
     EXPECT_EQ(f.engine->playMatch(), QuarterOutcome::FullTime);
     const int goals = f.state.team(Side::Team1).score.goals + f.state.team(Side::Team2).score.goals;
     EXPECT_EQ(static_cast<int>(f.observer.goals.size()), goals);
@@ -183,7 +183,7 @@ TEST(BallFlow, AShownMatchTellsEveryGoalInTheGoalsList) {
 
 TEST(BallFlow, ManySeedsEndCleanly) {
     for (std::uint64_t seed = 1; seed <= 30; ++seed) {
-        Flow f(seed, MatchKind::Season, 20);
+        Flow f(seed, MatchStage::Season, 20);
         ASSERT_EQ(f.engine->playMatch(), QuarterOutcome::FullTime) << seed;
         for (Side side : {Side::Team1, Side::Team2}) {
             const Score score = f.state.team(side).score;

@@ -18,8 +18,8 @@ protected:
     MatchContext ctx{state, random, observer, settings, outline, {}};
 
     void SetUp() override {
-        state.team(Side::Team1).club = "Blues";
-        state.team(Side::Team2).club = "Cats";
+        state.club(Side::Team1) = "Blues";
+        state.club(Side::Team2) = "Cats";
         state.groundLength = 160;
         state.matchDelay = 1;
     }

@@ -17,7 +17,7 @@ TEST(CrumbsSide, OnlyAPlayerWhoGoesForTheBallGathersIt) {
     for (int draw = 1; draw <= 3; ++draw) {
         InPlay m;
         m.onlyInBallZone(Side::Team1, {kRuckSlot});
-        m.state.carrier = {Side::Team1, 3};
+        m.state.handover.carrier = {Side::Team1, 3};
         m.team(Side::Team1).eventPlayer = kRuckSlot;  // he contested the tap
         m.draws.of(draw, 3);
         if (draw == 3) m.draws.of(7, 15);
@@ -39,9 +39,9 @@ TEST(CrumbsSide, OnlyAPlayerWhoGoesForTheBallGathersIt) {
     // a handball whose receivers are only the handballer himself
     InPlay m;
     m.onlyInBallZone(Side::Team2, {kC2});
-    m.state.carrier = {Side::Team2, kC2};
+    m.state.handover.carrier = {Side::Team2, kC2};
     m.team(Side::Team2).eventPlayer = kC2;
-    m.state.handballReceive = true;
+    m.state.handover.handballReceive = true;
     m.draws.of(3, 3);
     EXPECT_EQ(crumbsSide(m.ctx(), Side::Team2), NextContest::of(ContestId::Ruck));
     EXPECT_TRUE(m.random.scriptEmpty());
@@ -49,7 +49,7 @@ TEST(CrumbsSide, OnlyAPlayerWhoGoesForTheBallGathersIt) {
     // the carrier is a player of a side: entry 7 of the other side is no carrier
     InPlay other;
     other.onlyInBallZone(Side::Team1, {kC2});
-    other.state.carrier = {Side::Team2, kC2};
+    other.state.handover.carrier = {Side::Team2, kC2};
     other.draws.of(1, 3).of(1, 15);
     EXPECT_EQ(crumbsSide(other.ctx(), Side::Team1), NextContest::of(ContestId::HasBallRun, Side::Team1));
 }
@@ -63,7 +63,7 @@ TEST(CrumbsSide, TheBestCrumberTakesItTiesToTheLater) {
     m.draws.candidate(10, 15).candidate(12, 15).candidate(10, 15);
     EXPECT_EQ(crumbsSide(m.ctx(), Side::Team1), NextContest::of(ContestId::HasBallRun, Side::Team1));
     EXPECT_EQ(m.team(Side::Team1).eventPlayer, kC3);
-    EXPECT_DOUBLE_EQ(m.state.bestCrumbValue, 10);
+    EXPECT_DOUBLE_EQ(m.state.handover.bestCrumbValue, 10);
 }
 
 TEST(CrumbsSide, ClearanceWorkRightAfterABallUp) {
@@ -74,7 +74,7 @@ TEST(CrumbsSide, ClearanceWorkRightAfterABallUp) {
         m.at(Side::Team1, kC1).aggCrumbs = 3.0;
         m.at(Side::Team1, kC2).clearanceCopy = 3.0f;
         m.at(Side::Team1, kC2).aggCrumbs = 3.9;
-        m.state.afterRuckContest = afterRuck;
+        m.state.handover.afterRuckContest = afterRuck;
         m.draws.candidate(8, 15).candidate(8, 15);
         crumbsSide(m.ctx(), Side::Team1);
         EXPECT_EQ(m.team(Side::Team1).eventPlayer, afterRuck ? kC1 : kC2);
@@ -82,15 +82,15 @@ TEST(CrumbsSide, ClearanceWorkRightAfterABallUp) {
 }
 
 TEST(CrumbsSide, CommentaryAfterAHandballOrATap) {
-    InPlay m(MatchKind::Spectator);
+    InPlay m(MatchStage::Practice);
     m.onlyInBallZone(Side::Team1, {kC1});
-    m.state.handballReceive = true;
+    m.state.handover.handballReceive = true;
     m.draws.candidate(5, 15).of(7, 15);
     crumbsSide(m.ctx(), Side::Team1);
-    m.state.handballReceive = false;
+    m.state.handover.handballReceive = false;
     m.draws.candidate(5, 15).of(24, 24);
     crumbsSide(m.ctx(), Side::Team1);
-    m.state.carrier = {Side::Team1, kC1};
+    m.state.handover.carrier = {Side::Team1, kC1};
     m.draws.of(2, 3).of(2, 3);
     crumbsSide(m.ctx(), Side::Team1);
     EXPECT_EQ(m.observer.lines, (std::vector<std::string>{"Blues Player7 recieves it",
@@ -103,7 +103,7 @@ TEST(CrumbsSide, CommentaryAfterAHandballOrATap) {
 // opponent with ground defence 1: a value is the rating times the draw.
 struct LooseBall {
     InPlay m;
-    explicit LooseBall(MatchKind kind = MatchKind::Season) : m(kind) {
+    explicit LooseBall(test::Kind kind = MatchStage::Season) : m(kind) {
         m.onlyInBallZone(Side::Team1, {kC1});
         m.onlyInBallZone(Side::Team2, {kC1});
         for (Side s : {Side::Team1, Side::Team2}) {
@@ -225,7 +225,7 @@ TEST(Crumbs, ATacklerOfTheWinningSideTakesTheBallButNeverNobody) {
 TEST(Crumbs, ARuckmanSitsOutOneDrawInThreeAndTheCarrierAlways) {
     LooseBall b;
     b.m.onlyInBallZone(Side::Team1, {kC1, kRuckSlot});
-    b.m.state.carrier = {Side::Team1, kC1};
+    b.m.state.handover.carrier = {Side::Team1, kC1};
     b.m.at(Side::Team1, kRuckSlot).aggCrumbs = 5;
     b.m.at(Side::Team2, kC1).aggCrumbs = 5;
     // team 1: the carrier is passed over, the ruckman on a draw of 1: nobody (0.1)

@@ -23,7 +23,7 @@ TEST(FreeKick, OutOnTheFullChargesTheKicker) {
     f.onlyInZone(Side::Team1, {6, 7}, 3, 1);
     f.onlyInZone(Side::Team2, {6}, 3, 5);
     f.team(Side::Team2).eventPlayer = 9;
-    f.state.freeKickReason = 1;
+    f.state.handover.freeKickReason = 1;
     f.draws({drawFor(5, 5, 1), drawFor(10, 10, 4), drawFor(5, 5, 1), drawFor(4, 10, 4), drawFor(1, 5, 1)});
     EXPECT_EQ(freeKick(f.ctx(), Side::Team1), NextContest::of(ContestId::HasBallMark, Side::Team1));
     EXPECT_TRUE(f.random.scriptEmpty());
@@ -32,7 +32,7 @@ TEST(FreeKick, OutOnTheFullChargesTheKicker) {
     EXPECT_EQ(f.player(Side::Team2, 9).freeA, 1.0f);
     EXPECT_EQ(f.player(Side::Team2, 9).cLng, 1);
     EXPECT_FLOAT_EQ(f.player(Side::Team2, 9).confidence, 0.97f);
-    EXPECT_EQ(f.state.freeKickReason, 0);
+    EXPECT_EQ(f.state.handover.freeKickReason, 0);
     EXPECT_EQ(f.log.entries.front(), (test::EventLog::Entry{Side::Team1, 6, AnalysisEvent::T1Free}));
 }
 
@@ -62,11 +62,11 @@ TEST(FreeKick, BothSidesDrawFrom4To10) {
         f.ballAt(80, 82);
         f.onlyInZone(awarded, {6}, 3, awarded == Side::Team1 ? 1 : 5);
         f.onlyInZone(otherSide(awarded), {6}, 3, awarded == Side::Team1 ? 5 : 1);
-        f.state.freeKickReason = 1;
+        f.state.handover.freeKickReason = 1;
         f.team(otherSide(awarded)).eventPlayer = 6;
         f.draws({drawFor(5, 5, 1), 0.999, drawFor(5, 5, 1)});
         freeKick(f.ctx(), awarded);
-        EXPECT_DOUBLE_EQ(f.state.bestFreeValue, 3.5 * 10);
+        EXPECT_DOUBLE_EQ(f.state.handover.bestFreeValue, 3.5 * 10);
     }
 }
 
@@ -113,7 +113,7 @@ TEST(Restarts, ThrowInWalk) {
         EXPECT_TRUE(f.random.scriptEmpty());
         EXPECT_NEAR(f.state.ballX - x0, c.dx, 1e-9);
         EXPECT_NEAR(f.state.ballY - y0, c.dy, 1e-9);
-        EXPECT_TRUE(f.state.throwInContest);
+        EXPECT_TRUE(f.state.handover.throwInContest);
         EXPECT_EQ(f.state.clockMinutes * 60 + f.state.clockSeconds, 10 * 60 - kThrowInSeconds);
     }
     // 4 seconds left: the quarter ends before the throw
@@ -122,7 +122,7 @@ TEST(Restarts, ThrowInWalk) {
     f.state.clockSeconds = 4;
     EXPECT_EQ(boundaryThrow(f.ctx(), Side::Team1), NextContest::stop());
     EXPECT_TRUE(f.state.quarterEnded());
-    EXPECT_FALSE(f.state.throwInContest);
+    EXPECT_FALSE(f.state.handover.throwInContest);
 }
 
 // The first kick-out player who stands in a centre, back-fifty or back
@@ -146,7 +146,7 @@ TEST(Restarts, KickOutPlayers) {
             EXPECT_EQ(f.team(side).zone(c.kicker), square);
             EXPECT_EQ(f.state.ballZone, square);
             EXPECT_DOUBLE_EQ(f.state.ballX, side == Side::Team1 ? f.state.groundLength - 10.0 : 10.0);
-            EXPECT_EQ(f.state.kickInFlag, -1);
+            EXPECT_EQ(f.state.handover.kickInFlag, -1);
             if (c.first == 3) EXPECT_EQ(f.team(side).zone(3), homeZone(side, 3));
         }
     }

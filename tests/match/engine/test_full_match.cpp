@@ -165,7 +165,7 @@ TEST_F(League, TheSameSeedPlaysTheSameMatch) {
 // A shown match builds every line in full and finishes like a hidden one.
 TEST_F(League, AShownMatchWritesWholeLines) {
     MatchState s;
-    test::loadLeagueMatch(s, config, folder(), 3, 4, MatchKind::Spectator, "Season");
+    test::loadLeagueMatch(s, config, folder(), 3, 4, MatchStage::Practice, SeasonPhase::Season);
     Random random(5);
     LineChecker observer;
     MatchEngine engine(s, random, observer, config, outline);
@@ -192,8 +192,8 @@ TEST_F(League, SoakOfSeededMatches) {
                 const bool shown = (home * 3 + away + round) % 11 == 0;
                 MatchState s;
                 test::loadLeagueMatch(s, config, folder(), home, away,
-                                      shown ? MatchKind::Spectator : (final ? MatchKind::Finals : MatchKind::Season),
-                                      final ? "Finals" : "Season");
+                                      shown ? MatchStage::Practice : (final ? MatchStage::Finals : MatchStage::Season),
+                                      final ? SeasonPhase::Finals : SeasonPhase::Season);
                 s.rainAmount = static_cast<int>(seed % 4) * 6;
                 s.windStrength = static_cast<int>(seed % 9) - 4;
                 Random random(seed);

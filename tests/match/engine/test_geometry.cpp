@@ -72,7 +72,7 @@ TEST_F(BallTest, ZonesFromThePosition) {
 }
 
 TEST_F(BallTest, InsideFiftyAndReboundCredits) {
-    state.carrier = {Side::Team1, 4};
+    state.handover.carrier = {Side::Team1, 4};
     placeBall(30, 122.5, 2);  // exactly 50 units: an entry
     EXPECT_EQ(state.ballZone, 1);
     EXPECT_EQ(state.team(Side::Team1).insideFifties, 1);
@@ -81,7 +81,7 @@ TEST_F(BallTest, InsideFiftyAndReboundCredits) {
     // only a team-2 carrier is credited with a rebound
     placeBall(30, 122.5, 1);
     EXPECT_EQ(state.team(Side::Team1).player(4).rbnd, 0);
-    state.carrier = {Side::Team2, 9};
+    state.handover.carrier = {Side::Team2, 9};
     placeBall(30, 122.5, 1);
     EXPECT_EQ(state.ballZone, 1);
     EXPECT_EQ(state.team(Side::Team2).player(9).rbnd, 1);
@@ -181,7 +181,7 @@ TEST_F(BallTest, WalkingTheBallBackIn) {
 }
 
 TEST_F(BallTest, PathsJoinForOneSideAndClearForTheOther) {
-    state.lastDisposal = {Side::Team1, 3};
+    state.handover.lastDisposal = {Side::Team1, 3};
     placeBall(60, 80, 3);
     EXPECT_TRUE(observer.moves.back().cleared);
     state.ballX = 50;
@@ -191,7 +191,7 @@ TEST_F(BallTest, PathsJoinForOneSideAndClearForTheOther) {
     getNewArea(ctx, 1);
     EXPECT_FALSE(observer.moves.back().cleared);
     EXPECT_EQ(observer.moves.back().pathMode, 1);
-    state.lastDisposal = {Side::Team2, 3};
+    state.handover.lastDisposal = {Side::Team2, 3};
     state.ballX = 70;
     getNewArea(ctx, 1);
     EXPECT_TRUE(observer.moves.back().cleared);

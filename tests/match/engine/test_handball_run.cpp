@@ -24,7 +24,7 @@ TEST(Handball, OutcomesFromAMarkAndInGeneralPlay) {
     for (const Case& c : cases) {
         test::PlayFixture f;
         f.ballAt(80, 82);
-        f.state.disposalFromMark = c.fromMark;
+        f.state.handover.disposalFromMark = c.fromMark;
         f.team(Side::Team1).eventPlayer = 7;
         f.team(Side::Team2).assistIndex = 3;
         f.draws({drawFor(c.h, 10, c.fromMark == -1 ? 7 : 1), drawFor(0, 15, -10), drawFor(0, 10, -10)});
@@ -35,7 +35,7 @@ TEST(Handball, OutcomesFromAMarkAndInGeneralPlay) {
         if (c.good) {
             EXPECT_EQ(next, NextContest::of(ContestId::CrumbsSide, Side::Team1)) << c.h;
             EXPECT_EQ(f.team(Side::Team1).assistIndex, 7);
-            EXPECT_TRUE(f.state.handballReceive);
+            EXPECT_TRUE(f.state.handover.handballReceive);
             EXPECT_FLOAT_EQ(f.player(Side::Team1, 7).confidence, 1.005f);
         } else {
             EXPECT_EQ(next.id, ContestId::Crumbs) << c.h;
@@ -53,7 +53,7 @@ TEST(Handball, BoundaryAndGoalLine) {
     for (const int fromMark : {0, -1}) {
         test::PlayFixture f;
         f.ballAt(80, 3);
-        f.state.disposalFromMark = fromMark;
+        f.state.handover.disposalFromMark = fromMark;
         f.team(Side::Team1).eventPlayer = 7;
         f.draws({drawFor(10, 10, fromMark == -1 ? 7 : 1), drawFor(0, 15, -10), drawFor(-10, 10, -10)});
         const NextContest next = handball(f.ctx(), Side::Team1);
@@ -88,15 +88,15 @@ TEST(Run, OutcomesByAgility) {
         f.team(Side::Team1).eventPlayer = 6;
         f.player(Side::Team1, 6).agility = 4;
         if (c.unopposed) f.team(Side::Team2).slotPlayer[6] = -1;
-        f.state.kickInFlag = -1;
+        f.state.handover.kickInFlag = -1;
         f.draws({drawFor(5, 8, 5), drawFor(c.v, 10, 1)});
         for (int i = 0; i < 40; ++i) f.draws({0.5});  // tackle, scatter
         const NextContest next = run(f.ctx(), Side::Team1);
         EXPECT_EQ(next.id, c.next) << c.v << (c.unopposed ? " unopposed" : "");
-        EXPECT_EQ(f.state.kickInFlag, 0);
+        EXPECT_EQ(f.state.handover.kickInFlag, 0);
         if (c.next == ContestId::FreeKick) {
             EXPECT_EQ(next.side, Side::Team2);
-            EXPECT_EQ(f.state.freeKickReason, 2);
+            EXPECT_EQ(f.state.handover.freeKickReason, 2);
             EXPECT_EQ(f.log.count(AnalysisEvent::BalkCaught), 1);
         }
         if (c.next == ContestId::Ruck) EXPECT_EQ(f.log.count(AnalysisEvent::BalkBallup), 1);

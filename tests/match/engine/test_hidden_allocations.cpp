@@ -16,7 +16,7 @@ TEST(HiddenMatch, PlaysWithoutAllocating) {
     Settings config = test::factoryConfig();
     OvalOutline outline = test::ovalOutline();
     MatchState s;
-    test::loadFixtureMatch(s, config, MatchKind::Season, 20);
+    test::loadFixtureMatch(s, config, MatchStage::Season, 20);
     Random random(5);
     NullObserver observer;
     MatchEngine engine(s, random, observer, config, outline, {}, test::standin::table());
@@ -30,7 +30,7 @@ TEST(HiddenMatch, PlaysWithoutAllocating) {
 
     // the count works: a shown match formats its siren lines
     MatchState shown;
-    test::loadFixtureMatch(shown, config, MatchKind::Spectator, 1);
+    test::loadFixtureMatch(shown, config, MatchStage::Practice, 1);
     MatchEngine watched(shown, random, observer, config, outline, {}, test::standin::table());
     watched.setupGame();
     gAllocations = 0;
@@ -45,7 +45,7 @@ TEST(HiddenMatch, EveryContestPlaysWithoutAllocating) {
     Settings config = test::factoryConfig();
     OvalOutline outline = test::ovalOutline();
     MatchState s;
-    test::loadFixtureMatch(s, config, MatchKind::Season, 20);
+    test::loadFixtureMatch(s, config, MatchStage::Season, 20);
     Random random(8);
     NullObserver observer;
     MatchEngine engine(s, random, observer, config, outline);

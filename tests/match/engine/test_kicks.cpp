@@ -43,7 +43,7 @@ TEST(Kick, LaneAndSpreadFollowTheDirectionTable) {
             EXPECT_DOUBLE_EQ(f.state.ballY, 50 + spread) << c.pick;
             // The spread takes its size back off the length.
             EXPECT_DOUBLE_EQ(f.state.ballX, t1 ? 30 - 15 + std::abs(spread) : 130 + 15 - std::abs(spread));
-            EXPECT_EQ(f.state.lastKickType, 1);
+            EXPECT_EQ(f.state.handover.lastKickType, 1);
         }
     }
 }
@@ -107,8 +107,8 @@ TEST(Kick, KeepInDraws) {
     for (const Case& c : cases) {
         test::PlayFixture f;
         f.ballAt(80, 5);  // centre, lane 1, by the boundary
-        f.state.kickInFlag = c.kickIn;
-        f.state.disposalFromMark = c.fromMark;
+        f.state.handover.kickInFlag = c.kickIn;
+        f.state.handover.disposalFromMark = c.fromMark;
         f.team(Side::Team1).eventPlayer = 6;
         f.player(Side::Team1, 6).shortKickFactor = 1;  // never out on the full
         f.player(Side::Team1, 6).longKickFactor = 1;
@@ -119,7 +119,7 @@ TEST(Kick, KeepInDraws) {
                  drawFor(out.low, out.high, out.low), drawFor(c.draw, c.range, 1), kAny});
         const NextContest next = c.isLong ? longKick(f.ctx(), Side::Team1) : shortKick(f.ctx(), Side::Team1);
         EXPECT_EQ(next.id, c.held ? ContestId::Mark : ContestId::BoundaryThrow) << c.draw << "/" << c.range;
-        EXPECT_EQ(f.state.kickInFlag, 0);
+        EXPECT_EQ(f.state.handover.kickInFlag, 0);
     }
 }
 
@@ -156,7 +156,7 @@ TEST(Kick, OutOnTheFullOrOutOfBounds) {
         EXPECT_EQ(next.id, c.next) << c.o << " " << c.f;
         if (c.next == ContestId::FreeKick) {
             EXPECT_EQ(next.side, Side::Team2);
-            EXPECT_EQ(f.state.freeKickReason, 1);
+            EXPECT_EQ(f.state.handover.freeKickReason, 1);
             EXPECT_EQ(f.team(Side::Team1).eventPlayer, 6);
             EXPECT_EQ(isOOB(f.state, f.outline), kInPlay);  // walked back inside
         }
@@ -168,13 +168,13 @@ TEST(Kick, OutOnTheFullOrOutOfBounds) {
 TEST(Kick, OverTheGoalLineIsARushedBehind) {
     test::PlayFixture f;
     f.ballAt(10, 82);
-    f.state.kickInFlag = -1;
+    f.state.handover.kickInFlag = -1;
     f.team(Side::Team1).eventPlayer = 6;
     const SpreadRange none = shortKickSpread(2, 1);
     f.draws({kAny, drawFor(20, 30, 15), drawFor(50, 100, 1), drawFor(0, none.high, none.low), drawFor(50, 100, 1)});
     EXPECT_EQ(shortKick(f.ctx(), Side::Team1), NextContest::of(ContestId::RushedBehind, Side::Team1));
-    EXPECT_EQ(f.state.kickInFlag, 0);
-    EXPECT_EQ(f.state.lastKickType, 0);
+    EXPECT_EQ(f.state.handover.kickInFlag, 0);
+    EXPECT_EQ(f.state.handover.lastKickType, 0);
 }
 
 // The kicker's values for the marking contest; a short kick from a mark
@@ -184,8 +184,8 @@ TEST(Kick, QualityDistanceAndMarkBonus) {
     for (const bool isLong : {false, true}) {
         test::PlayFixture f;
         f.ballAt(80, 82);
-        f.state.disposalFromMark = -1;
-        f.state.kickInFlag = -1;
+        f.state.handover.disposalFromMark = -1;
+        f.state.handover.kickInFlag = -1;
         f.state.rainAmount = 5;
         f.team(Side::Team2).eventPlayer = 7;
         PlayerRecord& k = f.player(Side::Team2, 7);
@@ -201,12 +201,12 @@ TEST(Kick, QualityDistanceAndMarkBonus) {
         isLong ? longKick(f.ctx(), Side::Team2) : shortKick(f.ctx(), Side::Team2);
         const double quality = 3.6f * 0.9f * 1.0 * 1.0 * 1;
         if (isLong) {
-            EXPECT_NEAR(f.state.longKickQuality, quality, 1e-6);
-            EXPECT_NEAR(f.state.longKickDistance, 0.5f * 100.0 - 5, 1e-4);
+            EXPECT_NEAR(f.state.handover.longKickQuality, quality, 1e-6);
+            EXPECT_NEAR(f.state.handover.longKickDistance, 0.5f * 100.0 - 5, 1e-4);
             EXPECT_EQ(f.team(Side::Team2).markBonus, 0);
         } else {
-            EXPECT_NEAR(f.state.shortKickQuality, quality, 1e-6);
-            EXPECT_NEAR(f.state.shortKickDistance, 0.6f * 100.0 - 5, 1e-4);
+            EXPECT_NEAR(f.state.handover.shortKickQuality, quality, 1e-6);
+            EXPECT_NEAR(f.state.handover.shortKickDistance, 0.6f * 100.0 - 5, 1e-4);
             EXPECT_EQ(f.team(Side::Team2).markBonus, 4);
         }
         EXPECT_EQ(f.team(Side::Team1).markBonus, 0);

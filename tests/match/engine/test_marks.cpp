@@ -18,11 +18,11 @@ struct MarkFixture : test::PlayFixture {
         ballAt(80, 82);
         onlyInZone(Side::Team1, {6, 7}, 3, 1);
         onlyInZone(Side::Team2, {6}, 3, 5);
-        state.carrier = {Side::Team1, 6};
+        state.handover.carrier = {Side::Team1, 6};
         team(Side::Team1).eventPlayer = 6;
-        state.lastKickType = isLong ? 2 : 1;
-        (isLong ? state.longKickQuality : state.shortKickQuality) = quality;
-        (isLong ? state.longKickDistance : state.shortKickDistance) = distance;
+        state.handover.lastKickType = isLong ? 2 : 1;
+        (isLong ? state.handover.longKickQuality : state.handover.shortKickQuality) = quality;
+        (isLong ? state.handover.longKickDistance : state.handover.shortKickDistance) = distance;
     }
 };
 
@@ -114,10 +114,10 @@ TEST(Mark, EveryPackPlayerAfterALongKickOfEitherSide) {
         f.ballAt(80, 82);
         f.onlyInZone(kicking, {6, 7, 8}, 3, kicking == Side::Team1 ? 1 : 5);
         f.onlyInZone(otherSide(kicking), {6, 9}, 3, kicking == Side::Team1 ? 5 : 1);
-        f.state.carrier = {kicking, 6};
-        f.state.lastKickType = 2;
-        f.state.longKickQuality = 0;  // nobody can hold it
-        f.state.longKickDistance = 0;
+        f.state.handover.carrier = {kicking, 6};
+        f.state.handover.lastKickType = 2;
+        f.state.handover.longKickQuality = 0;  // nobody can hold it
+        f.state.handover.longKickDistance = 0;
         f.draws({drawFor(50, 100, 1), 0.5, 0.5, 0.5, 0.5, 0.5, 0.5, drawFor(100, 100, 1)});
         EXPECT_EQ(markContest(f.ctx(), kicking).id, ContestId::Crumbs);
         EXPECT_TRUE(f.random.scriptEmpty());

@@ -63,7 +63,7 @@ TEST(Possession, TheClockAndTheDisposal) {
         EXPECT_EQ(hasBallRun(c.m.ctx(), Side::Team1), NextContest::of(ContestId::Run, Side::Team1));
         EXPECT_EQ(c.m.state.clockMinutes, 0);
         EXPECT_EQ(c.m.state.clockSeconds, 59);
-        EXPECT_EQ(c.m.state.carrier, (PlayerRef{Side::Team1, kC1}));
+        EXPECT_EQ(c.m.state.handover.carrier, (PlayerRef{Side::Team1, kC1}));
         EXPECT_TRUE(c.m.recorder.events.empty());  // a run records its own outcome
     }
 }
@@ -91,7 +91,7 @@ TEST(Possession, KicksAndHandballsAreCountedAtTheChoice) {
             EXPECT_EQ(k.m.recorder.events, std::vector<test::RecordedEvent>({{side, kC1, c.event, 80, 78}}));
             EXPECT_EQ(k.m.recorder.kickStats, c.kicks);
             EXPECT_EQ(k.m.recorder.handballStats, c.hballs);
-            EXPECT_EQ(k.m.state.disposalFromMark, 0);
+            EXPECT_EQ(k.m.state.handover.disposalFromMark, 0);
         }
     }
     // background matches keep no quarter statistics
@@ -130,11 +130,11 @@ TEST(Possession, ShootsWhenTheDrawIsBelowTheAttemptChanceLessThirty) {
 
 TEST(Possession, TheFirstCarrierAfterAStoppageIsCreditedTheClearance) {
     Carrier c;
-    c.m.state.afterRuckContest = true;
+    c.m.state.handover.afterRuckContest = true;
     c.m.draws.of(1, 100).of(51, 100);
     hasBallRun(c.m.ctx(), Side::Team1);
     EXPECT_EQ(c.m.at(Side::Team1, kC1).clear, 1);
-    EXPECT_FALSE(c.m.state.afterRuckContest);
+    EXPECT_FALSE(c.m.state.handover.afterRuckContest);
     // he runs on: nothing more
     c.m.state.eventCount = 3;
     c.m.draws.of(1, 100).of(51, 100);

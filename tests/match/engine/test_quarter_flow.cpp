@@ -38,7 +38,7 @@ struct Possessions {
 };
 
 TEST(Clock, TimedEventsBorrowMinutesAndEndTheQuarterAtZero) {
-    TestMatch m(MatchKind::Season);
+    TestMatch m(MatchStage::Season);
     Possessions p;
     m.make(p.table());
     m.engine->setupGame();
@@ -76,7 +76,7 @@ TEST(Clock, TimedEventsBorrowMinutesAndEndTheQuarterAtZero) {
 }
 
 TEST(Clock, PeriodicJobsRunOnTheirCountsButNotOnAFullClock) {
-    TestMatch m(MatchKind::Season, 3);
+    TestMatch m(MatchStage::Season, 3);
     m.state.reportsOn = true;
     m.state.injuriesOn = true;
     // the first event takes no time, so its tick sees the full clock
@@ -103,7 +103,7 @@ TEST(Clock, PeriodicJobsRunOnTheirCountsButNotOnAFullClock) {
     EXPECT_EQ(m.counting.benchChecksAtQuarterEnd, 1);
 
     // switched off, nothing is drawn
-    TestMatch off(MatchKind::Season, 3);
+    TestMatch off(MatchStage::Season, 3);
     Possessions p;
     off.make(p.table(), true);
     off.engine->setupGame();
@@ -114,9 +114,9 @@ TEST(Clock, PeriodicJobsRunOnTheirCountsButNotOnAFullClock) {
 }
 
 TEST(QuarterFlow, FourQuartersThenFullTimeAndADrawStandsOutsideFinals) {
-    for (MatchKind kind : {MatchKind::Season, MatchKind::FinalsC}) {
+    for (test::Kind kind : {test::Kind{MatchStage::Season}, test::Kind{MatchStage::Finals, Coaching::Team1}}) {
         TestMatch m(kind, 2);
-        m.state.seasonPhase = "Season";
+        m.state.seasonPhase = SeasonPhase::Season;
         Possessions p;
         m.make(p.table());
         m.engine->setupGame();
@@ -132,8 +132,8 @@ TEST(QuarterFlow, FourQuartersThenFullTimeAndADrawStandsOutsideFinals) {
 }
 
 TEST(QuarterFlow, ADrawnFinalGoesToExtraTimeUntilSomebodyLeads) {
-    TestMatch m(MatchKind::FinalsC, 1);
-    m.state.seasonPhase = "Finals";
+    TestMatch m(test::Kind{MatchStage::Finals, Coaching::Team1}, 1);
+    m.state.seasonPhase = SeasonPhase::Finals;
     m.state.windStrength = 100;
     Possessions p;
     m.make(p.table());
@@ -169,8 +169,8 @@ TEST(QuarterFlow, ADrawnFinalGoesToExtraTimeUntilSomebodyLeads) {
 }
 
 TEST(QuarterFlow, ExtraTimeCreditsTheMinutesActuallyPlayed) {
-    TestMatch m(MatchKind::Pre, 1);
-    m.state.seasonPhase = "Pre";
+    TestMatch m(MatchStage::PreSeason, 1);
+    m.state.seasonPhase = SeasonPhase::Pre;
     Possessions p;
     m.make(p.table());
     m.engine->setupGame();
@@ -191,7 +191,7 @@ TEST(QuarterFlow, ExtraTimeCreditsTheMinutesActuallyPlayed) {
 }
 
 TEST(QuarterFlow, FitnessAndConfidenceRecoverAtQuarterStarts) {
-    TestMatch m(MatchKind::SeasonC, 1);
+    TestMatch m(test::Kind{MatchStage::Season, Coaching::Team1}, 1);
     Possessions p;
     m.make(p.table());
     m.engine->setupGame();
@@ -209,8 +209,8 @@ TEST(QuarterFlow, FitnessAndConfidenceRecoverAtQuarterStarts) {
 }
 
 TEST(QuarterFlow, ContinuousModeNeverReachesFullTime) {
-    TestMatch m(MatchKind::Spectator, 1);
-    m.state.seasonPhase = "Finals";
+    TestMatch m(MatchStage::Practice, 1);
+    m.state.seasonPhase = SeasonPhase::Finals;
     Possessions p;
     m.make(p.table());
     m.engine->setupGame();
@@ -223,7 +223,7 @@ TEST(QuarterFlow, ContinuousModeNeverReachesFullTime) {
 }
 
 TEST(QuarterFlow, ExitStopsTheQuarterAtTheNextContest) {
-    TestMatch m(MatchKind::Coach, 20);
+    TestMatch m(test::Kind{MatchStage::Practice, Coaching::Team1}, 20);
     int contests = 0;
     ContestTable t;
     t.set(ContestId::Ruck, [&](MatchContext& ctx, Side) {
@@ -245,25 +245,29 @@ TEST(QuarterFlow, ExitStopsTheQuarterAtTheNextContest) {
 TEST(QuarterFlow, ExitDecisions) {
     MatchState s;
     struct Case {
-        MatchKind kind;
+        test::Kind kind;
         int quarter;
         bool votes;
         ExitDecision decision;
     };
+    const test::Kind season{MatchStage::Season, Coaching::Team1};
+    const test::Kind finals{MatchStage::Finals, Coaching::Team1};
+    const test::Kind practice{MatchStage::Practice, Coaching::Team1};
     const Case cases[] = {
-        {MatchKind::SeasonC, 3, false, ExitDecision::Refuse},  {MatchKind::FinalsC, 10, false, ExitDecision::Refuse},
-        {MatchKind::SeasonC, 5, true, ExitDecision::AskVotes}, {MatchKind::FinalsC, 5, true, ExitDecision::AskQuit},
-        {MatchKind::Coach, 2, false, ExitDecision::AskQuit},   {MatchKind::Season, 2, false, ExitDecision::CloseHidden},
+        {season, 3, false, ExitDecision::Refuse},   {finals, 10, false, ExitDecision::Refuse},
+        {season, 5, true, ExitDecision::AskVotes},  {finals, 5, true, ExitDecision::AskQuit},
+        {practice, 2, false, ExitDecision::AskQuit}, {MatchStage::Season, 2, false, ExitDecision::CloseHidden},
     };
     for (const Case& c : cases) {
-        s.matchKind = c.kind;
+        s.stage = c.kind.stage;
+        s.coaching = c.kind.coaching;
         s.currentQuarter = c.quarter;
         EXPECT_EQ(exitDecision(s, c.votes), c.decision);
     }
 }
 
 TEST(QuarterFlow, AContestChainThatNeverTakesTimeIsStopped) {
-    TestMatch m(MatchKind::Season, 1);
+    TestMatch m(MatchStage::Season, 1);
     ContestTable t;
     t.set(ContestId::Ruck, [](MatchContext&, Side) { return NextContest::of(ContestId::Ruck); });
     m.make(std::move(t));
@@ -272,7 +276,7 @@ TEST(QuarterFlow, AContestChainThatNeverTakesTimeIsStopped) {
 }
 
 TEST(QuarterFlow, AMissingContestIsNamed) {
-    TestMatch m(MatchKind::Season, 1);
+    TestMatch m(MatchStage::Season, 1);
     m.make(ContestTable{});
     m.engine->setupGame();
     try {
@@ -284,7 +288,7 @@ TEST(QuarterFlow, AMissingContestIsNamed) {
 }
 
 TEST(SetUp, FatigueAndConfidenceByKindAndPracticeOptions) {
-    TestMatch practice(MatchKind::Coach);
+    TestMatch practice(test::Kind{MatchStage::Practice, Coaching::Team1});
     practice.make();
     practice.engine->setupGame();
     EXPECT_EQ(practice.state.fatigueRate, 0.01);
@@ -292,14 +296,14 @@ TEST(SetUp, FatigueAndConfidenceByKindAndPracticeOptions) {
     EXPECT_EQ(practice.state.confidenceRate, 0);
     EXPECT_EQ(practice.state.matchDelay, 1);
 
-    TestMatch career(MatchKind::SeasonC);
+    TestMatch career(test::Kind{MatchStage::Season, Coaching::Team1});
     career.make();
     career.engine->setupGame();
     EXPECT_EQ(career.state.fatigueRate, 2.75);
     EXPECT_EQ(career.state.fatigueOn, 1);
     EXPECT_EQ(career.state.confidenceRate, 1);
 
-    TestMatch hidden(MatchKind::Finals);
+    TestMatch hidden(MatchStage::Finals);
     hidden.make();
     hidden.engine->setupGame();
     EXPECT_EQ(hidden.state.matchDelay, 0);
@@ -313,28 +317,18 @@ TEST(SetUp, FatigueAndConfidenceByKindAndPracticeOptions) {
 }
 
 TEST(SetUp, TheCoachedSideAndItsMenus) {
-    TestMatch away(MatchKind::SeasonC);
-    away.state.userSide = UserSide::Team2;
-    away.make();
-    away.engine->setupGame();
-    EXPECT_EQ(away.state.userSideCode, UserSideCode::CT2);
-    const StrategyMenus m2 = strategyMenus(away.state.userSideCode);
+    const StrategyMenus m2 = strategyMenus(Coaching::Team2);
     EXPECT_TRUE(m2.team2 && m2.autoCoach2);
     EXPECT_FALSE(m2.team1 || m2.both || m2.autoCoach1);
 
-    TestMatch both(MatchKind::Coach);
-    both.state.userSideCode = UserSideCode::CB;
-    both.make();
-    both.engine->setupGame();
-    EXPECT_EQ(both.state.userSide, UserSide::Both);
-    const StrategyMenus mb = strategyMenus(UserSideCode::CB);
+    const StrategyMenus m1 = strategyMenus(Coaching::Team1);
+    EXPECT_TRUE(m1.team1 && m1.autoCoach1);
+    EXPECT_FALSE(m1.team2 || m1.both || m1.autoCoach2);
+
+    const StrategyMenus mb = strategyMenus(Coaching::Both);
     EXPECT_TRUE(mb.team1 && mb.team2 && mb.both && mb.autoCoach1 && mb.autoCoach2);
 
-    TestMatch none(MatchKind::Spectator);
-    none.make();
-    none.engine->setupGame();
-    EXPECT_EQ(none.state.userSideCode, UserSideCode::None);
-    const StrategyMenus mn = strategyMenus(UserSideCode::None);
+    const StrategyMenus mn = strategyMenus(Coaching::Nobody);
     EXPECT_FALSE(mn.team1 || mn.team2 || mn.both);
 }
 
@@ -347,10 +341,10 @@ TEST(WholeMatch, FromRosterFilesToFullTime) {
     Settings config = test::factoryConfig();
     OvalOutline outline = test::ovalOutline();
     MatchState s;
-    s.team(Side::Team1).club = "Blues";
-    s.team(Side::Team2).club = "Cats";
-    s.matchKind = MatchKind::Season;
-    s.seasonPhase = "Season";
+    s.club(Side::Team1) = "Blues";
+    s.club(Side::Team2) = "Cats";
+    s.stage = MatchStage::Season;
+    s.seasonPhase = SeasonPhase::Season;
     s.groundLength = getGroundLength("MCG");
     loadTeamFromFile(s, Side::Team1, dir.path(), test::clubLineup("Blues"), config);
     loadTeamFromFile(s, Side::Team2, dir.path(), test::clubLineup("Cats"), config);
@@ -381,7 +375,7 @@ TEST(WholeMatch, FromRosterFilesToFullTime) {
 }
 
 std::vector<std::string> playShown(std::uint64_t seed) {
-    TestMatch m(MatchKind::Spectator, 5);
+    TestMatch m(MatchStage::Practice, 5);
     m.random = Random(seed);
     m.make();
     m.engine->setupGame();

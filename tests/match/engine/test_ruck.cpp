@@ -108,8 +108,8 @@ TEST(RuckContest, OutcomeBands) {
         EXPECT_TRUE(m.random.scriptEmpty());
         EXPECT_EQ(m.at(Side::Team1, kRuckSlot).hitOuts, c.t1HitOuts);
         EXPECT_EQ(m.at(Side::Team2, kRuckSlot).hitOuts, c.t2HitOuts);
-        EXPECT_TRUE(m.state.afterRuckContest);
-        EXPECT_FALSE(m.state.handballReceive);
+        EXPECT_TRUE(m.state.handover.afterRuckContest);
+        EXPECT_FALSE(m.state.handover.handballReceive);
         EXPECT_EQ(m.state.clockMinutes * 60 + m.state.clockSeconds, 10 * 60 - 14);
         // the stoppage first, then the tap's event
         ASSERT_FALSE(m.recorder.events.empty());
@@ -130,7 +130,7 @@ TEST(RuckContest, ReBouncesCreditATackleAndBounceAgain) {
     for (const auto& draws : cases) {
         InPlay m;
         m.onlyInBallZone(Side::Team2, {groupSlot(SlotGroup::Center, 2), kRuckSlot});
-        m.state.throwInContest = false;
+        m.state.handover.throwInContest = false;
         m.draws.at(0, 8, -8).at(0, 8, -8).of(60, 100);
         for (int k : draws) m.draws.of(k, 100);
         // the tackle: team 2, its centre and its ruckman rate, then the list's end
@@ -157,8 +157,8 @@ TEST(RuckContest, TheQuarterEndsBeforeAnyDraw) {
 }
 
 TEST(RuckContest, AThrowInIsContestedWhereItCameInAndOnlyOnce) {
-    InPlay m(MatchKind::Spectator);
-    m.state.throwInContest = true;
+    InPlay m(MatchStage::Practice);
+    m.state.handover.throwInContest = true;
     m.at(Side::Team1, kRuckSlot).ho = 1;
     m.at(Side::Team2, kRuckSlot).ho = 1;
     const double x = m.state.ballX;
@@ -170,7 +170,7 @@ TEST(RuckContest, AThrowInIsContestedWhereItCameInAndOnlyOnce) {
     EXPECT_EQ(m.state.ballX, x);
     EXPECT_EQ(m.state.ballY, y);
     EXPECT_EQ(m.observer.lines, std::vector<std::string>{"Blues Player18 controls the tap"});
-    EXPECT_FALSE(m.state.throwInContest);
+    EXPECT_FALSE(m.state.handover.throwInContest);
 
     // the next ball-up scatters and is announced
     m.observer.lines.clear();

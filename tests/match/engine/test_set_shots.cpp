@@ -62,8 +62,8 @@ TEST(SetShot, HoldingOrPlayingOnAt0_05) {
     EXPECT_EQ(hasBallMark(f.ctx(), Side::Team1), NextContest::of(ContestId::ShortKick, Side::Team1));
     EXPECT_EQ(f.state.clockSeconds, 2);
     EXPECT_FALSE(f.state.quarterEnded());
-    EXPECT_EQ(f.state.carrier, (PlayerRef{Side::Team1, 0}));
-    EXPECT_EQ(f.state.disposalFromMark, -1);
+    EXPECT_EQ(f.state.handover.carrier, (PlayerRef{Side::Team1, 0}));
+    EXPECT_EQ(f.state.handover.disposalFromMark, -1);
 }
 
 // The disposal from a mark: short kicks get 8 more, runs 4 fewer; a
@@ -84,7 +84,7 @@ TEST(SetShot, DisposalSharesAndTheKickOut) {
     };
     for (const Case& c : cases) {
         ShotFixture f(150);
-        f.state.kickInFlag = c.kickIn ? -1 : 0;
+        f.state.handover.kickInFlag = c.kickIn ? -1 : 0;
         f.draws({drawFor(1, 100, 1), drawFor(1, 4, 1), drawFor(c.r, 100, 1)});
         EXPECT_EQ(hasBallMark(f.ctx(), Side::Team1), NextContest::of(c.next, Side::Team1)) << c.r;
         EXPECT_EQ(f.player(Side::Team1, 0).kicks, c.kicks) << c.r;
@@ -105,13 +105,13 @@ TEST(SetShot, Outcomes) {
         EXPECT_EQ(f.player(Side::Team1, 0).goals, 1.0f);
         EXPECT_EQ(f.log.entries.back(), (test::EventLog::Entry{Side::Team1, 5, AnalysisEvent::Assist}));
         EXPECT_DOUBLE_EQ(f.state.ballX, centreSpotX(f.state.groundLength));
-        EXPECT_FALSE(f.state.throwInContest);
+        EXPECT_FALSE(f.state.handover.throwInContest);
     }
     {
         ShotFixture f;
         f.draws({drawFor(100, 100, 1), drawFor(2, 5, 0)});
         EXPECT_EQ(goalOnMark(f.ctx(), Side::Team1), NextContest::of(ContestId::FreeKick, Side::Team2));
-        EXPECT_EQ(f.state.freeKickReason, 1);
+        EXPECT_EQ(f.state.handover.freeKickReason, 1);
         EXPECT_EQ(f.team(Side::Team1).score, (Score{0, 0}));
         EXPECT_FLOAT_EQ(f.player(Side::Team1, 0).confidence, 0.98f);  // a miss from close in
         EXPECT_EQ(f.state.markerLeft, f.state.goalTargets[0][2][0]);

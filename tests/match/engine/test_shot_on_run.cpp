@@ -18,7 +18,7 @@ const int kF1 = groupSlot(SlotGroup::Forward, 1);
 struct Shot {
     InPlay m;
     Side side;
-    Shot(Side s, double out, MatchKind kind = MatchKind::Season) : m(kind), side(s) {
+    Shot(Side s, double out, test::Kind kind = MatchStage::Season) : m(kind), side(s) {
         m.team(s).eventPlayer = kF1;
         PlayerRecord& p = m.at(s, kF1);
         p.goalAccGrnd = 4.4f;
@@ -37,7 +37,7 @@ TEST(ShotOnRun, AGoalScoresAndRestartsInTheCentre) {
         Shot s(side, 20);
         s.m.team(side).assistIndex = 9;
         for (TeamState& t : s.m.state.teams) t.setZone(3, 5);  // somebody away from home
-        s.m.state.throwInContest = true;
+        s.m.state.handover.throwInContest = true;
         s.m.draws.of(1, 100);
         EXPECT_EQ(goalOnRun(s.m.ctx(), side), NextContest::of(ContestId::Ruck));
         EXPECT_TRUE(s.m.random.scriptEmpty());
@@ -52,7 +52,7 @@ TEST(ShotOnRun, AGoalScoresAndRestartsInTheCentre) {
         EXPECT_EQ(s.m.state.ballY, centreSpotY(s.m.state.groundWidth));
         EXPECT_EQ(s.m.state.ballZone, 3);
         EXPECT_EQ(s.m.state.team(Side::Team1).zone(3), homeZone(Side::Team1, 3));
-        EXPECT_FALSE(s.m.state.throwInContest);
+        EXPECT_FALSE(s.m.state.handover.throwInContest);
     }
 }
 
@@ -82,7 +82,7 @@ TEST(ShotOnRun, OutOnTheFullGivesTheOtherSideAFreeKick) {
         s.m.draws.of(98, 100).at(2, 5, 0);
         EXPECT_EQ(goalOnRun(s.m.ctx(), side), NextContest::of(ContestId::FreeKick, otherSide(side)));
         EXPECT_EQ(s.score(), (Score{0, 0}));
-        EXPECT_EQ(s.m.state.freeKickReason, 1);
+        EXPECT_EQ(s.m.state.handover.freeKickReason, 1);
         const auto& target = s.m.state.goalTargets[static_cast<std::size_t>(sideIndex(side))][2];
         EXPECT_EQ(s.m.state.markerLeft, target[0]);
         EXPECT_EQ(s.m.state.markerTop, target[1]);
@@ -135,7 +135,7 @@ TEST(ShotOnRun, GoalsListLine) {
     EXPECT_EQ(goalsListText(4, 0, 59, "A B", "Cats"), "Qtr: 4  0:59 - A B for Cats");
 
     for (Side side : {Side::Team1, Side::Team2}) {
-        Shot s(side, 20, MatchKind::Spectator);
+        Shot s(side, 20, MatchStage::Practice);
         s.m.state.currentQuarter = 2;
         s.m.state.clockMinutes = 14;
         s.m.state.clockSeconds = 8;  // the ruck before took 3 seconds more
@@ -152,7 +152,7 @@ TEST(ShotOnRun, GoalsListLine) {
 
 TEST(ShotOnRun, TheWaitAfterABehindDiffersBySide) {
     for (Side side : {Side::Team1, Side::Team2}) {
-        Shot s(side, 20, MatchKind::Spectator);
+        Shot s(side, 20, MatchStage::Practice);
         s.m.draws.of(1, 5).of(97, 100).of(2, 2).of(4, 5);
         goalOnRun(s.m.ctx(), side);
         EXPECT_EQ(s.m.observer.waitSeconds, (std::vector<double>{1, side == Side::Team1 ? 3.0 : 2.0}));

@@ -16,8 +16,8 @@ TEST(StandInSoak, SeededMatchesEndAndKeepTheirInvariants) {
     for (int seed = 1; seed <= 40; ++seed) {
         const Settings& settings = seed % 4 == 0 ? still : roaming;
         MatchState s;
-        test::loadFixtureMatch(s, settings, seed % 2 == 0 ? MatchKind::Season : MatchKind::Finals, 5 + seed % 16);
-        s.seasonPhase = seed % 2 == 0 ? "Season" : "Finals";
+        test::loadFixtureMatch(s, settings, seed % 2 == 0 ? MatchStage::Season : MatchStage::Finals, 5 + seed % 16);
+        s.seasonPhase = seed % 2 == 0 ? SeasonPhase::Season : SeasonPhase::Finals;
         Random random(static_cast<std::uint64_t>(seed));
         NullObserver observer;
         MatchEngine engine(s, random, observer, settings, outline, {}, test::standin::table());
@@ -39,7 +39,7 @@ TEST(StandInSoak, SeededMatchesEndAndKeepTheirInvariants) {
                 ASSERT_EQ(p.minutesKey + p.minutesNonKey, p.gameTime);
             }
         }
-        if (s.seasonPhase == "Finals") {
+        if (s.seasonPhase == SeasonPhase::Finals) {
             EXPECT_NE(s.team(Side::Team1).score.total(), s.team(Side::Team2).score.total());
         }
     }

@@ -29,7 +29,7 @@ protected:
     MatchState state;
     TeamListFile roster = clubRoster("Blues", 0);
 
-    void SetUp() override { state.team(Side::Team1).club = "Blues"; }
+    void SetUp() override { state.club(Side::Team1) = "Blues"; }
     PlayerRecord& stored(int n) { return roster.players[static_cast<std::size_t>(n)]; }
 };
 
@@ -41,7 +41,7 @@ TEST_F(LoadingTest, EntriesFollowTheLineupAndEntry22StaysBlank) {
     for (int k = 0; k < kLineupSlots; ++k) {
         EXPECT_EQ(t.player(k).name, names[static_cast<std::size_t>(k)]);
         EXPECT_EQ(t.slotEntry(k), k);
-        EXPECT_EQ(t.lineupNames[static_cast<std::size_t>(k)], names[static_cast<std::size_t>(k)]);
+        EXPECT_EQ(state.lineup(Side::Team1)[static_cast<std::size_t>(k)], names[static_cast<std::size_t>(k)]);
     }
     EXPECT_TRUE(t.player(22).name.empty());
 }
@@ -111,10 +111,10 @@ TEST_F(LoadingTest, AreasAndKeyPositionFollowTheSlot) {
 
 TEST_F(LoadingTest, ConfidenceIsCopiedOnlyInCareerMatches) {
     stored(1).confidence = 0.8f;
-    state.matchKind = MatchKind::Coach;
+    state.stage = MatchStage::Practice;
     loadTeam(state, Side::Team1, roster, clubLineup("Blues"), config);
     EXPECT_EQ(state.team(Side::Team1).player(0).confidence, 1.0f);
-    state.matchKind = MatchKind::SeasonC;
+    state.stage = MatchStage::Season;
     loadTeam(state, Side::Team1, roster, clubLineup("Blues"), config);
     EXPECT_EQ(state.team(Side::Team1).player(0).confidence, 0.8f);
 }
@@ -152,10 +152,10 @@ TEST(LoadingFromFile, ReadsTheClubsRosterFile) {
     test::writeClubRoster(dir.path(), "Blues", 0);
     Settings config = factoryConfig();
     MatchState state;
-    state.team(Side::Team1).club = "Blues";
+    state.club(Side::Team1) = "Blues";
     loadTeamFromFile(state, Side::Team1, dir.path(), clubLineup("Blues"), config);
     EXPECT_EQ(state.team(Side::Team1).player(21).name, "Blues Player22");
-    state.team(Side::Team2).club = "Cats";
+    state.club(Side::Team2) = "Cats";
     EXPECT_THROW(loadTeamFromFile(state, Side::Team2, dir.path(), clubLineup("Cats"), config), RecordFileError);
 }
 

@@ -41,7 +41,7 @@ struct ResultsMatch {
     MatchHooks hooks;
     MatchContext ctx{s, random, observer, config, outline, hooks};
 
-    explicit ResultsMatch(MatchKind kind = MatchKind::Season) {
+    explicit ResultsMatch(test::Kind kind = MatchStage::Season) {
         loadFixtureMatch(s, config, kind, 20);
         s.matchDate = oleFromYmd(2021, 4, 3);
         s.matchDelay = 0;

@@ -9,7 +9,7 @@ namespace {
 using Outcome = CompulsoryInterchange::Outcome;
 
 struct Interchange : ::testing::Test {
-    test::ResultsMatch m{MatchKind::SeasonC};
+    test::ResultsMatch m{test::Kind{MatchStage::Season, Coaching::Team1}};
     TeamState& team = m.team(Side::Team1);
     std::array<std::int8_t, kLineupSlots> before = team.slotPlayer;
 };
@@ -84,7 +84,7 @@ TEST(InterchangeClose, ClosingLetsTheComputerChooseOrLeavesAFullyMarkedBench) {
         {{true, true, true, true}, {1.0F, 1.0F, 1.0F, 1.0F}, -1},
     };
     for (const Case& tc : cases) {
-        test::ResultsMatch m{MatchKind::SeasonC};
+        test::ResultsMatch m{test::Kind{MatchStage::Season, Coaching::Team1}};
         TeamState& team = m.team(Side::Team1);
         team.benchInjuryMarked = tc.marked;
         for (int k = 0; k < 4; ++k) team.player(team.slotEntry(kFirstInterSlot + k)).fitness = tc.fitness[static_cast<std::size_t>(k)];

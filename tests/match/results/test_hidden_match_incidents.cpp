@@ -29,7 +29,7 @@ TEST(HiddenMatchIncidents, InjuriesAndReportsHappenAndTheSidesStayWhole) {
     reportTable.kinds.push_back({8, "abusive language towards an umpire", 1, 1});
 
     MatchState s;
-    test::loadFixtureMatch(s, config, MatchKind::Season, 20);
+    test::loadFixtureMatch(s, config, MatchStage::Season, 20);
     s.injuriesOn = true;
     s.reportsOn = true;
     s.matchDate = oleFromYmd(2021, 5, 1);

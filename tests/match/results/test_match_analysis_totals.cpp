@@ -25,7 +25,7 @@ TEST(MatchAnalysis, EveryEventOfAMatchIsRecorded) {
         Settings settings = test::factoryConfig();
         const OvalOutline outline = test::ovalOutline();
         MatchState s;
-        test::loadFixtureMatch(s, settings, MatchKind::Season, 20);
+        test::loadFixtureMatch(s, settings, MatchStage::Season, 20);
         ComputerCoach coach;
         MatchEventLog log;
         Random random(seed);

@@ -39,7 +39,7 @@ TEST_F(EventLog, ShortKickThenTeamMark) {
     EXPECT_EQ(a1(7).markUncon, 1);
     EXPECT_EQ(a1(7).zoneMarks[3], 1);
     EXPECT_EQ(a2(7).oppMarks, 1);
-    EXPECT_EQ(m.s.lastDisposalKind, AnalysisEvent::None);
+    EXPECT_EQ(m.s.handover.lastDisposalKind, AnalysisEvent::None);
 }
 
 TEST_F(EventLog, HandballThenOpponentFree) {

@@ -235,8 +235,7 @@ TEST_F(Injuries, InjuredBenchPlayersReturn) {
 }
 
 TEST_F(Injuries, UserSideChoosesTheReplacement) {
-    test::ResultsMatch user(MatchKind::SeasonC);
-    user.s.userSide = UserSide::Team1;
+    test::ResultsMatch user(test::Kind{MatchStage::Season, Coaching::Team1});
     user.s.matchDelay = 1;
     for (Side side : {Side::Team1, Side::Team2}) {
         user.player(side, centre).injTend = 100;

@@ -69,7 +69,7 @@ protected:
         c.setup.homeTeam = "Blues";
         c.setup.awayTeam = mode == SelectionMode::Match ? "Cats" : "";
         c.rosterFolder = dir.path();
-        c.seasonPhase = "Season";
+        c.seasonPhase = SeasonPhase::Season;
         c.currentRound = 3;
         c.card = {dir.path() / "seasonStats.mdb", dir.path() / "careerStats.mdb", true, 2019, 44000};
         c.source = [](const std::string& name) { return club(name); };

@@ -10,13 +10,13 @@
 namespace quendara {
 
 double crumbRating(const MatchState& s, const PlayerRecord& p) {
-    return s.afterRuckContest ? static_cast<double>(p.clearanceCopy) : p.aggCrumbs;
+    return s.handover.afterRuckContest ? static_cast<double>(p.clearanceCopy) : p.aggCrumbs;
 }
 
 namespace {
 
 bool isCarrier(const MatchState& s, Side side, int entry) {
-    return s.carrier.valid() && s.carrier.side == side && s.carrier.index == entry;
+    return s.handover.carrier.valid() && s.handover.carrier.side == side && s.handover.carrier.index == entry;
 }
 
 AnalysisEvent crumbEvent(Side side) { return side == Side::Team1 ? AnalysisEvent::T1Crumb : AnalysisEvent::T2Crumb; }
@@ -27,23 +27,23 @@ AnalysisEvent crumbEvent(Side side) { return side == Side::Team1 ? AnalysisEvent
 double bestCrumber(MatchContext& ctx, Side side, double& groundDefence) {
     MatchState& s = ctx.state;
     TeamState& team = s.team(side);
-    s.bestCrumbValue = 0.1;
+    s.handover.bestCrumbValue = 0.1;
     buildZoneList(ctx, side);
     const int ruckman = team.slotEntry(kRuckSlot);
     team.eventPlayer = -1;
     for (const int entry : team.zonePlayers) {
         const int draw = ctx.random.random(3, 1);
         if ((entry == ruckman && draw == 1) || isCarrier(s, side, entry)) continue;
-        s.contestant = {side, entry};
-        if (const auto g = groundDefenceValue(s, s.contestant)) groundDefence = *g;
+        s.handover.contestant = {side, entry};
+        if (const auto g = groundDefenceValue(s, s.handover.contestant)) groundDefence = *g;
         const PlayerRecord& p = team.player(entry);
         const double value = crumbRating(s, p) * groundDefence * p.fitness * p.confidence * ctx.random.random(15, 1);
-        if (value >= s.bestCrumbValue) {
-            s.bestCrumbValue = value;
+        if (value >= s.handover.bestCrumbValue) {
+            s.handover.bestCrumbValue = value;
             team.eventPlayer = entry;
         }
     }
-    return s.bestCrumbValue;
+    return s.handover.bestCrumbValue;
 }
 
 }  // namespace
@@ -51,7 +51,7 @@ double bestCrumber(MatchContext& ctx, Side side, double& groundDefence) {
 NextContest crumbsSide(MatchContext& ctx, Side side) {
     MatchState& s = ctx.state;
     if (s.quarterEnded()) return NextContest::stop();
-    s.bestCrumbValue = 0.1;
+    s.handover.bestCrumbValue = 0.1;
     buildZoneList(ctx, side);
     TeamState& team = s.team(side);
     const int ruckman = team.slotEntry(kRuckSlot);
@@ -63,8 +63,8 @@ NextContest crumbsSide(MatchContext& ctx, Side side) {
         if ((entry == ruckman && draw <= 2) || isCarrier(s, side, entry)) continue;
         const PlayerRecord& p = team.player(entry);
         const double value = crumbRating(s, p) * p.fitness * p.confidence * ctx.random.random(15, 1);
-        if (value >= s.bestCrumbValue) {
-            s.bestCrumbValue = value;
+        if (value >= s.handover.bestCrumbValue) {
+            s.handover.bestCrumbValue = value;
             team.eventPlayer = entry;
         }
     }
@@ -80,7 +80,7 @@ NextContest crumbsSide(MatchContext& ctx, Side side) {
 
     const PlayerRef crumber{side, team.eventPlayer};
     if (ctx.shown()) {
-        if (s.handballReceive) {
+        if (s.handover.handballReceive) {
             nameLineOneOf(ctx, sideColours(side), crumber,
                           {" pounces on the ball", " gets his hands on the footy", " takes control of the ball",
                            " is there", " finds space and gets the ball", " takes it", " recieves it",

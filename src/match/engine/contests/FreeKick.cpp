@@ -19,7 +19,7 @@ int chooseWinner(MatchContext& ctx, Side side) {
     TeamState& team = s.team(side);
     const ZoneList& list = team.zonePlayers;
     const int ruckman = ruckEntry(s, side);
-    s.bestFreeValue = 0;
+    s.handover.bestFreeValue = 0;
     int winner = -1;
     for (int i = 0; i <= list.size(); ++i) {
         const int skip = ctx.random.random(5, 1);
@@ -28,8 +28,8 @@ int chooseWinner(MatchContext& ctx, Side side) {
         if (skip <= 3 && entry == ruckman) continue;
         const PlayerRecord& p = team.player(entry);
         const double v = p.freeKickTend * p.fitness * p.confidence * ctx.random.random(10, 4);
-        if (v >= s.bestFreeValue) {
-            s.bestFreeValue = v;
+        if (v >= s.handover.bestFreeValue) {
+            s.handover.bestFreeValue = v;
             winner = entry;
         }
     }
@@ -47,7 +47,7 @@ void chooseCulprit(MatchContext& ctx, Side side) {
     buildZoneList(ctx, side);
     const ZoneList& list = team.zonePlayers;
     const int ruckman = ruckEntry(s, side);
-    s.bestFreeValue = 0;
+    s.handover.bestFreeValue = 0;
     for (int i = 0; i <= list.size(); ++i) {
         const int skip = ctx.random.random(5, 1);
         if (i == list.size()) break;
@@ -55,8 +55,8 @@ void chooseCulprit(MatchContext& ctx, Side side) {
         if (skip <= 4 && entry == ruckman) continue;
         const PlayerRecord& p = team.player(entry);
         const double v = p.discipline * p.fitness * p.confidence * ctx.random.random(100, 1);
-        if (v >= s.bestFreeValue) {
-            s.bestFreeValue = v;
+        if (v >= s.handover.bestFreeValue) {
+            s.handover.bestFreeValue = v;
             team.eventPlayer = entry;
         }
     }
@@ -106,7 +106,7 @@ NextContest freeKick(MatchContext& ctx, Side awarded) {
     a.eventPlayer = winner;
     a.player(winner).freeF += 1;
     ctx.record(awarded, winner, awarded == Side::Team1 ? AnalysisEvent::T1Free : AnalysisEvent::T2Free, 1, 1);
-    const int reason = s.freeKickReason;
+    const int reason = s.handover.freeKickReason;
     sayAward(ctx, awarded, reason, nameOf(s, awarded, winner));
 
     // Out on the full: the culprit is the player who kicked it.
@@ -125,7 +125,7 @@ NextContest freeKick(MatchContext& ctx, Side awarded) {
                   "% was too aggressive there", "and the free goes against %", "% committed the free kick"},
                  nameOf(s, penalised, culprit), 0, 10, Beyond::Nothing);
     }
-    s.freeKickReason = 0;
+    s.handover.freeKickReason = 0;
     waitDelay(ctx);
     return NextContest::of(ContestId::HasBallMark, awarded);
 }

@@ -11,7 +11,7 @@ using namespace play;
 NextContest handball(MatchContext& ctx, Side side) {
     MatchState& s = ctx.state;
     if (s.quarterEnded()) return NextContest::stop();
-    const bool fromMark = s.disposalFromMark == -1;
+    const bool fromMark = s.handover.disposalFromMark == -1;
     const int low = fromMark ? ctx.settings.handballMarkMin : 1;
     s.team(Side::Team1).assistIndex = -1;
     s.team(Side::Team2).assistIndex = -1;
@@ -26,12 +26,12 @@ NextContest handball(MatchContext& ctx, Side side) {
     s.ballX -= forward(side) * std::abs(across);
     s.ballY += across;
     // From a mark the handball is always kept inside the boundary.
-    if (s.disposalFromMark != 0) keepBallIn(s, ctx.outline);
+    if (s.handover.disposalFromMark != 0) keepBallIn(s, ctx.outline);
     getNewArea(ctx, 1);
-    s.outOfBoundsCode = isOOB(s, ctx.outline);
+    s.handover.outOfBoundsCode = isOOB(s, ctx.outline);
     const std::string_view name = nameOf(s, side, entry);
     const LineColours colours = sideColours(side);
-    switch (s.outOfBoundsCode) {
+    switch (s.handover.outOfBoundsCode) {
     case kThroughTeam1End: return NextContest::of(ContestId::RushedBehind, Side::Team1);
     case kThroughTeam2End: return NextContest::of(ContestId::RushedBehind, Side::Team2);
     case kOutOfBounds:
@@ -59,7 +59,7 @@ NextContest handball(MatchContext& ctx, Side side) {
                   "hits a teammate via a handball", "he darts a handball out", "he decides to handball",
                   "gives off a well disguised handpass", "shows some skill with a sharp handball"},
                  name);
-        s.handballReceive = true;
+        s.handover.handballReceive = true;
         return NextContest::of(ContestId::CrumbsSide, side);
     }
 

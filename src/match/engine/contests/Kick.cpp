@@ -100,10 +100,10 @@ NextContest kick(MatchContext& ctx, Side side, bool isLong) {
         s.team(Side::Team2).assistIndex = -1;
     }
     const int kicker = team.eventPlayer;
-    s.contestant = {side, kicker};
-    const double defence = oneOnOneValue(s, s.contestant);
+    s.handover.contestant = {side, kicker};
+    const double defence = oneOnOneValue(s, s.handover.contestant);
     const PlayerRecord& p = eventRecord(s, side, kicker);
-    const bool kickIn = s.kickInFlag == -1;
+    const bool kickIn = s.handover.kickInFlag == -1;
 
     // The kicker's values for the marking contest. Both sides draw the
     // quality from 1 to 10, from a kick-in too.
@@ -111,12 +111,12 @@ NextContest kick(MatchContext& ctx, Side side, bool isLong) {
     double length = 0;
     if (isLong) {
         const double reach = roundHalfEven(p.kickMax + s.windStrength);
-        s.longKickQuality = p.longKick * defence * p.fitness * p.confidence * q;
-        s.longKickDistance = kickDistance(p.longKickFactor, s.rainAmount);
+        s.handover.longKickQuality = p.longKick * defence * p.fitness * p.confidence * q;
+        s.handover.longKickDistance = kickDistance(p.longKickFactor, s.rainAmount);
         length = ctx.random.random(reach, 40) - s.rainAmount;
     } else {
-        s.shortKickQuality = p.shortKick * defence * p.fitness * p.confidence * q;
-        s.shortKickDistance = kickDistance(p.shortKickFactor, s.rainAmount);
+        s.handover.shortKickQuality = p.shortKick * defence * p.fitness * p.confidence * q;
+        s.handover.shortKickDistance = kickDistance(p.shortKickFactor, s.rainAmount);
         length = ctx.random.random(30, 15) - 0.75 * s.rainAmount;
     }
     s.ballX += forward(side) * length;
@@ -140,43 +140,43 @@ NextContest kick(MatchContext& ctx, Side side, bool isLong) {
     } else if (kickIn) {
         holdIn = ctx.random.random(100, 1) >= 2;
     } else {
-        holdIn = ctx.random.random(10, 1) >= (s.disposalFromMark == -1 ? 2 : 4);
+        holdIn = ctx.random.random(10, 1) >= (s.handover.disposalFromMark == -1 ? 2 : 4);
     }
     if (holdIn) keepBallIn(s, ctx.outline);
 
     // A short kick from a mark lets the side's leads mark more easily.
-    team.markBonus = !isLong && s.disposalFromMark != 0 ? 4 : 0;
+    team.markBonus = !isLong && s.handover.disposalFromMark != 0 ? 4 : 0;
     s.team(otherSide(side)).markBonus = 0;
 
     getNewArea(ctx, 1);
-    s.outOfBoundsCode = isOOB(s, ctx.outline);
+    s.handover.outOfBoundsCode = isOOB(s, ctx.outline);
     const std::string_view name = nameOf(s, side, kicker);
-    switch (s.outOfBoundsCode) {
+    switch (s.handover.outOfBoundsCode) {
     case kThroughTeam1End:
-        s.kickInFlag = 0;
+        s.handover.kickInFlag = 0;
         return NextContest::of(ContestId::RushedBehind, Side::Team1);
     case kThroughTeam2End:
-        s.kickInFlag = 0;
+        s.handover.kickInFlag = 0;
         return NextContest::of(ContestId::RushedBehind, Side::Team2);
     case kOutOfBounds: {
         getNewArea(ctx, 1);
-        const double reachValue = isLong ? s.longKickDistance : s.shortKickDistance;
+        const double reachValue = isLong ? s.handover.longKickDistance : s.handover.shortKickDistance;
         const int o = ctx.random.random(100, 0);
         if (reachValue < o && ctx.random.random(isLong ? 5 : 9, 1) == 1) {
             sayOutOnTheFull(ctx, side, isLong, kickIn, name);
-            s.freeKickReason = 1;
+            s.handover.freeKickReason = 1;
             reposBall(ctx);
-            s.kickInFlag = 0;
+            s.handover.kickInFlag = 0;
             return NextContest::of(ContestId::FreeKick, otherSide(side));
         }
         sayOutOfBounds(ctx, side, isLong, kickIn, name);
-        s.kickInFlag = 0;
+        s.handover.kickInFlag = 0;
         return NextContest::of(ContestId::BoundaryThrow);
     }
     default:
-        s.lastKickType = isLong ? 2 : 1;
+        s.handover.lastKickType = isLong ? 2 : 1;
         sayInPlay(ctx, side, isLong, kickIn, name);
-        s.kickInFlag = 0;
+        s.handover.kickInFlag = 0;
         return NextContest::of(ContestId::Mark, side);
     }
 }

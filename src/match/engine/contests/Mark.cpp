@@ -22,36 +22,36 @@ SideValue rateSide(MatchContext& ctx, Side side, bool kicking, bool isLong) {
     MatchState& s = ctx.state;
     TeamState& team = s.team(side);
     buildZoneList(ctx, side);
-    s.bestMarkValue = 0.1;
+    s.handover.bestMarkValue = 0.1;
     bool rated = false;
     const ZoneList& list = team.zonePlayers;
     for (int i = 0; i <= list.size(); ++i) {
         const bool blank = i == list.size();
         const int entry = blank ? -1 : list[i];
-        if (!blank && s.carrier == PlayerRef{side, entry}) continue;
-        s.contestant = {side, entry};
+        if (!blank && s.handover.carrier == PlayerRef{side, entry}) continue;
+        s.handover.contestant = {side, entry};
         const PlayerRecord& p = eventRecord(s, side, entry);
         double v = 0;
         if (isLong) {
-            const double defence = airDefenceValue(s, s.contestant);
+            const double defence = airDefenceValue(s, s.handover.contestant);
             const int d = ctx.random.random(15, kicking ? 4 : 3);
             v = p.aggMarkContest * defence * p.fitness * p.confidence * d;
             // Every rated player of a pack after a long kick, both sides'
             // kicks alike.
             if (!blank) ctx.record(side, entry, AnalysisEvent::MarkPack, 0, 0);
         } else {
-            const double defence = oneOnOneValue(s, s.contestant);
+            const double defence = oneOnOneValue(s, s.handover.contestant);
             const int b = team.markBonus;
             const int d = kicking ? ctx.random.random(b + 15, b + 5) : ctx.random.random(12, 4);
             v = p.aggMarkUncontest * defence * p.fitness * p.confidence * d;
         }
-        if (v >= s.bestMarkValue) {
-            s.bestMarkValue = v;
+        if (v >= s.handover.bestMarkValue) {
+            s.handover.bestMarkValue = v;
             team.eventPlayer = entry;
             rated = !blank;
         }
     }
-    return {s.bestMarkValue - s.rainAmount, rated};
+    return {s.handover.bestMarkValue - s.rainAmount, rated};
 }
 
 void sayMark(MatchContext& ctx, Side marker, bool byKicking, bool isLong, std::string_view name) {
@@ -134,7 +134,7 @@ NextContest markContest(MatchContext& ctx, Side kicking) {
     const Side other = otherSide(kicking);
     s.team(Side::Team1).assistIndex = -1;
     s.team(Side::Team2).assistIndex = -1;
-    s.bestMarkValue = 0.1;
+    s.handover.bestMarkValue = 0.1;
 
     const int whistle = ctx.random.random(100, 1);
     const int c = ctx.settings.markFreeKickChance;
@@ -146,13 +146,13 @@ NextContest markContest(MatchContext& ctx, Side kicking) {
         return NextContest::of(ContestId::FreeKick, whistle <= c ? kicking : other);
     }
 
-    const bool isLong = s.lastKickType == 2;
-    const int kicker = s.carrier.side == kicking ? s.carrier.index : -1;
+    const bool isLong = s.handover.lastKickType == 2;
+    const int kicker = s.handover.carrier.side == kicking ? s.handover.carrier.index : -1;
     const SideValue vk = rateSide(ctx, kicking, true, isLong);
     const SideValue vo = rateSide(ctx, other, false, isLong);
 
-    const double quality = isLong ? s.longKickQuality : s.shortKickQuality;
-    const double distance = isLong ? s.longKickDistance : s.shortKickDistance;
+    const double quality = isLong ? s.handover.longKickQuality : s.handover.shortKickQuality;
+    const double distance = isLong ? s.handover.longKickDistance : s.handover.shortKickDistance;
     const double threshold = isLong ? ctx.settings.markLongKick : ctx.settings.markShortKick;
     const double step = isLong ? 10 : 7;
     const int r = ctx.random.random(100, 1);

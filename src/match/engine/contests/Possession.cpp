@@ -40,12 +40,12 @@ NextContest hasBallRun(MatchContext& ctx, Side side) {
     // Every contest that hands over the ball names who has it; without a
     // carrier the ball can only be balled up.
     if (entry < 0) return NextContest::of(ContestId::Ruck);
-    s.carrier = {side, entry};
-    s.disposalFromMark = 0;
+    s.handover.carrier = {side, entry};
+    s.handover.disposalFromMark = 0;
     PlayerRecord& p = team.player(entry);
-    if (s.afterRuckContest) {
+    if (s.handover.afterRuckContest) {
         p.clear = static_cast<std::int16_t>(p.clear + 1);
-        s.afterRuckContest = false;
+        s.handover.afterRuckContest = false;
     }
 
     const int attempt = getGoalAttemptProb(ctx, side, s.ballX, s.ballY, p.kickMax, p.goalSense);

@@ -45,14 +45,14 @@ NextContest boundaryThrow(MatchContext& ctx, Side) {
                   "The umpire sends the ball back into play"},
                  {});
     }
-    s.throwInContest = true;
+    s.handover.throwInContest = true;
     return NextContest::of(ContestId::Ruck);
 }
 
 NextContest kickOut(MatchContext& ctx, Side side) {
     MatchState& s = ctx.state;
     if (s.quarterEnded()) return NextContest::stop();
-    s.lastDisposal.side = side;
+    s.handover.lastDisposal.side = side;
     s.ballX = side == Side::Team1 ? s.groundLength - 10.0 : 10.0;
     s.ballY = s.groundWidth / 2.0 - kMarkerHeight / 4.0;
     waitDelay(ctx, 0.5);
@@ -80,7 +80,7 @@ NextContest kickOut(MatchContext& ctx, Side side) {
         }
         return found;
     };
-    s.kickInFlag = -1;
+    s.handover.kickInFlag = -1;
     if (walkIn(team.kickOutPlayer1)) {
         team.eventPlayer = team.kickOutPlayer1;
     } else if (walkIn(team.kickOutPlayer2)) {

@@ -24,7 +24,7 @@ RuckBands ruckBands(int ruckHitOutBase) {
 RuckContestant getBestRuck(MatchContext& ctx, Side side) {
     MatchState& s = ctx.state;
     TeamState& team = s.team(side);
-    s.bestRuckValue = 0.1;
+    s.handover.bestRuckValue = 0.1;
     RuckContestant result;
     const int ruckman = team.slotEntry(kRuckSlot);
     // An empty ruck slot is treated like a contest away from it, so that no
@@ -37,12 +37,12 @@ RuckContestant getBestRuck(MatchContext& ctx, Side side) {
         for (const int entry : team.zonePlayers) {
             const PlayerRecord& p = team.player(entry);
             const double value = p.ho * p.fitness;
-            if (value >= s.bestRuckValue) {
-                s.bestRuckValue = value;
+            if (value >= s.handover.bestRuckValue) {
+                s.handover.bestRuckValue = value;
                 result.entry = entry;
             }
         }
-        result.value = s.bestRuckValue;
+        result.value = s.handover.bestRuckValue;
     }
     team.eventPlayer = result.entry;
     return result;
@@ -59,7 +59,7 @@ Side ruckTapWinner(double t1RuckValue, double t2RuckValue, int d) {
 namespace {
 
 NextContest crumbsTo(MatchContext& ctx, Side side) {
-    ctx.state.handballReceive = false;
+    ctx.state.handover.handballReceive = false;
     return NextContest::of(ContestId::CrumbsSide, side);
 }
 
@@ -110,7 +110,7 @@ NextContest reBounce(MatchContext& ctx) {
     }
     getTackle(ctx, std::nullopt);
     waitDelay(ctx, 2.5);
-    ctx.state.throwInContest = false;
+    ctx.state.handover.throwInContest = false;
     return NextContest::of(ContestId::Ruck);
 }
 
@@ -126,12 +126,12 @@ NextContest ruck(MatchContext& ctx, Side) {
     const RuckBands bands = ruckBands(ctx.settings.ruckHitOutBase);
     const double v1 = getBestRuck(ctx, Side::Team1).value;
     const double v2 = getBestRuck(ctx, Side::Team2).value;
-    s.afterRuckContest = true;
+    s.handover.afterRuckContest = true;
     ctx.record(Side::Team1, 0, AnalysisEvent::Stop, 0, 0);
 
     // A throw-in is contested where the ball came in; the flag serves that
     // one contest only.
-    if (!s.throwInContest) {
+    if (!s.handover.throwInContest) {
         const int scatter = ctx.settings.ballUpScatter;
         s.ballX += ctx.random.random(scatter, -scatter);
         s.ballY += ctx.random.random(scatter, -scatter);
@@ -141,7 +141,7 @@ NextContest ruck(MatchContext& ctx, Side) {
             bounceLine(ctx);
         }
     }
-    s.throwInContest = false;
+    s.handover.throwInContest = false;
     waitDelay(ctx);
 
     const Side winner = ruckTapWinner(v1, v2, ctx.random.random(100, 1));

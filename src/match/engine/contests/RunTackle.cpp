@@ -33,15 +33,15 @@ NextContest run(MatchContext& ctx, Side side) {
     s.team(Side::Team2).assistIndex = -1;
     TeamState& team = s.team(side);
     const int entry = team.eventPlayer;
-    s.contestant = {side, entry};
+    s.handover.contestant = {side, entry};
     // A runner who stands in no field slot (just benched) meets no one.
-    const double defence = groundDefenceValue(s, s.contestant).value_or(kNoGroundDefender);
+    const double defence = groundDefenceValue(s, s.handover.contestant).value_or(kNoGroundDefender);
     PlayerRecord& p = eventRecord(s, side, entry);
     const int e = ctx.random.random(8, 5);
     const int v = ctx.random.random(10, 1);
     const double length = p.speed * p.fitness * p.confidence * e;
     const double value = p.agility * defence * p.fitness * p.confidence * v;
-    const bool kickIn = s.kickInFlag == -1;
+    const bool kickIn = s.handover.kickInFlag == -1;
     const std::string_view name = nameOf(s, side, entry);
     const LineColours colours = sideColours(side);
     const Side other = otherSide(side);
@@ -67,7 +67,7 @@ NextContest run(MatchContext& ctx, Side side) {
         keepBallIn(s, ctx.outline);
         getNewArea(ctx, 1);
         waitDelay(ctx, 1);
-        s.kickInFlag = 0;
+        s.handover.kickInFlag = 0;
         return NextContest::of(ContestId::HasBallRun, side);
     }
 
@@ -97,8 +97,8 @@ NextContest run(MatchContext& ctx, Side side) {
         keepBallIn(s, ctx.outline);
         getNewArea(ctx, 1);
         waitDelay(ctx, 1.5);
-        s.kickInFlag = 0;
-        s.freeKickReason = 2;
+        s.handover.kickInFlag = 0;
+        s.handover.freeKickReason = 2;
         return NextContest::of(ContestId::FreeKick, other);
     }
 
@@ -107,20 +107,20 @@ NextContest run(MatchContext& ctx, Side side) {
     s.ballX += forward(side) * length / 2;
     scatter(ctx, side, 6, 3);
     getNewArea(ctx, 1);
-    s.outOfBoundsCode = isOOB(s, ctx.outline);
-    switch (s.outOfBoundsCode) {
+    s.handover.outOfBoundsCode = isOOB(s, ctx.outline);
+    switch (s.handover.outOfBoundsCode) {
     case kThroughTeam1End:
-        s.kickInFlag = 0;
+        s.handover.kickInFlag = 0;
         return NextContest::of(ContestId::RushedBehind, Side::Team1);
     case kThroughTeam2End:
-        s.kickInFlag = 0;
+        s.handover.kickInFlag = 0;
         return NextContest::of(ContestId::RushedBehind, Side::Team2);
     case kOutOfBounds:
         if (ctx.shown()) {
             ctx.observer.rewriteCommentary("He has run over the line for a boundary throw in");
             waitDelay(ctx, 2);
         }
-        s.kickInFlag = 0;
+        s.handover.kickInFlag = 0;
         return NextContest::of(ContestId::BoundaryThrow);
     default: break;
     }
@@ -138,8 +138,8 @@ NextContest run(MatchContext& ctx, Side side) {
         waitDelay(ctx, 2.5);
         if (ctx.random.random(3, 1) == 1) commentaryPos(ctx);
     }
-    s.throwInContest = false;
-    s.kickInFlag = 0;
+    s.handover.throwInContest = false;
+    s.handover.kickInFlag = 0;
     return NextContest::of(ContestId::Ruck);
 }
 

@@ -32,8 +32,8 @@ NextContest hasBallMark(MatchContext& ctx, Side side) {
     if (team.eventPlayer < 0) team.eventPlayer = 0;
     const int entry = team.eventPlayer;
     PlayerRecord& p = team.player(entry);
-    s.carrier = {side, entry};
-    s.disposalFromMark = -1;
+    s.handover.carrier = {side, entry};
+    s.handover.disposalFromMark = -1;
     const std::string_view name = nameOf(s, side, entry);
 
     const int chance = getGoalAttemptProb(ctx, side, s.ballX, s.ballY, p.kickMax, p.goalSense);
@@ -65,7 +65,7 @@ NextContest hasBallMark(MatchContext& ctx, Side side) {
     const float shortShare = p.shortKickPer + 8.0f;
     const float longShare = shortShare + p.longKickPer;
     const float runShare = longShare + (p.runPer - 4.0f);
-    const bool kickIn = s.kickInFlag == -1;
+    const bool kickIn = s.handover.kickInFlag == -1;
     if (r <= shortShare) {
         if (!kickIn) countDisposal(ctx, side, entry, AnalysisEvent::SKick);
         return NextContest::of(ContestId::ShortKick, side);
@@ -148,7 +148,7 @@ NextContest goalOnMark(MatchContext& ctx, Side side) {
         waitDelay(ctx, 0.5);
         playerRe(ctx);
         getNewArea(ctx, 1);
-        s.throwInContest = false;
+        s.handover.throwInContest = false;
         return NextContest::of(ContestId::Ruck);
     }
 
@@ -167,7 +167,7 @@ NextContest goalOnMark(MatchContext& ctx, Side side) {
                   "the snap has hit the wrong side of his boot and went out on the full",
                   "the kick is way off the target and out on the full"},
                  name, 1.5);
-        s.freeKickReason = 1;
+        s.handover.freeKickReason = 1;
         return NextContest::of(ContestId::FreeKick, otherSide(side));
     }
 

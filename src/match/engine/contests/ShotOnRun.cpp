@@ -121,7 +121,7 @@ NextContest goalOnRun(MatchContext& ctx, Side side) {
         waitDelay(ctx, 0.5);
         playerRe(ctx);
         getNewArea(ctx, pathMode);
-        s.throwInContest = false;
+        s.handover.throwInContest = false;
         return NextContest::of(ContestId::Ruck);
     }
 
@@ -142,7 +142,7 @@ NextContest goalOnRun(MatchContext& ctx, Side side) {
                             {false, "the kick is way off the target and out on the full"}});
         }
         waitDelay(ctx, 1.5);
-        s.freeKickReason = 1;
+        s.handover.freeKickReason = 1;
         return NextContest::of(ContestId::FreeKick, otherSide(side));
     }
 

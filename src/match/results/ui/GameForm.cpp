@@ -599,8 +599,8 @@ void GameForm::flushDisplay() {
 void GameForm::setupComplete(const MatchState& s) {
     state_ = &s;
     field_->setState(state_);
-    names_[0]->setText(QString::fromStdString(s.team(Side::Team1).club));
-    names_[1]->setText(QString::fromStdString(s.team(Side::Team2).club));
+    names_[0]->setText(QString::fromStdString(s.club(Side::Team1)));
+    names_[1]->setText(QString::fromStdString(s.club(Side::Team2)));
     setWindowTitle(names_[0]->text() + " v " + names_[1]->text());
     menuAction(GameMenu::PlayerOne)->setText(names_[0]->text());
     menuAction(GameMenu::PlayerTwo)->setText(names_[1]->text());
@@ -638,8 +638,8 @@ void GameForm::goalsListLine(std::string_view line) { goals_->addLine(text(line)
 void GameForm::scoreChartReset() {
     // Set-up resets the chart before it reports itself complete.
     if (state_ == nullptr) return;
-    chart_->reset(QString::fromStdString(state_->team(Side::Team1).club),
-                  QString::fromStdString(state_->team(Side::Team2).club));
+    chart_->reset(QString::fromStdString(state_->club(Side::Team1)),
+                  QString::fromStdString(state_->club(Side::Team2)));
 }
 
 void GameForm::scoreChartPoint(Side side, int quartLength, int minuteInGame, int quarterNum, double score) {

@@ -89,7 +89,7 @@ void AdvancedScoreboardForm::refresh() {
     for (int t = 1; t <= 2; ++t) {
         const Side side = t == 1 ? Side::Team1 : Side::Team2;
         const TeamState& team = state_.team(side);
-        const QString club = QString::fromStdString(team.club);
+        const QString club = QString::fromStdString(state_.club(side));
         set(QString("lblt%1Name").arg(t), club);
         set(QString("lblt%1name2").arg(t), club);
         set(QString("lblt%1goalsN").arg(t), club + " Goals:");

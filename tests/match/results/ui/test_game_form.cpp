@@ -50,7 +50,7 @@ protected:
     MatchHooks hooks;
 
     void SetUp() override {
-        test::loadLeagueMatch(s, config, dir_->path(), 0, 1, MatchKind::Spectator, "Season");
+        test::loadLeagueMatch(s, config, dir_->path(), 0, 1, MatchStage::Practice, SeasonPhase::Season);
         engine = std::make_unique<MatchEngine>(s, random, *form, config, outline, hooks);
         form->attach(*engine);
         form->setAutoStart(true);

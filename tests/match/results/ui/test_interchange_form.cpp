@@ -12,7 +12,7 @@ namespace quendara {
 namespace {
 
 struct InterchangeForm : ::testing::Test {
-    test::ResultsMatch m{MatchKind::SeasonC};
+    test::ResultsMatch m{test::Kind{MatchStage::Season, Coaching::Team1}};
     TeamState& team = m.team(Side::Team1);
     std::vector<std::string> boxes;
 
