@@ -87,7 +87,7 @@ void step(std::string_view what, const MatchState& match, F&& f) {
 }
 
 bool userClubPlayed(const MatchState& match, const SeasonRecord& season) {
-    return match.matchKind == MatchKind::SeasonC || match.matchKind == MatchKind::FinalsC ||
+    return (match.userCareerMatch() && match.stage != MatchStage::PreSeason) ||
            season.controlledTeam == match.homeTeam() || season.controlledTeam == match.awayTeam();
 }
 
@@ -123,7 +123,7 @@ bool finishPendingFullTime(const fs::path& careerRoot, const std::function<void(
 FullTimeResult storeFullTime(const fs::path& careerRoot, const MatchState& match, int crowd, Random& random,
                              const FullTimeOptions& options) {
     FullTimeResult result;
-    const std::optional<StoredKind> kind = storedKind(match.matchKind);
+    const std::optional<StoredKind> kind = storedKind(match.stage);
     if (!kind) return result;
     const auto& hook = options.hook;
     // Before the commit a failure anywhere leaves nothing of the match.
@@ -189,13 +189,13 @@ FullTimeResult storeFullTime(const fs::path& careerRoot, const MatchState& match
     std::vector<PendingFile> files;
     step("updating the career's records", match, [&] {
         for (std::size_t s = 0; s < 2; ++s) {
-            files.push_back({teamListPath(lists, match.team(s == 0 ? Side::Team1 : Side::Team2).club),
+            files.push_back({teamListPath(lists, match.club(s == 0 ? Side::Team1 : Side::Team2)),
                              encodeTeamList(rosters[s]), FullTimePoint::RosterFiles});
         }
         if (place.kind != StoredKind::Pre && place.seasonPhase == "Season") {
             const auto& n = result.votes.nominations;
             for (Side side : {Side::Team1, Side::Team2}) {
-                const fs::path file = clubRecordPath(lists, match.team(side).club);
+                const fs::path file = clubRecordPath(lists, match.club(side));
                 ClubRecord club = readClubRecord(file);
                 if (place.round < 1 || place.round > kNominationRounds) {
                     throw RecordFileError(file.string(), "no nominations for round " + std::to_string(place.round));
@@ -206,8 +206,8 @@ FullTimeResult storeFullTime(const fs::path& careerRoot, const MatchState& match
                 }
                 files.push_back({file, encodeClubRecord(club), FullTimePoint::ClubRecords});
             }
-            result.clubVotesPending = match.matchKind == MatchKind::SeasonC &&
-                                      (match.userSide == UserSide::Team1 || match.userSide == UserSide::Team2);
+            result.clubVotesPending = match.stage == MatchStage::Season &&
+                                      (match.coaching == Coaching::Team1 || match.coaching == Coaching::Team2);
         }
         if (place.kind != StoredKind::Pre && userClubPlayed(match, season)) {
             const fs::path file = coachRecordPath(careerRoot, season.userName);
@@ -225,7 +225,7 @@ FullTimeResult storeFullTime(const fs::path& careerRoot, const MatchState& match
             cm.ownOdds = cm.own == Side::Team1 ? odds.first : odds.second;
             cm.oppOdds = cm.own == Side::Team1 ? odds.second : odds.first;
             for (std::size_t v = 0; v < 3; ++v) cm.mediaVotes[v] = result.votes.media[v].name;
-            cm.finalsOnGameForm = match.matchKind == MatchKind::FinalsC;
+            cm.finalsOnGameForm = match.stage == MatchStage::Finals && match.coaching != Coaching::Nobody;
             const auto add = coachScoreItems(match, cm);
             for (std::size_t i = 0; i < add.size(); ++i) {
                 auto& counter = coach.seasonItems[i][static_cast<std::size_t>(index)];

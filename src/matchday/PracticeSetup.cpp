@@ -213,8 +213,7 @@ PracticeMatch setUpPractice(const PracticeChoices& c, Settings settings, Random&
     m.dataFolder = c.gameFolder / "data";
     m.home = c.home;
     m.away = c.away;
-    m.kind = c.coach ? MatchKind::Coach : MatchKind::Spectator;
-    m.userSideCode = c.coach ? c.coachSide : UserSideCode::None;
+    m.coaching = c.coach ? c.coachSide : Coaching::Nobody;
     m.quarterLength = c.quarterLength;
     m.fatigue = c.fatigue;
     m.confidence = c.confidence;
@@ -226,7 +225,7 @@ PracticeMatch setUpPractice(const PracticeChoices& c, Settings settings, Random&
 }
 
 LineupNames practicePick(const fs::path& rosterFolder, const std::string& club, Random& random) {
-    return selectTeam(readTeamList(rosterFolder, club), SelectionContext{"", todayOle()}, random).names();
+    return selectTeam(readTeamList(rosterFolder, club), SelectionContext{SeasonPhase::None, todayOle()}, random).names();
 }
 
 std::optional<std::string> checkPracticeTeams(const PracticeMatch& m, const LineupNames& home,
@@ -244,12 +243,11 @@ std::optional<std::string> checkPracticeTeams(const PracticeMatch& m, const Line
 }
 
 void applyPractice(const PracticeMatch& m, MatchState& s) {
-    s.team(Side::Team1).club = m.home.name;
-    s.team(Side::Team2).club = m.away.name;
-    s.matchKind = m.kind;
-    s.userSideCode = m.userSideCode;
-    s.userSide = UserSide::None;
-    s.seasonPhase.clear();
+    s.club(Side::Team1) = m.home.name;
+    s.club(Side::Team2) = m.away.name;
+    s.stage = MatchStage::Practice;
+    s.coaching = m.coaching;
+    s.seasonPhase = SeasonPhase::None;
     s.matchQuarterLength = m.quarterLength;
     s.practiceHealth = m.fatigue;
     s.practiceConfidence = m.confidence;

@@ -79,7 +79,7 @@ struct PracticeChoices {
     std::string wind = "Random";         // "Random", "Windy", "Breezy", "Light", "None"
     int quarterLength = 20;
     bool coach = true;  // else the user only watches
-    UserSideCode coachSide = UserSideCode::CB;
+    Coaching coachSide = Coaching::Both;
     bool fatigue = true;
     bool confidence = true;
     bool injuries = true;
@@ -100,8 +100,7 @@ struct PracticeMatch {
     std::filesystem::path dataFolder;    // the game tables
     PracticeClub home;
     PracticeClub away;
-    MatchKind kind = MatchKind::Coach;
-    UserSideCode userSideCode = UserSideCode::None;
+    Coaching coaching = Coaching::Nobody;
     int quarterLength = 20;
     bool fatigue = true;
     bool confidence = true;

@@ -16,6 +16,7 @@
 #include "data/OleDate.h"
 #include "data/Random.h"
 #include "data/SettingsRecord.h"
+#include "support/FixtureKind.h"
 #include "support/MatchFixtures.h"
 #include "support/TempDir.h"
 
@@ -97,13 +98,14 @@ struct FullTimeCareer {
     Database history() const { return Database(root / kHistoryFolder / kPlayerHistoryDb); }
 
     // Blues at home to Cats, loaded from the career's lists, figures 0.
-    MatchState match(MatchKind kind = MatchKind::Season, const std::string& home = "Blues",
+    MatchState match(Kind kind = MatchStage::Season, const std::string& home = "Blues",
                      const std::string& away = "Cats") const {
         MatchState s;
-        s.team(Side::Team1).club = home;
-        s.team(Side::Team2).club = away;
-        s.matchKind = kind;
-        s.seasonPhase = "Season";
+        s.club(Side::Team1) = home;
+        s.club(Side::Team2) = away;
+        s.stage = kind.stage;
+        s.coaching = kind.coaching;
+        s.seasonPhase = SeasonPhase::Season;
         s.matchQuarterLength = 20;
         s.matchDate = oleFromYmd(2020, 4, 4);
         loadTeam(s, Side::Team1, readTeamList(lists(), home), careerLineup(home), config);

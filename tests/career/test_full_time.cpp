@@ -58,7 +58,7 @@ Snapshot snapshot(const test::FullTimeCareer& c) {
 }
 
 // Blues 12.10 (82) beat Cats 10.8 (68); the user coaches the Cats.
-MatchState blues82Cats68(const test::FullTimeCareer& c, MatchKind kind = MatchKind::Season) {
+MatchState blues82Cats68(const test::FullTimeCareer& c, test::Kind kind = MatchStage::Season) {
     MatchState s = c.match(kind);
     test::setScore(s, Side::Team1, {Score{3, 2}, {6, 5}, {9, 7}, {12, 10}});
     test::setScore(s, Side::Team2, {Score{2, 2}, {5, 4}, {8, 6}, {10, 8}});
@@ -167,7 +167,7 @@ TEST(FullTime, DrawCountsNeitherWinNorLoss) {
 
 TEST(FullTime, PreSeasonMatchStoresRowsPlimInjuriesAndResultOnly) {
     test::FullTimeCareer c("Pre", 2);
-    MatchState match = blues82Cats68(c, MatchKind::PreC);
+    MatchState match = blues82Cats68(c, test::Kind(MatchStage::PreSeason, Coaching::Team1));
     match.team(Side::Team2).player(0).minutesB = 33;
     Random random(5);
     const FullTimeResult r = storeFullTime(c.root, match, 9000, random, evenOdds());
@@ -195,7 +195,7 @@ TEST(FullTime, PreSeasonMatchStoresRowsPlimInjuriesAndResultOnly) {
 
 TEST(FullTime, GrandFinalVotesWithoutLadderOrNominations) {
     test::FullTimeCareer c("Finals", 5);
-    const MatchState match = blues82Cats68(c, MatchKind::Finals);
+    const MatchState match = blues82Cats68(c, MatchStage::Finals);
     Random random(9);
     storeFullTime(c.root, match, 90000, random, evenOdds());
     Database data = c.data();
@@ -357,7 +357,7 @@ TEST(FullTime, FailureAfterTheCommitIsFinishedByTheNextLoad) {
         EXPECT_EQ(c.season().matchesPlayed, 0);
         // The next match finishes the last one's files before its own.
         Random again(9);
-        storeFullTime(c.root, c.match(MatchKind::Season, "Magpies", "Swans"), 100, again, evenOdds());
+        storeFullTime(c.root, c.match(MatchStage::Season, "Magpies", "Swans"), 100, again, evenOdds());
         EXPECT_EQ(c.season().matchesPlayed, 2) << fullTimePointName(at);
         EXPECT_EQ(count(c.data(), "SELECT COUNT(*) FROM TeamResults"), 2);
         EXPECT_EQ(getPlayerFromList(readTeamList(c.lists(), "Blues"), "Sam O'Brien").plimC, 30.0f);
@@ -450,7 +450,7 @@ TEST(FullTime, PracticeMatchStoresNothing) {
     test::FullTimeCareer c;
     const Snapshot before = snapshot(c);
     Random random(1);
-    EXPECT_FALSE(storeFullTime(c.root, c.match(MatchKind::Coach), 0, random).stored);
+    EXPECT_FALSE(storeFullTime(c.root, c.match(test::Kind(MatchStage::Practice, Coaching::Team1)), 0, random).stored);
     EXPECT_TRUE(snapshot(c) == before);
 }
 

@@ -173,8 +173,8 @@ TEST_F(PracticeFolder, ASettingsFileOtherThanTheOriginalIsLoadedForTheMatch) {
     applyPractice(m, s);
     EXPECT_EQ(s.homeTeam(), "Blues");
     EXPECT_EQ(s.awayTeam(), "eagles");
-    EXPECT_EQ(s.matchKind, MatchKind::Coach);
-    EXPECT_EQ(s.userSideCode, UserSideCode::CB);
+    EXPECT_EQ(s.stage, MatchStage::Practice);
+    EXPECT_EQ(s.coaching, Coaching::Both);
 }
 
 TEST_F(PracticeFolder, TeamsThatCannotTakeTheFieldAreNamedBeforeTheMatch) {
@@ -273,11 +273,11 @@ TEST(PracticeConditions, GroundsAndHomeGroundAdvantage) {
 TEST(PracticeSetUp, ASpectatorCoachesNeitherSide) {
     PracticeChoices c;
     c.coach = false;
-    c.coachSide = UserSideCode::CT2;
+    c.coachSide = Coaching::Team2;
     Random random(2);
-    EXPECT_EQ(setUpPractice(c, Settings{}, random).userSideCode, UserSideCode::None);
+    EXPECT_EQ(setUpPractice(c, Settings{}, random).coaching, Coaching::Nobody);
     c.coach = true;
-    EXPECT_EQ(setUpPractice(c, Settings{}, random).userSideCode, UserSideCode::CT2);
+    EXPECT_EQ(setUpPractice(c, Settings{}, random).coaching, Coaching::Team2);
 }
 
 }  // namespace

@@ -13,8 +13,9 @@
 
 namespace quendara {
 
-ClubVotingForm::ClubVotingForm(std::filesystem::path rosterFolder, const TeamState& side, int round, QWidget* parent)
-    : QDialog(parent), rosterFolder_(std::move(rosterFolder)), club_(side.club), round_(round) {
+ClubVotingForm::ClubVotingForm(std::filesystem::path rosterFolder, std::string club, const TeamState& side, int round,
+                               QWidget* parent)
+    : QDialog(parent), rosterFolder_(std::move(rosterFolder)), club_(std::move(club)), round_(round) {
     setObjectName("Form67");
     setWindowTitle("Club Best and Fairest Voting");
     sink_ = [this](const QString& title, const QString& text) { QMessageBox::warning(this, title, text); };

@@ -22,7 +22,8 @@ class ClubVotingForm : public QDialog {
 public:
     // `side`: the user's club in the match just played (his players in
     // entries 0..21, his club's name in `club`).
-    ClubVotingForm(std::filesystem::path rosterFolder, const TeamState& side, int round, QWidget* parent = nullptr);
+    ClubVotingForm(std::filesystem::path rosterFolder, std::string club, const TeamState& side, int round,
+                   QWidget* parent = nullptr);
 
     using MessageSink = std::function<void(const QString& title, const QString& text)>;
     void setMessageSink(MessageSink sink) { sink_ = std::move(sink); }

@@ -11,7 +11,7 @@ std::string_view storedKindText(StoredKind k) {
     return "Season";
 }
 
-std::optional<StoredKind> storedKind(MatchKind k) {
+std::optional<StoredKind> storedKind(MatchStage k) {
     switch (finishMode(k).value_or(-1)) {
     case 0: return StoredKind::Season;
     case 1: return StoredKind::Pre;

@@ -15,7 +15,7 @@ enum class StoredKind { Season, Pre, Finals };
 
 std::string_view storedKindText(StoredKind k);
 // Practice matches store nothing: nullopt.
-std::optional<StoredKind> storedKind(MatchKind k);
+std::optional<StoredKind> storedKind(MatchStage stage);
 
 // The career's week when the match ended.
 struct MatchPlace {

@@ -81,7 +81,7 @@ void seasonReports(ResultDatabases& dbs, const MatchState& match, const MatchPla
     const std::string table = dbs.data("Report");
     for (Side side : kSides) {
         TeamListFile& roster = rosters[static_cast<std::size_t>(sideIndex(side))];
-        const std::string& otherClub = match.team(otherSide(side)).club;
+        const std::string& otherClub = match.club(otherSide(side));
         for (int entry = 0; entry < kLineupSlots; ++entry) {
             const PlayerRecord& p = match.team(side).player(entry);
             if (p.reports.size() <= 1 || p.name.empty()) continue;

@@ -83,11 +83,11 @@ MatchVotes vorlaneVotes(const MatchState& match, Random& random) {
         const std::size_t s = static_cast<std::size_t>(sideIndex(side));
         Ranking ranked = rankSide(match.team(side), voteScore);
         for (std::size_t k = 0; k < 3; ++k) {
-            media[3 * s + k] = {ranked[21 - k].name, match.team(side).club, ranked[21 - k].score};
+            media[3 * s + k] = {ranked[21 - k].name, match.club(side), ranked[21 - k].score};
         }
         medalSpread(ranked, bonus[s], random);
         for (std::size_t k = 0; k < 3; ++k) {
-            medal[3 * s + k] = {ranked[21 - k].name, match.team(side).club, ranked[21 - k].score};
+            medal[3 * s + k] = {ranked[21 - k].name, match.club(side), ranked[21 - k].score};
         }
     }
     rankAscending(media.begin(), media.end());

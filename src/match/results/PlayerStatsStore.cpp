@@ -100,7 +100,7 @@ void storeCoachResults(ResultDatabases& dbs, const MatchState& match, const std:
     const std::pair<Side, std::string_view> rows[] = {{Side::Team1, "team"}, {Side::Team2, "Name"}};
     for (const auto& [side, key] : rows) {
         const std::string_view column = sideResult(result, side) > 0 ? won : lost;
-        const std::string& club = match.team(side).club;
+        const std::string& club = match.club(side);
         const int changed = dbs.db().exec("UPDATE " + dbs.stats("AllCoachStats") + " SET " +
                                               quoteIdentifier(column) + " = " + quoteIdentifier(column) +
                                               " + 1 WHERE rowid = (SELECT rowid FROM " + dbs.stats("AllCoachStats") +
@@ -127,11 +127,11 @@ void storeGameStats(ResultDatabases& dbs, const MatchState& match, const MatchPl
     for (Side side : kSides) {
         const TeamState& team = match.team(side);
         TeamListFile& roster = rosters[static_cast<std::size_t>(sideIndex(side))];
-        const std::string& opponent = match.team(otherSide(side)).club;
+        const std::string& opponent = match.club(otherSide(side));
         for (int entry = 0; entry < kLineupSlots; ++entry) {
             const PlayerRecord& p = team.player(entry);
             if (p.name.empty()) continue;
-            addGameRow(dbs, p, place, team.club, opponent);
+            addGameRow(dbs, p, place, match.club(side), opponent);
             const int index = findPlayerIndex(roster, p.name);
             if (index > 0) growPotential(roster.players[static_cast<std::size_t>(index)], place.seasonYear, random);
         }

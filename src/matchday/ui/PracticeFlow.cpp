@@ -101,7 +101,7 @@ LineupFormContext practiceLineupContext(const PracticeMatch& m, Random& random,
     c.setup.current22 = false;
     c.setup.homeTeam = m.home.name;
     c.setup.awayTeam = m.away.name;
-    c.setup.startAway = m.userSideCode == UserSideCode::CT2;
+    c.setup.startAway = m.coaching == Coaching::Team2;
     c.rosterFolder = m.rosterFolder;
     c.card = CardSources{m.rosterFolder / "seasonStats.mdb", careerStatsDb, false, m.settings.startYear - 1,
                          todayOle()};

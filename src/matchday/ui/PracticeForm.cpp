@@ -246,7 +246,7 @@ PracticeChoices PracticeForm::choices() const {
     c.quarterLength = cTime_->currentText().toInt();
     c.coach = gameType_->currentText() == "Coach";
     const QString side = teamsToCoach_->currentText();
-    c.coachSide = side == "Team One" ? UserSideCode::CT1 : side == "Team Two" ? UserSideCode::CT2 : UserSideCode::CB;
+    c.coachSide = side == "Team One" ? Coaching::Team1 : side == "Team Two" ? Coaching::Team2 : Coaching::Both;
     c.fatigue = chkHealth_->isChecked();
     c.confidence = chkConfidence_->isChecked();
     c.injuries = chkInjuries_->isChecked();

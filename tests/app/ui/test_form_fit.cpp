@@ -189,9 +189,8 @@ const FormRow kForms[] = {
     {"Form67",
      [](FitEnv& e) -> QWidget* {
          static TeamState side;
-         side.club = "Cats";
          for (int i = 0; i < 22; ++i) side.players[static_cast<std::size_t>(i)].name = "Cats Player" + std::to_string(i + 1);
-         return new ClubVotingForm(e.root() / "season" / "none", side, 3);
+         return new ClubVotingForm(e.root() / "season" / "none", "Cats", side, 3);
      },
      {}},
     {"frmProgressNote",

@@ -22,11 +22,11 @@ struct PlayedRound {
         Random random(4);
         FullTimeOptions options;
         options.odds = std::pair(2.0, 2.0);
-        MatchState first = career.match(MatchKind::Season, "Blues", "Cats");
+        MatchState first = career.match(MatchStage::Season, "Blues", "Cats");
         first.team(Side::Team1).player(2).kicks = 17;  // Sam O'Brien
         for (int e = 0; e < kLineupSlots; ++e) first.team(Side::Team1).player(e).gameTime = 40;
         storeFullTime(career.root, first, 1000, random, options);
-        MatchState second = career.match(MatchKind::Season, "Magpies", "Swans");
+        MatchState second = career.match(MatchStage::Season, "Magpies", "Swans");
         second.team(Side::Team2).player(0).goals = 5;
         storeFullTime(career.root, second, 1000, random, options);
         SeasonRecord s = career.season();

@@ -347,7 +347,7 @@ void GameForm::updateMenus() {
     // Strategy entries follow the sides the user coaches, and go off with
     // the whole menu at full time.
     const StrategyMenus allowed =
-        state_ != nullptr ? strategyMenus(state_->userSideCode) : StrategyMenus{};
+        state_ != nullptr ? strategyMenus(state_->coaching) : StrategyMenus{};
     auto allowedFor = [&](GameMenu m) {
         switch (m) {
         case GameMenu::AutoCoach1: return allowed.autoCoach1;

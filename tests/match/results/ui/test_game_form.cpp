@@ -201,14 +201,14 @@ TEST_F(ShownMatch, MenusWaitForTheirOwnersAndFollowTheCoachedSide) {
                                  GameMenu::SetUser2, GameMenu::SetBothA, GameMenu::SetBothUser};
     for (GameMenu m : strategy) form->connectMenu(m, [] {});
     const struct {
-        UserSideCode code;
+        Coaching code;
         std::array<bool, 6> enabled;
-    } cases[] = {{UserSideCode::None, {false, false, false, false, false, false}},
-                 {UserSideCode::CT1, {true, false, true, false, false, false}},
-                 {UserSideCode::CT2, {false, true, false, true, false, false}},
-                 {UserSideCode::CB, {true, true, true, true, true, true}}};
+    } cases[] = {{Coaching::Nobody, {false, false, false, false, false, false}},
+                 {Coaching::Team1, {true, false, true, false, false, false}},
+                 {Coaching::Team2, {false, true, false, true, false, false}},
+                 {Coaching::Both, {true, true, true, true, true, true}}};
     for (const auto& c : cases) {
-        s.userSideCode = c.code;
+        s.coaching = c.code;
         form->setupComplete(s);
         for (std::size_t i = 0; i < 6; ++i) {
             EXPECT_EQ(form->menuAction(strategy[i])->isEnabled(), c.enabled[i])
