@@ -1,7 +1,6 @@
 #include "data/Random.h"
 
 #include <chrono>
-#include <cmath>
 #include <cstdlib>
 #include <stdexcept>
 #include <string>
@@ -40,22 +39,23 @@ void Random::script(std::initializer_list<double> uniforms) {
     }
 }
 
-float Random::uniform() {
-    if (scripted_) {
-        if (script_.empty()) {
-            throw std::logic_error("scripted random source ran out of draws");
-        }
-        const double u = script_.front();
-        script_.pop_front();
-        return static_cast<float>(u);
-    }
-    // 24 random bits give every float in [0, 1) on the 2^-24 grid; never 1.
-    return static_cast<float>(engine_() >> 40) * (1.0f / 16777216.0f);
+std::uint64_t Random::derivedSeed() const {
+    std::mt19937_64 ahead = engine_;
+    // splitmix64's finaliser, so the second stream does not start on a
+    // value this one is about to hand out
+    std::uint64_t z = ahead() + 0x9E3779B97F4A7C15ull;
+    z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
+    z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
+    return z ^ (z >> 31);
 }
 
-int Random::random(double high, double low) {
-    const double r = uniform();
-    return static_cast<int>(std::floor(low + r * (high - low + 1.0)));
+float Random::scriptedUniform() {
+    if (script_.empty()) {
+        throw std::logic_error("scripted random source ran out of draws");
+    }
+    const double u = script_.front();
+    script_.pop_front();
+    return static_cast<float>(u);
 }
 
 }  // namespace quendara

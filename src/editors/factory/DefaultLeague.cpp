@@ -183,8 +183,9 @@ std::vector<ScriptRow> defaultClubScript(Random& random, const std::string& club
     for (int i = static_cast<int>(numbers.size()) - 1; i > 0; --i) {
         std::swap(numbers[static_cast<std::size_t>(i)], numbers[static_cast<std::size_t>(random.random(i, 0))]);
     }
-    // One star in the 22 for a weak club, up to four for a strong one.
-    const int stars = std::clamp(strength - 47, 1, 4);
+    // One star in the 22 for a weak club, up to three for a strong one: a
+    // wider spread lets the stronger club win four matches in five.
+    const int stars = std::clamp(strength - 48, 1, 3);
     std::vector<int> starPlaces;
     for (int tries = 0; static_cast<int>(starPlaces.size()) < stars; ++tries) {
         if (tries == 1000) {
@@ -244,7 +245,7 @@ void generateLeagueDatabase(const fs::path& listsFolder, const std::string& slot
     const auto& clubs = defaultLeagueClubs();
     int done = 0;
     for (const std::string& club : clubs) {
-        const int strength = random.random(52, 48);
+        const int strength = random.random(51, 49);
         const std::vector<ScriptRow> rows = defaultClubScript(random, club, strength, names, taken);
         factory.beginBatch(slot);
         const ScriptRunResult result = runScriptRows(factory, slot, rows, settings);

@@ -29,7 +29,7 @@ const std::vector<std::string>& defaultLeagueClubs();
 
 // The script of one club: its 22 in lineup order (forward fifty, forward,
 // centre, back, back fifty, ruck), its interchange, then the rest of the
-// list, each row modelled on a shipped template. `strength` (about 48..52, 50 neutral)
+// list, each row modelled on a shipped template. `strength` (about 49..51, 50 neutral)
 // moves the whole club's skill. Names are drawn here, unique within `taken`.
 std::vector<ScriptRow> defaultClubScript(Random& random, const std::string& club, int strength,
                                          const NameLists& names, std::vector<std::string>& taken);

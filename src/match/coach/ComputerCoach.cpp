@@ -80,7 +80,13 @@ bool computeBestErrors(const TeamState& team, const LineupNames& lineup) {
         const std::string& name = team.player(e).name;
         if (name.empty() || name == "x" || name == " ") return true;
     }
-    for (const std::string& name : lineup) {
+    // Entry i holds the i-th loaded name, so a name is nearly always found
+    // at its own entry; the search over every slot is only the fallback.
+    std::uint32_t standing = 0;
+    for (int slot = 0; slot < kLineupSlots; ++slot) standing |= 1u << team.slotEntry(slot);
+    for (int i = 0; i < kLineupSlots; ++i) {
+        const std::string& name = lineup[static_cast<std::size_t>(i)];
+        if ((standing >> i & 1u) != 0 && team.player(i).name == name) continue;
         bool found = false;
         for (int slot = 0; slot < kLineupSlots && !found; ++slot) {
             found = team.player(team.slotEntry(slot)).name == name;

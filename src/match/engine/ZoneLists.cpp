@@ -1,5 +1,6 @@
 #include "match/engine/ZoneLists.h"
 
+#include <array>
 #include <cstdlib>
 
 #include "match/engine/MatchContext.h"
@@ -8,8 +9,19 @@
 namespace quendara {
 
 namespace {
-constexpr SlotGroup kListOrder[] = {SlotGroup::ForwardFifty, SlotGroup::Forward, SlotGroup::Center,
-                                    SlotGroup::BackFifty, SlotGroup::Back, SlotGroup::Ruck};
+// The field slots in the list's order: forward fifty, forward, centre,
+// back fifty, back, ruck.
+constexpr auto kListSlots = [] {
+    constexpr SlotGroup order[] = {SlotGroup::ForwardFifty, SlotGroup::Forward, SlotGroup::Center,
+                                   SlotGroup::BackFifty,    SlotGroup::Back,    SlotGroup::Ruck};
+    std::array<std::int8_t, kFieldSlots> slots{};
+    std::size_t i = 0;
+    for (SlotGroup g : order) {
+        const GroupRange r = groupRange(g);
+        for (int slot = r.first; slot < r.first + r.size; ++slot) slots[i++] = static_cast<std::int8_t>(slot);
+    }
+    return slots;
+}();
 
 // The last resort of the search: the side's centre or ruck slot nearest the
 // ball (the first on equal distance) steps into the ball's zone. These slots
@@ -34,12 +46,10 @@ void placeNearest(MatchState& s, Side side) {
 void fillZoneList(MatchState& s, Side side) {
     TeamState& team = s.team(side);
     team.zonePlayers.clear();
-    for (SlotGroup g : kListOrder) {
-        const GroupRange r = groupRange(g);
-        for (int slot = r.first; slot < r.first + r.size; ++slot) {
-            const int entry = team.slotEntry(slot);
-            if (entry >= 0 && team.zone(slot) == s.ballZone) team.zonePlayers.push(entry);
-        }
+    const int ball = s.ballZone;
+    for (const std::int8_t slot : kListSlots) {
+        const int entry = team.slotEntry(slot);
+        if (entry >= 0 && team.zone(slot) == ball) team.zonePlayers.push(entry);
     }
 }
 
@@ -64,10 +74,12 @@ void buildZoneList(MatchContext& ctx, Side side) {
 
 int fieldSlotOf(const TeamState& team, int entry) {
     if (entry < 0) return -1;
-    for (int slot = 0; slot < kFieldSlots; ++slot) {
-        if (team.slotEntry(slot) == entry) return slot;
+    // No early exit: a fixed loop over the bytes the compiler can unroll.
+    int found = -1;
+    for (int slot = kFieldSlots - 1; slot >= 0; --slot) {
+        if (team.slotPlayer[static_cast<std::size_t>(slot)] == entry) found = slot;
     }
-    return -1;
+    return found;
 }
 
 std::optional<int> findOppIndex(const MatchState& s, Side side, int entry) {

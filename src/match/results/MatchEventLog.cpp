@@ -80,7 +80,10 @@ void MatchEventLog::reset() {
     }
 }
 
-void MatchEventLog::onSetup(MatchContext&) { reset(); }
+void MatchEventLog::onSetup(MatchContext& ctx) {
+    reset();
+    runs_.state = ctx.random.derivedSeed();
+}
 
 GameAnalysisRecord& MatchEventLog::at(Side side, int entry) {
     return analysis_[static_cast<std::size_t>(sideIndex(side))][static_cast<std::size_t>(entry)];
@@ -117,11 +120,20 @@ void MatchEventLog::record(MatchContext& ctx, Side side, int entry, AnalysisEven
 
     if (entry < 0 || entry >= kTeamEntries) return;  // "assist" with nobody
     GameAnalysisRecord& r = at(side, entry);
-    const std::optional<int> oppEntry = findOppIndex(s, side, entry);
-    GameAnalysisRecord* opp = oppEntry ? &at(otherSide(side), *oppEntry) : nullptr;
+    // Runs come with every player's move, so they skip the opponent search.
+    if (event == AnalysisEvent::Run0) {
+        r.distanceRun += runs_.random(30, 5);
+        return;
+    }
+    if (event == AnalysisEvent::Run1) {
+        r.distanceRun += runs_.random(100, 60);
+        return;
+    }
     const int zone = s.ballZone >= 1 && s.ballZone <= 5 ? s.ballZone : 0;
-    auto bumpOpp = [opp](std::int32_t GameAnalysisRecord::*field) {
-        if (opp != nullptr) ++(opp->*field);
+    auto bumpOpp = [&](std::int32_t GameAnalysisRecord::*field) {
+        if (const std::optional<int> oppEntry = findOppIndex(s, side, entry)) {
+            ++(at(otherSide(side), *oppEntry).*field);
+        }
     };
 
     switch (event) {
@@ -172,8 +184,6 @@ void MatchEventLog::record(MatchContext& ctx, Side side, int entry, AnalysisEven
     case AnalysisEvent::BalkBallup: ++r.balkBallUp; break;
     case AnalysisEvent::BalkCaught: ++r.balkCaught; break;
     case AnalysisEvent::MarkPack: ++r.markPack; break;
-    case AnalysisEvent::Run0: r.distanceRun += ctx.random.random(30, 5); break;
-    case AnalysisEvent::Run1: r.distanceRun += ctx.random.random(100, 60); break;
     default: break;
     }
 }

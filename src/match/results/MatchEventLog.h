@@ -6,6 +6,7 @@
 // analysis screens read it while the match is open.
 
 #include <array>
+#include <cstdint>
 
 #include "match/engine/MatchHooks.h"
 #include "match/engine/SlotLayout.h"
@@ -34,6 +35,24 @@ private:
 
     std::array<std::array<GameAnalysisRecord, kTeamEntries>, 2> analysis_;
     std::array<std::array<QuarterPossessions, kTeamEntries>, 2> quarters_;
+    // The distances run, which only the analysis shows, draw from their own
+    // generator so that the match plays the same with the log on or off.
+    // A match records thousands of runs: a small generator, not a second
+    // Mersenne twister.
+    struct RunDraws {
+        std::uint64_t state = 0;
+        // the game's random(high, low) on a 24-bit uniform
+        int random(int high, int low) {
+            state += 0x9E3779B97F4A7C15ull;
+            std::uint64_t z = state;
+            z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
+            z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
+            z ^= z >> 31;
+            const double u = static_cast<double>(z >> 40) * (1.0 / 16777216.0);
+            return low + static_cast<int>(u * (high - low + 1));
+        }
+    };
+    RunDraws runs_;
 };
 
 // The pending disposal's outcome for an event that settles it: the event's

@@ -84,5 +84,52 @@ TEST(MatchAnalysis, EveryEventOfAMatchIsRecorded) {
     }
 }
 
+// The log draws nothing from the match: with it on or off the same seed
+// plays the same match, and on again the same analysis.
+TEST(MatchAnalysis, TheLogChangesNothingOfTheMatch) {
+    const Settings settings = test::factoryConfig();
+    const OvalOutline outline = test::ovalOutline();
+    struct Played {
+        MatchState s;
+        long run = 0;
+    };
+    auto play = [&](std::uint64_t seed, bool logged) {
+        Played out;
+        test::loadFixtureMatch(out.s, settings, MatchKind::Season, 20);
+        ComputerCoach coach;
+        MatchEventLog log;
+        Random random(seed);
+        NullObserver observer;
+        MatchEngine engine(out.s, random, observer, settings, outline,
+                           MatchHooks{&coach, nullptr, nullptr, logged ? &log : nullptr});
+        engine.setupGame();
+        EXPECT_EQ(engine.playMatch(), QuarterOutcome::FullTime);
+        for (Side side : {Side::Team1, Side::Team2}) {
+            for (int e = 0; e < kTeamEntries; ++e) out.run += log.analysis(side, e).distanceRun;
+        }
+        return out;
+    };
+    for (std::uint64_t seed : {5u, 23u}) {
+        const Played on = play(seed, true);
+        const Played off = play(seed, false);
+        const Played again = play(seed, true);
+        EXPECT_GT(on.run, 0);
+        EXPECT_EQ(again.run, on.run) << seed;
+        for (Side side : {Side::Team1, Side::Team2}) {
+            EXPECT_EQ(on.s.team(side).score.total(), off.s.team(side).score.total()) << seed;
+            for (int e = 0; e < kTeamEntries; ++e) {
+                const PlayerRecord& a = on.s.team(side).player(e);
+                const PlayerRecord& b = off.s.team(side).player(e);
+                EXPECT_EQ(a.kicks, b.kicks) << seed << " " << e;
+                EXPECT_EQ(a.hballs, b.hballs) << seed << " " << e;
+                EXPECT_EQ(a.marks, b.marks) << seed << " " << e;
+                EXPECT_EQ(a.tackles, b.tackles) << seed << " " << e;
+                EXPECT_EQ(a.gameTime, b.gameTime) << seed << " " << e;
+                EXPECT_EQ(a.fitness, b.fitness) << seed << " " << e;
+            }
+        }
+    }
+}
+
 }  // namespace
 }  // namespace quendara

@@ -109,12 +109,35 @@ TEST_F(EventLog, ScoresAssistsHitOutsAndRuns) {
     EXPECT_EQ(a2(17).hitOutAdv, 1);
     EXPECT_EQ(a2(17).hitOutStop, 1);
     EXPECT_EQ(a1(17).oppHitOuts, 2);
+}
 
-    m.script({drawFor(30, 30, 5), drawFor(60, 100, 60), drawFor(100, 100, 60)});
-    record(Side::Team1, 6, AnalysisEvent::Run0, 0, 0);
-    record(Side::Team1, 6, AnalysisEvent::Run1, 0, 0);
-    record(Side::Team1, 6, AnalysisEvent::Run1, 0, 0);
-    EXPECT_EQ(a1(6).distanceRun, 190);
+// Distances run come from the log's own generator: the match's draws are
+// left alone, so a match plays the same with the log on or off, and a log
+// set up from the same state runs the same distances.
+TEST_F(EventLog, RunsDrawFromTheLogsOwnGenerator) {
+    Random match(99);
+    m.script({0.5});
+    auto runDistances = [&](MatchEventLog& log) {
+        MatchContext ctx{m.s, match, m.observer, m.config, m.outline, m.hooks};
+        log.onSetup(ctx);
+        for (int i = 0; i < 50; ++i) {
+            log.record(m.ctx, Side::Team1, 6, AnalysisEvent::Run0, 0, 0);
+            log.record(m.ctx, Side::Team2, 9, AnalysisEvent::Run1, 0, 0);
+        }
+        return std::pair{log.analysis(Side::Team1, 6).distanceRun, log.analysis(Side::Team2, 9).distanceRun};
+    };
+    const auto [walked, ran] = runDistances(log);
+    EXPECT_FALSE(m.random.scriptEmpty());
+    EXPECT_GE(walked, 50 * 5);
+    EXPECT_LE(walked, 50 * 30);
+    EXPECT_GE(ran, 50 * 60);
+    EXPECT_LE(ran, 50 * 100);
+    EXPECT_GT(walked, 50 * 5 + 100);  // not one value over and over
+    EXPECT_EQ(match.random(1000000, 1), Random(99).random(1000000, 1));  // seeding the log drew nothing
+
+    MatchEventLog again;
+    match = Random(99);
+    EXPECT_EQ(runDistances(again), std::pair(walked, ran));
 }
 
 TEST_F(EventLog, DirectOpponentOfEveryEntry) {
