@@ -49,6 +49,10 @@
 #include "editors/ui/ReportForm.h"
 #include "editors/ui/RosterImportForm.h"
 #include "support/TempDir.h"
+#include "support/AnalysedMatch.h"
+#include "match/results/ui/GameAnalysisForm.h"
+#include "match/results/ui/PlayerStatsForm.h"
+#include "match/results/ui/TeamStatsForm.h"
 
 namespace fs = std::filesystem;
 using namespace quendara;
@@ -81,6 +85,12 @@ struct FitEnv {
     NullWait wait;
     std::vector<std::string> messages;
 };
+
+// A played match for the match statistics screens.
+const test::AnalysedMatch& fitMatch() {
+    static const test::AnalysedMatch m(7);
+    return m;
+}
 
 struct FormRow {
     const char* name;
@@ -134,6 +144,16 @@ const FormRow kForms[] = {
     {"frmNameEditor", [](FitEnv& e) -> QWidget* { return new NameEditorForm(e.root()); }, {}},
     {"Form23", [](FitEnv& e) -> QWidget* { return new DefaultTeamForm(e.root()); }, {}},
     {"frmSalary", [](FitEnv& e) -> QWidget* { return new SalaryForm(e.root(), e.game.random()); }, {}},
+    {"Form5",
+     [](FitEnv&) -> QWidget* {
+         return PlayerStatsForm::openPlayerStats(nullptr, fitMatch().s, fitMatch().log, Side::Team1);
+     },
+     {"optPlim", "optStats", "optPlim"}},
+    {"Form6", [](FitEnv&) -> QWidget* { return TeamStatsForm::openTeamStats(nullptr, fitMatch().s); }, {}},
+    {"frmGameAnalysis",
+     [](FitEnv&) -> QWidget* { return GameAnalysisForm::openGameAnalysis(nullptr, fitMatch().s, fitMatch().log); },
+     {"imgInd", "imgPoss", "imgGoal", "imgOverall", "imgUsageBoth", "imgUsageBack", "imgZoneT1", "imgZoneBack",
+      "imgInd"}},
     {"frmProgressNote",
      [](FitEnv&) -> QWidget* { return new ProgressNote("Preparing the default league for its first season..."); },
      {}},

@@ -16,9 +16,11 @@
 
 #include "match/engine/ui/SpeedForm.h"
 #include "match/results/CompulsoryInterchange.h"
+#include "match/results/MatchEventLog.h"
 #include "match/results/ui/CompulsoryInterchangeForm.h"
 #include "match/results/ui/FieldWidget.h"
 #include "match/results/ui/ScoreboardForms.h"
+#include "match/results/ui/StatisticsMenu.h"
 
 namespace quendara {
 
@@ -74,6 +76,11 @@ GameForm::GameForm(QWidget* parent) : QWidget(parent) {
     health->setCheckable(true);
     health->setChecked(true);
     connect(health, &QAction::toggled, this, [this](bool on) { field_->setHealthBars(on); });
+    QMenu* statistics = menus->addMenu("&Statistics");
+    statistics->setObjectName("mnuStatistics");
+    addStatisticsEntries(statistics, this, {[this] { return state_; }, [this] {
+        return engine_ != nullptr ? dynamic_cast<const MatchEventLog*>(engine_->context().hooks.recorder) : nullptr;
+    }});
 
     auto* outer = new QVBoxLayout(this);
     outer->setMenuBar(menus);
