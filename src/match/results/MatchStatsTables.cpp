@@ -71,12 +71,11 @@ PlayerStatsTables playerStatsTables(const MatchState& state, const MatchEventLog
         row[kColMinutes] = std::to_string(p.gameTime);
         row[kColRating] = std::to_string(calcMatchScore(p));
         row[kColQuickRating] = vbStr(quickRating(p));
-        out.stats.rows.push_back(std::move(row));
         playerBehinds += p.behinds;
 
         const int minutes[8] = {p.minutesR, p.minutesBF, p.minutesB,   p.minutesC,
                                 p.minutesF, p.minutesFF, p.minutesKey, p.minutesNonKey};
-        std::vector<std::string> plim{row.front()};
+        std::vector<std::string> plim{row[kColName]};
         int sum = 0;
         for (int m : minutes) {
             plim.push_back(std::to_string(m));
@@ -84,6 +83,7 @@ PlayerStatsTables playerStatsTables(const MatchState& state, const MatchEventLog
         }
         plim.push_back(std::to_string(sum));
         out.plim.rows.push_back(std::move(plim));
+        out.stats.rows.push_back(std::move(row));
     }
     out.rushedBehinds = cint(team.score.behinds - playerBehinds);
     return out;

@@ -34,6 +34,19 @@ void axisText(QPainter& p, QPointF at, const QString& text, Qt::Alignment align)
     p.drawText(box, static_cast<int>(align | Qt::AlignTop), text);
 }
 
+// Texts stand on a pale ground so that they read over the pictures.
+void printOver(QPainter& p, QPointF at, const QString& text, const QColor& colour) {
+    const QRectF box = p.fontMetrics().boundingRect(text).translated(0, 0);
+    const QRectF area(at.x() - 2, at.y(), box.width() + 4, p.fontMetrics().height());
+    p.save();
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(255, 255, 255, 190));
+    p.drawRoundedRect(area, 2, 2);
+    p.restore();
+    p.setPen(colour);
+    p.drawText(QRectF(at, QSizeF(box.width() + 4, area.height())), Qt::AlignLeft | Qt::AlignTop, text);
+}
+
 }  // namespace
 
 AnalysisCanvas::AnalysisCanvas(QWidget* parent, const QString& name, QRectF view) : QWidget(parent), view_(view) {
@@ -141,17 +154,19 @@ void AnalysisCanvas::paintGoalEnd(QPainter& p, const ChartFrame& f, bool small) 
         p.drawLine(QPointF(x, line), QPointF(x, line - room * (goalPost ? 0.8 : 0.55)));
     }
     p.restore();
-    // Distance out from the goal line.
+    // Distance out from the goal line, on the right where no legend or
+    // title stands.
     QPen axis(Qt::black, 1);
     axis.setCosmetic(true);
     p.setPen(axis);
+    const double right = f.left + f.width;
     for (int d = 0; d <= 60; d += 10) {
         const double y = map(0, d).y();
         if (y > f.top + f.height) break;
-        p.drawLine(QPointF(f.left - 3, y), QPointF(f.left, y));
-        axisText(p, QPointF(f.left - 4, y - 6), QString::number(d), Qt::AlignRight);
+        p.drawLine(QPointF(right, y), QPointF(right + 3, y));
+        axisText(p, QPointF(right + 4, y - 6), QString::number(d), Qt::AlignLeft);
     }
-    axisText(p, QPointF(f.left - 4, f.top), "m out", Qt::AlignRight);
+    axisText(p, QPointF(right + 4, f.top), "m out", Qt::AlignLeft);
 }
 
 void AnalysisCanvas::paintEvent(QPaintEvent*) {
@@ -183,22 +198,15 @@ void AnalysisCanvas::paintEvent(QPaintEvent*) {
         p.setBrush(i < 2 ? kBlue : kRed);
         p.drawEllipse(QRectF(pt(legendShapes_[i]), QSizeF(size, size)));
     }
-    p.setPen(Qt::black);
     for (std::size_t i = 0; i < legendLabels_.size() && i < 4; ++i) {
-        p.drawText(QRectF(pt(legendLabels_[i]), QSizeF(150, 14)), Qt::AlignLeft | Qt::AlignTop, kLegend[i]);
+        printOver(p, pt(legendLabels_[i]), kLegend[i], Qt::black);
     }
 
     QFont bold = font;
     bold.setBold(true);
     p.setFont(bold);
-    for (const Caption& c : captions_) {
-        p.setPen(Qt::black);
-        p.drawText(QRectF(pt(c.at), QSizeF(200, 14)), Qt::AlignLeft | Qt::AlignTop, c.text);
-    }
-    for (const ChartText& t : scene_.texts) {
-        p.setPen(t.red ? kRed : kBlue);
-        p.drawText(QRectF(pt(t.at), QSizeF(300, 14)), Qt::AlignLeft | Qt::AlignTop, toQString(t.text));
-    }
+    for (const Caption& c : captions_) printOver(p, pt(c.at), c.text, Qt::black);
+    for (const ChartText& t : scene_.texts) printOver(p, pt(t.at), toQString(t.text), t.red ? kRed : kBlue);
     QPen rim(QColor(0, 0, 0, 140), 0.6);
     rim.setCosmetic(true);
     p.setPen(rim);

@@ -12,6 +12,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include "data/ui/PageFit.h"
 #include "data/ui/TextConv.h"
 #include "match/results/AnalysisCharts.h"
 #include "match/results/MatchEventLog.h"
@@ -49,6 +50,27 @@ QPushButton* backButton(QWidget* parent, const QString& name) {
     b->setObjectName(name);
     return b;
 }
+
+// Hidden without giving its room away, so that pages keep one size.
+void keepRoom(QWidget* w) {
+    QSizePolicy p = w->sizePolicy();
+    p.setRetainSizeWhenHidden(true);
+    w->setSizePolicy(p);
+}
+
+// Pages that take the size of the one shown, not of the largest.
+class PageStack final : public QStackedWidget {
+public:
+    explicit PageStack(QWidget* parent) : QStackedWidget(parent) {
+        connect(this, &QStackedWidget::currentChanged, this, [this] { updateGeometry(); });
+    }
+    QSize sizeHint() const override {
+        return currentWidget() != nullptr ? currentWidget()->sizeHint() : QStackedWidget::sizeHint();
+    }
+    QSize minimumSizeHint() const override {
+        return currentWidget() != nullptr ? currentWidget()->minimumSizeHint() : QStackedWidget::minimumSizeHint();
+    }
+};
 
 std::vector<ScreenPoint> points(std::initializer_list<ScreenPoint> p) { return {p}; }
 
@@ -102,6 +124,7 @@ GameAnalysisForm::GameAnalysisForm(const MatchState& state, const MatchEventLog&
         box->setCurrentText(toQString(std::string(kViewNone)));
         box->setMaxVisibleItems(24);
         connect(box, &QComboBox::activated, this, [this, side] { boxChosen(side); });
+        keepRoom(box);
         boxes_[t] = box;
         boxColumn->addWidget(box);
     }
@@ -114,7 +137,7 @@ GameAnalysisForm::GameAnalysisForm(const MatchState& state, const MatchEventLog&
     bar->addWidget(close, 0, Qt::AlignTop);
     outer->addWidget(header);
 
-    body_ = new QStackedWidget(this);
+    body_ = new PageStack(this);
     body_->addWidget(buildOverall());
     body_->addWidget(buildDrillDowns());
 
@@ -124,7 +147,7 @@ GameAnalysisForm::GameAnalysisForm(const MatchState& state, const MatchEventLog&
     possessions_->setCaptions({{toQString(state.homeTeam()), {80, 330}}, {toQString(state.awayTeam()), {570, 330}}});
     body_->addWidget(possessions_);
 
-    goals_ = new AnalysisCanvas(this, "imgGoalChart", QRectF(110, 50, 520, 410));
+    goals_ = new AnalysisCanvas(this, "imgGoalChart", QRectF(150, 50, 510, 400));
     goals_->setGround(state.groundLength, state.groundWidth);
     goals_->setPictures({{kGoalFrame, true}});
     goals_->setLegend(points({{250, 70}, {255, 92}, {250, 110}, {255, 132}}),
@@ -138,27 +161,32 @@ GameAnalysisForm::GameAnalysisForm(const MatchState& state, const MatchEventLog&
     for (std::size_t z = 0; z < captions.size(); ++z) {
         findChild<QLabel*>(QString("lblZoneInd_%1").arg(z))->setText(toQString(captions[z]));
     }
-    // One size for every page: the largest of them.
-    showPage(Page::Individual);
-    const QSize individual = sizeHint();
     showPage(Page::Overall);
-    resize(individual.expandedTo(sizeHint()));
 }
 
 QWidget* GameAnalysisForm::buildOverall() {
     tables_ = new QWidget(this);
-    auto* grid = new QGridLayout(tables_);
-    grid->setHorizontalSpacing(8);
-    grid->setVerticalSpacing(6);
+    auto* row = new QHBoxLayout(tables_);
+    row->setContentsMargins(0, 0, 0, 0);
+    auto* left = new QGridLayout;
+    auto* overallRight = new QWidget(tables_);
+    auto* right = new QGridLayout(overallRight);
+    right->setContentsMargins(0, 0, 0, 0);
+    for (QGridLayout* g : {left, right}) {
+        g->setHorizontalSpacing(8);
+        g->setVerticalSpacing(6);
+    }
     names_[0] = heading(tables_, "lblT1Name");
-    names_[1] = heading(tables_, "lblT2Name");
-    grid->addWidget(names_[0], 0, 1);
-    grid->addWidget(names_[1], 0, 3);
+    names_[1] = heading(overallRight, "lblT2Name");
+    keepRoom(names_[0]);
+    left->addWidget(names_[0], 0, 1);
+    right->addWidget(names_[1], 0, 1);
     for (int t = 0; t < 2; ++t) {
         for (int k = 0; k < kTables; ++k) {
-            QTableWidget* g = makeResultGrid(tables_, QString("flexT%1%2").arg(t + 1).arg(kRowNames[k]));
+            QWidget* owner = t == 0 ? tables_ : overallRight;
+            QTableWidget* g = makeResultGrid(owner, QString("flexT%1%2").arg(t + 1).arg(kRowNames[k]));
             summary_[static_cast<std::size_t>(t)][static_cast<std::size_t>(k)] = g;
-            grid->addWidget(g, k + 1, t == 0 ? 1 : 3, Qt::AlignTop | Qt::AlignLeft);
+            (t == 0 ? left : right)->addWidget(g, k + 1, 1, Qt::AlignTop | Qt::AlignLeft);
         }
     }
     // The drill-down buttons of each row: home players, both, away players.
@@ -172,20 +200,30 @@ QWidget* GameAnalysisForm::buildOverall() {
             const QString who = b == 0   ? toQString(state_.homeTeam())
                                 : b == 2 ? toQString(state_.awayTeam())
                                          : QString("both clubs'");
-            QToolButton* button =
-                drillButton(tables_, kButtonNames[k][b], QString("List %1 players' %2").arg(who, kRowWhat[k]));
+            QToolButton* button = drillButton(b == 0 ? tables_ : overallRight, kButtonNames[k][b],
+                                              QString("List %1 players' %2").arg(who, kRowWhat[k]));
+            keepRoom(button);
             drillButtons_.push_back(button);
-            grid->addWidget(button, k + 1, b * 2, Qt::AlignTop);
+            if (b == 0) {
+                left->addWidget(button, k + 1, 0, Qt::AlignTop);
+            } else {
+                right->addWidget(button, k + 1, b == 1 ? 0 : 2, Qt::AlignTop);
+            }
             const auto kind = static_cast<Drill>(k);
             connect(button, &QToolButton::clicked, this, [this, kind, b] { drillDown(kind, b != 2, b != 0); });
         }
     }
+    left->setRowStretch(kTables + 1, 1);
+    right->setRowStretch(kTables + 1, 1);
+    right->setColumnStretch(3, 1);
+    row->addLayout(left);
     auto* divider = new QFrame(tables_);
     divider->setObjectName("imgBorder");
     divider->setFrameShape(QFrame::VLine);
     divider->setFrameShadow(QFrame::Sunken);
+    keepRoom(divider);
     divider_ = divider;
-    grid->addWidget(divider, 0, 2, 1, 1, Qt::AlignHCenter);
+    row->addWidget(divider);
 
     // The individual page: one player (or side) beside his opponents, and
     // his charts in small.
@@ -202,14 +240,16 @@ QWidget* GameAnalysisForm::buildOverall() {
                       points({{350, 105}, {350, 125}, {350, 145}, {350, 165}}));
     small_->setCaptions({{toQString(state_.homeTeam()), {340, 433}}, {toQString(state_.awayTeam()), {680, 433}}});
     pv->addWidget(small_, 1);
-    grid->addWidget(player, 0, 2, kTables + 1, 3);
-    grid->setRowStretch(kTables + 1, 1);
-    grid->setColumnStretch(4, 1);
+
+    right_ = new PageStack(tables_);
+    right_->addWidget(overallRight);
+    right_->addWidget(player);
+    row->addWidget(right_, 1);
     return tables_;
 }
 
 QWidget* GameAnalysisForm::buildDrillDowns() {
-    drills_ = new QStackedWidget(this);
+    drills_ = new PageStack(this);
 
     auto* zone = new QFrame(drills_);
     zone->setObjectName("frmZoneInd");
@@ -318,10 +358,14 @@ void GameAnalysisForm::drillDown(Drill kind, bool team1, bool team2) {
         break;
     }
     body_->setCurrentIndex(1);
+    fitWindowToPage(this);
 }
 
 // The summary tables keep what they showed; nothing is refilled.
-void GameAnalysisForm::backToTables() { body_->setCurrentIndex(0); }
+void GameAnalysisForm::backToTables() {
+    body_->setCurrentIndex(0);
+    fitWindowToPage(this);
+}
 
 void GameAnalysisForm::showPage(Page page) {
     page_ = page;
@@ -330,11 +374,9 @@ void GameAnalysisForm::showPage(Page page) {
     const bool individual = page == Page::Individual;
     for (QComboBox* box : boxes_) box->setVisible(!overall);
     names_[0]->setVisible(overall || individual);
-    names_[1]->setVisible(overall);
     for (QWidget* b : drillButtons_) b->setVisible(overall);
     divider_->setVisible(overall);
-    for (QTableWidget* g : summary_[1]) g->setVisible(overall);
-    findChild<QWidget*>("playerView")->setVisible(individual);
+    right_->setCurrentIndex(individual ? 1 : 0);
     possessions_->clear();
     goals_->clear();
     small_->clear();
@@ -351,6 +393,7 @@ void GameAnalysisForm::showPage(Page page) {
     case Page::Possessions: body_->setCurrentIndex(2); break;
     case Page::Goals: body_->setCurrentIndex(3); break;
     }
+    fitWindowToPage(this);
 }
 
 void GameAnalysisForm::choose(Side box, const QString& text) {

@@ -34,17 +34,17 @@ PlayerStatsForm::PlayerStatsForm(const MatchState& state, const MatchEventLog& l
 
     auto* outer = new QVBoxLayout(this);
     auto* top = new QHBoxLayout;
-    auto* home = new ClickLabel(toQString(state.homeTeam()), this);
+    auto* home = new ClickableCaption(toQString(state.homeTeam()), this);
     home->setObjectName("Label4");
-    auto* away = new ClickLabel(toQString(state.awayTeam()), this);
+    auto* away = new ClickableCaption(toQString(state.awayTeam()), this);
     away->setObjectName("Label3");
-    for (ClickLabel* l : {home, away}) {
+    for (ClickableCaption* l : {home, away}) {
         l->setCursor(Qt::PointingHandCursor);
         l->setStyleSheet("color: #1a3fa0; text-decoration: underline;");
         l->setToolTip("List this club's players");
     }
-    connect(home, &ClickLabel::clicked, this, [this] { showSide(Side::Team1); });
-    connect(away, &ClickLabel::clicked, this, [this] { showSide(Side::Team2); });
+    connect(home, &ClickableCaption::clicked, this, [this] { showSide(Side::Team1); });
+    connect(away, &ClickableCaption::clicked, this, [this] { showSide(Side::Team2); });
     team_ = new QLabel("Team", this);
     team_->setObjectName("lblteam");
     QFont big = team_->font();
@@ -76,34 +76,21 @@ PlayerStatsForm::PlayerStatsForm(const MatchState& state, const MatchEventLog& l
     statsPanel_ = new QWidget(this);
     auto* statsBox = new QVBoxLayout(statsPanel_);
     statsBox->setContentsMargins(0, 0, 0, 0);
-    auto* groups = new QHBoxLayout;
-    auto* disposals = new QLabel("Disposals", statsPanel_);
-    disposals->setObjectName("lblheading_11");
-    auto* frees = new QLabel("Frees", statsPanel_);
-    frees->setObjectName("lblheading_10");
-    groups->addWidget(disposals);
-    groups->addStretch();
-    groups->addWidget(frees);
-    groups->addStretch();
-    statsBox->addLayout(groups);
+    // Group headings stand over their columns once the grid is filled.
+    groups_ = new QWidget(statsPanel_);
+    disposals_ = new QLabel("Disposals", groups_);
+    disposals_->setObjectName("lblheading_11");
+    frees_ = new QLabel("Frees", groups_);
+    frees_->setObjectName("lblheading_10");
+    groups_->setFixedHeight(disposals_->sizeHint().height());
+    statsBox->addWidget(groups_);
     auto* gridRow = new QHBoxLayout;
+    gridRow->setSpacing(2);
     stats_ = makeResultGrid(statsPanel_, "flexStats");
     gridRow->addWidget(stats_, 0, Qt::AlignTop);
-    auto* ratingColumn = new QVBoxLayout;
-    ratingColumn->setSpacing(0);
-    auto* ratingHead = new QLabel("Rating", statsPanel_);
-    ratingHead->setFixedHeight(stats_->horizontalHeader()->sizeHint().height() + stats_->frameWidth());
-    ratingColumn->addWidget(ratingHead);
-    for (std::size_t i = 0; i < ratings_.size(); ++i) {
-        auto* l = new QLabel(statsPanel_);
-        l->setObjectName(QString("Rating_%1").arg(i));
-        l->setFixedHeight(stats_->verticalHeader()->defaultSectionSize());
-        l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        ratings_[i] = l;
-        ratingColumn->addWidget(l);
-    }
-    ratingColumn->addStretch();
-    gridRow->addLayout(ratingColumn);
+    ratings_ = makeResultGrid(statsPanel_, "Rating");
+    ratings_->setToolTip("Kicks, handballs and marks, 3 a goal and a quarter a hit-out");
+    gridRow->addWidget(ratings_, 0, Qt::AlignTop);
     gridRow->addStretch();
     statsBox->addLayout(gridRow);
     rushedRow_ = new QWidget(statsPanel_);
@@ -128,11 +115,11 @@ PlayerStatsForm::PlayerStatsForm(const MatchState& state, const MatchEventLog& l
     connect(plim_->horizontalHeader(), &QHeaderView::sectionClicked, this, &PlayerStatsForm::sortPlim);
 
     auto* buttons = new QHBoxLayout;
-    votes_ = new ClickLabel("Give Best and Fairest Votes", this);
+    votes_ = new ClickableCaption("Give Best and Fairest Votes", this);
     votes_->setObjectName("Label1");
     votes_->setCursor(Qt::PointingHandCursor);
     votes_->hide();
-    connect(static_cast<ClickLabel*>(votes_), &ClickLabel::clicked, this, [this] {
+    connect(static_cast<ClickableCaption*>(votes_), &ClickableCaption::clicked, this, [this] {
         if (clubVotes_) clubVotes_();
     });
     auto* refreshButton = new QPushButton("Refresh", this);
@@ -192,10 +179,18 @@ void PlayerStatsForm::fillStatsGrid() {
     colourColumn(stats_, kColHballs, QColor(0xFF, 0xFF, 0xC0));
     colourColumn(stats_, kColDisposals, QColor(0xFF, 0xFF, 0x80));
     // The ratings follow their rows when the grid is sorted.
-    for (std::size_t i = 0; i < ratings_.size(); ++i) {
-        const auto& rows = tables_.stats.rows;
-        ratings_[i]->setText(i < rows.size() ? toQString(rows[i][kColQuickRating]) : QString());
+    ResultTable ratings;
+    ratings.captions = {"Rating"};
+    ratings.widths = {600};
+    for (const auto& row : tables_.stats.rows) ratings.rows.push_back({row[kColQuickRating]});
+    showResult(ratings_, ratings);
+    for (int r = 0; r < ratings_->rowCount(); ++r) {
+        ratings_->item(r, 0)->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
     }
+    // The grid stands at the left edge of the headings' row.
+    const int left = stats_->frameWidth();
+    disposals_->move(left + stats_->columnViewportPosition(1), 0);
+    frees_->move(left + stats_->columnViewportPosition(15), 0);
 }
 
 void PlayerStatsForm::showStats() {

@@ -19,7 +19,7 @@ class QTableWidget;
 namespace quendara {
 
 class MatchEventLog;
-class ClickLabel;
+class ClickableCaption;
 
 class PlayerStatsForm final : public QWidget {
     Q_OBJECT
@@ -58,7 +58,10 @@ private:
     QLabel* rushed_ = nullptr;
     QWidget* rushedRow_ = nullptr;
     QLabel* votes_ = nullptr;
-    std::array<QLabel*, 22> ratings_{};
+    QTableWidget* ratings_ = nullptr;
+    QWidget* groups_ = nullptr;
+    QLabel* disposals_ = nullptr;
+    QLabel* frees_ = nullptr;
 };
 
 }  // namespace quendara

@@ -25,6 +25,7 @@ QTableWidget* makeResultGrid(QWidget* parent, const QString& name) {
     g->verticalHeader()->setDefaultSectionSize(rowHeight(g));
     g->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     g->horizontalHeader()->setHighlightSections(false);
+    g->horizontalHeader()->setMinimumSectionSize(8);
     g->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     g->setWordWrap(false);
     return g;
@@ -36,7 +37,6 @@ void showResult(QTableWidget* grid, const ResultTable& table, int visibleRows) {
     grid->setColumnCount(cols);
     grid->setRowCount(static_cast<int>(table.rows.size()));
     const QFontMetrics fm = grid->fontMetrics();
-    int width = 2 * grid->frameWidth();
     for (int c = 0; c < cols; ++c) {
         const auto col = static_cast<std::size_t>(c);
         const QString caption = toQString(table.captions[col]);
@@ -47,13 +47,16 @@ void showResult(QTableWidget* grid, const ResultTable& table, int visibleRows) {
             if (col < row.size()) w = std::max(w, fm.horizontalAdvance(toQString(row[col])) + 10);
         }
         grid->setColumnWidth(c, w);
-        width += w;
     }
+    int width = grid->horizontalHeader()->length() + 2 * grid->frameWidth();
     for (int r = 0; r < grid->rowCount(); ++r) {
         const auto& row = table.rows[static_cast<std::size_t>(r)];
         for (int c = 0; c < cols && static_cast<std::size_t>(c) < row.size(); ++c) {
-            auto* item = new QTableWidgetItem(toQString(row[static_cast<std::size_t>(c)]));
-            item->setTextAlignment(c == 0 ? Qt::AlignLeft | Qt::AlignVCenter : Qt::AlignRight | Qt::AlignVCenter);
+            const std::string& text = row[static_cast<std::size_t>(c)];
+            auto* item = new QTableWidgetItem(toQString(text));
+            // Names and captions read from the left, figures from the right.
+            const bool figure = c > 0 && (text.empty() || text == "-" || cellNumber(text) != 0 || text[0] == '0');
+            item->setTextAlignment(figure ? Qt::AlignRight | Qt::AlignVCenter : Qt::AlignLeft | Qt::AlignVCenter);
             grid->setItem(r, c, item);
         }
     }
@@ -66,7 +69,7 @@ void showResult(QTableWidget* grid, const ResultTable& table, int visibleRows) {
     grid->setFixedSize(width, height);
 }
 
-void ClickLabel::mouseReleaseEvent(QMouseEvent* e) {
+void ClickableCaption::mouseReleaseEvent(QMouseEvent* e) {
     if (e->button() == Qt::LeftButton && rect().contains(e->position().toPoint())) emit clicked();
     QLabel::mouseReleaseEvent(e);
 }

@@ -18,7 +18,7 @@ QTableWidget* makeResultGrid(QWidget* parent, const QString& name);
 void showResult(QTableWidget* grid, const ResultTable& table, int visibleRows = -1);
 
 // A label that reports a click, as the screens' clickable captions do.
-class ClickLabel final : public QLabel {
+class ClickableCaption final : public QLabel {
     Q_OBJECT
 public:
     using QLabel::QLabel;

@@ -15,6 +15,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QTableWidget>
 #include <QToolButton>
 #include <memory>
@@ -36,6 +37,7 @@ namespace {
 void shot(QWidget* w, const QString& name) {
     const QByteArray folder = qgetenv("QUENDARA_FORM_SHOTS");
     if (folder.isEmpty()) return;
+    QCoreApplication::processEvents();
     QDir().mkpath(QString::fromUtf8(folder));
     w->grab().save(QDir(QString::fromUtf8(folder)).filePath(name + ".png"));
 }
@@ -91,7 +93,8 @@ TEST_F(StatisticsForms, PlayerStatsShowsEachClubsFiguresAndItsViews) {
     expectGridShows(stats, playerStatsTables(s(), log(), Side::Team1).stats);
     expectGridShows(plim, playerStatsTables(s(), log(), Side::Team1).plim);
     EXPECT_EQ(form->findChild<QLabel*>("lblteam")->text(), "Blues");
-    EXPECT_EQ(form->findChild<QLabel*>("Rating_0")->text().toStdString(),
+    auto* ratings = form->findChild<QTableWidget*>("Rating");
+    EXPECT_EQ(cellText(ratings, 0, 0).toStdString(),
               playerStatsTables(s(), log(), Side::Team1).stats.rows[0][kColQuickRating]);
     // Practice match: no club votes.
     EXPECT_TRUE(form->findChild<QLabel*>("Label1")->isHidden());
@@ -121,7 +124,7 @@ TEST_F(StatisticsForms, PlayerStatsShowsEachClubsFiguresAndItsViews) {
         EXPECT_GE(cellText(stats, r - 1, kColDisposals).toInt(), cellText(stats, r, kColDisposals).toInt());
     }
     const ResultTable& sorted = form->tables().stats;
-    EXPECT_EQ(form->findChild<QLabel*>("Rating_0")->text().toStdString(), sorted.rows[0][kColQuickRating]);
+    EXPECT_EQ(cellText(ratings, 0, 0).toStdString(), sorted.rows[0][kColQuickRating]);
 
     // Hide discards it; the next opening makes a new one.
     QPointer<PlayerStatsForm> gone = form;
