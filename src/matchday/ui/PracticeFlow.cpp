@@ -13,6 +13,7 @@
 #include "match/results/MatchInjuries.h"
 #include "match/results/MatchReports.h"
 #include "match/results/ui/GameForm.h"
+#include "match/results/ui/StatisticsMenu.h"
 #include "matchday/Crowd.h"
 #include "matchday/ui/ConditionsForms.h"
 #include "matchday/ui/LineupForm.h"
@@ -69,6 +70,7 @@ void playPracticeMatch(const PracticeMatch& m, const PracticeOpeners::Teams& tea
                          m.reports ? &session->reports : nullptr, &session->log};
         session->engine = std::make_unique<MatchEngine>(s, random, *form, settings, outline, hooks);
         form->attach(*session->engine);
+        connectStatistics(*form, {[session] { return &session->state; }, [session] { return &session->log; }});
         addConditionsMenu(*form, [session] {
             const MatchState& st = session->state;
             return ConditionsShown{session->match.conditions.venueCaption, session->crowd, st.sky, st.temperature,

@@ -57,6 +57,10 @@
 #include "support/TempDir.h"
 #include "matchday/ui/LineupForm.h"
 #include "support/LeagueFixtures.h"
+#include "support/AnalysedMatch.h"
+#include "match/results/ui/GameAnalysisForm.h"
+#include "match/results/ui/PlayerStatsForm.h"
+#include "match/results/ui/TeamStatsForm.h"
 
 namespace fs = std::filesystem;
 using namespace quendara;
@@ -89,6 +93,12 @@ struct FitEnv {
     NullWait wait;
     std::vector<std::string> messages;
 };
+
+// A played match for the match statistics screens.
+const test::AnalysedMatch& fitMatch() {
+    static const test::AnalysedMatch m(7);
+    return m;
+}
 
 struct FormRow {
     const char* name;
@@ -193,6 +203,16 @@ const FormRow kForms[] = {
          return new ClubVotingForm(e.root() / "season" / "none", "Cats", side, 3);
      },
      {}},
+    {"Form5",
+     [](FitEnv&) -> QWidget* {
+         return PlayerStatsForm::openPlayerStats(nullptr, fitMatch().s, fitMatch().log, Side::Team1);
+     },
+     {"optPlim", "optStats", "optPlim"}},
+    {"Form6", [](FitEnv&) -> QWidget* { return TeamStatsForm::openTeamStats(nullptr, fitMatch().s); }, {}},
+    {"frmGameAnalysis",
+     [](FitEnv&) -> QWidget* { return GameAnalysisForm::openGameAnalysis(nullptr, fitMatch().s, fitMatch().log); },
+     {"imgInd", "imgPoss", "imgGoal", "imgOverall", "imgUsageBoth", "imgUsageBack", "imgZoneT1", "imgZoneBack",
+      "imgInd"}},
     {"frmProgressNote",
      [](FitEnv&) -> QWidget* { return new ProgressNote("Preparing the default league for its first season..."); },
      {}},

@@ -20,6 +20,7 @@
 #include "match/coach/ComputerCoach.h"
 #include "match/engine/ui/SpeedForm.h"
 #include "match/results/CompulsoryInterchange.h"
+#include "match/results/MatchEventLog.h"
 #include "match/results/ui/CompulsoryInterchangeForm.h"
 #include "match/results/ui/FieldWidget.h"
 #include "match/results/ui/PictureButton.h"

@@ -1,0 +1,31 @@
+#include "match/results/ui/StatisticsMenu.h"
+
+#include "match/results/MatchEventLog.h"
+#include "match/results/ui/GameForm.h"
+#include "match/results/ui/GameAnalysisForm.h"
+#include "match/results/ui/PlayerStatsForm.h"
+#include "match/results/ui/TeamStatsForm.h"
+
+namespace quendara {
+
+void connectStatistics(GameForm& form, StatisticsSource source) {
+    auto logOf = [source]() -> const MatchEventLog& {
+        static const MatchEventLog none;
+        const MatchEventLog* log = source.log ? source.log() : nullptr;
+        return log != nullptr ? *log : none;
+    };
+    QWidget* owner = &form;
+    for (Side side : {Side::Team1, Side::Team2}) {
+        form.connectMenu(side == Side::Team1 ? GameMenu::PlayerOne : GameMenu::PlayerTwo, [owner, source, logOf, side] {
+            if (const MatchState* s = source.state()) PlayerStatsForm::openPlayerStats(owner, *s, logOf(), side);
+        });
+    }
+    form.connectMenu(GameMenu::Team, [owner, source] {
+        if (const MatchState* s = source.state()) TeamStatsForm::openTeamStats(owner, *s);
+    });
+    form.connectMenu(GameMenu::GameAnalysis, [owner, source, logOf] {
+        if (const MatchState* s = source.state()) GameAnalysisForm::openGameAnalysis(owner, *s, logOf());
+    });
+}
+
+}  // namespace quendara
