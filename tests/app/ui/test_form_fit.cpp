@@ -29,7 +29,9 @@
 #include "app/ui/SettingsEditorForm.h"
 #include "app/ui/SplashForm.h"
 #include "app/BrowserOpening.h"
+#include "career/PortalFixtures.h"
 #include "career/ui/NewCareerForm.h"
+#include "career/ui/PortalForm.h"
 #include "career/ui/ScheduleForm.h"
 #include "editors/ui/DefaultTeamForm.h"
 #include "editors/ui/NameEditorForm.h"
@@ -137,6 +139,14 @@ const FormRow kForms[] = {
     {"frmProgressNote",
      [](FitEnv&) -> QWidget* { return new ProgressNote("Preparing the default league for its first season..."); },
      {}},
+    {"frmPreparation",
+     [](FitEnv& e) -> QWidget* {
+         e.game.career().careerName = test::buildPortalCareer(e.root(), e.game.random()).careerName;
+         return PortalForm::open(e.game.career(), e.root(), e.game.settings(), e.game.random(), corePlugins(), {},
+                                 {[](QWidget*, const QString&, const QString&) {},
+                                  [](QWidget*, const QString&, const QString&) { return false; }});
+     },
+     {"cmdGroup_2", "cmdGroup_3", "cmdGroup_4", "cmdGroup_3", "cmdGroup_2"}},
 };
 
 void settle() {

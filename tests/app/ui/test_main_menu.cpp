@@ -334,7 +334,7 @@ TEST_F(MainMenuTest, LoadClosesTheMenuAndTheClosedPortalBringsANewOne) {
     menu->show();
     click(entry(menu.get(), 0));
     child<QPushButton>(menu.get(), "cmdLoad")->click();
-    EXPECT_EQ(game.state().careerName, "Blues");
+    EXPECT_EQ(game.career().careerName, "Blues");
     ASSERT_TRUE(portal);
     EXPECT_FALSE(menu->isVisible());
     EXPECT_FALSE(menu->endOnUnload());
