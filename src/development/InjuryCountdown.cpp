@@ -32,11 +32,13 @@ std::vector<InjuryRowUpdate> countDownPlayer(PlayerRecord& player, double today,
         player.injured = 0;
         if (e.injuryEffect <= -20) continue;
         e.injuryLength = static_cast<std::int16_t>(e.injuryLength - healDays(random.random(100, 1)));
+        // Worked out in double and kept as the record's single, as stored
+        // effects have always been (6 of 20 days is 30, not just above).
         float effect = 0;
         if (e.injuryDate == today) {
             effect = 100;
         } else if (e.injuryLengthStart != 0) {
-            effect = static_cast<float>(e.injuryLength) / static_cast<float>(e.injuryLengthStart) * 100.0f;
+            effect = static_cast<float>(static_cast<double>(e.injuryLength) / e.injuryLengthStart * 100.0);
         }
         e.injuryEffect = effect;
         if (effect <= 0) e.injuryRecoverDate = today;

@@ -14,6 +14,7 @@
 #include "career/SeasonRecord.h"
 #include "data/Random.h"
 #include "data/SettingsRecord.h"
+#include "support/TempDir.h"
 
 namespace quendara::test {
 
@@ -27,6 +28,21 @@ inline BuiltCareer buildPortalCareer(const std::filesystem::path& root, Random& 
     career.controlledTeam = club;
     SilentCareerBuild silent;
     return buildCareer(root, career, settings, random, silent);
+}
+
+// Building a career flushes many files; tests take a copy of one built once.
+inline BuiltCareer copyPortalCareer(const std::filesystem::path& root) {
+    static TempDir cache;
+    static const BuiltCareer built = [] {
+        Random random(7);
+        return buildPortalCareer(cache.path(), random);
+    }();
+    std::filesystem::copy(cache.path(), root, std::filesystem::copy_options::recursive);
+    BuiltCareer copy = built;
+    copy.careerRoot = root / "season" / copy.careerName;
+    copy.careerFolder = copy.careerRoot / "current";
+    copy.rosterPath = copy.careerFolder / "lists";
+    return copy;
 }
 
 // Moves the stored week of a career (the jobs of the week count as done).

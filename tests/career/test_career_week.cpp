@@ -24,7 +24,7 @@ struct Killed : std::runtime_error {
 class CareerWeekTest : public ::testing::Test {
 protected:
     CareerWeekTest() {
-        built = test::buildPortalCareer(tmp.path(), random);
+        built = test::copyPortalCareer(tmp.path());
         state.careerName = built.careerName;
         calendar = readSeasonRecord(recordFile()).calendar;
     }

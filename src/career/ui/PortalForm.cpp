@@ -35,7 +35,8 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr const char* kTaskStyle =
-    "QPushButton { background: rgb(239, 235, 222); color: black; border: 1px solid #a0a0a0; padding: 4px 10px;"
+    "QPushButton { background: rgb(239, 235, 222); color: black; border: 1px solid #a0a0a0; padding: 2px 8px;"
+    " min-height: 22px;"
     " text-align: left; }"
     "QPushButton:hover:enabled { background: red; color: white; }"
     "QPushButton:disabled { color: #a0a0a0; }";
@@ -250,8 +251,6 @@ void PortalForm::build() {
                                  "Note: Team with lowest winning margin is also eliminated after Week 1"),
                        buildLadder(), buildTree("panelFinalsTree", finalsHeadings, "lblGrannyWinner", {})}),
         3);
-    flexInjuryPanel_ = findChild<QTableWidget*>("flexInjuryPanel");
-    flexReportPanel_ = findChild<QTableWidget*>("flexReportPanel");
 
     auto* main = new QVBoxLayout(this);
     main->addLayout(top);
@@ -260,6 +259,8 @@ void PortalForm::build() {
     auto* backup = new QLabel("Remember to backup your career from the Utilities menu to protect from data loss.");
     backup->setObjectName("lblBackup");
     main->addWidget(backup);
+    flexInjuryPanel_ = findChild<QTableWidget*>("flexInjuryPanel");
+    flexReportPanel_ = findChild<QTableWidget*>("flexReportPanel");
 
     // The group-2 panel shown first is the calendar, group 4 the injuries.
     groups_[2][0]->hide();
@@ -355,6 +356,7 @@ QWidget* PortalForm::buildEvents() {
     info->addWidget(lblEvtWeek_, 1);
     info->addWidget(lblEvtStatus_, 1);
     v->addLayout(info);
+    v->addStretch();
     connect(cmbEvtMonth_, &QComboBox::currentTextChanged, this, &PortalForm::loadMonth);
     return panel;
 }

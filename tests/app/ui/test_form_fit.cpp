@@ -146,7 +146,7 @@ const FormRow kForms[] = {
                                  {[](QWidget*, const QString&, const QString&) {},
                                   [](QWidget*, const QString&, const QString&) { return false; }});
      },
-     {"cmdGroup_2", "cmdGroup_3", "cmdGroup_4", "cmdGroup_3", "cmdGroup_2"}},
+     {"cmdGroup_2", "cmdGroup_3", "cmdGroup_4", "cmdGroup2_3"}},
 };
 
 void settle() {

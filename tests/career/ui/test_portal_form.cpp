@@ -17,6 +17,7 @@
 #include "career/ui/PortalForm.h"
 #include "data/FileNames.h"
 #include "data/OleDate.h"
+#include "data/SettingsRecord.h"
 #include "support/TempDir.h"
 
 using namespace quendara;
@@ -27,7 +28,9 @@ namespace {
 class PortalFormTest : public ::testing::Test {
 protected:
     PortalFormTest() {
-        built = test::buildPortalCareer(tmp.path(), random);
+        built = test::copyPortalCareer(tmp.path());
+        fs::create_directories(tmp.path() / "data");
+        installFactorySettings(tmp.path());
         state.careerName = built.careerName;
     }
     PortalForm* open(WeekPlugins plugins = corePlugins()) {
