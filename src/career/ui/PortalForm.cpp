@@ -700,9 +700,13 @@ void PortalForm::cycle(int group, int by) {
 }
 
 void PortalForm::clickTask(Task task) {
+    if (inTask_) return;
     try {
+        inTask_ = true;
         week_->runTask(task);
+        inTask_ = false;
     } catch (const std::exception& e) {
+        inTask_ = false;
         week_->stop();
         hideStatus();
         inform("Quendara Career Portal", toQString(e.what()));
@@ -732,12 +736,20 @@ void PortalForm::runSimulation() {
 }
 
 void PortalForm::turnOnce() {
+    if (inTask_) {
+        // A repaint inside a task let this through; wait for the task.
+        QTimer::singleShot(50, this, &PortalForm::turnOnce);
+        return;
+    }
     bool more = false;
     try {
         const int weekBefore = state_.weekIndex;
+        inTask_ = true;
         more = week_->turn();
+        inTask_ = false;
         if (state_.weekIndex != weekBefore) loadPanels();
     } catch (const std::exception& e) {
+        inTask_ = false;
         week_->stop();
         hideStatus();
         inform("Quendara Career Portal", toQString(e.what()));

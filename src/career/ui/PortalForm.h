@@ -99,6 +99,7 @@ private:
     PortalDialogs dialogs_;
     std::unique_ptr<CareerWeek> week_;
     bool turning_ = false;
+    bool inTask_ = false;  // a task or a turn is running: nothing else may start
 
     std::map<SeasonPhase, QGroupBox*> frames_;
     std::map<std::pair<SeasonPhase, Task>, QPushButton*> taskButtons_;
