@@ -74,7 +74,7 @@ struct Career {
         round.weekTeams = clubs;
         round.controlledTeam = clubs.front();
         round.simRestOfWeek = true;
-        round.seasonPhase = "Season";
+        round.seasonPhase = SeasonPhase::Season;
         round.currentRound = 1;
         Random picks(2020);
         ai_lineup(round, picks);

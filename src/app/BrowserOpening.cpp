@@ -16,11 +16,12 @@ stats::BrowserData browserData(const Game& game) {
     d.browserFirstYear = settings.browserFirstYear;
     d.browserLastYear = settings.browserLastYear;
     if (state.programMode == ProgramMode::Career) {
-        d.currentDb = pathNoCase(state.careerFolder / kDataFolder, kSeasonStatsDb);
-        d.historyFolder = game.folder().careerHistory(state.careerName);
-        d.seasonYear = state.seasonYear;
-        d.seasonPhase = parseSeasonPhase(state.seasonPhase).value_or(SeasonPhase::None);
-        for (const auto& club : state.teamNames) {
+        const CareerState& career = game.career();
+        d.currentDb = pathNoCase(career.careerFolder / kDataFolder, kSeasonStatsDb);
+        d.historyFolder = game.folder().careerHistory(career.careerName);
+        d.seasonYear = career.seasonYear;
+        d.seasonPhase = career.seasonPhase;
+        for (const auto& club : career.teamNames) {
             if (!club.empty())
                 d.teamNames.push_back(club);
         }

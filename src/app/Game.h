@@ -2,13 +2,14 @@
 
 #include "data/GameFolder.h"
 #include "app/ProgramState.h"
+#include "career/CareerState.h"
 #include "data/Random.h"
 #include "data/SettingsRecord.h"
 
 namespace quendara {
 
 // Owns what the whole program shares: the game folder, the settings, the
-// program state and the one random generator. Forms get it by reference.
+// program state, the running career and the one random generator. Forms get it by reference.
 class Game {
 public:
     Game(GameFolder folder, Random random);
@@ -21,12 +22,15 @@ public:
     const Settings& settings() const { return settings_; }
     ProgramState& state() { return state_; }
     const ProgramState& state() const { return state_; }
+    CareerState& career() { return career_; }
+    const CareerState& career() const { return career_; }
     Random& random() { return random_; }
 
 private:
     GameFolder folder_;
     Settings settings_;
     ProgramState state_;
+    CareerState career_;
     Random random_;
 };
 

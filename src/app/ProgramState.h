@@ -3,7 +3,6 @@
 #include <cstdint>
 #include <filesystem>
 #include <string>
-#include <vector>
 
 #include "data/GroundOutline.h"
 #include "stats/BrowserOptions.h"
@@ -13,22 +12,16 @@ namespace quendara {
 // Where the statistics screens and the lineup code find their data.
 enum class ProgramMode : std::int16_t { RosterList = 0, Practice = 1, Career = 2 };
 
-// What the forms share about the running program, passed by reference.
+// What the menus and the browser share about the running program, passed by
+// reference. What a career keeps is in CareerState.
 struct ProgramState {
     ProgramMode programMode = ProgramMode::RosterList;
-    std::filesystem::path careerFolder;
-    std::string careerName;
+    // The roster list the list screens and the browser read outside a
+    // career; the career's own lists are in CareerState.
     std::filesystem::path rosterPath;
-    std::string controlledTeam;
-    std::vector<std::string> teamNames;  // entries 1..18 are the clubs; 0 blank
-    int seasonYear = 0;
-    std::string seasonPhase;  // "Break", "Off", "Pre", "Season", "Finals"
-    int currentRound = 0;
-    int weekIndex = 0;
-    int taskStep = 0;
-    bool simRestOfWeek = false;
-    bool simEntirePhase = false;
-    bool crazySim = false;
+    // A career the new-career form has just built: the menu opens its
+    // portal once that form has closed.
+    std::string careerToOpen;
     GroundOutline groundOutline;  // loaded once at start-up (loadGrounds)
     int seasonEndLog = 0;
 

@@ -10,6 +10,7 @@
 #include "app/ui/PracticeOpening.h"
 #include "app/ui/ProgressNote.h"
 #include "career/ui/NewCareerForm.h"
+#include "career/ui/PortalForm.h"
 #include "career/ui/ScheduleForm.h"
 #include "data/ui/QtWait.h"
 #include "data/ui/TextConv.h"
@@ -53,13 +54,16 @@ quendara::MenuForms builtForms(quendara::stats::StatsBrowser& browser) {
         static quendara::QtWait wait;
         auto* form = new quendara::NewCareerForm(
             game.folder().root(), game.settings(), game.random(), wait, [&game](const quendara::BuiltCareer& built) {
-                quendara::ProgramState& state = game.state();
-                state.careerName = built.careerName;
-                state.careerFolder = built.careerFolder;
-                state.rosterPath = built.rosterPath;
-                state.seasonYear = built.seasonYear;
+                quendara::CareerState& career = game.career();
+                career.careerName = built.careerName;
+                career.careerRoot = built.careerRoot;
+                career.careerFolder = built.careerFolder;
+                career.rosterPath = built.rosterPath;
+                career.seasonYear = built.seasonYear;
+                // The menu opens the new career's portal once this form is gone.
+                game.state().careerToOpen = built.careerName;
             });
-        form->setCrazySim(game.state().crazySim);
+        form->setCrazySim(game.career().crazySim);
         form->setAttribute(Qt::WA_DeleteOnClose);
         form->show();
         return form;
@@ -67,6 +71,25 @@ quendara::MenuForms builtForms(quendara::stats::StatsBrowser& browser) {
     forms.practice = [](Game& game) -> QWidget* {
         quendara::Dialogs& dialogs = quendara::QtDialogs::instance();
         return quendara::openPractice(game, quendara::gamePracticeOpeners(game, dialogs), dialogs);
+    };
+    forms.careerPortal = [&browser](Game& game) -> QWidget* {
+        quendara::PortalLinks links;
+        links.stats = [&browser, &game](QWidget*) {
+            game.state().programMode = quendara::ProgramMode::Career;
+            browser.openPlayersTable(quendara::browserData(game));
+        };
+        auto* portal = quendara::PortalForm::open(game.career(), game.folder().root(), game.settings(),
+                                                  game.random(), quendara::corePlugins(), std::move(links), {});
+        if (portal == nullptr) return nullptr;
+        game.state().programMode = quendara::ProgramMode::Career;
+        portal->setAttribute(Qt::WA_DeleteOnClose);
+        QObject::connect(portal, &QObject::destroyed, [&game] {
+            game.career().seasonPhase = quendara::SeasonPhase::None;
+            game.career().controlledTeam.clear();
+            game.state().programMode = quendara::ProgramMode::RosterList;
+        });
+        portal->showMaximized();
+        return portal;
     };
     forms.injuryEditor = [](Game& game, QWidget* parent) { quendara::InjuryForm(game.folder().root(), parent).exec(); };
     forms.reportEditor = [](Game& game, QWidget* parent) { quendara::ReportForm(game.folder().root(), parent).exec(); };

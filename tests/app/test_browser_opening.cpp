@@ -23,11 +23,11 @@ TEST(BrowserOpening, EachModeNamesItsData) {
     EXPECT_TRUE(menu.historyFolder.empty());
 
     game.state().programMode = ProgramMode::Career;
-    game.state().careerName = "Blues";
-    game.state().careerFolder = game.folder().careerCurrent("Blues");
-    game.state().seasonYear = 2023;
-    game.state().seasonPhase = "Finals";
-    game.state().teamNames = {"", "Cats", "Swans", ""};
+    game.career().careerName = "Blues";
+    game.career().careerFolder = game.folder().careerCurrent("Blues");
+    game.career().seasonYear = 2023;
+    game.career().seasonPhase = quendara::SeasonPhase::Finals;
+    game.career().teamNames = {"", "Cats", "Swans", ""};
     const stats::BrowserData career = browserData(game);
     EXPECT_EQ(career.mode, stats::BrowserMode::Career);
     EXPECT_EQ(career.currentDb, game.folder().careerCurrent("Blues") / "data" / "seasonStats.mdb");

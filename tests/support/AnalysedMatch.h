@@ -23,7 +23,7 @@ struct AnalysedMatch {
 
     // played false: set up only, before the first bounce.
     explicit AnalysedMatch(std::uint64_t seed = 7, bool played = true) : random(seed) {
-        loadFixtureMatch(s, config, MatchKind::Spectator, 20);
+        loadFixtureMatch(s, config, MatchStage::Practice, 20);
         MatchEngine engine(s, random, observer, config, outline, MatchHooks{&coach, nullptr, nullptr, &log});
         engine.setupGame();
         s.matchDelay = 0.0001;  // shown, but no one waits

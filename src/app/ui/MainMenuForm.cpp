@@ -16,6 +16,7 @@
 #include <QTimer>
 #include <QVBoxLayout>
 #include <filesystem>
+#include <utility>
 
 #include "app/Careers.h"
 #include "app/Game.h"
@@ -513,6 +514,11 @@ void MainMenuForm::openModeless(const MenuForms::Modeless& opener) {
         // A career made meanwhile is on offer at once.
         report_.careers = quendara::getCurrentCareers(game_.folder().season());
         getCurrentCareers();
+        const std::string built = std::exchange(game_.state().careerToOpen, std::string());
+        if (!built.empty() && forms_.careerPortal) {
+            game_.career().careerName = built;
+            if (openPortal()) return;
+        }
         show();
     });
 }
@@ -553,10 +559,14 @@ void MainMenuForm::loadCareer() {
     if (!forms_.careerPortal || cmbSeasonSlot_->currentIndex() < 0) {
         return;
     }
-    game_.state().careerName = fromQString(cmbSeasonSlot_->currentText());
+    game_.career().careerName = fromQString(cmbSeasonSlot_->currentText());
+    openPortal();
+}
+
+bool MainMenuForm::openPortal() {
     QWidget* portal = forms_.careerPortal(game_);
     if (portal == nullptr) {
-        return;
+        return false;
     }
     // When the portal closes, a new menu runs the whole start-up again.
     Game& game = game_;
@@ -567,6 +577,7 @@ void MainMenuForm::loadCareer() {
             [&game, &dialogs, &wait, forms] { MainMenuForm::open(game, forms, dialogs, wait); });
     endOnUnload_ = false;
     close();
+    return true;
 }
 
 void MainMenuForm::openBackupForm() {

@@ -61,6 +61,9 @@ private:
     void openStatsBrowser();
     void openManual();
     void loadCareer();
+    // Opens the portal of career().careerName and closes the menu; false
+    // when it could not be opened (the menu stays).
+    bool openPortal();
     void openBackupForm();
     void openSettingsEditor();
     void settingsChosen(int index);

@@ -21,7 +21,7 @@ struct MenuForms {
     // The menu hides while these are open and comes back when they close.
     Modeless newCareer;  // Form60
     Modeless practice;   // Form66
-    // The career portal (frmPreparation) for state().careerName: the menu
+    // The career portal (frmPreparation) for career().careerName: the menu
     // closes and a fresh menu, with its whole start-up, opens after it.
     Modeless careerPortal;
     // The statistics browser (Form54), opened by the splash.

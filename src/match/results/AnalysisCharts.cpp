@@ -31,7 +31,7 @@ void possessionsOf(ChartScene& scene, const MatchState& state, const MatchEventL
     const bool red = side == Side::Team1;
     const TextPlaces at = possessionPlaces(side, small);
     const bool whole = c.kind == AnalysisChoice::Kind::WholeSide;
-    const std::string who = whole ? upperName(state.team(side).club) : upperName(state.team(side).player(c.entry).name);
+    const std::string who = whole ? upperName(state.club(side)) : upperName(state.team(side).player(c.entry).name);
     scene.texts.push_back({"Possession Chart for " + who, at.title, red});
     double metres = 0;
     for (int e = 0; e < kTeamEntries; ++e) {
@@ -60,7 +60,7 @@ void goalsOf(ChartScene& scene, const MatchState& state, const MatchEventLog& lo
     const TextPlaces at = goalPlaces(side, small);
     const TeamState& team = state.team(side);
     if (c.kind == AnalysisChoice::Kind::WholeSide) {
-        scene.texts.push_back({"Goal Chart for " + upperName(team.club), at.title, red});
+        scene.texts.push_back({"Goal Chart for " + upperName(state.club(side)), at.title, red});
         long assists = 0;
         for (int e = 0; e < kTeamEntries; ++e) {
             assists += log.analysis(side, e).goalAssists;

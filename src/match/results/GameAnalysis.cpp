@@ -236,14 +236,14 @@ std::array<std::string, 5> zoneCaptions(const MatchState& state) {
 }
 
 std::vector<std::string> analysisChoices(const MatchState& state, Side side) {
-    std::vector<std::string> out{upperName(state.team(side).club), std::string(kViewNone)};
+    std::vector<std::string> out{upperName(state.club(side)), std::string(kViewNone)};
     for (int e = 0; e < kLineupSlots; ++e) out.push_back(state.team(side).player(e).name);
     return out;
 }
 
 AnalysisChoice resolveChoice(const MatchState& state, Side side, std::string_view text) {
     if (text.empty() || text == kViewNone) return {};
-    if (text == upperName(state.team(side).club)) return {AnalysisChoice::Kind::WholeSide, -1};
+    if (text == upperName(state.club(side))) return {AnalysisChoice::Kind::WholeSide, -1};
     for (int e = 0; e < kTeamEntries; ++e) {
         if (sameName(state.team(side).player(e).name, text)) return {AnalysisChoice::Kind::Player, e};
     }

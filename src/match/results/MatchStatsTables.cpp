@@ -28,13 +28,13 @@ double quickRating(const PlayerRecord& p) {
 }
 
 bool offersClubVotes(const MatchState& state) {
-    return state.matchKind == MatchKind::SeasonC && state.currentQuarter == 5;
+    return state.stage == MatchStage::Season && state.coaching != Coaching::Nobody && state.currentQuarter == 5;
 }
 
 PlayerStatsTables playerStatsTables(const MatchState& state, const MatchEventLog& log, Side side) {
     PlayerStatsTables out;
     const TeamState& team = state.team(side);
-    out.club = team.club;
+    out.club = state.club(side);
     out.stats.captions = {"Name", "1", "2", "3", "4", "K", "1",    "2",  "3",   "4",   "H/B", "TD",   "M",
                           "G",    "P", "F", "A", "H/O", "T", "In50", "Reb", "Clr", "Clg", "Hlth", "Min", "Rat"};
     out.stats.widths = {2000, 300, 300, 300, 300, 400, 300, 300, 300, 300, 400, 400, 400,

@@ -30,7 +30,9 @@
 #include "app/ui/SettingsEditorForm.h"
 #include "app/ui/SplashForm.h"
 #include "app/BrowserOpening.h"
+#include "career/PortalFixtures.h"
 #include "career/ui/NewCareerForm.h"
+#include "career/ui/PortalForm.h"
 #include "career/ui/ScheduleForm.h"
 #include "match/results/ui/GameStatsForm.h"
 #include "career/ui/ClubVotingForm.h"
@@ -217,6 +219,14 @@ const FormRow kForms[] = {
      [](FitEnv&) -> QWidget* { return new ProgressNote("Preparing the default league for its first season..."); },
      {}},
     {"frmGame", [](FitEnv&) -> QWidget* { return new GameForm; }, {"imgSwitch", "imgSwitch"}},
+    {"frmPreparation",
+     [](FitEnv& e) -> QWidget* {
+         e.game.career().careerName = test::buildPortalCareer(e.root(), e.game.random()).careerName;
+         return PortalForm::open(e.game.career(), e.root(), e.game.settings(), e.game.random(), corePlugins(), {},
+                                 {[](QWidget*, const QString&, const QString&) {},
+                                  [](QWidget*, const QString&, const QString&) { return false; }});
+     },
+     {"cmdGroup_2", "cmdGroup_3", "cmdGroup_4", "cmdGroup2_3"}},
 };
 
 void settle() {

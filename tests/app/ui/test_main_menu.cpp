@@ -334,7 +334,7 @@ TEST_F(MainMenuTest, LoadClosesTheMenuAndTheClosedPortalBringsANewOne) {
     menu->show();
     click(entry(menu.get(), 0));
     child<QPushButton>(menu.get(), "cmdLoad")->click();
-    EXPECT_EQ(game.state().careerName, "Blues");
+    EXPECT_EQ(game.career().careerName, "Blues");
     ASSERT_TRUE(portal);
     EXPECT_FALSE(menu->isVisible());
     EXPECT_FALSE(menu->endOnUnload());
@@ -368,6 +368,36 @@ TEST_F(MainMenuTest, NewCareerHidesTheMenuUntilItsFormCloses) {
     EXPECT_FALSE(menu->isVisible());
     delete form.data();
     EXPECT_TRUE(menu->isVisible());
+}
+
+TEST_F(MainMenuTest, ABuiltCareerOpensInThePortalWhenItsFormCloses) {
+    QPointer<QWidget> form;
+    QPointer<QWidget> portal;
+    std::string opened;
+    MenuForms forms;
+    forms.newCareer = [&form](quendara::Game& g) -> QWidget* {
+        form = new QWidget;
+        form->setAttribute(Qt::WA_DeleteOnClose);
+        form->show();
+        g.state().careerToOpen = "Cats";
+        return form;
+    };
+    forms.careerPortal = [&](quendara::Game& g) -> QWidget* {
+        opened = g.career().careerName;
+        portal = new QWidget;
+        portal->setAttribute(Qt::WA_DeleteOnClose);
+        portal->show();
+        return portal;
+    };
+    auto menu = open(forms);
+    menu->show();
+    click(entry(menu.get(), 1));
+    delete form.data();
+    EXPECT_EQ(opened, "Cats");
+    EXPECT_TRUE(game.state().careerToOpen.empty());
+    EXPECT_FALSE(menu->isVisible()) << "the portal takes the menu's place";
+    ASSERT_TRUE(portal);
+    delete portal.data();
 }
 
 TEST_F(MainMenuTest, ChoosingASettingsFileReadsIt) {

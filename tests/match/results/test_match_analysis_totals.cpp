@@ -95,7 +95,7 @@ TEST(MatchAnalysis, TheLogChangesNothingOfTheMatch) {
     };
     auto play = [&](std::uint64_t seed, bool logged) {
         Played out;
-        test::loadFixtureMatch(out.s, settings, MatchKind::Season, 20);
+        test::loadFixtureMatch(out.s, settings, MatchStage::Season, 20);
         ComputerCoach coach;
         MatchEventLog log;
         Random random(seed);

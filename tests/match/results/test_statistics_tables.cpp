@@ -106,13 +106,14 @@ TEST(PlayerStatsTables, BeforeTheFirstBounceEveryCountIsZero) {
 TEST(PlayerStatsTables, ClubVotesOnlyAfterACoachedSeasonMatch) {
     MatchState s;
     struct Case {
-        MatchKind kind;
+        MatchStage stage;
         int quarter;
         bool offered;
     };
-    for (const Case& c : {Case{MatchKind::SeasonC, 5, true}, Case{MatchKind::SeasonC, 4, false},
-                          Case{MatchKind::FinalsC, 5, false}, Case{MatchKind::Coach, 5, false}}) {
-        s.matchKind = c.kind;
+    for (const Case& c : {Case{MatchStage::Season, 5, true}, Case{MatchStage::Season, 4, false},
+                          Case{MatchStage::Finals, 5, false}, Case{MatchStage::Practice, 5, false}}) {
+        s.stage = c.stage;
+        s.coaching = Coaching::Team1;
         s.currentQuarter = c.quarter;
         EXPECT_EQ(offersClubVotes(s), c.offered) << c.quarter;
     }

@@ -79,7 +79,7 @@ TeamStatsForm* TeamStatsForm::openTeamStats(QWidget* parent, const MatchState& s
 void TeamStatsForm::refresh() {
     for (Side side : {Side::Team1, Side::Team2}) {
         const auto t = static_cast<std::size_t>(sideIndex(side));
-        heads_[t]->setText(toQString(state_.team(side).club));
+        heads_[t]->setText(toQString(state_.club(side)));
         const auto v = values(teamStatsColumn(state_, side));
         for (std::size_t r = 0; r < v.size(); ++r) values_[t][r]->setText(QString::number(v[r]));
     }

@@ -1,0 +1,106 @@
+// The portal's calendar and fixture views and its grid panels.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "career/PortalViews.h"
+#include "data/Database.h"
+#include "data/OleDate.h"
+#include "data/schema/CareerSchemas.h"
+#include "support/TempDir.h"
+
+using namespace quendara;
+
+namespace {
+
+TEST(PortalViews, MonthNamesAndTheYearEachMonthBelongsTo) {
+    EXPECT_EQ(getMonth("January"), 1);
+    EXPECT_EQ(getMonth("December"), 12);
+    EXPECT_EQ(getMonth("Smarch"), 0);
+    EXPECT_EQ(getMonthStr(9), "September");
+    EXPECT_EQ(getMonthStr(0), "");
+    EXPECT_EQ(getMonthStr(13), "");
+    // The career year runs October to September; the Break shows the year
+    // just finished.
+    EXPECT_EQ(monthYear(10, 2021, SeasonPhase::Off), 2020);
+    EXPECT_EQ(monthYear(9, 2021, SeasonPhase::Finals), 2021);
+    EXPECT_EQ(monthYear(3, 2021, SeasonPhase::Season), 2021);
+    EXPECT_EQ(monthYear(3, 2021, SeasonPhase::Break), 2020);
+    EXPECT_EQ(monthYear(12, 2021, SeasonPhase::Break), 2020);
+}
+
+TEST(PortalViews, ADayTellsItsWeekOrNextSeason) {
+    const SeasonCalendar c = buildCalendar(2021);
+    const double week1 = c.weekDates[1];
+    const int seven = findEventWeek(c, kStartOfSeason) + 6;
+    EXPECT_EQ(weekday(week1), 2);  // a Monday
+
+    const DateInfo first = selectedDateInfo(c, week1);
+    EXPECT_EQ(first.description, c.weekEvents[1]);
+    EXPECT_EQ(first.weekText, "Week number: 1");
+    EXPECT_EQ(first.statusText, "Status: \r\nBreak (wk.1)");
+
+    const DateInfo midWeek = selectedDateInfo(c, week1 + 3);
+    EXPECT_EQ(midWeek.description, "No events on this day");
+    EXPECT_EQ(midWeek.weekText, "Week number: 1");
+
+    const DateInfo round7 = selectedDateInfo(c, c.weekDates[static_cast<std::size_t>(seven)] + 6);
+    EXPECT_EQ(round7.statusText, "Status: \r\nSeason (rnd.7)");
+
+    // The Break's September is that of the year before: its days before
+    // week 1 are not in this career year.
+    const int y = monthYear(9, 2021, SeasonPhase::Break);
+    const DateInfo before = selectedDateInfo(c, week1 - 1);
+    EXPECT_EQ(civilFromOle(week1).y, y);
+    EXPECT_EQ(before.description, "Next season");
+    EXPECT_EQ(before.weekText, "Week number: -");
+    EXPECT_EQ(before.statusText, "Status: Break");
+    EXPECT_EQ(selectedDateInfo(c, c.weekDates[52] + 7).description, "Next season");
+
+    // The month grid starts on Monday and marks the event weeks.
+    const CivilDate d = civilFromOle(week1);
+    const auto cells = monthCells(c, d.m, d.y, week1);
+    const auto at = std::find_if(cells.begin(), cells.end(), [&](const DayCell& cell) { return cell.date == week1; });
+    ASSERT_NE(at, cells.end());
+    EXPECT_EQ((at - cells.begin()) % 7, 0);
+    EXPECT_TRUE(at->today);
+    EXPECT_EQ(at->eventWeek, !c.weekEvents[1].empty());
+}
+
+TEST(PortalViews, FixtureRoundsGroupTheirMatchesUnderEachDate) {
+    FixtureFile f = emptyFixture(2, 3);
+    FixtureRound* r = findRound(f.seasonRounds, 1);
+    const double saturday = oleFromYmd(2020, 3, 21);
+    const char* clubs[3][3] = {{"Blues", "Cats", "MCG"}, {"Swans", "Crows", "SCG"}, {"", "", ""}};
+    for (std::size_t i = 1; i <= 3; ++i) {
+        (*r->homeTeams)[i] = clubs[i - 1][0];
+        (*r->awayTeams)[i] = clubs[i - 1][1];
+        (*r->venues)[i] = clubs[i - 1][2];
+        (*r->matchDates)[i] = saturday;
+    }
+    const std::vector<FixtureLine> lines = fixtureLines(f, 1);
+    ASSERT_EQ(lines.size(), 3u);
+    EXPECT_TRUE(lines[0].dateRow);
+    EXPECT_EQ(lines[0].text, "SATURDAY, MARCH 21");
+    EXPECT_EQ(lines[1].text, "Blues v Cats (MCG)");
+    EXPECT_EQ(lines[2].text, "Swans v Crows (SCG)");
+    EXPECT_TRUE(fixtureLines(f, 0).empty());
+}
+
+TEST(PortalViews, PanelsListTheRoundsRowsOrSayThereAreNone) {
+    test::TempDir dir;
+    Database db(dir.path() / "seasonData.mdb", OpenMode::Create);
+    schema::createSeasonDataDb(db);
+    db.exec("INSERT INTO Injury (Type, Rnd, PlayerName, TeamName, InjuryType, InjuryLength) VALUES "
+            "('Season', 3, ?, 'Bulldogs', 'Knee', 21)",
+            {"Sam O'Brien"});
+    const PanelTable injuries = injuryPanel(db, SeasonPhase::Season, 3);
+    EXPECT_EQ(injuries.headers, (std::vector<std::string>{"PlayerName", "Team", "InjuryType", "Est"}));
+    EXPECT_EQ(injuries.rows, (std::vector<std::vector<std::string>>{{"Sam O'Brien", "BUL", "Knee", "21"}}));
+    const PanelTable none = reportPanel(db, SeasonPhase::Season, 3);
+    EXPECT_EQ(none.headers, (std::vector<std::string>{""}));
+    EXPECT_EQ(none.rows, (std::vector<std::vector<std::string>>{{"No data for this round"}}));
+    EXPECT_EQ(injuryPanel(db, SeasonPhase::Finals, 3).rows[0][0], "No data for this round");
+}
+
+}  // namespace

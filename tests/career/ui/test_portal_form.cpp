@@ -1,0 +1,170 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QComboBox>
+#include <QElapsedTimer>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPushButton>
+#include <QTableWidget>
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+
+#include "../PortalFixtures.h"
+#include "career/PortalViews.h"
+#include "career/ui/PortalForm.h"
+#include "data/FileNames.h"
+#include "data/OleDate.h"
+#include "data/SettingsRecord.h"
+#include "support/TempDir.h"
+
+using namespace quendara;
+namespace fs = std::filesystem;
+
+namespace {
+
+class PortalFormTest : public ::testing::Test {
+protected:
+    PortalFormTest() {
+        built = test::copyPortalCareer(tmp.path());
+        fs::create_directories(tmp.path() / "data");
+        installFactorySettings(tmp.path());
+        state.careerName = built.careerName;
+    }
+    PortalForm* open(WeekPlugins plugins = corePlugins()) {
+        PortalDialogs dialogs;
+        dialogs.message = [this](QWidget*, const QString& title, const QString& text) {
+            messages.push_back(title.toStdString() + ": " + text.toStdString());
+        };
+        dialogs.askYesNo = [this](QWidget*, const QString& title, const QString&) {
+            asked.push_back(title.toStdString());
+            return answer;
+        };
+        form.reset(PortalForm::open(state, tmp.path(), settings, random, std::move(plugins), {}, dialogs));
+        return form.get();
+    }
+    template <class T>
+    T* child(const char* name) {
+        T* w = form->findChild<T*>(name);
+        EXPECT_NE(w, nullptr) << name;
+        return w;
+    }
+    static bool waitFor(const std::function<bool()>& done) {
+        QElapsedTimer t;
+        t.start();
+        while (!done() && t.elapsed() < 20000) QApplication::processEvents(QEventLoop::AllEvents, 20);
+        return done();
+    }
+    SeasonRecord record() const { return readSeasonRecord(seasonRecordPath(built.careerRoot)); }
+
+    test::TempDir tmp;
+    Random random{5};
+    Settings settings;
+    CareerState state;
+    BuiltCareer built;
+    std::vector<std::string> messages;
+    std::vector<std::string> asked;
+    bool answer = false;
+    std::unique_ptr<PortalForm> form;
+};
+
+TEST_F(PortalFormTest, ANewCareerShowsThePreseasonPanelWithOneTaskAndThePanels) {
+    ASSERT_NE(open(), nullptr);
+    form->resize(1280, 760);
+    form->show();
+    EXPECT_EQ(form->objectName(), "frmPreparation");
+    EXPECT_EQ(form->windowTitle(), "Quendara Career Portal - Controlling Cats");
+    EXPECT_FALSE(child<QGroupBox>("frmPre")->isHidden());
+    for (const char* other : {"frmBreak", "frmOff", "frmSeason", "frmFinals"})
+        EXPECT_TRUE(child<QGroupBox>(other)->isHidden()) << other;
+    EXPECT_TRUE(child<QPushButton>("cmdPre_training")->isEnabled());
+    for (const char* off : {"cmdPre_lineup", "cmdpre_Play", "cmdPre_advance"})
+        EXPECT_FALSE(child<QPushButton>(off)->isEnabled()) << off;
+    // The calendar and the injuries show first; the arrows cycle round.
+    EXPECT_FALSE(child<QWidget>("panelEvents")->isHidden());
+    EXPECT_TRUE(child<QWidget>("panelFixtures")->isHidden());
+    EXPECT_FALSE(child<QWidget>("panelInjuries")->isHidden());
+    EXPECT_TRUE(child<QWidget>("panelReports")->isHidden());
+    EXPECT_FALSE(child<QWidget>("panelPreTree")->isHidden());
+    child<QPushButton>("cmdGroup_2")->click();
+    EXPECT_FALSE(child<QWidget>("panelFixtures")->isHidden());
+    child<QPushButton>("cmdGroup_2")->click();
+    EXPECT_FALSE(child<QWidget>("panelEvents")->isHidden());
+    child<QPushButton>("cmdGroup2_3")->click();
+    EXPECT_FALSE(child<QWidget>("panelFinalsTree")->isHidden());
+
+    // The month of the week, with the week's day picked.
+    const int month = civilFromOle(state.weekDate).m;
+    EXPECT_EQ(child<QComboBox>("cmbEvtMonth")->currentText().toStdString(), getMonthStr(month));
+    EXPECT_EQ(child<QLabel>("lblEvtWeek")->text().toStdString(), "Week number: " + std::to_string(state.weekIndex));
+    EXPECT_EQ(child<QLabel>("lbleventDesc")->text(), "Start of Preseason");
+    EXPECT_EQ(child<QTableWidget>("flexInjuryPanel")->item(0, 0)->text(), "No data for this round");
+    EXPECT_GT(child<QTableWidget>("flexFixturesPanel")->rowCount(), 9);
+    EXPECT_TRUE(messages.empty());
+
+    // Training counts its step and offers the line-ups next.
+    child<QPushButton>("cmdPre_training")->click();
+    EXPECT_EQ(record().taskStep, 1);
+    EXPECT_FALSE(child<QPushButton>("cmdPre_training")->isEnabled());
+    EXPECT_TRUE(child<QPushButton>("cmdPre_lineup")->isEnabled());
+
+    if (const char* shots = std::getenv("QUENDARA_FORM_SHOTS")) {
+        QApplication::processEvents();
+        form->grab().save(QString::fromLocal8Bit(shots) + "/frmPreparation.png");
+    }
+}
+
+TEST_F(PortalFormTest, SimAnsweredNoChangesNothingAndYesRunsTheWeekOnTheEventLoop) {
+    ASSERT_NE(open(), nullptr);
+    form->show();
+    const SeasonRecord before = record();
+    child<QPushButton>("cmdPre_Sim")->click();
+    EXPECT_EQ(asked, (std::vector<std::string>{"Sim Week"}));
+    EXPECT_EQ(record(), before);
+    EXPECT_FALSE(state.simRestOfWeek);
+
+    answer = true;
+    const int week = state.weekIndex;
+    child<QPushButton>("cmdPre_SimEntire")->click();
+    EXPECT_EQ(asked.back(), "Sim Preseason");
+    // Esc stops it before its next press.
+    QKeyEvent esc(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+    QApplication::sendEvent(form.get(), &esc);
+    QApplication::processEvents();
+    EXPECT_FALSE(state.simRestOfWeek);
+    EXPECT_EQ(state.weekIndex, week);
+
+    child<QPushButton>("cmdPre_SimEntire")->click();
+    ASSERT_TRUE(waitFor([&] { return !form->week().running(); }));
+    EXPECT_EQ(state.seasonPhase, SeasonPhase::Season);
+    EXPECT_EQ(state.taskStep, 0);
+    EXPECT_TRUE(child<QPushButton>("cmdSeason_Training")->isEnabled());
+    EXPECT_TRUE(child<QLabel>("lblSimProgress")->isHidden());
+}
+
+TEST_F(PortalFormTest, TheChristmasMessageComesWithEveryDrawingUnlessCrazySim) {
+    test::setStoredWeek(built.careerRoot, findEventWeek(record().calendar, "Christmas Break Week 1"));
+    ASSERT_NE(open(), nullptr);
+    const std::string christmas =
+        "Christmas Break: This is one of the 2 weeks off due to the Christmas break. No activities are scheduled "
+        "this week.";
+    EXPECT_EQ(messages, (std::vector<std::string>{christmas}));
+    EXPECT_TRUE(child<QPushButton>("cmdOff_advance")->isEnabled());
+    EXPECT_FALSE(child<QPushButton>("cmdOff_Training")->isEnabled());
+    form->displayWeekInfo();
+    EXPECT_EQ(messages.size(), 2u);
+    state.crazySim = true;
+    form->displayWeekInfo();
+    EXPECT_EQ(messages.size(), 2u);
+}
+
+TEST_F(PortalFormTest, ACareerWithoutItsFixtureIsNotOpened) {
+    fs::remove(built.careerFolder / "schedule" / kScheduleDataFile);
+    EXPECT_EQ(open(), nullptr);
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_NE(messages[0].find("scheduleData.dat"), std::string::npos) << messages[0];
+}
+
+}  // namespace
