@@ -228,8 +228,7 @@ TEST_F(CoachedShownMatch, OppositionMovesShowInThePanelAndCClosesIt) {
     moves->trigger();
     EXPECT_TRUE(coach.showOppositionMoves);
     int seen = 0;
-    QTimer poll;
-    QObject::connect(&poll, &QTimer::timeout, form, [&] {
+    auto check = [&] {
         if (!form->interchangePanelShown()) return;
         ++seen;
         const QString text = caption("lblInterMoves");
@@ -237,9 +236,14 @@ TEST_F(CoachedShownMatch, OppositionMovesShowInThePanelAndCClosesIt) {
         press(Qt::Key_C, "c");
         EXPECT_FALSE(form->interchangePanelShown());
         EXPECT_FALSE(coach.interMovesShown());
-    });
+    };
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, form, check);
     poll.start(0);
     EXPECT_EQ(form->playShownMatch(), QuarterOutcome::FullTime);
+    // On a fast machine the whole match may pass between two repaints: the
+    // last moves are then up at the siren.
+    check();
     EXPECT_GT(seen, 0);
 }
 
