@@ -12,6 +12,20 @@
 
 namespace quendara {
 
+void addRefreshHideRow(QWidget* form, QBoxLayout* outer, const std::function<void()>& refresh) {
+    auto* buttons = new QHBoxLayout;
+    auto* refreshButton = new QPushButton("Refresh", form);
+    refreshButton->setObjectName("Command1");
+    auto* hideButton = new QPushButton("Hide", form);
+    hideButton->setObjectName("Command2");
+    buttons->addStretch();
+    buttons->addWidget(refreshButton);
+    buttons->addWidget(hideButton);
+    outer->addLayout(buttons);
+    QObject::connect(refreshButton, &QPushButton::clicked, form, refresh);
+    QObject::connect(hideButton, &QPushButton::clicked, form, &QWidget::hide);
+}
+
 namespace {
 
 QLabel* named(QWidget* parent, const QString& name, const QString& text = {}) {
@@ -68,17 +82,7 @@ AdvancedScoreboardForm::AdvancedScoreboardForm(const MatchState& state, QWidget*
     texts->setColumnStretch(1, 1);
     setMinimumWidth(560);
     outer->addLayout(texts);
-    auto* buttons = new QHBoxLayout;
-    auto* refreshButton = new QPushButton("Refresh", this);
-    refreshButton->setObjectName("Command1");
-    auto* hideButton = new QPushButton("Hide", this);
-    hideButton->setObjectName("Command2");
-    buttons->addStretch();
-    buttons->addWidget(refreshButton);
-    buttons->addWidget(hideButton);
-    outer->addLayout(buttons);
-    connect(refreshButton, &QPushButton::clicked, this, &AdvancedScoreboardForm::refresh);
-    connect(hideButton, &QPushButton::clicked, this, &QWidget::hide);
+    addRefreshHideRow(this, outer, [this] { refresh(); });
     refresh();
 }
 

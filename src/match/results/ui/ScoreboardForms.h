@@ -6,15 +6,20 @@
 #include <QPoint>
 #include <QWidget>
 #include <array>
+#include <functional>
 #include <vector>
 
 #include "match/engine/MatchDisplay.h"
 #include "match/engine/MatchState.h"
 
+class QBoxLayout;
 class QLabel;
 class QListWidget;
 
 namespace quendara {
+
+// The "Refresh" and "Hide" row at the foot of the match's statistics panels.
+void addRefreshHideRow(QWidget* form, QBoxLayout* outer, const std::function<void()>& refresh);
 
 class AdvancedScoreboardForm final : public QWidget {
     Q_OBJECT

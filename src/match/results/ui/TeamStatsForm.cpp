@@ -9,6 +9,7 @@
 
 #include "data/ui/TextConv.h"
 #include "match/results/MatchStatsTables.h"
+#include "match/results/ui/ScoreboardForms.h"
 
 namespace quendara {
 
@@ -53,17 +54,7 @@ TeamStatsForm::TeamStatsForm(const MatchState& state, QWidget* parent) : QWidget
         }
     }
     outer->addLayout(grid);
-    auto* buttons = new QHBoxLayout;
-    auto* refreshButton = new QPushButton("Refresh", this);
-    refreshButton->setObjectName("Command1");
-    auto* hideButton = new QPushButton("Hide", this);
-    hideButton->setObjectName("Command2");
-    buttons->addStretch();
-    buttons->addWidget(refreshButton);
-    buttons->addWidget(hideButton);
-    outer->addLayout(buttons);
-    connect(refreshButton, &QPushButton::clicked, this, &TeamStatsForm::refresh);
-    connect(hideButton, &QPushButton::clicked, this, &QWidget::hide);
+    addRefreshHideRow(this, outer, [this] { refresh(); });
     refresh();
 }
 
