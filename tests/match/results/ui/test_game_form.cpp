@@ -63,6 +63,9 @@ protected:
         // As the owner does: the form goes once play has returned.
         form->deleteLater();
         QCoreApplication::processEvents();
+        // Outside an event loop a deferred delete waits for this call; the
+        // next test must not paint a form over this fixture's freed state.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
     QString caption(const char* name) const { return form->findChild<QLabel*>(name)->text(); }
     QAction* action(const char* name) const { return form->findChild<QAction*>(name); }
