@@ -6,6 +6,7 @@
 #include "data/FileNames.h"
 #include "data/SettingsRecord.h"
 #include "career/ClubRecord.h"
+#include "career/FullTime.h"
 
 namespace quendara {
 
@@ -115,6 +116,14 @@ std::string CareerWeek::open() {
             throw CareerLoadError("The fixture " + fixtureFile.string() + " is damaged: it has no season round " +
                                   std::to_string(r) + ".");
         }
+    }
+
+    // A match whose results committed before the program stopped gets its
+    // record files now; the season record then counts it.
+    try {
+        if (finishPendingFullTime(root)) record = readSeasonRecord(recordFile);
+    } catch (const GameError& e) {
+        throw CareerLoadError(std::string("The last match's results could not be finished: ") + e.what());
     }
 
     state_.careerRoot = root;
