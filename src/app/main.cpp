@@ -4,6 +4,7 @@
 
 #include "app/BrowserOpening.h"
 #include "app/Game.h"
+#include "app/GamePlugins.h"
 #include "app/ui/Dialogs.h"
 #include "app/ui/MainMenuForm.h"
 #include "app/ui/MenuForms.h"
@@ -79,7 +80,7 @@ quendara::MenuForms builtForms(quendara::stats::StatsBrowser& browser) {
             browser.openPlayersTable(quendara::browserData(game));
         };
         auto* portal = quendara::PortalForm::open(game.career(), game.folder().root(), game.settings(),
-                                                  game.random(), quendara::corePlugins(), std::move(links), {});
+                                                  game.random(), quendara::gamePlugins(), std::move(links), {});
         if (portal == nullptr) return nullptr;
         game.state().programMode = quendara::ProgramMode::Career;
         portal->setAttribute(Qt::WA_DeleteOnClose);
