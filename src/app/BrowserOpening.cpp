@@ -33,4 +33,23 @@ stats::BrowserData browserData(const Game& game) {
     return d;
 }
 
+stats::CareerFiles careerFiles(const Game& game) {
+    const CareerState& career = game.career();
+    stats::CareerFiles f;
+    f.careerRoot = career.careerRoot;
+    f.careerFolder = career.careerFolder;
+    f.rosterPath = career.rosterPath;
+    f.historyFolder = game.folder().careerHistory(career.careerName);
+    f.userName = career.userName;
+    f.startYear = game.settings().startYear;
+    f.seasonYear = career.seasonYear;
+    f.seasonPhase = career.seasonPhase;
+    f.currentRound = career.currentRound;
+    for (const auto& club : career.teamNames) {
+        if (!club.empty())
+            f.teamNames.push_back(club);
+    }
+    return f;
+}
+
 }  // namespace quendara

@@ -9,6 +9,10 @@
 #include "app/ui/MainMenuForm.h"
 #include "app/ui/MenuForms.h"
 #include "app/ui/PracticeOpening.h"
+#include "stats/ui/CareerHistoryForm.h"
+#include "stats/ui/CareerLeadersForm.h"
+#include "stats/ui/CoachScoreForm.h"
+#include "stats/ui/TeamRankingsForm.h"
 #include "app/ui/ProgressNote.h"
 #include "career/ui/NewCareerForm.h"
 #include "career/ui/PortalForm.h"
@@ -78,6 +82,23 @@ quendara::MenuForms builtForms(quendara::stats::StatsBrowser& browser) {
         links.stats = [&browser, &game](QWidget*) {
             game.state().programMode = quendara::ProgramMode::Career;
             browser.openPlayersTable(quendara::browserData(game));
+        };
+        links.careerHistory = [&game](QWidget* portal) {
+            quendara::stats::CareerHistoryForm form(quendara::careerFiles(game), quendara::stats::DraftReader{},
+                                                    quendara::stats::warningBox(), portal);
+            form.getStat({});
+            form.exec();
+        };
+        links.careerLeaders = [&game](QWidget* portal) {
+            quendara::stats::CareerLeadersForm form(quendara::careerFiles(game), quendara::stats::warningBox(), portal);
+            form.seasonBox("Games");
+            form.exec();
+        };
+        links.teamRankings = [&game](QWidget* portal) {
+            quendara::stats::TeamRankingsForm(quendara::careerFiles(game), quendara::stats::warningBox(), portal).exec();
+        };
+        links.coachScore = [&game](QWidget* portal) {
+            quendara::stats::CoachScoreForm(quendara::careerFiles(game), quendara::stats::warningBox(), portal).exec();
         };
         auto* portal = quendara::PortalForm::open(game.career(), game.folder().root(), game.settings(),
                                                   game.random(), quendara::gamePlugins(), std::move(links), {});

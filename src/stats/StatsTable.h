@@ -5,6 +5,7 @@
 // numbers as numbers ("10" above "9") and text as text.
 
 #include <optional>
+#include <utility>
 #include <string>
 #include <vector>
 
@@ -13,9 +14,10 @@ namespace quendara::stats {
 struct StatsCell {
     std::string text;
     std::optional<double> number;  // set when the cell holds a number
+    std::optional<unsigned> background;  // 0xRRGGBB when the cell is shaded
 
-    static StatsCell ofText(std::string text) { return {std::move(text), std::nullopt}; }
-    static StatsCell ofNumber(double value, std::string text) { return {std::move(text), value}; }
+    static StatsCell ofText(std::string text) { return {std::move(text), std::nullopt, std::nullopt}; }
+    static StatsCell ofNumber(double value, std::string text) { return {std::move(text), value, std::nullopt}; }
 };
 
 struct StatsTable {

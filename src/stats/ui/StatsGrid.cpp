@@ -1,5 +1,6 @@
 #include "stats/ui/StatsGrid.h"
 
+#include <QColor>
 #include <QHeaderView>
 #include <QLabel>
 
@@ -34,6 +35,8 @@ QVariant StatsTableModel::data(const QModelIndex& index, int role) const {
     const StatsCell& cell = row[static_cast<std::size_t>(index.column())];
     if (role == Qt::DisplayRole)
         return toQString(cell.text);
+    if (role == Qt::BackgroundRole && cell.background)
+        return QColor::fromRgb(static_cast<QRgb>(*cell.background));
     if (role == Qt::TextAlignmentRole)
         return QVariant::fromValue(Qt::Alignment(cell.number ? Qt::AlignRight | Qt::AlignVCenter
                                                              : Qt::AlignLeft | Qt::AlignVCenter));

@@ -43,6 +43,10 @@
 #include "editors/ui/SalaryForm.h"
 #include "matchday/ui/ConditionsForms.h"
 #include "stats/ui/AbbreviationForm.h"
+#include "stats/ui/CareerHistoryForm.h"
+#include "stats/ui/CareerLeadersForm.h"
+#include "stats/ui/CoachScoreForm.h"
+#include "stats/ui/TeamRankingsForm.h"
 #include "stats/ui/PlayersForm.h"
 #include "data/Database.h"
 #include "data/SettingsRecord.h"
@@ -142,6 +146,28 @@ const FormRow kForms[] = {
      },
      {}},
     {"Form2", [](FitEnv&) -> QWidget* { return new stats::AbbreviationForm(); }, {"cmdPF", "cmdSS", "cmdPF"}},
+    {"Form31",
+     [](FitEnv& e) -> QWidget* {
+         auto* f = new stats::CareerHistoryForm(careerFiles(e.game), {}, [](QWidget*, const QString&, const QString&) {});
+         f->getStat("Team Performance");
+         return f;
+     },
+     {}},
+    {"frmCareerLeaders",
+     [](FitEnv& e) -> QWidget* {
+         return new stats::CareerLeadersForm(careerFiles(e.game), [](QWidget*, const QString&, const QString&) {});
+     },
+     {}},
+    {"frmTeamRankings",
+     [](FitEnv& e) -> QWidget* {
+         return new stats::TeamRankingsForm(careerFiles(e.game), [](QWidget*, const QString&, const QString&) {});
+     },
+     {}},
+    {"Form36",
+     [](FitEnv& e) -> QWidget* {
+         return new stats::CoachScoreForm(careerFiles(e.game), [](QWidget*, const QString&, const QString&) {});
+     },
+     {"cmdNext", "cmdNext", "Command1", "Command1"}},
     {"Form60",
      [](FitEnv& e) -> QWidget* {
          return new NewCareerForm(e.root(), e.game.settings(), e.game.random(), e.wait,

@@ -1,0 +1,86 @@
+#include "stats/ui/CareerLeadersForm.h"
+
+#include <QComboBox>
+#include <QGridLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "data/DatabaseError.h"
+#include "data/ui/TextConv.h"
+#include "stats/ui/StatsGrid.h"
+
+namespace quendara::stats {
+
+CareerLeadersForm::CareerLeadersForm(CareerFiles files, StatsMessage message, QWidget* parent)
+    : QDialog(parent), files_(std::move(files)), message_(std::move(message)), cmbData_(new QComboBox),
+      cmbFilter_(new QComboBox), cmbStartYear_(new QComboBox), cmbView_(new QComboBox), grid_(new StatsGrid) {
+    setObjectName("frmCareerLeaders");
+    setWindowTitle("All Time Player Leaders");
+    cmbData_->setObjectName("cmbData");
+    cmbFilter_->setObjectName("cmbFilter");
+    cmbStartYear_->setObjectName("cmbStartYear");
+    cmbView_->setObjectName("cmbView");
+    grid_->setObjectName("flexMyData");
+    grid_->setSortable(false);
+    for (const auto& c : leaderCategories())
+        cmbData_->addItem(c.entry);
+    for (const char* a : kLeaderAmounts)
+        cmbFilter_->addItem(a);
+    for (const char* a : {"10", "20", "30", "50", "100", "150", "200"})
+        cmbView_->addItem(a);
+    cmbStartYear_->addItem("FIRST");
+
+    auto* top = new QGridLayout;
+    const std::pair<const char*, QComboBox*> lists[] = {{"Leader Category:", cmbData_},
+                                                        {"Start Season:", cmbStartYear_},
+                                                        {"Amount:", cmbFilter_},
+                                                        {"Amount:", cmbView_}};
+    int col = 0;
+    for (const auto& [caption, box] : lists) {
+        top->addWidget(new QLabel(caption), 0, col);
+        top->addWidget(box, 1, col);
+        ++col;
+    }
+    top->setColumnStretch(col, 1);
+    auto* close = new QPushButton("Close");
+    close->setObjectName("cmdClose");
+    top->addWidget(close, 1, col + 1);
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(top);
+    layout->addWidget(grid_, 1);
+    resize(820, 600);
+
+    for (QComboBox* box : {cmbData_, cmbFilter_, cmbStartYear_, cmbView_})
+        connect(box, &QComboBox::activated, this, [this](int) { refresh(); });
+    connect(close, &QPushButton::clicked, this, &QDialog::close);
+}
+
+void CareerLeadersForm::seasonBox(const QString& category) {
+    filling_ = true;
+    for (int y = files_.startYear + 1; y <= files_.seasonYear; ++y)
+        cmbStartYear_->addItem(QString::number(y));
+    cmbStartYear_->setCurrentIndex(0);
+    cmbView_->setCurrentIndex(0);
+    cmbData_->setCurrentText(category);
+    cmbFilter_->setCurrentText("100");
+    filling_ = false;
+    refresh();
+}
+
+void CareerLeadersForm::refresh() {
+    if (filling_ || cmbView_->currentText().isEmpty()) return;
+    LeadersQuery q;
+    q.category = fromQString(cmbData_->currentText());
+    q.amount = cmbFilter_->currentText() == "ALL" ? 0 : cmbFilter_->currentText().toInt();
+    q.startSeason = cmbStartYear_->currentText() == "FIRST" ? 0 : cmbStartYear_->currentText().toInt();
+    try {
+        grid_->setTable(careerLeaders(files_, q));
+        grid_->show();
+    } catch (const DatabaseError& e) {
+        grid_->hide();
+        message_(this, windowTitle(), toQString(e.what()));
+    }
+}
+
+}  // namespace quendara::stats

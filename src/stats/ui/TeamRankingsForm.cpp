@@ -1,0 +1,108 @@
+#include "stats/ui/TeamRankingsForm.h"
+
+#include <QComboBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+#include <filesystem>
+
+#include "data/DatabaseError.h"
+#include "data/FileNames.h"
+#include "data/ui/TextConv.h"
+#include "stats/TeamRankings.h"
+#include "stats/ui/StatsGrid.h"
+
+namespace quendara::stats {
+
+namespace {
+
+unsigned shadeColour(RankShade shade) {
+    switch (shade) {
+        case RankShade::Best: return 0x00FF00;
+        case RankShade::Worst: return 0xFFC0C0;
+        case RankShade::Middle: break;
+    }
+    return 0xFFFFC0;
+}
+
+}  // namespace
+
+TeamRankingsForm::TeamRankingsForm(CareerFiles files, StatsMessage message, QWidget* parent)
+    : QDialog(parent), files_(std::move(files)), message_(std::move(message)), cmbYear_(new QComboBox),
+      grid_(new StatsGrid) {
+    setObjectName("frmTeamRankings");
+    setWindowTitle("Team Rankings");
+    cmbYear_->setObjectName("cmbYear");
+    grid_->setObjectName("flexMyData");
+    grid_->setSortable(false);
+
+    auto* top = new QHBoxLayout;
+    auto* heading = new QLabel("Season:");
+    heading->setObjectName("lblheading_1");
+    top->addWidget(heading);
+    top->addWidget(cmbYear_);
+    top->addStretch(1);
+    auto* close = new QPushButton("Close");
+    close->setObjectName("cmdClose");
+    top->addWidget(close);
+    auto* legend = new QVBoxLayout;
+    for (const char* line : {"Crumbs - Crumbs, Clearance", "Kick - Long Kick, Short Kick, KickMax",
+                             "Ath - Strength, Speed, Agility, Health",
+                             "Goal - Goal Acc Grnd, Goal Acc Mark, Goal Sense",
+                             "Def - Tack, Def Grnd, Def Air, Def One"})
+        legend->addWidget(new QLabel(line));
+    auto* body = new QHBoxLayout;
+    body->addWidget(grid_, 1);
+    body->addLayout(legend);
+    legend->addStretch(1);
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(top);
+    layout->addLayout(body, 1);
+    resize(900, 560);
+
+    cmbYear_->addItem("CURRENT");
+    for (int y = files_.startYear; y < files_.seasonYear; ++y)
+        cmbYear_->addItem(QString::number(y));
+    connect(cmbYear_, &QComboBox::activated, this, [this](int) {
+        fillData(cmbYear_->currentText() == "CURRENT" ? 0 : cmbYear_->currentText().toInt());
+    });
+    connect(close, &QPushButton::clicked, this, &QDialog::close);
+    cmbYear_->setCurrentIndex(0);
+    fillData(0);
+}
+
+void TeamRankingsForm::fillData(int season) {
+    const std::filesystem::path file = season == 0 ? files_.seasonStatsDb() : files_.archive(season);
+    std::vector<ClubRanks> ranks;
+    try {
+        if (!std::filesystem::exists(file)) throw DatabaseError(nameFromPath(file), "the file is missing");
+        ranks = teamRankings(file, files_.teamNames);
+    } catch (const DatabaseError& e) {
+        grid_->hide();
+        message_(this, windowTitle(), toQString(e.what()));
+        return;
+    }
+    StatsTable t;
+    t.addColumn("Team", 1300);
+    for (const char* h : kRankingHeadings)
+        t.addColumn(h, 900);
+    const int clubs = static_cast<int>(ranks.size());
+    for (const auto& club : ranks) {
+        std::vector<StatsCell> row{StatsCell::ofText(club.club)};
+        for (const auto& rank : club.ranks) {
+            if (!rank) {
+                row.push_back(StatsCell::ofText(""));
+                continue;
+            }
+            StatsCell c = StatsCell::ofNumber(*rank, std::to_string(*rank));
+            c.background = shadeColour(shadeOf(*rank, clubs));
+            row.push_back(std::move(c));
+        }
+        t.rows.push_back(std::move(row));
+    }
+    grid_->setTable(std::move(t));
+    grid_->show();
+}
+
+}  // namespace quendara::stats
