@@ -10,6 +10,7 @@
 #include "app/ui/MenuForms.h"
 #include "app/ui/PracticeOpening.h"
 #include "app/ui/ProgressNote.h"
+#include "career/ui/ReservesForm.h"
 #include "career/ui/NewCareerForm.h"
 #include "career/ui/PortalForm.h"
 #include "career/ui/ScheduleForm.h"
@@ -79,8 +80,10 @@ quendara::MenuForms builtForms(quendara::stats::StatsBrowser& browser) {
             game.state().programMode = quendara::ProgramMode::Career;
             browser.openPlayersTable(quendara::browserData(game));
         };
+        quendara::WeekPlugins plugins = quendara::gamePlugins();
+        quendara::addReservesScreen(plugins);
         auto* portal = quendara::PortalForm::open(game.career(), game.folder().root(), game.settings(),
-                                                  game.random(), quendara::gamePlugins(), std::move(links), {});
+                                                  game.random(), std::move(plugins), std::move(links), {});
         if (portal == nullptr) return nullptr;
         game.state().programMode = quendara::ProgramMode::Career;
         portal->setAttribute(Qt::WA_DeleteOnClose);
