@@ -14,6 +14,7 @@
 #include "stats/ui/CoachScoreForm.h"
 #include "stats/ui/TeamRankingsForm.h"
 #include "app/ui/ProgressNote.h"
+#include "career/ui/ReservesForm.h"
 #include "career/ui/NewCareerForm.h"
 #include "career/ui/PortalForm.h"
 #include "career/ui/ScheduleForm.h"
@@ -100,8 +101,10 @@ quendara::MenuForms builtForms(quendara::stats::StatsBrowser& browser) {
         links.coachScore = [&game](QWidget* portal) {
             quendara::stats::CoachScoreForm(quendara::careerFiles(game), quendara::stats::warningBox(), portal).exec();
         };
+        quendara::WeekPlugins plugins = quendara::gamePlugins();
+        quendara::addReservesScreen(plugins);
         auto* portal = quendara::PortalForm::open(game.career(), game.folder().root(), game.settings(),
-                                                  game.random(), quendara::gamePlugins(), std::move(links), {});
+                                                  game.random(), std::move(plugins), std::move(links), {});
         if (portal == nullptr) return nullptr;
         game.state().programMode = quendara::ProgramMode::Career;
         portal->setAttribute(Qt::WA_DeleteOnClose);

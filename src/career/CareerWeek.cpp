@@ -7,6 +7,7 @@
 #include "data/SettingsRecord.h"
 #include "career/ClubRecord.h"
 #include "career/FullTime.h"
+#include "career/WeekCommit.h"
 
 namespace quendara {
 
@@ -122,6 +123,9 @@ std::string CareerWeek::open() {
     // record files now; the season record then counts it.
     try {
         if (finishPendingFullTime(root)) record = readSeasonRecord(recordFile);
+        // So do the roster and club files of a committed reserves round or
+        // team management.
+        finishWeekFiles(root);
     } catch (const GameError& e) {
         throw CareerLoadError(std::string("The last match's results could not be finished: ") + e.what());
     }
@@ -409,6 +413,13 @@ void CareerWeek::runTask(Task task) {
         observer_.hideStatus();
     }
     writeStep(step + 1);
+}
+
+void CareerWeek::runDeveloper(const std::string& button) {
+    const auto it = plugins_.developer.find(button);
+    if (it == plugins_.developer.end() || !it->second) return;
+    WeekContext ctx = context();
+    it->second(ctx);
 }
 
 void CareerWeek::simulateRestOfWeek() { state_.simRestOfWeek = true; }

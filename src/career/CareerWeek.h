@@ -83,6 +83,9 @@ public:
     void stop();
     bool running() const { return state_.simRestOfWeek; }
 
+    // A developer button of the portal; the step stays as it is.
+    void runDeveloper(const std::string& button);
+
     // One press of a running simulation. False when nothing runs or it has
     // to wait for the user (a Christmas week, a task left unfinished).
     bool turn();

@@ -12,6 +12,7 @@
 #include <filesystem>
 #include <functional>
 #include <map>
+#include <string>
 #include <string_view>
 
 #include "career/CareerState.h"
@@ -66,6 +67,9 @@ struct WeekPlugins {
     // record of the new year at week 1. Until it is set, week 52 cannot be
     // advanced.
     WeekCall yearEnd;
+    // The portal's developer buttons by their name ("Command3"); a button
+    // without an entry stays disabled. None of them counts a step.
+    std::map<std::string, WeekCall> developer;
 
     bool hasTask(Task task) const;
     void runJob(Job job, WeekContext& context) const;

@@ -530,7 +530,21 @@ QWidget* PortalForm::buildTempOnly() {
         for (std::size_t i = 0; i < buttons.size(); ++i) {
             auto* b = new QPushButton(buttons[i].second);
             b->setObjectName(buttons[i].first);
-            b->setEnabled(false);
+            const std::string name = buttons[i].first;
+            b->setEnabled(week_->plugins().developer.count(name) > 0);
+            connect(b, &QPushButton::clicked, this, [this, name] {
+                if (inTask_) return;
+                try {
+                    inTask_ = true;
+                    week_->runDeveloper(name);
+                    inTask_ = false;
+                } catch (const std::exception& e) {
+                    inTask_ = false;
+                    hideStatus();
+                    inform("Quendara Career Portal", toQString(e.what()));
+                }
+                displayWeekInfo();
+            });
             grid->addWidget(b, 1 + static_cast<int>(i / 5), static_cast<int>(i % 5));
         }
     }

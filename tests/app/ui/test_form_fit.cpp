@@ -31,6 +31,7 @@
 #include "app/ui/SplashForm.h"
 #include "app/BrowserOpening.h"
 #include "career/PortalFixtures.h"
+#include "career/ui/ReservesForm.h"
 #include "career/ui/NewCareerForm.h"
 #include "career/ui/PortalForm.h"
 #include "career/ui/ScheduleForm.h"
@@ -245,6 +246,15 @@ const FormRow kForms[] = {
      [](FitEnv&) -> QWidget* { return new ProgressNote("Preparing the default league for its first season..."); },
      {}},
     {"frmGame", [](FitEnv&) -> QWidget* { return new GameForm; }, {"imgSwitch", "imgSwitch"}},
+    {"frmReserves",
+     [](FitEnv& e) -> QWidget* {
+         auto* form = new ReservesForm(ReservesFormContext{e.root() / "season" / "none", &e.game.random(), {}, {}, {}});
+         ReservesSquad squad;
+         for (int i = 1; i <= 22; ++i) squad.push_back({"Reserves Player" + std::to_string(i), "Ok", 5});
+         form->choosePositions(squad, "Cats");
+         return form;
+     },
+     {}},
     {"frmPreparation",
      [](FitEnv& e) -> QWidget* {
          e.game.career().careerName = test::buildPortalCareer(e.root(), e.game.random()).careerName;

@@ -168,3 +168,23 @@ TEST_F(PortalFormTest, ACareerWithoutItsFixtureIsNotOpened) {
 }
 
 }  // namespace
+
+TEST_F(PortalFormTest, DeveloperButtonsRunWhatThePlugInsGiveThem) {
+    ::setenv("QUENDARA_DEVELOPER", "1", 1);
+    WeekPlugins plugins = corePlugins();
+    int moods = 0;
+    plugins.developer["Command2"] = [&moods](WeekContext& ctx) {
+        ++moods;
+        ctx.observer.message("Player Mood", "Done");
+    };
+    open(std::move(plugins));
+    ::unsetenv("QUENDARA_DEVELOPER");
+    const int step = record().taskStep;
+    EXPECT_FALSE(child<QPushButton>("Command3")->isEnabled());
+    auto* mood = child<QPushButton>("Command2");
+    ASSERT_TRUE(mood->isEnabled());
+    mood->click();
+    EXPECT_EQ(moods, 1);
+    EXPECT_EQ(messages.back(), "Player Mood: Done");
+    EXPECT_EQ(record().taskStep, step);
+}

@@ -1,0 +1,126 @@
+#include "career/WeekCommit.h"
+
+#include <cerrno>
+#include <fcntl.h>
+#include <set>
+#include <unistd.h>
+
+#include "data/Database.h"
+#include "data/FileNames.h"
+#include "data/RecordIO.h"
+#include "data/Staging.h"
+
+namespace quendara {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr std::string_view kFilesTable = "WeekFiles";
+constexpr std::string_view kStepsTable = "WeekSteps";
+
+void ensureTables(Database& db) {
+    db.exec("CREATE TABLE IF NOT EXISTS " + quoteIdentifier(kFilesTable) +
+            " (Seq INTEGER, Path TEXT, Bytes BLOB)");
+    db.exec("CREATE TABLE IF NOT EXISTS " + quoteIdentifier(kStepsTable) +
+            " (Year INTEGER, Week INTEGER, Step TEXT COLLATE NOCASE)");
+}
+
+fs::path inside(const fs::path& root, const std::string& name, const fs::path& db) {
+    const fs::path rel(name);
+    bool ok = !rel.empty() && rel.is_relative();
+    for (const fs::path& part : rel) ok = ok && part != "..";
+    if (!ok) throw RecordFileError(db.string(), "a file to write lies outside the career: " + name);
+    return root / rel;
+}
+
+void writeStaged(const fs::path& tmp, const fs::path& file, const std::string& bytes) {
+    const int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (fd < 0) throw RecordFileError(file.string(), "cannot write file");
+    std::size_t done = 0;
+    bool ok = true;
+    while (ok && done < bytes.size()) {
+        const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
+        if (n < 0 && errno == EINTR) continue;
+        ok = n >= 0;
+        if (ok) done += static_cast<std::size_t>(n);
+    }
+    ok = ::fsync(fd) == 0 && ok;
+    ok = ::close(fd) == 0 && ok;
+    if (!ok) throw RecordFileError(file.string(), "cannot write file");
+}
+
+}  // namespace
+
+fs::path weekCommitDb(const fs::path& careerRoot) {
+    return pathNoCase(careerRoot / kCurrentFolder / kDataFolder, kSeasonStatsDb);
+}
+
+bool weekStepDone(Database& stats, const WeekStepKey& key) {
+    if (!stats.hasTable(kStepsTable)) return false;
+    return stats
+               .scalar("SELECT COUNT(*) FROM " + quoteIdentifier(kStepsTable) + " WHERE Year = ? AND Week = ? AND Step = ?",
+                       {key.year, key.week, key.step})
+               .toInt() > 0;
+}
+
+void markWeekStep(Database& stats, const WeekStepKey& key) {
+    ensureTables(stats);
+    stats.exec("DELETE FROM " + quoteIdentifier(kStepsTable) + " WHERE Year < ?", {key.year});
+    stats.exec("INSERT INTO " + quoteIdentifier(kStepsTable) + " (Year, Week, Step) VALUES (?, ?, ?)",
+               {key.year, key.week, key.step});
+}
+
+void listWeekFiles(Database& stats, const fs::path& careerRoot, const std::vector<FileToWrite>& files) {
+    ensureTables(stats);
+    stats.exec("DELETE FROM " + quoteIdentifier(kFilesTable));
+    SqlStatement insert =
+        stats.prepare("INSERT INTO " + quoteIdentifier(kFilesTable) + " (Seq, Path, Bytes) VALUES (?, ?, CAST(? AS BLOB))");
+    for (std::size_t i = 0; i < files.size(); ++i) {
+        const std::string rel = files[i].file.lexically_relative(careerRoot).generic_string();
+        inside(careerRoot, rel, stats.file());
+        insert.run({static_cast<std::int64_t>(i), rel, std::string(files[i].bytes.begin(), files[i].bytes.end())});
+    }
+}
+
+void writeWeekFiles(Database& stats, const fs::path& careerRoot) {
+    if (!stats.hasTable(kFilesTable)) return;
+    RecordSet rows =
+        stats.query("SELECT Path, CAST(Bytes AS BLOB) AS Bytes FROM " + quoteIdentifier(kFilesTable) + " ORDER BY Seq");
+    // Every file is written beside its old one first, then all are renamed
+    // in and each folder flushed once: a club's week is many files.
+    std::vector<std::pair<fs::path, fs::path>> staged;
+    try {
+        for (; !rows.eof(); rows.moveNext()) {
+            const fs::path file = inside(careerRoot, rows.getText("Path"), stats.file());
+            const fs::path tmp = stagingPath(file);
+            staged.emplace_back(tmp, file);
+            writeStaged(tmp, file, rows.isNull("Bytes") ? std::string() : rows.getText("Bytes"));
+        }
+    } catch (...) {
+        for (const auto& s : staged) discardStaged(s.first);
+        throw;
+    }
+    std::set<fs::path> folders;
+    for (const auto& [tmp, file] : staged) {
+        std::error_code ec;
+        fs::rename(tmp, file, ec);
+        if (ec) throw RecordFileError(file.string(), "cannot replace file: " + ec.message());
+        folders.insert(file.parent_path());
+    }
+    for (const fs::path& f : folders) syncFolder(f);
+    stats.exec("DELETE FROM " + quoteIdentifier(kFilesTable));
+}
+
+bool finishWeekFiles(const fs::path& careerRoot) {
+    const fs::path file = weekCommitDb(careerRoot);
+    std::error_code ec;
+    if (!fs::exists(file, ec)) return false;
+    Database db(file);
+    if (!db.hasTable(kFilesTable)) return false;
+    if (db.scalar("SELECT COUNT(*) FROM " + quoteIdentifier(kFilesTable)).toInt() == 0) return false;
+    writeWeekFiles(db, careerRoot);
+    return true;
+}
+
+}  // namespace quendara

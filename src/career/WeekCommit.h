@@ -1,0 +1,53 @@
+#pragma once
+
+// A week's step that changes the league database and the clubs' files (the
+// reserves round, the team management) commits as one unit. Its database
+// writes, a mark that the step is done and the new bytes of every file go
+// into one transaction of seasonStats.mdb; only after the commit are the
+// files replaced, and then the list is cleared. A kill before the commit
+// leaves nothing of the step; after it, the files are written when the
+// career is next opened, and the mark keeps the step from running twice
+// when the week's counter had not yet moved on.
+
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace quendara {
+
+class Database;
+
+struct FileToWrite {
+    std::filesystem::path file;
+    std::vector<std::uint8_t> bytes;
+};
+
+// Which step of which week: the year and calendar week, and the step's name.
+struct WeekStepKey {
+    int year = 0;
+    int week = 0;
+    std::string step;
+};
+
+// <career>/current/data/seasonStats.mdb.
+std::filesystem::path weekCommitDb(const std::filesystem::path& careerRoot);
+
+// True when the step committed already.
+bool weekStepDone(Database& stats, const WeekStepKey& key);
+
+// Inside the step's open transaction: marks the step done (forgetting
+// earlier years' marks) and lists the files to write. Files must lie inside
+// the career.
+void markWeekStep(Database& stats, const WeekStepKey& key);
+void listWeekFiles(Database& stats, const std::filesystem::path& careerRoot, const std::vector<FileToWrite>& files);
+
+// After the commit: replaces the listed files, then clears the list.
+void writeWeekFiles(Database& stats, const std::filesystem::path& careerRoot);
+
+// Writes the files of a step that committed before the program stopped;
+// true when there were any. Called when a career is opened.
+bool finishWeekFiles(const std::filesystem::path& careerRoot);
+
+}  // namespace quendara
