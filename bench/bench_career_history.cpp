@@ -112,6 +112,7 @@ void BM_CareerLeaders(benchmark::State& state) {
     LeadersQuery q;
     q.category = categories[state.range(0)];
     q.amount = state.range(0) == 0 ? 0 : 100;
+    files();  // made once, outside the timing
     for (auto _ : state)
         benchmark::DoNotOptimize(careerLeaders(files(), q));
 }
