@@ -13,6 +13,7 @@
 #include "career/ui/NewCareerForm.h"
 #include "career/ui/PortalForm.h"
 #include "career/ui/ScheduleForm.h"
+#include "career/ui/TrainingOpening.h"
 #include "data/ui/QtWait.h"
 #include "data/ui/TextConv.h"
 #include "editors/factory/DefaultLeague.h"
@@ -80,7 +81,8 @@ quendara::MenuForms builtForms(quendara::stats::StatsBrowser& browser) {
             browser.openPlayersTable(quendara::browserData(game));
         };
         auto* portal = quendara::PortalForm::open(game.career(), game.folder().root(), game.settings(),
-                                                  game.random(), quendara::gamePlugins(), std::move(links), {});
+                                                  game.random(), quendara::withTrainingScreen(quendara::gamePlugins()),
+                                                  std::move(links), {});
         if (portal == nullptr) return nullptr;
         game.state().programMode = quendara::ProgramMode::Career;
         portal->setAttribute(Qt::WA_DeleteOnClose);

@@ -7,6 +7,7 @@
 #include "data/SettingsRecord.h"
 #include "career/ClubRecord.h"
 #include "career/FullTime.h"
+#include "development/TrainingWeek.h"
 
 namespace quendara {
 
@@ -124,6 +125,12 @@ std::string CareerWeek::open() {
         if (finishPendingFullTime(root)) record = readSeasonRecord(recordFile);
     } catch (const GameError& e) {
         throw CareerLoadError(std::string("The last match's results could not be finished: ") + e.what());
+    }
+    // Likewise a club's training or countdown that committed.
+    try {
+        finishPendingTraining(pathNoCase(current / kDataFolder, kSeasonDataDb), current / kListsFolder);
+    } catch (const GameError& e) {
+        throw CareerLoadError(std::string("The last training could not be finished: ") + e.what());
     }
 
     state_.careerRoot = root;
