@@ -33,9 +33,10 @@ protected:
         week.seasonDataDb = built.careerFolder / kDataFolder / kSeasonDataDb;
         week.seasonStatsDb = built.careerFolder / kDataFolder / kSeasonStatsDb;
         week.dataFolder = tmp.path() / kDataFolder;
-        week.teamNames = *r.teamNames;
-        week.teamNames.front().clear();
-        week.teamNames.back().clear();
+        // Four of the career's clubs keep each pass short; each club's step
+        // commits and syncs on its own.
+        week.teamNames = {"", "Cats", "Lions", "Swans", "Tigers", ""};
+        EXPECT_NE(std::find(r.teamNames->begin(), r.teamNames->end(), "Tigers"), r.teamNames->end());
         week.controlledTeam = "Cats";
         week.phase = SeasonPhase::Season;
         week.round = 3;
