@@ -183,6 +183,7 @@ void TrainingForm::build() {
     lstAdd_->setObjectName("lstGroupAdd");
     lstGroup_ = new QListWidget;
     lstGroup_->setObjectName("lstGroup");
+    for (QListWidget* l : {lstAdd_, lstGroup_}) l->setMinimumWidth(140);
     auto* moves = new QVBoxLayout;
     auto* add = new QPushButton(">");
     add->setObjectName("cmdAddPlayer");
@@ -241,12 +242,12 @@ void TrainingForm::build() {
     const auto move = [](QListWidget* from, QListWidget* to) {
         QListWidgetItem* item = from->currentItem();
         if (item == nullptr || from->count() == 0 || from->item(0)->text().isEmpty()) return;
-        to->addItem(from->takeItem(from->row(item))->text());
+        to->addItem(from->takeItem(from->row(item)));
     };
     connect(add, &QPushButton::clicked, this, [this, move] { move(lstAdd_, lstGroup_); });
     connect(back, &QPushButton::clicked, this, [this, move] { move(lstGroup_, lstAdd_); });
     connect(button("cmdClearGroup"), &QPushButton::clicked, this, [this] {
-        while (lstGroup_->count() > 0) lstAdd_->addItem(lstGroup_->takeItem(0)->text());
+        while (lstGroup_->count() > 0) lstAdd_->addItem(lstGroup_->takeItem(0));
     });
     connect(button("cmdSaveGroup"), &QPushButton::clicked, this, [this] { saveGroup(); });
     connect(flexGroup_, &QTableWidget::cellClicked, this, [this](int row, int col) {
