@@ -1,6 +1,7 @@
 #include "development/TrainingWeek.h"
 
 #include <algorithm>
+#include <list>
 #include <optional>
 #include <system_error>
 
@@ -90,33 +91,39 @@ public:
         std::vector<StagedFile> files;
     };
 
-    // Commits the step, then writes its files. Returns the Plim rows'
-    // values before the step, by roster entry, when the club trained.
-    std::vector<std::array<float, 8>> commit(const Step& s) {
-        std::vector<std::array<float, 8>> before;
+    // Commits the steps in one transaction, then writes their files.
+    // Returns the Plim rows' values before the first step, by roster entry,
+    // when that club trained.
+    std::vector<std::array<float, 8>> commit(const std::vector<Step>& steps) {
+        std::vector<std::array<float, 8>> first;
         Transaction t = db_.transaction();
-        if (s.countdown) applyInjuryRows(db_, *s.countdown);
-        if (s.trainedList) before = storePlim(*s.trainedList);
-        if (s.session) storeInjuries(*s.session);
         SqlStatement file = db_.prepare("INSERT INTO " + quoteIdentifier(kFilesTable) +
                                         " (Seq, Path, Bytes) VALUES (?1, ?2, CAST(?3 AS BLOB))");
-        for (std::size_t i = 0; i < s.files.size(); ++i) {
-            file.run({static_cast<std::int64_t>(i), s.files[i].file.lexically_relative(week_.rosterFolder).generic_string(),
-                      std::string(s.files[i].bytes.begin(), s.files[i].bytes.end())});
-        }
         // Marks of other weeks are of no more use.
         db_.exec("DELETE FROM " + quoteIdentifier(kMarksTable) + " WHERE Year <> ?1 OR Week <> ?2",
                  {week_.year, week_.weekIndex});
         SqlStatement mark = db_.prepare("INSERT INTO " + quoteIdentifier(kMarksTable) +
                                         " (Club, Year, Week, Step) VALUES (?1, ?2, ?3, ?4)");
-        if (s.countedDown) mark.run({s.club, week_.year, week_.weekIndex, std::string(kCountedDown)});
-        if (s.trainedList) mark.run({s.club, week_.year, week_.weekIndex, std::string(kTrained)});
+        std::int64_t seq = 0;
+        for (const Step& s : steps) {
+            if (s.countdown) applyInjuryRows(db_, *s.countdown);
+            std::vector<std::array<float, 8>> before;
+            if (s.trainedList) before = storePlim(*s.trainedList);
+            if (&s == &steps.front()) first = std::move(before);
+            if (s.session) storeInjuries(*s.session);
+            for (const StagedFile& f : s.files) {
+                file.run({seq++, f.file.lexically_relative(week_.rosterFolder).generic_string(),
+                          std::string(f.bytes.begin(), f.bytes.end())});
+            }
+            if (s.countedDown) mark.run({s.club, week_.year, week_.weekIndex, std::string(kCountedDown)});
+            if (s.trainedList) mark.run({s.club, week_.year, week_.weekIndex, std::string(kTrained)});
+        }
         call(week_.hook, TrainingPoint::Listed);
         t.commit();
         call(week_.hook, TrainingPoint::Committed);
         writePending(db_, week_.rosterFolder);
         call(week_.hook, TrainingPoint::FilesWritten);
-        return before;
+        return first;
     }
 
 private:
@@ -199,8 +206,18 @@ bool trainedOnScreen(const TrainingWeek& week, const std::string& club) {
 
 namespace {
 
+// One club's share of a pass, kept until the pass commits.
+struct ClubWork {
+    ClubTrainingReport report;
+    TeamListFile list;
+    std::vector<InjuryRowUpdate> rows;
+    SessionOutcome session;
+};
+
 std::vector<ClubTrainingReport> weekPass(const TrainingWeek& week, Random& random, bool training) {
     std::vector<ClubTrainingReport> reports;
+    std::list<ClubWork> pending;  // stable addresses for the steps
+    std::vector<TrainingStore::Step> steps;
     std::optional<InjuryTable> table;
     TrainingStore store(week);
     if (week.progress) week.progress(0);
@@ -215,10 +232,10 @@ std::vector<ClubTrainingReport> weekPass(const TrainingWeek& week, Random& rando
         const bool train = trains && !store.done(club, kTrained);
         if (!countDown && !train) continue;
 
-        ClubTrainingReport report;
-        report.club = club;
-        TeamListFile list = readTeamList(week.rosterFolder, club);
-        std::vector<InjuryRowUpdate> rows;
+        ClubWork& work = pending.emplace_back();
+        work.report.club = club;
+        work.list = readTeamList(week.rosterFolder, club);
+        TeamListFile& list = work.list;
         TrainingFile choices;
         if (train) choices.resize(list.players.size());
         for (std::size_t j = 1; j < list.players.size(); ++j) {
@@ -229,7 +246,8 @@ std::vector<ClubTrainingReport> weekPass(const TrainingWeek& week, Random& rando
             const PlayerRecord before = train ? p : PlayerRecord{};
             if (countDown) {
                 auto more = countDownPlayer(p, today, random);
-                rows.insert(rows.end(), std::make_move_iterator(more.begin()), std::make_move_iterator(more.end()));
+                work.rows.insert(work.rows.end(), std::make_move_iterator(more.begin()),
+                                 std::make_move_iterator(more.end()));
             }
             if (train) {
                 choices.names[j] = p.name;
@@ -240,21 +258,24 @@ std::vector<ClubTrainingReport> weekPass(const TrainingWeek& week, Random& rando
                 choices.category2[j] = c.category2;
             }
         }
-        SessionOutcome session;
-        if (train) session = trainList(list, choices, injuryTable(week, table), week.rules, today, random);
+        if (train) work.session = trainList(list, choices, injuryTable(week, table), week.rules, today, random);
 
-        TrainingStore::Step step;
+        TrainingStore::Step& step = steps.emplace_back();
         step.club = club;
         step.countedDown = countDown;
-        step.countdown = &rows;
-        step.trainedList = train ? &list : nullptr;
-        step.session = train ? &session : nullptr;
+        step.countdown = &work.rows;
+        step.trainedList = train ? &work.list : nullptr;
+        step.session = train ? &work.session : nullptr;
         step.files.push_back({teamListPath(week.rosterFolder, club), encodeTeamList(list)});
-        store.commit(step);
-        report.countedDown = countDown;
-        report.trained = train;
-        report.injuries = std::move(session.news);
-        reports.push_back(std::move(report));
+        work.report.countedDown = countDown;
+        work.report.trained = train;
+    }
+    // Every club of the pass commits together: none is ever half done, and
+    // the marks keep a redo from doing any of them again.
+    if (!steps.empty()) store.commit(steps);
+    for (ClubWork& w : pending) {
+        w.report.injuries = std::move(w.session.news);
+        reports.push_back(std::move(w.report));
     }
     if (week.progress) week.progress(100);
     return reports;
@@ -287,7 +308,7 @@ bool countDownClub(const TrainingWeek& week, const std::string& club, Random& ra
     step.countedDown = true;
     step.countdown = &rows;
     step.files.push_back({teamListPath(week.rosterFolder, club), encodeTeamList(list)});
-    store.commit(step);
+    store.commit({step});
     return true;
 }
 
@@ -311,7 +332,7 @@ UserSession trainUserClub(const TrainingWeek& week, const std::string& club, Tra
     step.session = &session;
     step.files.push_back({teamListPath(week.rosterFolder, club), encodeTeamList(list)});
     step.files.push_back({trainingFilePath(week.rosterFolder, club), encodeTrainingFile(choices)});
-    const auto before = store.commit(step);
+    const auto before = store.commit({step});
     out.trained = true;
     for (std::size_t j = 1; j < list.players.size(); ++j) {
         const PlayerRecord& p = list.players[j];

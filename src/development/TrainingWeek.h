@@ -1,17 +1,19 @@
 #pragma once
 
 // The week's training of every club, and the injury countdown that comes
-// with it, each club's week as one step that a redo never repeats.
+// with it: a club is counted down and trained once a week, however often a
+// kill makes the career redo the task.
 //
-// A club's step runs in one transaction over the league and player
-// databases: its Injury rows, its Plim rows, the new bytes of its roster
-// file (and of the user's training file), and a mark saying the club has
-// been counted down or trained this week. Only after the commit are the
-// files replaced, and then the list of files is cleared. A kill before the
-// commit leaves nothing of the step, and it runs again; a kill after it
-// leaves the list, which is written when the career is next loaded (or at
-// the next step), and the mark keeps the club from being counted down or
-// trained twice.
+// The computer's pass over the clubs runs in one transaction over the
+// league and player databases: every club's Injury rows and Plim rows, the
+// new bytes of its roster file, and a mark saying the club has been counted
+// down or trained this week. The Training screen's countdown and session
+// are such a step for the user's club alone (the session also lists the
+// training file). Only after the commit are the files replaced, and then
+// the list of files is cleared. A kill before the commit leaves nothing,
+// and the step runs again; a kill after it leaves the list, which is
+// written when the career is next loaded (or at the next step), and the
+// marks keep every club in it from being counted down or trained twice.
 
 #include <array>
 #include <filesystem>
@@ -26,7 +28,7 @@ namespace quendara {
 
 class Random;
 
-// Points of a club's step, in order; tests stop the step there.
+// Points of a step, in order; tests stop the step there.
 enum class TrainingPoint { Listed, Committed, FilesWritten };
 
 // The week as the training sees it.

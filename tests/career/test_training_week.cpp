@@ -176,22 +176,21 @@ TEST_F(TrainingWeekTest, PlimRowsFollowTheRosterAndANewPlayerGetsARow) {
     EXPECT_GE(readListPlayer(built.rosterPath, "Cats", "Sam O'Brien").plimC, 12.5f);
 }
 
-TEST_F(TrainingWeekTest, AKillAtAnyPointOfAClubsStepNeverCountsItDownTwice) {
+TEST_F(TrainingWeekTest, AKillAtAnyPointOfTheStepNeverCountsAClubDownTwice) {
     week.phase = SeasonPhase::Break;
     const std::string victim = week.teamNames[3];
     for (TrainingPoint at : {TrainingPoint::Listed, TrainingPoint::Committed, TrainingPoint::FilesWritten}) {
         ++week.weekIndex;
         injureFirst(victim);
-        int steps = 0;
-        week.hook = [&](TrainingPoint p) {
-            if (p == at && ++steps == 3) throw Killed();
+        week.hook = [at](TrainingPoint p) {
+            if (p == at) throw Killed();
         };
         // Only the victim's knee draws: 14 days a week.
         Random r = Random::scripted({test::pct(1), test::pct(1)});
         EXPECT_THROW(ai_train(week, r), Killed);
         week.hook = nullptr;
         if (at == TrainingPoint::Committed) {
-            // The databases hold the step; the roster is written on load.
+            // The databases hold the step; the rosters are written on load.
             EXPECT_EQ(firstLength(victim), 100);
             EXPECT_TRUE(finishPendingTraining(week.seasonDataDb, week.rosterFolder));
             EXPECT_EQ(firstLength(victim), 86);
@@ -199,9 +198,9 @@ TEST_F(TrainingWeekTest, AKillAtAnyPointOfAClubsStepNeverCountsItDownTwice) {
         const auto reports = ai_train(week, r);
         EXPECT_EQ(firstLength(victim), 86) << static_cast<int>(at);
         // Before the commit the step ran again with a fresh draw; after it
-        // the club was passed over and drew nothing.
+        // every club was passed over and nothing was drawn.
         EXPECT_EQ(r.scriptEmpty(), at == TrainingPoint::Listed) << static_cast<int>(at);
-        EXPECT_EQ(reports.size(), static_cast<std::size_t>(clubCount() - (at == TrainingPoint::Listed ? 2 : 3)));
+        EXPECT_EQ(reports.size(), at == TrainingPoint::Listed ? static_cast<std::size_t>(clubCount()) : 0u);
     }
 }
 

@@ -1,5 +1,7 @@
 #include "career/ui/TrainingOpening.h"
 
+#include <algorithm>
+
 #include "career/ClubRecord.h"
 #include "career/TrainingPlugins.h"
 #include "development/ui/TrainingForm.h"
@@ -32,7 +34,8 @@ UserForm trainingScreen() {
         const std::string& club = ctx.state.controlledTeam;
         // The screen opens exactly when the computer's pass left the club
         // to it, and not again once the club has trained this week.
-        if (!trainedOnScreen(week, club) || trainedThisWeek(week, club)) return true;
+        const bool known = std::find(week.teamNames.begin(), week.teamNames.end(), club) != week.teamNames.end();
+        if (!known || !trainedOnScreen(week, club) || trainedThisWeek(week, club)) return true;
         TrainingFormContext c;
         c.week = week;
         c.club = club;

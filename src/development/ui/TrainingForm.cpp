@@ -85,6 +85,9 @@ TrainingForm::TrainingForm(TrainingFormContext context, QWidget* parent) : QDial
         loadGroups(0);
         if (loaded.damage) inform("Training", toQString(*loaded.damage));
     } catch (const std::exception& e) {
+        // Nothing can be trained: the screen may close, the task stays undone.
+        openFailed_ = true;
+        cmdStart_->setEnabled(false);
         inform("Training", toQString(e.what()));
     }
     findChild<QLabel*>("lbldate")->setText(toQString(shortDateText(w.today())));
@@ -527,7 +530,7 @@ void TrainingForm::startTraining() {
 }
 
 void TrainingForm::reject() {
-    if (!trainingDone_) {
+    if (!trainingDone_ && !openFailed_) {
         inform("Training", "You have yet to complete the Training Session!");
         return;
     }
@@ -535,7 +538,7 @@ void TrainingForm::reject() {
 }
 
 void TrainingForm::closeEvent(QCloseEvent* event) {
-    if (!trainingDone_) {
+    if (!trainingDone_ && !openFailed_) {
         inform("Training", "You have yet to complete the Training Session!");
         event->ignore();
         return;

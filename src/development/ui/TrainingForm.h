@@ -73,6 +73,7 @@ private:
 
     TrainingFormContext ctx_;
     bool trainingDone_ = false;
+    bool openFailed_ = false;
     std::vector<std::string> clubPlayers_;
     std::vector<std::string> groupPlayers_;
     std::string selectedPlayer_;

@@ -55,7 +55,7 @@ protected:
         TrainingFormContext c;
         c.week.rosterFolder = built.rosterPath;
         c.week.seasonDataDb = built.careerFolder / kDataFolder / kSeasonDataDb;
-        c.week.seasonStatsDb = built.careerFolder / kDataFolder / kSeasonStatsDb;
+        c.week.seasonStatsDb = statsDb.empty() ? built.careerFolder / kDataFolder / kSeasonStatsDb : statsDb;
         c.week.dataFolder = tmp.path() / kDataFolder;
         c.week.teamNames = {"", "Cats", ""};
         c.week.controlledTeam = "Cats";
@@ -87,6 +87,7 @@ protected:
 
     test::TempDir tmp;
     BuiltCareer built;
+    fs::path statsDb;
     Random random{4};
     TrainingGroupList groups;
     int saves = 0;
@@ -226,6 +227,17 @@ TEST_F(TrainingFormTest, TheSessionRunsOnceShowsItsResultsAndOnlyThenMayTheScree
 
     form->close();
     EXPECT_FALSE(form->isVisible());
+}
+
+TEST_F(TrainingFormTest, AScreenThatCannotOpenSaysWhyAndLeavesTheTaskUndone) {
+    statsDb = tmp.path() / "missing.mdb";
+    open();
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_NE(messages[0].find("missing.mdb"), std::string::npos);
+    EXPECT_FALSE(child<QPushButton>("cmdStartTraining")->isEnabled());
+    form->close();
+    EXPECT_FALSE(form->isVisible());
+    EXPECT_FALSE(form->trainingDone());
 }
 
 }  // namespace
