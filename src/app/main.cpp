@@ -18,6 +18,7 @@
 #include "career/ui/NewCareerForm.h"
 #include "career/ui/PortalForm.h"
 #include "career/ui/ScheduleForm.h"
+#include "career/ui/TrainingOpening.h"
 #include "data/ui/QtWait.h"
 #include "data/ui/TextConv.h"
 #include "editors/factory/DefaultLeague.h"
@@ -103,6 +104,7 @@ quendara::MenuForms builtForms(quendara::stats::StatsBrowser& browser) {
         };
         quendara::WeekPlugins plugins = quendara::gamePlugins();
         quendara::addReservesScreen(plugins);
+        plugins = quendara::withTrainingScreen(std::move(plugins));
         auto* portal = quendara::PortalForm::open(game.career(), game.folder().root(), game.settings(),
                                                   game.random(), std::move(plugins), std::move(links), {});
         if (portal == nullptr) return nullptr;

@@ -8,6 +8,7 @@
 #include "career/ClubRecord.h"
 #include "career/FullTime.h"
 #include "career/WeekCommit.h"
+#include "development/TrainingWeek.h"
 
 namespace quendara {
 
@@ -128,6 +129,12 @@ std::string CareerWeek::open() {
         finishWeekFiles(root);
     } catch (const GameError& e) {
         throw CareerLoadError(std::string("The last match's results could not be finished: ") + e.what());
+    }
+    // Likewise a club's training or countdown that committed.
+    try {
+        finishPendingTraining(pathNoCase(current / kDataFolder, kSeasonDataDb), current / kListsFolder);
+    } catch (const GameError& e) {
+        throw CareerLoadError(std::string("The last training could not be finished: ") + e.what());
     }
 
     state_.careerRoot = root;

@@ -1,15 +1,10 @@
 #include "career/WeekPlugins.h"
 
-#include <fstream>
-
 #include "career/CupAndFinals.h"
 #include "career/SeasonRecord.h"
+#include "career/TrainingPlugins.h"
 #include "data/Database.h"
 #include "data/FileNames.h"
-#include "data/OleDate.h"
-#include "data/RecordIO.h"
-#include "data/Staging.h"
-#include "development/InjuryCountdown.h"
 #include "matchday/RoundLineups.h"
 
 namespace quendara {
@@ -31,34 +26,6 @@ void WeekPlugins::runJob(Job job, WeekContext& context) const {
 }
 
 namespace {
-
-// Every club's list is written beside its file first; the Injury rows are
-// committed, then the files are renamed in one after another.
-void commitLists(const std::vector<std::pair<fs::path, std::vector<std::uint8_t>>>& lists) {
-    std::vector<std::pair<fs::path, fs::path>> staged;
-    try {
-        for (const auto& [file, bytes] : lists) {
-            const fs::path tmp = stagingPath(file);
-            staged.emplace_back(tmp, file);
-            std::ofstream out(tmp, std::ios::binary | std::ios::trunc);
-            out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-            out.flush();
-            if (!out) throw RecordFileError(file.string(), "could not be written");
-        }
-    } catch (...) {
-        for (const auto& s : staged) discardStaged(s.first);
-        throw;
-    }
-    for (const auto& [tmp, file] : staged) commitStaged(tmp, file);
-}
-
-std::vector<std::string> clubsOf(const CareerState& state) {
-    std::vector<std::string> clubs;
-    for (std::size_t i = 1; i + 1 < state.teamNames.size(); ++i) {
-        if (!state.teamNames[i].empty()) clubs.push_back(state.teamNames[i]);
-    }
-    return clubs;
-}
 
 double matchDateOf(const FixtureRound* round, const std::string& club) {
     if (round == nullptr) return 0;
@@ -92,28 +59,14 @@ void computerLineups(WeekContext& ctx) {
 }  // namespace
 
 void countDownEveryClub(WeekContext& ctx) {
-    // Training's day of the week.
-    const double today = ctx.state.weekDate + 2;
-    std::vector<InjuryRowUpdate> rows;
-    std::vector<std::pair<fs::path, std::vector<std::uint8_t>>> lists;
-    const std::vector<std::string> clubs = clubsOf(ctx.state);
-    for (std::size_t i = 0; i < clubs.size(); ++i) {
-        TeamListFile list = readTeamList(ctx.state.rosterPath, clubs[i]);
-        auto more = countDownList(list, today, ctx.random);
-        rows.insert(rows.end(), more.begin(), more.end());
-        lists.emplace_back(teamListPath(ctx.state.rosterPath, clubs[i]), encodeTeamList(list));
-        ctx.observer.status("Deducting Injuries for week", static_cast<int>(100 * (i + 1) / clubs.size()));
-    }
-    Database db(ctx.seasonDataDb());
-    Transaction t = db.transaction();
-    applyInjuryRows(db, rows);
-    t.commit();
-    commitLists(lists);
+    TrainingWeek week = trainingWeekOf(ctx);
+    week.progress = [&ctx](int percent) { ctx.observer.status("Deducting Injuries for week", percent); };
+    countDownEveryClub(week, ctx.random);
 }
 
 WeekPlugins corePlugins() {
     WeekPlugins p;
-    p.jobs[Job::InjuryWeek] = countDownEveryClub;
+    p.jobs[Job::InjuryWeek] = [](WeekContext& ctx) { countDownEveryClub(ctx); };
     p.jobs[Job::FinalsDraw] = [](WeekContext& ctx) {
         Database db(ctx.seasonDataDb());
         setNextFinalsWeek(ctx.fixtureFile(), db, ctx.state.weekDate, ctx.state.currentRound, ctx.random);
@@ -124,7 +77,7 @@ WeekPlugins corePlugins() {
         setNextPreseasonRound(ctx.fixtureFile(), db, record.calendar, ctx.state.currentRound, ctx.random);
     };
     // Until clubs train, the training task is the week's injury countdown.
-    p.tasks[Task::Training].computer = countDownEveryClub;
+    p.tasks[Task::Training].computer = [](WeekContext& ctx) { countDownEveryClub(ctx); };
     p.tasks[Task::SelectLineup].computer = computerLineups;
     return p;
 }

@@ -80,8 +80,8 @@ struct WeekPlugins {
 // train), and the computer clubs' line-ups.
 WeekPlugins corePlugins();
 
-// The injury countdown of every club of the career, the user's too: the
-// roster files and the Injury rows change together.
+// The injury countdown of every club of the career, the user's too: each
+// club's roster file and Injury rows change in one step, once a week.
 void countDownEveryClub(WeekContext& context);
 
 }  // namespace quendara

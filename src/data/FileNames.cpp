@@ -31,6 +31,7 @@ std::string yearDb(int year) { return std::to_string(year) + ".mdb"; }
 std::string yearDataDb(int year) { return std::to_string(year) + "Data.mdb"; }
 
 std::string clubListFile(std::string_view club) { return join(club, "_List.qzp"); }
+std::string clubTrainingFile(std::string_view club) { return join(club, "_Training.dat"); }
 std::string clubTextFile(std::string_view club) { return join(club, ".txt"); }
 std::string clubCurrent22File(std::string_view club) { return join(club, "current22.txt"); }
 std::string clubChangesFile(std::string_view club) { return join(club, "changes.txt"); }

@@ -46,6 +46,7 @@ inline constexpr std::string_view kSurnamesFile = "surnamesMaster.txt";
 
 // A club's files (the club by its file name, e.g. "Cats").
 std::string clubListFile(std::string_view club);       // "Cats_List.qzp"
+std::string clubTrainingFile(std::string_view club);   // "Cats_Training.dat"
 std::string clubTextFile(std::string_view club);       // "Cats.txt"
 std::string clubCurrent22File(std::string_view club);  // "Catscurrent22.txt"
 std::string clubChangesFile(std::string_view club);    // "Catschanges.txt"

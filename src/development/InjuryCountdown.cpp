@@ -24,12 +24,12 @@ int healDays(int draw) {
 std::vector<InjuryRowUpdate> countDownPlayer(PlayerRecord& player, double today, Random& random) {
     std::vector<InjuryRowUpdate> rows;
     if (player.injuredListWeeks > 0) --player.injuredListWeeks;
+    // A player with no entries keeps his flag; otherwise he is injured
+    // while any entry still counted is above 30.
+    if (player.injuries.size() > 1) player.injured = 0;
     // Entry 0 of the list is the blank one.
     for (std::size_t i = 1; i < player.injuries.size(); ++i) {
         InjuryEntry& e = player.injuries[i];
-        // The flag ends as the verdict of the last entry, as the roster
-        // screens have always read it.
-        player.injured = 0;
         if (e.injuryEffect <= -20) continue;
         e.injuryLength = static_cast<std::int16_t>(e.injuryLength - healDays(random.random(100, 1)));
         // Worked out in double and kept as the record's single, as stored

@@ -1,7 +1,7 @@
 #pragma once
 
 // The weekly injury countdown: every injury a player carries heals by a
-// drawn number of days, his injured flag follows the last entry, and the
+// drawn number of days, he stays injured while any entry is above 30, and the
 // Injury rows of the league database follow the entries.
 
 #include <filesystem>

@@ -89,4 +89,19 @@ std::optional<ReInjuryDraw> getReInjury(const InjuryTable& table, int kind, Rand
     return d;
 }
 
+PotentialLoss potentialLoss(int days) {
+    struct Band {
+        double weeks;
+        PotentialLoss loss;
+    };
+    static constexpr Band kBands[] = {{1, {0, 1}},   {3, {0, 2}},   {5, {1, 2}},   {7, {1, 3}},
+                                      {10, {2, 4}},  {12, {3, 5}},  {15, {4, 7}},  {18, {4, 8}},
+                                      {20, {5, 10}}, {25, {6, 12}}, {30, {8, 15}}};
+    const double weeks = days / 7.0;
+    for (const Band& b : kBands) {
+        if (weeks <= b.weeks) return b.loss;
+    }
+    return {8, 17};
+}
+
 }  // namespace quendara

@@ -46,6 +46,17 @@ InjuryDraw getInjury(const InjuryTable& table, Random& random, int maxDays);
 std::optional<ReInjuryDraw> getReInjury(const InjuryTable& table, int kind, Random& random,
                                         std::optional<int> previousDays = std::nullopt);
 
+// Points of potential a serious injury of this many days costs: the
+// bounds of the draw.
+struct PotentialLoss {
+    int low = 0;
+    int high = 0;
+};
+PotentialLoss potentialLoss(int days);
+
+// The lowest potential the game lets a player fall to.
+inline constexpr double kPotentialFloor = 5;
+
 // Draw attempts before a table that cannot serve a draw is given up on.
 inline constexpr int kMaxInjuryDrawTries = 1'000'000;
 

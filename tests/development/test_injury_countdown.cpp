@@ -70,7 +70,7 @@ TEST(InjuryCountdown, EffectFollowsTheDaysLeftButAnInjuryOfTodayStaysFull) {
     EXPECT_EQ(today.available, 0);
 }
 
-TEST(InjuryCountdown, TheLastEntryDecidesTheFlagAndRetiredEntriesAreLeftAlone) {
+TEST(InjuryCountdown, AnyActiveEntryKeepsThePlayerInjuredAndRetiredEntriesAreLeftAlone) {
     const InjuryEntry active = entry("Knee", kToday - 7, 40, 40);   // 33 left: 82 percent
     const InjuryEntry healing = entry("Ankle", kToday - 7, 3, 10);  // below 0: healed
     const InjuryEntry retired = entry("Groin", kToday - 70, 5, 10, -20);
@@ -85,18 +85,26 @@ TEST(InjuryCountdown, TheLastEntryDecidesTheFlagAndRetiredEntriesAreLeftAlone) {
     EXPECT_FLOAT_EQ(rows[0].effect, 0.0f);
     EXPECT_EQ(activeLast.injuries[1].injuryRecoverDate, kToday);
 
+    // The active entry first and a healed one after it: still injured,
+    // he must not be picked.
     PlayerRecord healedLast = injured({active, healing});
     Random r2 = Random::scripted({test::pct(30), test::pct(30)});
     countDownPlayer(healedLast, kToday, r2);
-    EXPECT_EQ(healedLast.injured, 0);
+    EXPECT_EQ(healedLast.injured, -1);
 
-    // A retired last entry takes no draw and leaves the flag cleared.
+    // A retired last entry takes no draw and does not hide the active one.
     PlayerRecord retiredLast = injured({active, retired});
     Random r3 = Random::scripted({test::pct(30)});
     EXPECT_EQ(countDownPlayer(retiredLast, kToday, r3).size(), 1u);
     EXPECT_TRUE(r3.scriptEmpty());
-    EXPECT_EQ(retiredLast.injured, 0);
+    EXPECT_EQ(retiredLast.injured, -1);
     EXPECT_EQ(retiredLast.injuries[2], retired);
+
+    // Only healed and retired entries: fit again.
+    PlayerRecord healedOnly = injured({healing, retired});
+    Random r5 = Random::scripted({test::pct(30)});
+    countDownPlayer(healedOnly, kToday, r5);
+    EXPECT_EQ(healedOnly.injured, 0);
 
     // Without entries the flag stays as it was.
     PlayerRecord none = injured({});

@@ -7,6 +7,7 @@
 #include <array>
 
 #include "data/TeamList.h"
+#include "development/InjuryModel.h"
 #include "match/engine/MatchState.h"
 #include "match/results/FullTimeKind.h"
 
@@ -14,17 +15,6 @@ namespace quendara {
 
 class Random;
 class ResultDatabases;
-
-// Points of potential a serious injury of this many days costs: the
-// bounds of the draw.
-struct PotentialLoss {
-    int low = 0;
-    int high = 0;
-};
-PotentialLoss potentialLoss(int days);
-
-// The lowest potential the game lets a player fall to.
-inline constexpr double kPotentialFloor = 5;
 
 // Serious injuries and re-injuries (days above 0) only: flare-ups, minor
 // injuries and the blood rule leave nothing behind.

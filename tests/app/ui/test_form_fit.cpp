@@ -50,6 +50,7 @@
 #include "stats/ui/TeamRankingsForm.h"
 #include "stats/ui/PlayersForm.h"
 #include "data/Database.h"
+#include "development/ui/TrainingForm.h"
 #include "data/SettingsRecord.h"
 #include "data/Wait.h"
 #include "tables/GameTableAssets.h"
@@ -263,6 +264,22 @@ const FormRow kForms[] = {
                                   [](QWidget*, const QString&, const QString&) { return false; }});
      },
      {"cmdGroup_2", "cmdGroup_3", "cmdGroup_4", "cmdGroup2_3"}},
+    {"frmTraining",
+     [](FitEnv& e) -> QWidget* {
+         const BuiltCareer built = test::buildPortalCareer(e.root(), e.game.random());
+         TrainingFormContext c;
+         c.week.rosterFolder = built.rosterPath;
+         c.week.seasonDataDb = built.careerFolder / "data" / "seasonData.mdb";
+         c.week.seasonStatsDb = built.careerFolder / "data" / "seasonStats.mdb";
+         c.week.dataFolder = e.root() / "data";
+         c.week.phase = SeasonPhase::Season;
+         c.week.weekDate = 44000;
+         c.club = "Cats";
+         c.random = &e.game.random();
+         c.message = [](QWidget*, const QString&, const QString&) {};
+         return new TrainingForm(std::move(c));
+     },
+     {"cmdCreateGroup", "cmdGroupHide", "cmdCreateGroup"}},
 };
 
 void settle() {

@@ -1,0 +1,350 @@
+#include "development/TrainingWeek.h"
+
+#include <algorithm>
+#include <list>
+#include <optional>
+#include <system_error>
+
+#include "data/Database.h"
+#include "data/OleDate.h"
+#include "data/RecordIO.h"
+#include "development/InjuryCountdown.h"
+
+namespace quendara {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr std::string_view kFilesTable = "TrainingFiles";  // files a committed step still has to write
+constexpr std::string_view kMarksTable = "TrainingWeeks";  // clubs counted down or trained this week
+constexpr std::string_view kCountedDown = "countdown";
+constexpr std::string_view kTrained = "training";
+constexpr std::string_view kChristmasWeek1 = "Christmas Break Week 1";
+constexpr std::string_view kChristmasWeek2 = "Christmas Break Week 2";
+
+void call(const std::function<void(TrainingPoint)>& hook, TrainingPoint p) {
+    if (hook) hook(p);
+}
+
+struct StagedFile {
+    fs::path file;
+    std::vector<std::uint8_t> bytes;
+};
+
+// Paths are kept relative to the lists, so a moved career still finds them.
+fs::path fromRelative(const fs::path& folder, const std::string& name, const std::string& db) {
+    const fs::path rel(name);
+    bool inside = !rel.empty() && rel.is_relative();
+    for (const fs::path& part : rel) inside = inside && part != "..";
+    if (!inside) throw RecordFileError(db, "a file to write lies outside the career's lists: " + name);
+    return folder / rel;
+}
+
+void ensureTables(Database& db) {
+    db.exec("CREATE TABLE IF NOT EXISTS " + quoteIdentifier(kFilesTable) +
+            " (Seq INTEGER, Path TEXT, Bytes BLOB)");
+    db.exec("CREATE TABLE IF NOT EXISTS " + quoteIdentifier(kMarksTable) +
+            " (Club TEXT COLLATE NOCASE, Year INTEGER, Week INTEGER, Step TEXT)");
+}
+
+bool writePending(Database& db, const fs::path& rosterFolder) {
+    if (!db.hasTable(kFilesTable)) return false;
+    RecordSet rows =
+        db.query("SELECT Path, CAST(Bytes AS BLOB) AS Bytes FROM " + quoteIdentifier(kFilesTable) + " ORDER BY Seq");
+    if (rows.eof()) return false;
+    for (; !rows.eof(); rows.moveNext()) {
+        const std::string bytes = rows.isNull("Bytes") ? std::string() : rows.getText("Bytes");
+        writeFileAtomic(fromRelative(rosterFolder, rows.getText("Path"), db.file().string()),
+                        std::span(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()));
+    }
+    db.exec("DELETE FROM " + quoteIdentifier(kFilesTable));
+    return true;
+}
+
+// The league database with the player database attached as "stats", so a
+// club's step commits in both or neither.
+class TrainingStore {
+public:
+    TrainingStore(const TrainingWeek& week) : week_(week), db_(week.seasonDataDb) {
+        std::error_code ec;
+        if (!fs::exists(week.seasonStatsDb, ec))
+            throw DatabaseError(week.seasonStatsDb.string(), "database file not found");
+        db_.exec("ATTACH DATABASE ?1 AS stats", {week.seasonStatsDb.string()});
+        ensureTables(db_);
+        writePending(db_, week.rosterFolder);
+    }
+
+    bool done(const std::string& club, std::string_view step) {
+        return db_.scalar("SELECT COUNT(*) FROM " + quoteIdentifier(kMarksTable) +
+                              " WHERE Club = ?1 AND Year = ?2 AND Week = ?3 AND Step = ?4",
+                          {club, week_.year, week_.weekIndex, std::string(step)})
+                   .toInt() > 0;
+    }
+
+    struct Step {
+        std::string club;
+        bool countedDown = false;
+        const std::vector<InjuryRowUpdate>* countdown = nullptr;
+        const TeamListFile* trainedList = nullptr;  // Plim rows follow it
+        const SessionOutcome* session = nullptr;
+        std::vector<StagedFile> files;
+    };
+
+    // Commits the steps in one transaction, then writes their files.
+    // Returns the Plim rows' values before the first step, by roster entry,
+    // when that club trained.
+    std::vector<std::array<float, 8>> commit(const std::vector<Step>& steps) {
+        std::vector<std::array<float, 8>> first;
+        Transaction t = db_.transaction();
+        SqlStatement file = db_.prepare("INSERT INTO " + quoteIdentifier(kFilesTable) +
+                                        " (Seq, Path, Bytes) VALUES (?1, ?2, CAST(?3 AS BLOB))");
+        // Marks of other weeks are of no more use.
+        db_.exec("DELETE FROM " + quoteIdentifier(kMarksTable) + " WHERE Year <> ?1 OR Week <> ?2",
+                 {week_.year, week_.weekIndex});
+        SqlStatement mark = db_.prepare("INSERT INTO " + quoteIdentifier(kMarksTable) +
+                                        " (Club, Year, Week, Step) VALUES (?1, ?2, ?3, ?4)");
+        std::int64_t seq = 0;
+        for (const Step& s : steps) {
+            if (s.countdown) applyInjuryRows(db_, *s.countdown);
+            std::vector<std::array<float, 8>> before;
+            if (s.trainedList) before = storePlim(*s.trainedList);
+            if (&s == &steps.front()) first = std::move(before);
+            if (s.session) storeInjuries(*s.session);
+            for (const StagedFile& f : s.files) {
+                file.run({seq++, f.file.lexically_relative(week_.rosterFolder).generic_string(),
+                          std::string(f.bytes.begin(), f.bytes.end())});
+            }
+            if (s.countedDown) mark.run({s.club, week_.year, week_.weekIndex, std::string(kCountedDown)});
+            if (s.trainedList) mark.run({s.club, week_.year, week_.weekIndex, std::string(kTrained)});
+        }
+        call(week_.hook, TrainingPoint::Listed);
+        t.commit();
+        call(week_.hook, TrainingPoint::Committed);
+        writePending(db_, week_.rosterFolder);
+        call(week_.hook, TrainingPoint::FilesWritten);
+        return first;
+    }
+
+private:
+    std::vector<std::array<float, 8>> storePlim(const TeamListFile& list) {
+        std::vector<std::array<float, 8>> before(list.players.size());
+        SqlStatement find = db_.prepare("SELECT rowid AS id, bf, b, c, f, ff, r, k, nk FROM stats.Plim WHERE Name = ?1 LIMIT 1");
+        SqlStatement add = db_.prepare("INSERT INTO stats.Plim (Name) VALUES (?1)");
+        SqlStatement update = db_.prepare(
+            "UPDATE stats.Plim SET bf = ?1, b = ?2, c = ?3, f = ?4, ff = ?5, r = ?6, k = ?7, nk = ?8 WHERE rowid = ?9");
+        for (std::size_t j = 1; j < list.players.size(); ++j) {
+            const PlayerRecord& p = list.players[j];
+            if (p.name.empty()) continue;
+            RecordSet row = find.query({p.name});
+            if (row.eof()) {
+                // A player without a row gets one; its defaults are his old values.
+                add.run({p.name});
+                row = find.query({p.name});
+            }
+            static constexpr const char* kCols[] = {"bf", "b", "c", "f", "ff", "r", "k", "nk"};
+            for (std::size_t z = 0; z < 8; ++z) {
+                before[j][z] = row.isNull(kCols[z]) ? 0.0f : static_cast<float>(row.getDouble(kCols[z]));
+            }
+            update.run({static_cast<double>(p.plimBF), static_cast<double>(p.plimB), static_cast<double>(p.plimC),
+                        static_cast<double>(p.plimF), static_cast<double>(p.plimFF), static_cast<double>(p.plimR),
+                        static_cast<double>(p.plimK), static_cast<double>(p.plimNK), row.getInt64("id")});
+        }
+        return before;
+    }
+
+    void storeInjuries(const SessionOutcome& s) {
+        SqlStatement end = db_.prepare(
+            "UPDATE Injury SET InjuryEffect = 0, InjuryLength = 0, InjuryRecoverDate = ?1 WHERE rowid = "
+            "(SELECT rowid FROM Injury WHERE PlayerName = ?2 AND InjuryDate = ?3 AND InjuryType = ?4 LIMIT 1)");
+        for (const EndedInjuryRow& r : s.endedRows) {
+            end.run({isoFromOle(r.recoverDate), r.playerName, isoFromOle(r.injuryDate), r.injuryType});
+        }
+        SqlStatement add = db_.prepare(
+            "INSERT INTO Injury (Type, Rnd, PlayerName, TeamName, InjuryType, InjuryLength, InjuryDate,"
+            " InjuryRecoverDate, InjuryEffect) VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9)");
+        for (const NewInjuryRow& r : s.newRows) {
+            const InjuryEntry& e = r.entry;
+            add.run({std::string(seasonPhaseName(week_.phase)), week_.round, r.playerName, r.teamName, e.injuryType,
+                     static_cast<int>(e.injuryLength), isoFromOle(e.injuryDate), isoFromOle(e.injuryRecoverDate),
+                     static_cast<double>(e.injuryEffect)});
+        }
+    }
+
+    const TrainingWeek& week_;
+    Database db_;
+};
+
+std::vector<std::string> clubsOf(const TrainingWeek& week) {
+    std::vector<std::string> clubs;
+    for (std::size_t i = 1; i + 1 < week.teamNames.size(); ++i) {
+        if (!week.teamNames[i].empty()) clubs.push_back(week.teamNames[i]);
+    }
+    return clubs;
+}
+
+const InjuryTable& injuryTable(const TrainingWeek& week, std::optional<InjuryTable>& cache) {
+    if (!cache) cache = loadInjuryTable(week.dataFolder);
+    return *cache;
+}
+
+}  // namespace
+
+bool clubTrains(const TrainingWeek& week, const std::string& club) {
+    if (week.phase == SeasonPhase::Break) return false;
+    if (week.weekEvent == kChristmasWeek1 || week.weekEvent == kChristmasWeek2) return false;
+    if (week.phase == SeasonPhase::Finals) {
+        return std::find(week.finalsTeams.begin(), week.finalsTeams.end(), club) != week.finalsTeams.end() &&
+               !club.empty();
+    }
+    return true;
+}
+
+bool trainedOnScreen(const TrainingWeek& week, const std::string& club) {
+    return clubTrains(week, club) && club == week.controlledTeam && !week.crazySim && !week.simRestOfWeek;
+}
+
+namespace {
+
+// One club's share of a pass, kept until the pass commits.
+struct ClubWork {
+    ClubTrainingReport report;
+    TeamListFile list;
+    std::vector<InjuryRowUpdate> rows;
+    SessionOutcome session;
+};
+
+std::vector<ClubTrainingReport> weekPass(const TrainingWeek& week, Random& random, bool training) {
+    std::vector<ClubTrainingReport> reports;
+    std::list<ClubWork> pending;  // stable addresses for the steps
+    std::vector<TrainingStore::Step> steps;
+    std::optional<InjuryTable> table;
+    TrainingStore store(week);
+    if (week.progress) week.progress(0);
+    const std::vector<std::string> clubs = clubsOf(week);
+    const double today = week.today();
+    for (std::size_t i = 0; i < clubs.size(); ++i) {
+        const std::string& club = clubs[i];
+        if (week.progress) week.progress(static_cast<int>(100 * (i + 1) / (clubs.size() + 1)));
+        const bool trains = training && clubTrains(week, club);
+        if (trainedOnScreen(week, club) && trains) continue;
+        const bool countDown = !store.done(club, kCountedDown);
+        const bool train = trains && !store.done(club, kTrained);
+        if (!countDown && !train) continue;
+
+        ClubWork& work = pending.emplace_back();
+        work.report.club = club;
+        work.list = readTeamList(week.rosterFolder, club);
+        TeamListFile& list = work.list;
+        TrainingFile choices;
+        if (train) choices.resize(list.players.size());
+        for (std::size_t j = 1; j < list.players.size(); ++j) {
+            PlayerRecord& p = list.players[j];
+            if (p.name.empty()) continue;
+            // The choice reads the player as he stood before this week's
+            // countdown: healed today, he still trains Low.
+            const PlayerRecord before = train ? p : PlayerRecord{};
+            if (countDown) {
+                auto more = countDownPlayer(p, today, random);
+                work.rows.insert(work.rows.end(), std::make_move_iterator(more.begin()),
+                                 std::make_move_iterator(more.end()));
+            }
+            if (train) {
+                choices.names[j] = p.name;
+                choices.injured[j] = p.injured != 0 ? -1 : 0;
+                const AutoChoice c = autoTrain_calc(before, week.phase, today, random);
+                choices.intensity[j] = c.intensity;
+                choices.category1[j] = c.category1;
+                choices.category2[j] = c.category2;
+            }
+        }
+        if (train) work.session = trainList(list, choices, injuryTable(week, table), week.rules, today, random);
+
+        TrainingStore::Step& step = steps.emplace_back();
+        step.club = club;
+        step.countedDown = countDown;
+        step.countdown = &work.rows;
+        step.trainedList = train ? &work.list : nullptr;
+        step.session = train ? &work.session : nullptr;
+        step.files.push_back({teamListPath(week.rosterFolder, club), encodeTeamList(list)});
+        work.report.countedDown = countDown;
+        work.report.trained = train;
+    }
+    // Every club of the pass commits together: none is ever half done, and
+    // the marks keep a redo from doing any of them again.
+    if (!steps.empty()) store.commit(steps);
+    for (ClubWork& w : pending) {
+        w.report.injuries = std::move(w.session.news);
+        reports.push_back(std::move(w.report));
+    }
+    if (week.progress) week.progress(100);
+    return reports;
+}
+
+}  // namespace
+
+std::vector<ClubTrainingReport> ai_train(const TrainingWeek& week, Random& random) {
+    return weekPass(week, random, true);
+}
+
+std::vector<ClubTrainingReport> countDownEveryClub(const TrainingWeek& week, Random& random) {
+    return weekPass(week, random, false);
+}
+
+bool finishPendingTraining(const fs::path& seasonDataDb, const fs::path& rosterFolder) {
+    std::error_code ec;
+    if (!fs::exists(seasonDataDb, ec)) return false;
+    Database db(seasonDataDb);
+    return writePending(db, rosterFolder);
+}
+
+bool countDownClub(const TrainingWeek& week, const std::string& club, Random& random) {
+    TrainingStore store(week);
+    if (store.done(club, kCountedDown)) return false;
+    TeamListFile list = readTeamList(week.rosterFolder, club);
+    const std::vector<InjuryRowUpdate> rows = countDownList(list, week.today(), random);
+    TrainingStore::Step step;
+    step.club = club;
+    step.countedDown = true;
+    step.countdown = &rows;
+    step.files.push_back({teamListPath(week.rosterFolder, club), encodeTeamList(list)});
+    store.commit({step});
+    return true;
+}
+
+bool trainedThisWeek(const TrainingWeek& week, const std::string& club) {
+    TrainingStore store(week);
+    return store.done(club, kTrained);
+}
+
+UserSession trainUserClub(const TrainingWeek& week, const std::string& club, TrainingFile& choices,
+                          Random& random) {
+    UserSession out;
+    std::optional<InjuryTable> table;
+    const InjuryTable& kinds = injuryTable(week, table);
+    TrainingStore store(week);
+    if (store.done(club, kTrained)) return out;
+    TeamListFile list = readTeamList(week.rosterFolder, club);
+    SessionOutcome session = trainList(list, choices, kinds, week.rules, week.today(), random);
+    TrainingStore::Step step;
+    step.club = club;
+    step.trainedList = &list;
+    step.session = &session;
+    step.files.push_back({teamListPath(week.rosterFolder, club), encodeTeamList(list)});
+    step.files.push_back({trainingFilePath(week.rosterFolder, club), encodeTrainingFile(choices)});
+    const auto before = store.commit({step});
+    out.trained = true;
+    for (std::size_t j = 1; j < list.players.size(); ++j) {
+        const PlayerRecord& p = list.players[j];
+        if (p.name.empty()) continue;
+        TrainingResultRow row;
+        row.name = p.name;
+        row.before = before[j];
+        row.after = {p.plimBF, p.plimB, p.plimC, p.plimF, p.plimFF, p.plimR, p.plimK, p.plimNK};
+        out.results.push_back(std::move(row));
+    }
+    out.injuries = std::move(session.news);
+    return out;
+}
+
+}  // namespace quendara
