@@ -79,6 +79,13 @@ quendara::MenuForms builtForms(quendara::stats::StatsBrowser& browser) {
             game.state().programMode = quendara::ProgramMode::Career;
             browser.openPlayersTable(quendara::browserData(game));
         };
+        links.seasonData = [&browser, &game](QWidget* portal) {
+            browser.openSeasonData(quendara::browserData(game), portal);
+        };
+        links.leagueLeaders = [&browser, &game](QWidget* portal) {
+            browser.openLeagueLeaders(quendara::browserData(game), portal);
+        };
+        links.best = [&browser, &game](QWidget* portal) { browser.openBest(quendara::browserData(game), portal); };
         auto* portal = quendara::PortalForm::open(game.career(), game.folder().root(), game.settings(),
                                                   game.random(), quendara::gamePlugins(), std::move(links), {});
         if (portal == nullptr) return nullptr;

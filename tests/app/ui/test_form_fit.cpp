@@ -44,6 +44,8 @@
 #include "matchday/ui/ConditionsForms.h"
 #include "stats/ui/AbbreviationForm.h"
 #include "stats/ui/PlayersForm.h"
+#include "stats/ui/FocusForm.h"
+#include "stats/ui/HistoryForms.h"
 #include "data/Database.h"
 #include "data/SettingsRecord.h"
 #include "data/Wait.h"
@@ -142,6 +144,33 @@ const FormRow kForms[] = {
      },
      {}},
     {"Form2", [](FitEnv&) -> QWidget* { return new stats::AbbreviationForm(); }, {"cmdPF", "cmdSS", "cmdPF"}},
+    {"Form56",
+     [](FitEnv& e) -> QWidget* {
+         return new stats::FocusForm(browserData(e.game), e.game.state().browserOptions,
+                                     [](QWidget*, const QString&, const QString&) {});
+     },
+     {}},
+    {"Form69",
+     [](FitEnv& e) -> QWidget* {
+         auto* form = new stats::SeasonDataForm(browserData(e.game), [](QWidget*, const QString&, const QString&) {});
+         form->seasonBox({});
+         return form;
+     },
+     {"optAll", "optFinal"}},
+    {"Form71",
+     [](FitEnv& e) -> QWidget* {
+         auto* form = new stats::LeadersForm(browserData(e.game), [](QWidget*, const QString&, const QString&) {});
+         form->seasonBox({});
+         return form;
+     },
+     {}},
+    {"frmBest",
+     [](FitEnv& e) -> QWidget* {
+         auto* form = new stats::BestForm(browserData(e.game), [](QWidget*, const QString&, const QString&) {});
+         form->seasonBox({});
+         return form;
+     },
+     {}},
     {"Form60",
      [](FitEnv& e) -> QWidget* {
          return new NewCareerForm(e.root(), e.game.settings(), e.game.random(), e.wait,
