@@ -117,8 +117,10 @@ TEST_F(HistoryFormsTest, FocusCardPagesStatisticsAndGameButton) {
     EXPECT_EQ(c->page(), FocusCard::Info);
     form.turnPage(0, false);
     EXPECT_EQ(c->page(), FocusCard::Career);
+    shoot(*c, "Form56_career");
     form.turnPage(0, false);
     EXPECT_EQ(c->page(), FocusCard::Ratings);
+    shoot(*c, "Form56_ratings");
     form.turnPage(0, true);
     EXPECT_EQ(c->page(), FocusCard::Career);
     form.turnPage(0, true);
