@@ -21,6 +21,7 @@ stats::BrowserData browserData(const Game& game) {
         d.historyFolder = game.folder().careerHistory(career.careerName);
         d.seasonYear = career.seasonYear;
         d.seasonPhase = career.seasonPhase;
+        d.weekDate = career.weekDate;
         for (const auto& club : career.teamNames) {
             if (!club.empty())
                 d.teamNames.push_back(club);

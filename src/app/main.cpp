@@ -105,6 +105,13 @@ quendara::MenuForms builtForms(quendara::stats::StatsBrowser& browser) {
         quendara::WeekPlugins plugins = quendara::gamePlugins();
         quendara::addReservesScreen(plugins);
         plugins = quendara::withTrainingScreen(std::move(plugins));
+        links.seasonData = [&browser, &game](QWidget* portal) {
+            browser.openSeasonData(quendara::browserData(game), portal);
+        };
+        links.leagueLeaders = [&browser, &game](QWidget* portal) {
+            browser.openLeagueLeaders(quendara::browserData(game), portal);
+        };
+        links.best = [&browser, &game](QWidget* portal) { browser.openBest(quendara::browserData(game), portal); };
         auto* portal = quendara::PortalForm::open(game.career(), game.folder().root(), game.settings(),
                                                   game.random(), std::move(plugins), std::move(links), {});
         if (portal == nullptr) return nullptr;

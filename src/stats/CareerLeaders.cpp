@@ -7,6 +7,7 @@
 #include <map>
 
 #include "data/Database.h"
+#include "stats/SeasonList.h"
 #include "stats/StatsQuery.h"
 
 namespace quendara::stats {
@@ -66,7 +67,7 @@ const std::vector<LeaderCategory>& leaderCategories() {
     return c;
 }
 
-std::string trimTeams(const std::string& history) {
+std::string shortClubHistory(const std::string& history) {
     std::vector<std::string> pieces;
     std::size_t start = 0;
     for (;;) {
@@ -85,14 +86,6 @@ std::string trimTeams(const std::string& history) {
     }
     std::transform(out.begin(), out.end(), out.begin(), [](unsigned char c) { return std::toupper(c); });
     return out;
-}
-
-std::size_t keptWithTies(const std::vector<double>& sortedValues, std::size_t n) {
-    if (n == 0 || n >= sortedValues.size()) return sortedValues.size();
-    std::size_t kept = n;
-    while (kept < sortedValues.size() && sortedValues[kept] == sortedValues[n - 1])
-        ++kept;
-    return kept;
 }
 
 StatsTable careerLeaders(const CareerFiles& files, const LeadersQuery& query) {
@@ -132,10 +125,8 @@ StatsTable careerLeaders(const CareerFiles& files, const LeadersQuery& query) {
         if (a.total != b.total) return a.total > b.total;
         return a.name < b.name;
     });
-    std::vector<double> values;
-    values.reserve(rows.size());
-    for (const auto& r : rows) values.push_back(r.total);
-    rows.resize(keptWithTies(values, static_cast<std::size_t>(std::max(query.amount, 0))));
+    keepTopWithTies<LeaderRow>(rows, query.amount,
+                               [](const LeaderRow& a, const LeaderRow& b) { return a.total == b.total; });
 
     StatsTable t;
     t.addColumn("team", 1800);
@@ -149,7 +140,7 @@ StatsTable careerLeaders(const CareerFiles& files, const LeadersQuery& query) {
     }
     for (const auto& r : rows) {
         std::vector<StatsCell> cells{
-            StatsCell::ofText(trimTeams(r.team)), StatsCell::ofText(r.name),
+            StatsCell::ofText(shortClubHistory(r.team)), StatsCell::ofText(r.name),
             StatsCell::ofNumber(static_cast<double>(r.debut), std::to_string(r.debut)),
             r.retire == 0 ? StatsCell::ofNumber(0, "-")
                           : StatsCell::ofNumber(static_cast<double>(r.retire), std::to_string(r.retire)),

@@ -28,11 +28,7 @@ struct LeadersQuery {
 // Throws DatabaseError naming the file when playerHistory.mdb cannot be read.
 StatsTable careerLeaders(const CareerFiles& files, const LeadersQuery& query);
 
-// "Hawks|Cats|" -> "HAW, CAT".
-std::string trimTeams(const std::string& history);
-
-// How many of `values` (best first) a top n keeps: the first n and every
-// later one equal to the n-th. 0 keeps all.
-std::size_t keptWithTies(const std::vector<double>& sortedValues, std::size_t n);
+// A club history in short: "Hawks|Cats|" -> "HAW, CAT".
+std::string shortClubHistory(const std::string& history);
 
 }  // namespace quendara::stats

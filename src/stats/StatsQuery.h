@@ -14,6 +14,9 @@ class Database;
 
 namespace quendara::stats {
 
+// What the screens show for a value that is not there.
+inline constexpr const char* kNotAvailable = "N/A";
+
 // A value as the grids show it: whole numbers and text as stored, reals in
 // their shortest form, null empty.
 StatsCell cellOf(const SqlValue& v);

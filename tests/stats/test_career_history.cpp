@@ -2,13 +2,13 @@
 
 #include <fstream>
 
-#include "HistoryFixture.h"
+#include "CareerHistoryFixture.h"
 #include "stats/CareerHistory.h"
 #include "stats/CareerLeaders.h"
 
 using namespace quendara;
 using namespace quendara::stats;
-using quendara::test::HistoryFixture;
+using quendara::test::CareerHistoryFixture;
 
 namespace {
 
@@ -20,7 +20,7 @@ std::vector<std::string> column(const StatsTable& t, int c) {
 }
 
 TEST(CareerHistory, FirstSeasonShowsHeadersAndNoDraftYears) {
-    HistoryFixture f;
+    CareerHistoryFixture f;
     f.files.seasonYear = 2020;
     const auto premiers = premiersTable(f.files);
     EXPECT_EQ(premiers.table.columnCount(), 9);
@@ -32,10 +32,10 @@ TEST(CareerHistory, FirstSeasonShowsHeadersAndNoDraftYears) {
 }
 
 TEST(CareerHistory, PremiersTakeTheAwayClubOnEqualTotalsAndNoteAMissingArchive) {
-    HistoryFixture f;
+    CareerHistoryFixture f;
     {
         auto db = f.dataDb(2021);
-        HistoryFixture::addFinal(db, 5, "Cats", "Hawks", 80, 80);
+        CareerHistoryFixture::addFinal(db, 5, "Cats", "Hawks", 80, 80);
     }
     const auto h = premiersTable(f.files);
     ASSERT_EQ(h.table.rows.size(), 1u);
@@ -48,16 +48,16 @@ TEST(CareerHistory, PremiersTakeTheAwayClubOnEqualTotalsAndNoteAMissingArchive) 
 }
 
 TEST(CareerHistory, TiedMedalWinnersShareTheirYear) {
-    HistoryFixture f;
+    CareerHistoryFixture f;
     {
         auto db = f.statsDb(2020);
-        HistoryFixture::addPlayer(db, "Cats", "Al Brown", 20);
-        HistoryFixture::addPlayer(db, "Hawks", "Bo Green", 20);
-        HistoryFixture::addPlayer(db, "Swans", "Cy White", 19);
+        CareerHistoryFixture::addPlayer(db, "Cats", "Al Brown", 20);
+        CareerHistoryFixture::addPlayer(db, "Hawks", "Bo Green", 20);
+        CareerHistoryFixture::addPlayer(db, "Swans", "Cy White", 19);
     }
     {
         auto db = f.statsDb(2021);  // nobody polled: no winner
-        HistoryFixture::addPlayer(db, "Cats", "Al Brown", 0);
+        CareerHistoryFixture::addPlayer(db, "Cats", "Al Brown", 0);
     }
     const auto h = medalWinnersTable(f.files);
     EXPECT_EQ(column(h.table, 0), (std::vector<std::string>{"2020", ""}));
@@ -66,24 +66,24 @@ TEST(CareerHistory, TiedMedalWinnersShareTheirYear) {
 }
 
 TEST(CareerHistory, AClubsSeasonsFindItsLatestFinal) {
-    HistoryFixture f;
+    CareerHistoryFixture f;
     {
         // Won the first final, rested, lost the preliminary final.
         auto db = f.dataDb(2020);
-        HistoryFixture::addLadder(db, "Cats", 16, 2);
-        HistoryFixture::addFinal(db, 2, "Cats", "Swans", 90, 60);
-        HistoryFixture::addFinal(db, 4, "Hawks", "Cats", 70, 60);
-        HistoryFixture::addFinal(db, 5, "Hawks", "Swans", 70, 60);
+        CareerHistoryFixture::addLadder(db, "Cats", 16, 2);
+        CareerHistoryFixture::addFinal(db, 2, "Cats", "Swans", 90, 60);
+        CareerHistoryFixture::addFinal(db, 4, "Hawks", "Cats", 70, 60);
+        CareerHistoryFixture::addFinal(db, 5, "Hawks", "Swans", 70, 60);
     }
     {
         auto db = f.dataDb(2021);
-        HistoryFixture::addLadder(db, "Cats", 15, 3);
-        HistoryFixture::addFinal(db, 5, "Swans", "Cats", 66, 66);  // a draw goes to the away club
+        CareerHistoryFixture::addLadder(db, "Cats", 15, 3);
+        CareerHistoryFixture::addFinal(db, 5, "Swans", "Cats", 66, 66);  // a draw goes to the away club
     }
     {
         auto db = f.dataDb(2022);
-        HistoryFixture::addLadder(db, "Cats", 3, 1);
-        HistoryFixture::addFinal(db, 5, "Cats", "Hawks", 50, 90);
+        CareerHistoryFixture::addLadder(db, "Cats", 3, 1);
+        CareerHistoryFixture::addFinal(db, 5, "Cats", "Hawks", 50, 90);
     }
     struct Case {
         SeasonPhase phase;
@@ -106,14 +106,14 @@ TEST(CareerHistory, AClubsSeasonsFindItsLatestFinal) {
 }
 
 TEST(CareerHistory, TeamPerformanceLeavesOutTheNonClubs) {
-    HistoryFixture f;
+    CareerHistoryFixture f;
     f.files.teamNames = {"Cats", "extras", "Coach", "rookies", "Swans"};
     EXPECT_EQ(categoryChoices(f.files, "Team Performance").entries, (std::vector<std::string>{"Cats", "Swans"}));
     EXPECT_EQ(categoryChoices(f.files, "Club Champions").entries.size(), 5u);
 }
 
 TEST(CareerHistory, DraftPicksShowEmptyAndForfeitedPicks) {
-    HistoryFixture f;
+    CareerHistoryFixture f;
     DraftPicks picks{{"", "Cats", "", "Swans", "Hawks"}, {"", "Al Brown", "", "Forfeit Pick", ""}};
     const DraftReader read = [&](const std::filesystem::path&) { return picks; };
     EXPECT_TRUE(draftPicksTable(f.files, 2021, DraftKind::National, read).table.rows.empty());  // no file
@@ -125,7 +125,7 @@ TEST(CareerHistory, DraftPicksShowEmptyAndForfeitedPicks) {
 }
 
 TEST(CareerHistory, AwardsAndTeamOfYearOfTheRunningSeasonWaitForTheFinals) {
-    HistoryFixture f;
+    CareerHistoryFixture f;
     SeasonRecord r;
     r.mediaMvp = std::vector<std::string>{"Al Brown", "Bo Green", "Cy White"};
     TeamOfYearEntry team{};
@@ -149,7 +149,7 @@ TEST(CareerHistory, AwardsAndTeamOfYearOfTheRunningSeasonWaitForTheFinals) {
 }
 
 TEST(CareerHistory, ClubChampionsShowStoredSeasonsAndNameAShortRecord) {
-    HistoryFixture f;
+    CareerHistoryFixture f;
     ClubRecord r;
     r.championHistory = std::vector<std::string>{"", "Al Brown"};  // 2021 missing
     f.writeClub("Cats", r);
@@ -173,7 +173,7 @@ void addCareer(Database& db, const std::string& team, const std::string& name, i
 }
 
 TEST(CareerLeaders, TopAmountKeepsTiesAndDebutFilters) {
-    HistoryFixture f;
+    CareerHistoryFixture f;
     {
         auto db = f.historyDb();
         addCareer(db, "Hawks|Cats|", "Al Brown", 2020, 40, 50);
@@ -200,7 +200,7 @@ TEST(CareerLeaders, TopAmountKeepsTiesAndDebutFilters) {
 }
 
 TEST(CareerLeaders, MedalVotesAreSummedOverTheArchives) {
-    HistoryFixture f;
+    CareerHistoryFixture f;
     {
         auto db = f.historyDb();
         addCareer(db, "Cats|", "Al Brown", 2020, 40, 0);
@@ -208,12 +208,12 @@ TEST(CareerLeaders, MedalVotesAreSummedOverTheArchives) {
     }
     {
         auto db = f.statsDb(2020);
-        HistoryFixture::addPlayer(db, "Cats", "Al Brown", 12);
-        HistoryFixture::addPlayer(db, "Hawks", "Bo Green", 15);
+        CareerHistoryFixture::addPlayer(db, "Cats", "Al Brown", 12);
+        CareerHistoryFixture::addPlayer(db, "Hawks", "Bo Green", 15);
     }
     {
         auto db = f.statsDb(2021);
-        HistoryFixture::addPlayer(db, "Cats", "Al Brown", 9);
+        CareerHistoryFixture::addPlayer(db, "Cats", "Al Brown", 9);
     }
     LeadersQuery q;
     q.category = "Vorlane Votes";
@@ -223,13 +223,10 @@ TEST(CareerLeaders, MedalVotesAreSummedOverTheArchives) {
     EXPECT_EQ(column(t, 5), (std::vector<std::string>{"21", "15"}));
 }
 
-TEST(CareerLeaders, TrimTeamsAndTies) {
-    EXPECT_EQ(trimTeams("Hawks|Cats|"), "HAW, CAT");
-    EXPECT_EQ(trimTeams("Hawks|"), "HAW");
-    EXPECT_EQ(trimTeams(""), "");
-    EXPECT_EQ(keptWithTies({9, 8, 7, 7, 7, 6}, 3), 5u);
-    EXPECT_EQ(keptWithTies({9, 8}, 5), 2u);
-    EXPECT_EQ(keptWithTies({9, 8, 7}, 0), 3u);
+TEST(CareerLeaders, ShortClubHistory) {
+    EXPECT_EQ(shortClubHistory("Hawks|Cats|"), "HAW, CAT");
+    EXPECT_EQ(shortClubHistory("Hawks|"), "HAW");
+    EXPECT_EQ(shortClubHistory(""), "");
 }
 
 }  // namespace

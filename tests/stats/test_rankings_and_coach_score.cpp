@@ -1,12 +1,12 @@
 #include <gtest/gtest.h>
 
-#include "HistoryFixture.h"
+#include "CareerHistoryFixture.h"
 #include "stats/CoachScore.h"
 #include "stats/TeamRankings.h"
 
 using namespace quendara;
 using namespace quendara::stats;
-using quendara::test::HistoryFixture;
+using quendara::test::CareerHistoryFixture;
 
 namespace {
 
@@ -21,7 +21,7 @@ TEST(TeamRankings, BestTwentyFiveKeepTiesAndSmallLists) {
 }
 
 TEST(TeamRankings, FreeAgentsTakeNoRankAndShadesFollowTheEnds) {
-    HistoryFixture f;
+    CareerHistoryFixture f;
     {
         auto db = f.statsDb(2022);
         auto add = [&](const std::string& team, int overall, double crumbs) {

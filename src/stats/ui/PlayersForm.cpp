@@ -9,6 +9,7 @@
 
 #include "data/ui/TextConv.h"
 #include "stats/ui/AbbreviationForm.h"
+#include "stats/ui/FocusForm.h"
 #include "stats/ui/ImageButton.h"
 #include "stats/ui/PlayerStatsForm.h"
 #include "stats/ui/StatsGrid.h"
@@ -46,11 +47,9 @@ PlayersForm::PlayersForm(BrowserData data, BrowserOptions& options, StatsMessage
     auto* imgplayers = new ImageButton("players", "Players");
     imgplayers->setObjectName("imgplayers");
     imgplayers->setLatched(true);
-    // The player focus screen is not in the game yet.
     auto* imgplayersFocus = new ImageButton("focus", "Focus");
     imgplayersFocus->setObjectName("imgplayersFocus");
     imgplayersFocus->setToolTip("Player Focus");
-    imgplayersFocus->setEnabled(false);
     auto* imgBack = new ImageButton("back", "Back");
     imgBack->setObjectName("imgBack");
     auto* imgKey = new ImageButton("key", "Key");
@@ -102,6 +101,7 @@ PlayersForm::PlayersForm(BrowserData data, BrowserOptions& options, StatsMessage
     connect(imgRat_, &QAbstractButton::clicked, this, [this] { showView(PlayersView::Ratings); });
     connect(imgKey, &QAbstractButton::clicked, this, &PlayersForm::showAbbreviations);
     connect(imgBack, &QAbstractButton::clicked, this, &QWidget::close);
+    connect(imgplayersFocus, &QAbstractButton::clicked, this, &PlayersForm::openFocus);
     connect(grid_, &StatsGrid::rowClicked, this, &PlayersForm::clickRow);
     auto* f5 = new QShortcut(QKeySequence(Qt::Key_F5), this);
     f5->setContext(Qt::WidgetWithChildrenShortcut);
@@ -188,6 +188,23 @@ void PlayersForm::clickRow(int row) {
 void PlayersForm::showAbbreviations() {
     AbbreviationForm form(this);
     form.exec();
+}
+
+FocusForm* PlayersForm::openFocus() {
+    if (!focus_) {
+        focus_ = new FocusForm(data_, options_, message_, this);
+        focus_->showPlayers = [this] {
+            show();
+            raise();
+            activateWindow();
+        };
+        // Back leaves the browser: the focus screen closes with this one.
+        focus_->back = [this] { close(); };
+    }
+    focus_->show();
+    focus_->raise();
+    focus_->activateWindow();
+    return focus_;
 }
 
 }  // namespace quendara::stats

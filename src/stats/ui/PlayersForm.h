@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QPointer>
 #include <QWidget>
 #include <functional>
 #include <string>
@@ -14,6 +15,7 @@ class QLabel;
 
 namespace quendara::stats {
 
+class FocusForm;
 class ImageButton;
 class StatsGrid;
 
@@ -32,6 +34,9 @@ public:
     void chooseClub(const QString& club);
     void clickRow(int row);
     void showAbbreviations();
+    // The player focus screen: made once, kept with its cards until the
+    // browser closes.
+    FocusForm* openFocus();
 
     PlayersView view() const { return view_; }
     int selSeason() const { return selSeason_; }
@@ -61,6 +66,7 @@ private:
     ImageButton* imgAvg_;
     ImageButton* imgRat_;
     StatsGrid* grid_;
+    QPointer<FocusForm> focus_;
 };
 
 }  // namespace quendara::stats

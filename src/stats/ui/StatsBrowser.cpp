@@ -1,5 +1,6 @@
 #include "stats/ui/StatsBrowser.h"
 
+#include "stats/ui/HistoryForms.h"
 #include "stats/ui/PlayerStatsForm.h"
 #include "stats/ui/PlayersForm.h"
 
@@ -24,6 +25,25 @@ void StatsBrowser::openPlayer(const BrowserData& data, const std::string& club, 
     PlayerStatsForm form(data, options_, message_, parent);
     form.loadmyData(club, season, player);
     form.showMaximized();
+    form.exec();
+}
+
+void StatsBrowser::openSeasonData(const BrowserData& data, QWidget* parent) {
+    SeasonDataForm form(data, message_, parent);
+    form.seasonBox({});
+    form.showMaximized();
+    form.exec();
+}
+
+void StatsBrowser::openLeagueLeaders(const BrowserData& data, QWidget* parent) {
+    LeadersForm form(data, message_, parent);
+    form.seasonBox({});
+    form.exec();
+}
+
+void StatsBrowser::openBest(const BrowserData& data, QWidget* parent) {
+    BestForm form(data, message_, parent);
+    form.seasonBox({});
     form.exec();
 }
 

@@ -28,6 +28,12 @@ public:
     void openPlayer(const BrowserData& data, const std::string& club, int season, const std::string& player,
                     QWidget* parent);
 
+    // The season history screens, modal over the portal, each opened on
+    // its first view.
+    void openSeasonData(const BrowserData& data, QWidget* parent);
+    void openLeagueLeaders(const BrowserData& data, QWidget* parent);
+    void openBest(const BrowserData& data, QWidget* parent);
+
     PlayersForm* openBrowser() const { return open_; }
     BrowserOptions& options() { return options_; }
 

@@ -49,6 +49,8 @@
 #include "stats/ui/CoachScoreForm.h"
 #include "stats/ui/TeamRankingsForm.h"
 #include "stats/ui/PlayersForm.h"
+#include "stats/ui/FocusForm.h"
+#include "stats/ui/HistoryForms.h"
 #include "data/Database.h"
 #include "development/ui/TrainingForm.h"
 #include "data/SettingsRecord.h"
@@ -170,6 +172,33 @@ const FormRow kForms[] = {
          return new stats::CoachScoreForm(careerFiles(e.game), [](QWidget*, const QString&, const QString&) {});
      },
      {"cmdNext", "cmdNext", "Command1", "Command1"}},
+    {"Form56",
+     [](FitEnv& e) -> QWidget* {
+         return new stats::FocusForm(browserData(e.game), e.game.state().browserOptions,
+                                     [](QWidget*, const QString&, const QString&) {});
+     },
+     {}},
+    {"Form69",
+     [](FitEnv& e) -> QWidget* {
+         auto* form = new stats::SeasonDataForm(browserData(e.game), [](QWidget*, const QString&, const QString&) {});
+         form->seasonBox({});
+         return form;
+     },
+     {"optAll", "optFinal"}},
+    {"Form71",
+     [](FitEnv& e) -> QWidget* {
+         auto* form = new stats::LeadersForm(browserData(e.game), [](QWidget*, const QString&, const QString&) {});
+         form->seasonBox({});
+         return form;
+     },
+     {}},
+    {"frmBest",
+     [](FitEnv& e) -> QWidget* {
+         auto* form = new stats::BestForm(browserData(e.game), [](QWidget*, const QString&, const QString&) {});
+         form->seasonBox({});
+         return form;
+     },
+     {}},
     {"Form60",
      [](FitEnv& e) -> QWidget* {
          return new NewCareerForm(e.root(), e.game.settings(), e.game.random(), e.wait,

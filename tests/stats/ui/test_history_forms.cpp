@@ -1,132 +1,256 @@
-// The career history screens. The application object comes from the
-// environment of test_stats_forms.cpp, linked into the same program.
+// The application object comes from test_stats_forms.cpp's environment.
 #include <gtest/gtest.h>
 
 #include <QComboBox>
+#include <QCoreApplication>
+#include <QEvent>
+#include <QPointer>
+#include <QGroupBox>
 #include <QLabel>
+#include <QTableWidget>
+#include <cstdlib>
 
 #include "stats/HistoryFixture.h"
-#include "stats/ui/CareerHistoryForm.h"
-#include "stats/ui/CareerLeadersForm.h"
-#include "stats/ui/CoachScoreForm.h"
+#include "stats/ui/FocusForm.h"
+#include "stats/ui/HistoryForms.h"
+#include "stats/ui/ImageButton.h"
+#include "stats/ui/PlayersForm.h"
 #include "stats/ui/StatsGrid.h"
-#include "stats/ui/TeamRankingsForm.h"
 
 using namespace quendara;
 using namespace quendara::stats;
 using quendara::test::HistoryFixture;
+using quendara::test::StatsFixture;
 
 namespace {
 
-struct Said {
+const std::string kSam = "Sam O'Brien";
+
+struct Messages {
     std::vector<std::string> texts;
     StatsMessage fn() {
         return [this](QWidget*, const QString&, const QString& text) { texts.push_back(text.toStdString()); };
     }
 };
 
-TEST(CareerHistoryForm, OpensOnPremiersAndChainsTheSecondList) {
-    HistoryFixture f;
-    {
-        auto db = f.dataDb(2020);
-        HistoryFixture::addFinal(db, 5, "Cats", "Hawks", 90, 80);
-    }
-    {
-        auto db = f.dataDb(2021);
-        HistoryFixture::addFinal(db, 5, "Swans", "Cats", 70, 80);
-    }
-    Said said;
-    CareerHistoryForm form(f.files, {}, said.fn());
-    form.getStat("");
-    EXPECT_EQ(form.categoryList()->currentText(), "Premiers");
-    EXPECT_FALSE(form.infoList()->isVisibleTo(&form));
-    ASSERT_EQ(form.grid()->table().rows.size(), 2u);
-    EXPECT_EQ(form.grid()->table().rows[1][1].text, "Cats");
-    EXPECT_TRUE(said.texts.empty());
-
-    form.getStat("All-Australian Teams");
-    EXPECT_TRUE(form.infoList()->isVisibleTo(&form));
-    EXPECT_EQ(form.infoLabel()->text(), "Select Year:");
-    EXPECT_EQ(form.infoList()->currentText(), "2020");
-    EXPECT_EQ(form.grid()->table().rows.size(), 22u);
-    // No record file: the user is told which, once.
-    EXPECT_EQ(said.texts.size(), 1u);
+void shoot(QWidget& w, const char* name) {
+    if (const char* dir = std::getenv("QUENDARA_SHOTS"))
+        w.grab().save(QString(dir) + "/" + name + ".png");
 }
 
-TEST(CareerLeadersForm, OpensOnGamesByHundredFromTheFirstSeason) {
-    HistoryFixture f;
-    {
-        auto db = f.historyDb();
-        db.exec("INSERT INTO AllPlayerStats (team, Name, Debut, Games) VALUES ('Cats|', 'Al Brown', 2020, 12)");
+class HistoryFormsTest : public ::testing::Test {
+protected:
+    HistoryFormsTest() {
+        for (int i = 0; i < 10; ++i)
+            StatsFixture::addTotals(f.current(), "Cats", i == 0 ? kSam : "Cat " + std::to_string(i), 18, 400 + i);
+        StatsFixture::addRatings(f.current(), "Ratings", "Cats", kSam, 70, 75);
+        StatsFixture::addRealSeason(f.careerStats(), 2003, "Cats", "Old Timer", 20, 300);
+        StatsFixture::addTotals(f.archive(2021), "Cats", kSam, 4, 40);
+        HistoryFixture::addResult(f.league(0), "Season", 1, "Cats", 80, "Swans", 70);
+        HistoryFixture::addResult(f.league(0), "Season", 2, "Swans", 100, "Cats", 60);
     }
-    Said said;
-    CareerLeadersForm form(f.files, said.fn());
-    form.seasonBox("Games");
-    EXPECT_EQ(form.amountList()->currentText(), "100");
-    EXPECT_EQ(form.startList()->count(), 3);  // FIRST, 2021, 2022
-    ASSERT_EQ(form.grid()->table().rows.size(), 1u);
-    EXPECT_EQ(form.grid()->table().columnCount(), 5);
-    std::filesystem::remove(f.files.playerHistoryDb());
-    form.refresh();
-    EXPECT_EQ(said.texts.size(), 1u);
-    EXPECT_FALSE(form.grid()->isVisibleTo(&form));
-}
-
-TEST(TeamRankingsForm, ColoursTheEndsAndNamesAMissingSeason) {
-    HistoryFixture f;
-    {
-        auto db = f.statsDb(2022);
-        for (const char* team : {"Cats", "Hawks", "Swans"})
-            db.exec("INSERT INTO Ratings (team, Name, overall) VALUES (?, 'x', ?)",
-                    {team, std::string(team) == "Hawks" ? 90 : 50 + static_cast<int>(std::string(team).size())});
+    std::string label(QWidget& w, const QString& name) {
+        auto* l = w.findChild<QLabel*>(name);
+        return l ? l->text().toStdString() : "<none>";
     }
-    f.files.teamNames = {"Cats", "Hawks", "Swans"};
-    Said said;
-    TeamRankingsForm form(f.files, said.fn());
-    EXPECT_EQ(form.seasonList()->count(), 3);
-    const auto& rows = form.grid()->table().rows;
-    ASSERT_EQ(rows.size(), 3u);
-    EXPECT_EQ(rows[1][1].text, "1");
-    EXPECT_EQ(*rows[1][1].background, 0x00FF00u);
-    EXPECT_EQ(*rows[0][1].background, 0xFFC0C0u);  // Cats (54) last
-    EXPECT_EQ(*rows[2][1].background, 0xFFFFC0u);
-    form.fillData(2020);
-    ASSERT_EQ(said.texts.size(), 1u);
-    EXPECT_NE(said.texts[0].find("2020.mdb"), std::string::npos);
-}
 
-TEST(CoachScoreForm, PagesCycleAndTheLatestSeasonShows) {
     HistoryFixture f;
-    CoachRecord r = newCoachRecord();
-    r.addSeason();
-    r.addSeason();
-    r.seasonScore = {100, 100, 100};
-    r.seasonItems[0][2] = 23;
-    f.writeCoach(r);
-    Said said;
-    CoachScoreForm form(f.files, said.fn());
-    EXPECT_TRUE(said.texts.empty());
-    EXPECT_EQ(form.seasonList()->currentText(), "2022");
-    EXPECT_EQ(form.amountText(0), "23");
-    EXPECT_EQ(form.scoreText(0), "2.3");
-    EXPECT_EQ(form.summary("This Year"), "102");
-    EXPECT_EQ(form.summary("Average"), "100.67");
-    EXPECT_EQ(form.page(), 1);
-    form.previousPage();
-    EXPECT_EQ(form.pageTitle(), "Points available after end of season");
-    for (int i = 0; i < 7; ++i)
-        form.nextPage();
-    EXPECT_EQ(form.page(), 7);
-
-    // In the Break the year just begun is not listed; a short record says so.
-    f.files.seasonPhase = SeasonPhase::Break;
-    CoachScoreForm between(f.files, said.fn());
-    EXPECT_EQ(between.seasonList()->currentText(), "2021");
-    f.writeCoach(newCoachRecord());
-    f.files.seasonPhase = SeasonPhase::Season;
-    CoachScoreForm shortRecord(f.files, said.fn());
-    EXPECT_EQ(said.texts.size(), 1u);
-    EXPECT_EQ(shortRecord.seasonList()->count(), 1);
-}
+    BrowserOptions options;
+    Messages messages;
+};
 
 }  // namespace
+
+TEST_F(HistoryFormsTest, FocusCardsTakeTheLowestFreePlaceAndRefuseATenth) {
+    FocusForm form(f.career2023(), options, messages.fn());
+    EXPECT_EQ(form.seasonList()->currentText(), "Current");
+    EXPECT_EQ(form.clubList()->currentText(), "Blues");
+    form.chooseClub("Cats");
+    ASSERT_EQ(form.playerList()->count(), 10);
+    EXPECT_EQ(form.playerList()->currentText().toStdString(), kSam);
+
+    for (int i = 0; i < 9; ++i) {
+        form.choosePlayer(form.playerList()->itemText(i));
+        form.add();
+    }
+    EXPECT_TRUE(messages.texts.empty());
+    form.add();
+    EXPECT_EQ(messages.texts, std::vector<std::string>{"Too many players on screen, remove one first"});
+    shoot(form, "Form56_nine");
+
+    form.closeCard(3);
+    EXPECT_FALSE(form.card(3)->isVisibleTo(&form));
+    form.choosePlayer("Cat 9");
+    form.add();
+    EXPECT_EQ(messages.texts.size(), 1u);
+    EXPECT_TRUE(form.used(3));
+    EXPECT_EQ(form.card(3)->name, "Cat 9");
+    EXPECT_EQ(form.card(3)->lblname->text(), "Cat 9");
+    EXPECT_EQ(label(form, "lblcgames_3"), "18");
+    EXPECT_EQ(label(form, "lblckicks_3"), "409");
+    EXPECT_EQ(label(form, "lblpos1_3"), "N/A") << "the reused card does not show its earlier player";
+}
+
+TEST_F(HistoryFormsTest, FocusCardPagesStatisticsAndGameButton) {
+    FocusForm form(f.career2023(), options, messages.fn());
+    form.resize(1280, 720);
+    form.chooseClub("Cats");
+    // A name with an apostrophe goes through the lists, the card and its queries.
+    ASSERT_EQ(form.addPlayer(kSam, 0), 0);
+    FocusCard* c = form.card(0);
+    EXPECT_EQ(c->cmbseason2->currentText(), "All") << "a player added from Current";
+    EXPECT_EQ(label(form, "lblcgames_0"), "22");  // 18 now and 4 in 2021
+    EXPECT_EQ(label(form, "lblckicks_0"), "440");
+    EXPECT_EQ(label(form, "lblkeypos_0"), "No");
+    EXPECT_EQ(c->flexRatings->item(0, 1)->text(), "75");
+
+    form.showTotals(0, true);
+    EXPECT_EQ(label(form, "lblckicks_0"), "20.0");
+    form.showTotals(0, true);  // already down: nothing happens
+    EXPECT_TRUE(c->averages());
+    form.chooseCardSeason(0, "Current");
+    EXPECT_EQ(label(form, "lblckicks_0"), "22.2");
+    form.showTotals(0, false);
+    EXPECT_EQ(label(form, "lblckicks_0"), "400");
+
+    // "<" from Player Info goes to Career Stats, ">" to Ratings.
+    EXPECT_EQ(c->page(), FocusCard::Info);
+    form.turnPage(0, false);
+    EXPECT_EQ(c->page(), FocusCard::Career);
+    shoot(*c, "Form56_career");
+    form.turnPage(0, false);
+    EXPECT_EQ(c->page(), FocusCard::Ratings);
+    shoot(*c, "Form56_ratings");
+    form.turnPage(0, true);
+    EXPECT_EQ(c->page(), FocusCard::Career);
+    form.turnPage(0, true);
+    EXPECT_EQ(c->page(), FocusCard::Info);
+
+    // Dragged by its name, the whole card moves.
+    const QPoint before = c->pos();
+    emit c->lblname->dragged(QPoint(30, 12));
+    EXPECT_EQ(c->pos(), before + QPoint(30, 12));
+
+    std::vector<std::string> opened;
+    form.openPlayer = [&](const std::string& club, int season, const std::string& player) {
+        opened = {club, std::to_string(season), player};
+    };
+    form.openGame(0);
+    EXPECT_EQ(opened, (std::vector<std::string>{"Cats", "0", kSam}));
+
+    form.chooseSeason("2003");
+    form.chooseClub("Cats");
+    EXPECT_EQ(form.playerList()->currentText(), "Old Timer");
+    ASSERT_EQ(form.addPlayer("Old Timer", 2003), 1);
+    EXPECT_EQ(form.card(1)->cmbseason2->currentText(), "2003");
+    EXPECT_EQ(label(form, "lblckicks_1"), "300");
+    EXPECT_EQ(label(form, "lblheight_1"), "N/A") << "real seasons carry no particulars";
+    EXPECT_TRUE(messages.texts.empty());
+    shoot(form, "Form56");
+}
+
+TEST_F(HistoryFormsTest, PlayersTableOpensTheFocusScreenAndBack) {
+    auto* players = new PlayersForm(f.career2023(), options, messages.fn());
+    FocusForm* focus = players->openFocus();
+    ASSERT_NE(focus, nullptr);
+    EXPECT_TRUE(focus->isVisible());
+    EXPECT_EQ(players->openFocus(), focus) << "one focus screen, kept with its cards";
+    QPointer<PlayersForm> alive(players);
+    focus->back();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(alive.isNull()) << "back closes the browser";
+}
+
+TEST_F(HistoryFormsTest, SeasonDataOpensOnTheResultsAndReportsAMissingArchive) {
+    SeasonDataForm form(f.career2023(), messages.fn());
+    form.seasonBox("");
+    EXPECT_EQ(form.seasonList()->currentText(), "CURRENT");
+    EXPECT_EQ(form.seasonList()->count(), 4);
+    EXPECT_EQ(form.dataList()->currentText(), "Game Results");
+    EXPECT_EQ(form.clubList()->currentText(), "ALL");
+    EXPECT_EQ(form.typeList()->currentText(), "ALL");
+    ASSERT_EQ(form.grid()->table().rows.size(), 2u);
+    EXPECT_EQ(form.grid()->table().headings[5], "TF");
+    EXPECT_EQ(form.scoreHeadings()[0]->text(), "Home");
+    EXPECT_EQ(form.scoreLabels()[0]->text(), "180");
+    EXPECT_TRUE(form.scoresFrame()->isVisibleTo(&form));
+
+    form.choose(form.clubList(), "Cats");
+    EXPECT_EQ(form.scoreHeadings()[0]->text(), "For");
+    EXPECT_EQ(form.scoreLabels()[0]->text(), "140");
+    EXPECT_EQ(form.scoreLabels()[3]->text(), "60") << "low For";
+
+    // Headings sort ascending first, then back.
+    form.grid()->clickHeading(1);
+    EXPECT_EQ(form.grid()->table().rows[0][1].text, "1");
+    form.grid()->clickHeading(1);
+    EXPECT_EQ(form.grid()->table().rows[0][1].text, "2");
+
+    form.chooseQuarter(-1);
+    EXPECT_EQ(form.grid()->table().headings.size(), 34u);
+    form.choose(form.dataList(), "Crowds");
+    EXPECT_EQ(form.grid()->noteText(), "No records found");
+    EXPECT_TRUE(form.crowdFrame()->isVisibleTo(&form));
+    EXPECT_FALSE(form.scoresFrame()->isVisibleTo(&form));
+    EXPECT_EQ(form.crowdLabels()[0]->text(), "0");
+    form.choose(form.dataList(), "Current Injuries");
+    EXPECT_TRUE(form.injuryNote()->isVisibleTo(&form));
+    form.choose(form.dataList(), "Media Votes");
+    form.choose(form.typeList(), "Pre");
+    EXPECT_EQ(messages.texts, std::vector<std::string>{"No votes in the Preseason"});
+
+    std::filesystem::remove(f.league(2021));
+    form.choose(form.dataList(), "Game Results");
+    form.choose(form.seasonList(), "2021");
+    ASSERT_EQ(messages.texts.size(), 2u);
+    EXPECT_NE(messages.texts[1].find("2021Data.mdb"), std::string::npos);
+    EXPECT_FALSE(form.grid()->isVisibleTo(&form));
+    EXPECT_FALSE(std::filesystem::exists(f.league(2021)));
+    form.choose(form.seasonList(), "2020");
+    EXPECT_TRUE(form.grid()->isVisibleTo(&form));
+    form.resize(1280, 720);
+    shoot(form, "Form69");
+}
+
+TEST_F(HistoryFormsTest, LeadersOpenOnGoalsAndSortLowestFirst) {
+    {
+        Database db(f.current());
+        db.exec("UPDATE AllPlayerStats SET goals = kicks - 400");
+    }
+    LeadersForm form(f.career2023(), messages.fn());
+    form.seasonBox("");
+    EXPECT_EQ(form.typeList()->currentText(), "Player Totals");
+    EXPECT_EQ(form.amountList()->currentText(), "50");
+    EXPECT_EQ(form.dataList()->currentText(), "Goals");
+    ASSERT_EQ(form.grid()->table().rows.size(), 10u);
+    EXPECT_EQ(form.grid()->table().rows[0][2].text, "9");
+    form.grid()->clickHeading(2);
+    EXPECT_EQ(form.grid()->table().rows[0][2].text, "0");
+    form.grid()->clickHeading(2);
+    EXPECT_EQ(form.grid()->table().rows[0][2].text, "9");
+
+    form.choose(form.typeList(), "Player Averages");
+    form.choose(form.dataList(), "Vorlane Odds");
+    EXPECT_EQ(messages.texts, std::vector<std::string>{"Can't get an average for Vorlane Odds"});
+    EXPECT_FALSE(form.grid()->isVisibleTo(&form));
+    form.choose(form.dataList(), "Goals");
+    EXPECT_TRUE(form.grid()->isVisibleTo(&form));
+    EXPECT_EQ(form.grid()->table().rows[0][2].text, "0.50");
+    shoot(form, "Form71");
+}
+
+TEST_F(HistoryFormsTest, BestOpensOnGoals) {
+    {
+        Database db(f.league(0));
+        db.exec("INSERT INTO best (Type, Rnd, mostGoals, mostGoalsVal) VALUES ('Season', 1, ?, 6)", {kSam + "|Cat 1"});
+    }
+    BestForm form(f.career2023(), messages.fn());
+    form.seasonBox("");
+    EXPECT_EQ(form.dataList()->currentText(), "Goals");
+    ASSERT_EQ(form.grid()->table().rows.size(), 1u);
+    EXPECT_EQ(form.grid()->table().rows[0][2].text, kSam + ", Cat 1");
+    form.choose(form.seasonList(), "2022");
+    EXPECT_TRUE(form.grid()->table().rows.empty());
+    EXPECT_TRUE(messages.texts.empty());
+    shoot(form, "frmBest");
+}

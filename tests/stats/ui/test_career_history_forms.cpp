@@ -1,0 +1,132 @@
+// The career history screens. The application object comes from the
+// environment of test_stats_forms.cpp, linked into the same program.
+#include <gtest/gtest.h>
+
+#include <QComboBox>
+#include <QLabel>
+
+#include "stats/CareerHistoryFixture.h"
+#include "stats/ui/CareerHistoryForm.h"
+#include "stats/ui/CareerLeadersForm.h"
+#include "stats/ui/CoachScoreForm.h"
+#include "stats/ui/StatsGrid.h"
+#include "stats/ui/TeamRankingsForm.h"
+
+using namespace quendara;
+using namespace quendara::stats;
+using quendara::test::CareerHistoryFixture;
+
+namespace {
+
+struct Said {
+    std::vector<std::string> texts;
+    StatsMessage fn() {
+        return [this](QWidget*, const QString&, const QString& text) { texts.push_back(text.toStdString()); };
+    }
+};
+
+TEST(CareerHistoryForm, OpensOnPremiersAndChainsTheSecondList) {
+    CareerHistoryFixture f;
+    {
+        auto db = f.dataDb(2020);
+        CareerHistoryFixture::addFinal(db, 5, "Cats", "Hawks", 90, 80);
+    }
+    {
+        auto db = f.dataDb(2021);
+        CareerHistoryFixture::addFinal(db, 5, "Swans", "Cats", 70, 80);
+    }
+    Said said;
+    CareerHistoryForm form(f.files, {}, said.fn());
+    form.getStat("");
+    EXPECT_EQ(form.categoryList()->currentText(), "Premiers");
+    EXPECT_FALSE(form.infoList()->isVisibleTo(&form));
+    ASSERT_EQ(form.grid()->table().rows.size(), 2u);
+    EXPECT_EQ(form.grid()->table().rows[1][1].text, "Cats");
+    EXPECT_TRUE(said.texts.empty());
+
+    form.getStat("All-Australian Teams");
+    EXPECT_TRUE(form.infoList()->isVisibleTo(&form));
+    EXPECT_EQ(form.infoLabel()->text(), "Select Year:");
+    EXPECT_EQ(form.infoList()->currentText(), "2020");
+    EXPECT_EQ(form.grid()->table().rows.size(), 22u);
+    // No record file: the user is told which, once.
+    EXPECT_EQ(said.texts.size(), 1u);
+}
+
+TEST(CareerLeadersForm, OpensOnGamesByHundredFromTheFirstSeason) {
+    CareerHistoryFixture f;
+    {
+        auto db = f.historyDb();
+        db.exec("INSERT INTO AllPlayerStats (team, Name, Debut, Games) VALUES ('Cats|', 'Al Brown', 2020, 12)");
+    }
+    Said said;
+    CareerLeadersForm form(f.files, said.fn());
+    form.seasonBox("Games");
+    EXPECT_EQ(form.amountList()->currentText(), "100");
+    EXPECT_EQ(form.startList()->count(), 3);  // FIRST, 2021, 2022
+    ASSERT_EQ(form.grid()->table().rows.size(), 1u);
+    EXPECT_EQ(form.grid()->table().columnCount(), 5);
+    std::filesystem::remove(f.files.playerHistoryDb());
+    form.refresh();
+    EXPECT_EQ(said.texts.size(), 1u);
+    EXPECT_FALSE(form.grid()->isVisibleTo(&form));
+}
+
+TEST(TeamRankingsForm, ColoursTheEndsAndNamesAMissingSeason) {
+    CareerHistoryFixture f;
+    {
+        auto db = f.statsDb(2022);
+        for (const char* team : {"Cats", "Hawks", "Swans"})
+            db.exec("INSERT INTO Ratings (team, Name, overall) VALUES (?, 'x', ?)",
+                    {team, std::string(team) == "Hawks" ? 90 : 50 + static_cast<int>(std::string(team).size())});
+    }
+    f.files.teamNames = {"Cats", "Hawks", "Swans"};
+    Said said;
+    TeamRankingsForm form(f.files, said.fn());
+    EXPECT_EQ(form.seasonList()->count(), 3);
+    const auto& rows = form.grid()->table().rows;
+    ASSERT_EQ(rows.size(), 3u);
+    EXPECT_EQ(rows[1][1].text, "1");
+    EXPECT_EQ(*rows[1][1].background, 0x00FF00u);
+    EXPECT_EQ(*rows[0][1].background, 0xFFC0C0u);  // Cats (54) last
+    EXPECT_EQ(*rows[2][1].background, 0xFFFFC0u);
+    form.fillData(2020);
+    ASSERT_EQ(said.texts.size(), 1u);
+    EXPECT_NE(said.texts[0].find("2020.mdb"), std::string::npos);
+}
+
+TEST(CoachScoreForm, PagesCycleAndTheLatestSeasonShows) {
+    CareerHistoryFixture f;
+    CoachRecord r = newCoachRecord();
+    r.addSeason();
+    r.addSeason();
+    r.seasonScore = {100, 100, 100};
+    r.seasonItems[0][2] = 23;
+    f.writeCoach(r);
+    Said said;
+    CoachScoreForm form(f.files, said.fn());
+    EXPECT_TRUE(said.texts.empty());
+    EXPECT_EQ(form.seasonList()->currentText(), "2022");
+    EXPECT_EQ(form.amountText(0), "23");
+    EXPECT_EQ(form.scoreText(0), "2.3");
+    EXPECT_EQ(form.summary("This Year"), "102");
+    EXPECT_EQ(form.summary("Average"), "100.67");
+    EXPECT_EQ(form.page(), 1);
+    form.previousPage();
+    EXPECT_EQ(form.pageTitle(), "Points available after end of season");
+    for (int i = 0; i < 7; ++i)
+        form.nextPage();
+    EXPECT_EQ(form.page(), 7);
+
+    // In the Break the year just begun is not listed; a short record says so.
+    f.files.seasonPhase = SeasonPhase::Break;
+    CoachScoreForm between(f.files, said.fn());
+    EXPECT_EQ(between.seasonList()->currentText(), "2021");
+    f.writeCoach(newCoachRecord());
+    f.files.seasonPhase = SeasonPhase::Season;
+    CoachScoreForm shortRecord(f.files, said.fn());
+    EXPECT_EQ(said.texts.size(), 1u);
+    EXPECT_EQ(shortRecord.seasonList()->count(), 1);
+}
+
+}  // namespace
