@@ -1,0 +1,157 @@
+#include "match/results/ui/CoachingControls.h"
+
+#include <QAction>
+#include <QVBoxLayout>
+#include <algorithm>
+#include <vector>
+
+#include "match/coach/Aggression.h"
+#include "match/coach/ZonePresence.h"
+#include "match/engine/MatchEngine.h"
+#include "match/results/ui/GameForm.h"
+#include "match/results/ui/PlayerCardWidget.h"
+#include "match/results/ui/PlayerPopUp.h"
+
+namespace quendara {
+
+CoachingControls::CoachingControls(GameForm& form, MatchEngine& engine, CardSources sources)
+    : QObject(&form), form_(form), engine_(engine), sources_(std::move(sources)) {
+    FieldWidget* field = form.field();
+    popUp_ = new PlayerPopUp(field);
+    popUp_->setMatch(&engine.state(), &effectivePresets(engine.context().settings.areaTable));
+    form.setPlayerCard(popUp_);
+
+    zoom_ = new QFrame(field);
+    zoom_->setObjectName("frmZoomIn");
+    auto* lay = new QVBoxLayout(zoom_);
+    lay->setContentsMargins(0, 0, 0, 0);
+    card_ = new PlayerCardWidget(0, false, zoom_);
+    card_->setSources(sources_);
+    lay->addWidget(card_);
+    zoom_->hide();
+
+    connect(&form, &GameForm::slotClicked, this, [this](SlotRef at, Qt::MouseButton button) {
+        if (button == Qt::LeftButton) leftClick(at.side, at.slot);
+        else rightClick(at.side, at.slot);
+    });
+    connect(popUp_, &PlayerPopUp::changed, this, &CoachingControls::refresh);
+    connect(popUp_, &PlayerPopUp::closed, zoom_, &QWidget::hide);
+    connect(popUp_, &PlayerPopUp::moved, this, &CoachingControls::placeStatsCard);
+    connect(popUp_, &PlayerPopUp::statsToggled, this, [this] {
+        if (zoom_->isVisible()) {
+            zoom_->hide();
+            popUp_->setStatsShown(false);
+            return;
+        }
+        showStatsCard(popUp_->cardSide(), popUp_->cardPlayerName());
+        placeStatsCard();
+        popUp_->setStatsShown(true);
+    });
+    connectMenus();
+    form.showCoachingHelp();
+}
+
+void CoachingControls::refresh(Side side) { form_.refreshLineup(side); }
+
+void CoachingControls::leftClick(Side side, int slot) {
+    // Coaching works on the names; the number view only shows.
+    if (!form_.field()->nameView()) return;
+    const PickResult r = picks_.click(engine_.state(), side, slot);
+    if (r == PickResult::Ignored) return;
+    form_.setPicked(side, picks_.picked(side));
+    if (r == PickResult::Swapped) refresh(side);
+}
+
+void CoachingControls::rightClick(Side side, int slot) {
+    if (!form_.field()->nameView()) return;
+    const MatchState& s = engine_.state();
+    const int e = s.team(side).slotEntry(slot);
+    if (e < 0) return;
+    const std::string& name = s.team(side).player(e).name;
+    // A second right click on the same player closes his card.
+    if (name == cardName_ && (popUp_->isVisible() || zoom_->isVisible())) {
+        popUp_->hide();
+        zoom_->hide();
+        cardName_.clear();
+        return;
+    }
+    cardName_ = name;
+    if (!s.userCoaches(side)) {
+        popUp_->hide();
+        showStatsCard(side, name);
+        zoom_->move(form_.field()->width() - zoom_->width() - 8, 8);
+        zoom_->raise();
+        return;
+    }
+    zoom_->hide();
+    popUp_->open(side, name, std::string(positionName(slotGroup(slot))));
+    if (popUp_->pos() == QPoint(0, 0)) popUp_->move(8, 8);
+}
+
+void CoachingControls::showStatsCard(Side, const std::string& name) {
+    card_->fill(name, true);
+    zoom_->adjustSize();
+    zoom_->show();
+    zoom_->raise();
+}
+
+void CoachingControls::placeStatsCard() {
+    if (!zoom_->isVisible()) return;
+    QPoint at = popUp_->geometry().topRight() + QPoint(4, 0);
+    const QWidget* field = form_.field();
+    if (at.x() + zoom_->width() > field->width()) at.setX(std::max(0, popUp_->x() - zoom_->width() - 4));
+    zoom_->move(at);
+}
+
+void CoachingControls::connectMenus() {
+    auto autoCoach = [this](GameMenu m, Side side) {
+        QAction* a = form_.menuAction(m);
+        a->setCheckable(true);
+        form_.connectMenu(m, [this, a, side] { a->setChecked(toggleAutoCoach(engine_.state().team(side))); });
+    };
+    autoCoach(GameMenu::AutoCoach1, Side::Team1);
+    autoCoach(GameMenu::AutoCoach2, Side::Team2);
+
+    // Each entry acts on team 1, team 2 or both.
+    struct Reset {
+        GameMenu menu;
+        bool team1;
+        bool team2;
+    };
+    auto sidesOf = [](const Reset& r) {
+        std::vector<Side> sides;
+        if (r.team1) sides.push_back(Side::Team1);
+        if (r.team2) sides.push_back(Side::Team2);
+        return sides;
+    };
+    for (const Reset& r : {Reset{GameMenu::SetAllA1, true, false}, Reset{GameMenu::SetAllA2, false, true},
+                           Reset{GameMenu::SetBothA, true, true}}) {
+        form_.connectMenu(r.menu, [this, sides = sidesOf(r)] {
+            for (Side s : sides) setAllDefaultAggression(engine_.state().team(s));
+        });
+    }
+    // No separate user value of aggression is kept: each player keeps his.
+    for (GameMenu m : {GameMenu::SetAllA1User, GameMenu::SetAllA2User, GameMenu::SetBothAUser}) {
+        form_.connectMenu(m, [] {});
+    }
+    for (const Reset& r : {Reset{GameMenu::SetDefault1, true, false}, Reset{GameMenu::SetDefault2, false, true},
+                           Reset{GameMenu::SetBoth, true, true}}) {
+        form_.connectMenu(r.menu, [this, sides = sidesOf(r)] {
+            MatchState& st = engine_.state();
+            for (Side s : sides) setAllDefaultAreas(st.team(s), st.matchStarted);
+        });
+    }
+    for (const Reset& r : {Reset{GameMenu::SetUser1, true, false}, Reset{GameMenu::SetUser2, false, true},
+                           Reset{GameMenu::SetBothUser, true, true}}) {
+        form_.connectMenu(r.menu, [this, sides = sidesOf(r)] {
+            MatchState& st = engine_.state();
+            for (Side s : sides) setAllUserAreas(st.team(s), st.matchStarted);
+        });
+    }
+}
+
+CoachingControls* addCoachingControls(GameForm& form, MatchEngine& engine, CardSources sources) {
+    return new CoachingControls(form, engine, std::move(sources));
+}
+
+}  // namespace quendara
