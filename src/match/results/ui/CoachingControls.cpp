@@ -11,6 +11,9 @@
 #include "match/results/ui/GameForm.h"
 #include "match/results/ui/PlayerCardWidget.h"
 #include "match/results/ui/PlayerPopUp.h"
+#include "match/results/ui/PlayerSearchPanel.h"
+#include "match/results/PlayerSearch.h"
+#include <QEvent>
 
 namespace quendara {
 
@@ -47,8 +50,46 @@ CoachingControls::CoachingControls(GameForm& form, MatchEngine& engine, CardSour
         placeStatsCard();
         popUp_->setStatsShown(true);
     });
+    search_ = new PlayerSearchPanel(field);
+    search_->setFixedWidth(360);
+    search_->setExpanded(false);
+    search_->moveInside(QPoint(8, field->height()));
+    connect(search_, &PlayerSearchPanel::itemChosen, this, &CoachingControls::runSearch);
+    field->installEventFilter(this);
+    for (QWidget* w : std::initializer_list<QWidget*>{popUp_, zoom_, search_}) w->installEventFilter(this);
+
     connectMenus();
     form.showCoachingHelp();
+}
+
+bool CoachingControls::eventFilter(QObject* watched, QEvent* e) {
+    // A click on a floating panel is not a click on the player under it.
+    if ((watched == popUp_ || watched == zoom_ || watched == search_) &&
+        (e->type() == QEvent::MouseButtonPress || e->type() == QEvent::MouseButtonRelease ||
+         e->type() == QEvent::MouseButtonDblClick)) {
+        e->accept();
+        return true;
+    }
+    // The search stays at the ground's foot unless the user moved it.
+    if (watched == form_.field() && e->type() == QEvent::Resize) {
+        if (search_->movedByUser()) search_->keepInside();
+        else search_->moveInside(QPoint(8, form_.field()->height()));
+    }
+    return QObject::eventFilter(watched, e);
+}
+
+void CoachingControls::runSearch(int item) {
+    const MatchState& s = engine_.state();
+    std::array<std::vector<std::string>, 2> names;
+    for (Side side : {Side::Team1, Side::Team2}) {
+        const TeamState& t = s.team(side);
+        for (int slot = 0; slot < kLineupSlots; ++slot) {
+            const int e = t.slotEntry(slot);
+            if (e >= 0) names[static_cast<std::size_t>(sideIndex(side))].push_back(t.player(e).name);
+        }
+    }
+    const SearchResult r = runMatchSearch(sources_, {s.homeTeam(), s.awayTeam()}, names, item);
+    if (r.ran) search_->showTable(r.table);
 }
 
 void CoachingControls::refresh(Side side) { form_.refreshLineup(side); }
@@ -85,7 +126,12 @@ void CoachingControls::rightClick(Side side, int slot) {
     }
     zoom_->hide();
     popUp_->open(side, name, std::string(positionName(slotGroup(slot))));
-    if (popUp_->pos() == QPoint(0, 0)) popUp_->move(8, 8);
+    // First shown at the ground's top right, clear of the moves panel;
+    // after that where the user left it.
+    if (!popUpPlaced_) {
+        popUp_->move(std::max(0, form_.field()->width() - popUp_->width() - 8), 8);
+        popUpPlaced_ = true;
+    }
 }
 
 void CoachingControls::showStatsCard(Side, const std::string& name) {

@@ -19,6 +19,7 @@ class GameForm;
 class MatchEngine;
 class PlayerCardWidget;
 class PlayerPopUp;
+class PlayerSearchPanel;
 
 class CoachingControls : public QObject {
     Q_OBJECT
@@ -30,15 +31,21 @@ public:
     // The statistics card (frmZoomIn) beside the pop-up.
     QFrame* statsCard() const { return zoom_; }
     const LineupPicks& picks() const { return picks_; }
+    // The smart search over both line-ups, folded to its header at first.
+    PlayerSearchPanel* search() const { return search_; }
 
     void leftClick(Side side, int slot);
     void rightClick(Side side, int slot);
+
+protected:
+    bool eventFilter(QObject*, QEvent*) override;
 
 private:
     void connectMenus();
     void showStatsCard(Side side, const std::string& name);
     void placeStatsCard();
     void refresh(Side side);
+    void runSearch(int item);
 
     GameForm& form_;
     MatchEngine& engine_;
@@ -47,7 +54,9 @@ private:
     PlayerPopUp* popUp_ = nullptr;
     QFrame* zoom_ = nullptr;
     PlayerCardWidget* card_ = nullptr;
+    PlayerSearchPanel* search_ = nullptr;
     std::string cardName_;
+    bool popUpPlaced_ = false;
 };
 
 // Gives the form its coaching controls; the form owns them.

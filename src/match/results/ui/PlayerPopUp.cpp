@@ -286,6 +286,11 @@ void PlayerPopUp::showPanel(Panel panel) {
                                                   : "";
     header_->setText(qs(name_) + (title[0] != 0 ? QString(" - ") + title : QString()));
     adjustSize();
+    // A wider panel must not push the card off the ground.
+    if (parentWidget() != nullptr) {
+        const QSize room = parentWidget()->size() - size();
+        move(std::clamp(x(), 0, std::max(0, room.width())), std::clamp(y(), 0, std::max(0, room.height())));
+    }
 }
 
 // --- Defending ---
