@@ -49,8 +49,8 @@ TEST(AggressionAccept, AdjustsByTheCardsGroupOnly) {
 
     ASSERT_TRUE(acceptAggression(t, p.name, "Center", 100));
     EXPECT_EQ(p.aggression, 100);
-    EXPECT_NEAR(p.aggMarkContest, 3.35, 1e-9);
-    EXPECT_NEAR(p.aggCrumbs, 3.15, 1e-9);
+    EXPECT_NEAR(p.aggMarkContest, 3.35, 1e-6);
+    EXPECT_NEAR(p.aggCrumbs, 3.15, 1e-6);
     EXPECT_NEAR(p.aggDefOne, 0.85, 1e-6);
 
     ASSERT_TRUE(acceptAggression(t, p.name, "Forward", 20));

@@ -20,14 +20,23 @@ namespace quendara {
 CoachingControls::CoachingControls(GameForm& form, MatchEngine& engine, CardSources sources)
     : QObject(&form), form_(form), engine_(engine), sources_(std::move(sources)) {
     FieldWidget* field = form.field();
+    field_ = field;
     popUp_ = new PlayerPopUp(field);
     popUp_->setMatch(&engine.state(), &effectivePresets(engine.context().settings.areaTable));
     form.setPlayerCard(popUp_);
 
     zoom_ = new QFrame(field);
     zoom_->setObjectName("frmZoomIn");
+    // Opaque: the ground's labels must not show through the card.
+    zoom_->setFrameShape(QFrame::Box);
+    zoom_->setAutoFillBackground(true);
+    {
+        QPalette pal = zoom_->palette();
+        pal.setColor(QPalette::Window, QColor(250, 248, 238));
+        zoom_->setPalette(pal);
+    }
     auto* lay = new QVBoxLayout(zoom_);
-    lay->setContentsMargins(0, 0, 0, 0);
+    lay->setContentsMargins(4, 4, 4, 4);
     card_ = new PlayerCardWidget(0, false, zoom_);
     card_->setSources(sources_);
     lay->addWidget(card_);
@@ -71,9 +80,11 @@ bool CoachingControls::eventFilter(QObject* watched, QEvent* e) {
         return true;
     }
     // The search stays at the ground's foot unless the user moved it.
-    if (watched == form_.field() && e->type() == QEvent::Resize) {
+    // (The field is compared, never asked: the filter also sees the form's
+    // own destruction.)
+    if (e->type() == QEvent::Resize && watched == field_) {
         if (search_->movedByUser()) search_->keepInside();
-        else search_->moveInside(QPoint(8, form_.field()->height()));
+        else search_->moveInside(QPoint(8, field_->height()));
     }
     return QObject::eventFilter(watched, e);
 }

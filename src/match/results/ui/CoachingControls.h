@@ -51,6 +51,7 @@ private:
     MatchEngine& engine_;
     CardSources sources_;
     LineupPicks picks_;
+    QWidget* field_ = nullptr;
     PlayerPopUp* popUp_ = nullptr;
     QFrame* zoom_ = nullptr;
     PlayerCardWidget* card_ = nullptr;

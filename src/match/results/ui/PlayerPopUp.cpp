@@ -421,6 +421,8 @@ void PlayerPopUp::keyClicked() {
     emit changed(otherSide(side_));
 }
 
+void PlayerPopUp::openKickOutPanel() { showPanel(Panel::KickOut); }
+
 void PlayerPopUp::kickOutChosen(int which) {
     const int e = entry();
     if (e < 0) return;
@@ -435,13 +437,17 @@ bool PlayerPopUp::eventFilter(QObject* watched, QEvent* e) {
         return true;
     }
     if (watched == header_) {
+        const QEvent::Type t = e->type();
+        if (t != QEvent::MouseButtonPress && t != QEvent::MouseMove && t != QEvent::MouseButtonRelease) {
+            return QFrame::eventFilter(watched, e);
+        }
         auto* m = static_cast<QMouseEvent*>(e);
-        if (e->type() == QEvent::MouseButtonPress && m->button() == Qt::LeftButton) {
+        if (t == QEvent::MouseButtonPress && m->button() == Qt::LeftButton) {
             dragging_ = true;
             dragFrom_ = m->globalPosition().toPoint() - pos();
             return true;
         }
-        if (e->type() == QEvent::MouseMove && dragging_) {
+        if (t == QEvent::MouseMove && dragging_) {
             QPoint to = m->globalPosition().toPoint() - dragFrom_;
             // Never dragged out of reach.
             if (parentWidget() != nullptr) {
@@ -453,7 +459,7 @@ bool PlayerPopUp::eventFilter(QObject* watched, QEvent* e) {
             emit moved();
             return true;
         }
-        if (e->type() == QEvent::MouseButtonRelease) {
+        if (t == QEvent::MouseButtonRelease) {
             dragging_ = false;
             return true;
         }

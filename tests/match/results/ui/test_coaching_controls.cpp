@@ -307,6 +307,10 @@ TEST_F(CoachedMatch, KickOutChoiceTellsTheUserAndKeepsTheCardOpen) {
     EXPECT_EQ(t1().kickOutPlayer1, t1().slotEntry(13));
     EXPECT_TRUE(card->isVisible());
     save(card, "frmPlayerPopUp_kick.png");
+    click("cmdShowStats");
+    EXPECT_TRUE(controls->statsCard()->isVisible());
+    QCoreApplication::processEvents();
+    save(form, "frmGame_card.png");
 }
 
 TEST_F(CoachedMatch, StrategyMenuFollowsTheCoachedSide) {
