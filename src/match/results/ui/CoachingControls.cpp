@@ -1,5 +1,6 @@
 #include "match/results/ui/CoachingControls.h"
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -66,6 +67,13 @@ CoachingControls::CoachingControls(GameForm& form, MatchEngine& engine, CardSour
     connect(search_, &PlayerSearchPanel::itemChosen, this, &CoachingControls::runSearch);
     field->installEventFilter(this);
     for (QWidget* w : std::initializer_list<QWidget*>{popUp_, zoom_, search_}) w->installEventFilter(this);
+
+    // The number view closes the statistics card with the pop-up.
+    if (auto* viewSwitch = form.findChild<QAbstractButton*>("imgSwitch")) {
+        connect(viewSwitch, &QAbstractButton::clicked, this, [this] {
+            if (!form_.field()->nameView()) zoom_->hide();
+        });
+    }
 
     connectMenus();
     form.showCoachingHelp();

@@ -28,7 +28,7 @@
 namespace quendara {
 namespace {
 
-class CoachedMatch : public ::testing::Test {
+class CoachingOnTheForm : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
         dir_ = new test::TempDir;
@@ -104,9 +104,9 @@ protected:
         if (!out.isEmpty()) w->grab().save(out + "/" + file);
     }
 };
-test::TempDir* CoachedMatch::dir_ = nullptr;
+test::TempDir* CoachingOnTheForm::dir_ = nullptr;
 
-TEST_F(CoachedMatch, ClicksOnTheGroundAndBenchSwapTheCoachedSideOnly) {
+TEST_F(CoachingOnTheForm, ClicksOnTheGroundAndBenchSwapTheCoachedSideOnly) {
     const int fwd = t1().slotEntry(3);
     const int back = t1().slotEntry(13);
     releaseOn(Side::Team1, 3, Qt::LeftButton);
@@ -133,7 +133,7 @@ TEST_F(CoachedMatch, ClicksOnTheGroundAndBenchSwapTheCoachedSideOnly) {
     EXPECT_EQ(form->field()->picked(Side::Team2), -1);
 }
 
-TEST_F(CoachedMatch, OpeningCardsChangesNothingInTheMatch) {
+TEST_F(CoachingOnTheForm, OpeningCardsChangesNothingInTheMatch) {
     // A forward without the key role facing a back with it: showing his
     // "NO" must not hand it to the back.
     at(Side::Team1, 3).matchKeyPos = 0;
@@ -158,15 +158,21 @@ TEST_F(CoachedMatch, OpeningCardsChangesNothingInTheMatch) {
     EXPECT_EQ(s.teams[1].players, before[1].players);
 }
 
-TEST_F(CoachedMatch, TheOtherSidesCardShowsOnlyStatistics) {
+TEST_F(CoachingOnTheForm, TheOtherSidesCardShowsOnlyStatistics) {
     controls->rightClick(Side::Team2, 6);
     EXPECT_FALSE(card->isVisible());
     EXPECT_TRUE(controls->statsCard()->isVisible());
     controls->rightClick(Side::Team2, 6);
     EXPECT_FALSE(controls->statsCard()->isVisible());
+    // The number view closes it with the pop-up.
+    controls->rightClick(Side::Team2, 6);
+    child<QPushButton>("imgSwitch")->click();
+    EXPECT_FALSE(controls->statsCard()->isVisible());
+    controls->rightClick(Side::Team1, 6);
+    EXPECT_FALSE(card->isVisible()) << "cards open only in the name view";
 }
 
-TEST_F(CoachedMatch, PanelsOpenByPosition) {
+TEST_F(CoachingOnTheForm, PanelsOpenByPosition) {
     struct Case {
         int slot;
         PlayerPopUp::Panel panel;
@@ -188,7 +194,7 @@ TEST_F(CoachedMatch, PanelsOpenByPosition) {
     }
 }
 
-TEST_F(CoachedMatch, KeyOptionSetsThePlayerAndHisOpponent) {
+TEST_F(CoachingOnTheForm, KeyOptionSetsThePlayerAndHisOpponent) {
     at(Side::Team1, 3).matchKeyPos = 0;
     at(Side::Team2, facingSlot(3)).matchKeyPos = 0;
     controls->rightClick(Side::Team1, 3);
@@ -200,7 +206,7 @@ TEST_F(CoachedMatch, KeyOptionSetsThePlayerAndHisOpponent) {
     EXPECT_EQ(at(Side::Team2, facingSlot(3)).matchKeyPos, 0);
 }
 
-TEST_F(CoachedMatch, AggressionBoxKeepsItsRangeAndAcceptAdjustsThePlayer) {
+TEST_F(CoachingOnTheForm, AggressionBoxKeepsItsRangeAndAcceptAdjustsThePlayer) {
     PlayerRecord& back = at(Side::Team1, 13);
     controls->rightClick(Side::Team1, 13);
     auto* slider = child<QSlider>("sliAgression");
@@ -233,7 +239,7 @@ TEST_F(CoachedMatch, AggressionBoxKeepsItsRangeAndAcceptAdjustsThePlayer) {
     EXPECT_EQ(back.aggression, 80);
 }
 
-TEST_F(CoachedMatch, AreaAcceptRefusesBadBoxesAndStoresTheUserSet) {
+TEST_F(CoachingOnTheForm, AreaAcceptRefusesBadBoxesAndStoresTheUserSet) {
     PlayerRecord& fwd = at(Side::Team1, 3);
     const AreaSet before = fwd.area;
     controls->rightClick(Side::Team1, 3);
@@ -263,7 +269,7 @@ TEST_F(CoachedMatch, AreaAcceptRefusesBadBoxesAndStoresTheUserSet) {
     EXPECT_EQ(fwd.storedAreaF, (AreaSet{12, 14, 0, 0, 0}));
 }
 
-TEST_F(CoachedMatch, PresetsAreRecognisedAndChosen) {
+TEST_F(CoachingOnTheForm, PresetsAreRecognisedAndChosen) {
     const AreaTable& table = effectivePresets(config.areaTable);
     PlayerRecord& fwd = at(Side::Team1, 3);
     fwd.area = presetSet(table, 2, 3);
@@ -280,7 +286,7 @@ TEST_F(CoachedMatch, PresetsAreRecognisedAndChosen) {
     EXPECT_EQ(fwd.storedAreaF, presetSet(table, 2, 5));
 }
 
-TEST_F(CoachedMatch, BenchCardWorksWithThePreferredPositionsSet) {
+TEST_F(CoachingOnTheForm, BenchCardWorksWithThePreferredPositionsSet) {
     const AreaTable& table = effectivePresets(config.areaTable);
     PlayerRecord& bench = at(Side::Team1, kFirstInterSlot);
     bench.preferredPos = "Forward";
@@ -297,7 +303,7 @@ TEST_F(CoachedMatch, BenchCardWorksWithThePreferredPositionsSet) {
     save(form, "frmGame_coaching.png");
 }
 
-TEST_F(CoachedMatch, KickOutChoiceTellsTheUserAndKeepsTheCardOpen) {
+TEST_F(CoachingOnTheForm, KickOutChoiceTellsTheUserAndKeepsTheCardOpen) {
     controls->rightClick(Side::Team1, 13);
     click("imgKickOut");
     click("imgKickOut1");
@@ -313,7 +319,7 @@ TEST_F(CoachedMatch, KickOutChoiceTellsTheUserAndKeepsTheCardOpen) {
     save(form, "frmGame_card.png");
 }
 
-TEST_F(CoachedMatch, StrategyMenuFollowsTheCoachedSide) {
+TEST_F(CoachingOnTheForm, StrategyMenuFollowsTheCoachedSide) {
     auto* auto1 = child<QAction>("mnuAutoCoach");
     EXPECT_TRUE(auto1->isEnabled());
     EXPECT_FALSE(child<QAction>("mnuAutoCoach2")->isEnabled());
@@ -335,7 +341,7 @@ TEST_F(CoachedMatch, StrategyMenuFollowsTheCoachedSide) {
 }
 
 // The computer reviews the user's side only while he hands it over.
-TEST_F(CoachedMatch, AutoCoachSwitchDecidesWhetherReviewsMoveTheUsersSide) {
+TEST_F(CoachingOnTheForm, AutoCoachSwitchDecidesWhetherReviewsMoveTheUsersSide) {
     s.matchStarted = true;
     for (int slot = 0; slot < kFieldSlots; ++slot) at(Side::Team1, slot).fitness = 0.2f;
     const auto lineup = t1().slotPlayer;
