@@ -1,5 +1,8 @@
 #include "match/results/PlayerSearch.h"
 
+#include <algorithm>
+#include <cstdlib>
+
 #include "data/Database.h"
 #include "data/NumberRules.h"
 
@@ -78,6 +81,33 @@ SearchResult runSearch(const CardSources& sources, const std::string& club, int 
     } catch (const DatabaseError& e) {
         return nothing(e.what());
     }
+}
+
+SearchResult runMatchSearch(const CardSources& sources, const std::array<std::string, 2>& clubs,
+                            const std::array<std::vector<std::string>, 2>& lineups, int item) {
+    SearchResult merged;
+    // The column each listing is ranked by: the item's own.
+    const std::size_t key = item > 1 && item < kSearchStatsHeading ? 2 : 1;
+    for (std::size_t t = 0; t < 2; ++t) {
+        SearchResult r = runSearch(sources, clubs[t], item);
+        if (!r.ran) return r;
+        if (merged.table.headers.empty()) merged.table = SearchTable{r.table.headers, {}, r.table.note};
+        merged.ran = true;
+        for (auto& row : r.table.rows) {
+            if (row.empty()) continue;
+            const auto& names = lineups[t];
+            if (std::find(names.begin(), names.end(), row[0]) != names.end()) merged.table.rows.push_back(std::move(row));
+        }
+    }
+    auto value = [key](const std::vector<std::string>& row) {
+        if (row.size() <= key) return 0.0;
+        char* end = nullptr;
+        const double v = std::strtod(row[key].c_str(), &end);
+        return end == row[key].c_str() ? 0.0 : v;
+    };
+    std::stable_sort(merged.table.rows.begin(), merged.table.rows.end(),
+                     [&](const auto& a, const auto& b) { return value(a) > value(b); });
+    return merged;
 }
 
 }  // namespace quendara

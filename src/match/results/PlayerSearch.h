@@ -4,6 +4,7 @@
 // statistic, from the same databases as the player card. Item texts are
 // column names, always quoted; values are always bound.
 
+#include <array>
 #include <string>
 #include <vector>
 
@@ -35,5 +36,10 @@ struct SearchResult {
 // shows as YYYY-MM-DD, a key position as "Yes" or "No", text as stored,
 // other numbers as whole numbers.
 SearchResult runSearch(const CardSources& sources, const std::string& club, int item);
+
+// The match's search: both clubs ranked together by the item, keeping only
+// the names of the two line-ups.
+SearchResult runMatchSearch(const CardSources& sources, const std::array<std::string, 2>& clubs,
+                            const std::array<std::vector<std::string>, 2>& lineups, int item);
 
 }  // namespace quendara

@@ -12,6 +12,7 @@
 #include "match/results/MatchEventLog.h"
 #include "match/results/MatchInjuries.h"
 #include "match/results/MatchReports.h"
+#include "match/results/ui/CoachingControls.h"
 #include "match/results/ui/GameForm.h"
 #include "match/results/ui/StatisticsMenu.h"
 #include "matchday/Crowd.h"
@@ -54,7 +55,7 @@ protected:
 };
 
 void playPracticeMatch(const PracticeMatch& m, const PracticeOpeners::Teams& teams, Random& random,
-                       const OvalOutline& outline, const std::function<void()>& done) {
+                       const OvalOutline& outline, const CardSources& card, const std::function<void()>& done) {
     auto* form = new GameForm;
     QObject::connect(form, &QObject::destroyed, [done] {
         if (done) done();
@@ -70,6 +71,8 @@ void playPracticeMatch(const PracticeMatch& m, const PracticeOpeners::Teams& tea
                          m.reports ? &session->reports : nullptr, &session->log};
         session->engine = std::make_unique<MatchEngine>(s, random, *form, settings, outline, hooks);
         form->attach(*session->engine);
+        form->attachCoach(session->coach);
+        addCoachingControls(*form, *session->engine, card);
         connectStatistics(*form, {[session] { return &session->state; }, [session] { return &session->log; }});
         addConditionsMenu(*form, [session] {
             const MatchState& st = session->state;
@@ -135,11 +138,14 @@ PracticeOpeners practiceOpeners(Random& random, const OvalOutline& outline, std:
         });
         form->show();
     };
-    o.match = [&random, &outline](const PracticeMatch& m, const PracticeOpeners::Teams& teams,
-                                  std::function<void()> done) {
+    o.match = [&random, &outline, careerStatsDb](const PracticeMatch& m, const PracticeOpeners::Teams& teams,
+                                                 std::function<void()> done) {
+        const CardSources card = practiceLineupContext(m, random, careerStatsDb).card;
         // The selection closes first; the match then plays in its own turn
         // of the event loop.
-        QTimer::singleShot(0, [m, teams, &random, &outline, done] { playPracticeMatch(m, teams, random, outline, done); });
+        QTimer::singleShot(0, [m, teams, &random, &outline, card, done] {
+            playPracticeMatch(m, teams, random, outline, card, done);
+        });
     };
     return o;
 }

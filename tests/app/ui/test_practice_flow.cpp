@@ -9,6 +9,7 @@
 #include <QEventLoop>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QMouseEvent>
 #include <QPointer>
 #include <QPushButton>
 #include <QTimer>
@@ -19,6 +20,7 @@
 #include "app/ui/PracticeOpening.h"
 #include "data/Database.h"
 #include "data/Wait.h"
+#include "match/results/ui/FieldWidget.h"
 #include "matchday/ui/PracticeForm.h"
 #include "support/MatchFixtures.h"
 #include "support/PracticeFixtures.h"
@@ -191,6 +193,9 @@ TEST_F(PracticeFlowTest, AWholeMatchCoachedToFullTimeThenBackToTheMenu) {
     // its button, the conditions looked at once the siren has gone, then
     // the form closed.
     QString finalQuarter, venue, crowd;
+    bool coached = false;
+    bool autoCoachTicked = false;
+    QString benchBefore, benchAfter;
     QTimer driver;
     int interchanges = 0;
     QObject::connect(&driver, &QTimer::timeout, [&] {
@@ -203,6 +208,24 @@ TEST_F(PracticeFlowTest, AWholeMatchCoachedToFullTimeThenBackToTheMenu) {
         }
         QWidget* game = topLevel("frmGame");
         if (game == nullptr || !game->isVisible()) return;
+        if (!coached) {
+            // Before the first bounce the user brings his first bench
+            // player on for a centre and hands the side to the computer.
+            coached = true;
+            auto* bench = game->findChild<QLabel*>("T1Inter_1");
+            benchBefore = bench->text();
+            auto release = [](QWidget* w, QPointF at) {
+                QMouseEvent e(QEvent::MouseButtonRelease, at, w->mapToGlobal(at), Qt::LeftButton, Qt::NoButton,
+                              Qt::NoModifier);
+                QApplication::sendEvent(w, &e);
+            };
+            release(bench, QPointF(2, 2));
+            auto* field = game->findChild<FieldWidget*>();
+            release(field, field->toWidget(FieldWidget::labelBox(Side::Team1, 6, true).center()));
+            benchAfter = bench->text();
+            game->findChild<QAction*>("mnuAutoCoach")->trigger();
+            autoCoachTicked = game->findChild<QAction*>("mnuAutoCoach")->isChecked();
+        }
         QKeyEvent six(QEvent::KeyPress, Qt::Key_6, Qt::NoModifier, "6");
         QApplication::sendEvent(game, &six);
         if (auto* start = game->findChild<QAbstractButton*>("imgStartQ"); start->isVisible()) start->click();
@@ -224,6 +247,9 @@ TEST_F(PracticeFlowTest, AWholeMatchCoachedToFullTimeThenBackToTheMenu) {
     EXPECT_TRUE(waitFor([&] { return form && form->isVisible(); }, 240000));
     driver.stop();
     EXPECT_EQ(finalQuarter, "Final");
+    EXPECT_FALSE(benchBefore.isEmpty());
+    EXPECT_NE(benchAfter, benchBefore) << "the bench player went on";
+    EXPECT_TRUE(autoCoachTicked);
     RecordProperty("interchanges", interchanges);
     EXPECT_EQ(venue, "TIO Traeger Park");
     EXPECT_GT(crowd.toInt(), 0);  // Blues at home to the Eagles draw a crowd

@@ -172,3 +172,22 @@ TEST_F(PlayerCardTest, SearchRanksTheClub) {
 
 }  // namespace
 }  // namespace quendara
+
+namespace quendara {
+namespace {
+
+TEST_F(PlayerCardTest, MatchSearchRanksBothLineupsTogether) {
+    const SearchResult kicks = runMatchSearch(sources, {"Blues", "Cats"}, {{{"Sean O'Neill"}, {"Cat Man"}}}, 33);
+    ASSERT_TRUE(kicks.ran);
+    ASSERT_EQ(kicks.table.rows.size(), 2u);
+    EXPECT_EQ(kicks.table.rows[0][0], "Sean O'Neill");
+    EXPECT_EQ(kicks.table.rows[1][0], "Cat Man");
+    // Only the names of the line-ups are listed, whatever the club holds.
+    const SearchResult overall = runMatchSearch(sources, {"Blues", "Cats"}, {{{"Tom Fresh"}, {}}}, 1);
+    ASSERT_EQ(overall.table.rows.size(), 1u);
+    EXPECT_EQ(overall.table.rows[0][0], "Tom Fresh");
+    EXPECT_FALSE(runMatchSearch(sources, {"Blues", "Cats"}, {}, 0).ran);
+}
+
+}  // namespace
+}  // namespace quendara

@@ -202,10 +202,12 @@ void FieldWidget::paintEvent(QPaintEvent*) {
             const QRectF box = labelBox(side, slot, names_);
             const QString text = names_ ? QString::fromStdString(pl.surname.empty() ? pl.name : pl.surname)
                                         : QString::number(pl.pno);
+            // A picked label waits for the second click: red on white.
+            const bool picked = picked_[static_cast<std::size_t>(si)] == slot;
             p.setPen(Qt::NoPen);
-            p.setBrush(kSideColour[si]);
+            p.setBrush(picked ? QColor(Qt::white) : kSideColour[si]);
             p.drawRoundedRect(box, 2, 2);
-            p.setPen(Qt::white);
+            p.setPen(picked ? QColor(255, 0, 0) : QColor(Qt::white));
             p.drawText(box.adjusted(2, 0, -1, 0), Qt::AlignVCenter | (names_ ? Qt::AlignLeft : Qt::AlignHCenter),
                        text);
             const SlotMarks marks = slotMarks(side, slot);

@@ -9,6 +9,7 @@
 #include <QPointF>
 #include <QRectF>
 #include <QWidget>
+#include <array>
 #include <optional>
 #include <vector>
 
@@ -38,6 +39,12 @@ public:
     void setNameView(bool names) { names_ = names; update(); }
     bool nameView() const { return names_; }
     void setHealthBars(bool shown) { healthBars_ = shown; update(); }
+    // The side's picked field slot, drawn in red; -1 none.
+    void setPicked(Side side, int slot) {
+        picked_[static_cast<std::size_t>(sideIndex(side))] = slot;
+        update();
+    }
+    int picked(Side side) const { return picked_[static_cast<std::size_t>(sideIndex(side))]; }
     void ballMoved(const BallMove&);
     void setScanMarkers(std::vector<ScanMarker> markers) { scan_ = std::move(markers); update(); }
     const std::vector<ScanMarker>& scanMarkers() const { return scan_; }
@@ -78,6 +85,7 @@ private:
     const MatchState* state_ = nullptr;
     bool names_ = true;
     bool healthBars_ = true;
+    std::array<int, 2> picked_{-1, -1};
     std::vector<Segment> path_;
     std::vector<ScanMarker> scan_;
     QPixmap ground_;

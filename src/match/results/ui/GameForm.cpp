@@ -12,6 +12,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMenuBar>
+#include <QMouseEvent>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTimer>
@@ -135,6 +136,8 @@ GameForm::GameForm(QWidget* parent) : QWidget(parent) {
     connect(switch_, &QPushButton::clicked, this, [this] { switchMode(!field_->nameView()); });
     alert_ = label(this, "lblAlert", "Number view: switch to names to coach");
     alert_->hide();
+    help_ = label(this, "lblhelp", "Left-click to swap players. Right-click to change settings.");
+    help_->hide();
 
     auto* top = new QHBoxLayout;
     top->addLayout(board);
@@ -143,6 +146,7 @@ GameForm::GameForm(QWidget* parent) : QWidget(parent) {
     top->addWidget(continuous_);
     top->addWidget(scan_);
     top->addStretch();
+    top->addWidget(help_);
     top->addWidget(alert_);
     top->addWidget(switch_);
     top->addSpacing(16);
@@ -156,6 +160,7 @@ GameForm::GameForm(QWidget* parent) : QWidget(parent) {
     chart_ = new ScoreChartForm(this);
     field_ = new FieldWidget(this);
     outer->addWidget(field_, 1);
+    connect(field_, &FieldWidget::labelClicked, this, &GameForm::slotClicked);
 
     // The panel of the opposition's interchange moves floats over the field.
     inter_ = new QFrame(field_);
@@ -200,6 +205,7 @@ GameForm::GameForm(QWidget* parent) : QWidget(parent) {
             auto* cell = new QHBoxLayout;
             cell->setSpacing(2);
             QLabel* l = label(frame, QString("T%1Inter_%2").arg(t + 1).arg(k + 1).toUtf8().constData());
+            l->installEventFilter(this);
             QLabel* plus = label(frame, QString("lblInjuryT%1_%2").arg(t + 1).arg(k + 1).toUtf8().constData(), "+");
             QFont bold = plus->font();
             bold.setBold(true);
@@ -430,12 +436,42 @@ bool GameForm::eventFilter(QObject* watched, QEvent* e) {
         hideInterchangePanel();
         return true;
     }
+    if (e->type() == QEvent::MouseButtonRelease) {
+        for (int t = 0; t < 2; ++t) {
+            for (int k = 0; k < 4; ++k) {
+                if (watched != bench_[static_cast<std::size_t>(t)][static_cast<std::size_t>(k)]) continue;
+                const auto* m = static_cast<QMouseEvent*>(e);
+                emit slotClicked(SlotRef{t == 0 ? Side::Team1 : Side::Team2, kFirstInterSlot + k}, m->button());
+                return true;
+            }
+        }
+    }
     return QWidget::eventFilter(watched, e);
+}
+
+void GameForm::refreshLineup(Side side) {
+    showBench(side);
+    field_->update();
+}
+
+void GameForm::setPicked(Side side, int slot) {
+    const auto si = static_cast<std::size_t>(sideIndex(side));
+    for (int k = 0; k < 4; ++k) {
+        bench_[si][static_cast<std::size_t>(k)]->setStyleSheet(slot == kFirstInterSlot + k ? "color: rgb(255, 0, 0)"
+                                                                                           : QString());
+    }
+    field_->setPicked(side, isFieldSlot(slot) ? slot : -1);
+}
+
+void GameForm::showCoachingHelp() {
+    coachingHelp_ = true;
+    help_->setVisible(field_->nameView());
 }
 
 void GameForm::switchMode(bool managerMode) {
     field_->setNameView(managerMode);
     alert_->setVisible(!managerMode);
+    help_->setVisible(coachingHelp_ && managerMode);
     switch_->setText(managerMode ? "Show Numbers" : "Show Names");
     if (!managerMode && playerCard_ != nullptr) playerCard_->hide();
     benchDirty_ = {true, true};

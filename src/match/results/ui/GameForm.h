@@ -14,6 +14,7 @@
 #include "match/engine/MatchDisplay.h"
 #include "match/engine/MatchEngine.h"
 #include "match/engine/MatchObserver.h"
+#include "match/results/ui/FieldWidget.h"
 
 class QLabel;
 class QPushButton;
@@ -74,6 +75,13 @@ public:
     // The player card, when one is open the number keys do nothing and the
     // number view closes it.
     void setPlayerCard(QWidget* card) { playerCard_ = card; }
+    QWidget* playerCard() const { return playerCard_; }
+    // Shows the side's line-up again at once (a swap between events).
+    void refreshLineup(Side side);
+    // The picked slot's label in red; -1 clears the side's pick.
+    void setPicked(Side side, int slot);
+    // The line that tells how to coach on the ground.
+    void showCoachingHelp();
 
     // Hands a menu entry to its owner: a click calls `onTrigger`. The
     // entry's QAction (menuAction) can be made checkable or renamed.
@@ -123,6 +131,10 @@ public:
     void scoreChartPoint(Side, int quartLength, int minuteInGame, int quarterNum, double score) override;
     void compulsoryInterchange(CompulsoryInterchange&) override;
 
+signals:
+    // A click on a player's label, on the ground or the bench.
+    void slotClicked(quendara::SlotRef, Qt::MouseButton);
+
 protected:
     bool eventFilter(QObject*, QEvent*) override;
     void keyPressEvent(QKeyEvent*) override;
@@ -163,6 +175,7 @@ private:
     PictureButton* start_ = nullptr;
     QPushButton* switch_ = nullptr;
     QLabel* alert_ = nullptr;
+    QLabel* help_ = nullptr;
     QPushButton* continuous_ = nullptr;
     QPushButton* scan_ = nullptr;
     QTimer* timInf_ = nullptr;
@@ -187,6 +200,7 @@ private:
     bool startClicked_ = false;
     bool waitingForStart_ = false;
     bool healthShown_ = true;
+    bool coachingHelp_ = false;
     bool atFullTime_ = false;
     bool commentaryDirty_ = false;
     bool scoresDirty_ = false;
