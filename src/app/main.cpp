@@ -13,6 +13,8 @@
 #include "career/ui/NewCareerForm.h"
 #include "career/ui/PortalForm.h"
 #include "career/ui/ScheduleForm.h"
+#include "career/WeeklyDevelopment.h"
+#include "development/ui/DevelopmentForm.h"
 #include "data/ui/QtWait.h"
 #include "data/ui/TextConv.h"
 #include "editors/factory/DefaultLeague.h"
@@ -78,6 +80,9 @@ quendara::MenuForms builtForms(quendara::stats::StatsBrowser& browser) {
         links.stats = [&browser, &game](QWidget*) {
             game.state().programMode = quendara::ProgramMode::Career;
             browser.openPlayersTable(quendara::browserData(game));
+        };
+        links.development = [&game](QWidget* portal) {
+            quendara::DevelopmentForm(quendara::developmentSource(game.career()), portal).exec();
         };
         auto* portal = quendara::PortalForm::open(game.career(), game.folder().root(), game.settings(),
                                                   game.random(), quendara::gamePlugins(), std::move(links), {});
