@@ -26,7 +26,7 @@ int devTextSize(int sizeChoice) { return sizeChoice == 2 ? 12 : sizeChoice == 1 
 
 void showDevGrid(QTableWidget& table, const DevGrid& grid, int textSize,
                  const std::function<int(int, int)>& widthOf) {
-    table.hide();
+    table.setUpdatesEnabled(false);
     table.clear();
     QFont font = table.font();
     font.setPointSize(textSize);
@@ -54,10 +54,12 @@ void showDevGrid(QTableWidget& table, const DevGrid& grid, int textSize,
     for (int c = 0; c < columns; ++c) {
         int twips = c < static_cast<int>(grid.widths.size()) ? grid.widths[static_cast<std::size_t>(c)] : 600;
         if (widthOf) twips = widthOf(c, twips);
-        table.setColumnWidth(c, twipsToPixels(twips));
+        // The twips of a larger font would cut numbers: never narrower than the text.
+        table.resizeColumnToContents(c);
+        table.setColumnWidth(c, std::max(twipsToPixels(twips), table.columnWidth(c)));
     }
     table.resizeRowsToContents();
-    table.show();
+    table.setUpdatesEnabled(true);
 }
 
 QTableWidget* newDevTable(const char* name) {

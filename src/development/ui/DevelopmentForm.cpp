@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStackedWidget>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
@@ -61,8 +62,8 @@ DevelopmentForm::DevelopmentForm(DevelopmentSource source, QWidget* parent)
     flexRatings_ = newDevTable("flexRatings");
     flexLevelUps_ = newDevTable("flexLevelUps");
     flexPlim_ = newDevTable("flexPlim");
-    auto* grids = new QVBoxLayout;
-    for (QTableWidget* g : {flexDisplay_, flexRatings_, flexLevelUps_}) grids->addWidget(g);
+    grids_ = new QStackedWidget;
+    for (QTableWidget* g : {flexDisplay_, flexRatings_, flexLevelUps_}) grids_->addWidget(g);
     auto* side = new QVBoxLayout;
     auto* lblheading = new QLabel("Plim Level Targets");
     lblheading->setObjectName("lblheading");
@@ -72,10 +73,13 @@ DevelopmentForm::DevelopmentForm(DevelopmentSource source, QWidget* parent)
     flexPlim_->setFixedWidth(flexPlim_->columnWidth(0) + flexPlim_->columnWidth(1) + 2 * flexPlim_->frameWidth() + 4);
     flexPlim_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     flexPlim_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    int height = flexPlim_->horizontalHeader()->sizeHint().height() + 2 * flexPlim_->frameWidth() + 2;
+    for (int r = 0; r < flexPlim_->rowCount(); ++r) height += flexPlim_->rowHeight(r);
+    flexPlim_->setFixedHeight(height);
     side->addStretch(1);
 
     auto* body = new QHBoxLayout;
-    body->addLayout(grids, 1);
+    body->addWidget(grids_, 1);
     body->addLayout(side);
     lblMessage_ = new QLabel;
     lblMessage_->setObjectName("lblMessage");
@@ -146,7 +150,7 @@ void DevelopmentForm::drawView() {
 
 void DevelopmentForm::showOnly(QTableWidget* grid) {
     current_ = grid;
-    for (QTableWidget* g : {flexDisplay_, flexRatings_, flexLevelUps_}) g->setVisible(g == grid);
+    if (grid != nullptr) grids_->setCurrentWidget(grid);
 }
 
 void DevelopmentForm::showPlim() {

@@ -16,6 +16,7 @@ class QComboBox;
 class QLabel;
 class QPushButton;
 class QRadioButton;
+class QStackedWidget;
 class QTableWidget;
 
 namespace quendara {
@@ -56,6 +57,7 @@ private:
     QTableWidget* flexLevelUps_ = nullptr;
     QTableWidget* flexPlim_ = nullptr;
     QLabel* lblMessage_ = nullptr;
+    QStackedWidget* grids_ = nullptr;
     QTableWidget* current_ = nullptr;  // the grid of the view shown
 };
 
