@@ -38,7 +38,7 @@ std::vector<std::string> writtenColumns(bool usePotential, bool testMode) {
     return cols;
 }
 
-SqlParams writtenValues(const RatingsRow& r, bool usePotential, bool testMode) {
+SqlParams writtenValues(const DevelopmentRow& r, bool usePotential, bool testMode) {
     SqlParams v = {r.team, r.name, r.height, r.weight, isoFromOle(r.dob), r.preferredPos, r.secondaryPos, r.thirdPos,
                    r.keyPos};
     for (double x : r.ratings) v.emplace_back(x);
@@ -65,8 +65,8 @@ std::string updateSql(bool usePotential) {
 }
 
 // The values the step reads, from one row of readColumns().
-RatingsRow rowFrom(const RecordSet& rs) {
-    RatingsRow r;
+DevelopmentRow rowFrom(const RecordSet& rs) {
+    DevelopmentRow r;
     r.name = rs.getText("Name");
     for (std::size_t i = 0; i < ratingWeightTables.size(); ++i) {
         r.ratings[i] = rs.getDouble(ratingWeightTables[i].rating);
@@ -81,13 +81,13 @@ RatingsRow rowFrom(const RecordSet& rs) {
 
 }  // namespace
 
-RatingsRow readRatingsRow(Database& league, std::int64_t rowid) {
+DevelopmentRow readDevelopmentRow(Database& league, std::int64_t rowid) {
     RecordSet rs = league.query(readColumns() + " WHERE rowid = ?", {rowid});
     if (rs.eof()) throw DatabaseError(league.file().string(), "Ratings has no row " + std::to_string(rowid));
     return rowFrom(rs);
 }
 
-void writeRatingsRow(Database& league, std::int64_t rowid, const RatingsRow& row, bool usePotential) {
+void writeDevelopmentRow(Database& league, std::int64_t rowid, const DevelopmentRow& row, bool usePotential) {
     SqlParams v = writtenValues(row, usePotential, false);
     v.emplace_back(rowid);
     if (league.exec(updateSql(usePotential), v) != 1) {
@@ -95,7 +95,7 @@ void writeRatingsRow(Database& league, std::int64_t rowid, const RatingsRow& row
     }
 }
 
-void insertRatingsRow(Database& league, const RatingsRow& row, bool usePotential) {
+void insertDevelopmentRow(Database& league, const DevelopmentRow& row, bool usePotential) {
     const std::vector<std::string> cols = writtenColumns(usePotential, true);
     std::string sql = "INSERT INTO Ratings (";
     std::string marks;

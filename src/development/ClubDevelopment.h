@@ -33,11 +33,11 @@ std::vector<LevelUp> developClub(Database& league, const std::string& club, Team
 
 // The developing columns of one Ratings row (by rowid); DatabaseError when a
 // value is missing or not a number.
-RatingsRow readRatingsRow(Database& league, std::int64_t rowid);
+DevelopmentRow readDevelopmentRow(Database& league, std::int64_t rowid);
 // Rewrites the columns a week's development writes; the Potential and
 // improvement columns only with `usePotential`.
-void writeRatingsRow(Database& league, std::int64_t rowid, const RatingsRow& row, bool usePotential);
+void writeDevelopmentRow(Database& league, std::int64_t rowid, const DevelopmentRow& row, bool usePotential);
 // Test mode: the developed row as a new row (Debut and pno included).
-void insertRatingsRow(Database& league, const RatingsRow& row, bool usePotential);
+void insertDevelopmentRow(Database& league, const DevelopmentRow& row, bool usePotential);
 
 }  // namespace quendara

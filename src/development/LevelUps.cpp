@@ -7,7 +7,7 @@
 namespace quendara {
 
 std::string_view fieldZoneName(FieldZone zone) {
-    static constexpr std::array<std::string_view, kFieldZones> kNames = {"Ruck",   "Back Fifty", "Back",
+    static constexpr std::array<std::string_view, kLevelZones> kNames = {"Ruck",   "Back Fifty", "Back",
                                                                           "Center", "Forward",    "Forward Fifty"};
     return kNames[static_cast<std::size_t>(zone)];
 }

@@ -16,8 +16,8 @@ namespace quendara {
 
 // The field zones that have levels; key and non-key points have none.
 enum class FieldZone : int { Ruck = 0, BackFifty, Back, Center, Forward, ForwardFifty };
-inline constexpr int kFieldZones = 6;
-inline constexpr std::array<FieldZone, kFieldZones> fieldZones = {FieldZone::Ruck,    FieldZone::BackFifty,
+inline constexpr int kLevelZones = 6;
+inline constexpr std::array<FieldZone, kLevelZones> fieldZones = {FieldZone::Ruck,    FieldZone::BackFifty,
                                                                   FieldZone::Back,    FieldZone::Center,
                                                                   FieldZone::Forward, FieldZone::ForwardFifty};
 
@@ -40,13 +40,13 @@ struct ZonePoints {
     float current = 0;
 };
 // Indexed by FieldZone, so no caller can mix the zones' order up.
-using FieldZonePoints = std::array<ZonePoints, kFieldZones>;
+using FieldZonePoints = std::array<ZonePoints, kLevelZones>;
 
 FieldZonePoints plimPoints(const PlayerRecord& player);
 
 struct LevelUpCheck {
     // 1, or the boost for a zone that reached a level this week.
-    std::array<std::int16_t, kFieldZones> multiplier{1, 1, 1, 1, 1, 1};
+    std::array<std::int16_t, kLevelZones> multiplier{1, 1, 1, 1, 1, 1};
     float leadershipGain = 0;
     std::vector<LevelUp> rows;  // by level, then zone
 

@@ -106,7 +106,7 @@ double potentialPenalty(double u) {
 }
 
 double getRatingIncrement(const DevWeights& w, double potential, const ZoneDrift& d,
-                          const std::array<std::int16_t, kFieldZones>& multiplier,
+                          const std::array<std::int16_t, kLevelZones>& multiplier,
                           const DevelopmentSettings& settings, Random& random) {
     // The key and non-key drifts scale every zone's term, whatever their sign.
     const double s = std::abs(w[devZoneK] * d[devZoneK]) + std::abs(w[devZoneNK] * d[devZoneNK]);
@@ -114,9 +114,9 @@ double getRatingIncrement(const DevWeights& w, double potential, const ZoneDrift
     double t = 0;
     if (levelledUp) {
         // A level reached lifts every field zone so the best drifts at least 0.05 up.
-        const double best = *std::max_element(d.begin(), d.begin() + kFieldZones);
+        const double best = *std::max_element(d.begin(), d.begin() + kLevelZones);
         const double lift = best < 0.05 ? 0.05 - best : 0.0;
-        for (std::size_t z = 0; z < kFieldZones; ++z) {
+        for (std::size_t z = 0; z < kLevelZones; ++z) {
             double v = w[z] * (d[z] + lift) * s;
             const double m = multiplier[z];
             if (m > 1) v = v >= 0 ? v * m : v / m;
@@ -124,7 +124,7 @@ double getRatingIncrement(const DevWeights& w, double potential, const ZoneDrift
         }
     } else {
         t = w[0] * d[0] * s;
-        for (std::size_t z = 1; z < kFieldZones; ++z) t = std::max(t, w[z] * d[z] * s);
+        for (std::size_t z = 1; z < kLevelZones; ++z) t = std::max(t, w[z] * d[z] * s);
         t -= potentialPenalty(potential);
     }
     const int roll = random.random(150, 100);
@@ -174,11 +174,11 @@ double tendencyDecline(double potential) {
     return 0.2;
 }
 
-DevelopResult developPlayer(const RatingsRow& row, const PlayerRecord& player, const DevelopmentSettings& settings,
+DevelopResult developPlayer(const DevelopmentRow& row, const PlayerRecord& player, const DevelopmentSettings& settings,
                             Random& random, DevelopOptions options) {
     DevelopResult out{row, player, {}};
     PlayerRecord& p = out.player;
-    RatingsRow& r = out.row;
+    DevelopmentRow& r = out.row;
 
     const ZoneDrift drift = zoneDrift(player);
     LevelUpCheck check = checkLevelUps(player.name, player.team, plimPoints(player), settings.levelUpBoost);

@@ -32,7 +32,7 @@ inline constexpr int kDevelopedColumns = 28;
 
 // What one Ratings row holds of a player for his development. Ratings are
 // on the stored scale and keep their fractions.
-struct RatingsRow {
+struct DevelopmentRow {
     std::string team;
     std::string name;
     int height = 0;
@@ -52,7 +52,7 @@ struct RatingsRow {
     int debut = 0;
     int pno = 0;
 
-    bool operator==(const RatingsRow&) const = default;
+    bool operator==(const DevelopmentRow&) const = default;
 };
 
 // The week's drift of each zone (order r .. nk) from its tendency.
@@ -62,7 +62,7 @@ ZoneDrift zoneDrift(const PlayerRecord& player);
 
 // The increment of one column for the week: one draw of 100..150.
 double getRatingIncrement(const DevWeights& weights, double potential, const ZoneDrift& drift,
-                          const std::array<std::int16_t, kFieldZones>& multiplier,
+                          const std::array<std::int16_t, kLevelZones>& multiplier,
                           const DevelopmentSettings& settings, Random& random);
 
 // What a week without a level-up takes from (or, above 50, adds to) a
@@ -81,7 +81,7 @@ struct DevelopOptions {
 };
 
 struct DevelopResult {
-    RatingsRow row;
+    DevelopmentRow row;
     PlayerRecord player;
     std::vector<LevelUp> levelUps;
 };
@@ -89,7 +89,7 @@ struct DevelopResult {
 // One player's week. `row` is his Ratings row, `player` his roster record;
 // the result is the row to store, the record to put back into his roster
 // list and the levels he reached.
-DevelopResult developPlayer(const RatingsRow& row, const PlayerRecord& player,
+DevelopResult developPlayer(const DevelopmentRow& row, const PlayerRecord& player,
                             const DevelopmentSettings& settings, Random& random, DevelopOptions options = {});
 
 }  // namespace quendara

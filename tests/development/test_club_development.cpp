@@ -79,11 +79,11 @@ TEST_F(ClubPass, AFailureNamesThePlayerAndClub) {
 }
 
 TEST_F(ClubPass, TestModeAddsARowPerWeek) {
-    const RatingsRow start = readRatingsRow(league.db, 1);
+    const DevelopmentRow start = readDevelopmentRow(league.db, 1);
     PlayerRecord p = league.cats.players[1];
     for (int week = 1; week <= 3; ++week) {
         DevelopResult r = developPlayer(start, p, settings, random, DevelopOptions{true, week});
-        insertRatingsRow(league.db, r.row, settings.usePotential);
+        insertDevelopmentRow(league.db, r.row, settings.usePotential);
         p = r.player;
     }
     RecordSet rows = league.db.query("SELECT pno, Debut FROM Ratings WHERE Name = ? ORDER BY rowid", {"Sam O'Brien"});

@@ -12,10 +12,10 @@ namespace quendara {
 namespace {
 
 ZoneDrift allDrift(double d) { return {d, d, d, d, d, d, d, d}; }
-std::array<std::int16_t, kFieldZones> noLevel() { return {1, 1, 1, 1, 1, 1}; }
+std::array<std::int16_t, kLevelZones> noLevel() { return {1, 1, 1, 1, 1, 1}; }
 
-RatingsRow rowAt(double value) {
-    RatingsRow r;
+DevelopmentRow rowAt(double value) {
+    DevelopmentRow r;
     r.ratings.fill(value);
     r.leadership = 50;
     r.potential = 70;
@@ -159,7 +159,7 @@ TEST(PlayerDevelopment, BoundsHoldAfterTheStep) {
     };
     for (const Case& c : cases) {
         const PlayerRecord p = c.rising ? test::devPlayer("Cats", "Up", 99, 0.5) : test::devPlayer("Cats", "Down", 5, -0.5);
-        RatingsRow row = rowAt(50);
+        DevelopmentRow row = rowAt(50);
         row.ratings[static_cast<std::size_t>(c.column)] = c.start;
         Random random(3);
         const double now = developPlayer(row, p, DevelopmentSettings{}, random).row.ratings[static_cast<std::size_t>(c.column)];
@@ -174,7 +174,7 @@ TEST(PlayerDevelopment, BoundsHoldAfterTheStep) {
     PlayerRecord leader = test::devPlayer("Cats", "Leader");
     leader.prevPlimR = 400;
     leader.plimR = 1200;
-    RatingsRow row = rowAt(50);
+    DevelopmentRow row = rowAt(50);
     row.leadership = 98.9;
     Random random(4);
     EXPECT_DOUBLE_EQ(developPlayer(row, leader, DevelopmentSettings{}, random).row.leadership, 99);
@@ -194,7 +194,7 @@ TEST(PlayerDevelopment, PotentialAndTendenciesAtTheirFloors) {
     // Without potential the columns keep what they held; the record still moves.
     DevelopmentSettings off;
     off.usePotential = false;
-    RatingsRow row = rowAt(50);
+    DevelopmentRow row = rowAt(50);
     row.potential = 33;
     row.impr.fill(7);
     Random again = weekDraws(100);
