@@ -210,12 +210,9 @@ DevelopResult developPlayer(const DevelopmentRow& row, const PlayerRecord& playe
     }
     r.leadership = row.leadership + check.leadershipGain;
     for (int c = 0; c < kDevelopedColumns; ++c) {
-        if (const Bounds* b = boundsOf(c); b != nullptr) r.ratings[static_cast<std::size_t>(c)] =
-            std::max(r.ratings[static_cast<std::size_t>(c)], b->low);
-    }
-    for (int c = 0; c < kDevelopedColumns; ++c) {
-        if (const Bounds* b = boundsOf(c); b != nullptr) r.ratings[static_cast<std::size_t>(c)] =
-            std::min(r.ratings[static_cast<std::size_t>(c)], b->high);
+        const Bounds* b = boundsOf(c);
+        double& v = r.ratings[static_cast<std::size_t>(c)];
+        if (b != nullptr) v = std::min(std::max(v, b->low), b->high);
     }
     r.leadership = std::min(r.leadership, 99.0);
 
