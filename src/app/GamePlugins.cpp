@@ -2,13 +2,15 @@
 
 #include "career/WeekManagement.h"
 #include "career/TrainingPlugins.h"
+#include "career/WeeklyDevelopment.h"
 
 namespace quendara {
 
 WeekPlugins gamePlugins() {
     WeekPlugins plugins = corePlugins();
     // Each part of the game adds its own entries here, one call per part.
-    addWeekManagementPlugins(plugins);
+    // The weekly development runs inside the team management's transaction.
+    addWeekManagementPlugins(plugins, clubDevelopmentHook);
     addTrainingPlugins(plugins);
     return plugins;
 }

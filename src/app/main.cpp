@@ -19,6 +19,8 @@
 #include "career/ui/PortalForm.h"
 #include "career/ui/ScheduleForm.h"
 #include "career/ui/TrainingOpening.h"
+#include "career/WeeklyDevelopment.h"
+#include "development/ui/DevelopmentForm.h"
 #include "data/ui/QtWait.h"
 #include "data/ui/TextConv.h"
 #include "editors/factory/DefaultLeague.h"
@@ -112,6 +114,9 @@ quendara::MenuForms builtForms(quendara::stats::StatsBrowser& browser) {
             browser.openLeagueLeaders(quendara::browserData(game), portal);
         };
         links.best = [&browser, &game](QWidget* portal) { browser.openBest(quendara::browserData(game), portal); };
+        links.development = [&game](QWidget* portal) {
+            quendara::DevelopmentForm(quendara::developmentSource(game.career()), portal).exec();
+        };
         auto* portal = quendara::PortalForm::open(game.career(), game.folder().root(), game.settings(),
                                                   game.random(), std::move(plugins), std::move(links), {});
         if (portal == nullptr) return nullptr;

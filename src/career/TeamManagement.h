@@ -14,18 +14,12 @@
 #include "career/WeekCommit.h"
 #include "data/SeasonPhase.h"
 #include "data/TeamList.h"
+#include "development/LevelUps.h"
 
 namespace quendara {
 
 class Database;
 class Random;
-
-// One development level a player reached this week.
-struct LevelUp {
-    std::string name;
-    std::string team;
-    std::string level;
-};
 
 // The weekly development of one club, called inside the pass's transaction
 // after the club's roster list is read and before it is written (not in

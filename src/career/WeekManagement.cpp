@@ -69,10 +69,10 @@ std::map<int, int> playerMoodCheck(const WeekContext& ctx) {
     return moods;
 }
 
-void addWeekManagementPlugins(WeekPlugins& plugins, ClubDevelopment develop) {
+void addWeekManagementPlugins(WeekPlugins& plugins, ClubDevelopmentFor develop) {
     plugins.jobs[Job::UpdateTeamManagement] = [develop](WeekContext& ctx) {
         TeamManagementOptions options;
-        options.develop = develop;
+        if (develop) options.develop = develop(ctx);
         options.progress = [&ctx](int percent) { ctx.observer.status("Generating Next Week", percent); };
         updateTeamManagement(teamManagementWeek(ctx), ctx.random, options);
     };

@@ -21,8 +21,11 @@ TeamManagementWeek teamManagementWeek(const WeekContext& context);
 // returns how many players stand at each mood.
 std::map<int, int> playerMoodCheck(const WeekContext& context);
 
-// `develop` is the weekly development, run for every club inside the team
-// management's transaction.
-void addWeekManagementPlugins(WeekPlugins& plugins, ClubDevelopment develop = {});
+// The weekly development for one run of the job, made from its context.
+using ClubDevelopmentFor = std::function<ClubDevelopment(WeekContext&)>;
+
+// `develop` gives the weekly development, run for every club inside the
+// team management's transaction.
+void addWeekManagementPlugins(WeekPlugins& plugins, ClubDevelopmentFor develop = {});
 
 }  // namespace quendara

@@ -71,6 +71,8 @@
 #include "match/results/ui/GameAnalysisForm.h"
 #include "match/results/ui/PlayerStatsForm.h"
 #include "match/results/ui/TeamStatsForm.h"
+#include "development/ui/DevelopmentForm.h"
+#include "development/ui/LevelupForm.h"
 
 namespace fs = std::filesystem;
 using namespace quendara;
@@ -309,6 +311,21 @@ const FormRow kForms[] = {
          return new TrainingForm(std::move(c));
      },
      {"cmdCreateGroup", "cmdGroupHide", "cmdCreateGroup"}},
+    {"frmDevelopment",
+     [](FitEnv& e) -> QWidget* {
+         DevelopmentSource s;
+         s.league = e.root() / "lists" / "default2020" / "seasonStats.mdb";
+         s.clubs = {"Blues", "Cats"};
+         s.controlledTeam = "Cats";
+         s.clubLevelUps = [](const std::string&) { return std::vector<LevelUp>{{"Sam O'Brien", "Cats", "Level 2 Ruck"}}; };
+         return new DevelopmentForm(std::move(s));
+     },
+     {"optRatings", "optLevelUps", "optPlim"}},
+    {"frmLevelup",
+     [](FitEnv&) -> QWidget* {
+         return new LevelupForm({{"Sam O'Brien", "Cats", "Level 2 Ruck"}, {"Tom Hay", "Blues", "MASTER Center"}});
+     },
+     {}},
 };
 
 void settle() {

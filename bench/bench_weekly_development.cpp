@@ -1,0 +1,65 @@
+// A week's development of every listed player of the default league (about
+// 800), as the week's job runs it: each club's rows developed in one
+// transaction and its roster list made new. The transaction is rolled back
+// so that every iteration develops the same league.
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <stdexcept>
+
+#include "career/RosterCheck.h"
+#include "data/Database.h"
+#include "data/FileNames.h"
+#include "data/GameFolder.h"
+#include "data/Random.h"
+#include "data/SettingsRecord.h"
+#include "data/TeamList.h"
+#include "development/ClubDevelopment.h"
+#include "editors/factory/DefaultLeague.h"
+
+namespace {
+
+using namespace quendara;
+namespace fs = std::filesystem;
+
+struct League {
+    fs::path root;
+    fs::path list;
+    std::vector<std::pair<std::string, TeamListFile>> clubs;
+    League() {
+        std::string tmpl = (fs::temp_directory_path() / "quendara-bench-XXXXXX").string();
+        if (::mkdtemp(tmpl.data()) == nullptr) throw std::runtime_error("cannot make a temporary folder");
+        root = tmpl;
+        installDefaultLeague(GameFolder(root));
+        list = root / kListsFolder / kDefaultRosterList;
+        for (const std::string& club : leagueClubs()) clubs.emplace_back(club, readTeamList(list, club));
+    }
+    ~League() {
+        std::error_code ec;
+        fs::remove_all(root, ec);
+    }
+};
+
+void BM_WeeklyDevelopmentOfTheDefaultLeague(benchmark::State& state) {
+    static League league;
+    Database db(league.list / kSeasonStatsDb);
+    const DevelopmentSettings settings;
+    Random random(2020);
+    std::size_t players = 0;
+    for (auto _ : state) {
+        Transaction work = db.transaction();
+        players = 0;
+        for (const auto& [club, roster] : league.clubs) {
+            TeamListFile list = roster;
+            benchmark::DoNotOptimize(developClub(db, club, list, settings, random));
+            benchmark::DoNotOptimize(encodeTeamList(list));
+            players += list.players.size() - 1;
+        }
+        work.rollback();
+    }
+    state.counters["players"] = static_cast<double>(players);
+}
+BENCHMARK(BM_WeeklyDevelopmentOfTheDefaultLeague)->Unit(benchmark::kMillisecond);
+
+}  // namespace

@@ -1,0 +1,220 @@
+#include "career/WeeklyDevelopment.h"
+
+#include <algorithm>
+#include <strings.h>
+
+#include "data/Database.h"
+#include "data/FileNames.h"
+#include "data/RecordIO.h"
+#include "data/TeamList.h"
+#include "development/ClubDevelopment.h"
+
+namespace quendara {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr std::string_view kFilesTable = "DevelopmentFiles";
+constexpr std::string_view kWeekTable = "DevelopmentWeek";
+
+fs::path seasonStatsFile(const fs::path& careerFolder) {
+    return pathNoCase(careerFolder / kDataFolder, kSeasonStatsDb);
+}
+
+// Paths are kept relative to the career's folder, so a moved career still finds them.
+fs::path pendingPath(const fs::path& careerFolder, const std::string& name, const Database& db) {
+    const fs::path rel(name);
+    bool inside = !rel.empty() && rel.is_relative();
+    for (const fs::path& part : rel) inside = inside && part != "..";
+    if (!inside) throw RecordFileError(db.file().string(), "a file to write lies outside the career: " + name);
+    return careerFolder / rel;
+}
+
+bool writePending(Database& db, const fs::path& careerFolder) {
+    if (!db.hasTable(kFilesTable)) return false;
+    RecordSet rows = db.query("SELECT Path, CAST(Bytes AS BLOB) AS Bytes FROM " + quoteIdentifier(kFilesTable) +
+                              " ORDER BY Seq");
+    if (rows.eof()) return false;
+    for (; !rows.eof(); rows.moveNext()) {
+        const std::string bytes = rows.isNull("Bytes") ? std::string() : rows.getText("Bytes");
+        writeFileAtomic(pendingPath(careerFolder, rows.getText("Path"), db),
+                        std::span(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()));
+    }
+    db.exec("DELETE FROM " + quoteIdentifier(kFilesTable));
+    return true;
+}
+
+bool alreadyDeveloped(Database& db, int year, int week) {
+    if (!db.hasTable(kWeekTable)) return false;
+    return db.scalar("SELECT COUNT(*) FROM " + quoteIdentifier(kWeekTable) + " WHERE Year = ? AND Week = ?",
+                     {year, week})
+               .toInt() > 0;
+}
+
+void call(const std::function<void(DevelopmentPoint)>& hook, DevelopmentPoint p) {
+    if (hook) hook(p);
+}
+
+std::vector<std::string> byName(std::vector<std::string> clubs) {
+    // As the league's rows come ordered by club.
+    std::stable_sort(clubs.begin(), clubs.end(),
+                     [](const std::string& a, const std::string& b) { return ::strcasecmp(a.c_str(), b.c_str()) < 0; });
+    return clubs;
+}
+
+}  // namespace
+
+std::vector<LevelUp> clubLevelUps(const ClubRecord& record) {
+    const LevelUpLog& log = record.levelUps;
+    std::vector<LevelUp> rows;
+    if (!log.names || !log.teams || !log.levels) return rows;
+    const std::size_t n = std::min({log.names->size(), log.teams->size(), log.levels->size()});
+    for (std::size_t i = 1; i < n; ++i) rows.push_back({(*log.names)[i], (*log.teams)[i], (*log.levels)[i]});
+    return rows;
+}
+
+void setClubLevelUps(ClubRecord& record, const std::vector<LevelUp>& rows) {
+    LevelUpLog log{std::vector<std::string>{""}, std::vector<std::string>{""}, std::vector<std::string>{""}};
+    for (const LevelUp& r : rows) {
+        log.names->push_back(r.name);
+        log.teams->push_back(r.team);
+        log.levels->push_back(r.level);
+    }
+    record.levelUps = std::move(log);
+}
+
+std::vector<LevelUp> readClubLevelUps(const fs::path& rosterFolder, const std::string& club) {
+    try {
+        return clubLevelUps(readClubRecord(clubRecordPath(rosterFolder, club)));
+    } catch (const GameError&) {
+        // The screens still draw: a club without a readable record shows no level-ups.
+        return {};
+    }
+}
+
+std::vector<LevelUp> readWeekLevelUps(const fs::path& rosterFolder, const std::vector<std::string>& clubs) {
+    std::vector<LevelUp> rows;
+    for (const std::string& club : clubs) {
+        std::vector<LevelUp> more = readClubLevelUps(rosterFolder, club);
+        rows.insert(rows.end(), more.begin(), more.end());
+    }
+    return rows;
+}
+
+bool finishPendingDevelopment(const fs::path& careerFolder) {
+    const fs::path file = seasonStatsFile(careerFolder);
+    std::error_code ec;
+    if (!fs::exists(file, ec)) return false;
+    Database db(file);
+    return writePending(db, careerFolder);
+}
+
+DevelopmentWeekResult developWeek(const DevelopmentWeek& week, const DevelopmentSettings& settings, Random& random,
+                                  const std::function<void(DevelopmentPoint)>& hook) {
+    DevelopmentWeekResult result;
+    const fs::path rosterFolder = week.careerFolder / kListsFolder;
+    Database db(seasonStatsFile(week.careerFolder));
+    writePending(db, week.careerFolder);
+    if (alreadyDeveloped(db, week.year, week.week)) return result;
+
+    std::vector<std::pair<fs::path, std::vector<std::uint8_t>>> files;
+    Transaction work = db.transaction();
+    for (const std::string& club : byName(week.clubs)) {
+        std::vector<LevelUp> rows;
+        try {
+            TeamListFile list = readTeamList(rosterFolder, club);
+            rows = developClub(db, club, list, settings, random);
+            files.emplace_back(teamListPath(rosterFolder, club), encodeTeamList(list));
+            const fs::path recordFile = clubRecordPath(rosterFolder, club);
+            ClubRecord record = readClubRecord(recordFile);
+            setClubLevelUps(record, rows);
+            files.emplace_back(recordFile, encodeClubRecord(record));
+        } catch (const DevelopmentError& e) {
+            throw DevelopmentError(std::string(e.what()) + ". Nothing of this week's development was kept.");
+        } catch (const std::exception& e) {
+            throw DevelopmentError("The week's development stopped at " + club + ": " + e.what() +
+                                   ". Nothing of this week's development was kept.");
+        }
+        result.levelUps.insert(result.levelUps.end(), rows.begin(), rows.end());
+    }
+    call(hook, DevelopmentPoint::Developed);
+
+    db.exec("CREATE TABLE IF NOT EXISTS " + quoteIdentifier(kFilesTable) + " (Seq INTEGER, Path TEXT, Bytes BLOB)");
+    db.exec("CREATE TABLE IF NOT EXISTS " + quoteIdentifier(kWeekTable) + " (Year INTEGER, Week INTEGER)");
+    db.exec("DELETE FROM " + quoteIdentifier(kFilesTable));
+    db.exec("DELETE FROM " + quoteIdentifier(kWeekTable));
+    db.exec("INSERT INTO " + quoteIdentifier(kWeekTable) + " (Year, Week) VALUES (?, ?)", {week.year, week.week});
+    SqlStatement insert =
+        db.prepare("INSERT INTO " + quoteIdentifier(kFilesTable) + " (Seq, Path, Bytes) VALUES (?, ?, CAST(? AS BLOB))");
+    for (std::size_t i = 0; i < files.size(); ++i) {
+        const auto& [file, bytes] = files[i];
+        insert.run({static_cast<std::int64_t>(i), file.lexically_relative(week.careerFolder).generic_string(),
+                    std::string(bytes.begin(), bytes.end())});
+    }
+    work.commit();
+    call(hook, DevelopmentPoint::Committed);
+
+    for (const auto& [file, bytes] : files) writeFileAtomic(file, bytes);
+    call(hook, DevelopmentPoint::FilesWritten);
+    db.exec("DELETE FROM " + quoteIdentifier(kFilesTable));
+    call(hook, DevelopmentPoint::Done);
+    result.developed = true;
+    return result;
+}
+
+namespace {
+
+std::vector<std::string> careerClubs(const CareerState& st) {
+    std::vector<std::string> clubs;
+    for (std::size_t i = 1; i + 1 < st.teamNames.size(); ++i) {
+        if (!st.teamNames[i].empty()) clubs.push_back(st.teamNames[i]);
+    }
+    return clubs;
+}
+
+}  // namespace
+
+DevelopmentSource developmentSource(const CareerState& st) {
+    DevelopmentSource s;
+    s.league = seasonStatsFile(st.careerFolder);
+    s.clubs = careerClubs(st);
+    s.controlledTeam = st.controlledTeam;
+    s.clubLevelUps = [roster = st.rosterPath](const std::string& club) { return readClubLevelUps(roster, club); };
+    s.weekLevelUps = [roster = st.rosterPath, clubs = byName(s.clubs)] { return readWeekLevelUps(roster, clubs); };
+    return s;
+}
+
+void developEveryClub(WeekContext& ctx) {
+    const CareerState& st = ctx.state;
+    ctx.observer.status("Updating Team Management", 10);
+    if (st.seasonPhase == SeasonPhase::Break) {
+        // A break develops nobody, but files a stop left are still written.
+        finishPendingDevelopment(st.careerFolder);
+        return;
+    }
+    DevelopmentWeek week;
+    week.careerFolder = st.careerFolder;
+    week.clubs = careerClubs(st);
+    week.year = st.seasonYear;
+    week.week = st.weekIndex;
+    developWeek(week, ctx.settings, ctx.random);
+    ctx.observer.status("Updating Team Management", 100);
+}
+
+ClubDevelopment clubDevelopmentHook(WeekContext& context) {
+    const DevelopmentSettings& settings = context.settings;
+    Random& random = context.random;
+    return [&settings, &random](Database& stats, const std::string& club, TeamListFile& list,
+                                std::vector<LevelUp>& levelUps) {
+        std::vector<LevelUp> rows = developClub(stats, club, list, settings, random);
+        levelUps.insert(levelUps.end(), rows.begin(), rows.end());
+    };
+}
+
+void addDevelopmentPlugins(WeekPlugins& plugins) {
+    WeekCall& job = plugins.jobs[Job::UpdateTeamManagement];
+    if (!job) job = developEveryClub;
+}
+
+}  // namespace quendara

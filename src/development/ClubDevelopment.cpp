@@ -1,0 +1,136 @@
+#include "development/ClubDevelopment.h"
+
+#include <array>
+#include <optional>
+#include <stdexcept>
+
+#include "data/Database.h"
+#include "data/OleDate.h"
+
+namespace quendara {
+
+namespace {
+
+constexpr std::array<const char*, 8> kImprColumns = {"impr_r", "impr_bf", "impr_b", "impr_c",
+                                                     "impr_f", "impr_ff", "impr_k", "impr_nk"};
+
+std::string readColumns() {
+    std::string sql = "SELECT rowid, Name";
+    for (const RatingWeights& w : ratingWeightTables) sql += ", " + quoteIdentifier(w.rating);
+    sql += ", Leadership, Potential";
+    for (const char* c : kImprColumns) sql += ", " + std::string(c);
+    return sql + " FROM Ratings";
+}
+
+std::vector<std::string> writtenColumns(bool usePotential, bool testMode) {
+    std::vector<std::string> cols = {"Team",          "Name",      "Height",    "Weight", "DOB", "preferred pos",
+                                     "secondary pos", "third pos", "key pos"};
+    for (const RatingWeights& w : ratingWeightTables) cols.emplace_back(w.rating);
+    for (const char* c : {"Leadership", "Overall", "HealthLimit", "playerType"}) cols.emplace_back(c);
+    if (usePotential) {
+        cols.emplace_back("Potential");
+        for (const char* c : kImprColumns) cols.emplace_back(c);
+    }
+    if (testMode) {
+        cols.emplace_back("Debut");
+        cols.emplace_back("pno");
+    }
+    return cols;
+}
+
+SqlParams writtenValues(const DevelopmentRow& r, bool usePotential, bool testMode) {
+    SqlParams v = {r.team, r.name, r.height, r.weight, isoFromOle(r.dob), r.preferredPos, r.secondaryPos, r.thirdPos,
+                   r.keyPos};
+    for (double x : r.ratings) v.emplace_back(x);
+    v.emplace_back(r.leadership);
+    v.emplace_back(r.overall);
+    v.emplace_back(r.healthLimit);
+    v.emplace_back(r.playerType);
+    if (usePotential) {
+        v.emplace_back(r.potential);
+        for (std::int16_t code : r.impr) v.emplace_back(code);
+    }
+    if (testMode) {
+        v.emplace_back(r.debut);
+        v.emplace_back(r.pno);
+    }
+    return v;
+}
+
+std::string updateSql(bool usePotential) {
+    std::string sql = "UPDATE Ratings SET ";
+    const std::vector<std::string> cols = writtenColumns(usePotential, false);
+    for (std::size_t i = 0; i < cols.size(); ++i) sql += (i ? ", " : "") + quoteIdentifier(cols[i]) + " = ?";
+    return sql + " WHERE rowid = ?";
+}
+
+// The values the step reads, from one row of readColumns().
+DevelopmentRow rowFrom(const RecordSet& rs) {
+    DevelopmentRow r;
+    r.name = rs.getText("Name");
+    for (std::size_t i = 0; i < ratingWeightTables.size(); ++i) {
+        r.ratings[i] = rs.getDouble(ratingWeightTables[i].rating);
+    }
+    r.leadership = rs.getDouble("Leadership");
+    r.potential = rs.getDouble("Potential");
+    for (std::size_t i = 0; i < kImprColumns.size(); ++i) {
+        r.impr[i] = static_cast<std::int16_t>(rs.getInt(kImprColumns[i]));
+    }
+    return r;
+}
+
+}  // namespace
+
+DevelopmentRow readDevelopmentRow(Database& league, std::int64_t rowid) {
+    RecordSet rs = league.query(readColumns() + " WHERE rowid = ?", {rowid});
+    if (rs.eof()) throw DatabaseError(league.file().string(), "Ratings has no row " + std::to_string(rowid));
+    return rowFrom(rs);
+}
+
+void writeDevelopmentRow(Database& league, std::int64_t rowid, const DevelopmentRow& row, bool usePotential) {
+    SqlParams v = writtenValues(row, usePotential, false);
+    v.emplace_back(rowid);
+    if (league.exec(updateSql(usePotential), v) != 1) {
+        throw DatabaseError(league.file().string(), "Ratings has no row " + std::to_string(rowid));
+    }
+}
+
+void insertDevelopmentRow(Database& league, const DevelopmentRow& row, bool usePotential) {
+    const std::vector<std::string> cols = writtenColumns(usePotential, true);
+    std::string sql = "INSERT INTO Ratings (";
+    std::string marks;
+    for (std::size_t i = 0; i < cols.size(); ++i) {
+        sql += (i ? ", " : "") + quoteIdentifier(cols[i]);
+        marks += i ? ", ?" : "?";
+    }
+    league.exec(sql + ") VALUES (" + marks + ")", writtenValues(row, usePotential, true));
+}
+
+std::vector<LevelUp> developClub(Database& league, const std::string& club, TeamListFile& list,
+                                 const DevelopmentSettings& settings, Random& random) {
+    std::vector<LevelUp> levelUps;
+    RecordSet rows = league.query(readColumns() + " WHERE Team = ? ORDER BY rowid", {club});
+    if (rows.eof()) return levelUps;
+    SqlStatement update = league.prepare(updateSql(settings.usePotential));
+    for (; !rows.eof(); rows.moveNext()) {
+        std::string name;
+        try {
+            name = rows.getText("Name");
+            const int index = findPlayerIndex(list, name);
+            if (index == 0) continue;
+            PlayerRecord& player = list.players[static_cast<std::size_t>(index)];
+            DevelopResult result = developPlayer(rowFrom(rows), player, settings, random);
+            SqlParams values = writtenValues(result.row, settings.usePotential, false);
+            values.emplace_back(rows.getInt64("rowid"));
+            update.run(values);
+            player = std::move(result.player);
+            levelUps.insert(levelUps.end(), result.levelUps.begin(), result.levelUps.end());
+        } catch (const std::exception& e) {
+            throw DevelopmentError("The week's development stopped at " + (name.empty() ? "a player" : name) +
+                                   " of " + club + ": " + e.what());
+        }
+    }
+    return levelUps;
+}
+
+}  // namespace quendara

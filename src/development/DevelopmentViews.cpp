@@ -1,0 +1,166 @@
+#include "development/DevelopmentViews.h"
+
+#include <algorithm>
+#include <array>
+#include <string_view>
+
+#include "data/Database.h"
+#include "data/DevelopmentTables.h"
+#include "data/NumberRules.h"
+
+namespace quendara {
+
+namespace {
+
+DevCell numberCell(double v, std::string text, CellLook look = CellLook::Plain) {
+    return {std::move(text), v, look};
+}
+
+DevCell textCell(std::string text, CellLook look = CellLook::Plain) { return {std::move(text), std::nullopt, look}; }
+
+struct RatingShort {
+    std::string_view column;
+    std::string_view heading;
+};
+constexpr std::array<RatingShort, 26> kRatingShorts = {{
+    {"Overall", "Ov"},         {"Crumbs", "Crmb"},         {"Clearance", "Clr"},     {"Long Kick", "LKick"},
+    {"Short Kick", "SKick"},   {"KickMax", "KMax"},        {"Mark Contest", "MCon"}, {"Mark Uncontest", "MUCon"},
+    {"HBall", "HBall"},        {"Tack", "Tack"},           {"Strength", "Str"},      {"Speed", "Spd"},
+    {"Agility", "Ag"},         {"Health", "Hlth"},         {"HO", "HO"},             {"Goal Acc Grnd", "GAcG"},
+    {"Goal Acc Mark", "GAcM"}, {"GoalSense", "GSen"},      {"FreeKickTend", "FTend"}, {"Discipline", "Disc"},
+    {"Inj Tend", "Inj"},       {"Rep Tend", "Rep"},        {"Def Grnd", "DGrnd"},    {"Def Air", "DAir"},
+    {"Def One", "D1/1"},       {"leadership", "Lead"},
+}};
+
+// Plim columns in the screen's order, with their headings.
+constexpr std::array<std::string_view, 6> kPlimZones = {"BF", "B", "C", "F", "FF", "R"};
+
+}  // namespace
+
+DevGrid levelTargetTable() {
+    DevGrid g;
+    g.headings = {"Level", "Points"};
+    g.widths = {800, 1200};
+    for (std::size_t level = 0; level + 1 < levelThresholds.size(); ++level) {
+        g.rows.push_back({numberCell(static_cast<double>(level), std::to_string(level)),
+                          numberCell(levelThresholds[level], std::to_string(levelThresholds[level]))});
+    }
+    g.rows.push_back({textCell("Master"), textCell(std::to_string(levelThresholds.back()) + "+")});
+    return g;
+}
+
+DevGrid plimView(Database& league, const std::string& club) {
+    RecordSet rs = league.query(
+        "SELECT Plim.Name AS Name, Plim.BF AS BF, Plim.B AS B, Plim.C AS C, Plim.F AS F, Plim.FF AS FF, "
+        "Plim.R AS R, Plim.K AS K, Plim.NK AS NK FROM Plim INNER JOIN Ratings ON Plim.Name = Ratings.Name "
+        "WHERE Ratings.Team = ? AND Ratings.lineupType <> 'ret' ORDER BY Plim.Name",
+        {club});
+    DevGrid g;
+    if (rs.eof()) return g;
+    g.headings = {"Name"};
+    for (std::string_view z : kPlimZones) {
+        g.headings.emplace_back(z);
+        g.headings.push_back(std::string(z) + "Lvl");
+    }
+    for (const char* h : {"K", "NK", "T"}) g.headings.emplace_back(h);
+    g.widths.assign(g.headings.size(), 600);
+    g.widths[0] = 1800;
+    for (; !rs.eof(); rs.moveNext()) {
+        std::vector<DevCell> row = {textCell(rs.getText("Name"))};
+        double total = 0;
+        for (std::string_view z : kPlimZones) {
+            const double points = rs.getDouble(z);
+            total += points;
+            row.push_back(numberCell(points, vbStr(points)));
+            const std::string level = plimLevelName(points);
+            row.push_back({level, level == "Mast" ? std::optional<double>(10) : std::nullopt, CellLook::Yellow});
+            if (level != "Mast" && !level.empty()) row.back().number = std::stod(level);
+        }
+        for (const char* z : {"K", "NK"}) row.push_back(numberCell(rs.getDouble(z), vbStr(rs.getDouble(z))));
+        row.push_back(numberCell(total, vbStr(total)));
+        g.rows.push_back(std::move(row));
+    }
+    return g;
+}
+
+DevGrid ratingsView(Database& league, const std::string& club, bool showChange) {
+    std::string sql = "SELECT Ratings.Name AS Name";
+    for (const RatingShort& r : kRatingShorts) {
+        const std::string now = "Ratings." + quoteIdentifier(r.column);
+        const std::string start = "Ratings_Start." + quoteIdentifier(r.column);
+        sql += ", " + (showChange ? now + " - " + start : start) + " AS " + quoteIdentifier(r.heading);
+        sql += ", " + now + " AS " + quoteIdentifier(std::string(r.heading) + "*");
+    }
+    sql += " FROM Ratings INNER JOIN Ratings_Start ON Ratings.Name = Ratings_Start.Name "
+           "WHERE Ratings.Team = ? AND Ratings.lineupType <> 'ret' ORDER BY Ratings.Name";
+    RecordSet rs = league.query(sql, {club});
+    DevGrid g;
+    if (rs.eof()) return g;
+    for (int c = 0; c < rs.columnCount(); ++c) g.headings.push_back(rs.columnName(c));
+    g.widths.assign(g.headings.size(), 550);
+    g.widths[0] = 1800;
+    for (; !rs.eof(); rs.moveNext()) {
+        std::vector<DevCell> row = {textCell(rs.getText("Name"))};
+        for (int c = 1; c < rs.columnCount(); ++c) {
+            const double v = rs.value(c).isNull() ? 0.0 : rs.value(c).toDouble();
+            row.push_back(numberCell(v, vbFormat(v, "#0.0"), c % 2 == 0 ? CellLook::Yellow : CellLook::Plain));
+        }
+        g.rows.push_back(std::move(row));
+    }
+    return g;
+}
+
+DevGrid levelUpView(const std::vector<LevelUp>& rows) {
+    DevGrid g;
+    g.widths = {2500, 2500};
+    for (int level = 10; level >= 1; --level) {
+        const std::string heading = level == 10 ? "MASTER" : "Level " + std::to_string(level);
+        g.rows.push_back({textCell(heading, CellLook::Heading), textCell("Position", CellLook::Heading)});
+        bool any = false;
+        for (const LevelUp& r : rows) {
+            std::string zone;
+            if (level == 10 && r.level.rfind("MASTER", 0) == 0) {
+                zone = r.level.substr(6);
+            } else if (level < 10 && r.level.rfind(heading + " ", 0) == 0) {
+                zone = r.level.substr(heading.size());
+            } else {
+                continue;
+            }
+            g.rows.push_back({textCell(r.name, CellLook::Pink), textCell(zone, CellLook::Pink)});
+            any = true;
+        }
+        if (!any) g.rows.push_back({textCell("No new players"), textCell(" -")});
+    }
+    return g;
+}
+
+DevGrid levelUpSummary(const std::vector<LevelUp>& rows) {
+    DevGrid g;
+    if (rows.empty()) {
+        g.headings = {"No Level Ups this Round"};
+        g.widths = {4750};
+        return g;
+    }
+    g.headings = {"Team", "Player", "Summary"};
+    g.widths = {1200, 1750, 1800};
+    std::vector<LevelUp> sorted = rows;
+    // By character code, each club's rows kept in their order.
+    std::stable_sort(sorted.begin(), sorted.end(), [](const LevelUp& a, const LevelUp& b) { return a.team < b.team; });
+    for (const LevelUp& r : sorted) g.rows.push_back({textCell(r.team), textCell(r.name), textCell(r.level)});
+    return g;
+}
+
+void sortDescending(DevGrid& grid, int column) {
+    if (column < 0) return;
+    const auto col = static_cast<std::size_t>(column);
+    std::stable_sort(grid.rows.begin(), grid.rows.end(), [col](const auto& a, const auto& b) {
+        if (col >= a.size() || col >= b.size()) return false;
+        const DevCell& x = a[col];
+        const DevCell& y = b[col];
+        if (x.number && y.number) return *x.number > *y.number;
+        if (x.number.has_value() != y.number.has_value()) return x.number.has_value();
+        return x.text > y.text;
+    });
+}
+
+}  // namespace quendara

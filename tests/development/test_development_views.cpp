@@ -1,0 +1,124 @@
+#include <gtest/gtest.h>
+
+#include "DevelopmentFixtures.h"
+#include "development/DevelopmentViews.h"
+
+namespace quendara {
+namespace {
+
+std::vector<std::string> column(const DevGrid& g, std::size_t c) {
+    std::vector<std::string> out;
+    for (const auto& row : g.rows) out.push_back(c < row.size() ? row[c].text : "");
+    return out;
+}
+
+int headingIndex(const DevGrid& g, const std::string& h) {
+    for (std::size_t i = 0; i < g.headings.size(); ++i) {
+        if (g.headings[i] == h) return static_cast<int>(i);
+    }
+    return -1;
+}
+
+struct Views : ::testing::Test {
+    Views() {
+        league.add("Cats", test::devPlayer("Cats", "Zed Master"));
+        league.add("Cats", test::devPlayer("Cats", "Amy Nine"));
+        league.add("Cats", test::devPlayer("Cats", "Old Retired"), true, "ret");
+        league.db.exec("UPDATE Plim SET bf = 20000 WHERE Name = 'Zed Master'");
+        league.db.exec("UPDATE Plim SET bf = 16000, r = 19999 WHERE Name = 'Amy Nine'");
+        league.db.exec("UPDATE Ratings SET Overall = 60, Crumbs = 52.25 WHERE Name = 'Amy Nine'");
+        league.db.exec("UPDATE Ratings_Start SET Overall = 61 WHERE Name = 'Amy Nine'");
+    }
+    test::DevLeague league;
+};
+
+TEST_F(Views, PlimShowsLevelsAndLeavesRetiredOut) {
+    DevGrid g = plimView(league.db, "cats");
+    ASSERT_EQ(g.headings.size(), 16u);
+    EXPECT_EQ(g.headings[2], "BFLvl");
+    EXPECT_EQ(g.headings[15], "T");
+    EXPECT_EQ(column(g, 0), (std::vector<std::string>{"Amy Nine", "Zed Master"}));
+    EXPECT_EQ(column(g, 2), (std::vector<std::string>{"9", "Mast"}));
+    EXPECT_EQ(g.rows[0][headingIndex(g, "RLvl")].text, "9");
+    EXPECT_EQ(g.rows[0][2].look, CellLook::Yellow);
+    EXPECT_EQ(g.rows[0][1].look, CellLook::Plain);
+    // T is the six field zones, without k and nk (100 each by default).
+    EXPECT_EQ(g.rows[1][15].text, "20500");
+
+    // A heading click sorts descending, numbers as numbers.
+    sortDescending(g, 1);
+    EXPECT_EQ(column(g, 0), (std::vector<std::string>{"Zed Master", "Amy Nine"}));
+
+    EXPECT_TRUE(plimView(league.db, "Blues").rows.empty());
+    EXPECT_TRUE(plimView(league.db, "Blues").headings.empty());
+}
+
+TEST_F(Views, RatingsAgainstTheStartOrTheChange) {
+    const DevGrid start = ratingsView(league.db, "Cats", false);
+    ASSERT_EQ(start.headings.size(), 53u);
+    EXPECT_EQ(start.headings[1], "Ov");
+    EXPECT_EQ(start.headings[2], "Ov*");
+    EXPECT_EQ(start.headings[52], "Lead*");
+    EXPECT_EQ(column(start, 0), (std::vector<std::string>{"Amy Nine", "Zed Master"}));
+    EXPECT_EQ(start.rows[0][1].text, "61.0");
+    EXPECT_EQ(start.rows[0][2].text, "60.0");
+    EXPECT_EQ(start.rows[0][4].text, "52.3");  // "#0.0", halves away from zero
+    EXPECT_EQ(start.rows[0][2].look, CellLook::Yellow);
+    EXPECT_EQ(start.rows[0][3].look, CellLook::Plain);
+
+    const DevGrid change = ratingsView(league.db, "Cats", true);
+    EXPECT_EQ(change.rows[0][1].text, "-1.0");
+    EXPECT_EQ(change.rows[0][2].text, "60.0");
+    EXPECT_EQ(change.rows[1][1].text, "0.0");
+
+    // Joined the list after the start: no start row, not shown.
+    league.db.exec("DELETE FROM Ratings_Start WHERE Name = 'Zed Master'");
+    EXPECT_EQ(column(ratingsView(league.db, "Cats", true), 0), std::vector<std::string>{"Amy Nine"});
+}
+
+TEST(LevelUpViews, GroupsByLevelWithTheirOwnNine) {
+    const DevGrid none = levelUpView({});
+    ASSERT_EQ(none.rows.size(), 20u);
+    int empty = 0;
+    for (const auto& row : none.rows) empty += row[0].text == "No new players" ? 1 : 0;
+    EXPECT_EQ(empty, 10);
+    EXPECT_EQ(none.rows[0][0].text, "MASTER");
+    EXPECT_EQ(none.rows[0][0].look, CellLook::Heading);
+    EXPECT_EQ(none.rows[18][0].text, "Level 1");
+
+    const DevGrid some = levelUpView({{"A", "Cats", "Level 9 Back"}, {"B", "Cats", "MASTER Ruck"},
+                                      {"C", "Cats", "Level 1 Forward Fifty"}, {"D", "Cats", "Level 9 Center"}});
+    EXPECT_EQ(column(some, 0),
+              (std::vector<std::string>{"MASTER", "B", "Level 9", "A", "D", "Level 8", "No new players", "Level 7",
+                                        "No new players", "Level 6", "No new players", "Level 5", "No new players",
+                                        "Level 4", "No new players", "Level 3", "No new players", "Level 2",
+                                        "No new players", "Level 1", "C"}));
+    EXPECT_EQ(some.rows[1][1].text, " Ruck");
+    EXPECT_EQ(some.rows[3][1].text, " Back");
+    EXPECT_EQ(some.rows[3][0].look, CellLook::Pink);
+}
+
+TEST(LevelUpViews, SummaryGroupsClubsKeepingTheirOrder) {
+    const DevGrid g = levelUpSummary({{"P1", "Tigers", "Level 2 Back"},
+                                      {"P2", "Blues", "Level 1 Ruck"},
+                                      {"P3", "Tigers", "Level 1 Ruck"},
+                                      {"P4", "Blues", "MASTER Center"},
+                                      {"P4", "Blues", "MASTER Center"}});
+    EXPECT_EQ(g.headings, (std::vector<std::string>{"Team", "Player", "Summary"}));
+    EXPECT_EQ(column(g, 0), (std::vector<std::string>{"Blues", "Blues", "Blues", "Tigers", "Tigers"}));
+    EXPECT_EQ(column(g, 1), (std::vector<std::string>{"P2", "P4", "P4", "P1", "P3"}));
+
+    const DevGrid empty = levelUpSummary({});
+    EXPECT_EQ(empty.headings, std::vector<std::string>{"No Level Ups this Round"});
+    EXPECT_EQ(empty.widths, std::vector<int>{4750});
+    EXPECT_TRUE(empty.rows.empty());
+
+    const DevGrid targets = levelTargetTable();
+    ASSERT_EQ(targets.rows.size(), 11u);
+    EXPECT_EQ(targets.rows[9][1].text, "16000");
+    EXPECT_EQ(targets.rows[10][0].text, "Master");
+    EXPECT_EQ(targets.rows[10][1].text, "20000+");
+}
+
+}  // namespace
+}  // namespace quendara
