@@ -10,6 +10,7 @@
 #include "app/ui/MenuForms.h"
 #include "app/ui/PracticeOpening.h"
 #include "app/ui/ProgressNote.h"
+#include "app/ui/TradeOpening.h"
 #include "career/ui/NewCareerForm.h"
 #include "career/ui/PortalForm.h"
 #include "career/ui/ScheduleForm.h"
@@ -80,7 +81,8 @@ quendara::MenuForms builtForms(quendara::stats::StatsBrowser& browser) {
             browser.openPlayersTable(quendara::browserData(game));
         };
         auto* portal = quendara::PortalForm::open(game.career(), game.folder().root(), game.settings(),
-                                                  game.random(), quendara::gamePlugins(), std::move(links), {});
+                                                  game.random(), quendara::withTradeForm(quendara::gamePlugins()),
+                                                  std::move(links), {});
         if (portal == nullptr) return nullptr;
         game.state().programMode = quendara::ProgramMode::Career;
         portal->setAttribute(Qt::WA_DeleteOnClose);
