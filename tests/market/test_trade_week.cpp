@@ -234,3 +234,33 @@ TEST(TradeEngine, RunTradeKeepsListsAndCapAndMovesWhatItReports) {
     }
     EXPECT_EQ(players, 40);
 }
+
+TEST(TradeEngine, UserTradeListAndCapMessages) {
+    test::TempDir tmp;
+    test::TradeCareer career(tmp.path(), {"Cats", "Crows"});
+    TradeWeekSetup setup = career.setup("Cats");
+    setup.salaryCap = 1050000;  // each club pays 1,020,000: 30,000 of room
+    Random random(1);
+    TradeWeek week(setup, random);
+    week.start();
+    TradeSide picks;
+    for (int i = 0; i < 36; ++i) picks.push_back(pickItem(1 + i % 5, 2021));
+    auto with = [](TradeSide side, const std::string& player) {
+        side.insert(side.begin(), player);
+        return side;
+    };
+    struct Case {
+        TradeSide give, get;
+        std::vector<std::string> messages;
+    } cases[] = {
+        {{"Cats Player1"}, with(picks, "Crows Player6"),
+         {"This trade is invalid because it would give YOU more than 37 signed players for the next season",
+          "This trade is invalid because it would put your team over the salary cap by 70000"}},
+        {with(picks, "Cats Player6"), {"Crows Player1"},
+         {"This trade is invalid because it would give the OPPOSITION team more than 37 signed players for the next "
+          "season",
+          "This trade is invalid because it would put the opposition team over the salary cap by 70000"}},
+        {{"Cats Player1"}, {"Crows Player2"}, {}},
+    };
+    for (const Case& c : cases) EXPECT_EQ(week.tradeValid(c.give, c.get, "Crows", {}), c.messages);
+}

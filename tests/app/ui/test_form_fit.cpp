@@ -63,6 +63,8 @@
 #include "match/results/ui/GameAnalysisForm.h"
 #include "match/results/ui/PlayerStatsForm.h"
 #include "match/results/ui/TeamStatsForm.h"
+#include "market/TradeFixtures.h"
+#include "market/ui/TradeForm.h"
 
 namespace fs = std::filesystem;
 using namespace quendara;
@@ -227,6 +229,16 @@ const FormRow kForms[] = {
                                   [](QWidget*, const QString&, const QString&) { return false; }});
      },
      {"cmdGroup_2", "cmdGroup_3", "cmdGroup_4", "cmdGroup2_3"}},
+    {"frmTrade",
+     [](FitEnv& e) -> QWidget* {
+         // Three clubs of six; the user's week at its start, slots on "Trades In".
+         static QtTradeDialogs dialogs;
+         const test::TradeCareer career(e.root(), {"Cats", "Crows", "Eagles"});
+         TradeWeekSetup setup = career.setup("Cats");
+         setup.tradeFrequency = 1;
+         return new TradeForm(setup, e.game.random(), 45000.0, dialogs);
+     },
+     {"lblTradesIn", "lblTradesOut"}},
 };
 
 void settle() {
