@@ -21,9 +21,9 @@ struct ClubLists {
     std::vector<std::string> veryTradable, mayTrade, unflagged;
 };
 
-ClubLists buildLists(const std::vector<BoardRow>& rows) {
+ClubLists buildLists(const std::vector<TradeBoardRow>& rows) {
     ClubLists l;
-    for (const BoardRow& r : rows) {
+    for (const TradeBoardRow& r : rows) {
         if (r.mark != 0 || r.name.empty()) continue;
         if (r.flag == "VT") {
             l.veryTradable.push_back(r.name);
@@ -203,10 +203,10 @@ std::optional<std::pair<std::int32_t, std::int32_t>> TradeWeek::tradeValidCPU(co
                 s.worth += 0.65 * getPickValue(pickRound(item));
                 continue;
             }
-            RecordSet rs = stats_.query("SELECT Salary, overall FROM Ratings WHERE team = ? AND Name = ?", {club, item});
-            if (rs.eof()) continue;
-            s.salary += static_cast<std::int64_t>(std::nearbyint(rs.getDouble("Salary")));
-            s.worth += 0.5 * rs.getDouble("overall");
+            const TradeRatingsRow* row = ratingsRow(club, item);
+            if (row == nullptr) continue;
+            s.salary += row->salary;
+            s.worth += 0.5 * row->overall;
         }
         return s;
     };

@@ -36,6 +36,7 @@ TradeWeek::TradeWeek(TradeWeekSetup setup, Random& random)
       random_(random),
       stats_(setup_.careerFolder / kDataFolder / kSeasonStatsDb) {
     board_.resize(setup_.teamNames.size());
+    loadRatings();
 }
 
 std::vector<std::string> TradeWeek::clubs() const {
@@ -53,14 +54,14 @@ int TradeWeek::clubIndex(const std::string& club) const {
     return 0;
 }
 
-const std::vector<BoardRow>& TradeWeek::board(const std::string& club) const {
-    static const std::vector<BoardRow> none;
+const std::vector<TradeBoardRow>& TradeWeek::board(const std::string& club) const {
+    static const std::vector<TradeBoardRow> none;
     const int i = clubIndex(club);
     return i == 0 ? none : board_[static_cast<std::size_t>(i)];
 }
 
 char TradeWeek::markOf(const std::string& club, const std::string& name) const {
-    for (const BoardRow& row : board(club)) {
+    for (const TradeBoardRow& row : board(club)) {
         if (!name.empty() && row.name == name) return row.mark;
     }
     return 0;
@@ -69,7 +70,7 @@ char TradeWeek::markOf(const std::string& club, const std::string& name) const {
 void TradeWeek::setMark(const std::string& club, const std::string& name, char mark) {
     const int i = clubIndex(club);
     if (i == 0 || name.empty() || isPickItem(name)) return;
-    for (BoardRow& row : board_[static_cast<std::size_t>(i)]) {
+    for (TradeBoardRow& row : board_[static_cast<std::size_t>(i)]) {
         if (row.name == name) {
             row.mark = mark;
             return;
@@ -107,7 +108,7 @@ void TradeWeek::setOppFlags(const std::function<void(int, int)>& progress) {
     const int upper = static_cast<int>(setup_.teamNames.size()) - 1;
     for (int a = 1; a < upper; ++a) {
         const std::string& club = setup_.teamNames[static_cast<std::size_t>(a)];
-        std::vector<BoardRow>& rows = board_[static_cast<std::size_t>(a)];
+        std::vector<TradeBoardRow>& rows = board_[static_cast<std::size_t>(a)];
         rows.clear();
         if (club.empty()) continue;
         RecordSet names = stats_.query(
@@ -134,17 +135,24 @@ void TradeWeek::setOppFlags(const std::function<void(int, int)>& progress) {
     }
 }
 
+void TradeWeek::loadRatings() {
+    // Ratings do not change during the week: every club's payroll, signed
+    // count and the players' salaries are read once, in three queries.
+    RecordSet pay = stats_.query(
+        "SELECT team, SUM(CASE WHEN lineupType = 'n' THEN Salary WHEN lineupType = 'v' THEN Salary / 2.0 ELSE 0 END) "
+        "AS Pay FROM Ratings WHERE contract > 0 GROUP BY team");
+    for (; !pay.eof(); pay.moveNext()) payrolls_[pay.getText("team")] = pay.isNull("Pay") ? 0 : toLong(pay.getDouble("Pay"));
+    for (const std::string& club : clubs()) signed_[club] = countListPlayers(stats_, club, false);
+    RecordSet players = stats_.query("SELECT team, Name, Salary, overall FROM Ratings");
+    for (; !players.eof(); players.moveNext()) {
+        ratings_[{players.getText("team"), players.getText("Name")}] = {toLong(players.getDouble("Salary")),
+                                                                        players.getDouble("overall")};
+    }
+}
+
 std::int32_t TradeWeek::payroll(const std::string& club) {
     const auto found = payrolls_.find(club);
-    if (found != payrolls_.end()) return found->second;
-    // Ratings do not change during the week, so each club is summed once.
-    const SqlValue sum = stats_.scalar(
-        "SELECT SUM(CASE WHEN lineupType = 'n' THEN Salary WHEN lineupType = 'v' THEN Salary / 2.0 ELSE 0 END) "
-        "FROM Ratings WHERE team = ? AND contract > 0",
-        {club});
-    const std::int32_t value = sum.isNull() ? 0 : toLong(sum.toDouble());
-    payrolls_[club] = value;
-    return value;
+    return found == payrolls_.end() ? 0 : found->second;
 }
 
 std::int32_t TradeWeek::capFree(const std::string& club) {
@@ -162,10 +170,7 @@ std::int32_t TradeWeek::capFree(const std::string& club) {
 
 int TradeWeek::signedAtStart(const std::string& club) {
     const auto found = signed_.find(club);
-    if (found != signed_.end()) return found->second;
-    const int n = countListPlayers(setup_.careerFolder, club, false);
-    signed_[club] = n;
-    return n;
+    return found == signed_.end() ? 0 : found->second;
 }
 
 int TradeWeek::signedNextSeason(const std::string& club) {
@@ -179,9 +184,14 @@ int TradeWeek::signedNextSeason(const std::string& club) {
     return n;
 }
 
+const TradeRatingsRow* TradeWeek::ratingsRow(const std::string& club, const std::string& name) const {
+    const auto found = ratings_.find({club, name});
+    return found == ratings_.end() ? nullptr : &found->second;
+}
+
 std::int32_t TradeWeek::salaryOf(const std::string& club, const std::string& name) {
-    const SqlValue v = stats_.scalar("SELECT Salary FROM Ratings WHERE team = ? AND Name = ?", {club, name});
-    return v.isNull() ? 0 : toLong(v.toDouble());
+    const TradeRatingsRow* row = ratingsRow(club, name);
+    return row ? row->salary : 0;
 }
 
 void TradeWeek::playTradingTime() {

@@ -41,7 +41,7 @@ struct TradeProposal {
 };
 
 // One club's contracted player as the week sees him.
-struct BoardRow {
+struct TradeBoardRow {
     std::string name;
     std::string flag;  // "VT", "MT", "NT" at the week's start
     char mark = 0;     // 'P' pending, 'T' traded, 0 free
@@ -86,6 +86,12 @@ struct TradePlayerInfo {
     bool homeSick = false;
 };
 
+// What the week needs of a player's Ratings row.
+struct TradeRatingsRow {
+    std::int32_t salary = 0;
+    double overall = 0;  // 10 to 99
+};
+
 struct TradeWeekSetup {
     std::filesystem::path careerRoot;    // season/<career>: the pick file
     std::filesystem::path careerFolder;  // its current/ folder: data/seasonStats.mdb
@@ -112,7 +118,8 @@ struct TradeWeekResult {
 
 class TradeWeek {
 public:
-    // Opens the career's player database; nothing is read or written yet.
+    // Opens the career's player database and reads what the week needs of
+    // it; no file is written yet.
     TradeWeek(TradeWeekSetup setup, Random& random);
 
     // The week's start: the pick file is read, every club's flags and
@@ -126,7 +133,7 @@ public:
     const std::vector<TradeProposal>& proposals() const { return proposals_; }
     // The clubs of teamNames, 1..n.
     std::vector<std::string> clubs() const;
-    const std::vector<BoardRow>& board(const std::string& club) const;
+    const std::vector<TradeBoardRow>& board(const std::string& club) const;
     // The player's mark on his club's rows; 0 when free or not on the board.
     char markOf(const std::string& club, const std::string& name) const;
 
@@ -200,6 +207,8 @@ private:
     bool stillFits(const TradeProposal& p);
     void accept(TradeProposal& p);
     std::int32_t payroll(const std::string& club);
+    void loadRatings();
+    const TradeRatingsRow* ratingsRow(const std::string& club, const std::string& name) const;
     int signedAtStart(const std::string& club);
 
     // The proposal of one computer club this time; false when it makes none.
@@ -211,9 +220,10 @@ private:
     TradeClock clock_;
     DraftFile draftPicks_;
     std::vector<TradeProposal> proposals_{TradeProposal{}};
-    std::vector<std::vector<BoardRow>> board_;
+    std::vector<std::vector<TradeBoardRow>> board_;
     std::map<std::string, std::int32_t> payrolls_;
     std::map<std::string, int> signed_;
+    std::map<std::pair<std::string, std::string>, TradeRatingsRow> ratings_;
     bool stored_ = false;
     std::function<void(TradeStorePoint)> storeHook_;
 };
