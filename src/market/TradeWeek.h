@@ -200,7 +200,6 @@ public:
     void setStoreHook(std::function<void(TradeStorePoint)> hook) { storeHook_ = std::move(hook); }
 
 private:
-    friend struct TradeWeekTestAccess;
     int clubIndex(const std::string& club) const;
     void setOppFlags(const std::function<void(int, int)>& progress);
     void markSide(const std::string& club, const TradeSide& side, char mark);
