@@ -3,6 +3,7 @@
 #include "career/WeekManagement.h"
 #include "career/TrainingPlugins.h"
 #include "career/WeeklyDevelopment.h"
+#include "app/TradePlugins.h"
 
 namespace quendara {
 
@@ -12,6 +13,7 @@ WeekPlugins gamePlugins() {
     // The weekly development runs inside the team management's transaction.
     addWeekManagementPlugins(plugins, clubDevelopmentHook);
     addTrainingPlugins(plugins);
+    addTradePlugins(plugins);
     return plugins;
 }
 

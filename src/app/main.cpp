@@ -15,6 +15,7 @@
 #include "stats/ui/TeamRankingsForm.h"
 #include "app/ui/ProgressNote.h"
 #include "career/ui/ReservesForm.h"
+#include "app/ui/TradeOpening.h"
 #include "career/ui/NewCareerForm.h"
 #include "career/ui/PortalForm.h"
 #include "career/ui/ScheduleForm.h"
@@ -88,7 +89,7 @@ quendara::MenuForms builtForms(quendara::stats::StatsBrowser& browser) {
             browser.openPlayersTable(quendara::browserData(game));
         };
         links.careerHistory = [&game](QWidget* portal) {
-            quendara::stats::CareerHistoryForm form(quendara::careerFiles(game), quendara::stats::DraftReader{},
+            quendara::stats::CareerHistoryForm form(quendara::careerFiles(game), quendara::stats::readHistoryDraft,
                                                     quendara::stats::warningBox(), portal);
             form.getStat({});
             form.exec();
@@ -107,6 +108,7 @@ quendara::MenuForms builtForms(quendara::stats::StatsBrowser& browser) {
         quendara::WeekPlugins plugins = quendara::gamePlugins();
         quendara::addReservesScreen(plugins);
         plugins = quendara::withTrainingScreen(std::move(plugins));
+        plugins = quendara::withTradeForm(std::move(plugins));
         links.seasonData = [&browser, &game](QWidget* portal) {
             browser.openSeasonData(quendara::browserData(game), portal);
         };

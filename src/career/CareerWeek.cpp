@@ -8,6 +8,7 @@
 #include "career/ClubRecord.h"
 #include "career/FullTime.h"
 #include "career/WeekCommit.h"
+#include "market/TradeStore.h"
 #include "development/TrainingWeek.h"
 
 namespace quendara {
@@ -135,6 +136,12 @@ std::string CareerWeek::open() {
         finishPendingTraining(pathNoCase(current / kDataFolder, kSeasonDataDb), current / kListsFolder);
     } catch (const GameError& e) {
         throw CareerLoadError(std::string("The last training could not be finished: ") + e.what());
+    }
+    // And a trade week that was stored.
+    try {
+        finishPendingTrades(root);
+    } catch (const GameError& e) {
+        throw CareerLoadError(std::string("The last trade week could not be finished: ") + e.what());
     }
 
     state_.careerRoot = root;

@@ -116,7 +116,7 @@ struct ClubUpdate {
 
 enum class ListKind { All, Rookies, Veterans };
 
-int countContracted(const fs::path& careerFolder, std::string_view club, bool thisSeason, ListKind kind) {
+int countContracted(Database& db, std::string_view club, bool thisSeason, ListKind kind) {
     std::string sql = "SELECT COUNT(*) FROM Ratings WHERE team = ?";
     sql += thisSeason ? " AND contract > 0" : " AND (contract > 1 OR PendingContract > 0)";
     switch (kind) {
@@ -130,8 +130,12 @@ int countContracted(const fs::path& careerFolder, std::string_view club, bool th
         sql += " AND lineupType = 'v'";
         break;
     }
-    Database db(seasonStatsPath(careerFolder), OpenMode::ReadOnly);
     return db.scalar(sql, {std::string(club)}).toInt();
+}
+
+int countContracted(const fs::path& careerFolder, std::string_view club, bool thisSeason, ListKind kind) {
+    Database db(seasonStatsPath(careerFolder), OpenMode::ReadOnly);
+    return countContracted(db, club, thisSeason, kind);
 }
 
 bool matchesPattern(std::string_view name, std::string_view pattern) {
@@ -219,6 +223,10 @@ void syncTeamLists(const fs::path& careerFolder, const fs::path& rosterFolder,
 
 int countListPlayers(const fs::path& careerFolder, std::string_view club, bool thisSeason) {
     return countContracted(careerFolder, club, thisSeason, ListKind::All);
+}
+
+int countListPlayers(Database& seasonStats, std::string_view club, bool thisSeason) {
+    return countContracted(seasonStats, club, thisSeason, ListKind::All);
 }
 
 int countRookies(const fs::path& careerFolder, std::string_view club, bool thisSeason) {

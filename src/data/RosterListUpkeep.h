@@ -17,6 +17,8 @@
 
 namespace quendara {
 
+class Database;
+
 // A club's name list <club>.txt holds at most this many names.
 inline constexpr std::size_t kMaxNameListNames = 200;
 
@@ -33,6 +35,8 @@ void syncTeamLists(const std::filesystem::path& careerFolder, const std::filesys
 // (more than one year left, or a new contract waiting).
 // List players leave out the retired ("ret") and, this season, "cr".
 int countListPlayers(const std::filesystem::path& careerFolder, std::string_view club, bool thisSeason);
+// The same on the career's seasonStats.mdb already open.
+int countListPlayers(Database& seasonStats, std::string_view club, bool thisSeason);
 // Rookie-list ("r") players.
 int countRookies(const std::filesystem::path& careerFolder, std::string_view club, bool thisSeason);
 // Veteran-list ("v") players.

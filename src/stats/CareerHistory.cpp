@@ -8,6 +8,7 @@
 #include "data/Database.h"
 #include "data/FileNames.h"
 #include "data/GameError.h"
+#include "market/DraftFile.h"
 #include "stats/StatsQuery.h"
 
 namespace quendara::stats {
@@ -93,6 +94,11 @@ std::vector<std::string> yearsText(int first, int last) {
 }
 
 }  // namespace
+
+DraftPicks readHistoryDraft(const fs::path& file) {
+    const DraftFile d = readDraftFile(file);
+    return {d.pickedTeams.value_or(std::vector<std::string>{}), d.pickedNames.value_or(std::vector<std::string>{})};
+}
 
 fs::path historyDraftFile(const CareerFiles& files, int year, DraftKind kind) {
     static constexpr const char* kEndings[] = {"draft.dat", "rookiedraft.dat", "predraft.dat"};

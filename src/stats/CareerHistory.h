@@ -39,6 +39,8 @@ struct DraftPicks {
 };
 // Reads a history draft file; throws a GameError naming it when damaged.
 using DraftReader = std::function<DraftPicks(const std::filesystem::path&)>;
+// The game's own reader of the draft history files.
+DraftPicks readHistoryDraft(const std::filesystem::path& file);
 
 // history/<Y>draft.dat, <Y>rookiedraft.dat, <Y>predraft.dat
 std::filesystem::path historyDraftFile(const CareerFiles& files, int year, DraftKind kind);

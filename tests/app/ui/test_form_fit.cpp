@@ -73,6 +73,8 @@
 #include "match/results/ui/TeamStatsForm.h"
 #include "development/ui/DevelopmentForm.h"
 #include "development/ui/LevelupForm.h"
+#include "market/TradeFixtures.h"
+#include "market/ui/TradeForm.h"
 
 namespace fs = std::filesystem;
 using namespace quendara;
@@ -326,6 +328,16 @@ const FormRow kForms[] = {
          return new LevelupForm({{"Sam O'Brien", "Cats", "Level 2 Ruck"}, {"Tom Hay", "Blues", "MASTER Center"}});
      },
      {}},
+    {"frmTrade",
+     [](FitEnv& e) -> QWidget* {
+         // Three clubs of six; the user's week at its start, slots on "Trades In".
+         static QtTradeDialogs dialogs;
+         const test::TradeCareer career(e.root(), {"Cats", "Crows", "Eagles"});
+         TradeWeekSetup setup = career.setup("Cats");
+         setup.tradeFrequency = 1;
+         return new TradeForm(setup, e.game.random(), 45000.0, dialogs);
+     },
+     {"lblTradesIn", "lblTradesOut"}},
 };
 
 void settle() {

@@ -1,0 +1,28 @@
+#include "app/ui/TradeOpening.h"
+
+#include <QApplication>
+
+#include "app/TradePlugins.h"
+#include "market/ui/TradeForm.h"
+
+namespace quendara {
+
+WeekPlugins withTradeForm(WeekPlugins plugins) {
+    plugins.tasks[Task::TradeWeek].user = [](WeekContext& context) {
+        if (finishStoredTradeWeek(context)) return true;
+        static QtTradeDialogs dialogs;
+        bool stored = false;
+        {
+            TradeForm form(tradeWeekSetup(context), context.random, context.state.weekDate, dialogs,
+                           [&context](const std::string& text, int percent) { context.observer.status(text, percent); },
+                           QApplication::activeWindow());
+            context.observer.hideStatus();
+            form.exec();
+            stored = form.stored();
+        }
+        return stored;
+    };
+    return plugins;
+}
+
+}  // namespace quendara

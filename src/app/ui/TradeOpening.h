@@ -1,0 +1,11 @@
+#pragma once
+
+#include "career/WeekPlugins.h"
+
+namespace quendara {
+
+// The user's half of "Trade Week": the trade form, shown modally; the step
+// counts only when he ended the week and it was stored.
+WeekPlugins withTradeForm(WeekPlugins plugins);
+
+}  // namespace quendara

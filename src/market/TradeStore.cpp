@@ -1,0 +1,156 @@
+#include "market/TradeStore.h"
+
+#include <map>
+#include <string_view>
+
+#include "data/Database.h"
+#include "data/FileNames.h"
+#include "data/RecordIO.h"
+#include "data/TeamList.h"
+#include "market/TradeWeek.h"
+
+namespace quendara {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr std::string_view kFilesTable = "TradeWeekFiles";
+constexpr std::string_view kStoredTable = "TradeWeekStored";
+
+void reach(const std::function<void(TradeStorePoint)>& hook, TradeStorePoint p) {
+    if (hook) hook(p);
+}
+
+fs::path statsFile(const fs::path& careerRoot) {
+    return careerRoot / kCurrentFolder / kDataFolder / kSeasonStatsDb;
+}
+
+void ensureTables(Database& db) {
+    db.execScript("CREATE TABLE IF NOT EXISTS " + quoteIdentifier(kFilesTable) +
+                  " (Seq INTEGER PRIMARY KEY, Path TEXT, Bytes BLOB);"
+                  "CREATE TABLE IF NOT EXISTS " +
+                  quoteIdentifier(kStoredTable) + " (Year INTEGER PRIMARY KEY)");
+}
+
+// Paths are kept relative to the career, so a moved career still finds them.
+fs::path fromRelative(const fs::path& root, const std::string& name, const Database& db) {
+    const fs::path rel(name);
+    bool inside = !rel.empty() && rel.is_relative();
+    for (const fs::path& part : rel) inside = inside && part != "..";
+    if (!inside) throw RecordFileError(db.file().string(), "a file to write lies outside the career: " + name);
+    return root / rel;
+}
+
+bool writePending(Database& db, const fs::path& careerRoot, const std::function<void(TradeStorePoint)>& hook = {}) {
+    if (!db.hasTable(kFilesTable)) return false;
+    RecordSet rows = db.query("SELECT Path, CAST(Bytes AS BLOB) AS Bytes FROM " + quoteIdentifier(kFilesTable) +
+                              " ORDER BY Seq");
+    if (rows.eof()) return false;
+    for (; !rows.eof(); rows.moveNext()) {
+        const std::string bytes = rows.isNull("Bytes") ? std::string() : rows.getText("Bytes");
+        writeFileAtomic(fromRelative(careerRoot, rows.getText("Path"), db),
+                        std::span(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()));
+    }
+    reach(hook, TradeStorePoint::FilesWritten);
+    db.exec("DELETE FROM " + quoteIdentifier(kFilesTable));
+    return true;
+}
+
+// A player moved between two lists in memory, as transferPlayer moves him
+// between files with the contract unchanged: he lands last at his new club.
+void moveBetweenLists(std::map<std::string, TeamListFile>& lists, const fs::path& rosterFolder,
+                      const std::string& name, const std::string& from, const std::string& to) {
+    auto list = [&](const std::string& club) -> TeamListFile& {
+        auto found = lists.find(club);
+        if (found == lists.end()) found = lists.emplace(club, readTeamList(rosterFolder, club)).first;
+        return found->second;
+    };
+    TeamListFile& source = list(from);
+    const int index = findPlayerIndex(source, name);
+    if (index == 0) return;
+    PlayerRecord moved = source.players[static_cast<std::size_t>(index)];
+    moved.team = to;
+    TeamListFile& destination = list(to);
+    source.players.erase(source.players.begin() + index);
+    if (destination.players.empty()) destination.players.resize(1);
+    destination.players.push_back(std::move(moved));
+}
+
+}  // namespace
+
+bool finishPendingTrades(const fs::path& careerRoot) {
+    const fs::path file = statsFile(careerRoot);
+    std::error_code ec;
+    if (!fs::exists(file, ec)) return false;
+    Database db(file);
+    return writePending(db, careerRoot);
+}
+
+bool tradeWeekStored(const fs::path& careerRoot, int year) {
+    const fs::path file = statsFile(careerRoot);
+    std::error_code ec;
+    if (!fs::exists(file, ec)) return false;
+    Database db(file, OpenMode::ReadOnly);
+    if (!db.hasTable(kStoredTable)) return false;
+    return db.scalar("SELECT COUNT(*) FROM " + quoteIdentifier(kStoredTable) + " WHERE Year = ?", {year}).toInt() > 0;
+}
+
+TradeWeekResult TradeWeek::storeTrades(const std::function<void(int)>& progress) {
+    TradeWeekResult result;
+    result.summary = "TRADE WEEK SUMMARY:\r\n\r\n";
+    std::map<std::string, TeamListFile> lists;
+    const fs::path& root = setup_.careerRoot;
+    // A week the program stopped in the middle of storing comes first.
+    writePending(stats_, root);
+    ensureTables(stats_);
+    {
+        Transaction work = stats_.transaction();
+        SqlStatement move = stats_.prepare("UPDATE Ratings SET team = ?, pno = 0, lineupType = 'n' WHERE Name = ?");
+        const std::size_t n = proposals_.size() - 1;
+        for (std::size_t i = 0; i <= n && n > 0; ++i) {
+            if (progress) progress(static_cast<int>(10 + 90.0 / static_cast<double>(n) * static_cast<double>(i)));
+            const TradeProposal& p = proposals_[i];
+            if (p.blank()) continue;
+            ++result.proposals;
+            if (p.status != TradeStatus::Accepted) continue;
+            ++result.accepted;
+            auto carry = [&](const TradeSide& items, const std::string& from, const std::string& to) {
+                result.summary += to + " get:\r\n";
+                for (const std::string& item : items) {
+                    if (item.empty()) continue;
+                    if (isPickItem(item)) {
+                        ++result.picksMoved;
+                    } else {
+                        ++result.playersMoved;
+                        move.run({to, item});
+                        if (from != to) moveBetweenLists(lists, setup_.rosterFolder, item, from, to);
+                    }
+                    result.summary += item + "\r\n";
+                }
+            };
+            carry(p.items1, p.team1, p.team2);
+            carry(p.items2, p.team2, p.team1);
+            result.summary += std::string(46, '-') + "\r\n";
+        }
+        SqlStatement file = stats_.prepare("INSERT INTO " + std::string(quoteIdentifier(kFilesTable)) +
+                                           " (Path, Bytes) VALUES (?, CAST(? AS BLOB))");
+        auto list = [&](const fs::path& path, std::vector<std::uint8_t> bytes) {
+            file.run({path.lexically_relative(root).generic_string(),
+                      SqlValue(std::string(bytes.begin(), bytes.end()))});
+        };
+        list(draftPickFilePath(root, setup_.seasonYear), encodeDraftFile(draftPicks_));
+        for (const auto& [club, teamList] : lists) list(teamListPath(setup_.rosterFolder, club), encodeTeamList(teamList));
+        stats_.exec("INSERT OR IGNORE INTO " + quoteIdentifier(kStoredTable) + " (Year) VALUES (?)",
+                    {setup_.seasonYear});
+        reach(storeHook_, TradeStorePoint::Listed);
+        work.commit();
+    }
+    reach(storeHook_, TradeStorePoint::Committed);
+    writePending(stats_, root, storeHook_);
+    reach(storeHook_, TradeStorePoint::Done);
+    stored_ = true;
+    return result;
+}
+
+}  // namespace quendara

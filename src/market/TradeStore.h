@@ -1,0 +1,25 @@
+#pragma once
+
+// Ending trade week as one step. In one transaction of the career's player
+// database the moved players' Ratings rows change, the new bytes of the
+// pick file and of every changed roster file are listed, and the year is
+// marked stored. Only after the commit are the files replaced whole, then
+// the list is cleared. A kill before the commit leaves nothing of the week
+// (it is offered again); a kill after it leaves the list, and
+// finishPendingTrades writes the files: the week counts once.
+
+#include <filesystem>
+#include <functional>
+
+namespace quendara {
+
+// Points of the store, in order; tests stop the process at each.
+enum class TradeStorePoint { Listed, Committed, FilesWritten, Done };
+
+// Writes the files of a committed week that were not yet written; false
+// when there was nothing to finish. `careerRoot` is season/<career>.
+bool finishPendingTrades(const std::filesystem::path& careerRoot);
+// Whether the trade week of `year` has been stored.
+bool tradeWeekStored(const std::filesystem::path& careerRoot, int year);
+
+}  // namespace quendara

@@ -1,0 +1,480 @@
+#include "market/TradeWeek.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "data/FileNames.h"
+#include "data/Lookups.h"
+#include "data/OleDate.h"
+#include "data/Random.h"
+#include "data/RosterListUpkeep.h"
+
+namespace quendara {
+
+namespace {
+
+constexpr const char* kDayNames[] = {"Mon", "Tue", "Wed", "Thu", "Fri"};
+constexpr const char* kTimeNames[] = {"10:00 am", "1:00 pm", "4:00 pm"};
+
+std::int32_t toLong(double v) { return static_cast<std::int32_t>(std::nearbyint(v)); }
+
+int itemCount(const TradeSide& side) {
+    return static_cast<int>(std::count_if(side.begin(), side.end(), [](const std::string& s) { return !s.empty(); }));
+}
+
+bool hasPlayer(const TradeSide& side) {
+    return std::any_of(side.begin(), side.end(), [](const std::string& s) { return !s.empty() && !isPickItem(s); });
+}
+
+}  // namespace
+
+const char* TradeClock::day() const { return finished() ? "Finished" : kDayNames[index_ / 3]; }
+const char* TradeClock::time() const { return finished() ? "4:00 pm" : kTimeNames[index_ % 3]; }
+
+TradeWeek::TradeWeek(TradeWeekSetup setup, Random& random)
+    : setup_(std::move(setup)),
+      random_(random),
+      stats_(setup_.careerFolder / kDataFolder / kSeasonStatsDb) {
+    board_.resize(setup_.teamNames.size());
+    loadRatings();
+}
+
+std::vector<std::string> TradeWeek::clubs() const {
+    std::vector<std::string> out;
+    for (std::size_t i = 1; i + 1 < setup_.teamNames.size(); ++i) {
+        if (!setup_.teamNames[i].empty()) out.push_back(setup_.teamNames[i]);
+    }
+    return out;
+}
+
+int TradeWeek::clubIndex(const std::string& club) const {
+    for (std::size_t i = 1; i + 1 < setup_.teamNames.size(); ++i) {
+        if (!club.empty() && setup_.teamNames[i] == club) return static_cast<int>(i);
+    }
+    return 0;
+}
+
+const std::vector<TradeBoardRow>& TradeWeek::board(const std::string& club) const {
+    static const std::vector<TradeBoardRow> none;
+    const int i = clubIndex(club);
+    return i == 0 ? none : board_[static_cast<std::size_t>(i)];
+}
+
+char TradeWeek::markOf(const std::string& club, const std::string& name) const {
+    for (const TradeBoardRow& row : board(club)) {
+        if (!name.empty() && row.name == name) return row.mark;
+    }
+    return 0;
+}
+
+void TradeWeek::setMark(const std::string& club, const std::string& name, char mark) {
+    const int i = clubIndex(club);
+    if (i == 0 || name.empty() || isPickItem(name)) return;
+    for (TradeBoardRow& row : board_[static_cast<std::size_t>(i)]) {
+        if (row.name == name) {
+            row.mark = mark;
+            return;
+        }
+    }
+}
+
+void TradeWeek::markSide(const std::string& club, const TradeSide& side, char mark) {
+    for (const std::string& item : side) setMark(club, item, mark);
+}
+
+std::string TradeWeek::computerFlag(const PlayerRecord& p, bool leader, int seasonLength) {
+    if (leader || p.salary == 0 || p.salary == 50000 || p.lineupType == "v" || p.lineupType == "iv") return "NT";
+    // Votes scaled to a 22-round season.
+    const double v = p.clubVotes * 22.0 / std::max(1, seasonLength);
+    double vtUpTo = 0, mtUpTo = 20;
+    if (p.overall > 8.0f) {
+        vtUpTo = 5;
+        mtUpTo = 55;
+    } else if (p.overall > 5.0f) {
+        mtUpTo = 45;
+    }
+    if (v <= vtUpTo) return "VT";
+    return v <= mtUpTo ? "MT" : "NT";
+}
+
+void TradeWeek::start(const std::function<void(int, int)>& progress) {
+    draftPicks_ = readDraftFile(draftPickFilePath(setup_.careerRoot, setup_.seasonYear));
+    proposals_.assign(1, TradeProposal{});
+    clock_ = TradeClock{};
+    setOppFlags(progress);
+}
+
+void TradeWeek::setOppFlags(const std::function<void(int, int)>& progress) {
+    const int upper = static_cast<int>(setup_.teamNames.size()) - 1;
+    for (int a = 1; a < upper; ++a) {
+        const std::string& club = setup_.teamNames[static_cast<std::size_t>(a)];
+        std::vector<TradeBoardRow>& rows = board_[static_cast<std::size_t>(a)];
+        rows.clear();
+        if (club.empty()) continue;
+        RecordSet names = stats_.query(
+            "SELECT Name FROM Ratings WHERE team = ? AND contract > 0 AND lineupType <> 'ret' ORDER BY Name",
+            {club});
+        const bool user = club == setup_.userClub;
+        std::vector<std::string> leaders;
+        if (!user && setup_.leaders) leaders = setup_.leaders(club);
+        TeamListFile list = readTeamList(setup_.rosterFolder, club);
+        const std::string clubState = getClubState(club);
+        for (; !names.eof(); names.moveNext()) {
+            const std::string name = names.getText("Name");
+            PlayerRecord p = getPlayerFromList(list, name);
+            const bool leader =
+                !p.name.empty() && std::find(leaders.begin(), leaders.end(), p.name) != leaders.end();
+            p.tradeStatus = user ? "MT" : computerFlag(p, leader, setup_.seasonLength);
+            const bool away = clubState != p.state;
+            p.homeSick = away && random_.random(setup_.homesickChance, 1) == 1 ? -1 : 0;
+            if (const int at = findPlayerIndex(list, p.name); at > 0) list.players[static_cast<std::size_t>(at)] = p;
+            rows.push_back({p.name, p.tradeStatus, 0});
+        }
+        writeTeamList(setup_.rosterFolder, club, list);
+        if (progress) progress(a, upper);
+    }
+}
+
+void TradeWeek::loadRatings() {
+    // Ratings do not change during the week: every club's payroll, signed
+    // count and the players' salaries are read once, in three queries.
+    RecordSet pay = stats_.query(
+        "SELECT team, SUM(CASE WHEN lineupType = 'n' THEN Salary WHEN lineupType = 'v' THEN Salary / 2.0 ELSE 0 END) "
+        "AS Pay FROM Ratings WHERE contract > 0 GROUP BY team");
+    for (; !pay.eof(); pay.moveNext()) payrolls_[pay.getText("team")] = pay.isNull("Pay") ? 0 : toLong(pay.getDouble("Pay"));
+    for (const std::string& club : clubs()) signed_[club] = countListPlayers(stats_, club, false);
+    RecordSet players = stats_.query("SELECT team, Name, Salary, overall FROM Ratings");
+    for (; !players.eof(); players.moveNext()) {
+        ratings_[{players.getText("team"), players.getText("Name")}] = {toLong(players.getDouble("Salary")),
+                                                                        players.getDouble("overall")};
+    }
+}
+
+std::int32_t TradeWeek::payroll(const std::string& club) {
+    const auto found = payrolls_.find(club);
+    return found == payrolls_.end() ? 0 : found->second;
+}
+
+std::int32_t TradeWeek::capFree(const std::string& club) {
+    std::int64_t pay = payroll(club);
+    for (const TradeProposal& p : proposals_) {
+        if (p.blank() || p.status != TradeStatus::Accepted) continue;
+        if (p.team1 == club) {
+            pay -= p.capChange1;
+        } else if (p.team2 == club) {
+            pay -= p.capChange2;
+        }
+    }
+    return static_cast<std::int32_t>(setup_.salaryCap - pay);
+}
+
+int TradeWeek::signedAtStart(const std::string& club) {
+    const auto found = signed_.find(club);
+    return found == signed_.end() ? 0 : found->second;
+}
+
+int TradeWeek::signedNextSeason(const std::string& club) {
+    int n = signedAtStart(club);
+    // Accepted trades are not in Ratings until the week is stored.
+    for (const TradeProposal& p : proposals_) {
+        if (p.blank() || p.status != TradeStatus::Accepted) continue;
+        if (p.team1 == club) n += itemCount(p.items2) - itemCount(p.items1);
+        if (p.team2 == club) n += itemCount(p.items1) - itemCount(p.items2);
+    }
+    return n;
+}
+
+const TradeRatingsRow* TradeWeek::ratingsRow(const std::string& club, const std::string& name) const {
+    const auto found = ratings_.find({club, name});
+    return found == ratings_.end() ? nullptr : &found->second;
+}
+
+std::int32_t TradeWeek::salaryOf(const std::string& club, const std::string& name) {
+    const TradeRatingsRow* row = ratingsRow(club, name);
+    return row ? row->salary : 0;
+}
+
+void TradeWeek::playTradingTime() {
+    if (clock_.finished()) return;
+    cleanTrades(clock_.key());
+    cpuTrades();
+    clock_.advance();
+    advanceTrades();
+    processTradesV2();
+}
+
+void TradeWeek::cleanTrades(const std::string& timeKey) {
+    for (TradeProposal& p : proposals_) {
+        if (p.blank() || p.timeKey != timeKey) continue;
+        if (itemCount(p.items1) == 0 || itemCount(p.items2) == 0) p = TradeProposal{};
+    }
+}
+
+void TradeWeek::advanceTrades() {
+    for (TradeProposal& p : proposals_) {
+        if (!p.blank() && p.status == TradeStatus::New) p.status = TradeStatus::Waiting;
+    }
+}
+
+bool TradeWeek::stillFits(const TradeProposal& p) {
+    // Trades accepted since this one was checked may have used up the room.
+    const int a = itemCount(p.items1);
+    const int b = itemCount(p.items2);
+    if (signedNextSeason(p.team1) - a + b > 37 || signedNextSeason(p.team2) - b + a > 37 ||
+        capFree(p.team1) + p.capChange1 < 0 || capFree(p.team2) + p.capChange2 < 0) {
+        return false;
+    }
+    // A pick that went in another trade meanwhile cannot go twice.
+    auto picksHeld = [&](const TradeSide& side, const std::string& club) {
+        return std::none_of(side.begin(), side.end(), [&](const std::string& item) {
+            return isPickItem(item) && pickTradedAway(draftPicks_, pickRound(item), club);
+        });
+    };
+    return picksHeld(p.items1, p.team1) && picksHeld(p.items2, p.team2);
+}
+
+void TradeWeek::accept(TradeProposal& p) {
+    p.status = TradeStatus::Accepted;
+    for (const std::string& item : p.items1) {
+        if (isPickItem(item)) appendTradedPick(draftPicks_, pickRound(item), p.team1, p.team2);
+    }
+    for (const std::string& item : p.items2) {
+        if (isPickItem(item)) appendTradedPick(draftPicks_, pickRound(item), p.team2, p.team1);
+    }
+    markSide(p.team1, p.items1, 'T');
+    markSide(p.team2, p.items2, 'T');
+}
+
+void TradeWeek::processTradesV2() {
+    for (TradeProposal& p : proposals_) {
+        if (p.blank() || p.status != TradeStatus::Waiting) continue;
+        if (!setup_.userClub.empty() && p.team2 == setup_.userClub) continue;
+        if (stillFits(p) &&
+            evaluateTrade(p.items1, p.items2, p.team1, p.team2, setup_.userClub, setup_.rosterFolder, random_)) {
+            accept(p);
+        } else {
+            p.status = TradeStatus::Refused;
+            markSide(p.team1, p.items1, 0);
+            markSide(p.team2, p.items2, 0);
+        }
+    }
+}
+
+void TradeWeek::addTradeCPU(const std::string& timeKey, const std::string& team1, const std::string& team2,
+                            const TradeSide& side1, const TradeSide& side2, std::int32_t capChange1,
+                            std::int32_t capChange2) {
+    markSide(team1, side1, 'P');
+    markSide(team2, side2, 'P');
+    TradeProposal p;
+    p.timeKey = timeKey;
+    p.slot = 0;
+    p.team1 = team1;
+    p.team2 = team2;
+    p.capChange1 = capChange1;
+    p.capChange2 = capChange2;
+    for (const std::string& s : side1) {
+        if (!s.empty()) p.items1.push_back(s);
+    }
+    for (const std::string& s : side2) {
+        if (!s.empty()) p.items2.push_back(s);
+    }
+    proposals_.push_back(std::move(p));
+}
+
+std::vector<std::string> TradeWeek::tradeValid(const TradeSide& give, const TradeSide& get, const std::string& club,
+                                               const std::vector<std::string>& otherSlotClubs) {
+    if (itemCount(give) == 0 || itemCount(get) == 0) return {"Both teams must offer at least one player or draft pick."};
+    auto firstThreeHavePlayer = [](const TradeSide& side) {
+        return hasPlayer(TradeSide(side.begin(), side.begin() + std::min<std::ptrdiff_t>(3, std::ssize(side))));
+    };
+    if (!firstThreeHavePlayer(give) && !firstThreeHavePlayer(get)) return {"At least one player must be involved in a trade."};
+    if (!club.empty() && std::find(otherSlotClubs.begin(), otherSlotClubs.end(), club) != otherSlotClubs.end()) {
+        return {"Can't have two possible trades with the same club in a given time. You must clear the other trade "
+                "first."};
+    }
+    std::vector<std::string> messages;
+    const std::string& user = setup_.userClub;
+    const int a = itemCount(give);
+    const int b = itemCount(get);
+    if (signedNextSeason(user) + b - a > 37) {
+        messages.emplace_back("This trade is invalid because it would give YOU more than 37 signed players for the next season");
+    }
+    if (!club.empty() && signedNextSeason(club) + a - b > 37) {
+        messages.emplace_back(
+            "This trade is invalid because it would give the OPPOSITION team more than 37 signed players for the next "
+            "season");
+    }
+    std::int64_t given = 0, got = 0;
+    for (const std::string& item : give) {
+        if (!item.empty() && !isPickItem(item)) given += salaryOf(user, item);
+    }
+    for (const std::string& item : get) {
+        if (!item.empty() && !isPickItem(item) && !club.empty()) got += salaryOf(club, item);
+    }
+    const std::int64_t userRoom = capFree(user) + given - got;
+    if (userRoom < 0) {
+        messages.push_back("This trade is invalid because it would put your team over the salary cap by " +
+                           std::to_string(-userRoom));
+    }
+    const std::int64_t otherRoom = (club.empty() ? 0 : capFree(club)) + got - given;
+    if (otherRoom < 0) {
+        messages.push_back("This trade is invalid because it would put the opposition team over the salary cap by " +
+                           std::to_string(-otherRoom));
+    }
+    return messages;
+}
+
+void TradeWeek::addTrade(int slot, const TradeSide& give, const TradeSide& get, const std::string& club,
+                         std::int32_t capChange1, std::int32_t capChange2) {
+    markSide(setup_.userClub, give, 'P');
+    markSide(club, get, 'P');
+    TradeProposal p;
+    p.userMade = true;
+    p.timeKey = clock_.key();
+    p.slot = slot;
+    p.team1 = setup_.userClub;
+    p.team2 = club;
+    p.capChange1 = capChange1;
+    p.capChange2 = capChange2;
+    for (const std::string& s : give) {
+        if (!s.empty()) p.items1.push_back(s);
+    }
+    for (const std::string& s : get) {
+        if (!s.empty()) p.items2.push_back(s);
+    }
+    for (TradeProposal& old : proposals_) {
+        if (!old.blank() && old.userMade && old.timeKey == p.timeKey && old.slot == slot) {
+            old = std::move(p);
+            return;
+        }
+    }
+    proposals_.push_back(std::move(p));
+}
+
+const TradeProposal* TradeWeek::storedTrade(int slot) const {
+    for (const TradeProposal& p : proposals_) {
+        if (!p.blank() && p.userMade && p.timeKey == clock_.key() && p.slot == slot) return &p;
+    }
+    return nullptr;
+}
+
+void TradeWeek::clearTrade(int slot) {
+    for (TradeProposal& p : proposals_) {
+        if (!p.blank() && p.userMade && p.timeKey == clock_.key() && p.slot == slot) {
+            markSide(p.team1, p.items1, 0);
+            markSide(p.team2, p.items2, 0);
+            p = TradeProposal{};
+        }
+    }
+}
+
+std::vector<std::size_t> TradeWeek::offers() const {
+    std::vector<std::size_t> out;
+    for (std::size_t i = 0; i < proposals_.size(); ++i) {
+        const TradeProposal& p = proposals_[i];
+        if (!p.blank() && p.status == TradeStatus::Waiting && !setup_.userClub.empty() && p.team2 == setup_.userClub)
+            out.push_back(i);
+    }
+    return out;
+}
+
+bool TradeWeek::acceptOffer(std::size_t index) {
+    if (index >= proposals_.size()) return false;
+    TradeProposal& p = proposals_[index];
+    if (p.blank() || p.status != TradeStatus::Waiting) return false;
+    if (!stillFits(p)) return false;
+    accept(p);
+    return true;
+}
+
+void TradeWeek::rejectOffer(std::size_t index) {
+    if (index >= proposals_.size()) return;
+    TradeProposal& p = proposals_[index];
+    if (p.blank() || p.status != TradeStatus::Waiting) return;
+    p.status = TradeStatus::Refused;
+    markSide(p.team1, p.items1, 0);
+    markSide(p.team2, p.items2, 0);
+}
+
+bool TradeWeek::setUserFlag(const std::string& name, const std::string& flag) {
+    if (setup_.userClub.empty()) return false;
+    PlayerRecord p = readListPlayer(setup_.rosterFolder, setup_.userClub, name);
+    if (p.name.empty()) return false;
+    p.tradeStatus = flag;
+    return writeListPlayer(setup_.rosterFolder, setup_.userClub, name, p);
+}
+
+std::vector<TradeGridRow> TradeWeek::gridRows(const std::string& club) {
+    std::vector<TradeGridRow> rows;
+    if (club.empty()) return rows;
+    RecordSet rs = stats_.query(
+        "SELECT Name, Contract, Salary, Overall FROM Ratings WHERE team = ? AND Contract > 0 AND lineupType <> 'ret' "
+        "ORDER BY Name",
+        {club});
+    const TeamListFile list = readTeamList(setup_.rosterFolder, club);
+    for (; !rs.eof(); rs.moveNext()) {
+        TradeGridRow row;
+        row.name = rs.getText("Name");
+        row.contract = rs.getInt("Contract");
+        row.salary = toLong(rs.getDouble("Salary"));
+        row.overall = toLong(rs.getDouble("Overall"));
+        const PlayerRecord p = getPlayerFromList(list, row.name);
+        row.flag = p.tradeStatus;
+        row.homeSick = p.homeSick == -1;
+        row.mark = markOf(club, row.name);
+        rows.push_back(std::move(row));
+    }
+    return rows;
+}
+
+namespace {
+
+std::string positionCode(const std::string& zone) {
+    if (zone == "Forward Fifty") return "FF";
+    if (zone == "Forward") return "F";
+    if (zone == "Center") return "C";
+    if (zone == "Back") return "B";
+    if (zone == "Back Fifty") return "BF";
+    if (zone == "Ruck") return "R";
+    return "N/A";
+}
+
+}  // namespace
+
+std::optional<TradePlayerInfo> TradeWeek::playerInfo(const std::string& name, double weekDate) {
+    if (name.empty() || isPickItem(name)) return std::nullopt;
+    RecordSet rs = stats_.query("SELECT * FROM Ratings WHERE Name = ?", {name});
+    if (rs.eof()) return std::nullopt;
+    TradePlayerInfo info;
+    info.name = rs.getText("Name");
+    info.team = rs.getText("team");
+    info.state = rs.getText("State");
+    info.contract = rs.getInt("contract");
+    info.salary = toLong(rs.getDouble("Salary"));
+    info.overall = toLong(rs.getDouble("overall"));
+    info.pos1 = positionCode(rs.getText("preferred pos"));
+    info.pos2 = positionCode(rs.getText("secondary pos"));
+    info.pos3 = positionCode(rs.getText("third pos"));
+    info.keyPos = rs.getInt("key pos") != 0;
+    // Whole months to the week's date, in years.
+    if (const auto dob = oleFromIso(rs.getText("DOB")); dob && isValidOle(weekDate)) {
+        const CivilDate born = civilFromOle(*dob);
+        const CivilDate now = civilFromOle(weekDate);
+        const int months = (now.y - born.y) * 12 + (now.m - born.m);
+        info.age = static_cast<int>(std::floor(months / 12.0 + 0.5));
+    }
+    const PlayerRecord p = readListPlayer(setup_.rosterFolder, info.team, info.name);
+    info.flag = p.tradeStatus;
+    info.homeSick = p.homeSick == -1;
+    return info;
+}
+
+TradeWeekResult runTrade(TradeWeekSetup setup, Random& random) {
+    setup.userClub.clear();
+    TradeWeek week(std::move(setup), random);
+    week.start();
+    while (!week.clock().finished()) week.playTradingTime();
+    return week.storeTrades();
+}
+
+}  // namespace quendara

@@ -1,0 +1,805 @@
+#include "market/ui/TradeForm.h"
+
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QFrame>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QListWidget>
+#include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStackedWidget>
+#include <QTableWidget>
+#include <QVBoxLayout>
+#include <algorithm>
+
+#include "data/Lookups.h"
+#include "data/ui/TextConv.h"
+#include "market/TradeStore.h"
+
+namespace quendara {
+
+namespace {
+
+enum PanelLabel { Player, Age, Contract, Salary, Overall, Team, KeyPos, Pos1, Pos2, Pos3, HomeState, HomeSick, Count };
+constexpr const char* kPanelNames[] = {"lblPlayer", "lblAge",  "lblContract", "lblSalary",    "lblOverall",
+                                       "lblteam2",  "lblKeyPos", "lbl1Pos",   "lbl2Pos",      "lbl3Pos",
+                                       "lblHomeState", "lblHomeSick"};
+constexpr const char* kPanelCaptions[] = {"Player Selected:", "Age:",  "Contract Yr:", "Salary/Yr:", "Overall:", "",
+                                          "Key Pos:",        "1Pos:", "2Pos:",        "3Pos:",      "State:",   "HSick?"};
+
+QString q(const std::string& s) { return toQString(s); }
+
+QString markText(char mark) { return mark == 0 ? QString() : QString(QChar(mark)); }
+
+std::string flagCode(int comboIndex) {
+    switch (comboIndex) {
+        case 0: return "VT";
+        case 2: return "NT";
+        default: return "MT";
+    }
+}
+
+int flagIndex(const std::string& flag) {
+    if (flag == "VT") return 0;
+    if (flag == "MT") return 1;
+    if (flag == "NT") return 2;
+    return -1;  // "None"
+}
+
+QString statusText(TradeStatus s) {
+    switch (s) {
+        case TradeStatus::New: return "Not yet submitted to trade team";
+        case TradeStatus::Waiting: return "Waiting on trade team";
+        case TradeStatus::Refused: return "Not accepted";
+        case TradeStatus::MoreTime: return "Trade team needs more time";
+        case TradeStatus::Accepted: return "TRADE SUCCESSFUL";
+    }
+    return {};
+}
+
+QListWidget* itemList(const QString& name) {
+    auto* l = new QListWidget;
+    l->setObjectName(name);
+    l->setMinimumHeight(60);
+    return l;
+}
+
+QLabel* label(const QString& name, const QString& text = {}) {
+    auto* l = new QLabel(text);
+    if (!name.isEmpty()) l->setObjectName(name);
+    return l;
+}
+
+}  // namespace
+
+void QtTradeDialogs::message(QWidget* parent, const QString& title, const QString& text) {
+    QMessageBox::information(parent, title, text);
+}
+
+bool QtTradeDialogs::ask(QWidget* parent, const QString& title, const QString& text) {
+    return QMessageBox::question(parent, title, text, QMessageBox::Yes | QMessageBox::No, QMessageBox::No) ==
+           QMessageBox::Yes;
+}
+
+TradeForm::TradeForm(TradeWeekSetup setup, Random& random, double weekDate, TradeDialogs& dialogs,
+                     std::function<void(const std::string&, int)> status, QWidget* parent)
+    : QDialog(parent), dialogs_(dialogs), weekDate_(weekDate) {
+    setObjectName("frmTrade");
+    setWindowTitle("Trade Week");
+    if (status) status("Setting up Trade Week", 0);
+    week_ = std::make_unique<TradeWeek>(std::move(setup), random);
+    week_->start([&status](int club, int clubs) {
+        if (status) status("Setting up Trade Week", 10 + 90 * club / std::max(1, clubs));
+    });
+    build();
+    for (const std::string& club : week_->clubs()) cmbTeam_->addItem(q(properCase(club)), q(club));
+    oppIndex_ = 0;
+    loadGrid(flexOppTeam_, selectedClubOfCombo());
+    if (!week_->setup().userClub.empty()) loadGrid(flexMyTeam_, week_->setup().userClub);
+    cmbDraftYear_->addItem(QString::number(week_->setup().seasonYear));
+    lblDay_->setText(week_->clock().day());
+    lblTime_->setText(week_->clock().time());
+    setTab(true);
+    showSummary();
+    if (status) status("Setting up Trade Week", 100);
+}
+
+TradeForm::~TradeForm() = default;
+
+void TradeForm::build() {
+    auto* root = new QVBoxLayout(this);
+    auto* top = new QHBoxLayout;
+    root->addLayout(top, 3);
+
+    auto grid = [](const QString& name) {
+        auto* g = new QTableWidget(0, 7);
+        g->setObjectName(name);
+        g->setHorizontalHeaderLabels({"Player", "Yr", "Salary/Yr", "Overall", "Flag", "HS", "S"});
+        g->setEditTriggers(QAbstractItemView::NoEditTriggers);
+        g->setSelectionBehavior(QAbstractItemView::SelectRows);
+        g->setSelectionMode(QAbstractItemView::SingleSelection);
+        g->verticalHeader()->setVisible(false);
+        g->verticalHeader()->setDefaultSectionSize(20);
+        g->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+        g->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
+        g->setMinimumWidth(400);
+        return g;
+    };
+
+    auto* mine = new QGroupBox("Your Team");
+    auto* mineLayout = new QVBoxLayout(mine);
+    flexMyTeam_ = grid("flexMyTeam");
+    lblLeft_ = label("lblLeft", "TOTAL CAP LEFT:");
+    mineLayout->addWidget(flexMyTeam_);
+    mineLayout->addWidget(lblLeft_);
+    top->addWidget(mine, 3);
+
+    frmplayerSel_ = new QFrame;
+    frmplayerSel_->setObjectName("frmplayerSel");
+    frmplayerSel_->setFrameShape(QFrame::StyledPanel);
+    auto* panel = new QGridLayout(frmplayerSel_);
+    for (int i = 0; i < PanelLabel::Count; ++i) {
+        panel_[static_cast<std::size_t>(i)] = label(kPanelNames[i]);
+        panel->addWidget(label({}, kPanelCaptions[i]), i, 0);
+        panel->addWidget(panel_[static_cast<std::size_t>(i)], i, 1);
+    }
+    cmbFlag_ = new QComboBox;
+    cmbFlag_->setObjectName("cmbFlag");
+    cmbFlag_->addItems({"Very Tradable", "May Trade", "Not Tradable"});
+    panel->addWidget(label("lblFlag", "Trade Bait Flag:"), PanelLabel::Count, 0);
+    panel->addWidget(cmbFlag_, PanelLabel::Count, 1);
+    cmdAdd_ = new QPushButton("Add Player");
+    cmdAdd_->setObjectName("cmdAdd");
+    panel->addWidget(cmdAdd_, PanelLabel::Count + 1, 0, 1, 2);
+    panel->setRowStretch(PanelLabel::Count + 2, 1);
+    frmplayerSel_->setVisible(false);
+    auto* middle = new QVBoxLayout;
+    middle->addWidget(frmplayerSel_);
+    auto* date = new QGroupBox("Date");
+    date->setObjectName("frmDate");
+    auto* dateLayout = new QVBoxLayout(date);
+    lblDay_ = label("lblDay");
+    lblTime_ = label("lblTime");
+    QFont big = lblDay_->font();
+    big.setPointSize(big.pointSize() + 4);
+    big.setBold(true);
+    lblDay_->setFont(big);
+    lblTime_->setFont(big);
+    cmdAddTrade_ = new QPushButton("Submit All Trades and Advance Time");
+    cmdAddTrade_->setObjectName("cmdAddTrade");
+    cmdClose_ = new QPushButton("END TRADE WEEK");
+    cmdClose_->setObjectName("cmdClose");
+    cmdClose_->setVisible(false);
+    dateLayout->addWidget(lblDay_);
+    dateLayout->addWidget(lblTime_);
+    dateLayout->addWidget(cmdAddTrade_);
+    dateLayout->addWidget(cmdClose_);
+    middle->addStretch(1);
+    middle->addWidget(date);
+    top->addLayout(middle, 2);
+
+    auto* opp = new QGroupBox("Opposition Team");
+    auto* oppLayout = new QVBoxLayout(opp);
+    cmbTeam_ = new QComboBox;
+    cmbTeam_->setObjectName("cmbTeam");
+    flexOppTeam_ = grid("flexOppTeam");
+    lblLeftOpp_ = label("lblLeftOpp", "TOTAL CAP LEFT:");
+    oppLayout->addWidget(cmbTeam_);
+    oppLayout->addWidget(flexOppTeam_);
+    oppLayout->addWidget(lblLeftOpp_);
+    top->addWidget(opp, 3);
+
+    auto* bottom = new QHBoxLayout;
+    root->addLayout(bottom, 2);
+
+    // Slots and offers.
+    auto* trades = new QVBoxLayout;
+    auto* tabs = new QHBoxLayout;
+    lblTradesOut_ = new QPushButton("Trades Out");
+    lblTradesOut_->setObjectName("lblTradesOut");
+    lblTradesIn_ = new QPushButton("Trades In");
+    lblTradesIn_->setObjectName("lblTradesIn");
+    cmbTradeSlots_ = new QComboBox;
+    cmbTradeSlots_->setObjectName("cmbTradeSlots");
+    cmbTradeSlots_->addItems({"Slot 1", "Slot 2", "Slot 3", "Slot 4"});
+    tabs->addWidget(lblTradesOut_);
+    tabs->addWidget(lblTradesIn_);
+    tabs->addWidget(label({}, "Trade Slots:"));
+    tabs->addWidget(cmbTradeSlots_);
+    tabs->addStretch(1);
+    trades->addLayout(tabs);
+    auto* picks = new QHBoxLayout;
+    cmbDraftRnd_ = new QComboBox;
+    cmbDraftRnd_->setObjectName("cmbDraftRnd");
+    cmbDraftRnd_->addItems({"1", "2", "3", "4", "5"});
+    cmbDraftYear_ = new QComboBox;
+    cmbDraftYear_->setObjectName("cmbDraftYear");
+    optyourDraft_ = new QRadioButton("They Get");
+    optyourDraft_->setObjectName("optyourDraft");
+    optyourDraft_->setChecked(true);
+    optTheirDraft_ = new QRadioButton("You Get");
+    optTheirDraft_->setObjectName("optTheirDraft");
+    auto* cmdAddPick = new QPushButton("Add Draft Pick");
+    cmdAddPick->setObjectName("cmdAddPick");
+    picks->addWidget(label({}, "Rnd"));
+    picks->addWidget(cmbDraftRnd_);
+    picks->addWidget(label({}, "Year"));
+    picks->addWidget(cmbDraftYear_);
+    picks->addWidget(optyourDraft_);
+    picks->addWidget(optTheirDraft_);
+    picks->addWidget(cmdAddPick);
+    picks->addStretch(1);
+    trades->addLayout(picks);
+    slotStack_ = new QStackedWidget;
+    for (int s = 0; s < kSlots; ++s) {
+        const QString n = QString::number(s);
+        SlotView& v = slotViews_[static_cast<std::size_t>(s)];
+        v.frame = new QFrame;
+        v.frame->setObjectName("frmNewTrade_" + n);
+        v.frame->setFrameShape(QFrame::StyledPanel);
+        auto* g = new QGridLayout(v.frame);
+        v.give = itemList("lstyourTrade_" + n);
+        v.get = itemList("lsttheirTrade_" + n);
+        v.team = label("lblteam_" + n);
+        v.cap1 = label("lblt1cap_" + n, "0");
+        v.cap2 = label("lblt2cap_" + n, "0");
+        auto* left = new QPushButton("<");
+        left->setObjectName("cmdPutLeft_" + n);
+        auto* right = new QPushButton(">");
+        right->setObjectName("cmdPutRight_" + n);
+        auto* store = new QPushButton("Store Trade");
+        store->setObjectName("cmdAddSlot_" + n);
+        auto* clear = new QPushButton("Clear Trade");
+        clear->setObjectName("cmdClearTrade_" + n);
+        g->addWidget(label({}, "They Get:"), 0, 0);
+        g->addWidget(v.team, 0, 2);
+        g->addWidget(label({}, "You Get:"), 0, 3);
+        g->addWidget(v.give, 1, 0, 1, 2);
+        g->addWidget(v.get, 1, 2, 1, 2);
+        g->addWidget(left, 2, 0);
+        g->addWidget(right, 2, 3);
+        g->addWidget(label({}, "Cap Change:"), 3, 0);
+        g->addWidget(v.cap1, 3, 1);
+        g->addWidget(label({}, "Cap Change:"), 3, 2);
+        g->addWidget(v.cap2, 3, 3);
+        g->addWidget(store, 4, 0, 1, 2);
+        g->addWidget(clear, 4, 2, 1, 2);
+        slotStack_->addWidget(v.frame);
+        connect(left, &QPushButton::clicked, this, [this, s, &v] { removeItem(s, true, v.give->currentRow()); });
+        connect(right, &QPushButton::clicked, this, [this, s, &v] { removeItem(s, false, v.get->currentRow()); });
+        connect(store, &QPushButton::clicked, this, [this, s] { storeSlot(s); });
+        connect(clear, &QPushButton::clicked, this, [this, s] { clearSlot(s); });
+        connect(v.give, &QListWidget::itemClicked, this, [this](QListWidgetItem* i) {
+            selectPlayer(fromQString(i->text()), week_->setup().userClub);
+        });
+        connect(v.get, &QListWidget::itemClicked, this, [this, s](QListWidgetItem* i) {
+            selectPlayer(fromQString(i->text()), slots_[static_cast<std::size_t>(s)].club);
+        });
+    }
+    for (int s = 0; s < kSlots; ++s) {
+        const QString n = QString::number(s);
+        OfferView& v = offerViews_[static_cast<std::size_t>(s)];
+        v.frame = new QFrame;
+        v.frame->setObjectName("frmNewTradeCPU_" + n);
+        v.frame->setFrameShape(QFrame::StyledPanel);
+        auto* g = new QGridLayout(v.frame);
+        v.give = itemList("lstyourTradeCPU_" + n);
+        v.get = itemList("lsttheirTradeCPU_" + n);
+        v.oppTeam = label("lbloppTeam_" + n);
+        v.team = label("lblteamCPU_" + n);
+        v.cap1 = label("lblt1capCPU_" + n, "0");
+        v.cap2 = label("lblt2capCPU_" + n, "0");
+        v.index = label("lbltradeIndex_" + n);
+        v.index->setVisible(false);
+        v.accept = new QPushButton("Accept Trade");
+        v.accept->setObjectName("cmdAddSlotCPU_" + n);
+        v.reject = new QPushButton("Reject Trade");
+        v.reject->setObjectName("cmdRejectSlotCPU_" + n);
+        g->addWidget(v.oppTeam, 0, 0);
+        g->addWidget(v.team, 0, 1);
+        g->addWidget(label({}, "You Get:"), 0, 2);
+        g->addWidget(v.give, 1, 0, 1, 2);
+        g->addWidget(v.get, 1, 2, 1, 2);
+        g->addWidget(label({}, "Cap Change:"), 2, 0);
+        g->addWidget(v.cap1, 2, 1);
+        g->addWidget(label({}, "Cap Change:"), 2, 2);
+        g->addWidget(v.cap2, 2, 3);
+        g->addWidget(v.accept, 3, 0, 1, 2);
+        g->addWidget(v.reject, 3, 2, 1, 2);
+        slotStack_->addWidget(v.frame);
+        connect(v.accept, &QPushButton::clicked, this, [this, s] { answerOffer(s, true); });
+        connect(v.reject, &QPushButton::clicked, this, [this, s] { answerOffer(s, false); });
+        connect(v.give, &QListWidget::itemClicked, this, [this](QListWidgetItem* i) {
+            selectPlayer(fromQString(i->text()), week_->setup().userClub);
+        });
+        connect(v.get, &QListWidget::itemClicked, this, [this, &v](QListWidgetItem* i) {
+            selectPlayer(fromQString(i->text()), fromQString(v.team->text()));
+        });
+    }
+    trades->addWidget(slotStack_, 1);
+    bottom->addLayout(trades, 3);
+
+    // The week's summary.
+    auto* summary = new QFrame;
+    summary->setObjectName("frmTradeSum");
+    summary->setFrameShape(QFrame::StyledPanel);
+    auto* sum = new QGridLayout(summary);
+    sum->addWidget(label("lblheadingSum", "Trade Summary"), 0, 0, 1, 2);
+    lblyouSum_ = label("lblyouSum");
+    lblYourTeam_ = label("lblYourTeam");
+    lsttheirTradeSum_ = itemList("lsttheirTradeSum");
+    lstyourTradeSum_ = itemList("lstyourTradeSum");
+    lblStatusSum_ = label("lblStatusSum");
+    auto* prev = new QPushButton("<");
+    prev->setObjectName("cmdPrev");
+    auto* next = new QPushButton(">");
+    next->setObjectName("cmdNext");
+    lblTradeNum_ = label("lblTradeNum", "0");
+    lblTradeTotal_ = label("lblTradeTotal", "0");
+    sum->addWidget(lblyouSum_, 1, 0);
+    sum->addWidget(lblYourTeam_, 1, 1);
+    sum->addWidget(lsttheirTradeSum_, 2, 0);
+    sum->addWidget(lstyourTradeSum_, 2, 1);
+    auto* status = new QHBoxLayout;
+    status->addWidget(label({}, "Status:"));
+    status->addWidget(lblStatusSum_, 1);
+    sum->addLayout(status, 3, 0, 1, 2);
+    auto* nav = new QHBoxLayout;
+    nav->addWidget(prev);
+    nav->addWidget(lblTradeNum_);
+    nav->addWidget(label({}, "/"));
+    nav->addWidget(lblTradeTotal_);
+    nav->addWidget(next);
+    nav->addStretch(1);
+    sum->addLayout(nav, 4, 0, 1, 2);
+    txtTrades_ = new QPlainTextEdit;
+    txtTrades_->setObjectName("txtTrades");
+    txtTrades_->setReadOnly(true);
+    txtTrades_->setVisible(false);
+    sum->addWidget(txtTrades_, 5, 0, 1, 2);
+    bottom->addWidget(summary, 2);
+
+    framLoading_ = new QFrame;
+    framLoading_->setObjectName("framLoading");
+    auto* loading = new QHBoxLayout(framLoading_);
+    loading->addWidget(label({}, "Please Wait..."));
+    lblmessage_ = label("lblmessage");
+    progLoader_ = new QProgressBar;
+    progLoader_->setObjectName("progLoader");
+    loading->addWidget(lblmessage_);
+    loading->addWidget(progLoader_, 1);
+    framLoading_->setVisible(false);
+    root->addWidget(framLoading_);
+
+    connect(flexMyTeam_, &QTableWidget::cellClicked, this, [this](int row, int column) {
+        if (column == 0) selectPlayer(fromQString(flexMyTeam_->item(row, 0)->text()), week_->setup().userClub);
+    });
+    connect(flexOppTeam_, &QTableWidget::cellClicked, this, [this](int row, int column) {
+        if (column == 0) selectPlayer(fromQString(flexOppTeam_->item(row, 0)->text()), selectedClubOfCombo());
+    });
+    connect(cmbTeam_, &QComboBox::activated, this, [this](int index) { chooseClub(index); });
+    connect(cmbFlag_, &QComboBox::currentIndexChanged, this, [this](int index) {
+        if (!flagArmed_ || index < 0 || selectedClub_ != week_->setup().userClub) return;
+        const std::string flag = flagCode(index);
+        week_->setUserFlag(selectedName_, flag);
+        loadGrid(flexMyTeam_, week_->setup().userClub);
+    });
+    connect(cmdAdd_, &QPushButton::clicked, this, &TradeForm::addSelected);
+    connect(cmdAddPick, &QPushButton::clicked, this,
+            [this] { addPick(cmbDraftRnd_->currentIndex() + 1, optyourDraft_->isChecked()); });
+    connect(cmbTradeSlots_, &QComboBox::currentIndexChanged, this, [this](int s) { setCurrentSlot(s); });
+    connect(lblTradesOut_, &QPushButton::clicked, this, [this] { setTab(true); });
+    connect(lblTradesIn_, &QPushButton::clicked, this, [this] { setTab(false); });
+    connect(cmdAddTrade_, &QPushButton::clicked, this, &TradeForm::advanceTime);
+    connect(cmdClose_, &QPushButton::clicked, this, &TradeForm::endWeek);
+    connect(prev, &QPushButton::clicked, this, [this] { showSummaryPanel(summaryPanel_ - 1); });
+    connect(next, &QPushButton::clicked, this, [this] { showSummaryPanel(summaryPanel_ + 1); });
+}
+
+std::string TradeForm::selectedClubOfCombo() const {
+    return cmbTeam_->count() == 0 ? std::string() : fromQString(cmbTeam_->itemData(oppIndex_).toString());
+}
+
+void TradeForm::warn(const QString& title, const QString& text) { dialogs_.message(this, title, text); }
+
+void TradeForm::loadGrid(QTableWidget* grid, const std::string& club) {
+    grid->setUpdatesEnabled(false);
+    grid->setRowCount(0);
+    for (const TradeGridRow& r : week_->gridRows(club)) {
+        const int row = grid->rowCount();
+        grid->insertRow(row);
+        const QString cells[] = {q(r.name),           QString::number(r.contract), QString::number(r.salary),
+                                 QString::number(r.overall), q(r.flag),         r.homeSick ? "Y" : "",
+                                 markText(r.mark)};
+        for (int c = 0; c < 7; ++c) grid->setItem(row, c, new QTableWidgetItem(cells[c]));
+    }
+    grid->setUpdatesEnabled(true);
+    const QString room = "TOTAL CAP LEFT: " + QString::number(week_->capFree(club));
+    if (grid == flexOppTeam_) {
+        lblLeftOpp_->setText(room);
+        tradeClean_ = true;
+    } else {
+        lblLeft_->setText(room);
+    }
+}
+
+void TradeForm::refreshGrids() {
+    if (!week_->setup().userClub.empty()) loadGrid(flexMyTeam_, week_->setup().userClub);
+    const bool clean = tradeClean_;
+    loadGrid(flexOppTeam_, selectedClubOfCombo());
+    tradeClean_ = clean;
+}
+
+void TradeForm::chooseClub(int index) {
+    if (index < 0 || index >= cmbTeam_->count()) return;
+    if (!tradeClean_ &&
+        !dialogs_.ask(this, "Trade Week", "Going to another team will cancel any trades not stored. Do you wish to continue?")) {
+        cmbTeam_->setCurrentIndex(oppIndex_);
+        return;
+    }
+    oppIndex_ = index;
+    cmbTeam_->setCurrentIndex(index);
+    loadGrid(flexOppTeam_, selectedClubOfCombo());
+}
+
+void TradeForm::selectPlayer(const std::string& name, const std::string& club) {
+    const auto info = week_->playerInfo(name, weekDate_);
+    if (!info) return;
+    selectedName_ = info->name;
+    selectedClub_ = club;
+    selectedSalary_ = info->salary;
+    const QString values[] = {q(info->name),  QString::number(info->age), QString::number(info->contract),
+                              QString::number(info->salary), QString::number(info->overall), q(properCase(club)),
+                              info->keyPos ? "Yes" : "No", q(info->pos1), q(info->pos2), q(info->pos3),
+                              q(info->state), info->homeSick ? "Y" : "N"};
+    for (int i = 0; i < PanelLabel::Count; ++i) panel_[static_cast<std::size_t>(i)]->setText(values[i]);
+    cmbFlag_->setEnabled(!club.empty() && club == week_->setup().userClub);
+    frmplayerSel_->setVisible(true);
+    flagArmed_ = false;
+    cmbFlag_->setCurrentIndex(flagIndex(info->flag));
+    flagArmed_ = true;
+}
+
+std::pair<std::int32_t, std::int32_t> TradeForm::capChanges(const Slot& s) {
+    // Salaries given minus salaries received, from each player's own row.
+    std::int64_t given = 0, got = 0;
+    for (const std::string& item : s.give) {
+        if (!isPickItem(item)) given += week_->salaryOf(week_->setup().userClub, item);
+    }
+    for (const std::string& item : s.get) {
+        if (!isPickItem(item) && !s.club.empty()) got += week_->salaryOf(s.club, item);
+    }
+    return {static_cast<std::int32_t>(given - got), static_cast<std::int32_t>(got - given)};
+}
+
+void TradeForm::showSlot(int slot) {
+    const Slot& s = slots_[static_cast<std::size_t>(slot)];
+    SlotView& v = slotViews_[static_cast<std::size_t>(slot)];
+    v.give->clear();
+    v.get->clear();
+    for (const std::string& item : s.give) v.give->addItem(q(item));
+    for (const std::string& item : s.get) v.get->addItem(q(item));
+    v.team->setText(q(s.club));
+    const auto [c1, c2] = capChanges(s);
+    v.cap1->setText(QString::number(c1));
+    v.cap2->setText(QString::number(c2));
+}
+
+void TradeForm::addSelected() {
+    if (selectedName_.empty()) return;
+    tradeClean_ = false;
+    const int s = cmbTradeSlots_->currentIndex();
+    Slot& slot = slots_[static_cast<std::size_t>(s)];
+    const std::string& user = week_->setup().userClub;
+    // The mark is looked up on the board by name, wherever the player was
+    // chosen from: an offer's list shows players of pending deals too.
+    const char mark = week_->markOf(selectedClub_, selectedName_);
+    if (mark == 'P') {
+        warn("Trade Week", "This player is currently involved in another trade deal so cannot be added");
+        return;
+    }
+    if (mark == 'T') {
+        warn("Trade Week", "This player has already been traded from this team");
+        return;
+    }
+    if (!user.empty() && selectedClub_ == user) {
+        if (std::find(slot.give.begin(), slot.give.end(), selectedName_) == slot.give.end())
+            slot.give.push_back(selectedName_);
+    } else {
+        if (slot.get.empty() && selectedClub_ == user) {
+            warn("Can't Add", "Can't trade with own team");
+            return;
+        }
+        if (!slot.get.empty() && selectedClub_ != slot.club) {
+            warn("Can't Add", "This player is on a different team to players involved in the trade");
+            return;
+        }
+        if (std::find(slot.get.begin(), slot.get.end(), selectedName_) == slot.get.end())
+            slot.get.push_back(selectedName_);
+        slot.club = selectedClub_;
+    }
+    showSlot(s);
+}
+
+void TradeForm::addPick(int round, bool userGives) {
+    tradeClean_ = false;
+    const int s = cmbTradeSlots_->currentIndex();
+    Slot& slot = slots_[static_cast<std::size_t>(s)];
+    const std::string& user = week_->setup().userClub;
+    const std::string other = selectedClubOfCombo();
+    // The club that would give the pick must still hold it.
+    const std::string& giver = userGives ? user : other;
+    if (pickTradedAway(week_->draftPicks(), round, giver)) {
+        warn("Trade Week", "You can't add this draft pick because you have already traded it away");
+        return;
+    }
+    const std::string item = pickItem(round, week_->setup().seasonYear);
+    if (userGives) {
+        if (std::find(slot.give.begin(), slot.give.end(), item) == slot.give.end()) slot.give.push_back(item);
+    } else {
+        if (other == user) {
+            warn("Can't Add", "Can't trade with own team");
+            return;
+        }
+        if (!slot.get.empty() && other != slot.club) {
+            warn("Can't Add", "This draft pick is from a different team to players involved in the trade");
+            return;
+        }
+        if (std::find(slot.get.begin(), slot.get.end(), item) == slot.get.end()) slot.get.push_back(item);
+        slot.club = other;
+    }
+    showSlot(s);
+}
+
+void TradeForm::removeItem(int s, bool giveList, int row) {
+    Slot& slot = slots_[static_cast<std::size_t>(s)];
+    TradeSide& list = giveList ? slot.give : slot.get;
+    if (row < 0 || row >= static_cast<int>(list.size())) return;
+    tradeClean_ = false;
+    list.erase(list.begin() + row);
+    if (!giveList && list.empty()) slot.club.clear();
+    // The stored trade no longer matches the slot: it goes, and the slot is
+    // stored again when it still makes a trade.
+    week_->clearTrade(s);
+    showSlot(s);
+    storeSlot(s);
+    refreshGrids();
+}
+
+void TradeForm::storeSlot(int s) {
+    if (week_->clock().finished()) return;
+    Slot& slot = slots_[static_cast<std::size_t>(s)];
+    std::vector<std::string> others;
+    for (int o = 0; o < kSlots; ++o) {
+        if (o != s && !slots_[static_cast<std::size_t>(o)].club.empty()) others.push_back(slots_[static_cast<std::size_t>(o)].club);
+    }
+    // The slot's own stored trade does not count against it.
+    const TradeProposal* old = week_->storedTrade(s);
+    std::vector<TradeProposal> kept;
+    if (old) {
+        kept.push_back(*old);
+        week_->clearTrade(s);
+    }
+    const std::vector<std::string> failures = week_->tradeValid(slot.give, slot.get, slot.club, others);
+    if (!failures.empty()) {
+        for (const std::string& f : failures) warn("Invalid Trade", q(f));
+        if (!kept.empty()) {
+            const TradeProposal& k = kept.front();
+            week_->addTrade(s, k.items1, k.items2, k.team2, k.capChange1, k.capChange2);
+        }
+        return;
+    }
+    const auto [c1, c2] = capChanges(slot);
+    week_->addTrade(s, slot.give, slot.get, slot.club, c1, c2);
+    refreshGrids();
+    showSummary();
+}
+
+void TradeForm::clearSlot(int s) {
+    week_->clearTrade(s);
+    slots_[static_cast<std::size_t>(s)] = Slot{};
+    showSlot(s);
+    refreshGrids();
+    showSummary();
+}
+
+void TradeForm::setCurrentSlot(int s) {
+    if (s < 0 || s >= kSlots) return;
+    if (cmbTradeSlots_->currentIndex() != s) cmbTradeSlots_->setCurrentIndex(s);
+    if (tabOut_) {
+        Slot& slot = slots_[static_cast<std::size_t>(s)];
+        if (const TradeProposal* p = week_->storedTrade(s)) slot = Slot{p->items1, p->items2, p->team2};
+        showSlot(s);
+        slotStack_->setCurrentIndex(s);
+    } else {
+        slotStack_->setCurrentIndex(kSlots + s);
+    }
+}
+
+void TradeForm::setTab(bool out) {
+    tabOut_ = out;
+    lblTradesOut_->setStyleSheet(out ? "background-color: cyan" : "background-color: rgb(192, 255, 255)");
+    lblTradesIn_->setStyleSheet(out ? "background-color: rgb(192, 255, 255)" : "background-color: cyan");
+    setCurrentSlot(cmbTradeSlots_->currentIndex());
+}
+
+void TradeForm::advanceTime() {
+    if (week_->clock().finished()) return;
+    if (!dialogs_.ask(this, "Trade Week",
+                      "Are you sure you want to go to the next trading time (all unsubmitted trades will be lost)?"))
+        return;
+    lblmessage_->setText("Advancing Time in Trade Week");
+    progLoader_->setValue(50);
+    framLoading_->setVisible(true);
+    week_->playTradingTime();
+    lblDay_->setText(week_->clock().day());
+    lblTime_->setText(week_->clock().time());
+    if (week_->clock().finished()) {
+        lblTime_->setVisible(false);
+        cmdAddTrade_->setEnabled(false);
+    }
+    showSummary();
+    for (int s = 0; s < kSlots; ++s) {
+        slots_[static_cast<std::size_t>(s)] = Slot{};
+        showSlot(s);
+    }
+    tradeClean_ = true;
+    showOffers(true);
+    refreshGrids();
+    if (week_->clock().finished()) {
+        dialogs_.message(this, "Trade Week",
+                         "You can no longer make any more deals except ones currently offered. After that trade "
+                         "week is finished");
+        cmdClose_->setVisible(true);
+    }
+    progLoader_->setValue(100);
+    framLoading_->setVisible(false);
+}
+
+void TradeForm::showOffers(bool announce) {
+    const std::vector<std::size_t> waiting = week_->offers();
+    int shown = 0;
+    for (int f = 0; f < kSlots; ++f) {
+        OfferView& v = offerViews_[static_cast<std::size_t>(f)];
+        v.give->clear();
+        v.get->clear();
+        v.oppTeam->clear();
+        v.team->clear();
+        v.index->clear();
+        v.cap1->setText("0");
+        v.cap2->setText("0");
+        v.accept->setEnabled(false);
+        v.reject->setEnabled(false);
+        if (f >= static_cast<int>(waiting.size())) continue;
+        const TradeProposal& p = week_->proposals()[waiting[static_cast<std::size_t>(f)]];
+        v.proposal = waiting[static_cast<std::size_t>(f)];
+        for (const std::string& item : p.items2) v.give->addItem(q(item));
+        for (const std::string& item : p.items1) v.get->addItem(q(item));
+        v.oppTeam->setText(q(p.team1) + " Get:");
+        v.team->setText(q(p.team1));
+        v.index->setText(QString::number(v.proposal));
+        v.cap1->setText(QString::number(p.capChange1));
+        v.cap2->setText(QString::number(p.capChange2));
+        v.accept->setEnabled(true);
+        v.reject->setEnabled(true);
+        ++shown;
+    }
+    if (announce && shown > 0)
+        dialogs_.message(this, "Trade Week", "You have been offered " + QString::number(shown) + " new trade(s)");
+}
+
+void TradeForm::answerOffer(int f, bool accept) {
+    OfferView& v = offerViews_[static_cast<std::size_t>(f)];
+    if (!v.accept->isEnabled() || v.give->count() == 0 || v.get->count() == 0) return;
+    if (accept) {
+        if (!week_->acceptOffer(v.proposal)) {
+            warn("Trade Week",
+                 "This trade can no longer be made: it would take a club over 37 signed players or over the salary "
+                 "cap, or a draft pick in it has already been traded.");
+            return;
+        }
+    } else {
+        week_->rejectOffer(v.proposal);
+    }
+    v.accept->setEnabled(false);
+    v.reject->setEnabled(false);
+    refreshGrids();
+    showSummary();
+}
+
+void TradeForm::showSummary() {
+    summaryRows_.clear();
+    const auto& all = week_->proposals();
+    for (std::size_t i = 0; i < all.size(); ++i) {
+        if (!all[i].blank()) summaryRows_.push_back(i);
+    }
+    lblTradeTotal_->setText(QString::number(all.size() - 1));
+    lblTradeNum_->setText(all.size() > 1 ? "1" : "0");
+    summaryPanel_ = 0;
+    showSummaryPanel(0);
+    lblTradeNum_->setText(all.size() > 1 ? "1" : "0");
+}
+
+void TradeForm::showSummaryPanel(int panel) {
+    const int n = static_cast<int>(summaryRows_.size());
+    lsttheirTradeSum_->clear();
+    lstyourTradeSum_->clear();
+    if (n == 0) {
+        lblyouSum_->clear();
+        lblYourTeam_->clear();
+        lblStatusSum_->clear();
+        return;
+    }
+    summaryPanel_ = (panel % n + n) % n;
+    const TradeProposal& p = week_->proposals()[summaryRows_[static_cast<std::size_t>(summaryPanel_)]];
+    for (const std::string& item : p.items2) lsttheirTradeSum_->addItem(q(item));
+    for (const std::string& item : p.items1) lstyourTradeSum_->addItem(q(item));
+    lblyouSum_->setText(q(p.team1) + " Get:");
+    lblYourTeam_->setText(q(p.team2) + " Get:");
+    const std::string& user = week_->setup().userClub;
+    const QString red = "color: rgb(255, 128, 128)";
+    const QString grey = "color: rgb(64, 64, 64)";
+    lblyouSum_->setStyleSheet(!user.empty() && p.team1 == user ? red : grey);
+    lblYourTeam_->setStyleSheet(!user.empty() && p.team2 == user ? red : grey);
+    lblStatusSum_->setText(statusText(p.status));
+    // A single panel reads 0 once it has been stepped through.
+    lblTradeNum_->setText(n == 1 ? "0" : QString::number(summaryPanel_ + 1));
+}
+
+void TradeForm::endWeek() {
+    if (!txtTrades_->isVisible()) {
+        lblmessage_->setText("Processing Trades...");
+        progLoader_->setValue(10);
+        framLoading_->setVisible(true);
+        try {
+            const TradeWeekResult result = week_->storeTrades([this](int p) { progLoader_->setValue(p); });
+            txtTrades_->setPlainText(q(result.summary));
+        } catch (const std::exception& e) {
+            framLoading_->setVisible(false);
+            const bool kept = tradeWeekStored(week_->setup().careerRoot, week_->setup().seasonYear);
+            warn("Trade Week", (kept ? "The trades are kept, but some files could not be written yet; they are "
+                                       "written when the career next plays this task.\n\n"
+                                     : "The trades could not be stored; nothing of the week was kept.\n\n") +
+                                   q(e.what()));
+            return;
+        }
+        progLoader_->setValue(100);
+        framLoading_->setVisible(false);
+        txtTrades_->setVisible(true);
+        cmdClose_->setText("Close Trade Week");
+        return;
+    }
+    closing_ = true;
+    accept();
+}
+
+bool TradeForm::tryClose() {
+    if (closing_ || week_->stored()) return true;
+    return dialogs_.ask(this, "Close Trade Week?",
+                        "Trade Week is still in progress. Closing this window will lose any changes. Are you sure "
+                        "you want to quit?");
+}
+
+void TradeForm::closeEvent(QCloseEvent* event) {
+    if (tryClose()) {
+        closing_ = true;
+        event->accept();
+    } else {
+        event->ignore();
+    }
+}
+
+void TradeForm::reject() {
+    if (!tryClose()) return;
+    closing_ = true;
+    QDialog::reject();
+}
+
+}  // namespace quendara

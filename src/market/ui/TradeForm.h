@@ -1,0 +1,168 @@
+#pragma once
+
+#include <QDialog>
+#include <array>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "market/TradeWeek.h"
+
+class QComboBox;
+class QLabel;
+class QListWidget;
+class QPlainTextEdit;
+class QProgressBar;
+class QPushButton;
+class QRadioButton;
+class QStackedWidget;
+class QTableWidget;
+class QFrame;
+
+namespace quendara {
+
+// The boxes the trade form asks and tells through, so that it runs without
+// a user in tests.
+class TradeDialogs {
+public:
+    virtual ~TradeDialogs() = default;
+    virtual void message(QWidget* parent, const QString& title, const QString& text) = 0;
+    // Yes/No (or OK/Cancel); true for Yes or OK.
+    virtual bool ask(QWidget* parent, const QString& title, const QString& text) = 0;
+};
+
+class QtTradeDialogs final : public TradeDialogs {
+public:
+    void message(QWidget* parent, const QString& title, const QString& text) override;
+    bool ask(QWidget* parent, const QString& title, const QString& text) override;
+};
+
+// "Trade Week" (frmTrade): the user's side of the week. He browses his list
+// and any other club's, flags his players, builds up to four trades a
+// trading time, advances the clock, answers the offers made to him and ends
+// the week, which stores every accepted trade. Closing before the end
+// stores nothing.
+class TradeForm : public QDialog {
+    Q_OBJECT
+public:
+    static constexpr int kSlots = 4;
+
+    // `status` shows the portal's loading frame while the week is set up.
+    TradeForm(TradeWeekSetup setup, Random& random, double weekDate, TradeDialogs& dialogs,
+              std::function<void(const std::string&, int)> status = {}, QWidget* parent = nullptr);
+    ~TradeForm() override;
+
+    TradeWeek& week() { return *week_; }
+    bool stored() const { return week_->stored(); }
+
+    // What the controls do, for tests.
+    void chooseClub(int index);
+    void selectPlayer(const std::string& name, const std::string& club);
+    void addSelected();
+    void addPick(int round, bool userGives);
+    void removeItem(int slot, bool giveList, int row);
+    void storeSlot(int slot);
+    void clearSlot(int slot);
+    void advanceTime();
+    void answerOffer(int frame, bool accept);
+    void endWeek();
+    void setCurrentSlot(int slot);
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    void reject() override;
+
+private:
+    struct Slot {
+        TradeSide give;  // "They Get:"
+        TradeSide get;   // "You Get:"
+        std::string club;
+    };
+    struct SlotView {
+        QFrame* frame = nullptr;
+        QListWidget* give = nullptr;
+        QListWidget* get = nullptr;
+        QLabel* team = nullptr;
+        QLabel* cap1 = nullptr;
+        QLabel* cap2 = nullptr;
+    };
+    struct OfferView {
+        QFrame* frame = nullptr;
+        QListWidget* give = nullptr;
+        QListWidget* get = nullptr;
+        QLabel* oppTeam = nullptr;
+        QLabel* team = nullptr;
+        QLabel* cap1 = nullptr;
+        QLabel* cap2 = nullptr;
+        QLabel* index = nullptr;
+        QPushButton* accept = nullptr;
+        QPushButton* reject = nullptr;
+        std::size_t proposal = 0;
+    };
+
+    void build();
+    void loadGrid(QTableWidget* grid, const std::string& club);
+    void refreshGrids();
+    void showSlot(int slot);
+    void showOffers(bool announce);
+    void showSummary();
+    void showSummaryPanel(int panel);
+    void setTab(bool out);
+    void warn(const QString& title, const QString& text);
+    std::pair<std::int32_t, std::int32_t> capChanges(const Slot& s);
+    std::string selectedClubOfCombo() const;
+    bool tryClose();
+
+    std::unique_ptr<TradeWeek> week_;
+    TradeDialogs& dialogs_;
+    double weekDate_;
+    std::array<Slot, kSlots> slots_;
+    std::array<SlotView, kSlots> slotViews_;
+    std::array<OfferView, kSlots> offerViews_;
+    bool tradeClean_ = true;
+    bool flagArmed_ = false;
+    bool tabOut_ = true;
+    bool closing_ = false;
+    int oppIndex_ = 0;
+    std::string selectedName_;
+    std::string selectedClub_;
+    std::int32_t selectedSalary_ = 0;
+    int summaryPanel_ = 0;
+    std::vector<std::size_t> summaryRows_;
+
+    QTableWidget* flexMyTeam_ = nullptr;
+    QTableWidget* flexOppTeam_ = nullptr;
+    QComboBox* cmbTeam_ = nullptr;
+    QComboBox* cmbFlag_ = nullptr;
+    QComboBox* cmbTradeSlots_ = nullptr;
+    QComboBox* cmbDraftRnd_ = nullptr;
+    QComboBox* cmbDraftYear_ = nullptr;
+    QRadioButton* optyourDraft_ = nullptr;
+    QRadioButton* optTheirDraft_ = nullptr;
+    QPushButton* cmdAdd_ = nullptr;
+    QPushButton* cmdAddTrade_ = nullptr;
+    QPushButton* cmdClose_ = nullptr;
+    QPushButton* lblTradesOut_ = nullptr;
+    QPushButton* lblTradesIn_ = nullptr;
+    QStackedWidget* slotStack_ = nullptr;
+    QFrame* frmplayerSel_ = nullptr;
+    QLabel* lblLeft_ = nullptr;
+    QLabel* lblLeftOpp_ = nullptr;
+    QLabel* lblDay_ = nullptr;
+    QLabel* lblTime_ = nullptr;
+    QLabel* lblTradeNum_ = nullptr;
+    QLabel* lblTradeTotal_ = nullptr;
+    QLabel* lblyouSum_ = nullptr;
+    QLabel* lblYourTeam_ = nullptr;
+    QLabel* lblStatusSum_ = nullptr;
+    QListWidget* lsttheirTradeSum_ = nullptr;
+    QListWidget* lstyourTradeSum_ = nullptr;
+    QPlainTextEdit* txtTrades_ = nullptr;
+    QFrame* framLoading_ = nullptr;
+    QLabel* lblmessage_ = nullptr;
+    QProgressBar* progLoader_ = nullptr;
+    std::array<QLabel*, 13> panel_{};  // the selected player's labels
+};
+
+}  // namespace quendara

@@ -1,0 +1,266 @@
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "data/Random.h"
+#include "data/RecordIO.h"
+#include "market/TradeFixtures.h"
+#include "market/TradeStore.h"
+#include "market/TradeWeek.h"
+#include "support/TempDir.h"
+
+using namespace quendara;
+namespace fs = std::filesystem;
+
+namespace {
+
+PlayerRecord base(float overall, double salary, std::int16_t votes, const char* type = "n") {
+    PlayerRecord p;
+    p.name = "A B";
+    p.overall = overall;
+    p.salary = salary;
+    p.clubVotes = votes;
+    p.lineupType = type;
+    return p;
+}
+
+std::vector<std::uint8_t> bytesOf(const fs::path& file) { return readFileBytes(file); }
+
+}  // namespace
+
+TEST(TradeFlags, ComputerClubFlags) {
+    struct Case {
+        PlayerRecord p;
+        bool leader;
+        int seasonLength;
+        const char* flag;
+    } cases[] = {
+        {base(5.0f, 300000, 21), false, 23, "NT"},  // v = 20.09
+        {base(5.0f, 300000, 20), false, 23, "MT"},  // v = 19.13
+        {base(5.0f, 300000, 0), false, 22, "VT"},
+        {base(7.0f, 300000, 45), false, 22, "MT"},
+        {base(7.0f, 300000, 46), false, 22, "NT"},
+        {base(9.0f, 300000, 0), false, 22, "VT"},
+        {base(9.0f, 300000, 5), false, 22, "VT"},
+        {base(9.0f, 300000, 6), false, 22, "MT"},
+        {base(9.0f, 300000, 56), false, 22, "NT"},
+        {base(2.0f, 300000, 0), true, 22, "NT"},    // captain or vice-captain
+        {base(2.0f, 50000, 0), false, 22, "NT"},    // the draft contract
+        {base(2.0f, 0, 0), false, 22, "NT"},
+        {base(2.0f, 300000, 0, "v"), false, 22, "NT"},
+        {base(2.0f, 300000, 0, "iv"), false, 22, "NT"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(TradeWeek::computerFlag(c.p, c.leader, c.seasonLength), c.flag)
+            << c.p.overall << " " << c.p.clubVotes << " " << c.p.salary << " " << c.p.lineupType;
+    }
+}
+
+TEST(TradeFlags, WeekStartFlagsUserAllMayTradeAndHomesickOnlyAway) {
+    test::TempDir tmp;
+    test::TradeCareer career(tmp.path(), {"Cats", "Crows"}, 0);
+    career.add("Cats", {.name = "Cats Home", .overall = 9.0f, .flag = "NT"});
+    career.add("Cats", {.name = "Cats Away", .overall = 9.0f, .state = "WA"});
+    career.add("Crows", {.name = "Crows Captain", .overall = 9.0f});
+    career.add("Crows", {.name = "Crows Away", .overall = 9.0f, .state = "VIC"});
+    TradeWeekSetup setup = career.setup("Cats");
+    setup.homesickChance = 1;  // every draw gives 1
+    setup.leaders = [](const std::string& club) {
+        return club == "Crows" ? std::vector<std::string>{"Crows Captain", "", "", ""} : std::vector<std::string>{};
+    };
+    Random random(3);
+    TradeWeek week(setup, random);
+    week.start();
+    const TeamListFile cats = readTeamList(career.lists, "Cats");
+    const TeamListFile crows = readTeamList(career.lists, "Crows");
+    EXPECT_EQ(getPlayerFromList(cats, "Cats Home").tradeStatus, "MT");
+    EXPECT_EQ(getPlayerFromList(cats, "Cats Away").tradeStatus, "MT");
+    EXPECT_EQ(getPlayerFromList(crows, "Crows Captain").tradeStatus, "NT");
+    EXPECT_EQ(getPlayerFromList(crows, "Crows Away").tradeStatus, "VT");
+    EXPECT_EQ(getPlayerFromList(cats, "Cats Home").homeSick, 0);
+    EXPECT_EQ(getPlayerFromList(cats, "Cats Away").homeSick, -1);
+    EXPECT_EQ(getPlayerFromList(crows, "Crows Captain").homeSick, 0);
+    EXPECT_EQ(getPlayerFromList(crows, "Crows Away").homeSick, -1);
+    ASSERT_EQ(week.board("Crows").size(), 2u);
+    EXPECT_EQ(week.board("Crows")[0].name, "Crows Away");  // by name
+}
+
+TEST(TradeEngine, FifteenTradingTimesThenFinished) {
+    test::TempDir tmp;
+    test::TradeCareer career(tmp.path(), {"Cats", "Crows"});
+    TradeWeekSetup setup = career.setup();
+    setup.tradeFrequency = 1;  // nobody proposes
+    Random random(1);
+    TradeWeek week(setup, random);
+    week.start();
+    std::vector<std::string> keys;
+    while (!week.clock().finished()) {
+        keys.push_back(week.clock().key());
+        week.playTradingTime();
+    }
+    ASSERT_EQ(keys.size(), 15u);
+    EXPECT_EQ(keys.front(), "Mon10:00 am");
+    EXPECT_EQ(keys[1], "Mon1:00 pm");
+    EXPECT_EQ(keys[3], "Tue10:00 am");
+    EXPECT_EQ(keys.back(), "Fri4:00 pm");
+    EXPECT_STREQ(week.clock().day(), "Finished");
+    EXPECT_STREQ(week.clock().time(), "4:00 pm");
+    EXPECT_EQ(week.proposals().size(), 1u);
+}
+
+TEST(TradeEngine, AcceptedTradesCountInCapRoomAndPickFile) {
+    test::TempDir tmp;
+    test::TradeCareer career(tmp.path(), {"Crows", "Eagles"});
+    Random random(1);
+    TradeWeek week(career.setup("Eagles"), random);
+    week.start();
+    const std::int32_t crowsBefore = week.capFree("Crows");
+    const std::int32_t eaglesBefore = week.capFree("Eagles");
+    const std::string pick = pickItem(2, 2021);
+    week.addTradeCPU(week.clock().key(), "Crows", "Eagles", {"Crows Player1", pick}, {"Eagles Player3"}, 120000 - 160000,
+                     160000 - 120000);
+    EXPECT_EQ(week.markOf("Crows", "Crows Player1"), 'P');
+    week.advanceTrades();
+    ASSERT_EQ(week.offers(), std::vector<std::size_t>{1});
+    ASSERT_TRUE(week.acceptOffer(1));
+    EXPECT_EQ(week.markOf("Eagles", "Eagles Player3"), 'T');
+    EXPECT_EQ(week.capFree("Crows"), crowsBefore - 40000);
+    EXPECT_EQ(week.capFree("Eagles"), eaglesBefore + 40000);
+    EXPECT_EQ(*week.draftPicks().roundFrom[1], (std::vector<std::string>{"", "Crows"}));
+    EXPECT_EQ(*week.draftPicks().roundTo[1], (std::vector<std::string>{"", "Eagles"}));
+    // The same pick cannot go twice.
+    week.addTradeCPU(week.clock().key(), "Crows", "Eagles", {"Crows Player2", pick}, {"Eagles Player4"}, 0, 0);
+    week.advanceTrades();
+    EXPECT_FALSE(week.acceptOffer(2));
+}
+
+TEST(TradeEngine, StoreMovesPlayersAndAppendsPicksInItemOrder) {
+    test::TempDir tmp;
+    test::TradeCareer career(tmp.path(), {"Cats", "Crows", "Eagles"});
+    Random random(1);
+    TradeWeek week(career.setup(), random);
+    week.start();
+    const auto catsBytes = bytesOf(teamListPath(career.lists, "Cats"));
+    week.addTradeCPU("Mon10:00 am", "Crows", "Eagles", {"Crows Player1"},
+                     {pickItem(4, 2021), pickItem(2, 2021), pickItem(5, 2021)}, 0, 0);
+    week.addTradeCPU("Mon10:00 am", "Cats", "Cats", {"Cats Player2"}, {"Cats Player3"}, 0, 0);
+    week.advanceTrades();
+    ASSERT_TRUE(week.acceptOffer(1));
+    ASSERT_TRUE(week.acceptOffer(2));
+    const TradeWeekResult result = week.storeTrades();
+    EXPECT_EQ(result.accepted, 2);
+    EXPECT_EQ(result.picksMoved, 3);
+    EXPECT_EQ(result.playersMoved, 3);
+    EXPECT_EQ(result.summary.rfind("TRADE WEEK SUMMARY:\r\n\r\nEagles get:\r\nCrows Player1\r\nCrows get:\r\n", 0), 0u);
+
+    EXPECT_EQ(career.teamOf("Crows Player1"), "Eagles");
+    EXPECT_EQ(getPlayerFromList(readTeamList(career.lists, "Eagles"), "Crows Player1").team, "Eagles");
+    EXPECT_EQ(findPlayerIndex(readTeamList(career.lists, "Crows"), "Crows Player1"), 0);
+    const TeamListFile eagles = readTeamList(career.lists, "Eagles");
+    EXPECT_EQ(eagles.players.back().name, "Crows Player1");  // lands last
+    const DraftFile picks = readDraftFile(draftPickFilePath(career.root, 2021));
+    for (int round : {4, 2, 5}) {
+        EXPECT_EQ(tradedPicks(picks, round), (std::vector<std::pair<std::string, std::string>>{{"Eagles", "Crows"}}))
+            << round;
+    }
+    // Moved to his own club: only his row changes.
+    Database db(career.folder / "data" / "seasonStats.mdb", OpenMode::ReadOnly);
+    RecordSet row = db.query("SELECT team, pno, lineupType FROM Ratings WHERE Name = 'Cats Player2'");
+    EXPECT_EQ(row.getText("team"), "Cats");
+    EXPECT_EQ(row.getInt("pno"), 0);
+    EXPECT_EQ(db.scalar("SELECT pno FROM Ratings WHERE Name = 'Cats Player1'").toInt(), 7);
+    EXPECT_EQ(bytesOf(teamListPath(career.lists, "Cats")), catsBytes);
+    EXPECT_TRUE(tradeWeekStored(career.root, 2021));
+    EXPECT_FALSE(tradeWeekStored(career.root, 2022));
+}
+
+TEST(TradeEngine, AKillLeavesTheWholeWeekOrNone) {
+    struct Case {
+        TradeStorePoint at;
+        bool kept;
+    } cases[] = {{TradeStorePoint::Listed, false}, {TradeStorePoint::Committed, true}, {TradeStorePoint::FilesWritten, true}};
+    for (const Case& c : cases) {
+        test::TempDir tmp;
+        test::TradeCareer career(tmp.path(), {"Crows", "Eagles"});
+        const pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            Random random(1);
+            TradeWeek week(career.setup(), random);
+            week.start();
+            week.addTradeCPU("Mon10:00 am", "Crows", "Eagles", {"Crows Player1", pickItem(1, 2021)}, {"Eagles Player1"}, 0, 0);
+            week.advanceTrades();
+            week.acceptOffer(1);
+            week.setStoreHook([&](TradeStorePoint p) {
+                if (p == c.at) _exit(0);
+            });
+            week.storeTrades();
+            _exit(3);
+        }
+        int status = 0;
+        ASSERT_EQ(waitpid(child, &status, 0), child);
+        ASSERT_TRUE(WIFEXITED(status));
+        ASSERT_EQ(WEXITSTATUS(status), 0);
+        EXPECT_EQ(tradeWeekStored(career.root, 2021), c.kept);
+        EXPECT_EQ(career.teamOf("Crows Player1"), c.kept ? "Eagles" : "Crows");
+        // The next load finishes a kept week; a lost one is simply offered again.
+        EXPECT_EQ(finishPendingTrades(career.root), c.kept);
+        const bool moved = findPlayerIndex(readTeamList(career.lists, "Eagles"), "Crows Player1") > 0;
+        EXPECT_EQ(moved, c.kept);
+        EXPECT_EQ(pickTradedAway(readDraftFile(draftPickFilePath(career.root, 2021)), 1, "Crows"), c.kept);
+    }
+}
+
+TEST(TradeEngine, RunTradeKeepsListsAndCapAndMovesWhatItReports) {
+    test::TempDir tmp;
+    test::TradeCareer career(tmp.path(), {"Blues", "Cats", "Crows", "Eagles"}, 10);
+    TradeWeekSetup setup = career.setup("Cats");
+    setup.tradeFrequency = 51;  // every club, every time
+    setup.salaryCap = 2200000;  // each club pays 2,100,000
+    Random random(42);
+    const TradeWeekResult result = runTrade(setup, random);
+    EXPECT_GT(result.proposals, 10);
+    EXPECT_TRUE(tradeWeekStored(career.root, 2021));
+    Database db(career.folder / "data" / "seasonStats.mdb", OpenMode::ReadOnly);
+    int players = 0;
+    for (const char* club : {"Blues", "Cats", "Crows", "Eagles"}) {
+        const TeamListFile list = readTeamList(career.lists, club);
+        const int rows = db.scalar("SELECT COUNT(*) FROM Ratings WHERE team = ?", {std::string(club)}).toInt();
+        EXPECT_EQ(static_cast<int>(list.players.size()) - 1, rows) << club;
+        EXPECT_LE(db.scalar("SELECT SUM(Salary) FROM Ratings WHERE team = ?", {std::string(club)}).toDouble(),
+                  2200000.0)
+            << club;
+        players += rows;
+    }
+    EXPECT_EQ(players, 40);
+}
+
+TEST(TradeEngine, UserTradeListAndCapMessages) {
+    test::TempDir tmp;
+    test::TradeCareer career(tmp.path(), {"Cats", "Crows"});
+    TradeWeekSetup setup = career.setup("Cats");
+    setup.salaryCap = 1050000;  // each club pays 1,020,000: 30,000 of room
+    Random random(1);
+    TradeWeek week(setup, random);
+    week.start();
+    TradeSide picks;
+    for (int i = 0; i < 36; ++i) picks.push_back(pickItem(1 + i % 5, 2021));
+    auto with = [](TradeSide side, const std::string& player) {
+        side.insert(side.begin(), player);
+        return side;
+    };
+    struct Case {
+        TradeSide give, get;
+        std::vector<std::string> messages;
+    } cases[] = {
+        {{"Cats Player1"}, with(picks, "Crows Player6"),
+         {"This trade is invalid because it would give YOU more than 37 signed players for the next season",
+          "This trade is invalid because it would put your team over the salary cap by 70000"}},
+        {with(picks, "Cats Player6"), {"Crows Player1"},
+         {"This trade is invalid because it would give the OPPOSITION team more than 37 signed players for the next "
+          "season",
+          "This trade is invalid because it would put the opposition team over the salary cap by 70000"}},
+        {{"Cats Player1"}, {"Crows Player2"}, {}},
+    };
+    for (const Case& c : cases) EXPECT_EQ(week.tradeValid(c.give, c.get, "Crows", {}), c.messages);
+}

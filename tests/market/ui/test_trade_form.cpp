@@ -1,0 +1,211 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QComboBox>
+#include <QLabel>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTableWidget>
+#include <deque>
+#include <memory>
+
+#include "data/Random.h"
+#include "market/TradeFixtures.h"
+#include "market/TradeStore.h"
+#include "market/ui/TradeForm.h"
+#include "support/TempDir.h"
+
+using namespace quendara;
+
+namespace {
+
+class ScriptedDialogs final : public TradeDialogs {
+public:
+    void message(QWidget*, const QString&, const QString& text) override { shown.push_back(text.toStdString()); }
+    bool ask(QWidget*, const QString&, const QString& text) override {
+        shown.push_back(text.toStdString());
+        if (answers.empty()) return true;
+        const bool a = answers.front();
+        answers.pop_front();
+        return a;
+    }
+    std::vector<std::string> shown;
+    std::deque<bool> answers;
+};
+
+struct FormFixture {
+    explicit FormFixture(int frequency = 1) : career(tmp.path(), {"Cats", "Crows", "Eagles"}) {
+        TradeWeekSetup setup = career.setup("Cats");
+        setup.tradeFrequency = frequency;
+        form = std::make_unique<TradeForm>(setup, random, 45000.0, dialogs);
+    }
+    template <class T>
+    T* find(const QString& name) {
+        T* w = form->findChild<T*>(name);
+        EXPECT_NE(w, nullptr) << name.toStdString();
+        return w;
+    }
+    int clubIndex(const char* club) { return find<QComboBox>("cmbTeam")->findData(QString(club)); }
+
+    test::TempDir tmp;
+    test::TradeCareer career;
+    Random random{11};
+    ScriptedDialogs dialogs;
+    std::unique_ptr<TradeForm> form;
+};
+
+}  // namespace
+
+TEST(TradeForm, StoreChecksShowTheirMessagesInOrder) {
+    FormFixture f;
+    TradeForm& form = *f.form;
+    // Only what he gives: the other side is empty.
+    form.selectPlayer("Cats Player1", "Cats");
+    form.addSelected();
+    form.storeSlot(0);
+    // Picks only on both sides.
+    form.setCurrentSlot(1);
+    form.chooseClub(f.clubIndex("Eagles"));  // asks first: slot 1 is not stored
+    form.addPick(1, true);
+    form.addPick(2, false);
+    form.storeSlot(1);
+    // A good trade in slot 2, then a second one with the same club in slot 3.
+    form.setCurrentSlot(2);
+    form.chooseClub(f.clubIndex("Crows"));
+    form.selectPlayer("Cats Player2", "Cats");
+    form.addSelected();
+    form.selectPlayer("Crows Player2", "Crows");
+    form.addSelected();
+    form.storeSlot(2);
+    form.setCurrentSlot(3);
+    form.selectPlayer("Cats Player3", "Cats");
+    form.addSelected();
+    form.selectPlayer("Crows Player3", "Crows");
+    form.addSelected();
+    form.storeSlot(3);
+    EXPECT_EQ(f.dialogs.shown,
+              (std::vector<std::string>{
+                  "Both teams must offer at least one player or draft pick.",
+                  "Going to another team will cancel any trades not stored. Do you wish to continue?",
+                  "At least one player must be involved in a trade.",
+                  "Going to another team will cancel any trades not stored. Do you wish to continue?",
+                  "Can't have two possible trades with the same club in a given time. You must clear the other "
+                  "trade first."}));
+    EXPECT_EQ(form.week().markOf("Crows", "Crows Player2"), 'P');
+    EXPECT_EQ(form.week().markOf("Crows", "Crows Player3"), 0);
+    ASSERT_NE(form.week().storedTrade(2), nullptr);
+    EXPECT_EQ(form.week().storedTrade(2)->items2, TradeSide{"Crows Player2"});
+    // Its grid row shows the pending mark.
+    auto* grid = f.find<QTableWidget>("flexOppTeam");
+    EXPECT_EQ(grid->item(1, 6)->text(), "P");
+}
+
+TEST(TradeForm, PickTradedByTheOtherClubIsRefused) {
+    test::TempDir tmp;
+    test::TradeCareer career(tmp.path(), {"Cats", "Crows"});
+    DraftFile picks = resetDraftFile(3);
+    appendTradedPick(picks, 2, "Crows", "Eagles");
+    writeDraftFile(draftPickFilePath(career.root, 2021), picks);
+    Random random(1);
+    ScriptedDialogs dialogs;
+    TradeWeekSetup setup = career.setup("Cats");
+    setup.tradeFrequency = 1;
+    TradeForm form(setup, random, 45000.0, dialogs);
+    form.chooseClub(form.findChild<QComboBox*>("cmbTeam")->findData(QString("Crows")));
+    form.addPick(2, false);  // asked of the Crows, who traded it away
+    form.addPick(2, true);   // the user's own round-2 pick is still his
+    EXPECT_EQ(dialogs.shown,
+              std::vector<std::string>{"You can't add this draft pick because you have already traded it away"});
+    EXPECT_EQ(form.findChild<QListWidget*>("lstyourTrade_0")->count(), 1);
+    EXPECT_EQ(form.findChild<QListWidget*>("lsttheirTrade_0")->count(), 0);
+}
+
+TEST(TradeForm, PlayerInAPendingDealIsRefusedFromEveryList) {
+    FormFixture f;
+    TradeWeek& week = f.form->week();
+    // An offer to the user holds a Crows player: pending on the board.
+    week.addTradeCPU(week.clock().key(), "Crows", "Cats", {"Crows Player4"}, {"Cats Player4"}, 0, 0);
+    week.advanceTrades();
+    for (const char* from : {"grid", "offer"}) {
+        f.dialogs.shown.clear();
+        f.form->selectPlayer("Crows Player4", "Crows");  // from his grid or from the offer's list alike
+        f.form->addSelected();
+        EXPECT_EQ(f.dialogs.shown,
+                  std::vector<std::string>{"This player is currently involved in another trade deal so cannot be added"})
+            << from;
+    }
+    f.dialogs.shown.clear();
+    f.form->selectPlayer("Cats Player4", "Cats");
+    f.form->addSelected();
+    EXPECT_EQ(f.dialogs.shown.size(), 1u);
+    EXPECT_EQ(f.form->findChild<QListWidget*>("lstyourTrade_0")->count(), 0);
+}
+
+TEST(TradeForm, AWholeWeekEndsStoredAndClosingEarlyStoresNothing) {
+    {
+        FormFixture f(51);
+        f.form->show();
+        f.form->selectPlayer("Cats Player1", "Cats");
+        f.form->addSelected();
+        f.form->chooseClub(f.clubIndex("Eagles"));
+        f.form->selectPlayer("Eagles Player1", "Eagles");
+        f.form->addSelected();
+        f.form->storeSlot(0);
+        for (int t = 0; t < 15; ++t) {
+            f.form->advanceTime();
+            for (int o = 0; o < TradeForm::kSlots; ++o) f.form->answerOffer(o, true);
+        }
+        EXPECT_TRUE(f.find<QPushButton>("cmdClose")->isVisible());
+        EXPECT_FALSE(f.find<QPushButton>("cmdAddTrade")->isEnabled());
+        EXPECT_EQ(f.find<QLabel>("lblDay")->text(), "Finished");
+        f.form->endWeek();
+        EXPECT_TRUE(f.form->stored());
+        EXPECT_TRUE(f.find<QPlainTextEdit>("txtTrades")->isVisible());
+        EXPECT_TRUE(f.find<QPlainTextEdit>("txtTrades")->toPlainText().startsWith("TRADE WEEK SUMMARY:"));
+        EXPECT_EQ(f.find<QPushButton>("cmdClose")->text(), "Close Trade Week");
+        EXPECT_TRUE(tradeWeekStored(f.career.root, 2021));
+        f.form->endWeek();
+        EXPECT_FALSE(f.form->isVisible());
+    }
+    FormFixture f;
+    f.form->show();
+    f.form->selectPlayer("Cats Player1", "Cats");
+    f.form->addSelected();
+    f.form->chooseClub(f.clubIndex("Crows"));
+    f.form->selectPlayer("Crows Player1", "Crows");
+    f.form->addSelected();
+    f.form->storeSlot(0);
+    f.dialogs.answers = {false};
+    f.form->close();
+    EXPECT_TRUE(f.form->isVisible());
+    EXPECT_EQ(f.dialogs.shown.back(),
+              "Trade Week is still in progress. Closing this window will lose any changes. Are you sure you want to "
+              "quit?");
+    f.dialogs.answers = {true};
+    f.form->close();
+    EXPECT_FALSE(f.form->isVisible());
+    EXPECT_FALSE(f.form->stored());
+    EXPECT_FALSE(tradeWeekStored(f.career.root, 2021));
+    EXPECT_EQ(f.career.teamOf("Crows Player1"), "Crows");
+    EXPECT_FALSE(std::filesystem::exists(draftPickFilePath(f.career.root, 2021)));
+}
+
+TEST(TradeForm, PictureOfTheForm) {
+    FormFixture f(51);
+    f.form->selectPlayer("Cats Player1", "Cats");
+    f.form->addSelected();
+    f.form->chooseClub(f.clubIndex("Crows"));
+    f.form->selectPlayer("Crows Player2", "Crows");
+    f.form->addSelected();
+    f.form->storeSlot(0);
+    f.form->resize(1280, 760);
+    f.form->show();
+    f.form->advanceTime();
+    f.form->selectPlayer("Crows Player3", "Crows");
+    if (const char* dir = std::getenv("QUENDARA_FORM_SHOTS")) {
+        f.form->grab().save(QString(dir) + "/frmTrade.png");
+    }
+    EXPECT_LE(f.form->minimumSizeHint().width(), 1280);
+    EXPECT_LE(f.form->minimumSizeHint().height(), 760);
+}
