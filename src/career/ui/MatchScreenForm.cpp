@@ -279,6 +279,7 @@ MatchScreenForm::MatchScreenForm(CareerState& state, fs::path gameRoot, Settings
         g->setEditTriggers(QAbstractItemView::NoEditTriggers);
         g->setSelectionMode(QAbstractItemView::NoSelection);
         g->verticalHeader()->hide();
+        g->verticalHeader()->setDefaultSectionSize(g->fontMetrics().height() + 4);
         return g;
     };
     auto panel = [](const char* name, const QString& title, QWidget* content) {
@@ -291,6 +292,8 @@ MatchScreenForm::MatchScreenForm(CareerState& state, fs::path gameRoot, Settings
     flexOddsPanel_ = grid("flexOddsPanel");
     flexVotesPanel_ = grid("flexVotesPanel");
     flexCrowdsPanel_ = grid("flexCrowdsPanel");
+    // The nine matches of a round and the heading, without scrolling.
+    flexOddsPanel_->setMinimumHeight(11 * (flexOddsPanel_->fontMetrics().height() + 4));
     panelOdds_ = panel("panelOdds", "Odds", flexOddsPanel_);
     oddsNote_ = new QLabel;
     oddsNote_->setObjectName("lblOddsNote");
@@ -304,8 +307,8 @@ MatchScreenForm::MatchScreenForm(CareerState& state, fs::path gameRoot, Settings
     side->addWidget(panelOdds_, 2);
     side->addWidget(panelCrowds_, 2);
     auto* top = new QHBoxLayout;
-    top->addWidget(panelMatch_, 3);
-    top->addLayout(side, 2);
+    top->addWidget(panelMatch_, 1);
+    top->addLayout(side, 1);
     auto* main = new QVBoxLayout(this);
     main->addLayout(top, 3);
     main->addWidget(panelVotes_, 2);
@@ -461,10 +464,13 @@ void MatchScreenForm::fillGrid(QTableWidget* grid, const ScreenTable& table) {
     QStringList headers;
     for (const std::string& h : table.headers) headers << toQString(h);
     grid->setHorizontalHeaderLabels(headers);
+    int width = 2 * grid->frameWidth();
     for (std::size_t c = 0; c < table.widths.size(); ++c) {
         // The widths are twips: 15 to a pixel at the usual 96 dots an inch.
         grid->setColumnWidth(static_cast<int>(c), table.widths[c] / 15);
+        width += table.widths[c] / 15;
     }
+    grid->setMinimumWidth(width);
     for (std::size_t r = 0; r < table.rows.size(); ++r) {
         for (std::size_t c = 0; c < table.rows[r].size(); ++c) {
             grid->setItem(static_cast<int>(r), static_cast<int>(c), new QTableWidgetItem(toQString(table.rows[r][c])));

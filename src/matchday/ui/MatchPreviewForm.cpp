@@ -82,6 +82,8 @@ MatchPreviewForm::MatchPreviewForm(std::filesystem::path rosterFolder, SeasonPha
             auto* label = new QLabel("SomeonesName");
             label->setObjectName(QString("pos_%1").arg(slot));
             label->setAlignment(Qt::AlignCenter);
+            // Room for a long name, so the ground keeps its shape when filled.
+            label->setMinimumWidth(label->fontMetrics().horizontalAdvance("Wwwwwwww Wwwwwwwwwww"));
             pos_[static_cast<std::size_t>(slot)] = label;
             grid->addWidget(label, static_cast<int>(row), 1 + i);
         }
