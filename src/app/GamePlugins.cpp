@@ -4,6 +4,7 @@
 #include "career/TrainingPlugins.h"
 #include "career/WeeklyDevelopment.h"
 #include "app/TradePlugins.h"
+#include "career/RoundPlugins.h"
 
 namespace quendara {
 
@@ -14,6 +15,7 @@ WeekPlugins gamePlugins() {
     addWeekManagementPlugins(plugins, clubDevelopmentHook);
     addTrainingPlugins(plugins);
     addTradePlugins(plugins);
+    addRoundPlugins(plugins);
     return plugins;
 }
 

@@ -1,5 +1,6 @@
 #include "career/FullTime.h"
 
+#include <algorithm>
 #include <array>
 #include <vector>
 
@@ -9,6 +10,7 @@
 #include "data/Database.h"
 #include "data/FileNames.h"
 #include "data/RecordIO.h"
+#include "data/Staging.h"
 #include "data/TeamList.h"
 #include "match/results/ClubResults.h"
 #include "match/results/CoachScore.h"
@@ -54,19 +56,25 @@ void call(const std::function<void(FullTimePoint)>& hook, FullTimePoint p) {
     if (hook) hook(p);
 }
 
-// Writes the listed files, then clears the list.
+// Writes the listed files, then clears the list. Each file is flushed as it
+// is written; the folders are flushed once each at the end, before the list
+// is cleared, so a power cut before then still finds the list.
 void writePending(Database& db, const fs::path& root, const std::function<void(FullTimePoint)>& hook) {
     RecordSet rows = db.query("SELECT Path, CAST(Bytes AS BLOB) AS Bytes, Point FROM " + quoteIdentifier(kPendingTable) +
                               " ORDER BY Seq");
     std::optional<int> group;
+    std::vector<fs::path> folders;
     for (; !rows.eof(); rows.moveNext()) {
         const int point = rows.getInt("Point");
         if (group && *group != point) call(hook, static_cast<FullTimePoint>(*group));
         group = point;
         const std::string bytes = rows.isNull("Bytes") ? std::string() : rows.getText("Bytes");
-        writeFileAtomic(fromRelative(root, rows.getText("Path"), db.file().string()),
-                        std::span(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()));
+        const fs::path file = fromRelative(root, rows.getText("Path"), db.file().string());
+        writeFileAtomicUnsynced(file, std::span(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()));
+        if (std::find(folders.begin(), folders.end(), file.parent_path()) == folders.end())
+            folders.push_back(file.parent_path());
     }
+    for (const fs::path& folder : folders) syncFolder(folder);
     if (group) call(hook, static_cast<FullTimePoint>(*group));
     db.exec("DELETE FROM " + quoteIdentifier(kPendingTable));
 }
@@ -122,6 +130,27 @@ bool finishPendingFullTime(const fs::path& careerRoot, const std::function<void(
 
 FullTimeResult storeFullTime(const fs::path& careerRoot, const MatchState& match, int crowd, Random& random,
                              const FullTimeOptions& options) {
+    FullTimeSession session(careerRoot);
+    return session.store(match, crowd, random, options);
+}
+
+FullTimeSession::FullTimeSession(fs::path careerRoot) : careerRoot_(std::move(careerRoot)) {}
+FullTimeSession::~FullTimeSession() = default;
+
+FullTimeResult FullTimeSession::store(const MatchState& match, int crowd, Random& random,
+                                      const FullTimeOptions& options) {
+    try {
+        return storeOnce(match, crowd, random, options);
+    } catch (...) {
+        // The next match starts from a fresh connection.
+        dbs_.reset();
+        throw;
+    }
+}
+
+FullTimeResult FullTimeSession::storeOnce(const MatchState& match, int crowd, Random& random,
+                                          const FullTimeOptions& options) {
+    const fs::path& careerRoot = careerRoot_;
     FullTimeResult result;
     const std::optional<StoredKind> kind = storedKind(match.stage);
     if (!kind) return result;
@@ -136,15 +165,19 @@ FullTimeResult storeFullTime(const fs::path& careerRoot, const MatchState& match
     SeasonRecord season;
     std::array<TeamListFile, 2> rosters;
     MatchPlace place;
-    std::optional<ResultDatabases> dbs;
+    std::unique_ptr<ResultDatabases>& dbs = dbs_;
+    std::size_t week = 0;
     std::optional<Transaction> work;
     step("reading the career", match, [&] {
-        dbs.emplace(seasonDataFile(careerRoot), currentFolder(careerRoot) / kDataFolder / kSeasonStatsDb,
-                    careerRoot / kHistoryFolder / kPlayerHistoryDb);
+        if (!dbs) {
+            dbs = std::make_unique<ResultDatabases>(seasonDataFile(careerRoot),
+                                                    currentFolder(careerRoot) / kDataFolder / kSeasonStatsDb,
+                                                    careerRoot / kHistoryFolder / kPlayerHistoryDb);
+        }
         // A full time the program stopped in the middle of comes first.
         finishPending(dbs->db(), careerRoot, {});
         season = readSeasonRecord(seasonFile);
-        const std::size_t week = static_cast<std::size_t>(season.weekIndex);
+        week = static_cast<std::size_t>(season.weekIndex);
         if (week >= season.calendar.weekPhases.size()) {
             throw RecordFileError(seasonFile.string(), "week " + std::to_string(season.weekIndex) + " out of range");
         }
@@ -234,7 +267,20 @@ FullTimeResult storeFullTime(const fs::path& careerRoot, const MatchState& match
             files.push_back({file, encodeCoachRecord(coach), FullTimePoint::CoachRecord});
         }
         if (place.kind == StoredKind::Season) {
-            const int slot = season.matchesPlayed;
+            // A split round's second week follows the results of its first:
+            // the week's counter alone would write over their votes. This
+            // match's own row is stored already.
+            int slot = season.matchesPlayed;
+            if (season.calendar.weekEvents[week] == "Split Round Week 2") {
+                slot = dbs->db()
+                           .scalar("SELECT COUNT(*) FROM " + dbs->data("TeamResults") + " WHERE Type = ?1 AND Rnd = ?2",
+                                   {std::string(storedKindText(place.kind)), place.round})
+                           .toInt() -
+                       1;
+            }
+            if (slot < 0 || slot >= kVoteSlotsPerRound) {
+                throw RecordFileError(seasonFile.string(), "no medal votes for match " + std::to_string(slot + 1));
+            }
             const int at = voteIndex(place.round, slot);
             season.vote3Names[static_cast<std::size_t>(at)] = result.votes.medal[0];
             season.vote2Names[static_cast<std::size_t>(at)] = result.votes.medal[1];

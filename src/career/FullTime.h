@@ -15,6 +15,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -81,6 +82,26 @@ private:
 // a pending full time first.
 FullTimeResult storeFullTime(const std::filesystem::path& careerRoot, const MatchState& match, int crowd,
                              Random& random, const FullTimeOptions& options = {});
+
+class ResultDatabases;
+
+// Full time of several matches on one connection to the career's
+// databases (a round): each match still commits on its own.
+class FullTimeSession {
+public:
+    explicit FullTimeSession(std::filesystem::path careerRoot);
+    ~FullTimeSession();
+    FullTimeSession(const FullTimeSession&) = delete;
+    FullTimeSession& operator=(const FullTimeSession&) = delete;
+
+    FullTimeResult store(const MatchState& match, int crowd, Random& random, const FullTimeOptions& options = {});
+
+private:
+    FullTimeResult storeOnce(const MatchState& match, int crowd, Random& random, const FullTimeOptions& options);
+
+    std::filesystem::path careerRoot_;
+    std::unique_ptr<ResultDatabases> dbs_;
+};
 
 // Writes the files of a full time whose databases committed before the
 // program stopped; true when there were any. Call when a career is loaded.

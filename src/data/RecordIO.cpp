@@ -133,8 +133,13 @@ std::vector<std::uint8_t> readFileBytes(const std::filesystem::path& path) {
 }
 
 void writeFileAtomic(const std::filesystem::path& path, std::span<const std::uint8_t> bytes) {
+    writeFileAtomicUnsynced(path, bytes);
+    // Without this the rename may not survive a power cut.
+    syncFolder(path.has_parent_path() ? path.parent_path() : std::filesystem::path("."));
+}
+
+void writeFileAtomicUnsynced(const std::filesystem::path& path, std::span<const std::uint8_t> bytes) {
     namespace fs = std::filesystem;
-    const fs::path folder = path.has_parent_path() ? path.parent_path() : fs::path(".");
     const fs::path tmp = stagingPath(path);
     const int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
     if (fd < 0) {
@@ -166,8 +171,6 @@ void writeFileAtomic(const std::filesystem::path& path, std::span<const std::uin
         fs::remove(tmp, ignore);
         throw RecordFileError(path.string(), "cannot replace file: " + ec.message());
     }
-    // Without this the rename may not survive a power cut.
-    syncFolder(folder);
 }
 
 void writeFileAtomic(const std::filesystem::path& path, const std::string& text) {

@@ -136,5 +136,9 @@ std::vector<std::uint8_t> readFileBytes(const std::filesystem::path& path);
 // renames it over the old one: a crash leaves the old file or the new.
 void writeFileAtomic(const std::filesystem::path& path, std::span<const std::uint8_t> bytes);
 void writeFileAtomic(const std::filesystem::path& path, const std::string& text);
+// The same, leaving the folder's flush to the caller: a batch of files in a
+// few folders then pays one flush per folder (syncFolder) instead of one per
+// file. Until the caller flushes, a power cut may lose the rename.
+void writeFileAtomicUnsynced(const std::filesystem::path& path, std::span<const std::uint8_t> bytes);
 
 }  // namespace quendara

@@ -1,5 +1,7 @@
 #include "career/ui/PortalForm.h"
 
+#include "career/ui/MatchScreenForm.h"
+
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -176,6 +178,8 @@ PortalForm* PortalForm::open(CareerState& state, const fs::path& gameRoot, Setti
         };
     }
     if (!plugins.tasks[Task::SelectLineup].user) plugins.tasks[Task::SelectLineup].user = lineupForm(gameRoot, settings);
+    // The week's matches on the match screen, once the round can be played.
+    if (TaskPlugin& play = plugins.tasks[Task::PlayWeeksGames]; play.computer && !play.user) play.user = matchScreenTask();
     std::unique_ptr<PortalForm> form(
         new PortalForm(state, gameRoot, settings, random, std::move(plugins), std::move(links), dialogs, parent));
     std::string settingsMessage;

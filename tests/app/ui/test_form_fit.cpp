@@ -66,6 +66,9 @@
 #include "support/PracticeFixtures.h"
 #include "support/TempDir.h"
 #include "matchday/ui/LineupForm.h"
+#include "matchday/ui/MatchPreviewForm.h"
+#include "career/RoundFixtures.h"
+#include "career/ui/MatchScreenForm.h"
 #include "support/LeagueFixtures.h"
 #include "support/AnalysedMatch.h"
 #include "match/results/ui/GameAnalysisForm.h"
@@ -289,6 +292,27 @@ const FormRow kForms[] = {
          return form;
      },
      {}},
+    {"Form61",
+     [](FitEnv&) -> QWidget* {
+         static test::RoundCareer c;
+         static Random random(3);
+         MatchScreenSeams seams;
+         seams.message = [](QWidget*, const QString&, const QString&) {};
+         seams.outline = c.outline;
+         auto* f = new MatchScreenForm(c.state, c.gameRoot, c.settings, random, seams);
+         f->initMatches();
+         return f;
+     },
+     {}},
+    {"Form15",
+     [](FitEnv&) -> QWidget* {
+         static test::RoundCareer c;
+         auto* f = new MatchPreviewForm(c.lists(), SeasonPhase::Season, 1);
+         f->setMessageSink([](const QString&, const QString&) {});
+         f->getTeams("Blues", "Cats");
+         return f;
+     },
+     {"lblt2lineup", "lblt1Lineup"}},
     {"frmPreparation",
      [](FitEnv& e) -> QWidget* {
          e.game.career().careerName = test::buildPortalCareer(e.root(), e.game.random()).careerName;

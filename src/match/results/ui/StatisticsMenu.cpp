@@ -17,7 +17,13 @@ void connectStatistics(GameForm& form, StatisticsSource source) {
     QWidget* owner = &form;
     for (Side side : {Side::Team1, Side::Team2}) {
         form.connectMenu(side == Side::Team1 ? GameMenu::PlayerOne : GameMenu::PlayerTwo, [owner, source, logOf, side] {
-            if (const MatchState* s = source.state()) PlayerStatsForm::openPlayerStats(owner, *s, logOf(), side);
+            const MatchState* s = source.state();
+            if (s == nullptr) return;
+            PlayerStatsForm* stats = PlayerStatsForm::openPlayerStats(owner, *s, logOf(), side);
+            if (stats != nullptr && source.clubVotes) {
+                auto votes = source.clubVotes;
+                stats->setClubVotes([stats, votes] { votes(stats); });
+            }
         });
     }
     form.connectMenu(GameMenu::Team, [owner, source] {

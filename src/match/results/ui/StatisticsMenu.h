@@ -7,6 +7,8 @@
 #include <functional>
 
 
+class QWidget;
+
 namespace quendara {
 
 class GameForm;
@@ -16,6 +18,9 @@ class MatchEventLog;
 struct StatisticsSource {
     std::function<const MatchState*()> state;
     std::function<const MatchEventLog*()> log;  // may give none: zeros
+    // The user's club votes after a coached season match ("Give Best and
+    // Fairest Votes" on the player statistics); none: the label stays hidden.
+    std::function<void(QWidget* parent)> clubVotes;
 };
 
 void connectStatistics(GameForm& form, StatisticsSource source);

@@ -1,0 +1,149 @@
+#include "matchday/ui/MatchPreviewForm.h"
+
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QListWidget>
+#include <QMessageBox>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "data/GameError.h"
+#include "data/ui/TextConv.h"
+#include "matchday/MatchPreview.h"
+
+namespace quendara {
+
+namespace {
+
+// A label that reports a left click.
+class ClickLabel : public QLabel {
+public:
+    ClickLabel(const QString& text, std::function<void()> click) : QLabel(text), click_(std::move(click)) {
+        setCursor(Qt::PointingHandCursor);
+    }
+
+protected:
+    void mousePressEvent(QMouseEvent* e) override {
+        if (e->button() == Qt::LeftButton && click_) click_();
+    }
+
+private:
+    std::function<void()> click_;
+};
+
+const QString kShown = "background-color: rgb(0, 255, 255); padding: 4px;";
+const QString kOther = "background-color: rgb(192, 255, 255); padding: 4px;";
+
+}  // namespace
+
+MatchPreviewForm::MatchPreviewForm(std::filesystem::path rosterFolder, SeasonPhase phase, int round, QWidget* parent)
+    : QDialog(parent), rosterFolder_(std::move(rosterFolder)), phase_(phase), round_(round) {
+    setObjectName("Form15");
+    setWindowTitle("Match Preview");
+
+    auto* clubs = new QHBoxLayout;
+    lblt1Lineup_ = new ClickLabel("Team1 Lineup", [this] { showClub(true); });
+    lblt1Lineup_->setObjectName("lblt1Lineup");
+    lblt2lineup_ = new ClickLabel("Team2 Lineup", [this] { showClub(false); });
+    lblt2lineup_->setObjectName("lblt2lineup");
+    clubs->addWidget(lblt1Lineup_);
+    clubs->addWidget(lblt2lineup_);
+    clubs->addStretch();
+
+    // The ground: one row per line, forwards at the top.
+    auto* ground = new QFrame;
+    ground->setObjectName("Picture1");
+    ground->setStyleSheet("#Picture1 { background-color: rgb(40, 130, 60); border-radius: 40px; }"
+                          "QLabel { color: white; }");
+    auto* grid = new QGridLayout(ground);
+    grid->setContentsMargins(24, 16, 24, 16);
+    struct Line {
+        const char* heading;
+        SlotGroup group;
+    };
+    const std::array<Line, 7> lines = {{{"F", SlotGroup::ForwardFifty},
+                                        {"HF", SlotGroup::Forward},
+                                        {"C", SlotGroup::Center},
+                                        {"HB", SlotGroup::Back},
+                                        {"B", SlotGroup::BackFifty},
+                                        {"R", SlotGroup::Ruck},
+                                        {"Inter", SlotGroup::Inter}}};
+    for (std::size_t row = 0; row < lines.size(); ++row) {
+        auto* heading = new QLabel(lines[row].heading);
+        QFont bold = heading->font();
+        bold.setBold(true);
+        heading->setFont(bold);
+        grid->addWidget(heading, static_cast<int>(row), 0);
+        const GroupRange range = groupRange(lines[row].group);
+        for (int i = 0; i < range.size; ++i) {
+            const int slot = range.first + i;
+            auto* label = new QLabel("SomeonesName");
+            label->setObjectName(QString("pos_%1").arg(slot));
+            label->setAlignment(Qt::AlignCenter);
+            // Room for a long name, so the ground keeps its shape when filled.
+            label->setMinimumWidth(label->fontMetrics().horizontalAdvance("Wwwwwwww Wwwwwwwwwww"));
+            pos_[static_cast<std::size_t>(slot)] = label;
+            grid->addWidget(label, static_cast<int>(row), 1 + i);
+        }
+    }
+
+    auto* lists = new QVBoxLayout;
+    lists->addWidget(new QLabel("IN"));
+    lstIns_ = new QListWidget;
+    lstIns_->setObjectName("lstIns");
+    lists->addWidget(lstIns_);
+    lists->addWidget(new QLabel("OUT"));
+    lstOuts_ = new QListWidget;
+    lstOuts_->setObjectName("lstOuts");
+    lists->addWidget(lstOuts_);
+
+    auto* body = new QHBoxLayout;
+    body->addWidget(ground, 3);
+    body->addLayout(lists, 1);
+
+    auto* back = new QPushButton("Back");
+    back->setObjectName("Command1");
+    connect(back, &QPushButton::clicked, this, &QDialog::accept);
+    auto* bottom = new QHBoxLayout;
+    bottom->addStretch();
+    bottom->addWidget(back);
+
+    auto* main = new QVBoxLayout(this);
+    main->addLayout(clubs);
+    main->addLayout(body);
+    main->addLayout(bottom);
+}
+
+void MatchPreviewForm::getTeams(const std::string& team1, const std::string& team2) {
+    team1_ = team1;
+    team2_ = team2;
+    showClub(true);
+    lblt1Lineup_->setText(toQString(team1 + " Lineup"));
+    lblt2lineup_->setText(toQString(team2 + " Lineup"));
+}
+
+void MatchPreviewForm::showClub(bool home) {
+    lblt1Lineup_->setStyleSheet(home ? kShown : kOther);
+    lblt2lineup_->setStyleSheet(home ? kOther : kShown);
+    lstIns_->clear();
+    lstOuts_->clear();
+    const std::string& club = home ? team1_ : team2_;
+    PreviewLineup p;
+    try {
+        p = readPreview(rosterFolder_, club, phase_, round_);
+    } catch (const GameError& e) {
+        const QString text = "The line-up of " + toQString(club) + " cannot be shown:\n\n" + toQString(e.what());
+        if (sink_) {
+            sink_("Match Preview", text);
+        } else {
+            QMessageBox::warning(this, "Match Preview", text);
+        }
+    }
+    for (std::size_t k = 0; k < pos_.size(); ++k) pos_[k]->setText(toQString(p.positions[k]));
+    for (const std::string& n : p.ins) lstIns_->addItem(toQString(n));
+    for (const std::string& n : p.outs) lstOuts_->addItem(toQString(n));
+}
+
+}  // namespace quendara

@@ -1,0 +1,173 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTimer>
+
+#include "career/CareerWeek.h"
+#include "career/MatchRound.h"
+#include "career/RoundFixtures.h"
+#include "career/RoundPlugins.h"
+#include "career/ui/MatchScreenForm.h"
+
+using namespace quendara;
+
+namespace {
+
+struct Screen {
+    explicit Screen(const std::string& phase = "Season", int round = 3) : career(phase, round) {}
+
+    test::RoundCareer career;
+    Random random{21};
+    std::vector<QString> messages;
+    std::vector<int> userMatches;
+
+    std::unique_ptr<MatchScreenForm> open() {
+        MatchScreenSeams seams;
+        seams.message = [this](QWidget*, const QString& title, const QString& text) {
+            messages.push_back(title + ": " + text);
+        };
+        // The user leaves the team selection without a match.
+        seams.userMatch = [this](MatchScreenForm&, int row, std::function<void()> done) {
+            userMatches.push_back(row);
+            done();
+        };
+        seams.outline = career.outline;
+        auto f = std::make_unique<MatchScreenForm>(career.state, career.gameRoot, career.settings, random, seams);
+        f->initMatches();
+        return f;
+    }
+    template <class T>
+    static T* child(QWidget* f, const QString& name) {
+        return f->findChild<T*>(name);
+    }
+};
+
+// Turns the event loop until `done` holds (or a minute has passed).
+template <class F>
+bool waitFor(F done) {
+    QElapsedTimer t;
+    t.start();
+    while (!done() && t.elapsed() < 60000) QApplication::processEvents(QEventLoop::AllEvents, 20);
+    return done();
+}
+
+QString label(QWidget* f, const QString& name) {
+    auto* l = f->findChild<QLabel*>(name);
+    return l ? l->text() : QString("<none>");
+}
+
+bool playShown(QWidget* f, int row) {
+    auto* b = f->findChild<QPushButton*>(QString("imgPlayNormal_%1").arg(row));
+    return b != nullptr && !b->isHidden();
+}
+
+TEST(MatchScreenForm, PreseasonBreakWeekHasNoRowsAndCloses) {
+    Screen s("Pre", 5);
+    auto f = s.open();
+    EXPECT_EQ(f->objectName(), "Form61");
+    EXPECT_EQ(f->findChild<QLabel*>("lblHomeTeam_0"), nullptr);
+    EXPECT_EQ(label(f.get(), "lblrndInfo"), "Weeks break before season starts");
+    EXPECT_TRUE(f->roundComplete());
+    // The pre-season shows no votes or crowds.
+    EXPECT_TRUE(f->findChild<QWidget*>("panelVotes")->isHidden());
+    f->closeClick();
+    EXPECT_EQ(f->result(), QDialog::Accepted);
+}
+
+TEST(MatchScreenForm, ReopenedAfterThreeMatchesShowsThemAndOffersTheFourth) {
+    Screen s;
+    {
+        // Three matches played by an earlier opening.
+        s.career.state.simRestOfWeek = true;
+        MatchRound round(s.career.state, s.career.gameRoot, s.career.settings, s.random, s.career.outline);
+        round.load();
+        for (int k = 0; k < 3; ++k) {
+            round.startHidden(k);
+            while (round.hiddenRunning()) round.playHiddenQuarter();
+        }
+        s.career.state.simRestOfWeek = false;
+    }
+    auto f = s.open();
+    const RowScore& first = f->round().scores()[0];
+    ASSERT_TRUE(first.played());
+    EXPECT_EQ(label(f.get(), "lblHomeGoalsFinal_0"), QString::number(first.home[3].goals));
+    EXPECT_EQ(label(f.get(), "lblAwayTotal_0"), QString::number(first.away[3].total()));
+    EXPECT_EQ(label(f.get(), "lblHomeGoalsSecond_0"), QString::number(first.home[1].goals));
+    EXPECT_EQ(label(f.get(), "lblHomeGoalsFinal_3"), "0");
+    for (int k = 0; k < 9; ++k) EXPECT_EQ(playShown(f.get(), k), k == 3) << k;
+    // The played matches are in the grids.
+    EXPECT_EQ(f->findChild<QTableWidget*>("flexCrowdsPanel")->rowCount(), 3);
+    EXPECT_EQ(f->findChild<QTableWidget*>("flexVotesPanel")->rowCount(), 3);
+    EXPECT_EQ(f->findChild<QTableWidget*>("flexOddsPanel")->rowCount(), 9);
+    // Closing before the last match: the week's step does not count.
+    f->closeClick();
+    EXPECT_EQ(f->result(), QDialog::Rejected);
+}
+
+TEST(MatchScreenForm, SimPlaysTheComputerMatchesAndStopsAtTheUsersMatch) {
+    Screen s;
+    auto f = s.open();
+    EXPECT_EQ(f->findChild<QTableWidget*>("flexVotesPanel")->item(0, 0)->text(), "No data for this round");
+    f->simClick();
+    ASSERT_TRUE(waitFor([&] { return !f->autoPlaying() && !f->matchRunning(); }));
+    // Blues v Bombers played hidden; Bulldogs v Cats is the user's.
+    EXPECT_EQ(f->round().matchesPlayed(), 1);
+    EXPECT_TRUE(s.userMatches.empty());
+    EXPECT_TRUE(playShown(f.get(), 1));
+    EXPECT_NE(label(f.get(), "lblHomeTotal_0"), "0");
+    EXPECT_EQ(f->findChild<QTableWidget*>("flexCrowdsPanel")->rowCount(), 1);
+    f->findChild<QPushButton*>("imgPlayNormal_1")->click();
+    EXPECT_EQ(s.userMatches, std::vector<int>{1});
+    EXPECT_FALSE(f->matchRunning());
+    EXPECT_TRUE(s.messages.empty());
+}
+
+TEST(MatchScreenForm, EscLetsTheRunningMatchFinishAndStartsNoOther) {
+    Screen s;
+    s.career.state.simRestOfWeek = true;
+    s.career.state.simEntirePhase = true;
+    auto f = s.open();
+    ASSERT_TRUE(waitFor([&] { return f->matchRunning(); }));
+    QKeyEvent esc(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+    QApplication::sendEvent(f.get(), &esc);
+    EXPECT_FALSE(s.career.state.simRestOfWeek);
+    EXPECT_FALSE(s.career.state.simEntirePhase);
+    EXPECT_TRUE(f->matchRunning());
+    ASSERT_TRUE(waitFor([&] { return !f->matchRunning(); }));
+    for (int i = 0; i < 20; ++i) QApplication::processEvents();
+    EXPECT_EQ(f->round().matchesPlayed(), 1);
+    EXPECT_FALSE(f->autoPlaying());
+}
+
+// The task as the portal runs it: under a simulation the screen plays the
+// whole round, the user's match hidden too, closes itself and the step
+// counts; closed early, the step stays and the next opening resumes.
+TEST(MatchScreenForm, TheWeeksStepCountsOnlyWhenEveryMatchIsPlayed) {
+    Screen s;
+    MatchScreenSeams seams;
+    seams.outline = s.career.outline;
+    seams.message = [&s](QWidget*, const QString&, const QString& text) { s.messages.push_back(text); };
+    UserForm task = matchScreenTask(seams);
+    WeekObserver silent;
+    WeekContext ctx{s.career.state, s.career.gameRoot, s.career.settings, s.random, silent};
+
+    QTimer::singleShot(0, [] {
+        for (QWidget* w : QApplication::topLevelWidgets()) {
+            if (auto* screen = qobject_cast<MatchScreenForm*>(w); screen && screen->isVisible()) screen->closeClick();
+        }
+    });
+    EXPECT_FALSE(task(ctx));
+    EXPECT_EQ(s.career.season().matchesPlayed, 0);
+
+    s.career.state.simRestOfWeek = true;
+    EXPECT_TRUE(task(ctx));
+    EXPECT_EQ(s.career.season().matchesPlayed, 9);
+    EXPECT_TRUE(s.messages.empty());
+}
+
+}  // namespace
