@@ -1,5 +1,6 @@
 #include "career/ui/MatchScreenForm.h"
 
+
 #include <QCloseEvent>
 #include <QEvent>
 #include <QFrame>
@@ -27,6 +28,7 @@
 #include "data/GameError.h"
 #include "data/GameFolder.h"
 #include "data/OleDate.h"
+#include "match/results/ui/CoachingControls.h"
 #include "data/SettingsRecord.h"
 #include "data/TeamList.h"
 #include "data/ui/TextConv.h"
@@ -116,6 +118,10 @@ void showGame(MatchScreenForm& screen, int row, MatchState prepared, MatchCondit
             MatchHooks{&session->coach, &session->injuries, &session->reports, &session->log});
         form->attach(*session->engine);
         form->attachCoach(session->coach);
+        addCoachingControls(*form, *session->engine,
+                            CardSources{pathNoCase(st.careerFolder / kDataFolder, kSeasonStatsDb),
+                                        pathNoCase(screen.gameRoot() / kDataFolder, kCareerStatsDb), true,
+                                        screen.settings().startYear - 1, st.weekDate});
         const fs::path lists = st.rosterPath;
         const int roundNumber = st.currentRound;
         connectStatistics(*form, {[session] { return &session->state; }, [session] { return &session->log; },
