@@ -63,6 +63,9 @@
 #include "match/results/ui/GameAnalysisForm.h"
 #include "match/results/ui/PlayerStatsForm.h"
 #include "match/results/ui/TeamStatsForm.h"
+#include "data/OleDate.h"
+#include "market/ui/ScoutingForm.h"
+#include "support/RookieFixtures.h"
 
 namespace fs = std::filesystem;
 using namespace quendara;
@@ -227,6 +230,16 @@ const FormRow kForms[] = {
                                   [](QWidget*, const QString&, const QString&) { return false; }});
      },
      {"cmdGroup_2", "cmdGroup_3", "cmdGroup_4", "cmdGroup2_3"}},
+    {"frmScouting",
+     [](FitEnv& e) -> QWidget* {
+         fs::create_directories(e.root() / "scouting");
+         const test::RookieCareer career(e.root() / "scouting");
+         generateRookieCrop(career.request, e.game.random());
+         auto* form = new ScoutingForm(career.week("Cats"), oleFromYmd(2020, 6, 1), e.game.random());
+         form->loadDetails(career.record("Cats").prospectNames[1]);
+         return form;
+     },
+     {}},
 };
 
 void settle() {
