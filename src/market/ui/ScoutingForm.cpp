@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
@@ -65,6 +66,7 @@ ScoutingForm::ScoutingForm(ScoutingWeek week, double weekDate, Random& random, S
     choices_.fill(std::string(kScoutNotSent));
     build();
     displayRookieRanking();
+    resize(sizeHint().width(), 680);
     if (scoutedThisWeek(week_, club_)) {
         // The week's scouts are out already; the results show next week.
         accept_->setEnabled(false);
@@ -79,6 +81,8 @@ void ScoutingForm::build() {
     grid_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     grid_->setSelectionBehavior(QAbstractItemView::SelectItems);
     grid_->verticalHeader()->hide();
+    grid_->setWordWrap(false);
+    grid_->verticalHeader()->setDefaultSectionSize(grid_->fontMetrics().height() + 6);
     top->addWidget(grid_, 3);
 
     auto* side = new QVBoxLayout;
@@ -189,7 +193,7 @@ void ScoutingForm::displayRookieRanking() {
     for (int c = 0; c < 11; ++c) {
         grid_->setHorizontalHeaderItem(c, new QTableWidgetItem(kHeadings[c]));
         // A little more than the twips give, so the headings fit any font.
-        grid_->setColumnWidth(c, kWidths[c] / kTwipsPerPixel + 14);
+        grid_->setColumnWidth(c, kWidths[c] / kTwipsPerPixel + ((c == 1 || c == 8) ? 40 : 14));
     }
     std::vector<const ClubRecord*> others;
     for (const ClubRecord& o : others_) others.push_back(&o);
@@ -207,6 +211,10 @@ void ScoutingForm::displayRookieRanking() {
         }
     }
     grid_->setUpdatesEnabled(true);
+    // Every column in view without scrolling sideways.
+    int width = 2 * grid_->frameWidth() + grid_->verticalScrollBar()->sizeHint().width();
+    for (int c = 0; c < 11; ++c) width += grid_->columnWidth(c);
+    grid_->setMinimumWidth(width);
 }
 
 void ScoutingForm::loadDetails(const std::string& name) {
