@@ -210,7 +210,14 @@ bool scoutedThisWeek(const ScoutingWeek& w, std::string_view club) {
     return scouted(db, w, club);
 }
 
+bool hasRookieCrop(const fs::path& rosterPath) {
+    std::error_code ec;
+    return fs::exists(teamListPath(rosterPath, rookieClub), ec);
+}
+
 void ai_scoutAll(const ScoutingWeek& w, Random& random) {
+    // A career begun before crops were made has none until its next Season.
+    if (!hasRookieCrop(w.rosterPath)) return;
     Database db(w.seasonDataDb);
     writePending(db, w);
     if (w.progress) w.progress(0);

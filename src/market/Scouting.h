@@ -68,7 +68,10 @@ struct ScoutingWeek {
     std::function<void(int percent)> progress;
 };
 
-// The computer's weekly turn: every club but the user's (his too under
+// Whether the season's crop file is there.
+bool hasRookieCrop(const std::filesystem::path& rosterPath);
+
+// The computer's weekly turn (nothing without a crop): every club but the user's (his too under
 // simRestOfWeek) that has not scouted this week sends its three scouts and
 // re-sorts its board. Nothing is written when any club fails.
 void ai_scoutAll(const ScoutingWeek& week, Random& random);

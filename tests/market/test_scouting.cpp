@@ -150,6 +150,8 @@ TEST(Scouting, AWeekOfScoutingIsCountedOnce) {
     test::TempDir dir;
     test::RookieCareer career(dir.path(), {"Blues", "Crows", "Eagles"});
     Random random(42);
+    // Before the first crop there is nothing to scout, and the week stays open.
+    EXPECT_NO_THROW(ai_scoutAll(career.week("Blues"), random));
     generateRookieCrop(career.request, random);
     const ScoutingWeek week = career.week("Blues");
 

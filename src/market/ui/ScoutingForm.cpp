@@ -295,6 +295,10 @@ void ScoutingForm::autoScout() {
 }
 
 bool openScoutingForm(const ScoutingWeek& week, double weekDate, Random& random, QWidget* parent) {
+    if (!hasRookieCrop(week.rosterPath)) {
+        QMessageBox::information(parent, kTitle, "There are no draft prospects to scout until the next Season begins.");
+        return true;
+    }
     std::unique_ptr<ScoutingForm> form;
     try {
         form = std::make_unique<ScoutingForm>(week, weekDate, random, ScoutingDialogs{}, parent);
