@@ -5,6 +5,7 @@
 #include "career/WeeklyDevelopment.h"
 #include "app/TradePlugins.h"
 #include "career/RoundPlugins.h"
+#include "career/RookiePlugins.h"
 
 namespace quendara {
 
@@ -16,6 +17,7 @@ WeekPlugins gamePlugins() {
     addTrainingPlugins(plugins);
     addTradePlugins(plugins);
     addRoundPlugins(plugins);
+    addRookiePlugins(plugins);
     return plugins;
 }
 

@@ -21,6 +21,7 @@
 #include <cstdlib>
 
 #include "career/PortalViews.h"
+#include "career/RookiePlugins.h"
 #include "career/SeasonRecord.h"
 #include "data/Database.h"
 #include "data/FileNames.h"
@@ -28,6 +29,7 @@
 #include "data/OleDate.h"
 #include "data/SettingsRecord.h"
 #include "data/ui/TextConv.h"
+#include "market/ui/ScoutingForm.h"
 #include "matchday/ui/LineupForm.h"
 
 namespace quendara {
@@ -180,6 +182,9 @@ PortalForm* PortalForm::open(CareerState& state, const fs::path& gameRoot, Setti
     if (!plugins.tasks[Task::SelectLineup].user) plugins.tasks[Task::SelectLineup].user = lineupForm(gameRoot, settings);
     // The week's matches on the match screen, once the round can be played.
     if (TaskPlugin& play = plugins.tasks[Task::PlayWeeksGames]; play.computer && !play.user) play.user = matchScreenTask();
+    if (auto& scout = plugins.tasks[Task::ScoutPlayers]; scout.computer && !scout.user) {
+        scout.user = [](WeekContext& ctx) { return openScoutingForm(scoutingWeek(ctx), ctx.state.weekDate, ctx.random); };
+    }
     std::unique_ptr<PortalForm> form(
         new PortalForm(state, gameRoot, settings, random, std::move(plugins), std::move(links), dialogs, parent));
     std::string settingsMessage;

@@ -78,6 +78,9 @@
 #include "development/ui/LevelupForm.h"
 #include "market/TradeFixtures.h"
 #include "market/ui/TradeForm.h"
+#include "data/OleDate.h"
+#include "market/ui/ScoutingForm.h"
+#include "support/RookieFixtures.h"
 
 namespace fs = std::filesystem;
 using namespace quendara;
@@ -362,6 +365,16 @@ const FormRow kForms[] = {
          return new TradeForm(setup, e.game.random(), 45000.0, dialogs);
      },
      {"lblTradesIn", "lblTradesOut"}},
+    {"frmScouting",
+     [](FitEnv& e) -> QWidget* {
+         fs::create_directories(e.root() / "scouting");
+         const test::RookieCareer career(e.root() / "scouting");
+         generateRookieCrop(career.request, e.game.random());
+         auto* form = new ScoutingForm(career.week("Cats"), oleFromYmd(2020, 6, 1), e.game.random());
+         form->loadDetails(career.record("Cats").prospectNames[1]);
+         return form;
+     },
+     {}},
 };
 
 void settle() {

@@ -1,0 +1,416 @@
+#include "development/generation/RookieCrop.h"
+
+#include <algorithm>
+#include <cctype>
+#include <fstream>
+#include <optional>
+#include <span>
+#include <unordered_set>
+
+#include "data/ClubRecord.h"
+#include "data/Database.h"
+#include "data/FileNames.h"
+#include "data/GameError.h"
+#include "data/NumberRules.h"
+#include "data/OleDate.h"
+#include "data/Random.h"
+#include "data/RatingScales.h"
+#include "data/RecordIO.h"
+#include "data/Staging.h"
+#include "development/ImprovementCodes.h"
+#include "development/PlayerTypeCode.h"
+#include "development/generation/NameDraws.h"
+#include "development/generation/PlayerDraws.h"
+#include "development/generation/RookieProfile.h"
+#include "tables/ScoutingPhrases.h"
+
+namespace quendara {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// Enough for any crop the shipped lists can make (over 100,000 names), few
+// enough that lists too small for a crop fail at once.
+constexpr int kMaxNameTries = 20'000;
+
+constexpr std::string_view kRuck = "Ruck", kBackFifty = "Back Fifty", kBack = "Back", kCenter = "Center",
+                           kForward = "Forward", kForwardFifty = "Forward Fifty";
+
+std::string lower(std::string s) {
+    for (char& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return s;
+}
+
+// Names compare without regard to case, as the databases look them up.
+void addNames(std::unordered_set<std::string>& taken, const fs::path& file, std::string_view table) {
+    std::error_code ec;
+    if (!fs::exists(file, ec)) return;
+    Database db(file, OpenMode::ReadOnly);
+    if (!db.hasTable(table)) return;
+    RecordSet rs = db.query("SELECT Name FROM " + quoteIdentifier(table));
+    for (; !rs.eof(); rs.moveNext()) {
+        if (!rs.isNull("Name")) taken.insert(lower(rs.getText("Name")));
+    }
+}
+
+int ageOf(Random& random) {
+    const int d = random.random(100, 1);
+    if (d <= 39) return 18;
+    if (d <= 69) return 19;
+    if (d <= 78) return 20;
+    if (d <= 91) return 17;
+    if (d <= 94) return 22;
+    if (d <= 99) return 21;
+    return random.random(30, 23);
+}
+
+double birthDate(int age, int seasonYear, Random& random) {
+    const int month = age == 17 ? random.random(6, 1) : random.random(12, 1);
+    int lastDay = 31;
+    if (month == 4 || month == 6 || month == 9 || month == 11) lastDay = 30;
+    if (month == 2) lastDay = 28;
+    const int day = random.random(lastDay, 1);
+    return oleFromYmd(seasonYear - age + 1, month, day);
+}
+
+void drawPositions(PlayerRecord& p, Random& random) {
+    const int d = random.random(100, 1);
+    bool drawnKey = true;
+    if (d <= 8) {
+        p.preferredPos = kRuck;
+        p.keyPos = -1;
+        drawnKey = false;
+    } else if (d <= 16) {
+        p.preferredPos = kForwardFifty;
+    } else if (d <= 38) {
+        p.preferredPos = kForward;
+    } else if (d <= 69) {
+        p.preferredPos = kCenter;
+        p.keyPos = 0;
+        drawnKey = false;
+    } else if (d <= 91) {
+        p.preferredPos = kBack;
+    } else {
+        p.preferredPos = kBackFifty;
+    }
+    if (drawnKey) p.keyPos = random.random(100, 1) <= 39 ? -1 : 0;
+    const bool key = p.keyPos != 0;
+    const std::string_view rc = key ? kRuck : kCenter;
+
+    static constexpr int kSecondCuts[9] = {15, 30, 50, 60, 70, 80, 85, 95, 100};
+    std::array<std::string_view, 9> row;
+    const std::string_view pref = p.preferredPos;
+    if (pref == kRuck) row = {kRuck, kRuck, kBack, kForward, kForward, kForwardFifty, kForwardFifty, kBackFifty, kBackFifty};
+    else if (pref == kForwardFifty) row = {kForwardFifty, kForward, kForward, kForward, rc, rc, kBack, kBack, kBackFifty};
+    else if (pref == kForward) row = {kForward, kForward, kForwardFifty, kForwardFifty, rc, rc, kBack, kBack, kBackFifty};
+    else if (pref == kCenter) row = {kCenter, kCenter, kForward, kBack, kBack, kBackFifty, kBackFifty, kForwardFifty, kForwardFifty};
+    else if (pref == kBack) row = {kBack, kBack, kBackFifty, kBackFifty, rc, rc, kForward, kForward, kForwardFifty};
+    else row = {kBackFifty, kBack, kBack, kBack, rc, rc, kForward, kForward, kForwardFifty};
+    const int d2 = random.random(100, 1);
+    for (int i = 0; i < 9; ++i) {
+        if (d2 <= kSecondCuts[i]) {
+            p.secondaryPos = row[static_cast<std::size_t>(i)];
+            break;
+        }
+    }
+
+    if (p.secondaryPos == p.preferredPos) {
+        p.thirdPos = p.preferredPos;
+        return;
+    }
+    struct Band {
+        int last;
+        std::string_view a, b;  // a unless the secondary position is a
+    };
+    std::vector<Band> bands;
+    if (pref == kRuck) bands = {{70, kRuck, kRuck}, {80, kBack, kForward}, {90, kForward, kBack},
+                                {95, kForwardFifty, kBackFifty}, {100, kBackFifty, kForwardFifty}};
+    else if (pref == kForwardFifty) bands = {{60, kForwardFifty, kForwardFifty}, {70, kBack, kForward},
+                                             {90, kForward, kBack},
+                                             {100, key ? kRuck : kCenter, kForward}};
+    else if (pref == kForward) bands = {{50, kForward, kForward}, {60, kBack, kForward}, {85, kForwardFifty, kBack},
+                                        {100, key ? kRuck : kCenter, key ? kForwardFifty : kForward}};
+    else if (pref == kCenter) bands = {{40, kCenter, kCenter}, {60, kBack, kForward}, {80, kForward, kBack},
+                                       {90, kForwardFifty, kBackFifty}, {100, kBackFifty, kForwardFifty}};
+    else if (pref == kBack) bands = {{50, kBack, kBack}, {60, kForward, kBack}, {85, kBackFifty, kForward},
+                                     {100, key ? kRuck : kCenter, key ? kBackFifty : kBack}};
+    else bands = {{60, kBackFifty, kBackFifty}, {70, kForward, kBack}, {90, kBack, kForward},
+                  {100, key ? kRuck : kCenter, kBack}};
+    const int d3 = random.random(100, 1);
+    for (const Band& b : bands) {
+        if (d3 <= b.last) {
+            p.thirdPos = p.secondaryPos == b.a ? b.b : b.a;
+            return;
+        }
+    }
+}
+
+int drawHeight(bool key, Random& random) {
+    struct Band {
+        int last, low, high;
+    };
+    static constexpr Band kKey[] = {{1, 205, 215}, {3, 198, 205}, {25, 195, 197},
+                                    {60, 191, 194}, {90, 188, 190}, {100, 185, 188}};
+    static constexpr Band kOther[] = {{3, 162, 170}, {10, 171, 175}, {33, 176, 180},
+                                      {63, 181, 185}, {90, 186, 190}, {100, 191, 195}};
+    const int d = random.random(100, 1);
+    for (const Band& b : key ? std::span<const Band>(kKey) : std::span<const Band>(kOther)) {
+        if (d <= b.last) return random.random(b.high, b.low);
+    }
+    return 185;
+}
+
+int drawWeight(int height, Random& random) {
+    if (height <= 170) return random.random(77, 63);
+    if (height <= 175) return random.random(83, 65);
+    if (height <= 180) return random.random(88, 69);
+    if (height <= 185) return random.random(90, 72);
+    if (height <= 190) return random.random(98, 75);
+    if (height <= 195) return random.random(103, 79);
+    if (height <= 200) return random.random(105, 82);
+    if (height <= 205) return random.random(105, 90);
+    if (height <= 210) return random.random(107, 93);
+    return random.random(110, 93);
+}
+
+PlayerRecord makeRookie(const std::string& firstName, const std::string& surname, int seasonYear,
+                        const LocationTables& locations, const ScoutingPhrases& phrases, Random& random,
+                        std::array<int, 8>& plimOut) {
+    PlayerRecord p;
+    p.team = "Rookie";
+    p.lineupType = "r";
+    p.firstName = firstName;
+    p.surname = surname;
+    p.name = firstName + " " + surname;
+    const std::string home = getLocation(locations, random);
+    const auto bar = home.find('|');
+    p.state = home.substr(0, bar);
+    p.town = bar == std::string::npos ? std::string() : home.substr(bar + 1);
+    const int age = ageOf(random);
+    p.dob = birthDate(age, seasonYear, random);
+    drawPositions(p, random);
+    const int tier = drawQualityTier(random);
+    p.height = static_cast<std::int16_t>(drawHeight(p.keyPos != 0, random));
+    if (p.height > 203) p.preferredPos = kRuck;
+    else if (p.height > 198) p.secondaryPos = kRuck;
+    p.weight = static_cast<std::int16_t>(drawWeight(p.height, random));
+    applyRookieProfile(p, tier, random);
+
+    p.defaultAggression = 50;
+    p.spareInt1 = 50;
+    p.contract = 1;
+    p.salary = 0;
+    p.lastReserveGames = {"DNP", "DNP", "DNP"};
+
+    const KeyPlim kp = calcKeyPos(random, p.keyPos, p.height, p.weight);
+    const std::array<int, 6> zones = calcInitialPlim(random, p.keyPos, p.preferredPos, p.secondaryPos, p.thirdPos);
+    const ImprovementValues iv = calcPots(random, p.keyPos, p.preferredPos, p.secondaryPos, p.thirdPos, p.potential);
+    p.imprR = convertImprToTendency(iv.field[0]);
+    p.imprBF = convertImprToTendency(iv.field[1]);
+    p.imprB = convertImprToTendency(iv.field[2]);
+    p.imprC = convertImprToTendency(iv.field[3]);
+    p.imprF = convertImprToTendency(iv.field[4]);
+    p.imprFF = convertImprToTendency(iv.field[5]);
+    p.imprK = convertImprToTendency(iv.k);
+    p.imprNK = convertImprToTendency(iv.nk);
+
+    const ScoutingReport report = scoutRookie(p, phrases, random);
+    for (int i = 0; i < 3; ++i) {
+        p.scoutStrengths[static_cast<std::size_t>(i + 1)] = report.strengths[static_cast<std::size_t>(i)];
+        p.scoutWeaknesses[static_cast<std::size_t>(i + 1)] = report.weaknesses[static_cast<std::size_t>(i)];
+    }
+
+    p.seasonForm = 0;
+    p.reports.assign(1, ReportEntry{});
+    p.injuries.assign(1, InjuryEntry{});
+    p.clubVotes = 0;
+    p.available = -1;
+    p.mood = 3;
+    p.pendingContract = 0;
+    p.pendingSalary = 0;
+    p.plimR = static_cast<float>(zones[0]);
+    p.plimBF = static_cast<float>(zones[1]);
+    p.plimB = static_cast<float>(zones[2]);
+    p.plimC = static_cast<float>(zones[3]);
+    p.plimF = static_cast<float>(zones[4]);
+    p.plimFF = static_cast<float>(zones[5]);
+    p.plimK = static_cast<float>(kp.k);
+    p.plimNK = static_cast<float>(kp.nk);
+    plimOut = {zones[0], zones[1], zones[2], zones[3], zones[4], zones[5], kp.k, kp.nk};
+    return p;
+}
+
+// The developer path's Ratings row of one rookie: stored scale, team = the year.
+void insertRatingsRow(SqlStatement& insert, const PlayerRecord& p, int seasonYear) {
+    auto g = [](float v) { return static_cast<int>(convertRatingOut(v, ratingKindGeneral)); };
+    auto d = [](float v) { return static_cast<int>(convertRatingOut(v, ratingKindDefence)); };
+    const int crumbs = g(p.crumbs), clearance = g(p.clearance), longKick = g(p.longKick), shortKick = g(p.shortKick),
+              mc = g(p.markContest), mu = g(p.markUncontest), hball = g(p.hBall), tack = g(p.tack),
+              strength = g(p.strength), speed = g(p.speed), agility = g(p.agility),
+              health = convertRatingOut(p.health, ratingKindHealth), ho = g(p.ho), gag = g(p.goalAccGrnd),
+              gam = convertRatingOut(p.goalAccMark, ratingKindGoalAccMark), goalSense = g(p.goalSense),
+              fk = g(p.freeKickTend), disc = g(p.discipline), dg = d(p.defGrnd), da = d(p.defAir), d1 = d(p.defOne);
+    const int sum = crumbs + clearance + hball + tack + ho + strength + speed + agility + health + longKick +
+                    shortKick + gag + goalSense + gam + disc + fk + mc + mu + dg + da + d1;
+    insert.run({std::to_string(seasonYear), p.name, p.height, p.weight, isoFromOle(p.dob), p.pno, p.state, p.town,
+                "rd", p.preferredPos, p.secondaryPos, p.thirdPos, p.keyPos != 0 ? -1 : 0, crumbs, clearance,
+                longKick, shortKick, p.kickMax, mc, mu, hball, tack, strength, speed, agility, health, ho, gag, gam,
+                goalSense, fk, disc, p.injTend, p.repTend, dg, da, d1, p.shortKickPer, p.longKickPer, p.hballPer,
+                p.runPer, p.healthLimit, p.leadership, checktype(p.defaultAreaFF[4], p.defaultAreaFF[2]),
+                p.potential, 1, 0, encodeImpr(p.imprR), encodeImpr(p.imprBF), encodeImpr(p.imprB),
+                encodeImpr(p.imprC), encodeImpr(p.imprF), encodeImpr(p.imprFF), encodeImpr(p.imprK),
+                encodeImpr(p.imprNK), getOverall(static_cast<std::int16_t>(sum))});
+}
+
+constexpr std::string_view kRatingsInsert =
+    "INSERT INTO Ratings (team, Name, height, weight, DOB, pno, State, Town, lineupType, \"preferred pos\", "
+    "\"secondary pos\", \"third pos\", \"key pos\", crumbs, clearance, \"Long Kick\", \"Short Kick\", kickMax, "
+    "\"mark contest\", \"mark uncontest\", HBall, tack, Strength, Speed, Agility, Health, ho, \"goal acc grnd\", "
+    "\"goal acc mark\", goalSense, freeKickTend, discipline, \"Inj Tend\", \"Rep Tend\", \"Def Grnd\", \"Def Air\", "
+    "\"Def One\", \"short kick per\", \"long kick per\", \"hball per\", \"run per\", healthLimit, leadership, "
+    "PlayerType, Potential, contract, Salary, impr_r, impr_bf, impr_b, impr_c, impr_f, impr_ff, impr_k, impr_nk, "
+    "overall) VALUES (?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,"
+    "?,?,?,?,?,?,?,?)";
+
+// Bytes written beside their final name, renamed in only once all are ready.
+struct StagedFile {
+    fs::path staged;
+    fs::path target;
+};
+
+StagedFile stage(const fs::path& target, const std::vector<std::uint8_t>& bytes) {
+    StagedFile s{stagingPath(target), target};
+    std::ofstream out(s.staged, std::ios::binary | std::ios::trunc);
+    out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    out.flush();
+    if (!out) {
+        out.close();
+        discardStaged(s.staged);
+        throw RecordFileError(target.string(), "could not be written");
+    }
+    return s;
+}
+
+}  // namespace
+
+RookieCrop makeRookieCrop(const RookieCropRequest& request, Random& random) {
+    const NameLists names = storeNames(request.dataFolder);
+    const LocationTables locations = storeLocations(request.dataFolder);
+    const ScoutingPhrases phrases = loadScoutingPhrases(request.dataFolder);
+    std::unordered_set<std::string> taken;
+    addNames(taken, request.historyDb, "AllPlayerStats");
+    // The name is the key of every look-up: a rookie must not share it with
+    // a player of the running season either.
+    addNames(taken, request.seasonStatsDb, "Ratings");
+
+    RookieCrop crop;
+    crop.list = newTeamList();
+    crop.entries.reserve(kRookieCropSize);
+    crop.list.players.reserve(kRookieCropSize + 1);
+    for (int i = 1; i <= kRookieCropSize; ++i) {
+        if (request.progress) request.progress(i / 2);
+        std::string first, last;
+        for (int tries = 0;; ++tries) {
+            if (tries == kMaxNameTries) {
+                throw GameError("No unused name could be found for rookie " + std::to_string(i) + " after " +
+                                std::to_string(kMaxNameTries) + " draws: the name lists " +
+                                (request.dataFolder / kFirstNamesFile).string() + " (" +
+                                std::to_string(names.firstNames.size()) + " names) and " +
+                                (request.dataFolder / kSurnamesFile).string() + " (" +
+                                std::to_string(names.surnames.size()) +
+                                " names) hold too few combinations not yet used. The previous crop was kept.");
+            }
+            first = getFirstName(names, random);
+            last = getSurname(names, random);
+            if (taken.insert(lower(first + " " + last)).second) break;
+        }
+        std::array<int, 8> plim{};
+        PlayerRecord p = makeRookie(first, last, request.seasonYear, locations, phrases, random, plim);
+        CropEntry e;
+        e.name = p.name;
+        for (std::size_t k = 0; k < 3; ++k) {
+            e.strengths[k] = p.scoutStrengths[k + 1];
+            e.weaknesses[k] = p.scoutWeaknesses[k + 1];
+        }
+        e.trueValue = rookieTrueValue(p);
+        e.state = p.state;
+        crop.entries.push_back(std::move(e));
+        crop.list.players.push_back(std::move(p));
+    }
+    for (const std::string& club : request.clubs) {
+        crop.rankings.push_back({club, rankCrop(crop.entries, club, request.homeStateBonus, random)});
+    }
+    return crop;
+}
+
+void storeRookieCrop(const RookieCropRequest& request, const RookieCrop& crop) {
+    // Everything is read and checked before anything is replaced.
+    std::vector<std::pair<fs::path, ClubRecord>> records;
+    for (const ClubRanking& r : crop.rankings) {
+        const fs::path file = clubRecordPath(request.rosterPath, r.club);
+        ClubRecord record = readClubRecord(file);
+        for (std::size_t j = 0; j < r.ranking.names.size() && j + 1 < kProspectEntries; ++j) {
+            record.prospectNames[j + 1] = r.ranking.names[j];
+            record.prospectScores[j + 1] = static_cast<std::int16_t>(r.ranking.scores[j]);
+            record.prospectVisits[j + 1] = 0;
+        }
+        records.emplace_back(file, std::move(record));
+    }
+    const fs::path folder = request.rosterPath / rookieClub;
+    std::error_code ec;
+    if (!fs::is_directory(teamListPath(request.rosterPath, rookieClub).parent_path(), ec)) {
+        fs::create_directories(folder, ec);
+        if (ec) throw RecordFileError(folder.string(), "the rookies folder could not be made: " + ec.message());
+    }
+    const fs::path listFile = teamListPath(request.rosterPath, rookieClub);
+
+    std::vector<StagedFile> staged;
+    try {
+        staged.push_back(stage(listFile, encodeTeamList(crop.list)));
+        for (const auto& [file, record] : records) staged.push_back(stage(file, encodeClubRecord(record)));
+    } catch (...) {
+        for (const StagedFile& s : staged) discardStaged(s.staged);
+        throw;
+    }
+
+    std::optional<Database> db;
+    std::optional<Transaction> work;
+    if (request.addToDatabase) {
+        try {
+            db.emplace(request.seasonStatsDb);
+            work.emplace(db->transaction());
+            SqlStatement ratings = db->prepare(kRatingsInsert);
+            SqlStatement plim = db->prepare("INSERT INTO Plim (Name, r, bf, b, c, f, ff, k, nk) VALUES (?,?,?,?,?,?,?,?,?)");
+            for (std::size_t i = 1; i < crop.list.players.size(); ++i) {
+                const PlayerRecord& p = crop.list.players[i];
+                insertRatingsRow(ratings, p, request.seasonYear);
+                plim.run({p.name, p.plimR, p.plimBF, p.plimB, p.plimC, p.plimF, p.plimFF, p.plimK, p.plimNK});
+            }
+        } catch (...) {
+            for (const StagedFile& s : staged) discardStaged(s.staged);
+            throw;
+        }
+    }
+
+    for (const StagedFile& s : staged) commitStaged(s.staged, s.target);
+    // Last season's crop and any single-player files of it go.
+    for (const auto& entry : fs::directory_iterator(listFile.parent_path(), ec)) {
+        const fs::path& f = entry.path();
+        if (f != listFile && entry.is_regular_file() && lower(f.extension().string()) == ".qzp") fs::remove(f, ec);
+    }
+    if (work) work->commit();
+}
+
+int rookieTrueValue(const PlayerRecord& p) {
+    // The overall is a single; times ten it is the stored overall.
+    return cint(static_cast<float>(p.overall * 10.0f));
+}
+
+RookieCrop generateRookieCrop(const RookieCropRequest& request, Random& random) {
+    RookieCrop crop = makeRookieCrop(request, random);
+    storeRookieCrop(request, crop);
+    return crop;
+}
+
+}  // namespace quendara
