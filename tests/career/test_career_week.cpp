@@ -3,7 +3,11 @@
 // career interrupted part way.
 #include <gtest/gtest.h>
 
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <csignal>
 #include <fstream>
 #include <memory>
 
@@ -301,6 +305,47 @@ TEST_F(CareerWeekTest, AKillDuringATaskOffersTheSameTaskAgain) {
     again->runTask(Task::Training);
     EXPECT_EQ(record().taskStep, 1);
     EXPECT_EQ(again->offeredTask(), Task::SelectLineup);
+}
+
+// The same, with the process really killed part way (no unwinding, no
+// destructors): once in a job of the new week, once in a task.
+TEST_F(CareerWeekTest, AKilledProcessResumesAtTheStepItWasIn) {
+    const int next = record().weekIndex + 1;
+    for (bool inJob : {true, false}) {
+        SCOPED_TRACE(inJob ? "killed in a job" : "killed in a task");
+        const pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            WeekPlugins plugins = recording();
+            if (inJob) {
+                plugins.jobs[Job::CheckTribunal] = [](WeekContext&) { raise(SIGKILL); };
+            } else {
+                plugins.tasks[Task::Training].computer = [](WeekContext&) { raise(SIGKILL); };
+            }
+            auto w = open(plugins);
+            w->runTask(inJob ? Task::Advance : Task::Training);
+            _exit(3);
+        }
+        int status = 0;
+        ASSERT_EQ(waitpid(child, &status, 0), child);
+        ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL);
+
+        log.clear();
+        CareerState fresh;
+        fresh.careerName = state.careerName;
+        CareerWeek reopened(fresh, tmp.path(), settings, random, observer, recording());
+        reopened.open();
+        EXPECT_EQ(fresh.weekIndex, next);
+        EXPECT_EQ(record().reservedInteger, 0);
+        EXPECT_EQ(record().taskStep, 0);
+        EXPECT_EQ(reopened.offeredTask(), Task::Training);
+        if (inJob) {
+            // Only the job the kill cut short runs again.
+            EXPECT_EQ(log, (std::vector<std::string>{test::jobEntry(Job::CheckTribunal)}));
+        } else {
+            EXPECT_TRUE(log.empty());
+        }
+    }
 }
 
 TEST_F(CareerWeekTest, TheLastSigningWeekCountsItsStepOnlyAfterTheRollOver) {
