@@ -48,4 +48,13 @@ struct CareerState {
     int crazySimSeasons = 0;
 };
 
+// The career's clubs in stored order, without the blank entries.
+inline std::vector<std::string> careerClubs(const CareerState& state) {
+    std::vector<std::string> clubs;
+    for (std::size_t i = 1; i + 1 < state.teamNames.size(); ++i) {
+        if (!state.teamNames[i].empty()) clubs.push_back(state.teamNames[i]);
+    }
+    return clubs;
+}
+
 }  // namespace quendara

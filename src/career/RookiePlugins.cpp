@@ -7,18 +7,6 @@ namespace quendara {
 
 namespace fs = std::filesystem;
 
-namespace {
-
-std::vector<std::string> careerClubs(const CareerState& st) {
-    std::vector<std::string> clubs;
-    for (std::size_t i = 1; i + 1 < st.teamNames.size(); ++i) {
-        if (!st.teamNames[i].empty()) clubs.push_back(st.teamNames[i]);
-    }
-    return clubs;
-}
-
-}  // namespace
-
 RookieCropRequest rookieCropRequest(const WeekContext& ctx, bool addToDatabase) {
     const CareerState& st = ctx.state;
     RookieCropRequest r;

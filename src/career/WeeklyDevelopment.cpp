@@ -163,18 +163,6 @@ DevelopmentWeekResult developWeek(const DevelopmentWeek& week, const Development
     return result;
 }
 
-namespace {
-
-std::vector<std::string> careerClubs(const CareerState& st) {
-    std::vector<std::string> clubs;
-    for (std::size_t i = 1; i + 1 < st.teamNames.size(); ++i) {
-        if (!st.teamNames[i].empty()) clubs.push_back(st.teamNames[i]);
-    }
-    return clubs;
-}
-
-}  // namespace
-
 DevelopmentSource developmentSource(const CareerState& st) {
     DevelopmentSource s;
     s.league = seasonStatsFile(st.careerFolder);

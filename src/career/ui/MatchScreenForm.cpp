@@ -85,18 +85,6 @@ public:
     bool votesPending = false;
 };
 
-// Deletes the game form once the user leaves it after play has returned.
-class LeaveWatcher : public QObject {
-public:
-    using QObject::QObject;
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() == QEvent::Hide && !event->spontaneous()) watched->deleteLater();
-        return false;
-    }
-};
-
 void showGame(MatchScreenForm& screen, int row, MatchState prepared, MatchConditions conditions,
               const LineupEditor::MatchTeams& teams, const std::function<void()>& done) {
     MatchRound& round = screen.round();
@@ -153,7 +141,7 @@ void showGame(MatchScreenForm& screen, int row, MatchState prepared, MatchCondit
         form->deleteLater();
         return;
     }
-    form->installEventFilter(new LeaveWatcher(form));
+    form->deleteOnLeave();
 }
 
 // The team selection of the user's club for the row's match, then the game.

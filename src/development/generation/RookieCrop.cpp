@@ -19,6 +19,7 @@
 #include "data/Staging.h"
 #include "development/ImprovementCodes.h"
 #include "development/PlayerTypeCode.h"
+#include "development/generation/AutoFillRules.h"
 #include "development/generation/NameDraws.h"
 #include "development/generation/PlayerDraws.h"
 #include "development/generation/RookieProfile.h"
@@ -146,34 +147,6 @@ void drawPositions(PlayerRecord& p, Random& random) {
     }
 }
 
-int drawHeight(bool key, Random& random) {
-    struct Band {
-        int last, low, high;
-    };
-    static constexpr Band kKey[] = {{1, 205, 215}, {3, 198, 205}, {25, 195, 197},
-                                    {60, 191, 194}, {90, 188, 190}, {100, 185, 188}};
-    static constexpr Band kOther[] = {{3, 162, 170}, {10, 171, 175}, {33, 176, 180},
-                                      {63, 181, 185}, {90, 186, 190}, {100, 191, 195}};
-    const int d = random.random(100, 1);
-    for (const Band& b : key ? std::span<const Band>(kKey) : std::span<const Band>(kOther)) {
-        if (d <= b.last) return random.random(b.high, b.low);
-    }
-    return 185;
-}
-
-int drawWeight(int height, Random& random) {
-    if (height <= 170) return random.random(77, 63);
-    if (height <= 175) return random.random(83, 65);
-    if (height <= 180) return random.random(88, 69);
-    if (height <= 185) return random.random(90, 72);
-    if (height <= 190) return random.random(98, 75);
-    if (height <= 195) return random.random(103, 79);
-    if (height <= 200) return random.random(105, 82);
-    if (height <= 205) return random.random(105, 90);
-    if (height <= 210) return random.random(107, 93);
-    return random.random(110, 93);
-}
-
 PlayerRecord makeRookie(const std::string& firstName, const std::string& surname, int seasonYear,
                         const LocationTables& locations, const ScoutingPhrases& phrases, Random& random,
                         std::array<int, 8>& plimOut) {
@@ -191,10 +164,10 @@ PlayerRecord makeRookie(const std::string& firstName, const std::string& surname
     p.dob = birthDate(age, seasonYear, random);
     drawPositions(p, random);
     const int tier = drawQualityTier(random);
-    p.height = static_cast<std::int16_t>(drawHeight(p.keyPos != 0, random));
+    p.height = static_cast<std::int16_t>(autofill::autoHeight(random, p.keyPos != 0 ? -1 : 0));
     if (p.height > 203) p.preferredPos = kRuck;
     else if (p.height > 198) p.secondaryPos = kRuck;
-    p.weight = static_cast<std::int16_t>(drawWeight(p.height, random));
+    p.weight = static_cast<std::int16_t>(autofill::autoWeight(random, p.height));
     applyRookieProfile(p, tier, random);
 
     p.defaultAggression = 50;

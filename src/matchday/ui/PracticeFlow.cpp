@@ -40,20 +40,6 @@ public:
     int crowd = 0;
 };
 
-// Deletes the game form once the user leaves it after play has returned
-// (the close box, or Exit, which only hides it).
-class LeaveWatcher : public QObject {
-public:
-    using QObject::QObject;
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        // A minimised window hides spontaneously and is still in use.
-        if (event->type() == QEvent::Hide && !event->spontaneous()) watched->deleteLater();
-        return false;
-    }
-};
-
 void playPracticeMatch(const PracticeMatch& m, const PracticeOpeners::Teams& teams, Random& random,
                        const OvalOutline& outline, const CardSources& card, const std::function<void()>& done) {
     auto* form = new GameForm;
@@ -93,7 +79,7 @@ void playPracticeMatch(const PracticeMatch& m, const PracticeOpeners::Teams& tea
         form->deleteLater();
         return;
     }
-    form->installEventFilter(new LeaveWatcher(form));
+    form->deleteOnLeave();
 }
 
 }  // namespace

@@ -391,6 +391,24 @@ void GameForm::attach(MatchEngine& engine) {
     updateMenus();
 }
 
+namespace {
+
+class LeaveWatcher : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        // A minimised window hides spontaneously and is still in use.
+        if (event->type() == QEvent::Hide && !event->spontaneous()) watched->deleteLater();
+        return false;
+    }
+};
+
+}  // namespace
+
+void GameForm::deleteOnLeave() { installEventFilter(new LeaveWatcher(this)); }
+
 void GameForm::attachCoach(ComputerCoach& coach) {
     coach_ = &coach;
     coach_->showOppositionMoves = interMovesAction_->isChecked();

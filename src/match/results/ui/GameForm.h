@@ -72,6 +72,9 @@ public:
     // The computer coach of the match: its opposition moves are shown in
     // the interchange panel while "Show Opposition Interchange Moves" is on.
     void attachCoach(ComputerCoach& coach);
+    // Deletes the form once the user leaves it (the close box, or Exit,
+    // which only hides it); for a form whose play has returned.
+    void deleteOnLeave();
     // The player card, when one is open the number keys do nothing and the
     // number view closes it.
     void setPlayerCard(QWidget* card) { playerCard_ = card; }
