@@ -56,26 +56,36 @@ void call(const std::function<void(FullTimePoint)>& hook, FullTimePoint p) {
     if (hook) hook(p);
 }
 
-// Writes the listed files, then clears the list. Each file is flushed as it
-// is written; the folders are flushed once each at the end, before the list
-// is cleared, so a power cut before then still finds the list.
+// Writes the listed files, then clears the list. The files before the
+// season record go as one batch (flushed together), the season record with
+// the match counter after them; the list is cleared only once all are on
+// disk, so a power cut before then still finds it.
 void writePending(Database& db, const fs::path& root, const std::function<void(FullTimePoint)>& hook) {
     RecordSet rows = db.query("SELECT Path, CAST(Bytes AS BLOB) AS Bytes, Point FROM " + quoteIdentifier(kPendingTable) +
                               " ORDER BY Seq");
-    std::optional<int> group;
-    std::vector<fs::path> folders;
+    std::vector<std::string> bytes;
+    std::vector<fs::path> paths;
+    std::vector<int> points;
     for (; !rows.eof(); rows.moveNext()) {
-        const int point = rows.getInt("Point");
-        if (group && *group != point) call(hook, static_cast<FullTimePoint>(*group));
-        group = point;
-        const std::string bytes = rows.isNull("Bytes") ? std::string() : rows.getText("Bytes");
-        const fs::path file = fromRelative(root, rows.getText("Path"), db.file().string());
-        writeFileAtomicUnsynced(file, std::span(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()));
-        if (std::find(folders.begin(), folders.end(), file.parent_path()) == folders.end())
-            folders.push_back(file.parent_path());
+        points.push_back(rows.getInt("Point"));
+        bytes.push_back(rows.isNull("Bytes") ? std::string() : rows.getText("Bytes"));
+        paths.push_back(fromRelative(root, rows.getText("Path"), db.file().string()));
     }
-    for (const fs::path& folder : folders) syncFolder(folder);
-    if (group) call(hook, static_cast<FullTimePoint>(*group));
+    std::size_t from = 0;
+    while (from < paths.size()) {
+        const bool last = points[from] >= static_cast<int>(FullTimePoint::SeasonRecord);
+        std::size_t to = from;
+        std::vector<FileBytes> batch;
+        while (to < paths.size() && (last || points[to] < static_cast<int>(FullTimePoint::SeasonRecord))) {
+            batch.push_back({paths[to], std::span(reinterpret_cast<const std::uint8_t*>(bytes[to].data()), bytes[to].size())});
+            ++to;
+        }
+        writeFilesAtomic(batch);
+        for (std::size_t k = from; k < to; ++k) {
+            if (k + 1 == to || points[k + 1] != points[k]) call(hook, static_cast<FullTimePoint>(points[k]));
+        }
+        from = to;
+    }
     db.exec("DELETE FROM " + quoteIdentifier(kPendingTable));
 }
 

@@ -1,14 +1,8 @@
 #include "career/WeekCommit.h"
 
-#include <cerrno>
-#include <fcntl.h>
-#include <set>
-#include <unistd.h>
-
 #include "data/Database.h"
 #include "data/FileNames.h"
 #include "data/RecordIO.h"
-#include "data/Staging.h"
 
 namespace quendara {
 
@@ -32,22 +26,6 @@ fs::path inside(const fs::path& root, const std::string& name, const fs::path& d
     for (const fs::path& part : rel) ok = ok && part != "..";
     if (!ok) throw RecordFileError(db.string(), "a file to write lies outside the career: " + name);
     return root / rel;
-}
-
-void writeStaged(const fs::path& tmp, const fs::path& file, const std::string& bytes) {
-    const int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    if (fd < 0) throw RecordFileError(file.string(), "cannot write file");
-    std::size_t done = 0;
-    bool ok = true;
-    while (ok && done < bytes.size()) {
-        const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
-        if (n < 0 && errno == EINTR) continue;
-        ok = n >= 0;
-        if (ok) done += static_cast<std::size_t>(n);
-    }
-    ok = ::fsync(fd) == 0 && ok;
-    ok = ::close(fd) == 0 && ok;
-    if (!ok) throw RecordFileError(file.string(), "cannot write file");
 }
 
 }  // namespace
@@ -87,28 +65,19 @@ void writeWeekFiles(Database& stats, const fs::path& careerRoot) {
     if (!stats.hasTable(kFilesTable)) return;
     RecordSet rows =
         stats.query("SELECT Path, CAST(Bytes AS BLOB) AS Bytes FROM " + quoteIdentifier(kFilesTable) + " ORDER BY Seq");
-    // Every file is written beside its old one first, then all are renamed
-    // in and each folder flushed once: a club's week is many files.
-    std::vector<std::pair<fs::path, fs::path>> staged;
-    try {
-        for (; !rows.eof(); rows.moveNext()) {
-            const fs::path file = inside(careerRoot, rows.getText("Path"), stats.file());
-            const fs::path tmp = stagingPath(file);
-            staged.emplace_back(tmp, file);
-            writeStaged(tmp, file, rows.isNull("Bytes") ? std::string() : rows.getText("Bytes"));
-        }
-    } catch (...) {
-        for (const auto& s : staged) discardStaged(s.first);
-        throw;
+    // Every file is written beside its old one first, then all are flushed,
+    // renamed in and their folders flushed: a club's week is many files.
+    std::vector<std::string> bytes;
+    std::vector<fs::path> paths;
+    for (; !rows.eof(); rows.moveNext()) {
+        paths.push_back(inside(careerRoot, rows.getText("Path"), stats.file()));
+        bytes.push_back(rows.isNull("Bytes") ? std::string() : rows.getText("Bytes"));
     }
-    std::set<fs::path> folders;
-    for (const auto& [tmp, file] : staged) {
-        std::error_code ec;
-        fs::rename(tmp, file, ec);
-        if (ec) throw RecordFileError(file.string(), "cannot replace file: " + ec.message());
-        folders.insert(file.parent_path());
+    std::vector<FileBytes> batch;
+    for (std::size_t i = 0; i < paths.size(); ++i) {
+        batch.push_back({paths[i], std::span(reinterpret_cast<const std::uint8_t*>(bytes[i].data()), bytes[i].size())});
     }
-    for (const fs::path& f : folders) syncFolder(f);
+    writeFilesAtomic(batch);
     stats.exec("DELETE FROM " + quoteIdentifier(kFilesTable));
 }
 

@@ -2,6 +2,7 @@
 
 #include "data/Staging.h"
 
+#include <algorithm>
 #include <bit>
 #include <cerrno>
 #include <cstring>
@@ -158,8 +159,10 @@ void writeFileAtomicUnsynced(const std::filesystem::path& path, std::span<const 
         }
         done += static_cast<std::size_t>(n);
     }
-    if (::fsync(fd) != 0 || ::close(fd) != 0) {
-        const int err = errno;
+    int err = 0;
+    if (::fsync(fd) != 0) err = errno;
+    if (::close(fd) != 0 && err == 0) err = errno;
+    if (err != 0) {
         std::error_code ignore;
         fs::remove(tmp, ignore);
         throw RecordFileError(path.string(), std::string("cannot flush file: ") + std::strerror(err));
@@ -171,6 +174,63 @@ void writeFileAtomicUnsynced(const std::filesystem::path& path, std::span<const 
         fs::remove(tmp, ignore);
         throw RecordFileError(path.string(), "cannot replace file: " + ec.message());
     }
+}
+
+namespace {
+struct StagedBatch {
+    std::vector<std::filesystem::path> tmps;
+    std::vector<int> fds;
+    std::size_t renamed = 0;
+    ~StagedBatch() {
+        for (int fd : fds) {
+            if (fd >= 0) ::close(fd);
+        }
+        for (std::size_t i = renamed; i < tmps.size(); ++i) {
+            std::error_code ignore;
+            std::filesystem::remove(tmps[i], ignore);
+        }
+    }
+};
+}  // namespace
+
+void writeFilesAtomic(const std::vector<FileBytes>& files) {
+    namespace fs = std::filesystem;
+    StagedBatch batch;
+    for (const FileBytes& f : files) {
+        batch.tmps.push_back(stagingPath(f.file));
+        const int fd = ::open(batch.tmps.back().c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+        if (fd < 0) {
+            batch.tmps.pop_back();
+            throw RecordFileError(f.file.string(), std::string("cannot write file: ") + std::strerror(errno));
+        }
+        batch.fds.push_back(fd);
+        std::size_t done = 0;
+        while (done < f.bytes.size()) {
+            const ssize_t n = ::write(fd, f.bytes.data() + done, f.bytes.size() - done);
+            if (n < 0) {
+                if (errno == EINTR) continue;
+                throw RecordFileError(f.file.string(), std::string("cannot write file: ") + std::strerror(errno));
+            }
+            done += static_cast<std::size_t>(n);
+        }
+    }
+    for (std::size_t i = 0; i < files.size(); ++i) {
+        int err = 0;
+        if (::fsync(batch.fds[i]) != 0) err = errno;
+        if (::close(batch.fds[i]) != 0 && err == 0) err = errno;
+        batch.fds[i] = -1;
+        if (err != 0) throw RecordFileError(files[i].file.string(), std::string("cannot flush file: ") + std::strerror(err));
+    }
+    std::vector<fs::path> folders;
+    for (std::size_t i = 0; i < files.size(); ++i) {
+        std::error_code ec;
+        fs::rename(batch.tmps[i], files[i].file, ec);
+        if (ec) throw RecordFileError(files[i].file.string(), "cannot replace file: " + ec.message());
+        batch.renamed = i + 1;
+        const fs::path folder = files[i].file.has_parent_path() ? files[i].file.parent_path() : fs::path(".");
+        if (std::find(folders.begin(), folders.end(), folder) == folders.end()) folders.push_back(folder);
+    }
+    for (const fs::path& folder : folders) syncFolder(folder);
 }
 
 void writeFileAtomic(const std::filesystem::path& path, const std::string& text) {

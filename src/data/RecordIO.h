@@ -141,4 +141,15 @@ void writeFileAtomic(const std::filesystem::path& path, const std::string& text)
 // file. Until the caller flushes, a power cut may lose the rename.
 void writeFileAtomicUnsynced(const std::filesystem::path& path, std::span<const std::uint8_t> bytes);
 
+// A batch of files replaced as writeFileAtomic does, each flushed and each
+// folder flushed, but every file written before any is flushed and every
+// rename done before any folder is flushed: the file system then commits
+// the batch in a few flushes instead of two per file. Files are renamed in
+// order; on a failure the ones not yet renamed are left as they were.
+struct FileBytes {
+    std::filesystem::path file;
+    std::span<const std::uint8_t> bytes;
+};
+void writeFilesAtomic(const std::vector<FileBytes>& files);
+
 }  // namespace quendara

@@ -53,11 +53,18 @@ bool writePending(Database& db, const fs::path& rosterFolder) {
     RecordSet rows =
         db.query("SELECT Path, CAST(Bytes AS BLOB) AS Bytes FROM " + quoteIdentifier(kFilesTable) + " ORDER BY Seq");
     if (rows.eof()) return false;
+    // One batch, flushed together: a pass is a file or two for every club.
+    std::vector<std::string> bytes;
+    std::vector<fs::path> paths;
     for (; !rows.eof(); rows.moveNext()) {
-        const std::string bytes = rows.isNull("Bytes") ? std::string() : rows.getText("Bytes");
-        writeFileAtomic(fromRelative(rosterFolder, rows.getText("Path"), db.file().string()),
-                        std::span(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()));
+        bytes.push_back(rows.isNull("Bytes") ? std::string() : rows.getText("Bytes"));
+        paths.push_back(fromRelative(rosterFolder, rows.getText("Path"), db.file().string()));
     }
+    std::vector<FileBytes> batch;
+    for (std::size_t i = 0; i < paths.size(); ++i) {
+        batch.push_back({paths[i], std::span(reinterpret_cast<const std::uint8_t*>(bytes[i].data()), bytes[i].size())});
+    }
+    writeFilesAtomic(batch);
     db.exec("DELETE FROM " + quoteIdentifier(kFilesTable));
     return true;
 }

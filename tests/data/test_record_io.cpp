@@ -166,6 +166,50 @@ TEST(RecordIO, FailedWriteLeavesTheOldFileWhole) {
     EXPECT_FALSE(std::filesystem::exists(dir.path() / "missing"));
 }
 
+namespace {
+std::string textOf(const std::filesystem::path& file) {
+    const auto bytes = readFileBytes(file);
+    return std::string(bytes.begin(), bytes.end());
+}
+std::span<const std::uint8_t> spanOf(const std::string& s) {
+    return std::span(reinterpret_cast<const std::uint8_t*>(s.data()), s.size());
+}
+int entriesIn(const std::filesystem::path& folder) {
+    int n = 0;
+    for ([[maybe_unused]] const auto& e : std::filesystem::recursive_directory_iterator(folder)) ++n;
+    return n;
+}
+}  // namespace
+
+// A batch over several folders replaces every file whole; a file that
+// cannot be written stops the batch before any rename, leaving every old
+// file and no staging file behind.
+TEST(RecordIO, BatchReplacesEveryFileOrNoneWhenOneCannotBeWritten) {
+    test::TempDir dir;
+    namespace fs = std::filesystem;
+    fs::create_directories(dir.path() / "Blues");
+    fs::create_directories(dir.path() / "Cats");
+    const fs::path a = dir.path() / "Blues" / "Blues_List.qzp";
+    const fs::path b = dir.path() / "Cats" / "Cats_List.qzp";
+    const fs::path c = dir.path() / "SeasonData.dat";
+    const std::string one = "blues new", two = "cats", three = "season new";
+    writeFileAtomic(a, std::string("blues old contents"));
+    writeFileAtomic(b, std::string("cats old"));
+    writeFilesAtomic({{a, spanOf(one)}, {b, spanOf(two)}, {c, spanOf(three)}});
+    EXPECT_EQ(textOf(a), "blues new");
+    EXPECT_EQ(textOf(b), "cats");
+    EXPECT_EQ(textOf(c), "season new");
+    EXPECT_EQ(entriesIn(dir.path()), 5);
+
+    const std::string later = "later";
+    EXPECT_THROW(writeFilesAtomic({{a, spanOf(later)}, {dir.path() / "missing" / "x.dat", spanOf(later)}, {c, spanOf(later)}}),
+                 RecordFileError);
+    EXPECT_EQ(textOf(a), "blues new");
+    EXPECT_EQ(textOf(c), "season new");
+    EXPECT_EQ(entriesIn(dir.path()), 5);
+    writeFilesAtomic({});
+}
+
 TEST(RecordIO, ReadingAMissingFileFailsAndCreatesNothing) {
     test::TempDir dir;
     const auto file = dir.path() / "Cats_List.qzp";
