@@ -5,6 +5,7 @@
 #include "career/WeeklyDevelopment.h"
 #include "app/TradePlugins.h"
 #include "career/RoundPlugins.h"
+#include "app/ContractPlugins.h"
 
 namespace quendara {
 
@@ -16,6 +17,7 @@ WeekPlugins gamePlugins() {
     addTrainingPlugins(plugins);
     addTradePlugins(plugins);
     addRoundPlugins(plugins);
+    addContractPlugins(plugins);
     return plugins;
 }
 

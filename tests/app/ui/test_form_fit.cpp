@@ -78,6 +78,8 @@
 #include "development/ui/LevelupForm.h"
 #include "market/TradeFixtures.h"
 #include "market/ui/TradeForm.h"
+#include "market/ContractFixtures.h"
+#include "market/ui/ContractForms.h"
 
 namespace fs = std::filesystem;
 using namespace quendara;
@@ -362,6 +364,34 @@ const FormRow kForms[] = {
          return new TradeForm(setup, e.game.random(), 45000.0, dialogs);
      },
      {"lblTradesIn", "lblTradesOut"}},
+    {"frmContracts",
+     [](FitEnv& e) -> QWidget* {
+         static QtTradeDialogs dialogs;
+         test::ContractCareer c(e.root() / "contracts", {"Cats"});
+         for (int i = 0; i < 40; ++i) c.add({.name = "Cats Player" + std::to_string(i), .team = "Cats"});
+         ContractWeek w;
+         w.careerRoot = e.root() / "contracts";
+         w.careerFolder = c.folder;
+         w.rosterFolder = c.lists;
+         w.gameFolder = e.root();
+         w.teamNames = {"", "Cats", ""};
+         w.userClub = "Cats";
+         w.week = {SeasonPhase::Break, 2022, 2020, 22, 1};
+         return new ContractsForm(w, 44500.0, false, {}, dialogs);
+     },
+     {}},
+    {"frmFinances",
+     [](FitEnv& e) -> QWidget* {
+         test::ContractCareer c(e.root() / "finances", {"Cats"});
+         for (int i = 0; i < 40; ++i) c.add({.name = "Cats Player" + std::to_string(i), .team = "Cats"});
+         return new FinancesForm({c.folder, c.lists, {"", "Cats", ""}, "Cats", 2021, 44500.0, 6000000});
+     },
+     {}},
+    {"frmResignSummary",
+     [](FitEnv&) -> QWidget* {
+         return new ResignSummaryForm({{"Cats Player1", "Cats", "Years: 2 Salary/Yr: 120000"}});
+     },
+     {}},
 };
 
 void settle() {
