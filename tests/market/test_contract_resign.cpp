@@ -231,3 +231,39 @@ TEST(ContractRollOver, RulesOncePerYear) {
     check();
     EXPECT_FALSE(contractsRolledOver(c.folder, 2022));
 }
+
+TEST(ContractDemandsFromTheCareer, GamesOfLastSeasonAndThisSeason) {
+    // Overall 8.5 with four years left: with base year 2020 his end year
+    // 2024 asks the base salary, 250,000, before the games shares.
+    ResignCareer r;
+    const ContractPlayer star{.name = "Sam Star", .team = "Blues", .contract = 4, .overall = 8.5f, .potential = 60,
+                              .dob = oleFromYmd(2000, 1, 1)};
+    r.career.add(star);
+    ContractPlayer noRow = star;
+    noRow.name = "No Row";
+    r.career.add(noRow);
+    r.career.stats().exec("INSERT INTO AllPlayerStats (Name, Games) VALUES ('Sam Star', 5)");
+    LastSeasonGames last;
+    last.set("Sam Star", 10);
+
+    struct Case {
+        SeasonPhase phase;
+        int seasonYear, startYear, round;
+        std::int32_t star, noRow;
+    } cases[] = {
+        {SeasonPhase::Break, 2021, 2021, 1, 240000, 250000},  // first season: 10 of 22
+        {SeasonPhase::Break, 2021, 2020, 1, 245000, 250000},  // 10 of the season's 18
+        {SeasonPhase::Pre, 2020, 2020, 1, 250000, 250000},    // no last season at all
+        {SeasonPhase::Season, 2020, 2020, 10, 229000, 250000},  // 5 of 10 rounds; no row, no change
+        {SeasonPhase::Finals, 2020, 2020, 25, 221000, 250000},  // 5 of the season's 18
+    };
+    for (const Case& c : cases) {
+        Database db = r.career.stats();
+        const auto demands = getContractInfo(db, r.career.lists, "Blues", {c.phase, c.seasonYear, c.startYear, 18, c.round},
+                                             c.phase == SeasonPhase::Break ? last : LastSeasonGames{});
+        ASSERT_EQ(demands.size(), 2u);
+        EXPECT_EQ(demands[0].playerName, "No Row");
+        EXPECT_EQ(demands[0].askingSalary[4], c.noRow) << static_cast<int>(c.phase);
+        EXPECT_EQ(demands[1].askingSalary[4], c.star) << static_cast<int>(c.phase) << " " << c.startYear;
+    }
+}
