@@ -16,6 +16,7 @@
 
 #include "career/CareerBuilder.h"
 #include "career/ClubRecord.h"
+#include "career/ContractMood.h"
 #include "career/SeasonRecord.h"
 #include "data/Database.h"
 #include "data/FileNames.h"
@@ -23,6 +24,7 @@
 #include "data/Random.h"
 #include "data/RosterListUpkeep.h"
 #include "data/SettingsRecord.h"
+#include "data/TeamList.h"
 #include "editors/factory/DefaultLeague.h"
 #include "market/ContractResign.h"
 #include "market/ContractRollOver.h"
@@ -83,6 +85,22 @@ struct League {
     }
 };
 
+// A new career's players all "Prefer Another Time": the week's mood update
+// (team management's, outside this benchmark) decides who talks.
+void updateMoods(const ContractWeek& w) {
+    for (const std::string& club : w.teamNames) {
+        if (club.empty()) continue;
+        TeamListFile list = readTeamList(w.rosterFolder, club);
+        for (std::size_t i = 1; i < list.players.size(); ++i) {
+            PlayerRecord& p = list.players[i];
+            if (p.mood == kMoodWaiting) continue;
+            p.mood = static_cast<std::int16_t>(calcMood(p.contract, p.pendingContract, static_cast<int>(p.overall * 10),
+                                                        9, w.week.phase, w.week.currentRound, w.week.seasonLength));
+        }
+        writeTeamList(w.rosterFolder, club, list);
+    }
+}
+
 const League& league() {
     static const League l;
     return l;
@@ -95,8 +113,10 @@ void BM_AiContractsSeasonWeek(benchmark::State& state) {
     for (auto _ : state) {
         state.PauseTiming();
         const fs::path career = l.copy();
+        const ContractWeek w = l.week(career, SeasonPhase::Season, l.built.seasonYear, 10);
+        updateMoods(w);
         state.ResumeTiming();
-        signings += ai_contracts(l.week(career, SeasonPhase::Season, l.built.seasonYear, 10), random).size();
+        signings += ai_contracts(w, random).size();
     }
     state.counters["signingsPerTurn"] = static_cast<double>(signings) / static_cast<double>(state.iterations());
 }
@@ -116,6 +136,7 @@ void BM_ContractYears(benchmark::State& state) {
             weeks.push_back(l.week(career, SeasonPhase::Off, year + 1, 1));
             weeks.push_back(l.week(career, SeasonPhase::Off, year + 1, 2));
             for (const ContractWeek& w : weeks) {
+                updateMoods(w);
                 Database db(w.careerFolder / kDataFolder / kSeasonStatsDb, OpenMode::ReadOnly);
                 std::map<std::string, int> before;
                 for (const std::string& club : l.teamNames)
