@@ -6,6 +6,7 @@
 #include "app/TradePlugins.h"
 #include "career/RoundPlugins.h"
 #include "career/RookiePlugins.h"
+#include "app/ContractPlugins.h"
 
 namespace quendara {
 
@@ -18,6 +19,7 @@ WeekPlugins gamePlugins() {
     addTradePlugins(plugins);
     addRoundPlugins(plugins);
     addRookiePlugins(plugins);
+    addContractPlugins(plugins);
     return plugins;
 }
 

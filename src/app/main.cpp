@@ -16,6 +16,7 @@
 #include "app/ui/ProgressNote.h"
 #include "career/ui/ReservesForm.h"
 #include "app/ui/TradeOpening.h"
+#include "app/ui/ContractOpening.h"
 #include "career/ui/NewCareerForm.h"
 #include "career/ui/PortalForm.h"
 #include "career/ui/ScheduleForm.h"
@@ -109,6 +110,9 @@ quendara::MenuForms builtForms(quendara::stats::StatsBrowser& browser) {
         quendara::addReservesScreen(plugins);
         plugins = quendara::withTrainingScreen(std::move(plugins));
         plugins = quendara::withTradeForm(std::move(plugins));
+        plugins = quendara::withContractsForm(std::move(plugins));
+        links.finances = [&game](QWidget* portal) { quendara::openFinances(game, portal); };
+        links.resignSummary = [&game](QWidget* portal) { quendara::openResignSummary(game, portal); };
         links.seasonData = [&browser, &game](QWidget* portal) {
             browser.openSeasonData(quendara::browserData(game), portal);
         };

@@ -501,11 +501,11 @@ QWidget* PortalForm::buildLinks() {
         {"cmdTeamRankings", "Team Rankings"},   {"cmdGamebyGame", "Game by Game Stats"},
         {"cmdCoachScore", "Coach Score"},       {"cmdTeamManage", "List Management"},
         {"cmdFinances", "Finances"},            {"cmdPlim", "Development"},
-        {"cmdSeasonTracking", "Generate Season Tracking"}};
+        {"cmdSeasonTracking", "Generate Season Tracking"}, {"cmdResignSummary", "Re-sign Summary"}};
     const std::vector<PortalLinks::Opener*> openers = {
         &links_.stats,        &links_.careerHistory, &links_.seasonData, &links_.leagueLeaders, &links_.careerLeaders,
         &links_.best,         &links_.teamRankings,  &links_.gameByGame, &links_.coachScore,    &links_.teamManage,
-        &links_.finances,     &links_.development,   &links_.seasonTracking};
+        &links_.finances,     &links_.development,   &links_.seasonTracking, &links_.resignSummary};
     for (std::size_t i = 0; i < buttons.size(); ++i) {
         auto* b = new QPushButton(buttons[i].second);
         b->setObjectName(buttons[i].first);

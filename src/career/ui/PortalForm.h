@@ -29,7 +29,7 @@ namespace quendara {
 struct PortalLinks {
     using Opener = std::function<void(QWidget* portal)>;
     Opener stats, careerHistory, seasonData, leagueLeaders, careerLeaders, best, teamRankings, gameByGame,
-        coachScore, teamManage, finances, development, seasonTracking, ladderAbbreviations;
+        coachScore, teamManage, finances, development, seasonTracking, ladderAbbreviations, resignSummary;
 };
 
 // Message boxes, replaced in tests.

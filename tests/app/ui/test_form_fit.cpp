@@ -81,6 +81,8 @@
 #include "data/OleDate.h"
 #include "market/ui/ScoutingForm.h"
 #include "support/RookieFixtures.h"
+#include "market/ContractFixtures.h"
+#include "market/ui/ContractForms.h"
 
 namespace fs = std::filesystem;
 using namespace quendara;
@@ -373,6 +375,32 @@ const FormRow kForms[] = {
          auto* form = new ScoutingForm(career.week("Cats"), oleFromYmd(2020, 6, 1), e.game.random());
          form->loadDetails(career.record("Cats").prospectNames[1]);
          return form;
+    {"frmContracts",
+     [](FitEnv& e) -> QWidget* {
+         static QtTradeDialogs dialogs;
+         test::ContractCareer c(e.root() / "contracts", {"Cats"});
+         for (int i = 0; i < 40; ++i) c.add({.name = "Cats Player" + std::to_string(i), .team = "Cats"});
+         ContractWeek w;
+         w.careerRoot = e.root() / "contracts";
+         w.careerFolder = c.folder;
+         w.rosterFolder = c.lists;
+         w.gameFolder = e.root();
+         w.teamNames = {"", "Cats", ""};
+         w.userClub = "Cats";
+         w.week = {SeasonPhase::Break, 2022, 2020, 22, 1};
+         return new ContractsForm(w, 44500.0, false, {}, dialogs);
+     },
+     {}},
+    {"frmFinances",
+     [](FitEnv& e) -> QWidget* {
+         test::ContractCareer c(e.root() / "finances", {"Cats"});
+         for (int i = 0; i < 40; ++i) c.add({.name = "Cats Player" + std::to_string(i), .team = "Cats"});
+         return new FinancesForm({c.folder, c.lists, {"", "Cats", ""}, "Cats", 2021, 44500.0, 6000000});
+     },
+     {}},
+    {"frmResignSummary",
+     [](FitEnv&) -> QWidget* {
+         return new ResignSummaryForm({{"Cats Player1", "Cats", "Years: 2 Salary/Yr: 120000"}});
      },
      {}},
 };

@@ -1,0 +1,74 @@
+#include "app/ui/ContractOpening.h"
+
+#include <QApplication>
+
+#include "app/ContractPlugins.h"
+#include "app/Game.h"
+#include "career/ClubRecord.h"
+#include "data/SettingsRecord.h"
+#include "market/ContractRollOver.h"
+#include "market/ui/ContractForms.h"
+
+namespace quendara {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+ContractGroupStore clubGroups(const fs::path& lists, const std::string& club) {
+    const fs::path file = clubRecordPath(lists, club);
+    ContractGroupStore store;
+    store.load = [file] {
+        const ClubRecord r = readClubRecord(file);
+        ContractGroups g;
+        if (r.contractGroupNames) g.names = *r.contractGroupNames;
+        if (r.contractGroupQueries) g.queries = *r.contractGroupQueries;
+        return g;
+    };
+    // The training groups and the rest of the record stay as they are.
+    store.save = [file](const ContractGroups& g) {
+        ClubRecord r = readClubRecord(file);
+        r.contractGroupNames = g.names;
+        r.contractGroupQueries = g.queries;
+        writeClubRecord(file, r);
+    };
+    return store;
+}
+
+}  // namespace
+
+WeekPlugins withContractsForm(WeekPlugins plugins) {
+    plugins.tasks[Task::PlayerContracts].user = [](WeekContext& context) {
+        const CareerState& s = context.state;
+        if (s.controlledTeam.empty() || s.controlledTeam == "NONE") return true;
+        static QtTradeDialogs dialogs;
+        context.observer.hideStatus();
+        ContractsForm form(contractWeek(context), s.weekDate, s.weekEvent == kLastSigningWeek && !s.crazySim,
+                           clubGroups(s.rosterPath, s.controlledTeam), dialogs, QApplication::activeWindow());
+        form.exec();
+        return true;
+    };
+    return plugins;
+}
+
+void openFinances(Game& game, QWidget* portal) {
+    const CareerState& s = game.career();
+    FinancesSetup setup;
+    setup.careerFolder = s.careerFolder;
+    setup.rosterFolder = s.rosterPath;
+    setup.teamNames = s.teamNames;
+    setup.userClub = s.controlledTeam;
+    // One rule with the contracts form: the season just played until this
+    // year's roll-over.
+    setup.baseYear = contractBaseYear(s.seasonPhase, s.seasonYear, contractsRolledOver(s.careerFolder, s.seasonYear));
+    setup.weekDate = s.weekDate;
+    setup.salaryCap = game.settings().salaryCap;
+    FinancesForm(setup, portal).exec();
+}
+
+void openResignSummary(Game& game, QWidget* portal) {
+    const CareerState& s = game.career();
+    ResignSummaryForm(weekResignings(s.careerFolder, s.seasonPhase, s.currentRound), portal).exec();
+}
+
+}  // namespace quendara

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QWidget>
+
+#include "career/WeekPlugins.h"
+
+namespace quendara {
+
+class Game;
+
+// The user's half of "Player Contracts": the contracts form, shown modally.
+WeekPlugins withContractsForm(WeekPlugins plugins);
+
+// The portal's "Finances" and "Re-sign Summary" links.
+void openFinances(Game& game, QWidget* portal);
+void openResignSummary(Game& game, QWidget* portal);
+
+}  // namespace quendara

@@ -1,0 +1,79 @@
+#include "market/ContractFinance.h"
+
+#include <algorithm>
+
+#include "data/NumberRules.h"
+#include "data/OleDate.h"
+
+namespace quendara {
+
+std::string averageFreeCap(double salaryCap, double committed, int signedPlayers) {
+    if (signedPlayers == kCapListPlaces) return "0";
+    const std::string text = vbFormat((salaryCap - committed) / (kCapListPlaces - signedPlayers), "###,###,###");
+    return text.empty() || text == "-" ? "0" : text;
+}
+
+std::vector<SalarySlot> salarySlots(const TeamListFile& list, const std::vector<std::string>& names, int year,
+                                    int baseYear, std::size_t slots) {
+    std::vector<SalarySlot> result(slots);
+    for (std::size_t k = 0; k < names.size() && k < slots; ++k) {
+        const PlayerRecord p = getPlayerFromList(list, names[k]);
+        if (p.name.empty() || year >= baseYear + p.contract + p.pendingContract) continue;
+        const double salary = year < baseYear + p.contract ? p.salary : p.pendingSalary;
+        result[k] = {p.name, vbFormat(salary, "0")};
+    }
+    return result;
+}
+
+void sortByTeam(std::vector<ResignEntry>& entries) {
+    std::stable_sort(entries.begin(), entries.end(),
+                     [](const ResignEntry& a, const ResignEntry& b) { return a.team < b.team; });
+}
+
+int ageAt(const std::string& dobIso, double date) {
+    const auto dob = oleFromIso(dobIso);
+    if (!dob || *dob == kEmptyDate) return 0;
+    const CivilDate b = civilFromOle(*dob);
+    const CivilDate d = civilFromOle(date);
+    int age = d.y - b.y;
+    if (b.m * 100 + b.d > d.m * 100 + d.d) --age;
+    return age;
+}
+
+std::string shortPosition(const std::string& position, bool keepOthers) {
+    static const std::pair<const char*, const char*> names[] = {{"Forward Fifty", "FF"}, {"Forward", "F"},
+                                                                {"Center", "C"},         {"Back", "B"},
+                                                                {"Back Fifty", "BF"},    {"Ruck", "R"}};
+    for (const auto& [full, abbreviation] : names)
+        if (position == full) return abbreviation;
+    return keepOthers ? position : std::string();
+}
+
+}  // namespace quendara
+
+namespace quendara {
+
+namespace {
+std::string quoted(const std::string& text) {
+    std::string out;
+    for (const char ch : text) {
+        out += ch;
+        if (ch == '\'') out += '\'';
+    }
+    return out;
+}
+}  // namespace
+
+std::string contractGroupQuery(const std::string& club, const std::vector<std::string>& players) {
+    std::string sql =
+        "SELECT Ratings.Name, Ratings.Contract as Yr, Ratings.Salary as SalYr, Ratings.PendingContract as PYr, "
+        "Ratings.PendingSalary as PSalYr, Ratings.[Preferred Pos] as Pos1, Ratings.[Secondary Pos] as Pos2, "
+        "Ratings.[Third Pos] as Pos3, Ratings.[Key Pos] as KP, Ratings.DOB, Ratings.Overall as Ov, LineupType as T "
+        "From Ratings WHERE ((Ratings.Team)='" +
+        quoted(club) + "' AND (";
+    for (std::size_t i = 0; i < players.size(); ++i)
+        sql += (i ? " OR " : "") + std::string("Ratings.Name='") + quoted(players[i]) + "'";
+    return sql + ") AND lineuptype<>'ret') ORDER BY Ratings.Name";
+}
+
+}  // namespace quendara

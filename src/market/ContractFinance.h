@@ -1,0 +1,49 @@
+#pragma once
+
+// What the contract screens show of a club's money: the average cap room per
+// free list place, the salary slots of a season, and the week's re-signings
+// grouped by club.
+
+#include <string>
+#include <vector>
+
+#include "data/TeamList.h"
+#include "market/ContractResign.h"
+
+namespace quendara {
+
+// List places the average free cap shares the room among.
+inline constexpr int kCapListPlaces = 44;
+
+// (cap - committed) / (44 - signed) as "###,###,###"; "0" with 44 signed.
+std::string averageFreeCap(double salaryCap, double committed, int signedPlayers);
+
+struct SalarySlot {
+    std::string name;
+    std::string salary;  // empty slot: both empty
+};
+
+// Slot k for names[k] when he is under contract in `year`: his salary while
+// his contract runs, then his pending salary. Seasons count from baseYear.
+std::vector<SalarySlot> salarySlots(const TeamListFile& list, const std::vector<std::string>& names, int year,
+                                    int baseYear, std::size_t slots);
+
+// By club, ascending; one club's signings keep their order.
+void sortByTeam(std::vector<ResignEntry>& entries);
+
+// Whole years from the birth date (ISO text) to `date`; 0 for no date.
+int ageAt(const std::string& dobIso, double date);
+
+// Short position names: "Forward Fifty" -> "FF" ... "Ruck" -> "R"; other
+// texts as they stand when `keepOthers`, else empty.
+std::string shortPosition(const std::string& position, bool keepOthers);
+
+}  // namespace quendara
+
+namespace quendara {
+
+// The text kept for a contract group of these players (names quoted with
+// doubled apostrophes); only its names are ever read back.
+std::string contractGroupQuery(const std::string& club, const std::vector<std::string>& players);
+
+}  // namespace quendara

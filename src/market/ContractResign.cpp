@@ -1,0 +1,171 @@
+#include "market/ContractResign.h"
+
+#include <algorithm>
+
+#include "data/Database.h"
+#include "data/FileNames.h"
+#include "data/NumberRules.h"
+#include "data/Random.h"
+#include "data/RosterListUpkeep.h"
+#include "data/TeamList.h"
+#include "market/ContractValue.h"
+
+namespace quendara {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+fs::path dataDb(const fs::path& careerFolder, std::string_view name) {
+    return pathNoCase(pathNoCase(careerFolder, kDataFolder), name);
+}
+
+// Signs on a seasonStats connection that has seasonData attached as "sd"
+// when `log` is set.
+bool signWith(Database& stats, const ContractWeek& setup, const std::string& club, const std::string& name,
+              int endYear, std::int32_t salary, const std::optional<ResignEntry>& log) {
+    RecordSet row = stats.query("SELECT Contract, PendingContract, PendingSalary FROM Ratings WHERE Name = ?", {name});
+    if (row.eof()) return false;
+    const int contract = row.value(0).toInt();
+    const int storedPending = row.value(1).isNull() ? 0 : row.value(1).toInt();
+    PlayerRecord player = readListPlayer(setup.rosterFolder, club, name);
+    if (player.name.empty()) return false;
+
+    const bool redone = storedPending > 0;
+    if (redone) {
+        // Signed before a stop: finish the files, sign and log nothing.
+        player.pendingContract = static_cast<std::int16_t>(storedPending);
+        player.pendingSalary = row.value(2).isNull() ? 0 : row.value(2).toDouble();
+    } else {
+        const int baseYear = contractBaseYear(setup.week.phase, setup.week.seasonYear, setup.week.rolledOver);
+        player.pendingContract = static_cast<std::int16_t>(endYear - baseYear - contract + 1);
+        player.pendingSalary = salary;
+        Transaction t = stats.transaction();
+        stats.exec("UPDATE Ratings SET PendingSalary = ?, PendingContract = ? WHERE Name = ?",
+                   {static_cast<double>(salary), static_cast<int>(player.pendingContract), name});
+        if (log)
+            stats.exec("INSERT INTO sd.Resign_log (Type, Rnd, PlayerName, Team, Summary) VALUES (?, ?, ?, ?, ?)",
+                       {std::string(seasonPhaseName(setup.week.phase)), setup.week.currentRound, log->name,
+                        log->team, log->text});
+        t.commit();
+    }
+    player.mood = kMoodWaitingForContract;
+    writeListPlayer(setup.rosterFolder, club, name, player);
+    if (setup.dropFromPriority) setup.dropFromPriority(club, name);
+    return !redone;
+}
+
+}  // namespace
+
+Payroll calcFinance(Database& seasonStats, const std::string& club) {
+    Payroll p;
+    for (RecordSet rs = seasonStats.query(
+             "SELECT Contract, Salary, PendingContract, PendingSalary FROM Ratings WHERE Team = ? AND LineupType <> 'ret'",
+             {club});
+         !rs.eof(); rs.moveNext()) {
+        const int contract = rs.value(0).isNull() ? 0 : rs.value(0).toInt();
+        const double salary = rs.value(1).isNull() ? 0 : rs.value(1).toDouble();
+        const int pending = rs.value(2).isNull() ? 0 : rs.value(2).toInt();
+        const double pendingSalary = rs.value(3).isNull() ? 0 : rs.value(3).toDouble();
+        for (int i = 1; i <= std::min(contract, 6); ++i) {
+            p.byYear[i] += salary;
+            ++p.signedByYear[i];
+        }
+        for (int i = std::max(1, contract + 1); i <= contract + pending && i < 7; ++i) {
+            p.byYear[i] += pendingSalary;
+            ++p.signedByYear[i];
+        }
+    }
+    return p;
+}
+
+int calcResignChance(int contractValue, double payroll, int length, double salaryCap, double resignAcceptScale) {
+    const double base = salaryCap - payroll <= -500000 ? 0 : cint(0.6 * contractValue);
+    static constexpr double factors[] = {0, 0.8, 1, 0.9, 0.7, 0.5};
+    const double factor = length >= 1 && length <= 5 ? factors[length] : 0;
+    return cint(resignAcceptScale * (base * factor));
+}
+
+std::vector<int> lengthsByChance(const std::array<int, 6>& chanceByLength) {
+    std::vector<int> lengths;
+    for (int u = 1; u <= 5; ++u)
+        if (chanceByLength[u] > 0) lengths.push_back(u);
+    std::stable_sort(lengths.begin(), lengths.end(),
+                     [&](int a, int b) { return chanceByLength[a] > chanceByLength[b]; });
+    return lengths;
+}
+
+std::string resignText(int years, std::int32_t salary) {
+    return "Years: " + std::to_string(years) + " Salary/Yr: " + std::to_string(salary);
+}
+
+bool signPlayer(const ContractWeek& setup, const std::string& club, const std::string& name, int endYear,
+                std::int32_t salary, const std::optional<ResignEntry>& log) {
+    Database stats(dataDb(setup.careerFolder, kSeasonStatsDb));
+    if (log) stats.exec("ATTACH DATABASE ?1 AS sd", {dataDb(setup.careerFolder, kSeasonDataDb).string()});
+    return signWith(stats, setup, club, name, endYear, salary, log);
+}
+
+std::vector<ResignEntry> ai_contracts(const ContractWeek& setup, Random& random,
+                                      const std::function<void(int, int)>& progress) {
+    std::vector<ResignEntry> signings;
+    Database stats(dataDb(setup.careerFolder, kSeasonStatsDb));
+    stats.exec("ATTACH DATABASE ?1 AS sd", {dataDb(setup.careerFolder, kSeasonDataDb).string()});
+    const LastSeasonGames lastSeason =
+        LastSeasonGames::load(setup.careerRoot, setup.gameFolder, setup.week.seasonYear, setup.week.startYear);
+    const int baseYear = contractBaseYear(setup.week.phase, setup.week.seasonYear, setup.week.rolledOver);
+    const int clubs = static_cast<int>(setup.teamNames.size());
+
+    for (int i = 0; i < clubs; ++i) {
+        const std::string& club = setup.teamNames[i];
+        if (progress) progress(i, clubs);
+        if (club.empty() || (club == setup.userClub && !setup.simRestOfWeek)) continue;
+
+        const std::vector<ContractDemand> demands = getContractInfo(stats, setup.rosterFolder, club, setup.week, lastSeason);
+        Payroll payroll = calcFinance(stats, club);
+        const std::vector<std::string> order = setup.resignOrder ? setup.resignOrder(club) : std::vector<std::string>{};
+        const TeamListFile list = readTeamList(setup.rosterFolder, club);
+
+        for (const ContractDemand& demand : demands) {
+            const PlayerRecord player = getPlayerFromList(list, demand.playerName);
+            if (player.name.empty() || player.mood > 2) continue;
+            const int value = calcContractValue(player.overall, player.potential, player.mood, player.lineupType,
+                                                setup.rookieListFactor);
+            std::array<int, 6> chance{};
+            for (int u = 1; u <= 5; ++u)
+                if (demand.askingSalary[u] > 0)
+                    chance[u] = calcResignChance(value, payroll.byYear[u + 1], u, setup.salaryCap,
+                                                 setup.resignAcceptScale);
+            for (const int u : lengthsByChance(chance)) {
+                if (random.random(100, 1) >= chance[u]) continue;
+                const int signedNext = countListPlayers(stats, club, false);
+                const auto at = std::find(order.begin() + std::min<std::size_t>(1, order.size()), order.end(),
+                                          demand.playerName);
+                const int position = at == order.end() ? 0 : static_cast<int>(at - order.begin());
+                if (position < kResignLimit - signedNext) {
+                    const std::int32_t salary = demand.askingSalary[u];
+                    ResignEntry entry{demand.playerName, club, resignText(u, salary)};
+                    if (signWith(stats, setup, club, demand.playerName, baseYear + u, salary, entry)) {
+                        signings.push_back(std::move(entry));
+                        payroll = calcFinance(stats, club);
+                    }
+                }
+                break;
+            }
+        }
+    }
+    return signings;
+}
+
+std::vector<ResignEntry> weekResignings(const fs::path& careerFolder, SeasonPhase phase, int round) {
+    std::vector<ResignEntry> rows;
+    Database db(dataDb(careerFolder, kSeasonDataDb), OpenMode::ReadOnly);
+    for (RecordSet rs = db.query("SELECT PlayerName, Team, Summary FROM Resign_log WHERE Type = ? AND Rnd = ? "
+                                 "ORDER BY rowid",
+                                 {std::string(seasonPhaseName(phase)), round});
+         !rs.eof(); rs.moveNext())
+        rows.push_back({rs.value(0).toText(), rs.value(1).toText(), rs.value(2).toText()});
+    return rows;
+}
+
+}  // namespace quendara

@@ -1,0 +1,86 @@
+#pragma once
+
+// Re-signing: the computer clubs' weekly turn, the acceptance chance, the
+// list limit and the cap, and the one operation that records a new
+// contract (as the player's pending contract) for the user and computer.
+
+#include <array>
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "market/ContractDemands.h"
+
+namespace quendara {
+
+class Database;
+class Random;
+
+// Players a club may have under contract for next season by re-signing.
+inline constexpr int kResignLimit = 36;
+// "Already Waiting on New Contract": a signed player negotiates no more.
+inline constexpr std::int16_t kMoodWaitingForContract = 6;
+
+// Salaries committed and players under contract per season: entry i is
+// season baseYear + i - 1, for i 1..6.
+struct Payroll {
+    std::array<double, 7> byYear{};
+    std::array<int, 7> signedByYear{};
+};
+Payroll calcFinance(Database& seasonStats, const std::string& club);
+
+// Percent chance (0..18 with the defaults) that the player accepts a
+// contract whose last season already has `payroll` committed.
+int calcResignChance(int contractValue, double payroll, int length, double salaryCap, double resignAcceptScale);
+
+// The lengths 1..5 to try, highest chance first, the shorter first on ties;
+// lengths with chance 0 are left out.
+std::vector<int> lengthsByChance(const std::array<int, 6>& chanceByLength);
+
+// One computer re-signing, as the summary and Resign_log show it.
+struct ResignEntry {
+    std::string name;
+    std::string team;
+    std::string text;  // "Years: <u> Salary/Yr: <s>"
+};
+std::string resignText(int years, std::int32_t salary);
+
+struct ContractWeek {
+    std::filesystem::path careerRoot;    // season/<career>: history/
+    std::filesystem::path careerFolder;  // its current/ folder: data/
+    std::filesystem::path rosterFolder;
+    std::filesystem::path gameFolder;    // data/careerStats.mdb
+    std::vector<std::string> teamNames;  // clubs at 1..n; empty entries skipped
+    std::string userClub;
+    bool simRestOfWeek = false;
+    DemandWeek week;
+    double salaryCap = 6000000;
+    double resignAcceptScale = 0.2;
+    double rookieListFactor = 0.7;
+    // The club's stored re-sign order (entry 0 blank) and the removal of a
+    // signed name from it; the club record lives above this layer.
+    std::function<std::vector<std::string>(const std::string& club)> resignOrder;
+    std::function<void(const std::string& club, const std::string& name)> dropFromPriority;
+};
+
+// Records the new contract ending with season `endYear`: Ratings and, for a
+// computer signing (`log` set), its Resign_log row in one transaction;
+// then the roster record (pending contract, mood 6) and the priority list.
+// A player whose Ratings row already holds a pending contract is not signed
+// again (a redone step): his files are brought in line and false returned.
+bool signPlayer(const ContractWeek& setup, const std::string& club, const std::string& name, int endYear,
+                std::int32_t salary, const std::optional<ResignEntry>& log);
+
+// The computer's turn for every club (the user's too with simRestOfWeek).
+// `progress` gets each club's position as it is done.
+std::vector<ResignEntry> ai_contracts(const ContractWeek& setup, Random& random,
+                                      const std::function<void(int club, int clubs)>& progress = {});
+
+// The week's computer re-signings from Resign_log (this phase and round),
+// in signing order.
+std::vector<ResignEntry> weekResignings(const std::filesystem::path& careerFolder, SeasonPhase phase, int round);
+
+}  // namespace quendara

@@ -1,0 +1,88 @@
+#include "market/ContractRollOver.h"
+
+#include <string>
+#include <vector>
+
+#include "data/Database.h"
+#include "data/FileNames.h"
+#include "data/TeamList.h"
+
+namespace quendara {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr const char* kMarkTable = "ContractRollOver";
+
+fs::path seasonStatsFile(const fs::path& careerFolder) {
+    return pathNoCase(pathNoCase(careerFolder, kDataFolder), kSeasonStatsDb);
+}
+
+bool rolled(Database& db, int seasonYear) {
+    return db.hasTable(kMarkTable) &&
+           db.scalar("SELECT COUNT(*) FROM ContractRollOver WHERE Year = ?", {seasonYear}).toInt() > 0;
+}
+
+struct Row {
+    std::string name, startTeam, team, lineupType;
+    int contract = 0;
+    int pending = 0;
+    double pendingSalary = 0;
+};
+
+int intOr0(const SqlValue& v) { return v.isNull() ? 0 : v.toInt(); }
+
+}  // namespace
+
+bool contractsRolledOver(const fs::path& careerFolder, int seasonYear) {
+    Database db(seasonStatsFile(careerFolder), OpenMode::ReadOnly);
+    return rolled(db, seasonYear);
+}
+
+bool advanceContracts(const fs::path& careerFolder, const fs::path& rosterFolder, int seasonYear) {
+    Database db(seasonStatsFile(careerFolder));
+    if (rolled(db, seasonYear)) return false;
+
+    std::vector<Row> rows;
+    for (RecordSet rs = db.query(
+             "SELECT Ratings.Name, Ratings_Start.Team, Ratings.Team, Ratings.LineupType, Ratings.Contract, "
+             "Ratings.PendingContract, Ratings.PendingSalary FROM Ratings, Ratings_Start "
+             "WHERE Ratings.Name = Ratings_Start.Name AND Ratings.LineupType <> 'ret' ORDER BY Ratings.rowid");
+         !rs.eof(); rs.moveNext()) {
+        Row r{rs.value(0).toText(), rs.value(1).isNull() ? "" : rs.value(1).toText(),
+              rs.value(2).isNull() ? "" : rs.value(2).toText(), rs.value(3).isNull() ? "" : rs.value(3).toText(),
+              intOr0(rs.value(4)), intOr0(rs.value(5)), rs.value(6).isNull() ? 0 : rs.value(6).toDouble()};
+        rows.push_back(std::move(r));
+    }
+
+    // Roster moves first: a redo after a stop finds the player already gone.
+    TeamListFile noRookiePool;
+    for (const Row& r : rows)
+        if (r.contract == 1 && r.pending <= 0 && r.team != r.startTeam && !r.startTeam.empty())
+            transferPlayer(rosterFolder, r.name, r.team, r.startTeam, ContractKind::Unchanged, noRookiePool);
+
+    Transaction t = db.transaction();
+    for (const Row& r : rows) {
+        if (r.contract >= 2) {
+            db.exec("UPDATE Ratings SET Contract = ?, LineupType = ? WHERE Name = ?",
+                    {r.contract - 1, std::string(r.lineupType == "v" ? "v" : "n"), r.name});
+        } else if (r.contract == 1 && r.pending > 0) {
+            db.exec("UPDATE Ratings SET Contract = ?, Salary = ?, PendingContract = 0, PendingSalary = 0, "
+                    "LineupType = ? WHERE Name = ?",
+                    {r.pending, r.pendingSalary, std::string(r.lineupType == "r" ? "n" : r.lineupType), r.name});
+        } else if (r.contract == 1) {
+            const bool rookie = r.lineupType == "r";
+            db.exec("UPDATE Ratings SET Contract = 0, Salary = 0, PendingContract = 0, PendingSalary = 0, "
+                    "LineupType = ?, Team = ? WHERE Name = ?",
+                    {std::string(rookie ? "cr" : "n"), rookie ? r.team : std::string(kFreeAgentClub), r.name});
+        }
+        // Contract 0 or below is out of contract already: left as it is.
+    }
+    db.exec("CREATE TABLE IF NOT EXISTS ContractRollOver (Year INTEGER)");
+    db.exec("INSERT INTO ContractRollOver (Year) VALUES (?)", {seasonYear});
+    t.commit();
+    return true;
+}
+
+}  // namespace quendara

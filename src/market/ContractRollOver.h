@@ -1,0 +1,26 @@
+#pragma once
+
+// The yearly contract roll-over: every contract moves on one season, signed
+// follow-on contracts take over, and players whose contracts end unsigned
+// leave (seniors to "Extras", rookies stay as "cr").
+
+#include <filesystem>
+
+namespace quendara {
+
+// The free-agent pool the drafts pick from.
+inline constexpr const char* kFreeAgentClub = "Extras";
+
+// Rolls the career's contracts over for `seasonYear`. Ratings change in one
+// transaction that also records the year, so a second call in the same year
+// (a redone week step) changes nothing and returns false. Players whose
+// contract ends unsigned after a trade go back, in the roster files, to the
+// club they started the season with; those moves come first and find
+// nothing to move when redone.
+bool advanceContracts(const std::filesystem::path& careerFolder, const std::filesystem::path& rosterFolder,
+                      int seasonYear);
+
+// True once the year's roll-over is done.
+bool contractsRolledOver(const std::filesystem::path& careerFolder, int seasonYear);
+
+}  // namespace quendara

@@ -1,0 +1,549 @@
+#include "market/ui/ContractForms.h"
+
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTableWidget>
+#include <QVBoxLayout>
+#include <algorithm>
+#include <cmath>
+
+#include "data/Database.h"
+#include "data/FileNames.h"
+#include "data/NumberRules.h"
+#include "data/OleDate.h"
+#include "data/RosterListUpkeep.h"
+#include "development/TrainingGroups.h"
+
+namespace quendara {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+QString qs(const std::string& s) { return QString::fromStdString(s); }
+
+const QColor kLastYear(255, 128, 128);
+
+QColor moodColour(int mood) {
+    static const QColor colours[] = {{0, 255, 0},     {128, 255, 128}, {192, 255, 192}, {255, 255, 255},
+                                     {255, 192, 192}, {255, 0, 0},     {192, 192, 255}};
+    return mood >= 0 && mood <= 6 ? colours[mood] : QColor(Qt::white);
+}
+
+const char* moodName(int mood) {
+    static const char* texts[] = {"Desperate to Sign", "Eager to Sign",   "Willing to Talk",
+                                  "Prefer Another Time", "Not this Season", "Refuses to Talk",
+                                  "Already Waiting on New Contract"};
+    return mood >= 0 && mood <= 6 ? texts[mood] : "N/A";
+}
+
+QTableWidget* makeGrid(const char* name) {
+    auto* g = new QTableWidget;
+    g->setObjectName(name);
+    g->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    g->verticalHeader()->hide();
+    g->verticalHeader()->setDefaultSectionSize(g->fontMetrics().height() + 6);
+    g->setSelectionMode(QAbstractItemView::SingleSelection);
+    return g;
+}
+
+void setCell(QTableWidget* g, int row, int col, const QString& text) { g->setItem(row, col, new QTableWidgetItem(text)); }
+
+void setHeadings(QTableWidget* g, const QStringList& headings, const std::vector<int>& twips) {
+    g->setColumnCount(static_cast<int>(headings.size()));
+    g->setHorizontalHeaderLabels(headings);
+    for (std::size_t i = 0; i < twips.size(); ++i) g->setColumnWidth(static_cast<int>(i), twips[i] / 12);
+}
+
+// A click on a heading sorts the grid by that column, largest first.
+void sortOnHeading(QTableWidget* g) {
+    QObject::connect(g->horizontalHeader(), &QHeaderView::sectionClicked, g,
+                     [g](int column) { g->sortItems(column, Qt::DescendingOrder); });
+}
+
+fs::path statsDb(const fs::path& careerFolder) {
+    return pathNoCase(pathNoCase(careerFolder, kDataFolder), kSeasonStatsDb);
+}
+
+std::string text(const SqlValue& v) {
+    if (v.isNull()) return "0";
+    if (v.raw().index() == 2) return vbStr(v.toDouble());
+    return v.toText();
+}
+
+void fillSlots(QTableWidget* g, const std::vector<SalarySlot>& slotList, std::size_t from) {
+    g->setUpdatesEnabled(false);
+    setHeadings(g, {"Name", "Salary"}, {1800, 850});
+    g->setRowCount(static_cast<int>(slotList.size() - from));
+    for (std::size_t k = from; k < slotList.size(); ++k) {
+        const bool empty = slotList[k].name.empty();
+        setCell(g, static_cast<int>(k - from), 0, empty ? "EMPTY SLOT" : qs(slotList[k].name));
+        setCell(g, static_cast<int>(k - from), 1, empty ? "0" : qs(slotList[k].salary));
+    }
+    g->setUpdatesEnabled(true);
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------- summary
+
+ResignSummaryForm::ResignSummaryForm(std::vector<ResignEntry> entries, QWidget* parent) : QDialog(parent) {
+    setObjectName("frmResignSummary");
+    setWindowTitle("Player Resign Summary");
+    grid_ = makeGrid("flexResign");
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(grid_);
+    if (entries.empty()) {
+        grid_->setColumnCount(1);
+        grid_->setHorizontalHeaderLabels({"No Players Resigned this Round"});
+        grid_->setColumnWidth(0, 4750 / 12);
+        grid_->setRowCount(1);
+    } else {
+        sortByTeam(entries);
+        setHeadings(grid_, {"Team", "Player", "Summary"}, {1200, 1750, 2100});
+        grid_->setRowCount(static_cast<int>(entries.size()));
+        for (std::size_t i = 0; i < entries.size(); ++i) {
+            setCell(grid_, static_cast<int>(i), 0, qs(entries[i].team));
+            setCell(grid_, static_cast<int>(i), 1, qs(entries[i].name));
+            setCell(grid_, static_cast<int>(i), 2, qs(entries[i].text));
+        }
+        sortOnHeading(grid_);
+    }
+    resize(5200 / 12 + 40, 480);
+}
+
+// ---------------------------------------------------------------- finances
+
+FinancesForm::FinancesForm(FinancesSetup setup, QWidget* parent) : QDialog(parent), setup_(std::move(setup)) {
+    setObjectName("frmFinances");
+    setWindowTitle("Finances");
+    cmbTeam_ = new QComboBox;
+    cmbTeam_->setObjectName("cmbTeam");
+    for (std::size_t i = 1; i < setup_.teamNames.size(); ++i)
+        if (!setup_.teamNames[i].empty()) cmbTeam_->addItem(qs(setup_.teamNames[i]));
+    flexContracts_ = makeGrid("flexContracts");
+    sortOnHeading(flexContracts_);
+    flexFinance_ = makeGrid("flexFinance");
+    flexSlot_ = makeGrid("flexSlot");
+    cmbYear_ = new QComboBox;
+    cmbYear_->setObjectName("cmbYear");
+    for (int y = setup_.baseYear; y <= setup_.baseYear + 5; ++y) cmbYear_->addItem(QString::number(y));
+    auto* go = new QPushButton("GO");
+    go->setObjectName("cmdYear");
+
+    auto* layout = new QHBoxLayout(this);
+    auto* left = new QVBoxLayout;
+    left->addWidget(cmbTeam_);
+    left->addWidget(flexContracts_, 1);
+    layout->addLayout(left, 3);
+    auto* right = new QVBoxLayout;
+    right->addWidget(flexFinance_);
+    auto* yearRow = new QHBoxLayout;
+    yearRow->addWidget(cmbYear_);
+    yearRow->addWidget(go);
+    right->addLayout(yearRow);
+    right->addWidget(flexSlot_, 1);
+    layout->addLayout(right, 1);
+
+    connect(cmbTeam_, &QComboBox::activated, this, [this](int) { loadData(cmbTeam_->currentText().toStdString()); });
+    connect(go, &QPushButton::clicked, this, [this] {
+        if (!cmbYear_->currentText().isEmpty()) showSlots(cmbYear_->currentText().toInt());
+    });
+    const int user = cmbTeam_->findText(qs(setup_.userClub));
+    if (user >= 0) {
+        cmbTeam_->setCurrentIndex(user);
+        loadData(setup_.userClub);
+    }
+    resize(1200, 700);
+}
+
+void FinancesForm::loadData(const std::string& club) {
+    club_ = club;
+    Database db(statsDb(setup_.careerFolder), OpenMode::ReadOnly);
+    RecordSet rs = db.query(
+        "SELECT Ratings.Name, Ratings.DOB, Ratings.Height, Ratings.Weight, Ratings.[Preferred Pos], "
+        "AllPlayerStats.Games, AllPlayerStats.Disp, AllPlayerStats.Marks, AllPlayerStats.Goals, AllPlayerStats.Tack, "
+        "AllPlayerStats.HO, Ratings.Contract, Ratings.Salary, Ratings.PendingContract, Ratings.PendingSalary "
+        "FROM Ratings LEFT JOIN AllPlayerStats ON Ratings.Name = AllPlayerStats.Name "
+        "WHERE Ratings.Team = ? AND Ratings.LineupType <> 'ret' ORDER BY Ratings.Name",
+        {club});
+    QTableWidget* g = flexContracts_;
+    g->setUpdatesEnabled(false);
+    g->setSortingEnabled(false);
+    setHeadings(g, {"Name", "Age", "Hgt", "Wgt", "1Pos", "Gms", "Disp", "Marks", "Goals", "Tack", "HO", "Yr",
+                    "Salary-Yr", "PYr", "PSalary-PYr"},
+                {1800, 550, 550, 550, 550, 550, 550, 550, 550, 550, 550, 550, 900, 550, 900});
+    g->setRowCount(0);
+    for (int row = 0; !rs.eof(); rs.moveNext(), ++row) {
+        g->insertRow(row);
+        setCell(g, row, 0, qs(rs.value(0).toText()));
+        setCell(g, row, 1, QString::number(ageAt(rs.value(1).isNull() ? "" : rs.value(1).toText(), setup_.weekDate)));
+        setCell(g, row, 2, qs(text(rs.value(2))));
+        setCell(g, row, 3, qs(text(rs.value(3))));
+        setCell(g, row, 4, qs(shortPosition(rs.value(4).isNull() ? "" : rs.value(4).toText(), false)));
+        for (int c = 5; c <= 14; ++c) setCell(g, row, c, qs(text(rs.value(c))));
+        const bool lastYear = g->item(row, 11)->text() == "1" && g->item(row, 13)->text() == "0";
+        g->item(row, 11)->setBackground(lastYear ? kLastYear : QColor(Qt::white));
+    }
+    g->setUpdatesEnabled(true);
+
+    const Payroll p = calcFinance(db, club);
+    setHeadings(flexFinance_, {"Year", "Pl Signed", "Salary Cap", "Avg Free"}, {500, 900, 1000, 1000});
+    flexFinance_->setRowCount(6);
+    for (int i = 1; i <= 6; ++i) {
+        setCell(flexFinance_, i - 1, 0, QString::number(setup_.baseYear + i - 1));
+        setCell(flexFinance_, i - 1, 1, QString::number(p.signedByYear[i]));
+        setCell(flexFinance_, i - 1, 2, qs(vbFormat(p.byYear[i], "0")));
+        setCell(flexFinance_, i - 1, 3, qs(averageFreeCap(setup_.salaryCap, p.byYear[i], p.signedByYear[i])));
+    }
+    cmbYear_->setCurrentIndex(0);
+    showSlots(setup_.baseYear);
+}
+
+void FinancesForm::showSlots(int year) {
+    if (club_.empty()) return;
+    std::vector<std::string> names{""};
+    for (int r = 0; r < flexContracts_->rowCount(); ++r) names.push_back(flexContracts_->item(r, 0)->text().toStdString());
+    const TeamListFile list = readTeamList(setup_.rosterFolder, club_);
+    fillSlots(flexSlot_, salarySlots(list, names, year, setup_.baseYear, kSlots + 1), 1);
+}
+
+// ---------------------------------------------------------------- contracts
+
+ContractsForm::ContractsForm(ContractWeek setup, double weekDate, bool lastSigningWeek, ContractGroupStore groups,
+                             TradeDialogs& dialogs, QWidget* parent)
+    : QDialog(parent), setup_(std::move(setup)), weekDate_(weekDate), store_(std::move(groups)), dialogs_(dialogs) {
+    setObjectName("frmContracts");
+    setWindowTitle("Player Contracts");
+    baseYear_ = contractBaseYear(setup_.week.phase, setup_.week.seasonYear, setup_.week.rolledOver);
+
+    flexContracts_ = makeGrid("flexContracts");
+    flexFinance_ = makeGrid("flexFinance");
+    flexSlot_ = makeGrid("flexSlot");
+    cmbGroup_ = new QComboBox;
+    cmbGroup_->setObjectName("cmbGroup");
+    auto* go = new QPushButton("GO");
+    go->setObjectName("cmdGo");
+    auto* create = new QPushButton("Create Group");
+    create->setObjectName("cmdCreateGroup");
+    auto* remove = new QPushButton("Remove Group");
+    remove->setObjectName("cmdRemoveGroup");
+
+    framCreateGroup_ = new QGroupBox("Create Group");
+    framCreateGroup_->setObjectName("framCreateGroup");
+    txtGroupName_ = new QLineEdit("New Group");
+    txtGroupName_->setObjectName("txtGroupName");
+    lstGroupAdd_ = new QListWidget;
+    lstGroupAdd_->setObjectName("lstGroupAdd");
+    lstGroup_ = new QListWidget;
+    lstGroup_->setObjectName("lstGroup");
+    auto button = [](const char* caption, const char* name) {
+        auto* b = new QPushButton(caption);
+        b->setObjectName(name);
+        return b;
+    };
+    QPushButton* add = button(">", "cmdAddPlayer");
+    QPushButton* back = button("<", "cmdRemovePlayer");
+    QPushButton* clear = button("Clear", "cmdClearGroup");
+    QPushButton* save = button("Save", "cmdSaveGroup");
+    QPushButton* hide = button("Hide", "cmdGroupHide");
+    auto* cg = new QGridLayout(framCreateGroup_);
+    cg->addWidget(new QLabel("Group Name:"), 0, 0);
+    cg->addWidget(txtGroupName_, 0, 1, 1, 2);
+    cg->addWidget(new QLabel("Choose Players:"), 1, 0);
+    cg->addWidget(lstGroupAdd_, 2, 0, 4, 1);
+    cg->addWidget(add, 2, 1);
+    cg->addWidget(back, 3, 1);
+    cg->addWidget(clear, 4, 1);
+    cg->addWidget(lstGroup_, 2, 2, 4, 1);
+    cg->addWidget(save, 6, 1);
+    cg->addWidget(hide, 6, 2);
+    framCreateGroup_->hide();
+
+    auto* details = new QGroupBox("New Contract Details");
+    details->setObjectName("framDetails");
+    auto label = [](const char* name, const char* start) {
+        auto* l = new QLabel(start);
+        l->setObjectName(name);
+        return l;
+    };
+    lblMood_ = label("lblMood", "N/A");
+    lblcurrentYears_ = label("lblcurrentYears", "-");
+    lblcurrentSalary_ = label("lblcurrentSalary", "-");
+    lblpendYears_ = label("lblpendYears", "-");
+    lblpendSalary_ = label("lblpendSalary", "-");
+    lblnewPlayer_ = label("lblnewPlayer", "-");
+    lblnewYears_ = label("lblnewYears", "-");
+    lblnewSalary_ = label("lblnewSalary", "-");
+    scrollYears_ = new QScrollBar(Qt::Horizontal);
+    scrollYears_->setObjectName("scrollYears");
+    scrollYears_->setRange(baseYear_ + 1, baseYear_ + 5);
+    cmdAccept_ = button("&Accept", "cmdAccept");
+    auto* dg = new QGridLayout(details);
+    dg->addWidget(new QLabel("Mood"), 0, 0);
+    dg->addWidget(lblMood_, 0, 1, 1, 2);
+    dg->addWidget(new QLabel("Current Contract"), 1, 0);
+    dg->addWidget(lblcurrentYears_, 1, 1);
+    dg->addWidget(lblcurrentSalary_, 1, 2);
+    dg->addWidget(new QLabel("Pending Contract"), 2, 0);
+    dg->addWidget(lblpendYears_, 2, 1);
+    dg->addWidget(lblpendSalary_, 2, 2);
+    dg->addWidget(new QLabel("New Contract"), 3, 0);
+    dg->addWidget(lblnewPlayer_, 3, 1, 1, 2);
+    dg->addWidget(new QLabel("Sign Until End of"), 4, 0);
+    dg->addWidget(lblnewYears_, 4, 1);
+    dg->addWidget(new QLabel("Salary/Yr"), 5, 0);
+    dg->addWidget(lblnewSalary_, 5, 1);
+    dg->addWidget(scrollYears_, 6, 0, 1, 3);
+    dg->addWidget(cmdAccept_, 7, 0, 1, 3);
+
+    cmbYear_ = new QComboBox;
+    cmbYear_->setObjectName("cmbYear");
+    for (int y = baseYear_; y <= baseYear_ + 5; ++y) cmbYear_->addItem(QString::number(y));
+    QPushButton* yearGo = button("GO", "cmdYear");
+
+    auto* layout = new QHBoxLayout(this);
+    auto* left = new QVBoxLayout;
+    auto* groupRow = new QHBoxLayout;
+    groupRow->addWidget(cmbGroup_, 1);
+    groupRow->addWidget(go);
+    groupRow->addWidget(create);
+    groupRow->addWidget(remove);
+    left->addLayout(groupRow);
+    left->addWidget(flexContracts_, 1);
+    left->addWidget(framCreateGroup_);
+    layout->addLayout(left, 3);
+    auto* right = new QVBoxLayout;
+    right->addWidget(details);
+    right->addWidget(flexFinance_);
+    auto* yearRow = new QHBoxLayout;
+    yearRow->addWidget(cmbYear_);
+    yearRow->addWidget(yearGo);
+    right->addLayout(yearRow);
+    right->addWidget(flexSlot_, 1);
+    layout->addLayout(right, 2);
+
+    connect(go, &QPushButton::clicked, this, [this] { showGroup(cmbGroup_->currentIndex()); });
+    connect(create, &QPushButton::clicked, this, [this] {
+        lstGroupAdd_->clear();
+        lstGroup_->clear();
+        for (const ContractDemand& d : demands_) lstGroupAdd_->addItem(qs(d.playerName));
+        framCreateGroup_->show();
+    });
+    connect(remove, &QPushButton::clicked, this, [this] { removeGroup(cmbGroup_->currentIndex()); });
+    connect(add, &QPushButton::clicked, this, [this] {
+        if (auto* item = lstGroupAdd_->takeItem(lstGroupAdd_->currentRow())) lstGroup_->addItem(item);
+    });
+    connect(back, &QPushButton::clicked, this, [this] {
+        if (auto* item = lstGroup_->takeItem(lstGroup_->currentRow())) lstGroupAdd_->addItem(item);
+    });
+    connect(clear, &QPushButton::clicked, this, [this] {
+        while (lstGroup_->count() > 0) lstGroupAdd_->addItem(lstGroup_->takeItem(0));
+    });
+    connect(save, &QPushButton::clicked, this, [this] {
+        std::vector<std::string> players;
+        for (int i = 0; i < lstGroup_->count(); ++i) players.push_back(lstGroup_->item(i)->text().toStdString());
+        saveGroup(txtGroupName_->text().toStdString(), players);
+    });
+    connect(hide, &QPushButton::clicked, framCreateGroup_, &QWidget::hide);
+    connect(flexContracts_, &QTableWidget::currentCellChanged, this, [this](int row, int column, int, int) {
+        if (column == 0 && row >= 0 && flexContracts_->item(row, 0))
+            showPlayer(flexContracts_->item(row, 0)->text().toStdString());
+    });
+    connect(scrollYears_, &QScrollBar::valueChanged, this, [this](int year) { chooseEndYear(year); });
+    connect(cmdAccept_, &QPushButton::clicked, this, &ContractsForm::acceptContract);
+    connect(yearGo, &QPushButton::clicked, this, [this] {
+        if (!cmbYear_->currentText().isEmpty()) showSlots(cmbYear_->currentText().toInt());
+    });
+
+    cmdAccept_->setEnabled(false);
+    scrollYears_->setEnabled(false);
+    loadGroups();
+    reloadTables();
+    showSlots(baseYear_);
+    resize(1240, 720);
+    if (lastSigningWeek)
+        dialogs_.message(this, "Final List Lodgement", "This is the last chance to sign players on the last year of their contracts.");
+}
+
+void ContractsForm::loadGroups() {
+    groups_ = store_.load ? store_.load() : ContractGroups{};
+    if (groups_.names.empty()) {
+        groups_.names = {kAllGroup};
+        groups_.queries = {""};
+    }
+    cmbGroup_->clear();
+    for (const std::string& n : groups_.names) cmbGroup_->addItem(qs(n));
+    cmbGroup_->setCurrentIndex(0);
+    currentGroup_ = 0;
+}
+
+void ContractsForm::reloadTables() {
+    {
+        Database db(statsDb(setup_.careerFolder), OpenMode::ReadOnly);
+        demands_ = getContractInfo(db, setup_.rosterFolder, setup_.userClub, setup_.week,
+                                   LastSeasonGames::load(setup_.careerRoot, setup_.gameFolder, setup_.week.seasonYear,
+                                                         setup_.week.startYear));
+    }
+    showGroup(currentGroup_);
+    fillFinance();
+}
+
+void ContractsForm::showGroup(int index) {
+    if (index < 0 || index >= static_cast<int>(groups_.names.size())) return;
+    currentGroup_ = index;
+    // A stored group is its names; its text is never run.
+    const std::vector<std::string> only = index == 0 || index >= static_cast<int>(groups_.queries.size())
+                                              ? std::vector<std::string>{}
+                                              : groupPlayerNames(groups_.queries[index]);
+    Database db(statsDb(setup_.careerFolder), OpenMode::ReadOnly);
+    RecordSet rs = db.query(
+        "SELECT Name, Contract, Salary, PendingContract, PendingSalary, [Preferred Pos], [Secondary Pos], "
+        "[Third Pos], [Key Pos], DOB, Overall, LineupType FROM Ratings WHERE Team = ? AND LineupType <> 'ret' "
+        "ORDER BY Name",
+        {setup_.userClub});
+    const TeamListFile list = readTeamList(setup_.rosterFolder, setup_.userClub);
+    QTableWidget* g = flexContracts_;
+    const QSignalBlocker block(g);
+    g->setUpdatesEnabled(false);
+    setHeadings(g, {"Name", "Yr", "SalYr", "PYr", "PSalYr", "Pos1", "Pos2", "Pos3", "KP", "Age", "Ov", "T"},
+                {1700, 450, 790, 450, 790, 450, 450, 450, 450, 450, 450, 450});
+    g->setRowCount(0);
+    int row = 0;
+    for (; !rs.eof(); rs.moveNext()) {
+        const std::string name = rs.value(0).toText();
+        if (index != 0 && std::find(only.begin(), only.end(), name) == only.end()) continue;
+        g->insertRow(row);
+        for (int c = 0; c < 12; ++c) {
+            std::string cell = text(rs.value(c));
+            if (c == 9) {
+                const auto dob = oleFromIso(rs.value(c).isNull() ? "" : rs.value(c).toText());
+                const int months = dob ? dateDiffMonths(*dob, weekDate_ + 2) : 0;
+                cell = std::to_string(static_cast<int>(std::floor(months / 12.0 + 0.5)));
+            }
+            setCell(g, row, c, qs(shortPosition(cell, true)));
+        }
+        const PlayerRecord p = getPlayerFromList(list, name);
+        if (!p.name.empty()) g->item(row, 0)->setBackground(moodColour(p.mood));
+        if (g->item(row, 1)->text() == "1" && g->item(row, 3)->text() == "0") g->item(row, 1)->setBackground(kLastYear);
+        ++row;
+    }
+    g->setUpdatesEnabled(true);
+}
+
+void ContractsForm::fillFinance() {
+    Database db(statsDb(setup_.careerFolder), OpenMode::ReadOnly);
+    const Payroll p = calcFinance(db, setup_.userClub);
+    setHeadings(flexFinance_, {"Year", "Pl Signed", "Salary Cap"}, {700, 1000, 1200});
+    flexFinance_->setRowCount(6);
+    for (int i = 1; i <= 6; ++i) {
+        setCell(flexFinance_, i - 1, 0, QString::number(baseYear_ + i - 1));
+        setCell(flexFinance_, i - 1, 1, QString::number(p.signedByYear[i]));
+        setCell(flexFinance_, i - 1, 2, qs(vbFormat(p.byYear[i], "0")));
+    }
+}
+
+void ContractsForm::showSlots(int year) {
+    std::vector<std::string> names;
+    for (const ContractDemand& d : demands_) names.push_back(d.playerName);
+    fillSlots(flexSlot_, salarySlots(readTeamList(setup_.rosterFolder, setup_.userClub), names, year, baseYear_, kSlots),
+              0);
+}
+
+void ContractsForm::showPlayer(const std::string& name) {
+    const PlayerRecord p = readListPlayer(setup_.rosterFolder, setup_.userClub, name);
+    shownPlayer_ = p.name;
+    lblnewPlayer_->setText(qs(p.name));
+    lblMood_->setText(p.name.empty() ? "N/A" : moodName(p.mood));
+    lblcurrentYears_->setText(QString::number(p.contract));
+    lblcurrentSalary_->setText(qs(vbFormat(p.salary, "0")));
+    lblpendYears_->setText(p.pendingContract ? QString::number(p.pendingContract) : "-");
+    lblpendSalary_->setText(p.pendingContract ? qs(vbFormat(p.pendingSalary, "0")) : "-");
+    const bool talks = !p.name.empty() && p.mood < 3;
+    {
+        const QSignalBlocker block(scrollYears_);
+        scrollYears_->setValue(baseYear_ + 1);
+    }
+    chooseEndYear(baseYear_ + 1);
+    cmdAccept_->setEnabled(talks);
+    scrollYears_->setEnabled(talks);
+    if (!talks) {
+        lblnewYears_->setText("-");
+        lblnewSalary_->setText("-");
+    }
+}
+
+void ContractsForm::chooseEndYear(int year) {
+    lblnewYears_->setText(QString::number(year));
+    const auto it = std::find_if(demands_.begin(), demands_.end(),
+                                 [&](const ContractDemand& d) { return d.playerName == shownPlayer_; });
+    const int u = year - baseYear_;
+    if (it == demands_.end() || u < 0 || u > 6) {
+        lblnewSalary_->setText("N/A");
+        return;
+    }
+    const std::int32_t ask = it->askingSalary[u];
+    // Entry 0 (not computed) is never offered either.
+    lblnewSalary_->setText(ask <= 0 ? QString("N/A") : QString::number(ask));
+}
+
+void ContractsForm::acceptContract() {
+    if (shownPlayer_.empty() || lblnewSalary_->text() == "-") return;
+    if (lblnewSalary_->text() == "N/A") {
+        dialogs_.message(this, "Resign Player", "Not a valid contract");
+        return;
+    }
+    if (countListPlayers(setup_.careerFolder, setup_.userClub, false) >= kResignLimit) {
+        dialogs_.message(this, "Resign Player",
+                         "You have reached the player re-sign limit of 36 for next season so cannot re-sign anymore "
+                         "players until the drafts.");
+        return;
+    }
+    signPlayer(setup_, setup_.userClub, shownPlayer_, lblnewYears_->text().toInt(), lblnewSalary_->text().toInt(),
+               std::nullopt);
+    reloadTables();
+    showPlayer(shownPlayer_);
+}
+
+void ContractsForm::saveGroup(const std::string& groupName, const std::vector<std::string>& players) {
+    if (players.empty() || groupName.empty()) {
+        dialogs_.message(this, "Save Group", "Cannot save empty group or have empty group name");
+        return;
+    }
+    ContractGroups g = store_.load ? store_.load() : groups_;
+    g.queries.push_back(contractGroupQuery(setup_.userClub, players));
+    g.names.push_back(groupName);
+    if (store_.save) store_.save(g);
+    loadGroups();
+    showGroup(0);
+}
+
+void ContractsForm::removeGroup(int index) {
+    if (index < 0) return;
+    if (index == 0) {
+        dialogs_.message(this, "Remove Group", "Cannot delete this group");
+        return;
+    }
+    ContractGroups g = store_.load ? store_.load() : groups_;
+    if (index < static_cast<int>(g.names.size())) g.names.erase(g.names.begin() + index);
+    if (index < static_cast<int>(g.queries.size())) g.queries.erase(g.queries.begin() + index);
+    if (store_.save) store_.save(g);
+    loadGroups();
+    showGroup(0);
+}
+
+void ContractsForm::done(int result) {
+    if (!dialogs_.ask(this, "Contracts", "Are you sure you're finished with player contracts for this round"))
+        return;
+    QDialog::done(result);
+}
+
+}  // namespace quendara

@@ -1,0 +1,136 @@
+#pragma once
+
+#include <QDialog>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "market/ContractFinance.h"
+#include "market/ContractResign.h"
+#include "market/ui/TradeForm.h"
+
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QPushButton;
+class QScrollBar;
+class QTableWidget;
+class QGroupBox;
+
+namespace quendara {
+
+// "Player Resign Summary" (frmResignSummary): the computer clubs' signings
+// of the week, grouped by club in signing order.
+class ResignSummaryForm : public QDialog {
+    Q_OBJECT
+public:
+    explicit ResignSummaryForm(std::vector<ResignEntry> entries, QWidget* parent = nullptr);
+    QTableWidget* grid() const { return grid_; }
+
+private:
+    QTableWidget* grid_ = nullptr;
+};
+
+// "Finances" (frmFinances): any club's players and contracts, the payroll
+// of six seasons against the cap and a season's salary slots. Read only.
+struct FinancesSetup {
+    std::filesystem::path careerFolder;
+    std::filesystem::path rosterFolder;
+    std::vector<std::string> teamNames;  // clubs at 1..n
+    std::string userClub;
+    int baseYear = 0;  // the season contract years count from
+    double weekDate = 0;
+    double salaryCap = 6000000;
+};
+
+class FinancesForm : public QDialog {
+    Q_OBJECT
+public:
+    static constexpr int kSlots = 50;
+    explicit FinancesForm(FinancesSetup setup, QWidget* parent = nullptr);
+
+    void loadData(const std::string& club);
+    void showSlots(int year);
+    QTableWidget* players() const { return flexContracts_; }
+    QTableWidget* finance() const { return flexFinance_; }
+    QTableWidget* slotGrid() const { return flexSlot_; }
+
+private:
+    FinancesSetup setup_;
+    std::string club_;
+    QComboBox* cmbTeam_ = nullptr;
+    QComboBox* cmbYear_ = nullptr;
+    QTableWidget* flexContracts_ = nullptr;
+    QTableWidget* flexFinance_ = nullptr;
+    QTableWidget* flexSlot_ = nullptr;
+};
+
+// The club record's contract groups, kept above this layer.
+struct ContractGroups {
+    std::vector<std::string> names;    // from 0, "ALL"
+    std::vector<std::string> queries;  // stored texts; never run
+};
+struct ContractGroupStore {
+    std::function<ContractGroups()> load;
+    std::function<void(const ContractGroups&)> save;
+};
+
+// "Player Contracts" (frmContracts): the user's club's players coloured by
+// mood, a player's current, pending and proposed contract, the payroll of
+// six seasons, a season's salary slots and named groups of players.
+class ContractsForm : public QDialog {
+    Q_OBJECT
+public:
+    static constexpr int kSlots = 44;
+    ContractsForm(ContractWeek setup, double weekDate, bool lastSigningWeek, ContractGroupStore groups,
+                  TradeDialogs& dialogs, QWidget* parent = nullptr);
+
+    int baseYear() const { return baseYear_; }
+    void showGroup(int index);
+    void showPlayer(const std::string& name);
+    void chooseEndYear(int year);
+    void acceptContract();
+    void saveGroup(const std::string& groupName, const std::vector<std::string>& players);
+    void removeGroup(int index);
+    void showSlots(int year);
+    QTableWidget* grid() const { return flexContracts_; }
+    QTableWidget* finance() const { return flexFinance_; }
+    QTableWidget* slotGrid() const { return flexSlot_; }
+    QComboBox* groupCombo() const { return cmbGroup_; }
+    QLabel* newSalary() const { return lblnewSalary_; }
+    QPushButton* acceptButton() const { return cmdAccept_; }
+
+    void done(int result) override;
+
+private:
+    void reloadTables();
+    void fillFinance();
+    void loadGroups();
+
+    ContractWeek setup_;
+    double weekDate_ = 0;
+    ContractGroupStore store_;
+    TradeDialogs& dialogs_;
+    int baseYear_ = 0;
+    std::vector<ContractDemand> demands_;
+    ContractGroups groups_;
+    int currentGroup_ = 0;
+    std::string shownPlayer_;
+
+    QTableWidget* flexContracts_ = nullptr;
+    QTableWidget* flexFinance_ = nullptr;
+    QTableWidget* flexSlot_ = nullptr;
+    QComboBox* cmbGroup_ = nullptr;
+    QComboBox* cmbYear_ = nullptr;
+    QGroupBox* framCreateGroup_ = nullptr;
+    QLineEdit* txtGroupName_ = nullptr;
+    QListWidget* lstGroupAdd_ = nullptr;
+    QListWidget* lstGroup_ = nullptr;
+    QLabel *lblMood_ = nullptr, *lblcurrentYears_ = nullptr, *lblcurrentSalary_ = nullptr, *lblpendYears_ = nullptr,
+           *lblpendSalary_ = nullptr, *lblnewPlayer_ = nullptr, *lblnewYears_ = nullptr, *lblnewSalary_ = nullptr;
+    QScrollBar* scrollYears_ = nullptr;
+    QPushButton* cmdAccept_ = nullptr;
+};
+
+}  // namespace quendara

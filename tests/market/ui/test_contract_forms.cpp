@@ -1,0 +1,176 @@
+#include <gtest/gtest.h>
+
+#include <QLabel>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTableWidget>
+#include <deque>
+
+#include "data/Database.h"
+#include "market/ContractFixtures.h"
+#include "market/ui/ContractForms.h"
+#include "support/TempDir.h"
+
+using namespace quendara;
+using namespace quendara::test;
+
+namespace {
+
+class ScriptedDialogs final : public TradeDialogs {
+public:
+    void message(QWidget*, const QString&, const QString& text) override { shown.push_back(text.toStdString()); }
+    bool ask(QWidget*, const QString&, const QString& text) override {
+        shown.push_back(text.toStdString());
+        return true;
+    }
+    std::vector<std::string> shown;
+};
+
+struct ContractsFixture {
+    TempDir dir;
+    ContractCareer career{dir.path(), {"Cats"}};
+    ScriptedDialogs dialogs;
+    ContractGroups stored{{"ALL"}, {""}};
+
+    ContractsFixture() {
+        career.add({.name = "Eager Last", .team = "Cats", .contract = 1, .mood = 1});
+        career.add({.name = "Moody Long", .team = "Cats", .contract = 3, .mood = 3});
+        career.add({.name = "Signed Already", .team = "Cats", .contract = 1, .pending = 2, .pendingSalary = 300000,
+                    .mood = 6});
+    }
+    std::unique_ptr<ContractsForm> open() {
+        ContractWeek w;
+        w.careerRoot = dir.path();
+        w.careerFolder = career.folder;
+        w.rosterFolder = career.lists;
+        w.gameFolder = dir.path();
+        w.teamNames = {"", "Cats", ""};
+        w.userClub = "Cats";
+        w.week = {SeasonPhase::Break, 2022, 2020, 22, 1};
+        ContractGroupStore store{[this] { return stored; }, [this](const ContractGroups& g) { stored = g; }};
+        return std::make_unique<ContractsForm>(w, oleFromYmd(2021, 10, 1), false, store, dialogs);
+    }
+    static int rowOf(QTableWidget* g, const char* name) {
+        for (int r = 0; r < g->rowCount(); ++r)
+            if (g->item(r, 0)->text() == name) return r;
+        return -1;
+    }
+};
+
+}  // namespace
+
+TEST(ContractsForm, MoodAndLastYearColours) {
+    ContractsFixture f;
+    auto form = f.open();
+    QTableWidget* g = form->grid();
+    ASSERT_EQ(g->rowCount(), 3);
+    const int eager = ContractsFixture::rowOf(g, "Eager Last");
+    EXPECT_EQ(g->item(eager, 0)->background().color(), QColor(128, 255, 128));
+    EXPECT_EQ(g->item(eager, 1)->background().color(), QColor(255, 128, 128));
+    const int moody = ContractsFixture::rowOf(g, "Moody Long");
+    EXPECT_EQ(g->item(moody, 0)->background().color(), QColor(255, 255, 255));
+    EXPECT_NE(g->item(moody, 1)->background().color(), QColor(255, 128, 128));
+    const int waiting = ContractsFixture::rowOf(g, "Signed Already");
+    EXPECT_EQ(g->item(waiting, 0)->background().color(), QColor(192, 192, 255));
+    EXPECT_NE(g->item(waiting, 1)->background().color(), QColor(255, 128, 128));
+}
+
+TEST(ContractsForm, AcceptSignsAndRefreshes) {
+    ContractsFixture f;
+    f.career.add({.name = "Two Left", .team = "Cats", .contract = 2, .mood = 2});
+    auto form = f.open();
+    EXPECT_EQ(form->baseYear(), 2021);
+    form->showPlayer("Moody Long");
+    EXPECT_FALSE(form->acceptButton()->isEnabled());
+    EXPECT_EQ(form->newSalary()->text(), "-");
+
+    form->showPlayer("Two Left");  // still under contract for 2022
+    ASSERT_TRUE(form->acceptButton()->isEnabled());
+    EXPECT_EQ(form->newSalary()->text(), "N/A");
+    form->acceptContract();
+    EXPECT_EQ(f.dialogs.shown.back(), "Not a valid contract");
+    EXPECT_EQ(readListPlayer(f.career.lists, "Cats", "Two Left").pendingContract, 0);
+
+    form->showPlayer("Eager Last");
+
+    form->chooseEndYear(2023);
+    const int salary = form->newSalary()->text().toInt();
+    ASSERT_GT(salary, 0);
+    form->acceptContract();
+    const PlayerRecord p = readListPlayer(f.career.lists, "Cats", "Eager Last");
+    EXPECT_EQ(p.pendingContract, 2);
+    EXPECT_EQ(p.pendingSalary, salary);
+    EXPECT_EQ(p.mood, 6);
+    QTableWidget* g = form->grid();
+    const int row = ContractsFixture::rowOf(g, "Eager Last");
+    EXPECT_EQ(g->item(row, 3)->text(), "2");
+    EXPECT_NE(g->item(row, 1)->background().color(), QColor(255, 128, 128));
+    EXPECT_FALSE(form->acceptButton()->isEnabled()) << "mood 6 negotiates no more";
+    EXPECT_EQ(form->finance()->item(1, 1)->text(), "4");  // 2022: Moody, Signed, Two Left, Eager
+}
+
+TEST(ContractsForm, ListLimitOfThirtySix) {
+    ContractsFixture f;
+    for (int i = 0; i < 34; ++i)
+        f.career.add({.name = "Filler " + std::to_string(i), .team = "Cats", .contract = 3, .mood = 4});
+    auto form = f.open();
+    form->showPlayer("Eager Last");
+    form->chooseEndYear(2023);
+    form->acceptContract();
+    EXPECT_NE(f.dialogs.shown.back().find("re-sign limit of 36"), std::string::npos);
+    EXPECT_EQ(readListPlayer(f.career.lists, "Cats", "Eager Last").pendingContract, 0);
+}
+
+TEST(ContractsForm, GroupsAreNamesNeverRun) {
+    ContractsFixture f;
+    auto form = f.open();
+    form->saveGroup("One", {"Eager Last"});
+    form->saveGroup("Two", {"Moody Long", "Signed Already"});
+    form->saveGroup("Three", {"Signed Already"});
+    form->saveGroup("", {"Signed Already"});
+    EXPECT_EQ(f.dialogs.shown.back(), "Cannot save empty group or have empty group name");
+    ASSERT_EQ(f.stored.names.size(), 4u);
+    form->removeGroup(2);
+    EXPECT_EQ(f.stored.names, (std::vector<std::string>{"ALL", "One", "Three"}));
+    form->showGroup(2);
+    ASSERT_EQ(form->grid()->rowCount(), 1);
+    EXPECT_EQ(form->grid()->item(0, 0)->text(), "Signed Already");
+
+    // A stored text that would do harm is only read for its names.
+    f.stored.names.push_back("Bad");
+    f.stored.queries.push_back("DELETE FROM Ratings; Ratings.Name='Moody Long'");
+    auto again = f.open();
+    again->showGroup(3);
+    ASSERT_EQ(again->grid()->rowCount(), 1);
+    EXPECT_EQ(again->grid()->item(0, 0)->text(), "Moody Long");
+    EXPECT_EQ(f.career.stats().scalar("SELECT COUNT(*) FROM Ratings").toInt(), 3);
+}
+
+TEST(FinancesForm, PayrollFreeCapAndSlots) {
+    ContractsFixture f;
+    FinancesSetup s{f.career.folder, f.career.lists, {"", "Cats", ""}, "Cats", 2021, oleFromYmd(2021, 10, 1), 6000000};
+    FinancesForm form(s);
+    ASSERT_EQ(form.players()->rowCount(), 3);
+    EXPECT_EQ(form.finance()->item(0, 1)->text(), "3");
+    EXPECT_EQ(form.finance()->item(0, 2)->text(), "600000");
+    EXPECT_EQ(form.finance()->item(0, 3)->text(), "131,707");  // 5,400,000 / 41
+    // Signed Already: salary in 2021, pending salary 2022..2023, then nothing.
+    form.showSlots(2022);
+    bool pendingShown = false;
+    for (int r = 0; r < form.slotGrid()->rowCount(); ++r)
+        if (form.slotGrid()->item(r, 0)->text() == "Signed Already") pendingShown = form.slotGrid()->item(r, 1)->text() == "300000";
+    EXPECT_TRUE(pendingShown);
+    form.showSlots(2024);
+    for (int r = 0; r < form.slotGrid()->rowCount(); ++r) EXPECT_NE(form.slotGrid()->item(r, 0)->text(), "Signed Already");
+}
+
+TEST(ResignSummaryForm, EmptyWeekAndClubOrder) {
+    ResignSummaryForm empty({});
+    EXPECT_EQ(empty.grid()->horizontalHeaderItem(0)->text(), "No Players Resigned this Round");
+    ResignSummaryForm form({{"B1", "Bombers", "x"}, {"A1", "Blues", "y"}, {"A2", "Blues", "z"}});
+    QTableWidget* g = form.grid();
+    ASSERT_EQ(g->rowCount(), 3);
+    EXPECT_EQ(g->item(0, 0)->text() + g->item(0, 1)->text(), "BluesA1");
+    EXPECT_EQ(g->item(1, 0)->text() + g->item(1, 1)->text(), "BluesA2");
+    EXPECT_EQ(g->item(2, 0)->text() + g->item(2, 1)->text(), "BombersB1");
+}
