@@ -5,6 +5,7 @@
 #include "career/WeeklyDevelopment.h"
 #include "app/TradePlugins.h"
 #include "career/RoundPlugins.h"
+#include "career/SeasonEndPlugins.h"
 
 namespace quendara {
 
@@ -16,6 +17,7 @@ WeekPlugins gamePlugins() {
     addTrainingPlugins(plugins);
     addTradePlugins(plugins);
     addRoundPlugins(plugins);
+    addSeasonEndPlugins(plugins);
     return plugins;
 }
 
