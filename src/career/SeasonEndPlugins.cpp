@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "career/ClubChampions.h"
 #include "career/ClubRecord.h"
 #include "career/CoachRecord.h"
 #include "career/SeasonCoachScore.h"
@@ -95,6 +96,9 @@ void addSeasonEndPlugins(WeekPlugins& plugins, WinnerScreens screens) {
     plugins.jobs[Job::CalcCoachRound] = [](WeekContext& ctx) { calcCoachRound(ctx, ctx.state.currentRound - 1); };
     plugins.jobs[Job::CalcCoach] = calcCoach;
     plugins.jobs[Job::CalcCoachFinal] = calcCoachFinal;
+    // Until the user's club counts its votes on a screen of its own, it is
+    // counted with the others.
+    plugins.jobs[Job::ClubChampions] = [](WeekContext& ctx) { getClubChampions(ctx, true); };
     plugins.jobs[Job::GetPreWinner] = [screens](WeekContext& ctx) {
         Database data(ctx.seasonDataDb());
         const auto final = preseasonFinal(data);

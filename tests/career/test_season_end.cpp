@@ -239,3 +239,70 @@ TEST(SeasonEndJobs, CoachJobsCountOnceAndScoreTheLastRound) {
 }
 
 }  // namespace
+
+#include "career/ClubChampions.h"
+#include "data/RecordIO.h"
+
+namespace {
+
+TEST(ClubChampions, VotesFromEveryRoundTiesToTheEarlierPlayer) {
+    TeamListFile list = newTeamList();
+    for (const char* n : {"Al A", "Bo B", "Cy C"}) {
+        PlayerRecord p;
+        p.name = n;
+        p.clubVotes = 99;  // an earlier count is replaced, not added to
+        list.players.push_back(p);
+    }
+    ClubRecord club;
+    for (int r = 0; r < kNominationRounds; ++r) {
+        club.bfVotes[0][static_cast<std::size_t>(r)] = "Cy C";
+        club.bfVotes[1][static_cast<std::size_t>(r)] = r % 2 ? "Al A" : "Bo B";
+        club.bfVotes[2][static_cast<std::size_t>(r)] = "Gone Player";
+    }
+    const auto ranking = countClubVotes(list, club, 23);
+    ASSERT_EQ(ranking.size(), 3u);
+    EXPECT_EQ(ranking[0], (std::pair<std::string, int>{"Cy C", 184}));
+    EXPECT_EQ(list.players[3].clubVotes, 184);
+    // Bo B has one more round than Al A over 23; over 22 they tie.
+    EXPECT_EQ(ranking[1].first, "Bo B");
+    const auto tied = countClubVotes(list, club, 22);
+    EXPECT_EQ(tied[1], (std::pair<std::string, int>{"Al A", 77}));
+    EXPECT_EQ(tied[2], (std::pair<std::string, int>{"Bo B", 77}));
+
+    club.championHistory = std::vector<std::string>{""};
+    crownClubChampion(club, ranking, 2);
+    crownClubChampion(club, ranking, 2);  // a rerun
+    EXPECT_EQ(*club.championHistory, (std::vector<std::string>{"", "", "Cy C"}));
+    EXPECT_EQ(club.championTop5, (std::array<std::string, 5>{"Cy C", "Bo B", "Al A", "", ""}));
+}
+
+TEST(ClubChampions, TheUsersFilesAreLeftAloneWithoutHimAndARerunChangesNothing) {
+    test::RoundCareer c("Finals", 6);
+    c.state.teamNames = {""};
+    for (const std::string& club : leagueClubs()) c.state.teamNames.push_back(club);
+    c.state.teamNames.push_back("");
+    c.state.seasonLength = 22;
+    c.state.seasonNumber = 1;
+    c.state.weekIndex = 45;
+    const std::string other = c.state.teamNames[1] == c.state.controlledTeam ? c.state.teamNames[2] : c.state.teamNames[1];
+    TeamListFile list = readTeamList(c.lists(), other);
+    ClubRecord record = readClubRecord(clubRecordPath(c.lists(), other));
+    record.bfVotes[0][0] = list.players[2].name;
+    writeClubRecord(clubRecordPath(c.lists(), other), record);
+    auto bytes = [&](const std::string& club) {
+        return std::make_pair(readFileBytes(teamListPath(c.lists(), club)),
+                              readFileBytes(clubRecordPath(c.lists(), club)));
+    };
+    const auto user = bytes(c.state.controlledTeam);
+    WeekObserver silent;
+    Random random(1);
+    WeekContext ctx{c.state, c.gameRoot, c.settings, random, silent};
+    getClubChampions(ctx, false);
+    EXPECT_EQ(bytes(c.state.controlledTeam), user);
+    const auto once = bytes(other);
+    EXPECT_EQ(readClubRecord(clubRecordPath(c.lists(), other)).championTop5[0], list.players[2].name);
+    getClubChampions(ctx, false);
+    EXPECT_EQ(bytes(other), once);
+}
+
+}  // namespace
