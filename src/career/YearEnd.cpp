@@ -40,17 +40,17 @@ int yearEndPartsDone(const fs::path& careerRoot) {
     return record.weekIndex == kCalendarWeeks && record.reservedInteger < 0 ? -record.reservedInteger : 0;
 }
 
-void processNewYear(WeekContext& ctx, const std::function<void(int part)>& afterPart) {
+void processNewYear(WeekContext& ctx, const std::function<void(int part)>& afterPart, int firstPart) {
     CareerState& st = ctx.state;
     const fs::path recordFile = ctx.seasonRecordFile();
     const fs::path data = st.careerFolder / kDataFolder;
     const fs::path liveStats = pathNoCase(data, kSeasonStatsDb);
     const int year = readSeasonRecord(recordFile).year;
-    int done = yearEndPartsDone(st.careerRoot);
+    int done = yearEndPartsDone(st.careerRoot) - firstPart;
     auto finished = [&](int part) {
-        countPart(recordFile, part);
+        countPart(recordFile, firstPart + part);
         done = part;
-        if (afterPart) afterPart(part);
+        if (afterPart) afterPart(firstPart + part);
     };
 
     if (done < 1) {
@@ -89,6 +89,21 @@ void processNewYear(WeekContext& ctx, const std::function<void(int part)>& after
     writeSeasonRecord(recordFile, record);
     st.seasonYear = record.year;
     st.seasonNumber = record.seasonNumber;
+}
+
+void closeYear(WeekContext& ctx, const WeekPlugins& plugins, const std::function<void(int part)>& afterPart) {
+    static constexpr Job jobs[kCloseYearJobs] = {Job::FlagWinner, Job::ClubChampions, Job::CalcCoachFinal,
+                                                 Job::CheckTribunal};
+    const fs::path recordFile = ctx.seasonRecordFile();
+    for (int part = yearEndPartsDone(ctx.state.careerRoot) + 1; part <= kCloseYearJobs; ++part) {
+        // The tribunal hears the grand final: the round after the last.
+        if (jobs[part - 1] == Job::CheckTribunal) ++ctx.state.currentRound;
+        plugins.runJob(jobs[part - 1], ctx);
+        if (jobs[part - 1] == Job::CheckTribunal) --ctx.state.currentRound;
+        countPart(recordFile, part);
+        if (afterPart) afterPart(part);
+    }
+    processNewYear(ctx, afterPart, kCloseYearJobs);
 }
 
 }  // namespace quendara

@@ -13,13 +13,23 @@
 
 namespace quendara {
 
-inline constexpr int kYearEndParts = 3;  // archive, veterans, fixture and draft file; then the turn
+// The archive, the veterans, and the fixture with the draft file; then the turn.
+inline constexpr int kNewYearParts = 3;
+// Before them: the premiers, the club champions, the final coach score and
+// the last tribunal, each a job of the plug-ins.
+inline constexpr int kCloseYearJobs = 4;
 
 // Parts of the year end done at week 52 (0 when none is).
 int yearEndPartsDone(const std::filesystem::path& careerRoot);
 
 // Throws (with nothing of the year changed) when an archive cannot be
 // written. `afterPart` is a test seam: called after each part is counted.
-void processNewYear(WeekContext& ctx, const std::function<void(int part)>& afterPart = {});
+// `firstPart` is the count the archive follows in the mark.
+void processNewYear(WeekContext& ctx, const std::function<void(int part)>& afterPart = {}, int firstPart = 0);
+
+// The whole year end after week 52: the plug-ins' premiers, club champions,
+// final coach score and tribunal (the round after the last), then
+// processNewYear; each part counted, so a rerun finishes the rest.
+void closeYear(WeekContext& ctx, const WeekPlugins& plugins, const std::function<void(int part)>& afterPart = {});
 
 }  // namespace quendara

@@ -10,6 +10,8 @@
 #include "data/Random.h"
 #include "market/DraftFile.h"
 
+#include <map>
+
 using namespace quendara;
 namespace fs = std::filesystem;
 
@@ -75,7 +77,7 @@ TEST(YearEnd, ArchivesTheYearAndTurnsToWeekOne) {
 }
 
 TEST(YearEnd, AStopAfterAnyPartResumesWithNothingDoneTwice) {
-    for (int stopAt = 1; stopAt <= kYearEndParts; ++stopAt) {
+    for (int stopAt = 1; stopAt <= kNewYearParts; ++stopAt) {
         YearEndCareer c;
         struct Stop {};
         EXPECT_THROW(processNewYear(c.ctx, [stopAt](int part) {
@@ -105,6 +107,31 @@ TEST(YearEnd, AFailedArchiveStopsBeforeTheYearChanges) {
     EXPECT_EQ(c.season().weekIndex, kCalendarWeeks);
     EXPECT_EQ(yearEndPartsDone(c.root), 0);
     EXPECT_EQ(c.count("lineupType = 'v'"), c.vets);
+}
+
+TEST(YearEnd, TheWholeYearEndRunsEachJobOnceThroughAStopAtAnyPart) {
+    for (int stopAt = 1; stopAt <= kCloseYearJobs + kNewYearParts; ++stopAt) {
+        YearEndCareer c;
+        WeekPlugins plugins;
+        std::map<Job, int> runs;
+        int heard = 0;
+        for (Job j : {Job::FlagWinner, Job::ClubChampions, Job::CalcCoachFinal, Job::CheckTribunal})
+            plugins.jobs[j] = [&runs, &heard, j](WeekContext& ctx) {
+                ++runs[j];
+                if (j == Job::CheckTribunal) heard = ctx.state.currentRound;
+            };
+        struct Stop {};
+        EXPECT_THROW(closeYear(c.ctx, plugins, [stopAt](int part) {
+                         if (part == stopAt) throw Stop{};
+                     }),
+                     Stop);
+        EXPECT_EQ(c.season().year, c.year) << stopAt;
+        closeYear(c.ctx, plugins);
+        expectTurned(c);
+        for (const auto& [job, n] : runs) EXPECT_EQ(n, 1) << stopAt;
+        EXPECT_EQ(runs.size(), 4u);
+        EXPECT_EQ(heard, c.state.currentRound + 1);  // the round after the week's
+    }
 }
 
 }  // namespace
