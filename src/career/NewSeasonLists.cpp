@@ -25,10 +25,4 @@ int nextGuernsey(const std::set<int>& inUse) {
     return n;
 }
 
-std::pair<std::string, std::string> splitPlayerName(const std::string& name) {
-    const std::size_t space = name.find(' ');
-    if (space == std::string::npos) return {name, ""};
-    return {name.substr(0, space), name.substr(space + 1)};
-}
-
 }  // namespace quendara

@@ -25,7 +25,4 @@ void sizeCoachRecord(CoachRecord& record, int seasons);
 // The lowest guernsey number from 1 up not in use.
 int nextGuernsey(const std::set<int>& inUse);
 
-// First name is the text before the first space, surname the rest.
-std::pair<std::string, std::string> splitPlayerName(const std::string& name);
-
 }  // namespace quendara

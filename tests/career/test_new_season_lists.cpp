@@ -26,16 +26,13 @@ TEST(NewSeasonLists, LeagueTablesEmptyButInjuriesInEffectStay) {
     }
 }
 
-TEST(NewSeasonLists, NumbersNamesAndTheCoachRecord) {
+TEST(NewSeasonLists, NumbersAndTheCoachRecord) {
     std::set<int> used = {1, 2, 4};
     const int first = nextGuernsey(used);
     used.insert(first);
     EXPECT_EQ(first, 3);
     EXPECT_EQ(nextGuernsey(used), 5);
     EXPECT_EQ(nextGuernsey({}), 1);
-
-    EXPECT_EQ(splitPlayerName("Jo van Berg"), (std::pair<std::string, std::string>{"Jo", "van Berg"}));
-    EXPECT_EQ(splitPlayerName("Cher"), (std::pair<std::string, std::string>{"Cher", ""}));
 
     CoachRecord record = newCoachRecord();
     record.seasonItems[2][0] = 9;

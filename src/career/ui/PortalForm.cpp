@@ -15,6 +15,7 @@
 #include <QPointer>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QTableWidget>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -414,7 +415,16 @@ QWidget* PortalForm::buildTree(const char* name, const std::vector<TreeColumn>& 
                                const QString& note) {
     auto* panel = new QGroupBox(QString(name) == "panelPreTree" ? "Pre-Season Cup" : "Finals");
     panel->setObjectName(name);
-    auto* grid = new QGridLayout(panel);
+    // A short work area scrolls the tree rather than squeezing its names.
+    auto* scroll = new QScrollArea;
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    auto* body = new QWidget;
+    scroll->setWidget(body);
+    auto* outer = new QVBoxLayout(panel);
+    outer->setContentsMargins(0, 0, 0, 0);
+    outer->addWidget(scroll);
+    auto* grid = new QGridLayout(body);
     grid->setVerticalSpacing(1);
     int rows = 0;
     for (std::size_t c = 0; c < columns.size(); ++c) {
