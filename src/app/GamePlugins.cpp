@@ -7,6 +7,7 @@
 #include "career/RoundPlugins.h"
 #include "career/RookiePlugins.h"
 #include "app/ContractPlugins.h"
+#include "career/SeasonEndPlugins.h"
 
 namespace quendara {
 
@@ -20,6 +21,7 @@ WeekPlugins gamePlugins() {
     addRoundPlugins(plugins);
     addRookiePlugins(plugins);
     addContractPlugins(plugins);
+    addSeasonEndPlugins(plugins);
     return plugins;
 }
 

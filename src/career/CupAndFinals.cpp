@@ -1,5 +1,7 @@
 #include "career/CupAndFinals.h"
 
+#include "career/SeasonLadder.h"
+
 #include <string>
 #include <vector>
 
@@ -95,7 +97,7 @@ void setNextPreseasonRound(FixtureFile& fixture, Database& db, const SeasonCalen
 void setNextFinalsWeek(FixtureFile& fixture, Database& db, double weekDate, int round, Random& random) {
     if (round == 1) {
         FixtureRound& r = roundWithSlots(fixture.finalsRounds, "finals week", 2, 4, false);
-        RecordSet ladder = db.query("SELECT TeamName FROM LadderNormal ORDER BY Points DESC, Percentage DESC, rowid");
+        RecordSet ladder = db.query("SELECT TeamName FROM LadderNormal ORDER BY " + std::string(kLadderOrderBy));
         std::vector<std::string> clubs;
         for (; !ladder.eof() && clubs.size() < 8; ladder.moveNext()) clubs.push_back(ladder.getText("TeamName"));
         if (clubs.size() < 8) {

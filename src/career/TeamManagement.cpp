@@ -1,5 +1,7 @@
 #include "career/TeamManagement.h"
 
+#include "career/SeasonLadder.h"
+
 #include <algorithm>
 #include <optional>
 
@@ -96,10 +98,7 @@ int manageListedPlayer(TeamListFile& list, std::size_t index, ManagedWeek& week,
 }
 
 std::vector<std::string> ladderOrder(Database& seasonData) {
-    std::vector<std::string> order;
-    RecordSet rows = seasonData.query("SELECT TeamName FROM LadderNormal ORDER BY Points DESC, Percentage DESC, rowid");
-    for (; !rows.eof(); rows.moveNext()) order.push_back(rows.getText("TeamName"));
-    return order;
+    return ladderClubs(seasonData);
 }
 
 std::vector<FileToWrite> savePlim(const fs::path& rosterFolder, const std::vector<std::string>& clubs,

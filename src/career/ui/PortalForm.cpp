@@ -15,13 +15,18 @@
 #include <QPointer>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QTableWidget>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <cstdlib>
 
+#include "career/FixtureFile.h"
 #include "career/PortalViews.h"
 #include "career/RookiePlugins.h"
+#include "career/SeasonLadder.h"
+#include "career/SeasonWinners.h"
 #include "career/SeasonRecord.h"
 #include "data/Database.h"
 #include "data/FileNames.h"
@@ -252,13 +257,35 @@ void PortalForm::build() {
     bottom->addWidget(buildGroup(4, {buildGrid("panelInjuries", "flexInjuryPanel"),
                                      buildGrid("panelReports", "flexReportPanel")}),
                       2);
-    const std::vector<QString> preHeadings = {"Group A", "Group B", "Week 2", "Week 3", "Week 4"};
-    const std::vector<QString> finalsHeadings = {"Qualifying Finals", "Elimination Finals", "Semi Finals",
-                                                 "Preliminary Finals", "Grand Final"};
+    // Label names of a column: home and away of each match.
+    auto pairs = [](const std::string& home, const std::string& away, int from, int to) {
+        std::vector<std::string> names;
+        for (int i = from; i <= to; ++i) {
+            names.push_back(home + std::to_string(i));
+            names.push_back(away + std::to_string(i));
+        }
+        return names;
+    };
+    auto join = [](std::vector<std::string> a, const std::vector<std::string>& b) {
+        a.insert(a.end(), b.begin(), b.end());
+        return a;
+    };
+    const std::vector<TreeColumn> preColumns = {
+        {"Group A", pairs("lblgroupAHTeam", "lblgroupAATeam", 0, 4)},
+        {"Group B", pairs("lblgroupBHTeam", "lblgroupBATeam", 0, 3)},
+        {"Week 2", join(pairs("lblgroupAHTeamW2", "lblgroupAATeamW2", 0, 1),
+                        pairs("lblgroupBHTeamW2", "lblgroupBATeamW2", 0, 1))},
+        {"Week 3", {"lblgroupAHTeamW30", "lblgroupAATeamW30", "lblgroupBHTeamW30", "lblgroupBATeamW30"}},
+        {"Week 4", {"lblgroupAHTeamW4", "lblgroupBHTeamW4"}}};
+    const std::vector<TreeColumn> finalsColumns = {
+        {"WEEK 1: Qualifying Finals and Elimination Finals", pairs("lblfinalsW1H", "lblfinalsW1A", 0, 3)},
+        {"WEEK 2: Semi Finals", pairs("lblfinalsW2H", "lblfinalsW2A", 0, 1)},
+        {"WEEK 3: Preliminary Finals", pairs("lblfinalsW3H", "lblfinalsW3A", 0, 1)},
+        {"WEEK 4: Grand Final", pairs("lblfinalsW4H", "lblfinalsW4A", 0, 0)}};
     bottom->addWidget(
-        buildGroup(3, {buildTree("panelPreTree", preHeadings, "lblpreWinner",
+        buildGroup(3, {buildTree("panelPreTree", preColumns, "lblpreWinner",
                                  "Note: Team with lowest winning margin is also eliminated after Week 1"),
-                       buildLadder(), buildTree("panelFinalsTree", finalsHeadings, "lblGrannyWinner", {})}),
+                       buildLadder(), buildTree("panelFinalsTree", finalsColumns, "lblGrannyWinner", {})}),
         3);
 
     auto* main = new QVBoxLayout(this);
@@ -389,27 +416,54 @@ QWidget* PortalForm::buildFixtures() {
     return panel;
 }
 
-QWidget* PortalForm::buildTree(const char* name, const std::vector<QString>& headings, const char* winner,
+QWidget* PortalForm::buildTree(const char* name, const std::vector<TreeColumn>& columns, const char* winner,
                                const QString& note) {
     auto* panel = new QGroupBox(QString(name) == "panelPreTree" ? "Pre-Season Cup" : "Finals");
     panel->setObjectName(name);
-    auto* grid = new QGridLayout(panel);
-    for (std::size_t c = 0; c < headings.size(); ++c) {
-        auto* h = new QLabel(headings[c]);
+    // A short work area scrolls the tree rather than squeezing its names.
+    auto* scroll = new QScrollArea;
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    auto* body = new QWidget;
+    scroll->setWidget(body);
+    auto* outer = new QVBoxLayout(panel);
+    outer->setContentsMargins(0, 0, 0, 0);
+    outer->addWidget(scroll);
+    auto* grid = new QGridLayout(body);
+    grid->setVerticalSpacing(1);
+    int rows = 0;
+    for (std::size_t c = 0; c < columns.size(); ++c) {
+        auto* h = new QLabel(columns[c].heading);
         QFont f = h->font();
         f.setBold(true);
         h->setFont(f);
-        grid->addWidget(h, 0, static_cast<int>(c));
-        // Filled in once the cup and finals draws show their clubs.
-        for (int r = 1; r <= 4; ++r) grid->addWidget(new QLabel("-------------"), r, static_cast<int>(c));
+        h->setWordWrap(true);
+        grid->addWidget(h, 0, static_cast<int>(c), Qt::AlignTop);
+        auto* column = new QVBoxLayout;
+        column->setSpacing(0);
+        for (std::size_t k = 0; k < columns[c].labels.size(); ++k) {
+            // A gap between matches; home and away of one match sit together.
+            if (k > 0 && k % 2 == 0) column->addSpacing(6);
+            auto* l = new QLabel("-------------");
+            l->setObjectName(QString::fromStdString(columns[c].labels[k]));
+            treeLabels_[columns[c].labels[k]] = l;
+            column->addWidget(l);
+        }
+        column->addStretch();
+        grid->addLayout(column, 1, static_cast<int>(c));
+        rows = std::max(rows, static_cast<int>(columns[c].labels.size()));
     }
     auto* w = new QLabel;
     w->setObjectName(winner);
-    grid->addWidget(w, 5, 0, 1, static_cast<int>(headings.size()));
+    QFont wf = w->font();
+    wf.setBold(true);
+    w->setFont(wf);
+    (QString(winner) == "lblpreWinner" ? lblpreWinner_ : lblGrannyWinner_) = w;
+    grid->addWidget(w, 2, 0, 1, static_cast<int>(columns.size()));
     if (!note.isEmpty()) {
         auto* n = new QLabel(note);
         n->setWordWrap(true);
-        grid->addWidget(n, 6, 0, 1, static_cast<int>(headings.size()));
+        grid->addWidget(n, 3, 0, 1, static_cast<int>(columns.size()));
     }
     return panel;
 }
@@ -435,6 +489,11 @@ QWidget* PortalForm::buildLadder() {
     v->addLayout(tabs);
     flexSeason_ = makeGrid("flexSeason");
     flexSeasonAdv_ = makeGrid("flexSeasonAdv");
+    // Eighteen clubs fit the panel.
+    for (QTableWidget* g : {flexSeason_, flexSeasonAdv_}) {
+        g->verticalHeader()->setMinimumSectionSize(1);
+        g->verticalHeader()->setDefaultSectionSize(g->fontMetrics().height() + 2);
+    }
     v->addWidget(flexSeason_);
     v->addWidget(flexSeasonAdv_);
     flexSeasonAdv_->hide();
@@ -601,6 +660,10 @@ void PortalForm::loadPanels() {
         Database db(pathNoCase(state_.careerFolder / kDataFolder, kSeasonDataDb), OpenMode::ReadOnly);
         fillPanel(flexInjuryPanel_, injuryPanel(db, state_.seasonPhase, state_.currentRound));
         fillPanel(flexReportPanel_, reportPanel(db, state_.seasonPhase, state_.currentRound));
+        const bool firstRound = state_.seasonPhase == SeasonPhase::Season && state_.currentRound == 1;
+        fillPanel(flexSeason_, ladderPanel(db, false, firstRound));
+        fillPanel(flexSeasonAdv_, ladderPanel(db, true, firstRound));
+        fillTrees(db);
     } catch (const std::exception& e) {
         inform("Quendara Career Portal", toQString(e.what()));
     }
@@ -708,6 +771,33 @@ void PortalForm::fillPanel(QTableWidget* grid, const PanelTable& table) {
         }
     }
     grid->resizeColumnsToContents();
+}
+
+void PortalForm::fillTrees(Database& seasonData) {
+    for (auto& [name, label] : treeLabels_) {
+        label->setText("-------------");
+        label->setStyleSheet({});
+    }
+    std::map<std::string, std::string> clubs;
+    const fs::path fixtureFile = state_.careerFolder / "schedule" / kScheduleDataFile;
+    if (fs::exists(fixtureFile)) {
+        const FixtureFile fixture = readFixtureFile(fixtureFile);
+        clubs = preseasonTreeLabels(fixture);
+        clubs.merge(finalsTreeLabels(fixture));
+    }
+    for (const auto& [name, club] : clubs) {
+        const auto it = treeLabels_.find(name);
+        if (it == treeLabels_.end()) continue;
+        it->second->setText(toQString(club));
+        if (club == state_.controlledTeam) it->second->setStyleSheet("color: red;");
+    }
+    const SeasonPhase phase = state_.seasonPhase;
+    const int round = state_.currentRound;
+    const bool cupDone = (phase == SeasonPhase::Pre && round > 4) || phase == SeasonPhase::Season ||
+                         phase == SeasonPhase::Finals;
+    lblpreWinner_->setText(cupDone ? toQString(preWinnerName(seasonData)) : QString());
+    const bool flagDone = (phase == SeasonPhase::Finals && round > 5) || phase == SeasonPhase::Break;
+    lblGrannyWinner_->setText(flagDone ? toQString(grannyWinnerName(seasonData)) : QString());
 }
 
 void PortalForm::cycle(int group, int by) {

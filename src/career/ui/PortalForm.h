@@ -70,7 +70,12 @@ private:
     QWidget* buildTaskFrames();
     QWidget* buildEvents();
     QWidget* buildFixtures();
-    QWidget* buildTree(const char* name, const std::vector<QString>& headings, const char* winner,
+    // A tree column: its heading and the labels of its clubs, top down.
+    struct TreeColumn {
+        QString heading;
+        std::vector<std::string> labels;
+    };
+    QWidget* buildTree(const char* name, const std::vector<TreeColumn>& columns, const char* winner,
                        const QString& note);
     QWidget* buildLadder();
     QWidget* buildGrid(const char* panel, const char* grid);
@@ -86,6 +91,7 @@ private:
     void turnOnce();
     void showProgress();
     void fillPanel(QTableWidget* grid, const PanelTable& table);
+    void fillTrees(Database& seasonData);
     void inform(const QString& title, const QString& text);
 
     // What the week driver reports, shown in the loading frame.
@@ -121,6 +127,9 @@ private:
     QTableWidget* flexFixturesPanel_ = nullptr;
     QTableWidget* flexInjuryPanel_ = nullptr;
     QTableWidget* flexReportPanel_ = nullptr;
+    std::map<std::string, QLabel*> treeLabels_;
+    QLabel* lblpreWinner_ = nullptr;
+    QLabel* lblGrannyWinner_ = nullptr;
     QTableWidget* flexSeason_ = nullptr;
     QTableWidget* flexSeasonAdv_ = nullptr;
     QLabel* label1_ = nullptr;

@@ -188,3 +188,39 @@ TEST_F(PortalFormTest, DeveloperButtonsRunWhatThePlugInsGiveThem) {
     EXPECT_EQ(messages.back(), "Player Mood: Done");
     EXPECT_EQ(record().taskStep, step);
 }
+
+namespace {
+
+TEST_F(PortalFormTest, TheLadderAndTheCupTreeShowTheSeasonSoFar) {
+    ASSERT_NE(open(), nullptr);
+    form->resize(1280, 760);
+    form->show();
+    auto* ladder = child<QTableWidget>("flexSeason");
+    ASSERT_EQ(ladder->columnCount(), 11);
+    EXPECT_EQ(ladder->horizontalHeaderItem(10)->text(), "LR");
+    EXPECT_EQ(ladder->rowCount(), static_cast<int>(state.teamNames.size()) - 2);
+    EXPECT_EQ(child<QTableWidget>("flexSeasonAdv")->horizontalHeaderItem(2)->text(), "8W");
+
+    // The cup's first round is drawn; its winner is not known yet.
+    int filled = 0;
+    bool userRed = false;
+    for (QLabel* l : form->findChildren<QLabel*>()) {
+        if (!l->objectName().startsWith("lblgroup") || l->text() == "-------------") continue;
+        ++filled;
+        if (l->text().toStdString() == state.controlledTeam) userRed = l->styleSheet().contains("red");
+    }
+    EXPECT_EQ(filled, static_cast<int>(state.teamNames.size()) - 2);
+    EXPECT_TRUE(userRed);
+    EXPECT_EQ(child<QLabel>("lblpreWinner")->text(), "");
+    EXPECT_EQ(child<QLabel>("lblfinalsW4H0")->text(), "-------------");
+
+    if (const char* shots = std::getenv("QUENDARA_FORM_SHOTS")) {
+        for (const char* panel : {"panelPreTree", "panelLadder", "panelFinalsTree"}) {
+            child<QPushButton>("cmdGroup2_3")->click();
+            QApplication::processEvents();
+            form->grab().save(QString::fromLocal8Bit(shots) + "/portal_" + panel + ".png");
+        }
+    }
+}
+
+}  // namespace
