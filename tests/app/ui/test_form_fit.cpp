@@ -375,6 +375,8 @@ const FormRow kForms[] = {
          auto* form = new ScoutingForm(career.week("Cats"), oleFromYmd(2020, 6, 1), e.game.random());
          form->loadDetails(career.record("Cats").prospectNames[1]);
          return form;
+     },
+     {}},
     {"frmContracts",
      [](FitEnv& e) -> QWidget* {
          static QtTradeDialogs dialogs;
