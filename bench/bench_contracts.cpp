@@ -18,6 +18,7 @@
 #include "career/ClubRecord.h"
 #include "career/ContractMood.h"
 #include "career/SeasonRecord.h"
+#include "DefaultLeagueCareer.h"
 #include "data/Database.h"
 #include "data/FileNames.h"
 #include "data/GameFolder.h"
@@ -34,34 +35,7 @@ namespace {
 using namespace quendara;
 namespace fs = std::filesystem;
 
-struct League {
-    fs::path root;
-    BuiltCareer built;
-    std::vector<std::string> teamNames;
-    League() {
-        std::string tmpl = (fs::temp_directory_path() / "quendara-contract-bench-XXXXXX").string();
-        if (::mkdtemp(tmpl.data()) == nullptr) throw std::runtime_error("cannot make a temporary folder");
-        root = tmpl;
-        installDefaultLeague(GameFolder(root));
-        Settings settings;
-        settings.startYear = 2020;
-        Random random(2020);
-        SilentCareerBuild silent;
-        NewCareer career;
-        career.teamListName = std::string(kDefaultRosterList);
-        built = buildCareer(root, career, settings, random, silent, standardSeasonMakers());
-        teamNames = *readSeasonRecord(built.careerRoot / kSeasonDataFile).teamNames;
-    }
-    ~League() {
-        std::error_code ec;
-        fs::remove_all(root, ec);
-    }
-    fs::path copy() const {
-        const fs::path to = root / "season" / "week";
-        fs::remove_all(to);
-        fs::copy(built.careerRoot, to, fs::copy_options::recursive);
-        return to;
-    }
+struct League : bench::DefaultLeagueCareer {
     ContractWeek week(const fs::path& careerRoot, SeasonPhase phase, int year, int round) const {
         ContractWeek w;
         w.careerRoot = careerRoot;

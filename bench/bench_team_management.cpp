@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <stdexcept>
 
+#include "DefaultLeagueCareer.h"
 #include "career/CareerBuilder.h"
 #include "career/SeasonRecord.h"
 #include "career/TeamManagement.h"
@@ -22,32 +23,12 @@ namespace {
 using namespace quendara;
 namespace fs = std::filesystem;
 
-struct Career {
-    fs::path root;
-    fs::path built;
-    Career() {
-        std::string tmpl = (fs::temp_directory_path() / "quendara-bench-XXXXXX").string();
-        if (::mkdtemp(tmpl.data()) == nullptr) throw std::runtime_error("cannot make a temporary folder");
-        root = tmpl;
-        installDefaultLeague(GameFolder(root));
-        Settings settings;
-        settings.startYear = 2020;
-        Random random(2020);
-        SilentCareerBuild silent;
-        NewCareer career;
-        career.teamListName = std::string(kDefaultRosterList);
-        built = buildCareer(root, career, settings, random, silent, standardSeasonMakers()).careerRoot;
-    }
-    ~Career() {
-        std::error_code ec;
-        fs::remove_all(root, ec);
-    }
-};
+struct Career : bench::DefaultLeagueCareer {};
 
 void BM_TeamManagementDefaultLeague(benchmark::State& state) {
     static Career career;
     const fs::path copy = career.root / "season" / "bench";
-    const SeasonRecord record = readSeasonRecord(seasonRecordPath(career.built));
+    const SeasonRecord record = readSeasonRecord(seasonRecordPath(career.built.careerRoot));
     TeamManagementWeek week;
     week.phase = SeasonPhase::Season;
     week.seasonYear = record.year;
@@ -64,7 +45,7 @@ void BM_TeamManagementDefaultLeague(benchmark::State& state) {
         state.PauseTiming();
         std::error_code ec;
         fs::remove_all(copy, ec);
-        fs::copy(career.built, copy, fs::copy_options::recursive);
+        fs::copy(career.built.careerRoot, copy, fs::copy_options::recursive);
         week.careerRoot = copy;
         state.ResumeTiming();
         players = updateTeamManagement(week, random).players;

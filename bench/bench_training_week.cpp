@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <stdexcept>
 
+#include "DefaultLeagueCareer.h"
 #include "career/CareerBuilder.h"
 #include "career/SeasonRecord.h"
 #include "data/FileNames.h"
@@ -24,22 +25,10 @@ namespace {
 using namespace quendara;
 namespace fs = std::filesystem;
 
-struct LeagueCareer {
-    fs::path root;
+struct LeagueCareer : bench::DefaultLeagueCareer {
     TrainingWeek week;
     LeagueCareer() {
-        std::string tmpl = (fs::temp_directory_path() / "quendara-bench-XXXXXX").string();
-        if (::mkdtemp(tmpl.data()) == nullptr) throw std::runtime_error("cannot make a temporary folder");
-        root = tmpl;
-        installDefaultLeague(GameFolder(root));
         installGameTableFiles(root / kDataFolder);
-        Settings settings;
-        settings.startYear = 2020;
-        Random random(2020);
-        SilentCareerBuild silent;
-        NewCareer career;
-        career.teamListName = std::string(kDefaultRosterList);
-        const BuiltCareer built = buildCareer(root, career, settings, random, silent, standardSeasonMakers());
         const SeasonRecord r = readSeasonRecord(seasonRecordPath(built.careerRoot));
         week.rosterFolder = built.rosterPath;
         week.seasonDataDb = built.careerFolder / kDataFolder / kSeasonDataDb;
@@ -53,10 +42,6 @@ struct LeagueCareer {
         week.simRestOfWeek = true;
         week.weekDate = r.calendar.weekDates[static_cast<std::size_t>(r.weekIndex)];
         week.year = r.year;
-    }
-    ~LeagueCareer() {
-        std::error_code ec;
-        fs::remove_all(root, ec);
     }
 };
 

@@ -1,0 +1,61 @@
+#pragma once
+
+// A new career on the default league in a temporary game folder, made once
+// per benchmark program and removed at its end.
+
+#include <stdlib.h>
+
+#include <filesystem>
+#include <stdexcept>
+#include <string>
+#include <system_error>
+#include <vector>
+
+#include "career/CareerBuilder.h"
+#include "career/SeasonRecord.h"
+#include "data/FileNames.h"
+#include "data/GameFolder.h"
+#include "data/Random.h"
+#include "data/SettingsRecord.h"
+#include "editors/factory/DefaultLeague.h"
+
+namespace quendara::bench {
+
+struct DefaultLeagueCareer {
+    std::filesystem::path root;
+    BuiltCareer built;
+    std::vector<std::string> teamNames;  // as the season record stores them
+
+    DefaultLeagueCareer() {
+        namespace fs = std::filesystem;
+        std::string tmpl = (fs::temp_directory_path() / "quendara-bench-XXXXXX").string();
+        if (::mkdtemp(tmpl.data()) == nullptr) throw std::runtime_error("cannot make a temporary folder");
+        root = tmpl;
+        installDefaultLeague(GameFolder(root));
+        Settings settings;
+        settings.startYear = 2020;
+        Random random(2020);
+        SilentCareerBuild silent;
+        NewCareer career;
+        career.teamListName = std::string(kDefaultRosterList);
+        built = buildCareer(root, career, settings, random, silent, standardSeasonMakers());
+        teamNames = *readSeasonRecord(seasonRecordPath(built.careerRoot)).teamNames;
+    }
+    ~DefaultLeagueCareer() {
+        std::error_code ec;
+        std::filesystem::remove_all(root, ec);
+    }
+    DefaultLeagueCareer(const DefaultLeagueCareer&) = delete;
+    DefaultLeagueCareer& operator=(const DefaultLeagueCareer&) = delete;
+
+    // A fresh copy of the career to play one week on.
+    std::filesystem::path copy() const {
+        namespace fs = std::filesystem;
+        const fs::path to = root / "season" / "week";
+        fs::remove_all(to);
+        fs::copy(built.careerRoot, to, fs::copy_options::recursive);
+        return to;
+    }
+};
+
+}  // namespace quendara::bench
