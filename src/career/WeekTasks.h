@@ -90,6 +90,7 @@ enum class Job {
     ClubChampions,
     CalcCoachFinal,
     MedalCount,
+    Retirements,           // the year end's retirements (never a week's job)
 };
 
 std::vector<Job> weekJobs(const WeekKind& week);

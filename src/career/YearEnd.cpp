@@ -93,7 +93,7 @@ void processNewYear(WeekContext& ctx, const std::function<void(int part)>& after
 
 void closeYear(WeekContext& ctx, const WeekPlugins& plugins, const std::function<void(int part)>& afterPart) {
     static constexpr Job jobs[kCloseYearJobs] = {Job::FlagWinner, Job::ClubChampions, Job::CalcCoachFinal,
-                                                 Job::CheckTribunal};
+                                                 Job::CheckTribunal, Job::Retirements};
     const fs::path recordFile = ctx.seasonRecordFile();
     for (int part = yearEndPartsDone(ctx.state.careerRoot) + 1; part <= kCloseYearJobs; ++part) {
         // The tribunal hears the grand final: the round after the last.

@@ -15,9 +15,9 @@ namespace quendara {
 
 // The archive, the veterans, and the fixture with the draft file; then the turn.
 inline constexpr int kNewYearParts = 3;
-// Before them: the premiers, the club champions, the final coach score and
-// the last tribunal, each a job of the plug-ins.
-inline constexpr int kCloseYearJobs = 4;
+// Before them: the premiers, the club champions, the final coach score, the
+// last tribunal and the retirements, each a job of the plug-ins.
+inline constexpr int kCloseYearJobs = 5;
 
 // Parts of the year end done at week 52 (0 when none is).
 int yearEndPartsDone(const std::filesystem::path& careerRoot);
