@@ -11,7 +11,7 @@
 
 namespace quendara {
 
-WeekPlugins gamePlugins() {
+WeekPlugins gamePlugins(const SeasonScreens& screens) {
     WeekPlugins plugins = corePlugins();
     // Each part of the game adds its own entries here, one call per part.
     // The weekly development runs inside the team management's transaction.
@@ -21,7 +21,8 @@ WeekPlugins gamePlugins() {
     addRoundPlugins(plugins);
     addRookiePlugins(plugins);
     addContractPlugins(plugins);
-    addSeasonEndPlugins(plugins);
+    addSeasonEndPlugins(plugins, screens.winners);
+    addHonourPlugins(plugins, screens.honours);
     return plugins;
 }
 

@@ -9,6 +9,7 @@
 #include "app/ui/MainMenuForm.h"
 #include "app/ui/MenuForms.h"
 #include "app/ui/PracticeOpening.h"
+#include "app/ui/SeasonScreens.h"
 #include "stats/ui/CareerHistoryForm.h"
 #include "stats/ui/CareerLeadersForm.h"
 #include "stats/ui/CoachScoreForm.h"
@@ -106,7 +107,7 @@ quendara::MenuForms builtForms(quendara::stats::StatsBrowser& browser) {
         links.coachScore = [&game](QWidget* portal) {
             quendara::stats::CoachScoreForm(quendara::careerFiles(game), quendara::stats::warningBox(), portal).exec();
         };
-        quendara::WeekPlugins plugins = quendara::gamePlugins();
+        quendara::WeekPlugins plugins = quendara::gamePlugins(quendara::seasonScreens());
         quendara::addReservesScreen(plugins);
         plugins = quendara::withTrainingScreen(std::move(plugins));
         plugins = quendara::withTradeForm(std::move(plugins));

@@ -83,6 +83,11 @@
 #include "support/RookieFixtures.h"
 #include "market/ContractFixtures.h"
 #include "market/ui/ContractForms.h"
+#include "career/TribunalFixtures.h"
+#include "career/ui/ClubChampionForm.h"
+#include "career/ui/CongratulationsForm.h"
+#include "career/ui/TribunalForm.h"
+#include "stats/ui/ClubChampsForm.h"
 
 namespace fs = std::filesystem;
 using namespace quendara;
@@ -403,6 +408,49 @@ const FormRow kForms[] = {
     {"frmResignSummary",
      [](FitEnv&) -> QWidget* {
          return new ResignSummaryForm({{"Cats Player1", "Cats", "Years: 2 Salary/Yr: 120000"}});
+     },
+     {}},
+    {"Form16",
+     [](FitEnv&) -> QWidget* {
+         struct Held {
+             test::TribunalCareer career;
+             TribunalHearing hearing{career.ctx, hearingRound(career.state)};
+         };
+         auto* held = new Held;
+         auto* form = new TribunalForm(held->hearing);
+         QObject::connect(form, &QObject::destroyed, [held] { delete held; });
+         return form;
+     },
+     {"Command1"}},
+    {"Form70",
+     [](FitEnv&) -> QWidget* {
+         TeamListFile list = newTeamList();
+         ClubRecord club;
+         for (int i = 1; i <= 44; ++i) {
+             PlayerRecord p;
+             p.name = "Cats Player" + std::to_string(i);
+             list.players.push_back(p);
+             club.bfVotes[static_cast<std::size_t>(i % 8)][static_cast<std::size_t>(i % 22)] = p.name;
+         }
+         auto* count = new ClubChampionCount(list, club, 22);
+         auto* form = new ClubChampionForm(*count, [](const ChampionRanking&) {});
+         QObject::connect(form, &QObject::destroyed, [count] { delete count; });
+         return form;
+     },
+     {"cmdNext"}},
+    {"Form37",
+     [](FitEnv&) -> QWidget* {
+         auto* form = new CongratulationsForm;
+         form->loadPremierData("Kangaroos", "13-14-92", "Christopher Longname-Smith", "Bulldogs", "10-4-64", 2021,
+                               "Kangaroos");
+         return form;
+     },
+     {}},
+    {"frmClubChamps",
+     [](FitEnv&) -> QWidget* {
+         std::vector<std::pair<std::string, std::string>> rows;
+         for (const std::string& club : leagueClubs()) rows.emplace_back(club, club + " Champion Player");
+         return new stats::ClubChampsForm(rows);
      },
      {}},
 };
