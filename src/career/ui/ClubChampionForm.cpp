@@ -94,6 +94,7 @@ ClubChampionForm::ClubChampionForm(ClubChampionCount& count, Crown crown, QWidge
     flexMyData_->setObjectName("flexMyData");
     flexMyData_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     flexMyData_->verticalHeader()->hide();
+    flexMyData_->verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 6);
     connect(flexMyData_->horizontalHeader(), &QHeaderView::sectionClicked, this, [this](int c) { sortOn(c); });
 
     auto* left = new QVBoxLayout;

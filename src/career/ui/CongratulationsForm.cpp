@@ -48,17 +48,21 @@ CongratulationsForm::CongratulationsForm(QWidget* parent) : QDialog(parent) {
     scores->addWidget(defeated, 1, 0, 1, 2, Qt::AlignCenter);
     scores->addWidget(loser_, 2, 0);
     scores->addWidget(loserScore_, 2, 1, Qt::AlignRight);
-    scores->addWidget(medalHeading_, 3, 0);
-    scores->addWidget(medallist_, 3, 1);
-    scores->addWidget(medallistClub_, 4, 1);
     scores->setColumnMinimumWidth(0, 160);
     scores->setHorizontalSpacing(24);
+    auto* medal = new QGridLayout;
+    medal->addWidget(medalHeading_, 0, 0);
+    medal->addWidget(medallist_, 0, 1);
+    medal->addWidget(medallistClub_, 1, 1);
+    medal->setColumnStretch(1, 1);
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(winnerTeam_);
     layout->addWidget(heading_);
     layout->addSpacing(12);
     layout->addLayout(scores);
+    layout->addSpacing(8);
+    layout->addLayout(medal);
     layout->addStretch();
     layout->addWidget(back, 0, Qt::AlignRight);
 }

@@ -20,6 +20,7 @@ ClubChampsForm::ClubChampsForm(const std::vector<std::pair<std::string, std::str
     flexChamp_->hide();
     flexChamp_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     flexChamp_->verticalHeader()->hide();
+    flexChamp_->verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 6);
     flexChamp_->setColumnCount(2);
     flexChamp_->setHorizontalHeaderLabels({"Team", "Club Champion"});
     flexChamp_->setColumnWidth(0, twipsToPixels(2000));
