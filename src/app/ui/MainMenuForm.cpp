@@ -318,7 +318,8 @@ void MainMenuForm::build() {
     lblmenu_[4]->setEnabled(static_cast<bool>(forms_.statsBrowser));
     bool anyEditor = false;
     for (QPushButton* b : editorButtons_) {
-        anyEditor = anyEditor || b->isEnabled();
+        // The manual alone is no reason to open the page.
+        anyEditor = anyEditor || (b->isEnabled() && b->objectName() != "cmdPFManual");
     }
     lblmenu_[6]->setEnabled(anyEditor);
 

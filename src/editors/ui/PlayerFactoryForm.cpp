@@ -146,19 +146,19 @@ PlayerFactoryForm::PlayerFactoryForm(fs::path gameFolder, Random& random, QWidge
     factory_ = std::make_unique<PlayerFactory>(folder.lists(), folder.data() / pathFromName(kCareerStatsDb), random_,
                                                names_ ? &*names_ : nullptr, locations_ ? &*locations_ : nullptr);
 
-    auto* root = new QHBoxLayout(this);
+    auto* root = new QVBoxLayout(this);
+    auto* top = new QHBoxLayout;
     auto* left = new QVBoxLayout;
     auto* middle = new QVBoxLayout;
-    auto* right = new QVBoxLayout;
     buildLeft(left);
     buildSkills(middle);
     buildDetails(middle);
     buildDevelopment(middle);
     middle->addStretch();
-    buildSave(right);
-    root->addLayout(left);
-    root->addLayout(middle, 1);
-    root->addLayout(right);
+    top->addLayout(left);
+    top->addLayout(middle, 1);
+    root->addLayout(top, 1);
+    buildSave(root);
 
     fillForms();
     getRosters();
@@ -433,21 +433,25 @@ void PlayerFactoryForm::buildSave(QVBoxLayout* column) {
     chkOverride_->setObjectName(QStringLiteral("chkOverride"));
     auto* cmdSave = formparts::button(QStringLiteral("Save"), "cmdSave");
     auto* cmdSaveTemplate = formparts::button(QStringLiteral("Save as Template"), "cmdSaveTemplate");
+    // One strip across the foot of the form, so that the panels above keep
+    // the width.
     g->addWidget(new QLabel(QStringLiteral("Save Slot"), step7), 0, 0);
     g->addWidget(cmbSaveSlot_, 0, 1);
-    g->addWidget(lblnewslot_, 1, 0);
-    g->addWidget(txtSaveSlot_, 1, 1);
-    g->addWidget(new QLabel(QStringLiteral("Name"), step7), 2, 0);
-    g->addWidget(txtName_, 2, 1);
-    g->addWidget(chkOverride_, 3, 1);
-    g->addWidget(cmdSave, 4, 1);
-    g->addWidget(new QLabel(QStringLiteral("Template Name"), step7), 5, 0);
-    g->addWidget(txtTemplate_, 5, 1);
-    g->addWidget(cmdSaveTemplate, 6, 1);
-    column->addWidget(step7);
-    column->addStretch();
+    g->addWidget(lblnewslot_, 0, 2);
+    g->addWidget(txtSaveSlot_, 0, 3);
+    g->addWidget(new QLabel(QStringLiteral("Name"), step7), 0, 4);
+    g->addWidget(txtName_, 0, 5);
+    g->addWidget(chkOverride_, 0, 6);
+    g->addWidget(cmdSave, 0, 7);
+    g->addWidget(new QLabel(QStringLiteral("Template Name"), step7), 1, 4);
+    g->addWidget(txtTemplate_, 1, 5);
+    g->addWidget(cmdSaveTemplate, 1, 7);
+    g->setColumnStretch(5, 1);
     auto* cmdMainMenu = formparts::button(QStringLiteral("Main Menu"), "cmdMainMenu");
-    column->addWidget(cmdMainMenu);
+    auto* strip = new QHBoxLayout;
+    strip->addWidget(step7, 1);
+    strip->addWidget(cmdMainMenu, 0, Qt::AlignBottom);
+    column->addLayout(strip);
     lblnewslot_->hide();
     txtSaveSlot_->hide();
     connect(cmbSaveSlot_, &QComboBox::currentTextChanged, this, [this](const QString& text) {

@@ -1,6 +1,8 @@
 #include "editors/ui/ScriptCreatorForm.h"
 
 #include <QComboBox>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -194,6 +196,12 @@ ScriptCreatorForm::ScriptCreatorForm(fs::path gameFolder, Random& random, QWidge
     connect(cmdPrev, &QPushButton::clicked, this, [this] { scroll_->horizontalScrollBar()->setValue(0); });
 
     fillForms();
+    // Open wide enough to show most columns, within the screen.
+    QSize wanted(1240, 700);
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+        wanted = wanted.boundedTo(screen->availableGeometry().size() - QSize(20, 40));
+    }
+    resize(wanted);
 }
 
 ScriptCreatorForm::~ScriptCreatorForm() = default;
