@@ -246,7 +246,7 @@ void ScriptCreatorForm::putRow(int row, const ScriptCells& cells) {
     setListText(src, cells[C::Source]);
     getTeams(row, false);
     setListText(static_cast<QComboBox*>(cell(row, C::Club)), cells[C::Club]);
-    if (cells[C::Source] != kTemplateSource) getPlayers(row);
+    if (cells[C::Source] != kTemplateSource) getPlayers(row, false);
     setListText(static_cast<QComboBox*>(cell(row, C::Player)), cells[C::Player]);
     for (int c = static_cast<int>(C::Var); c < kScriptColumns; ++c) {
         QWidget* w = cells_[static_cast<std::size_t>(row)][static_cast<std::size_t>(c)];
@@ -298,11 +298,12 @@ void ScriptCreatorForm::getTeams(int row, bool resetVar) {
     try {
         fillList(club, isTemplate ? factory_->templates() : factory_->clubs(source));
     } catch (const std::exception& e) {
-        warn(QStringLiteral("Error"), messageText(e.what()));
+        // A loaded row naming a list that is gone keeps its text quietly.
+        if (resetVar) warn(QStringLiteral("Error"), messageText(e.what()));
     }
 }
 
-void ScriptCreatorForm::getPlayers(int row) {
+void ScriptCreatorForm::getPlayers(int row, bool report) {
     auto* player = static_cast<QComboBox*>(cell(row, C::Player));
     player->clear();
     const ScriptCells cells = readRow(row);
@@ -310,7 +311,7 @@ void ScriptCreatorForm::getPlayers(int row) {
     try {
         fillList(player, factory_->players(cells[C::Source], cells[C::Club]));
     } catch (const std::exception& e) {
-        warn(QStringLiteral("Error"), messageText(e.what()));
+        if (report) warn(QStringLiteral("Error"), messageText(e.what()));
     }
 }
 
@@ -320,7 +321,7 @@ void ScriptCreatorForm::clubChosen(int row) {
     if (readRow(row)[C::Source] == kTemplateSource) {
         loadDetails(row, true);
     } else {
-        getPlayers(row);
+        getPlayers(row, true);
     }
 }
 

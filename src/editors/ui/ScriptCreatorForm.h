@@ -36,7 +36,7 @@ public:
 private:
     void fillForms();
     void getTeams(int row, bool resetVar);
-    void getPlayers(int row);
+    void getPlayers(int row, bool report);
     void sourceChosen(int row);
     void clubChosen(int row);
     void playerChosen(int row);
