@@ -3,6 +3,7 @@
 #include "data/Database.h"
 #include "data/schema/CareerSchemas.h"
 #include "editors/factory/ScriptGenerator.h"
+#include "editors/factory/ScriptRun.h"
 #include "support/FactoryFixtures.h"
 
 namespace quendara {
@@ -148,6 +149,38 @@ TEST_F(GeneratorTest, CalcDebutTakesTheEarliestSeasonOrMinusOne) {
     EXPECT_EQ(debut("Amy Shaw"), 2002);
     EXPECT_EQ(debut("Max Price"), 2004);
     EXPECT_EQ(debut("Zac Cole"), -1) << "only the seasons 2000 to 2019 count";
+}
+
+}  // namespace
+}  // namespace quendara
+
+namespace quendara {
+namespace {
+
+TEST(GeneratedScripts, RunThroughTheFactoryTheyRateEveryUnratedPlayerInPlace) {
+    test::FactoryFolder folder;
+    const fs::path db = folder.lists / "test2020" / "seasonStats.mdb";
+    {
+        Database d(db);
+        for (const char* name : {"Amy Shaw", "Max Price", "Zac Cole"}) {
+            d.exec("INSERT INTO Ratings (Name, team, crumbs, \"preferred pos\", DOB, height, pno, lineupType) "
+                   "VALUES (?, 'Cats', 0, 'Back', '2001-05-04', 188, 12, 'r')",
+                   {std::string(name)});
+        }
+        d.exec("INSERT INTO Ratings (Name, team, crumbs) VALUES ('Rated Man', 'Swans', 61)");
+    }
+    const auto written = generateScripts(folder.lists, "test2020");
+    ASSERT_EQ(written.size(), 1u);
+    FactoryForm settings;
+    settings.targetYear = 2020;
+    EXPECT_EQ(autoCreate(*folder.factory, "test2020", written[0].file, settings).players, 3);
+    Database d(db);
+    EXPECT_EQ(d.scalar("SELECT COUNT(*) FROM Ratings").toInt(), 4) << "the same players, not new ones";
+    EXPECT_EQ(d.scalar("SELECT COUNT(*) FROM Ratings WHERE crumbs = 0").toInt(), 0);
+    EXPECT_EQ(d.scalar("SELECT COUNT(*) FROM Plim").toInt(), 3);
+    EXPECT_EQ(d.scalar("SELECT DOB FROM Ratings WHERE Name = 'Max Price'").toText(), "2001-05-04");
+    EXPECT_EQ(d.scalar("SELECT pno FROM Ratings WHERE Name = 'Max Price'").toInt(), 12);
+    EXPECT_EQ(d.scalar("SELECT \"preferred pos\" FROM Ratings WHERE Name = 'Zac Cole'").toText(), "Back");
 }
 
 }  // namespace

@@ -11,6 +11,8 @@
 #include "data/OleDate.h"
 #include "development/generation/Templates.h"
 #include "editors/factory/PlayerFactory.h"
+#include "editors/RosterImport.h"
+#include "data/Wait.h"
 #include "editors/ui/PlayerFactoryForm.h"
 #include "editors/ui/ScriptCreatorForm.h"
 #include "editors/ui/ScriptGeneratorForm.h"
@@ -217,6 +219,13 @@ TEST_F(FactoryFormsTest, FiveTemplateRowsBecomeFivePlayersOfTheList) {
     EXPECT_EQ(db.scalar("SELECT COUNT(*) FROM Plim").toInt(), 5);
     EXPECT_EQ(db.scalar("SELECT COUNT(*) FROM Ratings WHERE crumbs > 0 AND team = 'Cats'").toInt(), 5);
     EXPECT_EQ(save->currentText(), "made");
+
+    // Ready for Import Rosters.
+    NullWait wait;
+    RosterJobObserver observer;
+    const RosterImportResult imported = importRosterSlot(root() / "lists", "made", wait, observer);
+    EXPECT_EQ(imported.players, 5);
+    EXPECT_EQ(imported.clubs, std::vector<std::string>{"Cats"});
 }
 
 TEST_F(FactoryFormsTest, PlayerFillGivesEachRowTheNextPlayerOfTheFirstList) {
