@@ -11,6 +11,7 @@
 #include "data/OleDate.h"
 #include "development/generation/Templates.h"
 #include "editors/factory/PlayerFactory.h"
+#include "editors/factory/ScriptCreator.h"
 #include "editors/RosterImport.h"
 #include "data/Wait.h"
 #include "editors/ui/PlayerFactoryForm.h"
@@ -226,6 +227,46 @@ TEST_F(FactoryFormsTest, FiveTemplateRowsBecomeFivePlayersOfTheList) {
     const RosterImportResult imported = importRosterSlot(root() / "lists", "made", wait, observer);
     EXPECT_EQ(imported.players, 5);
     EXPECT_EQ(imported.clubs, std::vector<std::string>{"Cats"});
+}
+
+TEST_F(FactoryFormsTest, ALoadedScriptKeepsItsHiddenLastRowAndIsCheckedWhole) {
+    Script rows = newScript();
+    rows[0].sourceSlot = "TEMPLATE";
+    rows[0].templateFlag = -1;
+    rows[0].sourceTeam = "Wing";
+    rows[0].newName = "Al One";
+    rows[0].newTeam = "Cats";
+    rows[0].dob = oleFromYmd(2001, 5, 4);
+    rows[50] = rows[0];
+    rows[50].newName = "Last Row";
+    rows[50].newTeam = "";
+    const fs::path file = root() / "lists" / "templates" / "loaded.qzs";
+    writeScript(file, rows);
+
+    ScriptCreatorForm creator(root(), random, nullptr, std::make_unique<ScriptedPrompts>(&answers));
+    answers.script = QString::fromStdString(file.string());
+    child<QPushButton>(&creator, "cmdLoad")->click();
+    EXPECT_EQ(child<QComboBox>(&creator, "cmbTeam_0")->currentText(), "Wing");
+    EXPECT_EQ(child<QLineEdit>(&creator, "txtName_0")->text(), "Al One");
+    EXPECT_EQ(child<QLineEdit>(&creator, "txtDOB_0")->text(), "04/05/2001");
+
+    answers.texts = {"again"};
+    child<QPushButton>(&creator, "cmdSave")->click();
+    EXPECT_EQ(answers.said.back(), "Errors Saving File") << "row 50 has no team";
+    EXPECT_FALSE(fs::exists(root() / "lists" / "templates" / "again.qzs"));
+
+    rows[50].newTeam = "Swans";
+    writeScript(file, rows);
+    child<QPushButton>(&creator, "cmdLoad")->click();
+    child<QPushButton>(&creator, "cmdNextPage")->click();
+    EXPECT_EQ(child<QPushButton>(&creator, "lblID_0")->text(), "26");
+    answers.texts = {"again"};
+    child<QPushButton>(&creator, "cmdSave")->click();
+    EXPECT_EQ(answers.said.back(), "Script saved successfully");
+    const Script again = readScript(root() / "lists" / "templates" / "again.qzs");
+    EXPECT_EQ(again[50], rows[50]);
+    EXPECT_EQ(again[0].newName, "Al One");
+    EXPECT_EQ(again[0].dob, rows[0].dob);
 }
 
 TEST_F(FactoryFormsTest, PlayerFillGivesEachRowTheNextPlayerOfTheFirstList) {
