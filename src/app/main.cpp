@@ -35,6 +35,9 @@
 #include "editors/ui/NameEditorForm.h"
 #include "editors/ui/PlayerEditorForm.h"
 #include "editors/ui/PlayerGridForm.h"
+#include "editors/ui/PlayerFactoryForm.h"
+#include "editors/ui/ScriptCreatorForm.h"
+#include "editors/ui/ScriptGeneratorForm.h"
 #include "editors/ui/ReportForm.h"
 #include "editors/ui/RosterImportForm.h"
 #include "editors/ui/SalaryForm.h"
@@ -164,6 +167,24 @@ quendara::MenuForms builtForms(quendara::stats::StatsBrowser& browser) {
     forms.nameEditor = [](Game& game, QWidget* parent) { quendara::NameEditorForm(game.folder().root(), parent).exec(); };
     forms.salary = [](Game& game) -> QWidget* {
         auto* form = new quendara::SalaryForm(game.folder().root(), game.random());
+        form->setAttribute(Qt::WA_DeleteOnClose);
+        form->show();
+        return form;
+    };
+    forms.playerFactory = [](Game& game) -> QWidget* {
+        auto* form = new quendara::PlayerFactoryForm(game.folder().root(), game.random());
+        form->setAttribute(Qt::WA_DeleteOnClose);
+        form->show();
+        return form;
+    };
+    forms.factoryTeam = [](Game& game) -> QWidget* {
+        auto* form = new quendara::ScriptCreatorForm(game.folder().root(), game.random());
+        form->setAttribute(Qt::WA_DeleteOnClose);
+        form->show();
+        return form;
+    };
+    forms.factoryGenerate = [](Game& game) -> QWidget* {
+        auto* form = new quendara::ScriptGeneratorForm(game.folder().root());
         form->setAttribute(Qt::WA_DeleteOnClose);
         form->show();
         return form;

@@ -184,12 +184,20 @@ void MainMenuForm::build() {
         buttons->addWidget(b, 5 + row, 0);
         ++row;
     }
+    // The player factory's own tools, beside the editors on the same page.
+    const ButtonDef factory[] = {{"cmdPFList", "List Management"},
+                                 {"cmdPFScript", "Script Creator"},
+                                 {"cmdPF_Generate", "Script Generator"},
+                                 {"cmdPFManual", "Launch Manual"}};
+    row = 0;
+    for (const auto& d : factory) {
+        auto* b = makeButton(d.name, d.caption, this);
+        editorButtons_.push_back(b);
+        buttons->addWidget(b, 5 + row, 1);
+        ++row;
+    }
     // Buttons this menu keeps hidden; they stay wired for completeness.
-    const ButtonDef hidden[] = {{"cmdPFList", "List Management"},
-                                {"cmdPFScript", "Script Creator"},
-                                {"cmdPFManual", "Launch Manual"},
-                                {"cmdPF_Generate", "Script Generator"},
-                                {"cmdPF_Ratings", "Generate Ratings with Stats"}};
+    const ButtonDef hidden[] = {{"cmdPF_Ratings", "Generate Ratings with Stats"}};
     for (const auto& d : hidden) {
         auto* b = makeButton(d.name, d.caption, this);
         buttons->addWidget(b, 9, 0);
@@ -310,7 +318,8 @@ void MainMenuForm::build() {
     lblmenu_[4]->setEnabled(static_cast<bool>(forms_.statsBrowser));
     bool anyEditor = false;
     for (QPushButton* b : editorButtons_) {
-        anyEditor = anyEditor || b->isEnabled();
+        // The manual alone is no reason to open the page.
+        anyEditor = anyEditor || (b->isEnabled() && b->objectName() != "cmdPFManual");
     }
     lblmenu_[6]->setEnabled(anyEditor);
 

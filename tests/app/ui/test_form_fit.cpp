@@ -42,6 +42,9 @@
 #include "editors/ui/PlayerEditorForm.h"
 #include "editors/ui/PlayerGridForm.h"
 #include "editors/ui/SalaryForm.h"
+#include "editors/ui/PlayerFactoryForm.h"
+#include "editors/ui/ScriptCreatorForm.h"
+#include "editors/ui/ScriptGeneratorForm.h"
 #include "matchday/ui/ConditionsForms.h"
 #include "stats/ui/AbbreviationForm.h"
 #include "stats/ui/CareerHistoryForm.h"
@@ -228,6 +231,11 @@ const FormRow kForms[] = {
     {"frmNameEditor", [](FitEnv& e) -> QWidget* { return new NameEditorForm(e.root()); }, {}},
     {"Form23", [](FitEnv& e) -> QWidget* { return new DefaultTeamForm(e.root()); }, {}},
     {"frmSalary", [](FitEnv& e) -> QWidget* { return new SalaryForm(e.root(), e.game.random()); }, {}},
+    {"frmPlayerFactory", [](FitEnv& e) -> QWidget* { return new PlayerFactoryForm(e.root(), e.game.random()); },
+     {"optPlayerDetails", "optDev", "optSkills", "optDev"}},
+    {"frmPlayerFactory_team", [](FitEnv& e) -> QWidget* { return new ScriptCreatorForm(e.root(), e.game.random()); },
+     {"cmdNextPage", "cmdNextPage"}},
+    {"frmPlayerFactory_generate", [](FitEnv& e) -> QWidget* { return new ScriptGeneratorForm(e.root()); }, {}},
     {"Form66",
      [](FitEnv& e) -> QWidget* {
          const fs::path list = e.root() / "lists" / "default2020";

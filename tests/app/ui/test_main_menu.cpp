@@ -248,7 +248,12 @@ TEST_F(MainMenuTest, PagesShowTheirControls) {
     click(entry(withEditors.get(), 6));
     EXPECT_FALSE(child<QPushButton>(withEditors.get(), "cmdPF_Salary")->isHidden()) << "beside the editors";
     EXPECT_TRUE(child<QPushButton>(withEditors.get(), "cmdPF_Salary")->isEnabled());
-    EXPECT_TRUE(child<QPushButton>(withEditors.get(), "cmdPFList")->isHidden());
+    // The factory's tools share the page; an opener not given stays greyed.
+    for (const char* name : {"cmdPFList", "cmdPFScript", "cmdPF_Generate", "cmdPFManual"}) {
+        EXPECT_FALSE(child<QPushButton>(withEditors.get(), name)->isHidden()) << name;
+    }
+    EXPECT_FALSE(child<QPushButton>(withEditors.get(), "cmdPFList")->isEnabled());
+    EXPECT_TRUE(child<QPushButton>(withEditors.get(), "cmdPFManual")->isEnabled());
 
     fs::remove_all(root / "season" / "Blues");
     auto empty = open();

@@ -1,0 +1,264 @@
+#include "editors/factory/ScriptCreator.h"
+
+#include <charconv>
+#include <cmath>
+
+#include "data/FileNames.h"
+#include "data/Lookups.h"
+#include "data/NumberRules.h"
+#include "data/OleDate.h"
+#include "development/generation/Positions.h"
+#include "development/generation/RatingGeneration.h"
+#include "editors/factory/PlayerFactory.h"
+
+namespace quendara {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+using C = ScriptColumn;
+
+constexpr std::array<std::string_view, kScriptColumns> kHeadings = {
+    "Source", "Player", "Player", "Var", "Team", "New Name", "T",   "No",  "DOB",  "Hgt",  "Wgt",  "State", "Town",
+    "Deb",    "Gms",    "Rat",    "R_K", "R_A",  "R_S",      "R_M", "R_D", "Pot",  "1Pos", "2Pos", "3Pos",  "Key"};
+
+constexpr std::array<C, 6> kRatingCells = {C::Rat, C::RK, C::RA, C::RS, C::RM, C::RD};
+
+std::string_view trimmed(std::string_view s) {
+    while (!s.empty() && (s.front() == ' ' || s.front() == '\t')) s.remove_prefix(1);
+    while (!s.empty() && (s.back() == ' ' || s.back() == '\t')) s.remove_suffix(1);
+    return s;
+}
+
+std::optional<long> wholeNumber(std::string_view text) {
+    text = trimmed(text);
+    if (!text.empty() && text.front() == '+') text.remove_prefix(1);
+    long v = 0;
+    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), v);
+    if (text.empty() || ec != std::errc() || end != text.data() + text.size()) return std::nullopt;
+    return v;
+}
+
+[[noreturn]] void refuse(int rowNumber, C column, const std::string& text, std::string_view what) {
+    throw FactoryError("Row " + std::to_string(rowNumber) + ", column \"" + std::string(scriptColumnHeading(column)) +
+                       "\": \"" + text + "\" is not " + std::string(what) + ".");
+}
+
+std::int16_t numberCell(const ScriptCells& cells, C column, int rowNumber) {
+    const std::string& text = cells[column];
+    if (trimmed(text).empty()) return 0;
+    const auto v = wholeNumber(text);
+    if (!v || *v < -32768 || *v > 32767) refuse(rowNumber, column, text, "a whole number");
+    return static_cast<std::int16_t>(*v);
+}
+
+double dateCell(const ScriptCells& cells, int rowNumber) {
+    const std::string_view text = trimmed(cells[C::Dob]);
+    if (text.empty() || text == "-1") return 0;
+    if (auto ole = oleFromDmyText(text)) return *ole;
+    if (auto ole = oleFromIso(text)) return *ole;
+    refuse(rowNumber, C::Dob, cells[C::Dob], "a date (day/month/year)");
+}
+
+std::string orUnset(const std::string& s) { return s.empty() ? std::string(kUnset) : s; }
+
+bool isUnsetCell(const std::string& s) { return trimmed(s) == kUnset; }
+
+std::string dateText(int day, int month, int year) {
+    if (day == -1 || month == -1 || year == -1) return {};
+    return shortDateText(oleFromYmd(year, month, day));
+}
+
+}  // namespace
+
+std::string_view scriptColumnHeading(ScriptColumn c) { return kHeadings[static_cast<std::size_t>(c)]; }
+
+Script newScript() {
+    Script s;
+    for (ScriptRow& r : s) {
+        r.sectionSliders.fill(50);
+        r.variation = 0;
+    }
+    return s;
+}
+
+ScriptCells emptyCells() {
+    ScriptCells c;
+    for (C n : {C::Var, C::No, C::Hgt, C::Wgt, C::Deb, C::Gms, C::Pot}) c[n] = "0";
+    for (C n : kRatingCells) c[n] = "50";
+    return c;
+}
+
+ScriptCells cellsFromRow(const ScriptRow& row) {
+    ScriptCells c;
+    c[C::Source] = row.templateFlag == -1 ? std::string(kTemplateSource) : row.sourceSlot;
+    c[C::Club] = row.sourceTeam;
+    c[C::Player] = row.sourcePlayer;
+    c[C::Var] = std::to_string(row.variation);
+    c[C::Team] = row.newTeam;
+    c[C::NewName] = row.newName;
+    c[C::Lineup] = orUnset(row.lineupType);
+    c[C::No] = std::to_string(row.guernsey);
+    c[C::Dob] = row.dob == kEmptyDate || !isValidOle(row.dob) ? std::string() : shortDateText(row.dob);
+    c[C::Hgt] = std::to_string(row.height);
+    c[C::Wgt] = std::to_string(row.weight);
+    c[C::State] = row.state;
+    c[C::Town] = row.town;
+    c[C::Deb] = std::to_string(row.debutYear);
+    c[C::Gms] = std::to_string(row.games);
+    for (std::size_t i = 0; i < kRatingCells.size(); ++i) c[kRatingCells[i]] = std::to_string(row.sectionSliders[i]);
+    c[C::Pot] = std::to_string(row.potential);
+    c[C::Pos1] = orUnset(row.preferredPos);
+    c[C::Pos2] = orUnset(row.secondaryPos);
+    c[C::Pos3] = orUnset(row.thirdPos);
+    c[C::Key] = c[C::Source].empty() ? std::string() : (row.keyPos == -1 ? "Yes" : "No");
+    return c;
+}
+
+ScriptRow rowFromCells(const ScriptCells& c, const ScriptRow& previous, int rowNumber) {
+    ScriptRow r;
+    r.debutYear = numberCell(c, C::Deb, rowNumber);
+    r.dob = dateCell(c, rowNumber);
+    r.games = numberCell(c, C::Gms, rowNumber);
+    r.height = numberCell(c, C::Hgt, rowNumber);
+    r.guernsey = numberCell(c, C::No, rowNumber);
+    r.potential = numberCell(c, C::Pot, rowNumber);
+    for (std::size_t i = 0; i < kRatingCells.size(); ++i) r.sectionSliders[i] = numberCell(c, kRatingCells[i], rowNumber);
+    // The misc slider has no column; it keeps what the row had.
+    r.sectionSliders[6] = previous.sectionSliders[6];
+    r.variation = numberCell(c, C::Var, rowNumber);
+    r.weight = numberCell(c, C::Wgt, rowNumber);
+    r.keyPos = c[C::Key] == "Yes" ? -1 : 0;
+    r.newName = c[C::NewName];
+    r.newTeam = c[C::Team];
+    r.lineupType = c[C::Lineup];
+    r.preferredPos = c[C::Pos1];
+    r.secondaryPos = c[C::Pos2];
+    r.thirdPos = c[C::Pos3];
+    r.state = c[C::State];
+    r.town = c[C::Town];
+    r.sourceSlot = c[C::Source];
+    r.sourceTeam = c[C::Club];
+    r.sourcePlayer = c[C::Player];
+    r.templateFlag = r.sourceSlot == kTemplateSource ? -1 : 0;
+    // A used row's blank name or town is left to the factory: saved as it
+    // stands, every blank-named row would replace the same nameless player.
+    if (r.used()) {
+        for (std::string* text : {&r.newName, &r.town}) {
+            if (trimmed(*text).empty()) *text = std::string(kUnset);
+        }
+    }
+    return r;
+}
+
+ScriptPage showPage(const Script& script, int page) {
+    ScriptPage out;
+    for (int i = 0; i < kPageRows; ++i) out[i] = cellsFromRow(script[static_cast<std::size_t>(kPageRows * (page - 1) + i)]);
+    return out;
+}
+
+void storePage(Script& script, int page, const ScriptPage& cells) {
+    Script next = script;
+    for (int i = 0; i < kPageRows; ++i) {
+        const int r = kPageRows * (page - 1) + i;
+        next[static_cast<std::size_t>(r)] = rowFromCells(cells[i], script[static_cast<std::size_t>(r)], r + 1);
+    }
+    script = next;
+}
+
+std::optional<std::string> checkScript(const Script& script) {
+    for (const ScriptRow& r : script) {
+        if (r.used() && (r.newTeam.empty() || r.newTeam == kUnset)) {
+            return "Cannot save a script with players not assigned a team";
+        }
+    }
+    return std::nullopt;
+}
+
+fs::path saveScript(const fs::path& templatesFolder, const std::string& name, const Script& script) {
+    if (const auto bad = checkNewName(name)) throw FactoryError(*bad);
+    if (const auto refused = checkScript(script)) throw FactoryError(*refused);
+    fs::create_directories(templatesFolder);
+    const fs::path file = templatesFolder / pathFromName(name + std::string(kScriptExtension));
+    writeScript(file, script);
+    return file;
+}
+
+std::optional<std::string> checkRowFill(int row, int count) {
+    if (count + row > kPageRows - 1) {
+        return "This would create to many rows on this page, please pick a number no higher than " +
+               std::to_string(kPageRows - 1 - row);
+    }
+    return std::nullopt;
+}
+
+std::optional<std::string> checkRowDelete(int row, int count) {
+    if (count + row > kPageRows) {
+        return "This would delete to many rows on this page, please pick a number no higher than " +
+               std::to_string(kPageRows - row);
+    }
+    return std::nullopt;
+}
+
+std::optional<int> parseRowCount(std::string_view text) {
+    text = trimmed(text);
+    if (text.empty()) return std::nullopt;
+    double v = 0;
+    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), v);
+    if (ec != std::errc() || end != text.data() + text.size() || !std::isfinite(v) || std::fabs(v) > 1e6) {
+        return std::nullopt;
+    }
+    return cint(v);
+}
+
+std::vector<std::string> fillFromModel(PlayerFactory& factory, ScriptCells& cells, bool isTemplate, bool replace) {
+    FactoryForm form;
+    // A model with no matches on record leaves the games as they are.
+    form.games = wholeNumber(cells[C::Gms]).value_or(0);
+    std::vector<std::string> messages;
+    if (isTemplate) {
+        messages = factory.applyTemplate(form, cells[C::Club], TemplateParts{});
+    } else {
+        messages = factory.loadPlayer(form, cells[C::Source], cells[C::Player]);
+    }
+    auto put = [&](C column, const std::string& value) {
+        if (replace || isUnsetCell(cells[column])) cells[column] = value;
+    };
+    put(C::Pos1, getPos(form.preferred));
+    put(C::Pos2, getPos(form.secondary));
+    put(C::Pos3, getPos(form.third));
+    put(C::Key, form.key == "Yes" ? "Yes" : "No");
+    put(C::Pot, std::to_string(form.potential));
+    put(C::Gms, isTemplate ? std::string(kUnset) : std::to_string(form.games));
+    put(C::Team, form.club);
+    put(C::Hgt, std::to_string(form.height));
+    put(C::Wgt, std::to_string(form.weight));
+    put(C::Dob, dateText(form.day, form.month, form.year));
+    put(C::Lineup, form.lineupType);
+    put(C::Deb, std::to_string(form.debut));
+    put(C::State, form.state);
+    put(C::Town, form.town);
+    put(C::No, std::to_string(form.number));
+    put(C::NewName, isTemplate ? std::string(kUnset) : form.name);
+    return messages;
+}
+
+void fillPlayersDown(ScriptPage& page, const std::vector<std::string>& players) {
+    const std::string source = page[0][C::Source];
+    const std::string club = page[0][C::Club];
+    for (std::size_t i = 0; i < page.size() && i < players.size(); ++i) {
+        page[i][C::Source] = source;
+        page[i][C::Club] = club;
+        page[i][C::Player] = players[i];
+        page[i][C::Var] = "0";
+    }
+}
+
+void fillTeamDown(ScriptPage& page) {
+    for (ScriptCells& row : page) {
+        if (!row[C::Source].empty()) row[C::Team] = page[0][C::Team];
+    }
+}
+
+}  // namespace quendara

@@ -1,0 +1,192 @@
+#include "editors/factory/ScriptGenerator.h"
+
+#include <set>
+
+#include "data/Database.h"
+#include "data/FileNames.h"
+#include "data/Lookups.h"
+#include "data/NumberRules.h"
+#include "data/OleDate.h"
+#include "data/RecordIO.h"
+#include "development/generation/FactoryRows.h"
+#include "development/generation/Positions.h"
+#include "development/generation/RatingGeneration.h"
+#include "editors/RosterTables.h"
+
+namespace quendara {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr std::string_view kGenericTemplate = "C-F-B";
+constexpr int kFirstDebutSeason = 2000;
+constexpr int kLastDebutSeason = 2019;
+
+std::string textOr(const SqlValue& v, std::string_view unset) {
+    return v.isNull() ? std::string(unset) : v.toText();
+}
+
+std::int16_t numberOr(const SqlValue& v, std::int16_t unset, const std::string& player, std::string_view column) {
+    if (v.isNull()) return unset;
+    try {
+        return static_cast<std::int16_t>(std::clamp(cint(v.toDouble()), -32768, 32767));
+    } catch (const std::exception&) {
+        throw FactoryError("Player \"" + player + "\": " + std::string(column) + " \"" + v.toText() +
+                           "\" is not a number.");
+    }
+}
+
+std::string posCode(const SqlValue& v) { return v.isNull() ? std::string(kUnset) : getPos(v.toText()); }
+
+std::string scriptName(const std::string& slot, const std::string& club, int part) {
+    std::string name = slot + "_" + club;
+    if (part > 1) name += "_" + std::to_string(part);
+    return name;
+}
+
+}  // namespace
+
+std::vector<ScriptRow> unratedRows(Database& db, const std::string& club) {
+    std::vector<ScriptRow> rows;
+    RecordSet rs = db.query("SELECT * FROM Ratings WHERE team = ? AND crumbs = 0 ORDER BY Name", {club});
+    for (; !rs.eof(); rs.moveNext()) {
+        // Columns a list lacks (Games) read as not set.
+        const RowValues row(rs);
+        ScriptRow r;
+        const std::string name = textOr(row.value("Name"), kUnset);
+        r.sourceSlot = std::string(kTemplateSource);
+        r.templateFlag = -1;
+        r.sourceTeam = std::string(kGenericTemplate);
+        r.variation = 5;
+        r.newName = name;
+        r.newTeam = textOr(row.value("team"), kUnset);
+        r.lineupType = textOr(row.value("lineupType"), kUnset);
+        r.guernsey = numberOr(row.value("pno"), 0, name, "pno");
+        const SqlValue& dob = row.value("DOB");
+        if (!dob.isNull() && !dob.toText().empty()) {
+            const auto ole = oleFromIso(dob.toText());
+            if (!ole) throw FactoryError("Player \"" + name + "\": DOB \"" + dob.toText() + "\" is not a date.");
+            r.dob = *ole;
+        }
+        r.height = numberOr(row.value("height"), -1, name, "height");
+        r.weight = numberOr(row.value("weight"), -1, name, "weight");
+        r.state = textOr(row.value("State"), kUnset);
+        r.town = textOr(row.value("Town"), kUnset);
+        r.debutYear = numberOr(row.value("Debut"), -1, name, "Debut");
+        r.games = numberOr(row.value("Games"), -1, name, "Games");
+        r.sectionSliders.fill(50);
+        r.potential = -1;
+        // A missing preferred position is left to the factory like the others.
+        r.preferredPos = posCode(row.value("preferred pos"));
+        r.secondaryPos = posCode(row.value("secondary pos"));
+        r.thirdPos = posCode(row.value("third pos"));
+        const SqlValue& key = row.value("key pos");
+        r.keyPos = !key.isNull() && key.toDouble() != 0 ? -1 : 0;
+        rows.push_back(std::move(r));
+    }
+    return rows;
+}
+
+std::vector<GeneratedScript> generateScripts(const fs::path& listsFolder, const std::string& slot) {
+    if (const auto bad = checkPathComponent(slot)) throw FactoryError(*bad);
+    const fs::path dbFile = pathNoCase(pathNoCase(listsFolder, slot), kSeasonStatsDb);
+    std::error_code ec;
+    if (!fs::is_regular_file(dbFile, ec)) {
+        throw FactoryError("The roster list \"" + slot + "\" has no player database.");
+    }
+    struct Pending {
+        GeneratedScript script;
+        std::vector<ScriptRow> rows;
+    };
+    std::vector<Pending> pending;
+    {
+        Database db(dbFile, OpenMode::ReadOnly);
+        std::vector<std::string> clubs;
+        for (RecordSet rs = db.query("SELECT DISTINCT team FROM Ratings WHERE team IS NOT NULL ORDER BY team");
+             !rs.eof(); rs.moveNext()) {
+            clubs.push_back(rs.value(0).toText());
+        }
+        for (const std::string& club : clubs) {
+            std::vector<ScriptRow> rows = unratedRows(db, club);
+            for (std::size_t start = 0, part = 1; start < rows.size(); start += kScriptRows, ++part) {
+                const std::string name = scriptName(slot, club, static_cast<int>(part));
+                // The club comes from the database: it must make one plain file name.
+                if (const auto bad = checkPathComponent(name + std::string(kScriptExtension))) {
+                    throw FactoryError("No script can be named after the club \"" + club + "\": " + *bad);
+                }
+                const std::size_t end = std::min(rows.size(), start + kScriptRows);
+                Pending p;
+                p.script.club = club;
+                p.script.players = static_cast<int>(end - start);
+                p.rows.assign(rows.begin() + static_cast<std::ptrdiff_t>(start),
+                              rows.begin() + static_cast<std::ptrdiff_t>(end));
+                // One empty row closes a script shorter than a full one.
+                if (p.rows.size() < kScriptRows) p.rows.emplace_back();
+                p.script.file = pathFromName(name + std::string(kScriptExtension));
+                pending.push_back(std::move(p));
+            }
+        }
+    }
+    const fs::path templates = pathNoCase(listsFolder, kTemplatesFolder);
+    fs::create_directories(templates);
+    std::vector<GeneratedScript> written;
+    for (Pending& p : pending) {
+        p.script.file = templates / p.script.file;
+        writeScript(p.script.file, p.rows);
+        written.push_back(p.script);
+    }
+    // Continuation scripts of an earlier, longer run would make their
+    // players again.
+    for (std::size_t i = 0; i < written.size(); ++i) {
+        const bool lastOfClub = i + 1 == written.size() || written[i + 1].club != written[i].club;
+        if (!lastOfClub) continue;
+        int parts = 0;
+        for (const GeneratedScript& g : written) parts += g.club == written[i].club ? 1 : 0;
+        for (int part = parts + 1;; ++part) {
+            const auto stale =
+                resolveNoCase(templates, scriptName(slot, written[i].club, part) + std::string(kScriptExtension));
+            if (!stale) break;
+            fs::remove(*stale);
+        }
+    }
+    return written;
+}
+
+int calcDebut(const fs::path& slotDb, const fs::path& careerStatsDb) {
+    // Each season's names, read once.
+    std::vector<std::pair<int, std::set<std::string>>> seasons;
+    std::error_code ec;
+    if (fs::is_regular_file(careerStatsDb, ec)) {
+        Database stats(careerStatsDb, OpenMode::ReadOnly);
+        for (int year = kFirstDebutSeason; year <= kLastDebutSeason; ++year) {
+            const std::string table = std::to_string(year);
+            if (!stats.hasTable(table)) continue;
+            std::set<std::string> names;
+            for (RecordSet rs = stats.query("SELECT Name FROM " + quoteIdentifier(table)); !rs.eof(); rs.moveNext()) {
+                if (!rs.value(0).isNull()) names.insert(lowerAscii(rs.value(0).toText()));
+            }
+            seasons.emplace_back(year, std::move(names));
+        }
+    }
+    Database db(slotDb, OpenMode::Existing);
+    std::vector<std::string> players;
+    for (RecordSet rs = db.query("SELECT Name FROM Ratings"); !rs.eof(); rs.moveNext()) {
+        if (!rs.value(0).isNull()) players.push_back(rs.value(0).toText());
+    }
+    Transaction t = db.transaction();
+    for (const std::string& name : players) {
+        int debut = -1;
+        for (const auto& [year, names] : seasons) {
+            if (names.contains(lowerAscii(name))) {
+                debut = year;
+                break;
+            }
+        }
+        db.exec("UPDATE Ratings SET Debut = ? WHERE Name = ?", {debut, name});
+    }
+    t.commit();
+    return static_cast<int>(players.size());
+}
+
+}  // namespace quendara

@@ -1,0 +1,127 @@
+#pragma once
+
+// frmPlayerFactory, "List Management": makes players one at a time on a
+// model (a player of any roster list or a template), saves them into a
+// list or as templates, deletes lists, clubs and players and runs scripts.
+
+#include <QWidget>
+#include <array>
+#include <filesystem>
+#include <memory>
+#include <optional>
+
+#include "development/generation/FactoryForm.h"
+#include "development/generation/NameDraws.h"
+#include "editors/ui/FactoryPrompts.h"
+
+class QCheckBox;
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QRadioButton;
+class QSlider;
+class QVBoxLayout;
+
+namespace quendara {
+
+class PlayerFactory;
+class Random;
+
+class PlayerFactoryForm : public QWidget {
+    Q_OBJECT
+
+public:
+    PlayerFactoryForm(std::filesystem::path gameFolder, Random& random, QWidget* parent = nullptr,
+                      std::unique_ptr<FactoryPrompts> prompts = nullptr);
+    ~PlayerFactoryForm() override;
+
+    // What the controls hold now, and putting a state into them.
+    FactoryForm formState() const;
+    void showState(const FactoryForm& form);
+
+private:
+    void buildLeft(QVBoxLayout* column);
+    void buildSkills(QVBoxLayout* column);
+    void buildDetails(QVBoxLayout* column);
+    void buildDevelopment(QVBoxLayout* column);
+    void buildSave(QVBoxLayout* column);
+    void fillForms();
+    void getRosters();
+    void getTeams();
+    void getPlayers();
+    void getTemplates();
+    void loadPlayer();
+    void applyTemplate();
+    void changeState(const std::function<void(FactoryForm&)>& change);
+    void clearAll();
+    void autoFill();
+    void save(bool asTemplate);
+    void runScript();
+    void deleteList();
+    void deleteTeam();
+    void deletePlayer();
+    void showView();
+    std::optional<std::string> saveSlot();
+    void warn(const QString& title, const QString& text);
+
+    std::filesystem::path gameFolder_;
+    Random& random_;
+    std::unique_ptr<FactoryPrompts> prompts_;
+    std::optional<NameLists> names_;
+    std::optional<LocationTables> locations_;
+    std::unique_ptr<PlayerFactory> factory_;
+    // The model's values the sliders scale.
+    std::array<int, kRatingBoxes> baseValues_{};
+
+    QComboBox* cmbTeamlist_ = nullptr;
+    QComboBox* cmbTeam_ = nullptr;
+    QComboBox* cmbPlayer_ = nullptr;
+    QComboBox* cmbTemplates_ = nullptr;
+    QCheckBox* chkSkills_ = nullptr;
+    QCheckBox* chkDetails_ = nullptr;
+    QCheckBox* chkDev_ = nullptr;
+    QSlider* slSkill_ = nullptr;
+    QSlider* slVar_ = nullptr;
+    std::array<QSlider*, kSectionSliders> sections_{};
+    std::array<QLineEdit*, kRatingBoxes> ratings_{};
+    QSlider* scPotential_ = nullptr;
+    QSlider* scGames_ = nullptr;
+    std::array<QSlider*, 8> impr_{};
+    std::array<QLineEdit*, 8> plim_{};
+    QComboBox* cmbPTeam_ = nullptr;
+    QLineEdit* txtPTeam_ = nullptr;
+    QComboBox* cmbPHeight_ = nullptr;
+    QComboBox* cmbPWeight_ = nullptr;
+    QComboBox* cmbPDay_ = nullptr;
+    QComboBox* cmbPMonth_ = nullptr;
+    QComboBox* cmbPYear_ = nullptr;
+    QComboBox* cmbLineup_ = nullptr;
+    QComboBox* cmbContract_ = nullptr;
+    QComboBox* cmbSalary_ = nullptr;
+    QComboBox* cmbNo_ = nullptr;
+    QComboBox* cmbDebut_ = nullptr;
+    QComboBox* cmbState_ = nullptr;
+    QLineEdit* txtTown_ = nullptr;
+    QComboBox* cmbPType_ = nullptr;
+    QComboBox* cmbPPreferred_ = nullptr;
+    QComboBox* cmbPSecondary_ = nullptr;
+    QComboBox* cmbPThird_ = nullptr;
+    QComboBox* cmbPKey_ = nullptr;
+    QComboBox* cmbPTargetYear_ = nullptr;
+    QComboBox* cmbSaveSlot_ = nullptr;
+    QLabel* lblnewslot_ = nullptr;
+    QLineEdit* txtSaveSlot_ = nullptr;
+    QLineEdit* txtName_ = nullptr;
+    QLineEdit* txtTemplate_ = nullptr;
+    QCheckBox* chkOverride_ = nullptr;
+    QRadioButton* optSkills_ = nullptr;
+    QRadioButton* optPlayerDetails_ = nullptr;
+    QRadioButton* optDev_ = nullptr;
+    QGroupBox* fraSkills_ = nullptr;
+    QGroupBox* fraAdvanced_ = nullptr;
+    QGroupBox* fraDetails_ = nullptr;
+    QGroupBox* fraDev_ = nullptr;
+};
+
+}  // namespace quendara

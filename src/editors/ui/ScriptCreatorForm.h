@@ -1,0 +1,73 @@
+#pragma once
+
+// frmPlayerFactory_team, the script creator: two pages of 25 script rows,
+// each naming a model and the new player's details, saved and loaded as
+// lists/templates/<name>.qzs.
+
+#include <QWidget>
+#include <array>
+#include <filesystem>
+#include <memory>
+
+#include "editors/factory/ScriptCreator.h"
+#include "editors/ui/FactoryPrompts.h"
+
+class QComboBox;
+class QLabel;
+class QRadioButton;
+class QScrollArea;
+
+namespace quendara {
+
+class PlayerFactory;
+class Random;
+
+class ScriptCreatorForm : public QWidget {
+    Q_OBJECT
+
+public:
+    ScriptCreatorForm(std::filesystem::path gameFolder, Random& random, QWidget* parent = nullptr,
+                      std::unique_ptr<FactoryPrompts> prompts = nullptr);
+    ~ScriptCreatorForm() override;
+
+    const Script& script() const { return script_; }
+    int currentPage() const { return currentPage_; }
+
+private:
+    void fillForms();
+    void getTeams(int row, bool resetVar);
+    void getPlayers(int row, bool report);
+    void sourceChosen(int row);
+    void clubChosen(int row);
+    void playerChosen(int row);
+    void loadDetails(int row, bool isTemplate);
+    ScriptCells readRow(int row) const;
+    void putRow(int row, const ScriptCells& cells);
+    ScriptPage readPage() const;
+    void getPage();
+    bool setPage();
+    void newScript();
+    void loadScript();
+    void saveScript();
+    void nextPage();
+    void rowOptions(int row);
+    void teamAll();
+    void playerAll();
+    void showKey();
+    void warn(const QString& title, const QString& text);
+    QWidget* cell(int row, ScriptColumn column) const;
+
+    std::filesystem::path gameFolder_;
+    std::unique_ptr<FactoryPrompts> prompts_;
+    std::unique_ptr<PlayerFactory> factory_;
+    Script script_;
+    int currentPage_ = 1;
+    std::vector<std::string> sources_;
+
+    std::array<std::array<QWidget*, kScriptColumns>, kPageRows> cells_{};
+    QScrollArea* scroll_ = nullptr;
+    QLabel* lblStatus_ = nullptr;
+    QRadioButton* optReplace_ = nullptr;
+};
+
+}  // namespace quendara

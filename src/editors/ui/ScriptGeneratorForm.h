@@ -1,0 +1,34 @@
+#pragma once
+
+// frmPlayerFactory_generate: scripts from a roster list's unrated players,
+// and the debut years of a list's players from the historical statistics.
+
+#include <QWidget>
+#include <filesystem>
+#include <memory>
+
+#include "editors/ui/FactoryPrompts.h"
+
+class QComboBox;
+
+namespace quendara {
+
+class ScriptGeneratorForm : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit ScriptGeneratorForm(std::filesystem::path gameFolder, QWidget* parent = nullptr,
+                                 std::unique_ptr<FactoryPrompts> prompts = nullptr);
+    ~ScriptGeneratorForm() override;
+
+private:
+    void getRosters();
+    void generateScript();
+    void calcDebut();
+
+    std::filesystem::path gameFolder_;
+    std::unique_ptr<FactoryPrompts> prompts_;
+    QComboBox* cmbTeamlist_ = nullptr;
+};
+
+}  // namespace quendara

@@ -1,0 +1,232 @@
+#include <gtest/gtest.h>
+
+#include "data/OleDate.h"
+#include "editors/factory/FactorySaveTarget.h"
+#include "editors/factory/ScriptCreator.h"
+#include "support/FactoryFixtures.h"
+
+namespace quendara {
+namespace {
+
+namespace fs = std::filesystem;
+using C = ScriptColumn;
+
+ScriptCells usedCells(const std::string& team) {
+    ScriptCells c = emptyCells();
+    c[C::Source] = "TEMPLATE";
+    c[C::Club] = "C-F-B";
+    c[C::Team] = team;
+    return c;
+}
+
+TEST(ScriptCreator, ANewScriptSavesWholeAndAUsedRowWithoutTeamIsRefusedAnywhere) {
+    test::TempDir dir;
+    const fs::path templates = dir.path() / "templates";
+    const fs::path file = saveScript(templates, "script", newScript());
+    EXPECT_EQ(fs::file_size(file), 3162u);
+    EXPECT_EQ(readScript(file), newScript());
+
+    struct Case {
+        int row;
+        std::string team;
+    };
+    for (const Case& c : {Case{30, ""}, Case{50, "-1"}, Case{0, ""}}) {
+        Script s = newScript();
+        s[static_cast<std::size_t>(c.row)] = rowFromCells(usedCells(c.team), s[0], c.row + 1);
+        EXPECT_EQ(checkScript(s), "Cannot save a script with players not assigned a team") << c.row;
+        EXPECT_THROW(saveScript(templates, "refused", s), FactoryError);
+        EXPECT_FALSE(fs::exists(templates / "refused.qzs"));
+    }
+    EXPECT_THROW(saveScript(templates, "../outside", newScript()), FactoryError);
+}
+
+TEST(ScriptCreator, CellsStoreAndShowAsTheColumnsSay) {
+    struct Case {
+        C column;
+        std::string typed;
+        std::string shown;
+    };
+    const Case cases[] = {
+        {C::Dob, "", ""},          {C::Dob, "-1", ""},       {C::Dob, "7/3/1999", "07/03/1999"},
+        {C::Key, "Yes", "Yes"},    {C::Key, "No", "No"},     {C::Key, "-1", "No"},
+        {C::Key, "", "No"},        {C::Lineup, "", "-1"},    {C::Pos1, "", "-1"},
+        {C::State, "", ""},        {C::Hgt, " 187 ", "187"}, {C::Var, "", "0"},
+        {C::Deb, "-1", "-1"},
+    };
+    for (const Case& c : cases) {
+        ScriptCells cells = usedCells("Cats");
+        cells[c.column] = c.typed;
+        const ScriptRow row = rowFromCells(cells, ScriptRow{}, 1);
+        EXPECT_EQ(cellsFromRow(row)[c.column], c.shown) << scriptColumnHeading(c.column) << " '" << c.typed << "'";
+    }
+    ScriptCells key = usedCells("Cats");
+    key[C::Key] = "Yes";
+    EXPECT_EQ(rowFromCells(key, ScriptRow{}, 1).keyPos, -1);
+    key[C::Dob] = "-1";
+    EXPECT_EQ(rowFromCells(key, ScriptRow{}, 1).dob, 0.0);
+    ScriptCells blank = usedCells("Cats");
+    blank[C::NewName] = " ";
+    EXPECT_EQ(rowFromCells(blank, ScriptRow{}, 1).newName, "-1") << "a blank name is drawn, not saved blank";
+    EXPECT_EQ(rowFromCells(blank, ScriptRow{}, 1).town, "-1");
+    // An unused row shows no key choice.
+    EXPECT_EQ(cellsFromRow(ScriptRow{})[C::Key], "");
+}
+
+TEST(ScriptCreator, TextThatIsNoNumberOrDateIsRefusedNamingRowAndColumn) {
+    Script script = newScript();
+    ScriptPage page = showPage(script, 2);
+    page[3] = usedCells("Cats");
+    const Script before = script;
+    struct Case {
+        C column;
+        std::string typed;
+        std::string named;
+    };
+    for (const Case& c : {Case{C::Hgt, "tall", "Row 29, column \"Hgt\""}, Case{C::Pot, "12.5", "column \"Pot\""},
+                          Case{C::Gms, "40000", "column \"Gms\""}, Case{C::Dob, "31/02/2000", "column \"DOB\""}}) {
+        ScriptPage typed = page;
+        typed[3][c.column] = c.typed;
+        try {
+            storePage(script, 2, typed);
+            ADD_FAILURE() << c.typed << " was stored";
+        } catch (const FactoryError& e) {
+            EXPECT_NE(std::string(e.what()).find(c.named), std::string::npos) << e.what();
+        }
+        EXPECT_EQ(script, before) << "nothing of a refused page is kept";
+    }
+    storePage(script, 2, page);
+    EXPECT_TRUE(script[28].used());
+    EXPECT_EQ(script[28].sectionSliders[6], 50) << "the misc slider keeps what the row had";
+}
+
+TEST(ScriptCreator, RowFillAndDeleteLimits) {
+    struct Case {
+        bool fill;
+        int row;
+        int count;
+        bool refused;
+    };
+    for (const Case& c : {Case{true, 24, 1, true}, Case{true, 24, 0, false}, Case{false, 24, 1, false},
+                          Case{false, 24, 2, true}, Case{true, 3, 2, false}, Case{true, 3, 22, true},
+                          Case{false, 3, 2, false}}) {
+        const auto refused = c.fill ? checkRowFill(c.row, c.count) : checkRowDelete(c.row, c.count);
+        EXPECT_EQ(refused.has_value(), c.refused) << c.fill << " " << c.row << " " << c.count;
+    }
+    EXPECT_EQ(*checkRowFill(24, 1), "This would create to many rows on this page, please pick a number no higher than 0");
+    EXPECT_EQ(parseRowCount("2"), 2);
+    EXPECT_EQ(parseRowCount("2.5"), 2);
+    EXPECT_EQ(parseRowCount("two"), std::nullopt);
+}
+
+TEST(ScriptCreator, AGeneratorFileOfFourRecordsLoadsWithEmptyRowsAfter) {
+    test::TempDir dir;
+    std::vector<ScriptRow> rows(3);
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        rows[i] = rowFromCells(usedCells("Cats"), ScriptRow{}, 1);
+        rows[i].newName = "Player " + std::to_string(i);
+    }
+    rows.emplace_back();
+    writeScript(dir.path() / "gen.qzs", rows);
+    const ScriptPage page = showPage(readScript(dir.path() / "gen.qzs"), 1);
+    EXPECT_EQ(page[2][C::NewName], "Player 2");
+    EXPECT_EQ(page[3][C::Source], "");
+    EXPECT_EQ(page[3][C::Rat], "0");
+    EXPECT_EQ(page[3][C::Var], "0");
+}
+
+struct ModelFillTest : ::testing::Test {
+    test::FactoryFolder folder;
+    void SetUp() override {
+        FactoryForm form;
+        folder.factory->applyTemplate(form, "Ruck", TemplateParts{});
+        form.name = "Jack Reid";
+        form.newClub = "Cats";
+        form.height = 201;
+        folder.factory->savePlayer(form, "test2020", true);
+    }
+    ScriptCells playerRow() {
+        ScriptCells c = emptyCells();
+        c[C::Source] = "test2020";
+        c[C::Club] = "Cats";
+        c[C::Player] = "Jack Reid";
+        c[C::Hgt] = "-1";
+        c[C::NewName] = "Kept Name";
+        return c;
+    }
+};
+
+TEST_F(ModelFillTest, LeaveFillsOnlyUnsetCellsAndReplaceFillsEvery) {
+    ScriptCells leave = playerRow();
+    fillFromModel(*folder.factory, leave, false, false);
+    EXPECT_EQ(leave[C::Hgt], "201");
+    EXPECT_EQ(leave[C::NewName], "Kept Name");
+    EXPECT_EQ(leave[C::Gms], "0");
+
+    ScriptCells replace = playerRow();
+    fillFromModel(*folder.factory, replace, false, true);
+    EXPECT_EQ(replace[C::NewName], "Jack Reid");
+    EXPECT_EQ(replace[C::Team], "Cats");
+    EXPECT_EQ(replace[C::Pos1], "R");
+
+    ScriptCells fromTemplate = usedCells("");
+    fromTemplate[C::Club] = "Ruck";
+    fillFromModel(*folder.factory, fromTemplate, true, true);
+    EXPECT_EQ(fromTemplate[C::NewName], "-1");
+    EXPECT_EQ(fromTemplate[C::Gms], "-1");
+    EXPECT_EQ(fromTemplate[C::Key], "Yes");
+}
+
+TEST(ScriptCreator, PlayerFillGivesEachRowTheNextPlayer) {
+    ScriptPage page;
+    page.fill(emptyCells());
+    page[0][C::Source] = "test2020";
+    page[0][C::Club] = "Cats";
+    page[0][C::Team] = "Swans";
+    page[5][C::NewName] = "untouched";
+    fillPlayersDown(page, {"A", "B", "C"});
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(page[i][C::Player], std::string(1, static_cast<char>('A' + i)));
+        EXPECT_EQ(page[i][C::Club], "Cats");
+    }
+    EXPECT_EQ(page[3][C::Source], "");
+    fillTeamDown(page);
+    EXPECT_EQ(page[2][C::Team], "Swans");
+    EXPECT_EQ(page[3][C::Team], "") << "an unused row takes no team";
+}
+
+TEST(FactorySaveTarget, NoListNoNameOrATakenNameIsRefused) {
+    test::FactoryFolder folder;
+    PlayerFactory& factory = *folder.factory;
+    struct Case {
+        std::string choice;
+        std::string name;
+    };
+    for (const Case& c : {Case{"", ""}, Case{"NEW", ""}, Case{"NEW", "TEST2020"}, Case{"NEW", "templates"},
+                          Case{"NEW", "a/b"}}) {
+        EXPECT_THROW(resolveSaveSlot(factory, c.choice, c.name), FactoryError) << c.choice << " " << c.name;
+    }
+    EXPECT_EQ(resolveSaveSlot(factory, "test2020", ""), "test2020");
+    EXPECT_EQ(resolveSaveSlot(factory, "NEW", "fresh"), "fresh");
+    EXPECT_TRUE(fs::exists(folder.lists / "fresh" / "seasonStats.mdb"));
+}
+
+TEST(FactorySaveTarget, ARefreshListsEachListOnceAndKeepsTheSaveChoice) {
+    test::FactoryFolder folder;
+    folder.factory->createSlot("alpha");
+    SlotChoices first = refreshSlotChoices(*folder.factory, "");
+    EXPECT_EQ(first.saveIndex, -1);
+    first = refreshSlotChoices(*folder.factory, "test2020");
+    ASSERT_EQ(first.lists.size(), 2u);
+    EXPECT_EQ(first.saveSlots.front(), "NEW");
+    EXPECT_EQ(first.saveSlots[static_cast<std::size_t>(first.saveIndex)], "test2020");
+
+    folder.factory->removeList("alpha");
+    const SlotChoices after = refreshSlotChoices(*folder.factory, "test2020");
+    EXPECT_EQ(after.lists, std::vector<std::string>{"test2020"});
+    EXPECT_EQ(after.saveSlots, (std::vector<std::string>{"NEW", "test2020"}));
+    EXPECT_EQ(after.saveIndex, 1);
+    EXPECT_EQ(refreshSlotChoices(*folder.factory, "alpha").saveIndex, -1) << "a deleted list is no choice";
+}
+
+}  // namespace
+}  // namespace quendara

@@ -1,0 +1,310 @@
+#include <gtest/gtest.h>
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <deque>
+
+#include "data/Database.h"
+#include "data/Random.h"
+#include "data/OleDate.h"
+#include "development/generation/Templates.h"
+#include "editors/factory/PlayerFactory.h"
+#include "editors/factory/ScriptCreator.h"
+#include "editors/RosterImport.h"
+#include "data/Wait.h"
+#include "editors/ui/PlayerFactoryForm.h"
+#include "editors/ui/ScriptCreatorForm.h"
+#include "editors/ui/ScriptGeneratorForm.h"
+#include "tables/GameTableAssets.h"
+#include "FormTestSupport.h"
+#include "support/TempDir.h"
+
+namespace quendara {
+namespace {
+
+namespace fs = std::filesystem;
+
+// Answers every box from queues and keeps what was said.
+struct Answers {
+    std::vector<QString> said;
+    std::deque<ListEditorPrompts::Answer> yesNoCancel;
+    std::deque<QString> texts;
+    QString script;
+};
+
+class ScriptedPrompts final : public FactoryPrompts {
+public:
+    explicit ScriptedPrompts(Answers* a) : a_(a) {}
+    void inform(QWidget*, const QString&, const QString& text, QMessageBox::Icon) override { a_->said.push_back(text); }
+    bool askYesNo(QWidget*, const QString&, const QString&) override { return true; }
+    bool confirm(QWidget*, const QString&, const QString&) override { return true; }
+    Answer askYesNoCancel(QWidget*, const QString&, const QString&) override {
+        if (a_->yesNoCancel.empty()) return Answer::Cancel;
+        const Answer x = a_->yesNoCancel.front();
+        a_->yesNoCancel.pop_front();
+        return x;
+    }
+    std::optional<QString> askText(QWidget*, const QString&, const QString&, const QString&) override {
+        if (a_->texts.empty()) return std::nullopt;
+        const QString x = a_->texts.front();
+        a_->texts.pop_front();
+        return x;
+    }
+    QString chooseScript(QWidget*, const QString&) override { return a_->script; }
+
+private:
+    Answers* a_;
+};
+
+struct FactoryFormsTest : ::testing::Test {
+    FactoryFormsTest() {
+        test::ensureApplication();
+        installGameTableFiles(root() / "data");
+        installTemplatesDb(root() / "lists" / "templates" / "templates.mdb", QUENDARA_ASSETS_DIR);
+        PlayerFactory factory(root() / "lists", {}, random);
+        factory.createSlot("alpha");
+        factory.createSlot("beta");
+    }
+    const fs::path& root() const { return dir.path(); }
+    std::unique_ptr<PlayerFactoryForm> factoryForm() {
+        return std::make_unique<PlayerFactoryForm>(root(), random, nullptr, std::make_unique<ScriptedPrompts>(&answers));
+    }
+    int players(const std::string& slot) {
+        Database db(root() / "lists" / slot / "seasonStats.mdb");
+        return db.scalar("SELECT COUNT(*) FROM Ratings").toInt();
+    }
+    static QStringList items(QComboBox* box) {
+        QStringList out;
+        for (int i = 0; i < box->count(); ++i) out << box->itemText(i);
+        return out;
+    }
+    template <class W>
+    static W* child(QWidget* form, const QString& name) {
+        auto* w = form->findChild<W*>(name);
+        EXPECT_NE(w, nullptr) << name.toStdString();
+        return w;
+    }
+    static void choose(QComboBox* box, const QString& text) {
+        const int at = box->findText(text);
+        ASSERT_GE(at, 0) << text.toStdString();
+        box->setCurrentIndex(at);
+        emit box->activated(at);
+    }
+
+    test::TempDir dir;
+    Random random{11};
+    Answers answers;
+};
+
+TEST_F(FactoryFormsTest, SavingAndDeletingRefillTheListsKeepingTheSaveChoice) {
+    auto form = factoryForm();
+    auto* lists = child<QComboBox>(form.get(), "cmbTeamlist");
+    auto* save = child<QComboBox>(form.get(), "cmbSaveSlot");
+    EXPECT_EQ(child<QComboBox>(form.get(), "cmbPTargetYear")->currentText().toInt(), civilFromOle(todayOle()).y);
+    EXPECT_EQ(items(lists), (QStringList{"alpha", "beta"}));
+
+    choose(child<QComboBox>(form.get(), "cmbTemplates"), "C-F-B");
+    child<QCheckBox>(form.get(), "chkDetails")->setChecked(true);
+    child<QCheckBox>(form.get(), "chkDev")->setChecked(true);
+    child<QPushButton>(form.get(), "cmdApply")->click();
+    child<QLineEdit>(form.get(), "txtPTeam")->setText("Cats");
+    child<QLineEdit>(form.get(), "txtName")->setText("Sam Smith");
+    save->setCurrentIndex(save->findText("beta"));
+    child<QPushButton>(form.get(), "cmdSave")->click();
+    ASSERT_EQ(answers.said.back(), "Save Complete") << answers.said.front().toStdString();
+    EXPECT_EQ(players("beta"), 1);
+    EXPECT_EQ(items(lists), (QStringList{"alpha", "beta"}));
+    EXPECT_EQ(items(save), (QStringList{"NEW", "alpha", "beta"}));
+    EXPECT_EQ(save->currentText(), "beta");
+
+    child<QLineEdit>(form.get(), "txtName")->setText("Tom Smith");
+    child<QPushButton>(form.get(), "cmdSave")->click();
+    EXPECT_EQ(players("beta"), 2) << "a save into the same list can follow at once";
+
+    choose(lists, "alpha");
+    child<QPushButton>(form.get(), "cmdDelete")->click();
+    EXPECT_EQ(items(lists), (QStringList{"beta"}));
+    EXPECT_EQ(items(save), (QStringList{"NEW", "beta"}));
+    EXPECT_EQ(save->currentText(), "beta");
+}
+
+TEST_F(FactoryFormsTest, ASaveWithNoListNoNewNameOrATakenOneIsRefused) {
+    auto form = factoryForm();
+    auto* save = child<QComboBox>(form.get(), "cmbSaveSlot");
+    auto* newName = child<QLineEdit>(form.get(), "txtSaveSlot");
+    child<QLineEdit>(form.get(), "txtName")->setText("Sam Smith");
+    struct Case {
+        const char* choice;
+        const char* name;
+    };
+    for (const Case& c : {Case{"", ""}, Case{"NEW", ""}, Case{"NEW", "BETA"}, Case{"NEW", "x/y"}}) {
+        save->setCurrentIndex(save->findText(c.choice));
+        newName->setText(c.name);
+        answers.said.clear();
+        child<QPushButton>(form.get(), "cmdSave")->click();
+        ASSERT_EQ(answers.said.size(), 1u) << c.choice << c.name;
+        EXPECT_NE(answers.said[0], "Save Complete");
+    }
+    EXPECT_EQ(players("alpha") + players("beta"), 0);
+    EXPECT_EQ(items(child<QComboBox>(form.get(), "cmbTeamlist")), (QStringList{"alpha", "beta"}));
+}
+
+TEST_F(FactoryFormsTest, ATemplateWithoutPlimRowLoadsNothing) {
+    {
+        Database db(root() / "lists" / "templates" / "templates.mdb");
+        db.exec("INSERT INTO Ratings (Name, crumbs) VALUES ('Lonely', 99)");
+    }
+    auto form = factoryForm();
+    child<QLineEdit>(form.get(), "txtName")->setText("Kept");
+    choose(child<QComboBox>(form.get(), "cmbTemplates"), "Lonely");
+    child<QPushButton>(form.get(), "cmdApply")->click();
+    ASSERT_EQ(answers.said.size(), 1u);
+    EXPECT_TRUE(answers.said[0].contains("Lonely"));
+    EXPECT_EQ(child<QLineEdit>(form.get(), "txtName")->text(), "Kept");
+    EXPECT_EQ(child<QLineEdit>(form.get(), "cmbPcrumbs")->text(), "-1");
+}
+
+TEST_F(FactoryFormsTest, FiveTemplateRowsBecomeFivePlayersOfTheList) {
+    ScriptCreatorForm creator(root(), random, nullptr, std::make_unique<ScriptedPrompts>(&answers));
+    const char* models[] = {"Ruck", "Wing", "C-F-B", "Midfielder", "Draftee"};
+    for (int i = 0; i < 5; ++i) {
+        choose(child<QComboBox>(&creator, QStringLiteral("cmbTeamlist_%1").arg(i)), "TEMPLATE");
+        choose(child<QComboBox>(&creator, QStringLiteral("cmbTeam_%1").arg(i)), models[i]);
+        child<QLineEdit>(&creator, QStringLiteral("txtTeam_%1").arg(i))->setText("Cats");
+    }
+    EXPECT_EQ(child<QLineEdit>(&creator, "txtVar_0")->text(), "5");
+    // Row Fill from row 3 by two copies it into rows 4 and 5; Row Delete of 2 from row 4 empties 4 and 5.
+    answers.yesNoCancel = {ListEditorPrompts::Answer::Yes};
+    answers.texts = {"2"};
+    child<QPushButton>(&creator, "lblID_3")->click();
+    EXPECT_EQ(child<QComboBox>(&creator, "cmbTeam_5")->currentText(), "Midfielder");
+    answers.yesNoCancel = {ListEditorPrompts::Answer::No, ListEditorPrompts::Answer::Yes};
+    answers.texts = {"2"};
+    child<QPushButton>(&creator, "lblID_4")->click();
+    EXPECT_EQ(child<QComboBox>(&creator, "cmbTeamlist_4")->currentIndex(), -1);
+    EXPECT_EQ(child<QComboBox>(&creator, "cmbTeamlist_5")->currentIndex(), -1);
+    choose(child<QComboBox>(&creator, "cmbTeamlist_4"), "TEMPLATE");
+    choose(child<QComboBox>(&creator, "cmbTeam_4"), "Draftee");
+    child<QLineEdit>(&creator, "txtTeam_4")->setText("Cats");
+
+    // A number column holding text is refused, naming row and column.
+    child<QLineEdit>(&creator, "txtHgt_2")->setText("tall");
+    answers.texts = {"five"};
+    answers.said.clear();
+    child<QPushButton>(&creator, "cmdSave")->click();
+    ASSERT_FALSE(answers.said.empty());
+    EXPECT_TRUE(answers.said[0].contains("Row 3")) << answers.said[0].toStdString();
+    EXPECT_TRUE(answers.said[0].contains("Hgt"));
+    EXPECT_FALSE(fs::exists(root() / "lists" / "templates" / "five.qzs"));
+    child<QLineEdit>(&creator, "txtHgt_2")->setText("-1");
+
+    answers.texts = {"five"};
+    child<QPushButton>(&creator, "cmdSave")->click();
+    EXPECT_EQ(answers.said.back(), "Script saved successfully");
+    const fs::path script = root() / "lists" / "templates" / "five.qzs";
+    ASSERT_TRUE(fs::exists(script));
+
+    auto form = factoryForm();
+    auto* save = child<QComboBox>(form.get(), "cmbSaveSlot");
+    save->setCurrentIndex(save->findText("NEW"));
+    child<QLineEdit>(form.get(), "txtSaveSlot")->setText("made");
+    answers.script = QString::fromStdString(script.string());
+    answers.said.clear();
+    child<QPushButton>(form.get(), "cmdOpenFile")->click();
+    ASSERT_FALSE(answers.said.empty());
+    EXPECT_EQ(answers.said.back(), "Auto fill Complete") << answers.said.front().toStdString();
+    EXPECT_EQ(players("made"), 5);
+    Database db(root() / "lists" / "made" / "seasonStats.mdb");
+    EXPECT_EQ(db.scalar("SELECT COUNT(*) FROM Plim").toInt(), 5);
+    EXPECT_EQ(db.scalar("SELECT COUNT(*) FROM Ratings WHERE crumbs > 0 AND team = 'Cats'").toInt(), 5);
+    EXPECT_EQ(save->currentText(), "made");
+
+    // Ready for Import Rosters.
+    NullWait wait;
+    RosterJobObserver observer;
+    const RosterImportResult imported = importRosterSlot(root() / "lists", "made", wait, observer);
+    EXPECT_EQ(imported.players, 5);
+    EXPECT_EQ(imported.clubs, std::vector<std::string>{"Cats"});
+}
+
+TEST_F(FactoryFormsTest, ALoadedScriptKeepsItsHiddenLastRowAndIsCheckedWhole) {
+    Script rows = newScript();
+    rows[0].sourceSlot = "TEMPLATE";
+    rows[0].templateFlag = -1;
+    rows[0].sourceTeam = "Wing";
+    rows[0].newName = "Al One";
+    rows[0].newTeam = "Cats";
+    rows[0].dob = oleFromYmd(2001, 5, 4);
+    rows[50] = rows[0];
+    rows[50].newName = "Last Row";
+    rows[50].newTeam = "";
+    const fs::path file = root() / "lists" / "templates" / "loaded.qzs";
+    writeScript(file, rows);
+
+    ScriptCreatorForm creator(root(), random, nullptr, std::make_unique<ScriptedPrompts>(&answers));
+    answers.script = QString::fromStdString(file.string());
+    child<QPushButton>(&creator, "cmdLoad")->click();
+    EXPECT_EQ(child<QComboBox>(&creator, "cmbTeam_0")->currentText(), "Wing");
+    EXPECT_EQ(child<QLineEdit>(&creator, "txtName_0")->text(), "Al One");
+    EXPECT_EQ(child<QLineEdit>(&creator, "txtDOB_0")->text(), "04/05/2001");
+
+    answers.texts = {"again"};
+    child<QPushButton>(&creator, "cmdSave")->click();
+    EXPECT_EQ(answers.said.back(), "Errors Saving File") << "row 50 has no team";
+    EXPECT_FALSE(fs::exists(root() / "lists" / "templates" / "again.qzs"));
+
+    rows[50].newTeam = "Swans";
+    writeScript(file, rows);
+    child<QPushButton>(&creator, "cmdLoad")->click();
+    child<QPushButton>(&creator, "cmdNextPage")->click();
+    EXPECT_EQ(child<QPushButton>(&creator, "lblID_0")->text(), "26");
+    answers.texts = {"again"};
+    child<QPushButton>(&creator, "cmdSave")->click();
+    EXPECT_EQ(answers.said.back(), "Script saved successfully");
+    const Script again = readScript(root() / "lists" / "templates" / "again.qzs");
+    EXPECT_EQ(again[50], rows[50]);
+    EXPECT_EQ(again[0].newName, "Al One");
+    EXPECT_EQ(again[0].dob, rows[0].dob);
+}
+
+TEST_F(FactoryFormsTest, PlayerFillGivesEachRowTheNextPlayerOfTheFirstList) {
+    {
+        PlayerFactory factory(root() / "lists", {}, random);
+        for (const char* name : {"Al One", "Bo Two", "Cy Three"}) {
+            FactoryForm f;
+            factory.applyTemplate(f, "Wing", TemplateParts{});
+            f.name = name;
+            f.newClub = "Cats";
+            f.state = "VIC";
+            f.town = "Geelong";
+            factory.savePlayer(f, "alpha", true);
+        }
+    }
+    ScriptCreatorForm creator(root(), random, nullptr, std::make_unique<ScriptedPrompts>(&answers));
+    choose(child<QComboBox>(&creator, "cmbTeamlist_0"), "alpha");
+    choose(child<QComboBox>(&creator, "cmbTeam_0"), "Cats");
+    child<QPushButton>(&creator, "cmdPlayerAll")->click();
+    EXPECT_EQ(child<QComboBox>(&creator, "cmbPlayer_0")->currentText(), "Al One");
+    EXPECT_EQ(child<QComboBox>(&creator, "cmbPlayer_2")->currentText(), "Cy Three");
+    EXPECT_EQ(child<QComboBox>(&creator, "cmbTeamlist_3")->currentIndex(), -1);
+}
+
+TEST_F(FactoryFormsTest, TheGeneratorWritesTheScriptsOfTheChosenList) {
+    {
+        Database db(root() / "lists" / "beta" / "seasonStats.mdb");
+        db.exec("INSERT INTO Ratings (Name, team, crumbs, \"preferred pos\") VALUES ('Amy Shaw', 'Cats', 0, 'Back')");
+    }
+    ScriptGeneratorForm form(root(), nullptr, std::make_unique<ScriptedPrompts>(&answers));
+    EXPECT_EQ(child<QComboBox>(&form, "cmbTeamlist")->currentText(), "beta");
+    child<QPushButton>(&form, "cmdGenerate")->click();
+    ASSERT_EQ(answers.said.size(), 1u);
+    EXPECT_TRUE(answers.said[0].startsWith("Done"));
+    EXPECT_TRUE(fs::exists(root() / "lists" / "templates" / "beta_Cats.qzs"));
+    child<QPushButton>(&form, "cmdCalcDebut")->click();
+    EXPECT_EQ(answers.said.back(), "Phew.. done!");
+}
+
+}  // namespace
+}  // namespace quendara
