@@ -1,0 +1,40 @@
+#pragma once
+
+// frmRetire, "Retiring Players": the year's retirements by club, player
+// and age. Closing a calculated form is what saves them (the year end does
+// the saving once the form has closed); an uncalculated one asks first.
+
+#include <QDialog>
+#include <functional>
+#include <vector>
+
+#include "career/Retirements.h"
+
+class QTableWidget;
+
+namespace quendara {
+
+class RetireForm : public QDialog {
+    Q_OBJECT
+public:
+    // OK/Cancel question; true for OK.
+    using Ask = std::function<bool(QWidget*, const QString& title, const QString& text)>;
+    explicit RetireForm(Ask ask, QWidget* parent = nullptr);
+
+    // Fills the table; the form is then calculated.
+    void showRetirees(const std::vector<Retiree>& retirees);
+    bool calcDone() const { return calcDone_; }
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    void reject() override;
+
+private:
+    bool mayClose();
+
+    Ask ask_;
+    QTableWidget* flexRetire_ = nullptr;
+    bool calcDone_ = false;
+};
+
+}  // namespace quendara
