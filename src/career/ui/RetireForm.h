@@ -24,10 +24,11 @@ public:
     // Fills the table; the form is then calculated.
     void showRetirees(const std::vector<Retiree>& retirees);
     bool calcDone() const { return calcDone_; }
+    // Closing: an uncalculated form asks before it goes.
+    void reject() override;
 
 protected:
     void closeEvent(QCloseEvent* event) override;
-    void reject() override;
 
 private:
     bool mayClose();
