@@ -106,7 +106,11 @@ LeadershipForm::LeadershipForm(const CareerState& state, Random& random, Message
         if (c == 0) pickRow(r);
     });
 
-    fillCaptainTable(state_.controlledTeam);
+    try {
+        fillCaptainTable(state_.controlledTeam);
+    } catch (const GameError& e) {
+        if (message_) message_(this, kTitle, toQString(e.what()), true);
+    }
 }
 
 void LeadershipForm::fillCaptainTable(const std::string& club) {

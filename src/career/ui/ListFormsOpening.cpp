@@ -38,6 +38,9 @@ WeekPlugins withListForms(WeekPlugins plugins) {
     // The year end runs the table's jobs: it takes the table with the screen.
     if (plugins.yearEnd) plugins.yearEnd = [p = plugins](WeekContext& ctx) { closeYear(ctx, p); };
     plugins.tasks[Task::SelectLeadership].user = [](WeekContext& ctx) {
+        // A coach without a club has no group to choose.
+        const std::string& club = ctx.state.controlledTeam;
+        if (club.empty() || club == "NONE") return true;
         LeadershipForm form(ctx.state, ctx.random, messageBox, QApplication::activeWindow());
         ctx.observer.hideStatus();
         form.exec();
