@@ -112,7 +112,10 @@ quendara::MenuForms builtForms(quendara::stats::StatsBrowser& browser) {
         plugins = quendara::withTrainingScreen(std::move(plugins));
         plugins = quendara::withTradeForm(std::move(plugins));
         plugins = quendara::withContractsForm(std::move(plugins));
-        plugins = quendara::withListForms(std::move(plugins));
+        plugins = quendara::withListForms(
+            std::move(plugins), [&browser, &game](const std::string& club, const std::string& player, QWidget* parent) {
+                browser.openPlayer(quendara::browserData(game), club, 0, player, parent);
+            });
         links.teamManage = [&game](QWidget* portal) { quendara::openListManagement(game.career(), portal); };
         links.finances = [&game](QWidget* portal) { quendara::openFinances(game, portal); };
         links.resignSummary = [&game](QWidget* portal) { quendara::openResignSummary(game, portal); };

@@ -93,6 +93,8 @@ void saveRetire(const CareerState& state, const std::vector<Retiree>& retirees) 
 
 void retirePlayers(WeekContext& context, const RetireScreen& show) {
     if (retirementsStored(context.state)) return;
+    if (!context.state.crazySim && show)
+        context.observer.message("Retired Players", "Please wait while Retiring players are calculated");
     const std::vector<Retiree> retirees = runRetire(context.state, context.random);
     if (!context.state.crazySim && show) show(context, retirees);
     saveRetire(context.state, retirees);

@@ -22,15 +22,16 @@ void messageBox(QWidget* parent, const QString& title, const QString& text, bool
 
 }  // namespace
 
-WeekPlugins withListForms(WeekPlugins plugins) {
-    plugins.jobs[Job::Retirements] = [](WeekContext& ctx) {
-        retirePlayers(ctx, [](WeekContext&, const std::vector<Retiree>& retirees) {
+WeekPlugins withListForms(WeekPlugins plugins, PlayerScreen playerScreen) {
+    plugins.jobs[Job::Retirements] = [playerScreen](WeekContext& ctx) {
+        retirePlayers(ctx, [&playerScreen](WeekContext& c, const std::vector<Retiree>& retirees) {
+            c.observer.hideStatus();
             RetireForm form(
                 [](QWidget* parent, const QString& title, const QString& text) {
                     return QMessageBox::question(parent, title, text, QMessageBox::Ok | QMessageBox::Cancel,
                                                  QMessageBox::Cancel) == QMessageBox::Ok;
                 },
-                QApplication::activeWindow());
+                playerScreen, QApplication::activeWindow());
             form.showRetirees(retirees);
             form.exec();
         });

@@ -11,7 +11,8 @@
 
 namespace quendara {
 
-RetireForm::RetireForm(Ask ask, QWidget* parent) : QDialog(parent), ask_(std::move(ask)) {
+RetireForm::RetireForm(Ask ask, OpenPlayer openPlayer, QWidget* parent)
+    : QDialog(parent), ask_(std::move(ask)), openPlayer_(std::move(openPlayer)) {
     setObjectName("frmRetire");
     setWindowTitle("Retiring Players");
     auto* layout = new QVBoxLayout(this);
@@ -24,6 +25,15 @@ RetireForm::RetireForm(Ask ask, QWidget* parent) : QDialog(parent), ask_(std::mo
     flexRetire_->horizontalHeader()->setSectionResizeMode(1, QHeaderView::Stretch);
     flexRetire_->setMinimumSize(480, 360);
     layout->addWidget(flexRetire_);
+    auto* hint = new QLabel("Click on a players name to view career of player", this);
+    hint->setObjectName("Label25");
+    hint->setVisible(static_cast<bool>(openPlayer_));
+    layout->addWidget(hint);
+    connect(flexRetire_, &QTableWidget::cellClicked, this, [this](int row, int column) {
+        if (column != 1 || !openPlayer_) return;
+        openPlayer_(fromQString(flexRetire_->item(row, 0)->text()), fromQString(flexRetire_->item(row, 1)->text()),
+                    this);
+    });
     auto* close = new QPushButton("&Close", this);
     close->setObjectName("cmdClose");
     connect(close, &QPushButton::clicked, this, &RetireForm::reject);

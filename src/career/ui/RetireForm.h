@@ -19,7 +19,9 @@ class RetireForm : public QDialog {
 public:
     // OK/Cancel question; true for OK.
     using Ask = std::function<bool(QWidget*, const QString& title, const QString& text)>;
-    explicit RetireForm(Ask ask, QWidget* parent = nullptr);
+    // One player's statistics screen for a click on his name.
+    using OpenPlayer = std::function<void(const std::string& club, const std::string& player, QWidget* parent)>;
+    explicit RetireForm(Ask ask, OpenPlayer openPlayer = {}, QWidget* parent = nullptr);
 
     // Fills the table; the form is then calculated.
     void showRetirees(const std::vector<Retiree>& retirees);
@@ -34,6 +36,7 @@ private:
     bool mayClose();
 
     Ask ask_;
+    OpenPlayer openPlayer_;
     QTableWidget* flexRetire_ = nullptr;
     bool calcDone_ = false;
 };

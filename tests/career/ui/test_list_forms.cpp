@@ -113,16 +113,22 @@ TEST(LeadershipForm, PicksSavesOnceAndRefusesDuplicates) {
 TEST(RetireForm, AskedOnlyWhenNotCalculated) {
     int asked = 0;
     bool answer = false;
-    RetireForm f([&](QWidget*, const QString&, const QString&) {
-        ++asked;
-        return answer;
-    });
+    std::string opened;
+    RetireForm f(
+        [&](QWidget*, const QString&, const QString&) {
+            ++asked;
+            return answer;
+        },
+        [&](const std::string& club, const std::string& player, QWidget*) { opened = club + "/" + player; });
     f.show();
     f.reject();
     EXPECT_EQ(asked, 1);
     EXPECT_TRUE(f.isVisible());  // Cancel keeps it open
     f.showRetirees({{"Cats", "Old Cat", "34"}});
-    EXPECT_EQ(f.findChild<QTableWidget*>("flexRetire")->item(0, 1)->text(), "Old Cat");
+    auto* grid = f.findChild<QTableWidget*>("flexRetire");
+    EXPECT_EQ(grid->item(0, 1)->text(), "Old Cat");
+    emit grid->cellClicked(0, 1);
+    EXPECT_EQ(opened, "Cats/Old Cat");
     f.reject();
     EXPECT_EQ(asked, 1);
     EXPECT_FALSE(f.isVisible());
