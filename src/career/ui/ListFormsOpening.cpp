@@ -20,21 +20,25 @@ void messageBox(QWidget* parent, const QString& title, const QString& text, bool
     }
 }
 
+bool askOkCancel(QWidget* parent, const QString& title, const QString& text) {
+    return QMessageBox::question(parent, title, text, QMessageBox::Ok | QMessageBox::Cancel, QMessageBox::Cancel) ==
+           QMessageBox::Ok;
+}
+
 }  // namespace
 
 WeekPlugins withListForms(WeekPlugins plugins, PlayerScreen playerScreen) {
     plugins.jobs[Job::Retirements] = [playerScreen](WeekContext& ctx) {
         retirePlayers(ctx, [&playerScreen](WeekContext& c, const std::vector<Retiree>& retirees) {
             c.observer.hideStatus();
-            RetireForm form(
-                [](QWidget* parent, const QString& title, const QString& text) {
-                    return QMessageBox::question(parent, title, text, QMessageBox::Ok | QMessageBox::Cancel,
-                                                 QMessageBox::Cancel) == QMessageBox::Ok;
-                },
-                playerScreen, QApplication::activeWindow());
+            RetireForm form(askOkCancel, playerScreen, QApplication::activeWindow());
             form.showRetirees(retirees);
             form.exec();
         });
+    };
+    // The developer's look at the screen: nothing calculated, nothing saved.
+    plugins.developer["Command7"] = [playerScreen](WeekContext&) {
+        RetireForm(askOkCancel, playerScreen, QApplication::activeWindow()).exec();
     };
     // The year end runs the table's jobs: it takes the table with the screen.
     if (plugins.yearEnd) plugins.yearEnd = [p = plugins](WeekContext& ctx) { closeYear(ctx, p); };
