@@ -65,8 +65,11 @@ std::vector<std::string> nominate(Database& stats, const CareerState& st, const 
     std::vector<std::string> chosen;
     if (eligible.empty()) return chosen;
     const std::set<std::string> names(eligible.begin(), eligible.end());
+    // Veterans already listed keep their places on the list of two.
+    int room = kMaxVeterans -
+               stats.scalar("SELECT COUNT(*) FROM Ratings WHERE team = ? AND lineupType = 'v'", {club}).toInt();
     RecordSet rs = stats.query(
-        "SELECT Name, Salary FROM Ratings WHERE team = ? AND (contract > 1 OR PendingContract > 0) "
+        "SELECT Name, Salary, lineupType FROM Ratings WHERE team = ? AND (contract > 1 OR PendingContract > 0) "
         "AND lineupType <> 'ret' ORDER BY Salary DESC, Name",
         {club});
     // At most two, even when salaries tie.
@@ -75,7 +78,9 @@ std::vector<std::string> nominate(Database& stats, const CareerState& st, const 
         const std::string name = rs.getText("Name");
         if (!names.contains(name)) continue;
         ++taken;
-        if (rs.getDouble("Salary") >= kVeteranSalary) chosen.push_back(name);
+        if (rs.getDouble("Salary") < kVeteranSalary) continue;
+        if (rs.getText("lineupType") == "v") continue;
+        if (room-- > 0) chosen.push_back(name);
     }
     if (chosen.empty()) return chosen;
     TeamListFile list = readTeamList(st.rosterPath, club);
