@@ -11,6 +11,7 @@
 #include "career/ui/LeadershipForm.h"
 #include "career/ui/ListManagementForm.h"
 #include "career/ui/RetireForm.h"
+#include "career/ui/ListFormsOpening.h"
 
 using namespace quendara;
 using namespace quendara::test;
@@ -132,6 +133,22 @@ TEST(RetireForm, AskedOnlyWhenNotCalculated) {
     f.reject();
     EXPECT_EQ(asked, 1);
     EXPECT_FALSE(f.isVisible());
+}
+
+}  // namespace
+
+namespace {
+
+TEST(ListFormsOpening, AddsTheScreensAndKeepsTheYearEndSwitch) {
+    WeekPlugins off = withListForms({});
+    EXPECT_FALSE(off.yearEnd);  // the year end stays as it was: off
+    EXPECT_TRUE(off.tasks[Task::SelectLeadership].user);
+    EXPECT_TRUE(off.jobs.contains(Job::Retirements));
+    EXPECT_TRUE(off.developer.contains("Command7"));
+
+    WeekPlugins on;
+    on.yearEnd = [](WeekContext&) {};
+    EXPECT_TRUE(withListForms(std::move(on)).yearEnd);
 }
 
 }  // namespace
