@@ -8,6 +8,7 @@
 #include "career/RookiePlugins.h"
 #include "app/ContractPlugins.h"
 #include "career/SeasonEndPlugins.h"
+#include "career/ListPlugins.h"
 
 namespace quendara {
 
@@ -23,6 +24,7 @@ WeekPlugins gamePlugins(const SeasonScreens& screens) {
     addContractPlugins(plugins);
     addSeasonEndPlugins(plugins, screens.winners);
     addHonourPlugins(plugins, screens.honours);
+    addListPlugins(plugins);
     return plugins;
 }
 

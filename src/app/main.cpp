@@ -22,6 +22,7 @@
 #include "career/ui/PortalForm.h"
 #include "career/ui/ScheduleForm.h"
 #include "career/ui/TrainingOpening.h"
+#include "career/ui/ListFormsOpening.h"
 #include "career/WeeklyDevelopment.h"
 #include "development/ui/DevelopmentForm.h"
 #include "data/ui/QtWait.h"
@@ -115,6 +116,11 @@ quendara::MenuForms builtForms(quendara::stats::StatsBrowser& browser) {
         plugins = quendara::withTrainingScreen(std::move(plugins));
         plugins = quendara::withTradeForm(std::move(plugins));
         plugins = quendara::withContractsForm(std::move(plugins));
+        plugins = quendara::withListForms(
+            std::move(plugins), [&browser, &game](const std::string& club, const std::string& player, QWidget* parent) {
+                browser.openPlayer(quendara::browserData(game), club, 0, player, parent);
+            });
+        links.teamManage = [&game](QWidget* portal) { quendara::openListManagement(game.career(), portal); };
         links.finances = [&game](QWidget* portal) { quendara::openFinances(game, portal); };
         links.resignSummary = [&game](QWidget* portal) { quendara::openResignSummary(game, portal); };
         links.seasonData = [&browser, &game](QWidget* portal) {

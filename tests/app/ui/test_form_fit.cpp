@@ -91,6 +91,10 @@
 #include "career/ui/CongratulationsForm.h"
 #include "career/ui/TribunalForm.h"
 #include "stats/ui/ClubChampsForm.h"
+#include "career/ListFixtures.h"
+#include "career/ui/LeadershipForm.h"
+#include "career/ui/ListManagementForm.h"
+#include "career/ui/RetireForm.h"
 
 namespace fs = std::filesystem;
 using namespace quendara;
@@ -459,6 +463,35 @@ const FormRow kForms[] = {
          std::vector<std::pair<std::string, std::string>> rows;
          for (const std::string& club : leagueClubs()) rows.emplace_back(club, club + " Champion Player");
          return new stats::ClubChampsForm(rows);
+    {"Form1",
+     [](FitEnv&) -> QWidget* {
+         static test::ListCareer c;
+         static const bool filled = [] {
+             std::vector<test::ListPlayer> players;
+             for (int i = 0; i < 40; ++i)
+                 players.push_back({.name = "Cats Player" + std::to_string(i), .debut = i < 4 ? 2010 : 0,
+                                    .dob = oleFromYmd(i < 4 ? 1988 : 2000, 1, 1)});
+             c.addAll(players);
+             return true;
+         }();
+         (void)filled;
+         return new ListManagementForm(c.state, {});
+     },
+     {}},
+    {"frmLeadership",
+     [](FitEnv&) -> QWidget* {
+         static test::ListCareer c;
+         static Random random(1);
+         return new LeadershipForm(c.state, random, {});
+     },
+     {}},
+    {"frmRetire",
+     [](FitEnv&) -> QWidget* {
+         auto* f = new RetireForm({});
+         std::vector<Retiree> r;
+         for (int i = 0; i < 30; ++i) r.push_back({"Cats", "Cats Player" + std::to_string(i), "34"});
+         f->showRetirees(r);
+         return f;
      },
      {}},
 };

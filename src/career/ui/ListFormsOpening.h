@@ -1,0 +1,26 @@
+#pragma once
+
+// The user's halves of the lists: the retirements screen at the year end,
+// the leadership group in the Break, and the list management screen the
+// portal links to.
+
+#include <functional>
+#include <string>
+
+#include "career/WeekPlugins.h"
+
+class QWidget;
+
+namespace quendara {
+
+// A player's statistics screen, opened from the retirements.
+using PlayerScreen = std::function<void(const std::string& club, const std::string& player, QWidget* parent)>;
+
+// The retirements job with its screen (not under crazy sim) and the user's
+// half of "Select Leadership".
+WeekPlugins withListForms(WeekPlugins plugins, PlayerScreen playerScreen = {});
+
+// "List Management" (Form1), modal over `parent`.
+void openListManagement(CareerState& state, QWidget* parent);
+
+}  // namespace quendara

@@ -1,0 +1,154 @@
+#include <gtest/gtest.h>
+
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTableWidget>
+
+#include "career/ListFixtures.h"
+#include "career/ui/LeadershipForm.h"
+#include "career/ui/ListManagementForm.h"
+#include "career/ui/RetireForm.h"
+#include "career/ui/ListFormsOpening.h"
+
+using namespace quendara;
+using namespace quendara::test;
+
+namespace {
+
+struct ListScreen {
+    ListScreen() {
+        c.addAll({{.name = "Cat Normal"},
+                  {.name = "Cat Rookie", .ratingsType = "r"},
+                  {.name = "Cat Elder", .salary = 200000, .debut = 2010, .dob = oleFromYmd(1990, 1, 1)},
+                  {.name = "Swan Normal", .team = "Swans"}});
+    }
+    std::unique_ptr<ListManagementForm> open() {
+        ListFormDialogs d;
+        d.message = [this](QWidget*, const QString&, const QString& text, bool) { messages.push_back(text); };
+        d.askYesNo = [](QWidget*, const QString&, const QString&) { return true; };
+        return std::make_unique<ListManagementForm>(c.state, std::move(d));
+    }
+    static void choose(QListWidget* list, const QString& name) {
+        list->setCurrentItem(list->findItems(name, Qt::MatchExactly).front());
+    }
+    ListCareer c;
+    std::vector<QString> messages;
+};
+
+TEST(ListManagementForm, NominatesInTheBreakAndRefusesOtherClubs) {
+    ListScreen s;
+    auto f = s.open();
+    EXPECT_EQ(f->findChild<QComboBox*>("cmbTeam")->currentText(), "Cats");
+    EXPECT_FALSE(f->findChild<QGroupBox*>("framVet")->isHidden());
+    EXPECT_EQ(f->findChild<QLabel*>("lblcurrent")->text(), "2");
+    EXPECT_EQ(f->findChild<QLabel*>("lbltotal")->text(), "3");
+
+    auto* vets = f->findChild<QListWidget*>("lstVet");
+    ASSERT_EQ(vets->count(), 1);
+    ListScreen::choose(vets, "Cat Elder");
+    auto* make = f->findChild<QPushButton*>("cmdVet1");
+    ASSERT_TRUE(make->isEnabled());
+    make->click();
+    EXPECT_EQ(s.messages.back(), "Veteran nominated...");
+    EXPECT_EQ(f->findChild<QLabel*>("lblveteran")->text(), "1");
+    ListScreen::choose(vets, "Cat Elder");
+    EXPECT_TRUE(f->findChild<QPushButton*>("cmdVet2")->isEnabled());
+
+    f->fillLists("Swans");
+    auto* current = f->findChild<QListWidget*>("lstCurrent");
+    ListScreen::choose(current, "Swan Normal");
+    EXPECT_EQ(f->findChild<QLabel*>("lblinjStatus")->text(), "Healthy");
+    f->findChild<QPushButton*>("cmdAddRookie")->setEnabled(true);
+    f->findChild<QPushButton*>("cmdAddRookie")->click();
+    EXPECT_EQ(s.messages.back(), "You are not in control of the selected team");
+}
+
+TEST(ListManagementForm, OutsideTheBreakNoVeterans) {
+    ListScreen s;
+    s.c.state.seasonPhase = SeasonPhase::Off;
+    auto f = s.open();
+    EXPECT_TRUE(f->findChild<QGroupBox*>("framVet")->isHidden());
+    EXPECT_TRUE(f->findChild<QLabel*>("lblVets")->isHidden());
+    // A rookie promoted from the rookie list joins the current list.
+    ListScreen::choose(f->findChild<QListWidget*>("lstRookie"), "Cat Rookie");
+    f->findChild<QPushButton*>("Command2")->click();
+    EXPECT_EQ(f->findChild<QLabel*>("lblcurrent")->text(), "3");
+    EXPECT_EQ(f->findChild<QLabel*>("lblrookie")->text(), "0");
+}
+
+TEST(LeadershipForm, PicksSavesOnceAndRefusesDuplicates) {
+    ListCareer c;
+    c.addAll({{.name = "Lead One", .leadership = 90}, {.name = "Lead Two", .leadership = 70}});
+    Random random(2);
+    std::vector<QString> messages;
+    LeadershipForm f(c.state, random,
+                     [&](QWidget*, const QString&, const QString& text, bool) { messages.push_back(text); });
+    auto* table = f.findChild<QTableWidget*>("flexLeaders");
+    ASSERT_EQ(table->rowCount(), 2);
+    EXPECT_EQ(table->item(0, 0)->text(), "Lead One");
+    EXPECT_EQ(f.findChild<QLabel*>("lblCaptain")->text(), "N/A");
+
+    f.pickRow(0);
+    f.findChild<QPushButton*>("cmdCaptain")->click();
+    f.findChild<QPushButton*>("cmdVCaptain_2")->click();
+    f.findChild<QPushButton*>("cmdSetCaptains")->click();
+    EXPECT_EQ(messages.back(), "You must have a captain and at least one vice captain");
+    f.findChild<QPushButton*>("cmdVCaptain_0")->click();
+    f.findChild<QPushButton*>("cmdSetCaptains")->click();
+    EXPECT_EQ(messages.back(), "A player has been chosen twice");
+
+    f.findChild<QPushButton*>("cmdClear3")->click();
+    f.pickRow(1);
+    f.findChild<QPushButton*>("cmdVCaptain_0")->click();
+    f.findChild<QPushButton*>("cmdSetCaptains")->click();
+    f.findChild<QPushButton*>("cmdSetCaptains")->click();
+    EXPECT_EQ(messages.back(), "Selections Saved");
+    EXPECT_FLOAT_EQ(c.roster("Cats", "Lead One").plimR, 400);
+    EXPECT_FLOAT_EQ(c.roster("Cats", "Lead Two").plimR, 300);
+    EXPECT_EQ(readClubRecord(clubRecordPath(c.career.lists, "Cats")).viceCaptains[0], "Lead Two");
+}
+
+TEST(RetireForm, AskedOnlyWhenNotCalculated) {
+    int asked = 0;
+    bool answer = false;
+    std::string opened;
+    RetireForm f(
+        [&](QWidget*, const QString&, const QString&) {
+            ++asked;
+            return answer;
+        },
+        [&](const std::string& club, const std::string& player, QWidget*) { opened = club + "/" + player; });
+    f.show();
+    f.reject();
+    EXPECT_EQ(asked, 1);
+    EXPECT_TRUE(f.isVisible());  // Cancel keeps it open
+    f.showRetirees({{"Cats", "Old Cat", "34"}});
+    auto* grid = f.findChild<QTableWidget*>("flexRetire");
+    EXPECT_EQ(grid->item(0, 1)->text(), "Old Cat");
+    emit grid->cellClicked(0, 1);
+    EXPECT_EQ(opened, "Cats/Old Cat");
+    f.reject();
+    EXPECT_EQ(asked, 1);
+    EXPECT_FALSE(f.isVisible());
+}
+
+}  // namespace
+
+namespace {
+
+TEST(ListFormsOpening, AddsTheScreensAndKeepsTheYearEndSwitch) {
+    WeekPlugins off = withListForms({});
+    EXPECT_FALSE(off.yearEnd);  // the year end stays as it was: off
+    EXPECT_TRUE(off.tasks[Task::SelectLeadership].user);
+    EXPECT_TRUE(off.jobs.contains(Job::Retirements));
+    EXPECT_TRUE(off.developer.contains("Command7"));
+
+    WeekPlugins on;
+    on.yearEnd = [](WeekContext&) {};
+    EXPECT_TRUE(withListForms(std::move(on)).yearEnd);
+}
+
+}  // namespace
