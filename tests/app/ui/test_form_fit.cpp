@@ -463,6 +463,8 @@ const FormRow kForms[] = {
          std::vector<std::pair<std::string, std::string>> rows;
          for (const std::string& club : leagueClubs()) rows.emplace_back(club, club + " Champion Player");
          return new stats::ClubChampsForm(rows);
+     },
+     {}},
     {"Form1",
      [](FitEnv&) -> QWidget* {
          static test::ListCareer c;
