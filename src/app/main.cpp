@@ -16,6 +16,7 @@
 #include "app/ui/ProgressNote.h"
 #include "career/ui/ReservesForm.h"
 #include "app/ui/TradeOpening.h"
+#include "app/ui/DraftOpening.h"
 #include "app/ui/ContractOpening.h"
 #include "career/ui/NewCareerForm.h"
 #include "career/ui/PortalForm.h"
@@ -111,6 +112,7 @@ quendara::MenuForms builtForms(quendara::stats::StatsBrowser& browser) {
         plugins = quendara::withTrainingScreen(std::move(plugins));
         plugins = quendara::withTradeForm(std::move(plugins));
         plugins = quendara::withContractsForm(std::move(plugins));
+        plugins = quendara::withDraftForms(std::move(plugins));
         links.finances = [&game](QWidget* portal) { quendara::openFinances(game, portal); };
         links.resignSummary = [&game](QWidget* portal) { quendara::openResignSummary(game, portal); };
         links.seasonData = [&browser, &game](QWidget* portal) {
