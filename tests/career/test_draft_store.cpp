@@ -12,6 +12,7 @@
 #include "data/schema/CareerSchemas.h"
 #include "development/ImprovementCodes.h"
 #include "market/DraftFile.h"
+#include "support/DraftFixtures.h"
 #include "support/TempDir.h"
 
 namespace quendara {
@@ -19,84 +20,25 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// Four clubs on disk: ladder Tigers (bottom), Cats, Swans, Blues (top), a
-// crop of 40 that every club ranks alike, one club-less free agent whose
-// season began at the Cats and a young Cats rookie out of contract.
+// The small draft league as the career's state sees it.
 struct DraftCareer {
     test::TempDir dir;
+    test::DraftLeague league{dir.path()};
     CareerState state;
     Settings settings;
-    fs::path stats;
-    const std::vector<std::string> clubs = {"Blues", "Cats", "Swans", "Tigers"};
+    fs::path stats = league.stats;
 
     DraftCareer() {
-        state.careerRoot = dir.path() / kSeasonFolder / "Draft";
-        state.careerFolder = state.careerRoot / kCurrentFolder;
-        state.rosterPath = state.careerFolder / kListsFolder;
+        state.careerRoot = league.careerRoot;
+        state.careerFolder = league.careerFolder;
+        state.rosterPath = league.rosterPath;
         state.teamNames = {""};
-        for (const auto& c : clubs) state.teamNames.push_back(c);
+        for (const auto& c : league.clubs) state.teamNames.push_back(c);
         state.teamNames.push_back("");
         state.controlledTeam = "Swans";
-        state.seasonYear = 2021;
+        state.seasonYear = league.seasonYear;
         state.weekIndex = 9;
-        state.weekDate = *oleFromIso("2021-11-20");
-        fs::create_directories(state.careerFolder / kDataFolder);
-        fs::create_directories(state.careerRoot / kHistoryFolder);
-        stats = state.careerFolder / kDataFolder / kSeasonStatsDb;
-        Database db(stats, OpenMode::Create);
-        schema::createSeasonStatsDb(db);
-        Database data(state.careerFolder / kDataFolder / kSeasonDataDb, OpenMode::Create);
-        schema::createSeasonDataDb(data);
-        int points = 0;
-        for (const char* c : {"Tigers", "Cats", "Swans", "Blues"}) {
-            data.exec("INSERT INTO LadderNormal (TeamName, Points, Percentage) VALUES (?, ?, 100)", {std::string(c), points});
-            points += 8;
-        }
-        TeamListFile crop = newTeamList();
-        for (int i = 1; i <= 40; ++i) {
-            PlayerRecord p;
-            p.name = "Rookie " + std::to_string(i);
-            p.team = rookieClub;
-            p.overall = 5.0f;
-            p.potential = 70;
-            p.imprC = 0.3;
-            p.imprB = -0.4;
-            p.plimC = 140;
-            p.plimR = 20;
-            p.dob = *oleFromIso("2003-05-01");
-            crop.players.push_back(p);
-        }
-        fs::create_directories(state.rosterPath / rookieClub);
-        writeTeamList(state.rosterPath, rookieClub, crop);
-        for (const auto& c : clubs) {
-            fs::create_directories(state.rosterPath / c);
-            writeTeamList(state.rosterPath, c, newTeamList());
-            ClubRecord r;
-            for (int i = 1; i <= 40; ++i) r.prospectNames[static_cast<std::size_t>(i)] = "Rookie " + std::to_string(i);
-            writeClubRecord(clubRecordPath(state.rosterPath, c), r);
-        }
-        fs::create_directories(state.rosterPath / "Extras");
-        writeTeamList(state.rosterPath, "Extras", newTeamList());
-        addPlayer("Cats", "Extras", "Free Agent", "n", 0, "1995-01-01", 88);
-        addPlayer("Cats", "Cats", "Young Kid", "cr", 0, "2002-01-01", 55);
-    }
-
-    // A player whose season began at `startClub` (roster file and
-    // Ratings_Start) and whom Ratings now lists at `club`.
-    void addPlayer(const std::string& startClub, const std::string& club, const std::string& name,
-                   const std::string& type, int contract, const std::string& dob, double overall) {
-        TeamListFile list = readTeamList(state.rosterPath, startClub);
-        PlayerRecord p;
-        p.name = name;
-        p.team = startClub;
-        p.overall = static_cast<float>(overall / 10);
-        list.players.push_back(p);
-        writeTeamList(state.rosterPath, startClub, list);
-        Database db(stats);
-        db.exec("INSERT INTO Ratings (team, Name, lineupType, contract, DOB, overall, Salary, pno, \"Long Kick\") "
-                "VALUES (?, ?, ?, ?, ?, ?, 300000, 12, 77)",
-                {club, name, type, contract, dob, overall});
-        db.exec("INSERT INTO Ratings_Start (team, Name) VALUES (?, ?)", {startClub, name});
+        state.weekDate = league.weekDate;
     }
 
     WeekContext context(Random& random) {

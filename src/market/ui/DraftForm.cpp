@@ -322,9 +322,12 @@ void DraftForm::start() {
     scheduleNext();
 }
 
-void DraftForm::scheduleNext() {
+void DraftForm::scheduleNext() { resume(pace_); }
+
+void DraftForm::resume(int ms) {
+    // A negative pace leaves the stepping to the caller (tests).
     if (quitting_ || pace_ < 0) return;
-    timer_.start(pace_);
+    timer_.start(pace_ == 0 ? 0 : ms);
 }
 
 void DraftForm::markPick(const std::string& name, int pick) {
@@ -384,7 +387,7 @@ void DraftForm::advance() {
         shape_->setVisible(false);
         visitsCaption_->setVisible(setup_.kind == DraftKind::Preseason || !draft_->complete());
         refreshLists();
-        if (!quitting_ && pace_ >= 0) timer_.start(pace_ == 0 ? 0 : 500);
+        resume(500);
         return;
     }
     scheduleNext();
@@ -476,7 +479,7 @@ void DraftForm::draftShown() {
     showOutcome(k);
     setWaiting(false);
     draftButton_->setEnabled(false);
-    timer_.start(pace_ == 0 ? 0 : 200);
+    resume(200);
 }
 
 void DraftForm::forfeit() {
@@ -486,7 +489,7 @@ void DraftForm::forfeit() {
     if (setup_.kind == DraftKind::National) picks_->addItem(kForfeitPick);
     setWaiting(false);
     forfeit_->setEnabled(false);
-    timer_.start(pace_ == 0 ? 0 : 200);
+    resume(200);
 }
 
 bool DraftForm::finishAndStore() {

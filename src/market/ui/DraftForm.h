@@ -45,7 +45,8 @@ public:
 
     Draft& draft() { return *draft_; }
     bool stored() const { return stored_; }
-    // The pause between picks in ms (tests use 0 and drive advance()).
+    // The pause between picks in ms; below 0 nothing steps by itself and
+    // tests drive advance().
     void setPace(int ms) { pace_ = ms; }
 
     // What the controls do, for tests.
@@ -72,6 +73,7 @@ private:
     void loadEx(const std::string& name);
     void setWaiting(bool on);
     void scheduleNext();
+    void resume(int ms);
     bool finishAndStore();
 
     DraftSetup setup_;

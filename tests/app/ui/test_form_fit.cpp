@@ -83,6 +83,8 @@
 #include "support/RookieFixtures.h"
 #include "market/ContractFixtures.h"
 #include "market/ui/ContractForms.h"
+#include "market/ui/DraftForm.h"
+#include "support/DraftFixtures.h"
 
 namespace fs = std::filesystem;
 using namespace quendara;
@@ -120,6 +122,17 @@ struct FitEnv {
 const test::AnalysedMatch& fitMatch() {
     static const test::AnalysedMatch m(7);
     return m;
+}
+
+// A draft waiting for the user's pick, a player shown.
+QWidget* openDraftForFit(FitEnv& e, DraftKind kind) {
+    const test::DraftLeague league(e.root() / ("draft" + std::to_string(static_cast<int>(kind))));
+    auto* form = new DraftForm(league.setup(kind, "Swans"), e.game.random(), {});
+    form->setPace(-1);
+    form->start();
+    for (int i = 0; i < 3; ++i) form->advance();
+    form->selectPlayer(kind == DraftKind::Preseason ? "Free Agent" : "Rookie 5");
+    return form;
 }
 
 struct FormRow {
@@ -405,6 +418,9 @@ const FormRow kForms[] = {
          return new ResignSummaryForm({{"Cats Player1", "Cats", "Years: 2 Salary/Yr: 120000"}});
      },
      {}},
+    {"frmDraft", [](FitEnv& e) -> QWidget* { return openDraftForFit(e, DraftKind::National); }, {}},
+    {"frmPreDraft", [](FitEnv& e) -> QWidget* { return openDraftForFit(e, DraftKind::Preseason); }, {}},
+    {"frmRookieDraft", [](FitEnv& e) -> QWidget* { return openDraftForFit(e, DraftKind::Rookie); }, {}},
 };
 
 void settle() {
