@@ -225,7 +225,7 @@ TEST(DraftComputerPicks, ARookieClubReSignsItsOwnYoungRookieOrTakesAYoungAgent) 
     };
     const Case cases[] = {
         {{pick(1, 6), pick(7, 10)}, "Own Kid"},               // 1..7: his own best out-of-contract rookie
-        {{pick(2, 6), pick(1, 10)}, "P1"},                    // the odds draw fails: the prospect
+        {{pick(2, 6)}, "P1"},  // the odds draw fails: the prospect
         {{pick(1, 6), pick(8, 10), pick(6, 10)}, "Young Agent"},  // 8..10: the young pool, 75 taken on 1..6
         {{pick(1, 6), pick(8, 10), pick(7, 10), pick(10, 10), pick(10, 10)}, "P1"},
     };

@@ -114,7 +114,7 @@ void DraftForm::build() {
 
     rookies_ = grid("flexRookies");
     rookies_->setSelectionBehavior(QAbstractItemView::SelectItems);
-    top->addWidget(rookies_, 5);
+    top->addWidget(rookies_, 6);
     connect(rookies_, &QTableWidget::currentCellChanged, this, [this](int r, int c, int, int) {
         if (c != 1 || r < 0) return;
         const QTableWidgetItem* item = rookies_->item(r, 1);
@@ -127,7 +127,12 @@ void DraftForm::build() {
     middle->addWidget(order_, 3);
     lists_ = grid("flexLists");
     middle->addWidget(lists_, 2);
-    top->addLayout(middle, 3);
+    // The order and the list numbers need no more room than their columns.
+    auto* middleBox = new QWidget;
+    middleBox->setLayout(middle);
+    middleBox->setMinimumWidth(330);
+    middleBox->setMaximumWidth(360);
+    top->addWidget(middleBox, 2);
 
     auto* side = new QVBoxLayout;
     auto* buttons = new QHBoxLayout;
@@ -229,8 +234,8 @@ void DraftForm::build() {
 
     auto* sideBox = new QWidget;
     sideBox->setLayout(side);
-    sideBox->setMinimumWidth(260);
-    sideBox->setMaximumWidth(340);
+    sideBox->setMinimumWidth(240);
+    sideBox->setMaximumWidth(290);
     top->addWidget(sideBox, 2);
     resize(1240, 700);
 }
@@ -394,22 +399,13 @@ void DraftForm::advance() {
 }
 
 void DraftForm::selectPlayer(const std::string& name) {
-    if (setup_.kind == DraftKind::Preseason) {
+    // Told apart by who he is, not by the first cell, which a pick overwrites.
+    if (setup_.kind == DraftKind::Preseason || draft_->freeAgent(name) != nullptr) {
         loadEx(name);
+    } else if (setup_.kind == DraftKind::Rookie && draft_->takenBefore(name)) {
         return;
-    }
-    for (int r = 0; r < rookies_->rowCount(); ++r) {
-        const QTableWidgetItem* item = rookies_->item(r, 1);
-        if (item == nullptr || fromQString(item->text()) != name) continue;
-        const QString mark = rookies_->item(r, 0)->text();
-        if (mark.startsWith("Ov")) {
-            loadEx(name);
-        } else if (setup_.kind == DraftKind::Rookie && mark == "-") {
-            return;
-        } else {
-            loadDetails(name);
-        }
-        return;
+    } else {
+        loadDetails(name);
     }
 }
 
