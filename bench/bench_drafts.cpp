@@ -2,7 +2,7 @@
 // crazy sim plays them: set-up from the career's files, every pick, and the
 // store (one transaction, then the roster and history files). A fresh copy
 // of the career for every run; the rookie draft's copy has had its national
-// draft first.
+// draft first. Each club has eight places free.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -32,6 +32,14 @@ struct League : bench::DefaultLeagueCareer {
         r.clubs = clubs();
         Random random(3);
         generateRookieCrop(r, random);
+        // A new league has every list full; as after a year's delistings,
+        // each club's eight weakest are club-less, which leaves room to draft.
+        Database db(r.seasonStatsDb);
+        for (const std::string& club : clubs()) {
+            db.exec("UPDATE Ratings SET team = 'Extras', contract = 0 WHERE rowid IN (SELECT rowid FROM Ratings WHERE "
+                    "team = ? ORDER BY overall, rowid LIMIT 8)",
+                    {club});
+        }
     }
     std::vector<std::string> clubs() const {
         std::vector<std::string> c;
