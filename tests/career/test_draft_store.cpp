@@ -6,6 +6,7 @@
 #include "data/Database.h"
 #include "data/FileNames.h"
 #include "data/GameError.h"
+#include "data/RecordIO.h"
 #include "data/OleDate.h"
 #include "data/Random.h"
 #include "data/SettingsRecord.h"
@@ -162,6 +163,23 @@ TEST(DraftStore, EveryRookieRoundIsRecordedAndAQuitDraftStoresNothing) {
                            "Salary = 0",
                            {(*h.pickedNames)[24]}),
               1);
+}
+
+TEST(DraftStore, AFailureBeforeTheCommitLeavesNothing) {
+    DraftCareer career;
+    Random random(2);
+    WeekContext ctx = career.context(random);
+    const DraftSetup setup = draftSetup(ctx, DraftKind::National, true);
+    Draft draft(setup, random);
+    draft.runToUser();
+    // A damaged roster file of a drafting club: the save stops inside its transaction.
+    writeFileAtomic(teamListPath(career.state.rosterPath, "Blues"), std::string("\x07"));
+    EXPECT_THROW(storeDraft(draft), RecordFileError);
+    EXPECT_EQ(career.count("SELECT COUNT(*) FROM Ratings"), 2);
+    EXPECT_EQ(career.count("SELECT COUNT(*) FROM Plim"), 0);
+    EXPECT_FALSE(draftStored(setup));
+    EXPECT_FALSE(finishWeekFiles(career.state.careerRoot));
+    EXPECT_EQ(findPlayerIndex(career.list("Swans"), "Rookie 3"), 0);
 }
 
 TEST(DraftStore, AKillAfterTheCommitIsFinishedOnLoadWithoutDraftingAgain) {
