@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QMessageBox>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QVBoxLayout>
@@ -223,6 +224,16 @@ void DraftForm::build() {
     ig->setColumnStretch(1, 1);
     info_->hide();
     side->addWidget(info_);
+
+    loading_ = new QGroupBox("Please Wait...");
+    loading_->setObjectName("framLoading");
+    auto* ll = new QVBoxLayout(loading_);
+    ll->addWidget(named("lblmessage", "Transferring Draftees to Clubs"));
+    progress_ = new QProgressBar;
+    progress_->setObjectName("progLoader");
+    ll->addWidget(progress_);
+    loading_->hide();
+    side->addWidget(loading_);
 
     auto* yours = new QGroupBox("Your Picks");
     yours->setObjectName("Frame1");
@@ -489,12 +500,21 @@ void DraftForm::forfeit() {
 }
 
 bool DraftForm::finishAndStore() {
+    const bool frame = setup_.kind != DraftKind::Preseason;
+    if (frame) {
+        progress_->setValue(10);
+        loading_->show();
+        loading_->repaint();
+    }
     try {
         stored_ = store_ ? store_(*draft_) : false;
     } catch (const std::exception& e) {
+        loading_->hide();
         dialogs_.information(this, closingTitle(setup_.kind), toQString(e.what()));
         return false;
     }
+    progress_->setValue(100);
+    loading_->hide();
     if (stored_) dialogs_.information(this, closingTitle(setup_.kind), "Draft Results Saved");
     return stored_;
 }

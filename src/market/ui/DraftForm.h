@@ -20,6 +20,7 @@ class QFrame;
 class QGroupBox;
 class QLabel;
 class QListWidget;
+class QProgressBar;
 class QPushButton;
 class QTableWidget;
 
@@ -97,6 +98,8 @@ private:
     QPushButton* draftButton_ = nullptr;
     QListWidget* picks_ = nullptr;
     QGroupBox* info_ = nullptr;
+    QGroupBox* loading_ = nullptr;
+    QProgressBar* progress_ = nullptr;
     QLabel* yourPick_ = nullptr;
     QFrame* shape_ = nullptr;
     QLabel* player_ = nullptr;
