@@ -9,6 +9,7 @@
 #include "app/ContractPlugins.h"
 #include "career/SeasonEndPlugins.h"
 #include "career/ListPlugins.h"
+#include "career/DraftPlugins.h"
 
 namespace quendara {
 
@@ -25,6 +26,7 @@ WeekPlugins gamePlugins(const SeasonScreens& screens) {
     addSeasonEndPlugins(plugins, screens.winners);
     addHonourPlugins(plugins, screens.honours);
     addListPlugins(plugins);
+    addDraftPlugins(plugins);
     return plugins;
 }
 

@@ -17,6 +17,7 @@
 #include "app/ui/ProgressNote.h"
 #include "career/ui/ReservesForm.h"
 #include "app/ui/TradeOpening.h"
+#include "app/ui/DraftOpening.h"
 #include "app/ui/ContractOpening.h"
 #include "career/ui/NewCareerForm.h"
 #include "career/ui/PortalForm.h"
@@ -121,6 +122,7 @@ quendara::MenuForms builtForms(quendara::stats::StatsBrowser& browser) {
                 browser.openPlayer(quendara::browserData(game), club, 0, player, parent);
             });
         links.teamManage = [&game](QWidget* portal) { quendara::openListManagement(game.career(), portal); };
+        plugins = quendara::withDraftForms(std::move(plugins));
         links.finances = [&game](QWidget* portal) { quendara::openFinances(game, portal); };
         links.resignSummary = [&game](QWidget* portal) { quendara::openResignSummary(game, portal); };
         links.seasonData = [&browser, &game](QWidget* portal) {

@@ -95,6 +95,8 @@
 #include "career/ui/LeadershipForm.h"
 #include "career/ui/ListManagementForm.h"
 #include "career/ui/RetireForm.h"
+#include "market/ui/DraftForm.h"
+#include "support/DraftFixtures.h"
 
 namespace fs = std::filesystem;
 using namespace quendara;
@@ -132,6 +134,17 @@ struct FitEnv {
 const test::AnalysedMatch& fitMatch() {
     static const test::AnalysedMatch m(7);
     return m;
+}
+
+// A draft waiting for the user's pick, a player shown.
+QWidget* openDraftForFit(FitEnv& e, DraftKind kind) {
+    const test::DraftLeague league(e.root() / ("draft" + std::to_string(static_cast<int>(kind))));
+    auto* form = new DraftForm(league.setup(kind, "Swans"), e.game.random(), {});
+    form->setPace(-1);
+    form->start();
+    for (int i = 0; i < 3; ++i) form->advance();
+    form->selectPlayer(kind == DraftKind::Preseason ? "Free Agent" : "Rookie 5");
+    return form;
 }
 
 struct FormRow {
@@ -496,6 +509,9 @@ const FormRow kForms[] = {
          return f;
      },
      {}},
+    {"frmDraft", [](FitEnv& e) -> QWidget* { return openDraftForFit(e, DraftKind::National); }, {}},
+    {"frmPreDraft", [](FitEnv& e) -> QWidget* { return openDraftForFit(e, DraftKind::Preseason); }, {}},
+    {"frmRookieDraft", [](FitEnv& e) -> QWidget* { return openDraftForFit(e, DraftKind::Rookie); }, {}},
 };
 
 void settle() {

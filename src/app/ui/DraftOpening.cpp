@@ -1,0 +1,47 @@
+#include "app/ui/DraftOpening.h"
+
+#include <QApplication>
+#include <QMessageBox>
+
+#include "career/DraftPlugins.h"
+#include "data/ui/TextConv.h"
+#include "market/ui/DraftForm.h"
+
+namespace quendara {
+
+namespace {
+
+UserForm draftForm(DraftKind kind) {
+    return [kind](WeekContext& context) {
+        try {
+            const DraftSetup setup = draftSetup(context, kind, false);
+            if (finishStoredDraft(setup)) return true;
+            if (setup.userClub.empty()) {
+                // No club of his own: the computer drafts for every club.
+                runDraftFor(setup, context.random);
+                return true;
+            }
+            DraftForm form(setup, context.random, [](const Draft& d) {
+                storeDraft(d);
+                return true;
+            }, {}, QApplication::activeWindow());
+            context.observer.hideStatus();
+            form.exec();
+            return form.stored();
+        } catch (const std::exception& e) {
+            QMessageBox::information(QApplication::activeWindow(), draftTitle(kind), toQString(e.what()));
+            return false;
+        }
+    };
+}
+
+}  // namespace
+
+WeekPlugins withDraftForms(WeekPlugins plugins) {
+    plugins.tasks[Task::NationalDraft].user = draftForm(DraftKind::National);
+    plugins.tasks[Task::PreseasonDraft].user = draftForm(DraftKind::Preseason);
+    plugins.tasks[Task::RookieDraft].user = draftForm(DraftKind::Rookie);
+    return plugins;
+}
+
+}  // namespace quendara

@@ -1,0 +1,12 @@
+#pragma once
+
+#include "career/WeekPlugins.h"
+
+namespace quendara {
+
+// The user's halves of "National Draft", "Preseason Draft" and "Rookie
+// Draft": the draft form, shown modally; the step counts only when the
+// finished draft was stored.
+WeekPlugins withDraftForms(WeekPlugins plugins);
+
+}  // namespace quendara

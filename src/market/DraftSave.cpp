@@ -1,0 +1,181 @@
+// Storing a finished draft: Ratings and Plim rows in the caller's
+// transaction, roster and history files as bytes for after the commit.
+
+#include <map>
+
+#include "data/Database.h"
+#include "data/GameError.h"
+#include "data/OleDate.h"
+#include "data/RatingScales.h"
+#include "development/ImprovementCodes.h"
+#include "market/Draft.h"
+#include "market/DraftFile.h"
+
+namespace quendara {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+ContractKind kindOf(DraftKind kind) {
+    switch (kind) {
+        case DraftKind::National: return ContractKind::TwoYears;
+        case DraftKind::Preseason: return ContractKind::OneYear;
+        case DraftKind::Rookie: return ContractKind::Rookie;
+    }
+    return ContractKind::Unchanged;
+}
+
+struct Terms {
+    int contract;
+    double salary;
+    const char* lineupType;
+};
+
+Terms termsOf(ContractKind kind) {
+    switch (kind) {
+        case ContractKind::TwoYears: return {2, 50000, "n"};
+        case ContractKind::OneYear: return {1, 100000, "n"};
+        default: return {1, 0, "r"};
+    }
+}
+
+void applyTerms(PlayerRecord& p, const Terms& t) {
+    p.contract = static_cast<std::int16_t>(t.contract);
+    p.salary = t.salary;
+    p.pendingContract = 0;
+    p.pendingSalary = 0;
+    p.lineupType = t.lineupType;
+}
+
+// The roster files the save touches, each read once, keyed by its path.
+class Lists {
+public:
+    explicit Lists(fs::path roster) : roster_(std::move(roster)) {}
+
+    TeamListFile& of(const std::string& club) {
+        const fs::path file = teamListPath(roster_, club);
+        auto it = lists_.find(file);
+        if (it == lists_.end()) it = lists_.emplace(file, readTeamList(roster_, club)).first;
+        return it->second;
+    }
+
+    // The player moves to the end of the destination; from the crop he
+    // stays there too, changed, as the crop keeps every rookie.
+    bool move(const std::string& name, const std::string& from, const std::string& to, const Terms& terms,
+              bool keepInSource) {
+        TeamListFile& source = of(from);
+        const int index = findPlayerIndex(source, name);
+        if (index == 0) return false;
+        PlayerRecord moved = source.players[static_cast<std::size_t>(index)];
+        moved.team = to;
+        applyTerms(moved, terms);
+        TeamListFile& destination = of(to);
+        if (&source == &destination) {
+            source.players[static_cast<std::size_t>(index)] = std::move(moved);
+            return true;
+        }
+        if (keepInSource) {
+            source.players[static_cast<std::size_t>(index)] = moved;
+        } else {
+            source.players.erase(source.players.begin() + index);
+        }
+        if (destination.players.empty()) destination.players.resize(1);
+        destination.players.push_back(std::move(moved));
+        return true;
+    }
+
+    void output(std::vector<DraftFileOut>& out) const {
+        for (const auto& [file, list] : lists_) out.push_back({file, encodeTeamList(list)});
+    }
+
+private:
+    fs::path roster_;
+    std::map<fs::path, TeamListFile> lists_;
+};
+
+constexpr std::string_view kNewRow =
+    "INSERT INTO Ratings (team, Name, height, weight, DOB, Debut, State, Town, pno, lineupType, \"preferred pos\", "
+    "\"secondary pos\", \"third pos\", \"key pos\", crumbs, clearance, \"Long Kick\", \"Short Kick\", kickMax, "
+    "\"mark contest\", \"mark uncontest\", HBall, tack, Strength, Speed, Agility, Health, ho, \"goal acc grnd\", "
+    "\"goal acc mark\", goalSense, freeKickTend, discipline, \"Inj Tend\", \"Rep Tend\", \"Def Grnd\", \"Def Air\", "
+    "\"Def One\", \"short kick per\", \"long kick per\", \"hball per\", \"run per\", healthLimit, leadership, "
+    "PlayerType, contract, Salary, PendingContract, pendingSalary, Potential, overall, impr_r, impr_bf, impr_b, "
+    "impr_c, impr_f, impr_ff, impr_nk, impr_k) VALUES (?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,"
+    "?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?)";
+
+SqlParams newRow(const PlayerRecord& p, const std::string& club, const Terms& t, bool usePotential) {
+    const auto g = [](float v) { return convertRatingOut(v, ratingKindGeneral); };
+    const auto d = [](float v) { return convertRatingOut(v, ratingKindDefence); };
+    // A newcomer's improvement codes come with him, as at career creation.
+    const auto impr = [usePotential](double tendency) -> std::int16_t {
+        return usePotential ? encodeImpr(tendency) : 0;
+    };
+    return {club, p.name, p.height, p.weight, isoFromOle(p.dob), 0, p.state, p.town, p.pno, t.lineupType,
+            p.preferredPos, p.secondaryPos, p.thirdPos, p.keyPos != 0 ? -1 : 0, g(p.crumbs), g(p.clearance),
+            g(p.longKick), g(p.shortKick), p.kickMax, g(p.markContest), g(p.markUncontest), g(p.hBall), g(p.tack),
+            g(p.strength), g(p.speed), g(p.agility), convertRatingOut(p.health, ratingKindHealth), g(p.ho),
+            g(p.goalAccGrnd), convertRatingOut(p.goalAccMark, ratingKindGoalAccMark), g(p.goalSense),
+            g(p.freeKickTend), g(p.discipline), p.injTend, p.repTend, d(p.defGrnd), d(p.defAir), d(p.defOne),
+            p.shortKickPer, p.longKickPer, p.hballPer, p.runPer, p.healthLimit, p.leadership, p.playerType,
+            t.contract, t.salary, 0, 0, usePotential ? p.potential : 0.0,
+            convertRatingOut(p.overall, ratingKindOverall), impr(p.imprR), impr(p.imprBF), impr(p.imprB),
+            impr(p.imprC), impr(p.imprF), impr(p.imprFF), impr(p.imprNK), impr(p.imprK)};
+}
+
+}  // namespace
+
+std::vector<DraftFileOut> writeDraftResults(Database& stats, const Draft& draft) {
+    const DraftSetup& s = draft.setup();
+    const ContractKind kind = kindOf(s.kind);
+    const Terms terms = termsOf(kind);
+    Lists lists(s.rosterFolder);
+
+    SqlStatement rowOf = stats.prepare("SELECT team, (SELECT st.team FROM Ratings_Start st WHERE st.Name = "
+                                       "Ratings.Name LIMIT 1) AS startTeam FROM Ratings WHERE Name = ? LIMIT 1");
+    SqlStatement insert = stats.prepare(kNewRow);
+    SqlStatement plim =
+        stats.prepare("INSERT INTO Plim (Name, r, bf, b, c, f, ff, k, nk) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)");
+    SqlStatement update = stats.prepare(
+        "UPDATE Ratings SET team = ?, pno = 0, contract = ?, Salary = ?, PendingContract = 0, pendingSalary = 0, "
+        "lineupType = ? WHERE Name = ?");
+
+    for (int k = 1; k <= draft.total(); ++k) {
+        const std::string& name = draft.pickNames()[static_cast<std::size_t>(k)];
+        if (name.empty() || name == kForfeitPick) continue;
+        const std::string& club = draft.order()[static_cast<std::size_t>(k)];
+        RecordSet row = rowOf.query({name});
+        if (row.eof()) {
+            const PlayerRecord p = getPlayerFromList(draft.crop(), name);
+            if (p.name.empty())
+                throw GameError("Draft pick " + std::to_string(k) + " (" + name + ", " + club +
+                                ") is neither in the player database nor in the rookie crop; nothing was saved.");
+            insert.run(newRow(p, club, terms, s.usePotential));
+            plim.run({p.name, p.plimR, p.plimBF, p.plimB, p.plimC, p.plimF, p.plimFF, p.plimK, p.plimNK});
+            lists.move(name, rookieClub, club, terms, true);
+        } else {
+            const std::string now = row.getText("team");
+            const std::string start = row.isNull("startTeam") ? now : row.getText("startTeam");
+            update.run({club, terms.contract, terms.salary, std::string(terms.lineupType), name});
+            // His roster record is where the season began, or where the
+            // database has him now.
+            if (!lists.move(name, start, club, terms, false) && start != now) lists.move(name, now, club, terms, false);
+        }
+    }
+
+    std::vector<DraftFileOut> out;
+    lists.output(out);
+    const fs::path history = draftHistoryPath(s.careerRoot, s.seasonYear, s.kind);
+    DraftFile record = readDraftFile(history);
+    std::vector<std::string> names(draft.pickNames().size()), teams(draft.order().size());
+    for (int k = 1; k <= draft.total(); ++k) {
+        names[static_cast<std::size_t>(k)] = draft.pickNames()[static_cast<std::size_t>(k)];
+        teams[static_cast<std::size_t>(k)] = draft.order()[static_cast<std::size_t>(k)];
+    }
+    record.pickedNames = std::move(names);
+    record.pickedTeams = std::move(teams);
+    out.push_back({history, encodeDraftFile(record)});
+    return out;
+}
+
+}  // namespace quendara

@@ -1,0 +1,544 @@
+#include "market/ui/DraftForm.h"
+
+#include <QCloseEvent>
+#include <QFrame>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QListWidget>
+#include <QMessageBox>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+#include "data/GameError.h"
+#include "data/Lookups.h"
+#include "data/ui/TextConv.h"
+#include "market/ScoutingView.h"
+
+namespace quendara {
+
+namespace {
+
+constexpr int kTwipsPerPixel = 15;
+const QColor kRed(255, 0, 0);
+
+DraftDialogs withDefaults(DraftDialogs d) {
+    if (!d.information) {
+        d.information = [](QWidget* w, const QString& title, const QString& text) {
+            QMessageBox::information(w, title, text);
+        };
+    }
+    if (!d.askOkCancel) {
+        d.askOkCancel = [](QWidget* w, const QString& title, const QString& text) {
+            QMessageBox box(QMessageBox::Question, title, text, QMessageBox::Ok | QMessageBox::Cancel, w);
+            return box.exec() == QMessageBox::Ok;
+        };
+    }
+    return d;
+}
+
+QLabel* named(const char* name, const QString& text = {}) {
+    auto* l = new QLabel(text);
+    l->setObjectName(name);
+    return l;
+}
+
+QTableWidget* grid(const char* name) {
+    auto* g = new QTableWidget;
+    g->setObjectName(name);
+    g->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    g->verticalHeader()->hide();
+    g->setWordWrap(false);
+    g->verticalHeader()->setDefaultSectionSize(g->fontMetrics().height() + 6);
+    return g;
+}
+
+void setHeadings(QTableWidget* g, const std::vector<std::pair<const char*, int>>& columns) {
+    g->setColumnCount(static_cast<int>(columns.size()));
+    for (int c = 0; c < static_cast<int>(columns.size()); ++c) {
+        g->setHorizontalHeaderItem(c, new QTableWidgetItem(columns[static_cast<std::size_t>(c)].first));
+        g->setColumnWidth(c, columns[static_cast<std::size_t>(c)].second / kTwipsPerPixel + 10);
+    }
+}
+
+// Ages show as plain numbers: 18.0 as 18.
+QString plainAge(std::string age) {
+    if (age.size() > 2 && age.compare(age.size() - 2, 2, ".0") == 0) age.resize(age.size() - 2);
+    return toQString(age);
+}
+
+// "Pre-season Draft": the saving and quitting boxes spell it so.
+QString closingTitle(DraftKind kind) {
+    return kind == DraftKind::Preseason ? "Pre-season Draft" : draftTitle(kind);
+}
+
+}  // namespace
+
+const char* draftCaption(DraftKind kind) {
+    switch (kind) {
+        case DraftKind::National: return "National Draft";
+        case DraftKind::Preseason: return "Pre Season Draft";
+        case DraftKind::Rookie: return "Rookie Draft";
+    }
+    return "";
+}
+
+DraftForm::DraftForm(DraftSetup setup, Random& random, std::function<bool(const Draft&)> store, DraftDialogs dialogs,
+                     QWidget* parent)
+    : QDialog(parent),
+      setup_(std::move(setup)),
+      random_(random),
+      store_(std::move(store)),
+      dialogs_(withDefaults(std::move(dialogs))),
+      draft_(std::make_unique<Draft>(setup_, random_)),
+      day_(setup_.weekDate + 2) {
+    static const char* kNames[] = {"frmDraft", "frmPreDraft", "frmRookieDraft"};
+    setObjectName(kNames[static_cast<int>(setup_.kind)]);
+    setWindowTitle(draftCaption(setup_.kind));
+    timer_.setSingleShot(true);
+    connect(&timer_, &QTimer::timeout, this, &DraftForm::advance);
+    build();
+    if (setup_.kind != DraftKind::Preseason) fillProspects();
+    addFreeAgents();
+    fillOrder();
+    refreshLists();
+}
+
+DraftForm::~DraftForm() = default;
+
+void DraftForm::build() {
+    auto* top = new QHBoxLayout(this);
+
+    rookies_ = grid("flexRookies");
+    rookies_->setSelectionBehavior(QAbstractItemView::SelectItems);
+    top->addWidget(rookies_, 6);
+    connect(rookies_, &QTableWidget::currentCellChanged, this, [this](int r, int c, int, int) {
+        if (c != 1 || r < 0) return;
+        const QTableWidgetItem* item = rookies_->item(r, 1);
+        if (item != nullptr && !item->text().isEmpty()) selectPlayer(fromQString(item->text()));
+    });
+
+    auto* middle = new QVBoxLayout;
+    order_ = grid("flexDraft");
+    order_->setSelectionBehavior(QAbstractItemView::SelectRows);
+    middle->addWidget(order_, 3);
+    lists_ = grid("flexLists");
+    middle->addWidget(lists_, 2);
+    // The order and the list numbers need no more room than their columns.
+    auto* middleBox = new QWidget;
+    middleBox->setLayout(middle);
+    middleBox->setMinimumWidth(330);
+    middleBox->setMaximumWidth(360);
+    top->addWidget(middleBox, 2);
+
+    auto* side = new QVBoxLayout;
+    auto* buttons = new QHBoxLayout;
+    start_ = new QPushButton("START DRAFT");
+    start_->setObjectName("cmdStart");
+    connect(start_, &QPushButton::clicked, this, &DraftForm::start);
+    forfeit_ = new QPushButton("Forfeit Pick");
+    forfeit_->setObjectName("Command2");
+    forfeit_->setEnabled(false);
+    connect(forfeit_, &QPushButton::clicked, this, &DraftForm::forfeit);
+    buttons->addWidget(start_);
+    buttons->addWidget(forfeit_);
+    side->addLayout(buttons);
+
+    shape_ = new QFrame;
+    shape_->setObjectName("Shape1");
+    shape_->setFrameShape(QFrame::Box);
+    shape_->setStyleSheet("QFrame#Shape1 { border: 3px solid red; }");
+    auto* shapeLayout = new QVBoxLayout(shape_);
+    yourPick_ = named("Label5", "YOUR PICK");
+    QFont big = yourPick_->font();
+    big.setBold(true);
+    big.setPointSizeF(big.pointSizeF() * 1.6);
+    yourPick_->setFont(big);
+    yourPick_->setStyleSheet("color: red;");
+    yourPick_->setAlignment(Qt::AlignCenter);
+    shapeLayout->addWidget(yourPick_);
+    side->addWidget(shape_);
+    shape_->setVisible(false);
+    yourPick_->setVisible(false);
+
+    info_ = new QGroupBox("Player Information");
+    info_->setObjectName("frmRookie");
+    auto* ig = new QGridLayout(info_);
+    int row = 0;
+    player_ = named("lblPPlayer", "Player Name");
+    QFont bold = player_->font();
+    bold.setBold(true);
+    player_->setFont(bold);
+    ig->addWidget(player_, row++, 0, 1, 2);
+    location_ = named("lblPLoc", "Location");
+    ig->addWidget(location_, row++, 0, 1, 2);
+    age_ = named("lblPAge", "20 yr");
+    height_ = named("lblPHeight", "200 cm");
+    weight_ = named("lblPWeight", "100 kg");
+    auto* body = new QHBoxLayout;
+    body->addWidget(age_);
+    body->addWidget(height_);
+    body->addWidget(weight_);
+    ig->addLayout(body, row++, 0, 1, 2);
+    keyPos_ = named("lblPKeyPos", "Key Position?");
+    ig->addWidget(keyPos_, row++, 0, 1, 2);
+    const char* posNames[3] = {"lbl1Pos", "lbl2Pos", "lbl3Pos"};
+    const char* posCaptions[3][2] = {{"Label3", "1Pos"}, {"Label2", "2Pos"}, {"Label1", "3Pos"}};
+    for (int i = 0; i < 3; ++i) {
+        ig->addWidget(named(posCaptions[i][0], posCaptions[i][1]), row, 0);
+        positions_[static_cast<std::size_t>(i)] = named(posNames[i]);
+        ig->addWidget(positions_[static_cast<std::size_t>(i)], row++, 1);
+    }
+    auto* sCaption = named("lblheading_22", "Strengths:");
+    sCaption->setFont(bold);
+    ig->addWidget(sCaption, row++, 0, 1, 2);
+    for (int i = 0; i < 3; ++i) {
+        strengths_[static_cast<std::size_t>(i)] = named(("lblS" + std::to_string(i + 1)).c_str(), "Locked");
+        strengths_[static_cast<std::size_t>(i)]->setWordWrap(true);
+        ig->addWidget(strengths_[static_cast<std::size_t>(i)], row++, 0, 1, 2);
+    }
+    auto* wCaption = named("lblheading_23", "Weaknesses:");
+    wCaption->setFont(bold);
+    ig->addWidget(wCaption, row++, 0, 1, 2);
+    for (int i = 0; i < 3; ++i) {
+        weaknesses_[static_cast<std::size_t>(i)] = named(("lblW" + std::to_string(i + 1)).c_str(), "Locked");
+        weaknesses_[static_cast<std::size_t>(i)]->setWordWrap(true);
+        ig->addWidget(weaknesses_[static_cast<std::size_t>(i)], row++, 0, 1, 2);
+    }
+    visitsCaption_ = named("Label4", "Scout Visits:");
+    visits_ = named("lblPVisits", "0");
+    ig->addWidget(visitsCaption_, row, 0);
+    ig->addWidget(visits_, row++, 1);
+    exTeam_ = named("lblPExTeam", "?");
+    exTeam_->hide();
+    ig->addWidget(exTeam_, row++, 0, 1, 2);
+    draftButton_ = new QPushButton("DRAFT");
+    draftButton_->setObjectName("cmdDraft");
+    draftButton_->setEnabled(false);
+    connect(draftButton_, &QPushButton::clicked, this, &DraftForm::draftShown);
+    ig->addWidget(draftButton_, row++, 0, 1, 2);
+    ig->setColumnStretch(1, 1);
+    info_->hide();
+    side->addWidget(info_);
+
+    loading_ = new QGroupBox("Please Wait...");
+    loading_->setObjectName("framLoading");
+    auto* ll = new QVBoxLayout(loading_);
+    ll->addWidget(named("lblmessage", "Transferring Draftees to Clubs"));
+    progress_ = new QProgressBar;
+    progress_->setObjectName("progLoader");
+    ll->addWidget(progress_);
+    loading_->hide();
+    side->addWidget(loading_);
+
+    auto* yours = new QGroupBox("Your Picks");
+    yours->setObjectName("Frame1");
+    auto* yl = new QVBoxLayout(yours);
+    picks_ = new QListWidget;
+    picks_->setObjectName("lstPicks");
+    yl->addWidget(picks_);
+    side->addWidget(yours, 1);
+
+    auto* sideBox = new QWidget;
+    sideBox->setLayout(side);
+    sideBox->setMinimumWidth(240);
+    sideBox->setMaximumWidth(290);
+    top->addWidget(sideBox, 2);
+    resize(1240, 700);
+}
+
+void DraftForm::fillProspects() {
+    setHeadings(rookies_, {{"Ranking", 600}, {"Name", 1500}, {"Age", 800}, {"1Pos", 600}, {"IsKey", 600},
+                           {"Height", 600}, {"Weight", 600}, {"State", 600}, {"Town", 1100}, {"Visits", 600},
+                           {"OppV", 600}});
+    const ClubRecord* board = draft_->board(setup_.userClub);
+    if (board == nullptr) return;  // a career without a club of the user's has no board to show
+    const std::vector<ProspectRow> rows = prospectRows(*board, draft_->crop(), draft_->otherBoards(setup_.userClub), day_);
+    rookies_->setRowCount(static_cast<int>(rows.size()));
+    for (int r = 0; r < static_cast<int>(rows.size()); ++r) {
+        const ProspectRow& p = rows[static_cast<std::size_t>(r)];
+        const bool gone = setup_.kind == DraftKind::Rookie && draft_->takenBefore(p.name);
+        QString cells[11] = {toQString(p.grade),  toQString(p.name),  plainAge(p.age),   toQString(p.position),
+                             toQString(p.key),    toQString(p.height), toQString(p.weight), toQString(p.state),
+                             toQString(p.town),   QString::number(p.visits), QString::number(p.oppVisits)};
+        if (gone) {
+            cells[0] = "-";
+            for (int c = 2; c <= 8; ++c) cells[c] = "-";
+        }
+        for (int c = 0; c < 11; ++c) {
+            auto* item = new QTableWidgetItem(cells[c]);
+            if (gone && c == 0) item->setBackground(kRed);
+            rookies_->setItem(r, c, item);
+        }
+    }
+}
+
+void DraftForm::addFreeAgents() {
+    if (setup_.kind == DraftKind::Preseason) {
+        setHeadings(rookies_, {{"Ranking", 600}, {"Name", 1500}, {"Age", 800}, {"1Pos", 600}, {"IsKey", 600},
+                               {"Height", 600}, {"Weight", 600}, {"State", 600}, {"Town", 1100}, {"Visits", 600},
+                               {"Ex-Team", 600}});
+    }
+    for (const DraftFreeAgent* a : draft_->userFreeAgents()) {
+        const int r = rookies_->rowCount();
+        rookies_->insertRow(r);
+        const std::string pos = setup_.kind == DraftKind::Preseason ? getPos(a->pos1) : a->pos1;
+        const QString cells[11] = {QString("Ov %1").arg(static_cast<int>(a->overall)),
+                                   toQString(a->name),
+                                   plainAge(ageInYears(a->dob, day_)),
+                                   toQString(pos),
+                                   a->keyPos ? "True" : "False",
+                                   QString::number(a->height),
+                                   QString::number(a->weight),
+                                   toQString(a->state),
+                                   toQString(a->town),
+                                   "Ex",
+                                   toQString(a->startTeam)};
+        for (int c = 0; c < 11; ++c) rookies_->setItem(r, c, new QTableWidgetItem(cells[c]));
+    }
+}
+
+void DraftForm::fillOrder() {
+    setHeadings(order_, {{"Rnd", 400}, {"No", 400}, {"Team", 1200}, {"Choice", 1800}});
+    order_->setRowCount(draft_->total());
+    for (int k = 1; k <= draft_->total(); ++k) {
+        const QString cells[4] = {QString::number(draft_->roundOf(k)), QString::number(k),
+                                  toQString(draft_->order()[static_cast<std::size_t>(k)]), QString()};
+        for (int c = 0; c < 4; ++c) order_->setItem(k - 1, c, new QTableWidgetItem(cells[c]));
+    }
+}
+
+void DraftForm::refreshLists() {
+    const bool rookie = setup_.kind == DraftKind::Rookie;
+    if (rookie) {
+        setHeadings(lists_, {{"Team", 1200}, {"Plyers", 500}, {"Vet", 500}, {"Rook", 500}, {"Rem", 500}});
+    } else {
+        setHeadings(lists_, {{"Team", 1200}, {"Plyers", 500}, {"Vet", 500}, {"Rem", 500}});
+    }
+    const std::vector<DraftListRow> rows = draft_->listRows();
+    lists_->setRowCount(static_cast<int>(rows.size()));
+    for (int r = 0; r < static_cast<int>(rows.size()); ++r) {
+        const DraftListRow& d = rows[static_cast<std::size_t>(r)];
+        std::vector<QString> cells = {toQString(d.club), QString::number(d.players), QString::number(d.veterans)};
+        if (rookie) cells.push_back(QString::number(d.rookies));
+        cells.push_back(QString::number(d.room));
+        for (int c = 0; c < static_cast<int>(cells.size()); ++c)
+            lists_->setItem(r, c, new QTableWidgetItem(cells[static_cast<std::size_t>(c)]));
+    }
+}
+
+void DraftForm::start() {
+    if (started_) return;
+    started_ = true;
+    start_->setEnabled(false);
+    scheduleNext();
+}
+
+void DraftForm::scheduleNext() { resume(pace_); }
+
+void DraftForm::resume(int ms) {
+    // A negative pace leaves the stepping to the caller (tests).
+    if (quitting_ || pace_ < 0) return;
+    timer_.start(pace_ == 0 ? 0 : ms);
+}
+
+void DraftForm::markPick(const std::string& name, int pick) {
+    for (int r = 0; r < rookies_->rowCount(); ++r) {
+        QTableWidgetItem* item = rookies_->item(r, 1);
+        if (item != nullptr && fromQString(item->text()) == name) {
+            QTableWidgetItem* mark = rookies_->item(r, 0);
+            mark->setBackground(kRed);
+            mark->setText(QString("Pick %1").arg(pick));
+            return;
+        }
+    }
+}
+
+void DraftForm::showOutcome(int pick) {
+    const std::string& choice = draft_->choices()[static_cast<std::size_t>(pick)];
+    order_->item(pick - 1, 3)->setText(toQString(choice));
+    if (choice != kForfeitPick) markPick(choice, pick);
+}
+
+void DraftForm::setWaiting(bool on) {
+    yourPick_->setVisible(on);
+    shape_->setVisible(on);
+    forfeit_->setEnabled(on);
+    if (!shown_.empty()) draftButton_->setEnabled(on && draft_->userMayChoose(shown_));
+}
+
+void DraftForm::advance() {
+    if (!started_ || quitting_) return;
+    const Draft::Step s = draft_->step();
+    if (s == Draft::Step::UserTurn) {
+        order_->selectRow(draft_->current() - 1);
+        setWaiting(true);
+        return;
+    }
+    if (s == Draft::Step::Complete) {
+        setWaiting(false);
+        refreshLists();
+        dialogs_.information(this, "Draft", QString(draftTitle(setup_.kind)).replace("Draft", "Draft Complete!"));
+        return;
+    }
+    const int k = draft_->current();
+    order_->selectRow(k - 1);
+    showOutcome(k);
+    const bool user = !setup_.userClub.empty() && draft_->order()[static_cast<std::size_t>(k)] == setup_.userClub;
+    if (s == Draft::Step::ListForfeit && user) {
+        setWaiting(false);
+        yourPick_->setVisible(true);
+        shape_->setVisible(true);
+        dialogs_.information(this, draftTitle(setup_.kind), toQString(draft_->message()));
+        if (setup_.kind == DraftKind::National) picks_->addItem(kForfeitPick);
+    } else {
+        setWaiting(false);
+    }
+    if (draft_->complete() || k % std::max(1, draft_->clubCount()) == 0) {
+        // After each round: the list numbers, and the round's highlight off.
+        shape_->setVisible(false);
+        visitsCaption_->setVisible(setup_.kind == DraftKind::Preseason || !draft_->complete());
+        refreshLists();
+        resume(500);
+        return;
+    }
+    scheduleNext();
+}
+
+void DraftForm::selectPlayer(const std::string& name) {
+    // Told apart by who he is, not by the first cell, which a pick overwrites.
+    if (setup_.kind == DraftKind::Preseason || draft_->freeAgent(name) != nullptr) {
+        loadEx(name);
+    } else if (setup_.kind == DraftKind::Rookie && draft_->takenBefore(name)) {
+        return;
+    } else {
+        loadDetails(name);
+    }
+}
+
+void DraftForm::loadDetails(const std::string& name) {
+    const ClubRecord* board = draft_->board(setup_.userClub);
+    static const ClubRecord none;
+    const ProspectDetails d = prospectDetails(board ? *board : none, draft_->crop(), name, day_);
+    shown_ = name;
+    player_->setText(toQString(name));
+    location_->setText(toQString(d.location));
+    height_->setText(toQString(d.height));
+    weight_->setText(toQString(d.weight));
+    std::string age = d.age;
+    if (age.size() > 3 && age.compare(age.size() - 3, 3, " yr") == 0) age.resize(age.size() - 3);
+    age_->setText(plainAge(age) + " yr");
+    keyPos_->setText(toQString(d.keyPosition));
+    visits_->setText(QString::number(d.visits));
+    for (std::size_t i = 0; i < 3; ++i) {
+        strengths_[i]->setText(toQString(d.strengths[i]));
+        weaknesses_[i]->setText(toQString(d.weaknesses[i]));
+    }
+    positions_[0]->setText(toQString(d.firstPos));
+    positions_[1]->setText(toQString(d.secondPos));
+    positions_[2]->setText(toQString(d.thirdPos));
+    exTeam_->hide();
+    draftButton_->setEnabled(draft_->awaitingUser() && draft_->userMayChoose(name));
+    info_->show();
+}
+
+void DraftForm::loadEx(const std::string& name) {
+    const DraftFreeAgent* a = draft_->freeAgent(name);
+    if (a == nullptr) return;
+    shown_ = name;
+    player_->setText(toQString(name));
+    location_->setText(toQString(a->town + "(" + a->state + ")"));
+    height_->setText(QString("%1 cm").arg(a->height));
+    weight_->setText(QString("%1 kg").arg(a->weight));
+    age_->setText(plainAge(ageInYears(a->dob, day_)) + " yr");
+    keyPos_->setText(a->keyPos ? "True" : "False");
+    visits_->setText("N/A");
+    for (std::size_t i = 0; i < 3; ++i) {
+        strengths_[i]->setText("N/A");
+        weaknesses_[i]->setText("N/A");
+    }
+    positions_[0]->setText(toQString(a->pos1));
+    positions_[1]->setText(toQString(a->pos2));
+    positions_[2]->setText(toQString(a->pos3));
+    exTeam_->setText(toQString(a->startTeam));
+    exTeam_->show();
+    draftButton_->setEnabled(draft_->awaitingUser() && draft_->userMayChoose(name));
+    info_->show();
+}
+
+void DraftForm::draftShown() {
+    if (!draft_->awaitingUser() || shown_.empty()) return;
+    if (setup_.kind == DraftKind::National && !picks_->findItems(toQString(shown_), Qt::MatchExactly).isEmpty()) {
+        dialogs_.information(this, "National Draft", "You have already drafted this player");
+        return;
+    }
+    // A player shown before other clubs picked is checked again here.
+    if (!draft_->userDraft(shown_)) {
+        draftButton_->setEnabled(false);
+        return;
+    }
+    const int k = draft_->current();
+    picks_->addItem(toQString(shown_));
+    showOutcome(k);
+    setWaiting(false);
+    draftButton_->setEnabled(false);
+    resume(200);
+}
+
+void DraftForm::forfeit() {
+    if (!draft_->userForfeit()) return;
+    const int k = draft_->current();
+    showOutcome(k);
+    if (setup_.kind == DraftKind::National) picks_->addItem(kForfeitPick);
+    setWaiting(false);
+    forfeit_->setEnabled(false);
+    resume(200);
+}
+
+bool DraftForm::finishAndStore() {
+    const bool frame = setup_.kind != DraftKind::Preseason;
+    if (frame) {
+        progress_->setValue(10);
+        loading_->show();
+        loading_->repaint();
+    }
+    try {
+        stored_ = store_ ? store_(*draft_) : false;
+    } catch (const std::exception& e) {
+        loading_->hide();
+        dialogs_.information(this, closingTitle(setup_.kind), toQString(e.what()));
+        return false;
+    }
+    progress_->setValue(100);
+    loading_->hide();
+    if (stored_) dialogs_.information(this, closingTitle(setup_.kind), "Draft Results Saved");
+    return stored_;
+}
+
+void DraftForm::closeEvent(QCloseEvent* event) {
+    if (draft_->complete()) {
+        if (!stored_) finishAndStore();
+        event->accept();
+        return;
+    }
+    if (!dialogs_.askOkCancel(this, closingTitle(setup_.kind),
+                              "The draft has not been completed, if you quit all changes will be lost. Are you sure "
+                              "you want to quit?")) {
+        event->ignore();
+        return;
+    }
+    quitting_ = true;
+    timer_.stop();
+    event->accept();
+}
+
+void DraftForm::reject() {
+    // Esc goes the same way as closing the window.
+    if (close()) QDialog::reject();
+}
+
+}  // namespace quendara

@@ -1,0 +1,123 @@
+#pragma once
+
+// frmDraft, frmPreDraft and frmRookieDraft: one form with a mode per
+// draft. The board of prospects and the free agents, the order with each
+// pick's outcome, the clubs' list numbers and the details of the player
+// shown. START runs the draft one pick at a time from the event loop; at
+// the user's pick it waits for DRAFT or Forfeit Pick. Closing a finished
+// draft stores it; closing an unfinished one stores nothing.
+
+#include <QDialog>
+#include <QTimer>
+#include <array>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "market/Draft.h"
+
+class QFrame;
+class QGroupBox;
+class QLabel;
+class QListWidget;
+class QProgressBar;
+class QPushButton;
+class QTableWidget;
+
+namespace quendara {
+
+class Random;
+
+// Message boxes, replaced in tests.
+struct DraftDialogs {
+    std::function<void(QWidget*, const QString& title, const QString& text)> information;
+    // OK and Cancel; true for OK.
+    std::function<bool(QWidget*, const QString& title, const QString& text)> askOkCancel;
+};
+
+class DraftForm : public QDialog {
+    Q_OBJECT
+public:
+    // `store` saves the finished draft and says whether it did. The draft
+    // is read from the career's files; GameError when it cannot be.
+    DraftForm(DraftSetup setup, Random& random, std::function<bool(const Draft&)> store, DraftDialogs dialogs = {},
+              QWidget* parent = nullptr);
+    ~DraftForm() override;
+
+    Draft& draft() { return *draft_; }
+    bool stored() const { return stored_; }
+    // The pause between picks in ms; below 0 nothing steps by itself and
+    // tests drive advance().
+    void setPace(int ms) { pace_ = ms; }
+
+    // What the controls do, for tests.
+    void start();
+    // One pick of the running draft (the timer's tick).
+    void advance();
+    void selectPlayer(const std::string& name);
+    void draftShown();
+    void forfeit();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    void reject() override;
+
+private:
+    void build();
+    void fillProspects();
+    void addFreeAgents();
+    void fillOrder();
+    void refreshLists();
+    void showOutcome(int pick);
+    void markPick(const std::string& name, int pick);
+    void loadDetails(const std::string& name);
+    void loadEx(const std::string& name);
+    void setWaiting(bool on);
+    void scheduleNext();
+    void resume(int ms);
+    bool finishAndStore();
+
+    DraftSetup setup_;
+    Random& random_;
+    std::function<bool(const Draft&)> store_;
+    DraftDialogs dialogs_;
+    std::unique_ptr<Draft> draft_;
+    double day_ = 0;
+    int pace_ = 60;
+    bool started_ = false;
+    bool stored_ = false;
+    bool quitting_ = false;
+    std::string shown_;
+    QTimer timer_;
+
+    QTableWidget* rookies_ = nullptr;
+    QTableWidget* order_ = nullptr;
+    QTableWidget* lists_ = nullptr;
+    QPushButton* start_ = nullptr;
+    QPushButton* forfeit_ = nullptr;
+    QPushButton* draftButton_ = nullptr;
+    QListWidget* picks_ = nullptr;
+    QGroupBox* info_ = nullptr;
+    QGroupBox* loading_ = nullptr;
+    QProgressBar* progress_ = nullptr;
+    QLabel* yourPick_ = nullptr;
+    QFrame* shape_ = nullptr;
+    QLabel* player_ = nullptr;
+    QLabel* location_ = nullptr;
+    QLabel* age_ = nullptr;
+    QLabel* height_ = nullptr;
+    QLabel* weight_ = nullptr;
+    QLabel* keyPos_ = nullptr;
+    QLabel* visitsCaption_ = nullptr;
+    QLabel* visits_ = nullptr;
+    QLabel* exTeam_ = nullptr;
+    std::array<QLabel*, 3> positions_{};
+    std::array<QLabel*, 3> strengths_{};
+    std::array<QLabel*, 3> weaknesses_{};
+};
+
+// The form's caption for a draft: "National Draft", "Pre Season Draft",
+// "Rookie Draft".
+const char* draftCaption(DraftKind kind);
+
+}  // namespace quendara

@@ -1,0 +1,44 @@
+#include <gtest/gtest.h>
+
+#include "app/GamePlugins.h"
+#include "data/Random.h"
+#include "data/SettingsRecord.h"
+#include "market/DraftFile.h"
+#include "support/DraftFixtures.h"
+#include "support/TempDir.h"
+
+namespace quendara {
+namespace {
+
+// Crazy sim plays the week's two drafts in a row; the career's own club is
+// left as it was, so the second draft sees the same career as the first.
+TEST(DraftPlugins, CrazySimPlaysBothDraftsOfTheWeekForEveryClub) {
+    test::TempDir tmp;
+    test::DraftLeague league(tmp.path());
+    CareerState state;
+    state.careerRoot = league.careerRoot;
+    state.careerFolder = league.careerFolder;
+    state.rosterPath = league.rosterPath;
+    state.teamNames = {"", "Blues", "Cats", "Swans", "Tigers", ""};
+    state.controlledTeam = "Swans";
+    state.seasonYear = league.seasonYear;
+    state.weekIndex = 10;
+    state.weekDate = league.weekDate;
+    state.crazySim = true;
+    Settings settings;
+    Random random(9);
+    WeekObserver observer;
+    WeekContext context{state, tmp.path(), settings, random, observer};
+    const WeekPlugins plugins = gamePlugins();
+    for (Task t : {Task::NationalDraft, Task::PreseasonDraft, Task::RookieDraft}) ASSERT_TRUE(plugins.hasTask(t));
+    plugins.tasks.at(Task::PreseasonDraft).computer(context);
+    EXPECT_EQ(state.controlledTeam, "Swans");
+    plugins.tasks.at(Task::RookieDraft).computer(context);
+    const DraftFile rookie = readDraftFile(draftHistoryPath(league.careerRoot, league.seasonYear, DraftKind::Rookie));
+    ASSERT_TRUE(rookie.pickedTeams);
+    EXPECT_EQ((*rookie.pickedTeams)[3], "Swans");  // the user's club drafted by the computer
+    EXPECT_FALSE((*rookie.pickedNames)[3].empty());
+}
+
+}  // namespace
+}  // namespace quendara

@@ -1,0 +1,165 @@
+#include <gtest/gtest.h>
+
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTableWidget>
+
+#include "data/Random.h"
+#include "market/DraftFile.h"
+#include "market/ui/DraftForm.h"
+#include "support/DraftFixtures.h"
+#include "support/TempDir.h"
+
+using namespace quendara;
+
+namespace {
+
+struct Boxes {
+    std::vector<QString> shown;
+    std::vector<QString> asked;
+    bool answer = true;
+    DraftDialogs dialogs() {
+        return {[this](QWidget*, const QString&, const QString& text) { shown.push_back(text); },
+                [this](QWidget*, const QString&, const QString& text) {
+                    asked.push_back(text);
+                    return answer;
+                }};
+    }
+};
+
+QString labelText(QWidget& form, const char* name) { return form.findChild<QLabel*>(name)->text(); }
+
+int rowOf(QTableWidget* grid, const QString& name) {
+    for (int r = 0; r < grid->rowCount(); ++r) {
+        if (grid->item(r, 1) != nullptr && grid->item(r, 1)->text() == name) return r;
+    }
+    return -1;
+}
+
+struct Opened {
+    test::TempDir dir;
+    test::DraftLeague league{dir.path()};
+    Random random{4};
+    Boxes boxes;
+    int stores = 0;
+    std::unique_ptr<DraftForm> form;
+
+    void open(DraftKind kind, const std::string& user = "Swans") {
+        form = std::make_unique<DraftForm>(league.setup(kind, user), random,
+                                           [this](const Draft&) {
+                                               ++stores;
+                                               return true;
+                                           },
+                                           boxes.dialogs());
+        form->setPace(-1);
+    }
+    QTableWidget* rookies() { return form->findChild<QTableWidget*>("flexRookies"); }
+    void select(const QString& name) { rookies()->setCurrentCell(rowOf(rookies(), name), 1); }
+};
+
+}  // namespace
+
+// He looks at his board and a free agent, starts, and drafts when his pick comes.
+TEST(DraftForm, TheBoardTheFreeAgentsAndHisPick) {
+    Opened o;
+    o.league.visits("Swans", {0, 2});
+    o.league.visits("Cats", {3});
+    o.open(DraftKind::National);
+    DraftForm& form = *o.form;
+    EXPECT_EQ(form.objectName(), "frmDraft");
+    QTableWidget* grid = o.rookies();
+    EXPECT_EQ(grid->horizontalHeaderItem(10)->text(), "OppV");
+    EXPECT_EQ(grid->item(0, 10)->text(), "3");  // the Cats' three visits to their first
+    EXPECT_EQ(grid->item(1, 9)->text(), "2");
+
+    // Two visits show the first two strengths and weaknesses and the second position.
+    o.select("Rookie 2");
+    EXPECT_EQ(labelText(form, "lblPPlayer"), "Rookie 2");
+    EXPECT_EQ(labelText(form, "lblS2"), "Reads the play");
+    EXPECT_EQ(labelText(form, "lblW2"), "Slow");
+    EXPECT_EQ(labelText(form, "lblS3"), "Locked");
+    EXPECT_EQ(labelText(form, "lbl2Pos"), "Forward");
+    EXPECT_EQ(labelText(form, "lbl3Pos"), "Locked");
+    EXPECT_TRUE(form.findChild<QLabel*>("lblPExTeam")->isHidden());
+
+    // A free agent: no scouting, his club at the season's start.
+    EXPECT_EQ(rowOf(grid, "Free Agent"), -1);  // 85 or more is not offered to him
+    o.select("Young Kid");
+    EXPECT_EQ(grid->item(rowOf(grid, "Young Kid"), 0)->text(), "Ov 55");
+    EXPECT_EQ(labelText(form, "lblS1"), "N/A");
+    EXPECT_EQ(labelText(form, "lblPVisits"), "N/A");
+    EXPECT_EQ(labelText(form, "lblPExTeam"), "Cats");
+    EXPECT_FALSE(form.findChild<QLabel*>("lblPExTeam")->isHidden());
+
+    // DRAFT before his turn changes nothing.
+    auto* draftButton = form.findChild<QPushButton*>("cmdDraft");
+    EXPECT_FALSE(draftButton->isEnabled());
+    form.draftShown();
+    form.start();
+    form.advance();
+    form.advance();
+    form.draftShown();
+    for (const std::string& n : form.draft().pickNames()) EXPECT_NE(n, "Young Kid");
+
+    form.advance();  // pick 3 is the Swans'
+    EXPECT_FALSE(form.findChild<QLabel*>("Label5")->isHidden());
+    o.select("Young Kid");
+    EXPECT_TRUE(draftButton->isEnabled());
+    draftButton->click();
+    EXPECT_EQ(form.draft().pickNames()[3], "Young Kid");
+    EXPECT_EQ(form.findChild<QListWidget*>("lstPicks")->item(0)->text(), "Young Kid");
+    EXPECT_TRUE(form.findChild<QLabel*>("Label5")->isHidden());
+    EXPECT_EQ(grid->item(rowOf(grid, "Young Kid"), 0)->text(), "Pick 3");
+    EXPECT_EQ(form.findChild<QTableWidget*>("flexDraft")->item(2, 3)->text(), "Young Kid");
+}
+
+TEST(DraftForm, ANationalPickShowsAsARedDashInTheRookieDraft) {
+    Opened o;
+    DraftFile national;
+    national.pickedNames = std::vector<std::string>{"", "Rookie 1"};
+    national.pickedTeams = std::vector<std::string>{"", "Tigers"};
+    writeDraftFile(draftHistoryPath(o.league.careerRoot, o.league.seasonYear, DraftKind::National), national);
+    o.open(DraftKind::Rookie);
+    EXPECT_EQ(o.form->objectName(), "frmRookieDraft");
+    QTableWidget* grid = o.rookies();
+    EXPECT_EQ(grid->item(0, 0)->text(), "-");
+    EXPECT_EQ(grid->item(0, 0)->background().color(), QColor(255, 0, 0));
+    EXPECT_EQ(grid->item(0, 2)->text(), "-");
+    o.select("Rookie 1");
+    EXPECT_TRUE(o.form->findChild<QWidget*>("frmRookie")->isHidden());
+    EXPECT_EQ(grid->horizontalHeaderItem(10)->text(), "OppV");
+}
+
+TEST(DraftForm, QuittingStoresNothingAndAFinishedDraftIsStoredOnce) {
+    Opened o;
+    o.open(DraftKind::Preseason, "Blues");
+    DraftForm& form = *o.form;
+    EXPECT_EQ(form.objectName(), "frmPreDraft");
+    EXPECT_EQ(o.rookies()->horizontalHeaderItem(10)->text(), "Ex-Team");
+    form.start();
+    for (int i = 0; i < 4; ++i) form.advance();
+    ASSERT_TRUE(form.draft().awaitingUser());
+
+    o.boxes.answer = false;
+    EXPECT_FALSE(form.close());
+    EXPECT_EQ(o.stores, 0);
+
+    form.forfeit();
+    form.advance();
+    ASSERT_TRUE(form.draft().complete());
+    EXPECT_EQ(o.boxes.shown.back(), "Pre-Season Draft Complete!");
+    EXPECT_TRUE(form.close());
+    EXPECT_EQ(o.stores, 1);
+    EXPECT_EQ(o.boxes.shown.back(), "Draft Results Saved");
+
+    Opened quit;
+    quit.open(DraftKind::National);
+    quit.form->start();
+    quit.form->advance();
+    quit.boxes.answer = true;
+    EXPECT_TRUE(quit.form->close());
+    EXPECT_EQ(quit.stores, 0);
+    quit.form->advance();  // a tick left over after closing does nothing
+    EXPECT_EQ(quit.form->draft().current(), 1);
+}
