@@ -188,12 +188,15 @@ void MainMenuForm::build() {
     const ButtonDef hidden[] = {{"cmdPFList", "List Management"},
                                 {"cmdPFScript", "Script Creator"},
                                 {"cmdPFManual", "Launch Manual"},
-                                {"cmdPF_Generate", "Script Generator"},
-                                {"cmdPF_Ratings", "Generate Ratings with Stats"}};
+                                {"cmdPF_Generate", "Script Generator"}};
     for (const auto& d : hidden) {
         auto* b = makeButton(d.name, d.caption, this);
         buttons->addWidget(b, 9, 0);
     }
+    // Shown on the Player Editor page.
+    auto* ratingsButton = makeButton("cmdPF_Ratings", "Generate Ratings with Stats", this);
+    editorButtons_.push_back(ratingsButton);
+    buttons->addWidget(ratingsButton, 5, 1);
     page->addLayout(buttons);
     page->addStretch();
     columns->addLayout(page, 1);

@@ -244,11 +244,14 @@ TEST_F(MainMenuTest, PagesShowTheirControls) {
 
     MenuForms editors;
     editors.salary = [](quendara::Game&) -> QWidget* { return nullptr; };
+    editors.statsToRatings = [](quendara::Game&, QWidget*) {};
     auto withEditors = open(editors);
     click(entry(withEditors.get(), 6));
     EXPECT_FALSE(child<QPushButton>(withEditors.get(), "cmdPF_Salary")->isHidden()) << "beside the editors";
     EXPECT_TRUE(child<QPushButton>(withEditors.get(), "cmdPF_Salary")->isEnabled());
     EXPECT_TRUE(child<QPushButton>(withEditors.get(), "cmdPFList")->isHidden());
+    EXPECT_FALSE(child<QPushButton>(withEditors.get(), "cmdPF_Ratings")->isHidden()) << "stats to ratings is reachable";
+    EXPECT_TRUE(child<QPushButton>(withEditors.get(), "cmdPF_Ratings")->isEnabled());
 
     fs::remove_all(root / "season" / "Blues");
     auto empty = open();
