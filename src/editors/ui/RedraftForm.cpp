@@ -16,6 +16,7 @@
 #include "data/FileNames.h"
 #include "data/GameFolder.h"
 #include "data/OleDate.h"
+#include "data/ui/PageFit.h"
 #include "data/ui/TextConv.h"
 #include "editors/Redraft.h"
 #include "editors/RosterSlot.h"
@@ -87,7 +88,7 @@ RedraftForm::RedraftForm(fs::path gameFolder, int startYear, Random& random, QWi
     cmbTeamList2_ = new QComboBox(fraTeamList_);
     cmbTeamList2_->setObjectName(QStringLiteral("cmbTeamList2"));
     flexTeamList_ = grid("flexTeamList", fraTeamList_);
-    flexTeamList_->setMinimumWidth(200);
+    flexTeamList_->setMinimumSize(200, 420);
     teamBox->addWidget(cmbTeamList2_);
     teamBox->addWidget(flexTeamList_, 1);
     columns->addWidget(fraTeamList_);
@@ -104,7 +105,7 @@ RedraftForm::RedraftForm(fs::path gameFolder, int startYear, Random& random, QWi
     showRow->addWidget(cmbShow_, 1);
     availBox->addLayout(showRow);
     flexAvail_ = grid("flexAvail", fraAvail_);
-    flexAvail_->setMinimumWidth(430);
+    flexAvail_->setMinimumSize(560, 420);
     availBox->addWidget(flexAvail_, 1);
     auto* pickRow = new QHBoxLayout;
     cmdHumanPick_ = button(QStringLiteral("Pick Player"), "cmdHumanPick", fraAvail_);
@@ -122,7 +123,7 @@ RedraftForm::RedraftForm(fs::path gameFolder, int startYear, Random& random, QWi
     fraStatus_->setObjectName(QStringLiteral("fraStatus"));
     auto* statusBox = new QVBoxLayout(fraStatus_);
     flexStatus_ = grid("flexStatus", fraStatus_);
-    flexStatus_->setMinimumWidth(420);
+    flexStatus_->setMinimumSize(400, 420);
     flexStatus_->horizontalHeader()->hide();
     statusBox->addWidget(flexStatus_, 1);
     auto* pickLine = new QHBoxLayout;
@@ -153,6 +154,7 @@ RedraftForm::RedraftForm(fs::path gameFolder, int startYear, Random& random, QWi
     card_ = new PlayerCardWidget(0, false, fraAnalysis_);
     analysisBox->addWidget(card_);
     analysisBox->addStretch();
+    fraAnalysis_->setMinimumWidth(424);
     fraAnalysis_->hide();
     side->addWidget(fraAnalysis_, 1);
     auto* cmdSwapview = button(QStringLiteral("<>"), "cmdSwapview", this);
@@ -231,6 +233,7 @@ void RedraftForm::setupDraft() {
     fillDraftStatus();
     fraStatus_->setEnabled(true);
     fraAvail_->setEnabled(true);
+    fitWindowToPage(this);
 }
 
 void RedraftForm::fillDraftStatus() {
@@ -294,8 +297,7 @@ void RedraftForm::afterPick(bool poolEmpty, bool ended) {
     }
     outputTable(cmbShow_->currentIndex());
     if (ended) {
-        fraAnalysis_->hide();
-        fraStatus_->show();
+        if (fraAnalysis_->isVisible()) swapView();
         tell("The next step...",
              "Draft complete!\nThe next step is to import the list using the 'Import Roster' Utility found in the "
              "main menu. You can then use the list in any career or practice games.");
@@ -331,7 +333,7 @@ void RedraftForm::outputTable(int show) {
         ++r;
     }
     flexAvail_->setColumnWidth(0, 150);
-    for (int c = 1; c < 7; ++c) flexAvail_->setColumnWidth(c, 52);
+    for (int c = 1; c < 7; ++c) flexAvail_->resizeColumnToContents(c);
     flexAvail_->setCurrentCell(-1, -1);
     flexAvail_->setUpdatesEnabled(true);
 }
@@ -419,6 +421,7 @@ void RedraftForm::swapView() {
     const bool status = fraStatus_->isVisible();
     fraStatus_->setVisible(!status);
     fraAnalysis_->setVisible(status);
+    fitWindowToPage(this);
 }
 
 }  // namespace quendara

@@ -17,6 +17,7 @@
 #include "data/Database.h"
 #include "data/FileNames.h"
 #include "data/GameFolder.h"
+#include "data/ui/PageFit.h"
 #include "data/ui/TextConv.h"
 #include "editors/RosterSlot.h"
 
@@ -196,10 +197,17 @@ StatsToRatingsForm::StatsToRatingsForm(fs::path gameFolder, std::string defaultL
         if (mappedTable_ != fromQString(cmbTable_->currentText())) fillRatings();
         framMap2_->hide();
         framMap_->show();
+        fitWindowToPage(this);
     });
-    connect(cmdClose, &QPushButton::clicked, framMap_, &QWidget::hide);
+    connect(cmdClose, &QPushButton::clicked, this, [this] {
+        framMap_->hide();
+        fitWindowToPage(this);
+    });
     connect(cmdMapPlayers_, &QPushButton::clicked, this, &StatsToRatingsForm::mapPlayers);
-    connect(cmdClose2, &QPushButton::clicked, framMap2_, &QWidget::hide);
+    connect(cmdClose2, &QPushButton::clicked, this, [this] {
+        framMap2_->hide();
+        fitWindowToPage(this);
+    });
     connect(cmdFixNames, &QPushButton::clicked, this, &StatsToRatingsForm::fixNames);
     connect(cmdRatings_, &QPushButton::clicked, this, &StatsToRatingsForm::changeRatings);
     connect(resets_[0], &QPushButton::clicked, this, [this] { reset(ResetGroup::Both); });
@@ -352,6 +360,7 @@ void StatsToRatingsForm::mapPlayers() {
     }
     framMap_->hide();
     framMap2_->show();
+    fitWindowToPage(this);
 }
 
 void StatsToRatingsForm::fixNames() {

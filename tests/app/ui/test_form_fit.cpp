@@ -422,7 +422,7 @@ const FormRow kForms[] = {
          }
          return new RedraftForm(e.root(), 2020, e.game.random(), nullptr, e.sink());
      },
-     {"cmdStart", "cmdSwapview", "cmdSwapview"}},
+     {"cmdStart", "cmdSwapview"}},
     {"frmStatstoRatings",
      [](FitEnv& e) -> QWidget* {
          const fs::path stats = e.root() / "data" / "fitstats.mdb";
@@ -433,7 +433,7 @@ const FormRow kForms[] = {
          return new StatsToRatingsForm(e.root(), "default2020", e.game.random(), nullptr, e.sink(), chooser,
                                        [](QWidget*, const FixNamesRequest&) {});
      },
-     {"cmdImport", "cmdMatch", "cmdMapPlayers", "cmdMatch"}},
+     {"cmdImport", "cmdMatch", "cmdMapPlayers", "cmdClose2", "cmdMatch"}},
     {"frmFixNames",
      [](FitEnv& e) -> QWidget* {
          const fs::path list = e.root() / "lists" / "default2020" / "seasonStats.mdb";
