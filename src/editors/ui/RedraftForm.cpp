@@ -256,10 +256,12 @@ void RedraftForm::fillDraftStatus() {
     for (int k = 0; k < clubs; ++k) flexStatus_->setItem(k + 1, 0, cell(order[static_cast<std::size_t>(k)]));
     flexStatus_->resizeColumnToContents(0);
     flexStatus_->setUpdatesEnabled(true);
+    {
+        const QSignalBlocker block(cmbShow_);
+        cmbShow_->setCurrentIndex(0);
+    }
     listsReady_ = true;
     afterPick(false, false);
-    cmbShow_->setCurrentIndex(0);
-    outputTable(0);
 }
 
 void RedraftForm::markPicks() {
