@@ -416,7 +416,11 @@ void RedraftForm::availCellEntered(int row, int column, int previousRow, int pre
     QTableWidgetItem* item = flexAvail_->item(row, 0);
     if (item == nullptr) return;
     item->setBackground(kPickColour);
-    card_->fill(fromQString(item->text()), true);
+    try {
+        card_->fill(fromQString(item->text()), true);
+    } catch (const std::exception& e) {
+        sink_({EditorMessage::Icon::Critical, "Redraft", e.what()});
+    }
 }
 
 void RedraftForm::swapView() {

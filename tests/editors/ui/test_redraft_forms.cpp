@@ -132,6 +132,28 @@ TEST_F(RedraftForms, TheUserPicksTheCurrentRowsPlayerAndTheButtonsStopAtTheEnd) 
     }
 }
 
+TEST_F(RedraftForms, TheCardShowsTheSeasonBeforeTheSettingsFirstYear) {
+    fs::create_directories(dir.path() / "data");
+    {
+        Database history(dir.path() / "data" / "careerStats.mdb", OpenMode::Create);
+        for (const char* year : {"2019", "2020"}) {
+            history.execScript(std::string("CREATE TABLE \"") + year +
+                               "\" (Name TEXT, Games INTEGER, kicks INTEGER, hballs INTEGER, marks INTEGER, disp "
+                               "INTEGER, goals INTEGER, Pts INTEGER, ho INTEGER, tack INTEGER, Rebnd INTEGER, Ins50 "
+                               "INTEGER, clear INTEGER, CLng INTEGER, \"Free F\" INTEGER, \"Free A\" INTEGER)");
+        }
+        const std::string values = " VALUES ('Player 59', 10, ?, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0)";
+        history.exec("INSERT INTO \"2019\"" + values, {90});
+        history.exec("INSERT INTO \"2020\"" + values, {150});
+    }
+    RedraftForm form(dir.path(), 2021, random, nullptr, sink());
+    child<QPushButton>(form, "cmdStart")->click();
+    auto* avail = child<QTableWidget>(form, "flexAvail");
+    ASSERT_EQ(avail->item(0, 0)->text(), "Player 59");
+    avail->setCurrentCell(0, 0);
+    EXPECT_EQ(child<QLabel>(form, "lblKicks_0")->text(), "15");
+}
+
 class StatsForms : public ::testing::Test {
 protected:
     void SetUp() override {
