@@ -43,6 +43,8 @@
 #include "editors/ui/ReportForm.h"
 #include "editors/ui/RosterImportForm.h"
 #include "editors/ui/SalaryForm.h"
+#include "editors/ui/RedraftForm.h"
+#include "editors/ui/StatsToRatingsForm.h"
 #include "stats/ui/StatsBrowser.h"
 
 namespace {
@@ -196,6 +198,12 @@ quendara::MenuForms builtForms(quendara::stats::StatsBrowser& browser) {
         form->setAttribute(Qt::WA_DeleteOnClose);
         form->show();
         return form;
+    };
+    forms.redraft = [](Game& game, QWidget* parent) {
+        quendara::RedraftForm(game.folder().root(), game.settings().startYear, game.random(), parent).exec();
+    };
+    forms.statsToRatings = [](Game& game, QWidget* parent) {
+        quendara::StatsToRatingsForm(game.folder().root(), game.settings().defaultList, game.random(), parent).exec();
     };
     return forms;
 }

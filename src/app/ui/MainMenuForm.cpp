@@ -188,19 +188,14 @@ void MainMenuForm::build() {
     const ButtonDef factory[] = {{"cmdPFList", "List Management"},
                                  {"cmdPFScript", "Script Creator"},
                                  {"cmdPF_Generate", "Script Generator"},
-                                 {"cmdPFManual", "Launch Manual"}};
+                                 {"cmdPFManual", "Launch Manual"},
+                                 {"cmdPF_Ratings", "Generate Ratings with Stats"}};
     row = 0;
     for (const auto& d : factory) {
         auto* b = makeButton(d.name, d.caption, this);
         editorButtons_.push_back(b);
         buttons->addWidget(b, 5 + row, 1);
         ++row;
-    }
-    // Buttons this menu keeps hidden; they stay wired for completeness.
-    const ButtonDef hidden[] = {{"cmdPF_Ratings", "Generate Ratings with Stats"}};
-    for (const auto& d : hidden) {
-        auto* b = makeButton(d.name, d.caption, this);
-        buttons->addWidget(b, 9, 0);
     }
     page->addLayout(buttons);
     page->addStretch();

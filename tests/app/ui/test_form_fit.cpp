@@ -97,6 +97,10 @@
 #include "career/ui/RetireForm.h"
 #include "market/ui/DraftForm.h"
 #include "support/DraftFixtures.h"
+#include "editors/ui/FixNamesForm.h"
+#include "editors/ui/RedraftForm.h"
+#include "editors/ui/StatsToRatingsForm.h"
+#include "data/schema/CareerSchemas.h"
 
 namespace fs = std::filesystem;
 using namespace quendara;
@@ -512,6 +516,38 @@ const FormRow kForms[] = {
     {"frmDraft", [](FitEnv& e) -> QWidget* { return openDraftForFit(e, DraftKind::National); }, {}},
     {"frmPreDraft", [](FitEnv& e) -> QWidget* { return openDraftForFit(e, DraftKind::Preseason); }, {}},
     {"frmRookieDraft", [](FitEnv& e) -> QWidget* { return openDraftForFit(e, DraftKind::Rookie); }, {}},
+    {"frmRedraft",
+     [](FitEnv& e) -> QWidget* {
+         // A list of a few players to draft from, chosen as the last list.
+         const fs::path list = e.root() / "lists" / "redraftsource";
+         fs::create_directories(list);
+         Database db(list / "seasonStats.mdb", OpenMode::Create);
+         schema::createRosterListDb(db);
+         for (int i = 0; i < 30; ++i) {
+             db.exec("INSERT INTO Ratings (team, Name, overall, \"preferred pos\") VALUES ('Cats', ?, ?, 'Center')",
+                     {"Cats Player" + std::to_string(i), 40 + i});
+         }
+         return new RedraftForm(e.root(), 2020, e.game.random(), nullptr, e.sink());
+     },
+     {"cmdStart", "cmdSwapview"}},
+    {"frmStatstoRatings",
+     [](FitEnv& e) -> QWidget* {
+         const fs::path stats = e.root() / "data" / "fitstats.mdb";
+         Database db(stats, OpenMode::Create);
+         db.execScript("CREATE TABLE \"2019\" (Name TEXT, Games INTEGER, disp INTEGER, marks INTEGER);"
+                       "INSERT INTO \"2019\" VALUES ('Someone Else', 20, 400, 100);");
+         auto chooser = [stats](QWidget*, const fs::path&) -> std::optional<fs::path> { return stats; };
+         return new StatsToRatingsForm(e.root(), "default2020", e.game.random(), nullptr, e.sink(), chooser,
+                                       [](QWidget*, const FixNamesRequest&) {});
+     },
+     {"cmdImport", "cmdMatch", "cmdMapPlayers", "cmdClose2", "cmdMatch"}},
+    {"frmFixNames",
+     [](FitEnv& e) -> QWidget* {
+         const fs::path list = e.root() / "lists" / "default2020" / "seasonStats.mdb";
+         return new FixNamesForm({{"Someone Else", "Another One"}, "Name", "2019", list, list, "Ratings"}, nullptr,
+                                 e.sink());
+     },
+     {"cmdNext"}},
 };
 
 void settle() {

@@ -244,6 +244,7 @@ TEST_F(MainMenuTest, PagesShowTheirControls) {
 
     MenuForms editors;
     editors.salary = [](quendara::Game&) -> QWidget* { return nullptr; };
+    editors.statsToRatings = [](quendara::Game&, QWidget*) {};
     auto withEditors = open(editors);
     click(entry(withEditors.get(), 6));
     EXPECT_FALSE(child<QPushButton>(withEditors.get(), "cmdPF_Salary")->isHidden()) << "beside the editors";
@@ -254,6 +255,8 @@ TEST_F(MainMenuTest, PagesShowTheirControls) {
     }
     EXPECT_FALSE(child<QPushButton>(withEditors.get(), "cmdPFList")->isEnabled());
     EXPECT_TRUE(child<QPushButton>(withEditors.get(), "cmdPFManual")->isEnabled());
+    EXPECT_FALSE(child<QPushButton>(withEditors.get(), "cmdPF_Ratings")->isHidden()) << "stats to ratings is reachable";
+    EXPECT_TRUE(child<QPushButton>(withEditors.get(), "cmdPF_Ratings")->isEnabled());
 
     fs::remove_all(root / "season" / "Blues");
     auto empty = open();
