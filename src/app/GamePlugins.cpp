@@ -8,6 +8,7 @@
 #include "career/RookiePlugins.h"
 #include "app/ContractPlugins.h"
 #include "career/SeasonEndPlugins.h"
+#include "career/AwardsPlugins.h"
 
 namespace quendara {
 
@@ -22,6 +23,7 @@ WeekPlugins gamePlugins() {
     addRookiePlugins(plugins);
     addContractPlugins(plugins);
     addSeasonEndPlugins(plugins);
+    addAwardsPlugins(plugins);
     return plugins;
 }
 

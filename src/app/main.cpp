@@ -21,6 +21,7 @@
 #include "career/ui/PortalForm.h"
 #include "career/ui/ScheduleForm.h"
 #include "career/ui/TrainingOpening.h"
+#include "career/ui/AwardsOpening.h"
 #include "career/WeeklyDevelopment.h"
 #include "development/ui/DevelopmentForm.h"
 #include "data/ui/QtWait.h"
@@ -111,6 +112,8 @@ quendara::MenuForms builtForms(quendara::stats::StatsBrowser& browser) {
         plugins = quendara::withTrainingScreen(std::move(plugins));
         plugins = quendara::withTradeForm(std::move(plugins));
         plugins = quendara::withContractsForm(std::move(plugins));
+        plugins = quendara::withAwardsScreens(std::move(plugins));
+        links.ladderAbbreviations = [](QWidget* portal) { quendara::openLadderAbbreviations(portal); };
         links.finances = [&game](QWidget* portal) { quendara::openFinances(game, portal); };
         links.resignSummary = [&game](QWidget* portal) { quendara::openResignSummary(game, portal); };
         links.seasonData = [&browser, &game](QWidget* portal) {
