@@ -2,6 +2,9 @@
 // year and the rising star, and where they are stored.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <tuple>
+
 #include "career/CoachRecord.h"
 #include "career/SeasonAwards.h"
 #include "career/SeasonRecord.h"
@@ -173,6 +176,7 @@ TEST(SeasonAwards, JudgedFromTheSeasonsTables) {
     for (const auto& [club, rating] : {std::pair<std::string, double>{"Cats", 150}, {"Swans", 190}}) {
         ClubRecord r;
         r.clubRating = rating;
+        std::filesystem::create_directories(l.dir.path() / club);
         writeClubRecord(clubRecordPath(l.dir.path(), club), r);
     }
     l.data.exec("INSERT INTO LadderNormal (TeamName, Wins, Played) VALUES ('Cats', 14, 16), ('Swans', 16, 16)");

@@ -53,7 +53,10 @@ TEST(MedalCountForm, CountsToTheWinnerBeforeItMayBeLeft) {
     form.findChild<QPushButton*>("cmdNext")->click();
     EXPECT_EQ(text(form, "lblMatch"), "Game 2");
     form.findChild<QPushButton*>("cmdNextRnd")->click();
+    EXPECT_EQ(text(form, "lblMatch"), "Game 9");
+    form.findChild<QPushButton*>("cmdNext")->click();
     EXPECT_EQ(text(form, "lblRoundNumber"), "Round Number 2");
+    EXPECT_EQ(text(form, "lblMatch"), "Game 1");
     EXPECT_TRUE(notices.isEmpty());
     form.findChild<QPushButton*>("cmdNextRnd")->click();
     EXPECT_EQ(notices, QStringList{"All Games Completed"});
