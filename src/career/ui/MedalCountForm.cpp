@@ -11,6 +11,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyle>
 #include <QTableWidget>
 #include <QVBoxLayout>
 #include <exception>
@@ -30,6 +31,11 @@ QTableWidget* grid(const char* name, const std::vector<int>& twips, QWidget* par
     g->setEditTriggers(QAbstractItemView::NoEditTriggers);
     g->setSelectionBehavior(QAbstractItemView::SelectRows);
     g->verticalHeader()->hide();
+    g->horizontalHeader()->setStretchLastSection(true);
+    g->verticalHeader()->setDefaultSectionSize(g->fontMetrics().height() + 6);
+    int width = 0;
+    for (int t : twips) width += t / 15;
+    g->setMinimumWidth(width + g->style()->pixelMetric(QStyle::PM_ScrollBarExtent) + 4);
     g->setProperty("twips", QVariant::fromValue(QList<int>(twips.begin(), twips.end())));
     return g;
 }
@@ -178,6 +184,7 @@ MedalCountForm::MedalCountForm(MedalCount& count, std::vector<std::string> clubs
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(heading, 0, Qt::AlignHCenter);
     layout->addLayout(panels, 1);
+    resize(1000, 600);
     layout->addWidget(back_, 0, Qt::AlignRight);
 
     connect(cmdNext_, &QPushButton::clicked, this, [this] { guarded([this] { nextGame(); }); });
@@ -292,6 +299,7 @@ void MedalCountForm::closeEvent(QCloseEvent* event) {
 MedalWinnerForm::MedalWinnerForm(const std::vector<std::string>& winners, QWidget* parent) : QDialog(parent) {
     setObjectName("Form41");
     setWindowTitle("Vorlane Winner");
+    setMinimumWidth(360);
     auto* congrats = new QLabel("Congratulations", this);
     congrats->setObjectName("lblWinnerTeam");
     QFont big = congrats->font();
