@@ -82,7 +82,7 @@ void runMedalCount(WeekContext& ctx, const MedalCountScreen& screen) {
     if (count.done()) return;
     const bool simulated = ctx.state.simEntirePhase || ctx.state.crazySim;
     if (!simulated && screen) screen(ctx, count);
-    if (!count.finished()) count.countAll();
+    if (!count.finished()) count.simAll();
 }
 
 void addAwardsPlugins(WeekPlugins& plugins, MedalCountScreen screen) {

@@ -97,7 +97,7 @@ std::string MedalCount::voteName(int which, int round, int match) const {
     return v ? *v : std::string();
 }
 
-MedalMatch MedalCount::countMatch(int round, int match) {
+MedalMatch MedalCount::doVotes(int round, int match) {
     MedalMatch m{round, match, {}};
     Transaction t = stats_.transaction();
     for (int k = 0; k < 3; ++k) {
@@ -119,7 +119,7 @@ MedalMatch MedalCount::countMatch(int round, int match) {
 MedalMatch MedalCount::open() {
     start();
     match_ = 0;
-    return countMatch(round_, match_);
+    return doVotes(round_, match_);
 }
 
 std::optional<MedalMatch> MedalCount::nextGame() {
@@ -134,13 +134,13 @@ std::optional<MedalMatch> MedalCount::nextGame() {
     } else {
         ++match_;
     }
-    return countMatch(round_, match_);
+    return doVotes(round_, match_);
 }
 
 bool MedalCount::simRound(const std::function<void(const MedalMatch&)>& each) {
     if (complete_) return false;
     for (int m = match_ + 1; m < medalMatchesInRound(round_); ++m) {
-        const MedalMatch counted = countMatch(round_, m);
+        const MedalMatch counted = doVotes(round_, m);
         if (each) each(counted);
     }
     match_ = -1;
@@ -180,11 +180,11 @@ MedalWinners MedalCount::stageWinner() {
     return w;
 }
 
-MedalWinners MedalCount::countAll() {
+MedalWinners MedalCount::simAll() {
     Transaction t = stats_.transaction();
     start();
     for (int r = 1; r <= lastRound_; ++r) {
-        for (int m = 0; m < medalMatchesInRound(r); ++m) countMatch(r, m);
+        for (int m = 0; m < medalMatchesInRound(r); ++m) doVotes(r, m);
     }
     complete_ = true;
     const MedalWinners w = stageWinner();
@@ -194,7 +194,7 @@ MedalWinners MedalCount::countAll() {
     return w;
 }
 
-MedalWinners MedalCount::finish() {
+MedalWinners MedalCount::getWinner() {
     Transaction t = stats_.transaction();
     const MedalWinners w = stageWinner();
     t.commit();

@@ -58,7 +58,7 @@ public:
     void start();
 
     // Adds one match's votes.
-    MedalMatch countMatch(int round, int match);
+    MedalMatch doVotes(int round, int match);
 
     // Step by step, as the count form goes: the round and the last match
     // counted in it (-1 before its first).
@@ -70,7 +70,7 @@ public:
     // Opening the count counts round 1's first match.
     MedalMatch open();
     // The next match; none when the count was complete (the winner is then
-    // due: finish()).
+    // due: getWinner()).
     std::optional<MedalMatch> nextGame();
     // Counts what is left of the round, each match through `each`, and moves
     // to the next round with none of it counted. False when that was the
@@ -78,10 +78,10 @@ public:
     bool simRound(const std::function<void(const MedalMatch&)>& each = {});
 
     // The whole count without stopping, in one unit with the winner.
-    MedalWinners countAll();
+    MedalWinners simAll();
     // Names the winner and stores the user's medal items with the step's
     // mark, once.
-    MedalWinners finish();
+    MedalWinners getWinner();
     // Whether this week's count was finished already.
     bool done();
 

@@ -140,7 +140,7 @@ void sizeTo(DynamicList<T>& list, int season) {
 
 }  // namespace
 
-TeamOfYear pickTeamOfYear(const std::vector<TeamOfYearCandidate>& byVotes, const std::string& userClub) {
+TeamOfYear pickAllAustralian(const std::vector<TeamOfYearCandidate>& byVotes, const std::string& userClub) {
     std::vector<Group> groups = emptyGroups();
     for (const TeamOfYearCandidate& c : byVotes) {
         const auto g = std::find_if(groups.begin(), groups.end(),
@@ -224,7 +224,7 @@ SeasonAwards judgeSeasonAwards(const AwardsInput& in, Random& random) {
     if (in.seasonStats == nullptr || in.seasonData == nullptr) throw GameError("The season's databases are not open.");
     Database& stats = *in.seasonStats;
     SeasonAwards a;
-    a.teamOfYear = pickTeamOfYear(teamOfYearCandidates(stats), in.userClub);
+    a.teamOfYear = pickAllAustralian(teamOfYearCandidates(stats), in.userClub);
 
     if (const auto mvp = leaderBy(stats, "Media Votes")) {
         a.mediaMvpName = mvp->name;

@@ -36,7 +36,7 @@ struct TeamOfYear {
 };
 
 // Places the candidates, most votes first, into the six position groups.
-TeamOfYear pickTeamOfYear(const std::vector<TeamOfYearCandidate>& byVotes, const std::string& userClub);
+TeamOfYear pickAllAustralian(const std::vector<TeamOfYearCandidate>& byVotes, const std::string& userClub);
 // The candidates of a season database, most media votes first.
 std::vector<TeamOfYearCandidate> teamOfYearCandidates(Database& seasonStats);
 

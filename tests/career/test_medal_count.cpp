@@ -136,7 +136,7 @@ TEST(MedalCount, TotalsCountEachVoteOnceAndARecountGivesTheSame) {
     // Stopped before the winner, then counted again from the start.
     MedalCount again(c.state);
     EXPECT_FALSE(again.done());
-    again.countAll();
+    again.simAll();
     EXPECT_EQ(c.total("Blues Player1"), 3);
     EXPECT_EQ(c.total("Cats Player2"), 5);
     EXPECT_EQ(c.total("Sam O'Brien"), 1);
@@ -169,7 +169,7 @@ TEST(MedalCount, TheJobNamesTheEligibleWinnerOnce) {
 
     // Counted again, the same totals and the two tied behind the leader.
     MedalCount again(c.state);
-    const MedalWinners w = again.countAll();
+    const MedalWinners w = again.simAll();
     EXPECT_EQ(again.ineligible(), (std::vector<std::string>{"Cats Player2"}));
     EXPECT_EQ(w.shown, (std::vector<std::string>{"Blues Player1", "Swans Player1"}));
     EXPECT_EQ(c.total("Cats Player2"), 9);
@@ -188,7 +188,7 @@ TEST(MedalCount, TheUsersWinnerAndTheScreenWhenNotSimulating) {
         count.open();
         while (count.simRound()) {
         }
-        named = count.finish();
+        named = count.getWinner();
     });
     EXPECT_EQ(named.shown, (std::vector<std::string>{"Cats Player3"}));
     EXPECT_EQ(c.item(49), -1);

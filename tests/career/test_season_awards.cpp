@@ -59,7 +59,7 @@ TEST(TeamOfYear, PlacesByGroupRules) {
          {{kBack[0], "Key4"}, {kBack[1], "B9"}, {kBack[2], "B8"}, {kBack[3], "B7"}, {kBack[4], "B6"}}},
     };
     for (const Case& c : cases) {
-        const TeamOfYear t = pickTeamOfYear(c.rows, "Cats");
+        const TeamOfYear t = pickAllAustralian(c.rows, "Cats");
         for (const auto& [entry, name] : c.expect) EXPECT_EQ(t.names[entry], name) << c.what << ", entry " << entry;
     }
 }
@@ -77,7 +77,7 @@ TEST(TeamOfYear, AFullSideStopsTheReadingAndCountsTheUsersPlayers) {
     // Read after all 22 places are held: it would go ahead of Center 1.
     rows.push_back(cand("TooLate", "Center", 0));
     rows.back().votes = rows[rows.size() - 2].votes;
-    const TeamOfYear t = pickTeamOfYear(rows, "Cats");
+    const TeamOfYear t = pickAllAustralian(rows, "Cats");
     for (const std::string& name : t.names) EXPECT_FALSE(name.empty());
     EXPECT_EQ(std::count(t.names.begin(), t.names.end(), "TooLate"), 0);
     EXPECT_EQ(t.userCount, 6);
@@ -153,12 +153,15 @@ TEST(RisingStar, EarlierGamesFromHistoryAndTheCareersArchives) {
     listed(l.archive, "AllPlayerStats", "Ten");
     games(l.archive, "Ten", 6);
     listed(l.history, "2019", "No Table");  // listed, but his game table is missing: no games
+    listed(l.history, "2016", "Sam O'Brien");
+    games(l.history, "Sam O'Brien", 3);
     const EarlierGames e = l.earlier();
     EXPECT_EQ(earlierGames(e, "Old Hand"), 30);
     EXPECT_EQ(earlierGames(e, "Eleven"), 11);
     EXPECT_EQ(earlierGames(e, "Ten"), 10);
     EXPECT_EQ(earlierGames(e, "No Table"), 0);
-    EXPECT_EQ(earlierGames(e, "Sam O'Brien"), 0);
+    EXPECT_EQ(earlierGames(e, "Sam O'Brien"), 3);
+    EXPECT_EQ(earlierGames(e, "Nobody"), 0);
     EarlierGames none = e;
     none.careerStats = nullptr;
     none.archive = nullptr;

@@ -239,7 +239,10 @@ void MedalCountForm::nextGame() {
         return;
     }
     showMatch(*m);
+    // The wait lets clicks through: no second count may start inside it.
+    setCounting(false);
     afterMatch();
+    setCounting(true);
     chooseClub(cmbTeam_->currentText());
 }
 
@@ -263,7 +266,7 @@ void MedalCountForm::simRound() {
 void MedalCountForm::getWinner() {
     setCounting(false);
     notice_(kTitle, "All Games Completed");
-    const MedalWinners w = count_.finish();
+    const MedalWinners w = count_.getWinner();
     updateLeaders();
     chooseClub(cmbTeam_->currentText());
     named_ = true;
