@@ -80,7 +80,7 @@ public:
     // The whole count without stopping, in one unit with the winner.
     MedalWinners simAll();
     // Names the winner and stores the user's medal items with the step's
-    // mark, once.
+    // mark; a second call stores the same.
     MedalWinners getWinner();
     // Whether this week's count was finished already.
     bool done();
