@@ -10,6 +10,7 @@
 #include "career/SeasonEndPlugins.h"
 #include "career/ListPlugins.h"
 #include "career/DraftPlugins.h"
+    addAwardsPlugins(plugins);
 
 namespace quendara {
 
@@ -27,6 +28,7 @@ WeekPlugins gamePlugins(const SeasonScreens& screens) {
     addHonourPlugins(plugins, screens.honours);
     addListPlugins(plugins);
     addDraftPlugins(plugins);
+    addAwardsPlugins(plugins);
     return plugins;
 }
 

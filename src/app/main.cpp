@@ -24,6 +24,7 @@
 #include "career/ui/ScheduleForm.h"
 #include "career/ui/TrainingOpening.h"
 #include "career/ui/ListFormsOpening.h"
+#include "career/ui/AwardsOpening.h"
 #include "career/WeeklyDevelopment.h"
 #include "development/ui/DevelopmentForm.h"
 #include "data/ui/QtWait.h"
@@ -125,6 +126,8 @@ quendara::MenuForms builtForms(quendara::stats::StatsBrowser& browser) {
             });
         links.teamManage = [&game](QWidget* portal) { quendara::openListManagement(game.career(), portal); };
         plugins = quendara::withDraftForms(std::move(plugins));
+        plugins = quendara::withAwardsScreens(std::move(plugins));
+        links.ladderAbbreviations = [](QWidget* portal) { quendara::openLadderAbbreviations(portal); };
         links.finances = [&game](QWidget* portal) { quendara::openFinances(game, portal); };
         links.resignSummary = [&game](QWidget* portal) { quendara::openResignSummary(game, portal); };
         links.seasonData = [&browser, &game](QWidget* portal) {

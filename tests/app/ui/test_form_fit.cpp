@@ -72,6 +72,9 @@
 #include "matchday/ui/MatchPreviewForm.h"
 #include "career/RoundFixtures.h"
 #include "career/ui/MatchScreenForm.h"
+#include "career/ui/AwardsForm.h"
+#include "career/ui/LadderAbbreviationsForm.h"
+#include "career/ui/MedalCountForm.h"
 #include "support/LeagueFixtures.h"
 #include "support/AnalysedMatch.h"
 #include "match/results/ui/GameAnalysisForm.h"
@@ -434,6 +437,46 @@ const FormRow kForms[] = {
          return new FinancesForm({c.folder, c.lists, {"", "Cats", ""}, "Cats", 2021, 44500.0, 6000000});
      },
      {}},
+    {"Form22",
+     [](FitEnv&) -> QWidget* {
+         static test::RoundCareer c("Finals", 5);
+         static NullWait wait;
+         SeasonRecord s = c.season();
+         for (int m = 0; m < 9; ++m) {
+             const auto i = static_cast<std::size_t>(voteIndex(1, m));
+             s.vote3Names[i] = leagueClubs()[static_cast<std::size_t>(2 * m)] + " Player3";
+             s.vote2Names[i] = leagueClubs()[static_cast<std::size_t>(2 * m + 1)] + " Player7";
+             s.vote1Names[i] = leagueClubs()[static_cast<std::size_t>(2 * m)] + " Player12";
+         }
+         writeSeasonRecord(seasonRecordPath(c.root), s);
+         c.state.seasonNumber = s.seasonNumber;
+         c.state.weekIndex = s.weekIndex;
+         c.data().exec("INSERT INTO Report (PlayerName, TeamName, ReportResult, ReportWeeks) "
+                       "VALUES ('Swans Player4', 'Swans', 'Guilty', 2)");
+         static MedalCount count(c.state);
+         auto* form = new MedalCountForm(count, leagueClubs(), wait);
+         form->simRound();
+         return form;
+     },
+     {}},
+    {"Form41", [](FitEnv&) -> QWidget* { return new MedalWinnerForm({"Cats Player3", "Swans Player7"}); }, {}},
+    {"Form30",
+     [](FitEnv&) -> QWidget* {
+         SeasonRecord r;
+         r.mediaMvp = std::vector<std::string>{"Cats Player3"};
+         r.markOfYear = std::vector<std::string>{"Swans Player7"};
+         r.goalOfYear = std::vector<std::string>{"Blues Player12"};
+         r.mostDisposals = std::vector<std::string>{"Crows Player2 (612 disp)"};
+         r.mostGoals = std::vector<std::string>{"Hawks Player1 (71)"};
+         r.coachOfYear = std::vector<std::string>{"Sam O'Brien"};
+         r.risingStar = std::vector<std::string>{"Lions Player19"};
+         TeamOfYearEntry team{};
+         for (std::size_t k = 0; k < 22; ++k) team[k] = leagueClubs()[k % 18] + " Player" + std::to_string(k + 1);
+         r.teamOfYear = std::vector<TeamOfYearEntry>{team};
+         return new AwardsForm(r, 0);
+     },
+     {}},
+    {"Form7", [](FitEnv&) -> QWidget* { return new LadderAbbreviationsForm; }, {}},
     {"frmResignSummary",
      [](FitEnv&) -> QWidget* {
          return new ResignSummaryForm({{"Cats Player1", "Cats", "Years: 2 Salary/Yr: 120000"}});

@@ -1,0 +1,97 @@
+#pragma once
+
+// The league's end-of-season awards: the team of the year, the media's best
+// player, mark and goal of the year, the disposal and goal leaders, the
+// coach of the year and the rising star. Judged once a season, in the week
+// off before the finals, into the season and coach records.
+
+#include <array>
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace quendara {
+
+class Database;
+class Random;
+struct CoachRecord;
+struct SeasonRecord;
+
+inline constexpr int kTeamOfYearSize = 22;
+
+// One row of the team-of-the-year pass: a player by his media votes.
+struct TeamOfYearCandidate {
+    std::string team;
+    std::string name;
+    int votes = 0;
+    std::string preferredPos;
+    bool keyPos = false;
+};
+
+struct TeamOfYear {
+    std::array<std::string, kTeamOfYearSize> names;  // in the stored entry order
+    int userCount = 0;                               // how many play for the user's club
+};
+
+// Places the candidates, most votes first, into the six position groups.
+TeamOfYear pickAllAustralian(const std::vector<TeamOfYearCandidate>& byVotes, const std::string& userClub);
+// The candidates of a season database, most media votes first.
+std::vector<TeamOfYearCandidate> teamOfYearCandidates(Database& seasonStats);
+
+// Coach of the year points of a club by its rating and win percentage.
+int coachOfYearPoints(double clubRating, double winPercentage);
+
+struct CoachOfYearClub {
+    std::string club;
+    int wins = 0;
+    int played = 0;
+    double clubRating = 0;
+};
+// The club with the most points; equal points go to the club listed first.
+// Empty when there are no clubs.
+std::string pickCoachOfYear(const std::vector<CoachOfYearClub>& clubs);
+
+// Where the rising star's earlier games are looked up.
+struct EarlierGames {
+    Database* careerStats = nullptr;  // the historical seasons; null when absent
+    int startYear = 0;                // the career's first season
+    int seasonYear = 0;
+    // The career's archive of a year, null when there is none.
+    std::function<Database*(int year)> archive;
+};
+// A player's games before this season: his historical games (the latest
+// historical season that lists him) and his games in the career's archives.
+int earlierGames(const EarlierGames& where, const std::string& name);
+
+struct SeasonAwards {
+    TeamOfYear teamOfYear;
+    std::string mediaMvpName, mediaMvpTeam;
+    std::string markOfYearName;
+    std::string goalOfYearName;
+    std::string mostDisposalsText;
+    std::string mostGoalsText, mostGoalsTeam;
+    std::string coachOfYearName, coachOfYearTeam;
+    std::string risingStarName, risingStarTeam;
+};
+
+struct AwardsInput {
+    Database* seasonStats = nullptr;
+    Database* seasonData = nullptr;
+    std::filesystem::path rosterPath;  // the clubs' teamdata.dat
+    std::vector<std::string> clubs;    // the career's clubs in order
+    std::string userClub;
+    std::string userName;
+    EarlierGames earlier;
+};
+
+// Every award, drawing mark of the year before goal of the year.
+SeasonAwards judgeSeasonAwards(const AwardsInput& in, Random& random);
+
+// Entry `season` (0 = the career's first) of the season record's award
+// lists, and that season's award items of the coach record.
+void storeSeasonAwards(const SeasonAwards& awards, int season, SeasonRecord& record);
+void storeCoachAwards(const SeasonAwards& awards, int season, const std::string& userClub, CoachRecord& coach);
+
+}  // namespace quendara

@@ -1,0 +1,108 @@
+// The honours screens: the medal count cannot be left before its winner,
+// the winner screen, the season's awards and the ladder's legend.
+#include <gtest/gtest.h>
+
+#include <QLabel>
+#include <QPushButton>
+#include <QTableWidget>
+
+#include "career/RoundFixtures.h"
+#include "career/ui/AwardsForm.h"
+#include "career/ui/LadderAbbreviationsForm.h"
+#include "career/ui/MedalCountForm.h"
+#include "data/Wait.h"
+
+using namespace quendara;
+
+namespace {
+
+QString text(QWidget& form, const char* name) { return form.findChild<QLabel*>(name)->text(); }
+
+TEST(MedalCountForm, CountsToTheWinnerBeforeItMayBeLeft) {
+    test::RoundCareer c("Finals", 5);
+    SeasonRecord s = c.season();
+    s.seasonLength = 2;
+    s.vote3Names[static_cast<std::size_t>(voteIndex(1, 0))] = "Cats Player3";
+    s.vote2Names[static_cast<std::size_t>(voteIndex(2, 4))] = "Swans Player1";
+    writeSeasonRecord(seasonRecordPath(c.root), s);
+    c.state.seasonNumber = s.seasonNumber;
+    c.state.weekIndex = s.weekIndex;
+    c.state.userName = s.userName;
+    MedalCount count(c.state);
+    NullWait wait;
+    MedalCountForm form(count, {"Cats", "Swans"}, wait);
+    QStringList notices;
+    std::vector<std::string> winners;
+    form.setNotice([&](const QString&, const QString& t) { notices << t; });
+    form.setWinnerScreen([&](const MedalWinners& w) { winners = w.shown; });
+
+    EXPECT_EQ(text(form, "lblRoundNumber"), "Round Number 1");
+    EXPECT_EQ(text(form, "lblMatch"), "Game 1");
+    EXPECT_EQ(text(form, "lblVote3Name"), "Cats Player3");
+    EXPECT_EQ(text(form, "lblVote3Overall"), "3");
+    auto* teams = form.findChild<QTableWidget*>("MSFlexGridTeams");
+    EXPECT_EQ(teams->item(0, 0)->text(), "Cats Player3");
+    EXPECT_EQ(teams->horizontalHeaderItem(1)->text(), "Votes");
+    auto* back = form.findChild<QPushButton*>("Command1");
+    EXPECT_FALSE(back->isEnabled());
+    form.show();
+    EXPECT_FALSE(form.close());
+    form.reject();
+    EXPECT_TRUE(form.isVisible());
+
+    form.findChild<QPushButton*>("cmdNext")->click();
+    EXPECT_EQ(text(form, "lblMatch"), "Game 2");
+    form.findChild<QPushButton*>("cmdNextRnd")->click();
+    EXPECT_EQ(text(form, "lblMatch"), "Game 9");
+    form.findChild<QPushButton*>("cmdNext")->click();
+    EXPECT_EQ(text(form, "lblRoundNumber"), "Round Number 2");
+    EXPECT_EQ(text(form, "lblMatch"), "Game 1");
+    EXPECT_TRUE(notices.isEmpty());
+    form.findChild<QPushButton*>("cmdNextRnd")->click();
+    EXPECT_EQ(notices, QStringList{"All Games Completed"});
+    EXPECT_EQ(winners, (std::vector<std::string>{"Cats Player3"}));
+    EXPECT_FALSE(form.findChild<QPushButton*>("cmdNext")->isEnabled());
+    EXPECT_TRUE(back->isEnabled());
+    auto* leaders = form.findChild<QTableWidget*>("flexLeaders");
+    EXPECT_EQ(leaders->item(0, 1)->text(), "Cats Player3");
+    EXPECT_EQ(leaders->item(1, 2)->text(), "2");
+    EXPECT_TRUE(form.close());
+}
+
+TEST(MedalWinnerForm, ShowsOnlyTheFilledFrames) {
+    MedalWinnerForm form({"Al Brown", "Bo Green"});
+    form.show();
+    EXPECT_EQ(text(form, "lblWinner_1"), "Bo Green");
+    EXPECT_TRUE(form.findChild<QWidget*>("Shape1_1")->isVisible());
+    EXPECT_FALSE(form.findChild<QWidget*>("Shape1_2")->isVisible());
+    MedalWinnerForm none({});
+    none.show();
+    EXPECT_TRUE(none.findChild<QWidget*>("Shape1_0")->isVisible());
+}
+
+TEST(AwardsForm, ShowsTheSeasonsEntryOrNothing) {
+    SeasonRecord r;
+    r.mediaMvp = std::vector<std::string>{"Old Winner", "Al Brown"};
+    r.coachOfYear = std::vector<std::string>{"", "Sam O'Brien"};
+    TeamOfYearEntry team{};
+    team[21] = "Bench Man";
+    r.teamOfYear = std::vector<TeamOfYearEntry>{team, team};
+    AwardsForm form(r, 1);
+    EXPECT_EQ(text(form, "lblMVP"), "Al Brown");
+    EXPECT_EQ(text(form, "lblCoach"), "Sam O'Brien");
+    EXPECT_EQ(text(form, "lblRisingStar"), "");
+    EXPECT_EQ(text(form, "player_21"), "Bench Man");
+    AwardsForm later(r, 2);  // a season without stored awards
+    EXPECT_EQ(text(later, "lblMVP"), "");
+    EXPECT_EQ(text(later, "player_0"), "");
+}
+
+TEST(LadderAbbreviationsForm, ClosesOnItsButton) {
+    LadderAbbreviationsForm form;
+    form.show();
+    form.findChild<QPushButton*>("cmdNextRnd")->click();
+    EXPECT_FALSE(form.isVisible());
+    EXPECT_EQ(form.result(), QDialog::Accepted);
+}
+
+}  // namespace
