@@ -10,7 +10,7 @@
 #include "career/SeasonEndPlugins.h"
 #include "career/ListPlugins.h"
 #include "career/DraftPlugins.h"
-    addAwardsPlugins(plugins);
+#include "career/AwardsPlugins.h"
 
 namespace quendara {
 
