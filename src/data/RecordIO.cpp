@@ -185,7 +185,7 @@ namespace {
 // each waits for a commit of its own. f must not throw.
 template <class F>
 void flushSideBySide(std::size_t n, F&& f) {
-    constexpr std::size_t kMaxThreads = 8;
+    constexpr std::size_t kMaxThreads = 4;
     std::atomic<std::size_t> next{0};
     auto work = [&] {
         for (std::size_t i = next++; i < n; i = next++) f(i);
