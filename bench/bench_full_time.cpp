@@ -5,6 +5,7 @@
 #include <benchmark/benchmark.h>
 
 #include "career/FullTime.h"
+#include "career/RosterCheck.h"
 #include "career/FullTimeFixtures.h"
 #include "match/engine/MatchEngine.h"
 
@@ -46,5 +47,41 @@ void BM_FullTimeOfOneMatch(benchmark::State& st) {
     }
 }
 BENCHMARK(BM_FullTimeOfOneMatch)->Unit(benchmark::kMillisecond);
+
+// A round's nine hidden matches stored on one connection: /1 as the round
+// stores them (one batch, one commit), /0 each match committed on its own.
+// The figure is the round's; a match's share is a ninth.
+void BM_FullTimeOfARound(benchmark::State& st) {
+    test::FullTimeCareer c;
+    Random random(3);
+    const std::vector<std::string>& clubs = leagueClubs();
+    std::vector<MatchState> matches;
+    for (std::size_t k = 0; k + 1 < clubs.size(); k += 2) {
+        MatchState s = c.match(MatchStage::Season, clubs[k], clubs[k + 1]);
+        NullObserver observer;
+        const OvalOutline outline = test::ovalOutline();
+        MatchEngine engine(s, random, observer, c.config, outline);
+        engine.setupGame();
+        engine.playMatch();
+        matches.push_back(std::move(s));
+    }
+    FullTimeOptions options;
+    options.odds = std::pair(1.9, 1.9);
+    for (auto _ : st) {
+        st.PauseTiming();
+        SeasonRecord s = c.season();
+        s.matchesPlayed = 0;
+        writeSeasonRecord(seasonRecordPath(c.root), s);
+        st.ResumeTiming();
+        FullTimeSession session(c.root);
+        for (const MatchState& m : matches) {
+            benchmark::DoNotOptimize(session.add(m, 30000, random, options));
+            if (st.range(0) == 0) session.commit();
+        }
+        session.commit();
+    }
+    st.SetItemsProcessed(st.iterations() * static_cast<std::int64_t>(matches.size()));
+}
+BENCHMARK(BM_FullTimeOfARound)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "career/ClubRecord.h"
 #include "career/FullTime.h"
 #include "career/WeekCommit.h"
+#include "market/Scouting.h"
 #include "market/TradeStore.h"
 #include "development/TrainingWeek.h"
 
@@ -142,6 +143,15 @@ std::string CareerWeek::open() {
         finishPendingTrades(root);
     } catch (const GameError& e) {
         throw CareerLoadError(std::string("The last trade week could not be finished: ") + e.what());
+    }
+    // And the club records of a scouting week that committed.
+    try {
+        ScoutingWeek scouting;
+        scouting.rosterPath = current / kListsFolder;
+        scouting.seasonDataDb = pathNoCase(current / kDataFolder, kSeasonDataDb);
+        finishPendingScouting(scouting);
+    } catch (const GameError& e) {
+        throw CareerLoadError(std::string("The last scouting week could not be finished: ") + e.what());
     }
 
     state_.careerRoot = root;

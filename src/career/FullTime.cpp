@@ -89,6 +89,24 @@ void writePending(Database& db, const fs::path& root, const std::function<void(F
     db.exec("DELETE FROM " + quoteIdentifier(kPendingTable));
 }
 
+// A row of a temporary table marks an open batch. SQLite ends a
+// transaction by itself on some I/O errors, and the row goes with it: the
+// batch's matches are lost then, and a later write must not commit alone.
+constexpr std::string_view kBatchMark = "temp.FullTimeBatchOpen";
+
+void markBatch(Database& db) {
+    db.exec("CREATE TABLE IF NOT EXISTS " + std::string(kBatchMark) + " (Open INTEGER)");
+    db.exec("INSERT INTO " + std::string(kBatchMark) + " (Open) VALUES (1)");
+}
+
+bool batchIntact(Database& db) {
+    try {
+        return db.scalar("SELECT COUNT(*) FROM " + std::string(kBatchMark)).toInt() == 1;
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
 // Runs one step; any failure becomes a FullTimeError naming it.
 template <class F>
 void step(std::string_view what, const MatchState& match, F&& f) {
@@ -144,26 +162,157 @@ FullTimeResult storeFullTime(const fs::path& careerRoot, const MatchState& match
     return session.store(match, crowd, random, options);
 }
 
+// The open transaction of a batch and the files its matches left, in the
+// order first written; a later match's copy of a file replaces the earlier.
+struct FullTimeSession::Batch {
+    std::optional<Transaction> work;
+    std::vector<PendingFile> files;
+};
+
 FullTimeSession::FullTimeSession(fs::path careerRoot) : careerRoot_(std::move(careerRoot)) {}
-FullTimeSession::~FullTimeSession() = default;
+
+FullTimeSession::~FullTimeSession() {
+    try {
+        dropBatch();
+    } catch (...) {
+        // The connection's close undoes what is left.
+    }
+}
+
+const std::vector<std::uint8_t>* FullTimeSession::pendingBytes(const fs::path& file) const {
+    if (!batch_) return nullptr;
+    for (const PendingFile& f : batch_->files) {
+        if (f.file == file) return &f.bytes;
+    }
+    return nullptr;
+}
+
+TeamListFile FullTimeSession::teamList(const fs::path& rosterFolder, const std::string& club) const {
+    const fs::path file = teamListPath(rosterFolder, club);
+    if (const auto* bytes = pendingBytes(file)) return decodeTeamList(*bytes, file.string());
+    return readTeamList(rosterFolder, club);
+}
+
+void FullTimeSession::openBatch() {
+    if (!dbs_) {
+        dbs_ = std::make_unique<ResultDatabases>(seasonDataFile(careerRoot_),
+                                                 currentFolder(careerRoot_) / kDataFolder / kSeasonStatsDb,
+                                                 careerRoot_ / kHistoryFolder / kPlayerHistoryDb);
+        // A batch's pages stay in memory until its commit, so the files stay
+        // readable to the screens' own connections while a round is played.
+        dbs_->db().exec("PRAGMA cache_spill = OFF");
+    }
+    // A full time the program stopped in the middle of comes first.
+    finishPending(dbs_->db(), careerRoot_, {});
+    auto batch = std::make_unique<Batch>();
+    batch->work.emplace(dbs_->db().transaction());
+    markBatch(dbs_->db());
+    batch_ = std::move(batch);
+}
+
+void FullTimeSession::dropBatch() {
+    names_.clear();
+    if (!batch_) return;
+    std::unique_ptr<Batch> batch = std::move(batch_);
+    if (dbs_) dbs_->forgetTables();
+    // Rolled back as it goes.
+    batch.reset();
+}
+
+void FullTimeSession::rollback() { dropBatch(); }
 
 FullTimeResult FullTimeSession::store(const MatchState& match, int crowd, Random& random,
                                       const FullTimeOptions& options) {
-    try {
-        return storeOnce(match, crowd, random, options);
-    } catch (...) {
-        // The next match starts from a fresh connection.
+    FullTimeResult result = add(match, crowd, random, options);
+    if (result.stored) commit(options.hook);
+    return result;
+}
+
+FullTimeResult FullTimeSession::add(const MatchState& match, int crowd, Random& random,
+                                    const FullTimeOptions& options) {
+    if (!storedKind(match.stage)) return {};
+    // SQLite ends a transaction by itself on some I/O errors; what the batch
+    // held is gone then, and a match must not commit on its own.
+    if (batch_ && (!dbs_ || !batchIntact(dbs_->db()))) {
+        const std::size_t lost = names_.size();
+        dropBatch();
         dbs_.reset();
+        throw FullTimeError("The results of " + std::to_string(lost) +
+                                " match(es) were lost by the database before they could be stored; they can be "
+                                "played again.",
+                            false);
+    }
+    const bool opened = !batch_;
+    try {
+        return addOnce(match, crowd, random, options);
+    } catch (...) {
+        if (dbs_) dbs_->forgetTables();
+        if (opened || !dbs_ || !batchIntact(dbs_->db())) {
+            // The next match starts from a fresh connection.
+            dropBatch();
+            dbs_.reset();
+        }
         throw;
     }
 }
 
-FullTimeResult FullTimeSession::storeOnce(const MatchState& match, int crowd, Random& random,
-                                          const FullTimeOptions& options) {
+void FullTimeSession::commit(const std::function<void(FullTimePoint)>& hook) {
+    if (!batch_) return;
+    const std::string what = names_.size() == 1 ? "The result of " + names_.front()
+                                                : "The results of " + std::to_string(names_.size()) + " matches";
+    const bool one = names_.size() == 1;
+    auto attempt = [&](std::string_view stepName, auto&& f) {
+        try {
+            f();
+        } catch (const std::exception& e) {
+            dropBatch();
+            dbs_.reset();
+            throw FullTimeError(what + " could not be stored: " + std::string(stepName) + " failed (" + e.what() +
+                                    "). Nothing of " +
+                                    (one ? "the match was kept; it can be played again."
+                                         : "them was kept; they can be played again."),
+                                false);
+        }
+    };
+    attempt("listing the files to write", [&] {
+        if (!dbs_ || !batchIntact(dbs_->db())) throw GameError("the database ended the transaction");
+        Database& db = dbs_->db();
+        // Grouped by kind, the season record with the counters last.
+        std::stable_sort(batch_->files.begin(), batch_->files.end(),
+                         [](const PendingFile& a, const PendingFile& b) { return a.after < b.after; });
+        db.exec("CREATE TABLE IF NOT EXISTS " + quoteIdentifier(kPendingTable) +
+                " (Seq INTEGER, Path TEXT, Bytes BLOB, Point INTEGER)");
+        db.exec("DELETE FROM " + quoteIdentifier(kPendingTable));
+        SqlStatement insert = db.prepare("INSERT INTO " + quoteIdentifier(kPendingTable) +
+                                         " (Seq, Path, Bytes, Point) VALUES (?1, ?2, CAST(?3 AS BLOB), ?4)");
+        for (std::size_t i = 0; i < batch_->files.size(); ++i) {
+            const PendingFile& f = batch_->files[i];
+            insert.run({static_cast<std::int64_t>(i), relativeName(careerRoot_, f.file),
+                        std::string(f.bytes.begin(), f.bytes.end()), static_cast<int>(f.after)});
+        }
+        db.exec("DELETE FROM " + std::string(kBatchMark));
+    });
+    attempt("the step after files listed", [&] { call(hook, FullTimePoint::FilesListed); });
+    attempt(one ? "committing the match" : "committing the matches", [&] { batch_->work->commit(); });
+    batch_.reset();
+    names_.clear();
+    dbs_->forgetTables();
+    try {
+        call(hook, FullTimePoint::Committed);
+        writePending(dbs_->db(), careerRoot_, hook);
+        call(hook, FullTimePoint::Done);
+    } catch (const std::exception& e) {
+        throw FullTimeError(what + (one ? " is" : " are") + " stored, but the career's files could not all be written (" +
+                                e.what() + "). They are written when the career is next loaded.",
+                            true);
+    }
+}
+
+FullTimeResult FullTimeSession::addOnce(const MatchState& match, int crowd, Random& random,
+                                        const FullTimeOptions& options) {
     const fs::path& careerRoot = careerRoot_;
     FullTimeResult result;
     const std::optional<StoredKind> kind = storedKind(match.stage);
-    if (!kind) return result;
     const auto& hook = options.hook;
     // Before the commit a failure anywhere leaves nothing of the match.
     auto reach = [&](FullTimePoint p) {
@@ -175,18 +324,12 @@ FullTimeResult FullTimeSession::storeOnce(const MatchState& match, int crowd, Ra
     SeasonRecord season;
     std::array<TeamListFile, 2> rosters;
     MatchPlace place;
-    std::unique_ptr<ResultDatabases>& dbs = dbs_;
     std::size_t week = 0;
     std::optional<Transaction> work;
     step("reading the career", match, [&] {
-        if (!dbs) {
-            dbs = std::make_unique<ResultDatabases>(seasonDataFile(careerRoot),
-                                                    currentFolder(careerRoot) / kDataFolder / kSeasonStatsDb,
-                                                    careerRoot / kHistoryFolder / kPlayerHistoryDb);
-        }
-        // A full time the program stopped in the middle of comes first.
-        finishPending(dbs->db(), careerRoot, {});
-        season = readSeasonRecord(seasonFile);
+        if (!batch_) openBatch();
+        const auto* seasonBytes = pendingBytes(seasonFile);
+        season = seasonBytes ? decodeSeasonRecord(*seasonBytes, seasonFile.string()) : readSeasonRecord(seasonFile);
         week = static_cast<std::size_t>(season.weekIndex);
         if (week >= season.calendar.weekPhases.size()) {
             throw RecordFileError(seasonFile.string(), "week " + std::to_string(season.weekIndex) + " out of range");
@@ -196,9 +339,11 @@ FullTimeResult FullTimeSession::storeOnce(const MatchState& match, int crowd, Ra
         place.round = season.calendar.weekRounds[week];
         place.seasonPhase = season.calendar.weekPhases[week];
         place.quarterLength = match.matchQuarterLength;
-        rosters = {readTeamList(lists, match.homeTeam()), readTeamList(lists, match.awayTeam())};
-        work.emplace(dbs->db().transaction());
+        rosters = {teamList(lists, match.homeTeam()), teamList(lists, match.awayTeam())};
+        // The match's own savepoint inside the batch.
+        work.emplace(dbs_->db().transaction());
     });
+    std::unique_ptr<ResultDatabases>& dbs = dbs_;
     reach(FullTimePoint::Start);
 
     step("storing the player statistics", match, [&] { storeGameStats(*dbs, match, place, rosters, random); });
@@ -239,7 +384,8 @@ FullTimeResult FullTimeSession::storeOnce(const MatchState& match, int crowd, Ra
             const auto& n = result.votes.nominations;
             for (Side side : {Side::Team1, Side::Team2}) {
                 const fs::path file = clubRecordPath(lists, match.club(side));
-                ClubRecord club = readClubRecord(file);
+                const auto* clubBytes = pendingBytes(file);
+                ClubRecord club = clubBytes ? decodeClubRecord(*clubBytes, file.string()) : readClubRecord(file);
                 if (place.round < 1 || place.round > kNominationRounds) {
                     throw RecordFileError(file.string(), "no nominations for round " + std::to_string(place.round));
                 }
@@ -254,7 +400,8 @@ FullTimeResult FullTimeSession::storeOnce(const MatchState& match, int crowd, Ra
         }
         if (place.kind != StoredKind::Pre && userClubPlayed(match, season)) {
             const fs::path file = coachRecordPath(careerRoot, season.userName);
-            CoachRecord coach = readCoachRecord(file);
+            const auto* coachBytes = pendingBytes(file);
+            CoachRecord coach = coachBytes ? decodeCoachRecord(*coachBytes, file.string()) : readCoachRecord(file);
             const int index = season.seasonNumber - 1;
             if (index < 0 || index >= coach.seasons()) {
                 throw RecordFileError(file.string(), "no counters for season " + std::to_string(season.seasonNumber));
@@ -301,32 +448,17 @@ FullTimeResult FullTimeSession::storeOnce(const MatchState& match, int crowd, Ra
     });
     reach(FullTimePoint::Records);
 
-    step("listing the files to write", match, [&] {
-        Database& db = dbs->db();
-        db.exec("CREATE TABLE IF NOT EXISTS " + quoteIdentifier(kPendingTable) +
-                " (Seq INTEGER, Path TEXT, Bytes BLOB, Point INTEGER)");
-        db.exec("DELETE FROM " + quoteIdentifier(kPendingTable));
-        SqlStatement insert = db.prepare("INSERT INTO " + quoteIdentifier(kPendingTable) +
-                                         " (Seq, Path, Bytes, Point) VALUES (?1, ?2, CAST(?3 AS BLOB), ?4)");
-        for (std::size_t i = 0; i < files.size(); ++i) {
-            const PendingFile& f = files[i];
-            insert.run({static_cast<std::int64_t>(i), relativeName(careerRoot, f.file),
-                        std::string(f.bytes.begin(), f.bytes.end()), static_cast<int>(f.after)});
+    step("keeping the match", match, [&] { work->commit(); });
+    for (PendingFile& f : files) {
+        auto it = std::find_if(batch_->files.begin(), batch_->files.end(),
+                               [&](const PendingFile& b) { return b.file == f.file; });
+        if (it == batch_->files.end()) {
+            batch_->files.push_back(std::move(f));
+        } else {
+            it->bytes = std::move(f.bytes);
         }
-    });
-    reach(FullTimePoint::FilesListed);
-
-    step("committing the match", match, [&] { work->commit(); });
-    try {
-        call(hook, FullTimePoint::Committed);
-        writePending(dbs->db(), careerRoot, hook);
-        call(hook, FullTimePoint::Done);
-    } catch (const std::exception& e) {
-        throw FullTimeError("The result of " + match.homeTeam() + " v " + match.awayTeam() +
-                                " is stored, but the career's files could not all be written (" + e.what() +
-                                "). They are written when the career is next loaded.",
-                            true);
     }
+    names_.push_back(match.homeTeam() + " v " + match.awayTeam());
 
     result.stored = true;
     result.matchesPlayed = season.matchesPlayed;

@@ -11,14 +11,17 @@
 // season record with the match counter last, and the list cleared. A crash
 // before the commit leaves nothing of the match: it is played again. A
 // crash after it leaves the list, and finishPendingFullTime writes the files
-// when the career is next loaded: the match counts once.
+// when the career is next loaded: the match counts once. A round's hidden
+// matches may share one such transaction and list (FullTimeSession).
 
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "data/GameError.h"
 #include "match/engine/MatchState.h"
@@ -84,23 +87,51 @@ FullTimeResult storeFullTime(const std::filesystem::path& careerRoot, const Matc
                              Random& random, const FullTimeOptions& options = {});
 
 class ResultDatabases;
+class Database;
+struct TeamListFile;
 
 // Full time of several matches on one connection to the career's
-// databases (a round): each match still commits on its own.
+// databases (a round). Matches added to the session's batch share one
+// transaction and one list of files: commit() stores them all or none, so
+// a round's hidden matches pay the disk's flushes once. A match that fails
+// leaves the batch as it was before it.
 class FullTimeSession {
 public:
     explicit FullTimeSession(std::filesystem::path careerRoot);
+    // A batch never committed is dropped: its matches are played again.
     ~FullTimeSession();
     FullTimeSession(const FullTimeSession&) = delete;
     FullTimeSession& operator=(const FullTimeSession&) = delete;
 
+    // The match added to the batch and committed with it at once.
     FullTimeResult store(const MatchState& match, int crowd, Random& random, const FullTimeOptions& options = {});
 
+    // The match stored in the batch (opened when none is); nothing reaches
+    // the disk before commit(). Throws FullTimeError (nothing of this
+    // match kept; the batch before it stands).
+    FullTimeResult add(const MatchState& match, int crowd, Random& random, const FullTimeOptions& options = {});
+    int batched() const { return static_cast<int>(names_.size()); }
+    // The batch's databases committed, then its files written, the season
+    // record last. Throws FullTimeError: kept() false when nothing of the
+    // batch was stored, true when only files are left for the next load.
+    void commit(const std::function<void(FullTimePoint)>& hook = {});
+    // Drops the batch.
+    void rollback();
+
+    // A club's roster list as the batch leaves it.
+    TeamListFile teamList(const std::filesystem::path& rosterFolder, const std::string& club) const;
+
 private:
-    FullTimeResult storeOnce(const MatchState& match, int crowd, Random& random, const FullTimeOptions& options);
+    struct Batch;
+    FullTimeResult addOnce(const MatchState& match, int crowd, Random& random, const FullTimeOptions& options);
+    const std::vector<std::uint8_t>* pendingBytes(const std::filesystem::path& file) const;
+    void openBatch();
+    void dropBatch();
 
     std::filesystem::path careerRoot_;
     std::unique_ptr<ResultDatabases> dbs_;
+    std::unique_ptr<Batch> batch_;
+    std::vector<std::string> names_;  // "home v away" of each batched match
 };
 
 // Writes the files of a full time whose databases committed before the

@@ -181,10 +181,17 @@ MatchRound::MatchRound(CareerState& state, fs::path gameRoot, const Settings& se
     outline_ = outline ? *outline : loadGrounds(GameFolder(gameRoot_).data()).edges;
 }
 
-MatchRound::~MatchRound() = default;
+MatchRound::~MatchRound() {
+    try {
+        commitPlayed();
+    } catch (...) {
+        // What the disk holds stands either way; the next load resumes there.
+    }
+}
 
 void MatchRound::load() {
     hidden_.reset();
+    commitPlayed();
     warnings_.clear();
     // A match whose results committed before a stop is counted first.
     finishPendingFullTime(state_.careerRoot);
@@ -216,6 +223,8 @@ Coaching MatchRound::coachingOf(int row) const {
 
 MatchState MatchRound::setUp(int row, Coaching coaching, MatchConditions* drawn) {
     const RoundRow& r = list_.rows.at(static_cast<std::size_t>(row));
+    // The user's screens read the career from the disk.
+    if (coaching != Coaching::Nobody) commitPlayed();
     MatchState s;
     s.club(Side::Team1) = r.home;
     s.club(Side::Team2) = r.away;
@@ -233,7 +242,8 @@ MatchState MatchRound::setUp(int row, Coaching coaching, MatchConditions* drawn)
 }
 
 LineupNames MatchRound::computerPick(const std::string& club, double date) {
-    return selectTeam(readTeamList(state_.rosterPath, club), SelectionContext{state_.seasonPhase, date}, random_).names();
+    return selectTeam(session_.teamList(state_.rosterPath, club), SelectionContext{state_.seasonPhase, date}, random_)
+        .names();
 }
 
 void MatchRound::startHidden(int row) {
@@ -242,7 +252,7 @@ void MatchRound::startHidden(int row) {
     h->state = setUp(row, Coaching::Nobody);
     MatchState& s = h->state;
     for (Side side : {Side::Team1, Side::Team2}) {
-        const TeamListFile roster = readTeamList(state_.rosterPath, s.club(side));
+        const TeamListFile roster = session_.teamList(state_.rosterPath, s.club(side));
         const TeamSelection pick = selectTeam(roster, SelectionContext{state_.seasonPhase, s.matchDate}, random_);
         loadTeam(s, side, roster, pick.names(), settings_);
     }
@@ -281,27 +291,84 @@ QuarterOutcome MatchRound::playHiddenQuarter() {
     if (fullTime) {
         // Gone before the storing, so a failure never plays it on.
         const std::unique_ptr<Hidden> done = std::move(hidden_);
-        finish(done->row, done->state, done->crowd);
+        storeHidden(done->row, done->state, done->crowd);
     } else if (outcome == QuarterOutcome::Exited) {
         hidden_.reset();
     }
     return outcome;
 }
 
-FullTimeResult MatchRound::finish(int row, const MatchState& match, int crowd) {
-    const FullTimeResult result = session_.store(match, crowd, random_);
+FullTimeOptions MatchRound::fullTimeOptions() const {
+    FullTimeOptions options;
+    options.hook = fullTimeHook_;
+    return options;
+}
+
+void MatchRound::counted(int row, const MatchState& match, const FullTimeResult& result) {
     played_ = result.stored ? result.matchesPlayed : played_;
     state_.matchNumber = played_;
     scores_.at(static_cast<std::size_t>(row)) = rowScoreOf(match, true);
+}
+
+namespace {
+// After a match failed, the batch before it is still committed: what was
+// played stays played. Both errors are reported when that fails too.
+template <class F>
+void keepBatchOnFailure(MatchRound& round, F&& f) {
+    try {
+        f();
+    } catch (const std::exception& e) {
+        const std::string first = e.what();
+        try {
+            round.commitPlayed();
+        } catch (const std::exception& second) {
+            throw GameError(first + "\n\n" + second.what());
+        }
+        throw;
+    }
+}
+}  // namespace
+
+void MatchRound::storeHidden(int row, const MatchState& match, int crowd) {
+    FullTimeResult result;
+    keepBatchOnFailure(*this, [&] { result = session_.add(match, crowd, random_, fullTimeOptions()); });
+    counted(row, match, result);
+    if (roundComplete()) commitPlayed();
+}
+
+FullTimeResult MatchRound::finish(int row, const MatchState& match, int crowd) {
+    FullTimeResult result;
+    keepBatchOnFailure(*this, [&] { result = session_.add(match, crowd, random_, fullTimeOptions()); });
+    counted(row, match, result);
+    commitPlayed();
     return result;
 }
 
-void MatchRound::playRestHidden(const std::function<bool()>& keepGoing) {
-    while (const std::optional<int> row = nextRow()) {
-        if (keepGoing && !keepGoing()) return;
-        startHidden(*row);
-        while (hidden_) playHiddenQuarter();
+void MatchRound::rereadPlayed() {
+    played_ = readSeasonRecord(seasonRecordPath(state_.careerRoot)).matchesPlayed;
+    state_.matchNumber = played_;
+    for (std::size_t k = static_cast<std::size_t>(std::max(0, played_)); k < scores_.size(); ++k) scores_[k] = RowScore{};
+}
+
+void MatchRound::commitPlayed() {
+    if (session_.batched() == 0) return;
+    try {
+        session_.commit(fullTimeHook_);
+    } catch (const FullTimeError& e) {
+        if (!e.kept()) rereadPlayed();
+        throw;
     }
+}
+
+void MatchRound::playRestHidden(const std::function<bool()>& keepGoing) {
+    keepBatchOnFailure(*this, [&] {
+        while (const std::optional<int> row = nextRow()) {
+            if (keepGoing && !keepGoing()) break;
+            startHidden(*row);
+            while (hidden_) playHiddenQuarter();
+        }
+    });
+    commitPlayed();
 }
 
 }  // namespace quendara

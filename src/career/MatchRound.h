@@ -7,6 +7,11 @@
 // career's databases for the whole round), and the season record's match
 // counter says where a round stopped, so a round reopens at its first
 // unplayed match.
+//
+// Hidden matches played one after another are kept in one batch and
+// committed together (commitPlayed): when the round is complete, before
+// the user's own match, on load, or when the caller says so. A stop before
+// that loses the whole batch and the round resumes at its first match.
 
 #include <array>
 #include <filesystem>
@@ -122,8 +127,18 @@ public:
     int hiddenProgress() const;
     QuarterOutcome playHiddenQuarter();
 
-    // Stores a finished match of row (hidden or the user's) and counts it.
+    // Stores a finished match of row (hidden or the user's) and counts it,
+    // committed at once with any batch before it.
     FullTimeResult finish(int row, const MatchState& match, int crowd);
+
+    // Commits the hidden matches played since the last commit. On a
+    // FullTimeError that kept nothing, the rows and the counter go back
+    // to what the disk holds.
+    void commitPlayed();
+    int uncommittedMatches() const { return session_.batched(); }
+
+    // Called at each point of every full time (tests end the process there).
+    void setFullTimeHook(std::function<void(FullTimePoint)> hook) { fullTimeHook_ = std::move(hook); }
 
     // Plays every match left, hidden, one after another: the round with no
     // window (a simulation). Stops early when `keepGoing` says no.
@@ -133,6 +148,11 @@ public:
 
 private:
     struct Hidden;
+
+    FullTimeOptions fullTimeOptions() const;
+    void counted(int row, const MatchState& match, const FullTimeResult& result);
+    void storeHidden(int row, const MatchState& match, int crowd);
+    void rereadPlayed();
 
     CareerState& state_;
     std::filesystem::path gameRoot_;
@@ -145,6 +165,7 @@ private:
     int played_ = 0;
     std::unique_ptr<Hidden> hidden_;
     FullTimeSession session_;
+    std::function<void(FullTimePoint)> fullTimeHook_;
 };
 
 }  // namespace quendara

@@ -3,11 +3,14 @@
 #include "data/Staging.h"
 
 #include <algorithm>
+#include <atomic>
 #include <bit>
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
 #include <fstream>
+#include <system_error>
+#include <thread>
 #include <unistd.h>
 
 namespace quendara {
@@ -177,6 +180,28 @@ void writeFileAtomicUnsynced(const std::filesystem::path& path, std::span<const 
 }
 
 namespace {
+// Runs f(0..n-1) on a few threads at once. Flushes issued side by side are
+// committed by the file system's journal together, where one after another
+// each waits for a commit of its own. f must not throw.
+template <class F>
+void flushSideBySide(std::size_t n, F&& f) {
+    constexpr std::size_t kMaxThreads = 4;
+    std::atomic<std::size_t> next{0};
+    auto work = [&] {
+        for (std::size_t i = next++; i < n; i = next++) f(i);
+    };
+    std::vector<std::thread> threads;
+    for (std::size_t t = 1; t < std::min(n, kMaxThreads); ++t) {
+        try {
+            threads.emplace_back(work);
+        } catch (const std::system_error&) {
+            break;  // the threads there are (or this one) do the rest
+        }
+    }
+    work();
+    for (std::thread& t : threads) t.join();
+}
+
 struct StagedBatch {
     std::vector<std::filesystem::path> tmps;
     std::vector<int> fds;
@@ -214,9 +239,12 @@ void writeFilesAtomic(const std::vector<FileBytes>& files) {
             done += static_cast<std::size_t>(n);
         }
     }
+    std::vector<int> flushErrors(files.size(), 0);
+    flushSideBySide(files.size(), [&](std::size_t i) {
+        if (::fsync(batch.fds[i]) != 0) flushErrors[i] = errno;
+    });
     for (std::size_t i = 0; i < files.size(); ++i) {
-        int err = 0;
-        if (::fsync(batch.fds[i]) != 0) err = errno;
+        int err = flushErrors[i];
         if (::close(batch.fds[i]) != 0 && err == 0) err = errno;
         batch.fds[i] = -1;
         if (err != 0) throw RecordFileError(files[i].file.string(), std::string("cannot flush file: ") + std::strerror(err));
@@ -230,7 +258,7 @@ void writeFilesAtomic(const std::vector<FileBytes>& files) {
         const fs::path folder = files[i].file.has_parent_path() ? files[i].file.parent_path() : fs::path(".");
         if (std::find(folders.begin(), folders.end(), folder) == folders.end()) folders.push_back(folder);
     }
-    for (const fs::path& folder : folders) syncFolder(folder);
+    flushSideBySide(folders.size(), [&](std::size_t i) { syncFolder(folders[i]); });
 }
 
 void writeFileAtomic(const std::filesystem::path& path, const std::string& text) {

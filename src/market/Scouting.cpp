@@ -41,18 +41,24 @@ bool scouted(Database& db, const ScoutingWeek& w, std::string_view club) {
                .toInt() > 0;
 }
 
+// The committed records go out as one batch: each flushed, every rename
+// done, the folder flushed once.
 void writePending(Database& db, const ScoutingWeek& w) {
     if (!db.hasTable(kPendingTable)) return;
     RecordSet rows = db.query("SELECT Club, CAST(Bytes AS BLOB) AS Bytes FROM " + quoteIdentifier(kPendingTable) +
                               " ORDER BY Seq");
-    bool any = false;
+    std::vector<std::pair<fs::path, std::string>> files;
     for (; !rows.eof(); rows.moveNext()) {
-        const std::string bytes = rows.getText("Bytes");
-        writeFileAtomic(clubRecordPath(w.rosterPath, rows.getText("Club")),
-                        std::span(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()));
-        any = true;
+        files.emplace_back(clubRecordPath(w.rosterPath, rows.getText("Club")), rows.getText("Bytes"));
     }
-    if (any) db.exec("DELETE FROM " + quoteIdentifier(kPendingTable));
+    if (files.empty()) return;
+    std::vector<FileBytes> batch;
+    batch.reserve(files.size());
+    for (const auto& [file, bytes] : files) {
+        batch.push_back({file, std::span(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size())});
+    }
+    writeFilesAtomic(batch);
+    db.exec("DELETE FROM " + quoteIdentifier(kPendingTable));
 }
 
 // The visits and the note of who scouted commit as one; the records are

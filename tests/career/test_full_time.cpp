@@ -426,6 +426,88 @@ TEST(FullTime, KilledAtAnyPointTheCareerLoadsAndCountsTheMatchOnce) {
     }
 }
 
+// A round's matches stored as one batch leave exactly what storing them
+// one by one leaves, even with a club in two of them (the second match
+// reads the first one's rosters and records from the batch, not the disk).
+TEST(FullTimeBatch, StoresWhatSeparateCommitsStore) {
+    test::FullTimeCareer one;
+    test::FullTimeCareer batched;
+    const auto matches = [](const test::FullTimeCareer& c) {
+        MatchState second = blues82Cats68(c);
+        std::swap(second.club(Side::Team1), second.club(Side::Team2));
+        std::swap(second.team(Side::Team1), second.team(Side::Team2));
+        return std::vector<MatchState>{blues82Cats68(c), c.match(MatchStage::Season, "Magpies", "Swans"), second};
+    };
+    {
+        Random random(5);
+        for (const MatchState& m : matches(one)) storeFullTime(one.root, m, 100, random, evenOdds());
+    }
+    {
+        Random random(5);
+        FullTimeSession session(batched.root);
+        const Snapshot before = snapshot(batched);
+        for (const MatchState& m : matches(batched)) EXPECT_TRUE(session.add(m, 100, random, evenOdds()).stored);
+        EXPECT_EQ(session.batched(), 3);
+        EXPECT_TRUE(snapshot(batched) == before) << "nothing reaches the disk before the commit";
+        session.commit();
+        EXPECT_EQ(session.batched(), 0);
+    }
+    EXPECT_EQ(batched.season().matchesPlayed, 3);
+    const Snapshot a = snapshot(one);
+    const Snapshot b = snapshot(batched);
+    EXPECT_EQ(a.stats, b.stats);
+    EXPECT_EQ(a.data, b.data);
+    EXPECT_EQ(a.history, b.history);
+    // The same files of the other career.
+    ASSERT_EQ(a.files.size(), b.files.size());
+    for (const auto& [file, bytes] : a.files) {
+        const std::string rel = fs::path(file).lexically_relative(one.root).string();
+        EXPECT_TRUE(b.files.at((batched.root / rel).string()) == bytes) << rel;
+    }
+}
+
+TEST(FullTimeBatch, AFailedMatchLeavesTheBatchAndAFailedCommitLeavesNothing) {
+    test::FullTimeCareer c;
+    Random random(6);
+    {
+        FullTimeSession session(c.root);
+        session.add(blues82Cats68(c), 100, random, evenOdds());
+        EXPECT_THROW(session.add(c.match(MatchStage::Season, "Crows", "Eagles"), 100, random,
+                                 evenOdds([](FullTimePoint p) {
+                                     if (p == FullTimePoint::Votes) throw std::runtime_error("disk on fire");
+                                 })),
+                     FullTimeError);
+        session.add(c.match(MatchStage::Season, "Magpies", "Swans"), 100, random, evenOdds());
+        EXPECT_EQ(session.batched(), 2);
+        session.commit();
+    }
+    EXPECT_EQ(c.season().matchesPlayed, 2);
+    EXPECT_EQ(count(c.data(), "SELECT COUNT(*) FROM TeamResults"), 2);
+    EXPECT_EQ(count(c.data(), "SELECT COUNT(*) FROM TeamResults WHERE HomeTeam = 'Crows'"), 0);
+    EXPECT_EQ(count(c.stats(), "SELECT SUM(Games) FROM AllPlayerStats"), 88);
+    EXPECT_EQ(count(c.stats(), "SELECT COUNT(*) FROM \"Crows Player1\""), 0);
+
+    test::FullTimeCareer d;
+    const Snapshot untouched = snapshot(d);
+    FullTimeSession session(d.root);
+    session.add(blues82Cats68(d), 100, random, evenOdds());
+    session.add(d.match(MatchStage::Season, "Magpies", "Swans"), 100, random, evenOdds());
+    try {
+        session.commit([](FullTimePoint p) {
+            if (p == FullTimePoint::FilesListed) throw std::runtime_error("disk full");
+        });
+        ADD_FAILURE();
+    } catch (const FullTimeError& e) {
+        EXPECT_FALSE(e.kept());
+        EXPECT_NE(std::string(e.what()).find("2 matches"), std::string::npos) << e.what();
+    }
+    EXPECT_EQ(session.batched(), 0);
+    EXPECT_TRUE(snapshot(d) == untouched);
+    // The session goes on with a new batch.
+    session.store(d.match(MatchStage::Season, "Magpies", "Swans"), 100, random, evenOdds());
+    EXPECT_EQ(d.season().matchesPlayed, 1);
+}
+
 TEST(FullTime, PlayedByTheEngineInTheBackground) {
     test::FullTimeCareer c;
     MatchState match = c.match();

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -83,6 +86,10 @@ TEST(MatchRound, HiddenMatchesFillTheirRowEachQuarterAndAreStored) {
     const RowScore shown = round.scores()[0];
     // Running totals never fall.
     for (std::size_t q = 1; q < 4; ++q) EXPECT_GE(shown.home[q].goals, shown.home[q - 1].goals);
+    // Held in the round's batch until committed.
+    EXPECT_EQ(round.uncommittedMatches(), 1);
+    EXPECT_EQ(c.season().matchesPlayed, 0);
+    round.commitPlayed();
     EXPECT_EQ(c.season().matchesPlayed, 1);
     EXPECT_EQ(c.data().scalar("SELECT COUNT(*) FROM TeamResults WHERE Type = 'Season' AND Rnd = 3").toInt(), 1);
 
@@ -129,6 +136,78 @@ TEST(MatchRound, AFailedMatchKeepsThoseBeforeItAndTheRoundResumesThere) {
     EXPECT_EQ(reloaded.nextRow(), 3);
     for (int k = 0; k < 3; ++k) EXPECT_TRUE(reloaded.scores()[static_cast<std::size_t>(k)].played()) << k;
     EXPECT_FALSE(reloaded.scores()[3].played());
+}
+
+// The round's hidden matches commit as one batch: a process killed anywhere
+// in the round, before or after the commit, leaves a career whose next load
+// stores every match of the round exactly once.
+TEST(MatchRound, KilledAnywhereInTheRoundEachMatchIsStoredOnce) {
+    struct Kill {
+        FullTimePoint at;
+        int match;  // for the points of each match: which one (1..9)
+    };
+    // The points after the files are listed are those of a single match
+    // (its own test goes through each); here the batch's edges.
+    const std::vector<Kill> kills = {
+        {FullTimePoint::Records, 5},
+        {FullTimePoint::FilesListed, 0},
+        {FullTimePoint::Committed, 0},
+        {FullTimePoint::RosterFiles, 0},
+    };
+    for (const Kill& kill : kills) {
+        const std::string what = std::string(fullTimePointName(kill.at)) + " " + std::to_string(kill.match);
+        test::RoundCareer c;
+        c.state.simRestOfWeek = true;
+        c.state.quarterLength = 2;  // short matches: the storing is what is tried
+        const pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            Random random(40);
+            MatchRound round(c.state, c.gameRoot, c.settings, random, c.outline);
+            int started = 0;
+            round.setFullTimeHook([&](FullTimePoint p) {
+                if (p == FullTimePoint::Start) ++started;
+                if (p == kill.at && (kill.match == 0 || kill.match == started)) _exit(0);
+            });
+            try {
+                round.load();
+                round.playRestHidden();
+            } catch (...) {
+                _exit(2);
+            }
+            _exit(3);  // the point was never reached
+        }
+        int status = 0;
+        ASSERT_EQ(waitpid(child, &status, 0), child);
+        ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << what << " exit " << WEXITSTATUS(status);
+
+        // Before the commit nothing of the round is on the disk; after it, all of it.
+        const bool committed = kill.match == 0 && kill.at != FullTimePoint::FilesListed;
+        finishPendingFullTime(c.root);
+        EXPECT_EQ(c.season().matchesPlayed, committed ? 9 : 0) << what;
+        EXPECT_EQ(c.data().scalar("SELECT COUNT(*) FROM TeamResults").toInt(), committed ? 9 : 0) << what;
+
+        Random again(41);
+        MatchRound reloaded(c.state, c.gameRoot, c.settings, again, c.outline);
+        reloaded.load();
+        reloaded.playRestHidden();
+        EXPECT_TRUE(reloaded.roundComplete()) << what;
+        Database data = c.data();
+        Database stats = c.stats();
+        EXPECT_EQ(c.season().matchesPlayed, 9) << what;
+        EXPECT_EQ(data.scalar("SELECT COUNT(*) FROM TeamResults").toInt(), 9) << what;
+        EXPECT_EQ(data.scalar("SELECT COUNT(*) FROM Votes").toInt(), 9) << what;
+        EXPECT_EQ(data.scalar("SELECT SUM(Played) FROM LadderNormal").toInt(), 18) << what;
+        EXPECT_EQ(stats.scalar("SELECT SUM(Games) FROM AllPlayerStats").toInt(), 9 * 44) << what;
+        EXPECT_EQ(stats.scalar("SELECT COUNT(*) FROM \"Sam O'Brien\"").toInt(), 1) << what;
+        // Every club's list agrees with the database it was stored beside.
+        const TeamListFile blues = readTeamList(c.lists(), "Blues");
+        EXPECT_EQ(getPlayerFromList(blues, "Sam O'Brien").plimC,
+                  static_cast<float>(stats.scalar("SELECT c FROM Plim WHERE Name = ?1", {"Sam O'Brien"}).toDouble()))
+            << what;
+        for (Database* db : {&stats, &data}) EXPECT_EQ(db->scalar("PRAGMA integrity_check").toText(), "ok");
+        EXPECT_FALSE(finishPendingFullTime(c.root)) << what;
+    }
 }
 
 TEST(MatchRound, ASplitRoundsSecondWeekFollowsTheFirst) {

@@ -6,6 +6,8 @@
 #include "PortalFixtures.h"
 #include "career/RookiePlugins.h"
 #include "data/ClubRecord.h"
+#include "data/Database.h"
+#include "data/FileNames.h"
 #include "tables/GameTableAssets.h"
 #include "support/TempDir.h"
 
@@ -72,4 +74,22 @@ TEST(RookieWeeks, TheFirstSeasonWeekBringsTheCropAndEachWeekItsScouts) {
     const std::string other = clubs[0] == "Cats" ? clubs[1] : clubs[0];
     EXPECT_EQ(visitsOf(state.rosterPath, other), 6);
     EXPECT_EQ(visitsOf(state.rosterPath, "Cats"), 0);
+
+    // A week whose visits committed but whose club records were not all
+    // written when the program stopped: the next load writes them.
+    ClubRecord committed = readClubRecord(clubRecordPath(state.rosterPath, other));
+    committed.prospectVisits[1] = 3;
+    const fs::path seasonData = state.careerFolder / kDataFolder / kSeasonDataDb;
+    {
+        Database db(seasonData);
+        const std::vector<std::uint8_t> bytes = encodeClubRecord(committed);
+        db.exec("INSERT INTO ScoutingFiles (Club, Bytes) VALUES (?1, CAST(?2 AS BLOB))",
+                {other, std::string(bytes.begin(), bytes.end())});
+    }
+    CareerState reloadedState;
+    reloadedState.careerName = built.careerName;
+    CareerWeek reloaded(reloadedState, tmp.path(), settings, random, observer, plugins);
+    reloaded.open();
+    EXPECT_EQ(readClubRecord(clubRecordPath(state.rosterPath, other)), committed);
+    EXPECT_EQ(Database(seasonData).scalar("SELECT COUNT(*) FROM ScoutingFiles").toInt(), 0);
 }

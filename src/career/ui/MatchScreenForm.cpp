@@ -324,6 +324,15 @@ MatchScreenForm::~MatchScreenForm() = default;
 
 void MatchScreenForm::inform(const QString& title, const QString& text) { seams_.message(this, title, text); }
 
+void MatchScreenForm::commitPlayed() {
+    try {
+        round_->commitPlayed();
+    } catch (const std::exception& e) {
+        inform("Match Screen", toQString(e.what()));
+        for (int k = 0; k < static_cast<int>(rows_.size()); ++k) showRow(k);
+    }
+}
+
 void MatchScreenForm::initMatches() {
     try {
         round_->load();
@@ -535,6 +544,7 @@ void MatchScreenForm::hiddenTick() {
     } catch (const std::exception& e) {
         timer3_->stop();
         inform("Match Screen", toQString(e.what()));
+        commitPlayed();
         // What reached the disk decides where the round stands.
         try {
             round_->load();
@@ -555,6 +565,9 @@ void MatchScreenForm::hiddenTick() {
 
 void MatchScreenForm::matchDone() {
     running_ = false;
+    // Under the automatic play the hidden matches commit together, when it
+    // stops.
+    if (!timer3_->isActive()) commitPlayed();
     for (int k = 0; k < static_cast<int>(rows_.size()); ++k) showRow(k);
     unlockControls();
 }
@@ -573,16 +586,20 @@ void MatchScreenForm::autoTick() {
         } else {
             // The user's own match waits for him.
             timer3_->stop();
+            commitPlayed();
+            loadPanels();
         }
         return;
     }
     timer3_->stop();
+    commitPlayed();
     if (sim && roundComplete()) closeClick();
 }
 
 void MatchScreenForm::closeClick() {
     if (running_) return;
     timer3_->stop();
+    commitPlayed();
     done(roundComplete() ? QDialog::Accepted : QDialog::Rejected);
 }
 
@@ -592,6 +609,7 @@ void MatchScreenForm::keyPressEvent(QKeyEvent* event) {
         state_.simRestOfWeek = false;
         state_.simEntirePhase = false;
         timer3_->stop();
+        if (!running_) matchDone();
         return;
     }
     QDialog::keyPressEvent(event);

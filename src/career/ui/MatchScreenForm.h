@@ -92,6 +92,7 @@ private:
     void hiddenTick();
     void autoTick();
     void matchDone();
+    void commitPlayed();
     void inform(const QString& title, const QString& text);
 
     struct RowWidgets {

@@ -46,21 +46,21 @@ constexpr std::string_view kAddTotals =
 
 void addSeasonTotals(ResultDatabases& dbs, const PlayerRecord& match, double step, int result) {
     const std::string table = dbs.stats("AllPlayerStats");
-    RecordSet row = dbs.db().query("SELECT rowid, \"Vorlane Odds\" FROM " + table + " WHERE Name = ?1 LIMIT 1",
-                                   {match.name});
+    RecordSet row =
+        dbs.statement("SELECT rowid, \"Vorlane Odds\" FROM " + table + " WHERE Name = ?1 LIMIT 1").query({match.name});
     if (row.eof()) missingRow("the season's AllPlayerStats", match.name);
     const double odds = row.isNull("Vorlane Odds") ? 0 : row.getDouble("Vorlane Odds");
     SqlParams params = totals(match, result);
     params.insert(params.begin(), row.getInt64("rowid"));
     params.push_back(nextMedalOdds(odds, step));
-    dbs.db().exec("UPDATE " + table + " SET " + std::string(kAddTotals) + ", \"Vorlane Odds\" = ?19 WHERE rowid = ?1",
-                  params);
+    dbs.statement("UPDATE " + table + " SET " + std::string(kAddTotals) + ", \"Vorlane Odds\" = ?19 WHERE rowid = ?1")
+        .run(params);
 }
 
 // True on his first senior match of the career.
 bool addCareerTotals(ResultDatabases& dbs, const PlayerRecord& match, int year, int result) {
     const std::string table = dbs.history("AllPlayerStats");
-    RecordSet row = dbs.db().query("SELECT rowid, Games FROM " + table + " WHERE Name = ?1 LIMIT 1", {match.name});
+    RecordSet row = dbs.statement("SELECT rowid, Games FROM " + table + " WHERE Name = ?1 LIMIT 1").query({match.name});
     if (row.eof()) missingRow("the career's AllPlayerStats", match.name);
     const bool debut = row.isNull("Games") || row.getInt("Games") == 0;
     SqlParams params = totals(match, result);
@@ -70,16 +70,16 @@ bool addCareerTotals(ResultDatabases& dbs, const PlayerRecord& match, int year, 
         params.push_back(year);
         sql += ", Debut = ?19";
     }
-    dbs.db().exec(sql + " WHERE rowid = ?1", params);
+    dbs.statement(sql + " WHERE rowid = ?1").run(params);
     return debut;
 }
 
 void writePlim(ResultDatabases& dbs, const PlayerRecord& p) {
-    const int changed = dbs.db().exec(
-        "UPDATE " + dbs.stats("Plim") +
-            " SET r = ?2, bf = ?3, b = ?4, c = ?5, f = ?6, ff = ?7, k = ?8, nk = ?9"
-            " WHERE rowid = (SELECT rowid FROM " + dbs.stats("Plim") + " WHERE Name = ?1 LIMIT 1)",
-        {p.name, p.plimR, p.plimBF, p.plimB, p.plimC, p.plimF, p.plimFF, p.plimK, p.plimNK});
+    const int changed = dbs.statement("UPDATE " + dbs.stats("Plim") +
+                                      " SET r = ?2, bf = ?3, b = ?4, c = ?5, f = ?6, ff = ?7, k = ?8, nk = ?9"
+                                      " WHERE rowid = (SELECT rowid FROM " +
+                                      dbs.stats("Plim") + " WHERE Name = ?1 LIMIT 1)")
+                            .run({p.name, p.plimR, p.plimBF, p.plimB, p.plimC, p.plimF, p.plimFF, p.plimK, p.plimNK});
     if (changed == 0) missingRow("Plim", p.name);
 }
 
@@ -153,8 +153,8 @@ void storeGameStats(ResultDatabases& dbs, const MatchState& match, const MatchPl
                 r.seasonForm = nextSeasonForm(r.seasonForm, step);
                 addSeasonTotals(dbs, p, step, clubResult);
                 if (addCareerTotals(dbs, p, place.seasonYear, clubResult)) {
-                    dbs.db().exec("UPDATE " + dbs.stats("Ratings") + " SET Debut = ?2 WHERE Name = ?1 AND Debut = 0",
-                                  {p.name, place.seasonYear});
+                    dbs.statement("UPDATE " + dbs.stats("Ratings") + " SET Debut = ?2 WHERE Name = ?1 AND Debut = 0")
+                        .run({p.name, place.seasonYear});
                 }
             }
             addPlimPoints(r, p, place.kind);

@@ -33,8 +33,35 @@ std::string ResultDatabases::data(std::string_view table) const { return qualifi
 std::string ResultDatabases::stats(std::string_view table) const { return qualified(kStatsSchema, table); }
 std::string ResultDatabases::history(std::string_view table) const { return qualified(kHistorySchema, table); }
 
-void ResultDatabases::ensurePlayerTable(std::string_view fullName) {
-    schema::ensurePlayerGameTable(db_, fullName, kStatsSchema);
+namespace {
+// Table names compare as SQLite compares them: ASCII letters without case.
+std::string foldCase(std::string_view name) {
+    std::string out(name);
+    for (char& c : out) {
+        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+    }
+    return out;
 }
+}  // namespace
+
+void ResultDatabases::ensurePlayerTable(std::string_view fullName) {
+    if (!playerTables_) {
+        playerTables_.emplace();
+        RecordSet rows = db_.query("SELECT name FROM " + std::string(kStatsSchema) + ".sqlite_master WHERE type = 'table'");
+        for (; !rows.eof(); rows.moveNext()) playerTables_->insert(foldCase(rows.getText("name")));
+    }
+    std::string key = foldCase(fullName);
+    if (playerTables_->count(key) > 0) return;
+    schema::ensurePlayerGameTable(db_, fullName, kStatsSchema);
+    playerTables_->insert(std::move(key));
+}
+
+SqlStatement& ResultDatabases::statement(const std::string& sql) {
+    auto it = statements_.find(sql);
+    if (it == statements_.end()) it = statements_.emplace(sql, db_.prepare(sql)).first;
+    return it->second;
+}
+
+void ResultDatabases::forgetTables() { playerTables_.reset(); }
 
 }  // namespace quendara

@@ -6,8 +6,11 @@
 // commits attached files through one super-journal.
 
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
+#include <unordered_set>
 
 #include "data/Database.h"
 
@@ -28,10 +31,20 @@ public:
     std::string history(std::string_view table) const;
 
     // Makes a player's game table in the season statistics when missing.
+    // The tables there are listed once per batch, not asked per player.
     void ensurePlayerTable(std::string_view fullName);
+
+    // The statement prepared on first use and reused, so a round's players
+    // do not each pay for parsing the same SQL.
+    SqlStatement& statement(const std::string& sql);
+
+    // Forgets the tables seen: a rollback may have undone one made here.
+    void forgetTables();
 
 private:
     Database db_;
+    std::unordered_map<std::string, SqlStatement> statements_;
+    std::optional<std::unordered_set<std::string>> playerTables_;
 };
 
 }  // namespace quendara
