@@ -8,6 +8,7 @@
 #include "career/RookiePlugins.h"
 #include "app/ContractPlugins.h"
 #include "career/SeasonEndPlugins.h"
+#include "career/YearEnd.h"
 
 namespace quendara {
 
@@ -22,6 +23,8 @@ WeekPlugins gamePlugins() {
     addRookiePlugins(plugins);
     addContractPlugins(plugins);
     addSeasonEndPlugins(plugins);
+    // The year end runs jobs of the whole table, so it takes it last.
+    plugins.yearEnd = [p = plugins](WeekContext& ctx) { closeYear(ctx, p); };
     return plugins;
 }
 

@@ -1,5 +1,6 @@
 #include <QApplication>
 #include <QMessageBox>
+#include <cstdlib>
 #include <exception>
 
 #include "app/BrowserOpening.h"
@@ -22,6 +23,7 @@
 #include "career/ui/ScheduleForm.h"
 #include "career/ui/TrainingOpening.h"
 #include "career/WeeklyDevelopment.h"
+#include "career/SeasonTracking.h"
 #include "development/ui/DevelopmentForm.h"
 #include "data/ui/QtWait.h"
 #include "data/ui/TextConv.h"
@@ -123,6 +125,17 @@ quendara::MenuForms builtForms(quendara::stats::StatsBrowser& browser) {
         links.development = [&game](QWidget* portal) {
             quendara::DevelopmentForm(quendara::developmentSource(game.career()), portal).exec();
         };
+        // A developer's table: only offered with the developer setting.
+        if (const char* dev = std::getenv("QUENDARA_DEVELOPER"); dev != nullptr && *dev != '\0') {
+            links.seasonTracking = [&game](QWidget* portal) {
+                try {
+                    quendara::generateSeasonTracking(game.folder().root(), game.career());
+                    QMessageBox::information(portal, "Generate Season Tracking", "Done");
+                } catch (const std::exception& e) {
+                    QMessageBox::warning(portal, "Generate Season Tracking", QString::fromLocal8Bit(e.what()));
+                }
+            };
+        }
         auto* portal = quendara::PortalForm::open(game.career(), game.folder().root(), game.settings(),
                                                   game.random(), std::move(plugins), std::move(links), {});
         if (portal == nullptr) return nullptr;
