@@ -222,19 +222,28 @@ TEST(NewSeasonLists, AStopAtAnyPartFinishesWithTheSameResult) {
         processNewLists(c.ctx);
         whole = c.snapshot();
     }
-    for (int stopAt = 1; stopAt <= kNewListsParts; ++stopAt) {
-        ChristmasCareer c;
-        struct Stop {};
-        EXPECT_THROW(processNewLists(c.ctx, [stopAt](int part) {
-                         if (part == stopAt) throw Stop{};
-                     }),
-                     Stop);
-        processNewLists(c.ctx);
-        EXPECT_EQ(c.snapshot(), whole) << "stopped after part " << stopAt;
-        // Run once more for good measure: nothing changes.
-        processNewLists(c.ctx);
-        EXPECT_EQ(c.snapshot(), whole) << stopAt;
+    // Stopped after each part in turn, each time run again.
+    ChristmasCareer c;
+    int stopAt = 1;
+    for (int run = 0; run <= kNewListsParts; ++run) {
+        try {
+            processNewLists(c.ctx, [&stopAt](int part) {
+                if (part == stopAt) {
+                    ++stopAt;
+                    throw std::runtime_error("stopped");
+                }
+            });
+        } catch (const std::runtime_error&) {
+        }
     }
+    EXPECT_EQ(stopAt, kNewListsParts + 1);
+    EXPECT_EQ(c.snapshot(), whole);
+
+    // A stop after a part's work but before its mark runs the work again:
+    // every part but the rebuild of the player database then runs twice.
+    c.stats().exec("DELETE FROM WeekSteps WHERE Step <> 'NewLists2'");
+    processNewLists(c.ctx);
+    EXPECT_EQ(c.snapshot(), whole);
 }
 
 }  // namespace
