@@ -13,6 +13,7 @@
 #include "data/SettingsRecord.h"
 #include "data/Staging.h"
 #include "data/schema/CareerSchemas.h"
+#include "market/ResignPriority.h"
 #include "matchday/LineupFiles.h"
 
 namespace quendara {
@@ -295,7 +296,8 @@ std::vector<FileToWrite> lineupFiles(const Parts& parts) {
 }
 
 // Each club's rating from its players who stay, its prospect board and its
-// club votes' nominations emptied.
+// club votes' nominations emptied, and its new re-signing order; all the
+// records written as one batch.
 std::vector<FileToWrite> clubRecords(const Parts& parts) {
     const CareerState& st = parts.ctx.state;
     Database stats(parts.stats, OpenMode::ReadOnly);
@@ -315,6 +317,7 @@ std::vector<FileToWrite> clubRecords(const Parts& parts) {
         }
         for (auto& slot : record.bfVotes)
             for (std::string& name : slot) name.clear();
+        record.resignPriority = resignPriority(st.careerFolder, st.rosterPath, club, parts.ctx.settings.rookieListFactor);
         files.push_back({file, encodeClubRecord(record)});
     }
     return files;
@@ -350,11 +353,6 @@ void processNewLists(WeekContext& ctx, const std::function<void(int part)>& afte
     ctx.observer.status("Processing Finalised Lists", 90);
     if (!parts.done(6)) parts.commitFiles(6, clubRecords(parts));
     if (!parts.done(7)) {
-        for (const std::string& club : careerClubs(st))
-            storeResignPriority(st.careerFolder, st.rosterPath, club, ctx.settings.rookieListFactor);
-        parts.mark(7);
-    }
-    if (!parts.done(8)) {
         const fs::path file = coachRecordPath(st.careerRoot, st.userName);
         std::vector<FileToWrite> files;
         if (!st.userName.empty() && fs::exists(file)) {
@@ -362,7 +360,7 @@ void processNewLists(WeekContext& ctx, const std::function<void(int part)>& afte
             sizeCoachRecord(record, st.seasonNumber);
             files.push_back({file, encodeCoachRecord(record)});
         }
-        parts.commitFiles(8, files);
+        parts.commitFiles(7, files);
     }
     ctx.observer.status("Processing Finalised Lists", 95);
 }

@@ -24,7 +24,7 @@ namespace quendara {
 class Database;
 
 // The parts of processNewLists, in order.
-inline constexpr int kNewListsParts = 8;
+inline constexpr int kNewListsParts = 7;
 
 // The whole roll-over. `afterPart` is a test seam: called after each part
 // is marked done.

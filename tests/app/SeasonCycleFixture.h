@@ -82,7 +82,7 @@ struct CycleCareer {
                 PlayerRecord& p = roster.players[i];
                 p.available = -1;
                 p.preferredPos = kLines[i % kLines.size()];
-                p.contract = 3;
+                p.contract = 9;  // no drafts refill the lists yet: nobody leaves
                 if (p.injuries.empty()) p.injuries = {InjuryEntry{}};
                 if (p.reports.empty()) p.reports = {ReportEntry{}};
             }
