@@ -70,7 +70,7 @@ struct CycleCareer {
             test::writeCareerClub(list, club, seed += 40);
             TeamListFile roster = readTeamList(list, club);
             // Enough players to field a side through injuries and suspensions.
-            for (int n = 1; n <= 8; ++n) {
+            for (int n = 1; n <= 16; ++n) {
                 PlayerRecord extra = roster.players[static_cast<std::size_t>(n)];
                 extra.firstName = club;
                 extra.surname = "Reserve" + std::to_string(n);
@@ -158,6 +158,8 @@ struct CycleCareer {
             } catch (const CycleStop&) {
                 ++reloads;
                 open();
+            } catch (const std::exception& e) {
+                FAIL() << "week " << state->weekIndex << " of " << state->seasonYear << ": " << e.what();
             }
         }
         FAIL() << "the career did not reach week " << until << " of " << year;
