@@ -19,6 +19,8 @@
 #include "career/YearEnd.h"
 #include "data/Database.h"
 #include "data/FileNames.h"
+#include "data/GameFolder.h"
+#include "editors/factory/DefaultLeague.h"
 #include "support/MatchFixtures.h"
 #include "support/TempDir.h"
 #include "tables/GameTableAssets.h"
@@ -57,8 +59,11 @@ struct CycleCareer {
     int listsStop = 1;
     int reloads = 0;
 
-    CycleCareer() {
+    // The default league's full lists when `defaultLeague`, else a small
+    // list of 40 players a club.
+    explicit CycleCareer(bool defaultLeague = false) {
         installGameTableFiles(tmp.path() / kDataFolder);
+        if (defaultLeague) installDefaultLeague(GameFolder(tmp.path()));
         const fs::path list = tmp.path() / kListsFolder / "league";
         int seed = 0;
         // Fit players of every line, so the computer can pick each club.
@@ -67,6 +72,7 @@ struct CycleCareer {
             "Center",        "Center",        "Center",  "Center",  "Center",     "Back",    "Back",   "Back",
             "Back",          "Back Fifty",    "Back Fifty", "Ruck", "Ruck",       "Center",  "Forward", "Back"};
         for (const std::string& club : leagueClubs()) {
+            if (defaultLeague) break;
             test::writeCareerClub(list, club, seed += 40);
             TeamListFile roster = readTeamList(list, club);
             // Enough players to field a side through injuries and suspensions.
@@ -89,7 +95,7 @@ struct CycleCareer {
             writeTeamList(list, club, roster);
         }
         NewCareer career;
-        career.teamListName = "league";
+        career.teamListName = defaultLeague ? std::string(kDefaultRosterList) : "league";
         career.controlledTeam = "Cats";
         career.quarterLength = 5;
         Settings build;

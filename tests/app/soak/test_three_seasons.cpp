@@ -7,9 +7,9 @@ using namespace quendara::test;
 
 namespace {
 
-// Three whole seasons from the start of the pre-season.
+// Three whole seasons of the default league from the start of the pre-season.
 TEST(SeasonCycleSoak, ThreeSeasonsUnderCrazySim) {
-    CycleCareer c;
+    CycleCareer c(true);
     c.playUntil(c.firstYear + 3, 1);
     expectNothingDoubled(c, 3);
 }
