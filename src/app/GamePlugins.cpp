@@ -11,6 +11,7 @@
 #include "career/ListPlugins.h"
 #include "career/DraftPlugins.h"
 #include "career/AwardsPlugins.h"
+#include "career/YearEnd.h"
 
 namespace quendara {
 
@@ -29,7 +30,8 @@ WeekPlugins gamePlugins(const SeasonScreens& screens) {
     addListPlugins(plugins);
     addDraftPlugins(plugins);
     addAwardsPlugins(plugins);
-    return plugins;
+    // The year end runs jobs of the whole table, so it takes it last.
+    return withYearEnd(std::move(plugins));
 }
 
 }  // namespace quendara

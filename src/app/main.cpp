@@ -1,10 +1,12 @@
 #include <QApplication>
 #include <QMessageBox>
+#include <cstdlib>
 #include <exception>
 
 #include "app/BrowserOpening.h"
 #include "app/Game.h"
 #include "app/GamePlugins.h"
+#include "career/YearEnd.h"
 #include "app/ui/Dialogs.h"
 #include "app/ui/MainMenuForm.h"
 #include "app/ui/MenuForms.h"
@@ -26,6 +28,7 @@
 #include "career/ui/ListFormsOpening.h"
 #include "career/ui/AwardsOpening.h"
 #include "career/WeeklyDevelopment.h"
+#include "career/SeasonTracking.h"
 #include "development/ui/DevelopmentForm.h"
 #include "data/ui/QtWait.h"
 #include "data/ui/TextConv.h"
@@ -127,6 +130,7 @@ quendara::MenuForms builtForms(quendara::stats::StatsBrowser& browser) {
         links.teamManage = [&game](QWidget* portal) { quendara::openListManagement(game.career(), portal); };
         plugins = quendara::withDraftForms(std::move(plugins));
         plugins = quendara::withAwardsScreens(std::move(plugins));
+        plugins = quendara::withYearEnd(std::move(plugins));
         links.ladderAbbreviations = [](QWidget* portal) { quendara::openLadderAbbreviations(portal); };
         links.finances = [&game](QWidget* portal) { quendara::openFinances(game, portal); };
         links.resignSummary = [&game](QWidget* portal) { quendara::openResignSummary(game, portal); };
@@ -140,6 +144,17 @@ quendara::MenuForms builtForms(quendara::stats::StatsBrowser& browser) {
         links.development = [&game](QWidget* portal) {
             quendara::DevelopmentForm(quendara::developmentSource(game.career()), portal).exec();
         };
+        // A developer's table: only offered with the developer setting.
+        if (const char* dev = std::getenv("QUENDARA_DEVELOPER"); dev != nullptr && *dev != '\0') {
+            links.seasonTracking = [&game](QWidget* portal) {
+                try {
+                    quendara::generateSeasonTracking(game.folder().root(), game.career());
+                    QMessageBox::information(portal, "Generate Season Tracking", "Done");
+                } catch (const std::exception& e) {
+                    QMessageBox::warning(portal, "Generate Season Tracking", QString::fromLocal8Bit(e.what()));
+                }
+            };
+        }
         auto* portal = quendara::PortalForm::open(game.career(), game.folder().root(), game.settings(),
                                                   game.random(), std::move(plugins), std::move(links), {});
         if (portal == nullptr) return nullptr;

@@ -160,6 +160,12 @@ std::string CareerWeek::open() {
     const std::string settingsName = record.settingsName.empty() ? "original" : record.settingsName;
     const SettingsLoad load = loadSettings(gameRoot_, settingsName, settings_);
     copyWeek(record);
+    // A year end stopped part way is finished before anything is offered.
+    if (record.weekIndex == kCalendarWeeks && record.reservedInteger < 0 && plugins_.yearEnd) {
+        WeekContext ctx = context();
+        plugins_.yearEnd(ctx);
+        copyWeek(readRecord());
+    }
     runPendingJobs();
     startWeek();
     return load.status == SettingsLoad::Loaded ? std::string() : load.message;

@@ -11,10 +11,14 @@
 namespace quendara {
 
 double clubRating(const TeamListFile& list) {
-    std::vector<float> overalls;
+    std::vector<double> overalls;
     for (std::size_t i = 1; i < list.players.size(); ++i) {
         overalls.push_back(list.players[i].overall);
     }
+    return clubRating(std::move(overalls));
+}
+
+double clubRating(std::vector<double> overalls) {
     std::sort(overalls.begin(), overalls.end(), std::greater<>());
     double rating = 0;
     for (std::size_t rank = 1; rank <= 30 && rank <= overalls.size(); ++rank) {

@@ -6,6 +6,7 @@
 
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "data/ClubRecord.h"
 #include "data/TeamList.h"
@@ -15,6 +16,8 @@ namespace quendara {
 // The club's rating: its players' overalls (scale 0..10) best first, the
 // best 22 in full and the next eight at half; missing ranks count 0.
 double clubRating(const TeamListFile& list);
+// The same from the overalls themselves (scale 0..10, any order).
+double clubRating(std::vector<double> overalls);
 
 // The record a club starts a career with: its rating, the whole-list
 // training and contract groups named "ALL", one empty champion entry and

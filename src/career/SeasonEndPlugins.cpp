@@ -5,6 +5,7 @@
 #include "career/ClubChampions.h"
 #include "career/ClubRecord.h"
 #include "career/CoachRecord.h"
+#include "career/NewSeasonLists.h"
 #include "career/SeasonCoachScore.h"
 #include "career/SeasonLadder.h"
 #include "career/WeekCommit.h"
@@ -96,6 +97,7 @@ void addSeasonEndPlugins(WeekPlugins& plugins, WinnerScreens screens) {
     plugins.jobs[Job::CalcCoachRound] = [](WeekContext& ctx) { calcCoachRound(ctx, ctx.state.currentRound - 1); };
     plugins.jobs[Job::CalcCoach] = calcCoach;
     plugins.jobs[Job::CalcCoachFinal] = calcCoachFinal;
+    plugins.jobs[Job::ProcessNewLists] = [](WeekContext& ctx) { processNewLists(ctx); };
     // Until the user's club counts its votes on a screen of its own, it is
     // counted with the others.
     plugins.jobs[Job::ClubChampions] = [](WeekContext& ctx) { getClubChampions(ctx, true); };

@@ -106,4 +106,9 @@ void closeYear(WeekContext& ctx, const WeekPlugins& plugins, const std::function
     processNewYear(ctx, afterPart, kCloseYearJobs);
 }
 
+WeekPlugins withYearEnd(WeekPlugins plugins) {
+    plugins.yearEnd = [p = plugins](WeekContext& ctx) { closeYear(ctx, p); };
+    return plugins;
+}
+
 }  // namespace quendara

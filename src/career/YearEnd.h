@@ -32,4 +32,8 @@ void processNewYear(WeekContext& ctx, const std::function<void(int part)>& after
 // processNewYear; each part counted, so a rerun finishes the rest.
 void closeYear(WeekContext& ctx, const WeekPlugins& plugins, const std::function<void(int part)>& afterPart = {});
 
+// The table with its year end set over a copy of the table itself; call it
+// again after anything that changes the jobs the year end runs.
+WeekPlugins withYearEnd(WeekPlugins plugins);
+
 }  // namespace quendara

@@ -19,6 +19,7 @@ inline constexpr std::string_view kManualFolder = "manual";
 inline constexpr std::string_view kHistoryFolder = "history";
 inline constexpr std::string_view kCurrentFolder = "current";
 inline constexpr std::string_view kTemplatesFolder = "templates";
+inline constexpr std::string_view kRookieTestFolder = "rookieTest";
 
 // Databases.
 inline constexpr std::string_view kSeasonStatsDb = "seasonStats.mdb";

@@ -41,7 +41,7 @@ WeekPlugins withListForms(WeekPlugins plugins, PlayerScreen playerScreen) {
         RetireForm(askOkCancel, playerScreen, QApplication::activeWindow()).exec();
     };
     // The year end runs the table's jobs: it takes the table with the screen.
-    if (plugins.yearEnd) plugins.yearEnd = [p = plugins](WeekContext& ctx) { closeYear(ctx, p); };
+    if (plugins.yearEnd) plugins = withYearEnd(std::move(plugins));
     plugins.tasks[Task::SelectLeadership].user = [](WeekContext& ctx) {
         // A coach without a club has no group to choose.
         const std::string& club = ctx.state.controlledTeam;

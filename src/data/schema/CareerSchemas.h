@@ -41,6 +41,10 @@ void createPlayerHistoryDb(Database& db);
 // developer table mood.
 void createRosterListDb(Database& db);
 
+// The rookie tester's rookieTest/seasonStats.mdb: Ratings with a year
+// column, one row of a career's averages per year.
+void createSeasonTrackingDb(Database& db);
+
 // lists/templates/templates.mdb: Ratings and Plim, one row per template.
 void createTemplatesDb(Database& db);
 

@@ -1,0 +1,213 @@
+#pragma once
+
+// A career played under crazy sim with the whole game's plug-ins, stopped
+// at every part of its first year end and new season's lists and reloaded
+// each time, and the checks that nothing was counted twice.
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "app/GamePlugins.h"
+#include "career/ClubRecord.h"
+#include "career/CareerWeek.h"
+#include "career/CoachRecord.h"
+#include "career/FullTimeFixtures.h"
+#include "career/MatchRound.h"
+#include "career/NewSeasonLists.h"
+#include "career/PortalFixtures.h"
+#include "career/SeasonCalendar.h"
+#include "career/YearEnd.h"
+#include "data/Database.h"
+#include "data/FileNames.h"
+#include "data/GameFolder.h"
+#include "editors/factory/DefaultLeague.h"
+#include "support/MatchFixtures.h"
+#include "support/TempDir.h"
+#include "tables/GameTableAssets.h"
+
+
+namespace quendara::test {
+
+namespace fs = std::filesystem;
+
+
+inline int weekOf(const SeasonCalendar& calendar, std::string_view phase, int round) {
+    for (int w = 1; w <= kCalendarWeeks; ++w) {
+        const auto i = static_cast<std::size_t>(w);
+        if (calendar.weekPhases[i] == phase && calendar.weekRounds[i] == round) return w;
+    }
+    return 0;
+}
+
+struct CycleStop : std::runtime_error {
+    CycleStop() : std::runtime_error("stopped") {}
+};
+
+// A new career of eighteen clubs of 24 players, with short quarters.
+struct CycleCareer {
+    test::TempDir tmp;
+    Random random{5};
+    Settings settings;
+    WeekObserver silent;
+    std::unique_ptr<CareerState> state;
+    std::unique_ptr<CareerWeek> week;
+    fs::path root;
+    int firstYear = 0;
+    // The part of the year end and of the roll-over to stop after next; each
+    // stop is followed by a reload, so every part is stopped after once.
+    int yearEndStop = 1;
+    int listsStop = 1;
+    int reloads = 0;
+
+    // The default league's full lists when `defaultLeague`, else a small
+    // list of 40 players a club.
+    explicit CycleCareer(bool defaultLeague = false) {
+        installGameTableFiles(tmp.path() / kDataFolder);
+        if (defaultLeague) installDefaultLeague(GameFolder(tmp.path()));
+        const fs::path list = tmp.path() / kListsFolder / "league";
+        int seed = 0;
+        // Fit players of every line, so the computer can pick each club.
+        static const std::array<const char*, 24> kLines = {
+            "Forward Fifty", "Forward Fifty", "Forward", "Forward", "Forward",    "Forward", "Center", "Center",
+            "Center",        "Center",        "Center",  "Center",  "Center",     "Back",    "Back",   "Back",
+            "Back",          "Back Fifty",    "Back Fifty", "Ruck", "Ruck",       "Center",  "Forward", "Back"};
+        for (const std::string& club : leagueClubs()) {
+            if (defaultLeague) break;
+            test::writeCareerClub(list, club, seed += 40);
+            TeamListFile roster = readTeamList(list, club);
+            // Enough players to field a side through injuries and suspensions.
+            for (int n = 1; n <= 16; ++n) {
+                PlayerRecord extra = roster.players[static_cast<std::size_t>(n)];
+                extra.firstName = club;
+                extra.surname = "Reserve" + std::to_string(n);
+                extra.name = extra.firstName + " " + extra.surname;
+                extra.pno = static_cast<std::int16_t>(60 + n);
+                roster.players.push_back(extra);
+            }
+            for (std::size_t i = 0; i < roster.players.size(); ++i) {
+                PlayerRecord& p = roster.players[i];
+                p.available = -1;
+                p.preferredPos = kLines[i % kLines.size()];
+                p.contract = 9;  // no drafts refill the lists yet: nobody leaves
+                if (p.injuries.empty()) p.injuries = {InjuryEntry{}};
+                if (p.reports.empty()) p.reports = {ReportEntry{}};
+            }
+            writeTeamList(list, club, roster);
+        }
+        NewCareer career;
+        career.teamListName = defaultLeague ? std::string(kDefaultRosterList) : "league";
+        career.controlledTeam = "Cats";
+        career.quarterLength = 5;
+        Settings build;
+        build.startYear = 2020;
+        SilentCareerBuild quiet;
+        root = buildCareer(tmp.path(), career, build, random, quiet, standardSeasonMakers()).careerRoot;
+        SeasonRecord r = readSeasonRecord(seasonRecordPath(root));
+        r.quarterLength = 1;  // the matches are played, only shorter
+        writeSeasonRecord(seasonRecordPath(root), r);
+        firstYear = r.year;
+        open();
+    }
+
+    WeekPlugins plugins() {
+        WeekPlugins p = gamePlugins();
+        // The game folder has no ground outline (it is drawn from a picture
+        // by the forms); the rounds are given an oval.
+        p.tasks[Task::PlayWeeksGames].computer = [](WeekContext& ctx) {
+            MatchRound round(ctx.state, ctx.gameRoot, ctx.settings, ctx.random, ovalOutline());
+            round.load();
+            round.playRestHidden();
+        };
+        const WeekPlugins whole = p;
+        p.yearEnd = [this, whole](WeekContext& ctx) {
+            closeYear(ctx, whole, [this](int part) {
+                if (part == yearEndStop) {
+                    ++yearEndStop;
+                    throw CycleStop();
+                }
+            });
+        };
+        p.jobs[Job::ProcessNewLists] = [this](WeekContext& ctx) {
+            processNewLists(ctx, [this](int part) {
+                if (part == listsStop) {
+                    ++listsStop;
+                    throw CycleStop();
+                }
+            });
+        };
+        return p;
+    }
+
+    // A fresh load, as after the program was killed.
+    void open() {
+        state = std::make_unique<CareerState>();
+        state->careerName = "Career01";
+        week = std::make_unique<CareerWeek>(*state, tmp.path(), settings, random, silent, plugins());
+        for (;;) {
+            try {
+                week->open();
+                break;
+            } catch (const CycleStop&) {
+                ++reloads;  // stopped again while finishing on load
+            }
+        }
+        week->setCrazySim(true);
+        week->simulateEntirePhase();
+    }
+
+    // Presses on under crazy sim until the week `until` of year `year`.
+    void playUntil(int year, int until) {
+        for (int turns = 0; turns < 20000; ++turns) {
+            if (state->seasonYear > year || (state->seasonYear == year && state->weekIndex >= until)) return;
+            try {
+                if (!week->turn()) week->simulateEntirePhase();
+            } catch (const CycleStop&) {
+                ++reloads;
+                open();
+            } catch (const std::exception& e) {
+                FAIL() << "week " << state->weekIndex << " of " << state->seasonYear << ": " << e.what();
+            }
+        }
+        FAIL() << "the career did not reach week " << until << " of " << year;
+    }
+
+    Database stats() const { return Database(root / kCurrentFolder / kDataFolder / kSeasonStatsDb, OpenMode::ReadOnly); }
+};
+
+inline void expectNothingDoubled(CycleCareer& c, int seasonsClosed) {
+    const SeasonRecord r = readSeasonRecord(seasonRecordPath(c.root));
+    EXPECT_EQ(r.year, c.firstYear + seasonsClosed);
+    EXPECT_EQ(r.seasonNumber, 1 + seasonsClosed);
+    for (int year = c.firstYear; year < c.firstYear + seasonsClosed; ++year) {
+        Database archive(c.root / kHistoryFolder / yearDb(year), OpenMode::ReadOnly);
+        EXPECT_EQ(archive.scalar("SELECT Sum(Flags) FROM AllCoachStats").toInt(), 1) << year;
+        EXPECT_TRUE(fs::exists(c.root / kHistoryFolder / yearDataDb(year))) << year;
+    }
+    // One champion a club and season, at the season's place.
+    for (const std::string& club : leagueClubs()) {
+        const ClubRecord record = readClubRecord(clubRecordPath(c.root / kCurrentFolder / kListsFolder, club));
+        ASSERT_TRUE(record.championHistory) << club;
+        EXPECT_EQ(record.championHistory->size(), static_cast<std::size_t>(seasonsClosed + 1)) << club;
+        for (int s = 1; s <= seasonsClosed; ++s) EXPECT_FALSE((*record.championHistory)[static_cast<std::size_t>(s)].empty());
+    }
+    // A club history never names one club twice in a row.
+    Database history(c.root / kHistoryFolder / kPlayerHistoryDb, OpenMode::ReadOnly);
+    for (RecordSet h = history.query("SELECT Name, team FROM AllPlayerStats"); !h.eof(); h.moveNext()) {
+        const std::string team = h.getText("team");
+        std::string last;
+        for (std::size_t at = 0; at < team.size();) {
+            const std::size_t bar = team.find('|', at);
+            const std::string club = team.substr(at, bar - at);
+            EXPECT_NE(club, last) << h.getText("Name") << ": " << team;
+            last = club;
+            at = bar == std::string::npos ? team.size() : bar + 1;
+        }
+    }
+    // The roll-over ran once: no player twice, stats begin from nothing.
+    Database stats = c.stats();
+    EXPECT_EQ(stats.scalar("SELECT count(*) FROM (SELECT Name FROM Ratings GROUP BY Name HAVING count(*) > 1)").toInt(), 0);
+    EXPECT_EQ(stats.scalar("SELECT count(*) FROM AllPlayerStats").toInt(), stats.scalar("SELECT count(*) FROM Ratings").toInt());
+    EXPECT_EQ(readCoachRecord(coachRecordPath(c.root, r.userName)).seasons(), 1 + seasonsClosed);
+}
+
+}  // namespace quendara::test

@@ -1,0 +1,34 @@
+// The year end and the new season's lists stopped at every part under
+// crazy sim: the career stays loadable and nothing is counted twice.
+#include "app/SeasonCycleFixture.h"
+
+using namespace quendara;
+using namespace quendara::test;
+
+namespace {
+
+// The grand final's week with its result stored, the year end, the new
+// year's weeks with the new season's lists, each stopped after every part,
+// and the first round of the new pre-season.
+TEST(SeasonCycle, AYearEndAndRollOverStoppedAtEveryPartFinishOnce) {
+    CycleCareer c;
+    const SeasonRecord r = readSeasonRecord(seasonRecordPath(c.root));
+    const auto last = static_cast<std::size_t>(kCalendarWeeks);
+    const WeekKind grandFinal{SeasonPhase::Finals, r.calendar.weekEvents[last], r.calendar.weekRounds[last]};
+    test::setStoredWeek(c.root, kCalendarWeeks, static_cast<int>(weekTasks(grandFinal).size()) - 1);
+    {
+        Database data(c.root / kCurrentFolder / kDataFolder / kSeasonDataDb);
+        data.exec("INSERT INTO TeamResults (Type, Rnd, HomeTeam, AwayTeam, HTeamTotalFinal, ATeamTotalFinal) "
+                  "VALUES ('Finals', 5, 'Cats', 'Blues', 100, 50)");
+    }
+    c.open();
+    c.playUntil(c.firstYear + 1, weekOf(buildCalendar(c.firstYear + 1), "Pre", 2) + 1);
+    EXPECT_EQ(c.yearEndStop, kCloseYearJobs + kNewYearParts + 1);
+    EXPECT_EQ(c.listsStop, kNewListsParts + 1);
+    expectNothingDoubled(c, 1);
+    // The new pre-season's first round was played.
+    Database data(c.root / kCurrentFolder / kDataFolder / kSeasonDataDb, OpenMode::ReadOnly);
+    EXPECT_GT(data.scalar("SELECT count(*) FROM TeamResults WHERE Type = 'Pre'").toInt(), 0);
+}
+
+}  // namespace
