@@ -37,6 +37,8 @@
 #include "editors/ui/ReportForm.h"
 #include "editors/ui/RosterImportForm.h"
 #include "editors/ui/SalaryForm.h"
+#include "devtools/ui/RookieTesterForm.h"
+#include "devtools/ui/DebugForm.h"
 #include "stats/ui/StatsBrowser.h"
 
 namespace {
@@ -166,6 +168,12 @@ quendara::MenuForms builtForms(quendara::stats::StatsBrowser& browser) {
         form->setAttribute(Qt::WA_DeleteOnClose);
         form->show();
         return form;
+    };
+    forms.rookieTester = [](Game& game, QWidget* parent) {
+        quendara::RookieTesterForm(game.folder().root(), game.random(), parent).exec();
+    };
+    forms.debugForm = [](Game& game, QWidget* parent) {
+        quendara::DebugForm(game.folder().root(), game.settings().defaultList, game.random(), parent).exec();
     };
     return forms;
 }

@@ -83,6 +83,8 @@
 #include "support/RookieFixtures.h"
 #include "market/ContractFixtures.h"
 #include "market/ui/ContractForms.h"
+#include "devtools/ui/RookieTesterForm.h"
+#include "devtools/ui/DebugForm.h"
 
 namespace fs = std::filesystem;
 using namespace quendara;
@@ -404,6 +406,17 @@ const FormRow kForms[] = {
      [](FitEnv&) -> QWidget* {
          return new ResignSummaryForm({{"Cats Player1", "Cats", "Years: 2 Salary/Yr: 120000"}});
      },
+     {}},
+    {"frmrookietest",
+     [](FitEnv& e) -> QWidget* {
+         auto* form = new RookieTesterForm(e.root(), e.game.random());
+         form->message = [](const QString&) {};
+         for (int i = 0; i < 30; ++i) form->createRookie("R1");
+         return form;
+     },
+     {}},
+    {"frmDEBUG",
+     [](FitEnv& e) -> QWidget* { return new DebugForm(e.root(), "default2020", e.game.random()); },
      {}},
 };
 

@@ -1,0 +1,43 @@
+#pragma once
+
+// frmDEBUG, "Debug Xone": the developer's one-off repairs, each on the list
+// chosen at the top (the default list preselected).
+
+#include <QDialog>
+#include <QString>
+
+#include <filesystem>
+#include <functional>
+#include <string>
+
+class QComboBox;
+class QLabel;
+
+namespace quendara {
+
+class Random;
+
+class DebugForm : public QDialog {
+    Q_OBJECT
+public:
+    DebugForm(const std::filesystem::path& gameFolder, const std::string& defaultList, Random& random,
+              QWidget* parent = nullptr);
+
+    // Where "Done" and failures go; tests read them here.
+    std::function<void(const QString&)> message;
+
+    std::filesystem::path listFolder() const;
+
+private:
+    void fillNames();
+    // Runs one button's job; its text (or "Done") goes to the status line and the message.
+    void run(const std::function<QString()>& job);
+
+    std::filesystem::path gameFolder_;
+    Random& random_;
+    QComboBox* cmbList_ = nullptr;
+    QComboBox* cmbname_ = nullptr;
+    QLabel* status_ = nullptr;
+};
+
+}  // namespace quendara

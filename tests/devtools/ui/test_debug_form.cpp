@@ -1,0 +1,69 @@
+#include <gtest/gtest.h>
+
+#include <QComboBox>
+#include <QPushButton>
+
+#include <filesystem>
+
+#include "data/Database.h"
+#include "data/Random.h"
+#include "data/TeamList.h"
+#include "data/schema/CareerSchemas.h"
+#include "devtools/ui/DebugForm.h"
+#include "support/TempDir.h"
+
+using namespace quendara;
+namespace fs = std::filesystem;
+
+namespace {
+
+void makeList(const fs::path& root, const std::string& list, const std::string& player) {
+    fs::create_directories(root / "lists" / list / "Blues");
+    Database db(root / "lists" / list / "seasonStats.mdb", OpenMode::Create);
+    schema::createRosterListDb(db);
+    db.exec("ALTER TABLE Ratings ADD COLUMN Games INTEGER");
+    db.exec("INSERT INTO Ratings (team, Name, Games, leadership) VALUES ('Blues', ?, 300, 12)", {player});
+    TeamListFile roster = newTeamList();
+    PlayerRecord p;
+    p.name = player;
+    p.team = "Blues";
+    roster.players.push_back(p);
+    writeTeamList(root / "lists" / list, "Blues", roster);
+}
+
+}  // namespace
+
+// The buttons work on the chosen list only; the player tests on the chosen
+// player; a failure says what failed.
+TEST(DebugForm, ButtonsWorkOnTheChosenList) {
+    test::TempDir tmp;
+    makeList(tmp.path(), "default2020", "Abe Smith");
+    makeList(tmp.path(), "copy", "Ben Jones");
+    Random random(4);
+    DebugForm form(tmp.path(), "copy", random);
+    std::vector<QString> said;
+    form.message = [&](const QString& m) { said.push_back(m); };
+    EXPECT_EQ(form.findChild<QComboBox*>("cmbList")->currentText(), "copy");
+    EXPECT_EQ(form.findChild<QComboBox*>("cmbname")->currentText(), "Ben Jones");
+
+    form.findChild<QPushButton*>("cmdLeader")->click();
+    EXPECT_TRUE(said.back().startsWith("Done")) << said.back().toStdString();
+    EXPECT_EQ(Database(tmp.path() / "lists" / "copy" / "seasonStats.mdb", OpenMode::ReadOnly)
+                  .scalar("SELECT leadership FROM Ratings")
+                  .toInt64(),
+              95);
+    EXPECT_EQ(Database(tmp.path() / "lists" / "default2020" / "seasonStats.mdb", OpenMode::ReadOnly)
+                  .scalar("SELECT leadership FROM Ratings")
+                  .toInt64(),
+              12);
+
+    form.findChild<QPushButton*>("Command2")->click();
+    EXPECT_FLOAT_EQ(readListPlayer(tmp.path() / "lists" / "copy", "Blues", "Ben Jones").crumbs, 3.68f);
+    form.findChild<QPushButton*>("Command3")->click();
+    EXPECT_TRUE(said.back().startsWith("Done")) << said.back().toStdString();
+
+    // No careerStats.mdb: refused, naming it.
+    form.findChild<QPushButton*>("Command9")->click();
+    EXPECT_TRUE(said.back().startsWith("Nothing was changed")) << said.back().toStdString();
+    EXPECT_TRUE(said.back().contains("careerStats")) << said.back().toStdString();
+}
