@@ -1,6 +1,7 @@
 #include "devtools/ui/DebugForm.h"
 
 #include <QComboBox>
+#include <QFileDialog>
 #include <QFormLayout>
 #include <QGridLayout>
 #include <QLabel>
@@ -15,6 +16,7 @@
 #include "data/ui/Prompts.h"
 #include "data/ui/TextConv.h"
 #include "devtools/DebugTools.h"
+#include "devtools/SheetImport.h"
 
 namespace quendara {
 
@@ -25,6 +27,9 @@ DebugForm::DebugForm(const fs::path& gameFolder, const std::string& defaultList,
     setObjectName("frmDEBUG");
     setWindowTitle("Debug Xone");
     message = [this](const QString& text) { showMessage(this, "Debug Xone", text, QMessageBox::Information); };
+    chooseSheet = [this] {
+        return QFileDialog::getOpenFileName(this, "Club sheet", QString(), "CSV sheets (*.csv);;All files (*)");
+    };
 
     auto* layout = new QVBoxLayout(this);
     auto* top = new QFormLayout;
@@ -112,6 +117,15 @@ DebugForm::DebugForm(const fs::path& gameFolder, const std::string& defaultList,
              const auto [club, name] = chosen();
              debugtools::playerSaveTest(listFolder(), club, name);
              return QString("Done");
+         }},
+        {"cmdImport", "Import 2020 Excel DB",
+         [=, this] {
+             const QString file = chooseSheet();
+             if (file.isEmpty()) return QString("No sheet was chosen.");
+             Database db = list();
+             const sheetimport::SheetResult r =
+                 sheetimport::importSheet(db, fs::path(file.toStdU16String()), random_);
+             return QString("Done: %1 players added, %2 already in the list skipped.").arg(r.added).arg(r.skipped);
          }},
         {"Command1", "Set Kick/HBall Ratio",
          [=] {

@@ -25,6 +25,8 @@ public:
 
     // Where "Done" and failures go; tests read them here.
     std::function<void(const QString&)> message;
+    // The club sheet (CSV) for "Import 2020 Excel DB"; empty when cancelled.
+    std::function<QString()> chooseSheet;
 
     std::filesystem::path listFolder() const;
 

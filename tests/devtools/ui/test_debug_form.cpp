@@ -4,6 +4,7 @@
 #include <QPushButton>
 
 #include <filesystem>
+#include <fstream>
 
 #include "data/Database.h"
 #include "data/Random.h"
@@ -61,6 +62,14 @@ TEST(DebugForm, ButtonsWorkOnTheChosenList) {
     EXPECT_FLOAT_EQ(readListPlayer(tmp.path() / "lists" / "copy", "Blues", "Ben Jones").crumbs, 3.68f);
     form.findChild<QPushButton*>("Command3")->click();
     EXPECT_TRUE(said.back().startsWith("Done")) << said.back().toStdString();
+
+    const fs::path csv = tmp.path() / "clubs.csv";
+    std::ofstream(csv) << "No,Name,team,position,origin,Date of Birth,height,weight,Games\n"
+                          "3,\"Brown, Cal\",Blues,Ruck,,,201cm,99kg,4\n";
+    form.chooseSheet = [&] { return QString::fromStdString(csv.string()); };
+    form.findChild<QPushButton*>("cmdImport")->click();
+    EXPECT_TRUE(said.back().startsWith("Done: 1 players added")) << said.back().toStdString();
+    EXPECT_EQ(form.findChild<QComboBox*>("cmbname")->count(), 2);
 
     // No careerStats.mdb: refused, naming it.
     form.findChild<QPushButton*>("Command9")->click();
