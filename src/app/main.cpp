@@ -173,7 +173,8 @@ quendara::MenuForms builtForms(quendara::stats::StatsBrowser& browser) {
         quendara::RookieTesterForm(game.folder().root(), game.random(), parent).exec();
     };
     forms.debugForm = [](Game& game, QWidget* parent) {
-        quendara::DebugForm(game.folder().root(), game.settings().defaultList, game.random(), parent).exec();
+        quendara::DebugForm(game.folder().root(), game.settings().defaultList, game.random(), game.settings(), parent)
+            .exec();
     };
     return forms;
 }

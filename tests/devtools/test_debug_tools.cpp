@@ -1,13 +1,17 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 
 #include "data/Database.h"
 #include "data/GameError.h"
 #include "data/Random.h"
+#include "data/TeamList.h"
 #include "data/schema/CareerSchemas.h"
 #include "devtools/CareerStats.h"
 #include "devtools/DebugTools.h"
+#include "devtools/TestRuns.h"
 #include "support/Draws.h"
 #include "support/TempDir.h"
 
@@ -210,4 +214,104 @@ TEST(DebugStats, NamesDatabaseMadeAndFilled) {
     stats.exec("INSERT INTO \"2006\" (Name) VALUES ('Cher')");
     EXPECT_THROW(addToNameDatabase(stats, names), GameError);
     EXPECT_EQ(Database(names, OpenMode::ReadOnly).scalar("SELECT COUNT(*) FROM SurnamesMaster").toInt64(), 1);
+}
+
+TEST(DebugRuns, MoodScenarioRowsAndSeasonShare) {
+    TempDir tmp;
+    Database db = testruns::openTestDb(tmp.path());
+    EXPECT_TRUE(fs::exists(tmp.path() / "rookieTest" / "debugTest.mdb"));
+    Random random(6);
+    EXPECT_EQ(testruns::runMoodScenario(db, 100, random), 3500);
+    EXPECT_EQ(db.scalar("SELECT COUNT(*) FROM mood").toInt64(), 3500);
+    EXPECT_EQ(db.scalar("SELECT COUNT(*) FROM mood WHERE startmood <> 'Prefer Another Time'").toInt64(), 0);
+    const struct {
+        const char* phase;
+        int round, per;
+    } weeks[] = {{"Season", 0, 0}, {"Season", 22, 70}, {"Finals", 1, 70}, {"Finals", 4, 70}, {"Break", 8, 85}};
+    for (const auto& w : weeks) {
+        RecordSet rs = db.query("SELECT DISTINCT per FROM mood WHERE gameType = ? AND Round = ?", {w.phase, w.round});
+        ASSERT_FALSE(rs.eof()) << w.phase << w.round;
+        EXPECT_EQ(rs.getInt("per"), w.per) << w.phase << " " << w.round;
+    }
+    // A second run starts afresh.
+    EXPECT_EQ(testruns::runMoodScenario(db, 2, random), 70);
+    EXPECT_EQ(db.scalar("SELECT COUNT(*) FROM mood").toInt64(), 70);
+}
+
+namespace {
+
+std::string bytesOf(const fs::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+}  // namespace
+
+// The test weeks go to the test database; the list and its roster file keep
+// every byte.
+TEST(DebugRuns, TestRatingsLeaveTheListAlone) {
+    TempDir tmp;
+    const fs::path listFolder = tmp.path() / "lists" / "copy";
+    fs::create_directories(listFolder / "Blues");
+    {
+        Database list(listFolder / "seasonStats.mdb", OpenMode::Create);
+        schema::createRosterListDb(list);
+        list.exec("INSERT INTO Ratings (team, Name, \"preferred pos\", \"secondary pos\", \"third pos\", Potential) "
+                  "VALUES ('Blues', 'Abe Smith', 'Back', 'Back Fifty', 'Center', 85)");
+    }
+    TeamListFile roster = newTeamList();
+    PlayerRecord p;
+    p.name = "Abe Smith";
+    p.team = "Blues";
+    p.preferredPos = "Back";
+    p.secondaryPos = "Back Fifty";
+    p.thirdPos = "Center";
+    roster.players.push_back(p);
+    writeTeamList(listFolder, "Blues", roster);
+    const std::string dbBefore = bytesOf(listFolder / "seasonStats.mdb");
+    const std::string rosterBefore = bytesOf(teamListPath(listFolder, "Blues"));
+
+    Database testDb = testruns::openTestDb(tmp.path());
+    Random random(9);
+    testruns::runTestRatings(listFolder, "Abe Smith", 40, testDb, DevelopmentSettings{}, random);
+    std::vector<std::int64_t> pnos;
+    for (RecordSet rs = testDb.query("SELECT pno FROM Ratings WHERE Name = 'Abe Smith' ORDER BY rowid"); !rs.eof();
+         rs.moveNext())
+        pnos.push_back(rs.getInt64("pno"));
+    ASSERT_EQ(pnos.size(), 40u);
+    EXPECT_EQ(pnos.front(), 1);
+    EXPECT_EQ(pnos.back(), 40);
+    EXPECT_EQ(bytesOf(listFolder / "seasonStats.mdb"), dbBefore);
+    EXPECT_EQ(bytesOf(teamListPath(listFolder, "Blues")), rosterBefore);
+
+    EXPECT_THROW(testruns::runTestRatings(listFolder, "Nobody Here", 3, testDb, DevelopmentSettings{}, random),
+                 GameError);
+}
+
+// A week's Plim: 25 + 20 + 10 by position, 5 for the drawn zone, 100 split
+// between k and nk by the key flag.
+TEST(DebugRuns, GeneratePlimByPositionsAndKeyFlag) {
+    const struct {
+        int key;
+        double zoneDraw, split;
+        float b, bf, c, f, k, nk;
+    } cases[] = {
+        {0, test::pct(1), test::drawFor(70, 100, 40), 25, 25, 10, 0, 30, 70},
+        {-1, test::pct(60), test::drawFor(70, 100, 40), 25, 20, 10, 5, 70, 30},
+    };
+    for (const auto& c : cases) {
+        PlayerRecord p;
+        p.preferredPos = "Back";
+        p.secondaryPos = "Back Fifty";
+        p.thirdPos = "Center";
+        p.keyPos = static_cast<std::int16_t>(c.key);
+        Random r = Random::scripted({c.zoneDraw, c.split});
+        testruns::generatePlim(p, r);
+        EXPECT_EQ(p.plimB, c.b);
+        EXPECT_EQ(p.plimBF, c.bf);
+        EXPECT_EQ(p.plimC, c.c);
+        EXPECT_EQ(p.plimF, c.f);
+        EXPECT_EQ(p.plimK, c.k);
+        EXPECT_EQ(p.plimNK, c.nk);
+    }
 }

@@ -5,6 +5,7 @@
 #include <QFormLayout>
 #include <QGridLayout>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -17,16 +18,20 @@
 #include "data/ui/TextConv.h"
 #include "devtools/DebugTools.h"
 #include "devtools/SheetImport.h"
+#include "devtools/TestRuns.h"
+#include "development/ui/LevelupForm.h"
 
 namespace quendara {
 
 namespace fs = std::filesystem;
 
-DebugForm::DebugForm(const fs::path& gameFolder, const std::string& defaultList, Random& random, QWidget* parent)
-    : QDialog(parent), gameFolder_(gameFolder), random_(random) {
+DebugForm::DebugForm(const fs::path& gameFolder, const std::string& defaultList, Random& random,
+                     DevelopmentSettings settings, QWidget* parent)
+    : QDialog(parent), gameFolder_(gameFolder), random_(random), settings_(settings) {
     setObjectName("frmDEBUG");
     setWindowTitle("Debug Xone");
     message = [this](const QString& text) { showMessage(this, "Debug Xone", text, QMessageBox::Information); };
+    showLevelUps = [this](std::vector<LevelUp> rows) { LevelupForm(std::move(rows), this).exec(); };
     chooseSheet = [this] {
         return QFileDialog::getOpenFileName(this, "Club sheet", QString(), "CSV sheets (*.csv);;All files (*)");
     };
@@ -48,6 +53,12 @@ DebugForm::DebugForm(const fs::path& gameFolder, const std::string& defaultList,
     cmbname_->setObjectName("cmbname");
     cmbname_->setMinimumContentsLength(24);
     top->addRow("Player:", cmbname_);
+    txtGames_ = new QLineEdit("500", this);
+    txtGames_->setObjectName("txtGames");
+    top->addRow("Test weeks:", txtGames_);
+    txtNum_ = new QLineEdit("100", this);
+    txtNum_->setObjectName("txtNum");
+    top->addRow("Mood test players:", txtNum_);
     layout->addLayout(top);
     connect(cmbList_, &QComboBox::currentIndexChanged, this, &DebugForm::fillNames);
 
@@ -127,6 +138,28 @@ DebugForm::DebugForm(const fs::path& gameFolder, const std::string& defaultList,
                  sheetimport::importSheet(db, fs::path(file.toStdU16String()), random_);
              return QString("Done: %1 players added, %2 already in the list skipped.").arg(r.added).arg(r.skipped);
          }},
+        {"cmdTestRatings", "Test Ratings",
+         [=, this] {
+             bool ok = false;
+             const int weeks = txtGames_->text().trimmed().toInt(&ok);
+             if (!ok || weeks < 0) throw GameError("The test weeks must be a whole number, 0 or more.");
+             const std::string name = fromQString(cmbname_->currentText());
+             if (name.empty()) throw GameError("Choose a player first.");
+             Database db = testruns::openTestDb(gameFolder_);
+             std::vector<LevelUp> ups = testruns::runTestRatings(listFolder(), name, weeks, db, settings_, random_);
+             pendingLevelUps_ = std::move(ups);
+             return QString("Done: %1 weeks of %2 in rookieTest/%3.")
+                 .arg(weeks)
+                 .arg(toQString(name), testruns::kTestDb);
+         }},
+        {"cmdMood1", "Mood Scenario 1",
+         [=, this] {
+             bool ok = false;
+             const int players = txtNum_->text().trimmed().toInt(&ok);
+             if (!ok || players < 0) throw GameError("The number of test players must be a whole number, 0 or more.");
+             Database db = testruns::openTestDb(gameFolder_);
+             return count(testruns::runMoodScenario(db, players, random_), "mood rows written to rookieTest");
+         }},
         {"Command1", "Set Kick/HBall Ratio",
          [=] {
              Database db = list();
@@ -180,6 +213,11 @@ void DebugForm::run(const std::function<QString()>& job) {
     status_->setText(text);
     fillNames();
     message(text);
+    if (pendingLevelUps_) {
+        std::vector<LevelUp> ups = std::move(*pendingLevelUps_);
+        pendingLevelUps_.reset();
+        showLevelUps(std::move(ups));
+    }
 }
 
 }  // namespace quendara

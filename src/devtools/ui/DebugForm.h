@@ -8,10 +8,16 @@
 
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <string>
+#include <vector>
+
+#include "data/SettingsRecord.h"
+#include "development/LevelUps.h"
 
 class QComboBox;
 class QLabel;
+class QLineEdit;
 
 namespace quendara {
 
@@ -21,12 +27,14 @@ class DebugForm : public QDialog {
     Q_OBJECT
 public:
     DebugForm(const std::filesystem::path& gameFolder, const std::string& defaultList, Random& random,
-              QWidget* parent = nullptr);
+              DevelopmentSettings settings = {}, QWidget* parent = nullptr);
 
     // Where "Done" and failures go; tests read them here.
     std::function<void(const QString&)> message;
     // The club sheet (CSV) for "Import 2020 Excel DB"; empty when cancelled.
     std::function<QString()> chooseSheet;
+    // The level-up summary after "Test Ratings".
+    std::function<void(std::vector<LevelUp>)> showLevelUps;
 
     std::filesystem::path listFolder() const;
 
@@ -39,6 +47,10 @@ private:
     Random& random_;
     QComboBox* cmbList_ = nullptr;
     QComboBox* cmbname_ = nullptr;
+    QLineEdit* txtNum_ = nullptr;
+    QLineEdit* txtGames_ = nullptr;
+    DevelopmentSettings settings_;
+    std::optional<std::vector<LevelUp>> pendingLevelUps_;  // shown after "Done"
     QLabel* status_ = nullptr;
 };
 

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QComboBox>
+#include <QLineEdit>
 #include <QPushButton>
 
 #include <filesystem>
@@ -70,6 +71,25 @@ TEST(DebugForm, ButtonsWorkOnTheChosenList) {
     form.findChild<QPushButton*>("cmdImport")->click();
     EXPECT_TRUE(said.back().startsWith("Done: 1 players added")) << said.back().toStdString();
     EXPECT_EQ(form.findChild<QComboBox*>("cmbname")->count(), 2);
+
+    // The test runs write to rookieTest/ only; the summary follows "Done".
+    bool summary = false;
+    form.showLevelUps = [&](std::vector<LevelUp>) { summary = true; };
+    form.findChild<QComboBox*>("cmbname")->setCurrentText("Ben Jones");
+    form.findChild<QLineEdit*>("txtGames")->setText("3");
+    form.findChild<QPushButton*>("cmdTestRatings")->click();
+    EXPECT_TRUE(said.back().startsWith("Done: 3 weeks")) << said.back().toStdString();
+    EXPECT_TRUE(summary);
+    form.findChild<QLineEdit*>("txtNum")->setText("2");
+    form.findChild<QPushButton*>("cmdMood1")->click();
+    EXPECT_EQ(said.back(), "Done: 70 mood rows written to rookieTest.");
+    form.findChild<QLineEdit*>("txtNum")->setText("x");
+    form.findChild<QPushButton*>("cmdMood1")->click();
+    EXPECT_TRUE(said.back().startsWith("Nothing was changed")) << said.back().toStdString();
+    EXPECT_EQ(Database(tmp.path() / "rookieTest" / "debugTest.mdb", OpenMode::ReadOnly)
+                  .scalar("SELECT COUNT(*) FROM mood")
+                  .toInt64(),
+              70);
 
     // No careerStats.mdb: refused, naming it.
     form.findChild<QPushButton*>("Command9")->click();
