@@ -49,6 +49,8 @@
 #include "editors/ui/SalaryForm.h"
 #include "editors/ui/RedraftForm.h"
 #include "editors/ui/StatsToRatingsForm.h"
+#include "devtools/ui/RookieTesterForm.h"
+#include "devtools/ui/DebugForm.h"
 #include "stats/ui/StatsBrowser.h"
 
 namespace {
@@ -222,6 +224,13 @@ quendara::MenuForms builtForms(quendara::stats::StatsBrowser& browser) {
     };
     forms.statsToRatings = [](Game& game, QWidget* parent) {
         quendara::StatsToRatingsForm(game.folder().root(), game.settings().defaultList, game.random(), parent).exec();
+    };
+    forms.rookieTester = [](Game& game, QWidget* parent) {
+        quendara::RookieTesterForm(game.folder().root(), game.random(), parent).exec();
+    };
+    forms.debugForm = [](Game& game, QWidget* parent) {
+        quendara::DebugForm(game.folder().root(), game.settings().defaultList, game.random(), game.settings(), parent)
+            .exec();
     };
     return forms;
 }

@@ -16,6 +16,7 @@
 #include <QTimer>
 #include <QVBoxLayout>
 #include <filesystem>
+#include <cstdlib>
 #include <utility>
 
 #include "app/Careers.h"
@@ -54,6 +55,12 @@ QString entryStyle(const QColor& back, const QColor& text) {
 }
 
 QString pathText(const std::filesystem::path& p) { return toQString(utf8ToCp1252(p.string())); }
+
+// The same setting that shows the career portal's developer buttons.
+bool developerTools() {
+    const char* dev = std::getenv("QUENDARA_DEVELOPER");
+    return dev != nullptr && *dev != '\0';
+}
 
 }  // namespace
 
@@ -172,6 +179,15 @@ void MainMenuForm::build() {
         utilityButtons_.push_back(b);
         buttons->addWidget(b, row / 2, row % 2);
         ++row;
+    }
+    if (developerTools()) {
+        const ButtonDef developer[] = {{"cmdRookieTester", "Rookie Tester"}, {"cmdDebug", "Debug Xone"}};
+        for (const auto& d : developer) {
+            auto* b = makeButton(d.name, d.caption, this);
+            utilityButtons_.push_back(b);
+            buttons->addWidget(b, row / 2, row % 2);
+            ++row;
+        }
     }
     const ButtonDef editors[] = {{"cmdPFEditor", "Player Editor"},
                                  {"cmdPFGrid", "Player Editor (Grid View)"},
@@ -299,6 +315,15 @@ void MainMenuForm::build() {
                 (*opener)(game_);
             }
         });
+    }
+    const std::pair<const char*, const MenuForms::Modal*> developer[] = {
+        {"cmdRookieTester", &forms_.rookieTester}, {"cmdDebug", &forms_.debugForm}};
+    for (const auto& entry : developer) {
+        const MenuForms::Modal* opener = entry.second;
+        if (auto* b = findChild<QPushButton*>(entry.first)) {
+            b->setEnabled(static_cast<bool>(*opener));
+            connect(b, &QPushButton::clicked, this, [this, opener] { openModal(*opener); });
+        }
     }
     connect(findChild<QPushButton*>("cmdCareerUtil"), &QPushButton::clicked, this, &MainMenuForm::openBackupForm);
     connect(findChild<QPushButton*>("cmdQuendyStyle"), &QPushButton::clicked, this,

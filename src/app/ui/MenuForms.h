@@ -47,6 +47,9 @@ struct MenuForms {
     Modeless factoryTeam;      // frmPlayerFactory_team
     Modeless factoryGenerate;  // frmPlayerFactory_generate
     Modeless salary;           // frmSalary
+    // Developer tools, on the Utilities page only with QUENDARA_DEVELOPER set.
+    Modal rookieTester;  // frmrookietest
+    Modal debugForm;     // frmDEBUG
 };
 
 }  // namespace quendara

@@ -147,15 +147,18 @@ void drawPositions(PlayerRecord& p, Random& random) {
     }
 }
 
-PlayerRecord makeRookie(const std::string& firstName, const std::string& surname, int seasonYear,
-                        const LocationTables& locations, const ScoutingPhrases& phrases, Random& random,
-                        std::array<int, 8>& plimOut) {
+}  // namespace
+
+PlayerRecord makeRookie(const RookieRules& rules, const std::string& firstName, const std::string& surname,
+                        int seasonYear, int tier, const LocationTables& locations, const ScoutingPhrases* phrases,
+                        Random& random, std::array<int, 8>& plimOut) {
     PlayerRecord p;
     p.team = "Rookie";
     p.lineupType = "r";
     p.firstName = firstName;
     p.surname = surname;
     p.name = firstName + " " + surname;
+    if (rules.drawGuernsey) p.pno = static_cast<std::int16_t>(random.random(50, 1));
     const std::string home = getLocation(locations, random);
     const auto bar = home.find('|');
     p.state = home.substr(0, bar);
@@ -163,35 +166,27 @@ PlayerRecord makeRookie(const std::string& firstName, const std::string& surname
     const int age = ageOf(random);
     p.dob = birthDate(age, seasonYear, random);
     drawPositions(p, random);
-    const int tier = drawQualityTier(random);
+    if (tier < 0) tier = drawQualityTier(random);
     p.height = static_cast<std::int16_t>(autofill::autoHeight(random, p.keyPos != 0 ? -1 : 0));
     if (p.height > 203) p.preferredPos = kRuck;
     else if (p.height > 198) p.secondaryPos = kRuck;
     p.weight = static_cast<std::int16_t>(autofill::autoWeight(random, p.height));
-    applyRookieProfile(p, tier, random);
+    applyRookieProfile(p, tier, random, rules);
 
     p.defaultAggression = 50;
     p.spareInt1 = 50;
-    p.contract = 1;
-    p.salary = 0;
+    p.contract = rules.contract;
+    p.salary = rules.salary;
     p.lastReserveGames = {"DNP", "DNP", "DNP"};
 
-    const KeyPlim kp = calcKeyPos(random, p.keyPos, p.height, p.weight);
-    const std::array<int, 6> zones = calcInitialPlim(random, p.keyPos, p.preferredPos, p.secondaryPos, p.thirdPos);
-    const ImprovementValues iv = calcPots(random, p.keyPos, p.preferredPos, p.secondaryPos, p.thirdPos, p.potential);
-    p.imprR = convertImprToTendency(iv.field[0]);
-    p.imprBF = convertImprToTendency(iv.field[1]);
-    p.imprB = convertImprToTendency(iv.field[2]);
-    p.imprC = convertImprToTendency(iv.field[3]);
-    p.imprF = convertImprToTendency(iv.field[4]);
-    p.imprFF = convertImprToTendency(iv.field[5]);
-    p.imprK = convertImprToTendency(iv.k);
-    p.imprNK = convertImprToTendency(iv.nk);
+    plimOut = rules.startDevelopment(p, random);
 
-    const ScoutingReport report = scoutRookie(p, phrases, random);
-    for (int i = 0; i < 3; ++i) {
-        p.scoutStrengths[static_cast<std::size_t>(i + 1)] = report.strengths[static_cast<std::size_t>(i)];
-        p.scoutWeaknesses[static_cast<std::size_t>(i + 1)] = report.weaknesses[static_cast<std::size_t>(i)];
+    if (phrases) {
+        const ScoutingReport report = scoutRookie(p, *phrases, random);
+        for (int i = 0; i < 3; ++i) {
+            p.scoutStrengths[static_cast<std::size_t>(i + 1)] = report.strengths[static_cast<std::size_t>(i)];
+            p.scoutWeaknesses[static_cast<std::size_t>(i + 1)] = report.weaknesses[static_cast<std::size_t>(i)];
+        }
     }
 
     p.seasonForm = 0;
@@ -202,20 +197,13 @@ PlayerRecord makeRookie(const std::string& firstName, const std::string& surname
     p.mood = 3;
     p.pendingContract = 0;
     p.pendingSalary = 0;
-    p.plimR = static_cast<float>(zones[0]);
-    p.plimBF = static_cast<float>(zones[1]);
-    p.plimB = static_cast<float>(zones[2]);
-    p.plimC = static_cast<float>(zones[3]);
-    p.plimF = static_cast<float>(zones[4]);
-    p.plimFF = static_cast<float>(zones[5]);
-    p.plimK = static_cast<float>(kp.k);
-    p.plimNK = static_cast<float>(kp.nk);
-    plimOut = {zones[0], zones[1], zones[2], zones[3], zones[4], zones[5], kp.k, kp.nk};
     return p;
 }
 
+namespace {
+
 // The developer path's Ratings row of one rookie: stored scale, team = the year.
-void insertRatingsRow(SqlStatement& insert, const PlayerRecord& p, int seasonYear) {
+void insertRatingsRow(SqlStatement& insert, const PlayerRecord& p, int seasonYear, const RookieRules& rules) {
     auto g = [](float v) { return static_cast<int>(convertRatingOut(v, ratingKindGeneral)); };
     auto d = [](float v) { return static_cast<int>(convertRatingOut(v, ratingKindDefence)); };
     const int crumbs = g(p.crumbs), clearance = g(p.clearance), longKick = g(p.longKick), shortKick = g(p.shortKick),
@@ -231,9 +219,10 @@ void insertRatingsRow(SqlStatement& insert, const PlayerRecord& p, int seasonYea
                 longKick, shortKick, p.kickMax, mc, mu, hball, tack, strength, speed, agility, health, ho, gag, gam,
                 goalSense, fk, disc, p.injTend, p.repTend, dg, da, d1, p.shortKickPer, p.longKickPer, p.hballPer,
                 p.runPer, p.healthLimit, p.leadership, checktype(p.defaultAreaFF[4], p.defaultAreaFF[2]),
-                p.potential, 1, 0, encodeImpr(p.imprR), encodeImpr(p.imprBF), encodeImpr(p.imprB),
-                encodeImpr(p.imprC), encodeImpr(p.imprF), encodeImpr(p.imprFF), encodeImpr(p.imprK),
-                encodeImpr(p.imprNK), getOverall(static_cast<std::int16_t>(sum))});
+                p.potential, p.contract, p.salary, rules.imprColumn(p.imprR), rules.imprColumn(p.imprBF),
+                rules.imprColumn(p.imprB), rules.imprColumn(p.imprC), rules.imprColumn(p.imprF),
+                rules.imprColumn(p.imprFF), rules.imprColumn(p.imprK), rules.imprColumn(p.imprNK),
+                rules.overall(static_cast<std::int16_t>(sum))});
 }
 
 constexpr std::string_view kRatingsInsert =
@@ -245,6 +234,18 @@ constexpr std::string_view kRatingsInsert =
     "PlayerType, Potential, contract, Salary, impr_r, impr_bf, impr_b, impr_c, impr_f, impr_ff, impr_k, impr_nk, "
     "overall) VALUES (?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,"
     "?,?,?,?,?,?,?,?)";
+
+}  // namespace
+
+void addRookieRows(Database& db, const RookieRules& rules, const PlayerRecord& p, const std::array<int, 8>& plim,
+                   int seasonYear) {
+    SqlStatement ratings = db.prepare(kRatingsInsert);
+    insertRatingsRow(ratings, p, seasonYear, rules);
+    db.exec("INSERT INTO Plim (Name, r, bf, b, c, f, ff, k, nk) VALUES (?,?,?,?,?,?,?,?,?)",
+            {p.name, plim[0], plim[1], plim[2], plim[3], plim[4], plim[5], plim[6], plim[7]});
+}
+
+namespace {
 
 // Bytes written beside their final name, renamed in only once all are ready.
 struct StagedFile {
@@ -299,7 +300,8 @@ RookieCrop makeRookieCrop(const RookieCropRequest& request, Random& random) {
             if (taken.insert(lower(first + " " + last)).second) break;
         }
         std::array<int, 8> plim{};
-        PlayerRecord p = makeRookie(first, last, request.seasonYear, locations, phrases, random, plim);
+        PlayerRecord p = makeRookie(cropRookieRules(), first, last, request.seasonYear, -1, locations, &phrases,
+                                    random, plim);
         CropEntry e;
         e.name = p.name;
         for (std::size_t k = 0; k < 3; ++k) {
@@ -357,7 +359,7 @@ void storeRookieCrop(const RookieCropRequest& request, const RookieCrop& crop) {
             SqlStatement plim = db->prepare("INSERT INTO Plim (Name, r, bf, b, c, f, ff, k, nk) VALUES (?,?,?,?,?,?,?,?,?)");
             for (std::size_t i = 1; i < crop.list.players.size(); ++i) {
                 const PlayerRecord& p = crop.list.players[i];
-                insertRatingsRow(ratings, p, request.seasonYear);
+                insertRatingsRow(ratings, p, request.seasonYear, cropRookieRules());
                 plim.run({p.name, p.plimR, p.plimBF, p.plimB, p.plimC, p.plimF, p.plimFF, p.plimK, p.plimNK});
             }
         } catch (...) {

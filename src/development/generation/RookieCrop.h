@@ -10,11 +10,15 @@
 #include <vector>
 
 #include "data/TeamList.h"
+#include "development/generation/NameDraws.h"
+#include "development/generation/RookieProfile.h"
 #include "development/generation/RookieReport.h"
 
 namespace quendara {
 
 class Random;
+class Database;
+struct ScoutingPhrases;
 
 inline constexpr int kRookieCropSize = 200;
 
@@ -54,6 +58,17 @@ RookieCrop makeRookieCrop(const RookieCropRequest& request, Random& random);
 // in one transaction. Every club record is read and every file staged before
 // the first one is replaced.
 void storeRookieCrop(const RookieCropRequest& request, const RookieCrop& crop);
+
+// One rookie made by the rules: tier -1 draws it as the crop does; without
+// phrases he gets no scouting report. plimOut: r, bf, b, c, f, ff, k, nk.
+PlayerRecord makeRookie(const RookieRules& rules, const std::string& firstName, const std::string& surname,
+                        int seasonYear, int tier, const LocationTables& locations, const ScoutingPhrases* phrases,
+                        Random& random, std::array<int, 8>& plimOut);
+
+// His Ratings row (team = the year, lineupType "rd") and Plim row; the
+// caller holds the transaction.
+void addRookieRows(Database& db, const RookieRules& rules, const PlayerRecord& p, const std::array<int, 8>& plim,
+                   int seasonYear);
 
 // A prospect's true rating on the board's scale: his overall x 10, rounded.
 int rookieTrueValue(const PlayerRecord& p);

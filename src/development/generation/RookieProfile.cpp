@@ -6,6 +6,7 @@
 #include "data/NumberRules.h"
 #include "data/Random.h"
 #include "data/RatingScales.h"
+#include "development/ImprovementCodes.h"
 #include "development/generation/PlayerDraws.h"
 
 namespace quendara {
@@ -24,89 +25,113 @@ PosGroup posGroupOf(std::string_view preferred) {
 
 enum RatingGroup { kKicking, kBody, kSkill, kMarking, kConduct, kDefence };
 
-constexpr double kFractions[6][4] = {
-    {0.19, 0.22, 0.19, 0.19},  // kicking
-    {0.21, 0.21, 0.22, 0.20},  // body
-    {0.20, 0.20, 0.21, 0.23},  // skill
-    {0.10, 0.10, 0.09, 0.10},  // marking
-    {0.09, 0.09, 0.09, 0.10},  // conduct
-    {0.16, 0.14, 0.14, 0.15},  // defence
-};
-
-struct Range {
-    int low;
-    int high;
-};
-
-// Percentage ranges of one rating for one position group: key player, other
-// player, and key player who also plays ruck.
-struct Ranges {
-    Range key;
-    Range other;
-    Range keyRuck;
-};
-
-constexpr Ranges same(int low, int high) { return {{low, high}, {low, high}, {low, high}}; }
-constexpr Ranges kn(Range k, Range n) { return {k, n, k}; }
-
 struct RatingRule {
     float PlayerRecord::*member;
     int kind;
     RatingGroup group;
-    Ranges byPos[4];  // back, forward, centre, ruck
 };
 
-const RatingRule kRules[] = {
-    {&PlayerRecord::longKick, 1, kKicking, {same(22, 28), same(20, 28), same(22, 28), same(23, 28)}},
-    {&PlayerRecord::shortKick, 1, kKicking, {same(15, 25), same(15, 25), same(22, 28), same(20, 25)}},
-    {&PlayerRecord::goalAccGrnd, 1, kKicking, {same(25, 30), same(22, 30), same(22, 27), same(17, 22)}},
-    {&PlayerRecord::goalAccMark, 3, kKicking, {same(25, 30), same(22, 30), same(17, 22), same(22, 27)}},
-    {&PlayerRecord::strength, 1, kBody,
-     {kn({25, 34}, {14, 19}), kn({25, 34}, {14, 19}), same(10, 15), same(35, 40)}},
-    {&PlayerRecord::speed, 1, kBody, {kn({23, 27}, {18, 28}), kn({23, 27}, {18, 28}), same(20, 30), same(15, 20)}},
-    {&PlayerRecord::agility, 1, kBody,
-     {kn({22, 26}, {18, 28}), kn({22, 26}, {18, 28}), same(20, 30), same(15, 20)}},
-    {&PlayerRecord::health, 2, kBody, {kn({18, 24}, {18, 28}), kn({18, 24}, {18, 28}), same(20, 30), same(15, 20)}},
-    {&PlayerRecord::ho, 1, kSkill,
-     {Ranges{{10, 25}, {10, 20}, {28, 36}}, Ranges{{10, 30}, {10, 20}, {30, 38}}, same(10, 20), same(33, 40)}},
-    {&PlayerRecord::hBall, 1, kSkill, {kn({14, 20}, {18, 23}), kn({16, 24}, {18, 26}), same(23, 27), same(15, 22)}},
-    {&PlayerRecord::tack, 1, kSkill, {same(24, 30), kn({15, 20}, {17, 22}), same(23, 27), same(10, 15)}},
-    {&PlayerRecord::crumbs, 1, kSkill, {same(22, 28), kn({24, 32}, {22, 28}), same(24, 30), same(10, 18)}},
-    {&PlayerRecord::clearance, 1, kSkill, {kn({16, 22}, {20, 24}), same(20, 26), same(25, 31), same(12, 18)}},
-    {&PlayerRecord::goalSense, 1, kSkill, {same(16, 22), same(25, 32), same(23, 27), same(10, 15)}},
-    {&PlayerRecord::markContest, 1, kMarking,
-     {kn({50, 65}, {35, 45}), kn({50, 65}, {35, 45}), same(35, 45), same(50, 65)}},
-    {&PlayerRecord::markUncontest, 1, kMarking,
-     {kn({35, 45}, {50, 65}), kn({35, 45}, {50, 65}), same(50, 65), same(35, 50)}},
-    {&PlayerRecord::freeKickTend, 1, kConduct, {same(30, 70), same(30, 70), same(30, 70), same(30, 70)}},
-    {&PlayerRecord::discipline, 1, kConduct, {same(30, 70), same(30, 70), same(30, 70), same(30, 70)}},
-    {&PlayerRecord::defGrnd, 4, kDefence, {kn({25, 28}, {40, 48}), kn({20, 26}, {32, 44}), same(36, 48), same(25, 30)}},
-    {&PlayerRecord::defAir, 4, kDefence, {kn({40, 48}, {25, 28}), kn({32, 44}, {20, 26}), same(20, 28), same(40, 50)}},
-    {&PlayerRecord::defOne, 4, kDefence, {same(30, 38), same(24, 36), same(26, 38), same(30, 40)}},
+// In the order of RookieRules::ranges.
+const RatingRule kRules[kRookieRatingCount] = {
+    {&PlayerRecord::longKick, 1, kKicking},     {&PlayerRecord::shortKick, 1, kKicking},
+    {&PlayerRecord::goalAccGrnd, 1, kKicking},  {&PlayerRecord::goalAccMark, 3, kKicking},
+    {&PlayerRecord::strength, 1, kBody},        {&PlayerRecord::speed, 1, kBody},
+    {&PlayerRecord::agility, 1, kBody},         {&PlayerRecord::health, 2, kBody},
+    {&PlayerRecord::ho, 1, kSkill},             {&PlayerRecord::hBall, 1, kSkill},
+    {&PlayerRecord::tack, 1, kSkill},           {&PlayerRecord::crumbs, 1, kSkill},
+    {&PlayerRecord::clearance, 1, kSkill},      {&PlayerRecord::goalSense, 1, kSkill},
+    {&PlayerRecord::markContest, 1, kMarking},  {&PlayerRecord::markUncontest, 1, kMarking},
+    {&PlayerRecord::freeKickTend, 1, kConduct}, {&PlayerRecord::discipline, 1, kConduct},
+    {&PlayerRecord::defGrnd, 4, kDefence},      {&PlayerRecord::defAir, 4, kDefence},
+    {&PlayerRecord::defOne, 4, kDefence},
 };
 
-// Lower bounds of long kick, short kick and handball shares, by variant.
-struct Mix {
-    int longKick;
-    int shortKick;
-    int hball;
-};
-constexpr Mix kMixes[4][5] = {
-    {{25, 27, 29}, {35, 19, 29}, {25, 21, 37}, {29, 19, 35}, {24, 20, 36}},
-    {{27, 23, 30}, {30, 20, 36}, {29, 19, 32}, {33, 17, 30}, {28, 18, 31}},
-    {{28, 27, 28}, {19, 28, 28}, {15, 27, 40}, {14, 22, 46}, {14, 22, 40}},
-    {{48, 12, 32}, {44, 18, 27}, {36, 19, 34}, {30, 16, 43}, {24, 12, 53}},
+constexpr RatingRanges same(int low, int high) { return {{low, high}, {low, high}, {low, high}}; }
+constexpr RatingRanges kn(PercentRange k, PercentRange n) { return {k, n, k}; }
+
+std::array<int, 8> cropStartDevelopment(PlayerRecord& p, Random& random) {
+    const KeyPlim kp = calcKeyPos(random, p.keyPos, p.height, p.weight);
+    const std::array<int, 6> zones = calcInitialPlim(random, p.keyPos, p.preferredPos, p.secondaryPos, p.thirdPos);
+    const ImprovementValues iv = calcPots(random, p.keyPos, p.preferredPos, p.secondaryPos, p.thirdPos, p.potential);
+    p.imprR = convertImprToTendency(iv.field[0]);
+    p.imprBF = convertImprToTendency(iv.field[1]);
+    p.imprB = convertImprToTendency(iv.field[2]);
+    p.imprC = convertImprToTendency(iv.field[3]);
+    p.imprF = convertImprToTendency(iv.field[4]);
+    p.imprFF = convertImprToTendency(iv.field[5]);
+    p.imprK = convertImprToTendency(iv.k);
+    p.imprNK = convertImprToTendency(iv.nk);
+    p.plimR = static_cast<float>(zones[0]);
+    p.plimBF = static_cast<float>(zones[1]);
+    p.plimB = static_cast<float>(zones[2]);
+    p.plimC = static_cast<float>(zones[3]);
+    p.plimF = static_cast<float>(zones[4]);
+    p.plimFF = static_cast<float>(zones[5]);
+    p.plimK = static_cast<float>(kp.k);
+    p.plimNK = static_cast<float>(kp.nk);
+    return {zones[0], zones[1], zones[2], zones[3], zones[4], zones[5], kp.k, kp.nk};
+}
+
+double cropImprColumn(double value) { return encodeImpr(value); }
+double sharedRatingIn(double rating, int kind) { return convertRatingIn(rating, kind); }
+int sharedOverall(std::int16_t total) { return getOverall(total); }
+
+const RookieRules kCropRules = {
+    {{{1280, 60, 82, 93, 86, 13}, {1240, 60, 84, 94, 84, 15}, {1200, 70, 86, 95, 79, 17},
+      {1140, 70, 88, 95, 77, 11}, {1120, 70, 90, 95, 77, 13}, {1050, 70, 90, 95, 75, 15},
+      {1000, 70, 90, 95, 73, 15}, {960, 70, 92, 95, 70, 15}}},
+    {
+        {0.19, 0.22, 0.19, 0.19},  // kicking
+        {0.21, 0.21, 0.22, 0.20},  // body
+        {0.20, 0.20, 0.21, 0.23},  // play
+        {0.10, 0.10, 0.09, 0.10},  // marking
+        {0.09, 0.09, 0.09, 0.10},  // conduct
+        {0.16, 0.14, 0.14, 0.15},  // defence
+    },
+    {
+        {same(22, 28), same(20, 28), same(22, 28), same(23, 28)},
+        {same(15, 25), same(15, 25), same(22, 28), same(20, 25)},
+        {same(25, 30), same(22, 30), same(22, 27), same(17, 22)},
+        {same(25, 30), same(22, 30), same(17, 22), same(22, 27)},
+        {kn({25, 34}, {14, 19}), kn({25, 34}, {14, 19}), same(10, 15), same(35, 40)},
+        {kn({23, 27}, {18, 28}), kn({23, 27}, {18, 28}), same(20, 30), same(15, 20)},
+        {kn({22, 26}, {18, 28}), kn({22, 26}, {18, 28}), same(20, 30), same(15, 20)},
+        {kn({18, 24}, {18, 28}), kn({18, 24}, {18, 28}), same(20, 30), same(15, 20)},
+        {RatingRanges{{10, 25}, {10, 20}, {28, 36}}, RatingRanges{{10, 30}, {10, 20}, {30, 38}}, same(10, 20),
+         same(33, 40)},
+        {kn({14, 20}, {18, 23}), kn({16, 24}, {18, 26}), same(23, 27), same(15, 22)},
+        {same(24, 30), kn({15, 20}, {17, 22}), same(23, 27), same(10, 15)},
+        {same(22, 28), kn({24, 32}, {22, 28}), same(24, 30), same(10, 18)},
+        {kn({16, 22}, {20, 24}), same(20, 26), same(25, 31), same(12, 18)},
+        {same(16, 22), same(25, 32), same(23, 27), same(10, 15)},
+        {kn({50, 65}, {35, 45}), kn({50, 65}, {35, 45}), same(35, 45), same(50, 65)},
+        {kn({35, 45}, {50, 65}), kn({35, 45}, {50, 65}), same(50, 65), same(35, 50)},
+        {same(30, 70), same(30, 70), same(30, 70), same(30, 70)},
+        {same(30, 70), same(30, 70), same(30, 70), same(30, 70)},
+        {kn({25, 28}, {40, 48}), kn({20, 26}, {32, 44}), same(36, 48), same(25, 30)},
+        {kn({40, 48}, {25, 28}), kn({32, 44}, {20, 26}), same(20, 28), same(40, 50)},
+        {same(30, 38), same(24, 36), same(26, 38), same(30, 40)},
+    },
+    {
+        {{25, 27, 29}, {35, 19, 29}, {25, 21, 37}, {29, 19, 35}, {24, 20, 36}},
+        {{27, 23, 30}, {30, 20, 36}, {29, 19, 32}, {33, 17, 30}, {28, 18, 31}},
+        {{28, 27, 28}, {19, 28, 28}, {15, 27, 40}, {14, 22, 46}, {14, 22, 40}},
+        {{48, 12, 32}, {44, 18, 27}, {36, 19, 34}, {30, 16, 43}, {24, 12, 53}},
+    },
+    true,
+    sharedRatingIn,
+    sharedOverall,
+    kickMaxBand,
+    false,
+    1,
+    0,
+    cropStartDevelopment,
+    cropImprColumn,
 };
 
 // A ruck's widest mix passes 100 about one time in five; a thousand draws
 // that all fail mean the tables themselves are wrong.
 constexpr int kMaxMixDraws = 1000;
-
-const TierValues kTiers[8] = {
-    {1280, 60, 82, 93, 86, 13}, {1240, 60, 84, 94, 84, 15}, {1200, 70, 86, 95, 79, 17},
-    {1140, 70, 88, 95, 77, 11}, {1120, 70, 90, 95, 77, 13}, {1050, 70, 90, 95, 75, 15},
-    {1000, 70, 90, 95, 73, 15}, {960, 70, 92, 95, 70, 15},
-};
 
 const AreaPresets kPresets[7] = {
     {{80, 60, 20, 25, 15}, {60, 65, 30, 30, 20}, {50, 55, 65, 30, 15}, {55, 60, 60, 25, 25}},
@@ -156,7 +181,9 @@ int drawQualityTier(Random& random) {
     return 7;
 }
 
-const TierValues& tierValues(int tier) { return kTiers[tier < 0 ? 0 : tier > 7 ? 7 : tier]; }
+const TierValues& tierValues(int tier) { return kCropRules.tiers[static_cast<std::size_t>(tier < 0 ? 0 : tier > 7 ? 7 : tier)]; }
+
+const RookieRules& cropRookieRules() { return kCropRules; }
 
 KickMaxBand kickMaxBand(int t) {
     if (t >= 260) return {58, 2};
@@ -175,24 +202,25 @@ const AreaPresets& areaPresetsOfType(int playerType) {
     return kPresets[(playerType < 1 ? 1 : playerType > 7 ? 7 : playerType) - 1];
 }
 
-RookieProfileResult applyRookieProfile(PlayerRecord& p, int tier, Random& random) {
+RookieProfileResult applyRookieProfile(PlayerRecord& p, int tier, Random& random, const RookieRules& rules) {
     RookieProfileResult result;
-    const TierValues& tv = tierValues(tier);
+    const TierValues& tv = rules.tiers[static_cast<std::size_t>(tier < 0 ? 0 : tier > 7 ? 7 : tier)];
     const PosGroup pos = posGroupOf(p.preferredPos);
     const bool key = p.keyPos != 0;
     const bool keyRuck = key && (p.secondaryPos == "Ruck" || p.thirdPos == "Ruck");
 
     result.budget = getVal(random, tv.budgetMiddle, tv.budgetSpread);
     int totals[6];
-    for (int g = 0; g < 6; ++g) totals[g] = cint(result.budget * kFractions[g][pos]);
+    for (int g = 0; g < 6; ++g) totals[g] = cint(result.budget * rules.shares[g][pos]);
     result.kickingTotal = totals[kKicking];
 
-    for (const RatingRule& rule : kRules) {
-        const Ranges& r = rule.byPos[pos];
-        const Range range = !key ? r.other : keyRuck ? r.keyRuck : r.key;
+    for (int i = 0; i < kRookieRatingCount; ++i) {
+        const RatingRule& rule = kRules[i];
+        const RatingRanges& r = rules.ranges[i][pos];
+        const PercentRange range = !key ? r.other : keyRuck ? r.keyRuck : r.key;
         const int percent = random.random(range.high, range.low);
         const double stored = totals[rule.group] * percent / 100.0;
-        p.*rule.member = static_cast<float>(convertRatingIn(stored, rule.kind));
+        p.*rule.member = static_cast<float>(rules.ratingIn(stored, rule.kind));
     }
 
     for (;;) {
@@ -201,9 +229,9 @@ RookieProfileResult applyRookieProfile(PlayerRecord& p, int tier, Random& random
                             p.name + " (" + p.preferredPos + ").");
         }
         const int variant = random.random(5, 1);
-        const Mix& m = kMixes[pos][variant - 1];
+        const KickMixBase& m = rules.mixes[pos][variant - 1];
         const int longPer = random.random(m.longKick + 4, m.longKick);
-        const int shortPer = (pos == kCentre && variant == 2) ? random.random(40, 28)
+        const int shortPer = (rules.centreWideShort && pos == kCentre && variant == 2) ? random.random(40, 28)
                                                               : random.random(m.shortKick + 4, m.shortKick);
         const int hballPer = random.random(m.hball + 4, m.hball);
         const int runPer = 100 - longPer - hballPer - shortPer;
@@ -219,15 +247,15 @@ RookieProfileResult applyRookieProfile(PlayerRecord& p, int tier, Random& random
     p.playerType = static_cast<std::int16_t>(drawType(p, pos, random));
     p.healthLimit = random.random(tv.healthLimitHigh, tv.healthLimitLow) / 100.0;
     p.potential = getVal3(random, tv.potentialMiddle, tv.potentialSpread);
-    const KickMaxBand band = kickMaxBand(result.kickingTotal);
+    const KickMaxBand band = rules.kickMax(result.kickingTotal);
     p.kickMax = static_cast<float>(getVal(random, band.middle, band.spread));
-    p.overall = static_cast<float>(convertRatingIn(getOverall(static_cast<std::int16_t>(result.budget)),
-                                                   ratingKindOverall));
+    p.overall = static_cast<float>(
+        rules.ratingIn(rules.overall(static_cast<std::int16_t>(result.budget)), ratingKindOverall));
     p.leadership = static_cast<std::int16_t>(getVal(random, 15, 10));
     p.injTend = static_cast<std::int16_t>(getVal(random, 50, 45));
     p.repTend = static_cast<float>(getVal(random, 50, 45));
-    p.shortKickFactor = static_cast<float>(convertRatingIn(p.shortKick, ratingKindShortKickFactor));
-    p.longKickFactor = static_cast<float>(convertRatingIn(p.longKick, ratingKindLongKickFactor));
+    p.shortKickFactor = static_cast<float>(rules.ratingIn(p.shortKick, ratingKindShortKickFactor));
+    p.longKickFactor = static_cast<float>(rules.ratingIn(p.longKick, ratingKindLongKickFactor));
 
     const AreaPresets& a = areaPresetsOfType(p.playerType);
     p.defaultAreaFF = p.storedAreaFF = a.ff;

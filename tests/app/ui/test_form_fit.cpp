@@ -104,6 +104,8 @@
 #include "editors/ui/RedraftForm.h"
 #include "editors/ui/StatsToRatingsForm.h"
 #include "data/schema/CareerSchemas.h"
+#include "devtools/ui/RookieTesterForm.h"
+#include "devtools/ui/DebugForm.h"
 
 namespace fs = std::filesystem;
 using namespace quendara;
@@ -591,6 +593,17 @@ const FormRow kForms[] = {
                                  e.sink());
      },
      {"cmdNext"}},
+    {"frmrookietest",
+     [](FitEnv& e) -> QWidget* {
+         auto* form = new RookieTesterForm(e.root(), e.game.random());
+         form->message = [](const QString&) {};
+         for (int i = 0; i < 30; ++i) form->createRookie("R1");
+         return form;
+     },
+     {}},
+    {"frmDEBUG",
+     [](FitEnv& e) -> QWidget* { return new DebugForm(e.root(), "default2020", e.game.random()); },
+     {}},
 };
 
 void settle() {

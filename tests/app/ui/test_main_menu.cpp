@@ -1,3 +1,4 @@
+#include <cstdlib>
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -437,3 +438,24 @@ TEST_F(MainMenuTest, ManualOpensInTheBrowserAndMissingIsSaid) {
 }
 
 }  // namespace
+
+// The developer tools are on the Utilities page only with the developer
+// setting.
+TEST_F(MainMenuTest, DeveloperToolsOnlyForTheDeveloper) {
+    const char* names[] = {"cmdRookieTester", "cmdDebug"};
+    ::unsetenv("QUENDARA_DEVELOPER");
+    auto plain = open();
+    for (const char* n : names) EXPECT_EQ(plain->findChild<QPushButton*>(n), nullptr) << n;
+
+    ::setenv("QUENDARA_DEVELOPER", "1", 1);
+    MenuForms forms;
+    forms.rookieTester = [](quendara::Game&, QWidget*) {};
+    auto dev = open(forms);
+    ::unsetenv("QUENDARA_DEVELOPER");
+    click(entry(dev.get(), 3));
+    EXPECT_EQ(child<QPushButton>(dev.get(), "cmdRookieTester")->text(), "Rookie Tester");
+    EXPECT_EQ(child<QPushButton>(dev.get(), "cmdDebug")->text(), "Debug Xone");
+    for (const char* n : names) EXPECT_FALSE(child<QPushButton>(dev.get(), n)->isHidden()) << n;
+    EXPECT_TRUE(child<QPushButton>(dev.get(), "cmdRookieTester")->isEnabled());
+    EXPECT_FALSE(child<QPushButton>(dev.get(), "cmdDebug")->isEnabled()) << "no form given";
+}

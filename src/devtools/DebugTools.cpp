@@ -1,0 +1,381 @@
+#include "devtools/DebugTools.h"
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "data/Database.h"
+#include "data/GameError.h"
+#include "data/NumberRules.h"
+#include "data/Random.h"
+#include "data/RatingScales.h"
+#include "data/TeamList.h"
+#include "data/schema/CareerSchemas.h"
+#include "development/ImprovementCodes.h"
+
+namespace quendara::debugtools {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr const char* kImprColumns[8] = {"impr_r", "impr_bf", "impr_b", "impr_c",
+                                         "impr_f", "impr_ff", "impr_k", "impr_nk"};
+
+std::optional<double> number(const RecordSet& rs, const char* column) {
+    if (!rs.hasColumn(column) || rs.isNull(column)) return std::nullopt;
+    return rs.getDouble(column);
+}
+
+std::string text(const RecordSet& rs, const char* column) {
+    if (!rs.hasColumn(column) || rs.isNull(column)) return {};
+    return rs.getText(column);
+}
+
+void requireTable(Database& db, std::string_view table, std::string_view what) {
+    if (!db.hasTable(table)) throw GameError(std::string(what) + " has no table " + std::string(table) + ".");
+}
+
+int potentialBand(double p) {
+    constexpr double kFloors[10] = {90, 85, 80, 70, 60, 50, 40, 30, 20, 10};
+    for (int i = 0; i < 10; ++i) {
+        if (p >= kFloors[i]) return i;
+    }
+    return 10;
+}
+
+int heightBand(int h) {
+    if (h <= 185) return 0;
+    if (h <= 190) return 1;
+    if (h <= 195) return 2;
+    if (h <= 200) return 3;
+    return 4;
+}
+
+struct KNk {
+    std::int16_t k, nk;
+};
+constexpr KNk kKeyTable[11][5] = {
+    {{7, 10}, {8, 9}, {9, 8}, {10, 7}, {10, 6}}, {{6, 10}, {7, 9}, {9, 7}, {10, 6}, {10, 5}},
+    {{6, 9}, {7, 8}, {8, 7}, {9, 6}, {9, 5}},    {{5, 8}, {6, 7}, {7, 6}, {8, 5}, {8, 4}},
+    {{4, 7}, {5, 6}, {6, 5}, {7, 4}, {7, 3}},    {{4, 5}, {4, 5}, {5, 4}, {5, 3}, {5, 3}},
+    {{4, 4}, {4, 4}, {4, 3}, {4, 3}, {5, 2}},    {{3, 3}, {3, 3}, {3, 2}, {3, 2}, {4, 1}},
+    {{2, 2}, {2, 2}, {3, 1}, {3, 1}, {3, 1}},    {{1, 1}, {2, 1}, {2, 1}, {2, 1}, {2, 1}},
+    {{1, 1}, {1, 1}, {1, 1}, {1, 1}, {1, 1}},
+};
+constexpr KNk kOtherTable[11][5] = {
+    {{6, 10}, {7, 10}, {8, 9}, {9, 8}, {10, 7}}, {{5, 10}, {6, 10}, {7, 9}, {9, 7}, {10, 6}},
+    {{5, 9}, {6, 9}, {7, 8}, {8, 7}, {9, 6}},    {{4, 8}, {5, 8}, {6, 7}, {7, 6}, {8, 5}},
+    {{3, 7}, {4, 6}, {4, 6}, {6, 4}, {6, 4}},    {{3, 5}, {3, 5}, {4, 5}, {5, 4}, {5, 4}},
+    {{2, 5}, {3, 4}, {3, 4}, {4, 4}, {4, 4}},    {{1, 4}, {2, 3}, {2, 3}, {3, 3}, {3, 3}},
+    {{1, 3}, {1, 3}, {1, 3}, {2, 2}, {2, 2}},    {{1, 2}, {1, 2}, {1, 2}, {2, 1}, {1, 2}},
+    {{1, 1}, {1, 1}, {1, 1}, {1, 1}, {1, 1}},
+};
+
+// Preferred, secondary, third and the fourth rule's fixed code, by band.
+constexpr std::int16_t kZoneCodes[11][4] = {{10, 9, 9, 8}, {10, 9, 8, 7}, {9, 8, 8, 7}, {8, 7, 7, 6},
+                                            {7, 6, 6, 5},  {6, 5, 5, 4},  {5, 4, 4, 3}, {4, 3, 3, 2},
+                                            {3, 2, 2, 2},  {2, 2, 1, 1},  {2, 1, 1, 1}};
+constexpr std::int16_t kRuckFixed[11] = {7, 6, 6, 5, 4, 3, 2, 2, 1, 1, 1};
+
+struct Span {
+    int low, high;
+};
+// The draws when no rule holds: ff, f, b, bf, c, r.
+constexpr Span kElse[11][6] = {
+    {{2, 6}, {2, 6}, {2, 6}, {2, 6}, {2, 6}, {2, 5}}, {{2, 6}, {2, 6}, {2, 6}, {2, 6}, {2, 6}, {2, 5}},
+    {{2, 6}, {2, 6}, {2, 5}, {2, 5}, {2, 5}, {2, 5}}, {{2, 5}, {2, 5}, {2, 5}, {2, 5}, {2, 5}, {2, 4}},
+    {{2, 4}, {2, 4}, {2, 4}, {2, 4}, {2, 4}, {1, 3}}, {{2, 3}, {2, 4}, {2, 4}, {2, 4}, {2, 4}, {1, 3}},
+    {{1, 3}, {1, 3}, {1, 3}, {1, 3}, {1, 3}, {1, 2}}, {{1, 2}, {1, 2}, {1, 2}, {1, 2}, {1, 2}, {1, 2}},
+    {{1, 2}, {1, 2}, {1, 2}, {1, 2}, {1, 2}, {1, 1}}, {{1, 1}, {1, 1}, {1, 1}, {1, 1}, {1, 1}, {1, 1}},
+    {{1, 1}, {1, 1}, {1, 1}, {1, 1}, {1, 1}, {1, 1}},
+};
+
+}  // namespace
+
+std::optional<int> leadershipForGames(std::optional<std::int64_t> games) {
+    if (!games || *games < 0) return std::nullopt;
+    const std::int64_t g = *games;
+    constexpr std::pair<int, int> kSteps[] = {{300, 95}, {250, 90}, {220, 85}, {200, 80}, {175, 75}, {150, 70},
+                                              {125, 65}, {100, 60}, {85, 55},  {65, 50},  {50, 45},  {1, 30}};
+    for (const auto& [least, value] : kSteps) {
+        if (g >= least) return value;
+    }
+    return 5;
+}
+
+std::optional<KickShares> kickHballShares(double kicks, double disposals, double longPer, double shortPer,
+                                          double runPer) {
+    if (disposals < 60 || longPer + shortPer == 0) return std::nullopt;
+    const double k = kicks / disposals;
+    const double l = longPer / (shortPer + longPer);
+    const int kickShare = cint(k * (100 - runPer));
+    KickShares s;
+    s.longPer = cint(kickShare * l);
+    s.shortPer = kickShare - s.longPer;
+    s.hballPer = cint((100 - runPer) - kickShare);
+    s.runPer = 100 - kickShare - s.hballPer;
+    return s;
+}
+
+std::optional<std::int16_t> oldImprToCode(const SqlValue& value) {
+    if (value.isNull()) return std::nullopt;
+    const double v = value.toDouble();
+    // Anything outside the old range is already a code (or unknown): kept.
+    if (v < -0.5 || v > 0.5) return std::nullopt;
+    return encodeImpr(v);
+}
+
+std::array<std::optional<std::int16_t>, 8> freshImprCodes(const ImprRow& row, Random& random) {
+    std::array<std::optional<std::int16_t>, 8> codes{};
+    if (!row.potential) return codes;
+    const int band = potentialBand(*row.potential);
+    const bool key = row.key.value_or(false);
+    if (row.height) {
+        const KNk kn = (key ? kKeyTable : kOtherTable)[band][heightBand(*row.height)];
+        codes[6] = kn.k;
+        codes[7] = kn.nk;
+    }
+    auto draw = [&](Span s) { return static_cast<std::int16_t>(random.random(s.high, s.low)); };
+    auto named = [&](std::string_view zone) -> int {
+        if (row.preferred == zone) return 0;
+        if (row.secondary == zone) return 1;
+        if (row.third == zone) return 2;
+        return -1;
+    };
+    auto anyOf = [&](std::string_view zone) { return named(zone) >= 0; };
+    auto paired = [&](std::string_view own, std::string_view neighbour, int elseColumn) -> std::int16_t {
+        const int at = named(own);
+        if (at >= 0) return kZoneCodes[band][at];
+        if (anyOf(neighbour)) return kZoneCodes[band][3];
+        return draw(kElse[band][elseColumn]);
+    };
+    // The draws come in the order the columns are worked out.
+    codes[5] = paired("Forward Fifty", "Forward", 0);
+    codes[4] = paired("Forward", "Forward Fifty", 1);
+    const int c = named("Center");
+    if (c >= 0) codes[3] = kZoneCodes[band][c];
+    else if (row.key && !*row.key) codes[3] = kZoneCodes[band][3];
+    else codes[3] = draw(kElse[band][4]);
+    codes[2] = paired("Back", "Back Fifty", 2);
+    codes[1] = paired("Back Fifty", "Back", 3);
+    const int r = named("Ruck");
+    if (r >= 0) codes[0] = kZoneCodes[band][r];
+    else if (key) codes[0] = kRuckFixed[band];
+    else codes[0] = draw(kElse[band][5]);
+    return codes;
+}
+
+int calcLeadership(Database& list) {
+    requireTable(list, "Ratings", "The list");
+    // Only an imported sheet brings a games count; the list's own schema has none.
+    if (!list.query("SELECT * FROM Ratings LIMIT 0").hasColumn("Games")) {
+        throw GameError("The list's Ratings has no Games column to work out leadership from.");
+    }
+    Transaction work = list.transaction();
+    int changed = 0;
+    for (RecordSet rs = list.query("SELECT rowid AS rid, Games FROM Ratings"); !rs.eof(); rs.moveNext()) {
+        const std::optional<int> lead =
+            leadershipForGames(rs.isNull("Games") ? std::nullopt : std::optional<std::int64_t>(rs.getInt64("Games")));
+        if (!lead) continue;
+        list.exec("UPDATE Ratings SET leadership = ? WHERE rowid = ?", {*lead, rs.getInt64("rid")});
+        ++changed;
+    }
+    work.commit();
+    return changed;
+}
+
+int calcOverall(Database& list) {
+    requireTable(list, "Ratings", "The list");
+    static constexpr const char* kColumns[22] = {
+        "crumbs", "clearance", "HBall", "tack", "ho", "Strength", "Speed", "Agility", "Health", "Long Kick",
+        "Short Kick", "goal acc grnd", "goalSense", "goal acc mark", "discipline", "freeKickTend", "mark contest",
+        "mark uncontest", "Def Grnd", "Def Air", "Def One", "leadership"};
+    Transaction work = list.transaction();
+    int changed = 0;
+    for (RecordSet rs = list.query("SELECT rowid AS rid, * FROM Ratings"); !rs.eof(); rs.moveNext()) {
+        double sum = 0;
+        for (const char* c : kColumns) {
+            const std::optional<double> v = number(rs, c);
+            if (!v) {
+                throw GameError("No overall was changed: " + text(rs, "Name") + " has no " + c + " rating.");
+            }
+            sum += *v;
+        }
+        const int total = std::clamp(cint(sum), -32768, 32767);
+        list.exec("UPDATE Ratings SET overall = ? WHERE rowid = ?",
+                  {getOverall(static_cast<std::int16_t>(total)), rs.getInt64("rid")});
+        ++changed;
+    }
+    work.commit();
+    return changed;
+}
+
+int swapNames(Database& list) {
+    requireTable(list, "Ratings", "The list");
+    requireTable(list, "Plim", "The list");
+    Transaction work = list.transaction();
+    int changed = 0;
+    for (const char* table : {"Plim", "Ratings"}) {
+        for (RecordSet rs = list.query(std::string("SELECT rowid AS rid, Name FROM ") + table); !rs.eof();
+             rs.moveNext()) {
+            const std::string name = text(rs, "Name");
+            const auto space = name.find(' ');
+            if (space == std::string::npos) {
+                throw GameError(std::string("No name was swapped: the ") + table + " name \"" + name +
+                                "\" has no space between first name and surname.");
+            }
+            list.exec(std::string("UPDATE ") + table + " SET Name = ? WHERE rowid = ?",
+                      {name.substr(space + 1) + " " + name.substr(0, space), rs.getInt64("rid")});
+            ++changed;
+        }
+    }
+    work.commit();
+    return changed;
+}
+
+int convertImprRatings(Database& list) {
+    requireTable(list, "Ratings", "The list");
+    Transaction work = list.transaction();
+    int changed = 0;
+    for (RecordSet rs = list.query("SELECT rowid AS rid, * FROM Ratings"); !rs.eof(); rs.moveNext()) {
+        for (const char* c : kImprColumns) {
+            if (!rs.hasColumn(c)) throw GameError(std::string("The list's Ratings has no column ") + c + ".");
+            if (const auto code = oldImprToCode(rs.value(c))) {
+                list.exec("UPDATE Ratings SET " + quoteIdentifier(c) + " = ? WHERE rowid = ?",
+                          {*code, rs.getInt64("rid")});
+                ++changed;
+            }
+        }
+    }
+    work.commit();
+    return changed;
+}
+
+int convertImprRatings2(Database& list, Random& random) {
+    requireTable(list, "Ratings", "The list");
+    Transaction work = list.transaction();
+    int changed = 0;
+    for (RecordSet rs = list.query("SELECT rowid AS rid, * FROM Ratings"); !rs.eof(); rs.moveNext()) {
+        ImprRow row;
+        row.potential = number(rs, "Potential");
+        if (const auto h = number(rs, "height")) row.height = static_cast<int>(*h);
+        if (const auto k = number(rs, "key pos")) row.key = *k != 0;
+        row.preferred = text(rs, "preferred pos");
+        row.secondary = text(rs, "secondary pos");
+        row.third = text(rs, "third pos");
+        const auto codes = freshImprCodes(row, random);
+        for (std::size_t i = 0; i < codes.size(); ++i) {
+            if (!codes[i]) continue;
+            list.exec("UPDATE Ratings SET " + quoteIdentifier(kImprColumns[i]) + " = ? WHERE rowid = ?",
+                      {*codes[i], rs.getInt64("rid")});
+        }
+        ++changed;
+    }
+    work.commit();
+    return changed;
+}
+
+int setKickHballRatio(Database& list, Database& careerStats) {
+    requireTable(list, "Ratings", "The list");
+    requireTable(careerStats, "2004", "careerStats.mdb");
+    Transaction work = list.transaction();
+    int changed = 0;
+    for (RecordSet rs = list.query("SELECT rowid AS rid, * FROM Ratings"); !rs.eof(); rs.moveNext()) {
+        RecordSet season = careerStats.query("SELECT kicks, disp FROM \"2004\" WHERE Name = ?", {text(rs, "Name")});
+        if (season.eof() || season.isNull("disp") || season.isNull("kicks")) continue;
+        const auto shares =
+            kickHballShares(season.getDouble("kicks"), season.getDouble("disp"), number(rs, "long kick per").value_or(0),
+                            number(rs, "short kick per").value_or(0), number(rs, "run per").value_or(0));
+        if (!shares) continue;
+        list.exec(
+            "UPDATE Ratings SET \"long kick per\" = ?, \"short kick per\" = ?, \"hball per\" = ?, \"run per\" = ? "
+            "WHERE rowid = ?",
+            {shares->longPer, shares->shortPer, shares->hballPer, shares->runPer, rs.getInt64("rid")});
+        ++changed;
+    }
+    work.commit();
+    return changed;
+}
+
+int findNullRounds(Database& careerStats) {
+    requireTable(careerStats, "2006", "careerStats.mdb");
+    Transaction work = careerStats.transaction();
+    int changed = 0;
+    for (RecordSet players = careerStats.query("SELECT Name FROM \"2006\" ORDER BY Name"); !players.eof();
+         players.moveNext()) {
+        const std::string name = text(players, "Name");
+        if (name.empty() || !careerStats.hasTable(name)) continue;
+        RecordSet games = careerStats.query("SELECT rowid AS rid, * FROM " + quoteIdentifier(name) + " ORDER BY rowid");
+        if (!games.hasColumn("Rnd")) continue;
+        // Each player's rounds start afresh.
+        std::int64_t last = 0;
+        for (; !games.eof(); games.moveNext()) {
+            const SqlValue& rnd = games.value("Rnd");
+            if (rnd.isNull()) {
+                careerStats.exec("UPDATE " + quoteIdentifier(name) + " SET Rnd = ? WHERE rowid = ?",
+                                 {last + 1, games.getInt64("rid")});
+                ++changed;
+            } else {
+                last = rnd.toInt64();
+            }
+        }
+    }
+    work.commit();
+    return changed;
+}
+
+int addToNameDatabase(Database& careerStats, const fs::path& namesDb) {
+    requireTable(careerStats, "2006", "careerStats.mdb");
+    std::vector<std::pair<std::string, std::string>> names;
+    for (RecordSet rs = careerStats.query("SELECT Name FROM \"2006\""); !rs.eof(); rs.moveNext()) {
+        const std::string name = text(rs, "Name");
+        const auto space = name.find(' ');
+        if (space == std::string::npos) {
+            throw GameError("No name was added: \"" + name + "\" in [2006] has no space between first name and surname.");
+        }
+        names.emplace_back(name.substr(0, space), name.substr(space + 1));
+    }
+    std::error_code ec;
+    const bool fresh = !fs::exists(namesDb, ec);
+    Database db(namesDb, OpenMode::Create);
+    if (fresh) schema::createNamesDb(db);
+    Transaction work = db.transaction();
+    for (const auto& [first, surname] : names) {
+        db.exec("INSERT INTO SurnamesMaster (Surname) VALUES (?)", {surname});
+        db.exec("INSERT INTO FirstnamesMaster (FirstName) VALUES (?)", {first});
+    }
+    work.commit();
+    return static_cast<int>(names.size());
+}
+
+void playerSaveTest(const fs::path& listFolder, const std::string& club, const std::string& name) {
+    PlayerRecord p = readListPlayer(listFolder, club, name);
+    if (p.name.empty()) throw GameError(name + " is not on the " + club + " roster file.");
+    p.crumbs = 3.68f;
+    if (!writeListPlayer(listFolder, club, name, p)) throw GameError(name + " is not on the " + club + " roster file.");
+}
+
+LoadTimes playerLoadTest(const fs::path& listFolder, const std::string& club, const std::string& name) {
+    using Clock = std::chrono::steady_clock;
+    auto ms = [](Clock::duration d) { return std::chrono::duration<double, std::milli>(d).count(); };
+    LoadTimes t;
+    auto start = Clock::now();
+    for (int i = 0; i < 201; ++i) {
+        if (readListPlayer(listFolder, club, name).name.empty())
+            throw GameError(name + " is not on the " + club + " roster file.");
+    }
+    t.fileReads = ms(Clock::now() - start);
+    start = Clock::now();
+    const TeamListFile list = readTeamList(listFolder, club);
+    for (int i = 0; i < 201; ++i) {
+        const PlayerRecord copy = getPlayerFromList(list, name);
+        if (copy.name.empty()) throw GameError(name + " is not on the " + club + " roster file.");
+    }
+    t.listSearches = ms(Clock::now() - start);
+    return t;
+}
+
+}  // namespace quendara::debugtools

@@ -1,0 +1,142 @@
+#include "devtools/TestRuns.h"
+
+#include <string>
+
+#include "career/ContractMood.h"
+#include "data/Database.h"
+#include "data/GameError.h"
+#include "data/Random.h"
+#include "data/SqlStatement.h"
+#include "data/OleDate.h"
+#include "data/Staging.h"
+#include "data/TeamList.h"
+#include "development/ClubDevelopment.h"
+#include "development/generation/Positions.h"
+#include "data/schema/CareerSchemas.h"
+
+namespace quendara::testruns {
+
+namespace fs = std::filesystem;
+
+Database openTestDb(const fs::path& gameFolder) {
+    const fs::path folder = gameFolder / "rookieTest";
+    std::error_code ec;
+    fs::create_directories(folder, ec);
+    if (ec) throw GameError("The test folder " + folder.string() + " could not be made: " + ec.message());
+    const fs::path db = folder / kTestDb;
+    if (!fs::exists(db, ec)) {
+        const fs::path staged = stagingPath(db);
+        try {
+            {
+                Database fresh(staged, OpenMode::Create);
+                schema::createRosterListDb(fresh);
+            }
+            commitStaged(staged, db);
+        } catch (...) {
+            discardStaged(staged);
+            throw;
+        }
+    }
+    return Database(db, OpenMode::Existing);
+}
+
+int runMoodScenario(Database& testDb, int players, Random& random) {
+    if (!testDb.hasTable("mood")) throw GameError("The test database has no mood table.");
+    if (players < 0) throw GameError("The number of test players cannot be negative.");
+    Transaction work = testDb.transaction();
+    testDb.exec("DELETE FROM mood");
+    SqlStatement insert = testDb.prepare(
+        "INSERT INTO mood (testname, teamPos, per, Round, gameType, contractyears, Salary, pendingyears, overall, "
+        "startmood, finishmood) VALUES (?,?,?,?,?,?,?,?,?,?,?)");
+    int written = 0;
+    for (int p = 0; p < players; ++p) {
+        const std::string name = "Test_" + std::to_string(random.random(999, 100));
+        int mood = 3;
+        MoodWeek week;
+        week.seasonLength = 22;
+        for (int j = 0; j < kMoodWeeks; ++j) {
+            if (j <= 22) {
+                week.phase = SeasonPhase::Season;
+                week.currentRound = j;
+            } else if (j <= 26) {
+                week.phase = SeasonPhase::Finals;
+                week.currentRound = j - 22;
+            } else {
+                week.phase = SeasonPhase::Break;
+                week.currentRound = j - 26;
+            }
+            const int teamPos = j <= 5 ? 10 : j <= 8 ? 13 : j <= 12 ? 4 : j <= 15 ? 8 : j <= 18 ? 14 : j <= 20 ? 12 : 5;
+            if (mood != kMoodWaiting) mood = updateMood(mood, 90, 2, 140000, 0, teamPos, "n", week, random);
+            insert.run({name, teamPos, week.seasonPercent, week.currentRound,
+                        std::string(seasonPhaseName(week.phase)), 2, 140000.0, 0, 90, moodText(3), moodText(mood)});
+            ++written;
+        }
+    }
+    work.commit();
+    return written;
+}
+
+void generatePlim(PlayerRecord& p, Random& random) {
+    float* zones[6] = {&p.plimR, &p.plimBF, &p.plimB, &p.plimC, &p.plimF, &p.plimFF};
+    auto add = [&](std::string_view position, float points) {
+        const int z = zoneOfPosition(position);
+        if (z >= 0) *zones[z] += points;
+    };
+    add(p.preferredPos, 25);
+    add(p.secondaryPos, 20);
+    add(p.thirdPos, 10);
+    const int d = random.random(100, 1);
+    add(d <= 10 ? "Back Fifty" : d <= 40 ? "Back" : d <= 55 ? "Center" : d <= 85 ? "Forward" : d <= 95 ? "Forward Fifty"
+                                                                                                      : "Ruck",
+        5);
+    const int s = random.random(100, 40);
+    const bool key = p.keyPos != 0;
+    p.plimK += static_cast<float>(key ? s : 100 - s);
+    p.plimNK += static_cast<float>(key ? 100 - s : s);
+}
+
+std::vector<LevelUp> runTestRatings(const fs::path& listFolder, const std::string& name, int weeks, Database& testDb,
+                                    const DevelopmentSettings& settings, Random& random) {
+    if (weeks < 0) throw GameError("The number of test weeks cannot be negative.");
+    DevelopmentRow row;
+    {
+        Database list(listFolder / "seasonStats.mdb", OpenMode::ReadOnly);
+        const SqlValue rowid = list.scalar("SELECT rowid FROM Ratings WHERE Name = ? ORDER BY rowid", {name});
+        if (rowid.isNull()) throw GameError(name + " is not in the list's Ratings.");
+        row = readDevelopmentRow(list, rowid.toInt64());
+        // The development columns come from above; the rest of who he is
+        // is carried into every test row.
+        RecordSet rs = list.query("SELECT * FROM Ratings WHERE rowid = ?", {rowid});
+        auto text = [&](const char* c) { return rs.isNull(c) ? std::string() : rs.getText(c); };
+        auto whole = [&](const char* c) { return rs.isNull(c) ? 0 : rs.getInt(c); };
+        row.team = text("team");
+        row.height = whole("height");
+        row.weight = whole("weight");
+        row.preferredPos = text("preferred pos");
+        row.secondaryPos = text("secondary pos");
+        row.thirdPos = text("third pos");
+        row.keyPos = whole("key pos") != 0 ? -1 : 0;
+        row.overall = whole("overall");
+        row.playerType = whole("PlayerType");
+        row.healthLimit = rs.isNull("healthLimit") ? 0 : rs.getDouble("healthLimit");
+        if (const auto dob = oleFromIso(text("DOB"))) row.dob = *dob;
+    }
+    const TeamListFile roster = readTeamList(listFolder, row.team);
+    PlayerRecord player = getPlayerFromList(roster, name);
+    if (player.name.empty()) throw GameError(name + " is not on the " + row.team + " roster file.");
+
+    std::vector<LevelUp> levelUps;
+    Transaction work = testDb.transaction();
+    for (int week = 1; week <= weeks; ++week) {
+        generatePlim(player, random);
+        DevelopResult r = developPlayer(row, player, settings, random, DevelopOptions{true, week});
+        insertDevelopmentRow(testDb, r.row, true);
+        row = std::move(r.row);
+        player = std::move(r.player);
+        levelUps.insert(levelUps.end(), r.levelUps.begin(), r.levelUps.end());
+    }
+    work.commit();
+    return levelUps;
+}
+
+}  // namespace quendara::testruns

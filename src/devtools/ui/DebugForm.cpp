@@ -1,0 +1,223 @@
+#include "devtools/ui/DebugForm.h"
+
+#include <QComboBox>
+#include <QFileDialog>
+#include <QFormLayout>
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include <exception>
+
+#include "data/Database.h"
+#include "data/FileNames.h"
+#include "data/GameError.h"
+#include "data/ui/Prompts.h"
+#include "data/ui/TextConv.h"
+#include "devtools/DebugTools.h"
+#include "devtools/SheetImport.h"
+#include "devtools/TestRuns.h"
+#include "development/ui/LevelupForm.h"
+
+namespace quendara {
+
+namespace fs = std::filesystem;
+
+DebugForm::DebugForm(const fs::path& gameFolder, const std::string& defaultList, Random& random,
+                     DevelopmentSettings settings, QWidget* parent)
+    : QDialog(parent), gameFolder_(gameFolder), random_(random), settings_(settings) {
+    setObjectName("frmDEBUG");
+    setWindowTitle("Debug Xone");
+    message = [this](const QString& text) { showMessage(this, "Debug Xone", text, QMessageBox::Information); };
+    showLevelUps = [this](std::vector<LevelUp> rows) { LevelupForm(std::move(rows), this).exec(); };
+    chooseSheet = [this] {
+        return QFileDialog::getOpenFileName(this, "Club sheet", QString(), "CSV sheets (*.csv);;All files (*)");
+    };
+
+    auto* layout = new QVBoxLayout(this);
+    auto* top = new QFormLayout;
+    cmbList_ = new QComboBox(this);
+    cmbList_->setObjectName("cmbList");
+    std::error_code ec;
+    std::vector<std::string> lists;
+    for (const auto& e : fs::directory_iterator(gameFolder / "lists", ec)) {
+        if (e.is_directory() && fs::exists(e.path() / "seasonStats.mdb")) lists.push_back(e.path().filename().string());
+    }
+    std::sort(lists.begin(), lists.end());
+    for (const std::string& l : lists) cmbList_->addItem(toQString(l));
+    cmbList_->setCurrentIndex(std::max(0, cmbList_->findText(toQString(defaultList))));
+    top->addRow("List:", cmbList_);
+    cmbname_ = new QComboBox(this);
+    cmbname_->setObjectName("cmbname");
+    cmbname_->setMinimumContentsLength(24);
+    top->addRow("Player:", cmbname_);
+    txtGames_ = new QLineEdit("500", this);
+    txtGames_->setObjectName("txtGames");
+    top->addRow("Test weeks:", txtGames_);
+    txtNum_ = new QLineEdit("100", this);
+    txtNum_->setObjectName("txtNum");
+    top->addRow("Mood test players:", txtNum_);
+    layout->addLayout(top);
+    connect(cmbList_, &QComboBox::currentIndexChanged, this, &DebugForm::fillNames);
+
+    auto list = [this] { return Database(listFolder() / "seasonStats.mdb", OpenMode::Existing); };
+    auto stats = [this] { return Database(gameFolder_ / "data" / kCareerStatsDb, OpenMode::Existing); };
+    auto chosen = [this]() -> std::pair<std::string, std::string> {
+        const std::string name = fromQString(cmbname_->currentText());
+        if (name.empty()) throw GameError("Choose a player first.");
+        Database db(listFolder() / "seasonStats.mdb", OpenMode::ReadOnly);
+        const SqlValue team = db.scalar("SELECT team FROM Ratings WHERE Name = ?", {name});
+        if (team.isNull()) throw GameError(name + " has no team in the list.");
+        return {team.toText(), name};
+    };
+    auto count = [](int n, const char* what) { return QString("Done: %1 %2.").arg(n).arg(what); };
+
+    struct Button {
+        const char* name;
+        const char* caption;
+        std::function<QString()> job;
+    };
+    const std::vector<Button> buttons = {
+        {"cmdLeader", "Calc Leadership",
+         [=] {
+             Database db = list();
+             return count(debugtools::calcLeadership(db), "players given a leadership");
+         }},
+        {"Command9", "Find Null Rnds",
+         [=] {
+             Database db = stats();
+             return count(debugtools::findNullRounds(db), "empty rounds filled");
+         }},
+        {"Command8", "Convert Impr Ratings 2",
+         [=, this] {
+             Database db = list();
+             return count(debugtools::convertImprRatings2(db, random_), "players given fresh codes");
+         }},
+        {"Command7", "Convert Impr Ratings",
+         [=] {
+             Database db = list();
+             return count(debugtools::convertImprRatings(db), "values turned into codes");
+         }},
+        {"Command6", "Add to Name Database",
+         [=, this] {
+             Database db = stats();
+             return count(debugtools::addToNameDatabase(db, gameFolder_ / "data" / "names.mdb"), "names added");
+         }},
+        {"Command5", "Calc Overall",
+         [=] {
+             Database db = list();
+             return count(debugtools::calcOverall(db), "overalls worked out");
+         }},
+        {"Command4", "Swap Surname/Firstname",
+         [=] {
+             Database db = list();
+             return count(debugtools::swapNames(db), "names swapped");
+         }},
+        {"Command3", "Player Load Test",
+         [=, this] {
+             const auto [club, name] = chosen();
+             const debugtools::LoadTimes t = debugtools::playerLoadTest(listFolder(), club, name);
+             return QString("Done: 201 roster file reads %1 ms, 201 list searches %2 ms.")
+                 .arg(t.fileReads, 0, 'f', 1)
+                 .arg(t.listSearches, 0, 'f', 1);
+         }},
+        {"Command2", "Player Save Test",
+         [=, this] {
+             const auto [club, name] = chosen();
+             debugtools::playerSaveTest(listFolder(), club, name);
+             return QString("Done");
+         }},
+        {"cmdImport", "Import 2020 Excel DB",
+         [=, this] {
+             const QString file = chooseSheet();
+             if (file.isEmpty()) return QString("No sheet was chosen.");
+             Database db = list();
+             const sheetimport::SheetResult r =
+                 sheetimport::importSheet(db, fs::path(file.toStdU16String()), random_);
+             return QString("Done: %1 players added, %2 already in the list skipped.").arg(r.added).arg(r.skipped);
+         }},
+        {"cmdTestRatings", "Test Ratings",
+         [=, this] {
+             bool ok = false;
+             const int weeks = txtGames_->text().trimmed().toInt(&ok);
+             if (!ok || weeks < 0) throw GameError("The test weeks must be a whole number, 0 or more.");
+             const std::string name = fromQString(cmbname_->currentText());
+             if (name.empty()) throw GameError("Choose a player first.");
+             Database db = testruns::openTestDb(gameFolder_);
+             std::vector<LevelUp> ups = testruns::runTestRatings(listFolder(), name, weeks, db, settings_, random_);
+             pendingLevelUps_ = std::move(ups);
+             return QString("Done: %1 weeks of %2 in rookieTest/%3.")
+                 .arg(weeks)
+                 .arg(toQString(name), testruns::kTestDb);
+         }},
+        {"cmdMood1", "Mood Scenario 1",
+         [=, this] {
+             bool ok = false;
+             const int players = txtNum_->text().trimmed().toInt(&ok);
+             if (!ok || players < 0) throw GameError("The number of test players must be a whole number, 0 or more.");
+             Database db = testruns::openTestDb(gameFolder_);
+             return count(testruns::runMoodScenario(db, players, random_), "mood rows written to rookieTest");
+         }},
+        {"Command1", "Set Kick/HBall Ratio",
+         [=] {
+             Database db = list();
+             Database s = stats();
+             return count(debugtools::setKickHballRatio(db, s), "players given new shares");
+         }},
+    };
+    auto* grid = new QGridLayout;
+    int i = 0;
+    for (const Button& b : buttons) {
+        auto* button = new QPushButton(b.caption, this);
+        button->setObjectName(b.name);
+        const auto job = b.job;
+        connect(button, &QPushButton::clicked, this, [this, job] { run(job); });
+        grid->addWidget(button, i / 2, i % 2);
+        ++i;
+    }
+    layout->addLayout(grid);
+    status_ = new QLabel(this);
+    status_->setObjectName("lblStatus");
+    status_->setWordWrap(true);
+    layout->addWidget(status_);
+    layout->addStretch();
+    fillNames();
+}
+
+fs::path DebugForm::listFolder() const { return gameFolder_ / "lists" / fromQString(cmbList_->currentText()); }
+
+void DebugForm::fillNames() {
+    cmbname_->clear();
+    if (cmbList_->currentText().isEmpty()) return;
+    try {
+        Database db(listFolder() / "seasonStats.mdb", OpenMode::ReadOnly);
+        if (!db.hasTable("Ratings")) return;
+        for (RecordSet rs = db.query("SELECT Name FROM Ratings ORDER BY rowid"); !rs.eof(); rs.moveNext()) {
+            if (!rs.isNull("Name")) cmbname_->addItem(toQString(rs.getText("Name")));
+        }
+    } catch (const std::exception& e) {
+        status_->setText(toQString(std::string(e.what())));
+    }
+}
+
+void DebugForm::run(const std::function<QString()>& job) {
+    QString text;
+    try {
+        if (cmbList_->currentText().isEmpty()) throw GameError("No list with a seasonStats.mdb was found in lists/.");
+        text = job();
+    } catch (const std::exception& e) {
+        text = QString("Nothing was changed: %1").arg(toQString(std::string(e.what())));
+    }
+    status_->setText(text);
+    fillNames();
+    message(text);
+    if (pendingLevelUps_) {
+        std::vector<LevelUp> ups = std::move(*pendingLevelUps_);
+        pendingLevelUps_.reset();
+        showLevelUps(std::move(ups));
+    }
+}
+
+}  // namespace quendara

@@ -1,0 +1,110 @@
+#include "devtools/ui/RookieTesterForm.h"
+
+#include <QGridLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+#include <exception>
+
+#include "data/ui/Prompts.h"
+#include "data/ui/TextConv.h"
+#include "devtools/RookieTester.h"
+
+namespace quendara {
+
+RookieTesterForm::RookieTesterForm(const std::filesystem::path& gameFolder, Random& random, QWidget* parent)
+    : QDialog(parent), random_(random) {
+    setObjectName("frmrookietest");
+    setWindowTitle("Rookie Tester");
+    message = [this](const QString& text) { showMessage(this, "Rookie Tester", text, QMessageBox::Information); };
+
+    auto* layout = new QVBoxLayout(this);
+    auto* buttons = new QGridLayout;
+    const std::pair<const char*, const char*> creates[] = {
+        {"Command1", "*"}, {"Command3", "B5"}, {"Command4", "R1"}, {"Command5", "R2"},
+        {"Command6", "R3"}, {"Command7", "R4"}, {"Command8", "R5"}, {"Command9", "R5+"}};
+    int column = 0;
+    for (const auto& [name, grade] : creates) {
+        auto* b = new QPushButton(QString("Create a %1").arg(grade), this);
+        b->setObjectName(name);
+        const QString code = grade;
+        connect(b, &QPushButton::clicked, this, [this, code] { createRookie(code); });
+        buttons->addWidget(b, 0, column++);
+    }
+    auto* clear = new QPushButton("Clear", this);
+    clear->setObjectName("Command2");
+    connect(clear, &QPushButton::clicked, this, &RookieTesterForm::clearRookies);
+    buttons->addWidget(clear, 0, column);
+    layout->addLayout(buttons);
+
+    grid_ = new QTableWidget(this);
+    grid_->setObjectName("flexRookie");
+    grid_->setColumnCount(10);
+    grid_->setHorizontalHeaderLabels({"Name", "Preferred", "Secondary", "Third", "Key", "Height", "Weight",
+                                      "Overall", "Potential", "Health Limit"});
+    grid_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    grid_->verticalHeader()->hide();
+    grid_->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+    grid_->horizontalHeader()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
+    layout->addWidget(grid_, 1);
+    status_ = new QLabel(this);
+    status_->setObjectName("lblStatus");
+    status_->setWordWrap(true);
+    layout->addWidget(status_);
+    resize(1000, 520);
+
+    try {
+        tester_ = std::make_unique<rookietest::RookieTester>(gameFolder);
+        fillGrid();
+    } catch (const std::exception& e) {
+        status_->setText(toQString(std::string(e.what())));
+        for (QPushButton* b : findChildren<QPushButton*>()) b->setEnabled(false);
+    }
+}
+
+RookieTesterForm::~RookieTesterForm() = default;
+
+void RookieTesterForm::createRookie(const QString& grade) {
+    if (!tester_) return;
+    try {
+        const rookietest::TesterRookie r = tester_->generate(grade.toStdString(), random_);
+        status_->setText(QString("%1 (%2) made.").arg(toQString(r.player.name), grade));
+        fillGrid();
+        message("Done");
+    } catch (const std::exception& e) {
+        const QString text = QString("No rookie was made: %1").arg(toQString(std::string(e.what())));
+        status_->setText(text);
+        message(text);
+    }
+}
+
+void RookieTesterForm::clearRookies() {
+    if (!tester_) return;
+    try {
+        tester_->clear();
+        fillGrid();
+        status_->setText("The tester's rows were removed; the player files stay.");
+    } catch (const std::exception& e) {
+        const QString text = QString("Nothing was cleared: %1").arg(toQString(std::string(e.what())));
+        status_->setText(text);
+        message(text);
+    }
+}
+
+void RookieTesterForm::fillGrid() {
+    const std::vector<rookietest::TesterRow> rows = tester_->rookies();
+    grid_->setRowCount(static_cast<int>(rows.size()));
+    for (int i = 0; i < static_cast<int>(rows.size()); ++i) {
+        const rookietest::TesterRow& r = rows[static_cast<std::size_t>(i)];
+        const QString cells[10] = {toQString(r.name), toQString(r.preferred), toQString(r.secondary),
+                                   toQString(r.third), r.key ? "Yes" : "No", QString::number(r.height),
+                                   QString::number(r.weight), QString::number(r.overall),
+                                   QString::number(r.potential), QString::number(r.healthLimit, 'f', 2)};
+        for (int c = 0; c < 10; ++c) grid_->setItem(i, c, new QTableWidgetItem(cells[c]));
+    }
+}
+
+}  // namespace quendara
