@@ -11,6 +11,7 @@
 #include <QListWidget>
 #include <QPainter>
 #include <QPushButton>
+#include <cstdlib>
 #include <QScreen>
 #include <QSpacerItem>
 #include <QTimer>
@@ -173,6 +174,19 @@ void MainMenuForm::build() {
         buttons->addWidget(b, row / 2, row % 2);
         ++row;
     }
+    // Developer tools join the page only for a developer; otherwise they stay hidden.
+    const char* developer = std::getenv("QUENDARA_DEVELOPER");
+    const ButtonDef developerTools[] = {{"cmdHtmlConverter", "HTML to Table Converter"}};
+    for (const auto& d : developerTools) {
+        auto* b = makeButton(d.name, d.caption, this);
+        if (developer != nullptr && *developer != '\0') {
+            utilityButtons_.push_back(b);
+            buttons->addWidget(b, row / 2, row % 2);
+            ++row;
+        } else {
+            buttons->addWidget(b, 9, 0);
+        }
+    }
     const ButtonDef editors[] = {{"cmdPFEditor", "Player Editor"},
                                  {"cmdPFGrid", "Player Editor (Grid View)"},
                                  {"cmdPFNames", "Team Name/Player Name Editor"},
@@ -275,7 +289,7 @@ void MainMenuForm::build() {
         {"cmdPFGrid", &forms_.playerGrid},    {"cmdPFNames", &forms_.nameEditor},
         {"cmdSchedule", &forms_.schedule},    {"cmdPF_Ratings", &forms_.statsToRatings},
         {"cmdLocations", &forms_.locationEditor}, {"cmdCoordGet", &forms_.outlineTool},
-        {"cmdScouting", &forms_.scoutingImport}};
+        {"cmdScouting", &forms_.scoutingImport}, {"cmdHtmlConverter", &forms_.htmlConverter}};
     for (const auto& entry : modal) {
         const MenuForms::Modal* opener = entry.second;
         auto* b = findChild<QPushButton*>(entry.first);

@@ -429,3 +429,21 @@ TEST_F(MainMenuTest, ManualOpensInTheBrowserAndMissingIsSaid) {
 }
 
 }  // namespace
+
+TEST_F(MainMenuTest, DeveloperToolsShowOnlyForADeveloper) {
+    MenuForms forms;
+    forms.htmlConverter = [](quendara::Game&, QWidget*) {};
+    for (const bool developer : {false, true}) {
+        if (developer)
+            setenv("QUENDARA_DEVELOPER", "1", 1);
+        else
+            unsetenv("QUENDARA_DEVELOPER");
+        auto menu = open(forms);
+        click(entry(menu.get(), 3));
+        auto* converter = child<QPushButton>(menu.get(), "cmdHtmlConverter");
+        EXPECT_EQ(converter->text(), "HTML to Table Converter");
+        EXPECT_EQ(converter->isHidden(), !developer);
+        EXPECT_TRUE(converter->isEnabled());
+    }
+    unsetenv("QUENDARA_DEVELOPER");
+}
