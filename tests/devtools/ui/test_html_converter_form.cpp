@@ -88,7 +88,7 @@ TEST_F(HtmlConverterFormTest, EachJobAsksForItsSourceAndSaysHowItWent) {
     EXPECT_EQ(form->findChild<QListWidget*>("File1")->count(), 2);
     EXPECT_TRUE(careerStats().hasTable("Ghi Jkl"));
 
-    // The same file again would add the match twice; a bad line refuses it whole.
+    // One bad line refuses the whole file: its good lines are not kept either.
     t::writeText(file, t::matchLine("Abc Def", "GE", "ES", "1") + "\n" + t::matchLine("Abc Def", "GE", "ES", "Z9") + "\n");
     click(*form, "Command8");
     ASSERT_EQ(shown.size(), 3u);
