@@ -34,6 +34,7 @@
 #include "data/ui/TextConv.h"
 #include "editors/factory/DefaultLeague.h"
 #include "editors/ui/CommentImporterForm.h"
+#include "devtools/ui/HtmlConverterForm.h"
 #include "editors/ui/CoordGetterForm.h"
 #include "editors/ui/DefaultTeamForm.h"
 #include "editors/ui/InjuryForm.h"
@@ -185,6 +186,9 @@ quendara::MenuForms builtForms(quendara::stats::StatsBrowser& browser) {
     };
     forms.scoutingImport = [](Game& game, QWidget* parent) {
         quendara::CommentImporterForm(game.folder().root(), parent).exec();
+    };
+    forms.htmlConverter = [](Game& game, QWidget* parent) {
+        quendara::HtmlConverterForm(game.folder().root(), parent).exec();
     };
     forms.schedule = [](Game& game, QWidget* parent) {
         quendara::ScheduleForm(game.folder().root(), game.settings().startYear, game.random(), parent).exec();

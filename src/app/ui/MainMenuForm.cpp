@@ -11,6 +11,7 @@
 #include <QListWidget>
 #include <QPainter>
 #include <QPushButton>
+#include <cstdlib>
 #include <QScreen>
 #include <QSpacerItem>
 #include <QTimer>
@@ -181,7 +182,9 @@ void MainMenuForm::build() {
         ++row;
     }
     if (developerTools()) {
-        const ButtonDef developer[] = {{"cmdRookieTester", "Rookie Tester"}, {"cmdDebug", "Debug Xone"}};
+        const ButtonDef developer[] = {{"cmdRookieTester", "Rookie Tester"},
+                                       {"cmdDebug", "Debug Xone"},
+                                       {"cmdHtmlConverter", "HTML to Table Converter"}};
         for (const auto& d : developer) {
             auto* b = makeButton(d.name, d.caption, this);
             utilityButtons_.push_back(b);
@@ -294,7 +297,7 @@ void MainMenuForm::build() {
         {"cmdPFGrid", &forms_.playerGrid},    {"cmdPFNames", &forms_.nameEditor},
         {"cmdSchedule", &forms_.schedule},    {"cmdPF_Ratings", &forms_.statsToRatings},
         {"cmdLocations", &forms_.locationEditor}, {"cmdCoordGet", &forms_.outlineTool},
-        {"cmdScouting", &forms_.scoutingImport}};
+        {"cmdScouting", &forms_.scoutingImport}, {"cmdHtmlConverter", &forms_.htmlConverter}};
     for (const auto& entry : modal) {
         const MenuForms::Modal* opener = entry.second;
         auto* b = findChild<QPushButton*>(entry.first);

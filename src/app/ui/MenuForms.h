@@ -36,6 +36,8 @@ struct MenuForms {
     Modal locationEditor;   // frmPlayerLoc
     Modal outlineTool;      // frmCoordGet
     Modal scoutingImport;   // Form21
+    // Developer tools: on the Utilities page only with QUENDARA_DEVELOPER set.
+    Modal htmlConverter;    // Form53
     // Player Editor page.
     Modal playerEditor;  // Form72
     Modal playerGrid;    // frmEditPlayerGrid

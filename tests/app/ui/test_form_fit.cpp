@@ -60,6 +60,7 @@
 #include "data/Wait.h"
 #include "tables/GameTableAssets.h"
 #include "editors/ui/CommentImporterForm.h"
+#include "devtools/ui/HtmlConverterForm.h"
 #include "editors/ui/CoordGetterForm.h"
 #include "editors/ui/InjuryForm.h"
 #include "editors/ui/LocationForm.h"
@@ -186,6 +187,7 @@ const FormRow kForms[] = {
      [](FitEnv& e) -> QWidget* { return new LocationForm(e.root(), "default2020", nullptr, e.sink()); }, {}},
     {"frmCoordGet", [](FitEnv& e) -> QWidget* { return new CoordGetterForm(e.root(), {}); }, {}},
     {"Form21", [](FitEnv& e) -> QWidget* { return new CommentImporterForm(e.root()); }, {}},
+    {"Form53", [](FitEnv& e) -> QWidget* { return new HtmlConverterForm(e.root()); }, {}},
     {"frmSchedule",
      [](FitEnv& e) -> QWidget* { return new ScheduleForm(e.root(), 2020, e.game.random()); },
      {"optPre", "optSeason", "optPre"}},

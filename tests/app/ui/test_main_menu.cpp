@@ -442,7 +442,7 @@ TEST_F(MainMenuTest, ManualOpensInTheBrowserAndMissingIsSaid) {
 // The developer tools are on the Utilities page only with the developer
 // setting.
 TEST_F(MainMenuTest, DeveloperToolsOnlyForTheDeveloper) {
-    const char* names[] = {"cmdRookieTester", "cmdDebug"};
+    const char* names[] = {"cmdRookieTester", "cmdDebug", "cmdHtmlConverter"};
     ::unsetenv("QUENDARA_DEVELOPER");
     auto plain = open();
     for (const char* n : names) EXPECT_EQ(plain->findChild<QPushButton*>(n), nullptr) << n;
@@ -450,11 +450,14 @@ TEST_F(MainMenuTest, DeveloperToolsOnlyForTheDeveloper) {
     ::setenv("QUENDARA_DEVELOPER", "1", 1);
     MenuForms forms;
     forms.rookieTester = [](quendara::Game&, QWidget*) {};
+    forms.htmlConverter = [](quendara::Game&, QWidget*) {};
     auto dev = open(forms);
     ::unsetenv("QUENDARA_DEVELOPER");
     click(entry(dev.get(), 3));
     EXPECT_EQ(child<QPushButton>(dev.get(), "cmdRookieTester")->text(), "Rookie Tester");
     EXPECT_EQ(child<QPushButton>(dev.get(), "cmdDebug")->text(), "Debug Xone");
+    EXPECT_EQ(child<QPushButton>(dev.get(), "cmdHtmlConverter")->text(), "HTML to Table Converter");
+    EXPECT_TRUE(child<QPushButton>(dev.get(), "cmdHtmlConverter")->isEnabled());
     for (const char* n : names) EXPECT_FALSE(child<QPushButton>(dev.get(), n)->isHidden()) << n;
     EXPECT_TRUE(child<QPushButton>(dev.get(), "cmdRookieTester")->isEnabled());
     EXPECT_FALSE(child<QPushButton>(dev.get(), "cmdDebug")->isEnabled()) << "no form given";

@@ -1,0 +1,213 @@
+#include "devtools/ui/HtmlConverterForm.h"
+
+#include <QComboBox>
+#include <QFileDialog>
+#include <QGridLayout>
+#include <QLabel>
+#include <QListWidget>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "data/Database.h"
+#include "data/FileNames.h"
+#include "data/GameError.h"
+#include "data/GameFolder.h"
+#include "data/ui/TextConv.h"
+#include "devtools/ConverterJobs.h"
+#include "stats/ClubRegistry.h"
+
+namespace quendara {
+
+namespace {
+
+namespace fs = std::filesystem;
+
+QString pathQ(const fs::path& p) { return QString::fromStdString(p.string()); }
+fs::path fromQ(const QString& s) { return s.isEmpty() ? fs::path() : fs::path(s.toStdString()); }
+
+class QtConverterPrompts final : public ConverterPrompts {
+public:
+    fs::path chooseFolder(QWidget* parent, const QString& title, const fs::path& start) override {
+        return fromQ(QFileDialog::getExistingDirectory(parent, title, pathQ(start)));
+    }
+    fs::path chooseFile(QWidget* parent, const QString& title, const fs::path& start, const QString& filter) override {
+        return fromQ(QFileDialog::getOpenFileName(parent, title, pathQ(start), filter));
+    }
+    void report(QWidget* parent, const QString& title, const QString& text, const QString& details) override {
+        QMessageBox box(QMessageBox::NoIcon, title, text, QMessageBox::Ok, parent);
+        if (!details.isEmpty()) box.setDetailedText(details);
+        box.exec();
+    }
+};
+
+QString joined(const std::vector<std::string>& lines) {
+    QString out;
+    for (const std::string& l : lines) out += toQString(l) + '\n';
+    return out;
+}
+
+}  // namespace
+
+HtmlConverterForm::HtmlConverterForm(const fs::path& gameFolder, QWidget* parent,
+                                     std::unique_ptr<ConverterPrompts> prompts)
+    : QDialog(parent), gameFolder_(gameFolder), pageFolder_(gameFolder), prompts_(std::move(prompts)) {
+    if (!prompts_) prompts_ = std::make_unique<QtConverterPrompts>();
+    setObjectName("Form53");
+    setWindowTitle("HTML to Table Converter");
+
+    struct ButtonDef {
+        const char* name;
+        const char* caption;
+        std::function<void()> click;
+    };
+    const ButtonDef buttons[] = {
+        {"Command1", "Convert", [this] { convert(); }},
+        {"Command2", "Create player tables", [this] { clubWalk("Create player tables", true); }},
+        {"Command3", "Delete all the player tables", [this] { clubWalk("Delete all the player tables", false); }},
+        {"Command4", "Convert V2.0", [this] { convertSeasonPages(); }},
+        {"Command5", "Check all Player names match", [this] { checkNames(); }},
+        {"Command6", "Rearrange stats",
+         [this] { run("Rearrange stats", [](Database& db) { return devtools::rearrangeStats(db); }); }},
+        {"Command8", "Convert V3.0", [this] { convertMatchFile(); }},
+        {"Command9", "Delete x Year Career Stats",
+         [this] { run("Delete x Year Career Stats", [](Database& db) { return devtools::deleteSeasonRows(db); }); }},
+        {"Command10", "Import x Year Stats",
+         [this] { run("Import x Year Stats", [](Database& db) { return devtools::importSeasonTotals(db); }); }},
+        {"Command11", "Add Rnd Data", [this] { addRoundData(); }},
+        {"Command12", "Convert Team",
+         [this] { run("Convert Team", [](Database& db) { return devtools::convertTeamCodes(db); }); }},
+        {"Command13", "Check with list", [this] { checkWithList(); }},
+    };
+    auto* top = new QGridLayout(this);
+    int i = 0;
+    for (const ButtonDef& d : buttons) {
+        auto* b = new QPushButton(d.caption, this);
+        b->setObjectName(d.name);
+        b->setAutoDefault(false);
+        connect(b, &QPushButton::clicked, this, d.click);
+        top->addWidget(b, i % 6, i / 6);
+        ++i;
+    }
+    auto* clubs = new QLabel("Club folders:", this);
+    cmbTeam_ = new QComboBox(this);
+    cmbTeam_->setObjectName("cmbTeam");
+    for (const std::string& club : stats::clubsOfSeason(3000)) cmbTeam_->addItem(toQString(club));
+    clubs->setBuddy(cmbTeam_);
+    auto* pages = new QLabel("Pages:", this);
+    file1_ = new QListWidget(this);
+    file1_->setObjectName("File1");
+    file1_->setMinimumHeight(120);
+    auto* side = new QVBoxLayout;
+    side->addWidget(clubs);
+    side->addWidget(cmbTeam_);
+    side->addWidget(pages);
+    side->addWidget(file1_, 1);
+    top->addLayout(side, 0, 2, 6, 1);
+    showPages(pageFolder_);
+}
+
+HtmlConverterForm::~HtmlConverterForm() = default;
+
+void HtmlConverterForm::showPages(const fs::path& folder) {
+    file1_->clear();
+    for (const fs::path& p : devtools::pageFiles(folder)) file1_->addItem(toQString(nameFromPath(p)));
+}
+
+fs::path HtmlConverterForm::askFolder(const QString& title, const fs::path& start) {
+    return prompts_->chooseFolder(this, title, start);
+}
+
+fs::path HtmlConverterForm::askFile(const QString& title, const fs::path& start) {
+    return prompts_->chooseFile(this, title, start, QStringLiteral("Statistics files (*.txt *.csv);;All files (*)"));
+}
+
+void HtmlConverterForm::run(const QString& caption, const Job& job, bool sayDone) {
+    const fs::path file = GameFolder(gameFolder_).data() / kCareerStatsDb;
+    try {
+        Database db(file);
+        const devtools::JobReport r = job(db);
+        QString text = r.linesRead > 0 ? QStringLiteral("Done: Total Lines Processed: %1").arg(r.linesRead)
+                                       : QStringLiteral("Done");
+        if (!r.skipped.empty()) {
+            text += QStringLiteral("\n\n%1 left out (see the details).").arg(r.skipped.size());
+        } else if (!sayDone) {
+            return;
+        }
+        prompts_->report(this, caption, text, joined(r.skipped));
+    } catch (const std::exception& e) {
+        // The job's transaction was rolled back.
+        prompts_->report(this, caption, toQString(e.what()) + "\n\nNothing was changed.", QString());
+    }
+}
+
+void HtmlConverterForm::convert() {
+    const fs::path folder = askFolder("Folder of the player pages", pageFolder_);
+    if (folder.empty()) return;
+    pageFolder_ = folder;
+    showPages(folder);
+    run("Convert", [folder](Database& db) { return devtools::convertPages(db, folder); });
+}
+
+void HtmlConverterForm::clubWalk(const QString& caption, bool create) {
+    const fs::path root = askFolder("Folder holding the club folders", gameFolder_);
+    if (root.empty()) return;
+    run(caption, [root, create](Database& db) {
+        return create ? devtools::createPlayerTables(db, root) : devtools::deletePlayerTables(db, root);
+    }, false);
+}
+
+void HtmlConverterForm::convertSeasonPages() {
+    const fs::path root = askFolder("Folder holding the letter folders a to y", pageFolder_);
+    if (root.empty()) return;
+    // The pages listed afterwards are those of the last letter folder.
+    for (char letter = 'y'; letter >= 'a'; --letter) {
+        if (auto f = resolveNoCase(root, std::string(1, letter))) {
+            pageFolder_ = *f;
+            break;
+        }
+    }
+    showPages(pageFolder_);
+    run("Convert V2.0", [root](Database& db) { return devtools::convertSeasonPages(db, root); });
+}
+
+void HtmlConverterForm::checkNames() {
+    const fs::path file = GameFolder(gameFolder_).data() / kCareerStatsDb;
+    try {
+        Database db(file, OpenMode::ReadOnly);
+        const std::vector<std::string> missing = devtools::playersWithoutTable(db);
+        prompts_->report(this, "Check all Player names match",
+                         missing.empty() ? QStringLiteral("Done: every player has a table.")
+                                         : QStringLiteral("Done: %1 players have no table (see the details).")
+                                               .arg(missing.size()),
+                         joined(missing));
+    } catch (const std::exception& e) {
+        prompts_->report(this, "Check all Player names match", toQString(e.what()), QString());
+    }
+}
+
+void HtmlConverterForm::convertMatchFile() {
+    const fs::path file = askFile("Match file of the season", pageFolder_);
+    if (file.empty()) return;
+    run("Convert V3.0", [file](Database& db) { return devtools::convertMatchFile(db, file); });
+}
+
+void HtmlConverterForm::addRoundData() {
+    const fs::path file = askFile("Match file of the season", pageFolder_);
+    if (file.empty()) return;
+    run("Add Rnd Data", [file](Database& db) { return devtools::addRoundData(db, file); });
+}
+
+void HtmlConverterForm::checkWithList() {
+    const GameFolder folder(gameFolder_);
+    const fs::path list = prompts_->chooseFile(this, "Roster list database",
+                                               folder.list(kDefaultRosterList) / kSeasonStatsDb,
+                                               QStringLiteral("Databases (*.mdb);;All files (*)"));
+    if (list.empty()) return;
+    run("Check with list", [list](Database& db) {
+        Database roster(list, OpenMode::ReadOnly);
+        return devtools::checkWithList(db, roster);
+    });
+}
+
+}  // namespace quendara

@@ -1,0 +1,112 @@
+#include <gtest/gtest.h>
+
+#include <QListWidget>
+#include <QPushButton>
+#include <deque>
+
+#include "data/Database.h"
+#include "data/FileNames.h"
+#include "devtools/CareerStats.h"
+#include "devtools/ui/HtmlConverterForm.h"
+#include "../StatsPageFixtures.h"
+#include "support/TempDir.h"
+
+using namespace quendara;
+namespace fs = std::filesystem;
+namespace t = quendara::test;
+
+namespace {
+
+struct ScriptedPrompts : ConverterPrompts {
+    std::deque<fs::path> answers;
+    struct Shown {
+        QString title;
+        QString text;
+        QString details;
+    };
+    std::vector<Shown>* shown = nullptr;
+    fs::path next() {
+        if (answers.empty()) return {};
+        fs::path p = answers.front();
+        answers.pop_front();
+        return p;
+    }
+    fs::path chooseFolder(QWidget*, const QString&, const fs::path&) override { return next(); }
+    fs::path chooseFile(QWidget*, const QString&, const fs::path&, const QString&) override { return next(); }
+    void report(QWidget*, const QString& title, const QString& text, const QString& details) override {
+        shown->push_back({title, text, details});
+    }
+};
+
+class HtmlConverterFormTest : public ::testing::Test {
+protected:
+    HtmlConverterFormTest() {
+        fs::create_directories(tmp.path() / "data");
+        Database db(tmp.path() / "data" / std::string(kCareerStatsDb), OpenMode::Create);
+        careerstats::createCareerStatsDb(db);
+    }
+    std::unique_ptr<HtmlConverterForm> open(std::deque<fs::path> answers) {
+        auto prompts = std::make_unique<ScriptedPrompts>();
+        prompts->answers = std::move(answers);
+        prompts->shown = &shown;
+        return std::make_unique<HtmlConverterForm>(tmp.path(), nullptr, std::move(prompts));
+    }
+    static void click(HtmlConverterForm& form, const char* name) {
+        auto* b = form.findChild<QPushButton*>(name);
+        ASSERT_NE(b, nullptr) << name;
+        b->click();
+    }
+    Database careerStats() { return Database(tmp.path() / "data" / std::string(kCareerStatsDb)); }
+
+    t::TempDir tmp;
+    std::vector<ScriptedPrompts::Shown> shown;
+};
+
+TEST_F(HtmlConverterFormTest, EachJobAsksForItsSourceAndSaysHowItWent) {
+    const fs::path file = tmp.path() / "season.txt";
+    t::writeText(file, t::kMatchHeading + "\n" + t::matchLine("Abc Def", "GE", "ES", "GF") + "\n");
+    const fs::path pages = tmp.path() / "pages";
+    t::writeText(pages / "Ghi_Jkl.html", t::matchPage({t::matchRow("Carlton", "2003", "ES", t::someValues())}));
+    t::writeText(pages / "Cut_Off.html", "<html>\n");
+    auto form = open({file, {}, pages, file});
+    EXPECT_EQ(form->objectName(), "Form53");
+    EXPECT_EQ(form->windowTitle(), "HTML to Table Converter");
+    EXPECT_EQ(form->findChild<QPushButton*>("Command7"), nullptr);
+
+    click(*form, "Command8");
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(shown[0].text, "Done: Total Lines Processed: 2");
+    EXPECT_EQ(careerStats().scalar("SELECT Rnd FROM \"Abc Def\"").toInt(), 27);
+
+    click(*form, "Command11");  // cancelled: nothing runs
+    EXPECT_EQ(shown.size(), 1u);
+
+    click(*form, "Command1");
+    ASSERT_EQ(shown.size(), 2u);
+    EXPECT_TRUE(shown[1].text.startsWith("Done"));
+    EXPECT_NE(shown[1].details.indexOf("Cut_Off.html"), -1);
+    EXPECT_EQ(form->findChild<QListWidget*>("File1")->count(), 2);
+    EXPECT_TRUE(careerStats().hasTable("Ghi Jkl"));
+
+    // One bad line refuses the whole file: its good lines are not kept either.
+    t::writeText(file, t::matchLine("Abc Def", "GE", "ES", "1") + "\n" + t::matchLine("Abc Def", "GE", "ES", "Z9") + "\n");
+    click(*form, "Command8");
+    ASSERT_EQ(shown.size(), 3u);
+    EXPECT_NE(shown[2].text.indexOf("line 2"), -1) << shown[2].text.toStdString();
+    EXPECT_NE(shown[2].text.indexOf("Nothing was changed"), -1);
+    EXPECT_EQ(careerStats().scalar("SELECT COUNT(*) FROM \"Abc Def\"").toInt(), 1);
+}
+
+TEST_F(HtmlConverterFormTest, NameCheckListsPlayersWithoutATable) {
+    {
+        Database db = careerStats();
+        db.exec("INSERT INTO \"2009\" (Name) VALUES ('Abc Def'), ('Ghi Jkl')");
+        careerstats::ensureRealGameTable(db, "Abc Def");
+    }
+    auto form = open({});
+    click(*form, "Command5");
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(shown[0].details, "Ghi Jkl\n");
+}
+
+}  // namespace
