@@ -106,4 +106,11 @@ std::optional<std::string> utf8ToCp1252Exact(std::string_view utf8) {
     return out;
 }
 
+std::string lowerAscii(std::string text) {
+    for (char& c : text) {
+        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+    }
+    return text;
+}
+
 }  // namespace quendara

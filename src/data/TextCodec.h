@@ -20,4 +20,7 @@ std::string utf8ToCp1252(std::string_view utf8);
 // two different names must not become the same "??".
 std::optional<std::string> utf8ToCp1252Exact(std::string_view utf8);
 
+// ASCII lower case, for lookups that ignore case as the databases do.
+std::string lowerAscii(std::string text);
+
 }  // namespace quendara

@@ -96,14 +96,6 @@ std::string insertSql(std::string_view table, std::initializer_list<std::string_
 
 }  // namespace
 
-std::string lowerAscii(std::string text) {
-    for (char& c : text) {
-        if (c >= 'A' && c <= 'Z') {
-            c = static_cast<char>(c - 'A' + 'a');
-        }
-    }
-    return text;
-}
 
 RatingsRow readRatingsRow(const RecordSet& rs) {
     RatingsRow r;

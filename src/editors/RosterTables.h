@@ -8,6 +8,7 @@
 #include <unordered_map>
 
 #include "data/Database.h"
+#include "data/TextCodec.h"
 #include "editors/RosterCoachFile.h"
 #include "editors/RosterRecord.h"
 
@@ -43,7 +44,5 @@ private:
     SqlStatement coach_;
 };
 
-// ASCII lower case, for lookups that ignore case as the databases do.
-std::string lowerAscii(std::string text);
 
 }  // namespace quendara

@@ -8,19 +8,13 @@
 #include "data/Database.h"
 #include "data/NumberRules.h"
 #include "data/RatingScales.h"
+#include "data/TextCodec.h"
 
 namespace quendara {
 
 namespace fs = std::filesystem;
 
 namespace {
-
-std::string lowerAscii(std::string s) {
-    for (char& c : s) {
-        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-    }
-    return s;
-}
 
 bool sameName(const std::string& a, const std::string& b) { return lowerAscii(a) == lowerAscii(b); }
 

@@ -6,19 +6,13 @@
 
 #include "data/FileNames.h"
 #include "data/RecordIO.h"
+#include "data/TextCodec.h"
 
 namespace quendara {
 
 namespace fs = std::filesystem;
 
 namespace {
-
-std::string lowerAscii(std::string s) {
-    for (char& c : s) {
-        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-    }
-    return s;
-}
 
 // Writers use the canonical spelling; the same name in another letter case
 // (a folder made elsewhere) goes, so readers never find a stale twin.

@@ -297,7 +297,7 @@ void MainMenuForm::build() {
         {"cmdPFGrid", &forms_.playerGrid},    {"cmdPFNames", &forms_.nameEditor},
         {"cmdSchedule", &forms_.schedule},    {"cmdPF_Ratings", &forms_.statsToRatings},
         {"cmdLocations", &forms_.locationEditor}, {"cmdCoordGet", &forms_.outlineTool},
-        {"cmdScouting", &forms_.scoutingImport}, {"cmdHtmlConverter", &forms_.htmlConverter}};
+        {"cmdScouting", &forms_.scoutingImport}};
     for (const auto& entry : modal) {
         const MenuForms::Modal* opener = entry.second;
         auto* b = findChild<QPushButton*>(entry.first);
@@ -320,7 +320,9 @@ void MainMenuForm::build() {
         });
     }
     const std::pair<const char*, const MenuForms::Modal*> developer[] = {
-        {"cmdRookieTester", &forms_.rookieTester}, {"cmdDebug", &forms_.debugForm}};
+        {"cmdRookieTester", &forms_.rookieTester},
+        {"cmdDebug", &forms_.debugForm},
+        {"cmdHtmlConverter", &forms_.htmlConverter}};
     for (const auto& entry : developer) {
         const MenuForms::Modal* opener = entry.second;
         if (auto* b = findChild<QPushButton*>(entry.first)) {

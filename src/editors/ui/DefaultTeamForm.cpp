@@ -33,12 +33,7 @@ struct Row {
 const Row kRows[] = {{"F", {1, 0, 2}},    {"HF", {4, 3, 5}},  {"C", {6, 7, 10}},         {"HB", {11, 12, 13}},
                      {"B", {14, 15, 16}}, {"R", {17, 8, 9}}, {"Inter", {18, 19, 20, 21}}};
 
-QPushButton* button(const QString& caption, const char* name, QWidget* parent) {
-    auto* b = new QPushButton(caption, parent);
-    b->setObjectName(QString::fromLatin1(name));
-    b->setAutoDefault(false);
-    return b;
-}
+using formparts::button;
 
 }  // namespace
 

@@ -1,4 +1,5 @@
 #include "editors/ui/FixNamesForm.h"
+#include "editors/ui/FormParts.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -16,12 +17,7 @@ namespace quendara {
 
 namespace {
 
-QPushButton* button(const QString& caption, const char* name, QWidget* parent) {
-    auto* b = new QPushButton(caption, parent);
-    b->setObjectName(QString::fromLatin1(name));
-    b->setAutoDefault(false);
-    return b;
-}
+using formparts::button;
 
 }  // namespace
 

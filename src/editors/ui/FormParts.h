@@ -29,9 +29,9 @@ inline QLineEdit* field(QGridLayout* grid, int row, const QString& caption, cons
     return edit;
 }
 
-inline QPushButton* button(const QString& caption, const char* name) {
-    auto* b = new QPushButton(caption);
-    b->setObjectName(name);
+inline QPushButton* button(const QString& caption, const char* name, QWidget* parent = nullptr) {
+    auto* b = new QPushButton(caption, parent);
+    b->setObjectName(QString::fromLatin1(name));
     b->setAutoDefault(false);
     return b;
 }

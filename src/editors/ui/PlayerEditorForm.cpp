@@ -31,12 +31,7 @@ constexpr const char* kPageNames[] = {"Player Details", "Ratings", "Development"
 // Boxes a page shows in each of its columns.
 constexpr int kRowsPerColumn[] = {10, 11, 9};
 
-QPushButton* button(const QString& caption, const char* name, QWidget* parent) {
-    auto* b = new QPushButton(caption, parent);
-    b->setObjectName(QString::fromLatin1(name));
-    b->setAutoDefault(false);
-    return b;
-}
+using formparts::button;
 
 struct SliderDef {
     const char* name;

@@ -1,4 +1,5 @@
 #include "editors/ui/RedraftForm.h"
+#include "editors/ui/FormParts.h"
 
 #include <QComboBox>
 #include <QFormLayout>
@@ -30,12 +31,7 @@ namespace {
 
 const QColor kPickColour(0, 255, 255);  // cyan, the pick on the clock
 
-QPushButton* button(const QString& caption, const char* name, QWidget* parent) {
-    auto* b = new QPushButton(caption, parent);
-    b->setObjectName(QString::fromLatin1(name));
-    b->setAutoDefault(false);
-    return b;
-}
+using formparts::button;
 
 QTableWidget* grid(const char* name, QWidget* parent) {
     auto* g = new QTableWidget(parent);

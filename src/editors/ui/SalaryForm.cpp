@@ -1,4 +1,5 @@
 #include "editors/ui/SalaryForm.h"
+#include "editors/ui/FormParts.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -26,12 +27,7 @@ namespace {
 
 const QString kTitle = QStringLiteral("Salary Cap Management");
 
-QPushButton* button(const QString& caption, const char* name, QWidget* parent) {
-    auto* b = new QPushButton(caption, parent);
-    b->setObjectName(QString::fromLatin1(name));
-    b->setAutoDefault(false);
-    return b;
-}
+using formparts::button;
 
 QLineEdit* edit(const char* name, const QString& text, QWidget* parent) {
     auto* e = new QLineEdit(text, parent);

@@ -1,4 +1,5 @@
 #include "editors/ui/StatsToRatingsForm.h"
+#include "editors/ui/FormParts.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -30,12 +31,7 @@ namespace {
 const char* kTitle = "Stats to Ratings";
 const QString kNew = QStringLiteral("NEW");
 
-QPushButton* button(const QString& caption, const char* name, QWidget* parent) {
-    auto* b = new QPushButton(caption, parent);
-    b->setObjectName(QString::fromLatin1(name));
-    b->setAutoDefault(false);
-    return b;
-}
+using formparts::button;
 
 QComboBox* combo(const char* name, QWidget* parent) {
     auto* c = new QComboBox(parent);
