@@ -7,6 +7,30 @@
 
 namespace quendara {
 
+MersenneTwister64::MersenneTwister64(std::uint64_t seed) {
+    state_[0] = seed;
+    for (std::size_t i = 1; i < kStateSize; ++i) {
+        const std::uint64_t prev = state_[i - 1];
+        state_[i] = 6364136223846793005ull * (prev ^ (prev >> 62)) + i;
+    }
+}
+
+void MersenneTwister64::refill() {
+    constexpr std::size_t kShift = 156;
+    constexpr std::uint64_t kUpper = 0xFFFFFFFF80000000ull;
+    constexpr std::uint64_t kLower = 0x7FFFFFFFull;
+    constexpr std::uint64_t kMatrix = 0xB5026F5AA96619E9ull;
+    auto twist = [&](std::size_t i, std::size_t j, std::size_t k) {
+        const std::uint64_t y = (state_[i] & kUpper) | (state_[j] & kLower);
+        state_[i] = state_[k] ^ (y >> 1) ^ ((y & 1u) != 0 ? kMatrix : 0);
+    };
+    std::size_t i = 0;
+    for (; i < kStateSize - kShift; ++i) twist(i, i + 1, i + kShift);
+    for (; i < kStateSize - 1; ++i) twist(i, i + 1, i + kShift - kStateSize);
+    twist(kStateSize - 1, 0, kShift - 1);
+    next_ = 0;
+}
+
 Random::Random(std::uint64_t seed) : engine_(seed), seed_(seed) {}
 
 std::uint64_t Random::seedFromEnvironment() {
@@ -40,7 +64,7 @@ void Random::script(std::initializer_list<double> uniforms) {
 }
 
 std::uint64_t Random::derivedSeed() const {
-    std::mt19937_64 ahead = engine_;
+    MersenneTwister64 ahead = engine_;
     // splitmix64's finaliser, so the second stream does not start on a
     // value this one is about to hand out
     std::uint64_t z = ahead() + 0x9E3779B97F4A7C15ull;

@@ -1,11 +1,38 @@
 #pragma once
 
+#include <array>
 #include <cmath>
 #include <cstdint>
 #include <deque>
 #include <random>
 
 namespace quendara {
+
+// The 64-bit Mersenne twister, draw for draw the standard library's
+// mt19937_64, written out so that a draw inlines: the block refill is the
+// only call, once every 312 draws.
+class MersenneTwister64 {
+public:
+    explicit MersenneTwister64(std::uint64_t seed);
+
+    std::uint64_t operator()() {
+        if (next_ >= kStateSize) [[unlikely]] {
+            refill();
+        }
+        std::uint64_t x = state_[next_++];
+        x ^= (x >> 29) & 0x5555555555555555ull;
+        x ^= (x << 17) & 0x71D67FFFEDA60000ull;
+        x ^= (x << 37) & 0xFFF7EEE000000000ull;
+        return x ^ (x >> 43);
+    }
+
+private:
+    static constexpr std::size_t kStateSize = 312;
+    void refill();
+
+    std::array<std::uint64_t, kStateSize> state_;
+    std::size_t next_ = kStateSize;
+};
 
 // The game's one random generator. Seeded once (from the clock, or from
 // QUENDARA_SEED so a run can be replayed); never reseeded per draw, since
@@ -30,7 +57,7 @@ public:
     // random(1, 5) yields 2..5.
     int random(double high, double low) {
         const double r = uniform();
-        return static_cast<int>(std::floor(low + r * (high - low + 1.0)));
+        return floorToInt(low + r * (high - low + 1.0));
     }
 
     // A uniform in [0, 1) with single precision, as the draw above uses.
@@ -52,8 +79,13 @@ public:
 
 private:
     float scriptedUniform();
+    // floor() without the library call, for values in int's range.
+    static int floorToInt(double v) {
+        const auto t = static_cast<long long>(v);
+        return static_cast<int>(static_cast<double>(t) > v ? t - 1 : t);
+    }
 
-    std::mt19937_64 engine_;
+    MersenneTwister64 engine_;
     std::uint64_t seed_ = 0;
     bool scripted_ = false;
     std::deque<double> script_;

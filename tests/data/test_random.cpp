@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <random>
 #include <set>
 
 #include "data/Random.h"
@@ -66,6 +67,19 @@ TEST(Random, SeedFromEnvironment) {
     setenv("QUENDARA_SEED", "not a number", 1);
     EXPECT_NE(Random::seedFromEnvironment(), 0u);
     unsetenv("QUENDARA_SEED");
+}
+
+// Seeded games replay only while every draw is the standard generator's.
+TEST(Random, TheGeneratorIsTheStandardOneDrawForDraw) {
+    for (std::uint64_t seed : {0ull, 1ull, 5489ull, 0xFFFFFFFFFFFFFFFFull}) {
+        quendara::MersenneTwister64 ours(seed);
+        std::mt19937_64 standard(seed);
+        for (int i = 0; i < 1000; ++i) ASSERT_EQ(ours(), standard()) << "seed " << seed << " draw " << i;
+    }
+    // the floor of a negative value steps down, not toward zero
+    Random r = Random::scripted({0.25, 0.6});
+    EXPECT_EQ(r.random(-3, -5), -5);   // floor(-5 + 0.25 * 3)
+    EXPECT_EQ(r.random(-10, -1), -6);  // floor(-1 + 0.6 * -8), reversed bounds
 }
 
 TEST(NullWait, ReturnsAtOnce) {

@@ -206,7 +206,9 @@ void ComputerCoach::computeBest(MatchContext& ctx, Side side, bool benchOnly) {
     computeBestKeyPos(s, side, false);
     computeBestKeyPos(s, otherSide(side), true);
 
-    restoreIfBroken(team, s.lineup(side), snap);
+    // Putting back an unchanged line-up changes nothing: the name checks
+    // are only worth their cost when the review moved someone.
+    if (team.slotPlayer != snap) restoreIfBroken(team, s.lineup(side), snap);
 }
 
 void ComputerCoach::fullReview(MatchContext& ctx, Side side) {

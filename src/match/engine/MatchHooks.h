@@ -5,6 +5,9 @@
 // A hook left null is switched off; hidden matches and tests may run with
 // all of them off.
 
+#include <cstdint>
+#include <span>
+
 #include "match/engine/AnalysisEvent.h"
 #include "match/engine/Side.h"
 
@@ -48,12 +51,26 @@ public:
     virtual void reportDraw(MatchContext&) {}
 };
 
+// One player's step of a field move: Run1 when he ran, Run0 when he stayed.
+struct RunRecord {
+    Side side;
+    std::int8_t entry;
+    bool ran;
+};
+
 // The match analysis and the per-quarter possession records.
 class MatchRecorder {
 public:
     virtual ~MatchRecorder() = default;
     virtual void onSetup(MatchContext&) {}
     virtual void record(MatchContext&, Side, int /*entry*/, AnalysisEvent, int /*value*/, int /*value2*/) {}
+    // A whole field move's runs in order, as if each were recorded alone;
+    // one call instead of one per player.
+    virtual void recordRuns(MatchContext& ctx, std::span<const RunRecord> runs) {
+        for (const RunRecord& r : runs) {
+            record(ctx, r.side, r.entry, r.ran ? AnalysisEvent::Run1 : AnalysisEvent::Run0, 0, 0);
+        }
+    }
     // A kick (true) or handball of a player in the current quarter.
     virtual void quarterStat(MatchContext&, Side, int /*entry*/, bool /*kick*/) {}
     // Start of quarter 1 of a match that tracks quarter statistics.

@@ -1,6 +1,8 @@
 #include "match/engine/Movement.h"
 
 #include <algorithm>
+#include <array>
+#include <span>
 
 #include "match/engine/MatchContext.h"
 
@@ -25,6 +27,19 @@ int areaFor(const PlayerRecord& p, Side side, int groundZone) {
 
 namespace {
 
+// The runs of one move, handed to the analysis together when it ends.
+struct RunBatch {
+    std::array<RunRecord, 2 * kLineupSlots * 2> items;
+    std::size_t count = 0;
+    void add(Side side, int entry, bool ran) { items[count++] = {side, static_cast<std::int8_t>(entry), ran}; }
+    void flush(MatchContext& ctx) {
+        if (count > 0 && ctx.hooks.recorder != nullptr) {
+            ctx.hooks.recorder->recordRuns(ctx, std::span<const RunRecord>(items.data(), count));
+        }
+        count = 0;
+    }
+};
+
 // How a player in the ball's zone drifts: he runs when the draw is at least
 // the threshold, and steps by `step` for draws up to splitHigh, the other
 // way above it.
@@ -34,7 +49,8 @@ struct DriftRule {
     int step;
 };
 
-void decide(MatchContext& ctx, Side side, int slot, DriftRule rule, double factor, int opponentSlot) {
+void decide(MatchContext& ctx, RunBatch& batch, Side side, int slot, DriftRule rule, double factor,
+            int opponentSlot) {
     MatchState& s = ctx.state;
     TeamState& team = s.team(side);
     const int entry = team.slotEntry(slot);
@@ -68,17 +84,16 @@ void decide(MatchContext& ctx, Side side, int slot, DriftRule rule, double facto
         if (opp != nullptr) restStep(*opp);
     }
     team.setZone(slot, z);
-    const AnalysisEvent key = runs ? AnalysisEvent::Run1 : AnalysisEvent::Run0;
-    ctx.record(side, entry, key);
-    if (opp != nullptr) ctx.record(oppSide, oppEntry, key);
+    batch.add(side, entry, runs);
+    if (opp != nullptr) batch.add(oppSide, oppEntry, runs);
 }
 
-void decideGroup(MatchContext& ctx, Side side, SlotGroup group, DriftRule rule, double factor,
+void decideGroup(MatchContext& ctx, RunBatch& batch, Side side, SlotGroup group, DriftRule rule, double factor,
                  SlotGroup opponentGroup, bool paired) {
     const GroupRange g = groupRange(group);
     const GroupRange o = groupRange(opponentGroup);
     for (int k = 0; k < g.size; ++k) {
-        decide(ctx, side, g.first + k, rule, factor, paired ? o.first + k : -1);
+        decide(ctx, batch, side, g.first + k, rule, factor, paired ? o.first + k : -1);
     }
 }
 
@@ -114,25 +129,28 @@ void playerMove(MatchContext& ctx) {
     const double centreF = rate - 0.8 * on;
     const double ruckF = rate + 0.6 * on;
     using G = SlotGroup;
-    decideGroup(ctx, Side::Team1, G::ForwardFifty, {95, 97, 1}, fiftyF, G::BackFifty, true);
-    decideGroup(ctx, Side::Team2, G::ForwardFifty, {95, 97, -1}, fiftyF, G::BackFifty, true);
-    decideGroup(ctx, Side::Team1, G::Forward, {91, 95, 1}, forwardF, G::Back, true);
-    decideGroup(ctx, Side::Team2, G::Forward, {91, 95, -1}, forwardF, G::Back, true);
-    decideGroup(ctx, Side::Team2, G::Center, {93, 96, 1}, centreF, G::Center, false);
-    decideGroup(ctx, Side::Team1, G::Center, {93, 96, 1}, centreF, G::Center, false);
+    RunBatch batch;
+    decideGroup(ctx, batch, Side::Team1, G::ForwardFifty, {95, 97, 1}, fiftyF, G::BackFifty, true);
+    decideGroup(ctx, batch, Side::Team2, G::ForwardFifty, {95, 97, -1}, fiftyF, G::BackFifty, true);
+    decideGroup(ctx, batch, Side::Team1, G::Forward, {91, 95, 1}, forwardF, G::Back, true);
+    decideGroup(ctx, batch, Side::Team2, G::Forward, {91, 95, -1}, forwardF, G::Back, true);
+    decideGroup(ctx, batch, Side::Team2, G::Center, {93, 96, 1}, centreF, G::Center, false);
+    decideGroup(ctx, batch, Side::Team1, G::Center, {93, 96, 1}, centreF, G::Center, false);
     follow(s, Side::Team1, G::BackFifty, G::ForwardFifty);
     follow(s, Side::Team2, G::BackFifty, G::ForwardFifty);
     follow(s, Side::Team1, G::Back, G::Forward);
     follow(s, Side::Team2, G::Back, G::Forward);
-    decideGroup(ctx, Side::Team1, G::Ruck, {75, 87, 1}, ruckF, G::Ruck, false);
-    decideGroup(ctx, Side::Team2, G::Ruck, {75, 87, 1}, ruckF, G::Ruck, false);
+    decideGroup(ctx, batch, Side::Team1, G::Ruck, {75, 87, 1}, ruckF, G::Ruck, false);
+    decideGroup(ctx, batch, Side::Team2, G::Ruck, {75, 87, 1}, ruckF, G::Ruck, false);
     restBench(s, Side::Team1);
     restBench(s, Side::Team2);
+    batch.flush(ctx);
 }
 
 void playerMoveMid(MatchContext& ctx) {
     MatchState& s = ctx.state;
     const GroupRange centre = groupRange(SlotGroup::Center);
+    RunBatch batch;
     for (Side side : {Side::Team2, Side::Team1}) {
         TeamState& team = s.team(side);
         for (int k = 0; k < centre.size; ++k) {
@@ -143,10 +161,11 @@ void playerMoveMid(MatchContext& ctx) {
             const int z = team.zone(slot);
             if (z != s.ballZone && r <= areaFor(team.player(entry), side, s.ballZone)) {
                 team.setZone(slot, z < s.ballZone ? z + 1 : z - 1);
-                ctx.record(side, entry, AnalysisEvent::Run1);
+                batch.add(side, entry, true);
             }
         }
     }
+    batch.flush(ctx);
 }
 
 void playerRe(MatchContext& ctx) {

@@ -1,7 +1,10 @@
 #include "match/engine/ZoneLists.h"
 
+#include <algorithm>
 #include <array>
+#include <bit>
 #include <cstdlib>
+#include <cstring>
 
 #include "match/engine/MatchContext.h"
 #include "match/engine/Movement.h"
@@ -73,13 +76,22 @@ void buildZoneList(MatchContext& ctx, Side side) {
 }
 
 int fieldSlotOf(const TeamState& team, int entry) {
-    if (entry < 0) return -1;
-    // No early exit: a fixed loop over the bytes the compiler can unroll.
-    int found = -1;
-    for (int slot = kFieldSlots - 1; slot >= 0; --slot) {
-        if (team.slotPlayer[static_cast<std::size_t>(slot)] == entry) found = slot;
+    if (entry < 0 || entry > 127) return -1;
+    // Asked for on nearly every event: the 18 field bytes compared eight at
+    // a time. The lowest byte equal to the entry gives the first slot; the
+    // zero-byte test is exact for the lowest byte.
+    static_assert(kFieldSlots <= 24);
+    std::uint64_t words[3] = {};
+    std::memcpy(words, team.slotPlayer.data(), kFieldSlots);
+    const std::uint64_t pattern = 0x0101010101010101ull * static_cast<std::uint8_t>(entry);
+    for (int w = 0; w < 3; ++w) {
+        const int valid = std::min(8, kFieldSlots - w * 8);
+        const std::uint64_t x = words[w] ^ pattern;
+        std::uint64_t hit = (x - 0x0101010101010101ull) & ~x & 0x8080808080808080ull;
+        if (valid < 8) hit &= (1ull << (valid * 8)) - 1;
+        if (hit != 0) return w * 8 + std::countr_zero(hit) / 8;
     }
-    return found;
+    return -1;
 }
 
 std::optional<int> findOppIndex(const MatchState& s, Side side, int entry) {

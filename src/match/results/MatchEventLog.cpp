@@ -188,6 +188,14 @@ void MatchEventLog::record(MatchContext& ctx, Side side, int entry, AnalysisEven
     }
 }
 
+void MatchEventLog::recordRuns(MatchContext&, std::span<const RunRecord> runs) {
+    // A run settles no disposal and has no opponent: only the distance.
+    for (const RunRecord& run : runs) {
+        if (run.entry < 0 || run.entry >= kTeamEntries) continue;
+        at(run.side, run.entry).distanceRun += run.ran ? runs_.random(100, 60) : runs_.random(30, 5);
+    }
+}
+
 void MatchEventLog::quarterStat(MatchContext& ctx, Side side, int entry, bool kick) {
     const MatchState& s = ctx.state;
     if (entry < 0 || entry >= kTeamEntries) return;

@@ -23,6 +23,7 @@ public:
     // Fresh records for the match.
     void onSetup(MatchContext& ctx) override;
     void record(MatchContext& ctx, Side side, int entry, AnalysisEvent event, int value, int value2) override;
+    void recordRuns(MatchContext& ctx, std::span<const RunRecord> runs) override;
     void quarterStat(MatchContext& ctx, Side side, int entry, bool kick) override;
     void storeQuarterRosters(MatchContext& ctx) override;
 
@@ -48,8 +49,9 @@ private:
             z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
             z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
             z ^= z >> 31;
-            const double u = static_cast<double>(z >> 40) * (1.0 / 16777216.0);
-            return low + static_cast<int>(u * (high - low + 1));
+            // floor(u * n) for u = (z >> 40) / 2^24, in integers: the same
+            // value, as the product is exact in a double
+            return low + static_cast<int>(((z >> 40) * static_cast<std::uint64_t>(high - low + 1)) >> 24);
         }
     };
     RunDraws runs_;

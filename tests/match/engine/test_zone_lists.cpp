@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <random>
+
 #include "EngineTestSupport.h"
 
 namespace quendara {
@@ -103,6 +105,27 @@ TEST_F(ZoneListTest, OpponentPositionAndOnGround) {
     EXPECT_FALSE(onGround(state, Side::Team1, 18));
     EXPECT_FALSE(onGround(state, Side::Team2, 16));
     EXPECT_FALSE(onGround(state, Side::Team1, 22));
+}
+
+// The slot search reads the field slots eight at a time: it must give the
+// first field slot holding the entry, whatever stands in the others (empty
+// slots, an entry twice after a broken swap, entries only on the bench).
+TEST(FieldSlotOf, FindsTheFirstFieldSlotLikeAPlainScan) {
+    std::mt19937 gen(3);
+    TeamState team;
+    for (int round = 0; round < 2000; ++round) {
+        for (std::int8_t& e : team.slotPlayer) e = static_cast<std::int8_t>(static_cast<int>(gen() % 25) - 1);
+        for (int entry = -1; entry <= 23; ++entry) {
+            int expected = -1;
+            for (int slot = 0; slot < kFieldSlots && expected < 0; ++slot) {
+                if (entry >= 0 && team.slotEntry(slot) == entry) expected = slot;
+            }
+            ASSERT_EQ(fieldSlotOf(team, entry), expected) << "round " << round << " entry " << entry;
+        }
+    }
+    team.slotPlayer.fill(-1);
+    EXPECT_EQ(fieldSlotOf(team, 255), -1);
+    EXPECT_EQ(fieldSlotOf(team, -1), -1);
 }
 
 }  // namespace
