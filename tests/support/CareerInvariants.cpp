@@ -123,13 +123,15 @@ void checkArchive(const fs::path& history, int year, std::vector<std::string>& f
             if (sums.getInt("w") != sums.getInt("l")) faults.push_back(at + "wins and losses differ over the league");
         }
         if (hasTable(data, "TeamResults") && hasTable(stats, "AllPlayerStats")) {
-            // Season statistics count the home-and-away rounds only.
-            const int matches = data.scalar("SELECT count(*) FROM TeamResults WHERE Type = 'season'").toInt();
+            // Season statistics count the home-and-away rounds and the
+            // finals; the ladder the home-and-away rounds alone.
+            const int matches = data.scalar("SELECT count(*) FROM TeamResults WHERE Type <> 'Pre'").toInt();
             const int goals = data.scalar("SELECT COALESCE(SUM(HTeamGoalFinal + ATeamGoalFinal), 0) FROM TeamResults "
-                                          "WHERE Type = 'season'")
+                                          "WHERE Type <> 'Pre'")
                                   .toInt();
+            const int rounds = data.scalar("SELECT count(*) FROM TeamResults WHERE Type = 'Season'").toInt();
             if (hasTable(data, "LadderNormal") &&
-                data.scalar("SELECT COALESCE(SUM(Played), 0) FROM LadderNormal").toInt() != 2 * matches)
+                data.scalar("SELECT COALESCE(SUM(Played), 0) FROM LadderNormal").toInt() != 2 * rounds)
                 faults.push_back(at + "the ladder's matches differ from the results");
             const int playerGoals = stats.scalar("SELECT COALESCE(SUM(goals), 0) FROM AllPlayerStats").toInt();
             const int games = stats.scalar("SELECT COALESCE(SUM(Games), 0) FROM AllPlayerStats").toInt();
