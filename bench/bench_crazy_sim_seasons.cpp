@@ -1,0 +1,164 @@
+// Many crazy-sim seasons of the default league from a new career, the user's
+// club played by the computer too, with the career's invariants checked after
+// each season and one line of figures printed per season.
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <cmath>
+#include <cstdio>
+#include <exception>
+#include <set>
+
+#include "DefaultLeagueCareer.h"
+#include "app/GamePlugins.h"
+#include "career/CareerWeek.h"
+#include "career/MatchRound.h"
+#include "career/RosterCheck.h"
+#include "data/Database.h"
+#include "market/Draft.h"
+#include "market/DraftFile.h"
+#include "support/CareerInvariants.h"
+#include "support/MatchFixtures.h"
+#include "tables/GameTableAssets.h"
+
+namespace {
+
+using namespace quendara;
+namespace fs = std::filesystem;
+
+// The rounds get an oval: the ground outline is drawn from a picture by the forms.
+WeekPlugins plugins() {
+    WeekPlugins p = gamePlugins();
+    p.tasks[Task::PlayWeeksGames].computer = [](WeekContext& ctx) {
+        MatchRound round(ctx.state, ctx.gameRoot, ctx.settings, ctx.random, test::ovalOutline());
+        round.load();
+        round.playRestHidden();
+    };
+    return p;
+}
+
+std::uintmax_t folderBytes(const fs::path& folder) {
+    std::uintmax_t bytes = 0;
+    for (const auto& e : fs::recursive_directory_iterator(folder))
+        if (e.is_regular_file()) bytes += e.file_size();
+    return bytes;
+}
+
+struct DraftCounts {
+    int draftees = 0, forfeits = 0;
+};
+
+// Every draft history file not counted before.
+DraftCounts countNewDrafts(const fs::path& careerRoot, int fromYear, int toYear, std::set<fs::path>& counted) {
+    DraftCounts c;
+    for (int year = fromYear; year <= toYear; ++year) {
+        for (DraftKind kind : {DraftKind::National, DraftKind::Preseason, DraftKind::Rookie}) {
+            const fs::path file = draftHistoryPath(careerRoot, year, kind);
+            if (!fs::exists(file) || !counted.insert(file).second) continue;
+            const DraftFile d = readDraftFile(file);
+            if (!d.pickedTeams) continue;
+            const std::vector<std::string> names = d.pickedNames.value_or(std::vector<std::string>{});
+            for (std::size_t i = 0; i < d.pickedTeams->size(); ++i) {
+                if ((*d.pickedTeams)[i].empty()) continue;
+                const std::string name = i < names.size() ? names[i] : std::string();
+                if (name.empty() || name == kForfeitPick) ++c.forfeits;
+                else ++c.draftees;
+            }
+        }
+    }
+    return c;
+}
+
+struct LeagueFigures {
+    int minList = 0, maxList = 0;
+    double meanOverall = 0, spreadOverall = 0;
+};
+
+LeagueFigures leagueFigures(const fs::path& careerRoot) {
+    Database stats(careerRoot / kCurrentFolder / kDataFolder / kSeasonStatsDb, OpenMode::ReadOnly);
+    LeagueFigures f;
+    f.minList = 1000;
+    for (const std::string& club : leagueClubs()) {
+        const int n = stats.scalar("SELECT count(*) FROM Ratings WHERE Team = ? AND Contract > 0 AND "
+                                   "LineupType <> 'cr' AND LineupType <> 'ret'",
+                                   {club})
+                          .toInt();
+        f.minList = std::min(f.minList, n);
+        f.maxList = std::max(f.maxList, n);
+    }
+    RecordSet o = stats.query(
+        "SELECT AVG(overall) AS m, AVG(overall * overall) AS s FROM Ratings WHERE Team <> 'Extras' AND "
+        "Contract > 0 AND LineupType <> 'ret'");
+    f.meanOverall = o.getDouble("m");
+    f.spreadOverall = std::sqrt(std::max(0.0, o.getDouble("s") - f.meanOverall * f.meanOverall));
+    return f;
+}
+
+double goalsPerMatch(const fs::path& careerRoot, int year) {
+    Database data(careerRoot / kHistoryFolder / yearDataDb(year), OpenMode::ReadOnly);
+    const double matches = data.scalar("SELECT count(*) FROM TeamResults").toInt();
+    const double goals = data.scalar("SELECT COALESCE(SUM(HTeamGoalFinal + ATeamGoalFinal), 0) FROM TeamResults").toInt();
+    return matches > 0 ? goals / matches : 0;
+}
+
+int retireLogRows(const fs::path& careerRoot) {
+    Database data(careerRoot / kCurrentFolder / kDataFolder / kSeasonDataDb, OpenMode::ReadOnly);
+    return data.scalar("SELECT count(*) FROM Retire_log").toInt();
+}
+
+void BM_CrazySimSeasons(benchmark::State& state) {
+    const int seasons = static_cast<int>(state.range(0));
+    bench::DefaultLeagueCareer l;
+    installGameTableFiles(l.root / kDataFolder);
+    for (auto _ : state) {
+        const fs::path career = l.copy();
+        CareerState st;
+        st.careerName = career.filename().string();
+        Settings settings;
+        Random random(11);
+        WeekObserver silent;
+        CareerWeek week(st, l.root, settings, random, silent, plugins());
+        week.open();
+        week.setCrazySim(true);
+        const int firstYear = st.seasonYear;
+        const int startWeek = st.weekIndex;
+        std::set<fs::path> countedDrafts;
+        std::printf("season  year  seconds  draftees  forfeits  retired  list-min  list-max  overall-mean  "
+                    "overall-sd  goals/match  folder-MB\n");
+        for (int s = 1; s <= seasons; ++s) {
+            const auto began = std::chrono::steady_clock::now();
+            int retired = 0;
+            int turns = 0;
+            for (; turns < 20000; ++turns) {
+                if (st.seasonYear >= firstYear + s && st.weekIndex >= startWeek) break;
+                try {
+                    if (!week.turn()) week.simulateEntirePhase();
+                } catch (const std::exception& e) {
+                    std::printf("season %d, week %d of %d: %s\n", s, st.weekIndex, st.seasonYear, e.what());
+                    state.SkipWithError("a week failed");
+                    return;
+                }
+                // The log is emptied by the new lists: its most rows are the season's.
+                retired = std::max(retired, retireLogRows(career));
+            }
+            const double seconds =
+                std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count();
+            if (turns == 20000) {
+                state.SkipWithError("a season did not finish");
+                return;
+            }
+            const DraftCounts d = countNewDrafts(career, firstYear + s - 1, firstYear + s, countedDrafts);
+            const LeagueFigures f = leagueFigures(career);
+            std::printf("%6d  %4d  %7.1f  %8d  %8d  %7d  %8d  %8d  %12.2f  %10.2f  %11.2f  %9.1f\n", s,
+                        firstYear + s - 1, seconds, d.draftees, d.forfeits, retired, f.minList, f.maxList,
+                        f.meanOverall, f.spreadOverall, goalsPerMatch(career, firstYear + s - 1),
+                        static_cast<double>(folderBytes(career)) / 1e6);
+            for (const std::string& fault : test::checkCareerInvariants(career))
+                std::printf("  fault: %s\n", fault.c_str());
+            std::fflush(stdout);
+        }
+    }
+}
+BENCHMARK(BM_CrazySimSeasons)->Arg(5)->Unit(benchmark::kSecond)->UseRealTime()->Iterations(1);
+
+}  // namespace

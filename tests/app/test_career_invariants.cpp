@@ -1,0 +1,88 @@
+// The career checker finds each kind of fault it is there for, and nothing
+// in a career just made.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <functional>
+
+#include "app/SeasonCycleFixture.h"
+#include "matchday/LineupFiles.h"
+#include "support/CareerInvariants.h"
+
+using namespace quendara;
+using namespace quendara::test;
+
+namespace {
+
+bool mentions(const std::vector<std::string>& faults, const std::string& part) {
+    for (const std::string& f : faults)
+        if (f.find(part) != std::string::npos) return true;
+    return false;
+}
+
+TEST(CareerInvariants, FindsEachFaultInACareer) {
+    CycleCareer c(true);
+    // The shipped league starts with 39 seniors a club; the first Break's
+    // off-season brings them to 38. Nothing else may be found.
+    const std::vector<std::string> clean = checkCareerInvariants(c.root);
+    for (const std::string& f : clean) EXPECT_NE(f.find("39 on the current list"), std::string::npos) << f;
+
+    const fs::path lists = c.root / kCurrentFolder / kListsFolder;
+    const std::string cat = readTeamList(lists, "Cats").players[1].name;
+    // Closes the season on paper: the live season becomes an archive.
+    const auto archived = [&](const fs::path& root) {
+        SeasonRecord r = readSeasonRecord(seasonRecordPath(root));
+        fs::create_directories(root / kHistoryFolder);
+        fs::copy_file(root / kCurrentFolder / kDataFolder / kSeasonDataDb, root / kHistoryFolder / yearDataDb(r.year));
+        fs::copy_file(root / kCurrentFolder / kDataFolder / kSeasonStatsDb, root / kHistoryFolder / yearDb(r.year));
+        ++r.year;
+        ++r.seasonNumber;
+        writeSeasonRecord(seasonRecordPath(root), r);
+        return root / kHistoryFolder;
+    };
+    struct Case {
+        const char* fault;
+        std::function<void(const fs::path& root)> harm;
+    };
+    const std::vector<Case> cases = {
+        {"2 times",
+         [&](const fs::path& root) {
+             Database(root / kCurrentFolder / kDataFolder / kSeasonStatsDb)
+                 .exec("INSERT INTO Ratings SELECT * FROM Ratings WHERE Name = ?", {cat});
+         }},
+        {"not the club's in Ratings",
+         [&](const fs::path& root) {
+             Database(root / kCurrentFolder / kDataFolder / kSeasonStatsDb)
+                 .exec("UPDATE Ratings SET Team = 'Swans' WHERE Name = ?", {cat});
+         }},
+        {"twice in the line-up",
+         [&](const fs::path& root) {
+             const fs::path l = root / kCurrentFolder / kListsFolder;
+             LineupFile lineup = readCurrentLineup(l, "Cats");
+             lineup.names[5] = lineup.names[4];
+             std::vector<std::string> lines = {lineup.title};
+             lines.insert(lines.end(), lineup.names.begin(), lineup.names.end());
+             std::ofstream(clubFilePath(l, "Cats", clubCurrent22File("Cats")), std::ios::binary) << lineupText(lines);
+         }},
+        {"do not add up",
+         [&](const fs::path& root) {
+             Database(archived(root) / yearDataDb(c.firstYear))
+                 .exec("UPDATE LadderNormal SET Wins = Wins + 1 WHERE TeamName = 'Cats'");
+         }},
+        {"goals, the results hold",
+         [&](const fs::path& root) {
+             Database(archived(root) / yearDb(c.firstYear)).exec("UPDATE AllPlayerStats SET goals = 3 WHERE Name = ?", {cat});
+         }},
+    };
+    for (const Case& k : cases) {
+        const fs::path copy = c.tmp.path() / "harmed";
+        fs::remove_all(copy);
+        fs::copy(c.root, copy, fs::copy_options::recursive);
+        k.harm(copy);
+        const std::vector<std::string> faults = checkCareerInvariants(copy);
+        EXPECT_GT(faults.size(), clean.size()) << k.fault;
+        EXPECT_TRUE(mentions(faults, k.fault)) << k.fault << "; found " << (faults.empty() ? "nothing" : faults.front());
+    }
+}
+
+}  // namespace

@@ -1,0 +1,164 @@
+#include "support/CareerInvariants.h"
+
+#include <algorithm>
+#include <exception>
+#include <map>
+#include <set>
+
+#include "career/ListManagement.h"
+#include "career/RosterCheck.h"
+#include "career/SeasonRecord.h"
+#include "data/Database.h"
+#include "data/FileNames.h"
+#include "data/Lookups.h"
+#include "data/SettingsRecord.h"
+#include "data/TeamList.h"
+#include "matchday/LineupFiles.h"
+
+namespace quendara::test {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// The whole list a club may hold, rookies and veterans included.
+constexpr int kMaxWholeList = 44;
+
+std::string lower(std::string s) {
+    std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return s;
+}
+
+bool hasTable(Database& db, const std::string& table) {
+    return db.scalar("SELECT count(*) FROM sqlite_master WHERE name = ?", {table}).toInt() > 0;
+}
+
+void checkLists(const fs::path& current, const std::vector<std::string>& clubs, std::vector<std::string>& faults) {
+    Database stats(current / kDataFolder / kSeasonStatsDb, OpenMode::ReadOnly);
+    for (RecordSet rs = stats.query("SELECT Name, count(*) AS n FROM Ratings GROUP BY Name HAVING count(*) > 1");
+         !rs.eof(); rs.moveNext())
+        faults.push_back("Ratings holds " + rs.getText("Name") + " " + std::to_string(rs.getInt("n")) + " times");
+
+    const double cap = Settings{}.salaryCap;
+    const fs::path lists = current / kListsFolder;
+    std::map<std::string, std::string> rosterClub;  // lower-case name -> club of the roster file
+    for (const std::string& club : clubs) {
+        RecordSet c = stats.query(
+            "SELECT SUM(LineupType <> 'cr' AND LineupType <> 'ret') AS listed, SUM(LineupType = 'v') AS vets, "
+            "SUM(LineupType = 'r') AS rooks, SUM(CASE WHEN LineupType <> 'ret' THEN Salary ELSE 0 END) AS pay, "
+            "SUM(Salary < 0) AS negative FROM Ratings WHERE Team = ? AND Contract > 0",
+            {club});
+        const int listed = c.isNull("listed") ? 0 : c.getInt("listed");
+        const int vets = c.isNull("vets") ? 0 : c.getInt("vets");
+        const int rookies = c.isNull("rooks") ? 0 : c.getInt("rooks");
+        const double pay = c.isNull("pay") ? 0 : c.getDouble("pay");
+        const std::string at = club + ": ";
+        if (listed > kMaxWholeList) faults.push_back(at + std::to_string(listed) + " players listed");
+        if (listed - vets - rookies > kMaxCurrentList)
+            faults.push_back(at + std::to_string(listed - vets - rookies) + " on the current list");
+        if (vets > kMaxVeterans) faults.push_back(at + std::to_string(vets) + " veterans");
+        if (listed < 22) faults.push_back(at + "only " + std::to_string(listed) + " players listed");
+        if (!c.isNull("negative") && c.getInt("negative") > 0) faults.push_back(at + "a negative salary");
+        if (pay > cap) faults.push_back(at + "payroll " + std::to_string(static_cast<long long>(pay)) + " over the cap");
+
+        // The roster file agrees with Ratings and names nobody another club holds.
+        std::set<std::string> roster;
+        try {
+            const TeamListFile file = readTeamList(lists, club);
+            for (std::size_t i = 1; i < file.players.size(); ++i) {
+                const std::string name = file.players[i].name;
+                if (name.empty()) continue;
+                const auto [it, fresh] = rosterClub.emplace(lower(name), club);
+                if (!fresh) faults.push_back(name + " is on the lists of " + it->second + " and " + club);
+                roster.insert(lower(name));
+                const SqlValue team = stats.scalar("SELECT Team FROM Ratings WHERE Name = ?", {name});
+                if (team.isNull() || lower(team.toText()) != lower(club))
+                    faults.push_back(at + name + " is in the roster file but not the club's in Ratings");
+            }
+        } catch (const std::exception& e) {
+            faults.push_back(at + "roster file: " + e.what());
+            continue;
+        }
+
+        // The line-up: 22 different players of the club.
+        try {
+            const LineupFile lineup = readCurrentLineup(lists, club);
+            std::set<std::string> seen;
+            for (const std::string& name : lineup.names) {
+                if (name.empty()) {
+                    faults.push_back(at + "a line-up slot is empty");
+                } else if (!seen.insert(lower(name)).second) {
+                    faults.push_back(at + name + " twice in the line-up");
+                } else if (!roster.contains(lower(name))) {
+                    faults.push_back(at + name + " in the line-up is not on the list");
+                }
+            }
+        } catch (const std::exception& e) {
+            faults.push_back(at + "line-up: " + e.what());
+        }
+    }
+}
+
+// One closed season's archives: they open, the ladder adds up, and the
+// players' goals and games equal those of the stored results.
+void checkArchive(const fs::path& history, int year, std::vector<std::string>& faults) {
+    const std::string at = std::to_string(year) + ": ";
+    try {
+        Database data(history / yearDataDb(year), OpenMode::ReadOnly);
+        Database stats(history / yearDb(year), OpenMode::ReadOnly);
+        for (Database* db : {&data, &stats}) {
+            const std::string ok = db->scalar("PRAGMA quick_check").toText();
+            if (ok != "ok") faults.push_back(at + "archive check: " + ok);
+        }
+        if (!hasTable(data, "LadderNormal")) {
+            faults.push_back(at + "no ladder in the archive");
+        } else {
+            for (RecordSet rs = data.query("SELECT TeamName, Played, Wins, Losses, Draws FROM LadderNormal"); !rs.eof();
+                 rs.moveNext())
+                if (rs.getInt("Wins") + rs.getInt("Losses") + rs.getInt("Draws") != rs.getInt("Played"))
+                    faults.push_back(at + rs.getText("TeamName") + " wins, losses and draws do not add up to its matches");
+            RecordSet sums = data.query(
+                "SELECT SUM(\"For\") AS f, SUM(Against) AS a, SUM(Wins) AS w, SUM(Losses) AS l FROM LadderNormal");
+            if (sums.getInt("f") != sums.getInt("a")) faults.push_back(at + "points for and against differ over the league");
+            if (sums.getInt("w") != sums.getInt("l")) faults.push_back(at + "wins and losses differ over the league");
+        }
+        if (hasTable(data, "TeamResults") && hasTable(stats, "AllPlayerStats")) {
+            // Season statistics count the home-and-away rounds and the
+            // finals; the ladder the home-and-away rounds alone.
+            const int matches = data.scalar("SELECT count(*) FROM TeamResults WHERE Type <> 'Pre'").toInt();
+            const int goals = data.scalar("SELECT COALESCE(SUM(HTeamGoalFinal + ATeamGoalFinal), 0) FROM TeamResults "
+                                          "WHERE Type <> 'Pre'")
+                                  .toInt();
+            const int rounds = data.scalar("SELECT count(*) FROM TeamResults WHERE Type = 'Season'").toInt();
+            if (hasTable(data, "LadderNormal") &&
+                data.scalar("SELECT COALESCE(SUM(Played), 0) FROM LadderNormal").toInt() != 2 * rounds)
+                faults.push_back(at + "the ladder's matches differ from the results");
+            const int playerGoals = stats.scalar("SELECT COALESCE(SUM(goals), 0) FROM AllPlayerStats").toInt();
+            const int games = stats.scalar("SELECT COALESCE(SUM(Games), 0) FROM AllPlayerStats").toInt();
+            if (playerGoals != goals)
+                faults.push_back(at + "players kicked " + std::to_string(playerGoals) + " goals, the results hold " +
+                                 std::to_string(goals));
+            if (games != 44 * matches)
+                faults.push_back(at + std::to_string(games) + " player games for " + std::to_string(matches) + " matches");
+        }
+    } catch (const std::exception& e) {
+        faults.push_back(at + e.what());
+    }
+}
+
+}  // namespace
+
+std::vector<std::string> checkCareerInvariants(const fs::path& careerRoot) {
+    std::vector<std::string> faults;
+    try {
+        const SeasonRecord record = readSeasonRecord(seasonRecordPath(careerRoot));
+        checkLists(careerRoot / kCurrentFolder, leagueClubs(), faults);
+        for (int year = record.year - record.seasonNumber + 1; year < record.year; ++year)
+            checkArchive(careerRoot / kHistoryFolder, year, faults);
+    } catch (const std::exception& e) {
+        faults.push_back(e.what());
+    }
+    return faults;
+}
+
+}  // namespace quendara::test
