@@ -19,6 +19,7 @@
 #include "market/DraftFile.h"
 #include "support/CareerInvariants.h"
 #include "support/MatchFixtures.h"
+#include "support/OvalRounds.h"
 #include "tables/GameTableAssets.h"
 
 namespace {
@@ -28,13 +29,7 @@ namespace fs = std::filesystem;
 
 // The rounds get an oval: the ground outline is drawn from a picture by the forms.
 WeekPlugins plugins() {
-    WeekPlugins p = gamePlugins();
-    p.tasks[Task::PlayWeeksGames].computer = [](WeekContext& ctx) {
-        MatchRound round(ctx.state, ctx.gameRoot, ctx.settings, ctx.random, test::ovalOutline());
-        round.load();
-        round.playRestHidden();
-    };
-    return p;
+    return test::gamePluginsWithOvalRounds();
 }
 
 std::uintmax_t folderBytes(const fs::path& folder) {

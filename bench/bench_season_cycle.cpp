@@ -12,6 +12,7 @@
 #include "career/WeekTasks.h"
 #include "career/YearEnd.h"
 #include "support/MatchFixtures.h"
+#include "support/OvalRounds.h"
 #include "tables/GameTableAssets.h"
 
 namespace {
@@ -29,13 +30,7 @@ const bench::DefaultLeagueCareer& league() {
 // The game's plug-ins; the rounds get an oval, as the ground outline is
 // drawn from a picture by the forms.
 WeekPlugins plugins() {
-    WeekPlugins p = gamePlugins();
-    p.tasks[Task::PlayWeeksGames].computer = [](WeekContext& ctx) {
-        MatchRound round(ctx.state, ctx.gameRoot, ctx.settings, ctx.random, test::ovalOutline());
-        round.load();
-        round.playRestHidden();
-    };
-    return p;
+    return test::gamePluginsWithOvalRounds();
 }
 
 void setWeek(const fs::path& careerRoot, int week) {

@@ -22,6 +22,7 @@
 #include "data/GameFolder.h"
 #include "editors/factory/DefaultLeague.h"
 #include "support/MatchFixtures.h"
+#include "support/OvalRounds.h"
 #include "support/TempDir.h"
 #include "tables/GameTableAssets.h"
 
@@ -110,14 +111,7 @@ struct CycleCareer {
     }
 
     WeekPlugins plugins() {
-        WeekPlugins p = gamePlugins();
-        // The game folder has no ground outline (it is drawn from a picture
-        // by the forms); the rounds are given an oval.
-        p.tasks[Task::PlayWeeksGames].computer = [](WeekContext& ctx) {
-            MatchRound round(ctx.state, ctx.gameRoot, ctx.settings, ctx.random, ovalOutline());
-            round.load();
-            round.playRestHidden();
-        };
+        WeekPlugins p = gamePluginsWithOvalRounds();
         const WeekPlugins whole = p;
         p.yearEnd = [this, whole](WeekContext& ctx) {
             closeYear(ctx, whole, [this](int part) {
