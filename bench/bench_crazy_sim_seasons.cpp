@@ -4,6 +4,7 @@
 #include <benchmark/benchmark.h>
 
 #include <chrono>
+#include <ctime>
 #include <cmath>
 #include <cstdio>
 #include <exception>
@@ -118,10 +119,11 @@ void BM_CrazySimSeasons(benchmark::State& state) {
         const int firstYear = st.seasonYear;
         const int startWeek = st.weekIndex;
         std::set<fs::path> countedDrafts;
-        std::printf("season  year  seconds  draftees  forfeits  retired  list-min  list-max  overall-mean  "
+        std::printf("season  year  seconds  cpu-s  draftees  forfeits  retired  list-min  list-max  overall-mean  "
                     "overall-sd  goals/match  folder-MB\n");
         for (int s = 1; s <= seasons; ++s) {
             const auto began = std::chrono::steady_clock::now();
+            const std::clock_t cpuBegan = std::clock();
             int retired = 0;
             int turns = 0;
             for (; turns < 20000; ++turns) {
@@ -138,14 +140,15 @@ void BM_CrazySimSeasons(benchmark::State& state) {
             }
             const double seconds =
                 std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count();
+            const double cpuSeconds = static_cast<double>(std::clock() - cpuBegan) / CLOCKS_PER_SEC;
             if (turns == 20000) {
                 state.SkipWithError("a season did not finish");
                 return;
             }
             const DraftCounts d = countNewDrafts(career, firstYear + s - 1, firstYear + s, countedDrafts);
             const LeagueFigures f = leagueFigures(career);
-            std::printf("%6d  %4d  %7.1f  %8d  %8d  %7d  %8d  %8d  %12.2f  %10.2f  %11.2f  %9.1f\n", s,
-                        firstYear + s - 1, seconds, d.draftees, d.forfeits, retired, f.minList, f.maxList,
+            std::printf("%6d  %4d  %7.1f  %5.1f  %8d  %8d  %7d  %8d  %8d  %12.2f  %10.2f  %11.2f  %9.1f\n", s,
+                        firstYear + s - 1, seconds, cpuSeconds, d.draftees, d.forfeits, retired, f.minList, f.maxList,
                         f.meanOverall, f.spreadOverall, goalsPerMatch(career, firstYear + s - 1),
                         static_cast<double>(folderBytes(career)) / 1e6);
             for (const std::string& fault : test::checkCareerInvariants(career))
@@ -154,6 +157,6 @@ void BM_CrazySimSeasons(benchmark::State& state) {
         }
     }
 }
-BENCHMARK(BM_CrazySimSeasons)->Arg(5)->Unit(benchmark::kSecond)->UseRealTime()->Iterations(1);
+BENCHMARK(BM_CrazySimSeasons)->Arg(1)->Arg(5)->Arg(10)->Unit(benchmark::kSecond)->UseRealTime()->Iterations(1);
 
 }  // namespace
