@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "career/SeasonRecord.h"
+#include "data/Database.h"
 #include "data/FileNames.h"
 #include "data/SettingsRecord.h"
 #include "career/ClubRecord.h"
@@ -92,6 +93,7 @@ WeekContext CareerWeek::context() { return WeekContext{state_, gameRoot_, settin
 SeasonRecord CareerWeek::readRecord() const { return readSeasonRecord(seasonRecordPath(state_.careerRoot)); }
 
 std::string CareerWeek::open() {
+    const DatabaseReuse reuse;
     const fs::path root = gameRoot_ / kSeasonFolder / pathFromName(state_.careerName);
     const fs::path recordFile = seasonRecordPath(root);
     SeasonRecord record;
@@ -285,6 +287,7 @@ void CareerWeek::runPendingJobs() {
 }
 
 void CareerWeek::runJob(Job job) {
+    const DatabaseReuse reuse;
     WeekContext ctx = context();
     switch (job) {
         case Job::ResetSwitches:
@@ -369,6 +372,7 @@ bool CareerWeek::userFormShown(Task task) const {
 
 void CareerWeek::runTask(Task task) {
     if (!available(task)) return;
+    const DatabaseReuse reuse;
     WeekContext ctx = context();
     const auto found = plugins_.tasks.find(task);
     const TaskPlugin none;
@@ -465,11 +469,19 @@ void CareerWeek::setCrazySim(bool on) {
 }
 
 void CareerWeek::stop() {
+    simReuse_.reset();
     state_.simRestOfWeek = false;
     state_.simEntirePhase = false;
 }
 
 bool CareerWeek::turn() {
+    if (!simReuse_) simReuse_ = std::make_shared<DatabaseReuse>();
+    const bool going = press();
+    if (!going) simReuse_.reset();
+    return going;
+}
+
+bool CareerWeek::press() {
     if (!state_.simRestOfWeek) return false;
     const WeekKind w = week();
     std::optional<Task> task;

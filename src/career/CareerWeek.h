@@ -12,6 +12,7 @@
 // finishes what was pending, or offers the same task again.
 
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -23,6 +24,7 @@
 namespace quendara {
 
 struct SeasonRecord;
+class DatabaseReuse;
 
 // A season record or fixture that is missing or damaged; names the file.
 class CareerLoadError : public GameError {
@@ -91,6 +93,7 @@ public:
     bool turn();
 
 private:
+    bool press();
     WeekContext context();
     SeasonRecord readRecord() const;
     void writeStep(int step);
@@ -107,6 +110,9 @@ private:
     Random& random_;
     WeekObserver& observer_;
     WeekPlugins plugins_;
+    // Held from one press of a simulation to the next: the databases'
+    // connections stay open between the tasks it runs.
+    std::shared_ptr<DatabaseReuse> simReuse_;
 };
 
 }  // namespace quendara

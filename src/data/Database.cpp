@@ -1,9 +1,14 @@
 #include "data/Database.h"
 
 #include <SQLiteCpp/Backup.h>
+#include <sqlite3.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
+#include <optional>
 #include <stdexcept>
 #include <system_error>
+#include <vector>
 
 #include "data/DatabaseConnection.h"
 
@@ -69,6 +74,132 @@ void Transaction::rollback() {
     }
 }
 
+// --- Connections kept for reuse ---
+
+namespace {
+
+// SQLite counting every allocation under a global mutex serves nothing here.
+// Takes effect only before SQLite starts, which the first open does.
+[[maybe_unused]] const bool kMemoryNotCounted = [] { return sqlite3_config(SQLITE_CONFIG_MEMSTATUS, 0) == SQLITE_OK; }();
+
+// Which file a path names. Writes through other connections need no check
+// here: SQLite notices them itself (the file's change counter and schema
+// cookie). A file replaced by a rename is another file.
+struct FileId {
+    dev_t dev = 0;
+    ino_t ino = 0;
+    bool operator==(const FileId&) const = default;
+};
+
+std::optional<FileId> fileId(const std::filesystem::path& file) {
+    struct stat st {};
+    if (::stat(file.c_str(), &st) != 0) return std::nullopt;
+    return FileId{st.st_dev, st.st_ino};
+}
+
+// SQLite names a connection's journal after the path it was opened by: a
+// connection is handed back only for that same path, never for the file
+// renamed to another name.
+std::string pathKey(const std::filesystem::path& file) {
+    std::error_code ec;
+    const std::filesystem::path full = std::filesystem::absolute(file, ec);
+    return (ec ? file : full).lexically_normal().string();
+}
+
+struct Parked {
+    std::string path;
+    FileId id;
+    int flags = 0;
+    std::unique_ptr<DatabaseConnection> conn;
+};
+
+// One per thread: a connection opened without SQLite's mutexes must stay on
+// the thread that uses it.
+struct ReusePool {
+    int depth = 0;
+    pid_t pid = 0;
+    std::vector<Parked> parked;
+};
+thread_local ReusePool pool;
+
+constexpr std::size_t kMostParked = 16;
+
+bool poolActive() { return pool.depth > 0 && pool.pid == ::getpid(); }
+
+// Idle and as a fresh open would leave it: no transaction, statement,
+// attached file, temporary table or changed setting.
+bool idleAndPlain(DatabaseConnection& c) {
+    sqlite3* h = c.db.getHandle();
+    if (!c.reusable || sqlite3_get_autocommit(h) == 0 || sqlite3_next_stmt(h, nullptr) != nullptr) return false;
+    if (sqlite3_db_name(h, 2) != nullptr) return false;
+    sqlite3_stmt* st = nullptr;
+    if (sqlite3_prepare_v2(h, "SELECT 1 FROM temp.sqlite_master LIMIT 1", -1, &st, nullptr) != SQLITE_OK) {
+        sqlite3_finalize(st);
+        return false;
+    }
+    const bool temporary = sqlite3_step(st) == SQLITE_ROW;
+    sqlite3_finalize(st);
+    return !temporary;
+}
+
+// Called when the last handle on a connection goes.
+struct ParkOrClose {
+    std::filesystem::path file;
+    int flags = 0;
+    std::optional<FileId> opened;
+
+    void operator()(DatabaseConnection* c) const noexcept {
+        std::unique_ptr<DatabaseConnection> conn(c);
+        try {
+            if (!poolActive() || !opened || !idleAndPlain(*conn)) return;
+            const std::optional<FileId> now = fileId(file);
+            // Replaced (renamed over) while open: this connection is on the old file.
+            if (!now || *now != *opened) return;
+            if (pool.parked.size() >= kMostParked) pool.parked.erase(pool.parked.begin());
+            pool.parked.push_back({pathKey(file), *now, flags, std::move(conn)});
+        } catch (...) {
+            // Closed instead.
+        }
+    }
+};
+
+std::shared_ptr<DatabaseConnection> openConnection(const std::filesystem::path& file, int flags) {
+    if (poolActive()) {
+        if (const std::optional<FileId> id = fileId(file)) {
+            const std::string key = pathKey(file);
+            for (auto it = pool.parked.begin(); it != pool.parked.end(); ++it) {
+                if (it->flags != flags || it->id != *id || it->path != key) continue;
+                std::unique_ptr<DatabaseConnection> conn = std::move(it->conn);
+                pool.parked.erase(it);
+                conn->fileName = file.string();
+                return std::shared_ptr<DatabaseConnection>(conn.release(), ParkOrClose{file, flags, id});
+            }
+        }
+    }
+    auto conn = std::make_unique<DatabaseConnection>(file, flags);
+    return std::shared_ptr<DatabaseConnection>(conn.release(), ParkOrClose{file, flags, fileId(file)});
+}
+
+}  // namespace
+
+DatabaseReuse::DatabaseReuse() {
+    const pid_t me = ::getpid();
+    if (pool.pid != me) {
+        // Connections of the parent of a forked process are not this one's
+        // to use or close.
+        for (Parked& p : pool.parked) (void)p.conn.release();
+        pool.parked.clear();
+        pool.depth = 0;
+        pool.pid = me;
+    }
+    ++pool.depth;
+}
+
+DatabaseReuse::~DatabaseReuse() {
+    if (pool.pid != ::getpid()) return;
+    if (pool.depth > 0 && --pool.depth == 0) pool.parked.clear();
+}
+
 // --- Database ---
 
 Database::Database(const std::filesystem::path& file, OpenMode mode) : file_(file) {
@@ -76,11 +207,12 @@ Database::Database(const std::filesystem::path& file, OpenMode mode) : file_(fil
     if (mode != OpenMode::Create && !std::filesystem::exists(file, ec)) {
         throw DatabaseError(file.string(), "database file not found");
     }
-    int flags = SQLite::OPEN_READWRITE;
+    // Each connection is used by one thread only: SQLite's own locking of it is pure cost.
+    int flags = SQLite::OPEN_READWRITE | SQLite::OPEN_NOMUTEX;
     if (mode == OpenMode::Create) flags |= SQLite::OPEN_CREATE;
-    if (mode == OpenMode::ReadOnly) flags = SQLite::OPEN_READONLY;
+    if (mode == OpenMode::ReadOnly) flags = SQLite::OPEN_READONLY | SQLite::OPEN_NOMUTEX;
     try {
-        db_ = std::make_shared<DatabaseConnection>(file, flags);
+        db_ = openConnection(file, flags);
         // SQLite reads the file lazily; a file that is no database or is
         // locked should fail here, not at the first query.
         db_->db.exec("SELECT count(*) FROM sqlite_master");
@@ -114,6 +246,7 @@ int Database::exec(std::string_view sql, const SqlParams& params) {
 
 void Database::execScript(std::string_view sql) {
     auto& c = conn();
+    c.noteSettings(sql);
     try {
         c.db.exec(std::string(sql));
     } catch (const SQLite::Exception& e) {

@@ -73,6 +73,21 @@ private:
     bool open_ = false;
 };
 
+// While one is alive on a thread, a database closed there keeps its
+// connection open (idle, no transaction) and the next open of the same
+// file on that thread takes it back, with the tables already read: a
+// season's statistics hold a table per player, and reading that list again
+// at every open cost more than the week's own work. A file replaced or
+// changed since is opened afresh. Scopes nest; the last one closes what is
+// kept. Used around one week task, where no file is copied over another.
+class DatabaseReuse {
+public:
+    DatabaseReuse();
+    ~DatabaseReuse();
+    DatabaseReuse(const DatabaseReuse&) = delete;
+    DatabaseReuse& operator=(const DatabaseReuse&) = delete;
+};
+
 class Database {
 public:
     explicit Database(const std::filesystem::path& file, OpenMode mode = OpenMode::Existing);

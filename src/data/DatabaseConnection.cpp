@@ -45,7 +45,25 @@ bool holdsSeveralStatements(sqlite3* handle, std::string_view sql) {
 }
 }  // namespace
 
-std::unique_ptr<SQLite::Statement> DatabaseConnection::prepare(std::string_view sql) const {
+void DatabaseConnection::noteSettings(std::string_view sql) {
+    std::size_t at = 0;
+    while (at < sql.size() && std::isspace(static_cast<unsigned char>(sql[at]))) ++at;
+    std::string head;
+    for (; at < sql.size() && head.size() < 40; ++at) {
+        const char c = sql[at];
+        if (std::isspace(static_cast<unsigned char>(c))) continue;
+        head += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    }
+    if (head.rfind("pragma", 0) != 0) return;
+    // Pragmas that only read leave the connection as it was.
+    for (std::string_view reading : {"pragmaquick_check", "pragmaintegrity_check", "pragmatable_info"}) {
+        if (head.rfind(reading, 0) == 0) return;
+    }
+    reusable = false;
+}
+
+std::unique_ptr<SQLite::Statement> DatabaseConnection::prepare(std::string_view sql) {
+    noteSettings(sql);
     if (holdsSeveralStatements(db.getHandle(), sql)) {
         fail("more than one statement (use execScript)", sql);
     }

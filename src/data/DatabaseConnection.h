@@ -24,12 +24,17 @@ struct DatabaseConnection {
     std::string fileName;
     SQLite::Database db;
     long savepointCounter = 0;
+    // False once a statement changed the connection's own settings: such a
+    // connection is not handed to the next opener (DatabaseReuse).
+    bool reusable = true;
 
     // Rethrows the error of a running statement as a DatabaseError naming the file.
     [[noreturn]] void fail(const std::exception& e, std::string_view sql) const;
     [[noreturn]] void fail(const std::string& what, std::string_view sql = {}) const;
 
-    std::unique_ptr<SQLite::Statement> prepare(std::string_view sql) const;
+    std::unique_ptr<SQLite::Statement> prepare(std::string_view sql);
+    // Notes a statement that changes the connection's settings.
+    void noteSettings(std::string_view sql);
     void bindAll(SQLite::Statement& st, const SqlParams& params) const;
     // Runs a bound statement to its end and returns the rows it changed.
     int run(SQLite::Statement& st) const;

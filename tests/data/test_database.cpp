@@ -268,4 +268,68 @@ TEST_F(DatabaseTest, BackupCopyOpensWithTheSameRows) {
     EXPECT_THROW(db.backupTo(file("no/such/folder/x.mdb")), DatabaseError);
 }
 
+// Connections kept open between uses must behave as fresh ones: they see
+// what other connections wrote, never serve a file renamed away, and carry
+// nothing of their last user.
+TEST_F(DatabaseTest, ReusedConnectionsSeeOtherWritesAndNotAFileRenamedOver) {
+    const DatabaseReuse reuse;
+    makePlayers();
+    {
+        Database a(file("players.mdb"));
+        Database b(file("players.mdb"));
+        a.scalar("SELECT count(*) FROM Players");
+        a.close();  // kept, then b changes rows and tables behind it
+        b.exec("INSERT INTO Players (Name) VALUES ('Gus Hall')");
+        b.exec("CREATE TABLE Extra (x INTEGER)");
+    }
+    for (int k = 0; k < 2; ++k) {
+        Database c(file("players.mdb"));
+        EXPECT_EQ(c.scalar("SELECT count(*) FROM Players").toInt(), 4);
+        EXPECT_TRUE(c.hasTable("Extra"));
+    }
+
+    {
+        Database other(file("other.mdb"), OpenMode::Create);
+        other.execScript("CREATE TABLE Players (Name TEXT); INSERT INTO Players VALUES ('Ian Jones');");
+    }
+    std::filesystem::rename(file("other.mdb"), file("players.mdb"));
+    Database d(file("players.mdb"));
+    EXPECT_EQ(d.scalar("SELECT count(*) FROM Players").toInt(), 1);
+    EXPECT_FALSE(d.hasTable("Extra"));
+    d.exec("DELETE FROM Players");
+    EXPECT_THROW(Database(file("other.mdb")), DatabaseError);
+}
+
+TEST_F(DatabaseTest, ReusedConnectionCarriesNothingOfItsLastUser) {
+    makePlayers();
+    { Database side(file("side.mdb"), OpenMode::Create); }
+    auto stateOf = [&](Database& db) {
+        return std::to_string(db.query("PRAGMA database_list").count()) + "/" +
+               db.scalar("SELECT count(*) FROM temp.sqlite_master").toText() + "/" +
+               db.scalar("PRAGMA cache_size").toText();
+    };
+    Database fresh(file("players.mdb"));
+    const std::string plain = stateOf(fresh);
+    fresh.close();
+
+    const DatabaseReuse reuse;
+    const SqlParams none;
+    const SqlParams side{file("side.mdb").string()};
+    const std::pair<std::string, const SqlParams*> setups[] = {
+        {"ATTACH DATABASE ?1 AS side", &side},
+        {"CREATE TEMP TABLE Scratch (x INTEGER)", &none},
+        {"PRAGMA cache_size = 7", &none},
+    };
+    for (const auto& [sql, params] : setups) {
+        {
+            Database used(file("players.mdb"));
+            used.exec(sql, *params);
+        }
+        Database next(file("players.mdb"));
+        EXPECT_EQ(stateOf(next), plain) << sql;
+        if (params == &side) EXPECT_NO_THROW(next.exec(sql, side));
+    }
+}
+
 }  // namespace
+
