@@ -4,9 +4,12 @@
 
 #include <benchmark/benchmark.h>
 
+#include <optional>
+
 #include "career/FullTime.h"
 #include "career/RosterCheck.h"
 #include "career/FullTimeFixtures.h"
+#include "data/Database.h"
 #include "match/engine/MatchEngine.h"
 
 namespace {
@@ -49,7 +52,9 @@ void BM_FullTimeOfOneMatch(benchmark::State& st) {
 BENCHMARK(BM_FullTimeOfOneMatch)->Unit(benchmark::kMillisecond);
 
 // A round's nine hidden matches stored on one connection: /1 as the round
-// stores them (one batch, one commit), /0 each match committed on its own.
+// stores them (one batch, one commit), /0 each match committed on its own,
+// /2 as a running simulation stores them (one batch, on the connection and
+// statements kept from the round before).
 // The figure is the round's; a match's share is a ninth.
 void BM_FullTimeOfARound(benchmark::State& st) {
     test::FullTimeCareer c;
@@ -67,6 +72,8 @@ void BM_FullTimeOfARound(benchmark::State& st) {
     }
     FullTimeOptions options;
     options.odds = std::pair(1.9, 1.9);
+    std::optional<DatabaseReuse> reuse;
+    if (st.range(0) == 2) reuse.emplace();
     for (auto _ : st) {
         st.PauseTiming();
         SeasonRecord s = c.season();
@@ -82,6 +89,6 @@ void BM_FullTimeOfARound(benchmark::State& st) {
     }
     st.SetItemsProcessed(st.iterations() * static_cast<std::int64_t>(matches.size()));
 }
-BENCHMARK(BM_FullTimeOfARound)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FullTimeOfARound)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "career/SeasonRecord.h"
 #include "data/Database.h"
 #include "data/FileNames.h"
+#include "data/KeptConnections.h"
 #include "data/RecordIO.h"
 #include "data/Staging.h"
 #include "data/TeamList.h"
@@ -38,6 +39,16 @@ struct PendingFile {
 fs::path currentFolder(const fs::path& root) { return root / kCurrentFolder; }
 fs::path rosterFolder(const fs::path& root) { return currentFolder(root) / kListsFolder; }
 fs::path seasonDataFile(const fs::path& root) { return currentFolder(root) / kDataFolder / kSeasonDataDb; }
+fs::path seasonStatsFile(const fs::path& root) { return currentFolder(root) / kDataFolder / kSeasonStatsDb; }
+fs::path playerHistoryFile(const fs::path& root) { return root / kHistoryFolder / kPlayerHistoryDb; }
+
+std::vector<fs::path> resultFiles(const fs::path& root) {
+    return {seasonDataFile(root), seasonStatsFile(root), playerHistoryFile(root)};
+}
+
+// Kept between rounds of a running simulation, with the statements its
+// players' rows were stored by.
+std::string keptKey(const fs::path& root) { return "full time " + root.lexically_normal().string(); }
 
 // Paths are kept relative to the career, so a moved career still finds them.
 std::string relativeName(const fs::path& root, const fs::path& file) {
@@ -174,6 +185,7 @@ FullTimeSession::FullTimeSession(fs::path careerRoot) : careerRoot_(std::move(ca
 FullTimeSession::~FullTimeSession() {
     try {
         dropBatch();
+        if (dbs_) keepOpen(keptKey(careerRoot_), resultFiles(careerRoot_), std::move(dbs_));
     } catch (...) {
         // The connection's close undoes what is left.
     }
@@ -195,9 +207,11 @@ TeamListFile FullTimeSession::teamList(const fs::path& rosterFolder, const std::
 
 void FullTimeSession::openBatch() {
     if (!dbs_) {
-        dbs_ = std::make_unique<ResultDatabases>(seasonDataFile(careerRoot_),
-                                                 currentFolder(careerRoot_) / kDataFolder / kSeasonStatsDb,
-                                                 careerRoot_ / kHistoryFolder / kPlayerHistoryDb);
+        dbs_ = std::static_pointer_cast<ResultDatabases>(takeKept(keptKey(careerRoot_), resultFiles(careerRoot_)));
+    }
+    if (!dbs_) {
+        dbs_ = std::make_shared<ResultDatabases>(seasonDataFile(careerRoot_), seasonStatsFile(careerRoot_),
+                                                 playerHistoryFile(careerRoot_));
         // A batch's pages stay in memory until its commit, so the files stay
         // readable to the screens' own connections while a round is played.
         dbs_->db().exec("PRAGMA cache_spill = OFF");
@@ -343,7 +357,7 @@ FullTimeResult FullTimeSession::addOnce(const MatchState& match, int crowd, Rand
         // The match's own savepoint inside the batch.
         work.emplace(dbs_->db().transaction());
     });
-    std::unique_ptr<ResultDatabases>& dbs = dbs_;
+    std::shared_ptr<ResultDatabases>& dbs = dbs_;
     reach(FullTimePoint::Start);
 
     step("storing the player statistics", match, [&] { storeGameStats(*dbs, match, place, rosters, random); });

@@ -129,7 +129,7 @@ private:
     void dropBatch();
 
     std::filesystem::path careerRoot_;
-    std::unique_ptr<ResultDatabases> dbs_;
+    std::shared_ptr<ResultDatabases> dbs_;
     std::unique_ptr<Batch> batch_;
     std::vector<std::string> names_;  // "home v away" of each batched match
 };

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "data/DatabaseConnection.h"
+#include "data/KeptConnections.h"
 
 namespace quendara {
 
@@ -113,12 +114,19 @@ struct Parked {
     std::unique_ptr<DatabaseConnection> conn;
 };
 
+struct KeptObject {
+    std::string key;
+    std::vector<std::optional<FileId>> ids;
+    std::shared_ptr<void> object;
+};
+
 // One per thread: a connection opened without SQLite's mutexes must stay on
 // the thread that uses it.
 struct ReusePool {
     int depth = 0;
     pid_t pid = 0;
     std::vector<Parked> parked;
+    std::vector<KeptObject> kept;
 };
 thread_local ReusePool pool;
 
@@ -180,7 +188,35 @@ std::shared_ptr<DatabaseConnection> openConnection(const std::filesystem::path& 
     return std::shared_ptr<DatabaseConnection>(conn.release(), ParkOrClose{file, flags, fileId(file)});
 }
 
+std::vector<std::optional<FileId>> fileIds(const std::vector<std::filesystem::path>& files) {
+    std::vector<std::optional<FileId>> ids;
+    for (const auto& f : files) ids.push_back(fileId(f));
+    return ids;
+}
+
 }  // namespace
+
+void keepOpen(std::string key, const std::vector<std::filesystem::path>& files, std::shared_ptr<void> object) {
+    if (!poolActive() || !object) return;
+    std::vector<std::optional<FileId>> ids = fileIds(files);
+    for (const auto& id : ids) {
+        if (!id) return;
+    }
+    std::erase_if(pool.kept, [&](const KeptObject& k) { return k.key == key; });
+    pool.kept.push_back({std::move(key), std::move(ids), std::move(object)});
+}
+
+std::shared_ptr<void> takeKept(const std::string& key, const std::vector<std::filesystem::path>& files) {
+    if (!poolActive()) return nullptr;
+    for (auto it = pool.kept.begin(); it != pool.kept.end(); ++it) {
+        if (it->key != key) continue;
+        std::shared_ptr<void> object = std::move(it->object);
+        const bool same = it->ids == fileIds(files);
+        pool.kept.erase(it);
+        return same ? object : nullptr;
+    }
+    return nullptr;
+}
 
 DatabaseReuse::DatabaseReuse() {
     const pid_t me = ::getpid();
@@ -188,7 +224,9 @@ DatabaseReuse::DatabaseReuse() {
         // Connections of the parent of a forked process are not this one's
         // to use or close.
         for (Parked& p : pool.parked) (void)p.conn.release();
+        for (KeptObject& k : pool.kept) new std::shared_ptr<void>(std::move(k.object));
         pool.parked.clear();
+        pool.kept.clear();
         pool.depth = 0;
         pool.pid = me;
     }
@@ -197,7 +235,10 @@ DatabaseReuse::DatabaseReuse() {
 
 DatabaseReuse::~DatabaseReuse() {
     if (pool.pid != ::getpid()) return;
-    if (pool.depth > 0 && --pool.depth == 0) pool.parked.clear();
+    if (pool.depth > 0 && --pool.depth == 0) {
+        pool.kept.clear();
+        pool.parked.clear();
+    }
 }
 
 // --- Database ---

@@ -16,12 +16,13 @@ void addGameRow(ResultDatabases& dbs, const PlayerRecord& p, const MatchPlace& p
                 const std::string& opponent) {
     dbs.ensurePlayerTable(p.name);
     const auto i = [](float v) { return static_cast<std::int64_t>(v); };
-    dbs.db().exec("INSERT INTO " + dbs.stats(p.name) +
+    // Prepared once per player while the results connection stays open.
+    dbs.statement("INSERT INTO " + dbs.stats(p.name) +
                       " (Type, Team, Year, Rnd, Opp, GameTime, Kicks, Marks, HBalls, Disp, Goals, Pts, HO, Tack,"
                       " Rbnd, Ins50, Clear, Clng, FreeF, FreeA)"
                       " VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, ?10, ?11, ?12, ?13, ?14, ?15, ?16, ?17, ?18,"
-                      " ?19, ?20)",
-                  {storedKindText(place.kind), club, place.seasonYear, place.round, opponent, p.gameTime,
+                      " ?19, ?20)")
+        .run({storedKindText(place.kind), club, place.seasonYear, place.round, opponent, p.gameTime,
                    i(p.kicks), i(p.marks), i(p.hballs), i(p.kicks) + i(p.hballs), i(p.goals), i(p.behinds),
                    i(p.hitOuts), i(p.tackles), p.rbnd, p.ins50, p.clear, p.cLng, i(p.freeF), i(p.freeA)});
 }
