@@ -4,16 +4,11 @@
 // either as it was or as its backup.
 #include <gtest/gtest.h>
 
-#include <signal.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <chrono>
 #include <cstdlib>
 #include <fstream>
 #include <functional>
 #include <map>
-#include <thread>
 
 #include "app/CareerBackup.h"
 #include "app/CrashRecovery.h"
@@ -26,35 +21,18 @@
 #include "data/Staging.h"
 #include "editors/RosterImport.h"
 #include "editors/factory/DefaultLeague.h"
+#include "support/KilledChild.h"
 #include "support/TempDir.h"
 
 namespace fs = std::filesystem;
 using namespace quendara;
-using Clock = std::chrono::steady_clock;
+using Clock = test::KillClock;
 
 namespace {
 
-// Runs `work` in a child process, killed with SIGKILL after `delay` unless
-// it ended first. Returns the wall time the child had.
+// The wall time the child had, killed or not.
 Clock::duration runKilled(const std::function<void()>& work, Clock::duration delay) {
-    const auto start = Clock::now();
-    const pid_t pid = fork();
-    if (pid == 0) {
-        try {
-            work();
-        } catch (...) {
-        }
-        _exit(0);
-    }
-    EXPECT_GT(pid, 0);
-    int status = 0;
-    while (Clock::now() - start < delay) {
-        if (waitpid(pid, &status, WNOHANG) == pid) return Clock::now() - start;
-        std::this_thread::sleep_for(std::chrono::microseconds(200));
-    }
-    kill(pid, SIGKILL);
-    waitpid(pid, &status, 0);
-    return Clock::now() - start;
+    return test::runKilled(work, delay).ran;
 }
 
 void firstStart(const fs::path& root) {

@@ -2,45 +2,18 @@
 // after the career is reopened gives the points and the retirements once.
 #include <gtest/gtest.h>
 
-#include <signal.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <chrono>
-#include <functional>
-#include <thread>
 
 #include "career/Leadership.h"
 #include "career/ListFixtures.h"
 #include "career/Retirements.h"
 #include "career/WeekCommit.h"
+#include "support/KilledChild.h"
 
 using namespace quendara;
 using namespace quendara::test;
-using Clock = std::chrono::steady_clock;
 
 namespace {
-
-// Runs `work` in a child process killed after `delay` unless it ended first.
-void runKilled(const std::function<void()>& work, Clock::duration delay) {
-    const auto start = Clock::now();
-    const pid_t pid = fork();
-    if (pid == 0) {
-        try {
-            work();
-        } catch (...) {
-        }
-        _exit(0);
-    }
-    ASSERT_GT(pid, 0);
-    int status = 0;
-    while (Clock::now() - start < delay) {
-        if (waitpid(pid, &status, WNOHANG) == pid) return;
-        std::this_thread::sleep_for(std::chrono::microseconds(100));
-    }
-    kill(pid, SIGKILL);
-    waitpid(pid, &status, 0);
-}
 
 const int kDelaysMs[] = {0, 2, 5, 10, 20, 40, 80, 400};
 

@@ -878,7 +878,9 @@ void PortalForm::turnOnce() {
 }
 
 void PortalForm::showProgress() {
-    lblSimProgress_->setText(QString("Simulating: week %1, %2, round %3 - Esc to stop")
+    // The year too: crazy sim runs on season after season.
+    lblSimProgress_->setText(QString("Simulating %1: week %2, %3, round %4 - Esc to stop")
+                                 .arg(state_.seasonYear)
                                  .arg(state_.weekIndex)
                                  .arg(toQString(getPhaseName(seasonPhaseName(state_.seasonPhase))))
                                  .arg(state_.currentRound));

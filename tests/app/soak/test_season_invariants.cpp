@@ -1,5 +1,8 @@
-// Two whole seasons of the default league under crazy sim, the career's
-// invariants checked after each.
+// Ten whole seasons of the default league under crazy sim, the career's
+// invariants checked after each. QUENDARA_SOAK_SEASONS asks for another
+// count.
+#include <cstdlib>
+
 #include "app/SeasonCycleFixture.h"
 #include "support/CareerInvariants.h"
 
@@ -8,13 +11,20 @@ using namespace quendara::test;
 
 namespace {
 
-TEST(SeasonInvariantsSoak, TwoSeasonsKeepTheCareerSound) {
+int soakSeasons() {
+    const char* env = std::getenv("QUENDARA_SOAK_SEASONS");
+    return env != nullptr && std::atoi(env) > 0 ? std::atoi(env) : 10;
+}
+
+TEST(SeasonInvariantsSoak, TenSeasonsKeepTheCareerSound) {
     CycleCareer c(true);
-    for (int season = 1; season <= 2; ++season) {
+    const int seasons = soakSeasons();
+    for (int season = 1; season <= seasons; ++season) {
         c.playUntil(c.firstYear + season, 1);
         ASSERT_FALSE(HasFatalFailure());
         for (const std::string& fault : checkCareerInvariants(c.root)) ADD_FAILURE() << "season " << season << ": " << fault;
     }
+    expectNothingDoubled(c, seasons);
 }
 
 }  // namespace

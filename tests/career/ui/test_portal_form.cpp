@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QElapsedTimer>
 #include <QGroupBox>
@@ -142,6 +143,39 @@ TEST_F(PortalFormTest, SimAnsweredNoChangesNothingAndYesRunsTheWeekOnTheEventLoo
     EXPECT_EQ(state.taskStep, 0);
     EXPECT_TRUE(child<QPushButton>("cmdSeason_Training")->isEnabled());
     EXPECT_TRUE(child<QLabel>("lblSimProgress")->isHidden());
+}
+
+TEST_F(PortalFormTest, CrazySimRunsOnThroughPhaseStartsShowingWhereItIsUntilEsc) {
+    ASSERT_NE(open(), nullptr);
+    form->show();
+    answer = true;
+    child<QCheckBox>("chkHyper")->click();
+    EXPECT_TRUE(state.crazySim);
+    child<QPushButton>("cmdPre_SimEntire")->click();
+    // Past the season's first week: a plain Sim Entire stops at its start.
+    QLabel* progress = child<QLabel>("lblSimProgress");
+    std::string shown;
+    ASSERT_TRUE(waitFor([&] {
+        if (!progress->isHidden()) shown = progress->text().toStdString();
+        return state.seasonPhase == SeasonPhase::Season && state.currentRound >= 2;
+    })) << "week " << state.weekIndex;
+    EXPECT_TRUE(form->week().running());
+    EXPECT_NE(shown.find("Simulating " + std::to_string(state.seasonYear) + ": week"), std::string::npos) << shown;
+    EXPECT_NE(shown.find("Esc to stop"), std::string::npos) << shown;
+
+    QKeyEvent esc(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+    QApplication::sendEvent(form.get(), &esc);
+    ASSERT_TRUE(waitFor([&] { return !form->week().running(); }));
+    const SeasonRecord stopped = record();
+    QElapsedTimer t;
+    t.start();
+    while (t.elapsed() < 1500) QApplication::processEvents(QEventLoop::AllEvents, 20);
+    EXPECT_EQ(record().weekIndex, stopped.weekIndex) << "no new week starts by itself";
+    EXPECT_EQ(record().taskStep, stopped.taskStep);
+    EXPECT_TRUE(progress->isHidden());
+    // Esc leaves the box as it is: the next Sim goes on season after season.
+    EXPECT_TRUE(child<QCheckBox>("chkHyper")->isChecked());
+    EXPECT_TRUE(state.crazySim);
 }
 
 TEST_F(PortalFormTest, TheChristmasMessageComesWithEveryDrawingUnlessCrazySim) {

@@ -1,0 +1,90 @@
+// Where the league's ratings go over many crazy-sim seasons of the default
+// league: per season the listed players' overall (mean, spread, the share
+// at either end), their potential and age, and goals per match. Seasons:
+// QUENDARA_SEASONS (default 10).
+#include <benchmark/benchmark.h>
+
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <exception>
+
+#include "DefaultLeagueCareer.h"
+#include "career/CareerWeek.h"
+#include "data/Database.h"
+#include "support/OvalRounds.h"
+#include "tables/GameTableAssets.h"
+
+namespace {
+
+using namespace quendara;
+namespace fs = std::filesystem;
+
+constexpr const char* kListed = "FROM Ratings WHERE Team <> 'Extras' AND Contract > 0 AND LineupType <> 'ret'";
+
+void printSeason(const fs::path& career, int season, int year) {
+    Database stats(career / kCurrentFolder / kDataFolder / kSeasonStatsDb, OpenMode::ReadOnly);
+    RecordSet o = stats.query(std::string("SELECT count(*) AS n, AVG(overall) AS m, AVG(overall * overall) AS s, "
+                                          "SUM(overall >= 70) AS hi, SUM(overall <= 30) AS lo, AVG(Potential) AS p, "
+                                          "AVG(Potential * Potential) AS ps, "
+                                          "AVG(?1 - CAST(substr(DOB, 1, 4) AS INTEGER)) AS age ") +
+                              kListed,
+                              {year});
+    const double n = o.getInt("n");
+    const double mean = o.getDouble("m");
+    const double pmean = o.getDouble("p");
+    RecordSet young = stats.query(std::string("SELECT AVG(overall) AS m, count(*) AS n ") + kListed +
+                                      " AND ?1 - CAST(substr(DOB, 1, 4) AS INTEGER) <= 19",
+                                  {year});
+    RecordSet old = stats.query(std::string("SELECT AVG(overall) AS m, count(*) AS n ") + kListed +
+                                    " AND ?1 - CAST(substr(DOB, 1, 4) AS INTEGER) >= 30",
+                                {year});
+    Database data(career / kHistoryFolder / yearDataDb(year), OpenMode::ReadOnly);
+    const double matches = data.scalar("SELECT count(*) FROM TeamResults").toInt();
+    const double goals = data.scalar("SELECT COALESCE(SUM(HTeamGoalFinal + ATeamGoalFinal), 0) FROM TeamResults").toInt();
+    std::printf("%6d  %4d  %6.0f  %7.2f  %6.2f  %5.1f%%  %5.1f%%  %7.2f  %6.2f  %5.1f  %4d %6.2f  %4d %6.2f  %6.2f\n",
+                season, year, n, mean, std::sqrt(std::max(0.0, o.getDouble("s") - mean * mean)),
+                100.0 * o.getInt("hi") / n, 100.0 * o.getInt("lo") / n, pmean,
+                std::sqrt(std::max(0.0, o.getDouble("ps") - pmean * pmean)), o.getDouble("age"), young.getInt("n"),
+                young.isNull("m") ? 0.0 : young.getDouble("m"), old.getInt("n"), old.isNull("m") ? 0.0 : old.getDouble("m"),
+                matches > 0 ? goals / matches : 0);
+    std::fflush(stdout);
+}
+
+void BM_RatingDrift(benchmark::State& state) {
+    const char* env = std::getenv("QUENDARA_SEASONS");
+    const int seasons = env != nullptr && std::atoi(env) > 0 ? std::atoi(env) : 10;
+    bench::DefaultLeagueCareer l;
+    installGameTableFiles(l.root / kDataFolder);
+    for (auto _ : state) {
+        const fs::path career = l.copy();
+        CareerState st;
+        st.careerName = career.filename().string();
+        Settings settings;
+        Random random(11);
+        WeekObserver silent;
+        CareerWeek week(st, l.root, settings, random, silent, test::gamePluginsWithOvalRounds());
+        week.open();
+        week.setCrazySim(true);
+        const int firstYear = st.seasonYear;
+        const int startWeek = st.weekIndex;
+        std::printf("season  year  listed  overall      sd   >=70    <=30  potential  pot-sd    age  <=19 overall "
+                    ">=30 overall  goals/match\n");
+        for (int s = 1; s <= seasons; ++s) {
+            for (int turns = 0; turns < 20000; ++turns) {
+                if (st.seasonYear >= firstYear + s && st.weekIndex >= startWeek) break;
+                try {
+                    if (!week.turn()) week.simulateEntirePhase();
+                } catch (const std::exception& e) {
+                    std::printf("season %d, week %d of %d: %s\n", s, st.weekIndex, st.seasonYear, e.what());
+                    state.SkipWithError("a week failed");
+                    return;
+                }
+            }
+            printSeason(career, s, firstYear + s - 1);
+        }
+    }
+}
+BENCHMARK(BM_RatingDrift)->Unit(benchmark::kSecond)->UseRealTime()->Iterations(1);
+
+}  // namespace

@@ -1,0 +1,24 @@
+#pragma once
+
+// Work run in a forked child process and killed (SIGKILL, nothing cleaned
+// up) at a given moment, as a power cut or a task manager would.
+
+#include <chrono>
+#include <functional>
+
+namespace quendara::test {
+
+using KillClock = std::chrono::steady_clock;
+
+struct ChildRun {
+    bool killed = false;  // still running when the delay was up
+    bool failed = false;  // ended on an exception or a non-zero exit
+    KillClock::duration ran{};
+};
+
+// Runs `work` in a child killed after `delay` unless it ended first. An
+// exception out of `work` ends the child with a failure, its message on
+// stderr.
+ChildRun runKilled(const std::function<void()>& work, KillClock::duration delay);
+
+}  // namespace quendara::test
