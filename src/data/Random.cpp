@@ -22,7 +22,8 @@ void MersenneTwister64::refill() {
     constexpr std::uint64_t kMatrix = 0xB5026F5AA96619E9ull;
     auto twist = [&](std::size_t i, std::size_t j, std::size_t k) {
         const std::uint64_t y = (state_[i] & kUpper) | (state_[j] & kLower);
-        state_[i] = state_[k] ^ (y >> 1) ^ ((y & 1u) != 0 ? kMatrix : 0);
+        // A mask, not a branch: the low bit is a coin toss the predictor loses.
+        state_[i] = state_[k] ^ (y >> 1) ^ (kMatrix & (0 - (y & 1u)));
     };
     std::size_t i = 0;
     for (; i < kStateSize - kShift; ++i) twist(i, i + 1, i + kShift);

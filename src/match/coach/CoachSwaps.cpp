@@ -19,13 +19,7 @@ int z_getSwapVal(int available, double healthLimit, float fitness) {
 
 int fitnessBand(const PlayerRecord& p) { return z_getSwapVal(p.available, p.healthLimit, p.fitness); }
 
-int slotOf(const TeamState& team, int entry) {
-    if (entry < 0) return -1;
-    for (int slot = 0; slot < kLineupSlots; ++slot) {
-        if (team.slotEntry(slot) == entry) return slot;
-    }
-    return -1;
-}
+int slotOf(const TeamState& team, int entry) { return team.slotOf(entry); }
 
 namespace {
 bool allZero(const AreaSet& a) {
@@ -51,7 +45,7 @@ void playerSwap(TeamState& team, int currId, int swapId) {
     const int a = slotOf(team, currId);
     const int b = slotOf(team, swapId);
     if (a < 0 || b < 0) return;
-    std::swap(team.slotPlayer[static_cast<std::size_t>(a)], team.slotPlayer[static_cast<std::size_t>(b)]);
+    team.swapSlots(a, b);
     changeAreaPos(team.player(swapId), slotGroup(a));
     changeAreaPos(team.player(currId), slotGroup(b));
 }

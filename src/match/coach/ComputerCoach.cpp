@@ -100,7 +100,7 @@ bool restoreIfBroken(TeamState& team, const LineupNames& lineup, const LineupSna
     // Both sides are checked alike: a lost name is a broken line-up whichever
     // side it happens to.
     if (!computeBestErrors(team, lineup)) return false;
-    team.slotPlayer = before;
+    team.setSlotEntries(before);
     return true;
 }
 
@@ -128,13 +128,7 @@ int describeMoves(const TeamState& team, const LineupSnapshot& before, std::stri
     for (int j = 0; j < kLineupSlots; ++j) {
         const int was = before[static_cast<std::size_t>(j)];
         if (was == team.slotEntry(j) || was < 0) continue;
-        int p = -1;
-        for (int k = 0; k < kLineupSlots; ++k) {
-            if (team.slotEntry(k) == was) {
-                p = k;
-                break;
-            }
-        }
+        const int p = team.slotOf(was);
         if (p < 0 || slotGroup(p) == slotGroup(j)) continue;
         text += team.player(was).name;
         text += movedText(slotGroup(p));
@@ -182,7 +176,7 @@ void ComputerCoach::computeBest(MatchContext& ctx, Side side, bool benchOnly) {
     MatchState& s = ctx.state;
     TeamState& team = s.team(side);
     LineupSnapshot& snap = snap_[static_cast<std::size_t>(sideIndex(side))];
-    snap = team.slotPlayer;
+    snap = team.slotEntries();
 
     const MoveLocks& lock = locks_[static_cast<std::size_t>(sideIndex(side))];
     if (benchOnly) {
@@ -208,7 +202,7 @@ void ComputerCoach::computeBest(MatchContext& ctx, Side side, bool benchOnly) {
 
     // Putting back an unchanged line-up changes nothing: the name checks
     // are only worth their cost when the review moved someone.
-    if (team.slotPlayer != snap) restoreIfBroken(team, s.lineup(side), snap);
+    if (team.slotEntries() != snap) restoreIfBroken(team, s.lineup(side), snap);
 }
 
 void ComputerCoach::fullReview(MatchContext& ctx, Side side) {

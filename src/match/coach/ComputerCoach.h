@@ -40,7 +40,7 @@ void computeBestKeyPos(MatchState& s, Side side, bool defendersOnly);
 bool computeBestErrors(const TeamState& team, const LineupNames& lineup);
 
 // Snapshot of a side's line-up, slot by slot.
-using LineupSnapshot = std::array<std::int8_t, kLineupSlots>;
+using LineupSnapshot = LineupSlots;
 
 // A review that left the line-up broken is undone: the snapshot goes back
 // into the slots. Returns whether it did. Area sets, key flags, locks and

@@ -8,9 +8,9 @@
 namespace quendara {
 
 void swapSlots(TeamState& team, int slotA, int slotB) {
-    auto& a = team.slotPlayer[static_cast<std::size_t>(slotA)];
-    auto& b = team.slotPlayer[static_cast<std::size_t>(slotB)];
-    std::swap(a, b);
+    team.swapSlots(slotA, slotB);
+    const int a = team.slotEntry(slotA);
+    const int b = team.slotEntry(slotB);
     if (a >= 0 && b >= 0) std::swap(team.player(a).matchKeyPos, team.player(b).matchKeyPos);
 }
 

@@ -115,11 +115,7 @@ bool fillEmptyDefaultSets(MatchState& s, const AreaTable& settingsTable) {
             p.defaultAreaC = presetSet(table, 3, type);
             p.defaultAreaR = presetSet(table, 4, type);
             if (allZero(p.area)) {
-                const int slot = [&] {
-                    for (int k = 0; k < kLineupSlots; ++k)
-                        if (team.slotEntry(k) == e) return k;
-                    return -1;
-                }();
+                const int slot = team.slotOf(e);
                 if (slot >= 0) {
                     switch (slotGroup(slot)) {
                     case SlotGroup::ForwardFifty: p.area = p.defaultAreaFF; break;

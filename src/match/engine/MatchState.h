@@ -52,9 +52,6 @@ struct TeamState {
     // Entries 0..21 hold the line-up as loaded, in slot order; 22 is blank.
     // The order never changes during a match.
     std::array<PlayerRecord, kTeamEntries> players;
-    // The current line-up: for each slot the entry of the player standing
-    // there, -1 for an empty slot. Swaps and interchanges exchange entries.
-    std::array<std::int8_t, kLineupSlots> slotPlayer{};
     // The zone (1..5) each field slot stands in.
     std::array<std::int8_t, kFieldSlots> slotZone{};
     ZoneList zonePlayers;
@@ -77,11 +74,40 @@ struct TeamState {
 
     PlayerRecord& player(int entry) { return players[static_cast<std::size_t>(entry)]; }
     const PlayerRecord& player(int entry) const { return players[static_cast<std::size_t>(entry)]; }
-    int slotEntry(int slot) const { return slotPlayer[static_cast<std::size_t>(slot)]; }
+    int slotEntry(int slot) const { return slotPlayer_[static_cast<std::size_t>(slot)]; }
+    // The first slot (0..21) the entry stands in; -1 when none.
+    int slotOf(int entry) const {
+        return entry >= 0 && entry < kMappedEntries ? entrySlot_[static_cast<std::size_t>(entry)] : -1;
+    }
+    // The field slot (0..17) the entry stands in; -1 on the bench or none.
+    int fieldSlotOf(int entry) const {
+        const int slot = slotOf(entry);
+        return slot < kFieldSlots ? slot : -1;
+    }
+    const LineupSlots& slotEntries() const { return slotPlayer_; }
+    // Swaps and interchanges exchange the entries of two slots.
+    void swapSlots(int a, int b);
+    void setSlot(int slot, int entry);
+    void setSlotEntries(const LineupSlots& slots);
     int zone(int fieldSlot) const { return slotZone[static_cast<std::size_t>(fieldSlot)]; }
     void setZone(int fieldSlot, int z) { slotZone[static_cast<std::size_t>(fieldSlot)] = static_cast<std::int8_t>(z); }
     // First entry (0..22) whose name is the given one; -1 when none.
     int findEntry(std::string_view name) const;
+
+private:
+    // Entries a slot may name; anything else is never found standing.
+    static constexpr int kMappedEntries = 32;
+    void remap();
+
+    LineupSlots slotPlayer_{};
+    // The line-up read the other way, kept in step with every write: the
+    // engine asks where a player stands on nearly every event.
+    std::array<std::int8_t, kMappedEntries> entrySlot_ = [] {
+        std::array<std::int8_t, kMappedEntries> m{};
+        m.fill(-1);
+        m[0] = 0;  // every slot of a blank line-up names entry 0
+        return m;
+    }();
 };
 
 // Handed from one contest to the next.

@@ -17,6 +17,10 @@ inline constexpr int kFieldSlots = 18;   // slots 0..17; 18..21 the bench
 inline constexpr int kRuckSlot = 17;
 inline constexpr int kFirstInterSlot = 18;
 
+// For each slot of a line-up the entry of the player standing there, -1 for
+// an empty slot.
+using LineupSlots = std::array<std::int8_t, kLineupSlots>;
+
 enum class SlotGroup : std::uint8_t { ForwardFifty, Forward, Center, Back, BackFifty, Ruck, Inter };
 
 struct GroupRange {

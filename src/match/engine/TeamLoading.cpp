@@ -149,7 +149,8 @@ void loadTeam(MatchState& state, Side side, const TeamListFile& roster, const Li
                               " of 22: the club has fewer than 22 players who can play.");
     }
     for (auto& p : team.players) p = PlayerRecord{};
-    team.slotPlayer.fill(-1);
+    LineupSlots slots;
+    slots.fill(-1);
     for (int slot = 0; slot < kLineupSlots; ++slot) {
         const std::string& name = names[static_cast<std::size_t>(slot)];
         for (int earlier = 0; earlier < slot; ++earlier) {
@@ -163,8 +164,9 @@ void loadTeam(MatchState& state, Side side, const TeamListFile& roster, const Li
         }
         team.players[static_cast<std::size_t>(slot)] =
             matchCopy(roster.players[static_cast<std::size_t>(index)], slot, state, config);
-        team.slotPlayer[static_cast<std::size_t>(slot)] = static_cast<std::int8_t>(slot);
+        slots[static_cast<std::size_t>(slot)] = static_cast<std::int8_t>(slot);
     }
+    team.setSlotEntries(slots);
     state.lineup(side) = names;
 }
 

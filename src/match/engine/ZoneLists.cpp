@@ -2,9 +2,7 @@
 
 #include <algorithm>
 #include <array>
-#include <bit>
 #include <cstdlib>
-#include <cstring>
 
 #include "match/engine/MatchContext.h"
 #include "match/engine/Movement.h"
@@ -75,24 +73,7 @@ void buildZoneList(MatchContext& ctx, Side side) {
     }
 }
 
-int fieldSlotOf(const TeamState& team, int entry) {
-    if (entry < 0 || entry > 127) return -1;
-    // Asked for on nearly every event: the 18 field bytes compared eight at
-    // a time. The lowest byte equal to the entry gives the first slot; the
-    // zero-byte test is exact for the lowest byte.
-    static_assert(kFieldSlots <= 24);
-    std::uint64_t words[3] = {};
-    std::memcpy(words, team.slotPlayer.data(), kFieldSlots);
-    const std::uint64_t pattern = 0x0101010101010101ull * static_cast<std::uint8_t>(entry);
-    for (int w = 0; w < 3; ++w) {
-        const int valid = std::min(8, kFieldSlots - w * 8);
-        const std::uint64_t x = words[w] ^ pattern;
-        std::uint64_t hit = (x - 0x0101010101010101ull) & ~x & 0x8080808080808080ull;
-        if (valid < 8) hit &= (1ull << (valid * 8)) - 1;
-        if (hit != 0) return w * 8 + std::countr_zero(hit) / 8;
-    }
-    return -1;
-}
+int fieldSlotOf(const TeamState& team, int entry) { return team.fieldSlotOf(entry); }
 
 std::optional<int> findOppIndex(const MatchState& s, Side side, int entry) {
     const int slot = fieldSlotOf(s.team(side), entry);
@@ -103,13 +84,9 @@ std::optional<int> findOppIndex(const MatchState& s, Side side, int entry) {
 }
 
 std::optional<SlotGroup> findPos(const MatchState& s, Side side, int entry) {
-    const TeamState& team = s.team(side);
-    std::optional<SlotGroup> result;
-    if (entry < 0) return result;
-    for (int slot = 0; slot < kLineupSlots; ++slot) {
-        if (team.slotEntry(slot) == entry) result = slotGroup(slot);
-    }
-    return result;
+    const int slot = s.team(side).slotOf(entry);
+    if (slot < 0) return std::nullopt;
+    return slotGroup(slot);
 }
 
 bool onGround(const MatchState& s, Side side, int entry) { return fieldSlotOf(s.team(side), entry) >= 0; }

@@ -37,10 +37,8 @@ CompulsoryInterchange::Outcome CompulsoryInterchange::done(std::optional<int> li
     const auto k = static_cast<std::size_t>(*listIndex);
     if (team.benchInjuryMarked[k]) return Outcome::BenchInjured;
     if (fieldSlot_ >= 0 && !swapped_) {
-        const auto bench = static_cast<std::size_t>(kFirstInterSlot + *listIndex);
-        const auto field = static_cast<std::size_t>(fieldSlot_);
         team.benchInjuryMarked[k] = true;
-        std::swap(team.slotPlayer[bench], team.slotPlayer[field]);
+        team.swapSlots(kFirstInterSlot + *listIndex, fieldSlot_);
         swapped_ = true;
     }
     return Outcome::Accepted;

@@ -84,8 +84,7 @@ void benchInjuredPlayer(MatchState& state, Side side, int entry) {
         }
     }
     if (best >= 0) {
-        const auto bench = static_cast<std::size_t>(kFirstInterSlot + best);
-        std::swap(team.slotPlayer[bench], team.slotPlayer[static_cast<std::size_t>(field)]);
+        team.swapSlots(kFirstInterSlot + best, field);
         PlayerRecord& newcomer = team.player(team.slotEntry(field));
         switch (group) {
         case SlotGroup::ForwardFifty: newcomer.area = newcomer.defaultAreaFF; break;

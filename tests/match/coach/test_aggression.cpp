@@ -120,7 +120,7 @@ TEST(SetDefaultAggOpp, EmptyOpponentSlotKeepsThePreviousValue) {
     f.markUncontest = 3.87f;
     f.fitness = 1;
     f.confidence = 1;
-    m.t2().slotPlayer[3] = -1;
+    m.t2().setSlot(3, -1);
     setDefaultAggOpp(m.state, Side::Team1);
     EXPECT_EQ(m.at(Side::Team1, 12).aggression, 85);
 }

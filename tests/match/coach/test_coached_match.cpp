@@ -91,7 +91,7 @@ TEST(CoachedMatch, SameSeedSameLineups) {
     a.engine->playMatch();
     b.engine->playMatch();
     for (Side side : {Side::Team1, Side::Team2}) {
-        EXPECT_EQ(a.m.team(side).slotPlayer, b.m.team(side).slotPlayer);
+        EXPECT_EQ(a.m.team(side).slotEntries(), b.m.team(side).slotEntries());
         for (int e = 0; e < kLineupSlots; ++e) {
             EXPECT_EQ(a.m.team(side).player(e).gameTime, b.m.team(side).player(e).gameTime);
         }

@@ -51,10 +51,10 @@ TEST(Interchange, InjuredPlayerStaysWhenTheWholeBenchIsInjured) {
     const int x = m.entryAt(Side::Team1, 9);
     m.t1().player(x).available = 0;
     for (int slot = 18; slot < 22; ++slot) m.at(Side::Team1, slot).available = 0;
-    const auto before = m.t1().slotPlayer;
+    const auto before = m.t1().slotEntries();
     scriptDraws(m.random, drawsFor(x, 1));
     z_Inter(m.t1(), m.random, MoveLocks{});
-    EXPECT_EQ(m.t1().slotPlayer, before);
+    EXPECT_EQ(m.t1().slotEntries(), before);
 }
 
 TEST(Interchange, BestSuitedBenchPlayerComesOnLowerSlotOnTies) {
@@ -96,11 +96,11 @@ TEST(Interchange, BestSuitedBenchPlayerComesOnLowerSlotOnTies) {
 
 TEST(Interchange, FreshSideMakesTwentyTwoDrawsAndNoChange) {
     CoachMatch m;
-    const auto before = m.t1().slotPlayer;
+    const auto before = m.t1().slotEntries();
     scriptDraws(m.random, std::vector<double>(kLineupSlots, pct(1)));
     z_Inter(m.t1(), m.random, MoveLocks{});
     EXPECT_TRUE(m.random.scriptEmpty());
-    EXPECT_EQ(m.t1().slotPlayer, before);
+    EXPECT_EQ(m.t1().slotEntries(), before);
 }
 
 TEST(Ruck, ChoiceOfRuckman) {
@@ -110,9 +110,9 @@ TEST(Ruck, ChoiceOfRuckman) {
         r.preferredPos = "Forward";
         r.thirdPos = "Ruck";
         m.at(Side::Team1, 19).preferredPos = "Ruck";
-        const auto before = m.t1().slotPlayer;
+        const auto before = m.t1().slotEntries();
         z_Ruck(m.t1());
-        EXPECT_EQ(m.t1().slotPlayer, before);
+        EXPECT_EQ(m.t1().slotEntries(), before);
     }
     {  // only exhausted or injured rucks: nothing happens
         CoachMatch m;
@@ -123,9 +123,9 @@ TEST(Ruck, ChoiceOfRuckman) {
         PlayerRecord& hurt = m.at(Side::Team1, 4);
         hurt.secondaryPos = "Ruck";
         hurt.available = 0;
-        const auto before = m.t1().slotPlayer;
+        const auto before = m.t1().slotEntries();
         z_Ruck(m.t1());
-        EXPECT_EQ(m.t1().slotPlayer, before);
+        EXPECT_EQ(m.t1().slotEntries(), before);
     }
     {  // the freshest wins, the lower entry on equal bands, field or bench
         CoachMatch m;

@@ -65,10 +65,10 @@ TEST(Matchups, UnavailableCandidateIsNeverBroughtInOnEitherSide) {
     for (Side side : {Side::Team1, Side::Team2}) {
         Mismatch mm(side);
         mm.m.team(side).player(mm.c).available = 0;
-        const auto before = mm.m.team(side).slotPlayer;
+        const auto before = mm.m.team(side).slotEntries();
         std::array<MoveLocks, 2> locks{};
         z_Matchups(mm.m.state, side, locks);
-        EXPECT_EQ(mm.m.team(side).slotPlayer, before);
+        EXPECT_EQ(mm.m.team(side).slotEntries(), before);
     }
 }
 
@@ -77,10 +77,10 @@ TEST(Matchups, ForwardNeverStartsAnExchange) {
     m.at(Side::Team1, 2).keyPos = -1;  // a key forward facing a non-key back
     m.at(Side::Team1, 8).keyPos = -1;  // a key centre who could face him... but forwards are left alone
     m.at(Side::Team2, 8).keyPos = -1;
-    const auto before = m.t1().slotPlayer;
+    const auto before = m.t1().slotEntries();
     std::array<MoveLocks, 2> locks{};
     z_Matchups(m.state, Side::Team1, locks);
-    EXPECT_EQ(m.t1().slotPlayer, before);
+    EXPECT_EQ(m.t1().slotEntries(), before);
 }
 
 TEST(Matchups, BestScoreOfZeroOrLessChangesNothing) {
@@ -89,10 +89,10 @@ TEST(Matchups, BestScoreOfZeroOrLessChangesNothing) {
     PlayerRecord& c = mm.m.t1().player(mm.c);
     c.overall = 1;
     c.preferredPos = "Forward";
-    const auto before = mm.m.t1().slotPlayer;
+    const auto before = mm.m.t1().slotEntries();
     std::array<MoveLocks, 2> locks{};
     z_Matchups(mm.m.state, Side::Team1, locks);
-    EXPECT_EQ(mm.m.t1().slotPlayer, before);
+    EXPECT_EQ(mm.m.t1().slotEntries(), before);
     EXPECT_EQ(locks[0][static_cast<std::size_t>(mm.c)], 0);
 }
 

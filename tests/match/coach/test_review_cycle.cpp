@@ -96,25 +96,25 @@ TEST(Restore, BrokenLineupGoesBackToTheSnapshotOnEitherSide) {
         CoachMatch m;
         TeamState& t = m.team(side);
         const LineupNames& names = m.state.lineup(side);
-        const LineupSnapshot before = t.slotPlayer;
+        const LineupSnapshot before = t.slotEntries();
         EXPECT_FALSE(computeBestErrors(t, names));
         EXPECT_FALSE(restoreIfBroken(t, names, before));
 
         // a name stands twice and another is lost
-        t.slotPlayer[4] = t.slotPlayer[3];
+        t.setSlot(4, t.slotEntries()[3]);
         EXPECT_TRUE(computeBestErrors(t, names));
         EXPECT_TRUE(restoreIfBroken(t, names, before));
-        EXPECT_EQ(t.slotPlayer, before);
+        EXPECT_EQ(t.slotEntries(), before);
 
-        t.slotPlayer[20] = -1;
+        t.setSlot(20, -1);
         EXPECT_TRUE(restoreIfBroken(t, names, before));
-        EXPECT_EQ(t.slotPlayer, before);
+        EXPECT_EQ(t.slotEntries(), before);
 
         for (const char* bad : {"", "x", " "}) {
-            t.slotPlayer[9] = 22;
+            t.setSlot(9, 22);
             t.player(22).name = bad;
             EXPECT_TRUE(computeBestErrors(t, names)) << "'" << bad << "'";
-            t.slotPlayer = before;
+            t.setSlotEntries(before);
         }
     }
 }

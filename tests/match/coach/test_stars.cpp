@@ -91,10 +91,10 @@ TEST(Stars, StarInOneOfHisPositionsStays) {
     p.overall = 9.5f;
     p.preferredPos = "Center";
     p.thirdPos = "Back";
-    const auto before = m.t1().slotPlayer;
+    const auto before = m.t1().slotEntries();
     scriptDraws(m.random, {d10(1)});
     z_Star(m.t1(), m.random);
-    EXPECT_EQ(m.t1().slotPlayer, before);
+    EXPECT_EQ(m.t1().slotEntries(), before);
 }
 
 TEST(Stars, SecondaryLikePreferredLeavesTheLaterColumnsEmpty) {
@@ -104,11 +104,11 @@ TEST(Stars, SecondaryLikePreferredLeavesTheLaterColumnsEmpty) {
     p.preferredPos = "Ruck";
     p.secondaryPos = "Ruck";
     p.thirdPos = "Forward";  // not a column: he never goes to the forward line
-    const auto before = m.t1().slotPlayer;
+    const auto before = m.t1().slotEntries();
     m.at(Side::Team1, kRuckSlot).overall = 8.2f;  // the ruckman is rated 8+: not displaced
     scriptDraws(m.random, {d10(1), d10(10)});
     z_Star(m.t1(), m.random);
-    EXPECT_EQ(m.t1().slotPlayer, before);
+    EXPECT_EQ(m.t1().slotEntries(), before);
 }
 
 }  // namespace

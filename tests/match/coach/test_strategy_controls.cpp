@@ -53,21 +53,21 @@ TEST_F(Coached, FieldSwapsGoBothWaysAndTheKeyRoleStaysWithTheSlot) {
 }
 
 TEST_F(Coached, SecondClickOnThePickedLabelReleasesIt) {
-    const auto before = t1.slotPlayer;
+    const auto before = t1.slotEntries();
     EXPECT_EQ(click(kCentre1), PickResult::Picked);
     EXPECT_EQ(click(kCentre1), PickResult::Released);
     EXPECT_EQ(picks.picked(Side::Team1), -1);
-    EXPECT_EQ(t1.slotPlayer, before);
+    EXPECT_EQ(t1.slotEntries(), before);
 }
 
 TEST_F(Coached, BenchPickMovesThenTheRuckmanGoesToTheBench) {
     const int ruck = m.entryAt(Side::Team1, kRuckSlot);
     const int third = m.entryAt(Side::Team1, kInter3);
-    const auto benchBefore = t1.slotPlayer;
+    const auto benchBefore = t1.slotEntries();
     EXPECT_EQ(click(kInter1), PickResult::Picked);
     EXPECT_EQ(click(kInter3), PickResult::Picked);
     EXPECT_EQ(picks.picked(Side::Team1), kInter3);
-    EXPECT_EQ(t1.slotPlayer, benchBefore) << "two bench players are never exchanged";
+    EXPECT_EQ(t1.slotEntries(), benchBefore) << "two bench players are never exchanged";
     EXPECT_EQ(click(kRuckSlot), PickResult::Swapped);
     EXPECT_EQ(m.entryAt(Side::Team1, kInter3), ruck);
     EXPECT_EQ(m.entryAt(Side::Team1, kRuckSlot), third);
@@ -75,21 +75,21 @@ TEST_F(Coached, BenchPickMovesThenTheRuckmanGoesToTheBench) {
 
 TEST_F(Coached, InjuredBenchPlayerIsNeitherPickedNorBroughtOn) {
     t1.benchInjuryMarked[1] = true;
-    const auto before = t1.slotPlayer;
+    const auto before = t1.slotEntries();
     EXPECT_EQ(click(kInter2), PickResult::Ignored);
     EXPECT_EQ(picks.picked(Side::Team1), -1);
     EXPECT_EQ(click(kCentre1), PickResult::Picked);
     EXPECT_EQ(click(kInter2), PickResult::Ignored);
     EXPECT_EQ(picks.picked(Side::Team1), kCentre1) << "the field pick waits on";
-    EXPECT_EQ(t1.slotPlayer, before);
+    EXPECT_EQ(t1.slotEntries(), before);
 }
 
 TEST_F(Coached, TheSideNotCoachedIgnoresClicksAndPicksNeverCrossSides) {
-    const auto other = m.t2().slotPlayer;
+    const auto other = m.t2().slotEntries();
     EXPECT_EQ(click(1, Side::Team2), PickResult::Ignored);
     EXPECT_EQ(click(kForward2), PickResult::Picked);
     EXPECT_EQ(click(kBack3, Side::Team2), PickResult::Ignored);
-    EXPECT_EQ(m.t2().slotPlayer, other);
+    EXPECT_EQ(m.t2().slotEntries(), other);
     EXPECT_EQ(picks.picked(Side::Team1), kForward2);
 
     // Coaching both: each side keeps its own pick.

@@ -62,11 +62,11 @@ TEST(PlayerSwap, BenchAndRuckSlots) {
 TEST(PlayerSwap, NobodyOrAPlayerInNoSlotChangesNothing) {
     CoachMatch m;
     TeamState& t = m.t1();
-    const auto before = t.slotPlayer;
+    const auto before = t.slotEntries();
     playerSwap(t, -1, 3);
     playerSwap(t, 3, -1);
     playerSwap(t, 3, 22);  // the blank entry stands in no slot
-    EXPECT_EQ(t.slotPlayer, before);
+    EXPECT_EQ(t.slotEntries(), before);
 }
 
 TEST(PlayerSwap, AnUnfilledStoredSetGivesWayToTheDefault) {

@@ -37,8 +37,7 @@ TEST(DefenceValues, TheFacingSlotDefends) {
 
     // after two team-2 players swap slots, the new occupant defends
     TeamState& t2 = m.team(Side::Team2);
-    std::swap(t2.slotPlayer[static_cast<std::size_t>(groupSlot(SlotGroup::Back, 2))],
-              t2.slotPlayer[static_cast<std::size_t>(groupSlot(SlotGroup::Center, 1))]);
+    t2.swapSlots(groupSlot(SlotGroup::Back, 2), groupSlot(SlotGroup::Center, 1));
     EXPECT_DOUBLE_EQ(airDefenceValue(m.state, {Side::Team1, groupSlot(SlotGroup::Forward, 2)}),
                      groupSlot(SlotGroup::Center, 1));
 
@@ -55,7 +54,7 @@ TEST(DefenceValues, NobodyToFace) {
     EXPECT_DOUBLE_EQ(oneOnOneValue(m.state, bench), 1.03);
     EXPECT_FALSE(groundDefenceValue(m.state, bench).has_value());
     // an empty facing slot gives the unopposed values
-    m.team(Side::Team2).slotPlayer[static_cast<std::size_t>(groupSlot(SlotGroup::Center, 2))] = -1;
+    m.team(Side::Team2).setSlot(groupSlot(SlotGroup::Center, 2), -1);
     const PlayerRef open{Side::Team1, groupSlot(SlotGroup::Center, 2)};
     EXPECT_DOUBLE_EQ(airDefenceValue(m.state, open), 1.0);
     EXPECT_DOUBLE_EQ(oneOnOneValue(m.state, open), 1.03);

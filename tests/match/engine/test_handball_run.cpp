@@ -87,7 +87,7 @@ TEST(Run, OutcomesByAgility) {
         f.ballAt(80, 82);
         f.team(Side::Team1).eventPlayer = 6;
         f.player(Side::Team1, 6).agility = 4;
-        if (c.unopposed) f.team(Side::Team2).slotPlayer[6] = -1;
+        if (c.unopposed) f.team(Side::Team2).setSlot(6, -1);
         f.state.handover.kickInFlag = -1;
         f.draws({drawFor(5, 8, 5), drawFor(c.v, 10, 1)});
         for (int i = 0; i < 40; ++i) f.draws({0.5});  // tackle, scatter

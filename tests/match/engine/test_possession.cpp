@@ -153,7 +153,7 @@ TEST(Possession, TheFieldMovesOnEvenEventsOnly) {
 TEST(Possession, ABenchedCarrierStillDisposes) {
     Carrier c;
     TeamState& t = c.m.team(Side::Team1);
-    std::swap(t.slotPlayer[static_cast<std::size_t>(kC1)], t.slotPlayer[kFirstInterSlot]);
+    t.swapSlots(kC1, kFirstInterSlot);
     c.m.draws.of(1, 100).of(1, 100);
     EXPECT_EQ(hasBallRun(c.m.ctx(), Side::Team1), NextContest::of(ContestId::ShortKick, Side::Team1));
     EXPECT_EQ(c.m.at(Side::Team1, kC1).kicks, 1);

@@ -53,7 +53,7 @@ TEST(RuckContestants, TheRuckmanAtHisZoneElseTheBestHitOutsInTheBallsZone) {
 
     // an empty ruck slot: the zone's best, never a player of an earlier event
     m.state.ballZone = 3;
-    m.team(Side::Team1).slotPlayer[kRuckSlot] = -1;
+    m.team(Side::Team1).setSlot(kRuckSlot, -1);
     m.team(Side::Team1).eventPlayer = 3;
     const RuckContestant noRuckman = getBestRuck(m.ctx(), Side::Team1);
     EXPECT_GE(fieldSlotOf(m.team(Side::Team1), noRuckman.entry), 0);

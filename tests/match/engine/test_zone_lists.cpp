@@ -84,7 +84,7 @@ TEST_F(ZoneListTest, AfterTheQuarterEndsTheListStaysAsItWas) {
 
 TEST_F(ZoneListTest, OpponentPositionAndOnGround) {
     // swap two team-2 players so entries and slots differ
-    std::swap(t2().slotPlayer[16], t2().slotPlayer[20]);
+    t2().swapSlots(16, 20);
     EXPECT_EQ(findOppIndex(state, Side::Team1, 1), 20);  // forward fifty 2 faces back fifty 2
     EXPECT_EQ(findOppIndex(state, Side::Team2, 20), 1);
     EXPECT_EQ(findOppIndex(state, Side::Team1, 3), 12);  // forward 2 faces back 2
@@ -107,23 +107,38 @@ TEST_F(ZoneListTest, OpponentPositionAndOnGround) {
     EXPECT_FALSE(onGround(state, Side::Team1, 22));
 }
 
-// The slot search reads the field slots eight at a time: it must give the
-// first field slot holding the entry, whatever stands in the others (empty
-// slots, an entry twice after a broken swap, entries only on the bench).
-TEST(FieldSlotOf, FindsTheFirstFieldSlotLikeAPlainScan) {
+// Where a player stands is kept beside the line-up: after any write (a whole
+// line-up, a swap, one slot) it must give the first slot holding the entry,
+// as a plain scan does, whatever stands in the others (empty slots, an entry
+// twice after a broken swap, entries only on the bench).
+TEST(FieldSlotOf, FindsTheFirstSlotLikeAPlainScanAfterEveryWrite) {
     std::mt19937 gen(3);
     TeamState team;
-    for (int round = 0; round < 2000; ++round) {
-        for (std::int8_t& e : team.slotPlayer) e = static_cast<std::int8_t>(static_cast<int>(gen() % 25) - 1);
+    const auto drawEntry = [&] { return static_cast<int>(gen() % 25) - 1; };
+    const auto check = [&](int round) {
         for (int entry = -1; entry <= 23; ++entry) {
-            int expected = -1;
-            for (int slot = 0; slot < kFieldSlots && expected < 0; ++slot) {
-                if (entry >= 0 && team.slotEntry(slot) == entry) expected = slot;
+            int first = -1;
+            for (int slot = 0; slot < kLineupSlots && first < 0; ++slot) {
+                if (entry >= 0 && team.slotEntry(slot) == entry) first = slot;
             }
-            ASSERT_EQ(fieldSlotOf(team, entry), expected) << "round " << round << " entry " << entry;
+            ASSERT_EQ(team.slotOf(entry), first) << "round " << round << " entry " << entry;
+            ASSERT_EQ(fieldSlotOf(team, entry), first < kFieldSlots ? first : -1)
+                << "round " << round << " entry " << entry;
         }
+    };
+    for (int round = 0; round < 2000; ++round) {
+        LineupSlots slots;
+        for (std::int8_t& e : slots) e = static_cast<std::int8_t>(drawEntry());
+        team.setSlotEntries(slots);
+        check(round);
+        team.swapSlots(static_cast<int>(gen() % kLineupSlots), static_cast<int>(gen() % kLineupSlots));
+        check(round);
+        team.setSlot(static_cast<int>(gen() % kLineupSlots), drawEntry());
+        check(round);
     }
-    team.slotPlayer.fill(-1);
+    LineupSlots empty;
+    empty.fill(-1);
+    team.setSlotEntries(empty);
     EXPECT_EQ(fieldSlotOf(team, 255), -1);
     EXPECT_EQ(fieldSlotOf(team, -1), -1);
 }

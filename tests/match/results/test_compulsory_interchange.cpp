@@ -11,7 +11,7 @@ using Outcome = CompulsoryInterchange::Outcome;
 struct Interchange : ::testing::Test {
     test::ResultsMatch m{test::Kind{MatchStage::Season, Coaching::Team1}};
     TeamState& team = m.team(Side::Team1);
-    std::array<std::int8_t, kLineupSlots> before = team.slotPlayer;
+    std::array<std::int8_t, kLineupSlots> before = team.slotEntries();
 };
 
 TEST_F(Interchange, FillsNameInjuryLineAndBench) {
@@ -29,7 +29,7 @@ TEST_F(Interchange, FillsNameInjuryLineAndBench) {
 TEST_F(Interchange, SwapPutsTheInjuredOnTheMarkedBenchSlot) {
     CompulsoryInterchange c(m.s, Side::Team1, 12, "concussion");
     EXPECT_EQ(c.done(std::nullopt), Outcome::NoneSelected);
-    EXPECT_EQ(team.slotPlayer, before);
+    EXPECT_EQ(team.slotEntries(), before);
     EXPECT_EQ(c.done(2), Outcome::Accepted);
     EXPECT_TRUE(c.swapped());
     EXPECT_EQ(team.slotEntry(12), 20);
@@ -51,7 +51,7 @@ TEST_F(Interchange, FullyInjuredBenchRefusesEveryChoice) {
     CompulsoryInterchange c(m.s, Side::Team1, 6, "concussion");
     for (int k = 0; k < 4; ++k) EXPECT_EQ(c.done(k), Outcome::BenchInjured);
     EXPECT_FALSE(c.swapped());
-    EXPECT_EQ(team.slotPlayer, before);
+    EXPECT_EQ(team.slotEntries(), before);
 }
 
 TEST_F(Interchange, PlayerInNoFieldSlotClosesWithoutASwap) {
@@ -59,7 +59,7 @@ TEST_F(Interchange, PlayerInNoFieldSlotClosesWithoutASwap) {
     EXPECT_FALSE(c.injuredGroup());
     EXPECT_EQ(c.done(0), Outcome::Accepted);
     EXPECT_FALSE(c.swapped());
-    EXPECT_EQ(team.slotPlayer, before);
+    EXPECT_EQ(team.slotEntries(), before);
     EXPECT_FALSE(team.benchInjuryMarked[0]);
 }
 
@@ -88,12 +88,12 @@ TEST(InterchangeClose, ClosingLetsTheComputerChooseOrLeavesAFullyMarkedBench) {
         TeamState& team = m.team(Side::Team1);
         team.benchInjuryMarked = tc.marked;
         for (int k = 0; k < 4; ++k) team.player(team.slotEntry(kFirstInterSlot + k)).fitness = tc.fitness[static_cast<std::size_t>(k)];
-        const auto before = team.slotPlayer;
+        const auto before = team.slotEntries();
         CompulsoryInterchange c(m.s, Side::Team1, 12, "concussion");
         EXPECT_EQ(c.close(), CompulsoryInterchange::Outcome::Accepted);
         if (tc.expectedBench < 0) {
             EXPECT_FALSE(c.swapped());
-            EXPECT_EQ(team.slotPlayer, before);
+            EXPECT_EQ(team.slotEntries(), before);
         } else {
             const int bench = kFirstInterSlot + tc.expectedBench;
             EXPECT_TRUE(c.swapped());

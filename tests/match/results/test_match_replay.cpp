@@ -84,7 +84,7 @@ void digestMatch(Digest& d, const MatchState& s, const MatchEventLog& log) {
         const TeamState& t = s.team(side);
         d.num(t.score.goals);
         d.num(t.score.behinds);
-        for (std::int8_t e : t.slotPlayer) d.num(e);
+        for (std::int8_t e : t.slotEntries()) d.num(e);
         for (std::int8_t z : t.slotZone) d.num(z);
         RecordWriter w;
         for (const PlayerRecord& p : t.players) writePlayerRecord(w, p);

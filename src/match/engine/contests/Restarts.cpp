@@ -67,18 +67,12 @@ NextContest kickOut(MatchContext& ctx, Side side) {
     // kicks out from where he stands.
     TeamState& team = s.team(side);
     const auto walkIn = [&](int kicker) {
-        bool found = false;
-        if (kicker < 0) return false;
-        for (SlotGroup g : {SlotGroup::Center, SlotGroup::BackFifty, SlotGroup::Back}) {
-            const GroupRange r = groupRange(g);
-            for (int slot = r.first; slot < r.first + r.size; ++slot) {
-                if (team.slotEntry(slot) == kicker) {
-                    team.setZone(slot, square);
-                    found = true;
-                }
-            }
-        }
-        return found;
+        const int slot = team.fieldSlotOf(kicker);
+        if (slot < 0) return false;
+        const SlotGroup g = slotGroup(slot);
+        if (g != SlotGroup::Center && g != SlotGroup::BackFifty && g != SlotGroup::Back) return false;
+        team.setZone(slot, square);
+        return true;
     };
     s.handover.kickInFlag = -1;
     if (walkIn(team.kickOutPlayer1)) {

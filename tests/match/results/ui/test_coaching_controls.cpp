@@ -126,10 +126,10 @@ TEST_F(CoachingOnTheForm, ClicksOnTheGroundAndBenchSwapTheCoachedSideOnly) {
     EXPECT_TRUE(child<QLabel>("T1Inter_1")->styleSheet().isEmpty());
     EXPECT_EQ(child<QLabel>("T1Inter_1")->text().toStdString(), t1().player(centre).name);
 
-    const auto other = t2().slotPlayer;
+    const auto other = t2().slotEntries();
     releaseOn(Side::Team2, 3, Qt::LeftButton);
     releaseOn(Side::Team2, 13, Qt::LeftButton);
-    EXPECT_EQ(t2().slotPlayer, other);
+    EXPECT_EQ(t2().slotEntries(), other);
     EXPECT_EQ(form->field()->picked(Side::Team2), -1);
 }
 
@@ -344,13 +344,13 @@ TEST_F(CoachingOnTheForm, StrategyMenuFollowsTheCoachedSide) {
 TEST_F(CoachingOnTheForm, AutoCoachSwitchDecidesWhetherReviewsMoveTheUsersSide) {
     s.matchStarted = true;
     for (int slot = 0; slot < kFieldSlots; ++slot) at(Side::Team1, slot).fitness = 0.2f;
-    const auto lineup = t1().slotPlayer;
+    const auto lineup = t1().slotEntries();
     s.eventCount = config.coachReviewInterval;
     coach.tick(engine->context());
-    EXPECT_EQ(t1().slotPlayer, lineup);
+    EXPECT_EQ(t1().slotEntries(), lineup);
     child<QAction>("mnuAutoCoach")->trigger();
     coach.tick(engine->context());
-    EXPECT_NE(t1().slotPlayer, lineup);
+    EXPECT_NE(t1().slotEntries(), lineup);
 }
 
 }  // namespace

@@ -56,7 +56,7 @@ TEST_F(InterchangeForm, RefusesUntilALegalChoiceThenSwaps) {
 // lets the user out with the line-up unchanged.
 TEST_F(InterchangeForm, AFullyMarkedBenchNeverTrapsTheUser) {
     team.benchInjuryMarked = {true, true, true, true};
-    const auto before = team.slotPlayer;
+    const auto before = team.slotEntries();
     CompulsoryInterchange c(m.s, Side::Team1, 12, "concussion");
     CompulsoryInterchangeForm f(c);
     fill(f);
@@ -68,7 +68,7 @@ TEST_F(InterchangeForm, AFullyMarkedBenchNeverTrapsTheUser) {
     EXPECT_EQ(boxes.size(), 4u);
     f.reject();
     EXPECT_EQ(f.result(), QDialog::Rejected);
-    EXPECT_EQ(team.slotPlayer, before);
+    EXPECT_EQ(team.slotEntries(), before);
 }
 
 TEST_F(InterchangeForm, TheCloseBoxLetsTheComputerChoose) {
