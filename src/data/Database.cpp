@@ -127,6 +127,13 @@ struct ReusePool {
     pid_t pid = 0;
     std::vector<Parked> parked;
     std::vector<KeptObject> kept;
+
+    // What is still kept at the thread's end closes without parking again.
+    ~ReusePool() {
+        depth = 0;
+        kept.clear();
+        parked.clear();
+    }
 };
 thread_local ReusePool pool;
 
