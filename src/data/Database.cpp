@@ -127,6 +127,13 @@ struct ReusePool {
     pid_t pid = 0;
     std::vector<Parked> parked;
     std::vector<KeptObject> kept;
+
+    // What is still kept at the thread's end closes without parking again.
+    ~ReusePool() {
+        depth = 0;
+        kept.clear();
+        parked.clear();
+    }
 };
 thread_local ReusePool pool;
 
@@ -350,14 +357,14 @@ std::vector<std::string> Database::views() const { return namesOf("view"); }
 
 bool Database::hasTable(std::string_view name) const {
     auto& c = conn();
-    const std::string sql = "SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = ? COLLATE NOCASE";
-    auto st = c.prepare(sql);
-    try {
-        c.bindAll(*st, {name});
-        return st->executeStep();
-    } catch (const SQLite::Exception& e) {
-        c.fail(e, sql);
-    }
+    // Asked of SQLite's schema in memory: a scan of sqlite_master per call
+    // cost a season's statistics (a table per player) a scan per player.
+    const std::string table(name);
+    const int rc = sqlite3_table_column_metadata(c.db.getHandle(), "main", table.c_str(), nullptr, nullptr, nullptr,
+                                                 nullptr, nullptr, nullptr);
+    if (rc == SQLITE_OK) return true;
+    if (rc == SQLITE_ERROR) return false;  // no such table, or a view
+    c.fail(sqlite3_errstr(rc), "table " + table);
 }
 
 void Database::createTable(const TableDef& table) {

@@ -466,6 +466,41 @@ TEST(FullTimeBatch, StoresWhatSeparateCommitsStore) {
     }
 }
 
+// A running simulation keeps the results connection from one round to the
+// next: it must store what a fresh one stores, and never into a season file
+// that was replaced (renamed over) between rounds.
+TEST(FullTimeBatch, AKeptConnectionStoresWhatAFreshOneStoresAndNotIntoAReplacedFile) {
+    test::FullTimeCareer fresh;
+    test::FullTimeCareer kept;
+    const auto matches = [](const test::FullTimeCareer& c) {
+        return std::vector<MatchState>{blues82Cats68(c), c.match(MatchStage::Season, "Magpies", "Swans"),
+                                       c.match(MatchStage::Season, "Crows", "Eagles")};
+    };
+    {
+        Random random(9);
+        for (const MatchState& m : matches(fresh)) storeFullTime(fresh.root, m, 100, random, evenOdds());
+    }
+    {
+        const DatabaseReuse reuse;
+        Random random(9);
+        const fs::path stats = kept.root / kCurrentFolder / kDataFolder / kSeasonStatsDb;
+        int round = 0;
+        for (const MatchState& m : matches(kept)) {
+            storeFullTime(kept.root, m, 100, random, evenOdds());
+            if (++round == 1) {
+                kept.stats().backupTo(stats.string() + ".new");
+                fs::rename(stats.string() + ".new", stats);
+            }
+        }
+    }
+    EXPECT_EQ(kept.season().matchesPlayed, 3);
+    const Snapshot a = snapshot(fresh);
+    const Snapshot b = snapshot(kept);
+    EXPECT_EQ(a.stats, b.stats);
+    EXPECT_EQ(a.data, b.data);
+    EXPECT_EQ(a.history, b.history);
+}
+
 TEST(FullTimeBatch, AFailedMatchLeavesTheBatchAndAFailedCommitLeavesNothing) {
     test::FullTimeCareer c;
     Random random(6);
