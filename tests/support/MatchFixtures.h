@@ -136,7 +136,7 @@ inline NextContest hasBall(MatchContext& ctx, Side side) {
     if (!takeClockTime(ctx, kPossessionSeconds)) return NextContest::stop();
     TeamState& t = s.team(side);
     s.handover.carrier = {side, t.eventPlayer};
-    PlayerRecord& p = t.player(t.eventPlayer);
+    PlayerRecord& p = t.player(*t.eventPlayer);
     p.kicks += 1;
     const int d = ctx.random.random(100, 1);
     const double toward = side == Side::Team1 ? -1 : 1;

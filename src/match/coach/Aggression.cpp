@@ -104,11 +104,12 @@ void setDefaultAggOpp(MatchState& s, Side side) {
         const GroupRange og = groupRange(pass.oppGroup);
         const GroupRange mg = groupRange(pass.ownGroup);
         for (int k = 0; k < og.size && k < mg.size; ++k) {
-            const int o = opp.slotEntry(og.first + k);
-            if (o >= 0) v = getCrumbAgg(strengthOf(opp.player(o), pass.strength));
-            const int m = own.slotEntry(mg.first + k);
-            if (m < 0) continue;
-            PlayerRecord& p = own.player(m);
+            if (const std::optional<int> o = opp.slotEntry(og.first + k)) {
+                v = getCrumbAgg(strengthOf(opp.player(*o), pass.strength));
+            }
+            const std::optional<int> m = own.slotEntry(mg.first + k);
+            if (!m) continue;
+            PlayerRecord& p = own.player(*m);
             p.aggression = p.overall > 8 && v > 80 ? 80 : cint(v);
             // Every defender plays with the value set for him, not only the
             // centres: the adjusted ratings are what the contests read.

@@ -23,16 +23,16 @@ ReviewKind reviewKindAt(int eventCount, int interval) {
 }
 
 void computeBestKickOut(TeamState& team) {
-    int first = -1;
-    int second = -1;
+    std::optional<int> first;
+    std::optional<int> second;
     float best = 0;
     float next = 0;
     for (SlotGroup g : {SlotGroup::Center, SlotGroup::Back, SlotGroup::BackFifty}) {
         const GroupRange r = groupRange(g);
         for (int slot = r.first; slot < r.first + r.size; ++slot) {
-            const int e = team.slotEntry(slot);
-            if (e < 0) continue;
-            const float f = team.player(e).longKickFactor;
+            const std::optional<int> e = team.slotEntry(slot);
+            if (!e) continue;
+            const float f = team.player(*e).longKickFactor;
             if (f > best) {
                 second = first;
                 next = best;
@@ -52,9 +52,9 @@ void computeBestKeyPos(MatchState& s, Side side, bool defendersOnly) {
     TeamState& team = s.team(side);
     const TeamState& opp = s.team(otherSide(side));
     for (int slot = 0; slot < kFieldSlots; ++slot) {
-        const int e = team.slotEntry(slot);
-        if (e < 0) continue;
-        PlayerRecord& p = team.player(e);
+        const std::optional<int> e = team.slotEntry(slot);
+        if (!e) continue;
+        PlayerRecord& p = team.player(*e);
         switch (slotGroup(slot)) {
         case SlotGroup::ForwardFifty:
         case SlotGroup::Forward:
@@ -63,7 +63,7 @@ void computeBestKeyPos(MatchState& s, Side side, bool defendersOnly) {
         case SlotGroup::Center: p.matchKeyPos = 0; break;
         case SlotGroup::Back:
         case SlotGroup::BackFifty: {
-            const std::optional<int> o = findOppIndex(s, side, e);
+            const std::optional<int> o = findOppIndex(s, side, *e);
             if (o) p.matchKeyPos = opp.player(*o).matchKeyPos;
             break;
         }
@@ -75,21 +75,21 @@ void computeBestKeyPos(MatchState& s, Side side, bool defendersOnly) {
 
 bool computeBestErrors(const TeamState& team, const LineupNames& lineup) {
     for (int slot = 0; slot < kLineupSlots; ++slot) {
-        const int e = team.slotEntry(slot);
-        if (e < 0 || e >= kTeamEntries) return true;
-        const std::string& name = team.player(e).name;
+        const std::optional<int> e = team.slotEntry(slot);
+        if (!e || *e >= kTeamEntries) return true;
+        const std::string& name = team.player(*e).name;
         if (name.empty() || name == "x" || name == " ") return true;
     }
     // Entry i holds the i-th loaded name, so a name is nearly always found
     // at its own entry; the search over every slot is only the fallback.
     std::uint32_t standing = 0;
-    for (int slot = 0; slot < kLineupSlots; ++slot) standing |= 1u << team.slotEntry(slot);
+    for (int slot = 0; slot < kLineupSlots; ++slot) standing |= 1u << *team.slotEntry(slot);
     for (int i = 0; i < kLineupSlots; ++i) {
         const std::string& name = lineup[static_cast<std::size_t>(i)];
         if ((standing >> i & 1u) != 0 && team.player(i).name == name) continue;
         bool found = false;
         for (int slot = 0; slot < kLineupSlots && !found; ++slot) {
-            found = team.player(team.slotEntry(slot)).name == name;
+            found = team.player(*team.slotEntry(slot)).name == name;
         }
         if (!found) return true;
     }
@@ -192,8 +192,8 @@ void ComputerCoach::computeBest(MatchContext& ctx, Side side, bool benchOnly) {
 
     const GroupRange bench = groupRange(SlotGroup::Inter);
     for (int k = 0; k < bench.size; ++k) {
-        const int e = team.slotEntry(bench.first + k);
-        if (e >= 0 && team.player(e).available == 0) team.benchInjuryMarked[static_cast<std::size_t>(k)] = true;
+        const std::optional<int> e = team.slotEntry(bench.first + k);
+        if (e && team.player(*e).available == 0) team.benchInjuryMarked[static_cast<std::size_t>(k)] = true;
     }
 
     computeBestKickOut(team);

@@ -35,11 +35,11 @@ void z_Inter(TeamState& team, Random& random, const MoveLocks& locks) {
     };
     std::array<Start, kLineupSlots> start{};
     for (int slot = 0; slot < kLineupSlots; ++slot) {
-        const int e = team.slotEntry(slot);
-        if (e < 0 || e >= kLineupSlots) continue;
-        Start& st = start[static_cast<std::size_t>(e)];
+        const std::optional<int> e = team.slotEntry(slot);
+        if (!e || *e >= kLineupSlots) continue;
+        Start& st = start[static_cast<std::size_t>(*e)];
         st.placed = true;
-        st.band = fitnessBand(team.player(e));
+        st.band = fitnessBand(team.player(*e));
         st.onBench = slotGroup(slot) == SlotGroup::Inter;
     }
     const GroupRange bench = groupRange(SlotGroup::Inter);
@@ -49,25 +49,25 @@ void z_Inter(TeamState& team, Random& random, const MoveLocks& locks) {
         const int draw = random.random(100, 1);
         if (!st.placed || st.onBench || draw > chance) continue;
 
-        int best = -1;
+        std::optional<int> best;
         int bestScore = -1;
         for (int slot = bench.first; slot < bench.first + bench.size; ++slot) {
-            const int b = team.slotEntry(slot);
-            if (b < 0) continue;
-            const PlayerRecord& B = team.player(b);
+            const std::optional<int> b = team.slotEntry(slot);
+            if (!b) continue;
+            const PlayerRecord& B = team.player(*b);
             const int score = fitnessBand(B) < 0 ? -1 : replacementScore(B, team.player(x));
             if (score > bestScore) {
                 best = b;
                 bestScore = score;
             }
         }
-        if (best >= 0) playerSwap(team, x, best);
+        if (best) playerSwap(team, x, *best);
     }
 }
 
 void z_Ruck(TeamState& team) {
-    const int r = team.slotEntry(kRuckSlot);
-    if (r < 0 || playsPosition(team.player(r), "Ruck")) return;
+    const std::optional<int> r = team.slotEntry(kRuckSlot);
+    if (!r || playsPosition(team.player(*r), "Ruck")) return;
     int best = -1;
     int bestBand = 0;
     for (int e = 0; e < kTeamEntries; ++e) {
@@ -79,7 +79,7 @@ void z_Ruck(TeamState& team) {
             bestBand = band;
         }
     }
-    if (best >= 0) playerSwap(team, r, best);
+    if (best >= 0) playerSwap(team, *r, best);
 }
 
 }  // namespace quendara

@@ -74,7 +74,7 @@ void z_Matchups(MatchState& s, Side side, std::array<MoveLocks, 2>& locks) {
     std::array<Row, kFieldSlots> rows{};
     for (int slot = 0; slot < kFieldSlots; ++slot) {
         Row& r = rows[static_cast<std::size_t>(slot)];
-        r.entry = own.slotEntry(slot);
+        r.entry = own.slotEntry(slot).value_or(-1);
         if (r.entry < 0) continue;
         const std::optional<int> o = findOppIndex(s, side, r.entry);
         r.matches = !o || own.player(r.entry).keyPos == opp.player(*o).keyPos;

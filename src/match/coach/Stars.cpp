@@ -61,8 +61,9 @@ void z_Star(TeamState& team, Random& random) {
     CandidateList stars;
     CandidateList others;
     for (int slot = 0; slot < kLineupSlots; ++slot) {
-        const int e = team.slotEntry(slot);
-        if (e < 0 || team.player(e).name.empty()) continue;
+        const std::optional<int> slotted = team.slotEntry(slot);
+        if (!slotted || team.player(*slotted).name.empty()) continue;
+        const int e = *slotted;
         const PlayerRecord& p = team.player(e);
         const bool star = z_StarVal(random, p.overall);
         const SlotGroup g = slotGroup(slot);

@@ -9,9 +9,9 @@ namespace quendara {
 
 void swapSlots(TeamState& team, int slotA, int slotB) {
     team.swapSlots(slotA, slotB);
-    const int a = team.slotEntry(slotA);
-    const int b = team.slotEntry(slotB);
-    if (a >= 0 && b >= 0) std::swap(team.player(a).matchKeyPos, team.player(b).matchKeyPos);
+    const std::optional<int> a = team.slotEntry(slotA);
+    const std::optional<int> b = team.slotEntry(slotB);
+    if (a && b) std::swap(team.player(*a).matchKeyPos, team.player(*b).matchKeyPos);
 }
 
 PickResult LineupPicks::click(MatchState& s, Side side, int slot) {

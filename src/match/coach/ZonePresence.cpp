@@ -56,9 +56,9 @@ void setGroups(TeamState& team, Kind kind, bool withRuck) {
         if (g == SlotGroup::Ruck && !withRuck) continue;
         const GroupRange r = groupRange(g);
         for (int slot = r.first; slot < r.first + r.size; ++slot) {
-            const int e = team.slotEntry(slot);
-            if (e < 0) continue;
-            PlayerRecord& p = team.player(e);
+            const std::optional<int> e = team.slotEntry(slot);
+            if (!e) continue;
+            PlayerRecord& p = team.player(*e);
             const Sets s = setsOf(p, kind);
             switch (g) {
             case SlotGroup::ForwardFifty: p.area = s.ff; break;
@@ -74,9 +74,9 @@ void setAll(TeamState& team, Kind kind, bool matchStarted) {
     setGroups(team, kind, false);
     const GroupRange bench = groupRange(SlotGroup::Inter);
     for (int slot = bench.first; slot < bench.first + bench.size; ++slot) {
-        const int e = team.slotEntry(slot);
-        if (e < 0) continue;
-        PlayerRecord& p = team.player(e);
+        const std::optional<int> e = team.slotEntry(slot);
+        if (!e) continue;
+        PlayerRecord& p = team.player(*e);
         const Sets s = setsOf(p, kind);
         // A back or back-fifty player keeps his set.
         if (p.preferredPos == "Forward Fifty") p.area = s.ff;
@@ -85,8 +85,9 @@ void setAll(TeamState& team, Kind kind, bool matchStarted) {
         else if (p.preferredPos == "Ruck") p.area = s.r;
     }
     if (matchStarted) {
-        const int e = team.slotEntry(kRuckSlot);
-        if (e >= 0) team.player(e).area = setsOf(team.player(e), kind).r;
+        if (const std::optional<int> e = team.slotEntry(kRuckSlot)) {
+            team.player(*e).area = setsOf(team.player(*e), kind).r;
+        }
     }
 }
 

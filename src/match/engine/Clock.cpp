@@ -198,9 +198,9 @@ void calcGameTime(MatchContext& ctx) {
             for (Side side : {Side::Team1, Side::Team2}) {
                 TeamState& team = s.team(side);
                 for (int slot = 0; slot < kFieldSlots; ++slot) {
-                    const int entry = team.slotEntry(slot);
-                    if (entry < 0) continue;
-                    PlayerRecord& p = team.player(entry);
+                    const std::optional<int> entry = team.slotEntry(slot);
+                    if (!entry) continue;
+                    PlayerRecord& p = team.player(*entry);
                     addMinutes(p.gameTime, diff);
                     switch (slotGroup(slot)) {
                     case SlotGroup::Back: addMinutes(p.minutesB, diff); break;

@@ -106,7 +106,7 @@ void creditCarrier(MatchContext& ctx, Side carrierSide, AnalysisEvent event) {
     } else {
         ++p.rbnd;
     }
-    ctx.record(carrierSide, s.handover.carrier.index, event, 1, 1);
+    ctx.record(carrierSide, *s.handover.carrier.index, event, 1, 1);
 }
 }  // namespace
 

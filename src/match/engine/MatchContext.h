@@ -23,7 +23,7 @@ struct MatchContext {
 
     bool shown() const { return state.matchDelay > 0; }
 
-    void record(Side side, int entry, AnalysisEvent event, int value = 0, int value2 = 0) {
+    void record(Side side, std::optional<int> entry, AnalysisEvent event, int value = 0, int value2 = 0) {
         if (hooks.recorder != nullptr) {
             hooks.recorder->record(*this, side, entry, event, value, value2);
         }

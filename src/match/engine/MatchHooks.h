@@ -6,6 +6,7 @@
 // all of them off.
 
 #include <cstdint>
+#include <optional>
 #include <span>
 
 #include "match/engine/AnalysisEvent.h"
@@ -63,7 +64,10 @@ class MatchRecorder {
 public:
     virtual ~MatchRecorder() = default;
     virtual void onSetup(MatchContext&) {}
-    virtual void record(MatchContext&, Side, int /*entry*/, AnalysisEvent, int /*value*/, int /*value2*/) {}
+    // Entry nothing: an event with nobody named (it may still settle a
+    // disposal).
+    virtual void record(MatchContext&, Side, std::optional<int> /*entry*/, AnalysisEvent, int /*value*/,
+                        int /*value2*/) {}
     // A whole field move's runs in order, as if each were recorded alone;
     // one call instead of one per player.
     virtual void recordRuns(MatchContext& ctx, std::span<const RunRecord> runs) {

@@ -7,6 +7,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <string>
 
@@ -61,20 +62,25 @@ struct TeamState {
     // scoreboard; index 4 the final score.
     std::array<Score, 5> scoreAtQuarterEnd{};
 
-    int eventPlayer = -1;   // the side's player in the current event
-    int assistIndex = -1;   // who is credited with an assist; -1 none
+    std::optional<int> eventPlayer;  // the side's player in the current event
+    std::optional<int> assistIndex;  // who is credited with an assist
     int markBonus = 0;
     int insideFifties = 0;
     bool autoCoach = false;
-    int kickOutPlayer1 = -1;
-    int kickOutPlayer2 = -1;
+    std::optional<int> kickOutPlayer1;
+    std::optional<int> kickOutPlayer2;
     // The "+" beside bench slot k (interchange 1..4 as 0..3): an injured
     // player sits there.
     std::array<bool, 4> benchInjuryMarked{};
 
     PlayerRecord& player(int entry) { return players[static_cast<std::size_t>(entry)]; }
     const PlayerRecord& player(int entry) const { return players[static_cast<std::size_t>(entry)]; }
-    int slotEntry(int slot) const { return slotPlayer_[static_cast<std::size_t>(slot)]; }
+    // The entry standing in the slot; nothing for an empty slot.
+    std::optional<int> slotEntry(int slot) const {
+        const int e = slotPlayer_[static_cast<std::size_t>(slot)];
+        if (e < 0) return std::nullopt;
+        return e;
+    }
     // The first slot (0..21) the entry stands in; -1 when none.
     int slotOf(int entry) const {
         return entry >= 0 && entry < kMappedEntries ? entrySlot_[static_cast<std::size_t>(entry)] : -1;
@@ -84,6 +90,7 @@ struct TeamState {
         const int slot = slotOf(entry);
         return slot < kFieldSlots ? slot : -1;
     }
+    int fieldSlotOf(std::optional<int> entry) const { return entry ? fieldSlotOf(*entry) : -1; }
     const LineupSlots& slotEntries() const { return slotPlayer_; }
     // Swaps and interchanges exchange the entries of two slots.
     void swapSlots(int a, int b);
@@ -121,7 +128,7 @@ struct ContestHandover {
     int kickInFlag = 0;
     int freeKickReason = 0;
     int outOfBoundsCode = 0;
-    PlayerRef lastDisposal;  // the pending disposal; index -1 none
+    PlayerRef lastDisposal;  // the pending disposal; no index none
     AnalysisEvent lastDisposalKind = AnalysisEvent::None;
     double bestRuckValue = 0.1;
     double bestCrumbValue = 0.1;
@@ -141,8 +148,8 @@ struct MatchSimulation {
     std::array<TeamState, 2> teams;
     TeamState& team(Side s) { return teams[static_cast<std::size_t>(sideIndex(s))]; }
     const TeamState& team(Side s) const { return teams[static_cast<std::size_t>(sideIndex(s))]; }
-    PlayerRecord& player(PlayerRef p) { return team(p.side).player(p.index); }
-    const PlayerRecord& player(PlayerRef p) const { return team(p.side).player(p.index); }
+    PlayerRecord& player(PlayerRef p) { return team(p.side).player(*p.index); }
+    const PlayerRecord& player(PlayerRef p) const { return team(p.side).player(*p.index); }
 
     // Weather: drawn before the match, changed every quarter.
     int windStrength = 0;

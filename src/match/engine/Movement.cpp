@@ -53,12 +53,12 @@ void decide(MatchContext& ctx, RunBatch& batch, Side side, int slot, DriftRule r
             int opponentSlot) {
     MatchState& s = ctx.state;
     TeamState& team = s.team(side);
-    const int entry = team.slotEntry(slot);
-    if (entry < 0) return;
-    PlayerRecord& p = team.player(entry);
+    const std::optional<int> entry = team.slotEntry(slot);
+    if (!entry) return;
+    PlayerRecord& p = team.player(*entry);
     const Side oppSide = otherSide(side);
-    const int oppEntry = opponentSlot >= 0 ? s.team(oppSide).slotEntry(opponentSlot) : -1;
-    PlayerRecord* opp = oppEntry >= 0 ? &s.team(oppSide).player(oppEntry) : nullptr;
+    const std::optional<int> oppEntry = opponentSlot >= 0 ? s.team(oppSide).slotEntry(opponentSlot) : std::nullopt;
+    PlayerRecord* opp = oppEntry ? &s.team(oppSide).player(*oppEntry) : nullptr;
 
     int z = team.zone(slot);
     const int b = s.ballZone;
@@ -84,8 +84,8 @@ void decide(MatchContext& ctx, RunBatch& batch, Side side, int slot, DriftRule r
         if (opp != nullptr) restStep(*opp);
     }
     team.setZone(slot, z);
-    batch.add(side, entry, runs);
-    if (opp != nullptr) batch.add(oppSide, oppEntry, runs);
+    batch.add(side, *entry, runs);
+    if (opp != nullptr) batch.add(oppSide, *oppEntry, runs);
 }
 
 void decideGroup(MatchContext& ctx, RunBatch& batch, Side side, SlotGroup group, DriftRule rule, double factor,
@@ -112,8 +112,7 @@ void restBench(MatchState& s, Side side) {
     TeamState& team = s.team(side);
     const GroupRange bench = groupRange(SlotGroup::Inter);
     for (int k = 0; k < bench.size; ++k) {
-        const int entry = team.slotEntry(bench.first + k);
-        if (entry >= 0) restStep(team.player(entry));
+        if (const std::optional<int> entry = team.slotEntry(bench.first + k)) restStep(team.player(*entry));
     }
 }
 
@@ -155,13 +154,13 @@ void playerMoveMid(MatchContext& ctx) {
         TeamState& team = s.team(side);
         for (int k = 0; k < centre.size; ++k) {
             const int slot = centre.first + k;
-            const int entry = team.slotEntry(slot);
-            if (entry < 0) continue;
+            const std::optional<int> entry = team.slotEntry(slot);
+            if (!entry) continue;
             const int r = ctx.random.random(100, 1);
             const int z = team.zone(slot);
-            if (z != s.ballZone && r <= areaFor(team.player(entry), side, s.ballZone)) {
+            if (z != s.ballZone && r <= areaFor(team.player(*entry), side, s.ballZone)) {
                 team.setZone(slot, z < s.ballZone ? z + 1 : z - 1);
-                batch.add(side, entry, true);
+                batch.add(side, *entry, true);
             }
         }
     }

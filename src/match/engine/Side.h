@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 
 namespace quendara {
 
@@ -14,12 +15,12 @@ constexpr std::int16_t sideFlag(Side s) { return s == Side::Team1 ? -1 : 0; }
 constexpr Side sideFromFlag(int flag) { return flag == -1 ? Side::Team1 : Side::Team2; }
 
 // A player of the match: his side and his entry (0..22) in that side's
-// array; index -1 is nobody.
+// array; no index is nobody.
 struct PlayerRef {
     Side side = Side::Team1;
-    int index = -1;
+    std::optional<int> index;
 
-    bool valid() const { return index >= 0; }
+    bool valid() const { return index.has_value(); }
     bool operator==(const PlayerRef&) const = default;
 };
 

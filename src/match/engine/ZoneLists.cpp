@@ -33,7 +33,7 @@ void placeNearest(MatchState& s, Side side) {
     int bestDistance = 99;
     for (int slot = 0; slot < kFieldSlots; ++slot) {
         const SlotGroup g = slotGroup(slot);
-        if ((g != SlotGroup::Center && g != SlotGroup::Ruck) || team.slotEntry(slot) < 0) continue;
+        if ((g != SlotGroup::Center && g != SlotGroup::Ruck) || !team.slotEntry(slot)) continue;
         const int distance = std::abs(team.zone(slot) - s.ballZone);
         if (distance < bestDistance) {
             best = slot;
@@ -49,8 +49,8 @@ void fillZoneList(MatchState& s, Side side) {
     team.zonePlayers.clear();
     const int ball = s.ballZone;
     for (const std::int8_t slot : kListSlots) {
-        const int entry = team.slotEntry(slot);
-        if (entry >= 0 && team.zone(slot) == ball) team.zonePlayers.push(entry);
+        const std::optional<int> entry = team.slotEntry(slot);
+        if (entry && team.zone(slot) == ball) team.zonePlayers.push(*entry);
     }
 }
 
@@ -78,9 +78,7 @@ int fieldSlotOf(const TeamState& team, int entry) { return team.fieldSlotOf(entr
 std::optional<int> findOppIndex(const MatchState& s, Side side, int entry) {
     const int slot = fieldSlotOf(s.team(side), entry);
     if (slot < 0) return std::nullopt;
-    const int opp = s.team(otherSide(side)).slotEntry(facingSlot(slot));
-    if (opp < 0) return std::nullopt;
-    return opp;
+    return s.team(otherSide(side)).slotEntry(facingSlot(slot));
 }
 
 std::optional<SlotGroup> findPos(const MatchState& s, Side side, int entry) {

@@ -17,8 +17,8 @@ CompulsoryInterchange::CompulsoryInterchange(MatchState& state, Side side, int e
         const GroupRange r = groupRange(g);
         for (int k = 1; k <= r.size; ++k) {
             const int slot = groupSlot(g, k);
-            const int e = team.slotEntry(slot);
-            if (e >= 0 && team.player(e).name == injuredName_) {
+            const std::optional<int> e = team.slotEntry(slot);
+            if (e && team.player(*e).name == injuredName_) {
                 injuredGroup_ = g;
                 injuredSlot_ = k;
                 fieldSlot_ = slot;
@@ -26,8 +26,8 @@ CompulsoryInterchange::CompulsoryInterchange(MatchState& state, Side side, int e
         }
     }
     for (int k = 0; k < 4; ++k) {
-        const int e = team.slotEntry(kFirstInterSlot + k);
-        if (e >= 0) benchNames_[static_cast<std::size_t>(k)] = team.player(e).name;
+        const std::optional<int> e = team.slotEntry(kFirstInterSlot + k);
+        if (e) benchNames_[static_cast<std::size_t>(k)] = team.player(*e).name;
     }
 }
 
@@ -50,9 +50,9 @@ std::optional<int> CompulsoryInterchange::computerChoice() const {
     float bestFitness = 0;
     for (int k = 0; k < 4; ++k) {
         if (team.benchInjuryMarked[static_cast<std::size_t>(k)]) continue;
-        const int e = team.slotEntry(kFirstInterSlot + k);
-        if (e < 0) continue;
-        const float f = team.player(e).fitness;
+        const std::optional<int> e = team.slotEntry(kFirstInterSlot + k);
+        if (!e) continue;
+        const float f = team.player(*e).fitness;
         if (!best || f > bestFitness) {
             best = k;
             bestFitness = f;

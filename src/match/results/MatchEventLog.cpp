@@ -97,16 +97,17 @@ const QuarterPossessions& MatchEventLog::quarterPossessions(Side side, int entry
     return quarters_[static_cast<std::size_t>(sideIndex(side))][static_cast<std::size_t>(entry)];
 }
 
-void MatchEventLog::record(MatchContext& ctx, Side side, int entry, AnalysisEvent event, int value, int value2) {
+void MatchEventLog::record(MatchContext& ctx, Side side, std::optional<int> who, AnalysisEvent event, int value,
+                           int value2) {
     MatchState& s = ctx.state;
 
     // The pending disposal takes its outcome from the first event that
     // settles it, and only once.
     const Settling settle = settling(event);
     const ContestHandover& h = s.handover;
-    if (settle.settles && isDisposal(h.lastDisposalKind) && h.lastDisposal.index >= 0 &&
-        h.lastDisposal.index < kTeamEntries) {
-        DisposalOutcomes& o = outcomesOf(at(h.lastDisposal.side, h.lastDisposal.index), h.lastDisposalKind);
+    if (settle.settles && isDisposal(h.lastDisposalKind) && h.lastDisposal.index &&
+        *h.lastDisposal.index < kTeamEntries) {
+        DisposalOutcomes& o = outcomesOf(at(h.lastDisposal.side, *h.lastDisposal.index), h.lastDisposalKind);
         const bool own = settle.side == h.lastDisposal.side;
         if (settle.stop) {
             ++o.stop;
@@ -118,7 +119,8 @@ void MatchEventLog::record(MatchContext& ctx, Side side, int entry, AnalysisEven
         s.handover.lastDisposalKind = AnalysisEvent::None;
     }
 
-    if (entry < 0 || entry >= kTeamEntries) return;  // "assist" with nobody
+    if (!who || *who < 0 || *who >= kTeamEntries) return;  // "assist" with nobody
+    const int entry = *who;
     GameAnalysisRecord& r = at(side, entry);
     // Runs come with every player's move, so they skip the opponent search.
     if (event == AnalysisEvent::Run0) {
@@ -220,8 +222,8 @@ void MatchEventLog::storeQuarterRosters(MatchContext& ctx) {
         for (SlotGroup g : kOrder) {
             const GroupRange r = groupRange(g);
             for (int slot = r.first; slot < r.first + r.size; ++slot) {
-                const int e = team.slotEntry(slot);
-                records[i++].playerName = e >= 0 ? team.player(e).name : std::string();
+                const std::optional<int> e = team.slotEntry(slot);
+                records[i++].playerName = e ? team.player(*e).name : std::string();
             }
         }
     }

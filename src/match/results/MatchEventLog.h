@@ -22,7 +22,8 @@ public:
 
     // Fresh records for the match.
     void onSetup(MatchContext& ctx) override;
-    void record(MatchContext& ctx, Side side, int entry, AnalysisEvent event, int value, int value2) override;
+    void record(MatchContext& ctx, Side side, std::optional<int> entry, AnalysisEvent event, int value,
+                int value2) override;
     void recordRuns(MatchContext& ctx, std::span<const RunRecord> runs) override;
     void quarterStat(MatchContext& ctx, Side side, int entry, bool kick) override;
     void storeQuarterRosters(MatchContext& ctx) override;

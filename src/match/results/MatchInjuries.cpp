@@ -75,9 +75,9 @@ void benchInjuredPlayer(MatchState& state, Side side, int entry) {
     int best = -1;
     float bestValue = 0;
     for (int k = 0; k < 4; ++k) {
-        const int e = team.slotEntry(kFirstInterSlot + k);
-        if (team.benchInjuryMarked[static_cast<std::size_t>(k)] || e < 0 || team.player(e).available == 0) continue;
-        const float v = lineRating(team.player(e), group);
+        const std::optional<int> e = team.slotEntry(kFirstInterSlot + k);
+        if (team.benchInjuryMarked[static_cast<std::size_t>(k)] || !e || team.player(*e).available == 0) continue;
+        const float v = lineRating(team.player(*e), group);
         if (best < 0 || v > bestValue) {
             best = k;
             bestValue = v;
@@ -85,7 +85,7 @@ void benchInjuredPlayer(MatchState& state, Side side, int entry) {
     }
     if (best >= 0) {
         team.swapSlots(kFirstInterSlot + best, field);
-        PlayerRecord& newcomer = team.player(team.slotEntry(field));
+        PlayerRecord& newcomer = team.player(*team.slotEntry(field));
         switch (group) {
         case SlotGroup::ForwardFifty: newcomer.area = newcomer.defaultAreaFF; break;
         case SlotGroup::Forward: newcomer.area = newcomer.defaultAreaF; break;
@@ -95,8 +95,8 @@ void benchInjuredPlayer(MatchState& state, Side side, int entry) {
         }
     }
     for (int k = 0; k < 4; ++k) {
-        const int e = team.slotEntry(kFirstInterSlot + k);
-        if (e >= 0 && team.player(e).available == 0) team.benchInjuryMarked[static_cast<std::size_t>(k)] = true;
+        const std::optional<int> e = team.slotEntry(kFirstInterSlot + k);
+        if (e && team.player(*e).available == 0) team.benchInjuryMarked[static_cast<std::size_t>(k)] = true;
     }
 }
 
@@ -236,9 +236,9 @@ void MatchInjuries::benchCheck(MatchContext& ctx, bool endOfQuarter) {
         for (Side side : {Side::Team1, Side::Team2}) {
             TeamState& team = ctx.state.team(side);
             if (!team.benchInjuryMarked[static_cast<std::size_t>(k)]) continue;
-            const int entry = team.slotEntry(kFirstInterSlot + k);
-            if (entry < 0) continue;
-            PlayerRecord& p = team.player(entry);
+            const std::optional<int> entry = team.slotEntry(kFirstInterSlot + k);
+            if (!entry) continue;
+            PlayerRecord& p = team.player(*entry);
             if (p.available != 0 || p.injuries.size() < 2) continue;
             InjuryEntry& last = p.injuries.back();
             bool returns = false;

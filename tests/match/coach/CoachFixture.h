@@ -32,7 +32,7 @@ struct CoachMatch {
         for (Side side : {Side::Team1, Side::Team2}) {
             TeamState& t = state.team(side);
             for (int slot = 0; slot < kLineupSlots; ++slot) {
-                PlayerRecord& p = t.player(t.slotEntry(slot));
+                PlayerRecord& p = t.player(*t.slotEntry(slot));
                 const SlotGroup g = slotGroup(slot);
                 p.preferredPos = std::string(positionName(g == SlotGroup::Inter ? SlotGroup::Center : g));
                 p.secondaryPos.clear();
@@ -55,8 +55,8 @@ struct CoachMatch {
     TeamState& team(Side s) { return state.team(s); }
     TeamState& t1() { return state.team(Side::Team1); }
     TeamState& t2() { return state.team(Side::Team2); }
-    PlayerRecord& at(Side s, int slot) { return team(s).player(team(s).slotEntry(slot)); }
-    int entryAt(Side s, int slot) { return team(s).slotEntry(slot); }
+    PlayerRecord& at(Side s, int slot) { return team(s).player(*team(s).slotEntry(slot)); }
+    int entryAt(Side s, int slot) { return *team(s).slotEntry(slot); }
 };
 
 }  // namespace quendara::test

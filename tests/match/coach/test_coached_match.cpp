@@ -65,7 +65,7 @@ TEST(CoachedMatch, InjuredPlayerLeavesAtTheNextFullReviewAndComesBackWhenFit) {
     CoachedMatch c(11);
     ASSERT_EQ(c.engine->playQuarter(), QuarterOutcome::Break);
     TeamState& t = c.m.t2();
-    const int hurt = t.slotEntry(8);
+    const int hurt = *t.slotEntry(8);
     ASSERT_GE(hurt, 0);
     t.player(hurt).available = 0;
     const int afterFirst = t.player(hurt).gameTime;

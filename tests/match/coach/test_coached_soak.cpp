@@ -83,16 +83,16 @@ TEST_F(CoachedLeague, SoakWithCoachingOn) {
                     EXPECT_FALSE(computeBestErrors(t, s.lineup(side))) << label;
                     bool fitOnBench = false;
                     for (int slot = kFirstInterSlot; slot < kLineupSlots; ++slot) {
-                        fitOnBench = fitOnBench || t.player(t.slotEntry(slot)).available != 0;
+                        fitOnBench = fitOnBench || t.player(*t.slotEntry(slot)).available != 0;
                     }
                     for (int slot = 0; slot < kFieldSlots; ++slot) {
                         // an injured man plays on only when nobody fit is left to come on
-                        if (t.player(t.slotEntry(slot)).available == 0) {
+                        if (t.player(*t.slotEntry(slot)).available == 0) {
                             EXPECT_FALSE(fitOnBench) << label;
                         }
                     }
                     for (int k = 0; k < 4; ++k) {
-                        const int e = t.slotEntry(kFirstInterSlot + k);
+                        const int e = *t.slotEntry(kFirstInterSlot + k);
                         if (t.player(e).available == 0) ++injuredOff;
                         if (t.benchInjuryMarked[static_cast<std::size_t>(k)]) EXPECT_EQ(t.player(e).available, 0);
                     }

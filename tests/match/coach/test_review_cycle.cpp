@@ -135,7 +135,7 @@ TEST(KickOut, TwoBestLongKickersOfCentreAndDefence) {
     m.at(Side::Team1, 15).longKickFactor = 0.5f;
     computeBestKickOut(t);
     EXPECT_EQ(t.kickOutPlayer1, m.entryAt(Side::Team1, 15));
-    EXPECT_EQ(t.kickOutPlayer2, -1);
+    EXPECT_EQ(t.kickOutPlayer2, std::nullopt);
 }
 
 TEST(KeyPositions, ForwardsOwnFlagDefendersFollowTheirForward) {

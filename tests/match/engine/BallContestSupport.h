@@ -44,8 +44,9 @@ public:
     std::vector<RecordedEvent> events;
     int kickStats = 0;
     int handballStats = 0;
-    void record(MatchContext&, Side side, int entry, AnalysisEvent e, int v, int v2) override {
-        events.push_back({side, entry, e, v, v2});
+    // Nobody named is kept as -1.
+    void record(MatchContext&, Side side, std::optional<int> entry, AnalysisEvent e, int v, int v2) override {
+        events.push_back({side, entry.value_or(-1), e, v, v2});
     }
     void quarterStat(MatchContext&, Side, int, bool kick) override { ++(kick ? kickStats : handballStats); }
     int count(AnalysisEvent e) const {

@@ -69,7 +69,7 @@ public:
         ++reportDraws;
         reportEvents.push_back(ctx.state.eventCount);
     }
-    void record(MatchContext&, Side, int, AnalysisEvent, int, int) override { ++records; }
+    void record(MatchContext&, Side, std::optional<int>, AnalysisEvent, int, int) override { ++records; }
 
     MatchHooks hooks() { return {this, this, this, this}; }
 };

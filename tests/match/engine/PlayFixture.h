@@ -23,8 +23,9 @@ public:
         bool operator==(const Entry&) const = default;
     };
     std::vector<Entry> entries;
-    void record(MatchContext&, Side side, int entry, AnalysisEvent event, int, int) override {
-        entries.push_back({side, entry, event});
+    // Nobody named is kept as -1.
+    void record(MatchContext&, Side side, std::optional<int> entry, AnalysisEvent event, int, int) override {
+        entries.push_back({side, entry.value_or(-1), event});
     }
     int count(AnalysisEvent e) const {
         int n = 0;

@@ -26,7 +26,7 @@ TEST(CrumbsSide, OnlyAPlayerWhoGoesForTheBallGathersIt) {
         if (draw <= 2) {
             // passed over: nobody gathers, the ball is locked up
             EXPECT_EQ(next, NextContest::of(ContestId::Ruck)) << draw;
-            EXPECT_EQ(m.team(Side::Team1).eventPlayer, -1);
+            EXPECT_EQ(m.team(Side::Team1).eventPlayer, std::nullopt);
             EXPECT_TRUE(m.recorder.events.empty());
         } else {
             EXPECT_EQ(next, NextContest::of(ContestId::HasBallRun, Side::Team1));
@@ -232,7 +232,7 @@ TEST(Crumbs, ARuckmanSitsOutOneDrawInThreeAndTheCarrierAlways) {
     b.m.draws.of(2, 3).of(1, 3).candidate(2, 15).of(3, 3);
     EXPECT_EQ(crumbs(b.m.ctx(), Side::Team1), NextContest::of(ContestId::Ruck));  // team 2's 10 is below the limit
     EXPECT_TRUE(b.m.random.scriptEmpty());
-    EXPECT_EQ(b.m.team(Side::Team1).eventPlayer, -1);
+    EXPECT_EQ(b.m.team(Side::Team1).eventPlayer, std::nullopt);
 }
 
 }  // namespace

@@ -29,7 +29,7 @@ TEST(DefenceValues, TheFacingSlotDefends) {
     };
     for (const auto& [slot, facing] : cases) {
         const PlayerRef contestant{Side::Team1, slot};
-        EXPECT_EQ(facingDefender(m.state, contestant), facing);
+        EXPECT_EQ(facingSlotOf(m.state, contestant), facing);
         EXPECT_DOUBLE_EQ(airDefenceValue(m.state, contestant), facing);
         EXPECT_DOUBLE_EQ(oneOnOneValue(m.state, contestant), 10 + facing);
         EXPECT_EQ(groundDefenceValue(m.state, contestant), 20.0 + facing);

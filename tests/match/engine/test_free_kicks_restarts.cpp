@@ -130,12 +130,12 @@ TEST(Restarts, ThrowInWalk) {
 // slot is not found; without either, the first back-fifty player kicks out.
 TEST(Restarts, KickOutPlayers) {
     struct Case {
-        int first;
-        int second;
+        std::optional<int> first;
+        std::optional<int> second;
         int kicker;
     };
     // entry k stands in slot k: 3 a forward, 12 a back, 8 a centre
-    for (const Case& c : {Case{8, 12, 8}, Case{3, 12, 12}, Case{3, -1, 15}, Case{-1, -1, 15}}) {
+    for (const Case& c : {Case{8, 12, 8}, Case{3, 12, 12}, Case{3, std::nullopt, 15}, Case{std::nullopt, std::nullopt, 15}}) {
         for (const Side side : {Side::Team1, Side::Team2}) {
             test::PlayFixture f;
             f.team(side).kickOutPlayer1 = c.first;

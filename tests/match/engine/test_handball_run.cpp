@@ -31,7 +31,7 @@ TEST(Handball, OutcomesFromAMarkAndInGeneralPlay) {
         if (!c.good) f.draws({drawFor(2, 5, 1)});
         const NextContest next = handball(f.ctx(), Side::Team1);
         EXPECT_TRUE(f.random.scriptEmpty());
-        EXPECT_EQ(f.team(Side::Team2).assistIndex, -1);
+        EXPECT_EQ(f.team(Side::Team2).assistIndex, std::nullopt);
         if (c.good) {
             EXPECT_EQ(next, NextContest::of(ContestId::CrumbsSide, Side::Team1)) << c.h;
             EXPECT_EQ(f.team(Side::Team1).assistIndex, 7);
@@ -39,7 +39,7 @@ TEST(Handball, OutcomesFromAMarkAndInGeneralPlay) {
             EXPECT_FLOAT_EQ(f.player(Side::Team1, 7).confidence, 1.005f);
         } else {
             EXPECT_EQ(next.id, ContestId::Crumbs) << c.h;
-            EXPECT_EQ(f.team(Side::Team1).assistIndex, -1);
+            EXPECT_EQ(f.team(Side::Team1).assistIndex, std::nullopt);
             EXPECT_EQ(f.player(Side::Team1, 7).cLng, 1);  // draw 2 of 5
             EXPECT_FLOAT_EQ(f.player(Side::Team1, 7).confidence, 0.95f);
         }

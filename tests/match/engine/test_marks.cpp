@@ -96,7 +96,7 @@ TEST(Mark, InterceptsAndTheKickersClanger) {
         EXPECT_EQ(f.team(Side::Team2).eventPlayer, 6);
         EXPECT_EQ(f.player(Side::Team1, 6).cLng, clangerDraw < 5 ? 1 : 0);
         EXPECT_EQ(f.log.count(AnalysisEvent::Clng), clangerDraw < 5 ? 1 : 0);
-        EXPECT_EQ(f.team(Side::Team1).assistIndex, -1);
+        EXPECT_EQ(f.team(Side::Team1).assistIndex, std::nullopt);
     }
     MarkFixture f(true, 100, 50);
     f.draws({drawFor(50, 100, 1), drawFor(4, 15, 4), 0.5, drawFor(15, 15, 3), 0.5, drawFor(50, 100, 1)});
@@ -139,7 +139,7 @@ TEST(Mark, NobodyUnderTheBallSpills) {
         for (int e = 0; e < kTeamEntries; ++e) EXPECT_EQ(f.player(side, e).marks, 0.0f);
     }
     EXPECT_FLOAT_EQ(f.player(Side::Team1, 6).confidence, 1.0f);
-    EXPECT_EQ(f.team(Side::Team1).assistIndex, -1);
+    EXPECT_EQ(f.team(Side::Team1).assistIndex, std::nullopt);
     EXPECT_TRUE(f.log.entries.empty());
 }
 

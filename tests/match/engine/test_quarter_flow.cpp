@@ -363,7 +363,7 @@ TEST(WholeMatch, FromRosterFilesToFullTime) {
         for (const PlayerRecord& p : t.players) playerGoals += p.goals;
         EXPECT_EQ(playerGoals, static_cast<float>(t.score.goals));
         for (int slot = 0; slot < kFieldSlots; ++slot) {
-            const PlayerRecord& p = t.player(t.slotEntry(slot));
+            const PlayerRecord& p = t.player(*t.slotEntry(slot));
             EXPECT_GE(p.gameTime, 75);
             EXPECT_LE(p.gameTime, 80);
             EXPECT_GT(p.fitness, 0.0f);

@@ -56,8 +56,8 @@ TEST(RuckContestants, TheRuckmanAtHisZoneElseTheBestHitOutsInTheBallsZone) {
     m.team(Side::Team1).setSlot(kRuckSlot, -1);
     m.team(Side::Team1).eventPlayer = 3;
     const RuckContestant noRuckman = getBestRuck(m.ctx(), Side::Team1);
-    EXPECT_GE(fieldSlotOf(m.team(Side::Team1), noRuckman.entry), 0);
-    EXPECT_EQ(slotGroup(fieldSlotOf(m.team(Side::Team1), noRuckman.entry)), SlotGroup::Center);
+    EXPECT_GE(fieldSlotOf(m.team(Side::Team1), *noRuckman.entry), 0);
+    EXPECT_EQ(slotGroup(fieldSlotOf(m.team(Side::Team1), *noRuckman.entry)), SlotGroup::Center);
 }
 
 struct RuckCase {

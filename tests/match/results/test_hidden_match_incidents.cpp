@@ -57,12 +57,12 @@ TEST(HiddenMatchIncidents, InjuriesAndReportsHappenAndTheSidesStayWhole) {
         std::set<int> onField;
         for (int slot = 0; slot < kFieldSlots; ++slot) {
             ASSERT_GE(t.slotEntry(slot), 0);
-            onField.insert(t.slotEntry(slot));
+            onField.insert(*t.slotEntry(slot));
         }
         EXPECT_EQ(onField.size(), static_cast<std::size_t>(kFieldSlots));
         for (int k = 0; k < 4; ++k) {
             if (t.benchInjuryMarked[static_cast<std::size_t>(k)]) {
-                EXPECT_EQ(t.player(t.slotEntry(kFirstInterSlot + k)).available, 0);
+                EXPECT_EQ(t.player(*t.slotEntry(kFirstInterSlot + k)).available, 0);
             }
         }
         for (int e = 0; e < kLineupSlots; ++e) {

@@ -200,7 +200,7 @@ TEST_F(Injuries, SideWithAFullInjuredBenchIsSkipped) {
 TEST_F(Injuries, InjuredBenchPlayersReturn) {
     TeamState& t = m.team(Side::Team1);
     auto bench = [&](int k, std::int16_t length) {
-        PlayerRecord& p = t.player(t.slotEntry(kFirstInterSlot + k));
+        PlayerRecord& p = t.player(*t.slotEntry(kFirstInterSlot + k));
         InjuryEntry e;
         e.injuryType = "x";
         e.injuryEffect = 100;

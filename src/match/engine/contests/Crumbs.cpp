@@ -22,15 +22,15 @@ bool isCarrier(const MatchState& s, Side side, int entry) {
 AnalysisEvent crumbEvent(Side side) { return side == Side::Team1 ? AnalysisEvent::T1Crumb : AnalysisEvent::T2Crumb; }
 
 // Rates the side's players in the ball's zone for a loose ball. The side's
-// event player becomes the best, or -1 when nobody goes for it; returns
+// event player becomes the best, or nobody when nobody goes for it; returns
 // the best value (0.1 when nobody).
 double bestCrumber(MatchContext& ctx, Side side, double& groundDefence) {
     MatchState& s = ctx.state;
     TeamState& team = s.team(side);
     s.handover.bestCrumbValue = 0.1;
     buildZoneList(ctx, side);
-    const int ruckman = team.slotEntry(kRuckSlot);
-    team.eventPlayer = -1;
+    const std::optional<int> ruckman = team.slotEntry(kRuckSlot);
+    team.eventPlayer.reset();
     for (const int entry : team.zonePlayers) {
         const int draw = ctx.random.random(3, 1);
         if ((entry == ruckman && draw == 1) || isCarrier(s, side, entry)) continue;
@@ -54,10 +54,10 @@ NextContest crumbsSide(MatchContext& ctx, Side side) {
     s.handover.bestCrumbValue = 0.1;
     buildZoneList(ctx, side);
     TeamState& team = s.team(side);
-    const int ruckman = team.slotEntry(kRuckSlot);
+    const std::optional<int> ruckman = team.slotEntry(kRuckSlot);
     // Nobody from an earlier event may take the ball: only a player who
     // goes for it here can gather it.
-    team.eventPlayer = -1;
+    team.eventPlayer.reset();
     for (const int entry : team.zonePlayers) {
         const int draw = ctx.random.random(3, 1);
         if ((entry == ruckman && draw <= 2) || isCarrier(s, side, entry)) continue;
@@ -69,7 +69,7 @@ NextContest crumbsSide(MatchContext& ctx, Side side) {
         }
     }
 
-    if (team.eventPlayer < 0) {
+    if (!team.eventPlayer) {
         if (ctx.shown()) {
             lineOneOf(ctx, sideColours(side),
                       {"the ball is locked up", "the ball is going no where", "he's quickly wrapped up"});
@@ -99,7 +99,7 @@ NextContest crumbsSide(MatchContext& ctx, Side side) {
         }
     }
     waitDelay(ctx);
-    ctx.record(side, crumber.index, crumbEvent(side), 1, 1);
+    ctx.record(side, *crumber.index, crumbEvent(side), 1, 1);
     return NextContest::of(ContestId::HasBallRun, side);
 }
 
@@ -109,9 +109,9 @@ NextContest crumbs(MatchContext& ctx, Side) {
 
     double groundDefence = kNoGroundDefender;
     const double v1 = bestCrumber(ctx, Side::Team1, groundDefence);
-    const int crumber1 = s.team(Side::Team1).eventPlayer;
+    const std::optional<int> crumber1 = s.team(Side::Team1).eventPlayer;
     const double v2 = bestCrumber(ctx, Side::Team2, groundDefence);
-    const int crumber2 = s.team(Side::Team2).eventPlayer;
+    const std::optional<int> crumber2 = s.team(Side::Team2).eventPlayer;
 
     const int t = ctx.random.random(ctx.settings.crumbTackleChance, 1);
     if (t == 1) getTackle(ctx, std::nullopt);
@@ -136,10 +136,10 @@ NextContest crumbs(MatchContext& ctx, Side) {
     // The tackler of the winning side takes the ball he won; when his side
     // found no tackler the crumber keeps it.
     TeamState& team = s.team(leader);
-    if (team.eventPlayer < 0) team.eventPlayer = leader == Side::Team1 ? crumber1 : crumber2;
+    if (!team.eventPlayer) team.eventPlayer = leader == Side::Team1 ? crumber1 : crumber2;
     const PlayerRef winner{leader, team.eventPlayer};
     PlayerRecord& p = s.player(winner);
-    ctx.record(leader, winner.index, crumbEvent(leader), 1, 1);
+    ctx.record(leader, *winner.index, crumbEvent(leader), 1, 1);
     if (p.confidence <= 1.07f) {
         const double step = leader == Side::Team1 ? s.confidenceRate + s.homeGroundAdvantage : s.confidenceRate;
         p.confidence = static_cast<float>(p.confidence + step * 0.003);

@@ -16,10 +16,9 @@ inline constexpr double kNoAirDefender = 1.0;
 inline constexpr double kNoOneOnOneDefender = 1.03;
 inline constexpr double kNoGroundDefender = 1.05;
 
-// The entry (in the other side's array) of the player facing the contestant:
-// nothing when the contestant stands in no field slot, -1 when the facing
-// slot is empty.
-std::optional<int> facingDefender(const MatchState& s, PlayerRef contestant);
+// The other side's slot facing the contestant's field slot: nothing when
+// the contestant stands in no field slot. The slot itself may be empty.
+std::optional<int> facingSlotOf(const MatchState& s, PlayerRef contestant);
 
 // Air defence (marking contests after long kicks).
 double airDefenceValue(const MatchState& s, PlayerRef contestant);

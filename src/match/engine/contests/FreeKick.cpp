@@ -18,7 +18,7 @@ int chooseWinner(MatchContext& ctx, Side side) {
     MatchState& s = ctx.state;
     TeamState& team = s.team(side);
     const ZoneList& list = team.zonePlayers;
-    const int ruckman = ruckEntry(s, side);
+    const std::optional<int> ruckman = ruckEntry(s, side);
     s.handover.bestFreeValue = 0;
     int winner = -1;
     for (int i = 0; i <= list.size(); ++i) {
@@ -34,7 +34,7 @@ int chooseWinner(MatchContext& ctx, Side side) {
         }
     }
     if (winner < 0 && !list.empty()) winner = list[0];
-    if (winner < 0) winner = team.eventPlayer >= 0 ? team.eventPlayer : 0;
+    if (winner < 0) winner = team.eventPlayer.value_or(0);
     return winner;
 }
 
@@ -46,7 +46,7 @@ void chooseCulprit(MatchContext& ctx, Side side) {
     TeamState& team = s.team(side);
     buildZoneList(ctx, side);
     const ZoneList& list = team.zonePlayers;
-    const int ruckman = ruckEntry(s, side);
+    const std::optional<int> ruckman = ruckEntry(s, side);
     s.handover.bestFreeValue = 0;
     for (int i = 0; i <= list.size(); ++i) {
         const int skip = ctx.random.random(5, 1);
@@ -112,9 +112,9 @@ NextContest freeKick(MatchContext& ctx, Side awarded) {
     // Out on the full: the culprit is the player who kicked it.
     if (reason != 1) chooseCulprit(ctx, penalised);
     TeamState& b = s.team(penalised);
-    const int culprit = b.eventPlayer;
-    if (culprit >= 0) {
-        PlayerRecord& p = b.player(culprit);
+    const std::optional<int> culprit = b.eventPlayer;
+    if (culprit) {
+        PlayerRecord& p = b.player(*culprit);
         lowerConfidence(p, 0.56f, (s.confidenceRate + homeShare(s, awarded)) * 0.03);
         p.freeA += 1;
         p.cLng += 1;

@@ -13,10 +13,10 @@ NextContest handball(MatchContext& ctx, Side side) {
     if (s.quarterEnded()) return NextContest::stop();
     const bool fromMark = s.handover.disposalFromMark == -1;
     const int low = fromMark ? ctx.settings.handballMarkMin : 1;
-    s.team(Side::Team1).assistIndex = -1;
-    s.team(Side::Team2).assistIndex = -1;
+    s.team(Side::Team1).assistIndex.reset();
+    s.team(Side::Team2).assistIndex.reset();
     TeamState& team = s.team(side);
-    const int entry = team.eventPlayer;
+    const std::optional<int> entry = team.eventPlayer;
     PlayerRecord& p = eventRecord(s, side, entry);
     const double value = p.hBall * p.fitness * p.confidence * ctx.random.random(10, low);
 
@@ -64,7 +64,7 @@ NextContest handball(MatchContext& ctx, Side side) {
     }
 
     lowerConfidence(p, 0.59f, s.confidenceRate * 0.05);
-    if (ctx.random.random(5, 1) <= 2 && entry >= 0) {
+    if (ctx.random.random(5, 1) <= 2 && entry.has_value()) {
         p.cLng += 1;
         ctx.record(side, entry, AnalysisEvent::Clng);
     }

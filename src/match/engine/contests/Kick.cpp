@@ -96,10 +96,10 @@ NextContest kick(MatchContext& ctx, Side side, bool isLong) {
     if (s.quarterEnded()) return NextContest::stop();
     TeamState& team = s.team(side);
     if (!isLong) {
-        s.team(Side::Team1).assistIndex = -1;
-        s.team(Side::Team2).assistIndex = -1;
+        s.team(Side::Team1).assistIndex.reset();
+        s.team(Side::Team2).assistIndex.reset();
     }
-    const int kicker = team.eventPlayer;
+    const std::optional<int> kicker = team.eventPlayer;
     s.handover.contestant = {side, kicker};
     const double defence = oneOnOneValue(s, s.handover.contestant);
     const PlayerRecord& p = eventRecord(s, side, kicker);

@@ -27,7 +27,7 @@ SideValue rateSide(MatchContext& ctx, Side side, bool kicking, bool isLong) {
     const ZoneList& list = team.zonePlayers;
     for (int i = 0; i <= list.size(); ++i) {
         const bool blank = i == list.size();
-        const int entry = blank ? -1 : list[i];
+        const std::optional<int> entry = blank ? std::nullopt : std::optional<int>(list[i]);
         if (!blank && s.handover.carrier == PlayerRef{side, entry}) continue;
         s.handover.contestant = {side, entry};
         const PlayerRecord& p = eventRecord(s, side, entry);
@@ -38,7 +38,7 @@ SideValue rateSide(MatchContext& ctx, Side side, bool kicking, bool isLong) {
             v = p.aggMarkContest * defence * p.fitness * p.confidence * d;
             // Every rated player of a pack after a long kick, both sides'
             // kicks alike.
-            if (!blank) ctx.record(side, entry, AnalysisEvent::MarkPack, 0, 0);
+            if (entry) ctx.record(side, entry, AnalysisEvent::MarkPack, 0, 0);
         } else {
             const double defence = oneOnOneValue(s, s.handover.contestant);
             const int b = team.markBonus;
@@ -132,8 +132,8 @@ NextContest markContest(MatchContext& ctx, Side kicking) {
     MatchState& s = ctx.state;
     if (s.quarterEnded()) return NextContest::stop();
     const Side other = otherSide(kicking);
-    s.team(Side::Team1).assistIndex = -1;
-    s.team(Side::Team2).assistIndex = -1;
+    s.team(Side::Team1).assistIndex.reset();
+    s.team(Side::Team2).assistIndex.reset();
     s.handover.bestMarkValue = 0.1;
 
     const int whistle = ctx.random.random(100, 1);
@@ -147,7 +147,8 @@ NextContest markContest(MatchContext& ctx, Side kicking) {
     }
 
     const bool isLong = s.handover.lastKickType == 2;
-    const int kicker = s.handover.carrier.side == kicking ? s.handover.carrier.index : -1;
+    const std::optional<int> kicker =
+        s.handover.carrier.side == kicking ? s.handover.carrier.index : std::nullopt;
     const SideValue vk = rateSide(ctx, kicking, true, isLong);
     const SideValue vo = rateSide(ctx, other, false, isLong);
 
@@ -169,16 +170,16 @@ NextContest markContest(MatchContext& ctx, Side kicking) {
     }
 
     TeamState& team = s.team(winner);
-    const int m = v.rated ? team.eventPlayer : -1;
+    const std::optional<int> m = v.rated ? team.eventPlayer : std::nullopt;
     if (marked) {
-        PlayerRecord& p = team.player(m);
+        PlayerRecord& p = team.player(*m);
         raiseConfidence(p, s.confidenceRate * 0.005 + homeShare(s, winner) * 0.005);
         p.marks += 1;
         ctx.record(winner, m, markEvent(winner, isLong && v.value > 50), 1, 1);
         if (winner == kicking) {
-            if (kicker >= 0 && (!isLong || ctx.random.random(3, 1) == 1)) s.team(kicking).assistIndex = kicker;
-        } else if (!isLong && ctx.random.random(5, 1) < 5 && kicker >= 0) {
-            s.team(kicking).player(kicker).cLng += 1;
+            if (kicker && (!isLong || ctx.random.random(3, 1) == 1)) s.team(kicking).assistIndex = kicker;
+        } else if (!isLong && ctx.random.random(5, 1) < 5 && kicker) {
+            s.team(kicking).player(*kicker).cLng += 1;
             ctx.record(kicking, kicker, AnalysisEvent::Clng, 1, 1);
         }
         if (ctx.shown()) {
@@ -188,8 +189,8 @@ NextContest markContest(MatchContext& ctx, Side kicking) {
         return NextContest::of(ContestId::HasBallMark, winner);
     }
 
-    if (m >= 0) {
-        PlayerRecord& p = team.player(m);
+    if (m) {
+        PlayerRecord& p = team.player(*m);
         if (isLong) {
             lowerConfidence(p, 0.52f, s.confidenceRate * 0.005);
         } else {
@@ -200,8 +201,8 @@ NextContest markContest(MatchContext& ctx, Side kicking) {
         // After a long kick the line names the player who spilled it; after
         // a short one the kicking side's player.
         const Side named = isLong ? winner : kicking;
-        const int namedEntry = isLong ? m : (vk.rated ? s.team(kicking).eventPlayer : -1);
-        saySpill(ctx, isLong, namedEntry < 0, nameOf(s, named, namedEntry));
+        const std::optional<int> namedEntry = isLong ? m : (vk.rated ? s.team(kicking).eventPlayer : std::nullopt);
+        saySpill(ctx, isLong, !namedEntry, nameOf(s, named, namedEntry));
     }
     return NextContest::of(ContestId::Crumbs);
 }

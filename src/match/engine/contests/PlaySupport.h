@@ -20,11 +20,11 @@ inline constexpr int kBlankEntry = kTeamEntries - 1;
 
 // The record an event player stands for: his own, or the blank entry when
 // the side has nobody in the event.
-inline PlayerRecord& eventRecord(MatchState& s, Side side, int entry) {
-    return s.team(side).player(entry >= 0 ? entry : kBlankEntry);
+inline PlayerRecord& eventRecord(MatchState& s, Side side, std::optional<int> entry) {
+    return s.team(side).player(entry.value_or(kBlankEntry));
 }
 
-inline int ruckEntry(const MatchState& s, Side side) { return s.team(side).slotEntry(kRuckSlot); }
+inline std::optional<int> ruckEntry(const MatchState& s, Side side) { return s.team(side).slotEntry(kRuckSlot); }
 
 // The home side's share of home-ground advantage in a confidence step.
 inline double homeShare(const MatchState& s, Side side) {
@@ -101,8 +101,8 @@ inline void sayWith(MatchContext& ctx, LineColours colours, std::initializer_lis
 }
 
 // The name of a side's entry; empty for nobody.
-inline std::string_view nameOf(const MatchState& s, Side side, int entry) {
-    return entry >= 0 ? std::string_view(s.team(side).player(entry).name) : std::string_view();
+inline std::string_view nameOf(const MatchState& s, Side side, std::optional<int> entry) {
+    return entry ? std::string_view(s.team(side).player(*entry).name) : std::string_view();
 }
 
 }  // namespace quendara::play

@@ -36,10 +36,10 @@ NextContest hasBallRun(MatchContext& ctx, Side side) {
     if (!takeClockTime(ctx, kPossessionSeconds)) return NextContest::stop();
 
     TeamState& team = s.team(side);
-    const int entry = team.eventPlayer;
     // Every contest that hands over the ball names who has it; without a
     // carrier the ball can only be balled up.
-    if (entry < 0) return NextContest::of(ContestId::Ruck);
+    if (!team.eventPlayer) return NextContest::of(ContestId::Ruck);
+    const int entry = *team.eventPlayer;
     s.handover.carrier = {side, entry};
     s.handover.disposalFromMark = 0;
     PlayerRecord& p = team.player(entry);

@@ -66,7 +66,7 @@ NextContest kickOut(MatchContext& ctx, Side side) {
     // slots, walk into the goal square; else the first back-fifty player
     // kicks out from where he stands.
     TeamState& team = s.team(side);
-    const auto walkIn = [&](int kicker) {
+    const auto walkIn = [&](std::optional<int> kicker) {
         const int slot = team.fieldSlotOf(kicker);
         if (slot < 0) return false;
         const SlotGroup g = slotGroup(slot);

@@ -26,11 +26,11 @@ RuckContestant getBestRuck(MatchContext& ctx, Side side) {
     TeamState& team = s.team(side);
     s.handover.bestRuckValue = 0.1;
     RuckContestant result;
-    const int ruckman = team.slotEntry(kRuckSlot);
+    const std::optional<int> ruckman = team.slotEntry(kRuckSlot);
     // An empty ruck slot is treated like a contest away from it, so that no
     // player from an earlier event stands in.
-    if (s.ballZone == team.zone(kRuckSlot) && ruckman >= 0) {
-        const PlayerRecord& p = team.player(ruckman);
+    if (s.ballZone == team.zone(kRuckSlot) && ruckman) {
+        const PlayerRecord& p = team.player(*ruckman);
         result = {ruckman, static_cast<double>(p.ho * p.fitness)};
     } else {
         buildZoneList(ctx, side);
@@ -64,15 +64,15 @@ NextContest crumbsTo(MatchContext& ctx, Side side) {
 }
 
 void hitOut(MatchContext& ctx, Side side, AnalysisEvent event) {
-    const int entry = ctx.state.team(side).eventPlayer;
-    if (entry < 0) return;
-    ctx.state.team(side).player(entry).hitOuts += 1;
+    const std::optional<int> entry = ctx.state.team(side).eventPlayer;
+    if (!entry) return;
+    ctx.state.team(side).player(*entry).hitOuts += 1;
     if (event != AnalysisEvent::None) ctx.record(side, entry, event, 1, 1);
 }
 
 void recordTap(MatchContext& ctx, Side side, AnalysisEvent event) {
-    const int entry = ctx.state.team(side).eventPlayer;
-    if (entry >= 0) ctx.record(side, entry, event, 1, 1);
+    const std::optional<int> entry = ctx.state.team(side).eventPlayer;
+    if (entry.has_value()) ctx.record(side, entry, event, 1, 1);
 }
 
 PlayerRef ruckman(const MatchContext& ctx, Side side) { return {side, ctx.state.team(side).eventPlayer}; }
@@ -81,8 +81,8 @@ void bounceLine(MatchContext& ctx) {
     const MatchState& s = ctx.state;
     const int d = ctx.random.random(10, 1);
     const auto name = [&](Side side) {
-        const int e = s.team(side).eventPlayer;
-        return e >= 0 ? s.team(side).player(e).name : std::string();
+        const std::optional<int> e = s.team(side).eventPlayer;
+        return e ? s.team(side).player(*e).name : std::string();
     };
     std::string line;
     switch (d) {
@@ -119,8 +119,8 @@ NextContest reBounce(MatchContext& ctx) {
 NextContest ruck(MatchContext& ctx, Side) {
     MatchState& s = ctx.state;
     if (s.quarterEnded()) return NextContest::stop();
-    s.team(Side::Team1).assistIndex = -1;
-    s.team(Side::Team2).assistIndex = -1;
+    s.team(Side::Team1).assistIndex.reset();
+    s.team(Side::Team2).assistIndex.reset();
     if (!takeClockTime(ctx, kRuckSeconds)) return NextContest::stop();
 
     const RuckBands bands = ruckBands(ctx.settings.ruckHitOutBase);

@@ -5,6 +5,8 @@
 // decide whether it is clean, slight or missed, who gathers, whether a free
 // kick is paid or whether the ball is bounced again.
 
+#include <optional>
+
 #include "match/engine/Contest.h"
 
 namespace quendara {
@@ -26,7 +28,7 @@ RuckBands ruckBands(int ruckHitOutBase);
 // the ruck slot's player when the ball is in that slot's zone, else the
 // best of the side's players in the ball's zone (ties to the later).
 struct RuckContestant {
-    int entry = -1;
+    std::optional<int> entry;
     double value = 0.1;
 };
 RuckContestant getBestRuck(MatchContext& ctx, Side side);

@@ -29,10 +29,10 @@ void scatter(MatchContext& ctx, Side side, int a, int b) {
 NextContest run(MatchContext& ctx, Side side) {
     MatchState& s = ctx.state;
     if (s.quarterEnded()) return NextContest::stop();
-    s.team(Side::Team1).assistIndex = -1;
-    s.team(Side::Team2).assistIndex = -1;
+    s.team(Side::Team1).assistIndex.reset();
+    s.team(Side::Team2).assistIndex.reset();
     TeamState& team = s.team(side);
-    const int entry = team.eventPlayer;
+    const std::optional<int> entry = team.eventPlayer;
     s.handover.contestant = {side, entry};
     // A runner who stands in no field slot (just benched) meets no one.
     const double defence = groundDefenceValue(s, s.handover.contestant).value_or(kNoGroundDefender);
@@ -74,7 +74,7 @@ NextContest run(MatchContext& ctx, Side side) {
     if (value < 5) {
         lowerConfidence(p, 0.63f, s.confidenceRate * 0.05);
         ctx.record(side, entry, AnalysisEvent::BalkCaught, 1, 1);
-        if (ctx.random.random(3, 1) == 1 && entry >= 0) {
+        if (ctx.random.random(3, 1) == 1 && entry.has_value()) {
             p.cLng += 1;
             ctx.record(side, entry, AnalysisEvent::Clng, 1, 1);
         }

@@ -29,8 +29,8 @@ NextContest hasBallMark(MatchContext& ctx, Side side) {
     if (s.eventCount % 2 == 0) playerMove(ctx);
     TeamState& team = s.team(side);
     // Nobody named: the side's first entry takes the ball.
-    if (team.eventPlayer < 0) team.eventPlayer = 0;
-    const int entry = team.eventPlayer;
+    if (!team.eventPlayer) team.eventPlayer = 0;
+    const int entry = *team.eventPlayer;
     PlayerRecord& p = team.player(entry);
     s.handover.carrier = {side, entry};
     s.handover.disposalFromMark = -1;
@@ -85,7 +85,7 @@ NextContest goalOnMark(MatchContext& ctx, Side side) {
     MatchState& s = ctx.state;
     if (s.quarterEnded()) return NextContest::stop();
     TeamState& team = s.team(side);
-    const int entry = team.eventPlayer;
+    const std::optional<int> entry = team.eventPlayer;
     const std::string_view name = nameOf(s, side, entry);
     const LineColours colours = sideColours(side);
     if (ctx.shown()) {
@@ -103,8 +103,8 @@ NextContest goalOnMark(MatchContext& ctx, Side side) {
     const double angle = getAngle(goalX, midY, s.ballX, s.ballY);
     // A shooter who is not found has no chance of a goal.
     const std::optional<double> chance =
-        entry >= 0 ? getGoalProb(ctx, team.player(entry).goalAccMark, distance, angle, team.player(entry).kickMax)
-                   : std::optional<double>(0.0);
+        entry ? getGoalProb(ctx, team.player(*entry).goalAccMark, distance, angle, team.player(*entry).kickMax)
+              : std::optional<double>(0.0);
     const int r = ctx.random.random(100, 1);
     const ShotOutcome result = shotOutcome(chance, r);
 
@@ -127,7 +127,7 @@ NextContest goalOnMark(MatchContext& ctx, Side side) {
         raiseConfidence(p, (s.confidenceRate + s.homeGroundAdvantage) * 0.015);
         p.goals += 1;
         ctx.record(side, entry, AnalysisEvent::GoalMark, x, y);
-        if (team.assistIndex >= 0) ctx.record(side, team.assistIndex, AnalysisEvent::Assist, 0, 0);
+        if (team.assistIndex) ctx.record(side, team.assistIndex, AnalysisEvent::Assist, 0, 0);
         ++team.score.goals;
         ctx.observer.scoreChanged(side);
         s.ballX = behindGoalX(s, side);

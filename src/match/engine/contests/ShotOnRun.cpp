@@ -48,7 +48,7 @@ NextContest goalOnRun(MatchContext& ctx, Side side) {
     MatchState& s = ctx.state;
     if (s.quarterEnded()) return NextContest::stop();
     TeamState& team = s.team(side);
-    if (team.eventPlayer < 0) return NextContest::of(ContestId::Ruck);
+    if (!team.eventPlayer) return NextContest::of(ContestId::Ruck);
     const PlayerRef shooter{side, team.eventPlayer};
     PlayerRecord& p = s.player(shooter);
     const LineColours colours = sideColours(side);
@@ -98,7 +98,7 @@ NextContest goalOnRun(MatchContext& ctx, Side side) {
         }
         p.goals += 1;
         recordShot(ctx, shooter, AnalysisEvent::GoalRun, shotX, shotY);
-        if (team.assistIndex >= 0) ctx.record(side, team.assistIndex, AnalysisEvent::Assist, 0, 0);
+        if (team.assistIndex) ctx.record(side, team.assistIndex, AnalysisEvent::Assist, 0, 0);
         team.score.goals += 1;
         ctx.observer.scoreChanged(side);
         s.ballX = beyondGoal;

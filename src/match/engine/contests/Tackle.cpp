@@ -10,9 +10,9 @@ PlayerRef getTackle(MatchContext& ctx, std::optional<Side> tacklingSide) {
     const Side side = tacklingSide ? *tacklingSide : (ctx.random.random(2, 1) == 1 ? Side::Team1 : Side::Team2);
     buildZoneList(ctx, side);
     TeamState& team = s.team(side);
-    const int ruckman = team.slotEntry(kRuckSlot);
+    const std::optional<int> ruckman = team.slotEntry(kRuckSlot);
     double best = 0;
-    int tackler = -1;
+    std::optional<int> tackler;
     for (const int entry : team.zonePlayers) {
         const int t = ctx.random.random(3, 1);
         if (t == 1 && entry == ruckman) continue;
@@ -26,10 +26,10 @@ PlayerRef getTackle(MatchContext& ctx, std::optional<Side> tacklingSide) {
     // The list's closing empty entry takes its draw too and wins when no
     // candidate rated above 0.
     ctx.random.random(3, 1);
-    if (best <= 0) tackler = -1;
+    if (best <= 0) tackler.reset();
     team.eventPlayer = tackler;
-    if (tackler < 0) return {};
-    PlayerRecord& p = team.player(tackler);
+    if (!tackler) return {};
+    PlayerRecord& p = team.player(*tackler);
     p.tackles += 1;
     p.confidence = static_cast<float>(p.confidence + s.confidenceRate * 0.003);
     ctx.record(side, tackler, AnalysisEvent::Tack, 1, 1);

@@ -103,8 +103,8 @@ void CoachingControls::runSearch(int item) {
     for (Side side : {Side::Team1, Side::Team2}) {
         const TeamState& t = s.team(side);
         for (int slot = 0; slot < kLineupSlots; ++slot) {
-            const int e = t.slotEntry(slot);
-            if (e >= 0) names[static_cast<std::size_t>(sideIndex(side))].push_back(t.player(e).name);
+            const std::optional<int> e = t.slotEntry(slot);
+            if (e) names[static_cast<std::size_t>(sideIndex(side))].push_back(t.player(*e).name);
         }
     }
     const SearchResult r = runMatchSearch(sources_, {s.homeTeam(), s.awayTeam()}, names, item);
@@ -125,9 +125,9 @@ void CoachingControls::leftClick(Side side, int slot) {
 void CoachingControls::rightClick(Side side, int slot) {
     if (!form_.field()->nameView()) return;
     const MatchState& s = engine_.state();
-    const int e = s.team(side).slotEntry(slot);
-    if (e < 0) return;
-    const std::string& name = s.team(side).player(e).name;
+    const std::optional<int> e = s.team(side).slotEntry(slot);
+    if (!e) return;
+    const std::string& name = s.team(side).player(*e).name;
     // A second right click on the same player closes his card.
     if (name == cardName_ && (popUp_->isVisible() || zoom_->isVisible())) {
         popUp_->hide();

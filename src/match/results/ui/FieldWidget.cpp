@@ -67,7 +67,7 @@ std::optional<SlotRef> FieldWidget::slotAt(QPointF widgetPoint) const {
     const QPointF p = toPicture(widgetPoint);
     for (Side side : {Side::Team1, Side::Team2}) {
         for (int slot = 0; slot < kFieldSlots; ++slot) {
-            if (state_->team(side).slotEntry(slot) >= 0 && labelBox(side, slot, names_).contains(p)) {
+            if (state_->team(side).slotEntry(slot) && labelBox(side, slot, names_).contains(p)) {
                 return SlotRef{side, slot};
             }
         }
@@ -79,7 +79,7 @@ QString FieldWidget::tooltipAt(QPointF widgetPoint) const {
     const auto at = slotAt(widgetPoint);
     if (!at) return {};
     const TeamState& t = state_->team(at->side);
-    const PlayerRecord& p = t.player(t.slotEntry(at->slot));
+    const PlayerRecord& p = t.player(*t.slotEntry(at->slot));
     QString tip = QString::fromStdString(playerTooltip(p));
     // The number view names the player too: the number alone says little.
     if (!names_) tip = QString::fromStdString(p.name) + "\n" + tip;
@@ -196,9 +196,9 @@ void FieldWidget::paintEvent(QPaintEvent*) {
         const TeamState& t = state_->team(side);
         const int si = side == Side::Team1 ? 0 : 1;
         for (int slot = 0; slot < kFieldSlots; ++slot) {
-            const int e = t.slotEntry(slot);
-            if (e < 0) continue;
-            const PlayerRecord& pl = t.player(e);
+            const std::optional<int> e = t.slotEntry(slot);
+            if (!e) continue;
+            const PlayerRecord& pl = t.player(*e);
             const QRectF box = labelBox(side, slot, names_);
             const QString text = names_ ? QString::fromStdString(pl.surname.empty() ? pl.name : pl.surname)
                                         : QString::number(pl.pno);

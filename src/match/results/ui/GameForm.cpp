@@ -615,14 +615,14 @@ void GameForm::showBench(Side side) {
         QLabel* l = bench_[si][kk];
         QLabel* plus = benchInjury_[si][kk];
         auto* bar = static_cast<HealthBar*>(benchBar_[si][kk]);
-        const int e = t.slotEntry(kFirstInterSlot + k);
-        if (e < 0) {
+        const std::optional<int> e = t.slotEntry(kFirstInterSlot + k);
+        if (!e) {
             l->clear();
             plus->hide();
             bar->setFitness(std::nullopt);
             continue;
         }
-        const PlayerRecord& p = t.player(e);
+        const PlayerRecord& p = t.player(*e);
         l->setText(names ? QString::fromStdString(p.name) : "#" + QString::number(p.pno));
         l->setToolTip((names ? QString() : QString::fromStdString(p.name) + "\n") +
                       QString::fromStdString(playerTooltip(p)));

@@ -71,7 +71,7 @@ protected:
 
     TeamState& t1() { return s.team(Side::Team1); }
     TeamState& t2() { return s.team(Side::Team2); }
-    PlayerRecord& at(Side side, int slot) { return s.team(side).player(s.team(side).slotEntry(slot)); }
+    PlayerRecord& at(Side side, int slot) { return s.team(side).player(*s.team(side).slotEntry(slot)); }
     template <class W>
     W* child(const char* name) const {
         W* w = form->findChild<W*>(name);
@@ -107,8 +107,8 @@ protected:
 test::TempDir* CoachingOnTheForm::dir_ = nullptr;
 
 TEST_F(CoachingOnTheForm, ClicksOnTheGroundAndBenchSwapTheCoachedSideOnly) {
-    const int fwd = t1().slotEntry(3);
-    const int back = t1().slotEntry(13);
+    const int fwd = *t1().slotEntry(3);
+    const int back = *t1().slotEntry(13);
     releaseOn(Side::Team1, 3, Qt::LeftButton);
     EXPECT_EQ(form->field()->picked(Side::Team1), 3);
     releaseOn(Side::Team1, 13, Qt::LeftButton);
@@ -118,7 +118,7 @@ TEST_F(CoachingOnTheForm, ClicksOnTheGroundAndBenchSwapTheCoachedSideOnly) {
 
     // Bench 1 picked (red), then a centre: they are interchanged and the
     // bench label names the centre.
-    const int centre = t1().slotEntry(6);
+    const int centre = *t1().slotEntry(6);
     releaseOnBench(Side::Team1, 1, Qt::LeftButton);
     EXPECT_TRUE(child<QLabel>("T1Inter_1")->styleSheet().contains("255, 0, 0"));
     releaseOn(Side::Team1, 6, Qt::LeftButton);

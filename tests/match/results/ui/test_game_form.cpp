@@ -254,7 +254,7 @@ TEST_F(ShownMatch, NumberViewTooltipsAndThePlayerCard) {
     FieldWidget* field = form->field();
     field->resize(915, 587);
     const TeamState& home = s.team(Side::Team1);
-    const PlayerRecord& first = home.player(home.slotEntry(0));
+    const PlayerRecord& first = home.player(*home.slotEntry(0));
     auto centre = [&](int slot, bool names) {
         return field->toWidget(FieldWidget::labelBox(Side::Team1, slot, names).center());
     };
@@ -281,7 +281,7 @@ TEST_F(ShownMatch, NumberViewTooltipsAndThePlayerCard) {
     form->switchMode(true);
     EXPECT_TRUE(field->nameView());
     EXPECT_FALSE(form->findChild<QLabel*>("lblAlert")->isVisibleTo(form));
-    EXPECT_EQ(caption("T1Inter_1").toStdString(), home.player(home.slotEntry(kFirstInterSlot)).name);
+    EXPECT_EQ(caption("T1Inter_1").toStdString(), home.player(*home.slotEntry(kFirstInterSlot)).name);
 }
 
 // The hidden switch keeps the match going round the quarters for ever,
