@@ -22,10 +22,8 @@ bool mentions(const std::vector<std::string>& faults, const std::string& part) {
 
 TEST(CareerInvariants, FindsEachFaultInACareer) {
     CycleCareer c(true);
-    // The shipped league starts with 39 seniors a club; the first Break's
-    // off-season brings them to 38. Nothing else may be found.
     const std::vector<std::string> clean = checkCareerInvariants(c.root);
-    for (const std::string& f : clean) EXPECT_NE(f.find("39 on the current list"), std::string::npos) << f;
+    EXPECT_TRUE(clean.empty()) << clean.front();
 
     const fs::path lists = c.root / kCurrentFolder / kListsFolder;
     const std::string cat = readTeamList(lists, "Cats").players[1].name;

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <set>
 
+#include "career/ListManagement.h"
 #include "data/GameFolder.h"
 #include "data/Database.h"
 #include "data/FileNames.h"
@@ -27,7 +28,7 @@ namespace {
 
 enum class Role { Starter, Bench, Reserve, Draftee };
 
-struct ListPlace {
+struct ListSpot {
     std::string_view model;  // template
     std::string_view position;  // code
     std::int16_t key;
@@ -35,7 +36,7 @@ struct ListPlace {
 };
 
 // The 22 in lineup slot order, the interchange, then the rest of the list.
-constexpr std::array<ListPlace, kDefaultLeagueListSize> kPlaces = {{
+constexpr std::array<ListSpot, kDefaultLeagueListSize> kPlaces = {{
     {"Key Forward", "FF", -1, Role::Starter},
     {"Small Forward", "FF", 0, Role::Starter},
     {"Key Forward", "F", -1, Role::Starter},
@@ -74,7 +75,6 @@ constexpr std::array<ListPlace, kDefaultLeagueListSize> kPlaces = {{
     {"C-F-B", "F", 0, Role::Reserve},
     {"C-F-B", "B", 0, Role::Reserve},
     {"Fringe Player", "C", 0, Role::Reserve},
-    {"Fringe Player", "F", 0, Role::Reserve},
     {"Draftee", "C", 0, Role::Draftee},
     {"Draftee", "F", 0, Role::Draftee},
     {"Draftee", "B", 0, Role::Draftee},
@@ -82,7 +82,11 @@ constexpr std::array<ListPlace, kDefaultLeagueListSize> kPlaces = {{
     {"Draftee", "BF", 0, Role::Draftee},
 }};
 
-// Stars for the stronger clubs: a better model in a few places of the 22.
+// The draftees are rookies; everyone else is on the current list.
+static_assert(std::count_if(kPlaces.begin(), kPlaces.end(),
+                            [](const ListSpot& p) { return p.role != Role::Draftee; }) <= kMaxCurrentList);
+
+// A star: a better model in one of the places of the 22.
 std::string_view starModel(std::string_view model) {
     if (model == "Key Forward") {
         return "Star Key Forward";
@@ -183,9 +187,9 @@ std::vector<ScriptRow> defaultClubScript(Random& random, const std::string& club
     for (int i = static_cast<int>(numbers.size()) - 1; i > 0; --i) {
         std::swap(numbers[static_cast<std::size_t>(i)], numbers[static_cast<std::size_t>(random.random(i, 0))]);
     }
-    // One star in the 22 for a weak club, up to three for a strong one: a
-    // wider spread lets the stronger club win four matches in five.
-    const int stars = std::clamp(strength - 48, 1, 3);
+    // Two stars in every 22: clubs differ by strength alone, since more
+    // stars for the stronger clubs let the better side win too often.
+    constexpr int stars = 2;
     std::vector<int> starPlaces;
     for (int tries = 0; static_cast<int>(starPlaces.size()) < stars; ++tries) {
         if (tries == 1000) {
@@ -200,7 +204,7 @@ std::vector<ScriptRow> defaultClubScript(Random& random, const std::string& club
 
     std::vector<ScriptRow> rows;
     for (std::size_t i = 0; i < kPlaces.size(); ++i) {
-        const ListPlace& place = kPlaces[i];
+        const ListSpot& place = kPlaces[i];
         const bool star = std::find(starPlaces.begin(), starPlaces.end(), static_cast<int>(i)) != starPlaces.end();
         ScriptRow row;
         row.sourceSlot = std::string(kTemplateSource);

@@ -22,7 +22,7 @@ struct NameLists;
 
 inline constexpr std::uint64_t kDefaultLeagueSeed = 2020;
 inline constexpr int kDefaultLeagueYear = 2020;
-inline constexpr int kDefaultLeagueListSize = 44;
+inline constexpr int kDefaultLeagueListSize = 43;
 
 // The league's clubs, by nickname.
 const std::vector<std::string>& defaultLeagueClubs();

@@ -11,9 +11,12 @@
 #include "data/FileNames.h"
 #include "data/OleDate.h"
 #include "data/RecordIO.h"
+#include "data/TeamList.h"
+#include "career/ListManagement.h"
 #include "development/generation/NameDraws.h"
 #include "editors/RosterSlot.h"
 #include "editors/factory/DefaultLeague.h"
+#include "market/ContractFinance.h"
 #include "support/TempDir.h"
 
 namespace quendara {
@@ -156,6 +159,33 @@ TEST_F(DefaultLeague, AgesAndQualitySpreadAndNamesComeFromTheLists) {
     EXPECT_EQ(rookies, 18 * 5);
     EXPECT_GT(stars, 18);
     EXPECT_GT(fringe, 18);
+}
+
+// A new career starts from these lists: each must already keep the limits
+// the list screens and the drafts enforce.
+TEST_F(DefaultLeague, EveryClubsListsAreWithinTheLimitsFromTheStart) {
+    ASSERT_TRUE(made_);
+    Database d = db();
+    for (const std::string& club : defaultLeagueClubs()) {
+        const TeamListFile roster = readTeamList(listOf(*dir_), club);
+        int current = 0;
+        int rookies = 0;
+        int listed = 0;
+        RecordSet rs = d.query("SELECT Name, lineupType FROM Ratings WHERE team = ?", {club});
+        for (; !rs.eof(); rs.moveNext()) {
+            const PlayerRecord p = getPlayerFromList(roster, rs.getText("Name"));
+            ASSERT_FALSE(p.name.empty()) << club << " " << rs.getText("Name");
+            const ListPlace place = listPlace(rs.getText("lineupType"), p.lineupType);
+            EXPECT_NE(place, ListPlace::None) << club << " " << p.name;
+            current += place == ListPlace::Current;
+            rookies += place == ListPlace::Rookie;
+            ++listed;
+        }
+        EXPECT_LE(current, kMaxCurrentList) << club;
+        EXPECT_GE(current, 22 + 10) << club;
+        EXPECT_GT(rookies, 0) << club;
+        EXPECT_LE(listed, kCapListPlaces) << club;
+    }
 }
 
 // Two installations from the same seed.
