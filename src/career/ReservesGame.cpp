@@ -77,7 +77,7 @@ std::array<std::string, kReservesSlots> choosePositions(ReservesSquad squad, con
     for (std::size_t i = 0; i < squad.size(); ++i) {
         const PlayerRecord p = getPlayerFromList(roster, squad[i].name);
         for (const std::string* zone : {&p.preferredPos, &p.secondaryPos, &p.thirdPos}) {
-            for (int slot : candidateSlots(*zone, p.keyPos != 0)) {
+            for (int slot : candidateSlots(*zone, p.keyPos)) {
                 auto& caption = slots[static_cast<std::size_t>(slot)];
                 if (caption == kFreeSlot) {
                     caption = squad[i].name;

@@ -107,7 +107,7 @@ public:
             const PlayerRecord& p = roster.players[k];
             if (p.name.empty()) continue;
             const int score = cint(selectionScore(scoreInputsOf(p, context.seasonPhase, context.matchDate)));
-            const bool key = p.keyPos == -1;
+            const bool key = p.keyPos;
             std::vector<Pile> entered;
             for (const std::string* zone : {&p.preferredPos, &p.secondaryPos, &p.thirdPos}) {
                 const auto pile = pileOf(*zone, key);

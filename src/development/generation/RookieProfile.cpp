@@ -206,7 +206,7 @@ RookieProfileResult applyRookieProfile(PlayerRecord& p, int tier, Random& random
     RookieProfileResult result;
     const TierValues& tv = rules.tiers[static_cast<std::size_t>(tier < 0 ? 0 : tier > 7 ? 7 : tier)];
     const PosGroup pos = posGroupOf(p.preferredPos);
-    const bool key = p.keyPos != 0;
+    const bool key = p.keyPos;
     const bool keyRuck = key && (p.secondaryPos == "Ruck" || p.thirdPos == "Ruck");
 
     result.budget = getVal(random, tv.budgetMiddle, tv.budgetSpread);
