@@ -76,7 +76,7 @@ void BM_TrainingYearReport(benchmark::State& state) {
             const auto i = static_cast<std::size_t>(wk);
             w.weekIndex = wk;
             w.weekDate = r.calendar.weekDates[i];
-            w.phase = parseSeasonPhase(r.calendar.weekPhases[i]).value_or(SeasonPhase::None);
+            w.phase = r.calendar.weekPhases[i];
             w.weekEvent = r.calendar.weekEvents[i];
             w.round = r.calendar.weekRounds[i];
             w.finalsTeams = eight;
@@ -91,7 +91,7 @@ void BM_TrainingYearReport(benchmark::State& state) {
                 }
             }
             char line[96];
-            std::snprintf(line, sizeof line, "%2d %-6s %5.1f%%\n", wk, r.calendar.weekPhases[i].c_str(),
+            std::snprintf(line, sizeof line, "%2d %-6s %5.1f%%\n", wk, std::string(seasonPhaseName(r.calendar.weekPhases[i])).c_str(),
                           players == 0 ? 0.0 : 100.0 * hurt / players);
             shares += line;
         }

@@ -247,7 +247,7 @@ private:
         s.calendar = calendar.calendar;
         // Week 0 is never part of a calendar.
         s.calendar.weekDates[0] = 0;
-        s.calendar.weekPhases[0].clear();
+        s.calendar.weekPhases[0] = SeasonPhase::None;
         s.calendar.weekRounds[0] = 0;
         s.calendar.weekEvents[0].clear();
         s.weekIndex = static_cast<std::int16_t>(calendar.preseasonStartWeek);

@@ -11,6 +11,7 @@
 #include "data/schema/CareerSchemas.h"
 #include "development/ImprovementCodes.h"
 #include "development/PlayerTypeCode.h"
+#include "data/StoredFlag.h"
 
 namespace quendara {
 
@@ -108,7 +109,7 @@ SqlParams ratingsValues(const PlayerRecord& p, bool usePotential) {
             p.preferredPos,
             p.secondaryPos,
             p.thirdPos,
-            p.keyPos != 0 ? -1 : 0,
+            storedFlag(p.keyPos),
             crumbs,
             clearance,
             longKick,

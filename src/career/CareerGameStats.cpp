@@ -20,10 +20,10 @@ GameStatsCareer gameStatsCareer(const std::filesystem::path& careerRoot) {
 }
 
 GameStatsWeek gameStatsWeek(const GameStatsCareer& career) {
-    if (career.seasonPhase == "Off" || career.seasonPhase == "Break") {
+    if (career.seasonPhase == SeasonPhase::Off || career.seasonPhase == SeasonPhase::Break) {
         return {std::to_string(career.seasonYear - 1), "Finals"};
     }
-    return {std::string(kCurrentYear), career.seasonPhase};
+    return {std::string(kCurrentYear), std::string(seasonPhaseName(career.seasonPhase))};
 }
 
 }  // namespace quendara

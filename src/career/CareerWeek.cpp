@@ -106,8 +106,7 @@ std::string CareerWeek::open() {
         throw CareerLoadError(std::string("The season record could not be read: ") + e.what());
     }
     if (record.weekIndex < 1 || record.weekIndex > kCalendarWeeks || record.taskStep < 0 ||
-        parseSeasonPhase(record.calendar.weekPhases[static_cast<std::size_t>(record.weekIndex)]) ==
-            SeasonPhase::None ||
+        record.calendar.weekPhases[static_cast<std::size_t>(record.weekIndex)] == SeasonPhase::None ||
         !record.teamNames || record.teamNames->size() < 2) {
         throw CareerLoadError("The season record " + recordFile.string() +
                               " is damaged: its week, step or clubs are out of range.");
@@ -182,7 +181,7 @@ void CareerWeek::copyWeek(const SeasonRecord& r) {
     state_.currentRound = r.calendar.weekRounds[w];
     state_.weekEvent = r.calendar.weekEvents[w];
     state_.weekDate = r.calendar.weekDates[w];
-    state_.seasonPhase = parseSeasonPhase(r.calendar.weekPhases[w]).value_or(SeasonPhase::None);
+    state_.seasonPhase = r.calendar.weekPhases[w];
     state_.matchNumber = r.matchesPlayed;
     state_.controlledTeam = r.controlledTeam;
     state_.quarterLength = r.quarterLength;

@@ -394,7 +394,7 @@ FullTimeResult FullTimeSession::addOnce(const MatchState& match, int crowd, Rand
             files.push_back({teamListPath(lists, match.club(s == 0 ? Side::Team1 : Side::Team2)),
                              encodeTeamList(rosters[s]), FullTimePoint::RosterFiles});
         }
-        if (place.kind != StoredKind::Pre && place.seasonPhase == "Season") {
+        if (place.kind != StoredKind::Pre && place.seasonPhase == SeasonPhase::Season) {
             const auto& n = result.votes.nominations;
             for (Side side : {Side::Team1, Side::Team2}) {
                 const fs::path file = clubRecordPath(lists, match.club(side));

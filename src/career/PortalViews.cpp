@@ -4,6 +4,7 @@
 #include <cctype>
 
 #include "data/Database.h"
+#include "data/SeasonPhase.h"
 #include "data/Lookups.h"
 #include "data/OleDate.h"
 
@@ -95,8 +96,9 @@ DateInfo selectedDateInfo(const SeasonCalendar& calendar, double date) {
         info.description = start == date && !calendar.weekEvents[i].empty() ? calendar.weekEvents[i]
                                                                             : "No events on this day";
         info.weekText = "Week number: " + std::to_string(w);
-        const std::string& phase = calendar.weekPhases[i];
-        info.statusText = "Status: \r\n" + getPhaseName(phase) + (phase == "Season" ? " (rnd." : " (wk.") +
+        const SeasonPhase phase = calendar.weekPhases[i];
+        info.statusText = "Status: \r\n" + getPhaseName(seasonPhaseName(phase)) +
+                          (phase == SeasonPhase::Season ? " (rnd." : " (wk.") +
                           std::to_string(calendar.weekRounds[i]) + ")";
         return info;
     }

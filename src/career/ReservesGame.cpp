@@ -5,6 +5,7 @@
 #include "data/Database.h"
 #include "data/FileNames.h"
 #include "data/Lookups.h"
+#include "data/Position.h"
 #include "data/Random.h"
 
 namespace quendara {
@@ -55,13 +56,17 @@ float reservesForm(float seasonForm, double step) {
 namespace {
 
 // Candidate slots of a zone for a key-position player and for another.
-std::vector<int> candidateSlots(const std::string& zone, bool key) {
-    if (zone == "Forward Fifty") return key ? std::vector<int>{0} : std::vector<int>{2, 1};
-    if (zone == "Forward") return key ? std::vector<int>{3} : std::vector<int>{4, 5};
-    if (zone == "Center") return {8, 9, 7, 6, 10};
-    if (zone == "Back") return key ? std::vector<int>{12} : std::vector<int>{11, 13};
-    if (zone == "Back Fifty") return key ? std::vector<int>{15} : std::vector<int>{14, 16};
-    if (zone == "Ruck") return {17};
+// A text that names no position has none.
+std::vector<int> candidateSlots(std::optional<Position> zone, bool key) {
+    if (!zone) return {};
+    switch (*zone) {
+    case Position::ForwardFifty: return key ? std::vector<int>{0} : std::vector<int>{2, 1};
+    case Position::Forward: return key ? std::vector<int>{3} : std::vector<int>{4, 5};
+    case Position::Center: return {8, 9, 7, 6, 10};
+    case Position::Back: return key ? std::vector<int>{12} : std::vector<int>{11, 13};
+    case Position::BackFifty: return key ? std::vector<int>{15} : std::vector<int>{14, 16};
+    case Position::Ruck: return {17};
+    }
     return {};
 }
 
@@ -77,7 +82,7 @@ std::array<std::string, kReservesSlots> choosePositions(ReservesSquad squad, con
     for (std::size_t i = 0; i < squad.size(); ++i) {
         const PlayerRecord p = getPlayerFromList(roster, squad[i].name);
         for (const std::string* zone : {&p.preferredPos, &p.secondaryPos, &p.thirdPos}) {
-            for (int slot : candidateSlots(*zone, p.keyPos != 0)) {
+            for (int slot : candidateSlots(parsePosition(*zone), p.keyPos)) {
                 auto& caption = slots[static_cast<std::size_t>(slot)];
                 if (caption == kFreeSlot) {
                     caption = squad[i].name;

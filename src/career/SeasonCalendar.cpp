@@ -11,7 +11,7 @@ namespace {
 
 struct Week {
     double date;
-    const char* phase;
+    SeasonPhase phase;
     int round;
     const char* event;
 };
@@ -26,45 +26,45 @@ SeasonCalendar buildCalendar(int seasonYear) {
     double saturday = oleFromYmd(seasonYear - 1, 9, 30);
     while (weekday(saturday) != 7) saturday -= 1;
     double date = saturday + 2;
-    auto add = [&](const char* phase, int round, const char* event) {
+    auto add = [&](SeasonPhase phase, int round, const char* event) {
         weeks.push_back({date, phase, round, event});
         date += 7;
     };
 
-    add("Break", 1, "Start of Break");
-    while (monthOf(date) != 11) add("Break", static_cast<int>(weeks.size()) + 1, "");
+    add(SeasonPhase::Break, 1, "Start of Break");
+    while (monthOf(date) != 11) add(SeasonPhase::Break, static_cast<int>(weeks.size()) + 1, "");
 
     int off = 0;
-    add("Off", ++off, "Start of Off-Season/Trade Week");
-    add("Off", ++off, "Last Week to Sign Players Coming Out of Contract");
-    add("Off", ++off, "National Draft");
+    add(SeasonPhase::Off, ++off, "Start of Off-Season/Trade Week");
+    add(SeasonPhase::Off, ++off, "Last Week to Sign Players Coming Out of Contract");
+    add(SeasonPhase::Off, ++off, "National Draft");
     // Up to and including the first week dated in December.
     for (;;) {
         const bool december = monthOf(date) == 12;
-        add("Off", ++off, "");
+        add(SeasonPhase::Off, ++off, "");
         if (december) break;
     }
-    add("Off", ++off, "");
-    add("Off", ++off, "Preseason and Rookie Drafts");
-    add("Off", ++off, "Christmas Break Week 1");
-    add("Off", ++off, "Christmas Break Week 2");
-    while (monthOf(date) != 2) add("Off", ++off, "");
+    add(SeasonPhase::Off, ++off, "");
+    add(SeasonPhase::Off, ++off, "Preseason and Rookie Drafts");
+    add(SeasonPhase::Off, ++off, "Christmas Break Week 1");
+    add(SeasonPhase::Off, ++off, "Christmas Break Week 2");
+    while (monthOf(date) != 2) add(SeasonPhase::Off, ++off, "");
     const int feb1 = weekday(oleFromYmd(seasonYear, 2, 1));
-    if (feb1 != 3 && feb1 != 4) add("Off", ++off, "");  // neither Tuesday nor Wednesday
+    if (feb1 != 3 && feb1 != 4) add(SeasonPhase::Off, ++off, "");  // neither Tuesday nor Wednesday
 
     const char* preEvents[] = {"Start of Preseason", "", "", "Preseason Final", "Break before Season Starts"};
-    for (int r = 1; r <= 5; ++r) add("Pre", r, preEvents[r - 1]);
+    for (int r = 1; r <= 5; ++r) add(SeasonPhase::Pre, r, preEvents[r - 1]);
     for (int r = 1; r <= 23; ++r) {
         const char* event = r == 1    ? "Start of Season"
                             : r == 12 ? "Bye Week 1"
                             : r == 13 ? "Bye Week 2"
                             : r == 14 ? "Bye Week 3"
                                       : "";
-        add("Season", r, event);
+        add(SeasonPhase::Season, r, event);
     }
     const char* finalsEvents[] = {"Week off/Season Awards", "Start of Finals", "", "",
                                   "Vorlane Medal Count & Grand Final"};
-    for (int r = 1; r <= 5; ++r) add("Finals", r, finalsEvents[r - 1]);
+    for (int r = 1; r <= 5; ++r) add(SeasonPhase::Finals, r, finalsEvents[r - 1]);
 
     if (weeks.size() != SeasonCalendar::kWeeks) {
         throw std::logic_error("calendar of " + std::to_string(seasonYear) + " has " +

@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+#include "data/SeasonPhase.h"
+
 namespace quendara {
 
 // The 52 weeks of one career year, as the season record stores them: four
@@ -12,7 +14,7 @@ namespace quendara {
 struct SeasonCalendar {
     static constexpr int kWeeks = 52;
     std::array<double, kWeeks + 1> weekDates{};  // the Monday starting the week
-    std::array<std::string, kWeeks + 1> weekPhases;  // "Break", "Off", "Pre", "Season", "Finals"
+    std::array<SeasonPhase, kWeeks + 1> weekPhases{};
     std::array<std::int16_t, kWeeks + 1> weekRounds{};
     std::array<std::string, kWeeks + 1> weekEvents;
 

@@ -42,7 +42,7 @@ DynamicList<std::string> readStringList(RecordReader& r) {
 std::vector<std::uint8_t> encodeSeasonRecord(const SeasonRecord& s) {
     RecordWriter w;
     for (double d : s.calendar.weekDates) w.date(d);
-    writeStrings(w, s.calendar.weekPhases);
+    for (SeasonPhase phase : s.calendar.weekPhases) w.str(std::string(seasonPhaseName(phase)));
     for (std::int16_t round : s.calendar.weekRounds) w.i16(round);
     writeStrings(w, s.calendar.weekEvents);
     w.i16(s.weekIndex);
@@ -83,7 +83,8 @@ SeasonRecord decodeSeasonRecord(std::span<const std::uint8_t> bytes, const std::
     RecordReader r(bytes, fileName);
     SeasonRecord s;
     for (double& d : s.calendar.weekDates) d = r.date();
-    readStrings(r, s.calendar.weekPhases);
+    // A phase text the game does not know reads as no phase.
+    for (SeasonPhase& phase : s.calendar.weekPhases) phase = parseSeasonPhase(r.str()).value_or(SeasonPhase::None);
     for (std::int16_t& round : s.calendar.weekRounds) round = r.i16();
     readStrings(r, s.calendar.weekEvents);
     s.weekIndex = r.i16();

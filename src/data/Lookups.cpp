@@ -129,9 +129,9 @@ std::string getPosName(std::string_view zoneCode) {
     return {};
 }
 
-int getTrainingCategory(std::string_view zoneName, std::int16_t keyPosition) {
+int getTrainingCategory(std::string_view zoneName, bool keyPosition) {
     for (const Zone& z : kZones) {
-        if (z.name == zoneName) return keyPosition != 0 ? z.keyCategory : z.nonKeyCategory;
+        if (z.name == zoneName) return keyPosition ? z.keyCategory : z.nonKeyCategory;
     }
     return 0;
 }

@@ -33,9 +33,9 @@ std::string getClubState(std::string_view nickname);
 std::string getPos(std::string_view zoneName);
 // Zone code to name; any other text gives the empty string.
 std::string getPosName(std::string_view zoneCode);
-// Training category 0..9 of a zone for a key (keyPosition non-zero) or
-// non-key player; any other zone gives 0.
-int getTrainingCategory(std::string_view zoneName, std::int16_t keyPosition);
+// Training category 0..9 of a zone for a key or non-key player; any other
+// zone gives 0.
+int getTrainingCategory(std::string_view zoneName, bool keyPosition);
 
 // "Pre" gives "Pre-Season", "Off" "Off-Season"; other codes come back as given.
 std::string getPhaseName(std::string_view phase);

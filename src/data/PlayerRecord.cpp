@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "data/RecordIO.h"
+#include "data/StoredFlag.h"
 
 namespace quendara {
 
@@ -125,7 +126,7 @@ void writePlayerRecord(RecordWriter& w, const PlayerRecord& p) {
     writeArea(w, p.area);
     w.f32(p.longKick);
     w.f32(p.seasonForm);
-    w.i16(p.keyPos);
+    w.bool16(p.keyPos);
     w.f64(p.defaultAggression);
     w.f64(p.aggression);
     w.f64(p.aggCrumbs);
@@ -217,7 +218,7 @@ void writePlayerRecord(RecordWriter& w, const PlayerRecord& p) {
     w.f32(p.prevPlimR);
     w.f32(p.prevPlimK);
     w.f32(p.prevPlimNK);
-    w.i16(p.matchKeyPos);
+    w.bool16(p.matchKeyPos);
     w.i16(p.mood);
     w.f64(p.pendingSalary);
     w.i16(p.pendingContract);
@@ -277,7 +278,7 @@ PlayerRecord readPlayerRecord(RecordReader& r) {
     readArea(r, p.area);
     p.longKick = r.f32();
     p.seasonForm = r.f32();
-    p.keyPos = r.i16();
+    p.keyPos = flagOf(r.i16());
     p.defaultAggression = r.f64();
     p.aggression = r.f64();
     p.aggCrumbs = r.f64();
@@ -369,7 +370,7 @@ PlayerRecord readPlayerRecord(RecordReader& r) {
     p.prevPlimR = r.f32();
     p.prevPlimK = r.f32();
     p.prevPlimNK = r.f32();
-    p.matchKeyPos = r.i16();
+    p.matchKeyPos = flagOf(r.i16());
     p.mood = r.i16();
     p.pendingSalary = r.f64();
     p.pendingContract = r.i16();

@@ -2,7 +2,7 @@
 
 // One player of the league as the roster files hold him. Members keep the
 // on-disk order and widths: float for singles, double for doubles and dates,
-// int16_t for integers and the -1/0 booleans.
+// int16_t for integers; the -1/0 flags of the files are bool here.
 
 #include <array>
 #include <cstddef>
@@ -93,7 +93,7 @@ struct PlayerRecord {
     AreaSet area{};  // (match)
     float longKick = 0;
     float seasonForm = 0;
-    std::int16_t keyPos = 0;
+    bool keyPos = false;
     double defaultAggression = 0;
     double aggression = 0;      // (match)
     double aggCrumbs = 0;       // (match)
@@ -185,7 +185,7 @@ struct PlayerRecord {
     float prevPlimR = 0;
     float prevPlimK = 0;
     float prevPlimNK = 0;
-    std::int16_t matchKeyPos = 0;  // (match)
+    bool matchKeyPos = false;  // (match)
     std::int16_t mood = 0;         // index into the mood texts
     double pendingSalary = 0;
     std::int16_t pendingContract = 0;

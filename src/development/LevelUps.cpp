@@ -6,11 +6,7 @@
 
 namespace quendara {
 
-std::string_view fieldZoneName(FieldZone zone) {
-    static constexpr std::array<std::string_view, kLevelZones> kNames = {"Ruck",   "Back Fifty", "Back",
-                                                                          "Center", "Forward",    "Forward Fifty"};
-    return kNames[static_cast<std::size_t>(zone)];
-}
+std::string_view fieldZoneName(FieldZone zone) { return positionName(zone); }
 
 std::string levelText(int level, FieldZone zone) {
     // Level 9 keeps its number: the screens group level 9 apart from the masters.

@@ -11,11 +11,12 @@
 #include <vector>
 
 #include "data/PlayerRecord.h"
+#include "data/Position.h"
 
 namespace quendara {
 
 // The field zones that have levels; key and non-key points have none.
-enum class FieldZone : int { Ruck = 0, BackFifty, Back, Center, Forward, ForwardFifty };
+using FieldZone = Position;
 inline constexpr int kLevelZones = 6;
 inline constexpr std::array<FieldZone, kLevelZones> fieldZones = {FieldZone::Ruck,    FieldZone::BackFifty,
                                                                   FieldZone::Back,    FieldZone::Center,

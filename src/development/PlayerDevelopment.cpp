@@ -7,6 +7,7 @@
 #include "data/Random.h"
 #include "data/RatingScales.h"
 #include "development/ImprovementCodes.h"
+#include "data/StoredFlag.h"
 
 namespace quendara {
 
@@ -200,7 +201,7 @@ DevelopResult developPlayer(const DevelopmentRow& row, const PlayerRecord& playe
     r.preferredPos = player.preferredPos;
     r.secondaryPos = player.secondaryPos;
     r.thirdPos = player.thirdPos;
-    r.keyPos = player.keyPos;
+    r.keyPos = storedFlag(player.keyPos);
 
     // Every column draws with last week's potential.
     for (int c = 0; c < kDevelopedColumns; ++c) {

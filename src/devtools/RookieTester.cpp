@@ -83,9 +83,8 @@ int testerOverall(std::int16_t total) {
     return 99;
 }
 
-std::array<double, 8> testerCalcPots(Random& random, int keyFlag, std::string_view preferred,
+std::array<double, 8> testerCalcPots(Random& random, bool key, std::string_view preferred,
                                      std::string_view secondary, std::string_view third, double potential) {
-    const bool key = keyFlag != 0;
     const int own = getVal3(random, potential, 15);
     const int other = getVal3(random, 0.7 * potential, 15);
     std::array<double, 8> v{};

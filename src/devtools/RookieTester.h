@@ -34,7 +34,7 @@ double testerRatingIn(double rating, int kind);
 int testerOverall(std::int16_t total);
 
 // Improvement values r, bf, b, c, f, ff, k, nk in hundredths, unlimited.
-std::array<double, 8> testerCalcPots(Random& random, int keyFlag, std::string_view preferred,
+std::array<double, 8> testerCalcPots(Random& random, bool key, std::string_view preferred,
                                      std::string_view secondary, std::string_view third, double potential);
 
 const RookieRules& testerRookieRules();

@@ -90,7 +90,7 @@ void generatePlim(PlayerRecord& p, Random& random) {
                                                                                                       : "Ruck",
         5);
     const int s = random.random(100, 40);
-    const bool key = p.keyPos != 0;
+    const bool key = p.keyPos;
     p.plimK += static_cast<float>(key ? s : 100 - s);
     p.plimNK += static_cast<float>(key ? 100 - s : s);
 }

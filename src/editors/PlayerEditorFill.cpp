@@ -85,7 +85,7 @@ void putNumber(PlayerSheet& sheet, std::string_view box, int value, int thisYear
     sheet.set(box, std::to_string(value));
 }
 
-int keyFlag(const PlayerSheet& sheet) { return sheet.get("cmbPKey") == "Yes" ? -1 : 0; }
+bool keyFlag(const PlayerSheet& sheet) { return sheet.get("cmbPKey") == "Yes"; }
 
 int whole(const PlayerSheet& sheet, std::string_view box) { return cint(sheet.number(box)); }
 

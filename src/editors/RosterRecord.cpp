@@ -5,6 +5,7 @@
 #include "data/RatingScales.h"
 #include "development/ImprovementCodes.h"
 #include "editors/RosterAreaPresets.h"
+#include "data/StoredFlag.h"
 
 namespace quendara {
 
@@ -50,7 +51,7 @@ PlayerRecord playerFromRatingsRow(const RatingsRow& row, const std::optional<Pli
     p.preferredPos = row.preferredPos;
     p.secondaryPos = row.secondaryPos;
     p.thirdPos = row.thirdPos;
-    p.keyPos = row.keyPos != 0 ? -1 : 0;
+    p.keyPos = flagOf(row.keyPos);
 
     p.crumbs = in(row.crumbs, 1);
     p.longKick = in(row.longKick, 1);
@@ -146,7 +147,7 @@ RatingsRow ratingsRowFromPlayer(const PlayerRecord& p, const std::string& listed
     row.preferredPos = p.preferredPos;
     row.secondaryPos = p.secondaryPos;
     row.thirdPos = p.thirdPos;
-    row.keyPos = p.keyPos != 0 ? -1 : 0;
+    row.keyPos = storedFlag(p.keyPos);
 
     row.crumbs = out(p.crumbs, 1);
     row.longKick = out(p.longKick, 1);

@@ -6,6 +6,7 @@
 
 #include "data/NumberRules.h"
 #include "data/OleDate.h"
+#include "data/Position.h"
 #include "data/Random.h"
 
 namespace quendara {
@@ -76,16 +77,17 @@ const std::vector<SlotRule>& slotRules() {
     return rules;
 }
 
-// The pile of a zone name for a key or non-key player; nullopt for a text
-// that names no zone.
-std::optional<Pile> pileOf(const std::string& zone, bool key) {
-    if (zone == "Forward Fifty") return key ? FFk : FFn;
-    if (zone == "Forward") return key ? Fk : Fn;
-    if (zone == "Center") return C;
-    if (zone == "Back") return key ? Bk : Bn;
-    if (zone == "Back Fifty") return key ? BFk : BFn;
-    if (zone == "Ruck") return R;
-    return std::nullopt;
+// The pile of a position for a key or non-key player.
+Pile pileOf(Position zone, bool key) {
+    switch (zone) {
+    case Position::ForwardFifty: return key ? FFk : FFn;
+    case Position::Forward: return key ? Fk : Fn;
+    case Position::Center: return C;
+    case Position::Back: return key ? Bk : Bn;
+    case Position::BackFifty: return key ? BFk : BFn;
+    case Position::Ruck: return R;
+    }
+    return C;
 }
 
 std::optional<std::size_t> candidate(const std::vector<Entry>& pile, Rule rule) {
@@ -107,13 +109,16 @@ public:
             const PlayerRecord& p = roster.players[k];
             if (p.name.empty()) continue;
             const int score = cint(selectionScore(scoreInputsOf(p, context.seasonPhase, context.matchDate)));
-            const bool key = p.keyPos == -1;
+            const bool key = p.keyPos;
             std::vector<Pile> entered;
             for (const std::string* zone : {&p.preferredPos, &p.secondaryPos, &p.thirdPos}) {
-                const auto pile = pileOf(*zone, key);
-                if (!pile || std::find(entered.begin(), entered.end(), *pile) != entered.end()) continue;
-                entered.push_back(*pile);
-                piles_[static_cast<std::size_t>(*pile)][k - 1] = Entry{static_cast<int>(k), score, false};
+                // A text that names no position enters no pile.
+                const auto position = parsePosition(*zone);
+                if (!position) continue;
+                const Pile pile = pileOf(*position, key);
+                if (std::find(entered.begin(), entered.end(), pile) != entered.end()) continue;
+                entered.push_back(pile);
+                piles_[static_cast<std::size_t>(pile)][k - 1] = Entry{static_cast<int>(k), score, false};
             }
         }
         // Highest first; equal scores keep roster order, blanks among the zeros.

@@ -35,7 +35,7 @@ namespace fs = std::filesystem;
 inline int weekOf(const SeasonCalendar& calendar, std::string_view phase, int round) {
     for (int w = 1; w <= kCalendarWeeks; ++w) {
         const auto i = static_cast<std::size_t>(w);
-        if (calendar.weekPhases[i] == phase && calendar.weekRounds[i] == round) return w;
+        if (seasonPhaseName(calendar.weekPhases[i]) == phase && calendar.weekRounds[i] == round) return w;
     }
     return 0;
 }

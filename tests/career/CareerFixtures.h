@@ -73,7 +73,7 @@ inline CareerSeasonMakers stubSeasonMakers(FixtureCalls& calls) {
         CareerCalendar c;
         for (int w = 0; w <= kCalendarWeeks; ++w) {
             c.calendar.weekDates[static_cast<std::size_t>(w)] = 43738.0 + 7 * w + (year - 2020) * 364;
-            c.calendar.weekPhases[static_cast<std::size_t>(w)] = w < 20 ? "Off" : "Pre";
+            c.calendar.weekPhases[static_cast<std::size_t>(w)] = w < 20 ? SeasonPhase::Off : SeasonPhase::Pre;
             c.calendar.weekRounds[static_cast<std::size_t>(w)] = static_cast<std::int16_t>(w);
             c.calendar.weekEvents[static_cast<std::size_t>(w)] = w == 20 ? "Start of Preseason" : "";
         }

@@ -88,7 +88,7 @@ struct FullTimeCareer {
     SeasonRecord season() const { return readSeasonRecord(seasonRecordPath(root)); }
     void setWeek(const std::string& phase, int round) {
         SeasonRecord s = season();
-        s.calendar.weekPhases[static_cast<std::size_t>(s.weekIndex)] = phase;
+        s.calendar.weekPhases[static_cast<std::size_t>(s.weekIndex)] = parseSeasonPhase(phase).value();
         s.calendar.weekRounds[static_cast<std::size_t>(s.weekIndex)] = static_cast<std::int16_t>(round);
         writeSeasonRecord(seasonRecordPath(root), s);
     }

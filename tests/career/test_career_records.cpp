@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 
@@ -69,6 +70,38 @@ TEST(SeasonRecordFile, SmallRecordHasTheGoldenBytes) {
     EXPECT_EQ(decodeSeasonRecord(e.b, "SeasonData.dat"), s);
 }
 
+// Week phases are stored as their texts: a built calendar's phases read
+// back as the same values and write the same bytes; a text the game does
+// not know reads as no phase.
+TEST(SeasonRecordFile, WeekPhasesAreStoredAsTheirTexts) {
+    SeasonRecord s;
+    s.calendar = buildCalendar(2020);
+    s.calendar.weekDates[0] = 0;
+    const auto bytes = encodeSeasonRecord(s);
+
+    Bytes phases;
+    for (SeasonPhase phase : s.calendar.weekPhases) phases.text(std::string(seasonPhaseName(phase)));
+    const auto start = bytes.begin() + 53 * 8;
+    EXPECT_EQ(std::vector<std::uint8_t>(start, start + static_cast<std::ptrdiff_t>(phases.b.size())), phases.b);
+    for (SeasonPhase phase : {SeasonPhase::Break, SeasonPhase::Off, SeasonPhase::Pre, SeasonPhase::Season,
+                              SeasonPhase::Finals}) {
+        EXPECT_NE(std::find(s.calendar.weekPhases.begin(), s.calendar.weekPhases.end(), phase),
+                  s.calendar.weekPhases.end());
+    }
+    const SeasonRecord back = decodeSeasonRecord(bytes, "SeasonData.dat");
+    EXPECT_EQ(back.calendar.weekPhases, s.calendar.weekPhases);
+    EXPECT_EQ(encodeSeasonRecord(back), bytes);
+
+    SeasonRecord odd;
+    Bytes b;
+    b.zeros(53 * 8);
+    b.zeros(2);
+    b.text("Winter");
+    const auto rest = encodeSeasonRecord(odd);
+    b.b.insert(b.b.end(), rest.begin() + 53 * 8 + 2 * 2, rest.end());
+    EXPECT_EQ(decodeSeasonRecord(b.b, "SeasonData.dat").calendar.weekPhases[1], SeasonPhase::None);
+}
+
 TEST(SeasonRecordFile, VoteSlotsRunRoundByRound) {
     EXPECT_EQ(voteIndex(1, 0), 0);
     EXPECT_EQ(voteIndex(1, 8), 8);
@@ -83,7 +116,7 @@ SeasonRecord fullSeasonRecord() {
     SeasonRecord s;
     for (int w = 1; w <= kCalendarWeeks; ++w) {
         s.calendar.weekDates[static_cast<std::size_t>(w)] = 43738 + 7 * (w - 1);
-        s.calendar.weekPhases[static_cast<std::size_t>(w)] = w < 20 ? "Off" : "Season";
+        s.calendar.weekPhases[static_cast<std::size_t>(w)] = w < 20 ? SeasonPhase::Off : SeasonPhase::Season;
         s.calendar.weekRounds[static_cast<std::size_t>(w)] = static_cast<std::int16_t>(w % 23);
         s.calendar.weekEvents[static_cast<std::size_t>(w)] = w == 20 ? "Start of Preseason" : "";
     }

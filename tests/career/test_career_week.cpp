@@ -55,7 +55,7 @@ protected:
     int firstWeekOf(std::string_view phase, int round = 1) const {
         for (int w = 1; w <= kCalendarWeeks; ++w) {
             const auto i = static_cast<std::size_t>(w);
-            if (calendar.weekPhases[i] == phase && calendar.weekRounds[i] == round) return w;
+            if (seasonPhaseName(calendar.weekPhases[i]) == phase && calendar.weekRounds[i] == round) return w;
         }
         return 0;
     }
@@ -245,7 +245,7 @@ TEST_F(CareerWeekTest, RunsFromTheStartOfThePreseasonToWeek52WithNoWindow) {
     std::vector<std::string> expected;
     for (int wk = start + 1; wk <= kCalendarWeeks; ++wk) {
         const auto i = static_cast<std::size_t>(wk);
-        const WeekKind kind{parseSeasonPhase(calendar.weekPhases[i]).value_or(SeasonPhase::None), calendar.weekEvents[i], calendar.weekRounds[i]};
+        const WeekKind kind{calendar.weekPhases[i], calendar.weekEvents[i], calendar.weekRounds[i]};
         for (Job j : weekJobs(kind)) {
             if (j != Job::ResetSwitches && j != Job::CountCrazySeason && j != Job::FinalsDraw &&
                 j != Job::PreseasonDraw && j != Job::InjuryWeek)

@@ -56,7 +56,7 @@ PlayerRecord positioned(const std::string& name, const std::string& first, const
     p.preferredPos = first;
     p.secondaryPos = second;
     p.thirdPos = third;
-    p.keyPos = key ? -1 : 0;
+    p.keyPos = key;
     return p;
 }
 

@@ -32,7 +32,7 @@ TEST(RookieWeeks, TheFirstSeasonWeekBringsTheCropAndEachWeekItsScouts) {
     const SeasonCalendar calendar = readSeasonRecord(seasonRecordPath(built.careerRoot)).calendar;
     int firstSeason = 0;
     for (int w = 1; w <= kCalendarWeeks && firstSeason == 0; ++w) {
-        if (calendar.weekPhases[static_cast<std::size_t>(w)] == "Season") firstSeason = w;
+        if (calendar.weekPhases[static_cast<std::size_t>(w)] == SeasonPhase::Season) firstSeason = w;
     }
     ASSERT_GT(firstSeason, 1);
     test::setStoredWeek(built.careerRoot, firstSeason - 1);

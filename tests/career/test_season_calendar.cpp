@@ -32,14 +32,14 @@ TEST(SeasonCalendar, Year2020MatchesItsTable) {
         {"Finals", 4, ""}, {"Finals", 5, "Vorlane Medal Count & Grand Final"}};
     for (int w = 1; w <= 52; ++w) {
         EXPECT_EQ(cal.weekDates[w], oleFromYmd(2019, 9, 30) + 7.0 * (w - 1)) << w;
-        EXPECT_EQ(cal.weekPhases[w], weeks[w - 1].phase) << w;
+        EXPECT_EQ(seasonPhaseName(cal.weekPhases[w]), weeks[w - 1].phase) << w;
         EXPECT_EQ(cal.weekRounds[w], weeks[w - 1].round) << w;
         EXPECT_EQ(cal.weekEvents[w], weeks[w - 1].event) << w;
     }
     EXPECT_EQ(shortDateText(cal.weekDates[19]), "03/02/2020");
     EXPECT_EQ(shortDateText(cal.weekDates[52]), "21/09/2020");
     EXPECT_EQ(cal.weekDates[0], 0.0);
-    EXPECT_EQ(cal.weekPhases[0], "");
+    EXPECT_EQ(cal.weekPhases[0], SeasonPhase::None);
     EXPECT_EQ(findEventWeek(cal, kStartOfPreseason), 20);
     EXPECT_EQ(preseasonStartDate(cal), oleFromYmd(2020, 2, 10));
     EXPECT_EQ(seasonStartDate(cal), oleFromYmd(2020, 3, 16));
@@ -64,7 +64,7 @@ TEST(SeasonCalendar, FebruaryWeekBreakWeeksAndJoinsBetweenYears) {
         EXPECT_EQ(civilFromOle(cal.weekDates[1]), c.week1) << c.year;
         EXPECT_EQ(civilFromOle(preseasonStartDate(cal)), c.preseason) << c.year;
         int breaks = 0;
-        for (int w = 1; w <= 52; ++w) breaks += cal.weekPhases[w] == "Break";
+        for (int w = 1; w <= 52; ++w) breaks += cal.weekPhases[w] == SeasonPhase::Break;
         EXPECT_EQ(breaks, c.breakWeeks) << c.year;
         EXPECT_EQ(civilFromOle(cal.weekDates[52]), c.week52) << c.year;
     }
@@ -83,7 +83,7 @@ TEST(SeasonCalendar, InvariantsHoldForEveryYear) {
         for (int w = 1; w <= 52; ++w) {
             EXPECT_EQ(weekday(cal.weekDates[w]), 2) << "a Monday, week " << w;
             if (w > 1) EXPECT_EQ(cal.weekDates[w] - cal.weekDates[w - 1], 7.0);
-            const std::string& phase = cal.weekPhases[w];
+            const std::string_view phase = seasonPhaseName(cal.weekPhases[w]);
             if (w <= 19) {
                 ASSERT_TRUE(phase == "Break" || phase == "Off") << w;
                 (phase == "Break" ? breaks : offs)++;

@@ -17,7 +17,7 @@ TEST(WeekManagement, ReservesTaskAndTeamManagementJobThroughTheWeek) {
     int week = 0;
     for (int w = 1; w <= kCalendarWeeks && week == 0; ++w) {
         const auto i = static_cast<std::size_t>(w);
-        if (calendar.weekPhases[i] == "Season" && calendar.weekRounds[i] == 2) week = w;
+        if (calendar.weekPhases[i] == SeasonPhase::Season && calendar.weekRounds[i] == 2) week = w;
     }
     ASSERT_GT(week, 0);
     const int reservesStep = 3;  // Training, Select Lineup, Play Weeks Games, Reserves

@@ -40,15 +40,17 @@ inline PlayerRecord fullPlayer(const std::string& name, int seed = 1) {
                        &p.storedAreaFF, &p.storedAreaF, &p.storedAreaC, &p.storedAreaR}) {
         for (auto& v : *a) v = ni();
     }
-    for (std::int16_t* m : {&p.keyPos, &p.injTend, &p.spareInt1, &p.height, &p.weight, &p.rbnd, &p.ins50, &p.clear,
+    for (std::int16_t* m : {&p.injTend, &p.spareInt1, &p.height, &p.weight, &p.rbnd, &p.ins50, &p.clear,
                             &p.cLng, &p.playerType, &p.leadership, &p.contract, &p.clubVotes, &p.onInjuredList,
                             &p.injuredListWeeks, &p.gameTime, &p.debut, &p.spareInt2, &p.spareInt3, &p.pno,
                             &p.available, &p.prevMarkerX, &p.prevMarkerY, &p.markerX, &p.markerY, &p.minutesB,
                             &p.minutesBF, &p.minutesC, &p.minutesF, &p.minutesFF, &p.minutesR, &p.minutesKey,
-                            &p.minutesNonKey, &p.matchKeyPos, &p.mood, &p.pendingContract, &p.injured,
+                            &p.minutesNonKey, &p.mood, &p.pendingContract, &p.injured,
                             &p.suspended, &p.homeSick}) {
         *m = ni();
     }
+    p.keyPos = true;
+    p.matchKeyPos = false;
     const auto space = name.find(' ');
     p.firstName = name.substr(0, space);
     p.surname = space == std::string::npos ? "" : name.substr(space + 1);

@@ -114,6 +114,36 @@ TEST(PlayerRecord, MembersSitAtTheirOffsets) {
     EXPECT_EQ(b.size(), 621u + 27 + (10 + 28 - 2));
 }
 
+// The key flags are bool in memory and -1/0 on disk: each stored value reads
+// back to its flag and writes out the same bytes.
+TEST(PlayerRecord, KeyFlagsKeepTheirStoredValues) {
+    const PlayerRecord base = test::fullPlayer("Adam Smith");
+    for (bool PlayerRecord::*flag : {&PlayerRecord::keyPos, &PlayerRecord::matchKeyPos}) {
+        PlayerRecord no = base;
+        no.*flag = false;
+        PlayerRecord yes = base;
+        yes.*flag = true;
+        const auto noBytes = encode(no);
+        const auto yesBytes = encode(yes);
+        ASSERT_EQ(noBytes.size(), yesBytes.size());
+        std::vector<std::size_t> differ;
+        for (std::size_t i = 0; i < noBytes.size(); ++i) {
+            if (noBytes[i] != yesBytes[i]) differ.push_back(i);
+        }
+        ASSERT_EQ(differ.size(), 2u);
+        const std::size_t pos = differ[0];
+        EXPECT_EQ(at<std::int16_t>(noBytes, pos), 0);
+        EXPECT_EQ(at<std::int16_t>(yesBytes, pos), -1);
+
+        for (const auto* bytes : {&noBytes, &yesBytes}) {
+            RecordReader r(*bytes, "x.qzp");
+            const PlayerRecord back = readPlayerRecord(r);
+            EXPECT_EQ(back.*flag, bytes == &yesBytes);
+            EXPECT_EQ(encode(back), *bytes);
+        }
+    }
+}
+
 TEST(PlayerRecord, NeverSizedAndSizedListsStayApart) {
     PlayerRecord blank;
     PlayerRecord built;

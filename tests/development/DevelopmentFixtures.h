@@ -23,7 +23,7 @@ inline PlayerRecord devPlayer(const std::string& club, const std::string& name, 
     p.plimC = p.prevPlimC = 300;
     p.playerType = 2;
     p.height = 190;
-    p.keyPos = -1;
+    p.keyPos = true;
     return p;
 }
 

@@ -209,7 +209,7 @@ PlayerRecord autoPlayer(double dob, bool playedReserves) {
     p.preferredPos = "Ruck";
     p.secondaryPos = "Back";
     p.thirdPos = "Forward";
-    p.keyPos = -1;
+    p.keyPos = true;
     p.lastReserveGames[0] = playedReserves ? "W" : "DNP";
     return p;
 }

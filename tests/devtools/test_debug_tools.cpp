@@ -304,7 +304,7 @@ TEST(DebugRuns, GeneratePlimByPositionsAndKeyFlag) {
         p.preferredPos = "Back";
         p.secondaryPos = "Back Fifty";
         p.thirdPos = "Center";
-        p.keyPos = static_cast<std::int16_t>(c.key);
+        p.keyPos = c.key != 0;
         Random r = Random::scripted({c.zoneDraw, c.split});
         testruns::generatePlim(p, r);
         EXPECT_EQ(p.plimB, c.b);

@@ -46,7 +46,7 @@ PlayerRecord placed(const char* preferred, int key, const char* second, const ch
     p.preferredPos = preferred;
     p.secondaryPos = second;
     p.thirdPos = third;
-    p.keyPos = static_cast<std::int16_t>(key);
+    p.keyPos = key != 0;
     p.height = 190;
     p.weight = 85;
     p.potential = 80;
@@ -148,8 +148,8 @@ TEST_F(RookieTesterTest, SeededRookiesKeepThePositionRules) {
     for (int i = 0; i < 400; ++i) {
         const TesterRookie r = tester.make(kGrades[static_cast<std::size_t>(i % 8)], random);
         const PlayerRecord& p = r.player;
-        if (p.preferredPos == "Center") ASSERT_EQ(p.keyPos, 0) << p.name;
-        if (p.preferredPos == "Ruck") ASSERT_NE(p.keyPos, 0) << p.name;
+        if (p.preferredPos == "Center") ASSERT_FALSE(p.keyPos) << p.name;
+        if (p.preferredPos == "Ruck") ASSERT_TRUE(p.keyPos) << p.name;
         if (p.height > 203) {
             ASSERT_EQ(p.preferredPos, "Ruck");
             sawTallRuck = true;

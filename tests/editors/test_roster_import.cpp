@@ -63,7 +63,7 @@ PlayerRecord expectedPlayer(const std::string& team, const std::string& first, c
     p.preferredPos = "Forward";
     p.secondaryPos = "Center";
     p.thirdPos = "Back";
-    p.keyPos = -1;
+    p.keyPos = true;
     p.crumbs = 3.50f;
     p.longKick = 3.64f;
     p.shortKick = 3.56f;
@@ -185,7 +185,7 @@ TEST_F(RosterImportTest, TwoClubsGiveByteExactRosterFiles) {
     swans.players.push_back(expectedPlayer("Swans", "Luke", "Parker", 2, 10.0f));
     swans.players.back().lineupType = "ret";
     swans.players.push_back(expectedPlayer("Swans", "Ben", "Smith", 4, 310.0f));
-    swans.players.back().keyPos = 0;
+    swans.players.back().keyPos = false;
     swans.players.back().health = 0.0119f;
     swans.players.back().overall = 3.3f;  // sum 1178
     swans.players.push_back(expectedPlayer("Swans", "Will", "Hayes", 6, 510.0f));

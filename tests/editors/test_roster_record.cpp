@@ -161,7 +161,7 @@ TEST(RosterRecord, RowBuildsTheRecordOnTheInternalScale) {
     EXPECT_FLOAT_EQ(p.shortKickFactor, 0.65f);
     EXPECT_FLOAT_EQ(p.longKickFactor, 0.59f);
     EXPECT_FLOAT_EQ(p.overall, 3.7f);
-    EXPECT_EQ(p.keyPos, -1);
+    EXPECT_TRUE(p.keyPos);
     EXPECT_DOUBLE_EQ(p.imprR, -0.2);
     EXPECT_DOUBLE_EQ(p.imprNK, -0.3);
 

@@ -108,7 +108,7 @@ TEST(Scouting, DetailsShowAsTheClubHasSeenThem) {
     p.town = "Adelaide";
     p.height = 190;
     p.weight = 88;
-    p.keyPos = -1;
+    p.keyPos = true;
     p.dob = oleFromYmd(2002, 3, 15);
     p.scoutStrengths = {"", "s1", "s2", "s3"};
     p.scoutWeaknesses = {"", "w1", "w2", "w3"};

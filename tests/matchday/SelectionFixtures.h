@@ -20,7 +20,7 @@ inline PlayerRecord candidate(const std::string& name, const std::string& pos, b
     p.preferredPos = pos;
     p.secondaryPos = second;
     p.thirdPos = third;
-    p.keyPos = key ? -1 : 0;
+    p.keyPos = key;
     p.overall = overall;
     p.available = -1;
     p.lineupType = "n";

@@ -82,7 +82,7 @@ inline PlayerRecord leaguePlayer(std::mt19937& gen, const std::string& club, int
     p.overall = static_cast<float>(std::clamp(level + share(gen) - 5, 10, 99) / 10.0);
     std::uniform_int_distribution<int> type(1, 7);
     p.playerType = static_cast<std::int16_t>(type(gen));
-    p.keyPos = (fwd || def) && n % 2 == 0 ? -1 : 0;
+    p.keyPos = (fwd || def) && n % 2 == 0;
     p.defaultAggression = 50;
     p.confidence = 1;
     p.injuries = {InjuryEntry{}};

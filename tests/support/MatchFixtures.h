@@ -71,7 +71,7 @@ inline PlayerRecord rosterPlayer(const std::string& club, const std::string& fir
     p.runPer = 10;
     p.goalSense = 5;
     p.playerType = static_cast<std::int16_t>(seed % 7 + 1);
-    p.keyPos = seed % 3 == 0 ? -1 : 0;
+    p.keyPos = seed % 3 == 0;
     p.defaultAggression = 50;
     p.confidence = 0.9f;
     p.injuries = {InjuryEntry{}};

@@ -290,14 +290,13 @@ int smoothOut(Random& random, double value) {
     return std::max(cint(v / 10.0), 1);
 }
 
-ZoneValues improvementValues(Random& random, BandedDraw draw, int keyFlag, std::string_view preferred,
+ZoneValues improvementValues(Random& random, BandedDraw draw, bool key, std::string_view preferred,
                              std::string_view secondary, std::string_view third, double potential, int games) {
     ZoneValues z;
     if (potential == -1) {
         return z;
     }
     std::array<double, 8> raw{};  // r, bf, b, c, f, ff, nk, k
-    const bool key = keyFlag != 0;
     const double own = draw(random, potential, 15);
     const double other = draw(random, 0.7 * potential, 15);
     raw[7] = key ? own : other;
@@ -329,12 +328,12 @@ ZoneValues improvementValues(Random& random, BandedDraw draw, int keyFlag, std::
     return z;
 }
 
-ZoneValues autoImpr(Random& random, int keyFlag, std::string_view preferred, std::string_view secondary,
+ZoneValues autoImpr(Random& random, bool key, std::string_view preferred, std::string_view secondary,
                     std::string_view third, double potential, int games) {
-    return improvementValues(random, &getVal3, keyFlag, preferred, secondary, third, potential, games);
+    return improvementValues(random, &getVal3, key, preferred, secondary, third, potential, games);
 }
 
-ZoneValues startingPlim(Random& random, int keyFlag, std::string_view preferred, std::string_view secondary,
+ZoneValues startingPlim(Random& random, bool key, std::string_view preferred, std::string_view secondary,
                         std::string_view third, int games, bool unknownCountsAsDefault) {
     ZoneValues z;
     if (games == -1) {
@@ -370,7 +369,7 @@ ZoneValues startingPlim(Random& random, int keyFlag, std::string_view preferred,
     // Three positions name at most three zones, so at least three are empty.
     const double g = empty.empty() ? 0.0 : (100.0 - used) / static_cast<double>(empty.size());
     for (std::size_t i : empty) {
-        if (i == static_cast<std::size_t>(Zone::R) && keyFlag == 0) {
+        if (i == static_cast<std::size_t>(Zone::R) && !key) {
             pct[i] = random.random(4, 0);
             base[i] += random.random(10, 1);
         } else {
@@ -387,19 +386,19 @@ ZoneValues startingPlim(Random& random, int keyFlag, std::string_view preferred,
     }
     const int own = cint(total * share / 100.0);
     const int other = cint(total * (100 - share) / 100.0);
-    z.k = std::max(keyFlag != 0 ? own : other, 0);
-    z.nk = std::max(keyFlag != 0 ? other : own, 0);
+    z.k = std::max(key ? own : other, 0);
+    z.nk = std::max(key ? other : own, 0);
     return z;
 }
 
-ZoneValues autoPlim(Random& random, int keyFlag, std::string_view preferred, std::string_view secondary,
+ZoneValues autoPlim(Random& random, bool key, std::string_view preferred, std::string_view secondary,
                     std::string_view third, int games) {
-    return startingPlim(random, keyFlag, preferred, secondary, third, games, true);
+    return startingPlim(random, key, preferred, secondary, third, games, true);
 }
 
-int autoHeight(Random& random, int keyFlag) {
+int autoHeight(Random& random, bool key) {
     const int d = d100(random);
-    if (keyFlag == -1) {
+    if (key) {
         if (d == 1) return random.random(215, 205);
         if (d <= 3) return random.random(205, 198);
         if (d <= 25) return random.random(197, 195);

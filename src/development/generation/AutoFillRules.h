@@ -58,15 +58,15 @@ struct ZoneValues {
 };
 
 // Improvement values 1..10; all -1 when the potential is -1.
-ZoneValues autoImpr(Random& random, int keyFlag, std::string_view preferred, std::string_view secondary,
+ZoneValues autoImpr(Random& random, bool key, std::string_view preferred, std::string_view secondary,
                     std::string_view third, double potential, int games);
 int smoothOut(Random& random, double value);
 
 // Starting Plim points; all -1 when the games are -1.
-ZoneValues autoPlim(Random& random, int keyFlag, std::string_view preferred, std::string_view secondary,
+ZoneValues autoPlim(Random& random, bool key, std::string_view preferred, std::string_view secondary,
                     std::string_view third, int games);
 
-int autoHeight(Random& random, int keyFlag);
+int autoHeight(Random& random, bool key);
 int autoWeight(Random& random, int height);
 std::string autoPlayerType(Random& random, std::string_view preferred);
 int autoDebut(Random& random, int games, int targetYear);
@@ -98,9 +98,9 @@ double salaryForOverall(int overall);
 // The development values of the player factory and of the editor differ
 // only in the banded draw used and in how a position naming no zone counts.
 using BandedDraw = int (*)(Random&, double, double);
-ZoneValues improvementValues(Random& random, BandedDraw draw, int keyFlag, std::string_view preferred,
+ZoneValues improvementValues(Random& random, BandedDraw draw, bool key, std::string_view preferred,
                              std::string_view secondary, std::string_view third, double potential, int games);
-ZoneValues startingPlim(Random& random, int keyFlag, std::string_view preferred, std::string_view secondary,
+ZoneValues startingPlim(Random& random, bool key, std::string_view preferred, std::string_view secondary,
                         std::string_view third, int games, bool unknownCountsAsDefault);
 
 }  // namespace autofill

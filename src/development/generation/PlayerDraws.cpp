@@ -61,9 +61,9 @@ int zoneOf(std::string_view position) {
 
 }  // namespace
 
-KeyPlim calcKeyPos(Random& random, int keyFlag, int height, int weight) {
+KeyPlim calcKeyPos(Random& random, bool key, int height, int weight) {
     const int r = random.random(70, 50);
-    int keyShare = keyFlag != 0 ? r : 100 - r;
+    int keyShare = key ? r : 100 - r;
     int move = 0;
     if (height <= 170) move = -25;
     else if (height <= 175) move = -20;
@@ -87,7 +87,7 @@ KeyPlim calcKeyPos(Random& random, int keyFlag, int height, int weight) {
     return KeyPlim{keyShare * m, nonKeyShare * m};
 }
 
-std::array<int, 6> calcInitialPlim(Random& random, int keyFlag, std::string_view preferred,
+std::array<int, 6> calcInitialPlim(Random& random, bool key, std::string_view preferred,
                                    std::string_view secondary, std::string_view third) {
     std::array<int, 6> points{};
     std::array<bool, 6> named{};
@@ -103,17 +103,16 @@ std::array<int, 6> calcInitialPlim(Random& random, int keyFlag, std::string_view
     add(third, 200, 100);
     for (std::size_t i = 0; i < points.size(); ++i) {
         if (!named[i]) {
-            points[i] += (i == 0 && keyFlag == 0) ? random.random(10, 1) : random.random(100, 10);
+            points[i] += (i == 0 && !key) ? random.random(10, 1) : random.random(100, 10);
         }
         points[i] = std::max(points[i], 0);
     }
     return points;
 }
 
-ImprovementValues calcPots(Random& random, int keyFlag, std::string_view preferred, std::string_view secondary,
+ImprovementValues calcPots(Random& random, bool key, std::string_view preferred, std::string_view secondary,
                            std::string_view third, double potential) {
     ImprovementValues v;
-    const bool key = keyFlag != 0;
     for (int zone = 0; zone < 6; ++zone) {
         double factor = 0.5;
         double spread = 30;

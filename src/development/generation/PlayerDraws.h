@@ -16,17 +16,17 @@ class Random;
 int getVal(Random& random, double middle, double spread);
 int getVal3(Random& random, double middle, double spread);
 
-// Key and non-key Plim points from the key flag (-1/0) and the body: the
+// Key and non-key Plim points from the key flag and the body: the
 // two always add up to 100 x a drawn multiplier 1..7 (either may be
 // negative for a short, light non-key player).
 struct KeyPlim {
     int k = 0;
     int nk = 0;
 };
-KeyPlim calcKeyPos(Random& random, int keyFlag, int height, int weight);
+KeyPlim calcKeyPos(Random& random, bool key, int height, int weight);
 
 // Field-zone Plim points r, bf, b, c, f, ff from the three positions.
-std::array<int, 6> calcInitialPlim(Random& random, int keyFlag, std::string_view preferred,
+std::array<int, 6> calcInitialPlim(Random& random, bool key, std::string_view preferred,
                                    std::string_view secondary, std::string_view third);
 
 // Improvement values (50 neutral, limited to -100..100) of the zones r, bf,
@@ -36,7 +36,7 @@ struct ImprovementValues {
     double nk = 0;
     double k = 0;
 };
-ImprovementValues calcPots(Random& random, int keyFlag, std::string_view preferred, std::string_view secondary,
+ImprovementValues calcPots(Random& random, bool key, std::string_view preferred, std::string_view secondary,
                            std::string_view third, double potential);
 
 // Above 100 a draw 95..100, below -100 a draw -100..-95, else rounded.

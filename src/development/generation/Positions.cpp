@@ -1,24 +1,15 @@
 #include "development/generation/Positions.h"
 
-#include <array>
-#include <utility>
+#include "data/Position.h"
 
 namespace quendara {
 
-namespace {
-
-// In the order of the zones.
-constexpr std::array<std::string_view, 6> kZoneNames = {kRuck, kBackFifty, kBack, kCenter, kForward, kForwardFifty};
-
-}  // namespace
+// The zones list the positions in the same order.
+static_assert(static_cast<int>(Zone::FF) == static_cast<int>(Position::ForwardFifty));
 
 int zoneOfPosition(std::string_view position) {
-    for (std::size_t i = 0; i < kZoneNames.size(); ++i) {
-        if (kZoneNames[i] == position) {
-            return static_cast<int>(i);
-        }
-    }
-    return -1;
+    const auto p = parsePosition(position);
+    return p ? static_cast<int>(*p) : -1;
 }
 
 }  // namespace quendara

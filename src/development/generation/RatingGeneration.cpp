@@ -146,13 +146,13 @@ void shuffleSection(Random& random, FactoryForm& form, Section section) {
 }
 
 void calcPots(Random& random, FactoryForm& form) {
-    const int key = parseYesNo(form.key, random);
+    const bool key = parseYesNo(form.key, random) != 0;
     form.impr = autofill::improvementValues(random, &factoryGetVal3, key, form.preferred, form.secondary, form.third,
                                             form.potential, form.games);
 }
 
 void calcInitialPlim(Random& random, FactoryForm& form) {
-    const int key = parseYesNo(form.key, random);
+    const bool key = parseYesNo(form.key, random) != 0;
     const autofill::ZoneValues z =
         autofill::startingPlim(random, key, form.preferred, form.secondary, form.third, form.games, false);
     for (std::size_t i = 0; i < 6; ++i) {
@@ -332,7 +332,7 @@ void autoFillForm(Random& random, FactoryForm& form, const AutoFillContext& cont
         form.playerType = autofill::autoPlayerType(random, form.preferred);
     }
     if (form.height == -1) {
-        form.height = autofill::autoHeight(random, form.key == "Yes" ? -1 : 0);
+        form.height = autofill::autoHeight(random, form.key == "Yes");
     }
     if (form.weight == -1) {
         form.weight = autofill::autoWeight(random, form.height);

@@ -24,6 +24,7 @@
 #include "development/generation/PlayerDraws.h"
 #include "development/generation/RookieProfile.h"
 #include "tables/ScoutingPhrases.h"
+#include "data/StoredFlag.h"
 
 namespace quendara {
 
@@ -80,7 +81,7 @@ void drawPositions(PlayerRecord& p, Random& random) {
     bool drawnKey = true;
     if (d <= 8) {
         p.preferredPos = kRuck;
-        p.keyPos = -1;
+        p.keyPos = true;
         drawnKey = false;
     } else if (d <= 16) {
         p.preferredPos = kForwardFifty;
@@ -88,15 +89,15 @@ void drawPositions(PlayerRecord& p, Random& random) {
         p.preferredPos = kForward;
     } else if (d <= 69) {
         p.preferredPos = kCenter;
-        p.keyPos = 0;
+        p.keyPos = false;
         drawnKey = false;
     } else if (d <= 91) {
         p.preferredPos = kBack;
     } else {
         p.preferredPos = kBackFifty;
     }
-    if (drawnKey) p.keyPos = random.random(100, 1) <= 39 ? -1 : 0;
-    const bool key = p.keyPos != 0;
+    if (drawnKey) p.keyPos = random.random(100, 1) <= 39;
+    const bool key = p.keyPos;
     const std::string_view rc = key ? kRuck : kCenter;
 
     static constexpr int kSecondCuts[9] = {15, 30, 50, 60, 70, 80, 85, 95, 100};
@@ -167,7 +168,7 @@ PlayerRecord makeRookie(const RookieRules& rules, const std::string& firstName, 
     p.dob = birthDate(age, seasonYear, random);
     drawPositions(p, random);
     if (tier < 0) tier = drawQualityTier(random);
-    p.height = static_cast<std::int16_t>(autofill::autoHeight(random, p.keyPos != 0 ? -1 : 0));
+    p.height = static_cast<std::int16_t>(autofill::autoHeight(random, p.keyPos));
     if (p.height > 203) p.preferredPos = kRuck;
     else if (p.height > 198) p.secondaryPos = kRuck;
     p.weight = static_cast<std::int16_t>(autofill::autoWeight(random, p.height));
@@ -215,7 +216,7 @@ void insertRatingsRow(SqlStatement& insert, const PlayerRecord& p, int seasonYea
     const int sum = crumbs + clearance + hball + tack + ho + strength + speed + agility + health + longKick +
                     shortKick + gag + goalSense + gam + disc + fk + mc + mu + dg + da + d1;
     insert.run({std::to_string(seasonYear), p.name, p.height, p.weight, isoFromOle(p.dob), p.pno, p.state, p.town,
-                "rd", p.preferredPos, p.secondaryPos, p.thirdPos, p.keyPos != 0 ? -1 : 0, crumbs, clearance,
+                "rd", p.preferredPos, p.secondaryPos, p.thirdPos, storedFlag(p.keyPos), crumbs, clearance,
                 longKick, shortKick, p.kickMax, mc, mu, hball, tack, strength, speed, agility, health, ho, gag, gam,
                 goalSense, fk, disc, p.injTend, p.repTend, dg, da, d1, p.shortKickPer, p.longKickPer, p.hballPer,
                 p.runPer, p.healthLimit, p.leadership, checktype(p.defaultAreaFF[4], p.defaultAreaFF[2]),

@@ -4,6 +4,7 @@
 
 #include "data/GameError.h"
 #include "data/NumberRules.h"
+#include "data/Position.h"
 #include "data/Random.h"
 #include "data/RatingScales.h"
 #include "development/ImprovementCodes.h"
@@ -16,10 +17,17 @@ namespace {
 // Position groups of the tables: backs, forwards, centres, rucks.
 enum PosGroup { kBack = 0, kForward = 1, kCentre = 2, kRuck = 3 };
 
-PosGroup posGroupOf(std::string_view preferred) {
-    if (preferred == "Back" || preferred == "Back Fifty") return kBack;
-    if (preferred == "Forward" || preferred == "Forward Fifty") return kForward;
-    if (preferred == "Ruck") return kRuck;
+// A text that names no position counts as a centre.
+PosGroup posGroupOf(std::optional<Position> preferred) {
+    if (!preferred) return kCentre;
+    switch (*preferred) {
+    case Position::Back:
+    case Position::BackFifty: return kBack;
+    case Position::Forward:
+    case Position::ForwardFifty: return kForward;
+    case Position::Ruck: return kRuck;
+    case Position::Center: break;
+    }
     return kCentre;
 }
 
@@ -205,8 +213,8 @@ const AreaPresets& areaPresetsOfType(int playerType) {
 RookieProfileResult applyRookieProfile(PlayerRecord& p, int tier, Random& random, const RookieRules& rules) {
     RookieProfileResult result;
     const TierValues& tv = rules.tiers[static_cast<std::size_t>(tier < 0 ? 0 : tier > 7 ? 7 : tier)];
-    const PosGroup pos = posGroupOf(p.preferredPos);
-    const bool key = p.keyPos != 0;
+    const PosGroup pos = posGroupOf(parsePosition(p.preferredPos));
+    const bool key = p.keyPos;
     const bool keyRuck = key && (p.secondaryPos == "Ruck" || p.thirdPos == "Ruck");
 
     result.budget = getVal(random, tv.budgetMiddle, tv.budgetSpread);

@@ -72,7 +72,7 @@ float strengthOf(const PlayerRecord& o, Strength kind) {
     switch (kind) {
     case Strength::Crumbs: s = static_cast<double>(o.crumbs) * o.fitness * o.confidence; break;
     case Strength::CrumbsAndMark: {
-        const float m = o.keyPos == -1 ? o.markContest : o.markUncontest;
+        const float m = o.keyPos ? o.markContest : o.markUncontest;
         s = (static_cast<double>(o.crumbs) + m) / 2 * o.fitness * o.confidence;
         break;
     }

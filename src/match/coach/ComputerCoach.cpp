@@ -60,14 +60,14 @@ void computeBestKeyPos(MatchState& s, Side side, bool defendersOnly) {
         case SlotGroup::Forward:
             if (!defendersOnly) p.matchKeyPos = p.keyPos;
             break;
-        case SlotGroup::Center: p.matchKeyPos = 0; break;
+        case SlotGroup::Center: p.matchKeyPos = false; break;
         case SlotGroup::Back:
         case SlotGroup::BackFifty: {
             const std::optional<int> o = findOppIndex(s, side, *e);
             if (o) p.matchKeyPos = opp.player(*o).matchKeyPos;
             break;
         }
-        case SlotGroup::Ruck: p.matchKeyPos = -1; break;
+        case SlotGroup::Ruck: p.matchKeyPos = true; break;
         case SlotGroup::Inter: break;
         }
     }

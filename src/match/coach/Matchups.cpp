@@ -4,6 +4,7 @@
 #include <optional>
 #include <string_view>
 
+#include "data/Position.h"
 #include "match/engine/MatchState.h"
 #include "match/engine/ZoneLists.h"
 
@@ -29,24 +30,27 @@ int ratingGapPoints(double d) {
 
 namespace {
 
-// The groups a player should come from to face an opponent of this group,
-// best first; "" where there is none.
-std::array<std::string_view, 3> fittingNames(SlotGroup opponentGroup) {
+using Fitting = std::array<std::optional<Position>, 3>;
+
+// The positions a player should come from to face an opponent of this group,
+// best first; nothing where there is none.
+Fitting fittingNames(SlotGroup opponentGroup) {
+    using P = Position;
     switch (opponentGroup) {
-    case SlotGroup::ForwardFifty: return {"Back Fifty", "Back", ""};
-    case SlotGroup::Forward: return {"Back", "Back Fifty", "Center"};
-    case SlotGroup::Center: return {"Center", "Back", "Forward"};
-    case SlotGroup::Back: return {"Forward", "Forward Fifty", "Center"};
-    case SlotGroup::BackFifty: return {"Forward Fifty", "Forward", ""};
-    case SlotGroup::Ruck: return {"Ruck", "", ""};
+    case SlotGroup::ForwardFifty: return {P::BackFifty, P::Back, std::nullopt};
+    case SlotGroup::Forward: return {P::Back, P::BackFifty, P::Center};
+    case SlotGroup::Center: return {P::Center, P::Back, P::Forward};
+    case SlotGroup::Back: return {P::Forward, P::ForwardFifty, P::Center};
+    case SlotGroup::BackFifty: return {P::ForwardFifty, P::Forward, std::nullopt};
+    case SlotGroup::Ruck: return {P::Ruck, std::nullopt, std::nullopt};
     case SlotGroup::Inter: break;
     }
-    return {"", "", ""};
+    return {};
 }
 
-int fitPoints(std::string_view position, const std::array<std::string_view, 3>& names, int first, int second,
-              int third) {
-    if (position.empty()) return 0;
+int fitPoints(std::string_view stored, const Fitting& names, int first, int second, int third) {
+    const auto position = parsePosition(stored);
+    if (!position) return 0;
     if (position == names[0]) return first;
     if (position == names[1]) return second;
     if (position == names[2]) return third;

@@ -41,9 +41,8 @@ PickResult LineupPicks::click(MatchState& s, Side side, int slot) {
 
 void setMatchKey(MatchState& s, Side side, int entry, bool key) {
     if (entry < 0 || entry >= kTeamEntries) return;
-    const std::int16_t flag = key ? -1 : 0;
-    s.team(side).player(entry).matchKeyPos = flag;
-    if (const auto opp = findOppIndex(s, side, entry)) s.team(otherSide(side)).player(*opp).matchKeyPos = flag;
+    s.team(side).player(entry).matchKeyPos = key;
+    if (const auto opp = findOppIndex(s, side, entry)) s.team(otherSide(side)).player(*opp).matchKeyPos = key;
 }
 
 std::string chooseKickOut(TeamState& team, int which, int entry) {

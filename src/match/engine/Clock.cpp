@@ -211,7 +211,7 @@ void calcGameTime(MatchContext& ctx) {
                     case SlotGroup::Ruck: addMinutes(p.minutesR, diff); break;
                     case SlotGroup::Inter: break;
                     }
-                    addMinutes(p.matchKeyPos == -1 ? p.minutesKey : p.minutesNonKey, diff);
+                    addMinutes(p.matchKeyPos ? p.minutesKey : p.minutesNonKey, diff);
                 }
             }
         }

@@ -104,7 +104,7 @@ PlayerRecord matchCopy(const PlayerRecord& stored, int slot, const MatchState& s
     p.defaultAreaC = presetSet(config, 3, type);
     p.defaultAreaR = presetSet(config, 4, type);
 
-    const std::int16_t key = stored.keyPos == -1 ? -1 : 0;
+    const bool key = stored.keyPos;
     switch (slotGroup(slot)) {
     case SlotGroup::ForwardFifty:
         p.area = p.defaultAreaFF;
@@ -119,7 +119,7 @@ PlayerRecord matchCopy(const PlayerRecord& stored, int slot, const MatchState& s
     case SlotGroup::BackFifty: p.matchKeyPos = key; break;
     case SlotGroup::Ruck:
         p.area = p.defaultAreaR;
-        p.matchKeyPos = -1;
+        p.matchKeyPos = true;
         break;
     case SlotGroup::Inter: break;
     }

@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "data/SeasonPhase.h"
 #include "match/engine/MatchKind.h"
 
 namespace quendara {
@@ -22,7 +23,7 @@ struct MatchPlace {
     StoredKind kind = StoredKind::Season;
     int seasonYear = 0;
     int round = 1;            // round within the phase
-    std::string seasonPhase;  // the week's phase: "Pre", "Season", "Finals", ...
+    SeasonPhase seasonPhase = SeasonPhase::None;  // the week's phase
     int quarterLength = 20;
 };
 

@@ -36,7 +36,7 @@ std::vector<std::string> gameStatsYears(const GameStatsCareer& career) {
     for (int y = career.startYear; y <= career.seasonYear; ++y) {
         if (y < career.seasonYear) {
             years.push_back(std::to_string(y));
-        } else if (career.seasonPhase != "Off" && career.seasonPhase != "Break") {
+        } else if (career.seasonPhase != SeasonPhase::Off && career.seasonPhase != SeasonPhase::Break) {
             years.emplace_back(kCurrentYear);
         }
     }

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "data/GameError.h"
+#include "data/SeasonPhase.h"
 
 namespace quendara {
 
@@ -20,7 +21,7 @@ struct GameStatsCareer {
     std::filesystem::path careerRoot;  // season/<career>
     int startYear = 0;
     int seasonYear = 0;
-    std::string seasonPhase;  // of the current week
+    SeasonPhase seasonPhase = SeasonPhase::None;  // of the current week
     int quarterLength = 20;
 };
 

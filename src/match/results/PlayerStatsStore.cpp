@@ -84,14 +84,14 @@ void writePlim(ResultDatabases& dbs, const PlayerRecord& p) {
     if (changed == 0) missingRow("Plim", p.name);
 }
 
-void storeCoachResults(ResultDatabases& dbs, const MatchState& match, const std::string& phase, int result) {
+void storeCoachResults(ResultDatabases& dbs, const MatchState& match, SeasonPhase phase, int result) {
     if (result == 0) return;
     std::string_view won;
     std::string_view lost;
-    if (phase == "Season") {
+    if (phase == SeasonPhase::Season) {
         won = "WinsNormal";
         lost = "LossesNormal";
-    } else if (phase == "Finals") {
+    } else if (phase == SeasonPhase::Finals) {
         won = "WinsFinals";
         lost = "LossesFinals";
     } else {

@@ -305,7 +305,7 @@ const FormRow kForms[] = {
      {"imgZoom", "lblstats4", "imgZoom", "imgunavail", "imgArrow"}},
     {"Form65",
      [](FitEnv& e) -> QWidget* {
-         return new GameStatsForm(GameStatsCareer{e.root() / "season" / "none", 2020, 2020, "Off", 20});
+         return new GameStatsForm(GameStatsCareer{e.root() / "season" / "none", 2020, 2020, SeasonPhase::Off, 20});
      },
      {}},
     {"Form67",

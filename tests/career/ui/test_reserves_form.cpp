@@ -40,7 +40,7 @@ TEST(ReservesForm, SwapThenPlayShowsTheResult) {
     Screen s;
     TeamListFile cats = readTeamList(s.career.lists(), "Cats");
     cats.players[1].preferredPos = "Forward Fifty";
-    cats.players[1].keyPos = -1;
+    cats.players[1].keyPos = true;
     cats.players[2].preferredPos = "Ruck";
     writeTeamList(s.career.lists(), "Cats", cats);
     auto form = s.open({{"Cats Player1", "Ok", 5}, {"Cats Player2", "Ok", 6}});

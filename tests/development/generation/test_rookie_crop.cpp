@@ -42,12 +42,12 @@ TEST(RookieCrop, BodiesPositionsAgesAndNamesOfAWholeCrop) {
         EXPECT_TRUE(names.insert(p.name).second);
         EXPECT_EQ(p.team, "Rookie");
         EXPECT_EQ(p.lineupType, "r");
-        if (p.keyPos != 0) EXPECT_GE(p.height, 185);
+        if (p.keyPos) EXPECT_GE(p.height, 185);
         else EXPECT_LE(p.height, 195);
         if (p.height >= 204) EXPECT_EQ(p.preferredPos, "Ruck");
         else if (p.height >= 199) EXPECT_EQ(p.secondaryPos, "Ruck");
-        if (p.preferredPos == "Center") EXPECT_EQ(p.keyPos, 0);
-        if (p.preferredPos == "Ruck") EXPECT_EQ(p.keyPos, -1);
+        if (p.preferredPos == "Center") EXPECT_FALSE(p.keyPos);
+        if (p.preferredPos == "Ruck") EXPECT_TRUE(p.keyPos);
         const CivilDate born = civilFromOle(p.dob);
         const int age = 2020 - born.y + 1;
         EXPECT_GE(age, 17);

@@ -47,7 +47,7 @@ PlayerRecord rookieAt(const char* preferred, bool key, const char* second = "Bac
     p.preferredPos = preferred;
     p.secondaryPos = second;
     p.thirdPos = third;
-    p.keyPos = key ? -1 : 0;
+    p.keyPos = key;
     return p;
 }
 

@@ -41,8 +41,8 @@ struct CoachMatch {
                 p.healthLimit = 0.86;
                 p.fitness = 1;
                 p.available = -1;
-                p.keyPos = 0;
-                p.matchKeyPos = 0;
+                p.keyPos = false;
+                p.matchKeyPos = false;
                 p.storedAreaFF = p.defaultAreaFF;
                 p.storedAreaF = p.defaultAreaF;
                 p.storedAreaC = p.defaultAreaC;

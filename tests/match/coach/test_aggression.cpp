@@ -108,7 +108,7 @@ TEST(SetDefaultAggOpp, DefendersFromTheirOpponentsAndAdjusted) {
     EXPECT_EQ(c.aggression, 30);
     EXPECT_NEAR(c.aggCrumbs, c.crumbs + 3 * 0.02, 1e-6);
     // key forwards are rated by their contested mark
-    m.at(Side::Team2, 2).keyPos = -1;
+    m.at(Side::Team2, 2).keyPos = true;
     setDefaultAggOpp(m.state, Side::Team1);
     EXPECT_EQ(star.aggression, 30);
 }

@@ -64,7 +64,7 @@ TEST(Interchange, BestSuitedBenchPlayerComesOnLowerSlotOnTies) {
     X.fitness = 0.5f;
     X.secondaryPos = "Center";
     X.thirdPos = "Ruck";
-    X.keyPos = -1;
+    X.keyPos = true;
     // bench 1: tired centre; bench 2 and 3: fresh, equal; bench 4: shares all
     // three positions and the key flag but is tired
     m.at(Side::Team1, 18).fitness = 0.7f;
@@ -72,7 +72,7 @@ TEST(Interchange, BestSuitedBenchPlayerComesOnLowerSlotOnTies) {
     b4.preferredPos = "Back";
     b4.secondaryPos = "Center";
     b4.thirdPos = "Ruck";
-    b4.keyPos = -1;
+    b4.keyPos = true;
     b4.fitness = 0.75f;  // band 0
     EXPECT_EQ(replacementScore(b4, X), 0 + 5);
     EXPECT_EQ(replacementScore(m.at(Side::Team1, 19), X), 3 + 0);

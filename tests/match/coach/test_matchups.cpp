@@ -26,9 +26,9 @@ struct Mismatch {
     int x, c;
     explicit Mismatch(Side s) : side(s) {
         const Side o = otherSide(s);
-        m.at(o, 1).keyPos = -1;
-        m.at(o, 3).keyPos = -1;
-        m.at(s, 12).keyPos = -1;
+        m.at(o, 1).keyPos = true;
+        m.at(o, 3).keyPos = true;
+        m.at(s, 12).keyPos = true;
         m.at(s, 12).preferredPos = "Back Fifty";
         x = m.entryAt(s, 16);
         c = m.entryAt(s, 12);
@@ -74,9 +74,9 @@ TEST(Matchups, UnavailableCandidateIsNeverBroughtInOnEitherSide) {
 
 TEST(Matchups, ForwardNeverStartsAnExchange) {
     CoachMatch m;
-    m.at(Side::Team1, 2).keyPos = -1;  // a key forward facing a non-key back
-    m.at(Side::Team1, 8).keyPos = -1;  // a key centre who could face him... but forwards are left alone
-    m.at(Side::Team2, 8).keyPos = -1;
+    m.at(Side::Team1, 2).keyPos = true;  // a key forward facing a non-key back
+    m.at(Side::Team1, 8).keyPos = true;  // a key centre who could face him... but forwards are left alone
+    m.at(Side::Team2, 8).keyPos = true;
     const auto before = m.t1().slotEntries();
     std::array<MoveLocks, 2> locks{};
     z_Matchups(m.state, Side::Team1, locks);

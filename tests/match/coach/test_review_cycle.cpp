@@ -140,24 +140,24 @@ TEST(KickOut, TwoBestLongKickersOfCentreAndDefence) {
 
 TEST(KeyPositions, ForwardsOwnFlagDefendersFollowTheirForward) {
     CoachMatch m;
-    m.at(Side::Team2, 2).keyPos = -1;  // team 2 forward 1, faced by team 1 back 1
-    m.at(Side::Team2, 1).keyPos = -1;  // team 2 forward fifty 2 faces team 1 back fifty 2
-    m.at(Side::Team1, 6).matchKeyPos = -1;
-    m.at(Side::Team1, 20).matchKeyPos = -1;  // bench flags stay
+    m.at(Side::Team2, 2).keyPos = true;  // team 2 forward 1, faced by team 1 back 1
+    m.at(Side::Team2, 1).keyPos = true;  // team 2 forward fifty 2 faces team 1 back fifty 2
+    m.at(Side::Team1, 6).matchKeyPos = true;
+    m.at(Side::Team1, 20).matchKeyPos = true;  // bench flags stay
     computeBestKeyPos(m.state, Side::Team2, false);
     computeBestKeyPos(m.state, Side::Team1, false);
-    EXPECT_EQ(m.at(Side::Team1, 11).matchKeyPos, -1);
-    EXPECT_EQ(m.at(Side::Team1, 16).matchKeyPos, -1);
-    EXPECT_EQ(m.at(Side::Team1, 12).matchKeyPos, 0);
-    EXPECT_EQ(m.at(Side::Team1, 6).matchKeyPos, 0);
-    EXPECT_EQ(m.at(Side::Team1, kRuckSlot).matchKeyPos, -1);
-    EXPECT_EQ(m.at(Side::Team1, 20).matchKeyPos, -1);
+    EXPECT_TRUE(m.at(Side::Team1, 11).matchKeyPos);
+    EXPECT_TRUE(m.at(Side::Team1, 16).matchKeyPos);
+    EXPECT_FALSE(m.at(Side::Team1, 12).matchKeyPos);
+    EXPECT_FALSE(m.at(Side::Team1, 6).matchKeyPos);
+    EXPECT_TRUE(m.at(Side::Team1, kRuckSlot).matchKeyPos);
+    EXPECT_TRUE(m.at(Side::Team1, 20).matchKeyPos);
 
     // defenders only: the forwards keep what the user gave them
-    m.at(Side::Team2, 3).keyPos = -1;
-    m.at(Side::Team2, 3).matchKeyPos = 0;
+    m.at(Side::Team2, 3).keyPos = true;
+    m.at(Side::Team2, 3).matchKeyPos = false;
     computeBestKeyPos(m.state, Side::Team2, true);
-    EXPECT_EQ(m.at(Side::Team2, 3).matchKeyPos, 0);
+    EXPECT_FALSE(m.at(Side::Team2, 3).matchKeyPos);
 }
 
 TEST(Review, InjuredPlayerGoesOffAndHisBenchMarkShows) {

@@ -28,8 +28,8 @@ struct Coached : ::testing::Test {
 TEST_F(Coached, FieldSwapsGoBothWaysAndTheKeyRoleStaysWithTheSlot) {
     const int fwd = m.entryAt(Side::Team1, kForward2);
     const int back = m.entryAt(Side::Team1, kBack3);
-    t1.player(fwd).matchKeyPos = -1;
-    t1.player(back).matchKeyPos = 0;
+    t1.player(fwd).matchKeyPos = true;
+    t1.player(back).matchKeyPos = false;
     t1.player(fwd).area = {1, 2, 3, 4, 5};
     t1.player(fwd).aggression = 70;
 
@@ -39,8 +39,8 @@ TEST_F(Coached, FieldSwapsGoBothWaysAndTheKeyRoleStaysWithTheSlot) {
     EXPECT_EQ(picks.picked(Side::Team1), -1);
     EXPECT_EQ(m.entryAt(Side::Team1, kForward2), back);
     EXPECT_EQ(m.entryAt(Side::Team1, kBack3), fwd);
-    EXPECT_EQ(t1.player(back).matchKeyPos, -1);
-    EXPECT_EQ(t1.player(fwd).matchKeyPos, 0);
+    EXPECT_TRUE(t1.player(back).matchKeyPos);
+    EXPECT_FALSE(t1.player(fwd).matchKeyPos);
     // Areas and aggression go with the player.
     EXPECT_EQ(t1.player(fwd).area, (AreaSet{1, 2, 3, 4, 5}));
     EXPECT_EQ(t1.player(fwd).aggression, 70);
@@ -49,7 +49,7 @@ TEST_F(Coached, FieldSwapsGoBothWaysAndTheKeyRoleStaysWithTheSlot) {
     EXPECT_EQ(click(kBack3), PickResult::Picked);
     EXPECT_EQ(click(kForward2), PickResult::Swapped);
     EXPECT_EQ(m.entryAt(Side::Team1, kForward2), fwd);
-    EXPECT_EQ(t1.player(fwd).matchKeyPos, -1);
+    EXPECT_TRUE(t1.player(fwd).matchKeyPos);
 }
 
 TEST_F(Coached, SecondClickOnThePickedLabelReleasesIt) {
@@ -103,19 +103,19 @@ TEST_F(Coached, KeyRoleGoesToThePlayerAndHisDirectOpponent) {
     const int fwd = m.entryAt(Side::Team1, kForward2);
     const int opp = m.entryAt(Side::Team2, facingSlot(kForward2));  // team 2's back 2
     setMatchKey(m.state, Side::Team1, fwd, true);
-    EXPECT_EQ(t1.player(fwd).matchKeyPos, -1);
-    EXPECT_EQ(m.t2().player(opp).matchKeyPos, -1);
+    EXPECT_TRUE(t1.player(fwd).matchKeyPos);
+    EXPECT_TRUE(m.t2().player(opp).matchKeyPos);
     setMatchKey(m.state, Side::Team1, fwd, false);
-    EXPECT_EQ(t1.player(fwd).matchKeyPos, 0);
-    EXPECT_EQ(m.t2().player(opp).matchKeyPos, 0);
+    EXPECT_FALSE(t1.player(fwd).matchKeyPos);
+    EXPECT_FALSE(m.t2().player(opp).matchKeyPos);
 }
 
 TEST_F(Coached, KeyRoleOfABenchPlayerLeavesTheOtherSideAlone) {
     const int bench = m.entryAt(Side::Team1, kInter1);
-    m.t2().player(0).matchKeyPos = 0;
+    m.t2().player(0).matchKeyPos = false;
     const auto before = m.t2().players;
     setMatchKey(m.state, Side::Team1, bench, true);
-    EXPECT_EQ(t1.player(bench).matchKeyPos, -1);
+    EXPECT_TRUE(t1.player(bench).matchKeyPos);
     for (int e = 0; e < kTeamEntries; ++e) EXPECT_EQ(m.t2().player(e).matchKeyPos, before[static_cast<std::size_t>(e)].matchKeyPos);
 }
 

@@ -85,13 +85,13 @@ TEST(SwapPlayer, ExchangesKeyFlagsByName) {
     TeamState& t = m.t1();
     PlayerRecord& a = m.at(Side::Team1, 3);
     PlayerRecord& b = m.at(Side::Team1, 12);
-    a.matchKeyPos = -1;
-    b.matchKeyPos = 0;
+    a.matchKeyPos = true;
+    b.matchKeyPos = false;
     swapPlayer(t, a.name, b.name);
-    EXPECT_EQ(a.matchKeyPos, 0);
-    EXPECT_EQ(b.matchKeyPos, -1);
+    EXPECT_FALSE(a.matchKeyPos);
+    EXPECT_TRUE(b.matchKeyPos);
     swapPlayer(t, a.name, "Nobody");
-    EXPECT_EQ(a.matchKeyPos, 0);
+    EXPECT_FALSE(a.matchKeyPos);
 }
 
 }  // namespace

@@ -85,27 +85,27 @@ TEST_F(LoadingTest, MatchCopyKeepsRatingsAndStartsFresh) {
 TEST_F(LoadingTest, AreasAndKeyPositionFollowTheSlot) {
     // the same key-position player in a back, a centre and the ruck slot
     for (int n : {13, 8, 18}) {
-        stored(n).keyPos = -1;
+        stored(n).keyPos = true;
         stored(n).playerType = 5;
     }
     loadTeam(state, Side::Team1, roster, clubLineup("Blues"), config);
     const TeamState& t = state.team(Side::Team1);
     const PlayerRecord& back = t.player(12);
     EXPECT_EQ(back.area, (AreaSet{0, 0, 0, 0, 0}));
-    EXPECT_EQ(back.matchKeyPos, -1);
+    EXPECT_TRUE(back.matchKeyPos);
     const PlayerRecord& centre = t.player(7);
     EXPECT_EQ(centre.area, (AreaSet{50, 70, 80, 70, 65}));
-    EXPECT_EQ(centre.matchKeyPos, 0);
-    EXPECT_EQ(t.player(17).matchKeyPos, -1);
+    EXPECT_FALSE(centre.matchKeyPos);
+    EXPECT_TRUE(t.player(17).matchKeyPos);
     EXPECT_EQ(t.player(17).area, t.player(17).defaultAreaR);
     EXPECT_EQ(back.defaultAreaC, (AreaSet{50, 70, 80, 70, 65}));
     // a bench player gets no set at load
     EXPECT_EQ(t.player(19).area, (AreaSet{0, 0, 0, 0, 0}));
-    EXPECT_EQ(t.player(19).matchKeyPos, 0);
+    EXPECT_FALSE(t.player(19).matchKeyPos);
     // a forward keeps his stored flag
-    stored(3).keyPos = -1;
+    stored(3).keyPos = true;
     loadTeam(state, Side::Team1, roster, clubLineup("Blues"), config);
-    EXPECT_EQ(state.team(Side::Team1).player(2).matchKeyPos, -1);
+    EXPECT_TRUE(state.team(Side::Team1).player(2).matchKeyPos);
     EXPECT_EQ(state.team(Side::Team1).player(2).area, state.team(Side::Team1).player(2).defaultAreaF);
 }
 

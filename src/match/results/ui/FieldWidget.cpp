@@ -211,7 +211,7 @@ void FieldWidget::paintEvent(QPaintEvent*) {
             p.drawText(box.adjusted(2, 0, -1, 0), Qt::AlignVCenter | (names_ ? Qt::AlignLeft : Qt::AlignHCenter),
                        text);
             const SlotMarks marks = slotMarks(side, slot);
-            if (pl.matchKeyPos != 0 && marks.icon) {
+            if (pl.matchKeyPos && marks.icon) {
                 const double x = *marks.icon == LabelEdge::Left ? box.left() - 5 : box.right() + 5;
                 p.setBrush(QColor(250, 210, 40));
                 p.setPen(QPen(Qt::black, 0.8));

@@ -257,7 +257,7 @@ void PlayerPopUp::open(Side side, const std::string& name, const std::string& po
         const std::array<float, 5> figures = {p.kicks, p.hballs, p.kicks + p.hballs, p.marks, p.goals};
         for (std::size_t i = 0; i < figures.size(); ++i) counts_[i]->setText(QString::number(cint(figures[i])));
         // Showing his flag is not choosing it.
-        (p.matchKeyPos == -1 ? optKey_ : optNoKey_)->setChecked(true);
+        (p.matchKeyPos ? optKey_ : optNoKey_)->setChecked(true);
     }
     const bool forward = position == "Forward Fifty" || position == "Forward";
     const bool back = position == "Back" || position == "Back Fifty";

@@ -136,10 +136,10 @@ TEST_F(CoachingOnTheForm, ClicksOnTheGroundAndBenchSwapTheCoachedSideOnly) {
 TEST_F(CoachingOnTheForm, OpeningCardsChangesNothingInTheMatch) {
     // A forward without the key role facing a back with it: showing his
     // "NO" must not hand it to the back.
-    at(Side::Team1, 3).matchKeyPos = 0;
-    at(Side::Team2, facingSlot(3)).matchKeyPos = -1;
-    at(Side::Team1, 2).matchKeyPos = -1;
-    at(Side::Team2, facingSlot(2)).matchKeyPos = 0;
+    at(Side::Team1, 3).matchKeyPos = false;
+    at(Side::Team2, facingSlot(3)).matchKeyPos = true;
+    at(Side::Team1, 2).matchKeyPos = true;
+    at(Side::Team2, facingSlot(2)).matchKeyPos = false;
     const auto before = s.teams;
     for (int slot : {3, 2, 0, 6, 13, 15, kRuckSlot, kFirstInterSlot, kFirstInterSlot + 2}) {
         controls->rightClick(Side::Team1, slot);
@@ -195,15 +195,15 @@ TEST_F(CoachingOnTheForm, PanelsOpenByPosition) {
 }
 
 TEST_F(CoachingOnTheForm, KeyOptionSetsThePlayerAndHisOpponent) {
-    at(Side::Team1, 3).matchKeyPos = 0;
-    at(Side::Team2, facingSlot(3)).matchKeyPos = 0;
+    at(Side::Team1, 3).matchKeyPos = false;
+    at(Side::Team2, facingSlot(3)).matchKeyPos = false;
     controls->rightClick(Side::Team1, 3);
     child<QRadioButton>("optKey")->click();
-    EXPECT_EQ(at(Side::Team1, 3).matchKeyPos, -1);
-    EXPECT_EQ(at(Side::Team2, facingSlot(3)).matchKeyPos, -1);
+    EXPECT_TRUE(at(Side::Team1, 3).matchKeyPos);
+    EXPECT_TRUE(at(Side::Team2, facingSlot(3)).matchKeyPos);
     child<QRadioButton>("optNoKey")->click();
-    EXPECT_EQ(at(Side::Team1, 3).matchKeyPos, 0);
-    EXPECT_EQ(at(Side::Team2, facingSlot(3)).matchKeyPos, 0);
+    EXPECT_FALSE(at(Side::Team1, 3).matchKeyPos);
+    EXPECT_FALSE(at(Side::Team2, facingSlot(3)).matchKeyPos);
 }
 
 TEST_F(CoachingOnTheForm, AggressionBoxKeepsItsRangeAndAcceptAdjustsThePlayer) {
