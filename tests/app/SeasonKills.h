@@ -147,6 +147,19 @@ inline SeasonSpan shortSeason(CycleCareer& c) {
 // A whole season from the new career's first week to the next year's.
 inline SeasonSpan wholeSeason(const CycleCareer& c) { return {c.firstYear + 1, c.state->weekIndex, false}; }
 
+// Through the off-season's trades, new lists and drafts the lists may run
+// over and a line-up name a player traded away: played through, the same.
+// The lists are checked whole again from the pre-season on.
+inline bool listsUnsettled(const fs::path& root) {
+    const SeasonRecord r = readSeasonRecord(seasonRecordPath(root));
+    return r.calendar.weekPhases[static_cast<std::size_t>(r.weekIndex)] == "Off";
+}
+
+inline bool listFault(const std::string& f) {
+    return f.find(" on the current list") != std::string::npos || f.find(" players listed") != std::string::npos ||
+           f.find("in the line-up is not on the list") != std::string::npos;
+}
+
 inline int weeksPlayed(const CareerPlace& p) { return std::get<0>(p) * kCalendarWeeks + std::get<1>(p); }
 
 // What the end of the span holds played through or killed: the checker
@@ -178,7 +191,7 @@ inline void expectSpanEnded(const CycleCareer& c, const SeasonSpan& span, int se
 // Plays the span in child processes killed at seeded random moments until
 // it ends, the career loaded and checked after every kill; returns the
 // kills. The delays follow the pace of the weeks so that the kills spread
-// over the span, about one a week, wherever a step is slow.
+// over the span, one or more a week, wherever a step is slow.
 inline int playKilled(CycleCareer& c, const SeasonSpan& span, std::uint64_t seed) {
     int seasonMatches = 0;
     {
@@ -215,8 +228,9 @@ inline int playKilled(CycleCareer& c, const SeasonSpan& span, std::uint64_t seed
             ADD_FAILURE() << when << ": the career did not load: " << e.what();
             return kills;
         }
+        const bool listsOpen = listsUnsettled(c.root);
         for (const std::string& f : checkCareerInvariants(c.root))
-            if (!excused(f)) ADD_FAILURE() << when << ": " << f;
+            if (!excused(f) && !(listsOpen && listFault(f))) ADD_FAILURE() << when << ": " << f;
         expectMatchesOnce(c, when);
         expectSoundFiles(c.tmp.path(), c.root, when);
         if (::testing::Test::HasFailure()) return kills;
@@ -224,10 +238,10 @@ inline int playKilled(CycleCareer& c, const SeasonSpan& span, std::uint64_t seed
         const CareerPlace now = placeOf(c.root);
         killedAt.insert(now);
         // Nothing kept: the step under way is longer than the kills come.
-        // Several weeks at once: the kills come too seldom.
+        // A week or more at once: the kills come too seldom.
         if (now == before) {
             meanDelay = meanDelay * 1.5;
-        } else if (weeksPlayed(now) - weeksPlayed(before) > 1) {
+        } else if (weeksPlayed(now) - weeksPlayed(before) >= 1) {
             meanDelay = std::max(meanDelay * 0.6, Ms(10));
         }
         before = now;
