@@ -61,8 +61,8 @@ struct CycleCareer {
     int reloads = 0;
 
     // The default league's full lists when `defaultLeague`, else a small
-    // list of 40 players a club.
-    explicit CycleCareer(bool defaultLeague = false) {
+    // list of 24 players and `reserves` more a club.
+    explicit CycleCareer(bool defaultLeague = false, int reserves = 16) {
         installGameTableFiles(tmp.path() / kDataFolder);
         if (defaultLeague) installDefaultLeague(GameFolder(tmp.path()));
         const fs::path list = tmp.path() / kListsFolder / "league";
@@ -77,7 +77,7 @@ struct CycleCareer {
             test::writeCareerClub(list, club, seed += 40);
             TeamListFile roster = readTeamList(list, club);
             // Enough players to field a side through injuries and suspensions.
-            for (int n = 1; n <= 16; ++n) {
+            for (int n = 1; n <= reserves; ++n) {
                 PlayerRecord extra = roster.players[static_cast<std::size_t>(n)];
                 extra.firstName = club;
                 extra.surname = "Reserve" + std::to_string(n);

@@ -1,0 +1,255 @@
+#pragma once
+
+// A season under crazy sim played in a child process that is killed
+// (SIGKILL) at a seeded random moment, again and again; after every kill the
+// career is loaded as the program would (start-up tidy, then open) and must
+// be sound: it opens, the checker finds nothing, no match is stored twice or
+// missing, every database passes its full check and nothing staged is left.
+// The season then ends with what the same season played through holds.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <climits>
+#include <random>
+#include <set>
+#include <tuple>
+
+#include "app/CrashRecovery.h"
+#include "app/SeasonCycleFixture.h"
+#include "data/Staging.h"
+#include "support/CareerInvariants.h"
+#include "support/KilledChild.h"
+
+namespace quendara::test {
+
+// Where a career stands: moves forward whenever anything was kept.
+using CareerPlace = std::tuple<int, int, int, int, int>;  // year, week, step, matches, jobs or year-end parts
+
+inline CareerPlace placeOf(const fs::path& root) {
+    const SeasonRecord r = readSeasonRecord(seasonRecordPath(root));
+    return {r.year, r.weekIndex, r.taskStep, r.matchesPlayed, r.reservedInteger};
+}
+
+// The career reaches week `week` of `year`.
+inline bool reached(const CareerState& s, int year, int week) {
+    return s.seasonYear > year || (s.seasonYear == year && s.weekIndex >= week);
+}
+
+// Presses on from a fresh load until the week; throws what stops it.
+inline void playInChild(CycleCareer& c, int year, int week) {
+    c.open();
+    for (int turns = 0; turns < 20000; ++turns) {
+        if (reached(*c.state, year, week)) return;
+        if (!c.week->turn()) c.week->simulateEntirePhase();
+    }
+    throw std::runtime_error("the season did not end");
+}
+
+// Nothing under a staging name in the game folder, and every database of
+// the career sound.
+inline void expectSoundFiles(const fs::path& gameRoot, const fs::path& careerRoot, const std::string& when) {
+    for (const auto& e : fs::recursive_directory_iterator(gameRoot)) {
+        const fs::path& p = e.path();
+        EXPECT_FALSE(isStagingName(p.filename().string())) << when << ": " << p;
+        const auto inCareer = std::mismatch(careerRoot.begin(), careerRoot.end(), p.begin(), p.end()).first == careerRoot.end();
+        if (inCareer && e.is_regular_file() && p.extension() == ".mdb") {
+            try {
+                Database db(p);
+                EXPECT_EQ(db.scalar("PRAGMA integrity_check").toText(), "ok") << when << ": " << p;
+            } catch (const std::exception& ex) {
+                ADD_FAILURE() << when << ": " << p << ": " << ex.what();
+            }
+        }
+    }
+}
+
+inline int fixtureMatches(const FixtureRound* round) {
+    int n = 0;
+    if (round == nullptr || !round->homeTeams) return 0;
+    for (int i = 1; i <= round->slotCount(); ++i)
+        if (!(*round->homeTeams)[static_cast<std::size_t>(i)].empty()) ++n;
+    return n;
+}
+
+// No match stored twice; this week's stored matches are those the season
+// record counts, and each earlier round of the phase has all its matches.
+inline void expectMatchesOnce(const CycleCareer& c, const std::string& when) {
+    Database data(c.root / kCurrentFolder / kDataFolder / kSeasonDataDb, OpenMode::ReadOnly);
+    for (RecordSet rs = data.query("SELECT Type, Rnd, HomeTeam, AwayTeam, count(*) AS n FROM TeamResults "
+                                   "GROUP BY Type, Rnd, HomeTeam, AwayTeam HAVING count(*) > 1");
+         !rs.eof(); rs.moveNext())
+        ADD_FAILURE() << when << ": " << rs.getText("Type") << " round " << rs.getInt("Rnd") << " "
+                      << rs.getText("HomeTeam") << " v " << rs.getText("AwayTeam") << " stored "
+                      << rs.getInt("n") << " times";
+    const SeasonRecord r = readSeasonRecord(seasonRecordPath(c.root));
+    const auto w = static_cast<std::size_t>(r.weekIndex);
+    const std::string phase = r.calendar.weekPhases[w];
+    const int round = r.calendar.weekRounds[w];
+    if (phase != "Pre" && phase != "Season" && phase != "Finals") return;
+    const FixtureFile fixture = readFixtureFile(c.root / kCurrentFolder / "schedule" / kScheduleDataFile);
+    const auto& rounds = phase == "Pre" ? fixture.preseasonRounds
+                         : phase == "Season" ? fixture.seasonRounds : fixture.finalsRounds;
+    const auto stored = [&](int rnd) {
+        return data.scalar("SELECT count(*) FROM TeamResults WHERE Type = ? AND Rnd = ?", {phase, rnd}).toInt();
+    };
+    EXPECT_EQ(stored(round), r.matchesPlayed) << when << ": " << phase << " round " << round;
+    for (int earlier = phase == "Finals" ? 2 : 1; earlier < round; ++earlier) {
+        if (phase == "Pre" && earlier > 4) break;
+        EXPECT_EQ(stored(earlier), fixtureMatches(findRound(rounds, earlier))) << when << ": " << phase
+                                                                               << " round " << earlier;
+    }
+}
+
+// A career made with the same seed for each run.
+inline std::unique_ptr<CycleCareer> killCareer(bool defaultLeague) {
+    auto c = std::make_unique<CycleCareer>(defaultLeague, 14);
+    c->yearEndStop = INT_MAX;  // only the kills stop this one
+    c->listsStop = INT_MAX;
+    return c;
+}
+
+// A season cut short for a quick run: from the grand final's week, its
+// result stored, through the year end, the off-season's trades, drafts and
+// new lists and the pre-season cup to the fourth home-and-away round.
+struct SeasonSpan {
+    int year = 0;  // the span ends at week `week` of `year`
+    int week = 0;
+    bool fromGrandFinal = false;
+};
+
+inline SeasonSpan shortSeason(CycleCareer& c) {
+    const SeasonRecord r = readSeasonRecord(seasonRecordPath(c.root));
+    const auto last = static_cast<std::size_t>(kCalendarWeeks);
+    const WeekKind grandFinal{SeasonPhase::Finals, r.calendar.weekEvents[last], r.calendar.weekRounds[last]};
+    setStoredWeek(c.root, kCalendarWeeks, static_cast<int>(weekTasks(grandFinal).size()) - 1);
+    {
+        Database data(c.root / kCurrentFolder / kDataFolder / kSeasonDataDb);
+        data.exec("INSERT INTO TeamResults (Type, Rnd, HomeTeam, AwayTeam, HTeamTotalFinal, ATeamTotalFinal) "
+                  "VALUES ('Finals', 5, 'Cats', 'Blues', 100, 50)");
+    }
+    // The skipped season's re-signings: without them the contract roll-over
+    // would leave clubs too few players to field a side.
+    const fs::path lists = c.root / kCurrentFolder / kListsFolder;
+    for (const std::string& club : leagueClubs()) {
+        TeamListFile list = readTeamList(lists, club);
+        for (std::size_t i = 1; i < list.players.size(); ++i)
+            if (list.players[i].contract > 0) ++list.players[i].contract;
+        writeTeamList(lists, club, list);
+    }
+    Database(c.root / kCurrentFolder / kDataFolder / kSeasonStatsDb).exec("UPDATE Ratings SET contract = contract + 1 WHERE contract > 0");
+    SeasonRecord played = readSeasonRecord(seasonRecordPath(c.root));
+    played.matchesPlayed = 1;
+    writeSeasonRecord(seasonRecordPath(c.root), played);
+    c.open();
+    return {c.firstYear + 1, weekOf(buildCalendar(c.firstYear + 1), "Season", 4), true};
+}
+
+// A whole season from the new career's first week to the next year's.
+inline SeasonSpan wholeSeason(const CycleCareer& c) { return {c.firstYear + 1, c.state->weekIndex, false}; }
+
+// Through the off-season's trades, new lists and drafts the lists may run
+// over and a line-up name a player traded away: played through, the same.
+// The lists are checked whole again from the pre-season on.
+inline bool listsUnsettled(const fs::path& root) {
+    const SeasonRecord r = readSeasonRecord(seasonRecordPath(root));
+    return r.calendar.weekPhases[static_cast<std::size_t>(r.weekIndex)] == "Off";
+}
+
+inline bool listFault(const std::string& f) {
+    return f.find(" on the current list") != std::string::npos || f.find(" players listed") != std::string::npos ||
+           f.find("in the line-up is not on the list") != std::string::npos;
+}
+
+inline int weeksPlayed(const CareerPlace& p) { return std::get<0>(p) * kCalendarWeeks + std::get<1>(p); }
+
+// What the end of the span holds played through or killed: the checker
+// finds nothing (but in the stand-in grand final's year), the year end ran
+// once; a whole season archived every home-and-away match of the fixture
+// once and the ladder counts each twice.
+inline void expectSpanEnded(const CycleCareer& c, const SeasonSpan& span, int seasonMatches) {
+    const std::string standIn = std::to_string(c.firstYear) + ": ";
+    for (const std::string& f : checkCareerInvariants(c.root))
+        if (!span.fromGrandFinal || f.rfind(standIn, 0) != 0) ADD_FAILURE() << "at the end: " << f;
+    const SeasonRecord r = readSeasonRecord(seasonRecordPath(c.root));
+    EXPECT_EQ(r.year, span.year);
+    EXPECT_EQ(r.weekIndex, span.week);
+    EXPECT_EQ(r.seasonNumber, 2);
+    EXPECT_EQ(readCoachRecord(coachRecordPath(c.root, r.userName)).seasons(), 2);
+    expectMatchesOnce(c, "at the end");
+    if (span.fromGrandFinal) return;
+    Database data(c.root / kHistoryFolder / yearDataDb(c.firstYear), OpenMode::ReadOnly);
+    EXPECT_EQ(data.scalar("SELECT count(*) FROM TeamResults WHERE Type = 'Season'").toInt(), seasonMatches);
+    EXPECT_GT(data.scalar("SELECT count(*) FROM TeamResults WHERE Type = 'Pre'").toInt(), 0);
+    EXPECT_GT(data.scalar("SELECT count(*) FROM TeamResults WHERE Type = 'Finals'").toInt(), 0);
+    EXPECT_EQ(data.scalar("SELECT count(*) FROM (SELECT 1 FROM TeamResults GROUP BY Type, Rnd, HomeTeam, AwayTeam "
+                          "HAVING count(*) > 1)")
+                  .toInt(),
+              0);
+    EXPECT_EQ(data.scalar("SELECT COALESCE(SUM(Played), 0) FROM LadderNormal").toInt(), 2 * seasonMatches);
+}
+
+// Plays the span in child processes killed at seeded random moments until
+// it ends, the career loaded and checked after every kill; returns the
+// kills. The delays follow the pace of the weeks so that the kills spread
+// over the span, one or more a week, wherever a step is slow.
+inline int playKilled(CycleCareer& c, const SeasonSpan& span, std::uint64_t seed) {
+    int seasonMatches = 0;
+    {
+        const FixtureFile fixture = readFixtureFile(c.root / kCurrentFolder / "schedule" / kScheduleDataFile);
+        for (int r = 1; r <= c.state->seasonLength; ++r) seasonMatches += fixtureMatches(findRound(fixture.seasonRounds, r));
+    }
+    // Faults the league starts with are its own, not a kill's; so are those
+    // of the stand-in grand final's year.
+    const std::vector<std::string> shipped = checkCareerInvariants(c.root);
+    const std::string standIn = std::to_string(c.firstYear) + ": ";
+    const auto excused = [&](const std::string& f) {
+        return std::find(shipped.begin(), shipped.end(), f) != shipped.end() ||
+               (span.fromGrandFinal && f.rfind(standIn, 0) == 0);
+    };
+    std::mt19937_64 draws(seed);
+    std::uniform_real_distribution<double> spread(0.0, 2.0);
+    using Ms = std::chrono::duration<double, std::milli>;
+    Ms meanDelay(300);
+    CareerPlace before = placeOf(c.root);
+    std::set<CareerPlace> killedAt;
+    int kills = 0;
+    for (int runs = 0; runs < 2000; ++runs) {
+        const auto delay = std::chrono::duration_cast<KillClock::duration>(meanDelay * spread(draws));
+        const ChildRun run = runKilled([&] { playInChild(c, span.year, span.week); }, delay);
+        const std::string when = "kill " + std::to_string(kills + 1) + " in week " +
+                                 std::to_string(std::get<1>(before)) + " of " + std::to_string(std::get<0>(before));
+        EXPECT_FALSE(run.failed) << when;
+        if (run.failed) return kills;
+        if (run.killed) ++kills;
+        recoverGameFolder(GameFolder(c.tmp.path()));
+        try {
+            c.open();
+        } catch (const std::exception& e) {
+            ADD_FAILURE() << when << ": the career did not load: " << e.what();
+            return kills;
+        }
+        const bool listsOpen = listsUnsettled(c.root);
+        for (const std::string& f : checkCareerInvariants(c.root))
+            if (!excused(f) && !(listsOpen && listFault(f))) ADD_FAILURE() << when << ": " << f;
+        expectMatchesOnce(c, when);
+        expectSoundFiles(c.tmp.path(), c.root, when);
+        if (::testing::Test::HasFailure()) return kills;
+        if (!run.killed) break;
+        const CareerPlace now = placeOf(c.root);
+        killedAt.insert(now);
+        // Nothing kept: the step under way is longer than the kills come.
+        // A week or more at once: the kills come too seldom.
+        if (now == before) {
+            meanDelay = meanDelay * 1.5;
+        } else if (weeksPlayed(now) - weeksPlayed(before) >= 1) {
+            meanDelay = std::max(meanDelay * 0.6, Ms(10));
+        }
+        before = now;
+    }
+    EXPECT_TRUE(reached(*c.state, span.year, span.week)) << "the killed span did not end";
+    expectSpanEnded(c, span, seasonMatches);
+    std::printf("%d kills at %zu places\n", kills, killedAt.size());
+    return kills;
+}
+
+}  // namespace quendara::test
