@@ -16,6 +16,7 @@
 
 #include "app/CrashRecovery.h"
 #include "app/SeasonCycleFixture.h"
+#include "data/SeasonPhase.h"
 #include "data/Staging.h"
 #include "support/CareerInvariants.h"
 #include "support/KilledChild.h"
@@ -83,7 +84,7 @@ inline void expectMatchesOnce(const CycleCareer& c, const std::string& when) {
                       << rs.getInt("n") << " times";
     const SeasonRecord r = readSeasonRecord(seasonRecordPath(c.root));
     const auto w = static_cast<std::size_t>(r.weekIndex);
-    const std::string phase = r.calendar.weekPhases[w];
+    const std::string phase(seasonPhaseName(r.calendar.weekPhases[w]));
     const int round = r.calendar.weekRounds[w];
     if (phase != "Pre" && phase != "Season" && phase != "Finals") return;
     const FixtureFile fixture = readFixtureFile(c.root / kCurrentFolder / "schedule" / kScheduleDataFile);
@@ -152,7 +153,7 @@ inline SeasonSpan wholeSeason(const CycleCareer& c) { return {c.firstYear + 1, c
 // The lists are checked whole again from the pre-season on.
 inline bool listsUnsettled(const fs::path& root) {
     const SeasonRecord r = readSeasonRecord(seasonRecordPath(root));
-    return r.calendar.weekPhases[static_cast<std::size_t>(r.weekIndex)] == "Off";
+    return r.calendar.weekPhases[static_cast<std::size_t>(r.weekIndex)] == SeasonPhase::Off;
 }
 
 inline bool listFault(const std::string& f) {
