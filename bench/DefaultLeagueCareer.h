@@ -12,6 +12,8 @@
 #include <vector>
 
 #include "career/CareerBuilder.h"
+#include "career/CareerState.h"
+#include "career/CareerWeek.h"
 #include "career/SeasonRecord.h"
 #include "data/FileNames.h"
 #include "data/GameFolder.h"
@@ -55,6 +57,32 @@ struct DefaultLeagueCareer {
         fs::remove_all(to);
         fs::copy(built.careerRoot, to, fs::copy_options::recursive);
         return to;
+    }
+};
+
+// A fresh copy of the career opened for a windowless run from seed 11, as
+// the season benchmarks play it.
+struct OpenedCopy {
+    OpenedCopy(const DefaultLeagueCareer& league, WeekPlugins plugins)
+        : path(league.copy()),
+          state(named(path)),
+          random(11),
+          week(state, league.root, settings, random, silent, std::move(plugins)) {
+        week.open();
+    }
+
+    std::filesystem::path path;
+    CareerState state;
+    Settings settings;
+    Random random;
+    WeekObserver silent;
+    CareerWeek week;
+
+private:
+    static CareerState named(const std::filesystem::path& career) {
+        CareerState s;
+        s.careerName = career.filename().string();
+        return s;
     }
 };
 

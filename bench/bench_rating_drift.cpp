@@ -65,14 +65,10 @@ void BM_RatingDrift(benchmark::State& state) {
     bench::DefaultLeagueCareer l;
     installGameTableFiles(l.root / kDataFolder);
     for (auto _ : state) {
-        const fs::path career = l.copy();
-        CareerState st;
-        st.careerName = career.filename().string();
-        Settings settings;
-        Random random(11);
-        WeekObserver silent;
-        CareerWeek week(st, l.root, settings, random, silent, test::gamePluginsWithOvalRounds());
-        week.open();
+        bench::OpenedCopy c(l, test::gamePluginsWithOvalRounds());
+        const fs::path& career = c.path;
+        CareerState& st = c.state;
+        CareerWeek& week = c.week;
         week.setCrazySim(true);
         const int firstYear = st.seasonYear;
         const int startWeek = st.weekIndex;

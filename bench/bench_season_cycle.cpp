@@ -45,14 +45,9 @@ void BM_CrazySimSeason(benchmark::State& state) {
     const bench::DefaultLeagueCareer& l = league();
     for (auto _ : state) {
         state.PauseTiming();
-        const fs::path career = l.copy();
-        CareerState st;
-        st.careerName = career.filename().string();
-        Settings settings;
-        Random random(11);
-        WeekObserver silent;
-        CareerWeek week(st, l.root, settings, random, silent, plugins());
-        week.open();
+        bench::OpenedCopy c(l, plugins());
+        CareerState& st = c.state;
+        CareerWeek& week = c.week;
         const int startYear = st.seasonYear;
         const int startWeek = st.weekIndex;
         state.ResumeTiming();
