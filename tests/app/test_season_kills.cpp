@@ -6,9 +6,8 @@ using namespace quendara::test;
 
 namespace {
 
-// Off until the short season's lists are mended: with the skipped season's
-// contracts extended a year, five clubs keep 40 to 43 on the current list
-// through the new lists into the pre-season, killed or not.
+// Off until a run is timed under load: the lists now end legal, but the
+// kills reloaded and checked take many minutes under the sanitizers.
 TEST(SeasonKills, DISABLED_AShortSeasonKilledAtRandomMomentsAlwaysLoadsSound) {
     auto c = killCareer(true);
     const SeasonSpan span = shortSeason(*c);
