@@ -16,8 +16,12 @@
 
 #include "app/CrashRecovery.h"
 #include "app/SeasonCycleFixture.h"
+#include "data/RosterListUpkeep.h"
 #include "data/SeasonPhase.h"
+#include "data/SettingsRecord.h"
 #include "data/Staging.h"
+#include "market/ContractResign.h"
+#include "market/ResignPriority.h"
 #include "support/CareerInvariants.h"
 #include "support/KilledChild.h"
 
@@ -129,15 +133,30 @@ inline SeasonSpan shortSeason(CycleCareer& c) {
                   "VALUES ('Finals', 5, 'Cats', 'Blues', 100, 50)");
     }
     // The skipped season's re-signings: without them the contract roll-over
-    // would leave clubs too few players to field a side.
-    const fs::path lists = c.root / kCurrentFolder / kListsFolder;
-    for (const std::string& club : leagueClubs()) {
-        TeamListFile list = readTeamList(lists, club);
-        for (std::size_t i = 1; i < list.players.size(); ++i)
-            if (list.players[i].contract > 0) ++list.players[i].contract;
-        writeTeamList(lists, club, list);
+    // would leave clubs too few players to field a side. As the computer
+    // clubs sign, in their priority order and no more than the re-signing
+    // limit under contract for next season; the drafts fill the rest.
+    {
+        const fs::path current = c.root / kCurrentFolder;
+        const fs::path lists = current / kListsFolder;
+        Database stats(current / kDataFolder / kSeasonStatsDb);
+        for (const std::string& club : leagueClubs()) {
+            int signedNext = countListPlayers(stats, club, false);
+            std::set<std::string> resigned;
+            for (const std::string& name : resignPriority(current, lists, club, Settings{}.rookieListFactor)) {
+                if (signedNext >= kResignLimit) break;
+                if (name.empty()) continue;
+                if (stats.scalar("SELECT Contract FROM Ratings WHERE Name = ?", {name}).toInt() != 1) continue;
+                stats.exec("UPDATE Ratings SET Contract = 2 WHERE Name = ?", {name});
+                resigned.insert(name);
+                ++signedNext;
+            }
+            TeamListFile list = readTeamList(lists, club);
+            for (std::size_t i = 1; i < list.players.size(); ++i)
+                if (resigned.contains(list.players[i].name)) list.players[i].contract = 2;
+            writeTeamList(lists, club, list);
+        }
     }
-    Database(c.root / kCurrentFolder / kDataFolder / kSeasonStatsDb).exec("UPDATE Ratings SET contract = contract + 1 WHERE contract > 0");
     SeasonRecord played = readSeasonRecord(seasonRecordPath(c.root));
     played.matchesPlayed = 1;
     writeSeasonRecord(seasonRecordPath(c.root), played);
@@ -149,7 +168,9 @@ inline SeasonSpan shortSeason(CycleCareer& c) {
 inline SeasonSpan wholeSeason(const CycleCareer& c) { return {c.firstYear + 1, c.state->weekIndex, false}; }
 
 // Through the off-season's trades, new lists and drafts the lists may run
-// over and a line-up name a player traded away: played through, the same.
+// over, a line-up name a player traded away and a roster file still hold
+// players whose contracts ended until the new lists: played through, the
+// same.
 // The lists are checked whole again from the pre-season on.
 inline bool listsUnsettled(const fs::path& root) {
     const SeasonRecord r = readSeasonRecord(seasonRecordPath(root));
@@ -158,7 +179,8 @@ inline bool listsUnsettled(const fs::path& root) {
 
 inline bool listFault(const std::string& f) {
     return f.find(" on the current list") != std::string::npos || f.find(" players listed") != std::string::npos ||
-           f.find("in the line-up is not on the list") != std::string::npos;
+           f.find("in the line-up is not on the list") != std::string::npos ||
+           f.find("is in the roster file but not the club's in Ratings") != std::string::npos;
 }
 
 inline int weeksPlayed(const CareerPlace& p) { return std::get<0>(p) * kCalendarWeeks + std::get<1>(p); }

@@ -1,10 +1,17 @@
-// A whole season of the default league from a new career, killed at random
-// moments.
+// Seasons killed at random moments: a short one (the year end, the
+// off-season and the first rounds, about fourteen minutes under the
+// sanitizers) and a whole one from a new career.
 #include "app/SeasonKills.h"
 
 using namespace quendara::test;
 
 namespace {
+
+TEST(SeasonKillsSoak, AShortSeasonKilledAtRandomMomentsAlwaysLoadsSound) {
+    auto c = killCareer(true);
+    const SeasonSpan span = shortSeason(*c);
+    EXPECT_GE(playKilled(*c, span, 39), 50);
+}
 
 TEST(SeasonKillsSoak, AWholeSeasonKilledAtRandomMomentsAlwaysLoadsSound) {
     auto c = killCareer(true);
