@@ -6,6 +6,7 @@
 #include <stdlib.h>
 
 #include <filesystem>
+#include <functional>
 #include <stdexcept>
 #include <string>
 #include <system_error>
@@ -69,6 +70,25 @@ struct OpenedCopy {
           random(11),
           week(state, league.root, settings, random, silent, std::move(plugins)) {
         week.open();
+        firstYear = state.seasonYear;
+        startWeek = state.weekIndex;
+    }
+
+    // Plays turns until the opening week comes round for the `season`-th
+    // time, calling `afterTurn` after each; empty when done, else what
+    // stopped it.
+    std::string playSeason(int season, const std::function<void()>& afterTurn = {}) {
+        for (int turns = 0; turns < 20000; ++turns) {
+            if (state.seasonYear >= firstYear + season && state.weekIndex >= startWeek) return {};
+            try {
+                if (!week.turn()) week.simulateEntirePhase();
+            } catch (const std::exception& e) {
+                return "season " + std::to_string(season) + ", week " + std::to_string(state.weekIndex) + " of " +
+                       std::to_string(state.seasonYear) + ": " + e.what();
+            }
+            if (afterTurn) afterTurn();
+        }
+        return "season " + std::to_string(season) + " did not finish";
     }
 
     std::filesystem::path path;
@@ -77,6 +97,8 @@ struct OpenedCopy {
     Random random;
     WeekObserver silent;
     CareerWeek week;
+    int firstYear = 0;
+    int startWeek = 0;
 
 private:
     static CareerState named(const std::filesystem::path& career) {

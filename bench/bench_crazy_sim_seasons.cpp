@@ -109,11 +109,8 @@ void BM_CrazySimSeasons(benchmark::State& state) {
     for (auto _ : state) {
         bench::OpenedCopy c(l, plugins());
         const fs::path& career = c.path;
-        CareerState& st = c.state;
-        CareerWeek& week = c.week;
-        week.setCrazySim(true);
-        const int firstYear = st.seasonYear;
-        const int startWeek = st.weekIndex;
+        c.week.setCrazySim(true);
+        const int firstYear = c.firstYear;
         std::set<fs::path> countedDrafts;
         std::printf("season  year  seconds  cpu-s  draftees  forfeits  retired  list-min  list-max  overall-mean  "
                     "overall-sd  goals/match  folder-MB\n");
@@ -121,24 +118,14 @@ void BM_CrazySimSeasons(benchmark::State& state) {
             const auto began = std::chrono::steady_clock::now();
             const std::clock_t cpuBegan = std::clock();
             int retired = 0;
-            int turns = 0;
-            for (; turns < 20000; ++turns) {
-                if (st.seasonYear >= firstYear + s && st.weekIndex >= startWeek) break;
-                try {
-                    if (!week.turn()) week.simulateEntirePhase();
-                } catch (const std::exception& e) {
-                    std::printf("season %d, week %d of %d: %s\n", s, st.weekIndex, st.seasonYear, e.what());
-                    state.SkipWithError("a week failed");
-                    return;
-                }
-                // The log is emptied by the new lists: its most rows are the season's.
-                retired = std::max(retired, retireLogRows(career));
-            }
+            // The log is emptied by the new lists: its most rows are the season's.
+            const std::string fault = c.playSeason(s, [&] { retired = std::max(retired, retireLogRows(career)); });
             const double seconds =
                 std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count();
             const double cpuSeconds = static_cast<double>(std::clock() - cpuBegan) / CLOCKS_PER_SEC;
-            if (turns == 20000) {
-                state.SkipWithError("a season did not finish");
+            if (!fault.empty()) {
+                std::printf("%s\n", fault.c_str());
+                state.SkipWithError("a season failed");
                 return;
             }
             const DraftCounts d = countNewDrafts(career, firstYear + s - 1, firstYear + s, countedDrafts);
@@ -147,8 +134,8 @@ void BM_CrazySimSeasons(benchmark::State& state) {
                         firstYear + s - 1, seconds, cpuSeconds, d.draftees, d.forfeits, retired, f.minList, f.maxList,
                         f.meanOverall, f.spreadOverall, goalsPerMatch(career, firstYear + s - 1),
                         static_cast<double>(folderBytes(career)) / 1e6);
-            for (const std::string& fault : test::checkCareerInvariants(career))
-                std::printf("  fault: %s\n", fault.c_str());
+            for (const std::string& broken : test::checkCareerInvariants(career))
+                std::printf("  fault: %s\n", broken.c_str());
             std::fflush(stdout);
         }
     }

@@ -67,23 +67,15 @@ void BM_RatingDrift(benchmark::State& state) {
     for (auto _ : state) {
         bench::OpenedCopy c(l, test::gamePluginsWithOvalRounds());
         const fs::path& career = c.path;
-        CareerState& st = c.state;
-        CareerWeek& week = c.week;
-        week.setCrazySim(true);
-        const int firstYear = st.seasonYear;
-        const int startWeek = st.weekIndex;
+        c.week.setCrazySim(true);
+        const int firstYear = c.firstYear;
         std::printf("season  year  listed  overall      sd   >=70    <=30  potential  pot-sd    age  <=19 overall "
                     ">=30 overall  goals/match  folder-MB\n");
         for (int s = 1; s <= seasons; ++s) {
-            for (int turns = 0; turns < 20000; ++turns) {
-                if (st.seasonYear >= firstYear + s && st.weekIndex >= startWeek) break;
-                try {
-                    if (!week.turn()) week.simulateEntirePhase();
-                } catch (const std::exception& e) {
-                    std::printf("season %d, week %d of %d: %s\n", s, st.weekIndex, st.seasonYear, e.what());
-                    state.SkipWithError("a week failed");
-                    return;
-                }
+            if (const std::string fault = c.playSeason(s); !fault.empty()) {
+                std::printf("%s\n", fault.c_str());
+                state.SkipWithError("a season failed");
+                return;
             }
             printSeason(career, s, firstYear + s - 1);
         }
