@@ -9,31 +9,19 @@
 
 #include "match/coach/ComputerCoach.h"
 #include "support/MatchFixtures.h"
-#include "support/LeagueFixtures.h"
+#include "support/LeagueSuite.h"
 #include "data/OleDate.h"
 #include "match/engine/MatchEngine.h"
 #include "match/engine/ZoneLists.h"
 #include "match/results/MatchInjuries.h"
-#include "support/TempDir.h"
 
 namespace quendara {
 namespace {
 
 constexpr int kClubs = 8;
 
-class CoachedLeague : public ::testing::Test {
+class CoachedLeague : public test::LeagueSuite<kClubs> {
 protected:
-    static void SetUpTestSuite() {
-        dir_ = new test::TempDir;
-        test::writeLeague(dir_->path(), kClubs);
-    }
-    static void TearDownTestSuite() {
-        delete dir_;
-        dir_ = nullptr;
-    }
-    static const std::filesystem::path& folder() { return dir_->path(); }
-    static test::TempDir* dir_;
-
     Settings config = test::factoryConfig();
     OvalOutline outline = test::ovalOutline();
     InjuryTable injuryTable;
@@ -44,7 +32,6 @@ protected:
         injuryTable.kinds.push_back({60, true, "corked thigh", 1, 5});
     }
 };
-test::TempDir* CoachedLeague::dir_ = nullptr;
 
 TEST_F(CoachedLeague, SoakWithCoachingOn) {
     int played = 0;

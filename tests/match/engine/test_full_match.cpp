@@ -9,10 +9,9 @@
 #include <vector>
 
 #include "support/MatchFixtures.h"
-#include "support/LeagueFixtures.h"
+#include "support/LeagueSuite.h"
 #include "match/coach/ComputerCoach.h"
 #include "match/engine/MatchEngine.h"
-#include "support/TempDir.h"
 
 namespace quendara {
 namespace {
@@ -47,23 +46,11 @@ public:
     void rewriteCommentary(std::string_view t) override { check(t); }
 };
 
-class League : public ::testing::Test {
+class League : public test::LeagueSuite<kClubs> {
 protected:
-    static void SetUpTestSuite() {
-        dir_ = new test::TempDir;
-        test::writeLeague(dir_->path(), kClubs);
-    }
-    static void TearDownTestSuite() {
-        delete dir_;
-        dir_ = nullptr;
-    }
-    static const std::filesystem::path& folder() { return dir_->path(); }
-    static test::TempDir* dir_;
-
     Settings config = test::factoryConfig();
     OvalOutline outline = test::ovalOutline();
 };
-test::TempDir* League::dir_ = nullptr;
 
 bool finiteNonNegative(double v) { return std::isfinite(v) && v >= 0; }
 

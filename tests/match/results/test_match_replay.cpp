@@ -16,9 +16,8 @@
 #include "match/results/MatchEventLog.h"
 #include "match/results/MatchInjuries.h"
 #include "match/results/MatchReports.h"
-#include "support/LeagueFixtures.h"
+#include "support/LeagueSuite.h"
 #include "support/MatchFixtures.h"
-#include "support/TempDir.h"
 
 namespace quendara {
 namespace {
@@ -95,18 +94,8 @@ void digestMatch(Digest& d, const MatchState& s, const MatchEventLog& log) {
     d.num(static_cast<std::int64_t>(s.ballY * 1024));
 }
 
-class Replay : public ::testing::Test {
+class Replay : public test::LeagueSuite<kClubs> {
 protected:
-    static void SetUpTestSuite() {
-        dir_ = new test::TempDir;
-        test::writeLeague(dir_->path(), kClubs);
-    }
-    static void TearDownTestSuite() {
-        delete dir_;
-        dir_ = nullptr;
-    }
-    static test::TempDir* dir_;
-
     Settings config = [] {
         Settings c = test::factoryConfig();
         c.injuryChance = 30;
@@ -133,7 +122,7 @@ protected:
     // One seeded match with the coach, injuries, reports and the analysis.
     void play(Digest& d, std::uint64_t seed, int home, int away, test::Kind kind, MatchObserver& observer) {
         MatchState s;
-        test::loadLeagueMatch(s, config, dir_->path(), home, away, kind);
+        test::loadLeagueMatch(s, config, folder(), home, away, kind);
         s.injuriesOn = true;
         s.reportsOn = true;
         s.matchDate = oleFromYmd(2021, 5, 1);
@@ -163,7 +152,6 @@ protected:
         d.num(static_cast<std::int64_t>(random.uniform() * 16777216.0f));  // where the sequence stopped
     }
 };
-test::TempDir* Replay::dir_ = nullptr;
 
 TEST_F(Replay, HiddenCoachedMatchesReplayToTheFigure) {
     Digest d;
