@@ -86,6 +86,19 @@ FullTimeOptions evenOdds(std::function<void(FullTimePoint)> hook = {}) {
     return o;
 }
 
+// Each match stored with a commit of its own: what a batch or a kept
+// connection must leave as well.
+void storeOneByOne(const test::FullTimeCareer& c, const std::vector<MatchState>& matches, std::uint64_t seed) {
+    Random random(seed);
+    for (const MatchState& m : matches) storeFullTime(c.root, m, 100, random, evenOdds());
+}
+
+void expectSameDatabases(const Snapshot& a, const Snapshot& b) {
+    EXPECT_EQ(a.stats, b.stats);
+    EXPECT_EQ(a.data, b.data);
+    EXPECT_EQ(a.history, b.history);
+}
+
 TEST(FullTime, SeasonMatchStoresEveryTableAndRecord) {
     test::FullTimeCareer c;
     const MatchState match = blues82Cats68(c);
@@ -438,10 +451,7 @@ TEST(FullTimeBatch, StoresWhatSeparateCommitsStore) {
         std::swap(second.team(Side::Team1), second.team(Side::Team2));
         return std::vector<MatchState>{blues82Cats68(c), c.match(MatchStage::Season, "Magpies", "Swans"), second};
     };
-    {
-        Random random(5);
-        for (const MatchState& m : matches(one)) storeFullTime(one.root, m, 100, random, evenOdds());
-    }
+    storeOneByOne(one, matches(one), 5);
     {
         Random random(5);
         FullTimeSession session(batched.root);
@@ -455,9 +465,7 @@ TEST(FullTimeBatch, StoresWhatSeparateCommitsStore) {
     EXPECT_EQ(batched.season().matchesPlayed, 3);
     const Snapshot a = snapshot(one);
     const Snapshot b = snapshot(batched);
-    EXPECT_EQ(a.stats, b.stats);
-    EXPECT_EQ(a.data, b.data);
-    EXPECT_EQ(a.history, b.history);
+    expectSameDatabases(a, b);
     // The same files of the other career.
     ASSERT_EQ(a.files.size(), b.files.size());
     for (const auto& [file, bytes] : a.files) {
@@ -476,10 +484,7 @@ TEST(FullTimeBatch, AKeptConnectionStoresWhatAFreshOneStoresAndNotIntoAReplacedF
         return std::vector<MatchState>{blues82Cats68(c), c.match(MatchStage::Season, "Magpies", "Swans"),
                                        c.match(MatchStage::Season, "Crows", "Eagles")};
     };
-    {
-        Random random(9);
-        for (const MatchState& m : matches(fresh)) storeFullTime(fresh.root, m, 100, random, evenOdds());
-    }
+    storeOneByOne(fresh, matches(fresh), 9);
     {
         const DatabaseReuse reuse;
         Random random(9);
@@ -494,11 +499,7 @@ TEST(FullTimeBatch, AKeptConnectionStoresWhatAFreshOneStoresAndNotIntoAReplacedF
         }
     }
     EXPECT_EQ(kept.season().matchesPlayed, 3);
-    const Snapshot a = snapshot(fresh);
-    const Snapshot b = snapshot(kept);
-    EXPECT_EQ(a.stats, b.stats);
-    EXPECT_EQ(a.data, b.data);
-    EXPECT_EQ(a.history, b.history);
+    expectSameDatabases(snapshot(fresh), snapshot(kept));
 }
 
 TEST(FullTimeBatch, AFailedMatchLeavesTheBatchAndAFailedCommitLeavesNothing) {
