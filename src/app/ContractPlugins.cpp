@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "career/ClubRecord.h"
+#include "career/WeekSetup.h"
 #include "data/SettingsRecord.h"
 #include "market/ContractRollOver.h"
 
@@ -13,12 +14,8 @@ namespace fs = std::filesystem;
 ContractWeek contractWeek(const WeekContext& context) {
     const CareerState& s = context.state;
     ContractWeek w;
-    w.careerRoot = s.careerRoot;
-    w.careerFolder = s.careerFolder;
-    w.rosterFolder = s.rosterPath;
+    setMarketCareer(w, s);
     w.gameFolder = context.gameRoot;
-    w.teamNames = s.teamNames;
-    w.userClub = s.controlledTeam == "NONE" ? std::string() : s.controlledTeam;
     w.simRestOfWeek = s.simRestOfWeek;
     w.week = {s.seasonPhase, s.seasonYear, context.settings.startYear, s.seasonLength, s.currentRound};
     w.week.rolledOver = contractsRolledOver(s.careerFolder, s.seasonYear);

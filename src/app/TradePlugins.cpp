@@ -3,6 +3,7 @@
 #include <system_error>
 
 #include "career/ClubRecord.h"
+#include "career/WeekSetup.h"
 #include "data/SettingsRecord.h"
 #include "market/TradeStore.h"
 
@@ -13,11 +14,7 @@ namespace fs = std::filesystem;
 TradeWeekSetup tradeWeekSetup(const WeekContext& context) {
     const CareerState& s = context.state;
     TradeWeekSetup setup;
-    setup.careerRoot = s.careerRoot;
-    setup.careerFolder = s.careerFolder;
-    setup.rosterFolder = s.rosterPath;
-    setup.teamNames = s.teamNames;
-    setup.userClub = s.controlledTeam == "NONE" ? std::string() : s.controlledTeam;
+    setMarketCareer(setup, s);
     setup.seasonYear = s.seasonYear;
     setup.seasonLength = s.seasonLength;
     setup.tradeFrequency = context.settings.tradeFrequency;

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "career/ReservesGame.h"
+#include "career/SeasonWeek.h"
 #include "data/SeasonPhase.h"
 
 namespace quendara {
@@ -18,15 +19,8 @@ namespace quendara {
 class Database;
 class Random;
 
-struct ReservesWeek {
-    std::filesystem::path careerRoot;  // season/<career>
-    SeasonPhase phase = SeasonPhase::None;
-    int seasonYear = 0;
-    int weekIndex = 0;
-    int currentRound = 0;
-    std::vector<std::string> weekTeams;
+struct ReservesWeek : SeasonWeek {
     std::vector<std::string> finalsTeams;
-    std::string controlledTeam;
     bool simRestOfWeek = false;  // the user's club is settled like the others
     int clubCount = 0;           // for the progress: 100 / count per club
 };

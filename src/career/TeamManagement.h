@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "career/ContractMood.h"
+#include "career/SeasonWeek.h"
 #include "career/WeekCommit.h"
 #include "data/SeasonPhase.h"
 #include "data/TeamList.h"
@@ -29,16 +30,9 @@ class Random;
 using ClubDevelopment = std::function<void(Database& stats, const std::string& club, TeamListFile& list,
                                            std::vector<LevelUp>& levelUps)>;
 
-struct TeamManagementWeek {
-    std::filesystem::path careerRoot;  // season/<career>
-    SeasonPhase phase = SeasonPhase::None;
-    int seasonYear = 0;
-    int weekIndex = 0;
-    int currentRound = 0;
+struct TeamManagementWeek : SeasonWeek {
     int seasonLength = 0;
-    std::vector<std::string> weekTeams;  // clubs playing this round
     std::vector<std::string> teamNames;  // every club of the career
-    std::string controlledTeam;
     bool crazySim = false;
 };
 

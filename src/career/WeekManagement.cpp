@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "career/WeekSetup.h"
 #include "data/Database.h"
 #include "data/FileNames.h"
 #include "data/NumberRules.h"
@@ -13,14 +14,8 @@ namespace fs = std::filesystem;
 ReservesWeek reservesWeek(const WeekContext& ctx) {
     const CareerState& st = ctx.state;
     ReservesWeek w;
-    w.careerRoot = st.careerRoot;
-    w.phase = st.seasonPhase;
-    w.seasonYear = st.seasonYear;
-    w.weekIndex = st.weekIndex;
-    w.currentRound = st.currentRound;
-    w.weekTeams = st.weekTeams;
+    setSeasonWeek(w, st);
     w.finalsTeams = st.finalsTeams;
-    w.controlledTeam = st.controlledTeam;
     w.simRestOfWeek = st.simRestOfWeek;
     w.clubCount = static_cast<int>(st.teamNames.size());
     return w;
@@ -29,15 +24,9 @@ ReservesWeek reservesWeek(const WeekContext& ctx) {
 TeamManagementWeek teamManagementWeek(const WeekContext& ctx) {
     const CareerState& st = ctx.state;
     TeamManagementWeek w;
-    w.careerRoot = st.careerRoot;
-    w.phase = st.seasonPhase;
-    w.seasonYear = st.seasonYear;
-    w.weekIndex = st.weekIndex;
-    w.currentRound = st.currentRound;
+    setSeasonWeek(w, st);
     w.seasonLength = st.seasonLength;
-    w.weekTeams = st.weekTeams;
     w.teamNames = st.teamNames;
-    w.controlledTeam = st.controlledTeam;
     w.crazySim = st.crazySim;
     return w;
 }

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "market/ContractDemands.h"
+#include "market/MarketCareer.h"
 
 namespace quendara {
 
@@ -48,13 +49,9 @@ struct ResignEntry {
 };
 std::string resignText(int years, std::int32_t salary);
 
-struct ContractWeek {
-    std::filesystem::path careerRoot;    // season/<career>: history/
-    std::filesystem::path careerFolder;  // its current/ folder: data/
-    std::filesystem::path rosterFolder;
-    std::filesystem::path gameFolder;    // data/careerStats.mdb
-    std::vector<std::string> teamNames;  // clubs at 1..n; empty entries skipped
-    std::string userClub;
+// The career root holds history/; empty club names are skipped.
+struct ContractWeek : MarketCareer {
+    std::filesystem::path gameFolder;  // data/careerStats.mdb
     bool simRestOfWeek = false;
     DemandWeek week;
     double salaryCap = 6000000;

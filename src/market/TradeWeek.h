@@ -16,6 +16,7 @@
 
 #include "data/Database.h"
 #include "market/DraftFile.h"
+#include "market/MarketCareer.h"
 #include "market/TradeStore.h"
 #include "market/TradeValue.h"
 
@@ -92,12 +93,9 @@ struct TradeRatingsRow {
     double overall = 0;  // 10 to 99
 };
 
-struct TradeWeekSetup {
-    std::filesystem::path careerRoot;    // season/<career>: the pick file
-    std::filesystem::path careerFolder;  // its current/ folder: data/seasonStats.mdb
-    std::filesystem::path rosterFolder;  // current/lists
-    std::vector<std::string> teamNames;  // clubs at 1..n; 0 and the last entry blank
-    std::string userClub;                // empty when every club is the computer's
+// The career root holds the pick file; its current/ folder holds
+// data/seasonStats.mdb.
+struct TradeWeekSetup : MarketCareer {
     int seasonYear = 0;
     int seasonLength = 22;
     int tradeFrequency = 9;
