@@ -21,25 +21,14 @@
 #include "match/results/ui/FieldWidget.h"
 #include "match/results/ui/GameForm.h"
 #include "match/results/ui/PlayerPopUp.h"
-#include "support/LeagueFixtures.h"
+#include "support/LeagueSuite.h"
 #include "support/MatchFixtures.h"
-#include "support/TempDir.h"
 
 namespace quendara {
 namespace {
 
-class CoachingOnTheForm : public ::testing::Test {
+class CoachingOnTheForm : public test::LeagueSuite<2> {
 protected:
-    static void SetUpTestSuite() {
-        dir_ = new test::TempDir;
-        test::writeLeague(dir_->path(), 2);
-    }
-    static void TearDownTestSuite() {
-        delete dir_;
-        dir_ = nullptr;
-    }
-    static test::TempDir* dir_;
-
     Settings config = test::factoryConfig();
     OvalOutline outline = test::ovalOutline();
     MatchState s;
@@ -52,7 +41,7 @@ protected:
     std::vector<QString> messages;
 
     void SetUp() override {
-        test::loadLeagueMatch(s, config, dir_->path(), 0, 1, test::Kind{MatchStage::Practice, Coaching::Team1});
+        test::loadLeagueMatch(s, config, folder(), 0, 1, test::Kind{MatchStage::Practice, Coaching::Team1});
         engine = std::make_unique<MatchEngine>(s, random, *form, config, outline, MatchHooks{&coach});
         form->attach(*engine);
         form->attachCoach(coach);
@@ -104,7 +93,6 @@ protected:
         if (!out.isEmpty()) w->grab().save(out + "/" + file);
     }
 };
-test::TempDir* CoachingOnTheForm::dir_ = nullptr;
 
 TEST_F(CoachingOnTheForm, ClicksOnTheGroundAndBenchSwapTheCoachedSideOnly) {
     const int fwd = *t1().slotEntry(3);

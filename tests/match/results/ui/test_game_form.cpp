@@ -19,9 +19,8 @@
 #include "match/results/ui/GameForm.h"
 #include "match/results/ui/PictureButton.h"
 #include "match/results/ui/ScoreboardForms.h"
-#include "support/LeagueFixtures.h"
+#include "support/LeagueSuite.h"
 #include "support/MatchFixtures.h"
-#include "support/TempDir.h"
 
 namespace quendara {
 namespace {
@@ -29,18 +28,8 @@ namespace {
 const auto* const kEnvironment =
     ::testing::AddGlobalTestEnvironment(new quendara::test::QtAppEnvironment("test_match_results_ui"));
 
-class ShownMatch : public ::testing::Test {
+class ShownMatch : public test::LeagueSuite<2> {
 protected:
-    static void SetUpTestSuite() {
-        dir_ = new test::TempDir;
-        test::writeLeague(dir_->path(), 2);
-    }
-    static void TearDownTestSuite() {
-        delete dir_;
-        dir_ = nullptr;
-    }
-    static test::TempDir* dir_;
-
     Settings config = test::factoryConfig();
     OvalOutline outline = test::ovalOutline();
     MatchState s;
@@ -50,7 +39,7 @@ protected:
     MatchHooks hooks;
 
     void SetUp() override {
-        test::loadLeagueMatch(s, config, dir_->path(), 0, 1, MatchStage::Practice, SeasonPhase::Season);
+        test::loadLeagueMatch(s, config, folder(), 0, 1, MatchStage::Practice, SeasonPhase::Season);
         engine = std::make_unique<MatchEngine>(s, random, *form, config, outline, hooks);
         form->attach(*engine);
         form->setAutoStart(true);
@@ -74,7 +63,6 @@ protected:
         QApplication::sendEvent(form, &e);
     }
 };
-test::TempDir* ShownMatch::dir_ = nullptr;
 
 // Both sides run by the computer coach, whose moves the panel shows.
 class CoachedShownMatch : public ShownMatch {
