@@ -2,8 +2,12 @@
 
 #include "data/CheckedNumbers.h"
 #include "data/Database.h"
+#include "data/schema/CareerSchemas.h"
 
 namespace quendara::careerstats {
+
+using schema::columnNames;
+using schema::createTable;
 
 namespace {
 
@@ -72,31 +76,6 @@ constexpr std::string_view kRealGameColumns = R"sql(
     FreeA   INTEGER DEFAULT 0,
     Rnd     INTEGER DEFAULT 0
 )sql";
-
-std::vector<std::string> columnNames(std::string_view columns) {
-    std::vector<std::string> names;
-    std::size_t pos = 0;
-    while (pos < columns.size()) {
-        std::size_t end = columns.find('\n', pos);
-        if (end == std::string_view::npos)
-            end = columns.size();
-        std::string_view line = columns.substr(pos, end - pos);
-        pos = end + 1;
-        const std::size_t start = line.find_first_not_of(' ');
-        if (start == std::string_view::npos)
-            continue;
-        line.remove_prefix(start);
-        if (line.front() == '"')
-            names.emplace_back(line.substr(1, line.find('"', 1) - 1));
-        else
-            names.emplace_back(line.substr(0, line.find(' ')));
-    }
-    return names;
-}
-
-std::string createTable(const std::string& quotedName, std::string_view columns) {
-    return "CREATE TABLE IF NOT EXISTS " + quotedName + " (" + std::string(columns) + ");\n";
-}
 
 std::string seasonTable(int year) {
     return quoteIdentifier(std::to_string(year));

@@ -439,15 +439,6 @@ constexpr std::string_view kPlayerGameColumns = R"sql(
     FreeA       INTEGER DEFAULT 0
 )sql";
 
-std::string createTable(std::string_view name, std::string_view columns) {
-    std::string sql = "CREATE TABLE IF NOT EXISTS ";
-    sql += name;
-    sql += " (";
-    sql += columns;
-    sql += ");\n";
-    return sql;
-}
-
 void createRatingsAndPlim(Database& db) {
     std::string sql = createTable("Ratings", kRatingsColumns);
     sql += kRatingsIndexes;
@@ -470,8 +461,17 @@ std::vector<std::string> sortedNoCase(std::vector<std::string> names) {
     return names;
 }
 
-// The column names of a column list written as above: the first word of each
-// line, or the quoted name.
+}  // namespace
+
+std::string createTable(std::string_view name, std::string_view columns) {
+    std::string sql = "CREATE TABLE IF NOT EXISTS ";
+    sql += name;
+    sql += " (";
+    sql += columns;
+    sql += ");\n";
+    return sql;
+}
+
 std::vector<std::string> columnNames(std::string_view columns) {
     std::vector<std::string> names;
     std::size_t pos = 0;
@@ -493,8 +493,6 @@ std::vector<std::string> columnNames(std::string_view columns) {
     }
     return names;
 }
-
-}  // namespace
 
 std::string ladderRoundColumn(int round) {
     if (round < 1 || round > kLadderRounds)

@@ -88,5 +88,11 @@ std::vector<std::string> templatesTables();
 std::vector<std::string> scheduleImportTables();
 std::vector<std::string> namesTables();
 
+// A column list as the schemas write it, one column a line, its name first
+// (double-quoted when it holds a space): the statement that makes table
+// `name` (already quoted) with those columns, and the names in order.
+std::string createTable(std::string_view name, std::string_view columns);
+std::vector<std::string> columnNames(std::string_view columns);
+
 }  // namespace schema
 }  // namespace quendara
