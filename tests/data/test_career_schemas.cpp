@@ -6,20 +6,14 @@
 
 #include "data/Database.h"
 #include "data/schema/CareerSchemas.h"
+#include "support/TableColumns.h"
 #include "support/TempDir.h"
 
 using namespace quendara;
+using quendara::test::columnsOf;
 using quendara::test::TempDir;
 
 namespace {
-
-std::vector<std::string> columnsOf(Database& db, const std::string& table) {
-    RecordSet rs = db.query("SELECT * FROM " + quoteIdentifier(table) + " LIMIT 0");
-    std::vector<std::string> names;
-    for (int i = 0; i < rs.columnCount(); ++i)
-        names.push_back(rs.columnName(i));
-    return names;
-}
 
 struct SchemaCase {
     const char* label;
