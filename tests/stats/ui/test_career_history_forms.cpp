@@ -6,6 +6,7 @@
 #include <QLabel>
 
 #include "stats/CareerHistoryFixture.h"
+#include "stats/StatsFormSupport.h"
 #include "stats/ui/CareerHistoryForm.h"
 #include "stats/ui/CareerLeadersForm.h"
 #include "stats/ui/CoachScoreForm.h"
@@ -15,15 +16,9 @@
 using namespace quendara;
 using namespace quendara::stats;
 using quendara::test::CareerHistoryFixture;
+using quendara::test::Messages;
 
 namespace {
-
-struct Said {
-    std::vector<std::string> texts;
-    StatsMessage fn() {
-        return [this](QWidget*, const QString&, const QString& text) { texts.push_back(text.toStdString()); };
-    }
-};
 
 TEST(CareerHistoryForm, OpensOnPremiersAndChainsTheSecondList) {
     CareerHistoryFixture f;
@@ -35,7 +30,7 @@ TEST(CareerHistoryForm, OpensOnPremiersAndChainsTheSecondList) {
         auto db = f.dataDb(2021);
         CareerHistoryFixture::addFinal(db, 5, "Swans", "Cats", 70, 80);
     }
-    Said said;
+    Messages said;
     CareerHistoryForm form(f.files, {}, said.fn());
     form.getStat("");
     EXPECT_EQ(form.categoryList()->currentText(), "Premiers");
@@ -59,7 +54,7 @@ TEST(CareerLeadersForm, OpensOnGamesByHundredFromTheFirstSeason) {
         auto db = f.historyDb();
         db.exec("INSERT INTO AllPlayerStats (team, Name, Debut, Games) VALUES ('Cats|', 'Al Brown', 2020, 12)");
     }
-    Said said;
+    Messages said;
     CareerLeadersForm form(f.files, said.fn());
     form.seasonBox("Games");
     EXPECT_EQ(form.amountList()->currentText(), "100");
@@ -81,7 +76,7 @@ TEST(TeamRankingsForm, ColoursTheEndsAndNamesAMissingSeason) {
                     {team, std::string(team) == "Hawks" ? 90 : 50 + static_cast<int>(std::string(team).size())});
     }
     f.files.teamNames = {"Cats", "Hawks", "Swans"};
-    Said said;
+    Messages said;
     TeamRankingsForm form(f.files, said.fn());
     EXPECT_EQ(form.seasonList()->count(), 3);
     const auto& rows = form.grid()->table().rows;
@@ -103,7 +98,7 @@ TEST(CoachScoreForm, PagesCycleAndTheLatestSeasonShows) {
     r.seasonScore = {100, 100, 100};
     r.seasonItems[0][2] = 23;
     f.writeCoach(r);
-    Said said;
+    Messages said;
     CoachScoreForm form(f.files, said.fn());
     EXPECT_TRUE(said.texts.empty());
     EXPECT_EQ(form.seasonList()->currentText(), "2022");

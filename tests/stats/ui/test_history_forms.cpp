@@ -8,9 +8,9 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QTableWidget>
-#include <cstdlib>
 
 #include "stats/HistoryFixture.h"
+#include "stats/StatsFormSupport.h"
 #include "stats/ui/FocusForm.h"
 #include "stats/ui/HistoryForms.h"
 #include "stats/ui/ImageButton.h"
@@ -20,23 +20,13 @@
 using namespace quendara;
 using namespace quendara::stats;
 using quendara::test::HistoryFixture;
+using quendara::test::Messages;
+using quendara::test::shoot;
 using quendara::test::StatsFixture;
 
 namespace {
 
 const std::string kSam = "Sam O'Brien";
-
-struct Messages {
-    std::vector<std::string> texts;
-    StatsMessage fn() {
-        return [this](QWidget*, const QString&, const QString& text) { texts.push_back(text.toStdString()); };
-    }
-};
-
-void shoot(QWidget& w, const char* name) {
-    if (const char* dir = std::getenv("QUENDARA_SHOTS"))
-        w.grab().save(QString(dir) + "/" + name + ".png");
-}
 
 class HistoryFormsTest : public ::testing::Test {
 protected:

@@ -9,11 +9,11 @@
 #include <QPushButton>
 #include <QStackedWidget>
 #include <QTableWidget>
-#include <cstdlib>
 #include <memory>
 
 #include "support/QtTestApp.h"
 #include "stats/StatsFixture.h"
+#include "stats/StatsFormSupport.h"
 #include "stats/ui/AbbreviationForm.h"
 #include "stats/ui/ImageButton.h"
 #include "stats/ui/PlayerStatsForm.h"
@@ -23,6 +23,8 @@
 
 using namespace quendara;
 using namespace quendara::stats;
+using quendara::test::Messages;
+using quendara::test::shoot;
 using quendara::test::StatsFixture;
 
 namespace {
@@ -31,19 +33,6 @@ const auto* const kEnvironment =
     ::testing::AddGlobalTestEnvironment(new quendara::test::QtAppEnvironment("test_stats_ui"));
 
 const std::string kSam = "Sam O'Brien";
-
-struct Messages {
-    std::vector<std::string> texts;
-    StatsMessage fn() {
-        return [this](QWidget*, const QString&, const QString& text) { texts.push_back(text.toStdString()); };
-    }
-};
-
-// Saves a picture of the form when QUENDARA_SHOTS names a folder.
-void shoot(QWidget& w, const char* name) {
-    if (const char* dir = std::getenv("QUENDARA_SHOTS"))
-        w.grab().save(QString(dir) + "/" + name + ".png");
-}
 
 class StatsFormsTest : public ::testing::Test {
 protected:
