@@ -470,7 +470,7 @@ void MainMenuForm::menuClicked(int entry) {
             hidePageControls();
             openModeless(forms_.practice);
             break;
-        case 3: showUtilities(); break;
+        case 3: showButtonPage("Utilities", utilityButtons_); break;
         case 4:
             hidePageControls();
             openStatsBrowser();
@@ -485,7 +485,7 @@ void MainMenuForm::menuClicked(int entry) {
             }
             openManual();
             break;
-        case 6: showPlayerEditors(); break;
+        case 6: showButtonPage("Player Factory", editorButtons_); break;
         default: break;
     }
 }
@@ -517,20 +517,11 @@ void MainMenuForm::showLoadCareer() {
     }
 }
 
-void MainMenuForm::showUtilities() {
+void MainMenuForm::showButtonPage(const QString& title, const std::vector<QPushButton*>& buttons) {
     hidePageControls();
-    pageTitle_->setText("Utilities");
+    pageTitle_->setText(title);
     pageTitle_->show();
-    for (QPushButton* b : utilityButtons_) {
-        b->show();
-    }
-}
-
-void MainMenuForm::showPlayerEditors() {
-    hidePageControls();
-    pageTitle_->setText("Player Factory");
-    pageTitle_->show();
-    for (QPushButton* b : editorButtons_) {
+    for (QPushButton* b : buttons) {
         b->show();
     }
 }

@@ -53,8 +53,7 @@ private:
     void setLinkColour(QLabel* link, const QColor& colour);
     void resetLinks();
     void hidePageControls();
-    void showUtilities();
-    void showPlayerEditors();
+    void showButtonPage(const QString& title, const std::vector<QPushButton*>& buttons);
     void showLoadCareer();
     void openModeless(const MenuForms::Modeless& opener);
     void openModal(const MenuForms::Modal& opener);
