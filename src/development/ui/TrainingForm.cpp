@@ -447,18 +447,10 @@ void TrainingForm::saveGroup() {
     }
     std::vector<std::string> players;
     for (int i = 0; i < lstGroup_->count(); ++i) players.push_back(fromQString(lstGroup_->item(i)->text()));
-    TrainingGroupList next = ctx_.loadGroups ? ctx_.loadGroups() : groups_;
-    next.queries.resize(next.names.size());
-    next.names.push_back(name);
-    next.queries.push_back(groupQuery(ctx_.club, players));
-    try {
-        if (ctx_.saveGroups) ctx_.saveGroups(next);
-    } catch (const std::exception& e) {
-        inform("Training", toQString(e.what()));
-        return;
-    }
-    groups_ = std::move(next);
-    loadGroups(0);
+    changeGroups([&](TrainingGroupList& groups) {
+        groups.names.push_back(name);
+        groups.queries.push_back(groupQuery(ctx_.club, players));
+    });
 }
 
 void TrainingForm::removeGroup() {
@@ -468,11 +460,19 @@ void TrainingForm::removeGroup() {
         inform("Training", "Cannot delete this group");
         return;
     }
+    changeGroups([&](TrainingGroupList& groups) {
+        const auto at = static_cast<std::size_t>(index);
+        if (at < groups.names.size()) groups.names.erase(groups.names.begin() + index);
+        if (at < groups.queries.size()) groups.queries.erase(groups.queries.begin() + index);
+    });
+}
+
+// The change is made to the groups as stored now; the form keeps its groups
+// when they cannot be stored.
+void TrainingForm::changeGroups(const std::function<void(TrainingGroupList&)>& change) {
     TrainingGroupList next = ctx_.loadGroups ? ctx_.loadGroups() : groups_;
     next.queries.resize(next.names.size());
-    const auto at = static_cast<std::size_t>(index);
-    if (at < next.names.size()) next.names.erase(next.names.begin() + index);
-    if (at < next.queries.size()) next.queries.erase(next.queries.begin() + index);
+    change(next);
     try {
         if (ctx_.saveGroups) ctx_.saveGroups(next);
     } catch (const std::exception& e) {

@@ -69,6 +69,7 @@ private:
     void startTraining();
     void saveGroup();
     void removeGroup();
+    void changeGroups(const std::function<void(TrainingGroupList&)>& change);
     PlayerRecord rosterPlayer(const std::string& name) const;
 
     TrainingFormContext ctx_;
