@@ -248,6 +248,11 @@ void ScriptCreatorForm::putRow(int row, const ScriptCells& cells) {
     setListText(static_cast<QComboBox*>(cell(row, C::Club)), cells[C::Club]);
     if (cells[C::Source] != kTemplateSource) getPlayers(row, false);
     setListText(static_cast<QComboBox*>(cell(row, C::Player)), cells[C::Player]);
+    putDetails(row, cells);
+}
+
+// The cells from Var on: the player's details.
+void ScriptCreatorForm::putDetails(int row, const ScriptCells& cells) {
     for (int c = static_cast<int>(C::Var); c < kScriptColumns; ++c) {
         QWidget* w = cells_[static_cast<std::size_t>(row)][static_cast<std::size_t>(c)];
         const std::string& text = cells.text[static_cast<std::size_t>(c)];
@@ -338,15 +343,7 @@ void ScriptCreatorForm::loadDetails(int row, bool isTemplate) {
         warn(QStringLiteral("Error Found"), messageText(e.what()));
         return;
     }
-    for (int c = static_cast<int>(C::Var); c < kScriptColumns; ++c) {
-        QWidget* w = cells_[static_cast<std::size_t>(row)][static_cast<std::size_t>(c)];
-        const std::string& text = cells.text[static_cast<std::size_t>(c)];
-        if (auto* box = qobject_cast<QComboBox*>(w)) {
-            setListText(box, text);
-        } else {
-            static_cast<QLineEdit*>(w)->setText(toQString(text));
-        }
-    }
+    putDetails(row, cells);
 }
 
 void ScriptCreatorForm::newScript() {

@@ -43,6 +43,7 @@ private:
     void loadDetails(int row, bool isTemplate);
     ScriptCells readRow(int row) const;
     void putRow(int row, const ScriptCells& cells);
+    void putDetails(int row, const ScriptCells& cells);
     ScriptPage readPage() const;
     void getPage();
     bool setPage();
