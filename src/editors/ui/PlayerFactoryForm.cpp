@@ -669,26 +669,27 @@ void PlayerFactoryForm::getTemplates() {
 
 void PlayerFactoryForm::loadPlayer() {
     if (cmbPlayer_->currentIndex() < 0) return;
-    FactoryForm f = formState();
-    try {
-        const auto messages = factory_->loadPlayer(f, fromQString(cmbTeamlist_->currentText()),
-                                                   fromQString(cmbPlayer_->currentText()));
-        for (const std::string& m : messages) warn(QStringLiteral("Incompatible Data"), messageText(m.c_str()));
-    } catch (const std::exception& e) {
-        warn(QStringLiteral("Error Found"), messageText(e.what()));
-        return;
-    }
-    showState(f);
+    readIntoState([this](FactoryForm& f) {
+        return factory_->loadPlayer(f, fromQString(cmbTeamlist_->currentText()),
+                                    fromQString(cmbPlayer_->currentText()));
+    });
 }
 
 void PlayerFactoryForm::applyTemplate() {
     if (cmbTemplates_->currentIndex() < 0) return;
-    FactoryForm f = formState();
-    try {
-        const auto messages = factory_->applyTemplate(
+    readIntoState([this](FactoryForm& f) {
+        return factory_->applyTemplate(
             f, fromQString(cmbTemplates_->currentText()),
             TemplateParts{chkSkills_->isChecked(), chkDetails_->isChecked(), chkDev_->isChecked()});
-        for (const std::string& m : messages) warn(QStringLiteral("Incompatible Data"), messageText(m.c_str()));
+    });
+}
+
+// What did not fit the form is said one message at a time; a failed read
+// leaves the form as it was.
+void PlayerFactoryForm::readIntoState(const std::function<std::vector<std::string>(FactoryForm&)>& read) {
+    FactoryForm f = formState();
+    try {
+        for (const std::string& m : read(f)) warn(QStringLiteral("Incompatible Data"), messageText(m.c_str()));
     } catch (const std::exception& e) {
         warn(QStringLiteral("Error Found"), messageText(e.what()));
         return;

@@ -54,6 +54,7 @@ private:
     void loadPlayer();
     void applyTemplate();
     void changeState(const std::function<void(FactoryForm&)>& change);
+    void readIntoState(const std::function<std::vector<std::string>(FactoryForm&)>& read);
     void clearAll();
     void autoFill();
     void save(bool asTemplate);
