@@ -81,8 +81,8 @@ std::array<std::string, kReservesSlots> choosePositions(ReservesSquad squad, con
     std::vector<bool> placed(squad.size(), false);
     for (std::size_t i = 0; i < squad.size(); ++i) {
         const PlayerRecord p = getPlayerFromList(roster, squad[i].name);
-        for (const std::string* zone : {&p.preferredPos, &p.secondaryPos, &p.thirdPos}) {
-            for (int slot : candidateSlots(parsePosition(*zone), p.keyPos)) {
+        for (const StoredPosition* zone : {&p.preferredPos, &p.secondaryPos, &p.thirdPos}) {
+            for (int slot : candidateSlots(zone->position(), p.keyPos)) {
                 auto& caption = slots[static_cast<std::size_t>(slot)];
                 if (caption == kFreeSlot) {
                     caption = squad[i].name;
@@ -118,7 +118,7 @@ SlotPoints slotPoints(int slot, const PlayerRecord& player) {
         default: break;
     }
     static constexpr const char* kZones[] = {"bf", "b", "c", "f", "ff", "bf", "b", "f", "ff", "r"};
-    const int category = getTrainingCategory(player.preferredPos, player.keyPos);
+    const int category = getTrainingCategory(player.preferredPos.position(), player.keyPos);
     return {kZones[category], category < 5 ? "nk" : "k"};
 }
 

@@ -39,9 +39,9 @@ void settleReserves(PlayerRecord& p, Random& random) {
     p.seasonForm = reservesForm(p.seasonForm, step);
     for (int award = 0; award < 2; ++award) {
         const int d = random.random(100, 0);
-        const std::string& zone = d <= 50 ? p.preferredPos : d <= 80 ? p.secondaryPos : p.thirdPos;
+        const StoredPosition& zone = d <= 50 ? p.preferredPos : d <= 80 ? p.secondaryPos : p.thirdPos;
         static constexpr const char* kZones[] = {"bf", "b", "c", "f", "ff", "bf", "b", "f", "ff", "r"};
-        const int category = getTrainingCategory(zone, p.keyPos);
+        const int category = getTrainingCategory(zone.position(), p.keyPos);
         addPlim(p, kZones[category], 20);
         addPlim(p, category < 5 ? "nk" : "k", 20);
     }

@@ -45,22 +45,21 @@ const Club* byNickname(std::string_view nickname) {
     return nullptr;
 }
 
+// Training categories of each position, for a non-key and a key player.
 struct Zone {
-    std::string_view name;
-    std::string_view code;
+    Position position;
     int nonKeyCategory;
     int keyCategory;
 };
 
 constexpr std::array<Zone, 6> kZones = {{
-    {"Back Fifty", "BF", 0, 5},
-    {"Back", "B", 1, 6},
-    {"Center", "C", 2, 2},
-    {"Forward", "F", 3, 7},
-    {"Forward Fifty", "FF", 4, 8},
-    {"Ruck", "R", 9, 9},
+    {Position::BackFifty, 0, 5},
+    {Position::Back, 1, 6},
+    {Position::Center, 2, 2},
+    {Position::Forward, 3, 7},
+    {Position::ForwardFifty, 4, 8},
+    {Position::Ruck, 9, 9},
 }};
-
 }  // namespace
 
 std::string convertCodeToNickname(std::string_view code) {
@@ -115,23 +114,22 @@ std::string getClubState(std::string_view nickname) {
     return c ? std::string(c->state) : std::string("VIC");
 }
 
-std::string getPos(std::string_view zoneName) {
-    for (const Zone& z : kZones) {
-        if (z.name == zoneName) return std::string(z.code);
-    }
-    return "-1";
+std::string getPos(std::optional<Position> position) {
+    return position ? std::string(positionCode(*position)) : std::string("-1");
 }
+
+std::string getPos(std::string_view zoneName) { return getPos(parsePosition(zoneName)); }
 
 std::string getPosName(std::string_view zoneCode) {
     for (const Zone& z : kZones) {
-        if (z.code == zoneCode) return std::string(z.name);
+        if (positionCode(z.position) == zoneCode) return std::string(positionName(z.position));
     }
     return {};
 }
 
-int getTrainingCategory(std::string_view zoneName, bool keyPosition) {
+int getTrainingCategory(std::optional<Position> position, bool keyPosition) {
     for (const Zone& z : kZones) {
-        if (z.name == zoneName) return keyPosition ? z.keyCategory : z.nonKeyCategory;
+        if (z.position == position) return keyPosition ? z.keyCategory : z.nonKeyCategory;
     }
     return 0;
 }

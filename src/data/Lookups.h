@@ -4,8 +4,11 @@
 // databases and screens. Every comparison is exact and case-sensitive.
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
+
+#include "data/Position.h"
 
 namespace quendara {
 
@@ -31,11 +34,12 @@ std::string getClubState(std::string_view nickname);
 
 // Zone name ("Back Fifty") to code ("BF"); any other text gives "-1".
 std::string getPos(std::string_view zoneName);
+std::string getPos(std::optional<Position> position);
 // Zone code to name; any other text gives the empty string.
 std::string getPosName(std::string_view zoneCode);
-// Training category 0..9 of a zone for a key or non-key player; any other
-// zone gives 0.
-int getTrainingCategory(std::string_view zoneName, bool keyPosition);
+// Training category 0..9 of a position for a key or non-key player; no
+// position gives 0.
+int getTrainingCategory(std::optional<Position> position, bool keyPosition);
 
 // "Pre" gives "Pre-Season", "Off" "Off-Season"; other codes come back as given.
 std::string getPhaseName(std::string_view phase);

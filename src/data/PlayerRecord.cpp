@@ -116,7 +116,7 @@ void writePlayerRecord(RecordWriter& w, const PlayerRecord& p) {
     w.str(p.surname);
     w.str(p.team);
     w.f64(p.salary);
-    w.str(p.preferredPos);
+    w.str(std::string(p.preferredPos.text()));
     w.f32(p.spareSingle);
     w.f32(p.health);
     writeArea(w, p.defaultAreaFF);
@@ -147,8 +147,8 @@ void writePlayerRecord(RecordWriter& w, const PlayerRecord& p) {
     w.i16(p.height);
     w.i16(p.weight);
     w.date(p.dob);
-    w.str(p.secondaryPos);
-    w.str(p.thirdPos);
+    w.str(std::string(p.secondaryPos.text()));
+    w.str(std::string(p.thirdPos.text()));
     w.f32(p.tack);
     w.f32(p.discipline);
     w.f32(p.freeKickTend);
@@ -268,7 +268,7 @@ PlayerRecord readPlayerRecord(RecordReader& r) {
     p.surname = r.str();
     p.team = r.str();
     p.salary = r.f64();
-    p.preferredPos = r.str();
+    p.preferredPos = StoredPosition::fromText(r.str());
     p.spareSingle = r.f32();
     p.health = r.f32();
     readArea(r, p.defaultAreaFF);
@@ -299,8 +299,8 @@ PlayerRecord readPlayerRecord(RecordReader& r) {
     p.height = r.i16();
     p.weight = r.i16();
     p.dob = r.date();
-    p.secondaryPos = r.str();
-    p.thirdPos = r.str();
+    p.secondaryPos = StoredPosition::fromText(r.str());
+    p.thirdPos = StoredPosition::fromText(r.str());
     p.tack = r.f32();
     p.discipline = r.f32();
     p.freeKickTend = r.f32();

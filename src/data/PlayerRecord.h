@@ -2,13 +2,16 @@
 
 // One player of the league as the roster files hold him. Members keep the
 // on-disk order and widths: float for singles, double for doubles and dates,
-// int16_t for integers; the -1/0 flags of the files are bool here.
+// int16_t for integers; the -1/0 flags of the files are bool here and the
+// positions StoredPosition.
 
 #include <array>
 #include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
+
+#include "data/StoredPosition.h"
 
 namespace quendara {
 
@@ -83,7 +86,7 @@ struct PlayerRecord {
     std::string surname;
     std::string team;
     double salary = 0;
-    std::string preferredPos;
+    StoredPosition preferredPos;
     float spareSingle = 0;
     float health = 0;
     AreaSet defaultAreaFF{};
@@ -114,8 +117,8 @@ struct PlayerRecord {
     std::int16_t height = 0;
     std::int16_t weight = 0;
     double dob = 0;  // OLE date
-    std::string secondaryPos;
-    std::string thirdPos;
+    StoredPosition secondaryPos;
+    StoredPosition thirdPos;
     float tack = 0;
     float discipline = 0;
     float freeKickTend = 0;

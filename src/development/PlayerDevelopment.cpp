@@ -198,9 +198,9 @@ DevelopResult developPlayer(const DevelopmentRow& row, const PlayerRecord& playe
     r.height = player.height;
     r.weight = player.weight;
     r.dob = player.dob;
-    r.preferredPos = player.preferredPos;
-    r.secondaryPos = player.secondaryPos;
-    r.thirdPos = player.thirdPos;
+    r.preferredPos = player.preferredPos.text();
+    r.secondaryPos = player.secondaryPos.text();
+    r.thirdPos = player.thirdPos.text();
     r.keyPos = storedFlag(player.keyPos);
 
     // Every column draws with last week's potential.

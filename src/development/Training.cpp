@@ -155,8 +155,8 @@ int trainingAge(double dob, double today) {
 namespace {
 
 int categoryOfDraw(const PlayerRecord& p, int draw) {
-    const std::string& zone = draw <= 50 ? p.preferredPos : draw <= 80 ? p.secondaryPos : p.thirdPos;
-    return getTrainingCategory(zone, p.keyPos);
+    const StoredPosition& zone = draw <= 50 ? p.preferredPos : draw <= 80 ? p.secondaryPos : p.thirdPos;
+    return getTrainingCategory(zone.position(), p.keyPos);
 }
 
 }  // namespace

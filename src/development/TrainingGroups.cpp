@@ -4,6 +4,7 @@
 
 #include "data/Database.h"
 #include "data/OleDate.h"
+#include "data/Position.h"
 
 namespace quendara {
 
@@ -111,13 +112,8 @@ std::vector<GroupRow> groupRows(const std::filesystem::path& seasonStatsDb, cons
 }
 
 std::string zoneCode(const std::string& zone) {
-    if (zone == "Forward Fifty") return "FF";
-    if (zone == "Forward") return "F";
-    if (zone == "Center") return "C";
-    if (zone == "Back") return "B";
-    if (zone == "Back Fifty") return "BF";
-    if (zone == "Ruck") return "R";
-    return zone;
+    const auto position = parsePosition(zone);
+    return position ? std::string(positionCode(*position)) : zone;
 }
 
 }  // namespace quendara

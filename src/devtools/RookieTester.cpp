@@ -35,9 +35,11 @@ KickMaxBand testerKickMax(int) { return {57, 7}; }
 
 std::array<int, 8> testerStartDevelopment(PlayerRecord& p, Random& random) {
     const KeyPlim kp = calcKeyPos(random, p.keyPos, p.height, p.weight);
-    const std::array<int, 6> zones = calcInitialPlim(random, p.keyPos, p.preferredPos, p.secondaryPos, p.thirdPos);
+    const std::array<int, 6> zones = calcInitialPlim(random, p.keyPos, p.preferredPos.position(), p.secondaryPos.position(),
+                                                     p.thirdPos.position());
     const std::array<double, 8> v =
-        testerCalcPots(random, p.keyPos, p.preferredPos, p.secondaryPos, p.thirdPos, p.potential);
+        testerCalcPots(random, p.keyPos, p.preferredPos.position(), p.secondaryPos.position(),
+                       p.thirdPos.position(), p.potential);
     p.imprR = v[0];
     p.imprBF = v[1];
     p.imprB = v[2];
@@ -83,8 +85,9 @@ int testerOverall(std::int16_t total) {
     return 99;
 }
 
-std::array<double, 8> testerCalcPots(Random& random, bool key, std::string_view preferred,
-                                     std::string_view secondary, std::string_view third, double potential) {
+std::array<double, 8> testerCalcPots(Random& random, bool key, std::optional<Position> preferred,
+                                     std::optional<Position> secondary, std::optional<Position> third,
+                                     double potential) {
     const int own = getVal3(random, potential, 15);
     const int other = getVal3(random, 0.7 * potential, 15);
     std::array<double, 8> v{};

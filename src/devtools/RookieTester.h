@@ -6,6 +6,7 @@
 
 #include <array>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -34,8 +35,9 @@ double testerRatingIn(double rating, int kind);
 int testerOverall(std::int16_t total);
 
 // Improvement values r, bf, b, c, f, ff, k, nk in hundredths, unlimited.
-std::array<double, 8> testerCalcPots(Random& random, bool key, std::string_view preferred,
-                                     std::string_view secondary, std::string_view third, double potential);
+std::array<double, 8> testerCalcPots(Random& random, bool key, std::optional<Position> preferred,
+                                     std::optional<Position> secondary, std::optional<Position> third,
+                                     double potential);
 
 const RookieRules& testerRookieRules();
 

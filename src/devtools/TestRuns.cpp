@@ -78,16 +78,20 @@ int runMoodScenario(Database& testDb, int players, Random& random) {
 
 void generatePlim(PlayerRecord& p, Random& random) {
     float* zones[6] = {&p.plimR, &p.plimBF, &p.plimB, &p.plimC, &p.plimF, &p.plimFF};
-    auto add = [&](std::string_view position, float points) {
+    auto add = [&](std::optional<Position> position, float points) {
         const int z = zoneOfPosition(position);
         if (z >= 0) *zones[z] += points;
     };
-    add(p.preferredPos, 25);
-    add(p.secondaryPos, 20);
-    add(p.thirdPos, 10);
+    add(p.preferredPos.position(), 25);
+    add(p.secondaryPos.position(), 20);
+    add(p.thirdPos.position(), 10);
     const int d = random.random(100, 1);
-    add(d <= 10 ? "Back Fifty" : d <= 40 ? "Back" : d <= 55 ? "Center" : d <= 85 ? "Forward" : d <= 95 ? "Forward Fifty"
-                                                                                                      : "Ruck",
+    add(d <= 10   ? Position::BackFifty
+        : d <= 40 ? Position::Back
+        : d <= 55 ? Position::Center
+        : d <= 85 ? Position::Forward
+        : d <= 95 ? Position::ForwardFifty
+                  : Position::Ruck,
         5);
     const int s = random.random(100, 40);
     const bool key = p.keyPos;

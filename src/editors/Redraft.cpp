@@ -6,6 +6,7 @@
 #include "data/FileNames.h"
 #include "data/NumberRules.h"
 #include "data/OleDate.h"
+#include "data/Position.h"
 #include "data/Random.h"
 #include "data/Staging.h"
 #include "match/results/PlayerCard.h"
@@ -23,13 +24,8 @@ constexpr int kOrderDraws = 1000;
 
 // Positions as the grids show them.
 std::string gridPositionCode(const std::string& position) {
-    if (position == "Forward Fifty") return "FF";
-    if (position == "Forward") return "F";
-    if (position == "Center") return "C";
-    if (position == "Back") return "B";
-    if (position == "Back Fifty") return "BF";
-    if (position == "Ruck") return "R";
-    return {};
+    const auto p = parsePosition(position);
+    return p ? std::string(positionCode(*p)) : std::string();
 }
 
 fs::path makeList(const fs::path& listsFolder, const RedraftSettings& settings) {

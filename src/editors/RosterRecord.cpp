@@ -48,9 +48,9 @@ PlayerRecord playerFromRatingsRow(const RatingsRow& row, const std::optional<Pli
     p.height = row.height;
     p.weight = row.weight;
     p.dob = row.dob;
-    p.preferredPos = row.preferredPos;
-    p.secondaryPos = row.secondaryPos;
-    p.thirdPos = row.thirdPos;
+    p.preferredPos = StoredPosition::fromText(row.preferredPos);
+    p.secondaryPos = StoredPosition::fromText(row.secondaryPos);
+    p.thirdPos = StoredPosition::fromText(row.thirdPos);
     p.keyPos = flagOf(row.keyPos);
 
     p.crumbs = in(row.crumbs, 1);
@@ -144,9 +144,9 @@ RatingsRow ratingsRowFromPlayer(const PlayerRecord& p, const std::string& listed
     row.weight = p.weight;
     row.dob = p.dob;
     row.lineupType = p.lineupType;
-    row.preferredPos = p.preferredPos;
-    row.secondaryPos = p.secondaryPos;
-    row.thirdPos = p.thirdPos;
+    row.preferredPos = p.preferredPos.text();
+    row.secondaryPos = p.secondaryPos.text();
+    row.thirdPos = p.thirdPos.text();
     row.keyPos = storedFlag(p.keyPos);
 
     row.crumbs = out(p.crumbs, 1);

@@ -98,15 +98,15 @@ int shortKickBase(double ke, double d, double h, double mg, double b) {
     return kickRating(ke, stepValue(m, at, base, 60), {1.3, 1.25, 1.2, 1.15, 1.1, 1, 0.95, 0.9, 0.85, 0.8});
 }
 
-int handballBase(double de, double d, double h, const std::string& preferredPos) {
+int handballBase(double de, double d, double h, std::optional<Position> preferredPos) {
     static constexpr std::array<double, 14> shareAt = {80, 70, 65, 60, 55, 50, 45, 40, 35, 30, 25, 20, 15, 10};
     static constexpr std::array<double, 14> base = {77, 75, 72, 69, 67, 65, 63, 61, 58, 55, 52, 49, 46, 43};
     static constexpr std::array<double, 10> effAt = {90, 85, 80, 75, 71, 68, 65, 60, 55, 50};
     static constexpr std::array<double, 10> factor = {1.25, 1.2, 1.15, 1.1, 1.05, 1, 0.95, 0.9, 0.85, 0.8};
     const double share = h / d * 100;
     int r = cint(stepValue(share, shareAt, base, 40) * stepValue(de, effAt, factor, 0.75));
-    if (preferredPos == "Ruck") r = cint(r * 0.85);
-    if (preferredPos == "Center") r = cint(r * 1.1);
+    if (preferredPos == Position::Ruck) r = cint(r * 0.85);
+    if (preferredPos == Position::Center) r = cint(r * 1.1);
     return std::clamp(r, 40, 94);
 }
 
@@ -116,7 +116,7 @@ int runPerBase(double b) {
     return static_cast<int>(stepValue(b, at, per, 4));
 }
 
-PlayStyle playStyle(int runPer, double d, double h, const std::string& pos, bool keyPos) {
+PlayStyle playStyle(int runPer, double d, double h, std::optional<Position> pos, bool keyPos) {
     PlayStyle s;
     s.runPer = runPer;
     const int left = 100 - runPer;
@@ -124,19 +124,19 @@ PlayStyle playStyle(int runPer, double d, double h, const std::string& pos, bool
     // and push the kick shares below zero.
     s.hballPer = std::clamp(cint(cint(100.0 - runPer) * (h / d * 1.15)), 0, std::max(left, 0));
     double f = 0;
-    if (pos == "Forward Fifty") f = keyPos ? 0.3 : 0.35;
-    else if (pos == "Forward") f = keyPos ? 0.38 : 0.45;
-    else if (pos == "Center") f = 0.63;
-    else if (pos == "Back") f = keyPos ? 0.42 : 0.48;
-    else if (pos == "Back Fifty") f = keyPos ? 0.38 : 0.44;
-    else if (pos == "Ruck") f = 0.36;
+    if (pos == Position::ForwardFifty) f = keyPos ? 0.3 : 0.35;
+    else if (pos == Position::Forward) f = keyPos ? 0.38 : 0.45;
+    else if (pos == Position::Center) f = 0.63;
+    else if (pos == Position::Back) f = keyPos ? 0.42 : 0.48;
+    else if (pos == Position::BackFifty) f = keyPos ? 0.38 : 0.44;
+    else if (pos == Position::Ruck) f = 0.36;
     s.shortKickPer = cint((100.0 - runPer - s.hballPer) * f);
     s.longKickPer = 100 - s.shortKickPer - runPer - s.hballPer;
     return s;
 }
 
 std::optional<ConvertedRatings> convertStatLine(const StatLine& s, const ConversionLimits& limits,
-                                                const std::string& pos, bool keyPos, Random& random) {
+                                                std::optional<Position> pos, bool keyPos, Random& random) {
     const double g = s.games;
     const int totalDisposals = cint(limits.totals ? s.disposals : s.disposals * g);
     // The shares divide by disposals: a player without any has nothing to show.

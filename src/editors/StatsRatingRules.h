@@ -7,6 +7,8 @@
 #include <optional>
 #include <string>
 
+#include "data/Position.h"
+
 namespace quendara {
 
 class Random;
@@ -35,7 +37,7 @@ int shortKickBase(double kickEfficiency, double disposals, double handballs, dou
 // The handball rating from the handball share of disposals, disposal
 // efficiency and the preferred position, clamped to 40..94, without noise.
 // Disposals must be above 0.
-int handballBase(double dispEfficiency, double disposals, double handballs, const std::string& preferredPos);
+int handballBase(double dispEfficiency, double disposals, double handballs, std::optional<Position> preferredPos);
 // The run share from bounces, without noise.
 int runPerBase(double bounces);
 
@@ -48,7 +50,8 @@ struct PlayStyle {
 // The other three shares from the run share; the handball share is held to
 // what the run share leaves, so no kick share is negative. Disposals must
 // be above 0.
-PlayStyle playStyle(int runPer, double disposals, double handballs, const std::string& preferredPos, bool keyPos);
+PlayStyle playStyle(int runPer, double disposals, double handballs, std::optional<Position> preferredPos,
+                    bool keyPos);
 
 // One player's statistics as read from the source (per game or totals, as
 // the mode says); statistics not mapped read 0.
@@ -76,6 +79,6 @@ struct ConvertedRatings {
 // nullopt when the player is not converted: no disposals, too few
 // disposals or too few games. Draws in the order the ratings are listed.
 std::optional<ConvertedRatings> convertStatLine(const StatLine& s, const ConversionLimits& limits,
-                                                const std::string& preferredPos, bool keyPos, Random& random);
+                                                std::optional<Position> preferredPos, bool keyPos, Random& random);
 
 }  // namespace quendara

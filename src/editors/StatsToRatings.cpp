@@ -280,7 +280,7 @@ ConversionResult changeRatings(const fs::path& listDb, const fs::path& statsDb, 
             ++result.unmatched;
             continue;
         }
-        const std::string pos = text(rows.value(2));
+        const auto pos = parsePosition(text(rows.value(2)));
         const bool keyPos = number(rows.value(3)) != 0;
         const auto c = convertStatLine(it->second, request.limits, pos, keyPos, random);
         if (!c) {

@@ -4,6 +4,7 @@
 
 #include "data/NumberRules.h"
 #include "data/OleDate.h"
+#include "data/Position.h"
 
 namespace quendara {
 
@@ -41,11 +42,7 @@ int ageAt(const std::string& dobIso, double date) {
 }
 
 std::string shortPosition(const std::string& position, bool keepOthers) {
-    static const std::pair<const char*, const char*> names[] = {{"Forward Fifty", "FF"}, {"Forward", "F"},
-                                                                {"Center", "C"},         {"Back", "B"},
-                                                                {"Back Fifty", "BF"},    {"Ruck", "R"}};
-    for (const auto& [full, abbreviation] : names)
-        if (position == full) return abbreviation;
+    if (const auto p = parsePosition(position)) return std::string(positionCode(*p));
     return keepOthers ? position : std::string();
 }
 

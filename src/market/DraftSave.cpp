@@ -113,7 +113,7 @@ SqlParams newRow(const PlayerRecord& p, const std::string& club, const Terms& t,
         return usePotential ? encodeImpr(tendency) : 0;
     };
     return {club, p.name, p.height, p.weight, isoFromOle(p.dob), 0, p.state, p.town, p.pno, t.lineupType,
-            p.preferredPos, p.secondaryPos, p.thirdPos, storedFlag(p.keyPos), g(p.crumbs), g(p.clearance),
+            p.preferredPos.text(), p.secondaryPos.text(), p.thirdPos.text(), storedFlag(p.keyPos), g(p.crumbs), g(p.clearance),
             g(p.longKick), g(p.shortKick), p.kickMax, g(p.markContest), g(p.markUncontest), g(p.hBall), g(p.tack),
             g(p.strength), g(p.speed), g(p.agility), convertRatingOut(p.health, ratingKindHealth), g(p.ho),
             g(p.goalAccGrnd), convertRatingOut(p.goalAccMark, ratingKindGoalAccMark), g(p.goalSense),

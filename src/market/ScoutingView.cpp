@@ -46,7 +46,7 @@ std::vector<ProspectRow> prospectRows(const ClubRecord& board, const TeamListFil
         if (it != byName.end()) {
             const PlayerRecord& p = *it->second;
             r.age = ageInYears(p.dob, day);
-            r.position = getPos(p.preferredPos);
+            r.position = getPos(p.preferredPos.position());
             r.key = p.keyPos ? "True" : "False";
             r.height = std::to_string(p.height);
             r.weight = std::to_string(p.weight);
@@ -82,9 +82,9 @@ ProspectDetails prospectDetails(const ClubRecord& board, const TeamListFile& cro
         d.strengths[static_cast<std::size_t>(n)] = p->scoutStrengths[static_cast<std::size_t>(n + 1)];
         d.weaknesses[static_cast<std::size_t>(n)] = p->scoutWeaknesses[static_cast<std::size_t>(n + 1)];
     }
-    d.firstPos = p->preferredPos;
-    if (d.visits >= 2) d.secondPos = p->secondaryPos;
-    if (d.visits >= 3) d.thirdPos = p->thirdPos;
+    d.firstPos = p->preferredPos.text();
+    if (d.visits >= 2) d.secondPos = p->secondaryPos.text();
+    if (d.visits >= 3) d.thirdPos = p->thirdPos.text();
     return d;
 }
 

@@ -6,6 +6,7 @@
 #include "data/FileNames.h"
 #include "data/Lookups.h"
 #include "data/OleDate.h"
+#include "data/Position.h"
 #include "data/Random.h"
 #include "data/RosterListUpkeep.h"
 
@@ -430,13 +431,8 @@ std::vector<TradeGridRow> TradeWeek::gridRows(const std::string& club) {
 namespace {
 
 std::string positionCode(const std::string& zone) {
-    if (zone == "Forward Fifty") return "FF";
-    if (zone == "Forward") return "F";
-    if (zone == "Center") return "C";
-    if (zone == "Back") return "B";
-    if (zone == "Back Fifty") return "BF";
-    if (zone == "Ruck") return "R";
-    return "N/A";
+    const auto position = parsePosition(zone);
+    return position ? std::string(quendara::positionCode(*position)) : std::string("N/A");
 }
 
 }  // namespace

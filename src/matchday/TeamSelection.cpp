@@ -111,9 +111,9 @@ public:
             const int score = cint(selectionScore(scoreInputsOf(p, context.seasonPhase, context.matchDate)));
             const bool key = p.keyPos;
             std::vector<Pile> entered;
-            for (const std::string* zone : {&p.preferredPos, &p.secondaryPos, &p.thirdPos}) {
+            for (const StoredPosition* zone : {&p.preferredPos, &p.secondaryPos, &p.thirdPos}) {
                 // A text that names no position enters no pile.
-                const auto position = parsePosition(*zone);
+                const auto& position = zone->position();
                 if (!position) continue;
                 const Pile pile = pileOf(*position, key);
                 if (std::find(entered.begin(), entered.end(), pile) != entered.end()) continue;

@@ -6,6 +6,7 @@
 #include "data/Database.h"
 #include "data/NumberRules.h"
 #include "data/OleDate.h"
+#include "data/Position.h"
 #include "stats/ClubRegistry.h"
 #include "stats/PlayerGames.h"
 #include "stats/StatsQuery.h"
@@ -156,16 +157,9 @@ bool focusHasRatings(const BrowserData& data, int season) {
 }
 
 std::string focusPositionCode(const std::string& position) {
-    static const std::array<std::pair<const char*, const char*>, 6> codes = {{{"Forward Fifty", "FF"},
-                                                                              {"Forward", "F"},
-                                                                              {"Center", "C"},
-                                                                              {"Back", "B"},
-                                                                              {"Back Fifty", "FB"},
-                                                                              {"Ruck", "R"}}};
-    for (const auto& [text, code] : codes)
-        if (position == text)
-            return code;
-    return {};
+    const auto p = parsePosition(position);
+    if (!p) return {};
+    return *p == Position::BackFifty ? "FB" : std::string(quendara::positionCode(*p));
 }
 
 std::string focusAge(double dob, double reference) {

@@ -5,6 +5,7 @@
 #include "data/Database.h"
 #include "data/NumberRules.h"
 #include "data/OleDate.h"
+#include "data/Position.h"
 #include "stats/StatsQuery.h"
 
 namespace quendara::stats {
@@ -309,13 +310,8 @@ PlayersResult ratings(const BrowserData& data, int season, const std::string& cl
 }  // namespace
 
 std::string positionCode(const std::string& position) {
-    static const std::vector<std::pair<const char*, const char*>> codes = {
-        {"Forward Fifty", "FF"}, {"Forward", "F"}, {"Center", "C"}, {"Back", "B"}, {"Back Fifty", "BF"}, {"Ruck", "R"}};
-    for (const auto& [name, code] : codes) {
-        if (position == name)
-            return code;
-    }
-    return position;
+    const auto p = parsePosition(position);
+    return p ? std::string(quendara::positionCode(*p)) : position;
 }
 
 PlayersResult loadPlayersTable(const BrowserData& data, PlayersView view, int season, const std::string& club) {

@@ -88,7 +88,7 @@ struct CycleCareer {
             for (std::size_t i = 0; i < roster.players.size(); ++i) {
                 PlayerRecord& p = roster.players[i];
                 p.available = -1;
-                p.preferredPos = kLines[i % kLines.size()];
+                p.preferredPos = StoredPosition::fromText(kLines[i % kLines.size()]);
                 p.contract = 9;  // no drafts refill the lists yet: nobody leaves
                 if (p.injuries.empty()) p.injuries = {InjuryEntry{}};
                 if (p.reports.empty()) p.reports = {ReportEntry{}};

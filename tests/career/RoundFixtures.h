@@ -61,7 +61,7 @@ struct RoundCareer : FullTimeCareer {
             for (std::size_t i = 0; i < list.players.size(); ++i) {
                 PlayerRecord& p = list.players[i];
                 p.available = -1;
-                p.preferredPos = kLines[i % kLines.size()];
+                p.preferredPos = StoredPosition::fromText(kLines[i % kLines.size()]);
                 if (p.injuries.empty()) p.injuries = {InjuryEntry{}};
                 if (p.reports.empty()) p.reports = {ReportEntry{}};
             }

@@ -53,9 +53,9 @@ PlayerRecord positioned(const std::string& name, const std::string& first, const
                         const std::string& third = "", bool key = false) {
     PlayerRecord p;
     p.name = name;
-    p.preferredPos = first;
-    p.secondaryPos = second;
-    p.thirdPos = third;
+    p.preferredPos = StoredPosition::fromText(first);
+    p.secondaryPos = StoredPosition::fromText(second);
+    p.thirdPos = StoredPosition::fromText(third);
     p.keyPos = key;
     return p;
 }

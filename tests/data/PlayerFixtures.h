@@ -56,9 +56,9 @@ inline PlayerRecord fullPlayer(const std::string& name, int seed = 1) {
     p.surname = space == std::string::npos ? "" : name.substr(space + 1);
     p.name = name;
     p.team = "Blues";
-    p.preferredPos = "Forward Fifty";
-    p.secondaryPos = "Center";
-    p.thirdPos = "Ruck";
+    p.preferredPos = Position::ForwardFifty;
+    p.secondaryPos = Position::Center;
+    p.thirdPos = Position::Ruck;
     p.lineupType = "n";
     p.lastReserveGames = {"DNP", "Best", "Poor"};
     p.state = "VIC";

@@ -55,15 +55,16 @@ TEST(Lookups, Positions) {
     for (const auto& [name, code, nonKey, key] : zones) {
         EXPECT_EQ(getPos(name), code);
         EXPECT_EQ(getPosName(code), name);
-        EXPECT_EQ(getTrainingCategory(name, 0), nonKey) << name;
-        EXPECT_EQ(getTrainingCategory(name, -1), key) << name;
-        EXPECT_EQ(getTrainingCategory(name, 1), key) << name;
+        EXPECT_EQ(getPos(parsePosition(name)), code);
+        EXPECT_EQ(getTrainingCategory(parsePosition(name), false), nonKey) << name;
+        EXPECT_EQ(getTrainingCategory(parsePosition(name), true), key) << name;
     }
     EXPECT_EQ(getPos("Inter"), "-1");
     EXPECT_EQ(getPos("center"), "-1");
     EXPECT_EQ(getPosName("-1"), "");
     EXPECT_EQ(getPosName("bf"), "");
-    EXPECT_EQ(getTrainingCategory("Inter", -1), 0);
+    EXPECT_EQ(getPos(std::nullopt), "-1");
+    EXPECT_EQ(getTrainingCategory(std::nullopt, true), 0);
 }
 
 TEST(Lookups, PhaseNames) {

@@ -54,10 +54,11 @@ TEST(PlayerRecord, FullRecordRoundTripsMemberForMember) {
 TEST(PlayerRecord, SizeIsFixedBytesPlusStringsAndLists) {
     PlayerRecord p = test::fullPlayer("Adam Smith");
     std::size_t text = 0;
-    for (const std::string* s : {&p.firstName, &p.surname, &p.team, &p.preferredPos, &p.name, &p.secondaryPos,
-                                 &p.thirdPos, &p.lineupType, &p.state, &p.town, &p.tradeStatus}) {
+    for (const std::string* s : {&p.firstName, &p.surname, &p.team, &p.name, &p.lineupType, &p.state, &p.town,
+                                 &p.tradeStatus}) {
         text += s->size();
     }
+    for (const StoredPosition* s : {&p.preferredPos, &p.secondaryPos, &p.thirdPos}) text += s->text().size();
     for (const auto& s : p.lastReserveGames) text += s.size();
     for (const auto& s : p.scoutStrengths) text += s.size();
     for (const auto& s : p.scoutWeaknesses) text += s.size();
@@ -78,7 +79,7 @@ TEST(PlayerRecord, MembersSitAtTheirOffsets) {
     p.surname = "Bloggs";
     p.team = "Cats";
     p.salary = 250000;
-    p.preferredPos = "Ruck";
+    p.preferredPos = Position::Ruck;
     p.spareSingle = 1;
     p.spareInt1 = 50;
     p.name = "Jo Bloggs";
@@ -142,6 +143,41 @@ TEST(PlayerRecord, KeyFlagsKeepTheirStoredValues) {
             EXPECT_EQ(encode(back), *bytes);
         }
     }
+}
+
+// Every position text the files hold, the six positions and the others
+// ("-1" and "" both unset, but kept apart; "Inter"), reads to its typed
+// value and writes back byte for byte in each of the three columns.
+TEST(PlayerRecord, PositionsKeepTheirStoredTexts) {
+    const std::pair<std::string, std::optional<Position>> texts[] = {
+        {"Ruck", Position::Ruck},       {"Back Fifty", Position::BackFifty}, {"Back", Position::Back},
+        {"Center", Position::Center},   {"Forward", Position::Forward},     {"Forward Fifty", Position::ForwardFifty},
+        {"-1", std::nullopt},           {"", std::nullopt},                 {"Inter", std::nullopt},
+        {"Centre", std::nullopt},
+    };
+    // In a blank record the three columns are empty strings at these bytes.
+    const auto blank = encode(PlayerRecord{});
+    const std::size_t offsets[] = {139, 327, 329};
+    for (std::size_t o : offsets) ASSERT_EQ(u16At(blank, o), 0u) << o;
+    StoredPosition PlayerRecord::*const columns[] = {&PlayerRecord::preferredPos, &PlayerRecord::secondaryPos,
+                                                     &PlayerRecord::thirdPos};
+    for (std::size_t c = 0; c < 3; ++c) {
+        for (const auto& [text, position] : texts) {
+            auto bytes = blank;
+            const auto len = static_cast<std::uint16_t>(text.size());
+            std::memcpy(bytes.data() + offsets[c], &len, 2);
+            bytes.insert(bytes.begin() + static_cast<std::ptrdiff_t>(offsets[c] + 2), text.begin(), text.end());
+
+            RecordReader r(bytes, "x.qzp");
+            const PlayerRecord back = readPlayerRecord(r);
+            const StoredPosition& read = back.*columns[c];
+            EXPECT_EQ(read.position(), position) << c << " " << text;
+            EXPECT_EQ(read.text(), text) << c;
+            EXPECT_EQ(encode(back), bytes) << c << " " << text;
+        }
+    }
+    EXPECT_NE(StoredPosition::fromText("-1"), StoredPosition::fromText(""));
+    EXPECT_EQ(StoredPosition::fromText("Back"), StoredPosition(Position::Back));
 }
 
 TEST(PlayerRecord, NeverSizedAndSizedListsStayApart) {

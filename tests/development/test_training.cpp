@@ -206,9 +206,9 @@ TEST(Training, ThePlayerWithoutAChoiceTrainsAtTheDefaultAndTheInjuredAreMarked) 
 PlayerRecord autoPlayer(double dob, bool playedReserves) {
     PlayerRecord p = trainee();
     p.dob = dob;
-    p.preferredPos = "Ruck";
-    p.secondaryPos = "Back";
-    p.thirdPos = "Forward";
+    p.preferredPos = Position::Ruck;
+    p.secondaryPos = Position::Back;
+    p.thirdPos = Position::Forward;
     p.keyPos = true;
     p.lastReserveGames[0] = playedReserves ? "W" : "DNP";
     return p;

@@ -263,9 +263,9 @@ TEST(DebugRuns, TestRatingsLeaveTheListAlone) {
     PlayerRecord p;
     p.name = "Abe Smith";
     p.team = "Blues";
-    p.preferredPos = "Back";
-    p.secondaryPos = "Back Fifty";
-    p.thirdPos = "Center";
+    p.preferredPos = Position::Back;
+    p.secondaryPos = Position::BackFifty;
+    p.thirdPos = Position::Center;
     roster.players.push_back(p);
     writeTeamList(listFolder, "Blues", roster);
     const std::string dbBefore = bytesOf(listFolder / "seasonStats.mdb");
@@ -301,9 +301,9 @@ TEST(DebugRuns, GeneratePlimByPositionsAndKeyFlag) {
     };
     for (const auto& c : cases) {
         PlayerRecord p;
-        p.preferredPos = "Back";
-        p.secondaryPos = "Back Fifty";
-        p.thirdPos = "Center";
+        p.preferredPos = Position::Back;
+        p.secondaryPos = Position::BackFifty;
+        p.thirdPos = Position::Center;
         p.keyPos = c.key != 0;
         Random r = Random::scripted({c.zoneDraw, c.split});
         testruns::generatePlim(p, r);

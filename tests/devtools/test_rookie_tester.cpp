@@ -43,9 +43,9 @@ protected:
 PlayerRecord placed(const char* preferred, int key, const char* second, const char* third) {
     PlayerRecord p;
     p.name = "Test Rookie";
-    p.preferredPos = preferred;
-    p.secondaryPos = second;
-    p.thirdPos = third;
+    p.preferredPos = StoredPosition::fromText(preferred);
+    p.secondaryPos = StoredPosition::fromText(second);
+    p.thirdPos = StoredPosition::fromText(third);
     p.keyPos = key != 0;
     p.height = 190;
     p.weight = 85;
@@ -148,13 +148,13 @@ TEST_F(RookieTesterTest, SeededRookiesKeepThePositionRules) {
     for (int i = 0; i < 400; ++i) {
         const TesterRookie r = tester.make(kGrades[static_cast<std::size_t>(i % 8)], random);
         const PlayerRecord& p = r.player;
-        if (p.preferredPos == "Center") ASSERT_FALSE(p.keyPos) << p.name;
-        if (p.preferredPos == "Ruck") ASSERT_TRUE(p.keyPos) << p.name;
+        if (p.preferredPos == Position::Center) ASSERT_FALSE(p.keyPos) << p.name;
+        if (p.preferredPos == Position::Ruck) ASSERT_TRUE(p.keyPos) << p.name;
         if (p.height > 203) {
-            ASSERT_EQ(p.preferredPos, "Ruck");
+            ASSERT_EQ(p.preferredPos, Position::Ruck);
             sawTallRuck = true;
         } else if (p.height >= 199) {
-            ASSERT_EQ(p.secondaryPos, "Ruck");
+            ASSERT_EQ(p.secondaryPos, Position::Ruck);
         }
         ASSERT_GE(p.pno, 1);
         ASSERT_LE(p.pno, 50);

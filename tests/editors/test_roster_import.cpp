@@ -60,9 +60,9 @@ PlayerRecord expectedPlayer(const std::string& team, const std::string& first, c
     p.height = 188;
     p.weight = 86;
     p.dob = oleFromYmd(1998, 3, 14);
-    p.preferredPos = "Forward";
-    p.secondaryPos = "Center";
-    p.thirdPos = "Back";
+    p.preferredPos = Position::Forward;
+    p.secondaryPos = Position::Center;
+    p.thirdPos = Position::Back;
     p.keyPos = true;
     p.crumbs = 3.50f;
     p.longKick = 3.64f;
@@ -189,7 +189,7 @@ TEST_F(RosterImportTest, TwoClubsGiveByteExactRosterFiles) {
     swans.players.back().health = 0.0119f;
     swans.players.back().overall = 3.3f;  // sum 1178
     swans.players.push_back(expectedPlayer("Swans", "Will", "Hayes", 6, 510.0f));
-    swans.players.back().preferredPos = "Ruck";
+    swans.players.back().preferredPos = Position::Ruck;
 
     const auto catBytes = readFileBytes(slot() / "Cats" / "Cats_List.qzp");
     EXPECT_EQ(catBytes, encodeTeamList(cats));

@@ -93,10 +93,10 @@ TEST(StatRules, KickingAndHandballFollowTheirTables) {
     EXPECT_EQ(shortKickBase(10, 5, 5, 0, 0), 45);
     EXPECT_EQ(longKickBase(10, 10, 0, 0, 0), 40);
     // 40 % handballs gives 61; efficiency 75 x 1.1; the position last.
-    EXPECT_EQ(handballBase(75, 20, 8, "Center"), 74);
-    EXPECT_EQ(handballBase(75, 20, 8, "Ruck"), 57);
-    EXPECT_EQ(handballBase(75, 20, 8, "center"), 67) << "positions compare exactly";
-    EXPECT_EQ(handballBase(95, 10, 9, "Center"), 94);
+    EXPECT_EQ(handballBase(75, 20, 8, parsePosition("Center")), 74);
+    EXPECT_EQ(handballBase(75, 20, 8, parsePosition("Ruck")), 57);
+    EXPECT_EQ(handballBase(75, 20, 8, parsePosition("center")), 67) << "positions compare exactly";
+    EXPECT_EQ(handballBase(95, 10, 9, parsePosition("Center")), 94);
 }
 
 TEST(StatRules, PlayStyleSharesSumTo100WithNoneNegative) {
@@ -110,21 +110,21 @@ TEST(StatRules, PlayStyleSharesSumTo100WithNoneNegative) {
         {1, 30, 27, "Forward Fifty", true}, {10, 10, 0, "Back Fifty", true}, {6, 12, 5, "Wing", false},
     };
     for (const auto& c : cases) {
-        const PlayStyle s = playStyle(c.run, c.d, c.h, c.pos, c.key);
+        const PlayStyle s = playStyle(c.run, c.d, c.h, parsePosition(c.pos), c.key);
         EXPECT_EQ(s.runPer + s.hballPer + s.shortKickPer + s.longKickPer, 100) << c.pos;
         EXPECT_GE(s.hballPer, 0);
         EXPECT_GE(s.shortKickPer, 0) << c.pos;
         EXPECT_GE(s.longKickPer, 0) << c.pos;
     }
     // 90 % handballs: the share is held to what running leaves.
-    const PlayStyle heavy = playStyle(4, 10, 9, "Back", false);
+    const PlayStyle heavy = playStyle(4, 10, 9, parsePosition("Back"), false);
     EXPECT_EQ(heavy.hballPer, 96);
     EXPECT_EQ(heavy.shortKickPer, 0);
     EXPECT_EQ(heavy.longKickPer, 0);
-    const PlayStyle mid = playStyle(13, 20, 8, "Center", false);
+    const PlayStyle mid = playStyle(13, 20, 8, parsePosition("Center"), false);
     EXPECT_EQ(mid.hballPer, 40);
     EXPECT_EQ(mid.shortKickPer, 30);
-    EXPECT_EQ(playStyle(6, 12, 5, "Wing", false).shortKickPer, 0) << "an unknown position kicks long";
+    EXPECT_EQ(playStyle(6, 12, 5, parsePosition("Wing"), false).shortKickPer, 0) << "an unknown position kicks long";
 }
 
 TEST(StatRules, LimitsDecideWhoIsConverted) {
@@ -144,18 +144,19 @@ TEST(StatRules, LimitsDecideWhoIsConverted) {
         line.disposals = c.disposals;
         line.games = c.games;
         Random r = quiet(16);
-        EXPECT_EQ(convertStatLine(line, limits, "Center", false, r).has_value(), c.converted) << c.disposals;
+        EXPECT_EQ(convertStatLine(line, limits, parsePosition("Center"), false, r).has_value(), c.converted)
+                << c.disposals;
     }
     // No disposals at all is skipped even with no limit.
     line.disposals = 0;
     Random r = quiet(16);
-    EXPECT_FALSE(convertStatLine(line, {-1, 15, -1, false}, "Center", false, r).has_value());
+    EXPECT_FALSE(convertStatLine(line, {-1, 15, -1, false}, Position::Center, false, r).has_value());
 
     // No goals or points: accuracy kept, goal sense still from shots.
     line.disposals = 20;
     line.games = 10;
     Random per = quiet(14);
-    const auto c = convertStatLine(line, limits, "Center", false, per);
+    const auto c = convertStatLine(line, limits, parsePosition("Center"), false, per);
     ASSERT_TRUE(c.has_value());
     EXPECT_FALSE(c->goalAccGrnd.has_value());
     EXPECT_FALSE(c->goalAccMark.has_value());
@@ -163,7 +164,7 @@ TEST(StatRules, LimitsDecideWhoIsConverted) {
     EXPECT_TRUE(per.scriptEmpty());
     // Totals: only the banded ratings and the shares; no kicking, handball or speed.
     Random tot = quiet(9);
-    const auto t = convertStatLine(line, {15, 15, 0, true}, "Center", false, tot);
+    const auto t = convertStatLine(line, {15, 15, 0, true}, Position::Center, false, tot);
     ASSERT_TRUE(t.has_value());
     EXPECT_FALSE(t->longKick.has_value());
     EXPECT_FALSE(t->goalSense.has_value()) << "2 shots are not above the limit";

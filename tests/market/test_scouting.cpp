@@ -101,9 +101,9 @@ TEST(Scouting, DetailsShowAsTheClubHasSeenThem) {
     TeamListFile crop = newTeamList();
     PlayerRecord p;
     p.name = "A A";
-    p.preferredPos = "Back";
-    p.secondaryPos = "Ruck";
-    p.thirdPos = "Forward";
+    p.preferredPos = Position::Back;
+    p.secondaryPos = Position::Ruck;
+    p.thirdPos = Position::Forward;
     p.state = "SA";
     p.town = "Adelaide";
     p.height = 190;

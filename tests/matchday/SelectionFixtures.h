@@ -17,9 +17,9 @@ inline PlayerRecord candidate(const std::string& name, const std::string& pos, b
     p.surname = space == std::string::npos ? "" : name.substr(space + 1);
     p.name = name;
     p.team = "Blues";
-    p.preferredPos = pos;
-    p.secondaryPos = second;
-    p.thirdPos = third;
+    p.preferredPos = StoredPosition::fromText(pos);
+    p.secondaryPos = StoredPosition::fromText(second);
+    p.thirdPos = StoredPosition::fromText(third);
     p.keyPos = key;
     p.overall = overall;
     p.available = -1;

@@ -60,9 +60,9 @@ struct DraftLeague {
             p.weight = 82;
             p.state = "VIC";
             p.town = "Ballarat";
-            p.preferredPos = "Centre";
-            p.secondaryPos = "Forward";
-            p.thirdPos = "Back";
+            p.preferredPos = StoredPosition::fromText("Centre");
+            p.secondaryPos = Position::Forward;
+            p.thirdPos = Position::Back;
             p.dob = *oleFromIso("2003-05-01");
             p.scoutStrengths = {"", "Quick hands", "Reads the play", "Long kick"};
             p.scoutWeaknesses = {"", "Light frame", "Slow", "Poor marking"};

@@ -47,7 +47,7 @@ inline PlayerRecord leaguePlayer(std::mt19937& gen, const std::string& club, int
     p.name = p.firstName + " " + p.surname;
     p.team = club;
     p.pno = static_cast<std::int16_t>(n);
-    p.preferredPos = fwd ? "Forward" : mid ? "Center" : def ? "Back" : "Ruck";
+    p.preferredPos = fwd ? Position::Forward : mid ? Position::Center : def ? Position::Back : Position::Ruck;
     p.shortKick = general(mid ? 5 : 0);
     p.longKick = general(def ? 5 : 0);
     p.goalAccGrnd = general(fwd ? 8 : -5);

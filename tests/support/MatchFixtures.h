@@ -53,7 +53,7 @@ inline PlayerRecord rosterPlayer(const std::string& club, const std::string& fir
     p.name = first + " " + last;
     p.team = club;
     p.pno = static_cast<std::int16_t>(seed % 60 + 1);
-    p.preferredPos = "Center";
+    p.preferredPos = Position::Center;
     const float base = 0.5f + static_cast<float>(seed % 7) * 0.05f;
     for (float* r : {&p.shortKick, &p.goalAccGrnd, &p.goalAccMark, &p.speed, &p.crumbs, &p.defGrnd, &p.defAir,
                      &p.defOne, &p.ho, &p.strength, &p.agility, &p.hBall, &p.tack, &p.discipline,

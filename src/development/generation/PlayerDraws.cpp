@@ -4,6 +4,7 @@
 
 #include "data/NumberRules.h"
 #include "data/Random.h"
+#include "development/generation/Positions.h"
 
 namespace quendara {
 
@@ -45,22 +46,6 @@ int getVal3(Random& random, double middle, double spread) {
     return drawInBands(random, middle, spread, kGetVal3Bands);
 }
 
-namespace {
-
-// Zones r, bf, b, c, f, ff by their position names; -1 for any other text.
-int zoneOf(std::string_view position) {
-    static constexpr std::array<std::string_view, 6> kNames = {"Ruck",   "Back Fifty", "Back",
-                                                               "Center", "Forward",    "Forward Fifty"};
-    for (std::size_t i = 0; i < kNames.size(); ++i) {
-        if (kNames[i] == position) {
-            return static_cast<int>(i);
-        }
-    }
-    return -1;
-}
-
-}  // namespace
-
 KeyPlim calcKeyPos(Random& random, bool key, int height, int weight) {
     const int r = random.random(70, 50);
     int keyShare = key ? r : 100 - r;
@@ -87,12 +72,12 @@ KeyPlim calcKeyPos(Random& random, bool key, int height, int weight) {
     return KeyPlim{keyShare * m, nonKeyShare * m};
 }
 
-std::array<int, 6> calcInitialPlim(Random& random, bool key, std::string_view preferred,
-                                   std::string_view secondary, std::string_view third) {
+std::array<int, 6> calcInitialPlim(Random& random, bool key, std::optional<Position> preferred,
+                                   std::optional<Position> secondary, std::optional<Position> third) {
     std::array<int, 6> points{};
     std::array<bool, 6> named{};
-    auto add = [&](std::string_view position, int high, int low) {
-        const int zone = zoneOf(position);
+    auto add = [&](std::optional<Position> position, int high, int low) {
+        const int zone = zoneOfPosition(position);
         if (zone >= 0) {
             points[static_cast<std::size_t>(zone)] += random.random(high, low);
             named[static_cast<std::size_t>(zone)] = true;
@@ -110,17 +95,17 @@ std::array<int, 6> calcInitialPlim(Random& random, bool key, std::string_view pr
     return points;
 }
 
-ImprovementValues calcPots(Random& random, bool key, std::string_view preferred, std::string_view secondary,
-                           std::string_view third, double potential) {
+ImprovementValues calcPots(Random& random, bool key, std::optional<Position> preferred,
+                           std::optional<Position> secondary, std::optional<Position> third, double potential) {
     ImprovementValues v;
     for (int zone = 0; zone < 6; ++zone) {
         double factor = 0.5;
         double spread = 30;
-        if (zoneOf(preferred) == zone) {
+        if (zoneOfPosition(preferred) == zone) {
             factor = 1.1, spread = 15;
-        } else if (zoneOf(secondary) == zone) {
+        } else if (zoneOfPosition(secondary) == zone) {
             factor = 0.9, spread = 20;
-        } else if (zoneOf(third) == zone) {
+        } else if (zoneOfPosition(third) == zone) {
             factor = 0.8, spread = 20;
         } else if (zone == 0) {
             factor = key ? 0.6 : 0.3, spread = key ? 30 : 10;

@@ -4,7 +4,9 @@
 // and his starting Plim points and improvement values.
 
 #include <array>
-#include <string_view>
+#include <optional>
+
+#include "data/Position.h"
 
 namespace quendara {
 
@@ -26,8 +28,8 @@ struct KeyPlim {
 KeyPlim calcKeyPos(Random& random, bool key, int height, int weight);
 
 // Field-zone Plim points r, bf, b, c, f, ff from the three positions.
-std::array<int, 6> calcInitialPlim(Random& random, bool key, std::string_view preferred,
-                                   std::string_view secondary, std::string_view third);
+std::array<int, 6> calcInitialPlim(Random& random, bool key, std::optional<Position> preferred,
+                                   std::optional<Position> secondary, std::optional<Position> third);
 
 // Improvement values (50 neutral, limited to -100..100) of the zones r, bf,
 // b, c, f, ff, then nk and k.
@@ -36,8 +38,8 @@ struct ImprovementValues {
     double nk = 0;
     double k = 0;
 };
-ImprovementValues calcPots(Random& random, bool key, std::string_view preferred, std::string_view secondary,
-                           std::string_view third, double potential);
+ImprovementValues calcPots(Random& random, bool key, std::optional<Position> preferred,
+                           std::optional<Position> secondary, std::optional<Position> third, double potential);
 
 // Above 100 a draw 95..100, below -100 a draw -100..-95, else rounded.
 int clampImpr(Random& random, double value);

@@ -2,7 +2,10 @@
 
 // Playing positions as the factory and its scripts name them.
 
+#include <optional>
 #include <string_view>
+
+#include "data/Position.h"
 
 namespace quendara {
 
@@ -22,5 +25,7 @@ inline constexpr int kFieldZones = 6;
 
 // The zone of a position name; -1 for any other text.
 int zoneOfPosition(std::string_view position);
+// The zone of a position; -1 for none.
+int zoneOfPosition(std::optional<Position> position);
 
 }  // namespace quendara

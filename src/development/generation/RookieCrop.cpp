@@ -36,8 +36,8 @@ namespace {
 // enough that lists too small for a crop fail at once.
 constexpr int kMaxNameTries = 20'000;
 
-constexpr std::string_view kRuck = "Ruck", kBackFifty = "Back Fifty", kBack = "Back", kCenter = "Center",
-                           kForward = "Forward", kForwardFifty = "Forward Fifty";
+constexpr Position kRuck = Position::Ruck, kBackFifty = Position::BackFifty, kBack = Position::Back,
+                   kCenter = Position::Center, kForward = Position::Forward, kForwardFifty = Position::ForwardFifty;
 
 std::string lower(std::string s) {
     for (char& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
@@ -98,11 +98,11 @@ void drawPositions(PlayerRecord& p, Random& random) {
     }
     if (drawnKey) p.keyPos = random.random(100, 1) <= 39;
     const bool key = p.keyPos;
-    const std::string_view rc = key ? kRuck : kCenter;
+    const Position rc = key ? kRuck : kCenter;
 
     static constexpr int kSecondCuts[9] = {15, 30, 50, 60, 70, 80, 85, 95, 100};
-    std::array<std::string_view, 9> row;
-    const std::string_view pref = p.preferredPos;
+    std::array<Position, 9> row;
+    const Position pref = *p.preferredPos.position();
     if (pref == kRuck) row = {kRuck, kRuck, kBack, kForward, kForward, kForwardFifty, kForwardFifty, kBackFifty, kBackFifty};
     else if (pref == kForwardFifty) row = {kForwardFifty, kForward, kForward, kForward, rc, rc, kBack, kBack, kBackFifty};
     else if (pref == kForward) row = {kForward, kForward, kForwardFifty, kForwardFifty, rc, rc, kBack, kBack, kBackFifty};
@@ -123,7 +123,7 @@ void drawPositions(PlayerRecord& p, Random& random) {
     }
     struct Band {
         int last;
-        std::string_view a, b;  // a unless the secondary position is a
+        Position a, b;  // a unless the secondary position is a
     };
     std::vector<Band> bands;
     if (pref == kRuck) bands = {{70, kRuck, kRuck}, {80, kBack, kForward}, {90, kForward, kBack},
@@ -216,7 +216,7 @@ void insertRatingsRow(SqlStatement& insert, const PlayerRecord& p, int seasonYea
     const int sum = crumbs + clearance + hball + tack + ho + strength + speed + agility + health + longKick +
                     shortKick + gag + goalSense + gam + disc + fk + mc + mu + dg + da + d1;
     insert.run({std::to_string(seasonYear), p.name, p.height, p.weight, isoFromOle(p.dob), p.pno, p.state, p.town,
-                "rd", p.preferredPos, p.secondaryPos, p.thirdPos, storedFlag(p.keyPos), crumbs, clearance,
+                "rd", p.preferredPos.text(), p.secondaryPos.text(), p.thirdPos.text(), storedFlag(p.keyPos), crumbs, clearance,
                 longKick, shortKick, p.kickMax, mc, mu, hball, tack, strength, speed, agility, health, ho, gag, gam,
                 goalSense, fk, disc, p.injTend, p.repTend, dg, da, d1, p.shortKickPer, p.longKickPer, p.hballPer,
                 p.runPer, p.healthLimit, p.leadership, checktype(p.defaultAreaFF[4], p.defaultAreaFF[2]),

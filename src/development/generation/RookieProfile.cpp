@@ -59,8 +59,10 @@ constexpr RatingRanges kn(PercentRange k, PercentRange n) { return {k, n, k}; }
 
 std::array<int, 8> cropStartDevelopment(PlayerRecord& p, Random& random) {
     const KeyPlim kp = calcKeyPos(random, p.keyPos, p.height, p.weight);
-    const std::array<int, 6> zones = calcInitialPlim(random, p.keyPos, p.preferredPos, p.secondaryPos, p.thirdPos);
-    const ImprovementValues iv = calcPots(random, p.keyPos, p.preferredPos, p.secondaryPos, p.thirdPos, p.potential);
+    const std::array<int, 6> zones = calcInitialPlim(random, p.keyPos, p.preferredPos.position(), p.secondaryPos.position(),
+                                                     p.thirdPos.position());
+    const ImprovementValues iv = calcPots(random, p.keyPos, p.preferredPos.position(), p.secondaryPos.position(),
+                                           p.thirdPos.position(), p.potential);
     p.imprR = convertImprToTendency(iv.field[0]);
     p.imprBF = convertImprToTendency(iv.field[1]);
     p.imprB = convertImprToTendency(iv.field[2]);
@@ -213,9 +215,9 @@ const AreaPresets& areaPresetsOfType(int playerType) {
 RookieProfileResult applyRookieProfile(PlayerRecord& p, int tier, Random& random, const RookieRules& rules) {
     RookieProfileResult result;
     const TierValues& tv = rules.tiers[static_cast<std::size_t>(tier < 0 ? 0 : tier > 7 ? 7 : tier)];
-    const PosGroup pos = posGroupOf(parsePosition(p.preferredPos));
+    const PosGroup pos = posGroupOf(p.preferredPos.position());
     const bool key = p.keyPos;
-    const bool keyRuck = key && (p.secondaryPos == "Ruck" || p.thirdPos == "Ruck");
+    const bool keyRuck = key && (p.secondaryPos == Position::Ruck || p.thirdPos == Position::Ruck);
 
     result.budget = getVal(random, tv.budgetMiddle, tv.budgetSpread);
     int totals[6];
@@ -234,7 +236,7 @@ RookieProfileResult applyRookieProfile(PlayerRecord& p, int tier, Random& random
     for (;;) {
         if (++result.variantDraws > kMaxMixDraws) {
             throw GameError("No kick, handball and run mix with a positive run share could be drawn for the rookie " +
-                            p.name + " (" + p.preferredPos + ").");
+                            p.name + " (" + std::string(p.preferredPos.text()) + ").");
         }
         const int variant = random.random(5, 1);
         const KickMixBase& m = rules.mixes[pos][variant - 1];

@@ -47,7 +47,7 @@ constexpr std::array<ColumnDef, kScriptColumns> kColumns = {{
     {"txt3Pos", true, 54},      {"txtKey", true, 56},
 }};
 
-const QStringList kPositions = {"-1", "FF", "F", "C", "B", "BF", "R"};
+const QStringList kPositionCodes = {"-1", "FF", "F", "C", "B", "BF", "R"};
 const QStringList kKeys = {"-1", "Yes", "No"};
 const QStringList kStates = {"-1", "N/A", "VIC", "SA", "WA", "NSW", "QLD", "TAS", "ACT", "NT", "Ireland", "OTH"};
 const QStringList kLineups = {"-1", "n", "r", "v"};
@@ -222,7 +222,7 @@ void ScriptCreatorForm::fillForms() {
         fillList(static_cast<QComboBox*>(cell(i, C::Source)), sources_);
         static_cast<QComboBox*>(cell(i, C::Lineup))->addItems(kLineups);
         static_cast<QComboBox*>(cell(i, C::State))->addItems(kStates);
-        for (C p : {C::Pos1, C::Pos2, C::Pos3}) static_cast<QComboBox*>(cell(i, p))->addItems(kPositions);
+        for (C p : {C::Pos1, C::Pos2, C::Pos3}) static_cast<QComboBox*>(cell(i, p))->addItems(kPositionCodes);
         static_cast<QComboBox*>(cell(i, C::Key))->addItems(kKeys);
         putRow(i, emptyCells());
     }

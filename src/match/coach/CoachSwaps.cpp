@@ -57,7 +57,7 @@ void swapPlayer(TeamState& team, std::string_view interName, std::string_view re
     std::swap(team.player(a).matchKeyPos, team.player(b).matchKeyPos);
 }
 
-bool playsPosition(const PlayerRecord& p, std::string_view position) {
+bool playsPosition(const PlayerRecord& p, Position position) {
     return p.preferredPos == position || p.secondaryPos == position || p.thirdPos == position;
 }
 

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <string_view>
 
+#include "data/Position.h"
 #include "match/engine/Side.h"
 #include "match/engine/SlotLayout.h"
 
@@ -42,7 +43,7 @@ void playerSwap(TeamState& team, int currId, int swapId);
 // when either name is on no entry.
 void swapPlayer(TeamState& team, std::string_view interName, std::string_view replaceName);
 
-// A position name equals one of the player's three positions.
-bool playsPosition(const PlayerRecord& p, std::string_view position);
+// The position is one of the player's three.
+bool playsPosition(const PlayerRecord& p, Position position);
 
 }  // namespace quendara

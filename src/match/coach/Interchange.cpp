@@ -67,12 +67,12 @@ void z_Inter(TeamState& team, Random& random, const MoveLocks& locks) {
 
 void z_Ruck(TeamState& team) {
     const std::optional<int> r = team.slotEntry(kRuckSlot);
-    if (!r || playsPosition(team.player(*r), "Ruck")) return;
+    if (!r || playsPosition(team.player(*r), Position::Ruck)) return;
     int best = -1;
     int bestBand = 0;
     for (int e = 0; e < kTeamEntries; ++e) {
         const PlayerRecord& p = team.player(e);
-        if (p.name.empty() || !playsPosition(p, "Ruck")) continue;
+        if (p.name.empty() || !playsPosition(p, Position::Ruck)) continue;
         const int band = fitnessBand(p);
         if (band > bestBand) {
             best = e;

@@ -48,8 +48,8 @@ Fitting fittingNames(SlotGroup opponentGroup) {
     return {};
 }
 
-int fitPoints(std::string_view stored, const Fitting& names, int first, int second, int third) {
-    const auto position = parsePosition(stored);
+int fitPoints(const StoredPosition& stored, const Fitting& names, int first, int second, int third) {
+    const auto& position = stored.position();
     if (!position) return 0;
     if (position == names[0]) return first;
     if (position == names[1]) return second;

@@ -93,7 +93,7 @@ int areaPresetIndex(std::string_view name) {
 
 int areaPanelGroup(const PlayerRecord& p, std::string_view cardPosition) {
     int g = presetGroup(cardPosition);
-    if (g == 0 && cardPosition == "Inter") g = presetGroup(p.preferredPos);
+    if (g == 0 && cardPosition == "Inter") g = presetGroup(p.preferredPos.position());
     return g == 0 ? 3 : g;
 }
 

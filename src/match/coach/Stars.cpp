@@ -19,22 +19,46 @@ bool z_StarVal(Random& random, float overall) {
 
 namespace {
 
+// The position a slot group stands for; the bench stands for none.
+std::optional<Position> groupPosition(SlotGroup g) {
+    switch (g) {
+    case SlotGroup::ForwardFifty: return Position::ForwardFifty;
+    case SlotGroup::Forward: return Position::Forward;
+    case SlotGroup::Center: return Position::Center;
+    case SlotGroup::Back: return Position::Back;
+    case SlotGroup::BackFifty: return Position::BackFifty;
+    case SlotGroup::Ruck: return Position::Ruck;
+    case SlotGroup::Inter: break;
+    }
+    return std::nullopt;
+}
+
+// A listed position names the group; a stored "Inter" names the bench.
+bool namesGroup(const StoredPosition* position, SlotGroup g) {
+    if (position == nullptr) return false;
+    if (const auto gp = groupPosition(g)) return *position == *gp;
+    return position->text() == positionName(g);
+}
+
 struct Candidate {
-    std::array<std::string_view, 3> pos;  // an empty column is ""
-    std::string_view group;
+    std::array<const StoredPosition*, 3> pos{};  // null for a column left out
+    SlotGroup group = SlotGroup::Inter;
     int entry = -1;
     float overall = 0;
     bool taken = false;
+
+    // An empty text ends the list as a left-out column does.
+    bool ends(std::size_t k) const { return pos[k] == nullptr || pos[k]->text().empty(); }
 };
 
 Candidate candidateOf(const PlayerRecord& p, int entry, SlotGroup group) {
     Candidate c;
-    c.pos[0] = p.preferredPos;
+    c.pos[0] = &p.preferredPos;
     if (p.secondaryPos != p.preferredPos) {
-        c.pos[1] = p.secondaryPos;
-        if (p.thirdPos != p.secondaryPos) c.pos[2] = p.thirdPos;
+        c.pos[1] = &p.secondaryPos;
+        if (p.thirdPos != p.secondaryPos) c.pos[2] = &p.thirdPos;
     }
-    c.group = positionName(group);
+    c.group = group;
     c.entry = entry;
     c.overall = p.overall;
     return c;
@@ -50,8 +74,8 @@ struct CandidateList {
     Candidate* end() { return items.data() + count; }
 };
 
-bool listsPosition(const Candidate& c, std::string_view position) {
-    return c.pos[0] == position || c.pos[1] == position || c.pos[2] == position;
+bool listsGroup(const Candidate& c, SlotGroup g) {
+    return namesGroup(c.pos[0], g) || namesGroup(c.pos[1], g) || namesGroup(c.pos[2], g);
 }
 
 }  // namespace
@@ -69,7 +93,7 @@ void z_Star(TeamState& team, Random& random) {
         const SlotGroup g = slotGroup(slot);
         const Candidate c = candidateOf(p, e, g);
         if (g != SlotGroup::Inter) {
-            if (!playsPosition(p, positionName(g)) && star) {
+            if (!playsPosition(p, *groupPosition(g)) && star) {
                 stars.push_back(c);
             } else {
                 others.push_back(c);
@@ -90,8 +114,8 @@ void z_Star(TeamState& team, Random& random) {
                 if (ti == si) continue;
                 Candidate& t = stars[ti];
                 if (t.taken) continue;
-                if (t.pos[k].empty()) break;
-                if (listsPosition(t, s.group) && s.pos[k] == t.group) {
+                if (t.ends(k)) break;
+                if (listsGroup(t, s.group) && namesGroup(s.pos[k], t.group)) {
                     playerSwap(team, s.entry, t.entry);
                     stars[si].taken = true;
                     t.taken = true;
@@ -104,8 +128,8 @@ void z_Star(TeamState& team, Random& random) {
             for (Candidate& q : others) {
                 if (stars[si].taken) break;
                 if (q.taken) continue;
-                if (q.pos[k].empty()) break;
-                if (q.group == s.pos[k] && q.overall < 8) {
+                if (q.ends(k)) break;
+                if (namesGroup(s.pos[k], q.group) && q.overall < 8) {
                     playerSwap(team, s.entry, q.entry);
                     stars[si].taken = true;
                     q.taken = true;

@@ -6,13 +6,18 @@
 
 namespace quendara {
 
-int presetGroup(std::string_view position) {
-    if (position == "Forward Fifty") return 1;
-    if (position == "Forward") return 2;
-    if (position == "Center") return 3;
-    if (position == "Ruck") return 4;
-    return 0;
+int presetGroup(std::optional<Position> position) {
+    if (!position) return 0;
+    switch (*position) {
+    case Position::ForwardFifty: return 1;
+    case Position::Forward: return 2;
+    case Position::Center: return 3;
+    case Position::Ruck: return 4;
+    default: return 0;
+    }
 }
+
+int presetGroup(std::string_view position) { return presetGroup(parsePosition(position)); }
 
 AreaSet presetSet(const AreaTable& table, int group, int preset) {
     AreaSet set{};
@@ -79,10 +84,10 @@ void setAll(TeamState& team, Kind kind, bool matchStarted) {
         PlayerRecord& p = team.player(*e);
         const Sets s = setsOf(p, kind);
         // A back or back-fifty player keeps his set.
-        if (p.preferredPos == "Forward Fifty") p.area = s.ff;
-        else if (p.preferredPos == "Forward") p.area = s.f;
-        else if (p.preferredPos == "Center") p.area = s.c;
-        else if (p.preferredPos == "Ruck") p.area = s.r;
+        if (p.preferredPos == Position::ForwardFifty) p.area = s.ff;
+        else if (p.preferredPos == Position::Forward) p.area = s.f;
+        else if (p.preferredPos == Position::Center) p.area = s.c;
+        else if (p.preferredPos == Position::Ruck) p.area = s.r;
     }
     if (matchStarted) {
         if (const std::optional<int> e = team.slotEntry(kRuckSlot)) {

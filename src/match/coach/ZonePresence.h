@@ -6,6 +6,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string_view>
 
 #include "data/PlayerRecord.h"
@@ -20,6 +21,7 @@ struct TeamState;
 // The presets' table group of a position name: "Forward Fifty" 1,
 // "Forward" 2, "Center" 3, "Ruck" 4; 0 for any other.
 int presetGroup(std::string_view position);
+int presetGroup(std::optional<Position> position);
 // Cells (zones 1..5) of one preset (1..7) of one group.
 AreaSet presetSet(const AreaTable& table, int group, int preset);
 

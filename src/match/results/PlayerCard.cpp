@@ -6,6 +6,7 @@
 #include "data/Database.h"
 #include "data/NumberRules.h"
 #include "data/OleDate.h"
+#include "data/Position.h"
 
 namespace quendara {
 
@@ -78,13 +79,10 @@ const std::array<const char*, kCardRatings>& cardRatingColumns() { return kRatin
 const std::array<const char*, kCardStats>& cardStatCaptions() { return kStatCaptions; }
 
 std::string positionCode(const std::string& position) {
-    if (position == "Forward Fifty") return "FF";
-    if (position == "Forward") return "F";
-    if (position == "Center") return "C";
-    if (position == "Back") return "B";
-    if (position == "Back Fifty") return "FB";
-    if (position == "Ruck") return "R";
-    return {};
+    const auto p = parsePosition(position);
+    if (!p) return {};
+    // The card writes the back fifty as "FB".
+    return *p == Position::BackFifty ? "FB" : std::string(positionCode(*p));
 }
 
 std::string positionCodes(const std::string& preferred, const std::string& secondary, const std::string& third) {

@@ -39,9 +39,9 @@ struct Screen {
 TEST(ReservesForm, SwapThenPlayShowsTheResult) {
     Screen s;
     TeamListFile cats = readTeamList(s.career.lists(), "Cats");
-    cats.players[1].preferredPos = "Forward Fifty";
+    cats.players[1].preferredPos = Position::ForwardFifty;
     cats.players[1].keyPos = true;
-    cats.players[2].preferredPos = "Ruck";
+    cats.players[2].preferredPos = Position::Ruck;
     writeTeamList(s.career.lists(), "Cats", cats);
     auto form = s.open({{"Cats Player1", "Ok", 5}, {"Cats Player2", "Ok", 6}});
     EXPECT_EQ(form->objectName(), "frmReserves");

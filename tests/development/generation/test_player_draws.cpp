@@ -46,14 +46,14 @@ TEST(PlayerDraws, KeyPlimSharesMoveWithTheBody) {
 TEST(PlayerDraws, StartingPlimFromThePositions) {
     Random random(6);
     for (int i = 0; i < 300; ++i) {
-        const std::array<int, 6> ruck = calcInitialPlim(random, -1, "Ruck", "Ruck", "Ruck");
+        const std::array<int, 6> ruck = calcInitialPlim(random, true, Position::Ruck, Position::Ruck, Position::Ruck);
         EXPECT_GE(ruck[0], 800);
         EXPECT_LE(ruck[0], 1200);
         for (std::size_t z = 1; z < 6; ++z) {
             EXPECT_GE(ruck[z], 10);
             EXPECT_LE(ruck[z], 100);
         }
-        const std::array<int, 6> mid = calcInitialPlim(random, 0, "Center", "Back", "Inter");
+        const std::array<int, 6> mid = calcInitialPlim(random, false, Position::Center, Position::Back, std::nullopt);
         EXPECT_GE(mid[0], 1);
         EXPECT_LE(mid[0], 10);
         EXPECT_GE(mid[3], 500);
@@ -65,7 +65,8 @@ TEST(PlayerDraws, StartingPlimFromThePositions) {
 TEST(PlayerDraws, ImprovementValuesAndTendencies) {
     Random random(10);
     for (int i = 0; i < 300; ++i) {
-        const ImprovementValues v = calcPots(random, i % 2 ? -1 : 0, "Center", "Back", "Forward", 120);
+        const ImprovementValues v =
+                calcPots(random, i % 2 != 0, Position::Center, Position::Back, Position::Forward, 120);
         for (double x : v.field) {
             EXPECT_GE(x, -100);
             EXPECT_LE(x, 100);

@@ -44,9 +44,9 @@ namespace {
 PlayerRecord rookieAt(const char* preferred, bool key, const char* second = "Back", const char* third = "Back") {
     PlayerRecord p;
     p.name = "Test Rookie";
-    p.preferredPos = preferred;
-    p.secondaryPos = second;
-    p.thirdPos = third;
+    p.preferredPos = StoredPosition::fromText(preferred);
+    p.secondaryPos = StoredPosition::fromText(second);
+    p.thirdPos = StoredPosition::fromText(third);
     p.keyPos = key;
     return p;
 }

@@ -34,9 +34,10 @@ struct CoachMatch {
             for (int slot = 0; slot < kLineupSlots; ++slot) {
                 PlayerRecord& p = t.player(*t.slotEntry(slot));
                 const SlotGroup g = slotGroup(slot);
-                p.preferredPos = std::string(positionName(g == SlotGroup::Inter ? SlotGroup::Center : g));
-                p.secondaryPos.clear();
-                p.thirdPos.clear();
+                p.preferredPos =
+                        StoredPosition::fromText(positionName(g == SlotGroup::Inter ? SlotGroup::Center : g));
+                p.secondaryPos = {};
+                p.thirdPos = {};
                 p.overall = 6;
                 p.healthLimit = 0.86;
                 p.fitness = 1;

@@ -62,16 +62,16 @@ TEST(Interchange, BestSuitedBenchPlayerComesOnLowerSlotOnTies) {
     const int x = m.entryAt(Side::Team1, 12);  // a back
     PlayerRecord& X = m.t1().player(x);
     X.fitness = 0.5f;
-    X.secondaryPos = "Center";
-    X.thirdPos = "Ruck";
+    X.secondaryPos = Position::Center;
+    X.thirdPos = Position::Ruck;
     X.keyPos = true;
     // bench 1: tired centre; bench 2 and 3: fresh, equal; bench 4: shares all
     // three positions and the key flag but is tired
     m.at(Side::Team1, 18).fitness = 0.7f;
     PlayerRecord& b4 = m.at(Side::Team1, 21);
-    b4.preferredPos = "Back";
-    b4.secondaryPos = "Center";
-    b4.thirdPos = "Ruck";
+    b4.preferredPos = Position::Back;
+    b4.secondaryPos = Position::Center;
+    b4.thirdPos = Position::Ruck;
     b4.keyPos = true;
     b4.fitness = 0.75f;  // band 0
     EXPECT_EQ(replacementScore(b4, X), 0 + 5);
@@ -107,21 +107,21 @@ TEST(Ruck, ChoiceOfRuckman) {
     {  // a ruckman by his third position stays
         CoachMatch m;
         PlayerRecord& r = m.at(Side::Team1, kRuckSlot);
-        r.preferredPos = "Forward";
-        r.thirdPos = "Ruck";
-        m.at(Side::Team1, 19).preferredPos = "Ruck";
+        r.preferredPos = Position::Forward;
+        r.thirdPos = Position::Ruck;
+        m.at(Side::Team1, 19).preferredPos = Position::Ruck;
         const auto before = m.t1().slotEntries();
         z_Ruck(m.t1());
         EXPECT_EQ(m.t1().slotEntries(), before);
     }
     {  // only exhausted or injured rucks: nothing happens
         CoachMatch m;
-        m.at(Side::Team1, kRuckSlot).preferredPos = "Forward";
+        m.at(Side::Team1, kRuckSlot).preferredPos = Position::Forward;
         PlayerRecord& tired = m.at(Side::Team1, 19);
-        tired.preferredPos = "Ruck";
+        tired.preferredPos = Position::Ruck;
         tired.fitness = 0.7f;
         PlayerRecord& hurt = m.at(Side::Team1, 4);
-        hurt.secondaryPos = "Ruck";
+        hurt.secondaryPos = Position::Ruck;
         hurt.available = 0;
         const auto before = m.t1().slotEntries();
         z_Ruck(m.t1());
@@ -130,12 +130,12 @@ TEST(Ruck, ChoiceOfRuckman) {
     {  // the freshest wins, the lower entry on equal bands, field or bench
         CoachMatch m;
         const int r = m.entryAt(Side::Team1, kRuckSlot);
-        m.at(Side::Team1, kRuckSlot).preferredPos = "Forward";
+        m.at(Side::Team1, kRuckSlot).preferredPos = Position::Forward;
         PlayerRecord& a = m.at(Side::Team1, 4);  // band 2
-        a.secondaryPos = "Ruck";
+        a.secondaryPos = Position::Ruck;
         a.fitness = 0.95f;
-        m.at(Side::Team1, 20).thirdPos = "Ruck";  // band 3
-        m.at(Side::Team1, 21).preferredPos = "Ruck";  // band 3, later
+        m.at(Side::Team1, 20).thirdPos = Position::Ruck;  // band 3
+        m.at(Side::Team1, 21).preferredPos = Position::Ruck;  // band 3, later
         const int chosen = m.entryAt(Side::Team1, 20);
         z_Ruck(m.t1());
         EXPECT_EQ(m.entryAt(Side::Team1, kRuckSlot), chosen);

@@ -29,7 +29,7 @@ struct Mismatch {
         m.at(o, 1).keyPos = true;
         m.at(o, 3).keyPos = true;
         m.at(s, 12).keyPos = true;
-        m.at(s, 12).preferredPos = "Back Fifty";
+        m.at(s, 12).preferredPos = Position::BackFifty;
         x = m.entryAt(s, 16);
         c = m.entryAt(s, 12);
     }
@@ -88,7 +88,7 @@ TEST(Matchups, BestScoreOfZeroOrLessChangesNothing) {
     mm.m.at(Side::Team2, 1).overall = 9;  // the key forward is far above the key back
     PlayerRecord& c = mm.m.t1().player(mm.c);
     c.overall = 1;
-    c.preferredPos = "Forward";
+    c.preferredPos = Position::Forward;
     const auto before = mm.m.t1().slotEntries();
     std::array<MoveLocks, 2> locks{};
     z_Matchups(mm.m.state, Side::Team1, locks);

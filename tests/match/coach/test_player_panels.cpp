@@ -98,11 +98,11 @@ TEST(AreaPresets, DetectsTheGroupsPresetAndNoneOnceChanged) {
 
 TEST(AreaPanelGroup, BenchCardsUseThePreferredPositionsGroup) {
     PlayerRecord p;
-    p.preferredPos = "Forward";
+    p.preferredPos = Position::Forward;
     EXPECT_EQ(areaPanelGroup(p, "Inter"), 2);
     EXPECT_EQ(areaPanelGroup(p, "Ruck"), 4);
     EXPECT_EQ(areaPanelGroup(p, "Forward Fifty"), 1);
-    p.preferredPos = "Back";
+    p.preferredPos = Position::Back;
     EXPECT_EQ(areaPanelGroup(p, "Inter"), 3);
 }
 

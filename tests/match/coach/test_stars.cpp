@@ -35,9 +35,9 @@ TEST(Stars, TwoStarsInEachOthersGroupsExchange) {
     PlayerRecord& fwdSlot = m.at(Side::Team1, 2);
     PlayerRecord& backSlot = m.at(Side::Team1, 11);
     fwdSlot.overall = 9;
-    fwdSlot.preferredPos = "Back";
+    fwdSlot.preferredPos = Position::Back;
     backSlot.overall = 9;
-    backSlot.preferredPos = "Forward";
+    backSlot.preferredPos = Position::Forward;
     const int a = m.entryAt(Side::Team1, 2);
     const int b = m.entryAt(Side::Team1, 11);
     scriptDraws(m.random, {d10(1), d10(1)});
@@ -52,7 +52,7 @@ TEST(Stars, StarTakesTheSlotOfTheFirstLesserPlayerInHisPosition) {
     keeper.overall = 8.5f;
     PlayerRecord& star = m.at(Side::Team1, 11);
     star.overall = 9;
-    star.preferredPos = "Forward";
+    star.preferredPos = Position::Forward;
     const int s = m.entryAt(Side::Team1, 11);
     const int k = m.entryAt(Side::Team1, 2);
     const int lesser = m.entryAt(Side::Team1, 3);
@@ -89,8 +89,8 @@ TEST(Stars, StarInOneOfHisPositionsStays) {
     CoachMatch m;
     PlayerRecord& p = m.at(Side::Team1, 12);  // a back
     p.overall = 9.5f;
-    p.preferredPos = "Center";
-    p.thirdPos = "Back";
+    p.preferredPos = Position::Center;
+    p.thirdPos = Position::Back;
     const auto before = m.t1().slotEntries();
     scriptDraws(m.random, {d10(1)});
     z_Star(m.t1(), m.random);
@@ -101,9 +101,9 @@ TEST(Stars, SecondaryLikePreferredLeavesTheLaterColumnsEmpty) {
     CoachMatch m;
     PlayerRecord& p = m.at(Side::Team1, 12);  // a back, out of position
     p.overall = 9;
-    p.preferredPos = "Ruck";
-    p.secondaryPos = "Ruck";
-    p.thirdPos = "Forward";  // not a column: he never goes to the forward line
+    p.preferredPos = Position::Ruck;
+    p.secondaryPos = Position::Ruck;
+    p.thirdPos = Position::Forward;  // not a column: he never goes to the forward line
     const auto before = m.t1().slotEntries();
     m.at(Side::Team1, kRuckSlot).overall = 8.2f;  // the ruckman is rated 8+: not displaced
     scriptDraws(m.random, {d10(1), d10(10)});

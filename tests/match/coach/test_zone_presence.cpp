@@ -15,12 +15,12 @@ TEST(ZonePresets, SetAllDefaultAtSetUpAndDuringPlay) {
     CoachMatch m;
     TeamState& t = m.t1();
     PlayerRecord& centreBench = m.at(Side::Team1, 18);
-    centreBench.preferredPos = "Center";
+    centreBench.preferredPos = Position::Center;
     centreBench.playerType = 5;
     centreBench.defaultAreaC = presetSet(m.settings.areaTable, 3, 5);
     centreBench.area = kZero;
     PlayerRecord& backBench = m.at(Side::Team1, 19);
-    backBench.preferredPos = "Back";
+    backBench.preferredPos = Position::Back;
     backBench.area = kZero;
     PlayerRecord& ruck = m.at(Side::Team1, kRuckSlot);
     ruck.area = {1, 1, 1, 1, 1};

@@ -277,7 +277,7 @@ TEST_F(CoachingOnTheForm, PresetsAreRecognisedAndChosen) {
 TEST_F(CoachingOnTheForm, BenchCardWorksWithThePreferredPositionsSet) {
     const AreaTable& table = effectivePresets(config.areaTable);
     PlayerRecord& bench = at(Side::Team1, kFirstInterSlot);
-    bench.preferredPos = "Forward";
+    bench.preferredPos = Position::Forward;
     bench.area = presetSet(table, 2, 1);
     controls->rightClick(Side::Team1, kFirstInterSlot);
     auto* presets = child<QComboBox>("cmbAreaPresets");
