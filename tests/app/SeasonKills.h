@@ -347,9 +347,11 @@ inline int playKilled(CycleCareer& c, const SeasonSpan& span, std::uint64_t seed
 // `week` of `year` with at least `step` of its tasks, `matches` of its
 // round, `jobs` of its jobs or `yearEndParts` of the year end kept, the
 // child dies after a seeded delay of up to `within` (from its start when
-// the career stands there already).
+// the career stands there already). `times` kills in a row: the later ones
+// find the career past the aim and land at new moments of the steps after.
 struct KillAim {
     std::string what;
+    int times = 1;
     int year = 0;
     int week = 0;
     int step = 0;
@@ -380,7 +382,8 @@ inline int playKilledAt(CycleCareer& c, const SeasonSpan& span, const std::vecto
     checks.stamps = &stamps;
     std::mt19937_64 draws(seed);
     int kills = 0;
-    for (const KillAim& aim : aims) {
+    for (const KillAim& aim : aims)
+      for (int time = 0; time < aim.times; ++time) {
         const auto delay = std::chrono::duration_cast<KillClock::duration>(
             aim.within * std::uniform_real_distribution<double>(0.0, 1.0)(draws));
         const std::vector<std::string> args = {player, c.tmp.path().string(), c.state->careerName,
@@ -413,7 +416,7 @@ inline int playKilledAt(CycleCareer& c, const SeasonSpan& span, const std::vecto
                     when.c_str(), y, w, step, matches, jobs, std::chrono::duration<double>(run.ran).count(),
                     checks.lastTimes[0], checks.lastTimes[1], checks.lastTimes[2]);
         std::fflush(stdout);
-    }
+      }
     c.playUntil(span.year, span.week);
     expectSpanEnded(c, span, seasonMatches);
     return kills;
