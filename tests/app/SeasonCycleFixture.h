@@ -16,6 +16,7 @@
 #include "career/NewSeasonLists.h"
 #include "career/PortalFixtures.h"
 #include "career/SeasonCalendar.h"
+#include "career/WeekTasks.h"
 #include "career/YearEnd.h"
 #include "data/Database.h"
 #include "data/FileNames.h"
@@ -37,6 +38,12 @@ inline int weekOf(const SeasonCalendar& calendar, std::string_view phase, int ro
         const auto i = static_cast<std::size_t>(w);
         if (seasonPhaseName(calendar.weekPhases[i]) == phase && calendar.weekRounds[i] == round) return w;
     }
+    return 0;
+}
+
+inline int weekWithEvent(const SeasonCalendar& calendar, std::string_view event) {
+    for (int w = 1; w <= kCalendarWeeks; ++w)
+        if (calendar.weekEvents[static_cast<std::size_t>(w)] == event) return w;
     return 0;
 }
 
@@ -201,7 +208,12 @@ inline void expectNothingDoubled(CycleCareer& c, int seasonsClosed) {
     Database stats = c.stats();
     EXPECT_EQ(stats.scalar("SELECT count(*) FROM (SELECT Name FROM Ratings GROUP BY Name HAVING count(*) > 1)").toInt(), 0);
     EXPECT_EQ(stats.scalar("SELECT count(*) FROM AllPlayerStats").toInt(), stats.scalar("SELECT count(*) FROM Ratings").toInt());
-    EXPECT_EQ(readCoachRecord(coachRecordPath(c.root, r.userName)).seasons(), 1 + seasonsClosed);
+    // The new season's lists give the coach record its new season: until
+    // they run in the year's Christmas week it holds the closed seasons only.
+    const int listsWeek = weekWithEvent(r.calendar, kChristmasWeek1);
+    const int coachSeasons = r.weekIndex > listsWeek ? 1 + seasonsClosed : seasonsClosed;
+    EXPECT_EQ(readCoachRecord(coachRecordPath(c.root, r.userName)).seasons(), coachSeasons)
+        << "week " << r.weekIndex << ", the new lists in week " << listsWeek;
 }
 
 }  // namespace quendara::test

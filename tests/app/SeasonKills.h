@@ -7,9 +7,13 @@
 // missing, every database passes its full check and nothing staged is left.
 // The season then ends with what the same season played through holds.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <algorithm>
+#include <array>
 #include <climits>
+#include <map>
+#include <optional>
 #include <random>
 #include <set>
 #include <tuple>
@@ -50,17 +54,53 @@ inline void playInChild(CycleCareer& c, int year, int week) {
     throw std::runtime_error("the season did not end");
 }
 
+// A file's identity, size and times of change, with its journal's for a
+// database (a replaced file is a new one).
+using FileStamp = std::vector<std::tuple<std::uint64_t, std::int64_t, std::int64_t, std::int64_t>>;
+
+inline FileStamp stampOf(const fs::path& file) {
+    FileStamp stamp;
+    const bool database = file.extension() == ".mdb";
+    for (const char* tail : {"", "-journal", "-wal"}) {
+        if (!database && *tail != '\0') break;
+        fs::path p = file;
+        p += tail;
+        struct stat st {};
+        if (::stat(p.c_str(), &st) != 0) {
+            stamp.emplace_back(0, -1, 0, 0);
+            continue;
+        }
+        stamp.emplace_back(st.st_ino, st.st_size, st.st_mtim.tv_sec * 1000000000LL + st.st_mtim.tv_nsec,
+                           st.st_ctim.tv_sec * 1000000000LL + st.st_ctim.tv_nsec);
+    }
+    return stamp;
+}
+
+// When each database was last found sound: unchanged, it need not be
+// checked again.
+using DatabaseStamps = std::map<fs::path, FileStamp>;
+
 // Nothing under a staging name in the game folder, and every database of
-// the career sound.
-inline void expectSoundFiles(const fs::path& gameRoot, const fs::path& careerRoot, const std::string& when) {
+// the career sound; with `checked`, only those changed since they were
+// last found sound.
+inline void expectSoundFiles(const fs::path& gameRoot, const fs::path& careerRoot, const std::string& when,
+                             DatabaseStamps* checked = nullptr) {
     for (const auto& e : fs::recursive_directory_iterator(gameRoot)) {
         const fs::path& p = e.path();
         EXPECT_FALSE(isStagingName(p.filename().string())) << when << ": " << p;
         const auto inCareer = std::mismatch(careerRoot.begin(), careerRoot.end(), p.begin(), p.end()).first == careerRoot.end();
         if (inCareer && e.is_regular_file() && p.extension() == ".mdb") {
+            FileStamp stamp;
+            if (checked != nullptr) {
+                stamp = stampOf(p);
+                const auto was = checked->find(p);
+                if (was != checked->end() && was->second == stamp) continue;
+            }
             try {
                 Database db(p);
-                EXPECT_EQ(db.scalar("PRAGMA integrity_check").toText(), "ok") << when << ": " << p;
+                const std::string verdict = db.scalar("PRAGMA integrity_check").toText();
+                EXPECT_EQ(verdict, "ok") << when << ": " << p;
+                if (checked != nullptr && verdict == "ok") (*checked)[p] = stamp;
             } catch (const std::exception& ex) {
                 ADD_FAILURE() << when << ": " << p << ": " << ex.what();
             }
@@ -115,14 +155,14 @@ inline std::unique_ptr<CycleCareer> killCareer(bool defaultLeague) {
 
 // A season cut short for a quick run: from the grand final's week, its
 // result stored, through the year end, the off-season's trades, drafts and
-// new lists and the pre-season cup to the fourth home-and-away round.
+// new lists and the pre-season cup to the home-and-away round `toRound`.
 struct SeasonSpan {
     int year = 0;  // the span ends at week `week` of `year`
     int week = 0;
     bool fromGrandFinal = false;
 };
 
-inline SeasonSpan shortSeason(CycleCareer& c) {
+inline SeasonSpan shortSeason(CycleCareer& c, int toRound = 4) {
     const SeasonRecord r = readSeasonRecord(seasonRecordPath(c.root));
     const auto last = static_cast<std::size_t>(kCalendarWeeks);
     const WeekKind grandFinal{SeasonPhase::Finals, r.calendar.weekEvents[last], r.calendar.weekRounds[last]};
@@ -161,7 +201,7 @@ inline SeasonSpan shortSeason(CycleCareer& c) {
     played.matchesPlayed = 1;
     writeSeasonRecord(seasonRecordPath(c.root), played);
     c.open();
-    return {c.firstYear + 1, weekOf(buildCalendar(c.firstYear + 1), "Season", 4), true};
+    return {c.firstYear + 1, weekOf(buildCalendar(c.firstYear + 1), "Season", toRound), true};
 }
 
 // A whole season from the new career's first week to the next year's.
@@ -211,24 +251,64 @@ inline void expectSpanEnded(const CycleCareer& c, const SeasonSpan& span, int se
     EXPECT_EQ(data.scalar("SELECT COALESCE(SUM(Played), 0) FROM LadderNormal").toInt(), 2 * seasonMatches);
 }
 
+// What a killed career is checked for once loaded: faults the league starts
+// with are its own, not a kill's; so are those of the stand-in grand
+// final's year.
+struct KillChecks {
+    std::vector<std::string> shipped;
+    std::string standIn;
+    bool fromGrandFinal = false;
+    DatabaseStamps* stamps = nullptr;  // check only the databases changed since
+
+    KillChecks(const CycleCareer& c, const SeasonSpan& span)
+        : shipped(checkCareerInvariants(c.root)),
+          standIn(std::to_string(c.firstYear) + ": "),
+          fromGrandFinal(span.fromGrandFinal) {}
+
+    bool excused(const std::string& f) const {
+        return std::find(shipped.begin(), shipped.end(), f) != shipped.end() ||
+               (fromGrandFinal && f.rfind(standIn, 0) == 0);
+    }
+
+    // Loads the career as the program does after a kill and checks it;
+    // false when it did not load or a check failed.
+    bool loadSound(CycleCareer& c, const std::string& when) {
+        const auto began = KillClock::now();
+        recoverGameFolder(GameFolder(c.tmp.path()));
+        try {
+            c.open();
+        } catch (const std::exception& e) {
+            ADD_FAILURE() << when << ": the career did not load: " << e.what();
+            return false;
+        }
+        const auto opened = KillClock::now();
+        const bool listsOpen = listsUnsettled(c.root);
+        for (const std::string& f : checkCareerInvariants(c.root))
+            if (!excused(f) && !(listsOpen && listFault(f))) ADD_FAILURE() << when << ": " << f;
+        expectMatchesOnce(c, when);
+        const auto checked = KillClock::now();
+        expectSoundFiles(c.tmp.path(), c.root, when, stamps);
+        const auto seconds = [](auto d) { return std::chrono::duration<double>(d).count(); };
+        lastTimes = {seconds(opened - began), seconds(checked - opened), seconds(KillClock::now() - checked)};
+        return !::testing::Test::HasFailure();
+    }
+    std::array<double, 3> lastTimes{};  // seconds to load, check the career and its files
+};
+
+inline int seasonMatchesOf(const CycleCareer& c) {
+    int n = 0;
+    const FixtureFile fixture = readFixtureFile(c.root / kCurrentFolder / "schedule" / kScheduleDataFile);
+    for (int r = 1; r <= c.state->seasonLength; ++r) n += fixtureMatches(findRound(fixture.seasonRounds, r));
+    return n;
+}
+
 // Plays the span in child processes killed at seeded random moments until
 // it ends, the career loaded and checked after every kill; returns the
 // kills. The delays follow the pace of the weeks so that the kills spread
 // over the span, one or more a week, wherever a step is slow.
 inline int playKilled(CycleCareer& c, const SeasonSpan& span, std::uint64_t seed) {
-    int seasonMatches = 0;
-    {
-        const FixtureFile fixture = readFixtureFile(c.root / kCurrentFolder / "schedule" / kScheduleDataFile);
-        for (int r = 1; r <= c.state->seasonLength; ++r) seasonMatches += fixtureMatches(findRound(fixture.seasonRounds, r));
-    }
-    // Faults the league starts with are its own, not a kill's; so are those
-    // of the stand-in grand final's year.
-    const std::vector<std::string> shipped = checkCareerInvariants(c.root);
-    const std::string standIn = std::to_string(c.firstYear) + ": ";
-    const auto excused = [&](const std::string& f) {
-        return std::find(shipped.begin(), shipped.end(), f) != shipped.end() ||
-               (span.fromGrandFinal && f.rfind(standIn, 0) == 0);
-    };
+    const int seasonMatches = seasonMatchesOf(c);
+    KillChecks checks(c, span);
     std::mt19937_64 draws(seed);
     std::uniform_real_distribution<double> spread(0.0, 2.0);
     using Ms = std::chrono::duration<double, std::milli>;
@@ -244,19 +324,7 @@ inline int playKilled(CycleCareer& c, const SeasonSpan& span, std::uint64_t seed
         EXPECT_FALSE(run.failed) << when;
         if (run.failed) return kills;
         if (run.killed) ++kills;
-        recoverGameFolder(GameFolder(c.tmp.path()));
-        try {
-            c.open();
-        } catch (const std::exception& e) {
-            ADD_FAILURE() << when << ": the career did not load: " << e.what();
-            return kills;
-        }
-        const bool listsOpen = listsUnsettled(c.root);
-        for (const std::string& f : checkCareerInvariants(c.root))
-            if (!excused(f) && !(listsOpen && listFault(f))) ADD_FAILURE() << when << ": " << f;
-        expectMatchesOnce(c, when);
-        expectSoundFiles(c.tmp.path(), c.root, when);
-        if (::testing::Test::HasFailure()) return kills;
+        if (!checks.loadSound(c, when)) return kills;
         if (!run.killed) break;
         const CareerPlace now = placeOf(c.root);
         killedAt.insert(now);
@@ -272,6 +340,85 @@ inline int playKilled(CycleCareer& c, const SeasonSpan& span, std::uint64_t seed
     EXPECT_TRUE(reached(*c.state, span.year, span.week)) << "the killed span did not end";
     expectSpanEnded(c, span, seasonMatches);
     std::printf("%d kills at %zu places\n", kills, killedAt.size());
+    return kills;
+}
+
+// A kill aimed at one kind of step: once the career has reached week
+// `week` of `year` with at least `step` of its tasks, `matches` of its
+// round, `jobs` of its jobs or `yearEndParts` of the year end kept, the
+// child dies after a seeded delay of up to `within` (from its start when
+// the career stands there already). `times` kills in a row: the later ones
+// find the career past the aim and land at new moments of the steps after.
+struct KillAim {
+    std::string what;
+    int times = 1;
+    int year = 0;
+    int week = 0;
+    int step = 0;
+    int matches = 0;
+    int jobs = 0;
+    int yearEndParts = 0;
+    std::chrono::milliseconds within{0};
+
+    bool reachedBy(const CareerPlace& p) const {
+        const auto [y, w, done, kept, counter] = p;
+        if (y != year || w != week) return std::make_pair(y, w) > std::make_pair(year, week);
+        // The counter holds the week's jobs, or in the grand final's week
+        // the year end's parts as negatives.
+        const int parts = w == kCalendarWeeks && counter < 0 ? -counter : 0;
+        return done >= step && kept >= matches && std::max(counter, 0) >= jobs && parts >= yearEndParts;
+    }
+};
+
+// Plays the span in the program `player` (season_player) killed at each aim
+// in turn, the career loaded and checked after every kill, and the rest of
+// it played through here; returns the kills. The same seed kills at the
+// same places, each at its own seeded moment.
+inline int playKilledAt(CycleCareer& c, const SeasonSpan& span, const std::vector<KillAim>& aims, std::uint64_t seed,
+                        const std::string& player) {
+    const int seasonMatches = seasonMatchesOf(c);
+    DatabaseStamps stamps;
+    KillChecks checks(c, span);
+    checks.stamps = &stamps;
+    std::mt19937_64 draws(seed);
+    int kills = 0;
+    for (const KillAim& aim : aims)
+      for (int time = 0; time < aim.times; ++time) {
+        const auto delay = std::chrono::duration_cast<KillClock::duration>(
+            aim.within * std::uniform_real_distribution<double>(0.0, 1.0)(draws));
+        const std::vector<std::string> args = {player, c.tmp.path().string(), c.state->careerName,
+                                               std::to_string(span.year), std::to_string(span.week),
+                                               std::to_string(seed + static_cast<std::uint64_t>(kills))};
+        // The season record is read again only once replaced: read as
+        // often as asked, it takes a small machine's core from the child.
+        std::optional<FileStamp> seen;
+        const auto ready = [&] {
+            FileStamp now = stampOf(seasonRecordPath(c.root));
+            if (seen == now) return false;
+            seen = std::move(now);
+            try {
+                return aim.reachedBy(placeOf(c.root));
+            } catch (const std::exception&) {
+                seen.reset();  // the record being replaced
+                return false;
+            }
+        };
+        const ChildRun run = runProgramKilledAfter(args, ready, delay);
+        const std::string when = "kill " + std::to_string(kills + 1) + " (" + aim.what + ")";
+        EXPECT_TRUE(run.killed) << when << ": the child ended first";
+        EXPECT_FALSE(run.failed) << when;
+        if (run.failed) return kills;
+        if (run.killed) ++kills;
+        const auto [y, w, step, matches, jobs] = placeOf(c.root);
+        if (!checks.loadSound(c, when)) return kills;
+        std::printf("%-45s killed at %d week %2d step %2d matches %d jobs %2d after %5.1f s; %4.1f s to load, "
+                    "%4.1f s to check the career, %4.1f s its files\n",
+                    when.c_str(), y, w, step, matches, jobs, std::chrono::duration<double>(run.ran).count(),
+                    checks.lastTimes[0], checks.lastTimes[1], checks.lastTimes[2]);
+        std::fflush(stdout);
+      }
+    c.playUntil(span.year, span.week);
+    expectSpanEnded(c, span, seasonMatches);
     return kills;
 }
 

@@ -5,6 +5,8 @@
 
 #include <chrono>
 #include <functional>
+#include <string>
+#include <vector>
 
 namespace quendara::test {
 
@@ -20,5 +22,15 @@ struct ChildRun {
 // exception out of `work` ends the child with a failure, its message on
 // stderr.
 ChildRun runKilled(const std::function<void()>& work, KillClock::duration delay);
+
+// The same, the child killed `delay` after `ready` first holds; `ready` is
+// asked in the parent every ten milliseconds while the child runs.
+ChildRun runKilledAfter(const std::function<void()>& work, const std::function<bool()>& ready,
+                        KillClock::duration delay);
+
+// The same for a program started afresh (`args`: its path, then its
+// arguments): a big test process's fork copies all its memory as it runs.
+ChildRun runProgramKilledAfter(const std::vector<std::string>& args, const std::function<bool()>& ready,
+                               KillClock::duration delay);
 
 }  // namespace quendara::test

@@ -1,0 +1,52 @@
+// A short season killed in each kind of step it takes: a load, the year
+// end, the new year's first week, the trade, re-signing and draft weeks,
+// the new lists and a round of matches of each phase, several times over
+// in most. The steps are fixed and the moments in them seeded, so each run
+// kills in much the same places;
+// after every kill the career loads sound, and the season ends as one
+// played through. The same checks as the random kills of the soaks, at a
+// price CI can pay.
+#include "app/SeasonKills.h"
+
+using namespace quendara;
+using namespace quendara::test;
+
+namespace {
+
+using std::chrono::milliseconds;
+
+TEST(SeasonKills, AShortSeasonKilledInEveryKindOfStepAlwaysLoadsSound) {
+    auto c = killCareer(true);
+    const SeasonSpan span = shortSeason(*c, 3);
+    const int year = c->firstYear;
+    const int next = year + 1;
+    const SeasonCalendar calendar = buildCalendar(next);
+    const auto event = [&](std::string_view e) { return weekWithEvent(calendar, e); };
+    const int preRound = weekOf(calendar, "Pre", 1);
+    const int round = weekOf(calendar, "Season", 1);
+    // A year end once begun is finished by the next load: one kill in it.
+    const std::vector<KillAim> aims = {
+        {.what = "a load in the grand final's week", .year = year, .week = kCalendarWeeks, .within = milliseconds(200)},
+        {.what = "the year end's archive", .year = year, .week = kCalendarWeeks, .yearEndParts = 5,
+         .within = milliseconds(300)},
+        {.what = "the new year's first week", .times = 3, .year = next, .week = 1, .step = 1, .within = milliseconds(500)},
+        {.what = "the trades", .times = 5, .year = next, .week = event("Start of Off-Season/Trade Week"), .step = 2,
+         .within = milliseconds(2000)},
+        {.what = "the re-signings", .times = 4, .year = next, .week = event("Last Week to Sign Players Coming Out of Contract"),
+         .step = 1, .within = milliseconds(1000)},
+        {.what = "the national draft", .times = 4, .year = next, .week = event("National Draft"), .step = 1,
+         .within = milliseconds(100)},
+        {.what = "the pre-season draft", .times = 4, .year = next, .week = event("Preseason and Rookie Drafts"), .step = 1,
+         .within = milliseconds(1000)},
+        {.what = "the new lists", .times = 5, .year = next, .week = event(kChristmasWeek1), .within = milliseconds(300)},
+        {.what = "a pre-season cup round", .times = 8, .year = next, .week = preRound, .step = 2, .within = milliseconds(1500)},
+        {.what = "a home-and-away round", .times = 10, .year = next, .week = round, .step = 2, .within = milliseconds(1500)},
+        {.what = "the reserves' round", .times = 5, .year = next, .week = round, .step = 3, .within = milliseconds(1000)},
+    };
+    int kills = 0;
+    for (const KillAim& aim : aims) kills += aim.times;
+    EXPECT_GE(kills, 50);
+    EXPECT_EQ(playKilledAt(*c, span, aims, 39, QUENDARA_SEASON_PLAYER), kills);
+}
+
+}  // namespace
