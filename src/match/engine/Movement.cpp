@@ -2,23 +2,32 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
+#include <cstdint>
 #include <span>
 
 #include "match/engine/MatchContext.h"
 
 namespace quendara {
 
-void fatigueStep(PlayerRecord& p, double factor) {
-    if (p.fitness >= 0.52) {
-        p.fitness = static_cast<float>(p.fitness - (0.02 - p.health) * factor);
-    }
+namespace {
+// The fitness after a run or a rest: both are worked out and one kept, since
+// whether a player runs is a coin toss no branch predicts.
+float fatigued(const PlayerRecord& p, double factor) {
+    return p.fitness >= 0.52 ? static_cast<float>(p.fitness - (0.02 - p.health) * factor) : p.fitness;
 }
+float rested(const PlayerRecord& p) { return p.fitness < 1 ? std::min(1.0f, p.fitness + p.health) : p.fitness; }
+// One of two floats by a mask on their bits, which the compiler keeps free
+// of a branch.
+float pick(bool first, float a, float b) {
+    const std::uint32_t mask = 0u - static_cast<std::uint32_t>(first);
+    return std::bit_cast<float>((std::bit_cast<std::uint32_t>(a) & mask) | (std::bit_cast<std::uint32_t>(b) & ~mask));
+}
+}  // namespace
 
-void restStep(PlayerRecord& p) {
-    if (p.fitness < 1) {
-        p.fitness = std::min(1.0f, p.fitness + p.health);
-    }
-}
+void fatigueStep(PlayerRecord& p, double factor) { p.fitness = fatigued(p, factor); }
+
+void restStep(PlayerRecord& p) { p.fitness = rested(p); }
 
 int areaFor(const PlayerRecord& p, Side side, int groundZone) {
     const int element = side == Side::Team1 ? groundZone : 6 - groundZone;
@@ -49,51 +58,45 @@ struct DriftRule {
     int step;
 };
 
-void decide(MatchContext& ctx, RunBatch& batch, Side side, int slot, DriftRule rule, double factor,
-            int opponentSlot) {
+// Each slot of the group draws once, in slot order; a paired slot's
+// opponent runs or rests with him.
+template <SlotGroup group, SlotGroup opponentGroup, bool paired>
+void decideGroup(MatchContext& ctx, RunBatch& batch, Side side, DriftRule rule, double factor) {
     MatchState& s = ctx.state;
     TeamState& team = s.team(side);
-    const std::optional<int> entry = team.slotEntry(slot);
-    if (!entry) return;
-    PlayerRecord& p = team.player(*entry);
     const Side oppSide = otherSide(side);
-    const std::optional<int> oppEntry = opponentSlot >= 0 ? s.team(oppSide).slotEntry(opponentSlot) : std::nullopt;
-    PlayerRecord* opp = oppEntry ? &s.team(oppSide).player(*oppEntry) : nullptr;
-
-    int z = team.zone(slot);
+    TeamState& opps = s.team(oppSide);
+    Random& random = ctx.random;
     const int b = s.ballZone;
-    const int r = ctx.random.random(100, 1);
-    bool runs = false;
-    if (z == b) {
-        runs = r >= rule.threshold;
-        if (runs) {
-            int step = r <= rule.splitHigh ? rule.step : -rule.step;
-            if (z == 1) step = 1;
-            if (z == 5) step = -1;
-            z += step;
-        }
-    } else {
-        runs = r <= areaFor(p, side, b);
-        if (runs) z += z < b ? 1 : -1;
-    }
-    if (runs) {
-        fatigueStep(p, factor);
-        if (opp != nullptr) fatigueStep(*opp, factor);
-    } else {
-        restStep(p);
-        if (opp != nullptr) restStep(*opp);
-    }
-    team.setZone(slot, z);
-    batch.add(side, *entry, runs);
-    if (opp != nullptr) batch.add(oppSide, *oppEntry, runs);
-}
-
-void decideGroup(MatchContext& ctx, RunBatch& batch, Side side, SlotGroup group, DriftRule rule, double factor,
-                 SlotGroup opponentGroup, bool paired) {
-    const GroupRange g = groupRange(group);
-    const GroupRange o = groupRange(opponentGroup);
+    const std::size_t areaIndex = static_cast<std::size_t>((side == Side::Team1 ? b : 6 - b) - 1);
+    constexpr GroupRange g = groupRange(group);
+    constexpr GroupRange o = groupRange(opponentGroup);
     for (int k = 0; k < g.size; ++k) {
-        decide(ctx, batch, side, g.first + k, rule, factor, paired ? o.first + k : -1);
+        const int slot = g.first + k;
+        const std::optional<int> entry = team.slotEntry(slot);
+        if (!entry) continue;
+        PlayerRecord& p = team.player(*entry);
+        std::optional<int> oppEntry;
+        if constexpr (paired) oppEntry = opps.slotEntry(o.first + k);
+
+        const int z = team.zone(slot);
+        const int r = random.random(100, 1);
+        const bool inZone = z == b;
+        // In the ball's zone a high draw drifts him off it, up or down by the
+        // rule and back into the field at either end; elsewhere his zone
+        // percentage draws him one zone toward the ball. Worked out without
+        // branches: the draw decides, and no predictor guesses it.
+        const bool runs = (inZone & (r >= rule.threshold)) | (!inZone & (r <= p.area[areaIndex]));
+        int step = inZone ? rule.step * (2 * (r <= rule.splitHigh) - 1) : 2 * (z < b) - 1;
+        step = z == 1 ? 1 : z == 5 ? -1 : step;
+        team.setZone(slot, z + step * runs);
+        p.fitness = pick(runs, fatigued(p, factor), rested(p));
+        batch.add(side, *entry, runs);
+        if (oppEntry) {
+            PlayerRecord& q = opps.player(*oppEntry);
+            q.fitness = pick(runs, fatigued(q, factor), rested(q));
+            batch.add(oppSide, *oppEntry, runs);
+        }
     }
 }
 
@@ -129,18 +132,18 @@ void playerMove(MatchContext& ctx) {
     const double ruckF = rate + 0.6 * on;
     using G = SlotGroup;
     RunBatch batch;
-    decideGroup(ctx, batch, Side::Team1, G::ForwardFifty, {95, 97, 1}, fiftyF, G::BackFifty, true);
-    decideGroup(ctx, batch, Side::Team2, G::ForwardFifty, {95, 97, -1}, fiftyF, G::BackFifty, true);
-    decideGroup(ctx, batch, Side::Team1, G::Forward, {91, 95, 1}, forwardF, G::Back, true);
-    decideGroup(ctx, batch, Side::Team2, G::Forward, {91, 95, -1}, forwardF, G::Back, true);
-    decideGroup(ctx, batch, Side::Team2, G::Center, {93, 96, 1}, centreF, G::Center, false);
-    decideGroup(ctx, batch, Side::Team1, G::Center, {93, 96, 1}, centreF, G::Center, false);
+    decideGroup<G::ForwardFifty, G::BackFifty, true>(ctx, batch, Side::Team1, {95, 97, 1}, fiftyF);
+    decideGroup<G::ForwardFifty, G::BackFifty, true>(ctx, batch, Side::Team2, {95, 97, -1}, fiftyF);
+    decideGroup<G::Forward, G::Back, true>(ctx, batch, Side::Team1, {91, 95, 1}, forwardF);
+    decideGroup<G::Forward, G::Back, true>(ctx, batch, Side::Team2, {91, 95, -1}, forwardF);
+    decideGroup<G::Center, G::Center, false>(ctx, batch, Side::Team2, {93, 96, 1}, centreF);
+    decideGroup<G::Center, G::Center, false>(ctx, batch, Side::Team1, {93, 96, 1}, centreF);
     follow(s, Side::Team1, G::BackFifty, G::ForwardFifty);
     follow(s, Side::Team2, G::BackFifty, G::ForwardFifty);
     follow(s, Side::Team1, G::Back, G::Forward);
     follow(s, Side::Team2, G::Back, G::Forward);
-    decideGroup(ctx, batch, Side::Team1, G::Ruck, {75, 87, 1}, ruckF, G::Ruck, false);
-    decideGroup(ctx, batch, Side::Team2, G::Ruck, {75, 87, 1}, ruckF, G::Ruck, false);
+    decideGroup<G::Ruck, G::Ruck, false>(ctx, batch, Side::Team1, {75, 87, 1}, ruckF);
+    decideGroup<G::Ruck, G::Ruck, false>(ctx, batch, Side::Team2, {75, 87, 1}, ruckF);
     restBench(s, Side::Team1);
     restBench(s, Side::Team2);
     batch.flush(ctx);

@@ -2,7 +2,13 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
+#include <cstdint>
 #include <cstdlib>
+
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
 
 #include "match/engine/MatchContext.h"
 #include "match/engine/Movement.h"
@@ -23,6 +29,15 @@ constexpr auto kListSlots = [] {
     }
     return slots;
 }();
+
+// The list's order as the mask in fillZoneList puts it.
+static_assert([] {
+    for (std::size_t i = 0; i < kListSlots.size(); ++i) {
+        const int slot = i < 11 ? static_cast<int>(i) : i < 13 ? static_cast<int>(i) + 4 : i < 17 ? static_cast<int>(i) - 2 : 17;
+        if (kListSlots[i] != slot) return false;
+    }
+    return true;
+}());
 
 // The last resort of the search: the side's centre or ruck slot nearest the
 // ball (the first on equal distance) steps into the ball's zone. These slots
@@ -46,11 +61,34 @@ void placeNearest(MatchState& s, Side side) {
 
 void fillZoneList(MatchState& s, Side side) {
     TeamState& team = s.team(side);
-    team.zonePlayers.clear();
+    const LineupSlots& entries = team.slotEntries();
     const int ball = s.ballZone;
-    for (const std::int8_t slot : kListSlots) {
-        const std::optional<int> entry = team.slotEntry(slot);
-        if (entry && team.zone(slot) == ball) team.zonePlayers.push(*entry);
+    // Who stands in the ball's zone is the draws' doing, no pattern a branch
+    // predicts: a mask of them by slot, put in the list's order, then one
+    // push each.
+    std::uint32_t bySlot = 0;
+#ifdef __SSE2__
+    const __m128i ballZone = _mm_set1_epi8(static_cast<char>(ball));
+    const __m128i zones = _mm_loadu_si128(reinterpret_cast<const __m128i*>(team.slotZone.data()));
+    const __m128i filled = _mm_cmpgt_epi8(_mm_loadu_si128(reinterpret_cast<const __m128i*>(entries.data())),
+                                          _mm_set1_epi8(-1));
+    bySlot = static_cast<std::uint32_t>(_mm_movemask_epi8(_mm_and_si128(_mm_cmpeq_epi8(zones, ballZone), filled)));
+    for (std::size_t slot = 16; slot < kFieldSlots; ++slot) {
+        bySlot |= static_cast<std::uint32_t>((entries[slot] >= 0) & (team.slotZone[slot] == ball)) << slot;
+    }
+#else
+    for (std::size_t slot = 0; slot < kFieldSlots; ++slot) {
+        bySlot |= static_cast<std::uint32_t>((entries[slot] >= 0) & (team.slotZone[slot] == ball)) << slot;
+    }
+#endif
+    // slots 0..10 keep their places, the back fifty (15, 16) comes before
+    // the back (11..14), the ruck (17) last
+    std::uint32_t mask = (bySlot & 0x7FFu) | ((bySlot >> 15 & 0x3u) << 11) | ((bySlot >> 11 & 0xFu) << 13) |
+                         (bySlot & (1u << 17));
+    team.zonePlayers.clear();
+    for (; mask != 0; mask &= mask - 1) {
+        const auto place = static_cast<std::size_t>(std::countr_zero(mask));
+        team.zonePlayers.push(entries[static_cast<std::size_t>(kListSlots[place])]);
     }
 }
 
@@ -73,20 +111,10 @@ void buildZoneList(MatchContext& ctx, Side side) {
     }
 }
 
-int fieldSlotOf(const TeamState& team, int entry) { return team.fieldSlotOf(entry); }
-
-std::optional<int> findOppIndex(const MatchState& s, Side side, int entry) {
-    const int slot = fieldSlotOf(s.team(side), entry);
-    if (slot < 0) return std::nullopt;
-    return s.team(otherSide(side)).slotEntry(facingSlot(slot));
-}
-
 std::optional<SlotGroup> findPos(const MatchState& s, Side side, int entry) {
     const int slot = s.team(side).slotOf(entry);
     if (slot < 0) return std::nullopt;
     return slotGroup(slot);
 }
-
-bool onGround(const MatchState& s, Side side, int entry) { return fieldSlotOf(s.team(side), entry) >= 0; }
 
 }  // namespace quendara

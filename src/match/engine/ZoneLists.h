@@ -5,14 +5,13 @@
 
 #include <optional>
 
+#include "match/engine/MatchState.h"
 #include "match/engine/Side.h"
 #include "match/engine/SlotLayout.h"
 
 namespace quendara {
 
 struct MatchContext;
-struct MatchState;
-struct TeamState;
 
 // Tries of the zone search: the first ten move only the centre players;
 // after kZoneSearchLimit tries the side's nearest centre or ruck slot is
@@ -28,12 +27,17 @@ void fillZoneList(MatchState& s, Side side);
 void buildZoneList(MatchContext& ctx, Side side);
 
 // The entry in the other side's array of the player facing this one;
-// nothing when he stands in no field slot.
-std::optional<int> findOppIndex(const MatchState& s, Side side, int entry);
+// nothing when he stands in no field slot. Inline, with the two below: the
+// analysis asks on nearly every event.
+inline std::optional<int> findOppIndex(const MatchState& s, Side side, int entry) {
+    const int slot = s.team(side).fieldSlotOf(entry);
+    if (slot < 0) return std::nullopt;
+    return s.team(otherSide(side)).slotEntry(facingSlot(slot));
+}
 // The group of the slot the player stands in; nothing when he stands in none.
 std::optional<SlotGroup> findPos(const MatchState& s, Side side, int entry);
 // The field slot (0..17) the player stands in; -1 when on the bench or none.
-int fieldSlotOf(const TeamState& team, int entry);
-bool onGround(const MatchState& s, Side side, int entry);
+inline int fieldSlotOf(const TeamState& team, int entry) { return team.fieldSlotOf(entry); }
+inline bool onGround(const MatchState& s, Side side, int entry) { return s.team(side).fieldSlotOf(entry) >= 0; }
 
 }  // namespace quendara

@@ -194,7 +194,8 @@ void MatchEventLog::recordRuns(MatchContext&, std::span<const RunRecord> runs) {
     // A run settles no disposal and has no opponent: only the distance.
     for (const RunRecord& run : runs) {
         if (run.entry < 0 || run.entry >= kTeamEntries) continue;
-        at(run.side, run.entry).distanceRun += run.ran ? runs_.random(100, 60) : runs_.random(30, 5);
+        // one draw either way, its bounds picked without a branch
+        at(run.side, run.entry).distanceRun += runs_.random(run.ran ? 100 : 30, run.ran ? 60 : 5);
     }
 }
 
