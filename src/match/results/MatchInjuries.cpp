@@ -9,6 +9,8 @@
 #include "data/Random.h"
 #include "development/InjuryModel.h"
 #include "match/engine/MatchContext.h"
+#include "data/FileNames.h"
+#include "tables/TableCache.h"
 #include "match/engine/ZoneLists.h"
 #include "match/results/CompulsoryInterchange.h"
 
@@ -101,7 +103,8 @@ void benchInjuredPlayer(MatchState& state, Side side, int entry) {
 }
 
 void MatchInjuries::onSetup(MatchContext&) {
-    if (!dataFolder_.empty()) table_ = loadInjuryTable(dataFolder_);
+    thread_local TableCache<InjuryTable> cache(kInjuriesFile, loadInjuryTable);
+    if (!dataFolder_.empty()) table_ = cache.get(dataFolder_);
 }
 
 void MatchInjuries::injuryDraw(MatchContext& ctx) {

@@ -7,6 +7,8 @@
 #include "data/PlayerRecord.h"
 #include "data/Random.h"
 #include "tables/GameTableError.h"
+#include "data/FileNames.h"
+#include "tables/TableCache.h"
 #include "match/engine/MatchContext.h"
 
 namespace quendara {
@@ -41,7 +43,8 @@ struct SortedZone {
 }  // namespace
 
 void MatchReports::onSetup(MatchContext&) {
-    if (!dataFolder_.empty()) table_ = loadReportTable(dataFolder_);
+    thread_local TableCache<ReportTable> cache(kReportsFile, loadReportTable);
+    if (!dataFolder_.empty()) table_ = cache.get(dataFolder_);
 }
 
 void MatchReports::reportDraw(MatchContext& ctx) {
