@@ -11,6 +11,7 @@
 #include <fstream>
 #include <system_error>
 #include <thread>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace quendara {
@@ -202,6 +203,26 @@ void flushSideBySide(std::size_t n, F&& f) {
     for (std::thread& t : threads) t.join();
 }
 
+// True when `file` holds exactly `bytes`. Such a file is left alone: every
+// writer flushed it before renaming it in, and its folder is still flushed
+// with the batch's.
+bool holdsAlready(const std::filesystem::path& file, std::span<const std::uint8_t> bytes) {
+    const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return false;
+    struct stat st {};
+    bool same = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && static_cast<std::size_t>(st.st_size) == bytes.size();
+    std::vector<std::uint8_t> have(same ? bytes.size() : 0);
+    std::size_t done = 0;
+    while (same && done < have.size()) {
+        const ssize_t n = ::read(fd, have.data() + done, have.size() - done);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) same = false;
+        else done += static_cast<std::size_t>(n);
+    }
+    ::close(fd);
+    return same && std::equal(have.begin(), have.end(), bytes.begin());
+}
+
 struct StagedBatch {
     std::vector<std::filesystem::path> tmps;
     std::vector<int> fds;
@@ -218,8 +239,20 @@ struct StagedBatch {
 };
 }  // namespace
 
-void writeFilesAtomic(const std::vector<FileBytes>& files) {
+void writeFilesAtomic(const std::vector<FileBytes>& all) {
     namespace fs = std::filesystem;
+    std::vector<fs::path> folders;
+    auto addFolder = [&folders](const fs::path& file) {
+        const fs::path folder = file.has_parent_path() ? file.parent_path() : fs::path(".");
+        if (std::find(folders.begin(), folders.end(), folder) == folders.end()) folders.push_back(folder);
+    };
+    // A week rewrites many files that did not change (a club's record with
+    // the same log): those cost neither a flush nor a rename.
+    std::vector<FileBytes> files;
+    for (const FileBytes& f : all) {
+        if (holdsAlready(f.file, f.bytes)) addFolder(f.file);
+        else files.push_back(f);
+    }
     StagedBatch batch;
     for (const FileBytes& f : files) {
         batch.tmps.push_back(stagingPath(f.file));
@@ -249,14 +282,12 @@ void writeFilesAtomic(const std::vector<FileBytes>& files) {
         batch.fds[i] = -1;
         if (err != 0) throw RecordFileError(files[i].file.string(), std::string("cannot flush file: ") + std::strerror(err));
     }
-    std::vector<fs::path> folders;
     for (std::size_t i = 0; i < files.size(); ++i) {
         std::error_code ec;
         fs::rename(batch.tmps[i], files[i].file, ec);
         if (ec) throw RecordFileError(files[i].file.string(), "cannot replace file: " + ec.message());
         batch.renamed = i + 1;
-        const fs::path folder = files[i].file.has_parent_path() ? files[i].file.parent_path() : fs::path(".");
-        if (std::find(folders.begin(), folders.end(), folder) == folders.end()) folders.push_back(folder);
+        addFolder(files[i].file);
     }
     flushSideBySide(folders.size(), [&](std::size_t i) { syncFolder(folders[i]); });
 }
