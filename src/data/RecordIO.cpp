@@ -8,7 +8,6 @@
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
-#include <fstream>
 #include <system_error>
 #include <thread>
 #include <sys/stat.h>
@@ -126,14 +125,32 @@ std::vector<std::uint8_t> readFileBytes(const std::filesystem::path& path) {
     if (!std::filesystem::is_regular_file(path, ec)) {
         throw RecordFileError(path.string(), "file not found");
     }
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
+    // Read whole at its size: a stream copied byte by byte was most of the
+    // cost of reading a club's roster, read several times a week.
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) {
         throw RecordFileError(path.string(), "cannot open file");
     }
-    std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (in.bad()) {
-        throw RecordFileError(path.string(), "cannot read file");
+    struct stat st {};
+    std::vector<std::uint8_t> bytes(::fstat(fd, &st) == 0 && st.st_size > 0 ? static_cast<std::size_t>(st.st_size) : 0);
+    std::size_t done = 0;
+    std::uint8_t more[4096];
+    for (;;) {
+        // Past the size read at the start, the file grew: read on to its end.
+        const bool past = done == bytes.size();
+        std::uint8_t* into = past ? more : bytes.data() + done;
+        const ssize_t n = ::read(fd, into, past ? sizeof more : bytes.size() - done);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) {
+            ::close(fd);
+            throw RecordFileError(path.string(), "cannot read file");
+        }
+        if (n == 0) break;
+        if (past) bytes.insert(bytes.end(), more, more + n);
+        done += static_cast<std::size_t>(n);
     }
+    ::close(fd);
+    bytes.resize(done);
     return bytes;
 }
 
