@@ -49,28 +49,28 @@ void markWeekStep(Database& stats, const WeekStepKey& key) {
                {key.year, key.week, key.step});
 }
 
-void listWeekFiles(Database& stats, const fs::path& careerRoot, const std::vector<FileToWrite>& files) {
-    ensureTables(stats);
-    stats.exec("DELETE FROM " + quoteIdentifier(kFilesTable));
+void listFilesIn(Database& db, std::string_view table, const fs::path& root, const std::vector<FileToWrite>& files) {
+    db.exec("CREATE TABLE IF NOT EXISTS " + quoteIdentifier(table) + " (Seq INTEGER, Path TEXT, Bytes BLOB)");
+    db.exec("DELETE FROM " + quoteIdentifier(table));
     SqlStatement insert =
-        stats.prepare("INSERT INTO " + quoteIdentifier(kFilesTable) + " (Seq, Path, Bytes) VALUES (?, ?, CAST(? AS BLOB))");
+        db.prepare("INSERT INTO " + quoteIdentifier(table) + " (Seq, Path, Bytes) VALUES (?, ?, CAST(? AS BLOB))");
     for (std::size_t i = 0; i < files.size(); ++i) {
-        const std::string rel = files[i].file.lexically_relative(careerRoot).generic_string();
-        inside(careerRoot, rel, stats.file());
+        const std::string rel = files[i].file.lexically_relative(root).generic_string();
+        inside(root, rel, db.file());
         insert.run({static_cast<std::int64_t>(i), rel, std::string(files[i].bytes.begin(), files[i].bytes.end())});
     }
 }
 
-void writeWeekFiles(Database& stats, const fs::path& careerRoot) {
-    if (!stats.hasTable(kFilesTable)) return;
-    RecordSet rows =
-        stats.query("SELECT Path, CAST(Bytes AS BLOB) AS Bytes FROM " + quoteIdentifier(kFilesTable) + " ORDER BY Seq");
+bool writeFilesIn(Database& db, std::string_view table, const fs::path& root) {
+    if (!db.hasTable(table)) return false;
+    RecordSet rows = db.query("SELECT Path, CAST(Bytes AS BLOB) AS Bytes FROM " + quoteIdentifier(table) + " ORDER BY Seq");
+    if (rows.eof()) return false;
     // Every file is written beside its old one first, then all are flushed,
     // renamed in and their folders flushed: a club's week is many files.
     std::vector<std::string> bytes;
     std::vector<fs::path> paths;
     for (; !rows.eof(); rows.moveNext()) {
-        paths.push_back(inside(careerRoot, rows.getText("Path"), stats.file()));
+        paths.push_back(inside(root, rows.getText("Path"), db.file()));
         bytes.push_back(rows.isNull("Bytes") ? std::string() : rows.getText("Bytes"));
     }
     std::vector<FileBytes> batch;
@@ -78,18 +78,23 @@ void writeWeekFiles(Database& stats, const fs::path& careerRoot) {
         batch.push_back({paths[i], std::span(reinterpret_cast<const std::uint8_t*>(bytes[i].data()), bytes[i].size())});
     }
     writeFilesAtomic(batch);
-    stats.exec("DELETE FROM " + quoteIdentifier(kFilesTable));
+    db.exec("DELETE FROM " + quoteIdentifier(table));
+    return true;
 }
+
+void listWeekFiles(Database& stats, const fs::path& careerRoot, const std::vector<FileToWrite>& files) {
+    ensureTables(stats);
+    listFilesIn(stats, kFilesTable, careerRoot, files);
+}
+
+void writeWeekFiles(Database& stats, const fs::path& careerRoot) { writeFilesIn(stats, kFilesTable, careerRoot); }
 
 bool finishWeekFiles(const fs::path& careerRoot) {
     const fs::path file = weekCommitDb(careerRoot);
     std::error_code ec;
     if (!fs::exists(file, ec)) return false;
     Database db(file);
-    if (!db.hasTable(kFilesTable)) return false;
-    if (db.scalar("SELECT COUNT(*) FROM " + quoteIdentifier(kFilesTable)).toInt() == 0) return false;
-    writeWeekFiles(db, careerRoot);
-    return true;
+    return writeFilesIn(db, kFilesTable, careerRoot);
 }
 
 }  // namespace quendara

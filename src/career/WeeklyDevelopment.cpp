@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <strings.h>
 
+#include "career/WeekCommit.h"
 #include "data/Database.h"
 #include "data/FileNames.h"
 #include "data/RecordIO.h"
@@ -22,27 +23,8 @@ fs::path seasonStatsFile(const fs::path& careerFolder) {
     return pathNoCase(careerFolder / kDataFolder, kSeasonStatsDb);
 }
 
-// Paths are kept relative to the career's folder, so a moved career still finds them.
-fs::path pendingPath(const fs::path& careerFolder, const std::string& name, const Database& db) {
-    const fs::path rel(name);
-    bool inside = !rel.empty() && rel.is_relative();
-    for (const fs::path& part : rel) inside = inside && part != "..";
-    if (!inside) throw RecordFileError(db.file().string(), "a file to write lies outside the career: " + name);
-    return careerFolder / rel;
-}
-
 bool writePending(Database& db, const fs::path& careerFolder) {
-    if (!db.hasTable(kFilesTable)) return false;
-    RecordSet rows = db.query("SELECT Path, CAST(Bytes AS BLOB) AS Bytes FROM " + quoteIdentifier(kFilesTable) +
-                              " ORDER BY Seq");
-    if (rows.eof()) return false;
-    for (; !rows.eof(); rows.moveNext()) {
-        const std::string bytes = rows.isNull("Bytes") ? std::string() : rows.getText("Bytes");
-        writeFileAtomic(pendingPath(careerFolder, rows.getText("Path"), db),
-                        std::span(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()));
-    }
-    db.exec("DELETE FROM " + quoteIdentifier(kFilesTable));
-    return true;
+    return writeFilesIn(db, kFilesTable, careerFolder);
 }
 
 bool alreadyDeveloped(Database& db, int year, int week) {
@@ -118,18 +100,18 @@ DevelopmentWeekResult developWeek(const DevelopmentWeek& week, const Development
     writePending(db, week.careerFolder);
     if (alreadyDeveloped(db, week.year, week.week)) return result;
 
-    std::vector<std::pair<fs::path, std::vector<std::uint8_t>>> files;
+    std::vector<FileToWrite> files;
     Transaction work = db.transaction();
     for (const std::string& club : byName(week.clubs)) {
         std::vector<LevelUp> rows;
         try {
             TeamListFile list = readTeamList(rosterFolder, club);
             rows = developClub(db, club, list, settings, random);
-            files.emplace_back(teamListPath(rosterFolder, club), encodeTeamList(list));
+            files.push_back({teamListPath(rosterFolder, club), encodeTeamList(list)});
             const fs::path recordFile = clubRecordPath(rosterFolder, club);
             ClubRecord record = readClubRecord(recordFile);
             setClubLevelUps(record, rows);
-            files.emplace_back(recordFile, encodeClubRecord(record));
+            files.push_back({recordFile, encodeClubRecord(record)});
         } catch (const DevelopmentError& e) {
             throw DevelopmentError(std::string(e.what()) + ". Nothing of this week's development was kept.");
         } catch (const std::exception& e) {
@@ -140,24 +122,16 @@ DevelopmentWeekResult developWeek(const DevelopmentWeek& week, const Development
     }
     call(hook, DevelopmentPoint::Developed);
 
-    db.exec("CREATE TABLE IF NOT EXISTS " + quoteIdentifier(kFilesTable) + " (Seq INTEGER, Path TEXT, Bytes BLOB)");
     db.exec("CREATE TABLE IF NOT EXISTS " + quoteIdentifier(kWeekTable) + " (Year INTEGER, Week INTEGER)");
-    db.exec("DELETE FROM " + quoteIdentifier(kFilesTable));
     db.exec("DELETE FROM " + quoteIdentifier(kWeekTable));
     db.exec("INSERT INTO " + quoteIdentifier(kWeekTable) + " (Year, Week) VALUES (?, ?)", {week.year, week.week});
-    SqlStatement insert =
-        db.prepare("INSERT INTO " + quoteIdentifier(kFilesTable) + " (Seq, Path, Bytes) VALUES (?, ?, CAST(? AS BLOB))");
-    for (std::size_t i = 0; i < files.size(); ++i) {
-        const auto& [file, bytes] = files[i];
-        insert.run({static_cast<std::int64_t>(i), file.lexically_relative(week.careerFolder).generic_string(),
-                    std::string(bytes.begin(), bytes.end())});
-    }
+    listFilesIn(db, kFilesTable, week.careerFolder, files);
     work.commit();
     call(hook, DevelopmentPoint::Committed);
 
-    for (const auto& [file, bytes] : files) writeFileAtomic(file, bytes);
+    // One batch, flushed together, then the list cleared.
+    writePending(db, week.careerFolder);
     call(hook, DevelopmentPoint::FilesWritten);
-    db.exec("DELETE FROM " + quoteIdentifier(kFilesTable));
     call(hook, DevelopmentPoint::Done);
     result.developed = true;
     return result;

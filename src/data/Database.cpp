@@ -157,6 +157,18 @@ bool idleAndPlain(DatabaseConnection& c) {
     return !temporary;
 }
 
+// Files a user attached go before the connection is parked: an attached
+// file's schema is small to read again, where the main file's is the one
+// worth keeping. Only an idle connection is touched.
+void detachAll(DatabaseConnection& c) {
+    sqlite3* h = c.db.getHandle();
+    if (sqlite3_get_autocommit(h) == 0 || sqlite3_next_stmt(h, nullptr) != nullptr) return;
+    for (const char* name = sqlite3_db_name(h, 2); name != nullptr; name = sqlite3_db_name(h, 2)) {
+        const std::string sql = "DETACH DATABASE " + quoteIdentifier(name);
+        if (sqlite3_exec(h, sql.c_str(), nullptr, nullptr, nullptr) != SQLITE_OK) return;
+    }
+}
+
 // Called when the last handle on a connection goes.
 struct ParkOrClose {
     std::filesystem::path file;
@@ -166,7 +178,9 @@ struct ParkOrClose {
     void operator()(DatabaseConnection* c) const noexcept {
         std::unique_ptr<DatabaseConnection> conn(c);
         try {
-            if (!poolActive() || !opened || !idleAndPlain(*conn)) return;
+            if (!poolActive() || !opened) return;
+            detachAll(*conn);
+            if (!idleAndPlain(*conn)) return;
             const std::optional<FileId> now = fileId(file);
             // Replaced (renamed over) while open: this connection is on the old file.
             if (!now || *now != *opened) return;

@@ -8,9 +8,9 @@
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
-#include <fstream>
 #include <system_error>
 #include <thread>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace quendara {
@@ -125,14 +125,32 @@ std::vector<std::uint8_t> readFileBytes(const std::filesystem::path& path) {
     if (!std::filesystem::is_regular_file(path, ec)) {
         throw RecordFileError(path.string(), "file not found");
     }
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
+    // Read whole at its size: a stream copied byte by byte was most of the
+    // cost of reading a club's roster, read several times a week.
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) {
         throw RecordFileError(path.string(), "cannot open file");
     }
-    std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (in.bad()) {
-        throw RecordFileError(path.string(), "cannot read file");
+    struct stat st {};
+    std::vector<std::uint8_t> bytes(::fstat(fd, &st) == 0 && st.st_size > 0 ? static_cast<std::size_t>(st.st_size) : 0);
+    std::size_t done = 0;
+    std::uint8_t more[4096];
+    for (;;) {
+        // Past the size read at the start, the file grew: read on to its end.
+        const bool past = done == bytes.size();
+        std::uint8_t* into = past ? more : bytes.data() + done;
+        const ssize_t n = ::read(fd, into, past ? sizeof more : bytes.size() - done);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) {
+            ::close(fd);
+            throw RecordFileError(path.string(), "cannot read file");
+        }
+        if (n == 0) break;
+        if (past) bytes.insert(bytes.end(), more, more + n);
+        done += static_cast<std::size_t>(n);
     }
+    ::close(fd);
+    bytes.resize(done);
     return bytes;
 }
 
@@ -202,6 +220,26 @@ void flushSideBySide(std::size_t n, F&& f) {
     for (std::thread& t : threads) t.join();
 }
 
+// True when `file` holds exactly `bytes`. Such a file is left alone: every
+// writer flushed it before renaming it in, and its folder is still flushed
+// with the batch's.
+bool holdsAlready(const std::filesystem::path& file, std::span<const std::uint8_t> bytes) {
+    const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return false;
+    struct stat st {};
+    bool same = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && static_cast<std::size_t>(st.st_size) == bytes.size();
+    std::vector<std::uint8_t> have(same ? bytes.size() : 0);
+    std::size_t done = 0;
+    while (same && done < have.size()) {
+        const ssize_t n = ::read(fd, have.data() + done, have.size() - done);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) same = false;
+        else done += static_cast<std::size_t>(n);
+    }
+    ::close(fd);
+    return same && std::equal(have.begin(), have.end(), bytes.begin());
+}
+
 struct StagedBatch {
     std::vector<std::filesystem::path> tmps;
     std::vector<int> fds;
@@ -218,8 +256,20 @@ struct StagedBatch {
 };
 }  // namespace
 
-void writeFilesAtomic(const std::vector<FileBytes>& files) {
+void writeFilesAtomic(const std::vector<FileBytes>& all) {
     namespace fs = std::filesystem;
+    std::vector<fs::path> folders;
+    auto addFolder = [&folders](const fs::path& file) {
+        const fs::path folder = file.has_parent_path() ? file.parent_path() : fs::path(".");
+        if (std::find(folders.begin(), folders.end(), folder) == folders.end()) folders.push_back(folder);
+    };
+    // A week rewrites many files that did not change (a club's record with
+    // the same log): those cost neither a flush nor a rename.
+    std::vector<FileBytes> files;
+    for (const FileBytes& f : all) {
+        if (holdsAlready(f.file, f.bytes)) addFolder(f.file);
+        else files.push_back(f);
+    }
     StagedBatch batch;
     for (const FileBytes& f : files) {
         batch.tmps.push_back(stagingPath(f.file));
@@ -249,14 +299,12 @@ void writeFilesAtomic(const std::vector<FileBytes>& files) {
         batch.fds[i] = -1;
         if (err != 0) throw RecordFileError(files[i].file.string(), std::string("cannot flush file: ") + std::strerror(err));
     }
-    std::vector<fs::path> folders;
     for (std::size_t i = 0; i < files.size(); ++i) {
         std::error_code ec;
         fs::rename(batch.tmps[i], files[i].file, ec);
         if (ec) throw RecordFileError(files[i].file.string(), "cannot replace file: " + ec.message());
         batch.renamed = i + 1;
-        const fs::path folder = files[i].file.has_parent_path() ? files[i].file.parent_path() : fs::path(".");
-        if (std::find(folders.begin(), folders.end(), folder) == folders.end()) folders.push_back(folder);
+        addFolder(files[i].file);
     }
     flushSideBySide(folders.size(), [&](std::size_t i) { syncFolder(folders[i]); });
 }

@@ -145,7 +145,9 @@ void writeFileAtomicUnsynced(const std::filesystem::path& path, std::span<const 
 // folder flushed, but every file written before any is flushed and every
 // rename done before any folder is flushed: the file system then commits
 // the batch in a few flushes instead of two per file. Files are renamed in
-// order; on a failure the ones not yet renamed are left as they were.
+// order; on a failure the ones not yet renamed are left as they were. A
+// file already holding its bytes is not written again (its folder is still
+// flushed).
 struct FileBytes {
     std::filesystem::path file;
     std::span<const std::uint8_t> bytes;

@@ -70,13 +70,14 @@ std::vector<InjuryRowUpdate> countDownList(TeamListFile& list, double today, Ran
     return rows;
 }
 
-void applyInjuryRows(Database& seasonData, const std::vector<InjuryRowUpdate>& rows) {
+void applyInjuryRows(Database& seasonData, const std::vector<InjuryRowUpdate>& rows, std::string_view schema) {
+    const std::string injury = quoteIdentifier(schema) + ".Injury";
     SqlStatement update = seasonData.prepare(
-        "UPDATE Injury SET InjuryLength = ?, InjuryRecoverDate = ?, InjuryEffect = ? WHERE rowid = "
-        "(SELECT rowid FROM Injury WHERE PlayerName = ? AND InjuryDate = ? AND InjuryType = ? LIMIT 1)");
+        "UPDATE " + injury + " SET InjuryLength = ?, InjuryRecoverDate = ?, InjuryEffect = ? WHERE rowid = "
+        "(SELECT rowid FROM " + injury + " WHERE PlayerName = ? AND InjuryDate = ? AND InjuryType = ? LIMIT 1)");
     SqlStatement older = seasonData.prepare(
-        "UPDATE Injury SET InjuryLength = 0, InjuryEffect = 0 WHERE rowid = "
-        "(SELECT rowid FROM Injury WHERE PlayerName = ? AND InjuryDate < ? AND InjuryType = ? LIMIT 1)");
+        "UPDATE " + injury + " SET InjuryLength = 0, InjuryEffect = 0 WHERE rowid = "
+        "(SELECT rowid FROM " + injury + " WHERE PlayerName = ? AND InjuryDate < ? AND InjuryType = ? LIMIT 1)");
     for (const InjuryRowUpdate& r : rows) {
         const std::string date = isoFromOle(r.injuryDate);
         update.run({r.injuryLength, isoFromOle(r.recoverDate), static_cast<double>(r.effect), r.playerName, date,

@@ -6,6 +6,7 @@
 
 #include <filesystem>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "data/PlayerRecord.h"
@@ -39,6 +40,8 @@ std::vector<InjuryRowUpdate> countDownList(TeamListFile& list, double today, Ran
 
 // Writes the updates to the Injury table of the league database (rows not
 // found are left alone). The caller owns the transaction.
-void applyInjuryRows(Database& seasonData, const std::vector<InjuryRowUpdate>& rows);
+// `schema` names where seasonData is on the connection ("main", or the
+// name it is attached by).
+void applyInjuryRows(Database& seasonData, const std::vector<InjuryRowUpdate>& rows, std::string_view schema = "main");
 
 }  // namespace quendara

@@ -41,17 +41,25 @@ fs::path fromRelative(const fs::path& folder, const std::string& name, const std
     return folder / rel;
 }
 
+// The training store opens the statistics file as its main database (its
+// many tables' schema is then kept from one open to the next) with the
+// league file attached as "data"; recovery opens the league file alone.
+constexpr std::string_view kData = "data";
+
+std::string in(std::string_view schema, std::string_view table) {
+    return quoteIdentifier(schema) + "." + quoteIdentifier(table);
+}
+
 void ensureTables(Database& db) {
-    db.exec("CREATE TABLE IF NOT EXISTS " + quoteIdentifier(kFilesTable) +
-            " (Seq INTEGER, Path TEXT, Bytes BLOB)");
-    db.exec("CREATE TABLE IF NOT EXISTS " + quoteIdentifier(kMarksTable) +
+    db.exec("CREATE TABLE IF NOT EXISTS " + in(kData, kFilesTable) + " (Seq INTEGER, Path TEXT, Bytes BLOB)");
+    db.exec("CREATE TABLE IF NOT EXISTS " + in(kData, kMarksTable) +
             " (Club TEXT COLLATE NOCASE, Year INTEGER, Week INTEGER, Step TEXT)");
 }
 
-bool writePending(Database& db, const fs::path& rosterFolder) {
-    if (!db.hasTable(kFilesTable)) return false;
+bool writePending(Database& db, std::string_view schema, const fs::path& rosterFolder) {
+    if (schema == "main" && !db.hasTable(kFilesTable)) return false;
     RecordSet rows =
-        db.query("SELECT Path, CAST(Bytes AS BLOB) AS Bytes FROM " + quoteIdentifier(kFilesTable) + " ORDER BY Seq");
+        db.query("SELECT Path, CAST(Bytes AS BLOB) AS Bytes FROM " + in(schema, kFilesTable) + " ORDER BY Seq");
     if (rows.eof()) return false;
     // One batch, flushed together: a pass is a file or two for every club.
     std::vector<std::string> bytes;
@@ -65,25 +73,28 @@ bool writePending(Database& db, const fs::path& rosterFolder) {
         batch.push_back({paths[i], std::span(reinterpret_cast<const std::uint8_t*>(bytes[i].data()), bytes[i].size())});
     }
     writeFilesAtomic(batch);
-    db.exec("DELETE FROM " + quoteIdentifier(kFilesTable));
+    db.exec("DELETE FROM " + in(schema, kFilesTable));
     return true;
 }
 
-// The league database with the player database attached as "stats", so a
-// club's step commits in both or neither.
+Database openLeague(const TrainingWeek& week) {
+    std::error_code ec;
+    if (!fs::exists(week.seasonDataDb, ec)) throw DatabaseError(week.seasonDataDb.string(), "database file not found");
+    return Database(week.seasonStatsDb);
+}
+
+// The player database with the league database attached, so a club's step
+// commits in both or neither.
 class TrainingStore {
 public:
-    TrainingStore(const TrainingWeek& week) : week_(week), db_(week.seasonDataDb) {
-        std::error_code ec;
-        if (!fs::exists(week.seasonStatsDb, ec))
-            throw DatabaseError(week.seasonStatsDb.string(), "database file not found");
-        db_.exec("ATTACH DATABASE ?1 AS stats", {week.seasonStatsDb.string()});
+    TrainingStore(const TrainingWeek& week) : week_(week), db_(openLeague(week)) {
+        db_.exec("ATTACH DATABASE ?1 AS " + quoteIdentifier(kData), {week.seasonDataDb.string()});
         ensureTables(db_);
-        writePending(db_, week.rosterFolder);
+        writePending(db_, kData, week.rosterFolder);
     }
 
     bool done(const std::string& club, std::string_view step) {
-        return db_.scalar("SELECT COUNT(*) FROM " + quoteIdentifier(kMarksTable) +
+        return db_.scalar("SELECT COUNT(*) FROM " + in(kData, kMarksTable) +
                               " WHERE Club = ?1 AND Year = ?2 AND Week = ?3 AND Step = ?4",
                           {club, week_.year, week_.weekIndex, std::string(step)})
                    .toInt() > 0;
@@ -104,16 +115,16 @@ public:
     std::vector<std::array<float, 8>> commit(const std::vector<Step>& steps) {
         std::vector<std::array<float, 8>> first;
         Transaction t = db_.transaction();
-        SqlStatement file = db_.prepare("INSERT INTO " + quoteIdentifier(kFilesTable) +
+        SqlStatement file = db_.prepare("INSERT INTO " + in(kData, kFilesTable) +
                                         " (Seq, Path, Bytes) VALUES (?1, ?2, CAST(?3 AS BLOB))");
         // Marks of other weeks are of no more use.
-        db_.exec("DELETE FROM " + quoteIdentifier(kMarksTable) + " WHERE Year <> ?1 OR Week <> ?2",
+        db_.exec("DELETE FROM " + in(kData, kMarksTable) + " WHERE Year <> ?1 OR Week <> ?2",
                  {week_.year, week_.weekIndex});
-        SqlStatement mark = db_.prepare("INSERT INTO " + quoteIdentifier(kMarksTable) +
+        SqlStatement mark = db_.prepare("INSERT INTO " + in(kData, kMarksTable) +
                                         " (Club, Year, Week, Step) VALUES (?1, ?2, ?3, ?4)");
         std::int64_t seq = 0;
         for (const Step& s : steps) {
-            if (s.countdown) applyInjuryRows(db_, *s.countdown);
+            if (s.countdown) applyInjuryRows(db_, *s.countdown, kData);
             std::vector<std::array<float, 8>> before;
             if (s.trainedList) before = storePlim(*s.trainedList);
             if (&s == &steps.front()) first = std::move(before);
@@ -128,7 +139,7 @@ public:
         call(week_.hook, TrainingPoint::Listed);
         t.commit();
         call(week_.hook, TrainingPoint::Committed);
-        writePending(db_, week_.rosterFolder);
+        writePending(db_, kData, week_.rosterFolder);
         call(week_.hook, TrainingPoint::FilesWritten);
         return first;
     }
@@ -136,10 +147,10 @@ public:
 private:
     std::vector<std::array<float, 8>> storePlim(const TeamListFile& list) {
         std::vector<std::array<float, 8>> before(list.players.size());
-        SqlStatement find = db_.prepare("SELECT rowid AS id, bf, b, c, f, ff, r, k, nk FROM stats.Plim WHERE Name = ?1 LIMIT 1");
-        SqlStatement add = db_.prepare("INSERT INTO stats.Plim (Name) VALUES (?1)");
+        SqlStatement find = db_.prepare("SELECT rowid AS id, bf, b, c, f, ff, r, k, nk FROM main.Plim WHERE Name = ?1 LIMIT 1");
+        SqlStatement add = db_.prepare("INSERT INTO main.Plim (Name) VALUES (?1)");
         SqlStatement update = db_.prepare(
-            "UPDATE stats.Plim SET bf = ?1, b = ?2, c = ?3, f = ?4, ff = ?5, r = ?6, k = ?7, nk = ?8 WHERE rowid = ?9");
+            "UPDATE main.Plim SET bf = ?1, b = ?2, c = ?3, f = ?4, ff = ?5, r = ?6, k = ?7, nk = ?8 WHERE rowid = ?9");
         for (std::size_t j = 1; j < list.players.size(); ++j) {
             const PlayerRecord& p = list.players[j];
             if (p.name.empty()) continue;
@@ -162,13 +173,13 @@ private:
 
     void storeInjuries(const SessionOutcome& s) {
         SqlStatement end = db_.prepare(
-            "UPDATE Injury SET InjuryEffect = 0, InjuryLength = 0, InjuryRecoverDate = ?1 WHERE rowid = "
-            "(SELECT rowid FROM Injury WHERE PlayerName = ?2 AND InjuryDate = ?3 AND InjuryType = ?4 LIMIT 1)");
+            "UPDATE data.Injury SET InjuryEffect = 0, InjuryLength = 0, InjuryRecoverDate = ?1 WHERE rowid = "
+            "(SELECT rowid FROM data.Injury WHERE PlayerName = ?2 AND InjuryDate = ?3 AND InjuryType = ?4 LIMIT 1)");
         for (const EndedInjuryRow& r : s.endedRows) {
             end.run({isoFromOle(r.recoverDate), r.playerName, isoFromOle(r.injuryDate), r.injuryType});
         }
         SqlStatement add = db_.prepare(
-            "INSERT INTO Injury (Type, Rnd, PlayerName, TeamName, InjuryType, InjuryLength, InjuryDate,"
+            "INSERT INTO data.Injury (Type, Rnd, PlayerName, TeamName, InjuryType, InjuryLength, InjuryDate,"
             " InjuryRecoverDate, InjuryEffect) VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9)");
         for (const NewInjuryRow& r : s.newRows) {
             const InjuryEntry& e = r.entry;
@@ -302,7 +313,7 @@ bool finishPendingTraining(const fs::path& seasonDataDb, const fs::path& rosterF
     std::error_code ec;
     if (!fs::exists(seasonDataDb, ec)) return false;
     Database db(seasonDataDb);
-    return writePending(db, rosterFolder);
+    return writePending(db, "main", rosterFolder);
 }
 
 bool countDownClub(const TrainingWeek& week, const std::string& club, Random& random) {

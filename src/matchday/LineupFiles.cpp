@@ -6,6 +6,7 @@
 
 #include "data/FileNames.h"
 #include "data/RecordIO.h"
+#include "data/Staging.h"
 #include "data/TextCodec.h"
 
 namespace quendara {
@@ -42,6 +43,8 @@ fs::path clubFolderOf(const fs::path& rosterFolder, const std::string& club) {
     checkClubName(club);
     return pathNoCase(rosterFolder, club);
 }
+
+std::string changesText(const std::string& club, const LineupChanges& changes);
 
 LineupFile lineupFileFrom(const std::vector<std::string>& lines) {
     LineupFile f;
@@ -153,15 +156,7 @@ LineupChanges readChanges(const fs::path& rosterFolder, const std::string& club)
 }
 
 void writeChanges(const fs::path& rosterFolder, const std::string& club, const LineupChanges& changes) {
-    std::vector<std::string> lines{changesTitle(club), std::string(kChangesInWord)};
-    for (const std::string& n : changes.in) {
-        if (!n.empty()) lines.push_back(n);
-    }
-    lines.emplace_back(kChangesOutWord);
-    for (const std::string& n : changes.out) {
-        if (!n.empty()) lines.push_back(n);
-    }
-    replaceClubFile(clubFolderOf(rosterFolder, club), clubChangesFile(club), lineupText(lines));
+    replaceClubFile(clubFolderOf(rosterFolder, club), clubChangesFile(club), changesText(club, changes));
 }
 
 std::string outReason(const PlayerRecord& player) {
@@ -196,20 +191,67 @@ bool listsChanges(int currentRound, SeasonPhase seasonPhase) {
     return currentRound != 1 || seasonPhase == SeasonPhase::Finals;
 }
 
+namespace {
+std::string changesText(const std::string& club, const LineupChanges& changes) {
+    std::vector<std::string> lines{changesTitle(club), std::string(kChangesInWord)};
+    for (const std::string& n : changes.in) {
+        if (!n.empty()) lines.push_back(n);
+    }
+    lines.emplace_back(kChangesOutWord);
+    for (const std::string& n : changes.out) {
+        if (!n.empty()) lines.push_back(n);
+    }
+    return lineupText(lines);
+}
+
+LineupNames previousLineup(const fs::path& folder, const std::string& club) {
+    if (const auto old = resolveNoCase(folder, clubCurrent22File(club))) return lineupFromLines(readLineupLines(*old));
+    return {};
+}
+
+std::string current22Text(const std::string& club, const LineupNames& names) {
+    std::vector<std::string> lines{current22Title(club)};
+    lines.insert(lines.end(), names.begin(), names.end());
+    return lineupText(lines);
+}
+}  // namespace
+
+StagedLineup stageLineup(const fs::path& rosterFolder, const std::string& club, const LineupNames& names,
+                         int currentRound, SeasonPhase seasonPhase, const TeamListFile& roster) {
+    const fs::path folder = clubFolderOf(rosterFolder, club);
+    StagedLineup staged;
+    staged.changes = compareLineups(previousLineup(folder, club), names, roster);
+    staged.files.push_back({folder / pathFromName(clubCurrent22File(club)), current22Text(club, names)});
+    staged.files.push_back({folder / pathFromName(clubChangesFile(club)),
+                            changesText(club, listsChanges(currentRound, seasonPhase) ? staged.changes
+                                                                                      : LineupChanges{})});
+    return staged;
+}
+
+void writeStagedLineups(const std::vector<StagedLineup>& lineups) {
+    std::vector<FileBytes> batch;
+    for (const StagedLineup& l : lineups) {
+        for (const auto& [file, text] : l.files) {
+            batch.push_back({file, std::span(reinterpret_cast<const std::uint8_t*>(text.data()), text.size())});
+        }
+    }
+    try {
+        writeFilesAtomic(batch);
+    } catch (const RecordFileError& e) {
+        throw LineupFileError(e.what());
+    }
+    for (const FileBytes& f : batch) removeTwins(f.file);
+}
+
 LineupChanges saveDefault(const fs::path& rosterFolder, const std::string& club, const LineupNames& names,
                           int currentRound, SeasonPhase seasonPhase, const TeamListFile& roster) {
     const fs::path folder = clubFolderOf(rosterFolder, club);
-    LineupNames previous;
-    if (const auto old = resolveNoCase(folder, clubCurrent22File(club))) {
-        previous = lineupFromLines(readLineupLines(*old));
-    }
-
-    std::vector<std::string> lines{current22Title(club)};
-    lines.insert(lines.end(), names.begin(), names.end());
+    const LineupNames previous = previousLineup(folder, club);
+    const std::string text = current22Text(club, names);
     const fs::path beside = folder / pathFromName(clubTemp22File(club));
     const fs::path target = folder / pathFromName(clubCurrent22File(club));
     try {
-        writeFileAtomic(beside, lineupText(lines));
+        writeFileAtomic(beside, text);
     } catch (const RecordFileError& e) {
         throw LineupFileError(e.what());
     }
@@ -220,6 +262,7 @@ LineupChanges saveDefault(const fs::path& rosterFolder, const std::string& club,
         fs::remove(beside, ignore);
         throw LineupFileError(target.string() + ": cannot replace the line-up: " + ec.message());
     }
+    syncFolder(folder);
     removeTwins(target);
 
     const LineupChanges changes = compareLineups(previous, names, roster);

@@ -11,6 +11,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "data/GameError.h"
@@ -117,6 +118,17 @@ bool listsChanges(int currentRound, SeasonPhase seasonPhase);
 LineupChanges saveDefault(const std::filesystem::path& rosterFolder, const std::string& club,
                           const LineupNames& names, int currentRound, SeasonPhase seasonPhase,
                           const TeamListFile& roster);
+// What saveDefault writes, for a caller that saves many clubs and writes
+// their files as one batch (writeStagedLineups): the current 22 and the
+// changes, each replaced whole.
+struct StagedLineup {
+    LineupChanges changes;
+    std::vector<std::pair<std::filesystem::path, std::string>> files;
+};
+StagedLineup stageLineup(const std::filesystem::path& rosterFolder, const std::string& club,
+                         const LineupNames& names, int currentRound, SeasonPhase seasonPhase,
+                         const TeamListFile& roster);
+void writeStagedLineups(const std::vector<StagedLineup>& lineups);
 // The same, reading the club's roster file for the reasons.
 LineupChanges saveDefault(const std::filesystem::path& rosterFolder, const std::string& club,
                           const LineupNames& names, int currentRound, SeasonPhase seasonPhase);

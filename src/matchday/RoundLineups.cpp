@@ -8,6 +8,7 @@ namespace quendara {
 
 std::vector<ClubLineup> ai_lineup(const RoundLineupRequest& request, Random& random) {
     std::vector<ClubLineup> done;
+    std::vector<StagedLineup> staged;
     if (request.progress) request.progress(0);
     const std::size_t count = request.teamNames.size();
     for (std::size_t i = 0; i < count; ++i) {
@@ -22,12 +23,15 @@ std::vector<ClubLineup> ai_lineup(const RoundLineupRequest& request, Random& ran
             pick.matchDate = request.matchDateOf ? request.matchDateOf(club) : 0;
             const TeamListFile roster = readTeamList(request.rosterFolder, club);
             pick.selection = selectTeam(roster, {request.seasonPhase, pick.matchDate}, random);
-            pick.changes = saveDefault(request.rosterFolder, club, pick.selection.names(), request.currentRound,
-                                       request.seasonPhase, roster);
+            StagedLineup& files = staged.emplace_back(stageLineup(
+                request.rosterFolder, club, pick.selection.names(), request.currentRound, request.seasonPhase, roster));
+            pick.changes = files.changes;
             done.push_back(std::move(pick));
         }
         if (request.progress) request.progress(static_cast<int>(100 * (i + 1) / count));
     }
+    // The round's line-ups are flushed together, not a club at a time.
+    writeStagedLineups(staged);
     return done;
 }
 

@@ -304,7 +304,8 @@ TEST_F(DatabaseTest, ReusedConnectionCarriesNothingOfItsLastUser) {
     makePlayers();
     { Database side(file("side.mdb"), OpenMode::Create); }
     auto stateOf = [&](Database& db) {
-        return std::to_string(db.query("PRAGMA database_list").count()) + "/" +
+        // temp counts only by what it holds: a parked connection has looked at it.
+        return db.scalar("SELECT count(*) FROM pragma_database_list WHERE name <> 'temp'").toText() + "/" +
                db.scalar("SELECT count(*) FROM temp.sqlite_master").toText() + "/" +
                db.scalar("PRAGMA cache_size").toText();
     };

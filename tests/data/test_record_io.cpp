@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <sys/stat.h>
 
 #include "data/RecordIO.h"
 #include "support/TempDir.h"
@@ -208,6 +209,32 @@ TEST(RecordIO, BatchReplacesEveryFileOrNoneWhenOneCannotBeWritten) {
     EXPECT_EQ(textOf(c), "season new");
     EXPECT_EQ(entriesIn(dir.path()), 5);
     writeFilesAtomic({});
+}
+
+// A file already holding its new bytes is left as it is (same inode, no
+// rename); one differing only in length or in a byte is replaced.
+TEST(RecordIO, BatchLeavesAFileHoldingItsBytesAlone) {
+    test::TempDir dir;
+    namespace fs = std::filesystem;
+    auto inode = [](const fs::path& f) {
+        struct stat st {};
+        ::stat(f.c_str(), &st);
+        return st.st_ino;
+    };
+    const fs::path same = dir.path() / "same.dat", longer = dir.path() / "longer.dat", byte = dir.path() / "byte.dat";
+    writeFileAtomic(same, std::string("unchanged"));
+    writeFileAtomic(longer, std::string("abc"));
+    writeFileAtomic(byte, std::string("abc"));
+    const auto before = inode(same);
+    const auto longerBefore = inode(longer);
+    const std::string unchanged = "unchanged", abcd = "abcd", abd = "abd";
+    writeFilesAtomic({{same, spanOf(unchanged)}, {longer, spanOf(abcd)}, {byte, spanOf(abd)}});
+    EXPECT_EQ(inode(same), before);
+    EXPECT_NE(inode(longer), longerBefore);
+    EXPECT_EQ(textOf(same), "unchanged");
+    EXPECT_EQ(textOf(longer), "abcd");
+    EXPECT_EQ(textOf(byte), "abd");
+    EXPECT_EQ(entriesIn(dir.path()), 3);
 }
 
 TEST(RecordIO, ReadingAMissingFileFailsAndCreatesNothing) {
