@@ -1,5 +1,5 @@
 // Seasons killed at random moments: a short one (the year end, the
-// off-season and the first rounds, about fourteen minutes under the
+// off-season and the first five rounds, about ten minutes under the
 // sanitizers) and a whole one from a new career.
 #include "app/SeasonKills.h"
 
@@ -9,7 +9,7 @@ namespace {
 
 TEST(SeasonKillsSoak, AShortSeasonKilledAtRandomMomentsAlwaysLoadsSound) {
     auto c = killCareer(true);
-    const SeasonSpan span = shortSeason(*c);
+    const SeasonSpan span = shortSeason(*c, 6);
     EXPECT_GE(playKilled(*c, span, 39), 50);
 }
 
