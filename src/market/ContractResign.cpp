@@ -80,7 +80,7 @@ Payroll calcFinance(Database& seasonStats, const std::string& club) {
 }
 
 int calcResignChance(int contractValue, double payroll, int length, double salaryCap, double resignAcceptScale) {
-    const double base = salaryCap - payroll <= -500000 ? 0 : cint(0.6 * contractValue);
+    const double base = salaryCap - payroll <= -kResignCapMargin ? 0 : cint(0.6 * contractValue);
     static constexpr double factors[] = {0, 0.8, 1, 0.9, 0.7, 0.5};
     const double factor = length >= 1 && length <= 5 ? factors[length] : 0;
     return cint(resignAcceptScale * (base * factor));

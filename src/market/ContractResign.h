@@ -22,6 +22,9 @@ class Random;
 
 // Players a club may have under contract for next season by re-signing.
 inline constexpr int kResignLimit = 36;
+// A re-signing is refused once the season its contract ends has this much
+// committed over the cap.
+inline constexpr double kResignCapMargin = 500000;
 // "Already Waiting on New Contract": a signed player negotiates no more.
 inline constexpr std::int16_t kMoodWaitingForContract = 6;
 

@@ -6,6 +6,8 @@
 #include <functional>
 
 #include "app/SeasonCycleFixture.h"
+#include "market/Draft.h"
+#include "market/DraftFile.h"
 #include "matchday/LineupFiles.h"
 #include "support/CareerInvariants.h"
 
@@ -80,6 +82,61 @@ TEST(CareerInvariants, FindsEachFaultInACareer) {
         const std::vector<std::string> faults = checkCareerInvariants(copy);
         EXPECT_GT(faults.size(), clean.size()) << k.fault;
         EXPECT_TRUE(mentions(faults, k.fault)) << k.fault << "; found " << (faults.empty() ? "nothing" : faults.front());
+    }
+}
+
+// A club's payroll may pass the cap by the re-signing margin and one more
+// salary, and by the drafts' fixed salaries on top, but no further.
+TEST(CareerInvariants, APayrollPassesTheCapOnlyAsFarAsTheRulesLet) {
+    CycleCareer c(true);
+    const int year = readSeasonRecord(seasonRecordPath(c.root)).year;
+    std::vector<std::string> cats;
+    {
+        Database stats(c.root / kCurrentFolder / kDataFolder / kSeasonStatsDb, OpenMode::ReadOnly);
+        for (RecordSet rs = stats.query("SELECT Name FROM Ratings WHERE Team = 'Cats' ORDER BY Name"); !rs.eof();
+             rs.moveNext())
+            cats.push_back(rs.getText("Name"));
+    }
+    ASSERT_GE(cats.size(), 20u);
+
+    struct Case {
+        const char* what;
+        double last;              // the 18th salary; 17 more at 400,000 each
+        const char* draftClub;    // the club the draft file names for two on 50,000
+        bool over;
+    };
+    // 17 x 400,000 + 100,000 is the cap, the margin and the highest salary.
+    const Case cases[] = {
+        {"just inside what re-signing allows", 99999, nullptr, false},
+        {"at what re-signing allows", 100000, nullptr, true},
+        {"draftees on top", 99999, "Cats", false},
+        {"draftees of another club count", 99999, "Swans", true},
+    };
+    for (const Case& k : cases) {
+        const fs::path copy = c.tmp.path() / "payroll";
+        fs::remove_all(copy);
+        fs::copy(c.root, copy, fs::copy_options::recursive);
+        {
+            Database stats(copy / kCurrentFolder / kDataFolder / kSeasonStatsDb);
+            stats.exec("UPDATE Ratings SET Salary = 0 WHERE Team = 'Cats'");
+            for (std::size_t i = 0; i < 20; ++i) {
+                const double salary = i < 17 ? 400000 : i == 17 ? k.last : k.draftClub ? 50000 : 0;
+                stats.exec("UPDATE Ratings SET Salary = ?, Contract = 1, LineupType = 'n' WHERE Name = ?",
+                           {salary, cats[i]});
+            }
+        }
+        if (k.draftClub) {
+            DraftFile d = resetDraftFile(static_cast<int>(leagueClubs().size()) + 1);
+            (*d.pickedNames)[1] = cats[18];
+            (*d.pickedTeams)[1] = k.draftClub;
+            (*d.pickedNames)[2] = cats[19];
+            (*d.pickedTeams)[2] = k.draftClub;
+            fs::create_directories(copy / kHistoryFolder);
+            writeDraftFile(draftHistoryPath(copy, year, DraftKind::National), d);
+        }
+        const std::vector<std::string> faults = checkCareerInvariants(copy);
+        EXPECT_EQ(mentions(faults, "Cats: payroll"), k.over) << k.what;
+        EXPECT_FALSE(mentions(faults, "Swans: payroll")) << k.what;
     }
 }
 

@@ -13,6 +13,9 @@
 #include "data/Lookups.h"
 #include "data/SettingsRecord.h"
 #include "data/TeamList.h"
+#include "market/ContractResign.h"
+#include "market/Draft.h"
+#include "market/DraftFile.h"
 #include "matchday/LineupFiles.h"
 
 namespace quendara::test {
@@ -33,25 +36,72 @@ bool hasTable(Database& db, const std::string& table) {
     return db.scalar("SELECT count(*) FROM sqlite_master WHERE name = ?", {table}).toInt() > 0;
 }
 
-void checkLists(const fs::path& current, const std::vector<std::string>& clubs, std::vector<std::string>& faults) {
+// Players on a draft contract (lower-case name -> club and salary): the
+// drafts' fixed salaries, 50,000 for two seasons from the national draft
+// and 100,000 for one from the pre-season draft, from the drafts of the
+// seasons that can still be running.
+using DraftContracts = std::map<std::string, std::pair<std::string, double>>;
+
+DraftContracts draftContracts(const fs::path& careerRoot, int year) {
+    DraftContracts found;
+    const auto add = [&](int y, DraftKind kind, double salary) {
+        const fs::path file = draftHistoryPath(careerRoot, y, kind);
+        if (!fs::exists(file)) return;
+        const DraftFile d = readDraftFile(file);
+        if (!d.pickedTeams || !d.pickedNames) return;
+        for (std::size_t i = 0; i < d.pickedTeams->size() && i < d.pickedNames->size(); ++i) {
+            const std::string& name = (*d.pickedNames)[i];
+            if (!name.empty() && name != kForfeitPick) found[lower(name)] = {(*d.pickedTeams)[i], salary};
+        }
+    };
+    for (int y = year - 2; y <= year; ++y) add(y, DraftKind::National, 50000);
+    for (int y = year - 1; y <= year; ++y) add(y, DraftKind::Preseason, 100000);
+    return found;
+}
+
+// The cap binds only where a club chooses salary: a trade may not take it
+// below its cap room, and a re-signing is refused once the last season of
+// its contract has the margin committed over the cap, tested before its own
+// salary. The drafts' salaries come whatever the payroll, and the roll-over
+// takes signed contracts as they are. So a club's own choices may pass the
+// cap by the margin and one more salary.
+void checkPayroll(Database& stats, const std::string& club, const DraftContracts& drafted,
+                  std::vector<std::string>& faults) {
+    const double cap = Settings{}.salaryCap;
+    double chosen = 0, highest = 0, total = 0;
+    for (RecordSet rs = stats.query("SELECT Name, Salary FROM Ratings WHERE Team = ? AND Contract > 0 AND "
+                                    "LineupType <> 'ret' AND LineupType <> 'cr'",
+                                    {club});
+         !rs.eof(); rs.moveNext()) {
+        const double salary = rs.isNull("Salary") ? 0 : rs.getDouble("Salary");
+        total += salary;
+        const auto d = drafted.find(lower(rs.getText("Name")));
+        if (d != drafted.end() && lower(d->second.first) == lower(club) && d->second.second == salary) continue;
+        chosen += salary;
+        highest = std::max(highest, salary);
+    }
+    if (chosen >= cap + kResignCapMargin + highest)
+        faults.push_back(club + ": payroll " + std::to_string(static_cast<long long>(total)) + " over the cap, " +
+                         std::to_string(static_cast<long long>(chosen)) + " of it not from the drafts");
+}
+
+void checkLists(const fs::path& current, const std::vector<std::string>& clubs, const DraftContracts& drafted,
+                std::vector<std::string>& faults) {
     Database stats(current / kDataFolder / kSeasonStatsDb, OpenMode::ReadOnly);
     for (RecordSet rs = stats.query("SELECT Name, count(*) AS n FROM Ratings GROUP BY Name HAVING count(*) > 1");
          !rs.eof(); rs.moveNext())
         faults.push_back("Ratings holds " + rs.getText("Name") + " " + std::to_string(rs.getInt("n")) + " times");
 
-    const double cap = Settings{}.salaryCap;
     const fs::path lists = current / kListsFolder;
     std::map<std::string, std::string> rosterClub;  // lower-case name -> club of the roster file
     for (const std::string& club : clubs) {
         RecordSet c = stats.query(
             "SELECT SUM(LineupType <> 'cr' AND LineupType <> 'ret') AS listed, SUM(LineupType = 'v') AS vets, "
-            "SUM(LineupType = 'r') AS rooks, SUM(CASE WHEN LineupType <> 'ret' THEN Salary ELSE 0 END) AS pay, "
-            "SUM(Salary < 0) AS negative FROM Ratings WHERE Team = ? AND Contract > 0",
+            "SUM(LineupType = 'r') AS rooks, SUM(Salary < 0) AS negative FROM Ratings WHERE Team = ? AND Contract > 0",
             {club});
         const int listed = c.isNull("listed") ? 0 : c.getInt("listed");
         const int vets = c.isNull("vets") ? 0 : c.getInt("vets");
         const int rookies = c.isNull("rooks") ? 0 : c.getInt("rooks");
-        const double pay = c.isNull("pay") ? 0 : c.getDouble("pay");
         const std::string at = club + ": ";
         if (listed > kMaxWholeList) faults.push_back(at + std::to_string(listed) + " players listed");
         if (listed - vets - rookies > kMaxCurrentList)
@@ -59,7 +109,7 @@ void checkLists(const fs::path& current, const std::vector<std::string>& clubs, 
         if (vets > kMaxVeterans) faults.push_back(at + std::to_string(vets) + " veterans");
         if (listed < 22) faults.push_back(at + "only " + std::to_string(listed) + " players listed");
         if (!c.isNull("negative") && c.getInt("negative") > 0) faults.push_back(at + "a negative salary");
-        if (pay > cap) faults.push_back(at + "payroll " + std::to_string(static_cast<long long>(pay)) + " over the cap");
+        checkPayroll(stats, club, drafted, faults);
 
         // The roster file agrees with Ratings and names nobody another club holds.
         std::set<std::string> roster;
@@ -152,7 +202,7 @@ std::vector<std::string> checkCareerInvariants(const fs::path& careerRoot) {
     std::vector<std::string> faults;
     try {
         const SeasonRecord record = readSeasonRecord(seasonRecordPath(careerRoot));
-        checkLists(careerRoot / kCurrentFolder, leagueClubs(), faults);
+        checkLists(careerRoot / kCurrentFolder, leagueClubs(), draftContracts(careerRoot, record.year), faults);
         for (int year = record.year - record.seasonNumber + 1; year < record.year; ++year)
             checkArchive(careerRoot / kHistoryFolder, year, faults);
     } catch (const std::exception& e) {
