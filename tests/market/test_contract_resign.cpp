@@ -139,6 +139,29 @@ TEST(ContractResign, PriorityPositionAgainstTheListLimit) {
     }
 }
 
+TEST(ContractResign, ACapNearlyFullIsTestedOnlyInTheLastSeasonOfEachContract) {
+    // Fillers commit 6,450,000 to this season and the next two, just inside
+    // the margin over the cap; nothing is committed beyond.
+    ResignCareer r;
+    for (int i = 1; i <= 15; ++i)
+        r.career.add({.name = "Filler " + std::to_string(i), .team = "Blues", .contract = 3, .salary = 430000,
+                      .mood = 4, .inRoster = false});
+    r.career.add({.name = "Ace Blue", .team = "Blues"});
+    r.career.add({.name = "Bee Blue", .team = "Blues"});
+    r.priority["Blues"] = {"", "Ace Blue", "Bee Blue"};
+    Random random = Random::scripted({draw100(1), draw100(1)});
+    ai_contracts(r.week(), random);
+    EXPECT_TRUE(random.scriptEmpty());
+    // Ace's two years take their last season past the margin; Bee, decided
+    // after, finds one and two years refused and signs for three, though
+    // next season is over the margin too.
+    EXPECT_EQ(r.pendingOf("Ace Blue"), 2);
+    EXPECT_EQ(r.pendingOf("Bee Blue"), 3);
+    Database stats = r.career.stats();
+    const Payroll p = calcFinance(stats, "Blues");
+    EXPECT_GE(p.byYear[2], 6000000 + kResignCapMargin);
+}
+
 TEST(ContractResign, SignPlayerRecordsOnceAndRepairsAfterAStop) {
     ResignCareer r;
     r.career.add({.name = "Ace Blue", .team = "Blues", .contract = 2});
