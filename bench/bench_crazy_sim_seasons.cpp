@@ -8,6 +8,8 @@
 #include <cmath>
 #include <cstdio>
 #include <exception>
+#include <cstdlib>
+#include <map>
 #include <set>
 
 #include "DefaultLeagueCareer.h"
@@ -16,6 +18,8 @@
 #include "career/MatchRound.h"
 #include "career/RosterCheck.h"
 #include "data/Database.h"
+#include "data/FileNames.h"
+#include "data/TeamList.h"
 #include "market/Draft.h"
 #include "market/DraftFile.h"
 #include "support/CareerInvariants.h"
@@ -97,6 +101,42 @@ double goalsPerMatch(const fs::path& careerRoot, int year) {
     return matches > 0 ? goals / matches : 0;
 }
 
+// Each club's payroll as the career checker counts it, for the trace of
+// which week and task takes a club over the cap.
+std::map<std::string, double> payrolls(const fs::path& careerRoot) {
+    Database stats(careerRoot / kCurrentFolder / kDataFolder / kSeasonStatsDb, OpenMode::ReadOnly);
+    std::map<std::string, double> pay;
+    for (RecordSet rs = stats.query("SELECT Team, SUM(Salary) AS pay FROM Ratings WHERE Contract > 0 AND "
+                                    "LineupType <> 'ret' AND LineupType <> 'cr' GROUP BY Team");
+         !rs.eof(); rs.moveNext())
+        pay[rs.getText("Team")] = rs.isNull("pay") ? 0 : rs.getDouble("pay");
+    return pay;
+}
+
+// The clubs' roster files: their bytes and the injury and report entries
+// their players carry (the blank element 0 of each list not counted).
+struct RosterFigures {
+    std::uintmax_t bytes = 0;
+    int players = 0, injuries = 0, reports = 0;
+};
+
+RosterFigures rosterFigures(const fs::path& careerRoot) {
+    const fs::path lists = careerRoot / kCurrentFolder / kListsFolder;
+    RosterFigures r;
+    for (const std::string& club : leagueClubs()) {
+        r.bytes += fs::file_size(lists / club / clubListFile(club));
+        const TeamListFile file = readTeamList(lists, club);
+        for (std::size_t i = 1; i < file.players.size(); ++i) {
+            const PlayerRecord& p = file.players[i];
+            if (p.name.empty()) continue;
+            ++r.players;
+            r.injuries += std::max<int>(0, static_cast<int>(p.injuries.size()) - 1);
+            r.reports += std::max<int>(0, static_cast<int>(p.reports.size()) - 1);
+        }
+    }
+    return r;
+}
+
 int retireLogRows(const fs::path& careerRoot) {
     Database data(careerRoot / kCurrentFolder / kDataFolder / kSeasonDataDb, OpenMode::ReadOnly);
     return data.scalar("SELECT count(*) FROM Retire_log").toInt();
@@ -112,6 +152,9 @@ void BM_CrazySimSeasons(benchmark::State& state) {
         c.week.setCrazySim(true);
         const int firstYear = c.firstYear;
         std::set<fs::path> countedDrafts;
+        const bool trace = std::getenv("QUENDARA_CAP_TRACE") != nullptr;
+        const double cap = c.settings.salaryCap;
+        std::map<std::string, double> lastPay;
         std::printf("season  year  seconds  cpu-s  draftees  forfeits  retired  list-min  list-max  overall-mean  "
                     "overall-sd  goals/match  folder-MB\n");
         for (int s = 1; s <= seasons; ++s) {
@@ -119,7 +162,19 @@ void BM_CrazySimSeasons(benchmark::State& state) {
             const std::clock_t cpuBegan = std::clock();
             int retired = 0;
             // The log is emptied by the new lists: its most rows are the season's.
-            const std::string fault = c.playSeason(s, [&] { retired = std::max(retired, retireLogRows(career)); });
+            const std::string fault = c.playSeason(s, [&] {
+                retired = std::max(retired, retireLogRows(career));
+                if (!trace) return;
+                const auto now = payrolls(career);
+                for (const auto& [club, pay] : now) {
+                    const double before = lastPay.contains(club) ? lastPay[club] : 0;
+                    if (club != "Extras" && pay != before && pay > cap)
+                        std::printf("  trace: %d week %d step %d %s: %s %.0f -> %.0f\n", c.state.seasonYear,
+                                    c.state.weekIndex, c.state.taskStep, c.state.weekEvent.c_str(), club.c_str(),
+                                    before, pay);
+                }
+                lastPay = now;
+            });
             const double seconds =
                 std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count();
             const double cpuSeconds = static_cast<double>(std::clock() - cpuBegan) / CLOCKS_PER_SEC;
@@ -134,6 +189,13 @@ void BM_CrazySimSeasons(benchmark::State& state) {
                         firstYear + s - 1, seconds, cpuSeconds, d.draftees, d.forfeits, retired, f.minList, f.maxList,
                         f.meanOverall, f.spreadOverall, goalsPerMatch(career, firstYear + s - 1),
                         static_cast<double>(folderBytes(career)) / 1e6);
+            const RosterFigures r = rosterFigures(career);
+            std::printf("        roster files %.1f KB a club, %d players, %.0f bytes a player, %.2f injuries and %.2f "
+                        "reports a player\n",
+                        static_cast<double>(r.bytes) / 1024.0 / leagueClubs().size(), r.players,
+                        static_cast<double>(r.bytes) / std::max(1, r.players),
+                        static_cast<double>(r.injuries) / std::max(1, r.players),
+                        static_cast<double>(r.reports) / std::max(1, r.players));
             for (const std::string& broken : test::checkCareerInvariants(career))
                 std::printf("  fault: %s\n", broken.c_str());
             std::fflush(stdout);
