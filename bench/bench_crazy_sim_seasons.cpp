@@ -19,6 +19,8 @@
 #include "career/RosterCheck.h"
 #include "data/Database.h"
 #include "data/FileNames.h"
+#include "data/PlayerRecord.h"
+#include "data/RecordIO.h"
 #include "data/TeamList.h"
 #include "market/Draft.h"
 #include "market/DraftFile.h"
@@ -117,7 +119,8 @@ std::map<std::string, double> payrolls(const fs::path& careerRoot) {
 // their players carry (the blank element 0 of each list not counted).
 struct RosterFigures {
     std::uintmax_t bytes = 0;
-    int players = 0, injuries = 0, reports = 0;
+    std::uintmax_t entryBytes = 0, textBytes = 0;
+    int records = 0, players = 0, injuries = 0, reports = 0;
 };
 
 RosterFigures rosterFigures(const fs::path& careerRoot) {
@@ -126,9 +129,17 @@ RosterFigures rosterFigures(const fs::path& careerRoot) {
     for (const std::string& club : leagueClubs()) {
         r.bytes += fs::file_size(lists / club / clubListFile(club));
         const TeamListFile file = readTeamList(lists, club);
+        r.records += static_cast<int>(file.players.size()) - 1;
         for (std::size_t i = 1; i < file.players.size(); ++i) {
             const PlayerRecord& p = file.players[i];
             if (p.name.empty()) continue;
+            RecordWriter w;
+            for (std::size_t k = 1; k < p.injuries.size(); ++k) writeInjuryEntry(w, p.injuries[k]);
+            for (std::size_t k = 1; k < p.reports.size(); ++k) writeReportEntry(w, p.reports[k]);
+            r.entryBytes += w.take().size();
+            for (const auto* texts : {&p.scoutStrengths, &p.scoutWeaknesses})
+                for (const std::string& t : *texts) r.textBytes += t.size();
+            for (const std::string& t : p.lastReserveGames) r.textBytes += t.size();
             ++r.players;
             r.injuries += std::max<int>(0, static_cast<int>(p.injuries.size()) - 1);
             r.reports += std::max<int>(0, static_cast<int>(p.reports.size()) - 1);
@@ -190,10 +201,12 @@ void BM_CrazySimSeasons(benchmark::State& state) {
                         f.meanOverall, f.spreadOverall, goalsPerMatch(career, firstYear + s - 1),
                         static_cast<double>(folderBytes(career)) / 1e6);
             const RosterFigures r = rosterFigures(career);
-            std::printf("        roster files %.1f KB a club, %d players, %.0f bytes a player, %.2f injuries and %.2f "
-                        "reports a player\n",
-                        static_cast<double>(r.bytes) / 1024.0 / leagueClubs().size(), r.players,
+            std::printf("        roster files %.1f KB a club, %d records, %d players, %.0f bytes a player, %.0f of them "
+                        "injury and report entries, %.0f scout and reserves texts, %.2f injuries and %.2f reports a player\n",
+                        static_cast<double>(r.bytes) / 1024.0 / leagueClubs().size(), r.records, r.players,
                         static_cast<double>(r.bytes) / std::max(1, r.players),
+                        static_cast<double>(r.entryBytes) / std::max(1, r.players),
+                        static_cast<double>(r.textBytes) / std::max(1, r.players),
                         static_cast<double>(r.injuries) / std::max(1, r.players),
                         static_cast<double>(r.reports) / std::max(1, r.players));
             for (const std::string& broken : test::checkCareerInvariants(career))
