@@ -2,15 +2,14 @@
 
 #include <cmath>
 
-#include "data/NumberRules.h"
 #include "match/engine/MatchState.h"
 
 namespace quendara {
 
-void calcAgression(PlayerRecord& p, std::string_view posSelected) {
+namespace {
+
+void adjust(PlayerRecord& p, bool adjusted, bool ruck) {
     const double a = p.aggression;
-    const bool ruck = posSelected == "Ruck";
-    const bool adjusted = ruck || posSelected == "Center" || posSelected == "Back" || posSelected == "Back Fifty";
     if (!adjusted || a == 50) {
         p.aggMarkContest = p.markContest;
         p.aggMarkUncontest = p.markUncontest;
@@ -37,6 +36,13 @@ void calcAgression(PlayerRecord& p, std::string_view posSelected) {
         p.aggDefGrnd = static_cast<float>(p.defGrnd + k);
         p.aggDefOne = static_cast<float>(p.defOne + k);
     }
+}
+
+}  // namespace
+
+void calcAgression(PlayerRecord& p, std::string_view posSelected) {
+    const bool ruck = posSelected == "Ruck";
+    adjust(p, ruck || posSelected == "Center" || posSelected == "Back" || posSelected == "Back Fifty", ruck);
 }
 
 void calcAgression(TeamState& team, std::string_view nameSelected, std::string_view posSelected) {
@@ -101,6 +107,8 @@ void setDefaultAggOpp(MatchState& s, Side side) {
     };
     double v = 0;  // an empty opponent slot keeps the previous pair's value
     for (const Pass& pass : kPasses) {
+        // every own group of the passes is one that is adjusted
+        const bool ruck = pass.ownGroup == SlotGroup::Ruck;
         const GroupRange og = groupRange(pass.oppGroup);
         const GroupRange mg = groupRange(pass.ownGroup);
         for (int k = 0; k < og.size && k < mg.size; ++k) {
@@ -110,10 +118,11 @@ void setDefaultAggOpp(MatchState& s, Side side) {
             const std::optional<int> m = own.slotEntry(mg.first + k);
             if (!m) continue;
             PlayerRecord& p = own.player(*m);
-            p.aggression = p.overall > 8 && v > 80 ? 80 : cint(v);
+            // v is a whole number of the table (or 0), which cint keeps
+            p.aggression = p.overall > 8 && v > 80 ? 80 : static_cast<int>(v);
             // Every defender plays with the value set for him, not only the
             // centres: the adjusted ratings are what the contests read.
-            calcAgression(p, positionName(pass.ownGroup));
+            adjust(p, true, ruck);
         }
     }
 }
