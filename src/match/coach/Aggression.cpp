@@ -56,17 +56,13 @@ double getCrumbAgg(float aCrumb) {
     // holding 3.3 (just below it) falls in the band under 3.3.
     const double c = aCrumb;
     if (c <= 3.0) return 30;
-    struct Band {
-        double below;
-        double result;
-    };
-    static constexpr Band kBands[] = {{3.1, 35},  {3.2, 40},  {3.3, 45},  {3.55, 50}, {3.6, 55},
-                                      {3.65, 60}, {3.7, 65},  {3.75, 70}, {3.8, 75},  {3.85, 80},
-                                      {3.9, 85},  {3.95, 90}, {4.0, 95}};
-    for (const Band& b : kBands) {
-        if (c < b.below) return b.result;
-    }
-    return 100;
+    // The bands go up by 5 from 35 to 100 at these bounds: counting the
+    // bounds passed is the first band below which c falls, without a
+    // branch per band (a strength that is no number passes them all).
+    static constexpr double kBounds[] = {3.1, 3.2, 3.3, 3.55, 3.6, 3.65, 3.7, 3.75, 3.8, 3.85, 3.9, 3.95, 4.0};
+    int passed = 0;
+    for (const double b : kBounds) passed += !(c < b);
+    return 35 + 5 * passed;
 }
 
 namespace {

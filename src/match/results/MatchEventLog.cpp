@@ -11,8 +11,9 @@ namespace {
 // Room for a busy player's match, so that recording seldom allocates.
 constexpr std::size_t kDisposalRoom = 64;
 constexpr std::size_t kShotRoom = 16;
-// Room for the runs of a long match (about 15,000 in a usual one).
-constexpr std::size_t kRunRoom = 32768;
+// Room for the runs of a usual match (about 15,000), kept under the size
+// whose release makes the allocator tidy its whole heap.
+constexpr std::size_t kRunRoom = 21000;
 
 void clearRecord(GameAnalysisRecord& r) {
     std::vector<DisposalPoint> disposals = std::move(r.disposals);
