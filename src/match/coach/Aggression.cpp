@@ -2,15 +2,14 @@
 
 #include <cmath>
 
-#include "data/NumberRules.h"
 #include "match/engine/MatchState.h"
 
 namespace quendara {
 
-void calcAgression(PlayerRecord& p, std::string_view posSelected) {
+namespace {
+
+void adjust(PlayerRecord& p, bool adjusted, bool ruck) {
     const double a = p.aggression;
-    const bool ruck = posSelected == "Ruck";
-    const bool adjusted = ruck || posSelected == "Center" || posSelected == "Back" || posSelected == "Back Fifty";
     if (!adjusted || a == 50) {
         p.aggMarkContest = p.markContest;
         p.aggMarkUncontest = p.markUncontest;
@@ -39,6 +38,13 @@ void calcAgression(PlayerRecord& p, std::string_view posSelected) {
     }
 }
 
+}  // namespace
+
+void calcAgression(PlayerRecord& p, std::string_view posSelected) {
+    const bool ruck = posSelected == "Ruck";
+    adjust(p, ruck || posSelected == "Center" || posSelected == "Back" || posSelected == "Back Fifty", ruck);
+}
+
 void calcAgression(TeamState& team, std::string_view nameSelected, std::string_view posSelected) {
     const int entry = team.findEntry(nameSelected);
     if (entry < 0) return;
@@ -50,17 +56,13 @@ double getCrumbAgg(float aCrumb) {
     // holding 3.3 (just below it) falls in the band under 3.3.
     const double c = aCrumb;
     if (c <= 3.0) return 30;
-    struct Band {
-        double below;
-        double result;
-    };
-    static constexpr Band kBands[] = {{3.1, 35},  {3.2, 40},  {3.3, 45},  {3.55, 50}, {3.6, 55},
-                                      {3.65, 60}, {3.7, 65},  {3.75, 70}, {3.8, 75},  {3.85, 80},
-                                      {3.9, 85},  {3.95, 90}, {4.0, 95}};
-    for (const Band& b : kBands) {
-        if (c < b.below) return b.result;
-    }
-    return 100;
+    // The bands go up by 5 from 35 to 100 at these bounds: counting the
+    // bounds passed is the first band below which c falls, without a
+    // branch per band (a strength that is no number passes them all).
+    static constexpr double kBounds[] = {3.1, 3.2, 3.3, 3.55, 3.6, 3.65, 3.7, 3.75, 3.8, 3.85, 3.9, 3.95, 4.0};
+    int passed = 0;
+    for (const double b : kBounds) passed += !(c < b);
+    return 35 + 5 * passed;
 }
 
 namespace {
@@ -101,6 +103,8 @@ void setDefaultAggOpp(MatchState& s, Side side) {
     };
     double v = 0;  // an empty opponent slot keeps the previous pair's value
     for (const Pass& pass : kPasses) {
+        // every own group of the passes is one that is adjusted
+        const bool ruck = pass.ownGroup == SlotGroup::Ruck;
         const GroupRange og = groupRange(pass.oppGroup);
         const GroupRange mg = groupRange(pass.ownGroup);
         for (int k = 0; k < og.size && k < mg.size; ++k) {
@@ -110,10 +114,11 @@ void setDefaultAggOpp(MatchState& s, Side side) {
             const std::optional<int> m = own.slotEntry(mg.first + k);
             if (!m) continue;
             PlayerRecord& p = own.player(*m);
-            p.aggression = p.overall > 8 && v > 80 ? 80 : cint(v);
+            // v is a whole number of the table (or 0), which cint keeps
+            p.aggression = p.overall > 8 && v > 80 ? 80 : static_cast<int>(v);
             // Every defender plays with the value set for him, not only the
             // centres: the adjusted ratings are what the contests read.
-            calcAgression(p, positionName(pass.ownGroup));
+            adjust(p, true, ruck);
         }
     }
 }

@@ -7,18 +7,6 @@
 
 namespace quendara {
 
-int z_getSwapVal(int available, double healthLimit, float fitness) {
-    if (available == 0) return -1;
-    // Single precision, as the fitness is held: 0.92 of a limit of 1 is 92.
-    const float p = fitness / static_cast<float>(healthLimit) * 100.0f;
-    if (p <= 92) return 0;
-    if (p <= 100) return 1;
-    if (p <= 115) return 2;
-    return 3;
-}
-
-int fitnessBand(const PlayerRecord& p) { return z_getSwapVal(p.available, p.healthLimit, p.fitness); }
-
 int slotOf(const TeamState& team, int entry) { return team.slotOf(entry); }
 
 namespace {

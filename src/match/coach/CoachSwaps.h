@@ -8,19 +8,28 @@
 #include <cstdint>
 #include <string_view>
 
+#include "data/PlayerRecord.h"
 #include "data/Position.h"
 #include "match/engine/Side.h"
 #include "match/engine/SlotLayout.h"
 
 namespace quendara {
 
-struct PlayerRecord;
 struct TeamState;
 
 // -1 unavailable; 0..3 from most tired (at or below 92 % of the health
-// limit) to freshest (above 115 %).
-int z_getSwapVal(int available, double healthLimit, float fitness);
-int fitnessBand(const PlayerRecord& p);
+// limit) to freshest (above 115 %). Inline: every review asks it of every
+// player.
+inline int z_getSwapVal(int available, double healthLimit, float fitness) {
+    if (available == 0) return -1;
+    // Single precision, as the fitness is held: 0.92 of a limit of 1 is 92.
+    const float p = fitness / static_cast<float>(healthLimit) * 100.0f;
+    if (p <= 92) return 0;
+    if (p <= 100) return 1;
+    if (p <= 115) return 2;
+    return 3;
+}
+inline int fitnessBand(const PlayerRecord& p) { return z_getSwapVal(p.available, p.healthLimit, p.fitness); }
 
 // Match-up runs left before a player (by entry 0..21) may be exchanged by
 // the match-up step or benched for fatigue again.

@@ -13,14 +13,10 @@
 
 namespace quendara {
 
-ReviewKind reviewKindAt(int eventCount, int interval) {
-    // A review every event at most; an interval below 1 would divide by 0.
-    const int n = std::max(1, interval);
-    if (eventCount % n == 0) return ReviewKind::Full;
-    const int h = cint(n / 2.0);
-    if (h > 0 && eventCount % h == 0) return ReviewKind::Bench;
-    return ReviewKind::None;
-}
+// A review every event at most; an interval below 1 would divide by 0.
+ReviewTimes::ReviewTimes(int interval) : full(std::max(1, interval)), bench(cint(full / 2.0)) {}
+
+ReviewKind reviewKindAt(int eventCount, int interval) { return ReviewTimes(interval).at(eventCount); }
 
 void computeBestKickOut(TeamState& team) {
     std::optional<int> first;
@@ -222,7 +218,11 @@ void ComputerCoach::replaceInjured(MatchContext& ctx, Side side) {
 
 void ComputerCoach::tick(MatchContext& ctx) {
     MatchState& s = ctx.state;
-    const ReviewKind kind = reviewKindAt(s.eventCount, ctx.settings.coachReviewInterval);
+    if (ctx.settings.coachReviewInterval != interval_) {
+        interval_ = ctx.settings.coachReviewInterval;
+        times_ = ReviewTimes(interval_);
+    }
+    const ReviewKind kind = times_.at(s.eventCount);
     if (kind == ReviewKind::None) return;
     const bool full = kind == ReviewKind::Full;
     const bool auto1 = s.team(Side::Team1).autoCoach;

@@ -25,6 +25,19 @@ struct TeamState;
 enum class ReviewKind { None, Full, Bench };
 ReviewKind reviewKindAt(int eventCount, int interval);
 
+// The same with the interval and its half worked out once: the coach asks
+// at every event.
+struct ReviewTimes {
+    int full = 1;
+    int bench = 0;
+    explicit ReviewTimes(int interval);
+    ReviewKind at(int eventCount) const {
+        if (eventCount % full == 0) return ReviewKind::Full;
+        if (bench > 0 && eventCount % bench == 0) return ReviewKind::Bench;
+        return ReviewKind::None;
+    }
+};
+
 // The two kick-out players: the best long kickers among the centre, back
 // and back-fifty players (factor above 0; the earlier keeps his place on
 // ties). -1 where there is none.
@@ -80,6 +93,8 @@ private:
     void fullReview(MatchContext& ctx, Side side);
     void benchReturns(MatchContext& ctx);
 
+    int interval_ = 0;
+    ReviewTimes times_{0};
     std::array<MoveLocks, 2> locks_{};
     std::array<LineupSnapshot, 2> snap_{};
     bool interMovesListed_ = false;

@@ -28,26 +28,27 @@ int replacementScore(const PlayerRecord& b, const PlayerRecord& x) {
 }
 
 void z_Inter(TeamState& team, Random& random, const MoveLocks& locks) {
-    struct Start {
-        bool placed = false;
-        int band = 0;
-        bool onBench = false;
-    };
-    std::array<Start, kLineupSlots> start{};
-    for (int slot = 0; slot < kLineupSlots; ++slot) {
+    // Each entry's chance as the review starts: a swap below moves players
+    // but changes no band, and an entry off the field or on the bench keeps
+    // his place (its draw is made and thrown away).
+    std::array<int, kLineupSlots> chance{};
+    for (int slot = 0; slot < kFirstInterSlot; ++slot) {
         const std::optional<int> e = team.slotEntry(slot);
         if (!e || *e >= kLineupSlots) continue;
-        Start& st = start[static_cast<std::size_t>(*e)];
-        st.placed = true;
-        st.band = fitnessBand(team.player(*e));
-        st.onBench = slotGroup(slot) == SlotGroup::Inter;
+        const std::size_t x = static_cast<std::size_t>(*e);
+        chance[x] = benchChance(fitnessBand(team.player(*e)), locks[x]) + 1;
+    }
+    // A player standing in two slots keeps the place of his last one, as a
+    // review filled in slot order did.
+    for (int slot = kFirstInterSlot; slot < kLineupSlots; ++slot) {
+        const std::optional<int> e = team.slotEntry(slot);
+        if (e && *e < kLineupSlots) chance[static_cast<std::size_t>(*e)] = 0;
     }
     const GroupRange bench = groupRange(SlotGroup::Inter);
     for (int x = 0; x < kLineupSlots; ++x) {
-        const Start& st = start[static_cast<std::size_t>(x)];
-        const int chance = benchChance(st.band, locks[static_cast<std::size_t>(x)]);
+        // chance + 1 above: 0 leaves the entry out, 1 a chance of 0 %
         const int draw = random.random(100, 1);
-        if (!st.placed || st.onBench || draw > chance) continue;
+        if (draw >= chance[static_cast<std::size_t>(x)]) continue;
 
         std::optional<int> best;
         int bestScore = -1;

@@ -5,27 +5,20 @@
 #include <string_view>
 
 #include "data/Position.h"
+#include "match/coach/CoachSwaps.h"
 #include "match/engine/MatchState.h"
 #include "match/engine/ZoneLists.h"
 
 namespace quendara {
 
 int ratingGapPoints(double d) {
-    if (d <= -7) return -80;
-    if (d <= -6) return -50;
-    if (d <= -5) return -35;
-    if (d <= -4) return -22;
-    if (d <= -3) return -10;
-    if (d <= -2) return 5;
-    if (d <= -1) return 10;
-    if (d <= 0) return 20;
-    if (d <= 1) return 15;
-    if (d <= 2) return 10;
-    if (d <= 3) return -10;
-    if (d <= 4) return -22;
-    if (d <= 5) return -35;
-    if (d <= 6) return -50;
-    return -80;
+    // Both ends (and a gap that is no number) give -80; between them the
+    // bands are (k - 1, k] for whole k, so the band is d rounded up.
+    if (!(d > -7 && d <= 6)) return -80;
+    static constexpr int kPoints[] = {-50, -35, -22, -10, 5, 10, 20, 15, 10, -10, -22, -35, -50};
+    const int t = static_cast<int>(d);
+    const int up = t + (d > t ? 1 : 0);
+    return kPoints[up + 6];
 }
 
 namespace {
@@ -48,8 +41,7 @@ Fitting fittingNames(SlotGroup opponentGroup) {
     return {};
 }
 
-int fitPoints(const StoredPosition& stored, const Fitting& names, int first, int second, int third) {
-    const auto& position = stored.position();
+int fitPoints(const std::optional<Position>& position, const Fitting& names, int first, int second, int third) {
     if (!position) return 0;
     if (position == names[0]) return first;
     if (position == names[1]) return second;
@@ -61,6 +53,20 @@ struct Row {
     int entry = -1;
     bool matches = true;  // his key flag equals his opponent's
 };
+
+// What the step reads of a player, copied once per run: the records are
+// large and the candidate search reads them many times over. A swap moves
+// players but changes none of it.
+struct Rated {
+    float overall = 0;
+    bool keyPos = false;
+    bool available = false;  // fitness band above -1
+    std::optional<Position> preferred;
+};
+
+Rated ratedOf(const PlayerRecord& p) {
+    return {p.overall, p.keyPos, fitnessBand(p) != -1, p.preferredPos.position()};
+}
 
 }  // namespace
 
@@ -75,23 +81,41 @@ void z_Matchups(MatchState& s, Side side, std::array<MoveLocks, 2>& locks) {
     const TeamState& opp = s.team(oppSide);
     MoveLocks& lock = locks[static_cast<std::size_t>(sideIndex(side))];
 
+    std::array<Rated, kTeamEntries> mine;
+    std::array<Rated, kTeamEntries> theirs;
+    std::array<bool, kTeamEntries> theirsRead{};
+    auto opponent = [&](int e) -> const Rated& {
+        const std::size_t i = static_cast<std::size_t>(e);
+        if (!theirsRead[i]) {
+            theirs[i] = ratedOf(opp.player(e));
+            theirsRead[i] = true;
+        }
+        return theirs[i];
+    };
+
     std::array<Row, kFieldSlots> rows{};
+    bool anyMismatch = false;
     for (int slot = 0; slot < kFieldSlots; ++slot) {
         Row& r = rows[static_cast<std::size_t>(slot)];
         r.entry = own.slotEntry(slot).value_or(-1);
         if (r.entry < 0) continue;
         const std::optional<int> o = findOppIndex(s, side, r.entry);
         r.matches = !o || own.player(r.entry).keyPos == opp.player(*o).keyPos;
+        anyMismatch |= !r.matches;
+    }
+    if (!anyMismatch) return;
+    for (const Row& r : rows) {
+        if (r.entry >= 0) mine[static_cast<std::size_t>(r.entry)] = ratedOf(own.player(r.entry));
     }
 
     std::array<bool, kLineupSlots> noted{};
     for (const Row& row : rows) {
         if (row.entry < 0 || row.matches) continue;
         const int x = row.entry;
-        const PlayerRecord& X = own.player(x);
+        const Rated& X = mine[static_cast<std::size_t>(x)];
         const std::optional<int> oi = findOppIndex(s, side, x);
         if (!oi) continue;
-        const PlayerRecord& O = opp.player(*oi);
+        const Rated& O = opponent(*oi);
         if (X.keyPos == O.keyPos) continue;
         const std::optional<SlotGroup> xg = findPos(s, side, x);
         if (!xg || (*xg != SlotGroup::Center && *xg != SlotGroup::Back && *xg != SlotGroup::BackFifty &&
@@ -107,17 +131,17 @@ void z_Matchups(MatchState& s, Side side, std::array<MoveLocks, 2>& locks) {
         for (const Row& cand : rows) {
             const int c = cand.entry;
             if (c < 0) continue;
-            const PlayerRecord& C = own.player(c);
+            const Rated& C = mine[static_cast<std::size_t>(c)];
             // Both sides leave unavailable players out: an injured player
             // is never brought into a match-up.
-            if (C.keyPos != O.keyPos || fitnessBand(C) == -1) continue;
-            int score = 50 + fitPoints(C.preferredPos, names, 30, 20, 10) + ratingGapPoints(C.overall - O.overall);
+            if (C.keyPos != O.keyPos || !C.available) continue;
+            int score = 50 + fitPoints(C.preferred, names, 30, 20, 10) + ratingGapPoints(C.overall - O.overall);
 
             const std::optional<int> o2i = findOppIndex(s, side, c);
             if (o2i) {
-                const PlayerRecord& O2 = opp.player(*o2i);
+                const Rated& O2 = opponent(*o2i);
                 const std::optional<SlotGroup> o2g = findPos(s, oppSide, *o2i);
-                if (o2g) score += fitPoints(X.preferredPos, fittingNames(*o2g), 20, 15, 10);
+                if (o2g) score += fitPoints(X.preferred, fittingNames(*o2g), 20, 15, 10);
                 if (X.keyPos == O2.keyPos) score += 50;
                 score += ratingGapPoints(X.overall - O2.overall);
                 // The stronger of the two should face the stronger opponent.

@@ -40,12 +40,14 @@ bool namesGroup(const StoredPosition* position, SlotGroup g) {
     return position->text() == positionName(g);
 }
 
+// No member initialisers: a list's unused places are never read, so they
+// are left as they are (candidateOf sets every field).
 struct Candidate {
-    std::array<const StoredPosition*, 3> pos{};  // null for a column left out
-    SlotGroup group = SlotGroup::Inter;
-    int entry = -1;
-    float overall = 0;
-    bool taken = false;
+    std::array<const StoredPosition*, 3> pos;  // null for a column left out
+    SlotGroup group;
+    int entry;
+    float overall;
+    bool taken;
 
     // An empty text ends the list as a left-out column does.
     bool ends(std::size_t k) const { return pos[k] == nullptr || pos[k]->text().empty(); }
@@ -53,7 +55,7 @@ struct Candidate {
 
 Candidate candidateOf(const PlayerRecord& p, int entry, SlotGroup group) {
     Candidate c;
-    c.pos[0] = &p.preferredPos;
+    c.pos = {&p.preferredPos, nullptr, nullptr};
     if (p.secondaryPos != p.preferredPos) {
         c.pos[1] = &p.secondaryPos;
         if (p.thirdPos != p.secondaryPos) c.pos[2] = &p.thirdPos;
@@ -61,11 +63,12 @@ Candidate candidateOf(const PlayerRecord& p, int entry, SlotGroup group) {
     c.group = group;
     c.entry = entry;
     c.overall = p.overall;
+    c.taken = false;
     return c;
 }
 
 struct CandidateList {
-    std::array<Candidate, kLineupSlots> items{};
+    std::array<Candidate, kLineupSlots> items;
     std::size_t count = 0;
     void push_back(const Candidate& c) { items[count++] = c; }
     std::size_t size() const { return count; }
@@ -81,6 +84,22 @@ bool listsGroup(const Candidate& c, SlotGroup g) {
 }  // namespace
 
 void z_Star(TeamState& team, Random& random) {
+    // The draws first, one per named player from overall 8, in slot order.
+    // Most reviews find no star out of his place, and then nothing moves.
+    std::array<bool, kLineupSlots> starred{};
+    bool anyCandidate = false;
+    for (int slot = 0; slot < kLineupSlots; ++slot) {
+        const std::optional<int> slotted = team.slotEntry(slot);
+        if (!slotted) continue;
+        const PlayerRecord& p = team.player(*slotted);
+        if (p.name.empty() || !z_StarVal(random, p.overall)) continue;
+        starred[static_cast<std::size_t>(slot)] = true;
+        const SlotGroup g = slotGroup(slot);
+        anyCandidate |= g != SlotGroup::Inter ? !playsPosition(p, *groupPosition(g))
+                                              : p.fitness >= p.healthLimit && p.available == -1;
+    }
+    if (!anyCandidate) return;
+
     // Fixed lists: a hidden match reviews often and allocates nothing.
     CandidateList stars;
     CandidateList others;
@@ -89,7 +108,7 @@ void z_Star(TeamState& team, Random& random) {
         if (!slotted || team.player(*slotted).name.empty()) continue;
         const int e = *slotted;
         const PlayerRecord& p = team.player(e);
-        const bool star = z_StarVal(random, p.overall);
+        const bool star = starred[static_cast<std::size_t>(slot)];
         const SlotGroup g = slotGroup(slot);
         const Candidate c = candidateOf(p, e, g);
         if (g != SlotGroup::Inter) {

@@ -11,6 +11,9 @@ namespace {
 // Room for a busy player's match, so that recording seldom allocates.
 constexpr std::size_t kDisposalRoom = 64;
 constexpr std::size_t kShotRoom = 16;
+// Room for the runs of a usual match (about 15,000), kept under the size
+// whose release makes the allocator tidy its whole heap.
+constexpr std::size_t kRunRoom = 21000;
 
 void clearRecord(GameAnalysisRecord& r) {
     std::vector<DisposalPoint> disposals = std::move(r.disposals);
@@ -65,9 +68,13 @@ std::int16_t coord(int v) { return static_cast<std::int16_t>(v); }
 
 }  // namespace
 
-MatchEventLog::MatchEventLog() { reset(); }
+MatchEventLog::MatchEventLog() {
+    pendingRuns_.reserve(kRunRoom);
+    reset();
+}
 
 void MatchEventLog::reset() {
+    pendingRuns_.clear();
     for (auto& side : analysis_) {
         for (GameAnalysisRecord& r : side) clearRecord(r);
     }
@@ -89,7 +96,18 @@ GameAnalysisRecord& MatchEventLog::at(Side side, int entry) {
     return analysis_[static_cast<std::size_t>(sideIndex(side))][static_cast<std::size_t>(entry)];
 }
 
+void MatchEventLog::settleRuns() const {
+    for (const RunRecord& run : pendingRuns_) {
+        if (run.entry < 0 || run.entry >= kTeamEntries) continue;
+        // one draw either way, its bounds picked without a branch
+        analysis_[static_cast<std::size_t>(sideIndex(run.side))][static_cast<std::size_t>(run.entry)].distanceRun +=
+            runs_.random(run.ran ? 100 : 30, run.ran ? 60 : 5);
+    }
+    pendingRuns_.clear();
+}
+
 const GameAnalysisRecord& MatchEventLog::analysis(Side side, int entry) const {
+    if (!pendingRuns_.empty()) settleRuns();
     return analysis_[static_cast<std::size_t>(sideIndex(side))][static_cast<std::size_t>(entry)];
 }
 
@@ -122,13 +140,14 @@ void MatchEventLog::record(MatchContext& ctx, Side side, std::optional<int> who,
     if (!who || *who < 0 || *who >= kTeamEntries) return;  // "assist" with nobody
     const int entry = *who;
     GameAnalysisRecord& r = at(side, entry);
-    // Runs come with every player's move, so they skip the opponent search.
-    if (event == AnalysisEvent::Run0) {
-        r.distanceRun += runs_.random(30, 5);
+    // Over half the records are the marking pack's, and runs come with
+    // every player's move: both skip the zone and the opponent search.
+    if (event == AnalysisEvent::MarkPack) {
+        ++r.markPack;
         return;
     }
-    if (event == AnalysisEvent::Run1) {
-        r.distanceRun += runs_.random(100, 60);
+    if (event == AnalysisEvent::Run0 || event == AnalysisEvent::Run1) {
+        pendingRuns_.push_back({side, static_cast<std::int8_t>(entry), event == AnalysisEvent::Run1});
         return;
     }
     const int zone = s.ballZone >= 1 && s.ballZone <= 5 ? s.ballZone : 0;
@@ -185,18 +204,14 @@ void MatchEventLog::record(MatchContext& ctx, Side side, std::optional<int> who,
     case AnalysisEvent::Balk: ++r.balkSuccess; break;
     case AnalysisEvent::BalkBallup: ++r.balkBallUp; break;
     case AnalysisEvent::BalkCaught: ++r.balkCaught; break;
-    case AnalysisEvent::MarkPack: ++r.markPack; break;
     default: break;
     }
 }
 
 void MatchEventLog::recordRuns(MatchContext&, std::span<const RunRecord> runs) {
     // A run settles no disposal and has no opponent: only the distance.
-    for (const RunRecord& run : runs) {
-        if (run.entry < 0 || run.entry >= kTeamEntries) continue;
-        // one draw either way, its bounds picked without a branch
-        at(run.side, run.entry).distanceRun += runs_.random(run.ran ? 100 : 30, run.ran ? 60 : 5);
-    }
+    // Kept whole; the entries are checked when the distances are drawn.
+    pendingRuns_.insert(pendingRuns_.end(), runs.begin(), runs.end());
 }
 
 void MatchEventLog::quarterStat(MatchContext& ctx, Side side, int entry, bool kick) {

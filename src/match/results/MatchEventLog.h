@@ -7,6 +7,7 @@
 
 #include <array>
 #include <cstdint>
+#include <vector>
 
 #include "match/engine/MatchHooks.h"
 #include "match/engine/SlotLayout.h"
@@ -34,8 +35,14 @@ public:
 
 private:
     GameAnalysisRecord& at(Side side, int entry);
+    // Draws the distances of the runs kept so far, in the order they came.
+    void settleRuns() const;
 
-    std::array<std::array<GameAnalysisRecord, kTeamEntries>, 2> analysis_;
+    // Only the analysis shows a distance run: runs are kept as they come and
+    // their distances drawn when a record is first read, so that a match
+    // nobody looks at draws none. The draws are the same either way.
+    mutable std::array<std::array<GameAnalysisRecord, kTeamEntries>, 2> analysis_;
+    mutable std::vector<RunRecord> pendingRuns_;
     std::array<std::array<QuarterPossessions, kTeamEntries>, 2> quarters_;
     // The distances run, which only the analysis shows, draw from their own
     // generator so that the match plays the same with the log on or off.
@@ -55,7 +62,7 @@ private:
             return low + static_cast<int>(((z >> 40) * static_cast<std::uint64_t>(high - low + 1)) >> 24);
         }
     };
-    RunDraws runs_;
+    mutable RunDraws runs_;
 };
 
 // The pending disposal's outcome for an event that settles it: the event's

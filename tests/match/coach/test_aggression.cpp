@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "CoachFixture.h"
 #include "match/coach/Aggression.h"
 
@@ -79,6 +81,7 @@ TEST(GetCrumbAgg, Bands) {
         {2.5f, 30}, {3.0f, 30},  {3.05f, 35}, {3.15f, 40}, {3.3f, 45},  {3.4f, 50},  {3.55f, 50},
         {3.56f, 55}, {3.62f, 60}, {3.69f, 65}, {3.72f, 70}, {3.78f, 75}, {3.82f, 80}, {3.87f, 85},
         {3.93f, 90}, {3.999f, 95}, {4.0f, 100}, {5.2f, 100},
+        {3.1f, 35},  {3.6f, 55},  {std::nanf(""), 100},  // 3.1f and 3.6f are held just below
     };
     for (auto [c, v] : cases) EXPECT_EQ(getCrumbAgg(c), v) << c;
 }

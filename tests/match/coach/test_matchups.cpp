@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "CoachFixture.h"
 #include "match/coach/Matchups.h"
 
@@ -13,6 +15,9 @@ TEST(RatingGap, PointsByGap) {
         {-9, -80}, {-7, -80}, {-6.5, -50}, {-6, -50}, {-5, -35}, {-4, -22}, {-3, -10}, {-2.5, 5},
         {-1.5, 10}, {-0.5, 20}, {0, 20},   {0.5, 15}, {1, 15},   {2, 10},   {3, -10},  {4, -22},
         {5, -35},  {6, -50},  {6.1, -80},
+        // just inside and outside the band edges, and a gap that is no number
+        {-6.999, -50}, {-3.5, -10}, {-0.001, 20}, {0.001, 15}, {2.999, -10}, {5.5, -50}, {6.001, -80},
+        {std::nan(""), -80},
     };
     for (auto [d, pts] : cases) EXPECT_EQ(ratingGapPoints(d), pts) << d;
 }

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "ResultsFixture.h"
 #include "match/results/MatchEventLog.h"
 
@@ -138,6 +140,49 @@ TEST_F(EventLog, RunsDrawFromTheLogsOwnGenerator) {
     MatchEventLog again;
     match = Random(99);
     EXPECT_EQ(runDistances(again), std::pair(walked, ran));
+}
+
+// The distances are drawn when the analysis is read: reading after every
+// move, only at the end, or with runs given one by one and in batches, a
+// bad entry among them, draws the same distances in the same order.
+TEST_F(EventLog, RunDistancesDoNotDependOnWhenTheyAreRead) {
+    std::vector<RunRecord> move;
+    for (int e = 0; e < kLineupSlots; ++e) move.push_back({e % 2 == 0 ? Side::Team1 : Side::Team2,
+                                                           static_cast<std::int8_t>(e), e % 3 == 0});
+    move.push_back({Side::Team1, static_cast<std::int8_t>(kTeamEntries), true});  // no such entry: no draw
+    auto play = [&](MatchEventLog& log, int readEvery, bool oneByOne) {
+        Random match(7);
+        MatchContext ctx{m.s, match, m.observer, m.config, m.outline, m.hooks};
+        log.onSetup(ctx);
+        for (int i = 0; i < 40; ++i) {
+            if (oneByOne) {
+                for (const RunRecord& r : move) {
+                    log.record(ctx, r.side, r.entry, r.ran ? AnalysisEvent::Run1 : AnalysisEvent::Run0, 0, 0);
+                }
+            } else {
+                log.recordRuns(ctx, move);
+            }
+            if (readEvery > 0 && i % readEvery == 0) (void)log.analysis(Side::Team2, 5);
+        }
+        std::vector<int> metres;
+        for (Side side : {Side::Team1, Side::Team2}) {
+            for (int e = 0; e < kTeamEntries; ++e) metres.push_back(log.analysis(side, e).distanceRun);
+        }
+        return metres;
+    };
+    MatchEventLog atEnd;
+    const std::vector<int> expected = play(atEnd, 0, false);
+    EXPECT_GT(expected[0], 40 * 5);
+    EXPECT_EQ(expected[kTeamEntries - 1], 0);
+    for (auto [readEvery, oneByOne] : {std::pair{1, false}, {7, false}, {0, true}, {3, true}}) {
+        MatchEventLog other;
+        EXPECT_EQ(play(other, readEvery, oneByOne), expected) << readEvery << " " << oneByOne;
+    }
+    // A log set up again starts from nothing, whatever it had not drawn yet.
+    MatchEventLog reused;
+    (void)play(reused, 0, false);
+    reused.recordRuns(m.ctx, move);
+    EXPECT_EQ(play(reused, 0, false), expected);
 }
 
 TEST_F(EventLog, DirectOpponentOfEveryEntry) {
