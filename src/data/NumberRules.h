@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cmath>
 #include <concepts>
+#include <limits>
 #include <string>
 #include <string_view>
 
@@ -10,8 +12,25 @@ namespace quendara {
 // formats alike.
 
 // Round to a whole number, halves to the even neighbour (2.5 -> 2, 3.5 -> 4).
-// Values beyond the int range saturate; NaN gives 0.
-int cint(double value);
+// Values beyond the int range saturate; NaN gives 0. Inline: the match's
+// coach rounds in its per-player loops.
+inline int cint(double value) {
+    if (std::isnan(value)) {
+        return 0;
+    }
+    double r = std::floor(value);
+    const double diff = value - r;
+    if (diff > 0.5 || (diff == 0.5 && std::fmod(r, 2.0) != 0.0)) {
+        r += 1.0;
+    }
+    if (r >= static_cast<double>(std::numeric_limits<int>::max())) {
+        return std::numeric_limits<int>::max();
+    }
+    if (r <= static_cast<double>(std::numeric_limits<int>::min())) {
+        return std::numeric_limits<int>::min();
+    }
+    return static_cast<int>(r);
+}
 
 // Round down, towards minus infinity (-1.5 -> -2).
 double vbInt(double value);

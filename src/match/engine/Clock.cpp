@@ -1,6 +1,7 @@
 #include "match/engine/Clock.h"
 
 #include <algorithm>
+#include <array>
 #include <string>
 
 #include "match/engine/Commentary.h"
@@ -176,6 +177,26 @@ void timebasedfunctions(MatchContext& ctx) {
     if (s.eventCount % 8 == 0) calcGameTime(ctx);
 }
 
+// The minutes each field slot's group credits, by slot: a table rather
+// than a switch, whose jump changes with every slot.
+constexpr auto kGroupMinutes = [] {
+    std::array<std::int16_t PlayerRecord::*, kFieldSlots> fields{};
+    for (int slot = 0; slot < kFieldSlots; ++slot) {
+        std::int16_t PlayerRecord::*field = nullptr;
+        switch (slotGroup(slot)) {
+        case SlotGroup::Back: field = &PlayerRecord::minutesB; break;
+        case SlotGroup::BackFifty: field = &PlayerRecord::minutesBF; break;
+        case SlotGroup::Center: field = &PlayerRecord::minutesC; break;
+        case SlotGroup::Forward: field = &PlayerRecord::minutesF; break;
+        case SlotGroup::ForwardFifty: field = &PlayerRecord::minutesFF; break;
+        case SlotGroup::Ruck: field = &PlayerRecord::minutesR; break;
+        case SlotGroup::Inter: break;
+        }
+        fields[static_cast<std::size_t>(slot)] = field;
+    }
+    return fields;
+}();
+
 int elapsedMatchMinutes(const MatchContext& ctx) {
     const MatchState& s = ctx.state;
     const int L = s.matchQuarterLength;
@@ -202,15 +223,7 @@ void calcGameTime(MatchContext& ctx) {
                     if (!entry) continue;
                     PlayerRecord& p = team.player(*entry);
                     addMinutes(p.gameTime, diff);
-                    switch (slotGroup(slot)) {
-                    case SlotGroup::Back: addMinutes(p.minutesB, diff); break;
-                    case SlotGroup::BackFifty: addMinutes(p.minutesBF, diff); break;
-                    case SlotGroup::Center: addMinutes(p.minutesC, diff); break;
-                    case SlotGroup::Forward: addMinutes(p.minutesF, diff); break;
-                    case SlotGroup::ForwardFifty: addMinutes(p.minutesFF, diff); break;
-                    case SlotGroup::Ruck: addMinutes(p.minutesR, diff); break;
-                    case SlotGroup::Inter: break;
-                    }
+                    addMinutes(p.*kGroupMinutes[static_cast<std::size_t>(slot)], diff);
                     addMinutes(p.matchKeyPos ? p.minutesKey : p.minutesNonKey, diff);
                 }
             }

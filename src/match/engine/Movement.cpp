@@ -13,16 +13,23 @@ namespace quendara {
 namespace {
 // The fitness after a run or a rest: both are worked out and one kept, since
 // whether a player runs is a coin toss no branch predicts.
-float fatigued(const PlayerRecord& p, double factor) {
-    return p.fitness >= 0.52 ? static_cast<float>(p.fitness - (0.02 - p.health) * factor) : p.fitness;
-}
-float rested(const PlayerRecord& p) { return p.fitness < 1 ? std::min(1.0f, p.fitness + p.health) : p.fitness; }
 // One of two floats by a mask on their bits, which the compiler keeps free
 // of a branch.
 float pick(bool first, float a, float b) {
     const std::uint32_t mask = 0u - static_cast<std::uint32_t>(first);
     return std::bit_cast<float>((std::bit_cast<std::uint32_t>(a) & mask) | (std::bit_cast<std::uint32_t>(b) & ~mask));
 }
+// One of two ints the same way.
+int pick(bool first, int a, int b) {
+    const int mask = -static_cast<int>(first);
+    return (a & mask) | (b & ~mask);
+}
+// Both limits (0.52 to tire, 1 to recover) are met by most players but not
+// all, so the step is worked out and kept or dropped by a mask as well.
+float fatigued(const PlayerRecord& p, double factor) {
+    return pick(p.fitness >= 0.52, static_cast<float>(p.fitness - (0.02 - p.health) * factor), p.fitness);
+}
+float rested(const PlayerRecord& p) { return pick(p.fitness < 1, std::min(1.0f, p.fitness + p.health), p.fitness); }
 }  // namespace
 
 void fatigueStep(PlayerRecord& p, double factor) { p.fitness = fatigued(p, factor); }
@@ -87,8 +94,8 @@ void decideGroup(MatchContext& ctx, RunBatch& batch, Side side, DriftRule rule, 
         // percentage draws him one zone toward the ball. Worked out without
         // branches: the draw decides, and no predictor guesses it.
         const bool runs = (inZone & (r >= rule.threshold)) | (!inZone & (r <= p.area[areaIndex]));
-        int step = inZone ? rule.step * (2 * (r <= rule.splitHigh) - 1) : 2 * (z < b) - 1;
-        step = z == 1 ? 1 : z == 5 ? -1 : step;
+        const int step = pick((z == 1) | (z == 5), 2 * (z == 1) - 1,
+                              pick(inZone, rule.step * (2 * (r <= rule.splitHigh) - 1), 2 * (z < b) - 1));
         team.setZone(slot, z + step * runs);
         p.fitness = pick(runs, fatigued(p, factor), rested(p));
         batch.add(side, *entry, runs);

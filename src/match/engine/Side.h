@@ -8,7 +8,7 @@ namespace quendara {
 // Team 1 is the home club and attacks the goal at ground x = 0.
 enum class Side : std::uint8_t { Team1 = 0, Team2 = 1 };
 
-constexpr Side otherSide(Side s) { return s == Side::Team1 ? Side::Team2 : Side::Team1; }
+constexpr Side otherSide(Side s) { return static_cast<Side>(static_cast<std::uint8_t>(s) ^ 1u); }
 constexpr int sideIndex(Side s) { return static_cast<int>(s); }
 // The -1/0 flag the analysis records and other subsystems take for a side.
 constexpr std::int16_t sideFlag(Side s) { return s == Side::Team1 ? -1 : 0; }

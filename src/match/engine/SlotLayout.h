@@ -44,7 +44,8 @@ constexpr GroupRange groupRange(SlotGroup g) {
 // Slot of element k (1-based, as the label arrays count) of a group.
 constexpr int groupSlot(SlotGroup g, int k) { return groupRange(g).first + k - 1; }
 
-constexpr SlotGroup slotGroup(int slot) {
+namespace detail {
+constexpr SlotGroup slotGroupByRange(int slot) {
     if (slot < 2) return SlotGroup::ForwardFifty;
     if (slot < 6) return SlotGroup::Forward;
     if (slot < 11) return SlotGroup::Center;
@@ -53,14 +54,31 @@ constexpr SlotGroup slotGroup(int slot) {
     if (slot == kRuckSlot) return SlotGroup::Ruck;
     return SlotGroup::Inter;
 }
+// The look-ups below read these tables: the engine asks for every player
+// it rates, and a chain of compares on the slot is a branch the predictor
+// keeps missing.
+template <typename T, typename F>
+constexpr std::array<T, kLineupSlots> bySlot(F f) {
+    std::array<T, kLineupSlots> a{};
+    for (int slot = 0; slot < kLineupSlots; ++slot) a[static_cast<std::size_t>(slot)] = f(slot);
+    return a;
+}
+inline constexpr auto kSlotGroups = bySlot<SlotGroup>(slotGroupByRange);
+constexpr bool inLineup(int slot) { return static_cast<unsigned>(slot) < static_cast<unsigned>(kLineupSlots); }
+}  // namespace detail
+
+constexpr SlotGroup slotGroup(int slot) {
+    return detail::inLineup(slot) ? detail::kSlotGroups[static_cast<std::size_t>(slot)] : detail::slotGroupByRange(slot);
+}
 
 constexpr bool isFieldSlot(int slot) { return slot >= 0 && slot < kFieldSlots; }
 
 // The other side's slot this field slot faces: forward fifty k against back
 // fifty k, forward k against back k, centre k against centre k, ruck against
 // ruck. -1 for the bench.
-constexpr int facingSlot(int slot) {
-    switch (slotGroup(slot)) {
+namespace detail {
+constexpr int facingSlotByGroup(int slot) {
+    switch (slotGroupByRange(slot)) {
     case SlotGroup::ForwardFifty: return slot + 15;
     case SlotGroup::Forward: return slot + 9;
     case SlotGroup::Center: return slot;
@@ -71,12 +89,20 @@ constexpr int facingSlot(int slot) {
     }
     return -1;
 }
+inline constexpr auto kFacingSlots = bySlot<std::int8_t>([](int slot) { return std::int8_t(facingSlotByGroup(slot)); });
+}  // namespace detail
+
+constexpr int facingSlot(int slot) {
+    return detail::inLineup(slot) ? detail::kFacingSlots[static_cast<std::size_t>(slot)]
+                                  : detail::facingSlotByGroup(slot);
+}
 
 // Home zone of a field slot: team 1 forward fifty 1 .. back fifty 5, ruck 3;
 // team 2 mirrored. 0 for the bench.
-constexpr int homeZone(Side side, int slot) {
+namespace detail {
+constexpr int homeZoneByGroup(Side side, int slot) {
     int z = 0;
-    switch (slotGroup(slot)) {
+    switch (slotGroupByRange(slot)) {
     case SlotGroup::ForwardFifty: z = 1; break;
     case SlotGroup::Forward: z = 2; break;
     case SlotGroup::Center: z = 3; break;
@@ -86,6 +112,15 @@ constexpr int homeZone(Side side, int slot) {
     case SlotGroup::Inter: return 0;
     }
     return side == Side::Team1 ? z : 6 - z;
+}
+inline constexpr std::array<std::array<std::int8_t, kLineupSlots>, 2> kHomeZones = {
+    bySlot<std::int8_t>([](int slot) { return std::int8_t(homeZoneByGroup(Side::Team1, slot)); }),
+    bySlot<std::int8_t>([](int slot) { return std::int8_t(homeZoneByGroup(Side::Team2, slot)); })};
+}  // namespace detail
+
+constexpr int homeZone(Side side, int slot) {
+    return detail::inLineup(slot) ? detail::kHomeZones[side == Side::Team1 ? 0 : 1][static_cast<std::size_t>(slot)]
+                                  : detail::homeZoneByGroup(side, slot);
 }
 
 // The position names the engine and the coach pass around.

@@ -21,11 +21,12 @@ struct NamedText {
 };
 
 // One of the texts, drawn 1..n.
-void lineOneOf(MatchContext& ctx, LineColours colours, std::initializer_list<std::string_view> texts);
+[[gnu::cold]] void lineOneOf(MatchContext& ctx, LineColours colours, std::initializer_list<std::string_view> texts);
 // The player's name followed by one of the phrases, drawn 1..n.
-void nameLineOneOf(MatchContext& ctx, LineColours colours, PlayerRef player,
+[[gnu::cold]] void nameLineOneOf(MatchContext& ctx, LineColours colours, PlayerRef player,
                    std::initializer_list<std::string_view> phrases);
 // One of the texts, drawn 1..n; a named text starts with the player's name.
-void namedLineOneOf(MatchContext& ctx, LineColours colours, PlayerRef player, std::initializer_list<NamedText> texts);
+[[gnu::cold]] void namedLineOneOf(MatchContext& ctx, LineColours colours, PlayerRef player,
+                                 std::initializer_list<NamedText> texts);
 
 }  // namespace quendara

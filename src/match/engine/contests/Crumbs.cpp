@@ -3,6 +3,7 @@
 #include "match/engine/Commentary.h"
 #include "match/engine/MatchContext.h"
 #include "match/engine/ZoneLists.h"
+#include "match/engine/contests/BestPick.h"
 #include "match/engine/contests/ContestLines.h"
 #include "match/engine/contests/DefenceValues.h"
 #include "match/engine/contests/Tackle.h"
@@ -16,7 +17,9 @@ double crumbRating(const MatchState& s, const PlayerRecord& p) {
 namespace {
 
 bool isCarrier(const MatchState& s, Side side, int entry) {
-    return s.handover.carrier.valid() && s.handover.carrier.side == side && s.handover.carrier.index == entry;
+    // Without a branch: it is asked for every player in the zone.
+    const PlayerRef& c = s.handover.carrier;
+    return c.valid() & (c.side == side) & (c.index.value_or(-1) == entry);
 }
 
 AnalysisEvent crumbEvent(Side side) { return side == Side::Team1 ? AnalysisEvent::T1Crumb : AnalysisEvent::T2Crumb; }
@@ -30,20 +33,18 @@ double bestCrumber(MatchContext& ctx, Side side, double& groundDefence) {
     s.handover.bestCrumbValue = 0.1;
     buildZoneList(ctx, side);
     const std::optional<int> ruckman = team.slotEntry(kRuckSlot);
-    team.eventPlayer.reset();
+    BestPick best{0.1};
     for (const int entry : team.zonePlayers) {
         const int draw = ctx.random.random(3, 1);
         if ((entry == ruckman && draw == 1) || isCarrier(s, side, entry)) continue;
         s.handover.contestant = {side, entry};
         if (const auto g = groundDefenceValue(s, s.handover.contestant)) groundDefence = *g;
         const PlayerRecord& p = team.player(entry);
-        const double value = crumbRating(s, p) * groundDefence * p.fitness * p.confidence * ctx.random.random(15, 1);
-        if (value >= s.handover.bestCrumbValue) {
-            s.handover.bestCrumbValue = value;
-            team.eventPlayer = entry;
-        }
+        best.offer(crumbRating(s, p) * groundDefence * p.fitness * p.confidence * ctx.random.random(15, 1), entry);
     }
-    return s.handover.bestCrumbValue;
+    s.handover.bestCrumbValue = best.value;
+    team.eventPlayer = best.holder();
+    return best.value;
 }
 
 }  // namespace
@@ -57,17 +58,15 @@ NextContest crumbsSide(MatchContext& ctx, Side side) {
     const std::optional<int> ruckman = team.slotEntry(kRuckSlot);
     // Nobody from an earlier event may take the ball: only a player who
     // goes for it here can gather it.
-    team.eventPlayer.reset();
+    BestPick best{0.1};
     for (const int entry : team.zonePlayers) {
         const int draw = ctx.random.random(3, 1);
         if ((entry == ruckman && draw <= 2) || isCarrier(s, side, entry)) continue;
         const PlayerRecord& p = team.player(entry);
-        const double value = crumbRating(s, p) * p.fitness * p.confidence * ctx.random.random(15, 1);
-        if (value >= s.handover.bestCrumbValue) {
-            s.handover.bestCrumbValue = value;
-            team.eventPlayer = entry;
-        }
+        best.offer(crumbRating(s, p) * p.fitness * p.confidence * ctx.random.random(15, 1), entry);
     }
+    s.handover.bestCrumbValue = best.value;
+    team.eventPlayer = best.holder();
 
     if (!team.eventPlayer) {
         if (ctx.shown()) {

@@ -62,7 +62,7 @@ void chooseCulprit(MatchContext& ctx, Side side) {
     }
 }
 
-void sayAward(MatchContext& ctx, Side side, int reason, std::string_view name) {
+[[gnu::cold]] void sayAward(MatchContext& ctx, Side side, int reason, std::string_view name) {
     const LineColours c = sideColours(side);
     switch (reason) {
     case 1:
@@ -107,7 +107,7 @@ NextContest freeKick(MatchContext& ctx, Side awarded) {
     a.player(winner).freeF += 1;
     ctx.record(awarded, winner, awarded == Side::Team1 ? AnalysisEvent::T1Free : AnalysisEvent::T2Free, 1, 1);
     const int reason = s.handover.freeKickReason;
-    sayAward(ctx, awarded, reason, nameOf(s, awarded, winner));
+    if (ctx.shown()) sayAward(ctx, awarded, reason, nameOf(s, awarded, winner));
 
     // Out on the full: the culprit is the player who kicked it.
     if (reason != 1) chooseCulprit(ctx, penalised);

@@ -24,7 +24,7 @@ int laneOf(double y, int width) {
 // is held, so that a factor of 0.7 gives 70.
 double kickDistance(float factor, int rain) { return factor * 100.0f - static_cast<float>(rain); }
 
-void sayInPlay(MatchContext& ctx, Side side, bool isLong, bool kickIn, std::string_view name) {
+[[gnu::cold]] void sayInPlay(MatchContext& ctx, Side side, bool isLong, bool kickIn, std::string_view name) {
     const LineColours c = sideColours(side);
     if (kickIn) {
         if (isLong) {
@@ -53,7 +53,7 @@ void sayInPlay(MatchContext& ctx, Side side, bool isLong, bool kickIn, std::stri
     }
 }
 
-void sayOutOnTheFull(MatchContext& ctx, Side side, bool isLong, bool kickIn, std::string_view name) {
+[[gnu::cold]] void sayOutOnTheFull(MatchContext& ctx, Side side, bool isLong, bool kickIn, std::string_view name) {
     const LineColours c = sideColours(side);
     if (kickIn) {
         sayWith(ctx, c,
@@ -71,7 +71,7 @@ void sayOutOnTheFull(MatchContext& ctx, Side side, bool isLong, bool kickIn, std
     }
 }
 
-void sayOutOfBounds(MatchContext& ctx, Side side, bool isLong, bool kickIn, std::string_view name) {
+[[gnu::cold]] void sayOutOfBounds(MatchContext& ctx, Side side, bool isLong, bool kickIn, std::string_view name) {
     const LineColours c = sideColours(side);
     if (kickIn) {
         sayWith(ctx, c,
@@ -163,19 +163,19 @@ NextContest kick(MatchContext& ctx, Side side, bool isLong) {
         const double reachValue = isLong ? s.handover.longKickDistance : s.handover.shortKickDistance;
         const int o = ctx.random.random(100, 0);
         if (reachValue < o && ctx.random.random(isLong ? 5 : 9, 1) == 1) {
-            sayOutOnTheFull(ctx, side, isLong, kickIn, name);
+            if (ctx.shown()) sayOutOnTheFull(ctx, side, isLong, kickIn, name);
             s.handover.freeKickReason = 1;
             reposBall(ctx);
             s.handover.kickInFlag = 0;
             return NextContest::of(ContestId::FreeKick, otherSide(side));
         }
-        sayOutOfBounds(ctx, side, isLong, kickIn, name);
+        if (ctx.shown()) sayOutOfBounds(ctx, side, isLong, kickIn, name);
         s.handover.kickInFlag = 0;
         return NextContest::of(ContestId::BoundaryThrow);
     }
     default:
         s.handover.lastKickType = isLong ? 2 : 1;
-        sayInPlay(ctx, side, isLong, kickIn, name);
+        if (ctx.shown()) sayInPlay(ctx, side, isLong, kickIn, name);
         s.handover.kickInFlag = 0;
         return NextContest::of(ContestId::Mark, side);
     }

@@ -1,6 +1,7 @@
 #include "match/engine/contests/Mark.h"
 
 #include "match/engine/ZoneLists.h"
+#include "match/engine/contests/BestPick.h"
 #include "match/engine/contests/DefenceValues.h"
 #include "match/engine/contests/PlaySupport.h"
 
@@ -22,39 +23,42 @@ SideValue rateSide(MatchContext& ctx, Side side, bool kicking, bool isLong) {
     MatchState& s = ctx.state;
     TeamState& team = s.team(side);
     buildZoneList(ctx, side);
-    s.handover.bestMarkValue = 0.1;
-    bool rated = false;
+    constexpr int kBlank = -2;  // the blank entry's mark in the pick
+    BestPick best{0.1};
     const ZoneList& list = team.zonePlayers;
+    const PlayerRef carrier = s.handover.carrier;
+    // The draw's bounds by the kind of kick and side, chosen once.
+    const int b = team.markBonus;
+    const double high = isLong ? 15 : kicking ? b + 15 : 12;
+    const double low = isLong ? (kicking ? 4 : 3) : kicking ? b + 5 : 4;
     for (int i = 0; i <= list.size(); ++i) {
         const bool blank = i == list.size();
-        const std::optional<int> entry = blank ? std::nullopt : std::optional<int>(list[i]);
-        if (!blank && s.handover.carrier == PlayerRef{side, entry}) continue;
+        const int code = blank ? kBlank : list[i];
+        const std::optional<int> entry = blank ? std::nullopt : std::optional<int>(code);
+        // The kicker sits out; worked out without a branch on the index.
+        const bool isCarrier =
+            (carrier.side == side) & carrier.index.has_value() & (carrier.index.value_or(-1) == code);
+        if (!blank && isCarrier) continue;
         s.handover.contestant = {side, entry};
         const PlayerRecord& p = eventRecord(s, side, entry);
-        double v = 0;
-        if (isLong) {
-            const double defence = airDefenceValue(s, s.handover.contestant);
-            const int d = ctx.random.random(15, kicking ? 4 : 3);
-            v = p.aggMarkContest * defence * p.fitness * p.confidence * d;
-            // Every rated player of a pack after a long kick, both sides'
-            // kicks alike.
-            if (entry) ctx.record(side, entry, AnalysisEvent::MarkPack, 0, 0);
-        } else {
-            const double defence = oneOnOneValue(s, s.handover.contestant);
-            const int b = team.markBonus;
-            const int d = kicking ? ctx.random.random(b + 15, b + 5) : ctx.random.random(12, 4);
-            v = p.aggMarkUncontest * defence * p.fitness * p.confidence * d;
-        }
-        if (v >= s.handover.bestMarkValue) {
-            s.handover.bestMarkValue = v;
-            team.eventPlayer = entry;
-            rated = !blank;
-        }
+        const double defence =
+            isLong ? airDefenceValue(s, s.handover.contestant) : oneOnOneValue(s, s.handover.contestant);
+        const int d = ctx.random.random(high, low);
+        const double rating = isLong ? p.aggMarkContest : p.aggMarkUncontest;
+        const double v = rating * defence * p.fitness * p.confidence * d;
+        // Every rated player of a pack after a long kick, both sides'
+        // kicks alike.
+        if (isLong && entry) ctx.record(side, entry, AnalysisEvent::MarkPack, 0, 0);
+        best.offer(v, code);
     }
-    return {s.handover.bestMarkValue - s.rainAmount, rated};
+    s.handover.bestMarkValue = best.value;
+    // Nobody reaching the starting value leaves the side's event player as
+    // it was.
+    if (best.entry != -1) team.eventPlayer = best.holder();
+    return {best.value - s.rainAmount, best.entry >= 0};
 }
 
-void sayMark(MatchContext& ctx, Side marker, bool byKicking, bool isLong, std::string_view name) {
+[[gnu::cold]] void sayMark(MatchContext& ctx, Side marker, bool byKicking, bool isLong, std::string_view name) {
     const LineColours c = sideColours(marker);
     if (isLong) {
         sayWith(ctx, c,
@@ -98,7 +102,7 @@ void sayMark(MatchContext& ctx, Side marker, bool byKicking, bool isLong, std::s
 
 // With nobody under the ball the lines that name a player give way to one
 // that names nobody.
-void saySpill(MatchContext& ctx, bool isLong, bool nobody, std::string_view name) {
+[[gnu::cold]] void saySpill(MatchContext& ctx, bool isLong, bool nobody, std::string_view name) {
     constexpr std::string_view kNobody = "no ones there";
     if (isLong) {
         sayWith(ctx, LineColours::Neutral,

@@ -85,8 +85,10 @@ enum class Beyond {
 // Draws one of the patterns (1..range, range 0 meaning their number) and
 // adds it as a line naming the player. No draw, text or wait in a hidden
 // match; a wait factor of 0 leaves the wait to the caller.
-inline void sayWith(MatchContext& ctx, LineColours colours, std::initializer_list<std::string_view> patterns,
-                     std::string_view name, double waitFactor = 1.0, int range = 0, Beyond beyond = Beyond::Scroll) {
+// Cold, as the other line makers: call it under ctx.shown().
+[[gnu::cold]] inline void sayWith(MatchContext& ctx, LineColours colours,
+                                  std::initializer_list<std::string_view> patterns, std::string_view name,
+                                  double waitFactor = 1.0, int range = 0, Beyond beyond = Beyond::Scroll) {
     if (!ctx.shown()) return;
     const int n = static_cast<int>(patterns.size());
     const int draw = ctx.random.random(range > 0 ? range : n, 1);

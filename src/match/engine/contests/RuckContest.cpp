@@ -77,7 +77,7 @@ void recordTap(MatchContext& ctx, Side side, AnalysisEvent event) {
 
 PlayerRef ruckman(const MatchContext& ctx, Side side) { return {side, ctx.state.team(side).eventPlayer}; }
 
-void bounceLine(MatchContext& ctx) {
+[[gnu::cold]] void bounceLine(MatchContext& ctx) {
     const MatchState& s = ctx.state;
     const int d = ctx.random.random(10, 1);
     const auto name = [&](Side side) {

@@ -51,16 +51,19 @@ NextContest run(MatchContext& ctx, Side side) {
         // confidence gain does; the home side adds its advantage.
         raiseConfidence(p, (s.confidenceRate + homeShare(s, side)) * 0.02);
         ctx.record(side, entry, AnalysisEvent::Balk, 1, 1);
-        if (kickIn) {
-            sayWith(ctx, colours, {"% plays on from the kick in", "% decides to play on", "% taps it to himself and plays on"},
-                     name, 0);
-        } else {
-            sayWith(ctx, colours,
-                     {"he has a bit of a dash", "evades the opposition", "shows a bit of agility and breaks free",
-                      "finds space and has a bounce", "shrugs off the opposition like they weren't even there",
-                      "he's off and takes a bounce", "sells the dummy and keeps going",
-                      "fakes the handpass and charges through the pack"},
-                     name, 0);
+        if (ctx.shown()) {
+            if (kickIn) {
+                sayWith(ctx, colours,
+                        {"% plays on from the kick in", "% decides to play on", "% taps it to himself and plays on"},
+                        name, 0);
+            } else {
+                sayWith(ctx, colours,
+                         {"he has a bit of a dash", "evades the opposition", "shows a bit of agility and breaks free",
+                          "finds space and has a bounce", "shrugs off the opposition like they weren't even there",
+                          "he's off and takes a bounce", "sells the dummy and keeps going",
+                          "fakes the handpass and charges through the pack"},
+                         name, 0);
+            }
         }
         s.ballX += forward(side) * length;
         scatter(ctx, side, 10, 5);
@@ -79,18 +82,20 @@ NextContest run(MatchContext& ctx, Side side) {
             ctx.record(side, entry, AnalysisEvent::Clng, 1, 1);
         }
         getTackle(ctx, other);
-        if (kickIn) {
-            sayWith(ctx, colours,
-                     {"% plays on to himself but as been caught!",
-                      "% plays on but runs straight into trouble - holding the ball!"},
-                     name, 0);
-        } else {
-            sayWith(ctx, colours,
-                     {"he has went for a run and been caught", "runs straight into the oppostion and is caught",
-                      "is stuck under the ball and caught for holding it", "takes on the opposition but is caught",
-                      "takes a bounce but gets run down", "he got rid of that illegally, that's holding the ball",
-                      "he can't breake the tackle and the umpire has pinged him for holding it"},
-                     name, 0);
+        if (ctx.shown()) {
+            if (kickIn) {
+                sayWith(ctx, colours,
+                         {"% plays on to himself but as been caught!",
+                          "% plays on but runs straight into trouble - holding the ball!"},
+                         name, 0);
+            } else {
+                sayWith(ctx, colours,
+                         {"he has went for a run and been caught", "runs straight into the oppostion and is caught",
+                          "is stuck under the ball and caught for holding it", "takes on the opposition but is caught",
+                          "takes a bounce but gets run down", "he got rid of that illegally, that's holding the ball",
+                          "he can't breake the tackle and the umpire has pinged him for holding it"},
+                         name, 0);
+            }
         }
         s.ballX += forward(side) * length / 2;
         scatter(ctx, side, 6, 3);
@@ -124,17 +129,18 @@ NextContest run(MatchContext& ctx, Side side) {
         return NextContest::of(ContestId::BoundaryThrow);
     default: break;
     }
-    if (kickIn) {
-        sayWith(ctx, colours, {"% plays on but goes nowhere and it's a ball up"}, name, 0, 2);
-    } else {
-        sayWith(ctx, colours,
-                 {"% can't shrug the opposition and it's a ball up", "He has went for a run and been caught, ball up",
-                  "challenges the opposition but is caught, ball up only",
-                  "% can't get the handball off and it's a ball up", "% can't evade the tackle and it's a ball up",
-                  "he can't get free and it's a ball up", "% can't break the tackle"},
-                 name, 0);
-    }
     if (ctx.shown()) {
+        if (kickIn) {
+            sayWith(ctx, colours, {"% plays on but goes nowhere and it's a ball up"}, name, 0, 2);
+        } else {
+            sayWith(ctx, colours,
+                     {"% can't shrug the opposition and it's a ball up",
+                      "He has went for a run and been caught, ball up",
+                      "challenges the opposition but is caught, ball up only",
+                      "% can't get the handball off and it's a ball up", "% can't evade the tackle and it's a ball up",
+                      "he can't get free and it's a ball up", "% can't break the tackle"},
+                     name, 0);
+        }
         waitDelay(ctx, 2.5);
         if (ctx.random.random(3, 1) == 1) commentaryPos(ctx);
     }

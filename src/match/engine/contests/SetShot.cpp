@@ -47,18 +47,22 @@ NextContest hasBallMark(MatchContext& ctx, Side side) {
         if (!takeClockTime(ctx, ctx.random.random(ctx.settings.holdBallMax, ctx.settings.holdBallMin))) {
             return NextContest::stop();
         }
-        sayWith(ctx, sideColours(side),
-                 {"% looks for an option", "he holds it up", "he's weighing up his options", "he settles it down",
-                  "he goes back to take his kick", "he surveys his options", "% holds it up",
-                  "he goes back to his mark", "he waits for an option", "% has it on the mark"},
-                 name, 2.5, 15, Beyond::Nothing);
+        if (ctx.shown()) {
+            sayWith(ctx, sideColours(side),
+                     {"% looks for an option", "he holds it up", "he's weighing up his options", "he settles it down",
+                      "he goes back to take his kick", "he surveys his options", "% holds it up",
+                      "he goes back to his mark", "he waits for an option", "% has it on the mark"},
+                     name, 2.5, 15, Beyond::Nothing);
+        }
     } else {
         if (!takeClockTime(ctx, kPossessionSeconds)) return NextContest::stop();
-        sayWith(ctx, sideColours(side),
-                 {"% plays on", "he wastes no time", "he quickly plays on", "he moves the ball on quickly",
-                  "he looks to get it moving", "he's off", "he plays on", "he sees an option", "he keeps it going",
-                  "% is off"},
-                 name, 1, 20, Beyond::Wait);
+        if (ctx.shown()) {
+            sayWith(ctx, sideColours(side),
+                     {"% plays on", "he wastes no time", "he quickly plays on", "he moves the ball on quickly",
+                      "he looks to get it moving", "he's off", "he plays on", "he sees an option", "he keeps it going",
+                      "% is off"},
+                     name, 1, 20, Beyond::Wait);
+        }
     }
 
     const int r = ctx.random.random(100, 1);
@@ -113,10 +117,12 @@ NextContest goalOnMark(MatchContext& ctx, Side side) {
         s.ballX = side == Side::Team1 ? out : s.groundLength - out;
         s.ballY = ctx.random.random(midY + 14, midY - 14);
         getNewArea(ctx, 1);
-        sayWith(ctx, colours,
-                 {"the kick drops short", "it doesn't travel the journey", "the ball lands close to goals",
-                  "it hits the top of the square", "didn't get all of it and it drops short of the goal line"},
-                 name);
+        if (ctx.shown()) {
+            sayWith(ctx, colours,
+                     {"the kick drops short", "it doesn't travel the journey", "the ball lands close to goals",
+                      "it hits the top of the square", "didn't get all of it and it drops short of the goal line"},
+                     name);
+        }
         return NextContest::of(ContestId::Crumbs);
     }
 
@@ -161,12 +167,14 @@ NextContest goalOnMark(MatchContext& ctx, Side side) {
         s.ballX = calcFootyRev(s.markerLeft, s.groundLength);
         s.ballY = calcFootyYRev(s.markerTop, s.groundWidth);
         getNewArea(ctx, 1);
-        sayWith(ctx, colours,
-                 {"% has did a shocking kick out on the full", "the kick sails out of bounds on the full",
-                  "it's not his best effort and goes out on the full",
-                  "the snap has hit the wrong side of his boot and went out on the full",
-                  "the kick is way off the target and out on the full"},
-                 name, 1.5);
+        if (ctx.shown()) {
+            sayWith(ctx, colours,
+                     {"% has did a shocking kick out on the full", "the kick sails out of bounds on the full",
+                      "it's not his best effort and goes out on the full",
+                      "the snap has hit the wrong side of his boot and went out on the full",
+                      "the kick is way off the target and out on the full"},
+                     name, 1.5);
+        }
         s.handover.freeKickReason = 1;
         return NextContest::of(ContestId::FreeKick, otherSide(side));
     }
