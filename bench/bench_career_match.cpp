@@ -138,9 +138,11 @@ void BM_CareerHiddenMatch(benchmark::State& st) {
     const Career& c = career();
     Random random(1);
     std::size_t next = 0;
+    // The copy is made and the last match's state freed outside the timing.
+    MatchState s;
     for (auto _ : st) {
         st.PauseTiming();
-        MatchState s = c.pairings[next++ % c.pairings.size()];
+        s = c.pairings[next++ % c.pairings.size()];
         st.ResumeTiming();
         playHidden(s, random, c);
     }
