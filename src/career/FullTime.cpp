@@ -10,6 +10,7 @@
 #include "data/Database.h"
 #include "data/FileNames.h"
 #include "data/KeptConnections.h"
+#include "data/PendingFiles.h"
 #include "data/RecordIO.h"
 #include "data/Staging.h"
 #include "data/TeamList.h"
@@ -55,49 +56,21 @@ std::string relativeName(const fs::path& root, const fs::path& file) {
     return file.lexically_relative(root).generic_string();
 }
 
-fs::path fromRelative(const fs::path& root, const std::string& name, const std::string& db) {
-    const fs::path rel(name);
-    bool inside = !rel.empty() && rel.is_relative();
-    for (const fs::path& part : rel) inside = inside && part != "..";
-    if (!inside) throw RecordFileError(db, "a file to write lies outside the career: " + name);
-    return root / rel;
-}
-
 void call(const std::function<void(FullTimePoint)>& hook, FullTimePoint p) {
     if (hook) hook(p);
 }
 
-// Writes the listed files, then clears the list. The files before the
-// season record go as one batch (flushed together), the season record with
-// the match counter after them; the list is cleared only once all are on
-// disk, so a power cut before then still finds it.
-void writePending(Database& db, const fs::path& root, const std::function<void(FullTimePoint)>& hook) {
-    RecordSet rows = db.query("SELECT Path, CAST(Bytes AS BLOB) AS Bytes, Point FROM " + quoteIdentifier(kPendingTable) +
-                              " ORDER BY Seq");
-    std::vector<std::string> bytes;
-    std::vector<fs::path> paths;
-    std::vector<int> points;
-    for (; !rows.eof(); rows.moveNext()) {
-        points.push_back(rows.getInt("Point"));
-        bytes.push_back(rows.isNull("Bytes") ? std::string() : rows.getText("Bytes"));
-        paths.push_back(fromRelative(root, rows.getText("Path"), db.file().string()));
-    }
-    std::size_t from = 0;
-    while (from < paths.size()) {
-        const bool last = points[from] >= static_cast<int>(FullTimePoint::SeasonRecord);
-        std::size_t to = from;
-        std::vector<FileBytes> batch;
-        while (to < paths.size() && (last || points[to] < static_cast<int>(FullTimePoint::SeasonRecord))) {
-            batch.push_back({paths[to], std::span(reinterpret_cast<const std::uint8_t*>(bytes[to].data()), bytes[to].size())});
-            ++to;
+// Writes the files as one batch, then clears the list. They are renamed in
+// their listed order, grouped by kind, the season record with the match
+// counter last; the list is cleared only once every file and folder is
+// flushed, so a power cut before then still finds it.
+void writeFiles(Database& db, const std::vector<PendingRow>& files, const std::function<void(FullTimePoint)>& hook) {
+    writePendingRows(files, [&](std::size_t k) {
+        if (k + 1 == files.size() || files[k + 1].point != files[k].point) {
+            call(hook, static_cast<FullTimePoint>(files[k].point));
         }
-        writeFilesAtomic(batch);
-        for (std::size_t k = from; k < to; ++k) {
-            if (k + 1 == to || points[k + 1] != points[k]) call(hook, static_cast<FullTimePoint>(points[k]));
-        }
-        from = to;
-    }
-    db.exec("DELETE FROM " + quoteIdentifier(kPendingTable));
+    });
+    clearPendingFiles(db, {kPendingTable});
 }
 
 // A row of a temporary table marks an open batch. SQLite ends a
@@ -105,14 +78,15 @@ void writePending(Database& db, const fs::path& root, const std::function<void(F
 // batch's matches are lost then, and a later write must not commit alone.
 constexpr std::string_view kBatchMark = "temp.FullTimeBatchOpen";
 
-void markBatch(Database& db) {
-    db.exec("CREATE TABLE IF NOT EXISTS " + std::string(kBatchMark) + " (Open INTEGER)");
-    db.exec("INSERT INTO " + std::string(kBatchMark) + " (Open) VALUES (1)");
+void markBatch(ResultDatabases& dbs) {
+    dbs.exec("CREATE TABLE IF NOT EXISTS " + std::string(kBatchMark) + " (Open INTEGER)");
+    dbs.exec("INSERT INTO " + std::string(kBatchMark) + " (Open) VALUES (1)");
 }
 
-bool batchIntact(Database& db) {
+bool batchIntact(ResultDatabases& dbs) {
     try {
-        return db.scalar("SELECT COUNT(*) FROM " + std::string(kBatchMark)).toInt() == 1;
+        RecordSet n = dbs.query("SELECT COUNT(*) FROM " + std::string(kBatchMark));
+        return !n.eof() && n.value(0).toInt() == 1;
     } catch (const std::exception&) {
         return false;
     }
@@ -151,9 +125,9 @@ std::string_view fullTimePointName(FullTimePoint p) {
 namespace {
 
 bool finishPending(Database& db, const fs::path& careerRoot, const std::function<void(FullTimePoint)>& hook) {
-    if (!db.hasTable(kPendingTable)) return false;
-    if (db.scalar("SELECT COUNT(*) FROM " + quoteIdentifier(kPendingTable)).toInt() == 0) return false;
-    writePending(db, careerRoot, hook);
+    const std::vector<PendingRow> files = readPendingFiles(db, {kPendingTable}, careerRoot, "Point");
+    if (files.empty()) return false;
+    writeFiles(db, files, hook);
     return true;
 }
 
@@ -216,11 +190,12 @@ void FullTimeSession::openBatch() {
         // readable to the screens' own connections while a round is played.
         dbs_->db().exec("PRAGMA cache_spill = OFF");
     }
+    dbs_->trimStatements();
     // A full time the program stopped in the middle of comes first.
     finishPending(dbs_->db(), careerRoot_, {});
     auto batch = std::make_unique<Batch>();
     batch->work.emplace(dbs_->db().transaction());
-    markBatch(dbs_->db());
+    markBatch(*dbs_);
     batch_ = std::move(batch);
 }
 
@@ -247,7 +222,7 @@ FullTimeResult FullTimeSession::add(const MatchState& match, int crowd, Random& 
     if (!storedKind(match.stage)) return {};
     // SQLite ends a transaction by itself on some I/O errors; what the batch
     // held is gone then, and a match must not commit on its own.
-    if (batch_ && (!dbs_ || !batchIntact(dbs_->db()))) {
+    if (batch_ && (!dbs_ || !batchIntact(*dbs_))) {
         const std::size_t lost = names_.size();
         dropBatch();
         dbs_.reset();
@@ -261,7 +236,7 @@ FullTimeResult FullTimeSession::add(const MatchState& match, int crowd, Random& 
         return addOnce(match, crowd, random, options);
     } catch (...) {
         if (dbs_) dbs_->forgetTables();
-        if (opened || !dbs_ || !batchIntact(dbs_->db())) {
+        if (opened || !dbs_ || !batchIntact(*dbs_)) {
             // The next match starts from a fresh connection.
             dropBatch();
             dbs_.reset();
@@ -288,23 +263,29 @@ void FullTimeSession::commit(const std::function<void(FullTimePoint)>& hook) {
                                 false);
         }
     };
+    // The files as listed, kept to be written from memory after the commit.
+    std::vector<PendingRow> files;
     attempt("listing the files to write", [&] {
-        if (!dbs_ || !batchIntact(dbs_->db())) throw GameError("the database ended the transaction");
+        if (!dbs_ || !batchIntact(*dbs_)) throw GameError("the database ended the transaction");
         Database& db = dbs_->db();
         // Grouped by kind, the season record with the counters last.
         std::stable_sort(batch_->files.begin(), batch_->files.end(),
                          [](const PendingFile& a, const PendingFile& b) { return a.after < b.after; });
         db.exec("CREATE TABLE IF NOT EXISTS " + quoteIdentifier(kPendingTable) +
                 " (Seq INTEGER, Path TEXT, Bytes BLOB, Point INTEGER)");
-        db.exec("DELETE FROM " + quoteIdentifier(kPendingTable));
-        SqlStatement insert = db.prepare("INSERT INTO " + quoteIdentifier(kPendingTable) +
-                                         " (Seq, Path, Bytes, Point) VALUES (?1, ?2, CAST(?3 AS BLOB), ?4)");
+        dbs_->exec("DELETE FROM " + quoteIdentifier(kPendingTable));
+        SqlStatement& insert = dbs_->statement("INSERT INTO " + quoteIdentifier(kPendingTable) +
+                                               " (Seq, Path, Bytes, Point) VALUES (?1, ?2, CAST(?3 AS BLOB), ?4)");
+        files.reserve(batch_->files.size());
         for (std::size_t i = 0; i < batch_->files.size(); ++i) {
-            const PendingFile& f = batch_->files[i];
-            insert.run({static_cast<std::int64_t>(i), relativeName(careerRoot_, f.file),
-                        std::string(f.bytes.begin(), f.bytes.end()), static_cast<int>(f.after)});
+            PendingFile& f = batch_->files[i];
+            PendingRow& row = files.emplace_back();
+            row.file = std::move(f.file);
+            row.bytes.assign(f.bytes.begin(), f.bytes.end());
+            row.point = static_cast<int>(f.after);
+            insert.run({static_cast<std::int64_t>(i), relativeName(careerRoot_, row.file), row.bytes, row.point});
         }
-        db.exec("DELETE FROM " + std::string(kBatchMark));
+        dbs_->exec("DELETE FROM " + std::string(kBatchMark));
     });
     attempt("the step after files listed", [&] { call(hook, FullTimePoint::FilesListed); });
     attempt(one ? "committing the match" : "committing the matches", [&] { batch_->work->commit(); });
@@ -313,7 +294,7 @@ void FullTimeSession::commit(const std::function<void(FullTimePoint)>& hook) {
     dbs_->forgetTables();
     try {
         call(hook, FullTimePoint::Committed);
-        writePending(dbs_->db(), careerRoot_, hook);
+        writeFiles(dbs_->db(), files, hook);
         call(hook, FullTimePoint::Done);
     } catch (const std::exception& e) {
         throw FullTimeError(what + (one ? " is" : " are") + " stored, but the career's files could not all be written (" +

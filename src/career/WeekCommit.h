@@ -15,14 +15,11 @@
 #include <string_view>
 #include <vector>
 
+#include "data/PendingFiles.h"
+
 namespace quendara {
 
 class Database;
-
-struct FileToWrite {
-    std::filesystem::path file;
-    std::vector<std::uint8_t> bytes;
-};
 
 // Which step of which week: the year and calendar week, and the step's name.
 struct WeekStepKey {

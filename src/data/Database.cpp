@@ -2,7 +2,6 @@
 
 #include <SQLiteCpp/Backup.h>
 #include <sqlite3.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <optional>
@@ -11,6 +10,7 @@
 #include <vector>
 
 #include "data/DatabaseConnection.h"
+#include "data/FileStamp.h"
 #include "data/KeptConnections.h"
 
 namespace quendara {
@@ -86,17 +86,9 @@ namespace {
 // Which file a path names. Writes through other connections need no check
 // here: SQLite notices them itself (the file's change counter and schema
 // cookie). A file replaced by a rename is another file.
-struct FileId {
-    dev_t dev = 0;
-    ino_t ino = 0;
-    bool operator==(const FileId&) const = default;
-};
+using FileId = FileIdentity;
 
-std::optional<FileId> fileId(const std::filesystem::path& file) {
-    struct stat st {};
-    if (::stat(file.c_str(), &st) != 0) return std::nullopt;
-    return FileId{st.st_dev, st.st_ino};
-}
+std::optional<FileId> fileId(const std::filesystem::path& file) { return fileIdentity(file); }
 
 // SQLite names a connection's journal after the path it was opened by: a
 // connection is handed back only for that same path, never for the file

@@ -256,7 +256,7 @@ struct StagedBatch {
 };
 }  // namespace
 
-void writeFilesAtomic(const std::vector<FileBytes>& all) {
+void writeFilesAtomic(const std::vector<FileBytes>& all, const std::function<void(std::size_t)>& renamed) {
     namespace fs = std::filesystem;
     std::vector<fs::path> folders;
     auto addFolder = [&folders](const fs::path& file) {
@@ -266,8 +266,11 @@ void writeFilesAtomic(const std::vector<FileBytes>& all) {
     // A week rewrites many files that did not change (a club's record with
     // the same log): those cost neither a flush nor a rename.
     std::vector<FileBytes> files;
-    for (const FileBytes& f : all) {
-        if (holdsAlready(f.file, f.bytes)) addFolder(f.file);
+    std::vector<bool> left(all.size(), false);
+    for (std::size_t i = 0; i < all.size(); ++i) {
+        const FileBytes& f = all[i];
+        left[i] = holdsAlready(f.file, f.bytes);
+        if (left[i]) addFolder(f.file);
         else files.push_back(f);
     }
     StagedBatch batch;
@@ -299,12 +302,17 @@ void writeFilesAtomic(const std::vector<FileBytes>& all) {
         batch.fds[i] = -1;
         if (err != 0) throw RecordFileError(files[i].file.string(), std::string("cannot flush file: ") + std::strerror(err));
     }
-    for (std::size_t i = 0; i < files.size(); ++i) {
-        std::error_code ec;
-        fs::rename(batch.tmps[i], files[i].file, ec);
-        if (ec) throw RecordFileError(files[i].file.string(), "cannot replace file: " + ec.message());
-        batch.renamed = i + 1;
-        addFolder(files[i].file);
+    std::size_t i = 0;
+    for (std::size_t k = 0; k < all.size(); ++k) {
+        if (!left[k]) {
+            std::error_code ec;
+            fs::rename(batch.tmps[i], files[i].file, ec);
+            if (ec) throw RecordFileError(files[i].file.string(), "cannot replace file: " + ec.message());
+            batch.renamed = i + 1;
+            addFolder(files[i].file);
+            ++i;
+        }
+        if (renamed) renamed(k);
     }
     flushSideBySide(folders.size(), [&](std::size_t i) { syncFolder(folders[i]); });
 }

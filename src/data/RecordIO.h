@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <span>
 #include <stdexcept>
@@ -148,10 +149,14 @@ void writeFileAtomicUnsynced(const std::filesystem::path& path, std::span<const 
 // order; on a failure the ones not yet renamed are left as they were. A
 // file already holding its bytes is not written again (its folder is still
 // flushed).
+// `renamed`, when given, is called with each file's index once it is in
+// place (or left alone), in order, before the folders are flushed: a file
+// renamed after another is never seen without it after a crash of the
+// process, and a caller's list of the files covers a power cut until then.
 struct FileBytes {
     std::filesystem::path file;
     std::span<const std::uint8_t> bytes;
 };
-void writeFilesAtomic(const std::vector<FileBytes>& files);
+void writeFilesAtomic(const std::vector<FileBytes>& files, const std::function<void(std::size_t)>& renamed = {});
 
 }  // namespace quendara

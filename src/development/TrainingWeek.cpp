@@ -7,6 +7,7 @@
 
 #include "data/Database.h"
 #include "data/OleDate.h"
+#include "data/PendingFiles.h"
 #include "data/RecordIO.h"
 #include "development/InjuryCountdown.h"
 
@@ -27,19 +28,7 @@ void call(const std::function<void(TrainingPoint)>& hook, TrainingPoint p) {
     if (hook) hook(p);
 }
 
-struct StagedFile {
-    fs::path file;
-    std::vector<std::uint8_t> bytes;
-};
-
-// Paths are kept relative to the lists, so a moved career still finds them.
-fs::path fromRelative(const fs::path& folder, const std::string& name, const std::string& db) {
-    const fs::path rel(name);
-    bool inside = !rel.empty() && rel.is_relative();
-    for (const fs::path& part : rel) inside = inside && part != "..";
-    if (!inside) throw RecordFileError(db, "a file to write lies outside the career's lists: " + name);
-    return folder / rel;
-}
+using StagedFile = FileToWrite;
 
 // The training store opens the statistics file as its main database (its
 // many tables' schema is then kept from one open to the next) with the
@@ -56,25 +45,9 @@ void ensureTables(Database& db) {
             " (Club TEXT COLLATE NOCASE, Year INTEGER, Week INTEGER, Step TEXT)");
 }
 
+// One batch, flushed together: a pass is a file or two for every club.
 bool writePending(Database& db, std::string_view schema, const fs::path& rosterFolder) {
-    if (schema == "main" && !db.hasTable(kFilesTable)) return false;
-    RecordSet rows =
-        db.query("SELECT Path, CAST(Bytes AS BLOB) AS Bytes FROM " + in(schema, kFilesTable) + " ORDER BY Seq");
-    if (rows.eof()) return false;
-    // One batch, flushed together: a pass is a file or two for every club.
-    std::vector<std::string> bytes;
-    std::vector<fs::path> paths;
-    for (; !rows.eof(); rows.moveNext()) {
-        bytes.push_back(rows.isNull("Bytes") ? std::string() : rows.getText("Bytes"));
-        paths.push_back(fromRelative(rosterFolder, rows.getText("Path"), db.file().string()));
-    }
-    std::vector<FileBytes> batch;
-    for (std::size_t i = 0; i < paths.size(); ++i) {
-        batch.push_back({paths[i], std::span(reinterpret_cast<const std::uint8_t*>(bytes[i].data()), bytes[i].size())});
-    }
-    writeFilesAtomic(batch);
-    db.exec("DELETE FROM " + in(schema, kFilesTable));
-    return true;
+    return writePendingFiles(db, {kFilesTable, schema}, rosterFolder);
 }
 
 Database openLeague(const TrainingWeek& week) {

@@ -5,6 +5,7 @@
 
 #include "data/Database.h"
 #include "data/FileNames.h"
+#include "data/PendingFiles.h"
 #include "data/RecordIO.h"
 #include "data/TeamList.h"
 #include "market/TradeWeek.h"
@@ -34,27 +35,8 @@ void ensureTables(Database& db) {
 }
 
 // Paths are kept relative to the career, so a moved career still finds them.
-fs::path fromRelative(const fs::path& root, const std::string& name, const Database& db) {
-    const fs::path rel(name);
-    bool inside = !rel.empty() && rel.is_relative();
-    for (const fs::path& part : rel) inside = inside && part != "..";
-    if (!inside) throw RecordFileError(db.file().string(), "a file to write lies outside the career: " + name);
-    return root / rel;
-}
-
 bool writePending(Database& db, const fs::path& careerRoot, const std::function<void(TradeStorePoint)>& hook = {}) {
-    if (!db.hasTable(kFilesTable)) return false;
-    RecordSet rows = db.query("SELECT Path, CAST(Bytes AS BLOB) AS Bytes FROM " + quoteIdentifier(kFilesTable) +
-                              " ORDER BY Seq");
-    if (rows.eof()) return false;
-    for (; !rows.eof(); rows.moveNext()) {
-        const std::string bytes = rows.isNull("Bytes") ? std::string() : rows.getText("Bytes");
-        writeFileAtomic(fromRelative(careerRoot, rows.getText("Path"), db),
-                        std::span(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()));
-    }
-    reach(hook, TradeStorePoint::FilesWritten);
-    db.exec("DELETE FROM " + quoteIdentifier(kFilesTable));
-    return true;
+    return writePendingFiles(db, {kFilesTable}, careerRoot, [&] { reach(hook, TradeStorePoint::FilesWritten); });
 }
 
 // A player moved between two lists in memory, as transferPlayer moves him

@@ -237,6 +237,28 @@ TEST(RecordIO, BatchLeavesAFileHoldingItsBytesAlone) {
     EXPECT_EQ(entriesIn(dir.path()), 3);
 }
 
+// Each file is reported once in place, in order, left-alone ones too; a
+// caller stopping at one leaves the later files as they were and no
+// staged file behind.
+TEST(RecordIO, BatchReportsEachFileInPlaceInOrder) {
+    test::TempDir dir;
+    const auto a = dir.path() / "a.dat", b = dir.path() / "b.dat", c = dir.path() / "c.dat";
+    writeFileAtomic(a, std::string("a0"));
+    writeFileAtomic(b, std::string("b1"));
+    writeFileAtomic(c, std::string("c0"));
+    const std::string a1 = "a1", b1 = "b1", c1 = "c1";
+    std::vector<std::string> seen;
+    EXPECT_THROW(writeFilesAtomic({{a, spanOf(a1)}, {b, spanOf(b1)}, {c, spanOf(c1)}},
+                                  [&](std::size_t i) {
+                                      seen.push_back(textOf(a) + textOf(b) + textOf(c));
+                                      if (i == 1) throw std::runtime_error("stop");
+                                  }),
+                 std::runtime_error);
+    EXPECT_EQ(seen, (std::vector<std::string>{"a1b1c0", "a1b1c0"}));
+    EXPECT_EQ(textOf(c), "c0");
+    EXPECT_EQ(entriesIn(dir.path()), 3);
+}
+
 TEST(RecordIO, ReadingAMissingFileFailsAndCreatesNothing) {
     test::TempDir dir;
     const auto file = dir.path() / "Cats_List.qzp";

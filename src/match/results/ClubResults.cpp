@@ -84,13 +84,13 @@ void storeBestAndCrowd(ResultDatabases& dbs, const MatchState& match, const Matc
     const std::string type(storedKindText(place.kind));
     const std::string best = dbs.data("best");
     const MatchLeaders leaders = getStatsHi(match);
-    RecordSet row = dbs.db().query("SELECT rowid, * FROM " + best + " WHERE Type = ?1 AND Rnd = ?2 LIMIT 1",
+    RecordSet row = dbs.query("SELECT rowid, * FROM " + best + " WHERE Type = ?1 AND Rnd = ?2 LIMIT 1",
                                    {type, place.round});
     std::int64_t rowid = 0;
     if (row.eof()) {
-        dbs.db().exec("INSERT INTO " + best + " (Type, Rnd) VALUES (?1, ?2)", {type, place.round});
+        dbs.exec("INSERT INTO " + best + " (Type, Rnd) VALUES (?1, ?2)", {type, place.round});
         rowid = dbs.db().lastInsertRowid();
-        row = dbs.db().query("SELECT rowid, * FROM " + best + " WHERE rowid = ?1", {rowid});
+        row = dbs.query("SELECT rowid, * FROM " + best + " WHERE rowid = ?1", {rowid});
     } else {
         rowid = row.getInt64("rowid");
     }
@@ -109,9 +109,9 @@ void storeBestAndCrowd(ResultDatabases& dbs, const MatchState& match, const Matc
         set += ", " + quoteIdentifier(value) + " = ?" + std::to_string(params.size() + 1);
         params.emplace_back(merged.value);
     }
-    if (!set.empty()) dbs.db().exec("UPDATE " + best + " SET " + set + " WHERE rowid = ?1", params);
+    if (!set.empty()) dbs.exec("UPDATE " + best + " SET " + set + " WHERE rowid = ?1", params);
 
-    dbs.db().exec("INSERT INTO " + dbs.data("Crowds") + " (Type, Rnd, HomeTeam, AwayTeam, Crowd) VALUES (?1, ?2, ?3, ?4, ?5)",
+    dbs.exec("INSERT INTO " + dbs.data("Crowds") + " (Type, Rnd, HomeTeam, AwayTeam, Crowd) VALUES (?1, ?2, ?3, ?4, ?5)",
                   {type, place.round, match.homeTeam(), match.awayTeam(), crowd});
 }
 
@@ -134,7 +134,7 @@ void storeTeamResult(ResultDatabases& dbs, const MatchState& match, const MatchP
     add("ATeam", "Final", away[0]);
     std::string marks;
     for (std::size_t i = 1; i <= params.size(); ++i) marks += (i > 1 ? ", ?" : "?") + std::to_string(i);
-    dbs.db().exec("INSERT INTO " + dbs.data("TeamResults") + " (" + columns + ") VALUES (" + marks + ")", params);
+    dbs.exec("INSERT INTO " + dbs.data("TeamResults") + " (" + columns + ") VALUES (" + marks + ")", params);
 }
 
 }  // namespace quendara

@@ -35,7 +35,7 @@ void seasonInjuries(ResultDatabases& dbs, const MatchState& match, const MatchPl
                 r.injuries.push_back(e);
                 const PotentialLoss loss = potentialLoss(e.injuryLength);
                 r.potential = std::max(kPotentialFloor, r.potential - random.random(loss.high, loss.low));
-                dbs.db().exec("INSERT INTO " + table +
+                dbs.exec("INSERT INTO " + table +
                                   " (Type, Rnd, PlayerName, TeamName, InjuryType, InjuryLength, InjuryDate,"
                                   " InjuryRecoverDate, InjuryEffect) VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9)",
                               {storedKindText(place.kind), place.round, p.name, p.team, e.injuryType, e.injuryLength,
@@ -51,7 +51,7 @@ void seasonInjuries(ResultDatabases& dbs, const MatchState& match, const MatchPl
                 const std::string oldDate = isoFromOle(old.injuryDate);
                 old.injuryEffect = now.injuryEffect;
                 old.injuryRecoverDate = now.injuryRecoverDate;
-                dbs.db().exec("UPDATE " + table +
+                dbs.exec("UPDATE " + table +
                                   " SET InjuryEffect = 0, InjuryLength = 0, InjuryRecoverDate = ?4"
                                   " WHERE rowid = (SELECT rowid FROM " + table +
                                   " WHERE PlayerName = ?1 AND InjuryDate = ?2 AND InjuryType = ?3 LIMIT 1)",
@@ -80,7 +80,7 @@ void seasonReports(ResultDatabases& dbs, const MatchState& match, const MatchPla
                 ReportEntry pending = e;
                 pending.reportWeeks = -1;
                 r.reports.push_back(pending);
-                dbs.db().exec("INSERT INTO " + table +
+                dbs.exec("INSERT INTO " + table +
                                   " (Type, Rnd, PlayerName, TeamName, OppName, OppTeam, ReportType, ReportResult,"
                                   " ReportWeeks, reportIndex) VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, 'NA', 0, ?8)",
                               {storedKindText(place.kind), place.round, p.name, p.team, e.oppName, otherClub,

@@ -22,7 +22,7 @@ std::string properCaseName(const std::string& club) {
 // Ladder position of a club as last numbered (rows ordered by LastRound);
 // 0 when it has no row.
 int position(ResultDatabases& dbs, const std::string& club) {
-    RecordSet rows = dbs.db().query("SELECT TeamName FROM " + dbs.data("LadderNormal") + " ORDER BY LastRound");
+    RecordSet rows = dbs.query("SELECT TeamName FROM " + dbs.data("LadderNormal") + " ORDER BY LastRound");
     int n = 0;
     for (; !rows.eof(); rows.moveNext()) {
         ++n;
@@ -55,11 +55,11 @@ void addClub(ResultDatabases& dbs, const std::string& club, int own, int opp, bo
         }
     }
     const std::string table = dbs.data("LadderNormal");
-    const int changed = dbs.db().exec("UPDATE " + table + " SET " + set +
+    const int changed = dbs.exec("UPDATE " + table + " SET " + set +
                                           " WHERE rowid = (SELECT rowid FROM " + table + " WHERE TeamName = ?1 LIMIT 1)",
                                       {club, own, opp});
     if (changed == 0) throw GameError("The ladder has no row for \"" + club + "\".");
-    dbs.db().exec("UPDATE " + table +
+    dbs.exec("UPDATE " + table +
                       " SET Percentage = CASE WHEN Against > 0 THEN CAST(\"For\" AS REAL) / Against * 100 ELSE 0 END"
                       " WHERE TeamName = ?1",
                   {club});

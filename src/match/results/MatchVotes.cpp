@@ -102,7 +102,7 @@ MatchVotes vorlaneVotes(const MatchState& match, Random& random) {
 void storeVotes(ResultDatabases& dbs, const MatchState& match, const MatchPlace& place, const MatchVotes& votes) {
     const bool grandFinal = place.kind == StoredKind::Finals && place.round == 5;
     const std::string type = grandFinal ? "GF" : std::string(storedKindText(place.kind));
-    dbs.db().exec("INSERT INTO " + dbs.data("Votes") +
+    dbs.exec("INSERT INTO " + dbs.data("Votes") +
                       " (Type, Rnd, HomeTeam, AwayTeam, VotesName3, VotesTeam3, VotesName2, VotesTeam2, VotesName1,"
                       " VotesTeam1) VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, ?10)",
                   {type, place.round, match.homeTeam(), match.awayTeam(), votes.media[0].name, votes.media[0].club,
@@ -113,11 +113,11 @@ void storeVotes(ResultDatabases& dbs, const MatchState& match, const MatchPlace&
         const std::string& name = votes.media[v].name;
         if (name.empty()) continue;
         const int points = 3 - static_cast<int>(v);
-        dbs.db().exec("UPDATE " + dbs.stats("AllPlayerStats") +
+        dbs.exec("UPDATE " + dbs.stats("AllPlayerStats") +
                           " SET \"Vorlane Odds\" = \"Vorlane Odds\" * ?2, \"Media Votes\" = \"Media Votes\" + ?3"
                           " WHERE rowid = (SELECT rowid FROM " + dbs.stats("AllPlayerStats") + " WHERE Name = ?1 LIMIT 1)",
                       {name, kOddsFactor[v], points});
-        dbs.db().exec("UPDATE " + dbs.history("AllPlayerStats") + " SET \"Media Votes\" = \"Media Votes\" + ?2" +
+        dbs.exec("UPDATE " + dbs.history("AllPlayerStats") + " SET \"Media Votes\" = \"Media Votes\" + ?2" +
                           " WHERE rowid = (SELECT rowid FROM " + dbs.history("AllPlayerStats") +
                           " WHERE Name = ?1 LIMIT 1)",
                       {name, points});

@@ -102,7 +102,7 @@ void storeCoachResults(ResultDatabases& dbs, const MatchState& match, SeasonPhas
     for (const auto& [side, key] : rows) {
         const std::string_view column = sideResult(result, side) > 0 ? won : lost;
         const std::string& club = match.club(side);
-        const int changed = dbs.db().exec("UPDATE " + dbs.stats("AllCoachStats") + " SET " +
+        const int changed = dbs.exec("UPDATE " + dbs.stats("AllCoachStats") + " SET " +
                                               quoteIdentifier(column) + " = " + quoteIdentifier(column) +
                                               " + 1 WHERE rowid = (SELECT rowid FROM " + dbs.stats("AllCoachStats") +
                                               " WHERE " + std::string(key) + " = ?1 LIMIT 1)",

@@ -62,6 +62,12 @@ SqlStatement& ResultDatabases::statement(const std::string& sql) {
     return it->second;
 }
 
+void ResultDatabases::trimStatements() {
+    // A game row statement per player of the league, with room to spare.
+    constexpr std::size_t kMostStatements = 4096;
+    if (statements_.size() > kMostStatements) statements_.clear();
+}
+
 void ResultDatabases::forgetTables() { playerTables_.reset(); }
 
 }  // namespace quendara

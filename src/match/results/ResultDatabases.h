@@ -37,6 +37,13 @@ public:
     // The statement prepared on first use and reused, so a round's players
     // do not each pay for parsing the same SQL.
     SqlStatement& statement(const std::string& sql);
+    // One statement run or read through statement(): values bound, never
+    // parsed again while the connection is kept.
+    int exec(const std::string& sql, const SqlParams& params = {}) { return statement(sql).run(params); }
+    RecordSet query(const std::string& sql, const SqlParams& params = {}) { return statement(sql).query(params); }
+    // Drops the statements when they grew past what a season's players
+    // need; call between batches, when none is in use.
+    void trimStatements();
 
     // Forgets the tables seen: a rollback may have undone one made here.
     void forgetTables();
