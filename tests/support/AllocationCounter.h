@@ -7,11 +7,22 @@
 #include <atomic>
 #include <cstdlib>
 #include <new>
+#include <utility>
 
 namespace quendara::test {
 inline std::atomic<long> gAllocations{0};
 inline std::atomic<bool> gCounting{false};
 // Allocations are counted while gCounting is true.
+
+// How many allocations `f` made while it ran.
+template <class F>
+long allocationsDuring(F&& f) {
+    gAllocations = 0;
+    gCounting = true;
+    std::forward<F>(f)();
+    gCounting = false;
+    return gAllocations.load();
+}
 }  // namespace quendara::test
 
 void* operator new(std::size_t n) {

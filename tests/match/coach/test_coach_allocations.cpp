@@ -8,8 +8,7 @@
 #include "CoachFixture.h"
 #include "match/engine/MatchEngine.h"
 
-using quendara::test::gAllocations;
-using quendara::test::gCounting;
+using quendara::test::allocationsDuring;
 
 namespace quendara {
 namespace {
@@ -24,12 +23,9 @@ TEST(CoachedHiddenMatch, PlaysWithoutAllocating) {
     MatchEngine engine(m.state, m.random, m.observer, m.settings, m.outline, {&coach, nullptr, nullptr, nullptr},
                        test::standin::table());
     engine.setupGame();
-    gAllocations = 0;
-    gCounting = true;
-    const QuarterOutcome outcome = engine.playMatch();
-    gCounting = false;
+    QuarterOutcome outcome{};
+    EXPECT_EQ(allocationsDuring([&] { outcome = engine.playMatch(); }), 0);
     EXPECT_EQ(outcome, QuarterOutcome::FullTime);
-    EXPECT_EQ(gAllocations.load(), 0);
 }
 
 }  // namespace

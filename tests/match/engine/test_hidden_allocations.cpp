@@ -6,8 +6,7 @@
 #include "support/AllocationCounter.h"
 #include "EngineTestSupport.h"
 
-using quendara::test::gAllocations;
-using quendara::test::gCounting;
+using quendara::test::allocationsDuring;
 
 namespace quendara {
 namespace {
@@ -21,23 +20,16 @@ TEST(HiddenMatch, PlaysWithoutAllocating) {
     NullObserver observer;
     MatchEngine engine(s, random, observer, config, outline, {}, test::standin::table());
     engine.setupGame();
-    gAllocations = 0;
-    gCounting = true;
-    const QuarterOutcome outcome = engine.playMatch();
-    gCounting = false;
+    QuarterOutcome outcome{};
+    EXPECT_EQ(allocationsDuring([&] { outcome = engine.playMatch(); }), 0);
     EXPECT_EQ(outcome, QuarterOutcome::FullTime);
-    EXPECT_EQ(gAllocations.load(), 0);
 
     // the count works: a shown match formats its siren lines
     MatchState shown;
     test::loadFixtureMatch(shown, config, MatchStage::Practice, 1);
     MatchEngine watched(shown, random, observer, config, outline, {}, test::standin::table());
     watched.setupGame();
-    gAllocations = 0;
-    gCounting = true;
-    watched.playQuarter();
-    gCounting = false;
-    EXPECT_GT(gAllocations.load(), 0);
+    EXPECT_GT(allocationsDuring([&] { watched.playQuarter(); }), 0);
 }
 
 // The same with every contest of the engine.
@@ -50,12 +42,9 @@ TEST(HiddenMatch, EveryContestPlaysWithoutAllocating) {
     NullObserver observer;
     MatchEngine engine(s, random, observer, config, outline);
     engine.setupGame();
-    gAllocations = 0;
-    gCounting = true;
-    const QuarterOutcome outcome = engine.playMatch();
-    gCounting = false;
+    QuarterOutcome outcome{};
+    EXPECT_EQ(allocationsDuring([&] { outcome = engine.playMatch(); }), 0);
     EXPECT_EQ(outcome, QuarterOutcome::FullTime);
-    EXPECT_EQ(gAllocations.load(), 0);
 }
 
 }  // namespace
