@@ -34,6 +34,14 @@ const char* draftTitle(DraftKind kind);
 // "rookiedraft".
 const char* draftFileTag(DraftKind kind);
 
+// The fixed contract a draftee signs: seasons, salary and list type.
+struct DraftTerms {
+    int contract;
+    double salary;
+    const char* lineupType;
+};
+DraftTerms draftTerms(DraftKind kind);
+
 struct DraftSetup {
     DraftKind kind = DraftKind::National;
     std::filesystem::path careerRoot;    // season/<career>: pick and history files

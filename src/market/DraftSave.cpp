@@ -16,32 +16,18 @@ namespace quendara {
 
 namespace fs = std::filesystem;
 
+DraftTerms draftTerms(DraftKind kind) {
+    switch (kind) {
+        case DraftKind::National: return {2, 50000, "n"};
+        case DraftKind::Preseason: return {1, 100000, "n"};
+        case DraftKind::Rookie: break;
+    }
+    return {1, 0, "r"};
+}
+
 namespace {
 
-ContractKind kindOf(DraftKind kind) {
-    switch (kind) {
-        case DraftKind::National: return ContractKind::TwoYears;
-        case DraftKind::Preseason: return ContractKind::OneYear;
-        case DraftKind::Rookie: return ContractKind::Rookie;
-    }
-    return ContractKind::Unchanged;
-}
-
-struct Terms {
-    int contract;
-    double salary;
-    const char* lineupType;
-};
-
-Terms termsOf(ContractKind kind) {
-    switch (kind) {
-        case ContractKind::TwoYears: return {2, 50000, "n"};
-        case ContractKind::OneYear: return {1, 100000, "n"};
-        default: return {1, 0, "r"};
-    }
-}
-
-void applyTerms(PlayerRecord& p, const Terms& t) {
+void applyTerms(PlayerRecord& p, const DraftTerms& t) {
     p.contract = static_cast<std::int16_t>(t.contract);
     p.salary = t.salary;
     p.pendingContract = 0;
@@ -63,7 +49,7 @@ public:
 
     // The player moves to the end of the destination; from the crop he
     // stays there too, changed, as the crop keeps every rookie.
-    bool move(const std::string& name, const std::string& from, const std::string& to, const Terms& terms,
+    bool move(const std::string& name, const std::string& from, const std::string& to, const DraftTerms& terms,
               bool keepInSource) {
         TeamListFile& source = of(from);
         const int index = findPlayerIndex(source, name);
@@ -105,7 +91,7 @@ constexpr std::string_view kNewRow =
     "impr_c, impr_f, impr_ff, impr_nk, impr_k) VALUES (?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,"
     "?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?)";
 
-SqlParams newRow(const PlayerRecord& p, const std::string& club, const Terms& t, bool usePotential) {
+SqlParams newRow(const PlayerRecord& p, const std::string& club, const DraftTerms& t, bool usePotential) {
     const auto g = [](float v) { return convertRatingOut(v, ratingKindGeneral); };
     const auto d = [](float v) { return convertRatingOut(v, ratingKindDefence); };
     // A newcomer's improvement codes come with him, as at career creation.
@@ -128,8 +114,7 @@ SqlParams newRow(const PlayerRecord& p, const std::string& club, const Terms& t,
 
 std::vector<DraftFileOut> writeDraftResults(Database& stats, const Draft& draft) {
     const DraftSetup& s = draft.setup();
-    const ContractKind kind = kindOf(s.kind);
-    const Terms terms = termsOf(kind);
+    const DraftTerms terms = draftTerms(s.kind);
     Lists lists(s.rosterFolder);
 
     SqlStatement rowOf = stats.prepare("SELECT team, (SELECT st.team FROM Ratings_Start st WHERE st.Name = "

@@ -37,9 +37,8 @@ bool hasTable(Database& db, const std::string& table) {
 }
 
 // Players on a draft contract (lower-case name -> club and salary): the
-// drafts' fixed salaries, 50,000 for two seasons from the national draft
-// and 100,000 for one from the pre-season draft, from the drafts of the
-// seasons that can still be running.
+// drafts' fixed salaries, from the drafts whose contracts can still be
+// running.
 using DraftContracts = std::map<std::string, std::pair<std::string, double>>;
 
 DraftContracts draftContracts(const fs::path& careerRoot, int year) {
@@ -54,8 +53,10 @@ DraftContracts draftContracts(const fs::path& careerRoot, int year) {
             if (!name.empty() && name != kForfeitPick) found[lower(name)] = {(*d.pickedTeams)[i], salary};
         }
     };
-    for (int y = year - 2; y <= year; ++y) add(y, DraftKind::National, 50000);
-    for (int y = year - 1; y <= year; ++y) add(y, DraftKind::Preseason, 100000);
+    for (const DraftKind kind : {DraftKind::National, DraftKind::Preseason}) {
+        const DraftTerms terms = draftTerms(kind);
+        for (int y = year - terms.contract; y <= year; ++y) add(y, kind, terms.salary);
+    }
     return found;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <limits>
 #include <optional>
 
 namespace quendara {
@@ -21,6 +22,11 @@ struct PlayerRef {
     std::optional<int> index;
 
     bool valid() const { return index.has_value(); }
+    // Without a branch: asked for every player of a zone list.
+    bool is(Side s, int entry) const {
+        return (static_cast<int>(side == s) & static_cast<int>(index.value_or(kNoEntry) == entry)) != 0;
+    }
+    static constexpr int kNoEntry = std::numeric_limits<int>::min();
     bool operator==(const PlayerRef&) const = default;
 };
 

@@ -16,11 +16,7 @@ double crumbRating(const MatchState& s, const PlayerRecord& p) {
 
 namespace {
 
-bool isCarrier(const MatchState& s, Side side, int entry) {
-    // Without a branch: it is asked for every player in the zone.
-    const PlayerRef& c = s.handover.carrier;
-    return c.valid() & (c.side == side) & (c.index.value_or(-1) == entry);
-}
+bool isCarrier(const MatchState& s, Side side, int entry) { return s.handover.carrier.is(side, entry); }
 
 AnalysisEvent crumbEvent(Side side) { return side == Side::Team1 ? AnalysisEvent::T1Crumb : AnalysisEvent::T2Crumb; }
 

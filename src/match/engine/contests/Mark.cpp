@@ -35,10 +35,8 @@ SideValue rateSide(MatchContext& ctx, Side side, bool kicking, bool isLong) {
         const bool blank = i == list.size();
         const int code = blank ? kBlank : list[i];
         const std::optional<int> entry = blank ? std::nullopt : std::optional<int>(code);
-        // The kicker sits out; worked out without a branch on the index.
-        const bool isCarrier =
-            (carrier.side == side) & carrier.index.has_value() & (carrier.index.value_or(-1) == code);
-        if (!blank && isCarrier) continue;
+        // The kicker sits out.
+        if (!blank && carrier.is(side, code)) continue;
         s.handover.contestant = {side, entry};
         const PlayerRecord& p = eventRecord(s, side, entry);
         const double defence =
