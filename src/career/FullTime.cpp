@@ -176,7 +176,7 @@ const std::vector<std::uint8_t>* FullTimeSession::pendingBytes(const fs::path& f
 TeamListFile FullTimeSession::teamList(const fs::path& rosterFolder, const std::string& club) const {
     const fs::path file = teamListPath(rosterFolder, club);
     if (const auto* bytes = pendingBytes(file)) return decodeTeamList(*bytes, file.string());
-    return readTeamList(rosterFolder, club);
+    return decodeTeamList(readFileBytes(file), file.string());
 }
 
 void FullTimeSession::openBatch() {
@@ -189,6 +189,11 @@ void FullTimeSession::openBatch() {
         // A batch's pages stay in memory until its commit, so the files stay
         // readable to the screens' own connections while a round is played.
         dbs_->db().exec("PRAGMA cache_spill = OFF");
+        // Room for every page a round touches, so the next round finds the
+        // per-player tables still in memory.
+        for (const char* schema : {"main", "stats", "hist"}) {
+            dbs_->db().exec("PRAGMA " + std::string(schema) + ".cache_size = -65536");
+        }
     }
     dbs_->trimStatements();
     // A full time the program stopped in the middle of comes first.
@@ -283,6 +288,9 @@ void FullTimeSession::commit(const std::function<void(FullTimePoint)>& hook) {
             row.file = std::move(f.file);
             row.bytes.assign(f.bytes.begin(), f.bytes.end());
             row.point = static_cast<int>(f.after);
+            // Made from what the batch read and changed; a load that finishes
+            // the list compares instead, as some may be in place already.
+            row.changed = true;
             insert.run({static_cast<std::int64_t>(i), relativeName(careerRoot_, row.file), row.bytes, row.point});
         }
         dbs_->exec("DELETE FROM " + std::string(kBatchMark));
