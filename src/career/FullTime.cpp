@@ -174,7 +174,10 @@ const std::vector<std::uint8_t>* FullTimeSession::pendingBytes(const fs::path& f
 }
 
 TeamListFile FullTimeSession::teamList(const fs::path& rosterFolder, const std::string& club) const {
-    const fs::path file = teamListPath(rosterFolder, club);
+    return rosterAt(teamListPath(rosterFolder, club));
+}
+
+TeamListFile FullTimeSession::rosterAt(const fs::path& file) const {
     if (const auto* bytes = pendingBytes(file)) return decodeTeamList(*bytes, file.string());
     return decodeTeamList(readFileBytes(file), file.string());
 }
@@ -326,6 +329,7 @@ FullTimeResult FullTimeSession::addOnce(const MatchState& match, int crowd, Rand
     const fs::path seasonFile = seasonRecordPath(careerRoot);
     SeasonRecord season;
     std::array<TeamListFile, 2> rosters;
+    std::array<fs::path, 2> rosterFiles;
     MatchPlace place;
     std::size_t week = 0;
     std::optional<Transaction> work;
@@ -342,7 +346,8 @@ FullTimeResult FullTimeSession::addOnce(const MatchState& match, int crowd, Rand
         place.round = season.calendar.weekRounds[week];
         place.seasonPhase = season.calendar.weekPhases[week];
         place.quarterLength = match.matchQuarterLength;
-        rosters = {teamList(lists, match.homeTeam()), teamList(lists, match.awayTeam())};
+        rosterFiles = {teamListPath(lists, match.homeTeam()), teamListPath(lists, match.awayTeam())};
+        rosters = {rosterAt(rosterFiles[0]), rosterAt(rosterFiles[1])};
         // The match's own savepoint inside the batch.
         work.emplace(dbs_->db().transaction());
     });
@@ -380,8 +385,7 @@ FullTimeResult FullTimeSession::addOnce(const MatchState& match, int crowd, Rand
     std::vector<PendingFile> files;
     step("updating the career's records", match, [&] {
         for (std::size_t s = 0; s < 2; ++s) {
-            files.push_back({teamListPath(lists, match.club(s == 0 ? Side::Team1 : Side::Team2)),
-                             encodeTeamList(rosters[s]), FullTimePoint::RosterFiles});
+            files.push_back({rosterFiles[s], encodeTeamList(rosters[s]), FullTimePoint::RosterFiles});
         }
         if (place.kind != StoredKind::Pre && place.seasonPhase == SeasonPhase::Season) {
             const auto& n = result.votes.nominations;
