@@ -174,9 +174,12 @@ const std::vector<std::uint8_t>* FullTimeSession::pendingBytes(const fs::path& f
 }
 
 TeamListFile FullTimeSession::teamList(const fs::path& rosterFolder, const std::string& club) const {
-    const fs::path file = teamListPath(rosterFolder, club);
+    return rosterAt(teamListPath(rosterFolder, club));
+}
+
+TeamListFile FullTimeSession::rosterAt(const fs::path& file) const {
     if (const auto* bytes = pendingBytes(file)) return decodeTeamList(*bytes, file.string());
-    return readTeamList(rosterFolder, club);
+    return decodeTeamList(readFileBytes(file), file.string());
 }
 
 void FullTimeSession::openBatch() {
@@ -189,6 +192,11 @@ void FullTimeSession::openBatch() {
         // A batch's pages stay in memory until its commit, so the files stay
         // readable to the screens' own connections while a round is played.
         dbs_->db().exec("PRAGMA cache_spill = OFF");
+        // Room for every page a round touches, so the next round finds the
+        // per-player tables still in memory.
+        for (const char* schema : {"main", "stats", "hist"}) {
+            dbs_->db().exec("PRAGMA " + std::string(schema) + ".cache_size = -65536");
+        }
     }
     dbs_->trimStatements();
     // A full time the program stopped in the middle of comes first.
@@ -283,6 +291,9 @@ void FullTimeSession::commit(const std::function<void(FullTimePoint)>& hook) {
             row.file = std::move(f.file);
             row.bytes.assign(f.bytes.begin(), f.bytes.end());
             row.point = static_cast<int>(f.after);
+            // Made from what the batch read and changed; a load that finishes
+            // the list compares instead, as some may be in place already.
+            row.changed = true;
             insert.run({static_cast<std::int64_t>(i), relativeName(careerRoot_, row.file), row.bytes, row.point});
         }
         dbs_->exec("DELETE FROM " + std::string(kBatchMark));
@@ -318,6 +329,7 @@ FullTimeResult FullTimeSession::addOnce(const MatchState& match, int crowd, Rand
     const fs::path seasonFile = seasonRecordPath(careerRoot);
     SeasonRecord season;
     std::array<TeamListFile, 2> rosters;
+    std::array<fs::path, 2> rosterFiles;
     MatchPlace place;
     std::size_t week = 0;
     std::optional<Transaction> work;
@@ -334,7 +346,8 @@ FullTimeResult FullTimeSession::addOnce(const MatchState& match, int crowd, Rand
         place.round = season.calendar.weekRounds[week];
         place.seasonPhase = season.calendar.weekPhases[week];
         place.quarterLength = match.matchQuarterLength;
-        rosters = {teamList(lists, match.homeTeam()), teamList(lists, match.awayTeam())};
+        rosterFiles = {teamListPath(lists, match.homeTeam()), teamListPath(lists, match.awayTeam())};
+        rosters = {rosterAt(rosterFiles[0]), rosterAt(rosterFiles[1])};
         // The match's own savepoint inside the batch.
         work.emplace(dbs_->db().transaction());
     });
@@ -372,8 +385,7 @@ FullTimeResult FullTimeSession::addOnce(const MatchState& match, int crowd, Rand
     std::vector<PendingFile> files;
     step("updating the career's records", match, [&] {
         for (std::size_t s = 0; s < 2; ++s) {
-            files.push_back({teamListPath(lists, match.club(s == 0 ? Side::Team1 : Side::Team2)),
-                             encodeTeamList(rosters[s]), FullTimePoint::RosterFiles});
+            files.push_back({rosterFiles[s], encodeTeamList(rosters[s]), FullTimePoint::RosterFiles});
         }
         if (place.kind != StoredKind::Pre && place.seasonPhase == SeasonPhase::Season) {
             const auto& n = result.votes.nominations;

@@ -125,6 +125,7 @@ private:
     struct Batch;
     FullTimeResult addOnce(const MatchState& match, int crowd, Random& random, const FullTimeOptions& options);
     const std::vector<std::uint8_t>* pendingBytes(const std::filesystem::path& file) const;
+    TeamListFile rosterAt(const std::filesystem::path& file) const;
     void openBatch();
     void dropBatch();
 

@@ -11,6 +11,7 @@
 
 #include "data/DatabaseConnection.h"
 #include "data/FileStamp.h"
+#include "data/JournalBuffer.h"
 #include "data/KeptConnections.h"
 
 namespace quendara {
@@ -80,8 +81,12 @@ void Transaction::rollback() {
 namespace {
 
 // SQLite counting every allocation under a global mutex serves nothing here.
-// Takes effect only before SQLite starts, which the first open does.
-[[maybe_unused]] const bool kMemoryNotCounted = [] { return sqlite3_config(SQLITE_CONFIG_MEMSTATUS, 0) == SQLITE_OK; }();
+// Takes effect only before SQLite starts, which the first open does; the
+// journal buffer is installed after it, as installing starts SQLite.
+[[maybe_unused]] const bool kSqliteSetUp = [] {
+    const bool uncounted = sqlite3_config(SQLITE_CONFIG_MEMSTATUS, 0) == SQLITE_OK;
+    return installJournalBuffer() && uncounted;
+}();
 
 // Which file a path names. Writes through other connections need no check
 // here: SQLite notices them itself (the file's change counter and schema

@@ -63,7 +63,7 @@ void writePendingRows(const std::vector<PendingRow>& rows, const std::function<v
     batch.reserve(rows.size());
     for (const PendingRow& row : rows) {
         const std::string& b = row.bytes;
-        batch.push_back({row.file, std::span(reinterpret_cast<const std::uint8_t*>(b.data()), b.size())});
+        batch.push_back({row.file, std::span(reinterpret_cast<const std::uint8_t*>(b.data()), b.size()), row.changed});
     }
     writeFilesAtomic(batch, renamed);
 }

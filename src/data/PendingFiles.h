@@ -43,6 +43,7 @@ struct PendingRow {
     std::filesystem::path file;
     std::string bytes;
     int point = 0;
+    bool changed = false;  // see FileBytes
 };
 std::vector<PendingRow> readPendingFiles(Database& db, PendingTable table, const std::filesystem::path& root,
                                          std::string_view pointColumn = {});

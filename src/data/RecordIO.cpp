@@ -121,18 +121,18 @@ VariantString RecordReader::variant() {
 }
 
 std::vector<std::uint8_t> readFileBytes(const std::filesystem::path& path) {
-    std::error_code ec;
-    if (!std::filesystem::is_regular_file(path, ec)) {
-        throw RecordFileError(path.string(), "file not found");
-    }
     // Read whole at its size: a stream copied byte by byte was most of the
     // cost of reading a club's roster, read several times a week.
     const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0) {
-        throw RecordFileError(path.string(), "cannot open file");
+        throw RecordFileError(path.string(), errno == ENOENT || errno == ENOTDIR ? "file not found" : "cannot open file");
     }
     struct stat st {};
-    std::vector<std::uint8_t> bytes(::fstat(fd, &st) == 0 && st.st_size > 0 ? static_cast<std::size_t>(st.st_size) : 0);
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        ::close(fd);
+        throw RecordFileError(path.string(), "file not found");
+    }
+    std::vector<std::uint8_t> bytes(st.st_size > 0 ? static_cast<std::size_t>(st.st_size) : 0);
     std::size_t done = 0;
     std::uint8_t more[4096];
     for (;;) {
@@ -269,7 +269,7 @@ void writeFilesAtomic(const std::vector<FileBytes>& all, const std::function<voi
     std::vector<bool> left(all.size(), false);
     for (std::size_t i = 0; i < all.size(); ++i) {
         const FileBytes& f = all[i];
-        left[i] = holdsAlready(f.file, f.bytes);
+        left[i] = !f.changed && holdsAlready(f.file, f.bytes);
         if (left[i]) addFolder(f.file);
         else files.push_back(f);
     }

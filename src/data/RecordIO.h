@@ -156,6 +156,9 @@ void writeFileAtomicUnsynced(const std::filesystem::path& path, std::span<const 
 struct FileBytes {
     std::filesystem::path file;
     std::span<const std::uint8_t> bytes;
+    // Known to differ from what the file holds: written without reading
+    // the file first to compare.
+    bool changed = false;
 };
 void writeFilesAtomic(const std::vector<FileBytes>& files, const std::function<void(std::size_t)>& renamed = {});
 
