@@ -29,6 +29,13 @@ void MersenneTwister64::refill() {
     for (; i < kStateSize - kShift; ++i) twist(i, i + 1, i + kShift);
     for (; i < kStateSize - 1; ++i) twist(i, i + 1, i + kShift - kStateSize);
     twist(kStateSize - 1, 0, kShift - 1);
+    for (std::size_t j = 0; j < kStateSize; ++j) {
+        std::uint64_t x = state_[j];
+        x ^= (x >> 29) & 0x5555555555555555ull;
+        x ^= (x << 17) & 0x71D67FFFEDA60000ull;
+        x ^= (x << 37) & 0xFFF7EEE000000000ull;
+        out_[j] = x ^ (x >> 43);
+    }
     next_ = 0;
 }
 

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cmath>
+#include <concepts>
 #include <cstdint>
 #include <deque>
 #include <random>
@@ -10,7 +11,8 @@ namespace quendara {
 
 // The 64-bit Mersenne twister, draw for draw the standard library's
 // mt19937_64, written out so that a draw inlines: the block refill is the
-// only call, once every 312 draws.
+// only call, once every 312 draws. The refill also tempers the whole block,
+// in a loop the compiler runs two words at a time, so a draw is one load.
 class MersenneTwister64 {
 public:
     explicit MersenneTwister64(std::uint64_t seed);
@@ -19,11 +21,7 @@ public:
         if (next_ >= kStateSize) [[unlikely]] {
             refill();
         }
-        std::uint64_t x = state_[next_++];
-        x ^= (x >> 29) & 0x5555555555555555ull;
-        x ^= (x << 17) & 0x71D67FFFEDA60000ull;
-        x ^= (x << 37) & 0xFFF7EEE000000000ull;
-        return x ^ (x >> 43);
+        return out_[next_++];
     }
 
 private:
@@ -31,6 +29,7 @@ private:
     void refill();
 
     std::array<std::uint64_t, kStateSize> state_;
+    std::array<std::uint64_t, kStateSize> out_{};  // state_ tempered
     std::size_t next_ = kStateSize;
 };
 
@@ -55,9 +54,25 @@ public:
     // floor(low + u * (high - low + 1)) with u uniform in [0, 1) held in
     // single precision. Reversed bounds follow the same formula, so
     // random(1, 5) yields 2..5.
-    int random(double high, double low) {
-        const double r = uniform();
-        return floorToInt(low + r * (high - low + 1.0));
+    int random(double high, double low) { return scale(uniform(), high, low); }
+
+    // Whole-number bounds give the same value by integer steps: u is k / 2^24,
+    // and while the bounds stay small every step of the formula is exact, so
+    // its floor is low + floor(k * (high - low + 1) / 2^24).
+    template <std::integral H, std::integral L>
+    int random(H high, L low) {
+        if (scripted_) [[unlikely]] {
+            return random(static_cast<double>(high), static_cast<double>(low));
+        }
+        const std::int64_t k = static_cast<std::int64_t>(engine_() >> 40);
+        const std::int64_t l = static_cast<std::int64_t>(low);
+        const std::int64_t n = static_cast<std::int64_t>(high) - l + 1;
+        constexpr std::int64_t kExact = std::int64_t{1} << 28;
+        if (n > kExact || n < -kExact || l > kExact || l < -kExact) [[unlikely]] {
+            return scale(static_cast<float>(k) * (1.0f / 16777216.0f), static_cast<double>(high),
+                         static_cast<double>(low));
+        }
+        return static_cast<int>(l + ((k * n) >> 24));
     }
 
     // A uniform in [0, 1) with single precision, as the draw above uses.
@@ -79,6 +94,7 @@ public:
 
 private:
     float scriptedUniform();
+    static int scale(double r, double high, double low) { return floorToInt(low + r * (high - low + 1.0)); }
     // floor() without the library call, for values in int's range.
     static int floorToInt(double v) {
         const auto t = static_cast<long long>(v);

@@ -82,6 +82,26 @@ TEST(Random, TheGeneratorIsTheStandardOneDrawForDraw) {
     EXPECT_EQ(r.random(-10, -1), -6);  // floor(-1 + 0.6 * -8), reversed bounds
 }
 
+// Whole-number bounds take integer steps; they must give what the formula
+// gives with the same bounds as doubles, draw for draw.
+TEST(Random, WholeNumberBoundsMatchTheFormula) {
+    struct Case {
+        long long high, low;
+    };
+    for (const Case c : {Case{100, 1}, Case{3, 1}, Case{1, 1}, Case{0, 0}, Case{1, 5}, Case{-3, -5}, Case{-10, -1},
+                         Case{100, -100}, Case{1000000, 1}, Case{1 << 28, -(1 << 28)}, Case{1LL << 31, 0},
+                         Case{-(1LL << 30), 1LL << 30}}) {
+        Random a(7), b(7);
+        for (int i = 0; i < 2000; ++i) {
+            ASSERT_EQ(a.random(c.high, c.low), b.random(static_cast<double>(c.high), static_cast<double>(c.low)))
+                << c.high << ", " << c.low << " draw " << i;
+        }
+    }
+    Random s = Random::scripted({0.3, 0.3});
+    EXPECT_EQ(s.random(9, 0), Random::scripted({0.3}).random(9.0, 0.0));
+    EXPECT_EQ(s.random(-10, -1), -4);  // floor(-1 + 0.3 * -8)
+}
+
 TEST(NullWait, ReturnsAtOnce) {
     quendara::NullWait w;
     const std::int16_t flag = -1;

@@ -29,8 +29,8 @@ SideValue rateSide(MatchContext& ctx, Side side, bool kicking, bool isLong) {
     const PlayerRef carrier = s.handover.carrier;
     // The draw's bounds by the kind of kick and side, chosen once.
     const int b = team.markBonus;
-    const double high = isLong ? 15 : kicking ? b + 15 : 12;
-    const double low = isLong ? (kicking ? 4 : 3) : kicking ? b + 5 : 4;
+    const int high = isLong ? 15 : kicking ? b + 15 : 12;
+    const int low = isLong ? (kicking ? 4 : 3) : kicking ? b + 5 : 4;
     for (int i = 0; i <= list.size(); ++i) {
         const bool blank = i == list.size();
         const int code = blank ? kBlank : list[i];
