@@ -123,7 +123,9 @@ VariantString RecordReader::variant() {
 std::vector<std::uint8_t> readFileBytes(const std::filesystem::path& path) {
     // Read whole at its size: a stream copied byte by byte was most of the
     // cost of reading a club's roster, read several times a week.
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    // Not blocking: a pipe by the file's name must fail the check below, not
+    // wait for a writer.
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
     if (fd < 0) {
         throw RecordFileError(path.string(), errno == ENOENT || errno == ENOTDIR ? "file not found" : "cannot open file");
     }
@@ -224,7 +226,7 @@ void flushSideBySide(std::size_t n, F&& f) {
 // writer flushed it before renaming it in, and its folder is still flushed
 // with the batch's.
 bool holdsAlready(const std::filesystem::path& file, std::span<const std::uint8_t> bytes) {
-    const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
+    const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
     if (fd < 0) return false;
     struct stat st {};
     bool same = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && static_cast<std::size_t>(st.st_size) == bytes.size();

@@ -266,4 +266,22 @@ TEST(RecordIO, ReadingAMissingFileFailsAndCreatesNothing) {
     EXPECT_FALSE(std::filesystem::exists(file));
 }
 
+// A folder or a pipe by a roster's name is no file: refused at once, never
+// waited on for a writer.
+TEST(RecordIO, ReadingAFolderOrAPipeFailsAtOnce) {
+    test::TempDir dir;
+    const auto folder = dir.path() / "Cats_List.qzp";
+    std::filesystem::create_directory(folder);
+    const auto pipe = dir.path() / "Swans_List.qzp";
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+    for (const auto& file : {folder, pipe}) {
+        try {
+            (void)readFileBytes(file);
+            ADD_FAILURE() << file << " was read";
+        } catch (const RecordFileError& e) {
+            EXPECT_NE(std::string(e.what()).find("file not found"), std::string::npos) << e.what();
+        }
+    }
+}
+
 }  // namespace
