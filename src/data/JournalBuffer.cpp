@@ -72,9 +72,12 @@ bool reserve(File* f, sqlite3_int64 need) {
 
 File* self(sqlite3_file* p) { return reinterpret_cast<File*>(p); }
 
+// Before a journal is read, sized or closed, its own gathered bytes go out.
+int flushOwn(File* f) { return f->journal ? flush(f) : SQLITE_OK; }
+
 int xClose(sqlite3_file* p) {
     File* f = self(p);
-    int rc = f->journal ? flush(f) : SQLITE_OK;
+    const int rc = flushOwn(f);
     unlist(f);
     sqlite3_free(f->buf);
     f->buf = nullptr;
@@ -84,9 +87,7 @@ int xClose(sqlite3_file* p) {
 
 int xRead(sqlite3_file* p, void* out, int n, sqlite3_int64 off) {
     File* f = self(p);
-    if (f->journal) {
-        if (const int rc = flush(f); rc != SQLITE_OK) return rc;
-    }
+    if (const int rc = flushOwn(f); rc != SQLITE_OK) return rc;
     return f->real->pMethods->xRead(f->real, out, n, off);
 }
 
@@ -118,7 +119,7 @@ int xWrite(sqlite3_file* p, const void* data, int n, sqlite3_int64 off) {
 }
 
 // Writes of this file or, for any other file, of the thread's journals.
-int settle(File* f) { return f->journal ? flush(f) : flushPending(); }
+int settle(File* f) { return f->journal ? flushOwn(f) : flushPending(); }
 
 int xTruncate(sqlite3_file* p, sqlite3_int64 size) {
     File* f = self(p);
@@ -134,9 +135,7 @@ int xSync(sqlite3_file* p, int flags) {
 
 int xFileSize(sqlite3_file* p, sqlite3_int64* size) {
     File* f = self(p);
-    if (f->journal) {
-        if (const int rc = flush(f); rc != SQLITE_OK) return rc;
-    }
+    if (const int rc = flushOwn(f); rc != SQLITE_OK) return rc;
     return f->real->pMethods->xFileSize(f->real, size);
 }
 
@@ -157,9 +156,7 @@ int xCheckReservedLock(sqlite3_file* p, int* out) {
 
 int xFileControl(sqlite3_file* p, int op, void* arg) {
     File* f = self(p);
-    if (f->journal) {
-        if (const int rc = flush(f); rc != SQLITE_OK) return rc;
-    }
+    if (const int rc = flushOwn(f); rc != SQLITE_OK) return rc;
     return f->real->pMethods->xFileControl(f->real, op, arg);
 }
 
