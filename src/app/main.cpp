@@ -1,6 +1,9 @@
 #include <QApplication>
+#include <QIcon>
 #include <QMessageBox>
+#include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <exception>
 
 #include "app/BrowserOpening.h"
@@ -8,6 +11,7 @@
 #include "app/GamePlugins.h"
 #include "career/YearEnd.h"
 #include "app/ui/Dialogs.h"
+#include "app/ui/InstallCheck.h"
 #include "app/ui/MainMenuForm.h"
 #include "app/ui/MenuForms.h"
 #include "app/ui/PracticeOpening.h"
@@ -242,8 +246,15 @@ quendara::MenuForms builtForms(quendara::stats::StatsBrowser& browser) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    if (argc == 2 && std::strcmp(argv[1], "--check-install") == 0) {
+        const quendara::InstallCheck check = quendara::checkInstall();
+        std::fputs(check.text.c_str(), stdout);
+        return check.ok ? 0 : 1;
+    }
     QApplication app(argc, argv);
     QApplication::setApplicationName("Quendara");
+    QApplication::setDesktopFileName("quendara");
+    QApplication::setWindowIcon(QIcon(":/icon/quendara.png"));
     // The menu decides when the program ends.
     QApplication::setQuitOnLastWindowClosed(false);
 

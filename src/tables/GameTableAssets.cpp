@@ -88,7 +88,19 @@ std::string readText(const std::filesystem::path& file) {
 
 }  // namespace
 
-std::filesystem::path defaultAssetsFolder() { return QUENDARA_ASSETS_DIR; }
+std::filesystem::path defaultAssetsFolder() {
+    namespace fs = std::filesystem;
+    // An installed program keeps its data beside it (<prefix>/share/quendara
+    // for <prefix>/bin/quendara); a program run from its build folder reads
+    // the sources' assets.
+    std::error_code ec;
+    const fs::path program = fs::read_symlink("/proc/self/exe", ec);
+    if (!ec) {
+        const fs::path installed = (program.parent_path() / QUENDARA_INSTALLED_ASSETS).lexically_normal();
+        if (fs::is_directory(installed / "gametables", ec)) return installed;
+    }
+    return QUENDARA_ASSETS_DIR;
+}
 
 InjuryTable parseInjuryText(const std::string& text, const std::string& fileName) {
     InjuryTable t;

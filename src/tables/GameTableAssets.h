@@ -24,7 +24,8 @@
 
 namespace quendara {
 
-// The assets folder the program was built with.
+// The folder of the data the program ships: beside an installed program,
+// else the one it was built from.
 std::filesystem::path defaultAssetsFolder();
 
 // Each parser throws GameTableError naming the file and line of a bad row,

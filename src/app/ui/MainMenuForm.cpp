@@ -333,9 +333,8 @@ void MainMenuForm::build() {
     connect(findChild<QPushButton*>("cmdCareerUtil"), &QPushButton::clicked, this, &MainMenuForm::openBackupForm);
     connect(findChild<QPushButton*>("cmdQuendyStyle"), &QPushButton::clicked, this,
             &MainMenuForm::openSettingsEditor);
-    connect(findChild<QPushButton*>("cmdPFManual"), &QPushButton::clicked, this, [this] {
-        openLink(QUrl::fromLocalFile(pathText(game_.folder().manual() / "player_factory.htm")).toString());
-    });
+    connect(findChild<QPushButton*>("cmdPFManual"), &QPushButton::clicked, this,
+            [this] { openManualPage("player_factory.htm"); });
     cmdLoad_->setEnabled(static_cast<bool>(forms_.careerPortal));
 
     lblmenu_[1]->setEnabled(static_cast<bool>(forms_.newCareer));
@@ -569,15 +568,24 @@ void MainMenuForm::openStatsBrowser() {
     splash->setFocus();
 }
 
-void MainMenuForm::openManual() {
-    const std::filesystem::path manual = game_.folder().manual() / "index.htm";
+void MainMenuForm::openManual() { openManualPage("index.htm"); }
+
+void MainMenuForm::openManualPage(const char* page) {
+    const std::filesystem::path manual = game_.folder().manual() / page;
     std::error_code ec;
     if (!std::filesystem::is_regular_file(manual, ec)) {
         dialogs_.message(this, "Launch Manual", "The manual was not found: " + pathText(manual),
                          Dialogs::Icon::Information);
         return;
     }
-    openLink(QUrl::fromLocalFile(QString::fromStdString(manual.string())).toString());
+    // Without a program to show web pages the player still learns where
+    // the manual is.
+    if (!openLink(QUrl::fromLocalFile(pathText(manual)).toString())) {
+        dialogs_.message(this, "Launch Manual",
+                         "No web browser could be started to show the manual. Open this file in a web browser:\n\n" +
+                             pathText(manual),
+                         Dialogs::Icon::Information);
+    }
 }
 
 void MainMenuForm::loadCareer() {

@@ -59,6 +59,8 @@ private:
     void openModal(const MenuForms::Modal& opener);
     void openStatsBrowser();
     void openManual();
+    // A page of the game folder's manual in the web browser, or where it is.
+    void openManualPage(const char* page);
     void loadCareer();
     // Opens the portal of career().careerName and closes the menu; false
     // when it could not be opened (the menu stays).

@@ -23,8 +23,7 @@ CoordGetterForm::CoordGetterForm(const std::filesystem::path& gameFolder, const 
     setWindowTitle("Coord Getter");
     sink_ = [this](const EditorMessage& m) { showEditorMessage(this, m); };
 
-    const auto path = picture.empty() ? groundPicturePath() : picture;
-    picture_.load(QString::fromStdString(path.string()));
+    picture_.load(picture.empty() ? groundPicturePath() : QString::fromStdString(picture.string()));
 
     ground_ = new QLabel;
     ground_->setObjectName("picGround");

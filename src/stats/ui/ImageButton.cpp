@@ -8,7 +8,7 @@ namespace quendara::stats {
 namespace {
 
 QPixmap loadPicture(const QString& name, const char* state) {
-    return QPixmap(QString(QUENDARA_ASSETS_DIR) + "/stats/" + name + "_" + state + ".png");
+    return QPixmap(":/stats/" + name + "_" + state + ".png");
 }
 
 }  // namespace

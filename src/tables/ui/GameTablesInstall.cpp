@@ -11,15 +11,15 @@
 
 namespace quendara {
 
-std::filesystem::path groundPicturePath() { return defaultAssetsFolder() / "ground" / "ground.png"; }
+QString groundPicturePath() { return QStringLiteral(":/ground/ground.png"); }
 
 std::vector<std::string> installGameTables(const std::filesystem::path& dataFolder) {
     auto written = installGameTableFiles(dataFolder, defaultAssetsFolder());
     if (!resolveNoCase(dataFolder, kGroundsFile)) {
         const auto picture = groundPicturePath();
-        const QImage image(QString::fromStdString(picture.string()));
+        const QImage image(picture);
         if (image.isNull()) {
-            throw GameTableError("The ground picture " + picture.string() + " is missing or cannot be read.");
+            throw GameTableError("The ground picture " + picture.toStdString() + " is missing or cannot be read.");
         }
         writeGroundOutlineFile(dataFolder / kGroundsFile, scanGroundOutline(QImagePixels(image)));
         written.emplace_back(kGroundsFile);

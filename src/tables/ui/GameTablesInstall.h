@@ -1,14 +1,15 @@
 #pragma once
 
+#include <QString>
 #include <filesystem>
 #include <string>
 #include <vector>
 
 namespace quendara {
 
-// The ground picture the program carries: the oval the match screen shows
-// and the outline file is scanned from.
-std::filesystem::path groundPicturePath();
+// The ground picture the program carries (a resource): the oval the match
+// screen shows and the outline file is scanned from.
+QString groundPicturePath();
 
 // Builds what the game folder's data/ folder lacks of the game tables:
 // injuries.dat, reports.dat, states.dat, towns.dat, scouting.dat, the name

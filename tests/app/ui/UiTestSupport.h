@@ -45,7 +45,7 @@ public:
 
     bool openUrl(const QUrl& url) override {
         opened.push_back(url.toString().toStdString());
-        return true;
+        return urlsOpen;
     }
 
     std::vector<std::string> texts() const {
@@ -58,6 +58,7 @@ public:
 
     std::vector<Shown> shown;
     std::deque<bool> answers;
+    bool urlsOpen = true;  // false: the machine has no browser launcher
     std::deque<std::optional<QString>> textAnswers;
     std::vector<std::string> proposedTexts;
     std::vector<std::string> opened;

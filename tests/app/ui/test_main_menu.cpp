@@ -437,6 +437,19 @@ TEST_F(MainMenuTest, ManualOpensInTheBrowserAndMissingIsSaid) {
     EXPECT_EQ(dialogs.opened.size(), 1u);
 }
 
+TEST_F(MainMenuTest, ManualWithNoBrowserSaysWhereItIs) {
+    auto menu = open();
+    dialogs.urlsOpen = false;
+    click(entry(menu.get(), 5));
+    ASSERT_EQ(dialogs.shown.size(), 1u);
+    EXPECT_NE(dialogs.shown[0].text.find((root / "manual" / "index.htm").string()), std::string::npos)
+        << dialogs.shown[0].text;
+    child<QPushButton>(menu.get(), "cmdPFManual")->click();
+    ASSERT_EQ(dialogs.shown.size(), 2u);
+    EXPECT_NE(dialogs.shown[1].text.find((root / "manual" / "player_factory.htm").string()), std::string::npos)
+        << dialogs.shown[1].text;
+}
+
 }  // namespace
 
 // The developer tools are on the Utilities page only with the developer

@@ -92,7 +92,7 @@ TEST_F(ToolFormTest, FreshGameFolderGetsEveryFileAndTheOutlineAgreesWithThePictu
                           "firstnamesMaster.txt", "surnamesMaster.txt"}) {
         EXPECT_TRUE(std::filesystem::exists(data / f)) << f;
     }
-    const QImage picture(QString::fromStdString(groundPicturePath().string()));
+    const QImage picture(groundPicturePath());
     ASSERT_EQ(picture.size(), QSize(610, 391));
     const auto v = readGroundOutlineFile(data / "grounds.dat");
     EXPECT_EQ(v, scanGroundOutline(QImagePixels(picture)));

@@ -7,7 +7,7 @@ namespace quendara {
 namespace {
 
 QPixmap picture(const QString& folder, const QString& name, const char* state) {
-    QPixmap p(QString(QUENDARA_ASSETS_DIR) + "/" + folder + "/" + name + "_" + state + ".png");
+    QPixmap p(":/" + folder + "/" + name + "_" + state + ".png");
     p.setDevicePixelRatio(2);
     return p;
 }

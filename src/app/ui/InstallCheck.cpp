@@ -1,0 +1,48 @@
+#include "app/ui/InstallCheck.h"
+
+#include <QDirIterator>
+#include <QImage>
+#include <filesystem>
+
+#include "app/ManualInstall.h"
+#include "tables/GameTableAssets.h"
+
+namespace quendara {
+
+InstallCheck checkInstall() {
+    InstallCheck c;
+    c.ok = true;
+    int pictures = 0;
+    QDirIterator it(":/", {"*.png"}, QDir::Files, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString name = it.next();
+        if (QImage(name).isNull()) {
+            c.ok = false;
+            c.text += "picture cannot be read: " + name.toStdString() + "\n";
+        }
+        ++pictures;
+    }
+    if (pictures == 0) {
+        c.ok = false;
+        c.text += "no pictures in the program\n";
+    }
+    c.text += "pictures: " + std::to_string(pictures) + "\n";
+
+    const std::filesystem::path data = defaultAssetsFolder();
+    c.text += "data: " + data.string() + "\n";
+    std::error_code ec;
+    for (const char* part : {"gametables/injuries.txt", "names/surnames.txt", "templates/templates.txt"}) {
+        if (!std::filesystem::is_regular_file(data / part, ec)) {
+            c.ok = false;
+            c.text += "missing: " + (data / part).string() + "\n";
+        }
+    }
+    if (!std::filesystem::is_regular_file(shippedManualFolder() / "index.htm", ec)) {
+        c.ok = false;
+        c.text += "missing: " + (shippedManualFolder() / "index.htm").string() + "\n";
+    }
+    c.text += c.ok ? "ok\n" : "incomplete\n";
+    return c;
+}
+
+}  // namespace quendara
