@@ -1,6 +1,7 @@
 #include "match/engine/MatchDisplay.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <cstdio>
 
@@ -188,25 +189,55 @@ std::array<int, kLineupSlots> ascending(const TeamState& t, Key key) {
 
 }  // namespace
 
-std::string bestPlayersText(const TeamState& t) {
+namespace {
+
+bool sameText(std::string_view a, std::string_view b) {
+    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
+               return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
+           });
+}
+
+}  // namespace
+
+std::string shortName(const MatchState& s, const PlayerRecord& p) {
+    if (p.surname.empty()) return p.name;
+    bool surnameShared = false;
+    bool initialShared = false;
+    for (const TeamState& t : s.teams) {
+        for (int e = 0; e < kLineupSlots; ++e) {
+            const PlayerRecord& other = t.player(e);
+            if (&other == &p || !sameText(other.surname, p.surname)) continue;
+            surnameShared = true;
+            initialShared = initialShared || (!other.firstName.empty() && !p.firstName.empty() &&
+                                              sameText(other.firstName.substr(0, 1), p.firstName.substr(0, 1)));
+        }
+    }
+    if (!surnameShared || p.firstName.empty()) return p.surname;
+    if (initialShared) return p.firstName + " " + p.surname;
+    return p.firstName.substr(0, 1) + ". " + p.surname;
+}
+
+std::string bestPlayersText(const MatchState& s, Side side) {
+    const TeamState& t = s.team(side);
     const auto order = ascending(t, [](const PlayerRecord& p) {
         return static_cast<double>(p.kicks + p.hballs + p.marks + 3 * p.goals) + 0.25 * p.hitOuts;
     });
     std::string out;
     for (int i = kLineupSlots - 1; i >= kLineupSlots - 6; --i) {
         if (!out.empty()) out += ", ";
-        out += t.player(order[static_cast<std::size_t>(i)]).surname;
+        out += shortName(s, t.player(order[static_cast<std::size_t>(i)]));
     }
     return out;
 }
 
-std::string goalKickersText(const TeamState& t) {
+std::string goalKickersText(const MatchState& s, Side side) {
+    const TeamState& t = s.team(side);
     const auto order = ascending(t, [](const PlayerRecord& p) { return p.goals; });
     std::string out;
     for (int i = kLineupSlots - 1; i >= 0; --i) {
         const PlayerRecord& p = t.player(order[static_cast<std::size_t>(i)]);
         if (p.goals <= 0) break;
-        out += p.surname + "-" + plain(p.goals) + ", ";
+        out += shortName(s, p) + "-" + plain(p.goals) + ", ";
     }
     return out;
 }

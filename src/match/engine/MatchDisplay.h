@@ -139,10 +139,15 @@ struct BoardColumns {
 };
 BoardColumns boardColumns(const MatchState&, Side);
 
-// The six best players, best first, by kicks + handballs + marks + 3 x goals
-// + a quarter of the hit-outs: "Smith, Jones, ...".
-std::string bestPlayersText(const TeamState&);
-// The goal kickers, most goals first: "Smith-3, Jones-1, ".
-std::string goalKickersText(const TeamState&);
+// A player as the field, the bench and the scoreboard name him: his
+// surname, with his first initial when another player of the match has the
+// same surname ("J. Dempsey"), his whole name when the initial is shared too.
+std::string shortName(const MatchState&, const PlayerRecord&);
+
+// The side's six best players, best first, by kicks + handballs + marks +
+// 3 x goals + a quarter of the hit-outs: "Smith, Jones, ...".
+std::string bestPlayersText(const MatchState&, Side);
+// The side's goal kickers, most goals first: "Smith-3, Jones-1, ".
+std::string goalKickersText(const MatchState&, Side);
 
 }  // namespace quendara

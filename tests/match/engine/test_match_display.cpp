@@ -217,20 +217,68 @@ namespace quendara {
 namespace {
 
 TEST(QuarterBoard, BestPlayersAndGoalKickers) {
-    TeamState t;
+    MatchState s;
+    TeamState& t = s.team(Side::Team1);
     for (int e = 0; e < kLineupSlots; ++e) t.player(e).surname = "P" + std::to_string(e);
-    EXPECT_EQ(goalKickersText(t), "");
+    EXPECT_EQ(goalKickersText(s, Side::Team1), "");
     t.player(3).goals = 2;   // 6
     t.player(7).kicks = 5;   // 5
     t.player(9).hitOuts = 8; // 2
     t.player(10).marks = 5;  // 5, after entry 7 in entry order
     t.player(12).goals = 1;
-    EXPECT_EQ(bestPlayersText(t), "P3, P10, P7, P12, P9, P21");
-    EXPECT_EQ(goalKickersText(t), "P3-2, P12-1, ");
+    EXPECT_EQ(bestPlayersText(s, Side::Team1), "P3, P10, P7, P12, P9, P21");
+    EXPECT_EQ(goalKickersText(s, Side::Team1), "P3-2, P12-1, ");
     for (int e = 0; e < kLineupSlots; ++e) t.player(e).goals = 1;
-    const std::string all = goalKickersText(t);
+    const std::string all = goalKickersText(s, Side::Team1);
     EXPECT_EQ(all.substr(0, 12), "P21-1, P20-1");
     EXPECT_EQ(all.substr(all.size() - 6), "P0-1, ");
+}
+
+// Two players of a match with one surname, on one side or on both, are told
+// apart by the initial; a shared initial too gives the whole name.
+TEST(QuarterBoard, SharedSurnamesShowAnInitial) {
+    MatchState s;
+    for (Side side : {Side::Team1, Side::Team2})
+        for (int e = 0; e < kLineupSlots; ++e) {
+            PlayerRecord& p = s.team(side).player(e);
+            p.firstName = "F" + std::to_string(e);
+            p.surname = (side == Side::Team1 ? "A" : "B") + std::to_string(e);
+            p.name = p.firstName + " " + p.surname;
+        }
+    TeamState& home = s.team(Side::Team1);
+    TeamState& away = s.team(Side::Team2);
+    struct Case {
+        const char* homeFirst;
+        const char* homeSurname;
+        const char* awayFirst;
+        const char* awaySurname;
+        const char* homeShown;
+    };
+    const Case cases[] = {
+        {"John", "Dempsey", "Mark", "Smith", "Dempsey"},
+        {"John", "Dempsey", "Mark", "Dempsey", "J. Dempsey"},
+        {"John", "Dempsey", "Mark", "DEMPSEY", "J. Dempsey"},
+        {"John", "Dempsey", "Jack", "Dempsey", "John Dempsey"},
+        {"", "Dempsey", "Mark", "Dempsey", "Dempsey"},
+    };
+    for (const Case& c : cases) {
+        home.player(0).firstName = c.homeFirst;
+        home.player(0).surname = c.homeSurname;
+        home.player(0).name = std::string(c.homeFirst) + " " + c.homeSurname;
+        away.player(5).firstName = c.awayFirst;
+        away.player(5).surname = c.awaySurname;
+        EXPECT_EQ(shortName(s, home.player(0)), c.homeShown) << c.awayFirst << " " << c.awaySurname;
+    }
+    // Within one side, and on the scoreboard's lines.
+    home.player(4).firstName = "Zac";
+    home.player(4).surname = "A3";
+    home.player(3).goals = 2;
+    home.player(4).goals = 1;
+    EXPECT_EQ(goalKickersText(s, Side::Team1), "F. A3-2, Z. A3-1, ");
+    EXPECT_NE(bestPlayersText(s, Side::Team1).find("F. A3"), std::string::npos);
+    // A player with no surname shows his whole name.
+    home.player(6).surname.clear();
+    EXPECT_EQ(shortName(s, home.player(6)), "F6 A6");
 }
 
 }  // namespace

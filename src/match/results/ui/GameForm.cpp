@@ -623,8 +623,8 @@ void GameForm::showBench(Side side) {
             continue;
         }
         const PlayerRecord& p = t.player(*e);
-        l->setText(names ? QString::fromStdString(p.name) : "#" + QString::number(p.pno));
-        l->setToolTip((names ? QString() : QString::fromStdString(p.name) + "\n") +
+        l->setText(names ? QString::fromStdString(shortName(*state_, p)) : "#" + QString::number(p.pno));
+        l->setToolTip(QString::fromStdString(p.name) + "\n" +
                       QString::fromStdString(playerTooltip(p)));
         // The number view empties the markers, as it hides the names.
         const bool injured = names && t.benchInjuryMarked[kk];

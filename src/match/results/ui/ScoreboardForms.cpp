@@ -92,7 +92,6 @@ void AdvancedScoreboardForm::refresh() {
     };
     for (int t = 1; t <= 2; ++t) {
         const Side side = t == 1 ? Side::Team1 : Side::Team2;
-        const TeamState& team = state_.team(side);
         const QString club = QString::fromStdString(state_.club(side));
         set(QString("lblt%1Name").arg(t), club);
         set(QString("lblt%1name2").arg(t), club);
@@ -107,8 +106,8 @@ void AdvancedScoreboardForm::refresh() {
             set(QString("lblt%1points%2q").arg(t).arg(c), QString::number(b.byQuarter[i].behinds));
         }
         set(QString("lblT%1Total").arg(t), QString::number(b.total.total()));
-        set(QString("lblt%1best").arg(t), QString::fromStdString(bestPlayersText(team)));
-        set(QString("lblt%1goals").arg(t), QString::fromStdString(goalKickersText(team)));
+        set(QString("lblt%1best").arg(t), QString::fromStdString(bestPlayersText(state_, side)));
+        set(QString("lblt%1goals").arg(t), QString::fromStdString(goalKickersText(state_, side)));
     }
     // Wrapped texts grow with the match; the window follows.
     adjustSize();

@@ -112,7 +112,7 @@ TEST_F(CoachingOnTheForm, ClicksOnTheGroundAndBenchSwapTheCoachedSideOnly) {
     releaseOn(Side::Team1, 6, Qt::LeftButton);
     EXPECT_EQ(t1().slotEntry(kFirstInterSlot), centre);
     EXPECT_TRUE(child<QLabel>("T1Inter_1")->styleSheet().isEmpty());
-    EXPECT_EQ(child<QLabel>("T1Inter_1")->text().toStdString(), t1().player(centre).name);
+    EXPECT_EQ(child<QLabel>("T1Inter_1")->text().toStdString(), shortName(s, t1().player(centre)));
 
     const auto other = t2().slotEntries();
     releaseOn(Side::Team2, 3, Qt::LeftButton);

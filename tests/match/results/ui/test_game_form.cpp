@@ -269,7 +269,7 @@ TEST_F(ShownMatch, NumberViewTooltipsAndThePlayerCard) {
     form->switchMode(true);
     EXPECT_TRUE(field->nameView());
     EXPECT_FALSE(form->findChild<QLabel*>("lblAlert")->isVisibleTo(form));
-    EXPECT_EQ(caption("T1Inter_1").toStdString(), home.player(*home.slotEntry(kFirstInterSlot)).name);
+    EXPECT_EQ(caption("T1Inter_1").toStdString(), shortName(s, home.player(*home.slotEntry(kFirstInterSlot))));
 }
 
 // The hidden switch keeps the match going round the quarters for ever,
