@@ -16,6 +16,31 @@ const std::array<int, 3>& lineSlots(int line) {
     return kLines[static_cast<std::size_t>(std::clamp(line, 0, kViewLines - 1))];
 }
 
+SlotPosition slotPosition(int slot) {
+    static constexpr std::array<SlotPosition, 18> kField = {{
+        {"FF", "Full forward"},
+        {"FP", "Forward pocket"},
+        {"FP", "Forward pocket"},
+        {"CHF", "Centre half-forward"},
+        {"HFF", "Half-forward flank"},
+        {"HFF", "Half-forward flank"},
+        {"W", "Wing"},
+        {"C", "Centre"},
+        {"RR", "Ruck-rover"},
+        {"R", "Rover"},
+        {"W", "Wing"},
+        {"HBF", "Half-back flank"},
+        {"CHB", "Centre half-back"},
+        {"HBF", "Half-back flank"},
+        {"BP", "Back pocket"},
+        {"FB", "Full back"},
+        {"BP", "Back pocket"},
+        {"RK", "Ruck"},
+    }};
+    if (slot >= 0 && slot < static_cast<int>(kField.size())) return kField[static_cast<std::size_t>(slot)];
+    return {"I", "Interchange"};
+}
+
 bool LineView::up() {
     if (line_ <= 0) return false;
     --line_;

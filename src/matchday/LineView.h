@@ -5,6 +5,7 @@
 // a card), stepped from the backs up to the followers.
 
 #include <array>
+#include <string_view>
 
 namespace quendara {
 
@@ -13,6 +14,15 @@ inline constexpr int kViewLines = 6;
 // The slots of a line, left to right: 0 backs, 1 half-backs, 2 centres,
 // 3 half-forwards, 4 forwards, 5 followers.
 const std::array<int, 3>& lineSlots(int line);
+
+// The position a slot of the selection ground stands for: its short code
+// ("CHF") and its name ("Centre half-forward"); the bench is "I" and
+// "Interchange".
+struct SlotPosition {
+    std::string_view code;
+    std::string_view name;
+};
+SlotPosition slotPosition(int slot);
 
 class LineView {
 public:

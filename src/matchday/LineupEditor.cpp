@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "data/NumberRules.h"
+#include "data/RatingScales.h"
 #include "matchday/LineupFiles.h"
 
 namespace quendara {
@@ -57,6 +58,28 @@ std::optional<ListMarker> listMarker(const PlayerRecord& player, bool unavailabl
         }
     }
     return marker;
+}
+
+ListFacts listFacts(const PlayerRecord& player) {
+    ListFacts f;
+    f.position = std::string(player.preferredPos.position() ? positionCode(*player.preferredPos.position())
+                                                            : player.preferredPos.text());
+    f.overall = std::to_string(convertRatingOut(player.overall, ratingKindOverall));
+    f.form = vbFormat(player.seasonForm, "0.0");
+    if (f.form == "-0.0") f.form = "0.0";
+    if (player.seasonForm > 0 && f.form != "0.0") f.form = "+" + f.form;
+    float effect = 0;
+    for (const auto& injury : player.injuries) effect = std::max(effect, injury.injuryEffect);
+    const bool suspended = std::any_of(player.reports.begin(), player.reports.end(),
+                                       [](const auto& r) { return r.reportWeeks > 0; });
+    if (suspended) {
+        f.fitness = "Susp";
+    } else if (player.available == 0) {
+        f.fitness = "Out";
+    } else {
+        f.fitness = std::to_string(std::clamp(100 - cint(effect), 0, 100)) + "%";
+    }
+    return f;
 }
 
 namespace {
@@ -157,6 +180,8 @@ LineupEditor::LineupEditor(LineupEditorSetup setup, SourceOf source)
 }
 
 bool LineupEditor::editable() const { return setup_.practice || shown_ == setup_.controlledTeam; }
+
+PlayerRecord LineupEditor::listedPlayer(const std::string& name) { return getPlayerFromList(rosterOf(shown_), name); }
 
 const TeamListFile& LineupEditor::rosterOf(const std::string& club) {
     auto& cached = club == setup_.homeTeam ? homeRoster_ : awayRoster_;

@@ -50,6 +50,18 @@ struct ClubSource {
     TeamListFile roster;
 };
 
+// What the lists show beside a name: preferred position, overall rating,
+// season form (signed, one decimal) and fitness ("100%", less an injury's
+// effect; "Out" unavailable, "Susp" suspended).
+struct ListFacts {
+    std::string position;
+    std::string overall;
+    std::string form;
+    std::string fitness;
+    bool operator==(const ListFacts&) const = default;
+};
+ListFacts listFacts(const PlayerRecord& player);
+
 // Own club: the user's line-up from the portal, saved on accept.
 // Match: the two clubs of a match, handed to the game on accept.
 enum class SelectionMode { OwnClub, Match };
@@ -123,6 +135,9 @@ public:
         LineupNames away;
     };
     MatchTeams acceptMatch();
+
+    // A player of the shown club's roster; an empty record when not on it.
+    PlayerRecord listedPlayer(const std::string& name);
 
     // What a practice "Save" writes after the 22: the available, then the
     // rookie names.

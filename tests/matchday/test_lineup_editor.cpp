@@ -4,6 +4,7 @@
 #include <map>
 #include <memory>
 
+#include "data/RatingScales.h"
 #include "matchday/LineupEditor.h"
 #include "matchday/LineupFiles.h"
 #include "SelectionFixtures.h"
@@ -293,6 +294,47 @@ TEST(LineupEditorFiles, SaveThenReopenFindsTheSame22) {
     loadTeamFromFile(state, Side::Team1, dir.path(), readCurrentLineup(dir.path(), "Blues").names,
                      test::factoryConfig());
     EXPECT_EQ(state.team(Side::Team1).player(0).name, "Blues Spare");
+}
+
+}  // namespace
+}  // namespace quendara
+
+namespace quendara {
+namespace {
+
+// What the lists show beside a name, for the states a player can be in.
+TEST(ListFacts, PositionOverallFormAndFitness) {
+    PlayerRecord base;
+    base.name = "A B";
+    base.preferredPos = Position::BackFifty;
+    base.overall = static_cast<float>(convertRatingIn(75, ratingKindOverall));
+    base.available = -1;
+    struct Case {
+        const char* what;
+        float form;
+        std::optional<float> injuryEffect;
+        int reportWeeks;
+        bool available;
+        ListFacts shown;
+    };
+    const Case cases[] = {
+        {"fit, good form", 2.25F, std::nullopt, 0, true, {"BF", "75", "+2.3", "100%"}},
+        {"no form", 0.0F, std::nullopt, 0, true, {"BF", "75", "0.0", "100%"}},
+        {"a hair under nothing", -0.01F, std::nullopt, 0, true, {"BF", "75", "0.0", "100%"}},
+        {"poor form, carrying an injury", -3.0F, 35.0F, 0, true, {"BF", "75", "-3.0", "65%"}},
+        {"an old injury mended", 0.0F, 0.0F, 0, true, {"BF", "75", "0.0", "100%"}},
+        {"unavailable", 0.0F, std::nullopt, 0, false, {"BF", "75", "0.0", "Out"}},
+        {"suspended", 0.0F, std::nullopt, 2, true, {"BF", "75", "0.0", "Susp"}},
+        {"fined, not suspended", 0.0F, std::nullopt, 0, true, {"BF", "75", "0.0", "100%"}},
+    };
+    for (const Case& c : cases) {
+        PlayerRecord p = base;
+        p.seasonForm = c.form;
+        if (c.injuryEffect) p.injuries.push_back(InjuryEntry{"hamstring", 0, 0, *c.injuryEffect, 1, 3, 3});
+        p.reports.push_back(ReportEntry{"", "striking", 0, static_cast<std::int16_t>(c.reportWeeks), 1});
+        p.available = c.available ? -1 : 0;
+        EXPECT_EQ(listFacts(p), c.shown) << c.what;
+    }
 }
 
 }  // namespace

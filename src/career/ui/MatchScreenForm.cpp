@@ -354,25 +354,43 @@ void MatchScreenForm::buildRows() {
     lblWeekInfo_->setText(toQString(list.caption));
     lblrndInfo_->setText(toQString(list.breakText));
     lblrndInfo_->setVisible(!list.breakText.empty());
-    const QStringList headings = {"", "Club", "QT", "", "HT", "", "3QT", "", "FT", "", "Pts", ""};
-    for (int c = 0; c < headings.size(); ++c) {
-        auto* h = new QLabel(headings[c]);
+    // Each break's two numbers are headed, so a row reads without help.
+    constexpr int kColumns = 12;
+    auto heading = [this](const QString& text, int row, int column, int span, const QString& tip) {
+        auto* h = new QLabel(text);
         h->setAlignment(Qt::AlignCenter);
-        rowGrid_->addWidget(h, 0, c);
+        h->setToolTip(tip);
+        QFont f = h->font();
+        f.setBold(row == 0);
+        h->setFont(f);
+        rowGrid_->addWidget(h, row, column, 1, span);
+    };
+    heading("Club", 1, 1, 1, {});
+    const std::array<std::pair<const char*, const char*>, 4> breaks = {
+        {{"QT", "Quarter time"}, {"HT", "Half time"}, {"3QT", "Three-quarter time"}, {"FT", "Full time"}}};
+    for (int b = 0; b < 4; ++b) {
+        heading(breaks[static_cast<std::size_t>(b)].first, 0, 2 + 2 * b, 2, breaks[static_cast<std::size_t>(b)].second);
+        heading("G", 1, 2 + 2 * b, 1, "Goals");
+        heading("B", 1, 3 + 2 * b, 1, "Behinds");
     }
+    heading("Pts", 1, 10, 1, "Points: 6 a goal, 1 a behind");
     rows_.assign(list.rows.size(), RowWidgets{});
     for (std::size_t k = 0; k < list.rows.size(); ++k) {
         RowWidgets& w = rows_[k];
         const int row = static_cast<int>(k);
-        const int line = 1 + 2 * row;
+        const int line = 2 + 2 * row;
         // Behind the row's two lines, added first so it paints beneath them.
         w.box = new QFrame;
         w.box->setObjectName(QString("highLightBox_%1").arg(row));
         w.box->setAutoFillBackground(true);
         QPalette pal = w.box->palette();
-        pal.setColor(QPalette::Window, row % 2 == 0 ? QColor(232, 238, 248) : QColor(248, 248, 252));
+        // The user's own match stands out from the rest of the round.
+        const bool own = round_->userMatch(row);
+        pal.setColor(QPalette::Window, own ? QColor(250, 225, 150)
+                                           : (row % 2 == 0 ? QColor(232, 238, 248) : QColor(248, 248, 252)));
         w.box->setPalette(pal);
-        rowGrid_->addWidget(w.box, line, 0, 2, headings.size());
+        if (own) w.box->setToolTip("Your match");
+        rowGrid_->addWidget(w.box, line, 0, 2, kColumns);
 
         w.info = new QPushButton("i");
         w.info->setObjectName(QString("imgInfoNormal_%1").arg(row));
@@ -385,7 +403,7 @@ void MatchScreenForm::buildRows() {
             auto* club = new ClickLabel([this, row] { seams_.gameStats(this, row); });
             club->setObjectName(QString(home ? "lblHomeTeam_%1" : "lblAwayTeam_%1").arg(row));
             club->setText(toQString(home ? r.home : r.away));
-            club->setStyleSheet("color: blue;");
+            club->setStyleSheet(own ? "color: blue; font-weight: bold;" : "color: blue;");
             (home ? w.home : w.away) = club;
             rowGrid_->addWidget(club, home ? line : line + 1, 1);
             static const std::array<const char*, 9> kNames = {"GoalsFirst", "PointsFirst", "GoalsSecond",
@@ -432,8 +450,9 @@ void MatchScreenForm::showPlayImages() {
 }
 
 void MatchScreenForm::lockControls() {
-    imgSimNormal_->hide();
-    imgCloseNormal_->hide();
+    // Greyed rather than hidden, so that Close stays where it is.
+    imgSimNormal_->setEnabled(false);
+    imgCloseNormal_->setEnabled(false);
     for (RowWidgets& w : rows_) {
         w.home->setEnabled(false);
         w.away->setEnabled(false);
@@ -446,8 +465,8 @@ void MatchScreenForm::lockControls() {
 }
 
 void MatchScreenForm::unlockControls() {
-    imgSimNormal_->show();
-    imgCloseNormal_->show();
+    imgSimNormal_->setEnabled(true);
+    imgCloseNormal_->setEnabled(true);
     for (RowWidgets& w : rows_) {
         w.home->setEnabled(true);
         w.away->setEnabled(true);

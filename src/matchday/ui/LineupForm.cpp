@@ -98,6 +98,33 @@ protected:
                   -70 * 16, 140 * 16);
         p.drawArc(QRectF(r.right() - r.width() * 0.22, c.y() - r.height() * 0.4, r.width() * 0.44, r.height() * 0.8),
                   110 * 16, 140 * 16);
+        p.setClipping(false);
+        // Each slot's position just above it.
+        QFont small = font();
+        small.setPointSizeF(std::max(7.0, small.pointSizeF() * 0.85));
+        small.setBold(true);
+        p.setFont(small);
+        const int codeHeight = QFontMetrics(small).height();
+        p.setPen(QColor(255, 255, 210));
+        for (int i = 0; i < kFieldSlots; ++i) {
+            const QLabel* l = labels[static_cast<std::size_t>(i)];
+            if (!l) continue;
+            const QRect g = l->geometry();
+            p.drawText(QRect(g.left() - 20, g.top() - codeHeight, g.width() + 40, codeHeight),
+                       Qt::AlignHCenter | Qt::AlignBottom, QString::fromUtf8(slotPosition(i).code.data(),
+                                                                             static_cast<int>(slotPosition(i).code.size())));
+        }
+        // Which end is which: the backs defend the left goal, the forwards
+        // attack the right one.
+        QFont ends = font();
+        ends.setBold(true);
+        p.setFont(ends);
+        p.setPen(palette().color(QPalette::WindowText));
+        const QFontMetrics fm(ends);
+        p.drawText(QRectF(r.left(), r.top(), r.width() * 0.3, fm.height() * 2.0), Qt::AlignLeft | Qt::AlignTop,
+                   QStringLiteral("\u25C0 Backs"));
+        p.drawText(QRectF(r.right() - r.width() * 0.3, r.top(), r.width() * 0.3, fm.height() * 2.0),
+                   Qt::AlignRight | Qt::AlignTop, QStringLiteral("Forwards \u25B6"));
     }
     void resizeEvent(QResizeEvent*) override { placeSlots(); }
 
@@ -230,6 +257,8 @@ LineupForm::LineupForm(LineupFormContext context, QWidget* parent) : QWidget(par
     auto makeSlot = [this](int i, QWidget* parent) {
         auto* l = new PlayerLabel(parent);
         l->setObjectName(QString("lblPlayer_%1").arg(i));
+        const SlotPosition at = slotPosition(i);
+        l->setToolTip(QString::fromUtf8(at.name.data(), static_cast<int>(at.name.size())));
         l->setAlignment(Qt::AlignCenter);
         l->setAutoFillBackground(true);
         l->setFrameShape(QFrame::Box);
@@ -249,6 +278,10 @@ LineupForm::LineupForm(LineupFormContext context, QWidget* parent) : QWidget(par
     bench->addWidget(new QLabel("Interchange:", zoomOut_));
     for (int i = kFieldSlots; i < kLineupSlots; ++i) bench->addWidget(makeSlot(i, zoomOut_));
     overall->addWidget(ground_, 1);
+    lblEnds_ = new QLabel(zoomOut_);
+    lblEnds_->setObjectName("lblEnds");
+    lblEnds_->setWordWrap(true);
+    overall->addWidget(lblEnds_);
     overall->addLayout(bench);
 
     // The line view: one line of the ground, each player on his card.
@@ -386,6 +419,7 @@ QWidget* LineupForm::buildLists() {
         auto* inner = new QWidget(scroll);
         auto* v = new QVBoxLayout(inner);
         v->setSpacing(1);
+        v->addLayout(factsHeading(inner));
         v->addStretch();
         scroll->setWidget(inner);
         frames_[static_cast<std::size_t>(t)] = scroll;
@@ -511,9 +545,43 @@ void LineupForm::showEvent(QShowEvent* event) {
     placeSearch();
 }
 
+namespace {
+
+// The columns beside a listed name, with their headings' tips.
+constexpr std::array<std::pair<const char*, const char*>, 4> kFactColumns = {{
+    {"Pos", "Preferred position"}, {"Ovr", "Overall rating"}, {"Form", "Season form"}, {"Fit", "Fitness"}}};
+
+int factWidth(const QFontMetrics& fm, std::size_t column) {
+    static constexpr std::array<const char*, 4> widest = {"Pos", "Ovr", "+8.0", "100%"};
+    return fm.horizontalAdvance(widest[column]) + 8;
+}
+
+}  // namespace
+
+QHBoxLayout* LineupForm::factsHeading(QWidget* parent) {
+    auto* row = new QHBoxLayout;
+    auto* gap = new QLabel(parent);
+    gap->setFixedWidth(16);
+    row->addWidget(gap);
+    auto* name = new QLabel("Name", parent);
+    row->addWidget(name, 1);
+    for (std::size_t c = 0; c < kFactColumns.size(); ++c) {
+        auto* h = new QLabel(kFactColumns[c].first, parent);
+        h->setToolTip(kFactColumns[c].second);
+        h->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        h->setFixedWidth(factWidth(h->fontMetrics(), c));
+        row->addWidget(h);
+    }
+    for (int i = 0; i < row->count(); ++i) {
+        if (auto* l = qobject_cast<QLabel*>(row->itemAt(i)->widget())) l->setStyleSheet("font-weight: bold;");
+    }
+    return row;
+}
+
 void LineupForm::fillList(QVBoxLayout* layout, std::vector<QLabel*>& labels, std::vector<QLabel*>* markers,
-                          const std::vector<ListEntry>& entries, const char* name, const char* markerName,
-                          std::optional<int> selected, const std::function<void(int, Qt::MouseButton)>& click) {
+                          std::vector<std::array<QLabel*, 4>>& facts, const std::vector<ListEntry>& entries,
+                          const char* name, const char* markerName, std::optional<int> selected,
+                          const std::function<void(int, Qt::MouseButton)>& click) {
     while (labels.size() < entries.size()) {
         const int i = static_cast<int>(labels.size());
         auto* row = new QHBoxLayout;
@@ -525,18 +593,32 @@ void LineupForm::fillList(QVBoxLayout* layout, std::vector<QLabel*>& labels, std
         l->onClick = [click, i](Qt::MouseButton b) { click(i, b); };
         row->addWidget(marker);
         row->addWidget(l, 1);
+        std::array<QLabel*, 4> cells{};
+        for (std::size_t c = 0; c < cells.size(); ++c) {
+            cells[c] = new QLabel(layout->parentWidget());
+            cells[c]->setObjectName(QString("%1%2_%3").arg(name, kFactColumns[c].first).arg(i));
+            cells[c]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+            cells[c]->setFixedWidth(factWidth(cells[c]->fontMetrics(), c));
+            row->addWidget(cells[c]);
+        }
         layout->insertLayout(layout->count() - 1, row);
         labels.push_back(l);
+        facts.push_back(cells);
         if (markers) markers->push_back(marker);
         else marker->hide();
     }
     for (std::size_t i = 0; i < labels.size(); ++i) {
         const bool shown = i < entries.size();
         labels[i]->setVisible(shown);
+        for (QLabel* cell : facts[i]) cell->setVisible(shown);
         if (markers) (*markers)[i]->setVisible(false);
         if (!shown) continue;
         labels[i]->setText(toQString(entries[i].name));
         labels[i]->setStyleSheet(blueOrBlack(selected && *selected == static_cast<int>(i)));
+        const PlayerRecord p = editor_->listedPlayer(entries[i].name);
+        const ListFacts f = p.name.empty() ? ListFacts{} : listFacts(p);
+        const std::array<const std::string*, 4> texts = {&f.position, &f.overall, &f.form, &f.fitness};
+        for (std::size_t c = 0; c < texts.size(); ++c) facts[i][c]->setText(toQString(*texts[c]));
         // Markers are set afresh on every load, so none is left from before.
         if (markers && entries[i].marker) {
             (*markers)[i]->setText(toQString(entries[i].marker->symbol));
@@ -557,6 +639,7 @@ void LineupForm::refresh() {
     }
     ground_->placeSlots();
     ground_->update();
+    lblEnds_->setText(endsText());
     const bool home = editor_->showingHome();
     lblhometeam_->setStyleSheet(QString("font-size: 13pt; font-weight: bold; color: %1;").arg(home ? "black" : "rgb(128,128,128)"));
     lblawayteam_->setStyleSheet(QString("font-size: 13pt; font-weight: bold; color: %1;").arg(home ? "rgb(128,128,128)" : "black"));
@@ -574,13 +657,26 @@ void LineupForm::refresh() {
         };
     };
     auto both = [](auto a, auto b) { return [a, b](int i, Qt::MouseButton m) { a(i, m); b(i, m); }; };
-    fillList(listLayouts_[0], avail_, &availMarkers_, v.available, "lblavail", "lblavailI", editor_->selectedAvailable(),
+    fillList(listLayouts_[0], avail_, &availMarkers_, availFacts_, v.available, "lblavail", "lblavailI", editor_->selectedAvailable(),
              both(listClick([this](int i) { editor_->clickAvailable(i); }), rightCard(editor_->view().available)));
-    fillList(listLayouts_[1], unavail_, &unavailMarkers_, v.unavailable, "lblunavail", "lblunavailI", std::nullopt,
+    fillList(listLayouts_[1], unavail_, &unavailMarkers_, unavailFacts_, v.unavailable, "lblunavail", "lblunavailI", std::nullopt,
              rightCard(editor_->view().unavailable));
-    fillList(listLayouts_[2], rookies_, nullptr, v.rookies, "lblrookie", nullptr, editor_->selectedRookie(),
+    fillList(listLayouts_[2], rookies_, nullptr, rookieFacts_, v.rookies, "lblrookie", nullptr, editor_->selectedRookie(),
              both(listClick([this](int i) { editor_->clickRookie(i); }), rightCard(editor_->view().rookies)));
     if (lineView_.zoomedIn()) showLine();
+}
+
+QString LineupForm::endsText() const {
+    // The match ground puts the home side's forwards at the left-hand goal.
+    if (context_.setup.mode == SelectionMode::OwnClub)
+        return "Forwards at the right-hand end here. On the match ground the home side attacks the left-hand goal, "
+               "the away side the right-hand one.";
+    const QString club = toQString(editor_->shownClub());
+    return editor_->showingHome()
+               ? "Forwards at the right-hand end here. On the match ground " + club +
+                     " (home) attack the left-hand goal: the ground there is this one turned round."
+               : "Forwards at the right-hand end here. On the match ground " + club +
+                     " (away) attack the right-hand goal, as here.";
 }
 
 void LineupForm::accept() {

@@ -16,6 +16,7 @@
 #include "matchday/LineupEditor.h"
 #include "matchday/LineView.h"
 
+class QHBoxLayout;
 class QLabel;
 class QPushButton;
 class QVBoxLayout;
@@ -68,9 +69,12 @@ protected:
 
 private:
     void refresh();
+    QString endsText() const;
     void fillList(QVBoxLayout* layout, std::vector<QLabel*>& labels, std::vector<QLabel*>* markers,
-                  const std::vector<ListEntry>& entries, const char* name, const char* markerName,
-                  std::optional<int> selected, const std::function<void(int, Qt::MouseButton)>& click);
+                  std::vector<std::array<QLabel*, 4>>& facts, const std::vector<ListEntry>& entries,
+                  const char* name, const char* markerName, std::optional<int> selected,
+                  const std::function<void(int, Qt::MouseButton)>& click);
+    static QHBoxLayout* factsHeading(QWidget* parent);
     void openTab(int tab);
     void runSearch(int item);
     void fillCard(PlayerCardWidget* card, const std::string& name);
@@ -89,10 +93,13 @@ private:
     QLabel* lblawayteam_ = nullptr;
     QLabel* lblTeams_ = nullptr;
     QLabel* lbldate_ = nullptr;
+    QLabel* lblEnds_ = nullptr;
     std::array<QPushButton*, 3> tabs_{};
     std::array<QWidget*, 3> frames_{};
     std::array<QVBoxLayout*, 3> listLayouts_{};
     std::vector<QLabel*> avail_, availMarkers_, unavail_, unavailMarkers_, rookies_;
+    // Position, overall, form and fitness beside each listed name.
+    std::vector<std::array<QLabel*, 4>> availFacts_, unavailFacts_, rookieFacts_;
     LineView lineView_;
     QWidget* zoomOut_ = nullptr;
     QWidget* zoomIn_ = nullptr;
