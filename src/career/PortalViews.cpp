@@ -29,8 +29,8 @@ PanelTable panelOf(RecordSet rs, const std::vector<std::string>& headers) {
         std::vector<std::string> row;
         for (const std::string& h : headers) {
             std::string v = rs.isNull(h) ? std::string() : rs.getText(h);
-            // Clubs in three capitals, to keep the panel narrow.
-            if (h == "Team") v = upper(v.substr(0, 3));
+            // Clubs by their code, to keep the panel narrow.
+            if (h == "Team") v = clubCode(v);
             row.push_back(std::move(v));
         }
         t.rows.push_back(std::move(row));

@@ -1,6 +1,7 @@
 #include "data/Lookups.h"
 
 #include <array>
+#include <cctype>
 
 #include "data/Random.h"
 
@@ -93,6 +94,17 @@ std::string clubNickname(std::string_view nickname) {
 std::string convertNicknameToCode(std::string_view nickname) {
     const Club* c = byNickname(nickname);
     return c ? std::string(c->code) : std::string();
+}
+
+std::string clubCode(std::string_view club) {
+    const std::string proper = properCase(club);
+    for (const Club& c : kClubs) {
+        if (c.nickname == proper || properCase(c.name) == proper) return std::string(c.code);
+    }
+    if (proper == "Gws") return "GW";
+    std::string code(club.substr(0, 3));
+    for (char& ch : code) ch = static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
+    return code;
 }
 
 std::string convertNicknameToClub(std::string_view nickname) {

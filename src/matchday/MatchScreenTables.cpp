@@ -6,6 +6,7 @@
 #include "data/Database.h"
 #include "data/GameError.h"
 #include "data/NumberRules.h"
+#include "data/Lookups.h"
 #include "matchday/MatchOdds.h"
 
 namespace quendara {
@@ -48,10 +49,7 @@ int fieldWidth(std::string_view name) {
 }
 
 std::string fieldCell(std::string_view name, const std::string& value) {
-    if (name != "Team") return value;
-    std::string cell = value.substr(0, 3);
-    for (char& c : cell) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    return cell;
+    return name == "Team" ? clubCode(value) : value;
 }
 
 ScreenTable fillTable(RecordSet& records) {

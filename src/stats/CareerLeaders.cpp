@@ -7,6 +7,7 @@
 #include <map>
 
 #include "data/Database.h"
+#include "data/Lookups.h"
 #include "stats/SeasonList.h"
 #include "stats/StatsQuery.h"
 
@@ -82,9 +83,8 @@ std::string shortClubHistory(const std::string& history) {
     std::string out;
     for (std::size_t i = 0; i + 1 < pieces.size(); ++i) {
         if (!out.empty()) out += ", ";
-        out += pieces[i].substr(0, 3);
+        out += clubCode(pieces[i]);
     }
-    std::transform(out.begin(), out.end(), out.begin(), [](unsigned char c) { return std::toupper(c); });
     return out;
 }
 

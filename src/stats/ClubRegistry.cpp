@@ -2,6 +2,8 @@
 
 #include <strings.h>
 
+#include "data/Lookups.h"
+
 namespace quendara::stats {
 
 const std::vector<Club>& clubRegistry() {
@@ -59,8 +61,7 @@ std::string convertName(std::string_view nickname) {
 }
 
 std::string convertNameOpp(std::string_view nickname) {
-    const Club* c = careerClub(nickname);
-    return c ? std::string(c->code) : std::string();
+    return careerClub(nickname) ? clubCode(nickname) : std::string();
 }
 
 }  // namespace quendara::stats

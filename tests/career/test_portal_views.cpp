@@ -96,7 +96,7 @@ TEST(PortalViews, PanelsListTheRoundsRowsOrSayThereAreNone) {
             {"Sam O'Brien"});
     const PanelTable injuries = injuryPanel(db, SeasonPhase::Season, 3);
     EXPECT_EQ(injuries.headers, (std::vector<std::string>{"PlayerName", "Team", "InjuryType", "Est"}));
-    EXPECT_EQ(injuries.rows, (std::vector<std::vector<std::string>>{{"Sam O'Brien", "BUL", "Knee", "21"}}));
+    EXPECT_EQ(injuries.rows, (std::vector<std::vector<std::string>>{{"Sam O'Brien", "WB", "Knee", "21"}}));
     const PanelTable none = reportPanel(db, SeasonPhase::Season, 3);
     EXPECT_EQ(none.headers, (std::vector<std::string>{""}));
     EXPECT_EQ(none.rows, (std::vector<std::vector<std::string>>{{"No data for this round"}}));

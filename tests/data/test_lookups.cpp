@@ -41,6 +41,17 @@ TEST(Lookups, UnknownAndWrongCaseClubs) {
     EXPECT_EQ(convertCodeToNickname("XX"), "");
 }
 
+// One code for a club on every screen, whichever of its names a table holds.
+TEST(Lookups, ClubCodes) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"Demons", "ME"},    {"Melbourne", "ME"}, {"demons", "ME"}, {"Giants", "GW"},
+        {"GWS", "GW"},       {"Greater Western Sydney", "GW"},     {"Bombers", "ES"},
+        {"Eagles", "WC"},    {"Crows", "AD"},     {"Kangaroos", "KA"}, {"North Melbourne", "KA"},
+        {"Fitzroy", "FIT"},  {"", ""},
+    };
+    for (const auto& [club, code] : cases) EXPECT_EQ(clubCode(club), code) << club;
+}
+
 TEST(Lookups, HomeStates) {
     const std::pair<const char*, const char*> cases[] = {
         {"Blues", "VIC"}, {"Crows", "SA"},  {"Power", "SA"},  {"Dockers", "WA"}, {"Eagles", "WA"},

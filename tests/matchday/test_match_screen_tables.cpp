@@ -96,7 +96,7 @@ TEST(MatchScreenTables, VotesAndCrowdsOfTheWeekAndTheGrandFinal) {
 }
 
 TEST(MatchScreenTables, FieldsNamedTeamShowThreeCapitals) {
-    EXPECT_EQ(fieldCell("Team", "Magpies"), "MAG");
+    EXPECT_EQ(fieldCell("Team", "Magpies"), "CW");
     EXPECT_EQ(fieldCell("Team", "Su"), "SU");
     EXPECT_EQ(fieldCell("Team1", "Magpies"), "Magpies");
     EXPECT_EQ(fieldWidth("InjuryType"), 1800);

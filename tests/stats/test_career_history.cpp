@@ -224,8 +224,8 @@ TEST(CareerLeaders, MedalVotesAreSummedOverTheArchives) {
 }
 
 TEST(CareerLeaders, ShortClubHistory) {
-    EXPECT_EQ(shortClubHistory("Hawks|Cats|"), "HAW, CAT");
-    EXPECT_EQ(shortClubHistory("Hawks|"), "HAW");
+    EXPECT_EQ(shortClubHistory("Hawks|Cats|"), "HW, GE");
+    EXPECT_EQ(shortClubHistory("Hawks|"), "HW");
     EXPECT_EQ(shortClubHistory(""), "");
 }
 

@@ -79,6 +79,45 @@ std::string text(const SqlValue& v) {
     return v.toText();
 }
 
+// Each season's committed salaries beside the cap they must fit under.
+void showPayroll(QTableWidget* g, const Payroll& p, int baseYear, double salaryCap, bool averageFree) {
+    QStringList headings = {"Year", "Pl Signed", "Committed", "Cap"};
+    std::vector<int> twips = {500, 900, 1100, 1100};
+    if (averageFree) {
+        headings << "Avg Free";
+        twips.push_back(1000);
+    }
+    setHeadings(g, headings, twips);
+    g->setRowCount(6);
+    for (int i = 1; i <= 6; ++i) {
+        setCell(g, i - 1, 0, QString::number(baseYear + i - 1));
+        setCell(g, i - 1, 1, QString::number(p.signedByYear[i]));
+        setCell(g, i - 1, 2, qs(vbFormat(p.byYear[i], "###,###,##0")));
+        setCell(g, i - 1, 3, qs(vbFormat(salaryCap, "###,###,##0")));
+        if (averageFree) setCell(g, i - 1, 4, qs(averageFreeCap(salaryCap, p.byYear[i], p.signedByYear[i])));
+    }
+}
+
+// What the colours of the players' table mean.
+QGroupBox* colourLegend() {
+    auto* box = new QGroupBox("Colours");
+    box->setObjectName("framLegend");
+    auto* grid = new QGridLayout(box);
+    grid->setContentsMargins(6, 2, 6, 2);
+    grid->setVerticalSpacing(2);
+    auto add = [grid](int item, const QColor& colour, const QString& text) {
+        auto* swatch = new QLabel;
+        swatch->setFixedSize(14, 14);
+        swatch->setStyleSheet(QString("background: %1; border: 1px solid gray;").arg(colour.name()));
+        grid->addWidget(swatch, item / 3, (item % 3) * 2);
+        grid->addWidget(new QLabel(text), item / 3, (item % 3) * 2 + 1);
+    };
+    for (int mood = 0; mood <= 6; ++mood) add(mood, moodColour(mood), QString("Name: ") + moodName(mood));
+    add(7, kLastYear, "Yr: last contract year");
+    for (int c = 1; c < 6; c += 2) grid->setColumnStretch(c, 1);
+    return box;
+}
+
 void fillSlots(QTableWidget* g, const std::vector<SalarySlot>& slotList, std::size_t from) {
     g->setUpdatesEnabled(false);
     setHeadings(g, {"Name", "Salary"}, {1800, 850});
@@ -195,15 +234,7 @@ void FinancesForm::loadData(const std::string& club) {
     }
     g->setUpdatesEnabled(true);
 
-    const Payroll p = calcFinance(db, club);
-    setHeadings(flexFinance_, {"Year", "Pl Signed", "Salary Cap", "Avg Free"}, {500, 900, 1000, 1000});
-    flexFinance_->setRowCount(6);
-    for (int i = 1; i <= 6; ++i) {
-        setCell(flexFinance_, i - 1, 0, QString::number(setup_.baseYear + i - 1));
-        setCell(flexFinance_, i - 1, 1, QString::number(p.signedByYear[i]));
-        setCell(flexFinance_, i - 1, 2, qs(vbFormat(p.byYear[i], "0")));
-        setCell(flexFinance_, i - 1, 3, qs(averageFreeCap(setup_.salaryCap, p.byYear[i], p.signedByYear[i])));
-    }
+    showPayroll(flexFinance_, calcFinance(db, club), setup_.baseYear, setup_.salaryCap, true);
     cmbYear_->setCurrentIndex(0);
     showSlots(setup_.baseYear);
 }
@@ -319,6 +350,7 @@ ContractsForm::ContractsForm(ContractWeek setup, double weekDate, bool lastSigni
     groupRow->addWidget(remove);
     left->addLayout(groupRow);
     left->addWidget(flexContracts_, 1);
+    left->addWidget(colourLegend());
     left->addWidget(framCreateGroup_);
     layout->addLayout(left, 3);
     auto* right = new QVBoxLayout;
@@ -424,6 +456,7 @@ void ContractsForm::showGroup(int index) {
         g->insertRow(row);
         for (int c = 0; c < 12; ++c) {
             std::string cell = text(rs.value(c));
+            if (c == 8) cell = cell == "0" || cell == "False" || cell.empty() ? "No" : "Yes";
             if (c == 9) {
                 const auto dob = oleFromIso(rs.value(c).isNull() ? "" : rs.value(c).toText());
                 const int months = dob ? dateDiffMonths(*dob, weekDate_ + 2) : 0;
@@ -441,14 +474,7 @@ void ContractsForm::showGroup(int index) {
 
 void ContractsForm::fillFinance() {
     Database db(statsDb(setup_.careerFolder), OpenMode::ReadOnly);
-    const Payroll p = calcFinance(db, setup_.userClub);
-    setHeadings(flexFinance_, {"Year", "Pl Signed", "Salary Cap"}, {700, 1000, 1200});
-    flexFinance_->setRowCount(6);
-    for (int i = 1; i <= 6; ++i) {
-        setCell(flexFinance_, i - 1, 0, QString::number(baseYear_ + i - 1));
-        setCell(flexFinance_, i - 1, 1, QString::number(p.signedByYear[i]));
-        setCell(flexFinance_, i - 1, 2, qs(vbFormat(p.byYear[i], "0")));
-    }
+    showPayroll(flexFinance_, calcFinance(db, setup_.userClub), baseYear_, setup_.salaryCap, false);
 }
 
 void ContractsForm::showSlots(int year) {

@@ -3,6 +3,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QGroupBox>
 #include <QTableWidget>
 #include <deque>
 
@@ -73,6 +74,9 @@ TEST(ContractsForm, MoodAndLastYearColours) {
     const int waiting = ContractsFixture::rowOf(g, "Signed Already");
     EXPECT_EQ(g->item(waiting, 0)->background().color(), QColor(192, 192, 255));
     EXPECT_NE(g->item(waiting, 1)->background().color(), QColor(255, 128, 128));
+    // The colours are explained beside the table; key position reads as words.
+    EXPECT_NE(form->findChild<QGroupBox*>("framLegend"), nullptr);
+    for (int r = 0; r < g->rowCount(); ++r) EXPECT_TRUE(g->item(r, 8)->text() == "Yes" || g->item(r, 8)->text() == "No");
 }
 
 TEST(ContractsForm, AcceptSignsAndRefreshes) {
@@ -152,8 +156,9 @@ TEST(FinancesForm, PayrollFreeCapAndSlots) {
     FinancesForm form(s);
     ASSERT_EQ(form.players()->rowCount(), 3);
     EXPECT_EQ(form.finance()->item(0, 1)->text(), "3");
-    EXPECT_EQ(form.finance()->item(0, 2)->text(), "600000");
-    EXPECT_EQ(form.finance()->item(0, 3)->text(), "131,707");  // 5,400,000 / 41
+    EXPECT_EQ(form.finance()->item(0, 2)->text(), "600,000");
+    EXPECT_EQ(form.finance()->item(0, 3)->text(), "6,000,000") << "the cap beside what is committed";
+    EXPECT_EQ(form.finance()->item(0, 4)->text(), "131,707");  // 5,400,000 / 41
     // Signed Already: salary in 2021, pending salary 2022..2023, then nothing.
     form.showSlots(2022);
     bool pendingShown = false;
