@@ -4,6 +4,7 @@
 #include <charconv>
 #include <system_error>
 
+#include "data/Database.h"
 #include "data/FileNames.h"
 #include "stats/ClubRegistry.h"
 
@@ -39,7 +40,37 @@ std::vector<std::string> BrowserData::playerScreenSeasons() const {
     return list;
 }
 
-int BrowserData::openingSeason() const { return inCareer() ? kCurrentSeason : browserLastYear; }
+namespace {
+
+// Whether a season's table lists anyone; a file or table not there lists no one.
+bool listsPlayers(const SeasonSource& s) {
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(s.file, ec))
+        return false;
+    try {
+        Database db(s.file, OpenMode::ReadOnly);
+        return db.hasTable(s.playerTable) &&
+               !db.query("SELECT 1 FROM " + quoteIdentifier(s.playerTable) + " LIMIT 1").eof();
+    } catch (const DatabaseError&) {
+        return false;
+    }
+}
+
+}  // namespace
+
+int BrowserData::openingSeason() const {
+    if (inCareer())
+        return kCurrentSeason;
+    // The newest season that lists anyone: the roster list's own, else the
+    // latest year of the records that has rows.
+    if (listsPlayers(source(kCurrentSeason)))
+        return kCurrentSeason;
+    for (int y = browserLastYear; y >= browserFirstYear; --y) {
+        if (listsPlayers(source(y)))
+            return y;
+    }
+    return kCurrentSeason;
+}
 
 int BrowserData::seasonOfText(const std::string& text) {
     int year = kCurrentSeason;

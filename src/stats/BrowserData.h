@@ -69,7 +69,9 @@ struct BrowserData {
     // Season lists: the players table's and the player screen's, as text.
     std::vector<std::string> playersTableSeasons() const;
     std::vector<std::string> playerScreenSeasons() const;
-    // The choice the players table opens on.
+    // The choice the players table opens on: a career's current season;
+    // from the menu the newest season that lists anyone ("Current" when none
+    // does).
     int openingSeason() const;
 
     // "Current" -> 0, "2005" -> 2005.

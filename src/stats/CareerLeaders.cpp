@@ -129,10 +129,10 @@ StatsTable careerLeaders(const CareerFiles& files, const LeadersQuery& query) {
                                [](const LeaderRow& a, const LeaderRow& b) { return a.total == b.total; });
 
     StatsTable t;
-    t.addColumn("team", 1800);
+    t.addColumn("Clubs", 1800);
     t.addColumn("Name", 2000);
     t.addColumn("Debut", 600);
-    t.addColumn("retire", 600);
+    t.addColumn("Retired", 600);
     t.addColumn("Games", 800);
     if (!games) {
         t.addColumn(fantasy ? "Fantasy" : column, 800);

@@ -125,7 +125,9 @@ LeadersResult loadLeaders(const BrowserData& data, const LeadersChoice& choice) 
     StatsTable& t = out.table;
     t.addColumn(rs.columnName(0), 1400);
     t.addColumn(rs.columnName(1), players ? 2500 : 600);
-    t.addColumn(rs.columnName(2), 1300);
+    // The value's heading names the figure, never the query's field.
+    const bool average = type == kPlayerAverages || type == kTeamAverages;
+    t.addColumn(column + (average ? " Avg" : ""), 1300);
     std::string format;
     if (type == kPlayerAverages || (type == kPlayerTotals && odds))
         format = "###0.00";

@@ -42,7 +42,7 @@ const std::vector<std::string>& careerTotalsHeadings() {
     static const std::vector<std::string> h = {"Team",  "Name",  "Games", "Min",   "Kicks", "Marks",
                                                "HBalls", "Disp", "Goals", "Pts",   "HO",    "Tack",
                                                "Rebnd", "Ins50", "Clear", "Clng",  "FreeF", "FreeA",
-                                               "win",   "loss",  "MVotes", "Fant"};
+                                               "Won",   "Lost",  "MVotes", "Fant"};
     return h;
 }
 
@@ -127,7 +127,7 @@ PlayersResult totals(const BrowserData& data, const SeasonSource& src, const std
         // A table made by hand may carry other columns: show what it holds.
         r.table = {};
         for (int c = 0; c < rs.columnCount(); ++c)
-            r.table.addColumn(rs.columnName(c), widthOf(rs.columnName(c)));
+            r.table.addColumn(fieldHeading(rs.columnName(c)), widthOf(fieldHeading(rs.columnName(c))));
         fill(r.table, std::move(rs), false);
         return r;
     }
@@ -161,7 +161,7 @@ PlayersResult averages(const SeasonSource& src, const std::string& club) {
         sql = "SELECT team, Name, Games";
         for (const auto& [col, heading] : recent ? newAverageColumns() : oldAverageColumns()) {
             sql += ", " + perGame(col);
-            h.push_back(std::string(heading) + (!recent && all ? "_" : ""));
+            h.push_back(heading);
         }
         sql += ", " + perGame(fantasy(recent, "\"Free F\"", "\"Free A\"")) + " FROM " +
                quoteIdentifier(src.playerTable);

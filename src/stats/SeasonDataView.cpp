@@ -62,12 +62,11 @@ StatsCell dateCell(const SqlValue& v) {
 StatsTable tableOf(RecordSet rs) {
     StatsTable t;
     for (int c = 0; c < rs.columnCount(); ++c)
-        t.addColumn(rs.columnName(c), 0);
+        t.addColumn(fieldHeading(rs.columnName(c)), 0);
     for (; !rs.eof(); rs.moveNext()) {
         std::vector<StatsCell> row;
         for (int c = 0; c < rs.columnCount(); ++c)
-            row.push_back(isDateColumn(t.headings[static_cast<std::size_t>(c)]) ? dateCell(rs.value(c))
-                                                                                  : cellOf(rs.value(c)));
+            row.push_back(isDateColumn(rs.columnName(c)) ? dateCell(rs.value(c)) : cellOf(rs.value(c)));
         t.rows.push_back(std::move(row));
     }
     if (t.rows.empty())

@@ -34,6 +34,11 @@ struct StatsTable {
     }
 };
 
+// The heading a database field shows under: the browser's short name for a
+// statistic ("hballs" is "HBalls", "Free F" "FreeF"), else the field's words
+// spaced and capitalised ("HomeTeam" is "Home Team", "retire" "Retire").
+std::string fieldHeading(const std::string& field);
+
 // Grid widths are given in twips; 15 make a pixel at the standard 96 dpi.
 inline int twipsToPixels(int twips) { return (twips + 7) / 15; }
 

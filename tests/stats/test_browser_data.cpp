@@ -66,7 +66,24 @@ TEST(BrowserData, SeasonListsOfEachMode) {
     menu.browserFirstYear = 2018;
     // The menu's browser offers "Current", the roster list's own players.
     EXPECT_EQ(menu.playersTableSeasons(), (V{"2018", "2019", "Current"}));
-    EXPECT_EQ(menu.openingSeason(), 2019);
+}
+
+// From the menu the browser opens on the newest season with players in it,
+// never on an empty year.
+TEST(BrowserData, MenuOpensOnTheLatestSeasonWithPlayers) {
+    StatsFixture f;
+    BrowserData menu = f.menu();
+    menu.browserFirstYear = 2017;
+    menu.browserLastYear = 2019;
+    EXPECT_EQ(menu.openingSeason(), kCurrentSeason) << "nothing anywhere: the roster list's own";
+    StatsFixture::addRealSeason(f.careerStats(), 2018, "Cats", "Old Timer", 10, 100);
+    EXPECT_EQ(menu.openingSeason(), 2018) << "2019 is empty";
+    StatsFixture::addTotals(f.rosterList(), "Cats", "New Kid", 3, 20);
+    EXPECT_EQ(menu.openingSeason(), kCurrentSeason);
+    menu.careerStatsDb = f.root() / "missing.mdb";
+    std::filesystem::remove(f.rosterList());
+    EXPECT_EQ(menu.openingSeason(), kCurrentSeason);
+    EXPECT_FALSE(std::filesystem::exists(menu.careerStatsDb)) << "looking creates nothing";
 }
 
 TEST(BrowserData, PastSeasonsFollowYearsBack) {

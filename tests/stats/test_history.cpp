@@ -302,14 +302,14 @@ TEST(SeasonData, QuarterAndAllScoreHeadings) {
     const BrowserData d = f.career2023();
 
     SeasonDataResult r = loadSeasonData(d, results(kAllChoice, kAllChoice, 2));
-    const std::vector<std::string> q2 = {"Type", "Rnd", "HomeTeam", "GQ2", "PQ2", "TQ2", "AwayTeam", "GQ2", "PQ2", "TQ2"};
+    const std::vector<std::string> q2 = {"Type", "Rnd", "Home Team", "GQ2", "PQ2", "TQ2", "Away Team", "GQ2", "PQ2", "TQ2"};
     EXPECT_EQ(r.table.headings, q2);
     EXPECT_EQ(r.table.rows[0][5].text, "40");
     EXPECT_EQ(r.scores->totalFor, 40) << "the summary reads the quarter too";
 
     r = loadSeasonData(d, results(kAllChoice, kAllChoice, 2, true));
     ASSERT_EQ(r.table.headings.size(), 34u);
-    EXPECT_EQ(r.table.headings[3], "AwayTeam");
+    EXPECT_EQ(r.table.headings[3], "Away Team");
     const std::vector<std::string> expected4to9 = {"GQ1", "PQ1", "TQ1", "GQ1", "PQ1", "TQ1"};
     EXPECT_EQ(std::vector<std::string>(r.table.headings.begin() + 4, r.table.headings.begin() + 10), expected4to9);
     const std::vector<std::string> last = {"GF", "PF", "TF", "GF", "PF", "TF"};
@@ -431,7 +431,7 @@ TEST(Leaders, TopAmountKeepsTiesAndAveragesLeaveOutPlayersWithoutAGame) {
     c.type = kPlayerAverages;
     r = loadLeaders(d, c);
     EXPECT_EQ(r.table.rows.size(), 13u);
-    EXPECT_EQ(r.table.headings[2], "Goals_");
+    EXPECT_EQ(r.table.headings[2], "Goals Avg");
     EXPECT_EQ(r.table.rows[0][2].text, "5.00");
     EXPECT_EQ(r.table.rows.back()[2].text, "2.50") << "averages divide as reals";
 
@@ -439,7 +439,7 @@ TEST(Leaders, TopAmountKeepsTiesAndAveragesLeaveOutPlayersWithoutAGame) {
     c.type = kTeamAverages;
     r = loadLeaders(d, c);
     ASSERT_EQ(r.table.rows.size(), 2u);
-    EXPECT_EQ(r.table.headings, (std::vector<std::string>{"Team", "Games", "Goals_"}));
+    EXPECT_EQ(r.table.headings, (std::vector<std::string>{"Team", "Games", "Goals Avg"}));
     EXPECT_EQ(r.table.rows[0][0].text, "Swans");
     EXPECT_EQ(r.table.rows[0][2].text, "25.3");  // 101 goals / 4 games
     c.type = kTeamTotals;
@@ -471,7 +471,7 @@ TEST(Leaders, OddsMediaVotesFantasyAndRefusals) {
     c.category = "Media Votes";
     c.type = kTeamAverages;
     r = loadLeaders(d, c);
-    EXPECT_EQ(r.table.headings[2], "MediaVotes");
+    EXPECT_EQ(r.table.headings[2], "Media Votes Avg");
     EXPECT_EQ(column(r.table, 2), (std::vector<std::string>{"2.0", "1.5"}));
 
     c.category = "Fantasy";

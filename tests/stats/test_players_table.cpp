@@ -1,5 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <cctype>
+#include <set>
+
+#include "stats/Abbreviations.h"
+#include "stats/PlayerGames.h"
 #include "stats/PlayersTable.h"
 #include "StatsFixture.h"
 
@@ -118,4 +123,22 @@ TEST_F(PlayersTableTest, HeadingSortComparesNumbersAsNumbers) {
     EXPECT_EQ(t.rows[1][3].text, "9");
     sortRows(t, 1, false);
     EXPECT_EQ(t.rows[0][1].text, "Vi Nine");
+}
+
+// Every short heading of the players table and a player's games is in the
+// browser's Key; headings that are whole words need no entry.
+TEST_F(PlayersTableTest, KeyExplainsEveryHeading) {
+    const std::set<std::string> words = {"Team", "Name", "Games", "Year", "State", "Town", "Debut", ""};
+    std::vector<std::string> headings;
+    for (PlayersView view : {PlayersView::Totals, PlayersView::Averages, PlayersView::Ratings})
+        for (int season : {0, 1996, 2005})
+            for (const auto& h : loadPlayersTable(f.career(), view, season, kAllPlayers).table.headings)
+                headings.push_back(h);
+    for (const auto& h : loadPlayerGames(f.career(), BrowserOptions{}, "Sam O'Brien", false).gameTable().headings)
+        headings.push_back(h);
+    for (const auto& h : headings) {
+        EXPECT_TRUE(words.count(h) || explained(h)) << "the Key lacks " << h;
+        EXPECT_EQ(h.find('_'), std::string::npos) << h;
+        EXPECT_TRUE(h.empty() || !std::islower(static_cast<unsigned char>(h[0]))) << "a field name: " << h;
+    }
 }

@@ -1,5 +1,7 @@
 #include "stats/ui/AbbreviationForm.h"
 
+#include "stats/Abbreviations.h"
+
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -7,79 +9,23 @@
 #include <QPushButton>
 #include <QStackedWidget>
 #include <QVBoxLayout>
+#include <array>
+#include <functional>
 
 namespace quendara::stats {
 
 namespace {
 
-using Line = std::pair<const char*, const char*>;
+using Line = Abbreviation;
 
-const std::vector<Line>& statsLines() {
-    static const std::vector<Line> l = {
-        {"T", "Type: R = Rookie, V = Veteran, N = normal"},
-        {"1Pos", "Preferred Position"},
-        {"2Pos", "Secondary Position"},
-        {"3Pos", "Third Position"},
-        {"KP", "Key Position Player"},
-        {"Crmbs", "Crumbs"},
-        {"LKick", "Long Kick"},
-        {"SKick", "Short Kick"},
-        {"KMax", "Maximum Kicking Distance"},
-        {"CMrk", "Contested Marks"},
-        {"UCMrk", "Uncontested Marks"},
-        {"HBall", "Handball"},
-        {"Tack", "Tackling"},
-        {"Strn", "Strength"},
-        {"Spd", "Speed"},
-        {"Ag", "Agility"},
-        {"Hlth", "Health"},
-        {"HO", "Hit Out"},
-        {"GGrnd", "Goal Accuracy on the run"},
-        {"GMark", "Goal Accuracy from set shots"},
-        {"FK", "Free Kick Tendency"},
-        {"Disc", "Discipline"},
-        {"Inj", "Injury Chance"},
-        {"Rep", "Report Chance"},
-        {"DGrnd", "Defence on Ground Level"},
-        {"DAir", "Defence in the Air"},
-        {"DOne", "Defence in One on One contests"},
-        {"LKick%", "Long Kick Percentage"},
-        {"SKick%", "Short Kick Percentage"},
-        {"HB%", "Handball Percentage"},
-        {"Run%", "Run Percentage"},
-        {"HLim", "Health Limit (how long player can stay on field)"},
-        {"Lead", "Leadership"},
-        {"PType", "Player Type: 1=Goal Sneak, 2= Defensive, 3=Full Forward, 4=Full Back, 5=Normal, 6=Runs Hard, "
-                  "7=Doesn't cover much ground."},
-        {"Yr", "Contracted Years"},
-        {"$", "Contracted Salary per year"},
-        {"Ovrll", "Overall Rating"},
-    };
-    return l;
-}
+// The ratings lines that the player factory's lines follow in the controls'
+// numbering; later ratings lines are numbered after the factory's.
+constexpr int kFirstRatingsLines = 37;
 
-const std::vector<Line>& factoryLines() {
-    static const std::vector<Line> l = {
-        {"T", "Type: R = Rookie, V = Veteran, N = normal"},
-        {"1Pos", "Preferred Position"},
-        {"2Pos", "Secondary Position"},
-        {"3Pos", "Third Position"},
-        {"KP", "Key Position Player"},
-        {"Deb", "Debut"},
-        {"Gms", "Games"},
-        {"Rat", "Rating Modifier"},
-        {"R_K", "Rating Kick Modifier"},
-        {"R_A", "Rating Athleticism Modifier"},
-        {"R_S", "Rating Skill Modifier"},
-        {"R_M", "Rating Mark Modifier"},
-        {"R_D", "Rating Defensive Modifier"},
-    };
-    return l;
-}
-
-// A page of lines in two columns, numbered on from `first` as the
-// controls are named.
-QGroupBox* page(const char* name, const char* title, const std::vector<Line>& lines, int first) {
+// A page of lines in two columns; `number` gives each line's number in
+// the controls' names.
+QGroupBox* page(const char* name, const char* title, const std::vector<Line>& lines,
+                const std::function<int(int)>& number) {
     auto* box = new QGroupBox(title);
     box->setObjectName(name);
     auto* grid = new QGridLayout(box);
@@ -87,10 +33,10 @@ QGroupBox* page(const char* name, const char* title, const std::vector<Line>& li
     const int perColumn = static_cast<int>((lines.size() + 1) / 2);
     for (int i = 0; i < static_cast<int>(lines.size()); ++i) {
         auto* abbr = new QLabel(lines[static_cast<std::size_t>(i)].first);
-        abbr->setObjectName(QString("Label1_%1").arg(first + i));
+        abbr->setObjectName(QString("Label1_%1").arg(number(i)));
         abbr->setStyleSheet("font-weight: bold;");
         auto* meaning = new QLabel(lines[static_cast<std::size_t>(i)].second);
-        meaning->setObjectName(QString("Label2_%1").arg(first + i));
+        meaning->setObjectName(QString("Label2_%1").arg(number(i)));
         meaning->setWordWrap(true);
         meaning->setMinimumWidth(260);
         const int col = (i / perColumn) * 2;
@@ -105,18 +51,26 @@ QGroupBox* page(const char* name, const char* title, const std::vector<Line>& li
 
 AbbreviationForm::AbbreviationForm(QWidget* parent)
     : QDialog(parent), cmdSS_(new QPushButton("Stat Gorlick")), cmdPF_(new QPushButton("Player Factory")),
-      pages_(new QStackedWidget) {
+      cmdStats_(new QPushButton("Statistics")), pages_(new QStackedWidget) {
     setObjectName("Form2");
     setWindowTitle("Abbreviation Dictionary");
     cmdSS_->setObjectName("cmdSS");
     cmdPF_->setObjectName("cmdPF");
+    cmdStats_->setObjectName("cmdStatistics");
     auto* close = new QPushButton("Close");
     close->setObjectName("cmdNextRnd");
-    pages_->addWidget(page("framSS", "Stat Gorlick", statsLines(), 0));
-    pages_->addWidget(page("framFactory", "Player Factory", factoryLines(), 37));
+    const int factory = static_cast<int>(factoryAbbreviations().size());
+    const int ratings = static_cast<int>(ratingsAbbreviations().size());
+    pages_->addWidget(page("framSS", "Stat Gorlick", ratingsAbbreviations(),
+                           [factory](int i) { return i < kFirstRatingsLines ? i : i + factory; }));
+    pages_->addWidget(page("framFactory", "Player Factory", factoryAbbreviations(),
+                           [](int i) { return kFirstRatingsLines + i; }));
+    pages_->addWidget(page("framStatistics", "Statistics", statisticsAbbreviations(),
+                           [factory, ratings](int i) { return ratings + factory + i; }));
 
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(cmdSS_);
+    buttons->addWidget(cmdStats_);
     buttons->addWidget(cmdPF_);
     buttons->addStretch(1);
     buttons->addWidget(close);
@@ -126,20 +80,22 @@ AbbreviationForm::AbbreviationForm(QWidget* parent)
 
     connect(cmdSS_, &QPushButton::clicked, this, &AbbreviationForm::showStatsPage);
     connect(cmdPF_, &QPushButton::clicked, this, &AbbreviationForm::showFactoryPage);
+    connect(cmdStats_, &QPushButton::clicked, this, &AbbreviationForm::showStatisticsPage);
     connect(close, &QPushButton::clicked, this, &QDialog::close);
     showStatsPage();
 }
 
-void AbbreviationForm::showStatsPage() {
-    cmdSS_->setStyleSheet("background-color: rgb(255, 128, 128);");
-    cmdPF_->setStyleSheet({});
-    pages_->setCurrentIndex(0);
+void AbbreviationForm::showPage(int page) {
+    const std::array<QPushButton*, 3> buttons = {cmdSS_, cmdPF_, cmdStats_};
+    for (std::size_t i = 0; i < buttons.size(); ++i)
+        buttons[i]->setStyleSheet(static_cast<int>(i) == page ? "background-color: rgb(255, 128, 128);" : "");
+    pages_->setCurrentIndex(page);
 }
 
-void AbbreviationForm::showFactoryPage() {
-    cmdPF_->setStyleSheet("background-color: rgb(255, 128, 128);");
-    cmdSS_->setStyleSheet({});
-    pages_->setCurrentIndex(1);
-}
+void AbbreviationForm::showStatsPage() { showPage(0); }
+
+void AbbreviationForm::showFactoryPage() { showPage(1); }
+
+void AbbreviationForm::showStatisticsPage() { showPage(2); }
 
 }  // namespace quendara::stats

@@ -7,8 +7,8 @@ class QStackedWidget;
 
 namespace quendara::stats {
 
-// Form2: what the short headings of the ratings grid and of the player
-// factory's script columns mean.
+// Form2: what the short headings of the ratings grid, of the statistics
+// tables and of the player factory's script columns mean.
 class AbbreviationForm : public QDialog {
     Q_OBJECT
 public:
@@ -16,10 +16,13 @@ public:
 
     void showStatsPage();
     void showFactoryPage();
+    void showStatisticsPage();
 
 private:
+    void showPage(int page);
     QPushButton* cmdSS_;
     QPushButton* cmdPF_;
+    QPushButton* cmdStats_;
     QStackedWidget* pages_;
 };
 

@@ -54,7 +54,7 @@ PlayersForm::PlayersForm(BrowserData data, BrowserOptions& options, StatsMessage
     imgBack->setObjectName("imgBack");
     auto* imgKey = new ImageButton("key", "Key");
     imgKey->setObjectName("imgKey");
-    imgKey->setToolTip("View Ratings Abbreviations");
+    imgKey->setToolTip("What the short column headings mean");
     imgTotal_->setToolTip("Show Totals");
     imgAvg_->setToolTip("Show Averages");
     imgRat_->setToolTip("Show Ratings");
@@ -187,6 +187,9 @@ void PlayersForm::clickRow(int row) {
 
 void PlayersForm::showAbbreviations() {
     AbbreviationForm form(this);
+    // The Key opens on the page of the table shown.
+    if (view_ != PlayersView::Ratings)
+        form.showStatisticsPage();
     form.exec();
 }
 

@@ -180,6 +180,8 @@ TEST_F(StatsFormsTest, DictionaryPages) {
     ss->click();
     EXPECT_EQ(form.findChild<QStackedWidget*>()->currentWidget()->objectName(), "framSS");
     EXPECT_EQ(form.findChild<QLabel*>("Label2_33")->text().left(12), "Player Type:");
+    form.findChild<QPushButton*>("cmdStatistics")->click();
+    EXPECT_EQ(form.findChild<QStackedWidget*>()->currentWidget()->objectName(), "framStatistics");
     form.show();
     shoot(form, "Form2");
 }
