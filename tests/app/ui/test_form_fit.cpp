@@ -197,7 +197,7 @@ const FormRow kForms[] = {
                                        [](QWidget*, const QString&, const QString&) {});
      },
      {}},
-    {"Form2", [](FitEnv&) -> QWidget* { return new stats::AbbreviationForm(); }, {"cmdPF", "cmdSS", "cmdPF"}},
+    {"Form2", [](FitEnv&) -> QWidget* { return new stats::AbbreviationForm(); }, {"cmdPF", "cmdSS", "cmdStatistics", "cmdPF"}},
     {"Form31",
      [](FitEnv& e) -> QWidget* {
          auto* f = new stats::CareerHistoryForm(careerFiles(e.game), {}, [](QWidget*, const QString&, const QString&) {});
