@@ -113,6 +113,9 @@ TEST(MatchScreenForm, SimPlaysTheComputerMatchesAndStopsAtTheUsersMatch) {
     Screen s;
     auto f = s.open();
     EXPECT_EQ(f->findChild<QTableWidget*>("flexVotesPanel")->item(0, 0)->text(), "No data for this round");
+    // The user's own match stands out.
+    EXPECT_EQ(f->findChild<QWidget*>("highLightBox_1")->toolTip(), "Your match");
+    EXPECT_TRUE(f->findChild<QWidget*>("highLightBox_0")->toolTip().isEmpty());
     f->simClick();
     ASSERT_TRUE(waitFor([&] { return !f->autoPlaying() && !f->matchRunning(); }));
     // Blues v Bombers played hidden; Bulldogs v Cats is the user's.
@@ -133,6 +136,10 @@ TEST(MatchScreenForm, EscLetsTheRunningMatchFinishAndStartsNoOther) {
     s.career.state.simEntirePhase = true;
     auto f = s.open();
     ASSERT_TRUE(waitFor([&] { return f->matchRunning(); }));
+    // Close stays where it is, greyed while a match runs.
+    auto* close = f->findChild<QPushButton*>("imgCloseNormal");
+    EXPECT_FALSE(close->isHidden());
+    EXPECT_FALSE(close->isEnabled());
     QKeyEvent esc(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
     QApplication::sendEvent(f.get(), &esc);
     EXPECT_FALSE(s.career.state.simRestOfWeek);
@@ -142,6 +149,7 @@ TEST(MatchScreenForm, EscLetsTheRunningMatchFinishAndStartsNoOther) {
     for (int i = 0; i < 20; ++i) QApplication::processEvents();
     EXPECT_EQ(f->round().matchesPlayed(), 1);
     EXPECT_FALSE(f->autoPlaying());
+    EXPECT_TRUE(close->isEnabled());
 }
 
 // The task as the portal runs it: under a simulation the screen plays the

@@ -416,3 +416,38 @@ TEST_F(LineupFormTest, StatsOpensTheBrowserOnTheRightFigures) {
 
 }  // namespace
 }  // namespace quendara
+
+namespace quendara {
+namespace {
+
+// The ground names its positions and its ends; each listed player shows his
+// position, overall, form and fitness.
+TEST_F(LineupFormTest, GroundAndListsExplainThemselves) {
+    auto c = context(SelectionMode::Match);
+    LineupForm f(c);
+    EXPECT_EQ(slot(f, 0)->toolTip(), "Full forward");
+    EXPECT_EQ(slot(f, 17)->toolTip(), "Ruck");
+    EXPECT_EQ(slot(f, 18)->toolTip(), "Interchange");
+    auto* ends = f.findChild<QLabel*>("lblEnds");
+    ASSERT_NE(ends, nullptr);
+    EXPECT_TRUE(ends->text().contains("Blues (home) attack the left-hand goal")) << ends->text().toStdString();
+    release(f.findChild<QLabel*>("lblawayteam"));
+    EXPECT_TRUE(ends->text().contains("Cats (away) attack the right-hand goal")) << ends->text().toStdString();
+
+    // Cats Spare is fit; the suspended player shows on the own-club screen,
+    // where he leaves the 22.
+    auto* spare = f.findChild<QLabel*>("lblavail_1");
+    ASSERT_NE(spare, nullptr);
+    EXPECT_EQ(spare->text(), "Cats Spare");
+    EXPECT_EQ(f.findChild<QLabel*>("lblavailPos_1")->text(), "C");
+    EXPECT_FALSE(f.findChild<QLabel*>("lblavailOvr_1")->text().isEmpty());
+    EXPECT_EQ(f.findChild<QLabel*>("lblavailForm_1")->text(), "0.0");
+    EXPECT_EQ(f.findChild<QLabel*>("lblavailFit_1")->text(), "100%");
+
+    LineupForm own(context(SelectionMode::OwnClub));
+    EXPECT_EQ(own.findChild<QLabel*>("lblunavail_0")->text(), "Blues Banned");
+    EXPECT_EQ(own.findChild<QLabel*>("lblunavailFit_0")->text(), "Susp");
+}
+
+}  // namespace
+}  // namespace quendara
