@@ -91,21 +91,21 @@ const std::vector<Abbreviation>& statisticsAbbreviations() {
 }
 
 const std::vector<Abbreviation>& factoryAbbreviations() {
-    static const std::vector<Abbreviation> l = {
-        {"T", "Type: R = Rookie, V = Veteran, N = normal"},
-        {"1Pos", "Preferred Position"},
-        {"2Pos", "Secondary Position"},
-        {"3Pos", "Third Position"},
-        {"KP", "Key Position Player"},
-        {"Deb", "Debut"},
-        {"Gms", "Games"},
-        {"Rat", "Rating Modifier"},
-        {"R_K", "Rating Kick Modifier"},
-        {"R_A", "Rating Athleticism Modifier"},
-        {"R_S", "Rating Skill Modifier"},
-        {"R_M", "Rating Mark Modifier"},
-        {"R_D", "Rating Defensive Modifier"},
-    };
+    // The player's type and positions read as on the ratings grid.
+    static const std::vector<Abbreviation> l = [] {
+        std::vector<Abbreviation> lines(ratingsAbbreviations().begin(), ratingsAbbreviations().begin() + 5);
+        lines.insert(lines.end(), {
+            {"Deb", "Debut"},
+            {"Gms", "Games"},
+            {"Rat", "Rating Modifier"},
+            {"R_K", "Rating Kick Modifier"},
+            {"R_A", "Rating Athleticism Modifier"},
+            {"R_S", "Rating Skill Modifier"},
+            {"R_M", "Rating Mark Modifier"},
+            {"R_D", "Rating Defensive Modifier"},
+        });
+        return lines;
+    }();
     return l;
 }
 
