@@ -78,10 +78,12 @@ TEST(BrowserData, MenuOpensOnTheLatestSeasonWithPlayers) {
     EXPECT_EQ(menu.openingSeason(), kCurrentSeason) << "nothing anywhere: the roster list's own";
     StatsFixture::addRealSeason(f.careerStats(), 2018, "Cats", "Old Timer", 10, 100);
     EXPECT_EQ(menu.openingSeason(), 2018) << "2019 is empty";
-    StatsFixture::addTotals(f.rosterList(), "Cats", "New Kid", 3, 20);
+    menu.currentDb = f.current();  // a list whose players have played
+    EXPECT_EQ(menu.openingSeason(), 2018) << "no rows yet";
+    StatsFixture::addTotals(f.current(), "Cats", "New Kid", 3, 20);
     EXPECT_EQ(menu.openingSeason(), kCurrentSeason);
     menu.careerStatsDb = f.root() / "missing.mdb";
-    std::filesystem::remove(f.rosterList());
+    menu.currentDb = f.root() / "missing" / "seasonStats.mdb";
     EXPECT_EQ(menu.openingSeason(), kCurrentSeason);
     EXPECT_FALSE(std::filesystem::exists(menu.careerStatsDb)) << "looking creates nothing";
 }

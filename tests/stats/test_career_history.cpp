@@ -188,7 +188,7 @@ TEST(CareerLeaders, TopAmountKeepsTiesAndDebutFilters) {
     auto t = careerLeaders(f.files, q);
     EXPECT_EQ(t.columnCount(), 7);
     EXPECT_EQ(column(t, 1), (std::vector<std::string>{"Al Brown", "Bo Green", "Cy White", "Ed Grey"}));
-    EXPECT_EQ(column(t, 0)[0], "HAW, CAT");
+    EXPECT_EQ(column(t, 0)[0], "HW, GE");
     EXPECT_EQ(column(t, 3)[0], "-");
     EXPECT_EQ(column(t, 6)[3], "3.00");
     q.category = "Games";

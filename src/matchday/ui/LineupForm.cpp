@@ -104,15 +104,22 @@ protected:
         small.setPointSizeF(std::max(7.0, small.pointSizeF() * 0.85));
         small.setBold(true);
         p.setFont(small);
-        const int codeHeight = QFontMetrics(small).height();
-        p.setPen(QColor(255, 255, 210));
+        const QFontMetrics codeMetrics(small);
+        const int codeHeight = codeMetrics.height();
         for (int i = 0; i < kFieldSlots; ++i) {
             const QLabel* l = labels[static_cast<std::size_t>(i)];
             if (!l) continue;
             const QRect g = l->geometry();
-            p.drawText(QRect(g.left() - 20, g.top() - codeHeight, g.width() + 40, codeHeight),
-                       Qt::AlignHCenter | Qt::AlignBottom, QString::fromUtf8(slotPosition(i).code.data(),
-                                                                             static_cast<int>(slotPosition(i).code.size())));
+            const SlotPosition at = slotPosition(i);
+            const QString code = QString::fromUtf8(at.code.data(), static_cast<int>(at.code.size()));
+            // On a dark tab, so that it reads on the grass and off it.
+            const int w = codeMetrics.horizontalAdvance(code) + 8;
+            const QRect tab(g.center().x() - w / 2, g.top() - codeHeight, w, codeHeight);
+            p.setPen(Qt::NoPen);
+            p.setBrush(QColor(25, 70, 30));
+            p.drawRoundedRect(tab, 3, 3);
+            p.setPen(QColor(255, 255, 210));
+            p.drawText(tab, Qt::AlignCenter, code);
         }
         // Which end is which: the backs defend the left goal, the forwards
         // attack the right one.
