@@ -1,5 +1,7 @@
 #include "app/CareerBackup.h"
 
+#include "data/WriteMoments.h"
+
 #include <array>
 #include <cstring>
 #include <fstream>
@@ -146,8 +148,15 @@ void CareerBackup::replaceWithCopy(const fs::path& from, const fs::path& target,
         fs::remove_all(staging, ec);
         throw;
     }
+    try {
+        flushStaged(staging, target);
+    } catch (const GameError&) {
+        fs::remove_all(staging, ec);
+        throw;
+    }
     const bool hadTarget = fs::exists(target, ec);
     if (hadTarget) {
+        markWriteMoment(WriteMoment::Rename);
         fs::rename(target, old, ec);
         if (ec) {
             const std::string why = ec.message();
@@ -155,6 +164,7 @@ void CareerBackup::replaceWithCopy(const fs::path& from, const fs::path& target,
             throw CareerBackupError("Cannot replace " + describe(target) + ": " + why);
         }
     }
+    markWriteMoment(WriteMoment::Rename);
     fs::rename(staging, target, ec);
     syncFolder(target.parent_path());
     syncFolder(work);
@@ -197,6 +207,7 @@ CareerBackup::DeleteOutcome CareerBackup::deleteCareer(const std::string& career
     // leaves the whole career or nothing (start-up removes the rest).
     const auto removeTree = [](const fs::path& tree, std::error_code& err) {
         const fs::path doomed = stagingPath(tree);
+        markWriteMoment(WriteMoment::Rename);
         fs::rename(tree, doomed, err);
         if (err) return;
         syncFolder(tree.parent_path());

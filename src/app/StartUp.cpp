@@ -7,6 +7,7 @@
 #include "app/ManualInstall.h"
 #include "app/MenuTexts.h"
 #include "app/SettingsList.h"
+#include "data/DatabaseFiles.h"
 #include "data/FileNames.h"
 #include "data/GroundOutline.h"
 #include "data/Database.h"
@@ -63,22 +64,7 @@ void installCareerStats(const std::filesystem::path& dataFolder, StartupReport& 
         if (!problem) return;
         report.damaged.push_back(shown(file) + ": " + *problem + ". It has been rebuilt empty.");
     }
-    const std::filesystem::path staged = stagingPath(file);
-    try {
-        {
-            Database db(staged, OpenMode::Create);
-            careerstats::createCareerStatsDb(db);
-        }
-        // A journal of the old file must not be applied to the new one.
-        std::error_code ec;
-        for (const char* side : {"-journal", "-wal", "-shm"}) {
-            std::filesystem::remove(std::filesystem::path(file.string() + side), ec);
-        }
-        commitStaged(staged, file);
-    } catch (...) {
-        discardStaged(staged);
-        throw;
-    }
+    createDatabaseStaged(file, [](Database& db) { careerstats::createCareerStatsDb(db); });
 }
 
 // The game tables, as the parts of the game that use them read them.

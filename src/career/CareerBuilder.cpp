@@ -10,6 +10,7 @@
 #include "career/RosterCheck.h"
 #include "career/SeasonRecord.h"
 #include "data/Database.h"
+#include "data/Staging.h"
 #include "data/FileNames.h"
 #include "data/NumberRules.h"
 #include "data/SettingsRecord.h"
@@ -331,7 +332,7 @@ BuiltCareer buildCareer(const fs::path& gameRoot, const NewCareer& career, const
             build.closeDatabases();
             throw;
         }
-        fs::rename(building, target);
+        commitStaged(building, target);
     } catch (const std::exception& e) {
         removeQuietly(building);
         throw CareerBuildError("Career Not Created", std::string("The career could not be created: ") + e.what());

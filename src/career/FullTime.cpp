@@ -160,7 +160,7 @@ FullTimeSession::~FullTimeSession() {
     try {
         dropBatch();
         if (dbs_) keepOpen(keptKey(careerRoot_), resultFiles(careerRoot_), std::move(dbs_));
-    } catch (...) {
+    } catch (const std::exception&) {
         // The connection's close undoes what is left.
     }
 }

@@ -181,13 +181,9 @@ MatchRound::MatchRound(CareerState& state, fs::path gameRoot, const Settings& se
     outline_ = outline ? *outline : loadGrounds(GameFolder(gameRoot_).data()).edges;
 }
 
-MatchRound::~MatchRound() {
-    try {
-        commitPlayed();
-    } catch (...) {
-        // What the disk holds stands either way; the next load resumes there.
-    }
-}
+// Hidden matches the caller did not commit are dropped as a stop would drop
+// them: a commit here could fail with no one to tell.
+MatchRound::~MatchRound() = default;
 
 void MatchRound::load() {
     hidden_.reset();

@@ -11,7 +11,8 @@
 // Hidden matches played one after another are kept in one batch and
 // committed together (commitPlayed): when the round is complete, before
 // the user's own match, on load, or when the caller says so. A stop before
-// that loses the whole batch and the round resumes at its first match.
+// that, or the round's end without it, loses the whole batch and the round
+// resumes at its first match.
 
 #include <array>
 #include <filesystem>

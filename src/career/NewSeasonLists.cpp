@@ -7,6 +7,7 @@
 
 #include "career/ClubRecord.h"
 #include "career/WeekCommit.h"
+#include "data/DatabaseFiles.h"
 #include "data/Database.h"
 #include "data/FileNames.h"
 #include "data/RosterListUpkeep.h"
@@ -141,7 +142,7 @@ void rebuildSeasonStats(const Parts& parts) {
     {
         Database db(built, OpenMode::Create);
         schema::createSeasonStatsDb(db);
-        db.exec("ATTACH DATABASE ? AS old", {parts.stats.string()});
+        attachDatabase(db, parts.stats, "old");
         Transaction t = db.transaction();
         std::string columns;
         for (const std::string& c : schema::ratingsColumns()) columns += (columns.empty() ? "" : ", ") + quoteIdentifier(c);

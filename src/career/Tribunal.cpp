@@ -3,6 +3,7 @@
 #include <map>
 
 #include "career/WeekPlugins.h"
+#include "data/DatabaseFiles.h"
 #include "data/Database.h"
 #include "data/FileNames.h"
 #include "data/GameError.h"
@@ -126,7 +127,7 @@ std::vector<Verdict> TribunalHearing::hear() {
 
     Database stats(weekCommitDb(st.careerRoot));
     // The league's rows commit with the mark and the roster files.
-    stats.exec("ATTACH DATABASE ? AS hearing", {ctx_.seasonDataDb().string()});
+    attachDatabase(stats, ctx_.seasonDataDb(), "hearing");
     {
         Transaction t = stats.transaction();
         SqlStatement store = stats.prepare(

@@ -106,7 +106,7 @@ DevelopmentWeekResult developWeek(const DevelopmentWeek& week, const Development
         std::vector<LevelUp> rows;
         try {
             TeamListFile list = readTeamList(rosterFolder, club);
-            rows = developClub(db, club, list, settings, random);
+            rows = developClub(db, club, list, settings, random, result.skipped);
             files.push_back({teamListPath(rosterFolder, club), encodeTeamList(list)});
             const fs::path recordFile = clubRecordPath(rosterFolder, club);
             ClubRecord record = readClubRecord(recordFile);
@@ -147,6 +147,16 @@ DevelopmentSource developmentSource(const CareerState& st) {
     return s;
 }
 
+namespace {
+// The player is told who was left out, unless the computer plays on alone.
+void tellSkipped(WeekContext& ctx, const std::vector<std::string>& skipped) {
+    if (skipped.empty() || ctx.state.crazySim) return;
+    std::string text;
+    for (const std::string& s : skipped) text += (text.empty() ? "" : "\n") + s;
+    ctx.observer.message("Cycle Ratings Error", text);
+}
+}  // namespace
+
 void developEveryClub(WeekContext& ctx) {
     const CareerState& st = ctx.state;
     ctx.observer.status("Updating Team Management", 10);
@@ -160,17 +170,17 @@ void developEveryClub(WeekContext& ctx) {
     week.clubs = careerClubs(st);
     week.year = st.seasonYear;
     week.week = st.weekIndex;
-    developWeek(week, ctx.settings, ctx.random);
+    const DevelopmentWeekResult done = developWeek(week, ctx.settings, ctx.random);
     ctx.observer.status("Updating Team Management", 100);
+    tellSkipped(ctx, done.skipped);
 }
 
 ClubDevelopment clubDevelopmentHook(WeekContext& context) {
-    const DevelopmentSettings& settings = context.settings;
-    Random& random = context.random;
-    return [&settings, &random](Database& stats, const std::string& club, TeamListFile& list,
-                                std::vector<LevelUp>& levelUps) {
-        std::vector<LevelUp> rows = developClub(stats, club, list, settings, random);
+    return [&context](Database& stats, const std::string& club, TeamListFile& list, std::vector<LevelUp>& levelUps) {
+        std::vector<std::string> skipped;
+        std::vector<LevelUp> rows = developClub(stats, club, list, context.settings, context.random, skipped);
         levelUps.insert(levelUps.end(), rows.begin(), rows.end());
+        tellSkipped(context, skipped);
     };
 }
 

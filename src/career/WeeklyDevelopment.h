@@ -49,6 +49,7 @@ struct DevelopmentWeek {
 struct DevelopmentWeekResult {
     bool developed = false;  // false: this week had already developed
     std::vector<LevelUp> levelUps;
+    std::vector<std::string> skipped;  // players left as they were, and why
 };
 
 // Develops every club's players for the week, unless the week has already

@@ -1,5 +1,7 @@
 #include "career/YearEnd.h"
 
+#include "data/Staging.h"
+
 #include "career/FixtureGenerator.h"
 #include "career/SeasonCalendar.h"
 #include "career/SeasonRecord.h"
@@ -25,7 +27,7 @@ void archive(const fs::path& live, const fs::path& target) {
     const fs::path partial = target.string() + ".part";
     try {
         Database(live, OpenMode::ReadOnly).backupTo(partial);
-        fs::rename(partial, target);
+        commitStaged(partial, target);
     } catch (const std::exception& e) {
         std::error_code ec;
         fs::remove(partial, ec);

@@ -11,8 +11,8 @@
 
 #include "data/DatabaseConnection.h"
 #include "data/FileStamp.h"
-#include "data/JournalBuffer.h"
 #include "data/KeptConnections.h"
+#include "data/WriteMoments.h"
 
 namespace quendara {
 
@@ -38,6 +38,7 @@ Transaction::Transaction(std::shared_ptr<DatabaseConnection> db) : db_(std::move
         db_->fail(e, "SAVEPOINT");
     }
     open_ = true;
+    ++db_->openSteps;
 }
 
 Transaction::Transaction(Transaction&& other) noexcept
@@ -58,17 +59,23 @@ Transaction::~Transaction() {
 
 void Transaction::commit() {
     if (!open_) throw DatabaseError(db_ ? db_->fileName : "", "commit of a finished transaction");
+    // Only the outermost release reaches the disk.
+    const bool outermost = sqlite3_get_autocommit(db_->db.getHandle()) == 0 && db_->openSteps == 1;
+    if (outermost) markWriteMoment(WriteMoment::Commit);
     try {
         db_->db.exec("RELEASE " + name_);
     } catch (const SQLite::Exception& e) {
         db_->fail(e, "RELEASE");
     }
     open_ = false;
+    --db_->openSteps;
+    if (outermost) markWriteMoment(WriteMoment::Committed);
 }
 
 void Transaction::rollback() {
     if (!open_) throw DatabaseError(db_ ? db_->fileName : "", "rollback of a finished transaction");
     open_ = false;
+    --db_->openSteps;
     try {
         db_->db.exec("ROLLBACK TO " + name_ + "; RELEASE " + name_);
     } catch (const SQLite::Exception& e) {
@@ -81,12 +88,8 @@ void Transaction::rollback() {
 namespace {
 
 // SQLite counting every allocation under a global mutex serves nothing here.
-// Takes effect only before SQLite starts, which the first open does; the
-// journal buffer is installed after it, as installing starts SQLite.
-[[maybe_unused]] const bool kSqliteSetUp = [] {
-    const bool uncounted = sqlite3_config(SQLITE_CONFIG_MEMSTATUS, 0) == SQLITE_OK;
-    return installJournalBuffer() && uncounted;
-}();
+// Takes effect only before SQLite starts, which the first open does.
+[[maybe_unused]] const bool kSqliteSetUp = sqlite3_config(SQLITE_CONFIG_MEMSTATUS, 0) == SQLITE_OK;
 
 // Which file a path names. Writes through other connections need no check
 // here: SQLite notices them itself (the file's change counter and schema

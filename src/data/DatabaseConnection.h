@@ -18,12 +18,16 @@
 
 namespace quendara {
 
+// The journal mode of every file this layer opens for writing.
+const char* journalMode();
+
 struct DatabaseConnection {
     DatabaseConnection(const std::filesystem::path& file, int flags);
 
     std::string fileName;
     SQLite::Database db;
     long savepointCounter = 0;
+    int openSteps = 0;  // transactions open on it, nested ones counted
     // False once a statement changed the connection's own settings: such a
     // connection is not handed to the next opener (DatabaseReuse).
     bool reusable = true;

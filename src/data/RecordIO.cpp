@@ -1,6 +1,7 @@
 #include "data/RecordIO.h"
 
 #include "data/Staging.h"
+#include "data/WriteMoments.h"
 
 #include <algorithm>
 #include <atomic>
@@ -190,6 +191,8 @@ void writeFileAtomicUnsynced(const std::filesystem::path& path, std::span<const 
         fs::remove(tmp, ignore);
         throw RecordFileError(path.string(), std::string("cannot flush file: ") + std::strerror(err));
     }
+    markWriteMoment(WriteMoment::Write);
+    markWriteMoment(WriteMoment::Rename);
     std::error_code ec;
     fs::rename(tmp, path, ec);
     if (ec) {
@@ -303,10 +306,12 @@ void writeFilesAtomic(const std::vector<FileBytes>& all, const std::function<voi
         if (::close(batch.fds[i]) != 0 && err == 0) err = errno;
         batch.fds[i] = -1;
         if (err != 0) throw RecordFileError(files[i].file.string(), std::string("cannot flush file: ") + std::strerror(err));
+        markWriteMoment(WriteMoment::Write);
     }
     std::size_t i = 0;
     for (std::size_t k = 0; k < all.size(); ++k) {
         if (!left[k]) {
+            markWriteMoment(WriteMoment::Rename);
             std::error_code ec;
             fs::rename(batch.tmps[i], files[i].file, ec);
             if (ec) throw RecordFileError(files[i].file.string(), "cannot replace file: " + ec.message());
@@ -316,7 +321,12 @@ void writeFilesAtomic(const std::vector<FileBytes>& all, const std::function<voi
         }
         if (renamed) renamed(k);
     }
-    flushSideBySide(folders.size(), [&](std::size_t i) { syncFolder(folders[i]); });
+    std::vector<int> folderErrors(folders.size(), 0);
+    flushSideBySide(folders.size(), [&](std::size_t i) { folderErrors[i] = syncFolderError(folders[i]); });
+    for (std::size_t i = 0; i < folders.size(); ++i)
+        if (folderErrors[i] != 0)
+            throw RecordFileError(folders[i].string(),
+                                  std::string("cannot flush the folder: ") + std::strerror(folderErrors[i]));
 }
 
 void writeFileAtomic(const std::filesystem::path& path, const std::string& text) {

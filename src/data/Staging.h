@@ -20,16 +20,45 @@ std::filesystem::path stagingPath(const std::filesystem::path& finalPath);
 // the file writer).
 bool isStagingName(std::string_view fileName);
 
-// Flushes a folder's entries (a rename within it) to disk. Errors are
-// ignored: the rename itself has already happened.
+// Flushes a folder's entries (a rename within it) to disk. A failure throws
+// GameError naming the folder: the rename happened, but a power cut may
+// still undo it.
 void syncFolder(const std::filesystem::path& folder);
+// The same, returning errno (0 when flushed); never throws.
+int syncFolderError(const std::filesystem::path& folder) noexcept;
 
-// Renames `staged` onto `finalPath` (replacing a file, or taking the place of
-// a missing folder) and syncs the folder. Throws std::runtime_error naming
-// the final path.
+// Flushes a staged file, or every file and folder of a staged folder, to
+// disk; a failure throws GameError naming `finalPath`.
+void flushStaged(const std::filesystem::path& staged, const std::filesystem::path& finalPath);
+
+// Flushes `staged`, renames it onto `finalPath` (replacing a file, or taking
+// the place of a missing folder) and flushes the folder. Throws GameError
+// naming the final path.
 void commitStaged(const std::filesystem::path& staged, const std::filesystem::path& finalPath);
 
 // Removes a staged file or folder; never throws.
 void discardStaged(const std::filesystem::path& staged) noexcept;
+
+// A file or folder built under a staging name beside `finalPath`: commit()
+// puts it in place; destroyed uncommitted (a failure left the step), it is
+// removed.
+class StagedPath {
+public:
+    explicit StagedPath(std::filesystem::path finalPath);
+    // Takes over a path already staged (a folder made elsewhere).
+    StagedPath(std::filesystem::path staged, std::filesystem::path finalPath);
+    StagedPath(StagedPath&& other) noexcept;
+    StagedPath& operator=(StagedPath&&) = delete;
+    ~StagedPath();
+
+    const std::filesystem::path& path() const { return staged_; }
+    const std::filesystem::path& finalPath() const { return final_; }
+    void commit();
+
+private:
+    std::filesystem::path staged_;
+    std::filesystem::path final_;
+    bool done_ = false;
+};
 
 }  // namespace quendara

@@ -107,7 +107,8 @@ void insertDevelopmentRow(Database& league, const DevelopmentRow& row, bool useP
 }
 
 std::vector<LevelUp> developClub(Database& league, const std::string& club, TeamListFile& list,
-                                 const DevelopmentSettings& settings, Random& random) {
+                                 const DevelopmentSettings& settings, Random& random,
+                                 std::vector<std::string>& skipped) {
     std::vector<LevelUp> levelUps;
     RecordSet rows = league.query(readColumns() + " WHERE Team = ? ORDER BY rowid", {club});
     if (rows.eof()) return levelUps;
@@ -119,7 +120,14 @@ std::vector<LevelUp> developClub(Database& league, const std::string& club, Team
             const int index = findPlayerIndex(list, name);
             if (index == 0) continue;
             PlayerRecord& player = list.players[static_cast<std::size_t>(index)];
-            DevelopResult result = developPlayer(rowFrom(rows), player, settings, random);
+            std::optional<DevelopResult> developed;
+            try {
+                developed.emplace(developPlayer(rowFrom(rows), player, settings, random));
+            } catch (const GameError& e) {
+                skipped.push_back(name + " of " + club + " was not developed this week: " + e.what());
+                continue;
+            }
+            DevelopResult& result = *developed;
             SqlParams values = writtenValues(result.row, settings.usePotential, false);
             values.emplace_back(rows.getInt64("rowid"));
             update.run(values);

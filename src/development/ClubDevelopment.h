@@ -26,10 +26,14 @@ public:
 };
 
 // Develops the club's players in the order of their rows; a row whose
-// player is not on `list` is left alone. Returns the club's level-ups in
-// the order found. Throws DevelopmentError.
+// player is not on `list` is left alone. A player whose row holds a value
+// the step cannot use (a damaged or empty rating) is left as he was, and
+// `skipped` gets a line naming him, the club and the column: one damaged
+// row must not stop the week. Returns the club's level-ups in the order
+// found. Throws DevelopmentError when the database fails.
 std::vector<LevelUp> developClub(Database& league, const std::string& club, TeamListFile& list,
-                                 const DevelopmentSettings& settings, Random& random);
+                                 const DevelopmentSettings& settings, Random& random,
+                                 std::vector<std::string>& skipped);
 
 // The developing columns of one Ratings row (by rowid); DatabaseError when a
 // value is missing or not a number.

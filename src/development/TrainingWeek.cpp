@@ -5,6 +5,7 @@
 #include <optional>
 #include <system_error>
 
+#include "data/DatabaseFiles.h"
 #include "data/Database.h"
 #include "data/OleDate.h"
 #include "data/PendingFiles.h"
@@ -61,7 +62,7 @@ Database openLeague(const TrainingWeek& week) {
 class TrainingStore {
 public:
     TrainingStore(const TrainingWeek& week) : week_(week), db_(openLeague(week)) {
-        db_.exec("ATTACH DATABASE ?1 AS " + quoteIdentifier(kData), {week.seasonDataDb.string()});
+        attachDatabase(db_, week.seasonDataDb, kData);
         ensureTables(db_);
         writePending(db_, kData, week.rosterFolder);
     }

@@ -4,6 +4,7 @@
 #include <fstream>
 #include <unordered_set>
 
+#include "data/DatabaseFiles.h"
 #include "data/Database.h"
 #include "data/GameError.h"
 #include "data/Random.h"
@@ -152,17 +153,7 @@ RookieTester::RookieTester(const fs::path& gameFolder)
     const fs::path db = database();
     if (!fs::exists(db, ec)) {
         // Made beside its final name so a failed make leaves no half database.
-        const fs::path staged = stagingPath(db);
-        try {
-            {
-                Database fresh(staged, OpenMode::Create);
-                schema::createTemplatesDb(fresh);
-            }
-            commitStaged(staged, db);
-        } catch (...) {
-            discardStaged(staged);
-            throw;
-        }
+        createDatabaseStaged(db, [](Database& fresh) { schema::createTemplatesDb(fresh); });
     }
     Database check(db, OpenMode::ReadOnly);
     for (const char* table : {"Ratings", "Plim"}) {
@@ -204,23 +195,13 @@ TesterRookie RookieTester::make(std::string_view grade, Random& random) const {
 void RookieTester::store(const TesterRookie& rookie) const {
     const fs::path file = playerFilePath(gameFolder_, std::string(kTesterFolder), rookie.player.name);
     const std::vector<std::uint8_t> bytes = encodePlayerFile(rookie.player);
-    const fs::path staged = stagingPath(file);
-    try {
-        {
-            std::ofstream out(staged, std::ios::binary | std::ios::trunc);
-            out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-            out.flush();
-            if (!out) throw RecordFileError(file.string(), "could not be written");
-        }
+    {
         Database db(database(), OpenMode::Existing);
         Transaction work = db.transaction();
         addRookieRows(db, testerRookieRules(), rookie.player, rookie.plim, kTesterSeasonYear);
         work.commit();
-    } catch (...) {
-        discardStaged(staged);
-        throw;
     }
-    commitStaged(staged, file);
+    writeFileAtomic(file, bytes);
 }
 
 TesterRookie RookieTester::generate(std::string_view grade, Random& random) const {

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "career/ContractMood.h"
+#include "data/DatabaseFiles.h"
 #include "data/Database.h"
 #include "data/GameError.h"
 #include "data/Random.h"
@@ -25,17 +26,7 @@ Database openTestDb(const fs::path& gameFolder) {
     if (ec) throw GameError("The test folder " + folder.string() + " could not be made: " + ec.message());
     const fs::path db = folder / kTestDb;
     if (!fs::exists(db, ec)) {
-        const fs::path staged = stagingPath(db);
-        try {
-            {
-                Database fresh(staged, OpenMode::Create);
-                schema::createRosterListDb(fresh);
-            }
-            commitStaged(staged, db);
-        } catch (...) {
-            discardStaged(staged);
-            throw;
-        }
+        createDatabaseStaged(db, [](Database& fresh) { schema::createRosterListDb(fresh); });
     }
     return Database(db, OpenMode::Existing);
 }

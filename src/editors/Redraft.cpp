@@ -48,19 +48,14 @@ fs::path makeList(const fs::path& listsFolder, const RedraftSettings& settings) 
     }
 
     const fs::path target = listsFolder / pathFromName(settings.listName);
-    const fs::path staged = stagingPath(target);
-    try {
-        fs::create_directory(staged);
-        source.backupTo(staged / pathFromName(kSeasonStatsDb));
-        {
-            Database copy(staged / pathFromName(kSeasonStatsDb));
-            copy.exec("UPDATE Ratings SET team = ?", {kPool});
-        }
-        commitStaged(staged, target);
-    } catch (...) {
-        discardStaged(staged);
-        throw;
+    StagedPath staged(target);
+    fs::create_directory(staged.path());
+    source.backupTo(staged.path() / pathFromName(kSeasonStatsDb));
+    {
+        Database copy(staged.path() / pathFromName(kSeasonStatsDb));
+        copy.exec("UPDATE Ratings SET team = ?", {kPool});
     }
+    staged.commit();
     return target / pathFromName(kSeasonStatsDb);
 }
 

@@ -94,17 +94,15 @@ RosterExportResult exportRosterSlot(const RosterExportRequest& request, Wait& wa
     wait.waitSeconds(0.2);
 
     fs::path targetDir = request.listsFolder / pathFromName(request.target);
-    fs::path finalDir;
-    bool madeTarget = false;
+    std::optional<StagedPath> newList;
     if (request.newTarget) {
         if (resolveNoCase(request.listsFolder, request.target)) {
             throw RosterJobError("This name already exists, please choose another one");
         }
         // A new list is built under a staging name and appears only when complete.
-        finalDir = targetDir;
-        targetDir = stagingPath(finalDir);
+        newList.emplace(targetDir);
+        targetDir = newList->path();
         fs::create_directory(targetDir);
-        madeTarget = true;
     } else {
         const auto existing = resolveNoCase(request.listsFolder, request.target);
         if (!existing || !fs::is_directory(*existing)) {
@@ -113,14 +111,14 @@ RosterExportResult exportRosterSlot(const RosterExportRequest& request, Wait& wa
         targetDir = *existing;
     }
 
-    const fs::path building = stagingPath(targetDir / pathFromName(kSeasonStatsDb));
+    if (newList) {
+        copyListFiles(*sourceDir, targetDir);
+    }
+    StagedPath building(pathNoCase(targetDir, kSeasonStatsDb));
     RosterExportResult result;
-    try {
-        if (madeTarget) {
-            copyListFiles(*sourceDir, targetDir);
-        }
+    {
         {
-            Database db(building, OpenMode::Create);
+            Database db(building.path(), OpenMode::Create);
             schema::createRosterListDb(db);
             observer.progress(20);
             Transaction rows = db.transaction();
@@ -142,16 +140,8 @@ RosterExportResult exportRosterSlot(const RosterExportRequest& request, Wait& wa
             rows.commit();
         }
         // Only a complete database takes the place of the old one.
-        commitStaged(building, pathNoCase(targetDir, kSeasonStatsDb));
-        if (madeTarget) {
-            commitStaged(targetDir, finalDir);
-        }
-    } catch (...) {
-        discardStaged(building);
-        if (madeTarget) {
-            discardStaged(targetDir);
-        }
-        throw;
+        building.commit();
+        if (newList) newList->commit();
     }
     observer.progress(100);
     return result;

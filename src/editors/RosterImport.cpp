@@ -142,16 +142,11 @@ Database openNewSlotSource(const fs::path& listsFolder, const std::string& slot,
 }
 
 // The new list's folder under a staging name, holding the database copy.
-fs::path stageNewSlot(const fs::path& listsFolder, const std::string& slot, const Database& source) {
+StagedPath stageNewSlot(const fs::path& listsFolder, const std::string& slot, const Database& source) {
     fs::create_directories(listsFolder);
-    const fs::path staged = stagingPath(listsFolder / pathFromName(slot));
-    fs::create_directory(staged);
-    try {
-        source.backupTo(staged / pathFromName(kSeasonStatsDb));
-    } catch (...) {
-        discardStaged(staged);
-        throw;
-    }
+    StagedPath staged(listsFolder / pathFromName(slot));
+    fs::create_directory(staged.path());
+    source.backupTo(staged.path() / pathFromName(kSeasonStatsDb));
     return staged;
 }
 
@@ -159,27 +154,16 @@ fs::path stageNewSlot(const fs::path& listsFolder, const std::string& slot, cons
 
 void createRosterSlot(const fs::path& listsFolder, const std::string& slot, const fs::path& sourceDb) {
     const Database source = openNewSlotSource(listsFolder, slot, sourceDb);
-    const fs::path staged = stageNewSlot(listsFolder, slot, source);
-    try {
-        commitStaged(staged, listsFolder / pathFromName(slot));
-    } catch (...) {
-        discardStaged(staged);
-        throw;
-    }
+    stageNewSlot(listsFolder, slot, source).commit();
 }
 
 RosterImportResult importNewRosterSlot(const fs::path& listsFolder, const std::string& slot, const fs::path& sourceDb,
                                        Wait& wait, RosterJobObserver& observer) {
     const Database source = openNewSlotSource(listsFolder, slot, sourceDb);
-    const fs::path staged = stageNewSlot(listsFolder, slot, source);
-    try {
-        RosterImportResult result = importRosterSlot(listsFolder, nameFromPath(staged), wait, observer);
-        commitStaged(staged, listsFolder / pathFromName(slot));
-        return result;
-    } catch (...) {
-        discardStaged(staged);
-        throw;
-    }
+    StagedPath staged = stageNewSlot(listsFolder, slot, source);
+    RosterImportResult result = importRosterSlot(listsFolder, nameFromPath(staged.path()), wait, observer);
+    staged.commit();
+    return result;
 }
 
 RosterImportResult importRosterSlot(const fs::path& listsFolder, const std::string& slot, Wait& wait,

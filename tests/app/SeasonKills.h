@@ -1,7 +1,7 @@
 #pragma once
 
 // A season under crazy sim played in a child process that is killed
-// (SIGKILL) at a seeded random moment, again and again; after every kill the
+// (SIGKILL) at a seeded moment of its writes, again and again; after every kill the
 // career is loaded as the program would (start-up tidy, then open) and must
 // be sound: it opens, the checker finds nothing, no match is stored twice or
 // missing, every database passes its full check and nothing staged is left.
@@ -27,17 +27,10 @@
 #include "market/ContractResign.h"
 #include "market/ResignPriority.h"
 #include "support/CareerInvariants.h"
+#include "support/CareerPlace.h"
 #include "support/KilledChild.h"
 
 namespace quendara::test {
-
-// Where a career stands: moves forward whenever anything was kept.
-using CareerPlace = std::tuple<int, int, int, int, int>;  // year, week, step, matches, jobs or year-end parts
-
-inline CareerPlace placeOf(const fs::path& root) {
-    const SeasonRecord r = readSeasonRecord(seasonRecordPath(root));
-    return {r.year, r.weekIndex, r.taskStep, r.matchesPlayed, r.reservedInteger};
-}
 
 // The career reaches week `week` of `year`.
 inline bool reached(const CareerState& s, int year, int week) {
@@ -273,6 +266,7 @@ struct KillChecks {
     // Loads the career as the program does after a kill and checks it;
     // false when it did not load or a check failed.
     bool loadSound(CycleCareer& c, const std::string& when) {
+        using KillClock = std::chrono::steady_clock;
         const auto began = KillClock::now();
         recoverGameFolder(GameFolder(c.tmp.path()));
         try {
@@ -302,23 +296,23 @@ inline int seasonMatchesOf(const CycleCareer& c) {
     return n;
 }
 
-// Plays the span in child processes killed at seeded random moments until
-// it ends, the career loaded and checked after every kill; returns the
-// kills. The delays follow the pace of the weeks so that the kills spread
-// over the span, one or more a week, wherever a step is slow.
+// Plays the span in child processes killed at seeded random moments of
+// their writes until it ends, the career loaded and checked after every
+// kill; returns the kills. The number of moments to a kill follows the pace
+// of the weeks so that the kills spread over the span, one or more a week,
+// wherever a step writes much.
 inline int playKilled(CycleCareer& c, const SeasonSpan& span, std::uint64_t seed) {
     const int seasonMatches = seasonMatchesOf(c);
     KillChecks checks(c, span);
     std::mt19937_64 draws(seed);
     std::uniform_real_distribution<double> spread(0.0, 2.0);
-    using Ms = std::chrono::duration<double, std::milli>;
-    Ms meanDelay(300);
+    double meanMoments = 40;
     CareerPlace before = placeOf(c.root);
     std::set<CareerPlace> killedAt;
     int kills = 0;
     for (int runs = 0; runs < 2000; ++runs) {
-        const auto delay = std::chrono::duration_cast<KillClock::duration>(meanDelay * spread(draws));
-        const ChildRun run = runKilled([&] { playInChild(c, span.year, span.week); }, delay);
+        const long at = std::max(1L, std::lround(meanMoments * spread(draws)));
+        const ChildRun run = runKilledAt([&] { playInChild(c, span.year, span.week); }, killAt("any", at));
         const std::string when = "kill " + std::to_string(kills + 1) + " in week " +
                                  std::to_string(std::get<1>(before)) + " of " + std::to_string(std::get<0>(before));
         EXPECT_FALSE(run.failed) << when;
@@ -328,12 +322,12 @@ inline int playKilled(CycleCareer& c, const SeasonSpan& span, std::uint64_t seed
         if (!run.killed) break;
         const CareerPlace now = placeOf(c.root);
         killedAt.insert(now);
-        // Nothing kept: the step under way is longer than the kills come.
+        // Nothing kept: the step under way writes more than the kills allow.
         // A week or more at once: the kills come too seldom.
         if (now == before) {
-            meanDelay = meanDelay * 1.5;
+            meanMoments *= 1.5;
         } else if (weeksPlayed(now) - weeksPlayed(before) >= 1) {
-            meanDelay = std::max(meanDelay * 0.6, Ms(10));
+            meanMoments = std::max(meanMoments * 0.6, 4.0);
         }
         before = now;
     }
@@ -343,12 +337,13 @@ inline int playKilled(CycleCareer& c, const SeasonSpan& span, std::uint64_t seed
     return kills;
 }
 
-// A kill aimed at one kind of step: once the career has reached week
-// `week` of `year` with at least `step` of its tasks, `matches` of its
-// round, `jobs` of its jobs or `yearEndParts` of the year end kept, the
-// child dies after a seeded delay of up to `within` (from its start when
-// the career stands there already). `times` kills in a row: the later ones
-// find the career past the aim and land at new moments of the steps after.
+// A kill aimed at one kind of step: once the career on the disk has
+// reached week `week` of `year` with at least `step` of its tasks,
+// `matches` of its round, `jobs` of its jobs or `yearEndParts` of the year
+// end kept, the child dies at a seeded one of the next `upTo` moments of
+// `kind` (commits, writes, renames: data/WriteMoments.h). `times` kills in
+// a row: the later ones find the career past the aim and land at new
+// moments of the steps after.
 struct KillAim {
     std::string what;
     int times = 1;
@@ -358,22 +353,16 @@ struct KillAim {
     int matches = 0;
     int jobs = 0;
     int yearEndParts = 0;
-    std::chrono::milliseconds within{0};
+    long upTo = 1;
+    std::string kind = "any";
 
-    bool reachedBy(const CareerPlace& p) const {
-        const auto [y, w, done, kept, counter] = p;
-        if (y != year || w != week) return std::make_pair(y, w) > std::make_pair(year, week);
-        // The counter holds the week's jobs, or in the grand final's week
-        // the year end's parts as negatives.
-        const int parts = w == kCalendarWeeks && counter < 0 ? -counter : 0;
-        return done >= step && kept >= matches && std::max(counter, 0) >= jobs && parts >= yearEndParts;
-    }
+    StepAim place() const { return {year, week, step, matches, jobs, yearEndParts}; }
 };
 
 // Plays the span in the program `player` (season_player) killed at each aim
 // in turn, the career loaded and checked after every kill, and the rest of
 // it played through here; returns the kills. The same seed kills at the
-// same places, each at its own seeded moment.
+// same moments, on any machine.
 inline int playKilledAt(CycleCareer& c, const SeasonSpan& span, const std::vector<KillAim>& aims, std::uint64_t seed,
                         const std::string& player) {
     const int seasonMatches = seasonMatchesOf(c);
@@ -384,37 +373,24 @@ inline int playKilledAt(CycleCareer& c, const SeasonSpan& span, const std::vecto
     int kills = 0;
     for (const KillAim& aim : aims)
       for (int time = 0; time < aim.times; ++time) {
-        const auto delay = std::chrono::duration_cast<KillClock::duration>(
-            aim.within * std::uniform_real_distribution<double>(0.0, 1.0)(draws));
-        const std::vector<std::string> args = {player, c.tmp.path().string(), c.state->careerName,
-                                               std::to_string(span.year), std::to_string(span.week),
-                                               std::to_string(seed + static_cast<std::uint64_t>(kills))};
-        // The season record is read again only once replaced: read as
-        // often as asked, it takes a small machine's core from the child.
-        std::optional<FileStamp> seen;
-        const auto ready = [&] {
-            FileStamp now = stampOf(seasonRecordPath(c.root));
-            if (seen == now) return false;
-            seen = std::move(now);
-            try {
-                return aim.reachedBy(placeOf(c.root));
-            } catch (const std::exception&) {
-                seen.reset();  // the record being replaced
-                return false;
-            }
-        };
-        const ChildRun run = runProgramKilledAfter(args, ready, delay);
-        const std::string when = "kill " + std::to_string(kills + 1) + " (" + aim.what + ")";
+        const long at = std::uniform_int_distribution<long>(1, aim.upTo)(draws);
+        std::vector<std::string> args = {player, c.tmp.path().string(), c.state->careerName,
+                                         std::to_string(span.year), std::to_string(span.week),
+                                         std::to_string(seed + static_cast<std::uint64_t>(kills))};
+        for (std::string& a : aim.place().args()) args.push_back(std::move(a));
+        const ChildRun run = runProgramKilledAt(args, killAt(aim.kind, at));
+        const std::string when = "kill " + std::to_string(kills + 1) + " (" + aim.what + ", " + aim.kind + " moment " +
+                                 std::to_string(at) + ")";
         EXPECT_TRUE(run.killed) << when << ": the child ended first";
         EXPECT_FALSE(run.failed) << when;
         if (run.failed) return kills;
         if (run.killed) ++kills;
         const auto [y, w, step, matches, jobs] = placeOf(c.root);
         if (!checks.loadSound(c, when)) return kills;
-        std::printf("%-45s killed at %d week %2d step %2d matches %d jobs %2d after %5.1f s; %4.1f s to load, "
+        std::printf("%-60s killed at %d week %2d step %2d matches %d jobs %2d; %4.1f s to load, "
                     "%4.1f s to check the career, %4.1f s its files\n",
-                    when.c_str(), y, w, step, matches, jobs, std::chrono::duration<double>(run.ran).count(),
-                    checks.lastTimes[0], checks.lastTimes[1], checks.lastTimes[2]);
+                    when.c_str(), y, w, step, matches, jobs, checks.lastTimes[0], checks.lastTimes[1],
+                    checks.lastTimes[2]);
         std::fflush(stdout);
       }
     c.playUntil(span.year, span.week);

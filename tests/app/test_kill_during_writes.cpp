@@ -1,4 +1,4 @@
-// A run killed at any moment (SIGKILL, nothing cleaned up) followed by a
+// A run killed at a moment of its writes (SIGKILL, nothing cleaned up) followed by a
 // normal start leaves a complete game folder: every database sound, no
 // staged leftovers, no half-made list, and a career caught in a restore
 // either as it was or as its backup.
@@ -26,13 +26,14 @@
 
 namespace fs = std::filesystem;
 using namespace quendara;
-using Clock = test::KillClock;
 
 namespace {
 
-// The wall time the child had, killed or not.
-Clock::duration runKilled(const std::function<void()>& work, Clock::duration delay) {
-    return test::runKilled(work, delay).ran;
+// Dies at the `at`-th write moment of any kind.
+void runKilled(const std::function<void()>& work, long at) {
+    const test::ChildRun run = test::runKilledAt(work, test::killAt("any", at));
+    EXPECT_TRUE(run.killed) << "moment " << at << ": the child ended first";
+    EXPECT_FALSE(run.failed) << "moment " << at;
 }
 
 void firstStart(const fs::path& root) {
@@ -68,29 +69,29 @@ void expectCompleteList(const fs::path& list, const std::string& when) {
     }
 }
 
-// Kill points spread evenly inside a run that takes `full`. Sanitizer builds
-// make each run slow, so the default is small; QUENDARA_KILL_POINTS asks for
-// more in a longer run by hand.
-std::vector<Clock::duration> killPoints(Clock::duration full, int count) {
+// Kill moments spread evenly over a run that passes `all` of them.
+// Sanitizer builds make each run slow, so the default is small;
+// QUENDARA_KILL_POINTS asks for more in a longer run by hand.
+std::vector<long> killPoints(long all, int count) {
     if (const char* env = std::getenv("QUENDARA_KILL_POINTS"); env != nullptr && std::atoi(env) > 0) {
         count = std::atoi(env);
     }
-    std::vector<Clock::duration> points;
-    for (int i = 1; i <= count; ++i) points.push_back(full * i / (count + 1));
+    std::vector<long> points;
+    for (int i = 1; i <= count; ++i) points.push_back(std::max(1L, all * i / (count + 1)));
     return points;
 }
 
 // One finished first start, made when a test first needs it: the reference
-// league and how long a first start takes.
+// league and the write moments a first start passes.
 struct Reference {
     test::TempDir dir;
-    Clock::duration firstStartTime{};
+    long firstStartMoments = 0;
 };
 
 const Reference& reference() {
     static Reference r;
     static const bool made = [] {
-        r.firstStartTime = runKilled([] { firstStart(r.dir.path()); }, std::chrono::minutes(5));
+        r.firstStartMoments = test::countMoments([] { firstStart(r.dir.path()); });
         expectCompleteList(r.dir.path() / "lists" / "default2020", "reference");
         return true;
     }();
@@ -101,12 +102,10 @@ const Reference& reference() {
 class KillDuringWrites : public ::testing::Test {};
 
 TEST_F(KillDuringWrites, FirstStart) {
-    for (const auto delay : killPoints(reference().firstStartTime, 2)) {
+    for (const long at : killPoints(reference().firstStartMoments, 2)) {
         test::TempDir dir;
-        runKilled([&] { firstStart(dir.path()); }, delay);
-        const std::string when = "killed after " +
-                                 std::to_string(std::chrono::duration_cast<std::chrono::milliseconds>(delay).count()) +
-                                 " ms";
+        runKilled([&] { firstStart(dir.path()); }, at);
+        const std::string when = "killed at moment " + std::to_string(at);
         firstStart(dir.path());
         expectCompleteList(dir.path() / "lists" / "default2020", when);
         for (const char* f : {"careerStats.mdb", "injuries.dat", "reports.dat", "states.dat", "towns.dat",
@@ -127,12 +126,12 @@ TEST_F(KillDuringWrites, ImportOfANewList) {
     };
     test::TempDir timing;
     fs::create_directories(timing.path() / "lists");
-    const auto full = runKilled([&] { import(timing.path()); }, std::chrono::minutes(2));
-    for (const auto delay : killPoints(full, 3)) {
+    const long all = test::countMoments([&] { import(timing.path()); });
+    for (const long at : killPoints(all, 3)) {
         test::TempDir dir;
         GameFolder folder(dir.path());
         folder.ensureCreated();
-        runKilled([&] { import(dir.path()); }, delay);
+        runKilled([&] { import(dir.path()); }, at);
         recoverGameFolder(folder);
         const std::string when = "import killed";
         if (fs::exists(folder.list("NewList"))) {
@@ -184,14 +183,14 @@ TEST_F(KillDuringWrites, RestoreOfACareer) {
     };
     test::TempDir timing;
     prepare(GameFolder(timing.path()));
-    const auto full =
-        runKilled([&] { CareerBackup(GameFolder(timing.path()).season()).restoreCareer("Blues"); }, std::chrono::minutes(1));
+    const long all =
+        test::countMoments([&] { CareerBackup(GameFolder(timing.path()).season()).restoreCareer("Blues"); });
     ASSERT_EQ(careerState(GameFolder(timing.path()).career("Blues")), "backup");
-    for (const auto delay : killPoints(full, 10)) {
+    for (const long at : killPoints(all, 10)) {
         test::TempDir dir;
         const GameFolder folder(dir.path());
         prepare(folder);
-        runKilled([&] { CareerBackup(folder.season()).restoreCareer("Blues"); }, delay);
+        runKilled([&] { CareerBackup(folder.season()).restoreCareer("Blues"); }, at);
         recoverGameFolder(folder);
         ASSERT_TRUE(fs::is_directory(folder.career("Blues"))) << "the career is never missing";
         const std::string state = careerState(folder.career("Blues"));

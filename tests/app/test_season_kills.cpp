@@ -1,8 +1,8 @@
 // A short season killed in each kind of step it takes: a load, the year
 // end, the new year's first week, the trade, re-signing and draft weeks,
 // the new lists and a round of matches of each phase, several times over
-// in most. The steps are fixed and the moments in them seeded, so each run
-// kills in much the same places;
+// in most. The steps are fixed and the write moments in them seeded, so
+// each run kills at the same moments on any machine;
 // after every kill the career loads sound, and the season ends as one
 // played through. The same checks as the random kills of the soaks, at a
 // price CI can pay.
@@ -12,8 +12,6 @@ using namespace quendara;
 using namespace quendara::test;
 
 namespace {
-
-using std::chrono::milliseconds;
 
 TEST(SeasonKills, AShortSeasonKilledInEveryKindOfStepAlwaysLoadsSound) {
     auto c = killCareer(true);
@@ -26,22 +24,22 @@ TEST(SeasonKills, AShortSeasonKilledInEveryKindOfStepAlwaysLoadsSound) {
     const int round = weekOf(calendar, "Season", 1);
     // A year end once begun is finished by the next load: one kill in it.
     const std::vector<KillAim> aims = {
-        {.what = "a load in the grand final's week", .year = year, .week = kCalendarWeeks, .within = milliseconds(200)},
+        {.what = "a load in the grand final's week", .year = year, .week = kCalendarWeeks, .upTo = 20},
         {.what = "the year end's archive", .year = year, .week = kCalendarWeeks, .yearEndParts = 5,
-         .within = milliseconds(300)},
-        {.what = "the new year's first week", .times = 3, .year = next, .week = 1, .step = 1, .within = milliseconds(500)},
+         .upTo = 30},
+        {.what = "the new year's first week", .times = 3, .year = next, .week = 1, .step = 1, .upTo = 50},
         {.what = "the trades", .times = 5, .year = next, .week = event("Start of Off-Season/Trade Week"), .step = 2,
-         .within = milliseconds(2000)},
+         .upTo = 200},
         {.what = "the re-signings", .times = 4, .year = next, .week = event("Last Week to Sign Players Coming Out of Contract"),
-         .step = 1, .within = milliseconds(1000)},
+         .step = 1, .upTo = 100},
         {.what = "the national draft", .times = 4, .year = next, .week = event("National Draft"), .step = 1,
-         .within = milliseconds(100)},
+         .upTo = 10},
         {.what = "the pre-season draft", .times = 4, .year = next, .week = event("Preseason and Rookie Drafts"), .step = 1,
-         .within = milliseconds(1000)},
-        {.what = "the new lists", .times = 5, .year = next, .week = event(kChristmasWeek1), .within = milliseconds(300)},
-        {.what = "a pre-season cup round", .times = 8, .year = next, .week = preRound, .step = 2, .within = milliseconds(1500)},
-        {.what = "a home-and-away round", .times = 10, .year = next, .week = round, .step = 2, .within = milliseconds(1500)},
-        {.what = "the reserves' round", .times = 5, .year = next, .week = round, .step = 3, .within = milliseconds(1000)},
+         .upTo = 100},
+        {.what = "the new lists", .times = 5, .year = next, .week = event(kChristmasWeek1), .upTo = 30},
+        {.what = "a pre-season cup round", .times = 8, .year = next, .week = preRound, .step = 2, .upTo = 150},
+        {.what = "a home-and-away round", .times = 10, .year = next, .week = round, .step = 2, .upTo = 150},
+        {.what = "the reserves' round", .times = 5, .year = next, .week = round, .step = 3, .upTo = 100},
     };
     int kills = 0;
     for (const KillAim& aim : aims) kills += aim.times;

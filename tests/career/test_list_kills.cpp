@@ -1,8 +1,10 @@
-// A save or a retirement run killed at any moment (SIGKILL) and done again
-// after the career is reopened gives the points and the retirements once.
+// A save or a retirement run killed at each moment of its writes (SIGKILL)
+// and done again after the career is reopened gives the points and the
+// retirements once.
 #include <gtest/gtest.h>
 
-#include <chrono>
+#include <memory>
+#include <string>
 
 #include "career/Leadership.h"
 #include "career/ListFixtures.h"
@@ -15,46 +17,67 @@ using namespace quendara::test;
 
 namespace {
 
-const int kDelaysMs[] = {0, 2, 5, 10, 20, 40, 80, 400};
-
-TEST(KilledListSteps, ALeadershipSaveGivesItsPointsOnce) {
-    for (const int ms : kDelaysMs) {
-        ListCareer c;
-        c.addAll({{.name = "Skipper", .leadership = 90}, {.name = "Deputy", .leadership = 80}});
-        LeadershipGroup g;
-        g.captain = "Skipper";
-        g.vice = {"Deputy", "N/A", "N/A"};
-        runKilled([&] { saveLeaders(c.state, "Cats", g); }, std::chrono::milliseconds(ms));
-        finishWeekFiles(c.state.careerRoot);  // what opening the career does
-        const float r = c.roster("Cats", "Skipper").plimR;
-        EXPECT_TRUE(r == 0 || r == 400) << ms << " ms: " << r;
-        saveLeaders(c.state, "Cats", g);
-        EXPECT_FLOAT_EQ(c.roster("Cats", "Skipper").plimR, 400) << ms << " ms";
-        EXPECT_FLOAT_EQ(c.roster("Cats", "Deputy").plimR, 300) << ms << " ms";
-        EXPECT_DOUBLE_EQ(c.stats().scalar("SELECT r FROM Plim WHERE Name = 'Skipper'").toDouble(), 400) << ms;
-        EXPECT_EQ(readClubRecord(clubRecordPath(c.career.lists, "Cats")).captain, "Skipper") << ms << " ms";
+// Each write moment of `step` in a fresh `make()` in turn, then none.
+template <class Make, class Step, class Check>
+void killAtEveryMoment(Make make, Step step, Check check) {
+    long all = 0;
+    {
+        auto c = make();
+        all = countMoments([&] { step(*c); });
+    }
+    ASSERT_GT(all, 0);
+    for (long at = 1; at <= all + 1; ++at) {
+        auto c = make();
+        const ChildRun run = runKilledAt([&] { step(*c); }, killAt("any", at));
+        EXPECT_EQ(run.killed, at <= all) << "moment " << at;
+        EXPECT_FALSE(run.failed) << "moment " << at;
+        check(*c, "moment " + std::to_string(at));
     }
 }
 
+TEST(KilledListSteps, ALeadershipSaveGivesItsPointsOnce) {
+    LeadershipGroup g;
+    g.captain = "Skipper";
+    g.vice = {"Deputy", "N/A", "N/A"};
+    const auto make = [] {
+        auto c = std::make_unique<ListCareer>();
+        c->addAll({{.name = "Skipper", .leadership = 90}, {.name = "Deputy", .leadership = 80}});
+        return c;
+    };
+    killAtEveryMoment(make, [&](ListCareer& c) { saveLeaders(c.state, "Cats", g); }, [&](ListCareer& c,
+                                                                                          const std::string& ms) {
+        finishWeekFiles(c.state.careerRoot);  // what opening the career does
+        const float r = c.roster("Cats", "Skipper").plimR;
+        EXPECT_TRUE(r == 0 || r == 400) << ms << ": " << r;
+        saveLeaders(c.state, "Cats", g);
+        EXPECT_FLOAT_EQ(c.roster("Cats", "Skipper").plimR, 400) << ms;
+        EXPECT_FLOAT_EQ(c.roster("Cats", "Deputy").plimR, 300) << ms;
+        EXPECT_DOUBLE_EQ(c.stats().scalar("SELECT r FROM Plim WHERE Name = 'Skipper'").toDouble(), 400) << ms;
+        EXPECT_EQ(readClubRecord(clubRecordPath(c.career.lists, "Cats")).captain, "Skipper") << ms;
+    });
+}
+
 TEST(KilledListSteps, RetirementsRunAgainRetireNobodyTwice) {
-    for (const int ms : kDelaysMs) {
-        ListCareer c;
-        c.addAll({{.name = "Old One", .potential = 5}, {.name = "Old Two", .team = "Swans", .potential = 5},
-                  {.name = "Young", .potential = 90}});
-        c.state.weekIndex = 52;
+    const auto make = [] {
+        auto c = std::make_unique<ListCareer>();
+        c->addAll({{.name = "Old One", .potential = 5}, {.name = "Old Two", .team = "Swans", .potential = 5},
+                   {.name = "Young", .potential = 90}});
+        c->state.weekIndex = 52;
+        return c;
+    };
+    const auto retire = [](ListCareer& c) {
         Random random(9);
-        runKilled(
-            [&] {
-                WeekContext ctx = c.context(random);
-                retirePlayers(ctx, {});
-            },
-            std::chrono::milliseconds(ms));
         WeekContext ctx = c.context(random);
         retirePlayers(ctx, {});
-        EXPECT_EQ(c.data().scalar("SELECT COUNT(*) FROM Retire_log").toInt(), 2) << ms << " ms";
-        EXPECT_EQ(c.data().scalar("SELECT COUNT(DISTINCT playerName) FROM Retire_log").toInt(), 2) << ms << " ms";
-        EXPECT_EQ(c.ratingsType("Old Two"), "ret") << ms << " ms";
-    }
+    };
+    killAtEveryMoment(make, retire, [](ListCareer& c, const std::string& ms) {
+        Random random(9);
+        WeekContext ctx = c.context(random);
+        retirePlayers(ctx, {});
+        EXPECT_EQ(c.data().scalar("SELECT COUNT(*) FROM Retire_log").toInt(), 2) << ms;
+        EXPECT_EQ(c.data().scalar("SELECT COUNT(DISTINCT playerName) FROM Retire_log").toInt(), 2) << ms;
+        EXPECT_EQ(c.ratingsType("Old Two"), "ret") << ms;
+    });
 }
 
 }  // namespace

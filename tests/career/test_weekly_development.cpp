@@ -94,22 +94,24 @@ TEST(WeeklyDevelopment, EveryClubOnceAWeekWithItsLevelUpsInItsRecord) {
     EXPECT_TRUE(readClubLevelUps(c.built.rosterPath, "Cats").empty());
 }
 
-TEST(WeeklyDevelopment, AFailureKeepsNothingAndNamesPlayerAndClub) {
+// A damaged row (an empty share) leaves its player as he was; the week
+// commits for everyone else, so the career moves on.
+TEST(WeeklyDevelopment, ADamagedRowSkipsItsPlayerAndTheWeekCommits) {
     DevCareer c;
-    c.stats().exec("UPDATE Ratings SET Tack = NULL WHERE Name = 'TigersFirst Player2'");
+    c.stats().exec("UPDATE Ratings SET \"Run Per\" = NULL WHERE Name = 'TigersFirst Player2'");
     const std::string rows = c.ratings();
-    const auto files = c.files();
+    const double crumbs =
+        c.stats().scalar("SELECT Crumbs FROM Ratings WHERE Name = 'TigersFirst Player2'").toDouble();
     Random random(3);
-    try {
-        developWeek(c.week(), c.settings, random);
-        FAIL() << "no error";
-    } catch (const DevelopmentError& e) {
-        const std::string what = e.what();
-        EXPECT_NE(what.find("TigersFirst Player2 of Tigers"), std::string::npos) << what;
-        EXPECT_NE(what.find("Nothing of this week's development was kept"), std::string::npos) << what;
-    }
-    EXPECT_EQ(c.ratings(), rows);
-    EXPECT_EQ(c.files(), files);
+    const DevelopmentWeekResult r = developWeek(c.week(), c.settings, random);
+    EXPECT_TRUE(r.developed);
+    ASSERT_EQ(r.skipped.size(), 1u);
+    for (const char* part : {"TigersFirst Player2", "Tigers", "Run Per"})
+        EXPECT_NE(r.skipped[0].find(part), std::string::npos) << r.skipped[0];
+    EXPECT_NE(c.ratings(), rows);
+    EXPECT_DOUBLE_EQ(c.stats().scalar("SELECT Crumbs FROM Ratings WHERE Name = 'TigersFirst Player2'").toDouble(),
+                     crumbs);
+    EXPECT_FALSE(developWeek(c.week(), c.settings, random).developed) << "the week is kept as developed";
     EXPECT_FALSE(finishPendingDevelopment(c.built.careerFolder));
 }
 

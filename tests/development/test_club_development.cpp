@@ -22,10 +22,12 @@ struct ClubPass : ::testing::Test {
     test::DevLeague league;
     DevelopmentSettings settings;
     Random random{11};
+    std::vector<std::string> skipped;
 };
 
 TEST_F(ClubPass, DevelopsTheListedPlayersOfTheClubOnly) {
-    const std::vector<LevelUp> ups = developClub(league.db, "Cats", league.cats, settings, random);
+    const std::vector<LevelUp> ups = developClub(league.db, "Cats", league.cats, settings, random, skipped);
+    EXPECT_TRUE(skipped.empty());
     EXPECT_EQ(ups, (std::vector<LevelUp>{{"Cat Two", "Cats", "Level 1 Ruck"}, {"Cat Two", "Cats", "Level 2 Ruck"}}));
 
     // Not on the list, or of another club: untouched.
@@ -59,22 +61,31 @@ TEST_F(ClubPass, DevelopsTheListedPlayersOfTheClubOnly) {
 TEST_F(ClubPass, WithoutPotentialItsColumnsStay) {
     league.db.exec("UPDATE Ratings SET impr_c = 9");
     settings.usePotential = false;
-    developClub(league.db, "Cats", league.cats, settings, random);
+    developClub(league.db, "Cats", league.cats, settings, random, skipped);
     EXPECT_DOUBLE_EQ(league.value("Sam O'Brien", "Potential"), 70);
     EXPECT_DOUBLE_EQ(league.value("Sam O'Brien", "impr_c"), 9);
     EXPECT_LT(league.cats.players[1].potential, 70);
     EXPECT_NE(league.value("Sam O'Brien", "Crumbs"), 50);
 }
 
-TEST_F(ClubPass, AFailureNamesThePlayerAndClub) {
-    league.db.exec("UPDATE Ratings SET Tack = NULL WHERE Name = 'Cat Two'");
-    try {
-        developClub(league.db, "Cats", league.cats, settings, random);
-        FAIL() << "no error";
-    } catch (const DevelopmentError& e) {
-        const std::string what = e.what();
-        EXPECT_NE(what.find("Cat Two"), std::string::npos) << what;
-        EXPECT_NE(what.find("Cats"), std::string::npos) << what;
+// One damaged row leaves its player as he was and the rest develop; the
+// line names the player, the club and the column.
+TEST_F(ClubPass, ADamagedRowSkipsItsPlayerOnly) {
+    for (const char* column : {"Tack", "Run Per"}) {
+        SCOPED_TRACE(column);
+        test::DevLeague fresh;
+        fresh.add("Cats", test::devPlayer("Cats", "Sam O'Brien"));
+        fresh.add("Cats", test::devPlayer("Cats", "Cat Two"));
+        fresh.db.exec("UPDATE Ratings SET " + quoteIdentifier(column) + " = NULL WHERE Name = 'Cat Two'");
+        const PlayerRecord before = fresh.cats.players[2];
+        std::vector<std::string> left;
+        developClub(fresh.db, "Cats", fresh.cats, settings, random, left);
+        ASSERT_EQ(left.size(), 1u);
+        for (const std::string& part : {std::string("Cat Two"), std::string("Cats"), std::string(column)})
+            EXPECT_NE(left[0].find(part), std::string::npos) << left[0];
+        EXPECT_DOUBLE_EQ(fresh.value("Cat Two", "Crumbs"), 50);
+        EXPECT_EQ(fresh.cats.players[2].potential, before.potential);
+        EXPECT_NE(fresh.value("Sam O'Brien", "Crumbs"), 50) << "the rest of the club develops";
     }
 }
 

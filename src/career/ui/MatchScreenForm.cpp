@@ -640,6 +640,7 @@ void MatchScreenForm::closeEvent(QCloseEvent* event) {
         return;
     }
     timer3_->stop();
+    commitPlayed();
     QDialog::closeEvent(event);
 }
 

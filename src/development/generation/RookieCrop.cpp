@@ -246,29 +246,6 @@ void addRookieRows(Database& db, const RookieRules& rules, const PlayerRecord& p
             {p.name, plim[0], plim[1], plim[2], plim[3], plim[4], plim[5], plim[6], plim[7]});
 }
 
-namespace {
-
-// Bytes written beside their final name, renamed in only once all are ready.
-struct StagedFile {
-    fs::path staged;
-    fs::path target;
-};
-
-StagedFile stage(const fs::path& target, const std::vector<std::uint8_t>& bytes) {
-    StagedFile s{stagingPath(target), target};
-    std::ofstream out(s.staged, std::ios::binary | std::ios::trunc);
-    out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-    out.flush();
-    if (!out) {
-        out.close();
-        discardStaged(s.staged);
-        throw RecordFileError(target.string(), "could not be written");
-    }
-    return s;
-}
-
-}  // namespace
-
 RookieCrop makeRookieCrop(const RookieCropRequest& request, Random& random) {
     const NameLists names = storeNames(request.dataFolder);
     const LocationTables locations = storeLocations(request.dataFolder);
@@ -341,41 +318,33 @@ void storeRookieCrop(const RookieCropRequest& request, const RookieCrop& crop) {
     }
     const fs::path listFile = teamListPath(request.rosterPath, rookieClub);
 
-    std::vector<StagedFile> staged;
-    try {
-        staged.push_back(stage(listFile, encodeTeamList(crop.list)));
-        for (const auto& [file, record] : records) staged.push_back(stage(file, encodeClubRecord(record)));
-    } catch (...) {
-        for (const StagedFile& s : staged) discardStaged(s.staged);
-        throw;
-    }
+    // Encoded before anything is replaced; the rows commit first, so a
+    // failed commit leaves last season's crop whole.
+    std::vector<std::vector<std::uint8_t>> bytes;
+    bytes.push_back(encodeTeamList(crop.list));
+    for (const auto& rec : records) bytes.push_back(encodeClubRecord(rec.second));
+    std::vector<FileBytes> files;
+    files.push_back({listFile, bytes[0], true});
+    for (std::size_t i = 0; i < records.size(); ++i) files.push_back({records[i].first, bytes[i + 1], true});
 
-    std::optional<Database> db;
-    std::optional<Transaction> work;
     if (request.addToDatabase) {
-        try {
-            db.emplace(request.seasonStatsDb);
-            work.emplace(db->transaction());
-            SqlStatement ratings = db->prepare(kRatingsInsert);
-            SqlStatement plim = db->prepare("INSERT INTO Plim (Name, r, bf, b, c, f, ff, k, nk) VALUES (?,?,?,?,?,?,?,?,?)");
-            for (std::size_t i = 1; i < crop.list.players.size(); ++i) {
-                const PlayerRecord& p = crop.list.players[i];
-                insertRatingsRow(ratings, p, request.seasonYear, cropRookieRules());
-                plim.run({p.name, p.plimR, p.plimBF, p.plimB, p.plimC, p.plimF, p.plimFF, p.plimK, p.plimNK});
-            }
-        } catch (...) {
-            for (const StagedFile& s : staged) discardStaged(s.staged);
-            throw;
+        Database db(request.seasonStatsDb);
+        Transaction work = db.transaction();
+        SqlStatement ratings = db.prepare(kRatingsInsert);
+        SqlStatement plim = db.prepare("INSERT INTO Plim (Name, r, bf, b, c, f, ff, k, nk) VALUES (?,?,?,?,?,?,?,?,?)");
+        for (std::size_t i = 1; i < crop.list.players.size(); ++i) {
+            const PlayerRecord& p = crop.list.players[i];
+            insertRatingsRow(ratings, p, request.seasonYear, cropRookieRules());
+            plim.run({p.name, p.plimR, p.plimBF, p.plimB, p.plimC, p.plimF, p.plimFF, p.plimK, p.plimNK});
         }
+        work.commit();
     }
-
-    for (const StagedFile& s : staged) commitStaged(s.staged, s.target);
+    writeFilesAtomic(files);
     // Last season's crop and any single-player files of it go.
     for (const auto& entry : fs::directory_iterator(listFile.parent_path(), ec)) {
         const fs::path& f = entry.path();
         if (f != listFile && entry.is_regular_file() && lower(f.extension().string()) == ".qzp") fs::remove(f, ec);
     }
-    if (work) work->commit();
 }
 
 int rookieTrueValue(const PlayerRecord& p) {

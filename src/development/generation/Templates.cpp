@@ -6,6 +6,7 @@
 #include <set>
 #include <sstream>
 
+#include "data/DatabaseFiles.h"
 #include "data/CheckedNumbers.h"
 #include "data/Database.h"
 #include "data/DatabaseCheck.h"
@@ -215,18 +216,10 @@ bool installTemplatesDb(const std::filesystem::path& templatesDbFile, const std:
         parseTemplatesText(std::string(bytes.begin(), bytes.end()), asset.filename().string());
     std::filesystem::create_directories(templatesDbFile.parent_path());
     // Built beside the target and renamed, so a failure leaves no half file.
-    const std::filesystem::path temp = stagingPath(templatesDbFile);
-    try {
-        {
-            Database db(temp, OpenMode::Create);
-            schema::createTemplatesDb(db);
-            storeTemplates(db, sources);
-        }
-        commitStaged(temp, templatesDbFile);
-    } catch (...) {
-        discardStaged(temp);
-        throw;
-    }
+    createDatabaseStaged(templatesDbFile, [&](Database& db) {
+        schema::createTemplatesDb(db);
+        storeTemplates(db, sources);
+    });
     return true;
 }
 

@@ -296,20 +296,15 @@ bool installDefaultLeague(const GameFolder& gameFolder, const fs::path& assetsFo
     const NameLists names = storeNames(gameFolder.data());
     const LocationTables locations = storeLocations(gameFolder.data());
 
-    const fs::path buildFolder = stagingPath(lists / pathFromName(kDefaultRosterList));
-    const std::string building = nameFromPath(buildFolder);
-    try {
-        generateLeagueDatabase(lists, building, names, locations, options);
-        NullWait wait;
-        ImportProgress observer(options.progress);
-        importRosterSlot(lists, building, wait, observer);
-        commitStaged(buildFolder, lists / pathFromName(kDefaultRosterList));
-        if (options.progress) {
-            options.progress(100);
-        }
-    } catch (...) {
-        discardStaged(buildFolder);
-        throw;
+    StagedPath buildFolder(lists / pathFromName(kDefaultRosterList));
+    const std::string building = nameFromPath(buildFolder.path());
+    generateLeagueDatabase(lists, building, names, locations, options);
+    NullWait wait;
+    ImportProgress observer(options.progress);
+    importRosterSlot(lists, building, wait, observer);
+    buildFolder.commit();
+    if (options.progress) {
+        options.progress(100);
     }
     return true;
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "data/DatabaseFiles.h"
 #include "data/Database.h"
 #include "data/Staging.h"
 #include "data/FileNames.h"
@@ -301,17 +302,7 @@ SaveOutcome PlayerFactory::saveTemplate(FactoryForm& form, bool automatic,
     std::error_code ec;
     if (!fs::exists(file, ec)) {
         fs::create_directories(file.parent_path());
-        const fs::path staged = stagingPath(file);
-        try {
-            {
-                Database db(staged, OpenMode::Create);
-                schema::createTemplatesDb(db);
-            }
-            commitStaged(staged, file);
-        } catch (...) {
-            discardStaged(staged);
-            throw;
-        }
+        createDatabaseStaged(file, [](Database& db) { schema::createTemplatesDb(db); });
     }
     return save(form, file, form.templateName, true, automatic, confirmReplace, {});
 }
@@ -459,18 +450,13 @@ void PlayerFactory::createSlot(const std::string& slot) {
         throw FactoryError("A roster list named \"" + slot + "\" already exists.");
     }
     fs::create_directories(lists_);
-    const fs::path staged = stagingPath(lists_ / pathFromName(slot));
-    try {
-        fs::create_directory(staged);
-        {
-            Database db(staged / pathFromName(kSeasonStatsDb), OpenMode::Create);
-            schema::createRosterListDb(db);
-        }
-        commitStaged(staged, lists_ / pathFromName(slot));
-    } catch (...) {
-        discardStaged(staged);
-        throw;
+    StagedPath staged(lists_ / pathFromName(slot));
+    fs::create_directory(staged.path());
+    {
+        Database db(staged.path() / pathFromName(kSeasonStatsDb), OpenMode::Create);
+        schema::createRosterListDb(db);
     }
+    staged.commit();
 }
 
 void PlayerFactory::removeList(const std::string& slot) {
