@@ -105,8 +105,8 @@ std::string_view starModel(std::string_view model) {
 // decade of seasons: rookies arrive at 17 to 22 with a potential near 78
 // and their development (the potential term, the levels their Plim points
 // reach) makes them; the potential falls from the early twenties, growth
-// stops and lists move on, so few stay past 28. Measured on simulated
-// careers, by age: how many of the 22 and of the rest of a list are this
+// stops and players retire at about 30. Measured on simulated careers, by
+// age: how many of the 22 and of the rest of a list are this
 // old (in any unit), their mean potential, the mean stored rating of the 22
 // and of the rest, and the Plim points of the six field zones.
 struct AgeRow {
@@ -119,14 +119,14 @@ struct AgeRow {
     double plim;
 };
 constexpr AgeRow kSettled[] = {
-    {18, 9, 27, 79.5, 61.8, 53.3, 1700},  {19, 20, 46, 78, 63.5, 54.4, 3000},
-    {20, 28, 39, 76.5, 63.3, 56.5, 5060},  {21, 52, 31, 75.3, 63.9, 57.4, 7620},
-    {22, 56, 29, 72.5, 64.4, 58.1, 9830},  {23, 65, 17, 68, 64.2, 58.7, 13600},
-    {24, 64, 20, 63, 64.2, 59.2, 16100},  {25, 53, 17, 60, 63.7, 58.7, 18800},
-    {26, 28, 23, 55, 63.0, 58.6, 18700},  {27, 13, 16, 51, 62.4, 58.3, 19600},
-    {28, 9, 22, 41.5, 62.0, 56.5, 23800},  {29, 2, 10, 38, 62.0, 55.0, 26000},
-    {30, 1, 4, 33, 62.0, 50.0, 30000},  {31, 1, 1, 30, 61.5, 50.0, 30000},
-    {32, 1, 1, 28, 61.5, 50.0, 30000},
+    {18, 5, 20, 80, 62.8, 53.7, 1880},  {19, 15, 30, 79.4, 62.8, 54.9, 2800},
+    {20, 26, 35, 77, 63.3, 56.9, 4870},  {21, 30, 31, 74.5, 63.9, 57.6, 7000},
+    {22, 35, 26, 69.4, 64.5, 58.5, 9500},  {23, 35, 26, 63, 65.3, 59.2, 12000},
+    {24, 43, 18, 61.3, 65.7, 59.4, 14800},  {25, 47, 14, 55.7, 65.8, 59.5, 18200},
+    {26, 43, 18, 52.7, 65.3, 59.5, 20600},  {27, 42, 19, 46, 64.5, 59.2, 24500},
+    {28, 40, 21, 39, 63.9, 58.4, 27800},  {29, 29, 20, 35, 62.8, 58.2, 31000},
+    {30, 5, 8, 30, 62.8, 56.5, 31000},  {31, 2, 3, 27, 62.8, 54.7, 31600},
+    {32, 1, 1, 24, 62.5, 54.5, 31600},
 };
 
 const AgeRow& settledAt(int age) {
