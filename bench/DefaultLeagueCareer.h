@@ -61,13 +61,13 @@ struct DefaultLeagueCareer {
     }
 };
 
-// A fresh copy of the career opened for a windowless run from seed 11, as
-// the season benchmarks play it.
+// A fresh copy of the career opened for a windowless run from a seed (11
+// unless given), as the season benchmarks play it.
 struct OpenedCopy {
-    OpenedCopy(const DefaultLeagueCareer& league, WeekPlugins plugins)
+    OpenedCopy(const DefaultLeagueCareer& league, WeekPlugins plugins, std::uint64_t seed = 11)
         : path(league.copy()),
           state(named(path)),
-          random(11),
+          random(seed),
           week(state, league.root, settings, random, silent, std::move(plugins)) {
         week.open();
         firstYear = state.seasonYear;

@@ -1,6 +1,7 @@
 // Many crazy-sim seasons of the default league from a new career, the user's
 // club played by the computer too, with the career's invariants checked after
-// each season and one line of figures printed per season.
+// each season and one line of figures printed per season (among them the
+// listed players' mean age and potential and the share of marks contested).
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -34,9 +35,18 @@ namespace {
 using namespace quendara;
 namespace fs = std::filesystem;
 
-// The rounds get an oval: the ground outline is drawn from a picture by the forms.
-WeekPlugins plugins() {
-    return test::gamePluginsWithOvalRounds();
+// The rounds get an oval: the ground outline is drawn from a picture by the
+// forms. The marks of every match played are counted into `marks`.
+WeekPlugins plugins(MatchRound::MarkCounts& marks) {
+    WeekPlugins p = test::gamePluginsWithOvalRounds();
+    p.tasks[Task::PlayWeeksGames].computer = [&marks](WeekContext& ctx) {
+        MatchRound round(ctx.state, ctx.gameRoot, ctx.settings, ctx.random, test::ovalOutline());
+        round.load();
+        round.playRestHidden();
+        marks.contested += round.hiddenMarks().contested;
+        marks.all += round.hiddenMarks().all;
+    };
+    return p;
 }
 
 std::uintmax_t folderBytes(const fs::path& folder) {
@@ -73,10 +83,10 @@ DraftCounts countNewDrafts(const fs::path& careerRoot, int fromYear, int toYear,
 
 struct LeagueFigures {
     int minList = 0, maxList = 0;
-    double meanOverall = 0, spreadOverall = 0;
+    double meanOverall = 0, spreadOverall = 0, meanAge = 0, meanPotential = 0;
 };
 
-LeagueFigures leagueFigures(const fs::path& careerRoot) {
+LeagueFigures leagueFigures(const fs::path& careerRoot, int year) {
     Database stats(careerRoot / kCurrentFolder / kDataFolder / kSeasonStatsDb, OpenMode::ReadOnly);
     LeagueFigures f;
     f.minList = 1000;
@@ -89,9 +99,13 @@ LeagueFigures leagueFigures(const fs::path& careerRoot) {
         f.maxList = std::max(f.maxList, n);
     }
     RecordSet o = stats.query(
-        "SELECT AVG(overall) AS m, AVG(overall * overall) AS s FROM Ratings WHERE Team <> 'Extras' AND "
-        "Contract > 0 AND LineupType <> 'ret'");
+        "SELECT AVG(overall) AS m, AVG(overall * overall) AS s, AVG(Potential) AS p, "
+        "AVG(?1 - CAST(substr(DOB, 1, 4) AS INTEGER)) AS age FROM Ratings WHERE Team <> 'Extras' AND "
+        "Contract > 0 AND LineupType <> 'ret'",
+        {year});
     f.meanOverall = o.getDouble("m");
+    f.meanAge = o.getDouble("age");
+    f.meanPotential = o.getDouble("p");
     f.spreadOverall = std::sqrt(std::max(0.0, o.getDouble("s") - f.meanOverall * f.meanOverall));
     return f;
 }
@@ -158,7 +172,12 @@ void BM_CrazySimSeasons(benchmark::State& state) {
     bench::DefaultLeagueCareer l;
     installGameTableFiles(l.root / kDataFolder);
     for (auto _ : state) {
-        bench::OpenedCopy c(l, plugins());
+        MatchRound::MarkCounts marks;
+        // QUENDARA_SEED plays the same league from another seed.
+        const char* given = std::getenv("QUENDARA_SEED");
+        const unsigned long long seed = given != nullptr ? std::strtoull(given, nullptr, 10) : 11ULL;
+        bench::OpenedCopy c(l, plugins(marks), seed);
+        std::printf("seed %llu\n", seed);
         const fs::path& career = c.path;
         c.week.setCrazySim(true);
         const int firstYear = c.firstYear;
@@ -167,7 +186,7 @@ void BM_CrazySimSeasons(benchmark::State& state) {
         const double cap = c.settings.salaryCap;
         std::map<std::string, double> lastPay;
         std::printf("season  year  seconds  cpu-s  draftees  forfeits  retired  list-min  list-max  overall-mean  "
-                    "overall-sd  goals/match  folder-MB\n");
+                    "overall-sd  goals/match  folder-MB  age  potential  contested-marks%%\n");
         for (int s = 1; s <= seasons; ++s) {
             const auto began = std::chrono::steady_clock::now();
             const std::clock_t cpuBegan = std::clock();
@@ -195,11 +214,14 @@ void BM_CrazySimSeasons(benchmark::State& state) {
                 return;
             }
             const DraftCounts d = countNewDrafts(career, firstYear + s - 1, firstYear + s, countedDrafts);
-            const LeagueFigures f = leagueFigures(career);
-            std::printf("%6d  %4d  %7.1f  %5.1f  %8d  %8d  %7d  %8d  %8d  %12.2f  %10.2f  %11.2f  %9.1f\n", s,
+            // Ages and potential as the new season's lists stand.
+            const LeagueFigures f = leagueFigures(career, c.state.seasonYear);
+            const double contested = marks.all > 0 ? 100.0 * static_cast<double>(marks.contested) / marks.all : 0;
+            marks = {};
+            std::printf("%6d  %4d  %7.1f  %5.1f  %8d  %8d  %7d  %8d  %8d  %12.2f  %10.2f  %11.2f  %9.1f  %4.1f  %9.2f  %16.1f\n", s,
                         firstYear + s - 1, seconds, cpuSeconds, d.draftees, d.forfeits, retired, f.minList, f.maxList,
                         f.meanOverall, f.spreadOverall, goalsPerMatch(career, firstYear + s - 1),
-                        static_cast<double>(folderBytes(career)) / 1e6);
+                        static_cast<double>(folderBytes(career)) / 1e6, f.meanAge, f.meanPotential, contested);
             const RosterFigures r = rosterFigures(career);
             std::printf("        roster files %.1f KB a club, %d records, %d players, %.0f bytes a player, %.0f of them "
                         "injury and report entries, %.0f scout and reserves texts, %.2f injuries and %.2f reports a player\n",
@@ -215,6 +237,6 @@ void BM_CrazySimSeasons(benchmark::State& state) {
         }
     }
 }
-BENCHMARK(BM_CrazySimSeasons)->Arg(1)->Arg(5)->Arg(10)->Unit(benchmark::kSecond)->UseRealTime()->Iterations(1);
+BENCHMARK(BM_CrazySimSeasons)->Arg(1)->Arg(3)->Arg(5)->Arg(10)->Arg(20)->Unit(benchmark::kSecond)->UseRealTime()->Iterations(1);
 
 }  // namespace

@@ -287,6 +287,13 @@ QuarterOutcome MatchRound::playHiddenQuarter() {
     if (fullTime) {
         // Gone before the storing, so a failure never plays it on.
         const std::unique_ptr<Hidden> done = std::move(hidden_);
+        for (Side side : {Side::Team1, Side::Team2}) {
+            for (int e = 0; e < kTeamEntries; ++e) {
+                const GameAnalysisRecord& a = done->log.analysis(side, e);
+                marks_.contested += a.markCon;
+                marks_.all += a.markCon + a.markUncon;
+            }
+        }
         storeHidden(done->row, done->state, done->crowd);
     } else if (outcome == QuarterOutcome::Exited) {
         hidden_.reset();

@@ -147,6 +147,13 @@ public:
 
     const OvalOutline& outline() const { return outline_; }
 
+    // The marks of the hidden matches this round object played to full time.
+    struct MarkCounts {
+        long contested = 0;
+        long all = 0;
+    };
+    const MarkCounts& hiddenMarks() const { return marks_; }
+
 private:
     struct Hidden;
 
@@ -167,6 +174,7 @@ private:
     std::unique_ptr<Hidden> hidden_;
     FullTimeSession session_;
     std::function<void(FullTimePoint)> fullTimeHook_;
+    MarkCounts marks_;
 };
 
 }  // namespace quendara

@@ -78,6 +78,23 @@ std::array<double*, 8> tendencies(PlayerRecord& p) {
 
 }  // namespace
 
+void keepSharesWhole(std::array<double, kDevelopedColumns>& ratings) {
+    // The engine reads the four as parts of one whole; the week's potential
+    // term moves each alone, so they are put back to a whole of 100.
+    const auto first = ratings.begin() + devShortKickPer;
+    const auto last = ratings.begin() + devRunPer + 1;
+    double sum = 0;
+    for (auto it = first; it != last; ++it) {
+        *it = std::max(*it, 0.0);
+        sum += *it;
+    }
+    if (sum <= 0) {
+        std::fill(first, last, 25.0);
+        return;
+    }
+    for (auto it = first; it != last; ++it) *it = *it * 100.0 / sum;
+}
+
 double getImprDrift(double t) {
     if (t <= -0.5) return -0.4;
     if (t <= -0.4) return -0.35;
@@ -216,6 +233,7 @@ DevelopResult developPlayer(const DevelopmentRow& row, const PlayerRecord& playe
         if (b != nullptr) v = std::min(std::max(v, b->low), b->high);
     }
     r.leadership = std::min(r.leadership, 99.0);
+    keepSharesWhole(r.ratings);
 
     double sum = r.leadership;
     for (int c : kOverallColumns) sum += r.ratings[static_cast<std::size_t>(c)];

@@ -74,6 +74,10 @@ double healthLimitFor(int overall);
 // The tendency decline (before dividing by the week's roll) by potential.
 double tendencyDecline(double potential);
 
+// The kick, handball and run shares after a week: none below 0, the four
+// scaled to add up to 100 (an even split when nothing is left of them).
+void keepSharesWhole(std::array<double, kDevelopedColumns>& ratings);
+
 struct DevelopOptions {
     // Test mode: the row is a new one, with Debut 1 and pno = count.
     bool testMode = false;

@@ -149,13 +149,12 @@ TEST(PlayerDevelopment, BoundsHoldAfterTheStep) {
         int column;
         double start;
         bool rising;  // the player drifts up (potential 99) or down (potential 5)
-        double expected;  // NAN: moved past the start unbounded
+        double expected;
     };
     const Case cases[] = {
         {devCrumbs, 92.99, true, 93},   {devCrumbs, 25.01, false, 25},  {devKickMax, 64.99, true, 65},
         {devKickMax, 35.01, false, 35}, {devInjTend, 98.99, true, 99},  {devInjTend, 1.01, false, 1},
         {devRepTend, 98.99, true, 99},  {devRepTend, 1.01, false, 1},   {devDefOne, 25.01, false, 25},
-        {devRunPer, 200, true, NAN},    {devShortKickPer, 10, false, NAN},
     };
     for (const Case& c : cases) {
         const PlayerRecord p = c.rising ? test::devPlayer("Cats", "Up", 99, 0.5) : test::devPlayer("Cats", "Down", 5, -0.5);
@@ -163,11 +162,7 @@ TEST(PlayerDevelopment, BoundsHoldAfterTheStep) {
         row.ratings[static_cast<std::size_t>(c.column)] = c.start;
         Random random(3);
         const double now = developPlayer(row, p, DevelopmentSettings{}, random).row.ratings[static_cast<std::size_t>(c.column)];
-        if (std::isnan(c.expected)) {
-            EXPECT_TRUE(c.rising ? now > c.start : now < c.start) << c.column << " " << now;
-        } else {
-            EXPECT_DOUBLE_EQ(now, c.expected) << c.column;
-        }
+        EXPECT_DOUBLE_EQ(now, c.expected) << c.column;
     }
 
     // Leadership has only the upper bound; a level-up adds to it.
@@ -180,6 +175,49 @@ TEST(PlayerDevelopment, BoundsHoldAfterTheStep) {
     EXPECT_DOUBLE_EQ(developPlayer(row, leader, DevelopmentSettings{}, random).row.leadership, 99);
     row.leadership = 3;
     EXPECT_DOUBLE_EQ(developPlayer(row, leader, DevelopmentSettings{}, random).row.leadership, 4.5);
+}
+
+// The potential term moves each share alone, down below 50 and up above
+// it; the week puts them back to parts of one whole.
+TEST(PlayerDevelopment, SharesStayPartsOfOneWhole) {
+    struct Case {
+        double potential;
+        std::array<double, 4> shares;  // short, long, handball, run
+    };
+    const Case cases[] = {
+        {5, {1, 2, 30, 67}},
+        {35, {0.5, 40, 59, 0.5}},
+        {50, {25, 25, 25, 25}},
+        {90, {3, 17, 40, 40}},
+    };
+    constexpr int kWeeks = 1000;
+    for (const Case& c : cases) {
+        PlayerRecord p = test::devPlayer("Cats", "Shares", c.potential, 0);
+        p.plimC = p.prevPlimC = 0;  // no level-up: the potential term alone
+        DevelopmentRow row = rowAt(50);
+        std::copy(c.shares.begin(), c.shares.end(), row.ratings.begin() + devShortKickPer);
+        Random random(7);
+        for (int week = 1; week <= kWeeks; ++week) {
+            const DevelopResult r = developPlayer(row, p, DevelopmentSettings{}, random);
+            row = r.row;
+            p = r.player;
+            double sum = 0;
+            for (int s = devShortKickPer; s <= devRunPer; ++s) {
+                const double v = row.ratings[static_cast<std::size_t>(s)];
+                ASSERT_GE(v, 0) << "potential " << c.potential << " week " << week << " share " << s;
+                sum += v;
+            }
+            ASSERT_NEAR(sum, 100, 1e-9) << "potential " << c.potential << " week " << week;
+            EXPECT_FLOAT_EQ(p.runPer, static_cast<float>(row.ratings[devRunPer]));
+        }
+    }
+
+    // Nothing left of any share: an even split.
+    std::array<double, kDevelopedColumns> ratings{};
+    ratings[devShortKickPer] = -3;
+    ratings[devRunPer] = -0.5;
+    keepSharesWhole(ratings);
+    for (int s = devShortKickPer; s <= devRunPer; ++s) EXPECT_DOUBLE_EQ(ratings[static_cast<std::size_t>(s)], 25);
 }
 
 TEST(PlayerDevelopment, PotentialAndTendenciesAtTheirFloors) {

@@ -7,6 +7,7 @@
 #include "career/ListManagement.h"
 #include "data/GameFolder.h"
 #include "data/Database.h"
+#include "data/DevelopmentTables.h"
 #include "data/FileNames.h"
 #include "data/Staging.h"
 #include "data/OleDate.h"
@@ -100,41 +101,118 @@ std::string_view starModel(std::string_view model) {
     return model;
 }
 
+// The league starts where the game's own rules carry any league after a
+// decade of seasons: rookies arrive at 17 to 22 with a potential near 78
+// and their development (the potential term, the levels their Plim points
+// reach) makes them; the potential falls from the early twenties, growth
+// stops and players retire at about 30. Measured on simulated careers, by
+// age: how many of the 22 and of the rest of a list are this
+// old (in any unit), their mean potential, the mean stored rating of the 22
+// and of the rest, and the Plim points of the six field zones.
+struct AgeRow {
+    int age;
+    int starters;
+    int others;
+    double potential;
+    double starterRating;
+    double otherRating;
+    double plim;
+};
+constexpr AgeRow kSettled[] = {
+    {18, 5, 20, 80, 62.8, 53.7, 1880},  {19, 15, 30, 79.4, 62.8, 54.9, 2800},
+    {20, 26, 35, 77, 63.3, 56.9, 4870},  {21, 30, 31, 74.5, 63.9, 57.6, 7000},
+    {22, 35, 26, 69.4, 64.5, 58.5, 9500},  {23, 35, 26, 63, 65.3, 59.2, 12000},
+    {24, 43, 18, 61.3, 65.7, 59.4, 14800},  {25, 47, 14, 55.7, 65.8, 59.5, 18200},
+    {26, 43, 18, 52.7, 65.3, 59.5, 20600},  {27, 42, 19, 46, 64.5, 59.2, 24500},
+    {28, 40, 21, 39, 63.9, 58.4, 27800},  {29, 29, 20, 35, 62.8, 58.2, 31000},
+    {30, 5, 8, 30, 62.8, 56.5, 31000},  {31, 2, 3, 27, 62.8, 54.7, 31600},
+    {32, 1, 1, 24, 62.5, 54.5, 31600},
+};
+
+const AgeRow& settledAt(int age) {
+    const AgeRow* row = &kSettled[0];
+    for (const AgeRow& a : kSettled) {
+        if (a.age <= age) row = &a;
+    }
+    return *row;
+}
+
+// An age drawn by the weights of the 22 or of the rest of the list.
+int drawAge(Random& random, int AgeRow::*weight) {
+    int total = 0;
+    for (const AgeRow& a : kSettled) total += a.*weight;
+    int d = random.random(total, 1);
+    for (const AgeRow& a : kSettled) {
+        d -= a.*weight;
+        if (d <= 0) return a.age;
+    }
+    return kSettled[0].age;
+}
+
 int ageFor(Random& random, Role role) {
     switch (role) {
-        case Role::Starter: {
-            const int d = random.random(100, 1);
-            return d <= 35 ? random.random(24, 21) : d <= 80 ? random.random(28, 25) : random.random(32, 29);
-        }
+        case Role::Starter:
         case Role::Bench:
-            return random.random(30, 20);
-        case Role::Reserve: {
-            const int d = random.random(100, 1);
-            return d <= 85 ? random.random(29, 19) : random.random(34, 30);
-        }
+            return drawAge(random, &AgeRow::starters);
+        case Role::Reserve:
+            return drawAge(random, &AgeRow::others);
         case Role::Draftee:
             return random.random(19, 18);
     }
-    return 24;
+    return 22;
 }
 
-int skillFor(Random& random, Role role, int strength) {
-    int s = strength;
+int potentialFor(Random& random, int age) {
+    return std::max(5, static_cast<int>(std::lround(settledAt(age).potential)) + random.random(8, -8));
+}
+
+// A template's mean stored rating; the skill slider moves a player from it
+// to the rating of his age and place.
+constexpr double kTemplateRating = 58.4;
+
+double ratingFor(Role role, int age) {
+    const AgeRow& a = settledAt(age);
     switch (role) {
         case Role::Starter:
-            s += random.random(4, -2);
-            break;
+            return a.starterRating;
         case Role::Bench:
-            s += random.random(1, -3);
-            break;
+            return a.starterRating - 1;
         case Role::Reserve:
-            s += random.random(0, -5);
-            break;
         case Role::Draftee:
-            s += random.random(2, -2);
             break;
     }
+    return a.otherRating;
+}
+
+// The skill slider scales a rating twice (once as the row is applied, once
+// more as the factory saves), so its square makes the share.
+int skillFor(Random& random, Role role, int age, int strength) {
+    // The draftees' template is already a rookie's level.
+    int s = role == Role::Draftee
+                ? strength + 1
+                : static_cast<int>(std::lround(100.0 * std::sqrt(ratingFor(role, age) / kTemplateRating))) - 50 +
+                      strength - 50;
+    s += random.random(2, -2);
     return std::clamp(s, 1, 100);
+}
+
+// Games behind him, which the factory turns into Plim points: about 1100
+// to start with and about 55 a game.
+int gamesFor(Random& random, int age) {
+    const double games = (settledAt(age).plim - 1100) / 55 * (1 + random.random(15, -15) / 100.0);
+    return std::clamp(static_cast<int>(std::lround(games)), 0, 450);
+}
+
+// Leadership: about a rookie's 10 to 20, plus half of every level his Plim
+// points have reached since (a rookie starts below the second level).
+int leadershipFor(Random& random, const PlimBoxes& plim) {
+    double leadership = random.random(22, 12);
+    for (double points : plim.field) {
+        for (std::size_t level = 2; level < levelThresholds.size(); ++level) {
+            if (points > levelThresholds[level]) leadership += static_cast<double>(level) / 2;
+        }
+    }
+    return std::min(99, static_cast<int>(std::lround(leadership)));
 }
 
 constexpr int kNameTries = 10000;
@@ -222,13 +300,13 @@ std::vector<ScriptRow> defaultClubScript(Random& random, const std::string& club
         row.state = "-1";
         row.town = "-1";
         row.debutYear = -1;
-        row.games = -1;
-        row.sectionSliders[0] = static_cast<std::int16_t>(skillFor(random, place.role, strength));
+        row.games = static_cast<std::int16_t>(gamesFor(random, age));
+        row.sectionSliders[0] = static_cast<std::int16_t>(skillFor(random, place.role, age, strength));
         for (std::size_t s = 1; s <= 5; ++s) {
             row.sectionSliders[s] = static_cast<std::int16_t>(50 + random.random(3, -3));
         }
         row.sectionSliders[6] = 50;
-        row.potential = -1;
+        row.potential = static_cast<std::int16_t>(potentialFor(random, age));
         row.preferredPos = std::string(place.position);
         row.secondaryPos = "-1";
         row.thirdPos = "-1";
@@ -252,7 +330,10 @@ void generateLeagueDatabase(const fs::path& listsFolder, const std::string& slot
         const int strength = random.random(51, 49);
         const std::vector<ScriptRow> rows = defaultClubScript(random, club, strength, names, taken);
         factory.beginBatch(slot);
-        const ScriptRunResult result = runScriptRows(factory, slot, rows, settings);
+        const ScriptRunResult result =
+            runScriptRows(factory, slot, rows, settings, [&random](std::size_t, FactoryForm& form) {
+                form.rating(RatingBox::Leadership) = leadershipFor(random, form.plim);
+            });
 
         // Saving leaves contracts and salaries to the list's keeper: the
         // factory's own figures, trimmed to fit the club under the cap.

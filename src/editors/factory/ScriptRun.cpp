@@ -108,15 +108,19 @@ std::vector<std::string> applyScriptRow(PlayerFactory& factory, FactoryForm& for
 }
 
 ScriptRunResult runScriptRows(PlayerFactory& factory, const std::string& slot, std::span<const ScriptRow> rows,
-                              const FactoryForm& settings) {
+                              const FactoryForm& settings, const RowAdjust& adjust) {
     ScriptRunResult result;
     FactoryForm form = settings;
-    for (const ScriptRow& row : rows) {
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        const ScriptRow& row = rows[i];
         if (!row.used()) {
             continue;
         }
         form.clearAll();
         std::vector<std::string> messages = applyScriptRow(factory, form, row);
+        if (adjust) {
+            adjust(i, form);
+        }
         result.messages.insert(result.messages.end(), messages.begin(), messages.end());
         factory.savePlayer(form, slot, true);
         ++result.players;

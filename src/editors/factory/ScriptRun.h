@@ -5,6 +5,7 @@
 // sliders, scale, add the details, save without questions).
 
 #include <filesystem>
+#include <functional>
 #include <span>
 #include <string>
 #include <vector>
@@ -31,10 +32,12 @@ struct ScriptRunResult {
 std::vector<std::string> applyScriptRow(PlayerFactory& factory, FactoryForm& form, const ScriptRow& row);
 
 // `settings` carries what a run keeps from the form: the target year and
-// whether stored values are overridden. Rows saved before a failure stay
-// saved; the failure is thrown.
+// whether stored values are overridden. `adjust`, when given, sees each
+// form after its row is applied and before it is saved. Rows saved before a
+// failure stay saved; the failure is thrown.
+using RowAdjust = std::function<void(std::size_t row, FactoryForm& form)>;
 ScriptRunResult runScriptRows(PlayerFactory& factory, const std::string& slot, std::span<const ScriptRow> rows,
-                              const FactoryForm& settings);
+                              const FactoryForm& settings, const RowAdjust& adjust = {});
 ScriptRunResult autoCreate(PlayerFactory& factory, const std::string& slot, const std::filesystem::path& script,
                            const FactoryForm& settings);
 

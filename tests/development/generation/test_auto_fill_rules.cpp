@@ -215,8 +215,8 @@ TEST(AutoFillRules, RatingsFromATemplateByKind) {
     Database db(folder.lists / "templates" / "templates.mdb", OpenMode::ReadOnly);
     const TemplateRecord model = readTemplate(db, "Ruck");
     Random random(1);
-    EXPECT_EQ(autofill::autoRating(random, model, "HO", 50, 50, 0), 80);
-    EXPECT_EQ(autofill::autoRating(random, model, "Run Per", 80, 80, 20), 4);
+    EXPECT_EQ(autofill::autoRating(random, model, "HO", 50, 50, 0), 95);
+    EXPECT_EQ(autofill::autoRating(random, model, "Run Per", 80, 80, 20), 8);
     EXPECT_EQ(autofill::autoRating(random, model, "PlayerType", 50, 50, 0), 5);
     EXPECT_EQ(autofill::autoRating(random, model, "Something Else", 80, 80, 20), 50);
     for (int i = 0; i < 200; ++i) {

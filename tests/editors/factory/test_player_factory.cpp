@@ -121,7 +121,7 @@ TEST_F(PlayerFactoryTest, TemplatePartsLoadOnlyWhatIsTicked) {
     EXPECT_EQ(form.name, "Key Defender");
     EXPECT_EQ(form.preferred, "-1");
     EXPECT_EQ(form.potential, -1);
-    EXPECT_EQ(form.rating(RatingBox::DefAir), 78);
+    EXPECT_EQ(form.rating(RatingBox::DefAir), 86);
     EXPECT_EQ(form.baseValues, form.ratings);
 
     FactoryForm details;
