@@ -122,13 +122,13 @@ const Career& career() {
     return c;
 }
 
-// One match as the career's match screen plays it hidden.
-void playHidden(MatchState& s, Random& random, const Career& c) {
+// One match as the career's match screen plays it hidden, its analysis in
+// `log`.
+void playHidden(MatchState& s, Random& random, const Career& c, MatchEventLog& log) {
     NullObserver observer;
     ComputerCoach coach;
     MatchInjuries injuries(GameFolder(c.root).data());
     MatchReports reports(GameFolder(c.root).data());
-    MatchEventLog log;
     MatchEngine engine(s, random, observer, c.settings, c.outline, MatchHooks{&coach, &injuries, &reports, &log});
     engine.setupGame();
     benchmark::DoNotOptimize(engine.playMatch());
@@ -144,13 +144,15 @@ void BM_CareerHiddenMatch(benchmark::State& st) {
         st.PauseTiming();
         s = c.pairings[next++ % c.pairings.size()];
         st.ResumeTiming();
-        playHidden(s, random, c);
+        MatchEventLog log;
+        playHidden(s, random, c, log);
     }
 }
 BENCHMARK(BM_CareerHiddenMatch)->Unit(benchmark::kMillisecond);
 
 struct SideTotals {
-    double score = 0, goals = 0, behinds = 0, kicks = 0, handballs = 0, marks = 0, tackles = 0, hitOuts = 0;
+    double score = 0, goals = 0, behinds = 0, kicks = 0, handballs = 0, marks = 0, contestedMarks = 0, tackles = 0,
+           hitOuts = 0;
 };
 
 void BM_DefaultLeagueAverages(benchmark::State& st) {
@@ -164,7 +166,8 @@ void BM_DefaultLeagueAverages(benchmark::State& st) {
         for (int m = 0; m < matches; ++m) {
             MatchState s = c.pairings[static_cast<std::size_t>(m) % c.pairings.size()];
             Random random(static_cast<std::uint64_t>(m) + 1);
-            playHidden(s, random, c);
+            MatchEventLog log;
+            playHidden(s, random, c, log);
             int points[2] = {};
             for (Side side : {Side::Team1, Side::Team2}) {
                 const TeamState& t = s.team(side);
@@ -175,6 +178,7 @@ void BM_DefaultLeagueAverages(benchmark::State& st) {
                 sum.behinds += t.score.behinds;
                 over240 += score > 240;
                 maxScore = std::max(maxScore, static_cast<double>(score));
+                for (int e = 0; e < kTeamEntries; ++e) sum.contestedMarks += log.analysis(side, e).markCon;
                 for (const PlayerRecord& p : t.players) {
                     sum.kicks += p.kicks;
                     sum.handballs += p.hballs;
@@ -199,6 +203,7 @@ void BM_DefaultLeagueAverages(benchmark::State& st) {
     st.counters["kicks"] = sum.kicks / sides;
     st.counters["handballs"] = sum.handballs / sides;
     st.counters["marks"] = sum.marks / sides;
+    st.counters["contestedMarks"] = sum.contestedMarks / sides;
     st.counters["tackles"] = sum.tackles / sides;
     st.counters["hitOuts"] = sum.hitOuts / sides;
     st.counters["margin"] = margin / matches;

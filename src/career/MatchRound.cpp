@@ -209,6 +209,11 @@ std::optional<int> MatchRound::nextRow() const {
     return played_;
 }
 
+std::optional<MatchRound::StoredMatch> MatchRound::storedMatch(int row) const {
+    if (row < 0 || row >= rowCount() || !scores_[static_cast<std::size_t>(row)].played()) return std::nullopt;
+    return StoredMatch{state_.currentRound, list_.storedBefore + row};
+}
+
 Coaching MatchRound::coachingOf(int row) const {
     if (state_.simRestOfWeek || row < 0 || row >= rowCount()) return Coaching::Nobody;
     const RoundRow& r = list_.rows[static_cast<std::size_t>(row)];

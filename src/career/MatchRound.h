@@ -100,6 +100,15 @@ public:
     bool roundComplete() const { return played_ >= rowCount(); }
     // The match to play next, when one is left.
     std::optional<int> nextRow() const;
+    // Where row's stored match stands among the round's stored matches (in
+    // the order played, a split round's first week first); nothing while
+    // it is unplayed.
+    struct StoredMatch {
+        int round = 0;
+        int match = 0;
+        bool operator==(const StoredMatch&) const = default;
+    };
+    std::optional<StoredMatch> storedMatch(int row) const;
     MatchStage stage() const { return stageOf(state_.seasonPhase); }
     const CareerState& state() const { return state_; }
     const std::vector<std::string>& warnings() const { return warnings_; }

@@ -41,6 +41,26 @@ bool hasUserClub(const std::string& club) { return !club.empty() && club != "NON
 
 int medalMatchesInRound(int round) { return round >= 12 && round <= 14 ? 6 : 9; }
 
+std::vector<MedalLeader> medalBoard(Database& seasonStats) {
+    std::vector<MedalLeader> rows;
+    for (RecordSet rs = seasonStats.query("SELECT team, Name, Votes FROM Leading_Vorlane ORDER BY Votes DESC, Name");
+         !rs.eof(); rs.moveNext()) {
+        rows.push_back({text(rs.value(0)), text(rs.value(1)), rs.value(2).isNull() ? 0 : rs.value(2).toInt()});
+    }
+    return rows;
+}
+
+std::vector<std::pair<std::string, std::string>> medalIneligible(Database& seasonData) {
+    std::vector<std::pair<std::string, std::string>> rows;
+    for (RecordSet rs = seasonData.query(
+             "SELECT DISTINCT PlayerName, TeamName FROM Report WHERE ReportResult = 'Guilty' AND ReportWeeks > 0 "
+             "AND NOT (Type = 'Finals' AND Rnd >= 5) ORDER BY TeamName, PlayerName");
+         !rs.eof(); rs.moveNext()) {
+        rows.emplace_back(text(rs.value(0)), text(rs.value(1)));
+    }
+    return rows;
+}
+
 MedalWinners findMedalWinners(const std::vector<MedalLeader>& board, const std::vector<std::string>& ineligible,
                               const std::string& userClub) {
     std::vector<std::string> barred;
@@ -79,12 +99,8 @@ void MedalCount::start() {
     ineligible_.clear();
     ineligibleRows_.clear();
     Database data(seasonDataFile_, OpenMode::ReadOnly);
-    for (RecordSet rs = data.query("SELECT DISTINCT PlayerName, TeamName FROM Report WHERE ReportResult = 'Guilty' "
-                                   "AND ReportWeeks > 0 ORDER BY TeamName, PlayerName");
-         !rs.eof(); rs.moveNext()) {
-        ineligible_.push_back(text(rs.value(0)));
-        ineligibleRows_.emplace_back(text(rs.value(0)), text(rs.value(1)));
-    }
+    ineligibleRows_ = medalIneligible(data);
+    for (const auto& row : ineligibleRows_) ineligible_.push_back(row.first);
     round_ = 1;
     match_ = -1;
     complete_ = false;
@@ -152,17 +168,8 @@ bool MedalCount::simRound(const std::function<void(const MedalMatch&)>& each) {
     return false;
 }
 
-std::vector<MedalLeader> MedalCount::board() {
-    std::vector<MedalLeader> rows;
-    for (RecordSet rs = stats_.query("SELECT team, Name, Votes FROM Leading_Vorlane ORDER BY Votes DESC, Name");
-         !rs.eof(); rs.moveNext()) {
-        rows.push_back({text(rs.value(0)), text(rs.value(1)), rs.value(2).isNull() ? 0 : rs.value(2).toInt()});
-    }
-    return rows;
-}
-
 MedalWinners MedalCount::stageWinner() {
-    const MedalWinners w = findMedalWinners(board(), ineligible_, state_.controlledTeam);
+    const MedalWinners w = findMedalWinners(medalBoard(stats_), ineligible_, state_.controlledTeam);
     const WeekStepKey key{state_.seasonYear, state_.weekIndex, kStep};
     if (hasUserClub(state_.controlledTeam)) {
         const fs::path file = coachRecordPath(state_.careerRoot, state_.userName);

@@ -10,6 +10,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "career/CareerState.h"
@@ -43,6 +44,16 @@ struct MedalWinners {
     bool userWon = false;            // one of them plays for the user's club
     int userInTopFive = 0;           // the user's players among the board's first five, eligible or not
 };
+
+// The medal leaderboard of a season's statistics database, most votes
+// first.
+std::vector<MedalLeader> medalBoard(Database& seasonStats);
+
+// The players a guilty report with a suspension has made ineligible, as
+// (name, club), by club. Reports of the grand final, heard after the
+// count, are left out, so that a finished season's results name the same
+// players the count saw.
+std::vector<std::pair<std::string, std::string>> medalIneligible(Database& seasonData);
 
 // The eligible leader and everyone tied with him win; nobody when nobody is
 // eligible. `board` is the leaderboard, most votes first.
@@ -91,7 +102,6 @@ public:
     const std::vector<std::string>& ineligible() const { return ineligible_; }
 
 private:
-    std::vector<MedalLeader> board();
     MedalWinners stageWinner();
     std::string voteName(int which, int round, int match) const;
 

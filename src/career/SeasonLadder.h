@@ -24,9 +24,11 @@ std::vector<std::string> ladderClubs(Database& seasonData);
 // LastRound = each club's place (1 = top) as the ladder stands now.
 void storeLadder(Database& seasonData);
 
-// The standard ladder (Pos, Team, P, W, L, D, F, A, %, P, LR; LR is "-" in
-// Season round 1) or the advanced one (Pos, Team, 8W .. AL). An empty ladder
-// is the single line "No data for this round".
+// The standard ladder (Pos, Team, P, W, L, D, F, A, %, P, LR) or the
+// advanced one (Pos, Team, 8W .. AL). The percentage shows one decimal; LR
+// is the place before the last round played, "-" until two rounds have
+// results and in Season round 1. An empty ladder is the single line "No
+// data for this round".
 PanelTable ladderPanel(Database& seasonData, bool advanced, bool firstRound);
 
 }  // namespace quendara

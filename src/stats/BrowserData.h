@@ -65,6 +65,12 @@ struct BrowserData {
     bool inCareer() const { return mode == BrowserMode::Career; }
     // The running season's year, or startYear before a career runs.
     int effectiveYear() const { return seasonYear != 0 ? seasonYear : startYear; }
+    // From the year's roll-over until the new lists are made (Christmas
+    // Break Week 1) the current database still holds the finished season,
+    // which its archive holds too: views that add seasons up leave it out.
+    bool currentIsArchived() const {
+        return seasonPhase == SeasonPhase::Off || seasonPhase == SeasonPhase::Break;
+    }
 
     // Season lists: the players table's and the player screen's, as text.
     std::vector<std::string> playersTableSeasons() const;

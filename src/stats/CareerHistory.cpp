@@ -4,6 +4,7 @@
 #include <cctype>
 
 #include "career/ClubRecord.h"
+#include "career/MedalCount.h"
 #include "career/SeasonRecord.h"
 #include "data/Database.h"
 #include "data/FileNames.h"
@@ -164,13 +165,26 @@ HistoryTable medalWinnersTable(const CareerFiles& files) {
     for (int y = files.startYear; y < files.seasonYear; ++y) {
         auto db = openForReading(files.archive(y), h.problems);
         if (!db) continue;
-        RecordSet rs = queryNoting(*db, h.problems, "SELECT Name, Votes FROM Leading_Vorlane ORDER BY Votes DESC");
-        if (rs.eof()) continue;
-        const long long best = wholeOf(rs.value("Votes"));
-        if (best <= 0) continue;
+        // The winners the count named: the leaders among the players no
+        // suspension made ineligible.
+        std::vector<MedalLeader> board;
+        std::vector<std::string> ineligible;
+        try {
+            board = medalBoard(*db);
+            if (auto data = openForReading(files.dataArchive(y), h.problems)) {
+                for (const auto& row : medalIneligible(*data)) ineligible.push_back(row.first);
+            }
+        } catch (const DatabaseError& e) {
+            h.problems.push_back(e.what());
+        }
+        const MedalWinners winners = findMedalWinners(board, ineligible, "");
+        if (winners.shown.empty()) continue;
+        const auto votes = std::find_if(board.begin(), board.end(),
+                                        [&](const MedalLeader& l) { return l.name == winners.shown.front(); })->votes;
+        if (votes <= 0) continue;
         bool first = true;
-        for (; !rs.eof() && wholeOf(rs.value("Votes")) == best; rs.moveNext()) {
-            h.table.rows.push_back({first ? number(y) : text(""), cellOf(rs.value("Name")), number(best)});
+        for (const std::string& name : winners.shown) {
+            h.table.rows.push_back({first ? number(y) : text(""), text(name), number(votes)});
             first = false;
         }
     }

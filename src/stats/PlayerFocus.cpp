@@ -240,7 +240,7 @@ void refreshFocusStats(const BrowserData& data, const std::string& name, const s
                     addRow(*rs, kRealColumns, y >= kLaterStatsFrom, sums);
         }
         if (data.inCareer()) {
-            if (fileExists(data.currentDb)) {
+            if (!data.currentIsArchived() && fileExists(data.currentDb)) {
                 Database db(data.currentDb, OpenMode::ReadOnly);
                 if (auto rs = firstRow(db, "AllPlayerStats", name))
                     addRow(*rs, kCareerColumns, true, sums);

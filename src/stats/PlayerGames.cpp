@@ -84,8 +84,6 @@ std::vector<PlayerGame> realGames(Database& db, const std::string& player, bool 
     return games;
 }
 
-bool offSeason(SeasonPhase phase) { return phase == SeasonPhase::Off || phase == SeasonPhase::Break; }
-
 }  // namespace
 
 int fantasyScore(const MatchStats& s) {
@@ -103,7 +101,7 @@ PlayerGames loadPlayerGames(const BrowserData& data, const BrowserOptions& optio
         Database db(data.currentDb, OpenMode::ReadOnly);
         if (lists(db, "AllPlayerStats", player)) {
             out.flags.currentListed = true;
-            if (!offSeason(data.seasonPhase)) {
+            if (!data.currentIsArchived()) {
                 out.current = careerGames(db, player, earlyFirst);
                 out.flags.currentPlayed = !out.current.empty();
             }

@@ -325,6 +325,16 @@ TEST(Ladder, MarginsTopEightAndPercentage) {
     seasonLadder(dbs, {"Magpies", "Swans", 3, 50, 0});
     EXPECT_DOUBLE_EQ(dbs.db().scalar("SELECT Percentage FROM LadderNormal WHERE TeamName = 'Magpies'").toDouble(), 0);
     EXPECT_THROW(seasonLadder(dbs, {"Nobody", "Cats", 3, 1, 0}), GameError);
+
+    // A two-word club is found under the name the career stores, both as the
+    // opponent placed in the top eight and as the club whose record grows.
+    fresh();
+    dbs.exec("INSERT INTO LadderNormal (TeamName, LastRound) VALUES ('Sea Eagles', 0)");
+    seasonLadder(dbs, {"Blues", "Sea Eagles", 3, 40, 90});
+    seasonLadder(dbs, {"Sea Eagles", "Cats", 4, 90, 40});
+    EXPECT_EQ(count(dbs.db(), "SELECT Top8L FROM LadderNormal WHERE TeamName = 'Blues'"), 1);
+    EXPECT_EQ(count(dbs.db(), "SELECT Top8W FROM LadderNormal WHERE TeamName = 'Sea Eagles'"), 2);
+    EXPECT_EQ(count(dbs.db(), "SELECT Top8L FROM LadderNormal WHERE TeamName = 'Cats'"), 1);
 }
 
 constexpr FullTimePoint kBeforeCommit[] = {

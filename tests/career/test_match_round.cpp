@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "RoundFixtures.h"
+#include "career/CareerGameStats.h"
 #include "career/MatchRound.h"
 #include "data/GameError.h"
 
@@ -92,6 +93,8 @@ TEST(MatchRound, HiddenMatchesFillTheirRowEachQuarterAndAreStored) {
     round.commitPlayed();
     EXPECT_EQ(c.season().matchesPlayed, 1);
     EXPECT_EQ(c.data().scalar("SELECT COUNT(*) FROM TeamResults WHERE Type = 'Season' AND Rnd = 3").toInt(), 1);
+    EXPECT_EQ(round.storedMatch(0), (MatchRound::StoredMatch{3, 0}));
+    EXPECT_FALSE(round.storedMatch(1)) << "an unplayed row has no stored match";
 
     // Reopened, the row shows what was stored, as running totals.
     MatchRound again(c.state, c.gameRoot, c.settings, random, c.outline);
@@ -239,6 +242,17 @@ TEST(MatchRound, ASplitRoundsSecondWeekFollowsTheFirst) {
     again.load();
     EXPECT_EQ(again.scores()[0].home, week2.scores()[0].home);
     EXPECT_EQ(again.scores()[2].away, week2.scores()[2].away);
+    // The game statistics of a second-week row open at its own match, after
+    // the first week's.
+    const GameStatsCareer career = gameStatsCareer(c.root);
+    const auto matches = gameStatsMatches(gameStatsYear(career, gameStatsWeek(career).year), "Season", 4);
+    for (int row = 0; row < 3; ++row) {
+        const auto stored = again.storedMatch(row);
+        ASSERT_TRUE(stored);
+        EXPECT_EQ(stored->round, 4);
+        const RoundRow& r = again.list().rows[static_cast<std::size_t>(row)];
+        EXPECT_EQ(matches.at(static_cast<std::size_t>(stored->match)), std::pair(r.home, r.away)) << row;
+    }
     // Every match of the round keeps its own medal votes: week 2's go after
     // week 1's instead of over them.
     const SeasonRecord after = c.season();

@@ -61,14 +61,43 @@ TEST(SeasonLadder, OneOrderForGridsStoredPlacesAndReaders) {
     EXPECT_EQ(std.headers, (std::vector<std::string>{"Pos", "Team", "P", "W", "L", "D", "F", "A", "%", "P", "LR"}));
     EXPECT_EQ(column(std, 1), order);
     EXPECT_EQ(column(std, 0), (std::vector<std::string>{"1", "2", "3", "4"}));
-    EXPECT_EQ(column(std, 10), (std::vector<std::string>{"1", "2", "3", "4"}));
-    EXPECT_EQ(std.rows[2][8], "110.5");  // percentage as stored
+    EXPECT_EQ(column(std, 10), (std::vector<std::string>(4, "-"))) << "no round played yet";
+    EXPECT_EQ(std.rows[2][8], "110.5");
     EXPECT_EQ(column(ladderPanel(l.data, false, true), 10), (std::vector<std::string>(4, "-")));
 
     const PanelTable adv = ladderPanel(l.data, true, false);
     EXPECT_EQ(adv.headers, (std::vector<std::string>{"Pos", "Team", "8W", "8L", "12W", "12L", "60W", "60L", "HW", "HL",
                                                      "AW", "AL"}));
     EXPECT_EQ(column(adv, 1), order);
+}
+
+// "LR" is where a club stood before the last round played, not the place
+// the week's start numbered into LastRound (which is "Pos" again); the
+// percentage shows one decimal, the stored value unchanged.
+TEST(SeasonLadder, LastRoundShowsThePlaceBeforeTheLastRound) {
+    LeagueDbs l;
+    // Round 1: Alphas 100-50 Bravos, Charlies 80-60 Deltas. Round 2: Bravos
+    // 120-30 Charlies, Deltas 90-70 Alphas. After round 1: Alphas,
+    // Charlies, Deltas, Bravos.
+    l.result("Season", 1, "Alphas", 100, "Bravos", 50);
+    l.result("Season", 1, "Charlies", 80, "Deltas", 60);
+    l.club("Alphas", 4, 170.0 / 140 * 100, 170, 140);
+    l.club("Bravos", 4, 170.0 / 130 * 100, 170, 130);
+    l.club("Charlies", 4, 110.0 / 180 * 100, 110, 180);
+    l.club("Deltas", 4, 100, 150, 150);
+    EXPECT_EQ(column(ladderPanel(l.data, false, false), 10), (std::vector<std::string>(4, "-")))
+        << "nothing comes before round 1";
+
+    l.result("Season", 2, "Bravos", 120, "Charlies", 30);
+    l.result("Season", 2, "Deltas", 90, "Alphas", 70);
+    l.result("Finals", 3, "Bravos", 10, "Alphas", 100);  // finals leave the ladder alone
+    storeLadder(l.data);
+    const PanelTable t = ladderPanel(l.data, false, false);
+    EXPECT_EQ(column(t, 1), (std::vector<std::string>{"Bravos", "Alphas", "Deltas", "Charlies"}));
+    EXPECT_EQ(column(t, 10), (std::vector<std::string>{"4", "1", "3", "2"}));
+    EXPECT_EQ(column(t, 8), (std::vector<std::string>{"130.8", "121.4", "100.0", "61.1"}));
+    EXPECT_NEAR(l.data.scalar("SELECT Percentage FROM LadderNormal WHERE TeamName = 'Charlies'").toDouble(),
+                61.111111, 1e-5);
 }
 
 TEST(SeasonWinners, WinnersAreReadOnlyOnceStoredAndTheFlagCountsOnce) {

@@ -59,9 +59,36 @@ TEST(CareerHistory, TiedMedalWinnersShareTheirYear) {
         auto db = f.statsDb(2021);  // nobody polled: no winner
         CareerHistoryFixture::addPlayer(db, "Cats", "Al Brown", 0);
     }
+    f.dataDb(2020);
+    f.dataDb(2021);
     const auto h = medalWinnersTable(f.files);
     EXPECT_EQ(column(h.table, 0), (std::vector<std::string>{"2020", ""}));
     EXPECT_EQ(column(h.table, 1), (std::vector<std::string>{"Al Brown", "Bo Green"}));
+    EXPECT_TRUE(h.problems.empty());
+}
+
+TEST(CareerHistory, TheMedalWinnerIsTheOneTheCountNamed) {
+    CareerHistoryFixture f;
+    {
+        auto db = f.statsDb(2020);
+        CareerHistoryFixture::addPlayer(db, "Cats", "Al Brown", 24);
+        CareerHistoryFixture::addPlayer(db, "Hawks", "Bo Green", 21);
+        CareerHistoryFixture::addPlayer(db, "Swans", "Cy White", 20);
+    }
+    {
+        // Al Brown was suspended in the season; Bo Green only in the grand
+        // final, after the count.
+        auto db = f.dataDb(2020);
+        db.exec("INSERT INTO Report (Type, Rnd, PlayerName, TeamName, ReportResult, ReportWeeks) VALUES "
+                "('Season', 9, 'Al Brown', 'Cats', 'Guilty', 2), ('Finals', 5, 'Bo Green', 'Hawks', 'Guilty', 1), "
+                "('Season', 3, 'Cy White', 'Swans', 'Guilty', 0)");
+    }
+    f.statsDb(2021);
+    f.dataDb(2021);
+    const auto h = medalWinnersTable(f.files);
+    EXPECT_EQ(column(h.table, 0), (std::vector<std::string>{"2020"}));
+    EXPECT_EQ(column(h.table, 1), (std::vector<std::string>{"Bo Green"}));
+    EXPECT_EQ(column(h.table, 2), (std::vector<std::string>{"21"}));
     EXPECT_TRUE(h.problems.empty());
 }
 

@@ -220,9 +220,18 @@ TEST(PlayerFocus, AllSeasonsCoversRealSeasonsArchivesAndTheCurrentSeason) {
         BrowserData data;
         std::string games, kicks, freeF, freeA;
     };
+    // From the roll-over to the new lists the current database repeats the
+    // archived season: it is counted once.
+    auto rolledOver = [&](SeasonPhase phase) {
+        BrowserData d = f.career2023();
+        d.seasonPhase = phase;
+        return d;
+    };
     const Case cases[] = {
         {f.career2023(), "21", "37560", "3", "5"},  // past 32767: the sums are wide
         {f.menu(), "3", "3000", "1", "1"},         // outside a career: the real seasons only
+        {rolledOver(SeasonPhase::Break), "15", "37500", "3", "1"},
+        {rolledOver(SeasonPhase::Off), "15", "37500", "3", "1"},
     };
     for (const auto& c : cases) {
         FocusStatsLabels labels = clearedFocusStats();

@@ -21,7 +21,7 @@ ClubVotingForm::ClubVotingForm(std::filesystem::path rosterFolder, std::string c
     sink_ = [this](const QString& title, const QString& text) { QMessageBox::warning(this, title, text); };
 
     auto* intro = new QLabel(
-        "Nominate the players on your team you wish to recieve Club Best and Fairest votes. These will be stored "
+        "Nominate the players on your team you wish to receive Club Best and Fairest votes. These will be stored "
         "away and the club champion will be announced at the end of the season.",
         this);
     intro->setObjectName("Label1");

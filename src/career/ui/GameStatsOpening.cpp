@@ -8,7 +8,7 @@
 
 namespace quendara {
 
-void openGameStats(const std::filesystem::path& careerRoot, int round, int match, QWidget* parent) {
+void openGameStats(const std::filesystem::path& careerRoot, int round, int match, QWidget* parent, bool away) {
     GameStatsCareer career;
     try {
         career = gameStatsCareer(careerRoot);
@@ -19,7 +19,7 @@ void openGameStats(const std::filesystem::path& careerRoot, int round, int match
     std::optional<GameStatsForm::Pick> pick;
     if (round > 0) {
         const GameStatsWeek week = gameStatsWeek(career);
-        pick = GameStatsForm::Pick{week.year, week.type, round, match, false};
+        pick = GameStatsForm::Pick{week.year, week.type, round, match, away};
     }
     GameStatsForm::open(career, pick, parent);
 }

@@ -211,7 +211,10 @@ MatchScreenForm::MatchScreenForm(CareerState& state, fs::path gameRoot, Settings
     }
     if (!seams_.userMatch) seams_.userMatch = gameUserMatch;
     if (!seams_.gameStats) {
-        seams_.gameStats = [this](QWidget* parent, int) { openGameStats(state_.careerRoot, 0, 0, parent); };
+        seams_.gameStats = [this](QWidget* parent, int row, bool away) {
+            const auto stored = round_->storedMatch(row);
+            openGameStats(state_.careerRoot, stored ? stored->round : 0, stored ? stored->match : 0, parent, away);
+        };
     }
     if (!seams_.preview) {
         seams_.preview = [this](QWidget* parent, int row) {
@@ -400,7 +403,7 @@ void MatchScreenForm::buildRows() {
         rowGrid_->addWidget(w.info, line, 0, 2, 1);
         const RoundRow& r = list.rows[k];
         for (const bool home : {true, false}) {
-            auto* club = new ClickLabel([this, row] { seams_.gameStats(this, row); });
+            auto* club = new ClickLabel([this, row, home] { seams_.gameStats(this, row, !home); });
             club->setObjectName(QString(home ? "lblHomeTeam_%1" : "lblAwayTeam_%1").arg(row));
             club->setText(toQString(home ? r.home : r.away));
             club->setStyleSheet(own ? "color: blue; font-weight: bold;" : "color: blue;");

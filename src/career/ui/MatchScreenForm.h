@@ -39,8 +39,8 @@ struct MatchScreenSeams {
     // `done` runs once the game form (or the selection, left unaccepted)
     // has gone; a played match has been stored through round().finish.
     std::function<void(MatchScreenForm&, int row, std::function<void()> done)> userMatch;
-    // "Game Stats" from a row's club labels.
-    std::function<void(QWidget*, int row)> gameStats;
+    // "Game Stats" from a row's club labels, at that row's match.
+    std::function<void(QWidget*, int row, bool away)> gameStats;
     // The preview of a row's match.
     std::function<void(QWidget*, int row)> preview;
     // The ground outline; read from the game folder when not given.

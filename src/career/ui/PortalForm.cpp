@@ -594,7 +594,7 @@ QWidget* PortalForm::buildTempOnly() {
         const std::vector<std::pair<const char*, const char*>> buttons = {
             {"Command1", "Player Contracts"}, {"Command2", "Player Mood"},     {"Command3", "Player Reserves"},
             {"Command5", "Player Scouting"},  {"Command6", "Draft"},           {"Command7", "Retire"},
-            {"Command9", "Rookie Draft"},     {"Command10", "Pre-Season Draft"}, {"Command15", "Resgin Priority"}};
+            {"Command9", "Rookie Draft"},     {"Command10", "Pre-Season Draft"}, {"Command15", "Resign Priority"}};
         for (std::size_t i = 0; i < buttons.size(); ++i) {
             auto* b = new QPushButton(buttons[i].second);
             b->setObjectName(buttons[i].first);

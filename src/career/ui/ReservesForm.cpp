@@ -82,7 +82,7 @@ ReservesForm::ReservesForm(ReservesFormContext context, QWidget* parent)
     outer->addLayout(left, 3);
 
     auto* label1 = new QLabel(
-        "Choose where you would like the reserves players to be positioned. Players will recieve Plim points for "
+        "Choose where you would like the reserves players to be positioned. Players will receive Plim points for "
         "this position.");
     label1->setObjectName("Label1");
     label1->setWordWrap(true);

@@ -39,7 +39,7 @@ struct SliderDef {
     const char* label;
 };
 constexpr SliderDef kSliders[] = {{"scOverall", "Overall", "lblGOverall"}, {"scKicking", "Kicking", "lblGKicking"},
-                                  {"scAth", "Athleticsim", "lblGAth"},     {"scSkill", "Skill", "lblGSkill"},
+                                  {"scAth", "Athleticism", "lblGAth"},     {"scSkill", "Skill", "lblGSkill"},
                                   {"scMark", "Mark", "lblGMark"},          {"scDef", "Defence", "lblGDef"},
                                   {"scMisc", "Misc", "lblGMisc"}};
 

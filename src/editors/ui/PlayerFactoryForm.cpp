@@ -52,7 +52,7 @@ constexpr std::array<BoxDef, kRatingBoxes> kBoxes = {{
 
 // Section sliders in the order of Section.
 constexpr std::array<BoxDef, kSectionSliders> kSectionDefs = {{
-    {"scKicking", "Kicking"}, {"scAth", "Athleticsim"}, {"scSkill", "Skill"},
+    {"scKicking", "Kicking"}, {"scAth", "Athleticism"}, {"scSkill", "Skill"},
     {"scMark", "Mark"},       {"scDef", "Defence"},     {"scMisc", "Misc"},
 }};
 constexpr std::array<const char*, kSectionSliders> kSectionLabels = {"lblGKicking", "lblGAth",  "lblGSkill",

@@ -65,13 +65,13 @@ void checkExtraTime(MatchContext& ctx) {
         startExtraHalf(ctx, "The siren goes and that's the first half of extra time");
     } else if (s.currentQuarter == 12) {
         if (!sidesLevel(s)) {
-            declareFullTime(ctx, "The siren goes and that's then end of extra time and the game!");
+            declareFullTime(ctx, "The siren goes and that's the end of extra time and the game!");
             s.currentQuarter = 5;
         } else {
             newExtraTime(ctx, "The siren goes and we need even more extra time!!!");
         }
     } else if (!sidesLevel(s)) {
-        declareFullTime(ctx, "The siren goes and that's then end of the game");
+        declareFullTime(ctx, "The siren goes and that's the end of the game");
         if (ctx.shown()) ctx.observer.showAdvancedScoreboard();
     } else {
         newExtraTime(ctx, "The siren goes and it's a draw so we need extra time!!");
@@ -96,7 +96,7 @@ void fullTime(MatchContext& ctx) {
     ctx.observer.fullTime();
     ctx.observer.quarterLabel("Final");
     if (ctx.shown()) {
-        say(ctx, LineColours::Neutral, "The siren goes and that's then end of the game");
+        say(ctx, LineColours::Neutral, "The siren goes and that's the end of the game");
         if (!s.continuousMode) ctx.observer.showAdvancedScoreboard();
     }
     ctx.observer.startButtonShown(false);

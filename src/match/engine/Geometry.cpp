@@ -140,7 +140,7 @@ void getNewArea(MatchContext& ctx, int pos) {
     }
     s.ballZone = zone;
     int mode = 0;
-    if (pos != 0) mode = s.handover.lastDisposal.side == Side::Team1 ? 1 : 2;
+    if (pos != 0) mode = s.handover.pathSide == Side::Team1 ? 1 : 2;
     moveBall(ctx, roundHalfEven(calcFooty(s.ballX, s.groundLength)),
              roundHalfEven(calcFootyY(s.ballY, s.groundWidth)), mode);
 }

@@ -150,29 +150,37 @@ ChartPoint ScoreChartLine::add(int quartLength, int minuteInGame, int quarterNum
 BoardColumns boardColumns(const MatchState& s, Side side) {
     const TeamState& t = s.team(side);
     const auto& at = t.scoreAtQuarterEnd;
-    BoardColumns b;
     auto minus = [](Score a, Score c) { return Score{a.goals - c.goals, a.behinds - c.behinds}; };
+    const int q = s.currentQuarter;
+    // Quarters 1..4 finished, and the one on the ground. Full time (5) and
+    // extra time (10 on) come after all four; extra time runs on in the
+    // last column.
+    const bool afterFour = q == 5 || q >= 10;
+    const int finished = afterFour ? 4 : std::clamp(q - 1, 0, 4);
+    const int live = afterFour ? (q >= 10 ? 4 : 0) : (s.quarterState == QuarterState::NoEnd ? q : 0);
+    BoardColumns b;
+    Score previous{};
     for (int c = 1; c <= 4; ++c) {
         const auto i = static_cast<std::size_t>(c - 1);
-        b.overall[i] = at[static_cast<std::size_t>(c)];
-        b.byQuarter[i] = c == 1 ? at[1] : minus(at[static_cast<std::size_t>(c)], at[static_cast<std::size_t>(c - 1)]);
+        std::optional<Score> end;
+        if (c == live) {
+            end = t.score;
+        } else if (c <= finished) {
+            end = c == 4 ? t.score : at[static_cast<std::size_t>(c)];
+        }
+        if (!end) continue;
+        b.overall[i] = *end;
+        b.byQuarter[i] = minus(*end, previous);
+        previous = *end;
     }
-    b.total = at[4];
-    const int q = s.currentQuarter;
-    if (q >= 1 && q <= 3) {
-        const auto i = static_cast<std::size_t>(q - 1);
-        b.overall[i] = t.score;
-        b.byQuarter[i] = q == 1 ? t.score : minus(t.score, at[static_cast<std::size_t>(q - 1)]);
-        b.overall[3] = b.byQuarter[3] = b.total = Score{};
-    } else if (q == 4) {
-        b.overall[3] = b.total = t.score;
-        b.byQuarter[3] = minus(t.score, at[3]);
-    } else if (q == 5 || q >= 10) {
-        // Full time, and extra time: the last columns carry the score so far.
-        b.overall[3] = b.total = t.score;
-        b.byQuarter[3] = minus(t.score, at[3]);
-    }
+    b.total = t.score;
     return b;
+}
+
+std::string boardCell(const std::optional<Score>& score) {
+    if (!score) return {};
+    return std::to_string(score->goals) + "." + std::to_string(score->behinds) + " (" +
+           std::to_string(score->total()) + ")";
 }
 
 namespace {

@@ -130,12 +130,14 @@ private:
 };
 
 // The advanced scoreboard's figures for one side: "OVERALL" (score at each
-// quarter's end, column 4 the end of the match) and "By Quarter" (each
-// quarter alone), with the live score in the quarter being played.
+// quarter's end, column 4 the end of the match with any extra time) and "By
+// Quarter" (each quarter alone). Finished quarters show, the quarter being
+// played shows its live score, quarters not begun (a break's next one
+// included) show nothing; the total is the score so far.
 struct BoardColumns {
-    std::array<Score, 4> overall{};
-    std::array<Score, 4> byQuarter{};
-    Score total;  // shown as goals*6+behinds; 0 before the last quarter
+    std::array<std::optional<Score>, 4> overall{};
+    std::array<std::optional<Score>, 4> byQuarter{};
+    Score total;
 };
 BoardColumns boardColumns(const MatchState&, Side);
 
@@ -143,6 +145,10 @@ BoardColumns boardColumns(const MatchState&, Side);
 // surname, with his first initial when another player of the match has the
 // same surname ("J. Dempsey"), his whole name when the initial is shared too.
 std::string shortName(const MatchState&, const PlayerRecord&);
+
+// A scoreboard cell: "G.B (P)", so that 0.2 and 2.0 read apart; empty for
+// a quarter not played.
+std::string boardCell(const std::optional<Score>& score);
 
 // The side's six best players, best first, by kicks + handballs + marks +
 // 3 x goals + a quarter of the hit-outs: "Smith, Jones, ...".

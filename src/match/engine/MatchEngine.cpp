@@ -91,6 +91,7 @@ void MatchEngine::setupGame() {
 
     for (TeamState& t : s.teams) {
         t.insideFifties = 0;
+        t.rushedBehinds = 0;
         t.score = Score{};
         t.scoreAtQuarterEnd = {};
     }

@@ -36,7 +36,7 @@ StrategyMenus strategyMenus(Coaching coaching);
 enum class ExitDecision {
     Refuse,        // "Can't exit a Career game until it's finished"
     AskVotes,      // club votes pending after a "SeasonC" match, then leave
-    AskQuit,       // "You are you sure you want to quit this match?"
+    AskQuit,       // "Are you sure you want to quit this match?"
     CloseHidden,   // a background match closes without a question
 };
 ExitDecision exitDecision(const MatchState& s, bool clubVotesPending);

@@ -66,6 +66,7 @@ struct TeamState {
     std::optional<int> assistIndex;  // who is credited with an assist
     int markBonus = 0;
     int insideFifties = 0;
+    int rushedBehinds = 0;  // behinds rushed through, credited to no player
     bool autoCoach = false;
     std::optional<int> kickOutPlayer1;
     std::optional<int> kickOutPlayer2;
@@ -130,6 +131,10 @@ struct ContestHandover {
     int outOfBoundsCode = 0;
     PlayerRef lastDisposal;  // the pending disposal; no index none
     AnalysisEvent lastDisposalKind = AnalysisEvent::None;
+    // Whose colour the ball's next path line takes: the last disposer's, or
+    // the side kicking out. Apart from the pending disposal, so that a
+    // kick-out colours the path without moving the shot's outcome.
+    Side pathSide = Side::Team1;
     double bestRuckValue = 0.1;
     double bestCrumbValue = 0.1;
     double bestMarkValue = 0.1;

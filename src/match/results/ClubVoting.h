@@ -23,6 +23,6 @@ ClubVotes clubBests(const TeamState& side);
 bool validClubVotes(const ClubVotes& votes);
 
 inline constexpr std::string_view kInvalidVoteTitle = "Invalid Vote Form";
-inline constexpr std::string_view kInvalidVoteText = "You have give votes to the same player more than once";
+inline constexpr std::string_view kInvalidVoteText = "You have given votes to the same player more than once";
 
 }  // namespace quendara

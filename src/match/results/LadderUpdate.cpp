@@ -1,7 +1,5 @@
 #include "match/results/LadderUpdate.h"
 
-#include <cctype>
-
 #include "data/GameError.h"
 #include "data/schema/CareerSchemas.h"
 #include "match/results/ResultDatabases.h"
@@ -10,23 +8,16 @@ namespace quendara {
 
 namespace {
 
-std::string properCaseName(const std::string& club) {
-    std::string out = club;
-    for (std::size_t i = 0; i < out.size(); ++i) {
-        const auto c = static_cast<unsigned char>(out[i]);
-        out[i] = static_cast<char>(i == 0 ? std::toupper(c) : std::tolower(c));
-    }
-    return out;
-}
-
 // Ladder position of a club as last numbered (rows ordered by LastRound);
-// 0 when it has no row.
+// 0 when it has no row. The name is matched as the row's own lookup does,
+// by the column's collation, so "Sea Eagles" finds "Sea Eagles".
 int position(ResultDatabases& dbs, const std::string& club) {
-    RecordSet rows = dbs.query("SELECT TeamName FROM " + dbs.data("LadderNormal") + " ORDER BY LastRound");
+    RecordSet rows =
+        dbs.query("SELECT TeamName = ?1 AS Hit FROM " + dbs.data("LadderNormal") + " ORDER BY LastRound", {club});
     int n = 0;
     for (; !rows.eof(); rows.moveNext()) {
         ++n;
-        if (rows.getText("TeamName") == properCaseName(club)) return n;
+        if (rows.getInt("Hit") != 0) return n;
     }
     return 0;
 }

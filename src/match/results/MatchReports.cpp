@@ -169,7 +169,7 @@ void MatchReports::outputReport(MatchContext& ctx, Side side, int entry, const R
         ctx.observer.wait(delay);
         ctx.observer.commentaryKeepColours(name + " HAS BEEN REPORTED!! for " + kindName);
     } else {
-        ctx.observer.commentary(sideColours(side), name + " undiscplined play there");
+        ctx.observer.commentary(sideColours(side), name + " undisciplined play there");
         ctx.observer.wait(delay);
         ctx.observer.commentaryKeepColours(name + " HAS BEEN REPORTED!! for " + kindName + " " +
                                            s.player(draw.players[0]).name);

@@ -51,7 +51,7 @@ TEST(ClubVotingForm, RepeatedPlayerOrTwoEmptySlotsAreRefused) {
     form->setChoice(3, form->chosen()[2]);
     form->doneClick();
     ASSERT_EQ(v.messages.size(), 1u);
-    EXPECT_EQ(v.messages[0], "Invalid Vote Form: You have give votes to the same player more than once");
+    EXPECT_EQ(v.messages[0], "Invalid Vote Form: You have given votes to the same player more than once");
     form->setChoice(2, "");
     form->setChoice(3, "");
     form->doneClick();

@@ -93,7 +93,7 @@ TEST(CrumbsSide, CommentaryAfterAHandballOrATap) {
     m.state.handover.carrier = {Side::Team1, kC1};
     m.draws.of(2, 3).of(2, 3);
     crumbsSide(m.ctx(), Side::Team1);
-    EXPECT_EQ(m.observer.lines, (std::vector<std::string>{"Blues Player7 recieves it",
+    EXPECT_EQ(m.observer.lines, (std::vector<std::string>{"Blues Player7 receives it",
                                                           "Blues Player7 is right there for the knock down",
                                                           "the ball is going no where"}));
     EXPECT_TRUE(m.random.scriptEmpty());

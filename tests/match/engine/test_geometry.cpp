@@ -181,7 +181,7 @@ TEST_F(BallTest, WalkingTheBallBackIn) {
 }
 
 TEST_F(BallTest, PathsJoinForOneSideAndClearForTheOther) {
-    state.handover.lastDisposal = {Side::Team1, 3};
+    state.handover.pathSide = Side::Team1;
     placeBall(60, 80, 3);
     EXPECT_TRUE(observer.moves.back().cleared);
     state.ballX = 50;
@@ -191,7 +191,7 @@ TEST_F(BallTest, PathsJoinForOneSideAndClearForTheOther) {
     getNewArea(ctx, 1);
     EXPECT_FALSE(observer.moves.back().cleared);
     EXPECT_EQ(observer.moves.back().pathMode, 1);
-    state.handover.lastDisposal = {Side::Team2, 3};
+    state.handover.pathSide = Side::Team2;
     state.ballX = 70;
     getNewArea(ctx, 1);
     EXPECT_TRUE(observer.moves.back().cleared);

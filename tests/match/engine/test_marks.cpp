@@ -102,8 +102,39 @@ TEST(Mark, InterceptsAndTheKickersClanger) {
     f.draws({drawFor(50, 100, 1), drawFor(4, 15, 4), 0.5, drawFor(15, 15, 3), 0.5, drawFor(50, 100, 1)});
     EXPECT_EQ(markContest(f.ctx(), Side::Team1), NextContest::of(ContestId::HasBallMark, Side::Team2));
     EXPECT_EQ(f.player(Side::Team1, 6).cLng, 0);
-    // 3.5 x 15 = 52.5 is above 50: a contested mark
-    EXPECT_EQ(f.log.count(AnalysisEvent::T2CMark), 1);
+    // 14 against 52.5: nobody of the kicking side came close
+    EXPECT_EQ(f.log.count(AnalysisEvent::T2UcMark), 1);
+}
+
+// A mark is contested when the other side's best under the ball came within
+// a sixth of the marker's value, after a short kick as after a long one.
+TEST(Mark, ContestedWhenAnOpponentCameWithinASixth) {
+    struct Case {
+        bool isLong;
+        int lead;      // the kicking side's lead: 3.5 x this
+        int opponent;  // the other side's player: 3.5 x this
+        AnalysisEvent marked;
+    };
+    const Case cases[] = {
+        {false, 10, 9, AnalysisEvent::T1CMark},   // 31.5 of 35
+        {false, 10, 8, AnalysisEvent::T1UcMark},  // 28 of 35
+        {true, 14, 12, AnalysisEvent::T1CMark},   // 42 of 49
+        {true, 14, 11, AnalysisEvent::T1UcMark},  // 38.5 of 49
+        {true, 13, 15, AnalysisEvent::T2CMark},   // an intercept: 45.5 of 52.5
+    };
+    for (const Case& c : cases) {
+        MarkFixture f(c.isLong, 100, 50);
+        const double lead = c.isLong ? drawFor(c.lead, 15, 4) : drawFor(c.lead, 15, 5);
+        const double opponent = c.isLong ? drawFor(c.opponent, 15, 3) : drawFor(c.opponent, 12, 4);
+        if (c.isLong && c.marked != AnalysisEvent::T2CMark) {  // then the assist's draw
+            f.draws({drawFor(50, 100, 1), lead, 0.5, opponent, 0.5, drawFor(50, 100, 1), drawFor(2, 3, 1)});
+        } else {
+            f.draws({drawFor(50, 100, 1), lead, 0.5, opponent, 0.5, drawFor(50, 100, 1)});
+        }
+        markContest(f.ctx(), Side::Team1);
+        EXPECT_TRUE(f.random.scriptEmpty()) << c.lead << " " << c.opponent;
+        EXPECT_EQ(f.log.count(c.marked), 1) << c.isLong << " " << c.lead << " " << c.opponent;
+    }
 }
 
 // After a long kick of either side every rated player of both packs gets a

@@ -165,34 +165,65 @@ TEST(QuarterBoard, ColumnsThroughTheMatchAndExtraTime) {
     MatchState s;
     TeamState& home = s.team(Side::Team1);
     TeamState& away = s.team(Side::Team2);
+    const std::optional<Score> none;
+    auto cells = [](const std::array<std::optional<Score>, 4>& a) {
+        std::vector<std::string> out;
+        for (const auto& c : a) out.push_back(boardCell(c));
+        return out;
+    };
+    using Cells = std::vector<std::string>;
+
+    // Before the first bounce nothing is played.
+    s.currentQuarter = 1;
+    s.quarterState = QuarterState::End;
+    EXPECT_EQ(cells(boardColumns(s, Side::Team1).overall), (Cells{"", "", "", ""}));
+    EXPECT_EQ(boardCell(boardColumns(s, Side::Team1).total), "0.0 (0)");
+
+    // During quarter 1 its column runs live.
+    s.quarterState = QuarterState::NoEnd;
     home.score = {3, 2};
     away.score = {1, 4};
+    EXPECT_EQ(cells(boardColumns(s, Side::Team1).overall), (Cells{"3.2 (20)", "", "", ""}));
+
+    // At quarter time: the finished quarter, nothing yet for the second,
+    // and the running total.
     home.scoreAtQuarterEnd[1] = home.score;
     away.scoreAtQuarterEnd[1] = away.score;
     s.currentQuarter = 2;
+    s.quarterState = QuarterState::End;
+    BoardColumns h = boardColumns(s, Side::Team1);
+    BoardColumns a = boardColumns(s, Side::Team2);
+    EXPECT_EQ(cells(h.overall), (Cells{"3.2 (20)", "", "", ""}));
+    EXPECT_EQ(cells(h.byQuarter), (Cells{"3.2 (20)", "", "", ""}));
+    EXPECT_EQ(cells(a.overall), (Cells{"1.4 (10)", "", "", ""}));
+    EXPECT_EQ(boardCell(h.total), "3.2 (20)");
+
+    // Half time 5.5 to 4.4: "2nd" is 5.5 overall and 2.3 alone; 3.0 and
+    // 0.3 read apart.
+    s.quarterState = QuarterState::NoEnd;
     home.score = {5, 5};
     away.score = {4, 4};
     home.scoreAtQuarterEnd[2] = home.score;
     away.scoreAtQuarterEnd[2] = away.score;
     s.currentQuarter = 3;
-
-    BoardColumns h = boardColumns(s, Side::Team1);
-    BoardColumns a = boardColumns(s, Side::Team2);
-    EXPECT_EQ(h.overall[0], (Score{3, 2}));
-    EXPECT_EQ(h.byQuarter[0], (Score{3, 2}));
-    EXPECT_EQ(a.overall[0], (Score{1, 4}));
+    s.quarterState = QuarterState::End;
+    h = boardColumns(s, Side::Team1);
+    a = boardColumns(s, Side::Team2);
     EXPECT_EQ(h.overall[1], (Score{5, 5}));
-    EXPECT_EQ(a.overall[1], (Score{4, 4}));
     EXPECT_EQ(h.byQuarter[1], (Score{2, 3}));
-    EXPECT_EQ(a.byQuarter[1], (Score{3, 0}));
-    // During quarter 3: live in column 3, the last column and totals 0.
+    EXPECT_EQ(boardCell(a.byQuarter[1]), "3.0 (18)");
+    EXPECT_EQ(h.overall[2], none);
+
+    // During quarter 3: live in column 3, nothing in column 4, the total
+    // the score so far.
+    s.quarterState = QuarterState::NoEnd;
     home.score = {6, 5};
     h = boardColumns(s, Side::Team1);
     EXPECT_EQ(h.overall[2], (Score{6, 5}));
     EXPECT_EQ(h.byQuarter[2], (Score{1, 0}));
-    EXPECT_EQ(h.overall[3], Score{});
-    EXPECT_EQ(h.byQuarter[3], Score{});
-    EXPECT_EQ(h.total, Score{});
+    EXPECT_EQ(h.overall[3], none);
+    EXPECT_EQ(h.byQuarter[3], none);
+    EXPECT_EQ(h.total, (Score{6, 5}));
 
     home.scoreAtQuarterEnd[3] = {8, 8};
     away.scoreAtQuarterEnd[3] = {8, 8};
@@ -205,6 +236,7 @@ TEST(QuarterBoard, ColumnsThroughTheMatchAndExtraTime) {
     EXPECT_EQ(h.total.total(), 76);
     home.scoreAtQuarterEnd[4] = home.score;
     s.currentQuarter = 5;
+    s.quarterState = QuarterState::End;
     h = boardColumns(s, Side::Team1);
     EXPECT_EQ(h.overall[3], (Score{11, 10}));
     EXPECT_EQ(h.total, (Score{11, 10}));

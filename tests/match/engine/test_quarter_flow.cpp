@@ -163,7 +163,7 @@ TEST(QuarterFlow, ADrawnFinalGoesToExtraTimeUntilSomebodyLeads) {
     ASSERT_EQ(m.engine->playQuarter(), QuarterOutcome::FullTime);
     EXPECT_EQ(m.state.currentQuarter, 5);
     EXPECT_NE(std::find(m.observer.lines.begin(), m.observer.lines.end(),
-                        "The siren goes and that's then end of extra time and the game!"),
+                        "The siren goes and that's the end of extra time and the game!"),
               m.observer.lines.end());
     EXPECT_EQ(m.state.team(Side::Team2).scoreAtQuarterEnd[4].goals, 1);
 }

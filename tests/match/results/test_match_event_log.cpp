@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "ResultsFixture.h"
+#include "match/engine/contests/Restarts.h"
 #include "match/results/MatchEventLog.h"
 
 namespace quendara {
@@ -51,6 +52,19 @@ TEST_F(EventLog, HandballThenOpponentFree) {
     EXPECT_EQ(a1(6).handball.oppMark, 1);
     EXPECT_EQ(a1(6).zoneHballs[3], 1);
     EXPECT_EQ(a2(6).oppHballs, 1);
+}
+
+// After a behind the other side kicks out: the path turns to its colour,
+// but the shot stays its kicker's, and the next mark is booked on him, not
+// on the kicking-out side's player with his entry number.
+TEST_F(EventLog, AKickOutLeavesTheShotWithItsKicker) {
+    record(Side::Team1, 4, AnalysisEvent::SKick);
+    ASSERT_EQ(kickOut(m.ctx, Side::Team2).id, ContestId::HasBallMark);
+    EXPECT_EQ(m.s.handover.pathSide, Side::Team2);
+    record(Side::Team2, 9, AnalysisEvent::T2UcMark);
+    EXPECT_EQ(a1(4).shortKick.oppMark, 1);
+    EXPECT_EQ(a2(4).shortKick.teamMark + a2(4).shortKick.oppMark, 0);
+    EXPECT_EQ(a2(4).shortKick.count, 0);
 }
 
 TEST_F(EventLog, PendingDisposalOverTheQuarterBreak) {

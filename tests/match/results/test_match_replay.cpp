@@ -163,7 +163,7 @@ TEST_F(Replay, HiddenCoachedMatchesReplayToTheFigure) {
     // the digest covers the injury and report paths too
     EXPECT_GT(injured, 0);
     EXPECT_GT(reported, 0);
-    EXPECT_EQ(d.h, 11443409888648371920ull);
+    EXPECT_EQ(d.h, 11368430420896670790ull);
 }
 
 TEST_F(Replay, ShownMatchesReplayToTheLine) {
@@ -173,8 +173,8 @@ TEST_F(Replay, ShownMatchesReplayToTheLine) {
         play(d, 99u + static_cast<std::uint64_t>(k), k, k + 2, {MatchStage::Season, Coaching::Team1}, lines);
     }
     play(d, 5, 3, 4, MatchStage::Practice, lines);
-    EXPECT_EQ(d.h, 10668411761335195296ull);
-    EXPECT_EQ(lines.d.h, 17643635886705870880ull);
+    EXPECT_EQ(d.h, 14614880940455073694ull);
+    EXPECT_EQ(lines.d.h, 5909581612748445873ull);
 }
 
 }  // namespace

@@ -158,7 +158,7 @@ TEST_F(Reports, CommentaryOfAReport) {
     reports.checkSide(m.ctx, Side::Team1);
     const std::string& n = p1(centre).name;
     EXPECT_EQ(m.observer.lines,
-              (std::vector<std::string>{n + " undiscplined play there",
+              (std::vector<std::string>{n + " undisciplined play there",
                                         n + " HAS BEEN REPORTED!! for striking " + p2(7).name,
                                         "Look out! what was " + n + " thinking then",
                                         n + " HAS BEEN REPORTED!! for abusive language towards an umpire"}));

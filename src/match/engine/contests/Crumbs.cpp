@@ -78,9 +78,9 @@ NextContest crumbsSide(MatchContext& ctx, Side side) {
         if (s.handover.handballReceive) {
             nameLineOneOf(ctx, sideColours(side), crumber,
                           {" pounces on the ball", " gets his hands on the footy", " takes control of the ball",
-                           " is there", " finds space and gets the ball", " takes it", " recieves it",
+                           " is there", " finds space and gets the ball", " takes it", " receives it",
                            " takes the ball", " collects it", " now has it", " gets it", " goes past and gets it",
-                           " recieves the ball", " goes past", " has space"});
+                           " receives the ball", " goes past", " has space"});
         } else {
             nameLineOneOf(ctx, sideColours(side), crumber,
                           {" pounces on the ball", " gets his hands on the footy", " wants it the most",

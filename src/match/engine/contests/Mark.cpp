@@ -12,9 +12,20 @@ namespace {
 using namespace play;
 
 struct SideValue {
-    double value = 0;
+    double value = 0;     // the best value less the rain
+    double best = 0;      // the best value itself
     bool rated = false;  // some player reached the starting best value
 };
+
+// A mark is contested when the other side had a player under the ball
+// whose value came within a sixth of the marker's: taken against a real
+// opponent, whatever the kind of kick. Values well apart, or nobody of the
+// other side there, make it uncontested. (A bar on the value itself does
+// not work: its scale barely reaches any fixed figure.) About three marks
+// in ten come out contested, as in the game played for real.
+bool contestedMark(const SideValue& marker, const SideValue& other) {
+    return other.rated && other.best * 6.0 >= marker.best * 5.0;
+}
 
 // Rates the side's players in the ball's zone (not the kicker) for the
 // catch; the best becomes the side's event player. The list's closing
@@ -53,7 +64,7 @@ SideValue rateSide(MatchContext& ctx, Side side, bool kicking, bool isLong) {
     // Nobody reaching the starting value leaves the side's event player as
     // it was.
     if (best.entry != -1) team.eventPlayer = best.holder();
-    return {best.value - s.rainAmount, best.entry >= 0};
+    return {best.value - s.rainAmount, best.value, best.entry >= 0};
 }
 
 [[gnu::cold]] void sayMark(MatchContext& ctx, Side marker, bool byKicking, bool isLong, std::string_view name) {
@@ -61,7 +72,7 @@ SideValue rateSide(MatchContext& ctx, Side side, bool kicking, bool isLong) {
     if (isLong) {
         sayWith(ctx, c,
                  {"% takes the mark", "% takes the low down mark", "% takes an overhead mark",
-                  "% takes the one grab mark", "% juggles the mark", "% flys high for the mark",
+                  "% takes the one grab mark", "% juggles the mark", "% flies high for the mark",
                   "% comfortably takes the mark", byKicking ? "% takes the mark on the lead" : "% takes it easily",
                   "% gets the mark at the back of the pack", "% gets front position and takes the mark",
                   "% takes it", "% takes it out in front", "it hits % on the chest", "it finds % on the chest",
@@ -85,7 +96,7 @@ SideValue rateSide(MatchContext& ctx, Side side, bool kicking, bool isLong) {
     } else {
         sayWith(ctx, c,
                  {"% takes the mark", "% takes the low down mark", "% takes an overhead mark",
-                  "% takes the one grab mark", "% juggles the mark", "% flys high for the mark",
+                  "% takes the one grab mark", "% juggles the mark", "% flies high for the mark",
                   "% comfortably takes the mark", "% intercepts the kick", "the ball falls to %",
                   "% gets front position and takes the mark", "% cuts off the kick and takes the mark",
                   "% is all by himself and gets the mark", "% takes it", "% intercepts the shocking kick",
@@ -101,24 +112,24 @@ SideValue rateSide(MatchContext& ctx, Side side, bool kicking, bool isLong) {
 // With nobody under the ball the lines that name a player give way to one
 // that names nobody.
 [[gnu::cold]] void saySpill(MatchContext& ctx, bool isLong, bool nobody, std::string_view name) {
-    constexpr std::string_view kNobody = "no ones there";
+    constexpr std::string_view kNobody = "no one's there";
     if (isLong) {
         sayWith(ctx, LineColours::Neutral,
                  {"no one can take the mark", "the ball tumbles to the ground", "the ball comes off the pack",
                   "no one can take the awkward mark", "the ball misses everyone",
-                  "no one is under the ball and it tumbles to the ground", "the ball slips through everyones fingers",
-                  nobody ? kNobody : "% flys but can't take it",
+                  "no one is under the ball and it tumbles to the ground", "the ball slips through everyone's fingers",
+                  nobody ? kNobody : "% flies but can't take it",
                   nobody ? kNobody : "% hits the pack hard but can't quite grab it", "the ball rolls into space",
                   "the ball goes into space", "it comes off the pack", "no one takes it", "it's tough to mark",
-                  "no ones there", "no one can take it"},
+                  "no one's there", "no one can take it"},
                  name);
     } else {
         sayWith(ctx, LineColours::Neutral,
                  {"no one can take the mark", "the ball tumbles to the ground", "the ball comes off the pack",
                   "no one can take the awkward mark", "the ball misses everyone",
-                  "no one is under the ball and it tumbles to the ground", "the ball slips through everyones fingers",
+                  "no one is under the ball and it tumbles to the ground", "the ball slips through everyone's fingers",
                   nobody ? kNobody : "% spills the mark", "the ball drops short", "the ball rolls into space",
-                  "the ball goes over everyones heads"},
+                  "the ball goes over everyone's heads"},
                  name);
     }
 }
@@ -177,7 +188,7 @@ NextContest markContest(MatchContext& ctx, Side kicking) {
         PlayerRecord& p = team.player(*m);
         raiseConfidence(p, s.confidenceRate * 0.005 + homeShare(s, winner) * 0.005);
         p.marks += 1;
-        ctx.record(winner, m, markEvent(winner, isLong && v.value > 50), 1, 1);
+        ctx.record(winner, m, markEvent(winner, contestedMark(v, winner == kicking ? vo : vk)), 1, 1);
         if (winner == kicking) {
             if (kicker && (!isLong || ctx.random.random(3, 1) == 1)) s.team(kicking).assistIndex = kicker;
         } else if (!isLong && ctx.random.random(5, 1) < 5 && kicker) {

@@ -59,6 +59,7 @@ inline void countDisposal(MatchContext& ctx, Side side, int entry, AnalysisEvent
     } else {
         p.hballs += 1;
     }
+    s.handover.pathSide = side;
     ctx.record(side, entry, event, floorOf(s.ballX), floorOf(s.ballY));
     if (s.trackQuarterStats && ctx.hooks.recorder != nullptr) {
         ctx.hooks.recorder->quarterStat(ctx, side, entry, kick);

@@ -6,6 +6,7 @@
 #include "match/engine/MatchContext.h"
 #include "match/engine/Movement.h"
 #include "match/engine/contests/GoalProbability.h"
+#include "match/engine/contests/PlaySupport.h"
 
 namespace quendara {
 
@@ -19,15 +20,7 @@ ContestId disposalChoice(const PlayerRecord& p, int r) {
     return ContestId::Handball;
 }
 
-namespace {
-void recordDisposal(MatchContext& ctx, Side side, int entry, AnalysisEvent event, bool kick) {
-    const MatchState& s = ctx.state;
-    ctx.record(side, entry, event, static_cast<int>(std::floor(s.ballX)), static_cast<int>(std::floor(s.ballY)));
-    if (s.trackQuarterStats && ctx.hooks.recorder != nullptr) {
-        ctx.hooks.recorder->quarterStat(ctx, side, entry, kick);
-    }
-}
-}  // namespace
+using play::countDisposal;
 
 NextContest hasBallRun(MatchContext& ctx, Side side) {
     MatchState& s = ctx.state;
@@ -50,24 +43,20 @@ NextContest hasBallRun(MatchContext& ctx, Side side) {
 
     const int attempt = getGoalAttemptProb(ctx, side, s.ballX, s.ballY, p.kickMax, p.goalSense);
     if (ctx.random.random(100, 1) < attempt - 30) {
-        p.kicks += 1;
-        recordDisposal(ctx, side, entry, AnalysisEvent::SKick, true);
+        countDisposal(ctx, side, entry, AnalysisEvent::SKick);
         return NextContest::of(ContestId::GoalOnRun, side);
     }
 
     const ContestId choice = disposalChoice(p, ctx.random.random(100, 1));
     switch (choice) {
     case ContestId::ShortKick:
-        p.kicks += 1;
-        recordDisposal(ctx, side, entry, AnalysisEvent::SKick, true);
+        countDisposal(ctx, side, entry, AnalysisEvent::SKick);
         break;
     case ContestId::LongKick:
-        p.kicks += 1;
-        recordDisposal(ctx, side, entry, AnalysisEvent::LKick, true);
+        countDisposal(ctx, side, entry, AnalysisEvent::LKick);
         break;
     case ContestId::Handball:
-        p.hballs += 1;
-        recordDisposal(ctx, side, entry, AnalysisEvent::HBall, false);
+        countDisposal(ctx, side, entry, AnalysisEvent::HBall);
         break;
     default: break;  // a run records its own outcome
     }

@@ -41,7 +41,7 @@ NextContest boundaryThrow(MatchContext& ctx, Side) {
                   "Players jostle as the umpire throws the ball back",
                   "The boundary umpire tumbles the ball back into play", "The umpire throws it back in",
                   "The ball spins back into play", "The boundary umpire spins it back into play",
-                  "The players huddle at the boundary line", "The balls sent back from the boundary",
+                  "The players huddle at the boundary line", "The ball's sent back from the boundary",
                   "The umpire sends the ball back into play"},
                  {});
     }
@@ -52,7 +52,7 @@ NextContest boundaryThrow(MatchContext& ctx, Side) {
 NextContest kickOut(MatchContext& ctx, Side side) {
     MatchState& s = ctx.state;
     if (s.quarterEnded()) return NextContest::stop();
-    s.handover.lastDisposal.side = side;
+    s.handover.pathSide = side;
     s.ballX = side == Side::Team1 ? s.groundLength - 10.0 : 10.0;
     s.ballY = s.groundWidth / 2.0 - kMarkerHeight / 4.0;
     waitDelay(ctx, 0.5);
@@ -88,9 +88,10 @@ NextContest kickOut(MatchContext& ctx, Side side) {
 NextContest rushedBehind(MatchContext& ctx, Side side) {
     MatchState& s = ctx.state;
     ++s.team(side).score.behinds;
+    ++s.team(side).rushedBehinds;
     ctx.observer.scoreChanged(side);
     if (ctx.shown()) {
-        ctx.observer.commentaryKeepColours("They've rushed it threw for a behind");
+        ctx.observer.commentaryKeepColours("They've rushed it through for a behind");
         waitDelay(ctx);
     }
     return NextContest::of(ContestId::KickOut, otherSide(side));

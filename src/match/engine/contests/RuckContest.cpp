@@ -180,7 +180,7 @@ NextContest ruck(MatchContext& ctx, Side) {
         hitOut(ctx, winner, AnalysisEvent::None);
         if (ctx.shown()) {
             nameLineOneOf(ctx, sideColours(winner), ruckman(ctx, winner),
-                          {" gets a slight tap", " gets a slight touch on it", " pushes it near his teamates",
+                          {" gets a slight tap", " gets a slight touch on it", " pushes it near his teammates",
                            " manages to get a slight tap to the ball", " just gets the tap"});
         }
         waitDelay(ctx);

@@ -90,10 +90,10 @@ NextContest run(MatchContext& ctx, Side side) {
                          name, 0);
             } else {
                 sayWith(ctx, colours,
-                         {"he has went for a run and been caught", "runs straight into the oppostion and is caught",
+                         {"he has went for a run and been caught", "runs straight into the opposition and is caught",
                           "is stuck under the ball and caught for holding it", "takes on the opposition but is caught",
                           "takes a bounce but gets run down", "he got rid of that illegally, that's holding the ball",
-                          "he can't breake the tackle and the umpire has pinged him for holding it"},
+                          "he can't break the tackle and the umpire has pinged him for holding it"},
                          name, 0);
             }
         }

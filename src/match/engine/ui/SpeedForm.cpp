@@ -16,7 +16,7 @@ constexpr const char* kDemoLines[7] = {"The Quick Brown Fox",
                                        "swoops onto the ball",
                                        "fakes the handpass and charges through the pack",
                                        "tackled from behind!",
-                                       "the Lazy Dog wrapped him up beutifully!",
+                                       "the Lazy Dog wrapped him up beautifully!",
                                        "holding the ball! Free kick to the Lazy Dog",
                                        ""};
 }

@@ -393,6 +393,8 @@ void GameAnalysisForm::showPage(Page page) {
     case Page::Possessions: body_->setCurrentIndex(2); break;
     case Page::Goals: body_->setCurrentIndex(3); break;
     }
+    // The page shows what the boxes say, whichever page they were set on.
+    if (chosen_) redraw(*chosen_);
     fitWindowToPage(this);
 }
 
@@ -403,6 +405,11 @@ void GameAnalysisForm::choose(Side box, const QString& text) {
 }
 
 void GameAnalysisForm::boxChosen(Side box) {
+    chosen_ = box;
+    redraw(box);
+}
+
+void GameAnalysisForm::redraw(Side box) {
     const std::string t1 = fromQString(boxes_[0]->currentText());
     const std::string t2 = fromQString(boxes_[1]->currentText());
     switch (page_) {

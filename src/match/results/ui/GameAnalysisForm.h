@@ -7,6 +7,7 @@
 
 #include <QWidget>
 #include <array>
+#include <optional>
 
 #include "match/engine/MatchState.h"
 #include "match/results/GameAnalysis.h"
@@ -48,10 +49,14 @@ private:
     void fillSummary(int side, const SummaryTables& t);
     void fillIndividual(Side box, const QString& text);
     void boxChosen(Side box);
+    // Draws the page from the boxes; the individual page from `box`.
+    void redraw(Side box);
 
     const MatchState& state_;
     const MatchEventLog& log_;
     Page page_ = Page::Overall;
+    // The box chosen last; none before the first choice.
+    std::optional<Side> chosen_;
     QStackedWidget* body_ = nullptr;      // tables, drill-downs, possessions, goals
     QStackedWidget* right_ = nullptr;     // team 2's tables or the player view
     QStackedWidget* drills_ = nullptr;    // the three drill-down frames

@@ -746,7 +746,7 @@ void GameForm::exitMatch() {
     case ExitDecision::AskVotes: {
         const bool leave = confirmExit_ ? confirmExit_()
                                         : QMessageBox::question(this, "Exit",
-                                                                "You are you sure you want to quit this match?") ==
+                                                                "Are you sure you want to quit this match?") ==
                                               QMessageBox::Yes;
         if (!leave) return;
         break;

@@ -51,18 +51,11 @@ AdvancedScoreboardForm::AdvancedScoreboardForm(const MatchState& state, QWidget*
         for (int t = 1; t <= 2; ++t) {
             grid->addWidget(named(this, block == 0 ? QString("lblt%1Name").arg(t) : QString("lblt%1name2").arg(t)), t,
                             0);
+            // One cell per quarter, "G.B (P)".
             for (int c = 1; c <= 4; ++c) {
-                auto* cell = new QHBoxLayout;
-                if (block == 0) {
-                    cell->addWidget(named(this, QString("lblT%1Goals%2").arg(t).arg(c)));
-                    cell->addWidget(new QLabel(".", this));
-                    cell->addWidget(named(this, QString("lblT%1Points%2").arg(t).arg(c)));
-                } else {
-                    cell->addWidget(named(this, QString("lblt%1goals%2q").arg(t).arg(c)));
-                    cell->addWidget(new QLabel(".", this));
-                    cell->addWidget(named(this, QString("lblt%1points%2q").arg(t).arg(c)));
-                }
-                grid->addLayout(cell, t, c);
+                grid->addWidget(named(this, block == 0 ? QString("lblT%1Score%2").arg(t).arg(c)
+                                                       : QString("lblt%1score%2q").arg(t).arg(c)),
+                                t, c, Qt::AlignCenter);
             }
             if (block == 0) grid->addWidget(named(this, QString("lblT%1Total").arg(t)), t, 5);
         }
@@ -100,12 +93,10 @@ void AdvancedScoreboardForm::refresh() {
         const BoardColumns b = boardColumns(state_, side);
         for (int c = 1; c <= 4; ++c) {
             const auto i = static_cast<std::size_t>(c - 1);
-            set(QString("lblT%1Goals%2").arg(t).arg(c), QString::number(b.overall[i].goals));
-            set(QString("lblT%1Points%2").arg(t).arg(c), QString::number(b.overall[i].behinds));
-            set(QString("lblt%1goals%2q").arg(t).arg(c), QString::number(b.byQuarter[i].goals));
-            set(QString("lblt%1points%2q").arg(t).arg(c), QString::number(b.byQuarter[i].behinds));
+            set(QString("lblT%1Score%2").arg(t).arg(c), QString::fromStdString(boardCell(b.overall[i])));
+            set(QString("lblt%1score%2q").arg(t).arg(c), QString::fromStdString(boardCell(b.byQuarter[i])));
         }
-        set(QString("lblT%1Total").arg(t), QString::number(b.total.total()));
+        set(QString("lblT%1Total").arg(t), QString::fromStdString(boardCell(b.total)));
         set(QString("lblt%1best").arg(t), QString::fromStdString(bestPlayersText(state_, side)));
         set(QString("lblt%1goals").arg(t), QString::fromStdString(goalKickersText(state_, side)));
     }

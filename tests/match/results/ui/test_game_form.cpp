@@ -95,9 +95,11 @@ TEST_F(ShownMatch, PlaysToTheSirenWithScoreboardsThatAgreeWithTheEngine) {
     for (int t = 0; t < 2; ++t) {
         const TeamState& team = s.teams[static_cast<std::size_t>(t)];
         const QString p = QString("lblT%1").arg(t + 1);
-        auto* total = form->scoreboard()->findChild<QLabel*>(p + "Total");
-        EXPECT_EQ(total->text().toInt(), team.score.total());
-        EXPECT_EQ(form->scoreboard()->findChild<QLabel*>(p + "Goals4")->text().toInt(), team.score.goals);
+        // Each cell reads goals.behinds (points).
+        const QString fullTime = QString::fromStdString(boardCell(team.score));
+        EXPECT_EQ(form->scoreboard()->findChild<QLabel*>(p + "Total")->text(), fullTime);
+        EXPECT_EQ(form->scoreboard()->findChild<QLabel*>(p + "Score4")->text(), fullTime);
+        EXPECT_EQ(fullTime, QString("%1.%2 (%3)").arg(team.score.goals).arg(team.score.behinds).arg(team.score.total()));
     }
     auto* goalsList = form->goalsSummary()->findChild<QListWidget*>("lstScore");
     EXPECT_EQ(goalsList->count(), s.teams[0].score.goals + s.teams[1].score.goals);

@@ -201,14 +201,22 @@ TEST_F(StatisticsForms, AnalysisChartsAndPlayerView) {
 
     form->findChild<QPushButton*>("imgGoal")->click();
     auto* goals = form->findChild<AnalysisCanvas*>("imgGoalChart");
+    EXPECT_TRUE(goals->scene().texts.empty()) << "both boxes say VIEW NONE";
     form->choose(Side::Team1, "BLUES");
     form->choose(Side::Team2, "CATS");
     EXPECT_EQ(goals->scene().dots, goalChart(s(), log(), "BLUES", "CATS", false).dots);
     shot(form, "frmGameAnalysis_goals");
 
+    // Every page draws what the boxes say as it opens.
+    form->findChild<QPushButton*>("imgPoss")->click();
+    EXPECT_EQ(ground->scene().dots, both.dots);
+    EXPECT_EQ(ground->scene().texts.size(), 4u);
+    form->findChild<QPushButton*>("imgGoal")->click();
+    EXPECT_EQ(goals->scene().dots, goalChart(s(), log(), "BLUES", "CATS", false).dots);
     form->findChild<QPushButton*>("imgInd")->click();
     auto* compare = form->findChild<QTableWidget*>("flexPlayerCompare");
-    expectGridShows(compare, playerCompare(s(), log(), "NONE"));
+    expectGridShows(compare, individualView(s(), log(), "CATS", Side::Team2).compare);
+    EXPECT_EQ(form->findChild<QLabel*>("lblT1Name")->text(), "CATS");
     const std::string name = s().team(Side::Team2).player(2).name;
     form->choose(Side::Team2, QString::fromStdString(name));
     const IndividualView v = individualView(s(), log(), name, Side::Team2);
