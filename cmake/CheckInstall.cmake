@@ -1,8 +1,8 @@
 # Installs the built game into a fresh prefix and starts the installed
 # program from another folder: it must find its pictures and its data there,
 # and the desktop entry and icon must be in place.
-#   cmake -DBUILD_DIR=<build> -DPREFIX=<scratch folder> -P CheckInstall.cmake
-foreach(v BUILD_DIR PREFIX)
+#   cmake -DBUILD_DIR=<build> -DPREFIX=<scratch folder> -DBINDIR=bin -DDATADIR=share -P CheckInstall.cmake
+foreach(v BUILD_DIR PREFIX BINDIR DATADIR)
   if(NOT ${v})
     message(FATAL_ERROR "CheckInstall.cmake needs -D${v}=")
   endif()
@@ -15,11 +15,10 @@ if(NOT rc EQUAL 0)
   message(FATAL_ERROR "cmake --install failed: ${rc}")
 endif()
 
-include(GNUInstallDirs)
-foreach(f ${CMAKE_INSTALL_BINDIR}/quendara
-          ${CMAKE_INSTALL_DATADIR}/applications/quendara.desktop
-          ${CMAKE_INSTALL_DATADIR}/icons/hicolor/256x256/apps/quendara.png
-          ${CMAKE_INSTALL_DATADIR}/quendara/manual/index.htm)
+foreach(f ${BINDIR}/quendara
+          ${DATADIR}/applications/quendara.desktop
+          ${DATADIR}/icons/hicolor/256x256/apps/quendara.png
+          ${DATADIR}/quendara/manual/index.htm)
   if(NOT EXISTS ${PREFIX}/${f})
     message(FATAL_ERROR "not installed: ${f}")
   endif()
@@ -27,13 +26,13 @@ endforeach()
 
 set(elsewhere ${PREFIX}/elsewhere)
 file(MAKE_DIRECTORY ${elsewhere})
-execute_process(COMMAND ${PREFIX}/${CMAKE_INSTALL_BINDIR}/quendara --check-install
+execute_process(COMMAND ${PREFIX}/${BINDIR}/quendara --check-install
                 WORKING_DIRECTORY ${elsewhere}
                 RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
 if(NOT rc EQUAL 0)
   message(FATAL_ERROR "the installed game does not find what it ships:\n${out}${err}")
 endif()
-file(REAL_PATH ${PREFIX}/${CMAKE_INSTALL_DATADIR}/quendara data)
+file(REAL_PATH ${PREFIX}/${DATADIR}/quendara data)
 string(FIND "${out}" "data: ${data}\n" at)
 if(at EQUAL -1)
   message(FATAL_ERROR "the installed game reads its data from elsewhere than ${data}:\n${out}")

@@ -13,18 +13,23 @@ InstallCheck checkInstall() {
     InstallCheck c;
     c.ok = true;
     int pictures = 0;
-    QDirIterator it(":/", {"*.png"}, QDir::Files, QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        const QString name = it.next();
-        if (QImage(name).isNull()) {
-            c.ok = false;
-            c.text += "picture cannot be read: " + name.toStdString() + "\n";
+    // The folders of the game's own pictures (Qt keeps others beside them).
+    for (const char* folder : {":/ground", ":/match", ":/stats", ":/icon"}) {
+        int inFolder = 0;
+        QDirIterator it(folder, {"*.png"}, QDir::Files);
+        while (it.hasNext()) {
+            const QString name = it.next();
+            if (QImage(name).isNull()) {
+                c.ok = false;
+                c.text += "picture cannot be read: " + name.toStdString() + "\n";
+            }
+            ++inFolder;
         }
-        ++pictures;
-    }
-    if (pictures == 0) {
-        c.ok = false;
-        c.text += "no pictures in the program\n";
+        if (inFolder == 0) {
+            c.ok = false;
+            c.text += std::string("no pictures in ") + folder + "\n";
+        }
+        pictures += inFolder;
     }
     c.text += "pictures: " + std::to_string(pictures) + "\n";
 

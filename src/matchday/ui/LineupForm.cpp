@@ -285,10 +285,6 @@ LineupForm::LineupForm(LineupFormContext context, QWidget* parent) : QWidget(par
     bench->addWidget(new QLabel("Interchange:", zoomOut_));
     for (int i = kFieldSlots; i < kLineupSlots; ++i) bench->addWidget(makeSlot(i, zoomOut_));
     overall->addWidget(ground_, 1);
-    lblEnds_ = new QLabel(zoomOut_);
-    lblEnds_->setObjectName("lblEnds");
-    lblEnds_->setWordWrap(true);
-    overall->addWidget(lblEnds_);
     overall->addLayout(bench);
 
     // The line view: one line of the ground, each player on his card.
@@ -310,6 +306,12 @@ LineupForm::LineupForm(LineupFormContext context, QWidget* parent) : QWidget(par
     views->addWidget(up_);
     views->addWidget(down_);
     views->addStretch();
+    // Which end is which, beside the view buttons where it costs no height.
+    lblEnds_ = new QLabel(this);
+    lblEnds_->setObjectName("lblEnds");
+    lblEnds_->setWordWrap(true);
+    lblEnds_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    views->addWidget(lblEnds_, 1);
     connect(zoom_, &QPushButton::clicked, this, [this] { setZoomedIn(!lineView_.zoomedIn()); });
     connect(up_, &QPushButton::clicked, this, [this] {
         if (lineView_.up()) showLine();
@@ -676,14 +678,11 @@ void LineupForm::refresh() {
 QString LineupForm::endsText() const {
     // The match ground puts the home side's forwards at the left-hand goal.
     if (context_.setup.mode == SelectionMode::OwnClub)
-        return "Forwards at the right-hand end here. On the match ground the home side attacks the left-hand goal, "
-               "the away side the right-hand one.";
+        return "Forwards at the right-hand end. In a match the home side attacks the left-hand goal.";
     const QString club = toQString(editor_->shownClub());
     return editor_->showingHome()
-               ? "Forwards at the right-hand end here. On the match ground " + club +
-                     " (home) attack the left-hand goal: the ground there is this one turned round."
-               : "Forwards at the right-hand end here. On the match ground " + club +
-                     " (away) attack the right-hand goal, as here.";
+               ? "Forwards at the right-hand end. On the match ground " + club + " (home) attack the left-hand goal."
+               : "Forwards at the right-hand end, where " + club + " (away) attack on the match ground too.";
 }
 
 void LineupForm::accept() {

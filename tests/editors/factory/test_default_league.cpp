@@ -161,6 +161,43 @@ TEST_F(DefaultLeague, AgesAndQualitySpreadAndNamesComeFromTheLists) {
     EXPECT_GT(fringe, 18);
 }
 
+// The league starts as the game's development leaves a league: potential
+// falls and Plim points and leadership grow with age, and the 22 are older
+// and better than the rest of the list.
+TEST_F(DefaultLeague, AgeSetsPotentialPlimAndLeadership) {
+    ASSERT_TRUE(made_);
+    Database d = db();
+    auto mean = [&d](const std::string& what, int from, int to) {
+        return d.scalar("SELECT AVG(" + what + ") FROM Ratings r JOIN Plim p ON p.Name = r.Name WHERE ?1 - "
+                        "CAST(substr(r.DOB, 1, 4) AS INTEGER) BETWEEN ?2 AND ?3",
+                        {kDefaultLeagueYear, from, to})
+            .toDouble();
+    };
+    EXPECT_GT(mean("r.Potential", 18, 20), 70);
+    EXPECT_LT(mean("r.Potential", 27, 40), 50);
+    EXPECT_GT(mean("p.r + p.bf + p.b + p.c + p.f + p.ff", 26, 40),
+              4 * mean("p.r + p.bf + p.b + p.c + p.f + p.ff", 18, 19));
+    EXPECT_GT(mean("r.leadership", 26, 40), mean("r.leadership", 18, 19) + 10);
+
+    double starters = 0;
+    double startersOverall = 0;
+    for (const std::string& club : defaultLeagueClubs()) {
+        std::ifstream in(listOf(*dir_) / club / clubCurrent22File(club));
+        std::string line;
+        std::getline(in, line);
+        for (int i = 0; i < 22 && std::getline(in, line); ++i) {
+            if (!line.empty() && line.back() == '\r') line.pop_back();
+            RecordSet rs = d.query("SELECT DOB, overall FROM Ratings WHERE Name = ?", {line});
+            ASSERT_FALSE(rs.eof()) << line;
+            starters += kDefaultLeagueYear - civilFromOle(*oleFromIso(rs.getText("DOB"))).y;
+            startersOverall += rs.getDouble("overall");
+        }
+    }
+    const double clubs = static_cast<double>(defaultLeagueClubs().size());
+    EXPECT_GT(starters / (22 * clubs), mean("?1 - CAST(substr(r.DOB, 1, 4) AS INTEGER)", 0, 99));
+    EXPECT_GT(startersOverall / (22 * clubs), mean("r.overall", 0, 99) + 10);
+}
+
 // A new career starts from these lists: each must already keep the limits
 // the list screens and the drafts enforce.
 TEST_F(DefaultLeague, EveryClubsListsAreWithinTheLimitsFromTheStart) {

@@ -432,7 +432,7 @@ TEST_F(LineupFormTest, GroundAndListsExplainThemselves) {
     ASSERT_NE(ends, nullptr);
     EXPECT_TRUE(ends->text().contains("Blues (home) attack the left-hand goal")) << ends->text().toStdString();
     release(f.findChild<QLabel*>("lblawayteam"));
-    EXPECT_TRUE(ends->text().contains("Cats (away) attack the right-hand goal")) << ends->text().toStdString();
+    EXPECT_TRUE(ends->text().contains("Cats (away) attack on the match ground too")) << ends->text().toStdString();
 
     // Cats Spare is fit; the suspended player shows on the own-club screen,
     // where he leaves the 22.

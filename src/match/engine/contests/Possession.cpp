@@ -1,7 +1,5 @@
 #include "match/engine/contests/Possession.h"
 
-#include <cmath>
-
 #include "match/engine/Clock.h"
 #include "match/engine/MatchContext.h"
 #include "match/engine/Movement.h"
