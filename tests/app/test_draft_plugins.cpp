@@ -3,6 +3,7 @@
 #include "app/GamePlugins.h"
 #include "data/Random.h"
 #include "data/SettingsRecord.h"
+#include "market/Draft.h"
 #include "market/DraftFile.h"
 #include "support/DraftFixtures.h"
 #include "support/TempDir.h"
@@ -10,11 +11,9 @@
 namespace quendara {
 namespace {
 
-// Crazy sim plays the week's two drafts in a row; the career's own club is
-// left as it was, so the second draft sees the same career as the first.
-TEST(DraftPlugins, CrazySimPlaysBothDraftsOfTheWeekForEveryClub) {
-    test::TempDir tmp;
-    test::DraftLeague league(tmp.path());
+// The draft league's career in its drafts week, the Swans the user's club,
+// under crazy sim.
+CareerState draftWeekState(const test::DraftLeague& league) {
     CareerState state;
     state.careerRoot = league.careerRoot;
     state.careerFolder = league.careerFolder;
@@ -25,6 +24,15 @@ TEST(DraftPlugins, CrazySimPlaysBothDraftsOfTheWeekForEveryClub) {
     state.weekIndex = 10;
     state.weekDate = league.weekDate;
     state.crazySim = true;
+    return state;
+}
+
+// Crazy sim plays the week's two drafts in a row; the career's own club is
+// left as it was, so the second draft sees the same career as the first.
+TEST(DraftPlugins, CrazySimPlaysBothDraftsOfTheWeekForEveryClub) {
+    test::TempDir tmp;
+    test::DraftLeague league(tmp.path());
+    CareerState state = draftWeekState(league);
     Settings settings;
     Random random(9);
     WeekObserver observer;
@@ -38,6 +46,37 @@ TEST(DraftPlugins, CrazySimPlaysBothDraftsOfTheWeekForEveryClub) {
     ASSERT_TRUE(rookie.pickedTeams);
     EXPECT_EQ((*rookie.pickedTeams)[3], "Swans");  // the user's club drafted by the computer
     EXPECT_FALSE((*rookie.pickedNames)[3].empty());
+}
+
+// Drafts from no crop would leave every list short for a season: the two
+// drafts that draw on it refuse to start, naming the file, and store nothing.
+TEST(DraftPlugins, TheDraftsRefuseToStartWithoutTheRookieCrop) {
+    for (const bool deleted : {true, false}) {
+        test::TempDir tmp;
+        test::DraftLeague league(tmp.path());
+        const std::filesystem::path crop = teamListPath(league.rosterPath, rookieClub);
+        if (deleted) {
+            std::filesystem::remove(crop);
+        } else {
+            writeTeamList(league.rosterPath, rookieClub, newTeamList());
+        }
+        CareerState state = draftWeekState(league);
+        Settings settings;
+        Random random(9);
+        WeekObserver observer;
+        WeekContext context{state, tmp.path(), settings, random, observer};
+        const WeekPlugins plugins = gamePlugins();
+        for (const auto& [task, kind] : {std::pair{Task::NationalDraft, DraftKind::National},
+                                         std::pair{Task::RookieDraft, DraftKind::Rookie}}) {
+            try {
+                plugins.tasks.at(task).computer(context);
+                ADD_FAILURE() << "the draft ran without its crop";
+            } catch (const DraftDataError& e) {
+                EXPECT_NE(std::string(e.what()).find(crop.filename().string()), std::string::npos) << e.what();
+            }
+            EXPECT_FALSE(std::filesystem::exists(draftHistoryPath(league.careerRoot, league.seasonYear, kind)));
+        }
+    }
 }
 
 }  // namespace

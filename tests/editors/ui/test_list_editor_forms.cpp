@@ -188,6 +188,7 @@ TEST_F(ListEditorForms, NameEditorAndSalaryForms) {
         form.findChild<QLineEdit*>("txtPlayer")->setText("Sam O'Meara");
         test::buttonOf(form, "cmdSavePlayer")->click();
         EXPECT_EQ(said.back(), "Name Changed");
+        choose(form.findChild<QComboBox*>("cmbTeam"), "Cats");
         choose(form.findChild<QComboBox*>("cmbPlayer"), "Sam O'Meara");
         form.findChild<QLineEdit*>("txtPlayer")->setText("Sam Obrien");
         test::buttonOf(form, "cmdSavePlayer")->click();
