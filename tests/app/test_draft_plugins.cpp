@@ -12,35 +12,40 @@ namespace quendara {
 namespace {
 
 // The draft league's career in its drafts week, the Swans the user's club,
-// under crazy sim.
-CareerState draftWeekState(const test::DraftLeague& league) {
+// under crazy sim, with what a week's task is run with.
+struct DraftWeek {
+    explicit DraftWeek(const std::filesystem::path& gameRoot)
+        : league(gameRoot), context{state, gameRoot, settings, random, observer} {
+        state.careerRoot = league.careerRoot;
+        state.careerFolder = league.careerFolder;
+        state.rosterPath = league.rosterPath;
+        state.teamNames = {"", "Blues", "Cats", "Swans", "Tigers", ""};
+        state.controlledTeam = "Swans";
+        state.seasonYear = league.seasonYear;
+        state.weekIndex = 10;
+        state.weekDate = league.weekDate;
+        state.crazySim = true;
+    }
+    test::DraftLeague league;
     CareerState state;
-    state.careerRoot = league.careerRoot;
-    state.careerFolder = league.careerFolder;
-    state.rosterPath = league.rosterPath;
-    state.teamNames = {"", "Blues", "Cats", "Swans", "Tigers", ""};
-    state.controlledTeam = "Swans";
-    state.seasonYear = league.seasonYear;
-    state.weekIndex = 10;
-    state.weekDate = league.weekDate;
-    state.crazySim = true;
-    return state;
-}
+    Settings settings;
+    Random random{9};
+    WeekObserver observer;
+    WeekContext context;
+    const WeekPlugins plugins = gamePlugins();
+};
 
 // Crazy sim plays the week's two drafts in a row; the career's own club is
 // left as it was, so the second draft sees the same career as the first.
 TEST(DraftPlugins, CrazySimPlaysBothDraftsOfTheWeekForEveryClub) {
     test::TempDir tmp;
-    test::DraftLeague league(tmp.path());
-    CareerState state = draftWeekState(league);
-    Settings settings;
-    Random random(9);
-    WeekObserver observer;
-    WeekContext context{state, tmp.path(), settings, random, observer};
-    const WeekPlugins plugins = gamePlugins();
+    DraftWeek week(tmp.path());
+    const test::DraftLeague& league = week.league;
+    const WeekPlugins& plugins = week.plugins;
+    WeekContext& context = week.context;
     for (Task t : {Task::NationalDraft, Task::PreseasonDraft, Task::RookieDraft}) ASSERT_TRUE(plugins.hasTask(t));
     plugins.tasks.at(Task::PreseasonDraft).computer(context);
-    EXPECT_EQ(state.controlledTeam, "Swans");
+    EXPECT_EQ(week.state.controlledTeam, "Swans");
     plugins.tasks.at(Task::RookieDraft).computer(context);
     const DraftFile rookie = readDraftFile(draftHistoryPath(league.careerRoot, league.seasonYear, DraftKind::Rookie));
     ASSERT_TRUE(rookie.pickedTeams);
@@ -53,23 +58,18 @@ TEST(DraftPlugins, CrazySimPlaysBothDraftsOfTheWeekForEveryClub) {
 TEST(DraftPlugins, TheDraftsRefuseToStartWithoutTheRookieCrop) {
     for (const bool deleted : {true, false}) {
         test::TempDir tmp;
-        test::DraftLeague league(tmp.path());
+        DraftWeek week(tmp.path());
+        const test::DraftLeague& league = week.league;
         const std::filesystem::path crop = teamListPath(league.rosterPath, rookieClub);
         if (deleted) {
             std::filesystem::remove(crop);
         } else {
             writeTeamList(league.rosterPath, rookieClub, newTeamList());
         }
-        CareerState state = draftWeekState(league);
-        Settings settings;
-        Random random(9);
-        WeekObserver observer;
-        WeekContext context{state, tmp.path(), settings, random, observer};
-        const WeekPlugins plugins = gamePlugins();
         for (const auto& [task, kind] : {std::pair{Task::NationalDraft, DraftKind::National},
                                          std::pair{Task::RookieDraft, DraftKind::Rookie}}) {
             try {
-                plugins.tasks.at(task).computer(context);
+                week.plugins.tasks.at(task).computer(week.context);
                 ADD_FAILURE() << "the draft ran without its crop";
             } catch (const DraftDataError& e) {
                 EXPECT_NE(std::string(e.what()).find(crop.filename().string()), std::string::npos) << e.what();
