@@ -33,7 +33,7 @@ fs::path realLifeSchedule(const fs::path& gameRoot, int startYear) {
 }
 
 std::optional<std::string> careerNameProblem(const std::string& name) {
-    if (const auto problem = checkPathComponent(name)) return "Career name: " + *problem;
+    if (const auto problem = checkNewName(name)) return "Career name: " + *problem;
     if (name == kBackupFolder) return "\"backup\" holds the career backups; please choose another career name.";
     // Careers being built live under hidden names, which the careers list skips.
     if (name.front() == '.') return "A career name cannot start with \".\".";
@@ -74,7 +74,7 @@ std::vector<CareerRefusal> checkNewCareer(const fs::path& gameRoot, const NewCar
         refusals.push_back({std::string(title), std::move(text)});
     };
     if (const auto problem = careerNameProblem(career.careerName)) refuse(kNewCareerTitle, *problem);
-    if (const auto problem = checkPathComponent(career.userName)) refuse(kNewCareerTitle, "Your name: " + *problem);
+    if (const auto problem = checkNewName(career.userName)) refuse(kNewCareerTitle, "Your name: " + *problem);
     if (career.seasonLength != 23) refuse(kNewCareerTitle, "The season length must be 23 rounds.");
     if (career.quarterLength != 5 && career.quarterLength != 10 && career.quarterLength != 15 &&
         career.quarterLength != 20) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "career/CareerFilesCheck.h"
 #include "career/SeasonRecord.h"
 #include "data/Database.h"
 #include "data/FileNames.h"
@@ -105,11 +106,15 @@ std::string CareerWeek::open() {
     } catch (const GameError& e) {
         throw CareerLoadError(std::string("The season record could not be read: ") + e.what());
     }
-    if (record.weekIndex < 1 || record.weekIndex > kCalendarWeeks || record.taskStep < 0 ||
-        record.calendar.weekPhases[static_cast<std::size_t>(record.weekIndex)] == SeasonPhase::None ||
-        !record.teamNames || record.teamNames->size() < 2) {
-        throw CareerLoadError("The season record " + recordFile.string() +
-                              " is damaged: its week, step or clubs are out of range.");
+    if (auto problem = checkSeasonRecordFields(record, recordFile)) throw CareerLoadError(*problem);
+    if (auto problem = checkCareerDatabases(root)) throw CareerLoadError(*problem);
+    // Nothing plays with a damaged settings file; a missing one leaves the
+    // settings in memory, as before.
+    const std::string settingsName = record.settingsName.empty() ? "original" : record.settingsName;
+    const SettingsLoad load = loadSettings(gameRoot_, settingsName, settings_);
+    if (load.status == SettingsLoad::Damaged) {
+        throw CareerLoadError("The career's settings cannot be used: " + load.message +
+                              " Mend or restore it in the Settings Editor before playing on.");
     }
     try {
         fixture = readFixtureFile(fixtureFile);
@@ -158,8 +163,7 @@ std::string CareerWeek::open() {
     state_.careerRoot = root;
     state_.careerFolder = current;
     state_.rosterPath = current / kListsFolder;
-    const std::string settingsName = record.settingsName.empty() ? "original" : record.settingsName;
-    const SettingsLoad load = loadSettings(gameRoot_, settingsName, settings_);
+    if (auto problem = checkCareerRosters(root, record)) throw CareerLoadError(*problem);
     copyWeek(record);
     // A year end stopped part way is finished before anything is offered.
     if (record.weekIndex == kCalendarWeeks && record.reservedInteger < 0 && plugins_.yearEnd) {

@@ -9,6 +9,11 @@
 namespace quendara {
 
 std::optional<std::string> checkDatabaseFile(const std::filesystem::path& file, std::string_view requiredTable) {
+    return checkDatabaseFile(file, std::vector<std::string>{std::string(requiredTable)});
+}
+
+std::optional<std::string> checkDatabaseFile(const std::filesystem::path& file,
+                                             const std::vector<std::string>& requiredTables) {
     std::error_code ec;
     if (std::filesystem::is_directory(file, ec)) {
         return "a folder is where the database should be";
@@ -34,10 +39,12 @@ std::optional<std::string> checkDatabaseFile(const std::filesystem::path& file, 
         if (check.type() != SqlValue::Type::Text || check.toText() != "ok") {
             return "the database is damaged";
         }
-        const SqlValue found = db.scalar("SELECT count(*) FROM sqlite_master WHERE name = ? COLLATE NOCASE",
-                                         {std::string(requiredTable)});
-        if (found.toInt64() == 0) {
-            return "the database lacks its table " + std::string(requiredTable);
+        for (const std::string& table : requiredTables) {
+            const SqlValue found =
+                db.scalar("SELECT count(*) FROM sqlite_master WHERE name = ? COLLATE NOCASE", {table});
+            if (found.toInt64() == 0) {
+                return "the database lacks its table " + table;
+            }
         }
     } catch (const std::exception& e) {
         return std::string("the database cannot be read: ") + e.what();

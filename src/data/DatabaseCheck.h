@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace quendara {
 
@@ -12,5 +13,9 @@ namespace quendara {
 // by SQLite's own check. A journal left by a crash is rolled back first.
 // Returns what is wrong, or nullopt when the file is fine.
 std::optional<std::string> checkDatabaseFile(const std::filesystem::path& file, std::string_view requiredTable);
+
+// The same with every table of `requiredTables` (a view counts too).
+std::optional<std::string> checkDatabaseFile(const std::filesystem::path& file,
+                                             const std::vector<std::string>& requiredTables);
 
 }  // namespace quendara

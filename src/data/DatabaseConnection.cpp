@@ -3,28 +3,86 @@
 #include <sqlite3.h>
 
 #include <cctype>
-#include <cstdlib>
+#include <vector>
 
 #include "data/Database.h"
 #include "data/DatabaseError.h"
 
 namespace quendara {
 
-// The rollback journal keeps the commit across attached files atomic (a
-// write-ahead log would not). MEASURE
-const char* journalMode() {
-    static const char* m = std::getenv("QUENDARA_JOURNAL_MODE") ? std::getenv("QUENDARA_JOURNAL_MODE") : "PERSIST";
-    return m;
+DatabaseConnection::DatabaseConnection(const std::filesystem::path& file, int flags)
+    : fileName(file.string()), db(file.string(), flags) {}
+
+namespace {
+
+struct Schema {
+    std::string name;
+    std::string file;
+};
+
+// The databases of a connection but "temp": main first, then the attached.
+std::vector<Schema> schemasOf(sqlite3* h) {
+    std::vector<Schema> out;
+    for (int i = 0; const char* name = sqlite3_db_name(h, i); ++i) {
+        if (i == 1) continue;
+        const char* file = sqlite3_db_filename(h, name);
+        out.push_back({name, file != nullptr ? file : ""});
+    }
+    return out;
 }
 
-DatabaseConnection::DatabaseConnection(const std::filesystem::path& file, int flags)
-    : fileName(file.string()), db(file.string(), flags) {
-    // A failure here is the open's own (the Database names it).
-    if ((flags & SQLITE_OPEN_READONLY) == 0) db.exec(std::string("PRAGMA journal_mode = ") + journalMode());
+bool passesQuickCheck(sqlite3* h, const std::string& schema) {
+    const std::string sql = "PRAGMA " + quoteIdentifier(schema) + ".quick_check(1)";
+    sqlite3_stmt* st = nullptr;
+    bool ok = false;
+    if (sqlite3_prepare_v2(h, sql.c_str(), -1, &st, nullptr) == SQLITE_OK && sqlite3_step(st) == SQLITE_ROW) {
+        const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(st, 0));
+        ok = text != nullptr && std::string_view(text) == "ok";
+    }
+    sqlite3_finalize(st);
+    return ok;
+}
+
+std::string joinFiles(const std::vector<const Schema*>& found) {
+    std::string files;
+    for (const Schema* s : found) files += (files.empty() ? "" : ", ") + s->file;
+    return found.size() == 1 ? files : "one of " + files;
+}
+
+}  // namespace
+
+std::string DatabaseConnection::fileOfError(const std::exception& e) const {
+    sqlite3* h = db.getHandle();
+    std::vector<Schema> schemas = schemasOf(h);
+    if (schemas.size() < 2) return fileName;
+    schemas.front().file = fileName;  // as the caller spelled it
+    std::vector<const Schema*> found;
+    const auto* sqliteError = dynamic_cast<const SQLite::Exception*>(&e);
+    const int code = sqliteError != nullptr ? (sqliteError->getErrorCode() & 0xFF) : SQLITE_ERROR;
+    if (code == SQLITE_READONLY) {
+        for (const Schema& s : schemas) {
+            if (sqlite3_db_readonly(h, s.name.c_str()) == 1) found.push_back(&s);
+        }
+    } else if (code == SQLITE_CORRUPT || code == SQLITE_NOTADB) {
+        for (const Schema& s : schemas) {
+            if (!passesQuickCheck(h, s.name)) found.push_back(&s);
+        }
+    } else {
+        // "no such table: data.Injury" and the like name the schema.
+        const std::string what = e.what();
+        for (const Schema& s : schemas) {
+            if (s.name != "main" && what.find(" " + s.name + ".") != std::string::npos) found.push_back(&s);
+        }
+    }
+    if (found.empty()) {
+        // SQLite cannot say which: every file the statement may have touched.
+        for (const Schema& s : schemas) found.push_back(&s);
+    }
+    return joinFiles(found);
 }
 
 void DatabaseConnection::fail(const std::exception& e, std::string_view sql) const {
-    throw DatabaseError(fileName, e.what(), std::string(sql));
+    throw DatabaseError(fileOfError(e), e.what(), std::string(sql));
 }
 
 void DatabaseConnection::fail(const std::string& what, std::string_view sql) const {
@@ -66,10 +124,6 @@ void DatabaseConnection::noteSettings(std::string_view sql) {
         head += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
     }
     if (head.rfind("pragma", 0) != 0) return;
-    // An attached file given the journal every file has.
-    std::string ours = std::string(".journal_mode=") + journalMode();
-    for (char& ch : ours) ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
-    if (head.size() >= ours.size() && head.compare(head.size() - ours.size(), ours.size(), ours) == 0) return;
     // Pragmas that only read leave the connection as it was.
     for (std::string_view reading : {"pragmaquick_check", "pragmaintegrity_check", "pragmatable_info"}) {
         if (head.rfind(reading, 0) == 0) return;

@@ -32,8 +32,11 @@ struct DatabaseConnection {
     // connection is not handed to the next opener (DatabaseReuse).
     bool reusable = true;
 
-    // Rethrows the error of a running statement as a DatabaseError naming the file.
+    // Rethrows the error of a running statement as a DatabaseError naming the
+    // file it is in: with attached databases, the one SQLite's error points
+    // at (a schema in the message, a read-only or damaged file), else all.
     [[noreturn]] void fail(const std::exception& e, std::string_view sql) const;
+    std::string fileOfError(const std::exception& e) const;
     [[noreturn]] void fail(const std::string& what, std::string_view sql = {}) const;
 
     std::unique_ptr<SQLite::Statement> prepare(std::string_view sql);

@@ -2,7 +2,6 @@
 
 #include <system_error>
 
-#include "data/Staging.h"
 #include "data/TextCodec.h"
 
 namespace quendara {
@@ -108,13 +107,48 @@ std::optional<std::string> checkPathComponent(std::string_view name) {
     return std::nullopt;
 }
 
+namespace {
+
+// Device names other systems keep for themselves, with or without an
+// ending: a career or list of that name could not be copied there.
+bool isReservedDeviceName(std::string_view name) {
+    std::string_view stem = name.substr(0, name.find('.'));
+    while (!stem.empty() && stem.back() == ' ') stem.remove_suffix(1);
+    for (const std::string_view reserved : {"con", "prn", "aux", "nul"}) {
+        if (equalsNoCase(stem, reserved)) return true;
+    }
+    if (stem.size() == 4 && stem[3] >= '1' && stem[3] <= '9') {
+        const std::string_view head = stem.substr(0, 3);
+        return equalsNoCase(head, "com") || equalsNoCase(head, "lpt");
+    }
+    return false;
+}
+
+// "<name>.tmp" and digits at the end: the shape of a working file.
+bool endsLikeWorkingFile(std::string_view name) {
+    const std::size_t digits = name.find_last_not_of("0123456789");
+    if (digits == std::string_view::npos || digits + 1 == name.size()) return false;
+    const std::string_view head = name.substr(0, digits + 1);
+    return head.size() > 4 && equalsNoCase(head.substr(head.size() - 4), ".tmp");
+}
+
+}  // namespace
+
 std::optional<std::string> checkNewName(std::string_view name) {
     if (auto problem = checkPathComponent(name)) {
         return problem;
     }
-    if (name.front() == '~' || isStagingName(name)) {
+    if (name.front() == ' ' || name.back() == ' ') {
+        return "The name cannot begin or end with a space.";
+    }
+    if (name.front() == '~' || endsLikeWorkingFile(name)) {
         return "The name cannot begin with \"~\" or end in \".tmp\" and digits: the game keeps those for its "
                "working files.";
+    }
+    if (isReservedDeviceName(name)) {
+        return "The name \"" + std::string(name) +
+               "\" is kept by the system for a device (like con, nul, aux, prn, com1 or lpt1); please choose "
+               "another.";
     }
     return std::nullopt;
 }

@@ -89,9 +89,11 @@ std::optional<std::string> checkNameText(std::string_view name);
 // "." or "..". Returns the message to show, or nullopt when it is fine.
 std::optional<std::string> checkPathComponent(std::string_view name);
 
-// A name the user gives to something new: checkPathComponent, and not one of
-// the game's working names (a leading "~", ".tmp" and digits at the end),
-// which start-up would tidy away.
+// A name the user gives to something new (career, coach, club, player,
+// list, settings): checkPathComponent, no space at either end, not shaped
+// like the game's working names (a leading "~", ".tmp" and digits at the
+// end) and not a device name other systems reserve (con, nul, aux, prn,
+// com1-9, lpt1-9, with or without an ending, in any case).
 std::optional<std::string> checkNewName(std::string_view name);
 
 // The one check of a typed name: turned from UTF-8 into the logic's

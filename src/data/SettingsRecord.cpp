@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cmath>
 #include <cstdlib>
+#include <sstream>
 #include <system_error>
 
 #include "data/FileNames.h"
@@ -80,6 +82,39 @@ SettingsRecord factorySettings() {
     return s;
 }
 
+std::optional<std::string> settingsRangeProblem(const SettingsRecord& s) {
+    const auto outside = [](std::string_view what, double v, std::string_view range) -> std::optional<std::string> {
+        std::ostringstream value;
+        value << v;
+        return std::string(what) + " (" + value.str() + ") is not " + std::string(range);
+    };
+    for (const auto& [what, year] : {std::pair{"the start year", s.startYear},
+                                     std::pair{"the browser's first year", s.browserFirstYear},
+                                     std::pair{"the browser's last year", s.browserLastYear}}) {
+        if (year < 1800 || year > 2999) return outside(what, year, "a year from 1800 to 2999");
+    }
+    if (s.reportTendency < 1) return outside("the report tendency", s.reportTendency, "1 or more");
+    if (s.markLongKick < 0) return outside("the long-kick mark threshold", s.markLongKick, "0 or more");
+    if (s.markShortKick < 0) return outside("the short-kick mark threshold", s.markShortKick, "0 or more");
+    for (const auto& [what, v] : {std::pair{"the ground goal accuracy", s.goalAccGround},
+                                  std::pair{"the set-shot goal accuracy", s.goalAccSetShot}}) {
+        if (!std::isfinite(v) || v < -1 || v > 1) return outside(what, v, "a number from -1 to 1");
+    }
+    for (int z = 1; z <= 5; ++z) {
+        for (int g = 1; g <= 4; ++g) {
+            for (int p = 1; p <= 7; ++p) {
+                const int v = s.areaTable[static_cast<std::size_t>(z)][static_cast<std::size_t>(g)]
+                                         [static_cast<std::size_t>(p)];
+                if (v < 0 || v > 100) {
+                    return "the zone table's value for zone " + std::to_string(z) + ", group " + std::to_string(g) +
+                           ", preset " + std::to_string(p) + " (" + std::to_string(v) + ") is not from 0 to 100";
+                }
+            }
+        }
+    }
+    return std::nullopt;
+}
+
 namespace {
 
 fs::path dataFolder(const fs::path& gameFolder) { return gameFolder / std::string(kDataFolder); }
@@ -142,7 +177,10 @@ fs::path settingsPath(const fs::path& gameFolder, std::string_view name) {
 
 SettingsRecord readSettings(const fs::path& gameFolder, std::string_view name) {
     const fs::path path = settingsPath(gameFolder, name);
-    SettingsRecord s = decodeSettings(readFileBytes(path), path.string());
+    const auto bytes = readFileBytes(path);
+    // A file that is there but holds nothing is damaged, not missing.
+    if (bytes.empty()) throw RecordFileError(path.string(), "the settings file is empty");
+    SettingsRecord s = decodeSettings(bytes, path.string());
     checkListName(s, path.string());
     return s;
 }
@@ -152,10 +190,11 @@ SettingsLoad loadSettings(const fs::path& gameFolder, std::string_view name, Set
     try {
         const fs::path path = settingsPath(gameFolder, name);
         std::error_code ec;
-        if (!fs::is_regular_file(path, ec) || fs::file_size(path, ec) == 0) {
+        if (!fs::is_regular_file(path, ec)) {
             return {SettingsLoad::Missing, std::string(noSettingsFileMessage)};
         }
         record = readSettings(gameFolder, name);
+        if (auto problem = settingsRangeProblem(record)) throw RecordFileError(path.string(), *problem);
     } catch (const RecordFileError& e) {
         return {SettingsLoad::Damaged, e.what()};
     }
@@ -166,6 +205,7 @@ SettingsLoad loadSettings(const fs::path& gameFolder, std::string_view name, Set
 void saveSettings(const fs::path& gameFolder, std::string_view name, const SettingsRecord& record) {
     const fs::path path = settingsPath(gameFolder, name);
     checkListName(record, path.string());
+    if (auto problem = settingsRangeProblem(record)) throw RecordFileError(path.string(), *problem);
     writeFileAtomic(path, encodeSettings(record));
 }
 

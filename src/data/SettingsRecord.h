@@ -7,6 +7,7 @@
 #include <array>
 #include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -47,6 +48,13 @@ SettingsRecord decodeSettings(std::span<const std::uint8_t> bytes, const std::st
 
 // The shipped values of original.qzx and original.bak.
 SettingsRecord factorySettings();
+
+// The first value of the record outside its range, as the message to show,
+// or nullopt: years 1800 to 2999, the report tendency 1 upward, the mark
+// thresholds not negative, the goal accuracies finite numbers from -1 to 1,
+// and the zone table's percentages (zones 1-5, groups 1-4, presets 1-7)
+// from 0 to 100.
+std::optional<std::string> settingsRangeProblem(const SettingsRecord& record);
 
 // The tuning values in use, one part per subsystem. Members not in a
 // settings file keep these defaults for the whole run.
@@ -147,9 +155,10 @@ struct SettingsLoad {
     std::string message;  // empty when loaded
 };
 
-// Reads data/<name>.qzx into settings. A missing or empty file, a damaged
-// or short one, or a name that is not one file name changes nothing and
-// comes back with the message to show.
+// Reads data/<name>.qzx into settings. A missing file, or an empty, short
+// or damaged one, one with a value outside its range (Damaged), or a name
+// that is not one file name changes nothing and comes back with the message
+// to show, which names the file.
 SettingsLoad loadSettings(const std::filesystem::path& gameFolder, std::string_view name, Settings& settings);
 
 // The record of data/<name>.qzx (the editor's reader). Throws
@@ -157,8 +166,8 @@ SettingsLoad loadSettings(const std::filesystem::path& gameFolder, std::string_v
 SettingsRecord readSettings(const std::filesystem::path& gameFolder, std::string_view name);
 
 // Writes one whole record to data/<name>.qzx. Throws RecordFileError when
-// the name or the roster list name is not one plain file name, or the
-// write fails; the old file is then unchanged.
+// the name or the roster list name is not one plain file name, a value is
+// out of its range, or the write fails; the old file is then unchanged.
 void saveSettings(const std::filesystem::path& gameFolder, std::string_view name, const SettingsRecord& record);
 
 // Copies data/original.bak over data/original.qzx; false when there is no

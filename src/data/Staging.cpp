@@ -26,9 +26,14 @@ fs::path stagingPath(const fs::path& finalPath) {
 }
 
 bool isStagingName(std::string_view name) {
-    const std::size_t dot = name.rfind(".tmp");
-    if (dot == std::string_view::npos || dot == 0 || dot + 4 == name.size()) return false;
-    for (std::size_t i = dot + 4; i < name.size(); ++i) {
+    // Exactly what stagingPath makes: "~", the final name, ".tmp" and six
+    // digits. A typed name never begins with "~", so none matches.
+    constexpr std::string_view kTag = ".tmp";
+    constexpr std::size_t kDigits = 6;
+    if (name.size() < 2 + kTag.size() + kDigits || name.front() != '~') return false;
+    const std::size_t tag = name.size() - kDigits - kTag.size();
+    if (name.substr(tag, kTag.size()) != kTag) return false;
+    for (std::size_t i = tag + kTag.size(); i < name.size(); ++i) {
         if (name[i] < '0' || name[i] > '9') return false;
     }
     return true;

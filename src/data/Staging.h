@@ -16,8 +16,7 @@ inline constexpr std::size_t kStagingExtraChars = 1 + 4 + 6;
 // <folder>/~<name>.tmpNNNNNN, a fresh name beside `finalPath`.
 std::filesystem::path stagingPath(const std::filesystem::path& finalPath);
 
-// True for a name stagingPath makes (and for the older "<name>.tmpN" form of
-// the file writer).
+// True for a name stagingPath makes, and only for such a name.
 bool isStagingName(std::string_view fileName);
 
 // Flushes a folder's entries (a rename within it) to disk. A failure throws

@@ -52,8 +52,10 @@ std::vector<std::uint8_t> encodeTeamList(const TeamListFile& list) {
 
 TeamListFile decodeTeamList(std::span<const std::uint8_t> bytes, const std::string& fileName) {
     TeamListFile list;
+    // Every writer writes at least the list's descriptor: no bytes at all is
+    // a file cut short, never a list with nobody on it.
     if (bytes.empty()) {
-        return list;
+        throw RecordFileError(fileName, "the roster file is empty");
     }
     RecordReader r(bytes, fileName);
     auto players = r.dynamicList<PlayerRecord>(blankPlayerRecordBytes, readPlayerRecord);

@@ -16,7 +16,7 @@ namespace quendara {
 
 // A club's roster file: element 0 is a blank record, the players follow in
 // the order they were added. An empty vector is a list that was never sized
-// (what an empty file holds); searches find nothing in it.
+// (a descriptor with no dimensions); searches find nothing in it.
 struct TeamListFile {
     std::vector<PlayerRecord> players;
 
@@ -41,7 +41,7 @@ std::filesystem::path playerFilePath(const std::filesystem::path& folder, const 
                                      const std::string& name);
 
 std::vector<std::uint8_t> encodeTeamList(const TeamListFile& list);
-// fileName labels errors. An empty input is a list that was never sized;
+// fileName labels errors. An empty input is a damaged file (RecordFileError);
 // bytes after the last record are ignored.
 TeamListFile decodeTeamList(std::span<const std::uint8_t> bytes, const std::string& fileName);
 

@@ -263,7 +263,7 @@ void PlayerEditor::deleteClub(const std::string& club) {
 }
 
 void copyRosterList(const fs::path& listsFolder, const std::string& slot, const std::string& newName) {
-    if (auto bad = checkPathComponent(newName)) {
+    if (auto bad = checkNewName(newName)) {
         throw RosterEditError(*bad);
     }
     if (newName.starts_with('.') || resolveNoCase(listsFolder, newName) ||

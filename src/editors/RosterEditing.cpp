@@ -27,27 +27,6 @@ bool isTemplatesFolder(std::string_view name) {
     return true;
 }
 
-// Text the game keeps in its files and lists: no control characters, and
-// blanks only inside the name.
-std::optional<std::string> typedTextProblem(std::string_view name, const char* what) {
-    if (name.empty()) {
-        return std::string("The ") + what + " name is empty.";
-    }
-    for (const char c : name) {
-        const auto u = static_cast<unsigned char>(c);
-        if (u < 0x20 || u == 0x7f) {
-            return std::string("The ") + what + " name holds a control character or line break.";
-        }
-    }
-    if (name.front() == ' ' || name.back() == ' ') {
-        return std::string("The ") + what + " name starts or ends with a blank.";
-    }
-    if (name.size() > 60) {
-        return std::string("The ") + what + " name is longer than 60 characters.";
-    }
-    return std::nullopt;
-}
-
 }  // namespace
 
 std::vector<std::string> editableSlots(const fs::path& listsFolder) {
@@ -70,32 +49,21 @@ fs::path slotDatabase(const fs::path& slotFolder) {
     return db;
 }
 
-bool validPlayer(std::string_view name) {
-    return !name.empty() && name.find('\'') == std::string_view::npos &&
-           name.find(' ') != std::string_view::npos;
-}
+bool validPlayer(std::string_view name) { return !name.empty() && name.find(' ') != std::string_view::npos; }
 
 bool validTeam(std::string_view name) { return !name.empty(); }
 
 std::optional<std::string> playerNameProblem(std::string_view name) {
-    if (auto bad = typedTextProblem(name, "player")) {
+    if (auto bad = checkNewName(name)) {
         return bad;
     }
     if (!validPlayer(name)) {
-        return "A player name needs a first name and a surname separated by a space, and no ' character.";
+        return "A player name needs a first name and a surname separated by a space.";
     }
     return std::nullopt;
 }
 
-std::optional<std::string> clubNameProblem(std::string_view name) {
-    if (auto bad = typedTextProblem(name, "club")) {
-        return bad;
-    }
-    if (auto bad = checkPathComponent(name)) {
-        return bad;
-    }
-    return std::nullopt;
-}
+std::optional<std::string> clubNameProblem(std::string_view name) { return checkNewName(name); }
 
 double checkedNumber(const std::string& text, const std::string& field) {
     const auto v = parseNumberField(text);

@@ -27,13 +27,14 @@ std::vector<std::string> editableSlots(const std::filesystem::path& listsFolder)
 // The list's database; throws RosterEditError when it is missing.
 std::filesystem::path slotDatabase(const std::filesystem::path& slotFolder);
 
-// The old name rule: not empty, no apostrophe and at least one space (the
-// import splits first name from surname at the first space).
+// Not empty and at least one space (the import splits first name from
+// surname at the first space). An apostrophe is a letter like any other:
+// values are bound, never joined into SQL.
 bool validPlayer(std::string_view name);
 bool validTeam(std::string_view name);
 
-// The one check of a typed player or club name; the message to show, or
-// nullopt. A club name becomes a folder at the import, so it must be one.
+// The one check of a typed player or club name (checkNewName, and for a
+// player validPlayer); the message to show, or nullopt.
 std::optional<std::string> playerNameProblem(std::string_view name);
 std::optional<std::string> clubNameProblem(std::string_view name);
 

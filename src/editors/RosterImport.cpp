@@ -185,7 +185,7 @@ RosterImportResult importRosterSlot(const fs::path& listsFolder, const std::stri
         for (; !teams.eof(); teams.moveNext()) {
             const SqlValue& v = teams.value(0);
             const std::string club = v.isNull() ? std::string() : v.toText();
-            if (const auto why = checkPathComponent(club)) {
+            if (const auto why = checkNewName(club)) {
                 throw RosterJobError("The club \"" + club + "\" cannot be a folder name: " + *why);
             }
             if (clubOf.try_emplace(lowerAscii(club), club).second) {

@@ -124,8 +124,19 @@ Draft::Data loadData(const DraftSetup& s) {
     d.freeAgents = loadFreeAgents(db, s.weekDate);
     d.counts = loadCounts(db, s.worstFirst);
     if (usesCrop) {
+        // Drafting from no crop would leave the lists short for a season:
+        // refused, naming the file.
+        const fs::path cropFile = teamListPath(s.rosterFolder, rookieClub);
         std::error_code ec;
-        if (fs::exists(teamListPath(s.rosterFolder, rookieClub), ec)) d.crop = loadRookieList(s.rosterFolder);
+        if (!fs::is_regular_file(cropFile, ec)) {
+            throw DraftDataError("The " + std::string(draftTitle(s.kind)) + " cannot start: the season's rookie crop " +
+                                 cropFile.string() + " is missing.");
+        }
+        d.crop = loadRookieList(s.rosterFolder);
+        if (d.crop.players.size() < 2) {
+            throw DraftDataError("The " + std::string(draftTitle(s.kind)) + " cannot start: the season's rookie crop " +
+                                 cropFile.string() + " holds no players.");
+        }
         for (const std::string& club : s.worstFirst) d.boards[club] = readClubRecord(clubRecordPath(s.rosterFolder, club));
         SqlStatement has = db.prepare("SELECT COUNT(*) AS n FROM Ratings WHERE Name = ?");
         for (std::size_t i = 1; i < d.crop.players.size(); ++i) {

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "data/ClubRecord.h"
+#include "data/GameError.h"
 #include "data/TeamList.h"
 
 namespace quendara {
@@ -79,11 +80,18 @@ struct DraftListRow {
     int players = 0, veterans = 0, rookies = 0, room = 0;
 };
 
+// The data a draft needs is missing or damaged; the message names the file.
+class DraftDataError : public GameError {
+public:
+    using GameError::GameError;
+};
+
 class Draft {
 public:
     // Reads the ladder order given, the pick file (national), every club's
     // board and the crop (national, rookie), the free agents, the list counts
-    // and (rookie) the national draft's history file.
+    // and (rookie) the national draft's history file. Throws DraftDataError
+    // when the crop a draft needs is missing or holds nobody.
     Draft(DraftSetup setup, Random& random);
 
     // The same with everything handed in, for tests and the benchmark.

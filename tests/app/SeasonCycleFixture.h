@@ -5,6 +5,7 @@
 // each time, and the checks that nothing was counted twice.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 
 #include "app/GamePlugins.h"
@@ -45,6 +46,13 @@ inline int weekWithEvent(const SeasonCalendar& calendar, std::string_view event)
     for (int w = 1; w <= kCalendarWeeks; ++w)
         if (calendar.weekEvents[static_cast<std::size_t>(w)] == event) return w;
     return 0;
+}
+
+// Changes a career's season record in place.
+inline void editSeasonRecord(const fs::path& careerRoot, const std::function<void(SeasonRecord&)>& edit) {
+    SeasonRecord r = readSeasonRecord(seasonRecordPath(careerRoot));
+    edit(r);
+    writeSeasonRecord(seasonRecordPath(careerRoot), r);
 }
 
 struct CycleStop : std::runtime_error {
@@ -137,6 +145,13 @@ struct CycleCareer {
             });
         };
         return p;
+    }
+
+    // The rookie crop a season's first round makes, for a run that skips
+    // to its end: the drafts refuse to start without one.
+    void makeRookieCrop() {
+        WeekContext ctx{*state, tmp.path(), settings, random, silent};
+        gamePlugins().jobs.at(Job::GenerateRooks)(ctx);
     }
 
     // A fresh load, as after the program was killed.

@@ -156,6 +156,7 @@ struct SeasonSpan {
 };
 
 inline SeasonSpan shortSeason(CycleCareer& c, int toRound = 4) {
+    c.makeRookieCrop();
     const SeasonRecord r = readSeasonRecord(seasonRecordPath(c.root));
     const auto last = static_cast<std::size_t>(kCalendarWeeks);
     const WeekKind grandFinal{SeasonPhase::Finals, r.calendar.weekEvents[last], r.calendar.weekRounds[last]};

@@ -140,4 +140,59 @@ TEST(CareerInvariants, APayrollPassesTheCapOnlyAsFarAsTheRulesLet) {
     }
 }
 
+// The year end makes every veteran a normal player again: through the
+// Break and Off weeks a club may carry them on its current list, from the
+// pre-season on it holds 38 at most. After the drafts the league holds
+// rookies.
+TEST(CareerInvariants, TheListRulesFollowTheWeek) {
+    CycleCareer c(true);
+    const SeasonRecord start = readSeasonRecord(seasonRecordPath(c.root));
+    const auto weekOfPhase = [&](SeasonPhase phase) {
+        for (int w = 1; w <= kCalendarWeeks; ++w)
+            if (start.calendar.weekPhases[static_cast<std::size_t>(w)] == phase) return w;
+        return 0;
+    };
+    struct Case {
+        const char* what;
+        int current;       // the Cats' current list, veterans and rookies aside
+        SeasonPhase phase;
+        int seasonNumber;
+        bool rookies;      // the league keeps its rookies
+        const char* fault;  // nullptr: none of the list's
+    };
+    const Case cases[] = {
+        {"38 in the season", 38, SeasonPhase::Season, 1, true, nullptr},
+        {"39 in the pre-season", 39, SeasonPhase::Pre, 1, true, "39 on the current list"},
+        {"39 in the Break", 39, SeasonPhase::Break, 2, true, nullptr},
+        {"40 in the Off weeks", 40, SeasonPhase::Off, 2, true, nullptr},
+        {"41 in the Break", 41, SeasonPhase::Break, 2, true, "41 on the current list"},
+        {"no rookies after the drafts", 38, SeasonPhase::Season, 2, false, "no rookies"},
+        {"no rookies in a first season", 38, SeasonPhase::Season, 1, false, nullptr},
+    };
+    for (const Case& k : cases) {
+        const fs::path copy = c.tmp.path() / "lists";
+        fs::remove_all(copy);
+        fs::copy(c.root, copy, fs::copy_options::recursive);
+        {
+            Database stats(copy / kCurrentFolder / kDataFolder / kSeasonStatsDb);
+            stats.exec("UPDATE Ratings SET LineupType = 'n', Contract = 2 WHERE Team = 'Cats'");
+            stats.exec("UPDATE Ratings SET LineupType = 'r' WHERE Team = 'Cats' AND Name NOT IN "
+                       "(SELECT Name FROM Ratings WHERE Team = 'Cats' ORDER BY Name LIMIT ?)",
+                       {k.current});
+            if (!k.rookies) stats.exec("UPDATE Ratings SET Contract = 0 WHERE LineupType = 'r'");
+        }
+        editSeasonRecord(copy, [&](SeasonRecord& r) {
+            r.weekIndex = static_cast<std::int16_t>(weekOfPhase(k.phase));
+            r.seasonNumber = static_cast<std::int16_t>(k.seasonNumber);
+        });
+        const std::vector<std::string> faults = checkCareerInvariants(copy);
+        if (k.fault) {
+            EXPECT_TRUE(mentions(faults, k.fault)) << k.what << "; found " << (faults.empty() ? "nothing" : faults.front());
+        } else {
+            EXPECT_FALSE(mentions(faults, "on the current list") || mentions(faults, "no rookies"))
+                << k.what << ": " << faults.front();
+        }
+    }
+}
+
 }  // namespace

@@ -45,18 +45,26 @@ protected:
 TEST_F(CrashRecoveryTest, StagedFilesAndFoldersAreRemovedAndNothingElse) {
     const fs::path stagedFile = stagingPath(folder.data() / "careerStats.mdb");
     const fs::path stagedList = stagingPath(folder.lists() / "default2020");
-    const fs::path olderTemp = folder.career("Blues") / "current" / "teamdata.dat.tmp42";
+    const fs::path stagedInCareer = stagingPath(folder.career("Blues") / "current" / "teamdata.dat");
     write(stagedFile, "half");
     write(stagedList / "Cats" / "Cats.txt", "half");
-    write(olderTemp, "half");
-    const fs::path kept[] = {folder.data() / "notes.tmp", folder.career("Blues") / "current" / "teamdata.dat",
-                             folder.list("mine") / "seasonStats.mdb", folder.data() / "x.tmp12a"};
+    write(stagedInCareer, "half");
+    // Names that only look like working files are the user's: a career
+    // named so, a club folder, a file of the old writer's shape.
+    const fs::path kept[] = {folder.data() / "notes.tmp",
+                             folder.career("Blues") / "current" / "teamdata.dat",
+                             folder.list("mine") / "seasonStats.mdb",
+                             folder.data() / "x.tmp12a",
+                             folder.career("Grand Final.tmp2024") / "current" / "teamdata.dat",
+                             folder.list("mine") / "Hawks.tmp7" / "Hawks.tmp7_List.qzp",
+                             folder.career("Blues") / "current" / "teamdata.dat.tmp42",
+                             folder.data() / "~notes.tmp12345"};
     for (const auto& k : kept) write(k, "keep");
 
     EXPECT_TRUE(recoverGameFolder(folder).empty()) << "tidying leftovers is not news";
     EXPECT_FALSE(fs::exists(stagedFile));
     EXPECT_FALSE(fs::exists(stagedList));
-    EXPECT_FALSE(fs::exists(olderTemp));
+    EXPECT_FALSE(fs::exists(stagedInCareer));
     for (const auto& k : kept) EXPECT_EQ(read(k), "keep") << k;
 }
 

@@ -12,6 +12,7 @@ namespace {
 // and the first round of the new pre-season.
 TEST(SeasonCycle, AYearEndAndRollOverStoppedAtEveryPartFinishOnce) {
     CycleCareer c;
+    c.makeRookieCrop();
     const SeasonRecord r = readSeasonRecord(seasonRecordPath(c.root));
     const auto last = static_cast<std::size_t>(kCalendarWeeks);
     const WeekKind grandFinal{SeasonPhase::Finals, r.calendar.weekEvents[last], r.calendar.weekRounds[last]};

@@ -250,6 +250,46 @@ TEST_F(DatabaseTest, StatementsCheckTheirValuesAndReportTheFile) {
     EXPECT_EQ(db.exec("UPDATE Players SET Team = 'a;b' WHERE Team = ?", {"Cats"}), 1);
 }
 
+TEST_F(DatabaseTest, AnErrorInAnAttachedDatabaseNamesItsFile) {
+    makePlayers();
+    {
+        Database stats(file("stats.mdb"), OpenMode::Create);
+        stats.execScript("CREATE TABLE Games (Name TEXT, Round INTEGER, Notes TEXT)");
+        Transaction t = stats.transaction();
+        SqlStatement add = stats.prepare("INSERT INTO Games VALUES (?, ?, ?)");
+        for (int i = 0; i < 400; ++i) add.run({"Player " + std::to_string(i), i, std::string(200, 'x')});
+        t.commit();
+    }
+    // A page in the middle of the attached file scrambled.
+    {
+        std::fstream f(file("stats.mdb"), std::ios::in | std::ios::out | std::ios::binary);
+        f.seekp(3 * 4096);
+        for (int i = 0; i < 4096; ++i) f.put(static_cast<char>((i * 37) & 0xFF));
+    }
+    const auto failure = [&](const std::string& sql) {
+        Database db(file("players.mdb"));
+        db.exec("ATTACH DATABASE ? AS st", {file("stats.mdb").string()});
+        try {
+            db.query(sql);
+        } catch (const DatabaseError& e) {
+            return std::string(e.what());
+        }
+        return std::string("no error");
+    };
+    for (const char* sql : {"SELECT count(*), max(Notes) FROM st.Games", "SELECT * FROM st.NoSuchTable"}) {
+        const std::string what = failure(sql);
+        EXPECT_NE(what.find("stats.mdb"), std::string::npos) << sql << ": " << what;
+        EXPECT_EQ(what.find("players.mdb"), std::string::npos) << sql << ": " << what;
+    }
+    // Without attached files the one file is named as before.
+    try {
+        Database(file("players.mdb")).exec("SELECT * FROM NoSuchTable");
+        FAIL();
+    } catch (const DatabaseError& e) {
+        EXPECT_EQ(e.file(), file("players.mdb").string());
+    }
+}
+
 TEST_F(DatabaseTest, BackupCopyOpensWithTheSameRows) {
     Database db = makePlayers();
     std::ofstream(file("copy.mdb")) << "";  // an existing (empty) target is replaced

@@ -95,6 +95,21 @@ TEST(FileNames, TypedNamesAreCheckedOnceAsTheyEnter) {
         {"career.tmp123456", false, ""},
         {"notes.tmp", true, "notes.tmp"},
         {"a/b", false, ""},
+        {"Grand Final.tmp2024", false, ""},
+        {"Hawks.TMP7", false, ""},
+        {"Trailing ", false, ""},
+        {" Leading", false, ""},
+        {"Inner  spaces", true, "Inner  spaces"},
+        {"con", false, ""},
+        {"NUL.txt", false, ""},
+        {"Aux .mdb", false, ""},
+        {"com1", false, ""},
+        {"LPT9.dat", false, ""},
+        {"com0", true, "com0"},
+        {"console", true, "console"},
+        {"Con Artists", true, "Con Artists"},
+        {"O'Brien", true, "O'Brien"},
+        {"\xD0\x98\xD0\xB2\xD0\xB0\xD0\xBD \xD0\x9F\xD0\xB5\xD1\x82\xD1\x80\xD0\xBE\xD0\xB2", false, ""},  // Cyrillic
     };
     for (const auto& c : cases) {
         const TypedName t = nameFromTyped(c.utf8);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -103,6 +104,39 @@ TEST_F(SettingsFiles, LoadTakesOnlyTheFileValues) {
     EXPECT_EQ(st.defaultListDb, game() / "lists" / "seasonStats.mdb");
 }
 
+TEST_F(SettingsFiles, ValuesOutsideTheirRangesMakeTheFileDamaged) {
+    const auto zone = [](SettingsRecord& r) -> std::int16_t& { return r.areaTable[3][2][5]; };
+    const struct {
+        const char* name;
+        void (*spoil)(SettingsRecord&);
+    } cases[] = {
+        {"zonehigh", [](SettingsRecord& r) { r.areaTable[3][2][5] = 250; }},
+        {"zonelow", [](SettingsRecord& r) { r.areaTable[1][1][1] = -4; }},
+        {"year", [](SettingsRecord& r) { r.startYear = 30000; }},
+        {"tendency", [](SettingsRecord& r) { r.reportTendency = 0; }},
+        {"accuracy", [](SettingsRecord& r) { r.goalAccGround = std::nan(""); }},
+        {"mark", [](SettingsRecord& r) { r.markShortKick = -1; }},
+    };
+    for (const auto& c : cases) {
+        SettingsRecord r = factorySettings();
+        c.spoil(r);
+        ASSERT_TRUE(settingsRangeProblem(r)) << c.name;
+        EXPECT_THROW(saveSettings(game(), c.name, r), RecordFileError) << c.name;
+        writeRaw(std::string(c.name) + ".qzx", encodeSettings(r));
+        Settings st;
+        st.setDefaultSettings(game());
+        const SettingsLoad res = loadSettings(game(), c.name, st);
+        EXPECT_EQ(res.status, SettingsLoad::Damaged) << c.name;
+        EXPECT_NE(res.message.find(std::string(c.name) + ".qzx"), std::string::npos) << res.message;
+        EXPECT_EQ(st.areaTable, AreaTable{}) << c.name << ": nothing taken from the file";
+    }
+    SettingsRecord edge = factorySettings();
+    zone(edge) = 100;
+    edge.reportTendency = 1;
+    EXPECT_EQ(settingsRangeProblem(edge), std::nullopt);
+    EXPECT_EQ(settingsRangeProblem(factorySettings()), std::nullopt);
+}
+
 TEST_F(SettingsFiles, MissingEmptyOrShortFileKeepsTheValuesAndSaysSo) {
     auto full = encodeSettings(factorySettings());
     struct Case {
@@ -112,7 +146,7 @@ TEST_F(SettingsFiles, MissingEmptyOrShortFileKeepsTheValuesAndSaysSo) {
         SettingsLoad::Status status;
     } cases[] = {
         {"missing", {}, false, SettingsLoad::Missing},
-        {"empty", {}, true, SettingsLoad::Missing},
+        {"empty", {}, true, SettingsLoad::Damaged},
         {"short", std::vector<std::uint8_t>(full.begin(), full.begin() + 20), true, SettingsLoad::Damaged},
         {"nolist", std::vector<std::uint8_t>(full.begin(), full.begin() + 35), true, SettingsLoad::Damaged},
         {"notable", std::vector<std::uint8_t>(full.end() - 1 - 100, full.end() - 1), true, SettingsLoad::Damaged},

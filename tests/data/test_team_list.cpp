@@ -152,12 +152,25 @@ TEST_F(Rosters, MissingFileIsAnErrorAndIsNotCreated) {
     EXPECT_THROW(writeTeamList(root(), "Nowhere", newTeamList()), RecordFileError);
 }
 
-TEST_F(Rosters, EmptyFileIsANeverSizedList) {
-    fs::create_directories(root() / "Saints");
-    std::ofstream(teamListPath(root(), "Saints")).close();
-    const TeamListFile list = readTeamList(root(), "Saints");
-    EXPECT_TRUE(list.players.empty());
-    EXPECT_EQ(readListPlayer(root(), "Saints", "Adam Smith"), PlayerRecord{});
+TEST_F(Rosters, AnEmptyFileIsAnErrorNeverAnEmptyList) {
+    makeClub("Saints", {"Adam Smith"});
+    const fs::path path = teamListPath(root(), "Saints");
+    std::ofstream(path, std::ios::trunc).close();
+    for (int call = 0; call < 3; ++call) {
+        try {
+            if (call == 0) readTeamList(root(), "Saints");
+            if (call == 1) readListPlayer(root(), "Saints", "Adam Smith");
+            if (call == 2) writeListPlayer(root(), "Saints", "Adam Smith", PlayerRecord{});
+            FAIL() << "call " << call;
+        } catch (const RecordFileError& e) {
+            EXPECT_EQ(e.file(), path.string());
+            EXPECT_NE(std::string(e.what()).find("empty"), std::string::npos) << e.what();
+        }
+        EXPECT_EQ(fs::file_size(path), 0u) << "never written back as an empty list";
+    }
+    // A list written with nobody on it still reads as such.
+    writeTeamList(root(), "Saints", TeamListFile{});
+    EXPECT_TRUE(readTeamList(root(), "Saints").players.empty());
 }
 
 TEST_F(Rosters, DamagedFileIsAnErrorNamingTheFile) {

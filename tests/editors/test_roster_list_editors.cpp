@@ -276,9 +276,11 @@ TEST(ListEditorNames, PlayerAndClubNames) {
     };
     const Case cases[] = {
         {"Sam Smith", true, true},          {"Jack Van Dyke", true, true}, {"Jan van der Berg", true, true},
-        {"Madonna", false, true},           {"", false, false},            {"Sam O'Brien", false, true},
-        {"Sam\nSmith", false, false},       {" Sam Smith", false, false},  {"Sam/Smith Jr", true, false},
-        {"..", false, false},
+        {"Madonna", false, true},           {"", false, false},            {"Sam O'Brien", true, true},
+        {"Sam\nSmith", false, false},       {" Sam Smith", false, false},  {"Sam/Smith Jr", false, false},
+        {"..", false, false},               {"Ethan O'Meara", true, true}, {"Hawks.tmp7", false, false},
+        {"Hawks ", false, false},           {"con", false, false},         {"Lpt1.txt", false, false},
+        {"Connor Smith", true, true},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(!playerNameProblem(c.name), c.player) << c.name;

@@ -86,8 +86,29 @@ void checkPayroll(Database& stats, const std::string& club, const DraftContracts
                          std::to_string(static_cast<long long>(chosen)) + " of it not from the drafts");
 }
 
+// The list rules of the week the career stands in.
+struct ListRules {
+    // In the Break and Off weeks a club's former veterans stand on its
+    // current list: the year end makes every veteran a normal player again,
+    // and the Break's nominations (at most two) or the new lists settle it.
+    // From the pre-season on the current list holds 38 at most.
+    int currentAllowance = 0;
+    // Once the year's drafts are held (pre-season to finals, after the first
+    // season) the league holds rookies: drafts with no crop leave none.
+    bool rookiesDrafted = false;
+};
+
+ListRules listRules(const SeasonRecord& record) {
+    const SeasonPhase phase = record.calendar.weekPhases[static_cast<std::size_t>(record.weekIndex)];
+    ListRules rules;
+    if (phase == SeasonPhase::Break || phase == SeasonPhase::Off) rules.currentAllowance = kMaxVeterans;
+    rules.rookiesDrafted = record.seasonNumber > 1 && (phase == SeasonPhase::Pre || phase == SeasonPhase::Season ||
+                                                       phase == SeasonPhase::Finals);
+    return rules;
+}
+
 void checkLists(const fs::path& current, const std::vector<std::string>& clubs, const DraftContracts& drafted,
-                std::vector<std::string>& faults) {
+                const ListRules& rules, std::vector<std::string>& faults) {
     Database stats(current / kDataFolder / kSeasonStatsDb, OpenMode::ReadOnly);
     for (RecordSet rs = stats.query("SELECT Name, count(*) AS n FROM Ratings GROUP BY Name HAVING count(*) > 1");
          !rs.eof(); rs.moveNext())
@@ -95,6 +116,7 @@ void checkLists(const fs::path& current, const std::vector<std::string>& clubs, 
 
     const fs::path lists = current / kListsFolder;
     std::map<std::string, std::string> rosterClub;  // lower-case name -> club of the roster file
+    int contracted = 0, leagueRookies = 0;
     for (const std::string& club : clubs) {
         RecordSet c = stats.query(
             "SELECT SUM(LineupType <> 'cr' AND LineupType <> 'ret') AS listed, SUM(LineupType = 'v') AS vets, "
@@ -104,8 +126,10 @@ void checkLists(const fs::path& current, const std::vector<std::string>& clubs, 
         const int vets = c.isNull("vets") ? 0 : c.getInt("vets");
         const int rookies = c.isNull("rooks") ? 0 : c.getInt("rooks");
         const std::string at = club + ": ";
+        contracted += listed;
+        leagueRookies += rookies;
         if (listed > kMaxWholeList) faults.push_back(at + std::to_string(listed) + " players listed");
-        if (listed - vets - rookies > kMaxCurrentList)
+        if (listed - vets - rookies > kMaxCurrentList + std::max(0, rules.currentAllowance - vets))
             faults.push_back(at + std::to_string(listed - vets - rookies) + " on the current list");
         if (vets > kMaxVeterans) faults.push_back(at + std::to_string(vets) + " veterans");
         if (listed < 22) faults.push_back(at + "only " + std::to_string(listed) + " players listed");
@@ -148,6 +172,9 @@ void checkLists(const fs::path& current, const std::vector<std::string>& clubs, 
             faults.push_back(at + "line-up: " + e.what());
         }
     }
+    if (rules.rookiesDrafted && leagueRookies == 0)
+        faults.push_back("no rookies among the league's " + std::to_string(contracted) +
+                         " contracted players after the drafts");
 }
 
 // One closed season's archives: they open, the ladder adds up, and the
@@ -203,7 +230,8 @@ std::vector<std::string> checkCareerInvariants(const fs::path& careerRoot) {
     std::vector<std::string> faults;
     try {
         const SeasonRecord record = readSeasonRecord(seasonRecordPath(careerRoot));
-        checkLists(careerRoot / kCurrentFolder, leagueClubs(), draftContracts(careerRoot, record.year), faults);
+        checkLists(careerRoot / kCurrentFolder, leagueClubs(), draftContracts(careerRoot, record.year),
+                   listRules(record), faults);
         for (int year = record.year - record.seasonNumber + 1; year < record.year; ++year)
             checkArchive(careerRoot / kHistoryFolder, year, faults);
     } catch (const std::exception& e) {

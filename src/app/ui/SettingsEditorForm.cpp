@@ -262,7 +262,7 @@ void SettingsEditorForm::loadSettings() {
     try {
         const std::filesystem::path file = settingsPath(gameFolder_, name);
         std::error_code ec;
-        if (!std::filesystem::is_regular_file(file, ec) || std::filesystem::file_size(file, ec) == 0) {
+        if (!std::filesystem::is_regular_file(file, ec)) {
             dialogs_.message(this, "Settings Editor", toQString(std::string(noSettingsFileMessage)),
                              Dialogs::Icon::Information);
             return;

@@ -236,6 +236,12 @@ void NewCareerForm::showBuilding(bool building) {
 }
 
 void NewCareerForm::begin() {
+    for (const auto& [box, what] : {std::pair{txtSeasonName_, "Career name: "}, std::pair{txtUserName_, "Your name: "}}) {
+        if (const auto problem = untypableName(box->text())) {
+            messenger_(this, "New Career", toQString(what + *problem), QMessageBox::Warning);
+            return;
+        }
+    }
     const NewCareer career = chosen();
     if (career.settingsName.empty()) {
         messenger_(this, "Settings Editor", toQString(std::string(noSettingsFileMessage)), QMessageBox::Warning);

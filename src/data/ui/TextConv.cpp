@@ -1,5 +1,7 @@
 #include "data/ui/TextConv.h"
 
+#include "data/FileNames.h"
+#include "data/GameError.h"
 #include "data/TextCodec.h"
 
 namespace quendara {
@@ -7,5 +9,16 @@ namespace quendara {
 QString toQString(const std::string& cp1252) { return QString::fromStdString(cp1252ToUtf8(cp1252)); }
 
 std::string fromQString(const QString& text) { return utf8ToCp1252(text.toStdString()); }
+
+std::optional<std::string> untypableName(const QString& text) {
+    const std::string utf8 = text.toStdString();
+    if (utf8ToCp1252Exact(utf8)) return std::nullopt;
+    return nameFromTyped(utf8).problem;
+}
+
+std::string typedName(const QString& text) {
+    if (auto problem = untypableName(text)) throw GameError(*problem);
+    return fromQString(text);
+}
 
 }  // namespace quendara

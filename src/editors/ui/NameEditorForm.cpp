@@ -93,7 +93,7 @@ NameEditorForm::NameEditorForm(fs::path gameFolder, QWidget* parent, std::unique
     note->setObjectName(QStringLiteral("lblNote"));
     note->setWordWrap(true);
     root->addWidget(note);
-    auto* rule = new QLabel(QStringLiteral("*New Names must have 1 space only and no ' character:"), this);
+    auto* rule = new QLabel(QStringLiteral("*New player names need a space between first name and surname:"), this);
     rule->setObjectName(QStringLiteral("lblRule"));
     rule->setWordWrap(true);
     root->addWidget(rule);
@@ -175,7 +175,7 @@ void NameEditorForm::getPlayers() {
 void NameEditorForm::renameClub() {
     if (cmbTeam_->currentIndex() < 0) return;
     try {
-        NameEditor(slotFolder()).renameClub(fromQString(cmbTeam_->currentText()), fromQString(txtTeam_->text()));
+        NameEditor(slotFolder()).renameClub(fromQString(cmbTeam_->currentText()), typedName(txtTeam_->text()));
     } catch (const std::exception& e) {
         inform(QStringLiteral("Error"), messageText(e.what()), QMessageBox::Information);
         return;
@@ -187,7 +187,7 @@ void NameEditorForm::renameClub() {
 void NameEditorForm::renamePlayer() {
     if (cmbPlayer_->currentIndex() < 0) return;
     try {
-        NameEditor(slotFolder()).renamePlayer(fromQString(cmbPlayer_->currentText()), fromQString(txtPlayer_->text()));
+        NameEditor(slotFolder()).renamePlayer(fromQString(cmbPlayer_->currentText()), typedName(txtPlayer_->text()));
     } catch (const std::exception& e) {
         inform(QStringLiteral("Error"), messageText(e.what()), QMessageBox::Information);
         return;

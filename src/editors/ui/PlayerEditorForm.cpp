@@ -448,7 +448,7 @@ void PlayerEditorForm::openPlayer() {
         PlayerEditor editor(openSlot_, thisYear_);
         if (cmbPlayer_->currentText() == kNew) {
             const QString club = newClub ? txtTeam_->text() : cmbTeam_->currentText();
-            OpenPlayer created = editor.create(fromQString(txtPlayer_->text()), fromQString(club == kNew ? QString() : club));
+            OpenPlayer created = editor.create(typedName(txtPlayer_->text()), typedName(club == kNew ? QString() : club));
             open_ = std::move(created);
         } else {
             open_ = editor.load(fromQString(cmbPlayer_->currentText()));
@@ -472,6 +472,8 @@ void PlayerEditorForm::savePlayer() {
     try {
         // Into the list he was opened from, whichever list is chosen now.
         PlayerEditor editor(openSlot_, thisYear_);
+        // The club may be typed in: a name is refused, never turned into "?".
+        if (const auto* club = findChild<QComboBox*>(QStringLiteral("cmbPTeam"))) typedName(club->currentText());
         const int overall = editor.save(*open_, readSheet());
         lblOverall_->setText(QString::number(overall));
     } catch (const std::exception& e) {
@@ -554,7 +556,7 @@ void PlayerEditorForm::copyList() {
                                           slot + QStringLiteral("_1"));
     if (!answer || answer->isEmpty()) return;
     try {
-        copyRosterList(lists(), fromQString(slot), fromQString(*answer));
+        copyRosterList(lists(), fromQString(slot), typedName(*answer));
     } catch (const std::exception& e) {
         inform(QStringLiteral("Error"), messageText(e.what()), QMessageBox::Warning);
         return;

@@ -50,15 +50,17 @@ std::optional<std::string> PlayerGridModel::commit(int row, PlayerGridEditor& ed
     const auto it = pending_.find(row);
     if (it == pending_.end()) return std::nullopt;
     std::vector<std::pair<std::string, std::string>> edits;
-    for (const auto& [column, text] : it->second) {
-        edits.emplace_back(rows_.columns[static_cast<std::size_t>(column)], fromQString(text));
-    }
-    pending_.erase(it);
     std::optional<std::string> refused;
     try {
+        for (const auto& [column, text] : it->second) {
+            // A name typed with letters the files cannot keep is refused, never stored as "?".
+            edits.emplace_back(rows_.columns[static_cast<std::size_t>(column)], typedName(text));
+        }
+        pending_.erase(it);
         rows_.rows[static_cast<std::size_t>(row)] =
             editor.commitRow(table_, rows_.rowids[static_cast<std::size_t>(row)], edits);
     } catch (const std::exception& e) {
+        pending_.erase(row);
         refused = e.what();
     }
     emit dataChanged(index(row, 0), index(row, columnCount() - 1));

@@ -137,6 +137,31 @@ TEST_F(NewCareerFormTest, RefusalsAreShownAndNothingIsBuilt) {
     EXPECT_EQ(shown[0].title, "Error");
     EXPECT_EQ(shown[1].title, "Invalid Roster");
 
+    // Names the game's files cannot keep, or that look like another: refused
+    // with a message, never changed.
+    form->getTeamLists();
+    child<QComboBox>("cmbTeamlist")->setCurrentText("league");
+    const struct {
+        const char* career;
+        const char* coach;
+        const char* said;
+    } names[] = {
+        {"\xD0\x9A\xD0\xB0\xD1\x80\xD1\x8C\xD0\xB5\xD1\x80\xD0\xB0", "Player1", "Western European"},
+        {"Mine", "\xD0\x98\xD0\xB2\xD0\xB0\xD0\xBD", "Western European"},
+        {"Grand Final.tmp2024", "Player1", ".tmp"},
+        {"Trailing ", "Player1", "space"},
+        {"con", "Player1", "device"},
+        {"Mine", "nul.txt", "device"},
+    };
+    for (const auto& n : names) {
+        shown.clear();
+        child<QLineEdit>("txtSeasonName")->setText(QString::fromUtf8(n.career));
+        child<QLineEdit>("txtUserName")->setText(QString::fromUtf8(n.coach));
+        child<QPushButton>("cmdBegin")->click();
+        ASSERT_EQ(shown.size(), 1u) << n.career;
+        EXPECT_NE(shown[0].text.find(n.said), std::string::npos) << n.career << ": " << shown[0].text;
+    }
+
     EXPECT_TRUE(built.empty());
     EXPECT_EQ(std::distance(fs::directory_iterator(season()), fs::directory_iterator()), 1);
 }
