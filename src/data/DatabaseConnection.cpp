@@ -3,25 +3,14 @@
 #include <sqlite3.h>
 
 #include <cctype>
-#include <cstdlib>
 
 #include "data/Database.h"
 #include "data/DatabaseError.h"
 
 namespace quendara {
 
-// The rollback journal keeps the commit across attached files atomic (a
-// write-ahead log would not). MEASURE
-const char* journalMode() {
-    static const char* m = std::getenv("QUENDARA_JOURNAL_MODE") ? std::getenv("QUENDARA_JOURNAL_MODE") : "PERSIST";
-    return m;
-}
-
 DatabaseConnection::DatabaseConnection(const std::filesystem::path& file, int flags)
-    : fileName(file.string()), db(file.string(), flags) {
-    // A failure here is the open's own (the Database names it).
-    if ((flags & SQLITE_OPEN_READONLY) == 0) db.exec(std::string("PRAGMA journal_mode = ") + journalMode());
-}
+    : fileName(file.string()), db(file.string(), flags) {}
 
 void DatabaseConnection::fail(const std::exception& e, std::string_view sql) const {
     throw DatabaseError(fileName, e.what(), std::string(sql));
@@ -66,10 +55,6 @@ void DatabaseConnection::noteSettings(std::string_view sql) {
         head += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
     }
     if (head.rfind("pragma", 0) != 0) return;
-    // An attached file given the journal every file has.
-    std::string ours = std::string(".journal_mode=") + journalMode();
-    for (char& ch : ours) ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
-    if (head.size() >= ours.size() && head.compare(head.size() - ours.size(), ours.size(), ours) == 0) return;
     // Pragmas that only read leave the connection as it was.
     for (std::string_view reading : {"pragmaquick_check", "pragmaintegrity_check", "pragmatable_info"}) {
         if (head.rfind(reading, 0) == 0) return;
