@@ -7,7 +7,6 @@
 
 #include "career/ClubRecord.h"
 #include "career/WeekCommit.h"
-#include "data/DatabaseFiles.h"
 #include "data/Database.h"
 #include "data/FileNames.h"
 #include "data/RosterListUpkeep.h"
@@ -142,7 +141,7 @@ void rebuildSeasonStats(const Parts& parts) {
     {
         Database db(built, OpenMode::Create);
         schema::createSeasonStatsDb(db);
-        attachDatabase(db, parts.stats, "old");
+        db.exec("ATTACH DATABASE ? AS old", {parts.stats.string()});
         Transaction t = db.transaction();
         std::string columns;
         for (const std::string& c : schema::ratingsColumns()) columns += (columns.empty() ? "" : ", ") + quoteIdentifier(c);

@@ -1,7 +1,6 @@
 #include "career/Retirements.h"
 
 #include "career/WeekCommit.h"
-#include "data/DatabaseFiles.h"
 #include "data/Database.h"
 #include "data/FileNames.h"
 #include "data/NumberRules.h"
@@ -74,7 +73,7 @@ void saveRetire(const CareerState& state, const std::vector<Retiree>& retirees) 
     if (weekStepDone(stats, retireKey(state))) return;
     const fs::path data = pathNoCase(state.careerFolder / kDataFolder, kSeasonDataDb);
     if (!fs::exists(data)) throw DatabaseError(data.string(), "the season's data is missing");
-    attachDatabase(stats, data, "sd");
+    stats.exec("ATTACH DATABASE ?1 AS sd", {data.string()});
     {
         Transaction t = stats.transaction();
         for (const Retiree& r : retirees) {

@@ -3,7 +3,6 @@
 #include <map>
 
 #include "career/WeekPlugins.h"
-#include "data/DatabaseFiles.h"
 #include "data/Database.h"
 #include "data/FileNames.h"
 #include "data/GameError.h"
@@ -127,7 +126,7 @@ std::vector<Verdict> TribunalHearing::hear() {
 
     Database stats(weekCommitDb(st.careerRoot));
     // The league's rows commit with the mark and the roster files.
-    attachDatabase(stats, ctx_.seasonDataDb(), "hearing");
+    stats.exec("ATTACH DATABASE ? AS hearing", {ctx_.seasonDataDb().string()});
     {
         Transaction t = stats.transaction();
         SqlStatement store = stats.prepare(

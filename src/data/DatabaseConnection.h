@@ -18,9 +18,6 @@
 
 namespace quendara {
 
-// The journal mode of every file this layer opens for writing.
-const char* journalMode();
-
 struct DatabaseConnection {
     DatabaseConnection(const std::filesystem::path& file, int flags);
 

@@ -4,7 +4,6 @@
 #include <system_error>
 
 #include "data/Database.h"
-#include "data/DatabaseConnection.h"
 #include "data/Staging.h"
 
 namespace quendara {
@@ -18,11 +17,6 @@ void createDatabaseStaged(const std::filesystem::path& file, const std::function
     std::error_code ec;
     for (const char* side : {"-journal", "-wal", "-shm"}) std::filesystem::remove(file.string() + side, ec);
     staged.commit();
-}
-
-void attachDatabase(Database& db, const std::filesystem::path& file, std::string_view schema) {
-    db.exec("ATTACH DATABASE ?1 AS " + quoteIdentifier(schema), {file.string()});
-    db.exec("PRAGMA " + quoteIdentifier(schema) + ".journal_mode = " + journalMode());
 }
 
 }  // namespace quendara

@@ -1,11 +1,9 @@
 #pragma once
 
-// Database files as wholes: made afresh beside their place, and attached
-// to a connection with the journal every file of this layer has.
+// A database file made afresh beside its place.
 
 #include <filesystem>
 #include <functional>
-#include <string_view>
 
 namespace quendara {
 
@@ -16,9 +14,5 @@ class Database;
 // removed first, as it must not be applied to the new one). A failure
 // leaves the old file, if any, and nothing staged.
 void createDatabaseStaged(const std::filesystem::path& file, const std::function<void(Database&)>& make);
-
-// Attaches `file` to `db` under `schema` (made when missing, as SQLite
-// does), with the same rollback journal as the main file.
-void attachDatabase(Database& db, const std::filesystem::path& file, std::string_view schema);
 
 }  // namespace quendara

@@ -5,7 +5,6 @@
 #include <optional>
 #include <system_error>
 
-#include "data/DatabaseFiles.h"
 #include "data/Database.h"
 #include "data/OleDate.h"
 #include "data/PendingFiles.h"
@@ -62,7 +61,7 @@ Database openLeague(const TrainingWeek& week) {
 class TrainingStore {
 public:
     TrainingStore(const TrainingWeek& week) : week_(week), db_(openLeague(week)) {
-        attachDatabase(db_, week.seasonDataDb, kData);
+        db_.exec("ATTACH DATABASE ?1 AS " + quoteIdentifier(kData), {week.seasonDataDb.string()});
         ensureTables(db_);
         writePending(db_, kData, week.rosterFolder);
     }

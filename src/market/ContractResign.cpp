@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "data/DatabaseFiles.h"
 #include "data/Database.h"
 #include "data/FileNames.h"
 #include "data/NumberRules.h"
@@ -103,7 +102,7 @@ std::string resignText(int years, std::int32_t salary) {
 bool signPlayer(const ContractWeek& setup, const std::string& club, const std::string& name, int endYear,
                 std::int32_t salary, const std::optional<ResignEntry>& log) {
     Database stats(dataDb(setup.careerFolder, kSeasonStatsDb));
-    if (log) attachDatabase(stats, dataDb(setup.careerFolder, kSeasonDataDb), "sd");
+    if (log) stats.exec("ATTACH DATABASE ?1 AS sd", {dataDb(setup.careerFolder, kSeasonDataDb).string()});
     return signWith(stats, setup, club, name, endYear, salary, log);
 }
 
@@ -111,7 +110,7 @@ std::vector<ResignEntry> ai_contracts(const ContractWeek& setup, Random& random,
                                       const std::function<void(int, int)>& progress) {
     std::vector<ResignEntry> signings;
     Database stats(dataDb(setup.careerFolder, kSeasonStatsDb));
-    attachDatabase(stats, dataDb(setup.careerFolder, kSeasonDataDb), "sd");
+    stats.exec("ATTACH DATABASE ?1 AS sd", {dataDb(setup.careerFolder, kSeasonDataDb).string()});
     const LastSeasonGames lastSeason =
         LastSeasonGames::load(setup.careerRoot, setup.gameFolder, setup.week.seasonYear, setup.week.startYear);
     const int baseYear = contractBaseYear(setup.week.phase, setup.week.seasonYear, setup.week.rolledOver);

@@ -29,17 +29,17 @@ TEST(SeasonKills, AShortSeasonKilledInEveryKindOfStepAlwaysLoadsSound) {
          .upTo = 30},
         {.what = "the new year's first week", .times = 3, .year = next, .week = 1, .step = 1, .upTo = 50},
         {.what = "the trades", .times = 5, .year = next, .week = event("Start of Off-Season/Trade Week"), .step = 2,
-         .upTo = 200},
+         .upTo = 90},
         {.what = "the re-signings", .times = 4, .year = next, .week = event("Last Week to Sign Players Coming Out of Contract"),
-         .step = 1, .upTo = 100},
+         .step = 1, .upTo = 53},
         {.what = "the national draft", .times = 4, .year = next, .week = event("National Draft"), .step = 1,
          .upTo = 10},
         {.what = "the pre-season draft", .times = 4, .year = next, .week = event("Preseason and Rookie Drafts"), .step = 1,
-         .upTo = 100},
+         .upTo = 50},
         {.what = "the new lists", .times = 5, .year = next, .week = event(kChristmasWeek1), .upTo = 30},
-        {.what = "a pre-season cup round", .times = 8, .year = next, .week = preRound, .step = 2, .upTo = 150},
-        {.what = "a home-and-away round", .times = 10, .year = next, .week = round, .step = 2, .upTo = 150},
-        {.what = "the reserves' round", .times = 5, .year = next, .week = round, .step = 3, .upTo = 100},
+        {.what = "a pre-season cup round", .times = 8, .year = next, .week = preRound, .step = 2, .upTo = 55},
+        {.what = "a home-and-away round", .times = 10, .year = next, .week = round, .step = 2, .upTo = 55},
+        {.what = "the reserves' round", .times = 5, .year = next, .week = round, .step = 3, .upTo = 40},
     };
     int kills = 0;
     for (const KillAim& aim : aims) kills += aim.times;

@@ -1,6 +1,5 @@
 #include "match/results/ResultDatabases.h"
 
-#include "data/DatabaseFiles.h"
 #include "data/schema/CareerSchemas.h"
 
 namespace quendara {
@@ -14,7 +13,7 @@ void attach(Database& db, const std::filesystem::path& file, std::string_view sc
     // A missing file would be created empty by ATTACH; refuse it first.
     std::error_code ec;
     if (!std::filesystem::exists(file, ec)) throw DatabaseError(file.string(), "database file not found");
-    attachDatabase(db, file, schema);
+    db.exec("ATTACH DATABASE ?1 AS " + std::string(schema), {file.string()});
 }
 
 std::string qualified(std::string_view schema, std::string_view table) {
