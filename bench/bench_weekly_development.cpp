@@ -47,12 +47,13 @@ void BM_WeeklyDevelopmentOfTheDefaultLeague(benchmark::State& state) {
     const DevelopmentSettings settings;
     Random random(2020);
     std::size_t players = 0;
+    std::vector<std::string> skipped;
     for (auto _ : state) {
         Transaction work = db.transaction();
         players = 0;
         for (const auto& [club, roster] : league.clubs) {
             TeamListFile list = roster;
-            benchmark::DoNotOptimize(developClub(db, club, list, settings, random));
+            benchmark::DoNotOptimize(developClub(db, club, list, settings, random, skipped));
             benchmark::DoNotOptimize(encodeTeamList(list));
             players += list.players.size() - 1;
         }
