@@ -8,6 +8,7 @@
 #include "app/GamePlugins.h"
 #include "career/YearEnd.h"
 #include "app/ui/Dialogs.h"
+#include "app/ui/GameStyle.h"
 #include "app/ui/MainMenuForm.h"
 #include "app/ui/MenuForms.h"
 #include "app/ui/PracticeOpening.h"
@@ -244,6 +245,7 @@ quendara::MenuForms builtForms(quendara::stats::StatsBrowser& browser) {
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setApplicationName("Quendara");
+    quendara::applyGameStyle(app);
     // The menu decides when the program ends.
     QApplication::setQuitOnLastWindowClosed(false);
 

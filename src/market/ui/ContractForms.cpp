@@ -20,6 +20,8 @@
 #include "data/NumberRules.h"
 #include "data/OleDate.h"
 #include "data/RosterListUpkeep.h"
+#include "data/ui/TableColumns.h"
+#include "data/ui/TableSort.h"
 #include "development/TrainingGroups.h"
 
 namespace quendara {
@@ -64,10 +66,7 @@ void setHeadings(QTableWidget* g, const QStringList& headings, const std::vector
 }
 
 // A click on a heading sorts the grid by that column, largest first.
-void sortOnHeading(QTableWidget* g) {
-    QObject::connect(g->horizontalHeader(), &QHeaderView::sectionClicked, g,
-                     [g](int column) { g->sortItems(column, Qt::DescendingOrder); });
-}
+void sortOnHeading(QTableWidget* g) { sortOnHeadingClick(g, Qt::DescendingOrder); }
 
 fs::path statsDb(const fs::path& careerFolder) {
     return pathNoCase(pathNoCase(careerFolder, kDataFolder), kSeasonStatsDb);
@@ -193,6 +192,7 @@ void FinancesForm::loadData(const std::string& club) {
         const bool lastYear = g->item(row, 11)->text() == "1" && g->item(row, 13)->text() == "0";
         g->item(row, 11)->setBackground(lastYear ? kLastYear : QColor(Qt::white));
     }
+    widenColumnsToFit(g);
     g->setUpdatesEnabled(true);
 
     const Payroll p = calcFinance(db, club);
@@ -226,6 +226,7 @@ ContractsForm::ContractsForm(ContractWeek setup, double weekDate, bool lastSigni
     baseYear_ = contractBaseYear(setup_.week.phase, setup_.week.seasonYear, setup_.week.rolledOver);
 
     flexContracts_ = makeGrid("flexContracts");
+    sortOnHeading(flexContracts_);
     flexFinance_ = makeGrid("flexFinance");
     flexSlot_ = makeGrid("flexSlot");
     cmbGroup_ = new QComboBox;
@@ -436,6 +437,7 @@ void ContractsForm::showGroup(int index) {
         if (g->item(row, 1)->text() == "1" && g->item(row, 3)->text() == "0") g->item(row, 1)->setBackground(kLastYear);
         ++row;
     }
+    widenColumnsToFit(g);
     g->setUpdatesEnabled(true);
 }
 

@@ -12,6 +12,10 @@ namespace quendara::stats {
 
 namespace {
 
+// The page shown, marked as the game marks a chosen tab.
+const char* const kChosenPage =
+    "background-color: palette(highlight); color: palette(highlighted-text); font-weight: bold;";
+
 using Line = std::pair<const char*, const char*>;
 
 const std::vector<Line>& statsLines() {
@@ -93,6 +97,9 @@ QGroupBox* page(const char* name, const char* title, const std::vector<Line>& li
         meaning->setObjectName(QString("Label2_%1").arg(first + i));
         meaning->setWordWrap(true);
         meaning->setMinimumWidth(260);
+        // A grid cannot give a wrapped label the height of its lines; at its
+        // narrowest it needs the most.
+        meaning->setMinimumHeight(meaning->heightForWidth(260));
         const int col = (i / perColumn) * 2;
         grid->addWidget(abbr, i % perColumn, col, Qt::AlignTop);
         grid->addWidget(meaning, i % perColumn, col + 1, Qt::AlignTop);
@@ -131,13 +138,13 @@ AbbreviationForm::AbbreviationForm(QWidget* parent)
 }
 
 void AbbreviationForm::showStatsPage() {
-    cmdSS_->setStyleSheet("background-color: rgb(255, 128, 128);");
+    cmdSS_->setStyleSheet(kChosenPage);
     cmdPF_->setStyleSheet({});
     pages_->setCurrentIndex(0);
 }
 
 void AbbreviationForm::showFactoryPage() {
-    cmdPF_->setStyleSheet("background-color: rgb(255, 128, 128);");
+    cmdPF_->setStyleSheet(kChosenPage);
     cmdSS_->setStyleSheet({});
     pages_->setCurrentIndex(1);
 }
