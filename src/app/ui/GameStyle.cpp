@@ -108,7 +108,7 @@ QString gameStyleSheet() {
         "QGroupBox::title { subcontrol-origin: margin; left: 8px; padding: 0 3px; color: rgb(22, 86, 42);"
         " font-weight: bold; }"
         "QPushButton { background-color: rgb(239, 235, 222); color: black; border: 1px solid rgb(120, 110, 90);"
-        " border-radius: 2px; padding: 3px 8px; }"
+        " border-radius: 2px; padding: 3px 6px; }"
         "QPushButton:hover:enabled { background-color: rgb(22, 86, 42); color: white; }"
         "QPushButton:pressed, QPushButton:checked { background-color: rgb(8, 44, 22); color: white; }"
         "QPushButton:disabled { color: rgb(150, 146, 136); border-color: rgb(190, 184, 168); }"

@@ -798,7 +798,9 @@ std::vector<std::string> cutCaptions(QWidget* form) {
             option.initFrom(b);
             option.text = text;
             const QRect inside = b->style()->subElementRect(QStyle::SE_PushButtonContents, &option, b);
-            narrow = w->fontMetrics().horizontalAdvance(text) > inside.width();
+            QString shown = text;
+            shown.replace(QRegularExpression("&(.)"), "\\1");  // "&Close" shows as "Close"
+            narrow = w->fontMetrics().horizontalAdvance(shown) > inside.width();
         } else if (wrapped) {
             // Its lines at its width, and its longest word on one line.
             low = w->heightForWidth(w->width()) > w->height();

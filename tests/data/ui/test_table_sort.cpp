@@ -1,26 +1,19 @@
 #include <gtest/gtest.h>
 
-#include <QApplication>
 #include <QHeaderView>
 #include <QTableWidget>
 
 #include "data/ui/TableSort.h"
+#include "support/QtTestApp.h"
 
 using namespace quendara;
 
 namespace {
 
+const auto* const kApp = ::testing::AddGlobalTestEnvironment(new test::QtAppEnvironment("test_data_ui"));
+
 class TableSortTest : public ::testing::Test {
 protected:
-    static void SetUpTestSuite() {
-        if (QApplication::instance() == nullptr) {
-            static int argc = 1;
-            static char name[] = "test_data_ui";
-            static char* argv[] = {name, nullptr};
-            static QApplication app(argc, argv);
-        }
-    }
-
     // Rows of a name and a figure; a null name leaves the row without cells.
     static void fill(QTableWidget& t, const std::vector<std::pair<const char*, const char*>>& rows) {
         t.setColumnCount(2);

@@ -56,15 +56,6 @@ CoachingControls::CoachingControls(GameForm& form, MatchEngine& engine, CardSour
     card_ = new PlayerCardWidget(0, false, zoom_);
     card_->setSources(sources_);
     lay->addWidget(card_);
-    // One size for both pages and any player, so that it never jumps.
-    card_->showEmpty("Christopher Longname-Smith");
-    QSize largest;
-    for (bool ratings : {false, true}) {
-        ratings ? card_->showRatings() : card_->showStats();
-        lay->activate();
-        largest = largest.expandedTo(lay->totalSizeHint());
-    }
-    zoom_->setFixedSize(largest);
     zoom_->hide();
     connect(closeCard, &QPushButton::clicked, this, [this] {
         zoom_->hide();
@@ -192,7 +183,19 @@ void CoachingControls::rightClick(Side side, int slot) {
 
 void CoachingControls::showStatsCard(Side, const std::string& name) {
     card_->fill(name, true);
-    zoom_->adjustSize();
+    if (!cardSized_) {
+        // Sized once, as its larger page needs: it never jumps after.
+        const bool ratings = card_->ratingsShown();
+        QSize largest;
+        for (bool page : {false, true}) {
+            page ? card_->showRatings() : card_->showStats();
+            zoom_->adjustSize();
+            largest = largest.expandedTo(zoom_->size());
+        }
+        ratings ? card_->showRatings() : card_->showStats();
+        zoom_->setFixedSize(largest + QSize(40, 0));  // room for a longer name
+        cardSized_ = true;
+    }
     zoom_->show();
     zoom_->raise();
 }
