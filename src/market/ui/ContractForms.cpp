@@ -192,6 +192,7 @@ void FinancesForm::loadData(const std::string& club) {
         const bool lastYear = g->item(row, 11)->text() == "1" && g->item(row, 13)->text() == "0";
         g->item(row, 11)->setBackground(lastYear ? kLastYear : QColor(Qt::white));
     }
+    sortTableRows(g, 0, Qt::AscendingOrder);  // Player2 before Player10
     widenColumnsToFit(g);
     g->setUpdatesEnabled(true);
 
@@ -437,6 +438,7 @@ void ContractsForm::showGroup(int index) {
         if (g->item(row, 1)->text() == "1" && g->item(row, 3)->text() == "0") g->item(row, 1)->setBackground(kLastYear);
         ++row;
     }
+    sortTableRows(g, 0, Qt::AscendingOrder);  // Player2 before Player10
     widenColumnsToFit(g);
     g->setUpdatesEnabled(true);
 }

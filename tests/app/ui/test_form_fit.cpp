@@ -1,10 +1,16 @@
 // Every top-level form of the program fits a laptop's work area at the
-// default font, on every page it shows, and takes the size of the page shown.
+// default font, on every page it shows, and takes the size of the page shown
+// (or keeps one size, where the row says so). No caption, label or table cell
+// shows its text cut or shortened with "…". Panels that float over the match
+// are checked inside their window with a match loaded.
 //
 // A new form joins the table in kForms with one row: its object name, how
 // its opener makes it (shown or not: a form not yet shown is shown), and the
 // controls that switch its pages (clicked in turn; name one twice to check
 // that coming back gives the same size).
+//
+// Offscreen the screen is the work area; on a real display (Xvfb at
+// 1366 x 768, say) a window with its frame must fit that screen.
 //
 // Set QUENDARA_FORM_SHOTS to a folder to get a picture of every form and
 // page there.
@@ -19,6 +25,7 @@
 #include <QTableView>
 #include <algorithm>
 #include <QApplication>
+#include <QGuiApplication>
 #include <QDir>
 #include <QLabel>
 #include <QPointer>
@@ -897,10 +904,15 @@ void checkFits(QWidget* form, const std::string& state) {
     const QSize least = form->minimumSizeHint().expandedTo(form->minimumSize());
     EXPECT_LE(least.width(), kWorkArea.width());
     EXPECT_LE(least.height(), kWorkArea.height());
+    // The window with its frame: within the work area, or on a real screen
+    // (where a window manager adds the frame) within that screen's.
     const QRect frame = form->frameGeometry();
-    EXPECT_LE(frame.width(), kWorkArea.width());
-    EXPECT_LE(frame.height(), kWorkArea.height());
-    if (const QScreen* s = form->screen(); s != nullptr && s->availableGeometry().size() == kWorkArea) {
+    const QScreen* s = form->screen();
+    const bool offscreen = QGuiApplication::platformName() == "offscreen";
+    const QSize limit = offscreen || s == nullptr ? kWorkArea : s->availableGeometry().size();
+    EXPECT_LE(frame.width(), limit.width());
+    EXPECT_LE(frame.height(), limit.height());
+    if (s != nullptr && s->availableGeometry().size() == limit) {
         EXPECT_TRUE(s->availableGeometry().contains(frame))
             << "placed at " << frame.x() << "," << frame.y() << " size " << frame.width() << "x" << frame.height();
     }

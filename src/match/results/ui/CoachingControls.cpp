@@ -189,11 +189,13 @@ void CoachingControls::showStatsCard(Side, const std::string& name) {
         QSize largest;
         for (bool page : {false, true}) {
             page ? card_->showRatings() : card_->showStats();
-            zoom_->adjustSize();
-            largest = largest.expandedTo(zoom_->size());
+            zoom_->layout()->activate();
+            largest = largest.expandedTo(zoom_->layout()->totalSizeHint())
+                          .expandedTo(zoom_->layout()->totalMinimumSize());
         }
         ratings ? card_->showRatings() : card_->showStats();
-        zoom_->setFixedSize(largest + QSize(40, 0));  // room for a longer name
+        // Room for a longer name and a note of two lines.
+        zoom_->setFixedSize(largest + QSize(40, 2 * zoom_->fontMetrics().lineSpacing()));
         cardSized_ = true;
     }
     zoom_->show();
