@@ -23,6 +23,7 @@
 #include <QStyleOption>
 #include <QStyleOptionViewItem>
 #include <QTableView>
+#include <QThread>
 #include <algorithm>
 #include <QApplication>
 #include <QGuiApplication>
@@ -760,6 +761,14 @@ const FormRow kForms[] = {
 void settle() {
     for (int i = 0; i < 3; ++i) {
         QCoreApplication::processEvents();
+    }
+    // On a real display the window manager places and sizes a window in its
+    // own time: its answers are let in before the window is measured.
+    if (QGuiApplication::platformName() != "offscreen") {
+        for (int i = 0; i < 20; ++i) {
+            QThread::msleep(10);
+            QCoreApplication::processEvents();
+        }
     }
 }
 

@@ -186,16 +186,17 @@ void CoachingControls::showStatsCard(Side, const std::string& name) {
     if (!cardSized_) {
         // Sized once, as its larger page needs: it never jumps after.
         const bool ratings = card_->ratingsShown();
+        zoom_->ensurePolished();  // measured in the fonts it is drawn with
         QSize largest;
         for (bool page : {false, true}) {
             page ? card_->showRatings() : card_->showStats();
-            zoom_->layout()->activate();
-            largest = largest.expandedTo(zoom_->layout()->totalSizeHint())
-                          .expandedTo(zoom_->layout()->totalMinimumSize());
+            largest = largest.expandedTo(card_->sizeHint()).expandedTo(card_->minimumSizeHint());
         }
         ratings ? card_->showRatings() : card_->showStats();
-        // Room for a longer name and a note of two lines.
-        zoom_->setFixedSize(largest + QSize(40, 2 * zoom_->fontMetrics().lineSpacing()));
+        // Its margins and cross above it; room for a longer name and a note
+        // of two lines.
+        const int cross = zoom_->findChild<QPushButton*>("cmdCloseZoom")->sizeHint().height();
+        zoom_->setFixedSize(largest + QSize(8 + 40, 8 + cross + 2 * zoom_->fontMetrics().lineSpacing()));
         cardSized_ = true;
     }
     zoom_->show();
