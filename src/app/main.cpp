@@ -12,6 +12,7 @@
 #include "career/YearEnd.h"
 #include "app/ui/Dialogs.h"
 #include "app/ui/InstallCheck.h"
+#include "app/ui/GameStyle.h"
 #include "app/ui/MainMenuForm.h"
 #include "app/ui/MenuForms.h"
 #include "app/ui/PracticeOpening.h"
@@ -255,6 +256,7 @@ int main(int argc, char** argv) {
     QApplication::setApplicationName("Quendara");
     QApplication::setDesktopFileName("quendara");
     QApplication::setWindowIcon(QIcon(":/icon/quendara.png"));
+    quendara::applyGameStyle(app);
     // The menu decides when the program ends.
     QApplication::setQuitOnLastWindowClosed(false);
 

@@ -7,6 +7,7 @@
 #include "data/Database.h"
 #include "data/DevelopmentTables.h"
 #include "data/NumberRules.h"
+#include "data/SortKey.h"
 
 namespace quendara {
 
@@ -159,7 +160,7 @@ void sortDescending(DevGrid& grid, int column) {
         const DevCell& y = b[col];
         if (x.number && y.number) return *x.number > *y.number;
         if (x.number.has_value() != y.number.has_value()) return x.number.has_value();
-        return x.text > y.text;
+        return compareSortKeys(x.text, y.text) > 0;
     });
 }
 

@@ -132,7 +132,7 @@ std::vector<CategoryScore> scoreCategories(const CoachRecord& record, int k) {
             const int amount = k >= 0 && static_cast<std::size_t>(k) < items.size() ? items[static_cast<std::size_t>(k)] : 0;
             CategoryScore& s = scores[static_cast<std::size_t>(c.number)];
             if (c.achievement) {
-                s.amount = amount != 0 ? "True" : "False";
+                s.amount = amount != 0 ? "Yes" : "No";
                 s.scoreTenths = amount != 0 ? c.pointsTenths : 0;
             } else {
                 s.amount = std::to_string(amount);

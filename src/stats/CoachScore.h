@@ -32,7 +32,7 @@ const std::vector<std::vector<CoachCategory>>& coachPages();
 int maxPointsTenthsPerSeason();
 
 struct CategoryScore {
-    std::string amount;  // a whole number, or "True"/"False"
+    std::string amount;  // a whole number, or "Yes"/"No" for an achievement
     int scoreTenths = 0;
 };
 

@@ -1,7 +1,8 @@
 #include "stats/StatsTable.h"
 
 #include <algorithm>
-#include <strings.h>
+
+#include "data/SortKey.h"
 
 namespace quendara::stats {
 
@@ -13,8 +14,7 @@ int compareCells(const StatsCell& a, const StatsCell& b) {
         return *a.number < *b.number ? -1 : (*b.number < *a.number ? 1 : 0);
     if (a.number != b.number)
         return a.number ? -1 : 1;
-    const int c = strcasecmp(a.text.c_str(), b.text.c_str());
-    return c < 0 ? -1 : (c > 0 ? 1 : 0);
+    return compareSortKeys(a.text, b.text);
 }
 
 }  // namespace

@@ -60,7 +60,7 @@ TEST(CoachScore, EachCategoryIsRoundedHalfToEvenIntoTheSum) {
     EXPECT_EQ(scoreCategories(r, 0)[57].scoreTenths, -80);
     EXPECT_EQ(seasonScore(r, 0), 2);
     r.seasonItems[52][0] = 5;  // an achievement stored as 5
-    EXPECT_EQ(scoreCategories(r, 0)[48].amount, "True");
+    EXPECT_EQ(scoreCategories(r, 0)[48].amount, "Yes");
     EXPECT_EQ(seasonScore(r, 0), 102);
     EXPECT_EQ(tenthsText(23), "2.3");
     EXPECT_EQ(tenthsText(-80), "-8");

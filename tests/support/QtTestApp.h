@@ -10,6 +10,8 @@
 #include <memory>
 #include <string>
 
+#include "app/ui/GameStyle.h"
+
 namespace quendara::test {
 
 class QtAppEnvironment : public ::testing::Environment {
@@ -18,6 +20,7 @@ public:
     void SetUp() override {
         argv_[0] = name_.data();
         app_ = std::make_unique<QApplication>(argc_, argv_);
+        applyGameStyle(*app_);
     }
     void TearDown() override { app_.reset(); }
 

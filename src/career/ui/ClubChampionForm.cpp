@@ -11,6 +11,7 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+#include "data/ui/TableSort.h"
 #include "data/ui/TextConv.h"
 
 namespace quendara {
@@ -20,19 +21,6 @@ namespace {
 constexpr const char* kTitle = "Club Champion";
 
 int pixels(int twips) { return (twips + 7) / 15; }
-
-// Votes sort as numbers; an empty cell below every number.
-class VotesItem : public QTableWidgetItem {
-public:
-    explicit VotesItem(const QString& text) : QTableWidgetItem(text) {}
-    bool operator<(const QTableWidgetItem& other) const override {
-        bool a = false, b = false;
-        const int x = text().toInt(&a);
-        const int y = other.text().toInt(&b);
-        if (a || b) return (a ? x : -1) < (b ? y : -1);
-        return text() < other.text();
-    }
-};
 
 }  // namespace
 
@@ -140,14 +128,14 @@ void ClubChampionForm::getRound(int round) {
         const ChampionTableRow& row = rows[static_cast<std::size_t>(i)];
         flexMyData_->setItem(i, 0, new QTableWidgetItem(toQString(row.name)));
         for (int r = 1; r <= length; ++r)
-            flexMyData_->setItem(i, r, new VotesItem(toQString(row.rounds[static_cast<std::size_t>(r - 1)])));
-        flexMyData_->setItem(i, length + 1, new VotesItem(QString::number(row.total)));
+            flexMyData_->setItem(i, r, new QTableWidgetItem(toQString(row.rounds[static_cast<std::size_t>(r - 1)])));
+        flexMyData_->setItem(i, length + 1, new QTableWidgetItem(QString::number(row.total)));
     }
     sortDescending_ = false;
 }
 
 void ClubChampionForm::sortOn(int column) {
-    flexMyData_->sortItems(column, sortDescending_ ? Qt::DescendingOrder : Qt::AscendingOrder);
+    sortTableRows(flexMyData_, column, sortDescending_ ? Qt::DescendingOrder : Qt::AscendingOrder);
     sortDescending_ = !sortDescending_;
 }
 

@@ -5,6 +5,7 @@
 #include <QEvent>
 #include <QFrame>
 #include <QPalette>
+#include <QScrollBar>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -31,6 +32,7 @@
 #include "match/results/ui/CoachingControls.h"
 #include "data/SettingsRecord.h"
 #include "data/TeamList.h"
+#include "data/ui/TableColumns.h"
 #include "data/ui/TextConv.h"
 #include "match/coach/ComputerCoach.h"
 #include "match/engine/TeamLoading.h"
@@ -390,7 +392,7 @@ void MatchScreenForm::buildRows() {
         // The user's own match stands out from the rest of the round.
         const bool own = round_->userMatch(row);
         pal.setColor(QPalette::Window, own ? QColor(250, 225, 150)
-                                           : (row % 2 == 0 ? QColor(232, 238, 248) : QColor(248, 248, 252)));
+                                           : pal.color(row % 2 == 0 ? QPalette::AlternateBase : QPalette::Base));
         w.box->setPalette(pal);
         if (own) w.box->setToolTip("Your match");
         rowGrid_->addWidget(w.box, line, 0, 2, kColumns);
@@ -501,6 +503,11 @@ void MatchScreenForm::fillGrid(QTableWidget* grid, const ScreenTable& table) {
             grid->setItem(static_cast<int>(r), static_cast<int>(c), new QTableWidgetItem(toQString(table.rows[r][c])));
         }
     }
+    // Names and crowds are shown whole: a column grows to what it holds.
+    widenColumnsToFit(grid);
+    width = 2 * grid->frameWidth() + grid->verticalScrollBar()->sizeHint().width();
+    for (int c = 0; c < grid->columnCount(); ++c) width += grid->columnWidth(c);
+    grid->setMinimumWidth(width);
     grid->show();
 }
 

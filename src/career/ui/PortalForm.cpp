@@ -16,6 +16,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QTableWidget>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -33,6 +34,8 @@
 #include "data/Lookups.h"
 #include "data/OleDate.h"
 #include "data/SettingsRecord.h"
+#include "data/ui/GameLook.h"
+#include "data/ui/PageFit.h"
 #include "data/ui/TextConv.h"
 #include "market/ui/ScoutingForm.h"
 #include "matchday/ui/LineupForm.h"
@@ -223,14 +226,20 @@ PortalForm::PortalForm(CareerState& state, const fs::path& gameRoot, Settings& s
 }
 
 void PortalForm::build() {
-    auto* top = new QHBoxLayout;
-    auto* left = new QVBoxLayout;
+    // Three columns under the week's heading: the week's tasks, the
+    // calendar and club panels, the cup tree, ladder and finals at full
+    // height so that all eighteen clubs show. The window keeps one size
+    // that fits a laptop's screen; a panel with more than it can show
+    // scrolls inside.
     lblWeek_ = new QLabel;
     lblWeek_->setObjectName("lblWeek");
     QFont bold = lblWeek_->font();
     bold.setBold(true);
+    bold.setPointSizeF(bold.pointSizeF() * 1.2);
     lblWeek_->setFont(bold);
-    left->addWidget(lblWeek_);
+    lblWeek_->setWordWrap(true);
+
+    auto* left = new QVBoxLayout;
     left->addWidget(buildTaskFrames());
 
     framLoading_ = new QGroupBox;
@@ -238,6 +247,7 @@ void PortalForm::build() {
     auto* loading = new QVBoxLayout(framLoading_);
     lblLoading_ = new QLabel;
     lblLoading_->setObjectName("lblLoading");
+    lblLoading_->setWordWrap(true);
     progressBar_ = new QProgressBar;
     progressBar_->setObjectName("ProgressBar1");
     loading->addWidget(lblLoading_);
@@ -246,17 +256,23 @@ void PortalForm::build() {
     left->addWidget(framLoading_);
     lblSimProgress_ = new QLabel;
     lblSimProgress_->setObjectName("lblSimProgress");
+    lblSimProgress_->setWordWrap(true);
     lblSimProgress_->hide();
     left->addWidget(lblSimProgress_);
     left->addWidget(buildTempOnly());
     left->addStretch();
-    top->addLayout(left, 2);
-    top->addWidget(buildGroup(2, {buildFixtures(), buildEvents()}), 3);
+    auto* leftBox = new QWidget;
+    leftBox->setLayout(left);
+    left->setContentsMargins(0, 0, 0, 0);
+    // As wide as its captions need, however the style draws them.
+    leftBox->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred);
+    leftBox->setMinimumWidth(300);
 
-    auto* bottom = new QHBoxLayout;
-    bottom->addWidget(buildGroup(4, {buildGrid("panelInjuries", "flexInjuryPanel"),
+    auto* middle = new QVBoxLayout;
+    middle->addWidget(buildGroup(2, {buildFixtures(), buildEvents()}), 1);
+    middle->addWidget(buildGroup(4, {buildGrid("panelInjuries", "flexInjuryPanel"),
                                      buildGrid("panelReports", "flexReportPanel")}),
-                      2);
+                      1);
     // Label names of a column: home and away of each match.
     auto pairs = [](const std::string& home, const std::string& away, int from, int to) {
         std::vector<std::string> names;
@@ -282,15 +298,18 @@ void PortalForm::build() {
         {"WEEK 2: Semi Finals", pairs("lblfinalsW2H", "lblfinalsW2A", 0, 1)},
         {"WEEK 3: Preliminary Finals", pairs("lblfinalsW3H", "lblfinalsW3A", 0, 1)},
         {"WEEK 4: Grand Final", pairs("lblfinalsW4H", "lblfinalsW4A", 0, 0)}};
-    bottom->addWidget(
-        buildGroup(3, {buildTree("panelPreTree", preColumns, "lblpreWinner",
-                                 "Note: Team with lowest winning margin is also eliminated after Week 1"),
-                       buildLadder(), buildTree("panelFinalsTree", finalsColumns, "lblGrannyWinner", {})}),
-        3);
+    QWidget* right = buildGroup(3, {buildTree("panelPreTree", preColumns, "lblpreWinner",
+                                              "Note: Team with lowest winning margin is also eliminated after Week 1"),
+                                    buildLadder(), buildTree("panelFinalsTree", finalsColumns, "lblGrannyWinner", {})});
+
+    auto* columns = new QHBoxLayout;
+    columns->addWidget(leftBox);
+    columns->addLayout(middle, 4);
+    columns->addWidget(right, 5);
 
     auto* main = new QVBoxLayout(this);
-    main->addLayout(top);
-    main->addLayout(bottom);
+    main->addWidget(lblWeek_);
+    main->addLayout(columns, 1);
     main->addWidget(buildLinks());
     auto* backup = new QLabel("Remember to backup your career from the Utilities menu to protect from data loss.");
     backup->setObjectName("lblBackup");
@@ -305,6 +324,7 @@ void PortalForm::build() {
     groups_[4][1]->hide();
     cmbSchedRnd_->clear();
     for (int r = 1; r <= state_.seasonLength; ++r) cmbSchedRnd_->addItem(QString::number(r));
+    sizeWindowForScreen(this, QSize(1264, 720));
 }
 
 QWidget* PortalForm::buildTaskFrames() {
@@ -481,7 +501,6 @@ QWidget* PortalForm::buildLadder() {
     abbr->setObjectName("lblLadderAbbr");
     abbr->setEnabled(static_cast<bool>(links_.ladderAbbreviations));
     connect(abbr, &QPushButton::clicked, this, [this] { links_.ladderAbbreviations(this); });
-    for (QLabel* l : {label3_, label1_}) l->setMargin(3);
     tabs->addWidget(label3_);
     tabs->addWidget(label1_);
     tabs->addStretch();
@@ -493,17 +512,19 @@ QWidget* PortalForm::buildLadder() {
     for (QTableWidget* g : {flexSeason_, flexSeasonAdv_}) {
         g->verticalHeader()->setMinimumSectionSize(1);
         g->verticalHeader()->setDefaultSectionSize(g->fontMetrics().height() + 2);
+        g->setMinimumHeight(g->horizontalHeader()->sizeHint().height() + 18 * (g->fontMetrics().height() + 2) +
+                            g->horizontalScrollBar()->sizeHint().height() + 2 * g->frameWidth() + 2);
     }
     v->addWidget(flexSeason_);
     v->addWidget(flexSeasonAdv_);
     flexSeasonAdv_->hide();
-    label3_->setStyleSheet("background: rgb(255, 128, 128);");
-    label1_->setStyleSheet("background: rgb(22, 194, 231);");
+    label3_->setStyleSheet(tabLabelStyle(true));
+    label1_->setStyleSheet(tabLabelStyle(false));
     auto tab = [this](bool advanced) {
         flexSeasonAdv_->setVisible(advanced);
         flexSeason_->setVisible(!advanced);
-        (advanced ? label1_ : label3_)->setStyleSheet("background: rgb(255, 128, 128);");
-        (advanced ? label3_ : label1_)->setStyleSheet("background: rgb(22, 194, 231);");
+        label1_->setStyleSheet(tabLabelStyle(advanced));
+        label3_->setStyleSheet(tabLabelStyle(!advanced));
     };
     // Labels have no click signal; a press on either switches the grids.
     struct TabFilter : QObject {
@@ -753,7 +774,13 @@ void PortalForm::fillFixtures(int round) {
     flexFixturesPanel_->setRowCount(static_cast<int>(lines.size()));
     for (std::size_t i = 0; i < lines.size(); ++i) {
         auto* item = new QTableWidgetItem(toQString(lines[i].text));
-        item->setBackground(lines[i].dateRow ? QColor(0, 255, 255) : QColor(Qt::white));
+        if (lines[i].dateRow) {
+            // A date heads the matches below it.
+            item->setBackground(flexFixturesPanel_->palette().color(QPalette::Button));
+            QFont f = item->font();
+            f.setBold(true);
+            item->setFont(f);
+        }
         flexFixturesPanel_->setItem(static_cast<int>(i), 0, item);
     }
 }

@@ -19,6 +19,7 @@
 #include "data/GameError.h"
 #include "data/OleDate.h"
 #include "data/SettingsRecord.h"
+#include "data/ui/TableSort.h"
 #include "data/ui/TextConv.h"
 #include "match/results/ui/PlayerCardWidget.h"
 
@@ -128,8 +129,7 @@ ReservesForm::ReservesForm(ReservesFormContext context, QWidget* parent)
     grid_->setMinimumHeight(160);
     grid_->hide();
     // A click on a heading sorts by that column, largest first.
-    connect(grid_->horizontalHeader(), &QHeaderView::sectionClicked, this,
-            [this](int column) { grid_->sortItems(column, Qt::DescendingOrder); });
+    sortOnHeadingClick(grid_, Qt::DescendingOrder);
     left->addWidget(grid_, 1);
     left->addStretch();
 

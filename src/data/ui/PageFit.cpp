@@ -32,4 +32,21 @@ void fitWindowToPage(QWidget* window) {
     }
 }
 
+void keepRoomWhenHidden(QWidget* w) {
+    QSizePolicy p = w->sizePolicy();
+    p.setRetainSizeWhenHidden(true);
+    w->setSizePolicy(p);
+}
+
+void sizeWindowForScreen(QWidget* window, QSize wanted) {
+    // Room for the title bar and borders a window manager adds.
+    constexpr int kFrameWidth = 16;
+    constexpr int kFrameHeight = 40;
+    if (const QScreen* screen = window->screen()) {
+        const QSize area = screen->availableGeometry().size();
+        wanted = wanted.boundedTo(QSize(area.width() - kFrameWidth, area.height() - kFrameHeight));
+    }
+    window->resize(wanted);
+}
+
 }  // namespace quendara

@@ -10,11 +10,11 @@ namespace {
 
 int twipsToPixels(int twips) { return (twips + 7) / 15; }
 
-QColor background(CellLook look) {
+QColor background(CellLook look, const QPalette& palette) {
     switch (look) {
         case CellLook::Yellow: return QColor(255, 255, 128);
         case CellLook::Pink: return QColor(255, 192, 192);
-        case CellLook::Heading: return QColor(0, 0, 255);
+        case CellLook::Heading: return palette.color(QPalette::Highlight);
         case CellLook::Plain: break;
     }
     return QColor(255, 255, 255);
@@ -45,8 +45,9 @@ void showDevGrid(QTableWidget& table, const DevGrid& grid, int textSize,
         for (int c = 0; c < static_cast<int>(row.size()); ++c) {
             const DevCell& cell = row[static_cast<std::size_t>(c)];
             auto* item = new QTableWidgetItem(toQString(cell.text));
-            item->setBackground(background(cell.look));
-            item->setForeground(cell.look == CellLook::Heading ? QColor(255, 255, 255) : QColor(0, 0, 0));
+            item->setBackground(background(cell.look, table.palette()));
+            item->setForeground(cell.look == CellLook::Heading ? table.palette().color(QPalette::HighlightedText)
+                                                               : QColor(0, 0, 0));
             if (cell.number) item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
             table.setItem(r, c, item);
         }

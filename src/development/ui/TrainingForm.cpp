@@ -20,6 +20,7 @@
 
 #include "data/NumberRules.h"
 #include "data/OleDate.h"
+#include "data/ui/TableColumns.h"
 #include "data/ui/TextConv.h"
 
 namespace quendara {
@@ -333,6 +334,7 @@ void TrainingForm::showGroup() {
     }
     flexGroup_->setColumnWidth(0, kNameWidth);
     for (int c = 1; c < flexGroup_->columnCount(); ++c) flexGroup_->setColumnWidth(c, kCellWidth);
+    widenColumnsToFit(flexGroup_);
     flexGroup_->setUpdatesEnabled(true);
     colourGrid(flexGroup_);
 }
@@ -520,6 +522,7 @@ void TrainingForm::startTraining() {
     }
     flexResult_->setColumnWidth(0, kNameWidth);
     for (int c = 1; c < flexResult_->columnCount(); ++c) flexResult_->setColumnWidth(c, kCellWidth);
+    widenColumnsToFit(flexResult_);
     flexResult_->show();
     trainingDone_ = true;
     cmdStart_->setEnabled(false);

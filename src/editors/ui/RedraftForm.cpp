@@ -29,7 +29,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-const QColor kPickColour(0, 255, 255);  // cyan, the pick on the clock
+const QColor kPickColour(255, 236, 140);  // the pick on the clock
 
 using formparts::button;
 

@@ -262,7 +262,9 @@ void StatsToRatingsForm::importStats() {
         return;
     }
     statsDb_ = *file;
-    lblImportFileName_->setText(QString::fromStdString(file->string()));
+    // The name fits the row; the whole path is in the tip.
+    lblImportFileName_->setText(QString::fromStdString(file->filename().string()));
+    lblImportFileName_->setToolTip(QString::fromStdString(file->string()));
     getTables();
     updateButtons();
 }

@@ -20,6 +20,8 @@
 #include "data/NumberRules.h"
 #include "data/OleDate.h"
 #include "data/RosterListUpkeep.h"
+#include "data/ui/TableColumns.h"
+#include "data/ui/TableSort.h"
 #include "development/TrainingGroups.h"
 
 namespace quendara {
@@ -64,10 +66,7 @@ void setHeadings(QTableWidget* g, const QStringList& headings, const std::vector
 }
 
 // A click on a heading sorts the grid by that column, largest first.
-void sortOnHeading(QTableWidget* g) {
-    QObject::connect(g->horizontalHeader(), &QHeaderView::sectionClicked, g,
-                     [g](int column) { g->sortItems(column, Qt::DescendingOrder); });
-}
+void sortOnHeading(QTableWidget* g) { sortOnHeadingClick(g, Qt::DescendingOrder); }
 
 fs::path statsDb(const fs::path& careerFolder) {
     return pathNoCase(pathNoCase(careerFolder, kDataFolder), kSeasonStatsDb);
@@ -232,6 +231,8 @@ void FinancesForm::loadData(const std::string& club) {
         const bool lastYear = g->item(row, 11)->text() == "1" && g->item(row, 13)->text() == "0";
         g->item(row, 11)->setBackground(lastYear ? kLastYear : QColor(Qt::white));
     }
+    sortTableRows(g, 0, Qt::AscendingOrder);  // Player2 before Player10
+    widenColumnsToFit(g);
     g->setUpdatesEnabled(true);
 
     showPayroll(flexFinance_, calcFinance(db, club), setup_.baseYear, setup_.salaryCap, true);
@@ -257,6 +258,7 @@ ContractsForm::ContractsForm(ContractWeek setup, double weekDate, bool lastSigni
     baseYear_ = contractBaseYear(setup_.week.phase, setup_.week.seasonYear, setup_.week.rolledOver);
 
     flexContracts_ = makeGrid("flexContracts");
+    sortOnHeading(flexContracts_);
     flexFinance_ = makeGrid("flexFinance");
     flexSlot_ = makeGrid("flexSlot");
     cmbGroup_ = new QComboBox;
@@ -469,6 +471,8 @@ void ContractsForm::showGroup(int index) {
         if (g->item(row, 1)->text() == "1" && g->item(row, 3)->text() == "0") g->item(row, 1)->setBackground(kLastYear);
         ++row;
     }
+    sortTableRows(g, 0, Qt::AscendingOrder);  // Player2 before Player10
+    widenColumnsToFit(g);
     g->setUpdatesEnabled(true);
 }
 

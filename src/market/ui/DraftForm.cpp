@@ -16,6 +16,7 @@
 
 #include "data/GameError.h"
 #include "data/Lookups.h"
+#include "data/ui/TableColumns.h"
 #include "data/ui/TextConv.h"
 #include "market/ScoutingView.h"
 
@@ -275,6 +276,7 @@ void DraftForm::fillProspects() {
             rookies_->setItem(r, c, item);
         }
     }
+    widenColumnsToFit(rookies_);
 }
 
 void DraftForm::addFreeAgents() {
@@ -300,6 +302,7 @@ void DraftForm::addFreeAgents() {
                                    toQString(a->startTeam)};
         for (int c = 0; c < 11; ++c) rookies_->setItem(r, c, new QTableWidgetItem(cells[c]));
     }
+    widenColumnsToFit(rookies_);
 }
 
 void DraftForm::fillOrder() {
@@ -310,6 +313,7 @@ void DraftForm::fillOrder() {
                                   toQString(draft_->order()[static_cast<std::size_t>(k)]), QString()};
         for (int c = 0; c < 4; ++c) order_->setItem(k - 1, c, new QTableWidgetItem(cells[c]));
     }
+    widenColumnsToFit(order_);
 }
 
 void DraftForm::refreshLists() {
@@ -329,6 +333,7 @@ void DraftForm::refreshLists() {
         for (int c = 0; c < static_cast<int>(cells.size()); ++c)
             lists_->setItem(r, c, new QTableWidgetItem(cells[static_cast<std::size_t>(c)]));
     }
+    widenColumnsToFit(lists_);
 }
 
 void DraftForm::start() {

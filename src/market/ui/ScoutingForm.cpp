@@ -13,6 +13,7 @@
 
 #include "data/GameError.h"
 #include "data/Lookups.h"
+#include "data/ui/TableColumns.h"
 #include "data/ui/TextConv.h"
 #include "market/ScoutingView.h"
 
@@ -210,6 +211,7 @@ void ScoutingForm::displayRookieRanking() {
             grid_->setItem(r, c, item);
         }
     }
+    widenColumnsToFit(grid_);
     grid_->setUpdatesEnabled(true);
     // Every column in view without scrolling sideways.
     int width = 2 * grid_->frameWidth() + grid_->verticalScrollBar()->sizeHint().width();

@@ -20,6 +20,8 @@
 #include <algorithm>
 
 #include "data/Lookups.h"
+#include "data/ui/GameLook.h"
+#include "data/ui/PageFit.h"
 #include "data/ui/TextConv.h"
 #include "market/TradeStore.h"
 
@@ -160,6 +162,9 @@ void TradeForm::build() {
     panel->addWidget(cmdAdd_, PanelLabel::Count + 1, 0, 1, 2);
     panel->setRowStretch(PanelLabel::Count + 2, 1);
     frmplayerSel_->setVisible(false);
+    // Room is kept for the player's details and the week's last button, so
+    // the window keeps its size when they show.
+    keepRoomWhenHidden(frmplayerSel_);
     auto* middle = new QVBoxLayout;
     middle->addWidget(frmplayerSel_);
     auto* date = new QGroupBox("Date");
@@ -177,6 +182,7 @@ void TradeForm::build() {
     cmdClose_ = new QPushButton("END TRADE WEEK");
     cmdClose_->setObjectName("cmdClose");
     cmdClose_->setVisible(false);
+    keepRoomWhenHidden(cmdClose_);
     dateLayout->addWidget(lblDay_);
     dateLayout->addWidget(lblTime_);
     dateLayout->addWidget(cmdAddTrade_);
@@ -625,8 +631,8 @@ void TradeForm::setCurrentSlot(int s) {
 
 void TradeForm::setTab(bool out) {
     tabOut_ = out;
-    lblTradesOut_->setStyleSheet(out ? "background-color: cyan" : "background-color: rgb(192, 255, 255)");
-    lblTradesIn_->setStyleSheet(out ? "background-color: rgb(192, 255, 255)" : "background-color: cyan");
+    lblTradesOut_->setStyleSheet(tabLabelStyle(out));
+    lblTradesIn_->setStyleSheet(tabLabelStyle(!out));
     setCurrentSlot(cmbTradeSlots_->currentIndex());
 }
 

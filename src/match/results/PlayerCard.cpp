@@ -39,7 +39,7 @@ std::optional<Database> openReadOnly(const std::filesystem::path& file, std::str
     try {
         return Database(file, OpenMode::ReadOnly);
     } catch (const DatabaseError&) {
-        note = "No statistics database at " + file.string();
+        note = "No statistics recorded yet";
         return std::nullopt;
     }
 }
@@ -115,10 +115,11 @@ CardRatings readCardRatings(const CardSources& sources, const std::string& name)
     card.values.fill("-");
     try {
         return readRatingsRow(sources, name, card);
-    } catch (const DatabaseError& e) {
+    } catch (const DatabaseError&) {
+        // A player reads a short note; the card shows without figures.
         CardRatings none;
         none.values.fill("-");
-        none.note = e.what();
+        none.note = "His ratings could not be read";
         return none;
     }
 }
@@ -163,9 +164,9 @@ CardStats readSeasonAverages(const CardSources& sources, const std::string& name
     const std::string year = std::to_string(sources.previousYear);
     if (!db->hasTable(year)) return clearedStats("No statistics of " + year + " in the history");
     return averages(*db, year, kHistoryColumns, name);
-} catch (const DatabaseError& e) {
+} catch (const DatabaseError&) {
     // A table of another shape: the card still shows, without figures.
-    return clearedStats(e.what());
+    return clearedStats("His statistics could not be read");
 }
 
 CardStats readLastGame(const CardSources& sources, const std::string& name) try {
@@ -181,8 +182,8 @@ CardStats readLastGame(const CardSources& sources, const std::string& name) try 
     CardStats stats;
     for (std::size_t i = 0; i < kCardStats; ++i) stats.values[i] = rs.value(static_cast<int>(i)).toText();
     return stats;
-} catch (const DatabaseError& e) {
-    return clearedStats(e.what());
+} catch (const DatabaseError&) {
+    return clearedStats("His last game could not be read");
 }
 
 std::string reservesLine(const std::array<std::string, 3>& lastReserveGames) {

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <charconv>
 
+#include "data/SortKey.h"
+
 namespace quendara {
 
 double cellNumber(const std::string& text) {
@@ -29,7 +31,7 @@ void sortByColumn(ResultTable& table, std::size_t column) {
     if (table.captions.empty() || column >= table.captions.size()) return;
     if (column <= 2) {
         std::stable_sort(table.rows.begin(), table.rows.end(),
-                         [column](const auto& a, const auto& b) { return a.at(column) < b.at(column); });
+                         [column](const auto& a, const auto& b) { return compareSortKeys(a.at(column), b.at(column)) < 0; });
     }
     sortRowsDescending(table, {column});
 }

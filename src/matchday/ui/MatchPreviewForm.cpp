@@ -10,6 +10,7 @@
 #include <QVBoxLayout>
 
 #include "data/GameError.h"
+#include "data/ui/GameLook.h"
 #include "data/ui/TextConv.h"
 #include "matchday/MatchPreview.h"
 
@@ -33,8 +34,6 @@ private:
     std::function<void()> click_;
 };
 
-const QString kShown = "background-color: rgb(0, 255, 255); padding: 4px;";
-const QString kOther = "background-color: rgb(192, 255, 255); padding: 4px;";
 
 }  // namespace
 
@@ -125,8 +124,8 @@ void MatchPreviewForm::getTeams(const std::string& team1, const std::string& tea
 }
 
 void MatchPreviewForm::showClub(bool home) {
-    lblt1Lineup_->setStyleSheet(home ? kShown : kOther);
-    lblt2lineup_->setStyleSheet(home ? kOther : kShown);
+    lblt1Lineup_->setStyleSheet(tabLabelStyle(home));
+    lblt2lineup_->setStyleSheet(tabLabelStyle(!home));
     lstIns_->clear();
     lstOuts_->clear();
     const std::string& club = home ? team1_ : team2_;

@@ -16,6 +16,10 @@ namespace quendara::stats {
 
 namespace {
 
+// The page shown, marked as the game marks a chosen tab.
+const char* const kChosenPage =
+    "background-color: palette(highlight); color: palette(highlighted-text); font-weight: bold;";
+
 using Line = Abbreviation;
 
 // The ratings lines that the player factory's lines follow in the controls'
@@ -39,6 +43,9 @@ QGroupBox* page(const char* name, const char* title, const std::vector<Line>& li
         meaning->setObjectName(QString("Label2_%1").arg(number(i)));
         meaning->setWordWrap(true);
         meaning->setMinimumWidth(260);
+        // A grid cannot give a wrapped label the height of its lines; at its
+        // narrowest it needs the most.
+        meaning->setMinimumHeight(meaning->heightForWidth(260));
         const int col = (i / perColumn) * 2;
         grid->addWidget(abbr, i % perColumn, col, Qt::AlignTop);
         grid->addWidget(meaning, i % perColumn, col + 1, Qt::AlignTop);
@@ -88,7 +95,7 @@ AbbreviationForm::AbbreviationForm(QWidget* parent)
 void AbbreviationForm::showPage(int page) {
     const std::array<QPushButton*, 3> buttons = {cmdSS_, cmdPF_, cmdStats_};
     for (std::size_t i = 0; i < buttons.size(); ++i)
-        buttons[i]->setStyleSheet(static_cast<int>(i) == page ? "background-color: rgb(255, 128, 128);" : "");
+        buttons[i]->setStyleSheet(static_cast<int>(i) == page ? kChosenPage : "");
     pages_->setCurrentIndex(page);
 }
 

@@ -52,6 +52,7 @@ CareerHistoryForm::CareerHistoryForm(CareerFiles files, DraftReader readDraft, S
     layout->addLayout(top);
     layout->addWidget(grid_, 1);
     resize(900, 600);
+    grid_->showNote("Choose a category to see the career's history.");
 
     connect(cmbData_, &QComboBox::activated, this, [this](int) { chooseCategory(cmbData_->currentText()); });
     connect(cmbInfo_, &QComboBox::activated, this, [this](int) { chooseInfo(cmbInfo_->currentText()); });

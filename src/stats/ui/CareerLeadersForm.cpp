@@ -50,6 +50,7 @@ CareerLeadersForm::CareerLeadersForm(CareerFiles files, StatsMessage message, QW
     layout->addLayout(top);
     layout->addWidget(grid_, 1);
     resize(820, 600);
+    grid_->showNote("Choose a category, a start season and an amount to see the career leaders.");
 
     for (QComboBox* box : {cmbData_, cmbFilter_, cmbStartYear_, cmbView_})
         connect(box, &QComboBox::activated, this, [this](int) { refresh(); });

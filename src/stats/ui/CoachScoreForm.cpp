@@ -6,6 +6,8 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QStackedWidget>
 #include <QVBoxLayout>
 
@@ -56,7 +58,15 @@ CoachScoreForm::CoachScoreForm(CareerFiles files, StatsMessage message, QWidget*
         grid->setColumnStretch(0, 1);
         grid->setRowStretch(row, 1);
         grid->setVerticalSpacing(2);
-        pages_->addWidget(box);
+        // A long page scrolls; every page keeps the window's size.
+        auto* scroll = new QScrollArea;
+        scroll->setObjectName(QString("scrollPage_%1").arg(p));
+        scroll->setWidgetResizable(true);
+        scroll->setFrameShape(QFrame::NoFrame);
+        scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        scroll->setWidget(box);
+        scroll->setMinimumWidth(box->minimumSizeHint().width() + scroll->verticalScrollBar()->sizeHint().width());
+        pages_->addWidget(scroll);
     }
 
     auto* next = new QPushButton("Next Category");
@@ -154,7 +164,7 @@ void CoachScoreForm::previousPage() {
 }
 int CoachScoreForm::page() const { return pages_->currentIndex() + 1; }
 QString CoachScoreForm::pageTitle() const {
-    return static_cast<QGroupBox*>(pages_->currentWidget())->title();
+    return static_cast<QGroupBox*>(static_cast<QScrollArea*>(pages_->currentWidget())->widget())->title();
 }
 QString CoachScoreForm::amountText(int category) const { return amounts_.at(static_cast<std::size_t>(category))->text(); }
 QString CoachScoreForm::scoreText(int category) const { return scores_.at(static_cast<std::size_t>(category))->text(); }

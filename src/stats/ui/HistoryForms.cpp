@@ -6,6 +6,7 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
 #include <exception>
@@ -54,6 +55,20 @@ void selectText(QComboBox* list, const QString& text) {
 }
 
 QString wholeText(std::int64_t v) { return QString::number(v); }
+
+// The foot of a browser screen: its Close button on the right.
+QHBoxLayout* closeRow(QDialog* form) {
+    auto* row = new QHBoxLayout;
+    row->addStretch(1);
+    auto* close = new QPushButton("Close");
+    close->setObjectName("cmdClose");
+    close->setAutoDefault(false);
+    QObject::connect(close, &QPushButton::clicked, form, &QDialog::close);
+    row->addWidget(close);
+    return row;
+}
+
+constexpr const char* kNothingShown = "Nothing recorded for this choice yet: choose another season or category.";
 
 }  // namespace
 
@@ -157,11 +172,13 @@ SeasonDataForm::SeasonDataForm(BrowserData data, StatsMessage message, QWidget* 
     layout->addLayout(lists);
     layout->addWidget(lblinjury_);
     layout->addLayout(middle, 1);
+    layout->addLayout(closeRow(this));
     resize(1180, 680);
 
     for (QComboBox* c : {cmbTeam_, cmbYear_, cmbData_, cmbView_})
         connect(c, &QComboBox::currentTextChanged, this, [this] { refresh(); });
     grid_->setEnabled(false);
+    grid_->showNote("Choose a team, a season, the data and a view to see the season's figures.");
 }
 
 void SeasonDataForm::seasonBox(const std::string& category) {
@@ -208,8 +225,8 @@ void SeasonDataForm::refresh() {
     try {
         r = loadSeasonData(data_, c);
     } catch (const std::exception& e) {
-        // Hidden until a choice reads again, so old rows never pass for this one.
-        grid_->hide();
+        // Emptied until a choice reads again, so old rows never pass for this one.
+        grid_->showNote(kNothingShown);
         message_(this, "Season Data", toQString(e.what()));
         return;
     }
@@ -244,7 +261,6 @@ void SeasonDataForm::refresh() {
     }
     grid_->setTable(std::move(r.table));
     grid_->setEnabled(true);
-    grid_->show();
 }
 
 // ---------------------------------------------------------------- Form71
@@ -272,7 +288,9 @@ LeadersForm::LeadersForm(BrowserData data, StatsMessage message, QWidget* parent
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(lists);
     layout->addWidget(grid_, 1);
+    layout->addLayout(closeRow(this));
     resize(640, 640);
+    grid_->showNote("Choose a type, a season, a category and an amount to see the leaders.");
 
     for (QComboBox* c : {cmbTeam_, cmbYear_, cmbData_, cmbView_})
         connect(c, &QComboBox::currentTextChanged, this, [this] { refresh(); });
@@ -304,23 +322,20 @@ void LeadersForm::refresh() {
     try {
         r = loadLeaders(data_, c);
     } catch (const std::exception& e) {
-        grid_->hide();
+        grid_->showNote(kNothingShown);
         message_(this, "Leaders", toQString(e.what()));
         return;
     }
     if (r.refusal) {
-        grid_->hide();
+        grid_->showNote(toQString(*r.refusal));
         message_(this, "Leaders", toQString(*r.refusal));
         return;
     }
     if (r.table.rows.empty()) {
-        // The grid keeps what it showed.
-        grid_->show();
-        message_(this, "Database Error", "No data found");
+        grid_->showNote(kNothingShown);
         return;
     }
     grid_->setTable(std::move(r.table));
-    grid_->show();
 }
 
 // ---------------------------------------------------------------- frmBest
@@ -343,7 +358,9 @@ BestForm::BestForm(BrowserData data, StatsMessage message, QWidget* parent)
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(lists);
     layout->addWidget(grid_, 1);
+    layout->addLayout(closeRow(this));
     resize(620, 640);
+    grid_->showNote("Choose a season and a category to see the best performances.");
 
     for (QComboBox* c : {cmbStartYear_, cmbData_})
         connect(c, &QComboBox::currentTextChanged, this, [this] { refresh(); });
@@ -369,17 +386,16 @@ void BestForm::refresh() {
     try {
         r = loadBest(data_, season, stem);
     } catch (const std::exception& e) {
-        grid_->hide();
+        grid_->showNote(kNothingShown);
         message_(this, "Best Performances", toQString(e.what()));
         return;
     }
     if (r.refusal) {
-        grid_->hide();
+        grid_->showNote(toQString(*r.refusal));
         message_(this, "Best Performances", toQString(*r.refusal));
         return;
     }
     grid_->setTable(std::move(r.table));
-    grid_->show();
 }
 
 }  // namespace quendara::stats

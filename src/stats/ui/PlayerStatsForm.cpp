@@ -246,6 +246,8 @@ PlayerStatsForm::PlayerStatsForm(BrowserData data, BrowserOptions& options, Stat
     layout->addWidget(views_, 1);
     layout->addWidget(strip_);
     resize(1200, 700);
+    grid_->showNote("Choose a season, a club and a player, then Go, to see his games.");
+    seasonGrid_->showNote("Choose a season, a club and a player, then Go, to see his seasons.");
 
     imgTotal_->setLatched(true);
     connect(cmbseason_, &QComboBox::currentTextChanged, this, [this] { fillClubs(); });

@@ -91,6 +91,7 @@ PlayersForm::PlayersForm(BrowserData data, BrowserOptions& options, StatsMessage
     layout->addWidget(grid_, 1);
     layout->addWidget(hint);
     resize(1180, 680);
+    grid_->showNote("Choose a season and a club, then Go, to see their players.");
 
     for (const auto& s : data_.playersTableSeasons())
         cmbseason_->addItem(toQString(s));

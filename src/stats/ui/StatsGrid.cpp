@@ -85,6 +85,14 @@ void StatsGrid::clickHeading(int column) {
     nextDescending_ = !nextDescending_;
 }
 
+void StatsGrid::showNote(const QString& text) {
+    model_->setTable({});
+    note_->setText(text);
+    note_->setWordWrap(true);
+    note_->setVisible(!text.isEmpty());
+    placeNote();
+}
+
 QString StatsGrid::noteText() const { return note_->isHidden() ? QString() : note_->text(); }
 
 void StatsGrid::resizeEvent(QResizeEvent* event) {
@@ -94,7 +102,8 @@ void StatsGrid::resizeEvent(QResizeEvent* event) {
 
 void StatsGrid::placeNote() {
     const QRect area = viewport()->geometry();
-    note_->setGeometry(area.x(), area.y() + 20, area.width(), fontMetrics().height() * 2);
+    note_->setGeometry(area.x() + 8, area.y() + 20, std::max(0, area.width() - 16),
+                       std::max(note_->heightForWidth(std::max(0, area.width() - 16)), fontMetrics().height() * 2));
 }
 
 }  // namespace quendara::stats

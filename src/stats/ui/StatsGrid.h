@@ -43,6 +43,8 @@ public:
     // Sorts as a heading click does.
     void clickHeading(int column);
     QString noteText() const;
+    // Empties the grid and tells, over it, why or what to choose.
+    void showNote(const QString& text);
 
 signals:
     void rowClicked(int row);

@@ -60,6 +60,7 @@ TeamRankingsForm::TeamRankingsForm(CareerFiles files, StatsMessage message, QWid
     layout->addLayout(top);
     layout->addLayout(body, 1);
     resize(900, 560);
+    grid_->showNote("Choose a season to see how the clubs rank.");
 
     cmbYear_->addItem("CURRENT");
     for (int y = files_.startYear; y < files_.seasonYear; ++y)

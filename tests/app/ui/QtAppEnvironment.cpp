@@ -5,6 +5,8 @@
 #include <QFile>
 #include <memory>
 
+#include "app/ui/GameStyle.h"
+
 namespace {
 
 // One application object for every form test of this program. On the
@@ -29,6 +31,7 @@ public:
         static char name[] = "test_app_ui";
         static char* argv[] = {name, nullptr};
         app_ = std::make_unique<QApplication>(argc, argv);
+        quendara::applyGameStyle(*app_);
     }
     void TearDown() override {
         app_.reset();

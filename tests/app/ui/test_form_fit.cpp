@@ -1,21 +1,37 @@
 // Every top-level form of the program fits a laptop's work area at the
-// default font, on every page it shows, and takes the size of the page shown.
+// default font, on every page it shows, and takes the size of the page shown
+// (or keeps one size, where the row says so). No caption, label or table cell
+// shows its text cut or shortened with "…". Panels that float over the match
+// are checked inside their window with a match loaded.
 //
 // A new form joins the table in kForms with one row: its object name, how
 // its opener makes it (shown or not: a form not yet shown is shown), and the
 // controls that switch its pages (clicked in turn; name one twice to check
 // that coming back gives the same size).
 //
+// Offscreen the screen is the work area; on a real display (Xvfb at
+// 1366 x 768, say) a window with its frame must fit that screen.
+//
 // Set QUENDARA_FORM_SHOTS to a folder to get a picture of every form and
 // page there.
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QHeaderView>
+#include <QStyle>
+#include <QStyleOption>
+#include <QStyleOptionViewItem>
+#include <QTableView>
+#include <QThread>
+#include <algorithm>
 #include <QApplication>
+#include <QGuiApplication>
 #include <QDir>
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QScreen>
 #include <filesystem>
 #include <functional>
@@ -107,6 +123,13 @@
 #include "data/schema/CareerSchemas.h"
 #include "devtools/ui/RookieTesterForm.h"
 #include "devtools/ui/DebugForm.h"
+#include "match/engine/ui/SpeedForm.h"
+#include "match/results/ui/ScoreboardForms.h"
+#include "match/results/ui/CompulsoryInterchangeForm.h"
+#include "match/results/ui/CoachingControls.h"
+#include "match/results/ui/PlayerPopUp.h"
+#include "match/results/ui/PlayerSearchPanel.h"
+#include "stats/ui/PlayerStatsForm.h"
 
 namespace fs = std::filesystem;
 using namespace quendara;
@@ -157,10 +180,44 @@ QWidget* openDraftForFit(FitEnv& e, DraftKind kind) {
     return form;
 }
 
+// A match on the game form, coached by the user for team 1, set up and
+// waiting for the first bounce: the match panels are shown over it.
+struct LoadedMatch {
+    Settings config = test::factoryConfig();
+    OvalOutline outline = test::ovalOutline();
+    MatchState s;
+    Random random{7};
+    ComputerCoach coach;
+    GameForm* form = new GameForm;
+    std::unique_ptr<MatchEngine> engine;
+    CoachingControls* controls = nullptr;
+
+    LoadedMatch() {
+        test::loadFixtureMatch(s, config, test::Kind{MatchStage::Practice, Coaching::Team1});
+        engine = std::make_unique<MatchEngine>(s, random, *form, config, outline, MatchHooks{&coach});
+        form->attach(*engine);
+        form->attachCoach(coach);
+        controls = addCoachingControls(*form, *engine);
+        controls->popUp()->setMessage([](const QString&, const QString&) {});
+        form->show();
+        engine->setupGame();
+    }
+};
+
+// One of the match panels, over a match loaded on the game form; the form
+// and its match go with the panel's window.
+QWidget* openMatchPanel(const std::function<QWidget*(LoadedMatch&)>& panel) {
+    auto* m = new LoadedMatch;
+    QObject::connect(m->form, &QObject::destroyed, [m] { delete m; });
+    return panel(*m);
+}
+
 struct FormRow {
     const char* name;
     std::function<QWidget*(FitEnv&)> open;
     std::vector<const char*> pages;
+    // A window or card that keeps its opening size on every page.
+    bool steady = false;
 };
 
 const FormRow kForms[] = {
@@ -219,7 +276,8 @@ const FormRow kForms[] = {
      [](FitEnv& e) -> QWidget* {
          return new stats::CoachScoreForm(careerFiles(e.game), [](QWidget*, const QString&, const QString&) {});
      },
-     {"cmdNext", "cmdNext", "Command1", "Command1"}},
+     {"cmdNext", "cmdNext", "Command1", "Command1"},
+     true},
     {"Form56",
      [](FitEnv& e) -> QWidget* {
          return new stats::FocusForm(browserData(e.game), e.game.state().browserOptions,
@@ -324,11 +382,15 @@ const FormRow kForms[] = {
     {"frmGameAnalysis",
      [](FitEnv&) -> QWidget* { return GameAnalysisForm::openGameAnalysis(nullptr, fitMatch().s, fitMatch().log); },
      {"imgInd", "imgPoss", "imgGoal", "imgOverall", "imgUsageBoth", "imgUsageBack", "imgZoneT1", "imgZoneBack",
-      "imgInd"}},
+      "imgInd"},
+     true},
     {"frmProgressNote",
      [](FitEnv&) -> QWidget* { return new ProgressNote("Preparing the default league for its first season..."); },
      {}},
-    {"frmGame", [](FitEnv&) -> QWidget* { return new GameForm; }, {"imgSwitch", "imgSwitch"}},
+    {"frmGame",
+     [](FitEnv&) -> QWidget* { return openMatchPanel([](LoadedMatch& m) -> QWidget* { return m.form; }); },
+     {"imgSwitch", "imgSwitch"},
+     true},
     {"frmReserves",
      [](FitEnv& e) -> QWidget* {
          auto* form = new ReservesForm(ReservesFormContext{e.root() / "season" / "none", &e.game.random(), {}, {}, {}});
@@ -366,7 +428,8 @@ const FormRow kForms[] = {
                                  {[](QWidget*, const QString&, const QString&) {},
                                   [](QWidget*, const QString&, const QString&) { return false; }});
      },
-     {"cmdGroup_2", "cmdGroup_3", "cmdGroup_4", "cmdGroup2_3"}},
+     {"cmdGroup_2", "cmdGroup_3", "cmdGroup_4", "cmdGroup2_3"},
+     true},
     {"frmTraining",
      [](FitEnv& e) -> QWidget* {
          const BuiltCareer built = test::buildPortalCareer(e.root(), e.game.random());
@@ -407,7 +470,8 @@ const FormRow kForms[] = {
          setup.tradeFrequency = 1;
          return new TradeForm(setup, e.game.random(), 45000.0, dialogs);
      },
-     {"lblTradesIn", "lblTradesOut"}},
+     {"lblTradesIn", "lblTradesOut"},
+     true},
     {"frmScouting",
      [](FitEnv& e) -> QWidget* {
          fs::create_directories(e.root() / "scouting");
@@ -606,11 +670,105 @@ const FormRow kForms[] = {
     {"frmDEBUG",
      [](FitEnv& e) -> QWidget* { return new DebugForm(e.root(), "default2020", e.game.random()); },
      {}},
+    {"Form10",
+     [](FitEnv&) -> QWidget* {
+         auto* f = new SpeedForm;
+         f->getSpeed(1.5);
+         return f;
+     },
+     {}},
+    {"Form39", [](FitEnv&) -> QWidget* {
+         auto* f = new AdvancedScoreboardForm(fitMatch().s);
+         f->refresh();
+         return f;
+     },
+     {}},
+    {"Form25",
+     [](FitEnv&) -> QWidget* {
+         auto* f = new ScoreChartForm;
+         f->reset("Kangaroos", "Bulldogs");
+         for (int minute = 0; minute <= 80; minute += 5) {
+             f->addPoint(Side::Team1, 20, minute, minute / 20 + 1, minute * 1.4);
+             f->addPoint(Side::Team2, 20, minute, minute / 20 + 1, minute * 1.1);
+         }
+         return f;
+     },
+     {}},
+    {"Form42",
+     [](FitEnv&) -> QWidget* {
+         auto* f = new GoalsSummaryForm;
+         for (int k = 1; k <= 30; ++k) {
+             f->addLine(QString("Q%1 %2:%3 Christopher Longname-Smith (Kangaroos) 10.12 (72) - 9.8 (62)")
+                            .arg(k / 8 + 1)
+                            .arg(k % 20)
+                            .arg(k * 7 % 60, 2, 10, QChar('0')));
+         }
+         return f;
+     },
+     {}},
+    {"Form28",
+     [](FitEnv&) -> QWidget* {
+         struct Held {
+             test::AnalysedMatch m{7, false};
+             CompulsoryInterchange choice{m.s, Side::Team1, 12, "concussion"};
+         };
+         auto* held = new Held;
+         auto* form = new CompulsoryInterchangeForm(held->choice);
+         form->setNotify([](const QString&, const QString&) {});
+         QObject::connect(form, &QObject::destroyed, [held] { delete held; });
+         return form;
+     },
+     {}},
+    {"Form55",
+     [](FitEnv& e) -> QWidget* {
+         return new stats::PlayerStatsForm(browserData(e.game), e.game.state().browserOptions,
+                                           [](QWidget*, const QString&, const QString&) {});
+     },
+     {}},
+    {"frmPlayerPopUp",
+     [](FitEnv&) -> QWidget* {
+         return openMatchPanel([](LoadedMatch& m) -> QWidget* {
+             m.controls->rightClick(Side::Team1, 6);
+             return m.controls->popUp();
+         });
+     },
+     {"imgArea", "imgDefending", "imgKickOut", "cmdShowStats", "cmdShowStats", "imgArea"},
+     true},
+    {"frmSmartSearch",
+     [](FitEnv&) -> QWidget* {
+         return openMatchPanel([](LoadedMatch& m) -> QWidget* {
+             m.controls->search()->setExpanded(true);
+             return m.controls->search();
+         });
+     },
+     {}},
+    {"frmInter",
+     [](FitEnv&) -> QWidget* {
+         return openMatchPanel([](LoadedMatch& m) -> QWidget* {
+             auto* panel = m.form->findChild<QWidget*>("frmInter");
+             auto* moves = panel->findChild<QLabel*>("lblInterMoves");
+             moves->setText("Christopher Longname-Smith to the bench, Sam O'Brien to the centre");
+             panel->adjustSize();
+             panel->move(8, 8);
+             panel->show();
+             panel->raise();
+             return panel;
+         });
+     },
+     {}},
 };
 
 void settle() {
     for (int i = 0; i < 3; ++i) {
         QCoreApplication::processEvents();
+    }
+    // On a real display the window manager places and sizes a window in its
+    // own time: its answers are let in before the window is measured.
+    if (QGuiApplication::platformName() != "offscreen") {
+        for (int i = 0; i < 20; ++i) {
+            QThread::msleep(10);
+            QCoreApplication::processEvents();
+        }
     }
 }
 
@@ -628,8 +786,9 @@ void activate(QWidget* form, const char* control) {
 }
 
 // Visible captions that are cut: a label or button squeezed below the room
-// its text needs. A push button may be narrower than the style would make
-// it, as long as its caption fits.
+// its text needs, a wrapped label shorter than its lines, or a text shown
+// shortened with "…". A push button may be narrower than the style would
+// make it, as long as its caption fits.
 std::vector<std::string> cutCaptions(QWidget* form) {
     std::vector<std::string> cut;
     for (QWidget* w : form->findChildren<QWidget*>()) {
@@ -637,19 +796,89 @@ std::vector<std::string> cutCaptions(QWidget* form) {
             continue;
         }
         QString text;
+        bool wrapped = false;
         if (auto* b = qobject_cast<QAbstractButton*>(w)) {
             text = b->text();
-        } else if (auto* l = qobject_cast<QLabel*>(w); l != nullptr && !l->wordWrap() && l->pixmap().isNull()) {
+        } else if (auto* l = qobject_cast<QLabel*>(w); l != nullptr && l->pixmap().isNull()) {
             text = l->text();
+            wrapped = l->wordWrap();
         }
         if (text.isEmpty()) {
             continue;
         }
-        const bool narrow = qobject_cast<QPushButton*>(w) != nullptr
-                                ? w->fontMetrics().horizontalAdvance(text) + 8 > w->width()
-                                : w->width() < w->minimumSizeHint().width();
-        if (narrow || w->height() < w->minimumSizeHint().height()) {
-            cut.push_back(text.toStdString());
+        bool narrow = false;
+        bool low = w->height() < w->minimumSizeHint().height();
+        if (auto* b = qobject_cast<QPushButton*>(w)) {
+            // The room inside its border and padding, as the style draws it.
+            QStyleOptionButton option;
+            option.initFrom(b);
+            option.text = text;
+            const QRect inside = b->style()->subElementRect(QStyle::SE_PushButtonContents, &option, b);
+            QString shown = text;
+            shown.replace(QRegularExpression("&(.)"), "\\1");  // "&Close" shows as "Close"
+            narrow = w->fontMetrics().horizontalAdvance(shown) > inside.width();
+        } else if (wrapped) {
+            // Its lines at its width, and its longest word on one line.
+            low = w->heightForWidth(w->width()) > w->height();
+            int longest = 0;
+            for (const QString& word : text.split(QRegularExpression("\\s+"), Qt::SkipEmptyParts)) {
+                longest = std::max(longest, w->fontMetrics().horizontalAdvance(word));
+            }
+            narrow = longest > w->contentsRect().width();
+        } else {
+            narrow = w->width() < w->minimumSizeHint().width();
+        }
+        if (narrow || low || text.contains(QChar(0x2026))) {
+            cut.push_back(w->objectName().toStdString() + " '" + text.toStdString() + "'");
+        }
+    }
+    return cut;
+}
+
+// Table cells and headings shown shortened: a text wider than its column
+// (the view draws it with "…") or taller than its row.
+std::vector<std::string> cutCells(QWidget* form) {
+    constexpr int kRowsChecked = 120;
+    std::vector<std::string> cut;
+    for (QTableView* view : form->findChildren<QTableView*>()) {
+        if (!view->isVisible() || view->model() == nullptr) {
+            continue;
+        }
+        const QAbstractItemModel* model = view->model();
+        const QString name = view->objectName();
+        QStyleOptionViewItem option;
+        option.initFrom(view);
+        option.font = view->font();
+        option.fontMetrics = view->fontMetrics();
+        option.features = QStyleOptionViewItem::HasDisplay;
+        option.textElideMode = view->textElideMode();
+        for (int c = 0; c < model->columnCount(); ++c) {
+            if (view->isColumnHidden(c) || view->columnWidth(c) == 0) {
+                continue;
+            }
+            const int width = view->columnWidth(c);
+            const QString heading = model->headerData(c, Qt::Horizontal).toString();
+            // A heading may lose a little of its margin, not its text.
+            constexpr int kHeadingSlack = 4;
+            if (view->horizontalHeader()->isVisible() && !heading.isEmpty() && !heading.contains('\n') &&
+                view->horizontalHeader()->sectionSizeHint(c) > width + kHeadingSlack) {
+                cut.push_back(name.toStdString() + " heading '" + heading.toStdString() + "'");
+            }
+            for (int r = 0; r < std::min(model->rowCount(), kRowsChecked); ++r) {
+                if (view->isRowHidden(r) || view->rowHeight(r) == 0 || view->columnSpan(r, c) > 1) {
+                    continue;
+                }
+                const QModelIndex index = model->index(r, c);
+                const QString text = index.data(Qt::DisplayRole).toString();
+                if (text.isEmpty()) {
+                    continue;
+                }
+                const QSize need = view->itemDelegateForIndex(index)->sizeHint(option, index);
+                if (need.width() > width || (!text.contains('\n') && need.height() > view->rowHeight(r) + 2)) {
+                    cut.push_back(name.toStdString() + "[" + std::to_string(r) + "," + std::to_string(c) + "] '" +
+                                  text.toStdString() + "'");
+                }
+            }
         }
     }
     return cut;
@@ -663,23 +892,39 @@ void saveShot(QWidget* form, const std::string& state) {
     QDir().mkpath(QString::fromUtf8(folder));
     const QString file = QDir(QString::fromUtf8(folder))
                              .filePath(form->objectName() + "_" + QString::fromStdString(state) + ".png");
-    form->grab().save(file);
+    // A panel is shown over its window, as the player sees it.
+    form->window()->grab().save(file);
 }
 
 void checkFits(QWidget* form, const std::string& state) {
     SCOPED_TRACE(form->objectName().toStdString() + " " + state);
     saveShot(form, state);
+    EXPECT_EQ(cutCaptions(form), std::vector<std::string>{});
+    EXPECT_EQ(cutCells(form), std::vector<std::string>{});
+    if (!form->isWindow()) {
+        // A panel over its window: wholly inside it, the window on the screen.
+        QWidget* window = form->window();
+        const QRect inWindow(form->mapTo(window, QPoint(0, 0)), form->size());
+        EXPECT_TRUE(window->rect().contains(inWindow))
+            << "at " << inWindow.x() << "," << inWindow.y() << " size " << inWindow.width() << "x"
+            << inWindow.height() << " in " << window->width() << "x" << window->height();
+        form = window;
+    }
     const QSize least = form->minimumSizeHint().expandedTo(form->minimumSize());
     EXPECT_LE(least.width(), kWorkArea.width());
     EXPECT_LE(least.height(), kWorkArea.height());
+    // The window with its frame: within the work area, or on a real screen
+    // (where a window manager adds the frame) within that screen's.
     const QRect frame = form->frameGeometry();
-    EXPECT_LE(frame.width(), kWorkArea.width());
-    EXPECT_LE(frame.height(), kWorkArea.height());
-    if (const QScreen* s = form->screen(); s != nullptr && s->availableGeometry().size() == kWorkArea) {
+    const QScreen* s = form->screen();
+    const bool offscreen = QGuiApplication::platformName() == "offscreen";
+    const QSize limit = offscreen || s == nullptr ? kWorkArea : s->availableGeometry().size();
+    EXPECT_LE(frame.width(), limit.width());
+    EXPECT_LE(frame.height(), limit.height());
+    if (s != nullptr && s->availableGeometry().size() == limit) {
         EXPECT_TRUE(s->availableGeometry().contains(frame))
             << "placed at " << frame.x() << "," << frame.y() << " size " << frame.width() << "x" << frame.height();
     }
-    EXPECT_EQ(cutCaptions(form), std::vector<std::string>{});
 }
 
 // Failures name the form rather than dump the row's bytes.
@@ -701,6 +946,7 @@ TEST_P(FormFitTest, FitsTheWorkAreaOnEveryPage) {
     checkFits(form, "opened");
     // The size follows the page shown: back on a page, the same size again.
     std::map<std::string, QSize> sizes;
+    const QSize opened = form->size();
     int step = 0;
     for (const char* page : row.pages) {
         activate(form, page);
@@ -711,8 +957,12 @@ TEST_P(FormFitTest, FitsTheWorkAreaOnEveryPage) {
         if (!first) {
             EXPECT_EQ(form->size(), seen->second) << "back on " << page << " after another page";
         }
+        if (row.steady) {
+            EXPECT_EQ(form->size(), opened) << "on " << page;
+        }
     }
-    delete form.data();
+    // A panel goes with the window it is shown over.
+    delete form->window();
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryForm, FormFitTest, ::testing::ValuesIn(kForms),

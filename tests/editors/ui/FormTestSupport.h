@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 #include <vector>
 
+#include "app/ui/GameStyle.h"
 #include "editors/EditorMessage.h"
 
 namespace quendara::test {
@@ -18,6 +19,7 @@ inline void ensureApplication() {
         static char name[] = "test_editors_ui";
         static char* argv[] = {name, nullptr};
         static QApplication app(argc, argv);
+        applyGameStyle(app);
     }
 }
 

@@ -194,7 +194,9 @@ TEST_F(HistoryFormsTest, SeasonDataOpensOnTheResultsAndReportsAMissingArchive) {
     form.choose(form.seasonList(), "2021");
     ASSERT_EQ(messages.texts.size(), 2u);
     EXPECT_NE(messages.texts[1].find("2021Data.mdb"), std::string::npos);
-    EXPECT_FALSE(form.grid()->isVisibleTo(&form));
+    // The old rows are gone and the grid says why.
+    EXPECT_TRUE(form.grid()->table().rows.empty());
+    EXPECT_FALSE(form.grid()->noteText().isEmpty());
     EXPECT_FALSE(std::filesystem::exists(f.league(2021)));
     form.choose(form.seasonList(), "2020");
     EXPECT_TRUE(form.grid()->isVisibleTo(&form));
@@ -222,7 +224,8 @@ TEST_F(HistoryFormsTest, LeadersOpenOnGoalsAndSortLowestFirst) {
     form.choose(form.typeList(), "Player Averages");
     form.choose(form.dataList(), "Vorlane Odds");
     EXPECT_EQ(messages.texts, std::vector<std::string>{"Can't get an average for Vorlane Odds"});
-    EXPECT_FALSE(form.grid()->isVisibleTo(&form));
+    EXPECT_TRUE(form.grid()->table().rows.empty());
+    EXPECT_EQ(form.grid()->noteText(), "Can't get an average for Vorlane Odds");
     form.choose(form.dataList(), "Goals");
     EXPECT_TRUE(form.grid()->isVisibleTo(&form));
     EXPECT_EQ(form.grid()->table().rows[0][2].text, "0.50");

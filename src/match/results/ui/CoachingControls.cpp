@@ -2,6 +2,9 @@
 
 #include <QAbstractButton>
 #include <QAction>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QPushButton>
 #include <QVBoxLayout>
 #include <algorithm>
 #include <vector>
@@ -38,10 +41,26 @@ CoachingControls::CoachingControls(GameForm& form, MatchEngine& engine, CardSour
     }
     auto* lay = new QVBoxLayout(zoom_);
     lay->setContentsMargins(4, 4, 4, 4);
+    lay->setSpacing(0);
+    // Every card closes the same way: its "X", or Esc.
+    auto* closeRow = new QHBoxLayout;
+    closeRow->addStretch();
+    auto* closeCard = new QPushButton("X", zoom_);
+    closeCard->setObjectName("cmdCloseZoom");
+    closeCard->setFlat(true);
+    closeCard->setFocusPolicy(Qt::NoFocus);
+    closeCard->setCursor(Qt::PointingHandCursor);
+    closeCard->setToolTip("Close the card (Esc)");
+    closeRow->addWidget(closeCard);
+    lay->addLayout(closeRow);
     card_ = new PlayerCardWidget(0, false, zoom_);
     card_->setSources(sources_);
     lay->addWidget(card_);
     zoom_->hide();
+    connect(closeCard, &QPushButton::clicked, this, [this] {
+        zoom_->hide();
+        popUp_->setStatsShown(false);
+    });
 
     connect(&form, &GameForm::slotClicked, this, [this](SlotRef at, Qt::MouseButton button) {
         if (button == Qt::LeftButton) leftClick(at.side, at.slot);
@@ -66,6 +85,7 @@ CoachingControls::CoachingControls(GameForm& form, MatchEngine& engine, CardSour
     search_->moveInside(QPoint(8, field->height()));
     connect(search_, &PlayerSearchPanel::itemChosen, this, &CoachingControls::runSearch);
     field->installEventFilter(this);
+    form.installEventFilter(this);
     for (QWidget* w : std::initializer_list<QWidget*>{popUp_, zoom_, search_}) w->installEventFilter(this);
 
     // The number view closes the statistics card with the pop-up.
@@ -80,6 +100,14 @@ CoachingControls::CoachingControls(GameForm& form, MatchEngine& engine, CardSour
 }
 
 bool CoachingControls::eventFilter(QObject* watched, QEvent* e) {
+    if (e->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(e)->key() == Qt::Key_Escape &&
+        (popUp_->isVisible() || zoom_->isVisible())) {
+        popUp_->hide();
+        zoom_->hide();
+        popUp_->setStatsShown(false);
+        cardName_.clear();
+        return true;
+    }
     // A click on a floating panel is not a click on the player under it.
     if ((watched == popUp_ || watched == zoom_ || watched == search_) &&
         (e->type() == QEvent::MouseButtonPress || e->type() == QEvent::MouseButtonRelease ||
@@ -155,7 +183,22 @@ void CoachingControls::rightClick(Side side, int slot) {
 
 void CoachingControls::showStatsCard(Side, const std::string& name) {
     card_->fill(name, true);
-    zoom_->adjustSize();
+    if (!cardSized_) {
+        // Sized once, as its larger page needs: it never jumps after.
+        const bool ratings = card_->ratingsShown();
+        zoom_->ensurePolished();  // measured in the fonts it is drawn with
+        QSize largest;
+        for (bool page : {false, true}) {
+            page ? card_->showRatings() : card_->showStats();
+            largest = largest.expandedTo(card_->sizeHint()).expandedTo(card_->minimumSizeHint());
+        }
+        ratings ? card_->showRatings() : card_->showStats();
+        // Its margins and cross above it; room for a longer name and a note
+        // of two lines.
+        const int cross = zoom_->findChild<QPushButton*>("cmdCloseZoom")->sizeHint().height();
+        zoom_->setFixedSize(largest + QSize(8 + 40, 8 + cross + 2 * zoom_->fontMetrics().lineSpacing()));
+        cardSized_ = true;
+    }
     zoom_->show();
     zoom_->raise();
 }

@@ -58,6 +58,7 @@ private:
     PlayerSearchPanel* search_ = nullptr;
     std::string cardName_;
     bool popUpPlaced_ = false;
+    bool cardSized_ = false;
 };
 
 // Gives the form its coaching controls; the form owns them.

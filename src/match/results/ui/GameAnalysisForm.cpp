@@ -51,27 +51,6 @@ QPushButton* backButton(QWidget* parent, const QString& name) {
     return b;
 }
 
-// Hidden without giving its room away, so that pages keep one size.
-void keepRoom(QWidget* w) {
-    QSizePolicy p = w->sizePolicy();
-    p.setRetainSizeWhenHidden(true);
-    w->setSizePolicy(p);
-}
-
-// Pages that take the size of the one shown, not of the largest.
-class PageStack final : public QStackedWidget {
-public:
-    explicit PageStack(QWidget* parent) : QStackedWidget(parent) {
-        connect(this, &QStackedWidget::currentChanged, this, [this] { updateGeometry(); });
-    }
-    QSize sizeHint() const override {
-        return currentWidget() != nullptr ? currentWidget()->sizeHint() : QStackedWidget::sizeHint();
-    }
-    QSize minimumSizeHint() const override {
-        return currentWidget() != nullptr ? currentWidget()->minimumSizeHint() : QStackedWidget::minimumSizeHint();
-    }
-};
-
 std::vector<ScreenPoint> points(std::initializer_list<ScreenPoint> p) { return {p}; }
 
 }  // namespace
@@ -89,8 +68,8 @@ GameAnalysisForm::GameAnalysisForm(const MatchState& state, const MatchEventLog&
     header->setObjectName("imgHeader");
     header->setAutoFillBackground(true);
     QPalette pal = header->palette();
-    pal.setColor(QPalette::Window, QColor(24, 52, 96));
-    pal.setColor(QPalette::WindowText, Qt::white);
+    pal.setColor(QPalette::Window, pal.color(QPalette::Highlight));
+    pal.setColor(QPalette::WindowText, pal.color(QPalette::HighlightedText));
     header->setPalette(pal);
     auto* bar = new QHBoxLayout(header);
     bar->setContentsMargins(10, 4, 6, 4);
@@ -124,7 +103,7 @@ GameAnalysisForm::GameAnalysisForm(const MatchState& state, const MatchEventLog&
         box->setCurrentText(toQString(std::string(kViewNone)));
         box->setMaxVisibleItems(24);
         connect(box, &QComboBox::activated, this, [this, side] { boxChosen(side); });
-        keepRoom(box);
+        keepRoomWhenHidden(box);
         boxes_[t] = box;
         boxColumn->addWidget(box);
     }
@@ -137,7 +116,8 @@ GameAnalysisForm::GameAnalysisForm(const MatchState& state, const MatchEventLog&
     bar->addWidget(close, 0, Qt::AlignTop);
     outer->addWidget(header);
 
-    body_ = new PageStack(this);
+    // As large as its largest page: the window keeps one size on every page.
+    body_ = new QStackedWidget(this);
     body_->addWidget(buildOverall());
     body_->addWidget(buildDrillDowns());
 
@@ -161,6 +141,8 @@ GameAnalysisForm::GameAnalysisForm(const MatchState& state, const MatchEventLog&
     for (std::size_t z = 0; z < captions.size(); ++z) {
         findChild<QLabel*>(QString("lblZoneInd_%1").arg(z))->setText(toQString(captions[z]));
     }
+    // Every page filled once, so the window opens at the size it keeps.
+    showPage(Page::Individual);
     showPage(Page::Overall);
 }
 
@@ -178,7 +160,7 @@ QWidget* GameAnalysisForm::buildOverall() {
     }
     names_[0] = heading(tables_, "lblT1Name");
     names_[1] = heading(overallRight, "lblT2Name");
-    keepRoom(names_[0]);
+    keepRoomWhenHidden(names_[0]);
     left->addWidget(names_[0], 0, 1);
     right->addWidget(names_[1], 0, 1);
     for (int t = 0; t < 2; ++t) {
@@ -202,7 +184,7 @@ QWidget* GameAnalysisForm::buildOverall() {
                                          : QString("both clubs'");
             QToolButton* button = drillButton(b == 0 ? tables_ : overallRight, kButtonNames[k][b],
                                               QString("List %1 players' %2").arg(who, kRowWhat[k]));
-            keepRoom(button);
+            keepRoomWhenHidden(button);
             drillButtons_.push_back(button);
             if (b == 0) {
                 left->addWidget(button, k + 1, 0, Qt::AlignTop);
@@ -221,7 +203,7 @@ QWidget* GameAnalysisForm::buildOverall() {
     divider->setObjectName("imgBorder");
     divider->setFrameShape(QFrame::VLine);
     divider->setFrameShadow(QFrame::Sunken);
-    keepRoom(divider);
+    keepRoomWhenHidden(divider);
     divider_ = divider;
     row->addWidget(divider);
 
@@ -241,7 +223,7 @@ QWidget* GameAnalysisForm::buildOverall() {
     small_->setCaptions({{toQString(state_.homeTeam()), {340, 433}}, {toQString(state_.awayTeam()), {680, 433}}});
     pv->addWidget(small_, 1);
 
-    right_ = new PageStack(tables_);
+    right_ = new QStackedWidget(tables_);
     right_->addWidget(overallRight);
     right_->addWidget(player);
     row->addWidget(right_, 1);
@@ -249,7 +231,7 @@ QWidget* GameAnalysisForm::buildOverall() {
 }
 
 QWidget* GameAnalysisForm::buildDrillDowns() {
-    drills_ = new PageStack(this);
+    drills_ = new QStackedWidget(this);
 
     auto* zone = new QFrame(drills_);
     zone->setObjectName("frmZoneInd");
@@ -358,13 +340,11 @@ void GameAnalysisForm::drillDown(Drill kind, bool team1, bool team2) {
         break;
     }
     body_->setCurrentIndex(1);
-    fitWindowToPage(this);
 }
 
 // The summary tables keep what they showed; nothing is refilled.
 void GameAnalysisForm::backToTables() {
     body_->setCurrentIndex(0);
-    fitWindowToPage(this);
 }
 
 void GameAnalysisForm::showPage(Page page) {
@@ -395,7 +375,6 @@ void GameAnalysisForm::showPage(Page page) {
     }
     // The page shows what the boxes say, whichever page they were set on.
     if (chosen_) redraw(*chosen_);
-    fitWindowToPage(this);
 }
 
 void GameAnalysisForm::choose(Side box, const QString& text) {

@@ -146,8 +146,25 @@ GameForm::GameForm(QWidget* parent) : QWidget(parent) {
     top->addWidget(continuous_);
     top->addWidget(scan_);
     top->addStretch();
-    top->addWidget(help_);
-    top->addWidget(alert_);
+    // The coaching help and the number view's alert share one place as wide
+    // as the longer, and the switch is as wide as its longer caption, so
+    // that switching views never widens the window.
+    auto* note = new QWidget(this);
+    note->setObjectName("fraNote");
+    auto* noteLayout = new QGridLayout(note);
+    noteLayout->setContentsMargins(0, 0, 0, 0);
+    noteLayout->addWidget(help_, 0, 0, Qt::AlignRight | Qt::AlignVCenter);
+    noteLayout->addWidget(alert_, 0, 0, Qt::AlignRight | Qt::AlignVCenter);
+    note->setMinimumWidth(std::max(help_->sizeHint().width(), alert_->sizeHint().width()));
+    note->setMinimumHeight(std::max(help_->sizeHint().height(), alert_->sizeHint().height()));
+    top->addWidget(note);
+    switch_->setMinimumWidth(std::max(switch_->sizeHint().width(), [this] {
+        const QString shown = switch_->text();
+        switch_->setText("Show Names");
+        const int width = switch_->sizeHint().width();
+        switch_->setText(shown);
+        return width;
+    }()));
     top->addWidget(switch_);
     top->addSpacing(16);
     top->addWidget(pausedLabel_);

@@ -12,6 +12,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "data/ui/TableSort.h"
 #include "data/ui/TextConv.h"
 
 namespace quendara {
@@ -98,6 +99,12 @@ GameStatsForm::GameStatsForm(GameStatsCareer career, std::optional<Pick> pick, Q
     totals_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     totals_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     totals_->setFixedHeight(totals_->verticalHeader()->defaultSectionSize() + 2 * totals_->frameWidth());
+    // The figures' columns as wide as their widest heading, the totals in line.
+    int figure = grid_->columnWidth(1);
+    for (int c = 1; c < kGameStatsColumns; ++c) figure = std::max(figure, grid_->horizontalHeader()->sectionSizeHint(c));
+    for (QTableWidget* t : {grid_, totals_}) {
+        for (int c = 1; c < kGameStatsColumns; ++c) t->setColumnWidth(c, figure);
+    }
     int width = 2 * grid_->frameWidth() + 20;
     for (int c = 0; c < kGameStatsColumns; ++c) width += grid_->columnWidth(c);
     grid_->setMinimumWidth(width);
@@ -261,26 +268,8 @@ void GameStatsForm::showSide(bool away) {
 }
 
 void GameStatsForm::sortByColumn(int column) {
-    struct Row {
-        std::vector<QString> cells;
-    };
-    std::vector<Row> rows;
-    for (int r = 0; r < grid_->rowCount(); ++r) {
-        if (!grid_->item(r, 0)) continue;
-        Row row;
-        for (int c = 0; c < kGameStatsColumns; ++c) row.cells.push_back(grid_->item(r, c) ? grid_->item(r, c)->text() : "");
-        rows.push_back(std::move(row));
-    }
-    const auto c = static_cast<std::size_t>(column);
-    if (column == 0) {
-        std::stable_sort(rows.begin(), rows.end(), [c](const Row& a, const Row& b) { return a.cells[c] < b.cells[c]; });
-    } else {
-        std::stable_sort(rows.begin(), rows.end(),
-                         [c](const Row& a, const Row& b) { return a.cells[c].toInt() > b.cells[c].toInt(); });
-    }
-    for (int r = 0; r < static_cast<int>(rows.size()); ++r) {
-        for (int k = 0; k < kGameStatsColumns; ++k) setCell(grid_, r, k, rows[static_cast<std::size_t>(r)].cells[static_cast<std::size_t>(k)]);
-    }
+    // Names from A, figures from the largest.
+    sortTableRows(grid_, column, column == 0 ? Qt::AscendingOrder : Qt::DescendingOrder);
 }
 
 }  // namespace quendara

@@ -238,6 +238,18 @@ PlayerPopUp::PlayerPopUp(QWidget* parent) : QFrame(parent) {
     }
     body->addWidget(kickOut_);
 
+    // One size for every panel and player, so that the next click lands
+    // where the last one did: the largest panel with a long name; a longer
+    // name wraps in the header.
+    QSize largest;
+    for (QFrame* panel : {def_, area_, kickOut_}) {
+        for (QFrame* other : {def_, area_, kickOut_}) other->setVisible(other == panel);
+        header_->setText("Christopher Longname-Smith - Defensive Aggression");
+        outer->activate();
+        largest = largest.expandedTo(outer->totalSizeHint());
+    }
+    setFixedSize(largest);
+    header_->setWordWrap(true);
     showPanel(Panel::None);
     hide();
 }
@@ -285,8 +297,7 @@ void PlayerPopUp::showPanel(Panel panel) {
                         : panel == Panel::KickOut ? "Kick-Outs"
                                                   : "";
     header_->setText(qs(name_) + (title[0] != 0 ? QString(" - ") + title : QString()));
-    adjustSize();
-    // A wider panel must not push the card off the ground.
+    // The card must not stand off the ground.
     if (parentWidget() != nullptr) {
         const QSize room = parentWidget()->size() - size();
         move(std::clamp(x(), 0, std::max(0, room.width())), std::clamp(y(), 0, std::max(0, room.height())));

@@ -45,12 +45,12 @@ PlayerSearchPanel::PlayerSearchPanel(QWidget* parent) : QFrame(parent) {
     v->setSpacing(0);
 
     auto* bar = new QWidget(this);
-    bar->setStyleSheet("background: rgb(30,60,110);");
+    bar->setStyleSheet("background: palette(highlight);");
     auto* h = new QHBoxLayout(bar);
     h->setContentsMargins(6, 3, 6, 3);
     header_ = new QLabel("Player Search", bar);
     header_->setObjectName("imgHeader");
-    header_->setStyleSheet("color: white; font-weight: bold;");
+    header_->setStyleSheet("color: palette(highlighted-text); font-weight: bold;");
     header_->setCursor(Qt::SizeAllCursor);
     header_->setToolTip("Drag to move the player search");
     header_->installEventFilter(this);

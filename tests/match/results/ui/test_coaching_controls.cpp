@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QLabel>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPushButton>
@@ -158,6 +159,38 @@ TEST_F(CoachingOnTheForm, TheOtherSidesCardShowsOnlyStatistics) {
     EXPECT_FALSE(controls->statsCard()->isVisible());
     controls->rightClick(Side::Team1, 6);
     EXPECT_FALSE(card->isVisible()) << "cards open only in the name view";
+}
+
+// Both sides' cards close the same ways, and keep their size whoever and
+// whatever page they show, so the next click lands where the last did.
+TEST_F(CoachingOnTheForm, CardsCloseByTheirCrossOrEscapeAndKeepTheirSize) {
+    auto escape = [this] {
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+        QApplication::sendEvent(form, &press);
+    };
+    controls->rightClick(Side::Team2, 6);
+    const QSize statsSize = controls->statsCard()->size();
+    child<QPushButton>("cmdCloseZoom")->click();
+    EXPECT_FALSE(controls->statsCard()->isVisible());
+    controls->rightClick(Side::Team2, 12);
+    EXPECT_EQ(controls->statsCard()->size(), statsSize);
+    escape();
+    EXPECT_FALSE(controls->statsCard()->isVisible());
+
+    controls->rightClick(Side::Team1, 6);
+    const QSize cardSize = card->size();
+    card->openDefendingPanel();
+    EXPECT_EQ(card->size(), cardSize);
+    card->openKickOutPanel();
+    EXPECT_EQ(card->size(), cardSize);
+    child<QPushButton>("cmdShowStats")->click();
+    EXPECT_TRUE(controls->statsCard()->isVisible());
+    escape();
+    EXPECT_FALSE(card->isVisible());
+    EXPECT_FALSE(controls->statsCard()->isVisible());
+    // A back opens on another panel, at the same size.
+    controls->rightClick(Side::Team1, 13);
+    EXPECT_EQ(card->size(), cardSize);
 }
 
 TEST_F(CoachingOnTheForm, PanelsOpenByPosition) {

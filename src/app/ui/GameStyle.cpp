@@ -1,0 +1,153 @@
+#include "app/ui/GameStyle.h"
+
+#include <QApplication>
+#include <QEvent>
+#include <QScreen>
+#include <QWidget>
+#include <algorithm>
+#include <QStyle>
+#include <QPalette>
+#include <QString>
+#include <QStyleFactory>
+
+namespace quendara {
+
+namespace {
+
+// The main menu's colours.
+const QColor kGrass(22, 86, 42);
+const QColor kDeepGrass(8, 44, 22);
+const QColor kCream(239, 235, 222);
+const QColor kCreamLight(248, 246, 239);
+const QColor kCreamDark(222, 215, 196);
+const QColor kEdge(120, 110, 90);
+
+// Keeps every window of the game on its screen whatever it comes to hold:
+// one that grows past the work area is brought back to it (as far as its
+// layout allows) and moved inside.
+class ScreenKeeper final : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        const QEvent::Type t = event->type();
+        if (t == QEvent::Show || t == QEvent::Resize || t == QEvent::Move) {
+            if (auto* w = qobject_cast<QWidget*>(watched); w != nullptr && w->isWindow()) keepOnScreen(w);
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    static void keepOnScreen(QWidget* w) {
+        const Qt::WindowType type = w->windowType();
+        if ((type != Qt::Window && type != Qt::Dialog) || !w->isVisible() || w->isMaximized() ||
+            w->isFullScreen()) {
+            return;
+        }
+        const QScreen* screen = w->screen();
+        if (screen == nullptr) return;
+        const QRect area = screen->availableGeometry();
+        const QRect frame = w->frameGeometry();
+        const QSize extra = frame.size() - w->size();
+        if (frame.width() > area.width() || frame.height() > area.height()) {
+            // The layout keeps what it cannot do without.
+            w->resize(w->size().boundedTo(area.size() - extra));
+            return;  // the resize comes back here to place it
+        }
+        QPoint to = frame.topLeft();
+        to.setX(std::clamp(to.x(), area.left(), area.right() + 1 - frame.width()));
+        to.setY(std::clamp(to.y(), area.top(), area.bottom() + 1 - frame.height()));
+        if (to != frame.topLeft()) w->move(to);
+    }
+};
+
+}  // namespace
+
+QPalette gamePalette() {
+    QPalette p;
+    for (const QPalette::ColorGroup g : {QPalette::Active, QPalette::Inactive}) {
+        p.setColor(g, QPalette::Window, kCream);
+        p.setColor(g, QPalette::WindowText, Qt::black);
+        p.setColor(g, QPalette::Base, Qt::white);
+        p.setColor(g, QPalette::AlternateBase, kCreamLight);
+        p.setColor(g, QPalette::Text, Qt::black);
+        p.setColor(g, QPalette::Button, kCreamDark);
+        p.setColor(g, QPalette::ButtonText, Qt::black);
+        p.setColor(g, QPalette::Highlight, kGrass);
+        p.setColor(g, QPalette::HighlightedText, Qt::white);
+        p.setColor(g, QPalette::ToolTipBase, kCreamLight);
+        p.setColor(g, QPalette::ToolTipText, Qt::black);
+        p.setColor(g, QPalette::PlaceholderText, QColor(128, 120, 100));
+        p.setColor(g, QPalette::Link, kGrass);
+        p.setColor(g, QPalette::LinkVisited, kDeepGrass);
+        p.setColor(g, QPalette::Light, Qt::white);
+        p.setColor(g, QPalette::Midlight, kCreamLight);
+        p.setColor(g, QPalette::Mid, kCreamDark);
+        p.setColor(g, QPalette::Dark, kEdge);
+        p.setColor(g, QPalette::Shadow, kDeepGrass);
+    }
+    p.setColor(QPalette::Disabled, QPalette::Window, kCream);
+    p.setColor(QPalette::Disabled, QPalette::Base, kCreamLight);
+    p.setColor(QPalette::Disabled, QPalette::Button, kCream);
+    for (const QPalette::ColorRole r : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText}) {
+        p.setColor(QPalette::Disabled, r, QColor(150, 146, 136));
+    }
+    p.setColor(QPalette::Disabled, QPalette::Highlight, kEdge);
+    p.setColor(QPalette::Disabled, QPalette::HighlightedText, Qt::white);
+    return p;
+}
+
+QString gameStyleSheet() {
+    // Headings and chosen rows in grass green on cream; edges in the
+    // menu card's brown. Paddings are small: forms are laid out for a
+    // laptop's screen.
+    return QStringLiteral(
+        "QGroupBox { border: 1px solid rgb(120, 110, 90); border-radius: 3px; margin-top: 1.1em;"
+        " padding-top: 2px; }"
+        "QGroupBox::title { subcontrol-origin: margin; left: 8px; padding: 0 3px; color: rgb(22, 86, 42);"
+        " font-weight: bold; }"
+        "QPushButton { background-color: rgb(239, 235, 222); color: black; border: 1px solid rgb(120, 110, 90);"
+        " border-radius: 2px; padding: 3px 6px; }"
+        "QPushButton:hover:enabled { background-color: rgb(22, 86, 42); color: white; }"
+        "QPushButton:pressed, QPushButton:checked { background-color: rgb(8, 44, 22); color: white; }"
+        "QPushButton:disabled { color: rgb(150, 146, 136); border-color: rgb(190, 184, 168); }"
+        "QPushButton:default { border-color: rgb(22, 86, 42); }"
+        "QHeaderView::section { background-color: rgb(22, 86, 42); color: white;"
+        " border: none; border-right: 1px solid rgb(8, 44, 22); border-bottom: 1px solid rgb(8, 44, 22);"
+        " padding: 1px 3px; }"
+        "QTableView, QTableWidget, QListView, QListWidget, QTreeView { background-color: white;"
+        " alternate-background-color: rgb(248, 246, 239); gridline-color: rgb(214, 206, 186);"
+        " selection-background-color: rgb(22, 86, 42); selection-color: white;"
+        " border: 1px solid rgb(120, 110, 90); }"
+        "QTableCornerButton::section { background-color: rgb(22, 86, 42); border: none; }"
+        "QLineEdit, QComboBox, QSpinBox, QDoubleSpinBox, QPlainTextEdit, QTextEdit { background-color: white;"
+        " border: 1px solid rgb(160, 150, 125); border-radius: 2px; padding: 1px 3px; }"
+        "QComboBox:disabled, QLineEdit:disabled, QSpinBox:disabled { background-color: rgb(248, 246, 239); }"
+        "QComboBox QAbstractItemView { selection-background-color: rgb(22, 86, 42); selection-color: white; }"
+        "QTabWidget::pane { border: 1px solid rgb(120, 110, 90); }"
+        "QTabBar::tab { background-color: rgb(222, 215, 196); border: 1px solid rgb(120, 110, 90);"
+        " padding: 3px 10px; }"
+        "QTabBar::tab:selected { background-color: rgb(22, 86, 42); color: white; }"
+        "QMenuBar { background-color: rgb(22, 86, 42); color: white; }"
+        "QMenuBar::item { background: transparent; padding: 3px 8px; }"
+        "QMenuBar::item:selected { background-color: rgb(8, 44, 22); }"
+        "QMenu { background-color: rgb(248, 246, 239); border: 1px solid rgb(120, 110, 90); }"
+        "QMenu::item:selected { background-color: rgb(22, 86, 42); color: white; }"
+        "QProgressBar { border: 1px solid rgb(120, 110, 90); background-color: white; text-align: center; }"
+        "QProgressBar::chunk { background-color: rgb(22, 86, 42); }"
+        "QToolTip { background-color: rgb(248, 246, 239); color: black; border: 1px solid rgb(120, 110, 90); }");
+}
+
+void applyGameStyle(QApplication& app) {
+    // Fusion draws every control from the palette, so the colours hold on
+    // any desktop.
+    if (QStyle* fusion = QStyleFactory::create(QStringLiteral("Fusion"))) {
+        QApplication::setStyle(fusion);
+    }
+    QApplication::setPalette(gamePalette());
+    app.setStyleSheet(gameStyleSheet());
+    app.installEventFilter(new ScreenKeeper(&app));
+}
+
+}  // namespace quendara
