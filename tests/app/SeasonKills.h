@@ -339,25 +339,16 @@ inline int playKilled(CycleCareer& c, const SeasonSpan& span, std::uint64_t seed
 }
 
 // A kill aimed at one kind of step: once the career on the disk has
-// reached week `week` of `year` with at least `step` of its tasks,
-// `matches` of its round, `jobs` of its jobs or `yearEndParts` of the year
-// end kept, the child dies at a seeded one of the next `upTo` moments of
+// reached `at`, the child dies at a seeded one of the next `upTo` moments of
 // `kind` (commits, writes, renames: data/WriteMoments.h). `times` kills in
 // a row: the later ones find the career past the aim and land at new
 // moments of the steps after.
 struct KillAim {
     std::string what;
     int times = 1;
-    int year = 0;
-    int week = 0;
-    int step = 0;
-    int matches = 0;
-    int jobs = 0;
-    int yearEndParts = 0;
+    StepAim at;
     long upTo = 1;
     std::string kind = "any";
-
-    StepAim place() const { return {year, week, step, matches, jobs, yearEndParts}; }
 };
 
 // Plays the span in the program `player` (season_player) killed at each aim
@@ -378,7 +369,7 @@ inline int playKilledAt(CycleCareer& c, const SeasonSpan& span, const std::vecto
         std::vector<std::string> args = {player, c.tmp.path().string(), c.state->careerName,
                                          std::to_string(span.year), std::to_string(span.week),
                                          std::to_string(seed + static_cast<std::uint64_t>(kills))};
-        for (std::string& a : aim.place().args()) args.push_back(std::move(a));
+        for (std::string& a : aim.at.args()) args.push_back(std::move(a));
         const ChildRun run = runProgramKilledAt(args, killAt(aim.kind, at));
         const std::string when = "kill " + std::to_string(kills + 1) + " (" + aim.what + ", " + aim.kind + " moment " +
                                  std::to_string(at) + ")";
