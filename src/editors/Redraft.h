@@ -60,7 +60,7 @@ const std::vector<std::string>& redraftShowEntries();
 struct AvailableRow {
     std::string name;
     std::string position;  // its code: "FF", "F", "C", "B", "BF", "R" or empty
-    std::string keyPos;    // "True" or "False"
+    std::string keyPos;    // "Yes" or "No"
     std::string age;       // on 15 February of the start year
     std::string height;
     std::string weight;

@@ -47,7 +47,7 @@ std::vector<ProspectRow> prospectRows(const ClubRecord& board, const TeamListFil
             const PlayerRecord& p = *it->second;
             r.age = ageInYears(p.dob, day);
             r.position = getPos(p.preferredPos.position());
-            r.key = p.keyPos ? "True" : "False";
+            r.key = p.keyPos ? "Yes" : "No";
             r.height = std::to_string(p.height);
             r.weight = std::to_string(p.weight);
             r.state = p.state;
@@ -77,7 +77,7 @@ ProspectDetails prospectDetails(const ClubRecord& board, const TeamListFile& cro
     d.height = std::to_string(p->height) + " cm";
     d.weight = std::to_string(p->weight) + " kg";
     d.age = ageInYears(p->dob, day) + " yr";
-    d.keyPosition = std::string("Key Position ") + (p->keyPos ? "True" : "False");
+    d.keyPosition = std::string("Key Position ") + (p->keyPos ? "Yes" : "No");
     for (int n = 0; n < 3 && n < d.visits; ++n) {
         d.strengths[static_cast<std::size_t>(n)] = p->scoutStrengths[static_cast<std::size_t>(n + 1)];
         d.weaknesses[static_cast<std::size_t>(n)] = p->scoutWeaknesses[static_cast<std::size_t>(n + 1)];

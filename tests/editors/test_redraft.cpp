@@ -261,7 +261,7 @@ TEST_F(RedraftTest, TheAvailablePlayersFilterThePoolAndTakeAgesOnTheFifteenthOfF
     ASSERT_EQ(all->size(), 3u);
     EXPECT_EQ((*all)[0].name, "Key Fwd");
     EXPECT_EQ((*all)[0].position, "FF");
-    EXPECT_EQ((*all)[0].keyPos, "True");
+    EXPECT_EQ((*all)[0].keyPos, "Yes");
     EXPECT_EQ((*all)[0].age, "21");
     EXPECT_EQ((*all)[1].name, "Mid");
     EXPECT_EQ((*all)[1].age, "31");

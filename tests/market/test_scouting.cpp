@@ -124,7 +124,7 @@ TEST(Scouting, DetailsShowAsTheClubHasSeenThem) {
         EXPECT_EQ(d.weaknesses[2], visits >= 3 ? "w3" : "Locked");
         EXPECT_EQ(d.location, "Adelaide(SA)");
         EXPECT_EQ(d.age, "18.5 yr");
-        EXPECT_EQ(d.keyPosition, "Key Position True");
+        EXPECT_EQ(d.keyPosition, "Key Position Yes");
     }
 }
 

@@ -327,7 +327,7 @@ void TrainingForm::showGroup() {
         const QString values[] = {toQString(g.name), points(g.r), points(g.bf), points(g.b), points(g.c),
                                   points(g.f), points(g.ff), points(g.k), points(g.nk),
                                   toQString(zoneCode(g.pos1)), toQString(zoneCode(g.pos2)), toQString(zoneCode(g.pos3)),
-                                  g.keyPos ? "True" : "False",
+                                  g.keyPos ? "Yes" : "No",
                                   isValidOle(g.dob) && g.dob != 0 ? QString::number(trainingAge(g.dob, today)) : "",
                                   QString::number(g.overall)};
         for (int c = 0; c < static_cast<int>(kHeads.size()); ++c) flexGroup_->setItem(r, c, cell(values[c]));

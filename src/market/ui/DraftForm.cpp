@@ -293,7 +293,7 @@ void DraftForm::addFreeAgents() {
                                    toQString(a->name),
                                    plainAge(ageInYears(a->dob, day_)),
                                    toQString(pos),
-                                   a->keyPos ? "True" : "False",
+                                   a->keyPos ? "Yes" : "No",
                                    QString::number(a->height),
                                    QString::number(a->weight),
                                    toQString(a->state),
@@ -460,7 +460,7 @@ void DraftForm::loadEx(const std::string& name) {
     height_->setText(QString("%1 cm").arg(a->height));
     weight_->setText(QString("%1 kg").arg(a->weight));
     age_->setText(plainAge(ageInYears(a->dob, day_)) + " yr");
-    keyPos_->setText(a->keyPos ? "True" : "False");
+    keyPos_->setText(a->keyPos ? "Yes" : "No");
     visits_->setText("N/A");
     for (std::size_t i = 0; i < 3; ++i) {
         strengths_[i]->setText("N/A");
