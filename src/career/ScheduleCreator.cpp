@@ -74,7 +74,7 @@ std::vector<std::string> rosterListClubs(const fs::path& listsFolder, std::strin
 }
 
 fs::path scheduleFilePath(const fs::path& gameFolder, std::string_view name) {
-    if (const auto problem = checkPathComponent(name)) throw ScheduleError(*problem);
+    if (const auto problem = checkNewName(name)) throw ScheduleError(*problem);
     return gameFolder / kDataFolder / kSchedulesFolder / pathFromName(std::string(name) + ".dat");
 }
 

@@ -19,8 +19,9 @@ namespace fs = std::filesystem;
 
 namespace {
 
-void checkListName(const std::string& name) {
-    if (const auto why = checkPathComponent(name)) {
+// A new list's name is one the player types, so it takes the new-name check.
+void checkListName(const std::string& name, bool isNew = false) {
+    if (const auto why = isNew ? checkNewName(name) : checkPathComponent(name)) {
         throw RosterJobError("The roster list name \"" + name + "\" cannot be used: " + *why);
     }
 }
@@ -85,7 +86,7 @@ void copyListFiles(const fs::path& sourceSlot, const fs::path& targetSlot) {
 
 RosterExportResult exportRosterSlot(const RosterExportRequest& request, Wait& wait, RosterJobObserver& observer) {
     checkListName(request.source);
-    checkListName(request.target);
+    checkListName(request.target, true);
     const auto sourceDir = resolveNoCase(request.listsFolder, request.source);
     if (!sourceDir || !fs::is_directory(*sourceDir)) {
         throw RosterJobError("The roster list \"" + request.source + "\" does not exist.");

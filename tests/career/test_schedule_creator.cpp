@@ -39,7 +39,7 @@ TEST(ScheduleCreator, RosterListsAndTheirClubs) {
 
 TEST(ScheduleCreator, ScheduleNameMustBeOneFileName) {
     EXPECT_EQ(scheduleFilePath("/game", "schedule2021"), fs::path("/game/data/schedules/schedule2021.dat"));
-    for (const char* bad : {"", "..", "../x", "a/b", "a\\b"}) {
+    for (const char* bad : {"", "..", "../x", "a/b", "a\\b", "Trailing ", "con", "~x.tmp123456"}) {
         EXPECT_THROW(scheduleFilePath("/game", bad), ScheduleError) << bad;
     }
 }

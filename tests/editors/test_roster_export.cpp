@@ -174,6 +174,10 @@ TEST_F(RosterExportTest, DamagedPlayerFileFailsAndLeavesTheOldDatabase) {
 TEST_F(RosterExportTest, NewTargetMustBeANewPlainName) {
     EXPECT_THROW(exportTo("Source", true), RosterJobError);
     EXPECT_THROW(exportTo("../up", true), RosterJobError);
+    // a name the start-up tidy or another system would take for its own
+    for (const char* lookAlike : {"~copy.tmp123456", "copy ", "nul"}) {
+        EXPECT_THROW(exportTo(lookAlike, true), RosterJobError) << lookAlike;
+    }
     EXPECT_THROW(exportTo("nowhere", false), RosterJobError);
     EXPECT_FALSE(fs::exists(dir.path() / "up"));
 }
