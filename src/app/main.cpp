@@ -6,57 +6,16 @@
 #include <cstring>
 #include <exception>
 
-#include "app/BrowserOpening.h"
 #include "app/Game.h"
-#include "app/GamePlugins.h"
-#include "career/YearEnd.h"
 #include "app/ui/Dialogs.h"
 #include "app/ui/InstallCheck.h"
 #include "app/ui/GameStyle.h"
+#include "app/ui/GameForms.h"
 #include "app/ui/MainMenuForm.h"
-#include "app/ui/MenuForms.h"
-#include "app/ui/PracticeOpening.h"
-#include "app/ui/SeasonScreens.h"
-#include "stats/ui/CareerHistoryForm.h"
-#include "stats/ui/CareerLeadersForm.h"
-#include "stats/ui/CoachScoreForm.h"
-#include "stats/ui/TeamRankingsForm.h"
 #include "app/ui/ProgressNote.h"
-#include "career/ui/ReservesForm.h"
-#include "app/ui/TradeOpening.h"
-#include "app/ui/DraftOpening.h"
-#include "app/ui/ContractOpening.h"
-#include "career/ui/NewCareerForm.h"
-#include "career/ui/PortalForm.h"
-#include "career/ui/ScheduleForm.h"
-#include "career/ui/TrainingOpening.h"
-#include "career/ui/ListFormsOpening.h"
-#include "career/ui/AwardsOpening.h"
-#include "career/WeeklyDevelopment.h"
-#include "career/SeasonTracking.h"
-#include "development/ui/DevelopmentForm.h"
 #include "data/ui/QtWait.h"
 #include "data/ui/TextConv.h"
 #include "editors/factory/DefaultLeague.h"
-#include "editors/ui/CommentImporterForm.h"
-#include "devtools/ui/HtmlConverterForm.h"
-#include "editors/ui/CoordGetterForm.h"
-#include "editors/ui/DefaultTeamForm.h"
-#include "editors/ui/InjuryForm.h"
-#include "editors/ui/LocationForm.h"
-#include "editors/ui/NameEditorForm.h"
-#include "editors/ui/PlayerEditorForm.h"
-#include "editors/ui/PlayerGridForm.h"
-#include "editors/ui/PlayerFactoryForm.h"
-#include "editors/ui/ScriptCreatorForm.h"
-#include "editors/ui/ScriptGeneratorForm.h"
-#include "editors/ui/ReportForm.h"
-#include "editors/ui/RosterImportForm.h"
-#include "editors/ui/SalaryForm.h"
-#include "editors/ui/RedraftForm.h"
-#include "editors/ui/StatsToRatingsForm.h"
-#include "devtools/ui/RookieTesterForm.h"
-#include "devtools/ui/DebugForm.h"
 #include "stats/ui/StatsBrowser.h"
 
 namespace {
@@ -74,174 +33,6 @@ void installLeague(Game& game) {
         QMessageBox::warning(nullptr, "Quendara",
                              "The default league could not be made:\n\n" + quendara::toQString(e.what()));
     }
-}
-
-quendara::MenuForms builtForms(quendara::stats::StatsBrowser& browser) {
-    quendara::MenuForms forms;
-    forms.statsBrowser = [&browser](Game& game) -> QWidget* {
-        return browser.openPlayersTable(quendara::browserData(game));
-    };
-    forms.newCareer = [](Game& game) -> QWidget* {
-        static quendara::QtWait wait;
-        auto* form = new quendara::NewCareerForm(
-            game.folder().root(), game.settings(), game.random(), wait, [&game](const quendara::BuiltCareer& built) {
-                quendara::CareerState& career = game.career();
-                career.careerName = built.careerName;
-                career.careerRoot = built.careerRoot;
-                career.careerFolder = built.careerFolder;
-                career.rosterPath = built.rosterPath;
-                career.seasonYear = built.seasonYear;
-                // The menu opens the new career's portal once this form is gone.
-                game.state().careerToOpen = built.careerName;
-            });
-        form->setCrazySim(game.career().crazySim);
-        form->setAttribute(Qt::WA_DeleteOnClose);
-        form->show();
-        return form;
-    };
-    forms.practice = [](Game& game) -> QWidget* {
-        quendara::Dialogs& dialogs = quendara::QtDialogs::instance();
-        return quendara::openPractice(game, quendara::gamePracticeOpeners(game, dialogs), dialogs);
-    };
-    forms.careerPortal = [&browser](Game& game) -> QWidget* {
-        quendara::PortalLinks links;
-        links.stats = [&browser, &game](QWidget*) {
-            game.state().programMode = quendara::ProgramMode::Career;
-            browser.openPlayersTable(quendara::browserData(game));
-        };
-        links.careerHistory = [&game](QWidget* portal) {
-            quendara::stats::CareerHistoryForm form(quendara::careerFiles(game), quendara::stats::readHistoryDraft,
-                                                    quendara::stats::warningBox(), portal);
-            form.getStat({});
-            form.exec();
-        };
-        links.careerLeaders = [&game](QWidget* portal) {
-            quendara::stats::CareerLeadersForm form(quendara::careerFiles(game), quendara::stats::warningBox(), portal);
-            form.seasonBox("Games");
-            form.exec();
-        };
-        links.teamRankings = [&game](QWidget* portal) {
-            quendara::stats::TeamRankingsForm(quendara::careerFiles(game), quendara::stats::warningBox(), portal).exec();
-        };
-        links.coachScore = [&game](QWidget* portal) {
-            quendara::stats::CoachScoreForm(quendara::careerFiles(game), quendara::stats::warningBox(), portal).exec();
-        };
-        quendara::WeekPlugins plugins = quendara::gamePlugins(quendara::seasonScreens());
-        quendara::addReservesScreen(plugins);
-        plugins = quendara::withTrainingScreen(std::move(plugins));
-        plugins = quendara::withTradeForm(std::move(plugins));
-        plugins = quendara::withContractsForm(std::move(plugins));
-        plugins = quendara::withListForms(
-            std::move(plugins), [&browser, &game](const std::string& club, const std::string& player, QWidget* parent) {
-                browser.openPlayer(quendara::browserData(game), club, 0, player, parent);
-            });
-        links.teamManage = [&game](QWidget* portal) { quendara::openListManagement(game.career(), portal); };
-        plugins = quendara::withDraftForms(std::move(plugins));
-        plugins = quendara::withAwardsScreens(std::move(plugins));
-        plugins = quendara::withYearEnd(std::move(plugins));
-        links.ladderAbbreviations = [](QWidget* portal) { quendara::openLadderAbbreviations(portal); };
-        links.finances = [&game](QWidget* portal) { quendara::openFinances(game, portal); };
-        links.resignSummary = [&game](QWidget* portal) { quendara::openResignSummary(game, portal); };
-        links.seasonData = [&browser, &game](QWidget* portal) {
-            browser.openSeasonData(quendara::browserData(game), portal);
-        };
-        links.leagueLeaders = [&browser, &game](QWidget* portal) {
-            browser.openLeagueLeaders(quendara::browserData(game), portal);
-        };
-        links.best = [&browser, &game](QWidget* portal) { browser.openBest(quendara::browserData(game), portal); };
-        links.development = [&game](QWidget* portal) {
-            quendara::DevelopmentForm(quendara::developmentSource(game.career()), portal).exec();
-        };
-        // A developer's table: only offered with the developer setting.
-        if (const char* dev = std::getenv("QUENDARA_DEVELOPER"); dev != nullptr && *dev != '\0') {
-            links.seasonTracking = [&game](QWidget* portal) {
-                try {
-                    quendara::generateSeasonTracking(game.folder().root(), game.career());
-                    QMessageBox::information(portal, "Generate Season Tracking", "Done");
-                } catch (const std::exception& e) {
-                    QMessageBox::warning(portal, "Generate Season Tracking", QString::fromLocal8Bit(e.what()));
-                }
-            };
-        }
-        auto* portal = quendara::PortalForm::open(game.career(), game.folder().root(), game.settings(),
-                                                  game.random(), std::move(plugins), std::move(links), {});
-        if (portal == nullptr) return nullptr;
-        game.state().programMode = quendara::ProgramMode::Career;
-        portal->setAttribute(Qt::WA_DeleteOnClose);
-        QObject::connect(portal, &QObject::destroyed, [&game] {
-            game.career().seasonPhase = quendara::SeasonPhase::None;
-            game.career().controlledTeam.clear();
-            game.state().programMode = quendara::ProgramMode::RosterList;
-        });
-        portal->showMaximized();
-        return portal;
-    };
-    forms.injuryEditor = [](Game& game, QWidget* parent) { quendara::InjuryForm(game.folder().root(), parent).exec(); };
-    forms.reportEditor = [](Game& game, QWidget* parent) { quendara::ReportForm(game.folder().root(), parent).exec(); };
-    forms.importRosters = [](Game& game, QWidget* parent) {
-        quendara::RosterImportForm form(game.folder().root(), parent);
-        form.setList(game.settings().defaultList);
-        form.exec();
-    };
-    forms.locationEditor = [](Game& game, QWidget* parent) {
-        quendara::LocationForm(game.folder().root(), game.settings().defaultList, parent).exec();
-    };
-    forms.outlineTool = [](Game& game, QWidget* parent) {
-        quendara::CoordGetterForm(game.folder().root(), {}, parent).exec();
-    };
-    forms.scoutingImport = [](Game& game, QWidget* parent) {
-        quendara::CommentImporterForm(game.folder().root(), parent).exec();
-    };
-    forms.htmlConverter = [](Game& game, QWidget* parent) {
-        quendara::HtmlConverterForm(game.folder().root(), parent).exec();
-    };
-    forms.schedule = [](Game& game, QWidget* parent) {
-        quendara::ScheduleForm(game.folder().root(), game.settings().startYear, game.random(), parent).exec();
-    };
-    forms.defaultTeams = [](Game& game, QWidget* parent) { quendara::DefaultTeamForm(game.folder().root(), parent).exec(); };
-    forms.playerEditor = [](Game& game, QWidget* parent) {
-        quendara::PlayerEditorForm(game.folder().root(), game.random(), parent).exec();
-    };
-    forms.playerGrid = [](Game& game, QWidget* parent) { quendara::PlayerGridForm(game.folder().root(), parent).exec(); };
-    forms.nameEditor = [](Game& game, QWidget* parent) { quendara::NameEditorForm(game.folder().root(), parent).exec(); };
-    forms.salary = [](Game& game) -> QWidget* {
-        auto* form = new quendara::SalaryForm(game.folder().root(), game.random());
-        form->setAttribute(Qt::WA_DeleteOnClose);
-        form->show();
-        return form;
-    };
-    forms.playerFactory = [](Game& game) -> QWidget* {
-        auto* form = new quendara::PlayerFactoryForm(game.folder().root(), game.random());
-        form->setAttribute(Qt::WA_DeleteOnClose);
-        form->show();
-        return form;
-    };
-    forms.factoryTeam = [](Game& game) -> QWidget* {
-        auto* form = new quendara::ScriptCreatorForm(game.folder().root(), game.random());
-        form->setAttribute(Qt::WA_DeleteOnClose);
-        form->show();
-        return form;
-    };
-    forms.factoryGenerate = [](Game& game) -> QWidget* {
-        auto* form = new quendara::ScriptGeneratorForm(game.folder().root());
-        form->setAttribute(Qt::WA_DeleteOnClose);
-        form->show();
-        return form;
-    };
-    forms.redraft = [](Game& game, QWidget* parent) {
-        quendara::RedraftForm(game.folder().root(), game.settings().startYear, game.random(), parent).exec();
-    };
-    forms.statsToRatings = [](Game& game, QWidget* parent) {
-        quendara::StatsToRatingsForm(game.folder().root(), game.settings().defaultList, game.random(), parent).exec();
-    };
-    forms.rookieTester = [](Game& game, QWidget* parent) {
-        quendara::RookieTesterForm(game.folder().root(), game.random(), parent).exec();
-    };
-    forms.debugForm = [](Game& game, QWidget* parent) {
-        quendara::DebugForm(game.folder().root(), game.settings().defaultList, game.random(), game.settings(), parent)
-            .exec();
-    };
-    return forms;
 }
 
 }  // namespace
@@ -268,7 +59,7 @@ int main(int argc, char** argv) {
         // Forms of the parts still to come stay empty: their entries show disabled.
         // One browser for the whole run; its options last as long.
         quendara::stats::StatsBrowser browser(game.state().browserOptions);
-        const quendara::MenuForms forms = builtForms(browser);
+        const quendara::MenuForms forms = quendara::gameForms(browser);
         quendara::MainMenuForm::open(game, forms, quendara::QtDialogs::instance(), wait);
         return app.exec();
     } catch (const std::exception& e) {

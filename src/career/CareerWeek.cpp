@@ -171,9 +171,38 @@ std::string CareerWeek::open() {
         plugins_.yearEnd(ctx);
         copyWeek(readRecord());
     }
+    // A job that fails again leaves the week pending: the portal opens, says
+    // so, and offers the jobs before any task.
+    openError_.clear();
+    try {
+        runPendingJobs();
+    } catch (const GameError& e) {
+        openError_ = e.what();
+    }
+    startWeek();
+    const std::vector<Task> tasks = weekTasks(week());
+    if (!isChristmasWeek(week()) && state_.taskStep >= static_cast<int>(tasks.size())) {
+        observer_.message("Quendara Career Portal",
+                          "The season record " + recordFile.string() + " holds task step " +
+                              std::to_string(state_.taskStep) + ", past the " + std::to_string(tasks.size()) +
+                              " tasks of this week. The week's last task is offered.");
+    }
+    return load.status == SettingsLoad::Loaded ? std::string() : load.message;
+}
+
+std::string CareerWeek::pendingText() const {
+    if (pendingJob_ <= 0) return {};
+    const std::vector<Job> jobs = weekJobs(week());
+    const auto i = static_cast<std::size_t>(pendingJob_ - 1);
+    const std::string name = i < jobs.size() ? std::string(jobName(jobs[i])) : std::string("the week's jobs");
+    return "The jobs of this week have not all run: " + name +
+           (i + 1 < jobs.size() ? " and the jobs after it wait" : " waits") +
+           ". They run again before any task of the week.";
+}
+
+void CareerWeek::runPendingJobsAgain() {
     runPendingJobs();
     startWeek();
-    return load.status == SettingsLoad::Loaded ? std::string() : load.message;
 }
 
 void CareerWeek::copyWeek(const SeasonRecord& r) {
@@ -193,6 +222,7 @@ void CareerWeek::copyWeek(const SeasonRecord& r) {
     state_.userName = r.userName;
     state_.teamCount = r.teamCount;
     state_.settingsName = r.settingsName;
+    pendingJob_ = r.reservedInteger > 0 ? r.reservedInteger : 0;
     state_.teamNames.clear();
     if (r.teamNames) {
         // The last entry stays empty, whatever the file holds there.
@@ -242,6 +272,7 @@ int CareerWeek::currentStep() const {
     const std::vector<Task> tasks = weekTasks(w);
     int step = state_.taskStep;
     if (isChristmasWeek(w)) return step;
+    if (!tasks.empty()) step = std::min(step, static_cast<int>(tasks.size()) - 1);
     while (step >= 0 && step < static_cast<int>(tasks.size()) - 1 &&
            !available(tasks[static_cast<std::size_t>(step)])) {
         ++step;
@@ -250,6 +281,7 @@ int CareerWeek::currentStep() const {
 }
 
 std::optional<Task> CareerWeek::offeredTask() const {
+    if (jobsPending()) return std::nullopt;
     const std::optional<Task> task = quendara::offeredTask(week(), currentStep());
     if (task && !available(*task)) return std::nullopt;
     return task;
@@ -277,6 +309,7 @@ void CareerWeek::runPendingJobs() {
     const std::vector<Job> jobs = weekJobs(week());
     for (int i = record.reservedInteger - 1; i < static_cast<int>(jobs.size()); ++i) {
         const Job job = jobs[static_cast<std::size_t>(i)];
+        pendingJob_ = i + 1;
         runJob(job);
         // The draws change this week's clubs.
         if (job == Job::FinalsDraw || job == Job::PreseasonDraw) startWeek();
@@ -287,6 +320,7 @@ void CareerWeek::runPendingJobs() {
     record = readSeasonRecord(file);
     record.reservedInteger = 0;
     writeSeasonRecord(file, record);
+    pendingJob_ = 0;
 }
 
 void CareerWeek::runJob(Job job) {
@@ -374,7 +408,8 @@ bool CareerWeek::userFormShown(Task task) const {
 }
 
 void CareerWeek::runTask(Task task) {
-    if (!available(task)) return;
+    // Nothing of the week runs before its jobs have.
+    if (!available(task) || jobsPending()) return;
     const DatabaseReuse reuse;
     WeekContext ctx = context();
     const auto found = plugins_.tasks.find(task);

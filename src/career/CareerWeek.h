@@ -62,8 +62,18 @@ public:
     WeekPlugins& plugins() { return plugins_; }
 
     // The step the user is at: the stored step, passing over the tasks not
-    // in the game yet.
+    // in the game yet. A stored step past the week's tasks (a damaged
+    // record) counts as the last task.
     int currentStep() const;
+
+    // Jobs of the new week that have not all run (one failed): no task is
+    // offered until they have. The text says which job waits.
+    bool jobsPending() const { return pendingJob_ > 0; }
+    std::string pendingText() const;
+    // Runs the pending jobs again, from the one that failed, then the week.
+    void runPendingJobsAgain();
+    // What went wrong when open() ran the pending jobs; empty when they ran.
+    const std::string& openError() const { return openError_; }
     // The task offered at that step, when there is one the user can do.
     std::optional<Task> offeredTask() const;
     bool available(Task task) const;
@@ -113,6 +123,10 @@ private:
     // Held from one press of a simulation to the next: the databases'
     // connections stay open between the tasks it runs.
     std::shared_ptr<DatabaseReuse> simReuse_;
+    // The stored count of the new week's jobs: 0 none pending, k > 0 the
+    // k-th job (1-based) and those after it still to run.
+    int pendingJob_ = 0;
+    std::string openError_;
 };
 
 }  // namespace quendara

@@ -1,5 +1,8 @@
 #include "career/WeekManagement.h"
 
+#include "career/ClubRecord.h"
+#include "data/SettingsRecord.h"
+
 #include <optional>
 
 #include "career/WeekSetup.h"
@@ -77,6 +80,10 @@ void addWeekManagementPlugins(WeekPlugins& plugins, ClubDevelopmentFor develop) 
             text += std::string(moodText(mood)) + ": " + std::to_string(count) + "\n";
         }
         ctx.observer.message("Player Mood", text.empty() ? "No listed players." : text);
+    };
+    // The re-sign order of one club, the one the developer tries things on.
+    plugins.developer["Command15"] = [](WeekContext& ctx) {
+        storeResignPriority(ctx.state.careerFolder, ctx.state.rosterPath, "Blues", ctx.settings.rookieListFactor);
     };
 }
 

@@ -119,4 +119,32 @@ std::vector<Job> weekJobs(const WeekKind& week) {
     return jobs;
 }
 
+std::string_view jobName(Job job) {
+    switch (job) {
+        case Job::FinalsDraw: return "the draw of the finals";
+        case Job::PreseasonDraw: return "the draw of the pre-season cup";
+        case Job::UpdateFinalsTree: return "the finals tree";
+        case Job::UpdatePreseasonTree: return "the pre-season tree";
+        case Job::ResetSwitches: return "the simulation switches";
+        case Job::UpdateTeamManagement: return "the weekly team management";
+        case Job::VetAll: return "the veteran nominations";
+        case Job::InjuryWeek: return "the injuries of the week";
+        case Job::ProcessNewLists: return "the finalised lists";
+        case Job::CountCrazySeason: return "the crazy sim count";
+        case Job::GetPreWinner: return "the pre-season cup winner";
+        case Job::GenerateRooks: return "the rookie crop";
+        case Job::StoreLadder: return "the ladder";
+        case Job::CalcCoachRound: return "the coach score of the round";
+        case Job::CheckTribunal: return "the tribunal";
+        case Job::CalcCoach: return "the coach score";
+        case Job::SeasonAwards: return "the season awards";
+        case Job::FlagWinner: return "the premiers";
+        case Job::ClubChampions: return "the club champions";
+        case Job::CalcCoachFinal: return "the final coach score";
+        case Job::MedalCount: return "the medal count";
+        case Job::Retirements: return "the retirements";
+    }
+    return "";
+}
+
 }  // namespace quendara

@@ -95,4 +95,7 @@ enum class Job {
 
 std::vector<Job> weekJobs(const WeekKind& week);
 
+// What a job does, in words the portal shows ("the tribunal").
+std::string_view jobName(Job job);
+
 }  // namespace quendara

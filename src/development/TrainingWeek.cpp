@@ -205,6 +205,19 @@ struct ClubWork {
     SessionOutcome session;
 };
 
+// Players marked retired at the year end; they leave the lists with the
+// new season's lists and train no more before that.
+std::set<std::string> retiredPlayers(const fs::path& seasonStatsDb) {
+    std::set<std::string> names;
+    std::error_code ec;
+    if (seasonStatsDb.empty() || !fs::exists(seasonStatsDb, ec)) return names;
+    Database db(seasonStatsDb, OpenMode::ReadOnly);
+    for (RecordSet rs = db.query("SELECT Name FROM Ratings WHERE lineupType = 'ret'"); !rs.eof(); rs.moveNext()) {
+        names.insert(rs.getText("Name"));
+    }
+    return names;
+}
+
 std::vector<ClubTrainingReport> weekPass(const TrainingWeek& week, Random& random, bool training) {
     std::vector<ClubTrainingReport> reports;
     std::list<ClubWork> pending;  // stable addresses for the steps
@@ -214,6 +227,7 @@ std::vector<ClubTrainingReport> weekPass(const TrainingWeek& week, Random& rando
     if (week.progress) week.progress(0);
     const std::vector<std::string> clubs = clubsOf(week);
     const double today = week.today();
+    const std::set<std::string> retired = training ? retiredPlayers(week.seasonStatsDb) : std::set<std::string>{};
     for (std::size_t i = 0; i < clubs.size(); ++i) {
         const std::string& club = clubs[i];
         if (week.progress) week.progress(static_cast<int>(100 * (i + 1) / (clubs.size() + 1)));
@@ -249,7 +263,8 @@ std::vector<ClubTrainingReport> weekPass(const TrainingWeek& week, Random& rando
                 choices.category2[j] = c.category2;
             }
         }
-        if (train) work.session = trainList(list, choices, injuryTable(week, table), week.rules, today, random);
+        if (train)
+            work.session = trainList(list, choices, injuryTable(week, table), week.rules, today, random, retired);
 
         TrainingStore::Step& step = steps.emplace_back();
         step.club = club;
@@ -316,7 +331,8 @@ UserSession trainUserClub(const TrainingWeek& week, const std::string& club, Tra
     TrainingStore store(week);
     if (store.done(club, kTrained)) return out;
     TeamListFile list = readTeamList(week.rosterFolder, club);
-    SessionOutcome session = trainList(list, choices, kinds, week.rules, week.today(), random);
+    SessionOutcome session =
+        trainList(list, choices, kinds, week.rules, week.today(), random, retiredPlayers(week.seasonStatsDb));
     TrainingStore::Step step;
     step.club = club;
     step.trainedList = &list;

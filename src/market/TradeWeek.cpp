@@ -382,7 +382,8 @@ std::vector<std::size_t> TradeWeek::offers() const {
 bool TradeWeek::acceptOffer(std::size_t index) {
     if (index >= proposals_.size()) return false;
     TradeProposal& p = proposals_[index];
-    if (p.blank() || p.status != TradeStatus::Waiting) return false;
+    // Once the week is stored an accepted trade would reach no file.
+    if (stored_ || p.blank() || p.status != TradeStatus::Waiting) return false;
     if (!stillFits(p)) return false;
     accept(p);
     return true;
@@ -391,7 +392,7 @@ bool TradeWeek::acceptOffer(std::size_t index) {
 void TradeWeek::rejectOffer(std::size_t index) {
     if (index >= proposals_.size()) return;
     TradeProposal& p = proposals_[index];
-    if (p.blank() || p.status != TradeStatus::Waiting) return;
+    if (stored_ || p.blank() || p.status != TradeStatus::Waiting) return;
     p.status = TradeStatus::Refused;
     markSide(p.team1, p.items1, 0);
     markSide(p.team2, p.items2, 0);

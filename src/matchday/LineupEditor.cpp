@@ -6,6 +6,7 @@
 #include "data/NumberRules.h"
 #include "data/RatingScales.h"
 #include "matchday/LineupFiles.h"
+#include "matchday/TeamSelection.h"
 
 namespace quendara {
 
@@ -128,7 +129,12 @@ void placeOthers(ClubView& view, const ClubSource& source, const LineupNames& en
 
 }  // namespace
 
-ClubView loadClubView(const ClubSource& source, bool current22, SelectionMode mode) {
+LineupNames computerPick(const std::filesystem::path& rosterFolder, const std::string& club, SeasonPhase phase,
+                         double date, Random& random) {
+    return selectTeam(readTeamList(rosterFolder, club), SelectionContext{phase, date}, random).names();
+}
+
+ClubView loadClubView(const ClubSource& source, bool current22, SelectionMode mode, bool rookieListPlays) {
     ClubView view;
     for (int k = 0; k < kLineupSlots; ++k) {
         const std::string& entry = source.lineup[static_cast<std::size_t>(k)];
@@ -145,6 +151,9 @@ ClubView loadClubView(const ClubSource& source, bool current22, SelectionMode mo
         if (p.name.empty()) {
             // A player the roster no longer holds cannot play.
             slot = std::string(kNoPlayer);
+        } else if (!rookieListPlays && onRookieList(p) && mode == SelectionMode::OwnClub) {
+            slot = std::string(kNoPlayer);
+            addTo(view.rookies, kRookieRows, {p.name, std::nullopt});
         } else if (!unfit(p) || mode == SelectionMode::Match) {
             slot = entry;
         } else {
@@ -191,7 +200,7 @@ const TeamListFile& LineupEditor::rosterOf(const std::string& club) {
 
 void LineupEditor::load(const std::string& club) {
     ClubSource source = source_(club);
-    view_ = loadClubView(source, setup_.current22, setup_.mode);
+    view_ = loadClubView(source, setup_.current22, setup_.mode, setup_.rookieListPlays);
     (club == setup_.homeTeam ? homeRoster_ : awayRoster_) = std::move(source.roster);
 }
 

@@ -5,12 +5,14 @@
 // clubs of a match and what an accept hands on. The form only shows this.
 
 #include <array>
+#include <filesystem>
 #include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "data/SeasonPhase.h"
 #include "data/TeamList.h"
 #include "match/engine/TeamLoading.h"
 
@@ -78,10 +80,18 @@ std::optional<ListMarker> listMarker(const PlayerRecord& player, bool unavailabl
 // Only the injury markers (a player swapped into the available list).
 std::optional<ListMarker> injuryMarker(const PlayerRecord& player);
 
+class Random;
+
+// The computer's pick of a club's 22 from its roster file, for the week
+// `phase` and the match date (the selection screens' "Auto"). Forms call
+// this rather than the selection itself, whose types they must not see.
+LineupNames computerPick(const std::filesystem::path& rosterFolder, const std::string& club, SeasonPhase phase,
+                         double date, Random& random);
+
 // A club from its line-up file. With `current22` a named player who is
 // unfit or on the injured list leaves his slot ("no player") for the
 // unavailable list in own-club mode, and stays in match mode.
-ClubView loadClubView(const ClubSource& source, bool current22, SelectionMode mode);
+ClubView loadClubView(const ClubSource& source, bool current22, SelectionMode mode, bool rookieListPlays = true);
 // A club from a computer pick: the pick fills the 22, the rest of the club
 // list is placed in the lists.
 ClubView pickClubView(const LineupNames& pick, const ClubSource& source, bool current22);
@@ -94,6 +104,9 @@ struct LineupEditorSetup {
     std::string homeTeam;
     std::string awayTeam;       // empty in own-club mode
     bool startAway = false;     // practice with the user on the away side
+    // Outside the pre-season a rookie-list player cannot play: one left in
+    // the current 22 leaves his slot empty.
+    bool rookieListPlays = true;
 };
 
 class LineupEditor {

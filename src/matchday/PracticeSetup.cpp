@@ -225,7 +225,7 @@ PracticeMatch setUpPractice(const PracticeChoices& c, Settings settings, Random&
 }
 
 LineupNames practicePick(const fs::path& rosterFolder, const std::string& club, Random& random) {
-    return selectTeam(readTeamList(rosterFolder, club), SelectionContext{SeasonPhase::None, todayOle()}, random).names();
+    return computerPick(rosterFolder, club, SeasonPhase::None, todayOle(), random);
 }
 
 std::optional<std::string> checkPracticeTeams(const PracticeMatch& m, const LineupNames& home,

@@ -431,3 +431,51 @@ TEST(FinalsTeams, EveryClubNotYetKnockedOut) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(CareerWeekTest, AFailedJobHoldsTheWeekUntilItRunsAgainFromWhereItFailed) {
+    WeekPlugins plugins = recording();
+    bool fails = true;
+    plugins.jobs[Job::CheckTribunal] = [&](WeekContext&) {
+        log.push_back(test::jobEntry(Job::CheckTribunal));
+        if (fails) throw GameError("the report table lacks a kind");
+    };
+    auto w = open(plugins);
+    EXPECT_THROW(w->runTask(Task::Advance), GameError);
+    EXPECT_TRUE(w->jobsPending());
+    EXPECT_NE(w->pendingText().find("the tribunal"), std::string::npos) << w->pendingText();
+    EXPECT_FALSE(w->offeredTask());
+    const SeasonRecord held = record();
+    w->runTask(Task::Advance);
+    w->runTask(Task::Training);
+    EXPECT_EQ(record(), held) << "no task and no Advance while the jobs wait";
+    EXPECT_FALSE(w->turn());
+
+    // A reload runs them again; a job that fails again leaves them pending
+    // and says why.
+    CareerState fresh;
+    fresh.careerName = state.careerName;
+    CareerWeek reopened(fresh, tmp.path(), settings, random, observer, plugins);
+    reopened.open();
+    EXPECT_EQ(reopened.openError(), "the report table lacks a kind");
+    EXPECT_TRUE(reopened.jobsPending());
+
+    log.clear();
+    fails = false;
+    reopened.runPendingJobsAgain();
+    EXPECT_EQ(log, (std::vector<std::string>{test::jobEntry(Job::CheckTribunal)})) << "the jobs before it ran once";
+    EXPECT_FALSE(reopened.jobsPending());
+    EXPECT_EQ(record().reservedInteger, 0);
+    EXPECT_EQ(reopened.offeredTask(), Task::Training);
+}
+
+TEST_F(CareerWeekTest, AStepPastTheWeeksTasksOffersTheLastTaskAndSaysWhere) {
+    auto w = openAt(weekOf(kStartOfPreseason), corePlugins(), 7);
+    ASSERT_EQ(observer.messages.size(), 1u);
+    EXPECT_NE(observer.messages[0].find("task step 7"), std::string::npos) << observer.messages[0];
+    EXPECT_NE(observer.messages[0].find(recordFile().string()), std::string::npos) << observer.messages[0];
+    EXPECT_EQ(w->offeredTask(), Task::Advance);
+}
+
+}  // namespace

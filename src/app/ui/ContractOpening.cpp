@@ -37,14 +37,15 @@ ContractGroupStore clubGroups(const fs::path& lists, const std::string& club) {
 
 }  // namespace
 
-WeekPlugins withContractsForm(WeekPlugins plugins) {
-    plugins.tasks[Task::PlayerContracts].user = [](WeekContext& context) {
+WeekPlugins withContractsForm(WeekPlugins plugins, PlayerScreen playerScreen) {
+    plugins.tasks[Task::PlayerContracts].user = [playerScreen](WeekContext& context) {
         const CareerState& s = context.state;
         if (s.controlledTeam.empty() || s.controlledTeam == "NONE") return true;
         static QtTradeDialogs dialogs;
         context.observer.hideStatus();
         ContractsForm form(contractWeek(context), s.weekDate, s.weekEvent == kLastSigningWeek && !s.crazySim,
                            clubGroups(s.rosterPath, s.controlledTeam), dialogs, QApplication::activeWindow());
+        form.setPlayerScreen(playerScreen);
         form.exec();
         return true;
     };

@@ -11,8 +11,8 @@ namespace quendara {
 
 namespace {
 
-UserForm draftForm(DraftKind kind) {
-    return [kind](WeekContext& context) {
+UserForm draftForm(DraftKind kind, const PlayerScreen& playerScreen) {
+    return [kind, playerScreen](WeekContext& context) {
         try {
             const DraftSetup setup = draftSetup(context, kind, false);
             if (finishStoredDraft(setup)) return true;
@@ -25,6 +25,7 @@ UserForm draftForm(DraftKind kind) {
                 storeDraft(d);
                 return true;
             }, {}, QApplication::activeWindow());
+            form.setPlayerScreen(playerScreen);
             context.observer.hideStatus();
             form.exec();
             return form.stored();
@@ -37,10 +38,10 @@ UserForm draftForm(DraftKind kind) {
 
 }  // namespace
 
-WeekPlugins withDraftForms(WeekPlugins plugins) {
-    plugins.tasks[Task::NationalDraft].user = draftForm(DraftKind::National);
-    plugins.tasks[Task::PreseasonDraft].user = draftForm(DraftKind::Preseason);
-    plugins.tasks[Task::RookieDraft].user = draftForm(DraftKind::Rookie);
+WeekPlugins withDraftForms(WeekPlugins plugins, PlayerScreen playerScreen) {
+    plugins.tasks[Task::NationalDraft].user = draftForm(DraftKind::National, playerScreen);
+    plugins.tasks[Task::PreseasonDraft].user = draftForm(DraftKind::Preseason, playerScreen);
+    plugins.tasks[Task::RookieDraft].user = draftForm(DraftKind::Rookie, playerScreen);
     return plugins;
 }
 

@@ -1,12 +1,13 @@
 #pragma once
 
 #include "career/WeekPlugins.h"
+#include "data/ui/PlayerScreen.h"
 
 namespace quendara {
 
 // The user's halves of "National Draft", "Preseason Draft" and "Rookie
 // Draft": the draft form, shown modally; the step counts only when the
 // finished draft was stored.
-WeekPlugins withDraftForms(WeekPlugins plugins);
+WeekPlugins withDraftForms(WeekPlugins plugins, PlayerScreen playerScreen = {});
 
 }  // namespace quendara

@@ -7,8 +7,8 @@
 
 namespace quendara {
 
-WeekPlugins withTradeForm(WeekPlugins plugins) {
-    plugins.tasks[Task::TradeWeek].user = [](WeekContext& context) {
+WeekPlugins withTradeForm(WeekPlugins plugins, PlayerScreen playerScreen) {
+    plugins.tasks[Task::TradeWeek].user = [playerScreen](WeekContext& context) {
         if (finishStoredTradeWeek(context)) return true;
         static QtTradeDialogs dialogs;
         bool stored = false;
@@ -16,6 +16,7 @@ WeekPlugins withTradeForm(WeekPlugins plugins) {
             TradeForm form(tradeWeekSetup(context), context.random, context.state.weekDate, dialogs,
                            [&context](const std::string& text, int percent) { context.observer.status(text, percent); },
                            QApplication::activeWindow());
+            form.setPlayerScreen(playerScreen);
             context.observer.hideStatus();
             form.exec();
             stored = form.stored();

@@ -8,13 +8,12 @@
 #include <string>
 
 #include "career/WeekPlugins.h"
+#include "data/ui/PlayerScreen.h"
 
 class QWidget;
 
 namespace quendara {
 
-// A player's statistics screen, opened from the retirements.
-using PlayerScreen = std::function<void(const std::string& club, const std::string& player, QWidget* parent)>;
 
 // The retirements job with its screen (not under crazy sim) and the user's
 // half of "Select Leadership".

@@ -107,6 +107,7 @@ void showGame(MatchScreenForm& screen, int row, MatchState prepared, MatchCondit
             s, screen.random(), *form, screen.settings(), round.outline(),
             MatchHooks{&session->coach, &session->injuries, &session->reports, &session->log});
         form->attach(*session->engine);
+        form->setClubVotesPending([session] { return session->votesPending; });
         form->attachCoach(session->coach);
         addCoachingControls(*form, *session->engine,
                             CardSources{pathNoCase(st.careerFolder / kDataFolder, kSeasonStatsDb),
@@ -464,6 +465,9 @@ void MatchScreenForm::lockControls() {
         w.info->hide();
         w.play->hide();
     }
+    // Under a simulation the stop key shows where the matches do.
+    lblmatch_->setText(state_.simRestOfWeek ? "Match in Progress... Press [Esc] to stop simming"
+                                            : "Match in Progress...");
     lblmatch_->show();
     proggamefill_->setValue(0);
     proggamefill_->show();

@@ -1,5 +1,6 @@
 #include "career/ui/PortalForm.h"
 
+#include "career/ui/GameStatsOpening.h"
 #include "career/ui/MatchScreenForm.h"
 
 #include <QApplication>
@@ -140,33 +141,41 @@ QTableWidget* makeGrid(const char* name) {
 }
 
 // The user's line-up for the round, as the team selection screen shows it.
-UserForm lineupForm(const fs::path& gameRoot, Settings& settings) {
-    return [gameRoot, &settings](WeekContext& ctx) {
+UserForm lineupForm(const fs::path& gameRoot, Settings& settings, const PortalLinks::Opener& openStats) {
+    return [gameRoot, &settings, openStats](WeekContext& ctx) {
         const CareerState& st = ctx.state;
         LineupFormContext c;
         c.setup.mode = SelectionMode::OwnClub;
         c.setup.current22 = true;
         c.setup.controlledTeam = st.controlledTeam;
         c.setup.homeTeam = st.controlledTeam;
+        c.setup.rookieListPlays = st.seasonPhase == SeasonPhase::Pre;
         c.rosterFolder = st.rosterPath;
         c.card = {pathNoCase(st.careerFolder / kDataFolder, kSeasonStatsDb),
                   pathNoCase(gameRoot / kDataFolder, kCareerStatsDb), true, settings.startYear - 1, st.weekDate};
         c.seasonPhase = st.seasonPhase;
         c.currentRound = st.currentRound;
         c.matchDateText = shortDateText(st.weekDate);
+        if (openStats) c.openStats = [openStats](QWidget* owner, bool) { openStats(owner); };
+        // "Auto": the pick the computer would make for the club this week.
+        c.autoPick = [folder = st.rosterPath, phase = st.seasonPhase, date = st.weekDate,
+                      &random = ctx.random](const std::string& club) {
+            return computerPick(folder, club, phase, date, random);
+        };
         auto* form = new LineupForm(std::move(c));
         form->setAttribute(Qt::WA_DeleteOnClose);
-        form->setWindowModality(Qt::ApplicationModal);
-        form->show();
         // The pre-season's selection is made before anything else; in the
-        // season the form stays open beside the portal.
-        if (st.seasonPhase == SeasonPhase::Pre) {
+        // season and the finals the form stays open beside the portal. The
+        // modality is fixed before the window first shows: changing it on a
+        // visible window leaves the portal blocked.
+        const bool waits = st.seasonPhase == SeasonPhase::Pre;
+        form->setWindowModality(waits ? Qt::ApplicationModal : Qt::NonModal);
+        form->show();
+        if (waits) {
             QPointer<LineupForm> guard(form);
             QEventLoop loop;
             QObject::connect(form, &QObject::destroyed, &loop, &QEventLoop::quit);
             if (guard) loop.exec();
-        } else {
-            form->setWindowModality(Qt::NonModal);
         }
         return true;
     };
@@ -187,11 +196,28 @@ PortalForm* PortalForm::open(CareerState& state, const fs::path& gameRoot, Setti
                    QMessageBox::Yes;
         };
     }
-    if (!plugins.tasks[Task::SelectLineup].user) plugins.tasks[Task::SelectLineup].user = lineupForm(gameRoot, settings);
+    if (!links.gameByGame) {
+        links.gameByGame = [&state](QWidget* portal) { openGameStats(state.careerRoot, 0, 0, portal); };
+    }
+    if (!plugins.tasks[Task::SelectLineup].user)
+        plugins.tasks[Task::SelectLineup].user = lineupForm(gameRoot, settings, links.lineupStats);
     // The week's matches on the match screen, once the round can be played.
     if (TaskPlugin& play = plugins.tasks[Task::PlayWeeksGames]; play.computer && !play.user) play.user = matchScreenTask();
     if (auto& scout = plugins.tasks[Task::ScoutPlayers]; scout.computer && !scout.user) {
         scout.user = [](WeekContext& ctx) { return openScoutingForm(scoutingWeek(ctx), ctx.state.weekDate, ctx.random); };
+    }
+    // The developer's shortcuts to the market's forms: the same forms as
+    // the tasks, opened outside the week's order, counting no step.
+    const std::pair<const char*, Task> shortcuts[] = {{"Command1", Task::PlayerContracts},
+                                                      {"Command5", Task::ScoutPlayers},
+                                                      {"Command6", Task::NationalDraft},
+                                                      {"Command9", Task::RookieDraft},
+                                                      {"Command10", Task::PreseasonDraft}};
+    for (const auto& [button, task] : shortcuts) {
+        const UserForm& user = plugins.tasks[task].user;
+        if (user && !plugins.developer.count(button)) {
+            plugins.developer[button] = [user](WeekContext& ctx) { user(ctx); };
+        }
     }
     std::unique_ptr<PortalForm> form(
         new PortalForm(state, gameRoot, settings, random, std::move(plugins), std::move(links), dialogs, parent));
@@ -204,6 +230,8 @@ PortalForm* PortalForm::open(CareerState& state, const fs::path& gameRoot, Setti
         return nullptr;
     }
     if (!settingsMessage.empty()) dialogs.message(parent, "Quendara Career Portal", toQString(settingsMessage));
+    if (!form->week_->openError().empty())
+        dialogs.message(parent, "Quendara Career Portal", toQString(form->week_->openError()));
     PortalForm* f = form.release();
     f->build();
     f->loadPanels();
@@ -259,6 +287,21 @@ void PortalForm::build() {
     lblSimProgress_->setWordWrap(true);
     lblSimProgress_->hide();
     left->addWidget(lblSimProgress_);
+    // The jobs of a new week that failed: said, and run again on request.
+    framPending_ = new QWidget;
+    framPending_->setObjectName("framPending");
+    auto* pending = new QVBoxLayout(framPending_);
+    pending->setContentsMargins(0, 0, 0, 0);
+    lblPending_ = new QLabel;
+    lblPending_->setObjectName("lblPending");
+    lblPending_->setWordWrap(true);
+    auto* retry = new QPushButton("Run Pending Jobs");
+    retry->setObjectName("cmdPendingJobs");
+    pending->addWidget(lblPending_);
+    pending->addWidget(retry, 0, Qt::AlignLeft);
+    framPending_->hide();
+    connect(retry, &QPushButton::clicked, this, &PortalForm::runPendingJobs);
+    left->addWidget(framPending_);
     left->addWidget(buildTempOnly());
     left->addStretch();
     auto* leftBox = new QWidget;
@@ -650,6 +693,8 @@ void PortalForm::displayWeekInfo() {
                           .arg((w.phase == SeasonPhase::Season ? "round " : "week ") + QString::number(w.round))
                           .arg(state_.weekEvent.empty() ? QString(shortDateText(state_.weekDate).c_str())
                                                         : toQString(state_.weekEvent)));
+    framPending_->setVisible(week_->jobsPending());
+    lblPending_->setText(toQString(week_->pendingText()));
     if (frames_.find(w.phase) == frames_.end()) return;
     for (auto& [phase, frame] : frames_) frame->setVisible(phase == w.phase);
     const std::optional<Task> offered = week_->offeredTask();
@@ -856,6 +901,22 @@ void PortalForm::clickTask(Task task) {
     if (week_->running()) runSimulation();
 }
 
+void PortalForm::runPendingJobs() {
+    if (inTask_ || turning_) return;
+    try {
+        inTask_ = true;
+        week_->runPendingJobsAgain();
+        inTask_ = false;
+    } catch (const std::exception& e) {
+        inTask_ = false;
+        hideStatus();
+        inform("Quendara Career Portal", toQString(e.what()));
+    }
+    hideStatus();
+    loadPanels();
+    displayWeekInfo();
+}
+
 void PortalForm::clickSim(SeasonPhase phase, bool entire) {
     const SimQuestion ask = simQuestion(phase, entire);
     if (!dialogs_.askYesNo(this, ask.title, ask.text)) return;
@@ -870,6 +931,9 @@ void PortalForm::clickSim(SeasonPhase phase, bool entire) {
 void PortalForm::runSimulation() {
     if (turning_) return;
     turning_ = true;
+    // Esc stops the simulation whichever of the game's windows has the keys
+    // (the match screen, a form the week opened).
+    qApp->installEventFilter(this);
     displayWeekInfo();
     showProgress();
     QTimer::singleShot(0, this, &PortalForm::turnOnce);
@@ -900,6 +964,7 @@ void PortalForm::turnOnce() {
         return;
     }
     turning_ = false;
+    qApp->removeEventFilter(this);
     lblSimProgress_->hide();
     displayWeekInfo();
 }
@@ -920,6 +985,14 @@ void PortalForm::keyPressEvent(QKeyEvent* event) {
         return;
     }
     QWidget::keyPressEvent(event);
+}
+
+bool PortalForm::eventFilter(QObject* watched, QEvent* event) {
+    if (turning_ && event->type() == QEvent::KeyPress &&
+        static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape) {
+        week_->stop();
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 void PortalForm::inform(const QString& title, const QString& text) { dialogs_.message(this, title, text); }

@@ -30,6 +30,8 @@ struct PortalLinks {
     using Opener = std::function<void(QWidget* portal)>;
     Opener stats, careerHistory, seasonData, leagueLeaders, careerLeaders, best, teamRankings, gameByGame,
         coachScore, teamManage, finances, development, seasonTracking, ladderAbbreviations, resignSummary;
+    // The statistics browser over the team selection (its "Stats" button).
+    Opener lineupStats;
 };
 
 // Message boxes, replaced in tests.
@@ -61,6 +63,7 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     PortalForm(CareerState& state, const std::filesystem::path& gameRoot, Settings& settings, Random& random,
@@ -85,6 +88,7 @@ private:
 
     void clickTask(Task task);
     void clickSim(SeasonPhase phase, bool entire);
+    void runPendingJobs();
     void cycle(int group, int by);
     void selectDay(int index);
     void showDate(double date);
@@ -114,6 +118,8 @@ private:
     QLabel* lblLoading_ = nullptr;
     QProgressBar* progressBar_ = nullptr;
     QLabel* lblSimProgress_ = nullptr;
+    QWidget* framPending_ = nullptr;
+    QLabel* lblPending_ = nullptr;
     QCheckBox* chkHyper_ = nullptr;
 
     QComboBox* cmbEvtMonth_ = nullptr;

@@ -331,6 +331,12 @@ ContractsForm::ContractsForm(ContractWeek setup, double weekDate, bool lastSigni
     dg->addWidget(lblpendSalary_, 2, 2);
     dg->addWidget(new QLabel("New Contract"), 3, 0);
     dg->addWidget(lblnewPlayer_, 3, 1, 1, 2);
+    imgStats_ = playerStatsButton(details);
+    dg->addWidget(imgStats_, 3, 3);
+    connect(imgStats_, &QPushButton::clicked, this, [this] {
+        const std::string name = lblnewPlayer_->text().toStdString();
+        if (playerScreen_ && !name.empty() && name != "-") playerScreen_(setup_.userClub, name, this);
+    });
     dg->addWidget(new QLabel("Sign Until End of"), 4, 0);
     dg->addWidget(lblnewYears_, 4, 1);
     dg->addWidget(new QLabel("Salary/Yr"), 5, 0);
@@ -574,6 +580,11 @@ void ContractsForm::done(int result) {
     if (!dialogs_.ask(this, "Contracts", "Are you sure you're finished with player contracts for this round"))
         return;
     QDialog::done(result);
+}
+
+void ContractsForm::setPlayerScreen(PlayerScreen open) {
+    playerScreen_ = std::move(open);
+    imgStats_->setVisible(static_cast<bool>(playerScreen_));
 }
 
 }  // namespace quendara

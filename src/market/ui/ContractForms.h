@@ -18,6 +18,8 @@ class QScrollBar;
 class QTableWidget;
 class QGroupBox;
 
+#include "data/ui/PlayerScreen.h"
+
 namespace quendara {
 
 // "Player Resign Summary" (frmResignSummary): the computer clubs' signings
@@ -100,6 +102,8 @@ public:
     QComboBox* groupCombo() const { return cmbGroup_; }
     QLabel* newSalary() const { return lblnewSalary_; }
     QPushButton* acceptButton() const { return cmdAccept_; }
+    // The shown player's game-by-game statistics, beside his new contract.
+    void setPlayerScreen(PlayerScreen open);
 
     void done(int result) override;
 
@@ -131,6 +135,8 @@ private:
            *lblpendSalary_ = nullptr, *lblnewPlayer_ = nullptr, *lblnewYears_ = nullptr, *lblnewSalary_ = nullptr;
     QScrollBar* scrollYears_ = nullptr;
     QPushButton* cmdAccept_ = nullptr;
+    QPushButton* imgStats_ = nullptr;
+    PlayerScreen playerScreen_;
 };
 
 }  // namespace quendara

@@ -216,7 +216,12 @@ void DraftForm::build() {
     ig->addWidget(visits_, row++, 1);
     exTeam_ = named("lblPExTeam", "?");
     exTeam_->hide();
-    ig->addWidget(exTeam_, row++, 0, 1, 2);
+    ig->addWidget(exTeam_, row, 0);
+    imgStats_ = playerStatsButton(info_);
+    ig->addWidget(imgStats_, row++, 1, Qt::AlignLeft);
+    connect(imgStats_, &QPushButton::clicked, this, [this] {
+        if (playerScreen_ && !shown_.empty()) playerScreen_(fromQString(exTeam_->text()), shown_, this);
+    });
     draftButton_ = new QPushButton("DRAFT");
     draftButton_->setObjectName("cmdDraft");
     draftButton_->setEnabled(false);
@@ -447,6 +452,7 @@ void DraftForm::loadDetails(const std::string& name) {
     positions_[1]->setText(toQString(d.secondPos));
     positions_[2]->setText(toQString(d.thirdPos));
     exTeam_->hide();
+    imgStats_->hide();
     draftButton_->setEnabled(draft_->awaitingUser() && draft_->userMayChoose(name));
     info_->show();
 }
@@ -471,6 +477,7 @@ void DraftForm::loadEx(const std::string& name) {
     positions_[2]->setText(toQString(a->pos3));
     exTeam_->setText(toQString(a->startTeam));
     exTeam_->show();
+    imgStats_->setVisible(static_cast<bool>(playerScreen_));
     draftButton_->setEnabled(draft_->awaitingUser() && draft_->userMayChoose(name));
     info_->show();
 }

@@ -24,6 +24,8 @@ class QProgressBar;
 class QPushButton;
 class QTableWidget;
 
+#include "data/ui/PlayerScreen.h"
+
 namespace quendara {
 
 class Random;
@@ -57,6 +59,8 @@ public:
     void selectPlayer(const std::string& name);
     void draftShown();
     void forfeit();
+    // A free agent's game-by-game statistics, shown with his club.
+    void setPlayerScreen(PlayerScreen open) { playerScreen_ = std::move(open); }
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -111,6 +115,8 @@ private:
     QLabel* visitsCaption_ = nullptr;
     QLabel* visits_ = nullptr;
     QLabel* exTeam_ = nullptr;
+    QPushButton* imgStats_ = nullptr;
+    PlayerScreen playerScreen_;
     std::array<QLabel*, 3> positions_{};
     std::array<QLabel*, 3> strengths_{};
     std::array<QLabel*, 3> weaknesses_{};

@@ -160,6 +160,11 @@ void TradeForm::build() {
     cmdAdd_ = new QPushButton("Add Player");
     cmdAdd_->setObjectName("cmdAdd");
     panel->addWidget(cmdAdd_, PanelLabel::Count + 1, 0, 1, 2);
+    imgStats_ = playerStatsButton(frmplayerSel_);
+    panel->addWidget(imgStats_, 0, 2);
+    connect(imgStats_, &QPushButton::clicked, this, [this] {
+        if (playerScreen_ && !selectedName_.empty()) playerScreen_(selectedClub_, selectedName_, this);
+    });
     panel->setRowStretch(PanelLabel::Count + 2, 1);
     frmplayerSel_->setVisible(false);
     // Room is kept for the player's details and the week's last button, so
@@ -455,6 +460,11 @@ void TradeForm::chooseClub(int index) {
     loadGrid(flexOppTeam_, selectedClubOfCombo());
 }
 
+void TradeForm::setPlayerScreen(PlayerScreen open) {
+    playerScreen_ = std::move(open);
+    imgStats_->setVisible(static_cast<bool>(playerScreen_));
+}
+
 void TradeForm::selectPlayer(const std::string& name, const std::string& club) {
     const auto info = week_->playerInfo(name, weekDate_);
     if (!info) return;
@@ -706,9 +716,10 @@ void TradeForm::answerOffer(int f, bool accept) {
     if (!v.accept->isEnabled() || v.give->count() == 0 || v.get->count() == 0) return;
     if (accept) {
         if (!week_->acceptOffer(v.proposal)) {
-            warn("Trade Week",
-                 "This trade can no longer be made: it would take a club over 37 signed players or over the salary "
-                 "cap, or a draft pick in it has already been traded.");
+            warn("Trade Week", week_->stored()
+                                   ? "The week's trades are stored: no more trades can be made."
+                                   : "This trade can no longer be made: it would take a club over 37 signed players "
+                                     "or over the salary cap, or a draft pick in it has already been traded.");
             return;
         }
     } else {
@@ -778,6 +789,11 @@ void TradeForm::endWeek() {
         }
         progLoader_->setValue(100);
         framLoading_->setVisible(false);
+        // The week is on disk: offers still shown can no longer be taken.
+        for (OfferView& v : offerViews_) {
+            v.accept->setEnabled(false);
+            v.reject->setEnabled(false);
+        }
         txtTrades_->setVisible(true);
         cmdClose_->setText("Close Trade Week");
         return;

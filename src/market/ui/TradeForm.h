@@ -20,6 +20,8 @@ class QStackedWidget;
 class QTableWidget;
 class QFrame;
 
+#include "data/ui/PlayerScreen.h"
+
 namespace quendara {
 
 // The boxes the trade form asks and tells through, so that it runs without
@@ -54,6 +56,8 @@ public:
     ~TradeForm() override;
 
     TradeWeek& week() { return *week_; }
+    // The selected player's game-by-game statistics, beside his panel.
+    void setPlayerScreen(PlayerScreen open);
     bool stored() const { return week_->stored(); }
 
     // What the controls do, for tests.
@@ -125,6 +129,8 @@ private:
     bool tabOut_ = true;
     bool closing_ = false;
     int oppIndex_ = 0;
+    PlayerScreen playerScreen_;
+    QPushButton* imgStats_ = nullptr;
     std::string selectedName_;
     std::string selectedClub_;
     std::int32_t selectedSalary_ = 0;

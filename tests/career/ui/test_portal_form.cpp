@@ -9,12 +9,19 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QTableWidget>
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
 
 #include "../PortalFixtures.h"
+#include "career/HonourPlugins.h"
 #include "career/PortalViews.h"
+#include "data/Database.h"
+#include "data/TeamList.h"
+#include "matchday/LineupFiles.h"
+#include "matchday/ui/LineupForm.h"
+#include "tables/ReportTable.h"
 #include "career/ui/PortalForm.h"
 #include "data/FileNames.h"
 #include "data/OleDate.h"
@@ -255,6 +262,134 @@ TEST_F(PortalFormTest, TheLadderAndTheCupTreeShowTheSeasonSoFar) {
             form->grab().save(QString::fromLocal8Bit(shots) + "/portal_" + panel + ".png");
         }
     }
+}
+
+}  // namespace
+
+namespace {
+
+// The week of the calendar with the phase and round.
+int weekOf(const SeasonCalendar& calendar, SeasonPhase phase, int round) {
+    for (int w = 1; w <= kCalendarWeeks; ++w) {
+        const auto i = static_cast<std::size_t>(w);
+        if (calendar.weekPhases[i] == phase && calendar.weekRounds[i] == round) return w;
+    }
+    return 0;
+}
+
+TEST_F(PortalFormTest, AFailedJobOfTheWeekHoldsEveryTaskUntilItRanAgain) {
+    // The last task of the season's first week; a charge of that week whose
+    // kind the report table lacks.
+    const int first = weekOf(record().calendar, SeasonPhase::Season, 1);
+    test::setStoredWeek(built.careerRoot, first, 6);
+    ReportTable table;
+    table.kinds = {{5, "striking", 2.5f, 1}};
+    writeReportFile(tmp.path() / "data" / "reports.dat", table);
+    const std::string cats = readTeamList(built.rosterPath, "Cats").players[1].name;
+    {
+        Database data(pathNoCase(built.careerFolder / kDataFolder, kSeasonDataDb));
+        data.exec("INSERT INTO Report (Type, Rnd, PlayerName, TeamName, ReportType, reportIndex, ReportResult) "
+                  "VALUES ('Season', 1, ?, 'Cats', 'abusive language', 2, 'NA')",
+                  {cats});
+    }
+    auto heard = [&] {
+        Database data(pathNoCase(built.careerFolder / kDataFolder, kSeasonDataDb), OpenMode::ReadOnly);
+        return data.scalar("SELECT ReportResult FROM Report WHERE PlayerName = ?", {cats}).toText() != "NA";
+    };
+    WeekPlugins plugins = corePlugins();
+    addHonourPlugins(plugins, {});
+    ASSERT_NE(open(plugins), nullptr);
+    form->show();
+    child<QPushButton>("cmdSeason_advance")->click();
+
+    // The error said, the week's jobs pending: no task, no Advance.
+    ASSERT_FALSE(messages.empty());
+    EXPECT_NE(messages.back().find("is not in the report table"), std::string::npos) << messages.back();
+    EXPECT_EQ(state.currentRound, 2);
+    EXPECT_GT(record().reservedInteger, 0);
+    EXPECT_FALSE(form->week().offeredTask());
+    for (QPushButton* b : child<QGroupBox>("frmSeason")->findChildren<QPushButton*>()) {
+        if (!b->objectName().contains("Sim")) EXPECT_FALSE(b->isEnabled()) << b->objectName().toStdString();
+    }
+    EXPECT_FALSE(child<QWidget>("framPending")->isHidden());
+    EXPECT_NE(child<QLabel>("lblPending")->text().indexOf("the tribunal"), -1);
+    form->week().runTask(Task::Training);
+    EXPECT_EQ(record().taskStep, 0) << "nothing of the week runs before its jobs";
+    EXPECT_FALSE(heard());
+
+    // A reload with the table still short opens the portal, still pending.
+    form.reset();
+    messages.clear();
+    ASSERT_NE(open(plugins), nullptr);
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_NE(messages[0].find("is not in the report table"), std::string::npos);
+    EXPECT_FALSE(child<QPushButton>("cmdSeason_Training")->isEnabled());
+    EXPECT_FALSE(child<QWidget>("framPending")->isHidden());
+
+    // Once the table holds the kind the jobs run again and the week opens.
+    table.kinds.push_back({5, "abusive language", 0.0f, 1});
+    writeReportFile(tmp.path() / "data" / "reports.dat", table);
+    child<QPushButton>("cmdPendingJobs")->click();
+    EXPECT_TRUE(heard()) << "the charge was heard";
+    EXPECT_EQ(record().reservedInteger, 0);
+    EXPECT_TRUE(child<QWidget>("framPending")->isHidden());
+    EXPECT_TRUE(child<QPushButton>("cmdSeason_Training")->isEnabled());
+    child<QPushButton>("cmdSeason_Training")->click();
+    EXPECT_EQ(record().taskStep, 1);
+}
+
+TEST_F(PortalFormTest, AStoredStepPastTheWeekNamesTheRecordAndOffersTheLastTask) {
+    test::setStoredWeek(built.careerRoot, record().weekIndex, 9);
+    ASSERT_NE(open(), nullptr);
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_NE(messages[0].find("SeasonData.dat"), std::string::npos) << messages[0];
+    EXPECT_NE(messages[0].find("task step 9"), std::string::npos) << messages[0];
+    EXPECT_TRUE(child<QPushButton>("cmdPre_advance")->isEnabled());
+    for (const char* off : {"cmdPre_training", "cmdPre_lineup", "cmdpre_Play"})
+        EXPECT_FALSE(child<QPushButton>(off)->isEnabled()) << off;
+}
+
+TEST_F(PortalFormTest, TheSeasonLineupLeavesThePortalAnsweringAndAutoPicksTheTeam) {
+    const int first = weekOf(record().calendar, SeasonPhase::Season, 1);
+    test::setStoredWeek(built.careerRoot, first, 1);
+    // A rookie-list player carried from the pre-season's 22.
+    TeamListFile cats = readTeamList(built.rosterPath, "Cats");
+    const std::string rookie = cats.players[1].name;
+    cats.players[1].lineupType = "r";
+    for (PlayerRecord& p : cats.players) {
+        p.available = -1;
+        p.preferredPos = StoredPosition::fromText("Center");
+    }
+    writeTeamList(built.rosterPath, "Cats", cats);
+    LineupNames carried;
+    for (std::size_t k = 0; k < carried.size(); ++k) carried[k] = cats.players[1 + k % 3].name;
+    saveDefault(built.rosterPath, "Cats", carried, 4, SeasonPhase::Pre);
+    WeekPlugins plugins = corePlugins();
+    plugins.tasks[Task::PlayWeeksGames].computer = [](WeekContext&) {};
+    ASSERT_NE(open(plugins), nullptr);
+    form->show();
+    child<QPushButton>("cmdSeason_lineup")->click();
+    LineupForm* lineup = nullptr;
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        if (w->objectName() == "frmLineup" && w->isVisible()) lineup = qobject_cast<LineupForm*>(w);
+    }
+    ASSERT_NE(lineup, nullptr);
+    EXPECT_EQ(lineup->windowModality(), Qt::NonModal);
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+    EXPECT_EQ(record().taskStep, 2);
+    EXPECT_TRUE(child<QPushButton>("cmdSeason_Play")->isEnabled()) << "the next task while the form is open";
+    const LineupNames shown = lineup->editor().view().lineup;
+    EXPECT_EQ(std::count(shown.begin(), shown.end(), rookie), 0) << "a rookie-list player is out of the 22";
+    EXPECT_EQ(std::count(shown.begin(), shown.end(), cats.players[2].name), 7);
+    // Auto puts the computer's pick in: the club's other two players, once each.
+    lineup->findChild<QPushButton*>("imgAuto")->click();
+    const LineupNames picked = lineup->editor().view().lineup;
+    EXPECT_EQ(std::count(picked.begin(), picked.end(), cats.players[2].name), 1);
+    EXPECT_EQ(std::count(picked.begin(), picked.end(), rookie), 0);
+    lineup->close();
+    QApplication::processEvents();
+    EXPECT_TRUE(child<QPushButton>("cmdSeason_Play")->isEnabled());
+    EXPECT_TRUE(child<QPushButton>("cmdGamebyGame")->isEnabled());
 }
 
 }  // namespace

@@ -113,6 +113,24 @@ TEST(ContractsForm, AcceptSignsAndRefreshes) {
     EXPECT_EQ(form->finance()->item(1, 1)->text(), "4");  // 2022: Moody, Signed, Two Left, Eager
 }
 
+TEST(ContractsForm, TheStatisticsButtonOpensTheShownPlayersScreen) {
+    ContractsFixture f;
+    auto form = f.open();
+    auto* stats = form->findChild<QPushButton*>("imgStats");
+    ASSERT_NE(stats, nullptr);
+    EXPECT_TRUE(stats->isHidden()) << "no screen given, no button";
+    std::vector<std::string> screens;
+    form->setPlayerScreen([&screens](const std::string& club, const std::string& player, QWidget*) {
+        screens.push_back(club + ": " + player);
+    });
+    EXPECT_FALSE(stats->isHidden());
+    stats->click();
+    EXPECT_TRUE(screens.empty()) << "no player shown yet";
+    form->showPlayer("Eager Last");
+    stats->click();
+    EXPECT_EQ(screens, (std::vector<std::string>{"Cats: Eager Last"}));
+}
+
 TEST(ContractsForm, ListLimitOfThirtySix) {
     ContractsFixture f;
     for (int i = 0; i < 34; ++i)

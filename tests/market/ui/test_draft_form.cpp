@@ -67,6 +67,10 @@ TEST(DraftForm, TheBoardTheFreeAgentsAndHisPick) {
     o.league.visits("Cats", {3});
     o.open(DraftKind::National);
     DraftForm& form = *o.form;
+    std::vector<std::string> screens;
+    form.setPlayerScreen([&screens](const std::string& club, const std::string& player, QWidget*) {
+        screens.push_back(club + ": " + player);
+    });
     EXPECT_EQ(form.objectName(), "frmDraft");
     QTableWidget* grid = o.rookies();
     EXPECT_EQ(grid->horizontalHeaderItem(10)->text(), "OppV");
@@ -91,6 +95,14 @@ TEST(DraftForm, TheBoardTheFreeAgentsAndHisPick) {
     EXPECT_EQ(labelText(form, "lblPVisits"), "N/A");
     EXPECT_EQ(labelText(form, "lblPExTeam"), "Cats");
     EXPECT_FALSE(form.findChild<QLabel*>("lblPExTeam")->isHidden());
+    // His statistics come with his club; a rookie has none to show.
+    auto* stats = form.findChild<QPushButton*>("imgStats");
+    ASSERT_FALSE(stats->isHidden());
+    stats->click();
+    EXPECT_EQ(screens, (std::vector<std::string>{"Cats: Young Kid"}));
+    o.select("Rookie 2");
+    EXPECT_TRUE(stats->isHidden());
+    o.select("Young Kid");
 
     // DRAFT before his turn changes nothing.
     auto* draftButton = form.findChild<QPushButton*>("cmdDraft");

@@ -1,5 +1,7 @@
 #include "match/results/ui/GameForm.h"
 
+#include "match/results/ResultText.h"
+
 #include <QCloseEvent>
 #include <optional>
 #include <QFrame>
@@ -500,13 +502,13 @@ void GameForm::setPicked(Side side, int slot) {
 
 void GameForm::showCoachingHelp() {
     coachingHelp_ = true;
-    help_->setVisible(field_->nameView());
+    help_->setVisible(atFullTime_ || field_->nameView());
 }
 
 void GameForm::switchMode(bool managerMode) {
     field_->setNameView(managerMode);
     alert_->setVisible(!managerMode);
-    help_->setVisible(coachingHelp_ && managerMode);
+    help_->setVisible(atFullTime_ || (coachingHelp_ && managerMode));
     switch_->setText(managerMode ? "Show Numbers" : "Show Names");
     if (!managerMode && playerCard_ != nullptr) playerCard_->hide();
     benchDirty_ = {true, true};
@@ -690,6 +692,11 @@ void GameForm::fullTime() {
     flushDisplay();
     clock_->hide();
     atFullTime_ = true;
+    // Nothing is swapped any more: the line tells how the match ended.
+    if (state_ != nullptr) {
+        help_->setText(text(resultInWords(*state_)));
+        help_->show();
+    }
     updateMenus();
 }
 
@@ -755,12 +762,24 @@ void GameForm::keyPressEvent(QKeyEvent* e) {
 
 void GameForm::exitMatch() {
     if (engine_ == nullptr || exiting_) return;
-    switch (exitDecision(*state_, false)) {
+    switch (exitDecision(*state_, clubVotesPending_ && clubVotesPending_())) {
     case ExitDecision::Refuse:
         QMessageBox::information(this, "Exit", "Can't exit a Career game until it's finished");
         return;
-    case ExitDecision::AskQuit:
     case ExitDecision::AskVotes: {
+        const QString ask =
+            "You are yet to give your club best and fairest votes (the form can be found by going to the Player "
+            "Stats screen). Press OK to continue and sim the best and fairest votes";
+        const bool leave = confirmVotes_ ? confirmVotes_()
+                                         : QMessageBox::question(this, "Sim Best and Fairest Votes?", ask,
+                                                                 QMessageBox::Ok | QMessageBox::Cancel,
+                                                                 QMessageBox::Ok) == QMessageBox::Ok;
+        if (!leave) return;
+        break;
+    }
+    case ExitDecision::AskQuit: {
+        // A finished match has nothing left to lose: it is left at once.
+        if (atFullTime_) break;
         const bool leave = confirmExit_ ? confirmExit_()
                                         : QMessageBox::question(this, "Exit",
                                                                 "Are you sure you want to quit this match?") ==

@@ -102,6 +102,11 @@ public:
     void setAutoStart(bool on) { autoStart_ = on; }
     // Asked before leaving; true to leave. Defaults to a Yes/No box.
     void setExitConfirm(std::function<bool()> confirm) { confirmExit_ = std::move(confirm); }
+    // Whether the user's club votes of the match are still to be given; a
+    // finished season match then asks before leaving (true to leave,
+    // defaults to an OK/Cancel box).
+    void setClubVotesPending(std::function<bool()> pending) { clubVotesPending_ = std::move(pending); }
+    void setVotesConfirm(std::function<bool()> confirm) { confirmVotes_ = std::move(confirm); }
     // The Exit menu's rules.
     void exitMatch();
     bool paused() const { return paused_; }
@@ -196,6 +201,8 @@ private:
     QEventLoop* loop_ = nullptr;
     QElapsedTimer sinceEvents_;
     std::function<bool()> confirmExit_;
+    std::function<bool()> clubVotesPending_;
+    std::function<bool()> confirmVotes_;
     bool autoStart_ = false;
     bool paused_ = false;
     bool exiting_ = false;

@@ -15,6 +15,7 @@
 
 #include "support/QtTestApp.h"
 #include "match/coach/ComputerCoach.h"
+#include "match/results/ResultText.h"
 #include "match/results/ui/FieldWidget.h"
 #include "match/results/ui/GameForm.h"
 #include "match/results/ui/PictureButton.h"
@@ -159,6 +160,37 @@ TEST_F(ShownMatch, ExitDuringAWaitEndsTheMatchAndTheFormCanGo) {
     QTimer::singleShot(300, form, [this] { form->exitMatch(); });
     EXPECT_EQ(form->playShownMatch(), QuarterOutcome::Exited);
     EXPECT_LT(s.currentQuarter, 5);
+    EXPECT_FALSE(form->isVisible());
+}
+
+TEST_F(ShownMatch, AtTheSirenTheResultIsSaidAndExitLeavesWithoutAQuestion) {
+    ASSERT_EQ(form->playShownMatch(), QuarterOutcome::FullTime);
+    EXPECT_EQ(caption("lblhelp").toStdString(), resultInWords(s));
+    EXPECT_FALSE(form->findChild<QLabel*>("lblhelp")->isHidden());
+    int asked = 0;
+    form->setExitConfirm([&] {
+        ++asked;
+        return false;
+    });
+    form->exitMatch();
+    EXPECT_EQ(asked, 0);
+    EXPECT_FALSE(form->isVisible());
+}
+
+TEST_F(ShownMatch, LeavingACoachedSeasonMatchWithTheClubVotesOpenAsksFirst) {
+    ASSERT_EQ(form->playShownMatch(), QuarterOutcome::FullTime);
+    s.stage = MatchStage::Season;
+    s.coaching = Coaching::Team1;
+    bool pending = true;
+    form->setClubVotesPending([&] { return pending; });
+    std::vector<bool> answers = {false, true};
+    int asked = 0;
+    form->setVotesConfirm([&] { return answers[static_cast<std::size_t>(asked++)]; });
+    form->exitMatch();
+    EXPECT_EQ(asked, 1);
+    EXPECT_TRUE(form->isVisible()) << "Cancel stays on the form";
+    form->exitMatch();
+    EXPECT_EQ(asked, 2);
     EXPECT_FALSE(form->isVisible());
 }
 
