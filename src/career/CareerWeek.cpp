@@ -163,7 +163,12 @@ std::string CareerWeek::open() {
     state_.careerRoot = root;
     state_.careerFolder = current;
     state_.rosterPath = current / kListsFolder;
-    if (auto problem = checkCareerRosters(root, record)) throw CareerLoadError(*problem);
+    // A week whose jobs or year end stopped part way may hold rosters those
+    // jobs have yet to finish: they are checked once the jobs have run.
+    const bool jobsPending = record.reservedInteger != 0;
+    if (!jobsPending) {
+        if (auto problem = checkCareerRosters(root, record)) throw CareerLoadError(*problem);
+    }
     copyWeek(record);
     // A year end stopped part way is finished before anything is offered.
     if (record.weekIndex == kCalendarWeeks && record.reservedInteger < 0 && plugins_.yearEnd) {
@@ -178,6 +183,9 @@ std::string CareerWeek::open() {
         runPendingJobs();
     } catch (const GameError& e) {
         openError_ = e.what();
+    }
+    if (jobsPending && openError_.empty()) {
+        if (auto problem = checkCareerRosters(root, readRecord())) throw CareerLoadError(*problem);
     }
     startWeek();
     const std::vector<Task> tasks = weekTasks(week());

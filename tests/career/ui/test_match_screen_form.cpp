@@ -90,6 +90,7 @@ TEST(MatchScreenForm, ReopenedAfterThreeMatchesShowsThemAndOffersTheFourth) {
             round.startHidden(k);
             while (round.hiddenRunning()) round.playHiddenQuarter();
         }
+        round.commitPlayed();
         s.career.state.simRestOfWeek = false;
     }
     auto f = s.open();
