@@ -112,6 +112,11 @@ std::optional<std::string> checkCareerRosters(const fs::path& careerRoot, const 
     const fs::path current = careerRoot / kCurrentFolder;
     const fs::path lists = current / kListsFolder;
     Database stats(pathNoCase(current / kDataFolder, kSeasonStatsDb), OpenMode::ReadOnly);
+    // Through the off-season's trades, drafts and new lists a player may be
+    // at his new club in Ratings before his roster file moves: then only a
+    // file that has lost all its club's players is damage.
+    const auto w = static_cast<std::size_t>(record.weekIndex);
+    const bool listsSettled = w >= record.calendar.weekPhases.size() || record.calendar.weekPhases[w] != SeasonPhase::Off;
     for (const std::string& club : *record.teamNames) {
         if (club.empty()) continue;
         TeamListFile list;
@@ -130,7 +135,7 @@ std::optional<std::string> checkCareerRosters(const fs::path& careerRoot, const 
                                         {club});
              !rs.eof(); rs.moveNext()) {
             const std::string name = rs.getText("Name");
-            if (!onList.contains(lowerAscii(name))) {
+            if (!onList.contains(lowerAscii(name)) && (listsSettled || onList.empty())) {
                 return "The roster file " + teamListPath(lists, club).string() + " is damaged: it lacks " + name +
                        ", whom the career lists at the club.";
             }
