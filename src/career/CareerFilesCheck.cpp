@@ -67,7 +67,9 @@ std::optional<std::string> checkSeasonRecordFields(const SeasonRecord& r, const 
     const WeekKind week{r.calendar.weekPhases[at], r.calendar.weekEvents[at], r.calendar.weekRounds[at]};
     const std::vector<Task> tasks = weekTasks(week);
     const int lastStep = static_cast<int>(tasks.size()) - 1;
-    if (r.taskStep < 0 || r.taskStep > lastStep) {
+    // A step past the week's tasks loads: the portal names it and offers the
+    // week's last task.
+    if (r.taskStep < 0) {
         return damaged(file, "its task step " + text(r.taskStep) + " is not one of 0 to " + text(lastStep) +
                                  " of week " + text(r.weekIndex));
     }

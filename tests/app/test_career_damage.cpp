@@ -97,7 +97,7 @@ TEST(CareerDamage, EachDamagedFileIsNamedAtLoadAndLeftAsItWas) {
     const auto field = [&](std::string name, std::function<void(SeasonRecord&)> edit) {
         cases.push_back({std::move(name), record, [career, edit](const fs::path& g) { editSeasonRecord(g / career, edit); }});
     };
-    field("task step 50", [](SeasonRecord& r) { r.taskStep = 50; });
+    field("task step -1", [](SeasonRecord& r) { r.taskStep = -1; });
     field("3 matches played at step 0", [](SeasonRecord& r) {
         r.taskStep = 0;
         r.matchesPlayed = 3;
