@@ -11,6 +11,7 @@
 #include "career/FullTime.h"
 #include "career/WeekCommit.h"
 #include "market/Scouting.h"
+#include "market/ContractRollOver.h"
 #include "market/TradeStore.h"
 #include "development/TrainingWeek.h"
 
@@ -144,9 +145,10 @@ std::string CareerWeek::open() {
     } catch (const GameError& e) {
         throw CareerLoadError(std::string("The last training could not be finished: ") + e.what());
     }
-    // And a trade week that was stored.
+    // And a trade week that was stored, or a contract roll-over.
     try {
         finishPendingTrades(root);
+        finishPendingRollOver(current);
     } catch (const GameError& e) {
         throw CareerLoadError(std::string("The last trade week could not be finished: ") + e.what());
     }

@@ -139,6 +139,24 @@ void applyContract(PlayerRecord& p, ContractKind kind) {
 
 }  // namespace
 
+void moveBetweenLists(std::map<std::string, TeamListFile>& lists, const fs::path& rosterFolder,
+                      const std::string& name, const std::string& from, const std::string& to) {
+    auto list = [&](const std::string& club) -> TeamListFile& {
+        auto found = lists.find(club);
+        if (found == lists.end()) found = lists.emplace(club, readTeamList(rosterFolder, club)).first;
+        return found->second;
+    };
+    TeamListFile& source = list(from);
+    const int index = findPlayerIndex(source, name);
+    if (index == 0) return;
+    PlayerRecord moved = source.players[static_cast<std::size_t>(index)];
+    moved.team = to;
+    TeamListFile& destination = list(to);
+    source.players.erase(source.players.begin() + index);
+    if (destination.players.empty()) destination.players.resize(1);
+    destination.players.push_back(std::move(moved));
+}
+
 bool transferPlayer(const fs::path& rosterFolder, const std::string& name, const std::string& source,
                     const std::string& destination, ContractKind kind, TeamListFile& rookiePool) {
     const bool fromCrop = source == rookieClub;

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <map>
 #include <span>
 #include <string>
 #include <vector>
@@ -69,6 +70,13 @@ bool writeListPlayer(const std::filesystem::path& rosterFolder, const std::strin
 
 // The rookie crop's roster file (club "rookies").
 TeamListFile loadRookieList(const std::filesystem::path& rosterFolder);
+
+// Moves a player between two lists held in memory (each read once from
+// `rosterFolder` into `lists`), as transferPlayer moves him between files
+// with the contract unchanged: he lands last at his new club. A player not
+// on `from`'s list is left alone.
+void moveBetweenLists(std::map<std::string, TeamListFile>& lists, const std::filesystem::path& rosterFolder,
+                      const std::string& name, const std::string& from, const std::string& to);
 
 // Contract kinds of transferPlayer; any other value leaves the contract.
 enum class ContractKind : std::int16_t { Unchanged = 0, TwoYears = 1, OneYear = 2, Rookie = 3 };

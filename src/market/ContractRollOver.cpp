@@ -1,10 +1,12 @@
 #include "market/ContractRollOver.h"
 
+#include <map>
 #include <string>
 #include <vector>
 
 #include "data/Database.h"
 #include "data/FileNames.h"
+#include "data/PendingFiles.h"
 #include "data/TeamList.h"
 
 namespace quendara {
@@ -14,6 +16,8 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr const char* kMarkTable = "ContractRollOver";
+// The roster files the roll-over replaces, listed in its own transaction.
+constexpr std::string_view kFilesTable = "ContractRollOverFiles";
 
 fs::path seasonStatsFile(const fs::path& careerFolder) {
     return pathNoCase(pathNoCase(careerFolder, kDataFolder), kSeasonStatsDb);
@@ -42,7 +46,10 @@ bool contractsRolledOver(const fs::path& careerFolder, int seasonYear) {
 
 bool advanceContracts(const fs::path& careerFolder, const fs::path& rosterFolder, int seasonYear) {
     Database db(seasonStatsFile(careerFolder));
-    if (rolled(db, seasonYear)) return false;
+    if (rolled(db, seasonYear)) {
+        writePendingFiles(db, {kFilesTable}, careerFolder);
+        return false;
+    }
 
     std::vector<Row> rows;
     for (RecordSet rs = db.query(
@@ -56,11 +63,13 @@ bool advanceContracts(const fs::path& careerFolder, const fs::path& rosterFolder
         rows.push_back(std::move(r));
     }
 
-    // Roster moves first: a redo after a stop finds the player already gone.
-    TeamListFile noRookiePool;
+    // The roster moves are made in memory and listed in the database's own
+    // transaction; the files follow its commit, so a stop anywhere leaves the
+    // lists and Ratings together (or the files to write at the next load).
+    std::map<std::string, TeamListFile> lists;
     for (const Row& r : rows)
         if (r.contract == 1 && r.pending <= 0 && r.team != r.startTeam && !r.startTeam.empty())
-            transferPlayer(rosterFolder, r.name, r.team, r.startTeam, ContractKind::Unchanged, noRookiePool);
+            moveBetweenLists(lists, rosterFolder, r.name, r.team, r.startTeam);
 
     Transaction t = db.transaction();
     for (const Row& r : rows) {
@@ -81,8 +90,20 @@ bool advanceContracts(const fs::path& careerFolder, const fs::path& rosterFolder
     }
     db.exec("CREATE TABLE IF NOT EXISTS ContractRollOver (Year INTEGER)");
     db.exec("INSERT INTO ContractRollOver (Year) VALUES (?)", {seasonYear});
+    std::vector<FileToWrite> files;
+    for (const auto& [club, list] : lists) files.push_back({teamListPath(rosterFolder, club), encodeTeamList(list)});
+    listPendingFiles(db, {kFilesTable}, careerFolder, files);
     t.commit();
+    writePendingFiles(db, {kFilesTable}, careerFolder);
     return true;
+}
+
+bool finishPendingRollOver(const fs::path& careerFolder) {
+    const fs::path file = seasonStatsFile(careerFolder);
+    std::error_code ec;
+    if (!fs::exists(file, ec)) return false;
+    Database db(file);
+    return writePendingFiles(db, {kFilesTable}, careerFolder);
 }
 
 }  // namespace quendara

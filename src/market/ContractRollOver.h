@@ -15,12 +15,16 @@ inline constexpr const char* kFreeAgentClub = "Extras";
 // transaction that also records the year, so a second call in the same year
 // (a redone week step) changes nothing and returns false. Players whose
 // contract ends unsigned after a trade go back, in the roster files, to the
-// club they started the season with; those moves come first and find
-// nothing to move when redone.
+// club they started the season with; the files are listed in the same
+// transaction and written after its commit.
 bool advanceContracts(const std::filesystem::path& careerFolder, const std::filesystem::path& rosterFolder,
                       int seasonYear);
 
 // True once the year's roll-over is done.
 bool contractsRolledOver(const std::filesystem::path& careerFolder, int seasonYear);
+
+// Writes the roster files of a roll-over that committed before the program
+// stopped; true when there were any. Called when a career is opened.
+bool finishPendingRollOver(const std::filesystem::path& careerFolder);
 
 }  // namespace quendara
