@@ -14,6 +14,7 @@
 #include "market/ContractRollOver.h"
 #include "market/TradeStore.h"
 #include "development/TrainingWeek.h"
+#include "development/generation/RookieCrop.h"
 
 namespace quendara {
 
@@ -151,6 +152,12 @@ std::string CareerWeek::open() {
         finishPendingRollOver(current);
     } catch (const GameError& e) {
         throw CareerLoadError(std::string("The last trade week could not be finished: ") + e.what());
+    }
+    // And a developer's rookie crop whose rows committed.
+    try {
+        finishPendingRookieCrop(current / kListsFolder, pathNoCase(current / kDataFolder, kSeasonStatsDb));
+    } catch (const GameError& e) {
+        throw CareerLoadError(std::string("The last rookie crop could not be finished: ") + e.what());
     }
     // And the club records of a scouting week that committed.
     try {

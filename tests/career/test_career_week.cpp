@@ -14,7 +14,11 @@
 #include "PortalFixtures.h"
 #include "career/FixtureFile.h"
 #include "data/FileNames.h"
+#include "data/RecordIO.h"
+#include "development/generation/RookieCrop.h"
+#include "support/KilledChild.h"
 #include "support/TempDir.h"
+#include "tables/GameTableAssets.h"
 
 using namespace quendara;
 namespace fs = std::filesystem;
@@ -479,3 +483,25 @@ TEST_F(CareerWeekTest, AStepPastTheWeeksTasksOffersTheLastTaskAndSaysWhere) {
 }
 
 }  // namespace
+
+// A developer's rookie crop stopped between its rows' commit and its files:
+// opening the career writes the files the rows belong with.
+TEST_F(CareerWeekTest, ARookieCropStoppedAfterItsCommitGetsItsFilesOnOpen) {
+    RookieCropRequest r;
+    r.dataFolder = tmp.path() / "crop-tables";
+    installGameTableFiles(r.dataFolder);
+    r.rosterPath = built.careerRoot / kCurrentFolder / kListsFolder;
+    r.seasonStatsDb = built.careerRoot / kCurrentFolder / kDataFolder / kSeasonStatsDb;
+    r.historyDb = built.careerRoot / kHistoryFolder / kPlayerHistoryDb;
+    r.seasonYear = record().year;
+    r.addToDatabase = true;
+    Random draws(3);
+    const RookieCrop crop = makeRookieCrop(r, draws);
+    ASSERT_TRUE(test::runKilledAt([&] { storeRookieCrop(r, crop); }, "committed:1").killed);
+    const fs::path listFile = r.rosterPath / rookieClub / clubListFile(rookieClub);
+    const bool stale = !fs::exists(listFile) || readFileBytes(listFile) != encodeTeamList(crop.list);
+    EXPECT_TRUE(stale);
+
+    open(corePlugins());
+    EXPECT_EQ(readFileBytes(listFile), encodeTeamList(crop.list));
+}

@@ -13,6 +13,7 @@
 #include "data/GameError.h"
 #include "data/NumberRules.h"
 #include "data/OleDate.h"
+#include "data/PendingFiles.h"
 #include "data/Random.h"
 #include "data/RatingScales.h"
 #include "data/RecordIO.h"
@@ -226,6 +227,18 @@ void insertRatingsRow(SqlStatement& insert, const PlayerRecord& p, int seasonYea
                 rules.overall(static_cast<std::int16_t>(sum))});
 }
 
+// The crop's files still to write after its rows committed (developer path).
+constexpr std::string_view kCropFilesTable = "RookieCropFiles";
+
+// Last season's crop and any single-player files of it go.
+void removeOldCrop(const fs::path& listFile) {
+    std::error_code ec;
+    for (const auto& entry : fs::directory_iterator(listFile.parent_path(), ec)) {
+        const fs::path& f = entry.path();
+        if (f != listFile && entry.is_regular_file() && lower(f.extension().string()) == ".qzp") fs::remove(f, ec);
+    }
+}
+
 constexpr std::string_view kRatingsInsert =
     "INSERT INTO Ratings (team, Name, height, weight, DOB, pno, State, Town, lineupType, \"preferred pos\", "
     "\"secondary pos\", \"third pos\", \"key pos\", crumbs, clearance, \"Long Kick\", \"Short Kick\", kickMax, "
@@ -318,33 +331,40 @@ void storeRookieCrop(const RookieCropRequest& request, const RookieCrop& crop) {
     }
     const fs::path listFile = teamListPath(request.rosterPath, rookieClub);
 
-    // Encoded before anything is replaced; the rows commit first, so a
-    // failed commit leaves last season's crop whole.
-    std::vector<std::vector<std::uint8_t>> bytes;
-    bytes.push_back(encodeTeamList(crop.list));
-    for (const auto& rec : records) bytes.push_back(encodeClubRecord(rec.second));
-    std::vector<FileBytes> files;
-    files.push_back({listFile, bytes[0], true});
-    for (std::size_t i = 0; i < records.size(); ++i) files.push_back({records[i].first, bytes[i + 1], true});
+    std::vector<FileToWrite> files;
+    files.push_back({listFile, encodeTeamList(crop.list)});
+    for (const auto& rec : records) files.push_back({rec.first, encodeClubRecord(rec.second)});
 
-    if (request.addToDatabase) {
-        Database db(request.seasonStatsDb);
-        Transaction work = db.transaction();
-        SqlStatement ratings = db.prepare(kRatingsInsert);
-        SqlStatement plim = db.prepare("INSERT INTO Plim (Name, r, bf, b, c, f, ff, k, nk) VALUES (?,?,?,?,?,?,?,?,?)");
-        for (std::size_t i = 1; i < crop.list.players.size(); ++i) {
-            const PlayerRecord& p = crop.list.players[i];
-            insertRatingsRow(ratings, p, request.seasonYear, cropRookieRules());
-            plim.run({p.name, p.plimR, p.plimBF, p.plimB, p.plimC, p.plimF, p.plimFF, p.plimK, p.plimNK});
-        }
-        work.commit();
+    if (!request.addToDatabase) {
+        std::vector<FileBytes> batch;
+        for (const FileToWrite& f : files) batch.push_back({f.file, f.bytes, true});
+        writeFilesAtomic(batch);
+        removeOldCrop(listFile);
+        return;
     }
-    writeFilesAtomic(files);
-    // Last season's crop and any single-player files of it go.
-    for (const auto& entry : fs::directory_iterator(listFile.parent_path(), ec)) {
-        const fs::path& f = entry.path();
-        if (f != listFile && entry.is_regular_file() && lower(f.extension().string()) == ".qzp") fs::remove(f, ec);
+    // The rows and the list of the files to write commit together; the
+    // files follow, so a stop after the commit finds them listed for the
+    // next load and never new rows beside last season's crop.
+    Database db(request.seasonStatsDb);
+    Transaction work = db.transaction();
+    SqlStatement ratings = db.prepare(kRatingsInsert);
+    SqlStatement plim = db.prepare("INSERT INTO Plim (Name, r, bf, b, c, f, ff, k, nk) VALUES (?,?,?,?,?,?,?,?,?)");
+    for (std::size_t i = 1; i < crop.list.players.size(); ++i) {
+        const PlayerRecord& p = crop.list.players[i];
+        insertRatingsRow(ratings, p, request.seasonYear, cropRookieRules());
+        plim.run({p.name, p.plimR, p.plimBF, p.plimB, p.plimC, p.plimF, p.plimFF, p.plimK, p.plimNK});
     }
+    listPendingFiles(db, {kCropFilesTable}, request.rosterPath, files);
+    work.commit();
+    writePendingFiles(db, {kCropFilesTable}, request.rosterPath, [&] { removeOldCrop(listFile); });
+}
+
+bool finishPendingRookieCrop(const fs::path& rosterPath, const fs::path& seasonStatsDb) {
+    std::error_code ec;
+    if (!fs::exists(seasonStatsDb, ec)) return false;
+    Database db(seasonStatsDb);
+    return writePendingFiles(db, {kCropFilesTable}, rosterPath,
+                             [&] { removeOldCrop(teamListPath(rosterPath, rookieClub)); });
 }
 
 int rookieTrueValue(const PlayerRecord& p) {

@@ -56,8 +56,13 @@ RookieCrop makeRookieCrop(const RookieCropRequest& request, Random& random);
 // missing; other .qzp files there are removed) and the prospect board of
 // every club record, and with addToDatabase adds the Ratings and Plim rows
 // in one transaction. Every club record is read and every file staged before
-// the first one is replaced.
+// the first one is replaced. With addToDatabase the files are listed in the
+// rows' transaction and written after its commit.
 void storeRookieCrop(const RookieCropRequest& request, const RookieCrop& crop);
+
+// Writes the files of a crop whose rows committed before the program
+// stopped; true when there were any. Called when a career is opened.
+bool finishPendingRookieCrop(const std::filesystem::path& rosterPath, const std::filesystem::path& seasonStatsDb);
 
 // One rookie made by the rules: tier -1 draws it as the crop does; without
 // phrases he gets no scouting report. plimOut: r, bf, b, c, f, ff, k, nk.

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <map>
 #include <set>
 
@@ -9,6 +11,7 @@
 #include "data/Random.h"
 #include "data/RecordIO.h"
 #include "development/generation/RookieCrop.h"
+#include "support/KilledChild.h"
 #include "support/RookieFixtures.h"
 #include "support/TempDir.h"
 
@@ -190,4 +193,46 @@ TEST(RookieCrop, EveryClubRanksTheCropOnItsOwnBoard) {
     }
     EXPECT_EQ(onBoard.size(), 200u);
     EXPECT_NE(career.record("Eagles").prospectNames, after.prospectNames);
+}
+
+// The developer's crop killed at each kind of moment of its store: the next
+// load finds the rows and the files agreeing, the new crop in both or the
+// old in both.
+TEST(RookieCrop, AKilledDeveloperCropLoadsWithRowsAndFilesAgreeing) {
+    namespace fs = std::filesystem;
+    for (const char* at : {"commit:1", "committed:1", "write:1", "rename:1", "rename:3"}) {
+        SCOPED_TRACE(at);
+        test::TempDir dir;
+        test::RookieCareer career(dir.path(), {"Blues", "Eagles", "Swans"});
+        Random random(7);
+        generateRookieCrop(career.request, random);
+        const fs::path listFile = teamListPath(career.request.rosterPath, rookieClub);
+        const fs::path board = clubRecordPath(career.request.rosterPath, "Eagles");
+        const auto listBefore = bytesOf(listFile), boardBefore = bytesOf(board);
+        std::ofstream(listFile.parent_path() / "Old Rookie.qzp") << "x";
+
+        career.request.addToDatabase = true;
+        const RookieCrop crop = makeRookieCrop(career.request, random);
+        const test::ChildRun run = test::runKilledAt([&] { storeRookieCrop(career.request, crop); }, at);
+        ASSERT_TRUE(run.killed);
+        // Right after the commit the rows are new and the files still old.
+        if (std::string_view(at) == "committed:1") EXPECT_EQ(bytesOf(listFile), listBefore);
+
+        const bool hadList = finishPendingRookieCrop(career.request.rosterPath, career.request.seasonStatsDb);
+        const int rows = rowCount(career.request.seasonStatsDb, "Ratings");
+        EXPECT_EQ(rows, rowCount(career.request.seasonStatsDb, "Plim"));
+        if (rows == 0) {
+            EXPECT_FALSE(hadList);
+            EXPECT_EQ(bytesOf(listFile), listBefore);
+            EXPECT_EQ(bytesOf(board), boardBefore);
+        } else {
+            EXPECT_EQ(rows, kRookieCropSize);
+            EXPECT_TRUE(hadList);
+            EXPECT_EQ(bytesOf(listFile), encodeTeamList(crop.list));
+            EXPECT_EQ(career.record("Eagles").prospectNames[1], crop.rankings[1].ranking.names[0]);
+            EXPECT_FALSE(fs::exists(listFile.parent_path() / "Old Rookie.qzp"));
+            // Finished once: a second load finds nothing to write.
+            EXPECT_FALSE(finishPendingRookieCrop(career.request.rosterPath, career.request.seasonStatsDb));
+        }
+    }
 }
