@@ -356,7 +356,12 @@ void storeRookieCrop(const RookieCropRequest& request, const RookieCrop& crop) {
     }
     listPendingFiles(db, {kCropFilesTable}, request.rosterPath, files);
     work.commit();
-    writePendingFiles(db, {kCropFilesTable}, request.rosterPath, [&] { removeOldCrop(listFile); });
+    try {
+        writePendingFiles(db, {kCropFilesTable}, request.rosterPath, [&] { removeOldCrop(listFile); });
+    } catch (const GameError& e) {
+        throw GameError(std::string("The new rookie crop is stored, but its files could not all be written (") +
+                        e.what() + "). They are written when the career is next loaded.");
+    }
 }
 
 bool finishPendingRookieCrop(const fs::path& rosterPath, const fs::path& seasonStatsDb) {
