@@ -5,7 +5,11 @@ set -euo pipefail
 cd "$(dirname "$0")"
 ./tools/install-deps.sh
 export CC=clang CXX=clang++
+# Line tables are all a sanitizer's report needs, and lld links the many
+# test programs in a third of the time: a two-core machine builds it all.
 cmake -S . -B build/asan -G Ninja -DCMAKE_BUILD_TYPE=Debug \
+      -DCMAKE_CXX_FLAGS_DEBUG=-gline-tables-only \
+      -DCMAKE_EXE_LINKER_FLAGS=-fuse-ld=lld \
       -DQUENDARA_SANITIZE=ON -DQUENDARA_FUZZ=ON -DQUENDARA_BENCH=ON >/dev/null
 cmake --build build/asan
 export QT_QPA_PLATFORM=offscreen
