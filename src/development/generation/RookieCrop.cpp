@@ -7,7 +7,7 @@
 #include <span>
 #include <unordered_set>
 
-#include "data/ClubRecord.h"
+#include "data/ClubRecordFile.h"
 #include "data/Database.h"
 #include "data/FileNames.h"
 #include "data/GameError.h"

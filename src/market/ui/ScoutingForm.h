@@ -8,7 +8,7 @@
 #include <array>
 #include <functional>
 
-#include "data/ClubRecord.h"
+#include "data/ClubRecordFile.h"
 #include "data/TeamList.h"
 #include "market/Scouting.h"
 
