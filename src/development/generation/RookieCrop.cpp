@@ -343,7 +343,7 @@ void storeRookieCrop(const RookieCropRequest& request, const RookieCrop& crop) {
     // Last season's crop and any single-player files of it go.
     for (const auto& entry : fs::directory_iterator(listFile.parent_path(), ec)) {
         const fs::path& f = entry.path();
-        if (f != listFile && entry.is_regular_file() && lower(f.extension().string()) == ".qzp") fs::remove(f, ec);
+        if (f != listFile && entry.is_regular_file() && lower(f.extension().string()) == kPlayerFileExtension) fs::remove(f, ec);
     }
 }
 
