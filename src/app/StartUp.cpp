@@ -130,7 +130,7 @@ StartupReport runStartup(Game& game, std::chrono::year_month_day today, const Ta
     } catch (const std::exception& e) {
         report.installError = e.what();
     }
-    for (const std::string& file : {settingsFile(kOriginalSettings), std::string(kOriginalSettings) + ".bak"}) {
+    for (const std::string& file : {settingsFile(kOriginalSettings), settingsSpareFile(kOriginalSettings)}) {
         std::error_code ec;
         const auto found = resolveNoCase(folder.data(), file);
         if (found && !std::filesystem::is_regular_file(*found, ec)) {

@@ -29,7 +29,7 @@ constexpr std::string_view kErrorTitle = "Error";
 constexpr std::string_view kNewCareerTitle = "New Career";
 
 fs::path realLifeSchedule(const fs::path& gameRoot, int startYear) {
-    return gameRoot / kDataFolder / kSchedulesSourceFolder / ("schedule" + std::to_string(startYear) + ".dat");
+    return gameRoot / kDataFolder / kSchedulesSourceFolder / yearScheduleFile(startYear);
 }
 
 std::optional<std::string> careerNameProblem(const std::string& name) {

@@ -11,7 +11,7 @@
 #include <utility>
 #include <vector>
 
-#include "data/ClubRecord.h"
+#include "data/ClubRecordFile.h"
 #include "data/TeamList.h"
 
 namespace quendara {

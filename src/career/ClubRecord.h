@@ -1,14 +1,14 @@
 #pragma once
 
 // What the career does with its clubs' records (the format is in
-// data/ClubRecord.h): the club rating, a new career's records and the
+// data/ClubRecordFile.h): the club rating, a new career's records and the
 // re-signing order.
 
 #include <filesystem>
 #include <string>
 #include <vector>
 
-#include "data/ClubRecord.h"
+#include "data/ClubRecordFile.h"
 #include "data/TeamList.h"
 
 namespace quendara {

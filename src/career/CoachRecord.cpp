@@ -50,9 +50,9 @@ CoachRecord decodeCoachRecord(std::span<const std::uint8_t> bytes, const std::st
 
 std::filesystem::path coachRecordPath(const std::filesystem::path& careerFolder, const std::string& coachName) {
     if (const auto problem = checkPathComponent(coachName)) {
-        throw RecordFileError(coachName + ".dat", *problem);
+        throw RecordFileError(coachRecordFile(coachName), *problem);
     }
-    return careerFolder / pathFromName(coachName + ".dat");
+    return careerFolder / pathFromName(coachRecordFile(coachName));
 }
 
 CoachRecord readCoachRecord(const std::filesystem::path& file) {

@@ -4,7 +4,7 @@
 #include <optional>
 
 #include "career/WeekCommit.h"
-#include "data/ClubRecord.h"
+#include "data/ClubRecordFile.h"
 #include "data/Database.h"
 #include "data/GameError.h"
 #include "data/NumberRules.h"

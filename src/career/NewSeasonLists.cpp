@@ -81,7 +81,6 @@ std::pair<std::string, std::string> splitFullName(const std::string& name) {
 
 namespace {
 
-constexpr std::string_view kNewStatsDb = "seasonStatsNew.mdb";
 
 // Who leaves at the roll-over: the retired, players without a contract,
 // free agents and rookies whose contract ran out.
@@ -135,7 +134,7 @@ bool isPlayerGameTable(Database& db, const std::string& table) {
 // week's other steps.
 void rebuildSeasonStats(const Parts& parts) {
     const fs::path folder = parts.stats.parent_path();
-    const fs::path built = folder / kNewStatsDb;
+    const fs::path built = folder / kNewSeasonStatsDb;
     std::error_code ec;
     fs::remove(built, ec);
     {
@@ -330,7 +329,7 @@ void processNewLists(WeekContext& ctx, const std::function<void(int part)>& afte
     const Parts parts{ctx, afterPart, weekCommitDb(st.careerRoot)};
     // A copy left by a stop before the rename is not the live database.
     std::error_code ec;
-    if (!parts.done(2)) fs::remove(parts.stats.parent_path() / kNewStatsDb, ec);
+    if (!parts.done(2)) fs::remove(parts.stats.parent_path() / kNewSeasonStatsDb, ec);
 
     if (!parts.done(1)) {
         Database data(ctx.seasonDataDb());

@@ -75,7 +75,7 @@ std::vector<std::string> rosterListClubs(const fs::path& listsFolder, std::strin
 
 fs::path scheduleFilePath(const fs::path& gameFolder, std::string_view name) {
     if (const auto problem = checkNewName(name)) throw ScheduleError(*problem);
-    return gameFolder / kDataFolder / kSchedulesFolder / pathFromName(std::string(name) + ".dat");
+    return gameFolder / kDataFolder / kSchedulesFolder / pathFromName(scheduleFile(name));
 }
 
 std::optional<std::vector<ScheduleRow>> showRound(const FixtureFile& fixture, bool preseason, int round, int rows,

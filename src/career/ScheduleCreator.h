@@ -11,11 +11,11 @@
 #include <vector>
 
 #include "career/FixtureFile.h"
+#include "data/FileNames.h"
 
 namespace quendara {
 
 inline constexpr std::string_view kSchedulesFolder = "schedules";  // under data/
-inline constexpr std::string_view kScheduleImportDb = "s2020.mdb";
 
 // Folders of lists/ but "templates", in name order.
 std::vector<std::string> rosterLists(const std::filesystem::path& listsFolder);

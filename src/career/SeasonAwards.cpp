@@ -6,7 +6,7 @@
 
 #include "career/CoachRecord.h"
 #include "career/SeasonRecord.h"
-#include "data/ClubRecord.h"
+#include "data/ClubRecordFile.h"
 #include "data/Database.h"
 #include "data/GameError.h"
 #include "data/Random.h"

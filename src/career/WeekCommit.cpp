@@ -41,27 +41,19 @@ void markWeekStep(Database& stats, const WeekStepKey& key) {
                {key.year, key.week, key.step});
 }
 
-void listFilesIn(Database& db, std::string_view table, const fs::path& root, const std::vector<FileToWrite>& files) {
-    listPendingFiles(db, {table}, root, files);
-}
-
-bool writeFilesIn(Database& db, std::string_view table, const fs::path& root) {
-    return writePendingFiles(db, {table}, root);
-}
-
 void listWeekFiles(Database& stats, const fs::path& careerRoot, const std::vector<FileToWrite>& files) {
     ensureTables(stats);
-    listFilesIn(stats, kFilesTable, careerRoot, files);
+    listPendingFiles(stats, {kFilesTable}, careerRoot, files);
 }
 
-void writeWeekFiles(Database& stats, const fs::path& careerRoot) { writeFilesIn(stats, kFilesTable, careerRoot); }
+void writeWeekFiles(Database& stats, const fs::path& careerRoot) { writePendingFiles(stats, {kFilesTable}, careerRoot); }
 
 bool finishWeekFiles(const fs::path& careerRoot) {
     const fs::path file = weekCommitDb(careerRoot);
     std::error_code ec;
     if (!fs::exists(file, ec)) return false;
     Database db(file);
-    return writeFilesIn(db, kFilesTable, careerRoot);
+    return writePendingFiles(db, {kFilesTable}, careerRoot);
 }
 
 }  // namespace quendara

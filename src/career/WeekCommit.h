@@ -43,13 +43,6 @@ void listWeekFiles(Database& stats, const std::filesystem::path& careerRoot, con
 // After the commit: replaces the listed files, then clears the list.
 void writeWeekFiles(Database& stats, const std::filesystem::path& careerRoot);
 
-// The same list kept in a table of a step's own (`table` in `db`, paths
-// relative to `root`), as some steps have always kept theirs. writeFilesIn
-// is true when there were files to write.
-void listFilesIn(Database& db, std::string_view table, const std::filesystem::path& root,
-                 const std::vector<FileToWrite>& files);
-bool writeFilesIn(Database& db, std::string_view table, const std::filesystem::path& root);
-
 // Writes the files of a step that committed before the program stopped;
 // true when there were any. Called when a career is opened.
 bool finishWeekFiles(const std::filesystem::path& careerRoot);

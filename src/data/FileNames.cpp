@@ -29,15 +29,24 @@ bool equalsNoCase(std::string_view a, std::string_view b) {
 std::string yearDb(int year) { return std::to_string(year) + ".mdb"; }
 std::string yearDataDb(int year) { return std::to_string(year) + "Data.mdb"; }
 
-std::string clubListFile(std::string_view club) { return join(club, "_List.qzp"); }
+std::string draftFile(int year, std::string_view tag) { return join(join(std::to_string(year), tag), kRecordExtension); }
+std::string scheduleFile(std::string_view name) { return join(name, kRecordExtension); }
+std::string yearScheduleFile(int year) { return "schedule" + std::to_string(year) + std::string(kRecordExtension); }
+std::string coachRecordFile(std::string_view coach) { return join(coach, kRecordExtension); }
+
+std::string clubListFile(std::string_view club) { return join(club, kClubListEnding); }
 std::string clubTrainingFile(std::string_view club) { return join(club, "_Training.dat"); }
 std::string clubTextFile(std::string_view club) { return join(club, ".txt"); }
 std::string clubCurrent22File(std::string_view club) { return join(club, "current22.txt"); }
 std::string clubChangesFile(std::string_view club) { return join(club, "changes.txt"); }
 std::string clubDefaultFile(std::string_view club) { return join(club, "default.txt"); }
 std::string clubTemp22File(std::string_view club) { return join(club, "temp22.txt"); }
+std::string clubLineupFile(std::string_view club, std::string_view lineup) {
+    return join(join(club, lineup), kTextExtension);
+}
 
 std::string settingsFile(std::string_view name) { return join(name, kSettingsExtension); }
+std::string settingsSpareFile(std::string_view name) { return join(name, ".bak"); }
 
 std::filesystem::path pathFromName(std::string_view name) { return std::filesystem::path(cp1252ToUtf8(name)); }
 

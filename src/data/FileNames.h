@@ -21,12 +21,24 @@ inline constexpr std::string_view kCurrentFolder = "current";
 inline constexpr std::string_view kTemplatesFolder = "templates";
 inline constexpr std::string_view kRookieTestFolder = "rookieTest";
 
+// Endings.
+inline constexpr std::string_view kPlayerFileExtension = ".qzp";  // a roster list or a single player
+inline constexpr std::string_view kRecordExtension = ".dat";
+inline constexpr std::string_view kTextExtension = ".txt";
+inline constexpr std::string_view kScriptExtension = ".qzs";
+inline constexpr std::string_view kPageExtension = ".html";
+
 // Databases.
 inline constexpr std::string_view kSeasonStatsDb = "seasonStats.mdb";
 inline constexpr std::string_view kSeasonDataDb = "seasonData.mdb";
 inline constexpr std::string_view kPlayerHistoryDb = "playerHistory.mdb";
 inline constexpr std::string_view kCareerStatsDb = "careerStats.mdb";
 inline constexpr std::string_view kTemplatesDb = "templates.mdb";
+inline constexpr std::string_view kNewSeasonStatsDb = "seasonStatsNew.mdb";  // next season's, while built
+inline constexpr std::string_view kScheduleImportDb = "s2020.mdb";
+inline constexpr std::string_view kNamesDb = "names.mdb";
+inline constexpr std::string_view kDebugTestDb = "debugTest.mdb";
+inline constexpr std::string_view kRookieTesterDb = "rookies.mdb";
 std::string yearDb(int year);      // "2021.mdb"
 std::string yearDataDb(int year);  // "2021Data.mdb"
 
@@ -45,7 +57,37 @@ inline constexpr std::string_view kScoutingFile = "scouting.dat";
 inline constexpr std::string_view kFirstNamesFile = "firstnamesMaster.txt";
 inline constexpr std::string_view kSurnamesFile = "surnamesMaster.txt";
 
+// A year's drafts: the picks of the running one, "2021draft.dat", and the
+// finished ones in the career's history, by their tag.
+inline constexpr std::string_view kNationalDraftTag = "draft";
+inline constexpr std::string_view kRookieDraftTag = "rookiedraft";
+inline constexpr std::string_view kPreseasonDraftTag = "predraft";
+std::string draftFile(int year, std::string_view tag);  // (2021, "rookiedraft") -> "2021rookiedraft.dat"
+
+// Schedules: the one a user makes, by its name, and the real season's.
+std::string scheduleFile(std::string_view name);  // "Mine" -> "Mine.dat"
+std::string yearScheduleFile(int year);           // "schedule2021.dat"
+
+// A coach's record in the career folder.
+std::string coachRecordFile(std::string_view coach);  // "Sam" -> "Sam.dat"
+
+// What the program carries (assets/): the game tables and name lists as
+// text, the templates, and the manual's pages.
+inline constexpr std::string_view kGameTablesAssets = "gametables";
+inline constexpr std::string_view kNamesAssets = "names";
+inline constexpr std::string_view kInjuriesText = "injuries.txt";
+inline constexpr std::string_view kReportsText = "reports.txt";
+inline constexpr std::string_view kStatesText = "states.txt";
+inline constexpr std::string_view kTownsText = "towns.txt";
+inline constexpr std::string_view kScoutingText = "scouting.txt";
+inline constexpr std::string_view kFirstNamesText = "firstnames.txt";
+inline constexpr std::string_view kSurnamesText = "surnames.txt";
+inline constexpr std::string_view kTemplatesText = "templates.txt";
+inline constexpr std::string_view kManualIndexPage = "index.htm";
+inline constexpr std::string_view kFactoryManualPage = "player_factory.htm";
+
 // A club's files (the club by its file name, e.g. "Cats").
+inline constexpr std::string_view kClubListEnding = "_List.qzp";
 std::string clubListFile(std::string_view club);       // "Cats_List.qzp"
 std::string clubTrainingFile(std::string_view club);   // "Cats_Training.dat"
 std::string clubTextFile(std::string_view club);       // "Cats.txt"
@@ -53,12 +95,15 @@ std::string clubCurrent22File(std::string_view club);  // "Catscurrent22.txt"
 std::string clubChangesFile(std::string_view club);    // "Catschanges.txt"
 std::string clubDefaultFile(std::string_view club);    // "Catsdefault.txt"
 std::string clubTemp22File(std::string_view club);     // "Catstemp22.txt"
+// A line-up file by its kind: ("Cats", "current22") -> "Catscurrent22.txt".
+std::string clubLineupFile(std::string_view club, std::string_view lineup);
 
 // Settings files and the shipped defaults.
 inline constexpr std::string_view kSettingsExtension = ".qzx";
 inline constexpr std::string_view kOriginalSettings = "original";
 inline constexpr std::string_view kDefaultRosterList = "default2020";
 std::string settingsFile(std::string_view name);  // "original" -> "original.qzx"
+std::string settingsSpareFile(std::string_view name);  // "original" -> "original.bak"
 
 // Names in the logic are Windows-1252 bytes, like all its text; on disk
 // they are spelled in UTF-8. These convert one path component each way.

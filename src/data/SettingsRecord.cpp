@@ -210,7 +210,7 @@ void saveSettings(const fs::path& gameFolder, std::string_view name, const Setti
 }
 
 bool restoreOriginal(const fs::path& gameFolder) {
-    const auto spare = resolveNoCase(dataFolder(gameFolder), std::string(kOriginalSettings) + ".bak");
+    const auto spare = resolveNoCase(dataFolder(gameFolder), settingsSpareFile(kOriginalSettings));
     std::error_code ec;
     if (!spare || !fs::is_regular_file(*spare, ec)) return false;
     writeFileAtomic(settingsPath(gameFolder, kOriginalSettings), readFileBytes(*spare));
@@ -243,7 +243,7 @@ std::vector<std::string> listSettingsNames(const fs::path& gameFolder) {
 void installFactorySettings(const fs::path& gameFolder) {
     const fs::path folder = dataFolder(gameFolder);
     const auto bytes = encodeSettings(factorySettings());
-    for (const std::string file : {settingsFile(kOriginalSettings), std::string(kOriginalSettings) + ".bak"}) {
+    for (const std::string file : {settingsFile(kOriginalSettings), settingsSpareFile(kOriginalSettings)}) {
         if (!resolveNoCase(folder, file)) writeFileAtomic(folder / file, bytes);
     }
 }

@@ -34,7 +34,7 @@ fs::path teamListPath(const fs::path& rosterFolder, const std::string& club) {
 fs::path playerFilePath(const fs::path& folder, const std::string& subfolder, const std::string& name) {
     checkComponent(subfolder, folder);
     checkComponent(name, folder / subfolder);
-    return pathNoCase(pathNoCase(folder, subfolder), name + ".qzp");
+    return pathNoCase(pathNoCase(folder, subfolder), name + std::string(kPlayerFileExtension));
 }
 
 std::vector<std::uint8_t> encodeTeamList(const TeamListFile& list) {

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "data/Database.h"
+#include "data/FileNames.h"
 #include "data/GameError.h"
 #include "data/NumberRules.h"
 #include "data/Random.h"
@@ -280,7 +281,7 @@ int convertImprRatings2(Database& list, Random& random) {
 
 int setKickHballRatio(Database& list, Database& careerStats) {
     requireTable(list, "Ratings", "The list");
-    requireTable(careerStats, "2004", "careerStats.mdb");
+    requireTable(careerStats, "2004", kCareerStatsDb);
     Transaction work = list.transaction();
     int changed = 0;
     for (RecordSet rs = list.query("SELECT rowid AS rid, * FROM Ratings"); !rs.eof(); rs.moveNext()) {
@@ -301,7 +302,7 @@ int setKickHballRatio(Database& list, Database& careerStats) {
 }
 
 int findNullRounds(Database& careerStats) {
-    requireTable(careerStats, "2006", "careerStats.mdb");
+    requireTable(careerStats, "2006", kCareerStatsDb);
     Transaction work = careerStats.transaction();
     int changed = 0;
     for (RecordSet players = careerStats.query("SELECT Name FROM \"2006\" ORDER BY Name"); !players.eof();
@@ -328,7 +329,7 @@ int findNullRounds(Database& careerStats) {
 }
 
 int addToNameDatabase(Database& careerStats, const fs::path& namesDb) {
-    requireTable(careerStats, "2006", "careerStats.mdb");
+    requireTable(careerStats, "2006", kCareerStatsDb);
     std::vector<std::pair<std::string, std::string>> names;
     for (RecordSet rs = careerStats.query("SELECT Name FROM \"2006\""); !rs.eof(); rs.moveNext()) {
         const std::string name = text(rs, "Name");

@@ -18,9 +18,8 @@ namespace fs = std::filesystem;
 bool endsWithNoCase(std::string_view name, std::string_view ending) {
     if (name.size() < ending.size()) return false;
     const std::string_view tail = name.substr(name.size() - ending.size());
-    return std::equal(tail.begin(), tail.end(), ending.begin(), [](char a, char b) {
-        return (a >= 'A' && a <= 'Z' ? a - 'A' + 'a' : a) == b;
-    });
+    const auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
+    return std::equal(tail.begin(), tail.end(), ending.begin(), [&](char a, char b) { return lower(a) == lower(b); });
 }
 
 // The files of a folder with the ending, by name; an unreadable folder has none.
@@ -99,9 +98,9 @@ JobReport walkClubs(Database& db, const fs::path& root, Job job) {
             report.skipped.push_back(club + ": no folder.");
             continue;
         }
-        for (const fs::path& file : filesEnding(*folder, ".qzp")) {
+        for (const fs::path& file : filesEnding(*folder, kPlayerFileExtension)) {
             const std::string fileName = nameFromPath(file);
-            if (endsWithNoCase(fileName, "_list.qzp")) continue;
+            if (endsWithNoCase(fileName, kClubListEnding)) continue;
             const std::string name = fileName.substr(0, fileName.size() - 4);
             if (auto problem = checkPlayerTableName(name)) {
                 report.skipped.push_back(club + "/" + fileName + ": " + *problem);
@@ -116,7 +115,7 @@ JobReport walkClubs(Database& db, const fs::path& root, Job job) {
 
 }  // namespace
 
-std::vector<fs::path> pageFiles(const fs::path& folder) { return filesEnding(folder, ".html"); }
+std::vector<fs::path> pageFiles(const fs::path& folder) { return filesEnding(folder, kPageExtension); }
 
 JobReport convertPages(Database& db, const fs::path& folder) {
     JobReport report;

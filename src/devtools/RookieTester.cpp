@@ -6,6 +6,7 @@
 
 #include "data/DatabaseFiles.h"
 #include "data/Database.h"
+#include "data/FileNames.h"
 #include "data/GameError.h"
 #include "data/Random.h"
 #include "data/RatingScales.h"
@@ -143,7 +144,7 @@ const RookieRules& testerRookieRules() {
 }
 
 RookieTester::RookieTester(const fs::path& gameFolder)
-    : gameFolder_(gameFolder), folder_(gameFolder / kTesterFolder) {
+    : gameFolder_(gameFolder), folder_(gameFolder / kRookieTestFolder) {
     const fs::path data = gameFolder / "data";
     names_ = storeNames(data);
     locations_ = storeLocations(data);
@@ -163,7 +164,7 @@ RookieTester::RookieTester(const fs::path& gameFolder)
     }
 }
 
-fs::path RookieTester::database() const { return folder_ / kTesterDb; }
+fs::path RookieTester::database() const { return folder_ / kRookieTesterDb; }
 
 TesterRookie RookieTester::make(std::string_view grade, Random& random) const {
     std::unordered_set<std::string> taken;
@@ -183,7 +184,7 @@ TesterRookie RookieTester::make(std::string_view grade, Random& random) const {
         last = getSurname(names_, random);
         const std::string full = first + " " + last;
         std::error_code ec;
-        if (taken.count(lower(full)) == 0 && !fs::exists(playerFilePath(gameFolder_, std::string(kTesterFolder), full), ec))
+        if (taken.count(lower(full)) == 0 && !fs::exists(playerFilePath(gameFolder_, std::string(kRookieTestFolder), full), ec))
             break;
     }
     TesterRookie r;
@@ -193,7 +194,7 @@ TesterRookie RookieTester::make(std::string_view grade, Random& random) const {
 }
 
 void RookieTester::store(const TesterRookie& rookie) const {
-    const fs::path file = playerFilePath(gameFolder_, std::string(kTesterFolder), rookie.player.name);
+    const fs::path file = playerFilePath(gameFolder_, std::string(kRookieTestFolder), rookie.player.name);
     const std::vector<std::uint8_t> bytes = encodePlayerFile(rookie.player);
     {
         Database db(database(), OpenMode::Existing);

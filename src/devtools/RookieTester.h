@@ -21,8 +21,6 @@ class Random;
 
 namespace rookietest {
 
-inline constexpr std::string_view kTesterFolder = "rookieTest";
-inline constexpr std::string_view kTesterDb = "rookies.mdb";
 inline constexpr int kTesterSeasonYear = 2004;
 inline constexpr std::array<std::string_view, 8> kGrades = {"*", "B5", "R1", "R2", "R3", "R4", "R5", "R5+"};
 

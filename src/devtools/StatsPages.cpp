@@ -56,7 +56,7 @@ std::string readCapped(const std::filesystem::path& file, std::size_t cap) {
 std::string playerFromPageName(std::string_view fileName) {
     std::string name(fileName);
     if (const auto u = name.find('_'); u != std::string::npos) name[u] = ' ';
-    constexpr std::string_view ending = ".html";
+    constexpr std::string_view ending = kPageExtension;
     if (name.size() >= ending.size()) name.resize(name.size() - ending.size());
     return name;
 }

@@ -5,6 +5,7 @@
 #include "career/ContractMood.h"
 #include "data/DatabaseFiles.h"
 #include "data/Database.h"
+#include "data/FileNames.h"
 #include "data/GameError.h"
 #include "data/Random.h"
 #include "data/SqlStatement.h"
@@ -24,7 +25,7 @@ Database openTestDb(const fs::path& gameFolder) {
     std::error_code ec;
     fs::create_directories(folder, ec);
     if (ec) throw GameError("The test folder " + folder.string() + " could not be made: " + ec.message());
-    const fs::path db = folder / kTestDb;
+    const fs::path db = folder / kDebugTestDb;
     if (!fs::exists(db, ec)) {
         createDatabaseStaged(db, [](Database& fresh) { schema::createRosterListDb(fresh); });
     }
@@ -95,7 +96,7 @@ std::vector<LevelUp> runTestRatings(const fs::path& listFolder, const std::strin
     if (weeks < 0) throw GameError("The number of test weeks cannot be negative.");
     DevelopmentRow row;
     {
-        Database list(listFolder / "seasonStats.mdb", OpenMode::ReadOnly);
+        Database list(listFolder / kSeasonStatsDb, OpenMode::ReadOnly);
         const SqlValue rowid = list.scalar("SELECT rowid FROM Ratings WHERE Name = ? ORDER BY rowid", {name});
         if (rowid.isNull()) throw GameError(name + " is not in the list's Ratings.");
         row = readDevelopmentRow(list, rowid.toInt64());

@@ -17,7 +17,6 @@ class Random;
 
 namespace testruns {
 
-inline constexpr const char* kTestDb = "debugTest.mdb";
 inline constexpr int kMoodWeeks = 35;
 
 // The test database of the game folder, made from the list schema when

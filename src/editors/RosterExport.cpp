@@ -26,7 +26,7 @@ void checkListName(const std::string& name, bool isNew = false) {
     }
 }
 
-bool hasQzpExtension(const fs::path& p) { return lowerAscii(p.extension().string()) == ".qzp"; }
+bool hasQzpExtension(const fs::path& p) { return lowerAscii(p.extension().string()) == kPlayerFileExtension; }
 
 // The regular files directly in a folder, in a stable order.
 std::vector<fs::path> filesIn(const fs::path& folder) {
@@ -48,7 +48,7 @@ void exportClubFolder(const fs::path& folder, const std::string& folderName, Ros
         return;
     }
     for (const std::string& name : readNameList(*nameList)) {
-        const auto file = checkPathComponent(name) ? std::nullopt : resolveNoCase(folder, name + ".qzp");
+        const auto file = checkPathComponent(name) ? std::nullopt : resolveNoCase(folder, name + std::string(kPlayerFileExtension));
         if (!file) {
             result.missingPlayers.push_back(folderName + "/" + name);
             continue;

@@ -19,20 +19,8 @@ namespace {
     throw DatabaseError({}, "Ratings row \"" + who + "\", column \"" + std::string(column) + "\": " + why);
 }
 
-double number(const RecordSet& rs, std::string_view column) {
-    const SqlValue& v = rs.value(column);
-    if (v.isNull()) {
-        return 0.0;
-    }
-    try {
-        return v.toDouble();
-    } catch (const std::exception&) {
-        badValue(rs, column, "not a number");
-    }
-}
-
 std::int16_t int16(const RecordSet& rs, std::string_view column) {
-    const double d = number(rs, column);
+    const double d = ratingsNumber(rs, column);
     // A real column read into a 16-bit field rounds as the game rounds.
     const double whole = std::nearbyint(d);
     if (!(whole >= std::numeric_limits<std::int16_t>::min() && whole <= std::numeric_limits<std::int16_t>::max())) {
@@ -41,7 +29,7 @@ std::int16_t int16(const RecordSet& rs, std::string_view column) {
     return static_cast<std::int16_t>(cint(d));
 }
 
-float single(const RecordSet& rs, std::string_view column) { return static_cast<float>(number(rs, column)); }
+float single(const RecordSet& rs, std::string_view column) { return static_cast<float>(ratingsNumber(rs, column)); }
 
 std::string text(const RecordSet& rs, std::string_view column) {
     const SqlValue& v = rs.value(column);
@@ -72,7 +60,7 @@ std::int16_t yesNo(const RecordSet& rs, std::string_view column) {
         const std::string t = lowerAscii(v.toText());
         return (t == "yes" || t == "true" || t == "-1" || t == "1") ? -1 : 0;
     }
-    return number(rs, column) != 0.0 ? -1 : 0;
+    return ratingsNumber(rs, column) != 0.0 ? -1 : 0;
 }
 
 // The empty date is stored as the zero date, as the lists' schema has it.
@@ -95,6 +83,17 @@ std::string insertSql(std::string_view table, std::initializer_list<std::string_
 }
 
 }  // namespace
+
+double ratingsNumber(const RecordSet& rs, std::string_view column) {
+    const SqlValue& v = rs.value(column);
+    if (v.isNull()) {
+        return 0.0;
+    }
+    if (v.type() != SqlValue::Type::Integer && v.type() != SqlValue::Type::Real) {
+        badValue(rs, column, "not a number");
+    }
+    return v.toDouble();
+}
 
 
 RatingsRow readRatingsRow(const RecordSet& rs) {
@@ -137,14 +136,14 @@ RatingsRow readRatingsRow(const RecordSet& rs) {
     r.longKickPer = single(rs, "long kick per");
     r.hballPer = single(rs, "hball per");
     r.runPer = single(rs, "run per");
-    r.healthLimit = number(rs, "healthLimit");
+    r.healthLimit = ratingsNumber(rs, "healthLimit");
     r.leadership = int16(rs, "leadership");
-    r.potential = number(rs, "Potential");
+    r.potential = ratingsNumber(rs, "Potential");
     r.playerType = int16(rs, "PlayerType");
     r.contract = int16(rs, "contract");
-    r.salary = number(rs, "Salary");
+    r.salary = ratingsNumber(rs, "Salary");
     r.pendingContract = int16(rs, "PendingContract");
-    r.pendingSalary = number(rs, "pendingSalary");
+    r.pendingSalary = ratingsNumber(rs, "pendingSalary");
     r.debut = int16(rs, "Debut");
     r.state = text(rs, "State");
     r.town = text(rs, "Town");

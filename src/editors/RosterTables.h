@@ -5,6 +5,7 @@
 // names with apostrophes are safe.
 
 #include <string>
+#include <string_view>
 #include <unordered_map>
 
 #include "data/Database.h"
@@ -13,6 +14,11 @@
 #include "editors/RosterRecord.h"
 
 namespace quendara {
+
+// A number column of the current row of a set over `Ratings` (or a table
+// like it): null reads as 0; anything else that is no number throws
+// DatabaseError naming the player and the column.
+double ratingsNumber(const RecordSet& rs, std::string_view column);
 
 // The current row of a set over `Ratings`. A value that cannot be read as
 // its column's kind (text in a rating, a date that is no date) throws

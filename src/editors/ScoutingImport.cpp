@@ -3,6 +3,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "data/FileNames.h"
 #include "tables/DelimitedText.h"
 #include "tables/ScoutingPhrases.h"
 
@@ -15,7 +16,7 @@ EditorOutcome importScoutingPhrases(const std::filesystem::path& scoutDumpFolder
     };
     ScoutingPhrases p;
     for (std::size_t i = 0; i < scoutingMembers.size(); ++i) {
-        const auto file = scoutDumpFolder / (std::string(scoutingMembers[i].fileName) + ".txt");
+        const auto file = scoutDumpFolder / (std::string(scoutingMembers[i].fileName) + std::string(kTextExtension));
         std::ifstream in(file, std::ios::binary);
         if (!in) return fail("The phrase file " + file.string() + " could not be read.");
         std::ostringstream text;

@@ -182,15 +182,15 @@ const char* draftTitle(DraftKind kind) {
 
 const char* draftFileTag(DraftKind kind) {
     switch (kind) {
-        case DraftKind::National: return "draft";
-        case DraftKind::Preseason: return "predraft";
-        case DraftKind::Rookie: return "rookiedraft";
+        case DraftKind::National: return kNationalDraftTag.data();
+        case DraftKind::Preseason: return kPreseasonDraftTag.data();
+        case DraftKind::Rookie: return kRookieDraftTag.data();
     }
     return "";
 }
 
 fs::path draftHistoryPath(const fs::path& careerRoot, int year, DraftKind kind) {
-    return pathNoCase(careerRoot / kHistoryFolder, std::to_string(year) + draftFileTag(kind) + ".dat");
+    return pathNoCase(careerRoot / kHistoryFolder, draftFile(year, draftFileTag(kind)));
 }
 
 Draft::Draft(DraftSetup setup, Random& random) : Draft(setup, loadData(setup), random) {}

@@ -14,7 +14,7 @@
 #include <string>
 #include <vector>
 
-#include "data/ClubRecord.h"
+#include "data/ClubRecordFile.h"
 #include "data/GameError.h"
 #include "data/TeamList.h"
 

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <system_error>
 
+#include "data/FileNames.h"
+
 namespace quendara {
 
 namespace fs = std::filesystem;
@@ -58,7 +60,7 @@ DraftFile decodeDraftFile(std::span<const std::uint8_t> bytes, const std::string
 }
 
 fs::path draftPickFilePath(const fs::path& careerRoot, int year) {
-    return careerRoot / (std::to_string(year) + "draft.dat");
+    return careerRoot / draftFile(year, kNationalDraftTag);
 }
 
 DraftFile readDraftFile(const fs::path& file) {

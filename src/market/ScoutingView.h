@@ -9,7 +9,7 @@
 #include <string_view>
 #include <vector>
 
-#include "data/ClubRecord.h"
+#include "data/ClubRecordFile.h"
 #include "data/TeamList.h"
 
 namespace quendara {

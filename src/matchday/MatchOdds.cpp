@@ -5,6 +5,7 @@
 #include <charconv>
 #include <string_view>
 
+#include "data/FileNames.h"
 #include "data/GameError.h"
 #include "data/NumberRules.h"
 
@@ -77,7 +78,7 @@ double lineupStrength(const std::vector<std::string>& lineupLines, const TeamLis
 MatchOdds calcOdds(const std::filesystem::path& rosterFolder, const std::string& team1, const std::string& team2,
                    const std::string& lineupName) {
     auto strength = [&](const std::string& club) {
-        const auto lines = readLineupLines(clubFilePath(rosterFolder, club, club + lineupName + ".txt"));
+        const auto lines = readLineupLines(clubFilePath(rosterFolder, club, clubLineupFile(club, lineupName)));
         return lineupStrength(lines, readTeamList(rosterFolder, club));
     };
     const double s1 = strength(team1);

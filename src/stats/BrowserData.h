@@ -7,10 +7,10 @@
 
 #include <cstdint>
 #include <filesystem>
-#include <stdexcept>
 #include <string>
 #include <vector>
 
+#include "data/GameError.h"
 #include "data/SeasonPhase.h"
 
 namespace quendara::stats {
@@ -41,9 +41,9 @@ struct SeasonSource {
 };
 
 // A file the browser needs is not there; the message names it.
-class BrowserDataError : public std::runtime_error {
+class BrowserDataError : public GameError {
 public:
-    using std::runtime_error::runtime_error;
+    using GameError::GameError;
 };
 
 struct BrowserData {

@@ -102,8 +102,8 @@ DraftPicks readHistoryDraft(const fs::path& file) {
 }
 
 fs::path historyDraftFile(const CareerFiles& files, int year, DraftKind kind) {
-    static constexpr const char* kEndings[] = {"draft.dat", "rookiedraft.dat", "predraft.dat"};
-    return pathNoCase(files.historyFolder, std::to_string(year) + kEndings[static_cast<int>(kind)]);
+    static constexpr std::string_view kTags[] = {kNationalDraftTag, kRookieDraftTag, kPreseasonDraftTag};
+    return pathNoCase(files.historyFolder, draftFile(year, kTags[static_cast<int>(kind)]));
 }
 
 CategoryChoices categoryChoices(const CareerFiles& files, const std::string& category) {

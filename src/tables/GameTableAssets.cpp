@@ -97,7 +97,7 @@ std::filesystem::path defaultAssetsFolder() {
     const fs::path program = fs::read_symlink("/proc/self/exe", ec);
     if (!ec) {
         const fs::path installed = (program.parent_path() / QUENDARA_INSTALLED_ASSETS).lexically_normal();
-        if (fs::is_directory(installed / "gametables", ec)) return installed;
+        if (fs::is_directory(installed / kGameTablesAssets, ec)) return installed;
     }
     return QUENDARA_ASSETS_DIR;
 }
@@ -180,7 +180,7 @@ std::vector<std::string> installGameTableFiles(const std::filesystem::path& data
     namespace fs = std::filesystem;
     fs::create_directories(dataFolder);
     std::vector<std::string> written;
-    const fs::path tables = assetsFolder / "gametables";
+    const fs::path tables = assetsFolder / kGameTablesAssets;
     const auto missing = [&](std::string_view name) { return !resolveNoCase(dataFolder, name); };
     const auto put = [&](std::string_view name, const std::vector<std::uint8_t>& bytes) {
         writeFileAtomic(dataFolder / name, bytes);
@@ -188,32 +188,32 @@ std::vector<std::string> installGameTableFiles(const std::filesystem::path& data
     };
 
     if (missing(kInjuriesFile)) {
-        const auto src = tables / "injuries.txt";
+        const auto src = tables / kInjuriesText;
         put(kInjuriesFile, encodeInjuryTable(parseInjuryText(readText(src), src.string())));
     }
     if (missing(kReportsFile)) {
-        const auto src = tables / "reports.txt";
+        const auto src = tables / kReportsText;
         put(kReportsFile, encodeReportTable(parseReportText(readText(src), src.string())));
     }
     if (missing(kStatesFile) || missing(kTownsFile)) {
         // Towns refer to their state by position, so the shipped towns are
         // built against the shipped states.
-        const auto stateSrc = tables / "states.txt";
-        const auto townSrc = tables / "towns.txt";
+        const auto stateSrc = tables / kStatesText;
+        const auto townSrc = tables / kTownsText;
         const StateTable shipped = parseStateText(readText(stateSrc), stateSrc.string());
         const TownTable towns = parseTownText(readText(townSrc), shipped, townSrc.string());
         if (missing(kStatesFile)) put(kStatesFile, encodeStateTable(shipped));
         if (missing(kTownsFile)) put(kTownsFile, encodeTownTable(towns));
     }
     if (missing(kScoutingFile)) {
-        const auto src = tables / "scouting.txt";
+        const auto src = tables / kScoutingText;
         put(kScoutingFile, encodeScoutingPhrases(parseScoutingText(readText(src), src.string())));
     }
-    const std::pair<std::string_view, const char*> nameLists[] = {{kFirstNamesFile, "firstnames.txt"},
-                                                                  {kSurnamesFile, "surnames.txt"}};
+    const std::pair<std::string_view, std::string_view> nameLists[] = {{kFirstNamesFile, kFirstNamesText},
+                                                                       {kSurnamesFile, kSurnamesText}};
     for (const auto& [target, source] : nameLists) {
         if (!missing(target)) continue;
-        const auto src = assetsFolder / "names" / source;
+        const auto src = assetsFolder / kNamesAssets / source;
         const std::string text = readText(src);
         if (text.find_first_not_of(" \t\r\n") == std::string::npos) {
             throw GameTableError("The name list " + src.string() + " holds no name.");

@@ -11,7 +11,7 @@
 
 #include "career/CareerState.h"
 #include "career/WeekPlugins.h"
-#include "data/ClubRecord.h"
+#include "data/ClubRecordFile.h"
 #include "data/Random.h"
 #include "data/SettingsRecord.h"
 #include "market/ContractFixtures.h"

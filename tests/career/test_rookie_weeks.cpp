@@ -5,7 +5,7 @@
 
 #include "PortalFixtures.h"
 #include "career/RookiePlugins.h"
-#include "data/ClubRecord.h"
+#include "data/ClubRecordFile.h"
 #include "data/Database.h"
 #include "data/FileNames.h"
 #include "tables/GameTableAssets.h"

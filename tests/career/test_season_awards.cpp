@@ -8,7 +8,7 @@
 #include "career/CoachRecord.h"
 #include "career/SeasonAwards.h"
 #include "career/SeasonRecord.h"
-#include "data/ClubRecord.h"
+#include "data/ClubRecordFile.h"
 #include "data/Database.h"
 #include "data/Random.h"
 #include "data/schema/CareerSchemas.h"

@@ -1,3 +1,5 @@
+// The weekly development as it runs: the team management's pass with the
+// development hook, inside the pass's one transaction.
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -9,10 +11,11 @@
 #include "PortalFixtures.h"
 #include "career/ClubRecord.h"
 #include "career/RosterCheck.h"
+#include "career/WeekCommit.h"
+#include "career/WeekManagement.h"
 #include "career/WeeklyDevelopment.h"
 #include "data/Database.h"
 #include "data/FileNames.h"
-#include "development/ClubDevelopment.h"
 
 namespace quendara {
 namespace {
@@ -27,47 +30,80 @@ struct DevCareer {
         sam.prevPlimR = 400;
         sam.plimR = 1200;
         writeTeamList(built.rosterPath, "Cats", cats);
+
+        state.careerName = built.careerName;
+        state.careerRoot = built.careerRoot;
+        state.careerFolder = built.careerFolder;
+        state.rosterPath = built.rosterPath;
+        state.teamNames = {""};
+        for (const std::string& club : leagueClubs()) state.teamNames.push_back(club);
+        state.teamNames.push_back("");
+        state.seasonYear = 2020;
+        state.seasonPhase = SeasonPhase::Season;
+        state.currentRound = 8;
+        state.seasonLength = 23;
+        state.weekIndex = 30;
     }
-    DevelopmentWeek week(int w = 30) const { return {built.careerFolder, leagueClubs(), 2020, w}; }
     Database stats() const { return Database(built.careerFolder / kDataFolder / kSeasonStatsDb); }
     double leadership(const std::string& name) const {
         return stats().scalar("SELECT Leadership FROM Ratings WHERE Name = ?", {name}).toDouble();
     }
-    // Every Ratings row as text, and the bytes of every roster file and club record.
+    // What the development changes of every Ratings row, as text.
     std::string ratings() const {
         return stats().scalar("SELECT group_concat(r, '|') FROM (SELECT Name || ':' || Crumbs || ':' || Potential || "
                               "':' || Leadership || ':' || impr_c AS r FROM Ratings ORDER BY rowid)")
             .toText();
     }
+    // The bytes of every roster file and club record, by their place under the career.
     std::map<fs::path, std::string> files() const {
         std::map<fs::path, std::string> out;
         for (const std::string& club : leagueClubs()) {
             for (const fs::path& f : {teamListPath(built.rosterPath, club), clubRecordPath(built.rosterPath, club)}) {
                 std::ifstream in(f, std::ios::binary);
-                out[f] = std::string(std::istreambuf_iterator<char>(in), {});
+                out[f.lexically_relative(tmp.path())] = std::string(std::istreambuf_iterator<char>(in), {});
             }
         }
         return out;
     }
+    // The week's job as the game wires it.
+    void runJob(Random& random, WeekObserver& observer) {
+        WeekPlugins plugins;
+        addWeekManagementPlugins(plugins, clubDevelopmentHook);
+        WeekContext ctx{state, tmp.path(), settings, random, observer};
+        plugins.runJob(Job::UpdateTeamManagement, ctx);
+    }
+    // The same pass, with a seam at its commit.
+    TeamManagementResult runPass(Random& random, const std::function<void(bool)>& hook = {}) {
+        WeekObserver silent;
+        WeekContext ctx{state, tmp.path(), settings, random, silent};
+        TeamManagementOptions options;
+        options.develop = clubDevelopmentHook(ctx);
+        options.hook = hook;
+        return updateTeamManagement(teamManagementWeek(ctx), random, options);
+    }
 
     test::TempDir tmp;
     BuiltCareer built;
-    DevelopmentSettings settings;
+    CareerState state;
+    Settings settings;
 };
 
 TEST(WeeklyDevelopment, EveryClubOnceAWeekWithItsLevelUpsInItsRecord) {
     DevCareer c;
     const double before = c.leadership("Sam O'Brien");
     Random random(3);
-    const DevelopmentWeekResult r = developWeek(c.week(), c.settings, random);
-    EXPECT_TRUE(r.developed);
-    EXPECT_EQ(r.levelUps, (std::vector<LevelUp>{{"Sam O'Brien", "Cats", "Level 1 Ruck"},
-                                                {"Sam O'Brien", "Cats", "Level 2 Ruck"}}));
+    test::RecordingObserver observer;
+    c.runJob(random, observer);
+    EXPECT_TRUE(observer.messages.empty());
     EXPECT_DOUBLE_EQ(c.leadership("Sam O'Brien"), before + 1.5);
-    EXPECT_EQ(readClubLevelUps(c.built.rosterPath, "Cats"), r.levelUps);
+    EXPECT_EQ(readClubLevelUps(c.built.rosterPath, "Cats"),
+              (std::vector<LevelUp>{{"Sam O'Brien", "Cats", "Level 1 Ruck"}, {"Sam O'Brien", "Cats", "Level 2 Ruck"}}));
     const ClubRecord blues = readClubRecord(clubRecordPath(c.built.rosterPath, "Blues"));
     ASSERT_TRUE(blues.levelUps.names.has_value());  // sized, with the blank row 0 only
     EXPECT_EQ(blues.levelUps.names->size(), 1u);
+    const DevelopmentSource source = developmentSource(c.state);
+    EXPECT_EQ(source.clubs.size(), leagueClubs().size());
+    EXPECT_EQ(source.weekLevelUps().size(), 2u);
 
     // Every listed player's roster record carries the week.
     Database stats = c.stats();
@@ -82,20 +118,27 @@ TEST(WeeklyDevelopment, EveryClubOnceAWeekWithItsLevelUpsInItsRecord) {
         }
     }
 
-    // The same week again changes nothing; the next week develops.
+    // The same week again changes nothing; the next week develops, and a
+    // break week does not.
     const std::string rows = c.ratings();
     const auto files = c.files();
-    EXPECT_FALSE(developWeek(c.week(), c.settings, random).developed);
+    c.runJob(random, observer);
     EXPECT_EQ(c.ratings(), rows);
     EXPECT_EQ(c.files(), files);
-    EXPECT_TRUE(developWeek(c.week(31), c.settings, random).developed);
+    c.state.weekIndex = 31;
+    c.state.seasonPhase = SeasonPhase::Break;
+    c.runJob(random, observer);
+    EXPECT_EQ(c.ratings(), rows);
+    c.state.weekIndex = 32;
+    c.state.seasonPhase = SeasonPhase::Season;
+    c.runJob(random, observer);
     EXPECT_NE(c.ratings(), rows);
     // Last week's level-ups make way for this week's (none).
     EXPECT_TRUE(readClubLevelUps(c.built.rosterPath, "Cats").empty());
 }
 
-// A damaged row (an empty share) leaves its player as he was; the week
-// commits for everyone else, so the career moves on.
+// A damaged row (an empty share) leaves its player as he was and the player
+// is told; the week commits for everyone else, so the career moves on.
 TEST(WeeklyDevelopment, ADamagedRowSkipsItsPlayerAndTheWeekCommits) {
     DevCareer c;
     c.stats().exec("UPDATE Ratings SET \"Run Per\" = NULL WHERE Name = 'TigersFirst Player2'");
@@ -103,33 +146,34 @@ TEST(WeeklyDevelopment, ADamagedRowSkipsItsPlayerAndTheWeekCommits) {
     const double crumbs =
         c.stats().scalar("SELECT Crumbs FROM Ratings WHERE Name = 'TigersFirst Player2'").toDouble();
     Random random(3);
-    const DevelopmentWeekResult r = developWeek(c.week(), c.settings, random);
-    EXPECT_TRUE(r.developed);
-    ASSERT_EQ(r.skipped.size(), 1u);
+    test::RecordingObserver observer;
+    c.runJob(random, observer);
+    ASSERT_EQ(observer.messages.size(), 1u);
+    EXPECT_EQ(observer.messages[0].rfind("Cycle Ratings Error: ", 0), 0u) << observer.messages[0];
     for (const char* part : {"TigersFirst Player2", "Tigers", "Run Per"})
-        EXPECT_NE(r.skipped[0].find(part), std::string::npos) << r.skipped[0];
+        EXPECT_NE(observer.messages[0].find(part), std::string::npos) << observer.messages[0];
     EXPECT_NE(c.ratings(), rows);
     EXPECT_DOUBLE_EQ(c.stats().scalar("SELECT Crumbs FROM Ratings WHERE Name = 'TigersFirst Player2'").toDouble(),
                      crumbs);
-    EXPECT_FALSE(developWeek(c.week(), c.settings, random).developed) << "the week is kept as developed";
-    EXPECT_FALSE(finishPendingDevelopment(c.built.careerFolder));
+    EXPECT_FALSE(c.runPass(random).ran) << "the week is kept as done";
+    EXPECT_FALSE(finishWeekFiles(c.built.careerRoot));
 }
 
-// Whatever point the process died at, the week develops exactly once: a
-// stop before the commit leaves nothing and the week runs again; a stop
-// after it leaves files that the next run writes instead of developing.
-TEST(WeeklyDevelopment, KilledAtAnyPointEveryPlayerDevelopsOnce) {
+// Whether the process died before or after the commit, the week develops
+// exactly once: a stop before it leaves nothing and the week runs again; a
+// stop after it leaves files that opening the career writes.
+TEST(WeeklyDevelopment, KilledAtTheCommitEveryPlayerDevelopsOnce) {
     std::string expected;
     std::map<fs::path, std::string> expectedFiles;
     {
         DevCareer clean;
         Random random(21);
-        developWeek(clean.week(), clean.settings, random);
+        ASSERT_TRUE(clean.runPass(random).ran);
         expected = clean.ratings();
-        for (const auto& [f, bytes] : clean.files()) expectedFiles[f.lexically_relative(clean.tmp.path())] = bytes;
+        expectedFiles = clean.files();
     }
-    for (int p = 0; p <= static_cast<int>(DevelopmentPoint::Done); ++p) {
-        const auto at = static_cast<DevelopmentPoint>(p);
+    for (bool committed : {false, true}) {
+        SCOPED_TRACE(committed ? "after the commit" : "before the commit");
         DevCareer c;
         const double before = c.leadership("Sam O'Brien");
         const pid_t child = fork();
@@ -137,8 +181,8 @@ TEST(WeeklyDevelopment, KilledAtAnyPointEveryPlayerDevelopsOnce) {
         if (child == 0) {
             Random random(21);
             try {
-                developWeek(c.week(), c.settings, random, [at](DevelopmentPoint q) {
-                    if (q == at) _exit(0);
+                c.runPass(random, [committed](bool now) {
+                    if (now == committed) _exit(0);
                 });
             } catch (...) {
                 _exit(2);
@@ -147,62 +191,21 @@ TEST(WeeklyDevelopment, KilledAtAnyPointEveryPlayerDevelopsOnce) {
         }
         int status = 0;
         ASSERT_EQ(waitpid(child, &status, 0), child);
-        ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << p;
+        ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
 
-        // The pending job runs again on load.
-        Random again(22);
-        developWeek(c.week(), c.settings, again);
-        EXPECT_DOUBLE_EQ(c.leadership("Sam O'Brien"), before + 1.5) << p;
-        EXPECT_EQ(readClubLevelUps(c.built.rosterPath, "Cats").size(), 2u) << p;
-        const TeamListFile cats = readTeamList(c.built.rosterPath, "Cats");
-        EXPECT_EQ(cats.players[1].prevPlimR, 1200) << p;
-        if (at != DevelopmentPoint::Developed) {
-            // Committed before the stop: what the stopped run made is what stays.
-            EXPECT_EQ(c.ratings(), expected) << p;
-            for (const auto& [f, bytes] : c.files()) EXPECT_EQ(bytes, expectedFiles[f.lexically_relative(c.tmp.path())]) << p;
-        }
-        EXPECT_FALSE(finishPendingDevelopment(c.built.careerFolder)) << p;
+        // Opening the career writes a committed week's files; the week's
+        // job then runs only if nothing was committed.
+        EXPECT_EQ(finishWeekFiles(c.built.careerRoot), committed);
+        Random again(21);
+        EXPECT_EQ(c.runPass(again).ran, !committed);
+        EXPECT_DOUBLE_EQ(c.leadership("Sam O'Brien"), before + 1.5);
+        EXPECT_EQ(readClubLevelUps(c.built.rosterPath, "Cats").size(), 2u);
+        EXPECT_EQ(readTeamList(c.built.rosterPath, "Cats").players[1].prevPlimR, 1200);
+        EXPECT_EQ(c.ratings(), expected);
+        EXPECT_EQ(c.files(), expectedFiles);
+        EXPECT_FALSE(finishWeekFiles(c.built.careerRoot));
         EXPECT_EQ(c.stats().scalar("PRAGMA integrity_check").toText(), "ok");
     }
-}
-
-TEST(WeeklyDevelopment, TheWeekJobDevelopsExceptInABreak) {
-    WeekPlugins plugins;
-    addDevelopmentPlugins(plugins);
-    ASSERT_TRUE(plugins.jobs.count(Job::UpdateTeamManagement));
-    // A team management already registered keeps its entry.
-    WeekPlugins other;
-    bool ran = false;
-    other.jobs[Job::UpdateTeamManagement] = [&ran](WeekContext&) { ran = true; };
-    addDevelopmentPlugins(other);
-    WeekObserver silent;
-    DevCareer c;
-    CareerState state;
-    state.careerFolder = c.built.careerFolder;
-    state.rosterPath = c.built.rosterPath;
-    state.teamNames = {""};
-    for (const std::string& club : leagueClubs()) state.teamNames.push_back(club);
-    state.teamNames.push_back("");
-    state.seasonYear = 2020;
-    state.weekIndex = 30;
-    Settings settings;
-    Random random(5);
-    WeekContext ctx{state, c.tmp.path(), settings, random, silent};
-    other.runJob(Job::UpdateTeamManagement, ctx);
-    EXPECT_TRUE(ran);
-
-    const std::string rows = c.ratings();
-    state.seasonPhase = SeasonPhase::Break;
-    plugins.runJob(Job::UpdateTeamManagement, ctx);
-    EXPECT_EQ(c.ratings(), rows);
-    state.seasonPhase = SeasonPhase::Season;
-    plugins.runJob(Job::UpdateTeamManagement, ctx);
-    EXPECT_NE(c.ratings(), rows);
-    EXPECT_EQ(readClubLevelUps(c.built.rosterPath, "Cats").size(), 2u);
-
-    const DevelopmentSource source = developmentSource(state);
-    EXPECT_EQ(source.clubs.size(), leagueClubs().size());
-    EXPECT_EQ(source.weekLevelUps().size(), 2u);
 }
 
 }  // namespace

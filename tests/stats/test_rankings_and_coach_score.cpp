@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "CareerHistoryFixture.h"
-#include "stats/CoachScore.h"
+#include "stats/CoachScoreSummary.h"
 #include "stats/TeamRankings.h"
 
 using namespace quendara;

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "data/ClubRecord.h"
+#include "data/ClubRecordFile.h"
 #include "data/Database.h"
 #include "data/FileNames.h"
 #include "data/OleDate.h"

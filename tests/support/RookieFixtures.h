@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "data/ClubRecord.h"
+#include "data/ClubRecordFile.h"
 #include "data/Database.h"
 #include "data/schema/CareerSchemas.h"
 #include "development/generation/RookieCrop.h"

@@ -5,6 +5,7 @@
 #include <filesystem>
 
 #include "app/ManualInstall.h"
+#include "data/FileNames.h"
 #include "tables/GameTableAssets.h"
 
 namespace quendara {
@@ -36,15 +37,18 @@ InstallCheck checkInstall() {
     const std::filesystem::path data = defaultAssetsFolder();
     c.text += "data: " + data.string() + "\n";
     std::error_code ec;
-    for (const char* part : {"gametables/injuries.txt", "names/surnames.txt", "templates/templates.txt"}) {
+    const std::filesystem::path parts[] = {std::filesystem::path(kGameTablesAssets) / kInjuriesText,
+                                           std::filesystem::path(kNamesAssets) / kSurnamesText,
+                                           std::filesystem::path(kTemplatesFolder) / kTemplatesText};
+    for (const std::filesystem::path& part : parts) {
         if (!std::filesystem::is_regular_file(data / part, ec)) {
             c.ok = false;
             c.text += "missing: " + (data / part).string() + "\n";
         }
     }
-    if (!std::filesystem::is_regular_file(shippedManualFolder() / "index.htm", ec)) {
+    if (!std::filesystem::is_regular_file(shippedManualFolder() / kManualIndexPage, ec)) {
         c.ok = false;
-        c.text += "missing: " + (shippedManualFolder() / "index.htm").string() + "\n";
+        c.text += "missing: " + (shippedManualFolder() / kManualIndexPage).string() + "\n";
     }
     c.text += c.ok ? "ok\n" : "incomplete\n";
     return c;

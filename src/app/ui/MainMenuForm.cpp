@@ -334,7 +334,7 @@ void MainMenuForm::build() {
     connect(findChild<QPushButton*>("cmdQuendyStyle"), &QPushButton::clicked, this,
             &MainMenuForm::openSettingsEditor);
     connect(findChild<QPushButton*>("cmdPFManual"), &QPushButton::clicked, this,
-            [this] { openManualPage("player_factory.htm"); });
+            [this] { openManualPage(kFactoryManualPage); });
     cmdLoad_->setEnabled(static_cast<bool>(forms_.careerPortal));
 
     lblmenu_[1]->setEnabled(static_cast<bool>(forms_.newCareer));
@@ -568,9 +568,9 @@ void MainMenuForm::openStatsBrowser() {
     splash->setFocus();
 }
 
-void MainMenuForm::openManual() { openManualPage("index.htm"); }
+void MainMenuForm::openManual() { openManualPage(kManualIndexPage); }
 
-void MainMenuForm::openManualPage(const char* page) {
+void MainMenuForm::openManualPage(std::string_view page) {
     const std::filesystem::path manual = game_.folder().manual() / page;
     std::error_code ec;
     if (!std::filesystem::is_regular_file(manual, ec)) {

@@ -3,6 +3,7 @@
 #include <QWidget>
 #include <array>
 #include <map>
+#include <string_view>
 
 #include "app/StartUp.h"
 #include "app/ui/MenuForms.h"
@@ -60,7 +61,7 @@ private:
     void openStatsBrowser();
     void openManual();
     // A page of the game folder's manual in the web browser, or where it is.
-    void openManualPage(const char* page);
+    void openManualPage(std::string_view page);
     void loadCareer();
     // Opens the portal of career().careerName and closes the menu; false
     // when it could not be opened (the menu stays).

@@ -7,7 +7,7 @@
 #include <span>
 #include <unordered_set>
 
-#include "data/ClubRecord.h"
+#include "data/ClubRecordFile.h"
 #include "data/Database.h"
 #include "data/FileNames.h"
 #include "data/GameError.h"
@@ -235,7 +235,7 @@ void removeOldCrop(const fs::path& listFile) {
     std::error_code ec;
     for (const auto& entry : fs::directory_iterator(listFile.parent_path(), ec)) {
         const fs::path& f = entry.path();
-        if (f != listFile && entry.is_regular_file() && lower(f.extension().string()) == ".qzp") fs::remove(f, ec);
+        if (f != listFile && entry.is_regular_file() && lower(f.extension().string()) == kPlayerFileExtension) fs::remove(f, ec);
     }
 }
 

@@ -10,6 +10,7 @@
 #include "data/CheckedNumbers.h"
 #include "data/Database.h"
 #include "data/DatabaseCheck.h"
+#include "data/FileNames.h"
 #include "data/RecordIO.h"
 #include "data/Staging.h"
 #include "data/RatingScales.h"
@@ -201,7 +202,7 @@ void storeTemplates(Database& templates, const std::vector<TemplateSource>& sour
 }
 
 std::filesystem::path templatesAssetFile(const std::filesystem::path& assetsFolder) {
-    return assetsFolder / "templates" / "templates.txt";
+    return assetsFolder / kTemplatesFolder / kTemplatesText;
 }
 
 bool installTemplatesDb(const std::filesystem::path& templatesDbFile, const std::filesystem::path& assetsFolder) {

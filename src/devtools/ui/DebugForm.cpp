@@ -43,7 +43,7 @@ DebugForm::DebugForm(const fs::path& gameFolder, const std::string& defaultList,
     std::error_code ec;
     std::vector<std::string> lists;
     for (const auto& e : fs::directory_iterator(gameFolder / "lists", ec)) {
-        if (e.is_directory() && fs::exists(e.path() / "seasonStats.mdb")) lists.push_back(e.path().filename().string());
+        if (e.is_directory() && fs::exists(e.path() / kSeasonStatsDb)) lists.push_back(e.path().filename().string());
     }
     std::sort(lists.begin(), lists.end());
     for (const std::string& l : lists) cmbList_->addItem(toQString(l));
@@ -62,12 +62,12 @@ DebugForm::DebugForm(const fs::path& gameFolder, const std::string& defaultList,
     layout->addLayout(top);
     connect(cmbList_, &QComboBox::currentIndexChanged, this, &DebugForm::fillNames);
 
-    auto list = [this] { return Database(listFolder() / "seasonStats.mdb", OpenMode::Existing); };
+    auto list = [this] { return Database(listFolder() / kSeasonStatsDb, OpenMode::Existing); };
     auto stats = [this] { return Database(gameFolder_ / "data" / kCareerStatsDb, OpenMode::Existing); };
     auto chosen = [this]() -> std::pair<std::string, std::string> {
         const std::string name = fromQString(cmbname_->currentText());
         if (name.empty()) throw GameError("Choose a player first.");
-        Database db(listFolder() / "seasonStats.mdb", OpenMode::ReadOnly);
+        Database db(listFolder() / kSeasonStatsDb, OpenMode::ReadOnly);
         const SqlValue team = db.scalar("SELECT team FROM Ratings WHERE Name = ?", {name});
         if (team.isNull()) throw GameError(name + " has no team in the list.");
         return {team.toText(), name};
@@ -103,7 +103,7 @@ DebugForm::DebugForm(const fs::path& gameFolder, const std::string& defaultList,
         {"Command6", "Add to Name Database",
          [=, this] {
              Database db = stats();
-             return count(debugtools::addToNameDatabase(db, gameFolder_ / "data" / "names.mdb"), "names added");
+             return count(debugtools::addToNameDatabase(db, gameFolder_ / kDataFolder / kNamesDb), "names added");
          }},
         {"Command5", "Calc Overall",
          [=] {
@@ -150,7 +150,7 @@ DebugForm::DebugForm(const fs::path& gameFolder, const std::string& defaultList,
              pendingLevelUps_ = std::move(ups);
              return QString("Done: %1 weeks of %2 in rookieTest/%3.")
                  .arg(weeks)
-                 .arg(toQString(name), testruns::kTestDb);
+                 .arg(toQString(name), toQString(std::string(kDebugTestDb)));
          }},
         {"cmdMood1", "Mood Scenario 1",
          [=, this] {
@@ -192,7 +192,7 @@ void DebugForm::fillNames() {
     cmbname_->clear();
     if (cmbList_->currentText().isEmpty()) return;
     try {
-        Database db(listFolder() / "seasonStats.mdb", OpenMode::ReadOnly);
+        Database db(listFolder() / kSeasonStatsDb, OpenMode::ReadOnly);
         if (!db.hasTable("Ratings")) return;
         for (RecordSet rs = db.query("SELECT Name FROM Ratings ORDER BY rowid"); !rs.eof(); rs.moveNext()) {
             if (!rs.isNull("Name")) cmbname_->addItem(toQString(rs.getText("Name")));

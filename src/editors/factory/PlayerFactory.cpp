@@ -83,18 +83,6 @@ constexpr std::array<std::string_view, 22> kOverallColumns = {
 
 int currentYear() { return civilFromOle(todayOle()).y; }
 
-double storedNumber(const RecordSet& rs, std::string_view column) {
-    const SqlValue& v = rs.value(column);
-    if (v.isNull()) {
-        return 0.0;
-    }
-    try {
-        return v.toDouble();
-    } catch (const std::exception&) {
-        return 0.0;
-    }
-}
-
 }  // namespace
 
 int convertImprIn(double stored) { return stored == -1 ? -1 : cint(stored); }
@@ -346,7 +334,7 @@ SaveOutcome PlayerFactory::save(FactoryForm& form, const fs::path& dbFile, const
         rs.edit();
     }
     auto guarded = [&](std::string_view column) {
-        return isNew || form.overrideValues || storedNumber(rs, column) <= 0;
+        return isNew || form.overrideValues || ratingsNumber(rs, column) <= 0;
     };
     rs.set("Name", name);
     rs.set("team", form.saveClub());
@@ -396,7 +384,7 @@ SaveOutcome PlayerFactory::save(FactoryForm& form, const fs::path& dbFile, const
     }
     double sum = 0;
     for (std::string_view column : kOverallColumns) {
-        sum += storedNumber(rs, column);
+        sum += ratingsNumber(rs, column);
     }
     rs.set("overall", getOverall(static_cast<std::int16_t>(std::clamp(cint(sum), -32768, 32767))));
     rs.update();

@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+#include "data/FileNames.h"
+
 namespace quendara {
 
 struct ScriptRow {
@@ -42,7 +44,6 @@ struct ScriptRow {
 };
 
 inline constexpr std::size_t kScriptRows = 51;
-inline constexpr std::string_view kScriptExtension = ".qzs";
 inline constexpr std::string_view kTemplateSource = "TEMPLATE";
 
 using Script = std::array<ScriptRow, kScriptRows>;

@@ -8,7 +8,6 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QListWidget>
-#include <QMessageBox>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTableWidget>
@@ -26,27 +25,6 @@ namespace {
 
 constexpr int kTwipsPerPixel = 15;
 const QColor kRed(255, 0, 0);
-
-DraftDialogs withDefaults(DraftDialogs d) {
-    if (!d.information) {
-        d.information = [](QWidget* w, const QString& title, const QString& text) {
-            QMessageBox::information(w, title, text);
-        };
-    }
-    if (!d.askOkCancel) {
-        d.askOkCancel = [](QWidget* w, const QString& title, const QString& text) {
-            QMessageBox box(QMessageBox::Question, title, text, QMessageBox::Ok | QMessageBox::Cancel, w);
-            return box.exec() == QMessageBox::Ok;
-        };
-    }
-    return d;
-}
-
-QLabel* named(const char* name, const QString& text = {}) {
-    auto* l = new QLabel(text);
-    l->setObjectName(name);
-    return l;
-}
 
 QTableWidget* grid(const char* name) {
     auto* g = new QTableWidget;
@@ -88,13 +66,13 @@ const char* draftCaption(DraftKind kind) {
     return "";
 }
 
-DraftForm::DraftForm(DraftSetup setup, Random& random, std::function<bool(const Draft&)> store, DraftDialogs dialogs,
+DraftForm::DraftForm(DraftSetup setup, Random& random, std::function<bool(const Draft&)> store, MarketDialogs dialogs,
                      QWidget* parent)
     : QDialog(parent),
       setup_(std::move(setup)),
       random_(random),
       store_(std::move(store)),
-      dialogs_(withDefaults(std::move(dialogs))),
+      dialogs_(withMessageBoxes(std::move(dialogs))),
       draft_(std::make_unique<Draft>(setup_, random_)),
       day_(setup_.weekDate + 2) {
     static const char* kNames[] = {"frmDraft", "frmPreDraft", "frmRookieDraft"};
@@ -154,7 +132,7 @@ void DraftForm::build() {
     shape_->setFrameShape(QFrame::Box);
     shape_->setStyleSheet("QFrame#Shape1 { border: 3px solid red; }");
     auto* shapeLayout = new QVBoxLayout(shape_);
-    yourPick_ = named("Label5", "YOUR PICK");
+    yourPick_ = namedLabel("Label5", "YOUR PICK");
     QFont big = yourPick_->font();
     big.setBold(true);
     big.setPointSizeF(big.pointSizeF() * 1.6);
@@ -170,51 +148,51 @@ void DraftForm::build() {
     info_->setObjectName("frmRookie");
     auto* ig = new QGridLayout(info_);
     int row = 0;
-    player_ = named("lblPPlayer", "Player Name");
+    player_ = namedLabel("lblPPlayer", "Player Name");
     QFont bold = player_->font();
     bold.setBold(true);
     player_->setFont(bold);
     ig->addWidget(player_, row++, 0, 1, 2);
-    location_ = named("lblPLoc", "Location");
+    location_ = namedLabel("lblPLoc", "Location");
     ig->addWidget(location_, row++, 0, 1, 2);
-    age_ = named("lblPAge", "20 yr");
-    height_ = named("lblPHeight", "200 cm");
-    weight_ = named("lblPWeight", "100 kg");
+    age_ = namedLabel("lblPAge", "20 yr");
+    height_ = namedLabel("lblPHeight", "200 cm");
+    weight_ = namedLabel("lblPWeight", "100 kg");
     auto* body = new QHBoxLayout;
     body->addWidget(age_);
     body->addWidget(height_);
     body->addWidget(weight_);
     ig->addLayout(body, row++, 0, 1, 2);
-    keyPos_ = named("lblPKeyPos", "Key Position?");
+    keyPos_ = namedLabel("lblPKeyPos", "Key Position?");
     ig->addWidget(keyPos_, row++, 0, 1, 2);
     const char* posNames[3] = {"lbl1Pos", "lbl2Pos", "lbl3Pos"};
     const char* posCaptions[3][2] = {{"Label3", "1Pos"}, {"Label2", "2Pos"}, {"Label1", "3Pos"}};
     for (int i = 0; i < 3; ++i) {
-        ig->addWidget(named(posCaptions[i][0], posCaptions[i][1]), row, 0);
-        positions_[static_cast<std::size_t>(i)] = named(posNames[i]);
+        ig->addWidget(namedLabel(posCaptions[i][0], posCaptions[i][1]), row, 0);
+        positions_[static_cast<std::size_t>(i)] = namedLabel(posNames[i]);
         ig->addWidget(positions_[static_cast<std::size_t>(i)], row++, 1);
     }
-    auto* sCaption = named("lblheading_22", "Strengths:");
+    auto* sCaption = namedLabel("lblheading_22", "Strengths:");
     sCaption->setFont(bold);
     ig->addWidget(sCaption, row++, 0, 1, 2);
     for (int i = 0; i < 3; ++i) {
-        strengths_[static_cast<std::size_t>(i)] = named(("lblS" + std::to_string(i + 1)).c_str(), "Locked");
+        strengths_[static_cast<std::size_t>(i)] = namedLabel(("lblS" + std::to_string(i + 1)).c_str(), "Locked");
         strengths_[static_cast<std::size_t>(i)]->setWordWrap(true);
         ig->addWidget(strengths_[static_cast<std::size_t>(i)], row++, 0, 1, 2);
     }
-    auto* wCaption = named("lblheading_23", "Weaknesses:");
+    auto* wCaption = namedLabel("lblheading_23", "Weaknesses:");
     wCaption->setFont(bold);
     ig->addWidget(wCaption, row++, 0, 1, 2);
     for (int i = 0; i < 3; ++i) {
-        weaknesses_[static_cast<std::size_t>(i)] = named(("lblW" + std::to_string(i + 1)).c_str(), "Locked");
+        weaknesses_[static_cast<std::size_t>(i)] = namedLabel(("lblW" + std::to_string(i + 1)).c_str(), "Locked");
         weaknesses_[static_cast<std::size_t>(i)]->setWordWrap(true);
         ig->addWidget(weaknesses_[static_cast<std::size_t>(i)], row++, 0, 1, 2);
     }
-    visitsCaption_ = named("Label4", "Scout Visits:");
-    visits_ = named("lblPVisits", "0");
+    visitsCaption_ = namedLabel("Label4", "Scout Visits:");
+    visits_ = namedLabel("lblPVisits", "0");
     ig->addWidget(visitsCaption_, row, 0);
     ig->addWidget(visits_, row++, 1);
-    exTeam_ = named("lblPExTeam", "?");
+    exTeam_ = namedLabel("lblPExTeam", "?");
     exTeam_->hide();
     ig->addWidget(exTeam_, row, 0);
     imgStats_ = playerStatsButton(info_);
@@ -234,7 +212,7 @@ void DraftForm::build() {
     loading_ = new QGroupBox("Please Wait...");
     loading_->setObjectName("framLoading");
     auto* ll = new QVBoxLayout(loading_);
-    ll->addWidget(named("lblmessage", "Transferring Draftees to Clubs"));
+    ll->addWidget(namedLabel("lblmessage", "Transferring Draftees to Clubs"));
     progress_ = new QProgressBar;
     progress_->setObjectName("progLoader");
     ll->addWidget(progress_);
@@ -539,7 +517,8 @@ void DraftForm::closeEvent(QCloseEvent* event) {
     }
     if (!dialogs_.askOkCancel(this, closingTitle(setup_.kind),
                               "The draft has not been completed, if you quit all changes will be lost. Are you sure "
-                              "you want to quit?")) {
+                              "you want to quit?",
+                              true)) {
         event->ignore();
         return;
     }

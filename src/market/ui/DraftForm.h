@@ -25,24 +25,18 @@ class QPushButton;
 class QTableWidget;
 
 #include "data/ui/PlayerScreen.h"
+#include "market/ui/MarketDialogs.h"
 
 namespace quendara {
 
 class Random;
-
-// Message boxes, replaced in tests.
-struct DraftDialogs {
-    std::function<void(QWidget*, const QString& title, const QString& text)> information;
-    // OK and Cancel; true for OK.
-    std::function<bool(QWidget*, const QString& title, const QString& text)> askOkCancel;
-};
 
 class DraftForm : public QDialog {
     Q_OBJECT
 public:
     // `store` saves the finished draft and says whether it did. The draft
     // is read from the career's files; GameError when it cannot be.
-    DraftForm(DraftSetup setup, Random& random, std::function<bool(const Draft&)> store, DraftDialogs dialogs = {},
+    DraftForm(DraftSetup setup, Random& random, std::function<bool(const Draft&)> store, MarketDialogs dialogs = {},
               QWidget* parent = nullptr);
     ~DraftForm() override;
 
@@ -84,7 +78,7 @@ private:
     DraftSetup setup_;
     Random& random_;
     std::function<bool(const Draft&)> store_;
-    DraftDialogs dialogs_;
+    MarketDialogs dialogs_;
     std::unique_ptr<Draft> draft_;
     double day_ = 0;
     int pace_ = 60;

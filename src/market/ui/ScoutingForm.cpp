@@ -24,37 +24,15 @@ namespace {
 constexpr int kTwipsPerPixel = 15;
 const char* const kTitle = "Player Scouting";
 
-ScoutingDialogs withDefaults(ScoutingDialogs d) {
-    if (!d.information) {
-        d.information = [](QWidget* w, const QString& title, const QString& text) {
-            QMessageBox::information(w, title, text);
-        };
-    }
-    if (!d.askOkCancel) {
-        d.askOkCancel = [](QWidget* w, const QString& title, const QString& text, bool questionIcon) {
-            QMessageBox box(questionIcon ? QMessageBox::Question : QMessageBox::NoIcon, title, text,
-                            QMessageBox::Ok | QMessageBox::Cancel, w);
-            return box.exec() == QMessageBox::Ok;
-        };
-    }
-    return d;
-}
-
-QLabel* named(const char* name, const QString& text = {}) {
-    auto* l = new QLabel(text);
-    l->setObjectName(name);
-    return l;
-}
-
 }  // namespace
 
-ScoutingForm::ScoutingForm(ScoutingWeek week, double weekDate, Random& random, ScoutingDialogs dialogs,
+ScoutingForm::ScoutingForm(ScoutingWeek week, double weekDate, Random& random, MarketDialogs dialogs,
                            QWidget* parent)
     : QDialog(parent),
       week_(std::move(week)),
       day_(weekDate + 2),
       random_(random),
-      dialogs_(withDefaults(std::move(dialogs))),
+      dialogs_(withMessageBoxes(std::move(dialogs))),
       club_(week_.controlledTeam) {
     setObjectName("frmScouting");
     setWindowTitle(kTitle);
@@ -92,7 +70,7 @@ void ScoutingForm::build() {
     auto* sg = new QGridLayout(scouts);
     for (int i = 0; i < 3; ++i) {
         sg->addWidget(new QLabel(QString("Scout %1:").arg(i + 1)), i, 0);
-        scoutLabels_[i] = named(("lblScout" + std::to_string(i + 1)).c_str(), QString::fromLatin1(kScoutNotSent.data(), kScoutNotSent.size()));
+        scoutLabels_[i] = namedLabel(("lblScout" + std::to_string(i + 1)).c_str(), QString::fromLatin1(kScoutNotSent.data(), kScoutNotSent.size()));
         sg->addWidget(scoutLabels_[i], i, 1);
         scoutButtons_[i] = new QPushButton(QString("Send Scout %1").arg(i + 1));
         scoutButtons_[i]->setObjectName(QString("cmdScout%1").arg(i + 1));
@@ -117,22 +95,22 @@ void ScoutingForm::build() {
     info_->setObjectName("frmRookie");
     auto* ig = new QGridLayout(info_);
     int row = 0;
-    player_ = named("lblPPlayer");
+    player_ = namedLabel("lblPPlayer");
     QFont bold = player_->font();
     bold.setBold(true);
     player_->setFont(bold);
     ig->addWidget(player_, row++, 0, 1, 2);
-    location_ = named("lblPLoc");
+    location_ = namedLabel("lblPLoc");
     ig->addWidget(location_, row++, 0, 1, 2);
     auto pair = [&](const QString& caption, QLabel* value) {
         ig->addWidget(new QLabel(caption), row, 0);
         ig->addWidget(value, row++, 1);
     };
-    height_ = named("lblPHeight");
-    weight_ = named("lblPWeight");
-    age_ = named("lblPAge");
-    visits_ = named("lblPVisits");
-    keyPos_ = named("lblPKeyPos");
+    height_ = namedLabel("lblPHeight");
+    weight_ = namedLabel("lblPWeight");
+    age_ = namedLabel("lblPAge");
+    visits_ = namedLabel("lblPVisits");
+    keyPos_ = namedLabel("lblPKeyPos");
     pair("Height:", height_);
     pair("Weight:", weight_);
     pair("Age:", age_);
@@ -141,14 +119,14 @@ void ScoutingForm::build() {
     const char* posNames[3] = {"lbl1Pos", "lbl2Pos", "lbl3Pos"};
     const char* posCaptions[3] = {"Position 1:", "Position 2:", "Position 3:"};
     for (int i = 0; i < 3; ++i) {
-        positions_[i] = named(posNames[i]);
+        positions_[i] = namedLabel(posNames[i]);
         pair(posCaptions[i], positions_[i]);
     }
     auto* sLabel = new QLabel("Strengths");
     sLabel->setFont(bold);
     ig->addWidget(sLabel, row++, 0, 1, 2);
     for (int i = 0; i < 3; ++i) {
-        strengths_[i] = named(("lblS" + std::to_string(i + 1)).c_str());
+        strengths_[i] = namedLabel(("lblS" + std::to_string(i + 1)).c_str());
         strengths_[i]->setWordWrap(true);
         ig->addWidget(strengths_[i], row++, 0, 1, 2);
     }
@@ -156,7 +134,7 @@ void ScoutingForm::build() {
     wLabel->setFont(bold);
     ig->addWidget(wLabel, row++, 0, 1, 2);
     for (int i = 0; i < 3; ++i) {
-        weaknesses_[i] = named(("lblW" + std::to_string(i + 1)).c_str());
+        weaknesses_[i] = namedLabel(("lblW" + std::to_string(i + 1)).c_str());
         weaknesses_[i]->setWordWrap(true);
         ig->addWidget(weaknesses_[i], row++, 0, 1, 2);
     }
@@ -164,7 +142,7 @@ void ScoutingForm::build() {
     info_->hide();
     side->addWidget(info_);
     side->addStretch(1);
-    auto* note = named("lblNote",
+    auto* note = namedLabel("lblNote",
                        "You have three scouts you can send to different players each week. A player can be scouted "
                        "a maximum of 3 times. Results of the Scouting will appear the following week.");
     note->setWordWrap(true);
@@ -303,7 +281,7 @@ bool openScoutingForm(const ScoutingWeek& week, double weekDate, Random& random,
     }
     std::unique_ptr<ScoutingForm> form;
     try {
-        form = std::make_unique<ScoutingForm>(week, weekDate, random, ScoutingDialogs{}, parent);
+        form = std::make_unique<ScoutingForm>(week, weekDate, random, MarketDialogs{}, parent);
     } catch (const std::exception& e) {
         QMessageBox::information(parent, kTitle, toQString(e.what()));
         return false;

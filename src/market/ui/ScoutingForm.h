@@ -8,9 +8,10 @@
 #include <array>
 #include <functional>
 
-#include "data/ClubRecord.h"
+#include "data/ClubRecordFile.h"
 #include "data/TeamList.h"
 #include "market/Scouting.h"
+#include "market/ui/MarketDialogs.h"
 
 class QLabel;
 class QPushButton;
@@ -21,19 +22,12 @@ namespace quendara {
 
 class Random;
 
-// Message boxes, replaced in tests.
-struct ScoutingDialogs {
-    std::function<void(QWidget*, const QString& title, const QString& text)> information;
-    // OK and Cancel; true for OK.
-    std::function<bool(QWidget*, const QString& title, const QString& text, bool questionIcon)> askOkCancel;
-};
-
 class ScoutingForm : public QDialog {
     Q_OBJECT
 public:
     // `weekDate` is the week's date (ages are taken two days on). Throws a
     // GameError when the crop or a club record cannot be read.
-    ScoutingForm(ScoutingWeek week, double weekDate, Random& random, ScoutingDialogs dialogs = {},
+    ScoutingForm(ScoutingWeek week, double weekDate, Random& random, MarketDialogs dialogs = {},
                  QWidget* parent = nullptr);
 
     // The prospect shown in the information frame.
@@ -52,7 +46,7 @@ private:
     ScoutingWeek week_;
     double day_;
     Random& random_;
-    ScoutingDialogs dialogs_;
+    MarketDialogs dialogs_;
     std::string club_;
     TeamListFile crop_;
     ClubRecord board_;

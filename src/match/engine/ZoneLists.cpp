@@ -5,10 +5,7 @@
 #include <bit>
 #include <cstdint>
 #include <cstdlib>
-
-#ifdef __SSE2__
-#include <emmintrin.h>
-#endif
+#include <cstring>
 
 #include "match/engine/MatchContext.h"
 #include "match/engine/Movement.h"
@@ -39,6 +36,26 @@ static_assert([] {
     return true;
 }());
 
+// Eight flags of 0 or 1, flag i in byte i, as bits 0..7: the multiplier
+// moves byte i's bit to bit 56 + i, and no two partial products meet.
+constexpr std::uint32_t packFlags(std::uint64_t flags) {
+    return static_cast<std::uint32_t>((flags * 0x0102040810204080ull) >> 56);
+}
+static_assert(packFlags(0) == 0 && packFlags(0x0101010101010101ull) == 0xFF && packFlags(0x01) == 1 &&
+              packFlags(0x0100000000000000ull) == 0x80 && packFlags(0x0001000100000001ull) == 0x51);
+constexpr std::size_t kPackedSlots = 16;  // two words of flags
+
+// Eight bytes as a word, byte i in bits 8i..8i+7 on any machine.
+std::uint64_t wordOf(const std::uint8_t* bytes) {
+    std::uint64_t word = 0;
+    if constexpr (std::endian::native == std::endian::little) {
+        std::memcpy(&word, bytes, sizeof word);
+    } else {
+        for (std::size_t b = 0; b < 8; ++b) word |= std::uint64_t{bytes[b]} << (8 * b);
+    }
+    return word;
+}
+
 // The last resort of the search: the side's centre or ruck slot nearest the
 // ball (the first on equal distance) steps into the ball's zone. These slots
 // face nobody who follows them, so no defender is left behind.
@@ -65,22 +82,18 @@ void fillZoneList(MatchState& s, Side side) {
     const int ball = s.ballZone;
     // Who stands in the ball's zone is the draws' doing, no pattern a branch
     // predicts: a mask of them by slot, put in the list's order, then one
-    // push each.
-    std::uint32_t bySlot = 0;
-#ifdef __SSE2__
-    const __m128i ballZone = _mm_set1_epi8(static_cast<char>(ball));
-    const __m128i zones = _mm_loadu_si128(reinterpret_cast<const __m128i*>(team.slotZone.data()));
-    const __m128i filled = _mm_cmpgt_epi8(_mm_loadu_si128(reinterpret_cast<const __m128i*>(entries.data())),
-                                          _mm_set1_epi8(-1));
-    bySlot = static_cast<std::uint32_t>(_mm_movemask_epi8(_mm_and_si128(_mm_cmpeq_epi8(zones, ballZone), filled)));
-    for (std::size_t slot = 16; slot < kFieldSlots; ++slot) {
+    // push each. The first sixteen slots are flagged in a loop the compiler
+    // vectorizes (zones are bytes, so compared as bytes) and packed eight at
+    // a time; the last two are added one by one.
+    const auto ballZone = static_cast<std::int8_t>(ball);
+    std::array<std::uint8_t, kPackedSlots> in;
+    for (std::size_t slot = 0; slot < kPackedSlots; ++slot) {
+        in[slot] = static_cast<std::uint8_t>((entries[slot] >= 0) & (team.slotZone[slot] == ballZone));
+    }
+    std::uint32_t bySlot = packFlags(wordOf(in.data())) | packFlags(wordOf(in.data() + 8)) << 8;
+    for (std::size_t slot = kPackedSlots; slot < kFieldSlots; ++slot) {
         bySlot |= static_cast<std::uint32_t>((entries[slot] >= 0) & (team.slotZone[slot] == ball)) << slot;
     }
-#else
-    for (std::size_t slot = 0; slot < kFieldSlots; ++slot) {
-        bySlot |= static_cast<std::uint32_t>((entries[slot] >= 0) & (team.slotZone[slot] == ball)) << slot;
-    }
-#endif
     // slots 0..10 keep their places, the back fifty (15, 16) comes before
     // the back (11..14), the ruck (17) last
     std::uint32_t mask = (bySlot & 0x7FFu) | ((bySlot >> 15 & 0x3u) << 11) | ((bySlot >> 11 & 0xFu) << 13) |

@@ -5,6 +5,7 @@
 #include <QTimer>
 #include <memory>
 
+#include "data/FileNames.h"
 #include "data/OleDate.h"
 #include "data/ui/TextConv.h"
 #include "match/coach/ComputerCoach.h"
@@ -94,7 +95,7 @@ LineupFormContext practiceLineupContext(const PracticeMatch& m, Random& random,
     c.setup.awayTeam = m.away.name;
     c.setup.startAway = m.coaching == Coaching::Team2;
     c.rosterFolder = m.rosterFolder;
-    c.card = CardSources{m.rosterFolder / "seasonStats.mdb", careerStatsDb, false, m.settings.startYear - 1,
+    c.card = CardSources{m.rosterFolder / kSeasonStatsDb, careerStatsDb, false, m.settings.startYear - 1,
                          todayOle()};
     const std::filesystem::path folder = m.rosterFolder;
     c.autoPick = [folder, &random](const std::string& club) {

@@ -6,7 +6,7 @@
 
 #include "career/CoachRecord.h"
 #include "stats/CareerFiles.h"
-#include "stats/CoachScore.h"
+#include "stats/CoachScoreSummary.h"
 #include "stats/ui/StatsMessages.h"
 
 class QComboBox;

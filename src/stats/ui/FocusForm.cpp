@@ -12,7 +12,7 @@
 
 #include "data/ui/TextConv.h"
 #include "stats/ui/ImageButton.h"
-#include "stats/ui/PlayerStatsForm.h"
+#include "stats/ui/PlayerGamesForm.h"
 
 namespace quendara::stats {
 
@@ -347,7 +347,7 @@ FocusForm::FocusForm(BrowserData data, BrowserOptions& options, StatsMessage mes
     });
 
     openPlayer = [this](const std::string& club, int season, const std::string& player) {
-        PlayerStatsForm form(data_, options_, message_, this);
+        PlayerGamesForm form(data_, options_, message_, this);
         form.loadmyData(club, season, player);
         form.showMaximized();
         form.exec();

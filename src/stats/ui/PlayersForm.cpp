@@ -11,7 +11,7 @@
 #include "stats/ui/AbbreviationForm.h"
 #include "stats/ui/FocusForm.h"
 #include "stats/ui/ImageButton.h"
-#include "stats/ui/PlayerStatsForm.h"
+#include "stats/ui/PlayerGamesForm.h"
 #include "stats/ui/StatsGrid.h"
 
 namespace quendara::stats {
@@ -109,7 +109,7 @@ PlayersForm::PlayersForm(BrowserData data, BrowserOptions& options, StatsMessage
     connect(f5, &QShortcut::activated, this, &PlayersForm::go);
 
     openPlayer = [this](const std::string& club, int season, const std::string& player) {
-        PlayerStatsForm form(data_, options_, message_, this);
+        PlayerGamesForm form(data_, options_, message_, this);
         form.loadmyData(club, season, player);
         form.showMaximized();
         form.exec();

@@ -1,7 +1,7 @@
 #include "stats/ui/StatsBrowser.h"
 
 #include "stats/ui/HistoryForms.h"
-#include "stats/ui/PlayerStatsForm.h"
+#include "stats/ui/PlayerGamesForm.h"
 #include "stats/ui/PlayersForm.h"
 
 namespace quendara::stats {
@@ -22,7 +22,7 @@ PlayersForm* StatsBrowser::openPlayersTable(const BrowserData& data, QWidget* ow
 
 void StatsBrowser::openPlayer(const BrowserData& data, const std::string& club, int season, const std::string& player,
                               QWidget* parent) {
-    PlayerStatsForm form(data, options_, message_, parent);
+    PlayerGamesForm form(data, options_, message_, parent);
     form.loadmyData(club, season, player);
     form.showMaximized();
     form.exec();

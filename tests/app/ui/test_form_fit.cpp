@@ -129,7 +129,7 @@
 #include "match/results/ui/CoachingControls.h"
 #include "match/results/ui/PlayerPopUp.h"
 #include "match/results/ui/PlayerSearchPanel.h"
-#include "stats/ui/PlayerStatsForm.h"
+#include "stats/ui/PlayerGamesForm.h"
 
 namespace fs = std::filesystem;
 using namespace quendara;
@@ -721,7 +721,7 @@ const FormRow kForms[] = {
      {}},
     {"Form55",
      [](FitEnv& e) -> QWidget* {
-         return new stats::PlayerStatsForm(browserData(e.game), e.game.state().browserOptions,
+         return new stats::PlayerGamesForm(browserData(e.game), e.game.state().browserOptions,
                                            [](QWidget*, const QString&, const QString&) {});
      },
      {}},

@@ -96,6 +96,25 @@ TEST_F(PlayerFactoryTest, ReplacingKeepsGuardedValuesUnlessOverridden) {
     EXPECT_EQ(stored("Tom Walker", "Potential"), second.potential);
 }
 
+// A stored rating that is no number is damage, as everywhere a roster
+// list is read: the save names the player and the column and keeps the row.
+TEST_F(PlayerFactoryTest, ReplacingOverADamagedRatingFailsAndKeepsTheRow) {
+    FactoryForm form = fromTemplate("Ruck", "Tom Walker", "Swans");
+    factory.savePlayer(form, "test2020", true);
+    slotDb().exec("UPDATE Ratings SET crumbs = 'lots' WHERE Name = 'Tom Walker'");
+    const double height = stored("Tom Walker", "height");
+    FactoryForm second = fromTemplate("Small Forward", "Tom Walker", "Cats");
+    second.height = height == 170 ? 171 : 170;
+    try {
+        factory.savePlayer(second, "test2020", true);
+        ADD_FAILURE() << "saved over a damaged rating";
+    } catch (const GameError& e) {
+        for (const char* part : {"Tom Walker", "crumbs"}) EXPECT_NE(std::string(e.what()).find(part), std::string::npos) << e.what();
+    }
+    EXPECT_EQ(stored("Tom Walker", "height"), height);
+    EXPECT_EQ(factory.players("test2020", "Swans"), std::vector<std::string>{"Tom Walker"});
+}
+
 TEST_F(PlayerFactoryTest, ATemplateWithoutPlimRowIsListedButNotRead) {
     {
         Database db(folder.lists / "templates" / "templates.mdb");

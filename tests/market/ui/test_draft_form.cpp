@@ -5,6 +5,7 @@
 #include <QPushButton>
 #include <QTableWidget>
 
+#include "MarketBoxes.h"
 #include "data/Random.h"
 #include "market/DraftFile.h"
 #include "market/ui/DraftForm.h"
@@ -15,18 +16,7 @@ using namespace quendara;
 
 namespace {
 
-struct Boxes {
-    std::vector<QString> shown;
-    std::vector<QString> asked;
-    bool answer = true;
-    DraftDialogs dialogs() {
-        return {[this](QWidget*, const QString&, const QString& text) { shown.push_back(text); },
-                [this](QWidget*, const QString&, const QString& text) {
-                    asked.push_back(text);
-                    return answer;
-                }};
-    }
-};
+using Boxes = test::MarketBoxes;
 
 QString labelText(QWidget& form, const char* name) { return form.findChild<QLabel*>(name)->text(); }
 

@@ -4,6 +4,7 @@
 #include <QPushButton>
 #include <QTableWidget>
 
+#include "MarketBoxes.h"
 #include "data/OleDate.h"
 #include "data/Random.h"
 #include "market/ui/ScoutingForm.h"
@@ -14,18 +15,7 @@ using namespace quendara;
 
 namespace {
 
-struct Boxes {
-    std::vector<QString> shown;
-    std::vector<QString> asked;
-    bool answer = true;
-    ScoutingDialogs dialogs() {
-        return {[this](QWidget*, const QString&, const QString& text) { shown.push_back(text); },
-                [this](QWidget*, const QString&, const QString& text, bool) {
-                    asked.push_back(text);
-                    return answer;
-                }};
-    }
-};
+using Boxes = test::MarketBoxes;
 
 QString labelText(QWidget& form, const char* name) { return form.findChild<QLabel*>(name)->text(); }
 

@@ -49,6 +49,30 @@ TEST_F(ZoneListTest, SlotOrderPutsBackFiftiesBeforeBacks) {
     EXPECT_EQ(list(Side::Team1), (std::vector<int>{3, 9}));
 }
 
+// Over many drawn fields (empty slots, any zones), the list is what a plain
+// scan of the slots in the list's order finds.
+TEST_F(ZoneListTest, TheListIsAPlainScanOfTheSlotsInListOrder) {
+    constexpr int kOrder[kFieldSlots] = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 15, 16, 11, 12, 13, 14, 17};
+    const LineupSlots full = t1().slotEntries();
+    std::mt19937 draw(11);
+    for (int field = 0; field < 3000; ++field) {
+        LineupSlots entries = full;
+        for (int slot = 0; slot < kFieldSlots; ++slot) {
+            if (draw() % 4 == 0) entries[static_cast<std::size_t>(slot)] = -1;
+        }
+        t1().setSlotEntries(entries);
+        for (int slot = 0; slot < kFieldSlots; ++slot) t1().setZone(slot, static_cast<int>(draw() % 4));
+        state.ballZone = static_cast<int>(draw() % 4);
+        std::vector<int> expected;
+        for (int slot : kOrder) {
+            const int entry = entries[static_cast<std::size_t>(slot)];
+            if (entry >= 0 && t1().zone(slot) == state.ballZone) expected.push_back(entry);
+        }
+        fillZoneList(state, Side::Team1);
+        ASSERT_EQ(list(Side::Team1), expected) << "field " << field;
+    }
+}
+
 TEST_F(ZoneListTest, TheSearchMovesCentresFirstUntilOneArrives) {
     state.ballZone = 1;
     for (int slot = 0; slot < kFieldSlots; ++slot) t1().setZone(slot, 3);

@@ -16,7 +16,7 @@
 #include "stats/StatsFormSupport.h"
 #include "stats/ui/AbbreviationForm.h"
 #include "stats/ui/ImageButton.h"
-#include "stats/ui/PlayerStatsForm.h"
+#include "stats/ui/PlayerGamesForm.h"
 #include "stats/ui/PlayersForm.h"
 #include "stats/ui/StatsBrowser.h"
 #include "stats/ui/StatsGrid.h"
@@ -106,10 +106,10 @@ TEST_F(StatsFormsTest, CareerBrowserViewsSortsAndRefusals) {
 }
 
 TEST_F(StatsFormsTest, PlayerScreenViews) {
-    PlayerStatsForm form(f.career(), options, messages.fn());
+    PlayerGamesForm form(f.career(), options, messages.fn());
     form.loadmyData("Cats", 0, kSam);
     EXPECT_EQ(form.selPlayer(), kSam);
-    EXPECT_EQ(form.view(), PlayerStatsForm::View::SeasonBySeason);
+    EXPECT_EQ(form.view(), PlayerGamesForm::View::SeasonBySeason);
     EXPECT_EQ(form.gameGrid()->table().rows.size(), 3u);
     EXPECT_EQ(form.gameGrid()->table().rows[0][2].text, "24");
     EXPECT_EQ(form.seasonGrid()->table().rows.size(), 2u);
@@ -117,25 +117,25 @@ TEST_F(StatsFormsTest, PlayerScreenViews) {
     form.showSeasonAverages(true);
     EXPECT_EQ(form.seasonGrid()->table().rows.back()[3].text, "12.5");
 
-    form.showView(PlayerStatsForm::View::Scouting);
+    form.showView(PlayerGamesForm::View::Scouting);
     EXPECT_EQ(form.scoutTable()->columnCount(), 1);
-    form.chooseScoutMode(PlayerStatsForm::ScoutMode::Details);
+    form.chooseScoutMode(PlayerGamesForm::ScoutMode::Details);
     EXPECT_EQ(form.scoutTable()->columnCount(), 0);
     EXPECT_TRUE(form.findChild<QGroupBox*>("frmPDetails")->isVisibleTo(&form));
     form.resize(1280, 760);
     shoot(form, "Form55_details");
-    form.chooseScoutMode(PlayerStatsForm::ScoutMode::Rankings);
+    form.chooseScoutMode(PlayerGamesForm::ScoutMode::Rankings);
     EXPECT_EQ(form.scoutTable()->columnCount(), 1);
     EXPECT_FALSE(form.findChild<QGroupBox*>("frmPDetails")->isVisibleTo(&form));
     EXPECT_EQ(form.scoutTable()->item(1, 0)->text(), "0");
 
-    form.showView(PlayerStatsForm::View::GameByGame);
+    form.showView(PlayerGamesForm::View::GameByGame);
     shoot(form, "Form55_games");
     EXPECT_TRUE(messages.texts.empty());
 }
 
 TEST_F(StatsFormsTest, OptionsActFromTheNextGo) {
-    PlayerStatsForm form(f.career(), options, messages.fn());
+    PlayerGamesForm form(f.career(), options, messages.fn());
     form.loadmyData("Cats", 0, kSam);
     form.toggleConfig();
     form.findChild<QCheckBox*>("chkScouting")->setChecked(false);
@@ -150,7 +150,7 @@ TEST_F(StatsFormsTest, OptionsActFromTheNextGo) {
 }
 
 TEST_F(StatsFormsTest, FreeAgentsAndProspectsOpenOnThemselves) {
-    PlayerStatsForm form(f.career(), options, messages.fn());
+    PlayerGamesForm form(f.career(), options, messages.fn());
     form.loadmyData("Extras", 0, "Free Agent");
     EXPECT_EQ(form.selPlayer(), "Free Agent");
     EXPECT_TRUE(form.history().details);
@@ -162,7 +162,7 @@ TEST_F(StatsFormsTest, FreeAgentsAndProspectsOpenOnThemselves) {
 
 TEST_F(StatsFormsTest, MissingArchiveIsAMessage) {
     std::filesystem::remove(f.archive(2021));
-    PlayerStatsForm form(f.career(), options, messages.fn());
+    PlayerGamesForm form(f.career(), options, messages.fn());
     form.loadmyData("Cats", 0, kSam);
     ASSERT_EQ(messages.texts.size(), 1u);
     EXPECT_NE(messages.texts[0].find("2021"), std::string::npos);
@@ -188,7 +188,7 @@ TEST_F(StatsFormsTest, DictionaryPages) {
 
 TEST_F(StatsFormsTest, EveryFormFitsTheWorkArea) {
     PlayersForm players(f.career(), options, messages.fn());
-    PlayerStatsForm player(f.career(), options, messages.fn());
+    PlayerGamesForm player(f.career(), options, messages.fn());
     player.loadmyData("Cats", 0, kSam);
     AbbreviationForm dictionary;
     for (QWidget* w : std::initializer_list<QWidget*>{&players, &player, &dictionary}) {

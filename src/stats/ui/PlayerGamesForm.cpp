@@ -1,4 +1,4 @@
-#include "stats/ui/PlayerStatsForm.h"
+#include "stats/ui/PlayerGamesForm.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -34,7 +34,7 @@ QLabel* named(const char* name, const QString& text = {}) {
 
 }  // namespace
 
-PlayerStatsForm::PlayerStatsForm(BrowserData data, BrowserOptions& options, StatsMessage message, QWidget* parent)
+PlayerGamesForm::PlayerGamesForm(BrowserData data, BrowserOptions& options, StatsMessage message, QWidget* parent)
     : QDialog(parent), data_(std::move(data)), options_(options), message_(std::move(message)),
       cmbseason_(new QComboBox), cmbTeam_(new QComboBox), cmbPlayer_(new QComboBox),
       imgGo_(new ImageButton("go", "Go")), views_(new QStackedWidget), grid_(new StatsGrid),
@@ -104,7 +104,7 @@ PlayerStatsForm::PlayerStatsForm(BrowserData data, BrowserOptions& options, Stat
     auto* f5 = new QAction(this);
     f5->setShortcut(Qt::Key_F5);
     addAction(f5);
-    connect(f5, &QAction::triggered, this, &PlayerStatsForm::go);
+    connect(f5, &QAction::triggered, this, &PlayerGamesForm::go);
     connect(mnuGame_, &QAction::triggered, this, [this] { showView(View::GameByGame); });
     connect(mnuSeason_, &QAction::triggered, this, [this] { showView(View::SeasonBySeason); });
     connect(mnuScouting_, &QAction::triggered, this, [this] { showView(View::Scouting); });
@@ -252,17 +252,17 @@ PlayerStatsForm::PlayerStatsForm(BrowserData data, BrowserOptions& options, Stat
     imgTotal_->setLatched(true);
     connect(cmbseason_, &QComboBox::currentTextChanged, this, [this] { fillClubs(); });
     connect(cmbTeam_, &QComboBox::currentTextChanged, this, [this] { fillPlayers(); });
-    connect(imgGo_, &QAbstractButton::clicked, this, &PlayerStatsForm::go);
+    connect(imgGo_, &QAbstractButton::clicked, this, &PlayerGamesForm::go);
     connect(imgTotal_, &QAbstractButton::clicked, this, [this] { showSeasonAverages(false); });
     connect(imgAvg_, &QAbstractButton::clicked, this, [this] { showSeasonAverages(true); });
     connect(optRatings_, &QRadioButton::clicked, this, [this] { chooseScoutMode(ScoutMode::Ratings); });
     connect(optRankings_, &QRadioButton::clicked, this, [this] { chooseScoutMode(ScoutMode::Rankings); });
     connect(optDetails_, &QRadioButton::clicked, this, [this] { chooseScoutMode(ScoutMode::Details); });
-    connect(image1, &QAbstractButton::clicked, this, &PlayerStatsForm::toggleConfig);
-    connect(cmdSave, &QPushButton::clicked, this, &PlayerStatsForm::saveConfig);
+    connect(image1, &QAbstractButton::clicked, this, &PlayerGamesForm::toggleConfig);
+    connect(cmdSave, &QPushButton::clicked, this, &PlayerGamesForm::saveConfig);
 }
 
-void PlayerStatsForm::loadmyData(const std::string& club, int season, const std::string& player) {
+void PlayerGamesForm::loadmyData(const std::string& club, int season, const std::string& player) {
     const QSignalBlocker block(cmbseason_);
     cmbseason_->clear();
     for (const auto& s : data_.playerScreenSeasons())
@@ -280,25 +280,25 @@ void PlayerStatsForm::loadmyData(const std::string& club, int season, const std:
     go();
 }
 
-void PlayerStatsForm::chooseSeason(const QString& season) {
+void PlayerGamesForm::chooseSeason(const QString& season) {
     const int i = cmbseason_->findText(season);
     if (i >= 0)
         cmbseason_->setCurrentIndex(i);
 }
 
-void PlayerStatsForm::chooseClub(const QString& club) {
+void PlayerGamesForm::chooseClub(const QString& club) {
     const int i = cmbTeam_->findText(club);
     if (i >= 0)
         cmbTeam_->setCurrentIndex(i);
 }
 
-void PlayerStatsForm::choosePlayer(const QString& player) {
+void PlayerGamesForm::choosePlayer(const QString& player) {
     const int i = cmbPlayer_->findText(player);
     if (i >= 0)
         cmbPlayer_->setCurrentIndex(i);
 }
 
-void PlayerStatsForm::fillClubs() {
+void PlayerGamesForm::fillClubs() {
     const QString remembered = cmbTeam_->currentText();
     {
         const QSignalBlocker block(cmbTeam_);
@@ -318,7 +318,7 @@ void PlayerStatsForm::fillClubs() {
     fillPlayers();
 }
 
-void PlayerStatsForm::fillPlayers() {
+void PlayerGamesForm::fillPlayers() {
     // A new club hides the game grid: the next Go shows the seasons.
     if (view_ == View::GameByGame)
         view_ = View::SeasonBySeason;
@@ -340,7 +340,7 @@ void PlayerStatsForm::fillPlayers() {
     }
 }
 
-void PlayerStatsForm::go() {
+void PlayerGamesForm::go() {
     if (loading_)
         return;
     loading_ = true;
@@ -382,7 +382,7 @@ void PlayerStatsForm::go() {
     loading_ = false;
 }
 
-void PlayerStatsForm::buildSeasonView() {
+void PlayerGamesForm::buildSeasonView() {
     const SeasonLines lines = buildSeasonLines(games_, options_.showPreCareer);
     seasonGrid_->setTable(lines.table(seasonAverages_));
     // Without a counted game the strip keeps the last player's figures.
@@ -390,7 +390,7 @@ void PlayerStatsForm::buildSeasonView() {
         strip_->setTable(lines.strip());
 }
 
-void PlayerStatsForm::showView(View view) {
+void PlayerGamesForm::showView(View view) {
     view_ = view;
     mnuGame_->setChecked(view == View::GameByGame);
     mnuSeason_->setChecked(view == View::SeasonBySeason);
@@ -398,7 +398,7 @@ void PlayerStatsForm::showView(View view) {
     views_->setCurrentIndex(static_cast<int>(view));
 }
 
-void PlayerStatsForm::showSeasonAverages(bool averages) {
+void PlayerGamesForm::showSeasonAverages(bool averages) {
     if (averages == seasonAverages_)
         return;
     seasonAverages_ = averages;
@@ -410,7 +410,7 @@ void PlayerStatsForm::showSeasonAverages(bool averages) {
     frmprogress_->hide();
 }
 
-void PlayerStatsForm::reloadRatingsIfOtherPlayer() {
+void PlayerGamesForm::reloadRatingsIfOtherPlayer() {
     if (detailsPlayer_ == selPlayer_)
         return;
     try {
@@ -425,7 +425,7 @@ void PlayerStatsForm::reloadRatingsIfOtherPlayer() {
     }
 }
 
-void PlayerStatsForm::chooseScoutMode(ScoutMode mode) {
+void PlayerGamesForm::chooseScoutMode(ScoutMode mode) {
     scoutMode_ = mode;
     optRatings_->setChecked(mode == ScoutMode::Ratings);
     optRankings_->setChecked(mode == ScoutMode::Rankings);
@@ -438,7 +438,7 @@ void PlayerStatsForm::chooseScoutMode(ScoutMode mode) {
     drawScouting();
 }
 
-void PlayerStatsForm::drawScouting() {
+void PlayerGamesForm::drawScouting() {
     scoutTable_->clearContents();
     if (scoutMode_ == ScoutMode::Details) {
         scoutTable_->setColumnCount(0);
@@ -459,7 +459,7 @@ void PlayerStatsForm::drawScouting() {
     }
 }
 
-void PlayerStatsForm::showDetails(const PlayerDetails& d) {
+void PlayerGamesForm::showDetails(const PlayerDetails& d) {
     detailsPlayer_ = d.name;
     lblPPlayer_->setText(toQString(d.name));
     lblPHeight_->setText(toQString(d.heightText));
@@ -478,7 +478,7 @@ void PlayerStatsForm::showDetails(const PlayerDetails& d) {
             bars_[r][b]->setVisible(static_cast<int>(b) < d.blocks[r]);
 }
 
-void PlayerStatsForm::toggleConfig() {
+void PlayerGamesForm::toggleConfig() {
     if (frmConfig_->isVisible()) {
         frmConfig_->hide();
         shape8_->setStyleSheet("#Shape8 { background-color: rgb(255, 128, 0); }");
@@ -492,7 +492,7 @@ void PlayerStatsForm::toggleConfig() {
     cmbYearsBack_->setCurrentText(options_.yearsBack == 0 ? "ALL" : QString::number(options_.yearsBack));
 }
 
-void PlayerStatsForm::saveConfig() {
+void PlayerGamesForm::saveConfig() {
     options_.showSeasonBySeason = chkSeasonbySeason_->isChecked();
     options_.showScouting = chkScouting_->isChecked();
     options_.showPreCareer = chkPreCareer_->isChecked();

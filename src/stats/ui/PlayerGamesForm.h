@@ -32,13 +32,13 @@ inline constexpr int kAllSeasons = -1;
 
 // Form55, the browser's player screen: one player's games, seasons and
 // ratings history. Shown modally after loadmyData.
-class PlayerStatsForm : public QDialog {
+class PlayerGamesForm : public QDialog {
     Q_OBJECT
 public:
     enum class View { GameByGame, SeasonBySeason, Scouting };
     enum class ScoutMode { Ratings, Rankings, Details };
 
-    PlayerStatsForm(BrowserData data, BrowserOptions& options, StatsMessage message = warningBox(),
+    PlayerGamesForm(BrowserData data, BrowserOptions& options, StatsMessage message = warningBox(),
                     QWidget* parent = nullptr);
 
     // Prepares the screen for a player ("N/A" for the club's first) of a

@@ -1,4 +1,4 @@
-#include "stats/CoachScore.h"
+#include "stats/CoachScoreSummary.h"
 
 #include <algorithm>
 #include <cmath>

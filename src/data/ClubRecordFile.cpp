@@ -1,4 +1,4 @@
-#include "data/ClubRecord.h"
+#include "data/ClubRecordFile.h"
 
 #include <stdexcept>
 
