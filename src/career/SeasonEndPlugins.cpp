@@ -12,6 +12,7 @@
 #include "data/Database.h"
 #include "data/FileNames.h"
 #include "data/RecordIO.h"
+#include "data/UserClub.h"
 
 namespace quendara {
 
@@ -27,7 +28,7 @@ WeekStepKey stepKey(const CareerState& st, std::string step) { return {st.season
 // as the step's mark, so a rerun after a stop adds nothing.
 void updateCoach(WeekContext& ctx, const std::string& step, const std::function<void(CoachRecord&, int, Database&)>& change) {
     const CareerState& st = ctx.state;
-    if (st.controlledTeam.empty() || st.controlledTeam == "NONE") return;
+    if (!hasUserClub(st.controlledTeam)) return;
     Database stats(weekCommitDb(st.careerRoot));
     const WeekStepKey key = stepKey(st, step);
     if (weekStepDone(stats, key)) {

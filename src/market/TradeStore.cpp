@@ -80,16 +80,15 @@ TradeWeekResult TradeWeek::storeTrades(const std::function<void(int)>& progress)
             ++result.accepted;
             auto carry = [&](const TradeSide& items, const std::string& from, const std::string& to) {
                 result.summary += to + " get:\r\n";
-                for (const std::string& item : items) {
-                    if (item.empty()) continue;
-                    if (isPickItem(item)) {
+                for (const TradeItem& item : items) {
+                    if (item.isPick()) {
                         ++result.picksMoved;
                     } else {
                         ++result.playersMoved;
-                        move.run({to, item});
-                        if (from != to) moveBetweenLists(lists, setup_.rosterFolder, item, from, to);
+                        move.run({to, item.name});
+                        if (from != to) moveBetweenLists(lists, setup_.rosterFolder, item.name, from, to);
                     }
-                    result.summary += item + "\r\n";
+                    result.summary += item.text() + "\r\n";
                 }
             };
             carry(p.items1, p.team1, p.team2);

@@ -689,7 +689,7 @@ void PortalForm::displayWeekInfo() {
     lblWeek_->setText(QString("Week %1 of %2 - %3 %4 - %5")
                           .arg(state_.weekIndex)
                           .arg(state_.seasonYear)
-                          .arg(toQString(getPhaseName(seasonPhaseName(w.phase))))
+                          .arg(toQString(getPhaseName(w.phase)))
                           .arg((w.phase == SeasonPhase::Season ? "round " : "week ") + QString::number(w.round))
                           .arg(state_.weekEvent.empty() ? QString(shortDateText(state_.weekDate).c_str())
                                                         : toQString(state_.weekEvent)));
@@ -974,7 +974,7 @@ void PortalForm::showProgress() {
     lblSimProgress_->setText(QString("Simulating %1: week %2, %3, round %4 - Esc to stop")
                                  .arg(state_.seasonYear)
                                  .arg(state_.weekIndex)
-                                 .arg(toQString(getPhaseName(seasonPhaseName(state_.seasonPhase))))
+                                 .arg(toQString(getPhaseName(state_.seasonPhase)))
                                  .arg(state_.currentRound));
     lblSimProgress_->show();
 }
