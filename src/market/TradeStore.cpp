@@ -3,6 +3,7 @@
 #include <map>
 #include <string_view>
 
+#include "data/CareerPaths.h"
 #include "data/Database.h"
 #include "data/FileNames.h"
 #include "data/PendingFiles.h"
@@ -23,9 +24,7 @@ void reach(const std::function<void(TradeStorePoint)>& hook, TradeStorePoint p) 
     if (hook) hook(p);
 }
 
-fs::path statsFile(const fs::path& careerRoot) {
-    return careerRoot / kCurrentFolder / kDataFolder / kSeasonStatsDb;
-}
+fs::path statsFile(const fs::path& careerRoot) { return CareerPaths(careerRoot).seasonStatsDb(); }
 
 void ensureTables(Database& db) {
     db.execScript("CREATE TABLE IF NOT EXISTS " + quoteIdentifier(kFilesTable) +

@@ -13,6 +13,7 @@
 #include "data/schema/CareerSchemas.h"
 #include "editors/RosterSlot.h"
 #include "editors/RosterTables.h"
+#include "editors/TemplateLibrary.h"
 #include "development/generation/Positions.h"
 #include "development/generation/Templates.h"
 
@@ -120,9 +121,7 @@ fs::path PlayerFactory::slotDb(const std::string& slot) const {
     return pathNoCase(existingSlot(slot), kSeasonStatsDb);
 }
 
-fs::path PlayerFactory::templatesDb() const {
-    return pathNoCase(pathNoCase(lists_, kTemplatesFolder), kTemplatesDb);
-}
+fs::path PlayerFactory::templatesDb() const { return templatesDbPath(lists_); }
 
 std::vector<std::string> PlayerFactory::rosterSlots() const {
     std::vector<std::string> slots;
