@@ -224,7 +224,7 @@ std::vector<std::string> PlayerFactory::loadModel(FactoryForm& form, const fs::p
         putPosition(form.preferred, row.text("preferred pos"));
         putPosition(form.secondary, row.text("secondary pos"));
         putPosition(form.third, row.text("third pos"));
-        form.key = row.number("key pos") != 0 ? "Yes" : "No";
+        form.key = row.number("key pos") != 0;
     }
     if (development) {
         const int potential = cint(row.number("Potential"));
@@ -357,7 +357,7 @@ SaveOutcome PlayerFactory::save(FactoryForm& form, const fs::path& dbFile, const
     rs.set("preferred pos", form.preferred);
     rs.set("secondary pos", form.secondary);
     rs.set("third pos", form.third);
-    rs.set("key pos", form.key == "Yes" ? -1 : 0);
+    rs.set("key pos", form.key == true ? -1 : 0);
     if (guarded("Potential")) {
         rs.set("Potential", form.potential);
     }
