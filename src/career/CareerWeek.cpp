@@ -143,7 +143,7 @@ std::string CareerWeek::open() {
     }
     // Likewise a club's training or countdown that committed.
     try {
-        finishPendingTraining(pathNoCase(current / kDataFolder, kSeasonDataDb), current / kListsFolder);
+        finishPendingTraining(paths.seasonDataDb(), paths.rosters());
     } catch (const GameError& e) {
         throw CareerLoadError(std::string("The last training could not be finished: ") + e.what());
     }

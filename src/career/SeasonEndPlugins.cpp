@@ -9,6 +9,7 @@
 #include "career/SeasonCoachScore.h"
 #include "career/SeasonLadder.h"
 #include "career/WeekCommit.h"
+#include "data/CareerPaths.h"
 #include "data/Database.h"
 #include "data/FileNames.h"
 #include "data/RecordIO.h"
@@ -50,7 +51,7 @@ void updateCoach(WeekContext& ctx, const std::string& step, const std::function<
 }
 
 std::unique_ptr<Database> archiveOf(const CareerState& st, int year) {
-    const fs::path file = pathNoCase(st.careerRoot / kHistoryFolder, yearDataDb(year));
+    const fs::path file = CareerPaths(st.careerRoot).dataArchive(year);
     if (!fs::exists(file)) return nullptr;
     return std::make_unique<Database>(file, OpenMode::ReadOnly);
 }

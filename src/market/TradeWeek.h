@@ -141,7 +141,7 @@ public:
 
     // A club's contracted players by name, with their flags and marks.
     std::vector<TradeGridRow> gridRows(const std::string& club);
-    // Nothing for an empty item, a pick or a name not in Ratings.
+    // Nothing for an empty name or a name not in Ratings.
     std::optional<TradePlayerInfo> playerInfo(const std::string& name, double weekDate);
 
     // Cap room now, counting the accepted trades not yet stored.
