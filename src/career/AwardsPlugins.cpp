@@ -10,14 +10,13 @@
 #include "career/WeekCommit.h"
 #include "data/Database.h"
 #include "data/FileNames.h"
+#include "data/UserClub.h"
 
 namespace quendara {
 
 namespace fs = std::filesystem;
 
 namespace {
-
-bool hasUserClub(const std::string& club) { return !club.empty() && club != "NONE"; }
 
 std::unique_ptr<Database> openIfThere(const fs::path& file) {
     std::error_code ec;
@@ -37,7 +36,7 @@ void runSeasonAwards(WeekContext& ctx) {
         return;
     }
     Database data(ctx.seasonDataDb(), OpenMode::ReadOnly);
-    const std::string userClub = hasUserClub(st.controlledTeam) ? st.controlledTeam : std::string();
+    const std::string userClub = userClubOf(st.controlledTeam);
     const int season = st.seasonNumber - 1;
 
     const auto careerStats = openIfThere(pathNoCase(ctx.gameRoot / kDataFolder, kCareerStatsDb));

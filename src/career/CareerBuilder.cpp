@@ -22,7 +22,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-constexpr std::string_view kScheduleFolder = "schedule";
 constexpr std::string_view kSchedulesSourceFolder = "schedules";
 constexpr std::string_view kRookiesFolder = "rookies";
 constexpr std::string_view kErrorTitle = "Error";

@@ -17,7 +17,7 @@ struct CareerState {
     std::filesystem::path careerRoot;    // season/<career>
     std::filesystem::path careerFolder;  // season/<career>/current
     std::filesystem::path rosterPath;    // season/<career>/current/lists
-    std::string controlledTeam;          // "NONE" when the user has no club
+    std::string controlledTeam;          // kNoUserClub (or empty): the user has no club
     std::vector<std::string> teamNames;  // clubs in 1..n; 0 and the last entry blank
     std::string userName;
     std::string settingsName;

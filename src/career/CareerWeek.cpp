@@ -4,6 +4,7 @@
 
 #include "career/CareerFilesCheck.h"
 #include "career/SeasonRecord.h"
+#include "data/CareerPaths.h"
 #include "data/Database.h"
 #include "data/FileNames.h"
 #include "data/SettingsRecord.h"
@@ -97,12 +98,13 @@ SeasonRecord CareerWeek::readRecord() const { return readSeasonRecord(seasonReco
 
 std::string CareerWeek::open() {
     const DatabaseReuse reuse;
-    const fs::path root = gameRoot_ / kSeasonFolder / pathFromName(state_.careerName);
-    const fs::path recordFile = seasonRecordPath(root);
+    const CareerPaths paths(gameRoot_ / kSeasonFolder / pathFromName(state_.careerName));
+    const fs::path& root = paths.root();
+    const fs::path recordFile = paths.seasonRecordFile();
     SeasonRecord record;
     FixtureFile fixture;
-    const fs::path current = root / kCurrentFolder;
-    const fs::path fixtureFile = current / "schedule" / kScheduleDataFile;
+    const fs::path current = paths.current();
+    const fs::path fixtureFile = paths.fixtureFile();
     try {
         record = readSeasonRecord(recordFile);
     } catch (const GameError& e) {
@@ -142,7 +144,7 @@ std::string CareerWeek::open() {
     }
     // Likewise a club's training or countdown that committed.
     try {
-        finishPendingTraining(pathNoCase(current / kDataFolder, kSeasonDataDb), current / kListsFolder);
+        finishPendingTraining(paths.seasonDataDb(), paths.rosters());
     } catch (const GameError& e) {
         throw CareerLoadError(std::string("The last training could not be finished: ") + e.what());
     }
@@ -162,8 +164,8 @@ std::string CareerWeek::open() {
     // And the club records of a scouting week that committed.
     try {
         ScoutingWeek scouting;
-        scouting.rosterPath = current / kListsFolder;
-        scouting.seasonDataDb = pathNoCase(current / kDataFolder, kSeasonDataDb);
+        scouting.rosterPath = paths.rosters();
+        scouting.seasonDataDb = paths.seasonDataDb();
         finishPendingScouting(scouting);
     } catch (const GameError& e) {
         throw CareerLoadError(std::string("The last scouting week could not be finished: ") + e.what());
@@ -171,7 +173,7 @@ std::string CareerWeek::open() {
 
     state_.careerRoot = root;
     state_.careerFolder = current;
-    state_.rosterPath = current / kListsFolder;
+    state_.rosterPath = paths.rosters();
     // A week whose jobs or year end stopped part way may hold rosters those
     // jobs have yet to finish: they are checked once the jobs have run.
     const bool jobsPending = record.reservedInteger != 0;
@@ -251,7 +253,7 @@ void CareerWeek::copyWeek(const SeasonRecord& r) {
 
 void CareerWeek::startWeek() {
     copyWeek(readRecord());
-    const fs::path fixtureFile = state_.careerFolder / "schedule" / kScheduleDataFile;
+    const fs::path fixtureFile = CareerPaths(state_.careerRoot).fixtureFile();
     if (state_.seasonPhase == SeasonPhase::Break || state_.seasonPhase == SeasonPhase::Off) return;
     const FixtureFile fixture = readFixtureFile(fixtureFile);
     const int round = state_.currentRound;

@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "data/CareerPaths.h"
 #include "data/FileNames.h"
 #include "data/RecordIO.h"
 
@@ -49,10 +50,7 @@ CoachRecord decodeCoachRecord(std::span<const std::uint8_t> bytes, const std::st
 }
 
 std::filesystem::path coachRecordPath(const std::filesystem::path& careerFolder, const std::string& coachName) {
-    if (const auto problem = checkPathComponent(coachName)) {
-        throw RecordFileError(coachRecordFile(coachName), *problem);
-    }
-    return careerFolder / pathFromName(coachRecordFile(coachName));
+    return CareerPaths(careerFolder).coachRecordFile(coachName);
 }
 
 CoachRecord readCoachRecord(const std::filesystem::path& file) {

@@ -8,6 +8,7 @@
 #include "data/FileNames.h"
 #include "data/GameError.h"
 #include "data/SettingsRecord.h"
+#include "data/UserClub.h"
 
 namespace quendara {
 
@@ -50,7 +51,7 @@ DraftSetup draftSetup(const WeekContext& context, DraftKind kind, bool computerO
     s.weekIndex = st.weekIndex;
     s.weekDate = st.weekDate;
     s.usePotential = context.settings.usePotential;
-    if (!computerOnly && st.controlledTeam != "NONE") s.userClub = st.controlledTeam;
+    if (!computerOnly) s.userClub = userClubOf(st.controlledTeam);
     {
         Database data(context.seasonDataDb(), OpenMode::ReadOnly);
         std::vector<std::string> ladder = ladderClubs(data);

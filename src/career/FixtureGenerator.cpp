@@ -256,7 +256,7 @@ FixtureFile generateSchedule(bool blockbusterMode, int matchesPerRound, const st
         (*cup.awayTeams)[k] = p[2 * k - 1];
         (*cup.venues)[k] = pickHomeGround(p[2 * k], random);
         (*cup.groupFlags)[k] = k <= 5 ? -1 : 0;
-        (*cup.matchDates)[k] = getRoundDate(calendar, "Pre", 1, k, m);
+        (*cup.matchDates)[k] = getRoundDate(calendar, SeasonPhase::Pre, 1, k, m);
     }
     for (int r = 1; r <= total; ++r) {
         FixtureRound& round = (*f.seasonRounds)[r];
@@ -264,7 +264,7 @@ FixtureFile generateSchedule(bool blockbusterMode, int matchesPerRound, const st
             (*round.homeTeams)[s] = t.home[s][r];
             (*round.awayTeams)[s] = t.away[s][r];
             (*round.venues)[s] = pickHomeGround(t.home[s][r], random);
-            (*round.matchDates)[s] = getRoundDate(calendar, "Season", r, s, m);
+            (*round.matchDates)[s] = getRoundDate(calendar, SeasonPhase::Season, r, s, m);
         }
     }
     return f;

@@ -7,6 +7,7 @@
 #include "career/ClubRecord.h"
 #include "career/CoachRecord.h"
 #include "career/SeasonRecord.h"
+#include "data/CareerPaths.h"
 #include "data/Database.h"
 #include "data/FileNames.h"
 #include "data/KeptConnections.h"
@@ -37,11 +38,11 @@ struct PendingFile {
     FullTimePoint after;  // the point reached once this file and its group are written
 };
 
-fs::path currentFolder(const fs::path& root) { return root / kCurrentFolder; }
-fs::path rosterFolder(const fs::path& root) { return currentFolder(root) / kListsFolder; }
-fs::path seasonDataFile(const fs::path& root) { return currentFolder(root) / kDataFolder / kSeasonDataDb; }
-fs::path seasonStatsFile(const fs::path& root) { return currentFolder(root) / kDataFolder / kSeasonStatsDb; }
-fs::path playerHistoryFile(const fs::path& root) { return root / kHistoryFolder / kPlayerHistoryDb; }
+fs::path currentFolder(const fs::path& root) { return CareerPaths(root).current(); }
+fs::path rosterFolder(const fs::path& root) { return CareerPaths(root).rosters(); }
+fs::path seasonDataFile(const fs::path& root) { return CareerPaths(root).seasonDataDb(); }
+fs::path seasonStatsFile(const fs::path& root) { return CareerPaths(root).seasonStatsDb(); }
+fs::path playerHistoryFile(const fs::path& root) { return CareerPaths(root).playerHistoryDb(); }
 
 std::vector<fs::path> resultFiles(const fs::path& root) {
     return {seasonDataFile(root), seasonStatsFile(root), playerHistoryFile(root)};

@@ -2,14 +2,9 @@
 
 #include "career/ClubChampions.h"
 #include "data/GameError.h"
+#include "data/UserClub.h"
 
 namespace quendara {
-
-namespace {
-
-bool hasClub(const CareerState& st) { return !st.controlledTeam.empty() && st.controlledTeam != "NONE"; }
-
-}  // namespace
 
 void checkTribunal(WeekContext& ctx, const HonourScreens& screens) {
     TribunalHearing hearing(ctx, hearingRound(ctx.state));
@@ -24,7 +19,7 @@ void checkTribunal(WeekContext& ctx, const HonourScreens& screens) {
 void clubChampionsOfYear(WeekContext& ctx, const HonourScreens& screens) {
     const CareerState& st = ctx.state;
     const bool simulating = st.simEntirePhase || st.crazySim;
-    const bool onScreen = !simulating && hasClub(st) && static_cast<bool>(screens.clubChampion);
+    const bool onScreen = !simulating && hasUserClub(st.controlledTeam) && static_cast<bool>(screens.clubChampion);
     if (onScreen && !userChampionStored(ctx)) {
         ClubChampionCount count = userClubCount(ctx);
         screens.clubChampion(ctx, count);

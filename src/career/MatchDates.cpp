@@ -14,7 +14,9 @@ constexpr std::array<std::string_view, 13> kVenues = {
     "BLUNDSTONE ARENA", "SCG",        "GMHBA STADIUM",  "OPTUS STADIUM",    "MARVEL STADIUM",
     "METRICON STADIUM", "UTAS STADIUM", "GIANTS STADIUM"};
 
-bool hasMatches(std::string_view phase) { return phase == "Pre" || phase == "Season" || phase == "Finals"; }
+bool hasMatches(SeasonPhase phase) {
+    return phase == SeasonPhase::Pre || phase == SeasonPhase::Season || phase == SeasonPhase::Finals;
+}
 
 }  // namespace
 
@@ -63,12 +65,12 @@ std::string pickHomeGround(std::string_view club, Random& random) {
     return std::string(v);
 }
 
-double getRoundDate(const SeasonCalendar& calendar, std::string_view phase, int round, int matchNo,
+double getRoundDate(const SeasonCalendar& calendar, SeasonPhase phase, int round, int matchNo,
                     int matchCount) {
     double start = 0.0;
-    if (phase == "Pre") {
+    if (phase == SeasonPhase::Pre) {
         start = preseasonStartDate(calendar) + 7.0 * (round - 1);
-    } else if (phase == "Season") {
+    } else if (phase == SeasonPhase::Season) {
         start = seasonStartDate(calendar) + 7.0 * (round - 1);
     }
     const int b = matchCount;
@@ -80,10 +82,10 @@ double getRoundDate(const SeasonCalendar& calendar, std::string_view phase, int 
     return start + 5;
 }
 
-double getMatchDate(const FixtureFile& fixture, std::string_view phase, int round, std::string_view club) {
-    const DynamicList<FixtureRound>* list = phase == "Season" ? &fixture.seasonRounds
-                                            : phase == "Pre"  ? &fixture.preseasonRounds
-                                            : phase == "Finals" ? &fixture.finalsRounds
+double getMatchDate(const FixtureFile& fixture, SeasonPhase phase, int round, std::string_view club) {
+    const DynamicList<FixtureRound>* list = phase == SeasonPhase::Season ? &fixture.seasonRounds
+                                            : phase == SeasonPhase::Pre  ? &fixture.preseasonRounds
+                                            : phase == SeasonPhase::Finals ? &fixture.finalsRounds
                                                                 : nullptr;
     if (!list) return 0.0;
     const FixtureRound* r = findRound(*list, round);
@@ -97,7 +99,7 @@ double getMatchDate(const FixtureFile& fixture, std::string_view phase, int roun
     return 0.0;
 }
 
-double getMatchDate(const std::filesystem::path& fixtureFile, std::string_view phase, int round,
+double getMatchDate(const std::filesystem::path& fixtureFile, SeasonPhase phase, int round,
                     std::string_view club) {
     if (!hasMatches(phase)) return 0.0;
     return getMatchDate(readFixtureFile(fixtureFile), phase, round, club);

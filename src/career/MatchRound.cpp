@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "career/SeasonRecord.h"
+#include "data/CareerPaths.h"
 #include "data/Database.h"
 #include "data/FileNames.h"
 #include "data/GameError.h"
@@ -193,7 +194,7 @@ void MatchRound::load() {
     finishPendingFullTime(state_.careerRoot);
     played_ = readSeasonRecord(seasonRecordPath(state_.careerRoot)).matchesPlayed;
     state_.matchNumber = played_;
-    const FixtureFile fixture = readFixtureFile(state_.careerFolder / "schedule" / kScheduleDataFile);
+    const FixtureFile fixture = readFixtureFile(CareerPaths(state_.careerRoot).fixtureFile());
     list_ = roundList(fixture, state_.seasonPhase, state_.currentRound, state_.weekEvent, state_.seasonYear);
     scores_.assign(list_.rows.size(), RowScore{});
     if (played_ > 0 && !list_.rows.empty()) {

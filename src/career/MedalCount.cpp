@@ -7,6 +7,7 @@
 #include "career/WeekCommit.h"
 #include "data/FileNames.h"
 #include "data/RecordIO.h"
+#include "data/UserClub.h"
 
 namespace quendara {
 
@@ -34,8 +35,6 @@ PanelTable tableOf(RecordSet rs) {
     }
     return t;
 }
-
-bool hasUserClub(const std::string& club) { return !club.empty() && club != "NONE"; }
 
 }  // namespace
 

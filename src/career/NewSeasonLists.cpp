@@ -7,6 +7,7 @@
 
 #include "career/ClubRecord.h"
 #include "career/WeekCommit.h"
+#include "data/CareerPaths.h"
 #include "data/Database.h"
 #include "data/FileNames.h"
 #include "data/RosterListUpkeep.h"
@@ -217,7 +218,7 @@ void updatePlayerHistory(const Parts& parts) {
             if (listed.emplace(key, std::make_pair(r.getText("team"), r.getText("Name"))).second) order.push_back(key);
         }
     }
-    Database history(pathNoCase(st.careerRoot / kHistoryFolder, kPlayerHistoryDb));
+    Database history(CareerPaths(st.careerRoot).playerHistoryDb());
     Transaction t = history.transaction();
     std::set<std::string> known;
     SqlStatement setTeam = history.prepare("UPDATE AllPlayerStats SET team = ? WHERE rowid = ?");

@@ -97,7 +97,7 @@ DateInfo selectedDateInfo(const SeasonCalendar& calendar, double date) {
                                                                             : "No events on this day";
         info.weekText = "Week number: " + std::to_string(w);
         const SeasonPhase phase = calendar.weekPhases[i];
-        info.statusText = "Status: \r\n" + getPhaseName(seasonPhaseName(phase)) +
+        info.statusText = "Status: \r\n" + getPhaseName(phase) +
                           (phase == SeasonPhase::Season ? " (rnd." : " (wk.") +
                           std::to_string(calendar.weekRounds[i]) + ")";
         return info;

@@ -1,5 +1,6 @@
 #include "career/RookiePlugins.h"
 
+#include "data/CareerPaths.h"
 #include "data/FileNames.h"
 #include "data/SettingsRecord.h"
 
@@ -13,7 +14,7 @@ RookieCropRequest rookieCropRequest(const WeekContext& ctx, bool addToDatabase) 
     r.dataFolder = ctx.gameRoot / kDataFolder;
     r.rosterPath = st.rosterPath;
     r.seasonStatsDb = pathNoCase(st.careerFolder / kDataFolder, kSeasonStatsDb);
-    r.historyDb = pathNoCase(st.careerRoot / kHistoryFolder, kPlayerHistoryDb);
+    r.historyDb = CareerPaths(st.careerRoot).playerHistoryDb();
     r.seasonYear = st.seasonYear;
     r.clubs = careerClubs(st);
     r.homeStateBonus = ctx.settings.homeStateBonus;

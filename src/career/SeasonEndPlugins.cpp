@@ -9,9 +9,11 @@
 #include "career/SeasonCoachScore.h"
 #include "career/SeasonLadder.h"
 #include "career/WeekCommit.h"
+#include "data/CareerPaths.h"
 #include "data/Database.h"
 #include "data/FileNames.h"
 #include "data/RecordIO.h"
+#include "data/UserClub.h"
 
 namespace quendara {
 
@@ -27,7 +29,7 @@ WeekStepKey stepKey(const CareerState& st, std::string step) { return {st.season
 // as the step's mark, so a rerun after a stop adds nothing.
 void updateCoach(WeekContext& ctx, const std::string& step, const std::function<void(CoachRecord&, int, Database&)>& change) {
     const CareerState& st = ctx.state;
-    if (st.controlledTeam.empty() || st.controlledTeam == "NONE") return;
+    if (!hasUserClub(st.controlledTeam)) return;
     Database stats(weekCommitDb(st.careerRoot));
     const WeekStepKey key = stepKey(st, step);
     if (weekStepDone(stats, key)) {
@@ -49,7 +51,7 @@ void updateCoach(WeekContext& ctx, const std::string& step, const std::function<
 }
 
 std::unique_ptr<Database> archiveOf(const CareerState& st, int year) {
-    const fs::path file = pathNoCase(st.careerRoot / kHistoryFolder, yearDataDb(year));
+    const fs::path file = CareerPaths(st.careerRoot).dataArchive(year);
     if (!fs::exists(file)) return nullptr;
     return std::make_unique<Database>(file, OpenMode::ReadOnly);
 }

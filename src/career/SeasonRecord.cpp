@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "data/CareerPaths.h"
 #include "data/FileNames.h"
 
 namespace quendara {
@@ -126,7 +127,7 @@ SeasonRecord decodeSeasonRecord(std::span<const std::uint8_t> bytes, const std::
 }
 
 std::filesystem::path seasonRecordPath(const std::filesystem::path& careerFolder) {
-    return careerFolder / kSeasonDataFile;
+    return CareerPaths(careerFolder).seasonRecordFile();
 }
 
 SeasonRecord readSeasonRecord(const std::filesystem::path& file) {

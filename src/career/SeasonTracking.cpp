@@ -1,5 +1,6 @@
 #include "career/SeasonTracking.h"
 
+#include "data/CareerPaths.h"
 #include "data/Database.h"
 #include "data/FileNames.h"
 #include "data/GameError.h"
@@ -49,7 +50,7 @@ void generateSeasonTracking(const fs::path& gameRoot, const CareerState& st) {
     for (int year = firstYear; year <= st.seasonYear; ++year) {
         const fs::path source = year == st.seasonYear
                                     ? pathNoCase(st.careerFolder / kDataFolder, kSeasonStatsDb)
-                                    : pathNoCase(st.careerRoot / kHistoryFolder, yearDb(year));
+                                    : CareerPaths(st.careerRoot).archive(year);
         if (!fs::exists(source)) throw GameError("The players of " + std::to_string(year) + " are missing: " + source.string());
         Database db(source, OpenMode::ReadOnly);
         // The age is counted in calendar years, as of 1 January.

@@ -17,7 +17,7 @@ struct SeasonWeek {
     int weekIndex = 0;
     int currentRound = 0;
     std::vector<std::string> weekTeams;  // clubs playing this round
-    std::string controlledTeam;          // "NONE" when the user has no club
+    std::string controlledTeam;          // kNoUserClub (or empty): the user has no club
 };
 
 }  // namespace quendara

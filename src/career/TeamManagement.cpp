@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "career/ClubRecord.h"
+#include "data/CareerPaths.h"
 #include "data/Database.h"
 #include "data/FileNames.h"
 #include "data/NumberRules.h"
@@ -125,8 +126,8 @@ std::vector<FileToWrite> savePlim(const fs::path& rosterFolder, const std::vecto
 TeamManagementResult updateTeamManagement(const TeamManagementWeek& week, Random& random,
                                           const TeamManagementOptions& options) {
     TeamManagementResult result;
-    const fs::path current = week.careerRoot / kCurrentFolder;
-    const fs::path rosterFolder = current / kListsFolder;
+    const CareerPaths paths(week.careerRoot);
+    const fs::path rosterFolder = paths.rosters();
     const WeekStepKey key{week.seasonYear, week.weekIndex, kStep};
     auto progress = [&](int percent) {
         if (options.progress) options.progress(percent);
@@ -139,7 +140,7 @@ TeamManagementResult updateTeamManagement(const TeamManagementWeek& week, Random
                           week.phase == SeasonPhase::Break;
     std::vector<std::string> ladder;
     if (moodWeek) {
-        Database data(pathNoCase(current / kDataFolder, kSeasonDataDb), OpenMode::ReadOnly);
+        Database data(paths.seasonDataDb(), OpenMode::ReadOnly);
         ladder = ladderOrder(data);
     }
     auto ladderPosition = [&ladder](const std::string& club) {

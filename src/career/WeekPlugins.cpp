@@ -3,6 +3,7 @@
 #include "career/CupAndFinals.h"
 #include "career/SeasonRecord.h"
 #include "career/TrainingPlugins.h"
+#include "data/CareerPaths.h"
 #include "data/Database.h"
 #include "data/FileNames.h"
 #include "matchday/RoundLineups.h"
@@ -11,9 +12,9 @@ namespace quendara {
 
 namespace fs = std::filesystem;
 
-fs::path WeekContext::seasonRecordFile() const { return seasonRecordPath(state.careerRoot); }
-fs::path WeekContext::fixtureFile() const { return state.careerFolder / "schedule" / kScheduleDataFile; }
-fs::path WeekContext::seasonDataDb() const { return pathNoCase(state.careerFolder / kDataFolder, kSeasonDataDb); }
+fs::path WeekContext::seasonRecordFile() const { return CareerPaths(state.careerRoot).seasonRecordFile(); }
+fs::path WeekContext::fixtureFile() const { return CareerPaths(state.careerRoot).fixtureFile(); }
+fs::path WeekContext::seasonDataDb() const { return CareerPaths(state.careerRoot).seasonDataDb(); }
 
 bool WeekPlugins::hasTask(Task task) const {
     const auto it = tasks.find(task);

@@ -1,4 +1,5 @@
 #include "career/WeekSetup.h"
+#include "data/UserClub.h"
 
 namespace quendara {
 
@@ -17,7 +18,7 @@ void setMarketCareer(MarketCareer& career, const CareerState& state) {
     career.careerFolder = state.careerFolder;
     career.rosterFolder = state.rosterPath;
     career.teamNames = state.teamNames;
-    career.userClub = state.controlledTeam == "NONE" ? std::string() : state.controlledTeam;
+    career.userClub = userClubOf(state.controlledTeam);
 }
 
 }  // namespace quendara

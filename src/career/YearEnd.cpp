@@ -1,5 +1,6 @@
 #include "career/YearEnd.h"
 
+#include "data/CareerPaths.h"
 #include "data/Staging.h"
 
 #include "career/FixtureGenerator.h"
@@ -56,7 +57,7 @@ void processNewYear(WeekContext& ctx, const std::function<void(int part)>& after
     };
 
     if (done < 1) {
-        const fs::path history = st.careerRoot / kHistoryFolder;
+        const fs::path history = CareerPaths(st.careerRoot).history();
         fs::create_directories(history);
         archive(ctx.seasonDataDb(), history / yearDataDb(year));
         archive(liveStats, history / yearDb(year));

@@ -13,6 +13,7 @@ namespace quendara {
 // Folders of the game folder and of a career.
 inline constexpr std::string_view kDataFolder = "data";
 inline constexpr std::string_view kListsFolder = "lists";
+inline constexpr std::string_view kScheduleFolder = "schedule";
 inline constexpr std::string_view kSeasonFolder = "season";
 inline constexpr std::string_view kBackupFolder = "backup";
 inline constexpr std::string_view kManualFolder = "manual";

@@ -146,10 +146,10 @@ int getTrainingCategory(std::optional<Position> position, bool keyPosition) {
     return 0;
 }
 
-std::string getPhaseName(std::string_view phase) {
-    if (phase == "Pre") return "Pre-Season";
-    if (phase == "Off") return "Off-Season";
-    return std::string(phase);
+std::string getPhaseName(SeasonPhase phase) {
+    if (phase == SeasonPhase::Pre) return "Pre-Season";
+    if (phase == SeasonPhase::Off) return "Off-Season";
+    return std::string(seasonPhaseName(phase));
 }
 
 std::int16_t parseYesNo(std::string_view text, Random& random) {

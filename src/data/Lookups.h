@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "data/Position.h"
+#include "data/SeasonPhase.h"
 
 namespace quendara {
 
@@ -46,7 +47,7 @@ std::string getPosName(std::string_view zoneCode);
 int getTrainingCategory(std::optional<Position> position, bool keyPosition);
 
 // "Pre" gives "Pre-Season", "Off" "Off-Season"; other codes come back as given.
-std::string getPhaseName(std::string_view phase);
+std::string getPhaseName(SeasonPhase phase);
 
 // -1 for "Yes", 0 for "No", otherwise a coin flip drawn from random.
 std::int16_t parseYesNo(std::string_view text, Random& random);

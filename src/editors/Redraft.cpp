@@ -125,7 +125,7 @@ const std::vector<std::string>& redraftShowEntries() {
 
 Redraft::Redraft(fs::path listsFolder, const RedraftSettings& settings, Random& random)
     : dbFile_(makeList(listsFolder, settings)), db_(dbFile_), startYear_(settings.startYear) {
-    if (settings.managedClub != kNoManagedClub) managed_ = settings.managedClub;
+    managed_ = settings.managedClub.value_or(std::string());
     pool_ = readPool(db_);
     order_ = drawOrder(random);
 }

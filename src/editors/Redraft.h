@@ -27,12 +27,11 @@ inline constexpr int kRedraftRounds = 44;
 // The computer's walk of the pool takes someone within this many draws, or
 // the best player left.
 inline constexpr int kPoolWalkDraws = 2000;
-inline constexpr const char* kNoManagedClub = "NONE";
 
 struct RedraftSettings {
     std::string listName;    // the new list (checked as a new folder name)
     std::string sourceList;  // the list whose players are dealt out
-    std::string managedClub;  // empty or "NONE": the computer picks for all
+    std::optional<std::string> managedClub;  // none: the computer picks for all
     int startYear = 2020;     // ages in the pool are taken on 15 February of it
 };
 

@@ -1,4 +1,5 @@
 #include "market/DraftFile.h"
+#include "data/CareerPaths.h"
 
 #include <algorithm>
 #include <system_error>
@@ -59,9 +60,7 @@ DraftFile decodeDraftFile(std::span<const std::uint8_t> bytes, const std::string
     return file;
 }
 
-fs::path draftPickFilePath(const fs::path& careerRoot, int year) {
-    return careerRoot / draftFile(year, kNationalDraftTag);
-}
+fs::path draftPickFilePath(const fs::path& careerRoot, int year) { return CareerPaths(careerRoot).draftPickFile(year); }
 
 DraftFile readDraftFile(const fs::path& file) {
     std::error_code ec;

@@ -3,6 +3,7 @@
 #include <array>
 #include <cmath>
 #include <cstdlib>
+#include <optional>
 
 #include "data/NumberRules.h"
 #include "data/Random.h"
@@ -53,19 +54,22 @@ int drawPositions(Random& random) {
     return d < 80 ? 1 : d < 95 ? 2 : 3;
 }
 
-std::string drawFrom(Random& random, const std::vector<std::string>& list) {
+// A position of a side; empty while it holds nothing.
+using SideItem = std::optional<TradeItem>;
+
+SideItem drawFrom(Random& random, const std::vector<std::string>& list) {
     if (list.empty()) return {};
     const int n = static_cast<int>(list.size());
-    return list[static_cast<std::size_t>(std::clamp(random.random(n - 1, 0), 0, n - 1))];
+    return TradeItem::player(list[static_cast<std::size_t>(std::clamp(random.random(n - 1, 0), 0, n - 1))]);
 }
 
-std::string ownPick(Random& random, const DraftFile& picks, const std::string& club, int year) {
+SideItem ownPick(Random& random, const DraftFile& picks, const std::string& club, int year) {
     bool any = false;
     for (int r = 1; r <= kDraftRounds; ++r) any = any || !pickTradedAway(picks, r, club);
     if (!any) return {};
     for (int tries = 0; tries < kMaxSteps; ++tries) {
         const int round = random.random(5, 1);
-        if (!pickTradedAway(picks, round, club)) return pickItem(round, year);
+        if (!pickTradedAway(picks, round, club)) return TradeItem::pick(round, year);
     }
     return {};
 }
@@ -73,7 +77,7 @@ std::string ownPick(Random& random, const DraftFile& picks, const std::string& c
 // Positions 1..3 (index 0 unused). A repeat of another position, or an
 // empty item before the last, is taken out and drawn again.
 struct Side {
-    std::array<std::string, 4> pos;
+    std::array<SideItem, 4> pos;
     int d = 0;
 
     bool repeatAt() const {
@@ -85,7 +89,7 @@ struct Side {
     TradeSide items() const {
         TradeSide out;
         for (int j = 1; j <= 3; ++j) {
-            if (!pos[static_cast<std::size_t>(j)].empty()) out.push_back(pos[static_cast<std::size_t>(j)]);
+            if (pos[static_cast<std::size_t>(j)]) out.push_back(*pos[static_cast<std::size_t>(j)]);
         }
         return out;
     }
@@ -95,11 +99,11 @@ struct Side {
 // rounded into the total.
 int sideValue(const TradeSide& items, const TeamListFile& list) {
     int total = 0;
-    for (const std::string& item : items) {
-        if (isPickItem(item)) {
-            total += getPickValue(pickRound(item));
+    for (const TradeItem& item : items) {
+        if (item.isPick()) {
+            total += getPickValue(item.round);
         } else {
-            total = cint(total + calcTradeValue(list, item));
+            total = cint(total + calcTradeValue(list, item.name));
         }
     }
     return total;
@@ -126,7 +130,7 @@ void TradeWeek::proposeFor(const std::string& club) {
         ++a.d;
         a.pos[static_cast<std::size_t>(a.d)] =
             c == Category::Pick ? ownPick(random_, draftPicks_, club, setup_.seasonYear) : drawFrom(random_, *from);
-        if (a.repeatAt()) a.pos[static_cast<std::size_t>(a.d--)].clear();
+        if (a.repeatAt()) a.pos[static_cast<std::size_t>(a.d--)].reset();
     }
     const TradeSide sideA = a.items();
     if (sideA.empty()) return;
@@ -147,7 +151,7 @@ void TradeWeek::proposeFor(const std::string& club) {
         const std::vector<std::string>* from = nullptr;
         const Category cat = drawCategory(random_, listsB, from);
         const bool last = b.d + 1 == positionsB;
-        std::string item;
+        SideItem item;
         if (cat == Category::Pick) {
             item = ownPick(random_, draftPicks_, partner, setup_.seasonYear);
         } else if (!last) {
@@ -163,13 +167,13 @@ void TradeWeek::proposeFor(const std::string& club) {
                 const int distance = std::abs(cint(calcTradeValue(listB, name)) - gap);
                 if (best < 0 || distance < best) {
                     best = distance;
-                    item = name;
+                    item = TradeItem::player(name);
                 }
             }
         }
         ++b.d;
         b.pos[static_cast<std::size_t>(b.d)] = item;
-        if (b.repeatAt()) b.pos[static_cast<std::size_t>(b.d--)].clear();
+        if (b.repeatAt()) b.pos[static_cast<std::size_t>(b.d--)].reset();
     }
     const TradeSide sideB = b.items();
     if (const auto caps = tradeValidCPU(club, partner, sideA, sideB)) {
@@ -181,12 +185,8 @@ std::optional<std::pair<std::int32_t, std::int32_t>> TradeWeek::tradeValidCPU(co
                                                                                const std::string& team2,
                                                                                const TradeSide& side1,
                                                                                const TradeSide& side2) {
-    auto count = [](const TradeSide& s) {
-        return std::max<int>(1, static_cast<int>(std::count_if(s.begin(), s.end(), [](const std::string& i) { return !i.empty(); })));
-    };
-    auto player = [](const std::string& i) { return !i.empty() && !isPickItem(i); };
-    if (std::none_of(side1.begin(), side1.end(), player) && std::none_of(side2.begin(), side2.end(), player))
-        return std::nullopt;
+    auto count = [](const TradeSide& s) { return std::max<int>(1, static_cast<int>(s.size())); };
+    if (!hasPlayer(side1) && !hasPlayer(side2)) return std::nullopt;
     const int a = count(side1);
     const int b = count(side2);
     if (signedNextSeason(team1) - a + b > 37 || signedNextSeason(team2) - b + a > 37) return std::nullopt;
@@ -197,13 +197,12 @@ std::optional<std::pair<std::int32_t, std::int32_t>> TradeWeek::tradeValidCPU(co
     };
     auto sums = [&](const std::string& club, const TradeSide& side) {
         Sums s;
-        for (const std::string& item : side) {
-            if (item.empty()) continue;
-            if (isPickItem(item)) {
-                s.worth += 0.65 * getPickValue(pickRound(item));
+        for (const TradeItem& item : side) {
+            if (item.isPick()) {
+                s.worth += 0.65 * getPickValue(item.round);
                 continue;
             }
-            const TradeRatingsRow* row = ratingsRow(club, item);
+            const TradeRatingsRow* row = ratingsRow(club, item.name);
             if (row == nullptr) continue;
             s.salary += row->salary;
             s.worth += 0.5 * row->overall;

@@ -3,6 +3,7 @@
 #include <map>
 #include <string_view>
 
+#include "data/CareerPaths.h"
 #include "data/Database.h"
 #include "data/FileNames.h"
 #include "data/PendingFiles.h"
@@ -23,9 +24,7 @@ void reach(const std::function<void(TradeStorePoint)>& hook, TradeStorePoint p) 
     if (hook) hook(p);
 }
 
-fs::path statsFile(const fs::path& careerRoot) {
-    return careerRoot / kCurrentFolder / kDataFolder / kSeasonStatsDb;
-}
+fs::path statsFile(const fs::path& careerRoot) { return CareerPaths(careerRoot).seasonStatsDb(); }
 
 void ensureTables(Database& db) {
     db.execScript("CREATE TABLE IF NOT EXISTS " + quoteIdentifier(kFilesTable) +
@@ -80,16 +79,15 @@ TradeWeekResult TradeWeek::storeTrades(const std::function<void(int)>& progress)
             ++result.accepted;
             auto carry = [&](const TradeSide& items, const std::string& from, const std::string& to) {
                 result.summary += to + " get:\r\n";
-                for (const std::string& item : items) {
-                    if (item.empty()) continue;
-                    if (isPickItem(item)) {
+                for (const TradeItem& item : items) {
+                    if (item.isPick()) {
                         ++result.picksMoved;
                     } else {
                         ++result.playersMoved;
-                        move.run({to, item});
-                        if (from != to) moveBetweenLists(lists, setup_.rosterFolder, item, from, to);
+                        move.run({to, item.name});
+                        if (from != to) moveBetweenLists(lists, setup_.rosterFolder, item.name, from, to);
                     }
-                    result.summary += item + "\r\n";
+                    result.summary += item.text() + "\r\n";
                 }
             };
             carry(p.items1, p.team1, p.team2);

@@ -9,8 +9,6 @@ namespace quendara {
 
 namespace {
 
-constexpr std::string_view kPickPrefix = "(Draft Pick) Round: ";
-
 double bandFactor(float r) {
     struct Band {
         float from;
@@ -45,32 +43,19 @@ double sideSum(const TradeSide& side, const std::filesystem::path& rosterFolder,
                bool offered, bool& playerInvolved) {
     double sum = 0;
     std::optional<TeamListFile> list;
-    for (const std::string& item : side) {
-        if (item.empty()) continue;
-        if (isPickItem(item)) {
-            sum += getPickValue(pickRound(item));
+    for (const TradeItem& item : side) {
+        if (item.isPick()) {
+            sum += getPickValue(item.round);
             continue;
         }
         playerInvolved = true;
         if (!list) list = readTeamList(rosterFolder, club);
-        sum += calcTradeValue(*list, item, offered);
+        sum += calcTradeValue(*list, item.name, offered);
     }
     return sum;
 }
 
 }  // namespace
-
-std::string pickItem(int round, int year) {
-    return std::string(kPickPrefix) + std::to_string(round) + " Year: " + std::to_string(year);
-}
-
-bool isPickItem(std::string_view item) { return !item.empty() && item.front() == '('; }
-
-int pickRound(std::string_view item) {
-    if (item.size() <= kPickPrefix.size()) return 0;
-    const char c = item[kPickPrefix.size()];
-    return c >= '0' && c <= '9' ? c - '0' : 0;
-}
 
 int getPickValue(int round) {
     switch (round) {

@@ -1,8 +1,7 @@
 #pragma once
 
 // What a player or a draft pick is worth in a trade, and whether the club a
-// trade is put to takes it. A trade side is a list of items: a player's full
-// name, or a pick item made by pickItem.
+// trade is put to takes it.
 
 #include <filesystem>
 #include <string>
@@ -10,18 +9,11 @@
 #include <vector>
 
 #include "data/TeamList.h"
+#include "market/TradeItem.h"
 
 namespace quendara {
 
 class Random;
-
-using TradeSide = std::vector<std::string>;
-
-// "(Draft Pick) Round: 2 Year: 2021"
-std::string pickItem(int round, int year);
-bool isPickItem(std::string_view item);
-// The single digit after "Round: "; 0 when there is none.
-int pickRound(std::string_view item);
 
 // 105, 95, 85, 80 and 70 for rounds 1 to 5; 65 for any other round.
 int getPickValue(int round);

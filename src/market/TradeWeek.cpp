@@ -19,13 +19,7 @@ constexpr const char* kTimeNames[] = {"10:00 am", "1:00 pm", "4:00 pm"};
 
 std::int32_t toLong(double v) { return static_cast<std::int32_t>(std::nearbyint(v)); }
 
-int itemCount(const TradeSide& side) {
-    return static_cast<int>(std::count_if(side.begin(), side.end(), [](const std::string& s) { return !s.empty(); }));
-}
-
-bool hasPlayer(const TradeSide& side) {
-    return std::any_of(side.begin(), side.end(), [](const std::string& s) { return !s.empty() && !isPickItem(s); });
-}
+int itemCount(const TradeSide& side) { return static_cast<int>(side.size()); }
 
 }  // namespace
 
@@ -70,7 +64,7 @@ char TradeWeek::markOf(const std::string& club, const std::string& name) const {
 
 void TradeWeek::setMark(const std::string& club, const std::string& name, char mark) {
     const int i = clubIndex(club);
-    if (i == 0 || name.empty() || isPickItem(name)) return;
+    if (i == 0 || name.empty()) return;
     for (TradeBoardRow& row : board_[static_cast<std::size_t>(i)]) {
         if (row.name == name) {
             row.mark = mark;
@@ -80,7 +74,9 @@ void TradeWeek::setMark(const std::string& club, const std::string& name, char m
 }
 
 void TradeWeek::markSide(const std::string& club, const TradeSide& side, char mark) {
-    for (const std::string& item : side) setMark(club, item, mark);
+    for (const TradeItem& item : side) {
+        if (item.isPlayer()) setMark(club, item.name, mark);
+    }
 }
 
 std::string TradeWeek::computerFlag(const PlayerRecord& p, bool leader, int seasonLength) {
@@ -195,6 +191,18 @@ std::int32_t TradeWeek::salaryOf(const std::string& club, const std::string& nam
     return row ? row->salary : 0;
 }
 
+std::pair<std::int64_t, std::int64_t> TradeWeek::salariesMoved(const TradeSide& give, const TradeSide& get,
+                                                               const std::string& club) {
+    std::int64_t given = 0, got = 0;
+    for (const TradeItem& item : give) {
+        if (item.isPlayer()) given += salaryOf(setup_.userClub, item.name);
+    }
+    for (const TradeItem& item : get) {
+        if (item.isPlayer() && !club.empty()) got += salaryOf(club, item.name);
+    }
+    return {given, got};
+}
+
 void TradeWeek::playTradingTime() {
     if (clock_.finished()) return;
     cleanTrades(clock_.key());
@@ -227,8 +235,8 @@ bool TradeWeek::stillFits(const TradeProposal& p) {
     }
     // A pick that went in another trade meanwhile cannot go twice.
     auto picksHeld = [&](const TradeSide& side, const std::string& club) {
-        return std::none_of(side.begin(), side.end(), [&](const std::string& item) {
-            return isPickItem(item) && pickTradedAway(draftPicks_, pickRound(item), club);
+        return std::none_of(side.begin(), side.end(), [&](const TradeItem& item) {
+            return item.isPick() && pickTradedAway(draftPicks_, item.round, club);
         });
     };
     return picksHeld(p.items1, p.team1) && picksHeld(p.items2, p.team2);
@@ -236,11 +244,11 @@ bool TradeWeek::stillFits(const TradeProposal& p) {
 
 void TradeWeek::accept(TradeProposal& p) {
     p.status = TradeStatus::Accepted;
-    for (const std::string& item : p.items1) {
-        if (isPickItem(item)) appendTradedPick(draftPicks_, pickRound(item), p.team1, p.team2);
+    for (const TradeItem& item : p.items1) {
+        if (item.isPick()) appendTradedPick(draftPicks_, item.round, p.team1, p.team2);
     }
-    for (const std::string& item : p.items2) {
-        if (isPickItem(item)) appendTradedPick(draftPicks_, pickRound(item), p.team2, p.team1);
+    for (const TradeItem& item : p.items2) {
+        if (item.isPick()) appendTradedPick(draftPicks_, item.round, p.team2, p.team1);
     }
     markSide(p.team1, p.items1, 'T');
     markSide(p.team2, p.items2, 'T');
@@ -273,12 +281,8 @@ void TradeWeek::addTradeCPU(const std::string& timeKey, const std::string& team1
     p.team2 = team2;
     p.capChange1 = capChange1;
     p.capChange2 = capChange2;
-    for (const std::string& s : side1) {
-        if (!s.empty()) p.items1.push_back(s);
-    }
-    for (const std::string& s : side2) {
-        if (!s.empty()) p.items2.push_back(s);
-    }
+    p.items1 = side1;
+    p.items2 = side2;
     proposals_.push_back(std::move(p));
 }
 
@@ -305,13 +309,7 @@ std::vector<std::string> TradeWeek::tradeValid(const TradeSide& give, const Trad
             "This trade is invalid because it would give the OPPOSITION team more than 37 signed players for the next "
             "season");
     }
-    std::int64_t given = 0, got = 0;
-    for (const std::string& item : give) {
-        if (!item.empty() && !isPickItem(item)) given += salaryOf(user, item);
-    }
-    for (const std::string& item : get) {
-        if (!item.empty() && !isPickItem(item) && !club.empty()) got += salaryOf(club, item);
-    }
+    const auto [given, got] = salariesMoved(give, get, club);
     const std::int64_t userRoom = capFree(user) + given - got;
     if (userRoom < 0) {
         messages.push_back("This trade is invalid because it would put your team over the salary cap by " +
@@ -337,12 +335,8 @@ void TradeWeek::addTrade(int slot, const TradeSide& give, const TradeSide& get, 
     p.team2 = club;
     p.capChange1 = capChange1;
     p.capChange2 = capChange2;
-    for (const std::string& s : give) {
-        if (!s.empty()) p.items1.push_back(s);
-    }
-    for (const std::string& s : get) {
-        if (!s.empty()) p.items2.push_back(s);
-    }
+    p.items1 = give;
+    p.items2 = get;
     for (TradeProposal& old : proposals_) {
         if (!old.blank() && old.userMade && old.timeKey == p.timeKey && old.slot == slot) {
             old = std::move(p);
@@ -439,7 +433,7 @@ std::string positionCode(const std::string& zone) {
 }  // namespace
 
 std::optional<TradePlayerInfo> TradeWeek::playerInfo(const std::string& name, double weekDate) {
-    if (name.empty() || isPickItem(name)) return std::nullopt;
+    if (name.empty()) return std::nullopt;
     RecordSet rs = stats_.query("SELECT * FROM Ratings WHERE Name = ?", {name});
     if (rs.eof()) return std::nullopt;
     TradePlayerInfo info;

@@ -141,7 +141,7 @@ public:
 
     // A club's contracted players by name, with their flags and marks.
     std::vector<TradeGridRow> gridRows(const std::string& club);
-    // Nothing for an empty item, a pick or a name not in Ratings.
+    // Nothing for an empty name or a name not in Ratings.
     std::optional<TradePlayerInfo> playerInfo(const std::string& name, double weekDate);
 
     // Cap room now, counting the accepted trades not yet stored.
@@ -149,6 +149,10 @@ public:
     // Players signed for next season, counting the accepted trades.
     int signedNextSeason(const std::string& club);
     std::int32_t salaryOf(const std::string& club, const std::string& name);
+    // The salaries of the players the user gives and of those he gets from
+    // `club`, from each player's own row.
+    std::pair<std::int64_t, std::int64_t> salariesMoved(const TradeSide& give, const TradeSide& get,
+                                                        const std::string& club);
 
     // One trading time: blank the empty proposals of the time, let the
     // computer clubs propose, move the clock, let them answer.

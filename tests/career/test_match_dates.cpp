@@ -67,14 +67,14 @@ TEST(MatchDates, GetRoundDateSlotsByMatchCount) {
                  {2, {4, 5, 5}}};
     for (const auto& c : cases) {
         for (std::size_t s = 1; s <= c.days.size(); ++s) {
-            EXPECT_EQ(getRoundDate(cal, "Season", 3, static_cast<int>(s), c.matchCount) - seasonMonday,
+            EXPECT_EQ(getRoundDate(cal, SeasonPhase::Season, 3, static_cast<int>(s), c.matchCount) - seasonMonday,
                       14 + c.days[s - 1])
                 << c.matchCount << " matches, slot " << s;
         }
     }
-    EXPECT_EQ(getRoundDate(cal, "Pre", 2, 1, 9), preseasonStartDate(cal) + 7 + 4);
-    EXPECT_EQ(getRoundDate(cal, "Finals", 2, 1, 9), 4.0) << "other phases count from the zero date";
-    EXPECT_EQ(getRoundDate(SeasonCalendar{}, "Season", 1, 7, 9), 6.0) << "a calendar without the season";
+    EXPECT_EQ(getRoundDate(cal, SeasonPhase::Pre, 2, 1, 9), preseasonStartDate(cal) + 7 + 4);
+    EXPECT_EQ(getRoundDate(cal, SeasonPhase::Finals, 2, 1, 9), 4.0) << "other phases count from the zero date";
+    EXPECT_EQ(getRoundDate(SeasonCalendar{}, SeasonPhase::Season, 1, 7, 9), 6.0) << "a calendar without the season";
 }
 
 TEST(MatchDates, GetMatchDateFindsTheClubsMatchOrZero) {
@@ -86,20 +86,20 @@ TEST(MatchDates, GetMatchDateFindsTheClubsMatchOrZero) {
     writeFixtureFile(file, f);
 
     const FixtureRound& r5 = (*f.seasonRounds)[5];
-    EXPECT_EQ(getMatchDate(file, "Season", 5, (*r5.awayTeams)[7]), (*r5.matchDates)[7]);
-    EXPECT_EQ(getMatchDate(file, "Pre", 1, (*(*f.preseasonRounds)[1].homeTeams)[2]), preseasonStartDate(cal) + 5);
+    EXPECT_EQ(getMatchDate(file, SeasonPhase::Season, 5, (*r5.awayTeams)[7]), (*r5.matchDates)[7]);
+    EXPECT_EQ(getMatchDate(file, SeasonPhase::Pre, 1, (*(*f.preseasonRounds)[1].homeTeams)[2]), preseasonStartDate(cal) + 5);
     // The club missing from bye round 12.
     std::string bye;
     for (const auto& c : test::eighteenClubs()) {
-        if (getMatchDate(f, "Season", 12, c) == 0.0) bye = c;
+        if (getMatchDate(f, SeasonPhase::Season, 12, c) == 0.0) bye = c;
     }
     EXPECT_FALSE(bye.empty());
-    EXPECT_EQ(getMatchDate(file, "Season", 12, bye), 0.0) << "a bye";
-    EXPECT_EQ(getMatchDate(file, "Finals", 3, "Blues"), 0.0) << "finals not yet drawn";
-    EXPECT_EQ(getMatchDate(file, "Season", 40, "Blues"), 0.0) << "a round the fixture lacks";
-    EXPECT_EQ(getMatchDate(dir.path() / "missing.dat", "Break", 1, "Blues"), 0.0) << "Break reads nothing";
-    EXPECT_EQ(getMatchDate(dir.path() / "missing.dat", "Off", 3, "Blues"), 0.0) << "Off reads nothing";
-    EXPECT_THROW(getMatchDate(dir.path() / "missing.dat", "Season", 3, "Blues"), RecordFileError);
+    EXPECT_EQ(getMatchDate(file, SeasonPhase::Season, 12, bye), 0.0) << "a bye";
+    EXPECT_EQ(getMatchDate(file, SeasonPhase::Finals, 3, "Blues"), 0.0) << "finals not yet drawn";
+    EXPECT_EQ(getMatchDate(file, SeasonPhase::Season, 40, "Blues"), 0.0) << "a round the fixture lacks";
+    EXPECT_EQ(getMatchDate(dir.path() / "missing.dat", SeasonPhase::Break, 1, "Blues"), 0.0) << "Break reads nothing";
+    EXPECT_EQ(getMatchDate(dir.path() / "missing.dat", SeasonPhase::Off, 3, "Blues"), 0.0) << "Off reads nothing";
+    EXPECT_THROW(getMatchDate(dir.path() / "missing.dat", SeasonPhase::Season, 3, "Blues"), RecordFileError);
     EXPECT_FALSE(std::filesystem::exists(dir.path() / "missing.dat"));
 }
 

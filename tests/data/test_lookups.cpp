@@ -79,9 +79,9 @@ TEST(Lookups, Positions) {
 }
 
 TEST(Lookups, PhaseNames) {
-    const std::pair<const char*, const char*> cases[] = {{"Pre", "Pre-Season"}, {"Off", "Off-Season"},
-                                                         {"Season", "Season"},  {"Finals", "Finals"},
-                                                         {"Break", "Break"},    {"pre", "pre"}};
+    const std::pair<SeasonPhase, const char*> cases[] = {
+        {SeasonPhase::Pre, "Pre-Season"}, {SeasonPhase::Off, "Off-Season"}, {SeasonPhase::Season, "Season"},
+        {SeasonPhase::Finals, "Finals"},  {SeasonPhase::Break, "Break"},    {SeasonPhase::None, ""}};
     for (const auto& [code, name] : cases) EXPECT_EQ(getPhaseName(code), name);
 }
 

@@ -61,7 +61,8 @@ protected:
         return players;
     }
 
-    RedraftSettings settings(const std::string& name = "redraft_01", const std::string& managed = "NONE") const {
+    RedraftSettings settings(const std::string& name = "redraft_01",
+                             std::optional<std::string> managed = std::nullopt) const {
         return {name, "source", managed, 2020};
     }
 
@@ -111,7 +112,7 @@ TEST_F(RedraftTest, ANameThatCannotBeUsedOrIsTakenIsRefusedAndTheTakenListKeepsI
     } cases[] = {{"", "source"}, {"a/b", "source"}, {"..", "source"}, {"taken", "source"}, {"Taken", "source"},
                  {"fresh", "missing"}};
     for (const auto& c : cases) {
-        EXPECT_THROW(Redraft(lists(), {c.name, c.source, "NONE", 2020}, random), GameError) << c.name;
+        EXPECT_THROW(Redraft(lists(), {c.name, c.source, std::nullopt, 2020}, random), GameError) << c.name;
     }
     Database taken(lists() / "Taken" / "seasonStats.mdb", OpenMode::ReadOnly);
     EXPECT_EQ(taken.scalar("SELECT team FROM Ratings").toText(), "Cats");
@@ -254,7 +255,7 @@ TEST_F(RedraftTest, TheAvailablePlayersFilterThePoolAndTakeAgesOnTheFifteenthOfF
     makeSource({{"Key Fwd", 80, "n", "Forward Fifty", -1, "2000-02-15"},
                 {"Small Fwd", 70, "n", "Forward Fifty", 0, "2000-09-01"},
                 {"Mid", 75, "n", "Center", 0, "1990-02-16"}});
-    Redraft draft(lists(), {"ages", "source", "NONE", 2021}, random);
+    Redraft draft(lists(), {"ages", "source", std::nullopt, 2021}, random);
 
     const auto all = draft.available(0);
     ASSERT_TRUE(all.has_value());

@@ -15,7 +15,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         const auto once = encodeFixture(f);
         if (encodeFixture(decodeFixture(once, "fuzz.dat")) != once) std::abort();
         // A lookup over whatever shape was read must stay inside it.
-        for (const char* phase : {"Pre", "Season", "Finals"}) {
+        for (const SeasonPhase phase : {SeasonPhase::Pre, SeasonPhase::Season, SeasonPhase::Finals}) {
             for (int r = -1; r <= 6; ++r) (void)getMatchDate(f, phase, r, "Blues");
         }
     } catch (const RecordFileError&) {

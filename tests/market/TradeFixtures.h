@@ -17,6 +17,9 @@
 
 namespace quendara::test {
 
+// A player as a side of a trade holds him.
+inline TradeItem P(std::string name) { return TradeItem::player(std::move(name)); }
+
 struct TradePlayer {
     std::string name;
     float overall = 6.0f;  // 0 to 10

@@ -53,11 +53,11 @@ TEST(TradeProposals, SideBComesCloseToSideA) {
         {"gap below 20", 6.0f,
          {drawFor(1, 1, 50), pct(1), pct(1), 0.0, drawFor(2, 1, 2), pct(85), pct(1), drawFor(1, 0, 2), pct(1),
           drawFor(50, 1, 50)},
-         {"Eagles B"}},
+         {test::P("Eagles B")}},
         // One position, the last: the player nearest side A's 162 is taken.
         {"nearest value", 9.0f,
          {drawFor(1, 1, 50), pct(1), pct(1), 0.0, drawFor(2, 1, 2), pct(1), pct(1), drawFor(50, 1, 50)},
-         {"Eagles C"}},
+         {test::P("Eagles C")}},
     };
     for (const Case& c : cases) {
         test::TempDir tmp;
@@ -73,7 +73,7 @@ TEST(TradeProposals, SideBComesCloseToSideA) {
         week.cpuTrades();
         EXPECT_TRUE(random.scriptEmpty()) << c.what;
         ASSERT_EQ(week.proposals().size(), 2u) << c.what;
-        EXPECT_EQ(week.proposals()[1].items1, TradeSide{"Crows A"}) << c.what;
+        EXPECT_EQ(week.proposals()[1].items1, TradeSide{test::P("Crows A")}) << c.what;
         EXPECT_EQ(week.proposals()[1].items2, c.expected) << c.what;
         EXPECT_EQ(week.markOf("Crows", "Crows A"), 'P');
     }
@@ -91,21 +91,21 @@ TEST(TradeProposals, ListLimitAndTheUsersWorthMargin) {
         TradeSide crows, eagles;
         bool valid;
     } cases[] = {
-        {"", {"Crows P100"}, {"Eagles Small", "Eagles Mid"}, false},  // 38 signed
-        {"", {"Crows P100"}, {"Eagles Small"}, true},                 // 37
-        {"", {"Crows P100", pickItem(1, 2021)}, {"Eagles Small", "Eagles Mid"}, true},
+        {"", {test::P("Crows P100")}, {test::P("Eagles Small"), test::P("Eagles Mid")}, false},  // 38 signed
+        {"", {test::P("Crows P100")}, {test::P("Eagles Small")}, true},                 // 37
+        {"", {test::P("Crows P100"), TradeItem::pick(1, 2021)}, {test::P("Eagles Small"), test::P("Eagles Mid")}, true},
         // Eagles give 40 of worth for 25: only the user is spared such offers.
-        {"", {"Crows P100"}, {"Eagles Big"}, true},
-        {"Crows", {"Crows P100"}, {"Eagles Big"}, false},
-        {"Crows", {"Crows P100"}, {"Eagles Mid"}, true},  // 12.5 more
-        {"Eagles", {"Crows P100"}, {"Eagles Big"}, true},
-        {"", {pickItem(1, 2021)}, {pickItem(2, 2021)}, false},  // no player
+        {"", {test::P("Crows P100")}, {test::P("Eagles Big")}, true},
+        {"Crows", {test::P("Crows P100")}, {test::P("Eagles Big")}, false},
+        {"Crows", {test::P("Crows P100")}, {test::P("Eagles Mid")}, true},  // 12.5 more
+        {"Eagles", {test::P("Crows P100")}, {test::P("Eagles Big")}, true},
+        {"", {TradeItem::pick(1, 2021)}, {TradeItem::pick(2, 2021)}, false},  // no player
     };
     for (const Case& c : cases) {
         Random random(1);
         TradeWeek week(career.setup(c.user), random);
         EXPECT_EQ(week.tradeValidCPU("Crows", "Eagles", c.crows, c.eagles).has_value(), c.valid)
-            << c.user << " " << c.crows.size() << " " << c.eagles.front();
+            << c.user << " " << c.crows.size() << " " << c.eagles.front().text();
     }
 }
 

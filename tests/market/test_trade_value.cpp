@@ -52,11 +52,11 @@ TEST(TradeValue, BandsFlagsAndHomesickness) {
 }
 
 TEST(TradeValue, PickItemsAndValues) {
-    const std::string item = pickItem(2, 2021);
-    EXPECT_EQ(item, "(Draft Pick) Round: 2 Year: 2021");
-    EXPECT_TRUE(isPickItem(item));
-    EXPECT_FALSE(isPickItem("Sam Smith"));
-    EXPECT_EQ(pickRound(item), 2);
+    const TradeItem item = TradeItem::pick(2, 2021);
+    EXPECT_EQ(item.text(), "(Draft Pick) Round: 2 Year: 2021");
+    EXPECT_TRUE(item.isPick());
+    EXPECT_EQ(TradeItem::player("Sam Smith").text(), "Sam Smith");
+    EXPECT_FALSE(TradeItem::player("(Sam Smith)").isPick()) << "a player is never read as a pick";
     const std::pair<int, int> values[] = {{0, 65}, {1, 105}, {2, 95}, {3, 85}, {4, 80}, {5, 70}, {6, 65}};
     for (const auto& [round, value] : values) EXPECT_EQ(getPickValue(round), value) << round;
 }
@@ -103,9 +103,9 @@ TEST(TradeAcceptance, UserOfferedNotTradablePlayerIsValuedAsMayTrade) {
     // Equal players: ratio 100, so a draw decides (80 refuses). Valued at
     // 100 times, the user's offer would be taken at once.
     Random random = Random::scripted({drawFor(80, 1, 100)});
-    EXPECT_FALSE(evaluateTrade({"Cats Star"}, {"Crows Star"}, "Cats", "Crows", "Cats", career.lists, random));
+    EXPECT_FALSE(evaluateTrade({test::P("Cats Star")}, {test::P("Crows Star")}, "Cats", "Crows", "Cats", career.lists, random));
     EXPECT_TRUE(random.scriptEmpty());
     // Asked of the answering club, "NT" keeps its weight: refused at once.
     Random none = Random::scripted({});
-    EXPECT_FALSE(evaluateTrade({"Crows Star"}, {"Cats Star"}, "Crows", "Cats", "", career.lists, none));
+    EXPECT_FALSE(evaluateTrade({test::P("Crows Star")}, {test::P("Cats Star")}, "Crows", "Cats", "", career.lists, none));
 }

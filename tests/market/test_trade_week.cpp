@@ -116,8 +116,8 @@ TEST(TradeEngine, AcceptedTradesCountInCapRoomAndPickFile) {
     week.start();
     const std::int32_t crowsBefore = week.capFree("Crows");
     const std::int32_t eaglesBefore = week.capFree("Eagles");
-    const std::string pick = pickItem(2, 2021);
-    week.addTradeCPU(week.clock().key(), "Crows", "Eagles", {"Crows Player1", pick}, {"Eagles Player3"}, 120000 - 160000,
+    const TradeItem pick = TradeItem::pick(2, 2021);
+    week.addTradeCPU(week.clock().key(), "Crows", "Eagles", {test::P("Crows Player1"), pick}, {test::P("Eagles Player3")}, 120000 - 160000,
                      160000 - 120000);
     EXPECT_EQ(week.markOf("Crows", "Crows Player1"), 'P');
     week.advanceTrades();
@@ -129,7 +129,7 @@ TEST(TradeEngine, AcceptedTradesCountInCapRoomAndPickFile) {
     EXPECT_EQ(*week.draftPicks().roundFrom[1], (std::vector<std::string>{"", "Crows"}));
     EXPECT_EQ(*week.draftPicks().roundTo[1], (std::vector<std::string>{"", "Eagles"}));
     // The same pick cannot go twice.
-    week.addTradeCPU(week.clock().key(), "Crows", "Eagles", {"Crows Player2", pick}, {"Eagles Player4"}, 0, 0);
+    week.addTradeCPU(week.clock().key(), "Crows", "Eagles", {test::P("Crows Player2"), pick}, {test::P("Eagles Player4")}, 0, 0);
     week.advanceTrades();
     EXPECT_FALSE(week.acceptOffer(2));
 }
@@ -141,9 +141,9 @@ TEST(TradeEngine, StoreMovesPlayersAndAppendsPicksInItemOrder) {
     TradeWeek week(career.setup(), random);
     week.start();
     const auto catsBytes = bytesOf(teamListPath(career.lists, "Cats"));
-    week.addTradeCPU("Mon10:00 am", "Crows", "Eagles", {"Crows Player1"},
-                     {pickItem(4, 2021), pickItem(2, 2021), pickItem(5, 2021)}, 0, 0);
-    week.addTradeCPU("Mon10:00 am", "Cats", "Cats", {"Cats Player2"}, {"Cats Player3"}, 0, 0);
+    week.addTradeCPU("Mon10:00 am", "Crows", "Eagles", {test::P("Crows Player1")},
+                     {TradeItem::pick(4, 2021), TradeItem::pick(2, 2021), TradeItem::pick(5, 2021)}, 0, 0);
+    week.addTradeCPU("Mon10:00 am", "Cats", "Cats", {test::P("Cats Player2")}, {test::P("Cats Player3")}, 0, 0);
     week.advanceTrades();
     ASSERT_TRUE(week.acceptOffer(1));
     ASSERT_TRUE(week.acceptOffer(2));
@@ -188,7 +188,7 @@ TEST(TradeEngine, AKillLeavesTheWholeWeekOrNone) {
             Random random(1);
             TradeWeek week(career.setup(), random);
             week.start();
-            week.addTradeCPU("Mon10:00 am", "Crows", "Eagles", {"Crows Player1", pickItem(1, 2021)}, {"Eagles Player1"}, 0, 0);
+            week.addTradeCPU("Mon10:00 am", "Crows", "Eagles", {test::P("Crows Player1"), TradeItem::pick(1, 2021)}, {test::P("Eagles Player1")}, 0, 0);
             week.advanceTrades();
             week.acceptOffer(1);
             week.setStoreHook([&](TradeStorePoint p) {
@@ -244,23 +244,23 @@ TEST(TradeEngine, UserTradeListAndCapMessages) {
     TradeWeek week(setup, random);
     week.start();
     TradeSide picks;
-    for (int i = 0; i < 36; ++i) picks.push_back(pickItem(1 + i % 5, 2021));
+    for (int i = 0; i < 36; ++i) picks.push_back(TradeItem::pick(1 + i % 5, 2021));
     auto with = [](TradeSide side, const std::string& player) {
-        side.insert(side.begin(), player);
+        side.insert(side.begin(), TradeItem::player(player));
         return side;
     };
     struct Case {
         TradeSide give, get;
         std::vector<std::string> messages;
     } cases[] = {
-        {{"Cats Player1"}, with(picks, "Crows Player6"),
+        {{test::P("Cats Player1")}, with(picks, "Crows Player6"),
          {"This trade is invalid because it would give YOU more than 37 signed players for the next season",
           "This trade is invalid because it would put your team over the salary cap by 70000"}},
-        {with(picks, "Cats Player6"), {"Crows Player1"},
+        {with(picks, "Cats Player6"), {test::P("Crows Player1")},
          {"This trade is invalid because it would give the OPPOSITION team more than 37 signed players for the next "
           "season",
           "This trade is invalid because it would put the opposition team over the salary cap by 70000"}},
-        {{"Cats Player1"}, {"Crows Player2"}, {}},
+        {{test::P("Cats Player1")}, {test::P("Crows Player2")}, {}},
     };
     for (const Case& c : cases) EXPECT_EQ(week.tradeValid(c.give, c.get, "Crows", {}), c.messages);
 }

@@ -6,6 +6,7 @@
 #include "app/Game.h"
 #include "career/ClubRecord.h"
 #include "data/SettingsRecord.h"
+#include "data/UserClub.h"
 #include "market/ContractRollOver.h"
 #include "market/ui/ContractForms.h"
 
@@ -40,7 +41,7 @@ ContractGroupStore clubGroups(const fs::path& lists, const std::string& club) {
 WeekPlugins withContractsForm(WeekPlugins plugins, PlayerScreen playerScreen) {
     plugins.tasks[Task::PlayerContracts].user = [playerScreen](WeekContext& context) {
         const CareerState& s = context.state;
-        if (s.controlledTeam.empty() || s.controlledTeam == "NONE") return true;
+        if (!hasUserClub(s.controlledTeam)) return true;
         static QtTradeDialogs dialogs;
         context.observer.hideStatus();
         ContractsForm form(contractWeek(context), s.weekDate, s.weekEvent == kLastSigningWeek && !s.crazySim,

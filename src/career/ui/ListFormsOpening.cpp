@@ -7,6 +7,7 @@
 #include "career/ui/LeadershipForm.h"
 #include "career/ui/ListManagementForm.h"
 #include "career/ui/RetireForm.h"
+#include "data/UserClub.h"
 
 namespace quendara {
 
@@ -45,7 +46,7 @@ WeekPlugins withListForms(WeekPlugins plugins, PlayerScreen playerScreen) {
     plugins.tasks[Task::SelectLeadership].user = [](WeekContext& ctx) {
         // A coach without a club has no group to choose.
         const std::string& club = ctx.state.controlledTeam;
-        if (club.empty() || club == "NONE") return true;
+        if (!hasUserClub(club)) return true;
         LeadershipForm form(ctx.state, ctx.random, messageBox, QApplication::activeWindow());
         ctx.observer.hideStatus();
         form.exec();

@@ -12,6 +12,7 @@
 
 #include "data/GameError.h"
 #include "data/TeamList.h"
+#include "data/UserClub.h"
 #include "data/ui/TextConv.h"
 
 namespace quendara {
@@ -77,7 +78,7 @@ ListManagementForm::ListManagementForm(CareerState& state, ListFormDialogs dialo
     connect(cmbTeam_, &QComboBox::activated, this, [this] { fillLists(fromQString(cmbTeam_->currentText())); });
 
     std::string club = state_.controlledTeam;
-    if ((club.empty() || club == "NONE") && cmbTeam_->count() > 0) club = fromQString(cmbTeam_->itemText(0));
+    if (!hasUserClub(club) && cmbTeam_->count() > 0) club = fromQString(cmbTeam_->itemText(0));
     const int at = cmbTeam_->findText(toQString(club), Qt::MatchFixedString);
     if (at >= 0) cmbTeam_->setCurrentIndex(at);
     if (!club.empty()) fillLists(club);

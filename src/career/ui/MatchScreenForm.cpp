@@ -25,6 +25,7 @@
 #include "career/ui/ClubVotingForm.h"
 #include "career/ui/GameStatsOpening.h"
 #include "data/Database.h"
+#include "data/CareerPaths.h"
 #include "data/FileNames.h"
 #include "data/GameError.h"
 #include "data/GameFolder.h"
@@ -110,7 +111,7 @@ void showGame(MatchScreenForm& screen, int row, MatchState prepared, MatchCondit
         form->setClubVotesPending([session] { return session->votesPending; });
         form->attachCoach(session->coach);
         addCoachingControls(*form, *session->engine,
-                            CardSources{pathNoCase(st.careerFolder / kDataFolder, kSeasonStatsDb),
+                            CardSources{CareerPaths(st.careerRoot).seasonStatsDb(),
                                         pathNoCase(screen.gameRoot() / kDataFolder, kCareerStatsDb), true,
                                         screen.settings().startYear - 1, st.weekDate});
         const fs::path lists = st.rosterPath;
@@ -163,7 +164,7 @@ void gameUserMatch(MatchScreenForm& screen, int row, std::function<void()> done)
     c.setup.awayTeam = r.away;
     c.setup.startAway = prepared.coaching == Coaching::Team2;
     c.rosterFolder = st.rosterPath;
-    c.card = {pathNoCase(st.careerFolder / kDataFolder, kSeasonStatsDb),
+    c.card = {CareerPaths(st.careerRoot).seasonStatsDb(),
               pathNoCase(screen.gameRoot() / kDataFolder, kCareerStatsDb), true, screen.settings().startYear - 1,
               r.date};
     c.seasonPhase = st.seasonPhase;
@@ -525,7 +526,7 @@ void MatchScreenForm::loadPanels() {
     oddsNote_->setVisible(!odds.note.empty());
     if (!panelVotes_->isVisibleTo(this) && !panelCrowds_->isVisibleTo(this)) return;
     try {
-        Database db(pathNoCase(state_.careerFolder / kDataFolder, kSeasonDataDb), OpenMode::ReadOnly);
+        Database db(CareerPaths(state_.careerRoot).seasonDataDb(), OpenMode::ReadOnly);
         fillGrid(flexVotesPanel_, votesTable(db, state_.seasonPhase, state_.currentRound));
         fillGrid(flexCrowdsPanel_, crowdsTable(db, state_.seasonPhase, state_.currentRound));
     } catch (const GameError& e) {

@@ -24,13 +24,10 @@
 #include <algorithm>
 #include <cstdlib>
 
-#include "career/FixtureFile.h"
+#include "career/PortalData.h"
 #include "career/PortalViews.h"
 #include "career/RookiePlugins.h"
-#include "career/SeasonLadder.h"
-#include "career/SeasonWinners.h"
-#include "career/SeasonRecord.h"
-#include "data/Database.h"
+#include "data/CareerPaths.h"
 #include "data/FileNames.h"
 #include "data/Lookups.h"
 #include "data/OleDate.h"
@@ -151,7 +148,7 @@ UserForm lineupForm(const fs::path& gameRoot, Settings& settings, const PortalLi
         c.setup.homeTeam = st.controlledTeam;
         c.setup.rookieListPlays = st.seasonPhase == SeasonPhase::Pre;
         c.rosterFolder = st.rosterPath;
-        c.card = {pathNoCase(st.careerFolder / kDataFolder, kSeasonStatsDb),
+        c.card = {CareerPaths(st.careerRoot).seasonStatsDb(),
                   pathNoCase(gameRoot / kDataFolder, kCareerStatsDb), true, settings.startYear - 1, st.weekDate};
         c.seasonPhase = st.seasonPhase;
         c.currentRound = st.currentRound;
@@ -689,7 +686,7 @@ void PortalForm::displayWeekInfo() {
     lblWeek_->setText(QString("Week %1 of %2 - %3 %4 - %5")
                           .arg(state_.weekIndex)
                           .arg(state_.seasonYear)
-                          .arg(toQString(getPhaseName(seasonPhaseName(w.phase))))
+                          .arg(toQString(getPhaseName(w.phase)))
                           .arg((w.phase == SeasonPhase::Season ? "round " : "week ") + QString::number(w.round))
                           .arg(state_.weekEvent.empty() ? QString(shortDateText(state_.weekDate).c_str())
                                                         : toQString(state_.weekEvent)));
@@ -709,8 +706,7 @@ void PortalForm::displayWeekInfo() {
     if (w.phase == SeasonPhase::Pre) taskButtons_[{SeasonPhase::Pre, Task::PlayWeeksGames}]->setVisible(w.round < 5);
     if (refreshesInjuries(w, state_.taskStep)) {
         try {
-            Database db(pathNoCase(state_.careerFolder / kDataFolder, kSeasonDataDb), OpenMode::ReadOnly);
-            fillPanel(flexInjuryPanel_, injuryPanel(db, state_.seasonPhase, state_.currentRound));
+            fillPanel(flexInjuryPanel_, PortalData(state_).injuries());
         } catch (const std::exception& e) {
             inform("Quendara Career Portal", toQString(e.what()));
         }
@@ -723,13 +719,12 @@ void PortalForm::displayWeekInfo() {
 
 void PortalForm::loadPanels() {
     try {
-        Database db(pathNoCase(state_.careerFolder / kDataFolder, kSeasonDataDb), OpenMode::ReadOnly);
-        fillPanel(flexInjuryPanel_, injuryPanel(db, state_.seasonPhase, state_.currentRound));
-        fillPanel(flexReportPanel_, reportPanel(db, state_.seasonPhase, state_.currentRound));
-        const bool firstRound = state_.seasonPhase == SeasonPhase::Season && state_.currentRound == 1;
-        fillPanel(flexSeason_, ladderPanel(db, false, firstRound));
-        fillPanel(flexSeasonAdv_, ladderPanel(db, true, firstRound));
-        fillTrees(db);
+        PortalData data(state_);
+        fillPanel(flexInjuryPanel_, data.injuries());
+        fillPanel(flexReportPanel_, data.reports());
+        fillPanel(flexSeason_, data.ladder(false));
+        fillPanel(flexSeasonAdv_, data.ladder(true));
+        fillTrees(data);
     } catch (const std::exception& e) {
         inform("Quendara Career Portal", toQString(e.what()));
     }
@@ -761,7 +756,7 @@ void PortalForm::loadMonth(const QString& monthName) {
     lblEvtHeading_->setText(monthName + " " + QString::number(y));
     SeasonCalendar calendar;
     try {
-        calendar = readSeasonRecord(seasonRecordPath(state_.careerRoot)).calendar;
+        calendar = careerCalendar(state_);
     } catch (const std::exception& e) {
         inform("Quendara Career Portal", toQString(e.what()));
         return;
@@ -796,8 +791,7 @@ void PortalForm::selectDay(int index) {
 
 void PortalForm::showDate(double date) {
     try {
-        const DateInfo info =
-            selectedDateInfo(readSeasonRecord(seasonRecordPath(state_.careerRoot)).calendar, date);
+        const DateInfo info = selectedDateInfo(careerCalendar(state_), date);
         lbleventDesc_->setText(toQString(info.description));
         lblEvtWeek_->setText(toQString(info.weekText));
         lblEvtStatus_->setText(toQString(info.statusText).replace("\r\n", "\n"));
@@ -812,7 +806,7 @@ void PortalForm::fillFixtures(int round) {
     flexFixturesPanel_->setHorizontalHeaderLabels({"Round " + QString::number(round)});
     std::vector<FixtureLine> lines;
     try {
-        lines = fixtureLines(readFixtureFile(state_.careerFolder / "schedule" / kScheduleDataFile), round);
+        lines = careerFixtureLines(state_, round);
     } catch (const std::exception& e) {
         inform("Quendara Career Portal", toQString(e.what()));
     }
@@ -845,31 +839,20 @@ void PortalForm::fillPanel(QTableWidget* grid, const PanelTable& table) {
     grid->resizeColumnsToContents();
 }
 
-void PortalForm::fillTrees(Database& seasonData) {
+void PortalForm::fillTrees(PortalData& data) {
     for (auto& [name, label] : treeLabels_) {
         label->setText("-------------");
         label->setStyleSheet({});
     }
-    std::map<std::string, std::string> clubs;
-    const fs::path fixtureFile = state_.careerFolder / "schedule" / kScheduleDataFile;
-    if (fs::exists(fixtureFile)) {
-        const FixtureFile fixture = readFixtureFile(fixtureFile);
-        clubs = preseasonTreeLabels(fixture);
-        clubs.merge(finalsTreeLabels(fixture));
-    }
-    for (const auto& [name, club] : clubs) {
+    const PortalTrees trees = data.trees();
+    for (const auto& [name, club] : trees.clubs) {
         const auto it = treeLabels_.find(name);
         if (it == treeLabels_.end()) continue;
         it->second->setText(toQString(club));
         if (club == state_.controlledTeam) it->second->setStyleSheet("color: red;");
     }
-    const SeasonPhase phase = state_.seasonPhase;
-    const int round = state_.currentRound;
-    const bool cupDone = (phase == SeasonPhase::Pre && round > 4) || phase == SeasonPhase::Season ||
-                         phase == SeasonPhase::Finals;
-    lblpreWinner_->setText(cupDone ? toQString(preWinnerName(seasonData)) : QString());
-    const bool flagDone = (phase == SeasonPhase::Finals && round > 5) || phase == SeasonPhase::Break;
-    lblGrannyWinner_->setText(flagDone ? toQString(grannyWinnerName(seasonData)) : QString());
+    lblpreWinner_->setText(toQString(trees.preWinner));
+    lblGrannyWinner_->setText(toQString(trees.grannyWinner));
 }
 
 void PortalForm::cycle(int group, int by) {
@@ -974,7 +957,7 @@ void PortalForm::showProgress() {
     lblSimProgress_->setText(QString("Simulating %1: week %2, %3, round %4 - Esc to stop")
                                  .arg(state_.seasonYear)
                                  .arg(state_.weekIndex)
-                                 .arg(toQString(getPhaseName(seasonPhaseName(state_.seasonPhase))))
+                                 .arg(toQString(getPhaseName(state_.seasonPhase)))
                                  .arg(state_.currentRound));
     lblSimProgress_->show();
 }

@@ -25,6 +25,8 @@ class QTableWidget;
 
 namespace quendara {
 
+class PortalData;
+
 // Screens the portal links to; an empty opener leaves its button disabled.
 struct PortalLinks {
     using Opener = std::function<void(QWidget* portal)>;
@@ -95,7 +97,7 @@ private:
     void turnOnce();
     void showProgress();
     void fillPanel(QTableWidget* grid, const PanelTable& table);
-    void fillTrees(Database& seasonData);
+    void fillTrees(PortalData& data);
     void inform(const QString& title, const QString& text);
 
     // What the week driver reports, shown in the loading frame.

@@ -14,6 +14,7 @@
 #include <QVBoxLayout>
 
 #include "career/WeekManagement.h"
+#include "data/CareerPaths.h"
 #include "data/Database.h"
 #include "data/FileNames.h"
 #include "data/GameError.h"
@@ -150,7 +151,7 @@ void ReservesForm::choosePositions(const ReservesSquad& squad, const std::string
     club_ = club;
     TeamListFile roster;
     try {
-        roster = readTeamList(context_.careerRoot / kCurrentFolder / kListsFolder, club);
+        roster = readTeamList(CareerPaths(context_.careerRoot).rosters(), club);
     } catch (const GameError& e) {
         if (context_.message) context_.message(this, "Reserves Game", toQString(e.what()));
     }
@@ -165,7 +166,7 @@ void ReservesForm::clickSlot(int slot, Qt::MouseButton button) {
         card_->fill(name, cardSeason_);
         std::string seconds;
         try {
-            const PlayerRecord p = readListPlayer(context_.careerRoot / kCurrentFolder / kListsFolder, club_, name);
+            const PlayerRecord p = readListPlayer(CareerPaths(context_.careerRoot).rosters(), club_, name);
             if (!p.name.empty()) seconds = reservesLine(p.lastReserveGames);
         } catch (const GameError&) {
             // No roster file: the line stays empty.

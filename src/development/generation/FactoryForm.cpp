@@ -51,7 +51,8 @@ void FactoryForm::clearDetails() {
     club = "-1";
     height = weight = day = month = year = -1;
     lineupType = "-1";
-    preferred = secondary = third = key = "-1";
+    preferred = secondary = third = "-1";
+    key.reset();
     contract = -1;
     salary = -1;
     number = -1;

@@ -5,6 +5,7 @@
 // while unset.
 
 #include <array>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -60,7 +61,7 @@ struct FactoryForm {
     std::string preferred = "-1";
     std::string secondary = "-1";
     std::string third = "-1";
-    std::string key = "-1";  // "Yes", "No" or "-1"
+    std::optional<bool> key;  // a key position player; unset: the factory decides
     int contract = -1;
     double salary = -1;
     int number = -1;

@@ -145,14 +145,22 @@ void shuffleSection(Random& random, FactoryForm& form, Section section) {
     redrawSection(random, form, section);
 }
 
+namespace {
+
+// A key position left unset is a coin flip, as an answer that is neither
+// yes nor no is.
+bool keyOrDraw(const std::optional<bool>& key, Random& random) { return key ? *key : parseYesNo({}, random) != 0; }
+
+}  // namespace
+
 void calcPots(Random& random, FactoryForm& form) {
-    const bool key = parseYesNo(form.key, random) != 0;
+    const bool key = keyOrDraw(form.key, random);
     form.impr = autofill::improvementValues(random, &factoryGetVal3, key, form.preferred, form.secondary, form.third,
                                             form.potential, form.games);
 }
 
 void calcInitialPlim(Random& random, FactoryForm& form) {
-    const bool key = parseYesNo(form.key, random) != 0;
+    const bool key = keyOrDraw(form.key, random);
     const autofill::ZoneValues z =
         autofill::startingPlim(random, key, form.preferred, form.secondary, form.third, form.games, false);
     for (std::size_t i = 0; i < 6; ++i) {
@@ -197,12 +205,10 @@ void autoFillForm(Random& random, FactoryForm& form, const AutoFillContext& cont
         form.name = name;
     }
     // 2. Key position, from the body and position as they stand.
-    if (form.key == kUnset) {
-        form.key = (form.height >= 193 || form.preferred == kRuck || form.weight >= 94) ? "Yes" : "No";
-    }
+    if (!form.key) form.key = form.height >= 193 || form.preferred == kRuck || form.weight >= 94;
     // 3. Positions, with the key position already chosen.
     if (form.preferred == kUnset) {
-        autofill::PositionAnswer a{form.preferred, form.secondary, form.third, form.key};
+        autofill::PositionAnswer a{form.preferred, form.secondary, form.third, *form.key ? "Yes" : "No"};
         autofill::drawPositions(random, a);
         form.preferred = a.preferred;
         form.secondary = a.secondary;
@@ -256,7 +262,7 @@ void autoFillForm(Random& random, FactoryForm& form, const AutoFillContext& cont
                                                                                                            : 20;
         const int v = u + 5;
         const int w = u - 5;
-        const bool keyPlayer = form.key == "Yes";
+        const bool keyPlayer = form.key == true;
         const bool backFifty = hasPosition(form, kBackFifty);
         auto fill = [&](RatingBox b, auto value) {
             int& box = form.rating(b);
@@ -332,7 +338,7 @@ void autoFillForm(Random& random, FactoryForm& form, const AutoFillContext& cont
         form.playerType = autofill::autoPlayerType(random, form.preferred);
     }
     if (form.height == -1) {
-        form.height = autofill::autoHeight(random, form.key == "Yes");
+        form.height = autofill::autoHeight(random, form.key == true);
     }
     if (form.weight == -1) {
         form.weight = autofill::autoWeight(random, form.height);

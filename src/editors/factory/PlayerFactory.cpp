@@ -13,6 +13,7 @@
 #include "data/schema/CareerSchemas.h"
 #include "editors/RosterSlot.h"
 #include "editors/RosterTables.h"
+#include "editors/TemplateLibrary.h"
 #include "development/generation/Positions.h"
 #include "development/generation/Templates.h"
 
@@ -108,9 +109,7 @@ fs::path PlayerFactory::slotDb(const std::string& slot) const {
     return pathNoCase(existingSlot(slot), kSeasonStatsDb);
 }
 
-fs::path PlayerFactory::templatesDb() const {
-    return pathNoCase(pathNoCase(lists_, kTemplatesFolder), kTemplatesDb);
-}
+fs::path PlayerFactory::templatesDb() const { return templatesDbPath(lists_); }
 
 std::vector<std::string> PlayerFactory::rosterSlots() const {
     std::vector<std::string> slots;
@@ -213,7 +212,7 @@ std::vector<std::string> PlayerFactory::loadModel(FactoryForm& form, const fs::p
         putPosition(form.preferred, row.text("preferred pos"));
         putPosition(form.secondary, row.text("secondary pos"));
         putPosition(form.third, row.text("third pos"));
-        form.key = row.number("key pos") != 0 ? "Yes" : "No";
+        form.key = row.number("key pos") != 0;
     }
     if (development) {
         const int potential = cint(row.number("Potential"));
@@ -346,7 +345,7 @@ SaveOutcome PlayerFactory::save(FactoryForm& form, const fs::path& dbFile, const
     rs.set("preferred pos", form.preferred);
     rs.set("secondary pos", form.secondary);
     rs.set("third pos", form.third);
-    rs.set("key pos", form.key == "Yes" ? -1 : 0);
+    rs.set("key pos", form.key == true ? -1 : 0);
     if (guarded("Potential")) {
         rs.set("Potential", form.potential);
     }

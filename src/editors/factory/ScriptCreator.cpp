@@ -228,7 +228,7 @@ std::vector<std::string> fillFromModel(PlayerFactory& factory, ScriptCells& cell
     put(C::Pos1, getPos(form.preferred));
     put(C::Pos2, getPos(form.secondary));
     put(C::Pos3, getPos(form.third));
-    put(C::Key, form.key == "Yes" ? "Yes" : "No");
+    put(C::Key, form.key == true ? "Yes" : "No");
     put(C::Pot, std::to_string(form.potential));
     put(C::Gms, isTemplate ? std::string(kUnset) : std::to_string(form.games));
     put(C::Team, form.club);

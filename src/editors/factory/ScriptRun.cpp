@@ -71,7 +71,7 @@ std::vector<std::string> applyScriptRow(PlayerFactory& factory, FactoryForm& for
     applyPosition(form.preferred, row.preferredPos);
     applyPosition(form.secondary, row.secondaryPos);
     applyPosition(form.third, row.thirdPos);
-    form.key = row.keyPos == -1 ? "Yes" : "No";
+    form.key = row.keyPos == -1;
     form.skill = sliderValue(row.sectionSliders[0]);
     for (std::size_t i = 0; i < kSectionSliders; ++i) {
         form.sections[i] = sliderValue(row.sectionSliders[i + 1]);

@@ -13,11 +13,11 @@
 #include <QStackedWidget>
 #include <QVBoxLayout>
 
-#include "data/Database.h"
 #include "data/FileNames.h"
 #include "data/OleDate.h"
 #include "data/ui/TextConv.h"
 #include "editors/RosterEditing.h"
+#include "editors/TemplateLibrary.h"
 
 namespace quendara {
 
@@ -431,12 +431,7 @@ void PlayerEditorForm::playerChosen() {
 
 void PlayerEditorForm::getTemplates() {
     cmbTemplates_->clear();
-    try {
-        Database db(pathNoCase(pathNoCase(lists(), kTemplatesFolder), kTemplatesDb), OpenMode::ReadOnly);
-        for (const std::string& t : listTemplates(db)) cmbTemplates_->addItem(toQString(t));
-    } catch (const std::exception&) {
-        // No templates: the fills say a template is needed.
-    }
+    for (const std::string& t : templateNames(lists())) cmbTemplates_->addItem(toQString(t));
     cmbTemplates_->setCurrentIndex(-1);
 }
 
@@ -494,8 +489,7 @@ std::optional<FillContext> PlayerEditorForm::fillContext(bool needModel) {
     if (!chosen.isEmpty()) {
         if (!model_ || modelName_ != fromQString(chosen)) {
             try {
-                Database db(pathNoCase(pathNoCase(lists(), kTemplatesFolder), kTemplatesDb), OpenMode::ReadOnly);
-                model_ = readTemplate(db, fromQString(chosen));
+                model_ = loadTemplate(lists(), fromQString(chosen));
                 modelName_ = fromQString(chosen);
             } catch (const std::exception& e) {
                 model_.reset();

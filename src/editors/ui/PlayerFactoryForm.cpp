@@ -121,6 +121,15 @@ int numberOf(const QComboBox* c) {
 
 std::string textOf(const QComboBox* c) { return c->currentIndex() < 0 ? std::string("-1") : fromQString(c->currentText()); }
 
+// The key position box: "-1" (unset), "Yes" or "No".
+std::optional<bool> keyOf(const QComboBox* c) {
+    const QString t = c->currentText();
+    if (c->currentIndex() < 0 || (t != "Yes" && t != "No")) return std::nullopt;
+    return t == "Yes";
+}
+
+QString keyText(const std::optional<bool>& key) { return !key ? QStringLiteral("-1") : *key ? "Yes" : "No"; }
+
 QString number(double v) { return QString::number(v, 'g', 10); }
 
 }  // namespace
@@ -511,7 +520,7 @@ FactoryForm PlayerFactoryForm::formState() const {
     f.preferred = textOf(cmbPPreferred_);
     f.secondary = textOf(cmbPSecondary_);
     f.third = textOf(cmbPThird_);
-    f.key = textOf(cmbPKey_);
+    f.key = keyOf(cmbPKey_);
     f.contract = numberOf(cmbContract_);
     bool ok = false;
     const double salary = cmbSalary_->currentText().toDouble(&ok);
@@ -567,7 +576,7 @@ void PlayerFactoryForm::showState(const FactoryForm& f) {
     selectText(cmbPPreferred_, toQString(f.preferred));
     selectText(cmbPSecondary_, toQString(f.secondary));
     selectText(cmbPThird_, toQString(f.third));
-    selectText(cmbPKey_, toQString(f.key));
+    selectText(cmbPKey_, keyText(f.key));
     selectNumber(cmbContract_, f.contract);
     if (f.salary != -1 && cmbSalary_->findText(number(f.salary)) < 0) cmbSalary_->addItem(number(f.salary));
     selectText(cmbSalary_, number(f.salary));

@@ -11,12 +11,14 @@
 #include <QPushButton>
 #include <QSignalBlocker>
 #include <QTableWidget>
+#include <QVariant>
 #include <QVBoxLayout>
 
 #include "career/RosterCheck.h"
 #include "data/FileNames.h"
 #include "data/GameFolder.h"
 #include "data/OleDate.h"
+#include "data/UserClub.h"
 #include "data/ui/PageFit.h"
 #include "data/ui/TextConv.h"
 #include "editors/Redraft.h"
@@ -65,8 +67,9 @@ RedraftForm::RedraftForm(fs::path gameFolder, int startYear, Random& random, QWi
     cmbTeamlist_->setObjectName(QStringLiteral("cmbTeamlist"));
     cmbSeasonControl_ = new QComboBox(fraSettings_);
     cmbSeasonControl_->setObjectName(QStringLiteral("cmbSeasonControl"));
-    for (const std::string& club : leagueClubs()) cmbSeasonControl_->addItem(toQString(club));
-    cmbSeasonControl_->addItem(QString::fromLatin1(kNoManagedClub));
+    for (const std::string& club : leagueClubs()) cmbSeasonControl_->addItem(toQString(club), toQString(club));
+    // The last choice manages no club and carries no club name.
+    cmbSeasonControl_->addItem(QString::fromLatin1(kNoUserClub.data(), static_cast<int>(kNoUserClub.size())));
     cmbSeasonControl_->setCurrentIndex(cmbSeasonControl_->count() - 1);
     auto* cmdStart = button(QStringLiteral("Start Draft"), "cmdStart", fraSettings_);
     settings->addRow(QStringLiteral("Save Roster Name"), txtSeasonName_);
@@ -202,7 +205,8 @@ void RedraftForm::setupDraft() {
     RedraftSettings settings;
     settings.listName = typed.name;
     settings.sourceList = fromQString(cmbTeamlist_->currentText());
-    settings.managedClub = fromQString(cmbSeasonControl_->currentText());
+    if (const QVariant club = cmbSeasonControl_->currentData(); club.isValid())
+        settings.managedClub = fromQString(club.toString());
     settings.startYear = startYear_;
     try {
         draft_ = std::make_unique<Redraft>(GameFolder(gameFolder_).lists(), settings, random_);

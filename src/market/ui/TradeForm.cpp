@@ -97,6 +97,7 @@ TradeForm::TradeForm(TradeWeekSetup setup, Random& random, double weekDate, Trad
     setWindowTitle("Trade Week");
     if (status) status("Setting up Trade Week", 0);
     week_ = std::make_unique<TradeWeek>(std::move(setup), random);
+    slots_ = std::make_unique<TradeSlots>(*week_);
     week_->start([&status](int club, int clubs) {
         if (status) status("Setting up Trade Week", 10 + 90 * club / std::max(1, clubs));
     });
@@ -250,88 +251,33 @@ void TradeForm::build() {
     trades->addLayout(picks);
     slotStack_ = new QStackedWidget;
     for (int s = 0; s < kSlots; ++s) {
-        const QString n = QString::number(s);
-        SlotView& v = slotViews_[static_cast<std::size_t>(s)];
-        v.frame = new QFrame;
-        v.frame->setObjectName("frmNewTrade_" + n);
-        v.frame->setFrameShape(QFrame::StyledPanel);
-        auto* g = new QGridLayout(v.frame);
-        v.give = itemList("lstyourTrade_" + n);
-        v.get = itemList("lsttheirTrade_" + n);
-        v.team = label("lblteam_" + n);
-        v.cap1 = label("lblt1cap_" + n, "0");
-        v.cap2 = label("lblt2cap_" + n, "0");
-        auto* left = new QPushButton("<");
-        left->setObjectName("cmdPutLeft_" + n);
-        auto* right = new QPushButton(">");
-        right->setObjectName("cmdPutRight_" + n);
-        auto* store = new QPushButton("Store Trade");
-        store->setObjectName("cmdAddSlot_" + n);
-        auto* clear = new QPushButton("Clear Trade");
-        clear->setObjectName("cmdClearTrade_" + n);
-        g->addWidget(label({}, "They Get:"), 0, 0);
-        g->addWidget(v.team, 0, 2);
-        g->addWidget(label({}, "You Get:"), 0, 3);
-        g->addWidget(v.give, 1, 0, 1, 2);
-        g->addWidget(v.get, 1, 2, 1, 2);
-        g->addWidget(left, 2, 0);
-        g->addWidget(right, 2, 3);
-        g->addWidget(label({}, "Cap Change:"), 3, 0);
-        g->addWidget(v.cap1, 3, 1);
-        g->addWidget(label({}, "Cap Change:"), 3, 2);
-        g->addWidget(v.cap2, 3, 3);
-        g->addWidget(store, 4, 0, 1, 2);
-        g->addWidget(clear, 4, 2, 1, 2);
-        slotStack_->addWidget(v.frame);
-        connect(left, &QPushButton::clicked, this, [this, s, &v] { removeItem(s, true, v.give->currentRow()); });
-        connect(right, &QPushButton::clicked, this, [this, s, &v] { removeItem(s, false, v.get->currentRow()); });
-        connect(store, &QPushButton::clicked, this, [this, s] { storeSlot(s); });
-        connect(clear, &QPushButton::clicked, this, [this, s] { clearSlot(s); });
-        connect(v.give, &QListWidget::itemClicked, this, [this](QListWidgetItem* i) {
-            selectPlayer(fromQString(i->text()), week_->setup().userClub);
+        TradePanel& v = slotViews_[static_cast<std::size_t>(s)];
+        v = buildPanel(s, false);
+        connect(v.left, &QPushButton::clicked, this, [this, s, &v] { removeItem(s, true, v.give->currentRow()); });
+        connect(v.right, &QPushButton::clicked, this, [this, s, &v] { removeItem(s, false, v.get->currentRow()); });
+        connect(v.confirm, &QPushButton::clicked, this, [this, s] { storeSlot(s); });
+        connect(v.dismiss, &QPushButton::clicked, this, [this, s] { clearSlot(s); });
+        connect(v.give, &QListWidget::itemClicked, this, [this, s, &v](QListWidgetItem* i) {
+            selectItem(slots_->slot(s).give, v.give->row(i), week_->setup().userClub);
         });
-        connect(v.get, &QListWidget::itemClicked, this, [this, s](QListWidgetItem* i) {
-            selectPlayer(fromQString(i->text()), slots_[static_cast<std::size_t>(s)].club);
+        connect(v.get, &QListWidget::itemClicked, this, [this, s, &v](QListWidgetItem* i) {
+            selectItem(slots_->slot(s).get, v.get->row(i), slots_->slot(s).club);
         });
     }
     for (int s = 0; s < kSlots; ++s) {
-        const QString n = QString::number(s);
         OfferView& v = offerViews_[static_cast<std::size_t>(s)];
-        v.frame = new QFrame;
-        v.frame->setObjectName("frmNewTradeCPU_" + n);
-        v.frame->setFrameShape(QFrame::StyledPanel);
-        auto* g = new QGridLayout(v.frame);
-        v.give = itemList("lstyourTradeCPU_" + n);
-        v.get = itemList("lsttheirTradeCPU_" + n);
-        v.oppTeam = label("lbloppTeam_" + n);
-        v.team = label("lblteamCPU_" + n);
-        v.cap1 = label("lblt1capCPU_" + n, "0");
-        v.cap2 = label("lblt2capCPU_" + n, "0");
-        v.index = label("lbltradeIndex_" + n);
+        static_cast<TradePanel&>(v) = buildPanel(s, true);
+        v.index = label("lbltradeIndex_" + QString::number(s));
+        v.index->setParent(v.frame);
         v.index->setVisible(false);
-        v.accept = new QPushButton("Accept Trade");
-        v.accept->setObjectName("cmdAddSlotCPU_" + n);
-        v.reject = new QPushButton("Reject Trade");
-        v.reject->setObjectName("cmdRejectSlotCPU_" + n);
-        g->addWidget(v.oppTeam, 0, 0);
-        g->addWidget(v.team, 0, 1);
-        g->addWidget(label({}, "You Get:"), 0, 2);
-        g->addWidget(v.give, 1, 0, 1, 2);
-        g->addWidget(v.get, 1, 2, 1, 2);
-        g->addWidget(label({}, "Cap Change:"), 2, 0);
-        g->addWidget(v.cap1, 2, 1);
-        g->addWidget(label({}, "Cap Change:"), 2, 2);
-        g->addWidget(v.cap2, 2, 3);
-        g->addWidget(v.accept, 3, 0, 1, 2);
-        g->addWidget(v.reject, 3, 2, 1, 2);
-        slotStack_->addWidget(v.frame);
-        connect(v.accept, &QPushButton::clicked, this, [this, s] { answerOffer(s, true); });
-        connect(v.reject, &QPushButton::clicked, this, [this, s] { answerOffer(s, false); });
-        connect(v.give, &QListWidget::itemClicked, this, [this](QListWidgetItem* i) {
-            selectPlayer(fromQString(i->text()), week_->setup().userClub);
+        connect(v.confirm, &QPushButton::clicked, this, [this, s] { answerOffer(s, true); });
+        connect(v.dismiss, &QPushButton::clicked, this, [this, s] { answerOffer(s, false); });
+        // An offer's lists show the proposal's sides the other way round.
+        connect(v.give, &QListWidget::itemClicked, this, [this, &v](QListWidgetItem* i) {
+            selectItem(week_->proposals()[v.proposal].items2, v.give->row(i), week_->setup().userClub);
         });
         connect(v.get, &QListWidget::itemClicked, this, [this, &v](QListWidgetItem* i) {
-            selectPlayer(fromQString(i->text()), fromQString(v.team->text()));
+            selectItem(week_->proposals()[v.proposal].items1, v.get->row(i), fromQString(v.team->text()));
         });
     }
     trades->addWidget(slotStack_, 1);
@@ -414,6 +360,64 @@ void TradeForm::build() {
     connect(next, &QPushButton::clicked, this, [this] { showSummaryPanel(summaryPanel_ + 1); });
 }
 
+TradeForm::TradePanel TradeForm::buildPanel(int slot, bool offer) {
+    // A slot's controls and an offer's share their names but for "CPU".
+    const QString n = (offer ? "CPU_" : "_") + QString::number(slot);
+    TradePanel v;
+    v.frame = new QFrame;
+    v.frame->setObjectName("frmNewTrade" + n);
+    v.frame->setFrameShape(QFrame::StyledPanel);
+    auto* g = new QGridLayout(v.frame);
+    v.give = itemList("lstyourTrade" + n);
+    v.get = itemList("lsttheirTrade" + n);
+    v.team = label("lblteam" + n);
+    v.cap1 = label("lblt1cap" + n, "0");
+    v.cap2 = label("lblt2cap" + n, "0");
+    v.confirm = new QPushButton(offer ? "Accept Trade" : "Store Trade");
+    v.confirm->setObjectName("cmdAddSlot" + n);
+    v.dismiss = new QPushButton(offer ? "Reject Trade" : "Clear Trade");
+    v.dismiss->setObjectName((offer ? "cmdRejectSlot" : "cmdClearTrade") + n);
+    int row = 0;
+    if (offer) {
+        v.heading = label("lbloppTeam_" + QString::number(slot));
+        g->addWidget(v.heading, row, 0);
+        g->addWidget(v.team, row, 1);
+        g->addWidget(label({}, "You Get:"), row, 2);
+    } else {
+        g->addWidget(label({}, "They Get:"), row, 0);
+        g->addWidget(v.team, row, 2);
+        g->addWidget(label({}, "You Get:"), row, 3);
+    }
+    ++row;
+    g->addWidget(v.give, row, 0, 1, 2);
+    g->addWidget(v.get, row, 2, 1, 2);
+    if (!offer) {
+        ++row;
+        v.left = new QPushButton("<");
+        v.left->setObjectName("cmdPutLeft" + n);
+        v.right = new QPushButton(">");
+        v.right->setObjectName("cmdPutRight" + n);
+        g->addWidget(v.left, row, 0);
+        g->addWidget(v.right, row, 3);
+    }
+    ++row;
+    g->addWidget(label({}, "Cap Change:"), row, 0);
+    g->addWidget(v.cap1, row, 1);
+    g->addWidget(label({}, "Cap Change:"), row, 2);
+    g->addWidget(v.cap2, row, 3);
+    ++row;
+    g->addWidget(v.confirm, row, 0, 1, 2);
+    g->addWidget(v.dismiss, row, 2, 1, 2);
+    slotStack_->addWidget(v.frame);
+    return v;
+}
+
+void TradeForm::selectItem(const TradeSide& side, int row, const std::string& club) {
+    if (row < 0 || row >= static_cast<int>(side.size())) return;
+    const TradeItem& item = side[static_cast<std::size_t>(row)];
+    if (item.isPlayer()) selectPlayer(item.name, club);
+}
+
 std::string TradeForm::selectedClubOfCombo() const {
     return cmbTeam_->count() == 0 ? std::string() : fromQString(cmbTeam_->itemData(oppIndex_).toString());
 }
@@ -483,27 +487,15 @@ void TradeForm::selectPlayer(const std::string& name, const std::string& club) {
     flagArmed_ = true;
 }
 
-std::pair<std::int32_t, std::int32_t> TradeForm::capChanges(const Slot& s) {
-    // Salaries given minus salaries received, from each player's own row.
-    std::int64_t given = 0, got = 0;
-    for (const std::string& item : s.give) {
-        if (!isPickItem(item)) given += week_->salaryOf(week_->setup().userClub, item);
-    }
-    for (const std::string& item : s.get) {
-        if (!isPickItem(item) && !s.club.empty()) got += week_->salaryOf(s.club, item);
-    }
-    return {static_cast<std::int32_t>(given - got), static_cast<std::int32_t>(got - given)};
-}
-
 void TradeForm::showSlot(int slot) {
-    const Slot& s = slots_[static_cast<std::size_t>(slot)];
-    SlotView& v = slotViews_[static_cast<std::size_t>(slot)];
+    const TradeSlots::Slot& s = slots_->slot(slot);
+    TradePanel& v = slotViews_[static_cast<std::size_t>(slot)];
     v.give->clear();
     v.get->clear();
-    for (const std::string& item : s.give) v.give->addItem(q(item));
-    for (const std::string& item : s.get) v.get->addItem(q(item));
+    for (const TradeItem& item : s.give) v.give->addItem(q(item.text()));
+    for (const TradeItem& item : s.get) v.get->addItem(q(item.text()));
     v.team->setText(q(s.club));
-    const auto [c1, c2] = capChanges(s);
+    const auto [c1, c2] = slots_->capChanges(slot);
     v.cap1->setText(QString::number(c1));
     v.cap2->setText(QString::number(c2));
 }
@@ -512,34 +504,9 @@ void TradeForm::addSelected() {
     if (selectedName_.empty()) return;
     tradeClean_ = false;
     const int s = cmbTradeSlots_->currentIndex();
-    Slot& slot = slots_[static_cast<std::size_t>(s)];
-    const std::string& user = week_->setup().userClub;
-    // The mark is looked up on the board by name, wherever the player was
-    // chosen from: an offer's list shows players of pending deals too.
-    const char mark = week_->markOf(selectedClub_, selectedName_);
-    if (mark == 'P') {
-        warn("Trade Week", "This player is currently involved in another trade deal so cannot be added");
+    if (const auto refused = slots_->addPlayer(s, selectedName_, selectedClub_)) {
+        warn(q(refused->title), q(refused->text));
         return;
-    }
-    if (mark == 'T') {
-        warn("Trade Week", "This player has already been traded from this team");
-        return;
-    }
-    if (!user.empty() && selectedClub_ == user) {
-        if (std::find(slot.give.begin(), slot.give.end(), selectedName_) == slot.give.end())
-            slot.give.push_back(selectedName_);
-    } else {
-        if (slot.get.empty() && selectedClub_ == user) {
-            warn("Can't Add", "Can't trade with own team");
-            return;
-        }
-        if (!slot.get.empty() && selectedClub_ != slot.club) {
-            warn("Can't Add", "This player is on a different team to players involved in the trade");
-            return;
-        }
-        if (std::find(slot.get.begin(), slot.get.end(), selectedName_) == slot.get.end())
-            slot.get.push_back(selectedName_);
-        slot.club = selectedClub_;
     }
     showSlot(s);
 }
@@ -547,80 +514,33 @@ void TradeForm::addSelected() {
 void TradeForm::addPick(int round, bool userGives) {
     tradeClean_ = false;
     const int s = cmbTradeSlots_->currentIndex();
-    Slot& slot = slots_[static_cast<std::size_t>(s)];
-    const std::string& user = week_->setup().userClub;
-    const std::string other = selectedClubOfCombo();
-    // The club that would give the pick must still hold it.
-    const std::string& giver = userGives ? user : other;
-    if (pickTradedAway(week_->draftPicks(), round, giver)) {
-        warn("Trade Week", "You can't add this draft pick because you have already traded it away");
+    if (const auto refused = slots_->addPick(s, round, userGives, selectedClubOfCombo())) {
+        warn(q(refused->title), q(refused->text));
         return;
-    }
-    const std::string item = pickItem(round, week_->setup().seasonYear);
-    if (userGives) {
-        if (std::find(slot.give.begin(), slot.give.end(), item) == slot.give.end()) slot.give.push_back(item);
-    } else {
-        if (other == user) {
-            warn("Can't Add", "Can't trade with own team");
-            return;
-        }
-        if (!slot.get.empty() && other != slot.club) {
-            warn("Can't Add", "This draft pick is from a different team to players involved in the trade");
-            return;
-        }
-        if (std::find(slot.get.begin(), slot.get.end(), item) == slot.get.end()) slot.get.push_back(item);
-        slot.club = other;
     }
     showSlot(s);
 }
 
 void TradeForm::removeItem(int s, bool giveList, int row) {
-    Slot& slot = slots_[static_cast<std::size_t>(s)];
-    TradeSide& list = giveList ? slot.give : slot.get;
-    if (row < 0 || row >= static_cast<int>(list.size())) return;
+    if (!slots_->removeItem(s, giveList, row)) return;
     tradeClean_ = false;
-    list.erase(list.begin() + row);
-    if (!giveList && list.empty()) slot.club.clear();
-    // The stored trade no longer matches the slot: it goes, and the slot is
+    // The stored trade no longer matches the slot: it went, and the slot is
     // stored again when it still makes a trade.
-    week_->clearTrade(s);
     showSlot(s);
     storeSlot(s);
     refreshGrids();
 }
 
 void TradeForm::storeSlot(int s) {
-    if (week_->clock().finished()) return;
-    Slot& slot = slots_[static_cast<std::size_t>(s)];
-    std::vector<std::string> others;
-    for (int o = 0; o < kSlots; ++o) {
-        if (o != s && !slots_[static_cast<std::size_t>(o)].club.empty()) others.push_back(slots_[static_cast<std::size_t>(o)].club);
-    }
-    // The slot's own stored trade does not count against it.
-    const TradeProposal* old = week_->storedTrade(s);
-    std::vector<TradeProposal> kept;
-    if (old) {
-        kept.push_back(*old);
-        week_->clearTrade(s);
-    }
-    const std::vector<std::string> failures = week_->tradeValid(slot.give, slot.get, slot.club, others);
-    if (!failures.empty()) {
-        for (const std::string& f : failures) warn("Invalid Trade", q(f));
-        if (!kept.empty()) {
-            const TradeProposal& k = kept.front();
-            week_->addTrade(s, k.items1, k.items2, k.team2, k.capChange1, k.capChange2);
-        }
-        return;
-    }
-    const auto [c1, c2] = capChanges(slot);
-    week_->addTrade(s, slot.give, slot.get, slot.club, c1, c2);
+    const TradeSlots::Stored result = slots_->store(s);
+    for (const std::string& f : result.failures) warn("Invalid Trade", q(f));
+    if (!result.stored) return;
     refreshGrids();
     showSummary();
 }
 
 void TradeForm::clearSlot(int s) {
-    week_->clearTrade(s);
-    slots_[static_cast<std::size_t>(s)] = Slot{};
+    slots_->clear(s);
     showSlot(s);
     refreshGrids();
     showSummary();
@@ -630,8 +550,7 @@ void TradeForm::setCurrentSlot(int s) {
     if (s < 0 || s >= kSlots) return;
     if (cmbTradeSlots_->currentIndex() != s) cmbTradeSlots_->setCurrentIndex(s);
     if (tabOut_) {
-        Slot& slot = slots_[static_cast<std::size_t>(s)];
-        if (const TradeProposal* p = week_->storedTrade(s)) slot = Slot{p->items1, p->items2, p->team2};
+        slots_->loadStored(s);
         showSlot(s);
         slotStack_->setCurrentIndex(s);
     } else {
@@ -662,10 +581,8 @@ void TradeForm::advanceTime() {
         cmdAddTrade_->setEnabled(false);
     }
     showSummary();
-    for (int s = 0; s < kSlots; ++s) {
-        slots_[static_cast<std::size_t>(s)] = Slot{};
-        showSlot(s);
-    }
+    slots_->forgetAll();
+    for (int s = 0; s < kSlots; ++s) showSlot(s);
     tradeClean_ = true;
     showOffers(true);
     refreshGrids();
@@ -686,25 +603,25 @@ void TradeForm::showOffers(bool announce) {
         OfferView& v = offerViews_[static_cast<std::size_t>(f)];
         v.give->clear();
         v.get->clear();
-        v.oppTeam->clear();
+        v.heading->clear();
         v.team->clear();
         v.index->clear();
         v.cap1->setText("0");
         v.cap2->setText("0");
-        v.accept->setEnabled(false);
-        v.reject->setEnabled(false);
+        v.confirm->setEnabled(false);
+        v.dismiss->setEnabled(false);
         if (f >= static_cast<int>(waiting.size())) continue;
         const TradeProposal& p = week_->proposals()[waiting[static_cast<std::size_t>(f)]];
         v.proposal = waiting[static_cast<std::size_t>(f)];
-        for (const std::string& item : p.items2) v.give->addItem(q(item));
-        for (const std::string& item : p.items1) v.get->addItem(q(item));
-        v.oppTeam->setText(q(p.team1) + " Get:");
+        for (const TradeItem& item : p.items2) v.give->addItem(q(item.text()));
+        for (const TradeItem& item : p.items1) v.get->addItem(q(item.text()));
+        v.heading->setText(q(p.team1) + " Get:");
         v.team->setText(q(p.team1));
         v.index->setText(QString::number(v.proposal));
         v.cap1->setText(QString::number(p.capChange1));
         v.cap2->setText(QString::number(p.capChange2));
-        v.accept->setEnabled(true);
-        v.reject->setEnabled(true);
+        v.confirm->setEnabled(true);
+        v.dismiss->setEnabled(true);
         ++shown;
     }
     if (announce && shown > 0)
@@ -713,7 +630,7 @@ void TradeForm::showOffers(bool announce) {
 
 void TradeForm::answerOffer(int f, bool accept) {
     OfferView& v = offerViews_[static_cast<std::size_t>(f)];
-    if (!v.accept->isEnabled() || v.give->count() == 0 || v.get->count() == 0) return;
+    if (!v.confirm->isEnabled() || v.give->count() == 0 || v.get->count() == 0) return;
     if (accept) {
         if (!week_->acceptOffer(v.proposal)) {
             warn("Trade Week", week_->stored()
@@ -725,8 +642,8 @@ void TradeForm::answerOffer(int f, bool accept) {
     } else {
         week_->rejectOffer(v.proposal);
     }
-    v.accept->setEnabled(false);
-    v.reject->setEnabled(false);
+    v.confirm->setEnabled(false);
+    v.dismiss->setEnabled(false);
     refreshGrids();
     showSummary();
 }
@@ -756,8 +673,8 @@ void TradeForm::showSummaryPanel(int panel) {
     }
     summaryPanel_ = (panel % n + n) % n;
     const TradeProposal& p = week_->proposals()[summaryRows_[static_cast<std::size_t>(summaryPanel_)]];
-    for (const std::string& item : p.items2) lsttheirTradeSum_->addItem(q(item));
-    for (const std::string& item : p.items1) lstyourTradeSum_->addItem(q(item));
+    for (const TradeItem& item : p.items2) lsttheirTradeSum_->addItem(q(item.text()));
+    for (const TradeItem& item : p.items1) lstyourTradeSum_->addItem(q(item.text()));
     lblyouSum_->setText(q(p.team1) + " Get:");
     lblYourTeam_->setText(q(p.team2) + " Get:");
     const std::string& user = week_->setup().userClub;
@@ -791,8 +708,8 @@ void TradeForm::endWeek() {
         framLoading_->setVisible(false);
         // The week is on disk: offers still shown can no longer be taken.
         for (OfferView& v : offerViews_) {
-            v.accept->setEnabled(false);
-            v.reject->setEnabled(false);
+            v.confirm->setEnabled(false);
+            v.dismiss->setEnabled(false);
         }
         txtTrades_->setVisible(true);
         cmdClose_->setText("Close Trade Week");

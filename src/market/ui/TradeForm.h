@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "market/TradeSlots.h"
 #include "market/TradeWeek.h"
 
 class QComboBox;
@@ -48,7 +49,7 @@ public:
 class TradeForm : public QDialog {
     Q_OBJECT
 public:
-    static constexpr int kSlots = 4;
+    static constexpr int kSlots = TradeSlots::kSlots;
 
     // `status` shows the portal's loading frame while the week is set up.
     TradeForm(TradeWeekSetup setup, Random& random, double weekDate, TradeDialogs& dialogs,
@@ -78,34 +79,28 @@ protected:
     void reject() override;
 
 private:
-    struct Slot {
-        TradeSide give;  // "They Get:"
-        TradeSide get;   // "You Get:"
-        std::string club;
-    };
-    struct SlotView {
+    // A trade's panel: the user's slot, or an offer made to him.
+    struct TradePanel {
         QFrame* frame = nullptr;
-        QListWidget* give = nullptr;
-        QListWidget* get = nullptr;
+        QListWidget* give = nullptr;  // what the user gives
+        QListWidget* get = nullptr;   // what he gets
+        QLabel* heading = nullptr;    // an offer's "<club> Get:"
         QLabel* team = nullptr;
         QLabel* cap1 = nullptr;
         QLabel* cap2 = nullptr;
+        QPushButton* left = nullptr;  // a slot's "<" and ">"
+        QPushButton* right = nullptr;
+        QPushButton* confirm = nullptr;  // "Store Trade" or "Accept Trade"
+        QPushButton* dismiss = nullptr;  // "Clear Trade" or "Reject Trade"
     };
-    struct OfferView {
-        QFrame* frame = nullptr;
-        QListWidget* give = nullptr;
-        QListWidget* get = nullptr;
-        QLabel* oppTeam = nullptr;
-        QLabel* team = nullptr;
-        QLabel* cap1 = nullptr;
-        QLabel* cap2 = nullptr;
+    struct OfferView : TradePanel {
         QLabel* index = nullptr;
-        QPushButton* accept = nullptr;
-        QPushButton* reject = nullptr;
         std::size_t proposal = 0;
     };
 
     void build();
+    TradePanel buildPanel(int slot, bool offer);
+    void selectItem(const TradeSide& side, int row, const std::string& club);
     void loadGrid(QTableWidget* grid, const std::string& club);
     void refreshGrids();
     void showSlot(int slot);
@@ -114,15 +109,14 @@ private:
     void showSummaryPanel(int panel);
     void setTab(bool out);
     void warn(const QString& title, const QString& text);
-    std::pair<std::int32_t, std::int32_t> capChanges(const Slot& s);
     std::string selectedClubOfCombo() const;
     bool tryClose();
 
     std::unique_ptr<TradeWeek> week_;
     TradeDialogs& dialogs_;
     double weekDate_;
-    std::array<Slot, kSlots> slots_;
-    std::array<SlotView, kSlots> slotViews_;
+    std::unique_ptr<TradeSlots> slots_;
+    std::array<TradePanel, kSlots> slotViews_;
     std::array<OfferView, kSlots> offerViews_;
     bool tradeClean_ = true;
     bool flagArmed_ = false;

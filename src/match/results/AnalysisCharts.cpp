@@ -113,8 +113,8 @@ ChartScene goalChart(const MatchState& state, const MatchEventLog& log, std::str
 }
 
 ChartScene individualCharts(const MatchState& state, const MatchEventLog& log, std::string_view choice, Side side) {
-    const std::string_view t1 = side == Side::Team1 ? choice : std::string_view("NONE");
-    const std::string_view t2 = side == Side::Team1 ? std::string_view("NONE") : choice;
+    const std::string_view t1 = side == Side::Team1 ? choice : kViewNone;
+    const std::string_view t2 = side == Side::Team1 ? kViewNone : choice;
     ChartScene scene = possessionChart(state, log, t1, t2, true);
     ChartScene shots = goalChart(state, log, t1, t2, true);
     scene.dots.insert(scene.dots.end(), shots.dots.begin(), shots.dots.end());

@@ -79,7 +79,7 @@ TEST(RatingGeneration, UnsetRatingsStayUnsetAndKickMaxIsCapped) {
 TEST(RatingGeneration, DevelopmentValuesFromTheForm) {
     Random random(12);
     FactoryForm form;
-    form.key = "No";
+    form.key = false;
     form.preferred = "Center";
     form.secondary = "Back";
     form.third = "Forward";
@@ -121,7 +121,7 @@ TEST(RatingGeneration, AutoFillCompletesAnEmptyForm) {
         form.targetYear = 2020;
         autoFillForm(random, form, context);
         EXPECT_NE(form.name, "-1");
-        EXPECT_EQ(form.key, "No");  // chosen before body and positions exist
+        EXPECT_EQ(form.key, false);  // chosen before body and positions exist
         EXPECT_NE(form.preferred, "Ruck");
         EXPECT_NE(form.third, "-1");
         for (int r : form.ratings) {

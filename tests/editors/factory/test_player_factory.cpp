@@ -147,7 +147,7 @@ TEST_F(PlayerFactoryTest, TemplatePartsLoadOnlyWhatIsTicked) {
     factory.applyTemplate(details, "Key Defender", TemplateParts{false, true, false});
     EXPECT_EQ(details.name, "-1");  // a new name is drawn on saving
     EXPECT_EQ(details.preferred, "Back Fifty");
-    EXPECT_EQ(details.key, "Yes");
+    EXPECT_EQ(details.key, true);
     EXPECT_EQ(details.rating(RatingBox::DefAir), -1);
 }
 

@@ -107,7 +107,7 @@ TEST_F(ScriptRunTest, RowsBecomePlayersWithTheirDetails) {
     const FactoryForm& liam = result.saved[0];
     EXPECT_EQ(liam.name, "Liam Hughes");
     EXPECT_EQ(liam.preferred, "Forward Fifty");
-    EXPECT_EQ(liam.key, "Yes");
+    EXPECT_EQ(liam.key, true);
     EXPECT_EQ(liam.number, 23);
     EXPECT_EQ(liam.year, 1998);
     EXPECT_EQ(liam.height, 197);

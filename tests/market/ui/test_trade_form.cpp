@@ -95,7 +95,7 @@ TEST(TradeForm, StoreChecksShowTheirMessagesInOrder) {
     EXPECT_EQ(form.week().markOf("Crows", "Crows Player2"), 'P');
     EXPECT_EQ(form.week().markOf("Crows", "Crows Player3"), 0);
     ASSERT_NE(form.week().storedTrade(2), nullptr);
-    EXPECT_EQ(form.week().storedTrade(2)->items2, TradeSide{"Crows Player2"});
+    EXPECT_EQ(form.week().storedTrade(2)->items2, TradeSide{test::P("Crows Player2")});
     // Its grid row shows the pending mark.
     auto* grid = f.find<QTableWidget>("flexOppTeam");
     EXPECT_EQ(grid->item(1, 6)->text(), "P");
@@ -125,7 +125,7 @@ TEST(TradeForm, PlayerInAPendingDealIsRefusedFromEveryList) {
     FormFixture f;
     TradeWeek& week = f.form->week();
     // An offer to the user holds a Crows player: pending on the board.
-    week.addTradeCPU(week.clock().key(), "Crows", "Cats", {"Crows Player4"}, {"Cats Player4"}, 0, 0);
+    week.addTradeCPU(week.clock().key(), "Crows", "Cats", {test::P("Crows Player4")}, {test::P("Cats Player4")}, 0, 0);
     week.advanceTrades();
     for (const char* from : {"grid", "offer"}) {
         f.dialogs.shown.clear();

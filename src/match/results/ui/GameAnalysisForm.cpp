@@ -367,7 +367,7 @@ void GameAnalysisForm::showPage(Page page) {
         body_->setCurrentIndex(0);
         break;
     case Page::Individual:
-        showResult(compare_, playerCompare(state_, log_, "NONE"));
+        showResult(compare_, playerCompare(state_, log_, kViewNone));
         body_->setCurrentIndex(0);
         break;
     case Page::Possessions: body_->setCurrentIndex(2); break;
