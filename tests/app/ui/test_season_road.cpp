@@ -20,6 +20,7 @@
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
+#include <QTableWidget>
 #include <QTimer>
 #include <cstdio>
 #include <functional>
@@ -339,6 +340,24 @@ TEST_F(SeasonRoad, APlayerGoesFromTheMenuToTheNextYearThroughTheRealForms) {
             votesGiven = true;
         });
     };
+    // The contracts: the first time, a player's statistics button opens
+    // his game-by-game screen (closed like any other form); then Close.
+    driver.on["frmContracts"] = [&seen](QWidget* w) {
+        const int step = w->property("step").toInt();
+        if (step == 0 && seen.count("stats") == 0) {
+            seen.insert("stats");
+            w->setProperty("step", 1);
+            w->findChild<QTableWidget*>("flexContracts")->setCurrentCell(0, 0);
+            later(w->findChild<QPushButton*>("imgStats"));
+            return;
+        }
+        if (step == 2 || shownWindow("Form55") != nullptr) return;
+        w->setProperty("step", 2);
+        QPointer<QWidget> guard(w);
+        QTimer::singleShot(0, w, [guard] {
+            if (guard) guard->close();
+        });
+    };
     driver.on["Form65"] = [&seen](QWidget* w) {
         seen.insert("Form65");
         w->close();
@@ -396,6 +415,7 @@ TEST_F(SeasonRoad, APlayerGoesFromTheMenuToTheNextYearThroughTheRealForms) {
         EXPECT_EQ(game.career().currentRound, week + 1);
     }
     EXPECT_EQ(userMatches, 4);
+    EXPECT_TRUE(driver.closed.count("Form55") > 0) << "the contracts' statistics button opened the player's screen";
     EXPECT_TRUE(seen.count("Form67") > 0) << "the club votes were given";
     for (const std::string& line : results) EXPECT_NE(line.find(" ("), std::string::npos) << line;
     // The votes not given after the second week's match were asked for.
