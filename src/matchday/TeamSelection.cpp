@@ -287,20 +287,20 @@ ScoreInputs scoreInputsOf(const PlayerRecord& player, SeasonPhase seasonPhase, d
 
 LineupNames TeamSelection::names() const {
     LineupNames n;
-    for (std::size_t i = 0; i < n.size(); ++i) n[i] = slots[i].name;
+    for (std::size_t i = 0; i < n.size(); ++i) n[i] = lineSlots[i].name;
     return n;
 }
 
 std::array<std::string, kLineupSlots - kFieldSlots> TeamSelection::bench() const {
     std::array<std::string, kLineupSlots - kFieldSlots> b;
-    for (std::size_t i = 0; i < b.size(); ++i) b[i] = slots[kFieldSlots + i].name;
+    for (std::size_t i = 0; i < b.size(); ++i) b[i] = lineSlots[kFieldSlots + i].name;
     return b;
 }
 
 std::vector<int> TeamSelection::emptySlots() const {
     std::vector<int> empty;
     for (int i = 0; i < kLineupSlots; ++i) {
-        if (slots[static_cast<std::size_t>(i)].name.empty()) empty.push_back(i);
+        if (lineSlots[static_cast<std::size_t>(i)].name.empty()) empty.push_back(i);
     }
     return empty;
 }
@@ -309,7 +309,7 @@ TeamSelection selectTeam(const TeamListFile& roster, const SelectionContext& con
     Picker picker(roster, context);
     TeamSelection selection;
     for (const SlotRule& r : slotRules()) {
-        selection.slots[static_cast<std::size_t>(r.slot)] = picker.fill(r, random);
+        selection.lineSlots[static_cast<std::size_t>(r.slot)] = picker.fill(r, random);
     }
     const LineupNames picked = selection.names();
     for (std::size_t k = 1; k < roster.players.size(); ++k) {

@@ -74,7 +74,7 @@ struct LeftOut {
 };
 
 struct TeamSelection {
-    std::array<SlotPick, kLineupSlots> slots;
+    std::array<SlotPick, kLineupSlots> lineSlots;
     std::vector<LeftOut> leftOut;  // roster order
 
     LineupNames names() const;

@@ -4,8 +4,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
+#include <set>
 
 #include "PortalFixtures.h"
+#include "career/PortalViews.h"
 #include "career/TrainingPlugins.h"
 #include "data/Database.h"
 #include "data/FileNames.h"
@@ -158,7 +161,7 @@ TEST_F(TrainingWeekTest, PlimRowsFollowTheRosterAndANewPlayerGetsARow) {
     lions.players.push_back(newcomer);
     writeTeamList(built.rosterPath, "Lions", lions);
     week.simRestOfWeek = true;
-    Random random(5);
+    Random random(8);  // a draw that hurts both retired players when they train
     ai_train(week, random);
 
     Database db(week.seasonStatsDb, OpenMode::ReadOnly);
@@ -202,6 +205,83 @@ TEST_F(TrainingWeekTest, AKillAtAnyPointOfTheStepNeverCountsAClubDownTwice) {
         EXPECT_EQ(r.scriptEmpty(), at == TrainingPoint::Listed) << static_cast<int>(at);
         EXPECT_EQ(reports.size(), at == TrainingPoint::Listed ? static_cast<std::size_t>(clubCount()) : 0u);
     }
+}
+
+TEST_F(TrainingWeekTest, RetiredPlayersNeitherTrainNorGetHurtNorShowOnTheInjuryPanel) {
+    // An off-season week where every session injures: each of the Lions'
+    // and Cats' even players is marked retired at the year end.
+    week.phase = SeasonPhase::Off;
+    week.round = 0;
+    week.rules = {1, 1};
+    std::set<std::string> retired;
+    std::set<std::string> playing;
+    for (const std::string club : {"Lions", "Cats"}) {
+        TeamListFile list = readTeamList(built.rosterPath, club);
+        for (std::size_t j = 1; j < list.players.size(); ++j) {
+            PlayerRecord& p = list.players[j];
+            if (p.name.empty()) continue;
+            (j % 2 == 0 ? retired : playing).insert(p.name);
+            p.injTend = 100;  // prone to every injury the session draws
+        }
+        writeTeamList(built.rosterPath, club, list);
+    }
+    {
+        Database db(week.seasonStatsDb);
+        for (const std::string& name : retired) db.exec("UPDATE Ratings SET lineupType = 'ret' WHERE Name = ?", {name});
+    }
+    auto plimOf = [&](const std::string& name) {
+        Database db(week.seasonStatsDb, OpenMode::ReadOnly);
+        return db.scalar("SELECT r + bf + b + c + f + ff + k + nk FROM Plim WHERE Name = ?", {name}).toDouble();
+    };
+    auto rosterOf = [&](const std::string& name) {
+        for (const std::string club : {"Lions", "Cats"}) {
+            for (const PlayerRecord& p : readTeamList(built.rosterPath, club).players) {
+                if (p.name == name) return p;
+            }
+        }
+        return PlayerRecord{};
+    };
+    // Entries past the blank one.
+    auto injuriesOf = [&](const std::string& name) {
+        const std::size_t n = rosterOf(name).injuries.size();
+        return n == 0 ? n : n - 1;
+    };
+    std::map<std::string, double> plim;
+    std::map<std::string, std::size_t> entries;
+    for (const std::string& name : retired) {
+        plim[name] = plimOf(name);
+        entries[name] = injuriesOf(name);
+    }
+    for (const std::string& name : playing) {
+        plim[name] = plimOf(name);
+        entries[name] = injuriesOf(name);
+    }
+
+    // The computer's pass (the Lions), then the user's session (the Cats).
+    Random random(8);  // a draw that hurts both retired players when they train
+    ai_train(week, random);
+    TrainingFile choices;
+    choices.resize(readTeamList(built.rosterPath, "Cats").players.size());
+    trainUserClub(week, "Cats", choices, random);
+
+    for (const std::string& name : retired) {
+        EXPECT_DOUBLE_EQ(plimOf(name), plim[name]) << name << " trained";
+        EXPECT_EQ(injuriesOf(name), entries[name]) << name << " was hurt";
+    }
+    for (const std::string& name : playing) EXPECT_GT(plimOf(name), plim[name]) << name << " did not train";
+    Database data(week.seasonDataDb, OpenMode::ReadOnly);
+    const PanelTable panel = injuryPanel(data, SeasonPhase::Off, 0);
+    std::set<std::string> listed;
+    for (const auto& row : panel.rows) listed.insert(row.at(0));
+    for (const std::string& name : retired) EXPECT_EQ(listed.count(name), 0u) << name << " is on the injury panel";
+    // The sessions did injure, and the panel lists whom they hurt.
+    int hurt = 0;
+    for (const std::string& name : playing) {
+        if (injuriesOf(name) == entries[name]) continue;
+        ++hurt;
+        EXPECT_EQ(listed.count(name), 1u) << name;
+    }
+    EXPECT_GT(hurt, 0);
 }
 
 TEST_F(TrainingWeekTest, TheCareersPlugInsTrainOnTheTaskAndHealOnTheInjuryWeek) {

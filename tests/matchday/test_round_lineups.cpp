@@ -94,7 +94,7 @@ TEST_F(RoundLineups, EveryComputerClubGetsALegalSideThatPlays) {
     for (const ClubLineup& c : done) {
         EXPECT_NE(c.club, user);
         EXPECT_TRUE(c.selection.emptySlots().empty()) << c.club;
-        EXPECT_NE(c.selection.slots[0].pile, Pile::FFn) << c.club;
+        EXPECT_NE(c.selection.lineSlots[0].pile, Pile::FFn) << c.club;
         const TeamListFile roster = readTeamList(folder, c.club);
         std::set<std::string> seen;
         for (const std::string& name : c.selection.names()) {

@@ -102,7 +102,7 @@ SelectionContext season() { return {SeasonPhase::Season, oleFromYmd(2020, 4, 1)}
 
 void expectLegal(const TeamSelection& s) {
     std::set<std::string> seen;
-    for (const SlotPick& p : s.slots) {
+    for (const SlotPick& p : s.lineSlots) {
         if (!p.name.empty()) EXPECT_TRUE(seen.insert(p.name).second) << p.name << " twice";
     }
 }
@@ -112,13 +112,13 @@ TEST(SelectTeam, ASoundClubFillsEverySlotFromItsOwnPile) {
     const TeamSelection s = selectTeam(test::soundRoster(), season(), random);
     expectLegal(s);
     EXPECT_TRUE(s.emptySlots().empty());
-    EXPECT_EQ(s.slots[0].pile, Pile::FFk);
-    EXPECT_EQ(s.slots[3].pile, Pile::Fk);
-    EXPECT_EQ(s.slots[17].pile, Pile::R);
-    EXPECT_EQ(s.slots[15].pile, Pile::BFk);
-    EXPECT_EQ(s.slots[16].pile, Pile::BFn);
-    EXPECT_FALSE(s.slots[0].fallback);
-    EXPECT_EQ(s.bench()[0], s.slots[18].name);
+    EXPECT_EQ(s.lineSlots[0].pile, Pile::FFk);
+    EXPECT_EQ(s.lineSlots[3].pile, Pile::Fk);
+    EXPECT_EQ(s.lineSlots[17].pile, Pile::R);
+    EXPECT_EQ(s.lineSlots[15].pile, Pile::BFk);
+    EXPECT_EQ(s.lineSlots[16].pile, Pile::BFn);
+    EXPECT_FALSE(s.lineSlots[0].fallback);
+    EXPECT_EQ(s.bench()[0], s.lineSlots[18].name);
     EXPECT_EQ(s.leftOut.size(), 3u);
     for (const LeftOut& l : s.leftOut) EXPECT_EQ(l.reason, "Not selected") << l.name;
 }
@@ -131,14 +131,14 @@ TEST(SelectTeam, EqualScoresKeepRosterOrderAndPairedTiesGoToTheKeyPile) {
     for (int k = 9; k <= 15; ++k) r.players[static_cast<std::size_t>(k)].overall = 5.0f;
     Random random(1);
     const TeamSelection s = selectTeam(r, season(), random);
-    EXPECT_EQ(s.slots[0].name, "Blues P1");
-    EXPECT_EQ(s.slots[1].name, "Blues P2");  // 60 against P3's 60: the key player
-    EXPECT_EQ(s.slots[1].pile, Pile::FFk);
+    EXPECT_EQ(s.lineSlots[0].name, "Blues P1");
+    EXPECT_EQ(s.lineSlots[1].name, "Blues P2");  // 60 against P3's 60: the key player
+    EXPECT_EQ(s.lineSlots[1].pile, Pile::FFk);
     // Centres in roster order: ruck-rover, centre, rover, wing.
-    EXPECT_EQ(s.slots[8].name, "Blues P9");
-    EXPECT_EQ(s.slots[7].name, "Blues P10");
-    EXPECT_EQ(s.slots[9].name, "Blues P11");
-    EXPECT_EQ(s.slots[6].name, "Blues P12");
+    EXPECT_EQ(s.lineSlots[8].name, "Blues P9");
+    EXPECT_EQ(s.lineSlots[7].name, "Blues P10");
+    EXPECT_EQ(s.lineSlots[9].name, "Blues P11");
+    EXPECT_EQ(s.lineSlots[6].name, "Blues P12");
 }
 
 TEST(SelectTeam, TheFullForwardNeverComesFromTheSmallForwardFifty) {
@@ -152,10 +152,10 @@ TEST(SelectTeam, TheFullForwardNeverComesFromTheSmallForwardFifty) {
         std::erase_if(r.players, [&](const PlayerRecord& p) { return drop.count(p.name) != 0; });
         Random random(1);
         const TeamSelection s = selectTeam(r, season(), random);
-        ASSERT_TRUE(s.slots[0].pile.has_value());
-        EXPECT_TRUE(s.slots[0].fallback);
-        EXPECT_EQ(*s.slots[0].pile, withKeyForwards ? Pile::Fk : Pile::Fn) << withKeyForwards;
-        EXPECT_EQ(s.slots[1].pile, Pile::FFn);
+        ASSERT_TRUE(s.lineSlots[0].pile.has_value());
+        EXPECT_TRUE(s.lineSlots[0].fallback);
+        EXPECT_EQ(*s.lineSlots[0].pile, withKeyForwards ? Pile::Fk : Pile::Fn) << withKeyForwards;
+        EXPECT_EQ(s.lineSlots[1].pile, Pile::FFn);
     }
 }
 
@@ -164,7 +164,7 @@ TEST(SelectTeam, EvenDrawsChooseTheBackPile) {
     for (const auto& [u, pile] : {std::pair{0.9, Pile::Bk}, std::pair{0.1, Pile::Bn}}) {
         Random random = Random::scripted({u, u});
         const TeamSelection s = selectTeam(r, season(), random);
-        EXPECT_EQ(s.slots[11].pile, pile);
+        EXPECT_EQ(s.lineSlots[11].pile, pile);
         EXPECT_TRUE(random.scriptEmpty());
     }
 }
@@ -216,8 +216,8 @@ TEST(SelectTeam, FewerThanTwentyTwoUsableLeavesTheLastSlotsEmpty) {
     const TeamSelection s = selectTeam(r, season(), random);
     expectLegal(s);
     EXPECT_EQ(s.emptySlots(), (std::vector<int>{19, 20, 21}));
-    ASSERT_FALSE(s.slots[17].name.empty());
-    EXPECT_TRUE(s.slots[17].fallback);  // the ruck came from another pile
+    ASSERT_FALSE(s.lineSlots[17].name.empty());
+    EXPECT_TRUE(s.lineSlots[17].fallback);  // the ruck came from another pile
     for (const std::string& n : s.names()) EXPECT_EQ(n.rfind("Out ", 0), std::string::npos) << n;
 }
 
@@ -229,8 +229,8 @@ TEST(SelectTeam, PlayersAfterTheFiftiethAreConsidered) {
     ASSERT_GT(r.players.size(), 51u);
     Random random(5);
     const TeamSelection s = selectTeam(r, season(), random);
-    EXPECT_EQ(s.slots[17].name, "Late Ruck");
-    EXPECT_EQ(s.slots[0].name, "Late Forward");
+    EXPECT_EQ(s.lineSlots[17].name, "Late Ruck");
+    EXPECT_EQ(s.lineSlots[0].name, "Late Forward");
     EXPECT_EQ(s.leftOut.size(), 57u - 22u);
 }
 

@@ -29,6 +29,8 @@ void widenColumnsToFit(QTableView* table) {
             if (index.data(Qt::DisplayRole).toString().isEmpty() || table->columnSpan(r, c) > 1) continue;
             need = std::max(need, table->itemDelegateForIndex(index)->sizeHint(option, index).width());
         }
+        // The grid line is drawn inside the column, beside the text.
+        if (table->showGrid()) need += 1;
         if (need > table->columnWidth(c)) table->setColumnWidth(c, need);
     }
 }

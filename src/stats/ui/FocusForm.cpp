@@ -12,6 +12,7 @@
 
 #include "data/ui/TextConv.h"
 #include "stats/ui/ImageButton.h"
+#include "stats/ui/ModalScreen.h"
 #include "stats/ui/PlayerGamesForm.h"
 
 namespace quendara::stats {
@@ -349,8 +350,7 @@ FocusForm::FocusForm(BrowserData data, BrowserOptions& options, StatsMessage mes
     openPlayer = [this](const std::string& club, int season, const std::string& player) {
         PlayerGamesForm form(data_, options_, message_, this);
         form.loadmyData(club, season, player);
-        form.showMaximized();
-        form.exec();
+        execMaximized(form);
     };
 
     chooseSeason(toQString(data_.inCareer() ? std::string(kCurrentText) : std::to_string(data_.startYear - 1)));

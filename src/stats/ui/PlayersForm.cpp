@@ -13,6 +13,7 @@
 #include "stats/ui/ImageButton.h"
 #include "stats/ui/PlayerGamesForm.h"
 #include "stats/ui/StatsGrid.h"
+#include "stats/ui/ModalScreen.h"
 
 namespace quendara::stats {
 
@@ -111,8 +112,7 @@ PlayersForm::PlayersForm(BrowserData data, BrowserOptions& options, StatsMessage
     openPlayer = [this](const std::string& club, int season, const std::string& player) {
         PlayerGamesForm form(data_, options_, message_, this);
         form.loadmyData(club, season, player);
-        form.showMaximized();
-        form.exec();
+        execMaximized(form);
     };
 
     chooseSeason(toQString(BrowserData::textOfSeason(data_.openingSeason())));

@@ -3,6 +3,7 @@
 #include "stats/ui/HistoryForms.h"
 #include "stats/ui/PlayerGamesForm.h"
 #include "stats/ui/PlayersForm.h"
+#include "stats/ui/ModalScreen.h"
 
 namespace quendara::stats {
 
@@ -24,15 +25,13 @@ void StatsBrowser::openPlayer(const BrowserData& data, const std::string& club, 
                               QWidget* parent) {
     PlayerGamesForm form(data, options_, message_, parent);
     form.loadmyData(club, season, player);
-    form.showMaximized();
-    form.exec();
+    execMaximized(form);
 }
 
 void StatsBrowser::openSeasonData(const BrowserData& data, QWidget* parent) {
     SeasonDataForm form(data, message_, parent);
     form.seasonBox({});
-    form.showMaximized();
-    form.exec();
+    execMaximized(form);
 }
 
 void StatsBrowser::openLeagueLeaders(const BrowserData& data, QWidget* parent) {

@@ -433,6 +433,11 @@ const FormRow kForms[] = {
     {"frmTraining",
      [](FitEnv& e) -> QWidget* {
          const BuiltCareer built = test::buildPortalCareer(e.root(), e.game.random());
+         {
+             // A season's worth of points fills the widest cells.
+             Database db(built.careerFolder / "data" / "seasonStats.mdb");
+             db.exec("UPDATE Plim SET nk = 12789.5, ff = 1650.25");
+         }
          TrainingFormContext c;
          c.week.rosterFolder = built.rosterPath;
          c.week.seasonDataDb = built.careerFolder / "data" / "seasonData.mdb";
@@ -874,7 +879,8 @@ std::vector<std::string> cutCells(QWidget* form) {
                     continue;
                 }
                 const QSize need = view->itemDelegateForIndex(index)->sizeHint(option, index);
-                if (need.width() > width || (!text.contains('\n') && need.height() > view->rowHeight(r) + 2)) {
+                // The grid line takes a pixel of the column beside the text.
+                if (need.width() + (view->showGrid() ? 1 : 0) > width || (!text.contains('\n') && need.height() > view->rowHeight(r) + 2)) {
                     cut.push_back(name.toStdString() + "[" + std::to_string(r) + "," + std::to_string(c) + "] '" +
                                   text.toStdString() + "'");
                 }

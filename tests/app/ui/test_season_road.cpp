@@ -20,6 +20,7 @@
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
+#include <QTableWidget>
 #include <QTimer>
 #include <cstdio>
 #include <functional>
@@ -98,7 +99,15 @@ private:
         QWidget* modal = QApplication::activeModalWidget();
         if (modal != lastModal_) {
             lastModal_ = modal;
+            sameModal_ = 0;
             if (modal != nullptr) std::fprintf(stderr, "road:   %s\n", modal->objectName().toStdString().c_str());
+        } else if (modal != nullptr && ++sameModal_ % 1000 == 0) {
+            // A window that stays up long: what it offers, for a run that hangs.
+            std::string state;
+            for (QAbstractButton* b : modal->findChildren<QAbstractButton*>()) {
+                if (b->isVisible()) state += " " + b->objectName().toStdString() + (b->isEnabled() ? "" : "(off)");
+            }
+            std::fprintf(stderr, "road:   still %s:%s\n", modal->objectName().toStdString().c_str(), state.c_str());
         }
         if (modal == nullptr) {
             // A dialog the week left up without holding the event loop.
@@ -131,8 +140,9 @@ private:
     }
 
     void answer(QMessageBox* box) {
-        if (handled_.count(box) > 0) return;
-        handled_.insert(box);
+        // Marked on the box itself: a later box may reuse a freed one's address.
+        if (box->property("answered").toBool()) return;
+        box->setProperty("answered", true);
         boxes.push_back(box->windowTitle().toStdString() + ": " + box->text().toStdString());
         std::fprintf(stderr, "road:   box %s\n", boxes.back().c_str());
         QAbstractButton* yes = box->button(QMessageBox::Yes);
@@ -143,8 +153,8 @@ private:
     }
 
     QTimer timer_;
-    std::set<QObject*> handled_;
     QWidget* lastModal_ = nullptr;
+    int sameModal_ = 0;
 };
 
 class SeasonRoad : public ::testing::Test {
@@ -154,10 +164,11 @@ protected:
         installDefaultLeague(game.folder());
     }
 
-    // Runs the event loop until `done`; the bound only keeps a broken road
-    // from hanging the run.
-    bool waitFor(const std::function<bool()>& done, int turns = 2000000) {
-        for (int i = 0; i < turns && !done(); ++i) QApplication::processEvents(QEventLoop::AllEvents, 5);
+    // Runs the event loop until `done`, sleeping between events (the
+    // driver's ticks wake it) so a busy machine's cores go to the game. The
+    // bound counts events, not time; it only turns a hang into a failure.
+    bool waitFor(const std::function<bool()>& done, int turns = 400000) {
+        for (int i = 0; i < turns && !done(); ++i) QApplication::processEvents(QEventLoop::WaitForMoreEvents);
         return done();
     }
 
@@ -229,11 +240,7 @@ protected:
     bool votesGiven = false;
 };
 
-// Disabled until the driver gets past the first season week's training:
-// it plays the menu, the new career, the whole first pre-season week with
-// the user's match and the simulated pre-season, then waits on the season's
-// first Training task (the step does not count after its session).
-TEST_F(SeasonRoad, DISABLED_APlayerGoesFromTheMenuToTheNextYearThroughTheRealForms) {
+TEST_F(SeasonRoad, APlayerGoesFromTheMenuToTheNextYearThroughTheRealForms) {
     stats::StatsBrowser browser(game.state().browserOptions);
     const MenuForms forms = gameForms(browser);
 
@@ -300,7 +307,7 @@ TEST_F(SeasonRoad, DISABLED_APlayerGoesFromTheMenuToTheNextYearThroughTheRealFor
     // the round's game statistics when wanted, then Close.
     driver.on["Form61"] = [this](QWidget* w) {
         auto* close = w->findChild<QPushButton*>("imgCloseNormal");
-        if (close == nullptr || !close->isVisible()) return;  // a match is on
+        if (close == nullptr || !close->isVisible() || !close->isEnabled()) return;  // a match is on
         for (int row = 0;; ++row) {
             auto* play = w->findChild<QPushButton*>(QString("imgPlayNormal_%1").arg(row));
             if (play == nullptr) break;
@@ -320,6 +327,8 @@ TEST_F(SeasonRoad, DISABLED_APlayerGoesFromTheMenuToTheNextYearThroughTheRealFor
         QTimer::singleShot(0, w, [guard, close, stats] {
             if (guard && stats) test::click(guard->findChild<QLabel*>("lblHomeTeam_0"));
             if (guard) close->click();
+            // Still up (a match began first): Close is tried again.
+            if (guard) guard->setProperty("closing", false);
         });
     };
     driver.on["Form67"] = [this, &seen](QWidget* w) {
@@ -329,6 +338,24 @@ TEST_F(SeasonRoad, DISABLED_APlayerGoesFromTheMenuToTheNextYearThroughTheRealFor
         QTimer::singleShot(0, w, [this, done] {
             if (done) done->click();
             votesGiven = true;
+        });
+    };
+    // The contracts: the first time, a player's statistics button opens
+    // his game-by-game screen (closed like any other form); then Close.
+    driver.on["frmContracts"] = [&seen](QWidget* w) {
+        const int step = w->property("step").toInt();
+        if (step == 0 && seen.count("stats") == 0) {
+            seen.insert("stats");
+            w->setProperty("step", 1);
+            w->findChild<QTableWidget*>("flexContracts")->setCurrentCell(0, 0);
+            later(w->findChild<QPushButton*>("imgStats"));
+            return;
+        }
+        if (step == 2 || shownWindow("Form55") != nullptr) return;
+        w->setProperty("step", 2);
+        QPointer<QWidget> guard(w);
+        QTimer::singleShot(0, w, [guard] {
+            if (guard) guard->close();
         });
     };
     driver.on["Form65"] = [&seen](QWidget* w) {
@@ -388,6 +415,7 @@ TEST_F(SeasonRoad, DISABLED_APlayerGoesFromTheMenuToTheNextYearThroughTheRealFor
         EXPECT_EQ(game.career().currentRound, week + 1);
     }
     EXPECT_EQ(userMatches, 4);
+    EXPECT_TRUE(driver.closed.count("Form55") > 0) << "the contracts' statistics button opened the player's screen";
     EXPECT_TRUE(seen.count("Form67") > 0) << "the club votes were given";
     for (const std::string& line : results) EXPECT_NE(line.find(" ("), std::string::npos) << line;
     // The votes not given after the second week's match were asked for.

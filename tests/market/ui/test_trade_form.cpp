@@ -191,6 +191,37 @@ TEST(TradeForm, AWholeWeekEndsStoredAndClosingEarlyStoresNothing) {
     EXPECT_FALSE(std::filesystem::exists(draftPickFilePath(f.career.root, 2021)));
 }
 
+TEST(TradeForm, TheStatisticsButtonOpensTheScreenOfThePlayerPickedFromEitherGrid) {
+    FormFixture f;
+    auto* stats = f.find<QPushButton>("imgStats");
+    ASSERT_NE(stats, nullptr);
+    EXPECT_TRUE(stats->isHidden()) << "no screen given, no button";
+    std::vector<std::string> screens;
+    f.form->setPlayerScreen([&screens](const std::string& club, const std::string& player, QWidget*) {
+        screens.push_back(club + ": " + player);
+    });
+    EXPECT_FALSE(stats->isHidden());
+    stats->click();
+    EXPECT_TRUE(screens.empty()) << "no player picked yet";
+    // A click on a name in a grid picks him, as the player would.
+    auto pick = [&](const char* grid, const std::string& name) {
+        auto* g = f.find<QTableWidget>(grid);
+        for (int row = 0; row < g->rowCount(); ++row) {
+            if (g->item(row, 0) != nullptr && g->item(row, 0)->text().toStdString() == name) {
+                emit g->cellClicked(row, 0);
+                return;
+            }
+        }
+        ADD_FAILURE() << name << " is not in " << grid;
+    };
+    f.form->chooseClub(f.clubIndex("Crows"));
+    pick("flexOppTeam", "Crows Player2");
+    stats->click();
+    pick("flexMyTeam", "Cats Player3");
+    stats->click();
+    EXPECT_EQ(screens, (std::vector<std::string>{"Crows: Crows Player2", "Cats: Cats Player3"}));
+}
+
 TEST(TradeForm, PictureOfTheForm) {
     FormFixture f(51);
     f.form->selectPlayer("Cats Player1", "Cats");
