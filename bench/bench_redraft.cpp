@@ -50,7 +50,7 @@ void BM_ComputerRedraftOfTheDefaultLeague(benchmark::State& state) {
     int n = 0;
     for (auto _ : state) {
         const std::string name = "redraft_" + std::to_string(n++);
-        Redraft draft(l.lists(), {name, std::string(kDefaultRosterList), kNoManagedClub, 2020}, random);
+        Redraft draft(l.lists(), {name, std::string(kDefaultRosterList), std::nullopt, 2020}, random);
         const PickResult result = draft.runComputer(random, true);
         if (result.picked.size() != 792 || !draft.finished()) state.SkipWithError("the draft did not run to its end");
         state.PauseTiming();

@@ -38,7 +38,6 @@ struct PendingFile {
     FullTimePoint after;  // the point reached once this file and its group are written
 };
 
-fs::path currentFolder(const fs::path& root) { return CareerPaths(root).current(); }
 fs::path rosterFolder(const fs::path& root) { return CareerPaths(root).rosters(); }
 fs::path seasonDataFile(const fs::path& root) { return CareerPaths(root).seasonDataDb(); }
 fs::path seasonStatsFile(const fs::path& root) { return CareerPaths(root).seasonStatsDb(); }
