@@ -20,6 +20,7 @@
 #include "career/ui/ReservesForm.h"
 #include "app/ui/TradeOpening.h"
 #include "app/ui/DraftOpening.h"
+#include "app/ui/ContractLinks.h"
 #include "app/ui/ContractOpening.h"
 #include "career/ui/NewCareerForm.h"
 #include "career/ui/PortalForm.h"
