@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <strings.h>
 
-#include "career/WeekCommit.h"
+#include "career/week/WeekCommit.h"
 #include "data/Database.h"
 #include "data/FileNames.h"
 #include "data/RecordIO.h"
@@ -184,7 +184,7 @@ ClubDevelopment clubDevelopmentHook(WeekContext& context) {
     };
 }
 
-void addDevelopmentPlugins(WeekPlugins& plugins) {
+void addDevelopmentPlugins(WeekTaskTable& plugins) {
     WeekCall& job = plugins.jobs[Job::UpdateTeamManagement];
     if (!job) job = developEveryClub;
 }

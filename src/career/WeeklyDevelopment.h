@@ -16,9 +16,9 @@
 #include <string>
 #include <vector>
 
-#include "career/ClubRecord.h"
-#include "career/TeamManagement.h"
-#include "career/WeekPlugins.h"
+#include "career/records/CareerClubRecords.h"
+#include "career/week/TeamManagement.h"
+#include "career/week/WeekTaskTable.h"
 #include "data/SettingsRecord.h"
 #include "development/DevelopmentViews.h"
 #include "development/LevelUps.h"
@@ -75,6 +75,6 @@ ClubDevelopment clubDevelopmentHook(WeekContext& context);
 
 // The weekly development, as the week's team management job until that job
 // has its own entry (which then runs the development itself).
-void addDevelopmentPlugins(WeekPlugins& plugins);
+void addDevelopmentPlugins(WeekTaskTable& plugins);
 
 }  // namespace quendara

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "career/CareerState.h"
-#include "career/WeekPlugins.h"
+#include "career/week/WeekTaskTable.h"
 #include "data/ClubRecord.h"
 #include "data/Random.h"
 #include "data/SettingsRecord.h"

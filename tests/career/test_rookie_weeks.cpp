@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "PortalFixtures.h"
-#include "career/RookiePlugins.h"
+#include "career/tasks/RookieTasks.h"
 #include "data/ClubRecord.h"
 #include "data/Database.h"
 #include "data/FileNames.h"
@@ -37,8 +37,8 @@ TEST(RookieWeeks, TheFirstSeasonWeekBringsTheCropAndEachWeekItsScouts) {
     ASSERT_GT(firstSeason, 1);
     test::setStoredWeek(built.careerRoot, firstSeason - 1);
 
-    WeekPlugins plugins = corePlugins();
-    addRookiePlugins(plugins);
+    WeekTaskTable plugins = coreTasks();
+    addRookieTasks(plugins);
     int formsShown = 0;
     plugins.tasks[Task::ScoutPlayers].user = [&formsShown](WeekContext&) {
         ++formsShown;

@@ -5,9 +5,9 @@
 #include <algorithm>
 #include <tuple>
 
-#include "career/CoachRecord.h"
-#include "career/SeasonAwards.h"
-#include "career/SeasonRecord.h"
+#include "career/records/CoachRecord.h"
+#include "career/season/SeasonAwards.h"
+#include "career/records/SeasonRecord.h"
 #include "data/ClubRecord.h"
 #include "data/Database.h"
 #include "data/Random.h"
@@ -251,7 +251,7 @@ TEST(SeasonAwards, StoredInEachSeasonsOwnEntry) {
 }  // namespace
 
 #include "RoundFixtures.h"
-#include "career/AwardsPlugins.h"
+#include "career/tasks/AwardsTasks.h"
 #include "data/RecordIO.h"
 
 namespace {

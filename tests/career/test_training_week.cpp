@@ -6,7 +6,7 @@
 #include <algorithm>
 
 #include "PortalFixtures.h"
-#include "career/TrainingPlugins.h"
+#include "career/tasks/TrainingTasks.h"
 #include "data/Database.h"
 #include "data/FileNames.h"
 #include "development/TrainingWeek.h"
@@ -205,8 +205,8 @@ TEST_F(TrainingWeekTest, AKillAtAnyPointOfTheStepNeverCountsAClubDownTwice) {
 }
 
 TEST_F(TrainingWeekTest, TheCareersPlugInsTrainOnTheTaskAndHealOnTheInjuryWeek) {
-    WeekPlugins plugins = corePlugins();
-    addTrainingPlugins(plugins);
+    WeekTaskTable plugins = coreTasks();
+    addTrainingTasks(plugins);
     CareerState state;
     state.rosterPath = built.rosterPath;
     state.careerFolder = built.careerFolder;

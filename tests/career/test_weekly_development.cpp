@@ -7,8 +7,8 @@
 #include <map>
 
 #include "PortalFixtures.h"
-#include "career/ClubRecord.h"
-#include "career/RosterCheck.h"
+#include "career/records/CareerClubRecords.h"
+#include "career/start/RosterCheck.h"
 #include "career/WeeklyDevelopment.h"
 #include "data/Database.h"
 #include "data/FileNames.h"
@@ -167,11 +167,11 @@ TEST(WeeklyDevelopment, KilledAtAnyPointEveryPlayerDevelopsOnce) {
 }
 
 TEST(WeeklyDevelopment, TheWeekJobDevelopsExceptInABreak) {
-    WeekPlugins plugins;
+    WeekTaskTable plugins;
     addDevelopmentPlugins(plugins);
     ASSERT_TRUE(plugins.jobs.count(Job::UpdateTeamManagement));
     // A team management already registered keeps its entry.
-    WeekPlugins other;
+    WeekTaskTable other;
     bool ran = false;
     other.jobs[Job::UpdateTeamManagement] = [&ran](WeekContext&) { ran = true; };
     addDevelopmentPlugins(other);

@@ -5,31 +5,31 @@
 
 #include "app/BrowserOpening.h"
 #include "app/Game.h"
-#include "app/GamePlugins.h"
-#include "career/YearEnd.h"
+#include "career/tasks/GameTasks.h"
+#include "career/season/YearEnd.h"
 #include "app/ui/Dialogs.h"
 #include "app/ui/MainMenuForm.h"
 #include "app/ui/MenuForms.h"
 #include "app/ui/PracticeOpening.h"
-#include "app/ui/SeasonScreens.h"
+#include "app/ui/GameTaskScreens.h"
 #include "stats/ui/CareerHistoryForm.h"
 #include "stats/ui/CareerLeadersForm.h"
 #include "stats/ui/CoachScoreForm.h"
 #include "stats/ui/TeamRankingsForm.h"
 #include "app/ui/ProgressNote.h"
-#include "career/ui/ReservesForm.h"
-#include "app/ui/TradeOpening.h"
-#include "app/ui/DraftOpening.h"
+#include "career/round/ui/ReservesForm.h"
+#include "career/tasks/ui/TradeTaskForms.h"
+#include "career/tasks/ui/DraftTaskForms.h"
 #include "app/ui/ContractLinks.h"
-#include "app/ui/ContractOpening.h"
-#include "career/ui/NewCareerForm.h"
-#include "career/ui/PortalForm.h"
-#include "career/ui/ScheduleForm.h"
-#include "career/ui/TrainingOpening.h"
-#include "career/ui/ListFormsOpening.h"
-#include "career/ui/AwardsOpening.h"
+#include "career/tasks/ui/ContractTaskForms.h"
+#include "career/start/ui/NewCareerForm.h"
+#include "career/portal/ui/PortalForm.h"
+#include "career/fixture/ui/ScheduleForm.h"
+#include "career/tasks/ui/TrainingTaskForms.h"
+#include "career/tasks/ui/ListTaskForms.h"
+#include "career/tasks/ui/AwardsTaskForms.h"
 #include "career/WeeklyDevelopment.h"
-#include "career/SeasonTracking.h"
+#include "career/season/SeasonTracking.h"
 #include "development/ui/DevelopmentForm.h"
 #include "data/ui/QtWait.h"
 #include "data/ui/TextConv.h"
@@ -116,7 +116,7 @@ MenuForms gameForms(stats::StatsBrowser& browser) {
             game.state().programMode = quendara::ProgramMode::Career;
             browser.openPlayersTable(quendara::browserData(game), owner);
         };
-        quendara::WeekPlugins plugins = quendara::gamePlugins(quendara::seasonScreens());
+        quendara::WeekTaskTable plugins = quendara::gameTasks(quendara::seasonScreens());
         quendara::addReservesScreen(plugins);
         plugins = quendara::withTrainingScreen(std::move(plugins));
         plugins = quendara::withTradeForm(std::move(plugins), playerScreen);

@@ -13,7 +13,7 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
-#include "career/RosterCheck.h"
+#include "career/start/RosterCheck.h"
 #include "data/FileNames.h"
 #include "data/GameFolder.h"
 #include "data/OleDate.h"
