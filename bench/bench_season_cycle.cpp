@@ -27,7 +27,7 @@ const bench::DefaultLeagueCareer& league() {
     return l;
 }
 
-// The game's plug-ins; the rounds get an oval, as the ground outline is
+// The game's week tasks; the rounds get an oval, as the ground outline is
 // drawn from a picture by the forms.
 WeekTaskTable plugins() {
     return test::gameTasksWithOvalRounds();

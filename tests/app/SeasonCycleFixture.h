@@ -1,6 +1,6 @@
 #pragma once
 
-// A career played under crazy sim with the whole game's plug-ins, stopped
+// A career played under crazy sim with the whole game's week tasks, stopped
 // at every part of its first year end and new season's lists and reloaded
 // each time, and the checks that nothing was counted twice.
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
 #pragma once
 
 // A career built the way the new-career form builds it (the game's own
-// calendar and fixture) on the small fixture list, and plug-ins that only
+// calendar and fixture) on the small fixture list, and week tasks that only
 // record what the week driver asks of them.
 
 #include <filesystem>

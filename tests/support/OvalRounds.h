@@ -1,6 +1,6 @@
 #pragma once
 
-// The game's plug-ins for a career played without windows: the game folders
+// The game's week tasks for a career played without windows: the game folders
 // tests and benchmarks build have no ground outline (the forms draw it from
 // a picture), so the week's rounds are played on an oval.
 

@@ -6,7 +6,6 @@
 #include "app/BrowserOpening.h"
 #include "app/Game.h"
 #include "career/tasks/GameTasks.h"
-#include "career/season/YearEnd.h"
 #include "app/ui/Dialogs.h"
 #include "app/ui/MainMenuForm.h"
 #include "app/ui/MenuForms.h"
@@ -17,15 +16,10 @@
 #include "stats/ui/CoachScoreForm.h"
 #include "stats/ui/TeamRankingsForm.h"
 #include "app/ui/ProgressNote.h"
-#include "career/round/ui/ReservesForm.h"
-#include "career/tasks/ui/TradeTaskForms.h"
-#include "career/tasks/ui/DraftTaskForms.h"
 #include "app/ui/ContractLinks.h"
-#include "career/tasks/ui/ContractTaskForms.h"
 #include "career/start/ui/NewCareerForm.h"
 #include "career/portal/ui/PortalForm.h"
 #include "career/fixture/ui/ScheduleForm.h"
-#include "career/tasks/ui/TrainingTaskForms.h"
 #include "career/tasks/ui/ListTaskForms.h"
 #include "career/tasks/ui/AwardsTaskForms.h"
 #include "career/WeeklyDevelopment.h"
@@ -116,16 +110,8 @@ MenuForms gameForms(stats::StatsBrowser& browser) {
             game.state().programMode = quendara::ProgramMode::Career;
             browser.openPlayersTable(quendara::browserData(game), owner);
         };
-        quendara::WeekTaskTable plugins = quendara::gameTasks(quendara::seasonScreens());
-        quendara::addReservesScreen(plugins);
-        plugins = quendara::withTrainingScreen(std::move(plugins));
-        plugins = quendara::withTradeForm(std::move(plugins), playerScreen);
-        plugins = quendara::withContractsForm(std::move(plugins), playerScreen);
-        plugins = quendara::withListForms(std::move(plugins), playerScreen);
+        quendara::WeekTaskTable plugins = quendara::gameTasks(quendara::gameTaskScreens(playerScreen));
         links.teamManage = [&game](QWidget* portal) { quendara::openListManagement(game.career(), portal); };
-        plugins = quendara::withDraftForms(std::move(plugins), playerScreen);
-        plugins = quendara::withAwardsScreens(std::move(plugins));
-        plugins = quendara::withYearEnd(std::move(plugins));
         links.ladderAbbreviations = [](QWidget* portal) { quendara::openLadderAbbreviations(portal); };
         links.finances = [&game](QWidget* portal) { quendara::openFinances(game, portal); };
         links.resignSummary = [&game](QWidget* portal) { quendara::openResignSummary(game, portal); };

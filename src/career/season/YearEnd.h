@@ -16,7 +16,7 @@ namespace quendara {
 // The archive, the veterans, and the fixture with the draft file; then the turn.
 inline constexpr int kNewYearParts = 3;
 // Before them: the premiers, the club champions, the final coach score, the
-// last tribunal and the retirements, each a job of the plug-ins.
+// last tribunal and the retirements, each a job of the week's task table.
 inline constexpr int kCloseYearJobs = 5;
 
 // Parts of the year end done at week 52 (0 when none is).
@@ -27,7 +27,7 @@ int yearEndPartsDone(const std::filesystem::path& careerRoot);
 // `firstPart` is the count the archive follows in the mark.
 void processNewYear(WeekContext& ctx, const std::function<void(int part)>& afterPart = {}, int firstPart = 0);
 
-// The whole year end after week 52: the plug-ins' premiers, club champions,
+// The whole year end after week 52: the task table's premiers, club champions,
 // final coach score and tribunal (the round after the last), then
 // processNewYear; each part counted, so a rerun finishes the rest.
 void closeYear(WeekContext& ctx, const WeekTaskTable& plugins, const std::function<void(int part)>& afterPart = {});

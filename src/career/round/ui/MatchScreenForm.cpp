@@ -34,12 +34,10 @@
 #include "data/TeamList.h"
 #include "data/ui/TableColumns.h"
 #include "data/ui/TextConv.h"
-#include "match/coach/ComputerCoach.h"
 #include "match/engine/TeamLoading.h"
-#include "match/results/MatchEventLog.h"
-#include "match/results/MatchInjuries.h"
-#include "match/results/MatchReports.h"
+#include "match/screen/ShownMatch.h"
 #include "match/screen/ui/GameForm.h"
+#include "match/screen/ui/ShownMatchPlay.h"
 #include "match/screen/ui/StatisticsMenu.h"
 #include "matchday/Crowd.h"
 #include "matchday/ui/ConditionsForms.h"
@@ -70,20 +68,13 @@ private:
     std::function<void()> click_;
 };
 
-// Everything the user's match needs while its game form is open; it goes
-// with the form.
+// The user's match on its game form with its conditions; it goes with the
+// form.
 class UserMatchSession : public QObject {
 public:
-    UserMatchSession(const fs::path& dataFolder, QObject* owner)
-        : QObject(owner), injuries(dataFolder), reports(dataFolder) {}
-    MatchState state;
+    UserMatchSession(const fs::path& dataFolder, QObject* owner) : QObject(owner), shown(dataFolder) {}
+    ShownMatch shown;
     MatchConditions conditions;
-    ComputerCoach coach;
-    MatchInjuries injuries;
-    MatchReports reports;
-    MatchEventLog log;
-    std::unique_ptr<MatchEngine> engine;
-    int crowd = 0;
     bool votesPending = false;
 };
 
@@ -96,55 +87,46 @@ void showGame(MatchScreenForm& screen, int row, MatchState prepared, MatchCondit
     QPointer<MatchScreenForm> guard(&screen);
     QObject::connect(form, &QObject::destroyed, [done] { done(); });
     auto* session = new UserMatchSession(GameFolder(screen.gameRoot()).data(), form);
-    session->state = std::move(prepared);
+    ShownMatch& shown = session->shown;
+    shown.state = std::move(prepared);
     session->conditions = std::move(conditions);
-    MatchState& s = session->state;
+    MatchState& s = shown.state;
     const Side own = s.coaching == Coaching::Team2 ? Side::Team2 : Side::Team1;
-    try {
+    playOnForm(form, QPointer<QWidget>(guard.data()), "Match Screen", [&] {
         loadTeam(s, Side::Team1, readTeamList(st.rosterPath, s.homeTeam()), teams.home, screen.settings());
         loadTeam(s, Side::Team2, readTeamList(st.rosterPath, s.awayTeam()), teams.away, screen.settings());
-        session->engine = std::make_unique<MatchEngine>(
-            s, screen.random(), *form, screen.settings(), round.outline(),
-            MatchHooks{&session->coach, &session->injuries, &session->reports, &session->log});
-        form->attach(*session->engine);
+        shown.engine = std::make_unique<MatchEngine>(s, screen.random(), *form, screen.settings(), round.outline(),
+                                                     shown.hooks());
+        form->attach(*shown.engine);
         form->setClubVotesPending([session] { return session->votesPending; });
-        form->attachCoach(session->coach);
-        addCoachingControls(*form, *session->engine,
+        form->attachCoach(shown.coach);
+        addCoachingControls(*form, *shown.engine,
                             CardSources{pathNoCase(st.careerFolder / kDataFolder, kSeasonStatsDb),
                                         pathNoCase(screen.gameRoot() / kDataFolder, kCareerStatsDb), true,
                                         screen.settings().startYear - 1, st.weekDate});
         const fs::path lists = st.rosterPath;
         const int roundNumber = st.currentRound;
-        connectStatistics(*form, {[session] { return &session->state; }, [session] { return &session->log; },
+        connectStatistics(*form, {[session] { return &session->shown.state; },
+                                  [session] { return &session->shown.log; },
                                   [session, lists, own, roundNumber](QWidget* parent) {
                                       if (!session->votesPending) return;
-                                      ClubVotingForm votes(lists, session->state.club(own), session->state.team(own),
-                                                           roundNumber, parent);
+                                      const MatchState& m = session->shown.state;
+                                      ClubVotingForm votes(lists, m.club(own), m.team(own), roundNumber, parent);
                                       if (votes.exec() == QDialog::Accepted) session->votesPending = false;
                                   }});
         addConditionsMenu(*form, [session] {
-            const MatchState& m = session->state;
-            return ConditionsShown{session->conditions.venueCaption, session->crowd, m.sky, m.temperature,
+            const MatchState& m = session->shown.state;
+            return ConditionsShown{session->conditions.venueCaption, session->shown.crowd, m.sky, m.temperature,
                                    m.windStrength, m.windText, m.homeTeam(), m.awayTeam()};
         });
         form->show();
-        session->engine->setupGame();
-        session->crowd = getCrowd(screen.random(), s.homeTeam(), s.awayTeam());
+        shown.engine->setupGame();
+        shown.crowd = getCrowd(screen.random(), s.homeTeam(), s.awayTeam());
         if (form->playShownMatch() == QuarterOutcome::FullTime) {
-            const FullTimeResult result = round.finish(row, s, session->crowd);
+            const FullTimeResult result = round.finish(row, s, shown.crowd);
             session->votesPending = result.clubVotesPending;
         }
-    } catch (const std::exception& e) {
-        QMessageBox::warning(guard ? static_cast<QWidget*>(guard.data()) : nullptr, "Match Screen",
-                             "The match could not go on:\n\n" + toQString(e.what()));
-        form->deleteLater();
-        return;
-    }
-    if (!form->isVisible()) {
-        form->deleteLater();
-        return;
-    }
-    form->deleteOnLeave();
+    });
 }
 
 // The team selection of the user's club for the row's match, then the game.

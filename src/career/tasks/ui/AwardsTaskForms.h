@@ -13,7 +13,7 @@ MedalCountScreen medalCountScreen();
 // Shows this season's awards; never counts a step.
 UserForm awardsScreen();
 
-// The plug-ins with the medal count form and the awards screen.
+// The task table with the medal count form and the awards screen.
 WeekTaskTable withAwardsScreens(WeekTaskTable plugins);
 
 void openLadderAbbreviations(QWidget* parent);

@@ -11,7 +11,7 @@ namespace quendara {
 
 UserForm trainingScreen();
 
-// The plug-ins with the Training screen as the user's half of the task.
+// The task table with the Training screen as the user's half of the task.
 WeekTaskTable withTrainingScreen(WeekTaskTable plugins);
 
 }  // namespace quendara

@@ -27,7 +27,7 @@ namespace quendara {
 namespace {
 
 const auto* const kEnvironment =
-    ::testing::AddGlobalTestEnvironment(new quendara::test::QtAppEnvironment("test_match_results_ui"));
+    ::testing::AddGlobalTestEnvironment(new quendara::test::QtAppEnvironment("test_match_screen_ui"));
 
 class ShownMatch : public test::LeagueSuite<2> {
 protected:
