@@ -12,10 +12,10 @@
 #include <system_error>
 #include <vector>
 
-#include "career/CareerBuilder.h"
+#include "career/start/CareerBuilder.h"
 #include "career/CareerState.h"
-#include "career/CareerWeek.h"
-#include "career/SeasonRecord.h"
+#include "career/week/CareerWeek.h"
+#include "career/records/SeasonRecord.h"
 #include "data/FileNames.h"
 #include "data/GameFolder.h"
 #include "data/Random.h"
@@ -64,7 +64,7 @@ struct DefaultLeagueCareer {
 // A fresh copy of the career opened for a windowless run from a seed (11
 // unless given), as the season benchmarks play it.
 struct OpenedCopy {
-    OpenedCopy(const DefaultLeagueCareer& league, WeekPlugins plugins, std::uint64_t seed = 11)
+    OpenedCopy(const DefaultLeagueCareer& league, WeekTaskTable plugins, std::uint64_t seed = 11)
         : path(league.copy()),
           state(named(path)),
           random(seed),

@@ -20,7 +20,7 @@
 #include <string>
 #include <vector>
 
-#include "career/MatchDates.h"
+#include "career/fixture/MatchDates.h"
 #include "data/FileNames.h"
 #include "data/GameFolder.h"
 #include "data/GroundOutline.h"

@@ -14,10 +14,10 @@
 #include <map>
 #include <stdexcept>
 
-#include "career/CareerBuilder.h"
-#include "career/ClubRecord.h"
-#include "career/ContractMood.h"
-#include "career/SeasonRecord.h"
+#include "career/start/CareerBuilder.h"
+#include "career/records/CareerClubRecords.h"
+#include "career/week/ContractMood.h"
+#include "career/records/SeasonRecord.h"
 #include "DefaultLeagueCareer.h"
 #include "data/Database.h"
 #include "data/FileNames.h"

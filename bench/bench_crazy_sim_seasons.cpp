@@ -14,10 +14,10 @@
 #include <set>
 
 #include "DefaultLeagueCareer.h"
-#include "app/GamePlugins.h"
-#include "career/CareerWeek.h"
-#include "career/MatchRound.h"
-#include "career/RosterCheck.h"
+#include "career/tasks/GameTasks.h"
+#include "career/week/CareerWeek.h"
+#include "career/round/MatchRound.h"
+#include "career/start/RosterCheck.h"
 #include "data/Database.h"
 #include "data/FileNames.h"
 #include "data/PlayerRecord.h"
@@ -37,8 +37,8 @@ namespace fs = std::filesystem;
 
 // The rounds get an oval: the ground outline is drawn from a picture by the
 // forms. The marks of every match played are counted into `marks`.
-WeekPlugins plugins(MatchRound::MarkCounts& marks) {
-    WeekPlugins p = test::gamePluginsWithOvalRounds();
+WeekTaskTable plugins(MatchRound::MarkCounts& marks) {
+    WeekTaskTable p = test::gameTasksWithOvalRounds();
     p.tasks[Task::PlayWeeksGames].computer = [&marks](WeekContext& ctx) {
         MatchRound round(ctx.state, ctx.gameRoot, ctx.settings, ctx.random, test::ovalOutline());
         round.load();

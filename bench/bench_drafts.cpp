@@ -9,8 +9,8 @@
 #include <filesystem>
 
 #include "DefaultLeagueCareer.h"
-#include "career/DraftPlugins.h"
-#include "career/SeasonLadder.h"
+#include "career/tasks/DraftTasks.h"
+#include "career/season/SeasonLadder.h"
 #include "data/Database.h"
 #include "data/FileNames.h"
 #include "data/Random.h"

@@ -6,8 +6,8 @@
 
 #include <optional>
 
-#include "career/FullTime.h"
-#include "career/RosterCheck.h"
+#include "career/round/FullTime.h"
+#include "career/start/RosterCheck.h"
 #include "career/FullTimeFixtures.h"
 #include "data/Database.h"
 #include "match/engine/MatchEngine.h"

@@ -8,7 +8,7 @@
 #include <stdexcept>
 
 #include "data/GameFolder.h"
-#include "career/CareerBuilder.h"
+#include "career/start/CareerBuilder.h"
 #include "data/FileNames.h"
 #include "data/RecordIO.h"
 #include "data/Random.h"

@@ -11,7 +11,7 @@
 #include <exception>
 
 #include "DefaultLeagueCareer.h"
-#include "career/CareerWeek.h"
+#include "career/week/CareerWeek.h"
 #include "data/Database.h"
 #include "support/OvalRounds.h"
 #include "tables/GameTableAssets.h"
@@ -65,7 +65,7 @@ void BM_RatingDrift(benchmark::State& state) {
     bench::DefaultLeagueCareer l;
     installGameTableFiles(l.root / kDataFolder);
     for (auto _ : state) {
-        bench::OpenedCopy c(l, test::gamePluginsWithOvalRounds());
+        bench::OpenedCopy c(l, test::gameTasksWithOvalRounds());
         const fs::path& career = c.path;
         c.week.setCrazySim(true);
         const int firstYear = c.firstYear;

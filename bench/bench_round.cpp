@@ -5,7 +5,7 @@
 
 #include <benchmark/benchmark.h>
 
-#include "career/MatchRound.h"
+#include "career/round/MatchRound.h"
 #include "career/RoundFixtures.h"
 
 namespace {

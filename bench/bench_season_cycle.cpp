@@ -4,13 +4,13 @@
 #include <benchmark/benchmark.h>
 
 #include "DefaultLeagueCareer.h"
-#include "app/GamePlugins.h"
-#include "career/CareerWeek.h"
-#include "career/MatchRound.h"
-#include "career/NewSeasonLists.h"
-#include "career/SeasonCalendar.h"
-#include "career/WeekTasks.h"
-#include "career/YearEnd.h"
+#include "career/tasks/GameTasks.h"
+#include "career/week/CareerWeek.h"
+#include "career/round/MatchRound.h"
+#include "career/lists/NewSeasonLists.h"
+#include "career/fixture/SeasonCalendar.h"
+#include "career/week/WeekTasks.h"
+#include "career/season/YearEnd.h"
 #include "support/MatchFixtures.h"
 #include "support/OvalRounds.h"
 #include "tables/GameTableAssets.h"
@@ -27,10 +27,10 @@ const bench::DefaultLeagueCareer& league() {
     return l;
 }
 
-// The game's plug-ins; the rounds get an oval, as the ground outline is
+// The game's week tasks; the rounds get an oval, as the ground outline is
 // drawn from a picture by the forms.
-WeekPlugins plugins() {
-    return test::gamePluginsWithOvalRounds();
+WeekTaskTable plugins() {
+    return test::gameTasksWithOvalRounds();
 }
 
 void setWeek(const fs::path& careerRoot, int week) {
@@ -72,7 +72,7 @@ void BM_YearEndAndNewLists(benchmark::State& state) {
         Settings settings;
         Random random(11);
         WeekObserver silent;
-        const WeekPlugins game = plugins();
+        const WeekTaskTable game = plugins();
         CareerWeek week(st, l.root, settings, random, silent, game);
         week.open();
         WeekContext ctx{st, l.root, settings, random, silent};

@@ -8,7 +8,7 @@
 #include <memory>
 
 #include "match/engine/MatchEngine.h"
-#include "match/results/ui/GameForm.h"
+#include "match/screen/ui/GameForm.h"
 #include "support/LeagueFixtures.h"
 #include "support/MatchFixtures.h"
 

@@ -9,9 +9,9 @@
 #include <stdexcept>
 
 #include "DefaultLeagueCareer.h"
-#include "career/CareerBuilder.h"
-#include "career/SeasonRecord.h"
-#include "career/TeamManagement.h"
+#include "career/start/CareerBuilder.h"
+#include "career/records/SeasonRecord.h"
+#include "career/week/TeamManagement.h"
 #include "data/FileNames.h"
 #include "data/GameFolder.h"
 #include "data/Random.h"

@@ -12,9 +12,9 @@
 #include <map>
 #include <stdexcept>
 
-#include "career/CareerBuilder.h"
-#include "career/ClubRecord.h"
-#include "career/SeasonRecord.h"
+#include "career/start/CareerBuilder.h"
+#include "career/records/CareerClubRecords.h"
+#include "career/records/SeasonRecord.h"
 #include "DefaultLeagueCareer.h"
 #include "data/Database.h"
 #include "data/FileNames.h"

@@ -10,8 +10,8 @@
 #include <stdexcept>
 
 #include "DefaultLeagueCareer.h"
-#include "career/CareerBuilder.h"
-#include "career/SeasonRecord.h"
+#include "career/start/CareerBuilder.h"
+#include "career/records/SeasonRecord.h"
 #include "data/FileNames.h"
 #include "data/GameFolder.h"
 #include "data/Random.h"

@@ -8,7 +8,7 @@
 #include <filesystem>
 #include <stdexcept>
 
-#include "career/RosterCheck.h"
+#include "career/start/RosterCheck.h"
 #include "data/Database.h"
 #include "data/FileNames.h"
 #include "data/GameFolder.h"

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "career/ContractMood.h"
+#include "career/week/ContractMood.h"
 #include "data/DatabaseFiles.h"
 #include "data/Database.h"
 #include "data/FileNames.h"

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "career/RosterCheck.h"
+#include "career/start/RosterCheck.h"
 #include "data/FileNames.h"
 #include "data/NumberRules.h"
 #include "data/OleDate.h"

@@ -9,7 +9,7 @@
 #include <string_view>
 #include <vector>
 
-#include "career/RosterCheck.h"  // properCase
+#include "career/start/RosterCheck.h"  // properCase
 #include "data/GameError.h"
 
 namespace quendara {

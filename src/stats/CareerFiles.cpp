@@ -1,8 +1,8 @@
 #include "stats/CareerFiles.h"
 
-#include "career/ClubRecord.h"
-#include "career/CoachRecord.h"
-#include "career/SeasonRecord.h"
+#include "career/records/CareerClubRecords.h"
+#include "career/records/CoachRecord.h"
+#include "career/records/SeasonRecord.h"
 #include "data/FileNames.h"
 
 namespace quendara::stats {

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <cctype>
 
-#include "career/ClubRecord.h"
-#include "career/MedalCount.h"
-#include "career/SeasonRecord.h"
+#include "career/records/CareerClubRecords.h"
+#include "career/season/MedalCount.h"
+#include "career/records/SeasonRecord.h"
 #include "data/Database.h"
 #include "data/FileNames.h"
 #include "data/GameError.h"

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <cstdio>
 
-#include "career/CoachRecord.h"
+#include "career/records/CoachRecord.h"
 
 namespace quendara::stats {
 

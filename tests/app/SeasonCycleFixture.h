@@ -1,6 +1,6 @@
 #pragma once
 
-// A career played under crazy sim with the whole game's plug-ins, stopped
+// A career played under crazy sim with the whole game's week tasks, stopped
 // at every part of its first year end and new season's lists and reloaded
 // each time, and the checks that nothing was counted twice.
 #include <gtest/gtest.h>
@@ -8,17 +8,17 @@
 #include <functional>
 #include <memory>
 
-#include "app/GamePlugins.h"
-#include "career/ClubRecord.h"
-#include "career/CareerWeek.h"
-#include "career/CoachRecord.h"
+#include "career/tasks/GameTasks.h"
+#include "career/records/CareerClubRecords.h"
+#include "career/week/CareerWeek.h"
+#include "career/records/CoachRecord.h"
 #include "career/FullTimeFixtures.h"
-#include "career/MatchRound.h"
-#include "career/NewSeasonLists.h"
+#include "career/round/MatchRound.h"
+#include "career/lists/NewSeasonLists.h"
 #include "career/PortalFixtures.h"
-#include "career/SeasonCalendar.h"
-#include "career/WeekTasks.h"
-#include "career/YearEnd.h"
+#include "career/fixture/SeasonCalendar.h"
+#include "career/week/WeekTasks.h"
+#include "career/season/YearEnd.h"
 #include "data/Database.h"
 #include "data/FileNames.h"
 #include "data/GameFolder.h"
@@ -125,9 +125,9 @@ struct CycleCareer {
         open();
     }
 
-    WeekPlugins plugins() {
-        WeekPlugins p = gamePluginsWithOvalRounds();
-        const WeekPlugins whole = p;
+    WeekTaskTable plugins() {
+        WeekTaskTable p = gameTasksWithOvalRounds();
+        const WeekTaskTable whole = p;
         p.yearEnd = [this, whole](WeekContext& ctx) {
             closeYear(ctx, whole, [this](int part) {
                 if (part == yearEndStop) {
@@ -151,7 +151,7 @@ struct CycleCareer {
     // to its end: the drafts refuse to start without one.
     void makeRookieCrop() {
         WeekContext ctx{*state, tmp.path(), settings, random, silent};
-        gamePlugins().jobs.at(Job::GenerateRooks)(ctx);
+        gameTasks().jobs.at(Job::GenerateRooks)(ctx);
     }
 
     // A fresh load, as after the program was killed.

@@ -53,7 +53,7 @@ std::optional<std::string> load(const fs::path& gameRoot) {
     Settings settings;
     Random random{3};
     WeekObserver silent;
-    CareerWeek week(state, gameRoot, settings, random, silent, gamePluginsWithOvalRounds());
+    CareerWeek week(state, gameRoot, settings, random, silent, gameTasksWithOvalRounds());
     try {
         week.open();
     } catch (const CareerLoadError& e) {

@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "career/CareerSeason.h"
-#include "career/RosterCheck.h"
+#include "career/start/CareerSeason.h"
+#include "career/start/RosterCheck.h"
 #include "data/FileNames.h"
 #include "data/RecordIO.h"
 #include "data/TeamList.h"

@@ -9,8 +9,8 @@
 #include <string>
 
 #include "CareerFixtures.h"
-#include "career/CareerBuilder.h"
-#include "career/SeasonRecord.h"
+#include "career/start/CareerBuilder.h"
+#include "career/records/SeasonRecord.h"
 #include "data/Database.h"
 #include "data/FileNames.h"
 #include "data/OleDate.h"

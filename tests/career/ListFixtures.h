@@ -10,8 +10,9 @@
 #include <vector>
 
 #include "career/CareerState.h"
-#include "career/WeekPlugins.h"
+#include "career/week/WeekTaskTable.h"
 #include "data/ClubRecordFile.h"
+#include "career/week/WeekTaskTable.h"
 #include "data/Random.h"
 #include "data/SettingsRecord.h"
 #include "market/ContractFixtures.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 // A career built the way the new-career form builds it (the game's own
-// calendar and fixture) on the small fixture list, and plug-ins that only
+// calendar and fixture) on the small fixture list, and week tasks that only
 // record what the week driver asks of them.
 
 #include <filesystem>
@@ -9,9 +9,9 @@
 #include <vector>
 
 #include "CareerFixtures.h"
-#include "career/CareerBuilder.h"
-#include "career/CareerWeek.h"
-#include "career/SeasonRecord.h"
+#include "career/start/CareerBuilder.h"
+#include "career/week/CareerWeek.h"
+#include "career/records/SeasonRecord.h"
 #include "data/Random.h"
 #include "data/SettingsRecord.h"
 #include "support/TempDir.h"
@@ -58,8 +58,8 @@ inline std::string taskEntry(const char* half, Task t) { return std::string(half
 inline std::string jobEntry(Job j) { return "job:" + std::to_string(static_cast<int>(j)); }
 
 // Every task and job recorded in `log`; the user's forms count as done.
-inline WeekPlugins recordingPlugins(std::vector<std::string>& log) {
-    WeekPlugins p;
+inline WeekTaskTable recordingTasks(std::vector<std::string>& log) {
+    WeekTaskTable p;
     for (Task t : {Task::Training, Task::PlayerContracts, Task::SelectLeadership, Task::TradeWeek,
                    Task::NationalDraft, Task::PreseasonDraft, Task::RookieDraft, Task::SelectLineup,
                    Task::PlayWeeksGames, Task::Reserves, Task::ScoutPlayers, Task::Awards}) {

@@ -11,8 +11,8 @@
 
 #include "FullTimeFixtures.h"
 #include "career/CareerState.h"
-#include "career/FixtureFile.h"
-#include "career/RosterCheck.h"
+#include "career/fixture/FixtureFile.h"
+#include "career/start/RosterCheck.h"
 #include "data/GroundOutline.h"
 #include "tables/GameTableAssets.h"
 

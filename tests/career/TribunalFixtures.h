@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "RoundFixtures.h"
-#include "career/WeekPlugins.h"
+#include "career/week/WeekTaskTable.h"
 #include "data/Database.h"
 #include "data/Random.h"
 #include "data/RecordIO.h"

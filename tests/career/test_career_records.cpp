@@ -4,9 +4,9 @@
 #include <filesystem>
 #include <fstream>
 
-#include "career/ClubRecord.h"
-#include "career/CoachRecord.h"
-#include "career/SeasonRecord.h"
+#include "career/records/CareerClubRecords.h"
+#include "career/records/CoachRecord.h"
+#include "career/records/SeasonRecord.h"
 #include "data/RecordIO.h"
 #include "support/TempDir.h"
 

@@ -12,7 +12,7 @@
 #include <memory>
 
 #include "PortalFixtures.h"
-#include "career/FixtureFile.h"
+#include "career/fixture/FixtureFile.h"
 #include "data/FileNames.h"
 #include "data/RecordIO.h"
 #include "development/generation/RookieCrop.h"
@@ -39,19 +39,19 @@ protected:
     fs::path recordFile() const { return seasonRecordPath(built.careerRoot); }
     SeasonRecord record() const { return readSeasonRecord(recordFile()); }
 
-    std::unique_ptr<CareerWeek> open(WeekPlugins plugins) {
+    std::unique_ptr<CareerWeek> open(WeekTaskTable plugins) {
         auto w = std::make_unique<CareerWeek>(state, tmp.path(), settings, random, observer, std::move(plugins));
         w->open();
         return w;
     }
-    std::unique_ptr<CareerWeek> openAt(int week, WeekPlugins plugins, int step = 0) {
+    std::unique_ptr<CareerWeek> openAt(int week, WeekTaskTable plugins, int step = 0) {
         test::setStoredWeek(built.careerRoot, week, step);
         return open(std::move(plugins));
     }
     // The recorders, with the fixture draws and the injury weeks real.
-    WeekPlugins recording() {
-        WeekPlugins p = test::recordingPlugins(log);
-        const WeekPlugins core = corePlugins();
+    WeekTaskTable recording() {
+        WeekTaskTable p = test::recordingTasks(log);
+        const WeekTaskTable core = coreTasks();
         for (Job j : {Job::FinalsDraw, Job::PreseasonDraw, Job::InjuryWeek}) p.jobs[j] = core.jobs.at(j);
         return p;
     }
@@ -88,7 +88,7 @@ protected:
 };
 
 TEST_F(CareerWeekTest, ANewCareerOpensAtTheStartOfThePreseasonWithItsRound) {
-    auto w = open(corePlugins());
+    auto w = open(coreTasks());
     EXPECT_EQ(state.weekIndex, weekOf(kStartOfPreseason));
     EXPECT_EQ(state.taskStep, 0);
     EXPECT_EQ(state.seasonPhase, SeasonPhase::Pre);
@@ -123,7 +123,7 @@ TEST_F(CareerWeekTest, TheStepPassesOverTasksNotInTheGameYet) {
         {weekOf(kChristmasWeek1), 0, 0, Task::Advance},
     };
     for (const Case& c : cases) {
-        auto w = openAt(c.week, corePlugins(), c.stored);
+        auto w = openAt(c.week, coreTasks(), c.stored);
         EXPECT_EQ(w->currentStep(), c.step) << "week " << c.week << " step " << c.stored;
         EXPECT_EQ(w->offeredTask(), c.offered) << "week " << c.week << " step " << c.stored;
     }
@@ -269,7 +269,7 @@ TEST_F(CareerWeekTest, RunsFromTheStartOfThePreseasonToWeek52WithNoWindow) {
 }
 
 TEST_F(CareerWeekTest, AKillDuringTheWeeksJobsIsFinishedOnReload) {
-    WeekPlugins plugins = recording();
+    WeekTaskTable plugins = recording();
     bool killed = false;
     plugins.jobs[Job::CheckTribunal] = [&](WeekContext&) {
         log.push_back(test::jobEntry(Job::CheckTribunal));
@@ -299,7 +299,7 @@ TEST_F(CareerWeekTest, AKillDuringTheWeeksJobsIsFinishedOnReload) {
 }
 
 TEST_F(CareerWeekTest, AKillDuringATaskOffersTheSameTaskAgain) {
-    WeekPlugins plugins = recording();
+    WeekTaskTable plugins = recording();
     plugins.tasks[Task::Training].computer = [](WeekContext&) { throw Killed(); };
     auto w = open(plugins);
     EXPECT_THROW(w->runTask(Task::Training), Killed);
@@ -320,7 +320,7 @@ TEST_F(CareerWeekTest, AKilledProcessResumesAtTheStepItWasIn) {
         const pid_t child = fork();
         ASSERT_GE(child, 0);
         if (child == 0) {
-            WeekPlugins plugins = recording();
+            WeekTaskTable plugins = recording();
             if (inJob) {
                 plugins.jobs[Job::CheckTribunal] = [](WeekContext&) { raise(SIGKILL); };
             } else {
@@ -353,7 +353,7 @@ TEST_F(CareerWeekTest, AKilledProcessResumesAtTheStepItWasIn) {
 }
 
 TEST_F(CareerWeekTest, TheLastSigningWeekCountsItsStepOnlyAfterTheRollOver) {
-    WeekPlugins plugins = recording();
+    WeekTaskTable plugins = recording();
     plugins.contractRollOver = [](WeekContext&) { throw Killed(); };
     auto w = openAt(weekOf(kLastSigningWeek), plugins, 1);
     EXPECT_THROW(w->runTask(Task::PlayerContracts), Killed);
@@ -380,7 +380,7 @@ TEST_F(CareerWeekTest, AMissingOrDamagedFileIsNamedAndNothingIsWritten) {
     fs::rename(fixtureFile, hidden);
     const auto before = fs::last_write_time(recordFile());
     try {
-        open(corePlugins());
+        open(coreTasks());
         FAIL() << "opened without its fixture";
     } catch (const CareerLoadError& e) {
         EXPECT_NE(std::string(e.what()).find("scheduleData.dat"), std::string::npos) << e.what();
@@ -390,7 +390,7 @@ TEST_F(CareerWeekTest, AMissingOrDamagedFileIsNamedAndNothingIsWritten) {
 
     fs::resize_file(recordFile(), 100);
     try {
-        open(corePlugins());
+        open(coreTasks());
         FAIL() << "opened a damaged season record";
     } catch (const CareerLoadError& e) {
         EXPECT_NE(std::string(e.what()).find("SeasonData.dat"), std::string::npos) << e.what();
@@ -439,7 +439,7 @@ TEST(FinalsTeams, EveryClubNotYetKnockedOut) {
 namespace {
 
 TEST_F(CareerWeekTest, AFailedJobHoldsTheWeekUntilItRunsAgainFromWhereItFailed) {
-    WeekPlugins plugins = recording();
+    WeekTaskTable plugins = recording();
     bool fails = true;
     plugins.jobs[Job::CheckTribunal] = [&](WeekContext&) {
         log.push_back(test::jobEntry(Job::CheckTribunal));
@@ -475,7 +475,7 @@ TEST_F(CareerWeekTest, AFailedJobHoldsTheWeekUntilItRunsAgainFromWhereItFailed) 
 }
 
 TEST_F(CareerWeekTest, AStepPastTheWeeksTasksOffersTheLastTaskAndSaysWhere) {
-    auto w = openAt(weekOf(kStartOfPreseason), corePlugins(), 7);
+    auto w = openAt(weekOf(kStartOfPreseason), coreTasks(), 7);
     ASSERT_EQ(observer.messages.size(), 1u);
     EXPECT_NE(observer.messages[0].find("task step 7"), std::string::npos) << observer.messages[0];
     EXPECT_NE(observer.messages[0].find(recordFile().string()), std::string::npos) << observer.messages[0];
@@ -502,6 +502,6 @@ TEST_F(CareerWeekTest, ARookieCropStoppedAfterItsCommitGetsItsFilesOnOpen) {
     const bool stale = !fs::exists(listFile) || readFileBytes(listFile) != encodeTeamList(crop.list);
     EXPECT_TRUE(stale);
 
-    open(corePlugins());
+    open(coreTasks());
     EXPECT_EQ(readFileBytes(listFile), encodeTeamList(crop.list));
 }

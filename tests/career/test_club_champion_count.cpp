@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "RoundFixtures.h"
-#include "career/ClubChampionCount.h"
-#include "career/HonourPlugins.h"
+#include "career/season/ClubChampionCount.h"
+#include "career/tasks/HonourTasks.h"
 #include "data/GameError.h"
 #include "data/Random.h"
 #include "data/RecordIO.h"

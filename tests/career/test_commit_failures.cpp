@@ -8,7 +8,7 @@
 #include <set>
 
 #include "FullTimeFixtures.h"
-#include "career/FullTime.h"
+#include "career/round/FullTime.h"
 #include "support/FaultyFiles.h"
 
 using namespace quendara;

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "career/ContractMood.h"
+#include "career/week/ContractMood.h"
 #include "data/Random.h"
 #include "support/Draws.h"
 

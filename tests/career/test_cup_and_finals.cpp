@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "ScheduleFixtures.h"
-#include "career/CupAndFinals.h"
-#include "career/FixtureGenerator.h"
-#include "career/ScheduleError.h"
+#include "career/fixture/CupAndFinals.h"
+#include "career/fixture/FixtureGenerator.h"
+#include "career/fixture/ScheduleError.h"
 #include "data/Database.h"
 #include "data/Random.h"
 #include "data/schema/CareerSchemas.h"

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "career/CareerState.h"
-#include "career/DraftPlugins.h"
-#include "career/WeekCommit.h"
+#include "career/tasks/DraftTasks.h"
+#include "career/week/WeekCommit.h"
 #include "data/Database.h"
 #include "data/FileNames.h"
 #include "data/GameError.h"
@@ -204,8 +204,8 @@ TEST(DraftStore, AKillAfterTheCommitIsFinishedOnLoadWithoutDraftingAgain) {
     // The load writes them; the task, pressed again, counts without a draft.
     EXPECT_TRUE(finishWeekFiles(career.state.careerRoot));
     EXPECT_GT(findPlayerIndex(career.list("Swans"), "Rookie 3"), 0);
-    WeekPlugins plugins;
-    addDraftPlugins(plugins);
+    WeekTaskTable plugins;
+    addDraftTasks(plugins);
     plugins.tasks[Task::NationalDraft].computer(ctx);
     EXPECT_EQ(career.count("SELECT COUNT(*) FROM Ratings WHERE team = 'Swans'"), 5);
     EXPECT_EQ(career.count("SELECT COUNT(*) FROM Plim"), career.count("SELECT COUNT(*) FROM Ratings") - 2);

@@ -4,9 +4,9 @@
 #include <set>
 
 #include "ScheduleFixtures.h"
-#include "career/FixtureGenerator.h"
-#include "career/MatchDates.h"
-#include "career/ScheduleError.h"
+#include "career/fixture/FixtureGenerator.h"
+#include "career/fixture/MatchDates.h"
+#include "career/fixture/ScheduleError.h"
 #include "data/OleDate.h"
 #include "data/Random.h"
 #include "support/TempDir.h"

@@ -6,9 +6,9 @@
 #include <map>
 
 #include "FullTimeFixtures.h"
-#include "career/ClubRecord.h"
-#include "career/CoachRecord.h"
-#include "career/FullTime.h"
+#include "career/records/CareerClubRecords.h"
+#include "career/records/CoachRecord.h"
+#include "career/round/FullTime.h"
 #include "data/schema/CareerSchemas.h"
 #include "match/engine/MatchEngine.h"
 #include "match/results/LadderUpdate.h"

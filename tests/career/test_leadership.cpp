@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "career/Leadership.h"
+#include "career/lists/Leadership.h"
 #include "career/ListFixtures.h"
 #include "data/RecordIO.h"
 #include "support/Draws.h"

@@ -6,10 +6,10 @@
 #include <memory>
 #include <string>
 
-#include "career/Leadership.h"
+#include "career/lists/Leadership.h"
 #include "career/ListFixtures.h"
-#include "career/Retirements.h"
-#include "career/WeekCommit.h"
+#include "career/lists/Retirements.h"
+#include "career/week/WeekCommit.h"
 #include "support/KilledChild.h"
 
 using namespace quendara;

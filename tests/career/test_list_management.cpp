@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "career/ListFixtures.h"
-#include "career/ListManagement.h"
+#include "career/lists/ListManagement.h"
 
 using namespace quendara;
 using namespace quendara::test;

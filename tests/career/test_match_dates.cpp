@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "ScheduleFixtures.h"
-#include "career/FixtureGenerator.h"
-#include "career/MatchDates.h"
+#include "career/fixture/FixtureGenerator.h"
+#include "career/fixture/MatchDates.h"
 #include "data/Random.h"
 #include "support/TempDir.h"
 

@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "RoundFixtures.h"
-#include "career/CareerGameStats.h"
-#include "career/MatchRound.h"
+#include "career/round/CareerGameStats.h"
+#include "career/round/MatchRound.h"
 #include "data/GameError.h"
 
 namespace quendara {

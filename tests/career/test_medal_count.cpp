@@ -3,9 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "RoundFixtures.h"
-#include "career/AwardsPlugins.h"
-#include "career/CoachRecord.h"
-#include "career/MedalCount.h"
+#include "career/tasks/AwardsTasks.h"
+#include "career/records/CoachRecord.h"
+#include "career/season/MedalCount.h"
 #include "data/RecordIO.h"
 
 using namespace quendara;

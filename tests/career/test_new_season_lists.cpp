@@ -7,9 +7,9 @@
 #include <sstream>
 
 #include "RoundFixtures.h"
-#include "career/ClubRecord.h"
-#include "career/NewSeasonLists.h"
-#include "career/SeasonRecord.h"
+#include "career/records/CareerClubRecords.h"
+#include "career/lists/NewSeasonLists.h"
+#include "career/records/SeasonRecord.h"
 #include "data/Database.h"
 #include "data/FileNames.h"
 #include "data/Random.h"

@@ -3,7 +3,7 @@
 
 #include <algorithm>
 
-#include "career/PortalViews.h"
+#include "career/portal/PortalViews.h"
 #include "data/Database.h"
 #include "data/OleDate.h"
 #include "data/schema/CareerSchemas.h"

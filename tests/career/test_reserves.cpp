@@ -3,7 +3,7 @@
 #include <map>
 
 #include "FullTimeFixtures.h"
-#include "career/ReservesRound.h"
+#include "career/round/ReservesRound.h"
 #include "data/schema/CareerSchemas.h"
 #include "support/Draws.h"
 

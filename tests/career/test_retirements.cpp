@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "career/ListFixtures.h"
-#include "career/Retirements.h"
-#include "career/WeekCommit.h"
+#include "career/lists/Retirements.h"
+#include "career/week/WeekCommit.h"
 #include "data/RecordIO.h"
 #include "support/Draws.h"
 

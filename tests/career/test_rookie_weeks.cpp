@@ -4,8 +4,9 @@
 #include <gtest/gtest.h>
 
 #include "PortalFixtures.h"
-#include "career/RookiePlugins.h"
+#include "career/tasks/RookieTasks.h"
 #include "data/ClubRecordFile.h"
+#include "career/tasks/RookieTasks.h"
 #include "data/Database.h"
 #include "data/FileNames.h"
 #include "tables/GameTableAssets.h"
@@ -37,8 +38,8 @@ TEST(RookieWeeks, TheFirstSeasonWeekBringsTheCropAndEachWeekItsScouts) {
     ASSERT_GT(firstSeason, 1);
     test::setStoredWeek(built.careerRoot, firstSeason - 1);
 
-    WeekPlugins plugins = corePlugins();
-    addRookiePlugins(plugins);
+    WeekTaskTable plugins = coreTasks();
+    addRookieTasks(plugins);
     int formsShown = 0;
     plugins.tasks[Task::ScoutPlayers].user = [&formsShown](WeekContext&) {
         ++formsShown;

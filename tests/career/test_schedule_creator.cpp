@@ -3,8 +3,8 @@
 #include <fstream>
 #include <functional>
 
-#include "career/ScheduleCreator.h"
-#include "career/ScheduleError.h"
+#include "career/fixture/ScheduleCreator.h"
+#include "career/fixture/ScheduleError.h"
 #include "data/Database.h"
 #include "data/OleDate.h"
 #include "data/schema/CareerSchemas.h"

@@ -5,10 +5,13 @@
 #include <algorithm>
 #include <tuple>
 
-#include "career/CoachRecord.h"
-#include "career/SeasonAwards.h"
-#include "career/SeasonRecord.h"
+#include "career/records/CoachRecord.h"
+#include "career/season/SeasonAwards.h"
+#include "career/records/SeasonRecord.h"
 #include "data/ClubRecordFile.h"
+#include "career/records/CoachRecord.h"
+#include "career/season/SeasonAwards.h"
+#include "career/records/SeasonRecord.h"
 #include "data/Database.h"
 #include "data/Random.h"
 #include "data/schema/CareerSchemas.h"
@@ -251,7 +254,7 @@ TEST(SeasonAwards, StoredInEachSeasonsOwnEntry) {
 }  // namespace
 
 #include "RoundFixtures.h"
-#include "career/AwardsPlugins.h"
+#include "career/tasks/AwardsTasks.h"
 #include "data/RecordIO.h"
 
 namespace {

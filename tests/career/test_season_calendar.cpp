@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "career/SeasonCalendar.h"
+#include "career/fixture/SeasonCalendar.h"
 #include "data/OleDate.h"
 
 using namespace quendara;

@@ -2,11 +2,11 @@
 #include <gtest/gtest.h>
 
 #include "RoundFixtures.h"
-#include "career/SeasonCoachScore.h"
-#include "career/SeasonEndPlugins.h"
-#include "career/SeasonLadder.h"
-#include "career/SeasonWinners.h"
-#include "career/WeekCommit.h"
+#include "career/season/SeasonCoachScore.h"
+#include "career/tasks/SeasonEndTasks.h"
+#include "career/season/SeasonLadder.h"
+#include "career/season/SeasonWinners.h"
+#include "career/week/WeekCommit.h"
 #include "data/Database.h"
 #include "data/Random.h"
 #include "data/schema/CareerSchemas.h"
@@ -257,8 +257,8 @@ TEST(SeasonEndJobs, CoachJobsCountOnceAndScoreTheLastRound) {
         data.exec("INSERT INTO TeamResults (Type, Rnd, HomeTeam, AwayTeam, HTeamTotalFinal, ATeamTotalFinal) "
                   "VALUES ('season', 22, 'Cats', 'Swans', 140, 30)");
     }
-    WeekPlugins plugins;
-    addSeasonEndPlugins(plugins);
+    WeekTaskTable plugins;
+    addSeasonEndTasks(plugins);
     plugins.runJob(Job::CalcCoach, ctx);
     plugins.runJob(Job::CalcCoach, ctx);  // resumed after a stop
     const CoachRecord record = readCoachRecord(coachRecordPath(c.root, "Sam O'Brien"));
@@ -269,7 +269,7 @@ TEST(SeasonEndJobs, CoachJobsCountOnceAndScoreTheLastRound) {
 
 }  // namespace
 
-#include "career/ClubChampions.h"
+#include "career/season/ClubChampions.h"
 #include "data/RecordIO.h"
 
 namespace {

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "RoundFixtures.h"
-#include "career/SeasonTracking.h"
+#include "career/season/SeasonTracking.h"
 #include "data/Database.h"
 #include "data/FileNames.h"
 #include "data/GameError.h"

@@ -4,10 +4,10 @@
 #include <unistd.h>
 
 #include "FullTimeFixtures.h"
-#include "career/ClubRecord.h"
-#include "career/RosterCheck.h"
-#include "career/TeamManagement.h"
-#include "career/WeekCommit.h"
+#include "career/records/CareerClubRecords.h"
+#include "career/start/RosterCheck.h"
+#include "career/week/TeamManagement.h"
+#include "career/week/WeekCommit.h"
 #include "support/Draws.h"
 
 using namespace quendara;

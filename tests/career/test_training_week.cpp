@@ -8,8 +8,9 @@
 #include <set>
 
 #include "PortalFixtures.h"
-#include "career/PortalViews.h"
-#include "career/TrainingPlugins.h"
+#include "career/portal/PortalViews.h"
+#include "career/tasks/TrainingTasks.h"
+#include "career/tasks/TrainingTasks.h"
 #include "data/Database.h"
 #include "data/FileNames.h"
 #include "development/TrainingWeek.h"
@@ -285,8 +286,8 @@ TEST_F(TrainingWeekTest, RetiredPlayersNeitherTrainNorGetHurtNorShowOnTheInjuryP
 }
 
 TEST_F(TrainingWeekTest, TheCareersPlugInsTrainOnTheTaskAndHealOnTheInjuryWeek) {
-    WeekPlugins plugins = corePlugins();
-    addTrainingPlugins(plugins);
+    WeekTaskTable plugins = coreTasks();
+    addTrainingTasks(plugins);
     CareerState state;
     state.rosterPath = built.rosterPath;
     state.careerFolder = built.careerFolder;

@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "TribunalFixtures.h"
-#include "career/HonourPlugins.h"
-#include "career/Tribunal.h"
+#include "career/tasks/HonourTasks.h"
+#include "career/week/Tribunal.h"
 #include "data/Database.h"
 #include "data/GameError.h"
 #include "data/Random.h"

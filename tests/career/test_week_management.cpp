@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "PortalFixtures.h"
-#include "career/WeekCommit.h"
-#include "career/WeekManagement.h"
+#include "career/week/WeekCommit.h"
+#include "career/tasks/WeekManagementTasks.h"
 #include "data/Database.h"
 #include "support/TempDir.h"
 
@@ -23,8 +23,8 @@ TEST(WeekManagement, ReservesTaskAndTeamManagementJobThroughTheWeek) {
     const int reservesStep = 3;  // Training, Select Lineup, Play Weeks Games, Reserves
     test::setStoredWeek(built.careerRoot, week, reservesStep);
 
-    WeekPlugins plugins = corePlugins();
-    addWeekManagementPlugins(plugins);
+    WeekTaskTable plugins = coreTasks();
+    addWeekManagementTasks(plugins);
     int screens = 0;
     plugins.tasks[Task::Reserves].user = [&screens](WeekContext&) {
         ++screens;

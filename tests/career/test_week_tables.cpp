@@ -2,7 +2,7 @@
 // small week rules the portal and the driver share.
 #include <gtest/gtest.h>
 
-#include "career/WeekTasks.h"
+#include "career/week/WeekTasks.h"
 
 using namespace quendara;
 

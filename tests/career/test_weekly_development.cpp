@@ -9,11 +9,13 @@
 #include <map>
 
 #include "PortalFixtures.h"
-#include "career/ClubRecord.h"
-#include "career/RosterCheck.h"
-#include "career/WeekCommit.h"
-#include "career/WeekManagement.h"
-#include "career/WeeklyDevelopment.h"
+#include "career/records/CareerClubRecords.h"
+#include "career/start/RosterCheck.h"
+#include "career/week/WeekCommit.h"
+#include "career/tasks/WeekManagementTasks.h"
+#include "career/records/CareerClubRecords.h"
+#include "career/start/RosterCheck.h"
+#include "career/week/WeeklyDevelopment.h"
 #include "data/Database.h"
 #include "data/FileNames.h"
 
@@ -67,8 +69,8 @@ struct DevCareer {
     }
     // The week's job as the game wires it.
     void runJob(Random& random, WeekObserver& observer) {
-        WeekPlugins plugins;
-        addWeekManagementPlugins(plugins, clubDevelopmentHook);
+        WeekTaskTable plugins;
+        addWeekManagementTasks(plugins, clubDevelopmentHook);
         WeekContext ctx{state, tmp.path(), settings, random, observer};
         plugins.runJob(Job::UpdateTeamManagement, ctx);
     }

@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "RoundFixtures.h"
-#include "career/SeasonRecord.h"
-#include "career/YearEnd.h"
+#include "career/records/SeasonRecord.h"
+#include "career/season/YearEnd.h"
 #include "data/Database.h"
 #include "data/FileNames.h"
 #include "data/Random.h"
@@ -112,7 +112,7 @@ TEST(YearEnd, AFailedArchiveStopsBeforeTheYearChanges) {
 TEST(YearEnd, TheWholeYearEndRunsEachJobOnceThroughAStopAtAnyPart) {
     for (int stopAt = 1; stopAt <= kCloseYearJobs + kNewYearParts; ++stopAt) {
         YearEndCareer c;
-        WeekPlugins plugins;
+        WeekTaskTable plugins;
         std::map<Job, int> runs;
         int heard = 0;
         for (Job j : {Job::FlagWinner, Job::ClubChampions, Job::CalcCoachFinal, Job::CheckTribunal})

@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <map>
 
-#include "career/RosterCheck.h"
+#include "career/start/RosterCheck.h"
 #include "data/Database.h"
 #include "data/FileNames.h"
 #include "data/Random.h"

@@ -5,8 +5,8 @@
 #include <cstdint>
 #include <cstdlib>
 
-#include "career/FixtureFile.h"
-#include "career/MatchDates.h"
+#include "career/fixture/FixtureFile.h"
+#include "career/fixture/MatchDates.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     using namespace quendara;

@@ -16,7 +16,7 @@
 #include <string>
 
 #include "career/CareerState.h"
-#include "career/CareerWeek.h"
+#include "career/week/CareerWeek.h"
 #include "data/GameFolder.h"
 #include "data/Random.h"
 #include "data/SettingsRecord.h"
@@ -42,7 +42,7 @@ int main(int argc, char** argv) {
         WeekObserver silent;
         CareerState state;
         state.careerName = argv[2];
-        CareerWeek career(state, argv[1], settings, random, silent, test::gamePluginsWithOvalRounds());
+        CareerWeek career(state, argv[1], settings, random, silent, test::gameTasksWithOvalRounds());
         const std::filesystem::path root = GameFolder(argv[1]).career(state.careerName);
         const bool trace = std::getenv("QUENDARA_KILL_TRACE") != nullptr;
         if (argc == 12) {

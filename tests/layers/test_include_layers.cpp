@@ -60,6 +60,14 @@ TEST(IncludeLayers, FaultsNameFileLineAndInclude) {
         // and logic never includes a form, even its own
         {"editors/L.cpp", "#include \"editors/ui/FormParts.h\"\n",
          {"editors/L.cpp:1: editors/ui/FormParts.h (logic includes a form)"}},
+        // the rooms of a layer are that layer: they include each other freely
+        {"career/week/W.cpp", "#include \"career/records/SeasonRecord.h\"\n#include \"career/tasks/ui/T.h\"\n",
+         {"career/week/W.cpp:2: career/tasks/ui/T.h (logic includes a form)"}},
+        {"career/tasks/ui/T.cpp", "#include \"career/season/ui/AwardsForm.h\"\n#include \"matchday/ui/LineupForm.h\"\n",
+         {}},
+        // the live match screen sits above the match's results
+        {"match/results/R.cpp", "#include \"match/screen/ShownMatch.h\"\n",
+         {"match/results/R.cpp:1: match/screen/ShownMatch.h (includes match/screen, above match/results)"}},
         {"app/main.cpp", "#include \"app/ui/MainMenuForm.h\"\n", {}},
         {"nowhere/N.cpp", "#include \"data/Random.h\"\n",
          {"nowhere/N.cpp:1: data/Random.h (the including folder is not in the layer list)"}},

@@ -6,9 +6,9 @@
 #include <filesystem>
 #include <string>
 
-#include "career/ClubRecord.h"
-#include "career/CoachRecord.h"
-#include "career/SeasonRecord.h"
+#include "career/records/CareerClubRecords.h"
+#include "career/records/CoachRecord.h"
+#include "career/records/SeasonRecord.h"
 #include "data/Database.h"
 #include "data/schema/CareerSchemas.h"
 #include "stats/CareerFiles.h"

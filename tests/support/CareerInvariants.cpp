@@ -5,9 +5,9 @@
 #include <map>
 #include <set>
 
-#include "career/ListManagement.h"
-#include "career/RosterCheck.h"
-#include "career/SeasonRecord.h"
+#include "career/lists/ListManagement.h"
+#include "career/start/RosterCheck.h"
+#include "career/records/SeasonRecord.h"
 #include "data/Database.h"
 #include "data/FileNames.h"
 #include "data/Lookups.h"

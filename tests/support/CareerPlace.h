@@ -10,7 +10,7 @@
 #include <utility>
 #include <vector>
 
-#include "career/SeasonRecord.h"
+#include "career/records/SeasonRecord.h"
 
 namespace quendara::test {
 

@@ -1,17 +1,17 @@
 #pragma once
 
-// The game's plug-ins for a career played without windows: the game folders
+// The game's week tasks for a career played without windows: the game folders
 // tests and benchmarks build have no ground outline (the forms draw it from
 // a picture), so the week's rounds are played on an oval.
 
-#include "app/GamePlugins.h"
-#include "career/MatchRound.h"
+#include "career/tasks/GameTasks.h"
+#include "career/round/MatchRound.h"
 #include "support/MatchFixtures.h"
 
 namespace quendara::test {
 
-inline WeekPlugins gamePluginsWithOvalRounds() {
-    WeekPlugins p = gamePlugins();
+inline WeekTaskTable gameTasksWithOvalRounds() {
+    WeekTaskTable p = gameTasks();
     p.tasks[Task::PlayWeeksGames].computer = [](WeekContext& ctx) {
         MatchRound round(ctx.state, ctx.gameRoot, ctx.settings, ctx.random, ovalOutline());
         round.load();

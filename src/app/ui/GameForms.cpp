@@ -5,30 +5,25 @@
 
 #include "app/BrowserOpening.h"
 #include "app/Game.h"
-#include "app/GamePlugins.h"
-#include "career/YearEnd.h"
+#include "career/tasks/GameTasks.h"
 #include "app/ui/Dialogs.h"
 #include "app/ui/MainMenuForm.h"
 #include "app/ui/MenuForms.h"
 #include "app/ui/PracticeOpening.h"
-#include "app/ui/SeasonScreens.h"
+#include "app/ui/GameTaskScreens.h"
 #include "stats/ui/CareerHistoryForm.h"
 #include "stats/ui/CareerLeadersForm.h"
 #include "stats/ui/CoachScoreForm.h"
 #include "stats/ui/TeamRankingsForm.h"
 #include "app/ui/ProgressNote.h"
-#include "career/ui/ReservesForm.h"
-#include "app/ui/TradeOpening.h"
-#include "app/ui/DraftOpening.h"
-#include "app/ui/ContractOpening.h"
-#include "career/ui/NewCareerForm.h"
-#include "career/ui/PortalForm.h"
-#include "career/ui/ScheduleForm.h"
-#include "career/ui/TrainingOpening.h"
-#include "career/ui/ListFormsOpening.h"
-#include "career/ui/AwardsOpening.h"
-#include "career/WeeklyDevelopment.h"
-#include "career/SeasonTracking.h"
+#include "app/ui/ContractLinks.h"
+#include "career/start/ui/NewCareerForm.h"
+#include "career/portal/ui/PortalForm.h"
+#include "career/fixture/ui/ScheduleForm.h"
+#include "career/tasks/ui/ListTaskForms.h"
+#include "career/tasks/ui/AwardsTaskForms.h"
+#include "career/week/WeeklyDevelopment.h"
+#include "career/season/SeasonTracking.h"
 #include "development/ui/DevelopmentForm.h"
 #include "data/ui/QtWait.h"
 #include "data/ui/TextConv.h"
@@ -115,16 +110,8 @@ MenuForms gameForms(stats::StatsBrowser& browser) {
             game.state().programMode = quendara::ProgramMode::Career;
             browser.openPlayersTable(quendara::browserData(game), owner);
         };
-        quendara::WeekPlugins plugins = quendara::gamePlugins(quendara::seasonScreens());
-        quendara::addReservesScreen(plugins);
-        plugins = quendara::withTrainingScreen(std::move(plugins));
-        plugins = quendara::withTradeForm(std::move(plugins), playerScreen);
-        plugins = quendara::withContractsForm(std::move(plugins), playerScreen);
-        plugins = quendara::withListForms(std::move(plugins), playerScreen);
+        quendara::WeekTaskTable plugins = quendara::gameTasks(quendara::gameTaskScreens(playerScreen));
         links.teamManage = [&game](QWidget* portal) { quendara::openListManagement(game.career(), portal); };
-        plugins = quendara::withDraftForms(std::move(plugins), playerScreen);
-        plugins = quendara::withAwardsScreens(std::move(plugins));
-        plugins = quendara::withYearEnd(std::move(plugins));
         links.ladderAbbreviations = [](QWidget* portal) { quendara::openLadderAbbreviations(portal); };
         links.finances = [&game](QWidget* portal) { quendara::openFinances(game, portal); };
         links.resignSummary = [&game](QWidget* portal) { quendara::openResignSummary(game, portal); };

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <set>
 
-#include "career/ListManagement.h"
+#include "career/lists/ListManagement.h"
 #include "data/GameFolder.h"
 #include "data/Database.h"
 #include "data/DevelopmentTables.h"

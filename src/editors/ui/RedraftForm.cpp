@@ -14,7 +14,7 @@
 #include <QVariant>
 #include <QVBoxLayout>
 
-#include "career/RosterCheck.h"
+#include "career/start/RosterCheck.h"
 #include "data/FileNames.h"
 #include "data/GameFolder.h"
 #include "data/OleDate.h"

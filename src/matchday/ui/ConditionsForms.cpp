@@ -10,7 +10,7 @@
 #include <memory>
 
 #include "data/ui/TextConv.h"
-#include "match/results/ui/GameForm.h"
+#include "match/screen/ui/GameForm.h"
 #include "matchday/ConditionsText.h"
 
 namespace quendara {

@@ -8,14 +8,11 @@
 #include "data/FileNames.h"
 #include "data/OleDate.h"
 #include "data/ui/TextConv.h"
-#include "match/coach/ComputerCoach.h"
-#include "match/engine/MatchEngine.h"
-#include "match/results/MatchEventLog.h"
-#include "match/results/MatchInjuries.h"
-#include "match/results/MatchReports.h"
-#include "match/results/ui/CoachingControls.h"
-#include "match/results/ui/GameForm.h"
-#include "match/results/ui/StatisticsMenu.h"
+#include "match/screen/ShownMatch.h"
+#include "match/screen/ui/CoachingControls.h"
+#include "match/screen/ui/GameForm.h"
+#include "match/screen/ui/ShownMatchPlay.h"
+#include "match/screen/ui/StatisticsMenu.h"
 #include "matchday/Crowd.h"
 #include "matchday/ui/ConditionsForms.h"
 #include "matchday/ui/LineupForm.h"
@@ -24,21 +21,13 @@ namespace quendara {
 
 namespace {
 
-// Everything one shown practice match needs while its form is open; it
-// goes with the form.
+// A shown practice match with its set-up; it goes with the form.
 class PracticeSession : public QObject {
 public:
-    PracticeSession(const PracticeMatch& m, QObject* owner)
-        : QObject(owner), match(m), injuries(m.dataFolder), reports(m.dataFolder) {}
+    PracticeSession(const PracticeMatch& m, QObject* owner) : QObject(owner), match(m), shown(m.dataFolder) {}
 
     PracticeMatch match;
-    MatchState state;
-    ComputerCoach coach;
-    MatchInjuries injuries;
-    MatchReports reports;
-    MatchEventLog log;
-    std::unique_ptr<MatchEngine> engine;
-    int crowd = 0;
+    ShownMatch shown;
 };
 
 void playPracticeMatch(const PracticeMatch& m, const PracticeOpeners::Teams& teams, Random& random,
@@ -48,39 +37,30 @@ void playPracticeMatch(const PracticeMatch& m, const PracticeOpeners::Teams& tea
         if (done) done();
     });
     auto* session = new PracticeSession(m, form);
-    MatchState& s = session->state;
+    ShownMatch& shown = session->shown;
+    MatchState& s = shown.state;
     applyPractice(session->match, s);
-    try {
+    playOnForm(form, form, "Practice", [&] {
         const Settings& settings = session->match.settings;
         loadTeamFromFile(s, Side::Team1, m.rosterFolder, teams.home, settings);
         loadTeamFromFile(s, Side::Team2, m.rosterFolder, teams.away, settings);
-        MatchHooks hooks{&session->coach, m.injuries ? &session->injuries : nullptr,
-                         m.reports ? &session->reports : nullptr, &session->log};
-        session->engine = std::make_unique<MatchEngine>(s, random, *form, settings, outline, hooks);
-        form->attach(*session->engine);
-        form->attachCoach(session->coach);
-        addCoachingControls(*form, *session->engine, card);
-        connectStatistics(*form, {[session] { return &session->state; }, [session] { return &session->log; }});
+        shown.engine = std::make_unique<MatchEngine>(s, random, *form, settings, outline,
+                                                     shown.hooks(m.injuries, m.reports));
+        form->attach(*shown.engine);
+        form->attachCoach(shown.coach);
+        addCoachingControls(*form, *shown.engine, card);
+        connectStatistics(*form,
+                          {[session] { return &session->shown.state; }, [session] { return &session->shown.log; }});
         addConditionsMenu(*form, [session] {
-            const MatchState& st = session->state;
-            return ConditionsShown{session->match.conditions.venueCaption, session->crowd, st.sky, st.temperature,
-                                   st.windStrength, st.windText, st.homeTeam(), st.awayTeam()};
+            const MatchState& st = session->shown.state;
+            return ConditionsShown{session->match.conditions.venueCaption, session->shown.crowd, st.sky,
+                                   st.temperature, st.windStrength, st.windText, st.homeTeam(), st.awayTeam()};
         });
         form->show();
-        session->engine->setupGame();
-        session->crowd = getCrowd(random, s.homeTeam(), s.awayTeam());
+        shown.engine->setupGame();
+        shown.crowd = getCrowd(random, s.homeTeam(), s.awayTeam());
         form->playShownMatch();
-    } catch (const std::exception& e) {
-        QMessageBox::warning(form, "Practice", "The match could not go on:\n\n" + toQString(e.what()));
-        form->deleteLater();
-        return;
-    }
-    // No contest is running any more, so the form may go whenever it is left.
-    if (!form->isVisible()) {
-        form->deleteLater();
-        return;
-    }
-    form->deleteOnLeave();
+    });
 }
 
 }  // namespace

@@ -4,7 +4,7 @@
 #include <optional>
 #include <vector>
 
-#include "career/CoachRecord.h"
+#include "career/records/CoachRecord.h"
 #include "stats/CareerFiles.h"
 #include "stats/CoachScoreSummary.h"
 #include "stats/ui/StatsMessages.h"

@@ -20,7 +20,7 @@
 #include "app/ui/PracticeOpening.h"
 #include "data/Database.h"
 #include "data/Wait.h"
-#include "match/results/ui/FieldWidget.h"
+#include "match/screen/ui/FieldWidget.h"
 #include "matchday/ui/PracticeForm.h"
 #include "support/MatchFixtures.h"
 #include "support/PracticeFixtures.h"

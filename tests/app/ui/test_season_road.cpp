@@ -32,7 +32,7 @@
 #include "app/Game.h"
 #include "app/ui/GameForms.h"
 #include "app/ui/MainMenuForm.h"
-#include "career/SeasonRecord.h"
+#include "career/records/SeasonRecord.h"
 #include "data/FileNames.h"
 #include "data/GameFolder.h"
 #include "data/Wait.h"

@@ -7,9 +7,9 @@
 #include <QTableWidget>
 
 #include "career/RoundFixtures.h"
-#include "career/ui/AwardsForm.h"
-#include "career/ui/LadderAbbreviationsForm.h"
-#include "career/ui/MedalCountForm.h"
+#include "career/season/ui/AwardsForm.h"
+#include "career/season/ui/LadderAbbreviationsForm.h"
+#include "career/season/ui/MedalCountForm.h"
 #include "data/Wait.h"
 
 using namespace quendara;

@@ -2,10 +2,10 @@
 
 #include <QComboBox>
 
-#include "career/ClubRecord.h"
-#include "career/ClubVotesRecord.h"
+#include "career/records/CareerClubRecords.h"
+#include "career/records/ClubVotesRecord.h"
 #include "career/FullTimeFixtures.h"
-#include "career/ui/ClubVotingForm.h"
+#include "career/records/ui/ClubVotingForm.h"
 
 using namespace quendara;
 

@@ -5,8 +5,8 @@
 #include <QPushButton>
 #include <QTableWidget>
 
-#include "career/CareerGameStats.h"
-#include "career/FullTime.h"
+#include "career/round/CareerGameStats.h"
+#include "career/round/FullTime.h"
 #include "career/FullTimeFixtures.h"
 #include "match/results/ui/GameStatsForm.h"
 

@@ -9,9 +9,9 @@
 #include <QTableWidget>
 
 #include "career/TribunalFixtures.h"
-#include "career/ui/ClubChampionForm.h"
-#include "career/ui/CongratulationsForm.h"
-#include "career/ui/TribunalForm.h"
+#include "career/season/ui/ClubChampionForm.h"
+#include "career/season/ui/CongratulationsForm.h"
+#include "career/week/ui/TribunalForm.h"
 
 using namespace quendara;
 

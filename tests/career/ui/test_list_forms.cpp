@@ -8,10 +8,10 @@
 #include <QTableWidget>
 
 #include "career/ListFixtures.h"
-#include "career/ui/LeadershipForm.h"
-#include "career/ui/ListManagementForm.h"
-#include "career/ui/RetireForm.h"
-#include "career/ui/ListFormsOpening.h"
+#include "career/lists/ui/LeadershipForm.h"
+#include "career/lists/ui/ListManagementForm.h"
+#include "career/lists/ui/RetireForm.h"
+#include "career/tasks/ui/ListTaskForms.h"
 
 using namespace quendara;
 using namespace quendara::test;
@@ -140,13 +140,13 @@ TEST(RetireForm, AskedOnlyWhenNotCalculated) {
 namespace {
 
 TEST(ListFormsOpening, AddsTheScreensAndKeepsTheYearEndSwitch) {
-    WeekPlugins off = withListForms({});
+    WeekTaskTable off = withListForms({});
     EXPECT_FALSE(off.yearEnd);  // the year end stays as it was: off
     EXPECT_TRUE(off.tasks[Task::SelectLeadership].user);
     EXPECT_TRUE(off.jobs.contains(Job::Retirements));
     EXPECT_TRUE(off.developer.contains("Command7"));
 
-    WeekPlugins on;
+    WeekTaskTable on;
     on.yearEnd = [](WeekContext&) {};
     EXPECT_TRUE(withListForms(std::move(on)).yearEnd);
 }

@@ -8,11 +8,11 @@
 #include <QTableWidget>
 #include <QTimer>
 
-#include "career/CareerWeek.h"
-#include "career/MatchRound.h"
+#include "career/week/CareerWeek.h"
+#include "career/round/MatchRound.h"
 #include "career/RoundFixtures.h"
-#include "career/RoundPlugins.h"
-#include "career/ui/MatchScreenForm.h"
+#include "career/tasks/RoundTasks.h"
+#include "career/round/ui/MatchScreenForm.h"
 
 using namespace quendara;
 

@@ -12,7 +12,7 @@
 #include <filesystem>
 
 #include "../CareerFixtures.h"
-#include "career/ui/NewCareerForm.h"
+#include "career/start/ui/NewCareerForm.h"
 #include "data/Random.h"
 #include "data/SettingsRecord.h"
 #include "data/Wait.h"

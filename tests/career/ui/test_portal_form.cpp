@@ -15,14 +15,14 @@
 #include <memory>
 
 #include "../PortalFixtures.h"
-#include "career/HonourPlugins.h"
-#include "career/PortalViews.h"
+#include "career/tasks/HonourTasks.h"
+#include "career/portal/PortalViews.h"
 #include "data/Database.h"
 #include "data/TeamList.h"
 #include "matchday/LineupFiles.h"
 #include "matchday/ui/LineupForm.h"
 #include "tables/ReportTable.h"
-#include "career/ui/PortalForm.h"
+#include "career/portal/ui/PortalForm.h"
 #include "data/FileNames.h"
 #include "data/OleDate.h"
 #include "data/SettingsRecord.h"
@@ -41,7 +41,7 @@ protected:
         installFactorySettings(tmp.path());
         state.careerName = built.careerName;
     }
-    PortalForm* open(WeekPlugins plugins = corePlugins()) {
+    PortalForm* open(WeekTaskTable plugins = coreTasks()) {
         PortalDialogs dialogs;
         dialogs.message = [this](QWidget*, const QString& title, const QString& text) {
             messages.push_back(title.toStdString() + ": " + text.toStdString());
@@ -212,7 +212,7 @@ TEST_F(PortalFormTest, ACareerWithoutItsFixtureIsNotOpened) {
 
 TEST_F(PortalFormTest, DeveloperButtonsRunWhatThePlugInsGiveThem) {
     ::setenv("QUENDARA_DEVELOPER", "1", 1);
-    WeekPlugins plugins = corePlugins();
+    WeekTaskTable plugins = coreTasks();
     int moods = 0;
     plugins.developer["Command2"] = [&moods](WeekContext& ctx) {
         ++moods;
@@ -296,8 +296,8 @@ TEST_F(PortalFormTest, AFailedJobOfTheWeekHoldsEveryTaskUntilItRanAgain) {
         Database data(pathNoCase(built.careerFolder / kDataFolder, kSeasonDataDb), OpenMode::ReadOnly);
         return data.scalar("SELECT ReportResult FROM Report WHERE PlayerName = ?", {cats}).toText() != "NA";
     };
-    WeekPlugins plugins = corePlugins();
-    addHonourPlugins(plugins, {});
+    WeekTaskTable plugins = coreTasks();
+    addHonourTasks(plugins, {});
     ASSERT_NE(open(plugins), nullptr);
     form->show();
     child<QPushButton>("cmdSeason_advance")->click();
@@ -364,7 +364,7 @@ TEST_F(PortalFormTest, TheSeasonLineupLeavesThePortalAnsweringAndAutoPicksTheTea
     LineupNames carried;
     for (std::size_t k = 0; k < carried.size(); ++k) carried[k] = cats.players[1 + k % 3].name;
     saveDefault(built.rosterPath, "Cats", carried, 4, SeasonPhase::Pre);
-    WeekPlugins plugins = corePlugins();
+    WeekTaskTable plugins = coreTasks();
     plugins.tasks[Task::PlayWeeksGames].computer = [](WeekContext&) {};
     ASSERT_NE(open(plugins), nullptr);
     form->show();

@@ -6,8 +6,8 @@
 #include <QTableWidget>
 
 #include "career/FullTimeFixtures.h"
-#include "career/ReservesRound.h"
-#include "career/ui/ReservesForm.h"
+#include "career/round/ReservesRound.h"
+#include "career/round/ui/ReservesForm.h"
 #include "support/Draws.h"
 
 using namespace quendara;

@@ -9,9 +9,9 @@
 #include <QScreen>
 #include <filesystem>
 
-#include "career/FixtureFile.h"
-#include "career/SeasonCalendar.h"
-#include "career/ui/ScheduleForm.h"
+#include "career/fixture/FixtureFile.h"
+#include "career/fixture/SeasonCalendar.h"
+#include "career/fixture/ui/ScheduleForm.h"
 #include "data/Database.h"
 #include "data/OleDate.h"
 #include "data/Random.h"

@@ -12,7 +12,7 @@
 #include "data/OleDate.h"
 #include "data/RecordIO.h"
 #include "data/TeamList.h"
-#include "career/ListManagement.h"
+#include "career/lists/ListManagement.h"
 #include "development/generation/NameDraws.h"
 #include "editors/RosterSlot.h"
 #include "editors/factory/DefaultLeague.h"

@@ -20,7 +20,7 @@
 #include "match/engine/MatchEngine.h"
 #include "match/results/GameAnalysis.h"
 #include "match/results/MatchEventLog.h"
-#include "match/results/MatchStatsTables.h"
+#include "match/screen/MatchStatsTables.h"
 #include "matchday/LineupFiles.h"
 #include "matchday/RoundLineups.h"
 #include "support/MatchFixtures.h"

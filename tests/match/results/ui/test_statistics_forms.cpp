@@ -22,13 +22,13 @@
 
 #include "match/results/AnalysisCharts.h"
 #include "match/results/GameAnalysis.h"
-#include "match/results/MatchStatsTables.h"
+#include "match/screen/MatchStatsTables.h"
 #include "match/results/ui/AnalysisCanvas.h"
 #include "match/results/ui/GameAnalysisForm.h"
-#include "match/results/ui/GameForm.h"
-#include "match/results/ui/StatisticsMenu.h"
-#include "match/results/ui/PlayerStatsForm.h"
-#include "match/results/ui/TeamStatsForm.h"
+#include "match/screen/ui/GameForm.h"
+#include "match/screen/ui/StatisticsMenu.h"
+#include "match/screen/ui/PlayerStatsForm.h"
+#include "match/screen/ui/TeamStatsForm.h"
 #include "support/AnalysedMatch.h"
 
 namespace quendara {

@@ -1,0 +1,180 @@
+#include "career/lists/ui/LeadershipForm.h"
+
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+#include "data/GameError.h"
+#include "data/ui/TextConv.h"
+
+namespace quendara {
+
+namespace {
+
+constexpr const char* kTitle = "Leadership Group";
+
+QPushButton* button(const QString& name, const QString& caption, QWidget* parent) {
+    auto* b = new QPushButton(caption, parent);
+    b->setObjectName(name);
+    return b;
+}
+
+QLabel* label(const QString& name, QWidget* parent) {
+    auto* l = new QLabel(kNoLeader, parent);
+    l->setObjectName(name);
+    l->setMinimumWidth(180);
+    return l;
+}
+
+}  // namespace
+
+LeadershipForm::LeadershipForm(const CareerState& state, Random& random, Message message, QWidget* parent)
+    : QDialog(parent), state_(state), random_(random), message_(std::move(message)) {
+    setObjectName("frmLeadership");
+    setWindowTitle("Leadership Group");
+    auto* outer = new QVBoxLayout(this);
+    auto* frame = new QGroupBox("Choose Leadership Group for new Season", this);
+    frame->setObjectName("frmPickCaptains");
+    outer->addWidget(frame);
+    auto* v = new QVBoxLayout(frame);
+    auto* heading = new QLabel(
+        "Please choose your leadership squad for next season. You must choose one captain and between 1 and 3 vice "
+        "captains.",
+        frame);
+    heading->setObjectName("lblheading_0");
+    heading->setWordWrap(true);
+    v->addWidget(heading);
+    lblCapTeam_ = new QLabel("team", frame);
+    lblCapTeam_->setObjectName("lblCapTeam");
+    v->addWidget(lblCapTeam_);
+
+    auto* h = new QHBoxLayout;
+    flexLeaders_ = new QTableWidget(0, 4, frame);
+    flexLeaders_->setObjectName("flexLeaders");
+    flexLeaders_->setHorizontalHeaderLabels({"Name", "Age", "Ov", "LShip"});
+    flexLeaders_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    flexLeaders_->setSelectionBehavior(QAbstractItemView::SelectRows);
+    flexLeaders_->verticalHeader()->hide();
+    flexLeaders_->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
+    flexLeaders_->setMinimumSize(420, 380);
+    h->addWidget(flexLeaders_, 1);
+
+    auto* grid = new QGridLayout;
+    int row = 0;
+    grid->addWidget(new QLabel("Player Selected:", frame), row, 0);
+    lblPlayerSel_ = label("lblPlayerSel", frame);
+    grid->addWidget(lblPlayerSel_, row++, 1);
+    auto* cmdCaptain = button("cmdCaptain", "C", frame);
+    grid->addWidget(cmdCaptain, row, 2);
+    grid->addWidget(new QLabel("Captain", frame), row, 0);
+    lblCaptain_ = label("lblCaptain", frame);
+    grid->addWidget(lblCaptain_, row++, 1);
+    connect(cmdCaptain, &QPushButton::clicked, this, [this] { appoint(-1); });
+    for (int k = 0; k < 3; ++k) {
+        grid->addWidget(new QLabel(QString("Vice-Captain %1").arg(k + 1), frame), row, 0);
+        lblVCaptain_[static_cast<std::size_t>(k)] = label(QString("lblVCaptain_%1").arg(k), frame);
+        grid->addWidget(lblVCaptain_[static_cast<std::size_t>(k)], row, 1);
+        auto* vc = button(QString("cmdVCaptain_%1").arg(k), QString("VC%1").arg(k + 1), frame);
+        grid->addWidget(vc, row, 2);
+        connect(vc, &QPushButton::clicked, this, [this, k] { appoint(k); });
+        if (k > 0) {
+            auto* clear = button(QString("cmdClear%1").arg(k + 1), "Clear", frame);
+            grid->addWidget(clear, row, 3);
+            connect(clear, &QPushButton::clicked, this, [this, k] { clearVice(k); });
+        }
+        ++row;
+    }
+    auto* cmdAuto = button("cmdAuto", "Auto Pick", frame);
+    auto* cmdSave = button("cmdSetCaptains", "Save", frame);
+    grid->addWidget(cmdAuto, row, 0);
+    grid->addWidget(cmdSave, row++, 1);
+    grid->setRowStretch(row, 1);
+    h->addLayout(grid);
+    v->addLayout(h);
+
+    auto* close = button("cmdClose", "&Close", this);
+    outer->addWidget(close, 0, Qt::AlignRight);
+    connect(close, &QPushButton::clicked, this, &QDialog::accept);
+    connect(cmdAuto, &QPushButton::clicked, this, &LeadershipForm::autoPick);
+    connect(cmdSave, &QPushButton::clicked, this, &LeadershipForm::save);
+    connect(flexLeaders_, &QTableWidget::cellClicked, this, [this](int r, int c) {
+        if (c == 0) pickRow(r);
+    });
+
+    try {
+        fillCaptainTable(state_.controlledTeam);
+    } catch (const GameError& e) {
+        if (message_) message_(this, kTitle, toQString(e.what()), true);
+    }
+}
+
+void LeadershipForm::fillCaptainTable(const std::string& club) {
+    club_ = club;
+    const std::vector<LeaderCandidate> rows = captainTable(state_, club);
+    flexLeaders_->setRowCount(static_cast<int>(rows.size()));
+    for (int i = 0; i < static_cast<int>(rows.size()); ++i) {
+        const LeaderCandidate& c = rows[static_cast<std::size_t>(i)];
+        flexLeaders_->setItem(i, 0, new QTableWidgetItem(toQString(c.name)));
+        flexLeaders_->setItem(i, 1, new QTableWidgetItem(toQString(c.age)));
+        flexLeaders_->setItem(i, 2, new QTableWidgetItem(QString::number(c.overall)));
+        flexLeaders_->setItem(i, 3, new QTableWidgetItem(QString::number(c.leadership)));
+    }
+    showGroup(currentLeaders(state_, club));
+    lblCapTeam_->setText(toQString(club));
+}
+
+void LeadershipForm::pickRow(int row) {
+    if (const QTableWidgetItem* item = flexLeaders_->item(row, 0)) lblPlayerSel_->setText(item->text());
+}
+
+void LeadershipForm::appoint(int slot) {
+    const QString name = lblPlayerSel_->text();
+    if (name == kNoLeader) return;
+    (slot < 0 ? lblCaptain_ : lblVCaptain_[static_cast<std::size_t>(slot)])->setText(name);
+}
+
+void LeadershipForm::clearVice(int slot) { lblVCaptain_[static_cast<std::size_t>(slot)]->setText(kNoLeader); }
+
+void LeadershipForm::showGroup(const LeadershipGroup& g) {
+    auto text = [](const std::string& name) { return name.empty() ? QString(kNoLeader) : toQString(name); };
+    lblCaptain_->setText(text(g.captain));
+    for (std::size_t k = 0; k < 3; ++k) lblVCaptain_[k]->setText(text(g.vice[k]));
+}
+
+LeadershipGroup LeadershipForm::shownGroup() const {
+    LeadershipGroup g;
+    g.captain = fromQString(lblCaptain_->text());
+    for (std::size_t k = 0; k < 3; ++k) g.vice[k] = fromQString(lblVCaptain_[k]->text());
+    return g;
+}
+
+void LeadershipForm::autoPick() {
+    try {
+        showGroup(autoleader(state_, club_, random_));
+    } catch (const GameError& e) {
+        if (message_) message_(this, kTitle, toQString(e.what()), true);
+    }
+}
+
+void LeadershipForm::save() {
+    const LeadershipGroup g = shownGroup();
+    const std::string refused = checkLeaders(g);
+    if (!refused.empty()) {
+        if (message_) message_(this, kTitle, toQString(refused), true);
+        return;
+    }
+    try {
+        saveLeaders(state_, club_, g);
+    } catch (const GameError& e) {
+        if (message_) message_(this, kTitle, toQString(e.what()), true);
+        return;
+    }
+    if (message_) message_(this, kTitle, "Selections Saved", false);
+}
+
+}  // namespace quendara

@@ -1,0 +1,274 @@
+#include "career/lists/ui/ListManagementForm.h"
+
+#include <QComboBox>
+#include <QFormLayout>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "data/GameError.h"
+#include "data/TeamList.h"
+#include "data/UserClub.h"
+#include "data/ui/TextConv.h"
+
+namespace quendara {
+
+namespace {
+
+QLabel* valueLabel(const char* name, const QString& text, QWidget* parent) {
+    auto* l = new QLabel(text, parent);
+    l->setObjectName(name);
+    l->setWordWrap(true);
+    return l;
+}
+
+QPushButton* button(const char* name, const QString& caption, QWidget* parent) {
+    auto* b = new QPushButton(caption, parent);
+    b->setObjectName(name);
+    b->setEnabled(false);
+    return b;
+}
+
+QListWidget* listBox(const char* name, QWidget* parent) {
+    auto* l = new QListWidget(parent);
+    l->setObjectName(name);
+    l->setMinimumWidth(200);
+    return l;
+}
+
+}  // namespace
+
+ListManagementForm::ListManagementForm(CareerState& state, ListFormDialogs dialogs, QWidget* parent)
+    : QDialog(parent), state_(state), dialogs_(std::move(dialogs)) {
+    setObjectName("Form1");
+    setWindowTitle("List Management");
+    auto* layout = new QVBoxLayout(this);
+
+    auto* top = new QHBoxLayout;
+    cmbTeam_ = new QComboBox(this);
+    cmbTeam_->setObjectName("cmbTeam");
+    for (const std::string& club : listClubs(state_)) cmbTeam_->addItem(toQString(club));
+    auto* go = new QPushButton("&GO", this);
+    go->setObjectName("cmdgo");
+    top->addWidget(cmbTeam_);
+    top->addWidget(go);
+    top->addStretch();
+    lblVets_ = new QLabel("YOU CAN NOW NOMINATE VETERANS FOR UPCOMING SEASON", this);
+    lblVets_->setObjectName("lblVets");
+    top->addWidget(lblVets_);
+    layout->addLayout(top);
+
+    auto* grid = new QGridLayout;
+    grid->addWidget(buildCurrent(), 0, 0, 2, 1);
+    grid->addWidget(buildRookies(), 0, 1);
+    grid->addWidget(buildInjured(), 1, 1);
+    grid->addWidget(buildStatus(), 0, 2);
+    grid->addWidget(buildVeterans(), 1, 2);
+    layout->addLayout(grid);
+
+    const bool inBreak = state_.seasonPhase == SeasonPhase::Break;
+    framVet_->setVisible(inBreak);
+    lblVets_->setVisible(inBreak);
+
+    connect(go, &QPushButton::clicked, this, [this] { fillLists(fromQString(cmbTeam_->currentText())); });
+    connect(cmbTeam_, &QComboBox::activated, this, [this] { fillLists(fromQString(cmbTeam_->currentText())); });
+
+    std::string club = state_.controlledTeam;
+    if (!hasUserClub(club) && cmbTeam_->count() > 0) club = fromQString(cmbTeam_->itemText(0));
+    const int at = cmbTeam_->findText(toQString(club), Qt::MatchFixedString);
+    if (at >= 0) cmbTeam_->setCurrentIndex(at);
+    if (!club.empty()) fillLists(club);
+}
+
+QGroupBox* ListManagementForm::buildCurrent() {
+    auto* box = new QGroupBox("Current List", this);
+    box->setObjectName("frmCurrent");
+    auto* v = new QVBoxLayout(box);
+    lstCurrent_ = listBox("lstCurrent", box);
+    lstCurrent_->setMinimumHeight(320);
+    v->addWidget(lstCurrent_);
+    auto* sel = new QGroupBox("Player Selected", box);
+    auto* form = new QFormLayout(sel);
+    lblinjName_ = valueLabel("lblinjName", "", sel);
+    lblinjStatus_ = valueLabel("lblinjStatus", "", sel);
+    lblType_ = valueLabel("lblType", "", sel);
+    form->addRow("Name:", lblinjName_);
+    form->addRow("Injury Status:", lblinjStatus_);
+    form->addRow("Player Type:", lblType_);
+    v->addWidget(sel);
+    cmdAddInjury_ = button("cmdAddInjury", "Add to Injury List", box);
+    cmdAddRookie_ = button("cmdAddRookie", "Add to Rookie List", box);
+    auto* h = new QHBoxLayout;
+    h->addWidget(cmdAddInjury_);
+    h->addWidget(cmdAddRookie_);
+    v->addLayout(h);
+
+    connect(lstCurrent_, &QListWidget::itemSelectionChanged, this, &ListManagementForm::selectCurrent);
+    connect(cmdAddInjury_, &QPushButton::clicked, this, [this] {
+        if (dialogs_.askYesNo && !dialogs_.askYesNo(this, kInjuryQuestionTitle, kInjuryQuestion)) return;
+        answer(addToInjuryList(state_, lists_, selected(lstCurrent_)));
+    });
+    connect(cmdAddRookie_, &QPushButton::clicked, this,
+            [this] { answer(addToRookieList(state_, lists_, selected(lstCurrent_))); });
+    return box;
+}
+
+QGroupBox* ListManagementForm::buildRookies() {
+    auto* box = new QGroupBox("Rookie List", this);
+    box->setObjectName("Frame2");
+    auto* v = new QVBoxLayout(box);
+    lstRookie_ = listBox("lstRookie", box);
+    v->addWidget(lstRookie_);
+    command2_ = button("Command2", "Promote to current list", box);
+    v->addWidget(command2_);
+    connect(lstRookie_, &QListWidget::itemSelectionChanged, this, [this] { command2_->setEnabled(true); });
+    connect(command2_, &QPushButton::clicked, this,
+            [this] { answer(promoteRookie(state_, lists_, selected(lstRookie_))); });
+    return box;
+}
+
+QGroupBox* ListManagementForm::buildInjured() {
+    auto* box = new QGroupBox("Long-term Injury List", this);
+    box->setObjectName("Frame3");
+    auto* v = new QVBoxLayout(box);
+    lstInjury_ = listBox("lstInjury", box);
+    v->addWidget(lstInjury_);
+    auto* sel = new QGroupBox("Player Selected", box);
+    auto* form = new QFormLayout(sel);
+    lbllistName_ = valueLabel("lbllistName", "N/A", sel);
+    lblListStatus_ = valueLabel("lblListStatus", "N/A", sel);
+    lblListMin_ = valueLabel("lblListMin", "N/A", sel);
+    form->addRow("Name:", lbllistName_);
+    form->addRow("Injury Status:", lblListStatus_);
+    form->addRow("Min Weeks Left Out:", lblListMin_);
+    v->addWidget(sel);
+    command3_ = button("Command3", "Add to current list", box);
+    v->addWidget(command3_);
+    connect(lstInjury_, &QListWidget::itemSelectionChanged, this, &ListManagementForm::selectInjured);
+    connect(command3_, &QPushButton::clicked, this,
+            [this] { answer(addToCurrentList(state_, lists_, selected(lstInjury_))); });
+    return box;
+}
+
+QGroupBox* ListManagementForm::buildStatus() {
+    auto* box = new QGroupBox("List Status", this);
+    box->setObjectName("Frame1");
+    auto* form = new QFormLayout(box);
+    lblcurrent_ = valueLabel("lblcurrent", "0", box);
+    lblveteran_ = valueLabel("lblveteran", "0", box);
+    lblrookie_ = valueLabel("lblrookie", "0", box);
+    lblinjury_ = valueLabel("lblinjury", "0", box);
+    lbltotal_ = valueLabel("lbltotal", "0", box);
+    form->addRow("Current List (not including veterans):", lblcurrent_);
+    form->addRow("Veterans List:", lblveteran_);
+    form->addRow("Rookie List:", lblrookie_);
+    form->addRow("Long-term Injury List:", lblinjury_);
+    form->addRow("TOTAL:", lbltotal_);
+    return box;
+}
+
+QGroupBox* ListManagementForm::buildVeterans() {
+    framVet_ = new QGroupBox("Veteran List Eligibility", this);
+    framVet_->setObjectName("framVet");
+    auto* v = new QVBoxLayout(framVet_);
+    lstVet_ = listBox("lstVet", framVet_);
+    v->addWidget(lstVet_);
+    cmdVet1_ = button("cmdVet1", "Make Veteran", framVet_);
+    cmdVet2_ = button("cmdVet2", "Remove Veteran", framVet_);
+    auto* h = new QHBoxLayout;
+    h->addWidget(cmdVet1_);
+    h->addWidget(cmdVet2_);
+    v->addLayout(h);
+    connect(lstVet_, &QListWidget::itemSelectionChanged, this, &ListManagementForm::selectVeteran);
+    connect(cmdVet1_, &QPushButton::clicked, this, [this] { answer(makeVeteran(state_, lists_, selected(lstVet_))); });
+    connect(cmdVet2_, &QPushButton::clicked, this,
+            [this] { answer(removeVeteran(state_, lists_, selected(lstVet_))); });
+    return framVet_;
+}
+
+void ListManagementForm::fillLists(const std::string& club) {
+    for (QListWidget* l : {lstCurrent_, lstRookie_, lstInjury_, lstVet_}) {
+        const QSignalBlocker quiet(l);
+        l->clear();
+    }
+    for (QLabel* l : {lblinjName_, lblinjStatus_, lblType_}) l->clear();
+    for (QLabel* l : {lbllistName_, lblListStatus_, lblListMin_}) l->setText("N/A");
+    for (QPushButton* b : {cmdAddInjury_, cmdAddRookie_, command2_, command3_, cmdVet1_, cmdVet2_}) b->setEnabled(false);
+    try {
+        lists_ = quendara::fillLists(state_, club);
+    } catch (const GameError& e) {
+        lists_ = ClubLists{club, {}, {}, {}, {}, 0, 0, 0, 0};
+        if (dialogs_.message) dialogs_.message(this, kListTitle, toQString(e.what()), true);
+    }
+    auto fill = [](QListWidget* l, const std::vector<std::string>& names) {
+        const QSignalBlocker quiet(l);
+        for (const std::string& n : names) l->addItem(toQString(n));
+    };
+    fill(lstCurrent_, lists_.current);
+    fill(lstRookie_, lists_.rookies);
+    fill(lstInjury_, lists_.injured);
+    fill(lstVet_, lists_.veteranEligible);
+    lblcurrent_->setNum(lists_.currentCount);
+    lblveteran_->setNum(lists_.veteranCount);
+    lblrookie_->setNum(lists_.rookieCount);
+    lblinjury_->setNum(lists_.injuryCount);
+    lbltotal_->setNum(lists_.total());
+}
+
+std::string ListManagementForm::selected(QListWidget* list) const {
+    const QListWidgetItem* item = list->currentItem();
+    return item && item->isSelected() ? fromQString(item->text()) : std::string();
+}
+
+void ListManagementForm::selectCurrent() {
+    const std::string name = selected(lstCurrent_);
+    if (name.empty()) return;
+    const PlayerRecord p = getPlayerFromList(readTeamList(state_.rosterPath, lists_.club), name);
+    lblinjName_->setText(toQString(name));
+    const InjuryStatus status = injuryStatus(p);
+    lblinjStatus_->setText(toQString(status.text));
+    cmdAddInjury_->setEnabled(status.daysOut > 0);
+    if (p.lineupType == "n" || p.lineupType == "v") {
+        lblType_->setText(p.lineupType == "n" ? "Normal" : "Veteran");
+        cmdAddRookie_->setEnabled(false);
+    } else if (p.lineupType == "pr") {
+        lblType_->setText("Promoted Rookie");
+        cmdAddRookie_->setEnabled(true);
+    }
+}
+
+void ListManagementForm::selectInjured() {
+    const std::string name = selected(lstInjury_);
+    if (name.empty()) return;
+    const PlayerRecord p = getPlayerFromList(readTeamList(state_.rosterPath, lists_.club), name);
+    lbllistName_->setText(toQString(name));
+    lblListStatus_->setText(toQString(injuryStatus(p).text));
+    cmdAddInjury_->setEnabled(false);
+    if (p.injuredListWeeks != 0) {
+        lblListMin_->setNum(p.injuredListWeeks);
+        command3_->setEnabled(false);
+    } else {
+        lblListMin_->setText("Available");
+        command3_->setEnabled(true);
+    }
+}
+
+void ListManagementForm::selectVeteran() {
+    const std::string name = selected(lstVet_);
+    if (name.empty()) return;
+    const bool veteran = registeredList(state_, lists_.club, name) == "v";
+    cmdVet2_->setEnabled(veteran);
+    cmdVet1_->setEnabled(!veteran);
+}
+
+void ListManagementForm::answer(const ListReply& reply) {
+    if (reply.kind != ListReply::Kind::None && dialogs_.message)
+        dialogs_.message(this, kListTitle, toQString(reply.text), reply.kind == ListReply::Kind::Warning);
+    if (reply.changed) fillLists(lists_.club);
+}
+
+}  // namespace quendara

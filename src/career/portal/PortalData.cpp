@@ -1,0 +1,50 @@
+#include "career/portal/PortalData.h"
+
+#include "career/fixture/FixtureFile.h"
+#include "career/season/SeasonLadder.h"
+#include "career/records/SeasonRecord.h"
+#include "career/season/SeasonWinners.h"
+
+namespace quendara {
+
+namespace fs = std::filesystem;
+
+PortalData::PortalData(const CareerState& state)
+    : state_(state), paths_(state.careerRoot), seasonData_(paths_.seasonDataDb(), OpenMode::ReadOnly) {}
+
+PanelTable PortalData::injuries() { return injuryPanel(seasonData_, state_.seasonPhase, state_.currentRound); }
+
+PanelTable PortalData::reports() { return reportPanel(seasonData_, state_.seasonPhase, state_.currentRound); }
+
+PanelTable PortalData::ladder(bool advanced) {
+    const bool firstRound = state_.seasonPhase == SeasonPhase::Season && state_.currentRound == 1;
+    return ladderPanel(seasonData_, advanced, firstRound);
+}
+
+PortalTrees PortalData::trees() {
+    PortalTrees t;
+    const fs::path fixtureFile = paths_.fixtureFile();
+    if (fs::exists(fixtureFile)) {
+        const FixtureFile fixture = readFixtureFile(fixtureFile);
+        t.clubs = preseasonTreeLabels(fixture);
+        t.clubs.merge(finalsTreeLabels(fixture));
+    }
+    const SeasonPhase phase = state_.seasonPhase;
+    const int round = state_.currentRound;
+    const bool cupDone = (phase == SeasonPhase::Pre && round > 4) || phase == SeasonPhase::Season ||
+                         phase == SeasonPhase::Finals;
+    if (cupDone) t.preWinner = preWinnerName(seasonData_);
+    const bool flagDone = (phase == SeasonPhase::Finals && round > 5) || phase == SeasonPhase::Break;
+    if (flagDone) t.grannyWinner = grannyWinnerName(seasonData_);
+    return t;
+}
+
+SeasonCalendar careerCalendar(const CareerState& state) {
+    return readSeasonRecord(CareerPaths(state.careerRoot).seasonRecordFile()).calendar;
+}
+
+std::vector<FixtureLine> careerFixtureLines(const CareerState& state, int round) {
+    return fixtureLines(readFixtureFile(CareerPaths(state.careerRoot).fixtureFile()), round);
+}
+
+}  // namespace quendara

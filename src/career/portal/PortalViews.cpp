@@ -1,0 +1,148 @@
+#include "career/portal/PortalViews.h"
+
+#include <algorithm>
+#include <cctype>
+
+#include "data/Database.h"
+#include "data/SeasonPhase.h"
+#include "data/Lookups.h"
+#include "data/OleDate.h"
+
+namespace quendara {
+
+namespace {
+
+constexpr std::array<std::string_view, 12> kMonths = {"January", "February", "March",     "April",
+                                                      "May",     "June",     "July",      "August",
+                                                      "September", "October", "November", "December"};
+constexpr std::array<std::string_view, 7> kWeekdays = {"Sunday",   "Monday", "Tuesday", "Wednesday",
+                                                       "Thursday", "Friday", "Saturday"};
+
+std::string upper(std::string s) {
+    for (char& c : s) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    return s;
+}
+
+PanelTable panelOf(RecordSet rs, const std::vector<std::string>& headers) {
+    PanelTable t;
+    for (; !rs.eof(); rs.moveNext()) {
+        std::vector<std::string> row;
+        for (const std::string& h : headers) {
+            std::string v = rs.isNull(h) ? std::string() : rs.getText(h);
+            // Clubs by their code, to keep the panel narrow.
+            if (h == "Team") v = clubCode(v);
+            row.push_back(std::move(v));
+        }
+        t.rows.push_back(std::move(row));
+    }
+    if (t.rows.empty()) {
+        t.headers = {""};
+        t.rows = {{"No data for this round"}};
+    } else {
+        t.headers = headers;
+    }
+    return t;
+}
+
+}  // namespace
+
+int getMonth(std::string_view name) {
+    for (std::size_t i = 0; i < kMonths.size(); ++i) {
+        if (kMonths[i] == name) return static_cast<int>(i) + 1;
+    }
+    return 0;
+}
+
+std::string getMonthStr(int month) {
+    if (month < 1 || month > 12) return "";
+    return std::string(kMonths[static_cast<std::size_t>(month - 1)]);
+}
+
+int monthYear(int month, int seasonYear, SeasonPhase phase) {
+    if (phase == SeasonPhase::Break || month >= 10) return seasonYear - 1;
+    return seasonYear;
+}
+
+std::array<DayCell, 42> monthCells(const SeasonCalendar& calendar, int month, int year, double weekDate) {
+    std::array<DayCell, 42> cells{};
+    const double first = oleFromYmd(year, month, 1);
+    // weekday(): 1 = Sunday; the grid starts on Monday.
+    const int offset = (weekday(first) + 5) % 7;
+    double d = first;
+    for (int e = offset; e < 42; ++e) {
+        const CivilDate c = civilFromOle(d);
+        if (c.m != month) break;
+        DayCell& cell = cells[static_cast<std::size_t>(e)];
+        cell.day = c.d;
+        cell.date = d;
+        cell.today = d == weekDate;
+        if (weekday(d) == 2) {
+            for (int w = 1; w <= SeasonCalendar::kWeeks; ++w) {
+                const auto i = static_cast<std::size_t>(w);
+                if (calendar.weekDates[i] == d && !calendar.weekEvents[i].empty()) cell.eventWeek = true;
+            }
+        }
+        d += 1;
+    }
+    return cells;
+}
+
+DateInfo selectedDateInfo(const SeasonCalendar& calendar, double date) {
+    for (int w = 1; w <= SeasonCalendar::kWeeks; ++w) {
+        const auto i = static_cast<std::size_t>(w);
+        const double start = calendar.weekDates[i];
+        if (start != date && !(start > date - 7 && start < date)) continue;
+        DateInfo info;
+        info.description = start == date && !calendar.weekEvents[i].empty() ? calendar.weekEvents[i]
+                                                                            : "No events on this day";
+        info.weekText = "Week number: " + std::to_string(w);
+        const SeasonPhase phase = calendar.weekPhases[i];
+        info.statusText = "Status: \r\n" + getPhaseName(phase) +
+                          (phase == SeasonPhase::Season ? " (rnd." : " (wk.") +
+                          std::to_string(calendar.weekRounds[i]) + ")";
+        return info;
+    }
+    return DateInfo{"Next season", "Week number: -", "Status: Break"};
+}
+
+std::vector<FixtureLine> fixtureLines(const FixtureFile& fixture, int round) {
+    std::vector<FixtureLine> lines;
+    const FixtureRound* r = round > 0 ? findRound(fixture.seasonRounds, round) : nullptr;
+    if (r == nullptr) return lines;
+    bool first = true;
+    double last = 0;
+    for (int i = 1; i <= r->slotCount(); ++i) {
+        const auto s = static_cast<std::size_t>(i);
+        if ((*r->homeTeams)[s].empty()) continue;
+        const double date = (*r->matchDates)[s];
+        if (first || date != last) {
+            std::string text;
+            if (isValidOle(date)) {
+                const CivilDate c = civilFromOle(date);
+                text = upper(std::string(kWeekdays[static_cast<std::size_t>(weekday(date) - 1)]) + ", " +
+                             getMonthStr(c.m) + " " + std::to_string(c.d));
+            }
+            lines.push_back({true, text});
+        }
+        first = false;
+        last = date;
+        lines.push_back({false, (*r->homeTeams)[s] + " v " + (*r->awayTeams)[s] + " (" + (*r->venues)[s] + ")"});
+    }
+    return lines;
+}
+
+PanelTable injuryPanel(Database& seasonData, SeasonPhase phase, int round) {
+    return panelOf(seasonData.query("SELECT PlayerName, TeamName AS Team, InjuryType, InjuryLength AS Est FROM Injury "
+                                    "WHERE Type = ? AND Rnd = ?",
+                                    {std::string(seasonPhaseName(phase)), round}),
+                   {"PlayerName", "Team", "InjuryType", "Est"});
+}
+
+PanelTable reportPanel(Database& seasonData, SeasonPhase phase, int round) {
+    return panelOf(seasonData.query("SELECT PlayerName, TeamName AS Team, ReportType FROM Report "
+                                    "WHERE Type = ? AND Rnd = ?",
+                                    {std::string(seasonPhaseName(phase)), round}),
+                   {"PlayerName", "Team", "ReportType"});
+}
+
+}  // namespace quendara

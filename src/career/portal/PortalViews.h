@@ -1,0 +1,71 @@
+#pragma once
+
+// What the portal's calendar, fixture, injuries and reports panels show,
+// worked out with no window.
+
+#include <array>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "career/fixture/FixtureFile.h"
+#include "career/fixture/SeasonCalendar.h"
+#include "data/SeasonPhase.h"
+
+namespace quendara {
+
+class Database;
+
+// The months in the order of a career year, October first.
+inline constexpr std::array<std::string_view, 12> kSeasonMonths = {
+    "October", "November", "December", "January", "February", "March",
+    "April",   "May",      "June",     "July",    "August",   "September"};
+
+// "January" 1 .. "December" 12; 0 for anything else.
+int getMonth(std::string_view name);
+// 1..12 to the English name; "" otherwise.
+std::string getMonthStr(int month);
+
+// The calendar year a month of the career year falls in: October to
+// December belong to the year before; in the Break every month does.
+int monthYear(int month, int seasonYear, SeasonPhase phase);
+
+struct DayCell {
+    int day = 0;  // 0: blank cell
+    double date = 0;
+    bool today = false;      // the week's date
+    bool eventWeek = false;  // a Monday starting a week with an event
+};
+
+// Six rows of seven cells, Monday first.
+std::array<DayCell, 42> monthCells(const SeasonCalendar& calendar, int month, int year, double weekDate);
+
+struct DateInfo {
+    std::string description;
+    std::string weekText;
+    std::string statusText;
+};
+
+// The week holding `date`: its event, number and phase with round; a date
+// outside the year's 52 weeks is "Next season".
+DateInfo selectedDateInfo(const SeasonCalendar& calendar, double date);
+
+struct FixtureLine {
+    bool dateRow = false;  // a heading for the matches of one day
+    std::string text;
+};
+
+// One home-and-away round, its matches grouped under their dates.
+std::vector<FixtureLine> fixtureLines(const FixtureFile& fixture, int round);
+
+// A grid of text with a header row; an empty result is one row "No data
+// for this round" under an empty header.
+struct PanelTable {
+    std::vector<std::string> headers;
+    std::vector<std::vector<std::string>> rows;
+};
+
+PanelTable injuryPanel(Database& seasonData, SeasonPhase phase, int round);
+PanelTable reportPanel(Database& seasonData, SeasonPhase phase, int round);
+
+}  // namespace quendara

@@ -1,0 +1,1005 @@
+#include "career/portal/ui/PortalForm.h"
+
+#include "career/round/ui/GameStatsOpening.h"
+#include "career/round/ui/MatchScreenForm.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QEventLoop>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPointer>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QTableWidget>
+#include <QTimer>
+#include <QVBoxLayout>
+#include <algorithm>
+#include <cstdlib>
+
+#include "career/portal/PortalData.h"
+#include "career/portal/PortalViews.h"
+#include "career/tasks/RookieTasks.h"
+#include "data/CareerPaths.h"
+#include "career/fixture/FixtureFile.h"
+#include "career/portal/PortalViews.h"
+#include "career/tasks/RookieTasks.h"
+#include "career/season/SeasonLadder.h"
+#include "career/season/SeasonWinners.h"
+#include "career/records/SeasonRecord.h"
+#include "data/Database.h"
+#include "data/FileNames.h"
+#include "data/Lookups.h"
+#include "data/OleDate.h"
+#include "data/SettingsRecord.h"
+#include "data/ui/GameLook.h"
+#include "data/ui/PageFit.h"
+#include "data/ui/TextConv.h"
+#include "market/ui/ScoutingForm.h"
+#include "matchday/ui/LineupForm.h"
+
+namespace quendara {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr const char* kTaskStyle =
+    "QPushButton { background: rgb(239, 235, 222); color: black; border: 1px solid #a0a0a0; padding: 2px 8px;"
+    " min-height: 22px;"
+    " text-align: left; }"
+    "QPushButton:hover:enabled { background: red; color: white; }"
+    "QPushButton:disabled { color: #a0a0a0; }";
+
+struct TaskLabel {
+    Task task;
+    const char* name;
+};
+
+struct PhaseFrame {
+    SeasonPhase phase;
+    const char* frame;
+    const char* caption;
+    std::vector<TaskLabel> tasks;
+    const char* sim;
+    const char* simEntire;
+    const char* simEntireCaption;
+};
+
+const std::vector<PhaseFrame>& phaseFrames() {
+    using enum Task;
+    static const std::vector<PhaseFrame> frames = {
+        {SeasonPhase::Break, "frmBreak", "Break",
+         {{PlayerContracts, "cmdBreak_contracts"}, {SelectLeadership, "cmdBreak_leadership"},
+          {Advance, "cmdBreak_advance"}},
+         "cmdBreak_Sim", "cmdBreak_SimEntire", "Sim Entire Break"},
+        {SeasonPhase::Off, "frmOff", "Off Season",
+         {{Training, "cmdOff_Training"}, {PlayerContracts, "cmdOff_Contracts"}, {TradeWeek, "cmdOff_trade"},
+          {NationalDraft, "cmdOff_national"}, {PreseasonDraft, "cmdOff_predraft"},
+          {RookieDraft, "cmdOff_rookieDraft"}, {Advance, "cmdOff_advance"}},
+         "cmdOff_Sim", "cmdOff_SimEntire", "Sim Entire Off Season"},
+        {SeasonPhase::Pre, "frmPre", "Pre Season",
+         {{Training, "cmdPre_training"}, {SelectLineup, "cmdPre_lineup"}, {PlayWeeksGames, "cmdpre_Play"},
+          {Advance, "cmdPre_advance"}},
+         "cmdPre_Sim", "cmdPre_SimEntire", "Sim Entire Pre Season"},
+        {SeasonPhase::Season, "frmSeason", "Season",
+         {{Training, "cmdSeason_Training"}, {SelectLineup, "cmdSeason_lineup"}, {PlayWeeksGames, "cmdSeason_Play"},
+          {Reserves, "cmdSeason_reserves"}, {PlayerContracts, "cmdSeason_contracts"},
+          {ScoutPlayers, "cmdSeason_scout"}, {Advance, "cmdSeason_advance"}},
+         "cmdSeason_Sim", "cmdSeason_SimEntire", "Sim Entire Season"},
+        {SeasonPhase::Finals, "frmFinals", "Finals",
+         {{Training, "cmdFinals_training"}, {SelectLineup, "cmdFinals_lineup"}, {PlayWeeksGames, "cmdFinals_play"},
+          {Reserves, "cmdFinals_reserves"}, {PlayerContracts, "cmdFinals_contracts"},
+          {ScoutPlayers, "cmdFinals_scout"}, {Awards, "cmdFinals_awards"}, {Advance, "cmdFinals_advance"}},
+         "cmdFinals_Sim", "cmdFinals_SimEntire", "Sim Entire Finals"},
+    };
+    return frames;
+}
+
+constexpr const char* kSimEntireNote = "\r\nNote: Press [Esc] at anytime to stop simming";
+
+struct SimQuestion {
+    QString text;
+    QString title;
+};
+
+SimQuestion simQuestion(SeasonPhase phase, bool entire) {
+    const QString week = "Are you sure you want to sim the remaining weeks tasks?";
+    const bool note = phase == SeasonPhase::Pre || phase == SeasonPhase::Season;
+    if (!entire) return {week + (note ? kSimEntireNote : ""), "Sim Week"};
+    const QString tail =
+        " This may take a few minutes depending on how many weeks are left and the speed of the computer.";
+    switch (phase) {
+        case SeasonPhase::Break:
+            return {"Are you sure you want to sim the ENTIRE rest of the break?" + tail, "Sim Break"};
+        case SeasonPhase::Off:
+            return {"Are you sure you want to sim the ENTIRE rest of the Off-Season?" + tail, "Sim Off Season"};
+        case SeasonPhase::Pre:
+            return {"Are you sure you want to sim the ENTIRE rest of the pre season?" + tail + kSimEntireNote,
+                    "Sim Preseason"};
+        case SeasonPhase::Season:
+            return {"Are you sure you want to sim the ENTIRE rest of the season?" + tail + kSimEntireNote,
+                    "Sim Season"};
+        default:
+            return {"Are you sure you want to sim the ENTIRE rest of the finals?" + tail, "Sim Finals"};
+    }
+}
+
+QString q(std::string_view text) { return toQString(std::string(text)); }
+
+QTableWidget* makeGrid(const char* name) {
+    auto* grid = new QTableWidget;
+    grid->setObjectName(name);
+    grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    grid->verticalHeader()->hide();
+    grid->horizontalHeader()->setStretchLastSection(true);
+    grid->setMinimumHeight(150);
+    return grid;
+}
+
+// The user's line-up for the round, as the team selection screen shows it.
+UserForm lineupForm(const fs::path& gameRoot, Settings& settings, const PortalLinks::Opener& openStats) {
+    return [gameRoot, &settings, openStats](WeekContext& ctx) {
+        const CareerState& st = ctx.state;
+        LineupFormContext c;
+        c.setup.mode = SelectionMode::OwnClub;
+        c.setup.current22 = true;
+        c.setup.controlledTeam = st.controlledTeam;
+        c.setup.homeTeam = st.controlledTeam;
+        c.setup.rookieListPlays = st.seasonPhase == SeasonPhase::Pre;
+        c.rosterFolder = st.rosterPath;
+        c.card = {CareerPaths(st.careerRoot).seasonStatsDb(),
+                  pathNoCase(gameRoot / kDataFolder, kCareerStatsDb), true, settings.startYear - 1, st.weekDate};
+        c.seasonPhase = st.seasonPhase;
+        c.currentRound = st.currentRound;
+        c.matchDateText = shortDateText(st.weekDate);
+        if (openStats) c.openStats = [openStats](QWidget* owner, bool) { openStats(owner); };
+        // "Auto": the pick the computer would make for the club this week.
+        c.autoPick = [folder = st.rosterPath, phase = st.seasonPhase, date = st.weekDate,
+                      &random = ctx.random](const std::string& club) {
+            return computerPick(folder, club, phase, date, random);
+        };
+        auto* form = new LineupForm(std::move(c));
+        form->setAttribute(Qt::WA_DeleteOnClose);
+        // The pre-season's selection is made before anything else; in the
+        // season and the finals the form stays open beside the portal. The
+        // modality is fixed before the window first shows: changing it on a
+        // visible window leaves the portal blocked.
+        const bool waits = st.seasonPhase == SeasonPhase::Pre;
+        form->setWindowModality(waits ? Qt::ApplicationModal : Qt::NonModal);
+        form->show();
+        if (waits) {
+            QPointer<LineupForm> guard(form);
+            QEventLoop loop;
+            QObject::connect(form, &QObject::destroyed, &loop, &QEventLoop::quit);
+            if (guard) loop.exec();
+        }
+        return true;
+    };
+}
+
+}  // namespace
+
+PortalForm* PortalForm::open(CareerState& state, const fs::path& gameRoot, Settings& settings, Random& random,
+                             WeekTaskTable plugins, PortalLinks links, PortalDialogs dialogs, QWidget* parent) {
+    if (!dialogs.message) {
+        dialogs.message = [](QWidget* w, const QString& title, const QString& text) {
+            QMessageBox::information(w, title, text);
+        };
+    }
+    if (!dialogs.askYesNo) {
+        dialogs.askYesNo = [](QWidget* w, const QString& title, const QString& text) {
+            return QMessageBox::question(w, title, text, QMessageBox::Yes | QMessageBox::No, QMessageBox::No) ==
+                   QMessageBox::Yes;
+        };
+    }
+    if (!links.gameByGame) {
+        links.gameByGame = [&state](QWidget* portal) { openGameStats(state.careerRoot, 0, 0, portal); };
+    }
+    if (!plugins.tasks[Task::SelectLineup].user)
+        plugins.tasks[Task::SelectLineup].user = lineupForm(gameRoot, settings, links.lineupStats);
+    // The week's matches on the match screen, once the round can be played.
+    if (TaskHalves& play = plugins.tasks[Task::PlayWeeksGames]; play.computer && !play.user) play.user = matchScreenTask();
+    if (auto& scout = plugins.tasks[Task::ScoutPlayers]; scout.computer && !scout.user) {
+        scout.user = [](WeekContext& ctx) { return openScoutingForm(scoutingWeek(ctx), ctx.state.weekDate, ctx.random); };
+    }
+    // The developer's shortcuts to the market's forms: the same forms as
+    // the tasks, opened outside the week's order, counting no step.
+    const std::pair<const char*, Task> shortcuts[] = {{"Command1", Task::PlayerContracts},
+                                                      {"Command5", Task::ScoutPlayers},
+                                                      {"Command6", Task::NationalDraft},
+                                                      {"Command9", Task::RookieDraft},
+                                                      {"Command10", Task::PreseasonDraft}};
+    for (const auto& [button, task] : shortcuts) {
+        const UserForm& user = plugins.tasks[task].user;
+        if (user && !plugins.developer.count(button)) {
+            plugins.developer[button] = [user](WeekContext& ctx) { user(ctx); };
+        }
+    }
+    std::unique_ptr<PortalForm> form(
+        new PortalForm(state, gameRoot, settings, random, std::move(plugins), std::move(links), dialogs, parent));
+    std::string settingsMessage;
+    try {
+        settingsMessage = form->week_->open();
+    } catch (const std::exception& e) {
+        dialogs.message(parent, "Quendara Career Portal", toQString(e.what()));
+        state.seasonPhase = SeasonPhase::None;
+        return nullptr;
+    }
+    if (!settingsMessage.empty()) dialogs.message(parent, "Quendara Career Portal", toQString(settingsMessage));
+    if (!form->week_->openError().empty())
+        dialogs.message(parent, "Quendara Career Portal", toQString(form->week_->openError()));
+    PortalForm* f = form.release();
+    f->build();
+    f->loadPanels();
+    f->displayWeekInfo();
+    if (state.crazySim) {
+        // A portal opened while crazy sim is on goes on by itself.
+        QTimer::singleShot(1000, f, [f] {
+            f->week().simulateEntirePhase();
+            f->runSimulation();
+        });
+    }
+    return f;
+}
+
+PortalForm::PortalForm(CareerState& state, const fs::path& gameRoot, Settings& settings, Random& random,
+                       WeekTaskTable plugins, PortalLinks links, PortalDialogs dialogs, QWidget* parent)
+    : QWidget(parent), state_(state), gameRoot_(gameRoot), links_(std::move(links)), dialogs_(std::move(dialogs)) {
+    setObjectName("frmPreparation");
+    week_ = std::make_unique<CareerWeek>(state, gameRoot, settings, random, *this, std::move(plugins));
+}
+
+void PortalForm::build() {
+    // Three columns under the week's heading: the week's tasks, the
+    // calendar and club panels, the cup tree, ladder and finals at full
+    // height so that all eighteen clubs show. The window keeps one size
+    // that fits a laptop's screen; a panel with more than it can show
+    // scrolls inside.
+    lblWeek_ = new QLabel;
+    lblWeek_->setObjectName("lblWeek");
+    QFont bold = lblWeek_->font();
+    bold.setBold(true);
+    bold.setPointSizeF(bold.pointSizeF() * 1.2);
+    lblWeek_->setFont(bold);
+    lblWeek_->setWordWrap(true);
+
+    auto* left = new QVBoxLayout;
+    left->addWidget(buildTaskFrames());
+
+    framLoading_ = new QGroupBox;
+    framLoading_->setObjectName("framLoading");
+    auto* loading = new QVBoxLayout(framLoading_);
+    lblLoading_ = new QLabel;
+    lblLoading_->setObjectName("lblLoading");
+    lblLoading_->setWordWrap(true);
+    progressBar_ = new QProgressBar;
+    progressBar_->setObjectName("ProgressBar1");
+    loading->addWidget(lblLoading_);
+    loading->addWidget(progressBar_);
+    framLoading_->hide();
+    left->addWidget(framLoading_);
+    lblSimProgress_ = new QLabel;
+    lblSimProgress_->setObjectName("lblSimProgress");
+    lblSimProgress_->setWordWrap(true);
+    lblSimProgress_->hide();
+    left->addWidget(lblSimProgress_);
+    // The jobs of a new week that failed: said, and run again on request.
+    framPending_ = new QWidget;
+    framPending_->setObjectName("framPending");
+    auto* pending = new QVBoxLayout(framPending_);
+    pending->setContentsMargins(0, 0, 0, 0);
+    lblPending_ = new QLabel;
+    lblPending_->setObjectName("lblPending");
+    lblPending_->setWordWrap(true);
+    auto* retry = new QPushButton("Run Pending Jobs");
+    retry->setObjectName("cmdPendingJobs");
+    pending->addWidget(lblPending_);
+    pending->addWidget(retry, 0, Qt::AlignLeft);
+    framPending_->hide();
+    connect(retry, &QPushButton::clicked, this, &PortalForm::runPendingJobs);
+    left->addWidget(framPending_);
+    left->addWidget(buildTempOnly());
+    left->addStretch();
+    auto* leftBox = new QWidget;
+    leftBox->setLayout(left);
+    left->setContentsMargins(0, 0, 0, 0);
+    // As wide as its captions need, however the style draws them.
+    leftBox->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred);
+    leftBox->setMinimumWidth(300);
+
+    auto* middle = new QVBoxLayout;
+    middle->addWidget(buildGroup(2, {buildFixtures(), buildEvents()}), 1);
+    middle->addWidget(buildGroup(4, {buildGrid("panelInjuries", "flexInjuryPanel"),
+                                     buildGrid("panelReports", "flexReportPanel")}),
+                      1);
+    // Label names of a column: home and away of each match.
+    auto pairs = [](const std::string& home, const std::string& away, int from, int to) {
+        std::vector<std::string> names;
+        for (int i = from; i <= to; ++i) {
+            names.push_back(home + std::to_string(i));
+            names.push_back(away + std::to_string(i));
+        }
+        return names;
+    };
+    auto join = [](std::vector<std::string> a, const std::vector<std::string>& b) {
+        a.insert(a.end(), b.begin(), b.end());
+        return a;
+    };
+    const std::vector<TreeColumn> preColumns = {
+        {"Group A", pairs("lblgroupAHTeam", "lblgroupAATeam", 0, 4)},
+        {"Group B", pairs("lblgroupBHTeam", "lblgroupBATeam", 0, 3)},
+        {"Week 2", join(pairs("lblgroupAHTeamW2", "lblgroupAATeamW2", 0, 1),
+                        pairs("lblgroupBHTeamW2", "lblgroupBATeamW2", 0, 1))},
+        {"Week 3", {"lblgroupAHTeamW30", "lblgroupAATeamW30", "lblgroupBHTeamW30", "lblgroupBATeamW30"}},
+        {"Week 4", {"lblgroupAHTeamW4", "lblgroupBHTeamW4"}}};
+    const std::vector<TreeColumn> finalsColumns = {
+        {"WEEK 1: Qualifying Finals and Elimination Finals", pairs("lblfinalsW1H", "lblfinalsW1A", 0, 3)},
+        {"WEEK 2: Semi Finals", pairs("lblfinalsW2H", "lblfinalsW2A", 0, 1)},
+        {"WEEK 3: Preliminary Finals", pairs("lblfinalsW3H", "lblfinalsW3A", 0, 1)},
+        {"WEEK 4: Grand Final", pairs("lblfinalsW4H", "lblfinalsW4A", 0, 0)}};
+    QWidget* right = buildGroup(3, {buildTree("panelPreTree", preColumns, "lblpreWinner",
+                                              "Note: Team with lowest winning margin is also eliminated after Week 1"),
+                                    buildLadder(), buildTree("panelFinalsTree", finalsColumns, "lblGrannyWinner", {})});
+
+    auto* columns = new QHBoxLayout;
+    columns->addWidget(leftBox);
+    columns->addLayout(middle, 4);
+    columns->addWidget(right, 5);
+
+    auto* main = new QVBoxLayout(this);
+    main->addWidget(lblWeek_);
+    main->addLayout(columns, 1);
+    main->addWidget(buildLinks());
+    auto* backup = new QLabel("Remember to backup your career from the Utilities menu to protect from data loss.");
+    backup->setObjectName("lblBackup");
+    main->addWidget(backup);
+    flexInjuryPanel_ = findChild<QTableWidget*>("flexInjuryPanel");
+    flexReportPanel_ = findChild<QTableWidget*>("flexReportPanel");
+
+    // The group-2 panel shown first is the calendar, group 4 the injuries.
+    groups_[2][0]->hide();
+    groups_[2][1]->show();
+    groups_[4][0]->show();
+    groups_[4][1]->hide();
+    cmbSchedRnd_->clear();
+    for (int r = 1; r <= state_.seasonLength; ++r) cmbSchedRnd_->addItem(QString::number(r));
+    sizeWindowForScreen(this, QSize(1264, 720));
+}
+
+QWidget* PortalForm::buildTaskFrames() {
+    auto* box = new QWidget;
+    auto* layout = new QVBoxLayout(box);
+    layout->setContentsMargins(0, 0, 0, 0);
+    for (const PhaseFrame& pf : phaseFrames()) {
+        auto* frame = new QGroupBox(pf.caption);
+        frame->setObjectName(pf.frame);
+        frame->setStyleSheet(kTaskStyle);
+        auto* grid = new QGridLayout(frame);
+        int row = 0;
+        for (const TaskLabel& t : pf.tasks) {
+            auto* b = new QPushButton(q(taskCaption(t.task)));
+            b->setObjectName(t.name);
+            b->setEnabled(false);
+            grid->addWidget(b, row++, 0);
+            taskButtons_[{pf.phase, t.task}] = b;
+            const Task task = t.task;
+            connect(b, &QPushButton::clicked, this, [this, task] { clickTask(task); });
+        }
+        auto* sim = new QPushButton("Sim Rest of Week");
+        sim->setObjectName(pf.sim);
+        auto* entire = new QPushButton(pf.simEntireCaption);
+        entire->setObjectName(pf.simEntire);
+        grid->addWidget(sim, 0, 1);
+        grid->addWidget(entire, 1, 1);
+        const SeasonPhase phase = pf.phase;
+        connect(sim, &QPushButton::clicked, this, [this, phase] { clickSim(phase, false); });
+        connect(entire, &QPushButton::clicked, this, [this, phase] { clickSim(phase, true); });
+        if (pf.phase == SeasonPhase::Break) {
+            auto* note = new QLabel("Note: Veterans must be nominated during the Break by clicking on 'List Management'");
+            note->setObjectName("lblBreak_note");
+            note->setWordWrap(true);
+            grid->addWidget(note, row, 0, 1, 2);
+        }
+        grid->setColumnStretch(0, 1);
+        frame->hide();
+        frames_[pf.phase] = frame;
+        layout->addWidget(frame);
+    }
+    return box;
+}
+
+QWidget* PortalForm::buildEvents() {
+    auto* panel = new QGroupBox("Events");
+    panel->setObjectName("panelEvents");
+    auto* v = new QVBoxLayout(panel);
+    auto* head = new QHBoxLayout;
+    cmbEvtMonth_ = new QComboBox;
+    cmbEvtMonth_->setObjectName("cmbEvtMonth");
+    for (std::string_view m : kSeasonMonths) cmbEvtMonth_->addItem(q(m));
+    lblEvtHeading_ = new QLabel;
+    lblEvtHeading_->setObjectName("lblEvtHeading");
+    head->addWidget(cmbEvtMonth_);
+    head->addWidget(lblEvtHeading_, 1);
+    v->addLayout(head);
+    auto* grid = new QGridLayout;
+    grid->setSpacing(1);
+    const char* names[7] = {"Mon", "Tue", "Wed", "Thu", "Fri", "Sat", "Sun"};
+    for (int c = 0; c < 7; ++c) {
+        auto* h = new QLabel(names[c]);
+        h->setObjectName(QString("lbldayheading_%1").arg(c));
+        h->setAlignment(Qt::AlignCenter);
+        grid->addWidget(h, 0, c);
+    }
+    for (int i = 0; i < 42; ++i) {
+        auto* d = new QPushButton;
+        d->setObjectName(QString("lblday_%1").arg(i));
+        d->setFlat(true);
+        d->setMinimumWidth(34);
+        days_[static_cast<std::size_t>(i)] = d;
+        grid->addWidget(d, 1 + i / 7, i % 7);
+        connect(d, &QPushButton::clicked, this, [this, i] { selectDay(i); });
+    }
+    v->addLayout(grid);
+    lbleventDesc_ = new QLabel;
+    lbleventDesc_->setObjectName("lbleventDesc");
+    lblEvtWeek_ = new QLabel;
+    lblEvtWeek_->setObjectName("lblEvtWeek");
+    lblEvtStatus_ = new QLabel;
+    lblEvtStatus_->setObjectName("lblEvtStatus");
+    auto* info = new QHBoxLayout;
+    info->addWidget(lbleventDesc_, 2);
+    info->addWidget(lblEvtWeek_, 1);
+    info->addWidget(lblEvtStatus_, 1);
+    v->addLayout(info);
+    v->addStretch();
+    connect(cmbEvtMonth_, &QComboBox::currentTextChanged, this, &PortalForm::loadMonth);
+    return panel;
+}
+
+QWidget* PortalForm::buildFixtures() {
+    auto* panel = new QGroupBox("Fixture");
+    panel->setObjectName("panelFixtures");
+    auto* v = new QVBoxLayout(panel);
+    auto* head = new QHBoxLayout;
+    auto* lbl = new QLabel("Rnd");
+    lbl->setObjectName("lblSchedRnd");
+    cmbSchedRnd_ = new QComboBox;
+    cmbSchedRnd_->setObjectName("cmbSchedRnd");
+    head->addWidget(lbl);
+    head->addWidget(cmbSchedRnd_);
+    head->addStretch();
+    v->addLayout(head);
+    flexFixturesPanel_ = makeGrid("flexFixturesPanel");
+    v->addWidget(flexFixturesPanel_);
+    connect(cmbSchedRnd_, &QComboBox::textActivated, this, [this](const QString& t) { fillFixtures(t.toInt()); });
+    return panel;
+}
+
+QWidget* PortalForm::buildTree(const char* name, const std::vector<TreeColumn>& columns, const char* winner,
+                               const QString& note) {
+    auto* panel = new QGroupBox(QString(name) == "panelPreTree" ? "Pre-Season Cup" : "Finals");
+    panel->setObjectName(name);
+    // A short work area scrolls the tree rather than squeezing its names.
+    auto* scroll = new QScrollArea;
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    auto* body = new QWidget;
+    scroll->setWidget(body);
+    auto* outer = new QVBoxLayout(panel);
+    outer->setContentsMargins(0, 0, 0, 0);
+    outer->addWidget(scroll);
+    auto* grid = new QGridLayout(body);
+    grid->setVerticalSpacing(1);
+    int rows = 0;
+    for (std::size_t c = 0; c < columns.size(); ++c) {
+        auto* h = new QLabel(columns[c].heading);
+        QFont f = h->font();
+        f.setBold(true);
+        h->setFont(f);
+        h->setWordWrap(true);
+        grid->addWidget(h, 0, static_cast<int>(c), Qt::AlignTop);
+        auto* column = new QVBoxLayout;
+        column->setSpacing(0);
+        for (std::size_t k = 0; k < columns[c].labels.size(); ++k) {
+            // A gap between matches; home and away of one match sit together.
+            if (k > 0 && k % 2 == 0) column->addSpacing(6);
+            auto* l = new QLabel("-------------");
+            l->setObjectName(QString::fromStdString(columns[c].labels[k]));
+            treeLabels_[columns[c].labels[k]] = l;
+            column->addWidget(l);
+        }
+        column->addStretch();
+        grid->addLayout(column, 1, static_cast<int>(c));
+        rows = std::max(rows, static_cast<int>(columns[c].labels.size()));
+    }
+    auto* w = new QLabel;
+    w->setObjectName(winner);
+    QFont wf = w->font();
+    wf.setBold(true);
+    w->setFont(wf);
+    (QString(winner) == "lblpreWinner" ? lblpreWinner_ : lblGrannyWinner_) = w;
+    grid->addWidget(w, 2, 0, 1, static_cast<int>(columns.size()));
+    if (!note.isEmpty()) {
+        auto* n = new QLabel(note);
+        n->setWordWrap(true);
+        grid->addWidget(n, 3, 0, 1, static_cast<int>(columns.size()));
+    }
+    return panel;
+}
+
+QWidget* PortalForm::buildLadder() {
+    auto* panel = new QGroupBox("Ladder");
+    panel->setObjectName("panelLadder");
+    auto* v = new QVBoxLayout(panel);
+    auto* tabs = new QHBoxLayout;
+    label3_ = new QLabel("Standard Ladder");
+    label3_->setObjectName("Label3");
+    label1_ = new QLabel("Adv Ladder");
+    label1_->setObjectName("Label1");
+    auto* abbr = new QPushButton("?");
+    abbr->setObjectName("lblLadderAbbr");
+    abbr->setEnabled(static_cast<bool>(links_.ladderAbbreviations));
+    connect(abbr, &QPushButton::clicked, this, [this] { links_.ladderAbbreviations(this); });
+    tabs->addWidget(label3_);
+    tabs->addWidget(label1_);
+    tabs->addStretch();
+    tabs->addWidget(abbr);
+    v->addLayout(tabs);
+    flexSeason_ = makeGrid("flexSeason");
+    flexSeasonAdv_ = makeGrid("flexSeasonAdv");
+    // Eighteen clubs fit the panel.
+    for (QTableWidget* g : {flexSeason_, flexSeasonAdv_}) {
+        g->verticalHeader()->setMinimumSectionSize(1);
+        g->verticalHeader()->setDefaultSectionSize(g->fontMetrics().height() + 2);
+        g->setMinimumHeight(g->horizontalHeader()->sizeHint().height() + 18 * (g->fontMetrics().height() + 2) +
+                            g->horizontalScrollBar()->sizeHint().height() + 2 * g->frameWidth() + 2);
+    }
+    v->addWidget(flexSeason_);
+    v->addWidget(flexSeasonAdv_);
+    flexSeasonAdv_->hide();
+    label3_->setStyleSheet(tabLabelStyle(true));
+    label1_->setStyleSheet(tabLabelStyle(false));
+    auto tab = [this](bool advanced) {
+        flexSeasonAdv_->setVisible(advanced);
+        flexSeason_->setVisible(!advanced);
+        label1_->setStyleSheet(tabLabelStyle(advanced));
+        label3_->setStyleSheet(tabLabelStyle(!advanced));
+    };
+    // Labels have no click signal; a press on either switches the grids.
+    struct TabFilter : QObject {
+        std::function<void(QObject*)> onPress;
+        bool eventFilter(QObject* o, QEvent* e) override {
+            if (e->type() == QEvent::MouseButtonPress) onPress(o);
+            return false;
+        }
+    };
+    auto* filter = new TabFilter;
+    filter->setParent(panel);
+    filter->onPress = [this, tab](QObject* o) { tab(o == label1_); };
+    label1_->installEventFilter(filter);
+    label3_->installEventFilter(filter);
+    return panel;
+}
+
+QWidget* PortalForm::buildGrid(const char* panelName, const char* gridName) {
+    auto* panel = new QGroupBox(QString(panelName) == "panelInjuries" ? "Injuries" : "Tribunal Reports");
+    panel->setObjectName(panelName);
+    auto* v = new QVBoxLayout(panel);
+    v->addWidget(makeGrid(gridName));
+    return panel;
+}
+
+QWidget* PortalForm::buildGroup(int group, const std::vector<QWidget*>& panels) {
+    auto* box = new QWidget;
+    auto* h = new QHBoxLayout(box);
+    h->setContentsMargins(0, 0, 0, 0);
+    auto* prev = new QPushButton("<");
+    prev->setObjectName(QString("cmdGroup2_%1").arg(group));
+    auto* next = new QPushButton(">");
+    next->setObjectName(QString("cmdGroup_%1").arg(group));
+    for (QPushButton* b : {prev, next}) b->setMaximumWidth(24);
+    h->addWidget(prev, 0, Qt::AlignTop);
+    auto* stack = new QVBoxLayout;
+    for (QWidget* p : panels) stack->addWidget(p);
+    h->addLayout(stack, 1);
+    h->addWidget(next, 0, Qt::AlignTop);
+    groups_[group] = panels;
+    connect(prev, &QPushButton::clicked, this, [this, group] { cycle(group, -1); });
+    connect(next, &QPushButton::clicked, this, [this, group] { cycle(group, 1); });
+    return box;
+}
+
+QWidget* PortalForm::buildLinks() {
+    auto* box = new QWidget;
+    auto* grid = new QGridLayout(box);
+    grid->setContentsMargins(0, 0, 0, 0);
+    const std::vector<std::pair<const char*, const char*>> buttons = {
+        {"cmdStats", "Stats Gorlick"},          {"cmdCareerHistory", "Career History"},
+        {"cmdSeasonData", "Season Data"},       {"cmdLeagueLeaders", "League Leaders"},
+        {"cmdCareerLeaders", "Career Leaders"}, {"cmdBest", "Best Performances"},
+        {"cmdTeamRankings", "Team Rankings"},   {"cmdGamebyGame", "Game by Game Stats"},
+        {"cmdCoachScore", "Coach Score"},       {"cmdTeamManage", "List Management"},
+        {"cmdFinances", "Finances"},            {"cmdPlim", "Development"},
+        {"cmdSeasonTracking", "Generate Season Tracking"}, {"cmdResignSummary", "Re-sign Summary"}};
+    const std::vector<PortalLinks::Opener*> openers = {
+        &links_.stats,        &links_.careerHistory, &links_.seasonData, &links_.leagueLeaders, &links_.careerLeaders,
+        &links_.best,         &links_.teamRankings,  &links_.gameByGame, &links_.coachScore,    &links_.teamManage,
+        &links_.finances,     &links_.development,   &links_.seasonTracking, &links_.resignSummary};
+    for (std::size_t i = 0; i < buttons.size(); ++i) {
+        auto* b = new QPushButton(buttons[i].second);
+        b->setObjectName(buttons[i].first);
+        PortalLinks::Opener* opener = openers[i];
+        b->setEnabled(static_cast<bool>(*opener));
+        if (!*opener) b->setToolTip("Not in the game yet");
+        connect(b, &QPushButton::clicked, this, [this, opener] {
+            if (*opener) (*opener)(this);
+        });
+        grid->addWidget(b, static_cast<int>(i / 7), static_cast<int>(i % 7));
+    }
+    return box;
+}
+
+QWidget* PortalForm::buildTempOnly() {
+    auto* frame = new QGroupBox("Temp Only");
+    frame->setObjectName("frmTempOnly");
+    auto* grid = new QGridLayout(frame);
+    chkHyper_ = new QCheckBox("Crazy Sim");
+    chkHyper_->setObjectName("chkHyper");
+    chkHyper_->setChecked(state_.crazySim);
+    connect(chkHyper_, &QCheckBox::toggled, this, [this](bool on) { week_->setCrazySim(on); });
+    grid->addWidget(chkHyper_, 0, 0);
+    // Shortcuts for testing the season; they wait for the screens they open.
+    const char* dev = std::getenv("QUENDARA_DEVELOPER");
+    if (dev != nullptr && *dev != '\0') {
+        const std::vector<std::pair<const char*, const char*>> buttons = {
+            {"Command1", "Player Contracts"}, {"Command2", "Player Mood"},     {"Command3", "Player Reserves"},
+            {"Command5", "Player Scouting"},  {"Command6", "Draft"},           {"Command7", "Retire"},
+            {"Command9", "Rookie Draft"},     {"Command10", "Pre-Season Draft"}, {"Command15", "Resign Priority"}};
+        for (std::size_t i = 0; i < buttons.size(); ++i) {
+            auto* b = new QPushButton(buttons[i].second);
+            b->setObjectName(buttons[i].first);
+            const std::string name = buttons[i].first;
+            b->setEnabled(week_->plugins().developer.count(name) > 0);
+            connect(b, &QPushButton::clicked, this, [this, name] {
+                if (inTask_) return;
+                try {
+                    inTask_ = true;
+                    week_->runDeveloper(name);
+                    inTask_ = false;
+                } catch (const std::exception& e) {
+                    inTask_ = false;
+                    hideStatus();
+                    inform("Quendara Career Portal", toQString(e.what()));
+                }
+                displayWeekInfo();
+            });
+            grid->addWidget(b, 1 + static_cast<int>(i / 5), static_cast<int>(i % 5));
+        }
+    }
+    return frame;
+}
+
+void PortalForm::displayWeekInfo() {
+    const WeekKind w = week_->week();
+    setWindowTitle("Quendara Career Portal - Controlling " + toQString(state_.controlledTeam));
+    lblWeek_->setText(QString("Week %1 of %2 - %3 %4 - %5")
+                          .arg(state_.weekIndex)
+                          .arg(state_.seasonYear)
+                          .arg(toQString(getPhaseName(w.phase)))
+                          .arg((w.phase == SeasonPhase::Season ? "round " : "week ") + QString::number(w.round))
+                          .arg(state_.weekEvent.empty() ? QString(shortDateText(state_.weekDate).c_str())
+                                                        : toQString(state_.weekEvent)));
+    framPending_->setVisible(week_->jobsPending());
+    lblPending_->setText(toQString(week_->pendingText()));
+    if (frames_.find(w.phase) == frames_.end()) return;
+    for (auto& [phase, frame] : frames_) frame->setVisible(phase == w.phase);
+    const std::optional<Task> offered = week_->offeredTask();
+    for (auto& [key, button] : taskButtons_) {
+        if (key.first != w.phase) continue;
+        const bool here = week_->available(key.second);
+        bool on = offered && *offered == key.second;
+        if (key.second == Task::Awards) on = here;
+        button->setEnabled(on && !turning_);
+        button->setToolTip(here ? QString() : "Not in the game yet");
+    }
+    if (w.phase == SeasonPhase::Pre) taskButtons_[{SeasonPhase::Pre, Task::PlayWeeksGames}]->setVisible(w.round < 5);
+    if (refreshesInjuries(w, state_.taskStep)) {
+        try {
+            fillPanel(flexInjuryPanel_, PortalData(state_).injuries());
+        } catch (const std::exception& e) {
+            inform("Quendara Career Portal", toQString(e.what()));
+        }
+    }
+    if (isChristmasWeek(w) && !state_.crazySim) {
+        inform("Christmas Break",
+               "This is one of the 2 weeks off due to the Christmas break. No activities are scheduled this week.");
+    }
+}
+
+void PortalForm::loadPanels() {
+    try {
+        PortalData data(state_);
+        fillPanel(flexInjuryPanel_, data.injuries());
+        fillPanel(flexReportPanel_, data.reports());
+        fillPanel(flexSeason_, data.ladder(false));
+        fillPanel(flexSeasonAdv_, data.ladder(true));
+        fillTrees(data);
+    } catch (const std::exception& e) {
+        inform("Quendara Career Portal", toQString(e.what()));
+    }
+    cmbSchedRnd_->clear();
+    for (int r = 1; r <= state_.seasonLength; ++r) cmbSchedRnd_->addItem(QString::number(r));
+    const int round = state_.seasonPhase == SeasonPhase::Finals   ? state_.seasonLength
+                      : state_.seasonPhase == SeasonPhase::Season ? state_.currentRound
+                                                                  : 1;
+    cmbSchedRnd_->setCurrentText(QString::number(round));
+    fillFixtures(round);
+    const QString month = toQString(getMonthStr(isValidOle(state_.weekDate) ? civilFromOle(state_.weekDate).m : 0));
+    if (cmbEvtMonth_->currentText() == month) {
+        loadMonth(month);
+    } else {
+        cmbEvtMonth_->setCurrentText(month);
+    }
+    // Group 3 shows what suits the phase.
+    auto& g3 = groups_[3];
+    const int shown = state_.seasonPhase == SeasonPhase::Pre || state_.seasonPhase == SeasonPhase::Off ? 0
+                      : state_.seasonPhase == SeasonPhase::Season                                      ? 1
+                                                                                                       : 2;
+    for (std::size_t i = 0; i < g3.size(); ++i) g3[i]->setVisible(static_cast<int>(i) == shown);
+}
+
+void PortalForm::loadMonth(const QString& monthName) {
+    const int m = getMonth(fromQString(monthName));
+    if (m == 0) return;
+    const int y = monthYear(m, state_.seasonYear, state_.seasonPhase);
+    lblEvtHeading_->setText(monthName + " " + QString::number(y));
+    SeasonCalendar calendar;
+    try {
+        calendar = careerCalendar(state_);
+    } catch (const std::exception& e) {
+        inform("Quendara Career Portal", toQString(e.what()));
+        return;
+    }
+    const auto cells = monthCells(calendar, m, y, state_.weekDate);
+    const bool thisMonth = isValidOle(state_.weekDate) && civilFromOle(state_.weekDate).m == m &&
+                           civilFromOle(state_.weekDate).y == y;
+    for (std::size_t i = 0; i < cells.size(); ++i) {
+        QPushButton* d = days_[i];
+        dayDates_[i] = cells[i].date;
+        d->setText(cells[i].day > 0 ? QString::number(cells[i].day) : QString());
+        QString style = "QPushButton { background: white; color: blue; border: none;";
+        if (cells[i].today) style = "QPushButton { background: yellow; color: red; border: none;";
+        if (!thisMonth && cells[i].day == 1) style = "QPushButton { background: white; color: red; border: none;";
+        if (cells[i].eventWeek) style += " font-weight: bold;";
+        d->setStyleSheet(style + " }");
+    }
+    showDate(thisMonth ? state_.weekDate : oleFromYmd(y, m, 1));
+}
+
+void PortalForm::selectDay(int index) {
+    const auto i = static_cast<std::size_t>(index);
+    if (days_[i]->text().isEmpty()) return;
+    for (std::size_t k = 0; k < days_.size(); ++k) {
+        QString style = days_[k]->styleSheet();
+        style.replace("color: red", "color: blue");
+        if (k == i) style.replace("color: blue", "color: red");
+        days_[k]->setStyleSheet(style);
+    }
+    showDate(dayDates_[i]);
+}
+
+void PortalForm::showDate(double date) {
+    try {
+        const DateInfo info = selectedDateInfo(careerCalendar(state_), date);
+        lbleventDesc_->setText(toQString(info.description));
+        lblEvtWeek_->setText(toQString(info.weekText));
+        lblEvtStatus_->setText(toQString(info.statusText).replace("\r\n", "\n"));
+    } catch (const std::exception& e) {
+        inform("Quendara Career Portal", toQString(e.what()));
+    }
+}
+
+void PortalForm::fillFixtures(int round) {
+    flexFixturesPanel_->clear();
+    flexFixturesPanel_->setColumnCount(1);
+    flexFixturesPanel_->setHorizontalHeaderLabels({"Round " + QString::number(round)});
+    std::vector<FixtureLine> lines;
+    try {
+        lines = careerFixtureLines(state_, round);
+    } catch (const std::exception& e) {
+        inform("Quendara Career Portal", toQString(e.what()));
+    }
+    flexFixturesPanel_->setRowCount(static_cast<int>(lines.size()));
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        auto* item = new QTableWidgetItem(toQString(lines[i].text));
+        if (lines[i].dateRow) {
+            // A date heads the matches below it.
+            item->setBackground(flexFixturesPanel_->palette().color(QPalette::Button));
+            QFont f = item->font();
+            f.setBold(true);
+            item->setFont(f);
+        }
+        flexFixturesPanel_->setItem(static_cast<int>(i), 0, item);
+    }
+}
+
+void PortalForm::fillPanel(QTableWidget* grid, const PanelTable& table) {
+    grid->clear();
+    grid->setColumnCount(static_cast<int>(table.headers.size()));
+    QStringList headers;
+    for (const std::string& h : table.headers) headers << toQString(h);
+    grid->setHorizontalHeaderLabels(headers);
+    grid->setRowCount(static_cast<int>(table.rows.size()));
+    for (std::size_t r = 0; r < table.rows.size(); ++r) {
+        for (std::size_t c = 0; c < table.rows[r].size(); ++c) {
+            grid->setItem(static_cast<int>(r), static_cast<int>(c), new QTableWidgetItem(toQString(table.rows[r][c])));
+        }
+    }
+    grid->resizeColumnsToContents();
+}
+
+void PortalForm::fillTrees(PortalData& data) {
+    for (auto& [name, label] : treeLabels_) {
+        label->setText("-------------");
+        label->setStyleSheet({});
+    }
+    const PortalTrees trees = data.trees();
+    for (const auto& [name, club] : trees.clubs) {
+        const auto it = treeLabels_.find(name);
+        if (it == treeLabels_.end()) continue;
+        it->second->setText(toQString(club));
+        if (club == state_.controlledTeam) it->second->setStyleSheet("color: red;");
+    }
+    lblpreWinner_->setText(toQString(trees.preWinner));
+    lblGrannyWinner_->setText(toQString(trees.grannyWinner));
+}
+
+void PortalForm::cycle(int group, int by) {
+    auto& panels = groups_[group];
+    const int n = static_cast<int>(panels.size());
+    for (int i = 0; i < n; ++i) {
+        if (!panels[static_cast<std::size_t>(i)]->isHidden()) {
+            panels[static_cast<std::size_t>(i)]->hide();
+            panels[static_cast<std::size_t>((i + by + n) % n)]->show();
+            return;
+        }
+    }
+}
+
+void PortalForm::clickTask(Task task) {
+    if (inTask_) return;
+    try {
+        inTask_ = true;
+        week_->runTask(task);
+        inTask_ = false;
+    } catch (const std::exception& e) {
+        inTask_ = false;
+        week_->stop();
+        hideStatus();
+        inform("Quendara Career Portal", toQString(e.what()));
+    }
+    if (task == Task::Advance || task == Task::PlayWeeksGames) loadPanels();
+    displayWeekInfo();
+    if (week_->running()) runSimulation();
+}
+
+void PortalForm::runPendingJobs() {
+    if (inTask_ || turning_) return;
+    try {
+        inTask_ = true;
+        week_->runPendingJobsAgain();
+        inTask_ = false;
+    } catch (const std::exception& e) {
+        inTask_ = false;
+        hideStatus();
+        inform("Quendara Career Portal", toQString(e.what()));
+    }
+    hideStatus();
+    loadPanels();
+    displayWeekInfo();
+}
+
+void PortalForm::clickSim(SeasonPhase phase, bool entire) {
+    const SimQuestion ask = simQuestion(phase, entire);
+    if (!dialogs_.askYesNo(this, ask.title, ask.text)) return;
+    if (entire) {
+        week_->simulateEntirePhase();
+    } else {
+        week_->simulateRestOfWeek();
+    }
+    runSimulation();
+}
+
+void PortalForm::runSimulation() {
+    if (turning_) return;
+    turning_ = true;
+    // Esc stops the simulation whichever of the game's windows has the keys
+    // (the match screen, a form the week opened).
+    qApp->installEventFilter(this);
+    displayWeekInfo();
+    showProgress();
+    QTimer::singleShot(0, this, &PortalForm::turnOnce);
+}
+
+void PortalForm::turnOnce() {
+    if (inTask_) {
+        // A repaint inside a task let this through; wait for the task.
+        QTimer::singleShot(50, this, &PortalForm::turnOnce);
+        return;
+    }
+    bool more = false;
+    try {
+        const int weekBefore = state_.weekIndex;
+        inTask_ = true;
+        more = week_->turn();
+        inTask_ = false;
+        if (state_.weekIndex != weekBefore) loadPanels();
+    } catch (const std::exception& e) {
+        inTask_ = false;
+        week_->stop();
+        hideStatus();
+        inform("Quendara Career Portal", toQString(e.what()));
+    }
+    if (more && week_->running()) {
+        showProgress();
+        QTimer::singleShot(0, this, &PortalForm::turnOnce);
+        return;
+    }
+    turning_ = false;
+    qApp->removeEventFilter(this);
+    lblSimProgress_->hide();
+    displayWeekInfo();
+}
+
+void PortalForm::showProgress() {
+    // The year too: crazy sim runs on season after season.
+    lblSimProgress_->setText(QString("Simulating %1: week %2, %3, round %4 - Esc to stop")
+                                 .arg(state_.seasonYear)
+                                 .arg(state_.weekIndex)
+                                 .arg(toQString(getPhaseName(state_.seasonPhase)))
+                                 .arg(state_.currentRound));
+    lblSimProgress_->show();
+}
+
+void PortalForm::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Escape) {
+        week_->stop();
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
+bool PortalForm::eventFilter(QObject* watched, QEvent* event) {
+    if (turning_ && event->type() == QEvent::KeyPress &&
+        static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape) {
+        week_->stop();
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void PortalForm::inform(const QString& title, const QString& text) { dialogs_.message(this, title, text); }
+
+void PortalForm::status(std::string_view text, int percent) {
+    if (framLoading_ == nullptr) return;
+    lblLoading_->setText(q(text));
+    progressBar_->setValue(percent);
+    framLoading_->show();
+    // Let the frame paint; clicks wait until the step is done.
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+}
+
+void PortalForm::hideStatus() {
+    if (framLoading_ != nullptr) framLoading_->hide();
+}
+
+void PortalForm::message(std::string_view title, std::string_view text) { inform(q(title), q(text)); }
+
+}  // namespace quendara

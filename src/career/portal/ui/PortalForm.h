@@ -1,0 +1,148 @@
+#pragma once
+
+// frmPreparation, "Quendara Career Portal": the week's task panel, the
+// simulation switches, the calendar, fixture, ladder, trees, injuries and
+// reports panels, and the links to other screens. The week cycle itself
+// lives in CareerWeek; this form draws it and forwards clicks.
+
+#include <QWidget>
+#include <array>
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <memory>
+
+#include "career/week/CareerWeek.h"
+#include "career/portal/PortalViews.h"
+
+class QCheckBox;
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QProgressBar;
+class QPushButton;
+class QTableWidget;
+
+namespace quendara {
+
+class PortalData;
+
+// Screens the portal links to; an empty opener leaves its button disabled.
+struct PortalLinks {
+    using Opener = std::function<void(QWidget* portal)>;
+    Opener stats, careerHistory, seasonData, leagueLeaders, careerLeaders, best, teamRankings, gameByGame,
+        coachScore, teamManage, finances, development, seasonTracking, ladderAbbreviations, resignSummary;
+    // The statistics browser over the team selection (its "Stats" button).
+    Opener lineupStats;
+};
+
+// Message boxes, replaced in tests.
+struct PortalDialogs {
+    std::function<void(QWidget*, const QString& title, const QString& text)> message;
+    // Yes/No with No the default; true for Yes.
+    std::function<bool(QWidget*, const QString& title, const QString& text)> askYesNo;
+};
+
+class PortalForm : public QWidget, public WeekObserver {
+    Q_OBJECT
+public:
+    // Opens state.careerName. A season record or fixture that cannot be
+    // read is reported and nothing is opened (nullptr); nothing is written.
+    static PortalForm* open(CareerState& state, const std::filesystem::path& gameRoot, Settings& settings,
+                            Random& random, WeekTaskTable plugins, PortalLinks links, PortalDialogs dialogs,
+                            QWidget* parent = nullptr);
+
+    CareerWeek& week() { return *week_; }
+    // Draws the task panel of the week: the one task of the step enabled.
+    void displayWeekInfo();
+    // Refreshes every information panel.
+    void loadPanels();
+    // The month shown in the calendar panel.
+    void loadMonth(const QString& month);
+    void fillFixtures(int round);
+    // Runs a simulation turn by turn on the event loop until it stops.
+    void runSimulation();
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    PortalForm(CareerState& state, const std::filesystem::path& gameRoot, Settings& settings, Random& random,
+               WeekTaskTable plugins, PortalLinks links, PortalDialogs dialogs, QWidget* parent);
+
+    void build();
+    QWidget* buildTaskFrames();
+    QWidget* buildEvents();
+    QWidget* buildFixtures();
+    // A tree column: its heading and the labels of its clubs, top down.
+    struct TreeColumn {
+        QString heading;
+        std::vector<std::string> labels;
+    };
+    QWidget* buildTree(const char* name, const std::vector<TreeColumn>& columns, const char* winner,
+                       const QString& note);
+    QWidget* buildLadder();
+    QWidget* buildGrid(const char* panel, const char* grid);
+    QWidget* buildGroup(int group, const std::vector<QWidget*>& panels);
+    QWidget* buildLinks();
+    QWidget* buildTempOnly();
+
+    void clickTask(Task task);
+    void clickSim(SeasonPhase phase, bool entire);
+    void runPendingJobs();
+    void cycle(int group, int by);
+    void selectDay(int index);
+    void showDate(double date);
+    void turnOnce();
+    void showProgress();
+    void fillPanel(QTableWidget* grid, const PanelTable& table);
+    void fillTrees(PortalData& data);
+    void inform(const QString& title, const QString& text);
+
+    // What the week driver reports, shown in the loading frame.
+    void status(std::string_view text, int percent) override;
+    void hideStatus() override;
+    void message(std::string_view title, std::string_view text) override;
+
+    CareerState& state_;
+    std::filesystem::path gameRoot_;
+    PortalLinks links_;
+    PortalDialogs dialogs_;
+    std::unique_ptr<CareerWeek> week_;
+    bool turning_ = false;
+    bool inTask_ = false;  // a task or a turn is running: nothing else may start
+
+    std::map<SeasonPhase, QGroupBox*> frames_;
+    std::map<std::pair<SeasonPhase, Task>, QPushButton*> taskButtons_;
+    QLabel* lblWeek_ = nullptr;
+    QGroupBox* framLoading_ = nullptr;
+    QLabel* lblLoading_ = nullptr;
+    QProgressBar* progressBar_ = nullptr;
+    QLabel* lblSimProgress_ = nullptr;
+    QWidget* framPending_ = nullptr;
+    QLabel* lblPending_ = nullptr;
+    QCheckBox* chkHyper_ = nullptr;
+
+    QComboBox* cmbEvtMonth_ = nullptr;
+    QLabel* lblEvtHeading_ = nullptr;
+    std::array<QPushButton*, 42> days_{};
+    std::array<double, 42> dayDates_{};
+    QLabel* lbleventDesc_ = nullptr;
+    QLabel* lblEvtWeek_ = nullptr;
+    QLabel* lblEvtStatus_ = nullptr;
+    QComboBox* cmbSchedRnd_ = nullptr;
+    QTableWidget* flexFixturesPanel_ = nullptr;
+    QTableWidget* flexInjuryPanel_ = nullptr;
+    QTableWidget* flexReportPanel_ = nullptr;
+    std::map<std::string, QLabel*> treeLabels_;
+    QLabel* lblpreWinner_ = nullptr;
+    QLabel* lblGrannyWinner_ = nullptr;
+    QTableWidget* flexSeason_ = nullptr;
+    QTableWidget* flexSeasonAdv_ = nullptr;
+    QLabel* label1_ = nullptr;
+    QLabel* label3_ = nullptr;
+    std::map<int, std::vector<QWidget*>> groups_;
+};
+
+}  // namespace quendara

@@ -1,0 +1,63 @@
+#include "career/records/CareerClubRecords.h"
+
+#include <algorithm>
+#include <functional>
+#include <stdexcept>
+
+#include "data/FileNames.h"
+#include "data/Lookups.h"
+#include "market/ResignPriority.h"
+
+namespace quendara {
+
+double clubRating(const TeamListFile& list) {
+    std::vector<double> overalls;
+    for (std::size_t i = 1; i < list.players.size(); ++i) {
+        overalls.push_back(list.players[i].overall);
+    }
+    return clubRating(std::move(overalls));
+}
+
+double clubRating(std::vector<double> overalls) {
+    std::sort(overalls.begin(), overalls.end(), std::greater<>());
+    double rating = 0;
+    for (std::size_t rank = 1; rank <= 30 && rank <= overalls.size(); ++rank) {
+        const double overall = overalls[rank - 1];
+        rating += rank <= 22 ? overall : overall / 2;
+    }
+    return rating;
+}
+
+ClubRecord newClubRecord(const std::string& club, double rating) {
+    ClubRecord c;
+    if (rating <= 0) {
+        return c;
+    }
+    c.clubRating = rating;
+    c.championHistory = std::vector<std::string>{""};
+    c.trainingGroupQueries = std::vector<std::string>{
+        "SELECT Plim.*, Ratings.[Preferred Pos] as Pos1, Ratings.[Secondary Pos] as Pos2, Ratings.[Third Pos] as "
+        "Pos3, Ratings.[Key Pos] as KP, Ratings.DOB, Ratings.Overall as Ov From Plim, Ratings WHERE "
+        "(((Plim.Name)=[ratings].[name]) AND ((Ratings.Team)='" +
+        club + "') and lineuptype<>'ret') ORDER BY Plim.Name"};
+    c.trainingGroupNames = std::vector<std::string>{"ALL"};
+    c.contractGroupQueries = std::vector<std::string>{
+        "SELECT Ratings.Name, Ratings.Contract as Yr, Ratings.Salary as SalYr, Ratings.PendingContract as PYr, "
+        "Ratings.PendingSalary as PSalYr, Ratings.[Preferred Pos] as Pos1, Ratings.[Secondary Pos] as Pos2, "
+        "Ratings.[Third Pos] as Pos3, Ratings.[Key Pos] as KP, Ratings.DOB, Ratings.Overall as Ov, LineupType as "
+        "T From Ratings WHERE ((Ratings.Team)='" +
+        club + "' and lineuptype<>'ret') ORDER BY Ratings.Name"};
+    c.contractGroupNames = std::vector<std::string>{"ALL"};
+    c.homeState = getClubState(club);
+    return c;
+}
+
+void storeResignPriority(const std::filesystem::path& careerFolder, const std::filesystem::path& rosterFolder,
+                         const std::string& club, double rookieListFactor) {
+    const std::filesystem::path file = clubRecordPath(rosterFolder, club);
+    ClubRecord record = readClubRecord(file);
+    record.resignPriority = resignPriority(careerFolder, rosterFolder, club, rookieListFactor);
+    writeClubRecord(file, record);
+}
+
+}  // namespace quendara

@@ -1,0 +1,95 @@
+#include "career/records/ui/ClubVotingForm.h"
+
+#include <QComboBox>
+#include <QGridLayout>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "career/records/ClubVotesRecord.h"
+#include "data/GameError.h"
+#include "data/ui/TextConv.h"
+
+namespace quendara {
+
+ClubVotingForm::ClubVotingForm(std::filesystem::path rosterFolder, std::string club, const TeamState& side, int round,
+                               QWidget* parent)
+    : QDialog(parent), rosterFolder_(std::move(rosterFolder)), club_(std::move(club)), round_(round) {
+    setObjectName("Form67");
+    setWindowTitle("Club Best and Fairest Voting");
+    sink_ = [this](const QString& title, const QString& text) { QMessageBox::warning(this, title, text); };
+
+    auto* intro = new QLabel(
+        "Nominate the players on your team you wish to receive Club Best and Fairest votes. These will be stored "
+        "away and the club champion will be announced at the end of the season.",
+        this);
+    intro->setObjectName("Label1");
+    intro->setWordWrap(true);
+
+    auto* grid = new QGridLayout;
+    auto* votesHeading = new QLabel("VOTES", this);
+    votesHeading->setObjectName("lblheading_0");
+    auto* nameHeading = new QLabel("PLAYER NAME", this);
+    nameHeading->setObjectName("lblheading_9");
+    grid->addWidget(votesHeading, 0, 0);
+    grid->addWidget(nameHeading, 0, 1);
+    for (int k = 0; k < kClubVoteSlots; ++k) {
+        auto* value = new QLabel(QString::number(8 - k), this);
+        value->setObjectName(QString("lblheading_%1").arg(k + 1));
+        auto* box = new QComboBox(this);
+        box->setObjectName(QString("playerVote_%1").arg(k));
+        // An empty choice leaves the slot without a player.
+        box->addItem(QString());
+        for (int e = 0; e < kLineupSlots; ++e) box->addItem(toQString(side.player(e).name));
+        boxes_[static_cast<std::size_t>(k)] = box;
+        grid->addWidget(value, k + 1, 0);
+        grid->addWidget(box, k + 1, 1);
+    }
+    auto* done = new QPushButton("Done", this);
+    done->setObjectName("Command2");
+    connect(done, &QPushButton::clicked, this, [this] { doneClick(); });
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(intro);
+    layout->addLayout(grid);
+    layout->addWidget(done, 0, Qt::AlignRight);
+
+    ClubVotes shown;
+    try {
+        shown = storedClubVotes(rosterFolder_, club_, round_);
+    } catch (const GameError&) {
+        shown = {};
+    }
+    if (shown[0].empty()) shown = clubBests(side);
+    for (int k = 0; k < kClubVoteSlots; ++k) setChoice(k, shown[static_cast<std::size_t>(k)]);
+}
+
+ClubVotes ClubVotingForm::chosen() const {
+    ClubVotes votes;
+    for (std::size_t k = 0; k < votes.size(); ++k) votes[k] = fromQString(boxes_[k]->currentText());
+    return votes;
+}
+
+void ClubVotingForm::setChoice(int slot, const std::string& name) {
+    QComboBox* box = boxes_.at(static_cast<std::size_t>(slot));
+    const int at = box->findText(toQString(name));
+    box->setCurrentIndex(at >= 0 ? at : 0);
+}
+
+void ClubVotingForm::doneClick() {
+    const ClubVotes votes = chosen();
+    if (!validClubVotes(votes)) {
+        sink_(toQString(std::string(kInvalidVoteTitle)), toQString(std::string(kInvalidVoteText)));
+        return;
+    }
+    try {
+        saveClubVotes(rosterFolder_, club_, round_, votes);
+    } catch (const GameError& e) {
+        sink_("Club Best and Fairest Voting", toQString(e.what()));
+        return;
+    }
+    accept();
+}
+
+}  // namespace quendara

@@ -1,0 +1,119 @@
+#include "career/round/ReservesRound.h"
+
+#include <algorithm>
+
+#include "data/Database.h"
+#include "data/FileNames.h"
+#include "data/Lookups.h"
+#include "data/Random.h"
+
+namespace quendara {
+
+namespace fs = std::filesystem;
+
+WeekStepKey reservesKey(const ReservesWeek& week) { return {week.seasonYear, week.weekIndex, "Reserves"}; }
+WeekStepKey userReservesKey(const ReservesWeek& week) { return {week.seasonYear, week.weekIndex, "ReservesGame"}; }
+
+std::vector<std::string> reservesClubs(const ReservesWeek& week) {
+    const std::vector<std::string>& from = week.phase == SeasonPhase::Finals ? week.finalsTeams : week.weekTeams;
+    std::vector<std::string> clubs;
+    for (const std::string& c : from) {
+        if (!c.empty() && std::find(clubs.begin(), clubs.end(), c) == clubs.end()) clubs.push_back(c);
+    }
+    std::sort(clubs.begin(), clubs.end());
+    return clubs;
+}
+
+bool playedSeniors(Database& stats, const std::string& name, const ReservesWeek& week) {
+    if (!stats.hasTable(name)) return false;
+    // Only this phase's round counts: pre-season round 3 is not season round 3.
+    return stats
+               .scalar("SELECT COUNT(*) FROM " + quoteIdentifier(name) + " WHERE Year = ? AND Rnd = ? AND Type = ?",
+                       {week.seasonYear, week.currentRound, seasonPhaseName(week.phase)})
+               .toInt() > 0;
+}
+
+void settleReserves(PlayerRecord& p, Random& random) {
+    const double step = getReservesForm(p.overall, random);
+    p.lastReserveGames[0] = reservesVerdict(step);
+    p.seasonForm = reservesForm(p.seasonForm, step);
+    for (int award = 0; award < 2; ++award) {
+        const int d = random.random(100, 0);
+        const StoredPosition& zone = d <= 50 ? p.preferredPos : d <= 80 ? p.secondaryPos : p.thirdPos;
+        static constexpr const char* kZones[] = {"bf", "b", "c", "f", "ff", "bf", "b", "f", "ff", "r"};
+        const int category = getTrainingCategory(zone.position(), p.keyPos);
+        addPlim(p, kZones[category], 20);
+        addPlim(p, category < 5 ? "nk" : "k", 20);
+    }
+}
+
+namespace {
+
+// Walks the Ratings rows of a club and hands each listed player to `each`
+// with whether he plays reserves (fit, no senior match).
+template <class F>
+void forEachListed(Database& stats, const std::string& club, TeamListFile& list, const ReservesWeek& week, F&& each) {
+    RecordSet rows = stats.query("SELECT Name FROM Ratings WHERE team = ? ORDER BY rowid", {club});
+    for (; !rows.eof(); rows.moveNext()) {
+        const int index = findPlayerIndex(list, rows.getText("Name"));
+        if (index <= 0) continue;
+        PlayerRecord& p = list.players[static_cast<std::size_t>(index)];
+        auto& games = p.lastReserveGames;
+        games[2] = games[1];
+        games[1] = games[0];
+        if (p.available != -1) {
+            games[0] = kDidNotPlay;
+            continue;
+        }
+        if (!playedSeniors(stats, p.name, week)) each(p);
+    }
+}
+
+}  // namespace
+
+int playReserves(const ReservesWeek& week, Random& random, const ReservesOptions& options) {
+    const fs::path rosterFolder = week.careerRoot / kCurrentFolder / kListsFolder;
+    Database stats(weekCommitDb(week.careerRoot));
+    const WeekStepKey key = reservesKey(week);
+    if (options.oncePerWeek && weekStepDone(stats, key)) return -1;
+    Transaction work = stats.transaction();
+    std::vector<FileToWrite> files;
+    int played = 0;
+    int percent = 0;
+    for (const std::string& club : reservesClubs(week)) {
+        if (club == week.controlledTeam && !week.simRestOfWeek) continue;
+        const fs::path listFile = teamListPath(rosterFolder, club);
+        std::error_code ec;
+        if (!fs::exists(listFile, ec)) continue;
+        TeamListFile list = readTeamList(rosterFolder, club);
+        forEachListed(stats, club, list, week, [&](PlayerRecord& p) {
+            settleReserves(p, random);
+            writePlimRow(stats, p);
+            ++played;
+        });
+        files.push_back({listFile, encodeTeamList(list)});
+        if (week.clubCount > 0) percent += 100 / week.clubCount;
+        if (options.progress) options.progress(std::min(percent, 100));
+    }
+    if (options.oncePerWeek) markWeekStep(stats, key);
+    listWeekFiles(stats, week.careerRoot, files);
+    if (options.hook) options.hook(false);
+    work.commit();
+    if (options.hook) options.hook(true);
+    writeWeekFiles(stats, week.careerRoot);
+    return played;
+}
+
+ReservesSquad userReservesSquad(const ReservesWeek& week) {
+    ReservesSquad squad;
+    const std::vector<std::string> clubs = reservesClubs(week);
+    if (std::find(clubs.begin(), clubs.end(), week.controlledTeam) == clubs.end()) return squad;
+    const fs::path rosterFolder = week.careerRoot / kCurrentFolder / kListsFolder;
+    Database stats(weekCommitDb(week.careerRoot), OpenMode::ReadOnly);
+    TeamListFile list = readTeamList(rosterFolder, week.controlledTeam);
+    forEachListed(stats, week.controlledTeam, list, week,
+                  [&](PlayerRecord& p) { squad.push_back({p.name, p.lastReserveGames[0], p.overall}); });
+    return squad;
+}
+
+}  // namespace quendara

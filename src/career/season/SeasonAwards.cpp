@@ -1,0 +1,311 @@
+#include "career/season/SeasonAwards.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cstdio>
+
+#include "career/records/CoachRecord.h"
+#include "career/records/SeasonRecord.h"
+#include "data/ClubRecordFile.h"
+#include "career/records/CoachRecord.h"
+#include "career/records/SeasonRecord.h"
+#include "data/Database.h"
+#include "data/GameError.h"
+#include "data/Random.h"
+
+namespace quendara {
+
+namespace {
+
+bool sameText(std::string_view a, std::string_view b) {
+    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
+               return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
+           });
+}
+
+struct Place {
+    std::string name, team;
+    int votes = 0;
+    bool filled = false;
+};
+
+struct Group {
+    const char* position;
+    bool keyFirst;  // place 1 is kept for a key-position player
+    std::vector<Place> places;
+};
+
+Place placeOf(const TeamOfYearCandidate& c) { return Place{c.name, c.team, c.votes, true}; }
+
+// The two-place groups: the last place needs more votes than its holder,
+// so a tie keeps the earlier player there.
+void placeInPair(Group& g, const TeamOfYearCandidate& c) {
+    std::vector<Place>& p = g.places;
+    const bool tryFirst = !g.keyFirst || c.keyPos;
+    if (tryFirst && c.votes >= p[0].votes) {
+        // An empty first place is simply taken: moving it down would push
+        // the holder of place 2 out for nobody.
+        if (p[0].filled) p[1] = p[0];
+        p[0] = placeOf(c);
+    } else if (c.votes > p[1].votes) {
+        p[1] = placeOf(c);
+    }
+}
+
+void placeInLine(Group& g, const TeamOfYearCandidate& c) {
+    std::vector<Place>& p = g.places;
+    const std::size_t first = (!g.keyFirst || c.keyPos) ? 0 : 1;
+    for (std::size_t k = first; k < p.size(); ++k) {
+        if (p[k].filled && p[k].votes > c.votes) continue;
+        if (k == 0 && !p[0].filled) {
+            p[0] = placeOf(c);
+            return;
+        }
+        for (std::size_t j = p.size() - 1; j > k; --j) p[j] = p[j - 1];
+        p[k] = placeOf(c);
+        return;
+    }
+}
+
+enum GroupIndex { BackFifty, ForwardFifty, Ruck, Back, Forward, Center };
+
+// Entries of the stored team by group and place (1-based).
+constexpr std::pair<GroupIndex, int> kEntries[kTeamOfYearSize] = {
+    {BackFifty, 2}, {BackFifty, 1}, {Back, 4},    {Back, 3},    {Back, 1},         {Back, 2},
+    {Center, 5},    {Center, 3},    {Center, 4},  {Forward, 3}, {Forward, 1},      {Forward, 2},
+    {Forward, 4},   {ForwardFifty, 1}, {ForwardFifty, 2}, {Ruck, 1}, {Center, 1}, {Center, 2},
+    {Center, 6},    {Ruck, 2},      {Back, 5},    {Forward, 5}};
+
+std::vector<Group> emptyGroups() {
+    return {{"Back Fifty", true, std::vector<Place>(2)}, {"Forward Fifty", true, std::vector<Place>(2)},
+            {"Ruck", false, std::vector<Place>(2)},      {"Back", true, std::vector<Place>(5)},
+            {"Forward", true, std::vector<Place>(5)},    {"Center", false, std::vector<Place>(6)}};
+}
+
+bool allFilled(const std::vector<Group>& groups) {
+    for (const Group& g : groups)
+        for (const Place& p : g.places)
+            if (!p.filled) return false;
+    return true;
+}
+
+std::string text(const RecordSet& rs, int column) {
+    return rs.value(column).isNull() ? std::string() : rs.value(column).toText();
+}
+int number(const RecordSet& rs, int column) { return rs.value(column).isNull() ? 0 : rs.value(column).toInt(); }
+
+// The first row of a season-totals query, most of `column` first.
+struct Leader {
+    std::string team, name;
+    int value = 0;
+};
+std::optional<Leader> leaderBy(Database& stats, const char* column) {
+    RecordSet rs = stats.query(std::string("SELECT team, Name, ") + quoteIdentifier(column) +
+                               " FROM AllPlayerStats ORDER BY " + quoteIdentifier(column) + " DESC, rowid LIMIT 1");
+    if (rs.eof()) return std::nullopt;
+    return Leader{text(rs, 0), text(rs, 1), number(rs, 2)};
+}
+
+// A raffle among the leaders of `column`: each draws 1..100 and a later
+// row must beat the best draw outright.
+std::string raffle(Database& stats, const char* column, int rows, Random& random) {
+    RecordSet rs = stats.query(std::string("SELECT Name FROM AllPlayerStats ORDER BY ") + quoteIdentifier(column) +
+                                   " DESC, rowid LIMIT ?",
+                               {rows});
+    std::string holder;
+    int best = 0;
+    for (; !rs.eof(); rs.moveNext()) {
+        const int draw = random.random(100, 1);
+        if (draw > best) {
+            best = draw;
+            holder = text(rs, 0);
+        }
+    }
+    return holder;
+}
+
+int rowsOf(Database& db, const std::string& table) {
+    if (!db.hasTable(table)) return 0;
+    return db.scalar("SELECT Count(*) FROM " + quoteIdentifier(table)).toInt();
+}
+
+bool lists(Database& db, const std::string& table, const std::string& name) {
+    if (!db.hasTable(table)) return false;
+    return !db.scalar("SELECT 1 FROM " + quoteIdentifier(table) + " WHERE Name = ? LIMIT 1", {name}).isNull();
+}
+
+template <class T>
+void sizeTo(DynamicList<T>& list, int season) {
+    if (!list) list.emplace();
+    if (static_cast<int>(list->size()) < season + 1) list->resize(static_cast<std::size_t>(season + 1));
+}
+
+}  // namespace
+
+TeamOfYear pickAllAustralian(const std::vector<TeamOfYearCandidate>& byVotes, const std::string& userClub) {
+    std::vector<Group> groups = emptyGroups();
+    for (const TeamOfYearCandidate& c : byVotes) {
+        const auto g = std::find_if(groups.begin(), groups.end(),
+                                    [&](const Group& x) { return sameText(x.position, c.preferredPos); });
+        if (g == groups.end()) continue;
+        if (g->places.size() == 2) placeInPair(*g, c);
+        else placeInLine(*g, c);
+        if (allFilled(groups)) break;
+    }
+    TeamOfYear team;
+    for (std::size_t e = 0; e < kTeamOfYearSize; ++e) {
+        const Place& p = groups[kEntries[e].first].places[static_cast<std::size_t>(kEntries[e].second - 1)];
+        team.names[e] = p.name;
+        if (p.filled && !userClub.empty() && p.team == userClub) ++team.userCount;
+    }
+    return team;
+}
+
+std::vector<TeamOfYearCandidate> teamOfYearCandidates(Database& stats) {
+    std::vector<TeamOfYearCandidate> out;
+    RecordSet rs = stats.query(
+        "SELECT a.team, a.Name, a.\"Media Votes\", r.\"preferred pos\", r.\"key pos\" FROM AllPlayerStats a, Ratings r "
+        "WHERE a.Name = r.Name ORDER BY a.\"Media Votes\" DESC, a.rowid");
+    for (; !rs.eof(); rs.moveNext()) {
+        out.push_back({text(rs, 0), text(rs, 1), number(rs, 2), text(rs, 3), number(rs, 4) != 0});
+    }
+    return out;
+}
+
+int coachOfYearPoints(double clubRating, double pct) {
+    static constexpr double kRatingBands[] = {145, 150, 155, 160, 165, 170, 175, 180, 185};
+    static constexpr double kPctBands[] = {30, 50, 60, 70, 80, 89, 99, 100};
+    static constexpr int kPoints[10][8] = {
+        {10, 15, 20, 30, 35, 40, 45, 50}, {5, 10, 20, 25, 35, 40, 45, 50}, {5, 10, 20, 25, 30, 40, 45, 50},
+        {5, 10, 15, 20, 30, 40, 45, 50},  {5, 10, 15, 20, 30, 35, 40, 50}, {0, 5, 15, 20, 25, 35, 40, 50},
+        {0, 5, 15, 20, 25, 35, 40, 50},   {0, 0, 10, 15, 25, 30, 35, 45},  {0, 0, 10, 15, 20, 30, 35, 45},
+        {0, 0, 5, 10, 20, 30, 35, 45}};
+    std::size_t row = 0;
+    while (row < std::size(kRatingBands) && clubRating > kRatingBands[row]) ++row;
+    std::size_t col = 0;
+    while (col < std::size(kPctBands) && pct > kPctBands[col]) ++col;
+    if (col == std::size(kPctBands)) return 0;
+    return kPoints[row][col];
+}
+
+std::string pickCoachOfYear(const std::vector<CoachOfYearClub>& clubs) {
+    std::string best;
+    int bestPoints = -1;
+    for (const CoachOfYearClub& c : clubs) {
+        // No games played counts as no wins.
+        const double pct = c.played > 0 ? static_cast<double>(c.wins) / c.played * 100.0 : 0.0;
+        const int points = coachOfYearPoints(c.clubRating, pct);
+        if (points > bestPoints) {
+            bestPoints = points;
+            best = c.club;
+        }
+    }
+    return best;
+}
+
+int earlierGames(const EarlierGames& where, const std::string& name) {
+    int games = 0;
+    if (where.careerStats != nullptr) {
+        // The latest historical season that lists him; his game table holds
+        // every game he played.
+        for (int y = where.startYear - 1; y >= 1995; --y) {
+            if (lists(*where.careerStats, std::to_string(y), name)) {
+                games += rowsOf(*where.careerStats, name);
+                break;
+            }
+        }
+    }
+    for (int y = where.startYear; y < where.seasonYear; ++y) {
+        Database* archive = where.archive ? where.archive(y) : nullptr;
+        if (archive != nullptr && lists(*archive, "AllPlayerStats", name)) games += rowsOf(*archive, name);
+    }
+    return games;
+}
+
+SeasonAwards judgeSeasonAwards(const AwardsInput& in, Random& random) {
+    if (in.seasonStats == nullptr || in.seasonData == nullptr) throw GameError("The season's databases are not open.");
+    Database& stats = *in.seasonStats;
+    SeasonAwards a;
+    a.teamOfYear = pickAllAustralian(teamOfYearCandidates(stats), in.userClub);
+
+    if (const auto mvp = leaderBy(stats, "Media Votes")) {
+        a.mediaMvpName = mvp->name;
+        a.mediaMvpTeam = mvp->team;
+    }
+    a.markOfYearName = raffle(stats, "Marks", 100, random);
+    a.goalOfYearName = raffle(stats, "Goals", 50, random);
+    if (const auto disp = leaderBy(stats, "Disp")) {
+        a.mostDisposalsText = disp->name + " (" + std::to_string(disp->value) + " disp)";
+    }
+    if (const auto goals = leaderBy(stats, "Goals")) {
+        a.mostGoalsText = goals->name + " (" + std::to_string(goals->value) + ")";
+        a.mostGoalsTeam = goals->team;
+    }
+
+    std::vector<CoachOfYearClub> clubs;
+    for (const std::string& club : in.clubs) {
+        CoachOfYearClub c{club, 0, 0, readClubRecord(clubRecordPath(in.rosterPath, club)).clubRating};
+        RecordSet rs = in.seasonData->query("SELECT Wins, Played FROM LadderNormal WHERE TeamName = ?", {club});
+        if (!rs.eof()) {
+            c.wins = number(rs, 0);
+            c.played = number(rs, 1);
+        }
+        clubs.push_back(c);
+    }
+    a.coachOfYearTeam = pickCoachOfYear(clubs);
+    a.coachOfYearName =
+        !a.coachOfYearTeam.empty() && a.coachOfYearTeam == in.userClub ? in.userName : a.coachOfYearTeam;
+
+    char bornAfter[16];
+    std::snprintf(bornAfter, sizeof bornAfter, "%04d-01-01", in.earlier.seasonYear - 21);
+    RecordSet young = stats.query(
+        "SELECT r.team, r.Name FROM Ratings r, AllPlayerStats a WHERE r.DOB > ? AND a.Name = r.Name "
+        "ORDER BY a.\"Media Votes\" DESC, a.rowid",
+        {std::string(bornAfter)});
+    for (; !young.eof(); young.moveNext()) {
+        const std::string name = text(young, 1);
+        if (earlierGames(in.earlier, name) <= 10) {
+            a.risingStarName = name;
+            a.risingStarTeam = text(young, 0);
+            break;
+        }
+    }
+    return a;
+}
+
+void storeSeasonAwards(const SeasonAwards& a, int season, SeasonRecord& r) {
+    if (season < 0) throw GameError("The season's awards have no place in the season record.");
+    sizeTo(r.teamOfYear, season);
+    for (auto* list : {&r.mediaMvp, &r.markOfYear, &r.goalOfYear, &r.mostDisposals, &r.mostGoals, &r.coachOfYear,
+                       &r.risingStar}) {
+        sizeTo(*list, season);
+    }
+    const auto i = static_cast<std::size_t>(season);
+    TeamOfYearEntry entry{};
+    std::copy(a.teamOfYear.names.begin(), a.teamOfYear.names.end(), entry.begin());
+    (*r.teamOfYear)[i] = entry;
+    (*r.mediaMvp)[i] = a.mediaMvpName;
+    (*r.markOfYear)[i] = a.markOfYearName;
+    (*r.goalOfYear)[i] = a.goalOfYearName;
+    (*r.mostDisposals)[i] = a.mostDisposalsText;
+    (*r.mostGoals)[i] = a.mostGoalsText;
+    (*r.coachOfYear)[i] = a.coachOfYearName;
+    (*r.risingStar)[i] = a.risingStarName;
+}
+
+void storeCoachAwards(const SeasonAwards& a, int season, const std::string& userClub, CoachRecord& coach) {
+    if (season < 0 || season >= coach.seasons()) {
+        throw GameError("The coach record has no counters for season " + std::to_string(season + 1) + ".");
+    }
+    const auto s = static_cast<std::size_t>(season);
+    auto flag = [&](int item, const std::string& team) {
+        if (!userClub.empty() && team == userClub) coach.seasonItems[static_cast<std::size_t>(item - 1)][s] = -1;
+    };
+    flag(45, a.mostGoalsTeam);
+    flag(46, a.mediaMvpTeam);
+    flag(47, a.risingStarTeam);
+    flag(58, a.coachOfYearTeam);
+    coach.seasonItems[47][s] = static_cast<std::int16_t>(a.teamOfYear.userCount);
+}
+
+}  // namespace quendara

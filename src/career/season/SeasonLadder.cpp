@@ -1,0 +1,102 @@
+#include "career/season/SeasonLadder.h"
+
+#include <map>
+
+#include "data/Database.h"
+#include "data/NumberRules.h"
+
+namespace quendara {
+
+std::vector<std::string> ladderClubs(Database& seasonData) {
+    std::vector<std::string> order;
+    RecordSet rows = seasonData.query("SELECT TeamName FROM LadderNormal ORDER BY " + std::string(kLadderOrderBy));
+    for (; !rows.eof(); rows.moveNext()) order.push_back(rows.getText("TeamName"));
+    return order;
+}
+
+void storeLadder(Database& seasonData) {
+    const std::vector<std::string> clubs = ladderClubs(seasonData);
+    Transaction t = seasonData.transaction();
+    for (std::size_t i = 0; i < clubs.size(); ++i)
+        seasonData.exec("UPDATE LadderNormal SET LastRound = ? WHERE TeamName = ?", {static_cast<int>(i + 1), clubs[i]});
+    t.commit();
+}
+
+namespace {
+
+std::string heading(const std::string& field) {
+    static const std::map<std::string, std::string> names = {
+        {"TeamName", "Team"}, {"For", "F"},      {"Against", "A"},   {"Percentage", "%"}, {"LastRound", "LR"},
+        {"Top8W", "8W"},      {"Top8L", "8L"},   {"Under12W", "12W"}, {"Under12L", "12L"}, {"Over60W", "60W"},
+        {"Over60L", "60L"},   {"HomeW", "HW"},   {"HomeL", "HL"},     {"AwayW", "AW"},     {"AwayL", "AL"}};
+    const auto it = names.find(field);
+    return it != names.end() ? it->second : field.substr(0, 1);
+}
+
+// Each club's place before the latest home-and-away round with results:
+// the ladder with that round's matches taken off, in the ladder's order.
+// Nothing when that round is the first, which no place comes before.
+std::map<std::string, std::string> placesBeforeLastRound(Database& seasonData) {
+    std::map<std::string, std::string> places;
+    RecordSet rows = seasonData.query(R"sql(
+WITH last AS (SELECT Max(Rnd) AS R FROM TeamResults WHERE Type = 'Season'),
+played AS (
+    SELECT HomeTeam AS Club, HTeamTotalFinal AS F, ATeamTotalFinal AS A
+        FROM TeamResults, last WHERE Type = 'Season' AND Rnd = last.R
+    UNION ALL
+    SELECT AwayTeam, ATeamTotalFinal, HTeamTotalFinal
+        FROM TeamResults, last WHERE Type = 'Season' AND Rnd = last.R),
+before AS (
+    SELECT TeamName,
+        Points - Coalesce((SELECT Sum(CASE WHEN F > A THEN 4 WHEN F = A THEN 2 ELSE 0 END)
+                           FROM played WHERE Club = TeamName), 0) AS P,
+        "For" - Coalesce((SELECT Sum(F) FROM played WHERE Club = TeamName), 0) AS F,
+        Against - Coalesce((SELECT Sum(A) FROM played WHERE Club = TeamName), 0) AS A
+    FROM LadderNormal)
+SELECT TeamName FROM before, last WHERE last.R > 1
+ORDER BY P DESC, CASE WHEN A > 0 THEN CAST(F AS REAL) / A * 100 ELSE 0 END DESC, TeamName)sql");
+    for (int pos = 1; !rows.eof(); rows.moveNext(), ++pos) places[rows.getText("TeamName")] = std::to_string(pos);
+    return places;
+}
+
+}  // namespace
+
+PanelTable ladderPanel(Database& seasonData, bool advanced, bool firstRound) {
+    const std::string fields =
+        advanced ? "TeamName, Top8W, Top8L, Under12W, Under12L, Over60W, Over60L, HomeW, HomeL, AwayW, AwayL"
+                 : std::string("TeamName, Played, Wins, Losses, Draws, \"For\", Against, Percentage, Points, ") +
+                       (firstRound ? "'-' AS LastRound" : "LastRound");
+    RecordSet rows =
+        seasonData.query("SELECT " + fields + " FROM LadderNormal ORDER BY " + std::string(kLadderOrderBy));
+    PanelTable table;
+    if (rows.eof()) {
+        table.headers = {""};
+        table.rows = {{"No data for this round"}};
+        return table;
+    }
+    table.headers.push_back("Pos");
+    for (int c = 0; c < rows.columnCount(); ++c) table.headers.push_back(heading(rows.columnName(c)));
+    // "LR": where the club stood before the last round played; LastRound
+    // itself is renumbered at the start of each week and so equals "Pos".
+    const std::map<std::string, std::string> before =
+        advanced || firstRound ? std::map<std::string, std::string>{} : placesBeforeLastRound(seasonData);
+    for (int pos = 1; !rows.eof(); rows.moveNext(), ++pos) {
+        std::vector<std::string> row{std::to_string(pos)};
+        for (int c = 0; c < rows.columnCount(); ++c) {
+            const SqlValue& v = rows.value(c);
+            const std::string field = rows.columnName(c);
+            if (field == "Percentage" && !v.isNull()) {
+                row.push_back(vbFormat(v.toDouble(), "###0.0"));
+            } else if (field == "LastRound" && !advanced && !firstRound) {
+                const auto it = before.find(rows.getText("TeamName"));
+                row.push_back(it != before.end() ? it->second : "-");
+            } else {
+                row.push_back(v.isNull() ? std::string() : v.toText());
+            }
+        }
+        table.rows.push_back(std::move(row));
+    }
+    return table;
+}
+
+}  // namespace quendara

@@ -1,0 +1,117 @@
+#include "career/season/YearEnd.h"
+
+#include "data/CareerPaths.h"
+#include "data/Staging.h"
+
+#include "career/fixture/FixtureGenerator.h"
+#include "career/fixture/SeasonCalendar.h"
+#include "career/records/SeasonRecord.h"
+#include "data/Database.h"
+#include "data/FileNames.h"
+#include "data/GameError.h"
+#include "market/DraftFile.h"
+
+namespace quendara {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+void countPart(const fs::path& file, int part) {
+    SeasonRecord record = readSeasonRecord(file);
+    record.reservedInteger = static_cast<std::int16_t>(-part);
+    writeSeasonRecord(file, record);
+}
+
+// Copied beside the archive first, so a failed copy leaves no half file.
+void archive(const fs::path& live, const fs::path& target) {
+    const fs::path partial = target.string() + ".part";
+    try {
+        Database(live, OpenMode::ReadOnly).backupTo(partial);
+        commitStaged(partial, target);
+    } catch (const std::exception& e) {
+        std::error_code ec;
+        fs::remove(partial, ec);
+        throw GameError("The season could not be archived to " + target.string() + ": " + e.what());
+    }
+}
+
+}  // namespace
+
+int yearEndPartsDone(const fs::path& careerRoot) {
+    const SeasonRecord record = readSeasonRecord(seasonRecordPath(careerRoot));
+    return record.weekIndex == kCalendarWeeks && record.reservedInteger < 0 ? -record.reservedInteger : 0;
+}
+
+void processNewYear(WeekContext& ctx, const std::function<void(int part)>& afterPart, int firstPart) {
+    CareerState& st = ctx.state;
+    const fs::path recordFile = ctx.seasonRecordFile();
+    const fs::path data = st.careerFolder / kDataFolder;
+    const fs::path liveStats = pathNoCase(data, kSeasonStatsDb);
+    const int year = readSeasonRecord(recordFile).year;
+    int done = yearEndPartsDone(st.careerRoot) - firstPart;
+    auto finished = [&](int part) {
+        countPart(recordFile, firstPart + part);
+        done = part;
+        if (afterPart) afterPart(firstPart + part);
+    };
+
+    if (done < 1) {
+        const fs::path history = CareerPaths(st.careerRoot).history();
+        fs::create_directories(history);
+        archive(ctx.seasonDataDb(), history / yearDataDb(year));
+        archive(liveStats, history / yearDb(year));
+        finished(1);
+    }
+    if (done < 2) {
+        Database(liveStats).exec("UPDATE Ratings SET lineupType = 'n' WHERE lineupType = 'v'");
+        finished(2);
+    }
+    const SeasonCalendar calendar = buildCalendar(year + 1);
+    if (done < 3) {
+        const SeasonRecord record = readSeasonRecord(recordFile);
+        std::vector<std::string> clubs;
+        for (std::size_t i = 1; i + 1 < st.teamNames.size(); ++i) clubs.push_back(st.teamNames[i]);
+        const int matchesPerRound = static_cast<int>(clubs.size()) / 2;
+        // Every later year is drawn from 22 rounds, whatever the first had.
+        generateSchedule(record.blockbusterSchedule != 0, ctx.fixtureFile(), matchesPerRound, clubs, 22, calendar,
+                         ctx.random);
+        clearDraftFile(st.careerRoot, year + 1, static_cast<int>(st.teamNames.size()) - 1);
+        finished(3);
+    }
+
+    // The turn: one write, with the new week's jobs pending.
+    SeasonRecord record = readSeasonRecord(recordFile);
+    record.calendar = calendar;
+    record.year = static_cast<std::int16_t>(year + 1);
+    record.seasonNumber = static_cast<std::int16_t>(record.seasonNumber + 1);
+    record.weekIndex = 1;
+    record.taskStep = 0;
+    record.matchesPlayed = 0;
+    record.reservedInteger = 1;
+    writeSeasonRecord(recordFile, record);
+    st.seasonYear = record.year;
+    st.seasonNumber = record.seasonNumber;
+}
+
+void closeYear(WeekContext& ctx, const WeekTaskTable& plugins, const std::function<void(int part)>& afterPart) {
+    static constexpr Job jobs[kCloseYearJobs] = {Job::FlagWinner, Job::ClubChampions, Job::CalcCoachFinal,
+                                                 Job::CheckTribunal, Job::Retirements};
+    const fs::path recordFile = ctx.seasonRecordFile();
+    for (int part = yearEndPartsDone(ctx.state.careerRoot) + 1; part <= kCloseYearJobs; ++part) {
+        // The tribunal hears the grand final: the round after the last.
+        if (jobs[part - 1] == Job::CheckTribunal) ++ctx.state.currentRound;
+        plugins.runJob(jobs[part - 1], ctx);
+        if (jobs[part - 1] == Job::CheckTribunal) --ctx.state.currentRound;
+        countPart(recordFile, part);
+        if (afterPart) afterPart(part);
+    }
+    processNewYear(ctx, afterPart, kCloseYearJobs);
+}
+
+WeekTaskTable withYearEnd(WeekTaskTable plugins) {
+    plugins.yearEnd = [p = plugins](WeekContext& ctx) { closeYear(ctx, p); };
+    return plugins;
+}
+
+}  // namespace quendara

@@ -1,0 +1,188 @@
+#include "career/season/ui/ClubChampionForm.h"
+
+#include <QCloseEvent>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+#include "data/ui/TableSort.h"
+#include "data/ui/TextConv.h"
+
+namespace quendara {
+
+namespace {
+
+constexpr const char* kTitle = "Club Champion";
+
+int pixels(int twips) { return (twips + 7) / 15; }
+
+}  // namespace
+
+ClubChampionForm::ClubChampionForm(ClubChampionCount& count, Crown crown, QWidget* parent)
+    : QDialog(parent), count_(count), crown_(std::move(crown)) {
+    setObjectName("Form70");
+    setWindowTitle(kTitle);
+    sink_ = [this](const QString& title, const QString& text) { QMessageBox::information(this, title, text); };
+
+    lblRoundNumber_ = new QLabel("Round Number 1", this);
+    lblRoundNumber_->setObjectName("lblRoundNumber");
+    QFont big = lblRoundNumber_->font();
+    big.setPointSizeF(big.pointSizeF() * 1.3);
+    big.setBold(true);
+    lblRoundNumber_->setFont(big);
+
+    auto* votes = new QGridLayout;
+    for (int k = 0; k < kNominationSlots; ++k) {
+        auto* value = new QLabel(QString::number(8 - k), this);
+        auto* name = new QLabel(this);
+        name->setObjectName(QString("lblbf_%1").arg(k));
+        auto* score = new QLabel(this);
+        score->setObjectName(QString("lblscore_%1").arg(k));
+        score->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        lblbf_[static_cast<std::size_t>(k)] = name;
+        lblscore_[static_cast<std::size_t>(k)] = score;
+        votes->addWidget(value, k, 0);
+        votes->addWidget(name, k, 1);
+        votes->addWidget(score, k, 2);
+    }
+    votes->setColumnMinimumWidth(1, 170);
+    votes->setColumnStretch(1, 1);
+
+    cmdNext_ = new QPushButton("Next Game", this);
+    cmdNext_->setObjectName("cmdNext");
+    connect(cmdNext_, &QPushButton::clicked, this, [this] { nextGame(); });
+
+    frmClub_ = new QGroupBox("CLUB CHAMPION", this);
+    frmClub_->setObjectName("frmClub");
+    auto* congrats = new QLabel("Congratulations to:", frmClub_);
+    congrats->setObjectName("Label1");
+    lblChamp_ = new QLabel(frmClub_);
+    lblChamp_->setObjectName("lblChamp");
+    lblChamp_->setFont(big);
+    auto* forBeing = new QLabel("for being your clubs champion player", frmClub_);
+    forBeing->setObjectName("Label3");
+    auto* hide = new QPushButton("X", frmClub_);
+    hide->setObjectName("Label4");
+    hide->setFlat(true);
+    connect(hide, &QPushButton::clicked, frmClub_, &QWidget::hide);
+    auto* champ = new QGridLayout(frmClub_);
+    champ->addWidget(congrats, 0, 0);
+    champ->addWidget(hide, 0, 1, Qt::AlignRight);
+    champ->addWidget(lblChamp_, 1, 0, 1, 2);
+    champ->addWidget(forBeing, 2, 0, 1, 2);
+    frmClub_->hide();
+
+    flexMyData_ = new QTableWidget(this);
+    flexMyData_->setObjectName("flexMyData");
+    flexMyData_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    flexMyData_->verticalHeader()->hide();
+    flexMyData_->verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 6);
+    connect(flexMyData_->horizontalHeader(), &QHeaderView::sectionClicked, this, [this](int c) { sortOn(c); });
+
+    auto* left = new QVBoxLayout;
+    left->addWidget(lblRoundNumber_);
+    left->addLayout(votes);
+    left->addWidget(cmdNext_);
+    left->addWidget(frmClub_);
+    left->addStretch();
+    auto* layout = new QHBoxLayout(this);
+    layout->addLayout(left);
+    layout->addWidget(flexMyData_, 1);
+
+    setupTable();
+    countRound_ = 1;
+    getRound(1);
+    resize(1180, 600);
+}
+
+void ClubChampionForm::setupTable() {
+    const int length = count_.seasonLength();
+    QStringList headings{"Player"};
+    for (int r = 1; r <= length; ++r) headings << QString::number(r);
+    headings << "T";
+    flexMyData_->setColumnCount(length + 2);
+    flexMyData_->setHorizontalHeaderLabels(headings);
+    flexMyData_->setColumnWidth(0, pixels(2500));
+    for (int r = 1; r <= length; ++r) flexMyData_->setColumnWidth(r, pixels(390));
+    flexMyData_->setColumnWidth(length + 1, pixels(400));
+}
+
+void ClubChampionForm::getRound(int round) {
+    lblRoundNumber_->setText(QString("Round Number %1").arg(round));
+    const auto shown = count_.addRound(round);
+    for (std::size_t k = 0; k < shown.size(); ++k) {
+        lblbf_[k]->setText(toQString(shown[k].name));
+        lblscore_[k]->setText(shown[k].total ? QString::number(*shown[k].total) : QString());
+    }
+    const std::vector<ChampionTableRow> rows = count_.table();
+    const int length = count_.seasonLength();
+    flexMyData_->setSortingEnabled(false);
+    flexMyData_->setRowCount(static_cast<int>(rows.size()));
+    for (int i = 0; i < static_cast<int>(rows.size()); ++i) {
+        const ChampionTableRow& row = rows[static_cast<std::size_t>(i)];
+        flexMyData_->setItem(i, 0, new QTableWidgetItem(toQString(row.name)));
+        for (int r = 1; r <= length; ++r)
+            flexMyData_->setItem(i, r, new QTableWidgetItem(toQString(row.rounds[static_cast<std::size_t>(r - 1)])));
+        flexMyData_->setItem(i, length + 1, new QTableWidgetItem(QString::number(row.total)));
+    }
+    sortDescending_ = false;
+}
+
+void ClubChampionForm::sortOn(int column) {
+    sortTableRows(flexMyData_, column, sortDescending_ ? Qt::DescendingOrder : Qt::AscendingOrder);
+    sortDescending_ = !sortDescending_;
+}
+
+void ClubChampionForm::nextGame() {
+    if (!cmdNext_->isEnabled()) return;
+    ++countRound_;
+    cmdNext_->setEnabled(false);
+    if (countRound_ > count_.seasonLength()) {
+        sink_(kTitle, "That was the last round");
+        getWinner();
+        return;
+    }
+    getRound(countRound_);
+    cmdNext_->setEnabled(true);
+}
+
+void ClubChampionForm::getWinner() {
+    const ChampionRanking ranking = count_.ranking();
+    try {
+        crown_(ranking);
+    } catch (const std::exception& e) {
+        // Not stored: the form may close and the year end stops with a message.
+        storeFailed_ = true;
+        sink_(kTitle, toQString(e.what()));
+        return;
+    }
+    named_ = true;
+    lblChamp_->setText(toQString(ranking.front().first));
+    frmClub_->show();
+}
+
+bool ClubChampionForm::refuseClose() {
+    if (named_ || storeFailed_) return false;
+    sink_(kTitle, "Count every round to name your club champion first.");
+    return true;
+}
+
+void ClubChampionForm::reject() {
+    if (!refuseClose()) QDialog::reject();
+}
+
+void ClubChampionForm::closeEvent(QCloseEvent* event) {
+    if (refuseClose()) {
+        event->ignore();
+        return;
+    }
+    QDialog::closeEvent(event);
+}
+
+}  // namespace quendara

@@ -1,0 +1,346 @@
+#include "career/season/ui/MedalCountForm.h"
+
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QFrame>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStyle>
+#include <QTableWidget>
+#include <QVBoxLayout>
+#include <exception>
+
+#include "data/Wait.h"
+#include "data/ui/TableColumns.h"
+#include "data/ui/TextConv.h"
+
+namespace quendara {
+
+namespace {
+
+constexpr const char* kTitle = "Vorlane Count";
+
+QTableWidget* grid(const char* name, const std::vector<int>& twips, QWidget* parent) {
+    auto* g = new QTableWidget(parent);
+    g->setObjectName(name);
+    g->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    g->setSelectionBehavior(QAbstractItemView::SelectRows);
+    g->verticalHeader()->hide();
+    g->horizontalHeader()->setStretchLastSection(true);
+    g->verticalHeader()->setDefaultSectionSize(g->fontMetrics().height() + 6);
+    int width = 0;
+    for (int t : twips) width += t / 15;
+    g->setMinimumWidth(width + g->style()->pixelMetric(QStyle::PM_ScrollBarExtent) + 4);
+    g->setProperty("twips", QVariant::fromValue(QList<int>(twips.begin(), twips.end())));
+    return g;
+}
+
+// Hidden while filling; the query's columns head the grid.
+void fill(QTableWidget* g, const PanelTable& t) {
+    g->hide();
+    g->clear();
+    g->setColumnCount(static_cast<int>(t.headers.size()));
+    g->setRowCount(static_cast<int>(t.rows.size()));
+    QStringList headers;
+    for (const std::string& h : t.headers) headers << toQString(h);
+    g->setHorizontalHeaderLabels(headers);
+    for (std::size_t r = 0; r < t.rows.size(); ++r) {
+        for (std::size_t c = 0; c < t.rows[r].size(); ++c) {
+            g->setItem(static_cast<int>(r), static_cast<int>(c), new QTableWidgetItem(toQString(t.rows[r][c])));
+        }
+    }
+    const QList<int> twips = g->property("twips").value<QList<int>>();
+    for (int c = 0; c < twips.size() && c < g->columnCount(); ++c) g->setColumnWidth(c, twips[c] / 15);
+    widenColumnsToFit(g);
+    g->show();
+}
+
+QString totalText(const MedalVote& v) { return v.total ? QString::number(*v.total) : QString(); }
+
+}  // namespace
+
+MedalCountForm::MedalCountForm(MedalCount& count, std::vector<std::string> clubs, Wait& wait, QWidget* parent)
+    : QDialog(parent), count_(count), wait_(wait) {
+    setObjectName("Form22");
+    setWindowTitle(kTitle);
+    notice_ = [this](const QString& title, const QString& text) { QMessageBox::information(this, title, text); };
+    winnerScreen_ = [this](const MedalWinners& w) {
+        if (w.shown.empty()) {
+            notice_(kTitle, "No player was eligible for the Vorlane Medal.");
+            return;
+        }
+        MedalWinnerForm(w.shown, this).exec();
+    };
+
+    auto* heading = new QLabel(kTitle, this);
+    heading->setObjectName("lblheading_14");
+    QFont big = heading->font();
+    big.setPointSizeF(big.pointSizeF() * 1.6);
+    big.setBold(true);
+    heading->setFont(big);
+
+    auto* frame1 = new QGroupBox(this);
+    frame1->setObjectName("Frame1");
+    lblRoundNumber_ = new QLabel("Round Number X", frame1);
+    lblRoundNumber_->setObjectName("lblRoundNumber");
+    QFont bold = lblRoundNumber_->font();
+    bold.setBold(true);
+    lblRoundNumber_->setFont(bold);
+    lblMatch_ = new QLabel("Team1 Vs Team2", frame1);
+    lblMatch_->setObjectName("lblMatch");
+    auto* votes = new QGridLayout;
+    const char* names[] = {"lblVote3Name", "lblVote2Name", "lblVote1Name"};
+    const char* totals[] = {"lblVote3Overall", "lblVote2Overall", "lblVote1Overall"};
+    for (int k = 0; k < 3; ++k) {
+        auto* worth = new QLabel(QString::number(3 - k), frame1);
+        voteNames_[static_cast<std::size_t>(k)] = new QLabel(frame1);
+        voteNames_[static_cast<std::size_t>(k)]->setObjectName(names[k]);
+        voteNames_[static_cast<std::size_t>(k)]->setMinimumWidth(180);
+        voteTotals_[static_cast<std::size_t>(k)] = new QLabel(frame1);
+        voteTotals_[static_cast<std::size_t>(k)]->setObjectName(totals[k]);
+        votes->addWidget(worth, k, 0);
+        votes->addWidget(voteNames_[static_cast<std::size_t>(k)], k, 1);
+        votes->addWidget(voteTotals_[static_cast<std::size_t>(k)], k, 2);
+    }
+    cmdNext_ = new QPushButton("Next Game", frame1);
+    cmdNext_->setObjectName("cmdNext");
+    cmdNextRnd_ = new QPushButton("Sim Round", frame1);
+    cmdNextRnd_->setObjectName("cmdNextRnd");
+    auto* speed = new QGroupBox("Sim Speed", frame1);
+    speed->setObjectName("framSimSpeed");
+    optFast_ = new QRadioButton("Fast", speed);
+    optFast_->setObjectName("optFast");
+    optSlow_ = new QRadioButton("Slow", speed);
+    optSlow_->setObjectName("optSlow");
+    optFast_->setChecked(true);
+    auto* speedLayout = new QHBoxLayout(speed);
+    speedLayout->addWidget(optFast_);
+    speedLayout->addWidget(optSlow_);
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(cmdNext_);
+    buttons->addWidget(cmdNextRnd_);
+    auto* f1 = new QVBoxLayout(frame1);
+    f1->addWidget(lblRoundNumber_);
+    f1->addWidget(lblMatch_);
+    f1->addLayout(votes);
+    f1->addLayout(buttons);
+    f1->addWidget(speed);
+    f1->addStretch();
+
+    auto* frame2 = new QGroupBox(this);
+    frame2->setObjectName("Frame2");
+    auto* label1 = new QLabel("Overall Leaders", frame2);
+    label1->setObjectName("Label1");
+    label1->setFont(bold);
+    flexLeaders_ = grid("flexLeaders", {1000, 1900, 700}, frame2);
+    auto* f2 = new QVBoxLayout(frame2);
+    f2->addWidget(label1);
+    f2->addWidget(flexLeaders_);
+
+    auto* frame3 = new QGroupBox(this);
+    frame3->setObjectName("Frame3");
+    auto* label2 = new QLabel("Choose Team:", frame3);
+    label2->setObjectName("Label2");
+    cmbTeam_ = new QComboBox(frame3);
+    cmbTeam_->setObjectName("cmbTeam");
+    for (const std::string& club : clubs) cmbTeam_->addItem(toQString(club));
+    auto* lblTeamName = new QLabel("Team Leaders", frame3);
+    lblTeamName->setObjectName("lblTeamName");
+    lblTeamName->setFont(bold);
+    teams_ = grid("MSFlexGridTeams", {2300, 700}, frame3);
+    auto* choose = new QHBoxLayout;
+    choose->addWidget(label2);
+    choose->addWidget(cmbTeam_, 1);
+    auto* f3 = new QVBoxLayout(frame3);
+    f3->addLayout(choose);
+    f3->addWidget(lblTeamName);
+    f3->addWidget(teams_);
+
+    auto* frame4 = new QGroupBox(this);
+    frame4->setObjectName("Frame4");
+    auto* label3 = new QLabel("Ineligible Players", frame4);
+    label3->setObjectName("Label3");
+    label3->setFont(bold);
+    flexReported_ = grid("flexReported", {1800, 1100}, frame4);
+    auto* f4 = new QVBoxLayout(frame4);
+    f4->addWidget(label3);
+    f4->addWidget(flexReported_);
+
+    back_ = new QPushButton("Back", this);
+    back_->setObjectName("Command1");
+    back_->setEnabled(false);
+
+    auto* panels = new QGridLayout;
+    panels->addWidget(frame1, 0, 0);
+    panels->addWidget(frame2, 0, 1, 2, 1);
+    panels->addWidget(frame3, 0, 2, 2, 1);
+    panels->addWidget(frame4, 1, 0);
+    panels->setColumnStretch(1, 1);
+    panels->setColumnStretch(2, 1);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(heading, 0, Qt::AlignHCenter);
+    layout->addLayout(panels, 1);
+    resize(1000, 600);
+    layout->addWidget(back_, 0, Qt::AlignRight);
+
+    connect(cmdNext_, &QPushButton::clicked, this, [this] { guarded([this] { nextGame(); }); });
+    connect(cmdNextRnd_, &QPushButton::clicked, this, [this] { guarded([this] { simRound(); }); });
+    connect(cmbTeam_, &QComboBox::textActivated, this,
+            [this](const QString& club) { guarded([this, club] { chooseClub(club); }); });
+    connect(back_, &QPushButton::clicked, this, [this] {
+        if (mayLeave()) accept();
+    });
+
+    showMatch(count_.open());
+    fill(flexReported_, count_.ineligibleTable());
+    updateLeaders();
+    if (cmbTeam_->count() > 0) chooseClub(cmbTeam_->itemText(0));
+}
+
+void MedalCountForm::showMatch(const MedalMatch& m) {
+    lblRoundNumber_->setText("Round Number " + QString::number(m.round));
+    lblMatch_->setText("Game " + QString::number(m.match + 1));
+    for (std::size_t k = 0; k < 3; ++k) {
+        voteNames_[k]->setText(toQString(m.votes[k].name));
+        voteTotals_[k]->setText(totalText(m.votes[k]));
+    }
+}
+
+void MedalCountForm::afterMatch() {
+    if (optSlow_->isChecked()) {
+        wait_.waitSeconds(0.5);
+        updateLeaders();
+    } else {
+        wait_.waitSeconds(0.01);
+    }
+}
+
+void MedalCountForm::updateLeaders() { fill(flexLeaders_, count_.leaders()); }
+
+void MedalCountForm::chooseClub(const QString& club) {
+    if (cmbTeam_->currentText() != club) cmbTeam_->setCurrentText(club);
+    fill(teams_, count_.clubLeaders(fromQString(club)));
+}
+
+void MedalCountForm::setCounting(bool on) {
+    cmdNext_->setEnabled(on);
+    cmdNextRnd_->setEnabled(on);
+}
+
+void MedalCountForm::nextGame() {
+    if (named_ || count_.complete()) return;
+    const std::optional<MedalMatch> m = count_.nextGame();
+    if (!m) {
+        getWinner();
+        return;
+    }
+    showMatch(*m);
+    // The wait lets clicks through: no second count may start inside it.
+    setCounting(false);
+    afterMatch();
+    setCounting(true);
+    chooseClub(cmbTeam_->currentText());
+}
+
+void MedalCountForm::simRound() {
+    if (named_ || count_.complete()) return;
+    lblRoundNumber_->setText("Round Number " + QString::number(count_.round()));
+    setCounting(false);
+    const bool more = count_.simRound([this](const MedalMatch& m) {
+        showMatch(m);
+        afterMatch();
+    });
+    updateLeaders();
+    if (!more) {
+        getWinner();
+        return;
+    }
+    setCounting(true);
+    chooseClub(cmbTeam_->currentText());
+}
+
+void MedalCountForm::getWinner() {
+    setCounting(false);
+    notice_(kTitle, "All Games Completed");
+    const MedalWinners w = count_.getWinner();
+    updateLeaders();
+    chooseClub(cmbTeam_->currentText());
+    named_ = true;
+    winnerScreen_(w);
+    back_->setEnabled(true);
+}
+
+void MedalCountForm::guarded(const std::function<void()>& action) {
+    try {
+        action();
+    } catch (const std::exception& e) {
+        // What the count could not do is done again without the form.
+        failed_ = true;
+        setCounting(false);
+        back_->setEnabled(true);
+        notice_(kTitle, toQString(e.what()));
+    }
+}
+
+void MedalCountForm::reject() {
+    // The count must reach its winner first.
+    if (mayLeave()) QDialog::reject();
+}
+
+void MedalCountForm::closeEvent(QCloseEvent* event) {
+    if (mayLeave()) {
+        QDialog::closeEvent(event);
+    } else {
+        event->ignore();
+    }
+}
+
+MedalWinnerForm::MedalWinnerForm(const std::vector<std::string>& winners, QWidget* parent) : QDialog(parent) {
+    setObjectName("Form41");
+    setWindowTitle("Vorlane Winner");
+    setMinimumWidth(360);
+    auto* congrats = new QLabel("Congratulations", this);
+    congrats->setObjectName("lblWinnerTeam");
+    QFont big = congrats->font();
+    big.setPointSizeF(big.pointSizeF() * 1.8);
+    big.setBold(true);
+    congrats->setFont(big);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(congrats, 0, Qt::AlignHCenter);
+    QFont name = congrats->font();
+    name.setPointSizeF(congrats->font().pointSizeF() * 0.75);
+    for (int j = 0; j < 5; ++j) {
+        auto* shape = new QFrame(this);
+        shape->setObjectName(QString("Shape1_%1").arg(j));
+        shape->setFrameShape(QFrame::Box);
+        auto* label = new QLabel(shape);
+        label->setObjectName(QString("lblWinner_%1").arg(j));
+        label->setFont(name);
+        label->setAlignment(Qt::AlignCenter);
+        auto* inner = new QVBoxLayout(shape);
+        inner->addWidget(label);
+        const bool filled = static_cast<std::size_t>(j) < winners.size();
+        if (filled) label->setText(toQString(winners[static_cast<std::size_t>(j)]));
+        // The first frame is always there; the others only when filled.
+        shape->setVisible(j == 0 || filled);
+        layout->addWidget(shape);
+    }
+    auto* heading = new QLabel("for winning the Vorlane Medal", this);
+    heading->setObjectName("lblheading_0");
+    QFont mid = heading->font();
+    mid.setPointSizeF(mid.pointSizeF() * 1.3);
+    heading->setFont(mid);
+    layout->addWidget(heading, 0, Qt::AlignHCenter);
+    auto* back = new QPushButton("Back", this);
+    back->setObjectName("Command1");
+    connect(back, &QPushButton::clicked, this, &QDialog::accept);
+    layout->addWidget(back, 0, Qt::AlignRight);
+}
+
+}  // namespace quendara

@@ -1,0 +1,85 @@
+#pragma once
+
+#include <QDialog>
+#include <array>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "career/season/MedalCount.h"
+
+class QComboBox;
+class QLabel;
+class QPushButton;
+class QRadioButton;
+class QTableWidget;
+
+namespace quendara {
+
+class Wait;
+
+// "Vorlane Count" (Form22): the medal votes counted match by match, the
+// leaders, a club's leaders and the ineligible players; the winner is named
+// on Form41 and only then may the form be left.
+class MedalCountForm : public QDialog {
+    Q_OBJECT
+public:
+    // Opening counts round 1's first match.
+    MedalCountForm(MedalCount& count, std::vector<std::string> clubs, Wait& wait, QWidget* parent = nullptr);
+
+    using Notice = std::function<void(const QString& title, const QString& text)>;
+    // The winner screen; by default Form41, modally.
+    using WinnerScreen = std::function<void(const MedalWinners&)>;
+    void setNotice(Notice notice) { notice_ = std::move(notice); }
+    void setWinnerScreen(WinnerScreen screen) { winnerScreen_ = std::move(screen); }
+
+    void nextGame();
+    void simRound();
+    void chooseClub(const QString& club);
+    bool winnerNamed() const { return named_; }
+    // Named, or stopped by an error (the count is then finished without it).
+    bool mayLeave() const { return named_ || failed_; }
+
+    void reject() override;
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void showMatch(const MedalMatch& m);
+    void afterMatch();
+    void updateLeaders();
+    void setCounting(bool on);
+    void getWinner();
+    void guarded(const std::function<void()>& action);
+
+    MedalCount& count_;
+    Wait& wait_;
+    Notice notice_;
+    WinnerScreen winnerScreen_;
+    bool named_ = false;
+    bool failed_ = false;
+
+    QLabel* lblRoundNumber_ = nullptr;
+    QLabel* lblMatch_ = nullptr;
+    std::array<QLabel*, 3> voteNames_{};
+    std::array<QLabel*, 3> voteTotals_{};
+    QPushButton* cmdNext_ = nullptr;
+    QPushButton* cmdNextRnd_ = nullptr;
+    QRadioButton* optFast_ = nullptr;
+    QRadioButton* optSlow_ = nullptr;
+    QTableWidget* flexLeaders_ = nullptr;
+    QComboBox* cmbTeam_ = nullptr;
+    QTableWidget* teams_ = nullptr;
+    QTableWidget* flexReported_ = nullptr;
+    QPushButton* back_ = nullptr;
+};
+
+// "Vorlane Winner" (Form41): the medal's winner, or the tied winners.
+class MedalWinnerForm : public QDialog {
+    Q_OBJECT
+public:
+    explicit MedalWinnerForm(const std::vector<std::string>& winners, QWidget* parent = nullptr);
+};
+
+}  // namespace quendara

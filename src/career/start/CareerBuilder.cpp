@@ -1,0 +1,348 @@
+#include "career/start/CareerBuilder.h"
+
+#include <algorithm>
+#include <optional>
+#include <system_error>
+
+#include "career/start/CareerDatabases.h"
+#include "career/records/CareerClubRecords.h"
+#include "career/records/CoachRecord.h"
+#include "career/start/RosterCheck.h"
+#include "career/records/SeasonRecord.h"
+#include "data/Database.h"
+#include "data/Staging.h"
+#include "data/FileNames.h"
+#include "data/NumberRules.h"
+#include "data/SettingsRecord.h"
+#include "data/schema/CareerSchemas.h"
+
+namespace quendara {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr std::string_view kSchedulesSourceFolder = "schedules";
+constexpr std::string_view kRookiesFolder = "rookies";
+constexpr std::string_view kErrorTitle = "Error";
+constexpr std::string_view kNewCareerTitle = "New Career";
+
+fs::path realLifeSchedule(const fs::path& gameRoot, int startYear) {
+    return gameRoot / kDataFolder / kSchedulesSourceFolder / yearScheduleFile(startYear);
+}
+
+std::optional<std::string> careerNameProblem(const std::string& name) {
+    if (const auto problem = checkNewName(name)) return "Career name: " + *problem;
+    if (name == kBackupFolder) return "\"backup\" holds the career backups; please choose another career name.";
+    // Careers being built live under hidden names, which the careers list skips.
+    if (name.front() == '.') return "A career name cannot start with \".\".";
+    return std::nullopt;
+}
+
+// The five files of a club folder, by the club's name.
+std::vector<std::string> clubFiles(const std::string& club) {
+    return {clubListFile(club), clubChangesFile(club), clubCurrent22File(club), clubDefaultFile(club),
+            clubTextFile(club)};
+}
+
+// Removes a folder tree; quietly, as it runs while another failure is reported.
+void removeQuietly(const fs::path& folder) {
+    std::error_code ec;
+    fs::remove_all(folder, ec);
+}
+
+struct Progress {
+    CareerBuildObserver& observer;
+    double value = 0;
+    void set(double v) {
+        value = std::min(v, 100.0);
+        observer.progress(static_cast<int>(value));
+    }
+    void add(double v) { set(value + v); }
+};
+
+}  // namespace
+
+fs::path careerBuildFolder(const fs::path& seasonFolder, const std::string& careerName) {
+    return seasonFolder / pathFromName("." + careerName + ".building");
+}
+
+std::vector<CareerRefusal> checkNewCareer(const fs::path& gameRoot, const NewCareer& career, int startYear) {
+    std::vector<CareerRefusal> refusals;
+    const auto refuse = [&](std::string_view title, std::string text) {
+        refusals.push_back({std::string(title), std::move(text)});
+    };
+    if (const auto problem = careerNameProblem(career.careerName)) refuse(kNewCareerTitle, *problem);
+    if (const auto problem = checkNewName(career.userName)) refuse(kNewCareerTitle, "Your name: " + *problem);
+    if (career.seasonLength != 23) refuse(kNewCareerTitle, "The season length must be 23 rounds.");
+    if (career.quarterLength != 5 && career.quarterLength != 10 && career.quarterLength != 15 &&
+        career.quarterLength != 20) {
+        refuse(kNewCareerTitle, "The quarter length must be 5, 10, 15 or 20 minutes.");
+    }
+    const auto& clubs = leagueClubs();
+    if (std::find(clubs.begin(), clubs.end(), career.controlledTeam) == clubs.end()) {
+        refuse(kNewCareerTitle, "Please choose the club to manage.");
+    }
+    if (!refusals.empty()) return refusals;
+
+    RosterCheck roster;
+    if (!checkPathComponent(career.teamListName) && career.teamListName != kTemplatesFolder) {
+        roster = checkRoster(gameRoot / kListsFolder / pathFromName(career.teamListName));
+    } else {
+        roster.noTeams = true;
+    }
+    if (roster.noTeams) {
+        refuse(kErrorTitle, "No teams found. Make sure you have Imported them using the Import Utility");
+    }
+    if (!roster.ok) {
+        refuse(kInvalidRosterTitle,
+               "The roster you have chosen cannot be used for Career Mode. You must use a list which only contains "
+               "the 18 current league clubs");
+        return refusals;
+    }
+    const fs::path season = gameRoot / kSeasonFolder;
+    std::error_code ec;
+    if (resolveNoCase(season, career.careerName) || fs::exists(season / pathFromName(career.careerName), ec)) {
+        refuse(kCareerExistsTitle,
+               "You have selected a Career Slot that already contains data. You must delete it from the Utilities "
+               "menu or choose another name.");
+        return refusals;
+    }
+    if (career.realLifeSchedule && !fs::is_regular_file(realLifeSchedule(gameRoot, startYear), ec)) {
+        refuse("Real-life Schedule", "The real-life schedule \"" +
+                                         nameFromPath(realLifeSchedule(gameRoot, startYear)) +
+                                         "\" is not in the data/schedules folder of the game. Untick \"Start with "
+                                         "real-life schedule\" to generate the fixture instead.");
+    }
+    return refusals;
+}
+
+namespace {
+
+// The steps of a build, in the folder it is built in.
+class Build {
+public:
+    Build(const fs::path& gameRoot, const NewCareer& career, const Settings& settings, Random& random,
+          CareerBuildObserver& observer, const CareerSeasonMakers& makers, const fs::path& root)
+        : gameRoot_(gameRoot),
+          career_(career),
+          settings_(settings),
+          random_(random),
+          observer_(observer),
+          makers_(makers),
+          root_(root),
+          current_(root / kCurrentFolder),
+          lists_(current_ / kListsFolder),
+          progress_{observer} {}
+
+    void run() {
+        progress_.set(0);
+        step("Creating new folders");
+        makeFolders();
+        openDatabases();
+
+        progress_.set(5);
+        step("Copying team lists");
+        copyLists();
+
+        progress_.set(20);
+        step("Constructing databases");
+        constructDatabases();
+
+        step("Creating season data");
+        createSeasonFile();
+
+        step("Constructing ladders");
+        addCareerLadder(*seasonData_, clubs_);
+        seasonDataWork_->commit();
+
+        step("Adding coach score tracking");
+        writeCoachRecord(coachRecordPath(root_, career_.userName), newCoachRecord());
+
+        closeDatabases();
+        progress_.set(100);
+    }
+
+    void closeDatabases() {
+        seasonDataWork_.reset();
+        seasonStatsWork_.reset();
+        playerHistoryWork_.reset();
+        seasonData_.reset();
+        seasonStats_.reset();
+        playerHistory_.reset();
+    }
+
+private:
+    void step(const std::string& text) { observer_.status(text); }
+
+    void makeFolders() {
+        fs::create_directory(root_);
+        for (const fs::path& f : {current_, root_ / kHistoryFolder, current_ / kDataFolder, lists_,
+                                  current_ / kScheduleFolder}) {
+            fs::create_directory(f);
+        }
+    }
+
+    void openDatabases() {
+        // Each database is filled in one transaction, from its schema on.
+        seasonData_.emplace(current_ / kDataFolder / kSeasonDataDb, OpenMode::Create);
+        seasonDataWork_.emplace(seasonData_->transaction());
+        schema::createSeasonDataDb(*seasonData_);
+        seasonStats_.emplace(current_ / kDataFolder / kSeasonStatsDb, OpenMode::Create);
+        seasonStatsWork_.emplace(seasonStats_->transaction());
+        schema::createSeasonStatsDb(*seasonStats_);
+        playerHistory_.emplace(root_ / kHistoryFolder / kPlayerHistoryDb, OpenMode::Create);
+        playerHistoryWork_.emplace(playerHistory_->transaction());
+        schema::createPlayerHistoryDb(*playerHistory_);
+    }
+
+    void copyLists() {
+        const RosterCheck roster = checkRoster(gameRoot_ / kListsFolder / pathFromName(career_.teamListName));
+        if (!roster.ok) throw std::runtime_error("the roster list changed while the career was built");
+        for (const RosterCheck::Folder& f : roster.folders) {
+            fs::create_directory(lists_ / pathFromName(f.club));
+        }
+        fs::create_directory(lists_ / kRookiesFolder);
+        for (const RosterCheck::Folder& f : roster.folders) {
+            const fs::path target = lists_ / pathFromName(f.club);
+            // The career spells every club file the league's way, whatever
+            // case the list used.
+            const std::string sourceClub = nameFromPath(f.source);
+            const std::vector<std::string> sources = clubFiles(sourceClub);
+            const std::vector<std::string> targets = clubFiles(f.club);
+            for (std::size_t i = 0; i < sources.size(); ++i) {
+                const auto source = resolveNoCase(f.source, sources[i]);
+                if (!source) throw RecordFileError((f.source / pathFromName(sources[i])).string(), "file not found");
+                writeFileAtomic(target / pathFromName(targets[i]), readFileBytes(*source));
+            }
+            CareerClub club{f.club, readTeamList(lists_, f.club)};
+            if (!isPoolFolder(f.club)) {
+                writeClubRecord(clubRecordPath(lists_, f.club), newClubRecord(f.club, clubRating(club.list)));
+            }
+            clubs_.push_back(std::move(club));
+        }
+    }
+
+    void constructDatabases() {
+        step("Constructing databases - exporting player ratings");
+        progress_.add(2);
+        progress_.add(2);
+        exportCareerRatings(*seasonStats_, *playerHistory_, clubs_, settings_.startYear, settings_.usePotential);
+        step("Constructing databases - creating player tables");
+        const double perClub = clubs_.size() > 1 ? 45.0 / static_cast<double>(clubs_.size() - 1) : 45.0;
+        addCareerStatsRows(*seasonStats_, *playerHistory_, clubs_, [&] { progress_.add(perClub); });
+        // The re-signing orders read the ratings through a connection of their own.
+        seasonStatsWork_->commit();
+        playerHistoryWork_->commit();
+    }
+
+    void createSeasonFile() {
+        std::vector<std::string> clubs = leagueClubs();
+        clubs.insert(clubs.begin(), "");
+        clubs.emplace_back();
+        const int teamCount = static_cast<int>(leagueClubs().size());
+
+        const CareerCalendar calendar = makers_.calendar(settings_.startYear);
+        SeasonRecord s;
+        s.calendar = calendar.calendar;
+        // Week 0 is never part of a calendar.
+        s.calendar.weekDates[0] = 0;
+        s.calendar.weekPhases[0] = SeasonPhase::None;
+        s.calendar.weekRounds[0] = 0;
+        s.calendar.weekEvents[0].clear();
+        s.weekIndex = static_cast<std::int16_t>(calendar.preseasonStartWeek);
+        s.seasonLength = static_cast<std::int16_t>(career_.seasonLength);
+        s.quarterLength = static_cast<std::int16_t>(career_.quarterLength);
+        s.coachText = "Coach";
+        s.controlledTeam = career_.controlledTeam;
+        s.currentText = "Current";
+        s.pressConferences = career_.pressConferences ? -1 : 0;
+        s.redraftOption = career_.redraft ? -1 : 0;
+        s.canBeSacked = career_.canBeSacked ? -1 : 0;
+        s.switchTeams = career_.switchTeams ? -1 : 0;
+        s.alwaysOnOption = -1;
+        s.blockbusterSchedule = career_.blockbusters ? -1 : 0;
+        s.teamListName = career_.teamListName;
+        s.seasonNumber = 1;
+        s.year = static_cast<std::int16_t>(settings_.startYear);
+        s.teamCount = static_cast<std::int16_t>(teamCount);
+        s.userName = career_.userName;
+        s.teamNames = clubs;
+        s.settingsName = career_.settingsName;
+        writeSeasonRecord(seasonRecordPath(root_), s);
+
+        for (int i = 1; i <= teamCount; ++i) {
+            storeResignPriority(current_, lists_, clubs[static_cast<std::size_t>(i)], settings_.rookieListFactor);
+        }
+
+        const fs::path fixture = current_ / kScheduleFolder / kScheduleDataFile;
+        if (career_.realLifeSchedule) {
+            makers_.copyFixture(realLifeSchedule(gameRoot_, settings_.startYear), fixture);
+        } else {
+            FixtureRequest request;
+            request.file = fixture;
+            request.blockbusters = career_.blockbusters;
+            request.matchesPerRound = cint(teamCount / 2.0);
+            request.clubs = leagueClubs();
+            request.rounds = career_.seasonLength;
+            request.calendar = &s.calendar;
+            request.year = settings_.startYear;
+            makers_.fixture(request, random_);
+        }
+    }
+
+    const fs::path& gameRoot_;
+    const NewCareer& career_;
+    const Settings& settings_;
+    Random& random_;
+    CareerBuildObserver& observer_;
+    const CareerSeasonMakers& makers_;
+    fs::path root_;
+    fs::path current_;
+    fs::path lists_;
+    Progress progress_;
+    std::optional<Database> seasonData_;
+    std::optional<Database> seasonStats_;
+    std::optional<Database> playerHistory_;
+    std::optional<Transaction> seasonDataWork_;
+    std::optional<Transaction> seasonStatsWork_;
+    std::optional<Transaction> playerHistoryWork_;
+    std::vector<CareerClub> clubs_;
+};
+
+}  // namespace
+
+BuiltCareer buildCareer(const fs::path& gameRoot, const NewCareer& career, const Settings& settings, Random& random,
+                        CareerBuildObserver& observer, const CareerSeasonMakers& makers) {
+    const std::vector<CareerRefusal> refusals = checkNewCareer(gameRoot, career, settings.startYear);
+    if (!refusals.empty()) throw CareerBuildError(refusals.front().title, refusals.front().text);
+
+    const fs::path season = gameRoot / kSeasonFolder;
+    const fs::path building = careerBuildFolder(season, career.careerName);
+    const fs::path target = season / pathFromName(career.careerName);
+    // A build killed before may have left its folder; it was never a career.
+    removeQuietly(building);
+    try {
+        fs::create_directories(season);
+        Build build(gameRoot, career, settings, random, observer, makers, building);
+        try {
+            build.run();
+        } catch (...) {
+            build.closeDatabases();
+            throw;
+        }
+        commitStaged(building, target);
+    } catch (const std::exception& e) {
+        removeQuietly(building);
+        throw CareerBuildError("Career Not Created", std::string("The career could not be created: ") + e.what());
+    }
+    BuiltCareer built;
+    built.careerName = career.careerName;
+    built.careerRoot = target;
+    built.careerFolder = target / kCurrentFolder;
+    built.rosterPath = built.careerFolder / kListsFolder;
+    built.seasonYear = settings.startYear;
+    return built;
+}
+
+}  // namespace quendara

@@ -1,0 +1,149 @@
+#include "career/start/CareerFilesCheck.h"
+
+#include <algorithm>
+#include <cmath>
+#include <set>
+#include <system_error>
+
+#include "career/records/SeasonRecord.h"
+#include "career/week/WeekTasks.h"
+#include "data/Database.h"
+#include "data/DatabaseCheck.h"
+#include "data/FileNames.h"
+#include "data/RecordIO.h"
+#include "data/TeamList.h"
+#include "data/TextCodec.h"
+#include "data/schema/CareerSchemas.h"
+
+namespace quendara {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// The longest quarter a career offers, in minutes.
+constexpr int kLongestQuarter = 20;
+// OLE dates of the years a career can reach.
+constexpr double kFirstDate = 1;         // 31 December 1899
+constexpr double kLastDate = 2958465;    // 31 December 9999
+constexpr int kFirstYear = 1800;
+constexpr int kLastYear = 2999;
+
+std::string damaged(const fs::path& file, const std::string& what) {
+    return "The season record " + file.string() + " is damaged: " + what + ".";
+}
+
+std::string text(int v) { return std::to_string(v); }
+
+}  // namespace
+
+std::optional<std::string> checkSeasonRecordFields(const SeasonRecord& r, const fs::path& file) {
+    if (r.weekIndex < 1 || r.weekIndex > kCalendarWeeks) {
+        return damaged(file, "its week " + text(r.weekIndex) + " is not one of 1 to " + text(kCalendarWeeks));
+    }
+    for (int w = 1; w <= kCalendarWeeks; ++w) {
+        const double date = r.calendar.weekDates[static_cast<std::size_t>(w)];
+        if (!std::isfinite(date) || date < kFirstDate || date > kLastDate) {
+            return damaged(file, "the date of week " + text(w) + " is not a date");
+        }
+    }
+    const auto at = static_cast<std::size_t>(r.weekIndex);
+    if (r.calendar.weekPhases[at] == SeasonPhase::None) {
+        return damaged(file, "its week " + text(r.weekIndex) + " has no season phase");
+    }
+    if (r.seasonLength < 1 || r.seasonLength > kVoteRounds) {
+        return damaged(file, "its season length " + text(r.seasonLength) + " is not one of 1 to " + text(kVoteRounds));
+    }
+    if (r.quarterLength < 1 || r.quarterLength > kLongestQuarter) {
+        return damaged(file, "its quarter length " + text(r.quarterLength) + " is not one of 1 to " +
+                                 text(kLongestQuarter) + " minutes");
+    }
+    if (r.year < kFirstYear || r.year > kLastYear) {
+        return damaged(file, "its year " + text(r.year) + " is out of range");
+    }
+    if (!r.teamNames || r.teamNames->size() < 2) {
+        return damaged(file, "it holds no clubs");
+    }
+    const WeekKind week{r.calendar.weekPhases[at], r.calendar.weekEvents[at], r.calendar.weekRounds[at]};
+    const std::vector<Task> tasks = weekTasks(week);
+    const int lastStep = static_cast<int>(tasks.size()) - 1;
+    // A step past the week's tasks loads: the portal names it and offers the
+    // week's last task.
+    if (r.taskStep < 0) {
+        return damaged(file, "its task step " + text(r.taskStep) + " is not one of 0 to " + text(lastStep) +
+                                 " of week " + text(r.weekIndex));
+    }
+    if (r.matchesPlayed < 0 || r.matchesPlayed > kVoteSlotsPerRound) {
+        return damaged(file, "its matches played " + text(r.matchesPlayed) + " is not one of 0 to " +
+                                 text(kVoteSlotsPerRound));
+    }
+    // Matches are counted only from the step that plays them: before it the
+    // week has played none.
+    const auto play = std::find(tasks.begin(), tasks.end(), Task::PlayWeeksGames);
+    const int playStep = play == tasks.end() ? lastStep + 1 : static_cast<int>(play - tasks.begin());
+    if (r.matchesPlayed > 0 && r.taskStep < playStep) {
+        return damaged(file, text(r.matchesPlayed) + " matches are counted as played at task step " +
+                                 text(r.taskStep) + ", before the week's matches");
+    }
+    return std::nullopt;
+}
+
+std::optional<std::string> checkCareerDatabases(const fs::path& careerRoot) {
+    const fs::path data = careerRoot / kCurrentFolder / kDataFolder;
+    const struct {
+        fs::path folder;
+        std::string_view name;
+        std::vector<std::string> tables;
+    } databases[] = {
+        {data, kSeasonStatsDb, schema::seasonStatsTables()},
+        {data, kSeasonDataDb, schema::seasonDataTables()},
+        {careerRoot / kHistoryFolder, kPlayerHistoryDb, schema::playerHistoryTables()},
+    };
+    for (const auto& d : databases) {
+        const auto found = resolveNoCase(d.folder, d.name);
+        const fs::path file = found ? *found : d.folder / pathFromName(d.name);
+        if (!found) return "The career's database " + file.string() + " is missing.";
+        if (auto problem = checkDatabaseFile(file, d.tables)) {
+            return "The career's database " + file.string() + " is damaged: " + *problem + ".";
+        }
+    }
+    return std::nullopt;
+}
+
+std::optional<std::string> checkCareerRosters(const fs::path& careerRoot, const SeasonRecord& record) {
+    const fs::path current = careerRoot / kCurrentFolder;
+    const fs::path lists = current / kListsFolder;
+    Database stats(pathNoCase(current / kDataFolder, kSeasonStatsDb), OpenMode::ReadOnly);
+    // Through the off-season's trades, drafts and new lists a player may be
+    // at his new club in Ratings before his roster file moves: then only a
+    // file that has lost all its club's players is damage.
+    const auto w = static_cast<std::size_t>(record.weekIndex);
+    const bool listsSettled = w >= record.calendar.weekPhases.size() || record.calendar.weekPhases[w] != SeasonPhase::Off;
+    for (const std::string& club : *record.teamNames) {
+        if (club.empty()) continue;
+        TeamListFile list;
+        try {
+            const fs::path file = teamListPath(lists, club);
+            std::error_code ec;
+            if (!fs::is_regular_file(file, ec)) return "The roster file " + file.string() + " is missing.";
+            list = readTeamList(lists, club);
+        } catch (const RecordFileError& e) {
+            return std::string("A roster file is damaged: ") + e.what();
+        }
+        std::set<std::string> onList;
+        for (std::size_t i = 1; i < list.players.size(); ++i) onList.insert(lowerAscii(list.players[i].name));
+        for (RecordSet rs = stats.query("SELECT Name FROM Ratings WHERE team = ? AND Contract > 0 AND "
+                                        "lineupType <> 'ret' AND lineupType <> 'cr'",
+                                        {club});
+             !rs.eof(); rs.moveNext()) {
+            const std::string name = rs.getText("Name");
+            if (!onList.contains(lowerAscii(name)) && (listsSettled || onList.empty())) {
+                return "The roster file " + teamListPath(lists, club).string() + " is damaged: it lacks " + name +
+                       ", whom the career lists at the club.";
+            }
+        }
+    }
+    return std::nullopt;
+}
+
+}  // namespace quendara

@@ -1,0 +1,285 @@
+#include "career/start/ui/NewCareerForm.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+#include <algorithm>
+#include <system_error>
+
+#include "career/start/RosterCheck.h"
+#include "data/FileNames.h"
+#include "data/SettingsRecord.h"
+#include "data/Wait.h"
+#include "data/ui/TextConv.h"
+
+namespace quendara {
+
+namespace {
+
+QCheckBox* yesBox(QWidget* parent, const char* name) {
+    auto* box = new QCheckBox("Yes", parent);
+    box->setObjectName(name);
+    return box;
+}
+
+// Shows each step on the progress frame and lets the screen redraw.
+class FormProgress final : public CareerBuildObserver {
+public:
+    FormProgress(QLabel* status, QProgressBar* bar, Wait& wait) : status_(status), bar_(bar), wait_(wait) {}
+    void status(const std::string& text) override {
+        status_->setText(toQString(text));
+        wait_.waitSeconds(0.02);
+    }
+    void progress(int percent) override { bar_->setValue(percent); }
+
+private:
+    QLabel* status_;
+    QProgressBar* bar_;
+    Wait& wait_;
+};
+
+}  // namespace
+
+NewCareerForm::NewCareerForm(std::filesystem::path gameRoot, Settings& settings, Random& random, Wait& wait,
+                             Built built, Messenger messenger, CareerSeasonMakers makers, QWidget* parent)
+    : QWidget(parent),
+      gameRoot_(std::move(gameRoot)),
+      settings_(settings),
+      random_(random),
+      wait_(wait),
+      built_(std::move(built)),
+      messenger_(std::move(messenger)),
+      makers_(std::move(makers)) {
+    setObjectName("Form60");
+    setWindowTitle("Quendara - New Career");
+    if (!messenger_) {
+        messenger_ = [](QWidget* parent, const QString& title, const QString& text, QMessageBox::Icon icon) {
+            QMessageBox box(icon, title, text, QMessageBox::Ok, parent);
+            box.exec();
+        };
+    }
+
+    inputs_ = new QWidget(this);
+    auto* heading = new QLabel("New Career", inputs_);
+    heading->setObjectName("lblTitle");
+    heading->setStyleSheet("font-size: 24px; font-weight: bold;");
+
+    auto* career = new QGroupBox("Career", inputs_);
+    career->setObjectName("fraCareer");
+    txtSeasonName_ = new QLineEdit("Career01", career);
+    txtSeasonName_->setObjectName("txtSeasonName");
+    txtUserName_ = new QLineEdit("Player1", career);
+    txtUserName_->setObjectName("txtUserName");
+    cmbSeasonControl_ = new QComboBox(career);
+    cmbSeasonControl_->setObjectName("cmbSeasonControl");
+    for (const std::string& club : leagueClubs()) cmbSeasonControl_->addItem(toQString(club));
+    cmbTeamlist_ = new QComboBox(career);
+    cmbTeamlist_->setObjectName("cmbTeamlist");
+    cmbSettings_ = new QComboBox(career);
+    cmbSettings_->setObjectName("cmbSettings");
+    // Pick-only: the fixture needs 23 rounds, the match 5 to 20 minutes.
+    cSeasonLength_ = new QComboBox(career);
+    cSeasonLength_->setObjectName("cSeasonLength");
+    cSeasonLength_->addItem("23");
+    cSeasonQuarterLength_ = new QComboBox(career);
+    cSeasonQuarterLength_->setObjectName("cSeasonQuarterLength");
+    for (const char* minutes : {"5", "10", "15", "20"}) cSeasonQuarterLength_->addItem(minutes);
+    cSeasonQuarterLength_->setCurrentText("20");
+    auto* careerForm = new QFormLayout(career);
+    careerForm->addRow("New Career Name:", txtSeasonName_);
+    careerForm->addRow("Your Name:", txtUserName_);
+    careerForm->addRow("Team to manage:", cmbSeasonControl_);
+    careerForm->addRow("Roster Slot to Use:", cmbTeamlist_);
+    careerForm->addRow("Settings file", cmbSettings_);
+    careerForm->addRow("Season Length:", cSeasonLength_);
+    careerForm->addRow("Quarter Length:", cSeasonQuarterLength_);
+
+    auto* schedule = new QGroupBox("Schedule Type:", inputs_);
+    schedule->setObjectName("fraSchedule");
+    optBlockBustersSchedule_ = new QRadioButton("Blockbusters", schedule);
+    optBlockBustersSchedule_->setObjectName("optBlockBustersSchedule");
+    optBlockBustersSchedule_->setChecked(true);
+    optRandomSchedule_ = new QRadioButton("Random", schedule);
+    optRandomSchedule_->setObjectName("optRandomSchedule");
+    chkStart_ = new QCheckBox("Start with real-life schedule", schedule);
+    chkStart_->setObjectName("chkStart");
+    auto* scheduleLayout = new QVBoxLayout(schedule);
+    scheduleLayout->addWidget(optBlockBustersSchedule_);
+    scheduleLayout->addWidget(optRandomSchedule_);
+    scheduleLayout->addWidget(chkStart_);
+
+    auto* options = new QGroupBox("Options", inputs_);
+    options->setObjectName("fraOptions");
+    chkSwitch_ = yesBox(options, "chkSwitch");
+    chkPressConf_ = yesBox(options, "chkPressConf");
+    chkRedraft_ = yesBox(options, "chkRedraft");
+    chkSacked_ = yesBox(options, "chkSacked");
+    auto* optionsForm = new QFormLayout(options);
+    optionsForm->addRow("Switch Teams?", chkSwitch_);
+    optionsForm->addRow("After Match Press Conference?", chkPressConf_);
+    optionsForm->addRow("Re-draft Entire League?", chkRedraft_);
+    optionsForm->addRow("Can Get Sacked?", chkSacked_);
+
+    auto* note = new QLabel(
+        "Note: If you want to start a career by redrafting all players then use the 'Redraft Players' Utility "
+        "found on the main menu",
+        inputs_);
+    note->setObjectName("lblNote");
+    note->setWordWrap(true);
+
+    auto* right = new QVBoxLayout;
+    right->addWidget(schedule);
+    right->addWidget(options);
+    right->addStretch();
+    auto* columns = new QHBoxLayout;
+    columns->addWidget(career, 3);
+    columns->addLayout(right, 2);
+    auto* inputsLayout = new QVBoxLayout(inputs_);
+    inputsLayout->setContentsMargins(0, 0, 0, 0);
+    inputsLayout->addWidget(heading);
+    inputsLayout->addLayout(columns);
+    inputsLayout->addWidget(note);
+
+    frmprogress_ = new QGroupBox("Please Wait...", this);
+    frmprogress_->setObjectName("frmprogress");
+    auto* patience = new QLabel("Creating a career takes a long time, please be patient...", frmprogress_);
+    patience->setObjectName("lblPatience");
+    progressBar1_ = new QProgressBar(frmprogress_);
+    progressBar1_->setObjectName("ProgressBar1");
+    progressBar1_->setRange(0, 100);
+    lblstatus_ = new QLabel(frmprogress_);
+    lblstatus_->setObjectName("lblstatus");
+    auto* progressLayout = new QVBoxLayout(frmprogress_);
+    progressLayout->addWidget(patience);
+    progressLayout->addWidget(progressBar1_);
+    progressLayout->addWidget(lblstatus_);
+    frmprogress_->hide();
+
+    cmdBegin_ = new QPushButton("Begin", this);
+    cmdBegin_->setObjectName("cmdBegin");
+    cmdBegin_->setDefault(true);
+    cmdMain_ = new QPushButton("< Back to Main Menu", this);
+    cmdMain_->setObjectName("cmdMain");
+    connect(cmdBegin_, &QPushButton::clicked, this, &NewCareerForm::begin);
+    connect(cmdMain_, &QPushButton::clicked, this, &QWidget::close);
+
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(cmdMain_);
+    buttons->addStretch();
+    buttons->addWidget(cmdBegin_);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(inputs_);
+    layout->addWidget(frmprogress_);
+    layout->addLayout(buttons);
+
+    getTeamLists();
+    getSettings();
+}
+
+void NewCareerForm::getTeamLists() {
+    cmbTeamlist_->clear();
+    std::vector<std::string> lists;
+    std::error_code ec;
+    for (std::filesystem::directory_iterator it(gameRoot_ / kListsFolder, ec), end; !ec && it != end;
+         it.increment(ec)) {
+        std::error_code typeEc;
+        if (!it->is_directory(typeEc)) continue;
+        const std::string name = nameFromPath(it->path());
+        // Hidden folders are lists still being made.
+        if (name != kTemplatesFolder && !name.empty() && name.front() != '.') lists.push_back(name);
+    }
+    std::sort(lists.begin(), lists.end());
+    for (const std::string& list : lists) cmbTeamlist_->addItem(toQString(list));
+    // The last list stays chosen.
+    cmbTeamlist_->setCurrentIndex(cmbTeamlist_->count() - 1);
+}
+
+void NewCareerForm::getSettings() {
+    cmbSettings_->clear();
+    const std::vector<std::string> names = listSettingsNames(gameRoot_);
+    for (const std::string& name : names) cmbSettings_->addItem(toQString(name));
+    const int original = cmbSettings_->findText(toQString(std::string(kOriginalSettings)));
+    cmbSettings_->setCurrentIndex(original >= 0 ? original : (names.empty() ? -1 : 0));
+}
+
+NewCareer NewCareerForm::chosen() const {
+    NewCareer c;
+    c.careerName = fromQString(txtSeasonName_->text());
+    c.userName = fromQString(txtUserName_->text());
+    c.controlledTeam = fromQString(cmbSeasonControl_->currentText());
+    c.teamListName = fromQString(cmbTeamlist_->currentText());
+    c.settingsName = fromQString(cmbSettings_->currentText());
+    c.seasonLength = cSeasonLength_->currentText().toInt();
+    c.quarterLength = cSeasonQuarterLength_->currentText().toInt();
+    c.blockbusters = optBlockBustersSchedule_->isChecked();
+    c.realLifeSchedule = chkStart_->isChecked();
+    c.switchTeams = chkSwitch_->isChecked();
+    c.pressConferences = chkPressConf_->isChecked();
+    c.redraft = chkRedraft_->isChecked();
+    c.canBeSacked = chkSacked_->isChecked();
+    return c;
+}
+
+void NewCareerForm::showBuilding(bool building) {
+    inputs_->setEnabled(!building);
+    cmdBegin_->setEnabled(!building);
+    cmdMain_->setEnabled(!building);
+    frmprogress_->setVisible(building);
+}
+
+void NewCareerForm::begin() {
+    for (const auto& [box, what] : {std::pair{txtSeasonName_, "Career name: "}, std::pair{txtUserName_, "Your name: "}}) {
+        if (const auto problem = untypableName(box->text())) {
+            messenger_(this, "New Career", toQString(what + *problem), QMessageBox::Warning);
+            return;
+        }
+    }
+    const NewCareer career = chosen();
+    if (career.settingsName.empty()) {
+        messenger_(this, "Settings Editor", toQString(std::string(noSettingsFileMessage)), QMessageBox::Warning);
+        return;
+    }
+    Settings loaded = settings_;
+    const SettingsLoad load = loadSettings(gameRoot_, career.settingsName, loaded);
+    if (load.status != SettingsLoad::Loaded) {
+        messenger_(this, "Settings Editor", toQString(load.message), QMessageBox::Warning);
+        return;
+    }
+    const std::vector<CareerRefusal> refusals = checkNewCareer(gameRoot_, career, loaded.startYear);
+    if (!refusals.empty()) {
+        for (const CareerRefusal& r : refusals) {
+            messenger_(this, toQString(r.title), toQString(r.text), QMessageBox::Warning);
+        }
+        if (refusals.back().title == kInvalidRosterTitle) cmbTeamlist_->setFocus();
+        return;
+    }
+    settings_ = loaded;
+
+    showBuilding(true);
+    FormProgress progress(lblstatus_, progressBar1_, wait_);
+    BuiltCareer built;
+    try {
+        built = buildCareer(gameRoot_, career, settings_, random_, progress, makers_);
+    } catch (const CareerBuildError& e) {
+        showBuilding(false);
+        messenger_(this, toQString(e.title()), toQString(e.what()), QMessageBox::Critical);
+        return;
+    }
+    if (!crazySim_) {
+        messenger_(this, "Quendara Plim Career Mode",
+                   "Career is now Constructed, click OK to start your reign as coach!", QMessageBox::Information);
+    }
+    frmprogress_->hide();
+    if (built_) built_(built);
+    close();
+}
+
+}  // namespace quendara

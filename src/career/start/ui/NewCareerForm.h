@@ -1,0 +1,82 @@
+#pragma once
+
+#include <QMessageBox>
+#include <QWidget>
+#include <filesystem>
+#include <functional>
+
+#include "career/start/CareerBuilder.h"
+
+class QCheckBox;
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QProgressBar;
+class QPushButton;
+class QRadioButton;
+
+namespace quendara {
+
+class Random;
+class Wait;
+struct Settings;
+
+// Form60: the user names the career and the coach, picks the club, roster
+// list, settings and options, and "Begin" builds the career.
+class NewCareerForm : public QWidget {
+    Q_OBJECT
+public:
+    // Shows a message box; tests read the messages instead.
+    using Messenger = std::function<void(QWidget* parent, const QString& title, const QString& text,
+                                         QMessageBox::Icon icon)>;
+    // Told of the career once it is built, before the form closes.
+    using Built = std::function<void(const BuiltCareer&)>;
+
+    NewCareerForm(std::filesystem::path gameRoot, Settings& settings, Random& random, Wait& wait, Built built,
+                  Messenger messenger = {}, CareerSeasonMakers makers = standardSeasonMakers(),
+                  QWidget* parent = nullptr);
+
+    // Suppresses the closing message when the computer runs the career.
+    void setCrazySim(bool on) { crazySim_ = on; }
+
+    void getTeamLists();
+    void getSettings();
+
+private:
+    void begin();
+    NewCareer chosen() const;
+    void showBuilding(bool building);
+
+    std::filesystem::path gameRoot_;
+    Settings& settings_;
+    Random& random_;
+    Wait& wait_;
+    Built built_;
+    Messenger messenger_;
+    CareerSeasonMakers makers_;
+    bool crazySim_ = false;
+
+    QLineEdit* txtSeasonName_ = nullptr;
+    QLineEdit* txtUserName_ = nullptr;
+    QComboBox* cmbSeasonControl_ = nullptr;
+    QComboBox* cmbTeamlist_ = nullptr;
+    QComboBox* cmbSettings_ = nullptr;
+    QComboBox* cSeasonLength_ = nullptr;
+    QComboBox* cSeasonQuarterLength_ = nullptr;
+    QRadioButton* optBlockBustersSchedule_ = nullptr;
+    QRadioButton* optRandomSchedule_ = nullptr;
+    QCheckBox* chkStart_ = nullptr;
+    QCheckBox* chkSwitch_ = nullptr;
+    QCheckBox* chkPressConf_ = nullptr;
+    QCheckBox* chkRedraft_ = nullptr;
+    QCheckBox* chkSacked_ = nullptr;
+    QPushButton* cmdBegin_ = nullptr;
+    QPushButton* cmdMain_ = nullptr;
+    QGroupBox* frmprogress_ = nullptr;
+    QProgressBar* progressBar1_ = nullptr;
+    QLabel* lblstatus_ = nullptr;
+    QWidget* inputs_ = nullptr;
+};
+
+}  // namespace quendara

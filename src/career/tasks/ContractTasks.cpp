@@ -1,0 +1,54 @@
+#include "career/tasks/ContractTasks.h"
+
+#include <algorithm>
+
+#include "career/records/CareerClubRecords.h"
+#include "career/week/WeekSetup.h"
+#include "data/SettingsRecord.h"
+#include "market/ContractRollOver.h"
+
+namespace quendara {
+
+namespace fs = std::filesystem;
+
+ContractWeek contractWeek(const WeekContext& context) {
+    const CareerState& s = context.state;
+    ContractWeek w;
+    setMarketCareer(w, s);
+    w.gameFolder = context.gameRoot;
+    w.simRestOfWeek = s.simRestOfWeek;
+    w.week = {s.seasonPhase, s.seasonYear, context.settings.startYear, s.seasonLength, s.currentRound};
+    w.week.rolledOver = contractsRolledOver(s.careerFolder, s.seasonYear);
+    w.salaryCap = context.settings.salaryCap;
+    w.resignAcceptScale = context.settings.resignAcceptScale;
+    w.rookieListFactor = context.settings.rookieListFactor;
+    const fs::path lists = s.rosterPath;
+    w.resignOrder = [lists](const std::string& club) {
+        const ClubRecord record = readClubRecord(clubRecordPath(lists, club));
+        return record.resignPriority ? *record.resignPriority : std::vector<std::string>{""};
+    };
+    w.dropFromPriority = [lists](const std::string& club, const std::string& name) {
+        const fs::path file = clubRecordPath(lists, club);
+        ClubRecord record = readClubRecord(file);
+        if (record.resignPriority) {
+            auto& order = *record.resignPriority;
+            const auto it = std::find(order.begin() + std::min<std::size_t>(1, order.size()), order.end(), name);
+            if (it != order.end()) order.erase(it);
+        }
+        writeClubRecord(file, record);
+    };
+    return w;
+}
+
+void addContractTasks(WeekTaskTable& plugins) {
+    plugins.tasks[Task::PlayerContracts].computer = [](WeekContext& context) {
+        ai_contracts(contractWeek(context), context.random, [&](int club, int clubs) {
+            context.observer.status("Simulating CPU Contracts", clubs > 0 ? 100 * club / clubs : 0);
+        });
+    };
+    plugins.contractRollOver = [](WeekContext& context) {
+        advanceContracts(context.state.careerFolder, context.state.rosterPath, context.state.seasonYear);
+    };
+}
+
+}  // namespace quendara

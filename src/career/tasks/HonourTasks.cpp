@@ -1,0 +1,37 @@
+#include "career/tasks/HonourTasks.h"
+
+#include "career/season/ClubChampions.h"
+#include "data/GameError.h"
+#include "data/UserClub.h"
+
+namespace quendara {
+
+void checkTribunal(WeekContext& ctx, const HonourScreens& screens) {
+    TribunalHearing hearing(ctx, hearingRound(ctx.state));
+    if (hearing.heard()) return;
+    const bool unseen = ctx.state.simRestOfWeek || ctx.state.crazySim;
+    if (!unseen && screens.tribunal) screens.tribunal(ctx, hearing);
+    // A screen that returned without a verdict must not leave the round
+    // open for the next week's check to miss.
+    if (!hearing.heard()) hearing.hear();
+}
+
+void clubChampionsOfYear(WeekContext& ctx, const HonourScreens& screens) {
+    const CareerState& st = ctx.state;
+    const bool simulating = st.simEntirePhase || st.crazySim;
+    const bool onScreen = !simulating && hasUserClub(st.controlledTeam) && static_cast<bool>(screens.clubChampion);
+    if (onScreen && !userChampionStored(ctx)) {
+        ClubChampionCount count = userClubCount(ctx);
+        screens.clubChampion(ctx, count);
+        if (!userChampionStored(ctx)) throw GameError("The club champion of " + st.controlledTeam + " was not named.");
+    }
+    getClubChampions(ctx, !onScreen);
+    if (!simulating && screens.clubChampions) screens.clubChampions(ctx);
+}
+
+void addHonourTasks(WeekTaskTable& plugins, HonourScreens screens) {
+    plugins.jobs[Job::CheckTribunal] = [screens](WeekContext& ctx) { checkTribunal(ctx, screens); };
+    plugins.jobs[Job::ClubChampions] = [screens](WeekContext& ctx) { clubChampionsOfYear(ctx, screens); };
+}
+
+}  // namespace quendara

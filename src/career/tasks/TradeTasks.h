@@ -1,0 +1,23 @@
+#pragma once
+
+// Trade week in the career's weeks: crazy sim plays it with no window, the
+// trade form is the user's half (added by the program's forms).
+
+#include "career/week/WeekTaskTable.h"
+#include "market/TradeWeek.h"
+
+namespace quendara {
+
+// The week as the career stands: its clubs, year, settings and the clubs'
+// leaders from their club records.
+TradeWeekSetup tradeWeekSetup(const WeekContext& context);
+
+// When this year's week is already stored (the program stopped after the
+// store, before the step was counted), writes what is left of it and
+// returns true: the week is not played again.
+bool finishStoredTradeWeek(const WeekContext& context);
+
+// The computer half of "Trade Week": runTrade, every club as a computer club.
+void addTradeTasks(WeekTaskTable& plugins);
+
+}  // namespace quendara

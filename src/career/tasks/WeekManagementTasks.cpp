@@ -1,0 +1,90 @@
+#include "career/tasks/WeekManagementTasks.h"
+
+#include "career/records/CareerClubRecords.h"
+#include "data/SettingsRecord.h"
+
+#include <optional>
+
+#include "career/week/WeekSetup.h"
+#include "data/Database.h"
+#include "data/FileNames.h"
+#include "data/NumberRules.h"
+
+namespace quendara {
+
+namespace fs = std::filesystem;
+
+ReservesWeek reservesWeek(const WeekContext& ctx) {
+    const CareerState& st = ctx.state;
+    ReservesWeek w;
+    setSeasonWeek(w, st);
+    w.finalsTeams = st.finalsTeams;
+    w.simRestOfWeek = st.simRestOfWeek;
+    w.clubCount = static_cast<int>(st.teamNames.size());
+    return w;
+}
+
+TeamManagementWeek teamManagementWeek(const WeekContext& ctx) {
+    const CareerState& st = ctx.state;
+    TeamManagementWeek w;
+    setSeasonWeek(w, st);
+    w.seasonLength = st.seasonLength;
+    w.teamNames = st.teamNames;
+    w.crazySim = st.crazySim;
+    return w;
+}
+
+std::map<int, int> playerMoodCheck(const WeekContext& ctx) {
+    const CareerState& st = ctx.state;
+    std::map<int, int> moods;
+    Database stats(weekCommitDb(st.careerRoot), OpenMode::ReadOnly);
+    Database data(pathNoCase(st.careerFolder / kDataFolder, kSeasonDataDb), OpenMode::ReadOnly);
+    const std::vector<std::string> ladder = ladderOrder(data);
+    std::string club;
+    std::optional<TeamListFile> list;
+    RecordSet rows = stats.query("SELECT team, Name FROM Ratings ORDER BY team, rowid");
+    for (; !rows.eof(); rows.moveNext()) {
+        if (rows.getText("team") != club || !list) {
+            club = rows.getText("team");
+            std::error_code ec;
+            list = fs::exists(teamListPath(st.rosterPath, club), ec) ? readTeamList(st.rosterPath, club) : newTeamList();
+        }
+        const PlayerRecord p = getPlayerFromList(*list, rows.getText("Name"));
+        if (p.name.empty() || p.mood == kMoodWaiting) continue;
+        int position = static_cast<int>(ladder.size()) + 1;
+        for (std::size_t i = 0; i < ladder.size(); ++i) {
+            if (ladder[i] == club) position = static_cast<int>(i) + 1;
+        }
+        ++moods[calcMood(p.contract, p.pendingContract, cint(p.overall * 10.0), position, st.seasonPhase,
+                         st.currentRound, st.seasonLength)];
+    }
+    return moods;
+}
+
+void addWeekManagementTasks(WeekTaskTable& plugins, ClubDevelopmentFor develop) {
+    plugins.jobs[Job::UpdateTeamManagement] = [develop](WeekContext& ctx) {
+        TeamManagementOptions options;
+        if (develop) options.develop = develop(ctx);
+        options.progress = [&ctx](int percent) { ctx.observer.status("Generating Next Week", percent); };
+        updateTeamManagement(teamManagementWeek(ctx), ctx.random, options);
+    };
+    plugins.tasks[Task::Reserves].computer = [](WeekContext& ctx) {
+        ReservesOptions options;
+        options.progress = [&ctx](int percent) { ctx.observer.status("Simulating Reserve Games", percent); };
+        playReserves(reservesWeek(ctx), ctx.random, options);
+    };
+    plugins.developer["Command2"] = [](WeekContext& ctx) {
+        const std::map<int, int> moods = playerMoodCheck(ctx);
+        std::string text;
+        for (const auto& [mood, count] : moods) {
+            text += std::string(moodText(mood)) + ": " + std::to_string(count) + "\n";
+        }
+        ctx.observer.message("Player Mood", text.empty() ? "No listed players." : text);
+    };
+    // The re-sign order of one club, the one the developer tries things on.
+    plugins.developer["Command15"] = [](WeekContext& ctx) {
+        storeResignPriority(ctx.state.careerFolder, ctx.state.rosterPath, "Blues", ctx.settings.rookieListFactor);
+    };
+}
+
+}  // namespace quendara

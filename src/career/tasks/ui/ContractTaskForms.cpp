@@ -1,0 +1,55 @@
+#include "career/tasks/ui/ContractTaskForms.h"
+
+#include <QApplication>
+
+#include "career/tasks/ContractTasks.h"
+#include "career/records/CareerClubRecords.h"
+#include "data/SettingsRecord.h"
+#include "data/UserClub.h"
+#include "market/ContractRollOver.h"
+#include "market/ui/ContractForms.h"
+
+namespace quendara {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+ContractGroupStore clubGroups(const fs::path& lists, const std::string& club) {
+    const fs::path file = clubRecordPath(lists, club);
+    ContractGroupStore store;
+    store.load = [file] {
+        const ClubRecord r = readClubRecord(file);
+        ContractGroups g;
+        if (r.contractGroupNames) g.names = *r.contractGroupNames;
+        if (r.contractGroupQueries) g.queries = *r.contractGroupQueries;
+        return g;
+    };
+    // The training groups and the rest of the record stay as they are.
+    store.save = [file](const ContractGroups& g) {
+        ClubRecord r = readClubRecord(file);
+        r.contractGroupNames = g.names;
+        r.contractGroupQueries = g.queries;
+        writeClubRecord(file, r);
+    };
+    return store;
+}
+
+}  // namespace
+
+WeekTaskTable withContractsForm(WeekTaskTable plugins, PlayerScreen playerScreen) {
+    plugins.tasks[Task::PlayerContracts].user = [playerScreen](WeekContext& context) {
+        const CareerState& s = context.state;
+        if (!hasUserClub(s.controlledTeam)) return true;
+        static QtTradeDialogs dialogs;
+        context.observer.hideStatus();
+        ContractsForm form(contractWeek(context), s.weekDate, s.weekEvent == kLastSigningWeek && !s.crazySim,
+                           clubGroups(s.rosterPath, s.controlledTeam), dialogs, QApplication::activeWindow());
+        form.setPlayerScreen(playerScreen);
+        form.exec();
+        return true;
+    };
+    return plugins;
+}
+
+}  // namespace quendara

@@ -1,0 +1,11 @@
+#pragma once
+
+#include "career/week/WeekTaskTable.h"
+#include "data/ui/PlayerScreen.h"
+
+namespace quendara {
+
+// The user's half of "Player Contracts": the contracts form, shown modally.
+WeekTaskTable withContractsForm(WeekTaskTable plugins, PlayerScreen playerScreen = {});
+
+}  // namespace quendara

@@ -1,0 +1,48 @@
+#include "career/tasks/ui/DraftTaskForms.h"
+
+#include <QApplication>
+#include <QMessageBox>
+
+#include "career/tasks/DraftTasks.h"
+#include "data/ui/TextConv.h"
+#include "market/ui/DraftForm.h"
+
+namespace quendara {
+
+namespace {
+
+UserForm draftForm(DraftKind kind, const PlayerScreen& playerScreen) {
+    return [kind, playerScreen](WeekContext& context) {
+        try {
+            const DraftSetup setup = draftSetup(context, kind, false);
+            if (finishStoredDraft(setup)) return true;
+            if (setup.userClub.empty()) {
+                // No club of his own: the computer drafts for every club.
+                runDraftFor(setup, context.random);
+                return true;
+            }
+            DraftForm form(setup, context.random, [](const Draft& d) {
+                storeDraft(d);
+                return true;
+            }, {}, QApplication::activeWindow());
+            form.setPlayerScreen(playerScreen);
+            context.observer.hideStatus();
+            form.exec();
+            return form.stored();
+        } catch (const std::exception& e) {
+            QMessageBox::information(QApplication::activeWindow(), draftTitle(kind), toQString(e.what()));
+            return false;
+        }
+    };
+}
+
+}  // namespace
+
+WeekTaskTable withDraftForms(WeekTaskTable plugins, PlayerScreen playerScreen) {
+    plugins.tasks[Task::NationalDraft].user = draftForm(DraftKind::National, playerScreen);
+    plugins.tasks[Task::PreseasonDraft].user = draftForm(DraftKind::Preseason, playerScreen);
+    plugins.tasks[Task::RookieDraft].user = draftForm(DraftKind::Rookie, playerScreen);
+    return plugins;
+}
+
+}  // namespace quendara

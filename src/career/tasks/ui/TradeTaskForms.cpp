@@ -1,0 +1,29 @@
+#include "career/tasks/ui/TradeTaskForms.h"
+
+#include <QApplication>
+
+#include "career/tasks/TradeTasks.h"
+#include "market/ui/TradeForm.h"
+
+namespace quendara {
+
+WeekTaskTable withTradeForm(WeekTaskTable plugins, PlayerScreen playerScreen) {
+    plugins.tasks[Task::TradeWeek].user = [playerScreen](WeekContext& context) {
+        if (finishStoredTradeWeek(context)) return true;
+        static QtTradeDialogs dialogs;
+        bool stored = false;
+        {
+            TradeForm form(tradeWeekSetup(context), context.random, context.state.weekDate, dialogs,
+                           [&context](const std::string& text, int percent) { context.observer.status(text, percent); },
+                           QApplication::activeWindow());
+            form.setPlayerScreen(playerScreen);
+            context.observer.hideStatus();
+            form.exec();
+            stored = form.stored();
+        }
+        return stored;
+    };
+    return plugins;
+}
+
+}  // namespace quendara

@@ -1,0 +1,569 @@
+#include "career/week/CareerWeek.h"
+
+#include <algorithm>
+
+#include "career/start/CareerFilesCheck.h"
+#include "career/records/SeasonRecord.h"
+#include "data/CareerPaths.h"
+#include "career/start/CareerFilesCheck.h"
+#include "career/records/SeasonRecord.h"
+#include "data/Database.h"
+#include "data/FileNames.h"
+#include "data/SettingsRecord.h"
+#include "career/records/CareerClubRecords.h"
+#include "career/round/FullTime.h"
+#include "career/week/WeekCommit.h"
+#include "market/Scouting.h"
+#include "market/ContractRollOver.h"
+#include "market/TradeStore.h"
+#include "development/TrainingWeek.h"
+#include "development/generation/RookieCrop.h"
+
+namespace quendara {
+
+namespace fs = std::filesystem;
+
+std::vector<std::string> roundTeams(const FixtureRound* round) {
+    if (round == nullptr) return {""};
+    const int n = round->slotCount();
+    std::vector<std::string> teams(static_cast<std::size_t>(2 * n + 1));
+    for (int i = 1; i <= n; ++i) {
+        const auto s = static_cast<std::size_t>(i);
+        if (round->homeTeams && s < round->homeTeams->size()) teams[s] = (*round->homeTeams)[s];
+        if (round->awayTeams && s < round->awayTeams->size()) teams[s + static_cast<std::size_t>(n)] = (*round->awayTeams)[s];
+    }
+    return teams;
+}
+
+namespace {
+
+// Home and away clubs of a round, match by match, empty slots left out.
+std::vector<std::string> clubsOf(const FixtureRound* round) {
+    std::vector<std::string> clubs;
+    if (round == nullptr) return clubs;
+    for (int i = 1; i <= round->slotCount(); ++i) {
+        const auto s = static_cast<std::size_t>(i);
+        for (const auto* side : {&round->homeTeams, &round->awayTeams}) {
+            if (*side && s < (*side)->size() && !(**side)[s].empty()) clubs.push_back((**side)[s]);
+        }
+    }
+    return clubs;
+}
+
+int lastRound(const DynamicList<FixtureRound>& rounds) {
+    return rounds ? static_cast<int>(rounds->size()) - 1 : 0;
+}
+
+}  // namespace
+
+std::vector<std::string> finalsTeams(const FixtureFile& fixture, int round) {
+    std::vector<std::string> teams{""};
+    for (int r = std::max(round, 2); r <= lastRound(fixture.finalsRounds); ++r) {
+        for (const std::string& club : clubsOf(findRound(fixture.finalsRounds, r))) teams.push_back(club);
+    }
+    // The qualifying-final winners (matches 3 and 4 of the first finals
+    // week) sit out the semi-finals; the losers are drawn into them.
+    if (round == 3) {
+        const std::vector<std::string> semis = clubsOf(findRound(fixture.finalsRounds, 3));
+        if (const FixtureRound* first = findRound(fixture.finalsRounds, 2)) {
+            for (int slot = 3; slot <= std::min(4, first->slotCount()); ++slot) {
+                const auto s = static_cast<std::size_t>(slot);
+                for (const std::string& club : {(*first->homeTeams)[s], (*first->awayTeams)[s]}) {
+                    if (!club.empty() && std::find(semis.begin(), semis.end(), club) == semis.end())
+                        teams.push_back(club);
+                }
+            }
+        }
+    }
+    return teams;
+}
+
+int teamPosition(const std::vector<std::string>& weekTeams, const std::string& club) {
+    for (std::size_t i = 1; i < weekTeams.size(); ++i) {
+        if (weekTeams[i] == club) return static_cast<int>(i);
+    }
+    return 0;
+}
+
+CareerWeek::CareerWeek(CareerState& state, fs::path gameRoot, Settings& settings, Random& random,
+                       WeekObserver& observer, WeekTaskTable plugins)
+    : state_(state),
+      gameRoot_(std::move(gameRoot)),
+      settings_(settings),
+      random_(random),
+      observer_(observer),
+      plugins_(std::move(plugins)) {}
+
+WeekContext CareerWeek::context() { return WeekContext{state_, gameRoot_, settings_, random_, observer_}; }
+
+SeasonRecord CareerWeek::readRecord() const { return readSeasonRecord(seasonRecordPath(state_.careerRoot)); }
+
+std::string CareerWeek::open() {
+    const DatabaseReuse reuse;
+    const CareerPaths paths(gameRoot_ / kSeasonFolder / pathFromName(state_.careerName));
+    const fs::path& root = paths.root();
+    const fs::path recordFile = paths.seasonRecordFile();
+    SeasonRecord record;
+    FixtureFile fixture;
+    const fs::path current = paths.current();
+    const fs::path fixtureFile = paths.fixtureFile();
+    try {
+        record = readSeasonRecord(recordFile);
+    } catch (const GameError& e) {
+        throw CareerLoadError(std::string("The season record could not be read: ") + e.what());
+    }
+    if (auto problem = checkSeasonRecordFields(record, recordFile)) throw CareerLoadError(*problem);
+    if (auto problem = checkCareerDatabases(root)) throw CareerLoadError(*problem);
+    // Nothing plays with a damaged settings file; a missing one leaves the
+    // settings in memory, as before.
+    const std::string settingsName = record.settingsName.empty() ? "original" : record.settingsName;
+    const SettingsLoad load = loadSettings(gameRoot_, settingsName, settings_);
+    if (load.status == SettingsLoad::Damaged) {
+        throw CareerLoadError("The career's settings cannot be used: " + load.message +
+                              " Mend or restore it in the Settings Editor before playing on.");
+    }
+    try {
+        fixture = readFixtureFile(fixtureFile);
+    } catch (const GameError& e) {
+        throw CareerLoadError(std::string("The fixture could not be read: ") + e.what());
+    }
+    for (int r = 1; r <= record.seasonLength; ++r) {
+        if (findRound(fixture.seasonRounds, r) == nullptr) {
+            throw CareerLoadError("The fixture " + fixtureFile.string() + " is damaged: it has no season round " +
+                                  std::to_string(r) + ".");
+        }
+    }
+
+    // A match whose results committed before the program stopped gets its
+    // record files now; the season record then counts it.
+    try {
+        if (finishPendingFullTime(root)) record = readSeasonRecord(recordFile);
+        // So do the roster and club files of a committed reserves round or
+        // team management.
+        finishWeekFiles(root);
+    } catch (const GameError& e) {
+        throw CareerLoadError(std::string("The last match's results could not be finished: ") + e.what());
+    }
+    // Likewise a club's training or countdown that committed.
+    try {
+        finishPendingTraining(paths.seasonDataDb(), paths.rosters());
+    } catch (const GameError& e) {
+        throw CareerLoadError(std::string("The last training could not be finished: ") + e.what());
+    }
+    // And a trade week that was stored, or a contract roll-over.
+    try {
+        finishPendingTrades(root);
+        finishPendingRollOver(current);
+    } catch (const GameError& e) {
+        throw CareerLoadError(std::string("The last trade week could not be finished: ") + e.what());
+    }
+    // And a developer's rookie crop whose rows committed.
+    try {
+        finishPendingRookieCrop(current / kListsFolder, pathNoCase(current / kDataFolder, kSeasonStatsDb));
+    } catch (const GameError& e) {
+        throw CareerLoadError(std::string("The last rookie crop could not be finished: ") + e.what());
+    }
+    // And the club records of a scouting week that committed.
+    try {
+        ScoutingWeek scouting;
+        scouting.rosterPath = paths.rosters();
+        scouting.seasonDataDb = paths.seasonDataDb();
+        finishPendingScouting(scouting);
+    } catch (const GameError& e) {
+        throw CareerLoadError(std::string("The last scouting week could not be finished: ") + e.what());
+    }
+
+    state_.careerRoot = root;
+    state_.careerFolder = current;
+    state_.rosterPath = paths.rosters();
+    // A week whose jobs or year end stopped part way may hold rosters those
+    // jobs have yet to finish: they are checked once the jobs have run.
+    const bool jobsPending = record.reservedInteger != 0;
+    if (!jobsPending) {
+        if (auto problem = checkCareerRosters(root, record)) throw CareerLoadError(*problem);
+    }
+    copyWeek(record);
+    // A year end stopped part way is finished before anything is offered.
+    if (record.weekIndex == kCalendarWeeks && record.reservedInteger < 0 && plugins_.yearEnd) {
+        WeekContext ctx = context();
+        plugins_.yearEnd(ctx);
+        copyWeek(readRecord());
+    }
+    // A job that fails again leaves the week pending: the portal opens, says
+    // so, and offers the jobs before any task.
+    openError_.clear();
+    try {
+        runPendingJobs();
+    } catch (const GameError& e) {
+        openError_ = e.what();
+    }
+    if (jobsPending && openError_.empty()) {
+        if (auto problem = checkCareerRosters(root, readRecord())) throw CareerLoadError(*problem);
+    }
+    startWeek();
+    const std::vector<Task> tasks = weekTasks(week());
+    if (!isChristmasWeek(week()) && state_.taskStep >= static_cast<int>(tasks.size())) {
+        observer_.message("Quendara Career Portal",
+                          "The season record " + recordFile.string() + " holds task step " +
+                              std::to_string(state_.taskStep) + ", past the " + std::to_string(tasks.size()) +
+                              " tasks of this week. The week's last task is offered.");
+    }
+    return load.status == SettingsLoad::Loaded ? std::string() : load.message;
+}
+
+std::string CareerWeek::pendingText() const {
+    if (pendingJob_ <= 0) return {};
+    const std::vector<Job> jobs = weekJobs(week());
+    const auto i = static_cast<std::size_t>(pendingJob_ - 1);
+    const std::string name = i < jobs.size() ? std::string(jobName(jobs[i])) : std::string("the week's jobs");
+    return "The jobs of this week have not all run: " + name +
+           (i + 1 < jobs.size() ? " and the jobs after it wait" : " waits") +
+           ". They run again before any task of the week.";
+}
+
+void CareerWeek::runPendingJobsAgain() {
+    runPendingJobs();
+    startWeek();
+}
+
+void CareerWeek::copyWeek(const SeasonRecord& r) {
+    const auto w = static_cast<std::size_t>(r.weekIndex);
+    state_.weekIndex = r.weekIndex;
+    state_.taskStep = r.taskStep;
+    state_.seasonYear = r.year;
+    state_.seasonNumber = r.seasonNumber;
+    state_.currentRound = r.calendar.weekRounds[w];
+    state_.weekEvent = r.calendar.weekEvents[w];
+    state_.weekDate = r.calendar.weekDates[w];
+    state_.seasonPhase = r.calendar.weekPhases[w];
+    state_.matchNumber = r.matchesPlayed;
+    state_.controlledTeam = r.controlledTeam;
+    state_.quarterLength = r.quarterLength;
+    state_.seasonLength = r.seasonLength;
+    state_.userName = r.userName;
+    state_.teamCount = r.teamCount;
+    state_.settingsName = r.settingsName;
+    pendingJob_ = r.reservedInteger > 0 ? r.reservedInteger : 0;
+    state_.teamNames.clear();
+    if (r.teamNames) {
+        // The last entry stays empty, whatever the file holds there.
+        state_.teamNames.assign(r.teamNames->begin(), r.teamNames->end());
+        state_.teamNames.back().clear();
+        state_.teamNames.front().clear();
+    }
+}
+
+void CareerWeek::startWeek() {
+    copyWeek(readRecord());
+    const fs::path fixtureFile = CareerPaths(state_.careerRoot).fixtureFile();
+    if (state_.seasonPhase == SeasonPhase::Break || state_.seasonPhase == SeasonPhase::Off) return;
+    const FixtureFile fixture = readFixtureFile(fixtureFile);
+    const int round = state_.currentRound;
+    switch (state_.seasonPhase) {
+        case SeasonPhase::Pre:
+            state_.weekTeams = round >= 5 ? std::vector<std::string>{""}
+                                          : roundTeams(findRound(fixture.preseasonRounds, round));
+            break;
+        case SeasonPhase::Season: state_.weekTeams = roundTeams(findRound(fixture.seasonRounds, round)); break;
+        case SeasonPhase::Finals:
+            state_.weekTeams = round == 1 ? std::vector<std::string>{""}
+                                          : roundTeams(findRound(fixture.finalsRounds, round));
+            state_.finalsTeams = finalsTeams(fixture, round);
+            break;
+        default: break;
+    }
+}
+
+WeekKind CareerWeek::week() const { return WeekKind{state_.seasonPhase, state_.weekEvent, state_.currentRound}; }
+
+bool CareerWeek::available(Task task) const {
+    const WeekKind w = week();
+    switch (task) {
+        case Task::Advance: return state_.weekIndex < kCalendarWeeks || static_cast<bool>(plugins_.yearEnd);
+        case Task::PlayWeeksGames:
+            if (w.phase == SeasonPhase::Finals && w.round == 1) return true;
+            break;
+        default: break;
+    }
+    return plugins_.hasTask(task);
+}
+
+int CareerWeek::currentStep() const {
+    const WeekKind w = week();
+    const std::vector<Task> tasks = weekTasks(w);
+    int step = state_.taskStep;
+    if (isChristmasWeek(w)) return step;
+    if (!tasks.empty()) step = std::min(step, static_cast<int>(tasks.size()) - 1);
+    while (step >= 0 && step < static_cast<int>(tasks.size()) - 1 &&
+           !available(tasks[static_cast<std::size_t>(step)])) {
+        ++step;
+    }
+    return step;
+}
+
+std::optional<Task> CareerWeek::offeredTask() const {
+    if (jobsPending()) return std::nullopt;
+    const std::optional<Task> task = quendara::offeredTask(week(), currentStep());
+    if (task && !available(*task)) return std::nullopt;
+    return task;
+}
+
+
+void CareerWeek::writeStep(int step) {
+    const fs::path file = seasonRecordPath(state_.careerRoot);
+    SeasonRecord record = readSeasonRecord(file);
+    record.taskStep = static_cast<std::int16_t>(step);
+    writeSeasonRecord(file, record);
+    state_.taskStep = step;
+}
+
+void CareerWeek::inform(std::string_view title, std::string_view text) {
+    if (!state_.crazySim) observer_.message(title, text);
+}
+
+void CareerWeek::runPendingJobs() {
+    const fs::path file = seasonRecordPath(state_.careerRoot);
+    SeasonRecord record = readSeasonRecord(file);
+    if (record.reservedInteger <= 0) return;
+    copyWeek(record);
+    startWeek();
+    const std::vector<Job> jobs = weekJobs(week());
+    for (int i = record.reservedInteger - 1; i < static_cast<int>(jobs.size()); ++i) {
+        const Job job = jobs[static_cast<std::size_t>(i)];
+        pendingJob_ = i + 1;
+        runJob(job);
+        // The draws change this week's clubs.
+        if (job == Job::FinalsDraw || job == Job::PreseasonDraw) startWeek();
+        record = readSeasonRecord(file);
+        record.reservedInteger = static_cast<std::int16_t>(i + 2);
+        writeSeasonRecord(file, record);
+    }
+    record = readSeasonRecord(file);
+    record.reservedInteger = 0;
+    writeSeasonRecord(file, record);
+    pendingJob_ = 0;
+}
+
+void CareerWeek::runJob(Job job) {
+    const DatabaseReuse reuse;
+    WeekContext ctx = context();
+    switch (job) {
+        case Job::ResetSwitches:
+            state_.simRestOfWeek = state_.crazySim;
+            state_.simEntirePhase = state_.crazySim;
+            return;
+        case Job::CountCrazySeason:
+            if (state_.crazySim && ++state_.crazySimSeasons > 29) {
+                state_.crazySim = false;
+                state_.simEntirePhase = false;
+                state_.simRestOfWeek = false;
+            }
+            return;
+        case Job::InjuryWeek: observer_.status("Deducting Injuries for week", 0); break;
+        case Job::ProcessNewLists: observer_.status("Processing Finalised Lists", 0); break;
+        case Job::CalcCoach: observer_.status("Tabulating Coach Score", 10); break;
+        case Job::SeasonAwards: observer_.status("Judging End of Season Awards", 10); break;
+        case Job::GenerateRooks: observer_.status("Generating Next Week", 10); break;
+        default: break;
+    }
+    plugins_.runJob(job, ctx);
+}
+
+void CareerWeek::generateWeek() {
+    observer_.status("Generating Next Week", 0);
+    int next = state_.weekIndex + 1;
+    if (next > kCalendarWeeks) {
+        if (!plugins_.yearEnd) throw GameError("The end of the year is not in the game yet.");
+        WeekContext ctx = context();
+        plugins_.yearEnd(ctx);
+        next = 1;
+    }
+    const fs::path file = seasonRecordPath(state_.careerRoot);
+    SeasonRecord record = readSeasonRecord(file);
+    record.weekIndex = static_cast<std::int16_t>(next);
+    record.taskStep = 0;
+    record.matchesPlayed = 0;
+    record.reservedInteger = 1;  // the new week's jobs are pending
+    writeSeasonRecord(file, record);
+    copyWeek(record);
+    runPendingJobs();
+    startWeek();
+    observer_.status("Generating Next Week", 100);
+    observer_.hideStatus();
+}
+
+namespace {
+
+std::string_view computerMessage(Task task) {
+    switch (task) {
+        case Task::Training: return "Simulating CPU Training";
+        case Task::PlayerContracts: return "Simulating CPU Contracts";
+        case Task::SelectLeadership: return "Simulating CPU Leadership";
+        case Task::SelectLineup: return "Simulating CPU Lineups";
+        case Task::Reserves: return "Simulating Reserve Games";
+        case Task::ScoutPlayers: return "Simulating CPU Scouting";
+        default: return "";
+    }
+}
+
+}  // namespace
+
+bool CareerWeek::userFormShown(Task task) const {
+    const bool sim = state_.simRestOfWeek;
+    const bool eitherSim = sim || state_.crazySim;
+    switch (task) {
+        case Task::Training:
+            if (state_.seasonPhase == SeasonPhase::Season) return !eitherSim;
+            if (state_.seasonPhase == SeasonPhase::Finals)
+                return !sim && teamPosition(state_.finalsTeams, state_.controlledTeam) > 0;
+            return !sim;
+        case Task::PlayerContracts: return state_.seasonPhase == SeasonPhase::Break ? !eitherSim : !sim;
+        case Task::SelectLeadership: return !eitherSim;
+        case Task::SelectLineup: {
+            if (sim) return false;
+            const int at = teamPosition(state_.weekTeams, state_.controlledTeam);
+            return state_.seasonPhase == SeasonPhase::Season ? playsThisWeek(at, state_.weekEvent) : at > 0;
+        }
+        default: return !sim;
+    }
+}
+
+void CareerWeek::runTask(Task task) {
+    // Nothing of the week runs before its jobs have.
+    if (!available(task) || jobsPending()) return;
+    const DatabaseReuse reuse;
+    WeekContext ctx = context();
+    const auto found = plugins_.tasks.find(task);
+    const TaskHalves none;
+    const TaskHalves& plug = found == plugins_.tasks.end() ? none : found->second;
+    if (task == Task::Awards) {
+        if (plug.user) plug.user(ctx);
+        return;
+    }
+    if (task == Task::Advance) {
+        state_.simRestOfWeek = state_.simEntirePhase;
+        generateWeek();
+        return;
+    }
+    const int step = currentStep();
+    bool counts = true;
+    switch (task) {
+        case Task::PlayWeeksGames:
+            if (state_.seasonPhase == SeasonPhase::Finals && state_.currentRound == 1) {
+                if (!state_.simRestOfWeek) inform("Season break", "No games in week before the finals");
+            } else if (plug.user) {
+                counts = plug.user(ctx);
+            } else {
+                plug.computer(ctx);
+            }
+            break;
+        case Task::TradeWeek:
+        case Task::NationalDraft:
+        case Task::PreseasonDraft:
+        case Task::RookieDraft:
+            // Only crazy sim runs these for the user; otherwise they wait
+            // for him, even in a simulation.
+            if (state_.crazySim || !plug.user) {
+                if (plug.computer) plug.computer(ctx);
+            } else {
+                counts = plug.user(ctx);
+            }
+            break;
+        default: {
+            const bool computerTurn = task != Task::SelectLeadership || state_.weekEvent == kStartOfBreak;
+            if (plug.computer && computerTurn) {
+                observer_.status(computerMessage(task), 0);
+                plug.computer(ctx);
+                observer_.status(computerMessage(task), 100);
+                observer_.hideStatus();
+            }
+            if (userFormShown(task)) {
+                if (plug.user) counts = plug.user(ctx);
+            } else if (!state_.simRestOfWeek) {
+                if (task == Task::SelectLineup) {
+                    inform("Select Lineup", state_.seasonPhase == SeasonPhase::Season ? "You are not playing this week"
+                                                                                    : "You are not playing this round");
+                } else if (task == Task::Training && state_.seasonPhase == SeasonPhase::Finals) {
+                    inform("Training", "You are not part of the finals so do not train");
+                }
+            }
+            break;
+        }
+    }
+    if (!counts) return;
+    if (task == Task::PlayerContracts && state_.seasonPhase == SeasonPhase::Off &&
+        state_.weekEvent == kLastSigningWeek && plugins_.contractRollOver) {
+        // The step is counted only once the roll-over and the new re-sign
+        // orders are on disk, so a kill in between redoes the lot.
+        observer_.status("Rolling over contracts for new season", 50);
+        plugins_.contractRollOver(ctx);
+        for (std::size_t i = 1; i + 1 < state_.teamNames.size(); ++i) {
+            if (!state_.teamNames[i].empty())
+                storeResignPriority(state_.careerFolder, state_.rosterPath, state_.teamNames[i],
+                                    settings_.rookieListFactor);
+        }
+        observer_.status("Rolling over contracts for new season", 100);
+        observer_.hideStatus();
+    }
+    writeStep(step + 1);
+}
+
+void CareerWeek::runDeveloper(const std::string& button) {
+    const auto it = plugins_.developer.find(button);
+    if (it == plugins_.developer.end() || !it->second) return;
+    WeekContext ctx = context();
+    it->second(ctx);
+}
+
+void CareerWeek::simulateRestOfWeek() { state_.simRestOfWeek = true; }
+
+void CareerWeek::simulateEntirePhase() {
+    state_.simRestOfWeek = true;
+    state_.simEntirePhase = true;
+}
+
+void CareerWeek::setCrazySim(bool on) {
+    state_.crazySim = on;
+    if (on) state_.crazySimSeasons = 0;
+}
+
+void CareerWeek::stop() {
+    simReuse_.reset();
+    state_.simRestOfWeek = false;
+    state_.simEntirePhase = false;
+}
+
+bool CareerWeek::turn() {
+    if (!simReuse_) simReuse_ = std::make_shared<DatabaseReuse>();
+    const bool going = press();
+    if (!going) simReuse_.reset();
+    return going;
+}
+
+bool CareerWeek::press() {
+    if (!state_.simRestOfWeek) return false;
+    const WeekKind w = week();
+    std::optional<Task> task;
+    if (isChristmasWeek(w)) {
+        // The training the week keeps is pressed first; Advance waits for
+        // the user unless crazy sim runs.
+        if (state_.taskStep == 0 && available(Task::Training)) {
+            task = Task::Training;
+        } else if (state_.crazySim && available(Task::Advance)) {
+            task = Task::Advance;
+        } else {
+            return false;
+        }
+    } else {
+        task = offeredTask();
+    }
+    if (!task) return false;
+    const int stepBefore = state_.taskStep;
+    const int weekBefore = state_.weekIndex;
+    runTask(*task);
+    // A task the user left unfinished would be pressed for ever.
+    if (state_.taskStep == stepBefore && state_.weekIndex == weekBefore) return false;
+    return state_.simRestOfWeek;
+}
+
+}  // namespace quendara

@@ -1,0 +1,132 @@
+#pragma once
+
+// The career portal's logic with no window: opening a career, moving it on
+// week by week with the week's jobs, running the week's tasks with the
+// step counter, and the driver that presses tasks for a simulation one at
+// a time.
+//
+// Every task and job commits its writes before the next begins, and the
+// season record says how far the week has come: the step of the tasks, and
+// in `reservedInteger` the new week's jobs still to run (0 none pending,
+// k > 0 pending with k - 1 done). A career killed at any point reopens and
+// finishes what was pending, or offers the same task again.
+
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "career/fixture/FixtureFile.h"
+#include "career/week/WeekTaskTable.h"
+#include "data/GameError.h"
+
+namespace quendara {
+
+struct SeasonRecord;
+class DatabaseReuse;
+
+// A season record or fixture that is missing or damaged; names the file.
+class CareerLoadError : public GameError {
+public:
+    using GameError::GameError;
+};
+
+// The clubs of a fixture round: 1..n home, n+1..2n away, index 0 unused.
+std::vector<std::string> roundTeams(const FixtureRound* round);
+
+// Every club still in the finals in finals week `round` (1-based list,
+// index 0 unused): the clubs of this week and the weeks to come, and in the
+// semi-final week the qualifying-final winners, who rest.
+std::vector<std::string> finalsTeams(const FixtureFile& fixture, int round);
+
+// The first place (1-based) of a club in the round's list; 0 when absent.
+int teamPosition(const std::vector<std::string>& weekTeams, const std::string& club);
+
+class CareerWeek {
+public:
+    CareerWeek(CareerState& state, std::filesystem::path gameRoot, Settings& settings, Random& random,
+               WeekObserver& observer, WeekTaskTable plugins = coreTasks());
+
+    // Opens the career state.careerName: checks its season record and
+    // fixture (CareerLoadError, nothing written), finishes the jobs of the
+    // week still pending and copies the week into the state. Returns the
+    // settings loader's message when the settings could not be read.
+    std::string open();
+
+    // The week of the season record into the state, and the round's clubs.
+    void startWeek();
+
+    WeekKind week() const;
+    const WeekTaskTable& plugins() const { return plugins_; }
+    WeekTaskTable& plugins() { return plugins_; }
+
+    // The step the user is at: the stored step, passing over the tasks not
+    // in the game yet. A stored step past the week's tasks (a damaged
+    // record) counts as the last task.
+    int currentStep() const;
+
+    // Jobs of the new week that have not all run (one failed): no task is
+    // offered until they have. The text says which job waits.
+    bool jobsPending() const { return pendingJob_ > 0; }
+    std::string pendingText() const;
+    // Runs the pending jobs again, from the one that failed, then the week.
+    void runPendingJobsAgain();
+    // What went wrong when open() ran the pending jobs; empty when they ran.
+    const std::string& openError() const { return openError_; }
+    // The task offered at that step, when there is one the user can do.
+    std::optional<Task> offeredTask() const;
+    bool available(Task task) const;
+
+    // One task handler: the computer clubs' routine, the user's form unless
+    // a simulation leaves it out, then the step counted. Advance moves on
+    // to the next week.
+    void runTask(Task task);
+
+    // Moves on one calendar week (the year end after week 52) and runs the
+    // new week's jobs.
+    void generateWeek();
+
+    // Starting and stopping a simulation. Ticking crazy sim restarts its
+    // season count.
+    void simulateRestOfWeek();
+    void simulateEntirePhase();
+    void setCrazySim(bool on);
+    void stop();
+    bool running() const { return state_.simRestOfWeek; }
+
+    // A developer button of the portal; the step stays as it is.
+    void runDeveloper(const std::string& button);
+
+    // One press of a running simulation. False when nothing runs or it has
+    // to wait for the user (a Christmas week, a task left unfinished).
+    bool turn();
+
+private:
+    bool press();
+    WeekContext context();
+    SeasonRecord readRecord() const;
+    void writeStep(int step);
+    void runPendingJobs();
+    void runJob(Job job);
+    void countSteps(int step);
+    bool userFormShown(Task task) const;
+    void inform(std::string_view title, std::string_view text);
+    void copyWeek(const SeasonRecord& record);
+
+    CareerState& state_;
+    std::filesystem::path gameRoot_;
+    Settings& settings_;
+    Random& random_;
+    WeekObserver& observer_;
+    WeekTaskTable plugins_;
+    // Held from one press of a simulation to the next: the databases'
+    // connections stay open between the tasks it runs.
+    std::shared_ptr<DatabaseReuse> simReuse_;
+    // The stored count of the new week's jobs: 0 none pending, k > 0 the
+    // k-th job (1-based) and those after it still to run.
+    int pendingJob_ = 0;
+    std::string openError_;
+};
+
+}  // namespace quendara

@@ -1,0 +1,59 @@
+#include "career/week/WeekCommit.h"
+
+#include "data/Database.h"
+#include "data/FileNames.h"
+#include "data/PendingFiles.h"
+
+namespace quendara {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr std::string_view kFilesTable = "WeekFiles";
+constexpr std::string_view kStepsTable = "WeekSteps";
+
+void ensureTables(Database& db) {
+    db.exec("CREATE TABLE IF NOT EXISTS " + quoteIdentifier(kFilesTable) +
+            " (Seq INTEGER, Path TEXT, Bytes BLOB)");
+    db.exec("CREATE TABLE IF NOT EXISTS " + quoteIdentifier(kStepsTable) +
+            " (Year INTEGER, Week INTEGER, Step TEXT COLLATE NOCASE)");
+}
+
+}  // namespace
+
+fs::path weekCommitDb(const fs::path& careerRoot) {
+    return pathNoCase(careerRoot / kCurrentFolder / kDataFolder, kSeasonStatsDb);
+}
+
+bool weekStepDone(Database& stats, const WeekStepKey& key) {
+    if (!stats.hasTable(kStepsTable)) return false;
+    return stats
+               .scalar("SELECT COUNT(*) FROM " + quoteIdentifier(kStepsTable) + " WHERE Year = ? AND Week = ? AND Step = ?",
+                       {key.year, key.week, key.step})
+               .toInt() > 0;
+}
+
+void markWeekStep(Database& stats, const WeekStepKey& key) {
+    ensureTables(stats);
+    stats.exec("DELETE FROM " + quoteIdentifier(kStepsTable) + " WHERE Year < ?", {key.year});
+    stats.exec("INSERT INTO " + quoteIdentifier(kStepsTable) + " (Year, Week, Step) VALUES (?, ?, ?)",
+               {key.year, key.week, key.step});
+}
+
+void listWeekFiles(Database& stats, const fs::path& careerRoot, const std::vector<FileToWrite>& files) {
+    ensureTables(stats);
+    listPendingFiles(stats, {kFilesTable}, careerRoot, files);
+}
+
+void writeWeekFiles(Database& stats, const fs::path& careerRoot) { writePendingFiles(stats, {kFilesTable}, careerRoot); }
+
+bool finishWeekFiles(const fs::path& careerRoot) {
+    const fs::path file = weekCommitDb(careerRoot);
+    std::error_code ec;
+    if (!fs::exists(file, ec)) return false;
+    Database db(file);
+    return writePendingFiles(db, {kFilesTable}, careerRoot);
+}
+
+}  // namespace quendara

@@ -1,0 +1,87 @@
+#pragma once
+
+// The table through which the season's jobs and the week's tasks reach the
+// code that does them. The portal's driver only looks things up here: a
+// later piece of the game fills its entries and the driver stays as it is.
+//
+// A task has two halves: `computer`, the computer clubs' routine (run with
+// no window), and `user`, the user's own form (filled in by the portal).
+// A task with neither is not in the game yet: it is shown disabled and the
+// week's step passes over it. A job without an entry is not called.
+
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <string>
+#include <string_view>
+
+#include "career/CareerState.h"
+#include "career/week/WeekTasks.h"
+
+namespace quendara {
+
+class Random;
+struct Settings;
+
+// What the portal shows while the week moves on; the driver runs with the
+// silent one when there is no window.
+class WeekObserver {
+public:
+    virtual ~WeekObserver() = default;
+    // The loading frame with its message and progress (0..100).
+    virtual void status(std::string_view, int) {}
+    virtual void hideStatus() {}
+    // An information box. Never called under crazy sim.
+    virtual void message(std::string_view, std::string_view) {}
+};
+
+struct WeekContext {
+    CareerState& state;
+    std::filesystem::path gameRoot;
+    Settings& settings;
+    Random& random;
+    WeekObserver& observer;
+
+    std::filesystem::path seasonRecordFile() const;
+    std::filesystem::path fixtureFile() const;
+    std::filesystem::path seasonDataDb() const;  // seasonData.mdb
+};
+
+using WeekCall = std::function<void(WeekContext&)>;
+// The user's form of a task; false when he left it unfinished (the step
+// then stays, and the task is offered again).
+using UserForm = std::function<bool(WeekContext&)>;
+
+struct TaskHalves {
+    WeekCall computer;
+    UserForm user;
+};
+
+struct WeekTaskTable {
+    std::map<Task, TaskHalves> tasks;
+    std::map<Job, WeekCall> jobs;
+    // Runs after the contracts task of the last signing week, before the
+    // re-sign orders are rebuilt and the step is counted.
+    WeekCall contractRollOver;
+    // Everything between week 52 and week 1: it must leave the season
+    // record of the new year at week 1. Until it is set, week 52 cannot be
+    // advanced.
+    WeekCall yearEnd;
+    // The portal's developer buttons by their name ("Command3"); a button
+    // without an entry stays disabled. None of them counts a step.
+    std::map<std::string, WeekCall> developer;
+
+    bool hasTask(Task task) const;
+    void runJob(Job job, WeekContext& context) const;
+};
+
+// What this part of the game does itself: the fixture draws, the injury
+// countdown of every club (the injury weeks, and "Training" until clubs
+// train), and the computer clubs' line-ups.
+WeekTaskTable coreTasks();
+
+// The injury countdown of every club of the career, the user's too: each
+// club's roster file and Injury rows change in one step, once a week.
+void countDownEveryClub(WeekContext& context);
+
+}  // namespace quendara

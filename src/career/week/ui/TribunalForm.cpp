@@ -1,0 +1,105 @@
+#include "career/week/ui/TribunalForm.h"
+
+#include <QCloseEvent>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QListWidget>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "data/ui/TextConv.h"
+
+namespace quendara {
+
+namespace {
+constexpr const char* kTitle = "Tribunal Headquarters";
+}
+
+TribunalForm::TribunalForm(TribunalHearing& hearing, QWidget* parent) : QDialog(parent), hearing_(hearing) {
+    setObjectName("Form16");
+    setWindowTitle(kTitle);
+    sink_ = [this](const QString& title, const QString& text) { QMessageBox::information(this, title, text); };
+
+    auto* heading = new QLabel("Charges up at the tribunal:", this);
+    heading->setObjectName("Label1");
+    auto* none = new QLabel("No reports this week...", this);
+    none->setObjectName("lblheading_0");
+    QFont big = none->font();
+    big.setPointSizeF(big.pointSizeF() * 1.4);
+    big.setBold(true);
+    none->setFont(big);
+    none->setAlignment(Qt::AlignCenter);
+    lstCharges_ = new QListWidget(this);
+    lstCharges_->setObjectName("lstCharges");
+    lstVerdicts_ = new QListWidget(this);
+    lstVerdicts_->setObjectName("lstVerdicts");
+    getVerdicts_ = new QPushButton("Get Verdicts", this);
+    getVerdicts_->setObjectName("Command1");
+    back_ = new QPushButton("Back", this);
+    back_->setObjectName("Command2");
+    connect(getVerdicts_, &QPushButton::clicked, this, [this] { getVerdicts(); });
+    connect(back_, &QPushButton::clicked, this, [this] { accept(); });
+
+    auto* lists = new QHBoxLayout;
+    lists->addWidget(lstCharges_);
+    lists->addWidget(lstVerdicts_);
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(getVerdicts_);
+    buttons->addStretch();
+    buttons->addWidget(back_);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(heading);
+    layout->addWidget(none);
+    layout->addLayout(lists, 1);
+    layout->addLayout(buttons);
+
+    for (const TribunalCharge& c : hearing_.charges()) lstCharges_->addItem(toQString(chargeLine(c)));
+    const bool charges = !hearing_.charges().empty() && !hearing_.heard();
+    heading->setVisible(charges);
+    none->setVisible(!charges);
+    lstCharges_->setVisible(charges);
+    lstVerdicts_->setVisible(charges);
+    getVerdicts_->setVisible(charges);
+    back_->setEnabled(!charges);
+    resize(charges ? 640 : 360, charges ? 360 : 160);
+}
+
+void TribunalForm::getVerdicts() {
+    if (!getVerdicts_->isEnabled()) return;
+    std::vector<Verdict> verdicts;
+    try {
+        verdicts = hearing_.hear();
+    } catch (const std::exception& e) {
+        // Nothing was stored; the form may close, and the week's jobs stop
+        // with the same message until the fault is mended.
+        sink_(kTitle, toQString(e.what()));
+        back_->setEnabled(true);
+        return;
+    }
+    for (const Verdict& v : verdicts) lstVerdicts_->addItem(toQString(v.line));
+    getVerdicts_->setEnabled(false);
+    back_->setEnabled(true);
+}
+
+bool TribunalForm::canClose() const { return back_->isEnabled(); }
+
+bool TribunalForm::refuseClose() {
+    if (canClose()) return false;
+    sink_(kTitle, "You have yet to process this weeks tribunal results!");
+    return true;
+}
+
+void TribunalForm::reject() {
+    if (!refuseClose()) QDialog::reject();
+}
+
+void TribunalForm::closeEvent(QCloseEvent* event) {
+    if (refuseClose()) {
+        event->ignore();
+        return;
+    }
+    QDialog::closeEvent(event);
+}
+
+}  // namespace quendara

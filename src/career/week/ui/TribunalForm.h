@@ -1,0 +1,44 @@
+#pragma once
+
+#include <QDialog>
+#include <functional>
+
+#include "career/week/Tribunal.h"
+
+class QLabel;
+class QListWidget;
+class QPushButton;
+
+namespace quendara {
+
+// "Tribunal Headquarters" (Form16): the round's charges; "Get Verdicts"
+// hears them all, and only then does "Back" close the form.
+class TribunalForm : public QDialog {
+    Q_OBJECT
+public:
+    explicit TribunalForm(TribunalHearing& hearing, QWidget* parent = nullptr);
+
+    using MessageSink = std::function<void(const QString& title, const QString& text)>;
+    void setMessageSink(MessageSink sink) { sink_ = std::move(sink); }
+
+    void getVerdicts();
+    // Nothing left to decide.
+    bool canClose() const;
+
+    void reject() override;
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    bool refuseClose();
+
+    TribunalHearing& hearing_;
+    MessageSink sink_;
+    QListWidget* lstCharges_ = nullptr;
+    QListWidget* lstVerdicts_ = nullptr;
+    QPushButton* getVerdicts_ = nullptr;
+    QPushButton* back_ = nullptr;
+};
+
+}  // namespace quendara

@@ -1,0 +1,196 @@
+#include "match/screen/ui/ScoreboardForms.h"
+
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPainter>
+#include <QListWidget>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "match/engine/MatchDisplay.h"
+
+namespace quendara {
+
+void addRefreshHideRow(QWidget* form, QBoxLayout* outer, const std::function<void()>& refresh) {
+    auto* buttons = new QHBoxLayout;
+    auto* refreshButton = new QPushButton("Refresh", form);
+    refreshButton->setObjectName("Command1");
+    auto* hideButton = new QPushButton("Hide", form);
+    hideButton->setObjectName("Command2");
+    buttons->addStretch();
+    buttons->addWidget(refreshButton);
+    buttons->addWidget(hideButton);
+    outer->addLayout(buttons);
+    QObject::connect(refreshButton, &QPushButton::clicked, form, refresh);
+    QObject::connect(hideButton, &QPushButton::clicked, form, &QWidget::hide);
+}
+
+namespace {
+
+QLabel* named(QWidget* parent, const QString& name, const QString& text = {}) {
+    auto* l = new QLabel(text, parent);
+    l->setObjectName(name);
+    return l;
+}
+
+}  // namespace
+
+AdvancedScoreboardForm::AdvancedScoreboardForm(const MatchState& state, QWidget* parent)
+    : QWidget(parent, Qt::Window), state_(state) {
+    setObjectName("Form39");
+    setWindowTitle("Advanced Scoreboard");
+    auto* outer = new QVBoxLayout(this);
+    const char* headings[4] = {"1st", "2nd", "3rd", "4th"};
+    // "OVERALL" then "By Quarter".
+    for (int block = 0; block < 2; ++block) {
+        auto* grid = new QGridLayout;
+        grid->addWidget(new QLabel(block == 0 ? "OVERALL" : "By Quarter", this), 0, 0);
+        for (int c = 0; c < 4; ++c) grid->addWidget(new QLabel(headings[c], this), 0, c + 1, Qt::AlignCenter);
+        if (block == 0) grid->addWidget(new QLabel("Total", this), 0, 5);
+        for (int t = 1; t <= 2; ++t) {
+            grid->addWidget(named(this, block == 0 ? QString("lblt%1Name").arg(t) : QString("lblt%1name2").arg(t)), t,
+                            0);
+            // One cell per quarter, "G.B (P)".
+            for (int c = 1; c <= 4; ++c) {
+                grid->addWidget(named(this, block == 0 ? QString("lblT%1Score%2").arg(t).arg(c)
+                                                       : QString("lblt%1score%2q").arg(t).arg(c)),
+                                t, c, Qt::AlignCenter);
+            }
+            if (block == 0) grid->addWidget(named(this, QString("lblT%1Total").arg(t)), t, 5);
+        }
+        outer->addLayout(grid);
+    }
+    auto* texts = new QGridLayout;
+    for (int t = 1; t <= 2; ++t) {
+        texts->addWidget(named(this, QString("lblt%1bestN").arg(t)), (t - 1) * 2, 0);
+        auto* best = named(this, QString("lblt%1best").arg(t));
+        best->setWordWrap(true);
+        texts->addWidget(best, (t - 1) * 2, 1);
+        texts->addWidget(named(this, QString("lblt%1goalsN").arg(t)), (t - 1) * 2 + 1, 0);
+        auto* goals = named(this, QString("lblt%1goals").arg(t));
+        goals->setWordWrap(true);
+        texts->addWidget(goals, (t - 1) * 2 + 1, 1);
+    }
+    texts->setColumnStretch(1, 1);
+    setMinimumWidth(560);
+    outer->addLayout(texts);
+    addRefreshHideRow(this, outer, [this] { refresh(); });
+    refresh();
+}
+
+void AdvancedScoreboardForm::refresh() {
+    auto set = [this](const QString& name, const QString& text) {
+        if (auto* l = findChild<QLabel*>(name)) l->setText(text);
+    };
+    for (int t = 1; t <= 2; ++t) {
+        const Side side = t == 1 ? Side::Team1 : Side::Team2;
+        const QString club = QString::fromStdString(state_.club(side));
+        set(QString("lblt%1Name").arg(t), club);
+        set(QString("lblt%1name2").arg(t), club);
+        set(QString("lblt%1goalsN").arg(t), club + " Goals:");
+        set(QString("lblt%1bestN").arg(t), club + " Best:");
+        const BoardColumns b = boardColumns(state_, side);
+        for (int c = 1; c <= 4; ++c) {
+            const auto i = static_cast<std::size_t>(c - 1);
+            set(QString("lblT%1Score%2").arg(t).arg(c), QString::fromStdString(boardCell(b.overall[i])));
+            set(QString("lblt%1score%2q").arg(t).arg(c), QString::fromStdString(boardCell(b.byQuarter[i])));
+        }
+        set(QString("lblT%1Total").arg(t), QString::fromStdString(boardCell(b.total)));
+        set(QString("lblt%1best").arg(t), QString::fromStdString(bestPlayersText(state_, side)));
+        set(QString("lblt%1goals").arg(t), QString::fromStdString(goalKickersText(state_, side)));
+    }
+    // Wrapped texts grow with the match; the window follows.
+    adjustSize();
+}
+
+ScoreChartForm::ScoreChartForm(QWidget* parent) : QWidget(parent, Qt::Window) {
+    setObjectName("Form25");
+    setWindowTitle("Score Chart");
+    auto* outer = new QVBoxLayout(this);
+    outer->addStretch(1);
+    auto* row = new QHBoxLayout;
+    names_[0] = named(this, "lblT1");
+    names_[1] = named(this, "lblT2");
+    names_[0]->setStyleSheet("color: magenta");
+    names_[1]->setStyleSheet("color: grey");
+    row->addWidget(names_[0]);
+    row->addWidget(names_[1]);
+    row->addStretch();
+    auto* hideButton = new QPushButton("Hide", this);
+    hideButton->setObjectName("Command7");
+    row->addWidget(hideButton);
+    outer->addLayout(row);
+    connect(hideButton, &QPushButton::clicked, this, &QWidget::hide);
+    resize(560, 400);
+}
+
+void ScoreChartForm::reset(const QString& home, const QString& away) {
+    names_[0]->setText(home);
+    names_[1]->setText(away);
+    for (auto& l : lines_) l = {};
+    for (auto& p : points_) p.clear();
+    update();
+}
+
+void ScoreChartForm::addPoint(Side side, int quartLength, int minuteInGame, int quarterNum, double score) {
+    const auto i = static_cast<std::size_t>(side == Side::Team1 ? 0 : 1);
+    const ChartPoint p = lines_[i].add(quartLength, minuteInGame, quarterNum, score);
+    points_[i].push_back(QPoint(p.x, p.y));
+    update();
+}
+
+void ScoreChartForm::paintEvent(QPaintEvent*) {
+    // Chart units: time 1000..9000 across, score 5400 (0) up to 0 (300).
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    const QRectF area(40, 10, width() - 60, height() - 70);
+    p.fillRect(area, Qt::white);
+    const auto map = [&](double x, double y) {
+        return QPointF(area.left() + (x - 1000) / 8000 * area.width(), area.top() + y / 5400 * area.height());
+    };
+    p.setPen(QColor(200, 200, 200));
+    QFont f = p.font();
+    f.setPixelSize(10);
+    p.setFont(f);
+    for (int score = 0; score <= 300; score += 50) {
+        const QPointF a = map(1000, 5400 - 18.0 * score);
+        p.drawLine(a, map(9000, 5400 - 18.0 * score));
+        p.setPen(Qt::black);
+        p.drawText(QRectF(0, a.y() - 6, 36, 12), Qt::AlignRight | Qt::AlignVCenter, QString::number(score));
+        p.setPen(QColor(200, 200, 200));
+    }
+    const char* quarters[5] = {"Qtr 1", "Qtr 2", "Qtr 3", "Qtr 4", "F"};
+    for (int q = 0; q < 5; ++q) {
+        const QPointF a = map(1000 + 2000 * q, 5400);
+        p.setPen(QColor(200, 200, 200));
+        p.drawLine(map(1000 + 2000 * q, 0), a);
+        p.setPen(Qt::black);
+        p.drawText(QRectF(a.x() - 20, a.y() + 2, 40, 14), Qt::AlignCenter, quarters[q]);
+    }
+    const QColor colours[2] = {Qt::magenta, Qt::gray};
+    for (std::size_t i = 0; i < 2; ++i) {
+        p.setPen(QPen(colours[i], 2));
+        for (std::size_t k = 1; k < points_[i].size(); ++k) {
+            p.drawLine(map(points_[i][k - 1].x(), points_[i][k - 1].y()), map(points_[i][k].x(), points_[i][k].y()));
+        }
+    }
+}
+
+GoalsSummaryForm::GoalsSummaryForm(QWidget* parent) : QWidget(parent, Qt::Window) {
+    setObjectName("Form42");
+    setWindowTitle("Goals Scored Summary");
+    auto* outer = new QVBoxLayout(this);
+    list_ = new QListWidget(this);
+    list_->setObjectName("lstScore");
+    outer->addWidget(list_);
+    auto* hideButton = new QPushButton("Hide", this);
+    hideButton->setObjectName("Command2");
+    outer->addWidget(hideButton, 0, Qt::AlignRight);
+    connect(hideButton, &QPushButton::clicked, this, &QWidget::hide);
+}
+
+void GoalsSummaryForm::addLine(const QString& line) { list_->addItem(line); }
+void GoalsSummaryForm::clear() { list_->clear(); }
+
+}  // namespace quendara
