@@ -98,12 +98,6 @@ int ageOnNewYear(double dob, int year) {
     return static_cast<int>(std::floor(dateDiffMonths(dob, oleFromYmd(year, 1, 1)) / 12.0 + 0.5));
 }
 
-std::optional<int> gamesOf(Database& db, const std::string& sql, const std::string& name) {
-    RecordSet rs = db.query(sql, {name});
-    if (rs.eof() || rs.value(0).isNull()) return std::nullopt;
-    return rs.value(0).toInt();
-}
-
 }  // namespace
 
 int contractBaseYear(SeasonPhase phase, int seasonYear, bool rolledOver) {
@@ -193,11 +187,36 @@ std::optional<int> LastSeasonGames::games(const std::string& name) const {
     return it->second;
 }
 
+namespace {
+
+constexpr std::string_view kContractPlayers = "FROM Ratings WHERE Team = ? AND LineupType <> 'ret' ORDER BY Name";
+
+struct ContractPlayer {
+    std::string name;
+    std::optional<int> gamesThisSeason;  // his first AllPlayerStats row, as a lookup by name finds it
+};
+
+// The club's players with their games this season, in one statement: a
+// query per player cost a lock of the file each.
+std::vector<ContractPlayer> contractPlayers(Database& seasonStats, const std::string& club) {
+    std::vector<ContractPlayer> players;
+    for (RecordSet rs = seasonStats.query("SELECT Name, (SELECT Games FROM AllPlayerStats WHERE Name = Ratings.Name) " +
+                                              std::string(kContractPlayers),
+                                          {club});
+         !rs.eof(); rs.moveNext()) {
+        ContractPlayer& p = players.emplace_back();
+        p.name = rs.value(0).toText();
+        if (!rs.value(1).isNull()) p.gamesThisSeason = rs.value(1).toInt();
+    }
+    return players;
+}
+
+}  // namespace
+
 std::vector<std::string> contractPlayerNames(Database& seasonStats, const std::string& club) {
     std::vector<std::string> names;
-    for (RecordSet rs = seasonStats.query(
-             "SELECT Name FROM Ratings WHERE Team = ? AND LineupType <> 'ret' ORDER BY Name", {club});
-         !rs.eof(); rs.moveNext())
+    for (RecordSet rs = seasonStats.query("SELECT Name " + std::string(kContractPlayers), {club}); !rs.eof();
+         rs.moveNext())
         names.push_back(rs.value(0).toText());
     return names;
 }
@@ -212,7 +231,8 @@ std::vector<ContractDemand> getContractInfo(Database& seasonStats, const fs::pat
     const TeamListFile list = readTeamList(rosterFolder, club);
 
     std::vector<ContractDemand> demands;
-    for (const std::string& name : contractPlayerNames(seasonStats, club)) {
+    for (const ContractPlayer& listed : contractPlayers(seasonStats, club)) {
+        const std::string& name = listed.name;
         ContractDemand& d = demands.emplace_back();
         d.playerName = name;
         const PlayerRecord player = getPlayerFromList(list, name);
@@ -222,8 +242,7 @@ std::vector<ContractDemand> getContractInfo(Database& seasonStats, const fs::pat
             shares.lastSeason = *games / static_cast<double>(firstSeason ? 22 : std::max(1, week.seasonLength));
         // A player without a row this season gets no adjustment, as for last season.
         if (inSeason && rounds > 0) {
-            if (const auto games = gamesOf(seasonStats, "SELECT Games FROM AllPlayerStats WHERE Name = ?", name))
-                shares.thisSeason = *games / static_cast<double>(rounds);
+            if (const auto games = listed.gamesThisSeason) shares.thisSeason = *games / static_cast<double>(rounds);
         }
         d.askingSalary = askingSalaries(player, baseYear, shares);
     }
