@@ -145,7 +145,7 @@ bool poolActive() { return pool.depth > 0 && pool.pid == ::getpid(); }
 // attached file, temporary table or changed setting.
 bool idleAndPlain(DatabaseConnection& c) {
     sqlite3* h = c.db.getHandle();
-    if (!c.reusable || sqlite3_get_autocommit(h) == 0 || sqlite3_next_stmt(h, nullptr) != nullptr) return false;
+    if (!c.reusable || sqlite3_get_autocommit(h) == 0 || !c.onlyIdleKeptStatements()) return false;
     if (sqlite3_db_name(h, 2) != nullptr) return false;
     sqlite3_stmt* st = nullptr;
     if (sqlite3_prepare_v2(h, "SELECT 1 FROM temp.sqlite_master LIMIT 1", -1, &st, nullptr) != SQLITE_OK) {
@@ -162,7 +162,10 @@ bool idleAndPlain(DatabaseConnection& c) {
 // worth keeping. Only an idle connection is touched.
 void detachAll(DatabaseConnection& c) {
     sqlite3* h = c.db.getHandle();
-    if (sqlite3_get_autocommit(h) == 0 || sqlite3_next_stmt(h, nullptr) != nullptr) return;
+    if (sqlite3_get_autocommit(h) == 0 || !c.onlyIdleKeptStatements()) return;
+    if (sqlite3_db_name(h, 2) == nullptr) return;
+    // Statements kept for the attached files are of no use without them.
+    c.dropKeptStatements();
     for (const char* name = sqlite3_db_name(h, 2); name != nullptr; name = sqlite3_db_name(h, 2)) {
         const std::string sql = "DETACH DATABASE " + quoteIdentifier(name);
         if (sqlite3_exec(h, sql.c_str(), nullptr, nullptr, nullptr) != SQLITE_OK) return;
@@ -321,7 +324,7 @@ SqlValue Database::scalar(std::string_view sql, const SqlParams& params) {
     auto st = c.prepare(sql);
     try {
         c.bindAll(*st, params);
-        return st->executeStep() ? DatabaseConnection::column(*st, 0) : SqlValue();
+        return st->step() ? DatabaseConnection::column(*st, 0) : SqlValue();
     } catch (const SQLite::Exception& e) {
         c.fail(e, sql);
     }
@@ -359,7 +362,7 @@ std::vector<std::string> Database::namesOf(const char* type) const {
     std::vector<std::string> names;
     try {
         c.bindAll(*st, {type});
-        while (st->executeStep()) names.push_back(st->getColumn(0).getString());
+        while (st->step()) names.push_back(st->columnText(0));
     } catch (const SQLite::Exception& e) {
         c.fail(e, sql);
     }

@@ -10,6 +10,54 @@
 
 namespace quendara {
 
+// --- PreparedSql ---
+
+PreparedSql::PreparedSql(sqlite3* db, std::string sql) : db_(db), sql_(std::move(sql)) {
+    // Kept statements live long: SQLite takes their memory from the heap,
+    // not the connection's small pool.
+    check(sqlite3_prepare_v3(db_, sql_.c_str(), static_cast<int>(sql_.size()) + 1, SQLITE_PREPARE_PERSISTENT, &st_,
+                             nullptr));
+}
+
+PreparedSql::~PreparedSql() { sqlite3_finalize(st_); }
+
+void PreparedSql::check(int rc) const {
+    if (rc != SQLITE_OK) throw SQLite::Exception(db_, rc);
+}
+
+int PreparedSql::parameterCount() const { return sqlite3_bind_parameter_count(st_); }
+void PreparedSql::reset() noexcept { (void)sqlite3_reset(st_); }
+void PreparedSql::clearBindings() noexcept { (void)sqlite3_clear_bindings(st_); }
+void PreparedSql::bindNull(int at) { check(sqlite3_bind_null(st_, at)); }
+void PreparedSql::bind(int at, std::int64_t value) { check(sqlite3_bind_int64(st_, at, value)); }
+void PreparedSql::bind(int at, double value) { check(sqlite3_bind_double(st_, at, value)); }
+void PreparedSql::bind(int at, const std::string& value) {
+    check(sqlite3_bind_text(st_, at, value.c_str(), static_cast<int>(value.size()), SQLITE_TRANSIENT));
+}
+
+bool PreparedSql::step() {
+    const int rc = sqlite3_step(st_);
+    if (rc == SQLITE_ROW) return true;
+    if (rc == SQLITE_DONE) return false;
+    throw SQLite::Exception(db_, rc);
+}
+
+int PreparedSql::columnCount() const { return sqlite3_column_count(st_); }
+const char* PreparedSql::columnName(int index) const {
+    const char* name = sqlite3_column_name(st_, index);
+    return name != nullptr ? name : "";
+}
+int PreparedSql::columnType(int index) const { return sqlite3_column_type(st_, index); }
+std::int64_t PreparedSql::columnInt64(int index) const { return sqlite3_column_int64(st_, index); }
+double PreparedSql::columnDouble(int index) const { return sqlite3_column_double(st_, index); }
+std::string PreparedSql::columnText(int index) const {
+    const void* bytes = sqlite3_column_blob(st_, index);
+    const int size = sqlite3_column_bytes(st_, index);
+    return bytes != nullptr ? std::string(static_cast<const char*>(bytes), static_cast<std::size_t>(size)) : std::string();
+}
+
+// --- DatabaseConnection ---
+
 DatabaseConnection::DatabaseConnection(const std::filesystem::path& file, int flags)
     : fileName(file.string()), db(file.string(), flags) {}
 
@@ -131,31 +179,98 @@ void DatabaseConnection::noteSettings(std::string_view sql) {
     reusable = false;
 }
 
-std::unique_ptr<SQLite::Statement> DatabaseConnection::prepare(std::string_view sql) {
+namespace {
+// Enough for the statements a step repeats; a text naming a player's own
+// table is seldom met again and goes first.
+constexpr std::size_t kMostKeptStatements = 128;
+}  // namespace
+
+LentStatement DatabaseConnection::prepare(std::string_view sql) {
     noteSettings(sql);
-    if (holdsSeveralStatements(db.getHandle(), sql)) {
+    const auto found = kept_.find(sql);
+    if (found != kept_.end() && found->second.idle) {
+        Kept& k = found->second;
+        k.lent = k.idle.release();
+        k.lastUse = ++uses_;
+        return LentStatement(k.lent, StatementReturn{this});
+    }
+    // A kept text is known to hold one statement.
+    if (found == kept_.end() && holdsSeveralStatements(db.getHandle(), sql)) {
         fail("more than one statement (use execScript)", sql);
     }
+    std::unique_ptr<PreparedSql> st;
     try {
-        return std::make_unique<SQLite::Statement>(db, std::string(sql));
+        st = std::make_unique<PreparedSql>(db.getHandle(), std::string(sql));
     } catch (const SQLite::Exception& e) {
         fail(e, sql);
     }
+    if (found != kept_.end()) return LentStatement(st.release(), StatementReturn{this});  // the kept one is lent
+    if (kept_.size() >= kMostKeptStatements) {
+        auto oldest = kept_.end();
+        for (auto it = kept_.begin(); it != kept_.end(); ++it) {
+            if (it->second.idle && (oldest == kept_.end() || it->second.lastUse < oldest->second.lastUse)) oldest = it;
+        }
+        if (oldest != kept_.end()) kept_.erase(oldest);
+    }
+    Kept& k = kept_[std::string(sql)];
+    k.lent = st.release();
+    k.lastUse = ++uses_;
+    return LentStatement(k.lent, StatementReturn{this});
 }
 
-void DatabaseConnection::bindAll(SQLite::Statement& st, const SqlParams& params) const {
-    if (static_cast<std::size_t>(st.getBindParameterCount()) != params.size()) {
-        fail("statement takes " + std::to_string(st.getBindParameterCount()) + " values, given " +
+void DatabaseConnection::giveBack(PreparedSql* st) noexcept {
+    const auto found = kept_.find(st->sql());
+    if (found == kept_.end() || found->second.lent != st) {
+        delete st;
+        return;
+    }
+    // Reset at once: a statement left part way holds the file's lock.
+    st->reset();
+    st->clearBindings();
+    found->second.lent = nullptr;
+    found->second.idle.reset(st);
+}
+
+void StatementReturn::operator()(PreparedSql* st) const noexcept {
+    if (conn != nullptr) {
+        conn->giveBack(st);
+    } else {
+        delete st;
+    }
+}
+
+void DatabaseConnection::dropKeptStatements() {
+    // Lent ones leave the map and are finalized when they come back.
+    kept_.clear();
+}
+
+bool DatabaseConnection::onlyIdleKeptStatements() const {
+    std::size_t idle = 0;
+    for (const auto& [sql, k] : kept_) {
+        if (k.lent != nullptr) return false;
+        ++idle;
+    }
+    std::size_t live = 0;
+    for (sqlite3_stmt* st = sqlite3_next_stmt(db.getHandle(), nullptr); st != nullptr;
+         st = sqlite3_next_stmt(db.getHandle(), st)) {
+        if (++live > idle) return false;
+    }
+    return live == idle;
+}
+
+void DatabaseConnection::bindAll(PreparedSql& st, const SqlParams& params) const {
+    if (static_cast<std::size_t>(st.parameterCount()) != params.size()) {
+        fail("statement takes " + std::to_string(st.parameterCount()) + " values, given " +
                  std::to_string(params.size()),
-             st.getQuery());
+             st.sql());
     }
     // A failed earlier run leaves its error on the statement; it is not ours.
-    (void)st.tryReset();
+    st.reset();
     for (std::size_t i = 0; i < params.size(); ++i) {
         const int at = static_cast<int>(i + 1);
         const SqlValue& v = params[i];
         switch (v.type()) {
-        case SqlValue::Type::Null: st.bind(at); break;
+        case SqlValue::Type::Null: st.bindNull(at); break;
         case SqlValue::Type::Integer: st.bind(at, static_cast<std::int64_t>(std::get<std::int64_t>(v.raw()))); break;
         case SqlValue::Type::Real: st.bind(at, std::get<double>(v.raw())); break;
         case SqlValue::Type::Text: st.bind(at, std::get<std::string>(v.raw())); break;
@@ -163,33 +278,35 @@ void DatabaseConnection::bindAll(SQLite::Statement& st, const SqlParams& params)
     }
 }
 
-int DatabaseConnection::run(SQLite::Statement& st) const {
+int DatabaseConnection::run(PreparedSql& st) const {
     const int before = db.getTotalChanges();
-    while (st.executeStep()) {
+    while (st.step()) {
     }
     return db.getTotalChanges() - before;
 }
 
-SqlValue DatabaseConnection::column(SQLite::Statement& st, int index) {
-    SQLite::Column c = st.getColumn(index);
-    switch (c.getType()) {
-    case SQLITE_INTEGER: return SqlValue(static_cast<std::int64_t>(c.getInt64()));
-    case SQLITE_FLOAT: return SqlValue(c.getDouble());
+SqlValue DatabaseConnection::column(PreparedSql& st, int index) {
+    switch (st.columnType(index)) {
+    case SQLITE_INTEGER: return SqlValue(st.columnInt64(index));
+    case SQLITE_FLOAT: return SqlValue(st.columnDouble(index));
     case SQLITE_TEXT:
-    case SQLITE_BLOB: return SqlValue(c.getString());
+    case SQLITE_BLOB: return SqlValue(st.columnText(index));
     default: return SqlValue();
     }
 }
 
-RecordSet DatabaseConnection::readAll(SQLite::Statement& st, bool rowidFirst) const {
+RecordSet DatabaseConnection::readAll(PreparedSql& st, bool rowidFirst) const {
     RecordSet rs;
     rs.file_ = fileName;
     const int first = rowidFirst ? 1 : 0;
-    const int n = st.getColumnCount();
+    // The columns once the first step has prepared the statement again for
+    // a changed schema.
+    bool more = st.step();
+    const int n = st.columnCount();
     for (int i = first; i < n; ++i) {
-        rs.columns_.emplace_back(st.getColumnName(i));
+        rs.columns_.emplace_back(st.columnName(i));
     }
-    while (st.executeStep()) {
+    for (; more; more = st.step()) {
         std::vector<SqlValue> row;
         row.reserve(static_cast<std::size_t>(n - first));
         for (int i = first; i < n; ++i) {
@@ -197,7 +314,7 @@ RecordSet DatabaseConnection::readAll(SQLite::Statement& st, bool rowidFirst) co
         }
         rs.rows_.push_back(std::move(row));
         if (rowidFirst) {
-            rs.rowids_.push_back(st.getColumn(0).getInt64());
+            rs.rowids_.push_back(st.columnInt64(0));
         }
     }
     rs.pos_ = 0;

@@ -8,7 +8,16 @@ SqlStatement::SqlStatement(std::shared_ptr<DatabaseConnection> db, std::string s
     : db_(std::move(db)), sql_(std::move(sql)), st_(db_->prepare(sql_)) {}
 
 SqlStatement::SqlStatement(SqlStatement&&) noexcept = default;
-SqlStatement& SqlStatement::operator=(SqlStatement&&) noexcept = default;
+
+SqlStatement& SqlStatement::operator=(SqlStatement&& other) noexcept {
+    // The statement goes back before its connection may close.
+    st_.reset();
+    db_ = std::move(other.db_);
+    sql_ = std::move(other.sql_);
+    st_ = std::move(other.st_);
+    return *this;
+}
+
 SqlStatement::~SqlStatement() = default;
 
 int SqlStatement::run(const SqlParams& params) {

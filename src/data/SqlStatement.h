@@ -12,13 +12,17 @@
 #include "data/SqlRecordSet.h"
 #include "data/SqlValue.h"
 
-namespace SQLite {
-class Statement;
-}
-
 namespace quendara {
 
 struct DatabaseConnection;
+class PreparedSql;
+
+// Hands a statement back to the connection it was lent by.
+struct StatementReturn {
+    DatabaseConnection* conn = nullptr;
+    void operator()(PreparedSql* st) const noexcept;
+};
+using LentStatement = std::unique_ptr<PreparedSql, StatementReturn>;
 
 class SqlStatement {
 public:
@@ -38,7 +42,7 @@ private:
 
     std::shared_ptr<DatabaseConnection> db_;
     std::string sql_;
-    std::unique_ptr<SQLite::Statement> st_;
+    LentStatement st_;  // after db_: given back before the connection may close
 };
 
 }  // namespace quendara
