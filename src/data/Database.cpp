@@ -280,7 +280,9 @@ Database::Database(const std::filesystem::path& file, OpenMode mode) : file_(fil
         db_ = openConnection(file, flags);
         // SQLite reads the file lazily; a file that is no database or is
         // locked should fail here, not at the first query.
-        db_->db.exec("SELECT count(*) FROM sqlite_master");
+        const LentStatement probe = db_->lend("SELECT count(*) FROM sqlite_master");
+        while (probe->step()) {
+        }
     } catch (const SQLite::Exception& e) {
         db_.reset();
         throw DatabaseError(file.string(), std::string("cannot open database: ") + e.what());

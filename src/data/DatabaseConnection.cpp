@@ -187,6 +187,18 @@ constexpr std::size_t kMostKeptStatements = 128;
 
 LentStatement DatabaseConnection::prepare(std::string_view sql) {
     noteSettings(sql);
+    // A kept text is known to hold one statement.
+    if (!kept_.contains(sql) && holdsSeveralStatements(db.getHandle(), sql)) {
+        fail("more than one statement (use execScript)", sql);
+    }
+    try {
+        return lend(sql);
+    } catch (const SQLite::Exception& e) {
+        fail(e, sql);
+    }
+}
+
+LentStatement DatabaseConnection::lend(std::string_view sql) {
     const auto found = kept_.find(sql);
     if (found != kept_.end() && found->second.idle) {
         Kept& k = found->second;
@@ -194,16 +206,7 @@ LentStatement DatabaseConnection::prepare(std::string_view sql) {
         k.lastUse = ++uses_;
         return LentStatement(k.lent, StatementReturn{this});
     }
-    // A kept text is known to hold one statement.
-    if (found == kept_.end() && holdsSeveralStatements(db.getHandle(), sql)) {
-        fail("more than one statement (use execScript)", sql);
-    }
-    std::unique_ptr<PreparedSql> st;
-    try {
-        st = std::make_unique<PreparedSql>(db.getHandle(), std::string(sql));
-    } catch (const SQLite::Exception& e) {
-        fail(e, sql);
-    }
+    auto st = std::make_unique<PreparedSql>(db.getHandle(), std::string(sql));
     if (found != kept_.end()) return LentStatement(st.release(), StatementReturn{this});  // the kept one is lent
     if (kept_.size() >= kMostKeptStatements) {
         auto oldest = kept_.end();

@@ -85,6 +85,9 @@ struct DatabaseConnection {
     // that one is lent out (a query of the same text nested in a walk over
     // its rows), a new one that is not kept.
     LentStatement prepare(std::string_view sql);
+    // The same for a text known to hold one statement, without noting
+    // settings; SQLite's failure is thrown as it is.
+    LentStatement lend(std::string_view sql);
     // Finalizes the idle kept statements; lent ones are finalized on return.
     void dropKeptStatements();
     // No statement lent out nor any other than the idle kept ones.

@@ -224,11 +224,15 @@ std::vector<std::string> contractPlayerNames(Database& seasonStats, const std::s
 std::vector<ContractDemand> getContractInfo(Database& seasonStats, const fs::path& rosterFolder,
                                             const std::string& club, const DemandWeek& week,
                                             const LastSeasonGames& lastSeason) {
+    return getContractInfo(seasonStats, readTeamList(rosterFolder, club), club, week, lastSeason);
+}
+
+std::vector<ContractDemand> getContractInfo(Database& seasonStats, const TeamListFile& list, const std::string& club,
+                                            const DemandWeek& week, const LastSeasonGames& lastSeason) {
     const int baseYear = contractBaseYear(week.phase, week.seasonYear, week.rolledOver);
     const bool firstSeason = week.seasonYear - 1 < week.startYear;
     const bool inSeason = week.phase == SeasonPhase::Season || week.phase == SeasonPhase::Finals;
     const int rounds = week.phase == SeasonPhase::Finals ? week.seasonLength : week.currentRound;
-    const TeamListFile list = readTeamList(rosterFolder, club);
 
     std::vector<ContractDemand> demands;
     for (const ContractPlayer& listed : contractPlayers(seasonStats, club)) {

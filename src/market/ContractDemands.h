@@ -16,6 +16,8 @@
 
 namespace quendara {
 
+struct TeamListFile;
+
 class Database;
 
 inline constexpr std::int32_t kRefused = -1;
@@ -81,5 +83,8 @@ std::vector<std::string> contractPlayerNames(Database& seasonStats, const std::s
 std::vector<ContractDemand> getContractInfo(Database& seasonStats, const std::filesystem::path& rosterFolder,
                                             const std::string& club, const DemandWeek& week,
                                             const LastSeasonGames& lastSeason);
+// The same from the club's roster already read.
+std::vector<ContractDemand> getContractInfo(Database& seasonStats, const TeamListFile& list, const std::string& club,
+                                            const DemandWeek& week, const LastSeasonGames& lastSeason);
 
 }  // namespace quendara

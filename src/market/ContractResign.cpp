@@ -121,10 +121,11 @@ std::vector<ResignEntry> ai_contracts(const ContractWeek& setup, Random& random,
         if (progress) progress(i, clubs);
         if (club.empty() || (club == setup.userClub && !setup.simRestOfWeek)) continue;
 
-        const std::vector<ContractDemand> demands = getContractInfo(stats, setup.rosterFolder, club, setup.week, lastSeason);
+        // Read once: nothing is written between the demands and the walk below.
+        const TeamListFile list = readTeamList(setup.rosterFolder, club);
+        const std::vector<ContractDemand> demands = getContractInfo(stats, list, club, setup.week, lastSeason);
         Payroll payroll = calcFinance(stats, club);
         const std::vector<std::string> order = setup.resignOrder ? setup.resignOrder(club) : std::vector<std::string>{};
-        const TeamListFile list = readTeamList(setup.rosterFolder, club);
 
         for (const ContractDemand& demand : demands) {
             const PlayerRecord player = getPlayerFromList(list, demand.playerName);

@@ -308,6 +308,74 @@ TEST_F(DatabaseTest, BackupCopyOpensWithTheSameRows) {
     EXPECT_THROW(db.backupTo(file("no/such/folder/x.mdb")), DatabaseError);
 }
 
+// A connection keeps its statements by text and lends them again: a text
+// met again while its statement is still in use, a schema changed under a
+// kept statement, and a statement that failed must all behave as a fresh one.
+TEST_F(DatabaseTest, KeptStatementsServeNestedUsesSchemaChangesAndFailures) {
+    Database db = makePlayers();
+    const std::string byTeam = "SELECT Name FROM Players WHERE Team = ? ORDER BY Name";
+    SqlStatement outer = db.prepare(byTeam);
+    EXPECT_EQ(outer.query({"Hawks"}).count(), 2u);
+    // The same text while `outer` holds its statement, and its values not carried over.
+    SqlStatement inner = db.prepare(byTeam);
+    EXPECT_EQ(inner.query({"Cats"}).count(), 1u);
+    for (RecordSet rs = db.query(byTeam, {"Hawks"}); !rs.eof(); rs.moveNext()) {
+        EXPECT_EQ(db.query(byTeam, {"Cats"}).getText("Name"), "Carl Dean");
+        EXPECT_EQ(outer.query({"Cats"}).count(), 1u);
+    }
+    EXPECT_EQ(outer.query({"Hawks"}).count(), 2u);
+
+    // A statement read part way (one row of three) holds no lock once done with.
+    EXPECT_EQ(db.scalar("SELECT Name FROM Players ORDER BY Name").toText(), "Adam Brown");
+    {
+        Database writer(file("players.mdb"));
+        Transaction t = writer.transaction();
+        writer.exec("UPDATE Players SET Games = 1 WHERE Name = ?", {"Carl Dean"});
+        EXPECT_NO_THROW(t.commit());
+    }
+
+    // Columns changed through this connection and through another one.
+    const std::string all = "SELECT * FROM Players WHERE Name = ?";
+    EXPECT_EQ(db.query(all, {"Carl Dean"}).columnCount(), 4);
+    db.exec("ALTER TABLE Players ADD COLUMN Club TEXT DEFAULT 'x'");
+    RecordSet wider = db.query(all, {"Carl Dean"});
+    ASSERT_EQ(wider.columnCount(), 5);
+    EXPECT_EQ(wider.getText("Club"), "x");
+    EXPECT_EQ(wider.getInt("Games"), 1);
+    Database(file("players.mdb")).execScript("DROP TABLE Players; CREATE TABLE Players (Name TEXT, Kicks INTEGER);"
+                                             "INSERT INTO Players VALUES ('Carl Dean', 9);");
+    RecordSet other = db.query(all, {"Carl Dean"});
+    ASSERT_EQ(other.columnCount(), 2);
+    EXPECT_EQ(other.getInt("Kicks"), 9);
+    EXPECT_EQ(db.openTable("Players", "WHERE Name = ?", {"Carl Dean"}).getInt("Kicks"), 9);
+    // A table gone under a kept statement: the error names the file and the SQL.
+    db.exec("DROP TABLE Players");
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        try {
+            db.query(all, {"Carl Dean"});
+            FAIL();
+        } catch (const DatabaseError& e) {
+            EXPECT_NE(std::string(e.what()).find("players.mdb"), std::string::npos) << e.what();
+            EXPECT_NE(std::string(e.what()).find("no such table"), std::string::npos) << e.what();
+            EXPECT_EQ(e.sql(), all);
+        }
+    }
+
+    // A statement that failed runs again with other values.
+    db.execScript("CREATE TABLE Names (Name TEXT UNIQUE)");
+    const std::string add = "INSERT INTO Names VALUES (?)";
+    SqlStatement insert = db.prepare(add);
+    EXPECT_EQ(insert.run({"Gus Hall"}), 1);
+    EXPECT_THROW(insert.run({"Gus Hall"}), DatabaseError);
+    EXPECT_THROW(db.exec(add, {"Gus Hall"}), DatabaseError);
+    EXPECT_EQ(insert.run({"Ian Jones"}), 1);
+    EXPECT_EQ(db.exec(add, {"Jo Kane"}), 1);
+    EXPECT_EQ(db.scalar("SELECT count(*) FROM Names").toInt(), 3);
+    // A text refused as two statements stays refused.
+    for (int attempt = 0; attempt < 2; ++attempt) EXPECT_THROW(db.exec("DELETE FROM Names; DROP TABLE Names"), DatabaseError);
+    EXPECT_EQ(db.scalar("SELECT count(*) FROM Names").toInt(), 3);
+}
+
 // Connections kept open between uses must behave as fresh ones: they see
 // what other connections wrote, never serve a file renamed away, and carry
 // nothing of their last user.
@@ -370,6 +438,16 @@ TEST_F(DatabaseTest, ReusedConnectionCarriesNothingOfItsLastUser) {
         EXPECT_EQ(stateOf(next), plain) << sql;
         if (params == &side) EXPECT_NO_THROW(next.exec(sql, side));
     }
+    // Statements kept on the attached file leave with it.
+    {
+        Database used(file("players.mdb"));
+        used.exec("ATTACH DATABASE ?1 AS side", side);
+        used.execScript("CREATE TABLE side.Notes (x INTEGER)");
+        EXPECT_EQ(used.query("SELECT * FROM side.Notes").count(), 0u);
+    }
+    Database next(file("players.mdb"));
+    EXPECT_EQ(stateOf(next), plain);
+    EXPECT_THROW(next.query("SELECT * FROM side.Notes"), DatabaseError);
 }
 
 }  // namespace
