@@ -61,46 +61,7 @@ void RecordReader::fail(const std::string& what) const {
     throw RecordFileError(fileName_, "damaged file (" + what + " at byte " + std::to_string(pos_) + ")");
 }
 
-void RecordReader::need(std::size_t n, const char* what) {
-    if (remaining() < n) {
-        fail(std::string("file ends inside ") + what);
-    }
-}
-
-namespace {
-template <class T>
-T get(std::span<const std::uint8_t> bytes, std::size_t& pos) {
-    T v;
-    std::memcpy(&v, bytes.data() + pos, sizeof(T));
-    pos += sizeof(T);
-    return v;
-}
-}  // namespace
-
-std::uint8_t RecordReader::u8() {
-    need(1, "a byte");
-    return bytes_[pos_++];
-}
-std::int16_t RecordReader::i16() {
-    need(2, "an integer");
-    return get<std::int16_t>(bytes_, pos_);
-}
-std::uint16_t RecordReader::u16() {
-    need(2, "an integer");
-    return get<std::uint16_t>(bytes_, pos_);
-}
-std::int32_t RecordReader::i32() {
-    need(4, "a long");
-    return get<std::int32_t>(bytes_, pos_);
-}
-float RecordReader::f32() {
-    need(4, "a single");
-    return get<float>(bytes_, pos_);
-}
-double RecordReader::f64() {
-    need(8, "a double");
-    return get<double>(bytes_, pos_);
-}
+void RecordReader::endsInside(const char* what) const { fail(std::string("file ends inside ") + what); }
 
 std::string RecordReader::str() {
     const std::uint16_t n = u16();

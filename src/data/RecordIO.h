@@ -5,6 +5,7 @@
 // descriptor, Variants as a type code and a value.
 
 #include <cstdint>
+#include <cstring>
 #include <filesystem>
 #include <functional>
 #include <optional>
@@ -75,13 +76,14 @@ public:
     // fileName only labels errors.
     RecordReader(std::span<const std::uint8_t> bytes, std::string fileName);
 
-    std::uint8_t u8();
-    std::int16_t i16();
-    std::uint16_t u16();
+    // Inline: a roster is read a field at a time, many times a week.
+    std::uint8_t u8() { return fixed<std::uint8_t>("a byte"); }
+    std::int16_t i16() { return fixed<std::int16_t>("an integer"); }
+    std::uint16_t u16() { return fixed<std::uint16_t>("an integer"); }
     std::int16_t bool16() { return i16(); }
-    std::int32_t i32();
-    float f32();
-    double f64();
+    std::int32_t i32() { return fixed<std::int32_t>("a long"); }
+    float f32() { return fixed<float>("a single"); }
+    double f64() { return fixed<double>("a double"); }
     double date() { return f64(); }
     std::string str();
     VariantString variant();
@@ -123,7 +125,18 @@ public:
     [[noreturn]] void fail(const std::string& what) const;
 
 private:
-    void need(std::size_t n, const char* what);
+    void need(std::size_t n, const char* what) {
+        if (remaining() < n) endsInside(what);
+    }
+    [[noreturn]] void endsInside(const char* what) const;
+    template <class T>
+    T fixed(const char* what) {
+        need(sizeof(T), what);
+        T v;
+        std::memcpy(&v, bytes_.data() + pos_, sizeof(T));
+        pos_ += sizeof(T);
+        return v;
+    }
 
     std::span<const std::uint8_t> bytes_;
     std::size_t pos_ = 0;
