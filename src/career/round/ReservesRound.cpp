@@ -25,12 +25,26 @@ std::vector<std::string> reservesClubs(const ReservesWeek& week) {
 }
 
 bool playedSeniors(Database& stats, const std::string& name, const ReservesWeek& week) {
-    if (!stats.hasTable(name)) return false;
-    // Only this phase's round counts: pre-season round 3 is not season round 3.
-    return stats
-               .scalar("SELECT COUNT(*) FROM " + quoteIdentifier(name) + " WHERE Year = ? AND Rnd = ? AND Type = ?",
-                       {week.seasonYear, week.currentRound, seasonPhaseName(week.phase)})
-               .toInt() > 0;
+    return playedSeniors(stats, std::vector<std::string>{name}, week).front();
+}
+
+std::vector<bool> playedSeniors(Database& stats, const std::vector<std::string>& names, const ReservesWeek& week) {
+    std::vector<bool> played(names.size(), false);
+    // One statement for them all: a statement per player (each his own
+    // table) cost more to prepare than to run.
+    std::string sql;
+    std::vector<std::size_t> asked;
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        if (!stats.hasTable(names[i])) continue;
+        // Only this phase's round counts: pre-season round 3 is not season round 3.
+        sql += asked.empty() ? "SELECT " : ", ";
+        sql += "EXISTS (SELECT 1 FROM " + quoteIdentifier(names[i]) + " WHERE Year = ?1 AND Rnd = ?2 AND Type = ?3)";
+        asked.push_back(i);
+    }
+    if (asked.empty()) return played;
+    const RecordSet rs = stats.query(sql, {week.seasonYear, week.currentRound, seasonPhaseName(week.phase)});
+    for (std::size_t k = 0; k < asked.size(); ++k) played[asked[k]] = rs.value(static_cast<int>(k)).toInt() != 0;
+    return played;
 }
 
 void settleReserves(PlayerRecord& p, Random& random) {
@@ -53,10 +67,20 @@ namespace {
 // with whether he plays reserves (fit, no senior match).
 template <class F>
 void forEachListed(Database& stats, const std::string& club, TeamListFile& list, const ReservesWeek& week, F&& each) {
-    RecordSet rows = stats.query("SELECT Name FROM Ratings WHERE team = ? ORDER BY rowid", {club});
-    for (; !rows.eof(); rows.moveNext()) {
+    std::vector<int> listed;
+    std::vector<std::string> fit;
+    for (RecordSet rows = stats.query("SELECT Name FROM Ratings WHERE team = ? ORDER BY rowid", {club}); !rows.eof();
+         rows.moveNext()) {
         const int index = findPlayerIndex(list, rows.getText("Name"));
         if (index <= 0) continue;
+        listed.push_back(index);
+        const PlayerRecord& p = list.players[static_cast<std::size_t>(index)];
+        if (p.available == -1) fit.push_back(p.name);
+    }
+    // Asked before any player is settled: settling writes no senior match.
+    const std::vector<bool> seniors = playedSeniors(stats, fit, week);
+    std::size_t nextFit = 0;
+    for (const int index : listed) {
         PlayerRecord& p = list.players[static_cast<std::size_t>(index)];
         auto& games = p.lastReserveGames;
         games[2] = games[1];
@@ -65,7 +89,7 @@ void forEachListed(Database& stats, const std::string& club, TeamListFile& list,
             games[0] = kDidNotPlay;
             continue;
         }
-        if (!playedSeniors(stats, p.name, week)) each(p);
+        if (!seniors[nextFit++]) each(p);
     }
 }
 

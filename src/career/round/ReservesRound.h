@@ -42,6 +42,8 @@ std::vector<std::string> reservesClubs(const ReservesWeek& week);
 
 // True when the player has a senior match of the week's phase and round.
 bool playedSeniors(Database& stats, const std::string& name, const ReservesWeek& week);
+// The same for many players at once, in their order.
+std::vector<bool> playedSeniors(Database& stats, const std::vector<std::string>& names, const ReservesWeek& week);
 
 // Settles every club of the round but the user's (his too under a
 // simulation), as one unit. Returns the number of reserves games played;
