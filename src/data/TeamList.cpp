@@ -28,6 +28,11 @@ TeamListFile newTeamList() {
 
 fs::path teamListPath(const fs::path& rosterFolder, const std::string& club) {
     checkComponent(club, rosterFolder);
+    // The exact spelling first: one look-up where the folder and then the
+    // file take two, for a path asked many times a week.
+    const fs::path exact = rosterFolder / pathFromName(club) / pathFromName(clubListFile(club));
+    std::error_code ec;
+    if (fs::exists(fs::symlink_status(exact, ec))) return exact;
     return pathNoCase(pathNoCase(rosterFolder, club), clubListFile(club));
 }
 

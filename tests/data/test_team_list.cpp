@@ -48,6 +48,15 @@ TEST_F(Rosters, FreshListFileIsTheHeaderAndTheBlankRecord) {
     golden.resize(10 + 621, 0x00);
     EXPECT_EQ(bytes, golden);
     EXPECT_EQ(teamListPath(root(), "Blues"), root() / "Blues" / "Blues_List.qzp");
+    // A folder or file spelt in another case is found; a missing one is named as asked.
+    fs::rename(root() / "Blues", root() / "BLUES");
+    EXPECT_EQ(teamListPath(root(), "Blues"), root() / "BLUES" / "Blues_List.qzp");
+    fs::rename(root() / "BLUES" / "Blues_List.qzp", root() / "BLUES" / "blues_list.QZP");
+    EXPECT_EQ(teamListPath(root(), "Blues"), root() / "BLUES" / "blues_list.QZP");
+    EXPECT_EQ(readFileBytes(teamListPath(root(), "Blues")), golden);
+    fs::rename(root() / "BLUES", root() / "Blues");
+    fs::rename(root() / "Blues" / "blues_list.QZP", root() / "Blues" / "Blues_List.qzp");
+    EXPECT_EQ(teamListPath(root(), "Reds"), root() / "Reds" / "Reds_List.qzp");
 
     const TeamListFile list = readTeamList(root(), "Blues");
     ASSERT_EQ(list.players.size(), 1u);
