@@ -328,12 +328,17 @@ void CareerWeek::runPendingJobs() {
     copyWeek(record);
     startWeek();
     const std::vector<Job> jobs = weekJobs(week());
-    for (int i = record.reservedInteger - 1; i < static_cast<int>(jobs.size()); ++i) {
+    const int count = static_cast<int>(jobs.size());
+    for (int i = record.reservedInteger - 1; i < count; ++i) {
         const Job job = jobs[static_cast<std::size_t>(i)];
         pendingJob_ = i + 1;
         runJob(job);
         // The draws change this week's clubs.
         if (job == Job::FinalsDraw || job == Job::PreseasonDraw) startWeek();
+        // Each write of the counter costs two flushes. After the last job,
+        // the write below says all is done; a job that wrote nothing needs
+        // none.
+        if (i + 1 == count || jobInMemoryOnly(job)) continue;
         record = readSeasonRecord(file);
         record.reservedInteger = static_cast<std::int16_t>(i + 2);
         writeSeasonRecord(file, record);
