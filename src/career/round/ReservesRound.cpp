@@ -96,7 +96,7 @@ int playReserves(const ReservesWeek& week, Random& random, const ReservesOptions
         if (options.progress) options.progress(std::min(percent, 100));
     }
     if (options.oncePerWeek) markWeekStep(stats, key);
-    listWeekFiles(stats, week.careerRoot, files);
+    listWeekFiles(stats, week.careerRoot, files, options.count);
     if (options.hook) options.hook(false);
     work.commit();
     if (options.hook) options.hook(true);

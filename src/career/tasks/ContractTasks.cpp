@@ -33,9 +33,10 @@ ContractTurn contractTurn(const WeekContext& context) {
         writeWeekFiles(stats, root);
         return true;
     };
-    turn.list = [key, root](Database& stats, const std::vector<FileToWrite>& files) {
+    StepCount* count = context.count;
+    turn.list = [key, root, count](Database& stats, const std::vector<FileToWrite>& files) {
         markWeekStep(stats, key);
-        listWeekFiles(stats, root, files);
+        listWeekFiles(stats, root, files, count);
     };
     turn.write = [root](Database& stats) { writeWeekFiles(stats, root); };
     turn.priorityWithout = [lists](const std::string& club, const std::vector<std::string>& names) {
