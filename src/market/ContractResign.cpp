@@ -188,7 +188,9 @@ std::vector<ResignEntry> ai_contracts(const ContractWeek& setup, Random& random,
             files.push_back(turn->priorityWithout(club, signedNames));
         }
     }
-    if (turn) {
+    // A turn that signed nobody changed nothing: it needs no commit, and
+    // run again after a stop it is as new.
+    if (turn && !files.empty()) {
         turn->list(stats, files);
         work->commit();
         turn->write(stats);
