@@ -75,7 +75,12 @@ int playReserves(const ReservesWeek& week, Random& random, const ReservesOptions
     const fs::path rosterFolder = week.careerRoot / kCurrentFolder / kListsFolder;
     Database stats(weekCommitDb(week.careerRoot));
     const WeekStepKey key = reservesKey(week);
-    if (options.oncePerWeek && weekStepDone(stats, key)) return -1;
+    if (options.oncePerWeek && weekStepDone(stats, key)) {
+        // Files the round committed and could not write yet go out first:
+        // a later step's list would drop them.
+        writeWeekFiles(stats, week.careerRoot);
+        return -1;
+    }
     Transaction work = stats.transaction();
     std::vector<FileToWrite> files;
     int played = 0;

@@ -135,7 +135,12 @@ TeamManagementResult updateTeamManagement(const TeamManagementWeek& week, Random
     };
 
     Database stats(weekCommitDb(week.careerRoot));
-    if (weekStepDone(stats, key)) return result;
+    if (weekStepDone(stats, key)) {
+        // Files the pass committed and could not write yet go out first: a
+        // later step's list would drop them.
+        writeWeekFiles(stats, week.careerRoot);
+        return result;
+    }
 
     const bool moodWeek = week.phase == SeasonPhase::Season || week.phase == SeasonPhase::Finals ||
                           week.phase == SeasonPhase::Break;
