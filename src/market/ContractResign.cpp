@@ -20,16 +20,21 @@ fs::path dataDb(const fs::path& careerFolder, std::string_view name) {
     return pathNoCase(pathNoCase(careerFolder, kDataFolder), name);
 }
 
+enum class Signing { None, Redone, Signed };
+
 // Signs on a seasonStats connection that has seasonData attached as "sd"
-// when `log` is set.
-bool signWith(Database& stats, const ContractWeek& setup, const std::string& club, const std::string& name,
-              int endYear, std::int32_t salary, const std::optional<ResignEntry>& log) {
+// when `log` is set. The player's record in `list` (the club's roster) is
+// brought in line; writing it, and the club's re-sign order, is the
+// caller's.
+Signing signWith(Database& stats, const ContractWeek& setup, TeamListFile& list, const std::string& name, int endYear,
+                 std::int32_t salary, const std::optional<ResignEntry>& log) {
     RecordSet row = stats.query("SELECT Contract, PendingContract, PendingSalary FROM Ratings WHERE Name = ?", {name});
-    if (row.eof()) return false;
+    if (row.eof()) return Signing::None;
     const int contract = row.value(0).toInt();
     const int storedPending = row.value(1).isNull() ? 0 : row.value(1).toInt();
-    PlayerRecord player = readListPlayer(setup.rosterFolder, club, name);
-    if (player.name.empty()) return false;
+    const int at = findPlayerIndex(list, name);
+    if (at == 0) return Signing::None;
+    PlayerRecord& player = list.players[static_cast<std::size_t>(at)];
 
     const bool redone = storedPending > 0;
     if (redone) {
@@ -50,9 +55,18 @@ bool signWith(Database& stats, const ContractWeek& setup, const std::string& clu
         t.commit();
     }
     player.mood = kMoodWaitingForContract;
-    writeListPlayer(setup.rosterFolder, club, name, player);
+    return redone ? Signing::Redone : Signing::Signed;
+}
+
+// One signing stored at once: its rows, then the roster and the order.
+Signing signNow(Database& stats, const ContractWeek& setup, const std::string& club, const std::string& name,
+                int endYear, std::int32_t salary, const std::optional<ResignEntry>& log) {
+    TeamListFile list = readTeamList(setup.rosterFolder, club);
+    const Signing s = signWith(stats, setup, list, name, endYear, salary, log);
+    if (s == Signing::None) return s;
+    writeTeamList(setup.rosterFolder, club, list);
     if (setup.dropFromPriority) setup.dropFromPriority(club, name);
-    return !redone;
+    return s;
 }
 
 }  // namespace
@@ -103,7 +117,7 @@ bool signPlayer(const ContractWeek& setup, const std::string& club, const std::s
                 std::int32_t salary, const std::optional<ResignEntry>& log) {
     Database stats(dataDb(setup.careerFolder, kSeasonStatsDb));
     if (log) stats.exec("ATTACH DATABASE ?1 AS sd", {dataDb(setup.careerFolder, kSeasonDataDb).string()});
-    return signWith(stats, setup, club, name, endYear, salary, log);
+    return signNow(stats, setup, club, name, endYear, salary, log) == Signing::Signed;
 }
 
 std::vector<ResignEntry> ai_contracts(const ContractWeek& setup, Random& random,
@@ -115,6 +129,13 @@ std::vector<ResignEntry> ai_contracts(const ContractWeek& setup, Random& random,
         LastSeasonGames::load(setup.careerRoot, setup.gameFolder, setup.week.seasonYear, setup.week.startYear);
     const int baseYear = contractBaseYear(setup.week.phase, setup.week.seasonYear, setup.week.rolledOver);
     const int clubs = static_cast<int>(setup.teamNames.size());
+    // As one unit, the turn's signings share one transaction and one batch
+    // of files.
+    const ContractTurn* turn = setup.turn ? &*setup.turn : nullptr;
+    if (turn && turn->done(stats)) return signings;
+    std::optional<Transaction> work;
+    if (turn) work.emplace(stats.transaction());
+    std::vector<FileToWrite> files;
 
     for (int i = 0; i < clubs; ++i) {
         const std::string& club = setup.teamNames[i];
@@ -126,6 +147,8 @@ std::vector<ResignEntry> ai_contracts(const ContractWeek& setup, Random& random,
         const std::vector<ContractDemand> demands = getContractInfo(stats, list, club, setup.week, lastSeason);
         Payroll payroll = calcFinance(stats, club);
         const std::vector<std::string> order = setup.resignOrder ? setup.resignOrder(club) : std::vector<std::string>{};
+        TeamListFile changed = list;
+        std::vector<std::string> signedNames;
 
         for (const ContractDemand& demand : demands) {
             const PlayerRecord player = getPlayerFromList(list, demand.playerName);
@@ -146,7 +169,14 @@ std::vector<ResignEntry> ai_contracts(const ContractWeek& setup, Random& random,
                 if (position < kResignLimit - signedNext) {
                     const std::int32_t salary = demand.askingSalary[u];
                     ResignEntry entry{demand.playerName, club, resignText(u, salary)};
-                    if (signWith(stats, setup, club, demand.playerName, baseYear + u, salary, entry)) {
+                    Signing s = Signing::None;
+                    if (turn) {
+                        s = signWith(stats, setup, changed, demand.playerName, baseYear + u, salary, entry);
+                        if (s != Signing::None) signedNames.push_back(demand.playerName);
+                    } else {
+                        s = signNow(stats, setup, club, demand.playerName, baseYear + u, salary, entry);
+                    }
+                    if (s == Signing::Signed) {
                         signings.push_back(std::move(entry));
                         payroll = calcFinance(stats, club);
                     }
@@ -154,6 +184,17 @@ std::vector<ResignEntry> ai_contracts(const ContractWeek& setup, Random& random,
                 break;
             }
         }
+        if (!signedNames.empty()) {
+            files.push_back({teamListPath(setup.rosterFolder, club), encodeTeamList(changed)});
+            files.push_back(turn->priorityWithout(club, signedNames));
+        }
+    }
+    // A turn that signed nobody changed nothing: it needs no commit, and
+    // run again after a stop it is as new.
+    if (turn && !files.empty()) {
+        turn->list(stats, files);
+        work->commit();
+        turn->write(stats);
     }
     return signings;
 }

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "data/PendingFiles.h"
 #include "market/ContractDemands.h"
 #include "market/MarketCareer.h"
 
@@ -52,6 +53,22 @@ struct ResignEntry {
 };
 std::string resignText(int years, std::int32_t salary);
 
+// The computer clubs' turn of a week as one unit: its rows in one
+// transaction with a mark that it is done and the list of its files, which
+// are written after the commit. The week sets it; unset, each signing
+// commits and writes its files at once, as the user's do.
+struct ContractTurn {
+    // True when this week's turn committed before: its listed files are
+    // then written and nobody is signed again.
+    std::function<bool(Database& stats)> done;
+    // Inside the turn's transaction: marks it done and lists its files.
+    std::function<void(Database& stats, const std::vector<FileToWrite>& files)> list;
+    // After the commit: writes the listed files.
+    std::function<void(Database& stats)> write;
+    // The club's record file with `names` taken off its re-sign order.
+    std::function<FileToWrite(const std::string& club, const std::vector<std::string>& names)> priorityWithout;
+};
+
 // The career root holds history/; empty club names are skipped.
 struct ContractWeek : MarketCareer {
     std::filesystem::path gameFolder;  // data/careerStats.mdb
@@ -64,6 +81,7 @@ struct ContractWeek : MarketCareer {
     // signed name from it; the club record lives above this layer.
     std::function<std::vector<std::string>(const std::string& club)> resignOrder;
     std::function<void(const std::string& club, const std::string& name)> dropFromPriority;
+    std::optional<ContractTurn> turn;  // for ai_contracts
 };
 
 // Records the new contract ending with season `endYear`: Ratings and, for a

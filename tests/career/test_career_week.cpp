@@ -13,6 +13,8 @@
 
 #include "PortalFixtures.h"
 #include "career/fixture/FixtureFile.h"
+#include "career/week/WeekCommit.h"
+#include "data/Database.h"
 #include "data/FileNames.h"
 #include "data/RecordIO.h"
 #include "development/generation/RookieCrop.h"
@@ -504,4 +506,87 @@ TEST_F(CareerWeekTest, ARookieCropStoppedAfterItsCommitGetsItsFilesOnOpen) {
 
     open(coreTasks());
     EXPECT_EQ(readFileBytes(listFile), encodeTeamList(crop.list));
+}
+
+// Steps that store the week's counter with their own files (two of the new
+// week's jobs, the second the last, and a task) killed at any moment of the
+// advance and the week pressed on: reopened and pressed on again, each ran
+// once and the counter says where the week is.
+TEST_F(CareerWeekTest, StepsStoringTheCounterWithTheirFilesRunOnceWhereverAKillFalls) {
+    const int week = firstWeekOf("Season", 2);
+    const fs::path root = built.careerRoot;
+    const auto counting = [root](std::string step) {
+        return [root, step](WeekContext& ctx) {
+            Database stats(weekCommitDb(root));
+            const WeekStepKey key{ctx.state.seasonYear, ctx.state.weekIndex, step};
+            if (weekStepDone(stats, key)) {
+                writeWeekFiles(stats, root);
+                return;
+            }
+            Transaction t = stats.transaction();
+            stats.exec("CREATE TABLE IF NOT EXISTS StepRuns (Step TEXT)");
+            stats.exec("INSERT INTO StepRuns (Step) VALUES (?)", {step});
+            markWeekStep(stats, key);
+            listWeekFiles(stats, root, {{root / (step + ".txt"), {'r', 'a', 'n'}}}, ctx.count);
+            t.commit();
+            writeWeekFiles(stats, root);
+        };
+    };
+    const auto plugins = [&] {
+        WeekTaskTable p = recording();
+        p.jobs[Job::UpdateTeamManagement] = counting("management");
+        p.jobs[Job::CheckTribunal] = counting("tribunal");
+        p.tasks[Task::Reserves].computer = counting("reserves");
+        return p;
+    };
+    // From the week before (or wherever a kill left it) to the new week's Advance.
+    const auto pressOn = [&](CareerState& s) {
+        CareerWeek w(s, tmp.path(), settings, random, observer, plugins());
+        w.open();
+        if (s.weekIndex == week - 1) w.runTask(Task::Advance);
+        w.simulateRestOfWeek();
+        for (int turns = 0; turns < 50 && w.offeredTask() != Task::Advance; ++turns) w.turn();
+    };
+    const auto fresh = [&] {
+        test::setStoredWeek(root, week - 1);
+        CareerState s;
+        s.careerName = state.careerName;
+        return s;
+    };
+    const fs::path stats = weekCommitDb(root);
+    const std::vector<std::uint8_t> clean = readFileBytes(stats);
+    const auto reset = [&] {
+        fs::remove(fs::path(stats.string() + "-journal"));
+        writeFileAtomic(stats, clean);
+        for (const char* step : {"management", "tribunal", "reserves"}) fs::remove(root / (std::string(step) + ".txt"));
+    };
+    long all = 0;
+    {
+        reset();
+        CareerState s = fresh();
+        all = test::countMoments([&] { pressOn(s); });
+    }
+    ASSERT_GT(all, 0);
+    for (long at = 1; at <= all + 1; ++at) {
+        const std::string ms = "moment " + std::to_string(at);
+        reset();
+        CareerState s = fresh();
+        const test::ChildRun run = test::runKilledAt([&] { pressOn(s); }, test::killAt("any", at));
+        EXPECT_EQ(run.killed, at <= all) << ms;
+        EXPECT_FALSE(run.failed) << ms;
+        CareerState again;
+        again.careerName = state.careerName;
+        pressOn(again);
+        Database db(stats, OpenMode::ReadOnly);
+        for (const char* step : {"management", "tribunal", "reserves"}) {
+            EXPECT_EQ(db.scalar("SELECT COUNT(*) FROM StepRuns WHERE Step = ?", {std::string(step)}).toInt(), 1)
+                << ms << ": " << step;
+            EXPECT_EQ(readFileBytes(root / (std::string(step) + ".txt")), (std::vector<std::uint8_t>{'r', 'a', 'n'}))
+                << ms << ": " << step;
+        }
+        const SeasonRecord r = record();
+        EXPECT_EQ(r.weekIndex, week) << ms;
+        EXPECT_EQ(r.reservedInteger, 0) << ms;
+        EXPECT_EQ(again.weekIndex, week) << ms;
+    }
 }

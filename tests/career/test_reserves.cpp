@@ -245,6 +245,25 @@ TEST(ReservesRound, ComputerClubsOnceAWeek) {
     EXPECT_EQ(squad.front().verdict, "Ok");
 }
 
+// A round whose files failed after its commit (the step not counted) writes
+// them when it is run again in the same week, before any later step could
+// list files of its own over them.
+TEST(ReservesRound, RunAgainAfterItsFilesFailedItWritesThem) {
+    test::FullTimeCareer c;
+    for (const char* club : {"Blues", "Cats", "Swans", "Hawks", "Crows"}) setVerdicts(c, club);
+    const auto before = readTeamList(c.lists(), "Blues");
+    Random random(4);
+    ReservesOptions failing;
+    failing.hook = [](bool committed) {
+        if (committed) throw GameError("the disk is full");
+    };
+    EXPECT_THROW(playReserves(roundOf(c, SeasonPhase::Season), random, failing), GameError);
+    EXPECT_EQ(readTeamList(c.lists(), "Blues"), before);
+    EXPECT_EQ(playReserves(roundOf(c, SeasonPhase::Season), random), -1);
+    EXPECT_NE(readTeamList(c.lists(), "Blues"), before);
+    EXPECT_FALSE(finishWeekFiles(c.root)) << "nothing left listed";
+}
+
 TEST(ReservesRound, FinalsOnlyTheClubsStillIn) {
     test::FullTimeCareer c;
     for (const char* club : {"Blues", "Swans"}) setVerdicts(c, club);

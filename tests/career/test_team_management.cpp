@@ -250,6 +250,25 @@ TEST(TeamManagement, OffWeekOnlyDevelops) {
     EXPECT_EQ(calls, 0);
 }
 
+// A pass whose files failed after its commit writes them when the job is
+// run again, before any later step could list files of its own over them.
+TEST(TeamManagement, RunAgainAfterItsFilesFailedItWritesThem) {
+    test::FullTimeCareer c;
+    TeamListFile blues = readTeamList(c.lists(), "Blues");
+    blues.players[1].reports = {ReportEntry{}, report(2)};
+    writeTeamList(c.lists(), "Blues", blues);
+    Random random(9);
+    TeamManagementOptions failing;
+    failing.hook = [](bool committed) {
+        if (committed) throw GameError("the disk is full");
+    };
+    EXPECT_THROW(updateTeamManagement(careerWeek(c, SeasonPhase::Season, 8), random, failing), GameError);
+    EXPECT_EQ(readTeamList(c.lists(), "Blues").players[1].reports[1].reportWeeks, 2);
+    EXPECT_FALSE(updateTeamManagement(careerWeek(c, SeasonPhase::Season, 8), random).ran);
+    EXPECT_EQ(readTeamList(c.lists(), "Blues").players[1].reports[1].reportWeeks, 1);
+    EXPECT_FALSE(finishWeekFiles(c.root)) << "nothing left listed";
+}
+
 TEST(TeamManagement, KillBeforeOrAfterTheCommit) {
     for (bool committed : {false, true}) {
         SCOPED_TRACE(committed ? "after the commit" : "before the commit");

@@ -99,7 +99,12 @@ int playReserves(const ReservesWeek& week, Random& random, const ReservesOptions
     const fs::path rosterFolder = week.careerRoot / kCurrentFolder / kListsFolder;
     Database stats(weekCommitDb(week.careerRoot));
     const WeekStepKey key = reservesKey(week);
-    if (options.oncePerWeek && weekStepDone(stats, key)) return -1;
+    if (options.oncePerWeek && weekStepDone(stats, key)) {
+        // Files the round committed and could not write yet go out first:
+        // a later step's list would drop them.
+        writeWeekFiles(stats, week.careerRoot);
+        return -1;
+    }
     Transaction work = stats.transaction();
     std::vector<FileToWrite> files;
     int played = 0;
@@ -120,7 +125,7 @@ int playReserves(const ReservesWeek& week, Random& random, const ReservesOptions
         if (options.progress) options.progress(std::min(percent, 100));
     }
     if (options.oncePerWeek) markWeekStep(stats, key);
-    listWeekFiles(stats, week.careerRoot, files);
+    listWeekFiles(stats, week.careerRoot, files, options.count);
     if (options.hook) options.hook(false);
     work.commit();
     if (options.hook) options.hook(true);

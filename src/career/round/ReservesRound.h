@@ -31,6 +31,8 @@ struct ReservesOptions {
     bool oncePerWeek = true;
     // Called just before the commit and just after it (tests stop there).
     std::function<void(bool committed)> hook;
+    // The week's counter, stored with the round's files (WeekCommit).
+    StepCount* count = nullptr;
 };
 
 // The marks of the two halves of the week's reserves.

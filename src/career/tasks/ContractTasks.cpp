@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "career/records/CareerClubRecords.h"
+#include "career/week/WeekCommit.h"
 #include "career/week/WeekSetup.h"
 #include "data/SettingsRecord.h"
 #include "market/ContractRollOver.h"
@@ -10,6 +11,44 @@
 namespace quendara {
 
 namespace fs = std::filesystem;
+
+namespace {
+
+void dropFromOrder(ClubRecord& record, const std::string& name) {
+    if (!record.resignPriority) return;
+    auto& order = *record.resignPriority;
+    const auto it = std::find(order.begin() + std::min<std::size_t>(1, order.size()), order.end(), name);
+    if (it != order.end()) order.erase(it);
+}
+
+// The computer clubs' turn commits once for the week (WeekCommit).
+ContractTurn contractTurn(const WeekContext& context) {
+    const CareerState& s = context.state;
+    const WeekStepKey key{s.seasonYear, s.weekIndex, "contracts"};
+    const fs::path root = s.careerRoot;
+    const fs::path lists = s.rosterPath;
+    ContractTurn turn;
+    turn.done = [key, root](Database& stats) {
+        if (!weekStepDone(stats, key)) return false;
+        writeWeekFiles(stats, root);
+        return true;
+    };
+    StepCount* count = context.count;
+    turn.list = [key, root, count](Database& stats, const std::vector<FileToWrite>& files) {
+        markWeekStep(stats, key);
+        listWeekFiles(stats, root, files, count);
+    };
+    turn.write = [root](Database& stats) { writeWeekFiles(stats, root); };
+    turn.priorityWithout = [lists](const std::string& club, const std::vector<std::string>& names) {
+        const fs::path file = clubRecordPath(lists, club);
+        ClubRecord record = readClubRecord(file);
+        for (const std::string& name : names) dropFromOrder(record, name);
+        return FileToWrite{file, encodeClubRecord(record)};
+    };
+    return turn;
+}
+
+}  // namespace
 
 ContractWeek contractWeek(const WeekContext& context) {
     const CareerState& s = context.state;
@@ -30,11 +69,7 @@ ContractWeek contractWeek(const WeekContext& context) {
     w.dropFromPriority = [lists](const std::string& club, const std::string& name) {
         const fs::path file = clubRecordPath(lists, club);
         ClubRecord record = readClubRecord(file);
-        if (record.resignPriority) {
-            auto& order = *record.resignPriority;
-            const auto it = std::find(order.begin() + std::min<std::size_t>(1, order.size()), order.end(), name);
-            if (it != order.end()) order.erase(it);
-        }
+        dropFromOrder(record, name);
         writeClubRecord(file, record);
     };
     return w;
@@ -42,7 +77,9 @@ ContractWeek contractWeek(const WeekContext& context) {
 
 void addContractTasks(WeekTaskTable& plugins) {
     plugins.tasks[Task::PlayerContracts].computer = [](WeekContext& context) {
-        ai_contracts(contractWeek(context), context.random, [&](int club, int clubs) {
+        ContractWeek week = contractWeek(context);
+        week.turn = contractTurn(context);
+        ai_contracts(week, context.random, [&](int club, int clubs) {
             context.observer.status("Simulating CPU Contracts", clubs > 0 ? 100 * club / clubs : 0);
         });
     };

@@ -34,7 +34,9 @@ WeekStepKey stepKey(const CareerState& st, std::string step) { return {st.season
 
 // Changes this season's coach items and writes the record in the same unit
 // as the step's mark, so a rerun after a stop adds nothing.
-void updateCoach(WeekContext& ctx, const std::string& step, const std::function<void(CoachRecord&, int, Database&)>& change) {
+// `count` is the week's counter when this is the job's one commit.
+void updateCoach(WeekContext& ctx, const std::string& step, const std::function<void(CoachRecord&, int, Database&)>& change,
+                 StepCount* count = nullptr) {
     const CareerState& st = ctx.state;
     if (!hasUserClub(st.controlledTeam)) return;
     Database stats(weekCommitDb(st.careerRoot));
@@ -52,7 +54,7 @@ void updateCoach(WeekContext& ctx, const std::string& step, const std::function<
     change(record, season, stats);
     Transaction t = stats.transaction();
     markWeekStep(stats, key);
-    listWeekFiles(stats, st.careerRoot, {{file, encodeCoachRecord(record)}});
+    listWeekFiles(stats, st.careerRoot, {{file, encodeCoachRecord(record)}}, count);
     t.commit();
     writeWeekFiles(stats, st.careerRoot);
 }
@@ -70,7 +72,7 @@ void calcCoachRound(WeekContext& ctx, int round) {
     updateCoach(ctx, "CalcCoachRound", [&](CoachRecord& record, int season, Database& stats) {
         Database data(ctx.seasonDataDb());
         found = scoreCoachRound(record, season, data, stats, ctx.state.controlledTeam, round);
-    });
+    }, ctx.count);
     if (!found && !simulating(ctx.state)) ctx.observer.message("Error", "Could not find rounds data");
 }
 

@@ -66,11 +66,13 @@ void addWeekManagementTasks(WeekTaskTable& plugins, ClubDevelopmentFor develop) 
         TeamManagementOptions options;
         if (develop) options.develop = develop(ctx);
         options.progress = [&ctx](int percent) { ctx.observer.status("Generating Next Week", percent); };
+        options.count = ctx.count;
         updateTeamManagement(teamManagementWeek(ctx), ctx.random, options);
     };
     plugins.tasks[Task::Reserves].computer = [](WeekContext& ctx) {
         ReservesOptions options;
         options.progress = [&ctx](int percent) { ctx.observer.status("Simulating Reserve Games", percent); };
+        options.count = ctx.count;
         playReserves(reservesWeek(ctx), ctx.random, options);
     };
     plugins.developer["Command2"] = [](WeekContext& ctx) {

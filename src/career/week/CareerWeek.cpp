@@ -137,10 +137,11 @@ std::string CareerWeek::open() {
     // A match whose results committed before the program stopped gets its
     // record files now; the season record then counts it.
     try {
-        if (finishPendingFullTime(root)) record = readSeasonRecord(recordFile);
-        // So do the roster and club files of a committed reserves round or
-        // team management.
-        finishWeekFiles(root);
+        const bool matchFinished = finishPendingFullTime(root);
+        // So do the files of a committed step of the week (a reserves round,
+        // a team management...), the season record among them when the step
+        // stored its count.
+        if (finishWeekFiles(root) || matchFinished) record = readSeasonRecord(recordFile);
     } catch (const GameError& e) {
         throw CareerLoadError(std::string("The last match's results could not be finished: ") + e.what());
     }
@@ -328,25 +329,37 @@ void CareerWeek::runPendingJobs() {
     copyWeek(record);
     startWeek();
     const std::vector<Job> jobs = weekJobs(week());
-    for (int i = record.reservedInteger - 1; i < static_cast<int>(jobs.size()); ++i) {
+    const int count = static_cast<int>(jobs.size());
+    bool allCounted = false;
+    for (int i = record.reservedInteger - 1; i < count; ++i) {
         const Job job = jobs[static_cast<std::size_t>(i)];
+        const bool last = i + 1 == count;
         pendingJob_ = i + 1;
-        runJob(job);
+        StepCount counted(file, [i, last](SeasonRecord& r) { r.reservedInteger = static_cast<std::int16_t>(last ? 0 : i + 2); });
+        runJob(job, &counted);
         // The draws change this week's clubs.
         if (job == Job::FinalsDraw || job == Job::PreseasonDraw) startWeek();
+        // Each write of the counter costs two flushes. A job that stored it
+        // with its own files needs none, nor one that wrote nothing; after
+        // the last job, the write below says all is done.
+        if (counted.taken()) allCounted = last;
+        if (counted.taken() || last || jobInMemoryOnly(job)) continue;
         record = readSeasonRecord(file);
         record.reservedInteger = static_cast<std::int16_t>(i + 2);
         writeSeasonRecord(file, record);
     }
-    record = readSeasonRecord(file);
-    record.reservedInteger = 0;
-    writeSeasonRecord(file, record);
+    if (!allCounted) {
+        record = readSeasonRecord(file);
+        record.reservedInteger = 0;
+        writeSeasonRecord(file, record);
+    }
     pendingJob_ = 0;
 }
 
-void CareerWeek::runJob(Job job) {
+void CareerWeek::runJob(Job job, StepCount* count) {
     const DatabaseReuse reuse;
     WeekContext ctx = context();
+    ctx.count = count;
     switch (job) {
         case Job::ResetSwitches:
             state_.simRestOfWeek = state_.crazySim;
@@ -446,6 +459,9 @@ void CareerWeek::runTask(Task task) {
         return;
     }
     const int step = currentStep();
+    StepCount counted(seasonRecordPath(state_.careerRoot), [step](SeasonRecord& r) {
+        r.taskStep = static_cast<std::int16_t>(step + 1);
+    });
     bool counts = true;
     switch (task) {
         case Task::PlayWeeksGames:
@@ -471,6 +487,9 @@ void CareerWeek::runTask(Task task) {
             break;
         default: {
             const bool computerTurn = task != Task::SelectLeadership || state_.weekEvent == kStartOfBreak;
+            // With no form and no roll-over after it, the computer's half
+            // may store the step's count with its own files.
+            if (!userFormShown(task) && !rollsOver(task)) ctx.count = &counted;
             if (plug.computer && computerTurn) {
                 observer_.status(computerMessage(task), 0);
                 plug.computer(ctx);
@@ -491,8 +510,7 @@ void CareerWeek::runTask(Task task) {
         }
     }
     if (!counts) return;
-    if (task == Task::PlayerContracts && state_.seasonPhase == SeasonPhase::Off &&
-        state_.weekEvent == kLastSigningWeek && plugins_.contractRollOver) {
+    if (rollsOver(task)) {
         // The step is counted only once the roll-over and the new re-sign
         // orders are on disk, so a kill in between redoes the lot.
         observer_.status("Rolling over contracts for new season", 50);
@@ -505,7 +523,13 @@ void CareerWeek::runTask(Task task) {
         observer_.status("Rolling over contracts for new season", 100);
         observer_.hideStatus();
     }
-    writeStep(step + 1);
+    if (counted.taken()) state_.taskStep = step + 1;
+    else writeStep(step + 1);
+}
+
+bool CareerWeek::rollsOver(Task task) const {
+    return task == Task::PlayerContracts && state_.seasonPhase == SeasonPhase::Off &&
+           state_.weekEvent == kLastSigningWeek && static_cast<bool>(plugins_.contractRollOver);
 }
 
 void CareerWeek::runDeveloper(const std::string& button) {

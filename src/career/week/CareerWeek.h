@@ -25,6 +25,7 @@ namespace quendara {
 
 struct SeasonRecord;
 class DatabaseReuse;
+class StepCount;
 
 // A season record or fixture that is missing or damaged; names the file.
 class CareerLoadError : public GameError {
@@ -108,9 +109,11 @@ private:
     SeasonRecord readRecord() const;
     void writeStep(int step);
     void runPendingJobs();
-    void runJob(Job job);
+    void runJob(Job job, StepCount* count);
     void countSteps(int step);
     bool userFormShown(Task task) const;
+    // The contracts task of the last signing week: the roll-over follows it.
+    bool rollsOver(Task task) const;
     void inform(std::string_view title, std::string_view text);
     void copyWeek(const SeasonRecord& record);
 

@@ -135,7 +135,12 @@ TeamManagementResult updateTeamManagement(const TeamManagementWeek& week, Random
     };
 
     Database stats(weekCommitDb(week.careerRoot));
-    if (weekStepDone(stats, key)) return result;
+    if (weekStepDone(stats, key)) {
+        // Files the pass committed and could not write yet go out first: a
+        // later step's list would drop them.
+        writeWeekFiles(stats, week.careerRoot);
+        return result;
+    }
 
     const bool moodWeek = week.phase == SeasonPhase::Season || week.phase == SeasonPhase::Finals ||
                           week.phase == SeasonPhase::Break;
@@ -220,7 +225,7 @@ TeamManagementResult updateTeamManagement(const TeamManagementWeek& week, Random
     for (FileToWrite& f : savePlim(rosterFolder, careerClubs, result.levelUps)) files.push_back(std::move(f));
 
     markWeekStep(stats, key);
-    listWeekFiles(stats, week.careerRoot, files);
+    listWeekFiles(stats, week.careerRoot, files, options.count);
     if (options.hook) options.hook(false);
     work.commit();
     if (options.hook) options.hook(true);

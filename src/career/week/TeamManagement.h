@@ -41,6 +41,8 @@ struct TeamManagementOptions {
     std::function<void(int percent)> progress;
     // Called just before the commit and just after it (tests stop there).
     std::function<void(bool committed)> hook;
+    // The week's counter, stored with the pass's files (WeekCommit).
+    StepCount* count = nullptr;
 };
 
 struct TeamManagementResult {

@@ -1,5 +1,6 @@
 #include "career/week/WeekCommit.h"
 
+#include "career/records/SeasonRecord.h"
 #include "data/Database.h"
 #include "data/FileNames.h"
 #include "data/PendingFiles.h"
@@ -41,9 +42,27 @@ void markWeekStep(Database& stats, const WeekStepKey& key) {
                {key.year, key.week, key.step});
 }
 
-void listWeekFiles(Database& stats, const fs::path& careerRoot, const std::vector<FileToWrite>& files) {
+StepCount::StepCount(fs::path recordFile, std::function<void(SeasonRecord&)> count)
+    : recordFile_(std::move(recordFile)), count_(std::move(count)) {}
+
+FileToWrite StepCount::file() const {
+    SeasonRecord record = readSeasonRecord(recordFile_);
+    count_(record);
+    return {recordFile_, encodeSeasonRecord(record)};
+}
+
+void listWeekFiles(Database& stats, const fs::path& careerRoot, const std::vector<FileToWrite>& files,
+                   StepCount* count) {
     ensureTables(stats);
-    listPendingFiles(stats, {kFilesTable}, careerRoot, files);
+    if (!count) {
+        listPendingFiles(stats, {kFilesTable}, careerRoot, files);
+        return;
+    }
+    // Renamed last: a stop among the renames leaves the count as it was.
+    std::vector<FileToWrite> all = files;
+    all.push_back(count->file());
+    listPendingFiles(stats, {kFilesTable}, careerRoot, all);
+    count->take();
 }
 
 void writeWeekFiles(Database& stats, const fs::path& careerRoot) { writePendingFiles(stats, {kFilesTable}, careerRoot); }

@@ -11,6 +11,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -20,6 +21,7 @@
 namespace quendara {
 
 class Database;
+struct SeasonRecord;
 
 // Which step of which week: the year and calendar week, and the step's name.
 struct WeekStepKey {
@@ -34,11 +36,31 @@ std::filesystem::path weekCommitDb(const std::filesystem::path& careerRoot);
 // True when the step committed already.
 bool weekStepDone(Database& stats, const WeekStepKey& key);
 
+// The week's counter moved on by a step: the season record as it stands
+// when the step lists its files, with `count` applied. The driver hands it
+// to a task or job that commits as one unit; listed with the step's files,
+// one batch stores the step and its count, and the driver writes no count
+// of its own (two flushes saved). A step that commits more than once must
+// not take it: a stop between its commits would then skip the rest.
+class StepCount {
+public:
+    StepCount(std::filesystem::path recordFile, std::function<void(SeasonRecord&)> count);
+    FileToWrite file() const;
+    bool taken() const { return taken_; }
+    void take() { taken_ = true; }
+
+private:
+    std::filesystem::path recordFile_;
+    std::function<void(SeasonRecord&)> count_;
+    bool taken_ = false;
+};
+
 // Inside the step's open transaction: marks the step done (forgetting
-// earlier years' marks) and lists the files to write. Files must lie inside
-// the career.
+// earlier years' marks) and lists the files to write, with the week's
+// counter last when `count` is given. Files must lie inside the career.
 void markWeekStep(Database& stats, const WeekStepKey& key);
-void listWeekFiles(Database& stats, const std::filesystem::path& careerRoot, const std::vector<FileToWrite>& files);
+void listWeekFiles(Database& stats, const std::filesystem::path& careerRoot, const std::vector<FileToWrite>& files,
+                   StepCount* count = nullptr);
 
 // After the commit: replaces the listed files, then clears the list.
 void writeWeekFiles(Database& stats, const std::filesystem::path& careerRoot);

@@ -21,6 +21,7 @@
 namespace quendara {
 
 class Random;
+class StepCount;
 struct Settings;
 
 // What the portal shows while the week moves on; the driver runs with the
@@ -41,6 +42,9 @@ struct WeekContext {
     Settings& settings;
     Random& random;
     WeekObserver& observer;
+    // The week's counter, when the driver lets this task or job store it
+    // with its own batch (WeekCommit's StepCount); null otherwise.
+    StepCount* count = nullptr;
 
     std::filesystem::path seasonRecordFile() const;
     std::filesystem::path fixtureFile() const;

@@ -119,6 +119,15 @@ std::vector<Job> weekJobs(const WeekKind& week) {
     return jobs;
 }
 
+bool jobInMemoryOnly(Job job) {
+    switch (job) {
+        case Job::ResetSwitches:
+        case Job::CountCrazySeason:
+            return true;
+        default: return false;
+    }
+}
+
 std::string_view jobName(Job job) {
     switch (job) {
         case Job::FinalsDraw: return "the draw of the finals";

@@ -95,6 +95,10 @@ enum class Job {
 
 std::vector<Job> weekJobs(const WeekKind& week);
 
+// Whether a job only sets the driver's switches held in memory: the week's
+// counter need not be written after it.
+bool jobInMemoryOnly(Job job);
+
 // What a job does, in words the portal shows ("the tribunal").
 std::string_view jobName(Job job);
 
