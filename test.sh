@@ -16,7 +16,7 @@ cmake --build build/asan
 # memory those flushes cost nothing, and no code path changes for it.
 if [ "$(stat -f -c %T /dev/shm 2>/dev/null)" = tmpfs ] &&
    [ "$(df -P -k /dev/shm | awk 'NR==2 {print $4}')" -ge $((2 * 1024 * 1024)) ]; then
-  memory_tmp=$(mktemp -d /dev/shm/quendara-tests-XXXXXX)
+  memory_tmp=$(mktemp -d /dev/shm/qXXXXX)
   trap 'rm -rf "$memory_tmp"' EXIT
   export TMPDIR=$memory_tmp
 fi

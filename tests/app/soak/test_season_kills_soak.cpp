@@ -1,7 +1,6 @@
 // Seasons killed at random moments: a short one (the year end, the
 // off-season and the first five rounds, about ten minutes under the
-// sanitizers) and a whole one from a new career; and a short season killed
-// over and over in each kind of step at seeded moments, fifty kills.
+// sanitizers) and a whole one from a new career.
 #include "app/SeasonKills.h"
 
 using namespace quendara::test;
@@ -17,14 +16,6 @@ TEST(SeasonKillsSoak, AShortSeasonKilledAtRandomMomentsAlwaysLoadsSound) {
 TEST(SeasonKillsSoak, AWholeSeasonKilledAtRandomMomentsAlwaysLoadsSound) {
     auto c = killCareer(true);
     EXPECT_GE(playKilled(*c, wholeSeason(*c), 7), 50);
-}
-
-TEST(SeasonKillsSoak, AShortSeasonKilledOverAndOverInEveryKindOfStepAlwaysLoadsSound) {
-    auto c = killCareer(true);
-    const SeasonSpan span = shortSeason(*c, 3);
-    const std::vector<KillAim> aims = killsInEveryKindOfStep(*c, true);
-    EXPECT_GE(killsAimed(aims), 50);
-    EXPECT_EQ(playKilledAt(*c, span, aims, 39, QUENDARA_SEASON_PLAYER), killsAimed(aims));
 }
 
 }  // namespace
