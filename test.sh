@@ -10,8 +10,16 @@ export CC=clang CXX=clang++
 cmake -S . -B build/asan -G Ninja -DCMAKE_BUILD_TYPE=Debug \
       -DCMAKE_CXX_FLAGS_DEBUG=-gline-tables-only \
       -DCMAKE_EXE_LINKER_FLAGS=-fuse-ld=lld \
-      -DQUENDARA_SANITIZE=ON -DQUENDARA_FUZZ=ON -DQUENDARA_BENCH=ON >/dev/null
+      -DQUENDARA_SANITIZE=ON -DQUENDARA_FUZZ=ON -DQUENDARA_BENCH=ON -DQUENDARA_PCH=ON >/dev/null
 cmake --build build/asan
+# The tests flush every file they store, as the game does: in a folder in
+# memory those flushes cost nothing, and no code path changes for it.
+if [ "$(stat -f -c %T /dev/shm 2>/dev/null)" = tmpfs ] &&
+   [ "$(df -P -k /dev/shm | awk 'NR==2 {print $4}')" -ge $((2 * 1024 * 1024)) ]; then
+  memory_tmp=$(mktemp -d /dev/shm/qXXXXX)
+  trap 'rm -rf "$memory_tmp"' EXIT
+  export TMPDIR=$memory_tmp
+fi
 export QT_QPA_PLATFORM=offscreen
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=0
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1

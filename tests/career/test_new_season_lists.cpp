@@ -3,6 +3,7 @@
 // same result after a stop at any part.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <sstream>
 
@@ -139,7 +140,10 @@ struct ChristmasCareer : test::RoundCareer {
         rows(data(), "SELECT TeamName FROM LadderNormal ORDER BY rowid");
         rows(data(), "SELECT PlayerName FROM Injury ORDER BY rowid");
         for (const std::string& club : leagueClubs()) {
-            for (const fs::path& f : fs::directory_iterator(lists() / club)) {
+            // by name: a folder's order is the file system's
+            std::vector<fs::path> files(fs::directory_iterator(lists() / club), fs::directory_iterator{});
+            std::sort(files.begin(), files.end());
+            for (const fs::path& f : files) {
                 if (f.extension() == ".txt" || f.filename() == kTeamDataFile || f.extension() == ".qzp")
                     s += f.filename().string() + ":" + fileText(f) + "\n";
             }

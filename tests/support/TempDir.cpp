@@ -6,7 +6,10 @@
 namespace quendara::test {
 
 TempDir::TempDir() {
-    std::string tmpl = (std::filesystem::temp_directory_path() / "quendara-test-XXXXXX").string();
+    // Short: test.sh's folder in memory and this name together are no
+    // longer than /tmp/quendara-test-XXXXXX was, so the paths the forms
+    // show fit as they did.
+    std::string tmpl = (std::filesystem::temp_directory_path() / "qt-XXXXXX").string();
     if (::mkdtemp(tmpl.data()) == nullptr) {
         throw std::runtime_error("cannot make a temporary folder");
     }
