@@ -13,17 +13,16 @@ using namespace quendara::test;
 
 namespace {
 
-TEST(SeasonKills, AShortSeasonKilledInEveryKindOfStepAlwaysLoadsSound) {
-    auto c = killCareer(true);
-    const SeasonSpan span = shortSeason(*c, 3);
-    const int year = c->firstYear;
+// The kills aimed at each kind of step of the short season from `year`'s
+// grand final.
+std::vector<KillAim> shortSeasonAims(int year) {
     const int next = year + 1;
     const SeasonCalendar calendar = buildCalendar(next);
     const auto event = [&](std::string_view e) { return weekWithEvent(calendar, e); };
     const int preRound = weekOf(calendar, "Pre", 1);
     const int round = weekOf(calendar, "Season", 1);
     // A year end once begun is finished by the next load: one kill in it.
-    const std::vector<KillAim> aims = {
+    return {
         {.what = "a load in the grand final's week", .at = {.year = year, .week = kCalendarWeeks}, .upTo = 20},
         {.what = "the year end's archive", .at = {.year = year, .week = kCalendarWeeks, .yearEndParts = 5},
          .upTo = 30},
@@ -41,10 +40,30 @@ TEST(SeasonKills, AShortSeasonKilledInEveryKindOfStepAlwaysLoadsSound) {
         {.what = "a home-and-away round", .times = 10, .at = {.year = next, .week = round, .step = 2}, .upTo = 55},
         {.what = "the reserves' round", .times = 5, .at = {.year = next, .week = round, .step = 3}, .upTo = 40},
     };
+}
+
+TEST(SeasonKills, AShortSeasonKilledInEveryKindOfStepAlwaysLoadsSound) {
+    auto c = killCareer(true);
+    const SeasonSpan span = shortSeason(*c, 3);
+    const std::vector<KillAim> aims = shortSeasonAims(c->firstYear);
     int kills = 0;
     for (const KillAim& aim : aims) kills += aim.times;
     EXPECT_GE(kills, 50);
     EXPECT_EQ(playKilledAt(*c, span, aims, 39, QUENDARA_SEASON_PLAYER), kills);
+}
+
+// One kill in each kind of step: each lands early in its step, where the
+// steps before it have left the most undone.
+// Disabled: the child killed in the trades (seed 42) trades the Kangaroos to
+// 39 signed for the new season, a pick given for a player counting as one
+// of the 37 the trades allow; it does so unkilled too. The checker's 38 from
+// the pre-season on does not allow for it yet.
+TEST(SeasonKills, DISABLED_AShortSeasonKilledOnceInEveryKindOfStepLoadsSound) {
+    auto c = killCareer(true);
+    const SeasonSpan span = shortSeason(*c, 3);
+    std::vector<KillAim> aims = shortSeasonAims(c->firstYear);
+    for (KillAim& aim : aims) aim.times = 1;
+    EXPECT_EQ(playKilledAt(*c, span, aims, 39, QUENDARA_SEASON_PLAYER), static_cast<int>(aims.size()));
 }
 
 }  // namespace
