@@ -54,11 +54,9 @@ TEST(SeasonKills, AShortSeasonKilledInEveryKindOfStepAlwaysLoadsSound) {
 
 // One kill in each kind of step: each lands early in its step, where the
 // steps before it have left the most undone.
-// Disabled: the child killed in the trades (seed 42) trades the Kangaroos to
-// 39 signed for the new season, a pick given for a player counting as one
-// of the 37 the trades allow; it does so unkilled too. The checker's 38 from
-// the pre-season on does not allow for it yet.
-TEST(SeasonKills, DISABLED_AShortSeasonKilledOnceInEveryKindOfStepLoadsSound) {
+// The child of the trades' kill trades the Kangaroos to 39 signed players
+// for the new season, unkilled too: picks given for players.
+TEST(SeasonKills, AShortSeasonKilledOnceInEveryKindOfStepLoadsSound) {
     auto c = killCareer(true);
     const SeasonSpan span = shortSeason(*c, 3);
     std::vector<KillAim> aims = shortSeasonAims(c->firstYear);

@@ -60,6 +60,20 @@ DraftContracts draftContracts(const fs::path& careerRoot, int year) {
     return found;
 }
 
+// This year's national and pre-season draftees, by lower-case name.
+std::set<std::string> draftedThisYear(const fs::path& careerRoot, int year) {
+    std::set<std::string> names;
+    for (const DraftKind kind : {DraftKind::National, DraftKind::Preseason}) {
+        const fs::path file = draftHistoryPath(careerRoot, year, kind);
+        if (!fs::exists(file)) continue;
+        const DraftFile d = readDraftFile(file);
+        if (!d.pickedNames) continue;
+        for (const std::string& name : *d.pickedNames)
+            if (!name.empty() && name != kForfeitPick) names.insert(lower(name));
+    }
+    return names;
+}
+
 // The cap binds only where a club chooses salary: a trade may not take it
 // below its cap room, and a re-signing is refused once the last season of
 // its contract has the margin committed over the cap, tested before its own
@@ -91,8 +105,13 @@ struct ListRules {
     // In the Break and Off weeks a club's former veterans stand on its
     // current list: the year end makes every veteran a normal player again,
     // and the Break's nominations (at most two) or the new lists settle it.
-    // From the pre-season on the current list holds 38 at most.
+    // From the pre-season on the current list holds 38 at most, as the
+    // drafts fill it; but the trades count a pick as a player against their
+    // 37 signed, so a club that gave picks for players may stand over 38
+    // with nobody drafted onto it.
     int currentAllowance = 0;
+    bool tradesMayOverfill = false;
+    std::set<std::string> drafted;  // this year's national and pre-season draftees
     // Once the year's drafts are held (pre-season to finals, after the first
     // season) the league holds rookies: drafts with no crop leave none.
     bool rookiesDrafted = false;
@@ -104,7 +123,18 @@ ListRules listRules(const SeasonRecord& record) {
     if (phase == SeasonPhase::Break || phase == SeasonPhase::Off) rules.currentAllowance = kMaxVeterans;
     rules.rookiesDrafted = record.seasonNumber > 1 && (phase == SeasonPhase::Pre || phase == SeasonPhase::Season ||
                                                        phase == SeasonPhase::Finals);
+    rules.tradesMayOverfill = rules.rookiesDrafted;
     return rules;
+}
+
+// A non-veteran of the club's current list came from this year's drafts.
+bool draftedOnto(Database& stats, const std::string& club, const std::set<std::string>& drafted) {
+    for (RecordSet rs = stats.query("SELECT Name FROM Ratings WHERE Team = ? AND Contract > 0 AND LineupType NOT IN "
+                                    "('v', 'r', 'cr', 'ret')",
+                                    {club});
+         !rs.eof(); rs.moveNext())
+        if (drafted.contains(lower(rs.getText("Name")))) return true;
+    return false;
 }
 
 void checkLists(const fs::path& current, const std::vector<std::string>& clubs, const DraftContracts& drafted,
@@ -129,7 +159,8 @@ void checkLists(const fs::path& current, const std::vector<std::string>& clubs, 
         contracted += listed;
         leagueRookies += rookies;
         if (listed > kMaxWholeList) faults.push_back(at + std::to_string(listed) + " players listed");
-        if (listed - vets - rookies > kMaxCurrentList + std::max(0, rules.currentAllowance - vets))
+        if (listed - vets - rookies > kMaxCurrentList + std::max(0, rules.currentAllowance - vets) &&
+            !(rules.tradesMayOverfill && !draftedOnto(stats, club, rules.drafted)))
             faults.push_back(at + std::to_string(listed - vets - rookies) + " on the current list");
         if (vets > kMaxVeterans) faults.push_back(at + std::to_string(vets) + " veterans");
         if (listed < 22) faults.push_back(at + "only " + std::to_string(listed) + " players listed");
@@ -230,8 +261,9 @@ std::vector<std::string> checkCareerInvariants(const fs::path& careerRoot) {
     std::vector<std::string> faults;
     try {
         const SeasonRecord record = readSeasonRecord(seasonRecordPath(careerRoot));
-        checkLists(careerRoot / kCurrentFolder, leagueClubs(), draftContracts(careerRoot, record.year),
-                   listRules(record), faults);
+        ListRules rules = listRules(record);
+        if (rules.tradesMayOverfill) rules.drafted = draftedThisYear(careerRoot, record.year);
+        checkLists(careerRoot / kCurrentFolder, leagueClubs(), draftContracts(careerRoot, record.year), rules, faults);
         for (int year = record.year - record.seasonNumber + 1; year < record.year; ++year)
             checkArchive(careerRoot / kHistoryFolder, year, faults);
     } catch (const std::exception& e) {
