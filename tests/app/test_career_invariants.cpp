@@ -159,10 +159,13 @@ TEST(CareerInvariants, TheListRulesFollowTheWeek) {
         int seasonNumber;
         bool rookies;      // the league keeps its rookies
         const char* fault;  // nullptr: none of the list's
+        bool drafted = false;  // one of the current list from this year's pre-season draft
     };
     const Case cases[] = {
         {"38 in the season", 38, SeasonPhase::Season, 1, true, nullptr},
         {"39 in the pre-season", 39, SeasonPhase::Pre, 1, true, "39 on the current list"},
+        {"39 traded for, none drafted", 39, SeasonPhase::Pre, 2, true, nullptr},
+        {"39 with one drafted onto it", 39, SeasonPhase::Pre, 2, true, "39 on the current list", true},
         {"39 in the Break", 39, SeasonPhase::Break, 2, true, nullptr},
         {"40 in the Off weeks", 40, SeasonPhase::Off, 2, true, nullptr},
         {"41 in the Break", 41, SeasonPhase::Break, 2, true, "41 on the current list"},
@@ -180,6 +183,13 @@ TEST(CareerInvariants, TheListRulesFollowTheWeek) {
                        "(SELECT Name FROM Ratings WHERE Team = 'Cats' ORDER BY Name LIMIT ?)",
                        {k.current});
             if (!k.rookies) stats.exec("UPDATE Ratings SET Contract = 0 WHERE LineupType = 'r'");
+            if (k.drafted) {
+                DraftFile draft;
+                draft.pickedNames = std::vector<std::string>{
+                    stats.scalar("SELECT Name FROM Ratings WHERE Team = 'Cats' AND LineupType = 'n' LIMIT 1").toText()};
+                draft.pickedTeams = std::vector<std::string>{"Cats"};
+                writeDraftFile(draftHistoryPath(copy, start.year, DraftKind::Preseason), draft);
+            }
         }
         editSeasonRecord(copy, [&](SeasonRecord& r) {
             r.weekIndex = static_cast<std::int16_t>(weekOfPhase(k.phase));
