@@ -390,4 +390,33 @@ inline int playKilledAt(CycleCareer& c, const SeasonSpan& span, const std::vecto
     return kills;
 }
 
+// The kills aimed at each kind of step of the short season from `year`'s
+// grand final.
+inline std::vector<KillAim> shortSeasonAims(int year) {
+    const int next = year + 1;
+    const SeasonCalendar calendar = buildCalendar(next);
+    const auto event = [&](std::string_view e) { return weekWithEvent(calendar, e); };
+    const int preRound = weekOf(calendar, "Pre", 1);
+    const int round = weekOf(calendar, "Season", 1);
+    // A year end once begun is finished by the next load: one kill in it.
+    return {
+        {.what = "a load in the grand final's week", .at = {.year = year, .week = kCalendarWeeks}, .upTo = 20},
+        {.what = "the year end's archive", .at = {.year = year, .week = kCalendarWeeks, .yearEndParts = 5},
+         .upTo = 30},
+        {.what = "the new year's first week", .times = 3, .at = {.year = next, .week = 1, .step = 1}, .upTo = 50},
+        {.what = "the trades", .times = 5, .at = {.year = next, .week = event("Start of Off-Season/Trade Week"), .step = 2},
+         .upTo = 90},
+        {.what = "the re-signings", .times = 4, .at = {.year = next, .week = event("Last Week to Sign Players Coming Out of Contract"),
+         .step = 1}, .upTo = 53},
+        {.what = "the national draft", .times = 4, .at = {.year = next, .week = event("National Draft"), .step = 1},
+         .upTo = 10},
+        {.what = "the pre-season draft", .times = 4, .at = {.year = next, .week = event("Preseason and Rookie Drafts"), .step = 1},
+         .upTo = 50},
+        {.what = "the new lists", .times = 5, .at = {.year = next, .week = event(kChristmasWeek1)}, .upTo = 30},
+        {.what = "a pre-season cup round", .times = 8, .at = {.year = next, .week = preRound, .step = 2}, .upTo = 55},
+        {.what = "a home-and-away round", .times = 10, .at = {.year = next, .week = round, .step = 2}, .upTo = 55},
+        {.what = "the reserves' round", .times = 5, .at = {.year = next, .week = round, .step = 3}, .upTo = 40},
+    };
+}
+
 }  // namespace quendara::test

@@ -1,8 +1,10 @@
-// Seasons killed at random moments: a short one (the year end, the
+// The short season killed several times in each kind of step, and
+// seasons killed at random moments: a short one (the year end, the
 // off-season and the first five rounds, about ten minutes under the
 // sanitizers) and a whole one from a new career.
 #include "app/SeasonKills.h"
 
+using namespace quendara;
 using namespace quendara::test;
 
 namespace {
@@ -16,6 +18,16 @@ TEST(SeasonKillsSoak, AShortSeasonKilledAtRandomMomentsAlwaysLoadsSound) {
 TEST(SeasonKillsSoak, AWholeSeasonKilledAtRandomMomentsAlwaysLoadsSound) {
     auto c = killCareer(true);
     EXPECT_GE(playKilled(*c, wholeSeason(*c), 7), 50);
+}
+
+TEST(SeasonKillsSoak, AShortSeasonKilledInEveryKindOfStepAlwaysLoadsSound) {
+    auto c = killCareer(true);
+    const SeasonSpan span = shortSeason(*c, 3);
+    const std::vector<KillAim> aims = shortSeasonAims(c->firstYear);
+    int kills = 0;
+    for (const KillAim& aim : aims) kills += aim.times;
+    EXPECT_GE(kills, 50);
+    EXPECT_EQ(playKilledAt(*c, span, aims, 39, QUENDARA_SEASON_PLAYER), kills);
 }
 
 }  // namespace
