@@ -162,6 +162,48 @@ std::optional<std::string> checkNewName(std::string_view name) {
     return std::nullopt;
 }
 
+namespace {
+
+bool startsWithNoCase(std::string_view s, std::string_view head) {
+    return s.size() >= head.size() && equalsNoCase(s.substr(0, head.size()), head);
+}
+
+bool allDigits(std::string_view s) {
+    return !s.empty() && s.find_first_not_of("0123456789") == std::string_view::npos;
+}
+
+}  // namespace
+
+bool isCareerFileName(std::string_view fileName) {
+    for (const std::string_view own : {kSeasonDataFile, kTeamDataFile, kScheduleDataFile, kInjuriesFile,
+                                       kReportsFile, kGroundsFile, kStatesFile, kTownsFile, kScoutingFile}) {
+        if (equalsNoCase(fileName, own)) return true;
+    }
+    if (fileName.size() <= kRecordExtension.size() ||
+        !equalsNoCase(fileName.substr(fileName.size() - kRecordExtension.size()), kRecordExtension)) {
+        return false;
+    }
+    const std::string_view stem = fileName.substr(0, fileName.size() - kRecordExtension.size());
+    // schedule<year>
+    if (startsWithNoCase(stem, "schedule") && allDigits(stem.substr(8))) return true;
+    // <year><tag>
+    const std::size_t digits = stem.find_first_not_of("0123456789");
+    if (digits == 0 || digits == std::string_view::npos) return false;
+    for (const std::string_view tag : {kNationalDraftTag, kRookieDraftTag, kPreseasonDraftTag}) {
+        if (equalsNoCase(stem.substr(digits), tag)) return true;
+    }
+    return false;
+}
+
+std::optional<std::string> checkCoachName(std::string_view name) {
+    if (auto problem = checkNewName(name)) return problem;
+    if (isCareerFileName(coachRecordFile(name))) {
+        return "The coach's record would be kept as \"" + coachRecordFile(name) +
+               "\", a name the career keeps for its own files; please choose another name.";
+    }
+    return std::nullopt;
+}
+
 TypedName nameFromTyped(std::string_view utf8) {
     TypedName typed;
     const auto exact = utf8ToCp1252Exact(utf8);

@@ -142,6 +142,16 @@ std::optional<std::string> checkPathComponent(std::string_view name);
 // com1-9, lpt1-9, with or without an ending, in any case).
 std::optional<std::string> checkNewName(std::string_view name);
 
+// True for a file name the career folder keeps for its own files, in any
+// letter case: the season record, the club record and fixture names, the
+// game tables' records, a year's schedule and a year's draft files
+// ("2021draft.dat", "2021rookiedraft.dat", "2021predraft.dat").
+bool isCareerFileName(std::string_view fileName);
+
+// A coach name: checkNewName, and its record "<name>.dat" in the career
+// folder must not be one of the career's own files.
+std::optional<std::string> checkCoachName(std::string_view name);
+
 // The one check of a typed name: turned from UTF-8 into the logic's
 // Windows-1252 and checked with checkNewName; `problem` says why it cannot
 // be used (a character Windows-1252 lacks included).

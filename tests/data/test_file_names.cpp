@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <fstream>
 
 #include "data/FileNames.h"
@@ -125,6 +126,45 @@ TEST(FileNames, TypedNamesAreCheckedOnceAsTheyEnter) {
     EXPECT_EQ(checkNameText("Sam O'Brien"), std::nullopt);
     EXPECT_NE(checkNameText("Sam\nSmith"), std::nullopt);
     EXPECT_NE(checkNameText(""), std::nullopt);
+}
+
+}  // namespace
+
+namespace {
+
+// The coach's record is <coach>.dat in the career folder, beside the
+// career's own files: no coach name may make it one of them, in any case.
+TEST(FileNames, ACoachNameNeverNamesOneOfTheCareersOwnFiles) {
+    std::vector<std::string> own;
+    for (const std::string_view f : {kSeasonDataFile, kTeamDataFile, kScheduleDataFile, kInjuriesFile, kReportsFile,
+                                     kGroundsFile, kStatesFile, kTownsFile, kScoutingFile}) {
+        own.emplace_back(f);
+    }
+    for (const std::string_view tag : {kNationalDraftTag, kRookieDraftTag, kPreseasonDraftTag}) {
+        own.push_back(draftFile(2021, tag));
+    }
+    own.push_back(yearScheduleFile(2030));
+    const auto otherCase = [](std::string s, bool upper) {
+        for (char& c : s) c = static_cast<char>(upper ? std::toupper(static_cast<unsigned char>(c))
+                                                      : std::tolower(static_cast<unsigned char>(c)));
+        return s;
+    };
+    for (const std::string& file : own) {
+        const std::string coach = file.substr(0, file.size() - kRecordExtension.size());
+        for (const std::string& name : {coach, otherCase(coach, true), otherCase(coach, false)}) {
+            EXPECT_TRUE(isCareerFileName(coachRecordFile(name))) << name;
+            const auto problem = checkCoachName(name);
+            ASSERT_TRUE(problem.has_value()) << name << " is taken as a coach name";
+            EXPECT_NE(problem->find(coachRecordFile(name)), std::string::npos) << *problem;
+        }
+    }
+    // Names that only share a part with them are a coach's.
+    for (const char* name : {"Player1", "Season Data", "SeasonData2", "Draft", "2021", "draft2021", "schedule",
+                             "schedule2021x", "Team Data", "2021drafts"}) {
+        EXPECT_FALSE(isCareerFileName(coachRecordFile(name))) << name;
+        EXPECT_EQ(checkCoachName(name), std::nullopt) << name;
+    }
+    EXPECT_TRUE(checkCoachName("").has_value()) << "the new-name checks still hold";
 }
 
 }  // namespace

@@ -73,7 +73,7 @@ std::vector<CareerRefusal> checkNewCareer(const fs::path& gameRoot, const NewCar
         refusals.push_back({std::string(title), std::move(text)});
     };
     if (const auto problem = careerNameProblem(career.careerName)) refuse(kNewCareerTitle, *problem);
-    if (const auto problem = checkNewName(career.userName)) refuse(kNewCareerTitle, "Your name: " + *problem);
+    if (const auto problem = checkCoachName(career.userName)) refuse(kNewCareerTitle, "Your name: " + *problem);
     if (career.seasonLength != 23) refuse(kNewCareerTitle, "The season length must be 23 rounds.");
     if (career.quarterLength != 5 && career.quarterLength != 10 && career.quarterLength != 15 &&
         career.quarterLength != 20) {
