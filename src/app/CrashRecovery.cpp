@@ -55,6 +55,23 @@ void recoverBackupSwaps(const GameFolder& folder, std::vector<std::string>& note
     }
 }
 
+// A career is built in season/.<name>.building and renamed into place when
+// whole; a killed build leaves the hidden folder. No career name starts
+// with ".", so no career of the player's has such a name.
+void removeCareerBuilds(const fs::path& season) {
+    std::error_code ec;
+    std::vector<fs::path> doomed;
+    for (fs::directory_iterator it(season, ec), end; !ec && it != end; it.increment(ec)) {
+        const std::string name = nameFromPath(it->path());
+        std::error_code typeEc;
+        if (name.size() > 1 + 9 && name.front() == '.' && endsWith(name, ".building") &&
+            it->is_directory(typeEc)) {
+            doomed.push_back(it->path());
+        }
+    }
+    for (const fs::path& p : doomed) fs::remove_all(p, ec);
+}
+
 void removeStaged(const fs::path& root) {
     std::error_code ec;
     std::vector<fs::path> doomed;
@@ -75,6 +92,7 @@ void removeStaged(const fs::path& root) {
 std::vector<std::string> recoverGameFolder(const GameFolder& folder) {
     std::vector<std::string> notes;
     recoverBackupSwaps(folder, notes);
+    removeCareerBuilds(folder.season());
     removeStaged(folder.root());
     return notes;
 }

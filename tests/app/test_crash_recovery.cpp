@@ -159,3 +159,25 @@ TEST_F(StartupRepairTest, AFolderWhereAFileShouldBeIsReported) {
 }
 
 }  // namespace
+
+namespace {
+
+// A killed career build leaves its hidden folder: start-up removes it, and
+// nothing a player could have named.
+TEST_F(CrashRecoveryTest, AKilledCareerBuildsFolderIsRemoved) {
+    const fs::path building = folder.season() / ".Blues.building";
+    write(building / "current" / "data" / "seasonStats.mdb", "half");
+    write(building / "SeasonData.dat", "half");
+    const fs::path kept[] = {folder.career("Blues") / "SeasonData.dat",
+                             folder.career("Blues.building") / "SeasonData.dat",
+                             folder.season() / ".notes",
+                             folder.lists() / ".default2020.building" / "seasonStats.mdb"};
+    for (const fs::path& k : kept) write(k, "kept");
+    write(folder.season() / ".Hawks.building", "a file, not a build");
+    recoverGameFolder(folder);
+    EXPECT_FALSE(fs::exists(building));
+    for (const fs::path& k : kept) EXPECT_EQ(read(k), "kept") << k;
+    EXPECT_TRUE(fs::exists(folder.season() / ".Hawks.building"));
+}
+
+}  // namespace
