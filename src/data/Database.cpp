@@ -62,6 +62,18 @@ void Transaction::commit() {
     // Only the outermost release reaches the disk.
     const bool outermost = sqlite3_get_autocommit(db_->db.getHandle()) == 0 && db_->openSteps == 1;
     if (outermost) markWriteMoment(WriteMoment::Commit);
+    // Read when the release fails, cleared however it ends.
+    struct Clear {
+        std::vector<std::string>& names;
+        ~Clear() { names.clear(); }
+    } clear{db_->committing};
+    db_->committing.clear();
+    if (outermost) {
+        sqlite3* h = db_->db.getHandle();
+        for (int i = 0; const char* schema = sqlite3_db_name(h, i); ++i) {
+            if (sqlite3_txn_state(h, schema) == SQLITE_TXN_WRITE) db_->committing.emplace_back(schema);
+        }
+    }
     try {
         db_->db.exec("RELEASE " + name_);
     } catch (const SQLite::Exception& e) {
@@ -285,6 +297,8 @@ Database::Database(const std::filesystem::path& file, OpenMode mode) : file_(fil
         }
     } catch (const SQLite::Exception& e) {
         db_.reset();
+        const int code = e.getErrorCode() & 0xFF;
+        if (code == SQLITE_BUSY || code == SQLITE_LOCKED) throw DatabaseError(file.string(), lockedText(e.what()));
         throw DatabaseError(file.string(), std::string("cannot open database: ") + e.what());
     }
 }
@@ -417,6 +431,7 @@ void Database::backupTo(const std::filesystem::path& target) const {
     }
     try {
         SQLite::Database dest(target.string(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE);
+        dest.setBusyTimeout(kBusyTimeoutMs);
         SQLite::Backup backup(dest, c.db);
         backup.executeStep();
     } catch (const SQLite::Exception& e) {

@@ -59,7 +59,9 @@ std::string PreparedSql::columnText(int index) const {
 // --- DatabaseConnection ---
 
 DatabaseConnection::DatabaseConnection(const std::filesystem::path& file, int flags)
-    : fileName(file.string()), db(file.string(), flags) {}
+    : fileName(file.string()), db(file.string(), flags) {
+    db.setBusyTimeout(kBusyTimeoutMs);
+}
 
 namespace {
 
@@ -91,6 +93,51 @@ bool passesQuickCheck(sqlite3* h, const std::string& schema) {
     return ok;
 }
 
+// The databases a statement writes, else those it reads, as SQLite's
+// authorizer reports them while it prepares the statement.
+struct Touched {
+    std::vector<std::string> writes;
+    std::vector<std::string> reads;
+};
+
+int noteTouched(void* out, int action, const char*, const char*, const char* schema, const char*) {
+    if (schema == nullptr) return SQLITE_OK;
+    auto& t = *static_cast<Touched*>(out);
+    switch (action) {
+    case SQLITE_INSERT:
+    case SQLITE_UPDATE:
+    case SQLITE_DELETE:
+    case SQLITE_CREATE_TABLE:
+    case SQLITE_CREATE_INDEX:
+    case SQLITE_CREATE_VIEW:
+    case SQLITE_DROP_TABLE:
+    case SQLITE_DROP_INDEX:
+    case SQLITE_DROP_VIEW:
+    case SQLITE_ALTER_TABLE: t.writes.emplace_back(schema); break;
+    case SQLITE_READ: t.reads.emplace_back(schema); break;
+    default: break;
+    }
+    return SQLITE_OK;
+}
+
+Touched touchedBy(sqlite3* h, std::string_view sql) {
+    Touched t;
+    if (sql.empty()) return t;
+    sqlite3_set_authorizer(h, noteTouched, &t);
+    sqlite3_stmt* st = nullptr;
+    if (sqlite3_prepare_v2(h, sql.data(), static_cast<int>(sql.size()), &st, nullptr) != SQLITE_OK) t = {};
+    sqlite3_finalize(st);
+    sqlite3_set_authorizer(h, nullptr, nullptr);
+    return t;
+}
+
+bool among(const std::vector<std::string>& names, const std::string& name) {
+    for (const std::string& n : names) {
+        if (sqlite3_stricmp(n.c_str(), name.c_str()) == 0) return true;
+    }
+    return false;
+}
+
 std::string joinFiles(const std::vector<const Schema*>& found) {
     std::string files;
     for (const Schema* s : found) files += (files.empty() ? "" : ", ") + s->file;
@@ -99,7 +146,7 @@ std::string joinFiles(const std::vector<const Schema*>& found) {
 
 }  // namespace
 
-std::string DatabaseConnection::fileOfError(const std::exception& e) const {
+std::string DatabaseConnection::fileOfError(const std::exception& e, std::string_view sql) const {
     sqlite3* h = db.getHandle();
     std::vector<Schema> schemas = schemasOf(h);
     if (schemas.size() < 2) return fileName;
@@ -115,6 +162,19 @@ std::string DatabaseConnection::fileOfError(const std::exception& e) const {
         for (const Schema& s : schemas) {
             if (!passesQuickCheck(h, s.name)) found.push_back(&s);
         }
+    } else if (code == SQLITE_FULL || code == SQLITE_IOERR || code == SQLITE_BUSY || code == SQLITE_LOCKED ||
+               code == SQLITE_CANTOPEN) {
+        // SQLite's message names no file: the statement's own databases do,
+        // those a commit was writing or those the statement writes, else
+        // those it reads.
+        std::vector<std::string> names = committing;
+        if (names.empty()) {
+            Touched t = touchedBy(h, sql);
+            names = t.writes.empty() ? std::move(t.reads) : std::move(t.writes);
+        }
+        for (const Schema& s : schemas) {
+            if (among(names, s.name)) found.push_back(&s);
+        }
     } else {
         // "no such table: data.Injury" and the like name the schema.
         const std::string what = e.what();
@@ -129,8 +189,26 @@ std::string DatabaseConnection::fileOfError(const std::exception& e) const {
     return joinFiles(found);
 }
 
+namespace {
+
+// A lock another program holds past the wait: say so, and that the step
+// can be run again once it lets go.
+std::string errorText(const std::exception& e) {
+    const auto* sqliteError = dynamic_cast<const SQLite::Exception*>(&e);
+    const int code = sqliteError != nullptr ? (sqliteError->getErrorCode() & 0xFF) : SQLITE_ERROR;
+    if (code == SQLITE_BUSY || code == SQLITE_LOCKED) return lockedText(e.what());
+    return e.what();
+}
+
+}  // namespace
+
+std::string lockedText(std::string_view sqliteMessage) {
+    return "the file is held by another program (" + std::string(sqliteMessage) +
+           "). Close the program that holds it; the week can be run again.";
+}
+
 void DatabaseConnection::fail(const std::exception& e, std::string_view sql) const {
-    throw DatabaseError(fileOfError(e), e.what(), std::string(sql));
+    throw DatabaseError(fileOfError(e, sql), errorText(e), std::string(sql));
 }
 
 void DatabaseConnection::fail(const std::string& what, std::string_view sql) const {

@@ -15,6 +15,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <vector>
 
 #include "data/SqlRecordSet.h"
 #include "data/SqlStatement.h"
@@ -62,6 +63,13 @@ private:
     sqlite3_stmt* st_ = nullptr;
 };
 
+// How long a statement waits for another program's lock on a file (a
+// backup tool or a database viewer reading it) before it fails.
+inline constexpr int kBusyTimeoutMs = 3000;
+
+// The text of a lock that outlasted the wait, with SQLite's message.
+std::string lockedText(std::string_view sqliteMessage);
+
 struct DatabaseConnection {
     DatabaseConnection(const std::filesystem::path& file, int flags);
 
@@ -73,11 +81,17 @@ struct DatabaseConnection {
     // connection is not handed to the next opener (DatabaseReuse).
     bool reusable = true;
 
+    // Databases in a write transaction while the outermost commit runs, so
+    // that a commit that fails names those it was writing.
+    std::vector<std::string> committing;
+
     // Rethrows the error of a running statement as a DatabaseError naming the
     // file it is in: with attached databases, the one SQLite's error points
-    // at (a schema in the message, a read-only or damaged file), else all.
+    // at (a schema in the message, a read-only or damaged file, the one the
+    // statement writes or reads when the disk is full, the file cannot be
+    // read or written or is locked), else all.
     [[noreturn]] void fail(const std::exception& e, std::string_view sql) const;
-    std::string fileOfError(const std::exception& e) const;
+    std::string fileOfError(const std::exception& e, std::string_view sql = {}) const;
     [[noreturn]] void fail(const std::string& what, std::string_view sql = {}) const;
 
     // A statement of this text, kept from an earlier use when one is idle
