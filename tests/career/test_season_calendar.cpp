@@ -116,4 +116,15 @@ TEST(SeasonCalendar, InvariantsHoldForEveryYear) {
     }
 }
 
+// Every calendar the game builds passes the check made of stored ones, and
+// only for its own year.
+TEST(SeasonCalendar, EveryBuiltCalendarPassesTheLoadCheck) {
+    for (int year = 1990; year <= 2100; ++year) {
+        const SeasonCalendar c = buildCalendar(year);
+        EXPECT_EQ(calendarProblem(c, year, 23), std::nullopt) << year;
+        EXPECT_EQ(calendarProblem(c, year, 12), std::nullopt) << year << ", a shorter season";
+        EXPECT_TRUE(calendarProblem(c, year + 1, 23).has_value()) << year;
+    }
+}
+
 }  // namespace
