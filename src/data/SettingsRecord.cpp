@@ -82,23 +82,24 @@ SettingsRecord factorySettings() {
     return s;
 }
 
-std::optional<std::string> settingsRangeProblem(const SettingsRecord& s) {
-    const auto outside = [](std::string_view what, double v, std::string_view range) -> std::optional<std::string> {
+std::vector<std::string> settingsRangeProblems(const SettingsRecord& s) {
+    std::vector<std::string> problems;
+    const auto outside = [&](std::string_view what, double v, std::string_view range) {
         std::ostringstream value;
         value << v;
-        return std::string(what) + " (" + value.str() + ") is not " + std::string(range);
+        problems.push_back(std::string(what) + " (" + value.str() + ") is not " + std::string(range));
     };
     for (const auto& [what, year] : {std::pair{"the start year", s.startYear},
                                      std::pair{"the browser's first year", s.browserFirstYear},
                                      std::pair{"the browser's last year", s.browserLastYear}}) {
-        if (year < 1800 || year > 2999) return outside(what, year, "a year from 1800 to 2999");
+        if (year < 1800 || year > 2999) outside(what, year, "a year from 1800 to 2999");
     }
-    if (s.reportTendency < 1) return outside("the report tendency", s.reportTendency, "1 or more");
-    if (s.markLongKick < 0) return outside("the long-kick mark threshold", s.markLongKick, "0 or more");
-    if (s.markShortKick < 0) return outside("the short-kick mark threshold", s.markShortKick, "0 or more");
+    if (s.reportTendency < 1) outside("the report tendency", s.reportTendency, "1 or more");
+    if (s.markLongKick < 0) outside("the long-kick mark threshold", s.markLongKick, "0 or more");
+    if (s.markShortKick < 0) outside("the short-kick mark threshold", s.markShortKick, "0 or more");
     for (const auto& [what, v] : {std::pair{"the ground goal accuracy", s.goalAccGround},
                                   std::pair{"the set-shot goal accuracy", s.goalAccSetShot}}) {
-        if (!std::isfinite(v) || v < -1 || v > 1) return outside(what, v, "a number from -1 to 1");
+        if (!std::isfinite(v) || v < -1 || v > 1) outside(what, v, "a number from -1 to 1");
     }
     for (int z = 1; z <= 5; ++z) {
         for (int g = 1; g <= 4; ++g) {
@@ -106,13 +107,20 @@ std::optional<std::string> settingsRangeProblem(const SettingsRecord& s) {
                 const int v = s.areaTable[static_cast<std::size_t>(z)][static_cast<std::size_t>(g)]
                                          [static_cast<std::size_t>(p)];
                 if (v < 0 || v > 100) {
-                    return "the zone table's value for zone " + std::to_string(z) + ", group " + std::to_string(g) +
-                           ", preset " + std::to_string(p) + " (" + std::to_string(v) + ") is not from 0 to 100";
+                    problems.push_back("the zone table's value for zone " + std::to_string(z) + ", group " +
+                                       std::to_string(g) + ", preset " + std::to_string(p) + " (" +
+                                       std::to_string(v) + ") is not from 0 to 100");
                 }
             }
         }
     }
-    return std::nullopt;
+    return problems;
+}
+
+std::optional<std::string> settingsRangeProblem(const SettingsRecord& s) {
+    std::vector<std::string> problems = settingsRangeProblems(s);
+    if (problems.empty()) return std::nullopt;
+    return std::move(problems.front());
 }
 
 namespace {
@@ -139,6 +147,7 @@ void checkListName(const SettingsRecord& s, const std::string& fileName) {
 void Settings::setDefaultSettings(const fs::path& gameFolder) {
     Settings fresh;
     fresh.areaTable = areaTable;
+    fresh.readFromFile = readFromFile;
     fresh.defaultList = std::move(defaultList);
     fresh.defaultListDb = listDatabase(gameFolder, kDefaultRosterList);
     // The settings files have no room for web addresses, so they come from
@@ -165,6 +174,7 @@ void Settings::apply(const SettingsRecord& r, const fs::path& gameFolder) {
     defaultList = r.defaultList;
     defaultListDb = listDatabase(gameFolder, defaultList);
     areaTable = r.areaTable;
+    readFromFile = true;
 }
 
 fs::path settingsPath(const fs::path& gameFolder, std::string_view name) {
@@ -183,6 +193,46 @@ SettingsRecord readSettings(const fs::path& gameFolder, std::string_view name) {
     SettingsRecord s = decodeSettings(bytes, path.string());
     checkListName(s, path.string());
     return s;
+}
+
+SettingsForMending readSettingsForMending(const fs::path& gameFolder, std::string_view name) {
+    const fs::path path = settingsPath(gameFolder, name);
+    const auto bytes = readFileBytes(path);
+    SettingsForMending m;
+    // What the file holds, in file order; what a cut file lacks stays the
+    // factory's.
+    SettingsRecord& s = m.record;
+    s = factorySettings();
+    if (bytes.empty()) {
+        m.problems.push_back("the file is empty: every value shown is the factory's");
+    } else {
+        try {
+            RecordReader r(bytes, path.string());
+            s.startYear = r.i16();
+            s.browserFirstYear = r.i16();
+            s.browserLastYear = r.i16();
+            s.reportTendency = r.i16();
+            s.goalAccGround = r.f64();
+            s.goalAccSetShot = r.f64();
+            s.markLongKick = r.i16();
+            s.markShortKick = r.i16();
+            s.defaultList = r.str();
+            for (auto& zone : s.areaTable) {
+                for (auto& group : zone) {
+                    for (std::int16_t& v : group) v = r.i16();
+                }
+            }
+        } catch (const RecordFileError& e) {
+            m.problems.push_back(std::string(e.what()) + ": the values after that are the factory's");
+        }
+    }
+    try {
+        checkListName(s, path.string());
+    } catch (const RecordFileError& e) {
+        m.problems.push_back(e.what());
+    }
+    for (std::string& p : settingsRangeProblems(s)) m.problems.push_back(std::move(p));
+    return m;
 }
 
 SettingsLoad loadSettings(const fs::path& gameFolder, std::string_view name, Settings& settings) {

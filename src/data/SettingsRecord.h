@@ -55,6 +55,8 @@ SettingsRecord factorySettings();
 // and the zone table's percentages (zones 1-5, groups 1-4, presets 1-7)
 // from 0 to 100.
 std::optional<std::string> settingsRangeProblem(const SettingsRecord& record);
+// Every value outside its range, in the same order.
+std::vector<std::string> settingsRangeProblems(const SettingsRecord& record);
 
 // The tuning values in use, one part per subsystem. Members not in a
 // settings file keep these defaults for the whole run.
@@ -130,8 +132,12 @@ struct Settings : MatchSettings, DevelopmentSettings, MarketSettings, WebSetting
     int browserFirstYear = 1994;
     std::string defaultList;  // empty until a settings file is read
     std::filesystem::path defaultListDb;  // lists/<defaultList>/seasonStats.mdb
+    // True once a sound settings file has been read: its zone table is in
+    // memory, which a failed read later leaves as it was.
+    bool readFromFile = false;
 
-    // Every default above; the table and the roster list name are kept.
+    // Every default above; the table, the roster list name and whether a
+    // file was read are kept.
     // defaultListDb becomes lists/default2020/seasonStats.mdb under the
     // game folder.
     void setDefaultSettings(const std::filesystem::path& gameFolder);
@@ -164,6 +170,17 @@ SettingsLoad loadSettings(const std::filesystem::path& gameFolder, std::string_v
 // The record of data/<name>.qzx (the editor's reader). Throws
 // RecordFileError when it is missing or damaged; never creates it.
 SettingsRecord readSettings(const std::filesystem::path& gameFolder, std::string_view name);
+
+// What the settings editor shows of data/<name>.qzx, damaged or not: the
+// values the file holds (where it is cut short or empty, the factory's for
+// the rest) and every problem found, each a line to show. Throws
+// RecordFileError when the name is not one file name or the file is
+// missing or cannot be read.
+struct SettingsForMending {
+    SettingsRecord record;
+    std::vector<std::string> problems;
+};
+SettingsForMending readSettingsForMending(const std::filesystem::path& gameFolder, std::string_view name);
 
 // Writes one whole record to data/<name>.qzx. Throws RecordFileError when
 // the name or the roster list name is not one plain file name, a value is

@@ -79,6 +79,8 @@ struct CycleCareer {
     // list of 24 players and `reserves` more a club.
     explicit CycleCareer(bool defaultLeague = false, int reserves = 16) {
         installGameTableFiles(tmp.path() / kDataFolder);
+        // A game folder holds its settings file, as start-up installs it.
+        installFactorySettings(tmp.path());
         if (defaultLeague) installDefaultLeague(GameFolder(tmp.path()));
         const fs::path list = tmp.path() / kListsFolder / "league";
         int seed = 0;

@@ -21,6 +21,8 @@ namespace quendara::test {
 inline BuiltCareer buildPortalCareer(const std::filesystem::path& root, Random& random,
                                      const std::string& club = "Cats") {
     writeFixtureList(root, "league");
+    // A game folder holds its settings file, as start-up installs it.
+    installFactorySettings(root);
     Settings settings;
     settings.startYear = 2020;
     NewCareer career;

@@ -258,20 +258,22 @@ void SettingsEditorForm::loadSettings() {
     if (name.empty()) {
         return;
     }
-    SettingsRecord record;
+    SettingsForMending read;
+    std::filesystem::path file;
     try {
-        const std::filesystem::path file = settingsPath(gameFolder_, name);
+        file = settingsPath(gameFolder_, name);
         std::error_code ec;
         if (!std::filesystem::is_regular_file(file, ec)) {
             dialogs_.message(this, "Settings Editor", toQString(std::string(noSettingsFileMessage)),
                              Dialogs::Icon::Information);
             return;
         }
-        record = readSettings(gameFolder_, name);
+        read = readSettingsForMending(gameFolder_, name);
     } catch (const std::exception& e) {
         dialogs_.message(this, "Settings Editor", "Error: " + toQString(e.what()));
         return;
     }
+    const SettingsRecord& record = read.record;
     const SettingsFields f = fieldsFromRecord(record);
     txtDefaultList_->setText(toQString(f.defaultList));
     txtStartYear_->setText(toQString(f.startYear));
@@ -291,6 +293,14 @@ void SettingsEditorForm::loadSettings() {
     const bool original = name == kOriginalSettings;
     cmdRestore_->setVisible(original);
     cmdDelete_->setVisible(!original);
+    // A damaged file is shown as it stands, with what is wrong in it, so
+    // that the player can mend it and save.
+    if (!read.problems.empty()) {
+        std::string text = "The settings file " + file.string() + " is damaged:";
+        for (const std::string& p : read.problems) text += "\n- " + p;
+        text += "\nMend the values and save to use it again.";
+        dialogs_.message(this, "Settings Editor", toQString(text), Dialogs::Icon::Warning);
+    }
 }
 
 bool SettingsEditorForm::saveSettings(const std::string& name) {

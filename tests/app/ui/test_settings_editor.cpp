@@ -195,6 +195,61 @@ TEST_F(SettingsEditorTest, RestoreAndHelp) {
     EXPECT_EQ(dialogs.shown.back().text, "No restore file found");
 }
 
+// A damaged settings file opens as it stands: what is wrong is shown, and
+// the player mends it and saves it whole again.
+TEST_F(SettingsEditorTest, ADamagedFileOpensShowsWhatIsWrongAndIsMended) {
+    quendara::SettingsRecord bad = quendara::factorySettings();
+    bad.startYear = 1700;
+    bad.areaTable[2][1][5] = 250;  // forward zone, forward fifty group, "Normal"
+    quendara::writeFileAtomic(root / "data" / "original.qzx", quendara::encodeSettings(bad));
+    auto form = open();
+    ASSERT_EQ(dialogs.shown.size(), 1u) << "the damage is shown once, as the file opens";
+    const std::string& said = dialogs.shown[0].text;
+    for (const char* part : {"original.qzx", "start year (1700)", "zone 2, group 1, preset 5 (250)"}) {
+        EXPECT_NE(said.find(part), std::string::npos) << part << " in: " << said;
+    }
+    EXPECT_EQ(child<QLineEdit>(form.get(), "txtStartYear")->text(), "1700");
+    auto* presets = child<QComboBox>(form.get(), "cmbAreaPresets");
+    auto* cell = child<QComboBox>(form.get(), "cmbAreaF_0");
+    presets->setCurrentIndex(4);
+    EXPECT_EQ(cell->currentText(), "250");
+
+    // Saved as it stands, it is refused and the file stays as it was.
+    const auto before = quendara::readFileBytes(root / "data" / "original.qzx");
+    child<QPushButton>(form.get(), "cmdSave")->click();
+    EXPECT_EQ(quendara::readFileBytes(root / "data" / "original.qzx"), before);
+    // Mended, it is saved and read again as sound settings.
+    child<QLineEdit>(form.get(), "txtStartYear")->setText("2021");
+    cell->setCurrentIndex(cell->findText("60"));
+    child<QPushButton>(form.get(), "cmdSave")->click();
+    EXPECT_EQ(dialogs.shown.back().text, "Settings \"original\" saved.");
+    quendara::Settings read;
+    ASSERT_EQ(quendara::loadSettings(root, "original", read).status, quendara::SettingsLoad::Loaded);
+    EXPECT_EQ(read.startYear, 2021);
+    EXPECT_EQ(read.areaTable[2][1][5], 60);
+    EXPECT_EQ(read.areaTable[3][3][7], quendara::factorySettings().areaTable[3][3][7]) << "the rest is kept";
+
+    // A file cut short opens with what it holds, the rest the factory's.
+    const auto whole = quendara::encodeSettings(quendara::factorySettings());
+    quendara::SettingsRecord cutFrom = quendara::factorySettings();
+    cutFrom.reportTendency = 450;
+    auto cut = quendara::encodeSettings(cutFrom);
+    cut.resize(40);
+    quendara::writeFileAtomic(root / "data" / "cut.qzx", std::string(cut.begin(), cut.end()));
+    dialogs.shown.clear();
+    form = open();
+    auto* files = child<QComboBox>(form.get(), "cmbSettings");
+    dialogs.shown.clear();
+    files->setCurrentIndex(files->findText("cut"));
+    ASSERT_EQ(dialogs.shown.size(), 1u);
+    EXPECT_NE(dialogs.shown[0].text.find("cut.qzx"), std::string::npos) << dialogs.shown[0].text;
+    EXPECT_NE(dialogs.shown[0].text.find("factory"), std::string::npos) << dialogs.shown[0].text;
+    EXPECT_EQ(child<QLineEdit>(form.get(), "txtReportTendency")->text(), "450");
+    child<QPushButton>(form.get(), "cmdSave")->click();
+    EXPECT_EQ(quendara::readSettings(root, "cut").reportTendency, 450);
+    EXPECT_EQ(quendara::readFileBytes(root / "data" / "cut.qzx").size(), whole.size());
+}
+
 TEST_F(SettingsEditorTest, EmptyDataFolderLoadsNothing) {
     fs::remove_all(root / "data");
     auto form = open();
