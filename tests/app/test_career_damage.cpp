@@ -9,6 +9,8 @@
 #include <random>
 
 #include "app/SeasonCycleFixture.h"
+#include "career/start/CareerLineups.h"
+#include "matchday/LineupFiles.h"
 #include "data/SettingsRecord.h"
 #include "stats/BrowserOptions.h"
 #include "stats/PlayerGames.h"
@@ -45,28 +47,48 @@ void damage(const fs::path& file, Damage how) {
     }
 }
 
-// The load of a game folder's career: the message it refuses with, or
-// nothing when it opened.
-std::optional<std::string> load(const fs::path& gameRoot) {
+// The load of a game folder's career, with the settings given (none read
+// yet by default): what it refused with, or what it said when it opened.
+struct Load {
+    std::optional<std::string> refused;
+    std::string said;
+};
+
+Load loadSaying(const fs::path& gameRoot, Settings settings = {}) {
     CareerState state;
     state.careerName = "Career01";
-    Settings settings;
     Random random{3};
     WeekObserver silent;
     CareerWeek week(state, gameRoot, settings, random, silent, gameTasksWithOvalRounds());
+    Load l;
     try {
-        week.open();
+        l.said = week.open();
     } catch (const CareerLoadError& e) {
-        return std::string(e.what());
+        l.refused = std::string(e.what());
     }
-    return std::nullopt;
+    return l;
+}
+
+std::optional<std::string> load(const fs::path& gameRoot) { return loadSaying(gameRoot).refused; }
+
+// A copy of the game folder's data and careers beside it, to harm.
+fs::path copyGame(const fs::path& game) {
+    const fs::path copy = game.parent_path() / (game.filename().string() + "-harmed");
+    fs::remove_all(copy);
+    for (const std::string_view part : {kDataFolder, kSeasonFolder}) {
+        fs::create_directories(copy / part);
+        fs::copy(game / part, copy / part, fs::copy_options::recursive);
+    }
+    return copy;
 }
 
 TEST(CareerDamage, EachDamagedFileIsNamedAtLoadAndLeftAsItWas) {
     CycleCareer c;
+    c.makeRookieCrop();
     const fs::path game = c.tmp.path();
     const fs::path career = fs::relative(c.root, game);
     const fs::path current = career / kCurrentFolder;
+    const fs::path crop = current / kListsFolder / rookieClub / clubListFile(rookieClub);
     const std::vector<fs::path> files = {
         career / kSeasonDataFile,
         current / "schedule" / kScheduleDataFile,
@@ -74,8 +96,12 @@ TEST(CareerDamage, EachDamagedFileIsNamedAtLoadAndLeftAsItWas) {
         current / kDataFolder / kSeasonDataDb,
         career / kHistoryFolder / kPlayerHistoryDb,
         current / kListsFolder / "Cats" / clubListFile("Cats"),
+        career / coachRecordFile(readSeasonRecord(seasonRecordPath(c.root)).userName),
+        current / kListsFolder / "Cats" / kTeamDataFile,
+        crop,
         fs::path(kDataFolder) / settingsFile(kOriginalSettings),
     };
+    ASSERT_TRUE(fs::exists(game / crop));
     struct Case {
         std::string name;
         fs::path file;  // the file the message must name
@@ -87,9 +113,8 @@ TEST(CareerDamage, EachDamagedFileIsNamedAtLoadAndLeftAsItWas) {
                                  std::pair{Damage::RandomBytes, "random bytes"}, std::pair{Damage::Deleted, "deleted"}}) {
             const Damage how = kind.first;
             const std::string what = kind.second;
-            // A missing settings file is the one case that plays on, with the
-            // settings in memory, and says so.
-            if (file.filename() == settingsFile(kOriginalSettings) && how == Damage::Deleted) continue;
+            // No crop is there until the season's first round makes one.
+            if (file == crop && how == Damage::Deleted) continue;
             cases.push_back({file.string() + " " + what, file, [file, how](const fs::path& g) { damage(g / file, how); }});
         }
     }
@@ -106,6 +131,27 @@ TEST(CareerDamage, EachDamagedFileIsNamedAtLoadAndLeftAsItWas) {
     field("a NaN week date", [](SeasonRecord& r) { r.calendar.weekDates[30] = std::nan(""); });
     field("week 60", [](SeasonRecord& r) { r.weekIndex = 60; });
     field("season length 0", [](SeasonRecord& r) { r.seasonLength = 0; });
+    // The calendar, field by field.
+    const SeasonCalendar calendar = readSeasonRecord(seasonRecordPath(c.root)).calendar;
+    const auto at = [](int week) { return static_cast<std::size_t>(week); };
+    const int round5 = weekOf(calendar, "Season", 5);
+    const int christmas = weekWithEvent(calendar, "Christmas Break Week 1");
+    ASSERT_GT(round5, 0);
+    ASSERT_GT(christmas, 0);
+    field("a season week's round 99", [&](SeasonRecord& r) { r.calendar.weekRounds[at(round5)] = 99; });
+    field("a season week's round 0", [&](SeasonRecord& r) { r.calendar.weekRounds[at(round5)] = 0; });
+    field("a season round twice", [&](SeasonRecord& r) { r.calendar.weekRounds[at(round5)] = 4; });
+    field("finals round 6", [](SeasonRecord& r) { r.calendar.weekRounds[at(kCalendarWeeks)] = 6; });
+    field("a pre-season week amid the season",
+          [&](SeasonRecord& r) { r.calendar.weekPhases[at(round5)] = SeasonPhase::Pre; });
+    field("a week of no phase", [&](SeasonRecord& r) { r.calendar.weekPhases[at(christmas)] = SeasonPhase::None; });
+    field("no finals", [](SeasonRecord& r) { r.calendar.weekPhases[at(kCalendarWeeks)] = SeasonPhase::Season; });
+    field("the new lists' week without its event",
+          [&](SeasonRecord& r) { r.calendar.weekEvents[at(christmas)].clear(); });
+    field("the draft in the break", [](SeasonRecord& r) { r.calendar.weekEvents[at(2)] = "National Draft"; });
+    field("an unknown event", [&](SeasonRecord& r) { r.calendar.weekEvents[at(round5)] = "Grand Final Replay"; });
+    field("a week a day late", [&](SeasonRecord& r) { r.calendar.weekDates[at(round5)] += 1; });
+    field("a calendar of another year", [](SeasonRecord& r) { r.year = static_cast<std::int16_t>(r.year + 1); });
     cases.push_back({"a roster list never sized", files[5], [&](const fs::path& g) {
                          writeTeamList(g / current / kListsFolder, "Cats", TeamListFile{});
                      }});
@@ -118,15 +164,11 @@ TEST(CareerDamage, EachDamagedFileIsNamedAtLoadAndLeftAsItWas) {
                          writeFileAtomic(g / files.back(), encodeSettings(s));
                      }});
 
-    ASSERT_EQ(load(game), std::nullopt) << "the sound career opens";
-    const fs::path copy = game.parent_path() / (game.filename().string() + "-harmed");
+    const Load sound = loadSaying(game);
+    ASSERT_EQ(sound.refused, std::nullopt) << "the sound career opens";
+    EXPECT_EQ(sound.said, "") << "and has nothing to say";
     for (const Case& k : cases) {
-        fs::remove_all(copy);
-        // What a load reads: the settings and the career.
-        for (const std::string_view part : {kDataFolder, kSeasonFolder}) {
-            fs::create_directories(copy / part);
-            fs::copy(game / part, copy / part, fs::copy_options::recursive);
-        }
+        const fs::path copy = copyGame(game);
         k.harm(copy);
         const bool there = fs::exists(copy / k.file);
         const std::string before = there ? bytesOf(copy / k.file) : std::string();
@@ -136,6 +178,102 @@ TEST(CareerDamage, EachDamagedFileIsNamedAtLoadAndLeftAsItWas) {
         EXPECT_EQ(fs::exists(copy / k.file), there) << k.name;
         if (there) EXPECT_EQ(bytesOf(copy / k.file), before) << k.name << ": the damaged file was changed";
     }
+    fs::remove_all(copyGame(game));
+}
+
+// A line-up can always be picked again: each damaged line-up file is made
+// again at load, and the player is told which.
+TEST(CareerDamage, EachDamagedLineupFileIsMadeAgainWithAMessage) {
+    CycleCareer c;
+    const fs::path game = c.tmp.path();
+    const fs::path club = fs::relative(c.root, game) / kCurrentFolder / kListsFolder / "Cats";
+    const auto rosterNames = [](const fs::path& g, const fs::path& folder) {
+        std::vector<std::string> names;
+        const TeamListFile list = readTeamList(g / folder.parent_path(), "Cats");
+        for (std::size_t i = 1; i < list.players.size(); ++i) names.push_back(list.players[i].name);
+        return names;
+    };
+    // The club's files as the game writes them.
+    {
+        const fs::path lists = game / club.parent_path();
+        const std::vector<std::string> names = rosterNames(game, club);
+        ASSERT_GE(names.size(), 23u);
+        LineupNames first22;
+        std::copy_n(names.begin(), first22.size(), first22.begin());
+        writeClubList(lists, "Cats", names);
+        saveDefault(lists, "Cats", first22, 1, SeasonPhase::Pre);
+        writeDefaultLineup(lists, "Cats", first22, std::vector<std::string>(names.begin() + 22, names.end()));
+        writeChanges(lists, "Cats", {});
+    }
+    // Cut inside the name on the twelfth line.
+    const auto cutInAName = [](const fs::path& file) {
+        const std::string whole = bytesOf(file);
+        std::size_t at = 0;
+        for (int line = 0; line < 11; ++line) at = whole.find('\n', at) + 1;
+        writeBytes(file, whole.substr(0, at + 3));
+    };
+    for (const auto& [kind, file] : {std::pair{"list", clubTextFile("Cats")}, std::pair{"current22", clubCurrent22File("Cats")},
+                                     std::pair{"default", clubDefaultFile("Cats")},
+                                     std::pair{"changes", clubChangesFile("Cats")}}) {
+        ASSERT_EQ(lineupFileProblem(game / club / file, kind, rosterNames(game, club), true), std::nullopt) << file;
+        const bool lineup = std::string_view(kind) == "current22" || std::string_view(kind) == "default";
+        for (const auto& [how, what] : {std::pair{Damage::Empty, "empty"}, std::pair{Damage::Truncated, "cut in a name"},
+                                        std::pair{Damage::RandomBytes, "random bytes"},
+                                        std::pair{Damage::Deleted, "deleted"}}) {
+            // A list of names cut at any point is still a list of names.
+            if (how == Damage::Truncated && !lineup) continue;
+            const fs::path copy = copyGame(game);
+            if (how == Damage::Truncated) {
+                cutInAName(copy / club / file);
+            } else {
+                damage(copy / club / file, how);
+            }
+            ASSERT_TRUE(lineupFileProblem(copy / club / file, kind, rosterNames(copy, club), true).has_value())
+                << file << " " << what;
+            const Load l = loadSaying(copy);
+            ASSERT_EQ(l.refused, std::nullopt) << file << " " << what;
+            EXPECT_NE(l.said.find(file), std::string::npos) << file << " " << what << ": " << l.said;
+            EXPECT_EQ(lineupFileProblem(copy / club / file, kind, rosterNames(copy, club), true), std::nullopt)
+                << file << " " << what << ": not made again";
+            EXPECT_EQ(loadSaying(copy).said, "") << file << " " << what << ": sound after it was made again";
+        }
+    }
+    fs::remove_all(copyGame(game));
+}
+
+// Settings files that cannot be read: the career plays on with the sound
+// settings in memory and says so; with none ever read it stops, naming the
+// file, whether the file is damaged or missing.
+TEST(CareerDamage, ASettingsFileThatCannotBeReadStopsOnlyWhenNoneWasRead) {
+    CycleCareer c;
+    const fs::path game = c.tmp.path();
+    const fs::path file = fs::path(kDataFolder) / settingsFile(kOriginalSettings);
+    Settings read;
+    ASSERT_EQ(loadSettings(game, kOriginalSettings, read).status, SettingsLoad::Loaded);
+    ASSERT_TRUE(read.readFromFile);
+    for (const auto& [how, what] : {std::pair{Damage::Empty, "empty"}, std::pair{Damage::Truncated, "truncated"},
+                                    std::pair{Damage::RandomBytes, "random bytes"},
+                                    std::pair{Damage::Deleted, "deleted"}}) {
+        const fs::path copy = copyGame(game);
+        damage(copy / file, how);
+        const Load never = loadSaying(copy);
+        ASSERT_TRUE(never.refused.has_value()) << what << ": played on with no settings ever read";
+        EXPECT_NE(never.refused->find(settingsFile(kOriginalSettings)), std::string::npos) << *never.refused;
+        Settings before = read;
+        const Load played = loadSaying(copy, before);
+        EXPECT_EQ(played.refused, std::nullopt) << what;
+        EXPECT_FALSE(played.said.empty()) << what << ": played on without a word";
+    }
+    // A value out of its range is damage too, and changes nothing in memory.
+    const fs::path copy = copyGame(game);
+    SettingsRecord s = factorySettings();
+    s.areaTable[2][1][5] = 250;
+    writeFileAtomic(copy / file, encodeSettings(s));
+    Settings mine = read;
+    mine.areaTable[2][1][5] = 77;
+    EXPECT_EQ(loadSettings(copy, kOriginalSettings, mine).status, SettingsLoad::Damaged);
+    EXPECT_EQ(mine.areaTable[2][1][5], 77);
+    EXPECT_EQ(loadSaying(copy, mine).refused, std::nullopt);
     fs::remove_all(copy);
 }
 

@@ -5,7 +5,10 @@
 #include <set>
 #include <system_error>
 
+#include "career/fixture/SeasonCalendar.h"
+#include "career/records/CoachRecord.h"
 #include "career/records/SeasonRecord.h"
+#include "data/ClubRecordFile.h"
 #include "career/week/WeekTasks.h"
 #include "data/Database.h"
 #include "data/DatabaseCheck.h"
@@ -23,9 +26,6 @@ namespace {
 
 // The longest quarter a career offers, in minutes.
 constexpr int kLongestQuarter = 20;
-// OLE dates of the years a career can reach.
-constexpr double kFirstDate = 1;         // 31 December 1899
-constexpr double kLastDate = 2958465;    // 31 December 9999
 constexpr int kFirstYear = 1800;
 constexpr int kLastYear = 2999;
 
@@ -41,16 +41,7 @@ std::optional<std::string> checkSeasonRecordFields(const SeasonRecord& r, const 
     if (r.weekIndex < 1 || r.weekIndex > kCalendarWeeks) {
         return damaged(file, "its week " + text(r.weekIndex) + " is not one of 1 to " + text(kCalendarWeeks));
     }
-    for (int w = 1; w <= kCalendarWeeks; ++w) {
-        const double date = r.calendar.weekDates[static_cast<std::size_t>(w)];
-        if (!std::isfinite(date) || date < kFirstDate || date > kLastDate) {
-            return damaged(file, "the date of week " + text(w) + " is not a date");
-        }
-    }
     const auto at = static_cast<std::size_t>(r.weekIndex);
-    if (r.calendar.weekPhases[at] == SeasonPhase::None) {
-        return damaged(file, "its week " + text(r.weekIndex) + " has no season phase");
-    }
     if (r.seasonLength < 1 || r.seasonLength > kVoteRounds) {
         return damaged(file, "its season length " + text(r.seasonLength) + " is not one of 1 to " + text(kVoteRounds));
     }
@@ -61,6 +52,7 @@ std::optional<std::string> checkSeasonRecordFields(const SeasonRecord& r, const 
     if (r.year < kFirstYear || r.year > kLastYear) {
         return damaged(file, "its year " + text(r.year) + " is out of range");
     }
+    if (auto problem = calendarProblem(r.calendar, r.year, r.seasonLength)) return damaged(file, *problem);
     if (!r.teamNames || r.teamNames->size() < 2) {
         return damaged(file, "it holds no clubs");
     }
@@ -105,6 +97,48 @@ std::optional<std::string> checkCareerDatabases(const fs::path& careerRoot) {
         if (!found) return "The career's database " + file.string() + " is missing.";
         if (auto problem = checkDatabaseFile(file, d.tables)) {
             return "The career's database " + file.string() + " is damaged: " + *problem + ".";
+        }
+    }
+    return std::nullopt;
+}
+
+std::optional<std::string> checkCareerRecordFiles(const fs::path& careerRoot, const SeasonRecord& record) {
+    const fs::path lists = careerRoot / kCurrentFolder / kListsFolder;
+    // The coach record: read whole, holding the running season's counters.
+    // The new lists of the off-season add the season the year end began.
+    if (!record.userName.empty()) {
+        fs::path file;
+        try {
+            file = coachRecordPath(careerRoot, record.userName);
+            const CoachRecord coach = readCoachRecord(file);
+            const auto w = static_cast<std::size_t>(record.weekIndex);
+            const SeasonPhase phase = w < record.calendar.weekPhases.size() ? record.calendar.weekPhases[w]
+                                                                            : SeasonPhase::None;
+            const bool beforeNewLists = phase == SeasonPhase::Break || phase == SeasonPhase::Off;
+            const int needed = std::max(1, record.seasonNumber - (beforeNewLists ? 1 : 0));
+            if (coach.seasons() < needed) {
+                return "The coach record " + file.string() + " is damaged: it holds " + text(coach.seasons()) +
+                       " seasons, not the " + text(needed) + " the career has played.";
+            }
+        } catch (const RecordFileError& e) {
+            return "The coach record is damaged or missing: " + std::string(e.what()) + ".";
+        }
+    }
+    for (const std::string& club : *record.teamNames) {
+        if (club.empty()) continue;
+        try {
+            readClubRecord(clubRecordPath(lists, club));
+        } catch (const RecordFileError& e) {
+            return "A club record is damaged or missing: " + std::string(e.what()) + ".";
+        }
+    }
+    // The rookie crop, once one is made.
+    std::error_code ec;
+    if (fs::exists(teamListPath(lists, rookieClub), ec)) {
+        try {
+            readTeamList(lists, rookieClub);
+        } catch (const RecordFileError& e) {
+            return "The rookie crop is damaged: " + std::string(e.what()) + ".";
         }
     }
     return std::nullopt;

@@ -23,6 +23,11 @@ std::optional<std::string> checkSeasonRecordFields(const SeasonRecord& record, c
 // check and holding its tables.
 std::optional<std::string> checkCareerDatabases(const std::filesystem::path& careerRoot);
 
+// The coach record (<coach>.dat, holding the running season), every club's
+// record (teamdata.dat) and the rookie crop once one is made: each there
+// and read whole.
+std::optional<std::string> checkCareerRecordFiles(const std::filesystem::path& careerRoot, const SeasonRecord& record);
+
 // Every club's roster file: there, not empty or cut short, and holding each
 // player that the career's Ratings lists for the club.
 std::optional<std::string> checkCareerRosters(const std::filesystem::path& careerRoot, const SeasonRecord& record);

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "career/start/CareerFilesCheck.h"
+#include "career/start/CareerLineups.h"
 #include "career/records/SeasonRecord.h"
 #include "data/CareerPaths.h"
 #include "career/start/CareerFilesCheck.h"
@@ -114,13 +115,23 @@ std::string CareerWeek::open() {
     }
     if (auto problem = checkSeasonRecordFields(record, recordFile)) throw CareerLoadError(*problem);
     if (auto problem = checkCareerDatabases(root)) throw CareerLoadError(*problem);
-    // Nothing plays with a damaged settings file; a missing one leaves the
-    // settings in memory, as before.
+    // A settings file that cannot be read leaves the settings in memory as
+    // they were, and the career plays on with them when sound ones were
+    // read before; with none ever read there is nothing sound to play with.
     const std::string settingsName = record.settingsName.empty() ? "original" : record.settingsName;
     const SettingsLoad load = loadSettings(gameRoot_, settingsName, settings_);
-    if (load.status == SettingsLoad::Damaged) {
-        throw CareerLoadError("The career's settings cannot be used: " + load.message +
-                              " Mend or restore it in the Settings Editor before playing on.");
+    if (load.status != SettingsLoad::Loaded && !settings_.readFromFile) {
+        std::string file;
+        try {
+            file = settingsPath(gameRoot_, settingsName).string();
+        } catch (const GameError&) {
+            file = settingsName;
+        }
+        const std::string why =
+            load.status == SettingsLoad::Missing ? std::string(" is missing") : " cannot be used (" + load.message + ")";
+        throw CareerLoadError("The career's settings file " + file + why +
+                              ", and no sound settings were read before. Mend or restore it in the Settings Editor "
+                              "before playing on.");
     }
     try {
         fixture = readFixtureFile(fixtureFile);
@@ -174,6 +185,10 @@ std::string CareerWeek::open() {
         throw CareerLoadError(std::string("The last scouting week could not be finished: ") + e.what());
     }
 
+    // The coach's and clubs' records and the rookie crop, now that any
+    // batch that was cut short has been written.
+    if (auto problem = checkCareerRecordFiles(root, record)) throw CareerLoadError(*problem);
+
     state_.careerRoot = root;
     state_.careerFolder = current;
     state_.rosterPath = paths.rosters();
@@ -202,6 +217,22 @@ std::string CareerWeek::open() {
         if (auto problem = checkCareerRosters(root, readRecord())) throw CareerLoadError(*problem);
     }
     startWeek();
+    // Damaged line-up files are picked or written again, and the player told.
+    std::vector<std::string> notes;
+    if (load.status != SettingsLoad::Loaded) notes.push_back(load.message);
+    if (openError_.empty()) {
+        LineupCheck lineups;
+        lineups.rosterFolder = state_.rosterPath;
+        lineups.clubs = state_.teamNames;
+        lineups.seasonPhase = state_.seasonPhase;
+        lineups.currentRound = state_.currentRound;
+        lineups.weekDate = state_.weekDate;
+        try {
+            for (std::string& note : mendCareerLineups(lineups, random_)) notes.push_back(std::move(note));
+        } catch (const GameError& e) {
+            throw CareerLoadError(std::string("The clubs' line-ups could not be mended: ") + e.what());
+        }
+    }
     const std::vector<Task> tasks = weekTasks(week());
     if (!isChristmasWeek(week()) && state_.taskStep >= static_cast<int>(tasks.size())) {
         observer_.message("Quendara Career Portal",
@@ -209,7 +240,9 @@ std::string CareerWeek::open() {
                               std::to_string(state_.taskStep) + ", past the " + std::to_string(tasks.size()) +
                               " tasks of this week. The week's last task is offered.");
     }
-    return load.status == SettingsLoad::Loaded ? std::string() : load.message;
+    std::string said;
+    for (const std::string& note : notes) said += (said.empty() ? "" : "\n\n") + note;
+    return said;
 }
 
 std::string CareerWeek::pendingText() const {

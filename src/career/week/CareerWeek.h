@@ -49,10 +49,13 @@ public:
     CareerWeek(CareerState& state, std::filesystem::path gameRoot, Settings& settings, Random& random,
                WeekObserver& observer, WeekTaskTable plugins = coreTasks());
 
-    // Opens the career state.careerName: checks its season record and
-    // fixture (CareerLoadError, nothing written), finishes the jobs of the
-    // week still pending and copies the week into the state. Returns the
-    // settings loader's message when the settings could not be read.
+    // Opens the career state.careerName: checks its season record, fixture,
+    // databases, rosters and records (CareerLoadError, nothing written),
+    // finishes the jobs of the week still pending and copies the week into
+    // the state. Returns what the player should be told, or "": the
+    // settings loader's message when the settings could not be read (the
+    // sound settings in memory are played on with) and a line for each
+    // damaged line-up file made again.
     std::string open();
 
     // The week of the season record into the state, and the round's clubs.

@@ -225,15 +225,15 @@ PortalForm* PortalForm::open(CareerState& state, const fs::path& gameRoot, Setti
     }
     std::unique_ptr<PortalForm> form(
         new PortalForm(state, gameRoot, settings, random, std::move(plugins), std::move(links), dialogs, parent));
-    std::string settingsMessage;
+    std::string openMessage;
     try {
-        settingsMessage = form->week_->open();
+        openMessage = form->week_->open();
     } catch (const std::exception& e) {
         dialogs.message(parent, "Quendara Career Portal", toQString(e.what()));
         state.seasonPhase = SeasonPhase::None;
         return nullptr;
     }
-    if (!settingsMessage.empty()) dialogs.message(parent, "Quendara Career Portal", toQString(settingsMessage));
+    if (!openMessage.empty()) dialogs.message(parent, "Quendara Career Portal", toQString(openMessage));
     if (!form->week_->openError().empty())
         dialogs.message(parent, "Quendara Career Portal", toQString(form->week_->openError()));
     PortalForm* f = form.release();

@@ -1,0 +1,118 @@
+#include "career/start/CareerLineups.h"
+
+#include <algorithm>
+#include <set>
+
+#include "data/FileNames.h"
+#include "data/RecordIO.h"
+#include "data/TeamList.h"
+#include "data/TextCodec.h"
+#include "matchday/LineupFiles.h"
+#include "matchday/TeamSelection.h"
+
+namespace quendara {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr std::string_view kClubList = "list";
+constexpr std::string_view kCurrent22 = "current22";
+constexpr std::string_view kDefault = "default";
+constexpr std::string_view kChanges = "changes";
+
+std::string fileOf(std::string_view kind, const std::string& club) {
+    if (kind == kClubList) return clubTextFile(club);
+    if (kind == kCurrent22) return clubCurrent22File(club);
+    if (kind == kDefault) return clubDefaultFile(club);
+    return clubChangesFile(club);
+}
+
+}  // namespace
+
+std::optional<std::string> lineupFileProblem(const fs::path& file, std::string_view kind,
+                                             const std::vector<std::string>& rosterNames, bool listsSettled) {
+    std::vector<std::uint8_t> bytes;
+    try {
+        bytes = readFileBytes(file);
+    } catch (const RecordFileError&) {
+        return std::string("it is missing");
+    }
+    for (const std::uint8_t b : bytes) {
+        if ((b < 0x20 && b != '\r' && b != '\n' && b != '\t') || b == 0x7F) {
+            return std::string("it holds bytes that are no text of names");
+        }
+    }
+    if (bytes.empty()) return std::string("it is empty");
+    if (kind == kChanges || kind == kClubList) return std::nullopt;
+    // A line-up: its title, then the 22 (a pick yet to be made leaves them
+    // out); each player once, and from the pre-season on one of the club's.
+    const std::vector<std::string> lines =
+        lineupLinesFromText(std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
+    std::set<std::string> onRoster;
+    for (const std::string& name : rosterNames) onRoster.insert(lowerAscii(name));
+    std::set<std::string> seen;
+    for (std::size_t i = 1; i < lines.size() && i <= static_cast<std::size_t>(kLineupSlots); ++i) {
+        const std::string& name = lines[i];
+        if (name.empty()) continue;
+        if (!seen.insert(lowerAscii(name)).second) return "it names " + name + " twice";
+        if (listsSettled && !onRoster.contains(lowerAscii(name))) {
+            return "it names " + name + ", who is not on the club's roster";
+        }
+    }
+    return std::nullopt;
+}
+
+std::vector<std::string> mendCareerLineups(const LineupCheck& check, Random& random) {
+    std::vector<std::string> notes;
+    const bool settled = check.seasonPhase != SeasonPhase::Break && check.seasonPhase != SeasonPhase::Off;
+    for (const std::string& club : check.clubs) {
+        if (club.empty()) continue;
+        const TeamListFile roster = readTeamList(check.rosterFolder, club);
+        std::vector<std::string> names;
+        for (std::size_t i = 1; i < roster.players.size(); ++i) names.push_back(roster.players[i].name);
+        std::optional<TeamSelection> pick;
+        const auto picked = [&]() -> const TeamSelection& {
+            if (!pick) pick = selectTeam(roster, {check.seasonPhase, check.weekDate}, random);
+            return *pick;
+        };
+        bool lineupMade = false;
+        for (const std::string_view kind : {kClubList, kCurrent22, kDefault, kChanges}) {
+            const std::string fileName = fileOf(kind, club);
+            const fs::path file = clubFilePath(check.rosterFolder, club, fileName);
+            const auto problem = lineupFileProblem(file, kind, names, settled);
+            // The changes of a line-up picked again are none.
+            if (!problem && !(kind == kChanges && lineupMade)) continue;
+            const std::string shown = utf8ToCp1252(file.string());
+            if (kind == kClubList) {
+                writeClubList(check.rosterFolder, club, names);
+                notes.push_back("The club list " + shown + " was damaged (" + *problem +
+                                "); it has been written again from the club's roster.");
+            } else if (kind == kCurrent22) {
+                saveDefault(check.rosterFolder, club, picked().names(), check.currentRound, check.seasonPhase,
+                            roster);
+                lineupMade = true;
+                notes.push_back("The line-up " + shown + " was damaged (" + *problem +
+                                "); the club's 22 have been picked again.");
+            } else if (kind == kDefault) {
+                const LineupNames chosen = picked().names();
+                std::vector<std::string> reserves;
+                for (const std::string& name : names) {
+                    if (std::find(chosen.begin(), chosen.end(), name) == chosen.end()) reserves.push_back(name);
+                }
+                writeDefaultLineup(check.rosterFolder, club, chosen, reserves);
+                notes.push_back("The default line-up " + shown + " was damaged (" + *problem +
+                                "); it has been picked again.");
+            } else {
+                writeChanges(check.rosterFolder, club, {});
+                if (problem) {
+                    notes.push_back("The changes file " + shown + " was damaged (" + *problem +
+                                    "); it has been emptied.");
+                }
+            }
+        }
+    }
+    return notes;
+}
+
+}  // namespace quendara
