@@ -754,6 +754,11 @@ std::optional<std::string> PlayerFactoryForm::saveSlot() {
 }
 
 void PlayerFactoryForm::save(bool asTemplate) {
+    // Typed text is kept exactly or refused before anything is written.
+    if (const auto problem = formparts::untypableIn(*this)) {
+        warn(QStringLiteral("Error"), toQString(*problem));
+        return;
+    }
     std::string slot;
     if (!asTemplate) {
         const auto chosen = saveSlot();
@@ -802,6 +807,10 @@ void PlayerFactoryForm::runScript() {
     if (cmbSaveSlot_->count() == 0 || cmbSaveSlot_->currentIndex() < 0) {
         warn(QStringLiteral("Error"), QStringLiteral("Please choose the roster list to save the script's players to"));
         cmbSaveSlot_->setFocus();
+        return;
+    }
+    if (const auto problem = formparts::untypableIn(*this)) {
+        warn(QStringLiteral("Error"), toQString(*problem));
         return;
     }
     const auto slot = saveSlot();
