@@ -65,7 +65,7 @@ QString positionText(const std::string& stored) {
 const char* draftCaption(DraftKind kind) {
     switch (kind) {
         case DraftKind::National: return "National Draft";
-        case DraftKind::Preseason: return "Pre Season Draft";
+        case DraftKind::Preseason: return "Pre-season Draft";
         case DraftKind::Rookie: return "Rookie Draft";
     }
     return "";
