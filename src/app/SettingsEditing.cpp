@@ -86,8 +86,8 @@ double decimalField(const std::string& text, const char* label) {
 SettingsRecord recordFromFields(const SettingsFields& f, const AreaTable& table) {
     SettingsRecord r;
     r.startYear = integerField(f.startYear, "Start career year");
-    r.browserFirstYear = integerField(f.browserFirstYear, "Stats Gorlick first year");
-    r.browserLastYear = integerField(f.browserLastYear, "Stats Gorlick last year");
+    r.browserFirstYear = integerField(f.browserFirstYear, "Stat Gorlick first year");
+    r.browserLastYear = integerField(f.browserLastYear, "Stat Gorlick last year");
     r.reportTendency = integerField(f.reportTendency, "Report tendency");
     r.goalAccGround = decimalField(f.goalAccGround, "Goal acc ground");
     r.goalAccSetShot = decimalField(f.goalAccSetShot, "Goal acc set shot");

@@ -7,6 +7,7 @@
 #include "data/OleDate.h"
 #include "tables/FieldText.h"
 #include "editors/NameEditor.h"
+#include "editors/PlayerSheet.h"
 #include "editors/RosterEditing.h"
 
 namespace quendara {
@@ -44,13 +45,21 @@ const char* tableName(GridTable t) { return t == GridTable::Ratings ? "Ratings" 
 }  // namespace
 
 SqlValue gridValue(GridTable table, const std::string& column, const std::string& text) {
+    // The player editor's rule for the column, where a box edits it.
+    if (const EditorBox* box = boxOfColumn(column, table == GridTable::Plim)) {
+        if (auto problem = columnValueProblem(*box, text, civilFromOle(todayOle()).y)) {
+            throw RosterEditError(*problem);
+        }
+    }
     switch (columnKind(table, column)) {
         case Kind::Text:
             return SqlValue(text);
         case Kind::Date: {
             const auto ole = oleFromIso(text);
-            if (!ole) {
-                throw RosterEditError(column + " must be a date written YYYY-MM-DD (it reads \"" + text + "\").");
+            const int thisYear = civilFromOle(todayOle()).y;
+            if (!ole || civilFromOle(*ole).y < 1900 || civilFromOle(*ole).y > thisYear) {
+                throw RosterEditError(column + " must be a date from 1900 to " + std::to_string(thisYear) +
+                                      " written YYYY-MM-DD (it reads \"" + text + "\").");
             }
             return SqlValue(isoFromOle(*ole));
         }

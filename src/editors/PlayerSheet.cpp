@@ -169,6 +169,66 @@ bool isBoxItem(const EditorBox& box, std::string_view text, int thisYear) {
     return std::find(items.begin(), items.end(), text) != items.end();
 }
 
+const EditorBox* boxOfColumn(std::string_view column, bool plim) {
+    for (const EditorBox& b : editorBoxes()) {
+        if (b.column.empty() || (b.kind == K::Plim) != plim) continue;
+        if (b.column.size() == column.size() &&
+            std::equal(b.column.begin(), b.column.end(), column.begin(), [](char x, char y) {
+                return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
+            })) {
+            return &b;
+        }
+    }
+    return nullptr;
+}
+
+std::optional<std::string> columnValueProblem(const EditorBox& box, std::string_view text, int thisYear) {
+    const std::string caption(box.caption);
+    const std::string reads = " (it reads \"" + std::string(text) + "\").";
+    const auto v = parseNumberField(std::string(text));
+    const bool isWhole = v && std::isfinite(*v) && *v == std::floor(*v);
+    auto wholeIn = [&](int low, int high) -> std::optional<std::string> {
+        if (isWhole && (*v == -1 || (*v >= low && *v <= high) || (*v == 0 && box.zeroUnset))) return std::nullopt;
+        return caption + " must be a whole number from " + whole(low) + " to " + whole(high) +
+               ", or -1 for none" + reads;
+    };
+    switch (box.kind) {
+        case K::Team:
+        case K::Free:
+            return std::nullopt;
+        case K::Plim:
+            if (v && std::isfinite(*v)) return std::nullopt;
+            return caption + " must be a number" + reads;
+        case K::Numbers:
+        case K::Day:
+        case K::Month:
+            return wholeIn(box.low, box.high);
+        case K::Year:
+            return wholeIn(1900, thisYear);
+        case K::Debut:
+            if (isWhole && *v == 0) return std::nullopt;
+            return wholeIn(1900, thisYear);
+        case K::Salary:
+            if (isWhole && *v >= -1) return std::nullopt;
+            return caption + " must be a whole number of dollars, or -1 for none" + reads;
+        case K::Key:
+            if (isWhole && (*v == -1 || *v == 0)) return std::nullopt;
+            return caption + " must be -1 (yes) or 0 (no)" + reads;
+        case K::PlayerType:
+            return wholeIn(1, static_cast<int>(box.texts.size()));
+        case K::Texts: {
+            if (text.empty() || text == "-1") return std::nullopt;
+            std::string list;
+            for (auto t : box.texts) {
+                if (t == text) return std::nullopt;
+                list += (list.empty() ? "" : ", ") + std::string(t);
+            }
+            return caption + " must be one of " + list + reads;
+        }
+    }
+    return std::nullopt;
+}
+
 const std::vector<std::string_view>& overallBoxes() {
     static const std::vector<std::string_view> boxes = {
         "cmbPCrumbs", "cmbClearance", "cmbPHBall",  "cmbPTack",        "cmbPHitOut",   "cmbPStrength",

@@ -4,6 +4,7 @@
 // pick list offers, and the texts the boxes hold ("-1" while unset).
 
 #include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -45,6 +46,15 @@ const EditorBox* findBox(std::string_view name);
 // The items of a pick list (none for Team, Free and Plim boxes).
 std::vector<std::string> boxItems(const EditorBox& box, int thisYear);
 bool isBoxItem(const EditorBox& box, std::string_view text, int thisYear);
+
+// The one table of column rules: the box that edits `column` of Ratings
+// (of Plim when `plim`), whose kind and range every editor of the list
+// keeps to; nullptr for a column no box edits.
+const EditorBox* boxOfColumn(std::string_view column, bool plim);
+// Nullopt when `text` is a value the box's column may hold (its items,
+// "-1" for unset, or the stored 0 a rating reads as unset); else the
+// message refusing it, naming the box.
+std::optional<std::string> columnValueProblem(const EditorBox& box, std::string_view text, int thisYear);
 
 // The 22 boxes whose sum makes the overall.
 const std::vector<std::string_view>& overallBoxes();

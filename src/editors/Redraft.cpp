@@ -264,7 +264,7 @@ std::optional<std::vector<AvailableRow>> Redraft::available(int showIndex) {
         row.position = gridPositionCode(text(rs.value(1)));
         row.keyPos = !rs.value(2).isNull() && rs.value(2).toDouble() != 0 ? "Yes" : "No";
         const auto dob = oleFromIso(text(rs.value(3)));
-        row.age = dob ? vbFormat(cardAge(*dob, reference), "###0") : std::string();
+        row.age = dob && *dob != kEmptyDate ? vbFormat(cardAge(*dob, reference), "###0") : std::string();
         row.height = text(rs.value(4));
         row.weight = text(rs.value(5));
         row.overall = text(rs.value(6));

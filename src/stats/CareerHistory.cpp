@@ -119,7 +119,7 @@ CategoryChoices categoryChoices(const CareerFiles& files, const std::string& cat
         c.label = "Select Team:";
         c.entries = files.teamNames;
     } else if (category == "National Draft Picks" || category == "Rookie Draft Picks" ||
-               category == "Pre Season Draft Picks") {
+               category == "Pre-season Draft Picks") {
         c.label = "Select Year:";
         c.entries = yearsText(files.startYear + 1, files.seasonYear);
     } else if (category == "Awards") {

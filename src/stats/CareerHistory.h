@@ -26,7 +26,7 @@ struct HistoryTable {
 
 inline constexpr const char* kHistoryCategories[] = {
     "Team Performance", "Premiers", "Vorlane Winners", "Awards", "All-Australian Teams",
-    "National Draft Picks", "Rookie Draft Picks", "Pre Season Draft Picks", "Club Champions"};
+    "National Draft Picks", "Rookie Draft Picks", "Pre-season Draft Picks", "Club Champions"};
 inline constexpr const char* kHistoryAwards[] = {"Media MVP",      "Mark of Year",      "Goal of Year", "Most Disposals",
                                                  "Most Goals",     "Coach of the Year", "Rising Star"};
 

@@ -150,11 +150,9 @@ StatsTable PlayerGames::gameTable() const {
     auto add = [&](const PlayerGame& g) {
         std::vector<StatsCell> row;
         const int rnd = g.type == "Finals" ? g.rnd + seasonLength : g.rnd;
-        if (g.preCareer) {
-            row.push_back(StatsCell::ofText(g.team));
-        } else {
-            row.push_back(StatsCell::ofText(convertName(g.team)));
-        }
+        // The club as the game names it everywhere ("Blues"), beside the
+        // opponents' codes.
+        row.push_back(StatsCell::ofText(g.team));
         row.push_back(StatsCell::ofNumber(g.year, std::to_string(g.year)));
         row.push_back(StatsCell::ofNumber(rnd, std::to_string(rnd)));
         row.push_back(StatsCell::ofText(g.preCareer ? g.opp : convertNameOpp(g.opp)));

@@ -261,7 +261,7 @@ const std::vector<std::string>& seasonDataTypes() {
 SeasonDataResult loadSeasonData(const BrowserData& data, const SeasonDataChoice& choice) {
     SeasonDataResult out;
     if (choice.category == "Media Votes" && choice.type == "Pre") {
-        out.refusal = "No votes in the Preseason";
+        out.refusal = "No votes in the pre-season";
         return out;
     }
     Database db(leagueDbOf(data, choice.season), OpenMode::ReadOnly);

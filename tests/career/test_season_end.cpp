@@ -117,8 +117,8 @@ TEST(SeasonWinners, WinnersAreReadOnlyOnceStoredAndTheFlagCountsOnce) {
     EXPECT_EQ(grannyWinnerName(l.data), "Cats");
     const auto news = recordPremiers(l.data, l.stats, key);
     ASSERT_TRUE(news);
-    EXPECT_EQ(news->grandFinal.winnerScore(), "13-4-82");
-    EXPECT_EQ(news->grandFinal.loserScore(), "10-4-64");
+    EXPECT_EQ(news->grandFinal.winnerScore(), "13.4 (82)");
+    EXPECT_EQ(news->grandFinal.loserScore(), "10.4 (64)");
     EXPECT_EQ(news->bestPlayer, "Jo Bloggs");
     recordPremiers(l.data, l.stats, key);  // the step run again
     EXPECT_EQ(l.stats.scalar("SELECT Flags FROM AllCoachStats WHERE team = 'Cats'").toInt(), 1);

@@ -383,7 +383,7 @@ TEST(SeasonData, CrowdsInjuriesVotesAndResignings) {
     c.category = "Media Votes";
     c.type = "Pre";
     r = loadSeasonData(d, c);
-    EXPECT_EQ(r.refusal.value_or(""), "No votes in the Preseason");
+    EXPECT_EQ(r.refusal.value_or(""), "No votes in the pre-season");
     c.type = "Finals";
     EXPECT_TRUE(loadSeasonData(d, c).table.rows.empty()) << "grand final votes only under ALL";
     c.type = kAllChoice;

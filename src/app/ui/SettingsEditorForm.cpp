@@ -80,8 +80,8 @@ SettingsEditorForm::SettingsEditorForm(std::filesystem::path gameFolder, Dialogs
     txtBrowserLastYear_ = field("txtBrowserLastYear", general);
     generalForm->addRow("Default list folder", txtDefaultList_);
     generalForm->addRow("Start career year", txtStartYear_);
-    generalForm->addRow("Stats Gorlick first year", txtBrowserFirstYear_);
-    generalForm->addRow("Stats Gorlick last year", txtBrowserLastYear_);
+    generalForm->addRow("Stat Gorlick first year", txtBrowserFirstYear_);
+    generalForm->addRow("Stat Gorlick last year", txtBrowserLastYear_);
 
     // In game settings.
     auto* inGame = new QFrame(this);
@@ -304,6 +304,14 @@ void SettingsEditorForm::loadSettings() {
 }
 
 bool SettingsEditorForm::saveSettings(const std::string& name) {
+    // Typed text is kept exactly or refused, never stored as "?".
+    if (const auto problem = untypableText({txtDefaultList_->text(), txtStartYear_->text(), txtBrowserFirstYear_->text(),
+                                            txtBrowserLastYear_->text(), txtReportTendency_->text(),
+                                            txtGoalAccGround_->text(), txtGoalAccSetShot_->text(),
+                                            txtMarkLongKick_->text(), txtMarkShortKick_->text()})) {
+        dialogs_.message(this, "Error", toQString(*problem), Dialogs::Icon::Information);
+        return false;
+    }
     SettingsFields f;
     f.defaultList = fromQString(txtDefaultList_->text());
     f.startYear = fromQString(txtStartYear_->text());

@@ -8,8 +8,9 @@ namespace quendara {
 
 namespace {
 
+// Written as the game writes a score everywhere else: goals.behinds (total).
 std::string scoreText(int goals, int behinds, int total) {
-    return std::to_string(goals) + "-" + std::to_string(behinds) + "-" + std::to_string(total);
+    return std::to_string(goals) + "." + std::to_string(behinds) + " (" + std::to_string(total) + ")";
 }
 
 }  // namespace

@@ -9,10 +9,10 @@ std::string_view taskCaption(Task task) {
         case Task::SelectLeadership: return "Select Leadership";
         case Task::TradeWeek: return "Trade Week";
         case Task::NationalDraft: return "National Draft";
-        case Task::PreseasonDraft: return "Preseason Draft";
+        case Task::PreseasonDraft: return "Pre-season Draft";
         case Task::RookieDraft: return "Rookie Draft";
         case Task::SelectLineup: return "Select Lineup";
-        case Task::PlayWeeksGames: return "Play Weeks Games";
+        case Task::PlayWeeksGames: return "Play Week's Games";
         case Task::Reserves: return "Reserves";
         case Task::ScoutPlayers: return "Scout Players";
         case Task::Awards: return "Awards";

@@ -10,15 +10,22 @@ QString toQString(const std::string& cp1252) { return QString::fromStdString(cp1
 
 std::string fromQString(const QString& text) { return utf8ToCp1252(text.toStdString()); }
 
-std::optional<std::string> untypableName(const QString& text) {
+std::optional<std::string> untypableText(const QString& text) {
     const std::string utf8 = text.toStdString();
     if (utf8ToCp1252Exact(utf8)) return std::nullopt;
     return nameFromTyped(utf8).problem;
 }
 
-std::string typedName(const QString& text) {
-    if (auto problem = untypableName(text)) throw GameError(*problem);
+std::string typedText(const QString& text) {
+    if (auto problem = untypableText(text)) throw GameError(*problem);
     return fromQString(text);
+}
+
+std::optional<std::string> untypableText(std::initializer_list<QString> texts) {
+    for (const QString& t : texts) {
+        if (auto problem = untypableText(t)) return problem;
+    }
+    return std::nullopt;
 }
 
 }  // namespace quendara

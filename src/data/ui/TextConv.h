@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <initializer_list>
 #include <optional>
 #include <string>
 
@@ -10,10 +11,13 @@ namespace quendara {
 QString toQString(const std::string& cp1252);
 std::string fromQString(const QString& text);
 
-// A name the user typed, in the logic's text. A letter the game's files
-// cannot keep is never turned into "?": untypableName gives the message
-// to show (nameFromTyped's), and typedName throws it as a GameError.
-std::optional<std::string> untypableName(const QString& text);
-std::string typedName(const QString& text);
+// Text the player typed into any box, in the logic's text. A letter the
+// game's files cannot keep is never turned into "?": untypableText gives
+// the one message every form shows for it (nameFromTyped's), and typedText
+// throws it as a GameError.
+std::optional<std::string> untypableText(const QString& text);
+std::string typedText(const QString& text);
+// The first of several boxes' texts that would be refused.
+std::optional<std::string> untypableText(std::initializer_list<QString> texts);
 
 }  // namespace quendara

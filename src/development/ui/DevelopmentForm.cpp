@@ -19,6 +19,25 @@
 
 namespace quendara {
 
+namespace {
+
+// What the player reads when the list's figures cannot be read: the file
+// and what it lacks in words, not the database's own error text.
+QString unreadable(const std::exception& e) {
+    const std::string what = e.what();
+    const std::string missing = "no such table: ";
+    if (const auto at = what.find(missing); at != std::string::npos) {
+        const auto colon = what.find(':');
+        const std::string file = colon < at ? what.substr(0, colon) : std::string("The roster list's database");
+        return toQString("The development figures cannot be shown: " + file + " has no " +
+                         what.substr(at + missing.size()) +
+                         " table. The roster list may be damaged or made by an older version of the game.");
+    }
+    return toQString("The development figures cannot be shown: " + what);
+}
+
+}  // namespace
+
 DevelopmentForm::DevelopmentForm(DevelopmentSource source, QWidget* parent)
     : QDialog(parent), source_(std::move(source)) {
     setObjectName("frmDevelopment");
@@ -93,7 +112,7 @@ DevelopmentForm::DevelopmentForm(DevelopmentSource source, QWidget* parent)
     try {
         league_ = std::make_unique<Database>(source_.league, OpenMode::ReadOnly);
     } catch (const GameError& e) {
-        lblMessage_->setText(toQString(e.what()));
+        lblMessage_->setText(unreadable(e));
         lblMessage_->setVisible(true);
     }
 
@@ -160,7 +179,7 @@ void DevelopmentForm::showPlim() {
             plim_ = plimView(*league_, source_.clubs[static_cast<std::size_t>(cmbTeam_->currentIndex())]);
         }
     } catch (const GameError& e) {
-        lblMessage_->setText(toQString(e.what()));
+        lblMessage_->setText(unreadable(e));
         lblMessage_->setVisible(true);
     }
     current_ = flexDisplay_;
@@ -175,7 +194,7 @@ void DevelopmentForm::showRatings() {
                                    chkShowImpr_->isChecked());
         }
     } catch (const GameError& e) {
-        lblMessage_->setText(toQString(e.what()));
+        lblMessage_->setText(unreadable(e));
         lblMessage_->setVisible(true);
     }
     current_ = flexRatings_;

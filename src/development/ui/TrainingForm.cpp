@@ -124,6 +124,13 @@ void TrainingForm::build() {
         hints_[i]->setObjectName(QString("lblhint_%1").arg(i));
         hints_[i]->hide();
     }
+    // The grids keep the game's short zone captions; this says what they are.
+    zoneKey_ = new QLabel("Zones: r Ruck, bf Back Fifty, b Back, c Center, f Forward, ff Forward Fifty, "
+                          "k Key Position, nk Non Key Position; KP key position player, Ov overall. "
+                          "After training, BF is the Plim earned in the zone this session and T_BF its total "
+                          "(and so for each zone).");
+    zoneKey_->setObjectName("lblZoneKey");
+    zoneKey_->setWordWrap(true);
 
     // Details panel.
     framDetails_ = new QGroupBox("Details");
@@ -224,6 +231,7 @@ void TrainingForm::build() {
     left->addWidget(flexResult_, 3);
     left->addWidget(hints_[0]);
     left->addWidget(hints_[1]);
+    left->addWidget(zoneKey_);
     auto* right = new QVBoxLayout;
     right->addWidget(framDetails_);
     right->addWidget(framCreate_);
@@ -440,6 +448,11 @@ void TrainingForm::autoChoice(const std::string& name) {
 void TrainingForm::saveGroup() {
     if (lstGroup_->count() == 0) {
         inform("Training", "Group must contain at least one player");
+        return;
+    }
+    // A group name is kept exactly or refused, never stored as "?".
+    if (const auto problem = untypableText(txtGroupName_->text())) {
+        inform("Error", toQString(*problem));
         return;
     }
     const std::string name = fromQString(txtGroupName_->text());

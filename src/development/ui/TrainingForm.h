@@ -98,6 +98,7 @@ private:
     QLineEdit* txtGroupName_ = nullptr;
     QPushButton* cmdStart_ = nullptr;
     QLabel* hints_[2] = {nullptr, nullptr};
+    QLabel* zoneKey_ = nullptr;
 };
 
 }  // namespace quendara

@@ -11,10 +11,12 @@
 #include <QPushButton>
 #include <QString>
 
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "data/ui/TextConv.h"
+#include "editors/EditorMessage.h"
 
 namespace quendara::formparts {
 
@@ -27,6 +29,22 @@ inline QLineEdit* field(QGridLayout* grid, int row, const QString& caption, cons
     grid->addWidget(label, row, 0);
     grid->addWidget(edit, row, 1);
     return edit;
+}
+
+// Typed boxes' texts refused as one message, the Name Editor's, when the
+// game's files cannot keep one of them.
+inline EditorOutcome untypable(std::initializer_list<QString> texts) {
+    if (auto problem = untypableText(texts)) return EditorMessage{EditorMessage::Icon::Information, "Error", *problem};
+    return std::nullopt;
+}
+
+// The refusal of the first text box of `form` holding text the game's
+// files cannot keep, checked before anything is written.
+inline std::optional<std::string> untypableIn(const QWidget& form) {
+    for (const QLineEdit* edit : form.findChildren<QLineEdit*>()) {
+        if (auto problem = untypableText(edit->text())) return problem;
+    }
+    return std::nullopt;
 }
 
 inline QPushButton* button(const QString& caption, const char* name, QWidget* parent = nullptr) {

@@ -60,11 +60,13 @@ bool InjuryForm::fillEditFields(int row) {
 }
 
 EditorOutcome InjuryForm::addFromFields() {
+    if (auto refused = untypable({name_->text(), days_->text(), chance_->text(), levels_->text()})) return refused;
     return editor_.add({fromQString(name_->text()), fromQString(days_->text()), fromQString(chance_->text()),
                         fromQString(levels_->text()), sided_->isChecked()});
 }
 
 EditorOutcome InjuryForm::editFromFields(int row) {
+    if (auto refused = untypable({nameE_->text(), daysE_->text(), chanceE_->text(), levelsE_->text()})) return refused;
     return editor_.edit(row, {fromQString(nameE_->text()), fromQString(daysE_->text()),
                               fromQString(chanceE_->text()), fromQString(levelsE_->text()), sidedE_->isChecked()});
 }

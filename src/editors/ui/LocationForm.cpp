@@ -209,12 +209,14 @@ void LocationForm::showTown(int row) {
 }
 
 void LocationForm::cmdAddStateClick() {
+    if (const auto refused = untypable({stateName_->text(), stateChance_->text()})) return tell(refused);
     const auto m = editor_.addState(fromQString(stateName_->text()), fromQString(stateChance_->text()));
     tell(m);
     if (!m) displayStates();
 }
 
 void LocationForm::cmdEditStateClick() {
+    if (const auto refused = untypable({stateNameE_->text(), stateChanceE_->text()})) return tell(refused);
     const auto m =
         editor_.editState(shownState_, fromQString(stateNameE_->text()), fromQString(stateChanceE_->text()));
     tell(m);
@@ -228,6 +230,7 @@ void LocationForm::cmdRemoveStateClick() {
 }
 
 void LocationForm::cmdAddTownClick() {
+    if (const auto refused = untypable({townName_->text(), townChance_->text()})) return tell(refused);
     const auto m = editor_.addTown(fromQString(townName_->text()), fromQString(townChance_->text()),
                                    townState_->currentIndex() + 1);
     tell(m);
@@ -235,6 +238,7 @@ void LocationForm::cmdAddTownClick() {
 }
 
 void LocationForm::cmdEditTownClick() {
+    if (const auto refused = untypable({townNameE_->text(), townChanceE_->text()})) return tell(refused);
     const auto m = editor_.editTown(selectedTown_, fromQString(townNameE_->text()),
                                     fromQString(townChanceE_->text()), townStateE_->currentIndex() + 1);
     tell(m);

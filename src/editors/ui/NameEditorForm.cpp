@@ -175,7 +175,7 @@ void NameEditorForm::getPlayers() {
 void NameEditorForm::renameClub() {
     if (cmbTeam_->currentIndex() < 0) return;
     try {
-        NameEditor(slotFolder()).renameClub(fromQString(cmbTeam_->currentText()), typedName(txtTeam_->text()));
+        NameEditor(slotFolder()).renameClub(fromQString(cmbTeam_->currentText()), typedText(txtTeam_->text()));
     } catch (const std::exception& e) {
         inform(QStringLiteral("Error"), messageText(e.what()), QMessageBox::Information);
         return;
@@ -187,7 +187,7 @@ void NameEditorForm::renameClub() {
 void NameEditorForm::renamePlayer() {
     if (cmbPlayer_->currentIndex() < 0) return;
     try {
-        NameEditor(slotFolder()).renamePlayer(fromQString(cmbPlayer_->currentText()), typedName(txtPlayer_->text()));
+        NameEditor(slotFolder()).renamePlayer(fromQString(cmbPlayer_->currentText()), typedText(txtPlayer_->text()));
     } catch (const std::exception& e) {
         inform(QStringLiteral("Error"), messageText(e.what()), QMessageBox::Information);
         return;

@@ -25,6 +25,9 @@ namespace fs = std::filesystem;
 
 namespace {
 
+// The unset item of a list shows as a blank, never as the stored "-1".
+QString shownItem(const std::string& item) { return item == "-1" ? QString() : toQString(item); }
+
 const QString kNew = QStringLiteral("NEW");
 const QString kTitle = QStringLiteral("Player Editor");
 constexpr const char* kPageNames[] = {"Player Details", "Ratings", "Development"};
@@ -85,7 +88,7 @@ PlayerEditorForm::PlayerEditorForm(fs::path gameFolder, Random& random, QWidget*
     cmdSave_ = button(QStringLiteral("&Save"), "cmdSave", this);
     auto* cmdImport = button(QStringLiteral("&IMPORT"), "cmdImport", this);
     auto* cmdDelete = button(QStringLiteral("&Delete Player"), "Command1", this);
-    auto* cmdDeleteTeam = button(QStringLiteral("&Delete EntireTeam and Players"), "Command2", this);
+    auto* cmdDeleteTeam = button(QStringLiteral("&Delete Entire Team and Players"), "Command2", this);
     auto* slotRow = new QHBoxLayout;
     slotRow->addWidget(cmbTeamlist_, 1);
     slotRow->addWidget(cmdCopy);
@@ -219,6 +222,7 @@ PlayerEditorForm::PlayerEditorForm(fs::path gameFolder, Random& random, QWidget*
     } catch (const std::exception&) {
         // The location button says so when it is pressed.
     }
+    keepPlaceWhenHidden();
     showPages(false);
 }
 
@@ -260,7 +264,7 @@ QWidget* PlayerEditorForm::buildPage(EditorPage page) {
         auto addCombo = [&](const EditorBox& b) {
             auto* combo = new QComboBox(w);
             combo->setObjectName(toQString(std::string(b.name)));
-            for (const std::string& item : boxItems(b, thisYear_)) combo->addItem(toQString(item));
+            for (const std::string& item : boxItems(b, thisYear_)) combo->addItem(shownItem(item));
             boxes->addWidget(combo);
         };
         if (box.kind == BoxKind::Free || box.kind == BoxKind::Plim) {
@@ -304,7 +308,7 @@ PlayerSheet PlayerEditorForm::readSheet() const {
     for (const EditorBox& box : editorBoxes()) {
         const QString name = toQString(std::string(box.name));
         if (auto* combo = findChild<QComboBox*>(name)) {
-            sheet.set(box.name, fromQString(combo->currentText()));
+            sheet.set(box.name, combo->currentText().isEmpty() ? std::string("-1") : fromQString(combo->currentText()));
         } else if (auto* edit = findChild<QLineEdit*>(name)) {
             sheet.set(box.name, fromQString(edit->text()));
         }
@@ -316,21 +320,31 @@ PlayerSheet PlayerEditorForm::readSheet() const {
 void PlayerEditorForm::writeSheet(const PlayerSheet& sheet) {
     for (const EditorBox& box : editorBoxes()) {
         const QString name = toQString(std::string(box.name));
-        const QString text = toQString(sheet.get(box.name));
         if (auto* combo = findChild<QComboBox*>(name)) {
+            const QString text = shownItem(sheet.get(box.name));
             int i = combo->findText(text, Qt::MatchFixedString | Qt::MatchCaseSensitive);
             // The club list and the salary list take what the player holds.
             if (i < 0 && (box.kind == BoxKind::Team || box.kind == BoxKind::Salary) && !text.isEmpty()) {
                 combo->addItem(text);
                 i = combo->count() - 1;
             }
-            if (i < 0) i = combo->findText(QStringLiteral("-1"));
+            if (i < 0) i = combo->findText(QString());
             combo->setCurrentIndex(i);
         } else if (auto* edit = findChild<QLineEdit*>(name)) {
-            edit->setText(text);
+            edit->setText(toQString(sheet.get(box.name)));
         }
     }
     lblOverall_->setText(toQString(sheet.get("lblOverall")));
+}
+
+void PlayerEditorForm::keepPlaceWhenHidden() {
+    // The window keeps the size it has with a player open, so that loading
+    // one never makes it jump.
+    for (QWidget* w : std::initializer_list<QWidget*>{pages_, pageCaption_, cmdSave_, cmdPrev_, cmdNext_}) {
+        QSizePolicy policy = w->sizePolicy();
+        policy.setRetainSizeWhenHidden(true);
+        w->setSizePolicy(policy);
+    }
 }
 
 void PlayerEditorForm::showPages(bool shown) {
@@ -443,7 +457,7 @@ void PlayerEditorForm::openPlayer() {
         PlayerEditor editor(openSlot_, thisYear_);
         if (cmbPlayer_->currentText() == kNew) {
             const QString club = newClub ? txtTeam_->text() : cmbTeam_->currentText();
-            OpenPlayer created = editor.create(typedName(txtPlayer_->text()), typedName(club == kNew ? QString() : club));
+            OpenPlayer created = editor.create(typedText(txtPlayer_->text()), typedText(club == kNew ? QString() : club));
             open_ = std::move(created);
         } else {
             open_ = editor.load(fromQString(cmbPlayer_->currentText()));
@@ -467,18 +481,37 @@ void PlayerEditorForm::savePlayer() {
     try {
         // Into the list he was opened from, whichever list is chosen now.
         PlayerEditor editor(openSlot_, thisYear_);
-        // The club may be typed in: a name is refused, never turned into "?".
-        if (const auto* club = findChild<QComboBox*>(QStringLiteral("cmbPTeam"))) typedName(club->currentText());
-        const int overall = editor.save(*open_, readSheet());
-        lblOverall_->setText(QString::number(overall));
+        // Typed text is kept exactly or refused, never turned into "?".
+        if (const auto* club = findChild<QComboBox*>(QStringLiteral("cmbPTeam"))) typedText(club->currentText());
+        for (const EditorBox& box : editorBoxes()) {
+            if (const auto* edit = findChild<QLineEdit*>(toQString(std::string(box.name)))) typedText(edit->text());
+        }
+        editor.save(*open_, readSheet());
     } catch (const std::exception& e) {
         inform(kTitle, messageText(e.what()), QMessageBox::Warning);
         return;
     }
-    open_.reset();
-    getTeams();
-    showPages(false);
+    showSaved();
     inform(kTitle, QStringLiteral("Save Complete"), QMessageBox::Information);
+}
+
+void PlayerEditorForm::showSaved() {
+    // The lists learn a new player or club; the saved player stays chosen
+    // and on show, as stored.
+    const QString club = toQString(open_->loaded.get("cmbPTeam"));
+    getTeams();
+    const int clubAt = cmbTeam_->findText(club, Qt::MatchFixedString);
+    if (clubAt >= 0 && clubAt != cmbTeam_->currentIndex()) {
+        cmbTeam_->setCurrentIndex(clubAt);
+        clubChosen();
+    }
+    const int playerAt = cmbPlayer_->findText(toQString(open_->name), Qt::MatchFixedString);
+    if (playerAt >= 0) cmbPlayer_->setCurrentIndex(playerAt);
+    writeSheet(open_->loaded);
+    const int page = pages_->currentIndex();
+    showPages(true);
+    pages_->setCurrentIndex(page);
+    cyclePage(0);
 }
 
 void PlayerEditorForm::calcOverall() { lblOverall_->setText(QString::number(sheetOverall(readSheet()))); }
@@ -550,7 +583,7 @@ void PlayerEditorForm::copyList() {
                                           slot + QStringLiteral("_1"));
     if (!answer || answer->isEmpty()) return;
     try {
-        copyRosterList(lists(), fromQString(slot), typedName(*answer));
+        copyRosterList(lists(), fromQString(slot), typedText(*answer));
     } catch (const std::exception& e) {
         inform(QStringLiteral("Error"), messageText(e.what()), QMessageBox::Warning);
         return;

@@ -54,6 +54,8 @@ private:
     void savePlayer();
     void writeSheet(const PlayerSheet& sheet);
     void showPages(bool shown);
+    void keepPlaceWhenHidden();
+    void showSaved();
     void cyclePage(int step);
     void calcOverall();
     void fill(bool fillAll);

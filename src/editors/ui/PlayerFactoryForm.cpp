@@ -105,10 +105,13 @@ QSlider* slider(const char* name, const char* label, int low, int high, int star
     return s;
 }
 
+// The form's "-1" (unset) shows as a blank box, never as a raw value.
+QString shown(const QString& text) { return text == QStringLiteral("-1") ? QString() : text; }
+
 // The lists take only their own items: a value they lack leaves them as
 // they are.
 void selectText(QComboBox* c, const QString& text) {
-    const int at = c->findText(text, Qt::MatchFixedString);
+    const int at = c->findText(shown(text), Qt::MatchFixedString);
     if (at >= 0) c->setCurrentIndex(at);
 }
 void selectNumber(QComboBox* c, int v) { selectText(c, QString::number(v)); }
@@ -119,7 +122,9 @@ int numberOf(const QComboBox* c) {
     return ok ? v : -1;
 }
 
-std::string textOf(const QComboBox* c) { return c->currentIndex() < 0 ? std::string("-1") : fromQString(c->currentText()); }
+std::string textOf(const QComboBox* c) {
+    return c->currentIndex() < 0 || c->currentText().isEmpty() ? std::string("-1") : fromQString(c->currentText());
+}
 
 // The key position box: "-1" (unset), "Yes" or "No".
 std::optional<bool> keyOf(const QComboBox* c) {
@@ -500,6 +505,9 @@ void PlayerFactoryForm::fillForms() {
     addRange(cmbNo_, 0, 99);
     cmbPType_->addItem("-1");
     for (std::string_view t : autofill::kPlayerTypeNames) cmbPType_->addItem(toQString(std::string(t)));
+    for (QComboBox* c : findChildren<QComboBox*>()) {
+        for (int i = 0; i < c->count(); ++i) c->setItemText(i, shown(c->itemText(i)));
+    }
     FactoryForm blank;
     blank.targetYear = year;
     showState(blank);
@@ -559,14 +567,14 @@ FactoryForm PlayerFactoryForm::formState() const {
 }
 
 void PlayerFactoryForm::showState(const FactoryForm& f) {
-    txtName_->setText(toQString(f.name));
-    txtTemplate_->setText(toQString(f.templateName));
+    txtName_->setText(shown(toQString(f.name)));
+    txtTemplate_->setText(shown(toQString(f.templateName)));
     if (cmbPTeam_->findText(toQString(f.club), Qt::MatchFixedString) < 0 && f.club != kUnset && !f.club.empty()) {
         // A model's club that this list lacks is kept as the list shows it.
         cmbPTeam_->insertItem(std::max(0, cmbPTeam_->count() - 1), toQString(f.club));
     }
     selectText(cmbPTeam_, toQString(f.club));
-    txtPTeam_->setText(toQString(f.newClub));
+    txtPTeam_->setText(shown(toQString(f.newClub)));
     selectNumber(cmbPHeight_, f.height);
     selectNumber(cmbPWeight_, f.weight);
     selectNumber(cmbPDay_, f.day);
@@ -583,17 +591,17 @@ void PlayerFactoryForm::showState(const FactoryForm& f) {
     selectNumber(cmbNo_, f.number);
     selectNumber(cmbDebut_, f.debut);
     selectText(cmbState_, toQString(f.state));
-    txtTown_->setText(toQString(f.town));
+    txtTown_->setText(shown(toQString(f.town)));
     selectText(cmbPType_, toQString(f.playerType));
     scPotential_->setValue(f.potential);
     scGames_->setValue(f.games);
     for (std::size_t i = 0; i < 6; ++i) impr_[i]->setValue(f.impr.field[i]);
     impr_[6]->setValue(f.impr.k);
     impr_[7]->setValue(f.impr.nk);
-    for (std::size_t i = 0; i < 6; ++i) plim_[i]->setText(number(f.plim.field[i]));
-    plim_[6]->setText(number(f.plim.k));
-    plim_[7]->setText(number(f.plim.nk));
-    for (std::size_t i = 0; i < ratings_.size(); ++i) ratings_[i]->setText(QString::number(f.ratings[i]));
+    for (std::size_t i = 0; i < 6; ++i) plim_[i]->setText(shown(number(f.plim.field[i])));
+    plim_[6]->setText(shown(number(f.plim.k)));
+    plim_[7]->setText(shown(number(f.plim.nk)));
+    for (std::size_t i = 0; i < ratings_.size(); ++i) ratings_[i]->setText(shown(QString::number(f.ratings[i])));
     baseValues_ = f.baseValues;
     slSkill_->setValue(f.skill);
     slVar_->setValue(f.variation);
@@ -647,7 +655,7 @@ void PlayerFactoryForm::getTeams() {
         cmbTeam_->addItem(toQString(c));
         cmbPTeam_->addItem(toQString(c));
     }
-    cmbPTeam_->addItem(QStringLiteral("-1"));
+    cmbPTeam_->addItem(QString());  // no club chosen
     selectText(cmbPTeam_, toQString(kept));
     if (clubs.empty()) return;
     cmbTeam_->setCurrentIndex(0);
@@ -754,6 +762,11 @@ std::optional<std::string> PlayerFactoryForm::saveSlot() {
 }
 
 void PlayerFactoryForm::save(bool asTemplate) {
+    // Typed text is kept exactly or refused before anything is written.
+    if (const auto problem = formparts::untypableIn(*this)) {
+        warn(QStringLiteral("Error"), toQString(*problem));
+        return;
+    }
     std::string slot;
     if (!asTemplate) {
         const auto chosen = saveSlot();
@@ -802,6 +815,10 @@ void PlayerFactoryForm::runScript() {
     if (cmbSaveSlot_->count() == 0 || cmbSaveSlot_->currentIndex() < 0) {
         warn(QStringLiteral("Error"), QStringLiteral("Please choose the roster list to save the script's players to"));
         cmbSaveSlot_->setFocus();
+        return;
+    }
+    if (const auto problem = formparts::untypableIn(*this)) {
+        warn(QStringLiteral("Error"), toQString(*problem));
         return;
     }
     const auto slot = saveSlot();

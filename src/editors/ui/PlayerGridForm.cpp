@@ -54,7 +54,7 @@ std::optional<std::string> PlayerGridModel::commit(int row, PlayerGridEditor& ed
     try {
         for (const auto& [column, text] : it->second) {
             // A name typed with letters the files cannot keep is refused, never stored as "?".
-            edits.emplace_back(rows_.columns[static_cast<std::size_t>(column)], typedName(text));
+            edits.emplace_back(rows_.columns[static_cast<std::size_t>(column)], typedText(text));
         }
         pending_.erase(it);
         rows_.rows[static_cast<std::size_t>(row)] =
@@ -98,6 +98,19 @@ bool PlayerGridModel::setData(const QModelIndex& index, const QVariant& value, i
     if (!index.isValid() || role != Qt::EditRole) return false;
     const QString text = value.toString();
     if (text == data(index, Qt::EditRole).toString()) return false;
+    // A cell takes only what its column may hold: a refused value is never
+    // shown, the cell keeps what it had.
+    try {
+        const std::string& column = rows_.columns[static_cast<std::size_t>(index.column())];
+        const std::string typed = typedText(text);
+        gridValue(table_, column, typed);
+        if (table_ == GridTable::Ratings && SqlValue(column).matches(SqlValue(std::string("team")))) {
+            if (auto bad = clubNameProblem(typed)) throw RosterEditError("Invalid Team Name: " + *bad);
+        }
+    } catch (const std::exception& e) {
+        emit refused(messageText(e.what()));
+        return false;
+    }
     pending_[index.row()][index.column()] = text;
     emit dataChanged(index, index);
     return true;
@@ -169,6 +182,11 @@ PlayerGridForm::PlayerGridForm(fs::path gameFolder, QWidget* parent, std::unique
                 });
         return view;
     };
+    for (PlayerGridModel* model : {ratings_, plim_}) {
+        connect(model, &PlayerGridModel::refused, this, [this](const QString& message) {
+            prompts_->inform(this, QStringLiteral("Player Editor Grid"), message, QMessageBox::Warning);
+        });
+    }
     grdRatings_ = makeGrid("grdRatings", ratings_);
     grdPlim_ = makeGrid("grdPlim", plim_);
     grdPlim_->hide();

@@ -43,6 +43,10 @@ public:
     QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
     Qt::ItemFlags flags(const QModelIndex& index) const override;
 
+signals:
+    // A typed value the cell's column cannot hold, with the message why.
+    void refused(const QString& message);
+
 private:
     QString storedText(int row, int column) const;
 

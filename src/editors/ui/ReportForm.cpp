@@ -49,11 +49,15 @@ bool ReportForm::fillEditFields(int row) {
 }
 
 EditorOutcome ReportForm::addFromFields() {
+    if (auto refused = untypable({name_->text(), weeks_->text(), chance_->text(), players_->text()})) return refused;
     return editor_.add({fromQString(name_->text()), fromQString(weeks_->text()), fromQString(chance_->text()),
                         fromQString(players_->text())});
 }
 
 EditorOutcome ReportForm::editFromFields(int row) {
+    if (auto refused = untypable({nameE_->text(), weeksE_->text(), chanceE_->text(), playersE_->text()})) {
+        return refused;
+    }
     return editor_.edit(row, {fromQString(nameE_->text()), fromQString(weeksE_->text()),
                               fromQString(chanceE_->text()), fromQString(playersE_->text())});
 }

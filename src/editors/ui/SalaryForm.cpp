@@ -145,8 +145,8 @@ void SalaryForm::applyTeam() {
     if (cmbTeam_->currentIndex() < 0) return;
     try {
         const SalaryPlan plan = checkSalaryInputs(
-            {fromQString(txtSalary_->text()), fromQString(txtCapPer_->text()), fromQString(txtVariation_->text()),
-             fromQString(txtMinValue_->text()), chkRookieMin_->isChecked(), chkYears_->isChecked()});
+            {typedText(txtSalary_->text()), typedText(txtCapPer_->text()), typedText(txtVariation_->text()),
+             typedText(txtMinValue_->text()), chkRookieMin_->isChecked(), chkYears_->isChecked()});
         SalaryBalancer(slotFolder()).balanceSalary(fromQString(cmbTeam_->currentText()), plan, random_);
     } catch (const std::exception& e) {
         prompts_->inform(this, kTitle, messageText(e.what()), QMessageBox::Warning);
@@ -163,8 +163,8 @@ void SalaryForm::applyAll() {
     if (cmbTeamList_->currentIndex() < 0) return;
     try {
         const SalaryPlan plan = checkSalaryInputs(
-            {fromQString(txtSalary_->text()), fromQString(txtCapPer_->text()), fromQString(txtVariation_->text()),
-             fromQString(txtMinValue_->text()), chkRookieMin_->isChecked(), chkYears_->isChecked()});
+            {typedText(txtSalary_->text()), typedText(txtCapPer_->text()), typedText(txtVariation_->text()),
+             typedText(txtMinValue_->text()), chkRookieMin_->isChecked(), chkYears_->isChecked()});
         SalaryBalancer(slotFolder()).balanceAll(plan, random_);
     } catch (const std::exception& e) {
         prompts_->inform(this, kTitle, messageText(e.what()), QMessageBox::Warning);

@@ -281,6 +281,11 @@ void ScriptCreatorForm::getPage() {
 }
 
 bool ScriptCreatorForm::setPage() {
+    // A typed cell is kept exactly or the page is refused, never stored as "?".
+    if (const auto problem = formparts::untypableIn(*this)) {
+        warn(QStringLiteral("Error"), toQString(*problem));
+        return false;
+    }
     try {
         storePage(script_, currentPage_, readPage());
         return true;

@@ -383,6 +383,11 @@ void StatsToRatingsForm::changeRatings() {
         sink_({EditorMessage::Icon::Exclamation, kTitle, "Choose a statistics database and a roster list first."});
         return;
     }
+    if (const auto refused =
+            formparts::untypable({txtDispLimit_->text(), txtShotsLimit_->text(), txtGamesLimit_->text()})) {
+        sink_(*refused);
+        return;
+    }
     ConversionRequest request;
     request.table = fromQString(cmbTable_->currentText());
     request.mapping = mapping();

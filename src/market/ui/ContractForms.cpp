@@ -22,6 +22,7 @@
 #include "data/RosterListUpkeep.h"
 #include "data/ui/TableColumns.h"
 #include "data/ui/TableSort.h"
+#include "data/ui/TextConv.h"
 #include "development/TrainingGroups.h"
 
 namespace quendara {
@@ -30,7 +31,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-QString qs(const std::string& s) { return QString::fromStdString(s); }
+QString qs(const std::string& s) { return toQString(s); }
 
 const QColor kLastYear(255, 128, 128);
 
@@ -191,7 +192,7 @@ FinancesForm::FinancesForm(FinancesSetup setup, QWidget* parent) : QDialog(paren
     right->addWidget(flexSlot_, 1);
     layout->addLayout(right, 1);
 
-    connect(cmbTeam_, &QComboBox::activated, this, [this](int) { loadData(cmbTeam_->currentText().toStdString()); });
+    connect(cmbTeam_, &QComboBox::activated, this, [this](int) { loadData(fromQString(cmbTeam_->currentText())); });
     connect(go, &QPushButton::clicked, this, [this] {
         if (!cmbYear_->currentText().isEmpty()) showSlots(cmbYear_->currentText().toInt());
     });
@@ -243,7 +244,7 @@ void FinancesForm::loadData(const std::string& club) {
 void FinancesForm::showSlots(int year) {
     if (club_.empty()) return;
     std::vector<std::string> names{""};
-    for (int r = 0; r < flexContracts_->rowCount(); ++r) names.push_back(flexContracts_->item(r, 0)->text().toStdString());
+    for (int r = 0; r < flexContracts_->rowCount(); ++r) names.push_back(fromQString(flexContracts_->item(r, 0)->text()));
     const TeamListFile list = readTeamList(setup_.rosterFolder, club_);
     fillSlots(flexSlot_, salarySlots(list, names, year, setup_.baseYear, kSlots + 1), 1);
 }
@@ -334,7 +335,7 @@ ContractsForm::ContractsForm(ContractWeek setup, double weekDate, bool lastSigni
     imgStats_ = playerStatsButton(details);
     dg->addWidget(imgStats_, 3, 3);
     connect(imgStats_, &QPushButton::clicked, this, [this] {
-        const std::string name = lblnewPlayer_->text().toStdString();
+        const std::string name = fromQString(lblnewPlayer_->text());
         if (playerScreen_ && !name.empty() && name != "-") playerScreen_(setup_.userClub, name, this);
     });
     dg->addWidget(new QLabel("Sign Until End of"), 4, 0);
@@ -390,13 +391,18 @@ ContractsForm::ContractsForm(ContractWeek setup, double weekDate, bool lastSigni
     });
     connect(save, &QPushButton::clicked, this, [this] {
         std::vector<std::string> players;
-        for (int i = 0; i < lstGroup_->count(); ++i) players.push_back(lstGroup_->item(i)->text().toStdString());
-        saveGroup(txtGroupName_->text().toStdString(), players);
+        for (int i = 0; i < lstGroup_->count(); ++i) players.push_back(fromQString(lstGroup_->item(i)->text()));
+        // A group name is kept exactly or refused, never stored as "?".
+        if (const auto problem = untypableText(txtGroupName_->text())) {
+            dialogs_.message(this, "Error", toQString(*problem));
+            return;
+        }
+        saveGroup(fromQString(txtGroupName_->text()), players);
     });
     connect(hide, &QPushButton::clicked, framCreateGroup_, &QWidget::hide);
     connect(flexContracts_, &QTableWidget::currentCellChanged, this, [this](int row, int column, int, int) {
         if (column == 0 && row >= 0 && flexContracts_->item(row, 0))
-            showPlayer(flexContracts_->item(row, 0)->text().toStdString());
+            showPlayer(fromQString(flexContracts_->item(row, 0)->text()));
     });
     connect(scrollYears_, &QScrollBar::valueChanged, this, [this](int year) { chooseEndYear(year); });
     connect(cmdAccept_, &QPushButton::clicked, this, &ContractsForm::acceptContract);

@@ -55,12 +55,17 @@ QString closingTitle(DraftKind kind) {
     return kind == DraftKind::Preseason ? "Pre-season Draft" : draftTitle(kind);
 }
 
+// A position never set is stored as "-1": it reads "None".
+QString positionText(const std::string& stored) {
+    return stored.empty() || stored == "-1" ? QString("None") : toQString(stored);
+}
+
 }  // namespace
 
 const char* draftCaption(DraftKind kind) {
     switch (kind) {
         case DraftKind::National: return "National Draft";
-        case DraftKind::Preseason: return "Pre Season Draft";
+        case DraftKind::Preseason: return "Pre-season Draft";
         case DraftKind::Rookie: return "Rookie Draft";
     }
     return "";
@@ -426,9 +431,9 @@ void DraftForm::loadDetails(const std::string& name) {
         strengths_[i]->setText(toQString(d.strengths[i]));
         weaknesses_[i]->setText(toQString(d.weaknesses[i]));
     }
-    positions_[0]->setText(toQString(d.firstPos));
-    positions_[1]->setText(toQString(d.secondPos));
-    positions_[2]->setText(toQString(d.thirdPos));
+    positions_[0]->setText(positionText(d.firstPos));
+    positions_[1]->setText(positionText(d.secondPos));
+    positions_[2]->setText(positionText(d.thirdPos));
     exTeam_->hide();
     imgStats_->hide();
     draftButton_->setEnabled(draft_->awaitingUser() && draft_->userMayChoose(name));
@@ -450,9 +455,9 @@ void DraftForm::loadEx(const std::string& name) {
         strengths_[i]->setText("N/A");
         weaknesses_[i]->setText("N/A");
     }
-    positions_[0]->setText(toQString(a->pos1));
-    positions_[1]->setText(toQString(a->pos2));
-    positions_[2]->setText(toQString(a->pos3));
+    positions_[0]->setText(positionText(a->pos1));
+    positions_[1]->setText(positionText(a->pos2));
+    positions_[2]->setText(positionText(a->pos3));
     exTeam_->setText(toQString(a->startTeam));
     exTeam_->show();
     imgStats_->setVisible(static_cast<bool>(playerScreen_));

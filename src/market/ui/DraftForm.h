@@ -116,7 +116,7 @@ private:
     std::array<QLabel*, 3> weaknesses_{};
 };
 
-// The form's caption for a draft: "National Draft", "Pre Season Draft",
+// The form's caption for a draft: "National Draft", "Pre-season Draft",
 // "Rookie Draft".
 const char* draftCaption(DraftKind kind);
 

@@ -139,9 +139,11 @@ static CardRatings readRatingsRow(const CardSources& sources, const std::string&
         return card;
     }
     card.found = true;
+    // An empty birth date (the zero date) gives no age, never one of 120.
     const auto dob = oleFromIso(rs.value(2).toText());
-    card.attributes = rs.value(0).toText() + "cm " + rs.value(1).toText() + "kg " +
-                      (dob ? vbFormat(cardAge(*dob, sources.referenceDate), "###0") : std::string("-")) + "yr";
+    card.attributes = rs.value(0).toText() + "cm " + rs.value(1).toText() + "kg" +
+                      (dob && *dob != kEmptyDate ? " " + vbFormat(cardAge(*dob, sources.referenceDate), "###0") + "yr"
+                                                 : std::string());
     card.positions = positionCodes(rs.value(3).toText(), rs.value(4).toText(), rs.value(5).toText());
     card.keyPos = !rs.value(6).isNull() && rs.value(6).toInt() != 0;
     for (std::size_t i = 0; i < kCardRatings; ++i) {

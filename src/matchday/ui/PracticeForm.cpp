@@ -68,7 +68,7 @@ PracticeForm::PracticeForm(PracticeFormContext context, Random& random, QWidget*
     teamGrid->addWidget(new QLabel("Roster Slot to Use", teams), 0, 0);
     teamGrid->addWidget(cmbTeamlist_, 0, 1, 1, 3);
     const std::array<const char*, 2> teamNames = {"cmbTeamOne", "cmbTeamTwo"};
-    const std::array<const char*, 2> teamLabels = {"Home Team", "AwayTeam"};
+    const std::array<const char*, 2> teamLabels = {"Home Team", "Away Team"};
     const std::array<const char*, 2> randomNames = {"cmdRndT1", "cmdRnd2"};
     const std::array<const char*, 2> randomTips = {"Choose Random Home Team", "Choose Random Away Team"};
     for (int side = 0; side < 2; ++side) {

@@ -16,7 +16,7 @@ namespace {
 std::optional<DraftKind> draftKindOf(const std::string& category) {
     if (category == "National Draft Picks") return DraftKind::National;
     if (category == "Rookie Draft Picks") return DraftKind::Rookie;
-    if (category == "Pre Season Draft Picks") return DraftKind::Preseason;
+    if (category == "Pre-season Draft Picks") return DraftKind::Preseason;
     return std::nullopt;
 }
 

@@ -134,7 +134,7 @@ PlayerGamesForm::PlayerGamesForm(BrowserData data, BrowserOptions& options, Stat
     top->addWidget(help, 0, Qt::AlignBottom);
     auto* image1 = new ImageButton("config", "Options");
     image1->setObjectName("Image1");
-    image1->setToolTip("Configure Stats Gorlick");
+    image1->setToolTip("Configure Stat Gorlick");
     auto* shapeLayout = new QHBoxLayout(shape8_);
     shapeLayout->setContentsMargins(3, 3, 3, 3);
     shapeLayout->addWidget(image1);
@@ -396,6 +396,9 @@ void PlayerGamesForm::showView(View view) {
     mnuSeason_->setChecked(view == View::SeasonBySeason);
     mnuScouting_->setChecked(view == View::Scouting);
     views_->setCurrentIndex(static_cast<int>(view));
+    // The title names the view on show.
+    static const char* const kViewTitles[] = {"Game by Game", "Season by Season", "Scouting"};
+    setWindowTitle(QString("Quendara Stat Gorlick - ") + kViewTitles[static_cast<int>(view)]);
 }
 
 void PlayerGamesForm::showSeasonAverages(bool averages) {

@@ -150,15 +150,15 @@ TEST(ClubChampionForm, CountsRoundByRoundAndClosesOnlyOnceTheChampionIsNamed) {
 
 TEST(CongratulationsForm, PremiersShowTheMedalTheCupDoesNot) {
     CongratulationsForm form;
-    form.loadPremierData("Cats", "13-4-82", "Sam O'Brien", "Swans", "10-4-64", 2021, "Cats");
+    form.loadPremierData("Cats", "13.4 (82)", "Sam O'Brien", "Swans", "10.4 (64)", 2021, "Cats");
     form.show();
     EXPECT_EQ(form.windowTitle(), "Congratulations...");
     EXPECT_EQ(text(&form, "lblheading_0"), "are the 2021 Premier!");
     EXPECT_EQ(text(&form, "lblWinnerTeam"), "Cats");
     EXPECT_EQ(text(&form, "lblWinnerTeam2"), "Cats");
     EXPECT_EQ(text(&form, "lblLoser"), "Swans");
-    EXPECT_EQ(text(&form, "lblWinnerScore"), "13-4-82");
-    EXPECT_EQ(text(&form, "lblLoserScore"), "10-4-64");
+    EXPECT_EQ(text(&form, "lblWinnerScore"), "13.4 (82)");
+    EXPECT_EQ(text(&form, "lblLoserScore"), "10.4 (64)");
     EXPECT_EQ(text(&form, "lblTellvane"), "Sam O'Brien");
     for (const char* medal : {"lblTellvane", "lblTellvaneTeam", "lblheading_1"})
         EXPECT_TRUE(child(&form, medal)->isVisible()) << medal;

@@ -163,7 +163,7 @@ TEST_F(FactoryFormsTest, ATemplateWithoutPlimRowLoadsNothing) {
     ASSERT_EQ(answers.said.size(), 1u);
     EXPECT_TRUE(answers.said[0].contains("Lonely"));
     EXPECT_EQ(child<QLineEdit>(form.get(), "txtName")->text(), "Kept");
-    EXPECT_EQ(child<QLineEdit>(form.get(), "cmbPcrumbs")->text(), "-1");
+    EXPECT_EQ(child<QLineEdit>(form.get(), "cmbPcrumbs")->text(), "");  // unset, never "-1"
 }
 
 TEST_F(FactoryFormsTest, FiveTemplateRowsBecomeFivePlayersOfTheList) {

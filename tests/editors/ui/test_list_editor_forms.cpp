@@ -105,7 +105,13 @@ TEST_F(ListEditorForms, PlayerEditorSavesTheOpenedPlayer) {
     EXPECT_EQ(stored("Long Kick", "Luke Parker"), 91);
     EXPECT_EQ(stored("Long Kick", "Ben Smith"), benBefore);
     EXPECT_EQ(said.back(), "Save Complete");
-    EXPECT_FALSE(form.findChild<QStackedWidget*>("pages")->isVisibleTo(&form));
+    // The saved player stays on show, as stored, and chosen.
+    EXPECT_TRUE(form.findChild<QStackedWidget*>("pages")->isVisibleTo(&form));
+    EXPECT_EQ(form.findChild<QComboBox*>("cmbPLKick")->currentText(), "91");
+    EXPECT_EQ(player->currentText(), "Luke Parker");
+    test::buttonOf(form, "cmdSave")->click();
+    EXPECT_EQ(said.back(), "Save Complete");
+    EXPECT_EQ(stored("Long Kick", "Luke Parker"), 91);
 }
 
 TEST_F(ListEditorForms, PlayerWithoutPlimRowOpensNothing) {

@@ -187,7 +187,7 @@ TEST_F(HistoryFormsTest, SeasonDataOpensOnTheResultsAndReportsAMissingArchive) {
     EXPECT_TRUE(form.injuryNote()->isVisibleTo(&form));
     form.choose(form.dataList(), "Media Votes");
     form.choose(form.typeList(), "Pre");
-    EXPECT_EQ(messages.texts, std::vector<std::string>{"No votes in the Preseason"});
+    EXPECT_EQ(messages.texts, std::vector<std::string>{"No votes in the pre-season"});
 
     std::filesystem::remove(f.league(2021));
     form.choose(form.dataList(), "Game Results");

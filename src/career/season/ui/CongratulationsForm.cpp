@@ -31,10 +31,10 @@ CongratulationsForm::CongratulationsForm(QWidget* parent) : QDialog(parent) {
     heading_ = label(this, "lblheading_0", {}, 1.5, true);
     heading_->setAlignment(Qt::AlignCenter);
     winnerTeam2_ = label(this, "lblWinnerTeam2", {}, 1.2, true);
-    winnerScore_ = label(this, "lblWinnerScore", "0-0-00", 1.2, true);
+    winnerScore_ = label(this, "lblWinnerScore", "0.0 (0)", 1.2, true);
     auto* defeated = label(this, "lblDefeated", "defeated", 1.0);
     loser_ = label(this, "lblLoser", {}, 1.2);
-    loserScore_ = label(this, "lblLoserScore", "0-0-00", 1.2);
+    loserScore_ = label(this, "lblLoserScore", "0.0 (0)", 1.2);
     medalHeading_ = label(this, "lblheading_1", "Tellvane Medal:", 1.2, true);
     medallist_ = label(this, "lblTellvane", {}, 1.2);
     medallistClub_ = label(this, "lblTellvaneTeam", {}, 1.0);

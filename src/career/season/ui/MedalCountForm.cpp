@@ -41,14 +41,21 @@ QTableWidget* grid(const char* name, const std::vector<int>& twips, QWidget* par
     return g;
 }
 
-// Hidden while filling; the query's columns head the grid.
+// A column of the count's queries in the words the grids show.
+QString heading(const std::string& column) {
+    if (column == "PlayerName" || column == "Name") return "Player";
+    if (column == "TeamName" || column == "team") return "Team";
+    return toQString(column);
+}
+
+// Hidden while filling; the query's columns, in words, head the grid.
 void fill(QTableWidget* g, const PanelTable& t) {
     g->hide();
     g->clear();
     g->setColumnCount(static_cast<int>(t.headers.size()));
     g->setRowCount(static_cast<int>(t.rows.size()));
     QStringList headers;
-    for (const std::string& h : t.headers) headers << toQString(h);
+    for (const std::string& h : t.headers) headers << heading(h);
     g->setHorizontalHeaderLabels(headers);
     for (std::size_t r = 0; r < t.rows.size(); ++r) {
         for (std::size_t c = 0; c < t.rows[r].size(); ++c) {

@@ -85,15 +85,15 @@ NextContest run(MatchContext& ctx, Side side) {
         if (ctx.shown()) {
             if (kickIn) {
                 sayWith(ctx, colours,
-                         {"% plays on to himself but as been caught!",
+                         {"% plays on to himself but has been caught!",
                           "% plays on but runs straight into trouble - holding the ball!"},
                          name, 0);
             } else {
                 sayWith(ctx, colours,
-                         {"he has went for a run and been caught", "runs straight into the opposition and is caught",
-                          "is stuck under the ball and caught for holding it", "takes on the opposition but is caught",
-                          "takes a bounce but gets run down", "he got rid of that illegally, that's holding the ball",
-                          "he can't break the tackle and the umpire has pinged him for holding it"},
+                         {"He has gone for a run and been caught", "% runs straight into the opposition and is caught",
+                          "% is stuck under the ball and caught for holding it", "% takes on the opposition but is caught",
+                          "% takes a bounce but gets run down", "He got rid of that illegally, that's holding the ball",
+                          "He can't break the tackle and the umpire has pinged him for holding it"},
                          name, 0);
             }
         }
@@ -135,10 +135,10 @@ NextContest run(MatchContext& ctx, Side side) {
         } else {
             sayWith(ctx, colours,
                      {"% can't shrug the opposition and it's a ball up",
-                      "He has went for a run and been caught, ball up",
-                      "challenges the opposition but is caught, ball up only",
+                      "He has gone for a run and been caught, ball up",
+                      "% challenges the opposition but is caught, ball up only",
                       "% can't get the handball off and it's a ball up", "% can't evade the tackle and it's a ball up",
-                      "he can't get free and it's a ball up", "% can't break the tackle"},
+                      "He can't get free and it's a ball up", "% can't break the tackle"},
                      name, 0);
         }
         waitDelay(ctx, 2.5);

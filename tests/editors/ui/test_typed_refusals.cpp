@@ -1,0 +1,292 @@
+// Every editor keeps what is typed or refuses it with a message: text the
+// game's files cannot keep and values out of a column's range leave the
+// files as they were, and a grid cell never shows what was not stored.
+#include <gtest/gtest.h>
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QStackedWidget>
+#include <QTableView>
+#include <functional>
+#include <map>
+
+#include "data/Database.h"
+#include "data/RecordIO.h"
+#include "data/Random.h"
+#include "development/generation/Templates.h"
+#include "editors/factory/PlayerFactory.h"
+#include "editors/ui/FactoryPrompts.h"
+#include "editors/ui/InjuryForm.h"
+#include "editors/ui/LocationForm.h"
+#include "editors/ui/PlayerEditorForm.h"
+#include "editors/ui/PlayerFactoryForm.h"
+#include "editors/ui/PlayerGridForm.h"
+#include "editors/ui/ReportForm.h"
+#include "editors/ui/SalaryForm.h"
+#include "tables/GameTableAssets.h"
+#include "FormTestSupport.h"
+#include "support/TempDir.h"
+#include "../test_roster_fixture.h"
+
+namespace quendara {
+namespace {
+
+namespace fs = std::filesystem;
+
+// "Ivan Petrov" in Cyrillic: no letter of it fits Windows-1252.
+const QString kCyrillic =
+    QString::fromUtf8("\xD0\x98\xD0\xB2\xD0\xB0\xD0\xBD \xD0\x9F\xD0\xB5\xD1\x82\xD1\x80\xD0\xBE\xD0\xB2");
+const char* const kUntypable = "Western European";
+
+class SaidPrompts final : public FactoryPrompts {
+public:
+    explicit SaidPrompts(std::vector<QString>* said) : said_(said) {}
+    void inform(QWidget*, const QString&, const QString& text, QMessageBox::Icon) override { said_->push_back(text); }
+    bool askYesNo(QWidget*, const QString&, const QString&) override { return true; }
+    bool confirm(QWidget*, const QString&, const QString&) override { return true; }
+    Answer askYesNoCancel(QWidget*, const QString&, const QString&) override { return Answer::Yes; }
+    std::optional<QString> askText(QWidget*, const QString&, const QString&, const QString& proposed) override {
+        return proposed;
+    }
+    QString chooseScript(QWidget*, const QString&) override { return {}; }
+
+private:
+    std::vector<QString>* said_;
+};
+
+class TypedRefusals : public ::testing::Test {
+protected:
+    void SetUp() override {
+        test::ensureApplication();
+        const fs::path lists = dir.path() / "lists";
+        fs::create_directories(lists / "main");
+        test::createFixtureDb(lists / "main" / "seasonStats.mdb");
+        fs::create_directories(lists / "templates");
+        installTemplatesDb(lists / "templates" / "templates.mdb", QUENDARA_ASSETS_DIR);
+        installGameTableFiles(dir.path() / "data", QUENDARA_ASSETS_DIR);
+    }
+    std::unique_ptr<SaidPrompts> prompts() { return std::make_unique<SaidPrompts>(&said); }
+    MessageSink sink() {
+        return [this](const EditorMessage& m) { said.push_back(QString::fromStdString(m.text)); };
+    }
+    // Every file of the game folder, byte for byte.
+    std::map<std::string, std::string> files() const {
+        std::map<std::string, std::string> out;
+        for (const auto& e : fs::recursive_directory_iterator(dir.path())) {
+            if (!e.is_regular_file()) continue;
+            const std::vector<std::uint8_t> bytes = readFileBytes(e.path());
+            out[e.path().string()] = std::string(bytes.begin(), bytes.end());
+        }
+        return out;
+    }
+    static void choose(QComboBox* box, const QString& text) {
+        const int i = box->findText(text);
+        ASSERT_GE(i, 0) << text.toStdString();
+        box->setCurrentIndex(i);
+        emit box->activated(i);
+    }
+    static int columnOf(const PlayerGridModel& model, const char* name) {
+        const auto& c = model.rows().columns;
+        return static_cast<int>(std::find(c.begin(), c.end(), name) - c.begin());
+    }
+
+    test::TempDir dir;
+    std::vector<QString> said;
+    Random random{5};
+};
+
+struct Case {
+    const char* what;
+    // Opens the editor, calls `ready` once the files may no longer change,
+    // then types the value and asks the editor to keep it.
+    std::function<void(TypedRefusals&, const std::function<void()>& ready)> type;
+    const char* message;  // a part of the message shown
+};
+
+class TypedRefusalsCase : public TypedRefusals {
+public:
+    void run(const Case& c) {
+        std::map<std::string, std::string> before;
+        bool marked = false;
+        said.clear();
+        c.type(*this, [&] {
+            before = files();
+            said.clear();
+            marked = true;
+        });
+        ASSERT_TRUE(marked) << c.what;
+        ASSERT_FALSE(said.empty()) << c.what << ": nothing was said";
+        EXPECT_NE(said.back().indexOf(QString::fromUtf8(c.message)), -1)
+            << c.what << ": " << said.back().toStdString();
+        EXPECT_TRUE(files() == before) << c.what << ": a file changed";
+    }
+    using TypedRefusals::choose;
+    using TypedRefusals::columnOf;
+    using TypedRefusals::prompts;
+    using TypedRefusals::sink;
+    using TypedRefusals::dir;
+    using TypedRefusals::random;
+};
+
+// The player editor with Luke Parker open and `box` typed in, then saved.
+void playerEditor(TypedRefusalsCase& t, const std::function<void()>& ready, const char* box, const QString& text) {
+    PlayerEditorForm form(t.dir.path(), t.random, nullptr, t.prompts(), [](QWidget*, const std::string&) {});
+    TypedRefusalsCase::choose(form.findChild<QComboBox*>("cmbTeam"), "Swans");
+    TypedRefusalsCase::choose(form.findChild<QComboBox*>("cmbPlayer"), "Luke Parker");
+    test::buttonOf(form, "cmdBegin")->click();
+    ready();
+    form.findChild<QLineEdit*>(box)->setText(text);
+    test::buttonOf(form, "cmdSave")->click();
+}
+
+// The grid with the Swans' first row's `column` typed in, then the row left.
+void grid(TypedRefusalsCase& t, const std::function<void()>& ready, bool plim, const char* column,
+          const QString& text) {
+    PlayerGridForm form(t.dir.path(), nullptr, t.prompts());
+    PlayerGridModel& model = plim ? form.plimModel() : form.ratingsModel();
+    auto* view = form.findChild<QTableView*>(plim ? "grdPlim" : "grdRatings");
+    ASSERT_GE(model.rowCount(), 2);
+    const int c = TypedRefusalsCase::columnOf(model, column);
+    ASSERT_LT(c, model.columnCount()) << column;
+    const QString shown = model.data(model.index(0, c), Qt::DisplayRole).toString();
+    ready();
+    view->setCurrentIndex(model.index(0, c));
+    EXPECT_FALSE(model.setData(model.index(0, c), text, Qt::EditRole));
+    // The cell keeps what is stored, never the refused text.
+    EXPECT_EQ(model.data(model.index(0, c), Qt::DisplayRole).toString(), shown);
+    view->setCurrentIndex(model.index(1, c));
+}
+
+const Case kCases[] = {
+    {"player editor, town",
+     [](TypedRefusals& t, const auto& ready) {
+         playerEditor(static_cast<TypedRefusalsCase&>(t), ready, "txtTown", kCyrillic);
+     },
+     kUntypable},
+    {"player editor, plim",
+     [](TypedRefusals& t, const auto& ready) {
+         playerEditor(static_cast<TypedRefusalsCase&>(t), ready, "txt_R", "lots");
+     },
+     "must be a number"},
+    {"grid, height 999",
+     [](TypedRefusals& t, const auto& ready) { grid(static_cast<TypedRefusalsCase&>(t), ready, false, "height", "999"); },
+     "Height must be a whole number from 130 to 230"},
+    {"grid, crumbs 250",
+     [](TypedRefusals& t, const auto& ready) { grid(static_cast<TypedRefusalsCase&>(t), ready, false, "crumbs", "250"); },
+     "Crumbs must be a whole number from 1 to 99"},
+    {"grid, clearance abc",
+     [](TypedRefusals& t, const auto& ready) {
+         grid(static_cast<TypedRefusalsCase&>(t), ready, false, "clearance", "abc");
+     },
+     "Clearance must be a whole number"},
+    {"grid, key position 5",
+     [](TypedRefusals& t, const auto& ready) { grid(static_cast<TypedRefusalsCase&>(t), ready, false, "key pos", "5"); },
+     "Key Position Player"},
+    {"grid, state",
+     [](TypedRefusals& t, const auto& ready) { grid(static_cast<TypedRefusalsCase&>(t), ready, false, "State", "Mars"); },
+     "State must be one of"},
+    {"grid, birth date",
+     [](TypedRefusals& t, const auto& ready) {
+         grid(static_cast<TypedRefusalsCase&>(t), ready, false, "DOB", "1850-01-01");
+     },
+     "DOB must be a date from 1900"},
+    {"grid, town",
+     [](TypedRefusals& t, const auto& ready) { grid(static_cast<TypedRefusalsCase&>(t), ready, false, "Town", kCyrillic); },
+     kUntypable},
+    {"grid, plim",
+     [](TypedRefusals& t, const auto& ready) { grid(static_cast<TypedRefusalsCase&>(t), ready, true, "r", "lots"); },
+     "must be a number"},
+    {"injury editor, name",
+     [](TypedRefusals& t, const auto& ready) {
+         auto& c = static_cast<TypedRefusalsCase&>(t);
+         InjuryForm form(c.dir.path(), nullptr, c.sink());
+         ready();
+         test::editOf(form, "txtInjuryName")->setText(kCyrillic);
+         test::buttonOf(form, "cmdAdd")->click();
+     },
+     kUntypable},
+    {"report editor, name",
+     [](TypedRefusals& t, const auto& ready) {
+         auto& c = static_cast<TypedRefusalsCase&>(t);
+         ReportForm form(c.dir.path(), nullptr, c.sink());
+         ready();
+         test::editOf(form, "txtReportName")->setText(kCyrillic);
+         test::buttonOf(form, "cmdAdd")->click();
+     },
+     kUntypable},
+    {"location editor, state",
+     [](TypedRefusals& t, const auto& ready) {
+         auto& c = static_cast<TypedRefusalsCase&>(t);
+         LocationForm form(c.dir.path(), "main", nullptr, c.sink());
+         ready();
+         test::editOf(form, "txtStateName")->setText(kCyrillic);
+         test::editOf(form, "txtStateChance")->setText("10");
+         test::buttonOf(form, "cmdAddState")->click();
+     },
+     kUntypable},
+    {"salary editor, amount",
+     [](TypedRefusals& t, const auto& ready) {
+         auto& c = static_cast<TypedRefusalsCase&>(t);
+         SalaryForm form(c.dir.path(), c.random, nullptr, c.prompts());
+         TypedRefusalsCase::choose(form.findChild<QComboBox*>("cmbTeam"), "Swans");
+         ready();
+         test::editOf(form, "txtSalary")->setText(kCyrillic);
+         test::buttonOf(form, "Command1")->click();
+     },
+     kUntypable},
+    {"player factory, town",
+     [](TypedRefusals& t, const auto& ready) {
+         auto& c = static_cast<TypedRefusalsCase&>(t);
+         PlayerFactoryForm form(c.dir.path(), c.random, nullptr, c.prompts());
+         ready();
+         test::editOf(form, "txtName")->setText("Ivan Petrov");
+         test::editOf(form, "txtTown")->setText(kCyrillic);
+         test::buttonOf(form, "cmdSave")->click();
+     },
+     kUntypable},
+};
+
+TEST_F(TypedRefusalsCase, EveryEditorKeepsOrRefusesWhatIsTyped) {
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.what);
+        run(c);
+    }
+}
+
+TEST_F(TypedRefusals, GridTakesAValueInRangeAndShowsWhatItStored) {
+    PlayerGridForm form(dir.path(), nullptr, prompts());
+    PlayerGridModel& model = form.ratingsModel();
+    auto* view = form.findChild<QTableView*>("grdRatings");
+    const int height = columnOf(model, "height");
+    const int state = columnOf(model, "State");
+    view->setCurrentIndex(model.index(0, height));
+    EXPECT_TRUE(model.setData(model.index(0, height), "201", Qt::EditRole));
+    EXPECT_TRUE(model.setData(model.index(0, state), "WA", Qt::EditRole));
+    view->setCurrentIndex(model.index(1, height));
+    EXPECT_TRUE(said.empty()) << said.back().toStdString();
+    Database d(dir.path() / "lists" / "main" / "seasonStats.mdb", OpenMode::ReadOnly);
+    const std::string name = model.rows().rows[0][static_cast<std::size_t>(columnOf(model, "Name"))].toText();
+    EXPECT_EQ(d.scalar("SELECT height FROM Ratings WHERE Name = ?", {name}).toInt(), 201);
+    EXPECT_EQ(d.scalar("SELECT State FROM Ratings WHERE Name = ?", {name}).toText(), "WA");
+    EXPECT_EQ(model.data(model.index(0, height), Qt::DisplayRole).toString(), "201");
+}
+
+TEST_F(TypedRefusals, PlayerEditorKeepsItsSizeAndShowsNoUnsetNumbers) {
+    PlayerEditorForm form(dir.path(), random, nullptr, prompts(), [](QWidget*, const std::string&) {});
+    form.show();
+    const QSize before = form.size();
+    choose(form.findChild<QComboBox*>("cmbTeam"), "Swans");
+    choose(form.findChild<QComboBox*>("cmbPlayer"), "Luke Parker");
+    test::buttonOf(form, "cmdBegin")->click();
+    EXPECT_EQ(form.size(), before);
+    // Career games are not kept in the list: the box says nothing, not "-1".
+    for (const char* box : {"cmbGames", "cmbPKey", "cmbPHeight"}) {
+        for (int i = 0; i < form.findChild<QComboBox*>(box)->count(); ++i) {
+            EXPECT_NE(form.findChild<QComboBox*>(box)->itemText(i), "-1") << box;
+        }
+    }
+    EXPECT_EQ(form.findChild<QComboBox*>("cmbGames")->currentText(), "");
+}
+
+}  // namespace
+}  // namespace quendara
