@@ -454,6 +454,11 @@ void CareerWeek::runTask(Task task) {
         return;
     }
     if (task == Task::Advance) {
+        struct SimAdvance {
+            CareerState& st;
+            ~SimAdvance() { st.simAdvanced = false; }
+        } advancing{state_};
+        state_.simAdvanced = state_.simRestOfWeek;
         state_.simRestOfWeek = state_.simEntirePhase;
         generateWeek();
         return;

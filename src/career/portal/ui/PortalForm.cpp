@@ -687,7 +687,7 @@ QWidget* PortalForm::buildTempOnly() {
     return frame;
 }
 
-void PortalForm::displayWeekInfo() {
+void PortalForm::showHeading() {
     const WeekKind w = week_->week();
     setWindowTitle("Quendara Career Portal - Controlling " + toQString(state_.controlledTeam));
     lblWeek_->setText(QString("Week %1 of %2 - %3 %4 - %5")
@@ -697,6 +697,11 @@ void PortalForm::displayWeekInfo() {
                           .arg((w.phase == SeasonPhase::Season ? "round " : "week ") + QString::number(w.round))
                           .arg(state_.weekEvent.empty() ? QString(shortDateText(state_.weekDate).c_str())
                                                         : toQString(state_.weekEvent)));
+}
+
+void PortalForm::displayWeekInfo() {
+    const WeekKind w = week_->week();
+    showHeading();
     framPending_->setVisible(week_->jobsPending());
     lblPending_->setText(toQString(week_->pendingText()));
     if (frames_.find(w.phase) == frames_.end()) return;
@@ -941,7 +946,10 @@ void PortalForm::turnOnce() {
         inTask_ = true;
         more = week_->turn();
         inTask_ = false;
-        if (state_.weekIndex != weekBefore) loadPanels();
+        if (state_.weekIndex != weekBefore) {
+            loadPanels();
+            showHeading();
+        }
     } catch (const std::exception& e) {
         inTask_ = false;
         week_->stop();

@@ -55,6 +55,8 @@ public:
     CareerWeek& week() { return *week_; }
     // Draws the task panel of the week: the one task of the step enabled.
     void displayWeekInfo();
+    // The week's heading and the window title.
+    void showHeading();
     // Refreshes every information panel.
     void loadPanels();
     // The month shown in the calendar panel.
