@@ -10,6 +10,7 @@
 #include "data/Database.h"
 #include "data/FileNames.h"
 #include "data/SettingsRecord.h"
+#include "data/UserClub.h"
 #include "career/records/CareerClubRecords.h"
 #include "career/round/FullTime.h"
 #include "career/week/WeekCommit.h"
@@ -587,6 +588,17 @@ bool CareerWeek::press() {
         task = offeredTask();
     }
     if (!task) return false;
+    if (rollsOver(*task) && !state_.crazySim && hasUserClub(state_.controlledTeam)) {
+        // The user's players whose contracts end leave at the roll-over:
+        // he sees who they are before the simulation signs nobody.
+        const std::vector<std::string> lapsing =
+            lapsingContracts(state_.careerFolder, state_.controlledTeam, state_.seasonYear);
+        if (!lapsing.empty() && observer_.reviewLapsingContracts(lapsing)) {
+            stop();
+            runTask(*task);
+            return false;
+        }
+    }
     const int stepBefore = state_.taskStep;
     const int weekBefore = state_.weekIndex;
     runTask(*task);

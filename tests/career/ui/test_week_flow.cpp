@@ -17,6 +17,7 @@
 #include "data/Database.h"
 #include "data/FileNames.h"
 #include "data/TeamList.h"
+#include "market/ContractRollOver.h"
 #include "tables/ReportTable.h"
 #include "support/TempDir.h"
 
@@ -66,7 +67,10 @@ protected:
         dialogs.message = [this](QWidget*, const QString& title, const QString& text) {
             messages.push_back(title.toStdString() + ": " + text.toStdString());
         };
-        dialogs.askYesNo = [](QWidget*, const QString&, const QString&) { return true; };
+        dialogs.askYesNo = [this](QWidget*, const QString& title, const QString& text) {
+            asked.push_back(title.toStdString() + ": " + text.toStdString());
+            return title != "Players Coming Out of Contract" || reviewContracts;
+        };
         form.reset(PortalForm::open(state, tmp.path(), settings, random, std::move(p), {}, dialogs));
         return form.get();
     }
@@ -91,6 +95,8 @@ protected:
     CareerState state;
     BuiltCareer built;
     std::vector<std::string> messages;
+    std::vector<std::string> asked;
+    bool reviewContracts = true;
     int tribunalShown = 0;
     std::unique_ptr<PortalForm> form;
 };
@@ -150,6 +156,55 @@ TEST_F(WeekFlow, TheHeadingFollowsTheWeeksOfASimulation) {
         EXPECT_EQ(heading.rfind("Week " + std::to_string(week) + " of", 0), 0u) << heading;
     }
     EXPECT_EQ(tribunalShown, 0) << "no charges, and a whole phase simulated";
+}
+
+TEST_F(WeekFlow, BeforeTheLastSigningWeekIsSimulatedThePlayerSeesWhoLeaves) {
+    const std::string leaving = readTeamList(built.rosterPath, "Cats").players[2].name;
+    {
+        Database stats(pathNoCase(built.careerFolder / kDataFolder, kSeasonStatsDb));
+        stats.exec("UPDATE Ratings SET Contract = 3, PendingContract = 0 WHERE Team = 'Cats'");
+        stats.exec("UPDATE Ratings SET Contract = 1 WHERE Name = ?", {leaving});
+    }
+    for (const bool review : {true, false}) {
+        SCOPED_TRACE(review ? "reviewed" : "simulated on");
+        asked.clear();
+        reviewContracts = review;
+        const int week = findEventWeek(record().calendar, kLastSigningWeek);
+        test::setStoredWeek(built.careerRoot, week, 0);
+        WeekTaskTable p = plugins();
+        int formShown = 0;
+        p.tasks[Task::PlayerContracts].user = [&](WeekContext&) {
+            ++formShown;
+            return true;
+        };
+        p.contractRollOver = [](WeekContext& ctx) {
+            advanceContracts(ctx.state.careerFolder, ctx.state.rosterPath, ctx.state.seasonYear);
+        };
+        ASSERT_NE(open(std::move(p)), nullptr);
+        form->show();
+        EXPECT_EQ(lapsingContracts(state.careerFolder, "Cats", state.seasonYear), std::vector<std::string>{leaving});
+        form->findChild<QPushButton*>("cmdOff_Sim")->click();
+        ASSERT_TRUE(waitFor([&] { return !form->week().running(); }));
+        ASSERT_EQ(asked.size(), 2u);
+        EXPECT_EQ(asked[1].rfind("Players Coming Out of Contract: ", 0), 0u);
+        EXPECT_NE(asked[1].find(leaving), std::string::npos) << asked[1];
+        if (review) {
+            // The form is the week's own task: counted, the roll-over after it.
+            EXPECT_EQ(formShown, 1);
+            EXPECT_EQ(state.weekIndex, week);
+            EXPECT_EQ(record().taskStep, 2);
+            EXPECT_TRUE(form->findChild<QPushButton*>("cmdOff_advance")->isEnabled());
+        } else {
+            EXPECT_EQ(formShown, 0);
+            EXPECT_EQ(state.weekIndex, week + 1);
+        }
+        EXPECT_TRUE(lapsingContracts(state.careerFolder, "Cats", state.seasonYear).empty()) << "rolled over";
+        form.reset();
+        // The next pass starts before the roll-over again.
+        Database stats(pathNoCase(built.careerFolder / kDataFolder, kSeasonStatsDb));
+        stats.exec("DELETE FROM ContractRollOver");
+        stats.exec("UPDATE Ratings SET Contract = 1, Team = 'Cats', LineupType = 'n' WHERE Name = ?", {leaving});
+    }
 }
 
 }  // namespace

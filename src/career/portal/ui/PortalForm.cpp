@@ -1010,4 +1010,13 @@ void PortalForm::hideStatus() {
 
 void PortalForm::message(std::string_view title, std::string_view text) { inform(q(title), q(text)); }
 
+bool PortalForm::reviewLapsingContracts(const std::vector<std::string>& lapsing) {
+    hideStatus();
+    QString text = "This is the last week to sign players coming out of contract. These players' contracts end, "
+                   "and they leave the club when the week is simulated without re-signing them:\n";
+    for (const std::string& name : lapsing) text += "\n    " + q(name);
+    text += "\n\nStop the simulation and open Player Contracts to re-sign them?";
+    return dialogs_.askYesNo(this, "Players Coming Out of Contract", text);
+}
+
 }  // namespace quendara

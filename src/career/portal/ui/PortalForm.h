@@ -106,6 +106,7 @@ private:
     void status(std::string_view text, int percent) override;
     void hideStatus() override;
     void message(std::string_view title, std::string_view text) override;
+    bool reviewLapsingContracts(const std::vector<std::string>& lapsing) override;
 
     CareerState& state_;
     std::filesystem::path gameRoot_;
