@@ -88,6 +88,9 @@ private:
         QLabel* team = nullptr;
         QLabel* cap1 = nullptr;
         QLabel* cap2 = nullptr;
+        QLabel* capCaption1 = nullptr;  // whose cap change each box is
+        QLabel* capCaption2 = nullptr;
+        QLabel* outcome = nullptr;      // an offer's answer, once given
         QPushButton* left = nullptr;  // a slot's "<" and ">"
         QPushButton* right = nullptr;
         QPushButton* confirm = nullptr;  // "Store Trade" or "Accept Trade"
