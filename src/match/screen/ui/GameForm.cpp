@@ -138,7 +138,10 @@ GameForm::GameForm(QWidget* parent) : QWidget(parent) {
     connect(switch_, &QPushButton::clicked, this, [this] { switchMode(!field_->nameView()); });
     alert_ = label(this, "lblAlert", "Number view: switch to names to coach");
     alert_->hide();
-    help_ = label(this, "lblhelp", "Left-click to swap players. Right-click to change settings.");
+    // Nobody rotates the user's bench but him: the second line says how.
+    help_ = label(this, "lblhelp",
+                  "Left-click to swap players. Right-click to change settings.\n"
+                  "To rest a player, click a bench player, then him; Strategy > Auto Coach rotates for you.");
     help_->hide();
 
     auto* top = new QHBoxLayout;
