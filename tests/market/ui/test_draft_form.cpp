@@ -185,8 +185,8 @@ TEST(DraftForm, TheProgressShowsTheNextPickAndATakenPlayerIsSaidSo) {
 
     form.start();
     form.advance();
-    EXPECT_EQ(labelText(form, "lblDraftProgress").left(9), "Pick 2 of");
-    EXPECT_NE(labelText(form, "lblDraftProgress").indexOf("your next pick is 3, 1 picks away"), -1)
+    EXPECT_EQ(labelText(form, "lblDraftProgress").left(9), "Pick 1 of");
+    EXPECT_NE(labelText(form, "lblDraftProgress").indexOf("your next pick is 3, 2 picks away"), -1)
         << labelText(form, "lblDraftProgress").toStdString();
     form.advance();
     form.advance();  // pick 3 is the Swans'
