@@ -90,6 +90,11 @@ bool QtTradeDialogs::ask(QWidget* parent, const QString& title, const QString& t
            QMessageBox::Yes;
 }
 
+bool QtTradeDialogs::confirm(QWidget* parent, const QString& title, const QString& text) {
+    return QMessageBox::question(parent, title, text, QMessageBox::Ok | QMessageBox::Cancel, QMessageBox::Ok) ==
+           QMessageBox::Ok;
+}
+
 TradeForm::TradeForm(TradeWeekSetup setup, Random& random, double weekDate, TradeDialogs& dialogs,
                      std::function<void(const std::string&, int)> status, QWidget* parent)
     : QDialog(parent), dialogs_(dialogs), weekDate_(weekDate) {
