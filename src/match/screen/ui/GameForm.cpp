@@ -706,8 +706,16 @@ void GameForm::fullTime() {
 void GameForm::showAdvancedScoreboard() {
     if (state_ == nullptr) return;
     flushDisplay();
-    if (scoreboard_ == nullptr) scoreboard_ = new AdvancedScoreboardForm(*state_, this);
+    const bool first = scoreboard_ == nullptr;
+    if (first) scoreboard_ = new AdvancedScoreboardForm(*state_, this);
     scoreboard_->refresh();
+    if (first) {
+        // At the top right of the ground, clear of the benches and the
+        // commentary; moved by the player, it stays where he put it.
+        const QPoint corner = field_->mapToGlobal(QPoint(field_->width(), 0));
+        scoreboard_->adjustSize();
+        scoreboard_->move(corner.x() - scoreboard_->width(), corner.y());
+    }
     scoreboard_->show();
 }
 
