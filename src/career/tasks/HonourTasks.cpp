@@ -29,7 +29,8 @@ void clubChampionsOfYear(WeekContext& ctx, const HonourScreens& screens) {
         if (!userChampionStored(ctx)) throw GameError("The club champion of " + st.controlledTeam + " was not named.");
     }
     getClubChampions(ctx, !onScreen);
-    if (!simulating && screens.clubChampions) screens.clubChampions(ctx);
+    // The list only informs: a week a simulation moved on to goes on.
+    if (!simulating && !st.simAdvanced && screens.clubChampions) screens.clubChampions(ctx);
 }
 
 void addHonourTasks(WeekTaskTable& plugins, HonourScreens screens) {
