@@ -46,6 +46,9 @@ struct CareerState {
     bool simEntirePhase = false;
     bool crazySim = false;
     int crazySimSeasons = 0;
+    // Set while the jobs of a week that a simulation's Advance started run:
+    // a window with nothing to decide does not stop the player then.
+    bool simAdvanced = false;
 };
 
 // The career's clubs in stored order, without the blank entries.

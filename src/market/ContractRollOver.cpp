@@ -44,6 +44,19 @@ bool contractsRolledOver(const fs::path& careerFolder, int seasonYear) {
     return rolled(db, seasonYear);
 }
 
+std::vector<std::string> lapsingContracts(const fs::path& careerFolder, const std::string& club, int seasonYear) {
+    Database db(seasonStatsFile(careerFolder), OpenMode::ReadOnly);
+    std::vector<std::string> names;
+    if (rolled(db, seasonYear)) return names;
+    for (RecordSet rs = db.query("SELECT Name FROM Ratings WHERE Team = ? AND LineupType <> 'ret' AND Contract = 1 "
+                                 "AND (PendingContract IS NULL OR PendingContract <= 0) ORDER BY rowid",
+                                 {club});
+         !rs.eof(); rs.moveNext()) {
+        names.push_back(rs.value(0).toText());
+    }
+    return names;
+}
+
 bool advanceContracts(const fs::path& careerFolder, const fs::path& rosterFolder, int seasonYear) {
     Database db(seasonStatsFile(careerFolder));
     if (rolled(db, seasonYear)) {

@@ -5,6 +5,8 @@
 // leave (seniors to "Extras", rookies stay as "cr").
 
 #include <filesystem>
+#include <string>
+#include <vector>
 
 namespace quendara {
 
@@ -22,6 +24,11 @@ bool advanceContracts(const std::filesystem::path& careerFolder, const std::file
 
 // True once the year's roll-over is done.
 bool contractsRolledOver(const std::filesystem::path& careerFolder, int seasonYear);
+
+// The club's players whose contracts end unsigned at the roll-over, in list
+// order: they leave the club then. Empty once the year's roll-over is done.
+std::vector<std::string> lapsingContracts(const std::filesystem::path& careerFolder, const std::string& club,
+                                          int seasonYear);
 
 // Writes the roster files of a roll-over that committed before the program
 // stopped; true when there were any. Called when a career is opened.

@@ -31,6 +31,48 @@ bool validTeam(const LineupNames& slots) {
     return std::all_of(slots.begin(), slots.end(), namesPlayer);
 }
 
+std::string slotLabel(int slot) {
+    const SlotGroup g = slotGroup(slot);
+    const GroupRange range = groupRange(g);
+    std::string label = g == SlotGroup::Inter ? std::string("Interchange") : std::string(positionName(g));
+    if (range.size > 1) label += " " + std::to_string(slot - range.first + 1);
+    return label;
+}
+
+namespace {
+
+std::string emptyReason(const std::string& stored, const TeamListFile& roster, bool rookieListPlays) {
+    if (!namesPlayer(stored)) return "no player picked";
+    const PlayerRecord p = getPlayerFromList(roster, stored);
+    if (p.name.empty()) return stored + " is no longer on the club's list";
+    for (const auto& report : p.reports) {
+        if (report.reportWeeks > 0) return stored + " is suspended (" + std::to_string(report.reportWeeks) + " weeks)";
+    }
+    if (p.onInjuredList != 0) return stored + " is on the injured list";
+    if (p.available == 0) {
+        for (const auto& injury : p.injuries) {
+            if (injury.injuryLength > 0)
+                return stored + " is injured (" + injury.injuryType + ", " + std::to_string(injury.injuryLength) +
+                       " days out)";
+        }
+        return stored + " is unavailable";
+    }
+    if (!rookieListPlays && onRookieList(p)) return stored + " is on the rookie list and cannot play";
+    return "no player picked";
+}
+
+}  // namespace
+
+std::vector<std::string> emptySlotReasons(const LineupNames& slots, const ClubSource& source, bool rookieListPlays) {
+    std::vector<std::string> lines;
+    for (int k = 0; k < kLineupSlots; ++k) {
+        const auto i = static_cast<std::size_t>(k);
+        if (namesPlayer(slots[i])) continue;
+        lines.push_back(slotLabel(k) + ": " + emptyReason(source.lineup[i], source.roster, rookieListPlays));
+    }
+    return lines;
+}
+
 std::optional<ListMarker> injuryMarker(const PlayerRecord& player) {
     std::optional<ListMarker> marker;
     for (const auto& injury : player.injuries) {
@@ -186,6 +228,10 @@ LineupEditor::LineupEditor(LineupEditorSetup setup, SourceOf source)
         shown_ = setup_.awayTeam;  // the user's match opens on his club
     }
     load(shown_);
+}
+
+std::vector<std::string> LineupEditor::emptySlots() const {
+    return emptySlotReasons(view_.lineup, source_(shown_), setup_.rookieListPlays);
 }
 
 bool LineupEditor::editable() const { return setup_.practice || shown_ == setup_.controlledTeam; }

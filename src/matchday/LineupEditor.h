@@ -72,6 +72,8 @@ enum class SelectionMode { OwnClub, Match };
 bool validTeam(const LineupNames& lineup);
 // A slot caption that names a player.
 bool namesPlayer(const std::string& caption);
+// "Forward 2", "Ruck", "Interchange 1": a slot of the 22 as the player knows it.
+std::string slotLabel(int slot);
 
 // The marker of a listed player. `unavailableList` adds the injured-list
 // and suspension rules; `current22` the injured-list rule. The later rule
@@ -95,6 +97,10 @@ ClubView loadClubView(const ClubSource& source, bool current22, SelectionMode mo
 // A club from a computer pick: the pick fills the 22, the rest of the club
 // list is placed in the lists.
 ClubView pickClubView(const LineupNames& pick, const ClubSource& source, bool current22);
+// One line per slot of `slots` that names no player: the slot and why it is
+// empty, from the player the club's stored line-up had there ("Forward 2:
+// Sam Doe is injured"). Empty when the 22 is whole.
+std::vector<std::string> emptySlotReasons(const LineupNames& slots, const ClubSource& source, bool rookieListPlays);
 
 struct LineupEditorSetup {
     SelectionMode mode = SelectionMode::OwnClub;
@@ -148,6 +154,8 @@ public:
         LineupNames away;
     };
     MatchTeams acceptMatch();
+    // The empty slots of the shown club's 22, each with its reason.
+    std::vector<std::string> emptySlots() const;
 
     // A player of the shown club's roster; an empty record when not on it.
     PlayerRecord listedPlayer(const std::string& name);

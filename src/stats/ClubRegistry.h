@@ -13,7 +13,6 @@ namespace quendara::stats {
 struct Club {
     std::string_view nickname;  // as the tables store it
     std::string_view fullName;  // "Carlton"
-    std::string_view code;      // "CA"
     int firstSeason;            // 0: from the start of the records
     int lastSeason;             // 0: still playing
 };

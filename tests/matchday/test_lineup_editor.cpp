@@ -337,5 +337,43 @@ TEST(ListFacts, PositionOverallFormAndFitness) {
     }
 }
 
+TEST(LineupEditor, AcceptNamesEachEmptySlotAndWhy) {
+    // The stored 22 holds the suspended player, an injured one, a name the
+    // roster no longer has, a rookie-list player and an empty slot.
+    ClubSource s = club("Blues");
+    s.lineup[3] = "Blues O'Banned";
+    PlayerRecord hurt = candidate("Blues Hurt", "Ruck", false, 5);
+    hurt.available = 0;
+    hurt.injuries = {test::injury("hamstring", 40.0f)};
+    hurt.injuries[0].injuryLength = 14;
+    s.roster.players.push_back(hurt);
+    s.clubList.push_back(hurt.name);
+    s.lineup[17] = "Blues Hurt";
+    s.lineup[18] = "Blues Gone";
+    s.lineup[20] = "Blues Kid";
+    s.lineup[21] = std::string(kNoPlayer);
+    LineupEditorSetup setup = ownClub();
+    setup.rookieListPlays = false;
+    LineupEditor editor(setup, sources({{"Blues", s}}));
+    EXPECT_FALSE(validTeam(editor.view().lineup));
+    EXPECT_EQ(editor.emptySlots(), (std::vector<std::string>{
+                                       "Forward 2: Blues O'Banned is suspended (2 weeks)",
+                                       "Ruck: Blues Hurt is injured (hamstring, 14 days out)",
+                                       "Interchange 1: Blues Gone is no longer on the club's list",
+                                       "Interchange 3: Blues Kid is on the rookie list and cannot play",
+                                       "Interchange 4: no player picked",
+                                   }));
+    // Filled again, nothing is left to say.
+    int row = 0;
+    for (int k : {3, 17, 18, 20, 21}) {
+        editor.clickSlot(k);
+        editor.clickAvailable(row++);
+    }
+    EXPECT_TRUE(validTeam(editor.view().lineup));
+    EXPECT_TRUE(editor.emptySlots().empty());
+    EXPECT_EQ(slotLabel(0), "Forward Fifty 1");
+    EXPECT_EQ(slotLabel(10), "Center 5");
+}
+
 }  // namespace
 }  // namespace quendara

@@ -93,9 +93,10 @@ void saveRetire(const CareerState& state, const std::vector<Retiree>& retirees) 
 
 void retirePlayers(WeekContext& context, const RetireScreen& show) {
     if (retirementsStored(context.state)) return;
-    if (!context.state.crazySim && show)
-        context.observer.message("Retired Players", "Please wait while Retiring players are calculated");
+    // Said in the progress frame: a box here would only wait for an OK.
+    if (!context.state.crazySim && show) context.observer.status("Please wait while Retiring players are calculated", 0);
     const std::vector<Retiree> retirees = runRetire(context.state, context.random);
+    if (!context.state.crazySim && show) context.observer.hideStatus();
     if (!context.state.crazySim && show) show(context, retirees);
     saveRetire(context.state, retirees);
 }

@@ -67,7 +67,10 @@ MedalWinners findMedalWinners(const std::vector<MedalLeader>& board, const std::
     MedalWinners w;
     std::optional<int> top;
     for (const MedalLeader& row : board) {
-        if (std::find(barred.begin(), barred.end(), lower(row.name)) != barred.end()) continue;
+        if (std::find(barred.begin(), barred.end(), lower(row.name)) != barred.end()) {
+            if (!top && static_cast<int>(w.passedOver.size()) < kShownWinners) w.passedOver.push_back(row.name);
+            continue;
+        }
         if (!top) top = row.votes;
         // The board is in order: the first eligible player below the
         // leader ends the ties.
@@ -215,12 +218,27 @@ bool MedalCount::done() {
     return true;
 }
 
-PanelTable MedalCount::leaders() { return tableOf(stats_.query("SELECT * FROM Leading_Vorlane ORDER BY Votes DESC, Name")); }
+PanelTable MedalCount::marked(PanelTable table) const {
+    const auto name = std::find(table.headers.begin(), table.headers.end(), "Name");
+    if (name == table.headers.end()) return table;
+    const auto c = static_cast<std::size_t>(name - table.headers.begin());
+    std::vector<std::string> barred;
+    for (const std::string& n : ineligible_) barred.push_back(lower(n));
+    for (auto& row : table.rows) {
+        if (c < row.size() && std::find(barred.begin(), barred.end(), lower(row[c])) != barred.end())
+            row[c] += kIneligibleMark;
+    }
+    return table;
+}
+
+PanelTable MedalCount::leaders() {
+    return marked(tableOf(stats_.query("SELECT * FROM Leading_Vorlane ORDER BY Votes DESC, Name")));
+}
 
 PanelTable MedalCount::clubLeaders(const std::string& club) {
-    return tableOf(stats_.query("SELECT Name, \"Vorlane Votes Pro\" AS Votes FROM AllPlayerStats WHERE team = ? "
-                                "ORDER BY \"Vorlane Votes Pro\" DESC, rowid",
-                                {club}));
+    return marked(tableOf(stats_.query("SELECT Name, \"Vorlane Votes Pro\" AS Votes FROM AllPlayerStats WHERE team = ? "
+                                       "ORDER BY \"Vorlane Votes Pro\" DESC, rowid",
+                                       {club})));
 }
 
 PanelTable MedalCount::ineligibleTable() {

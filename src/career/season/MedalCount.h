@@ -43,7 +43,12 @@ struct MedalWinners {
     std::vector<std::string> shown;  // the winners named, at most five
     bool userWon = false;            // one of them plays for the user's club
     int userInTopFive = 0;           // the user's players among the board's first five, eligible or not
+    // Ineligible players who polled more than the winners, most first.
+    std::vector<std::string> passedOver;
 };
+
+// Beside an ineligible player's name in the count's tables.
+inline constexpr const char* kIneligibleMark = " (ineligible)";
 
 // The medal leaderboard of a season's statistics database, most votes
 // first.
@@ -96,6 +101,7 @@ public:
     // Whether this week's count was finished already.
     bool done();
 
+    // The leaders so far; an ineligible player's name carries kIneligibleMark.
     PanelTable leaders();
     PanelTable clubLeaders(const std::string& club);
     PanelTable ineligibleTable();
@@ -103,6 +109,7 @@ public:
 
 private:
     MedalWinners stageWinner();
+    PanelTable marked(PanelTable table) const;
     std::string voteName(int which, int round, int match) const;
 
     CareerState state_;

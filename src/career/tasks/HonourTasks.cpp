@@ -9,7 +9,10 @@ namespace quendara {
 void checkTribunal(WeekContext& ctx, const HonourScreens& screens) {
     TribunalHearing hearing(ctx, hearingRound(ctx.state));
     if (hearing.heard()) return;
-    const bool unseen = ctx.state.simRestOfWeek || ctx.state.crazySim;
+    // A round without charges has nothing to decide: a simulated week
+    // goes on without showing it.
+    const bool nothingToHear = hearing.charges().empty() && ctx.state.simAdvanced;
+    const bool unseen = ctx.state.simRestOfWeek || ctx.state.crazySim || nothingToHear;
     if (!unseen && screens.tribunal) screens.tribunal(ctx, hearing);
     // A screen that returned without a verdict must not leave the round
     // open for the next week's check to miss.
@@ -26,7 +29,8 @@ void clubChampionsOfYear(WeekContext& ctx, const HonourScreens& screens) {
         if (!userChampionStored(ctx)) throw GameError("The club champion of " + st.controlledTeam + " was not named.");
     }
     getClubChampions(ctx, !onScreen);
-    if (!simulating && screens.clubChampions) screens.clubChampions(ctx);
+    // The list only informs: a week a simulation moved on to goes on.
+    if (!simulating && !st.simAdvanced && screens.clubChampions) screens.clubChampions(ctx);
 }
 
 void addHonourTasks(WeekTaskTable& plugins, HonourScreens screens) {

@@ -11,6 +11,7 @@
 #include "data/Database.h"
 #include "data/FileNames.h"
 #include "data/SettingsRecord.h"
+#include "data/UserClub.h"
 #include "career/records/CareerClubRecords.h"
 #include "career/round/FullTime.h"
 #include "career/week/WeekCommit.h"
@@ -487,6 +488,11 @@ void CareerWeek::runTask(Task task) {
         return;
     }
     if (task == Task::Advance) {
+        struct SimAdvance {
+            CareerState& st;
+            ~SimAdvance() { st.simAdvanced = false; }
+        } advancing{state_};
+        state_.simAdvanced = state_.simRestOfWeek;
         state_.simRestOfWeek = state_.simEntirePhase;
         generateWeek();
         return;
@@ -615,6 +621,17 @@ bool CareerWeek::press() {
         task = offeredTask();
     }
     if (!task) return false;
+    if (rollsOver(*task) && !state_.crazySim && hasUserClub(state_.controlledTeam)) {
+        // The user's players whose contracts end leave at the roll-over:
+        // he sees who they are before the simulation signs nobody.
+        const std::vector<std::string> lapsing =
+            lapsingContracts(state_.careerFolder, state_.controlledTeam, state_.seasonYear);
+        if (!lapsing.empty() && observer_.reviewLapsingContracts(lapsing)) {
+            stop();
+            runTask(*task);
+            return false;
+        }
+    }
     const int stepBefore = state_.taskStep;
     const int weekBefore = state_.weekIndex;
     runTask(*task);

@@ -14,6 +14,7 @@
 #include <map>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "career/CareerState.h"
 #include "career/week/WeekTasks.h"
@@ -34,6 +35,10 @@ public:
     virtual void hideStatus() {}
     // An information box. Never called under crazy sim.
     virtual void message(std::string_view, std::string_view) {}
+    // A simulation is about to pass the last week to re-sign the user's
+    // players whose contracts end (names in list order). True: stop and
+    // show the contracts form instead.
+    virtual bool reviewLapsingContracts(const std::vector<std::string>&) { return false; }
 };
 
 struct WeekContext {

@@ -10,6 +10,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QSpinBox>
 #include <QTableWidget>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -317,9 +318,13 @@ ContractsForm::ContractsForm(ContractWeek setup, double weekDate, bool lastSigni
     lblnewPlayer_ = label("lblnewPlayer", "-");
     lblnewYears_ = label("lblnewYears", "-");
     lblnewSalary_ = label("lblnewSalary", "-");
-    scrollYears_ = new QScrollBar(Qt::Horizontal);
+    // The end year is picked from a box of years, not dragged.
+    scrollYears_ = new QSpinBox;
     scrollYears_->setObjectName("scrollYears");
     scrollYears_->setRange(baseYear_ + 1, baseYear_ + 5);
+    scrollYears_->setToolTip("The season the new contract ends with");
+    lblSalaryNote_ = label("lblSalaryNote", "");
+    lblSalaryNote_->setWordWrap(true);
     cmdAccept_ = button("&Accept", "cmdAccept");
     auto* dg = new QGridLayout(details);
     dg->addWidget(new QLabel("Mood"), 0, 0);
@@ -340,9 +345,10 @@ ContractsForm::ContractsForm(ContractWeek setup, double weekDate, bool lastSigni
     });
     dg->addWidget(new QLabel("Sign Until End of"), 4, 0);
     dg->addWidget(lblnewYears_, 4, 1);
+    dg->addWidget(scrollYears_, 4, 2);
     dg->addWidget(new QLabel("Salary/Yr"), 5, 0);
     dg->addWidget(lblnewSalary_, 5, 1);
-    dg->addWidget(scrollYears_, 6, 0, 1, 3);
+    dg->addWidget(lblSalaryNote_, 6, 0, 1, 4);
     dg->addWidget(cmdAccept_, 7, 0, 1, 3);
 
     cmbYear_ = new QComboBox;
@@ -404,7 +410,7 @@ ContractsForm::ContractsForm(ContractWeek setup, double weekDate, bool lastSigni
         if (column == 0 && row >= 0 && flexContracts_->item(row, 0))
             showPlayer(fromQString(flexContracts_->item(row, 0)->text()));
     });
-    connect(scrollYears_, &QScrollBar::valueChanged, this, [this](int year) { chooseEndYear(year); });
+    connect(scrollYears_, &QSpinBox::valueChanged, this, [this](int year) { chooseEndYear(year); });
     connect(cmdAccept_, &QPushButton::clicked, this, &ContractsForm::acceptContract);
     connect(yearGo, &QPushButton::clicked, this, [this] {
         if (!cmbYear_->currentText().isEmpty()) showSlots(cmbYear_->currentText().toInt());
@@ -510,6 +516,7 @@ void ContractsForm::showPlayer(const std::string& name) {
     lblpendYears_->setText(p.pendingContract ? QString::number(p.pendingContract) : "-");
     lblpendSalary_->setText(p.pendingContract ? qs(vbFormat(p.pendingSalary, "0")) : "-");
     const bool talks = !p.name.empty() && p.mood < 3;
+    signedThrough_ = baseYear_ + std::max(0, p.contract + p.pendingContract) - 1;
     {
         const QSignalBlocker block(scrollYears_);
         scrollYears_->setValue(baseYear_ + 1);
@@ -520,6 +527,9 @@ void ContractsForm::showPlayer(const std::string& name) {
     if (!talks) {
         lblnewYears_->setText("-");
         lblnewSalary_->setText("-");
+        lblSalaryNote_->setText(p.name.empty() ? QString()
+                                               : "He will not talk about a new contract in his mood: try again "
+                                                 "another week.");
     }
 }
 
@@ -530,11 +540,20 @@ void ContractsForm::chooseEndYear(int year) {
     const int u = year - baseYear_;
     if (it == demands_.end() || u < 0 || u > 6) {
         lblnewSalary_->setText("N/A");
+        lblSalaryNote_->setText("No asking salary is known for him.");
         return;
     }
     const std::int32_t ask = it->askingSalary[u];
     // Entry 0 (not computed) is never offered either.
     lblnewSalary_->setText(ask <= 0 ? QString("N/A") : QString::number(ask));
+    // "N/A" says why.
+    if (ask > 0) {
+        lblSalaryNote_->clear();
+    } else if (year <= signedThrough_) {
+        lblSalaryNote_->setText(QString("He is signed until the end of %1: choose a later year.").arg(signedThrough_));
+    } else {
+        lblSalaryNote_->setText("He will not sign a contract of this length: choose another year.");
+    }
 }
 
 void ContractsForm::acceptContract() {
@@ -583,7 +602,7 @@ void ContractsForm::removeGroup(int index) {
 }
 
 void ContractsForm::done(int result) {
-    if (!dialogs_.ask(this, "Contracts", "Are you sure you're finished with player contracts for this round"))
+    if (!dialogs_.confirm(this, "Contracts", "Are you sure you're finished with player contracts for this round"))
         return;
     QDialog::done(result);
 }

@@ -15,6 +15,7 @@ class QLineEdit;
 class QListWidget;
 class QPushButton;
 class QScrollBar;
+class QSpinBox;
 class QTableWidget;
 class QGroupBox;
 
@@ -133,7 +134,9 @@ private:
     QListWidget* lstGroup_ = nullptr;
     QLabel *lblMood_ = nullptr, *lblcurrentYears_ = nullptr, *lblcurrentSalary_ = nullptr, *lblpendYears_ = nullptr,
            *lblpendSalary_ = nullptr, *lblnewPlayer_ = nullptr, *lblnewYears_ = nullptr, *lblnewSalary_ = nullptr;
-    QScrollBar* scrollYears_ = nullptr;
+    QSpinBox* scrollYears_ = nullptr;
+    QLabel* lblSalaryNote_ = nullptr;  // why no salary is asked
+    int signedThrough_ = 0;            // the last season the shown player is signed for
     QPushButton* cmdAccept_ = nullptr;
     QPushButton* imgStats_ = nullptr;
     PlayerScreen playerScreen_;

@@ -15,6 +15,7 @@
 
 #include "data/GameError.h"
 #include "data/Lookups.h"
+#include "data/ui/PageFit.h"
 #include "data/ui/TableColumns.h"
 #include "data/ui/TextConv.h"
 #include "market/ScoutingView.h"
@@ -107,6 +108,10 @@ void DraftForm::build() {
     });
 
     auto* middle = new QVBoxLayout;
+    progressLabel_ = namedLabel("lblDraftProgress", "Press START DRAFT to begin.");
+    progressLabel_->setWordWrap(true);
+    progressLabel_->setMinimumHeight(2 * progressLabel_->fontMetrics().lineSpacing());
+    middle->addWidget(progressLabel_);
     order_ = grid("flexDraft");
     order_->setSelectionBehavior(QAbstractItemView::SelectRows);
     middle->addWidget(order_, 3);
@@ -157,6 +162,8 @@ void DraftForm::build() {
     QFont bold = player_->font();
     bold.setBold(true);
     player_->setFont(bold);
+    player_->setWordWrap(true);
+    player_->setFixedHeight(2 * player_->fontMetrics().lineSpacing());
     ig->addWidget(player_, row++, 0, 1, 2);
     location_ = namedLabel("lblPLoc", "Location");
     ig->addWidget(location_, row++, 0, 1, 2);
@@ -183,6 +190,8 @@ void DraftForm::build() {
     for (int i = 0; i < 3; ++i) {
         strengths_[static_cast<std::size_t>(i)] = namedLabel(("lblS" + std::to_string(i + 1)).c_str(), "Locked");
         strengths_[static_cast<std::size_t>(i)]->setWordWrap(true);
+        // Two lines each, whatever the text: DRAFT stays under the pointer.
+        strengths_[static_cast<std::size_t>(i)]->setFixedHeight(2 * player_->fontMetrics().lineSpacing());
         ig->addWidget(strengths_[static_cast<std::size_t>(i)], row++, 0, 1, 2);
     }
     auto* wCaption = namedLabel("lblheading_23", "Weaknesses:");
@@ -191,6 +200,7 @@ void DraftForm::build() {
     for (int i = 0; i < 3; ++i) {
         weaknesses_[static_cast<std::size_t>(i)] = namedLabel(("lblW" + std::to_string(i + 1)).c_str(), "Locked");
         weaknesses_[static_cast<std::size_t>(i)]->setWordWrap(true);
+        weaknesses_[static_cast<std::size_t>(i)]->setFixedHeight(2 * player_->fontMetrics().lineSpacing());
         ig->addWidget(weaknesses_[static_cast<std::size_t>(i)], row++, 0, 1, 2);
     }
     visitsCaption_ = namedLabel("Label4", "Scout Visits:");
@@ -212,6 +222,7 @@ void DraftForm::build() {
     ig->addWidget(draftButton_, row++, 0, 1, 2);
     ig->setColumnStretch(1, 1);
     info_->hide();
+    keepRoomWhenHidden(info_);
     side->addWidget(info_);
 
     loading_ = new QGroupBox("Please Wait...");
@@ -355,6 +366,7 @@ void DraftForm::showOutcome(int pick) {
     const std::string& choice = draft_->choices()[static_cast<std::size_t>(pick)];
     order_->item(pick - 1, 3)->setText(toQString(choice));
     if (choice != kForfeitPick) markPick(choice, pick);
+    if (choice == shown_) markShownTaken();
 }
 
 void DraftForm::setWaiting(bool on) {
@@ -364,9 +376,46 @@ void DraftForm::setWaiting(bool on) {
     if (!shown_.empty()) draftButton_->setEnabled(on && draft_->userMayChoose(shown_));
 }
 
+void DraftForm::showProgress() {
+    const int k = draft_->current();
+    const int total = draft_->total();
+    if (draft_->complete() || k > total) {
+        progressLabel_->setText("The draft is complete.");
+        return;
+    }
+    int next = 0;
+    for (int j = k; j <= total && !setup_.userClub.empty(); ++j) {
+        if (draft_->order()[static_cast<std::size_t>(j)] == setup_.userClub) {
+            next = j;
+            break;
+        }
+    }
+    QString text = QString("Pick %1 of %2: %3").arg(k).arg(total).arg(toQString(draft_->order()[static_cast<std::size_t>(k)]));
+    if (next == k) {
+        text += " - your pick";
+    } else if (next > 0) {
+        text += QString(" - your next pick is %1, %2 picks away").arg(next).arg(next - k);
+    }
+    progressLabel_->setText(text);
+}
+
+void DraftForm::markShownTaken() {
+    if (shown_.empty()) return;
+    const auto& choices = draft_->choices();
+    for (int k = 1; k < static_cast<int>(choices.size()); ++k) {
+        if (choices[static_cast<std::size_t>(k)] != shown_) continue;
+        player_->setText(toQString(shown_) + QString(" - drafted by %1 (pick %2)")
+                                                  .arg(toQString(draft_->order()[static_cast<std::size_t>(k)]))
+                                                  .arg(k));
+        draftButton_->setEnabled(false);
+        return;
+    }
+}
+
 void DraftForm::advance() {
     if (!started_ || quitting_) return;
     const Draft::Step s = draft_->step();
+    showProgress();
     if (s == Draft::Step::UserTurn) {
         order_->selectRow(draft_->current() - 1);
         setWaiting(true);
@@ -394,7 +443,6 @@ void DraftForm::advance() {
     if (draft_->complete() || k % std::max(1, draft_->clubCount()) == 0) {
         // After each round: the list numbers, and the round's highlight off.
         shape_->setVisible(false);
-        visitsCaption_->setVisible(setup_.kind == DraftKind::Preseason || !draft_->complete());
         refreshLists();
         resume(500);
         return;
@@ -437,6 +485,7 @@ void DraftForm::loadDetails(const std::string& name) {
     exTeam_->hide();
     imgStats_->hide();
     draftButton_->setEnabled(draft_->awaitingUser() && draft_->userMayChoose(name));
+    markShownTaken();
     info_->show();
 }
 
@@ -462,6 +511,7 @@ void DraftForm::loadEx(const std::string& name) {
     exTeam_->show();
     imgStats_->setVisible(static_cast<bool>(playerScreen_));
     draftButton_->setEnabled(draft_->awaitingUser() && draft_->userMayChoose(name));
+    markShownTaken();
     info_->show();
 }
 

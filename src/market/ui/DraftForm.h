@@ -74,6 +74,10 @@ private:
     void scheduleNext();
     void resume(int ms);
     bool finishAndStore();
+    // The pick under way and the user's next one, above the order.
+    void showProgress();
+    // The panel's player once a club has taken him: said, and not draftable.
+    void markShownTaken();
 
     DraftSetup setup_;
     Random& random_;
@@ -94,6 +98,7 @@ private:
     QPushButton* start_ = nullptr;
     QPushButton* forfeit_ = nullptr;
     QPushButton* draftButton_ = nullptr;
+    QLabel* progressLabel_ = nullptr;
     QListWidget* picks_ = nullptr;
     QGroupBox* info_ = nullptr;
     QGroupBox* loading_ = nullptr;

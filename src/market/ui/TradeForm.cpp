@@ -57,7 +57,7 @@ int flagIndex(const std::string& flag) {
 
 QString statusText(TradeStatus s) {
     switch (s) {
-        case TradeStatus::New: return "Not yet submitted to trade team";
+        case TradeStatus::New: return "Stored: goes to the trade team at the next trading time";
         case TradeStatus::Waiting: return "Waiting on trade team";
         case TradeStatus::Refused: return "Not accepted";
         case TradeStatus::MoreTime: return "Trade team needs more time";
@@ -90,6 +90,11 @@ bool QtTradeDialogs::ask(QWidget* parent, const QString& title, const QString& t
            QMessageBox::Yes;
 }
 
+bool QtTradeDialogs::confirm(QWidget* parent, const QString& title, const QString& text) {
+    return QMessageBox::question(parent, title, text, QMessageBox::Ok | QMessageBox::Cancel, QMessageBox::Ok) ==
+           QMessageBox::Ok;
+}
+
 TradeForm::TradeForm(TradeWeekSetup setup, Random& random, double weekDate, TradeDialogs& dialogs,
                      std::function<void(const std::string&, int)> status, QWidget* parent)
     : QDialog(parent), dialogs_(dialogs), weekDate_(weekDate) {
@@ -102,7 +107,11 @@ TradeForm::TradeForm(TradeWeekSetup setup, Random& random, double weekDate, Trad
         if (status) status("Setting up Trade Week", 10 + 90 * club / std::max(1, clubs));
     });
     build();
-    for (const std::string& club : week_->clubs()) cmbTeam_->addItem(q(properCase(club)), q(club));
+    // The other clubs only: the user's own list is the grid beside.
+    for (const std::string& club : week_->clubs()) {
+        if (club.empty() || club == week_->setup().userClub) continue;
+        cmbTeam_->addItem(q(properCase(club)), q(club));
+    }
     oppIndex_ = 0;
     loadGrid(flexOppTeam_, selectedClubOfCombo());
     if (!week_->setup().userClub.empty()) loadGrid(flexMyTeam_, week_->setup().userClub);
@@ -133,6 +142,9 @@ void TradeForm::build() {
         g->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
         g->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
         g->setMinimumWidth(400);
+        g->horizontalHeaderItem(4)->setToolTip("Trade bait flag: VT very tradable, MT may trade, NT not tradable");
+        g->horizontalHeaderItem(5)->setToolTip("Homesick: Y when he wants to go home");
+        g->horizontalHeaderItem(6)->setToolTip("P: in a pending deal; T: traded this week");
         return g;
     };
 
@@ -142,6 +154,11 @@ void TradeForm::build() {
     lblLeft_ = label("lblLeft", "TOTAL CAP LEFT:");
     mineLayout->addWidget(flexMyTeam_);
     mineLayout->addWidget(lblLeft_);
+    auto* legend = label("lblFlagLegend",
+                         "Flag: VT very tradable, MT may trade, NT not tradable.  HS: wants to go home.  "
+                         "S: P in a pending deal, T traded this week.");
+    legend->setWordWrap(true);
+    mineLayout->addWidget(legend);
     top->addWidget(mine, 3);
 
     frmplayerSel_ = new QFrame;
@@ -333,6 +350,8 @@ void TradeForm::build() {
     loading->addWidget(lblmessage_);
     loading->addWidget(progLoader_, 1);
     framLoading_->setVisible(false);
+    // The grids stay where they are while the bar shows.
+    keepRoomWhenHidden(framLoading_);
     root->addWidget(framLoading_);
 
     connect(flexMyTeam_, &QTableWidget::cellClicked, this, [this](int row, int column) {
@@ -401,13 +420,24 @@ TradeForm::TradePanel TradeForm::buildPanel(int slot, bool offer) {
         g->addWidget(v.right, row, 3);
     }
     ++row;
-    g->addWidget(label({}, "Cap Change:"), row, 0);
+    // Cap room gained by each club: salaries given minus salaries received.
+    v.capCaption1 = label({}, "Cap Change:");
+    v.capCaption2 = label({}, "Cap Change:");
+    const QString capTip = "Cap room the club gains: salaries it gives minus salaries it receives";
+    for (QLabel* l : {v.capCaption1, v.capCaption2, v.cap1, v.cap2}) l->setToolTip(capTip);
+    g->addWidget(v.capCaption1, row, 0);
     g->addWidget(v.cap1, row, 1);
-    g->addWidget(label({}, "Cap Change:"), row, 2);
+    g->addWidget(v.capCaption2, row, 2);
     g->addWidget(v.cap2, row, 3);
     ++row;
     g->addWidget(v.confirm, row, 0, 1, 2);
     g->addWidget(v.dismiss, row, 2, 1, 2);
+    if (offer) {
+        ++row;
+        v.outcome = label("lblOutcome" + n);
+        v.outcome->setWordWrap(true);
+        g->addWidget(v.outcome, row, 0, 1, 4);
+    }
     slotStack_->addWidget(v.frame);
     return v;
 }
@@ -495,6 +525,8 @@ void TradeForm::showSlot(int slot) {
     for (const TradeItem& item : s.give) v.give->addItem(q(item.text()));
     for (const TradeItem& item : s.get) v.get->addItem(q(item.text()));
     v.team->setText(q(s.club));
+    v.capCaption1->setText("Cap Change (you):");
+    v.capCaption2->setText(s.club.empty() ? QString("Cap Change (them):") : "Cap Change (" + q(s.club) + "):");
     const auto [c1, c2] = slots_->capChanges(slot);
     v.cap1->setText(QString::number(c1));
     v.cap2->setText(QString::number(c2));
@@ -568,7 +600,8 @@ void TradeForm::setTab(bool out) {
 void TradeForm::advanceTime() {
     if (week_->clock().finished()) return;
     if (!dialogs_.ask(this, "Trade Week",
-                      "Are you sure you want to go to the next trading time (all unsubmitted trades will be lost)?"))
+                      "Go to the next trading time? Stored trades go to their clubs now; a trade put together in "
+                      "a slot but not stored with \"Store Trade\" is lost."))
         return;
     lblmessage_->setText("Advancing Time in Trade Week");
     progLoader_->setValue(50);
@@ -608,6 +641,9 @@ void TradeForm::showOffers(bool announce) {
         v.index->clear();
         v.cap1->setText("0");
         v.cap2->setText("0");
+        v.capCaption1->setText("Cap Change (them):");
+        v.capCaption2->setText("Cap Change (you):");
+        v.outcome->clear();
         v.confirm->setEnabled(false);
         v.dismiss->setEnabled(false);
         if (f >= static_cast<int>(waiting.size())) continue;
@@ -618,6 +654,7 @@ void TradeForm::showOffers(bool announce) {
         v.heading->setText(q(p.team1) + " Get:");
         v.team->setText(q(p.team1));
         v.index->setText(QString::number(v.proposal));
+        v.capCaption1->setText("Cap Change (" + q(p.team1) + "):");
         v.cap1->setText(QString::number(p.capChange1));
         v.cap2->setText(QString::number(p.capChange2));
         v.confirm->setEnabled(true);
@@ -639,8 +676,10 @@ void TradeForm::answerOffer(int f, bool accept) {
                                      "or over the salary cap, or a draft pick in it has already been traded.");
             return;
         }
+        v.outcome->setText("Accepted: the trade goes through when trade week ends.");
     } else {
         week_->rejectOffer(v.proposal);
+        v.outcome->setText("Rejected: " + v.team->text() + " have been told.");
     }
     v.confirm->setEnabled(false);
     v.dismiss->setEnabled(false);

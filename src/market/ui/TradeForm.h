@@ -33,12 +33,15 @@ public:
     virtual void message(QWidget* parent, const QString& title, const QString& text) = 0;
     // Yes/No (or OK/Cancel); true for Yes or OK.
     virtual bool ask(QWidget* parent, const QString& title, const QString& text) = 0;
+    // OK and Cancel with OK the default: a question whose usual answer is yes.
+    virtual bool confirm(QWidget* parent, const QString& title, const QString& text) { return ask(parent, title, text); }
 };
 
 class QtTradeDialogs final : public TradeDialogs {
 public:
     void message(QWidget* parent, const QString& title, const QString& text) override;
     bool ask(QWidget* parent, const QString& title, const QString& text) override;
+    bool confirm(QWidget* parent, const QString& title, const QString& text) override;
 };
 
 // "Trade Week" (frmTrade): the user's side of the week. He browses his list
@@ -88,6 +91,9 @@ private:
         QLabel* team = nullptr;
         QLabel* cap1 = nullptr;
         QLabel* cap2 = nullptr;
+        QLabel* capCaption1 = nullptr;  // whose cap change each box is
+        QLabel* capCaption2 = nullptr;
+        QLabel* outcome = nullptr;      // an offer's answer, once given
         QPushButton* left = nullptr;  // a slot's "<" and ">"
         QPushButton* right = nullptr;
         QPushButton* confirm = nullptr;  // "Store Trade" or "Accept Trade"

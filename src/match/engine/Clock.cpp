@@ -59,7 +59,8 @@ void newExtraTime(MatchContext& ctx, std::string_view line) {
 }
 
 // After quarter 4 or an extra-time half of a finals or pre-season match.
-void checkExtraTime(MatchContext& ctx) {
+// True when it declared full time, whose siren line is then said.
+bool checkExtraTime(MatchContext& ctx) {
     MatchState& s = ctx.state;
     if (s.currentQuarter == 11) {
         startExtraHalf(ctx, "The siren goes and that's the first half of extra time");
@@ -67,15 +68,17 @@ void checkExtraTime(MatchContext& ctx) {
         if (!sidesLevel(s)) {
             declareFullTime(ctx, "The siren goes and that's the end of extra time and the game!");
             s.currentQuarter = 5;
-        } else {
-            newExtraTime(ctx, "The siren goes and we need even more extra time!!!");
+            return true;
         }
+        newExtraTime(ctx, "The siren goes and we need even more extra time!!!");
     } else if (!sidesLevel(s)) {
         declareFullTime(ctx, "The siren goes and that's the end of the game");
         if (ctx.shown()) ctx.observer.showAdvancedScoreboard();
+        return true;
     } else {
         newExtraTime(ctx, "The siren goes and it's a draw so we need extra time!!");
     }
+    return false;
 }
 
 void quarterBreak(MatchContext& ctx, int quarterJustEnded) {
@@ -91,11 +94,13 @@ void quarterBreak(MatchContext& ctx, int quarterJustEnded) {
     if (s.careerMatch()) ctx.observer.matchScreenRow();
 }
 
-void fullTime(MatchContext& ctx) {
+// `announced`: the extra-time check said the siren line already; it is
+// not printed twice.
+void fullTime(MatchContext& ctx, bool announced) {
     MatchState& s = ctx.state;
     ctx.observer.fullTime();
     ctx.observer.quarterLabel("Final");
-    if (ctx.shown()) {
+    if (ctx.shown() && !announced) {
         say(ctx, LineColours::Neutral, "The siren goes and that's the end of the game");
         if (!s.continuousMode) ctx.observer.showAdvancedScoreboard();
     }
@@ -118,8 +123,9 @@ void endQuarter(MatchContext& ctx) {
         s.currentQuarter = 1;
         ended = 4;
     }
+    bool announced = false;
     if (s.currentQuarter > 4) {
-        if (s.seasonPhase == SeasonPhase::Finals || s.seasonPhase == SeasonPhase::Pre) checkExtraTime(ctx);
+        if (s.seasonPhase == SeasonPhase::Finals || s.seasonPhase == SeasonPhase::Pre) announced = checkExtraTime(ctx);
     } else {
         quarterBreak(ctx, ended);
     }
@@ -130,7 +136,7 @@ void endQuarter(MatchContext& ctx) {
                                          s.currentQuarter, s.team(side).score.total());
         }
     }
-    if (s.currentQuarter == 5) fullTime(ctx);
+    if (s.currentQuarter == 5) fullTime(ctx, announced);
 }
 
 }  // namespace

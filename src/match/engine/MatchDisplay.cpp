@@ -245,7 +245,8 @@ std::string goalKickersText(const MatchState& s, Side side) {
     for (int i = kLineupSlots - 1; i >= 0; --i) {
         const PlayerRecord& p = t.player(order[static_cast<std::size_t>(i)]);
         if (p.goals <= 0) break;
-        out += shortName(s, p) + "-" + plain(p.goals) + ", ";
+        if (!out.empty()) out += ", ";
+        out += shortName(s, p) + "-" + plain(p.goals);
     }
     return out;
 }

@@ -688,7 +688,10 @@ QString LineupForm::endsText() const {
 void LineupForm::accept() {
     if (context_.setup.mode == SelectionMode::OwnClub) {
         if (!validTeam(editor_->view().lineup)) {
-            context_.message(this, "Lineup Error", "Invalid players currently selected on team", true);
+            QString text = "Invalid players currently selected on team\n";
+            for (const std::string& line : editor_->emptySlots()) text += "\n" + toQString(line);
+            text += "\n\nClick the empty slot, then a player of the available list to fill it.";
+            context_.message(this, "Lineup Error", text, true);
             return;
         }
         try {

@@ -11,6 +11,8 @@
 #include "career/season/ui/LadderAbbreviationsForm.h"
 #include "career/season/ui/MedalCountForm.h"
 #include "data/Wait.h"
+#include "data/FileNames.h"
+#include "data/Database.h"
 
 using namespace quendara;
 
@@ -67,6 +69,50 @@ TEST(MedalCountForm, CountsToTheWinnerBeforeItMayBeLeft) {
     EXPECT_EQ(leaders->item(0, 1)->text(), "Cats Player3");
     EXPECT_EQ(leaders->item(1, 2)->text(), "2");
     EXPECT_TRUE(form.close());
+}
+
+TEST(MedalCountForm, OneClickRunsTheCountToTheWinnerWithEveryTableCurrent) {
+    test::RoundCareer c("Finals", 5);
+    SeasonRecord s = c.season();
+    s.seasonLength = 3;
+    s.vote3Names[static_cast<std::size_t>(voteIndex(1, 0))] = "Cats Player3";
+    s.vote3Names[static_cast<std::size_t>(voteIndex(3, 2))] = "Cats Player3";
+    s.vote3Names[static_cast<std::size_t>(voteIndex(2, 1))] = "Swans Player1";
+    writeSeasonRecord(seasonRecordPath(c.root), s);
+    c.state.seasonNumber = s.seasonNumber;
+    c.state.weekIndex = s.weekIndex;
+    c.state.userName = s.userName;
+    {
+        // The top polling player was suspended in round 2.
+        Database data(pathNoCase(c.state.careerFolder / kDataFolder, kSeasonDataDb));
+        data.exec("INSERT INTO Report (Type, Rnd, PlayerName, TeamName, ReportType, reportIndex, ReportResult, "
+                  "ReportWeeks) VALUES ('Season', 2, 'Cats Player3', 'Cats', 'striking', 1, 'Guilty', 2)");
+    }
+    MedalCount count(c.state);
+    NullWait wait;
+    MedalCountForm form(count, {"Cats", "Swans"}, wait);
+    auto* leaders = form.findChild<QTableWidget*>("flexLeaders");
+    auto* teams = form.findChild<QTableWidget*>("MSFlexGridTeams");
+    QStringList atNotice;
+    form.setNotice([&](const QString&, const QString& t) {
+        atNotice << t << leaders->item(0, 1)->text() << leaders->item(0, 2)->text() << teams->item(0, 1)->text();
+    });
+    MedalWinners won;
+    form.setWinnerScreen([&](const MedalWinners& w) { won = w; });
+    form.show();
+    EXPECT_EQ(leaders->item(0, 1)->text(), "Cats Player3 (ineligible)") << "marked from the first match";
+    form.findChild<QPushButton*>("cmdRunRest")->click();
+    // The last round is in every table before the count says it is over.
+    EXPECT_EQ(atNotice, (QStringList{"All Games Completed", "Cats Player3 (ineligible)", "6", "6"}));
+    EXPECT_EQ(won.shown, (std::vector<std::string>{"Swans Player1"}));
+    EXPECT_EQ(won.passedOver, (std::vector<std::string>{"Cats Player3"}));
+    EXPECT_TRUE(form.winnerNamed());
+    EXPECT_FALSE(form.findChild<QPushButton*>("cmdRunRest")->isEnabled());
+    EXPECT_TRUE(form.close());
+
+    MedalWinnerForm winner(won.shown, nullptr, won.passedOver);
+    EXPECT_EQ(text(winner, "lblPassedOver"),
+              "Cats Player3 polled more votes but was ineligible: suspended by the tribunal this season.");
 }
 
 TEST(MedalWinnerForm, ShowsOnlyTheFilledFrames) {

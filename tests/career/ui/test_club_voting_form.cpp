@@ -15,11 +15,13 @@ struct Voting {
     test::FullTimeCareer career;
     MatchState match = career.match();
     std::vector<QString> messages;
+    std::vector<QString> notices;
 
     TeamState& cats() { return match.team(Side::Team2); }
     std::unique_ptr<ClubVotingForm> form() {
         auto f = std::make_unique<ClubVotingForm>(career.lists(), match.club(Side::Team2), cats(), 3);
         f->setMessageSink([this](const QString& title, const QString& text) { messages.push_back(title + ": " + text); });
+        f->setNoticeSink([this](const QString&, const QString& text) { notices.push_back(text); });
         return f;
     }
 };
@@ -38,6 +40,8 @@ TEST(ClubVotingForm, OffersTheRankingWhenNothingIsStoredAndSavesTheChoice) {
     form->setChoice(7, "Cats Player1");
     form->doneClick();
     EXPECT_TRUE(v.messages.empty());
+    ASSERT_EQ(v.notices.size(), 1u) << "Done says the votes are stored";
+    EXPECT_TRUE(v.notices[0].startsWith("Your votes for round 3 are stored"));
     EXPECT_EQ(form->result(), QDialog::Accepted);
     EXPECT_EQ(storedClubVotes(v.career.lists(), "Cats", 3)[7], "Cats Player1");
     // Opened again in the round, the saved names come back.

@@ -148,6 +148,28 @@ TEST(ClubChampionForm, CountsRoundByRoundAndClosesOnlyOnceTheChampionIsNamed) {
     EXPECT_FALSE(form->isVisible());
 }
 
+TEST(ClubChampionForm, OneClickRunsTheRestOfTheCountToTheChampion) {
+    Count c(12);
+    auto form = c.form();
+    form->show();
+    form->nextGame();
+    auto* rest = child<QPushButton>(form.get(), "cmdRunRest");
+    ASSERT_TRUE(rest->isEnabled());
+    rest->click();
+    EXPECT_TRUE(c.messages.empty()) << "no box to click through";
+    ASSERT_EQ(c.crowned.size(), 1u);
+    EXPECT_EQ(c.crowned[0][0].first, "Bo B");
+    EXPECT_EQ(text(form.get(), "lblRoundNumber"), "Round Number 12");
+    EXPECT_EQ(text(form.get(), "lblChamp"), "Bo B");
+    EXPECT_EQ(form->table()->item(0, 13)->text(), "9") << "the table holds every round";
+    EXPECT_FALSE(rest->isEnabled());
+    EXPECT_FALSE(child(form.get(), "cmdNext")->isEnabled());
+    rest->click();
+    EXPECT_EQ(c.crowned.size(), 1u);
+    form->close();
+    EXPECT_FALSE(form->isVisible());
+}
+
 TEST(CongratulationsForm, PremiersShowTheMedalTheCupDoesNot) {
     CongratulationsForm form;
     form.loadPremierData("Cats", "13.4 (82)", "Sam O'Brien", "Swans", "10.4 (64)", 2021, "Cats");

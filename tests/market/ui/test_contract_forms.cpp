@@ -84,13 +84,16 @@ TEST(ContractsForm, AcceptSignsAndRefreshes) {
     f.career.add({.name = "Two Left", .team = "Cats", .contract = 2, .mood = 2});
     auto form = f.open();
     EXPECT_EQ(form->baseYear(), 2021);
+    auto note = [&form] { return form->findChild<QLabel*>("lblSalaryNote")->text().toStdString(); };
     form->showPlayer("Moody Long");
     EXPECT_FALSE(form->acceptButton()->isEnabled());
     EXPECT_EQ(form->newSalary()->text(), "-");
+    EXPECT_NE(note().find("will not talk"), std::string::npos) << note();
 
     form->showPlayer("Two Left");  // still under contract for 2022
     ASSERT_TRUE(form->acceptButton()->isEnabled());
     EXPECT_EQ(form->newSalary()->text(), "N/A");
+    EXPECT_EQ(note(), "He is signed until the end of 2022: choose a later year.");
     form->acceptContract();
     EXPECT_EQ(f.dialogs.shown.back(), "Not a valid contract");
     EXPECT_EQ(readListPlayer(f.career.lists, "Cats", "Two Left").pendingContract, 0);

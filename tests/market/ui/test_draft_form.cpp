@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
@@ -164,4 +165,35 @@ TEST(DraftForm, QuittingStoresNothingAndAFinishedDraftIsStoredOnce) {
     EXPECT_EQ(quit.stores, 0);
     quit.form->advance();  // a tick left over after closing does nothing
     EXPECT_EQ(quit.form->draft().current(), 1);
+}
+
+// What the panel and the order say as the picks go by; DRAFT stays put.
+TEST(DraftForm, TheProgressShowsTheNextPickAndATakenPlayerIsSaidSo) {
+    Opened o;
+    o.league.visits("Swans", {0, 2});
+    o.open(DraftKind::National);
+    DraftForm& form = *o.form;
+    form.show();
+    auto* draftButton = form.findChild<QPushButton*>("cmdDraft");
+    o.select("Rookie 2");
+    QApplication::processEvents();
+    const QRect at = draftButton->geometry();
+    o.select("Young Kid");
+    QApplication::processEvents();
+    EXPECT_EQ(draftButton->geometry(), at) << "the panel keeps its height";
+    EXPECT_FALSE(form.findChild<QLabel*>("Label4")->isHidden());
+
+    form.start();
+    form.advance();
+    EXPECT_EQ(labelText(form, "lblDraftProgress").left(9), "Pick 1 of");
+    EXPECT_NE(labelText(form, "lblDraftProgress").indexOf("your next pick is 3, 2 picks away"), -1)
+        << labelText(form, "lblDraftProgress").toStdString();
+    form.advance();
+    form.advance();  // pick 3 is the Swans'
+    EXPECT_NE(labelText(form, "lblDraftProgress").indexOf("your pick"), -1);
+    draftButton->click();
+    EXPECT_EQ(labelText(form, "lblPPlayer"), "Young Kid - drafted by Swans (pick 3)");
+    EXPECT_FALSE(draftButton->isEnabled());
+    EXPECT_EQ(draftButton->geometry(), at);
+    EXPECT_FALSE(form.findChild<QLabel*>("Label4")->isHidden()) << "the caption stays with its number";
 }

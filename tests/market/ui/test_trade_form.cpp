@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QTableWidget>
 #include <deque>
+#include <functional>
 #include <memory>
 
 #include "data/Random.h"
@@ -22,7 +23,10 @@ namespace {
 
 class ScriptedDialogs final : public TradeDialogs {
 public:
-    void message(QWidget*, const QString&, const QString& text) override { shown.push_back(text.toStdString()); }
+    void message(QWidget*, const QString&, const QString& text) override {
+        shown.push_back(text.toStdString());
+        if (onMessage) onMessage();
+    }
     bool ask(QWidget*, const QString&, const QString& text) override {
         shown.push_back(text.toStdString());
         if (answers.empty()) return true;
@@ -32,6 +36,7 @@ public:
     }
     std::vector<std::string> shown;
     std::deque<bool> answers;
+    std::function<void()> onMessage;
 };
 
 struct FormFixture {
@@ -239,4 +244,55 @@ TEST(TradeForm, PictureOfTheForm) {
     }
     EXPECT_LE(f.form->minimumSizeHint().width(), 1280);
     EXPECT_LE(f.form->minimumSizeHint().height(), 760);
+}
+
+TEST(TradeForm, TheWindowStaysOnTheScreenAndTheGridsStillThroughTheWholeWeek) {
+    FormFixture f(51);
+    f.form->setPlayerScreen([](const std::string&, const std::string&, QWidget*) {});
+    f.form->show();
+    QApplication::processEvents();
+    auto* mine = f.find<QTableWidget>("flexMyTeam");
+    const QRect grid = mine->geometry();
+    // The grid as it stands while the week advances: an offer is told with
+    // the progress bar up.
+    int told = 0;
+    f.dialogs.onMessage = [&] {
+        ++told;
+        QApplication::processEvents();  // as the box's own loop would
+        EXPECT_EQ(mine->geometry(), grid) << "while a box is up";
+    };
+    EXPECT_EQ(f.find<QComboBox>("cmbTeam")->itemData(0).toString(), "Crows") << "the other clubs only";
+    for (int i = 0; i < f.find<QComboBox>("cmbTeam")->count(); ++i) {
+        EXPECT_NE(f.find<QComboBox>("cmbTeam")->itemData(i).toString(), "Cats");
+        EXPECT_FALSE(f.find<QComboBox>("cmbTeam")->itemText(i).isEmpty());
+    }
+    f.form->selectPlayer("Cats Player1", "Cats");
+    f.form->addSelected();
+    f.form->selectPlayer("Crows Player1", "Crows");
+    f.form->addSelected();
+    f.form->storeSlot(0);
+    int advances = 0;
+    while (f.find<QPushButton>("cmdAddTrade")->isEnabled() && advances < 40) {
+        f.form->advanceTime();
+        ++advances;
+        QApplication::processEvents();
+        SCOPED_TRACE("advance " + std::to_string(advances));
+        EXPECT_LE(f.form->width(), 1280);
+        EXPECT_LE(f.form->height(), 760);
+        EXPECT_LE(f.form->minimumSizeHint().height(), 760);
+        EXPECT_EQ(mine->geometry(), grid);
+        // Every offer answered, each answer said on its panel.
+        for (int o = 0; o < TradeForm::kSlots; ++o) {
+            auto* accept = f.find<QPushButton>("cmdAddSlotCPU_" + QString::number(o));
+            if (!accept->isEnabled()) continue;
+            f.form->answerOffer(o, o % 2 == 0);
+            EXPECT_FALSE(f.find<QLabel>("lblOutcomeCPU_" + QString::number(o))->text().isEmpty());
+        }
+        QApplication::processEvents();
+        EXPECT_LE(f.form->height(), 760);
+        EXPECT_EQ(mine->geometry(), grid);
+    }
+    EXPECT_GT(advances, 1);
+    EXPECT_GT(told, 0);
+    EXPECT_TRUE(f.find<QPushButton>("cmdClose")->isVisible());
 }

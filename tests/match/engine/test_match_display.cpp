@@ -259,11 +259,11 @@ TEST(QuarterBoard, BestPlayersAndGoalKickers) {
     t.player(10).marks = 5;  // 5, after entry 7 in entry order
     t.player(12).goals = 1;
     EXPECT_EQ(bestPlayersText(s, Side::Team1), "P3, P10, P7, P12, P9, P21");
-    EXPECT_EQ(goalKickersText(s, Side::Team1), "P3-2, P12-1, ");
+    EXPECT_EQ(goalKickersText(s, Side::Team1), "P3-2, P12-1");
     for (int e = 0; e < kLineupSlots; ++e) t.player(e).goals = 1;
     const std::string all = goalKickersText(s, Side::Team1);
     EXPECT_EQ(all.substr(0, 12), "P21-1, P20-1");
-    EXPECT_EQ(all.substr(all.size() - 6), "P0-1, ");
+    EXPECT_EQ(all.substr(all.size() - 6), ", P0-1");
 }
 
 // Two players of a match with one surname, on one side or on both, are told
@@ -306,7 +306,7 @@ TEST(QuarterBoard, SharedSurnamesShowAnInitial) {
     home.player(4).surname = "A3";
     home.player(3).goals = 2;
     home.player(4).goals = 1;
-    EXPECT_EQ(goalKickersText(s, Side::Team1), "F. A3-2, Z. A3-1, ");
+    EXPECT_EQ(goalKickersText(s, Side::Team1), "F. A3-2, Z. A3-1");
     EXPECT_NE(bestPlayersText(s, Side::Team1).find("F. A3"), std::string::npos);
     // A player with no surname shows his whole name.
     home.player(6).surname.clear();

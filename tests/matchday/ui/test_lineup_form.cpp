@@ -97,7 +97,10 @@ TEST_F(LineupFormTest, OwnClubRefusesAnOpenSlotThenSavesWhatIsShown) {
 
     f.accept();
     ASSERT_EQ(messages.size(), 1u);
-    EXPECT_EQ(messages[0], "Lineup Error: Invalid players currently selected on team");
+    // The slot and why it is empty, then what to do.
+    EXPECT_EQ(messages[0],
+              "Lineup Error: Invalid players currently selected on team\n\nForward 2: Blues Banned is suspended (2 "
+              "weeks)\n\nClick the empty slot, then a player of the available list to fill it.");
 
     release(slot(f, 3));
     release(f.findChild<QLabel*>("lblavail_1"));  // Blues Spare

@@ -349,16 +349,24 @@ void PortalForm::build() {
                                               "Note: Team with lowest winning margin is also eliminated after Week 1"),
                                     buildLadder(), buildTree("panelFinalsTree", finalsColumns, "lblGrannyWinner", {})});
 
+    // The two panel columns share the room in fixed parts: what a panel
+    // shows (a long event, a wide tree) never widens or squeezes another.
+    auto* middleBox = new QWidget;
+    middleBox->setLayout(middle);
+    middle->setContentsMargins(0, 0, 0, 0);
+    for (QWidget* column : {middleBox, right}) column->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     auto* columns = new QHBoxLayout;
     columns->addWidget(leftBox);
-    columns->addLayout(middle, 4);
+    columns->addWidget(middleBox, 4);
     columns->addWidget(right, 5);
 
     auto* main = new QVBoxLayout(this);
     main->addWidget(lblWeek_);
     main->addLayout(columns, 1);
     main->addWidget(buildLinks());
-    auto* backup = new QLabel("Remember to backup your career from the Utilities menu to protect from data loss.");
+    auto* backup = new QLabel(
+        "Remember to backup your career (Utilities on the main menu, after closing the portal) to protect from data "
+        "loss.");
     backup->setObjectName("lblBackup");
     main->addWidget(backup);
     flexInjuryPanel_ = findChild<QTableWidget*>("flexInjuryPanel");
@@ -454,6 +462,10 @@ QWidget* PortalForm::buildEvents() {
     lblEvtWeek_->setObjectName("lblEvtWeek");
     lblEvtStatus_ = new QLabel;
     lblEvtStatus_->setObjectName("lblEvtStatus");
+    for (QLabel* l : {lbleventDesc_, lblEvtWeek_, lblEvtStatus_}) {
+        l->setWordWrap(true);
+        l->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    }
     auto* info = new QHBoxLayout;
     info->addWidget(lbleventDesc_, 2);
     info->addWidget(lblEvtWeek_, 1);
@@ -522,6 +534,7 @@ QWidget* PortalForm::buildTree(const char* name, const std::vector<TreeColumn>& 
     }
     auto* w = new QLabel;
     w->setObjectName(winner);
+    w->setWordWrap(true);
     QFont wf = w->font();
     wf.setBold(true);
     w->setFont(wf);
@@ -687,16 +700,23 @@ QWidget* PortalForm::buildTempOnly() {
     return frame;
 }
 
-void PortalForm::displayWeekInfo() {
+void PortalForm::showHeading() {
     const WeekKind w = week_->week();
     setWindowTitle("Quendara Career Portal - Controlling " + toQString(state_.controlledTeam));
-    lblWeek_->setText(QString("Week %1 of %2 - %3 %4 - %5")
+    // The career's year runs from the Break in September: the year named is
+    // the season's, which the calendar may show a year earlier.
+    lblWeek_->setText(QString("Week %1 of the %2 season - %3 %4 - %5")
                           .arg(state_.weekIndex)
                           .arg(state_.seasonYear)
                           .arg(toQString(getPhaseName(w.phase)))
                           .arg((w.phase == SeasonPhase::Season ? "round " : "week ") + QString::number(w.round))
                           .arg(state_.weekEvent.empty() ? QString(shortDateText(state_.weekDate).c_str())
                                                         : toQString(state_.weekEvent)));
+}
+
+void PortalForm::displayWeekInfo() {
+    const WeekKind w = week_->week();
+    showHeading();
     framPending_->setVisible(week_->jobsPending());
     lblPending_->setText(toQString(week_->pendingText()));
     if (frames_.find(w.phase) == frames_.end()) return;
@@ -750,9 +770,12 @@ void PortalForm::loadPanels() {
     }
     // Group 3 shows what suits the phase.
     auto& g3 = groups_[3];
+    // The Break shows last season's final ladder: the finals tree is next
+    // season's, empty until its draw.
     const int shown = state_.seasonPhase == SeasonPhase::Pre || state_.seasonPhase == SeasonPhase::Off ? 0
-                      : state_.seasonPhase == SeasonPhase::Season                                      ? 1
-                                                                                                       : 2;
+                      : state_.seasonPhase == SeasonPhase::Season || state_.seasonPhase == SeasonPhase::Break
+                          ? 1
+                          : 2;
     for (std::size_t i = 0; i < g3.size(); ++i) g3[i]->setVisible(static_cast<int>(i) == shown);
 }
 
@@ -840,7 +863,10 @@ void PortalForm::fillPanel(QTableWidget* grid, const PanelTable& table) {
     grid->setRowCount(static_cast<int>(table.rows.size()));
     for (std::size_t r = 0; r < table.rows.size(); ++r) {
         for (std::size_t c = 0; c < table.rows[r].size(); ++c) {
-            grid->setItem(static_cast<int>(r), static_cast<int>(c), new QTableWidgetItem(toQString(table.rows[r][c])));
+            auto* item = new QTableWidgetItem(toQString(table.rows[r][c]));
+            // A club's code carries its name.
+            if (table.headers[c] == "Team") item->setToolTip(toQString(convertCodeToNickname(table.rows[r][c])));
+            grid->setItem(static_cast<int>(r), static_cast<int>(c), item);
         }
     }
     grid->resizeColumnsToContents();
@@ -859,7 +885,14 @@ void PortalForm::fillTrees(PortalData& data) {
         if (club == state_.controlledTeam) it->second->setStyleSheet("color: red;");
     }
     lblpreWinner_->setText(toQString(trees.preWinner));
-    lblGrannyWinner_->setText(toQString(trees.grannyWinner));
+    // In the Break the tree above is next season's, not yet drawn.
+    if (state_.seasonPhase == SeasonPhase::Break && !trees.grannyWinner.empty()) {
+        lblGrannyWinner_->setText(QString("%1 Premiers: %2 (this season's finals are drawn in August)")
+                                      .arg(state_.seasonYear - 1)
+                                      .arg(toQString(trees.grannyWinner)));
+    } else {
+        lblGrannyWinner_->setText(toQString(trees.grannyWinner));
+    }
 }
 
 void PortalForm::cycle(int group, int by) {
@@ -941,7 +974,10 @@ void PortalForm::turnOnce() {
         inTask_ = true;
         more = week_->turn();
         inTask_ = false;
-        if (state_.weekIndex != weekBefore) loadPanels();
+        if (state_.weekIndex != weekBefore) {
+            loadPanels();
+            showHeading();
+        }
     } catch (const std::exception& e) {
         inTask_ = false;
         week_->stop();
@@ -1001,5 +1037,14 @@ void PortalForm::hideStatus() {
 }
 
 void PortalForm::message(std::string_view title, std::string_view text) { inform(q(title), q(text)); }
+
+bool PortalForm::reviewLapsingContracts(const std::vector<std::string>& lapsing) {
+    hideStatus();
+    QString text = "This is the last week to sign players coming out of contract. These players' contracts end, "
+                   "and they leave the club when the week is simulated without re-signing them:\n";
+    for (const std::string& name : lapsing) text += "\n    " + q(name);
+    text += "\n\nStop the simulation and open Player Contracts to re-sign them?";
+    return dialogs_.askYesNo(this, "Players Coming Out of Contract", text);
+}
 
 }  // namespace quendara

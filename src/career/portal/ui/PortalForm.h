@@ -55,6 +55,8 @@ public:
     CareerWeek& week() { return *week_; }
     // Draws the task panel of the week: the one task of the step enabled.
     void displayWeekInfo();
+    // The week's heading and the window title.
+    void showHeading();
     // Refreshes every information panel.
     void loadPanels();
     // The month shown in the calendar panel.
@@ -104,6 +106,7 @@ private:
     void status(std::string_view text, int percent) override;
     void hideStatus() override;
     void message(std::string_view title, std::string_view text) override;
+    bool reviewLapsingContracts(const std::vector<std::string>& lapsing) override;
 
     CareerState& state_;
     std::filesystem::path gameRoot_;

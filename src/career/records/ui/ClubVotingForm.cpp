@@ -19,6 +19,9 @@ ClubVotingForm::ClubVotingForm(std::filesystem::path rosterFolder, std::string c
     setObjectName("Form67");
     setWindowTitle("Club Best and Fairest Voting");
     sink_ = [this](const QString& title, const QString& text) { QMessageBox::warning(this, title, text); };
+    notice_ = [this](const QString& title, const QString& text) { QMessageBox::information(this, title, text); };
+    // Wide enough for its whole title.
+    setMinimumWidth(fontMetrics().horizontalAdvance(windowTitle()) + 160);
 
     auto* intro = new QLabel(
         "Nominate the players on your team you wish to receive Club Best and Fairest votes. These will be stored "
@@ -89,6 +92,9 @@ void ClubVotingForm::doneClick() {
         sink_("Club Best and Fairest Voting", toQString(e.what()));
         return;
     }
+    notice_("Club Best and Fairest Voting",
+            QString("Your votes for round %1 are stored; the club champion is announced at the end of the season.")
+                .arg(round_));
     accept();
 }
 

@@ -27,6 +27,8 @@ public:
 
     using MessageSink = std::function<void(const QString& title, const QString& text)>;
     void setMessageSink(MessageSink sink) { sink_ = std::move(sink); }
+    // What "Done" says once the votes are stored.
+    void setNoticeSink(MessageSink sink) { notice_ = std::move(sink); }
 
     ClubVotes chosen() const;
     void setChoice(int slot, const std::string& name);
@@ -38,6 +40,7 @@ private:
     int round_;
     std::array<QComboBox*, kClubVoteSlots> boxes_{};
     MessageSink sink_;
+    MessageSink notice_;
 };
 
 }  // namespace quendara

@@ -34,6 +34,7 @@
 #include "data/SettingsRecord.h"
 #include "data/TeamList.h"
 #include "data/ui/TableColumns.h"
+#include "data/ui/PageFit.h"
 #include "data/ui/TextConv.h"
 #include "match/engine/TeamLoading.h"
 #include "match/screen/ShownMatch.h"
@@ -385,6 +386,7 @@ void MatchScreenForm::buildRows() {
         w.info->setObjectName(QString("imgInfoNormal_%1").arg(row));
         w.info->setToolTip("Match preview");
         w.info->setFixedWidth(w.info->fontMetrics().horizontalAdvance("i") + 24);
+        keepRoomWhenHidden(w.info);
         connect(w.info, &QPushButton::clicked, this, [this, row] { seams_.preview(this, row); });
         rowGrid_->addWidget(w.info, line, 0, 2, 1);
         const RoundRow& r = list.rows[k];
@@ -410,6 +412,8 @@ void MatchScreenForm::buildRows() {
         w.play = new QPushButton("Play");
         w.play->setObjectName(QString("imgPlayNormal_%1").arg(row));
         w.play->hide();
+        // The column keeps its width when the last Play goes: nothing moves.
+        keepRoomWhenHidden(w.play);
         connect(w.play, &QPushButton::clicked, this, [this, row] { playRow(row); });
         rowGrid_->addWidget(w.play, line, 11, 2, 1);
         showRow(row);

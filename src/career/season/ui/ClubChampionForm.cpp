@@ -57,6 +57,9 @@ ClubChampionForm::ClubChampionForm(ClubChampionCount& count, Crown crown, QWidge
     cmdNext_ = new QPushButton("Next Game", this);
     cmdNext_->setObjectName("cmdNext");
     connect(cmdNext_, &QPushButton::clicked, this, [this] { nextGame(); });
+    cmdRunRest_ = new QPushButton("Run the Rest of the Count", this);
+    cmdRunRest_->setObjectName("cmdRunRest");
+    connect(cmdRunRest_, &QPushButton::clicked, this, [this] { runRest(); });
 
     frmClub_ = new QGroupBox("CLUB CHAMPION", this);
     frmClub_->setObjectName("frmClub");
@@ -88,7 +91,10 @@ ClubChampionForm::ClubChampionForm(ClubChampionCount& count, Crown crown, QWidge
     auto* left = new QVBoxLayout;
     left->addWidget(lblRoundNumber_);
     left->addLayout(votes);
-    left->addWidget(cmdNext_);
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(cmdNext_);
+    buttons->addWidget(cmdRunRest_);
+    left->addLayout(buttons);
     left->addWidget(frmClub_);
     left->addStretch();
     auto* layout = new QHBoxLayout(this);
@@ -144,12 +150,23 @@ void ClubChampionForm::nextGame() {
     ++countRound_;
     cmdNext_->setEnabled(false);
     if (countRound_ > count_.seasonLength()) {
+        cmdRunRest_->setEnabled(false);
         sink_(kTitle, "That was the last round");
         getWinner();
         return;
     }
     getRound(countRound_);
     cmdNext_->setEnabled(true);
+}
+
+void ClubChampionForm::runRest() {
+    if (!cmdNext_->isEnabled()) return;
+    cmdNext_->setEnabled(false);
+    cmdRunRest_->setEnabled(false);
+    while (countRound_ < count_.seasonLength()) getRound(++countRound_);
+    ++countRound_;
+    // The champion box says the count is over; no box to click first.
+    getWinner();
 }
 
 void ClubChampionForm::getWinner() {

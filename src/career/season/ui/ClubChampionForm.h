@@ -27,6 +27,8 @@ public:
     void setMessageSink(MessageSink sink) { sink_ = std::move(sink); }
 
     void nextGame();
+    // Counts every round left and names the champion.
+    void runRest();
     void getRound(int round);
     bool championNamed() const { return named_; }
     QTableWidget* table() const { return flexMyData_; }
@@ -53,6 +55,7 @@ private:
     std::array<QLabel*, kNominationSlots> lblbf_{};
     std::array<QLabel*, kNominationSlots> lblscore_{};
     QPushButton* cmdNext_ = nullptr;
+    QPushButton* cmdRunRest_ = nullptr;
     QTableWidget* flexMyData_ = nullptr;
     QGroupBox* frmClub_ = nullptr;
     QLabel* lblChamp_ = nullptr;

@@ -82,7 +82,7 @@ MedalCountForm::MedalCountForm(MedalCount& count, std::vector<std::string> clubs
             notice_(kTitle, "No player was eligible for the Vorlane Medal.");
             return;
         }
-        MedalWinnerForm(w.shown, this).exec();
+        MedalWinnerForm(w.shown, this, w.passedOver).exec();
     };
 
     auto* heading = new QLabel(kTitle, this);
@@ -119,6 +119,8 @@ MedalCountForm::MedalCountForm(MedalCount& count, std::vector<std::string> clubs
     cmdNext_->setObjectName("cmdNext");
     cmdNextRnd_ = new QPushButton("Sim Round", frame1);
     cmdNextRnd_->setObjectName("cmdNextRnd");
+    cmdRunRest_ = new QPushButton("Run the Rest of the Count", frame1);
+    cmdRunRest_->setObjectName("cmdRunRest");
     auto* speed = new QGroupBox("Sim Speed", frame1);
     speed->setObjectName("framSimSpeed");
     optFast_ = new QRadioButton("Fast", speed);
@@ -137,6 +139,7 @@ MedalCountForm::MedalCountForm(MedalCount& count, std::vector<std::string> clubs
     f1->addWidget(lblMatch_);
     f1->addLayout(votes);
     f1->addLayout(buttons);
+    f1->addWidget(cmdRunRest_);
     f1->addWidget(speed);
     f1->addStretch();
 
@@ -198,6 +201,7 @@ MedalCountForm::MedalCountForm(MedalCount& count, std::vector<std::string> clubs
 
     connect(cmdNext_, &QPushButton::clicked, this, [this] { guarded([this] { nextGame(); }); });
     connect(cmdNextRnd_, &QPushButton::clicked, this, [this] { guarded([this] { simRound(); }); });
+    connect(cmdRunRest_, &QPushButton::clicked, this, [this] { guarded([this] { runRest(); }); });
     connect(cmbTeam_, &QComboBox::textActivated, this,
             [this](const QString& club) { guarded([this, club] { chooseClub(club); }); });
     connect(back_, &QPushButton::clicked, this, [this] {
@@ -220,12 +224,9 @@ void MedalCountForm::showMatch(const MedalMatch& m) {
 }
 
 void MedalCountForm::afterMatch() {
-    if (optSlow_->isChecked()) {
-        wait_.waitSeconds(0.5);
-        updateLeaders();
-    } else {
-        wait_.waitSeconds(0.01);
-    }
+    // The leaders follow every match shown, at either speed.
+    updateLeaders();
+    wait_.waitSeconds(optSlow_->isChecked() ? 0.5 : 0.01);
 }
 
 void MedalCountForm::updateLeaders() { fill(flexLeaders_, count_.leaders()); }
@@ -238,6 +239,7 @@ void MedalCountForm::chooseClub(const QString& club) {
 void MedalCountForm::setCounting(bool on) {
     cmdNext_->setEnabled(on);
     cmdNextRnd_->setEnabled(on);
+    cmdRunRest_->setEnabled(on);
 }
 
 void MedalCountForm::nextGame() {
@@ -272,12 +274,22 @@ void MedalCountForm::simRound() {
     chooseClub(cmbTeam_->currentText());
 }
 
+void MedalCountForm::runRest() {
+    if (named_ || count_.complete()) return;
+    setCounting(false);
+    // Shown as it goes, without the waits between matches.
+    while (count_.simRound([this](const MedalMatch& m) { showMatch(m); })) {
+    }
+    getWinner();
+}
+
 void MedalCountForm::getWinner() {
     setCounting(false);
-    notice_(kTitle, "All Games Completed");
-    const MedalWinners w = count_.getWinner();
+    // Every table holds the last round before the count is said to be over.
     updateLeaders();
     chooseClub(cmbTeam_->currentText());
+    notice_(kTitle, "All Games Completed");
+    const MedalWinners w = count_.getWinner();
     named_ = true;
     winnerScreen_(w);
     back_->setEnabled(true);
@@ -308,7 +320,9 @@ void MedalCountForm::closeEvent(QCloseEvent* event) {
     }
 }
 
-MedalWinnerForm::MedalWinnerForm(const std::vector<std::string>& winners, QWidget* parent) : QDialog(parent) {
+MedalWinnerForm::MedalWinnerForm(const std::vector<std::string>& winners, QWidget* parent,
+                                 const std::vector<std::string>& passedOver)
+    : QDialog(parent) {
     setObjectName("Form41");
     setWindowTitle("Vorlane Winner");
     setMinimumWidth(360);
@@ -344,6 +358,17 @@ MedalWinnerForm::MedalWinnerForm(const std::vector<std::string>& winners, QWidge
     mid.setPointSizeF(mid.pointSizeF() * 1.3);
     heading->setFont(mid);
     layout->addWidget(heading, 0, Qt::AlignHCenter);
+    if (!passedOver.empty()) {
+        QStringList names;
+        for (const std::string& n : passedOver) names << toQString(n);
+        auto* note = new QLabel(names.join(", ") + " polled" +
+                                    " more votes but " + (passedOver.size() == 1 ? "was" : "were") +
+                                    " ineligible: suspended by the tribunal this season.",
+                                this);
+        note->setObjectName("lblPassedOver");
+        note->setWordWrap(true);
+        layout->addWidget(note);
+    }
     auto* back = new QPushButton("Back", this);
     back->setObjectName("Command1");
     connect(back, &QPushButton::clicked, this, &QDialog::accept);

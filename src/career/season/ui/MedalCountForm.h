@@ -35,6 +35,8 @@ public:
 
     void nextGame();
     void simRound();
+    // Counts every match left, then names the winner.
+    void runRest();
     void chooseClub(const QString& club);
     bool winnerNamed() const { return named_; }
     // Named, or stopped by an error (the count is then finished without it).
@@ -66,6 +68,7 @@ private:
     std::array<QLabel*, 3> voteTotals_{};
     QPushButton* cmdNext_ = nullptr;
     QPushButton* cmdNextRnd_ = nullptr;
+    QPushButton* cmdRunRest_ = nullptr;
     QRadioButton* optFast_ = nullptr;
     QRadioButton* optSlow_ = nullptr;
     QTableWidget* flexLeaders_ = nullptr;
@@ -79,7 +82,9 @@ private:
 class MedalWinnerForm : public QDialog {
     Q_OBJECT
 public:
-    explicit MedalWinnerForm(const std::vector<std::string>& winners, QWidget* parent = nullptr);
+    // `passedOver`: ineligible players who polled more, said under the winners.
+    explicit MedalWinnerForm(const std::vector<std::string>& winners, QWidget* parent = nullptr,
+                             const std::vector<std::string>& passedOver = {});
 };
 
 }  // namespace quendara

@@ -1,6 +1,7 @@
 #include "career/tasks/ui/ContractTaskForms.h"
 
 #include <QApplication>
+#include <QWidget>
 
 #include "career/tasks/ContractTasks.h"
 #include "career/records/CareerClubRecords.h"
@@ -35,6 +36,16 @@ ContractGroupStore clubGroups(const fs::path& lists, const std::string& club) {
     return store;
 }
 
+// The window the form opens over: the active one, else the portal, so that
+// it never opens in a corner of the screen with nothing under it.
+QWidget* ownerWindow() {
+    if (QWidget* w = QApplication::activeWindow()) return w;
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        if (w->isVisible() && w->objectName() == "frmPreparation") return w;
+    }
+    return nullptr;
+}
+
 }  // namespace
 
 WeekTaskTable withContractsForm(WeekTaskTable plugins, PlayerScreen playerScreen) {
@@ -44,7 +55,7 @@ WeekTaskTable withContractsForm(WeekTaskTable plugins, PlayerScreen playerScreen
         static QtTradeDialogs dialogs;
         context.observer.hideStatus();
         ContractsForm form(contractWeek(context), s.weekDate, s.weekEvent == kLastSigningWeek && !s.crazySim,
-                           clubGroups(s.rosterPath, s.controlledTeam), dialogs, QApplication::activeWindow());
+                           clubGroups(s.rosterPath, s.controlledTeam), dialogs, ownerWindow());
         form.setPlayerScreen(playerScreen);
         form.exec();
         return true;

@@ -1,5 +1,6 @@
 #include "match/screen/ui/FieldWidget.h"
 
+#include <QFontMetricsF>
 #include <QHelpEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -208,8 +209,16 @@ void FieldWidget::paintEvent(QPaintEvent*) {
             p.setBrush(picked ? QColor(Qt::white) : kSideColour[si]);
             p.drawRoundedRect(box, 2, 2);
             p.setPen(picked ? QColor(255, 0, 0) : QColor(Qt::white));
-            p.drawText(box.adjusted(2, 0, -1, 0), Qt::AlignVCenter | (names_ ? Qt::AlignLeft : Qt::AlignHCenter),
-                       text);
+            // A long name is drawn smaller rather than cut.
+            const QRectF textBox = box.adjusted(2, 0, -1, 0);
+            const double wide = QFontMetricsF(font).horizontalAdvance(text);
+            if (wide > textBox.width()) {
+                QFont small = font;
+                small.setPixelSize(std::max(6, static_cast<int>(9 * textBox.width() / wide)));
+                p.setFont(small);
+            }
+            p.drawText(textBox, Qt::AlignVCenter | (names_ ? Qt::AlignLeft : Qt::AlignHCenter), text);
+            p.setFont(font);
             const SlotMarks marks = slotMarks(side, slot);
             if (pl.matchKeyPos && marks.icon) {
                 const double x = *marks.icon == LabelEdge::Left ? box.left() - 5 : box.right() + 5;
@@ -236,7 +245,9 @@ void FieldWidget::paintEvent(QPaintEvent*) {
             }
         }
     }
-    // The ball at the marker's centre.
+    // The ball at the marker's centre, see-through so that a label under it
+    // stays readable.
+    p.setOpacity(0.6);
     const double cx = state_->markerLeft + kMarkerWidth / 2;
     const double cy = state_->markerTop + kMarkerHeight / 2;
     p.setPen(QPen(QColor(60, 20, 10), 0.8));

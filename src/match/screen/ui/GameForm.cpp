@@ -138,7 +138,10 @@ GameForm::GameForm(QWidget* parent) : QWidget(parent) {
     connect(switch_, &QPushButton::clicked, this, [this] { switchMode(!field_->nameView()); });
     alert_ = label(this, "lblAlert", "Number view: switch to names to coach");
     alert_->hide();
-    help_ = label(this, "lblhelp", "Left-click to swap players. Right-click to change settings.");
+    // Nobody rotates the user's bench but him: the second line says how.
+    help_ = label(this, "lblhelp",
+                  "Left-click to swap players. Right-click to change settings.\n"
+                  "To rest a player, click a bench player, then him; Strategy > Auto Coach rotates for you.");
     help_->hide();
 
     auto* top = new QHBoxLayout;
@@ -703,8 +706,16 @@ void GameForm::fullTime() {
 void GameForm::showAdvancedScoreboard() {
     if (state_ == nullptr) return;
     flushDisplay();
-    if (scoreboard_ == nullptr) scoreboard_ = new AdvancedScoreboardForm(*state_, this);
+    const bool first = scoreboard_ == nullptr;
+    if (first) scoreboard_ = new AdvancedScoreboardForm(*state_, this);
     scoreboard_->refresh();
+    if (first) {
+        // At the top right of the ground, clear of the benches and the
+        // commentary; moved by the player, it stays where he put it.
+        const QPoint corner = field_->mapToGlobal(QPoint(field_->width(), 0));
+        scoreboard_->adjustSize();
+        scoreboard_->move(corner.x() - scoreboard_->width(), corner.y());
+    }
     scoreboard_->show();
 }
 

@@ -42,25 +42,29 @@ AdvancedScoreboardForm::AdvancedScoreboardForm(const MatchState& state, QWidget*
     setWindowTitle("Advanced Scoreboard");
     auto* outer = new QVBoxLayout(this);
     const char* headings[4] = {"1st", "2nd", "3rd", "4th"};
-    // "OVERALL" then "By Quarter".
+    // "OVERALL" then "By Quarter", in one grid so that both blocks' values
+    // sit under the same headings.
+    auto* grid = new QGridLayout;
+    outer->addLayout(grid);
     for (int block = 0; block < 2; ++block) {
-        auto* grid = new QGridLayout;
-        grid->addWidget(new QLabel(block == 0 ? "OVERALL" : "By Quarter", this), 0, 0);
-        for (int c = 0; c < 4; ++c) grid->addWidget(new QLabel(headings[c], this), 0, c + 1, Qt::AlignCenter);
-        if (block == 0) grid->addWidget(new QLabel("Total", this), 0, 5);
+        const int top = block * 3;
+        grid->addWidget(new QLabel(block == 0 ? "OVERALL" : "By Quarter", this), top, 0);
+        for (int c = 0; c < 4; ++c) grid->addWidget(new QLabel(headings[c], this), top, c + 1, Qt::AlignCenter);
+        if (block == 0) grid->addWidget(new QLabel("Total", this), top, 5, Qt::AlignCenter);
         for (int t = 1; t <= 2; ++t) {
-            grid->addWidget(named(this, block == 0 ? QString("lblt%1Name").arg(t) : QString("lblt%1name2").arg(t)), t,
-                            0);
+            grid->addWidget(named(this, block == 0 ? QString("lblt%1Name").arg(t) : QString("lblt%1name2").arg(t)),
+                            top + t, 0);
             // One cell per quarter, "G.B (P)".
             for (int c = 1; c <= 4; ++c) {
                 grid->addWidget(named(this, block == 0 ? QString("lblT%1Score%2").arg(t).arg(c)
                                                        : QString("lblt%1score%2q").arg(t).arg(c)),
-                                t, c, Qt::AlignCenter);
+                                top + t, c, Qt::AlignCenter);
             }
-            if (block == 0) grid->addWidget(named(this, QString("lblT%1Total").arg(t)), t, 5);
+            if (block == 0) grid->addWidget(named(this, QString("lblT%1Total").arg(t)), top + t, 5, Qt::AlignCenter);
         }
-        outer->addLayout(grid);
     }
+    for (int c = 1; c <= 5; ++c) grid->setColumnMinimumWidth(c, fontMetrics().horizontalAdvance("00.00 (000)") + 8);
+    grid->setRowMinimumHeight(3, fontMetrics().lineSpacing() / 2);
     auto* texts = new QGridLayout;
     for (int t = 1; t <= 2; ++t) {
         texts->addWidget(named(this, QString("lblt%1bestN").arg(t)), (t - 1) * 2, 0);

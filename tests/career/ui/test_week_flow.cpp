@@ -1,0 +1,210 @@
+// A week as the player meets it on the portal: what stops a simulation and
+// what goes by without a click.
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPushButton>
+#include <filesystem>
+#include <memory>
+
+#include "../PortalFixtures.h"
+#include "career/portal/ui/PortalForm.h"
+#include "career/tasks/HonourTasks.h"
+#include "data/Database.h"
+#include "data/FileNames.h"
+#include "data/TeamList.h"
+#include "market/ContractRollOver.h"
+#include "tables/ReportTable.h"
+#include "support/TempDir.h"
+
+using namespace quendara;
+namespace fs = std::filesystem;
+
+namespace {
+
+int weekOf(const SeasonCalendar& calendar, SeasonPhase phase, int round) {
+    for (int w = 1; w <= kCalendarWeeks; ++w) {
+        const auto i = static_cast<std::size_t>(w);
+        if (calendar.weekPhases[i] == phase && calendar.weekRounds[i] == round) return w;
+    }
+    return 0;
+}
+
+class WeekFlow : public ::testing::Test {
+protected:
+    WeekFlow() {
+        built = test::copyPortalCareer(tmp.path());
+        fs::create_directories(tmp.path() / "data");
+        installFactorySettings(tmp.path());
+        ReportTable table;
+        table.kinds = {{5, "striking", 2.5f, 1}};
+        writeReportFile(tmp.path() / "data" / "reports.dat", table);
+        state.careerName = built.careerName;
+    }
+    // The core week with the user's tasks and the round's matches as
+    // no-ops, and the tribunal screen counted.
+    WeekTaskTable plugins() {
+        WeekTaskTable p = coreTasks();
+        for (Task t : {Task::Training, Task::SelectLineup, Task::PlayWeeksGames, Task::Reserves,
+                       Task::PlayerContracts, Task::ScoutPlayers}) {
+            p.tasks[t].computer = [](WeekContext&) {};
+            p.tasks[t].user = [](WeekContext&) { return true; };
+        }
+        HonourScreens screens;
+        screens.tribunal = [this](WeekContext&, TribunalHearing& hearing) {
+            ++tribunalShown;
+            hearing.hear();
+        };
+        addHonourTasks(p, screens);
+        return p;
+    }
+    PortalForm* open(WeekTaskTable p) {
+        PortalDialogs dialogs;
+        dialogs.message = [this](QWidget*, const QString& title, const QString& text) {
+            messages.push_back(title.toStdString() + ": " + text.toStdString());
+        };
+        dialogs.askYesNo = [this](QWidget*, const QString& title, const QString& text) {
+            asked.push_back(title.toStdString() + ": " + text.toStdString());
+            return title != "Players Coming Out of Contract" || reviewContracts;
+        };
+        form.reset(PortalForm::open(state, tmp.path(), settings, random, std::move(p), {}, dialogs));
+        return form.get();
+    }
+    void charge(int round) {
+        const std::string cat = readTeamList(built.rosterPath, "Cats").players[1].name;
+        Database data(pathNoCase(built.careerFolder / kDataFolder, kSeasonDataDb));
+        data.exec("INSERT INTO Report (Type, Rnd, PlayerName, TeamName, ReportType, reportIndex, ReportResult) "
+                  "VALUES ('Season', ?, ?, 'Cats', 'striking', 1, 'NA')",
+                  {round, cat});
+    }
+    static bool waitFor(const std::function<bool()>& done) {
+        QElapsedTimer t;
+        t.start();
+        while (!done() && t.elapsed() < 30000) QApplication::processEvents(QEventLoop::AllEvents, 20);
+        return done();
+    }
+    SeasonRecord record() const { return readSeasonRecord(seasonRecordPath(built.careerRoot)); }
+
+    test::TempDir tmp;
+    Random random{5};
+    Settings settings;
+    CareerState state;
+    BuiltCareer built;
+    std::vector<std::string> messages;
+    std::vector<std::string> asked;
+    bool reviewContracts = true;
+    int tribunalShown = 0;
+    std::unique_ptr<PortalForm> form;
+};
+
+TEST_F(WeekFlow, ATribunalWithNothingToHearDoesNotStopASimulatedWeek) {
+    struct Case {
+        const char* name;
+        bool simulated;
+        bool charged;
+        int shown;
+    };
+    const Case cases[] = {
+        {"simulated, no charges", true, false, 0},
+        {"simulated, a charge", true, true, 1},
+        {"by hand, no charges", false, false, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        tribunalShown = 0;
+        messages.clear();
+        const int first = weekOf(record().calendar, SeasonPhase::Season, 1);
+        test::setStoredWeek(built.careerRoot, first, 6);
+        if (c.charged) charge(1);
+        ASSERT_NE(open(plugins()), nullptr);
+        form->show();
+        if (c.simulated) {
+            form->findChild<QPushButton*>("cmdSeason_Sim")->click();
+            ASSERT_TRUE(waitFor([&] { return !form->week().running(); }));
+        } else {
+            form->findChild<QPushButton*>("cmdSeason_advance")->click();
+        }
+        EXPECT_EQ(state.currentRound, 2);
+        EXPECT_EQ(record().reservedInteger, 0) << "the new week's jobs all ran";
+        EXPECT_EQ(tribunalShown, c.shown);
+        EXPECT_TRUE(messages.empty()) << messages.front();
+        EXPECT_FALSE(state.simAdvanced);
+        form.reset();
+    }
+}
+
+TEST_F(WeekFlow, TheHeadingFollowsTheWeeksOfASimulation) {
+    const int first = weekOf(record().calendar, SeasonPhase::Season, 1);
+    test::setStoredWeek(built.careerRoot, first, 0);
+    WeekTaskTable p = plugins();
+    // What the heading says when each week's first task runs.
+    std::vector<std::pair<int, std::string>> headings;
+    p.tasks[Task::Training].computer = [&](WeekContext& ctx) {
+        headings.emplace_back(ctx.state.weekIndex, form->findChild<QLabel*>("lblWeek")->text().toStdString());
+        if (ctx.state.currentRound == 4) form->week().stop();
+    };
+    ASSERT_NE(open(std::move(p)), nullptr);
+    form->show();
+    form->findChild<QPushButton*>("cmdSeason_SimEntire")->click();
+    ASSERT_TRUE(waitFor([&] { return !form->week().running(); }));
+    ASSERT_GE(headings.size(), 4u);
+    for (const auto& [week, heading] : headings) {
+        EXPECT_EQ(heading.rfind("Week " + std::to_string(week) + " of", 0), 0u) << heading;
+    }
+    EXPECT_EQ(tribunalShown, 0) << "no charges, and a whole phase simulated";
+}
+
+TEST_F(WeekFlow, BeforeTheLastSigningWeekIsSimulatedThePlayerSeesWhoLeaves) {
+    const std::string leaving = readTeamList(built.rosterPath, "Cats").players[2].name;
+    {
+        Database stats(pathNoCase(built.careerFolder / kDataFolder, kSeasonStatsDb));
+        stats.exec("UPDATE Ratings SET Contract = 3, PendingContract = 0 WHERE Team = 'Cats'");
+        stats.exec("UPDATE Ratings SET Contract = 1 WHERE Name = ?", {leaving});
+    }
+    for (const bool review : {true, false}) {
+        SCOPED_TRACE(review ? "reviewed" : "simulated on");
+        asked.clear();
+        reviewContracts = review;
+        const int week = findEventWeek(record().calendar, kLastSigningWeek);
+        test::setStoredWeek(built.careerRoot, week, 0);
+        WeekTaskTable p = plugins();
+        int formShown = 0;
+        p.tasks[Task::PlayerContracts].user = [&](WeekContext&) {
+            ++formShown;
+            return true;
+        };
+        p.contractRollOver = [](WeekContext& ctx) {
+            advanceContracts(ctx.state.careerFolder, ctx.state.rosterPath, ctx.state.seasonYear);
+        };
+        ASSERT_NE(open(std::move(p)), nullptr);
+        form->show();
+        EXPECT_EQ(lapsingContracts(state.careerFolder, "Cats", state.seasonYear), std::vector<std::string>{leaving});
+        form->findChild<QPushButton*>("cmdOff_Sim")->click();
+        ASSERT_TRUE(waitFor([&] { return !form->week().running(); }));
+        ASSERT_EQ(asked.size(), 2u);
+        EXPECT_EQ(asked[1].rfind("Players Coming Out of Contract: ", 0), 0u);
+        EXPECT_NE(asked[1].find(leaving), std::string::npos) << asked[1];
+        if (review) {
+            // The form is the week's own task: counted, the roll-over after it.
+            EXPECT_EQ(formShown, 1);
+            EXPECT_EQ(state.weekIndex, week);
+            EXPECT_EQ(record().taskStep, 2);
+            EXPECT_TRUE(form->findChild<QPushButton*>("cmdOff_advance")->isEnabled());
+        } else {
+            EXPECT_EQ(formShown, 0);
+            EXPECT_EQ(state.weekIndex, week + 1);
+        }
+        EXPECT_TRUE(lapsingContracts(state.careerFolder, "Cats", state.seasonYear).empty()) << "rolled over";
+        form.reset();
+        // The next pass starts before the roll-over again.
+        Database stats(pathNoCase(built.careerFolder / kDataFolder, kSeasonStatsDb));
+        stats.exec("DELETE FROM ContractRollOver");
+        stats.exec("UPDATE Ratings SET Contract = 1, Team = 'Cats', LineupType = 'n' WHERE Name = ?", {leaving});
+    }
+}
+
+}  // namespace
