@@ -141,14 +141,14 @@ TEST(CareerDamage, EachDamagedFileIsNamedAtLoadAndLeftAsItWas) {
     field("a season week's round 99", [&](SeasonRecord& r) { r.calendar.weekRounds[at(round5)] = 99; });
     field("a season week's round 0", [&](SeasonRecord& r) { r.calendar.weekRounds[at(round5)] = 0; });
     field("a season round twice", [&](SeasonRecord& r) { r.calendar.weekRounds[at(round5)] = 4; });
-    field("finals round 6", [](SeasonRecord& r) { r.calendar.weekRounds[at(kCalendarWeeks)] = 6; });
+    field("finals round 6", [&](SeasonRecord& r) { r.calendar.weekRounds[at(kCalendarWeeks)] = 6; });
     field("a pre-season week amid the season",
           [&](SeasonRecord& r) { r.calendar.weekPhases[at(round5)] = SeasonPhase::Pre; });
     field("a week of no phase", [&](SeasonRecord& r) { r.calendar.weekPhases[at(christmas)] = SeasonPhase::None; });
-    field("no finals", [](SeasonRecord& r) { r.calendar.weekPhases[at(kCalendarWeeks)] = SeasonPhase::Season; });
+    field("no finals", [&](SeasonRecord& r) { r.calendar.weekPhases[at(kCalendarWeeks)] = SeasonPhase::Season; });
     field("the new lists' week without its event",
           [&](SeasonRecord& r) { r.calendar.weekEvents[at(christmas)].clear(); });
-    field("the draft in the break", [](SeasonRecord& r) { r.calendar.weekEvents[at(2)] = "National Draft"; });
+    field("the draft in the break", [&](SeasonRecord& r) { r.calendar.weekEvents[at(2)] = "National Draft"; });
     field("an unknown event", [&](SeasonRecord& r) { r.calendar.weekEvents[at(round5)] = "Grand Final Replay"; });
     field("a week a day late", [&](SeasonRecord& r) { r.calendar.weekDates[at(round5)] += 1; });
     field("a calendar of another year", [](SeasonRecord& r) { r.year = static_cast<std::int16_t>(r.year + 1); });

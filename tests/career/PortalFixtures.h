@@ -22,6 +22,7 @@ inline BuiltCareer buildPortalCareer(const std::filesystem::path& root, Random& 
                                      const std::string& club = "Cats") {
     writeFixtureList(root, "league");
     // A game folder holds its settings file, as start-up installs it.
+    std::filesystem::create_directories(root / kDataFolder);
     installFactorySettings(root);
     Settings settings;
     settings.startYear = 2020;
