@@ -111,10 +111,10 @@ void checkPayroll(Database& stats, const std::string& club, const DraftContracts
     }
     for (const auto& [seasons, e] : bySeason)
         if (e.chosen >= cap + kResignCapMargin + e.highest)
-            faults.push_back(club + ": payroll " + std::to_string(static_cast<long long>(total)) + ", " +
-                             std::to_string(static_cast<long long>(e.chosen)) + " of it in contracts not from the "
-                             "drafts with " + std::to_string(seasons) +
-                             " seasons left, over the cap by more than the margin and one salary");
+            faults.push_back(club + ": payroll " + std::to_string(static_cast<long long>(total)) +
+                             "; its contracts not from the drafts that end with " + std::to_string(seasons) +
+                             " seasons left pay " + std::to_string(static_cast<long long>(e.chosen)) +
+                             ", over the cap by more than the margin and one salary");
 }
 
 // The list rules of the week the career stands in.
