@@ -85,8 +85,9 @@ TEST(CareerInvariants, FindsEachFaultInACareer) {
     }
 }
 
-// A club's payroll may pass the cap by the re-signing margin and one more
-// salary, and by the drafts' fixed salaries on top, but no further.
+// The contracts a club chose that end with this season may pass the cap by
+// the re-signing margin and one more salary, and by the drafts' fixed
+// salaries on top, but no further.
 TEST(CareerInvariants, APayrollPassesTheCapOnlyAsFarAsTheRulesLet) {
     CycleCareer c(true);
     const int year = readSeasonRecord(seasonRecordPath(c.root)).year;
@@ -137,6 +138,73 @@ TEST(CareerInvariants, APayrollPassesTheCapOnlyAsFarAsTheRulesLet) {
         const std::vector<std::string> faults = checkCareerInvariants(copy);
         EXPECT_EQ(mentions(faults, "Cats: payroll"), k.over) << k.what;
         EXPECT_FALSE(mentions(faults, "Swans: payroll")) << k.what;
+    }
+}
+
+// A re-signing is tested against the last season of its contract only, so
+// contracts that end in different seasons may together take a payroll well
+// past the cap (a club of a ten-season run stood at 7,260,000 so, each
+// season's contracts within the rule); those that end in one season,
+// running or still pending, may not.
+TEST(CareerInvariants, APayrollIsHeldSeasonBySeasonWhereItsContractsEnd) {
+    CycleCareer c(true);
+    std::vector<std::string> cats;
+    {
+        Database stats(c.root / kCurrentFolder / kDataFolder / kSeasonStatsDb, OpenMode::ReadOnly);
+        for (RecordSet rs = stats.query("SELECT Name FROM Ratings WHERE Team = 'Cats' ORDER BY Name"); !rs.eof();
+             rs.moveNext())
+            cats.push_back(rs.getText("Name"));
+    }
+    ASSERT_GE(cats.size(), 20u);
+
+    struct Contract {
+        int players;
+        int seasons;  // left, this one counted
+        double salary;
+        int pending = 0;  // seasons signed on after it
+        double pendingSalary = 0;
+    };
+    struct Case {
+        const char* what;
+        std::vector<Contract> contracts;
+        bool over;
+    };
+    const Case cases[] = {
+        // 3,510,000 ends with this season, 2,310,000 with the next, and so
+        // on: 7,200,000 in all.
+        {"spread over five seasons",
+         {{9, 1, 390000}, {6, 2, 385000}, {2, 3, 375000}, {1, 4, 360000}, {1, 5, 260000}},
+         false},
+        {"just inside what re-signing allows next season", {{17, 2, 400000}, {1, 2, 99999}}, false},
+        {"at what re-signing allows next season", {{17, 2, 400000}, {1, 2, 100000}}, true},
+        // This season's payroll is 4,400,000; next season's 6,900,000 all
+        // ends with it.
+        {"pending contracts ending with running ones",
+         {{9, 2, 400000}, {8, 1, 100000, 1, 400000}, {1, 1, 0, 1, 100000}},
+         true},
+        {"pending contracts ending later than running ones",
+         {{9, 2, 400000}, {8, 1, 100000, 2, 400000}, {1, 1, 0, 2, 100000}},
+         false},
+    };
+    for (const Case& k : cases) {
+        const fs::path copy = c.tmp.path() / "payroll";
+        fs::remove_all(copy);
+        fs::copy(c.root, copy, fs::copy_options::recursive);
+        {
+            Database stats(copy / kCurrentFolder / kDataFolder / kSeasonStatsDb);
+            stats.exec("UPDATE Ratings SET Salary = 0, PendingContract = 0, PendingSalary = 0 WHERE Team = 'Cats'");
+            std::size_t i = 0;
+            for (const Contract& con : k.contracts) {
+                for (int n = 0; n < con.players; ++n, ++i) {
+                    ASSERT_LT(i, cats.size());
+                    stats.exec("UPDATE Ratings SET Contract = ?, Salary = ?, PendingContract = ?, PendingSalary = ?, "
+                               "LineupType = 'n' WHERE Name = ?",
+                               {con.seasons, con.salary, con.pending, con.pendingSalary, cats[i]});
+                }
+            }
+        }
+        const std::vector<std::string> faults = checkCareerInvariants(copy);
+        EXPECT_EQ(mentions(faults, "Cats: payroll"), k.over) << k.what;
     }
 }
 

@@ -77,27 +77,44 @@ std::set<std::string> draftedThisYear(const fs::path& careerRoot, int year) {
 // The cap binds only where a club chooses salary: a trade may not take it
 // below its cap room, and a re-signing is refused once the last season of
 // its contract has the margin committed over the cap, tested before its own
-// salary. The drafts' salaries come whatever the payroll, and the roll-over
-// takes signed contracts as they are. So a club's own choices may pass the
-// cap by the margin and one more salary.
+// salary. A contract running past a season was tested against a later one,
+// so several of them may take a season well over; but the contracts a club
+// chose that end in one season pass the cap by the margin and one more
+// salary at most, whether still pending or already running. The drafts'
+// salaries come whatever the payroll, and the roll-over takes signed
+// contracts as they are.
 void checkPayroll(Database& stats, const std::string& club, const DraftContracts& drafted,
                   std::vector<std::string>& faults) {
     const double cap = Settings{}.salaryCap;
-    double chosen = 0, highest = 0, total = 0;
-    for (RecordSet rs = stats.query("SELECT Name, Salary FROM Ratings WHERE Team = ? AND Contract > 0 AND "
-                                    "LineupType <> 'ret' AND LineupType <> 'cr'",
+    struct Ending {
+        double chosen = 0, highest = 0;
+    };
+    std::map<int, Ending> bySeason;  // seasons left to the contracts' end -> their salaries
+    double total = 0;
+    const auto add = [&](int seasons, double salary) {
+        Ending& e = bySeason[seasons];
+        e.chosen += salary;
+        e.highest = std::max(e.highest, salary);
+    };
+    for (RecordSet rs = stats.query("SELECT Name, Contract, Salary, PendingContract, PendingSalary FROM Ratings "
+                                    "WHERE Team = ? AND Contract > 0 AND LineupType <> 'ret' AND LineupType <> 'cr'",
                                     {club});
          !rs.eof(); rs.moveNext()) {
+        const int contract = rs.getInt("Contract");
         const double salary = rs.isNull("Salary") ? 0 : rs.getDouble("Salary");
+        const int pending = rs.isNull("PendingContract") ? 0 : rs.getInt("PendingContract");
         total += salary;
+        if (pending > 0) add(contract + pending, rs.isNull("PendingSalary") ? 0 : rs.getDouble("PendingSalary"));
         const auto d = drafted.find(lower(rs.getText("Name")));
         if (d != drafted.end() && lower(d->second.first) == lower(club) && d->second.second == salary) continue;
-        chosen += salary;
-        highest = std::max(highest, salary);
+        add(contract, salary);
     }
-    if (chosen >= cap + kResignCapMargin + highest)
-        faults.push_back(club + ": payroll " + std::to_string(static_cast<long long>(total)) + " over the cap, " +
-                         std::to_string(static_cast<long long>(chosen)) + " of it not from the drafts");
+    for (const auto& [seasons, e] : bySeason)
+        if (e.chosen >= cap + kResignCapMargin + e.highest)
+            faults.push_back(club + ": payroll " + std::to_string(static_cast<long long>(total)) +
+                             "; its contracts not from the drafts that end with " + std::to_string(seasons) +
+                             " seasons left pay " + std::to_string(static_cast<long long>(e.chosen)) +
+                             ", over the cap by more than the margin and one salary");
 }
 
 // The list rules of the week the career stands in.

@@ -106,9 +106,10 @@ TEST(Mark, InterceptsAndTheKickersClanger) {
     EXPECT_EQ(f.log.count(AnalysisEvent::T2UcMark), 1);
 }
 
-// A mark is contested when the other side's best under the ball came within
-// a sixth of the marker's value, after a short kick as after a long one.
-TEST(Mark, ContestedWhenAnOpponentCameWithinASixth) {
+// A long kick's mark is contested when the other side's best under the
+// ball came within a sixth of the marker's value. A short kick's mark never
+// is, however close the other side came.
+TEST(Mark, ContestedOnlyAfterALongKickWithAnOpponentWithinASixth) {
     struct Case {
         bool isLong;
         int lead;      // the kicking side's lead: 3.5 x this
@@ -116,8 +117,9 @@ TEST(Mark, ContestedWhenAnOpponentCameWithinASixth) {
         AnalysisEvent marked;
     };
     const Case cases[] = {
-        {false, 10, 9, AnalysisEvent::T1CMark},   // 31.5 of 35
+        {false, 10, 9, AnalysisEvent::T1UcMark},  // 31.5 of 35
         {false, 10, 8, AnalysisEvent::T1UcMark},  // 28 of 35
+        {false, 9, 10, AnalysisEvent::T2UcMark},  // an intercept: 31.5 of 35
         {true, 14, 12, AnalysisEvent::T1CMark},   // 42 of 49
         {true, 14, 11, AnalysisEvent::T1UcMark},  // 38.5 of 49
         {true, 13, 15, AnalysisEvent::T2CMark},   // an intercept: 45.5 of 52.5
@@ -126,8 +128,11 @@ TEST(Mark, ContestedWhenAnOpponentCameWithinASixth) {
         MarkFixture f(c.isLong, 100, 50);
         const double lead = c.isLong ? drawFor(c.lead, 15, 4) : drawFor(c.lead, 15, 5);
         const double opponent = c.isLong ? drawFor(c.opponent, 15, 3) : drawFor(c.opponent, 12, 4);
-        if (c.isLong && c.marked != AnalysisEvent::T2CMark) {  // then the assist's draw
+        const bool intercept = c.marked == AnalysisEvent::T2CMark || c.marked == AnalysisEvent::T2UcMark;
+        if (c.isLong && !intercept) {  // then the assist's draw
             f.draws({drawFor(50, 100, 1), lead, 0.5, opponent, 0.5, drawFor(50, 100, 1), drawFor(2, 3, 1)});
+        } else if (!c.isLong && intercept) {  // then the clanger's draw
+            f.draws({drawFor(50, 100, 1), lead, 0.5, opponent, 0.5, drawFor(50, 100, 1), drawFor(5, 5, 1)});
         } else {
             f.draws({drawFor(50, 100, 1), lead, 0.5, opponent, 0.5, drawFor(50, 100, 1)});
         }

@@ -163,7 +163,7 @@ TEST_F(Replay, HiddenCoachedMatchesReplayToTheFigure) {
     // the digest covers the injury and report paths too
     EXPECT_GT(injured, 0);
     EXPECT_GT(reported, 0);
-    EXPECT_EQ(d.h, 11368430420896670790ull);
+    EXPECT_EQ(d.h, 3582929036965393080ull);
 }
 
 TEST_F(Replay, ShownMatchesReplayToTheLine) {
@@ -173,7 +173,7 @@ TEST_F(Replay, ShownMatchesReplayToTheLine) {
         play(d, 99u + static_cast<std::uint64_t>(k), k, k + 2, {MatchStage::Season, Coaching::Team1}, lines);
     }
     play(d, 5, 3, 4, MatchStage::Practice, lines);
-    EXPECT_EQ(d.h, 14614880940455073694ull);
+    EXPECT_EQ(d.h, 14518117228624179418ull);
     EXPECT_EQ(lines.d.h, 5909581612748445873ull);
 }
 

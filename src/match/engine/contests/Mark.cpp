@@ -17,14 +17,15 @@ struct SideValue {
     bool rated = false;  // some player reached the starting best value
 };
 
-// A mark is contested when the other side had a player under the ball
-// whose value came within a sixth of the marker's: taken against a real
-// opponent, whatever the kind of kick. Values well apart, or nobody of the
-// other side there, make it uncontested. (A bar on the value itself does
-// not work: its scale barely reaches any fixed figure.) About three marks
-// in ten come out contested, as in the game played for real.
-bool contestedMark(const SideValue& marker, const SideValue& other) {
-    return other.rated && other.best * 6.0 >= marker.best * 5.0;
+// A short kick is always marked uncontested. A long kick's mark is
+// contested when the other side had a player under the ball whose value
+// came within a sixth of the marker's: taken against a real opponent.
+// Values well apart, or nobody of the other side there, make it
+// uncontested. (A bar on the value itself does not work: its scale barely
+// reaches any fixed figure.) About one mark in eight comes out contested,
+// as in the game played for real.
+bool contestedMark(bool isLong, const SideValue& marker, const SideValue& other) {
+    return isLong && other.rated && other.best * 6.0 >= marker.best * 5.0;
 }
 
 // Rates the side's players in the ball's zone (not the kicker) for the
@@ -188,7 +189,7 @@ NextContest markContest(MatchContext& ctx, Side kicking) {
         PlayerRecord& p = team.player(*m);
         raiseConfidence(p, s.confidenceRate * 0.005 + homeShare(s, winner) * 0.005);
         p.marks += 1;
-        ctx.record(winner, m, markEvent(winner, contestedMark(v, winner == kicking ? vo : vk)), 1, 1);
+        ctx.record(winner, m, markEvent(winner, contestedMark(isLong, v, winner == kicking ? vo : vk)), 1, 1);
         if (winner == kicking) {
             if (kicker && (!isLong || ctx.random.random(3, 1) == 1)) s.team(kicking).assistIndex = kicker;
         } else if (!isLong && ctx.random.random(5, 1) < 5 && kicker) {
