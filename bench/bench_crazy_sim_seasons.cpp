@@ -174,7 +174,7 @@ RosterFigures rosterFigures(const fs::path& careerRoot) {
 
 // The instructions this thread runs in user space: unlike CPU seconds they
 // hardly move with the load of a shared machine. -1 where the kernel does
-// not count them.
+// not count them (no hardware counters in a virtual machine, say).
 class InstructionCounter {
 public:
     InstructionCounter() {
@@ -333,10 +333,13 @@ void BM_CrazySimSeasons(benchmark::State& state) {
                         static_cast<double>(r.textBytes) / std::max(1, r.players),
                         static_cast<double>(r.injuries) / std::max(1, r.players),
                         static_cast<double>(r.reports) / std::max(1, r.players));
-            std::printf("        season %d: cpu %.2f s, wall %.2f s, %.2f G instructions, written %.1f MB in %llu writes (%.1f MB to the device); "
+            char counted[64] = "instructions not counted here";
+            if (instructionsBefore >= 0 && instructionsAfter >= 0)
+                std::snprintf(counted, sizeof(counted), "%.2f G instructions",
+                              static_cast<double>(instructionsAfter - instructionsBefore) / 1e9);
+            std::printf("        season %d: cpu %.2f s, wall %.2f s, %s, written %.1f MB in %llu writes (%.1f MB to the device); "
                         "heap %.1f MB in use, %.1f MB held; largest tables: %s\n",
-                        s, cpuSeconds, seconds,
-                        instructionsBefore < 0 ? -1.0 : static_cast<double>(instructionsAfter - instructionsBefore) / 1e9,
+                        s, cpuSeconds, seconds, counted,
                         static_cast<double>(writesAfter.chars - writesBefore.chars) / 1e6,
                         static_cast<unsigned long long>(writesAfter.calls - writesBefore.calls),
                         static_cast<double>(writesAfter.device - writesBefore.device) / 1e6,
