@@ -4,11 +4,13 @@
 // both sides, injuries, reports and the match analysis on, the tables read
 // from the game folder at every set-up.
 //
-// BM_CareerHiddenMatch times one such match. BM_DefaultLeagueAverages plays
-// the league's clubs against each other (every ordered pairing in turn, one
-// seed per match) and reports per-side means, the margin and how often the
-// stronger side (higher mean overall rating of its 22) wins a decided match:
-// run with --benchmark_filter=Averages.
+// BM_CareerHiddenMatch times one such match; BM_CareerHiddenMatchHooks the
+// same with only some of the hooks on, the bare engine among them.
+// BM_DefaultLeagueAverages plays the league's clubs against each other
+// (every ordered pairing in turn, one seed per match) and reports per-side
+// means, the margin and how often the stronger side (higher mean overall
+// rating of its 22) wins a decided match: run with
+// --benchmark_filter=Averages.
 
 #include <benchmark/benchmark.h>
 
@@ -149,6 +151,33 @@ void BM_CareerHiddenMatch(benchmark::State& st) {
     }
 }
 BENCHMARK(BM_CareerHiddenMatch)->Unit(benchmark::kMillisecond);
+
+// The same matches with only some of the hooks on, to show what each adds
+// to the bare engine: the argument's bits are the coach (1), injuries (2),
+// reports (4) and the event log (8).
+void BM_CareerHiddenMatchHooks(benchmark::State& st) {
+    const Career& c = career();
+    const int on = static_cast<int>(st.range(0));
+    Random random(1);
+    std::size_t next = 0;
+    MatchState s;
+    for (auto _ : st) {
+        st.PauseTiming();
+        s = c.pairings[next++ % c.pairings.size()];
+        st.ResumeTiming();
+        NullObserver observer;
+        ComputerCoach coach;
+        MatchInjuries injuries(GameFolder(c.root).data());
+        MatchReports reports(GameFolder(c.root).data());
+        MatchEventLog log;
+        MatchEngine engine(s, random, observer, c.settings, c.outline,
+                           MatchHooks{(on & 1) != 0 ? &coach : nullptr, (on & 2) != 0 ? &injuries : nullptr,
+                                      (on & 4) != 0 ? &reports : nullptr, (on & 8) != 0 ? &log : nullptr});
+        engine.setupGame();
+        benchmark::DoNotOptimize(engine.playMatch());
+    }
+}
+BENCHMARK(BM_CareerHiddenMatchHooks)->Arg(0)->Arg(1)->Arg(2)->Arg(4)->Arg(8)->Arg(15)->Unit(benchmark::kMillisecond);
 
 struct SideTotals {
     double score = 0, goals = 0, behinds = 0, kicks = 0, handballs = 0, marks = 0, contestedMarks = 0, tackles = 0,

@@ -1,17 +1,27 @@
 // Many crazy-sim seasons of the default league from a new career, the user's
 // club played by the computer too, with the career's invariants checked after
 // each season and one line of figures printed per season (among them the
-// listed players' mean age and potential and the share of marks contested).
+// listed players' mean age and potential and the share of marks contested),
+// then a line of what the season cost: CPU and wall seconds, instructions,
+// bytes written, the heap, and the largest tables' row counts.
 #include <benchmark/benchmark.h>
+#include <linux/perf_event.h>
+#include <malloc.h>
+#include <sys/syscall.h>
+#include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <ctime>
 #include <cmath>
 #include <cstdio>
 #include <exception>
 #include <cstdlib>
+#include <fstream>
 #include <map>
 #include <set>
+#include <string>
+#include <vector>
 
 #include "DefaultLeagueCareer.h"
 #include "career/tasks/GameTasks.h"
@@ -162,6 +172,92 @@ RosterFigures rosterFigures(const fs::path& careerRoot) {
     return r;
 }
 
+// The instructions this thread runs in user space: unlike CPU seconds they
+// hardly move with the load of a shared machine. -1 where the kernel does
+// not count them (no hardware counters in a virtual machine, say).
+class InstructionCounter {
+public:
+    InstructionCounter() {
+        perf_event_attr attr{};
+        attr.type = PERF_TYPE_HARDWARE;
+        attr.size = sizeof(attr);
+        attr.config = PERF_COUNT_HW_INSTRUCTIONS;
+        attr.exclude_kernel = 1;
+        attr.exclude_hv = 1;
+        fd_ = static_cast<int>(::syscall(SYS_perf_event_open, &attr, 0, -1, -1, 0));
+    }
+    ~InstructionCounter() {
+        if (fd_ >= 0) ::close(fd_);
+    }
+    InstructionCounter(const InstructionCounter&) = delete;
+    InstructionCounter& operator=(const InstructionCounter&) = delete;
+    long long read() const {
+        long long n = 0;
+        if (fd_ < 0 || ::read(fd_, &n, sizeof(n)) != static_cast<ssize_t>(sizeof(n))) return -1;
+        return n;
+    }
+
+private:
+    int fd_ = -1;
+};
+
+// This process's write counters: bytes handed to write calls, bytes sent
+// to the storage device (none for files in memory) and write calls.
+struct WriteCounts {
+    std::uint64_t chars = 0, device = 0, calls = 0;
+};
+
+WriteCounts writeCounts() {
+    WriteCounts w;
+    std::ifstream io("/proc/self/io");
+    std::string key;
+    std::uint64_t value = 0;
+    while (io >> key >> value) {
+        if (key == "wchar:") w.chars = value;
+        else if (key == "write_bytes:") w.device = value;
+        else if (key == "syscw:") w.calls = value;
+    }
+    return w;
+}
+
+// The career's largest tables (the players' own game tables counted as one
+// kind) by rows, the largest first.
+std::string largestTables(const fs::path& careerRoot, std::size_t shown) {
+    struct Count {
+        std::string name;
+        long long rows;
+    };
+    std::vector<Count> counts;
+    const fs::path data = careerRoot / kCurrentFolder / kDataFolder;
+    const std::pair<fs::path, std::string> dbs[] = {{data / kSeasonStatsDb, "seasonStats"},
+                                                    {data / kSeasonDataDb, "seasonData"},
+                                                    {careerRoot / kHistoryFolder / kPlayerHistoryDb, "playerHistory"}};
+    for (const auto& [file, label] : dbs) {
+        if (!fs::exists(file)) continue;
+        Database db(file, OpenMode::ReadOnly);
+        long long gameTables = 0, gameRows = 0;
+        for (RecordSet t = db.query("SELECT name FROM sqlite_master WHERE type = 'table' AND name NOT LIKE 'sqlite_%'");
+             !t.eof(); t.moveNext()) {
+            const std::string name = t.getText("name");
+            const long long rows = db.scalar("SELECT count(*) FROM " + quoteIdentifier(name)).toInt64();
+            // the players' game tables are named by a full name: a space in it
+            if (name.find(' ') != std::string::npos) {
+                ++gameTables;
+                gameRows += rows;
+            } else {
+                counts.push_back({label + "." + name, rows});
+            }
+        }
+        if (gameTables > 0)
+            counts.push_back({label + ": " + std::to_string(gameTables) + " players' game tables", gameRows});
+    }
+    std::sort(counts.begin(), counts.end(), [](const Count& a, const Count& b) { return a.rows > b.rows; });
+    std::string out;
+    for (std::size_t i = 0; i < counts.size() && i < shown; ++i)
+        out += (i ? ", " : "") + counts[i].name + " " + std::to_string(counts[i].rows);
+    return out;
+}
+
 int retireLogRows(const fs::path& careerRoot) {
     Database data(careerRoot / kCurrentFolder / kDataFolder / kSeasonDataDb, OpenMode::ReadOnly);
     return data.scalar("SELECT count(*) FROM Retire_log").toInt();
@@ -182,6 +278,7 @@ void BM_CrazySimSeasons(benchmark::State& state) {
         c.week.setCrazySim(true);
         const int firstYear = c.firstYear;
         std::set<fs::path> countedDrafts;
+        const InstructionCounter instructions;
         const bool trace = std::getenv("QUENDARA_CAP_TRACE") != nullptr;
         const double cap = c.settings.salaryCap;
         std::map<std::string, double> lastPay;
@@ -190,6 +287,8 @@ void BM_CrazySimSeasons(benchmark::State& state) {
         for (int s = 1; s <= seasons; ++s) {
             const auto began = std::chrono::steady_clock::now();
             const std::clock_t cpuBegan = std::clock();
+            const WriteCounts writesBefore = writeCounts();
+            const long long instructionsBefore = instructions.read();
             int retired = 0;
             // The log is emptied by the new lists: its most rows are the season's.
             const std::string fault = c.playSeason(s, [&] {
@@ -208,6 +307,9 @@ void BM_CrazySimSeasons(benchmark::State& state) {
             const double seconds =
                 std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count();
             const double cpuSeconds = static_cast<double>(std::clock() - cpuBegan) / CLOCKS_PER_SEC;
+            const WriteCounts writesAfter = writeCounts();
+            const long long instructionsAfter = instructions.read();
+            const struct mallinfo2 heap = mallinfo2();
             if (!fault.empty()) {
                 std::printf("%s\n", fault.c_str());
                 state.SkipWithError("a season failed");
@@ -231,6 +333,18 @@ void BM_CrazySimSeasons(benchmark::State& state) {
                         static_cast<double>(r.textBytes) / std::max(1, r.players),
                         static_cast<double>(r.injuries) / std::max(1, r.players),
                         static_cast<double>(r.reports) / std::max(1, r.players));
+            char counted[64] = "instructions not counted here";
+            if (instructionsBefore >= 0 && instructionsAfter >= 0)
+                std::snprintf(counted, sizeof(counted), "%.2f G instructions",
+                              static_cast<double>(instructionsAfter - instructionsBefore) / 1e9);
+            std::printf("        season %d: cpu %.2f s, wall %.2f s, %s, written %.1f MB in %llu writes (%.1f MB to the device); "
+                        "heap %.1f MB in use, %.1f MB held; largest tables: %s\n",
+                        s, cpuSeconds, seconds, counted,
+                        static_cast<double>(writesAfter.chars - writesBefore.chars) / 1e6,
+                        static_cast<unsigned long long>(writesAfter.calls - writesBefore.calls),
+                        static_cast<double>(writesAfter.device - writesBefore.device) / 1e6,
+                        static_cast<double>(heap.uordblks) / 1e6, static_cast<double>(heap.arena + heap.hblkhd) / 1e6,
+                        largestTables(career, 6).c_str());
             for (const std::string& broken : test::checkCareerInvariants(career))
                 std::printf("  fault: %s\n", broken.c_str());
             std::fflush(stdout);

@@ -23,13 +23,21 @@ namespace {
 constexpr int kMaxScoutTries = 1000;
 
 constexpr std::string_view kWeeksTable = "ScoutingWeeks";
+constexpr std::string_view kWeeksIndex = "ScoutingWeeks_Week";
 constexpr std::string_view kPendingTable = "ScoutingFiles";
 
 int weekKey(const ScoutingWeek& w) { return w.seasonYear * 100 + w.weekIndex; }
 
+// Careers made before the index have the table without it.
+void ensureWeeksIndex(Database& db) {
+    db.exec("CREATE INDEX IF NOT EXISTS " + quoteIdentifier(kWeeksIndex) + " ON " + quoteIdentifier(kWeeksTable) +
+            " (Week, Club)");
+}
+
 void ensureTables(Database& db) {
     db.exec("CREATE TABLE IF NOT EXISTS " + quoteIdentifier(kWeeksTable) +
             " (Club TEXT COLLATE NOCASE, Week INTEGER)");
+    ensureWeeksIndex(db);
     db.exec("CREATE TABLE IF NOT EXISTS " + quoteIdentifier(kPendingTable) +
             " (Seq INTEGER PRIMARY KEY, Club TEXT, Bytes BLOB)");
 }
@@ -70,6 +78,8 @@ void commitWeek(Database& db, const ScoutingWeek& w, const std::vector<std::pair
         ensureTables(db);
         SqlStatement note = db.prepare("INSERT INTO " + quoteIdentifier(kWeeksTable) + " (Club, Week) VALUES (?, ?)");
         SqlStatement file = db.prepare("INSERT INTO " + quoteIdentifier(kPendingTable) + " (Club, Bytes) VALUES (?, ?)");
+        // Only this week's visits are ever asked after.
+        db.exec("DELETE FROM " + quoteIdentifier(kWeeksTable) + " WHERE Week <> ?", {weekKey(w)});
         for (const auto& [club, board] : boards) {
             const std::vector<std::uint8_t> bytes = encodeClubRecord(board);
             note.run({club, weekKey(w)});
@@ -208,6 +218,7 @@ void finishPendingScouting(const ScoutingWeek& w) {
     std::error_code ec;
     if (!fs::exists(w.seasonDataDb, ec)) return;
     Database db(w.seasonDataDb);
+    if (db.hasTable(kWeeksTable)) ensureWeeksIndex(db);
     writePending(db, w);
 }
 

@@ -2,6 +2,7 @@
 
 #include <map>
 
+#include "data/Database.h"
 #include "data/GameError.h"
 #include "data/OleDate.h"
 #include "data/Random.h"
@@ -187,4 +188,49 @@ TEST(Scouting, AWeekOfScoutingIsCountedOnce) {
     ai_scoutAll(next, random);
     EXPECT_EQ(visitsOf("Crows"), 6);
     EXPECT_EQ(visitsOf("Blues"), 5);
+}
+
+// The question of who scouted is asked every scouting week: it is answered
+// from the week's own rows through an index, also in a career whose table
+// was made before the index, and the rows of past weeks do not pile up.
+TEST(Scouting, TheWeeksVisitsAreFoundByIndexAndPastWeeksGo) {
+    test::TempDir dir;
+    test::RookieCareer career(dir.path(), {"Blues", "Crows", "Eagles"});
+    Random random(42);
+    generateRookieCrop(career.request, random);
+    ScoutingWeek week = career.week("Blues");
+    ai_scoutAll(week, random);
+
+    const auto plan = [&] {
+        Database db(week.seasonDataDb, OpenMode::ReadOnly);
+        std::string details;
+        for (RecordSet rs = db.query("EXPLAIN QUERY PLAN SELECT COUNT(*) FROM ScoutingWeeks WHERE Club = ? AND Week = ?",
+                                     {std::string("Crows"), 1});
+             !rs.eof(); rs.moveNext())
+            details += rs.getText("detail") + "\n";
+        return details;
+    };
+    EXPECT_NE(plan().find("INDEX ScoutingWeeks_Week"), std::string::npos) << plan();
+
+    // A career saved before the index: opening it adds the index.
+    Database(week.seasonDataDb).exec("DROP INDEX ScoutingWeeks_Week");
+    EXPECT_EQ(plan().find("INDEX"), std::string::npos) << plan();
+    finishPendingScouting(week);
+    EXPECT_NE(plan().find("INDEX ScoutingWeeks_Week"), std::string::npos) << plan();
+
+    const auto rows = [&] {
+        return Database(week.seasonDataDb, OpenMode::ReadOnly).scalar("SELECT COUNT(*) FROM ScoutingWeeks").toInt();
+    };
+    EXPECT_EQ(rows(), 2);
+    for (int w = week.weekIndex + 1; w <= week.weekIndex + 3; ++w) {
+        ScoutingWeek next = career.week("Blues", w);
+        ai_scoutAll(next, random);
+        EXPECT_TRUE(scoutedThisWeek(next, "Crows"));
+        EXPECT_FALSE(scoutedThisWeek(next, "Blues"));
+        EXPECT_EQ(rows(), 2);
+    }
+    // A week of an earlier season is a week of its own.
+    ScoutingWeek lastYear = career.week("Blues", week.weekIndex);
+    --lastYear.seasonYear;
+    EXPECT_FALSE(scoutedThisWeek(lastYear, "Crows"));
 }
