@@ -49,7 +49,10 @@ fs::path slotDatabase(const fs::path& slotFolder) {
     return db;
 }
 
-bool validPlayer(std::string_view name) { return !name.empty() && name.find(' ') != std::string_view::npos; }
+bool validPlayer(std::string_view name) {
+    const auto spaces = std::count(name.begin(), name.end(), ' ');
+    return !name.empty() && spaces != 0 && spaces != 2;
+}
 
 bool validTeam(std::string_view name) { return !name.empty(); }
 
@@ -58,7 +61,7 @@ std::optional<std::string> playerNameProblem(std::string_view name) {
         return bad;
     }
     if (!validPlayer(name)) {
-        return "A player name needs a first name and a surname separated by a space.";
+        return "A player name needs a first name and a surname separated by one space (two spaces are not allowed).";
     }
     return std::nullopt;
 }

@@ -27,9 +27,10 @@ std::vector<std::string> editableSlots(const std::filesystem::path& listsFolder)
 // The list's database; throws RosterEditError when it is missing.
 std::filesystem::path slotDatabase(const std::filesystem::path& slotFolder);
 
-// Not empty and at least one space (the import splits first name from
-// surname at the first space). An apostrophe is a letter like any other:
-// values are bound, never joined into SQL.
+// Not empty, with one space between first name and surname (the import
+// splits them at the first space); two spaces are refused, three or more
+// (a surname of several words) pass. An apostrophe is a letter like any
+// other: values are bound, never joined into SQL.
 bool validPlayer(std::string_view name);
 bool validTeam(std::string_view name);
 

@@ -138,7 +138,8 @@ Draft::Data loadData(const DraftSetup& s) {
                                  cropFile.string() + " holds no players.");
         }
         for (const std::string& club : s.worstFirst) d.boards[club] = readClubRecord(clubRecordPath(s.rosterFolder, club));
-        SqlStatement has = db.prepare("SELECT COUNT(*) AS n FROM Ratings WHERE Name = ?");
+        // A developer's crop rows ("rd") stand for the crop itself, not a signing.
+        SqlStatement has = db.prepare("SELECT COUNT(*) AS n FROM Ratings WHERE Name = ? AND lineupType <> 'rd'");
         for (std::size_t i = 1; i < d.crop.players.size(); ++i) {
             const std::string& name = d.crop.players[i].name;
             RecordSet rs = has.query({name});

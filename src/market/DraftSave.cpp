@@ -117,7 +117,7 @@ std::vector<DraftFileOut> writeDraftResults(Database& stats, const Draft& draft)
     const DraftTerms terms = draftTerms(s.kind);
     Lists lists(s.rosterFolder);
 
-    SqlStatement rowOf = stats.prepare("SELECT team, (SELECT st.team FROM Ratings_Start st WHERE st.Name = "
+    SqlStatement rowOf = stats.prepare("SELECT team, lineupType, (SELECT st.team FROM Ratings_Start st WHERE st.Name = "
                                        "Ratings.Name LIMIT 1) AS startTeam FROM Ratings WHERE Name = ? LIMIT 1");
     SqlStatement insert = stats.prepare(kNewRow);
     SqlStatement plim =
@@ -138,6 +138,11 @@ std::vector<DraftFileOut> writeDraftResults(Database& stats, const Draft& draft)
                                 ") is neither in the player database nor in the rookie crop; nothing was saved.");
             insert.run(newRow(p, club, terms, s.usePotential));
             plim.run({p.name, p.plimR, p.plimBF, p.plimB, p.plimC, p.plimF, p.plimFF, p.plimK, p.plimNK});
+            lists.move(name, rookieClub, club, terms, true);
+        } else if (!row.isNull("lineupType") && row.getText("lineupType") == "rd") {
+            // A rookie of a developer's crop has his Ratings and Plim rows
+            // already: they become his club's, and he leaves the crop.
+            update.run({club, terms.contract, terms.salary, std::string(terms.lineupType), name});
             lists.move(name, rookieClub, club, terms, true);
         } else {
             const std::string now = row.getText("team");

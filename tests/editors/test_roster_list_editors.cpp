@@ -275,12 +275,12 @@ TEST(ListEditorNames, PlayerAndClubNames) {
         bool club;
     };
     const Case cases[] = {
-        {"Sam Smith", true, true},          {"Jack Van Dyke", true, true}, {"Jan van der Berg", true, true},
+        {"Sam Smith", true, true},          {"Jack Van Dyke", false, true}, {"Jan van der Berg", true, true},
         {"Madonna", false, true},           {"", false, false},            {"Sam O'Brien", true, true},
         {"Sam\nSmith", false, false},       {" Sam Smith", false, false},  {"Sam/Smith Jr", false, false},
         {"..", false, false},               {"Ethan O'Meara", true, true}, {"Hawks.tmp7", false, false},
         {"Hawks ", false, false},           {"con", false, false},         {"Lpt1.txt", false, false},
-        {"Connor Smith", true, true},
+        {"Connor Smith", true, true},       {"Sam  Smith", false, true},   {"Mary-Anne O'Neil", true, true},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(!playerNameProblem(c.name), c.player) << c.name;

@@ -74,9 +74,14 @@ MenuForms gameForms(stats::StatsBrowser& browser) {
         form->show();
         return form;
     };
-    forms.practice = [](Game& game) -> QWidget* {
+    forms.practice = [&browser](Game& game) -> QWidget* {
         quendara::Dialogs& dialogs = quendara::QtDialogs::instance();
-        return quendara::openPractice(game, quendara::gamePracticeOpeners(game, dialogs), dialogs);
+        // A practice match's figures are the roster list's.
+        auto stats = [&browser, &game](QWidget* owner) {
+            game.state().programMode = quendara::ProgramMode::RosterList;
+            browser.openPlayersTable(quendara::browserData(game), owner);
+        };
+        return quendara::openPractice(game, quendara::gamePracticeOpeners(game, dialogs, stats), dialogs);
     };
     forms.careerPortal = [&browser](Game& game) -> QWidget* {
         quendara::PortalLinks links;

@@ -14,7 +14,9 @@ class Game;
 class PracticeForm;
 
 // frmLineup and frmGame on the game's generator and ground outline.
-PracticeOpeners gamePracticeOpeners(Game& game, Dialogs& dialogs);
+// `openStats` opens the statistics browser on the roster list over the
+// team selection.
+PracticeOpeners gamePracticeOpeners(Game& game, Dialogs& dialogs, std::function<void(QWidget* owner)> openStats = {});
 
 // Makes and shows Form66; it deletes itself when closed. Its messages go
 // through `dialogs`.

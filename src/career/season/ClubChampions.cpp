@@ -39,10 +39,10 @@ void crownClubChampion(ClubRecord& club, const std::vector<std::pair<std::string
     history[at] = ranking.empty() ? std::string() : ranking.front().first;
 }
 
-void getClubChampions(WeekContext& ctx, bool includeHuman) {
+void getClubChampions(WeekContext& ctx, bool includeHuman, std::string_view step) {
     const CareerState& st = ctx.state;
     Database stats(weekCommitDb(st.careerRoot));
-    const WeekStepKey key{st.seasonYear, st.weekIndex, "ClubChampions"};
+    const WeekStepKey key{st.seasonYear, st.weekIndex, std::string(step)};
     if (!weekStepDone(stats, key)) {
         std::vector<FileToWrite> files;
         for (const std::string& club : st.teamNames) {

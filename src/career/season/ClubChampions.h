@@ -4,6 +4,7 @@
 // club votes from the round nominations, the top five and the champion.
 
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -24,7 +25,9 @@ std::vector<std::pair<std::string, int>> countClubVotes(TeamListFile& list, cons
 void crownClubChampion(ClubRecord& club, const std::vector<std::pair<std::string, int>>& ranking, int seasonNumber);
 
 // Every club of the career, the user's only with includeHuman; the roster
-// lists and club records change as one unit, once a year.
-void getClubChampions(WeekContext& ctx, bool includeHuman);
+// lists and club records change as one unit, once a year and week under the
+// step's name (a developer's count takes its own, so the year end's still
+// runs).
+void getClubChampions(WeekContext& ctx, bool includeHuman, std::string_view step = "ClubChampions");
 
 }  // namespace quendara

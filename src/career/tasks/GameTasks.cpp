@@ -11,6 +11,7 @@
 #include "career/tasks/ListTasks.h"
 #include "career/tasks/DraftTasks.h"
 #include "career/tasks/AwardsTasks.h"
+#include "career/tasks/DeveloperTasks.h"
 #include "career/season/YearEnd.h"
 
 namespace quendara {
@@ -41,6 +42,7 @@ WeekTaskTable gameTasks(const TaskScreens& screens) {
     forms(screens.drafts);
     addAwardsTasks(plugins);
     forms(screens.awards);
+    addDeveloperTasks(plugins);
     // The year end runs jobs of the whole table, so it takes it last.
     return withYearEnd(std::move(plugins));
 }

@@ -575,7 +575,57 @@ void CareerWeek::runDeveloper(const std::string& button) {
     const auto it = plugins_.developer.find(button);
     if (it == plugins_.developer.end() || !it->second) return;
     WeekContext ctx = context();
+    ctx.week = this;
     it->second(ctx);
+}
+
+void CareerWeek::playToNextYear() {
+    // The switches belong to the run of the program: put back whatever way
+    // the play ends.
+    struct Switches {
+        CareerState& st;
+        bool crazy = st.crazySim;
+        int seasons = st.crazySimSeasons;
+        ~Switches() {
+            st.crazySim = crazy;
+            st.crazySimSeasons = seasons;
+            st.simRestOfWeek = false;
+            st.simEntirePhase = false;
+        }
+    } keep{state_};
+    const int year = state_.seasonYear;
+    const auto onAgain = [this] {
+        state_.crazySim = true;
+        state_.crazySimSeasons = 0;
+        state_.simRestOfWeek = true;
+        state_.simEntirePhase = true;
+    };
+    onAgain();
+    if (jobsPending()) runPendingJobsAgain();
+    int stalls = 0;
+    // A year is 52 weeks of at most a dozen presses each.
+    for (int turns = 0; state_.seasonYear == year; ++turns) {
+        const int week = state_.weekIndex;
+        const std::string where = "week " + std::to_string(week) + " of " + std::to_string(year);
+        if (turns > 52 * 40) {
+            simReuse_.reset();
+            throw GameError("The simulation to the next year went on too long; it stopped in " + where + ".");
+        }
+        if (!turn()) {
+            if (state_.seasonYear != year) break;
+            if (++stalls > 2) {
+                throw GameError("The simulation to the next year stopped in " + where +
+                                (jobsPending() ? ": " + pendingText() : ": no task of the week could be done."));
+            }
+            onAgain();
+        } else {
+            stalls = 0;
+        }
+        if (state_.weekIndex != week && state_.seasonYear == year)
+            observer_.status("Simulating to the first week after the grand final", state_.weekIndex * 100 / kCalendarWeeks);
+    }
+    simReuse_.reset();
+    observer_.hideStatus();
 }
 
 void CareerWeek::simulateRestOfWeek() { state_.simRestOfWeek = true; }

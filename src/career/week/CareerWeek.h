@@ -102,6 +102,13 @@ public:
     // A developer button of the portal; the step stays as it is.
     void runDeveloper(const std::string& button);
 
+    // Plays on as crazy sim does, with no window and the computer doing the
+    // user's tasks too, until the year end has run and the first week of
+    // the next year has started with its jobs done. The simulation switches
+    // are as they were before, the simulation stopped. Throws a GameError
+    // naming the week where it could go no further.
+    void playToNextYear();
+
     // One press of a running simulation. False when nothing runs or it has
     // to wait for the user (a Christmas week, a task left unfinished).
     bool turn();

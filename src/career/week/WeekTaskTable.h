@@ -21,6 +21,7 @@
 
 namespace quendara {
 
+class CareerWeek;
 class Random;
 class StepCount;
 struct Settings;
@@ -50,6 +51,9 @@ struct WeekContext {
     // The week's counter, when the driver lets this task or job store it
     // with its own batch (WeekCommit's StepCount); null otherwise.
     StepCount* count = nullptr;
+    // The driver itself, for a developer button that moves the career on
+    // through the week cycle; null for tasks and jobs.
+    CareerWeek* week = nullptr;
 
     std::filesystem::path seasonRecordFile() const;
     std::filesystem::path fixtureFile() const;

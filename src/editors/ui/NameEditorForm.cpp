@@ -93,7 +93,7 @@ NameEditorForm::NameEditorForm(fs::path gameFolder, QWidget* parent, std::unique
     note->setObjectName(QStringLiteral("lblNote"));
     note->setWordWrap(true);
     root->addWidget(note);
-    auto* rule = new QLabel(QStringLiteral("*New player names need a space between first name and surname:"), this);
+    auto* rule = new QLabel(QStringLiteral("*New Names must have 1 space only and no ' character:"), this);
     rule->setObjectName(QStringLiteral("lblRule"));
     rule->setWordWrap(true);
     root->addWidget(rule);

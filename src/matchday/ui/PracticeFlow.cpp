@@ -86,13 +86,14 @@ LineupFormContext practiceLineupContext(const PracticeMatch& m, Random& random,
 }
 
 PracticeOpeners practiceOpeners(Random& random, const OvalOutline& outline, std::filesystem::path careerStatsDb,
-                                PracticeMessage message) {
+                                PracticeMessage message, std::function<void(QWidget* owner)> openStats) {
     PracticeOpeners o;
-    o.lineup = [&random, careerStatsDb, message](const PracticeMatch& m,
-                                                 std::function<void(const PracticeOpeners::Teams&)> start,
-                                                 std::function<void()> closed) {
+    o.lineup = [&random, careerStatsDb, message, openStats](const PracticeMatch& m,
+                                                            std::function<void(const PracticeOpeners::Teams&)> start,
+                                                            std::function<void()> closed) {
         LineupFormContext c = practiceLineupContext(m, random, careerStatsDb);
         c.message = message;
+        if (openStats) c.openStats = [openStats](QWidget* owner, bool) { openStats(owner); };
         auto accepted = std::make_shared<bool>(false);
         c.startMatch = [accepted, start](const PracticeOpeners::Teams& teams) {
             *accepted = true;

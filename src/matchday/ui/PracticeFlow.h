@@ -40,7 +40,9 @@ LineupFormContext practiceLineupContext(const PracticeMatch& match, Random& rand
 using PracticeMessage = std::function<void(QWidget*, const QString& title, const QString& text, bool warning)>;
 
 // The game's own: frmLineup, then frmGame. The outline must outlive them.
+// `openStats` opens the statistics browser over the selection (its picture
+// beside the picked player); without it the picture is not shown.
 PracticeOpeners practiceOpeners(Random& random, const OvalOutline& outline, std::filesystem::path careerStatsDb,
-                                PracticeMessage message = {});
+                                PracticeMessage message = {}, std::function<void(QWidget* owner)> openStats = {});
 
 }  // namespace quendara

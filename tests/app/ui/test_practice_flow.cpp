@@ -98,7 +98,8 @@ protected:
 TEST_F(PracticeFlowTest, MenuToSetUpToTeamSelectionAndBack) {
     std::optional<PracticeOpeners::Teams> handed;
     std::function<void()> matchDone;
-    PracticeOpeners openers = gamePracticeOpeners(game, dialogs);
+    std::vector<QWidget*> statsOver;
+    PracticeOpeners openers = gamePracticeOpeners(game, dialogs, [&](QWidget* owner) { statsOver.push_back(owner); });
     openers.match = [&](const PracticeMatch&, const PracticeOpeners::Teams& teams, std::function<void()> done) {
         handed = teams;
         matchDone = std::move(done);
@@ -134,6 +135,13 @@ TEST_F(PracticeFlowTest, MenuToSetUpToTeamSelectionAndBack) {
     // The user coaches the away side, so the selection opens on it.
     EXPECT_EQ(lineup->findChild<QLabel*>("lblPlayer_0")->text(), "Eagles Player1");
     EXPECT_EQ(lineup->findChild<QLabel*>("lblhometeam")->text(), "Blues");
+    // The statistics picture beside the picked player opens the browser
+    // over the selection.
+    auto* stats = lineup->findChild<QPushButton*>("imgStats");
+    ASSERT_NE(stats, nullptr);
+    EXPECT_TRUE(stats->isVisibleTo(lineup));
+    stats->click();
+    EXPECT_EQ(statsOver, std::vector<QWidget*>{lineup});
     if (const QString out = qEnvironmentVariable("QUENDARA_FORM_PICTURES"); !out.isEmpty()) {
         lineup->grab().save(out + "/frmLineup_practice.png");
     }

@@ -25,6 +25,9 @@ struct Screen {
     Random random{21};
     std::vector<QString> messages;
     std::vector<int> userMatches;
+    // The game's own team selection instead of the recorded one.
+    bool realSelection = false;
+    std::vector<QWidget*> statsOver;
 
     std::unique_ptr<MatchScreenForm> open() {
         MatchScreenSeams seams;
@@ -32,10 +35,13 @@ struct Screen {
             messages.push_back(title + ": " + text);
         };
         // The user leaves the team selection without a match.
-        seams.userMatch = [this](MatchScreenForm&, int row, std::function<void()> done) {
-            userMatches.push_back(row);
-            done();
-        };
+        if (!realSelection) {
+            seams.userMatch = [this](MatchScreenForm&, int row, std::function<void()> done) {
+                userMatches.push_back(row);
+                done();
+            };
+        }
+        seams.openStats = [this](QWidget* owner) { statsOver.push_back(owner); };
         seams.outline = career.outline;
         auto f = std::make_unique<MatchScreenForm>(career.state, career.gameRoot, career.settings, random, seams);
         f->initMatches();
@@ -129,6 +135,35 @@ TEST(MatchScreenForm, SimPlaysTheComputerMatchesAndStopsAtTheUsersMatch) {
     EXPECT_EQ(s.userMatches, std::vector<int>{1});
     EXPECT_FALSE(f->matchRunning());
     EXPECT_TRUE(s.messages.empty());
+}
+
+// The pre-match team selection shows the statistics picture beside the
+// picked player, as the week's Select Lineup does.
+TEST(MatchScreenForm, ThePreMatchSelectionOpensTheStatisticsOverItself) {
+    Screen s;
+    s.realSelection = true;
+    auto f = s.open();
+    f->simClick();
+    ASSERT_TRUE(waitFor([&] { return !f->autoPlaying() && !f->matchRunning(); }));
+    ASSERT_TRUE(playShown(f.get(), 1));
+    f->findChild<QPushButton*>("imgPlayNormal_1")->click();
+    QWidget* lineup = nullptr;
+    ASSERT_TRUE(waitFor([&] {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w->objectName() == "frmLineup" && w->isVisible()) lineup = w;
+        return lineup != nullptr;
+    }));
+    auto* stats = lineup->findChild<QPushButton*>("imgStats");
+    ASSERT_NE(stats, nullptr);
+    EXPECT_TRUE(stats->isVisibleTo(lineup));
+    stats->click();
+    EXPECT_EQ(s.statsOver, std::vector<QWidget*>{lineup});
+    lineup->close();
+    EXPECT_TRUE(waitFor([&] {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w->objectName() == "frmLineup") return false;
+        return true;
+    }));
 }
 
 TEST(MatchScreenForm, EscLetsTheRunningMatchFinishAndStartsNoOther) {

@@ -26,6 +26,7 @@
 
 #include "career/portal/PortalData.h"
 #include "career/portal/PortalViews.h"
+#include "career/tasks/DeveloperTasks.h"
 #include "career/tasks/RookieTasks.h"
 #include "data/CareerPaths.h"
 #include "career/fixture/FixtureFile.h"
@@ -194,6 +195,12 @@ PortalForm* PortalForm::open(CareerState& state, const fs::path& gameRoot, Setti
             QMessageBox::information(w, title, text);
         };
     }
+    if (!dialogs.endProgram) {
+        dialogs.endProgram = [](QWidget*) {
+            QApplication::closeAllWindows();
+            QCoreApplication::quit();
+        };
+    }
     if (!dialogs.askYesNo) {
         dialogs.askYesNo = [](QWidget* w, const QString& title, const QString& text) {
             return QMessageBox::question(w, title, text, QMessageBox::Yes | QMessageBox::No, QMessageBox::No) ==
@@ -206,7 +213,11 @@ PortalForm* PortalForm::open(CareerState& state, const fs::path& gameRoot, Setti
     if (!plugins.tasks[Task::SelectLineup].user)
         plugins.tasks[Task::SelectLineup].user = lineupForm(gameRoot, settings, links.lineupStats);
     // The week's matches on the match screen, once the round can be played.
-    if (TaskHalves& play = plugins.tasks[Task::PlayWeeksGames]; play.computer && !play.user) play.user = matchScreenTask();
+    if (TaskHalves& play = plugins.tasks[Task::PlayWeeksGames]; play.computer && !play.user) {
+        MatchScreenSeams seams;
+        seams.openStats = links.lineupStats;
+        play.user = matchScreenTask(seams);
+    }
     if (auto& scout = plugins.tasks[Task::ScoutPlayers]; scout.computer && !scout.user) {
         scout.user = [](WeekContext& ctx) { return openScoutingForm(scoutingWeek(ctx), ctx.state.weekDate, ctx.random); };
     }
@@ -223,6 +234,20 @@ PortalForm* PortalForm::open(CareerState& state, const fs::path& gameRoot, Setti
             plugins.developer[button] = [user](WeekContext& ctx) { user(ctx); };
         }
     }
+    // "Trade Week" opens the trade form once the year's picks are cleared;
+    // "Sim to 1st week after grand final" shows the retirements after.
+    const auto thenForm = [&plugins](const char* button, WeekCall form) {
+        auto it = plugins.developer.find(button);
+        if (it == plugins.developer.end() || !it->second || !form) return;
+        it->second = [job = it->second, form](WeekContext& ctx) {
+            job(ctx);
+            form(ctx);
+        };
+    };
+    if (const UserForm& trade = plugins.tasks[Task::TradeWeek].user)
+        thenForm("Command8", [trade](WeekContext& ctx) { trade(ctx); });
+    if (auto retire = plugins.developer.find("Command7"); retire != plugins.developer.end())
+        thenForm("Command12", retire->second);
     std::unique_ptr<PortalForm> form(
         new PortalForm(state, gameRoot, settings, random, std::move(plugins), std::move(links), dialogs, parent));
     std::string openMessage;
@@ -673,31 +698,68 @@ QWidget* PortalForm::buildTempOnly() {
     const char* dev = std::getenv("QUENDARA_DEVELOPER");
     if (dev != nullptr && *dev != '\0') {
         const std::vector<std::pair<const char*, const char*>> buttons = {
-            {"Command1", "Player Contracts"}, {"Command2", "Player Mood"},     {"Command3", "Player Reserves"},
-            {"Command5", "Player Scouting"},  {"Command6", "Draft"},           {"Command7", "Retire"},
-            {"Command9", "Rookie Draft"},     {"Command10", "Pre-Season Draft"}, {"Command15", "Resign Priority"}};
+            {"Command1", "Player Contracts"},
+            {"Command2", "Player Mood"},
+            {"Command3", "Player Reserves"},
+            {"Command4", "Generate Rookies"},
+            {"Command5", "Player Scouting"},
+            {"Command6", "Draft"},
+            {"Command7", "Retire"},
+            {"Command8", "Trade Week"},
+            {"Command9", "Rookie Draft"},
+            {"Command10", "Pre-Season Draft"},
+            {"Command11", "Advance Contracts"},
+            {"Command12", "Sim to 1st week after grand final"},
+            {"Command13", "Delete junk"},
+            {"Command14", "Vorlane"},
+            {"Command15", "Resign Priority"},
+            {"Command16", "Command16"},
+            {"Command17", "Command17"},
+            {"Command18", "Show Impr"},
+            {"Command19", "Check locks"},
+            {"Command20", "Set Date"},
+            {"Command21", "Get a Players Data"},
+            {"Command22", "Move Player Test"},
+            {"Command23", "Check for Empty Players"}};
+        constexpr int kColumns = 6;
         for (std::size_t i = 0; i < buttons.size(); ++i) {
             auto* b = new QPushButton(buttons[i].second);
             b->setObjectName(buttons[i].first);
             const std::string name = buttons[i].first;
             b->setEnabled(week_->plugins().developer.count(name) > 0);
-            connect(b, &QPushButton::clicked, this, [this, name] {
-                if (inTask_) return;
-                try {
-                    inTask_ = true;
-                    week_->runDeveloper(name);
-                    inTask_ = false;
-                } catch (const std::exception& e) {
-                    inTask_ = false;
-                    hideStatus();
-                    inform("Quendara Career Portal", toQString(e.what()));
-                }
-                displayWeekInfo();
-            });
-            grid->addWidget(b, 1 + static_cast<int>(i / 5), static_cast<int>(i % 5));
+            connect(b, &QPushButton::clicked, this, [this, name] { pressDeveloper(name); });
+            grid->addWidget(b, 1 + static_cast<int>(i) / kColumns, static_cast<int>(i) % kColumns);
         }
     }
     return frame;
+}
+
+void PortalForm::pressDeveloper(const std::string& name) {
+    if (inTask_ || turning_) return;
+    // Emptying the pick file hands every traded pick back: only when asked.
+    if (name == "Command8" &&
+        !dialogs_.askYesNo(this, "Trade Week",
+                           QString("This empties the draft pick file of %1: every pick traded this year goes back "
+                                   "to the club it came from. Go on to the trade form?")
+                               .arg(state_.seasonYear))) {
+        return;
+    }
+    try {
+        inTask_ = true;
+        week_->runDeveloper(name);
+        inTask_ = false;
+    } catch (const std::exception& e) {
+        inTask_ = false;
+        hideStatus();
+        inform("Quendara Career Portal", toQString(e.what()));
+        displayWeekInfo();
+        return;
+    }
+    hideStatus();
+    loadPanels();
+    displayWeekInfo();
+    // Its work is stored: the program ends as the menu's Exit ends it.
+    if (developerEndsProgram(name)) dialogs_.endProgram(this);
 }
 
 void PortalForm::showHeading() {

@@ -41,6 +41,9 @@ struct PortalDialogs {
     std::function<void(QWidget*, const QString& title, const QString& text)> message;
     // Yes/No with No the default; true for Yes.
     std::function<bool(QWidget*, const QString& title, const QString& text)> askYesNo;
+    // Ends the program as the main menu's Exit does (every window closed,
+    // then the event loop left); for the developer buttons that end it.
+    std::function<void(QWidget*)> endProgram;
 };
 
 class PortalForm : public QWidget, public WeekObserver {
@@ -101,6 +104,7 @@ private:
     void fillPanel(QTableWidget* grid, const PanelTable& table);
     void fillTrees(PortalData& data);
     void inform(const QString& title, const QString& text);
+    void pressDeveloper(const std::string& button);
 
     // What the week driver reports, shown in the loading frame.
     void status(std::string_view text, int percent) override;

@@ -147,6 +147,8 @@ void gameUserMatch(MatchScreenForm& screen, int row, std::function<void()> done)
     c.setup.awayTeam = r.away;
     c.setup.startAway = prepared.coaching == Coaching::Team2;
     c.rosterFolder = st.rosterPath;
+    if (const auto& openStats = screen.seams().openStats)
+        c.openStats = [openStats](QWidget* owner, bool) { openStats(owner); };
     c.card = {CareerPaths(st.careerRoot).seasonStatsDb(),
               pathNoCase(screen.gameRoot() / kDataFolder, kCareerStatsDb), true, screen.settings().startYear - 1,
               r.date};

@@ -45,6 +45,9 @@ struct MatchScreenSeams {
     std::function<void(QWidget*, int row)> preview;
     // The ground outline; read from the game folder when not given.
     std::optional<OvalOutline> outline;
+    // The statistics browser over the team selection (the picture beside the
+    // picked player); without it the picture is not shown.
+    std::function<void(QWidget* owner)> openStats;
 };
 
 class MatchScreenForm : public QDialog {
@@ -62,6 +65,7 @@ public:
     Settings& settings() { return settings_; }
     Random& random() { return random_; }
     const std::filesystem::path& gameRoot() const { return gameRoot_; }
+    const MatchScreenSeams& seams() const { return seams_; }
 
     // The row's play image.
     void playRow(int row);

@@ -1,0 +1,154 @@
+#include "career/tasks/DeveloperTasks.h"
+
+#include <algorithm>
+#include <map>
+#include <optional>
+#include <set>
+
+#include "career/season/ClubChampions.h"
+#include "career/season/MoodReset.h"
+#include "career/tasks/RookieTasks.h"
+#include "career/week/CareerWeek.h"
+#include "career/week/WeekCommit.h"
+#include "data/Database.h"
+#include "data/GameError.h"
+#include "data/TeamList.h"
+#include "market/ContractRollOver.h"
+#include "market/DraftFile.h"
+
+namespace quendara {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string lower(std::string s) {
+    std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return s;
+}
+
+// The one player the developer looks up on the Blues' list.
+constexpr const char* kTestPlayer = "Blues Test Player";
+
+void clearYearsDraftFile(const CareerState& st) {
+    clearDraftFile(st.careerRoot, st.seasonYear, static_cast<int>(st.teamNames.size()) - 1);
+}
+
+}  // namespace
+
+std::vector<std::string> runListCheck(const CareerState& st) {
+    std::set<std::string> listed;
+    for (const std::string& club : careerClubs(st)) {
+        const TeamListFile list = readTeamList(st.rosterPath, club);
+        for (std::size_t i = 1; i < list.players.size(); ++i) listed.insert(lower(list.players[i].name));
+    }
+    std::vector<std::string> missing;
+    Database stats(weekCommitDb(st.careerRoot), OpenMode::ReadOnly);
+    for (RecordSet rs = stats.query("SELECT IFNULL(team, '') AS team, IFNULL(Name, '') AS Name FROM Ratings "
+                                    "ORDER BY team, Name");
+         !rs.eof(); rs.moveNext()) {
+        if (!listed.contains(lower(rs.getText("Name"))))
+            missing.push_back(rs.getText("Name") + " (" + rs.getText("team") + ")");
+    }
+    return missing;
+}
+
+int showImprovement(const CareerState& st) {
+    Database stats(weekCommitDb(st.careerRoot));
+    Transaction t = stats.transaction();
+    SqlStatement write = stats.prepare(
+        "UPDATE Ratings SET impr_b = ?, impr_bf = ?, impr_c = ?, impr_f = ?, impr_ff = ?, impr_k = ?, impr_nk = ?, "
+        "impr_r = ?, Potential = ? WHERE rowid = ?");
+    std::map<std::string, std::optional<TeamListFile>> lists;
+    int written = 0;
+    for (RecordSet rs = stats.query("SELECT rowid AS id, IFNULL(team, '') AS team, IFNULL(Name, '') AS Name "
+                                    "FROM Ratings ORDER BY rowid");
+         !rs.eof(); rs.moveNext()) {
+        const std::string club = rs.getText("team");
+        auto [it, fresh] = lists.try_emplace(club);
+        if (fresh) {
+            std::error_code ec;
+            if (!club.empty() && fs::is_regular_file(teamListPath(st.rosterPath, club), ec))
+                it->second = readTeamList(st.rosterPath, club);
+        }
+        if (!it->second) continue;
+        const PlayerRecord p = getPlayerFromList(*it->second, rs.getText("Name"));
+        if (p.name.empty()) continue;
+        write.run({p.imprB, p.imprBF, p.imprC, p.imprF, p.imprFF, p.imprK, p.imprNK, p.imprR, p.potential,
+                   rs.getInt64("id")});
+        ++written;
+    }
+    t.commit();
+    return written;
+}
+
+void simToFirstWeekAfterGrandFinal(WeekContext& ctx) {
+    if (ctx.week == nullptr) throw GameError("The simulation to the next year needs the running week.");
+    CareerWeek& week = *ctx.week;
+    week.playToNextYear();
+    // The first week of the year is the Break's first: its step 0 and the
+    // jobs of the new week are done. What the button adds to it:
+    WeekContext now{ctx.state, ctx.gameRoot, ctx.settings, ctx.random, ctx.observer};
+    ctx.observer.status("Generating Rookie Crop", 0);
+    week.plugins().runJob(Job::GenerateRooks, now);
+    processAllPlayers(ctx.state);
+    clearYearsDraftFile(ctx.state);
+    week.startWeek();
+    ctx.observer.hideStatus();
+}
+
+bool developerEndsProgram(std::string_view button) {
+    static const std::set<std::string_view> ends = {"Command14", "Command16", "Command19", "Command20",
+                                                    "Command21", "Command22", "Command23"};
+    return ends.contains(button);
+}
+
+void addDeveloperTasks(WeekTaskTable& p) {
+    p.developer["Command4"] = [](WeekContext& ctx) {
+        ctx.observer.status("Generating Next Week", 0);
+        generateRookieCrop(rookieCropRequest(ctx, true), ctx.random);
+        ctx.observer.message("Generate Rookies", "Done");
+    };
+    p.developer["Command8"] = [](WeekContext& ctx) { clearYearsDraftFile(ctx.state); };
+    p.developer["Command11"] = [](WeekContext& ctx) {
+        const CareerState& st = ctx.state;
+        // Rolled over in a match week, the players out of contract would
+        // leave their clubs' line-ups part way through the season.
+        if (st.seasonPhase != SeasonPhase::Break && st.seasonPhase != SeasonPhase::Off) {
+            ctx.observer.message("Advance Contracts",
+                                 "Contracts are advanced between the grand final and the last week to sign players; "
+                                 "nothing was changed.");
+            return;
+        }
+        advanceContracts(st.careerFolder, st.rosterPath, st.seasonYear);
+        ctx.observer.message("Advance Contracts", "Contracts Advanced");
+    };
+    p.developer["Command12"] = simToFirstWeekAfterGrandFinal;
+    p.developer["Command13"] = [](WeekContext&) {};
+    p.developer["Command14"] = [](WeekContext& ctx) { getClubChampions(ctx, false, "DeveloperClubChampions"); };
+    p.developer["Command17"] = [](WeekContext& ctx) {
+        generateRookieCrop(rookieCropRequest(ctx, false), ctx.random);
+    };
+    p.developer["Command18"] = [](WeekContext& ctx) {
+        showImprovement(ctx.state);
+        ctx.observer.message("Show Impr", "Done");
+    };
+    p.developer["Command21"] = [](WeekContext& ctx) {
+        const TeamListFile blues = readTeamList(ctx.state.rosterPath, "Blues");
+        (void)findPlayerIndex(blues, kTestPlayer);
+    };
+    p.developer["Command22"] = [](WeekContext& ctx) {
+        const std::vector<std::string> missing = runListCheck(ctx.state);
+        std::string text = missing.empty() ? "Every player in Ratings is on a club's list."
+                                           : std::to_string(missing.size()) + " players in Ratings are on no club's list:";
+        // The box must fit the screen: the first names, then how many more.
+        constexpr std::size_t kShown = 25;
+        for (std::size_t i = 0; i < missing.size() && i < kShown; ++i) text += "\n" + missing[i];
+        if (missing.size() > kShown) text += "\nand " + std::to_string(missing.size() - kShown) + " more";
+        ctx.observer.message("Move Player Test", text);
+    };
+    // The buttons that only end the program.
+    for (const char* end : {"Command16", "Command19", "Command20", "Command23"}) p.developer[end] = [](WeekContext&) {};
+}
+
+}  // namespace quendara

@@ -1,0 +1,395 @@
+// The portal's developer buttons pressed on the real portal over a career of
+// the default league: each does its job, leaves the career sound, and those
+// that end the program end it with every file whole.
+#include <gtest/gtest.h>
+
+#include <QPushButton>
+#include <cstdlib>
+#include <fstream>
+#include <map>
+
+#include "app/SeasonCycleFixture.h"
+#include "career/portal/ui/PortalForm.h"
+#include "career/season/MoodReset.h"
+#include "career/tasks/DraftTasks.h"
+#include "career/tasks/DeveloperTasks.h"
+#include "development/generation/RookieCrop.h"
+#include "market/ContractRollOver.h"
+#include "market/DraftFile.h"
+#include "support/CareerInvariants.h"
+
+using namespace quendara;
+using namespace quendara::test;
+
+namespace {
+
+std::map<fs::path, std::string> filesUnder(const fs::path& root) {
+    std::map<fs::path, std::string> files;
+    for (const auto& e : fs::recursive_directory_iterator(root)) {
+        if (!e.is_regular_file()) continue;
+        std::ifstream in(e.path(), std::ios::binary);
+        files[e.path()] = std::string(std::istreambuf_iterator<char>(in), {});
+    }
+    return files;
+}
+
+std::string joined(const std::vector<std::string>& lines) {
+    std::string all;
+    for (const std::string& l : lines) all += l + "\n";
+    return all;
+}
+
+class PortalDeveloper : public ::testing::Test {
+protected:
+    PortalDeveloper() { installFactorySettings(c.tmp.path()); }
+    ~PortalDeveloper() override { form.reset(); }
+
+    WeekTaskTable plugins() {
+        WeekTaskTable p = gameTasksWithOvalRounds();
+        WeekCall play = p.tasks[Task::PlayWeeksGames].computer;
+        p.tasks[Task::PlayWeeksGames].user = [play](WeekContext& ctx) {
+            play(ctx);
+            return true;
+        };
+        p.tasks[Task::TradeWeek].user = [this](WeekContext&) {
+            shown.push_back("trade");
+            return true;
+        };
+        p.developer["Command7"] = [this](WeekContext&) { shown.push_back("retire"); };
+        return p;
+    }
+
+    void open() {
+        form.reset();
+        state = CareerState{};
+        state.careerName = "Career01";
+        PortalDialogs dialogs;
+        dialogs.message = [this](QWidget*, const QString& title, const QString& text) {
+            messages.push_back(title.toStdString() + ": " + text.toStdString());
+        };
+        dialogs.askYesNo = [this](QWidget*, const QString& title, const QString& text) {
+            asked.push_back(title.toStdString() + ": " + text.toStdString());
+            return answer;
+        };
+        dialogs.endProgram = [this](QWidget*) { ++ended; };
+        ::setenv("QUENDARA_DEVELOPER", "1", 1);
+        form.reset(PortalForm::open(state, c.tmp.path(), settings, random, plugins(), {}, dialogs));
+        ::unsetenv("QUENDARA_DEVELOPER");
+        ASSERT_NE(form, nullptr) << joined(messages);
+        messages.clear();
+    }
+
+    void press(const char* button) {
+        auto* b = form->findChild<QPushButton*>(button);
+        ASSERT_NE(b, nullptr) << button;
+        ASSERT_TRUE(b->isEnabled()) << button;
+        b->click();
+    }
+
+    // One more week played as crazy sim plays it.
+    void playOneWeek() {
+        CareerWeek& w = form->week();
+        const int week = state.weekIndex;
+        w.setCrazySim(true);
+        w.simulateEntirePhase();
+        for (int i = 0; i < 100 && state.weekIndex == week; ++i)
+            if (!w.turn()) w.simulateEntirePhase();
+        w.setCrazySim(false);
+        w.stop();
+        EXPECT_NE(state.weekIndex, week) << "the week did not move on";
+    }
+
+    void expectSound(const std::string& when) {
+        const std::vector<std::string> faults = checkCareerInvariants(c.root);
+        EXPECT_TRUE(faults.empty()) << when << ":\n" << joined(faults);
+    }
+
+    // The career opens again, as after the program ended.
+    void expectLoads() {
+        CareerState again;
+        again.careerName = "Career01";
+        WeekObserver quiet;
+        CareerWeek week(again, c.tmp.path(), settings, random, quiet, gameTasks());
+        EXPECT_NO_THROW(week.open());
+    }
+
+    fs::path lists() const { return c.root / kCurrentFolder / kListsFolder; }
+    Database stats() const { return Database(c.root / kCurrentFolder / kDataFolder / kSeasonStatsDb); }
+
+    int weekOfPhase(SeasonPhase phase, int round) const {
+        const SeasonRecord r = readSeasonRecord(seasonRecordPath(c.root));
+        for (int w = 1; w <= kCalendarWeeks; ++w)
+            if (r.calendar.weekPhases[static_cast<std::size_t>(w)] == phase &&
+                r.calendar.weekRounds[static_cast<std::size_t>(w)] == round)
+                return w;
+        return 0;
+    }
+
+    // "Sim to 1st week after grand final" from where the career stands: the
+    // next year's first week, its crop, moods and empty pick file, a sound
+    // career, and a week that plays on from there.
+    void simToNextYear(const std::string& from) {
+        const int year = state.seasonYear;
+        shown.clear();
+        press("Command12");
+        ASSERT_TRUE(messages.empty()) << from << ": " << joined(messages);
+        const SeasonRecord r = readSeasonRecord(seasonRecordPath(c.root));
+        EXPECT_EQ(r.year, year + 1) << from;
+        EXPECT_EQ(r.weekIndex, 1) << from;
+        EXPECT_EQ(r.calendar.weekEvents[1], kStartOfBreak) << from;
+        EXPECT_EQ(r.taskStep, 0) << from;
+        EXPECT_EQ(r.matchesPlayed, 0) << from;
+        EXPECT_EQ(r.reservedInteger, 0) << from;
+        EXPECT_EQ(state.weekIndex, 1) << from;
+        EXPECT_EQ(state.seasonYear, year + 1) << from;
+        EXPECT_FALSE(state.crazySim) << from;
+        EXPECT_FALSE(state.simRestOfWeek) << from;
+        EXPECT_EQ(shown, std::vector<std::string>{"retire"}) << from;
+        // The archive of the year played out.
+        EXPECT_TRUE(fs::exists(c.root / kHistoryFolder / yearDb(year))) << from;
+        // Every listed player in his contract's last year with nothing
+        // pending is desperate to sign, in his roster file.
+        int last = 0;
+        for (const std::string& club : leagueClubs()) {
+            const TeamListFile list = readTeamList(lists(), club);
+            for (std::size_t i = 1; i < list.players.size(); ++i) {
+                const PlayerRecord& p = list.players[i];
+                if (p.contract != 1 || p.pendingContract != 0) continue;
+                ++last;
+                EXPECT_EQ(p.mood, 0) << from << ": " << p.name;
+            }
+        }
+        EXPECT_GT(last, 0) << from;
+        // The new year's crop, and its pick file empty.
+        EXPECT_EQ(loadRookieList(lists()).players.size(), static_cast<std::size_t>(kRookieCropSize + 1)) << from;
+        const DraftFile picks = readDraftFile(draftPickFilePath(c.root, year + 1));
+        for (int round = 1; round <= kDraftRounds; ++round) EXPECT_TRUE(tradedPicks(picks, round).empty()) << from;
+        expectSound(from + ", at the first week of the Break");
+        playOneWeek();
+        expectSound(from + ", a week on");
+    }
+
+    CycleCareer c{true};
+    CareerState state;
+    Settings settings;
+    Random random{11};
+    std::vector<std::string> messages;
+    std::vector<std::string> asked;
+    std::vector<std::string> shown;
+    bool answer = true;
+    int ended = 0;
+    std::unique_ptr<PortalForm> form;
+};
+
+TEST_F(PortalDeveloper, EveryButtonIsThereInItsOrderWithItsCaption) {
+    open();
+    const char* captions[] = {"Player Contracts", "Player Mood", "Player Reserves", "Generate Rookies",
+                              "Player Scouting", "Draft", "Retire", "Trade Week", "Rookie Draft", "Pre-Season Draft",
+                              "Advance Contracts", "Sim to 1st week after grand final", "Delete junk", "Vorlane",
+                              "Resign Priority", "Command16", "Command17", "Show Impr", "Check locks", "Set Date",
+                              "Get a Players Data", "Move Player Test", "Check for Empty Players"};
+    const QList<QPushButton*> all = form->findChild<QWidget*>("frmTempOnly")->findChildren<QPushButton*>();
+    ASSERT_EQ(all.size(), 23);
+    for (int i = 0; i < 23; ++i) {
+        EXPECT_EQ(all[i]->objectName(), QString("Command%1").arg(i + 1));
+        EXPECT_EQ(all[i]->text().toStdString(), captions[i]);
+        EXPECT_TRUE(all[i]->isEnabled()) << captions[i];
+    }
+    if (const QString out = qEnvironmentVariable("QUENDARA_FORM_PICTURES"); !out.isEmpty()) {
+        form->resize(1280, 760);
+        form->grab().save(out + "/frmPreparation_developer.png");
+    }
+}
+
+// Command12 from a home-and-away week, then again from the Break it
+// reached: a whole year through the week cycle.
+TEST_F(PortalDeveloper, SimToTheWeekAfterTheGrandFinalFromTheSeasonAndFromTheBreak) {
+    c.makeRookieCrop();
+    setStoredWeek(c.root, weekOfPhase(SeasonPhase::Season, 22));
+    open();
+    simToNextYear("a home-and-away week");
+    ASSERT_EQ(state.seasonPhase, SeasonPhase::Break);
+    simToNextYear("a week of the Break");
+}
+
+TEST_F(PortalDeveloper, SimToTheWeekAfterTheGrandFinalFromAFinalsWeek) {
+    c.makeRookieCrop();
+    setStoredWeek(c.root, weekOfPhase(SeasonPhase::Finals, 1));
+    open();
+    ASSERT_EQ(state.seasonPhase, SeasonPhase::Finals);
+    simToNextYear("a finals week");
+}
+
+// processAllPlayers on its own: only the last contract year with nothing
+// pending turns desperate, and the roster files hold it.
+TEST_F(PortalDeveloper, TheMoodResetTakesOnlyTheLastYearWithNothingPending) {
+    open();
+    TeamListFile blues = readTeamList(lists(), "Blues");
+    ASSERT_GE(blues.players.size(), 4u);
+    struct Case {
+        int contract, pending, mood, after;
+    };
+    const Case cases[] = {{1, 0, 3, 0}, {1, 1, 3, 3}, {2, 0, 4, 4}};
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        PlayerRecord& p = blues.players[i + 1];
+        p.contract = static_cast<std::int16_t>(cases[i].contract);
+        p.pendingContract = static_cast<std::int16_t>(cases[i].pending);
+        p.mood = static_cast<std::int16_t>(cases[i].mood);
+    }
+    writeTeamList(lists(), "Blues", blues);
+    EXPECT_GT(processAllPlayers(state), 0);
+    const TeamListFile after = readTeamList(lists(), "Blues");
+    for (std::size_t i = 0; i < std::size(cases); ++i) EXPECT_EQ(after.players[i + 1].mood, cases[i].after) << i;
+}
+
+// "Generate Rookies" adds the crop's rows; a draft still takes its rookies,
+// who leave the crop for their clubs' lists. Command17 makes a crop alone.
+TEST_F(PortalDeveloper, TheDevelopersCropIsStoredAndTheDraftsTakeFromIt) {
+    open();
+    const int ratings = stats().scalar("SELECT count(*) FROM Ratings").toInt();
+    const int plim = stats().scalar("SELECT count(*) FROM Plim").toInt();
+    press("Command17");
+    EXPECT_EQ(loadRookieList(lists()).players.size(), static_cast<std::size_t>(kRookieCropSize + 1));
+    EXPECT_EQ(stats().scalar("SELECT count(*) FROM Ratings").toInt(), ratings);
+
+    press("Command4");
+    EXPECT_EQ(messages, std::vector<std::string>{"Generate Rookies: Done"});
+    const TeamListFile crop = loadRookieList(lists());
+    ASSERT_EQ(crop.players.size(), static_cast<std::size_t>(kRookieCropSize + 1));
+    EXPECT_EQ(stats().scalar("SELECT count(*) FROM Ratings").toInt(), ratings + kRookieCropSize);
+    EXPECT_EQ(stats().scalar("SELECT count(*) FROM Plim").toInt(), plim + kRookieCropSize);
+    EXPECT_EQ(stats()
+                  .scalar("SELECT count(*) FROM Ratings WHERE lineupType = 'rd' AND team = ?",
+                          {std::to_string(state.seasonYear)})
+                  .toInt(),
+              kRookieCropSize);
+    for (std::size_t i = 1; i < crop.players.size(); ++i)
+        EXPECT_EQ(stats().scalar("SELECT count(*) FROM Ratings WHERE Name = ?", {crop.players[i].name}).toInt(), 1);
+
+    WeekObserver quiet;
+    WeekContext ctx{state, c.tmp.path(), settings, random, quiet};
+    const DraftSetup setup = draftSetup(ctx, DraftKind::National, true);
+    const DraftSummary drafted = runNational(setup, random);
+    ASSERT_GT(drafted.drafted, 0);
+    const DraftFile record = readDraftFile(draftHistoryPath(c.root, state.seasonYear, DraftKind::National));
+    ASSERT_TRUE(record.pickedNames && record.pickedTeams);
+    int rookies = 0;
+    for (std::size_t k = 1; k < record.pickedNames->size(); ++k) {
+        const std::string& name = (*record.pickedNames)[k];
+        const std::string& club = (*record.pickedTeams)[k];
+        if (name.empty() || findPlayerIndex(crop, name) == 0) continue;
+        ++rookies;
+        EXPECT_GT(findPlayerIndex(readTeamList(lists(), club), name), 0) << name << " to " << club;
+        RecordSet row = stats().query("SELECT team, lineupType FROM Ratings WHERE Name = ?", {name});
+        ASSERT_FALSE(row.eof()) << name;
+        EXPECT_EQ(row.getText("team"), club) << name;
+        EXPECT_NE(row.getText("lineupType"), "rd") << name;
+    }
+    EXPECT_GT(rookies, 0);
+    EXPECT_EQ(stats().scalar("SELECT count(*) FROM Ratings").toInt(), ratings + kRookieCropSize);
+    EXPECT_EQ(stats().scalar("SELECT count(*) FROM (SELECT Name FROM Ratings GROUP BY Name HAVING count(*) > 1)").toInt(),
+              0);
+}
+
+// Contracts move on only between the grand final and the last signing
+// week; the tendencies and potential go into Ratings.
+TEST_F(PortalDeveloper, AdvanceContractsAndShowImpr) {
+    open();
+    ASSERT_EQ(state.seasonPhase, SeasonPhase::Pre);
+    press("Command11");
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_NE(messages[0].find("nothing was changed"), std::string::npos) << messages[0];
+    EXPECT_FALSE(contractsRolledOver(state.careerFolder, state.seasonYear));
+
+    setStoredWeek(c.root, weekOfPhase(SeasonPhase::Break, 2));
+    open();
+    press("Command11");
+    EXPECT_EQ(messages, std::vector<std::string>{"Advance Contracts: Contracts Advanced"});
+    EXPECT_TRUE(contractsRolledOver(state.careerFolder, state.seasonYear));
+    expectSound("after the contracts advanced");
+
+    messages.clear();
+    stats().exec("UPDATE Ratings SET impr_r = 99, impr_k = 99, Potential = -1");
+    press("Command18");
+    EXPECT_EQ(messages, std::vector<std::string>{"Show Impr: Done"});
+    const TeamListFile cats = readTeamList(lists(), "Cats");
+    for (std::size_t i = 1; i < cats.players.size(); ++i) {
+        const PlayerRecord& p = cats.players[i];
+        RecordSet row = stats().query("SELECT impr_r, impr_k, Potential FROM Ratings WHERE Name = ?", {p.name});
+        ASSERT_FALSE(row.eof()) << p.name;
+        EXPECT_DOUBLE_EQ(row.getDouble("impr_r"), p.imprR) << p.name;
+        EXPECT_DOUBLE_EQ(row.getDouble("impr_k"), p.imprK) << p.name;
+        EXPECT_DOUBLE_EQ(row.getDouble("Potential"), p.potential) << p.name;
+    }
+}
+
+// "Trade Week" asks before it empties the year's pick file; No keeps the
+// traded picks, Yes clears them and opens the trade form.
+TEST_F(PortalDeveloper, TradeWeekAsksBeforeItClearsThePicks) {
+    open();
+    const fs::path file = draftPickFilePath(c.root, state.seasonYear);
+    DraftFile picks = resetDraftFile(static_cast<int>(state.teamNames.size()) - 1);
+    appendTradedPick(picks, 1, "Cats", "Blues");
+    writeDraftFile(file, picks);
+
+    answer = false;
+    press("Command8");
+    ASSERT_EQ(asked.size(), 1u);
+    EXPECT_NE(asked[0].find("draft pick file"), std::string::npos) << asked[0];
+    EXPECT_EQ(tradedPicks(readDraftFile(file), 1).size(), 1u);
+    EXPECT_TRUE(shown.empty());
+
+    answer = true;
+    press("Command8");
+    EXPECT_TRUE(tradedPicks(readDraftFile(file), 1).empty());
+    EXPECT_EQ(shown, std::vector<std::string>{"trade"});
+}
+
+// The buttons that end the program at once, and "Delete junk": nothing of
+// the career changes.
+TEST_F(PortalDeveloper, ButtonsThatDoNothingLeaveEveryFileAsItWas) {
+    open();
+    const auto before = filesUnder(c.root);
+    for (const char* button : {"Command13", "Command16", "Command19", "Command20", "Command23", "Command21"}) {
+        const int endedBefore = ended;
+        press(button);
+        EXPECT_EQ(ended, endedBefore + (std::string(button) == "Command13" ? 0 : 1)) << button;
+        EXPECT_TRUE(filesUnder(c.root) == before) << button;
+    }
+    EXPECT_TRUE(messages.empty()) << joined(messages);
+    expectLoads();
+}
+
+// "Vorlane" counts the computer clubs' champions and ends; "Move Player
+// Test" names the players on no list, keeps the guernsey numbers and ends.
+TEST_F(PortalDeveloper, TheButtonsThatWorkThenEndLeaveASoundCareer) {
+    open();
+    const auto cats = filesUnder(lists() / "Cats");
+    press("Command14");
+    EXPECT_EQ(ended, 1);
+    EXPECT_TRUE(filesUnder(lists() / "Cats") == cats);
+    const ClubRecord blues = readClubRecord(clubRecordPath(lists(), "Blues"));
+    EXPECT_FALSE(blues.championTop5[0].empty());
+    expectSound("after the club champions");
+    expectLoads();
+
+    // A free agent is on no club's list.
+    stats().exec("INSERT INTO Ratings (team, Name, pno, contract, lineupType) VALUES ('Extras', ?, 0, 0, 'n')",
+                 {std::string("Aaron Aardvark")});
+    const auto numbers = [this] {
+        std::map<std::string, int> n;
+        for (RecordSet rs = stats().query("SELECT Name, CAST(IFNULL(pno, 0) AS INTEGER) AS pno FROM Ratings");
+             !rs.eof(); rs.moveNext())
+            n[rs.getText("Name")] = rs.getInt("pno");
+        return n;
+    };
+    const auto before = numbers();
+    press("Command22");
+    EXPECT_EQ(ended, 2);
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_NE(messages[0].find("Aaron Aardvark (Extras)"), std::string::npos) << messages[0];
+    EXPECT_EQ(numbers(), before);
+    expectLoads();
+}
+
+}  // namespace
