@@ -197,6 +197,15 @@ std::string vbFormat(double value, std::string_view pattern) {
     return out;
 }
 
+std::string moneyText(double dollars) {
+    const std::string digits = vbFormat(std::fabs(dollars), "#,##0");
+    return (dollars < 0.0 && digits != "0" ? "-$" : "$") + digits;
+}
+
+std::string countText(double count) { return vbFormat(count, "#,##0"); }
+
+std::string ratingText(double rating) { return vbFormat(rating, "0"); }
+
 std::string vbStr(double value) {
     if (value == 0.0) return "0";  // no "-0"
     char buf[64];

@@ -51,6 +51,14 @@ double vbFix(double value);
 // the plain text of vbStr.
 std::string vbFormat(double value, std::string_view pattern);
 
+// Numbers as every screen shows them, so that one reads alike wherever it
+// appears. Money in whole dollars with a "$" and thousands separators
+// ("$1,250,000", "-$40,000"); a count with separators ("45,123"); a rating
+// as a whole number ("78"). Halves round away from zero.
+std::string moneyText(double dollars);
+std::string countText(double count);
+std::string ratingText(double rating);
+
 // A number as plain text, the way it reads when joined into a message:
 // up to 15 significant digits for a double, 7 for a single, no trailing
 // zeros, "1E+20" for large values.

@@ -9,9 +9,8 @@
 namespace quendara {
 
 std::string averageFreeCap(double salaryCap, double committed, int signedPlayers) {
-    if (signedPlayers == kCapListPlaces) return "0";
-    const std::string text = vbFormat((salaryCap - committed) / (kCapListPlaces - signedPlayers), "###,###,###");
-    return text.empty() || text == "-" ? "0" : text;
+    if (signedPlayers == kCapListPlaces) return moneyText(0);
+    return moneyText((salaryCap - committed) / (kCapListPlaces - signedPlayers));
 }
 
 std::vector<SalarySlot> salarySlots(const TeamListFile& list, const std::vector<std::string>& names, int year,
@@ -21,7 +20,7 @@ std::vector<SalarySlot> salarySlots(const TeamListFile& list, const std::vector<
         const PlayerRecord p = getPlayerFromList(list, names[k]);
         if (p.name.empty() || year >= baseYear + p.contract + p.pendingContract) continue;
         const double salary = year < baseYear + p.contract ? p.salary : p.pendingSalary;
-        result[k] = {p.name, vbFormat(salary, "0")};
+        result[k] = {p.name, moneyText(salary)};
     }
     return result;
 }

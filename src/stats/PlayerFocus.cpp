@@ -188,7 +188,10 @@ bool readFocusInfo(const BrowserData& data, const std::string& name, int season,
     info.weight = storedText(rs, "weight");
     info.lineup = storedText(rs, "lineupType");
     info.contractYr = storedText(rs, "contract");
-    info.contractSum = storedText(rs, "Salary");
+    if (const SqlValue& salary = columnValue(rs, "Salary"); !salary.isNull() && salary.type() != SqlValue::Type::Text)
+        info.contractSum = moneyText(salary.toDouble());
+    else
+        info.contractSum = storedText(rs, "Salary");
 
     double reference = oleFromYmd(season == kCurrentSeason ? data.effectiveYear() : season, 5, 5);
     if (season == kCurrentSeason && data.weekDate != 0)

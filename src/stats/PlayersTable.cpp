@@ -246,9 +246,9 @@ const std::vector<RatingsColumn>& ratingsColumns() {
         {"leadership", "Lead", kRatingsWidth},
         {"PlayerType", "PType", kRatingsWidth},
         {"contract", "Yr", kRatingsWidth},
-        {"Salary", "$", 820},
+        {"Salary", "$", 1000},
         {"PendingContract", "PYr", kRatingsWidth},
-        {"pendingSalary", "P$", 820},
+        {"pendingSalary", "P$", 1000},
         {"overall", "Ovrll", kRatingsWidth},
     };
     return c;
@@ -267,6 +267,11 @@ StatsCell ratingsCell(int column, const SqlValue& v) {
     if (column == 4 && v.type() == SqlValue::Type::Text) {
         if (const auto ole = oleFromIso(v.toText()))
             return StatsCell::ofNumber(*ole, shortDateText(*ole));
+    }
+    const std::string_view heading = ratingsColumns()[static_cast<std::size_t>(column)].heading;
+    if ((heading == "$" || heading == "P$") && v.type() != SqlValue::Type::Text) {
+        const double whole = vbFix(v.toDouble());
+        return StatsCell::ofNumber(whole, moneyText(whole));
     }
     if (v.type() == SqlValue::Type::Real) {
         const double whole = vbFix(v.toDouble());

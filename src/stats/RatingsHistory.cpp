@@ -84,7 +84,7 @@ PlayerDetails detailsOf(const RecordSet& rs, int year) {
     if (type >= 1 && type <= 7)
         d.playerTypeText = std::string("Player Type: ") + types[type - 1];
     d.contractText = "Contract Yrs: " + text(rs, "contract");
-    d.salaryText = "Contract Salary: " + text(rs, "Salary");
+    d.salaryText = "Contract Salary: " + moneyText(number(rs, "Salary"));
     auto sum = [&](std::initializer_list<const char*> cols) {
         double s = 0;
         for (const char* c : cols)

@@ -196,6 +196,12 @@ void crowds(Database& db, const SeasonDataChoice& c, SeasonDataResult& out) {
     if (!out.table.rows.empty())
         sum.average = static_cast<double>(sum.total) / static_cast<double>(out.table.rows.size());
     out.crowds = sum;
+    // Crowds read as counts, with separators.
+    for (auto& row : out.table.rows) {
+        for (std::size_t k = 0; k < row.size() && k < out.table.headings.size(); ++k) {
+            if (out.table.headings[k] == "Crowd" && row[k].number) row[k].text = countText(*row[k].number);
+        }
+    }
     setWidths(out.table, {900, 400, 1400, 1400, 1000});
 }
 

@@ -81,7 +81,7 @@ TEST(MatchScreenTables, VotesAndCrowdsOfTheWeekAndTheGrandFinal) {
     const ScreenTable crowds = crowdsTable(db, SeasonPhase::Season, 4);
     EXPECT_EQ(crowds.headers, (std::vector<std::string>{"Home", "Away", "Crowd"}));
     EXPECT_EQ(crowds.widths, (std::vector<int>{1450, 1450, 600}));
-    EXPECT_EQ(crowds.rows[0][2], "41234");
+    EXPECT_EQ(crowds.rows[0][2], "41,234");
 
     // The grand final's votes are stored as "GF": its week shows them.
     db.exec("INSERT INTO Votes VALUES ('GF', 5, 'Blues', 'Cats', 'G One', 'Blues', 'G Two', 'Cats', 'G Three',"

@@ -94,4 +94,32 @@ TEST(NumberRules, PlainNumberText) {
     EXPECT_EQ(vbFormat(0.25, ""), "0.25");
 }
 
+TEST(NumberRules, MoneyCountsAndRatingsReadOneWay) {
+    struct Case {
+        double value;
+        const char* money;
+        const char* count;
+        const char* rating;
+    };
+    const Case cases[] = {
+        {0, "$0", "0", "0"},
+        {999, "$999", "999", "999"},
+        {1000, "$1,000", "1,000", "1000"},
+        {45123, "$45,123", "45,123", "45123"},
+        {6000000, "$6,000,000", "6,000,000", "6000000"},
+        {1234567890, "$1,234,567,890", "1,234,567,890", "1234567890"},
+        {-40000, "-$40,000", "-40,000", "-40000"},
+        {-0.4, "$0", "0", "0"},
+        {999999.5, "$1,000,000", "1,000,000", "1000000"},
+        {77.5, "$78", "78", "78"},
+        {-2.5, "-$3", "-3", "-3"},
+        {78.49, "$78", "78", "78"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(moneyText(c.value), c.money) << c.value;
+        EXPECT_EQ(countText(c.value), c.count) << c.value;
+        EXPECT_EQ(ratingText(c.value), c.rating) << c.value;
+    }
+}
+
 }  // namespace

@@ -133,7 +133,7 @@ TEST(ContractDemands, BaseYearFollowsThePhase) {
 #include "market/ContractFinance.h"
 
 TEST(ContractFinance, AverageFreeCap) {
-    EXPECT_EQ(averageFreeCap(6000000, 5800000, 43), "200,000");
-    EXPECT_EQ(averageFreeCap(6000000, 5800000, 44), "0");
-    EXPECT_EQ(averageFreeCap(6000000, 6600000, 42), "-300,000");
+    EXPECT_EQ(averageFreeCap(6000000, 5800000, 43), "$200,000");
+    EXPECT_EQ(averageFreeCap(6000000, 5800000, 44), "$0");
+    EXPECT_EQ(averageFreeCap(6000000, 6600000, 42), "-$300,000");
 }

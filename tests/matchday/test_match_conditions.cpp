@@ -128,7 +128,7 @@ TEST(ConditionsText, WindNamesTheClubItFavoursAndTheCrowdWaitsForItsDraw) {
     };
     for (const Case& c : cases) EXPECT_EQ(windCaption(c.strength, c.text, "Cats", "Hawks"), c.caption);
     EXPECT_EQ(crowdCaption(0), "TBA");
-    EXPECT_EQ(crowdCaption(43210), "43210");
+    EXPECT_EQ(crowdCaption(43210), "43,210");
 }
 
 }  // namespace

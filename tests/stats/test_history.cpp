@@ -151,7 +151,7 @@ TEST(PlayerFocus, InfoFromTheCurrentSeasonAndFromAnArchive) {
     EXPECT_EQ(info.pos2, kNotAvailable) << "a text that is no position leaves the label";
     EXPECT_EQ(info.keyPos, "No");
     EXPECT_EQ(info.height, "190");
-    EXPECT_EQ(info.contractSum, "250000");
+    EXPECT_EQ(info.contractSum, "$250,000");
     EXPECT_EQ(info.ratingNames[0], "Overall");
     EXPECT_EQ(info.ratingValues[0], "75");
     EXPECT_EQ(info.ratingNames[1], "Crumbs");

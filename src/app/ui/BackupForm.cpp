@@ -81,7 +81,7 @@ BackupForm::BackupForm(std::filesystem::path seasonFolder, DatabaseCopier copyDa
     careerLayout->addWidget(cmdGo_);
     fraCareer_->hide();
 
-    auto* back = new QPushButton("Back", this);
+    auto* back = new QPushButton("Close", this);
     back->setObjectName("cmdBack");
     connect(back, &QPushButton::clicked, this, &QDialog::reject);
 

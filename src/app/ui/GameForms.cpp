@@ -18,6 +18,7 @@
 #include "app/ui/ProgressNote.h"
 #include "app/ui/ContractLinks.h"
 #include "career/start/ui/NewCareerForm.h"
+#include "data/ui/PageFit.h"
 #include "career/portal/ui/PortalForm.h"
 #include "career/fixture/ui/ScheduleForm.h"
 #include "career/tasks/ui/ListTaskForms.h"
@@ -71,6 +72,7 @@ MenuForms gameForms(stats::StatsBrowser& browser) {
             });
         form->setCrazySim(game.career().crazySim);
         form->setAttribute(Qt::WA_DeleteOnClose);
+        centreInWorkArea(form);
         form->show();
         return form;
     };

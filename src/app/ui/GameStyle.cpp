@@ -125,6 +125,9 @@ QString gameStyleSheet() {
         " border: 1px solid rgb(160, 150, 125); border-radius: 2px; padding: 1px 3px; }"
         "QComboBox:disabled, QLineEdit:disabled, QSpinBox:disabled { background-color: rgb(248, 246, 239); }"
         "QComboBox QAbstractItemView { selection-background-color: rgb(22, 86, 42); selection-color: white; }"
+        // The item under the pointer in an open list reads as a chosen row.
+        "QComboBox QAbstractItemView::item:hover, QComboBox QAbstractItemView::item:selected"
+        " { background-color: rgb(22, 86, 42); color: white; }"
         "QTabWidget::pane { border: 1px solid rgb(120, 110, 90); }"
         "QTabBar::tab { background-color: rgb(222, 215, 196); border: 1px solid rgb(120, 110, 90);"
         " padding: 3px 10px; }"
@@ -134,8 +137,10 @@ QString gameStyleSheet() {
         "QMenuBar::item:selected { background-color: rgb(8, 44, 22); }"
         "QMenu { background-color: rgb(248, 246, 239); border: 1px solid rgb(120, 110, 90); }"
         "QMenu::item:selected { background-color: rgb(22, 86, 42); color: white; }"
-        "QProgressBar { border: 1px solid rgb(120, 110, 90); background-color: white; text-align: center; }"
-        "QProgressBar::chunk { background-color: rgb(22, 86, 42); }"
+        // A light grass for the bar: its black figures read on it and on white.
+        "QProgressBar { border: 1px solid rgb(120, 110, 90); background-color: white; color: black;"
+        " text-align: center; }"
+        "QProgressBar::chunk { background-color: rgb(150, 200, 160); }"
         "QToolTip { background-color: rgb(248, 246, 239); color: black; border: 1px solid rgb(120, 110, 90); }");
 }
 

@@ -217,6 +217,7 @@ SettingsEditorForm::SettingsEditorForm(std::filesystem::path gameFolder, Dialogs
     connect(txtGoalAccGround_, &QLineEdit::textChanged, this, &SettingsEditorForm::goalTextChanged);
     connect(sgoalAccuracy_, &QSlider::valueChanged, this, &SettingsEditorForm::goalSliderChanged);
 
+    holdSizeAcrossPages(this, static_cast<int>(pages_.size()), [this](int i) { showPage(static_cast<Page>(i)); });
     showPage(Page::General);
     getSettings({});
 }
@@ -229,7 +230,6 @@ void SettingsEditorForm::showPage(Page page) {
         f.setUnderline(on);
         pageButtons_[i]->setFont(f);
     }
-    fitWindowToPage(this);
 }
 
 std::string SettingsEditorForm::selectedName() const {

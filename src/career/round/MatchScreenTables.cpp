@@ -63,6 +63,10 @@ ScreenTable fillTable(RecordSet& records) {
         std::vector<std::string> row;
         for (int c = 0; c < records.columnCount(); ++c) {
             const auto& v = records.value(c);
+            if (records.columnName(c) == "Crowd" && !v.isNull()) {
+                row.push_back(countText(v.toDouble()));  // read as a count, with separators
+                continue;
+            }
             row.push_back(fieldCell(records.columnName(c), v.isNull() ? std::string() : v.toText()));
         }
         t.rows.push_back(std::move(row));

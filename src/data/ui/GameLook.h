@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QColor>
 #include <QString>
 
 namespace quendara {
@@ -13,5 +14,14 @@ inline QString tabLabelStyle(bool shown) {
                                   " font-weight: bold; padding: 4px;")
                  : QStringLiteral("background-color: palette(button); color: palette(button-text); padding: 4px;");
 }
+
+// Cells whose colour carries a meaning, in tints of the game's own colours
+// so that black text reads on them: good in the grass, bad in a brick, the
+// strongest of each a shade deeper, and a caution in the cream's yellow.
+inline QColor goodCell() { return QColor(196, 226, 200); }
+inline QColor bestCell() { return QColor(140, 196, 152); }
+inline QColor badCell() { return QColor(240, 200, 188); }
+inline QColor worstCell() { return QColor(222, 150, 130); }
+inline QColor cautionCell() { return QColor(250, 238, 180); }
 
 }  // namespace quendara

@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include <QLayout>
+#include <QListView>
+#include <QStyle>
 #include <QScreen>
 #include <QWidget>
 
@@ -47,6 +49,44 @@ void sizeWindowForScreen(QWidget* window, QSize wanted) {
         wanted = wanted.boundedTo(QSize(area.width() - kFrameWidth, area.height() - kFrameHeight));
     }
     window->resize(wanted);
+}
+
+void holdSizeAcrossPages(QWidget* window, int pages, const std::function<void(int)>& showPage) {
+    QSize most;
+    for (int i = 0; i < pages; ++i) {
+        showPage(i);
+        if (window->layout() != nullptr) {
+            window->layout()->invalidate();
+            window->layout()->activate();
+        }
+        most = most.expandedTo(window->sizeHint()).expandedTo(window->minimumSizeHint());
+    }
+    if (const QScreen* screen = window->screen()) {
+        // Room for the title bar and borders a window manager adds.
+        most = most.boundedTo(screen->availableGeometry().size() - QSize(16, 40));
+    }
+    window->setMinimumSize(most);
+    window->resize(most);
+}
+
+void centreInWorkArea(QWidget* window) {
+    const QScreen* screen = window->screen();
+    if (screen == nullptr) return;
+    if (window->layout() != nullptr) window->layout()->activate();
+    if (!window->isVisible() && !window->testAttribute(Qt::WA_Resized)) window->adjustSize();
+    const QRect area = screen->availableGeometry();
+    // Before it is shown its frame is not known: room for a usual one.
+    const QSize extra = window->isVisible() ? window->frameGeometry().size() - window->size() : QSize(16, 40);
+    const QSize outer = window->size() + extra;
+    const int x = area.left() + std::max(0, (area.width() - outer.width()) / 2);
+    const int y = area.top() + std::max(0, (area.height() - outer.height()) / 2);
+    window->move(x, y);
+}
+
+void fitListToLines(QListView* list) {
+    const int wanted = list->sizeHintForColumn(list->modelColumn()) + 2 * list->frameWidth() +
+                       list->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, list) + 4;
+    if (wanted > list->minimumWidth()) list->setMinimumWidth(wanted);
 }
 
 }  // namespace quendara

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <QSize>
+#include <functional>
 
+class QListView;
 class QWidget;
 
 namespace quendara {
@@ -16,8 +18,23 @@ void fitWindowToPage(QWidget* window);
 // smaller. Its content scrolls or shares what room there is.
 void sizeWindowForScreen(QWidget* window, QSize wanted);
 
+// For a window that keeps one size on all its pages: before it is shown,
+// each page is shown in turn (showPage(0) .. showPage(pages - 1)) and the
+// window takes the size the largest wants, as its least size too. The page
+// to open on is the caller's to show afterwards; switching pages then
+// leaves the size alone.
+void holdSizeAcrossPages(QWidget* window, int pages, const std::function<void(int)>& showPage);
+
+// A window about to open, put in the middle of its screen's work area
+// (frame and all), never left where the platform happens to put it.
+void centreInWorkArea(QWidget* window);
+
 // Hidden without giving its room away: the window around it keeps its size
 // when it shows again.
 void keepRoomWhenHidden(QWidget* w);
+
+// A list as wide as its longest line (and room for its scroll bar), so
+// that no line hides behind the edge. Called again after lines are added.
+void fitListToLines(QListView* list);
 
 }  // namespace quendara

@@ -1,5 +1,7 @@
 #include "development/ui/DevGridView.h"
 
+#include "data/ui/GameLook.h"
+
 #include <QHeaderView>
 
 #include "data/ui/TextConv.h"
@@ -12,8 +14,8 @@ int twipsToPixels(int twips) { return (twips + 7) / 15; }
 
 QColor background(CellLook look, const QPalette& palette) {
     switch (look) {
-        case CellLook::Yellow: return QColor(255, 255, 128);
-        case CellLook::Pink: return QColor(255, 192, 192);
+        case CellLook::Yellow: return cautionCell();
+        case CellLook::Pink: return badCell();
         case CellLook::Heading: return palette.color(QPalette::Highlight);
         case CellLook::Plain: break;
     }

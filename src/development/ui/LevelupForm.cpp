@@ -1,5 +1,7 @@
 #include "development/ui/LevelupForm.h"
 
+#include "data/ui/WindowClose.h"
+
 #include <QHeaderView>
 #include <QVBoxLayout>
 
@@ -15,6 +17,7 @@ LevelupForm::LevelupForm(std::vector<LevelUp> rows, QWidget* parent)
     flexPlim_ = newDevTable("flexPlim");
     layout->addWidget(flexPlim_);
     showDevGrid(*flexPlim_, grid_, devTextSize(0));
+    addCloseRow(this, layout);
     connect(flexPlim_->horizontalHeader(), &QHeaderView::sectionClicked, this, &LevelupForm::sortBy);
     // Wide enough for the three columns without a scroll bar.
     int width = 0;

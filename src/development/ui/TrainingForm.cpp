@@ -1,5 +1,7 @@
 #include "development/ui/TrainingForm.h"
 
+#include "data/ui/GameLook.h"
+
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -31,9 +33,9 @@ constexpr int kNameWidth = 120;  // 1800 twips
 constexpr int kCellWidth = 44;   // 600 twips, with room for the header
 
 QColor nameColour(const TrainingFile& c, std::size_t i) {
-    if (c.injured[i] != 0) return QColor(255, 0, 0);
-    if (c.intensity[i] == kMedIntensity) return QColor(192, 255, 192);
-    if (c.intensity[i] == kHighIntensity) return QColor(0, 255, 0);
+    if (c.injured[i] != 0) return worstCell();
+    if (c.intensity[i] == kMedIntensity) return goodCell();
+    if (c.intensity[i] == kHighIntensity) return bestCell();
     return QColor(255, 255, 255);
 }
 
@@ -528,7 +530,7 @@ void TrainingForm::startTraining() {
         flexResult_->setItem(r, 0, cell(toQString(row.name)));
         for (int z = 0; z < 8; ++z) {
             auto* earned = cell(points(row.after[static_cast<std::size_t>(z)] - row.before[static_cast<std::size_t>(z)]));
-            earned->setBackground(QColor(255, 255, 128));
+            earned->setBackground(cautionCell());
             flexResult_->setItem(r, 1 + 2 * z, earned);
             flexResult_->setItem(r, 2 + 2 * z, cell(points(row.after[static_cast<std::size_t>(z)])));
         }

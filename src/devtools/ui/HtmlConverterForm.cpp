@@ -1,5 +1,7 @@
 #include "devtools/ui/HtmlConverterForm.h"
 
+#include "data/ui/WindowClose.h"
+
 #include <QComboBox>
 #include <QFileDialog>
 #include <QGridLayout>
@@ -104,6 +106,9 @@ HtmlConverterForm::HtmlConverterForm(const fs::path& gameFolder, QWidget* parent
     side->addWidget(pages);
     side->addWidget(file1_, 1);
     top->addLayout(side, 0, 2, 6, 1);
+    auto* foot = new QVBoxLayout;
+    addCloseRow(this, foot);
+    top->addLayout(foot, 6, 0, 1, 3);
     showPages(pageFolder_);
 }
 

@@ -1,5 +1,7 @@
 #include "editors/ui/GameTableEditorForm.h"
 
+#include "data/ui/WindowClose.h"
+
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QListWidget>
@@ -54,9 +56,12 @@ void GameTableEditorForm::finishLayout(int buttonRow) {
     right->addWidget(addBox_);
     right->addWidget(editBox_);
     right->addStretch();
-    auto* top = new QHBoxLayout(this);
+    auto* outer = new QVBoxLayout(this);
+    auto* top = new QHBoxLayout;
     top->addLayout(left_, 1);
     top->addLayout(right, 1);
+    outer->addLayout(top, 1);
+    addCloseRow(this, outer);
 
     // The Edit fields follow the current row however it moves (mouse,
     // keyboard or code), so Edit never writes one row's values to another.

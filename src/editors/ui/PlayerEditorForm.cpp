@@ -76,6 +76,8 @@ PlayerEditorForm::PlayerEditorForm(fs::path gameFolder, Random& random, QWidget*
     txtTeam_ = new QLineEdit(this);
     txtTeam_->setObjectName(QStringLiteral("txtTeam"));
     txtTeam_->setPlaceholderText(QStringLiteral("Enter new team name here"));
+    // The hint is read whole.
+    txtTeam_->setMinimumWidth(txtTeam_->fontMetrics().horizontalAdvance(txtTeam_->placeholderText()) + 24);
     txtTeam_->hide();
     cmbPlayer_ = new QComboBox(this);
     cmbPlayer_->setObjectName(QStringLiteral("cmbPlayer"));
@@ -83,6 +85,7 @@ PlayerEditorForm::PlayerEditorForm(fs::path gameFolder, Random& random, QWidget*
     txtPlayer_ = new QLineEdit(this);
     txtPlayer_->setObjectName(QStringLiteral("txtPlayer"));
     txtPlayer_->setPlaceholderText(QStringLiteral("Enter new player name here"));
+    txtPlayer_->setMinimumWidth(txtPlayer_->fontMetrics().horizontalAdvance(txtPlayer_->placeholderText()) + 24);
     txtPlayer_->hide();
     cmdBegin_ = button(QStringLiteral("&Load Player"), "cmdBegin", this);
     cmdSave_ = button(QStringLiteral("&Save"), "cmdSave", this);

@@ -1,5 +1,7 @@
 #include "editors/ui/PlayerFactoryForm.h"
 
+#include "data/ui/WindowClose.h"
+
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFormLayout>
@@ -17,6 +19,7 @@
 #include "data/FileNames.h"
 #include "data/GameFolder.h"
 #include "data/OleDate.h"
+#include "data/ui/PageFit.h"
 #include "data/ui/TextConv.h"
 #include "development/generation/Positions.h"
 #include "development/generation/RatingGeneration.h"
@@ -173,10 +176,18 @@ PlayerFactoryForm::PlayerFactoryForm(fs::path gameFolder, Random& random, QWidge
     top->addLayout(middle, 1);
     root->addLayout(top, 1);
     buildSave(root);
+    addCloseRow(this, root);
 
     fillForms();
     getRosters();
     getTemplates();
+    // One size for the skills, the details and the development.
+    holdSizeAcrossPages(this, 3, [this](int i) {
+        fraSkills_->setVisible(i == 0);
+        fraAdvanced_->setVisible(i == 0);
+        fraDetails_->setVisible(i == 1);
+        fraDev_->setVisible(i == 2);
+    });
     optSkills_->setChecked(true);
     showView();
 }
@@ -891,7 +902,6 @@ void PlayerFactoryForm::showView() {
     fraAdvanced_->setVisible(skills);
     fraDetails_->setVisible(optPlayerDetails_->isChecked());
     fraDev_->setVisible(optDev_->isChecked());
-    if (isWindow()) adjustSize();
 }
 
 }  // namespace quendara

@@ -1,4 +1,6 @@
 #include "editors/ui/PlayerGridForm.h"
+
+#include "data/ui/WindowClose.h"
 #include "editors/ui/FormParts.h"
 
 #include <QComboBox>
@@ -190,8 +192,14 @@ PlayerGridForm::PlayerGridForm(fs::path gameFolder, QWidget* parent, std::unique
     grdRatings_ = makeGrid("grdRatings", ratings_);
     grdPlim_ = makeGrid("grdPlim", plim_);
     grdPlim_->hide();
+    // Until a club is chosen the grid says what to choose.
+    auto* choose = new QLabel(QStringLiteral("Choose a roster slot and a team to see and edit its players."), this);
+    choose->setObjectName(QStringLiteral("lblChoose"));
+    root->addWidget(choose);
+    connect(ratings_, &QAbstractItemModel::modelReset, choose, [this, choose] { choose->setVisible(ratings_->rowCount(QModelIndex()) == 0); });
     root->addWidget(grdRatings_, 1);
     root->addWidget(grdPlim_, 1);
+    addCloseRow(this, root);
 
     connect(cmbTeamlist_, &QComboBox::activated, this, [this] {
         if (listReady_) getTeams();

@@ -178,6 +178,13 @@ RedraftForm::RedraftForm(fs::path gameFolder, int startYear, Random& random, QWi
     connect(cmdRunCpuAll_, &QPushButton::clicked, this, [this] { runCpu(true); });
     connect(cmdSwapview, &QPushButton::clicked, this, &RedraftForm::swapView);
 
+    // The window keeps one size from the settings to the last pick.
+    holdSizeAcrossPages(this, 2, [this](int i) {
+        fraStatus_->setVisible(i == 0);
+        fraAnalysis_->setVisible(i == 1);
+    });
+    fraStatus_->show();
+    fraAnalysis_->hide();
     getTeamLists();
 }
 
@@ -233,7 +240,6 @@ void RedraftForm::setupDraft() {
     fillDraftStatus();
     fraStatus_->setEnabled(true);
     fraAvail_->setEnabled(true);
-    fitWindowToPage(this);
 }
 
 void RedraftForm::fillDraftStatus() {
@@ -427,7 +433,6 @@ void RedraftForm::swapView() {
     const bool status = fraStatus_->isVisible();
     fraStatus_->setVisible(!status);
     fraAnalysis_->setVisible(status);
-    fitWindowToPage(this);
 }
 
 }  // namespace quendara

@@ -1,5 +1,7 @@
 #include "editors/ui/RosterImportForm.h"
 
+#include "data/ui/WindowClose.h"
+
 #include <algorithm>
 
 #include <QComboBox>
@@ -163,6 +165,7 @@ RosterImportForm::RosterImportForm(fs::path gameFolder, QWidget* parent, std::un
     gw->addWidget(progress_);
     root->addWidget(fraWait_);
     fraWait_->hide();
+    addCloseRow(this, root);
 
     connect(optImport_, &QRadioButton::clicked, this, &RosterImportForm::showImportFrame);
     connect(optExport_, &QRadioButton::clicked, this, &RosterImportForm::showExportFrame);

@@ -1,4 +1,5 @@
 #include "editors/ui/SalaryForm.h"
+#include "data/ui/WindowClose.h"
 #include "editors/ui/FormParts.h"
 
 #include <QCheckBox>
@@ -9,6 +10,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
@@ -35,6 +37,17 @@ QLineEdit* edit(const char* name, const QString& text, QWidget* parent) {
     return e;
 }
 
+// An amount as typed: shown as money, so its "$" and separators are allowed.
+std::string amount(const QLineEdit* e) {
+    QString text = e->text().trimmed();
+    if (text.startsWith('$')) text.remove(0, 1);
+    static const QRegularExpression grouped(QStringLiteral("^\\d{1,3}(,\\d{3})+(\\.\\d*)?$"));
+    if (grouped.match(text).hasMatch()) text.remove(',');
+    return fromQString(text);
+}
+
+QString money(double v) { return QString::fromStdString(moneyText(v)); }
+
 }  // namespace
 
 SalaryForm::SalaryForm(fs::path gameFolder, Random& random, QWidget* parent, std::unique_ptr<ListEditorPrompts> prompts)
@@ -43,19 +56,22 @@ SalaryForm::SalaryForm(fs::path gameFolder, Random& random, QWidget* parent, std
     setObjectName(QStringLiteral("frmSalary"));
     setWindowTitle(kTitle);
 
-    auto* root = new QHBoxLayout(this);
+    auto* outer = new QVBoxLayout(this);
+    auto* root = new QHBoxLayout;
+    outer->addLayout(root, 1);
+    addCloseRow(this, outer);
     auto* left = new QFormLayout;
     cmbTeamList_ = new QComboBox(this);
     cmbTeamList_->setObjectName(QStringLiteral("cmbTeamList"));
     cmbTeam_ = new QComboBox(this);
     cmbTeam_->setObjectName(QStringLiteral("cmbTeam"));
     cmbTeam_->setMinimumContentsLength(18);
-    txtSalary_ = edit("txtSalary", QStringLiteral("6000000"), this);
+    txtSalary_ = edit("txtSalary", money(6000000), this);
     txtCapPer_ = edit("txtCapPer", QStringLiteral("100"), this);
     txtVariation_ = edit("txtVariation", QStringLiteral("20"), this);
     chkRookieMin_ = new QCheckBox(QStringLiteral("Set Rookies Min"), this);
     chkRookieMin_->setObjectName(QStringLiteral("chkRookieMin"));
-    txtMinValue_ = edit("txtMinValue", QStringLiteral("50000"), this);
+    txtMinValue_ = edit("txtMinValue", money(50000), this);
     chkYears_ = new QCheckBox(QStringLiteral("Random Years"), this);
     chkYears_->setObjectName(QStringLiteral("chkYears"));
     left->addRow(QStringLiteral("Select Roster Slot:"), cmbTeamList_);
@@ -132,8 +148,8 @@ void SalaryForm::showTeam() {
     for (int r = 0; r < static_cast<int>(rows.size()); ++r) {
         const SalaryRow& row = rows[static_cast<std::size_t>(r)];
         flexSalary_->setItem(r, 0, new QTableWidgetItem(toQString(row.name)));
-        flexSalary_->setItem(r, 1, new QTableWidgetItem(QString::fromStdString(numberText(row.overall))));
-        flexSalary_->setItem(r, 2, new QTableWidgetItem(QString::fromStdString(numberText(row.salary))));
+        flexSalary_->setItem(r, 1, new QTableWidgetItem(QString::fromStdString(ratingText(row.overall))));
+        flexSalary_->setItem(r, 2, new QTableWidgetItem(money(row.salary)));
     }
     flexSalary_->setColumnWidth(0, 200);
     flexSalary_->setColumnWidth(1, 100);
@@ -145,8 +161,8 @@ void SalaryForm::applyTeam() {
     if (cmbTeam_->currentIndex() < 0) return;
     try {
         const SalaryPlan plan = checkSalaryInputs(
-            {typedText(txtSalary_->text()), typedText(txtCapPer_->text()), typedText(txtVariation_->text()),
-             typedText(txtMinValue_->text()), chkRookieMin_->isChecked(), chkYears_->isChecked()});
+            {amount(txtSalary_), typedText(txtCapPer_->text()), typedText(txtVariation_->text()),
+             amount(txtMinValue_), chkRookieMin_->isChecked(), chkYears_->isChecked()});
         SalaryBalancer(slotFolder()).balanceSalary(fromQString(cmbTeam_->currentText()), plan, random_);
     } catch (const std::exception& e) {
         prompts_->inform(this, kTitle, messageText(e.what()), QMessageBox::Warning);
@@ -155,7 +171,7 @@ void SalaryForm::applyTeam() {
     totalSalary_ = 0;
     showTeam();
     prompts_->inform(this, kTitle,
-                     QStringLiteral("Done... Total Salary is: %1").arg(QString::fromStdString(numberText(totalSalary_))),
+                     QStringLiteral("Done... Total Salary is: %1").arg(money(totalSalary_)),
                      QMessageBox::Information);
 }
 
@@ -163,8 +179,8 @@ void SalaryForm::applyAll() {
     if (cmbTeamList_->currentIndex() < 0) return;
     try {
         const SalaryPlan plan = checkSalaryInputs(
-            {typedText(txtSalary_->text()), typedText(txtCapPer_->text()), typedText(txtVariation_->text()),
-             typedText(txtMinValue_->text()), chkRookieMin_->isChecked(), chkYears_->isChecked()});
+            {amount(txtSalary_), typedText(txtCapPer_->text()), typedText(txtVariation_->text()),
+             amount(txtMinValue_), chkRookieMin_->isChecked(), chkYears_->isChecked()});
         SalaryBalancer(slotFolder()).balanceAll(plan, random_);
     } catch (const std::exception& e) {
         prompts_->inform(this, kTitle, messageText(e.what()), QMessageBox::Warning);

@@ -1,5 +1,7 @@
 #include "editors/ui/ScriptCreatorForm.h"
 
+#include "data/ui/WindowClose.h"
+
 #include <QComboBox>
 #include <QGuiApplication>
 #include <QScreen>
@@ -181,6 +183,7 @@ ScriptCreatorForm::ScriptCreatorForm(fs::path gameFolder, Random& random, QWidge
     scroll_->setWidget(grid);
     scroll_->setWidgetResizable(true);
     root->addWidget(scroll_, 1);
+    addCloseRow(this, root);
 
     connect(cmdNew, &QPushButton::clicked, this, &ScriptCreatorForm::newScript);
     connect(cmdLoad, &QPushButton::clicked, this, &ScriptCreatorForm::loadScript);

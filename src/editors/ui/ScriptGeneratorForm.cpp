@@ -1,5 +1,7 @@
 #include "editors/ui/ScriptGeneratorForm.h"
 
+#include "data/ui/WindowClose.h"
+
 #include <QComboBox>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -51,6 +53,7 @@ ScriptGeneratorForm::ScriptGeneratorForm(fs::path gameFolder, QWidget* parent, s
     buttons->addWidget(cmdCalcDebut);
     root->addLayout(buttons);
     root->addStretch();
+    addCloseRow(this, root);
 
     connect(cmdGenerate, &QPushButton::clicked, this, &ScriptGeneratorForm::generateScript);
     connect(cmdCalcDebut, &QPushButton::clicked, this, &ScriptGeneratorForm::calcDebut);

@@ -1,5 +1,9 @@
 #include "market/ui/ContractForms.h"
 
+#include "data/ui/GameLook.h"
+
+#include "data/ui/WindowClose.h"
+
 #include <QComboBox>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -9,6 +13,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QScrollBar>
 #include <QSpinBox>
 #include <QTableWidget>
@@ -34,11 +39,11 @@ namespace {
 
 QString qs(const std::string& s) { return toQString(s); }
 
-const QColor kLastYear(255, 128, 128);
+const QColor kLastYear = worstCell();
 
 QColor moodColour(int mood) {
-    static const QColor colours[] = {{0, 255, 0},     {128, 255, 128}, {192, 255, 192}, {255, 255, 255},
-                                     {255, 192, 192}, {255, 0, 0},     {192, 192, 255}};
+    static const QColor colours[] = {bestCell(), goodCell(), QColor(226, 240, 228), QColor(255, 255, 255),
+                                     badCell(),  worstCell(), QColor(200, 205, 235)};
     return mood >= 0 && mood <= 6 ? colours[mood] : QColor(Qt::white);
 }
 
@@ -57,6 +62,15 @@ QTableWidget* makeGrid(const char* name) {
     g->verticalHeader()->setDefaultSectionSize(g->fontMetrics().height() + 6);
     g->setSelectionMode(QAbstractItemView::SingleSelection);
     return g;
+}
+
+// A re-signing's summary as the log keeps it, its salary shown as money.
+QString shownResignText(const std::string& text) {
+    QString shown = qs(text);
+    static const QRegularExpression salary(QStringLiteral("(Salary/Yr: )(\\d+)"));
+    const QRegularExpressionMatch m = salary.match(shown);
+    if (m.hasMatch()) shown.replace(m.capturedStart(2), m.capturedLength(2), qs(moneyText(m.captured(2).toDouble())));
+    return shown;
 }
 
 void setCell(QTableWidget* g, int row, int col, const QString& text) { g->setItem(row, col, new QTableWidgetItem(text)); }
@@ -83,7 +97,7 @@ std::string text(const SqlValue& v) {
 // Each season's committed salaries beside the cap they must fit under.
 void showPayroll(QTableWidget* g, const Payroll& p, int baseYear, double salaryCap, bool averageFree) {
     QStringList headings = {"Year", "Pl Signed", "Committed", "Cap"};
-    std::vector<int> twips = {500, 900, 1100, 1100};
+    std::vector<int> twips = {500, 900, 1500, 1100};
     if (averageFree) {
         headings << "Avg Free";
         twips.push_back(1000);
@@ -93,8 +107,16 @@ void showPayroll(QTableWidget* g, const Payroll& p, int baseYear, double salaryC
     for (int i = 1; i <= 6; ++i) {
         setCell(g, i - 1, 0, QString::number(baseYear + i - 1));
         setCell(g, i - 1, 1, QString::number(p.signedByYear[i]));
-        setCell(g, i - 1, 2, qs(vbFormat(p.byYear[i], "###,###,##0")));
-        setCell(g, i - 1, 3, qs(vbFormat(salaryCap, "###,###,##0")));
+        // A payroll over the cap stands out where it is shown.
+        const bool over = p.byYear[i] > salaryCap;
+        setCell(g, i - 1, 2, qs(moneyText(p.byYear[i])) + (over ? " OVER" : ""));
+        if (over) {
+            QFont bold = g->font();
+            bold.setBold(true);
+            g->item(i - 1, 2)->setFont(bold);
+            g->item(i - 1, 2)->setToolTip("Committed salaries are over the cap");
+        }
+        setCell(g, i - 1, 3, qs(moneyText(salaryCap)));
         if (averageFree) setCell(g, i - 1, 4, qs(averageFreeCap(salaryCap, p.byYear[i], p.signedByYear[i])));
     }
 }
@@ -126,7 +148,7 @@ void fillSlots(QTableWidget* g, const std::vector<SalarySlot>& slotList, std::si
     for (std::size_t k = from; k < slotList.size(); ++k) {
         const bool empty = slotList[k].name.empty();
         setCell(g, static_cast<int>(k - from), 0, empty ? "EMPTY SLOT" : qs(slotList[k].name));
-        setCell(g, static_cast<int>(k - from), 1, empty ? "0" : qs(slotList[k].salary));
+        setCell(g, static_cast<int>(k - from), 1, empty ? qs(moneyText(0)) : qs(slotList[k].salary));
     }
     g->setUpdatesEnabled(true);
 }
@@ -153,10 +175,11 @@ ResignSummaryForm::ResignSummaryForm(std::vector<ResignEntry> entries, QWidget* 
         for (std::size_t i = 0; i < entries.size(); ++i) {
             setCell(grid_, static_cast<int>(i), 0, qs(entries[i].team));
             setCell(grid_, static_cast<int>(i), 1, qs(entries[i].name));
-            setCell(grid_, static_cast<int>(i), 2, qs(entries[i].text));
+            setCell(grid_, static_cast<int>(i), 2, shownResignText(entries[i].text));
         }
         sortOnHeading(grid_);
     }
+    addCloseRow(this, layout);
     resize(5200 / 12 + 40, 480);
 }
 
@@ -179,7 +202,10 @@ FinancesForm::FinancesForm(FinancesSetup setup, QWidget* parent) : QDialog(paren
     auto* go = new QPushButton("GO");
     go->setObjectName("cmdYear");
 
-    auto* layout = new QHBoxLayout(this);
+    auto* outer = new QVBoxLayout(this);
+    auto* layout = new QHBoxLayout;
+    outer->addLayout(layout, 1);
+    addCloseRow(this, outer);
     auto* left = new QVBoxLayout;
     left->addWidget(cmbTeam_);
     left->addWidget(flexContracts_, 1);
@@ -229,7 +255,10 @@ void FinancesForm::loadData(const std::string& club) {
         setCell(g, row, 2, qs(text(rs.value(2))));
         setCell(g, row, 3, qs(text(rs.value(3))));
         setCell(g, row, 4, qs(shortPosition(rs.value(4).isNull() ? "" : rs.value(4).toText(), false)));
-        for (int c = 5; c <= 14; ++c) setCell(g, row, c, qs(text(rs.value(c))));
+        for (int c = 5; c <= 14; ++c) {
+            const bool salary = (c == 12 || c == 14) && !rs.value(c).isNull() && rs.value(c).type() != SqlValue::Type::Text;
+            setCell(g, row, c, salary ? qs(moneyText(rs.value(c).toDouble())) : qs(text(rs.value(c))));
+        }
         const bool lastYear = g->item(row, 11)->text() == "1" && g->item(row, 13)->text() == "0";
         g->item(row, 11)->setBackground(lastYear ? kLastYear : QColor(Qt::white));
     }
@@ -356,7 +385,10 @@ ContractsForm::ContractsForm(ContractWeek setup, double weekDate, bool lastSigni
     for (int y = baseYear_; y <= baseYear_ + 5; ++y) cmbYear_->addItem(QString::number(y));
     QPushButton* yearGo = button("GO", "cmdYear");
 
-    auto* layout = new QHBoxLayout(this);
+    auto* outer = new QVBoxLayout(this);
+    auto* layout = new QHBoxLayout;
+    outer->addLayout(layout, 1);
+    addCloseRow(this, outer);
     auto* left = new QVBoxLayout;
     auto* groupRow = new QHBoxLayout;
     groupRow->addWidget(cmbGroup_, 1);
@@ -512,9 +544,9 @@ void ContractsForm::showPlayer(const std::string& name) {
     lblnewPlayer_->setText(qs(p.name));
     lblMood_->setText(p.name.empty() ? "N/A" : moodName(p.mood));
     lblcurrentYears_->setText(QString::number(p.contract));
-    lblcurrentSalary_->setText(qs(vbFormat(p.salary, "0")));
+    lblcurrentSalary_->setText(qs(moneyText(p.salary)));
     lblpendYears_->setText(p.pendingContract ? QString::number(p.pendingContract) : "-");
-    lblpendSalary_->setText(p.pendingContract ? qs(vbFormat(p.pendingSalary, "0")) : "-");
+    lblpendSalary_->setText(p.pendingContract ? qs(moneyText(p.pendingSalary)) : "-");
     const bool talks = !p.name.empty() && p.mood < 3;
     signedThrough_ = baseYear_ + std::max(0, p.contract + p.pendingContract) - 1;
     {
@@ -545,7 +577,8 @@ void ContractsForm::chooseEndYear(int year) {
     }
     const std::int32_t ask = it->askingSalary[u];
     // Entry 0 (not computed) is never offered either.
-    lblnewSalary_->setText(ask <= 0 ? QString("N/A") : QString::number(ask));
+    lblnewSalary_->setText(ask <= 0 ? QString("N/A") : qs(moneyText(ask)));
+    newSalary_ = ask;
     // "N/A" says why.
     if (ask > 0) {
         lblSalaryNote_->clear();
@@ -568,7 +601,7 @@ void ContractsForm::acceptContract() {
                          "players until the drafts.");
         return;
     }
-    signPlayer(setup_, setup_.userClub, shownPlayer_, lblnewYears_->text().toInt(), lblnewSalary_->text().toInt(),
+    signPlayer(setup_, setup_.userClub, shownPlayer_, lblnewYears_->text().toInt(), newSalary_,
                std::nullopt);
     reloadTables();
     showPlayer(shownPlayer_);

@@ -122,6 +122,7 @@ private:
     ContractGroups groups_;
     int currentGroup_ = 0;
     std::string shownPlayer_;
+    std::int32_t newSalary_ = 0;  // the asking salary shown
 
     QTableWidget* flexContracts_ = nullptr;
     QTableWidget* flexFinance_ = nullptr;

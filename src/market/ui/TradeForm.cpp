@@ -20,6 +20,7 @@
 #include <algorithm>
 
 #include "data/Lookups.h"
+#include "data/NumberRules.h"
 #include "data/ui/GameLook.h"
 #include "data/ui/PageFit.h"
 #include "data/ui/TextConv.h"
@@ -460,13 +461,15 @@ void TradeForm::loadGrid(QTableWidget* grid, const std::string& club) {
     for (const TradeGridRow& r : week_->gridRows(club)) {
         const int row = grid->rowCount();
         grid->insertRow(row);
-        const QString cells[] = {q(r.name),           QString::number(r.contract), QString::number(r.salary),
+        const QString cells[] = {q(r.name),           QString::number(r.contract), q(moneyText(r.salary)),
                                  QString::number(r.overall), q(r.flag),         r.homeSick ? "Y" : "",
                                  markText(r.mark)};
         for (int c = 0; c < 7; ++c) grid->setItem(row, c, new QTableWidgetItem(cells[c]));
     }
     grid->setUpdatesEnabled(true);
-    const QString room = "TOTAL CAP LEFT: " + QString::number(week_->capFree(club));
+    const std::int32_t capLeft = week_->capFree(club);
+    // A payroll over the cap is said so, not left to a minus sign.
+    const QString room = "TOTAL CAP LEFT: " + q(moneyText(capLeft)) + (capLeft < 0 ? " (OVER THE CAP)" : "");
     if (grid == flexOppTeam_) {
         lblLeftOpp_->setText(room);
         tradeClean_ = true;
@@ -506,7 +509,7 @@ void TradeForm::selectPlayer(const std::string& name, const std::string& club) {
     selectedClub_ = club;
     selectedSalary_ = info->salary;
     const QString values[] = {q(info->name),  QString::number(info->age), QString::number(info->contract),
-                              QString::number(info->salary), QString::number(info->overall), q(properCase(club)),
+                              q(moneyText(info->salary)), q(ratingText(info->overall)), q(properCase(club)),
                               info->keyPos ? "Yes" : "No", q(info->pos1), q(info->pos2), q(info->pos3),
                               q(info->state), info->homeSick ? "Y" : "N"};
     for (int i = 0; i < PanelLabel::Count; ++i) panel_[static_cast<std::size_t>(i)]->setText(values[i]);

@@ -1,5 +1,7 @@
 #include "matchday/ui/ConditionsForms.h"
 
+#include "data/NumberRules.h"
+
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -54,7 +56,7 @@ ConditionsForm::ConditionsForm(ConditionsSource source, QWidget* parent)
         ++r;
     }
     QPushButton* refreshButton = button(this, "Command1", "Refresh");
-    QPushButton* hideButton = button(this, "Command2", "Hide");
+    QPushButton* hideButton = button(this, "Command2", "Close");
     connect(refreshButton, &QPushButton::clicked, this, &ConditionsForm::refresh);
     connect(hideButton, &QPushButton::clicked, this, &QWidget::hide);
     auto* buttons = new QHBoxLayout;
@@ -87,7 +89,7 @@ CrowdInfoForm::CrowdInfoForm(ConditionsSource source, QWidget* parent) : QDialog
     grid->addWidget(venue_, 0, 1);
     grid->addWidget(new QLabel("Crowd:", this), 1, 0);
     grid->addWidget(crowd_, 1, 1);
-    QPushButton* hideButton = button(this, "Command2", "Hide");
+    QPushButton* hideButton = button(this, "Command2", "Close");
     connect(hideButton, &QPushButton::clicked, this, &QWidget::hide);
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
@@ -102,7 +104,7 @@ void CrowdInfoForm::refresh() {
     if (!source_) return;
     const ConditionsShown c = source_();
     venue_->setText(toQString(c.venue));
-    crowd_->setText(QString::number(c.crowd));
+    crowd_->setText(toQString(countText(c.crowd)));
 }
 
 void addConditionsMenu(GameForm& gameForm, ConditionsSource source) {

@@ -46,15 +46,6 @@ constexpr std::array<std::array<double, 2>, kFieldSlots> kSlotPlaces = {{
 
 constexpr double kGroundAspect = 610.0 / 391.0;
 
-// The buttons' two looks: normal, and lit while the pointer is over them.
-const char* const kButtonStyle =
-    "QPushButton { color: white; font-weight: bold; padding: 5px 14px; border: 1px solid rgb(20,40,80);"
-    " border-radius: 4px; background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 rgb(60,100,170),"
-    " stop:1 rgb(28,56,110)); }"
-    "QPushButton:hover { color: black; border-color: rgb(150,100,10); background: qlineargradient(x1:0, y1:0,"
-    " x2:0, y2:1, stop:0 rgb(250,205,90), stop:1 rgb(215,150,30)); }"
-    "QPushButton:disabled { color: rgb(170,170,170); background: rgb(120,130,150); }";
-
 QString blueOrBlack(bool selected) {
     return selected ? QStringLiteral("color: rgb(0,0,255); font-weight: bold;") : QStringLiteral("color: black;");
 }
@@ -300,7 +291,6 @@ LineupForm::LineupForm(LineupFormContext context, QWidget* parent) : QWidget(par
     down_ = new QPushButton("Down", this);
     down_->setObjectName("imgDown");
     down_->setToolTip("The line ahead");
-    for (QPushButton* b : {zoom_, up_, down_}) b->setStyleSheet(kButtonStyle);
     views->addWidget(linePicture_);
     views->addWidget(zoom_);
     views->addWidget(up_);
@@ -324,7 +314,6 @@ LineupForm::LineupForm(LineupFormContext context, QWidget* parent) : QWidget(par
     auto button = [this, buttons](const char* name, const char* text) {
         auto* b = new QPushButton(text, this);
         b->setObjectName(name);
-        b->setStyleSheet(kButtonStyle);
         buttons->addWidget(b);
         return b;
     };
@@ -471,7 +460,6 @@ QWidget* LineupForm::buildStatsPanel() {
     text->setWordWrap(true);
     auto* button = new QPushButton("Stats", panel);
     button->setObjectName("imgStats");
-    button->setStyleSheet(kButtonStyle);
     h->addWidget(text, 1);
     h->addWidget(button);
     connect(button, &QPushButton::clicked, this, [this] {

@@ -102,7 +102,7 @@ MatchPreviewForm::MatchPreviewForm(std::filesystem::path rosterFolder, SeasonPha
     body->addWidget(ground, 3);
     body->addLayout(lists, 1);
 
-    auto* back = new QPushButton("Back");
+    auto* back = new QPushButton("Close");
     back->setObjectName("Command1");
     connect(back, &QPushButton::clicked, this, &QDialog::accept);
     auto* bottom = new QHBoxLayout;

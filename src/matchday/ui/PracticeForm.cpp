@@ -1,5 +1,7 @@
 #include "matchday/ui/PracticeForm.h"
 
+#include "data/ui/WindowClose.h"
+
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGridLayout>
@@ -54,6 +56,7 @@ constexpr std::array<std::array<const char*, kRankKinds>, 2> kRankNames = {{
 PracticeForm::PracticeForm(PracticeFormContext context, Random& random, QWidget* parent)
     : QWidget(parent), context_(std::move(context)), random_(random) {
     setObjectName("Form66");
+    closeOnEscape(this);
     setWindowTitle("Quendara - Practice");
     if (!context_.message) {
         context_.message = [](QWidget* w, const QString& title, const QString& text) {
@@ -144,7 +147,7 @@ PracticeForm::PracticeForm(PracticeFormContext context, Random& random, QWidget*
     choices->addWidget(match, 2);
     choices->addWidget(options, 1);
 
-    QPushButton* back = button(this, "cmdMain", "< Back to Main Menu");
+    QPushButton* back = button(this, "cmdMain", "Close");
     QPushButton* beginButton = button(this, "cmdBegin", "Begin");
     beginButton->setDefault(true);
     connect(back, &QPushButton::clicked, this, &QWidget::close);

@@ -2,6 +2,7 @@
 
 #include <QComboBox>
 #include <QGridLayout>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -47,10 +48,13 @@ CareerHistoryForm::CareerHistoryForm(CareerFiles files, DraftReader readDraft, S
     top->addWidget(lblInfo_, 0, 1);
     top->addWidget(cmbInfo_, 1, 1);
     top->setColumnStretch(2, 1);
-    top->addWidget(close, 1, 3);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(top);
     layout->addWidget(grid_, 1);
+    auto* foot = new QHBoxLayout;
+    foot->addStretch(1);
+    foot->addWidget(close);
+    layout->addLayout(foot);
     resize(900, 600);
     grid_->showNote("Choose a category to see the career's history.");
 

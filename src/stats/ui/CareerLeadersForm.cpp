@@ -2,6 +2,7 @@
 
 #include <QComboBox>
 #include <QGridLayout>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -45,10 +46,13 @@ CareerLeadersForm::CareerLeadersForm(CareerFiles files, StatsMessage message, QW
     top->setColumnStretch(col, 1);
     auto* close = new QPushButton("Close");
     close->setObjectName("cmdClose");
-    top->addWidget(close, 1, col + 1);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(top);
     layout->addWidget(grid_, 1);
+    auto* foot = new QHBoxLayout;
+    foot->addStretch(1);
+    foot->addWidget(close);
+    layout->addLayout(foot);
     resize(820, 600);
     grid_->showNote("Choose a category, a start season and an amount to see the career leaders.");
 

@@ -1,5 +1,7 @@
 #include "stats/ui/ClubChampsForm.h"
 
+#include "data/ui/WindowClose.h"
+
 #include <algorithm>
 
 #include <QHeaderView>
@@ -34,9 +36,10 @@ ClubChampsForm::ClubChampsForm(const std::vector<std::pair<std::string, std::str
     flexChamp_->show();
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(flexChamp_);
+    addCloseRow(this, layout);
     const int rowsHigh = flexChamp_->horizontalHeader()->sizeHint().height() +
                          flexChamp_->verticalHeader()->defaultSectionSize() * static_cast<int>(champions.size());
-    resize(twipsToPixels(4750) + 40, std::min(rowsHigh + 30, 700));
+    resize(twipsToPixels(4750) + 40, std::min(rowsHigh + 70, 700));
 }
 
 }  // namespace quendara::stats

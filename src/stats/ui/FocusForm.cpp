@@ -1,5 +1,7 @@
 #include "stats/ui/FocusForm.h"
 
+#include "data/ui/WindowClose.h"
+
 #include <QComboBox>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -8,6 +10,7 @@
 #include <QStackedWidget>
 #include <QTableWidget>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <exception>
 
 #include "data/ui/TextConv.h"
@@ -262,6 +265,7 @@ FocusForm::FocusForm(BrowserData data, BrowserOptions& options, StatsMessage mes
     : QWidget(parent, Qt::Window), data_(std::move(data)), options_(options), message_(std::move(message)),
       cmbseason_(new QComboBox), cmbTeam_(new QComboBox), cmbPlayer_(new QComboBox), left_(new QWidget(this)) {
     setObjectName("Form56");
+    closeOnEscape(this);
     setWindowTitle("Quendara Stat Gorlick - Player Focus");
     cmbseason_->setObjectName("cmbseason");
     cmbTeam_->setObjectName("cmbTeam");
@@ -330,6 +334,10 @@ FocusForm::FocusForm(BrowserData data, BrowserOptions& options, StatsMessage mes
     const QPoint last = home(kFocusCards - 1);
     const QSize cardSize = cards_[0]->sizeHint();
     resize(std::max(last.x(), home(3).x()) + cardSize.width() + 8, last.y() + cardSize.height() + 8);
+    choose_ = new QLabel("Choose a season, a club and a player, then Add, to see his card here.", this);
+    choose_->setObjectName("lblChoose");
+    choose_->move(home(0) + QPoint(8, 8));
+    choose_->resize(choose_->sizeHint());
 
     for (const auto& s : focusSeasons(data_))
         cmbseason_->addItem(toQString(s));
@@ -440,6 +448,7 @@ int FocusForm::addPlayer(const std::string& name, int season) {
     c->resize(c->sizeHint());
     c->show();
     c->raise();
+    choose_->hide();
 
     // A reused card never shows the player it held before.
     FocusInfo info = FocusInfo::cleared();
@@ -463,6 +472,7 @@ int FocusForm::addPlayer(const std::string& name, int season) {
 void FocusForm::closeCard(int card) {
     used_[static_cast<std::size_t>(card)] = false;
     cards_[static_cast<std::size_t>(card)]->hide();
+    choose_->setVisible(std::none_of(used_.begin(), used_.end(), [](bool u) { return u; }));
 }
 
 void FocusForm::turnPage(int card, bool forward) {

@@ -138,6 +138,7 @@ private:
     QWidget* left_;
     std::array<FocusCard*, kFocusCards> cards_{};
     std::array<bool, kFocusCards> used_{};
+    QLabel* choose_ = nullptr;  // said while no card is shown
 };
 
 }  // namespace quendara::stats

@@ -54,7 +54,7 @@ void selectText(QComboBox* list, const QString& text) {
         list->setCurrentIndex(i);
 }
 
-QString wholeText(std::int64_t v) { return QString::number(v); }
+QString wholeText(std::int64_t v) { return toQString(countText(static_cast<double>(v))); }
 
 // The foot of a browser screen: its Close button on the right.
 QHBoxLayout* closeRow(QDialog* form) {
@@ -243,11 +243,11 @@ void SeasonDataForm::refresh() {
         scoreHeads_[0]->setText(s.byClub ? "For" : "Home");
         scoreHeads_[1]->setText(s.byClub ? "Against" : "Away");
         const std::array<QString, 8> texts = {wholeText(s.totalFor),
-                                              toQString(vbFormat(s.avgFor, "######0")),
+                                              toQString(countText(s.avgFor)),
                                               wholeText(s.highFor),
                                               wholeText(s.lowFor),
                                               wholeText(s.totalAgainst),
-                                              toQString(vbFormat(s.avgAgainst, "######0")),
+                                              toQString(countText(s.avgAgainst)),
                                               wholeText(s.highAgainst),
                                               wholeText(s.lowAgainst)};
         for (std::size_t i = 0; i < 8; ++i)
@@ -255,7 +255,7 @@ void SeasonDataForm::refresh() {
     }
     if (r.crowds) {
         crowdValues_[0]->setText(wholeText(r.crowds->total));
-        crowdValues_[1]->setText(toQString(vbFormat(r.crowds->average, "######0")));
+        crowdValues_[1]->setText(toQString(countText(r.crowds->average)));
         crowdValues_[2]->setText(wholeText(r.crowds->high));
         crowdValues_[3]->setText(wholeText(r.crowds->low));
     }

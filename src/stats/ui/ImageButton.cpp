@@ -3,6 +3,8 @@
 #include <QMouseEvent>
 #include <QPainter>
 
+#include "data/ui/ButtonLook.h"
+
 namespace quendara::stats {
 
 namespace {
@@ -38,18 +40,8 @@ QSize ImageButton::sizeHint() const {
 }
 
 void ImageButton::paintEvent(QPaintEvent*) {
-    QPainter p(this);
-    if (!isEnabled())
-        p.setOpacity(0.4);
-    const QPixmap& pic = pictures_[static_cast<std::size_t>(picture_)];
-    if (!pic.isNull()) {
-        p.drawPixmap(rect(), pic);
-        return;
-    }
-    // Without its pictures the button still says what it does.
-    p.fillRect(rect(), picture_ == Picture::Pressed ? QColor(20, 60, 30) : QColor(40, 110, 60));
-    p.setPen(Qt::white);
-    p.drawText(rect(), Qt::AlignCenter, text());
+    // Drawn as every button of the game; the pictures give its size.
+    paintGameButton(this, text(), picture_ == Picture::Over, picture_ == Picture::Pressed);
 }
 
 void ImageButton::enterEvent(QEnterEvent* event) {

@@ -1,5 +1,9 @@
 #include "stats/ui/PlayersForm.h"
 
+#include "data/ui/WindowClose.h"
+
+#include "data/ui/PageFit.h"
+
 #include <QComboBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -34,6 +38,7 @@ PlayersForm::PlayersForm(BrowserData data, BrowserOptions& options, StatsMessage
       imgTotal_(new ImageButton("totals", "Totals")), imgAvg_(new ImageButton("averages", "Averages")),
       imgRat_(new ImageButton("ratings", "Ratings")), grid_(new StatsGrid) {
     setObjectName("Form54");
+    closeOnEscape(this);
     setWindowTitle("Quendara Stat Gorlick - Players");
     setAttribute(Qt::WA_DeleteOnClose);
     cmbseason_->setObjectName("cmbseason");
@@ -204,6 +209,7 @@ FocusForm* PlayersForm::openFocus() {
         };
         // Back leaves the browser: the focus screen closes with this one.
         focus_->back = [this] { close(); };
+        centreInWorkArea(focus_);
     }
     focus_->show();
     focus_->raise();

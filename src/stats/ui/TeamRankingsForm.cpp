@@ -1,5 +1,7 @@
 #include "stats/ui/TeamRankingsForm.h"
 
+#include "data/ui/GameLook.h"
+
 #include <QComboBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -19,11 +21,11 @@ namespace {
 
 unsigned shadeColour(RankShade shade) {
     switch (shade) {
-        case RankShade::Best: return 0x00FF00;
-        case RankShade::Worst: return 0xFFC0C0;
+        case RankShade::Best: return bestCell().rgb() & 0xFFFFFFu;
+        case RankShade::Worst: return badCell().rgb() & 0xFFFFFFu;
         case RankShade::Middle: break;
     }
-    return 0xFFFFC0;
+    return cautionCell().rgb() & 0xFFFFFFu;
 }
 
 }  // namespace
@@ -45,7 +47,6 @@ TeamRankingsForm::TeamRankingsForm(CareerFiles files, StatsMessage message, QWid
     top->addStretch(1);
     auto* close = new QPushButton("Close");
     close->setObjectName("cmdClose");
-    top->addWidget(close);
     auto* legend = new QVBoxLayout;
     for (const char* line : {"Crumbs - Crumbs, Clearance", "Kick - Long Kick, Short Kick, KickMax",
                              "Ath - Strength, Speed, Agility, Health",
@@ -59,6 +60,10 @@ TeamRankingsForm::TeamRankingsForm(CareerFiles files, StatsMessage message, QWid
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(top);
     layout->addLayout(body, 1);
+    auto* foot = new QHBoxLayout;
+    foot->addStretch(1);
+    foot->addWidget(close);
+    layout->addLayout(foot);
     resize(900, 560);
     grid_->showNote("Choose a season to see how the clubs rank.");
 

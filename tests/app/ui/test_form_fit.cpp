@@ -12,11 +12,22 @@
 // Offscreen the screen is the work area; on a real display (Xvfb at
 // 1366 x 768, say) a window with its frame must fit that screen.
 //
+// Text boxes, combo boxes and lists are read as well: a text wider than the
+// room it is shown in is cut, and a line a list hides behind its scroll bar
+// is cut too. The hovered item of every drop-down list must read: its text
+// stands out from its background. A row may name a step that loads the
+// form's data; the form keeps its size through it.
+//
 // Set QUENDARA_FORM_SHOTS to a folder to get a picture of every form and
 // page there.
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QListView>
+#include <QScrollBar>
+#include <QImage>
 #include <QAbstractItemView>
 #include <QHeaderView>
 #include <QStyle>
@@ -36,6 +47,10 @@
 #include <filesystem>
 #include <functional>
 #include <map>
+#include <set>
+#include <QDialog>
+#include <QKeyEvent>
+#include <QShortcut>
 
 #include "UiTestSupport.h"
 #include "app/Game.h"
@@ -218,6 +233,8 @@ struct FormRow {
     std::vector<const char*> pages;
     // A window or card that keeps its opening size on every page.
     bool steady = false;
+    // Loads what the form shows, as the player would; the size holds.
+    std::function<void(QWidget*)> load = {};
 };
 
 const FormRow kForms[] = {
@@ -232,7 +249,8 @@ const FormRow kForms[] = {
      },
      {}},
     {"frmStyle", [](FitEnv& e) -> QWidget* { return new SettingsEditorForm(e.root(), e.dialogs); },
-     {"cmdGeneral", "cmdInGame", "cmdPlayerTypes", "cmdInGame", "cmdGeneral"}},
+     {"cmdGeneral", "cmdInGame", "cmdPlayerTypes", "cmdInGame", "cmdGeneral"},
+     true},
     {"Form35",
      [](FitEnv& e) -> QWidget* { return new BackupForm(e.root() / "season", copyDatabaseSnapshot, e.dialogs); },
      {"optBackup", "optRestore", "optDelete", "optBackup"}},
@@ -318,7 +336,8 @@ const FormRow kForms[] = {
     {"Form23", [](FitEnv& e) -> QWidget* { return new DefaultTeamForm(e.root()); }, {}},
     {"frmSalary", [](FitEnv& e) -> QWidget* { return new SalaryForm(e.root(), e.game.random()); }, {}},
     {"frmPlayerFactory", [](FitEnv& e) -> QWidget* { return new PlayerFactoryForm(e.root(), e.game.random()); },
-     {"optPlayerDetails", "optDev", "optSkills", "optDev"}},
+     {"optPlayerDetails", "optDev", "optSkills", "optDev"},
+     true},
     {"frmPlayerFactory_team", [](FitEnv& e) -> QWidget* { return new ScriptCreatorForm(e.root(), e.game.random()); },
      {"cmdNextPage", "cmdNextPage"}},
     {"frmPlayerFactory_generate", [](FitEnv& e) -> QWidget* { return new ScriptGeneratorForm(e.root()); }, {}},
@@ -377,7 +396,8 @@ const FormRow kForms[] = {
      [](FitEnv&) -> QWidget* {
          return PlayerStatsForm::openPlayerStats(nullptr, fitMatch().s, fitMatch().log, Side::Team1);
      },
-     {"optPlim", "optStats", "optPlim"}},
+     {"optPlim", "optStats", "optPlim"},
+     true},
     {"Form6", [](FitEnv&) -> QWidget* { return TeamStatsForm::openTeamStats(nullptr, fitMatch().s); }, {}},
     {"frmGameAnalysis",
      [](FitEnv&) -> QWidget* { return GameAnalysisForm::openGameAnalysis(nullptr, fitMatch().s, fitMatch().log); },
@@ -645,7 +665,8 @@ const FormRow kForms[] = {
          }
          return new RedraftForm(e.root(), 2020, e.game.random(), nullptr, e.sink());
      },
-     {"cmdStart", "cmdSwapview"}},
+     {"cmdStart", "cmdSwapview", "cmdSwapview"},
+     true},
     {"frmStatstoRatings",
      [](FitEnv& e) -> QWidget* {
          const fs::path stats = e.root() / "data" / "fitstats.mdb";
@@ -890,6 +911,112 @@ std::vector<std::string> cutCells(QWidget* form) {
     return cut;
 }
 
+// Text boxes, combo boxes and lists that cut their text: a line edit's text
+// wider than its box, a combo box's item wider than the field that shows it,
+// a list's line wider than the list's visible width.
+std::vector<std::string> cutBoxes(QWidget* form) {
+    constexpr int kRowsChecked = 120;
+    std::vector<std::string> cut;
+    auto named = [](const QWidget* w, const QString& text) {
+        return w->objectName().toStdString() + " '" + text.toStdString() + "'";
+    };
+    for (QWidget* w : form->findChildren<QWidget*>()) {
+        if (!w->isVisible()) {
+            continue;
+        }
+        if (auto* e = qobject_cast<QLineEdit*>(w)) {
+            // Qt keeps a 2 px margin each side inside the text rectangle.
+            QStyleOptionFrame option;
+            option.initFrom(e);
+            option.lineWidth = e->hasFrame() ? e->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, e) : 0;
+            const QRect inside = e->style()->subElementRect(QStyle::SE_LineEditContents, &option, e)
+                                     .marginsRemoved(e->textMargins());
+            // An empty box shows its hint instead.
+            const QString shown = e->displayText().isEmpty() ? e->placeholderText() : e->displayText();
+            if (e->fontMetrics().horizontalAdvance(shown) > inside.width() - 4) {
+                cut.push_back(named(e, shown));
+            }
+        } else if (auto* c = qobject_cast<QComboBox*>(w)) {
+            QStyleOptionComboBox option;
+            option.initFrom(c);
+            option.editable = c->isEditable();
+            option.frame = c->hasFrame();
+            const QRect field = c->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, c);
+            for (int i = 0; i < c->count(); ++i) {
+                const QString item = c->itemText(i);
+                if (c->fontMetrics().horizontalAdvance(item) > field.width() - (c->isEditable() ? 4 : 0)) {
+                    cut.push_back(named(c, item));
+                    break;
+                }
+            }
+        } else if (auto* l = qobject_cast<QListView*>(w); l != nullptr && l->model() != nullptr &&
+                                                           l->viewMode() == QListView::ListMode && !l->isWrapping()) {
+            const QAbstractItemModel* model = l->model();
+            for (int r = 0; r < std::min(model->rowCount(l->rootIndex()), kRowsChecked); ++r) {
+                const QModelIndex index = model->index(r, l->modelColumn(), l->rootIndex());
+                const QString text = index.data(Qt::DisplayRole).toString();
+                if (l->isRowHidden(r) || text.isEmpty()) {
+                    continue;
+                }
+                if (l->sizeHintForIndex(index).width() > l->viewport()->width()) {
+                    cut.push_back(named(l, text));
+                    break;
+                }
+            }
+        }
+    }
+    return cut;
+}
+
+// Drop-down lists whose hovered item does not read: its text drawn in the
+// colour of its background. The item is hovered as the mouse does, made
+// current in the open list.
+std::vector<std::string> unreadableHovers(QWidget* form) {
+    std::vector<std::string> bad;
+    for (QComboBox* c : form->findChildren<QComboBox*>()) {
+        if (!c->isVisible() || !c->isEnabled() || c->count() == 0) {
+            continue;
+        }
+        int row = -1;
+        for (int i = 0; i < c->count() && row < 0; ++i) {
+            if (!c->itemText(i).trimmed().isEmpty()) row = i;
+        }
+        if (row < 0) {
+            continue;
+        }
+        c->showPopup();
+        QAbstractItemView* view = c->view();
+        const QModelIndex index = view->model()->index(row, c->modelColumn(), c->rootModelIndex());
+        view->setCurrentIndex(index);
+        view->setAttribute(Qt::WA_UnderMouse, true);
+        QCoreApplication::processEvents();
+        const QImage picture = view->viewport()->grab(view->visualRect(index)).toImage();
+        c->hidePopup();
+        QCoreApplication::processEvents();
+        // The commonest colour is the background; some pixels must differ
+        // from it plainly, as text does.
+        std::map<QRgb, int> counts;
+        for (int y = 0; y < picture.height(); ++y) {
+            for (int x = 0; x < picture.width(); ++x) ++counts[picture.pixel(x, y)];
+        }
+        if (counts.empty()) {
+            bad.push_back(c->objectName().toStdString() + " (no item shown)");
+            continue;
+        }
+        const QColor back = QColor::fromRgb(
+            std::max_element(counts.begin(), counts.end(), [](auto& a, auto& b) { return a.second < b.second; })->first);
+        int plain = 0;
+        for (const auto& [rgb, n] : counts) {
+            const QColor p = QColor::fromRgb(rgb);
+            if (std::abs(p.lightness() - back.lightness()) > 100) plain += n;
+        }
+        if (plain < 8) {
+            bad.push_back(c->objectName().toStdString() + " '" + c->itemText(row).toStdString() + "'");
+        }
+    }
+    return bad;
+}
+
 void saveShot(QWidget* form, const std::string& state) {
     const QByteArray folder = qgetenv("QUENDARA_FORM_SHOTS");
     if (folder.isEmpty()) {
@@ -907,6 +1034,8 @@ void checkFits(QWidget* form, const std::string& state) {
     saveShot(form, state);
     EXPECT_EQ(cutCaptions(form), std::vector<std::string>{});
     EXPECT_EQ(cutCells(form), std::vector<std::string>{});
+    EXPECT_EQ(cutBoxes(form), std::vector<std::string>{});
+    EXPECT_EQ(unreadableHovers(form), std::vector<std::string>{});
     if (!form->isWindow()) {
         // A panel over its window: wholly inside it, the window on the screen.
         QWidget* window = form->window();
@@ -950,6 +1079,14 @@ TEST_P(FormFitTest, FitsTheWorkAreaOnEveryPage) {
     settle();
     ASSERT_TRUE(form);
     checkFits(form, "opened");
+    if (row.load) {
+        const QSize before = form->size();
+        row.load(form);
+        settle();
+        ASSERT_TRUE(form);
+        checkFits(form, "loaded");
+        EXPECT_EQ(form->size(), before) << "after its data loaded";
+    }
     // The size follows the page shown: back on a page, the same size again.
     std::map<std::string, QSize> sizes;
     const QSize opened = form->size();
@@ -969,6 +1106,59 @@ TEST_P(FormFitTest, FitsTheWorkAreaOnEveryPage) {
     }
     // A panel goes with the window it is shown over.
     delete form->window();
+}
+
+// Windows that close one way: a "Close" button at the foot, on the right,
+// and the Esc key.
+const std::set<std::string> kClosedOneWay = {
+    "Form35", "Form57", "frmInjury", "frmReport", "frmPlayerLoc", "Form53", "Form2", "Form31", "frmCareerLeaders",
+    "frmTeamRankings", "Form36", "Form69", "Form71", "frmBest", "Form60", "frmEditPlayerGrid", "frmSalary",
+    "frmPlayerFactory", "frmPlayerFactory_team", "frmPlayerFactory_generate", "Form9", "Form34", "Form5", "Form6",
+    "frmGameAnalysis", "frmLevelup", "frmContracts", "frmFinances", "frmResignSummary", "Form70", "frmClubChamps",
+    "Form10", "Form39", "Form25", "Form42"};
+
+TEST_P(FormFitTest, ClosesWithItsCloseButtonAndEsc) {
+    const FormRow& row = GetParam();
+    if (kClosedOneWay.count(row.name) == 0) {
+        GTEST_SKIP() << "closes its own way";
+    }
+    FitEnv env;
+    QPointer<QWidget> form = row.open(env);
+    ASSERT_NE(form, nullptr);
+    if (!form->isVisible()) {
+        form->show();
+    }
+    settle();
+    ASSERT_TRUE(form);
+    QPushButton* close = nullptr;
+    for (QPushButton* b : form->findChildren<QPushButton*>()) {
+        if (b->isVisible() && b->text() == "Close" && b->window() == form) close = b;
+    }
+    ASSERT_NE(close, nullptr) << "no Close button";
+    const QRect at(close->mapTo(form, QPoint(0, 0)), close->size());
+    constexpr int kFoot = 40;
+    EXPECT_GE(at.right(), form->width() - kFoot) << "Close is not on the right";
+    EXPECT_GE(at.bottom(), form->height() - kFoot) << "Close is not at the foot";
+    for (QPushButton* b : form->findChildren<QPushButton*>()) {
+        const QString caption = b->text().remove('&');
+        EXPECT_TRUE(caption != "Back" && caption != "Hide" && caption != "Done")
+            << b->objectName().toStdString() << " '" << caption.toStdString() << "' where Close is meant";
+    }
+    // Esc: a dialog takes it itself, a plain window by its shortcut.
+    if (qobject_cast<QDialog*>(form.data()) != nullptr) {
+        QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+        QApplication::sendEvent(form, &escape);
+    } else {
+        QShortcut* shortcut = nullptr;
+        for (QShortcut* k : form->findChildren<QShortcut*>()) {
+            if (k->key() == QKeySequence(Qt::Key_Escape) && k->isEnabled()) shortcut = k;
+        }
+        ASSERT_NE(shortcut, nullptr) << "no Esc";
+        emit shortcut->activated();
+    }
+    settle();
+    EXPECT_TRUE(!form || !form->isVisible()) << "Esc left it open";
+    if (form) delete form->window();
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryForm, FormFitTest, ::testing::ValuesIn(kForms),

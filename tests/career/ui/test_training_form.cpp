@@ -3,6 +3,8 @@
 // results, and the screen that cannot close before it.
 #include <gtest/gtest.h>
 
+#include "data/ui/GameLook.h"
+
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -216,9 +218,9 @@ TEST_F(TrainingFormTest, TheSessionRunsOnceShowsItsResultsAndOnlyThenMayTheScree
     EXPECT_EQ(grid->item(1, 0)->text(), kThird);
     EXPECT_EQ(grid->item(2, 0)->text(), kSam);
     EXPECT_EQ(grid->item(0, 0)->background().color(), QColor(255, 255, 255));
-    EXPECT_EQ(grid->item(1, 0)->background().color(), QColor(0, 255, 0));
-    EXPECT_EQ(grid->item(2, 0)->background().color(), QColor(255, 0, 0));
-    EXPECT_EQ(grid->item(1, 1)->background().color(), QColor(255, 255, 128));
+    EXPECT_EQ(grid->item(1, 0)->background().color(), bestCell());
+    EXPECT_EQ(grid->item(2, 0)->background().color(), worstCell());
+    EXPECT_EQ(grid->item(1, 1)->background().color(), cautionCell());
     EXPECT_EQ(grid->item(1, 1)->text(), "20");  // High on Back Fifty and Back: 20 each
 
     // The choices are kept for next week.

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "data/ui/GameLook.h"
+
 #include <QLabel>
 #include <QPushButton>
 #include <QScrollBar>
@@ -66,14 +68,14 @@ TEST(ContractsForm, MoodAndLastYearColours) {
     QTableWidget* g = form->grid();
     ASSERT_EQ(g->rowCount(), 3);
     const int eager = ContractsFixture::rowOf(g, "Eager Last");
-    EXPECT_EQ(g->item(eager, 0)->background().color(), QColor(128, 255, 128));
-    EXPECT_EQ(g->item(eager, 1)->background().color(), QColor(255, 128, 128));
+    EXPECT_EQ(g->item(eager, 0)->background().color(), goodCell());
+    EXPECT_EQ(g->item(eager, 1)->background().color(), worstCell());
     const int moody = ContractsFixture::rowOf(g, "Moody Long");
     EXPECT_EQ(g->item(moody, 0)->background().color(), QColor(255, 255, 255));
-    EXPECT_NE(g->item(moody, 1)->background().color(), QColor(255, 128, 128));
+    EXPECT_NE(g->item(moody, 1)->background().color(), worstCell());
     const int waiting = ContractsFixture::rowOf(g, "Signed Already");
-    EXPECT_EQ(g->item(waiting, 0)->background().color(), QColor(192, 192, 255));
-    EXPECT_NE(g->item(waiting, 1)->background().color(), QColor(255, 128, 128));
+    EXPECT_EQ(g->item(waiting, 0)->background().color(), QColor(200, 205, 235));
+    EXPECT_NE(g->item(waiting, 1)->background().color(), worstCell());
     // The colours are explained beside the table; key position reads as words.
     EXPECT_NE(form->findChild<QGroupBox*>("framLegend"), nullptr);
     for (int r = 0; r < g->rowCount(); ++r) EXPECT_TRUE(g->item(r, 8)->text() == "Yes" || g->item(r, 8)->text() == "No");
@@ -111,7 +113,7 @@ TEST(ContractsForm, AcceptSignsAndRefreshes) {
     QTableWidget* g = form->grid();
     const int row = ContractsFixture::rowOf(g, "Eager Last");
     EXPECT_EQ(g->item(row, 3)->text(), "2");
-    EXPECT_NE(g->item(row, 1)->background().color(), QColor(255, 128, 128));
+    EXPECT_NE(g->item(row, 1)->background().color(), worstCell());
     EXPECT_FALSE(form->acceptButton()->isEnabled()) << "mood 6 negotiates no more";
     EXPECT_EQ(form->finance()->item(1, 1)->text(), "4");  // 2022: Moody, Signed, Two Left, Eager
 }

@@ -2,6 +2,8 @@
 // environment of test_stats_forms.cpp, linked into the same program.
 #include <gtest/gtest.h>
 
+#include "data/ui/GameLook.h"
+
 #include <QComboBox>
 #include <QLabel>
 
@@ -82,9 +84,9 @@ TEST(TeamRankingsForm, ColoursTheEndsAndNamesAMissingSeason) {
     const auto& rows = form.grid()->table().rows;
     ASSERT_EQ(rows.size(), 3u);
     EXPECT_EQ(rows[1][1].text, "1");
-    EXPECT_EQ(*rows[1][1].background, 0x00FF00u);
-    EXPECT_EQ(*rows[0][1].background, 0xFFC0C0u);  // Cats (54) last
-    EXPECT_EQ(*rows[2][1].background, 0xFFFFC0u);
+    EXPECT_EQ(*rows[1][1].background, bestCell().rgb() & 0xFFFFFFu);
+    EXPECT_EQ(*rows[0][1].background, badCell().rgb() & 0xFFFFFFu);  // Cats (54) last
+    EXPECT_EQ(*rows[2][1].background, cautionCell().rgb() & 0xFFFFFFu);
     form.fillData(2020);
     ASSERT_EQ(said.texts.size(), 1u);
     EXPECT_NE(said.texts[0].find("2020.mdb"), std::string::npos);

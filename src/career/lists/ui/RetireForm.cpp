@@ -34,7 +34,7 @@ RetireForm::RetireForm(Ask ask, OpenPlayer openPlayer, QWidget* parent)
         openPlayer_(fromQString(flexRetire_->item(row, 0)->text()), fromQString(flexRetire_->item(row, 1)->text()),
                     this);
     });
-    auto* close = new QPushButton("&Close", this);
+    auto* close = new QPushButton("Close", this);
     close->setObjectName("cmdClose");
     connect(close, &QPushButton::clicked, this, &RetireForm::reject);
     layout->addWidget(close, 0, Qt::AlignRight);

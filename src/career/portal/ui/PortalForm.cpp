@@ -923,6 +923,9 @@ void PortalForm::fillPanel(QTableWidget* grid, const PanelTable& table) {
     for (const std::string& h : table.headers) headers << toQString(h);
     grid->setHorizontalHeaderLabels(headers);
     grid->setRowCount(static_cast<int>(table.rows.size()));
+    // No heading bar without captions over an empty panel.
+    grid->horizontalHeader()->setVisible(
+        std::any_of(table.headers.begin(), table.headers.end(), [](const std::string& h) { return !h.empty(); }));
     for (std::size_t r = 0; r < table.rows.size(); ++r) {
         for (std::size_t c = 0; c < table.rows[r].size(); ++c) {
             auto* item = new QTableWidgetItem(toQString(table.rows[r][c]));

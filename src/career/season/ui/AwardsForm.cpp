@@ -75,7 +75,7 @@ AwardsForm::AwardsForm(const SeasonRecord& record, int season, QWidget* parent) 
     }
     teamLayout->addLayout(field);
 
-    auto* close = new QPushButton("Back", this);
+    auto* close = new QPushButton("Close", this);
     close->setObjectName("cmdBack");
     connect(close, &QPushButton::clicked, this, &QDialog::accept);
 

@@ -1,5 +1,7 @@
 #include "career/season/ui/ClubChampionForm.h"
 
+#include "data/ui/WindowClose.h"
+
 #include <QCloseEvent>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -10,6 +12,7 @@
 #include <QPushButton>
 #include <QTableWidget>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "data/ui/TableSort.h"
 #include "data/ui/TextConv.h"
@@ -97,9 +100,12 @@ ClubChampionForm::ClubChampionForm(ClubChampionCount& count, Crown crown, QWidge
     left->addLayout(buttons);
     left->addWidget(frmClub_);
     left->addStretch();
-    auto* layout = new QHBoxLayout(this);
+    auto* outer = new QVBoxLayout(this);
+    auto* layout = new QHBoxLayout;
     layout->addLayout(left);
     layout->addWidget(flexMyData_, 1);
+    outer->addLayout(layout, 1);
+    addCloseRow(this, outer);
 
     setupTable();
     countRound_ = 1;
@@ -116,7 +122,9 @@ void ClubChampionForm::setupTable() {
     flexMyData_->setHorizontalHeaderLabels(headings);
     flexMyData_->setColumnWidth(0, pixels(2500));
     for (int r = 1; r <= length; ++r) flexMyData_->setColumnWidth(r, pixels(390));
-    flexMyData_->setColumnWidth(length + 1, pixels(400));
+    // A season's total runs to three figures and more.
+    flexMyData_->setColumnWidth(length + 1,
+                                std::max(pixels(400), flexMyData_->fontMetrics().horizontalAdvance("00000") + 12));
 }
 
 void ClubChampionForm::getRound(int round) {

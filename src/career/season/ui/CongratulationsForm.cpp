@@ -38,7 +38,7 @@ CongratulationsForm::CongratulationsForm(QWidget* parent) : QDialog(parent) {
     medalHeading_ = label(this, "lblheading_1", "Tellvane Medal:", 1.2, true);
     medallist_ = label(this, "lblTellvane", {}, 1.2);
     medallistClub_ = label(this, "lblTellvaneTeam", {}, 1.0);
-    auto* back = new QPushButton("Back", this);
+    auto* back = new QPushButton("Close", this);
     back->setObjectName("Command1");
     connect(back, &QPushButton::clicked, this, &QDialog::accept);
 

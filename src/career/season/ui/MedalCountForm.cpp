@@ -182,7 +182,7 @@ MedalCountForm::MedalCountForm(MedalCount& count, std::vector<std::string> clubs
     f4->addWidget(label3);
     f4->addWidget(flexReported_);
 
-    back_ = new QPushButton("Back", this);
+    back_ = new QPushButton("Close", this);
     back_->setObjectName("Command1");
     back_->setEnabled(false);
 
@@ -369,7 +369,7 @@ MedalWinnerForm::MedalWinnerForm(const std::vector<std::string>& winners, QWidge
         note->setWordWrap(true);
         layout->addWidget(note);
     }
-    auto* back = new QPushButton("Back", this);
+    auto* back = new QPushButton("Close", this);
     back->setObjectName("Command1");
     connect(back, &QPushButton::clicked, this, &QDialog::accept);
     layout->addWidget(back, 0, Qt::AlignRight);

@@ -1,5 +1,8 @@
 #include "career/start/ui/NewCareerForm.h"
 
+#include "data/ui/PageFit.h"
+#include "data/ui/WindowClose.h"
+
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFormLayout>
@@ -7,6 +10,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QCloseEvent>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
@@ -166,22 +170,26 @@ NewCareerForm::NewCareerForm(std::filesystem::path gameRoot, Settings& settings,
     cmdBegin_ = new QPushButton("Begin", this);
     cmdBegin_->setObjectName("cmdBegin");
     cmdBegin_->setDefault(true);
-    cmdMain_ = new QPushButton("< Back to Main Menu", this);
+    cmdMain_ = new QPushButton("Close", this);
     cmdMain_->setObjectName("cmdMain");
     connect(cmdBegin_, &QPushButton::clicked, this, &NewCareerForm::begin);
     connect(cmdMain_, &QPushButton::clicked, this, &QWidget::close);
 
     auto* buttons = new QHBoxLayout;
-    buttons->addWidget(cmdMain_);
     buttons->addStretch();
     buttons->addWidget(cmdBegin_);
+    buttons->addWidget(cmdMain_);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(inputs_);
     layout->addWidget(frmprogress_);
     layout->addLayout(buttons);
+    closeOnEscape(this);
 
     getTeamLists();
     getSettings();
+    // The window keeps its size when the progress shows.
+    holdSizeAcrossPages(this, 2, [this](int i) { frmprogress_->setVisible(i == 1); });
+    frmprogress_->hide();
 }
 
 void NewCareerForm::getTeamLists() {
@@ -226,6 +234,14 @@ NewCareer NewCareerForm::chosen() const {
     c.redraft = chkRedraft_->isChecked();
     c.canBeSacked = chkSacked_->isChecked();
     return c;
+}
+
+void NewCareerForm::closeEvent(QCloseEvent* event) {
+    if (frmprogress_->isVisible()) {
+        event->ignore();
+        return;
+    }
+    QWidget::closeEvent(event);
 }
 
 void NewCareerForm::showBuilding(bool building) {

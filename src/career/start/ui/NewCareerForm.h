@@ -43,6 +43,10 @@ public:
     void getTeamLists();
     void getSettings();
 
+protected:
+    // Not while the career is being built.
+    void closeEvent(QCloseEvent* event) override;
+
 private:
     void begin();
     NewCareer chosen() const;

@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "data/ui/PageFit.h"
 #include "data/ui/TextConv.h"
 
 namespace quendara {
@@ -36,7 +37,7 @@ TribunalForm::TribunalForm(TribunalHearing& hearing, QWidget* parent) : QDialog(
     lstVerdicts_->setObjectName("lstVerdicts");
     getVerdicts_ = new QPushButton("Get Verdicts", this);
     getVerdicts_->setObjectName("Command1");
-    back_ = new QPushButton("Back", this);
+    back_ = new QPushButton("Close", this);
     back_->setObjectName("Command2");
     connect(getVerdicts_, &QPushButton::clicked, this, [this] { getVerdicts(); });
     connect(back_, &QPushButton::clicked, this, [this] { accept(); });
@@ -55,6 +56,7 @@ TribunalForm::TribunalForm(TribunalHearing& hearing, QWidget* parent) : QDialog(
     layout->addLayout(buttons);
 
     for (const TribunalCharge& c : hearing_.charges()) lstCharges_->addItem(toQString(chargeLine(c)));
+    fitListToLines(lstCharges_);
     const bool charges = !hearing_.charges().empty() && !hearing_.heard();
     heading->setVisible(charges);
     none->setVisible(!charges);
@@ -78,6 +80,7 @@ void TribunalForm::getVerdicts() {
         return;
     }
     for (const Verdict& v : verdicts) lstVerdicts_->addItem(toQString(v.line));
+    fitListToLines(lstVerdicts_);
     getVerdicts_->setEnabled(false);
     back_->setEnabled(true);
 }

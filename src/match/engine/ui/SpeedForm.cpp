@@ -1,5 +1,7 @@
 #include "match/engine/ui/SpeedForm.h"
 
+#include "data/ui/WindowClose.h"
+
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -23,6 +25,7 @@ constexpr const char* kDemoLines[7] = {"The Quick Brown Fox",
 
 SpeedForm::SpeedForm(QWidget* parent) : QWidget(parent, Qt::Window) {
     setObjectName("Form10");
+    closeOnEscape(this);
     setWindowTitle("Set Display Speed");
     auto* outer = new QVBoxLayout(this);
     slider_ = new QSlider(Qt::Horizontal, this);
@@ -60,7 +63,7 @@ SpeedForm::SpeedForm(QWidget* parent) : QWidget(parent, Qt::Window) {
     auto* buttons = new QHBoxLayout;
     auto* set = new QPushButton("Set", this);
     set->setObjectName("cmdSet");
-    auto* hideButton = new QPushButton("Hide", this);
+    auto* hideButton = new QPushButton("Close", this);
     hideButton->setObjectName("cmdHide");
     buttons->addStretch();
     buttons->addWidget(set);

@@ -2,6 +2,7 @@
 
 #include <QPainter>
 #include <QPainterPath>
+#include <algorithm>
 #include <cmath>
 
 #include "data/ui/TextConv.h"
@@ -177,8 +178,9 @@ void AnalysisCanvas::paintEvent(QPaintEvent*) {
     p.translate((width() - view_.width() * scale) / 2, (height() - view_.height() * scale) / 2);
     p.scale(scale, scale);
     p.translate(-view_.topLeft());
+    // Texts keep a readable size on the screen however small the picture.
     QFont font = p.font();
-    font.setPixelSize(11);
+    font.setPixelSize(std::max(11, static_cast<int>(std::lround(11.0 / scale))));
     p.setFont(font);
 
     for (const Picture& pic : pictures_) {

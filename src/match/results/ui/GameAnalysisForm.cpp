@@ -1,5 +1,7 @@
 #include "match/results/ui/GameAnalysisForm.h"
 
+#include "data/ui/WindowClose.h"
+
 #include <QButtonGroup>
 #include <QComboBox>
 #include <QFrame>
@@ -134,6 +136,7 @@ GameAnalysisForm::GameAnalysisForm(const MatchState& state, const MatchEventLog&
                       points({{270, 70}, {270, 90}, {270, 110}, {270, 130}}));
     body_->addWidget(goals_);
     outer->addWidget(body_, 1);
+    addCloseRow(this, outer);
 
     names_[0]->setText(toQString(state.homeTeam()));
     names_[1]->setText(toQString(state.awayTeam()));

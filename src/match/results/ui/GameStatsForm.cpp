@@ -19,6 +19,9 @@ namespace quendara {
 
 namespace {
 
+// Said until a match is shown.
+const QString kChooseMatch = QStringLiteral("Choose a season, a type, a round and a match to see its players' figures.");
+
 constexpr int kPlayerRows = 22;
 
 QComboBox* combo(const char* name, QWidget* parent) {
@@ -115,7 +118,7 @@ GameStatsForm::GameStatsForm(GameStatsCareer career, std::optional<Pick> pick, Q
     wait->addWidget(new QLabel("Please Wait... Getting data...", progress_));
     progress_->hide();
 
-    lbldetails_ = new QLabel(this);
+    lbldetails_ = new QLabel(kChooseMatch, this);
     lbldetails_->setObjectName("lbldetails");
 
     auto* layout = new QVBoxLayout(this);
@@ -178,7 +181,7 @@ void GameStatsForm::selectLast(QComboBox* box) { box->setCurrentIndex(box->count
 void GameStatsForm::clearGrids() {
     grid_->clearContents();
     totals_->clearContents();
-    lbldetails_->clear();
+    lbldetails_->setText(kChooseMatch);
 }
 
 void GameStatsForm::yearChosen() {

@@ -280,7 +280,8 @@ void PlayerCardWidget::showGameByGame() {
 
 void PlayerCardWidget::setNote() {
     std::string text = ratingsNote_;
-    if (!statsNote_.empty()) text += (text.empty() ? "" : "; ") + statsNote_;
+    // Both halves of the card may miss the same file: said once.
+    if (!statsNote_.empty() && statsNote_ != text) text += (text.empty() ? "" : "; ") + statsNote_;
     note_->setText(toQString(text));
     note_->setVisible(!text.empty());
 }

@@ -2,6 +2,8 @@
 
 #include <QPainter>
 
+#include "data/ui/ButtonLook.h"
+
 namespace quendara {
 
 namespace {
@@ -43,19 +45,8 @@ void PictureButton::leaveEvent(QEvent* e) {
 }
 
 void PictureButton::paintEvent(QPaintEvent*) {
-    QPainter p(this);
-    p.setRenderHint(QPainter::SmoothPixmapTransform);
-    const QPixmap& pic = hovered_ ? over_ : normal_;
-    if (!pic.isNull()) {
-        p.drawPixmap(rect(), pic);
-        return;
-    }
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setBrush(hovered_ ? QColor(230, 180, 40) : QColor(30, 90, 45));
-    p.setPen(Qt::NoPen);
-    p.drawRoundedRect(QRectF(rect()).adjusted(1, 1, -1, -1), 6, 6);
-    p.setPen(hovered_ ? Qt::black : Qt::white);
-    p.drawText(rect(), Qt::AlignCenter, caption_);
+    // Drawn as every button of the game; the picture gives its size.
+    paintGameButton(this, caption_, hovered_, isDown());
 }
 
 }  // namespace quendara

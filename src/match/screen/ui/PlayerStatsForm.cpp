@@ -9,6 +9,7 @@
 #include <QVBoxLayout>
 
 #include "data/ui/PageFit.h"
+#include "data/ui/WindowClose.h"
 #include "data/ui/TextConv.h"
 #include "match/results/MatchEventLog.h"
 #include "match/results/ui/ResultGrid.h"
@@ -124,7 +125,7 @@ PlayerStatsForm::PlayerStatsForm(const MatchState& state, const MatchEventLog& l
     });
     auto* refreshButton = new QPushButton("Refresh", this);
     refreshButton->setObjectName("Command1");
-    auto* hideButton = new QPushButton("Hide", this);
+    auto* hideButton = new QPushButton("Close", this);
     hideButton->setObjectName("Command2");
     buttons->addWidget(votes_);
     buttons->addStretch();
@@ -133,8 +134,16 @@ PlayerStatsForm::PlayerStatsForm(const MatchState& state, const MatchEventLog& l
     outer->addLayout(buttons);
     connect(refreshButton, &QPushButton::clicked, this, &PlayerStatsForm::refresh);
     connect(hideButton, &QPushButton::clicked, this, &QWidget::close);
+    closeOnEscape(this);
 
     refresh();
+    // One size for the statistics and the ratings.
+    holdSizeAcrossPages(this, 2, [this](int i) {
+        statsPanel_->setVisible(i == 0);
+        plim_->setVisible(i == 1);
+    });
+    plim_->hide();
+    statsPanel_->show();
 }
 
 PlayerStatsForm* PlayerStatsForm::openPlayerStats(QWidget* parent, const MatchState& state, const MatchEventLog& log,
@@ -196,13 +205,11 @@ void PlayerStatsForm::fillStatsGrid() {
 void PlayerStatsForm::showStats() {
     plim_->hide();
     statsPanel_->show();
-    if (isVisible()) fitWindowToPage(this);
 }
 
 void PlayerStatsForm::showPlim() {
     statsPanel_->hide();
     plim_->show();
-    if (isVisible()) fitWindowToPage(this);
 }
 
 void PlayerStatsForm::sortStats(int column) {

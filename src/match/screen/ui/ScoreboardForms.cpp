@@ -1,5 +1,7 @@
 #include "match/screen/ui/ScoreboardForms.h"
 
+#include "data/ui/WindowClose.h"
+
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -7,7 +9,10 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <algorithm>
+#include <cmath>
 
+#include "data/ui/PageFit.h"
 #include "match/engine/MatchDisplay.h"
 
 namespace quendara {
@@ -16,7 +21,7 @@ void addRefreshHideRow(QWidget* form, QBoxLayout* outer, const std::function<voi
     auto* buttons = new QHBoxLayout;
     auto* refreshButton = new QPushButton("Refresh", form);
     refreshButton->setObjectName("Command1");
-    auto* hideButton = new QPushButton("Hide", form);
+    auto* hideButton = new QPushButton("Close", form);
     hideButton->setObjectName("Command2");
     buttons->addStretch();
     buttons->addWidget(refreshButton);
@@ -24,6 +29,7 @@ void addRefreshHideRow(QWidget* form, QBoxLayout* outer, const std::function<voi
     outer->addLayout(buttons);
     QObject::connect(refreshButton, &QPushButton::clicked, form, refresh);
     QObject::connect(hideButton, &QPushButton::clicked, form, &QWidget::hide);
+    closeOnEscape(form);
 }
 
 namespace {
@@ -121,11 +127,12 @@ ScoreChartForm::ScoreChartForm(QWidget* parent) : QWidget(parent, Qt::Window) {
     row->addWidget(names_[0]);
     row->addWidget(names_[1]);
     row->addStretch();
-    auto* hideButton = new QPushButton("Hide", this);
+    auto* hideButton = new QPushButton("Close", this);
     hideButton->setObjectName("Command7");
     row->addWidget(hideButton);
     outer->addLayout(row);
     connect(hideButton, &QPushButton::clicked, this, &QWidget::hide);
+    closeOnEscape(this);
     resize(560, 400);
 }
 
@@ -145,19 +152,28 @@ void ScoreChartForm::addPoint(Side side, int quartLength, int minuteInGame, int 
 }
 
 void ScoreChartForm::paintEvent(QPaintEvent*) {
-    // Chart units: time 1000..9000 across, score 5400 (0) up to 0 (300).
+    // Chart units: time 1000..9000 across, score 5400 (0) going up 18 a point.
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
     const QRectF area(40, 10, width() - 60, height() - 70);
     p.fillRect(area, Qt::white);
+    // The score axis runs to the next step above the highest score.
+    double highest = 0;
+    for (const auto& line : points_) {
+        for (const QPoint& pt : line) highest = std::max(highest, (5400 - pt.y()) / 18.0);
+    }
+    const int step = highest <= 100 ? 25 : 50;
+    const int top = std::max(2 * step, static_cast<int>(std::ceil(highest / step)) * step);
+    const double yTop = 5400 - 18.0 * top;
     const auto map = [&](double x, double y) {
-        return QPointF(area.left() + (x - 1000) / 8000 * area.width(), area.top() + y / 5400 * area.height());
+        return QPointF(area.left() + (x - 1000) / 8000 * area.width(),
+                       area.top() + (y - yTop) / (5400 - yTop) * area.height());
     };
     p.setPen(QColor(200, 200, 200));
     QFont f = p.font();
     f.setPixelSize(10);
     p.setFont(f);
-    for (int score = 0; score <= 300; score += 50) {
+    for (int score = 0; score <= top; score += step) {
         const QPointF a = map(1000, 5400 - 18.0 * score);
         p.drawLine(a, map(9000, 5400 - 18.0 * score));
         p.setPen(Qt::black);
@@ -168,7 +184,7 @@ void ScoreChartForm::paintEvent(QPaintEvent*) {
     for (int q = 0; q < 5; ++q) {
         const QPointF a = map(1000 + 2000 * q, 5400);
         p.setPen(QColor(200, 200, 200));
-        p.drawLine(map(1000 + 2000 * q, 0), a);
+        p.drawLine(map(1000 + 2000 * q, yTop), a);
         p.setPen(Qt::black);
         p.drawText(QRectF(a.x() - 20, a.y() + 2, 40, 14), Qt::AlignCenter, quarters[q]);
     }
@@ -188,13 +204,17 @@ GoalsSummaryForm::GoalsSummaryForm(QWidget* parent) : QWidget(parent, Qt::Window
     list_ = new QListWidget(this);
     list_->setObjectName("lstScore");
     outer->addWidget(list_);
-    auto* hideButton = new QPushButton("Hide", this);
+    auto* hideButton = new QPushButton("Close", this);
     hideButton->setObjectName("Command2");
     outer->addWidget(hideButton, 0, Qt::AlignRight);
     connect(hideButton, &QPushButton::clicked, this, &QWidget::hide);
+    closeOnEscape(this);
 }
 
-void GoalsSummaryForm::addLine(const QString& line) { list_->addItem(line); }
+void GoalsSummaryForm::addLine(const QString& line) {
+    list_->addItem(line);
+    fitListToLines(list_);
+}
 void GoalsSummaryForm::clear() { list_->clear(); }
 
 }  // namespace quendara

@@ -18,7 +18,7 @@ class QListWidget;
 
 namespace quendara {
 
-// The "Refresh" and "Hide" row at the foot of the match's statistics panels.
+// The "Refresh" and "Close" row at the foot of the match's statistics panels.
 void addRefreshHideRow(QWidget* form, QBoxLayout* outer, const std::function<void()>& refresh);
 
 class AdvancedScoreboardForm final : public QWidget {

@@ -1,0 +1,24 @@
+#pragma once
+
+class QBoxLayout;
+class QPushButton;
+class QWidget;
+
+namespace quendara {
+
+// The game's one way to close a window: a "Close" button at the bottom
+// right and the Esc key. A window that only hides when closed (a panel of
+// the match, say) comes back as it was.
+
+// The window closes on Esc. A dialog does so by itself; a plain window is
+// given a shortcut.
+void closeOnEscape(QWidget* window);
+
+// A "Close" button that closes `window`, with Esc as well.
+QPushButton* closeButton(QWidget* window, const char* objectName = "cmdClose");
+
+// The close button in its place: a row of its own at the foot of
+// `column`, on the right.
+QPushButton* addCloseRow(QWidget* window, QBoxLayout* column, const char* objectName = "cmdClose");
+
+}  // namespace quendara
