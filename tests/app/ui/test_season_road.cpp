@@ -6,7 +6,11 @@
 //
 // A driver answers what a player would: it accepts every message box and
 // question, accepts the line-ups, plays the user's match at the fastest
-// speed and closes every other form the week opens.
+// speed, hears the tribunal and answers every other form the week opens
+// from a table; a form missing from the table fails the test at once.
+//
+// The game's generator has a fixed seed, so every run, in every build,
+// plays the same season.
 
 #include <gtest/gtest.h>
 
@@ -14,25 +18,33 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QLineEdit>
 #include <QComboBox>
 #include <QDialog>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTimer>
+#include <cstdint>
 #include <cstdio>
 #include <functional>
 #include <map>
 #include <set>
 #include <string>
 
+#include "RoadDriver.h"
 #include "UiTestSupport.h"
 #include "app/Game.h"
 #include "app/ui/GameForms.h"
+#include "app/ui/GameTaskScreens.h"
 #include "app/ui/MainMenuForm.h"
+#include "career/TribunalFixtures.h"
 #include "career/records/SeasonRecord.h"
+#include "career/season/SeasonLadder.h"
+#include "career/week/Tribunal.h"
+#include "data/CareerPaths.h"
+#include "data/Database.h"
 #include "data/FileNames.h"
 #include "data/GameFolder.h"
 #include "data/Wait.h"
@@ -60,116 +72,64 @@ std::string openWindows() {
     return names;
 }
 
-// Clicks from the event loop, never from inside the caller: a click that
-// opens a modal form returns only when the form closes.
-void later(QAbstractButton* b) {
-    QPointer<QAbstractButton> guard(b);
-    QTimer::singleShot(0, b, [guard] {
-        if (guard && guard->isEnabled()) guard->click();
-    });
-}
+using test::later;
+using test::RoadDriver;
 
-// What a player does with each window as it comes up.
-class Driver : public QObject {
-public:
-    Driver() {
-        timer_.setInterval(15);
-        connect(&timer_, &QTimer::timeout, this, &Driver::tick);
-        timer_.start();
-    }
+// The road's seed: the season it plays meets the tribunal with charges.
+constexpr std::uint64_t kRoadSeed = 11;
 
-    // A handler for a window by its object name; it is called on every
-    // tick the window is shown.
-    std::map<std::string, std::function<void(QWidget*)>> on;
-    // Windows closed whenever they are the modal one and have no handler.
-    std::vector<std::string> boxes;
-    std::set<std::string> closed;
-
-private:
-    void tick() {
-        for (QWidget* w : QApplication::topLevelWidgets()) {
-            if (!w->isVisible()) continue;
-            if (auto* box = qobject_cast<QMessageBox*>(w)) {
-                answer(box);
-                continue;
-            }
-            const auto h = on.find(w->objectName().toStdString());
-            if (h != on.end()) h->second(w);
-        }
-        QWidget* modal = QApplication::activeModalWidget();
-        if (modal != lastModal_) {
-            lastModal_ = modal;
-            sameModal_ = 0;
-            if (modal != nullptr) std::fprintf(stderr, "road:   %s\n", modal->objectName().toStdString().c_str());
-        } else if (modal != nullptr && ++sameModal_ % 1000 == 0) {
-            // A window that stays up long: what it offers, for a run that hangs.
-            std::string state;
-            for (QAbstractButton* b : modal->findChildren<QAbstractButton*>()) {
-                if (b->isVisible()) state += " " + b->objectName().toStdString() + (b->isEnabled() ? "" : "(off)");
-            }
-            std::fprintf(stderr, "road:   still %s:%s\n", modal->objectName().toStdString().c_str(), state.c_str());
-        }
-        if (modal == nullptr) {
-            // A dialog the week left up without holding the event loop.
-            for (QWidget* w : QApplication::topLevelWidgets()) {
-                if (w->isVisible() && qobject_cast<QDialog*>(w) != nullptr && qobject_cast<QMessageBox*>(w) == nullptr &&
-                    on.count(w->objectName().toStdString()) == 0)
-                    modal = w;
-            }
-        }
-        if (modal == nullptr || qobject_cast<QMessageBox*>(modal) != nullptr) return;
-        const std::string name = modal->objectName().toStdString();
-        if (on.count(name) > 0) return;
-        // Any other form of the week: its session run when it has one, then
-        // closed; a form that refuses is tried again a little later.
-        const int tries = modal->property("tries").toInt();
-        modal->setProperty("tries", tries + 1);
-        if (tries % 20 != 0) return;
-        auto* start = modal->findChild<QPushButton*>("cmdStartTraining");
-        if (start != nullptr && start->isVisible() && start->isEnabled()) {
-            std::fprintf(stderr, "road:   start %s\n", name.c_str());
+// Runs a form's session first when it has one (training, the reserves),
+// then closes it.
+RoadDriver::Answer runThenClose(const char* session) {
+    return [session](QWidget* form, int attempt) {
+        auto* start = form->findChild<QPushButton*>(session);
+        if (attempt == 0 && start != nullptr && start->isVisible() && start->isEnabled()) {
             later(start);
             return;
         }
-        std::fprintf(stderr, "road:   close %s\n", name.c_str());
-        closed.insert(name);
-        QPointer<QWidget> guard(modal);
-        QTimer::singleShot(0, modal, [guard] {
-            if (guard) guard->close();
-        });
-    }
+        RoadDriver::closeBox()(form, attempt);
+    };
+}
 
-    void answer(QMessageBox* box) {
-        // Marked on the box itself: a later box may reuse a freed one's address.
-        if (box->property("answered").toBool()) return;
-        box->setProperty("answered", true);
-        boxes.push_back(box->windowTitle().toStdString() + ": " + box->text().toStdString());
-        std::fprintf(stderr, "road:   box %s\n", boxes.back().c_str());
-        QAbstractButton* yes = box->button(QMessageBox::Yes);
-        if (yes == nullptr) yes = box->button(QMessageBox::Ok);
-        if (yes == nullptr) yes = box->defaultButton();
-        if (yes == nullptr && !box->buttons().isEmpty()) yes = box->buttons().front();
-        later(yes);
-    }
-
-    QTimer timer_;
-    QWidget* lastModal_ = nullptr;
-    int sameModal_ = 0;
-};
+// How a player answers each form of the week that waits for him.
+void answerTheWeek(RoadDriver& d) {
+    // The tribunal: "Get Verdicts" while there are charges, then "Back".
+    d.answers["Form16"] = RoadDriver::clickFirst({"Command1", "Command2"});
+    // The week's sessions: the training, the reserves' match.
+    d.answers["frmTraining"] = runThenClose("cmdStartTraining");
+    d.answers["frmReserves"] = runThenClose("cmdStartTraining");
+    d.answers["frmScouting"] = RoadDriver::closeBox();
+    // The compulsory interchange of the user's match: Done.
+    d.answers["Form28"] = RoadDriver::clickFirst({"Command1"});
+    // The counts: the user's club champion game by game, the medal round by
+    // round and its winner; each closes once it has named the winner.
+    d.answers["Form70"] = RoadDriver::clickFirst({"cmdNext"}, true);
+    d.answers["Form22"] = RoadDriver::clickFirst({"cmdNextRnd", "Command1"});
+    d.answers["Form41"] = RoadDriver::clickFirst({"Command1"});
+    // The year's news: congratulations, awards, every club's champion.
+    d.answers["Form37"] = RoadDriver::clickFirst({"Command1"});
+    d.answers["Form30"] = RoadDriver::clickFirst({"cmdBack"});
+    d.answers["frmClubChamps"] = RoadDriver::closeBox();
+    // A player's game-by-game statistics, from the contracts or the browser.
+    d.answers["Form55"] = RoadDriver::closeBox();
+}
 
 class SeasonRoad : public ::testing::Test {
 protected:
     SeasonRoad() {
         game.folder().ensureCreated();
         installDefaultLeague(game.folder());
+        answerTheWeek(driver);
     }
 
     // Runs the event loop until `done`, sleeping between events (the
     // driver's ticks wake it) so a busy machine's cores go to the game. The
     // bound counts events, not time; it only turns a hang into a failure.
+    // A failure of the driver ends the wait (its message names the form).
     bool waitFor(const std::function<bool()>& done, int turns = 400000) {
-        for (int i = 0; i < turns && !done(); ++i) QApplication::processEvents(QEventLoop::WaitForMoreEvents);
-        return done();
+        for (int i = 0; i < turns && !driver.failed() && !done(); ++i)
+            QApplication::processEvents(QEventLoop::WaitForMoreEvents);
+        return !driver.failed() && done();
     }
 
     QWidget* portal() { return shownWindow("frmPreparation"); }
@@ -195,6 +155,26 @@ protected:
     QPushButton* portalButton(const char* name) {
         QWidget* p = portal();
         return p == nullptr ? nullptr : p->findChild<QPushButton*>(name);
+    }
+
+    // The year's final ladder (club, points, for, against), the tribunal's
+    // verdicts and the user's results, as one line.
+    std::string seasonDigest(int year) {
+        std::string out = "ladder";
+        Database data(CareerPaths(game.folder().season() / "Career01").dataArchive(year), OpenMode::ReadOnly);
+        RecordSet rows = data.query("SELECT TeamName, Points, \"For\" AS F, Against FROM LadderNormal ORDER BY " +
+                                    std::string(kLadderOrderBy));
+        for (; !rows.eof(); rows.moveNext())
+            out += " " + rows.getText("TeamName") + " " + std::to_string(rows.getInt("Points")) + " " +
+                   std::to_string(rows.getInt("F")) + "-" + std::to_string(rows.getInt("Against"));
+        RecordSet reports = data.query(
+            "SELECT COUNT(*) AS n, COALESCE(SUM(ReportWeeks), 0) AS w, COALESCE(SUM(ReportResult = 'NA'), 0) AS open "
+            "FROM Report");
+        out += "; reports " + std::to_string(reports.getInt("n")) + " (" + std::to_string(reports.getInt("open")) +
+               " unheard), weeks " + std::to_string(reports.getInt("w"));
+        out += "; tribunals with charges " + std::to_string(hearings) + "; results";
+        for (const std::string& r : results) out += " [" + r + "]";
+        return out;
     }
 
     SeasonRecord record() const {
@@ -228,31 +208,37 @@ protected:
     }
 
     test::TempDir tmp;
-    Game game{GameFolder(tmp.path()), Random(11)};
+    Game game{GameFolder(tmp.path()), Random(kRoadSeed)};
     test::FakeDialogs dialogs;
     NullWait wait;
-    Driver driver;
+    RoadDriver driver;
     int userMatches = 0;
     std::vector<std::string> results;
     bool giveVotes = false;
     bool wantGameStats = false;
     bool votesWanted = false;
     bool votesGiven = false;
+    int hearings = 0;  // tribunals met with charges
 };
 
 TEST_F(SeasonRoad, APlayerGoesFromTheMenuToTheNextYearThroughTheRealForms) {
     stats::StatsBrowser browser(game.state().browserOptions);
     const MenuForms forms = gameForms(browser);
 
-    // The line-ups: the computer's pick, then Accept.
-    driver.on["frmLineup"] = [](QWidget* w) {
-        if (w->property("driven").toBool()) return;
-        w->setProperty("driven", true);
+    // The line-ups: the computer's pick once (it draws from the game's
+    // generator), then Accept; a refused Accept is tried again a few ticks
+    // later, and a form that keeps refusing fails.
+    driver.on["frmLineup"] = [this](QWidget* w) {
+        const int ticks = w->property("driverTicks").toInt();
+        w->setProperty("driverTicks", ticks + 1);
+        if (ticks % RoadDriver::kAnswerSpacing != 0) return;
+        if (ticks / RoadDriver::kAnswerSpacing >= RoadDriver::kMaxAnswers) {
+            driver.fail("the line-ups refuse Accept: " + test::describe(w));
+            return;
+        }
         auto* autoPick = w->findChild<QPushButton*>("imgAuto");
-        if (autoPick != nullptr && autoPick->isVisible()) autoPick->click();
+        if (ticks == 0 && autoPick != nullptr && autoPick->isVisible()) autoPick->click();
         later(w->findChild<QPushButton*>("imgAccept"));
-        // A refused Accept leaves the form up: the next tick tries again.
-        QTimer::singleShot(200, w, [w] { w->setProperty("driven", false); });
     };
     // The user's match at the fastest speed, each quarter started, then
     // the result read, the club votes given once, and Exit.
@@ -362,6 +348,12 @@ TEST_F(SeasonRoad, APlayerGoesFromTheMenuToTheNextYearThroughTheRealForms) {
         seen.insert("Form65");
         w->close();
     };
+    // The tribunal as every week answers it, counted when it has charges.
+    driver.answers["Form16"] = [this, hear = driver.answers["Form16"]](QWidget* w, int attempt) {
+        auto* get = w->findChild<QPushButton*>("Command1");
+        if (attempt == 0 && get != nullptr && get->isVisible()) ++hearings;
+        hear(w, attempt);
+    };
 
     // The menu, New Career, the portal.
     MainMenuForm* menu = MainMenuForm::open(game, forms, dialogs, wait);
@@ -415,7 +407,7 @@ TEST_F(SeasonRoad, APlayerGoesFromTheMenuToTheNextYearThroughTheRealForms) {
         EXPECT_EQ(game.career().currentRound, week + 1);
     }
     EXPECT_EQ(userMatches, 4);
-    EXPECT_TRUE(driver.closed.count("Form55") > 0) << "the contracts' statistics button opened the player's screen";
+    EXPECT_TRUE(driver.met.count("Form55") > 0) << "the contracts' statistics button opened the player's screen";
     EXPECT_TRUE(seen.count("Form67") > 0) << "the club votes were given";
     for (const std::string& line : results) EXPECT_NE(line.find(" ("), std::string::npos) << line;
     // The votes not given after the second week's match were asked for.
@@ -439,6 +431,8 @@ TEST_F(SeasonRoad, APlayerGoesFromTheMenuToTheNextYearThroughTheRealForms) {
             << "week " << game.career().weekIndex << openWindows();
     }
     ASSERT_GT(game.career().seasonYear, year) << "week " << game.career().weekIndex;
+    // What the year was, to compare runs and builds: one seed, one season.
+    std::fprintf(stderr, "road: season %d: %s\n", year, seasonDigest(year).c_str());
     ASSERT_EQ(game.career().weekIndex, 1);
     EXPECT_EQ(game.career().seasonPhase, SeasonPhase::Break);
 
@@ -454,6 +448,71 @@ TEST_F(SeasonRoad, APlayerGoesFromTheMenuToTheNextYearThroughTheRealForms) {
     ASSERT_TRUE(waitFor([&] { return seen.count("Form65") > 0 && QApplication::activeModalWidget() == nullptr; }));
     portal()->close();
     ASSERT_TRUE(waitFor([&] { return shownWindow("Form59") != nullptr; })) << openWindows();
+}
+
+// The driver on the week's own tribunal screen, from a career whose last
+// round left two charges: the road's answer hears them and leaves.
+TEST(SeasonRoadDriver, HearsTheTribunalThroughItsForm) {
+    test::TribunalCareer c;
+    RoadDriver driver;
+    answerTheWeek(driver);
+    TribunalHearing hearing(c.ctx, hearingRound(c.state));
+    ASSERT_EQ(hearing.charges().size(), 2u);
+    gameTaskScreens().honours.tribunal(c.ctx, hearing);
+    EXPECT_FALSE(driver.failed()) << driver.failure();
+    EXPECT_TRUE(driver.met.count("Form16") > 0);
+    EXPECT_TRUE(hearing.heard());
+    // Round 2's charges have their verdicts; round 1's stays open.
+    const std::vector<std::string> rows = c.results();
+    ASSERT_EQ(rows.size(), 3u);
+    EXPECT_EQ(rows[0].rfind("2 NA", 0), std::string::npos) << rows[0];
+    EXPECT_EQ(rows[1].rfind("2 NA", 0), std::string::npos) << rows[1];
+    EXPECT_EQ(rows[2], "1 NA 0");
+}
+
+// A modal form missing from the table fails at once, named with its
+// buttons, and is closed so the test goes on to stop.
+TEST(SeasonRoadDriver, FailsAtOnceOnAFormItCannotAnswer) {
+    RoadDriver driver;
+    answerTheWeek(driver);
+    std::vector<std::string> failures;
+    driver.onFailure([&](const std::string& why) { failures.push_back(why); });
+    QDialog form;
+    form.setObjectName("frmQuestion");
+    form.setWindowTitle("A Question");
+    auto* yes = new QPushButton("Yes", &form);
+    yes->setObjectName("cmdYes");
+    int clicks = 0;
+    QObject::connect(yes, &QPushButton::clicked, [&clicks] { ++clicks; });
+    form.exec();
+    ASSERT_EQ(failures.size(), 1u);
+    EXPECT_NE(failures[0].find("no answer for the form frmQuestion (\"A Question\")"), std::string::npos) << failures[0];
+    EXPECT_NE(failures[0].find("cmdYes"), std::string::npos) << failures[0];
+    EXPECT_EQ(clicks, 0);
+    EXPECT_FALSE(form.property("driverTicks").isValid()) << "failed on first sight, not after retries";
+}
+
+// The hang this driver replaced: a tribunal with charges answered only by
+// closing it is refused each time; the driver gives up after a few answers,
+// naming the form and its buttons, instead of trying for ever.
+TEST(SeasonRoadDriver, FailsOnAFormThatRefusesItsAnswer) {
+    test::TribunalCareer c;
+    RoadDriver driver;
+    std::vector<std::string> failures;
+    driver.onFailure([&](const std::string& why) { failures.push_back(why); });
+    driver.answers["Form16"] = RoadDriver::closeBox();
+    TribunalHearing hearing(c.ctx, hearingRound(c.state));
+    gameTaskScreens().honours.tribunal(c.ctx, hearing);
+    ASSERT_EQ(failures.size(), 1u);
+    EXPECT_NE(failures[0].find("Form16 (\"Tribunal Headquarters\")"), std::string::npos) << failures[0];
+    EXPECT_NE(failures[0].find("Command1 Command2(off)"), std::string::npos) << failures[0];
+    EXPECT_NE(failures[0].find("still up after " + std::to_string(RoadDriver::kMaxAnswers) + " answers, the last " +
+                               std::to_string(RoadDriver::kMaxAnswers) + " changing nothing"),
+              std::string::npos)
+        << failures[0];
+    ASSERT_FALSE(driver.boxes.empty());
+    EXPECT_EQ(driver.boxes.front(), "Tribunal Headquarters: You have yet to process this weeks tribunal results!");
+    EXPECT_FALSE(hearing.heard());
 }
 
 }  // namespace
