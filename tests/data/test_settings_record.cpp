@@ -265,3 +265,43 @@ TEST(SettingsWebAddresses, ComeFromTheEnvironmentAndAreEmptyByDefault) {
     unsetenv("QUENDARA_VERSION_URL");
     unsetenv("QUENDARA_HOME_URL");
 }
+
+// What the editor shows of a damaged file: the values it holds, the
+// factory's where it is cut short, and every problem, each naming what.
+TEST_F(SettingsFiles, ADamagedFileIsReadForMendingWithEveryProblem) {
+    SettingsRecord bad = factorySettings();
+    bad.startYear = 1700;
+    bad.reportTendency = 0;
+    bad.areaTable[2][1][5] = 250;
+    bad.defaultList = "a/b";
+    writeRaw("bad.qzx", encodeSettings(bad));
+    const SettingsForMending m = readSettingsForMending(game(), "bad");
+    EXPECT_EQ(m.record, bad) << "shown as the file holds it";
+    ASSERT_EQ(m.problems.size(), 4u);
+    const std::string all = m.problems[0] + m.problems[1] + m.problems[2] + m.problems[3];
+    for (const char* part : {"a/b", "start year (1700)", "report tendency (0)", "zone 2, group 1, preset 5 (250)"}) {
+        EXPECT_NE(all.find(part), std::string::npos) << part << " in " << all;
+    }
+
+    SettingsRecord cutFrom = factorySettings();
+    cutFrom.startYear = 2030;
+    cutFrom.reportTendency = 450;
+    std::vector<std::uint8_t> cut = encodeSettings(cutFrom);
+    cut.resize(7);  // inside the report tendency
+    writeRaw("cut.qzx", cut);
+    const SettingsForMending c = readSettingsForMending(game(), "cut");
+    EXPECT_EQ(c.record.startYear, 2030);
+    EXPECT_EQ(c.record.reportTendency, factorySettings().reportTendency);
+    EXPECT_EQ(c.record.areaTable, factorySettings().areaTable);
+    ASSERT_EQ(c.problems.size(), 1u);
+    EXPECT_NE(c.problems[0].find("cut.qzx"), std::string::npos) << c.problems[0];
+    EXPECT_NE(c.problems[0].find("factory"), std::string::npos) << c.problems[0];
+
+    writeRaw("empty.qzx", {});
+    EXPECT_EQ(readSettingsForMending(game(), "empty").record, factorySettings());
+    EXPECT_EQ(readSettingsForMending(game(), "empty").problems.size(), 1u);
+
+    writeRaw("sound.qzx", encodeSettings(factorySettings()));
+    EXPECT_TRUE(readSettingsForMending(game(), "sound").problems.empty());
+    EXPECT_THROW(readSettingsForMending(game(), "missing"), RecordFileError);
+}
