@@ -157,7 +157,8 @@ private:
             lastLook_ = 0;
             sameLooks_ = 0;
             ticksUp_ = 0;
-            if (modal != nullptr) std::fprintf(stderr, "road:   %s\n", modal->objectName().toStdString().c_str());
+            if (modal != nullptr && qobject_cast<QMessageBox*>(modal) == nullptr)
+                std::fprintf(stderr, "road:   %s\n", modal->objectName().toStdString().c_str());
         }
         if (modal != nullptr && ++ticksUp_ % kLookEvery == 0) {
             const std::size_t now = look(modal);

@@ -110,6 +110,8 @@ void answerTheWeek(RoadDriver& d) {
     d.answers["Form37"] = RoadDriver::clickFirst({"Command1"});
     d.answers["Form30"] = RoadDriver::clickFirst({"cmdBack"});
     d.answers["frmClubChamps"] = RoadDriver::closeBox();
+    // The year's retirements: read, then Close.
+    d.answers["frmRetire"] = RoadDriver::clickFirst({"cmdClose"});
     // A player's game-by-game statistics, from the contracts or the browser.
     d.answers["Form55"] = RoadDriver::closeBox();
 }
