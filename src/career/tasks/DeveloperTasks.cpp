@@ -112,12 +112,13 @@ void addDeveloperTasks(WeekTaskTable& p) {
     p.developer["Command8"] = [](WeekContext& ctx) { clearYearsDraftFile(ctx.state); };
     p.developer["Command11"] = [](WeekContext& ctx) {
         const CareerState& st = ctx.state;
-        // Rolled over in a match week, the players out of contract would
-        // leave their clubs' line-ups part way through the season.
-        if (st.seasonPhase != SeasonPhase::Break && st.seasonPhase != SeasonPhase::Off) {
+        // Rolled over before the off-season, the players out of contract
+        // would leave their clubs part way through a season or before the
+        // user could re-sign them in the Break; the week cycle rolls them
+        // over in the off-season, once a year.
+        if (st.seasonPhase != SeasonPhase::Off) {
             ctx.observer.message("Advance Contracts",
-                                 "Contracts are advanced between the grand final and the last week to sign players; "
-                                 "nothing was changed.");
+                                 "Contracts are advanced in the off-season; nothing was changed.");
             return;
         }
         advanceContracts(st.careerFolder, st.rosterPath, st.seasonYear);
