@@ -312,6 +312,7 @@ void TradeForm::build() {
     lsttheirTradeSum_ = itemList("lsttheirTradeSum");
     lstyourTradeSum_ = itemList("lstyourTradeSum");
     lblStatusSum_ = label("lblStatusSum");
+    for (QLabel* l : {lblyouSum_, lblYourTeam_, lblStatusSum_}) l->setMinimumHeight(l->fontMetrics().lineSpacing());
     auto* prev = new QPushButton("<");
     prev->setObjectName("cmdPrev");
     auto* next = new QPushButton(">");
@@ -438,6 +439,8 @@ TradeForm::TradePanel TradeForm::buildPanel(int slot, bool offer) {
         ++row;
         v.outcome = label("lblOutcome" + n);
         v.outcome->setWordWrap(true);
+        // Its line is kept while empty: an answer never moves the grids.
+        v.outcome->setMinimumHeight(v.outcome->fontMetrics().lineSpacing());
         g->addWidget(v.outcome, row, 0, 1, 4);
     }
     slotStack_->addWidget(v.frame);
