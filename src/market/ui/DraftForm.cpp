@@ -209,8 +209,10 @@ void DraftForm::build() {
     ig->addWidget(visits_, row++, 1);
     exTeam_ = namedLabel("lblPExTeam", "?");
     exTeam_->hide();
+    keepRoomWhenHidden(exTeam_);
     ig->addWidget(exTeam_, row, 0);
     imgStats_ = playerStatsButton(info_);
+    keepRoomWhenHidden(imgStats_);
     ig->addWidget(imgStats_, row++, 1, Qt::AlignLeft);
     connect(imgStats_, &QPushButton::clicked, this, [this] {
         if (playerScreen_ && !shown_.empty()) playerScreen_(fromQString(exTeam_->text()), shown_, this);

@@ -154,12 +154,13 @@ void TradeForm::build() {
     flexMyTeam_ = grid("flexMyTeam");
     lblLeft_ = label("lblLeft", "TOTAL CAP LEFT:");
     mineLayout->addWidget(flexMyTeam_);
-    mineLayout->addWidget(lblLeft_);
-    auto* legend = label("lblFlagLegend",
-                         "Flag: VT very tradable, MT may trade, NT not tradable.  HS: wants to go home.  "
-                         "S: P in a pending deal, T traded this week.");
-    legend->setWordWrap(true);
-    mineLayout->addWidget(legend);
+    auto* left = new QHBoxLayout;
+    left->addWidget(lblLeft_, 1);
+    // The flags in words, beside the cap: no line of its own.
+    auto* legend = label("lblFlagLegend", "Flag: VT very, MT may, NT not tradable");
+    legend->setToolTip("HS: wants to go home. S: P in a pending deal, T traded this week.");
+    left->addWidget(legend);
+    mineLayout->addLayout(left);
     top->addWidget(mine, 3);
 
     frmplayerSel_ = new QFrame;
@@ -312,6 +313,7 @@ void TradeForm::build() {
     lsttheirTradeSum_ = itemList("lsttheirTradeSum");
     lstyourTradeSum_ = itemList("lstyourTradeSum");
     lblStatusSum_ = label("lblStatusSum");
+    for (QLabel* l : {lblyouSum_, lblYourTeam_, lblStatusSum_}) l->setMinimumHeight(l->fontMetrics().lineSpacing());
     auto* prev = new QPushButton("<");
     prev->setObjectName("cmdPrev");
     auto* next = new QPushButton(">");
@@ -341,8 +343,12 @@ void TradeForm::build() {
     sum->addWidget(txtTrades_, 5, 0, 1, 2);
     bottom->addWidget(summary, 2);
 
-    framLoading_ = new QFrame;
+    // The progress floats over the foot of the window: the grids never
+    // move for it and it takes no room when hidden.
+    framLoading_ = new QFrame(this);
     framLoading_->setObjectName("framLoading");
+    framLoading_->setFrameShape(QFrame::StyledPanel);
+    framLoading_->setAutoFillBackground(true);
     auto* loading = new QHBoxLayout(framLoading_);
     loading->addWidget(label({}, "Please Wait..."));
     lblmessage_ = label("lblmessage");
@@ -351,9 +357,6 @@ void TradeForm::build() {
     loading->addWidget(lblmessage_);
     loading->addWidget(progLoader_, 1);
     framLoading_->setVisible(false);
-    // The grids stay where they are while the bar shows.
-    keepRoomWhenHidden(framLoading_);
-    root->addWidget(framLoading_);
 
     connect(flexMyTeam_, &QTableWidget::cellClicked, this, [this](int row, int column) {
         if (column == 0) selectPlayer(fromQString(flexMyTeam_->item(row, 0)->text()), week_->setup().userClub);
@@ -437,6 +440,8 @@ TradeForm::TradePanel TradeForm::buildPanel(int slot, bool offer) {
         ++row;
         v.outcome = label("lblOutcome" + n);
         v.outcome->setWordWrap(true);
+        // Its line is kept while empty: an answer never moves the grids.
+        v.outcome->setMinimumHeight(v.outcome->fontMetrics().lineSpacing());
         g->addWidget(v.outcome, row, 0, 1, 4);
     }
     slotStack_->addWidget(v.frame);
@@ -608,7 +613,7 @@ void TradeForm::advanceTime() {
         return;
     lblmessage_->setText("Advancing Time in Trade Week");
     progLoader_->setValue(50);
-    framLoading_->setVisible(true);
+    showLoading();
     week_->playTradingTime();
     lblDay_->setText(week_->clock().day());
     lblTime_->setText(week_->clock().time());
@@ -630,6 +635,14 @@ void TradeForm::advanceTime() {
     }
     progLoader_->setValue(100);
     framLoading_->setVisible(false);
+}
+
+void TradeForm::showLoading() {
+    framLoading_->setFixedWidth(std::min(width() - 20, 520));
+    framLoading_->adjustSize();
+    framLoading_->move(10, height() - framLoading_->height() - 10);
+    framLoading_->raise();
+    framLoading_->show();
 }
 
 void TradeForm::showOffers(bool announce) {
@@ -733,7 +746,7 @@ void TradeForm::endWeek() {
     if (!txtTrades_->isVisible()) {
         lblmessage_->setText("Processing Trades...");
         progLoader_->setValue(10);
-        framLoading_->setVisible(true);
+        showLoading();
         try {
             const TradeWeekResult result = week_->storeTrades([this](int p) { progLoader_->setValue(p); });
             txtTrades_->setPlainText(q(result.summary));

@@ -112,6 +112,7 @@ private:
     void showSlot(int slot);
     void showOffers(bool announce);
     void showSummary();
+    void showLoading();
     void showSummaryPanel(int panel);
     void setTab(bool out);
     void warn(const QString& title, const QString& text);

@@ -113,13 +113,15 @@ TEST_F(WeekFlow, ATribunalWithNothingToHearDoesNotStopASimulatedWeek) {
         {"simulated, a charge", true, true, 1},
         {"by hand, no charges", false, false, 1},
     };
+    // Each case a week of its own: a round is heard once.
+    int round = 0;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
+        ++round;
         tribunalShown = 0;
         messages.clear();
-        const int first = weekOf(record().calendar, SeasonPhase::Season, 1);
-        test::setStoredWeek(built.careerRoot, first, 6);
-        if (c.charged) charge(1);
+        test::setStoredWeek(built.careerRoot, weekOf(record().calendar, SeasonPhase::Season, round), 6);
+        if (c.charged) charge(round);
         ASSERT_NE(open(plugins()), nullptr);
         form->show();
         if (c.simulated) {
@@ -128,7 +130,7 @@ TEST_F(WeekFlow, ATribunalWithNothingToHearDoesNotStopASimulatedWeek) {
         } else {
             form->findChild<QPushButton*>("cmdSeason_advance")->click();
         }
-        EXPECT_EQ(state.currentRound, 2);
+        EXPECT_EQ(state.currentRound, round + 1);
         EXPECT_EQ(record().reservedInteger, 0) << "the new week's jobs all ran";
         EXPECT_EQ(tribunalShown, c.shown);
         EXPECT_TRUE(messages.empty()) << messages.front();
