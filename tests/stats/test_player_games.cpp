@@ -57,7 +57,7 @@ TEST_F(PlayerGamesTest, BlocksComeInEitherOrder) {
                                         "2022/24"}));
     const StatsTable t = latest.gameTable();
     EXPECT_EQ(t.headings.size(), 20u);
-    EXPECT_EQ(t.rows[0][0].text, "Geelong");
+    EXPECT_EQ(t.rows[0][0].text, "Cats");  // the club as the game names it, beside the codes
     EXPECT_EQ(t.rows[0][3].text, "GW");
     EXPECT_EQ(t.rows.back()[0].text, "Cats") << "real rows keep their clubs";
     EXPECT_EQ(t.rows.back()[4].text, "-");
