@@ -397,7 +397,8 @@ const FormRow kForms[] = {
          return PlayerStatsForm::openPlayerStats(nullptr, fitMatch().s, fitMatch().log, Side::Team1);
      },
      {"optPlim", "optStats", "optPlim"},
-     true},
+     true,
+     [](QWidget* w) { static_cast<PlayerStatsForm*>(w)->showSide(Side::Team2); }},
     {"Form6", [](FitEnv&) -> QWidget* { return TeamStatsForm::openTeamStats(nullptr, fitMatch().s); }, {}},
     {"frmGameAnalysis",
      [](FitEnv&) -> QWidget* { return GameAnalysisForm::openGameAnalysis(nullptr, fitMatch().s, fitMatch().log); },
