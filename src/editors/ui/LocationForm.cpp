@@ -96,7 +96,7 @@ LocationForm::LocationForm(const std::filesystem::path& gameFolder, std::string 
 
     auto* bottom = new QHBoxLayout;
     auto* import = button("Import List", "cmdImport");
-    auto* mainMenu = button("Main Menu", "Command1");
+    auto* mainMenu = button("Close", "Command1");
     bottom->addWidget(import);
     bottom->addStretch();
     bottom->addWidget(mainMenu);

@@ -170,7 +170,7 @@ ResignSummaryForm::ResignSummaryForm(std::vector<ResignEntry> entries, QWidget* 
         grid_->setRowCount(1);
     } else {
         sortByTeam(entries);
-        setHeadings(grid_, {"Team", "Player", "Summary"}, {1200, 1750, 2100});
+        setHeadings(grid_, {"Team", "Player", "Summary"}, {1200, 1750, 2600});
         grid_->setRowCount(static_cast<int>(entries.size()));
         for (std::size_t i = 0; i < entries.size(); ++i) {
             setCell(grid_, static_cast<int>(i), 0, qs(entries[i].team));
@@ -180,7 +180,7 @@ ResignSummaryForm::ResignSummaryForm(std::vector<ResignEntry> entries, QWidget* 
         sortOnHeading(grid_);
     }
     addCloseRow(this, layout);
-    resize(5200 / 12 + 40, 480);
+    resize(5700 / 12 + 40, 480);
 }
 
 // ---------------------------------------------------------------- finances

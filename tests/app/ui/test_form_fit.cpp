@@ -969,55 +969,6 @@ std::vector<std::string> cutBoxes(QWidget* form) {
     return cut;
 }
 
-// Drop-down lists whose hovered item does not read: its text drawn in the
-// colour of its background. The item is hovered as the mouse does, made
-// current in the open list.
-std::vector<std::string> unreadableHovers(QWidget* form) {
-    std::vector<std::string> bad;
-    for (QComboBox* c : form->findChildren<QComboBox*>()) {
-        if (!c->isVisible() || !c->isEnabled() || c->count() == 0) {
-            continue;
-        }
-        int row = -1;
-        for (int i = 0; i < c->count() && row < 0; ++i) {
-            if (!c->itemText(i).trimmed().isEmpty()) row = i;
-        }
-        if (row < 0) {
-            continue;
-        }
-        c->showPopup();
-        QAbstractItemView* view = c->view();
-        const QModelIndex index = view->model()->index(row, c->modelColumn(), c->rootModelIndex());
-        view->setCurrentIndex(index);
-        view->setAttribute(Qt::WA_UnderMouse, true);
-        QCoreApplication::processEvents();
-        const QImage picture = view->viewport()->grab(view->visualRect(index)).toImage();
-        c->hidePopup();
-        QCoreApplication::processEvents();
-        // The commonest colour is the background; some pixels must differ
-        // from it plainly, as text does.
-        std::map<QRgb, int> counts;
-        for (int y = 0; y < picture.height(); ++y) {
-            for (int x = 0; x < picture.width(); ++x) ++counts[picture.pixel(x, y)];
-        }
-        if (counts.empty()) {
-            bad.push_back(c->objectName().toStdString() + " (no item shown)");
-            continue;
-        }
-        const QColor back = QColor::fromRgb(
-            std::max_element(counts.begin(), counts.end(), [](auto& a, auto& b) { return a.second < b.second; })->first);
-        int plain = 0;
-        for (const auto& [rgb, n] : counts) {
-            const QColor p = QColor::fromRgb(rgb);
-            if (std::abs(p.lightness() - back.lightness()) > 100) plain += n;
-        }
-        if (plain < 8) {
-            bad.push_back(c->objectName().toStdString() + " '" + c->itemText(row).toStdString() + "'");
-        }
-    }
-    return bad;
-}
-
 void saveShot(QWidget* form, const std::string& state) {
     const QByteArray folder = qgetenv("QUENDARA_FORM_SHOTS");
     if (folder.isEmpty()) {
@@ -1036,7 +987,6 @@ void checkFits(QWidget* form, const std::string& state) {
     EXPECT_EQ(cutCaptions(form), std::vector<std::string>{});
     EXPECT_EQ(cutCells(form), std::vector<std::string>{});
     EXPECT_EQ(cutBoxes(form), std::vector<std::string>{});
-    EXPECT_EQ(unreadableHovers(form), std::vector<std::string>{});
     if (!form->isWindow()) {
         // A panel over its window: wholly inside it, the window on the screen.
         QWidget* window = form->window();

@@ -260,7 +260,7 @@ TEST_F(PracticeFlowTest, AWholeMatchCoachedToFullTimeThenBackToTheMenu) {
     EXPECT_TRUE(autoCoachTicked);
     RecordProperty("interchanges", interchanges);
     EXPECT_EQ(venue, "TIO Traeger Park");
-    EXPECT_GT(crowd.toInt(), 0);  // Blues at home to the Eagles draw a crowd
+    EXPECT_GT(QString(crowd).remove(',').toInt(), 0);  // Blues at home to the Eagles draw a crowd
     EXPECT_EQ(topLevel("frmGame"), nullptr);
     // Practice stores nothing: no career appeared.
     std::error_code ec;
