@@ -43,7 +43,7 @@ std::string amount(const QLineEdit* e) {
     if (text.startsWith('$')) text.remove(0, 1);
     static const QRegularExpression grouped(QStringLiteral("^\\d{1,3}(,\\d{3})+(\\.\\d*)?$"));
     if (grouped.match(text).hasMatch()) text.remove(',');
-    return fromQString(text);
+    return typedText(text);
 }
 
 QString money(double v) { return QString::fromStdString(moneyText(v)); }

@@ -1065,7 +1065,7 @@ const std::set<std::string> kClosedOneWay = {
     "Form35", "Form57", "frmInjury", "frmReport", "frmPlayerLoc", "Form53", "Form2", "Form31", "frmCareerLeaders",
     "frmTeamRankings", "Form36", "Form69", "Form71", "frmBest", "Form60", "frmEditPlayerGrid", "frmSalary",
     "frmPlayerFactory", "frmPlayerFactory_team", "frmPlayerFactory_generate", "Form9", "Form34", "Form5", "Form6",
-    "frmGameAnalysis", "frmLevelup", "frmContracts", "frmFinances", "frmResignSummary", "Form70", "frmClubChamps",
+    "frmGameAnalysis", "frmLevelup", "frmFinances", "frmResignSummary", "frmClubChamps",
     "Form10", "Form39", "Form25", "Form42"};
 
 TEST_P(FormFitTest, ClosesWithItsCloseButtonAndEsc) {

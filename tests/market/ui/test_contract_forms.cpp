@@ -103,7 +103,7 @@ TEST(ContractsForm, AcceptSignsAndRefreshes) {
     form->showPlayer("Eager Last");
 
     form->chooseEndYear(2023);
-    const int salary = form->newSalary()->text().toInt();
+    const int salary = form->newSalary()->text().remove('$').remove(',').toInt();
     ASSERT_GT(salary, 0);
     form->acceptContract();
     const PlayerRecord p = readListPlayer(f.career.lists, "Cats", "Eager Last");
@@ -179,14 +179,14 @@ TEST(FinancesForm, PayrollFreeCapAndSlots) {
     FinancesForm form(s);
     ASSERT_EQ(form.players()->rowCount(), 3);
     EXPECT_EQ(form.finance()->item(0, 1)->text(), "3");
-    EXPECT_EQ(form.finance()->item(0, 2)->text(), "600,000");
-    EXPECT_EQ(form.finance()->item(0, 3)->text(), "6,000,000") << "the cap beside what is committed";
-    EXPECT_EQ(form.finance()->item(0, 4)->text(), "131,707");  // 5,400,000 / 41
+    EXPECT_EQ(form.finance()->item(0, 2)->text(), "$600,000");
+    EXPECT_EQ(form.finance()->item(0, 3)->text(), "$6,000,000") << "the cap beside what is committed";
+    EXPECT_EQ(form.finance()->item(0, 4)->text(), "$131,707");  // 5,400,000 / 41
     // Signed Already: salary in 2021, pending salary 2022..2023, then nothing.
     form.showSlots(2022);
     bool pendingShown = false;
     for (int r = 0; r < form.slotGrid()->rowCount(); ++r)
-        if (form.slotGrid()->item(r, 0)->text() == "Signed Already") pendingShown = form.slotGrid()->item(r, 1)->text() == "300000";
+        if (form.slotGrid()->item(r, 0)->text() == "Signed Already") pendingShown = form.slotGrid()->item(r, 1)->text() == "$300,000";
     EXPECT_TRUE(pendingShown);
     form.showSlots(2024);
     for (int r = 0; r < form.slotGrid()->rowCount(); ++r) EXPECT_NE(form.slotGrid()->item(r, 0)->text(), "Signed Already");

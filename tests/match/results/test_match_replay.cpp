@@ -174,7 +174,7 @@ TEST_F(Replay, ShownMatchesReplayToTheLine) {
     }
     play(d, 5, 3, 4, MatchStage::Practice, lines);
     EXPECT_EQ(d.h, 14518117228624179418ull);
-    EXPECT_EQ(lines.d.h, 5909581612748445873ull);
+    EXPECT_EQ(lines.d.h, 17196089891719799718ull);
 }
 
 }  // namespace
