@@ -33,9 +33,10 @@ std::vector<std::uint8_t> encodeSettings(const SettingsRecord& s) {
     return w.take();
 }
 
-SettingsRecord decodeSettings(std::span<const std::uint8_t> bytes, const std::string& fileName) {
-    RecordReader r(bytes, fileName);
-    SettingsRecord s;
+namespace {
+
+// The fields in file order; a cut file stops the read where it ends.
+void readFields(RecordReader& r, SettingsRecord& s) {
     s.startYear = r.i16();
     s.browserFirstYear = r.i16();
     s.browserLastYear = r.i16();
@@ -50,6 +51,14 @@ SettingsRecord decodeSettings(std::span<const std::uint8_t> bytes, const std::st
             for (std::int16_t& v : group) v = r.i16();
         }
     }
+}
+
+}  // namespace
+
+SettingsRecord decodeSettings(std::span<const std::uint8_t> bytes, const std::string& fileName) {
+    RecordReader r(bytes, fileName);
+    SettingsRecord s;
+    readFields(r, s);
     return s;
 }
 
@@ -208,20 +217,7 @@ SettingsForMending readSettingsForMending(const fs::path& gameFolder, std::strin
     } else {
         try {
             RecordReader r(bytes, path.string());
-            s.startYear = r.i16();
-            s.browserFirstYear = r.i16();
-            s.browserLastYear = r.i16();
-            s.reportTendency = r.i16();
-            s.goalAccGround = r.f64();
-            s.goalAccSetShot = r.f64();
-            s.markLongKick = r.i16();
-            s.markShortKick = r.i16();
-            s.defaultList = r.str();
-            for (auto& zone : s.areaTable) {
-                for (auto& group : zone) {
-                    for (std::int16_t& v : group) v = r.i16();
-                }
-            }
+            readFields(r, s);
         } catch (const RecordFileError& e) {
             m.problems.push_back(std::string(e.what()) + ": the values after that are the factory's");
         }
