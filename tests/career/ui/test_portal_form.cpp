@@ -380,7 +380,8 @@ TEST_F(PortalFormTest, TheSeasonLineupLeavesThePortalAnsweringAndAutoPicksTheTea
     EXPECT_TRUE(child<QPushButton>("cmdSeason_Play")->isEnabled()) << "the next task while the form is open";
     const LineupNames shown = lineup->editor().view().lineup;
     EXPECT_EQ(std::count(shown.begin(), shown.end(), rookie), 0) << "a rookie-list player is out of the 22";
-    EXPECT_EQ(std::count(shown.begin(), shown.end(), cats.players[2].name), 7);
+    // The carried 22 names each player seven times: the load picks it again.
+    EXPECT_EQ(std::count(shown.begin(), shown.end(), cats.players[2].name), 1);
     // Auto puts the computer's pick in: the club's other two players, once each.
     lineup->findChild<QPushButton*>("imgAuto")->click();
     const LineupNames picked = lineup->editor().view().lineup;
