@@ -3,10 +3,10 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
-#include <chrono>
 #include <future>
 #include <optional>
 #include <thread>
+#include <utility>
 
 #include "data/Database.h"
 #include "data/DatabaseConnection.h"
@@ -38,6 +38,38 @@ private:
     sqlite3* db_ = nullptr;
 };
 
+// The default file layer with a signal on its first sleep: SQLite sleeps
+// only when a statement has met a lock and waits for it to go.
+class SleepSignal {
+public:
+    explicit SleepSignal(std::promise<void>& waiting) {
+        base_ = sqlite3_vfs_find(nullptr);
+        shim_ = *base_;
+        shim_.zName = "sleep-signal";
+        shim_.xSleep = &SleepSignal::sleep;
+        waiting_ = &waiting;
+        sqlite3_vfs_register(&shim_, 1);
+    }
+    // A write that never slept leaves the waiter waiting: free it.
+    void settle() {
+        if (std::promise<void>* p = std::exchange(waiting_, nullptr)) p->set_value();
+    }
+    ~SleepSignal() {
+        sqlite3_vfs_register(base_, 1);
+        sqlite3_vfs_unregister(&shim_);
+        waiting_ = nullptr;
+    }
+
+private:
+    static int sleep(sqlite3_vfs*, int micros) {
+        if (std::promise<void>* p = std::exchange(waiting_, nullptr)) p->set_value();
+        return base_->xSleep(base_, micros);
+    }
+    static inline sqlite3_vfs* base_ = nullptr;
+    static inline sqlite3_vfs shim_{};
+    static inline std::promise<void>* waiting_ = nullptr;
+};
+
 class DatabaseLocks : public ::testing::Test {
 protected:
     std::filesystem::path make(const char* name) {
@@ -59,18 +91,18 @@ TEST_F(DatabaseLocks, EveryConnectionWaitsForALock) {
 
 TEST_F(DatabaseLocks, AWriteWaitsForALockLetGoOfInTime) {
     const auto file = make("seasonStats.mdb");
+    std::promise<void> waiting;
+    SleepSignal signal(waiting);
     Database db(file);
     LockHolder other(file);
-    // The holder lets go well inside the wait, while the write waits; were
-    // there no wait, the write would fail at once.
-    std::promise<void> started;
+    // The holder lets go once the write has met its lock and sleeps on it;
+    // were there no wait, the write would fail at once and never sleep.
     std::thread letGo([&] {
-        started.get_future().wait();
-        std::this_thread::sleep_for(std::chrono::milliseconds(kBusyTimeoutMs / 10));
+        waiting.get_future().wait();
         other.release();
     });
-    started.set_value();
     EXPECT_NO_THROW(db.exec("INSERT INTO T VALUES ('a', 'b')"));
+    signal.settle();
     letGo.join();
     EXPECT_EQ(db.scalar("SELECT count(*) FROM T").toInt(), 1);
 }
