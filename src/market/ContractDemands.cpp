@@ -253,4 +253,11 @@ std::vector<ContractDemand> getContractInfo(Database& seasonStats, const TeamLis
     return demands;
 }
 
+std::string askingSalaryNote(std::int32_t ask, int year, int signedThrough) {
+    if (ask > 0) return {};
+    if (year <= signedThrough)
+        return "He is signed until the end of " + std::to_string(signedThrough) + ": choose a later year.";
+    return "He will not sign a contract of this length: choose another year.";
+}
+
 }  // namespace quendara

@@ -33,6 +33,10 @@ struct ContractDemand {
 // year's roll-over (Break and Off), the running one after.
 int contractBaseYear(SeasonPhase phase, int seasonYear, bool rolledOver = false);
 
+// Why no salary is asked for a contract ending in `year` ("" when one is):
+// the player is signed through `signedThrough`, or will not sign so long.
+std::string askingSalaryNote(std::int32_t ask, int year, int signedThrough);
+
 // Keeps the first three digits: 54,321 -> 54,300; 123,456 -> 123,000.
 std::int32_t roundNum(std::int32_t amount);
 

@@ -580,13 +580,7 @@ void ContractsForm::chooseEndYear(int year) {
     lblnewSalary_->setText(ask <= 0 ? QString("N/A") : qs(moneyText(ask)));
     newSalary_ = ask;
     // "N/A" says why.
-    if (ask > 0) {
-        lblSalaryNote_->clear();
-    } else if (year <= signedThrough_) {
-        lblSalaryNote_->setText(QString("He is signed until the end of %1: choose a later year.").arg(signedThrough_));
-    } else {
-        lblSalaryNote_->setText("He will not sign a contract of this length: choose another year.");
-    }
+    lblSalaryNote_->setText(qs(askingSalaryNote(ask, year, signedThrough_)));
 }
 
 void ContractsForm::acceptContract() {
