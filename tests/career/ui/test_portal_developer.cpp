@@ -216,13 +216,17 @@ TEST_F(PortalDeveloper, SimToTheWeekAfterTheGrandFinalFromTheSeasonAndFromTheBre
     simToNextYear("a week of the Break");
 }
 
-// Disabled: from a finals week of a season whose home-and-away rounds were
-// skipped, a job of the finals meets an empty club name; not yet traced.
-TEST_F(PortalDeveloper, DISABLED_SimToTheWeekAfterTheGrandFinalFromAFinalsWeek) {
+// Command12 from the finals' first week, reached through the week cycle:
+// its jobs drew up the finals from the ladder. (A week stored straight into
+// the finals skips them and leaves the finals undrawn.)
+TEST_F(PortalDeveloper, SimToTheWeekAfterTheGrandFinalFromAFinalsWeek) {
     c.makeRookieCrop();
-    setStoredWeek(c.root, weekOfPhase(SeasonPhase::Finals, 1));
+    setStoredWeek(c.root, weekOfPhase(SeasonPhase::Season, 22));
     open();
+    for (int i = 0; i < 3 && state.seasonPhase == SeasonPhase::Season; ++i) playOneWeek();
     ASSERT_EQ(state.seasonPhase, SeasonPhase::Finals);
+    ASSERT_EQ(state.currentRound, 1);
+    ASSERT_EQ(state.taskStep, 0);
     simToNextYear("a finals week");
 }
 

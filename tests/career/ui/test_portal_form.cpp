@@ -338,6 +338,35 @@ TEST_F(PortalFormTest, AFailedJobOfTheWeekHoldsEveryTaskUntilItRanAgain) {
     EXPECT_EQ(record().taskStep, 1);
 }
 
+// Only the next task can be pressed; in the finals "Awards" can be pressed
+// at every step as well, and pressing it moves no step.
+TEST_F(PortalFormTest, InAFinalsWeekOnlyTheNextTaskAndAwardsCanBePressed) {
+    test::setStoredWeek(built.careerRoot, weekOf(record().calendar, SeasonPhase::Finals, 1));
+    std::vector<std::string> log;
+    ASSERT_NE(open(test::recordingTasks(log)), nullptr);
+    form->show();
+    const char* order[] = {"cmdFinals_training", "cmdFinals_lineup",  "cmdFinals_play",   "cmdFinals_reserves",
+                           "cmdFinals_contracts", "cmdFinals_scout", "cmdFinals_advance"};
+    for (int step = 0; step < 7; ++step) {
+        SCOPED_TRACE("step " + std::to_string(step));
+        ASSERT_EQ(record().taskStep, step);
+        std::vector<std::string> live;
+        for (QPushButton* b : child<QGroupBox>("frmFinals")->findChildren<QPushButton*>()) {
+            if (!b->objectName().contains("Sim") && b->isEnabled()) live.push_back(b->objectName().toStdString());
+        }
+        std::sort(live.begin(), live.end());
+        std::vector<std::string> expected = {order[step], "cmdFinals_awards"};
+        std::sort(expected.begin(), expected.end());
+        EXPECT_EQ(live, expected);
+        if (step == 6) break;
+        log.clear();
+        child<QPushButton>("cmdFinals_awards")->click();
+        EXPECT_EQ(log, std::vector<std::string>{test::taskEntry("form", Task::Awards)});
+        EXPECT_EQ(record().taskStep, step) << "Awards is not a step";
+        child<QPushButton>(order[step])->click();
+    }
+}
+
 TEST_F(PortalFormTest, AStoredStepPastTheWeekNamesTheRecordAndOffersTheLastTask) {
     test::setStoredWeek(built.careerRoot, record().weekIndex, 9);
     ASSERT_NE(open(), nullptr);
