@@ -202,6 +202,9 @@ void TradeForm::build() {
     big.setBold(true);
     lblDay_->setFont(big);
     lblTime_->setFont(big);
+    // The time goes once the last trading time is past; its line stays, or
+    // the grids would grow into it.
+    keepRoomWhenHidden(lblTime_);
     cmdAddTrade_ = new QPushButton("Submit All Trades and Advance Time");
     cmdAddTrade_->setObjectName("cmdAddTrade");
     cmdClose_ = new QPushButton("END TRADE WEEK");

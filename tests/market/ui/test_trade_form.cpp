@@ -252,7 +252,9 @@ TEST(TradeForm, TheWindowStaysOnTheScreenThroughTheWholeWeekAndTheGridsStillUnde
     f.form->show();
     QApplication::processEvents();
     auto* mine = f.find<QTableWidget>("flexMyTeam");
+    auto* theirs = f.find<QTableWidget>("flexOppTeam");
     const QRect grid = mine->geometry();
+    const QRect oppGrid = theirs->geometry();
     // The grid as it stands while the week advances: an offer is told with
     // the progress bar up.
     int told = 0;
@@ -280,6 +282,8 @@ TEST(TradeForm, TheWindowStaysOnTheScreenThroughTheWholeWeekAndTheGridsStillUnde
         EXPECT_LE(f.form->width(), 1280);
         EXPECT_LE(f.form->height(), 760);
         EXPECT_LE(f.form->minimumSizeHint().height(), 760);
+        EXPECT_EQ(mine->geometry(), grid) << "the grids never move";
+        EXPECT_EQ(theirs->geometry(), oppGrid);
         // Every offer answered, each answer said on its panel.
         for (int o = 0; o < TradeForm::kSlots; ++o) {
             auto* accept = f.find<QPushButton>("cmdAddSlotCPU_" + QString::number(o));
@@ -289,6 +293,8 @@ TEST(TradeForm, TheWindowStaysOnTheScreenThroughTheWholeWeekAndTheGridsStillUnde
         }
         QApplication::processEvents();
         EXPECT_LE(f.form->height(), 760);
+        EXPECT_EQ(mine->geometry(), grid) << "after the offers are answered";
+        EXPECT_EQ(theirs->geometry(), oppGrid);
     }
     EXPECT_GT(advances, 1);
     EXPECT_GT(told, 0);
