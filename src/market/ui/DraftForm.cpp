@@ -91,6 +91,7 @@ DraftForm::DraftForm(DraftSetup setup, Random& random, std::function<bool(const 
     addFreeAgents();
     fillOrder();
     refreshLists();
+    updateSkip();
 }
 
 DraftForm::~DraftForm() = default;
@@ -136,6 +137,11 @@ void DraftForm::build() {
     buttons->addWidget(start_);
     buttons->addWidget(forfeit_);
     side->addLayout(buttons);
+    skip_ = new QPushButton("Skip to My Pick");
+    skip_->setObjectName("cmdSkip");
+    skip_->setToolTip("Makes the other clubs' picks before your next one at once");
+    connect(skip_, &QPushButton::clicked, this, &DraftForm::skipToUserPick);
+    side->addWidget(skip_);
 
     shape_ = new QFrame;
     shape_->setObjectName("Shape1");
@@ -344,6 +350,33 @@ void DraftForm::start() {
     scheduleNext();
 }
 
+int DraftForm::nextUserPick() const {
+    if (setup_.userClub.empty()) return 0;
+    const int from = draft_->awaitingUser() ? draft_->current() : draft_->current() + 1;
+    for (int j = std::max(from, 1); j <= draft_->total(); ++j) {
+        if (draft_->order()[static_cast<std::size_t>(j)] == setup_.userClub) return j;
+    }
+    return 0;
+}
+
+void DraftForm::updateSkip() {
+    skip_->setEnabled(!quitting_ && !draft_->complete() && !draft_->awaitingUser() && nextUserPick() > 0);
+}
+
+void DraftForm::skipToUserPick() {
+    if (quitting_ || draft_->complete() || draft_->awaitingUser() || nextUserPick() == 0) return;
+    if (!started_) {
+        started_ = true;
+        start_->setEnabled(false);
+    }
+    timer_.stop();
+    // Each pick is made as the timer would make it; a box a pick raises
+    // (his own list forfeit) is still shown.
+    while (!quitting_ && pickOnce()) {
+    }
+    updateSkip();
+}
+
 void DraftForm::scheduleNext() { resume(pace_); }
 
 void DraftForm::resume(int ms) {
@@ -376,6 +409,7 @@ void DraftForm::setWaiting(bool on) {
     shape_->setVisible(on);
     forfeit_->setEnabled(on);
     if (!shown_.empty()) draftButton_->setEnabled(on && draft_->userMayChoose(shown_));
+    updateSkip();
 }
 
 void DraftForm::showProgress() {
@@ -385,13 +419,7 @@ void DraftForm::showProgress() {
         progressLabel_->setText("The draft is complete.");
         return;
     }
-    int next = 0;
-    for (int j = k; j <= total && !setup_.userClub.empty(); ++j) {
-        if (draft_->order()[static_cast<std::size_t>(j)] == setup_.userClub) {
-            next = j;
-            break;
-        }
-    }
+    const int next = nextUserPick();
     QString text = QString("Pick %1 of %2: %3").arg(k).arg(total).arg(toQString(draft_->order()[static_cast<std::size_t>(k)]));
     if (next == k) {
         text += " - your pick";
@@ -416,18 +444,24 @@ void DraftForm::markShownTaken() {
 
 void DraftForm::advance() {
     if (!started_ || quitting_) return;
+    if (const std::optional<int> pause = pickOnce()) resume(*pause);
+    updateSkip();
+}
+
+std::optional<int> DraftForm::pickOnce() {
     const Draft::Step s = draft_->step();
     showProgress();
     if (s == Draft::Step::UserTurn) {
         order_->selectRow(draft_->current() - 1);
         setWaiting(true);
-        return;
+        return std::nullopt;
     }
     if (s == Draft::Step::Complete) {
         setWaiting(false);
         refreshLists();
+        updateSkip();
         dialogs_.information(this, "Draft", QString(draftTitle(setup_.kind)).replace("Draft", "Draft Complete!"));
-        return;
+        return std::nullopt;
     }
     const int k = draft_->current();
     order_->selectRow(k - 1);
@@ -446,10 +480,9 @@ void DraftForm::advance() {
         // After each round: the list numbers, and the round's highlight off.
         shape_->setVisible(false);
         refreshLists();
-        resume(500);
-        return;
+        return 500;
     }
-    scheduleNext();
+    return pace_;
 }
 
 void DraftForm::selectPlayer(const std::string& name) {

@@ -4,14 +4,17 @@
 // draft. The board of prospects and the free agents, the order with each
 // pick's outcome, the clubs' list numbers and the details of the player
 // shown. START runs the draft one pick at a time from the event loop; at
-// the user's pick it waits for DRAFT or Forfeit Pick. Closing a finished
-// draft stores it; closing an unfinished one stores nothing.
+// the user's pick it waits for DRAFT or Forfeit Pick; "Skip to My Pick"
+// makes the computer's picks before his next one without the pauses.
+// Closing a finished draft stores it; closing an unfinished one stores
+// nothing.
 
 #include <QDialog>
 #include <QTimer>
 #include <array>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "market/Draft.h"
@@ -50,6 +53,9 @@ public:
     void start();
     // One pick of the running draft (the timer's tick).
     void advance();
+    // The computer's picks up to the user's next pick (or the end), at once:
+    // the same picks as the timer makes, only not waited for.
+    void skipToUserPick();
     void selectPlayer(const std::string& name);
     void draftShown();
     void forfeit();
@@ -73,6 +79,12 @@ private:
     void setWaiting(bool on);
     void scheduleNext();
     void resume(int ms);
+    // One pick made and shown; the pause before the next, or nothing when
+    // the draft waits for the user or is over.
+    std::optional<int> pickOnce();
+    // The user's next pick not yet made, 0 when he has none left.
+    int nextUserPick() const;
+    void updateSkip();
     bool finishAndStore();
     // The pick under way and the user's next one, above the order.
     void showProgress();
@@ -97,6 +109,7 @@ private:
     QTableWidget* lists_ = nullptr;
     QPushButton* start_ = nullptr;
     QPushButton* forfeit_ = nullptr;
+    QPushButton* skip_ = nullptr;
     QPushButton* draftButton_ = nullptr;
     QLabel* progressLabel_ = nullptr;
     QListWidget* picks_ = nullptr;

@@ -197,3 +197,47 @@ TEST(DraftForm, TheProgressShowsTheNextPickAndATakenPlayerIsSaidSo) {
     EXPECT_EQ(draftButton->geometry(), at);
     EXPECT_FALSE(form.findChild<QLabel*>("Label4")->isHidden()) << "the caption stays with its number";
 }
+
+// "Skip to My Pick" makes the other clubs' picks at once: from the same seed
+// the draft skipped and the draft waited through make the same picks. The
+// button is off at his pick and once the draft is over.
+TEST(DraftForm, SkippingToHisPickMakesTheSamePicksAsWaiting) {
+    for (const DraftKind kind : {DraftKind::National, DraftKind::Preseason, DraftKind::Rookie}) {
+        SCOPED_TRACE(draftCaption(kind));
+        Opened waited, skipped;
+        waited.open(kind);
+        skipped.open(kind);
+        auto* skip = skipped.form->findChild<QPushButton*>("cmdSkip");
+        ASSERT_NE(skip, nullptr);
+        EXPECT_TRUE(skip->isEnabled()) << "it starts the draft too";
+        waited.form->start();
+        const Draft& w = waited.form->draft();
+        const Draft& s = skipped.form->draft();
+        int skips = 0, turns = 0;
+        for (int guard = 0; guard < 500 && !s.complete(); ++guard) {
+            if (s.awaitingUser()) {
+                EXPECT_FALSE(skip->isEnabled()) << "at his pick";
+                while (!w.awaitingUser() && !w.complete()) waited.form->advance();
+                ASSERT_TRUE(w.awaitingUser());
+                EXPECT_EQ(w.current(), s.current());
+                EXPECT_EQ(w.choices(), s.choices()) << "the picks before his";
+                waited.form->forfeit();
+                skipped.form->forfeit();
+                ++turns;
+            } else if (skip->isEnabled()) {
+                skip->click();
+                ++skips;
+                EXPECT_TRUE(s.awaitingUser() || s.complete());
+            } else {
+                skipped.form->advance();
+            }
+        }
+        while (!w.complete()) waited.form->advance();
+        ASSERT_TRUE(s.complete());
+        EXPECT_GT(skips, 0);
+        EXPECT_GT(turns, 0);
+        EXPECT_EQ(w.pickNames(), s.pickNames());
+        EXPECT_EQ(w.choices(), s.choices());
+        EXPECT_FALSE(skip->isEnabled()) << "the draft is over";
+    }
+}
