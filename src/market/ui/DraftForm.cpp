@@ -113,6 +113,12 @@ void DraftForm::build() {
     progressLabel_->setWordWrap(true);
     progressLabel_->setMinimumHeight(2 * progressLabel_->fontMetrics().lineSpacing());
     middle->addWidget(progressLabel_);
+    // Beside the progress it cuts short.
+    skip_ = new QPushButton("Skip to My Pick");
+    skip_->setObjectName("cmdSkip");
+    skip_->setToolTip("Makes the other clubs' picks before your next one at once");
+    connect(skip_, &QPushButton::clicked, this, &DraftForm::skipToUserPick);
+    middle->addWidget(skip_, 0, Qt::AlignLeft);
     order_ = grid("flexDraft");
     order_->setSelectionBehavior(QAbstractItemView::SelectRows);
     middle->addWidget(order_, 3);
@@ -137,11 +143,6 @@ void DraftForm::build() {
     buttons->addWidget(start_);
     buttons->addWidget(forfeit_);
     side->addLayout(buttons);
-    skip_ = new QPushButton("Skip to My Pick");
-    skip_->setObjectName("cmdSkip");
-    skip_->setToolTip("Makes the other clubs' picks before your next one at once");
-    connect(skip_, &QPushButton::clicked, this, &DraftForm::skipToUserPick);
-    side->addWidget(skip_);
 
     shape_ = new QFrame;
     shape_->setObjectName("Shape1");
