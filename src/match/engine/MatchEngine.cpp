@@ -164,11 +164,13 @@ QuarterOutcome MatchEngine::playQuarter() {
                                    std::string(contestName(next.id)));
         }
     }
+    // Full time is shown before the siren's last lines are said: an Exit
+    // while they are leaves a finished match, whose result must be kept.
+    if (s.currentQuarter == 5) return QuarterOutcome::FullTime;
     if (exitRequested_) return QuarterOutcome::Exited;
     if (!s.quarterEnded()) {
         throw std::logic_error("a contest stopped the quarter before the siren");
     }
-    if (s.currentQuarter == 5) return QuarterOutcome::FullTime;
     if (s.currentQuarter == 10 || s.currentQuarter == 11) return QuarterOutcome::ExtraTimeBreak;
     return QuarterOutcome::Break;
 }

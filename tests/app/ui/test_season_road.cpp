@@ -21,6 +21,7 @@
 #include <QComboBox>
 #include <QDialog>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
@@ -47,9 +48,17 @@
 #include "data/Database.h"
 #include "data/FileNames.h"
 #include "data/GameFolder.h"
+#include "data/TeamList.h"
 #include "data/Wait.h"
 #include "editors/factory/DefaultLeague.h"
+#include "match/screen/ui/FieldWidget.h"
+#include "match/engine/MatchState.h"
+#include "match/results/CompulsoryInterchange.h"
+#include "match/results/ui/CompulsoryInterchangeForm.h"
+#include "matchday/LineupEditor.h"
+#include "matchday/LineupFiles.h"
 #include "stats/ui/StatsBrowser.h"
+#include "support/MatchFixtures.h"
 #include "support/TempDir.h"
 
 using namespace quendara;
@@ -77,6 +86,20 @@ using test::RoadDriver;
 
 // The road's seed: the season it plays meets the tribunal with charges.
 constexpr std::uint64_t kRoadSeed = 11;
+// The season that seed plays, in every build and at any speed: a build
+// that plays another has let something other than the seed decide.
+constexpr const char* kRoadSeason =
+    "ladder"
+    " Cats 60 107-62 Eagles 56 115-56 Blues 54 82-68 Giants 52 112-63 Tigers 50 111-77 Bulldogs 48 84-80"
+    " Swans 48 74-80 Crows 46 80-71 Saints 44 98-99 Hawks 44 81-91 Magpies 44 60-84 Power 40 119-92"
+    " Bombers 40 83-84 Dockers 38 106-108 Kangaroos 38 108-136 Suns 34 66-101 Demons 28 72-129 Lions 28 74-151"
+    "; reports 20 (0 unheard), weeks 12"
+    "; tribunals with charges 5"
+    "; results"
+    " [Cats 1.1 (7) defeated Bombers 1.0 (6) by 1 point]"
+    " [Cats 0.0 (0) drew with Swans 0.0 (0)]"
+    " [Cats 1.0 (6) defeated Crows 0.0 (0) by 6 points]"
+    " [Cats 0.0 (0) drew with Suns 0.0 (0)]";
 
 // Runs a form's session first when it has one (training, the reserves),
 // then closes it.
@@ -99,8 +122,13 @@ void answerTheWeek(RoadDriver& d) {
     d.answers["frmTraining"] = runThenClose("cmdStartTraining");
     d.answers["frmReserves"] = runThenClose("cmdStartTraining");
     d.answers["frmScouting"] = RoadDriver::closeBox();
-    // The compulsory interchange of the user's match: Done.
-    d.answers["Form28"] = RoadDriver::clickFirst({"Command1"});
+    // The compulsory interchange of the user's match: a bench player, then
+    // Done; one who is hurt too is refused, and the next is tried.
+    d.answers["Form28"] = [](QWidget* form, int attempt) {
+        auto* bench = form->findChild<QListWidget*>("lstInterchange");
+        if (bench != nullptr && bench->count() > 0) bench->setCurrentRow(attempt % bench->count());
+        RoadDriver::clickFirst({"Command1"})(form, attempt);
+    };
     // The counts: the user's club champion game by game, the medal round by
     // round and its winner; each closes once it has named the winner.
     d.answers["Form70"] = RoadDriver::clickFirst({"cmdNext"}, true);
@@ -135,6 +163,15 @@ protected:
     }
 
     QWidget* portal() { return shownWindow("frmPreparation"); }
+
+    static void clickAt(QWidget* w, QPointF at) {
+        QMouseEvent press(QEvent::MouseButtonPress, at, w->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton,
+                          Qt::NoModifier);
+        QMouseEvent release(QEvent::MouseButtonRelease, at, w->mapToGlobal(at), Qt::LeftButton, Qt::NoButton,
+                            Qt::NoModifier);
+        QCoreApplication::sendEvent(w, &press);
+        QCoreApplication::sendEvent(w, &release);
+    }
 
     std::string boxes() const {
         std::string all;
@@ -179,6 +216,14 @@ protected:
         return out;
     }
 
+    // A player's minutes and round in his last stored game.
+    std::pair<int, int> lastGame(const std::string& name) {
+        Database stats(CareerPaths(game.folder().season() / "Career01").seasonStatsDb(), OpenMode::ReadOnly);
+        RecordSet row = stats.query("SELECT GameTime, Rnd FROM " + quoteIdentifier(name) + " ORDER BY rowid DESC LIMIT 1");
+        if (row.eof()) return {0, 0};
+        return {row.getInt("GameTime"), row.getInt("Rnd")};
+    }
+
     SeasonRecord record() const {
         return readSeasonRecord(seasonRecordPath(game.folder().season() / "Career01"));
     }
@@ -209,6 +254,99 @@ protected:
         })) << openWindows() << "; step " << record().taskStep << "; " << boxes();
     }
 
+    // One of the user's 22 hurt at training, unless one is out already:
+    // the team selection then opens with his slot empty. His name.
+    std::string oneOfThe22Out() {
+        const CareerState& st = game.career();
+        const LineupNames names = readCurrentLineup(st.rosterPath, st.controlledTeam).names;
+        TeamListFile roster = readTeamList(st.rosterPath, st.controlledTeam);
+        PlayerRecord* fit = nullptr;
+        for (const std::string& name : names) {
+            for (PlayerRecord& p : roster.players) {
+                if (p.name != name) continue;
+                if (p.available == 0 || p.onInjuredList != 0) return p.name;
+                if (fit == nullptr) fit = &p;
+            }
+        }
+        if (fit == nullptr) return {};
+        InjuryEntry hamstring;
+        hamstring.injuryType = "hamstring";
+        hamstring.injuryDate = st.weekDate;
+        hamstring.injuryEffect = 100;
+        hamstring.injuryLength = hamstring.injuryLengthStart = 14;
+        if (fit->injuries.empty()) fit->injuries.emplace_back();  // the blank element 0
+        fit->injuries.push_back(hamstring);
+        fit->available = 0;
+        writeTeamList(st.rosterPath, st.controlledTeam, roster);
+        return fit->name;
+    }
+
+    // The team selection as the manual's newcomer meets it: Accept first,
+    // which names the empty slot; then the slot, a player of the available
+    // list, and Accept again. The match's selection is accepted as it is.
+    void selectByHand(QWidget* w, int attempt) {
+        auto* accept = w->findChild<QPushButton*>("imgAccept");
+        const bool own = w->findChild<QWidget*>("lblawayteam")->isHidden();
+        if (!own || attempt == 0) {
+            later(accept);
+            return;
+        }
+        QLabel* empty = nullptr;
+        for (int i = 0; i < kLineupSlots && empty == nullptr; ++i) {
+            auto* slot = w->findChild<QLabel*>(QString("lblPlayer_%1").arg(i));
+            if (slot != nullptr && slot->text().toStdString() == kNoPlayer) {
+                empty = slot;
+                filledSlot = i;
+            }
+        }
+        auto* first = w->findChild<QLabel*>("lblavail_0");
+        if (empty == nullptr || first == nullptr) {
+            driver.fail("no empty slot or no available player to fill it: " + test::describe(w));
+            return;
+        }
+        test::click(empty);
+        test::click(first);
+        later(accept);
+    }
+
+    // The newcomer's rests at a quarter break, as the manual says: a bench
+    // player, then the player on the ground he relieves, for each of the
+    // four. The bench's names before the first bounce are kept.
+    void restAtTheBreak(QWidget* w) {
+        const int t = w->findChild<QLabel*>("lblTeam1")->text().toStdString() == game.career().controlledTeam ? 1 : 2;
+        const Side side = t == 1 ? Side::Team1 : Side::Team2;
+        auto bench = [w, t](int k) { return w->findChild<QLabel*>(QString("T%1Inter_%2").arg(t).arg(k + 1)); };
+        const QString quarter = w->findChild<QLabel*>("lblQuarter")->text();
+        if (quarter == "1") {
+            for (int k = 0; k < 4; ++k) benchAtFirstBounce.push_back(bench(k)->toolTip().section('\n', 0, 0).toStdString());
+            return;
+        }
+        auto* field = w->findChild<FieldWidget*>("picGround");
+        int next = (quarter.toInt() - 2) * 4;  // each break relieves other players
+        for (int k = 0; k < 4; ++k) {
+            const QString before = bench(k)->text();
+            // The next field player whose label is his alone under the pointer.
+            QPointF at;
+            for (;; ++next) {
+                if (next >= kFieldSlots) {
+                    driver.fail("no player on the ground to relieve at quarter " + quarter.toStdString());
+                    return;
+                }
+                at = field->toWidget(FieldWidget::labelBox(side, next, true).center());
+                const auto under = field->slotAt(at);
+                if (under && under->side == side && under->slot == next) break;
+            }
+            ++next;
+            test::click(bench(k));
+            clickAt(field, at);
+            if (bench(k)->text() == before) {
+                driver.fail("the interchange at quarter " + quarter.toStdString() + " changed nothing on " + test::describe(w));
+                return;
+            }
+        }
+        ++restedBreaks;
+    }
+
     test::TempDir tmp;
     Game game{GameFolder(tmp.path()), Random(kRoadSeed)};
     test::FakeDialogs dialogs;
@@ -221,6 +359,11 @@ protected:
     bool votesWanted = false;
     bool votesGiven = false;
     int hearings = 0;  // tribunals met with charges
+    // The round the manual's newcomer plays: no Auto Coach, an empty slot.
+    bool byHand = false;
+    int filledSlot = -1;
+    std::vector<std::string> benchAtFirstBounce;
+    int restedBreaks = 0;
 };
 
 TEST_F(SeasonRoad, APlayerGoesFromTheMenuToTheNextYearThroughTheRealForms) {
@@ -238,6 +381,10 @@ TEST_F(SeasonRoad, APlayerGoesFromTheMenuToTheNextYearThroughTheRealForms) {
             driver.fail("the line-ups refuse Accept: " + test::describe(w));
             return;
         }
+        if (byHand) {
+            selectByHand(w, ticks / RoadDriver::kAnswerSpacing);
+            return;
+        }
         auto* autoPick = w->findChild<QPushButton*>("imgAuto");
         if (ticks == 0 && autoPick != nullptr && autoPick->isVisible()) autoPick->click();
         later(w->findChild<QPushButton*>("imgAccept"));
@@ -249,6 +396,14 @@ TEST_F(SeasonRoad, APlayerGoesFromTheMenuToTheNextYearThroughTheRealForms) {
         QKeyEvent six(QEvent::KeyPress, Qt::Key_6, Qt::NoModifier, "6");
         QApplication::sendEvent(w, &six);
         QPointer<QAbstractButton> start = w->findChild<QAbstractButton*>("imgStartQ");
+        if (start != nullptr && start->isVisible() && byHand) {
+            // Once before each quarter, while its start waits.
+            const QByteArray before = "restedBefore" + w->findChild<QLabel*>("lblQuarter")->text().toUtf8();
+            if (!w->property(before).toBool()) {
+                w->setProperty(before, true);
+                restAtTheBreak(w);
+            }
+        }
         if (start != nullptr && start->isVisible()) {
             QTimer::singleShot(0, start, [start] {
                 if (start && start->isVisible()) start->click();
@@ -389,19 +544,50 @@ TEST_F(SeasonRoad, APlayerGoesFromTheMenuToTheNextYearThroughTheRealForms) {
     ASSERT_TRUE(waitFor([&] { return game.career().seasonPhase == SeasonPhase::Season && !game.career().simRestOfWeek; }))
         << openWindows();
 
-    // Three season weeks by hand.
+    // Three season weeks by hand. The second is played as the manual tells
+    // a newcomer: a player is out of the 22, the selection's Accept names
+    // his slot, another fills it; no Auto Coach, so the bench is rotated at
+    // every quarter break.
     for (int week = 1; week <= 3; ++week) {
         SCOPED_TRACE("season week " + std::to_string(week));
+        byHand = week == 2;
         ASSERT_NO_FATAL_FAILURE(task("cmdSeason_Training"));
+        const std::string out = byHand ? oneOfThe22Out() : std::string();
+        if (byHand) {
+            ASSERT_FALSE(out.empty());
+        }
         // The line-up form stays beside the portal; once accepted the
         // portal's next task answers at once.
         ASSERT_NO_FATAL_FAILURE(task("cmdSeason_lineup"));
         ASSERT_TRUE(waitFor([&] { return shownWindow("frmLineup") == nullptr; })) << openWindows();
+        if (byHand) {
+            ASSERT_GE(filledSlot, 0);
+            bool named = false;
+            for (const std::string& b : driver.boxes) {
+                named = named || (b.rfind("Lineup Error: Invalid players currently selected on team", 0) == 0 &&
+                                  b.find(slotLabel(filledSlot) + ": " + out + " is ") != std::string::npos);
+            }
+            EXPECT_TRUE(named) << "Accept names the slot " << slotLabel(filledSlot) << " and " << out << "; " << boxes();
+        }
         // Week 1 also looks at the round's game statistics from the screen.
         wantGameStats = week == 1;
         giveVotes = week == 1;
+        const int round = game.career().currentRound;
         ASSERT_NO_FATAL_FAILURE(playWeek("cmdSeason_Play"));
-        if (week == 1) EXPECT_TRUE(seen.count("Form65") > 0);
+        if (week == 1) {
+            EXPECT_TRUE(seen.count("Form65") > 0);
+        }
+        if (byHand) {
+            EXPECT_EQ(restedBreaks, 3);
+            // The four who began on the bench played, as the stored match says.
+            ASSERT_EQ(benchAtFirstBounce.size(), 4u);
+            for (const std::string& name : benchAtFirstBounce) {
+                const auto [minutes, in] = lastGame(name);
+                EXPECT_EQ(in, round) << name;
+                EXPECT_GT(minutes, 0) << name << " came on from the bench";
+            }
+            byHand = false;
+        }
         ASSERT_NO_FATAL_FAILURE(task("cmdSeason_reserves"));
         ASSERT_NO_FATAL_FAILURE(task("cmdSeason_contracts"));
         ASSERT_NO_FATAL_FAILURE(task("cmdSeason_scout"));
@@ -434,7 +620,9 @@ TEST_F(SeasonRoad, APlayerGoesFromTheMenuToTheNextYearThroughTheRealForms) {
     }
     ASSERT_GT(game.career().seasonYear, year) << "week " << game.career().weekIndex;
     // What the year was, to compare runs and builds: one seed, one season.
-    std::fprintf(stderr, "road: season %d: %s\n", year, seasonDigest(year).c_str());
+    const std::string season = seasonDigest(year);
+    std::fprintf(stderr, "road: season %d: %s\n", year, season.c_str());
+    EXPECT_EQ(season, kRoadSeason);
     ASSERT_EQ(game.career().weekIndex, 1);
     EXPECT_EQ(game.career().seasonPhase, SeasonPhase::Break);
 
@@ -470,6 +658,24 @@ TEST(SeasonRoadDriver, HearsTheTribunalThroughItsForm) {
     EXPECT_EQ(rows[0].rfind("2 NA", 0), std::string::npos) << rows[0];
     EXPECT_EQ(rows[1].rfind("2 NA", 0), std::string::npos) << rows[1];
     EXPECT_EQ(rows[2], "1 NA 0");
+}
+
+// The compulsory interchange as the road answers it: a bench player, then
+// Done (Done alone is refused and the form stays).
+TEST(SeasonRoadDriver, AnswersTheCompulsoryInterchangeWithABenchPlayer) {
+    MatchState s;
+    const Settings config = test::factoryConfig();
+    test::loadFixtureMatch(s, config, test::Kind{MatchStage::Season, Coaching::Team1}, 1);
+    const int injured = *s.team(Side::Team1).slotEntry(0);
+    CompulsoryInterchange choice(s, Side::Team1, injured, "hamstring");
+    RoadDriver driver;
+    answerTheWeek(driver);
+    CompulsoryInterchangeForm form(choice);
+    form.exec();
+    EXPECT_FALSE(driver.failed()) << driver.failure();
+    EXPECT_TRUE(driver.met.count("Form28") > 0);
+    EXPECT_TRUE(choice.swapped());
+    EXPECT_NE(*s.team(Side::Team1).slotEntry(0), injured);
 }
 
 // A modal form missing from the table fails at once, named with its

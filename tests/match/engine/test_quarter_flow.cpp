@@ -242,6 +242,36 @@ TEST(QuarterFlow, ExitStopsTheQuarterAtTheNextContest) {
     EXPECT_EQ(m.state.currentQuarter, 1);
 }
 
+// The screen's Exit at the siren: full time is told before the siren's
+// last lines are said, and an Exit during them leaves a finished match,
+// whether it ends after quarter 4 or after a final's deciding siren.
+TEST(QuarterFlow, AnExitAtTheSirenLeavesTheMatchFinished) {
+    struct ExitAtTheSiren : test::RecordingObserver {
+        MatchEngine* engine = nullptr;
+        void fullTime() override {
+            RecordingObserver::fullTime();
+            engine->requestExit();
+        }
+    };
+    for (const bool finals : {false, true}) {
+        SCOPED_TRACE(finals ? "a final" : "a season match");
+        TestMatch m(test::Kind{finals ? MatchStage::Finals : MatchStage::Season, Coaching::Team1}, 1);
+        m.state.seasonPhase = finals ? SeasonPhase::Finals : SeasonPhase::Season;
+        Possessions p;
+        Side home = Side::Team1;  // one goal up: no extra time
+        p.scorer = &home;
+        ExitAtTheSiren screen;
+        MatchEngine engine(m.state, m.random, screen, m.config, m.outline, {}, p.table());
+        screen.engine = &engine;
+        engine.setupGame();
+        for (int q = 1; q <= 3; ++q) ASSERT_EQ(engine.playQuarter(), QuarterOutcome::Break);
+        EXPECT_EQ(engine.playQuarter(), QuarterOutcome::FullTime);
+        EXPECT_GE(screen.fullTimes, 1);
+        EXPECT_EQ(m.state.currentQuarter, 5);
+        EXPECT_EQ(m.state.team(Side::Team1).scoreAtQuarterEnd[4].goals, 1);
+    }
+}
+
 TEST(QuarterFlow, ExitDecisions) {
     MatchState s;
     struct Case {

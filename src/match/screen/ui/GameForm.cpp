@@ -695,11 +695,6 @@ void GameForm::fullTime() {
     flushDisplay();
     clock_->hide();
     atFullTime_ = true;
-    // Nothing is swapped any more: the line tells how the match ended.
-    if (state_ != nullptr) {
-        help_->setText(text(resultInWords(*state_)));
-        help_->show();
-    }
     updateMenus();
 }
 
@@ -843,9 +838,16 @@ QuarterOutcome GameForm::playShownMatch() {
         // Continuous play starts the next quarter by itself after a moment.
         if (state_->continuousMode) timInf_->start();
     }
-    if (exiting_) out = QuarterOutcome::Exited;
+    // An Exit while the siren's lines are said leaves a finished match.
+    if (exiting_ && out != QuarterOutcome::FullTime) out = QuarterOutcome::Exited;
     flushDisplay();
     running_ = false;
+    // Nothing is swapped any more: the line tells how the match ended, once
+    // it has, so nobody acts on a result the match is still saying.
+    if (out == QuarterOutcome::FullTime && state_ != nullptr) {
+        help_->setText(text(resultInWords(*state_)));
+        help_->show();
+    }
     return out;
 }
 

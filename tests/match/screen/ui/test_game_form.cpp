@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLabel>
@@ -175,6 +176,37 @@ TEST_F(ShownMatch, AtTheSirenTheResultIsSaidAndExitLeavesWithoutAQuestion) {
     form->exitMatch();
     EXPECT_EQ(asked, 0);
     EXPECT_FALSE(form->isVisible());
+}
+
+// Exit while the siren's line is still said (the quarter reads "Final"):
+// the match is over, so it ends at full time with its result, not as left.
+TEST_F(ShownMatch, ExitWhileTheSirenIsSaidKeepsTheFinishedMatch) {
+    form->setAutoStart(false);
+    bool exitedInPlay = false;
+    bool returned = false;
+    QTimer watch;
+    watch.setInterval(0);
+    QObject::connect(&watch, &QTimer::timeout, form, [&] {
+        if (returned || exitedInPlay || !form->isVisible()) return;
+        auto* start = form->findChild<QAbstractButton*>("imgStartQ");
+        if (start->isVisible()) {
+            // The last quarter waits a moment after each event, so the
+            // siren's line holds the loop that Exit arrives in.
+            if (caption("lblQuarter") == "4") s.matchDelay = 0.001;
+            start->click();
+        } else if (caption("lblQuarter") == "Final") {
+            exitedInPlay = true;
+            form->exitMatch();
+        }
+    });
+    watch.start();
+    const QuarterOutcome out = form->playShownMatch();
+    returned = true;
+    ASSERT_TRUE(exitedInPlay);
+    EXPECT_EQ(out, QuarterOutcome::FullTime);
+    EXPECT_EQ(s.currentQuarter, 5);
+    EXPECT_FALSE(form->isVisible());
+    EXPECT_EQ(caption("lblhelp").toStdString(), resultInWords(s));
 }
 
 TEST_F(ShownMatch, LeavingACoachedSeasonMatchWithTheClubVotesOpenAsksFirst) {
