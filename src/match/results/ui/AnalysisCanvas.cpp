@@ -119,7 +119,8 @@ void AnalysisCanvas::paintGround(QPainter& p, const ChartFrame& f, bool small) c
         p.drawLine(QPointF(sx, base), QPointF(sx, base + 3));
         axisText(p, QPointF(sx, base + 3), QString::number(x), Qt::AlignHCenter);
     }
-    axisText(p, QPointF(f.left + f.width, base + 3), "metres", Qt::AlignRight);
+    // The unit on a line of its own, clear of the last figure.
+    axisText(p, QPointF(f.left + f.width, base + 3 + p.fontMetrics().height()), "metres", Qt::AlignRight);
 }
 
 void AnalysisCanvas::paintGoalEnd(QPainter& p, const ChartFrame& f, bool small) const {

@@ -3,6 +3,8 @@
 #include <QHeaderView>
 #include <QMouseEvent>
 #include <QScrollBar>
+#include <QVariant>
+#include <algorithm>
 
 #include "data/ui/TextConv.h"
 
@@ -11,6 +13,46 @@ namespace quendara {
 namespace {
 
 int rowHeight(const QWidget* w) { return w->fontMetrics().height() + 4; }
+
+constexpr const char* kNeeded = "neededColumnWidths";
+
+// Shares the room a grid is given over what its columns need among them,
+// each in proportion to its need.
+class ColumnSpreader final : public QObject {
+public:
+    explicit ColumnSpreader(QTableWidget* grid) : QObject(grid), grid_(grid) { setObjectName(kName); }
+    static constexpr const char* kName = "columnSpreader";
+
+    static ColumnSpreader* of(const QTableWidget* grid) {
+        return static_cast<ColumnSpreader*>(grid->findChild<QObject*>(kName, Qt::FindDirectChildrenOnly));
+    }
+
+    void spread() {
+        const QVariantList needed = grid_->property(kNeeded).toList();
+        int total = 0;
+        for (const QVariant& w : needed) total += w.toInt();
+        if (needed.isEmpty() || total <= 0) return;
+        const int room = std::max(total, grid_->viewport()->width());
+        int given = 0;
+        for (int c = 0; c < needed.size(); ++c) {
+            // The last column takes what rounding leaves.
+            const int w = c + 1 == needed.size() ? room - given
+                                                 : static_cast<int>(static_cast<long long>(needed[c].toInt()) * room / total);
+            grid_->setColumnWidth(c, w);
+            given += w;
+        }
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        // The viewport's own size: the grid's frame and bars are outside it.
+        if (watched == grid_->viewport() && event->type() == QEvent::Resize) spread();
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    QTableWidget* grid_;
+};
 
 }  // namespace
 
@@ -66,7 +108,23 @@ void showResult(QTableWidget* grid, const ResultTable& table, int visibleRows) {
     if (visibleRows >= 0) {
         width += grid->verticalScrollBar()->sizeHint().width();
     }
-    grid->setFixedSize(width, height);
+    if (ColumnSpreader* spreader = ColumnSpreader::of(grid)) {
+        QVariantList needed;
+        for (int c = 0; c < cols; ++c) needed.push_back(grid->columnWidth(c));
+        grid->setProperty(kNeeded, needed);
+        grid->setMinimumWidth(width);
+        grid->setMaximumWidth(QWIDGETSIZE_MAX);
+        grid->setFixedHeight(height);
+        spreader->spread();
+    } else {
+        grid->setFixedSize(width, height);
+    }
+}
+
+void fillWidthOfPanel(QTableWidget* grid) {
+    if (ColumnSpreader::of(grid) != nullptr) return;
+    grid->viewport()->installEventFilter(new ColumnSpreader(grid));
+    grid->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
 }
 
 void ClickableCaption::mouseReleaseEvent(QMouseEvent* e) {
