@@ -861,7 +861,9 @@ void PortalForm::loadMonth(const QString& monthName) {
         dayDates_[i] = cells[i].date;
         d->setText(cells[i].day > 0 ? QString::number(cells[i].day) : QString());
         QString style = "QPushButton { background: white; color: blue; border: none;";
-        if (cells[i].today) style = "QPushButton { background: yellow; color: red; border: none;";
+        // The week's date in the game's own yellow.
+        if (cells[i].today)
+            style = QString("QPushButton { background: %1; color: red; border: none;").arg(cautionCell().name());
         if (!thisMonth && cells[i].day == 1) style = "QPushButton { background: white; color: red; border: none;";
         if (cells[i].eventWeek) style += " font-weight: bold;";
         d->setStyleSheet(style + " }");

@@ -216,8 +216,7 @@ QWidget* GameAnalysisForm::buildOverall() {
     pv->setContentsMargins(0, 0, 0, 0);
     compare_ = makeResultGrid(player, "flexPlayerCompare");
     pv->addWidget(compare_, 0, Qt::AlignTop);
-    // The charts with their distance figures at the right and below.
-    small_ = new AnalysisCanvas(player, "imgGround_small", QRectF(320, 40, 490, 585));
+    small_ = new AnalysisCanvas(player, "imgGround_small", QRectF(320, 40, 475, 560));
     small_->setGround(state_.groundLength, state_.groundWidth);
     small_->setPictures({{kGoalSmallFrame, true}, {kGroundSmallFrame, false}});
     small_->setLegend(points({{330, 105}, {335, 127}, {330, 145}, {335, 167}}),
@@ -361,6 +360,7 @@ void GameAnalysisForm::showPage(Page page) {
     // The two sides' tables share the page; a player's tables leave his
     // comparison and charts the room.
     tablesRow_->setStretch(0, overall ? 1 : 0);
+    for (QTableWidget* g : summary_[0]) fillWidthOfPanel(g, overall);
     right_->setCurrentIndex(individual ? 1 : 0);
     possessions_->clear();
     goals_->clear();

@@ -3,8 +3,8 @@
 #include <QHeaderView>
 #include <QMouseEvent>
 #include <QScrollBar>
-#include <QVariant>
 #include <algorithm>
+#include <vector>
 
 #include "data/ui/TextConv.h"
 
@@ -14,10 +14,9 @@ namespace {
 
 int rowHeight(const QWidget* w) { return w->fontMetrics().height() + 4; }
 
-constexpr const char* kNeeded = "neededColumnWidths";
-
 // Shares the room a grid is given over what its columns need among them,
-// each in proportion to its need.
+// each in proportion to its need; or, while it is not to fill its panel,
+// keeps the grid at what its columns need.
 class ColumnSpreader final : public QObject {
 public:
     explicit ColumnSpreader(QTableWidget* grid) : QObject(grid), grid_(grid) { setObjectName(kName); }
@@ -27,18 +26,36 @@ public:
         return static_cast<ColumnSpreader*>(grid->findChild<QObject*>(kName, Qt::FindDirectChildrenOnly));
     }
 
+    void setFilling(bool filling) { filling_ = filling; }
+
+    // The columns' widths as the grid's contents need them, and the grid's
+    // size with them.
+    void setNeeded(std::vector<int> columns, int width) {
+        needed_ = std::move(columns);
+        width_ = width;
+    }
+
+    void apply() {
+        if (filling_) {
+            grid_->setMinimumWidth(width_);
+            grid_->setMaximumWidth(QWIDGETSIZE_MAX);
+        } else {
+            grid_->setFixedWidth(width_);
+        }
+        spread();
+    }
+
     void spread() {
-        const QVariantList needed = grid_->property(kNeeded).toList();
         int total = 0;
-        for (const QVariant& w : needed) total += w.toInt();
-        if (needed.isEmpty() || total <= 0) return;
-        const int room = std::max(total, grid_->viewport()->width());
+        for (const int w : needed_) total += w;
+        if (needed_.empty() || total <= 0) return;
+        const int room = filling_ ? std::max(total, grid_->viewport()->width()) : total;
         int given = 0;
-        for (int c = 0; c < needed.size(); ++c) {
+        for (std::size_t c = 0; c < needed_.size(); ++c) {
             // The last column takes what rounding leaves.
-            const int w = c + 1 == needed.size() ? room - given
-                                                 : static_cast<int>(static_cast<long long>(needed[c].toInt()) * room / total);
-            grid_->setColumnWidth(c, w);
+            const int w = c + 1 == needed_.size() ? room - given
+                                                  : static_cast<int>(static_cast<long long>(needed_[c]) * room / total);
+            grid_->setColumnWidth(static_cast<int>(c), w);
             given += w;
         }
     }
@@ -52,6 +69,9 @@ protected:
 
 private:
     QTableWidget* grid_;
+    bool filling_ = true;
+    std::vector<int> needed_;
+    int width_ = 0;
 };
 
 }  // namespace
@@ -109,22 +129,25 @@ void showResult(QTableWidget* grid, const ResultTable& table, int visibleRows) {
         width += grid->verticalScrollBar()->sizeHint().width();
     }
     if (ColumnSpreader* spreader = ColumnSpreader::of(grid)) {
-        QVariantList needed;
+        std::vector<int> needed;
         for (int c = 0; c < cols; ++c) needed.push_back(grid->columnWidth(c));
-        grid->setProperty(kNeeded, needed);
-        grid->setMinimumWidth(width);
-        grid->setMaximumWidth(QWIDGETSIZE_MAX);
+        spreader->setNeeded(std::move(needed), width);
         grid->setFixedHeight(height);
-        spreader->spread();
+        spreader->apply();
     } else {
         grid->setFixedSize(width, height);
     }
 }
 
-void fillWidthOfPanel(QTableWidget* grid) {
-    if (ColumnSpreader::of(grid) != nullptr) return;
-    grid->viewport()->installEventFilter(new ColumnSpreader(grid));
-    grid->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+void fillWidthOfPanel(QTableWidget* grid, bool fill) {
+    ColumnSpreader* spreader = ColumnSpreader::of(grid);
+    if (spreader == nullptr) {
+        spreader = new ColumnSpreader(grid);
+        grid->viewport()->installEventFilter(spreader);
+        grid->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    }
+    spreader->setFilling(fill);
+    spreader->apply();
 }
 
 void ClickableCaption::mouseReleaseEvent(QMouseEvent* e) {
