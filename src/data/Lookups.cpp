@@ -147,8 +147,8 @@ int getTrainingCategory(std::optional<Position> position, bool keyPosition) {
 }
 
 std::string getPhaseName(SeasonPhase phase) {
-    if (phase == SeasonPhase::Pre) return "Pre-Season";
-    if (phase == SeasonPhase::Off) return "Off-Season";
+    if (phase == SeasonPhase::Pre) return "Pre-season";
+    if (phase == SeasonPhase::Off) return "Off-season";
     return std::string(seasonPhaseName(phase));
 }
 

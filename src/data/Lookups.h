@@ -46,7 +46,7 @@ std::string getPosName(std::string_view zoneCode);
 // position gives 0.
 int getTrainingCategory(std::optional<Position> position, bool keyPosition);
 
-// "Pre" gives "Pre-Season", "Off" "Off-Season"; other codes come back as given.
+// "Pre" gives "Pre-season", "Off" "Off-season"; other codes come back as given.
 std::string getPhaseName(SeasonPhase phase);
 
 // -1 for "Yes", 0 for "No", otherwise a coin flip drawn from random.

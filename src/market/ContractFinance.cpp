@@ -1,7 +1,9 @@
 #include "market/ContractFinance.h"
 
 #include <algorithm>
+#include <cmath>
 
+#include "data/Database.h"
 #include "data/NumberRules.h"
 #include "data/OleDate.h"
 #include "data/Position.h"
@@ -38,6 +40,36 @@ int ageAt(const std::string& dobIso, double date) {
     int age = d.y - b.y;
     if (b.m * 100 + b.d > d.m * 100 + d.d) --age;
     return age;
+}
+
+std::vector<ContractListRow> clubContractRows(Database& seasonStats, const std::string& club, double weekDate) {
+    std::vector<ContractListRow> rows;
+    RecordSet rs = seasonStats.query(
+        "SELECT Name, Contract, Salary, PendingContract, PendingSalary, [Preferred Pos], [Secondary Pos], "
+        "[Third Pos], [Key Pos], DOB, Overall, LineupType FROM Ratings WHERE Team = ? AND LineupType <> 'ret' "
+        "ORDER BY Name",
+        {club});
+    auto number = [&rs](int column) { return rs.value(column).isNull() ? 0.0 : rs.value(column).toDouble(); };
+    auto text = [&rs](int column) { return rs.value(column).isNull() ? std::string() : rs.value(column).toText(); };
+    for (; !rs.eof(); rs.moveNext()) {
+        ContractListRow row;
+        row.name = text(0);
+        row.contract = static_cast<int>(number(1));
+        row.salary = number(2);
+        row.pendingContract = static_cast<int>(number(3));
+        row.pendingSalary = number(4);
+        for (int k = 0; k < 3; ++k) row.positions[k] = text(5 + k);
+        // Stored as -1/0, or as the words of older lists.
+        const std::string key = text(8);
+        row.keyPosition = !(key.empty() || key == "0" || key == "False");
+        if (const auto dob = oleFromIso(text(9)); dob && *dob != kEmptyDate) {
+            row.age = static_cast<int>(std::floor(dateDiffMonths(*dob, weekDate + 2) / 12.0 + 0.5));
+        }
+        row.overall = number(10);
+        row.lineupType = text(11);
+        rows.push_back(std::move(row));
+    }
+    return rows;
 }
 
 std::string shortPosition(const std::string& position, bool keepOthers) {

@@ -4,6 +4,7 @@
 // free list place, the salary slots of a season, and the week's re-signings
 // grouped by club.
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -11,6 +12,8 @@
 #include "market/ContractResign.h"
 
 namespace quendara {
+
+class Database;
 
 // List places the average free cap shares the room among.
 inline constexpr int kCapListPlaces = 44;
@@ -33,6 +36,25 @@ void sortByTeam(std::vector<ResignEntry>& entries);
 
 // Whole years from the birth date (ISO text) to `date`; 0 for no date.
 int ageAt(const std::string& dobIso, double date);
+
+// One of a club's players as the contracts grid lists him: his contract,
+// the one waiting to follow it, his positions, age and overall.
+struct ContractListRow {
+    std::string name;
+    int contract = 0;  // seasons left
+    double salary = 0;
+    int pendingContract = 0;
+    double pendingSalary = 0;
+    std::string positions[3];  // preferred, secondary, third, as stored
+    bool keyPosition = false;
+    std::optional<int> age;  // to the nearest year at weekDate; none without a birth date
+    double overall = 0;
+    std::string lineupType;
+};
+
+// The club's players not retired, by name, from the career's season
+// statistics; an empty value reads as 0 (or no).
+std::vector<ContractListRow> clubContractRows(Database& seasonStats, const std::string& club, double weekDate);
 
 // Short position names: "Forward Fifty" -> "FF" ... "Ruck" -> "R"; other
 // texts as they stand when `keepOthers`, else empty.

@@ -57,6 +57,15 @@ TEST(PortalViews, ADayTellsItsWeekOrNextSeason) {
     EXPECT_EQ(before.statusText, "Status: Break");
     EXPECT_EQ(selectedDateInfo(c, c.weekDates[52] + 7).description, "Next season");
 
+    // The calendar file's names, said in the game's one spelling.
+    const auto described = [&c](std::string_view event) {
+        return selectedDateInfo(c, c.weekDates[static_cast<std::size_t>(findEventWeek(c, event))]).description;
+    };
+    EXPECT_EQ(described(kStartOfPreseason), "Start of Pre-season");
+    EXPECT_EQ(described("Preseason and Rookie Drafts"), "Pre-season and Rookie Drafts");
+    EXPECT_EQ(described("Start of Off-Season/Trade Week"), "Start of Off-season/Trade Week");
+    EXPECT_EQ(described("Christmas Break Week 1"), "Christmas Break Week 1");
+
     // The month grid starts on Monday and marks the event weeks.
     const CivilDate d = civilFromOle(week1);
     const auto cells = monthCells(c, d.m, d.y, week1);

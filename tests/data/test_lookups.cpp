@@ -80,7 +80,7 @@ TEST(Lookups, Positions) {
 
 TEST(Lookups, PhaseNames) {
     const std::pair<SeasonPhase, const char*> cases[] = {
-        {SeasonPhase::Pre, "Pre-Season"}, {SeasonPhase::Off, "Off-Season"}, {SeasonPhase::Season, "Season"},
+        {SeasonPhase::Pre, "Pre-season"}, {SeasonPhase::Off, "Off-season"}, {SeasonPhase::Season, "Season"},
         {SeasonPhase::Finals, "Finals"},  {SeasonPhase::Break, "Break"},    {SeasonPhase::None, ""}};
     for (const auto& [code, name] : cases) EXPECT_EQ(getPhaseName(code), name);
 }

@@ -87,13 +87,25 @@ std::array<DayCell, 42> monthCells(const SeasonCalendar& calendar, int month, in
     return cells;
 }
 
+std::string shownEventName(std::string_view stored) {
+    static constexpr std::pair<std::string_view, std::string_view> kSpellings[] = {{"Preseason", "Pre-season"},
+                                                                                   {"Off-Season", "Off-season"}};
+    std::string shown(stored);
+    for (const auto& [old, now] : kSpellings) {
+        for (std::size_t at = shown.find(old); at != std::string::npos; at = shown.find(old, at + now.size())) {
+            shown.replace(at, old.size(), now);
+        }
+    }
+    return shown;
+}
+
 DateInfo selectedDateInfo(const SeasonCalendar& calendar, double date) {
     for (int w = 1; w <= SeasonCalendar::kWeeks; ++w) {
         const auto i = static_cast<std::size_t>(w);
         const double start = calendar.weekDates[i];
         if (start != date && !(start > date - 7 && start < date)) continue;
         DateInfo info;
-        info.description = start == date && !calendar.weekEvents[i].empty() ? calendar.weekEvents[i]
+        info.description = start == date && !calendar.weekEvents[i].empty() ? shownEventName(calendar.weekEvents[i])
                                                                             : "No events on this day";
         info.weekText = "Week number: " + std::to_string(w);
         const SeasonPhase phase = calendar.weekPhases[i];

@@ -50,6 +50,10 @@ struct DateInfo {
 // outside the year's 52 weeks is "Next season".
 DateInfo selectedDateInfo(const SeasonCalendar& calendar, double date);
 
+// A week's event as the portal says it: the names the calendar file keeps
+// spell the pre-season and off-season the older way.
+std::string shownEventName(std::string_view stored);
+
 struct FixtureLine {
     bool dateRow = false;  // a heading for the matches of one day
     std::string text;

@@ -75,6 +75,12 @@ QString shownResignText(const std::string& text) {
 
 void setCell(QTableWidget* g, int row, int col, const QString& text) { g->setItem(row, col, new QTableWidgetItem(text)); }
 
+// Figures read down their column, from the right.
+void setFigure(QTableWidget* g, int row, int col, const QString& text) {
+    setCell(g, row, col, text);
+    g->item(row, col)->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+}
+
 void setHeadings(QTableWidget* g, const QStringList& headings, const std::vector<int>& twips) {
     g->setColumnCount(static_cast<int>(headings.size()));
     g->setHorizontalHeaderLabels(headings);
@@ -106,19 +112,24 @@ void showPayroll(QTableWidget* g, const Payroll& p, int baseYear, double salaryC
     g->setRowCount(6);
     for (int i = 1; i <= 6; ++i) {
         setCell(g, i - 1, 0, QString::number(baseYear + i - 1));
-        setCell(g, i - 1, 1, QString::number(p.signedByYear[i]));
+        setFigure(g, i - 1, 1, QString::number(p.signedByYear[i]));
         // A payroll over the cap stands out where it is shown.
         const bool over = p.byYear[i] > salaryCap;
-        setCell(g, i - 1, 2, qs(moneyText(p.byYear[i])) + (over ? " OVER" : ""));
+        setFigure(g, i - 1, 2, qs(moneyText(p.byYear[i])) + (over ? " OVER" : ""));
         if (over) {
             QFont bold = g->font();
             bold.setBold(true);
             g->item(i - 1, 2)->setFont(bold);
             g->item(i - 1, 2)->setToolTip("Committed salaries are over the cap");
         }
-        setCell(g, i - 1, 3, qs(moneyText(salaryCap)));
-        if (averageFree) setCell(g, i - 1, 4, qs(averageFreeCap(salaryCap, p.byYear[i], p.signedByYear[i])));
+        setFigure(g, i - 1, 3, qs(moneyText(salaryCap)));
+        if (averageFree) setFigure(g, i - 1, 4, qs(averageFreeCap(salaryCap, p.byYear[i], p.signedByYear[i])));
     }
+    // Every season's figures in sight: the panel is never narrower than
+    // the table.
+    widenColumnsToFit(g);
+    g->setMinimumWidth(g->horizontalHeader()->length() + 2 * g->frameWidth());
+    g->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
 }
 
 // What the colours of the players' table mean.
@@ -148,7 +159,7 @@ void fillSlots(QTableWidget* g, const std::vector<SalarySlot>& slotList, std::si
     for (std::size_t k = from; k < slotList.size(); ++k) {
         const bool empty = slotList[k].name.empty();
         setCell(g, static_cast<int>(k - from), 0, empty ? "EMPTY SLOT" : qs(slotList[k].name));
-        setCell(g, static_cast<int>(k - from), 1, empty ? qs(moneyText(0)) : qs(slotList[k].salary));
+        setFigure(g, static_cast<int>(k - from), 1, empty ? qs(moneyText(0)) : qs(slotList[k].salary));
     }
     g->setUpdatesEnabled(true);
 }
@@ -213,7 +224,7 @@ FinancesForm::FinancesForm(FinancesSetup setup, QWidget* parent) : QDialog(paren
     auto* right = new QVBoxLayout;
     right->addWidget(flexFinance_);
     auto* yearRow = new QHBoxLayout;
-    yearRow->addWidget(cmbYear_);
+    yearRow->addWidget(cmbYear_, 1);  // GO keeps a button's width
     yearRow->addWidget(go);
     right->addLayout(yearRow);
     right->addWidget(flexSlot_, 1);
@@ -251,13 +262,13 @@ void FinancesForm::loadData(const std::string& club) {
     for (int row = 0; !rs.eof(); rs.moveNext(), ++row) {
         g->insertRow(row);
         setCell(g, row, 0, qs(rs.value(0).toText()));
-        setCell(g, row, 1, QString::number(ageAt(rs.value(1).isNull() ? "" : rs.value(1).toText(), setup_.weekDate)));
-        setCell(g, row, 2, qs(text(rs.value(2))));
-        setCell(g, row, 3, qs(text(rs.value(3))));
+        setFigure(g, row, 1, QString::number(ageAt(rs.value(1).isNull() ? "" : rs.value(1).toText(), setup_.weekDate)));
+        setFigure(g, row, 2, qs(text(rs.value(2))));
+        setFigure(g, row, 3, qs(text(rs.value(3))));
         setCell(g, row, 4, qs(shortPosition(rs.value(4).isNull() ? "" : rs.value(4).toText(), false)));
         for (int c = 5; c <= 14; ++c) {
             const bool salary = (c == 12 || c == 14) && !rs.value(c).isNull() && rs.value(c).type() != SqlValue::Type::Text;
-            setCell(g, row, c, salary ? qs(moneyText(rs.value(c).toDouble())) : qs(text(rs.value(c))));
+            setFigure(g, row, c, salary ? qs(moneyText(rs.value(c).toDouble())) : qs(text(rs.value(c))));
         }
         const bool lastYear = g->item(row, 11)->text() == "1" && g->item(row, 13)->text() == "0";
         g->item(row, 11)->setBackground(lastYear ? kLastYear : QColor(Qt::white));
@@ -404,7 +415,7 @@ ContractsForm::ContractsForm(ContractWeek setup, double weekDate, bool lastSigni
     right->addWidget(details);
     right->addWidget(flexFinance_);
     auto* yearRow = new QHBoxLayout;
-    yearRow->addWidget(cmbYear_);
+    yearRow->addWidget(cmbYear_, 1);  // GO keeps a button's width
     yearRow->addWidget(yearGo);
     right->addLayout(yearRow);
     right->addWidget(flexSlot_, 1);
@@ -488,37 +499,44 @@ void ContractsForm::showGroup(int index) {
     const std::vector<std::string> only = index == 0 || index >= static_cast<int>(groups_.queries.size())
                                               ? std::vector<std::string>{}
                                               : groupPlayerNames(groups_.queries[index]);
-    Database db(statsDb(setup_.careerFolder), OpenMode::ReadOnly);
-    RecordSet rs = db.query(
-        "SELECT Name, Contract, Salary, PendingContract, PendingSalary, [Preferred Pos], [Secondary Pos], "
-        "[Third Pos], [Key Pos], DOB, Overall, LineupType FROM Ratings WHERE Team = ? AND LineupType <> 'ret' "
-        "ORDER BY Name",
-        {setup_.userClub});
+    std::vector<ContractListRow> rows;
+    {
+        Database db(statsDb(setup_.careerFolder), OpenMode::ReadOnly);
+        rows = clubContractRows(db, setup_.userClub, weekDate_);
+    }
     const TeamListFile list = readTeamList(setup_.rosterFolder, setup_.userClub);
     QTableWidget* g = flexContracts_;
     const QSignalBlocker block(g);
     g->setUpdatesEnabled(false);
     setHeadings(g, {"Name", "Yr", "SalYr", "PYr", "PSalYr", "Pos1", "Pos2", "Pos3", "KP", "Age", "Ov", "T"},
                 {1700, 450, 790, 450, 790, 450, 450, 450, 450, 450, 450, 450});
+    // Room for a salary of seven figures whoever is listed.
+    const int money = g->fontMetrics().horizontalAdvance(qs(moneyText(1200000))) + 12;
+    for (const int c : {2, 4}) g->setColumnWidth(c, std::max(g->columnWidth(c), money));
     g->setRowCount(0);
     int row = 0;
-    for (; !rs.eof(); rs.moveNext()) {
-        const std::string name = rs.value(0).toText();
-        if (index != 0 && std::find(only.begin(), only.end(), name) == only.end()) continue;
+    for (const ContractListRow& r : rows) {
+        if (index != 0 && std::find(only.begin(), only.end(), r.name) == only.end()) continue;
         g->insertRow(row);
+        const QString cells[] = {qs(r.name),
+                                 QString::number(r.contract),
+                                 qs(moneyText(r.salary)),
+                                 QString::number(r.pendingContract),
+                                 qs(moneyText(r.pendingSalary)),
+                                 qs(shortPosition(r.positions[0], true)),
+                                 qs(shortPosition(r.positions[1], true)),
+                                 qs(shortPosition(r.positions[2], true)),
+                                 r.keyPosition ? "Yes" : "No",
+                                 r.age ? QString::number(*r.age) : QString(),
+                                 qs(vbStr(r.overall)),
+                                 qs(r.lineupType)};
         for (int c = 0; c < 12; ++c) {
-            std::string cell = text(rs.value(c));
-            if (c == 8) cell = cell == "0" || cell == "False" || cell.empty() ? "No" : "Yes";
-            if (c == 9) {
-                const auto dob = oleFromIso(rs.value(c).isNull() ? "" : rs.value(c).toText());
-                const int months = dob ? dateDiffMonths(*dob, weekDate_ + 2) : 0;
-                cell = std::to_string(static_cast<int>(std::floor(months / 12.0 + 0.5)));
-            }
-            setCell(g, row, c, qs(shortPosition(cell, true)));
+            const bool figure = c == 1 || c == 2 || c == 3 || c == 4 || c == 9 || c == 10;
+            (figure ? setFigure : setCell)(g, row, c, cells[c]);
         }
-        const PlayerRecord p = getPlayerFromList(list, name);
+        const PlayerRecord p = getPlayerFromList(list, r.name);
         if (!p.name.empty()) g->item(row, 0)->setBackground(moodColour(p.mood));
-        if (g->item(row, 1)->text() == "1" && g->item(row, 3)->text() == "0") g->item(row, 1)->setBackground(kLastYear);
+        if (r.contract == 1 && r.pendingContract == 0) g->item(row, 1)->setBackground(kLastYear);
         ++row;
     }
     sortTableRows(g, 0, Qt::AscendingOrder);  // Player2 before Player10

@@ -94,8 +94,9 @@ void CareerHistoryForm::chooseCategory(const QString& category) {
     lblInfo_->show();
     cmbInfo_->show();
     if (choices.entries.empty()) {
-        // No year to choose yet (a first season): the last table stays out.
-        grid_->setTable({});
+        // No year to choose yet (a first season): the last table stays out,
+        // and the grid says why it is empty.
+        grid_->showNote("Nothing is recorded for " + category + " yet: it fills as the career's seasons are played.");
         return;
     }
     cmbInfo_->setCurrentIndex(0);

@@ -39,6 +39,7 @@
 #include <QApplication>
 #include <QGuiApplication>
 #include <QDir>
+#include <QGroupBox>
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
@@ -153,6 +154,21 @@ namespace {
 
 constexpr QSize kWorkArea(1280, 760);
 
+// Says yes to what a market form asks, as a player finished with it would,
+// and keeps what it said.
+class FitTradeDialogs final : public TradeDialogs {
+public:
+    explicit FitTradeDialogs(std::vector<std::string>& said) : said_(said) {}
+    void message(QWidget*, const QString&, const QString& text) override { said_.push_back(text.toStdString()); }
+    bool ask(QWidget*, const QString&, const QString& text) override {
+        said_.push_back(text.toStdString());
+        return true;
+    }
+
+private:
+    std::vector<std::string>& said_;
+};
+
 // A game folder with its shipped tables, one roster list and one career.
 struct FitEnv {
     FitEnv() {
@@ -176,6 +192,7 @@ struct FitEnv {
     test::FakeDialogs dialogs;
     NullWait wait;
     std::vector<std::string> messages;
+    FitTradeDialogs tradeDialogs{messages};
 };
 
 // A played match for the match statistics screens.
@@ -510,7 +527,6 @@ const FormRow kForms[] = {
      {}},
     {"frmContracts",
      [](FitEnv& e) -> QWidget* {
-         static QtTradeDialogs dialogs;
          test::ContractCareer c(e.root() / "contracts", {"Cats"});
          for (int i = 0; i < 40; ++i) c.add({.name = "Cats Player" + std::to_string(i), .team = "Cats"});
          ContractWeek w;
@@ -521,7 +537,7 @@ const FormRow kForms[] = {
          w.teamNames = {"", "Cats", ""};
          w.userClub = "Cats";
          w.week = {SeasonPhase::Break, 2022, 2020, 22, 1};
-         return new ContractsForm(w, 44500.0, false, {}, dialogs);
+         return new ContractsForm(w, 44500.0, false, {}, e.tradeDialogs);
      },
      {}},
     {"frmFinances",
@@ -589,7 +605,7 @@ const FormRow kForms[] = {
      },
      {"Command1"}},
     {"Form70",
-     [](FitEnv&) -> QWidget* {
+     [](FitEnv& e) -> QWidget* {
          TeamListFile list = newTeamList();
          ClubRecord club;
          for (int i = 1; i <= 44; ++i) {
@@ -600,6 +616,7 @@ const FormRow kForms[] = {
          }
          auto* count = new ClubChampionCount(list, club, 22);
          auto* form = new ClubChampionForm(*count, [](const ChampionRanking&) {});
+         form->setMessageSink([&e](const QString&, const QString& text) { e.messages.push_back(text.toStdString()); });
          QObject::connect(form, &QObject::destroyed, [count] { delete count; });
          return form;
      },
@@ -969,6 +986,58 @@ std::vector<std::string> cutBoxes(QWidget* form) {
     return cut;
 }
 
+// Drop-down lists whose hovered item does not read: its text drawn in the
+// colour of its background. The list is opened and the item hovered as the
+// mouse does it, made current in the open list, and its picture read.
+std::vector<std::string> unreadableHovers(QWidget* form) {
+    std::vector<std::string> bad;
+    for (QComboBox* c : form->findChildren<QComboBox*>()) {
+        if (!c->isVisible() || !c->isEnabled() || c->count() == 0) {
+            continue;
+        }
+        int row = -1;
+        for (int i = 0; i < c->count() && row < 0; ++i) {
+            if (!c->itemText(i).trimmed().isEmpty()) row = i;
+        }
+        if (row < 0) {
+            continue;
+        }
+        const QSignalBlocker quiet(c);  // hovering chooses nothing
+        c->showPopup();
+        QAbstractItemView* view = c->view();
+        const QModelIndex index = view->model()->index(row, c->modelColumn(), c->rootModelIndex());
+        view->setCurrentIndex(index);
+        view->setAttribute(Qt::WA_UnderMouse, true);
+        QCoreApplication::processEvents();
+        const bool shown = view->isVisible();
+        const QImage picture =
+            view->viewport()->grab(view->visualRect(index).intersected(view->viewport()->rect())).toImage();
+        view->setAttribute(Qt::WA_UnderMouse, false);
+        c->hidePopup();
+        QCoreApplication::processEvents();
+        // The commonest colour is the background; some pixels must differ
+        // from it plainly, as text does.
+        std::map<QRgb, int> counts;
+        for (int y = 0; y < picture.height(); ++y) {
+            for (int x = 0; x < picture.width(); ++x) ++counts[picture.pixel(x, y)];
+        }
+        if (!shown || counts.empty()) {
+            bad.push_back(c->objectName().toStdString() + " (its list did not open)");
+            continue;
+        }
+        const QColor back = QColor::fromRgb(
+            std::max_element(counts.begin(), counts.end(), [](auto& a, auto& b) { return a.second < b.second; })->first);
+        int plain = 0;
+        for (const auto& [rgb, n] : counts) {
+            if (std::abs(QColor::fromRgb(rgb).lightness() - back.lightness()) > 100) plain += n;
+        }
+        if (plain < 8) {
+            bad.push_back(c->objectName().toStdString() + " '" + c->itemText(row).toStdString() + "'");
+        }
+    }
+    return bad;
+}
+
 void saveShot(QWidget* form, const std::string& state) {
     const QByteArray folder = qgetenv("QUENDARA_FORM_SHOTS");
     if (folder.isEmpty()) {
@@ -987,6 +1056,7 @@ void checkFits(QWidget* form, const std::string& state) {
     EXPECT_EQ(cutCaptions(form), std::vector<std::string>{});
     EXPECT_EQ(cutCells(form), std::vector<std::string>{});
     EXPECT_EQ(cutBoxes(form), std::vector<std::string>{});
+    EXPECT_EQ(unreadableHovers(form), std::vector<std::string>{});
     if (!form->isWindow()) {
         // A panel over its window: wholly inside it, the window on the screen.
         QWidget* window = form->window();
@@ -1066,7 +1136,49 @@ const std::set<std::string> kClosedOneWay = {
     "frmTeamRankings", "Form36", "Form69", "Form71", "frmBest", "Form60", "frmEditPlayerGrid", "frmSalary",
     "frmPlayerFactory", "frmPlayerFactory_team", "frmPlayerFactory_generate", "Form9", "Form34", "Form5", "Form6",
     "frmGameAnalysis", "frmLevelup", "frmFinances", "frmResignSummary", "frmClubChamps",
-    "Form10", "Form39", "Form25", "Form42"};
+    "Form10", "Form39", "Form25", "Form42", "frmContracts", "Form70"};
+
+// Windows that ask or refuse before they close: what the player does first
+// so that they may close (nothing: they ask, and he says yes), and a part of
+// what they say on Esc.
+struct CloseAnswer {
+    std::function<void(QWidget*)> ready;
+    const char* said;
+};
+const std::map<std::string, CloseAnswer> kAnsweredOnClose = {
+    {"frmContracts", {{}, "finished with player contracts"}},
+    {"Form70", {[](QWidget* w) { static_cast<ClubChampionForm*>(w)->runRest(); }, "Count every round"}},
+};
+
+// Esc as the player presses it: a dialog takes it itself, a plain window by
+// its shortcut.
+void pressEscape(QWidget* form) {
+    if (qobject_cast<QDialog*>(form) != nullptr) {
+        QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+        QApplication::sendEvent(form, &escape);
+    } else {
+        QShortcut* shortcut = nullptr;
+        for (QShortcut* k : form->findChildren<QShortcut*>()) {
+            if (k->key() == QKeySequence(Qt::Key_Escape) && k->isEnabled()) shortcut = k;
+        }
+        ASSERT_NE(shortcut, nullptr) << "no Esc";
+        emit shortcut->activated();
+    }
+    settle();
+}
+
+bool saidSomething(const std::vector<std::string>& said, const char* part) {
+    return std::any_of(said.begin(), said.end(), [part](const std::string& s) { return s.find(part) != std::string::npos; });
+}
+
+// A panel the player opens inside the window (a group box hidden until
+// asked for) may be put away with its own "Hide".
+bool inPanelOpenedLater(const QWidget* button, const QWidget* form) {
+    for (const QWidget* p = button->parentWidget(); p != nullptr && p != form; p = p->parentWidget()) {
+        if (qobject_cast<const QGroupBox*>(p) != nullptr && p->isHidden()) return true;
+    }
+    return false;
+}
 
 TEST_P(FormFitTest, ClosesWithItsCloseButtonAndEsc) {
     const FormRow& row = GetParam();
@@ -1092,23 +1204,27 @@ TEST_P(FormFitTest, ClosesWithItsCloseButtonAndEsc) {
     EXPECT_GE(at.bottom(), form->height() - kFoot) << "Close is not at the foot";
     for (QPushButton* b : form->findChildren<QPushButton*>()) {
         const QString caption = b->text().remove('&');
+        if (inPanelOpenedLater(b, form)) continue;
         EXPECT_TRUE(caption != "Back" && caption != "Hide" && caption != "Done")
             << b->objectName().toStdString() << " '" << caption.toStdString() << "' where Close is meant";
     }
-    // Esc: a dialog takes it itself, a plain window by its shortcut.
-    if (qobject_cast<QDialog*>(form.data()) != nullptr) {
-        QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
-        QApplication::sendEvent(form, &escape);
-    } else {
-        QShortcut* shortcut = nullptr;
-        for (QShortcut* k : form->findChildren<QShortcut*>()) {
-            if (k->key() == QKeySequence(Qt::Key_Escape) && k->isEnabled()) shortcut = k;
-        }
-        ASSERT_NE(shortcut, nullptr) << "no Esc";
-        emit shortcut->activated();
+    const auto answer = kAnsweredOnClose.find(row.name);
+    if (answer != kAnsweredOnClose.end() && answer->second.ready) {
+        // Not yet: it stays open and says why.
+        pressEscape(form);
+        ASSERT_TRUE(form);
+        EXPECT_TRUE(form->isVisible()) << "closed before it was ready";
+        EXPECT_TRUE(saidSomething(env.messages, answer->second.said)) << "said nothing of why it stays open";
+        env.messages.clear();
+        answer->second.ready(form);
+        settle();
+        ASSERT_TRUE(form);
     }
-    settle();
+    pressEscape(form);
     EXPECT_TRUE(!form || !form->isVisible()) << "Esc left it open";
+    if (answer != kAnsweredOnClose.end() && !answer->second.ready) {
+        EXPECT_TRUE(saidSomething(env.messages, answer->second.said)) << "closed without asking";
+    }
     if (form) delete form->window();
 }
 

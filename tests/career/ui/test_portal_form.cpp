@@ -107,7 +107,7 @@ TEST_F(PortalFormTest, ANewCareerShowsThePreseasonPanelWithOneTaskAndThePanels) 
     const int month = civilFromOle(state.weekDate).m;
     EXPECT_EQ(child<QComboBox>("cmbEvtMonth")->currentText().toStdString(), getMonthStr(month));
     EXPECT_EQ(child<QLabel>("lblEvtWeek")->text().toStdString(), "Week number: " + std::to_string(state.weekIndex));
-    EXPECT_EQ(child<QLabel>("lbleventDesc")->text(), "Start of Preseason");
+    EXPECT_EQ(child<QLabel>("lbleventDesc")->text(), "Start of Pre-season") << "the game's one spelling";
     EXPECT_EQ(child<QTableWidget>("flexInjuryPanel")->item(0, 0)->text(), "No data for this round");
     EXPECT_GT(child<QTableWidget>("flexFixturesPanel")->rowCount(), 9);
     EXPECT_TRUE(messages.empty());
@@ -136,7 +136,7 @@ TEST_F(PortalFormTest, SimAnsweredNoChangesNothingAndYesRunsTheWeekOnTheEventLoo
     answer = true;
     const int week = state.weekIndex;
     child<QPushButton>("cmdPre_SimEntire")->click();
-    EXPECT_EQ(asked.back(), "Sim Preseason");
+    EXPECT_EQ(asked.back(), "Sim Pre-season");
     // Esc stops it before its next press.
     QKeyEvent esc(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
     QApplication::sendEvent(form.get(), &esc);

@@ -6,6 +6,7 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QGroupBox>
+#include <QHeaderView>
 #include <QTableWidget>
 #include <deque>
 
@@ -79,6 +80,29 @@ TEST(ContractsForm, MoodAndLastYearColours) {
     // The colours are explained beside the table; key position reads as words.
     EXPECT_NE(form->findChild<QGroupBox*>("framLegend"), nullptr);
     for (int r = 0; r < g->rowCount(); ++r) EXPECT_TRUE(g->item(r, 8)->text() == "Yes" || g->item(r, 8)->text() == "No");
+}
+
+TEST(ContractsForm, SalariesShownAsMoneyWholeAndSortedByValue) {
+    ContractsFixture f;
+    f.career.add({.name = "Big Deal", .team = "Cats", .contract = 2, .salary = 1200000, .mood = 4});
+    f.career.add({.name = "Small Deal", .team = "Cats", .contract = 2, .salary = 95000, .pending = 1,
+                  .pendingSalary = 1150000, .mood = 4});
+    auto form = f.open();
+    QTableWidget* g = form->grid();
+    const int big = ContractsFixture::rowOf(g, "Big Deal");
+    const int small = ContractsFixture::rowOf(g, "Small Deal");
+    EXPECT_EQ(g->item(big, 2)->text(), "$1,200,000");
+    EXPECT_EQ(g->item(small, 2)->text(), "$95,000");
+    EXPECT_EQ(g->item(small, 4)->text(), "$1,150,000");
+    EXPECT_EQ(g->item(big, 4)->text(), "$0");
+    for (const int c : {2, 4})
+        EXPECT_GT(g->columnWidth(c), g->fontMetrics().horizontalAdvance("$1,200,000")) << "column " << c;
+    // Largest first by value: as text "$95,000" would come first.
+    g->horizontalHeader()->sectionClicked(2);
+    EXPECT_EQ(g->item(0, 0)->text(), "Big Deal");
+    EXPECT_EQ(g->item(g->rowCount() - 1, 0)->text(), "Small Deal");
+    g->horizontalHeader()->sectionClicked(4);
+    EXPECT_EQ(g->item(0, 0)->text(), "Small Deal");
 }
 
 TEST(ContractsForm, AcceptSignsAndRefreshes) {

@@ -81,15 +81,15 @@ const std::vector<PhaseFrame>& phaseFrames() {
          {{PlayerContracts, "cmdBreak_contracts"}, {SelectLeadership, "cmdBreak_leadership"},
           {Advance, "cmdBreak_advance"}},
          "cmdBreak_Sim", "cmdBreak_SimEntire", "Sim Entire Break"},
-        {SeasonPhase::Off, "frmOff", "Off Season",
+        {SeasonPhase::Off, "frmOff", "Off-season",
          {{Training, "cmdOff_Training"}, {PlayerContracts, "cmdOff_Contracts"}, {TradeWeek, "cmdOff_trade"},
           {NationalDraft, "cmdOff_national"}, {PreseasonDraft, "cmdOff_predraft"},
           {RookieDraft, "cmdOff_rookieDraft"}, {Advance, "cmdOff_advance"}},
-         "cmdOff_Sim", "cmdOff_SimEntire", "Sim Entire Off Season"},
-        {SeasonPhase::Pre, "frmPre", "Pre Season",
+         "cmdOff_Sim", "cmdOff_SimEntire", "Sim Entire Off-season"},
+        {SeasonPhase::Pre, "frmPre", "Pre-season",
          {{Training, "cmdPre_training"}, {SelectLineup, "cmdPre_lineup"}, {PlayWeeksGames, "cmdpre_Play"},
           {Advance, "cmdPre_advance"}},
-         "cmdPre_Sim", "cmdPre_SimEntire", "Sim Entire Pre Season"},
+         "cmdPre_Sim", "cmdPre_SimEntire", "Sim Entire Pre-season"},
         {SeasonPhase::Season, "frmSeason", "Season",
          {{Training, "cmdSeason_Training"}, {SelectLineup, "cmdSeason_lineup"}, {PlayWeeksGames, "cmdSeason_Play"},
           {Reserves, "cmdSeason_reserves"}, {PlayerContracts, "cmdSeason_contracts"},
@@ -121,10 +121,10 @@ SimQuestion simQuestion(SeasonPhase phase, bool entire) {
         case SeasonPhase::Break:
             return {"Are you sure you want to sim the ENTIRE rest of the break?" + tail, "Sim Break"};
         case SeasonPhase::Off:
-            return {"Are you sure you want to sim the ENTIRE rest of the Off-Season?" + tail, "Sim Off Season"};
+            return {"Are you sure you want to sim the ENTIRE rest of the off-season?" + tail, "Sim Off-season"};
         case SeasonPhase::Pre:
-            return {"Are you sure you want to sim the ENTIRE rest of the pre season?" + tail + kSimEntireNote,
-                    "Sim Preseason"};
+            return {"Are you sure you want to sim the ENTIRE rest of the pre-season?" + tail + kSimEntireNote,
+                    "Sim Pre-season"};
         case SeasonPhase::Season:
             return {"Are you sure you want to sim the ENTIRE rest of the season?" + tail + kSimEntireNote,
                     "Sim Season"};
@@ -522,7 +522,7 @@ QWidget* PortalForm::buildFixtures() {
 
 QWidget* PortalForm::buildTree(const char* name, const std::vector<TreeColumn>& columns, const char* winner,
                                const QString& note) {
-    auto* panel = new QGroupBox(QString(name) == "panelPreTree" ? "Pre-Season Cup" : "Finals");
+    auto* panel = new QGroupBox(QString(name) == "panelPreTree" ? "Pre-season Cup" : "Finals");
     panel->setObjectName(name);
     // A short work area scrolls the tree rather than squeezing its names.
     auto* scroll = new QScrollArea;
@@ -773,7 +773,7 @@ void PortalForm::showHeading() {
                           .arg(toQString(getPhaseName(w.phase)))
                           .arg((w.phase == SeasonPhase::Season ? "round " : "week ") + QString::number(w.round))
                           .arg(state_.weekEvent.empty() ? QString(shortDateText(state_.weekDate).c_str())
-                                                        : toQString(state_.weekEvent)));
+                                                        : toQString(shownEventName(state_.weekEvent))));
 }
 
 void PortalForm::displayWeekInfo() {
@@ -861,7 +861,9 @@ void PortalForm::loadMonth(const QString& monthName) {
         dayDates_[i] = cells[i].date;
         d->setText(cells[i].day > 0 ? QString::number(cells[i].day) : QString());
         QString style = "QPushButton { background: white; color: blue; border: none;";
-        if (cells[i].today) style = "QPushButton { background: yellow; color: red; border: none;";
+        // The week's date in the game's own yellow.
+        if (cells[i].today)
+            style = QString("QPushButton { background: %1; color: red; border: none;").arg(cautionCell().name());
         if (!thisMonth && cells[i].day == 1) style = "QPushButton { background: white; color: red; border: none;";
         if (cells[i].eventWeek) style += " font-weight: bold;";
         d->setStyleSheet(style + " }");

@@ -20,6 +20,7 @@
 #include <QTableWidget>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "career/tasks/RoundTasks.h"
 #include "career/records/ui/ClubVotingForm.h"
@@ -484,6 +485,9 @@ void MatchScreenForm::fillGrid(QTableWidget* grid, const ScreenTable& table) {
     QStringList headers;
     for (const std::string& h : table.headers) headers << toQString(h);
     grid->setHorizontalHeaderLabels(headers);
+    // No heading bar without captions over an empty panel.
+    grid->horizontalHeader()->setVisible(
+        std::any_of(table.headers.begin(), table.headers.end(), [](const std::string& h) { return !h.empty(); }));
     int width = 2 * grid->frameWidth();
     for (std::size_t c = 0; c < table.widths.size(); ++c) {
         // The widths are twips: 15 to a pixel at the usual 96 dots an inch.

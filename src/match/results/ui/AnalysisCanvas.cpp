@@ -109,7 +109,9 @@ void AnalysisCanvas::paintGround(QPainter& p, const ChartFrame& f, bool small) c
     p.drawRect(QRectF(map(0, W / 2 - 3.2), map(9, W / 2 + 3.2)));
     p.drawRect(QRectF(map(L - 9, W / 2 - 3.2), map(L, W / 2 + 3.2)));
     p.restore();
-    // Distance along the ground, from the goal on the left.
+    // Distance along the ground, from the goal on the left; the small
+    // pictures beside a player's figures have no room for it.
+    if (small) return;
     QPen axis(Qt::black, 1);
     axis.setCosmetic(true);
     p.setPen(axis);
@@ -119,7 +121,8 @@ void AnalysisCanvas::paintGround(QPainter& p, const ChartFrame& f, bool small) c
         p.drawLine(QPointF(sx, base), QPointF(sx, base + 3));
         axisText(p, QPointF(sx, base + 3), QString::number(x), Qt::AlignHCenter);
     }
-    axisText(p, QPointF(f.left + f.width, base + 3), "metres", Qt::AlignRight);
+    // The unit on a line of its own, clear of the last figure.
+    axisText(p, QPointF(f.left + f.width, base + 3 + p.fontMetrics().height()), "metres", Qt::AlignRight);
 }
 
 void AnalysisCanvas::paintGoalEnd(QPainter& p, const ChartFrame& f, bool small) const {
@@ -156,7 +159,8 @@ void AnalysisCanvas::paintGoalEnd(QPainter& p, const ChartFrame& f, bool small) 
     }
     p.restore();
     // Distance out from the goal line, on the right where no legend or
-    // title stands.
+    // title stands; not on the small picture.
+    if (small) return;
     QPen axis(Qt::black, 1);
     axis.setCosmetic(true);
     p.setPen(axis);

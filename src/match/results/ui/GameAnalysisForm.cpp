@@ -65,7 +65,7 @@ GameAnalysisForm::GameAnalysisForm(const MatchState& state, const MatchEventLog&
     auto* outer = new QVBoxLayout(this);
     outer->setContentsMargins(6, 6, 6, 6);
 
-    // Banner with the four page tabs, the side boxes and the close button.
+    // Banner with the four page tabs and the side boxes; Close is at the foot.
     auto* header = new QFrame(this);
     header->setObjectName("imgHeader");
     header->setAutoFillBackground(true);
@@ -110,12 +110,6 @@ GameAnalysisForm::GameAnalysisForm(const MatchState& state, const MatchEventLog&
         boxColumn->addWidget(box);
     }
     bar->addLayout(boxColumn);
-    auto* close = new QPushButton("X", header);
-    close->setObjectName("lblclose");
-    close->setToolTip("Close the analysis");
-    close->setFixedWidth(close->fontMetrics().horizontalAdvance("X") + 24);
-    connect(close, &QPushButton::clicked, this, &QWidget::close);
-    bar->addWidget(close, 0, Qt::AlignTop);
     outer->addWidget(header);
 
     // As large as its largest page: the window keeps one size on every page.
@@ -123,7 +117,7 @@ GameAnalysisForm::GameAnalysisForm(const MatchState& state, const MatchEventLog&
     body_->addWidget(buildOverall());
     body_->addWidget(buildDrillDowns());
 
-    possessions_ = new AnalysisCanvas(this, "imgGround", QRectF(60, 50, 660, 505));
+    possessions_ = new AnalysisCanvas(this, "imgGround", QRectF(60, 50, 660, 520));
     possessions_->setGround(state.groundLength, state.groundWidth);
     possessions_->setPictures({{kGroundFrame, false}});
     possessions_->setCaptions({{toQString(state.homeTeam()), {80, 330}}, {toQString(state.awayTeam()), {570, 330}}});
@@ -153,6 +147,7 @@ QWidget* GameAnalysisForm::buildOverall() {
     tables_ = new QWidget(this);
     auto* row = new QHBoxLayout(tables_);
     row->setContentsMargins(0, 0, 0, 0);
+    tablesRow_ = row;
     auto* left = new QGridLayout;
     auto* overallRight = new QWidget(tables_);
     auto* right = new QGridLayout(overallRight);
@@ -170,8 +165,9 @@ QWidget* GameAnalysisForm::buildOverall() {
         for (int k = 0; k < kTables; ++k) {
             QWidget* owner = t == 0 ? tables_ : overallRight;
             QTableWidget* g = makeResultGrid(owner, QString("flexT%1%2").arg(t + 1).arg(kRowNames[k]));
+            fillWidthOfPanel(g);
             summary_[static_cast<std::size_t>(t)][static_cast<std::size_t>(k)] = g;
-            (t == 0 ? left : right)->addWidget(g, k + 1, 1, Qt::AlignTop | Qt::AlignLeft);
+            (t == 0 ? left : right)->addWidget(g, k + 1, 1, Qt::AlignTop);
         }
     }
     // The drill-down buttons of each row: home players, both, away players.
@@ -200,8 +196,10 @@ QWidget* GameAnalysisForm::buildOverall() {
     }
     left->setRowStretch(kTables + 1, 1);
     right->setRowStretch(kTables + 1, 1);
-    right->setColumnStretch(3, 1);
-    row->addLayout(left);
+    // The tables take their half of the page.
+    left->setColumnStretch(1, 1);
+    right->setColumnStretch(1, 1);
+    row->addLayout(left, 1);
     auto* divider = new QFrame(tables_);
     divider->setObjectName("imgBorder");
     divider->setFrameShape(QFrame::VLine);
@@ -359,6 +357,10 @@ void GameAnalysisForm::showPage(Page page) {
     names_[0]->setVisible(overall || individual);
     for (QWidget* b : drillButtons_) b->setVisible(overall);
     divider_->setVisible(overall);
+    // The two sides' tables share the page; a player's tables leave his
+    // comparison and charts the room.
+    tablesRow_->setStretch(0, overall ? 1 : 0);
+    for (QTableWidget* g : summary_[0]) fillWidthOfPanel(g, overall);
     right_->setCurrentIndex(individual ? 1 : 0);
     possessions_->clear();
     goals_->clear();

@@ -14,6 +14,7 @@
 
 class QAbstractButton;
 class QButtonGroup;
+class QBoxLayout;
 class QComboBox;
 class QLabel;
 class QStackedWidget;
@@ -61,6 +62,7 @@ private:
     QStackedWidget* right_ = nullptr;     // team 2's tables or the player view
     QStackedWidget* drills_ = nullptr;    // the three drill-down frames
     QWidget* tables_ = nullptr;
+    QBoxLayout* tablesRow_ = nullptr;  // team 1's tables beside the right side
     QButtonGroup* tabs_ = nullptr;
     std::array<QComboBox*, 2> boxes_{};
     std::array<QLabel*, 2> names_{};

@@ -17,6 +17,12 @@ QTableWidget* makeResultGrid(QWidget* parent, const QString& name);
 // show and the rest scroll.
 void showResult(QTableWidget* grid, const ResultTable& table, int visibleRows = -1);
 
+// With `fill`, the grid takes the width its layout gives it, never less
+// than its columns need, the room over shared among the columns by their
+// widths; without, it keeps to what its columns need. Its height follows
+// its rows; what it shows later keeps the choice.
+void fillWidthOfPanel(QTableWidget* grid, bool fill = true);
+
 // A label that reports a click, as the screens' clickable captions do.
 class ClickableCaption final : public QLabel {
     Q_OBJECT
