@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-#include "career/portal/PortalViews.h"
+#include "career/PanelTable.h"
 
 namespace quendara {
 
