@@ -1,6 +1,6 @@
 #include "career/week/TeamManagement.h"
 
-#include "career/season/SeasonLadder.h"
+#include "career/fixture/LadderOrder.h"
 
 #include <algorithm>
 #include <optional>
