@@ -1,7 +1,7 @@
 #include "career/tasks/GameTasks.h"
 
 #include "career/tasks/WeekManagementTasks.h"
-#include "career/tasks/TrainingTasks.h"
+#include "career/week/TrainingTasks.h"
 #include "career/week/WeeklyDevelopment.h"
 #include "career/tasks/TradeTasks.h"
 #include "career/tasks/RoundTasks.h"
