@@ -12,7 +12,7 @@
 #include "career/records/CareerClubRecords.h"
 #include "career/start/RosterCheck.h"
 #include "career/week/WeekCommit.h"
-#include "career/tasks/WeekManagementTasks.h"
+#include "career/round/WeekManagementTasks.h"
 #include "career/records/CareerClubRecords.h"
 #include "career/start/RosterCheck.h"
 #include "career/week/WeeklyDevelopment.h"

@@ -11,7 +11,7 @@
 #include "career/week/CareerWeek.h"
 #include "career/round/MatchRound.h"
 #include "career/RoundFixtures.h"
-#include "career/tasks/RoundTasks.h"
+#include "career/round/RoundTasks.h"
 #include "career/round/ui/MatchScreenForm.h"
 
 using namespace quendara;

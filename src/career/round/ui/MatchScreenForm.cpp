@@ -21,7 +21,7 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
-#include "career/tasks/RoundTasks.h"
+#include "career/round/RoundTasks.h"
 #include "career/records/ui/ClubVotingForm.h"
 #include "career/round/ui/GameStatsOpening.h"
 #include "data/Database.h"
