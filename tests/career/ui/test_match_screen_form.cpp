@@ -8,7 +8,7 @@
 #include <QTableWidget>
 #include <QTimer>
 
-#include "career/week/CareerWeek.h"
+#include "career/tasks/CareerWeek.h"
 #include "career/round/MatchRound.h"
 #include "career/RoundFixtures.h"
 #include "career/round/RoundTasks.h"

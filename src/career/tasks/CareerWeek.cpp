@@ -1,4 +1,4 @@
-#include "career/week/CareerWeek.h"
+#include "career/tasks/CareerWeek.h"
 
 #include <algorithm>
 
