@@ -2,11 +2,11 @@
 
 #include <algorithm>
 
-#include "career/start/CareerFilesCheck.h"
+#include "career/week/CareerFilesCheck.h"
 #include "career/start/CareerLineups.h"
 #include "career/records/SeasonRecord.h"
 #include "data/CareerPaths.h"
-#include "career/start/CareerFilesCheck.h"
+#include "career/week/CareerFilesCheck.h"
 #include "career/records/SeasonRecord.h"
 #include "data/Database.h"
 #include "data/FileNames.h"
