@@ -24,7 +24,6 @@
 #include "career/round/RoundTasks.h"
 #include "career/records/ui/ClubVotingForm.h"
 #include "career/round/ui/GameStatsOpening.h"
-#include "data/Database.h"
 #include "data/CareerPaths.h"
 #include "data/FileNames.h"
 #include "data/GameError.h"
@@ -486,9 +485,9 @@ void MatchScreenForm::loadPanels() {
     oddsNote_->setVisible(!odds.note.empty());
     if (!panelVotes_->isVisibleTo(this) && !panelCrowds_->isVisibleTo(this)) return;
     try {
-        Database db(CareerPaths(state_.careerRoot).seasonDataDb(), OpenMode::ReadOnly);
-        fillGrid(flexVotesPanel_, votesTable(db, state_.seasonPhase, state_.currentRound));
-        fillGrid(flexCrowdsPanel_, crowdsTable(db, state_.seasonPhase, state_.currentRound));
+        const PlayedTables played = playedTables(state_.careerRoot, state_.seasonPhase, state_.currentRound);
+        fillGrid(flexVotesPanel_, played.votes);
+        fillGrid(flexCrowdsPanel_, played.crowds);
     } catch (const GameError& e) {
         fillGrid(flexVotesPanel_, noDataTable());
         fillGrid(flexCrowdsPanel_, noDataTable());
