@@ -10,7 +10,6 @@
 #include "PortalFixtures.h"
 #include "career/portal/PortalViews.h"
 #include "career/week/TrainingTasks.h"
-#include "career/week/TrainingTasks.h"
 #include "data/Database.h"
 #include "data/FileNames.h"
 #include "development/TrainingWeek.h"

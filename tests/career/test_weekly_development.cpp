@@ -13,8 +13,6 @@
 #include "career/start/RosterCheck.h"
 #include "career/week/WeekCommit.h"
 #include "career/round/WeekManagementTasks.h"
-#include "career/records/CareerClubRecords.h"
-#include "career/start/RosterCheck.h"
 #include "career/week/WeeklyDevelopment.h"
 #include "data/Database.h"
 #include "data/FileNames.h"

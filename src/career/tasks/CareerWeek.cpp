@@ -6,8 +6,6 @@
 #include "career/start/CareerLineups.h"
 #include "career/records/SeasonRecord.h"
 #include "data/CareerPaths.h"
-#include "career/week/CareerFilesCheck.h"
-#include "career/records/SeasonRecord.h"
 #include "data/Database.h"
 #include "data/FileNames.h"
 #include "data/SettingsRecord.h"

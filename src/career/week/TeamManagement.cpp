@@ -7,7 +7,6 @@
 
 #include "career/records/CareerClubRecords.h"
 #include "data/CareerPaths.h"
-#include "career/records/CareerClubRecords.h"
 #include "data/Database.h"
 #include "data/FileNames.h"
 #include "data/NumberRules.h"

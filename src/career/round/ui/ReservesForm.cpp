@@ -15,7 +15,6 @@
 
 #include "career/round/WeekManagementTasks.h"
 #include "data/CareerPaths.h"
-#include "career/round/WeekManagementTasks.h"
 #include "data/Database.h"
 #include "data/FileNames.h"
 #include "data/GameError.h"
