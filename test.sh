@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds with AddressSanitizer and UBSan (clang, so
-# that the libFuzzer targets build too) and runs every test with ctest.
+# that the libFuzzer targets build too), warnings as errors, and runs every
+# test with ctest.
 set -euo pipefail
 cd "$(dirname "$0")"
 ./tools/install-deps.sh
@@ -10,7 +11,7 @@ export CC=clang CXX=clang++
 cmake -S . -B build/asan -G Ninja -DCMAKE_BUILD_TYPE=Debug \
       -DCMAKE_CXX_FLAGS_DEBUG=-gline-tables-only \
       -DCMAKE_EXE_LINKER_FLAGS=-fuse-ld=lld \
-      -DQUENDARA_SANITIZE=ON -DQUENDARA_FUZZ=ON -DQUENDARA_BENCH=ON -DQUENDARA_PCH=ON >/dev/null
+      -DQUENDARA_SANITIZE=ON -DQUENDARA_FUZZ=ON -DQUENDARA_BENCH=ON -DQUENDARA_PCH=ON -DQUENDARA_WERROR=ON >/dev/null
 cmake --build build/asan
 # The tests flush every file they store, as the game does: in a folder in
 # memory those flushes cost nothing, and no code path changes for it.

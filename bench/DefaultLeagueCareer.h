@@ -14,7 +14,7 @@
 
 #include "career/start/CareerBuilder.h"
 #include "career/CareerState.h"
-#include "career/week/CareerWeek.h"
+#include "career/tasks/CareerWeek.h"
 #include "career/records/SeasonRecord.h"
 #include "data/FileNames.h"
 #include "data/GameFolder.h"

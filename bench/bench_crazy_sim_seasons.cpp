@@ -25,7 +25,7 @@
 
 #include "DefaultLeagueCareer.h"
 #include "career/tasks/GameTasks.h"
-#include "career/week/CareerWeek.h"
+#include "career/tasks/CareerWeek.h"
 #include "career/round/MatchRound.h"
 #include "career/start/RosterCheck.h"
 #include "data/Database.h"

@@ -11,7 +11,7 @@
 #include <exception>
 
 #include "DefaultLeagueCareer.h"
-#include "career/week/CareerWeek.h"
+#include "career/tasks/CareerWeek.h"
 #include "data/Database.h"
 #include "support/OvalRounds.h"
 #include "tables/GameTableAssets.h"

@@ -5,7 +5,7 @@
 
 #include "DefaultLeagueCareer.h"
 #include "career/tasks/GameTasks.h"
-#include "career/week/CareerWeek.h"
+#include "career/tasks/CareerWeek.h"
 #include "career/round/MatchRound.h"
 #include "career/lists/NewSeasonLists.h"
 #include "career/fixture/SeasonCalendar.h"

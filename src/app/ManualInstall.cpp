@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "data/GameError.h"
+
 #include "data/RecordIO.h"
 #include "tables/GameTableAssets.h"
 
@@ -16,7 +18,7 @@ std::vector<std::string> installManual(const fs::path& manualFolder, const fs::p
     std::vector<std::string> written;
     std::error_code ec;
     if (!fs::is_directory(shippedManual, ec)) {
-        throw std::runtime_error("The manual to install was not found: " + shippedManual.string());
+        throw GameError("The manual to install was not found: " + shippedManual.string());
     }
     std::vector<fs::path> files;
     for (const auto& entry : fs::recursive_directory_iterator(shippedManual)) {
@@ -33,7 +35,7 @@ std::vector<std::string> installManual(const fs::path& manualFolder, const fs::p
         }
         fs::create_directories(target.parent_path(), ec);
         if (ec) {
-            throw std::runtime_error("The manual's folder cannot be made: " + target.parent_path().string());
+            throw GameError("The manual's folder cannot be made: " + target.parent_path().string());
         }
         writeFileAtomic(target, readFileBytes(shippedManual / relative));
         written.push_back(relative.generic_string());

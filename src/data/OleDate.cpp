@@ -49,7 +49,7 @@ double join(long long day, double time) {
 
 void requireValid(double ole) {
     if (!isValidOle(ole)) {
-        throw std::out_of_range(fmt::format("not a valid date: {}", ole));
+        throw DateError(fmt::format("not a valid date: {}", ole));
     }
 }
 

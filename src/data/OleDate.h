@@ -4,6 +4,8 @@
 #include <string>
 #include <string_view>
 
+#include "data/GameError.h"
+
 namespace quendara {
 
 // Dates as the record files and the game keep them: days since 1899-12-30
@@ -12,6 +14,12 @@ namespace quendara {
 // day, so -1.25 is 1899-12-29 06:00. 0 is also the empty date.
 
 inline constexpr double kEmptyDate = 0.0;
+
+// A number that is no date the game can hold.
+class DateError : public GameError {
+public:
+    using GameError::GameError;
+};
 
 // The dates a date can hold: 0100-01-01 .. 9999-12-31.
 inline constexpr double kMinOleDate = -657434.0;
@@ -41,7 +49,7 @@ double oleFromYmdHms(int y, int m, int d, int hour, int minute, int second);
 // True for a finite value inside kMinOleDate..kMaxOleDate.
 bool isValidOle(double ole);
 
-// Throw std::out_of_range for a value that is not a valid date.
+// Throw DateError for a value that is not a valid date.
 CivilDate civilFromOle(double ole);
 CivilDateTime civilDateTimeFromOle(double ole);  // time rounded to the second
 

@@ -57,7 +57,7 @@ auto typed(const RecordSet& rs, const std::string& file, std::string_view column
     const SqlValue& v = rs.value(column);
     try {
         return read(v);
-    } catch (const std::domain_error& e) {
+    } catch (const SqlValueError& e) {
         throw DatabaseError(file, "field " + std::string(column) + ": " + e.what());
     }
 }

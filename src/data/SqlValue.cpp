@@ -19,7 +19,7 @@ const char* typeName(SqlValue::Type t) {
 }
 
 [[noreturn]] void cannot(SqlValue::Type from, const char* to) {
-    throw std::domain_error(std::string("cannot read ") + typeName(from) + " as " + to);
+    throw SqlValueError(std::string("cannot read ") + typeName(from) + " as " + to);
 }
 
 char lower(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
@@ -32,7 +32,7 @@ std::int64_t SqlValue::toInt64() const {
         double d = std::get<double>(v_);
         // 2^63 is exactly representable; anything at or above it is not an int64.
         if (d != std::floor(d) || d < -9223372036854775808.0 || d >= 9223372036854775808.0) {
-            throw std::domain_error("cannot read the real " + toText() + " as an integer");
+            throw SqlValueError("cannot read the real " + toText() + " as an integer");
         }
         return static_cast<std::int64_t>(d);
     }
@@ -43,7 +43,7 @@ std::int64_t SqlValue::toInt64() const {
 int SqlValue::toInt() const {
     std::int64_t v = toInt64();
     if (v < std::numeric_limits<int>::min() || v > std::numeric_limits<int>::max()) {
-        throw std::domain_error("integer " + std::to_string(v) + " is out of range");
+        throw SqlValueError("integer " + std::to_string(v) + " is out of range");
     }
     return static_cast<int>(v);
 }

@@ -9,7 +9,15 @@
 #include <variant>
 #include <vector>
 
+#include "data/GameError.h"
+
 namespace quendara {
+
+// A stored value read as a type it does not convert to without loss.
+class SqlValueError : public GameError {
+public:
+    using GameError::GameError;
+};
 
 class SqlValue {
 public:
@@ -31,7 +39,7 @@ public:
 
     // Typed reads. A null, or a value that does not convert without loss
     // (text to a number, a fraction to an integer, an integer out of range),
-    // throws std::domain_error. Numbers read as text in their shortest form.
+    // throws SqlValueError. Numbers read as text in their shortest form.
     std::int64_t toInt64() const;
     int toInt() const;
     double toDouble() const;

@@ -10,7 +10,7 @@
 
 #include "career/tasks/GameTasks.h"
 #include "career/records/CareerClubRecords.h"
-#include "career/week/CareerWeek.h"
+#include "career/tasks/CareerWeek.h"
 #include "career/records/CoachRecord.h"
 #include "career/FullTimeFixtures.h"
 #include "career/round/MatchRound.h"

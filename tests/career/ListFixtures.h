@@ -12,7 +12,6 @@
 #include "career/CareerState.h"
 #include "career/week/WeekTaskTable.h"
 #include "data/ClubRecordFile.h"
-#include "career/week/WeekTaskTable.h"
 #include "data/Random.h"
 #include "data/SettingsRecord.h"
 #include "market/ContractFixtures.h"

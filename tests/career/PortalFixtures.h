@@ -10,7 +10,7 @@
 
 #include "CareerFixtures.h"
 #include "career/start/CareerBuilder.h"
-#include "career/week/CareerWeek.h"
+#include "career/tasks/CareerWeek.h"
 #include "career/records/SeasonRecord.h"
 #include "data/Random.h"
 #include "data/SettingsRecord.h"

@@ -6,7 +6,6 @@
 #include "PortalFixtures.h"
 #include "career/tasks/RookieTasks.h"
 #include "data/ClubRecordFile.h"
-#include "career/tasks/RookieTasks.h"
 #include "data/Database.h"
 #include "data/FileNames.h"
 #include "tables/GameTableAssets.h"

@@ -9,8 +9,7 @@
 
 #include "PortalFixtures.h"
 #include "career/portal/PortalViews.h"
-#include "career/tasks/TrainingTasks.h"
-#include "career/tasks/TrainingTasks.h"
+#include "career/week/TrainingTasks.h"
 #include "data/Database.h"
 #include "data/FileNames.h"
 #include "development/TrainingWeek.h"

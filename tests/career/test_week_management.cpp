@@ -4,7 +4,7 @@
 
 #include "PortalFixtures.h"
 #include "career/week/WeekCommit.h"
-#include "career/tasks/WeekManagementTasks.h"
+#include "career/round/WeekManagementTasks.h"
 #include "data/Database.h"
 #include "support/TempDir.h"
 

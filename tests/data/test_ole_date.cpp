@@ -100,7 +100,7 @@ TEST(OleDate, WeekdayAddDaysAndDifferences) {
 TEST(OleDate, ValuesOutsideTheDateRangeAreRefused) {
     for (double bad : {1e300, -1e300, 2958466.0, -657435.0, std::nan(""), HUGE_VAL}) {
         EXPECT_FALSE(isValidOle(bad)) << bad;
-        EXPECT_THROW(civilFromOle(bad), std::out_of_range) << bad;
+        EXPECT_THROW(civilFromOle(bad), DateError) << bad;
     }
     EXPECT_TRUE(isValidOle(kEmptyDate));
 }

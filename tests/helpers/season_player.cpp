@@ -16,7 +16,7 @@
 #include <string>
 
 #include "career/CareerState.h"
-#include "career/week/CareerWeek.h"
+#include "career/tasks/CareerWeek.h"
 #include "data/GameFolder.h"
 #include "data/Random.h"
 #include "data/SettingsRecord.h"

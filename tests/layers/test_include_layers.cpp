@@ -60,11 +60,18 @@ TEST(IncludeLayers, FaultsNameFileLineAndInclude) {
         // and logic never includes a form, even its own
         {"editors/L.cpp", "#include \"editors/ui/FormParts.h\"\n",
          {"editors/L.cpp:1: editors/ui/FormParts.h (logic includes a form)"}},
-        // the rooms of a layer are that layer: they include each other freely
-        {"career/week/W.cpp", "#include \"career/records/SeasonRecord.h\"\n#include \"career/tasks/ui/T.h\"\n",
-         {"career/week/W.cpp:2: career/tasks/ui/T.h (logic includes a form)"}},
+        // the career's rooms are layers of their own, above the career's shared headers
+        {"career/week/W.cpp",
+         "#include \"career/records/SeasonRecord.h\"\n#include \"career/CareerState.h\"\n"
+         "#include \"career/tasks/T.h\"\n#include \"career/round/ui/R.h\"\n",
+         {"career/week/W.cpp:3: career/tasks/T.h (includes career/tasks, above career/week)",
+          "career/week/W.cpp:4: career/round/ui/R.h (includes career/round, above career/week)"}},
+        {"career/CareerState.h", "#include \"career/fixture/SeasonCalendar.h\"\n",
+         {"career/CareerState.h:1: career/fixture/SeasonCalendar.h (includes career/fixture, above career)"}},
         {"career/tasks/ui/T.cpp", "#include \"career/season/ui/AwardsForm.h\"\n#include \"matchday/ui/LineupForm.h\"\n",
          {}},
+        {"career/round/ui/M.cpp", "#include \"career/week/WeekTaskTable.h\"\n#include \"career/tasks/GameTasks.h\"\n",
+         {"career/round/ui/M.cpp:2: career/tasks/GameTasks.h (includes career/tasks, above career/round)"}},
         // the live match screen sits above the match's results
         {"match/results/R.cpp", "#include \"match/screen/ShownMatch.h\"\n",
          {"match/results/R.cpp:1: match/screen/ShownMatch.h (includes match/screen, above match/results)"}},

@@ -17,7 +17,6 @@
 #include <QTimer>
 #include <QVBoxLayout>
 #include <filesystem>
-#include <cstdlib>
 #include <utility>
 
 #include "app/Careers.h"

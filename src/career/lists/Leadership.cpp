@@ -5,7 +5,6 @@
 
 #include "career/week/WeekCommit.h"
 #include "data/ClubRecordFile.h"
-#include "career/week/WeekCommit.h"
 #include "data/Database.h"
 #include "data/GameError.h"
 #include "data/NumberRules.h"

@@ -8,8 +8,6 @@
 #include "career/records/CareerClubRecords.h"
 #include "career/week/WeekCommit.h"
 #include "data/CareerPaths.h"
-#include "career/records/CareerClubRecords.h"
-#include "career/week/WeekCommit.h"
 #include "data/Database.h"
 #include "data/FileNames.h"
 #include "data/RosterListUpkeep.h"

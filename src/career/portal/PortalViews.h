@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "career/PanelTable.h"
 #include "career/fixture/FixtureFile.h"
 #include "career/fixture/SeasonCalendar.h"
 #include "data/SeasonPhase.h"
@@ -61,13 +62,6 @@ struct FixtureLine {
 
 // One home-and-away round, its matches grouped under their dates.
 std::vector<FixtureLine> fixtureLines(const FixtureFile& fixture, int round);
-
-// A grid of text with a header row; an empty result is one row "No data
-// for this round" under an empty header.
-struct PanelTable {
-    std::vector<std::string> headers;
-    std::vector<std::vector<std::string>> rows;
-};
 
 PanelTable injuryPanel(Database& seasonData, SeasonPhase phase, int round);
 PanelTable reportPanel(Database& seasonData, SeasonPhase phase, int round);

@@ -4,7 +4,6 @@
 
 #include "career/records/SeasonRecord.h"
 #include "data/CareerPaths.h"
-#include "career/records/SeasonRecord.h"
 #include "data/Database.h"
 #include "data/FileNames.h"
 #include "data/GameError.h"

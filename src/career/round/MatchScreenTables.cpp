@@ -3,6 +3,7 @@
 #include <array>
 #include <cctype>
 
+#include "data/CareerPaths.h"
 #include "data/Database.h"
 #include "data/GameError.h"
 #include "data/NumberRules.h"
@@ -95,6 +96,11 @@ ScreenTable crowdsTable(Database& seasonData, SeasonPhase phase, int round) {
         "SELECT HomeTeam AS Home, AwayTeam AS Away, Crowd FROM Crowds WHERE Type = ?1 AND Rnd = ?2 ORDER BY rowid",
         {phaseText(phase), round});
     return fillTable(rs);
+}
+
+PlayedTables playedTables(const std::filesystem::path& careerRoot, SeasonPhase phase, int round) {
+    Database db(CareerPaths(careerRoot).seasonDataDb(), OpenMode::ReadOnly);
+    return {votesTable(db, phase, round), crowdsTable(db, phase, round)};
 }
 
 ScreenTable oddsTable(const std::filesystem::path& rosterFolder,

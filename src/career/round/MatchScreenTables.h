@@ -47,6 +47,14 @@ std::string votesType(SeasonPhase phase, int round);
 ScreenTable votesTable(Database& seasonData, SeasonPhase phase, int round);
 ScreenTable crowdsTable(Database& seasonData, SeasonPhase phase, int round);
 
+struct PlayedTables {
+    ScreenTable votes;
+    ScreenTable crowds;
+};
+
+// Both, read from the career's seasonData.mdb.
+PlayedTables playedTables(const std::filesystem::path& careerRoot, SeasonPhase phase, int round);
+
 // The odds of each (home, away) match from the clubs' "current22" line-ups,
 // both prices written "###0.00" with a point. A match whose files cannot be
 // read shows "-" and is named in the note. No match: noDataTable().

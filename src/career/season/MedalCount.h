@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "career/CareerState.h"
-#include "career/portal/PortalViews.h"
+#include "career/PanelTable.h"
 #include "career/records/SeasonRecord.h"
 #include "data/Database.h"
 

@@ -7,8 +7,6 @@
 #include "career/records/CoachRecord.h"
 #include "career/records/SeasonRecord.h"
 #include "data/ClubRecordFile.h"
-#include "career/records/CoachRecord.h"
-#include "career/records/SeasonRecord.h"
 #include "data/Database.h"
 #include "data/GameError.h"
 #include "data/Random.h"

@@ -7,21 +7,6 @@
 
 namespace quendara {
 
-std::vector<std::string> ladderClubs(Database& seasonData) {
-    std::vector<std::string> order;
-    RecordSet rows = seasonData.query("SELECT TeamName FROM LadderNormal ORDER BY " + std::string(kLadderOrderBy));
-    for (; !rows.eof(); rows.moveNext()) order.push_back(rows.getText("TeamName"));
-    return order;
-}
-
-void storeLadder(Database& seasonData) {
-    const std::vector<std::string> clubs = ladderClubs(seasonData);
-    Transaction t = seasonData.transaction();
-    for (std::size_t i = 0; i < clubs.size(); ++i)
-        seasonData.exec("UPDATE LadderNormal SET LastRound = ? WHERE TeamName = ?", {static_cast<int>(i + 1), clubs[i]});
-    t.commit();
-}
-
 namespace {
 
 std::string heading(const std::string& field) {

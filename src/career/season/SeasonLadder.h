@@ -1,28 +1,18 @@
 #pragma once
 
-// The home-and-away ladder of seasonData.mdb's LadderNormal: the one order
-// every reader uses, each club's place after the last round, and what the
-// portal's two ladder grids show.
+// What the portal's two ladder grids show of seasonData.mdb's LadderNormal,
+// in the ladder's one order (LadderOrder.h).
 
 #include <string>
 #include <string_view>
 #include <vector>
 
-#include "career/portal/PortalViews.h"
+#include "career/PanelTable.h"
+#include "career/fixture/LadderOrder.h"
 
 namespace quendara {
 
 class Database;
-
-// Points, then percentage, then club name: the grids, the finals draw, the
-// mood and the coach score all see the same ladder.
-inline constexpr std::string_view kLadderOrderBy = "Points DESC, Percentage DESC, TeamName";
-
-// The clubs top first.
-std::vector<std::string> ladderClubs(Database& seasonData);
-
-// LastRound = each club's place (1 = top) as the ladder stands now.
-void storeLadder(Database& seasonData);
 
 // The standard ladder (Pos, Team, P, W, L, D, F, A, %, P, LR) or the
 // advanced one (Pos, Team, 8W .. AL). The percentage shows one decimal; LR

@@ -10,6 +10,7 @@
 #include "career/start/RosterCheck.h"
 #include "career/records/SeasonRecord.h"
 #include "data/Database.h"
+#include "data/GameError.h"
 #include "data/Staging.h"
 #include "data/FileNames.h"
 #include "data/NumberRules.h"
@@ -198,7 +199,7 @@ private:
 
     void copyLists() {
         const RosterCheck roster = checkRoster(gameRoot_ / kListsFolder / pathFromName(career_.teamListName));
-        if (!roster.ok) throw std::runtime_error("the roster list changed while the career was built");
+        if (!roster.ok) throw GameError("the roster list changed while the career was built");
         for (const RosterCheck::Folder& f : roster.folders) {
             fs::create_directory(lists_ / pathFromName(f.club));
         }

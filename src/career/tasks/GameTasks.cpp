@@ -1,10 +1,10 @@
 #include "career/tasks/GameTasks.h"
 
-#include "career/tasks/WeekManagementTasks.h"
-#include "career/tasks/TrainingTasks.h"
+#include "career/round/WeekManagementTasks.h"
+#include "career/week/TrainingTasks.h"
 #include "career/week/WeeklyDevelopment.h"
 #include "career/tasks/TradeTasks.h"
-#include "career/tasks/RoundTasks.h"
+#include "career/round/RoundTasks.h"
 #include "career/tasks/RookieTasks.h"
 #include "career/tasks/ContractTasks.h"
 #include "career/tasks/SeasonEndTasks.h"

@@ -1,13 +1,12 @@
 #include "career/week/TeamManagement.h"
 
-#include "career/season/SeasonLadder.h"
+#include "career/fixture/LadderOrder.h"
 
 #include <algorithm>
 #include <optional>
 
 #include "career/records/CareerClubRecords.h"
 #include "data/CareerPaths.h"
-#include "career/records/CareerClubRecords.h"
 #include "data/Database.h"
 #include "data/FileNames.h"
 #include "data/NumberRules.h"

@@ -1,6 +1,5 @@
 #include "career/week/WeekSetup.h"
 #include "data/UserClub.h"
-#include "career/week/WeekSetup.h"
 
 namespace quendara {
 

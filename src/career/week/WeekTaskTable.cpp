@@ -2,11 +2,8 @@
 
 #include "career/fixture/CupAndFinals.h"
 #include "career/records/SeasonRecord.h"
-#include "career/tasks/TrainingTasks.h"
+#include "career/week/TrainingTasks.h"
 #include "data/CareerPaths.h"
-#include "career/fixture/CupAndFinals.h"
-#include "career/records/SeasonRecord.h"
-#include "career/tasks/TrainingTasks.h"
 #include "data/Database.h"
 #include "data/FileNames.h"
 #include "matchday/RoundLineups.h"

@@ -14,6 +14,7 @@
 #include "data/Database.h"
 #include "data/FileNames.h"
 #include "data/GameError.h"
+#include "data/GameFolder.h"
 #include "data/ui/Prompts.h"
 #include "data/ui/TextConv.h"
 #include "devtools/DebugTools.h"
@@ -42,8 +43,8 @@ DebugForm::DebugForm(const fs::path& gameFolder, const std::string& defaultList,
     cmbList_->setObjectName("cmbList");
     std::error_code ec;
     std::vector<std::string> lists;
-    for (const auto& e : fs::directory_iterator(gameFolder / "lists", ec)) {
-        if (e.is_directory() && fs::exists(e.path() / kSeasonStatsDb)) lists.push_back(e.path().filename().string());
+    for (const auto& e : fs::directory_iterator(GameFolder(gameFolder).lists(), ec)) {
+        if (e.is_directory() && fs::exists(e.path() / kSeasonStatsDb)) lists.push_back(nameFromPath(e.path()));
     }
     std::sort(lists.begin(), lists.end());
     for (const std::string& l : lists) cmbList_->addItem(toQString(l));
@@ -63,7 +64,7 @@ DebugForm::DebugForm(const fs::path& gameFolder, const std::string& defaultList,
     connect(cmbList_, &QComboBox::currentIndexChanged, this, &DebugForm::fillNames);
 
     auto list = [this] { return Database(listFolder() / kSeasonStatsDb, OpenMode::Existing); };
-    auto stats = [this] { return Database(gameFolder_ / "data" / kCareerStatsDb, OpenMode::Existing); };
+    auto stats = [this] { return Database(GameFolder(gameFolder_).data() / kCareerStatsDb, OpenMode::Existing); };
     auto chosen = [this]() -> std::pair<std::string, std::string> {
         const std::string name = fromQString(cmbname_->currentText());
         if (name.empty()) throw GameError("Choose a player first.");
@@ -186,7 +187,7 @@ DebugForm::DebugForm(const fs::path& gameFolder, const std::string& defaultList,
     fillNames();
 }
 
-fs::path DebugForm::listFolder() const { return gameFolder_ / "lists" / fromQString(cmbList_->currentText()); }
+fs::path DebugForm::listFolder() const { return GameFolder(gameFolder_).list(fromQString(cmbList_->currentText())); }
 
 void DebugForm::fillNames() {
     cmbname_->clear();

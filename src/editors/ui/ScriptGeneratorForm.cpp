@@ -10,6 +10,7 @@
 #include <QVBoxLayout>
 
 #include "data/FileNames.h"
+#include "data/GameError.h"
 #include "data/GameFolder.h"
 #include "data/ui/TextConv.h"
 #include "editors/factory/ScriptGenerator.h"
@@ -91,7 +92,7 @@ void ScriptGeneratorForm::calcDebut() {
     if (slot.empty()) return;
     const GameFolder folder(gameFolder_);
     try {
-        if (const auto bad = checkPathComponent(slot)) throw std::runtime_error(*bad);
+        if (const auto bad = checkPathComponent(slot)) throw GameError(*bad);
         quendara::calcDebut(pathNoCase(pathNoCase(folder.lists(), slot), kSeasonStatsDb),
                             folder.data() / pathFromName(kCareerStatsDb));
         prompts_->inform(this, kTitle, QStringLiteral("Phew.. done!"), QMessageBox::Information);

@@ -8,59 +8,35 @@
 #include "data/FileNames.h"
 #include "data/OleDate.h"
 #include "data/ui/TextConv.h"
-#include "match/screen/ShownMatch.h"
+#include "match/engine/TeamLoading.h"
 #include "match/screen/ui/CoachingControls.h"
-#include "match/screen/ui/GameForm.h"
-#include "match/screen/ui/ShownMatchPlay.h"
-#include "match/screen/ui/StatisticsMenu.h"
-#include "matchday/Crowd.h"
-#include "matchday/ui/ConditionsForms.h"
 #include "matchday/ui/LineupForm.h"
+#include "matchday/ui/ShownMatchOpening.h"
 
 namespace quendara {
 
 namespace {
 
-// A shown practice match with its set-up; it goes with the form.
-class PracticeSession : public QObject {
-public:
-    PracticeSession(const PracticeMatch& m, QObject* owner) : QObject(owner), match(m), shown(m.dataFolder) {}
-
-    PracticeMatch match;
-    ShownMatch shown;
-};
-
 void playPracticeMatch(const PracticeMatch& m, const PracticeOpeners::Teams& teams, Random& random,
                        const OvalOutline& outline, const CardSources& card, const std::function<void()>& done) {
-    auto* form = new GameForm;
-    QObject::connect(form, &QObject::destroyed, [done] {
-        if (done) done();
-    });
-    auto* session = new PracticeSession(m, form);
-    ShownMatch& shown = session->shown;
-    MatchState& s = shown.state;
-    applyPractice(session->match, s);
-    playOnForm(form, form, "Practice", [&] {
-        const Settings& settings = session->match.settings;
-        loadTeamFromFile(s, Side::Team1, m.rosterFolder, teams.home, settings);
-        loadTeamFromFile(s, Side::Team2, m.rosterFolder, teams.away, settings);
-        shown.engine = std::make_unique<MatchEngine>(s, random, *form, settings, outline,
-                                                     shown.hooks(m.injuries, m.reports));
-        form->attach(*shown.engine);
-        form->attachCoach(shown.coach);
-        addCoachingControls(*form, *shown.engine, card);
-        connectStatistics(*form,
-                          {[session] { return &session->shown.state; }, [session] { return &session->shown.log; }});
-        addConditionsMenu(*form, [session] {
-            const MatchState& st = session->shown.state;
-            return ConditionsShown{session->match.conditions.venueCaption, session->shown.crowd, st.sky,
-                                   st.temperature, st.windStrength, st.windText, st.homeTeam(), st.awayTeam()};
-        });
-        form->show();
-        shown.engine->setupGame();
-        shown.crowd = getCrowd(random, s.homeTeam(), s.awayTeam());
-        form->playShownMatch();
-    });
+    // The set-up goes with the form: the engine reads its settings.
+    auto match = std::make_shared<const PracticeMatch>(m);
+    ShownMatchSteps steps;
+    steps.title = "Practice";
+    steps.dataFolder = match->dataFolder;
+    steps.injuries = match->injuries;
+    steps.reports = match->reports;
+    steps.settings = &match->settings;
+    steps.card = card;
+    steps.venueCaption = match->conditions.venueCaption;
+    steps.loadTeams = [match, teams](MatchState& s) {
+        loadTeamFromFile(s, Side::Team1, match->rosterFolder, teams.home, match->settings);
+        loadTeamFromFile(s, Side::Team2, match->rosterFolder, teams.away, match->settings);
+    };
+    steps.done = done;
+    MatchState prepared;
+    applyPractice(*match, prepared);
+    openShownMatch(std::move(prepared), random, outline, std::move(steps));
 }
 
 }  // namespace

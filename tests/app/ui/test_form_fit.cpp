@@ -139,7 +139,7 @@
 #include "data/schema/CareerSchemas.h"
 #include "devtools/ui/RookieTesterForm.h"
 #include "devtools/ui/DebugForm.h"
-#include "match/engine/ui/SpeedForm.h"
+#include "match/screen/ui/SpeedForm.h"
 #include "match/screen/ui/ScoreboardForms.h"
 #include "match/results/ui/CompulsoryInterchangeForm.h"
 #include "match/screen/ui/CoachingControls.h"

@@ -22,12 +22,15 @@
 #include "data/SettingsRecord.h"
 #include "data/Wait.h"
 #include "support/TempDir.h"
+#include "support/WaitUntil.h"
 
 namespace fs = std::filesystem;
 using quendara::MainMenuForm;
 using quendara::MenuForms;
 using quendara::test::click;
 using quendara::test::FakeDialogs;
+
+using quendara::test::waitUntil;
 
 namespace {
 
@@ -36,20 +39,6 @@ void makeRosterList(const fs::path& root, const std::string& list) {
     fs::create_directories(folder);
     quendara::Database db(folder / "seasonStats.mdb", quendara::OpenMode::Create);
     db.execScript("CREATE TABLE Ratings (Team TEXT, Name TEXT, DOB TEXT)");
-}
-
-// Runs the event loop until the condition holds (or a generous guard ends it).
-template <class F>
-bool waitFor(F condition) {
-    QEventLoop loop;
-    QTimer guard;
-    guard.setSingleShot(true);
-    QObject::connect(&guard, &QTimer::timeout, &loop, &QEventLoop::quit);
-    guard.start(20000);
-    while (!condition() && guard.isActive()) {
-        loop.processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 50);
-    }
-    return condition();
 }
 
 // Answers one HTTP request with the given status and body.
@@ -295,7 +284,7 @@ TEST_F(MainMenuTest, UpdateCheckWithoutAnAddressCouldNotConnect) {
     auto* result = child<quendara::ClickLabel>(menu.get(), "lblUpdateResult");
     EXPECT_TRUE(result->isHidden());
     click(child<QLabel>(menu.get(), "lblUpdatesLink"));
-    ASSERT_TRUE(waitFor([&] { return !result->isHidden(); }));
+    ASSERT_TRUE(waitUntil([&] { return !result->isHidden(); }));
     EXPECT_EQ(result->text(), "Could not connect");
     EXPECT_TRUE(result->styleSheet().contains("#000000"));
     click(result);
@@ -320,7 +309,7 @@ TEST_F(MainMenuTest, UpdateCheckReadsTheVersionFile) {
         game.settings().homePageUrl = "http://example.invalid/home";
         auto* result = child<quendara::ClickLabel>(menu.get(), "lblUpdateResult");
         click(child<QLabel>(menu.get(), "lblUpdatesLink"));
-        ASSERT_TRUE(waitFor([&] { return !result->isHidden(); })) << c.shown;
+        ASSERT_TRUE(waitUntil([&] { return !result->isHidden(); })) << c.shown;
         EXPECT_EQ(result->text(), c.shown);
         EXPECT_EQ(result->styleSheet().contains("#0000ff"), c.blue) << c.shown;
         dialogs.opened.clear();
@@ -350,7 +339,7 @@ TEST_F(MainMenuTest, LoadClosesTheMenuAndTheClosedPortalBringsANewOne) {
 
     fs::create_directories(root / "season" / "Cats");
     portal->close();
-    ASSERT_TRUE(waitFor([&] { return portal.isNull(); }));
+    ASSERT_TRUE(waitUntil([&] { return portal.isNull(); }));
     MainMenuForm* fresh = nullptr;
     for (QWidget* w : QApplication::topLevelWidgets()) {
         if (auto* m = qobject_cast<MainMenuForm*>(w); m != nullptr && m != menu.get()) {

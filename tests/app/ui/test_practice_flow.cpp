@@ -26,9 +26,11 @@
 #include "support/PracticeFixtures.h"
 #include "support/TempDir.h"
 #include "tables/GameTableAssets.h"
+#include "support/WaitUntil.h"
 
 namespace fs = std::filesystem;
 using namespace quendara;
+using quendara::test::waitUntil;
 
 namespace {
 
@@ -37,18 +39,6 @@ QWidget* topLevel(const char* name) {
         if (w->objectName() == name) return w;
     }
     return nullptr;
-}
-
-template <class F>
-bool waitFor(F condition, int ms = 60000) {
-    QEventLoop loop;
-    QTimer guard;
-    guard.setSingleShot(true);
-    guard.start(ms);
-    while (!condition() && guard.isActive()) {
-        loop.processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 20);
-    }
-    return condition();
 }
 
 class PracticeFlowTest : public ::testing::Test {
@@ -150,13 +140,13 @@ TEST_F(PracticeFlowTest, MenuToSetUpToTeamSelectionAndBack) {
     ASSERT_TRUE(handed.has_value());
     EXPECT_EQ(handed->home[0], "Blues Player1");
     EXPECT_EQ(handed->away[21], "Eagles Player22");
-    EXPECT_TRUE(waitFor([] { return topLevel("frmLineup") == nullptr; }));
+    EXPECT_TRUE(waitUntil([] { return topLevel("frmLineup") == nullptr; }));
     EXPECT_FALSE(form->isVisible());
     matchDone();
     EXPECT_TRUE(form->isVisible());
 
     form->findChild<QPushButton*>("cmdMain")->click();
-    EXPECT_TRUE(waitFor([&] { return !form; }));
+    EXPECT_TRUE(waitUntil([&] { return !form; }));
     EXPECT_TRUE(menu->isVisible());
 }
 
@@ -182,7 +172,7 @@ TEST_F(PracticeFlowTest, ASelectionThatCannotTakeTheFieldStaysOpenWithItsReason)
     EXPECT_NE(dialogs.shown[0].text.find("Somebody Else"), std::string::npos);
     // Closing the selection without a match brings the set-up back.
     lineup->close();
-    EXPECT_TRUE(waitFor([&] { return !lineup; }));
+    EXPECT_TRUE(waitUntil([&] { return !lineup; }));
     EXPECT_TRUE(form->isVisible());
 }
 
@@ -252,7 +242,7 @@ TEST_F(PracticeFlowTest, AWholeMatchCoachedToFullTimeThenBackToTheMenu) {
     });
     driver.start(20);
     lineup->findChild<QPushButton*>("imgAccept")->click();
-    EXPECT_TRUE(waitFor([&] { return form && form->isVisible(); }, 240000));
+    EXPECT_TRUE(waitUntil([&] { return form && form->isVisible(); }, 240000));
     driver.stop();
     EXPECT_EQ(finalQuarter, "Final");
     EXPECT_FALSE(benchBefore.isEmpty());
@@ -269,7 +259,7 @@ TEST_F(PracticeFlowTest, AWholeMatchCoachedToFullTimeThenBackToTheMenu) {
     }
 
     form->close();
-    EXPECT_TRUE(waitFor([&] { return !form; }));
+    EXPECT_TRUE(waitUntil([&] { return !form; }));
     EXPECT_TRUE(menu->isVisible());
 }
 

@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QEventLoop>
 #include <QKeyEvent>
 #include <QRegularExpression>
@@ -9,6 +8,7 @@
 
 #include "app/ui/SplashForm.h"
 #include "data/Wait.h"
+#include "support/WaitUntil.h"
 
 namespace {
 
@@ -29,12 +29,10 @@ public:
 
 // Runs events until the splash is gone (its start timer is 10 ms).
 void runUntilGone(const QPointer<quendara::SplashForm>& splash) {
-    QElapsedTimer guard;
-    guard.start();
-    while (splash && guard.elapsed() < 20000) {
-        QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 20);
+    quendara::test::waitUntil([&] {
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    }
+        return splash.isNull();
+    });
 }
 
 TEST(SplashForm, RevealsEveryTileThenOpensTheBrowserAndCloses) {

@@ -1,20 +1,21 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTimer>
 
-#include "career/week/CareerWeek.h"
+#include "career/tasks/CareerWeek.h"
 #include "career/round/MatchRound.h"
 #include "career/RoundFixtures.h"
-#include "career/tasks/RoundTasks.h"
+#include "career/round/RoundTasks.h"
 #include "career/round/ui/MatchScreenForm.h"
+#include "support/WaitUntil.h"
 
 using namespace quendara;
+using quendara::test::waitUntil;
 
 namespace {
 
@@ -52,15 +53,6 @@ struct Screen {
         return f->findChild<T*>(name);
     }
 };
-
-// Turns the event loop until `done` holds (or a minute has passed).
-template <class F>
-bool waitFor(F done) {
-    QElapsedTimer t;
-    t.start();
-    while (!done() && t.elapsed() < 60000) QApplication::processEvents(QEventLoop::AllEvents, 20);
-    return done();
-}
 
 QString label(QWidget* f, const QString& name) {
     auto* l = f->findChild<QLabel*>(name);
@@ -124,7 +116,7 @@ TEST(MatchScreenForm, SimPlaysTheComputerMatchesAndStopsAtTheUsersMatch) {
     EXPECT_EQ(f->findChild<QWidget*>("highLightBox_1")->toolTip(), "Your match");
     EXPECT_TRUE(f->findChild<QWidget*>("highLightBox_0")->toolTip().isEmpty());
     f->simClick();
-    ASSERT_TRUE(waitFor([&] { return !f->autoPlaying() && !f->matchRunning(); }));
+    ASSERT_TRUE(waitUntil([&] { return !f->autoPlaying() && !f->matchRunning(); }));
     // Blues v Bombers played hidden; Bulldogs v Cats is the user's.
     EXPECT_EQ(f->round().matchesPlayed(), 1);
     EXPECT_TRUE(s.userMatches.empty());
@@ -144,11 +136,11 @@ TEST(MatchScreenForm, ThePreMatchSelectionOpensTheStatisticsOverItself) {
     s.realSelection = true;
     auto f = s.open();
     f->simClick();
-    ASSERT_TRUE(waitFor([&] { return !f->autoPlaying() && !f->matchRunning(); }));
+    ASSERT_TRUE(waitUntil([&] { return !f->autoPlaying() && !f->matchRunning(); }));
     ASSERT_TRUE(playShown(f.get(), 1));
     f->findChild<QPushButton*>("imgPlayNormal_1")->click();
     QWidget* lineup = nullptr;
-    ASSERT_TRUE(waitFor([&] {
+    ASSERT_TRUE(waitUntil([&] {
         for (QWidget* w : QApplication::topLevelWidgets())
             if (w->objectName() == "frmLineup" && w->isVisible()) lineup = w;
         return lineup != nullptr;
@@ -159,7 +151,7 @@ TEST(MatchScreenForm, ThePreMatchSelectionOpensTheStatisticsOverItself) {
     stats->click();
     EXPECT_EQ(s.statsOver, std::vector<QWidget*>{lineup});
     lineup->close();
-    EXPECT_TRUE(waitFor([&] {
+    EXPECT_TRUE(waitUntil([&] {
         for (QWidget* w : QApplication::topLevelWidgets())
             if (w->objectName() == "frmLineup") return false;
         return true;
@@ -171,7 +163,7 @@ TEST(MatchScreenForm, EscLetsTheRunningMatchFinishAndStartsNoOther) {
     s.career.state.simRestOfWeek = true;
     s.career.state.simEntirePhase = true;
     auto f = s.open();
-    ASSERT_TRUE(waitFor([&] { return f->matchRunning(); }));
+    ASSERT_TRUE(waitUntil([&] { return f->matchRunning(); }));
     // Close stays where it is, greyed while a match runs.
     auto* close = f->findChild<QPushButton*>("imgCloseNormal");
     EXPECT_FALSE(close->isHidden());
@@ -181,7 +173,7 @@ TEST(MatchScreenForm, EscLetsTheRunningMatchFinishAndStartsNoOther) {
     EXPECT_FALSE(s.career.state.simRestOfWeek);
     EXPECT_FALSE(s.career.state.simEntirePhase);
     EXPECT_TRUE(f->matchRunning());
-    ASSERT_TRUE(waitFor([&] { return !f->matchRunning(); }));
+    ASSERT_TRUE(waitUntil([&] { return !f->matchRunning(); }));
     for (int i = 0; i < 20; ++i) QApplication::processEvents();
     EXPECT_EQ(f->round().matchesPlayed(), 1);
     EXPECT_FALSE(f->autoPlaying());

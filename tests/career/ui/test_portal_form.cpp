@@ -3,7 +3,6 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QElapsedTimer>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
@@ -27,8 +26,10 @@
 #include "data/OleDate.h"
 #include "data/SettingsRecord.h"
 #include "support/TempDir.h"
+#include "support/WaitUntil.h"
 
 using namespace quendara;
+using quendara::test::waitUntil;
 namespace fs = std::filesystem;
 
 namespace {
@@ -58,12 +59,6 @@ protected:
         T* w = form->findChild<T*>(name);
         EXPECT_NE(w, nullptr) << name;
         return w;
-    }
-    static bool waitFor(const std::function<bool()>& done) {
-        QElapsedTimer t;
-        t.start();
-        while (!done() && t.elapsed() < 20000) QApplication::processEvents(QEventLoop::AllEvents, 20);
-        return done();
     }
     SeasonRecord record() const { return readSeasonRecord(seasonRecordPath(built.careerRoot)); }
 
@@ -145,7 +140,7 @@ TEST_F(PortalFormTest, SimAnsweredNoChangesNothingAndYesRunsTheWeekOnTheEventLoo
     EXPECT_EQ(state.weekIndex, week);
 
     child<QPushButton>("cmdPre_SimEntire")->click();
-    ASSERT_TRUE(waitFor([&] { return !form->week().running(); }));
+    ASSERT_TRUE(waitUntil([&] { return !form->week().running(); }));
     EXPECT_EQ(state.seasonPhase, SeasonPhase::Season);
     EXPECT_EQ(state.taskStep, 0);
     EXPECT_TRUE(child<QPushButton>("cmdSeason_Training")->isEnabled());
@@ -162,7 +157,7 @@ TEST_F(PortalFormTest, CrazySimRunsOnThroughPhaseStartsShowingWhereItIsUntilEsc)
     // Past the season's first week: a plain Sim Entire stops at its start.
     QLabel* progress = child<QLabel>("lblSimProgress");
     std::string shown;
-    ASSERT_TRUE(waitFor([&] {
+    ASSERT_TRUE(waitUntil([&] {
         if (!progress->isHidden()) shown = progress->text().toStdString();
         return state.seasonPhase == SeasonPhase::Season && state.currentRound >= 2;
     })) << "week " << state.weekIndex;
@@ -172,11 +167,12 @@ TEST_F(PortalFormTest, CrazySimRunsOnThroughPhaseStartsShowingWhereItIsUntilEsc)
 
     QKeyEvent esc(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
     QApplication::sendEvent(form.get(), &esc);
-    ASSERT_TRUE(waitFor([&] { return !form->week().running(); }));
+    ASSERT_TRUE(waitUntil([&] { return !form->week().running(); }));
     const SeasonRecord stopped = record();
-    QElapsedTimer t;
-    t.start();
-    while (t.elapsed() < 1500) QApplication::processEvents(QEventLoop::AllEvents, 20);
+    // The turns end with the one under way; then whatever the form still
+    // has posted runs, and none of it starts a week.
+    ASSERT_TRUE(waitUntil([&] { return progress->isHidden(); }));
+    for (int i = 0; i < 10; ++i) QApplication::processEvents(QEventLoop::AllEvents);
     EXPECT_EQ(record().weekIndex, stopped.weekIndex) << "no new week starts by itself";
     EXPECT_EQ(record().taskStep, stopped.taskStep);
     EXPECT_TRUE(progress->isHidden());

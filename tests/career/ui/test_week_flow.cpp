@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
@@ -20,8 +19,10 @@
 #include "market/ContractRollOver.h"
 #include "tables/ReportTable.h"
 #include "support/TempDir.h"
+#include "support/WaitUntil.h"
 
 using namespace quendara;
+using quendara::test::waitUntil;
 namespace fs = std::filesystem;
 
 namespace {
@@ -81,12 +82,6 @@ protected:
                   "VALUES ('Season', ?, ?, 'Cats', 'striking', 1, 'NA')",
                   {round, cat});
     }
-    static bool waitFor(const std::function<bool()>& done) {
-        QElapsedTimer t;
-        t.start();
-        while (!done() && t.elapsed() < 30000) QApplication::processEvents(QEventLoop::AllEvents, 20);
-        return done();
-    }
     SeasonRecord record() const { return readSeasonRecord(seasonRecordPath(built.careerRoot)); }
 
     test::TempDir tmp;
@@ -126,7 +121,7 @@ TEST_F(WeekFlow, ATribunalWithNothingToHearDoesNotStopASimulatedWeek) {
         form->show();
         if (c.simulated) {
             form->findChild<QPushButton*>("cmdSeason_Sim")->click();
-            ASSERT_TRUE(waitFor([&] { return !form->week().running(); }));
+            ASSERT_TRUE(waitUntil([&] { return !form->week().running(); }));
         } else {
             form->findChild<QPushButton*>("cmdSeason_advance")->click();
         }
@@ -152,7 +147,7 @@ TEST_F(WeekFlow, TheHeadingFollowsTheWeeksOfASimulation) {
     ASSERT_NE(open(std::move(p)), nullptr);
     form->show();
     form->findChild<QPushButton*>("cmdSeason_SimEntire")->click();
-    ASSERT_TRUE(waitFor([&] { return !form->week().running(); }));
+    ASSERT_TRUE(waitUntil([&] { return !form->week().running(); }));
     ASSERT_GE(headings.size(), 4u);
     for (const auto& [week, heading] : headings) {
         EXPECT_EQ(heading.rfind("Week " + std::to_string(week) + " of", 0), 0u) << heading;
@@ -186,7 +181,7 @@ TEST_F(WeekFlow, BeforeTheLastSigningWeekIsSimulatedThePlayerSeesWhoLeaves) {
         form->show();
         EXPECT_EQ(lapsingContracts(state.careerFolder, "Cats", state.seasonYear), std::vector<std::string>{leaving});
         form->findChild<QPushButton*>("cmdOff_Sim")->click();
-        ASSERT_TRUE(waitFor([&] { return !form->week().running(); }));
+        ASSERT_TRUE(waitUntil([&] { return !form->week().running(); }));
         ASSERT_EQ(asked.size(), 2u);
         EXPECT_EQ(asked[1].rfind("Players Coming Out of Contract: ", 0), 0u);
         EXPECT_NE(asked[1].find(leaving), std::string::npos) << asked[1];

@@ -16,7 +16,7 @@
 #include "data/Random.h"
 #include "editors/factory/DefaultLeague.h"
 #include "match/coach/ComputerCoach.h"
-#include "match/engine/MatchDisplay.h"
+#include "match/screen/MatchDisplay.h"
 #include "match/engine/MatchEngine.h"
 #include "match/results/GameAnalysis.h"
 #include "match/results/MatchEventLog.h"

@@ -30,8 +30,6 @@
 #include "career/tasks/RookieTasks.h"
 #include "data/CareerPaths.h"
 #include "career/fixture/FixtureFile.h"
-#include "career/portal/PortalViews.h"
-#include "career/tasks/RookieTasks.h"
 #include "career/season/SeasonLadder.h"
 #include "career/season/SeasonWinners.h"
 #include "career/records/SeasonRecord.h"

@@ -12,7 +12,7 @@
 #include <map>
 #include <memory>
 
-#include "career/week/CareerWeek.h"
+#include "career/tasks/CareerWeek.h"
 #include "career/portal/PortalViews.h"
 
 class QCheckBox;

@@ -22,10 +22,9 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
-#include "career/tasks/RoundTasks.h"
+#include "career/round/RoundTasks.h"
 #include "career/records/ui/ClubVotingForm.h"
 #include "career/round/ui/GameStatsOpening.h"
-#include "data/Database.h"
 #include "data/CareerPaths.h"
 #include "data/FileNames.h"
 #include "data/GameError.h"
@@ -38,14 +37,10 @@
 #include "data/ui/PageFit.h"
 #include "data/ui/TextConv.h"
 #include "match/engine/TeamLoading.h"
-#include "match/screen/ShownMatch.h"
-#include "match/screen/ui/GameForm.h"
-#include "match/screen/ui/ShownMatchPlay.h"
-#include "match/screen/ui/StatisticsMenu.h"
 #include "matchday/Crowd.h"
-#include "matchday/ui/ConditionsForms.h"
 #include "matchday/ui/LineupForm.h"
 #include "matchday/ui/MatchPreviewForm.h"
+#include "matchday/ui/ShownMatchOpening.h"
 
 namespace quendara {
 
@@ -71,65 +66,41 @@ private:
     std::function<void()> click_;
 };
 
-// The user's match on its game form with its conditions; it goes with the
-// form.
-class UserMatchSession : public QObject {
-public:
-    UserMatchSession(const fs::path& dataFolder, QObject* owner) : QObject(owner), shown(dataFolder) {}
-    ShownMatch shown;
-    MatchConditions conditions;
-    bool votesPending = false;
-};
-
 void showGame(MatchScreenForm& screen, int row, MatchState prepared, MatchConditions conditions,
               const LineupEditor::MatchTeams& teams, const std::function<void()>& done) {
     MatchRound& round = screen.round();
     const CareerState& st = round.state();
-    auto* form = new GameForm;
-    form->setWindowModality(Qt::ApplicationModal);
-    QPointer<MatchScreenForm> guard(&screen);
-    QObject::connect(form, &QObject::destroyed, [done] { done(); });
-    auto* session = new UserMatchSession(GameFolder(screen.gameRoot()).data(), form);
-    ShownMatch& shown = session->shown;
-    shown.state = std::move(prepared);
-    session->conditions = std::move(conditions);
-    MatchState& s = shown.state;
-    const Side own = s.coaching == Coaching::Team2 ? Side::Team2 : Side::Team1;
-    playOnForm(form, QPointer<QWidget>(guard.data()), "Match Screen", [&] {
-        loadTeam(s, Side::Team1, readTeamList(st.rosterPath, s.homeTeam()), teams.home, screen.settings());
-        loadTeam(s, Side::Team2, readTeamList(st.rosterPath, s.awayTeam()), teams.away, screen.settings());
-        shown.engine = std::make_unique<MatchEngine>(s, screen.random(), *form, screen.settings(), round.outline(),
-                                                     shown.hooks());
-        form->attach(*shown.engine);
-        form->setClubVotesPending([session] { return session->votesPending; });
-        form->attachCoach(shown.coach);
-        addCoachingControls(*form, *shown.engine,
-                            CardSources{CareerPaths(st.careerRoot).seasonStatsDb(),
-                                        pathNoCase(screen.gameRoot() / kDataFolder, kCareerStatsDb), true,
-                                        screen.settings().startYear - 1, st.weekDate});
-        const fs::path lists = st.rosterPath;
-        const int roundNumber = st.currentRound;
-        connectStatistics(*form, {[session] { return &session->shown.state; },
-                                  [session] { return &session->shown.log; },
-                                  [session, lists, own, roundNumber](QWidget* parent) {
-                                      if (!session->votesPending) return;
-                                      const MatchState& m = session->shown.state;
-                                      ClubVotingForm votes(lists, m.club(own), m.team(own), roundNumber, parent);
-                                      if (votes.exec() == QDialog::Accepted) session->votesPending = false;
-                                  }});
-        addConditionsMenu(*form, [session] {
-            const MatchState& m = session->shown.state;
-            return ConditionsShown{session->conditions.venueCaption, session->shown.crowd, m.sky, m.temperature,
-                                   m.windStrength, m.windText, m.homeTeam(), m.awayTeam()};
-        });
-        form->show();
-        shown.engine->setupGame();
-        shown.crowd = getCrowd(screen.random(), s.homeTeam(), s.awayTeam());
-        if (form->playShownMatch() == QuarterOutcome::FullTime) {
-            const FullTimeResult result = round.finish(row, s, shown.crowd);
-            session->votesPending = result.clubVotesPending;
-        }
-    });
+    const Side own = prepared.coaching == Coaching::Team2 ? Side::Team2 : Side::Team1;
+    auto votesPending = std::make_shared<bool>(false);
+    ShownMatchSteps steps;
+    steps.title = "Match Screen";
+    steps.owner = &screen;
+    steps.modal = true;
+    steps.dataFolder = GameFolder(screen.gameRoot()).data();
+    steps.settings = &screen.settings();
+    steps.card = CardSources{CareerPaths(st.careerRoot).seasonStatsDb(),
+                             pathNoCase(screen.gameRoot() / kDataFolder, kCareerStatsDb), true,
+                             screen.settings().startYear - 1, st.weekDate};
+    steps.venueCaption = conditions.venueCaption;
+    const fs::path lists = st.rosterPath;
+    Settings& settings = screen.settings();
+    steps.loadTeams = [lists, teams, &settings](MatchState& s) {
+        loadTeam(s, Side::Team1, readTeamList(lists, s.homeTeam()), teams.home, settings);
+        loadTeam(s, Side::Team2, readTeamList(lists, s.awayTeam()), teams.away, settings);
+    };
+    steps.votesPending = [votesPending] { return *votesPending; };
+    const int roundNumber = st.currentRound;
+    steps.clubVotes = [votesPending, lists, own, roundNumber](QWidget* parent, const MatchState& m) {
+        if (!*votesPending) return;
+        ClubVotingForm votes(lists, m.club(own), m.team(own), roundNumber, parent);
+        if (votes.exec() == QDialog::Accepted) *votesPending = false;
+    };
+    steps.fullTime = [&round, row, votesPending](const MatchState& s, int crowd) {
+        const FullTimeResult result = round.finish(row, s, crowd);
+        *votesPending = result.clubVotesPending;
+    };
+    steps.done = done;
+    openShownMatch(std::move(prepared), screen.random(), round.outline(), std::move(steps));
 }
 
 // The team selection of the user's club for the row's match, then the game.
@@ -518,9 +489,9 @@ void MatchScreenForm::loadPanels() {
     oddsNote_->setVisible(!odds.note.empty());
     if (!panelVotes_->isVisibleTo(this) && !panelCrowds_->isVisibleTo(this)) return;
     try {
-        Database db(CareerPaths(state_.careerRoot).seasonDataDb(), OpenMode::ReadOnly);
-        fillGrid(flexVotesPanel_, votesTable(db, state_.seasonPhase, state_.currentRound));
-        fillGrid(flexCrowdsPanel_, crowdsTable(db, state_.seasonPhase, state_.currentRound));
+        const PlayedTables played = playedTables(state_.careerRoot, state_.seasonPhase, state_.currentRound);
+        fillGrid(flexVotesPanel_, played.votes);
+        fillGrid(flexCrowdsPanel_, played.crowds);
     } catch (const GameError& e) {
         fillGrid(flexVotesPanel_, noDataTable());
         fillGrid(flexCrowdsPanel_, noDataTable());

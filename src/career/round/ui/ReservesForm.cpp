@@ -13,9 +13,8 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
-#include "career/tasks/WeekManagementTasks.h"
+#include "career/round/WeekManagementTasks.h"
 #include "data/CareerPaths.h"
-#include "career/tasks/WeekManagementTasks.h"
 #include "data/Database.h"
 #include "data/FileNames.h"
 #include "data/GameError.h"

@@ -8,10 +8,6 @@
 #include "career/lists/ui/ListManagementForm.h"
 #include "career/lists/ui/RetireForm.h"
 #include "data/UserClub.h"
-#include "career/season/YearEnd.h"
-#include "career/lists/ui/LeadershipForm.h"
-#include "career/lists/ui/ListManagementForm.h"
-#include "career/lists/ui/RetireForm.h"
 
 namespace quendara {
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "career/records/CareerClubRecords.h"
-#include "career/tasks/TrainingTasks.h"
+#include "career/week/TrainingTasks.h"
 #include "development/ui/TrainingForm.h"
 
 namespace quendara {

@@ -13,7 +13,7 @@
 #include <optional>
 #include <vector>
 
-#include "match/engine/MatchDisplay.h"
+#include "match/screen/MatchDisplay.h"
 #include "match/engine/MatchObserver.h"
 #include "match/engine/MatchState.h"
 

@@ -21,7 +21,7 @@
 #include <QVBoxLayout>
 
 #include "match/coach/ComputerCoach.h"
-#include "match/engine/ui/SpeedForm.h"
+#include "match/screen/ui/SpeedForm.h"
 #include "match/results/CompulsoryInterchange.h"
 #include "match/results/MatchEventLog.h"
 #include "match/results/ui/CompulsoryInterchangeForm.h"

@@ -11,7 +11,7 @@
 #include <cstdint>
 #include <functional>
 
-#include "match/engine/MatchDisplay.h"
+#include "match/screen/MatchDisplay.h"
 #include "match/engine/MatchEngine.h"
 #include "match/engine/MatchObserver.h"
 #include "match/screen/ui/FieldWidget.h"

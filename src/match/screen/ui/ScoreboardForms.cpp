@@ -13,7 +13,7 @@
 #include <cmath>
 
 #include "data/ui/PageFit.h"
-#include "match/engine/MatchDisplay.h"
+#include "match/screen/MatchDisplay.h"
 
 namespace quendara {
 

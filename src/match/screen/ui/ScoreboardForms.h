@@ -9,7 +9,7 @@
 #include <functional>
 #include <vector>
 
-#include "match/engine/MatchDisplay.h"
+#include "match/screen/MatchDisplay.h"
 #include "match/engine/MatchState.h"
 
 class QBoxLayout;

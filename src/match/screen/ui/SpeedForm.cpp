@@ -1,4 +1,4 @@
-#include "match/engine/ui/SpeedForm.h"
+#include "match/screen/ui/SpeedForm.h"
 
 #include "data/ui/WindowClose.h"
 

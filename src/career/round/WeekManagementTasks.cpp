@@ -1,4 +1,4 @@
-#include "career/tasks/WeekManagementTasks.h"
+#include "career/round/WeekManagementTasks.h"
 
 #include "career/records/CareerClubRecords.h"
 #include "data/SettingsRecord.h"

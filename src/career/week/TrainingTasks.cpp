@@ -1,4 +1,4 @@
-#include "career/tasks/TrainingTasks.h"
+#include "career/week/TrainingTasks.h"
 
 #include "data/FileNames.h"
 #include "data/SettingsRecord.h"

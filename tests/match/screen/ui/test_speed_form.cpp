@@ -4,7 +4,7 @@
 #include <QRadioButton>
 #include <QSlider>
 
-#include "match/engine/ui/SpeedForm.h"
+#include "match/screen/ui/SpeedForm.h"
 
 namespace quendara {
 namespace {

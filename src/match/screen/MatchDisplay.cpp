@@ -1,4 +1,4 @@
-#include "match/engine/MatchDisplay.h"
+#include "match/screen/MatchDisplay.h"
 
 #include <algorithm>
 #include <cctype>

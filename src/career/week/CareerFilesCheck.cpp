@@ -1,4 +1,4 @@
-#include "career/start/CareerFilesCheck.h"
+#include "career/week/CareerFilesCheck.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "data/PlayerRecord.h"
-#include "match/engine/MatchDisplay.h"
+#include "match/screen/MatchDisplay.h"
 
 namespace quendara {
 namespace {

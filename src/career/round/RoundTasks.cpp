@@ -1,4 +1,4 @@
-#include "career/tasks/RoundTasks.h"
+#include "career/round/RoundTasks.h"
 
 #include "career/round/MatchRound.h"
 

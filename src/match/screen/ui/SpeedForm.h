@@ -8,7 +8,7 @@
 #include <array>
 #include <functional>
 
-#include "match/engine/MatchDisplay.h"
+#include "match/screen/MatchDisplay.h"
 
 class QLabel;
 class QSlider;
