@@ -108,8 +108,35 @@ void MainMenuForm::build() {
     auto* columns = new QHBoxLayout;
     columns->setSpacing(24);
     root->addLayout(columns, 1);
+    columns->addLayout(buildMenuColumn());
+    columns->addLayout(buildPage(), 1);
+    columns->addWidget(buildInfoCard());
 
-    // Left: logo and menu entries.
+    lblNotice_ = new QLabel(this);
+    lblNotice_->setObjectName("lblNotice");
+    lblNotice_->setStyleSheet("color: rgb(220, 230, 220); font-size: 12px;");
+    lblNotice_->setWordWrap(true);
+    root->addWidget(lblNotice_);
+
+    for (QLabel* link : {static_cast<QLabel*>(lblUpdatesLink_), static_cast<QLabel*>(lblWeb_),
+                         static_cast<QLabel*>(lblDonateLink_)}) {
+        setLinkColour(link, kLinkBlue);
+    }
+    setLinkColour(lblUpdateResult_, Qt::black);
+
+    wirePageButtons();
+    wireInfoCard();
+
+    // Moves over the background reach the form through plain containers.
+    for (QWidget* w : findChildren<QWidget*>()) {
+        if (qobject_cast<QFrame*>(w) == w && w->metaObject() == &QFrame::staticMetaObject) {
+            w->setMouseTracking(true);
+        }
+    }
+}
+
+// Left: logo and menu entries.
+QVBoxLayout* MainMenuForm::buildMenuColumn() {
     auto* left = new QVBoxLayout;
     left->setSpacing(10);
     auto* logo = new LogoWidget(this);
@@ -125,9 +152,11 @@ void MainMenuForm::build() {
         left->addWidget(entry);
     }
     left->addStretch();
-    columns->addLayout(left);
+    return left;
+}
 
-    // Centre: the page the chosen entry opens.
+// Centre: the page the chosen entry opens.
+QVBoxLayout* MainMenuForm::buildPage() {
     auto* page = new QVBoxLayout;
     page->addItem(new QSpacerItem(0, 150, QSizePolicy::Minimum, QSizePolicy::Preferred));
     pageTitle_ = new QLabel(this);
@@ -155,6 +184,13 @@ void MainMenuForm::build() {
     lblcareers_->hide();
     page->addWidget(lblcareers_);
 
+    page->addLayout(buildToolButtons());
+    page->addStretch();
+    return page;
+}
+
+// The utilities and editors, each hidden until its page is shown.
+QGridLayout* MainMenuForm::buildToolButtons() {
     auto* buttons = new QGridLayout;
     buttons->setHorizontalSpacing(14);
     buttons->setVerticalSpacing(10);
@@ -215,11 +251,11 @@ void MainMenuForm::build() {
         buttons->addWidget(b, 5 + row, 1);
         ++row;
     }
-    page->addLayout(buttons);
-    page->addStretch();
-    columns->addLayout(page, 1);
+    return buttons;
+}
 
-    // Right: birthdays, settings, updates and date on a card.
+// Right: birthdays, settings, updates and date on a card.
+QFrame* MainMenuForm::buildInfoCard() {
     auto* card = new QFrame(this);
     card->setObjectName("fraInfo");
     card->setMinimumWidth(250);
@@ -273,21 +309,10 @@ void MainMenuForm::build() {
     lbldate_->setObjectName("lbldate");
     lbldate_->setStyleSheet("font-size: 16px; font-weight: bold;");
     info->addWidget(lbldate_);
-    columns->addWidget(card);
+    return card;
+}
 
-    lblNotice_ = new QLabel(this);
-    lblNotice_->setObjectName("lblNotice");
-    lblNotice_->setStyleSheet("color: rgb(220, 230, 220); font-size: 12px;");
-    lblNotice_->setWordWrap(true);
-    root->addWidget(lblNotice_);
-
-    for (QLabel* link : {static_cast<QLabel*>(lblUpdatesLink_), static_cast<QLabel*>(lblWeb_),
-                         static_cast<QLabel*>(lblDonateLink_)}) {
-        setLinkColour(link, kLinkBlue);
-    }
-    setLinkColour(lblUpdateResult_, Qt::black);
-
-    // Wiring.
+void MainMenuForm::wirePageButtons() {
     connect(cmdLoad_, &QPushButton::clicked, this, &MainMenuForm::loadCareer);
     const std::pair<const char*, const MenuForms::Modal*> modal[] = {
         {"Command1", &forms_.defaultTeams},   {"cmdInjury", &forms_.injuryEditor},
@@ -345,7 +370,9 @@ void MainMenuForm::build() {
         anyEditor = anyEditor || (b->isEnabled() && b->objectName() != "cmdPFManual");
     }
     lblmenu_[6]->setEnabled(anyEditor);
+}
 
+void MainMenuForm::wireInfoCard() {
     connect(cmbSettings_, &QComboBox::currentIndexChanged, this, &MainMenuForm::settingsChosen);
     connect(lblUpdatesLink_, &ClickLabel::clicked, this, &MainMenuForm::checkForUpdates);
     connect(lblUpdateResult_, &ClickLabel::clicked, this, &MainMenuForm::updateResultClicked);
@@ -353,13 +380,6 @@ void MainMenuForm::build() {
     connect(lblDonateLink_, &ClickLabel::clicked, this, &MainMenuForm::openDonationPage);
     for (ClickLabel* link : {lblUpdatesLink_, lblUpdateResult_, lblWeb_, lblDonateLink_}) {
         connect(link, &ClickLabel::hovered, this, [this, link] { linkHovered(link); });
-    }
-
-    // Moves over the background reach the form through plain containers.
-    for (QWidget* w : findChildren<QWidget*>()) {
-        if (qobject_cast<QFrame*>(w) == w && w->metaObject() == &QFrame::staticMetaObject) {
-            w->setMouseTracking(true);
-        }
     }
 }
 

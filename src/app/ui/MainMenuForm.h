@@ -9,9 +9,12 @@
 #include "app/ui/MenuForms.h"
 
 class QComboBox;
+class QFrame;
+class QGridLayout;
 class QLabel;
 class QListWidget;
 class QPushButton;
+class QVBoxLayout;
 
 namespace quendara {
 
@@ -45,6 +48,13 @@ protected:
 
 private:
     void build();
+    QVBoxLayout* buildMenuColumn();
+    QVBoxLayout* buildPage();
+    QGridLayout* buildToolButtons();
+    QFrame* buildInfoCard();
+    // Each button and entry opens its form; one whose form is not built is off.
+    void wirePageButtons();
+    void wireInfoCard();
     void applyStartup();
     void fillSettingsList(const SettingsChoice& choice);
     void menuClicked(int entry);

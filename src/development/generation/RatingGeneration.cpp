@@ -186,8 +186,9 @@ int formOverall(const FactoryForm& form) {
     return getOverall(static_cast<std::int16_t>(std::clamp(sum, 0, 32767)));
 }
 
-void autoFillForm(Random& random, FactoryForm& form, const AutoFillContext& context) {
-    // 1. Name.
+namespace {
+
+void fillName(Random& random, FactoryForm& form, const AutoFillContext& context) {
     if (form.name == kUnset) {
         if (context.names == nullptr) {
             throw FactoryError("No name lists are loaded to name the new player.");
@@ -204,9 +205,12 @@ void autoFillForm(Random& random, FactoryForm& form, const AutoFillContext& cont
         }
         form.name = name;
     }
-    // 2. Key position, from the body and position as they stand.
+}
+
+// The key position first, from the body and position as they stand; then the
+// positions, with the key position already chosen.
+void fillPositions(Random& random, FactoryForm& form) {
     if (!form.key) form.key = form.height >= 193 || form.preferred == kRuck || form.weight >= 94;
-    // 3. Positions, with the key position already chosen.
     if (form.preferred == kUnset) {
         autofill::PositionAnswer a{form.preferred, form.secondary, form.third, *form.key ? "Yes" : "No"};
         autofill::drawPositions(random, a);
@@ -220,13 +224,9 @@ void autoFillForm(Random& random, FactoryForm& form, const AutoFillContext& cont
     if (form.third == kUnset) {
         form.third = form.preferred;
     }
-    // 4. Birth date.
-    const autofill::BirthDate dob = autofill::autoDOB(random, form.targetYear, form.day, form.month, form.year);
-    form.day = dob.day;
-    form.month = dob.month;
-    form.year = dob.year;
-    // 5. Potential by age.
-    const int age = ageOf(form);
+}
+
+void fillPotential(Random& random, FactoryForm& form, int age) {
     if (form.potential == -1) {
         if (age <= 18) {
             form.potential = factoryGetVal3(random, 80, 20);
@@ -242,19 +242,10 @@ void autoFillForm(Random& random, FactoryForm& form, const AutoFillContext& cont
             form.potential = factoryGetVal3(random, 10, 10);
         }
     }
-    // 6. Games.
-    if (form.games == -1) {
-        form.games = std::clamp(cint((age - 18) * static_cast<double>(factoryGetVal3(random, 16, 10))), 0, kMostGames);
-    }
-    // 7, 8. Development values.
-    const auto& im = form.impr;
-    if (im.nk == -1 || im.k == -1 || std::count(im.field.begin(), im.field.end(), -1) > 0) {
-        calcPots(random, form);
-    }
-    if (form.plim.anyUnset()) {
-        calcInitialPlim(random, form);
-    }
-    // 9. Ratings still unset, around one drawn level.
+}
+
+// Ratings still unset, around one drawn level.
+void fillRatings(Random& random, FactoryForm& form) {
     if (std::count(form.ratings.begin(), form.ratings.end(), -1) > 0) {
         const int t = random.random(250, 1);
         const int u = t <= 2 ? 90 : t <= 13 ? 80 : t <= 40 ? 75 : t <= 67 ? 70 : t <= 95 ? 65 : t <= 125 ? 60
@@ -294,8 +285,11 @@ void autoFillForm(Random& random, FactoryForm& form, const AutoFillContext& cont
             fill(b, [&] { return factoryGetVal3(random, 50, 50); });
         }
     }
-    // 10. Shares: a whole profile whenever one of them is unset, so that a
-    // saved player never keeps a share of -1 and the four add up to 100.
+}
+
+// A whole profile whenever one of the shares is unset, so that a saved
+// player never keeps a share of -1 and the four add up to 100.
+void fillShares(Random& random, FactoryForm& form) {
     const std::array<RatingBox, 4> shares = {RatingBox::LongKickPer, RatingBox::ShortKickPer, RatingBox::HBallPer,
                                              RatingBox::RunPer};
     if (std::any_of(shares.begin(), shares.end(), [&](RatingBox b) { return form.rating(b) == -1; })) {
@@ -330,20 +324,9 @@ void autoFillForm(Random& random, FactoryForm& form, const AutoFillContext& cont
             form.rating(RatingBox::RunPer) = 100 - longPer - shortPer - hballPer;
         } while (form.rating(RatingBox::RunPer) <= 0);
     }
-    // 11. The sliders scale every rating, the typed ones included.
-    form.baseValues = form.ratings;
-    setRatings(random, form);
-    // 12-14. Type and body.
-    if (form.playerType == kUnset) {
-        form.playerType = autofill::autoPlayerType(random, form.preferred);
-    }
-    if (form.height == -1) {
-        form.height = autofill::autoHeight(random, form.key == true);
-    }
-    if (form.weight == -1) {
-        form.weight = autofill::autoWeight(random, form.height);
-    }
-    // 15. Debut.
+}
+
+void fillDebut(Random& random, FactoryForm& form) {
     if (form.debut == -1) {
         if (form.games <= 0) {
             form.debut = 0;
@@ -359,7 +342,9 @@ void autoFillForm(Random& random, FactoryForm& form, const AutoFillContext& cont
             form.debut = debut;
         }
     }
-    // 16-19. List details.
+}
+
+void fillListDetails(Random& random, FactoryForm& form) {
     if (form.contract == -1) {
         form.contract = form.lineupType == "r" ? 1 : random.random(3, 1);
     }
@@ -372,7 +357,9 @@ void autoFillForm(Random& random, FactoryForm& form, const AutoFillContext& cont
     if (form.lineupType == kUnset) {
         form.lineupType = "n";
     }
-    // 20. Home town.
+}
+
+void fillHomeTown(Random& random, FactoryForm& form, const AutoFillContext& context) {
     if (form.state == kUnset || form.town == kUnset) {
         if (context.locations == nullptr) {
             throw FactoryError("No state and town tables are loaded to give the new player a home town.");
@@ -382,6 +369,58 @@ void autoFillForm(Random& random, FactoryForm& form, const AutoFillContext& cont
         form.state = place.substr(0, bar);
         form.town = bar == std::string::npos ? std::string() : place.substr(bar + 1);
     }
+}
+
+}  // namespace
+
+void autoFillForm(Random& random, FactoryForm& form, const AutoFillContext& context) {
+    // 1. Name.
+    fillName(random, form, context);
+    // 2, 3. Key position and positions.
+    fillPositions(random, form);
+    // 4. Birth date.
+    const autofill::BirthDate dob = autofill::autoDOB(random, form.targetYear, form.day, form.month, form.year);
+    form.day = dob.day;
+    form.month = dob.month;
+    form.year = dob.year;
+    // 5. Potential by age.
+    const int age = ageOf(form);
+    fillPotential(random, form, age);
+    // 6. Games.
+    if (form.games == -1) {
+        form.games = std::clamp(cint((age - 18) * static_cast<double>(factoryGetVal3(random, 16, 10))), 0, kMostGames);
+    }
+    // 7, 8. Development values.
+    const auto& im = form.impr;
+    if (im.nk == -1 || im.k == -1 || std::count(im.field.begin(), im.field.end(), -1) > 0) {
+        calcPots(random, form);
+    }
+    if (form.plim.anyUnset()) {
+        calcInitialPlim(random, form);
+    }
+    // 9. Ratings.
+    fillRatings(random, form);
+    // 10. Ball-use shares.
+    fillShares(random, form);
+    // 11. The sliders scale every rating, the typed ones included.
+    form.baseValues = form.ratings;
+    setRatings(random, form);
+    // 12-14. Type and body.
+    if (form.playerType == kUnset) {
+        form.playerType = autofill::autoPlayerType(random, form.preferred);
+    }
+    if (form.height == -1) {
+        form.height = autofill::autoHeight(random, form.key == true);
+    }
+    if (form.weight == -1) {
+        form.weight = autofill::autoWeight(random, form.height);
+    }
+    // 15. Debut.
+    fillDebut(random, form);
+    // 16-19. List details.
+    fillListDetails(random, form);
+    // 20. Home town.
+    fillHomeTown(random, form, context);
     // 21. Club.
     if (form.club == kUnset && !context.slotClubs.empty()) {
         const int pick = random.random(static_cast<double>(context.slotClubs.size()), 1);

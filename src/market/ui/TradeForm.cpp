@@ -80,6 +80,24 @@ QLabel* label(const QString& name, const QString& text = {}) {
     return l;
 }
 
+QTableWidget* tradeGrid(const QString& name) {
+    auto* g = new QTableWidget(0, 7);
+    g->setObjectName(name);
+    g->setHorizontalHeaderLabels({"Player", "Yr", "Salary/Yr", "Overall", "Flag", "HS", "S"});
+    g->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    g->setSelectionBehavior(QAbstractItemView::SelectRows);
+    g->setSelectionMode(QAbstractItemView::SingleSelection);
+    g->verticalHeader()->setVisible(false);
+    g->verticalHeader()->setDefaultSectionSize(20);
+    g->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    g->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
+    g->setMinimumWidth(400);
+    g->horizontalHeaderItem(4)->setToolTip("Trade bait flag: VT very tradable, MT may trade, NT not tradable");
+    g->horizontalHeaderItem(5)->setToolTip("Homesick: Y when he wants to go home");
+    g->horizontalHeaderItem(6)->setToolTip("P: in a pending deal; T: traded this week");
+    return g;
+}
+
 }  // namespace
 
 void QtTradeDialogs::message(QWidget* parent, const QString& title, const QString& text) {
@@ -130,28 +148,26 @@ void TradeForm::build() {
     auto* root = new QVBoxLayout(this);
     auto* top = new QHBoxLayout;
     root->addLayout(top, 3);
+    top->addWidget(buildMyTeam(), 3);
+    auto* middle = new QVBoxLayout;
+    middle->addWidget(buildPlayerPanel());
+    middle->addStretch(1);
+    middle->addWidget(buildDateBox());
+    top->addLayout(middle, 2);
+    top->addWidget(buildOpposition(), 3);
 
-    auto grid = [](const QString& name) {
-        auto* g = new QTableWidget(0, 7);
-        g->setObjectName(name);
-        g->setHorizontalHeaderLabels({"Player", "Yr", "Salary/Yr", "Overall", "Flag", "HS", "S"});
-        g->setEditTriggers(QAbstractItemView::NoEditTriggers);
-        g->setSelectionBehavior(QAbstractItemView::SelectRows);
-        g->setSelectionMode(QAbstractItemView::SingleSelection);
-        g->verticalHeader()->setVisible(false);
-        g->verticalHeader()->setDefaultSectionSize(20);
-        g->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
-        g->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
-        g->setMinimumWidth(400);
-        g->horizontalHeaderItem(4)->setToolTip("Trade bait flag: VT very tradable, MT may trade, NT not tradable");
-        g->horizontalHeaderItem(5)->setToolTip("Homesick: Y when he wants to go home");
-        g->horizontalHeaderItem(6)->setToolTip("P: in a pending deal; T: traded this week");
-        return g;
-    };
+    auto* bottom = new QHBoxLayout;
+    root->addLayout(bottom, 2);
+    bottom->addLayout(buildTrades(), 3);
+    bottom->addWidget(buildSummary(), 2);
+    buildLoading();
+    wireControls();
+}
 
+QGroupBox* TradeForm::buildMyTeam() {
     auto* mine = new QGroupBox("Your Team");
     auto* mineLayout = new QVBoxLayout(mine);
-    flexMyTeam_ = grid("flexMyTeam");
+    flexMyTeam_ = tradeGrid("flexMyTeam");
     lblLeft_ = label("lblLeft", "TOTAL CAP LEFT:");
     mineLayout->addWidget(flexMyTeam_);
     auto* left = new QHBoxLayout;
@@ -161,8 +177,11 @@ void TradeForm::build() {
     legend->setToolTip("HS: wants to go home. S: P in a pending deal, T traded this week.");
     left->addWidget(legend);
     mineLayout->addLayout(left);
-    top->addWidget(mine, 3);
+    return mine;
+}
 
+// The selected player's details, his flag and the button that adds him.
+QFrame* TradeForm::buildPlayerPanel() {
     frmplayerSel_ = new QFrame;
     frmplayerSel_->setObjectName("frmplayerSel");
     frmplayerSel_->setFrameShape(QFrame::StyledPanel);
@@ -190,8 +209,10 @@ void TradeForm::build() {
     // Room is kept for the player's details and the week's last button, so
     // the window keeps its size when they show.
     keepRoomWhenHidden(frmplayerSel_);
-    auto* middle = new QVBoxLayout;
-    middle->addWidget(frmplayerSel_);
+    return frmplayerSel_;
+}
+
+QGroupBox* TradeForm::buildDateBox() {
     auto* date = new QGroupBox("Date");
     date->setObjectName("frmDate");
     auto* dateLayout = new QVBoxLayout(date);
@@ -215,25 +236,24 @@ void TradeForm::build() {
     dateLayout->addWidget(lblTime_);
     dateLayout->addWidget(cmdAddTrade_);
     dateLayout->addWidget(cmdClose_);
-    middle->addStretch(1);
-    middle->addWidget(date);
-    top->addLayout(middle, 2);
+    return date;
+}
 
+QGroupBox* TradeForm::buildOpposition() {
     auto* opp = new QGroupBox("Opposition Team");
     auto* oppLayout = new QVBoxLayout(opp);
     cmbTeam_ = new QComboBox;
     cmbTeam_->setObjectName("cmbTeam");
-    flexOppTeam_ = grid("flexOppTeam");
+    flexOppTeam_ = tradeGrid("flexOppTeam");
     lblLeftOpp_ = label("lblLeftOpp", "TOTAL CAP LEFT:");
     oppLayout->addWidget(cmbTeam_);
     oppLayout->addWidget(flexOppTeam_);
     oppLayout->addWidget(lblLeftOpp_);
-    top->addWidget(opp, 3);
+    return opp;
+}
 
-    auto* bottom = new QHBoxLayout;
-    root->addLayout(bottom, 2);
-
-    // Slots and offers.
+// Slots and offers, with the tabs and the draft picks above them.
+QVBoxLayout* TradeForm::buildTrades() {
     auto* trades = new QVBoxLayout;
     auto* tabs = new QHBoxLayout;
     lblTradesOut_ = new QPushButton("Trades Out");
@@ -270,8 +290,16 @@ void TradeForm::build() {
     picks->addWidget(optTheirDraft_);
     picks->addWidget(cmdAddPick);
     picks->addStretch(1);
+    connect(cmdAddPick, &QPushButton::clicked, this,
+            [this] { addPick(cmbDraftRnd_->currentIndex() + 1, optyourDraft_->isChecked()); });
     trades->addLayout(picks);
     slotStack_ = new QStackedWidget;
+    buildSlotPanels();
+    trades->addWidget(slotStack_, 1);
+    return trades;
+}
+
+void TradeForm::buildSlotPanels() {
     for (int s = 0; s < kSlots; ++s) {
         TradePanel& v = slotViews_[static_cast<std::size_t>(s)];
         v = buildPanel(s, false);
@@ -302,10 +330,10 @@ void TradeForm::build() {
             selectItem(week_->proposals()[v.proposal].items1, v.get->row(i), fromQString(v.team->text()));
         });
     }
-    trades->addWidget(slotStack_, 1);
-    bottom->addLayout(trades, 3);
+}
 
-    // The week's summary.
+// The week's summary.
+QFrame* TradeForm::buildSummary() {
     auto* summary = new QFrame;
     summary->setObjectName("frmTradeSum");
     summary->setFrameShape(QFrame::StyledPanel);
@@ -344,8 +372,12 @@ void TradeForm::build() {
     txtTrades_->setReadOnly(true);
     txtTrades_->setVisible(false);
     sum->addWidget(txtTrades_, 5, 0, 1, 2);
-    bottom->addWidget(summary, 2);
+    connect(prev, &QPushButton::clicked, this, [this] { showSummaryPanel(summaryPanel_ - 1); });
+    connect(next, &QPushButton::clicked, this, [this] { showSummaryPanel(summaryPanel_ + 1); });
+    return summary;
+}
 
+void TradeForm::buildLoading() {
     // The progress floats over the foot of the window: the grids never
     // move for it and it takes no room when hidden.
     framLoading_ = new QFrame(this);
@@ -360,7 +392,9 @@ void TradeForm::build() {
     loading->addWidget(lblmessage_);
     loading->addWidget(progLoader_, 1);
     framLoading_->setVisible(false);
+}
 
+void TradeForm::wireControls() {
     connect(flexMyTeam_, &QTableWidget::cellClicked, this, [this](int row, int column) {
         if (column == 0) selectPlayer(fromQString(flexMyTeam_->item(row, 0)->text()), week_->setup().userClub);
     });
@@ -375,15 +409,11 @@ void TradeForm::build() {
         loadGrid(flexMyTeam_, week_->setup().userClub);
     });
     connect(cmdAdd_, &QPushButton::clicked, this, &TradeForm::addSelected);
-    connect(cmdAddPick, &QPushButton::clicked, this,
-            [this] { addPick(cmbDraftRnd_->currentIndex() + 1, optyourDraft_->isChecked()); });
     connect(cmbTradeSlots_, &QComboBox::currentIndexChanged, this, [this](int s) { setCurrentSlot(s); });
     connect(lblTradesOut_, &QPushButton::clicked, this, [this] { setTab(true); });
     connect(lblTradesIn_, &QPushButton::clicked, this, [this] { setTab(false); });
     connect(cmdAddTrade_, &QPushButton::clicked, this, &TradeForm::advanceTime);
     connect(cmdClose_, &QPushButton::clicked, this, &TradeForm::endWeek);
-    connect(prev, &QPushButton::clicked, this, [this] { showSummaryPanel(summaryPanel_ - 1); });
-    connect(next, &QPushButton::clicked, this, [this] { showSummaryPanel(summaryPanel_ + 1); });
 }
 
 TradeForm::TradePanel TradeForm::buildPanel(int slot, bool offer) {

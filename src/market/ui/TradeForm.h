@@ -11,6 +11,7 @@
 #include "market/TradeWeek.h"
 
 class QComboBox;
+class QGroupBox;
 class QLabel;
 class QListWidget;
 class QPlainTextEdit;
@@ -19,6 +20,7 @@ class QPushButton;
 class QRadioButton;
 class QStackedWidget;
 class QTableWidget;
+class QVBoxLayout;
 class QFrame;
 
 #include "data/ui/PlayerScreen.h"
@@ -105,7 +107,16 @@ private:
     };
 
     void build();
+    QGroupBox* buildMyTeam();
+    QFrame* buildPlayerPanel();
+    QGroupBox* buildDateBox();
+    QGroupBox* buildOpposition();
+    QVBoxLayout* buildTrades();
+    void buildSlotPanels();
     TradePanel buildPanel(int slot, bool offer);
+    QFrame* buildSummary();
+    void buildLoading();
+    void wireControls();
     void selectItem(const TradeSide& side, int row, const std::string& club);
     void loadGrid(QTableWidget* grid, const std::string& club);
     void refreshGrids();

@@ -203,6 +203,38 @@ LineupForm::LineupForm(LineupFormContext context, QWidget* parent) : QWidget(par
     editor_ = std::make_unique<LineupEditor>(context_.setup, context_.source);
     const bool own = context_.setup.mode == SelectionMode::OwnClub;
 
+    QHBoxLayout* top = buildHeading(own);
+    zoomOut_ = buildGround();
+    // The line view: one line of the ground, each player on his card.
+    zoomIn_ = buildLineView();
+    QHBoxLayout* views = buildViewButtons();
+    QHBoxLayout* buttons = buildButtons(own);
+    auto* left = new QVBoxLayout;
+    left->addLayout(top);
+    left->addLayout(views);
+    left->addWidget(zoomOut_, 1);
+    left->addWidget(zoomIn_, 1);
+    left->addLayout(buttons);
+
+    QVBoxLayout* right = buildSide();
+    auto* root = new QHBoxLayout(this);
+    root->addLayout(left, 3);
+    root->addLayout(right, 2);
+    setZoomedIn(false);
+    resize(1240, 740);
+    refresh();
+    for (const auto& caption : editor_->view().lineup) {
+        if (namesPlayer(caption)) {
+            showCard(caption);
+            break;
+        }
+    }
+}
+
+LineupForm::~LineupForm() = default;
+
+// The round or the match, the clubs to choose between and the date.
+QHBoxLayout* LineupForm::buildHeading(bool own) {
     auto* top = new QHBoxLayout;
     lblTeams_ = new QLabel(this);
     lblTeams_->setObjectName("lblTeams");
@@ -244,13 +276,16 @@ LineupForm::LineupForm(LineupFormContext context, QWidget* parent) : QWidget(par
     top->addWidget(lblawayteam_);
     top->addStretch();
     top->addWidget(lbldate_);
+    return top;
+}
 
-    // The whole ground: the 18 on the oval and the interchange.
-    zoomOut_ = new QWidget(this);
-    zoomOut_->setObjectName("frmZoomOut");
-    auto* overall = new QVBoxLayout(zoomOut_);
+// The whole ground: the 18 on the oval and the interchange.
+QWidget* LineupForm::buildGround() {
+    auto* zoomOut = new QWidget(this);
+    zoomOut->setObjectName("frmZoomOut");
+    auto* overall = new QVBoxLayout(zoomOut);
     overall->setContentsMargins(0, 0, 0, 0);
-    ground_ = new GroundView(zoomOut_);
+    ground_ = new GroundView(zoomOut);
     ground_->setObjectName("imgGround");
     auto makeSlot = [this](int i, QWidget* parent) {
         auto* l = new PlayerLabel(parent);
@@ -273,13 +308,15 @@ LineupForm::LineupForm(LineupFormContext context, QWidget* parent) : QWidget(par
     };
     for (int i = 0; i < kFieldSlots; ++i) ground_->labels[static_cast<std::size_t>(i)] = makeSlot(i, ground_);
     auto* bench = new QHBoxLayout;
-    bench->addWidget(new QLabel("Interchange:", zoomOut_));
-    for (int i = kFieldSlots; i < kLineupSlots; ++i) bench->addWidget(makeSlot(i, zoomOut_));
+    bench->addWidget(new QLabel("Interchange:", zoomOut));
+    for (int i = kFieldSlots; i < kLineupSlots; ++i) bench->addWidget(makeSlot(i, zoomOut));
     overall->addWidget(ground_, 1);
     overall->addLayout(bench);
+    return zoomOut;
+}
 
-    // The line view: one line of the ground, each player on his card.
-    zoomIn_ = buildLineView();
+// The view's picture, the zoom and line buttons and which end is which.
+QHBoxLayout* LineupForm::buildViewButtons() {
     auto* views = new QHBoxLayout;
     linePicture_ = new LinePicture(this);
     linePicture_->setObjectName("imgLine");
@@ -309,7 +346,10 @@ LineupForm::LineupForm(LineupFormContext context, QWidget* parent) : QWidget(par
     connect(down_, &QPushButton::clicked, this, [this] {
         if (lineView_.down()) showLine();
     });
+    return views;
+}
 
+QHBoxLayout* LineupForm::buildButtons(bool own) {
     auto* buttons = new QHBoxLayout;
     auto button = [this, buttons](const char* name, const char* text) {
         auto* b = new QPushButton(text, this);
@@ -352,14 +392,11 @@ LineupForm::LineupForm(LineupFormContext context, QWidget* parent) : QWidget(par
     autoButton->setVisible(own || practice);
     defaultButton->setVisible(practice);
     saveButton->setVisible(practice);
+    return buttons;
+}
 
-    auto* left = new QVBoxLayout;
-    left->addLayout(top);
-    left->addLayout(views);
-    left->addWidget(zoomOut_, 1);
-    left->addWidget(zoomIn_, 1);
-    left->addLayout(buttons);
-
+// The lists, the selected player's card, his statistics and the search's corner.
+QVBoxLayout* LineupForm::buildSide() {
     auto* right = new QVBoxLayout;
     QWidget* lists = buildLists();
     right->addWidget(lists, 1);
@@ -370,7 +407,7 @@ LineupForm::LineupForm(LineupFormContext context, QWidget* parent) : QWidget(par
     right->addWidget(cards_[3]);
     right->addWidget(buildStatsPanel());
     // Before the user's match the lists are not his to change.
-    if (context_.setup.mode == SelectionMode::Match && !practice) lists->hide();
+    if (context_.setup.mode == SelectionMode::Match && !context_.setup.practice) lists->hide();
 
     // The search floats over the form; this corner is where it starts.
     search_ = new PlayerSearchPanel(this);
@@ -378,22 +415,8 @@ LineupForm::LineupForm(LineupFormContext context, QWidget* parent) : QWidget(par
     searchDock_ = new QWidget(this);
     searchDock_->setFixedHeight(search_->height());
     right->addWidget(searchDock_);
-
-    auto* root = new QHBoxLayout(this);
-    root->addLayout(left, 3);
-    root->addLayout(right, 2);
-    setZoomedIn(false);
-    resize(1240, 740);
-    refresh();
-    for (const auto& caption : editor_->view().lineup) {
-        if (namesPlayer(caption)) {
-            showCard(caption);
-            break;
-        }
-    }
+    return right;
 }
-
-LineupForm::~LineupForm() = default;
 
 QWidget* LineupForm::buildLists() {
     auto* box = new QWidget(this);

@@ -81,6 +81,11 @@ private:
     void setZoomedIn(bool in);
     void showLine();
     void placeSearch();
+    QHBoxLayout* buildHeading(bool own);
+    QWidget* buildGround();
+    QHBoxLayout* buildViewButtons();
+    QHBoxLayout* buildButtons(bool own);
+    QVBoxLayout* buildSide();
     QWidget* buildLists();
     QWidget* buildLineView();
     QWidget* buildStatsPanel();
