@@ -32,7 +32,7 @@ CompulsoryInterchangeForm::CompulsoryInterchangeForm(CompulsoryInterchange& choi
     auto* ok = new QPushButton("Done", this);
     ok->setObjectName("Command1");
     grid->addWidget(ok, 4, 1, Qt::AlignRight);
-    connect(ok, &QPushButton::clicked, this, &CompulsoryInterchangeForm::done);
+    connect(ok, &QPushButton::clicked, this, qOverload<>(&CompulsoryInterchangeForm::done));
     notify_ = [this](const QString& title, const QString& text) { QMessageBox::information(this, title, text); };
 }
 

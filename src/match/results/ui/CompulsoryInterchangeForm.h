@@ -21,6 +21,8 @@ public:
     CompulsoryInterchangeForm(CompulsoryInterchange& choice, QWidget* parent = nullptr);
     // Message boxes go here (tests record them); defaults to a real box.
     void setNotify(Notify n) { notify_ = std::move(n); }
+    // Done: the picked bench player goes on (QDialog's done(int) stays).
+    using QDialog::done;
     void done();
     // The close box (and Escape).
     void reject() override;
