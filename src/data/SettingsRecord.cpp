@@ -289,7 +289,7 @@ std::vector<std::string> listSettingsNames(const fs::path& gameFolder) {
 void installFactorySettings(const fs::path& gameFolder) {
     const fs::path folder = dataFolder(gameFolder);
     const auto bytes = encodeSettings(factorySettings());
-    for (const std::string file : {settingsFile(kOriginalSettings), settingsSpareFile(kOriginalSettings)}) {
+    for (const std::string& file : {settingsFile(kOriginalSettings), settingsSpareFile(kOriginalSettings)}) {
         if (!resolveNoCase(folder, file)) writeFileAtomic(folder / file, bytes);
     }
 }

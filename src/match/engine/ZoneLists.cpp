@@ -88,11 +88,11 @@ void fillZoneList(MatchState& s, Side side) {
     const auto ballZone = static_cast<std::int8_t>(ball);
     std::array<std::uint8_t, kPackedSlots> in;
     for (std::size_t slot = 0; slot < kPackedSlots; ++slot) {
-        in[slot] = static_cast<std::uint8_t>((entries[slot] >= 0) & (team.slotZone[slot] == ballZone));
+        in[slot] = static_cast<std::uint8_t>(int{entries[slot] >= 0} & int{team.slotZone[slot] == ballZone});
     }
     std::uint32_t bySlot = packFlags(wordOf(in.data())) | packFlags(wordOf(in.data() + 8)) << 8;
     for (std::size_t slot = kPackedSlots; slot < kFieldSlots; ++slot) {
-        bySlot |= static_cast<std::uint32_t>((entries[slot] >= 0) & (team.slotZone[slot] == ball)) << slot;
+        bySlot |= static_cast<std::uint32_t>(int{entries[slot] >= 0} & int{team.slotZone[slot] == ball}) << slot;
     }
     // slots 0..10 keep their places, the back fifty (15, 16) comes before
     // the back (11..14), the ruck (17) last
