@@ -233,7 +233,11 @@ void writeFilesAtomic(const std::vector<FileBytes>& all, const std::function<voi
     std::vector<bool> left(all.size(), false);
     for (std::size_t i = 0; i < all.size(); ++i) {
         const FileBytes& f = all[i];
-        left[i] = !f.changed && fileHolds(f.file, f.bytes);
+        // A file the batch names twice is judged by its earlier version, not
+        // by the disk: each version is written in its turn.
+        bool twice = false;
+        for (std::size_t k = 0; k < all.size() && !twice; ++k) twice = k != i && all[k].file == f.file;
+        left[i] = !f.changed && !twice && fileHolds(f.file, f.bytes);
         if (left[i]) addFolder(f.file);
         else files.push_back(f);
     }
