@@ -35,6 +35,8 @@ struct DefaultLeagueCareer {
         if (::mkdtemp(tmpl.data()) == nullptr) throw std::runtime_error("cannot make a temporary folder");
         root = tmpl;
         installDefaultLeague(GameFolder(root));
+        // A career will not open without the settings file.
+        installFactorySettings(root);
         Settings settings;
         settings.startYear = 2020;
         Random random(2020);

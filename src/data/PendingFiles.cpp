@@ -3,6 +3,7 @@
 #include <span>
 
 #include "data/Database.h"
+#include "data/FileHolds.h"
 #include "data/RecordIO.h"
 
 namespace quendara {
@@ -17,6 +18,12 @@ bool exists(Database& db, PendingTable t) {
     return db.scalar("SELECT COUNT(*) FROM " + quoteIdentifier(t.schema) + ".sqlite_master WHERE type = 'table' AND name = ?1",
                      {std::string(t.table)})
                .toInt() > 0;
+}
+
+bool listedOnce(const std::vector<FileToWrite>& files, std::size_t i) {
+    for (std::size_t k = 0; k < files.size(); ++k)
+        if (k != i && files[k].file == files[i].file) return false;
+    return true;
 }
 
 }  // namespace
@@ -37,6 +44,11 @@ void listPendingFiles(Database& db, PendingTable table, const fs::path& root, co
     for (std::size_t i = 0; i < files.size(); ++i) {
         const std::string rel = files[i].file.lexically_relative(root).generic_string();
         pendingFilePath(root, rel, db);
+        // A file that already holds its new bytes would be left alone by the
+        // write: listing it only costs its bytes twice more in the database
+        // and its journal. Not when the list names it again: the order of
+        // its versions then counts.
+        if (listedOnce(files, i) && fileHolds(files[i].file, files[i].bytes)) continue;
         insert.run({static_cast<std::int64_t>(i), rel, std::string(files[i].bytes.begin(), files[i].bytes.end())});
     }
 }

@@ -1,5 +1,6 @@
 #include "data/RecordIO.h"
 
+#include "data/FileHolds.h"
 #include "data/Staging.h"
 #include "data/WriteMoments.h"
 
@@ -186,26 +187,6 @@ void flushSideBySide(std::size_t n, F&& f) {
     for (std::thread& t : threads) t.join();
 }
 
-// True when `file` holds exactly `bytes`. Such a file is left alone: every
-// writer flushed it before renaming it in, and its folder is still flushed
-// with the batch's.
-bool holdsAlready(const std::filesystem::path& file, std::span<const std::uint8_t> bytes) {
-    const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
-    if (fd < 0) return false;
-    struct stat st {};
-    bool same = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && static_cast<std::size_t>(st.st_size) == bytes.size();
-    std::vector<std::uint8_t> have(same ? bytes.size() : 0);
-    std::size_t done = 0;
-    while (same && done < have.size()) {
-        const ssize_t n = ::read(fd, have.data() + done, have.size() - done);
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) same = false;
-        else done += static_cast<std::size_t>(n);
-    }
-    ::close(fd);
-    return same && std::equal(have.begin(), have.end(), bytes.begin());
-}
-
 struct StagedBatch {
     std::vector<std::filesystem::path> tmps;
     std::vector<int> fds;
@@ -222,6 +203,23 @@ struct StagedBatch {
 };
 }  // namespace
 
+bool fileHolds(const std::filesystem::path& file, std::span<const std::uint8_t> bytes) {
+    const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    if (fd < 0) return false;
+    struct stat st {};
+    bool same = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && static_cast<std::size_t>(st.st_size) == bytes.size();
+    std::vector<std::uint8_t> have(same ? bytes.size() : 0);
+    std::size_t done = 0;
+    while (same && done < have.size()) {
+        const ssize_t n = ::read(fd, have.data() + done, have.size() - done);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) same = false;
+        else done += static_cast<std::size_t>(n);
+    }
+    ::close(fd);
+    return same && std::equal(have.begin(), have.end(), bytes.begin());
+}
+
 void writeFilesAtomic(const std::vector<FileBytes>& all, const std::function<void(std::size_t)>& renamed) {
     namespace fs = std::filesystem;
     std::vector<fs::path> folders;
@@ -235,7 +233,11 @@ void writeFilesAtomic(const std::vector<FileBytes>& all, const std::function<voi
     std::vector<bool> left(all.size(), false);
     for (std::size_t i = 0; i < all.size(); ++i) {
         const FileBytes& f = all[i];
-        left[i] = !f.changed && holdsAlready(f.file, f.bytes);
+        // A file the batch names twice is judged by its earlier version, not
+        // by the disk: each version is written in its turn.
+        bool twice = false;
+        for (std::size_t k = 0; k < all.size() && !twice; ++k) twice = k != i && all[k].file == f.file;
+        left[i] = !f.changed && !twice && fileHolds(f.file, f.bytes);
         if (left[i]) addFolder(f.file);
         else files.push_back(f);
     }

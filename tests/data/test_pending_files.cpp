@@ -70,3 +70,32 @@ TEST(PendingFiles, ANameOutsideTheRootWritesNothing) {
     EXPECT_FALSE(fs::exists(dir.path() / "escape.dat"));
     EXPECT_THROW(listPendingFiles(db, {"Files"}, root, {{dir.path() / "escape.dat", bytesOf("z")}}), RecordFileError);
 }
+
+// A file already holding its new bytes is not listed (its bytes would only
+// go through the database and its journal to be left alone); one named
+// twice keeps both versions, so the later one lands whatever the disk held.
+TEST(PendingFiles, AFileAlreadyHoldingItsBytesIsNotListedUnlessNamedTwice) {
+    test::TempDir dir;
+    const fs::path root = dir.path() / "career";
+    fs::create_directories(root);
+    writeFileAtomic(root / "same.dat", std::string("kept"));
+    writeFileAtomic(root / "twice.dat", std::string("last"));
+    Database db(dir.path() / "main.mdb", OpenMode::Create);
+    const PendingTable table{"Files"};
+    {
+        Transaction t = db.transaction();
+        listPendingFiles(db, table, root,
+                         {{root / "same.dat", bytesOf("kept")},
+                          {root / "twice.dat", bytesOf("first")},
+                          {root / "new.dat", bytesOf("new")},
+                          {root / "twice.dat", bytesOf("last")}});
+        t.commit();
+    }
+    std::vector<std::string> listed;
+    for (const PendingRow& row : readPendingFiles(db, table, root)) listed.push_back(row.file.filename().string());
+    EXPECT_EQ(listed, (std::vector<std::string>{"twice.dat", "new.dat", "twice.dat"}));
+    EXPECT_TRUE(writePendingFiles(db, table, root));
+    EXPECT_EQ(contents(root / "same.dat"), "kept");
+    EXPECT_EQ(contents(root / "twice.dat"), "last");
+    EXPECT_EQ(contents(root / "new.dat"), "new");
+}
