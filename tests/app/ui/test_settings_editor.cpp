@@ -127,7 +127,7 @@ TEST_F(SettingsEditorTest, SaveAsOntoAnExistingNameAsksFirst) {
 TEST_F(SettingsEditorTest, SaveAsRefusesNamesTheFilesCannotKeep) {
     auto form = open();
     // Japanese would become "??" and collide with any other such name.
-    for (const QString bad : {QString::fromUtf8("\xE6\x97\xA5\xE6\x9C\xAC"), QString("two\nlines"),
+    for (const QString& bad : {QString::fromUtf8("\xE6\x97\xA5\xE6\x9C\xAC"), QString("two\nlines"),
                               QString(65, QChar('a'))}) {
         dialogs.shown.clear();
         dialogs.textAnswers = {bad};
