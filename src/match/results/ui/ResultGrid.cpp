@@ -19,7 +19,9 @@ int rowHeight(const QWidget* w) { return w->fontMetrics().height() + 4; }
 // keeps the grid at what its columns need.
 class ColumnSpreader final : public QObject {
 public:
-    explicit ColumnSpreader(QTableWidget* grid) : QObject(grid), grid_(grid) { setObjectName(kName); }
+    explicit ColumnSpreader(QTableWidget* grid) : QObject(grid), grid_(grid), viewport_(grid->viewport()) {
+        setObjectName(kName);
+    }
     static constexpr const char* kName = "columnSpreader";
 
     static ColumnSpreader* of(const QTableWidget* grid) {
@@ -63,12 +65,15 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
         // The viewport's own size: the grid's frame and bars are outside it.
-        if (watched == grid_->viewport() && event->type() == QEvent::Resize) spread();
+        // Its events also come while the grid is being destroyed, when the
+        // grid is no longer a table to ask: the viewport is compared as kept.
+        if (watched == viewport_ && event->type() == QEvent::Resize) spread();
         return QObject::eventFilter(watched, event);
     }
 
 private:
     QTableWidget* grid_;
+    const QObject* viewport_;
     bool filling_ = true;
     std::vector<int> needed_;
     int width_ = 0;
