@@ -44,6 +44,7 @@
 #include "data/ui/PageFit.h"
 #include "data/ui/TextConv.h"
 #include "market/ui/ScoutingForm.h"
+#include "match/results/ui/ResultGrid.h"
 #include "matchday/ui/LineupForm.h"
 
 namespace quendara {
@@ -595,6 +596,8 @@ QWidget* PortalForm::buildLadder() {
     flexSeasonAdv_ = makeGrid("flexSeasonAdv");
     // Eighteen clubs fit the panel.
     for (QTableWidget* g : {flexSeason_, flexSeasonAdv_}) {
+        // The room over is shared among the columns, not left to the last.
+        g->horizontalHeader()->setStretchLastSection(false);
         g->verticalHeader()->setMinimumSectionSize(1);
         g->verticalHeader()->setDefaultSectionSize(g->fontMetrics().height() + 2);
         g->setMinimumHeight(g->horizontalHeader()->sizeHint().height() + 18 * (g->fontMetrics().height() + 2) +
@@ -813,6 +816,7 @@ void PortalForm::loadPanels() {
         fillPanel(flexReportPanel_, data.reports());
         fillPanel(flexSeason_, data.ladder(false));
         fillPanel(flexSeasonAdv_, data.ladder(true));
+        for (QTableWidget* g : {flexSeason_, flexSeasonAdv_}) spreadColumnsOverPanel(g);
         fillTrees(data);
     } catch (const std::exception& e) {
         inform("Quendara Career Portal", toQString(e.what()));
@@ -936,6 +940,8 @@ void PortalForm::fillPanel(QTableWidget* grid, const PanelTable& table) {
             grid->setItem(static_cast<int>(r), static_cast<int>(c), item);
         }
     }
+    // The ladder's places are figures too.
+    alignFigures(grid, 0);
     grid->resizeColumnsToContents();
 }
 
