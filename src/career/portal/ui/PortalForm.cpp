@@ -493,7 +493,8 @@ QWidget* PortalForm::buildEvents() {
         l->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     }
     auto* info = new QHBoxLayout;
-    info->addWidget(lbleventDesc_, 2);
+    // Even thirds: "Week number: 20" keeps to one line.
+    info->addWidget(lbleventDesc_, 1);
     info->addWidget(lblEvtWeek_, 1);
     info->addWidget(lblEvtStatus_, 1);
     v->addLayout(info);
@@ -609,8 +610,11 @@ QWidget* PortalForm::buildLadder() {
     label3_->setStyleSheet(tabLabelStyle(true));
     label1_->setStyleSheet(tabLabelStyle(false));
     auto tab = [this](bool advanced) {
-        flexSeasonAdv_->setVisible(advanced);
-        flexSeason_->setVisible(!advanced);
+        // The grid on show is hidden first: were both shown at once, the window
+        // would grow to hold two ladders.
+        QTableWidget* shown = advanced ? flexSeasonAdv_ : flexSeason_;
+        (advanced ? flexSeason_ : flexSeasonAdv_)->hide();
+        shown->show();
         label1_->setStyleSheet(tabLabelStyle(advanced));
         label3_->setStyleSheet(tabLabelStyle(!advanced));
     };
