@@ -24,6 +24,7 @@
 #include "data/OleDate.h"
 #include "data/ui/TableColumns.h"
 #include "data/ui/TextConv.h"
+#include "match/results/ui/ResultGrid.h"
 
 namespace quendara {
 
@@ -344,7 +345,9 @@ void TrainingForm::showGroup() {
     }
     flexGroup_->setColumnWidth(0, kNameWidth);
     for (int c = 1; c < flexGroup_->columnCount(); ++c) flexGroup_->setColumnWidth(c, kCellWidth);
+    alignFigures(flexGroup_);
     widenColumnsToFit(flexGroup_);
+    spreadColumnsOverPanel(flexGroup_);
     flexGroup_->setUpdatesEnabled(true);
     colourGrid(flexGroup_);
 }
@@ -537,6 +540,7 @@ void TrainingForm::startTraining() {
     }
     flexResult_->setColumnWidth(0, kNameWidth);
     for (int c = 1; c < flexResult_->columnCount(); ++c) flexResult_->setColumnWidth(c, kCellWidth);
+    alignFigures(flexResult_);
     widenColumnsToFit(flexResult_);
     flexResult_->show();
     trainingDone_ = true;

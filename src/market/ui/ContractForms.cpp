@@ -30,6 +30,7 @@
 #include "data/ui/TableSort.h"
 #include "data/ui/TextConv.h"
 #include "development/TrainingGroups.h"
+#include "match/results/ui/ResultGrid.h"
 
 namespace quendara {
 
@@ -126,10 +127,10 @@ void showPayroll(QTableWidget* g, const Payroll& p, int baseYear, double salaryC
         if (averageFree) setFigure(g, i - 1, 4, qs(averageFreeCap(salaryCap, p.byYear[i], p.signedByYear[i])));
     }
     // Every season's figures in sight: the panel is never narrower than
-    // the table.
+    // the table, and the table fills it.
     widenColumnsToFit(g);
-    g->setMinimumWidth(g->horizontalHeader()->length() + 2 * g->frameWidth());
     g->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    spreadColumnsOverPanel(g);
 }
 
 // What the colours of the players' table mean.
@@ -161,6 +162,7 @@ void fillSlots(QTableWidget* g, const std::vector<SalarySlot>& slotList, std::si
         setCell(g, static_cast<int>(k - from), 0, empty ? "EMPTY SLOT" : qs(slotList[k].name));
         setFigure(g, static_cast<int>(k - from), 1, empty ? qs(moneyText(0)) : qs(slotList[k].salary));
     }
+    spreadColumnsOverPanel(g);
     g->setUpdatesEnabled(true);
 }
 

@@ -42,6 +42,7 @@
 #include "data/ui/PageFit.h"
 #include "data/ui/TextConv.h"
 #include "market/ui/ScoutingForm.h"
+#include "match/results/ui/ResultGrid.h"
 #include "matchday/ui/LineupForm.h"
 
 namespace quendara {
@@ -490,7 +491,8 @@ QWidget* PortalForm::buildEvents() {
         l->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     }
     auto* info = new QHBoxLayout;
-    info->addWidget(lbleventDesc_, 2);
+    // Even thirds: "Week number: 20" keeps to one line.
+    info->addWidget(lbleventDesc_, 1);
     info->addWidget(lblEvtWeek_, 1);
     info->addWidget(lblEvtStatus_, 1);
     v->addLayout(info);
@@ -593,6 +595,8 @@ QWidget* PortalForm::buildLadder() {
     flexSeasonAdv_ = makeGrid("flexSeasonAdv");
     // Eighteen clubs fit the panel.
     for (QTableWidget* g : {flexSeason_, flexSeasonAdv_}) {
+        // The room over is shared among the columns, not left to the last.
+        g->horizontalHeader()->setStretchLastSection(false);
         g->verticalHeader()->setMinimumSectionSize(1);
         g->verticalHeader()->setDefaultSectionSize(g->fontMetrics().height() + 2);
         g->setMinimumHeight(g->horizontalHeader()->sizeHint().height() + 18 * (g->fontMetrics().height() + 2) +
@@ -604,8 +608,11 @@ QWidget* PortalForm::buildLadder() {
     label3_->setStyleSheet(tabLabelStyle(true));
     label1_->setStyleSheet(tabLabelStyle(false));
     auto tab = [this](bool advanced) {
-        flexSeasonAdv_->setVisible(advanced);
-        flexSeason_->setVisible(!advanced);
+        // The grid on show is hidden first: were both shown at once, the window
+        // would grow to hold two ladders.
+        QTableWidget* shown = advanced ? flexSeasonAdv_ : flexSeason_;
+        (advanced ? flexSeason_ : flexSeasonAdv_)->hide();
+        shown->show();
         label1_->setStyleSheet(tabLabelStyle(advanced));
         label3_->setStyleSheet(tabLabelStyle(!advanced));
     };
@@ -811,6 +818,7 @@ void PortalForm::loadPanels() {
         fillPanel(flexReportPanel_, data.reports());
         fillPanel(flexSeason_, data.ladder(false));
         fillPanel(flexSeasonAdv_, data.ladder(true));
+        for (QTableWidget* g : {flexSeason_, flexSeasonAdv_}) spreadColumnsOverPanel(g);
         fillTrees(data);
     } catch (const std::exception& e) {
         inform("Quendara Career Portal", toQString(e.what()));
@@ -934,6 +942,8 @@ void PortalForm::fillPanel(QTableWidget* grid, const PanelTable& table) {
             grid->setItem(static_cast<int>(r), static_cast<int>(c), item);
         }
     }
+    // The ladder's places are figures too.
+    alignFigures(grid, 0);
     grid->resizeColumnsToContents();
 }
 

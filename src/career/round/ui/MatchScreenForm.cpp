@@ -37,6 +37,7 @@
 #include "data/ui/PageFit.h"
 #include "data/ui/TextConv.h"
 #include "match/engine/TeamLoading.h"
+#include "match/results/ui/ResultGrid.h"
 #include "matchday/Crowd.h"
 #include "matchday/ui/LineupForm.h"
 #include "matchday/ui/MatchPreviewForm.h"
@@ -473,8 +474,11 @@ void MatchScreenForm::fillGrid(QTableWidget* grid, const ScreenTable& table) {
     }
     // Names and crowds are shown whole: a column grows to what it holds.
     widenColumnsToFit(grid);
+    alignFigures(grid);
     width = 2 * grid->frameWidth() + grid->verticalScrollBar()->sizeHint().width();
     for (int c = 0; c < grid->columnCount(); ++c) width += grid->columnWidth(c);
+    // The columns share the panel's width; room is kept for a scroll bar.
+    spreadColumnsOverPanel(grid);
     grid->setMinimumWidth(width);
     grid->show();
 }

@@ -120,13 +120,10 @@ void showResult(QTableWidget* grid, const ResultTable& table, int visibleRows) {
         const auto& row = table.rows[static_cast<std::size_t>(r)];
         for (int c = 0; c < cols && static_cast<std::size_t>(c) < row.size(); ++c) {
             const std::string& text = row[static_cast<std::size_t>(c)];
-            auto* item = new QTableWidgetItem(toQString(text));
-            // Names and captions read from the left, figures from the right.
-            const bool figure = c > 0 && (text.empty() || text == "-" || cellNumber(text) != 0 || text[0] == '0');
-            item->setTextAlignment(figure ? Qt::AlignRight | Qt::AlignVCenter : Qt::AlignLeft | Qt::AlignVCenter);
-            grid->setItem(r, c, item);
+            grid->setItem(r, c, new QTableWidgetItem(toQString(text)));
         }
     }
+    alignFigures(grid);
     const int shown = visibleRows < 0 ? grid->rowCount() : std::min(visibleRows, std::max(grid->rowCount(), 1));
     const int height = grid->horizontalHeader()->sizeHint().height() + shown * grid->verticalHeader()->defaultSectionSize() +
                        2 * grid->frameWidth();
@@ -144,15 +141,49 @@ void showResult(QTableWidget* grid, const ResultTable& table, int visibleRows) {
     }
 }
 
-void fillWidthOfPanel(QTableWidget* grid, bool fill) {
+namespace {
+
+ColumnSpreader* spreaderFor(QTableWidget* grid, QSizePolicy::Policy vertical) {
     ColumnSpreader* spreader = ColumnSpreader::of(grid);
     if (spreader == nullptr) {
         spreader = new ColumnSpreader(grid);
         grid->viewport()->installEventFilter(spreader);
-        grid->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+        grid->setSizePolicy(QSizePolicy::Expanding, vertical);
     }
+    return spreader;
+}
+
+}  // namespace
+
+void fillWidthOfPanel(QTableWidget* grid, bool fill) {
+    ColumnSpreader* spreader = spreaderFor(grid, QSizePolicy::Fixed);
     spreader->setFilling(fill);
     spreader->apply();
+}
+
+void spreadColumnsOverPanel(QTableWidget* grid) {
+    ColumnSpreader* spreader = spreaderFor(grid, grid->sizePolicy().verticalPolicy());
+    std::vector<int> needed;
+    for (int c = 0; c < grid->columnCount(); ++c) needed.push_back(grid->columnWidth(c));
+    int width = grid->horizontalHeader()->length() + 2 * grid->frameWidth();
+    if (grid->verticalScrollBarPolicy() != Qt::ScrollBarAlwaysOff && grid->verticalScrollBar()->isVisible()) {
+        width += grid->verticalScrollBar()->sizeHint().width();
+    }
+    spreader->setNeeded(std::move(needed), width);
+    spreader->setFilling(true);
+    spreader->apply();
+}
+
+void alignFigures(QTableWidget* grid, int firstColumn) {
+    for (int r = 0; r < grid->rowCount(); ++r) {
+        for (int c = std::max(firstColumn, 0); c < grid->columnCount(); ++c) {
+            QTableWidgetItem* item = grid->item(r, c);
+            if (item == nullptr) continue;
+            const std::string text = item->text().toStdString();
+            const bool figure = text.empty() || text == "-" || cellNumber(text) != 0 || text[0] == '0';
+            item->setTextAlignment(figure ? Qt::AlignRight | Qt::AlignVCenter : Qt::AlignLeft | Qt::AlignVCenter);
+        }
+    }
 }
 
 void ClickableCaption::mouseReleaseEvent(QMouseEvent* e) {

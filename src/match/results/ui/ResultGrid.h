@@ -23,6 +23,15 @@ void showResult(QTableWidget* grid, const ResultTable& table, int visibleRows = 
 // its rows; what it shows later keeps the choice.
 void fillWidthOfPanel(QTableWidget* grid, bool fill = true);
 
+// The grid's columns as they now stand are what it needs: it takes the
+// width its layout gives it, never less, the room over shared among the
+// columns by their widths. Its height stays with its layout.
+void spreadColumnsOverPanel(QTableWidget* grid);
+
+// Names and captions read from the left, figures from the right: each cell
+// from `firstColumn` on that holds a figure (or none yet) is right-aligned.
+void alignFigures(QTableWidget* grid, int firstColumn = 1);
+
 // A label that reports a click, as the screens' clickable captions do.
 class ClickableCaption final : public QLabel {
     Q_OBJECT
