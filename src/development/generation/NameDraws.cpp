@@ -45,6 +45,11 @@ NameLists storeNames(const std::filesystem::path& dataFolder) {
 std::string getFirstName(const NameLists& names, Random& random) { return drawName(names.firstNames, random); }
 std::string getSurname(const NameLists& names, Random& random) { return drawName(names.surnames, random); }
 
+std::string drawFullName(const NameLists& names, Random& random) {
+    std::string name = getFirstName(names, random);
+    return name + " " + getSurname(names, random);
+}
+
 LocationTables storeLocations(const std::filesystem::path& dataFolder) {
     const auto statesPath = pathNoCase(dataFolder, kStatesFile);
     const auto townsPath = pathNoCase(dataFolder, kTownsFile);

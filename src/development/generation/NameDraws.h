@@ -25,6 +25,9 @@ NameLists storeNames(const std::filesystem::path& dataFolder);
 
 std::string getFirstName(const NameLists& names, Random& random);
 std::string getSurname(const NameLists& names, Random& random);
+// "First Surname": the first name drawn before the surname, whatever
+// compiler built the game (the operands of a + are in no set order).
+std::string drawFullName(const NameLists& names, Random& random);
 
 struct LocationTables {
     StateTable states;

@@ -198,7 +198,7 @@ void fillName(Random& random, FactoryForm& form, const AutoFillContext& context)
             if (tries == kNameTries) {
                 throw FactoryError("No free player name could be drawn from the name lists.");
             }
-            name = getFirstName(*context.names, random) + " " + getSurname(*context.names, random);
+            name = drawFullName(*context.names, random);
             if (!context.nameTaken || !context.nameTaken(name)) {
                 break;
             }

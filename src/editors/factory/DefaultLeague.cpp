@@ -236,7 +236,7 @@ private:
 
 std::string uniqueName(Random& random, const NameLists& names, std::vector<std::string>& taken) {
     for (int i = 0; i < kNameTries; ++i) {
-        std::string name = getFirstName(names, random) + " " + getSurname(names, random);
+        std::string name = drawFullName(names, random);
         const std::string key = lowerAscii(name);
         if (std::find(taken.begin(), taken.end(), key) == taken.end()) {
             taken.push_back(key);
@@ -294,7 +294,12 @@ std::vector<ScriptRow> defaultClubScript(Random& random, const std::string& club
         row.lineupType = place.role == Role::Draftee ? "r" : "n";
         row.guernsey = static_cast<std::int16_t>(numbers[i]);
         const int age = ageFor(random, place.role);
-        row.dob = oleFromYmd(kDefaultLeagueYear - age, random.random(12, 1), random.random(28, 1));
+        // The month is drawn before the day, in two statements: the order of
+        // a call's arguments is the compiler's, and the league must be the
+        // same whichever built the game.
+        const int month = random.random(12, 1);
+        const int day = random.random(28, 1);
+        row.dob = oleFromYmd(kDefaultLeagueYear - age, month, day);
         row.height = -1;
         row.weight = -1;
         row.state = "-1";

@@ -90,16 +90,16 @@ constexpr std::uint64_t kRoadSeed = 11;
 // that plays another has let something other than the seed decide.
 constexpr const char* kRoadSeason =
     "ladder"
-    " Cats 60 107-62 Eagles 56 115-56 Blues 54 82-68 Giants 52 112-63 Tigers 50 111-77 Bulldogs 48 84-80"
-    " Swans 48 74-80 Crows 46 80-71 Saints 44 98-99 Hawks 44 81-91 Magpies 44 60-84 Power 40 119-92"
-    " Bombers 40 83-84 Dockers 38 106-108 Kangaroos 38 108-136 Suns 34 66-101 Demons 28 72-129 Lions 28 74-151"
-    "; reports 20 (0 unheard), weeks 12"
-    "; tribunals with charges 5"
+    " Power 56 106-50 Eagles 54 118-55 Hawks 54 113-84 Suns 52 130-105 Bulldogs 52 83-76 Dockers 50 89-93"
+    " Swans 48 132-98 Giants 48 121-97 Bombers 46 116-68 Lions 44 79-80 Crows 42 83-77 Tigers 40 76-133"
+    " Cats 38 81-89 Demons 38 66-88 Magpies 36 69-110 Kangaroos 34 53-107 Blues 30 84-118 Saints 30 39-110"
+    "; reports 8 (0 unheard), weeks 5"
+    "; tribunals with charges 1"
     "; results"
-    " [Cats 1.1 (7) defeated Bombers 1.0 (6) by 1 point]"
+    " [Cats 0.2 (2) defeated Bombers 0.0 (0) by 2 points]"
     " [Cats 0.0 (0) drew with Swans 0.0 (0)]"
-    " [Cats 1.0 (6) defeated Crows 0.0 (0) by 6 points]"
-    " [Cats 0.0 (0) drew with Suns 0.0 (0)]";
+    " [Crows 0.2 (2) defeated Cats 0.0 (0) by 2 points]"
+    " [Cats 1.0 (6) defeated Suns 0.1 (1) by 5 points]";
 
 // Runs a form's session first when it has one (training, the reserves),
 // then closes it.
