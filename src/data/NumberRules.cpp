@@ -2,6 +2,7 @@
 
 #include "data/CheckedNumbers.h"
 
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <limits>
@@ -218,6 +219,15 @@ std::string vbStr(float value) {
     char buf[64];
     std::snprintf(buf, sizeof buf, "%.7g", static_cast<double>(value));
     return upperExponent(buf);
+}
+
+double cellNumber(const std::string& text) {
+    double v = 0;
+    const char* first = text.data();
+    const char* last = text.data() + text.size();
+    while (first != last && *first == ' ') ++first;
+    const auto [ptr, ec] = std::from_chars(first, last, v);
+    return ec == std::errc() ? v : 0;
 }
 
 }  // namespace quendara

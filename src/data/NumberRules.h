@@ -69,4 +69,8 @@ std::string vbStr(T value) {
     return std::to_string(value);
 }
 
+// The value of a cell for a numeric sort: its leading number, 0 for text
+// that is not one ("-", a name, empty).
+double cellNumber(const std::string& text);
+
 }  // namespace quendara

@@ -24,7 +24,7 @@
 #include "data/OleDate.h"
 #include "data/ui/TableColumns.h"
 #include "data/ui/TextConv.h"
-#include "match/results/ui/ResultGrid.h"
+#include "data/ui/GridColumns.h"
 
 namespace quendara {
 

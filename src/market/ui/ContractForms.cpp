@@ -30,7 +30,7 @@
 #include "data/ui/TableSort.h"
 #include "data/ui/TextConv.h"
 #include "development/TrainingGroups.h"
-#include "match/results/ui/ResultGrid.h"
+#include "data/ui/GridColumns.h"
 
 namespace quendara {
 

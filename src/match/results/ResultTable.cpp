@@ -7,15 +7,6 @@
 
 namespace quendara {
 
-double cellNumber(const std::string& text) {
-    double v = 0;
-    const char* first = text.data();
-    const char* last = text.data() + text.size();
-    while (first != last && *first == ' ') ++first;
-    const auto [ptr, ec] = std::from_chars(first, last, v);
-    return ec == std::errc() ? v : 0;
-}
-
 void sortRowsDescending(ResultTable& table, const std::vector<std::size_t>& keys) {
     std::stable_sort(table.rows.begin(), table.rows.end(), [&](const auto& a, const auto& b) {
         for (std::size_t k : keys) {

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "data/NumberRules.h"
+
 namespace quendara {
 
 struct ResultTable {
@@ -16,9 +18,6 @@ struct ResultTable {
     const std::string& cell(std::size_t row, std::size_t col) const { return rows.at(row).at(col); }
 };
 
-// The value of a cell for a numeric sort: its leading number, 0 for text
-// that is not one ("-", a name, empty).
-double cellNumber(const std::string& text);
 
 // Sorts the rows descending by the value of each key column in turn (the
 // first key decides, the next breaks its ties); equal rows keep their order.

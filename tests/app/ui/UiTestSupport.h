@@ -64,9 +64,8 @@ public:
     std::vector<std::string> opened;
 };
 
-// A left click inside the widget.
-inline void click(QWidget* w) {
-    const QPointF at(w->width() / 2.0, w->height() / 2.0);
+// A left click at a point of the widget.
+inline void click(QWidget* w, QPointF at) {
     QMouseEvent press(QEvent::MouseButtonPress, at, w->mapToGlobal(at), Qt::LeftButton,
                       Qt::LeftButton, Qt::NoModifier);
     QMouseEvent release(QEvent::MouseButtonRelease, at, w->mapToGlobal(at), Qt::LeftButton,
@@ -74,5 +73,8 @@ inline void click(QWidget* w) {
     QCoreApplication::sendEvent(w, &press);
     QCoreApplication::sendEvent(w, &release);
 }
+
+// A left click inside the widget.
+inline void click(QWidget* w) { click(w, QPointF(w->width() / 2.0, w->height() / 2.0)); }
 
 }  // namespace quendara::test

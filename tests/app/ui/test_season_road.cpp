@@ -164,15 +164,6 @@ protected:
 
     QWidget* portal() { return shownWindow("frmPreparation"); }
 
-    static void clickAt(QWidget* w, QPointF at) {
-        QMouseEvent press(QEvent::MouseButtonPress, at, w->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton,
-                          Qt::NoModifier);
-        QMouseEvent release(QEvent::MouseButtonRelease, at, w->mapToGlobal(at), Qt::LeftButton, Qt::NoButton,
-                            Qt::NoModifier);
-        QCoreApplication::sendEvent(w, &press);
-        QCoreApplication::sendEvent(w, &release);
-    }
-
     std::string boxes() const {
         std::string all;
         for (const std::string& b : driver.boxes) all += "[" + b + "] ";
@@ -338,7 +329,7 @@ protected:
             }
             ++next;
             test::click(bench(k));
-            clickAt(field, at);
+            test::click(field, at);
             if (bench(k)->text() == before) {
                 driver.fail("the interchange at quarter " + quarter.toStdString() + " changed nothing on " + test::describe(w));
                 return;

@@ -42,7 +42,7 @@
 #include "data/ui/PageFit.h"
 #include "data/ui/TextConv.h"
 #include "market/ui/ScoutingForm.h"
-#include "match/results/ui/ResultGrid.h"
+#include "data/ui/GridColumns.h"
 #include "matchday/ui/LineupForm.h"
 
 namespace quendara {

@@ -37,7 +37,7 @@
 #include "data/ui/PageFit.h"
 #include "data/ui/TextConv.h"
 #include "match/engine/TeamLoading.h"
-#include "match/results/ui/ResultGrid.h"
+#include "data/ui/GridColumns.h"
 #include "matchday/Crowd.h"
 #include "matchday/ui/LineupForm.h"
 #include "matchday/ui/MatchPreviewForm.h"

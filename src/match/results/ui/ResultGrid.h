@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QTableWidget>
 
+#include "data/ui/GridColumns.h"
 #include "match/results/ResultTable.h"
 
 namespace quendara {
@@ -16,21 +17,6 @@ QTableWidget* makeResultGrid(QWidget* parent, const QString& name);
 // visibleRows < 0: tall enough for every row; otherwise that many rows
 // show and the rest scroll.
 void showResult(QTableWidget* grid, const ResultTable& table, int visibleRows = -1);
-
-// With `fill`, the grid takes the width its layout gives it, never less
-// than its columns need, the room over shared among the columns by their
-// widths; without, it keeps to what its columns need. Its height follows
-// its rows; what it shows later keeps the choice.
-void fillWidthOfPanel(QTableWidget* grid, bool fill = true);
-
-// The grid's columns as they now stand are what it needs: it takes the
-// width its layout gives it, never less, the room over shared among the
-// columns by their widths. Its height stays with its layout.
-void spreadColumnsOverPanel(QTableWidget* grid);
-
-// Names and captions read from the left, figures from the right: each cell
-// from `firstColumn` on that holds a figure (or none yet) is right-aligned.
-void alignFigures(QTableWidget* grid, int firstColumn = 1);
 
 // A label that reports a click, as the screens' clickable captions do.
 class ClickableCaption final : public QLabel {
