@@ -22,6 +22,7 @@
 #include "editors/ui/PlayerEditorForm.h"
 #include "editors/ui/PlayerGridForm.h"
 #include "editors/ui/SalaryForm.h"
+#include "EditorFolder.h"
 #include "FormTestSupport.h"
 #include "support/TempDir.h"
 #include "../test_roster_fixture.h"
@@ -51,12 +52,7 @@ class ListEditorForms : public ::testing::Test {
 protected:
     void SetUp() override {
         test::ensureApplication();
-        const fs::path lists = dir.path() / "lists";
-        fs::create_directories(lists / "main");
-        test::createFixtureDb(lists / "main" / "seasonStats.mdb");
-        fs::create_directories(lists / "templates");
-        installTemplatesDb(lists / "templates" / "templates.mdb", QUENDARA_ASSETS_DIR);
-        installGameTableFiles(dir.path() / "data", QUENDARA_ASSETS_DIR);
+        test::makeEditorFolder(dir.path());
     }
     std::unique_ptr<ListEditorPrompts> prompts() { return std::make_unique<ScriptedPrompts>(&said); }
     fs::path db() const { return dir.path() / "lists" / "main" / "seasonStats.mdb"; }

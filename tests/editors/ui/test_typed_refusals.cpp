@@ -24,6 +24,7 @@
 #include "editors/ui/ReportForm.h"
 #include "editors/ui/SalaryForm.h"
 #include "tables/GameTableAssets.h"
+#include "EditorFolder.h"
 #include "FormTestSupport.h"
 #include "support/TempDir.h"
 #include "../test_roster_fixture.h"
@@ -58,12 +59,7 @@ class TypedRefusals : public ::testing::Test {
 protected:
     void SetUp() override {
         test::ensureApplication();
-        const fs::path lists = dir.path() / "lists";
-        fs::create_directories(lists / "main");
-        test::createFixtureDb(lists / "main" / "seasonStats.mdb");
-        fs::create_directories(lists / "templates");
-        installTemplatesDb(lists / "templates" / "templates.mdb", QUENDARA_ASSETS_DIR);
-        installGameTableFiles(dir.path() / "data", QUENDARA_ASSETS_DIR);
+        test::makeEditorFolder(dir.path());
     }
     std::unique_ptr<SaidPrompts> prompts() { return std::make_unique<SaidPrompts>(&said); }
     MessageSink sink() {
