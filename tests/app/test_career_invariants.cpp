@@ -16,6 +16,16 @@ using namespace quendara::test;
 
 namespace {
 
+// The Cats' players by name, as the career's ratings hold them.
+std::vector<std::string> catsOf(const fs::path& root) {
+    std::vector<std::string> cats;
+    Database stats(root / kCurrentFolder / kDataFolder / kSeasonStatsDb, OpenMode::ReadOnly);
+    for (RecordSet rs = stats.query("SELECT Name FROM Ratings WHERE Team = 'Cats' ORDER BY Name"); !rs.eof();
+         rs.moveNext())
+        cats.push_back(rs.getText("Name"));
+    return cats;
+}
+
 bool mentions(const std::vector<std::string>& faults, const std::string& part) {
     for (const std::string& f : faults)
         if (f.find(part) != std::string::npos) return true;
@@ -91,13 +101,7 @@ TEST(CareerInvariants, FindsEachFaultInACareer) {
 TEST(CareerInvariants, APayrollPassesTheCapOnlyAsFarAsTheRulesLet) {
     CycleCareer c(true);
     const int year = readSeasonRecord(seasonRecordPath(c.root)).year;
-    std::vector<std::string> cats;
-    {
-        Database stats(c.root / kCurrentFolder / kDataFolder / kSeasonStatsDb, OpenMode::ReadOnly);
-        for (RecordSet rs = stats.query("SELECT Name FROM Ratings WHERE Team = 'Cats' ORDER BY Name"); !rs.eof();
-             rs.moveNext())
-            cats.push_back(rs.getText("Name"));
-    }
+    const std::vector<std::string> cats = catsOf(c.root);
     ASSERT_GE(cats.size(), 20u);
 
     struct Case {
@@ -148,13 +152,7 @@ TEST(CareerInvariants, APayrollPassesTheCapOnlyAsFarAsTheRulesLet) {
 // running or still pending, may not.
 TEST(CareerInvariants, APayrollIsHeldSeasonBySeasonWhereItsContractsEnd) {
     CycleCareer c(true);
-    std::vector<std::string> cats;
-    {
-        Database stats(c.root / kCurrentFolder / kDataFolder / kSeasonStatsDb, OpenMode::ReadOnly);
-        for (RecordSet rs = stats.query("SELECT Name FROM Ratings WHERE Team = 'Cats' ORDER BY Name"); !rs.eof();
-             rs.moveNext())
-            cats.push_back(rs.getText("Name"));
-    }
+    const std::vector<std::string> cats = catsOf(c.root);
     ASSERT_GE(cats.size(), 20u);
 
     struct Contract {
