@@ -212,6 +212,14 @@ Draft::Draft(DraftSetup setup, Data data, Random& random)
     buildOrder();
 }
 
+int Draft::nextPickOf(const std::string& club) const {
+    if (club.empty()) return 0;
+    for (int j = std::max(awaiting_ ? current_ : current_ + 1, 1); j <= total(); ++j) {
+        if (order_[static_cast<std::size_t>(j)] == club) return j;
+    }
+    return 0;
+}
+
 int Draft::roundOf(int pick) const {
     const int n = std::max(1, clubCount());
     return (pick - 1) / n + 1;

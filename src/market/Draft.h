@@ -132,6 +132,9 @@ public:
     // The pick being made or last made (1-based); 0 before the first.
     int current() const { return current_; }
     int roundOf(int pick) const;
+    // The club's next pick still to be made (its pick now, while the draft
+    // waits on it); 0 when it has none left or no club is named.
+    int nextPickOf(const std::string& club) const;
 
     const DraftSetup& setup() const { return setup_; }
     // Entries 1..total(): the club of each pick; entry 0 unused.

@@ -262,6 +262,30 @@ TEST(DraftUserPick, HisAnswerCountsOnlyAtHisTurnAndOnlyForAPlayerStillThere) {
     EXPECT_EQ(draft.drafted("Swans"), 1);
 }
 
+// The next pick a club still has: his pick while the draft waits on it,
+// the one after once made, none when the draft is through.
+TEST(DraftUserPick, TheNextPickOfAClubFollowsTheDraft) {
+    Random random = Random::scripted({});
+    Draft::Data d = cropData({"Tigers", "Swans"});
+    d.freeAgents = {agent("Useful", 60)};
+    Draft draft(setupOf(DraftKind::National, {"Tigers", "Swans"}, "Swans"), std::move(d), random);
+    EXPECT_EQ(draft.nextPickOf("Tigers"), 1);
+    EXPECT_EQ(draft.nextPickOf("Swans"), 2);
+    EXPECT_EQ(draft.nextPickOf(""), 0);
+    EXPECT_EQ(draft.step(), Draft::Step::Picked);
+    EXPECT_EQ(draft.nextPickOf("Tigers"), 3);
+    EXPECT_EQ(draft.step(), Draft::Step::UserTurn);
+    EXPECT_EQ(draft.nextPickOf("Swans"), 2);
+    EXPECT_TRUE(draft.userDraft("Useful"));
+    EXPECT_EQ(draft.nextPickOf("Swans"), 4);
+    for (int guard = 0; !draft.complete() && guard < 100; ++guard) {
+        if (draft.step() == Draft::Step::UserTurn) draft.userForfeit();
+    }
+    ASSERT_TRUE(draft.complete());
+    EXPECT_EQ(draft.nextPickOf("Swans"), 0);
+    EXPECT_EQ(draft.nextPickOf("Tigers"), 0);
+}
+
 TEST(DraftUserPick, TheRookieDraftRefusesWhoWentInTheNationalDraft) {
     Random random = Random::scripted({});
     Draft::Data d = cropData({"Swans"});

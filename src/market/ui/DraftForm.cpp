@@ -351,14 +351,7 @@ void DraftForm::start() {
     scheduleNext();
 }
 
-int DraftForm::nextUserPick() const {
-    if (setup_.userClub.empty()) return 0;
-    const int from = draft_->awaitingUser() ? draft_->current() : draft_->current() + 1;
-    for (int j = std::max(from, 1); j <= draft_->total(); ++j) {
-        if (draft_->order()[static_cast<std::size_t>(j)] == setup_.userClub) return j;
-    }
-    return 0;
-}
+int DraftForm::nextUserPick() const { return draft_->nextPickOf(setup_.userClub); }
 
 void DraftForm::updateSkip() {
     skip_->setEnabled(!quitting_ && !draft_->complete() && !draft_->awaitingUser() && nextUserPick() > 0);
