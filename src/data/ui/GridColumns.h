@@ -19,7 +19,8 @@ void fillWidthOfPanel(QTableWidget* grid, bool fill = true);
 void spreadColumnsOverPanel(QTableWidget* grid);
 
 // Names and captions read from the left, figures from the right: each cell
-// from `firstColumn` on that holds a figure (or none yet) is right-aligned.
+// from `firstColumn` on that holds a figure, a sum of money (or none yet) is
+// right-aligned.
 void alignFigures(QTableWidget* grid, int firstColumn = 1);
 
 // For the grids' own fill: whether the grid shares its panel, and, when it
