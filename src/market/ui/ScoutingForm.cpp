@@ -13,6 +13,7 @@
 
 #include "data/GameError.h"
 #include "data/Lookups.h"
+#include "data/ui/GridColumns.h"
 #include "data/ui/TableColumns.h"
 #include "data/ui/TextConv.h"
 #include "market/ScoutingView.h"
@@ -189,6 +190,7 @@ void ScoutingForm::displayRookieRanking() {
             grid_->setItem(r, c, item);
         }
     }
+    alignFigures(grid_, 2);
     widenColumnsToFit(grid_);
     grid_->setUpdatesEnabled(true);
     // Every column in view without scrolling sideways.

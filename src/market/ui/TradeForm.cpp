@@ -22,6 +22,7 @@
 #include "data/Lookups.h"
 #include "data/NumberRules.h"
 #include "data/ui/GameLook.h"
+#include "data/ui/GridColumns.h"
 #include "data/ui/PageFit.h"
 #include "data/ui/TextConv.h"
 #include "market/TradeStore.h"
@@ -504,6 +505,7 @@ void TradeForm::loadGrid(QTableWidget* grid, const std::string& club) {
                                  markText(r.mark)};
         for (int c = 0; c < 7; ++c) grid->setItem(row, c, new QTableWidgetItem(cells[c]));
     }
+    alignFigures(grid);
     grid->setUpdatesEnabled(true);
     const std::int32_t capLeft = week_->capFree(club);
     // A payroll over the cap is said so, not left to a minus sign.

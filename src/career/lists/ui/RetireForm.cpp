@@ -7,6 +7,7 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+#include "data/ui/GridColumns.h"
 #include "data/ui/TextConv.h"
 
 namespace quendara {
@@ -48,6 +49,7 @@ void RetireForm::showRetirees(const std::vector<Retiree>& retirees) {
         flexRetire_->setItem(i, 1, new QTableWidgetItem(toQString(r.name)));
         flexRetire_->setItem(i, 2, new QTableWidgetItem(toQString(r.age)));
     }
+    alignFigures(flexRetire_, 2);
     calcDone_ = true;
 }
 

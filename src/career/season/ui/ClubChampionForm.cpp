@@ -14,6 +14,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "data/ui/GridColumns.h"
 #include "data/ui/TableSort.h"
 #include "data/ui/TextConv.h"
 
@@ -125,6 +126,7 @@ void ClubChampionForm::setupTable() {
     // A season's total runs to three figures and more.
     flexMyData_->setColumnWidth(length + 1,
                                 std::max(pixels(400), flexMyData_->fontMetrics().horizontalAdvance("00000") + 12));
+    spreadColumnsOverPanel(flexMyData_);
 }
 
 void ClubChampionForm::getRound(int round) {
@@ -145,6 +147,7 @@ void ClubChampionForm::getRound(int round) {
             flexMyData_->setItem(i, r, new QTableWidgetItem(toQString(row.rounds[static_cast<std::size_t>(r - 1)])));
         flexMyData_->setItem(i, length + 1, new QTableWidgetItem(QString::number(row.total)));
     }
+    alignFigures(flexMyData_);
     sortDescending_ = false;
 }
 

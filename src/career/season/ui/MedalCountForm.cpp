@@ -17,6 +17,7 @@
 #include <exception>
 
 #include "data/Wait.h"
+#include "data/ui/GridColumns.h"
 #include "data/ui/TableColumns.h"
 #include "data/ui/TextConv.h"
 
@@ -64,6 +65,7 @@ void fill(QTableWidget* g, const PanelTable& t) {
     }
     const QList<int> twips = g->property("twips").value<QList<int>>();
     for (int c = 0; c < twips.size() && c < g->columnCount(); ++c) g->setColumnWidth(c, twips[c] / 15);
+    alignFigures(g);
     widenColumnsToFit(g);
     g->show();
 }
