@@ -175,7 +175,7 @@ int draftRounds(DraftKind kind) {
 const char* draftTitle(DraftKind kind) {
     switch (kind) {
         case DraftKind::National: return "National Draft";
-        case DraftKind::Preseason: return "Pre-Season Draft";
+        case DraftKind::Preseason: return "Pre-season Draft";
         case DraftKind::Rookie: return "Rookie Draft";
     }
     return "";

@@ -28,7 +28,7 @@ enum class DraftKind { National, Preseason, Rookie };
 inline constexpr const char* kForfeitPick = "Forfeit Pick";
 
 int draftRounds(DraftKind kind);
-// "National Draft", "Pre-Season Draft", "Rookie Draft": the titles of the
+// "National Draft", "Pre-season Draft", "Rookie Draft": the titles of the
 // draft's messages.
 const char* draftTitle(DraftKind kind);
 // The task's step name, also the history file's suffix: "draft", "predraft",

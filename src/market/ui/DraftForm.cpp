@@ -15,6 +15,8 @@
 
 #include "data/GameError.h"
 #include "data/Lookups.h"
+#include "data/ui/GameLook.h"
+#include "data/ui/GridColumns.h"
 #include "data/ui/PageFit.h"
 #include "data/ui/TableColumns.h"
 #include "data/ui/TextConv.h"
@@ -25,7 +27,6 @@ namespace quendara {
 namespace {
 
 constexpr int kTwipsPerPixel = 15;
-const QColor kRed(255, 0, 0);
 
 QTableWidget* grid(const char* name) {
     auto* g = new QTableWidget;
@@ -49,11 +50,6 @@ void setHeadings(QTableWidget* g, const std::vector<std::pair<const char*, int>>
 QString plainAge(std::string age) {
     if (age.size() > 2 && age.compare(age.size() - 2, 2, ".0") == 0) age.resize(age.size() - 2);
     return toQString(age);
-}
-
-// "Pre-season Draft": the saving and quitting boxes spell it so.
-QString closingTitle(DraftKind kind) {
-    return kind == DraftKind::Preseason ? "Pre-season Draft" : draftTitle(kind);
 }
 
 // A position never set is stored as "-1": it reads "None".
@@ -271,7 +267,7 @@ void DraftForm::fillProspects() {
     for (int r = 0; r < static_cast<int>(rows.size()); ++r) {
         const ProspectRow& p = rows[static_cast<std::size_t>(r)];
         const bool gone = setup_.kind == DraftKind::Rookie && draft_->takenBefore(p.name);
-        QString cells[11] = {toQString(p.grade),  toQString(p.name),  plainAge(p.age),   toQString(p.position),
+        QString cells[11] = {toQString(p.grade),  toQString(p.name),  plainAge(p.age),   positionText(p.position),
                              toQString(p.key),    toQString(p.height), toQString(p.weight), toQString(p.state),
                              toQString(p.town),   QString::number(p.visits), QString::number(p.oppVisits)};
         if (gone) {
@@ -280,10 +276,11 @@ void DraftForm::fillProspects() {
         }
         for (int c = 0; c < 11; ++c) {
             auto* item = new QTableWidgetItem(cells[c]);
-            if (gone && c == 0) item->setBackground(kRed);
+            if (gone && c == 0) item->setBackground(worstCell());
             rookies_->setItem(r, c, item);
         }
     }
+    alignFigures(rookies_, 2);
     widenColumnsToFit(rookies_);
 }
 
@@ -300,7 +297,7 @@ void DraftForm::addFreeAgents() {
         const QString cells[11] = {QString("Ov %1").arg(static_cast<int>(a->overall)),
                                    toQString(a->name),
                                    plainAge(ageInYears(a->dob, day_)),
-                                   toQString(pos),
+                                   positionText(pos),
                                    a->keyPos ? "Yes" : "No",
                                    QString::number(a->height),
                                    QString::number(a->weight),
@@ -310,6 +307,7 @@ void DraftForm::addFreeAgents() {
                                    toQString(a->startTeam)};
         for (int c = 0; c < 11; ++c) rookies_->setItem(r, c, new QTableWidgetItem(cells[c]));
     }
+    alignFigures(rookies_, 2);
     widenColumnsToFit(rookies_);
 }
 
@@ -327,9 +325,9 @@ void DraftForm::fillOrder() {
 void DraftForm::refreshLists() {
     const bool rookie = setup_.kind == DraftKind::Rookie;
     if (rookie) {
-        setHeadings(lists_, {{"Team", 1200}, {"Plyers", 500}, {"Vet", 500}, {"Rook", 500}, {"Rem", 500}});
+        setHeadings(lists_, {{"Team", 1200}, {"Players", 500}, {"Vet", 500}, {"Rook", 500}, {"Rem", 500}});
     } else {
-        setHeadings(lists_, {{"Team", 1200}, {"Plyers", 500}, {"Vet", 500}, {"Rem", 500}});
+        setHeadings(lists_, {{"Team", 1200}, {"Players", 500}, {"Vet", 500}, {"Rem", 500}});
     }
     const std::vector<DraftListRow> rows = draft_->listRows();
     lists_->setRowCount(static_cast<int>(rows.size()));
@@ -341,6 +339,7 @@ void DraftForm::refreshLists() {
         for (int c = 0; c < static_cast<int>(cells.size()); ++c)
             lists_->setItem(r, c, new QTableWidgetItem(cells[static_cast<std::size_t>(c)]));
     }
+    alignFigures(lists_);
     widenColumnsToFit(lists_);
 }
 
@@ -384,7 +383,7 @@ void DraftForm::markPick(const std::string& name, int pick) {
         QTableWidgetItem* item = rookies_->item(r, 1);
         if (item != nullptr && fromQString(item->text()) == name) {
             QTableWidgetItem* mark = rookies_->item(r, 0);
-            mark->setBackground(kRed);
+            mark->setBackground(worstCell());
             mark->setText(QString("Pick %1").arg(pick));
             return;
         }
@@ -584,12 +583,12 @@ bool DraftForm::finishAndStore() {
         stored_ = store_ ? store_(*draft_) : false;
     } catch (const std::exception& e) {
         loading_->hide();
-        dialogs_.information(this, closingTitle(setup_.kind), toQString(e.what()));
+        dialogs_.information(this, draftTitle(setup_.kind), toQString(e.what()));
         return false;
     }
     progress_->setValue(100);
     loading_->hide();
-    if (stored_) dialogs_.information(this, closingTitle(setup_.kind), "Draft Results Saved");
+    if (stored_) dialogs_.information(this, draftTitle(setup_.kind), "Draft Results Saved");
     return stored_;
 }
 
@@ -599,7 +598,7 @@ void DraftForm::closeEvent(QCloseEvent* event) {
         event->accept();
         return;
     }
-    if (!dialogs_.askOkCancel(this, closingTitle(setup_.kind),
+    if (!dialogs_.askOkCancel(this, draftTitle(setup_.kind),
                               "The draft has not been completed, if you quit all changes will be lost. Are you sure "
                               "you want to quit?",
                               true)) {

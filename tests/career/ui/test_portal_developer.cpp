@@ -185,7 +185,7 @@ protected:
 TEST_F(PortalDeveloper, EveryButtonIsThereInItsOrderWithItsCaption) {
     open();
     const char* captions[] = {"Player Contracts", "Player Mood", "Player Reserves", "Generate Rookies",
-                              "Player Scouting", "Draft", "Retire", "Trade Week", "Rookie Draft", "Pre-Season Draft",
+                              "Player Scouting", "Draft", "Retire", "Trade Week", "Rookie Draft", "Pre-season Draft",
                               "Advance Contracts", "Sim to 1st week after grand final", "Delete junk", "Vorlane",
                               "Resign Priority", "Command16", "Command17", "Show Impr", "Check locks", "Set Date",
                               "Get a Players Data", "Move Player Test", "Check for Empty Players"};

@@ -8,6 +8,7 @@
 
 #include "MarketBoxes.h"
 #include "data/Random.h"
+#include "data/ui/GameLook.h"
 #include "market/DraftFile.h"
 #include "market/ui/DraftForm.h"
 #include "support/DraftFixtures.h"
@@ -127,7 +128,7 @@ TEST(DraftForm, ANationalPickShowsAsARedDashInTheRookieDraft) {
     EXPECT_EQ(o.form->objectName(), "frmRookieDraft");
     QTableWidget* grid = o.rookies();
     EXPECT_EQ(grid->item(0, 0)->text(), "-");
-    EXPECT_EQ(grid->item(0, 0)->background().color(), QColor(255, 0, 0));
+    EXPECT_EQ(grid->item(0, 0)->background().color(), worstCell());
     EXPECT_EQ(grid->item(0, 2)->text(), "-");
     o.select("Rookie 1");
     EXPECT_TRUE(o.form->findChild<QWidget*>("frmRookie")->isHidden());
@@ -151,7 +152,7 @@ TEST(DraftForm, QuittingStoresNothingAndAFinishedDraftIsStoredOnce) {
     form.forfeit();
     form.advance();
     ASSERT_TRUE(form.draft().complete());
-    EXPECT_EQ(o.boxes.shown.back(), "Pre-Season Draft Complete!");
+    EXPECT_EQ(o.boxes.shown.back(), "Pre-season Draft Complete!");
     EXPECT_TRUE(form.close());
     EXPECT_EQ(o.stores, 1);
     EXPECT_EQ(o.boxes.shown.back(), "Draft Results Saved");

@@ -712,7 +712,7 @@ QWidget* PortalForm::buildTempOnly() {
             {"Command7", "Retire"},
             {"Command8", "Trade Week"},
             {"Command9", "Rookie Draft"},
-            {"Command10", "Pre-Season Draft"},
+            {"Command10", "Pre-season Draft"},
             {"Command11", "Advance Contracts"},
             {"Command12", "Sim to 1st week after grand final"},
             {"Command13", "Delete junk"},
