@@ -665,7 +665,7 @@ QWidget* PortalForm::buildLinks() {
     auto* grid = new QGridLayout(box);
     grid->setContentsMargins(0, 0, 0, 0);
     const std::vector<std::pair<const char*, const char*>> buttons = {
-        {"cmdStats", "Stats Gorlick"},          {"cmdCareerHistory", "Career History"},
+        {"cmdStats", "Stat Gorlick"},           {"cmdCareerHistory", "Career History"},
         {"cmdSeasonData", "Season Data"},       {"cmdLeagueLeaders", "League Leaders"},
         {"cmdCareerLeaders", "Career Leaders"}, {"cmdBest", "Best Performances"},
         {"cmdTeamRankings", "Team Rankings"},   {"cmdGamebyGame", "Game by Game Stats"},

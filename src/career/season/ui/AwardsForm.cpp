@@ -35,8 +35,8 @@ AwardsForm::AwardsForm(const SeasonRecord& record, int season, QWidget* parent) 
     bold.setBold(true);
     const std::pair<const char*, std::pair<const char*, const DynamicList<std::string>*>> rows[] = {
         {"Media MVP", {"lblMVP", &record.mediaMvp}},
-        {"Mark Of Year", {"lblMark", &record.markOfYear}},
-        {"Goal Of Year", {"lblGoal", &record.goalOfYear}},
+        {"Mark of Year", {"lblMark", &record.markOfYear}},
+        {"Goal of Year", {"lblGoal", &record.goalOfYear}},
         {"Most Disposals", {"lblLeather", &record.mostDisposals}},
         {"Most Goals", {"lblGoalsMost", &record.mostGoals}},
         {"Coach of the Year", {"lblCoach", &record.coachOfYear}},
