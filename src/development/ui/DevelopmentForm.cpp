@@ -12,6 +12,7 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+#include "data/ui/WindowClose.h"
 #include "data/Database.h"
 #include "data/ui/TextConv.h"
 #include "development/ui/DevGridView.h"
@@ -54,7 +55,7 @@ DevelopmentForm::DevelopmentForm(DevelopmentSource source, QWidget* parent)
     optPlim_->setObjectName("optPlim");
     optRatings_ = new QRadioButton("Ratings Change This Season");
     optRatings_->setObjectName("optRatings");
-    optLevelUps_ = new QRadioButton("This Weeks Level Ups");
+    optLevelUps_ = new QRadioButton("This Week's Level Ups");
     optLevelUps_->setObjectName("optLevelUps");
     for (QRadioButton* o : {optPlim_, optRatings_, optLevelUps_}) options->addWidget(o);
     optPlim_->setChecked(true);
@@ -108,6 +109,7 @@ DevelopmentForm::DevelopmentForm(DevelopmentSource source, QWidget* parent)
     layout->addLayout(top);
     layout->addWidget(lblMessage_);
     layout->addLayout(body, 1);
+    addCloseRow(this, layout);
 
     try {
         league_ = std::make_unique<Database>(source_.league, OpenMode::ReadOnly);

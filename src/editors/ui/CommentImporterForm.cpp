@@ -5,6 +5,7 @@
 
 #include "data/GameFolder.h"
 #include "data/FileNames.h"
+#include "data/ui/WindowClose.h"
 #include "editors/ScoutingImport.h"
 #include "tables/ScoutingPhrases.h"
 #include "editors/ui/FormParts.h"
@@ -19,6 +20,7 @@ CommentImporterForm::CommentImporterForm(const std::filesystem::path& gameFolder
     auto* import = formparts::button("Import Comments", "Command1");
     auto* top = new QVBoxLayout(this);
     top->addWidget(import);
+    addCloseRow(this, top);
     connect(import, &QPushButton::clicked, this, [this] { command1Click(); });
 }
 

@@ -8,6 +8,7 @@
 
 #include "data/GameFolder.h"
 #include "data/FileNames.h"
+#include "data/ui/WindowClose.h"
 #include "data/RecordIO.h"
 #include "tables/GroundOutlineScan.h"
 #include "editors/ui/FormParts.h"
@@ -41,6 +42,7 @@ CoordGetterForm::CoordGetterForm(const std::filesystem::path& gameFolder, const 
     buttons->addWidget(load);
     buttons->addWidget(run);
     buttons->addStretch();
+    buttons->addWidget(closeButton(this));
     auto* top = new QVBoxLayout(this);
     top->addWidget(ground_);
     top->addLayout(buttons);

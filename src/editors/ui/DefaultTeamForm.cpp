@@ -136,7 +136,8 @@ DefaultTeamForm::DefaultTeamForm(fs::path gameFolder, QWidget* parent, std::uniq
     bottom->addStretch();
     cmdSave_ = button(QStringLiteral("Save"), "Command1", this);
     cmdSave_->setEnabled(false);  // nothing on show until GO
-    auto* cmdMenu = button(QStringLiteral("Main Menu"), "Command2", this);
+    // Closing asks first when the lineup has changed.
+    auto* cmdMenu = button(QStringLiteral("Close"), "Command2", this);
     bottom->addWidget(cmdSave_);
     bottom->addWidget(cmdMenu);
     root->addLayout(bottom);

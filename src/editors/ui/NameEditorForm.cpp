@@ -11,6 +11,7 @@
 #include <QVBoxLayout>
 
 #include "data/FileNames.h"
+#include "data/ui/WindowClose.h"
 #include "data/ui/TextConv.h"
 #include "editors/NameEditor.h"
 #include "editors/RosterEditing.h"
@@ -97,6 +98,7 @@ NameEditorForm::NameEditorForm(fs::path gameFolder, QWidget* parent, std::unique
     rule->setObjectName(QStringLiteral("lblRule"));
     rule->setWordWrap(true);
     root->addWidget(rule);
+    addCloseRow(this, root);
 
     connect(cmbTeamlist_, &QComboBox::activated, this, [this] {
         if (listReady_) getTeams();

@@ -14,6 +14,7 @@
 #include <QVBoxLayout>
 
 #include "data/FileNames.h"
+#include "data/ui/WindowClose.h"
 #include "data/OleDate.h"
 #include "data/ui/TextConv.h"
 #include "editors/RosterEditing.h"
@@ -198,6 +199,7 @@ PlayerEditorForm::PlayerEditorForm(fs::path gameFolder, Random& random, QWidget*
     side->addStretch();
     body->addLayout(side);
     root->addLayout(body, 1);
+    addCloseRow(this, root);
 
     connect(cmbTeamlist_, &QComboBox::currentIndexChanged, this, [this] {
         if (listsReady_) getTeams();

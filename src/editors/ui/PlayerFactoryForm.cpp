@@ -472,11 +472,7 @@ void PlayerFactoryForm::buildSave(QVBoxLayout* column) {
     g->addWidget(txtTemplate_, 1, 5);
     g->addWidget(cmdSaveTemplate, 1, 7);
     g->setColumnStretch(5, 1);
-    auto* cmdMainMenu = formparts::button(QStringLiteral("Main Menu"), "cmdMainMenu");
-    auto* strip = new QHBoxLayout;
-    strip->addWidget(step7, 1);
-    strip->addWidget(cmdMainMenu, 0, Qt::AlignBottom);
-    column->addLayout(strip);
+    column->addWidget(step7);
     lblnewslot_->hide();
     txtSaveSlot_->hide();
     connect(cmbSaveSlot_, &QComboBox::currentTextChanged, this, [this](const QString& text) {
@@ -486,7 +482,6 @@ void PlayerFactoryForm::buildSave(QVBoxLayout* column) {
     });
     connect(cmdSave, &QPushButton::clicked, this, [this] { save(false); });
     connect(cmdSaveTemplate, &QPushButton::clicked, this, [this] { save(true); });
-    connect(cmdMainMenu, &QPushButton::clicked, this, &QWidget::close);
 }
 
 void PlayerFactoryForm::fillForms() {

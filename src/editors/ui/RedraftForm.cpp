@@ -15,6 +15,7 @@
 #include <QVBoxLayout>
 
 #include "career/start/RosterCheck.h"
+#include "data/ui/WindowClose.h"
 #include "data/FileNames.h"
 #include "data/GameFolder.h"
 #include "data/OleDate.h"
@@ -157,7 +158,11 @@ RedraftForm::RedraftForm(fs::path gameFolder, int startYear, Random& random, QWi
     fraAnalysis_->hide();
     side->addWidget(fraAnalysis_, 1);
     auto* cmdSwapview = button(QStringLiteral("<>"), "cmdSwapview", this);
-    side->addWidget(cmdSwapview, 0, Qt::AlignRight);
+    auto* foot = new QHBoxLayout;
+    foot->addStretch();
+    foot->addWidget(cmdSwapview);
+    foot->addWidget(closeButton(this));
+    side->addLayout(foot);
     columns->addLayout(side, 1);
 
     fraStatus_->setEnabled(false);

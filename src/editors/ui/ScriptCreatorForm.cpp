@@ -108,13 +108,11 @@ ScriptCreatorForm::ScriptCreatorForm(fs::path gameFolder, Random& random, QWidge
     lblStatus_->setObjectName(QStringLiteral("lblStatus"));
     auto* cmdNextPage = formparts::button(QStringLiteral(">"), "cmdNextPage");
     cmdNextPage->setToolTip(QStringLiteral("Next page"));
-    auto* cmdMainMenu = formparts::button(QStringLiteral("Main Menu"), "cmdMainMenu");
     for (QWidget* w : std::initializer_list<QWidget*>{cmdNew, cmdLoad, cmdSave, cmdKey, optLeave, optReplace_,
                                                       cmdPrev, cmdNext, lblStatus_, cmdNextPage}) {
         top->addWidget(w);
     }
     top->addStretch();
-    top->addWidget(cmdMainMenu);
     root->addLayout(top);
 
     auto* grid = new QWidget;
@@ -192,7 +190,6 @@ ScriptCreatorForm::ScriptCreatorForm(fs::path gameFolder, Random& random, QWidge
     connect(cmdNextPage, &QPushButton::clicked, this, &ScriptCreatorForm::nextPage);
     connect(cmdTeamAll, &QPushButton::clicked, this, &ScriptCreatorForm::teamAll);
     connect(cmdPlayerAll, &QPushButton::clicked, this, &ScriptCreatorForm::playerAll);
-    connect(cmdMainMenu, &QPushButton::clicked, this, &QWidget::close);
     connect(cmdNext, &QPushButton::clicked, this, [this] {
         scroll_->horizontalScrollBar()->setValue(cell(0, C::Rat)->x() - cell(0, C::Source)->x());
     });

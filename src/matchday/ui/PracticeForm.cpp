@@ -153,9 +153,10 @@ PracticeForm::PracticeForm(PracticeFormContext context, Random& random, QWidget*
     connect(back, &QPushButton::clicked, this, &QWidget::close);
     connect(beginButton, &QPushButton::clicked, this, &PracticeForm::begin);
     auto* buttons = new QHBoxLayout;
-    buttons->addWidget(back);
+    // Close in its place at the foot on the right, as on every window.
     buttons->addStretch();
     buttons->addWidget(beginButton);
+    buttons->addWidget(back);
 
     auto* title = new QLabel("Practice Match", this);
     title->setStyleSheet("font-size: 16pt; font-weight: bold;");

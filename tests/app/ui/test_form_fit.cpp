@@ -624,7 +624,7 @@ const FormRow kForms[] = {
     {"Form37",
      [](FitEnv&) -> QWidget* {
          auto* form = new CongratulationsForm;
-         form->loadPremierData("Kangaroos", "13-14-92", "Christopher Longname-Smith", "Bulldogs", "10-4-64", 2021,
+         form->loadPremierData("Kangaroos", "13.14 (92)", "Christopher Longname-Smith", "Bulldogs", "10.4 (64)", 2021,
                                "Kangaroos");
          return form;
      },
@@ -1136,7 +1136,8 @@ const std::set<std::string> kClosedOneWay = {
     "frmTeamRankings", "Form36", "Form69", "Form71", "frmBest", "Form60", "frmEditPlayerGrid", "frmSalary",
     "frmPlayerFactory", "frmPlayerFactory_team", "frmPlayerFactory_generate", "Form9", "Form34", "Form5", "Form6",
     "frmGameAnalysis", "frmLevelup", "frmFinances", "frmResignSummary", "frmClubChamps",
-    "Form10", "Form39", "Form25", "Form42", "frmContracts", "Form70"};
+    "Form10", "Form39", "Form25", "Form42", "frmContracts", "Form70", "Form72", "frmNameEditor", "frmSchedule",
+    "frmCoordGet", "Form21", "Form23", "Form66", "frmLeadership", "frmRedraft", "frmDevelopment", "Form1"};
 
 // Windows that ask or refuse before they close: what the player does first
 // so that they may close (nothing: they ask, and he says yes), and a part of

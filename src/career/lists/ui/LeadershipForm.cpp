@@ -97,7 +97,7 @@ LeadershipForm::LeadershipForm(const CareerState& state, Random& random, Message
     h->addLayout(grid);
     v->addLayout(h);
 
-    auto* close = button("cmdClose", "&Close", this);
+    auto* close = button("cmdClose", "Close", this);
     outer->addWidget(close, 0, Qt::AlignRight);
     connect(close, &QPushButton::clicked, this, &QDialog::accept);
     connect(cmdAuto, &QPushButton::clicked, this, &LeadershipForm::autoPick);

@@ -10,6 +10,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "data/ui/WindowClose.h"
 #include "data/GameError.h"
 #include "data/TeamList.h"
 #include "data/UserClub.h"
@@ -69,6 +70,7 @@ ListManagementForm::ListManagementForm(CareerState& state, ListFormDialogs dialo
     grid->addWidget(buildStatus(), 0, 2);
     grid->addWidget(buildVeterans(), 1, 2);
     layout->addLayout(grid);
+    addCloseRow(this, layout);
 
     const bool inBreak = state_.seasonPhase == SeasonPhase::Break;
     framVet_->setVisible(inBreak);
