@@ -83,7 +83,8 @@ void CareerLeadersForm::refresh() {
         grid_->setTable(careerLeaders(files_, q));
         grid_->show();
     } catch (const DatabaseError& e) {
-        grid_->hide();
+        // The window says why it is empty; the message names the file.
+        grid_->showNote("No leaders to show: the career's player history could not be read.");
         message_(this, windowTitle(), toQString(e.what()));
     }
 }

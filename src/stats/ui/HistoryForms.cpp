@@ -148,9 +148,11 @@ SeasonDataForm::SeasonDataForm(BrowserData data, StatsMessage message, QWidget* 
     lblinjury_->hide();
 
     QString date = "Start of week: ";
-    if (data_.weekDate != 0 && isValidOle(data_.weekDate))
-        date += toQString(shortDateText(data_.weekDate));
+    const bool dated = data_.weekDate != 0 && isValidOle(data_.weekDate);
+    if (dated) date += toQString(shortDateText(data_.weekDate));
     auto* lbldate = named("lbldate", date);
+    // A caption with no date after it says nothing.
+    if (!dated) lbldate->hide();
 
     auto* lists = new QHBoxLayout;
     lists->addLayout(captioned("Team to View:", cmbTeam_));

@@ -85,7 +85,8 @@ void TeamRankingsForm::fillData(int season) {
         if (!std::filesystem::exists(file)) throw DatabaseError(nameFromPath(file), "the file is missing");
         ranks = teamRankings(file, files_.teamNames);
     } catch (const DatabaseError& e) {
-        grid_->hide();
+        // The window says why it is empty; the message names the file.
+        grid_->showNote("No rankings for this season: its players' ratings could not be read.");
         message_(this, windowTitle(), toQString(e.what()));
         return;
     }

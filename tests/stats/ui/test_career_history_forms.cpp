@@ -66,7 +66,9 @@ TEST(CareerLeadersForm, OpensOnGamesByHundredFromTheFirstSeason) {
     std::filesystem::remove(f.files.playerHistoryDb());
     form.refresh();
     EXPECT_EQ(said.texts.size(), 1u);
-    EXPECT_FALSE(form.grid()->isVisibleTo(&form));
+    // The old table goes and the window says why it is empty.
+    EXPECT_TRUE(form.grid()->table().rows.empty());
+    EXPECT_NE(form.grid()->noteText().toStdString().find("could not be read"), std::string::npos);
 }
 
 TEST(TeamRankingsForm, ColoursTheEndsAndNamesAMissingSeason) {
@@ -90,6 +92,8 @@ TEST(TeamRankingsForm, ColoursTheEndsAndNamesAMissingSeason) {
     form.fillData(2020);
     ASSERT_EQ(said.texts.size(), 1u);
     EXPECT_NE(said.texts[0].find("2020.mdb"), std::string::npos);
+    EXPECT_TRUE(form.grid()->table().rows.empty());
+    EXPECT_NE(form.grid()->noteText().toStdString().find("could not be read"), std::string::npos);
 }
 
 TEST(CoachScoreForm, PagesCycleAndTheLatestSeasonShows) {
