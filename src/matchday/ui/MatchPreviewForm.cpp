@@ -87,6 +87,11 @@ MatchPreviewForm::MatchPreviewForm(std::filesystem::path rosterFolder, SeasonPha
             grid->addWidget(label, static_cast<int>(row), 1 + i);
         }
     }
+    lblNoLineup_ = new QLabel;
+    lblNoLineup_->setObjectName("lblNoLineup");
+    lblNoLineup_->setAlignment(Qt::AlignCenter);
+    lblNoLineup_->hide();
+    grid->addWidget(lblNoLineup_, 0, 1, static_cast<int>(lines.size()), grid->columnCount() - 1);
 
     auto* lists = new QVBoxLayout;
     lists->addWidget(new QLabel("IN"));
@@ -140,7 +145,13 @@ void MatchPreviewForm::showClub(bool home) {
             QMessageBox::warning(this, "Match Preview", text);
         }
     }
-    for (std::size_t k = 0; k < pos_.size(); ++k) pos_[k]->setText(toQString(p.positions[k]));
+    bool named = false;
+    for (std::size_t k = 0; k < pos_.size(); ++k) {
+        pos_[k]->setText(toQString(p.positions[k]));
+        named = named || !p.positions[k].empty();
+    }
+    lblNoLineup_->setText(toQString(club) + " have no line-up for this match yet.");
+    lblNoLineup_->setVisible(!named);
     for (const std::string& n : p.ins) lstIns_->addItem(toQString(n));
     for (const std::string& n : p.outs) lstOuts_->addItem(toQString(n));
 }

@@ -40,6 +40,8 @@ private:
     std::array<QLabel*, kLineupSlots> pos_{};
     QLabel* lblt1Lineup_ = nullptr;
     QLabel* lblt2lineup_ = nullptr;
+    // Over the ground while the club shown has no line-up to show.
+    QLabel* lblNoLineup_ = nullptr;
     QListWidget* lstIns_ = nullptr;
     QListWidget* lstOuts_ = nullptr;
     MessageSink sink_;
