@@ -93,23 +93,23 @@ void addRange(QComboBox* c, int from, int to, int step = 1) {
     for (int v = from; v <= to; v += step) c->addItem(QString::number(v));
 }
 
-// A slider with the label that shows its value.
-QSlider* slider(const char* name, const char* label, int low, int high, int start, QWidget* parent, QLabel** shown) {
+// The form's "-1" (unset) shows as a blank box, never as a raw value.
+QString shown(const QString& text) { return text == QStringLiteral("-1") ? QString() : text; }
+
+// A slider with the label that shows its value (none while unset).
+QSlider* slider(const char* name, const char* label, int low, int high, int start, QWidget* parent, QLabel** valueLabel) {
     auto* s = new QSlider(Qt::Horizontal, parent);
     s->setObjectName(QLatin1String(name));
     s->setRange(low, high);
     s->setValue(start);
     s->setMinimumWidth(110);
-    auto* l = new QLabel(QString::number(start), parent);
+    auto* l = new QLabel(shown(QString::number(start)), parent);
     l->setObjectName(QLatin1String(label));
     l->setMinimumWidth(28);
-    QObject::connect(s, &QSlider::valueChanged, l, [l](int v) { l->setText(QString::number(v)); });
-    *shown = l;
+    QObject::connect(s, &QSlider::valueChanged, l, [l](int v) { l->setText(shown(QString::number(v))); });
+    *valueLabel = l;
     return s;
 }
-
-// The form's "-1" (unset) shows as a blank box, never as a raw value.
-QString shown(const QString& text) { return text == QStringLiteral("-1") ? QString() : text; }
 
 // The lists take only their own items: a value they lack leaves them as
 // they are.

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <QLabel>
+#include <QSlider>
+
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
@@ -164,6 +167,25 @@ TEST_F(FactoryFormsTest, ATemplateWithoutPlimRowLoadsNothing) {
     EXPECT_TRUE(answers.said[0].contains("Lonely"));
     EXPECT_EQ(child<QLineEdit>(form.get(), "txtName")->text(), "Kept");
     EXPECT_EQ(child<QLineEdit>(form.get(), "cmbPcrumbs")->text(), "");  // unset, never "-1"
+}
+
+// A development slider that is not set shows no value beside it, never "-1".
+TEST_F(FactoryFormsTest, AnUnsetDevelopmentSliderShowsNoValue) {
+    auto form = factoryForm();
+    const std::pair<const char*, const char*> shown[] = {
+        {"scPotential", "lblPotential"}, {"scGames", "lblGames"}, {"scImpr_r", "lblImpr_r"}, {"scImpr_NK", "lblImpr_nk"}};
+    for (const auto& [sliderName, labelName] : shown) {
+        SCOPED_TRACE(sliderName);
+        auto* slider = child<QSlider>(form.get(), sliderName);
+        auto* value = child<QLabel>(form.get(), labelName);
+        ASSERT_TRUE(slider && value);
+        EXPECT_EQ(slider->value(), -1);
+        EXPECT_EQ(value->text(), "");
+        slider->setValue(7);
+        EXPECT_EQ(value->text(), "7");
+        slider->setValue(-1);
+        EXPECT_EQ(value->text(), "");
+    }
 }
 
 TEST_F(FactoryFormsTest, FiveTemplateRowsBecomeFivePlayersOfTheList) {
