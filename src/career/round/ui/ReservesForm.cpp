@@ -20,6 +20,7 @@
 #include "data/GameError.h"
 #include "data/OleDate.h"
 #include "data/SettingsRecord.h"
+#include "data/ui/GridColumns.h"
 #include "data/ui/TableSort.h"
 #include "data/ui/TextConv.h"
 #include "match/results/ui/PlayerCardWidget.h"
@@ -211,7 +212,9 @@ void ReservesForm::startMatch() {
         grid_->item(row, gridColumn(results[r].points.zone))->setText("40");
         grid_->item(row, gridColumn(results[r].points.key))->setText("40");
     }
+    alignFigures(grid_, 2);
     grid_->resizeColumnsToContents();
+    spreadColumnsOverPanel(grid_);
     summary_->show();
     grid_->show();
 }
