@@ -67,8 +67,14 @@ std::vector<bool> playedSeniors(Database& stats, const std::vector<std::string>&
         const std::vector<fs::path> files{stats.file()};
         auto questions = std::static_pointer_cast<SeniorQuestions>(takeKept(questionsKey(stats.file()), files));
         if (!questions) questions = std::make_shared<SeniorQuestions>(stats.file());
-        for (std::size_t i = 0; i < names.size(); ++i) {
-            if (stats.hasTable(names[i])) played[i] = questions->played(names[i], round);
+        {
+            // One read for them all: a read each took a lock and looked for
+            // a journal, more than the question cost.
+            Transaction read = questions->db.transaction();
+            for (std::size_t i = 0; i < names.size(); ++i) {
+                if (stats.hasTable(names[i])) played[i] = questions->played(names[i], round);
+            }
+            read.commit();
         }
         keepOpen(questionsKey(stats.file()), files, std::move(questions));
         return played;
