@@ -232,6 +232,8 @@ std::vector<std::optional<FileId>> fileIds(const std::vector<std::filesystem::pa
 
 }  // namespace
 
+bool keepingOpen() { return poolActive(); }
+
 void keepOpen(std::string key, const std::vector<std::filesystem::path>& files, std::shared_ptr<void> object) {
     if (!poolActive() || !object) return;
     std::vector<std::optional<FileId>> ids = fileIds(files);

@@ -13,6 +13,10 @@
 
 namespace quendara {
 
+// True while a scope is alive on this thread: what is handed to keepOpen
+// is kept.
+bool keepingOpen();
+
 // Kept when a scope is alive; otherwise released here.
 void keepOpen(std::string key, const std::vector<std::filesystem::path>& files, std::shared_ptr<void> object);
 

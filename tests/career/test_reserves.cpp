@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <optional>
 
 #include "FullTimeFixtures.h"
 #include "career/round/ReservesRound.h"
@@ -243,6 +244,42 @@ TEST(ReservesRound, ComputerClubsOnceAWeek) {
     const ReservesSquad squad = userReservesSquad(roundOf(c, SeasonPhase::Season));
     EXPECT_EQ(squad.size(), 24u);
     EXPECT_EQ(squad.front().verdict, "Ok");
+}
+
+// While connections are kept between uses (a simulated season), each
+// player's question is kept too: asked again it answers from the rows as
+// they stand, a game stored since and a table made since included, and
+// agrees with the question asked without keeping anything.
+TEST(ReservesRound, SeniorGamesAskedAgainWhileKeptSeeWhatWasStoredSince) {
+    const std::vector<std::string> names = {"Blues Player2", "Blues Player3", "Blues Player4", "Nobody Listed"};
+    struct Step {
+        const char* name;
+        const char* type;
+        int round;
+        std::vector<bool> season, pre;
+    };
+    const Step steps[] = {
+        {nullptr, nullptr, 0, {false, false, false, false}, {false, false, false, false}},
+        {"Blues Player2", "Season", 3, {true, false, false, false}, {false, false, false, false}},
+        {"Blues Player3", "Pre", 3, {true, false, false, false}, {false, true, false, false}},
+        {"Blues Player4", "Season", 2, {true, false, false, false}, {false, true, false, false}},
+        {"Nobody Listed", "Season", 3, {true, false, false, true}, {false, true, false, false}},
+    };
+    for (const bool kept : {false, true}) {
+        test::FullTimeCareer c;
+        std::optional<DatabaseReuse> season;
+        if (kept) season.emplace();
+        const auto ask = [&](SeasonPhase phase) {
+            Database stats = c.stats();
+            return playedSeniors(stats, names, roundOf(c, phase));
+        };
+        for (const Step& step : steps) {
+            if (step.name != nullptr) playedIn(c, step.name, step.type, step.round);
+            const std::string at = std::string(kept ? "kept, " : "") + (step.name != nullptr ? step.name : "no game");
+            EXPECT_EQ(ask(SeasonPhase::Season), step.season) << at;
+            EXPECT_EQ(ask(SeasonPhase::Pre), step.pre) << at;
+        }
+    }
 }
 
 // A round whose files failed after its commit (the step not counted) writes

@@ -1,9 +1,12 @@
 #include "career/round/ReservesRound.h"
 
 #include <algorithm>
+#include <memory>
+#include <unordered_map>
 
 #include "data/Database.h"
 #include "data/FileNames.h"
+#include "data/KeptConnections.h"
 #include "data/Lookups.h"
 #include "data/Random.h"
 
@@ -28,21 +31,66 @@ bool playedSeniors(Database& stats, const std::string& name, const ReservesWeek&
     return playedSeniors(stats, std::vector<std::string>{name}, week).front();
 }
 
+namespace {
+
+// Each player's question over his own game table, prepared once and kept
+// with a connection of its own while the season's statistics stay the same
+// file: a week asks every fit player of the round, and preparing the
+// questions cost more than the rest of the reserves, more every season.
+struct SeniorQuestions {
+    explicit SeniorQuestions(const fs::path& file) : db(file, OpenMode::ReadOnly) {}
+
+    bool played(const std::string& name, const SqlParams& round) {
+        auto it = byName.find(name);
+        if (it == byName.end()) {
+            it = byName
+                     .emplace(name, db.prepare("SELECT EXISTS (SELECT 1 FROM " + quoteIdentifier(name) +
+                                               " WHERE Year = ?1 AND Rnd = ?2 AND Type = ?3)"))
+                     .first;
+        }
+        return it->second.query(round).value(0).toInt() != 0;
+    }
+
+    Database db;
+    std::unordered_map<std::string, SqlStatement> byName;  // after db: finalized first
+};
+
+std::string questionsKey(const fs::path& file) { return "senior games " + file.lexically_normal().string(); }
+
+}  // namespace
+
 std::vector<bool> playedSeniors(Database& stats, const std::vector<std::string>& names, const ReservesWeek& week) {
     std::vector<bool> played(names.size(), false);
-    // One statement for them all: a statement per player (each his own
-    // table) cost more to prepare than to run.
+    // Only this phase's round counts: pre-season round 3 is not season round 3.
+    const SqlParams round{week.seasonYear, week.currentRound, seasonPhaseName(week.phase)};
+    if (keepingOpen()) {
+        const std::vector<fs::path> files{stats.file()};
+        auto questions = std::static_pointer_cast<SeniorQuestions>(takeKept(questionsKey(stats.file()), files));
+        if (!questions) questions = std::make_shared<SeniorQuestions>(stats.file());
+        {
+            // One read for them all: a read each took a lock and looked for
+            // a journal, more than the question cost.
+            Transaction read = questions->db.transaction();
+            for (std::size_t i = 0; i < names.size(); ++i) {
+                if (stats.hasTable(names[i])) played[i] = questions->played(names[i], round);
+            }
+            read.commit();
+        }
+        keepOpen(questionsKey(stats.file()), files, std::move(questions));
+        return played;
+    }
+    // Nothing is kept between uses: one statement for them all, as a
+    // statement per player (each his own table) costs more to prepare than to run.
     std::string sql;
     std::vector<std::size_t> asked;
     for (std::size_t i = 0; i < names.size(); ++i) {
         if (!stats.hasTable(names[i])) continue;
-        // Only this phase's round counts: pre-season round 3 is not season round 3.
         sql += asked.empty() ? "SELECT " : ", ";
         sql += "EXISTS (SELECT 1 FROM " + quoteIdentifier(names[i]) + " WHERE Year = ?1 AND Rnd = ?2 AND Type = ?3)";
         asked.push_back(i);
     }
     if (asked.empty()) return played;
-    const RecordSet rs = stats.query(sql, {week.seasonYear, week.currentRound, seasonPhaseName(week.phase)});
+    const RecordSet rs = stats.query(sql, round);
     for (std::size_t k = 0; k < asked.size(); ++k) played[asked[k]] = rs.value(static_cast<int>(k)).toInt() != 0;
     return played;
 }
