@@ -1,5 +1,6 @@
 #include "data/ui/GridColumns.h"
 
+#include <QEvent>
 #include <QHeaderView>
 #include <QScrollBar>
 #include <algorithm>

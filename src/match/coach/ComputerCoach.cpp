@@ -92,6 +92,16 @@ bool computeBestErrors(const TeamState& team, const LineupNames& lineup) {
     return false;
 }
 
+bool standsWhole(const TeamState& team) {
+    std::uint32_t standing = 0;
+    for (int slot = 0; slot < kLineupSlots; ++slot) {
+        const std::optional<int> e = team.slotEntry(slot);
+        if (!e || *e < 0 || *e >= kLineupSlots) return false;
+        standing |= 1u << *e;
+    }
+    return standing == (1u << kLineupSlots) - 1;
+}
+
 bool restoreIfBroken(TeamState& team, const LineupNames& lineup, const LineupSnapshot& before) {
     // Both sides are checked alike: a lost name is a broken line-up whichever
     // side it happens to.
@@ -137,6 +147,7 @@ int describeMoves(const TeamState& team, const LineupSnapshot& before, std::stri
 void ComputerCoach::setupKeyPositions(MatchContext& ctx) {
     locks_ = {};
     snap_ = {};
+    lineupSound_ = {};
     interMovesListed_ = false;
     interMovesShown_ = false;
     interMoves_.clear();
@@ -197,8 +208,16 @@ void ComputerCoach::computeBest(MatchContext& ctx, Side side, bool benchOnly) {
     computeBestKeyPos(s, otherSide(side), true);
 
     // Putting back an unchanged line-up changes nothing: the name checks
-    // are only worth their cost when the review moved someone.
-    if (team.slotEntries() != snap) restoreIfBroken(team, s.lineup(side), snap);
+    // are only worth their cost when the review moved someone. A review only
+    // swaps players, so the 22 entries mostly stand as before; names and the
+    // loaded line-up stay as they are for the match, so a full line-up found
+    // sound once is sound again and its names need no second reading.
+    if (team.slotEntries() == snap) return;
+    bool& sound = lineupSound_[static_cast<std::size_t>(sideIndex(side))];
+    const bool full = standsWhole(team);
+    if (full && sound) return;
+    const bool restored = restoreIfBroken(team, s.lineup(side), snap);
+    sound = full && !restored;
 }
 
 void ComputerCoach::fullReview(MatchContext& ctx, Side side) {

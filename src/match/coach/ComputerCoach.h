@@ -52,6 +52,9 @@ void computeBestKeyPos(MatchState& s, Side side, bool defendersOnly);
 // placeholder name, or a name of the loaded line-up standing in no slot.
 bool computeBestErrors(const TeamState& team, const LineupNames& lineup);
 
+// Every entry of the line-up (0..21) stands in exactly one of its slots.
+bool standsWhole(const TeamState& team);
+
 // Snapshot of a side's line-up, slot by slot.
 using LineupSnapshot = LineupSlots;
 
@@ -97,6 +100,8 @@ private:
     ReviewTimes times_{0};
     std::array<MoveLocks, 2> locks_{};
     std::array<LineupSnapshot, 2> snap_{};
+    // By side: the whole line-up standing was last found sound.
+    std::array<bool, 2> lineupSound_{};
     bool interMovesListed_ = false;
     bool interMovesShown_ = false;
     std::string interMoves_;

@@ -99,20 +99,28 @@ TEST(Restore, BrokenLineupGoesBackToTheSnapshotOnEitherSide) {
         const LineupSnapshot before = t.slotEntries();
         EXPECT_FALSE(computeBestErrors(t, names));
         EXPECT_FALSE(restoreIfBroken(t, names, before));
+        // the whole line-up stands, also after a swap: the review's shortcut
+        t.swapSlots(2, 19);
+        EXPECT_TRUE(standsWhole(t));
+        t.setSlotEntries(before);
+        EXPECT_TRUE(standsWhole(t));
 
         // a name stands twice and another is lost
         t.setSlot(4, t.slotEntries()[3]);
+        EXPECT_FALSE(standsWhole(t));
         EXPECT_TRUE(computeBestErrors(t, names));
         EXPECT_TRUE(restoreIfBroken(t, names, before));
         EXPECT_EQ(t.slotEntries(), before);
 
         t.setSlot(20, -1);
+        EXPECT_FALSE(standsWhole(t));
         EXPECT_TRUE(restoreIfBroken(t, names, before));
         EXPECT_EQ(t.slotEntries(), before);
 
         for (const char* bad : {"", "x", " "}) {
             t.setSlot(9, 22);
             t.player(22).name = bad;
+            EXPECT_FALSE(standsWhole(t));
             EXPECT_TRUE(computeBestErrors(t, names)) << "'" << bad << "'";
             t.setSlotEntries(before);
         }
