@@ -485,10 +485,10 @@ const FormRow kForms[] = {
          c.week.weekDate = 44000;
          c.club = "Cats";
          c.random = &e.game.random();
-         c.message = [](QWidget*, const QString&, const QString&) {};
+         c.message = [&e](QWidget*, const QString&, const QString& text) { e.messages.push_back(text.toStdString()); };
          return new TrainingForm(std::move(c));
      },
-     {"cmdCreateGroup", "cmdGroupHide", "cmdCreateGroup"}},
+     {"cmdCreateGroup", "cmdGroupHide", "cmdCreateGroup", "cmdStartTraining"}},
     {"frmDevelopment",
      [](FitEnv& e) -> QWidget* {
          DevelopmentSource s;
@@ -1136,7 +1136,7 @@ const std::set<std::string> kClosedOneWay = {
     "frmTeamRankings", "Form36", "Form69", "Form71", "frmBest", "Form60", "frmEditPlayerGrid", "frmSalary",
     "frmPlayerFactory", "frmPlayerFactory_team", "frmPlayerFactory_generate", "Form9", "Form34", "Form5", "Form6",
     "frmGameAnalysis", "frmLevelup", "frmFinances", "frmResignSummary", "frmClubChamps",
-    "Form10", "Form39", "Form25", "Form42", "frmContracts", "Form70"};
+    "Form10", "Form39", "Form25", "Form42", "frmContracts", "Form70", "frmTraining"};
 
 // Windows that ask or refuse before they close: what the player does first
 // so that they may close (nothing: they ask, and he says yes), and a part of
@@ -1148,6 +1148,7 @@ struct CloseAnswer {
 const std::map<std::string, CloseAnswer> kAnsweredOnClose = {
     {"frmContracts", {{}, "finished with player contracts"}},
     {"Form70", {[](QWidget* w) { static_cast<ClubChampionForm*>(w)->runRest(); }, "Count every round"}},
+    {"frmTraining", {[](QWidget* w) { w->findChild<QPushButton*>("cmdStartTraining")->click(); }, "yet to complete"}},
 };
 
 // Esc as the player presses it: a dialog takes it itself, a plain window by
