@@ -285,6 +285,9 @@ void FinancesForm::loadData(const std::string& club) {
     g->setUpdatesEnabled(true);
 
     showPayroll(flexFinance_, calcFinance(db, club), setup_.baseYear, setup_.salaryCap, true);
+    // Its six seasons and no blank under them: the players have the height.
+    flexFinance_->setFixedHeight(flexFinance_->horizontalHeader()->sizeHint().height() +
+                                 flexFinance_->verticalHeader()->length() + 2 * flexFinance_->frameWidth());
     cmbYear_->setCurrentIndex(0);
     showSlots(setup_.baseYear);
 }
