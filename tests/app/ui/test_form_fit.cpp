@@ -1066,9 +1066,10 @@ void checkFits(QWidget* form, const std::string& state) {
             << inWindow.height() << " in " << window->width() << "x" << window->height();
         form = window;
     }
-    const QSize least = form->minimumSizeHint().expandedTo(form->minimumSize());
-    EXPECT_LE(least.width(), kWorkArea.width());
-    EXPECT_LE(least.height(), kWorkArea.height());
+    // What the layout needs fits the work area on any screen.
+    const QSize need = form->minimumSizeHint();
+    EXPECT_LE(need.width(), kWorkArea.width());
+    EXPECT_LE(need.height(), kWorkArea.height());
     // The window with its frame: within the work area, or on a real screen
     // (where a window manager adds the frame) within that screen's.
     const QRect frame = form->frameGeometry();
@@ -1077,6 +1078,10 @@ void checkFits(QWidget* form, const std::string& state) {
     const QSize limit = offscreen || s == nullptr ? kWorkArea : s->availableGeometry().size();
     EXPECT_LE(frame.width(), limit.width());
     EXPECT_LE(frame.height(), limit.height());
+    // A window that holds the size of its largest page holds it within
+    // the screen it is on (wider on a wider screen).
+    EXPECT_LE(form->minimumSize().width(), limit.width());
+    EXPECT_LE(form->minimumSize().height(), limit.height());
     if (s != nullptr && s->availableGeometry().size() == limit) {
         EXPECT_TRUE(s->availableGeometry().contains(frame))
             << "placed at " << frame.x() << "," << frame.y() << " size " << frame.width() << "x" << frame.height();
