@@ -116,7 +116,9 @@ void spreadColumnsOverPanel(QTableWidget* grid) {
     std::vector<int> needed;
     for (int c = 0; c < grid->columnCount(); ++c) needed.push_back(grid->columnWidth(c));
     int width = grid->horizontalHeader()->length() + 2 * grid->frameWidth();
-    if (grid->verticalScrollBarPolicy() != Qt::ScrollBarAlwaysOff && grid->verticalScrollBar()->isVisible()) {
+    // A bar that always shows is counted before the grid is first shown.
+    const Qt::ScrollBarPolicy bar = grid->verticalScrollBarPolicy();
+    if (bar == Qt::ScrollBarAlwaysOn || (bar != Qt::ScrollBarAlwaysOff && grid->verticalScrollBar()->isVisible())) {
         width += grid->verticalScrollBar()->sizeHint().width();
     }
     spreader->setNeeded(std::move(needed), width);

@@ -25,6 +25,7 @@
 #include "data/ui/TableColumns.h"
 #include "data/ui/TextConv.h"
 #include "data/ui/GridColumns.h"
+#include "data/ui/WindowClose.h"
 
 namespace quendara {
 
@@ -120,6 +121,7 @@ void TrainingForm::build() {
 
     flexGroup_ = makeGrid("flexGroup");
     flexResult_ = makeGrid("flexTrainingResult");
+    flexResult_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     flexResult_->hide();
     for (int i = 0; i < 2; ++i) {
         hints_[i] = new QLabel(i == 0 ? "Yellow Columns show Plim earned in this training session. "
@@ -234,15 +236,20 @@ void TrainingForm::build() {
     left->addWidget(flexResult_, 3);
     left->addWidget(hints_[0]);
     left->addWidget(hints_[1]);
-    left->addWidget(zoneKey_);
+    // The session's controls in the order they are used, the key to the
+    // grids' captions beside them, and room under them for a group made.
     auto* right = new QVBoxLayout;
     right->addWidget(framDetails_);
-    right->addWidget(framCreate_);
-    right->addStretch();
     right->addWidget(cmdStart_);
-    auto* all = new QHBoxLayout(this);
-    all->addLayout(left, 3);
-    all->addLayout(right, 1);
+    right->addWidget(zoneKey_);
+    right->addWidget(framCreate_, 1);
+    right->addStretch();
+    auto* columns = new QHBoxLayout;
+    columns->addLayout(left, 3);
+    columns->addLayout(right, 1);
+    auto* all = new QVBoxLayout(this);
+    all->addLayout(columns, 1);
+    addCloseRow(this, all);
     resize(1180, 680);
 
     const auto button = [this](const char* name) { return findChild<QPushButton*>(name); };
@@ -542,6 +549,8 @@ void TrainingForm::startTraining() {
     for (int c = 1; c < flexResult_->columnCount(); ++c) flexResult_->setColumnWidth(c, kCellWidth);
     alignFigures(flexResult_);
     widenColumnsToFit(flexResult_);
+    // Every zone in sight: the window widens, as it may, rather than scroll.
+    spreadColumnsOverPanel(flexResult_);
     flexResult_->show();
     trainingDone_ = true;
     cmdStart_->setEnabled(false);

@@ -206,6 +206,8 @@ FinancesForm::FinancesForm(FinancesSetup setup, QWidget* parent) : QDialog(paren
     for (std::size_t i = 1; i < setup_.teamNames.size(); ++i)
         if (!setup_.teamNames[i].empty()) cmbTeam_->addItem(qs(setup_.teamNames[i]));
     flexContracts_ = makeGrid("flexContracts");
+    // A club's list scrolls: its bar has its room from the start.
+    flexContracts_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     sortOnHeading(flexContracts_);
     flexFinance_ = makeGrid("flexFinance");
     flexSlot_ = makeGrid("flexSlot");
@@ -219,18 +221,20 @@ FinancesForm::FinancesForm(FinancesSetup setup, QWidget* parent) : QDialog(paren
     auto* layout = new QHBoxLayout;
     outer->addLayout(layout, 1);
     addCloseRow(this, outer);
+    // The players' many columns take the width; the payroll goes under
+    // them, the year's salary slots beside.
     auto* left = new QVBoxLayout;
     left->addWidget(cmbTeam_);
     left->addWidget(flexContracts_, 1);
-    layout->addLayout(left, 3);
+    left->addWidget(flexFinance_);
+    layout->addLayout(left, 1);
     auto* right = new QVBoxLayout;
-    right->addWidget(flexFinance_);
     auto* yearRow = new QHBoxLayout;
     yearRow->addWidget(cmbYear_, 1);  // GO keeps a button's width
     yearRow->addWidget(go);
     right->addLayout(yearRow);
     right->addWidget(flexSlot_, 1);
-    layout->addLayout(right, 1);
+    layout->addLayout(right, 0);
 
     connect(cmbTeam_, &QComboBox::activated, this, [this](int) { loadData(fromQString(cmbTeam_->currentText())); });
     connect(go, &QPushButton::clicked, this, [this] {
@@ -277,9 +281,13 @@ void FinancesForm::loadData(const std::string& club) {
     }
     sortTableRows(g, 0, Qt::AscendingOrder);  // Player2 before Player10
     widenColumnsToFit(g);
+    spreadColumnsOverPanel(g);
     g->setUpdatesEnabled(true);
 
     showPayroll(flexFinance_, calcFinance(db, club), setup_.baseYear, setup_.salaryCap, true);
+    // Its six seasons and no blank under them: the players have the height.
+    flexFinance_->setFixedHeight(flexFinance_->horizontalHeader()->sizeHint().height() +
+                                 flexFinance_->verticalHeader()->length() + 2 * flexFinance_->frameWidth());
     cmbYear_->setCurrentIndex(0);
     showSlots(setup_.baseYear);
 }
@@ -302,6 +310,8 @@ ContractsForm::ContractsForm(ContractWeek setup, double weekDate, bool lastSigni
     baseYear_ = contractBaseYear(setup_.week.phase, setup_.week.seasonYear, setup_.week.rolledOver);
 
     flexContracts_ = makeGrid("flexContracts");
+    // A club's list scrolls: its bar has its room from the start.
+    flexContracts_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     sortOnHeading(flexContracts_);
     flexFinance_ = makeGrid("flexFinance");
     flexSlot_ = makeGrid("flexSlot");
@@ -543,6 +553,7 @@ void ContractsForm::showGroup(int index) {
     }
     sortTableRows(g, 0, Qt::AscendingOrder);  // Player2 before Player10
     widenColumnsToFit(g);
+    spreadColumnsOverPanel(g);
     g->setUpdatesEnabled(true);
 }
 

@@ -407,7 +407,8 @@ QVBoxLayout* LineupForm::buildSide() {
     right->addWidget(cards_[3]);
     right->addWidget(buildStatsPanel());
     // Before the user's match the lists are not his to change.
-    if (context_.setup.mode == SelectionMode::Match && !context_.setup.practice) lists->hide();
+    const bool listsShown = context_.setup.mode != SelectionMode::Match || context_.setup.practice;
+    if (!listsShown) lists->hide();
 
     // The search floats over the form; this corner is where it starts.
     search_ = new PlayerSearchPanel(this);
@@ -415,6 +416,14 @@ QVBoxLayout* LineupForm::buildSide() {
     searchDock_ = new QWidget(this);
     searchDock_->setFixedHeight(search_->height());
     right->addWidget(searchDock_);
+    if (!listsShown) {
+        // Without the lists the card keeps its own height and the search
+        // sits under it, with the room below to open into.
+        QSizePolicy card = cards_[3]->sizePolicy();
+        card.setVerticalPolicy(QSizePolicy::Maximum);
+        cards_[3]->setSizePolicy(card);
+        right->addStretch(1);
+    }
     return right;
 }
 

@@ -54,6 +54,7 @@ void openShownMatch(MatchState prepared, Random& random, const OvalOutline& outl
             statistics.clubVotes = [session](QWidget* parent) {
                 session->steps.clubVotes(parent, session->shown.state);
             };
+            statistics.clubVotesReady = how.votesPending;
         }
         connectStatistics(*form, std::move(statistics));
         addConditionsMenu(*form, [session] {
@@ -64,7 +65,10 @@ void openShownMatch(MatchState prepared, Random& random, const OvalOutline& outl
         form->show();
         shown.engine->setupGame();
         shown.crowd = getCrowd(random, s.homeTeam(), s.awayTeam());
-        if (form->playShownMatch() == QuarterOutcome::FullTime && how.fullTime) how.fullTime(s, shown.crowd);
+        if (form->playShownMatch() == QuarterOutcome::FullTime && how.fullTime) {
+            how.fullTime(s, shown.crowd);
+            refreshClubVotes(*form);
+        }
     });
 }
 

@@ -485,10 +485,10 @@ const FormRow kForms[] = {
          c.week.weekDate = 44000;
          c.club = "Cats";
          c.random = &e.game.random();
-         c.message = [](QWidget*, const QString&, const QString&) {};
+         c.message = [&e](QWidget*, const QString&, const QString& text) { e.messages.push_back(text.toStdString()); };
          return new TrainingForm(std::move(c));
      },
-     {"cmdCreateGroup", "cmdGroupHide", "cmdCreateGroup"}},
+     {"cmdCreateGroup", "cmdGroupHide", "cmdCreateGroup", "cmdStartTraining"}},
     {"frmDevelopment",
      [](FitEnv& e) -> QWidget* {
          DevelopmentSource s;
@@ -1066,9 +1066,10 @@ void checkFits(QWidget* form, const std::string& state) {
             << inWindow.height() << " in " << window->width() << "x" << window->height();
         form = window;
     }
-    const QSize least = form->minimumSizeHint().expandedTo(form->minimumSize());
-    EXPECT_LE(least.width(), kWorkArea.width());
-    EXPECT_LE(least.height(), kWorkArea.height());
+    // What the layout needs fits the work area on any screen.
+    const QSize need = form->minimumSizeHint();
+    EXPECT_LE(need.width(), kWorkArea.width());
+    EXPECT_LE(need.height(), kWorkArea.height());
     // The window with its frame: within the work area, or on a real screen
     // (where a window manager adds the frame) within that screen's.
     const QRect frame = form->frameGeometry();
@@ -1077,6 +1078,10 @@ void checkFits(QWidget* form, const std::string& state) {
     const QSize limit = offscreen || s == nullptr ? kWorkArea : s->availableGeometry().size();
     EXPECT_LE(frame.width(), limit.width());
     EXPECT_LE(frame.height(), limit.height());
+    // A window that holds the size of its largest page holds it within
+    // the screen it is on (wider on a wider screen).
+    EXPECT_LE(form->minimumSize().width(), limit.width());
+    EXPECT_LE(form->minimumSize().height(), limit.height());
     if (s != nullptr && s->availableGeometry().size() == limit) {
         EXPECT_TRUE(s->availableGeometry().contains(frame))
             << "placed at " << frame.x() << "," << frame.y() << " size " << frame.width() << "x" << frame.height();
@@ -1137,7 +1142,8 @@ const std::set<std::string> kClosedOneWay = {
     "frmPlayerFactory", "frmPlayerFactory_team", "frmPlayerFactory_generate", "Form9", "Form34", "Form5", "Form6",
     "frmGameAnalysis", "frmLevelup", "frmFinances", "frmResignSummary", "frmClubChamps",
     "Form10", "Form39", "Form25", "Form42", "frmContracts", "Form70", "Form72", "frmNameEditor", "frmSchedule",
-    "frmCoordGet", "Form21", "Form23", "Form66", "frmLeadership", "frmRedraft", "frmDevelopment", "Form1"};
+    "frmCoordGet", "Form21", "Form23", "Form66", "frmLeadership", "frmRedraft", "frmDevelopment", "Form1",
+    "frmTraining"};
 
 // Windows that ask or refuse before they close: what the player does first
 // so that they may close (nothing: they ask, and he says yes), and a part of
@@ -1149,6 +1155,7 @@ struct CloseAnswer {
 const std::map<std::string, CloseAnswer> kAnsweredOnClose = {
     {"frmContracts", {{}, "finished with player contracts"}},
     {"Form70", {[](QWidget* w) { static_cast<ClubChampionForm*>(w)->runRest(); }, "Count every round"}},
+    {"frmTraining", {[](QWidget* w) { w->findChild<QPushButton*>("cmdStartTraining")->click(); }, "yet to complete"}},
 };
 
 // Esc as the player presses it: a dialog takes it itself, a plain window by

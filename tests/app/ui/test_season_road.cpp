@@ -428,7 +428,7 @@ TEST_F(SeasonRoad, APlayerGoesFromTheMenuToTheNextYearThroughTheRealForms) {
     driver.on["Form5"] = [](QWidget* w) {
         if (w->property("voted").toBool()) return;
         auto* votes = w->findChild<QLabel*>("Label1");
-        if (votes == nullptr || !votes->isVisible()) return;
+        if (votes == nullptr || !votes->isVisible() || !votes->isEnabled()) return;
         w->setProperty("voted", true);
         QPointer<QWidget> guard(w);
         QTimer::singleShot(0, w, [votes, guard] {

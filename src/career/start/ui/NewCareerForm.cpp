@@ -72,7 +72,7 @@ NewCareerForm::NewCareerForm(std::filesystem::path gameRoot, Settings& settings,
     }
 
     inputs_ = new QWidget(this);
-    auto* heading = new QLabel("New Career", inputs_);
+    auto* heading = new QLabel("New Career", this);
     heading->setObjectName("lblTitle");
     heading->setStyleSheet("font-size: 24px; font-weight: bold;");
 
@@ -148,7 +148,6 @@ NewCareerForm::NewCareerForm(std::filesystem::path gameRoot, Settings& settings,
     columns->addLayout(right, 2);
     auto* inputsLayout = new QVBoxLayout(inputs_);
     inputsLayout->setContentsMargins(0, 0, 0, 0);
-    inputsLayout->addWidget(heading);
     inputsLayout->addLayout(columns);
     inputsLayout->addWidget(note);
 
@@ -161,10 +160,14 @@ NewCareerForm::NewCareerForm(std::filesystem::path gameRoot, Settings& settings,
     progressBar1_->setRange(0, 100);
     lblstatus_ = new QLabel(frmprogress_);
     lblstatus_->setObjectName("lblstatus");
+    // While the career is made the progress takes the fields' place, its
+    // lines in the middle of it.
     auto* progressLayout = new QVBoxLayout(frmprogress_);
+    progressLayout->addStretch();
     progressLayout->addWidget(patience);
     progressLayout->addWidget(progressBar1_);
     progressLayout->addWidget(lblstatus_);
+    progressLayout->addStretch();
     frmprogress_->hide();
 
     cmdBegin_ = new QPushButton("Begin", this);
@@ -180,6 +183,7 @@ NewCareerForm::NewCareerForm(std::filesystem::path gameRoot, Settings& settings,
     buttons->addWidget(cmdBegin_);
     buttons->addWidget(cmdMain_);
     auto* layout = new QVBoxLayout(this);
+    layout->addWidget(heading);
     layout->addWidget(inputs_);
     layout->addWidget(frmprogress_);
     layout->addLayout(buttons);
@@ -188,7 +192,11 @@ NewCareerForm::NewCareerForm(std::filesystem::path gameRoot, Settings& settings,
     getTeamLists();
     getSettings();
     // The window keeps its size when the progress shows.
-    holdSizeAcrossPages(this, 2, [this](int i) { frmprogress_->setVisible(i == 1); });
+    holdSizeAcrossPages(this, 2, [this](int i) {
+        inputs_->setVisible(i == 0);
+        frmprogress_->setVisible(i == 1);
+    });
+    inputs_->show();
     frmprogress_->hide();
 }
 
@@ -245,7 +253,7 @@ void NewCareerForm::closeEvent(QCloseEvent* event) {
 }
 
 void NewCareerForm::showBuilding(bool building) {
-    inputs_->setEnabled(!building);
+    inputs_->setVisible(!building);
     cmdBegin_->setEnabled(!building);
     cmdMain_->setEnabled(!building);
     frmprogress_->setVisible(building);

@@ -243,7 +243,8 @@ GameForm::GameForm(QWidget* parent) : QWidget(parent) {
             benchInjury_[tk][kk] = plus;
             benchBar_[tk][kk] = bar;
             grid->addLayout(cell, 0, k + 1);
-            grid->addWidget(bar, 1, k + 1);
+            // Under its name only, as on the ground.
+            grid->addWidget(bar, 1, k + 1, Qt::AlignLeft);
             grid->setColumnStretch(k + 1, 1);
         }
         benches->addWidget(frame);
@@ -655,6 +656,7 @@ void GameForm::showBench(Side side) {
                              ? QString::fromStdString(benchInjuryTooltip(p.injuries.back()))
                              : QString());
         bar->setFitness(p.fitness);
+        bar->setFixedWidth(l->sizeHint().width());
     }
 }
 

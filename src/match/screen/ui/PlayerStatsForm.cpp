@@ -159,9 +159,19 @@ PlayerStatsForm* PlayerStatsForm::openPlayerStats(QWidget* parent, const MatchSt
     return form;
 }
 
-void PlayerStatsForm::setClubVotes(std::function<void()> open) {
+void PlayerStatsForm::setClubVotes(std::function<void()> open, std::function<bool()> ready) {
     clubVotes_ = std::move(open);
+    clubVotesReady_ = std::move(ready);
+    updateClubVotes();
+}
+
+void PlayerStatsForm::updateClubVotes() {
     votes_->setVisible(clubVotes_ && offersClubVotes(state_));
+    // During the final siren's lines the match is not stored yet: the votes
+    // would have nothing to go with.
+    const bool ready = !clubVotesReady_ || clubVotesReady_();
+    votes_->setEnabled(ready);
+    votes_->setToolTip(ready ? QString() : QStringLiteral("The votes can be given once the result is shown"));
 }
 
 void PlayerStatsForm::showSide(Side side) {
@@ -172,6 +182,7 @@ void PlayerStatsForm::showSide(Side side) {
 void PlayerStatsForm::refresh() {
     tables_ = playerStatsTables(state_, log_, side_);
     team_->setText(toQString(tables_.club));
+    updateClubVotes();
     rushed_->setText(QString::number(tables_.rushedBehinds));
     fillStatsGrid();
     showResult(plim_, tables_.plim);

@@ -30,8 +30,12 @@ public:
     static PlayerStatsForm* openPlayerStats(QWidget* parent, const MatchState& state, const MatchEventLog& log,
                                             Side side);
 
-    // What "Give Best and Fairest Votes" opens; the label shows only with one.
-    void setClubVotes(std::function<void()> open);
+    // What "Give Best and Fairest Votes" opens; the label shows only with
+    // one. It can be clicked once `ready` says the votes may be given (the
+    // match's result stored); none: at once.
+    void setClubVotes(std::function<void()> open, std::function<bool()> ready = {});
+    // The link shown and enabled as the match now stands.
+    void updateClubVotes();
     void showSide(Side side);
     void refresh();
     Side side() const { return side_; }
@@ -49,6 +53,7 @@ private:
     Side side_;
     PlayerStatsTables tables_;
     std::function<void()> clubVotes_;
+    std::function<bool()> clubVotesReady_;
     QRadioButton* optPlim_ = nullptr;
     QRadioButton* optStats_ = nullptr;
     QTableWidget* stats_ = nullptr;

@@ -22,7 +22,7 @@ void connectStatistics(GameForm& form, StatisticsSource source) {
             PlayerStatsForm* stats = PlayerStatsForm::openPlayerStats(owner, *s, logOf(), side);
             if (stats != nullptr && source.clubVotes) {
                 auto votes = source.clubVotes;
-                stats->setClubVotes([stats, votes] { votes(stats); });
+                stats->setClubVotes([stats, votes] { votes(stats); }, source.clubVotesReady);
             }
         });
     }
@@ -32,6 +32,10 @@ void connectStatistics(GameForm& form, StatisticsSource source) {
     form.connectMenu(GameMenu::GameAnalysis, [owner, source, logOf] {
         if (const MatchState* s = source.state()) GameAnalysisForm::openGameAnalysis(owner, *s, logOf());
     });
+}
+
+void refreshClubVotes(GameForm& form) {
+    if (auto* stats = form.findChild<PlayerStatsForm*>("Form5", Qt::FindDirectChildrenOnly)) stats->updateClubVotes();
 }
 
 }  // namespace quendara

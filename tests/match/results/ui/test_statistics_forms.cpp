@@ -252,5 +252,35 @@ TEST_F(StatisticsForms, TheGameFormsStatisticsMenuOpensThem) {
     EXPECT_NE(form->findChild<GameAnalysisForm*>("frmGameAnalysis"), nullptr);
 }
 
+// During the final siren's lines the votes are offered but the match is not
+// stored: the link waits, and a click there opens nothing.
+TEST_F(StatisticsForms, TheClubVotesLinkWaitsForTheStoredResult) {
+    test::AnalysedMatch m(5, false);
+    auto form = std::make_unique<GameForm>();
+    MatchEngine engine(m.s, m.random, *form, m.config, m.outline, MatchHooks{&m.coach, nullptr, nullptr, &m.log});
+    form->attach(engine);
+    bool stored = false;
+    int opened = 0;
+    connectStatistics(*form, {[&m] { return &m.s; }, [&m] { return &m.log; }, [&opened](QWidget*) { ++opened; },
+                              [&stored] { return stored; }});
+    m.s.stage = MatchStage::Season;
+    m.s.coaching = Coaching::Team1;
+    m.s.currentQuarter = 5;
+    form->findChild<QAction*>("mnuPlayerOne")->trigger();
+    auto* stats = form->findChild<PlayerStatsForm*>("Form5");
+    ASSERT_NE(stats, nullptr);
+    auto* votes = stats->findChild<QLabel*>("Label1");
+    EXPECT_FALSE(votes->isHidden());
+    EXPECT_FALSE(votes->isEnabled());
+    click(votes);
+    EXPECT_EQ(opened, 0);
+
+    stored = true;
+    refreshClubVotes(*form);
+    EXPECT_TRUE(votes->isEnabled());
+    click(votes);
+    EXPECT_EQ(opened, 1);
+}
+
 }  // namespace
 }  // namespace quendara
