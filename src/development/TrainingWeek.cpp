@@ -104,7 +104,7 @@ public:
             if (s.session) storeInjuries(*s.session);
             for (const StagedFile& f : s.files) {
                 file.run({seq++, f.file.lexically_relative(week_.rosterFolder).generic_string(),
-                          std::string(f.bytes.begin(), f.bytes.end())});
+                          packPendingBytes(f.bytes)});
             }
             if (s.countedDown) mark.run({s.club, week_.year, week_.weekIndex, std::string(kCountedDown)});
             if (s.trainedList) mark.run({s.club, week_.year, week_.weekIndex, std::string(kTrained)});
