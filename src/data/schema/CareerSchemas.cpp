@@ -501,11 +501,6 @@ std::string ladderRoundColumn(int round) {
 }
 
 void createSeasonStatsDb(Database& db) {
-    // Every round adds a row to some 400 players' own tables and the week's
-    // steps update scattered rows: each commit rewrites (and journals) a page
-    // per table touched, and small pages keep that to the rows changed. Takes
-    // effect only while the file is still empty.
-    db.exec("PRAGMA page_size = 1024");
     auto t = db.transaction();
     createRatingsAndPlim(db);
     std::string sql = createTable("Ratings_Start", kRatingsColumns);
