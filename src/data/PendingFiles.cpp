@@ -1,6 +1,11 @@
 #include "data/PendingFiles.h"
 
+#include <array>
+#include <cstring>
+#include <limits>
 #include <span>
+
+#include <zlib.h>
 
 #include "data/Database.h"
 #include "data/FileHolds.h"
@@ -26,7 +31,53 @@ bool listedOnce(const std::vector<FileToWrite>& files, std::size_t i) {
     return true;
 }
 
+// Packed bytes begin with this mark, then their unpacked size (32-bit,
+// little-endian), then the deflated stream. No file the game stages begins
+// with it (as a 16-bit count or string length it is -1, as a date a huge
+// negative number), so a row without it is a file's bytes as they are.
+constexpr std::array<unsigned char, 8> kPackedMark = {0xFF, 0xFF, 'Q', 'z', 'P', 'k', 0x01, 0xFF};
+constexpr std::size_t kPackedHead = kPackedMark.size() + 4;
+// Deflate never packs more than this into one byte of its stream.
+constexpr std::uint64_t kMostPerByte = 1032;
+
+std::string unpackPendingBytes(std::string stored, const Database& db, const std::string& name) {
+    if (stored.size() < kPackedMark.size() || std::memcmp(stored.data(), kPackedMark.data(), kPackedMark.size()) != 0)
+        return stored;
+    const auto damaged = [&] {
+        return RecordFileError(db.file().string(), "the listed bytes of " + name + " are damaged");
+    };
+    if (stored.size() < kPackedHead) throw damaged();
+    std::uint32_t size = 0;
+    for (std::size_t k = 0; k < 4; ++k)
+        size |= static_cast<std::uint32_t>(static_cast<unsigned char>(stored[kPackedMark.size() + k])) << (8 * k);
+    const uLong packed = static_cast<uLong>(stored.size() - kPackedHead);
+    if (size > (static_cast<std::uint64_t>(packed) + 1) * kMostPerByte) throw damaged();
+    std::string out(size, '\0');
+    uLongf got = size;
+    uLong used = packed;
+    const int rc = uncompress2(reinterpret_cast<Bytef*>(out.data()), &got,
+                               reinterpret_cast<const Bytef*>(stored.data() + kPackedHead), &used);
+    if (rc != Z_OK || got != size || used != packed) throw damaged();
+    return out;
+}
+
 }  // namespace
+
+std::string packPendingBytes(std::span<const std::uint8_t> bytes) {
+    if (bytes.size() > std::numeric_limits<std::uint32_t>::max())
+        throw GameError("a file of " + std::to_string(bytes.size()) + " bytes is too large to list");
+    uLongf room = compressBound(static_cast<uLong>(bytes.size()));
+    std::string out(kPackedHead + room, '\0');
+    std::memcpy(out.data(), kPackedMark.data(), kPackedMark.size());
+    const auto size = static_cast<std::uint32_t>(bytes.size());
+    for (std::size_t k = 0; k < 4; ++k) out[kPackedMark.size() + k] = static_cast<char>((size >> (8 * k)) & 0xFF);
+    // The fastest level: a list lives from one commit to the next write.
+    if (compress2(reinterpret_cast<Bytef*>(out.data() + kPackedHead), &room, bytes.data(),
+                  static_cast<uLong>(bytes.size()), Z_BEST_SPEED) != Z_OK)
+        throw GameError("a file's bytes could not be packed to list");
+    out.resize(kPackedHead + room);
+    return out;
+}
 
 fs::path pendingFilePath(const fs::path& root, const std::string& name, const Database& db) {
     const fs::path rel(name);
@@ -49,7 +100,7 @@ void listPendingFiles(Database& db, PendingTable table, const fs::path& root, co
         // and its journal. Not when the list names it again: the order of
         // its versions then counts.
         if (listedOnce(files, i) && fileHolds(files[i].file, files[i].bytes)) continue;
-        insert.run({static_cast<std::int64_t>(i), rel, std::string(files[i].bytes.begin(), files[i].bytes.end())});
+        insert.run({static_cast<std::int64_t>(i), rel, packPendingBytes(files[i].bytes)});
     }
 }
 
@@ -62,8 +113,9 @@ std::vector<PendingRow> readPendingFiles(Database& db, PendingTable table, const
     RecordSet rows = db.query(sql + " FROM " + qualified(table) + " ORDER BY Seq");
     for (; !rows.eof(); rows.moveNext()) {
         PendingRow row;
-        row.file = pendingFilePath(root, rows.getText("Path"), db);
-        if (!rows.isNull("Bytes")) row.bytes = rows.getText("Bytes");
+        const std::string name = rows.getText("Path");
+        row.file = pendingFilePath(root, name, db);
+        if (!rows.isNull("Bytes")) row.bytes = unpackPendingBytes(rows.getText("Bytes"), db, name);
         if (!pointColumn.empty()) row.point = rows.value(2).toInt();
         out.push_back(std::move(row));
     }

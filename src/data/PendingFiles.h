@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -31,6 +32,10 @@ struct PendingTable {
 // `name` (relative, as listed) under `root`; a name leading outside it is
 // refused as a damaged list of `db`.
 std::filesystem::path pendingFilePath(const std::filesystem::path& root, const std::string& name, const Database& db);
+
+// Bytes as a list stores them: deflated behind a mark. A list read back
+// takes a row without the mark (staged by an older build) as it stands.
+std::string packPendingBytes(std::span<const std::uint8_t> bytes);
 
 // Inside the step's transaction: the list made when missing and replaced
 // by `files`, in order.

@@ -104,7 +104,7 @@ public:
             if (s.session) storeInjuries(*s.session);
             for (const StagedFile& f : s.files) {
                 file.run({seq++, f.file.lexically_relative(week_.rosterFolder).generic_string(),
-                          std::string(f.bytes.begin(), f.bytes.end())});
+                          packPendingBytes(f.bytes)});
             }
             if (s.countedDown) mark.run({s.club, week_.year, week_.weekIndex, std::string(kCountedDown)});
             if (s.trainedList) mark.run({s.club, week_.year, week_.weekIndex, std::string(kTrained)});
@@ -134,12 +134,15 @@ private:
                 row = find.query({p.name});
             }
             static constexpr const char* kCols[] = {"bf", "b", "c", "f", "ff", "r", "k", "nk"};
+            const std::array<double, 8> now = {p.plimBF, p.plimB, p.plimC, p.plimF, p.plimFF, p.plimR, p.plimK, p.plimNK};
+            bool same = true;
             for (std::size_t z = 0; z < 8; ++z) {
                 before[j][z] = row.isNull(kCols[z]) ? 0.0f : static_cast<float>(row.getDouble(kCols[z]));
+                same = same && !row.isNull(kCols[z]) && row.getDouble(kCols[z]) == now[z];
             }
-            update.run({static_cast<double>(p.plimBF), static_cast<double>(p.plimB), static_cast<double>(p.plimC),
-                        static_cast<double>(p.plimF), static_cast<double>(p.plimFF), static_cast<double>(p.plimR),
-                        static_cast<double>(p.plimK), static_cast<double>(p.plimNK), row.getInt64("id")});
+            // An unchanged row would still be rewritten, its page journaled.
+            if (same) continue;
+            update.run({now[0], now[1], now[2], now[3], now[4], now[5], now[6], now[7], row.getInt64("id")});
         }
         return before;
     }

@@ -97,8 +97,7 @@ TradeWeekResult TradeWeek::storeTrades(const std::function<void(int)>& progress)
         SqlStatement file = stats_.prepare("INSERT INTO " + std::string(quoteIdentifier(kFilesTable)) +
                                            " (Path, Bytes) VALUES (?, CAST(? AS BLOB))");
         auto list = [&](const fs::path& path, std::vector<std::uint8_t> bytes) {
-            file.run({path.lexically_relative(root).generic_string(),
-                      SqlValue(std::string(bytes.begin(), bytes.end()))});
+            file.run({path.lexically_relative(root).generic_string(), packPendingBytes(bytes)});
         };
         list(draftPickFilePath(root, setup_.seasonYear), encodeDraftFile(draftPicks_));
         for (const auto& [club, teamList] : lists) list(teamListPath(setup_.rosterFolder, club), encodeTeamList(teamList));

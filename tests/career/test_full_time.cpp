@@ -9,6 +9,7 @@
 #include "career/records/CareerClubRecords.h"
 #include "career/records/CoachRecord.h"
 #include "career/round/FullTime.h"
+#include "data/PendingFiles.h"
 #include "data/schema/CareerSchemas.h"
 #include "match/engine/MatchEngine.h"
 #include "match/results/LadderUpdate.h"
@@ -447,6 +448,42 @@ TEST(FullTime, KilledAtAnyPointTheCareerLoadsAndCountsTheMatchOnce) {
         for (Database* db : {&stats, &data}) EXPECT_EQ(db->scalar("PRAGMA integrity_check").toText(), "ok");
         EXPECT_FALSE(finishPendingFullTime(c.root));
     }
+}
+
+// A career stopped after the commit by an older build, which listed the
+// files' bytes unpacked, is finished by this one with those bytes, and its
+// files come out as a match stored whole leaves them.
+TEST(FullTime, AListStagedUnpackedByAnOlderBuildIsFinished) {
+    test::FullTimeCareer whole;
+    Random once(21);
+    storeFullTime(whole.root, blues82Cats68(whole), 100, once, evenOdds());
+
+    test::FullTimeCareer c;
+    Random random(21);
+    try {
+        storeFullTime(c.root, blues82Cats68(c), 100, random, evenOdds([](FullTimePoint p) {
+                          if (p == FullTimePoint::Committed) throw std::runtime_error("stopped");
+                      }));
+        ADD_FAILURE();
+    } catch (const FullTimeError& e) {
+        EXPECT_TRUE(e.kept()) << e.what();
+    }
+    {
+        Database data = c.data();
+        const std::vector<PendingRow> rows = readPendingFiles(data, {"FullTimeFiles"}, c.root);
+        ASSERT_FALSE(rows.empty());
+        std::size_t i = 0;
+        for (RecordSet seq = data.query("SELECT rowid AS id FROM FullTimeFiles ORDER BY Seq"); !seq.eof();
+             seq.moveNext(), ++i)
+            data.exec("UPDATE FullTimeFiles SET Bytes = CAST(?1 AS BLOB) WHERE rowid = ?2",
+                      {rows[i].bytes, seq.getInt64("id")});
+        EXPECT_GT(count(data, "SELECT SUM(length(Bytes)) FROM FullTimeFiles"), 10000);
+    }
+    EXPECT_TRUE(finishPendingFullTime(c.root));
+    EXPECT_EQ(c.season().matchesPlayed, 1);
+    for (const char* club : {"Blues", "Cats"})
+        EXPECT_EQ(readFileBytes(teamListPath(c.lists(), club)), readFileBytes(teamListPath(whole.lists(), club))) << club;
+    EXPECT_EQ(readFileBytes(seasonRecordPath(c.root)), readFileBytes(seasonRecordPath(whole.root)));
 }
 
 // A round's matches stored as one batch leave exactly what storing them

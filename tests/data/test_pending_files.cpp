@@ -99,3 +99,104 @@ TEST(PendingFiles, AFileAlreadyHoldingItsBytesIsNotListedUnlessNamedTwice) {
     EXPECT_EQ(contents(root / "twice.dat"), "last");
     EXPECT_EQ(contents(root / "new.dat"), "new");
 }
+
+namespace {
+
+std::vector<std::uint8_t> roster(std::size_t size) {
+    std::vector<std::uint8_t> b(size);
+    for (std::size_t i = 0; i < size; ++i) b[i] = static_cast<std::uint8_t>((i % 97) < 60 ? 0 : i * 7);
+    return b;
+}
+
+std::vector<std::uint8_t> noise(std::size_t size) {
+    std::vector<std::uint8_t> b(size);
+    std::uint32_t x = 2463534242u;
+    for (auto& v : b) {
+        x ^= x << 13;
+        x ^= x >> 17;
+        x ^= x << 5;
+        v = static_cast<std::uint8_t>(x);
+    }
+    return b;
+}
+
+}  // namespace
+
+// A list is kept packed, and what lands is the listed bytes exactly; a list
+// staged before lists were packed (a career stopped mid-step by an older
+// build and opened by this one) holds the bytes as they are and lands too.
+TEST(PendingFiles, PackedListsAndOlderUnpackedListsLandByteForByte) {
+    test::TempDir dir;
+    const fs::path root = dir.path() / "career";
+    fs::create_directories(root);
+    Database db(dir.path() / "main.mdb", OpenMode::Create);
+    const std::vector<std::pair<std::string, std::vector<std::uint8_t>>> cases = {
+        {"empty.dat", {}},
+        {"text.txt", bytesOf("Swans\r\nCats\r\n")},
+        {"roster.qzp", roster(40000)},
+        {"noise.dat", noise(5000)},
+        // the mark's first bytes, then other bytes: a file, not a packed list
+        {"near.dat", {0xFF, 0xFF, 'Q', 'z', 'P', 'k', 0x02, 0xFF, 1, 2, 3}},
+    };
+    std::size_t total = 0;
+    std::vector<FileToWrite> files;
+    for (const auto& [name, bytes] : cases) {
+        files.push_back({root / name, bytes});
+        total += bytes.size();
+    }
+    {
+        Transaction t = db.transaction();
+        listPendingFiles(db, {"Files"}, root, files);
+        t.commit();
+    }
+    EXPECT_LT(db.scalar("SELECT SUM(length(Bytes)) FROM Files").toInt64(), static_cast<std::int64_t>(total / 3));
+    const std::vector<PendingRow> read = readPendingFiles(db, {"Files"}, root);
+    ASSERT_EQ(read.size(), cases.size());
+    for (std::size_t i = 0; i < cases.size(); ++i)
+        EXPECT_EQ(read[i].bytes, std::string(cases[i].second.begin(), cases[i].second.end())) << cases[i].first;
+    EXPECT_TRUE(writePendingFiles(db, {"Files"}, root));
+    for (const auto& [name, bytes] : cases) EXPECT_EQ(readFileBytes(root / name), bytes) << name;
+
+    // As an older build listed them: each file's bytes as they are.
+    for (std::size_t i = 0; i < cases.size(); ++i) {
+        std::vector<std::uint8_t> older = cases[i].second;
+        older.push_back(static_cast<std::uint8_t>(i));
+        db.exec("INSERT INTO Files (Seq, Path, Bytes) VALUES (?1, ?2, CAST(?3 AS BLOB))",
+                {static_cast<std::int64_t>(i), cases[i].first, std::string(older.begin(), older.end())});
+    }
+    EXPECT_TRUE(writePendingFiles(db, {"Files"}, root));
+    for (std::size_t i = 0; i < cases.size(); ++i) {
+        std::vector<std::uint8_t> older = cases[i].second;
+        older.push_back(static_cast<std::uint8_t>(i));
+        EXPECT_EQ(readFileBytes(root / cases[i].first), older) << cases[i].first;
+    }
+}
+
+// Packed bytes that do not unpack to their stated size are a damaged list:
+// nothing is written, and the list stays to be reported again.
+TEST(PendingFiles, DamagedPackedBytesWriteNothing) {
+    test::TempDir dir;
+    const fs::path root = dir.path() / "career";
+    fs::create_directories(root);
+    writeFileAtomic(root / "a.dat", std::string("old"));
+    Database db(dir.path() / "main.mdb", OpenMode::Create);
+    db.exec("CREATE TABLE Files (Seq INTEGER, Path TEXT, Bytes BLOB)");
+    const std::string good = packPendingBytes(roster(3000));
+    std::string flipped = good;
+    flipped[flipped.size() / 2] = static_cast<char>(flipped[flipped.size() / 2] ^ 0x5A);
+    std::string oversized = good;
+    oversized[8] = static_cast<char>(0xFF);  // states a size its stream does not hold
+    oversized[11] = static_cast<char>(0x7F);
+    const std::pair<std::string, std::string> damaged[] = {{"truncated", good.substr(0, good.size() - 5)},
+                                                           {"flipped", flipped},
+                                                           {"trailing", good + "x"},
+                                                           {"oversized", oversized},
+                                                           {"head only", good.substr(0, 10)}};
+    for (const auto& [what, bytes] : damaged) {
+        db.exec("DELETE FROM Files");
+        db.exec("INSERT INTO Files VALUES (0, 'a.dat', CAST(?1 AS BLOB))", {bytes});
+        EXPECT_THROW(writePendingFiles(db, {"Files"}, root), RecordFileError) << what;
+        EXPECT_EQ(contents(root / "a.dat"), "old") << what;
+        EXPECT_EQ(db.scalar("SELECT COUNT(*) FROM Files").toInt(), 1) << what;
+    }
+}

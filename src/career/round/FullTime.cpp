@@ -294,7 +294,8 @@ void FullTimeSession::commit(const std::function<void(FullTimePoint)>& hook) {
             // Made from what the batch read and changed; a load that finishes
             // the list compares instead, as some may be in place already.
             row.changed = true;
-            insert.run({static_cast<std::int64_t>(i), relativeName(careerRoot_, row.file), row.bytes, row.point});
+            insert.run({static_cast<std::int64_t>(i), relativeName(careerRoot_, row.file), packPendingBytes(f.bytes),
+                        row.point});
         }
         dbs_->exec("DELETE FROM " + std::string(kBatchMark));
     });

@@ -1,0 +1,65 @@
+// A listed file's stored bytes, arbitrary: damaged packed bytes must be a
+// RecordFileError, never a crash or a huge allocation, and what reads must
+// pack and read back the same.
+#include <unistd.h>
+
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include "data/Database.h"
+#include "data/PendingFiles.h"
+#include "data/RecordIO.h"
+
+namespace {
+
+using namespace quendara;
+namespace fs = std::filesystem;
+
+const fs::path& root() {
+    static const fs::path dir = fs::temp_directory_path() / ("fuzz-pending-" + std::to_string(::getpid()));
+    return dir;
+}
+
+// The scratch folder goes when the run ends, after the database closes.
+struct Scratch {
+    ~Scratch() {
+        std::error_code ec;
+        fs::remove_all(root(), ec);
+    }
+};
+
+Database& listDb() {
+    static Scratch scratch;
+    static Database db = [] {
+        fs::create_directories(root());
+        Database d(root() / "list.mdb", OpenMode::Create);
+        d.exec("CREATE TABLE Files (Seq INTEGER, Path TEXT, Bytes BLOB)");
+        return d;
+    }();
+    return db;
+}
+
+std::string readOnce(Database& db, const std::string& stored) {
+    db.exec("DELETE FROM Files");
+    db.exec("INSERT INTO Files VALUES (0, 'a.dat', CAST(?1 AS BLOB))", {stored});
+    const std::vector<PendingRow> rows = readPendingFiles(db, {"Files"}, root());
+    if (rows.size() != 1) std::abort();
+    return rows[0].bytes;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    Database& db = listDb();
+    try {
+        const std::string bytes = readOnce(db, std::string(reinterpret_cast<const char*>(data), size));
+        const std::string packed =
+            packPendingBytes(std::span(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()));
+        if (readOnce(db, packed) != bytes) std::abort();
+    } catch (const RecordFileError&) {
+    }
+    return 0;
+}
