@@ -1,4 +1,5 @@
 #include "editors/ui/PlayerEditorForm.h"
+#include "data/ui/Failure.h"
 #include "editors/ui/FormParts.h"
 
 #include <QComboBox>
@@ -387,7 +388,7 @@ void PlayerEditorForm::getTeams() {
     try {
         clubs = PlayerEditor(slotFolder(), thisYear_).clubs();
     } catch (const std::exception& e) {
-        inform(QStringLiteral("Error"), messageText(e.what()), QMessageBox::Warning);
+        inform(QStringLiteral("Error"), failureText(e), QMessageBox::Warning);
         return;
     }
     for (const std::string& c : clubs) {
@@ -427,7 +428,7 @@ void PlayerEditorForm::getPlayers() {
             cmbPlayer_->addItem(toQString(p));
         }
     } catch (const std::exception& e) {
-        inform(QStringLiteral("Error"), messageText(e.what()), QMessageBox::Warning);
+        inform(QStringLiteral("Error"), failureText(e), QMessageBox::Warning);
     }
     cmbPlayer_->addItem(kNew);
     cmbPlayer_->setCurrentIndex(0);
@@ -469,7 +470,7 @@ void PlayerEditorForm::openPlayer() {
         // Nothing opens: the boxes keep no other player's values on show.
         open_.reset();
         showPages(false);
-        inform(QStringLiteral("Error"), messageText(e.what()), QMessageBox::Warning);
+        inform(QStringLiteral("Error"), failureText(e), QMessageBox::Warning);
         return;
     }
     PlayerSheet sheet = open_->loaded;
@@ -491,7 +492,7 @@ void PlayerEditorForm::savePlayer() {
         }
         editor.save(*open_, readSheet());
     } catch (const std::exception& e) {
-        inform(kTitle, messageText(e.what()), QMessageBox::Warning);
+        inform(kTitle, failureText(e), QMessageBox::Warning);
         return;
     }
     showSaved();
@@ -530,7 +531,7 @@ std::optional<FillContext> PlayerEditorForm::fillContext(bool needModel) {
             } catch (const std::exception& e) {
                 model_.reset();
                 if (needModel) {
-                    inform(QStringLiteral("Auto Stat"), messageText(e.what()), QMessageBox::Warning);
+                    inform(QStringLiteral("Auto Stat"), failureText(e), QMessageBox::Warning);
                     return std::nullopt;
                 }
             }
@@ -588,7 +589,7 @@ void PlayerEditorForm::copyList() {
     try {
         copyRosterList(lists(), fromQString(slot), typedText(*answer));
     } catch (const std::exception& e) {
-        inform(QStringLiteral("Error"), messageText(e.what()), QMessageBox::Warning);
+        inform(QStringLiteral("Error"), failureText(e), QMessageBox::Warning);
         return;
     }
     inform(QStringLiteral("List Copy"), QStringLiteral("List Copied. Choose the list on the left to start using it"),
@@ -610,7 +611,7 @@ void PlayerEditorForm::deletePlayer() {
     try {
         PlayerEditor(slotFolder(), thisYear_).deletePlayer(fromQString(name));
     } catch (const std::exception& e) {
-        inform(QStringLiteral("Error"), messageText(e.what()), QMessageBox::Warning);
+        inform(QStringLiteral("Error"), failureText(e), QMessageBox::Warning);
         return;
     }
     if (open_ && !open_->isNew && toQString(open_->name) == name) {
@@ -635,7 +636,7 @@ void PlayerEditorForm::deleteClub() {
     try {
         PlayerEditor(slotFolder(), thisYear_).deleteClub(fromQString(club));
     } catch (const std::exception& e) {
-        inform(QStringLiteral("Error"), messageText(e.what()), QMessageBox::Warning);
+        inform(QStringLiteral("Error"), failureText(e), QMessageBox::Warning);
         return;
     }
     open_.reset();

@@ -8,6 +8,7 @@
 #include <QVBoxLayout>
 
 #include "data/DatabaseError.h"
+#include "data/ui/Failure.h"
 #include "data/ui/TextConv.h"
 #include "stats/ui/StatsGrid.h"
 
@@ -84,7 +85,7 @@ void CareerLeadersForm::refresh() {
         grid_->show();
     } catch (const DatabaseError& e) {
         grid_->hide();
-        message_(this, windowTitle(), toQString(e.what()));
+        message_(this, windowTitle(), failureText(e));
     }
 }
 

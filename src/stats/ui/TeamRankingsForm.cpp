@@ -1,5 +1,6 @@
 #include "stats/ui/TeamRankingsForm.h"
 
+#include "data/ui/Failure.h"
 #include "data/ui/GameLook.h"
 
 #include <QComboBox>
@@ -86,7 +87,7 @@ void TeamRankingsForm::fillData(int season) {
         ranks = teamRankings(file, files_.teamNames);
     } catch (const DatabaseError& e) {
         grid_->hide();
-        message_(this, windowTitle(), toQString(e.what()));
+        message_(this, windowTitle(), failureText(e));
         return;
     }
     StatsTable t;
