@@ -30,7 +30,7 @@ TEST(FailureText, ReadsTheErrorInEitherEncodingBetweenTheFormsWords) {
         try {
             std::rethrow_exception(c.error);
         } catch (const std::exception& e) {
-            EXPECT_EQ(failureText(e, c.lead, c.close), c.expected) << e.what();
+            EXPECT_EQ(failureText(e, c.lead, c.close).toStdString(), c.expected.toStdString());
         }
     }
     EXPECT_TRUE(failureText(systemError).contains(QString::fromUtf8("Café"))) << systemError.what();
