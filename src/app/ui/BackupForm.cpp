@@ -13,6 +13,7 @@
 
 #include "app/Careers.h"
 #include "app/ui/Dialogs.h"
+#include "data/ui/Failure.h"
 #include "data/ui/PageFit.h"
 #include "data/ui/TextConv.h"
 
@@ -150,8 +151,7 @@ void BackupForm::backup(const std::string& career) {
         backup_.backupCareer(career);
     } catch (const std::exception& e) {
         dialogs_.message(this, "Backup Failed",
-                         "The backup could not be created. The previous backup is kept.\n\n" +
-                             toQString(e.what()),
+                         failureText(e, "The backup could not be created. The previous backup is kept.\n\n"),
                          Dialogs::Icon::Warning);
         return;
     }
@@ -177,8 +177,7 @@ void BackupForm::restore(const std::string& career) {
         backup_.restoreCareer(career);
     } catch (const std::exception& e) {
         dialogs_.message(this, "Restore Failed",
-                         "The career could not be restored and is left as it was.\n\n" +
-                             toQString(e.what()),
+                         failureText(e, "The career could not be restored and is left as it was.\n\n"),
                          Dialogs::Icon::Warning);
         return;
     }
@@ -194,7 +193,7 @@ void BackupForm::remove(const std::string& career) {
     try {
         out = backup_.deleteCareer(career);
     } catch (const std::exception& e) {
-        dialogs_.message(this, "Delete Career", toQString(e.what()), Dialogs::Icon::Warning);
+        dialogs_.message(this, "Delete Career", failureText(e), Dialogs::Icon::Warning);
         return;
     }
     const QString detail = toQString(out.detail);

@@ -11,6 +11,7 @@
 #include "app/ui/MenuForms.h"
 #include "app/ui/PracticeOpening.h"
 #include "app/ui/GameTaskScreens.h"
+#include "data/ui/Failure.h"
 #include "stats/ui/CareerHistoryForm.h"
 #include "stats/ui/CareerLeadersForm.h"
 #include "stats/ui/CoachScoreForm.h"
@@ -139,7 +140,7 @@ MenuForms gameForms(stats::StatsBrowser& browser) {
                     quendara::generateSeasonTracking(game.folder().root(), game.career());
                     QMessageBox::information(portal, "Generate Season Tracking", "Done");
                 } catch (const std::exception& e) {
-                    QMessageBox::warning(portal, "Generate Season Tracking", QString::fromLocal8Bit(e.what()));
+                    quendara::showFailure(portal, "Generate Season Tracking", e);
                 }
             };
         }

@@ -20,6 +20,7 @@
 #include "app/ui/Dialogs.h"
 #include "data/FileNames.h"
 #include "data/SettingsRecord.h"
+#include "data/ui/Failure.h"
 #include "data/ui/PageFit.h"
 #include "data/ui/TextConv.h"
 
@@ -270,7 +271,7 @@ void SettingsEditorForm::loadSettings() {
         }
         read = readSettingsForMending(gameFolder_, name);
     } catch (const std::exception& e) {
-        dialogs_.message(this, "Settings Editor", "Error: " + toQString(e.what()));
+        dialogs_.message(this, "Settings Editor", failureText(e, "Error: "));
         return;
     }
     const SettingsRecord& record = read.record;
@@ -325,7 +326,7 @@ bool SettingsEditorForm::saveSettings(const std::string& name) {
     try {
         quendara::saveSettings(gameFolder_, name, recordFromFields(f, working_));
     } catch (const std::exception& e) {
-        dialogs_.message(this, "Settings Editor", "Error: " + toQString(e.what()), Dialogs::Icon::Warning);
+        dialogs_.message(this, "Settings Editor", failureText(e, "Error: "), Dialogs::Icon::Warning);
         return false;
     }
     return true;

@@ -14,6 +14,7 @@
 
 #include "data/ui/WindowClose.h"
 #include "data/Database.h"
+#include "data/ui/Failure.h"
 #include "data/ui/TextConv.h"
 #include "development/ui/DevGridView.h"
 #include "development/ui/LevelupForm.h"
@@ -34,7 +35,7 @@ QString unreadable(const std::exception& e) {
                          what.substr(at + missing.size()) +
                          " table. The roster list may be damaged or made by an older version of the game.");
     }
-    return toQString("The development figures cannot be shown: " + what);
+    return failureText(e, "The development figures cannot be shown: ");
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "development/ui/TrainingForm.h"
 
+#include "data/ui/Failure.h"
 #include "data/ui/GameLook.h"
 
 #include <QButtonGroup>
@@ -93,7 +94,7 @@ TrainingForm::TrainingForm(TrainingFormContext context, QWidget* parent) : QDial
         // Nothing can be trained: the screen may close, the task stays undone.
         openFailed_ = true;
         cmdStart_->setEnabled(false);
-        inform("Training", toQString(e.what()));
+        inform("Training", failureText(e));
     }
     findChild<QLabel*>("lbldate")->setText(toQString(shortDateText(w.today())));
 }
@@ -326,7 +327,7 @@ void TrainingForm::showGroup() {
     try {
         rows = groupRows(ctx_.week.seasonStatsDb, ctx_.club, only);
     } catch (const std::exception& e) {
-        inform("Training", toQString(e.what()));
+        inform("Training", failureText(e));
         return;
     }
     static const QStringList kHeads = {"Name", "r",  "bf", "b",  "c",  "f",  "ff", "k",
@@ -503,7 +504,7 @@ void TrainingForm::changeGroups(const std::function<void(TrainingGroupList&)>& c
     try {
         if (ctx_.saveGroups) ctx_.saveGroups(next);
     } catch (const std::exception& e) {
-        inform("Training", toQString(e.what()));
+        inform("Training", failureText(e));
         return;
     }
     groups_ = std::move(next);
@@ -516,7 +517,7 @@ void TrainingForm::startTraining() {
     try {
         session = trainUserClub(ctx_.week, ctx_.club, choices_, *ctx_.random);
     } catch (const std::exception& e) {
-        inform("Training", toQString(e.what()));
+        inform("Training", failureText(e));
         return;
     }
     for (const TrainingInjuryNews& n : session.injuries) {

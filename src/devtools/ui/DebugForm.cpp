@@ -15,6 +15,7 @@
 #include "data/FileNames.h"
 #include "data/GameError.h"
 #include "data/GameFolder.h"
+#include "data/ui/Failure.h"
 #include "data/ui/Prompts.h"
 #include "data/ui/TextConv.h"
 #include "devtools/DebugTools.h"
@@ -199,7 +200,7 @@ void DebugForm::fillNames() {
             if (!rs.isNull("Name")) cmbname_->addItem(toQString(rs.getText("Name")));
         }
     } catch (const std::exception& e) {
-        status_->setText(toQString(std::string(e.what())));
+        status_->setText(failureText(e));
     }
 }
 
@@ -209,7 +210,7 @@ void DebugForm::run(const std::function<QString()>& job) {
         if (cmbList_->currentText().isEmpty()) throw GameError("No list with a seasonStats.mdb was found in lists/.");
         text = job();
     } catch (const std::exception& e) {
-        text = QString("Nothing was changed: %1").arg(toQString(std::string(e.what())));
+        text = failureText(e, "Nothing was changed: ");
     }
     status_->setText(text);
     fillNames();

@@ -1,5 +1,6 @@
 #include "devtools/ui/HtmlConverterForm.h"
 
+#include "data/ui/Failure.h"
 #include "data/ui/WindowClose.h"
 
 #include <QComboBox>
@@ -142,7 +143,7 @@ void HtmlConverterForm::run(const QString& caption, const Job& job, bool sayDone
         prompts_->report(this, caption, text, joined(r.skipped));
     } catch (const std::exception& e) {
         // The job's transaction was rolled back.
-        prompts_->report(this, caption, toQString(e.what()) + "\n\nNothing was changed.", QString());
+        prompts_->report(this, caption, failureText(e, {}, "\n\nNothing was changed."), QString());
     }
 }
 
@@ -187,7 +188,7 @@ void HtmlConverterForm::checkNames() {
                                                .arg(missing.size()),
                          joined(missing));
     } catch (const std::exception& e) {
-        prompts_->report(this, "Check all Player names match", toQString(e.what()), QString());
+        prompts_->report(this, "Check all Player names match", failureText(e), QString());
     }
 }
 

@@ -9,6 +9,7 @@
 
 #include <exception>
 
+#include "data/ui/Failure.h"
 #include "data/ui/Prompts.h"
 #include "data/ui/TextConv.h"
 #include "devtools/RookieTester.h"
@@ -60,7 +61,7 @@ RookieTesterForm::RookieTesterForm(const std::filesystem::path& gameFolder, Rand
         tester_ = std::make_unique<rookietest::RookieTester>(gameFolder);
         fillGrid();
     } catch (const std::exception& e) {
-        status_->setText(toQString(std::string(e.what())));
+        status_->setText(failureText(e));
         for (QPushButton* b : findChildren<QPushButton*>()) b->setEnabled(false);
     }
 }
@@ -75,7 +76,7 @@ void RookieTesterForm::createRookie(const QString& grade) {
         fillGrid();
         message("Done");
     } catch (const std::exception& e) {
-        const QString text = QString("No rookie was made: %1").arg(toQString(std::string(e.what())));
+        const QString text = failureText(e, "No rookie was made: ");
         status_->setText(text);
         message(text);
     }
@@ -88,7 +89,7 @@ void RookieTesterForm::clearRookies() {
         fillGrid();
         status_->setText("The tester's rows were removed; the player files stay.");
     } catch (const std::exception& e) {
-        const QString text = QString("Nothing was cleared: %1").arg(toQString(std::string(e.what())));
+        const QString text = failureText(e, "Nothing was cleared: ");
         status_->setText(text);
         message(text);
     }

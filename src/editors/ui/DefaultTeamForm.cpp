@@ -1,4 +1,5 @@
 #include "editors/ui/DefaultTeamForm.h"
+#include "data/ui/Failure.h"
 #include "editors/ui/FormParts.h"
 
 #include <QCheckBox>
@@ -180,7 +181,7 @@ void DefaultTeamForm::go() {
         swaps_.emplace(std::move(team));
         shownSlot_ = slot;
     } catch (const std::exception& e) {
-        prompts_->inform(this, kTitle, messageText(e.what()), QMessageBox::Warning);
+        prompts_->inform(this, kTitle, failureText(e), QMessageBox::Warning);
         return;
     }
     showTeam();
@@ -242,7 +243,7 @@ void DefaultTeamForm::save() {
     try {
         DefaultTeamEditor(shownSlot_).save(swaps_->team());
     } catch (const std::exception& e) {
-        prompts_->inform(this, kTitle, messageText(e.what()), QMessageBox::Warning);
+        prompts_->inform(this, kTitle, failureText(e), QMessageBox::Warning);
         return;
     }
     prompts_->inform(this, QStringLiteral("Default Team Saved"), QStringLiteral("Save Completed"),

@@ -2,6 +2,7 @@
 
 #include <QMessageBox>
 
+#include "data/ui/Failure.h"
 #include "data/ui/TextConv.h"
 
 namespace quendara {
@@ -14,7 +15,7 @@ void showEditorMessage(QWidget* parent, const EditorMessage& message) {
     case EditorMessage::Icon::Exclamation: icon = QMessageBox::Warning; break;
     case EditorMessage::Icon::Critical: icon = QMessageBox::Critical; break;
     }
-    QMessageBox box(icon, toQString(message.title), toQString(message.text), QMessageBox::Ok, parent);
+    QMessageBox box(icon, toQString(message.title), messageText(message.text.c_str()), QMessageBox::Ok, parent);
     box.exec();
 }
 

@@ -1,7 +1,6 @@
 #include "editors/ui/ListEditorPrompts.h"
 
 #include "data/ui/Prompts.h"
-#include "data/ui/TextConv.h"
 #include "editors/ui/RosterImportForm.h"
 
 namespace quendara {
@@ -42,11 +41,6 @@ ImportOpener rosterImportOpener(std::filesystem::path gameFolder) {
         form.setList(slot);
         form.exec();
     };
-}
-
-QString messageText(const char* what) {
-    const QString utf8 = QString::fromUtf8(what);
-    return utf8.contains(QChar::ReplacementCharacter) ? toQString(what) : utf8;
 }
 
 }  // namespace quendara

@@ -43,7 +43,4 @@ public:
 using ImportOpener = std::function<void(QWidget* parent, const std::string& slot)>;
 ImportOpener rosterImportOpener(std::filesystem::path gameFolder);
 
-// Text from the logic (Windows-1252) or the system (UTF-8) for a box.
-QString messageText(const char* what);
-
 }  // namespace quendara

@@ -1,4 +1,5 @@
 #include "editors/ui/NameEditorForm.h"
+#include "data/ui/Failure.h"
 #include "editors/ui/FormParts.h"
 
 #include <QComboBox>
@@ -146,7 +147,7 @@ void NameEditorForm::getTeams() {
         NameEditor editor(slotFolder());
         for (const std::string& c : editor.clubs()) cmbTeam_->addItem(toQString(c));
     } catch (const std::exception& e) {
-        inform(QStringLiteral("Error"), messageText(e.what()), QMessageBox::Warning);
+        inform(QStringLiteral("Error"), failureText(e), QMessageBox::Warning);
         return;
     }
     if (cmbTeam_->count() == 0) return;
@@ -165,7 +166,7 @@ void NameEditorForm::getPlayers() {
             cmbPlayer_->addItem(toQString(p));
         }
     } catch (const std::exception& e) {
-        inform(QStringLiteral("Error"), messageText(e.what()), QMessageBox::Warning);
+        inform(QStringLiteral("Error"), failureText(e), QMessageBox::Warning);
         return;
     }
     if (cmbPlayer_->count() > 0) {
@@ -179,7 +180,7 @@ void NameEditorForm::renameClub() {
     try {
         NameEditor(slotFolder()).renameClub(fromQString(cmbTeam_->currentText()), typedText(txtTeam_->text()));
     } catch (const std::exception& e) {
-        inform(QStringLiteral("Error"), messageText(e.what()), QMessageBox::Information);
+        inform(QStringLiteral("Error"), failureText(e), QMessageBox::Warning);
         return;
     }
     inform(QStringLiteral("Team Change"), QStringLiteral("Name Changed"), QMessageBox::Information);
@@ -191,7 +192,7 @@ void NameEditorForm::renamePlayer() {
     try {
         NameEditor(slotFolder()).renamePlayer(fromQString(cmbPlayer_->currentText()), typedText(txtPlayer_->text()));
     } catch (const std::exception& e) {
-        inform(QStringLiteral("Error"), messageText(e.what()), QMessageBox::Information);
+        inform(QStringLiteral("Error"), failureText(e), QMessageBox::Warning);
         return;
     }
     inform(QStringLiteral("Success"), QStringLiteral("Name Changed"), QMessageBox::Information);
@@ -203,7 +204,7 @@ void NameEditorForm::deletePlayer() {
     try {
         NameEditor(slotFolder()).deletePlayer(fromQString(cmbPlayer_->currentText()));
     } catch (const std::exception& e) {
-        inform(QStringLiteral("Error"), messageText(e.what()), QMessageBox::Warning);
+        inform(QStringLiteral("Error"), failureText(e), QMessageBox::Warning);
         return;
     }
     getPlayers();
@@ -219,7 +220,7 @@ void NameEditorForm::deleteClub() {
     try {
         NameEditor(slotFolder()).deleteClub(fromQString(cmbTeam_->currentText()));
     } catch (const std::exception& e) {
-        inform(QStringLiteral("Error"), messageText(e.what()), QMessageBox::Warning);
+        inform(QStringLiteral("Error"), failureText(e), QMessageBox::Warning);
         return;
     }
     inform(QStringLiteral("Success"), QStringLiteral("Team and Players Deleted"), QMessageBox::Information);

@@ -1,4 +1,5 @@
 #include "editors/ui/PlayerEditorForm.h"
+#include "data/ui/Failure.h"
 #include "editors/ui/FormParts.h"
 
 #include <QComboBox>
@@ -389,7 +390,7 @@ void PlayerEditorForm::getTeams() {
     try {
         clubs = PlayerEditor(slotFolder(), thisYear_).clubs();
     } catch (const std::exception& e) {
-        inform(QStringLiteral("Error"), messageText(e.what()), QMessageBox::Warning);
+        inform(QStringLiteral("Error"), failureText(e), QMessageBox::Warning);
         return;
     }
     for (const std::string& c : clubs) {
@@ -429,7 +430,7 @@ void PlayerEditorForm::getPlayers() {
             cmbPlayer_->addItem(toQString(p));
         }
     } catch (const std::exception& e) {
-        inform(QStringLiteral("Error"), messageText(e.what()), QMessageBox::Warning);
+        inform(QStringLiteral("Error"), failureText(e), QMessageBox::Warning);
     }
     cmbPlayer_->addItem(kNew);
     cmbPlayer_->setCurrentIndex(0);
@@ -471,7 +472,7 @@ void PlayerEditorForm::openPlayer() {
         // Nothing opens: the boxes keep no other player's values on show.
         open_.reset();
         showPages(false);
-        inform(QStringLiteral("Error"), messageText(e.what()), QMessageBox::Warning);
+        inform(QStringLiteral("Error"), failureText(e), QMessageBox::Warning);
         return;
     }
     PlayerSheet sheet = open_->loaded;
@@ -493,7 +494,7 @@ void PlayerEditorForm::savePlayer() {
         }
         editor.save(*open_, readSheet());
     } catch (const std::exception& e) {
-        inform(kTitle, messageText(e.what()), QMessageBox::Warning);
+        inform(kTitle, failureText(e), QMessageBox::Warning);
         return;
     }
     showSaved();
@@ -532,7 +533,7 @@ std::optional<FillContext> PlayerEditorForm::fillContext(bool needModel) {
             } catch (const std::exception& e) {
                 model_.reset();
                 if (needModel) {
-                    inform(QStringLiteral("Auto Stat"), messageText(e.what()), QMessageBox::Warning);
+                    inform(QStringLiteral("Auto Stat"), failureText(e), QMessageBox::Warning);
                     return std::nullopt;
                 }
             }
@@ -590,7 +591,7 @@ void PlayerEditorForm::copyList() {
     try {
         copyRosterList(lists(), fromQString(slot), typedText(*answer));
     } catch (const std::exception& e) {
-        inform(QStringLiteral("Error"), messageText(e.what()), QMessageBox::Warning);
+        inform(QStringLiteral("Error"), failureText(e), QMessageBox::Warning);
         return;
     }
     inform(QStringLiteral("List Copy"), QStringLiteral("List Copied. Choose the list on the left to start using it"),
@@ -612,7 +613,7 @@ void PlayerEditorForm::deletePlayer() {
     try {
         PlayerEditor(slotFolder(), thisYear_).deletePlayer(fromQString(name));
     } catch (const std::exception& e) {
-        inform(QStringLiteral("Error"), messageText(e.what()), QMessageBox::Warning);
+        inform(QStringLiteral("Error"), failureText(e), QMessageBox::Warning);
         return;
     }
     if (open_ && !open_->isNew && toQString(open_->name) == name) {
@@ -637,7 +638,7 @@ void PlayerEditorForm::deleteClub() {
     try {
         PlayerEditor(slotFolder(), thisYear_).deleteClub(fromQString(club));
     } catch (const std::exception& e) {
-        inform(QStringLiteral("Error"), messageText(e.what()), QMessageBox::Warning);
+        inform(QStringLiteral("Error"), failureText(e), QMessageBox::Warning);
         return;
     }
     open_.reset();

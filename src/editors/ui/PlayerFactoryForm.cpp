@@ -1,5 +1,6 @@
 #include "editors/ui/PlayerFactoryForm.h"
 
+#include "data/ui/Failure.h"
 #include "data/ui/WindowClose.h"
 
 #include <QCheckBox>
@@ -625,7 +626,7 @@ void PlayerFactoryForm::changeState(const std::function<void(FactoryForm&)>& cha
     try {
         change(f);
     } catch (const std::exception& e) {
-        warn(kTitle, messageText(e.what()));
+        warn(kTitle, failureText(e));
         return;
     }
     showState(f);
@@ -654,7 +655,7 @@ void PlayerFactoryForm::getTeams() {
         try {
             clubs = factory_->clubs(slot);
         } catch (const std::exception& e) {
-            warn(kTitle, messageText(e.what()));
+            warn(kTitle, failureText(e));
         }
     }
     for (const std::string& c : clubs) {
@@ -677,7 +678,7 @@ void PlayerFactoryForm::getPlayers() {
             cmbPlayer_->addItem(toQString(p));
         }
     } catch (const std::exception& e) {
-        warn(kTitle, messageText(e.what()));
+        warn(kTitle, failureText(e));
     }
 }
 
@@ -714,7 +715,7 @@ void PlayerFactoryForm::readIntoState(const std::function<std::vector<std::strin
     try {
         for (const std::string& m : read(f)) warn(QStringLiteral("Incompatible Data"), messageText(m.c_str()));
     } catch (const std::exception& e) {
-        warn(QStringLiteral("Error Found"), messageText(e.what()));
+        warn(QStringLiteral("Error Found"), failureText(e));
         return;
     }
     showState(f);
@@ -761,7 +762,7 @@ std::optional<std::string> PlayerFactoryForm::saveSlot() {
         }
         return slot;
     } catch (const std::exception& e) {
-        warn(QStringLiteral("Error"), messageText(e.what()));
+        warn(QStringLiteral("Error"), failureText(e));
         cmbSaveSlot_->setFocus();
         return std::nullopt;
     }
@@ -805,7 +806,7 @@ void PlayerFactoryForm::save(bool asTemplate) {
             asTemplate ? factory_->saveTemplate(f, false, confirm) : factory_->savePlayer(f, slot, false, confirm);
         if (outcome == SaveOutcome::Cancelled) return;
     } catch (const std::exception& e) {
-        warn(QStringLiteral("Error"), messageText(e.what()) + QStringLiteral("\nNothing was saved."));
+        warn(QStringLiteral("Error"), failureText(e, {}, QStringLiteral("\nNothing was saved.")));
         return;
     }
     showState(f);
@@ -836,7 +837,7 @@ void PlayerFactoryForm::runScript() {
     try {
         result = autoCreate(*factory_, *slot, fs::path(file.toStdString()), formState());
     } catch (const std::exception& e) {
-        warn(QStringLiteral("Error"), messageText(e.what()));
+        warn(QStringLiteral("Error"), failureText(e));
         getRosters();
         return;
     }
@@ -856,7 +857,7 @@ void PlayerFactoryForm::deleteList() {
     try {
         factory_->removeList(slot);
     } catch (const std::exception& e) {
-        warn(QStringLiteral("Delete List"), messageText(e.what()));
+        warn(QStringLiteral("Delete List"), failureText(e));
     }
     getRosters();
 }
@@ -872,7 +873,7 @@ void PlayerFactoryForm::deleteTeam() {
     try {
         factory_->removeTeam(slot, club);
     } catch (const std::exception& e) {
-        warn(QStringLiteral("Delete Team"), messageText(e.what()));
+        warn(QStringLiteral("Delete Team"), failureText(e));
     }
     getTeams();
 }
@@ -886,7 +887,7 @@ void PlayerFactoryForm::deletePlayer() {
     try {
         factory_->removePlayer(slot, fromQString(cmbPlayer_->currentText()));
     } catch (const std::exception& e) {
-        warn(QStringLiteral("Delete Player"), messageText(e.what()));
+        warn(QStringLiteral("Delete Player"), failureText(e));
     }
     getPlayers();
 }

@@ -1,5 +1,6 @@
 #include "editors/ui/PlayerGridForm.h"
 
+#include "data/ui/Failure.h"
 #include "data/ui/WindowClose.h"
 #include "editors/ui/FormParts.h"
 
@@ -110,7 +111,7 @@ bool PlayerGridModel::setData(const QModelIndex& index, const QVariant& value, i
             if (auto bad = clubNameProblem(typed)) throw RosterEditError("Invalid Team Name: " + *bad);
         }
     } catch (const std::exception& e) {
-        emit refused(messageText(e.what()));
+        emit refused(failureText(e));
         return false;
     }
     pending_[index.row()][index.column()] = text;
@@ -242,7 +243,7 @@ void PlayerGridForm::getTeams() {
             pathNoCase(gameFolder_ / pathFromName(kListsFolder), fromQString(cmbTeamlist_->currentText())));
         for (const std::string& c : editor_->clubs()) cmbTeam_->addItem(toQString(c));
     } catch (const std::exception& e) {
-        prompts_->inform(this, QStringLiteral("Error"), messageText(e.what()), QMessageBox::Warning);
+        prompts_->inform(this, QStringLiteral("Error"), failureText(e), QMessageBox::Warning);
         return;
     }
     if (cmbTeam_->count() == 0) return;
@@ -258,7 +259,7 @@ void PlayerGridForm::loadTeam(bool byName) {
         ratings_->setRows(editor_->load(GridTable::Ratings, club, byName));
         plim_->setRows(editor_->load(GridTable::Plim, club, byName));
     } catch (const std::exception& e) {
-        prompts_->inform(this, QStringLiteral("Error"), messageText(e.what()), QMessageBox::Warning);
+        prompts_->inform(this, QStringLiteral("Error"), failureText(e), QMessageBox::Warning);
     }
 }
 

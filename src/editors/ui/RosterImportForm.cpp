@@ -1,5 +1,6 @@
 #include "editors/ui/RosterImportForm.h"
 
+#include "data/ui/Failure.h"
 #include "data/ui/WindowClose.h"
 
 #include <algorithm>
@@ -349,7 +350,7 @@ void RosterImportForm::runImport() {
     } catch (const std::exception& e) {
         endWait();
         prompts_->inform(this, kImportTitle,
-                         QStringLiteral("The import failed: %1").arg(messageText(e.what())),
+                         failureText(e, QStringLiteral("The import failed: ")),
                          QMessageBox::Critical);
     }
     if (fresh) {
@@ -395,7 +396,7 @@ void RosterImportForm::runExport() {
     } catch (const std::exception& e) {
         endWait();
         prompts_->inform(this, kExportTitle,
-                         QStringLiteral("The export failed: %1").arg(messageText(e.what())),
+                         failureText(e, QStringLiteral("The export failed: ")),
                          QMessageBox::Critical);
     }
 }

@@ -1,4 +1,5 @@
 #include "editors/ui/SalaryForm.h"
+#include "data/ui/Failure.h"
 #include "data/ui/WindowClose.h"
 #include "editors/ui/FormParts.h"
 
@@ -127,7 +128,7 @@ void SalaryForm::loadSlot() {
     try {
         for (const std::string& c : SalaryBalancer(slotFolder()).clubs()) cmbTeam_->addItem(toQString(c));
     } catch (const std::exception& e) {
-        prompts_->inform(this, kTitle, messageText(e.what()), QMessageBox::Warning);
+        prompts_->inform(this, kTitle, failureText(e), QMessageBox::Warning);
     }
     cmbTeam_->setCurrentIndex(-1);
 }
@@ -138,7 +139,7 @@ void SalaryForm::showTeam() {
     try {
         rows = SalaryBalancer(slotFolder()).showTeam(fromQString(cmbTeam_->currentText()));
     } catch (const std::exception& e) {
-        prompts_->inform(this, kTitle, messageText(e.what()), QMessageBox::Warning);
+        prompts_->inform(this, kTitle, failureText(e), QMessageBox::Warning);
         return;
     }
     flexSalary_->clear();
@@ -165,7 +166,7 @@ void SalaryForm::applyTeam() {
              amount(txtMinValue_), chkRookieMin_->isChecked(), chkYears_->isChecked()});
         SalaryBalancer(slotFolder()).balanceSalary(fromQString(cmbTeam_->currentText()), plan, random_);
     } catch (const std::exception& e) {
-        prompts_->inform(this, kTitle, messageText(e.what()), QMessageBox::Warning);
+        prompts_->inform(this, kTitle, failureText(e), QMessageBox::Warning);
         return;
     }
     totalSalary_ = 0;
@@ -183,7 +184,7 @@ void SalaryForm::applyAll() {
              amount(txtMinValue_), chkRookieMin_->isChecked(), chkYears_->isChecked()});
         SalaryBalancer(slotFolder()).balanceAll(plan, random_);
     } catch (const std::exception& e) {
-        prompts_->inform(this, kTitle, messageText(e.what()), QMessageBox::Warning);
+        prompts_->inform(this, kTitle, failureText(e), QMessageBox::Warning);
         return;
     }
     totalSalary_ = 0;

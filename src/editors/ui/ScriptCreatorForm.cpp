@@ -1,5 +1,6 @@
 #include "editors/ui/ScriptCreatorForm.h"
 
+#include "data/ui/Failure.h"
 #include "data/ui/WindowClose.h"
 
 #include <QComboBox>
@@ -290,7 +291,7 @@ bool ScriptCreatorForm::setPage() {
         storePage(script_, currentPage_, readPage());
         return true;
     } catch (const std::exception& e) {
-        warn(QStringLiteral("Script Error"), messageText(e.what()));
+        warn(QStringLiteral("Script Error"), failureText(e));
         return false;
     }
 }
@@ -309,7 +310,7 @@ void ScriptCreatorForm::getTeams(int row, bool resetVar) {
         fillList(club, isTemplate ? factory_->templates() : factory_->clubs(source));
     } catch (const std::exception& e) {
         // A loaded row naming a list that is gone keeps its text quietly.
-        if (resetVar) warn(QStringLiteral("Error"), messageText(e.what()));
+        if (resetVar) warn(QStringLiteral("Error"), failureText(e));
     }
 }
 
@@ -321,7 +322,7 @@ void ScriptCreatorForm::getPlayers(int row, bool report) {
     try {
         fillList(player, factory_->players(cells[C::Source], cells[C::Club]));
     } catch (const std::exception& e) {
-        if (report) warn(QStringLiteral("Error"), messageText(e.what()));
+        if (report) warn(QStringLiteral("Error"), failureText(e));
     }
 }
 
@@ -345,7 +346,7 @@ void ScriptCreatorForm::loadDetails(int row, bool isTemplate) {
         const auto messages = fillFromModel(*factory_, cells, isTemplate, optReplace_->isChecked());
         for (const std::string& m : messages) warn(QStringLiteral("Incompatible Data"), messageText(m.c_str()));
     } catch (const std::exception& e) {
-        warn(QStringLiteral("Error Found"), messageText(e.what()));
+        warn(QStringLiteral("Error Found"), failureText(e));
         return;
     }
     putDetails(row, cells);
@@ -364,7 +365,7 @@ void ScriptCreatorForm::loadScript() {
     try {
         script_ = readScript(fs::path(file.toStdString()));
     } catch (const std::exception& e) {
-        warn(QStringLiteral("Error"), messageText(e.what()));
+        warn(QStringLiteral("Error"), failureText(e));
         return;
     }
     currentPage_ = 1;
@@ -386,7 +387,7 @@ void ScriptCreatorForm::saveScript() {
         prompts_->inform(this, QStringLiteral("Player Factory"), QStringLiteral("Script saved successfully"),
                          QMessageBox::Information);
     } catch (const std::exception& e) {
-        warn(QStringLiteral("Script Error"), messageText(e.what()));
+        warn(QStringLiteral("Script Error"), failureText(e));
         warn(QStringLiteral("Player Factory"), QStringLiteral("Errors Saving File"));
     }
 }

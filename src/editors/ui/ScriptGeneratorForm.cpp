@@ -1,5 +1,6 @@
 #include "editors/ui/ScriptGeneratorForm.h"
 
+#include "data/ui/Failure.h"
 #include "data/ui/WindowClose.h"
 
 #include <QComboBox>
@@ -82,7 +83,7 @@ void ScriptGeneratorForm::generateScript() {
                          QStringLiteral("Done: %1 script(s) for %2 unrated player(s).").arg(written.size()).arg(players),
                          QMessageBox::Information);
     } catch (const std::exception& e) {
-        prompts_->inform(this, kTitle, messageText(e.what()) + QStringLiteral("\nNo script was written."),
+        prompts_->inform(this, kTitle, failureText(e, {}, QStringLiteral("\nNo script was written.")),
                          QMessageBox::Warning);
     }
 }
@@ -97,7 +98,7 @@ void ScriptGeneratorForm::calcDebut() {
                             folder.data() / pathFromName(kCareerStatsDb));
         prompts_->inform(this, kTitle, QStringLiteral("Phew.. done!"), QMessageBox::Information);
     } catch (const std::exception& e) {
-        prompts_->inform(this, kTitle, messageText(e.what()) + QStringLiteral("\nNo debut year was changed."),
+        prompts_->inform(this, kTitle, failureText(e, {}, QStringLiteral("\nNo debut year was changed.")),
                          QMessageBox::Warning);
     }
 }

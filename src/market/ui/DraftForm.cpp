@@ -15,6 +15,7 @@
 
 #include "data/GameError.h"
 #include "data/Lookups.h"
+#include "data/ui/Failure.h"
 #include "data/ui/GameLook.h"
 #include "data/ui/GridColumns.h"
 #include "data/ui/PageFit.h"
@@ -583,7 +584,7 @@ bool DraftForm::finishAndStore() {
         stored_ = store_ ? store_(*draft_) : false;
     } catch (const std::exception& e) {
         loading_->hide();
-        dialogs_.information(this, draftTitle(setup_.kind), toQString(e.what()));
+        dialogs_.information(this, draftTitle(setup_.kind), failureText(e));
         return false;
     }
     progress_->setValue(100);

@@ -13,6 +13,7 @@
 
 #include "data/GameError.h"
 #include "data/Lookups.h"
+#include "data/ui/Failure.h"
 #include "data/ui/GridColumns.h"
 #include "data/ui/TableColumns.h"
 #include "data/ui/TextConv.h"
@@ -242,7 +243,7 @@ void ScoutingForm::lockIn() {
     try {
         lockInScouting(week_, club_, choices_, random_);
     } catch (const std::exception& e) {
-        dialogs_.information(this, "Scouting", toQString(e.what()));
+        dialogs_.information(this, "Scouting", failureText(e));
         return;
     }
     accept_->setEnabled(false);
@@ -270,7 +271,7 @@ void ScoutingForm::autoScout() {
         const auto picks = aiScout(board_, crop_, club_, week_.scoutHomeStateChance, random_);
         for (int i = 0; i < 3; ++i) setChoice(i, picks[static_cast<std::size_t>(i)]);
     } catch (const std::exception& e) {
-        dialogs_.information(this, "Scouting", toQString(e.what()));
+        dialogs_.information(this, "Scouting", failureText(e));
         return;
     }
     lockIn();
@@ -285,7 +286,7 @@ bool openScoutingForm(const ScoutingWeek& week, double weekDate, Random& random,
     try {
         form = std::make_unique<ScoutingForm>(week, weekDate, random, MarketDialogs{}, parent);
     } catch (const std::exception& e) {
-        QMessageBox::information(parent, kTitle, toQString(e.what()));
+        showFailure(parent, kTitle, e);
         return false;
     }
     form->exec();

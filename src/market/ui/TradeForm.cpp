@@ -21,6 +21,7 @@
 
 #include "data/Lookups.h"
 #include "data/NumberRules.h"
+#include "data/ui/Failure.h"
 #include "data/ui/GameLook.h"
 #include "data/ui/GridColumns.h"
 #include "data/ui/PageFit.h"
@@ -788,10 +789,9 @@ void TradeForm::endWeek() {
         } catch (const std::exception& e) {
             framLoading_->setVisible(false);
             const bool kept = tradeWeekStored(week_->setup().careerRoot, week_->setup().seasonYear);
-            warn("Trade Week", (kept ? "The trades are kept, but some files could not be written yet; they are "
-                                       "written when the career next plays this task.\n\n"
-                                     : "The trades could not be stored; nothing of the week was kept.\n\n") +
-                                   q(e.what()));
+            warn("Trade Week", failureText(e, kept ? "The trades are kept, but some files could not be written yet; "
+                                                     "they are written when the career next plays this task.\n\n"
+                                                   : "The trades could not be stored; nothing of the week was kept.\n\n"));
             return;
         }
         progLoader_->setValue(100);

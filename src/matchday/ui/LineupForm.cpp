@@ -11,6 +11,7 @@
 #include <QVBoxLayout>
 #include <optional>
 
+#include "data/ui/Failure.h"
 #include "data/ui/TextConv.h"
 #include "match/results/ui/PlayerCardWidget.h"
 #include "match/results/ui/PlayerSearchPanel.h"
@@ -382,7 +383,7 @@ QHBoxLayout* LineupForm::buildButtons(bool own) {
             writeDefaultLineup(context_.rosterFolder, editor_->shownClub(), editor_->view().lineup,
                                editor_->defaultReserves());
         } catch (const GameError& e) {
-            context_.message(this, "Save Lineup", toQString(e.what()), true);
+            context_.message(this, "Save Lineup", failureText(e), true);
             return;
         }
         context_.message(this, "Save Lineup", "Saved Team as Default", false);
@@ -718,7 +719,7 @@ void LineupForm::accept() {
             saveDefault(context_.rosterFolder, editor_->shownClub(), editor_->view().lineup, context_.currentRound,
                         context_.seasonPhase);
         } catch (const GameError& e) {
-            context_.message(this, "Lineup Error", toQString(e.what()), true);
+            context_.message(this, "Lineup Error", failureText(e), true);
             return;
         }
         close();

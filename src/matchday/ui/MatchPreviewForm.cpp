@@ -4,12 +4,12 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QListWidget>
-#include <QMessageBox>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QVBoxLayout>
 
 #include "data/GameError.h"
+#include "data/ui/Failure.h"
 #include "data/ui/GameLook.h"
 #include "data/ui/TextConv.h"
 #include "matchday/MatchPreview.h"
@@ -138,11 +138,11 @@ void MatchPreviewForm::showClub(bool home) {
     try {
         p = readPreview(rosterFolder_, club, phase_, round_);
     } catch (const GameError& e) {
-        const QString text = "The line-up of " + toQString(club) + " cannot be shown:\n\n" + toQString(e.what());
+        const QString lead = "The line-up of " + toQString(club) + " cannot be shown:\n\n";
         if (sink_) {
-            sink_("Match Preview", text);
+            sink_("Match Preview", failureText(e, lead));
         } else {
-            QMessageBox::warning(this, "Match Preview", text);
+            showFailure(this, "Match Preview", e, lead);
         }
     }
     bool named = false;

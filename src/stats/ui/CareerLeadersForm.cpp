@@ -8,6 +8,7 @@
 #include <QVBoxLayout>
 
 #include "data/DatabaseError.h"
+#include "data/ui/Failure.h"
 #include "data/ui/TextConv.h"
 #include "stats/ui/StatsGrid.h"
 
@@ -85,7 +86,7 @@ void CareerLeadersForm::refresh() {
     } catch (const DatabaseError& e) {
         // The window says why it is empty; the message names the file.
         grid_->showNote("No leaders to show: the career's player history could not be read.");
-        message_(this, windowTitle(), toQString(e.what()));
+        message_(this, windowTitle(), failureText(e));
     }
 }
 

@@ -12,6 +12,7 @@
 #include <QVBoxLayout>
 
 #include "data/GameError.h"
+#include "data/ui/Failure.h"
 #include "data/ui/TextConv.h"
 
 namespace quendara::stats {
@@ -126,7 +127,7 @@ CoachScoreForm::CoachScoreForm(CareerFiles files, StatsMessage message, QWidget*
     try {
         record_ = readCoachRecord(files_.coachRecordFile());
     } catch (const GameError& e) {
-        message_(this, windowTitle(), toQString(e.what()));
+        message_(this, windowTitle(), failureText(e));
         return;
     }
     summary_ = summarise(*record_, files_.startYear, viewYear);

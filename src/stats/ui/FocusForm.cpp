@@ -1,5 +1,6 @@
 #include "stats/ui/FocusForm.h"
 
+#include "data/ui/Failure.h"
 #include "data/ui/WindowClose.h"
 
 #include <QComboBox>
@@ -414,7 +415,7 @@ void FocusForm::fillPlayers() {
         for (const auto& p : focusPlayers(data_, season, fromQString(cmbTeam_->currentText())))
             cmbPlayer_->addItem(toQString(p));
     } catch (const std::exception& e) {
-        message_(this, kTitle, toQString(e.what()));
+        message_(this, kTitle, failureText(e));
     }
     if (cmbPlayer_->count() > 0)
         cmbPlayer_->setCurrentIndex(0);
@@ -456,7 +457,7 @@ int FocusForm::addPlayer(const std::string& name, int season) {
         try {
             readFocusInfo(data_, name, season, info);
         } catch (const std::exception& e) {
-            message_(this, kTitle, toQString(e.what()));
+            message_(this, kTitle, failureText(e));
         }
     }
     c->showInfo(info);
@@ -503,7 +504,7 @@ void FocusForm::refreshCard(int card) {
     try {
         refreshFocusStats(data_, c->name, choice, c->averages(), labels);
     } catch (const std::exception& e) {
-        message_(this, kTitle, toQString(e.what()));
+        message_(this, kTitle, failureText(e));
         labels = clearedFocusStats();
     }
     c->showStats(labels);

@@ -13,6 +13,7 @@
 
 #include "data/NumberRules.h"
 #include "data/OleDate.h"
+#include "data/ui/Failure.h"
 #include "data/ui/TextConv.h"
 #include "stats/BestPerformances.h"
 #include "stats/LeagueLeaders.h"
@@ -229,7 +230,7 @@ void SeasonDataForm::refresh() {
     } catch (const std::exception& e) {
         // Emptied until a choice reads again, so old rows never pass for this one.
         grid_->showNote(kNothingShown);
-        message_(this, "Season Data", toQString(e.what()));
+        message_(this, "Season Data", failureText(e));
         return;
     }
     if (r.refusal) {
@@ -325,7 +326,7 @@ void LeadersForm::refresh() {
         r = loadLeaders(data_, c);
     } catch (const std::exception& e) {
         grid_->showNote(kNothingShown);
-        message_(this, "Leaders", toQString(e.what()));
+        message_(this, "Leaders", failureText(e));
         return;
     }
     if (r.refusal) {
@@ -389,7 +390,7 @@ void BestForm::refresh() {
         r = loadBest(data_, season, stem);
     } catch (const std::exception& e) {
         grid_->showNote(kNothingShown);
-        message_(this, "Best Performances", toQString(e.what()));
+        message_(this, "Best Performances", failureText(e));
         return;
     }
     if (r.refusal) {

@@ -17,6 +17,7 @@
 #include <QVBoxLayout>
 #include <exception>
 
+#include "data/ui/Failure.h"
 #include "data/ui/TextConv.h"
 #include "stats/SeasonLines.h"
 #include "stats/ui/ImageButton.h"
@@ -328,7 +329,7 @@ void PlayerGamesForm::fillPlayers() {
                                            fromQString(cmbTeam_->currentText())))
             cmbPlayer_->addItem(toQString(n));
     } catch (const std::exception& e) {
-        message_(this, "Data Error", toQString(e.what()));
+        message_(this, "Data Error", failureText(e));
     }
     if (firstGo_ && openPlayer_ != "N/A") {
         const QString p = toQString(openPlayer_);
@@ -370,7 +371,7 @@ void PlayerGamesForm::go() {
             drawScouting();
         }
     } catch (const std::exception& e) {
-        message_(this, "Data Error", toQString(e.what()));
+        message_(this, "Data Error", failureText(e));
     }
     View shown = remembered;
     if (shown == View::Scouting && !options_.showScouting)
@@ -424,7 +425,7 @@ void PlayerGamesForm::reloadRatingsIfOtherPlayer() {
         if (history_.details)
             showDetails(*history_.details);
     } catch (const std::exception& e) {
-        message_(this, "Data Error", toQString(e.what()));
+        message_(this, "Data Error", failureText(e));
     }
 }
 

@@ -1,5 +1,6 @@
 #include "stats/ui/PlayersForm.h"
 
+#include "data/ui/Failure.h"
 #include "data/ui/WindowClose.h"
 
 #include "data/ui/PageFit.h"
@@ -176,7 +177,7 @@ void PlayersForm::load() {
             grid_->setNextSortDescending(true);
         }
     } catch (const std::exception& e) {
-        message_(this, "Stat Gorlick", toQString(e.what()));
+        message_(this, "Stat Gorlick", failureText(e));
     }
     loading_ = false;
 }

@@ -1,5 +1,6 @@
 #include "stats/ui/TeamRankingsForm.h"
 
+#include "data/ui/Failure.h"
 #include "data/ui/GameLook.h"
 
 #include <QComboBox>
@@ -87,7 +88,7 @@ void TeamRankingsForm::fillData(int season) {
     } catch (const DatabaseError& e) {
         // The window says why it is empty; the message names the file.
         grid_->showNote("No rankings for this season: its players' ratings could not be read.");
-        message_(this, windowTitle(), toQString(e.what()));
+        message_(this, windowTitle(), failureText(e));
         return;
     }
     StatsTable t;

@@ -10,6 +10,7 @@
 #include <QVBoxLayout>
 
 #include "data/GameError.h"
+#include "data/ui/Failure.h"
 #include "data/ui/TextConv.h"
 
 namespace quendara {
@@ -109,7 +110,7 @@ LeadershipForm::LeadershipForm(const CareerState& state, Random& random, Message
     try {
         fillCaptainTable(state_.controlledTeam);
     } catch (const GameError& e) {
-        if (message_) message_(this, kTitle, toQString(e.what()), true);
+        if (message_) message_(this, kTitle, failureText(e), true);
     }
 }
 
@@ -157,7 +158,7 @@ void LeadershipForm::autoPick() {
     try {
         showGroup(autoleader(state_, club_, random_));
     } catch (const GameError& e) {
-        if (message_) message_(this, kTitle, toQString(e.what()), true);
+        if (message_) message_(this, kTitle, failureText(e), true);
     }
 }
 
@@ -171,7 +172,7 @@ void LeadershipForm::save() {
     try {
         saveLeaders(state_, club_, g);
     } catch (const GameError& e) {
-        if (message_) message_(this, kTitle, toQString(e.what()), true);
+        if (message_) message_(this, kTitle, failureText(e), true);
         return;
     }
     if (message_) message_(this, kTitle, "Selections Saved", false);

@@ -14,6 +14,7 @@
 #include "data/GameError.h"
 #include "data/TeamList.h"
 #include "data/UserClub.h"
+#include "data/ui/Failure.h"
 #include "data/ui/TextConv.h"
 
 namespace quendara {
@@ -204,7 +205,7 @@ void ListManagementForm::fillLists(const std::string& club) {
         lists_ = quendara::fillLists(state_, club);
     } catch (const GameError& e) {
         lists_ = ClubLists{club, {}, {}, {}, {}, 0, 0, 0, 0};
-        if (dialogs_.message) dialogs_.message(this, kListTitle, toQString(e.what()), true);
+        if (dialogs_.message) dialogs_.message(this, kListTitle, failureText(e), true);
     }
     auto fill = [](QListWidget* l, const std::vector<std::string>& names) {
         const QSignalBlocker quiet(l);

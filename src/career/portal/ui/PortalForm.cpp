@@ -38,6 +38,7 @@
 #include "data/Lookups.h"
 #include "data/OleDate.h"
 #include "data/SettingsRecord.h"
+#include "data/ui/Failure.h"
 #include "data/ui/GameLook.h"
 #include "data/ui/PageFit.h"
 #include "data/ui/TextConv.h"
@@ -253,7 +254,7 @@ PortalForm* PortalForm::open(CareerState& state, const fs::path& gameRoot, Setti
     try {
         openMessage = form->week_->open();
     } catch (const std::exception& e) {
-        dialogs.message(parent, "Quendara Career Portal", toQString(e.what()));
+        dialogs.message(parent, "Quendara Career Portal", failureText(e));
         state.seasonPhase = SeasonPhase::None;
         return nullptr;
     }
@@ -756,7 +757,7 @@ void PortalForm::pressDeveloper(const std::string& name) {
     } catch (const std::exception& e) {
         inTask_ = false;
         hideStatus();
-        inform("Quendara Career Portal", toQString(e.what()));
+        inform("Quendara Career Portal", failureText(e));
         displayWeekInfo();
         return;
     }
@@ -802,7 +803,7 @@ void PortalForm::displayWeekInfo() {
         try {
             fillPanel(flexInjuryPanel_, PortalData(state_).injuries());
         } catch (const std::exception& e) {
-            inform("Quendara Career Portal", toQString(e.what()));
+            inform("Quendara Career Portal", failureText(e));
         }
     }
     if (isChristmasWeek(w) && !state_.crazySim) {
@@ -821,7 +822,7 @@ void PortalForm::loadPanels() {
         for (QTableWidget* g : {flexSeason_, flexSeasonAdv_}) spreadColumnsOverPanel(g);
         fillTrees(data);
     } catch (const std::exception& e) {
-        inform("Quendara Career Portal", toQString(e.what()));
+        inform("Quendara Career Portal", failureText(e));
     }
     cmbSchedRnd_->clear();
     for (int r = 1; r <= state_.seasonLength; ++r) cmbSchedRnd_->addItem(QString::number(r));
@@ -856,7 +857,7 @@ void PortalForm::loadMonth(const QString& monthName) {
     try {
         calendar = careerCalendar(state_);
     } catch (const std::exception& e) {
-        inform("Quendara Career Portal", toQString(e.what()));
+        inform("Quendara Career Portal", failureText(e));
         return;
     }
     const auto cells = monthCells(calendar, m, y, state_.weekDate);
@@ -896,7 +897,7 @@ void PortalForm::showDate(double date) {
         lblEvtWeek_->setText(toQString(info.weekText));
         lblEvtStatus_->setText(toQString(info.statusText).replace("\r\n", "\n"));
     } catch (const std::exception& e) {
-        inform("Quendara Career Portal", toQString(e.what()));
+        inform("Quendara Career Portal", failureText(e));
     }
 }
 
@@ -908,7 +909,7 @@ void PortalForm::fillFixtures(int round) {
     try {
         lines = careerFixtureLines(state_, round);
     } catch (const std::exception& e) {
-        inform("Quendara Career Portal", toQString(e.what()));
+        inform("Quendara Career Portal", failureText(e));
     }
     flexFixturesPanel_->setRowCount(static_cast<int>(lines.size()));
     for (std::size_t i = 0; i < lines.size(); ++i) {
@@ -992,7 +993,7 @@ void PortalForm::clickTask(Task task) {
         inTask_ = false;
         week_->stop();
         hideStatus();
-        inform("Quendara Career Portal", toQString(e.what()));
+        inform("Quendara Career Portal", failureText(e));
     }
     if (task == Task::Advance || task == Task::PlayWeeksGames) loadPanels();
     displayWeekInfo();
@@ -1008,7 +1009,7 @@ void PortalForm::runPendingJobs() {
     } catch (const std::exception& e) {
         inTask_ = false;
         hideStatus();
-        inform("Quendara Career Portal", toQString(e.what()));
+        inform("Quendara Career Portal", failureText(e));
     }
     hideStatus();
     loadPanels();
@@ -1057,7 +1058,7 @@ void PortalForm::turnOnce() {
         inTask_ = false;
         week_->stop();
         hideStatus();
-        inform("Quendara Career Portal", toQString(e.what()));
+        inform("Quendara Career Portal", failureText(e));
     }
     if (more && week_->running()) {
         showProgress();

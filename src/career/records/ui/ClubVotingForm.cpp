@@ -9,6 +9,7 @@
 
 #include "career/records/ClubVotesRecord.h"
 #include "data/GameError.h"
+#include "data/ui/Failure.h"
 #include "data/ui/TextConv.h"
 
 namespace quendara {
@@ -89,7 +90,7 @@ void ClubVotingForm::doneClick() {
     try {
         saveClubVotes(rosterFolder_, club_, round_, votes);
     } catch (const GameError& e) {
-        sink_("Club Best and Fairest Voting", toQString(e.what()));
+        sink_("Club Best and Fairest Voting", failureText(e));
         return;
     }
     notice_("Club Best and Fairest Voting",

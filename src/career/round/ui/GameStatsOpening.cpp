@@ -1,9 +1,7 @@
 #include "career/round/ui/GameStatsOpening.h"
 
-#include <QMessageBox>
-
 #include "career/round/CareerGameStats.h"
-#include "data/ui/TextConv.h"
+#include "data/ui/Failure.h"
 #include "match/results/ui/GameStatsForm.h"
 
 namespace quendara {
@@ -13,7 +11,7 @@ void openGameStats(const std::filesystem::path& careerRoot, int round, int match
     try {
         career = gameStatsCareer(careerRoot);
     } catch (const GameError& e) {
-        QMessageBox::information(parent, "Game Stats", toQString(e.what()));
+        showFailure(parent, "Game Stats", e);
         return;
     }
     std::optional<GameStatsForm::Pick> pick;

@@ -30,6 +30,7 @@
 #include "data/GameError.h"
 #include "data/GameFolder.h"
 #include "data/OleDate.h"
+#include "data/ui/Failure.h"
 #include "match/screen/ui/CoachingControls.h"
 #include "data/SettingsRecord.h"
 #include "data/TeamList.h"
@@ -293,7 +294,7 @@ void MatchScreenForm::commitPlayed() {
     try {
         round_->commitPlayed();
     } catch (const std::exception& e) {
-        inform("Match Screen", toQString(e.what()));
+        inform("Match Screen", failureText(e));
         for (int k = 0; k < static_cast<int>(rows_.size()); ++k) showRow(k);
     }
 }
@@ -303,7 +304,7 @@ void MatchScreenForm::initMatches() {
         round_->load();
         loaded_ = true;
     } catch (const std::exception& e) {
-        inform("Match Screen", "The week's matches could not be read:\n\n" + toQString(e.what()));
+        inform("Match Screen", failureText(e, "The week's matches could not be read:\n\n"));
     }
     for (const std::string& w : round_->warnings()) inform("Error", toQString(w));
     buildRows();
@@ -499,7 +500,7 @@ void MatchScreenForm::loadPanels() {
     } catch (const GameError& e) {
         fillGrid(flexVotesPanel_, noDataTable());
         fillGrid(flexCrowdsPanel_, noDataTable());
-        oddsNote_->setText(oddsNote_->text() + toQString(e.what()));
+        oddsNote_->setText(failureText(e, oddsNote_->text()));
         oddsNote_->show();
     }
 }
@@ -521,7 +522,7 @@ void MatchScreenForm::playRow(int row) {
                 if (guard) guard->matchDone();
             });
         } catch (const std::exception& e) {
-            inform("Match Screen", toQString(e.what()));
+            inform("Match Screen", failureText(e));
             matchDone();
         }
         return;
@@ -530,7 +531,7 @@ void MatchScreenForm::playRow(int row) {
         round_->startHidden(row);
     } catch (const std::exception& e) {
         timer3_->stop();
-        inform("Match Screen", "The match could not be set up:\n\n" + toQString(e.what()));
+        inform("Match Screen", failureText(e, "The match could not be set up:\n\n"));
         matchDone();
         return;
     }
@@ -544,7 +545,7 @@ void MatchScreenForm::hiddenTick() {
         round_->playHiddenQuarter();
     } catch (const std::exception& e) {
         timer3_->stop();
-        inform("Match Screen", toQString(e.what()));
+        inform("Match Screen", failureText(e));
         commitPlayed();
         // What reached the disk decides where the round stands.
         try {

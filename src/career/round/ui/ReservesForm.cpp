@@ -20,6 +20,7 @@
 #include "data/GameError.h"
 #include "data/OleDate.h"
 #include "data/SettingsRecord.h"
+#include "data/ui/Failure.h"
 #include "data/ui/GridColumns.h"
 #include "data/ui/TableSort.h"
 #include "data/ui/TextConv.h"
@@ -154,7 +155,7 @@ void ReservesForm::choosePositions(const ReservesSquad& squad, const std::string
     try {
         roster = readTeamList(CareerPaths(context_.careerRoot).rosters(), club);
     } catch (const GameError& e) {
-        if (context_.message) context_.message(this, "Reserves Game", toQString(e.what()));
+        if (context_.message) context_.message(this, "Reserves Game", failureText(e));
     }
     slots_ = quendara::choosePositions(squad, roster);
     for (int s = 0; s < kReservesSlots; ++s) showSlot(s);
@@ -194,7 +195,7 @@ void ReservesForm::startMatch() {
         results = playReservesGame(context_.careerRoot, club_, slots_, *context_.random, context_.key);
     } catch (const std::exception& e) {
         // Nothing of the game was kept: it can be played again.
-        if (context_.message) context_.message(this, "Reserves Game", toQString(e.what()));
+        if (context_.message) context_.message(this, "Reserves Game", failureText(e));
         return;
     }
     played_ = true;

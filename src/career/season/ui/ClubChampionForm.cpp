@@ -1,5 +1,6 @@
 #include "career/season/ui/ClubChampionForm.h"
 
+#include "data/ui/Failure.h"
 #include "data/ui/WindowClose.h"
 
 #include <QCloseEvent>
@@ -187,7 +188,7 @@ void ClubChampionForm::getWinner() {
     } catch (const std::exception& e) {
         // Not stored: the form may close and the year end stops with a message.
         storeFailed_ = true;
-        sink_(kTitle, toQString(e.what()));
+        sink_(kTitle, failureText(e));
         return;
     }
     named_ = true;

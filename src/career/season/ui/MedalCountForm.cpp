@@ -17,6 +17,7 @@
 #include <exception>
 
 #include "data/Wait.h"
+#include "data/ui/Failure.h"
 #include "data/ui/GridColumns.h"
 #include "data/ui/TableColumns.h"
 #include "data/ui/TextConv.h"
@@ -305,7 +306,7 @@ void MedalCountForm::guarded(const std::function<void()>& action) {
         failed_ = true;
         setCounting(false);
         back_->setEnabled(true);
-        notice_(kTitle, toQString(e.what()));
+        notice_(kTitle, failureText(e));
     }
 }
 

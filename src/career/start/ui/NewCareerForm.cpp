@@ -1,5 +1,6 @@
 #include "career/start/ui/NewCareerForm.h"
 
+#include "data/ui/Failure.h"
 #include "data/ui/PageFit.h"
 #include "data/ui/WindowClose.h"
 
@@ -294,7 +295,7 @@ void NewCareerForm::begin() {
         built = buildCareer(gameRoot_, career, settings_, random_, progress, makers_);
     } catch (const CareerBuildError& e) {
         showBuilding(false);
-        messenger_(this, toQString(e.title()), toQString(e.what()), QMessageBox::Critical);
+        messenger_(this, toQString(e.title()), failureText(e), QMessageBox::Critical);
         return;
     }
     if (!crazySim_) {

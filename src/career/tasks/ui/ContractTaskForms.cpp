@@ -52,7 +52,7 @@ WeekTaskTable withContractsForm(WeekTaskTable plugins, PlayerScreen playerScreen
     plugins.tasks[Task::PlayerContracts].user = [playerScreen](WeekContext& context) {
         const CareerState& s = context.state;
         if (!hasUserClub(s.controlledTeam)) return true;
-        static QtTradeDialogs dialogs;
+        QtTradeDialogs dialogs;
         context.observer.hideStatus();
         ContractsForm form(contractWeek(context), s.weekDate, s.weekEvent == kLastSigningWeek && !s.crazySim,
                            clubGroups(s.rosterPath, s.controlledTeam), dialogs, ownerWindow());

@@ -1,10 +1,9 @@
 #include "career/tasks/ui/DraftTaskForms.h"
 
 #include <QApplication>
-#include <QMessageBox>
 
 #include "career/tasks/DraftTasks.h"
-#include "data/ui/TextConv.h"
+#include "data/ui/Failure.h"
 #include "market/ui/DraftForm.h"
 
 namespace quendara {
@@ -30,7 +29,7 @@ UserForm draftForm(DraftKind kind, const PlayerScreen& playerScreen) {
             form.exec();
             return form.stored();
         } catch (const std::exception& e) {
-            QMessageBox::information(QApplication::activeWindow(), draftTitle(kind), toQString(e.what()));
+            showFailure(QApplication::activeWindow(), draftTitle(kind), e);
             return false;
         }
     };

@@ -10,7 +10,7 @@ namespace quendara {
 WeekTaskTable withTradeForm(WeekTaskTable plugins, PlayerScreen playerScreen) {
     plugins.tasks[Task::TradeWeek].user = [playerScreen](WeekContext& context) {
         if (finishStoredTradeWeek(context)) return true;
-        static QtTradeDialogs dialogs;
+        QtTradeDialogs dialogs;
         bool stored = false;
         {
             TradeForm form(tradeWeekSetup(context), context.random, context.state.weekDate, dialogs,

@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "data/ui/Failure.h"
 #include "data/ui/PageFit.h"
 #include "data/ui/TextConv.h"
 
@@ -75,7 +76,7 @@ void TribunalForm::getVerdicts() {
     } catch (const std::exception& e) {
         // Nothing was stored; the form may close, and the week's jobs stop
         // with the same message until the fault is mended.
-        sink_(kTitle, toQString(e.what()));
+        sink_(kTitle, failureText(e));
         back_->setEnabled(true);
         return;
     }

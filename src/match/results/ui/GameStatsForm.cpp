@@ -12,6 +12,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "data/ui/Failure.h"
 #include "data/ui/TableSort.h"
 #include "data/ui/TextConv.h"
 
@@ -170,9 +171,9 @@ void GameStatsForm::guarded(const std::function<void()>& action) {
     try {
         action();
     } catch (const GameError& e) {
-        sink_(toQString(e.what()));
+        sink_(failureText(e));
     } catch (const std::exception& e) {
-        sink_(toQString(std::string("The match figures could not be read: ") + e.what()));
+        sink_(failureText(e, "The match figures could not be read: "));
     }
 }
 

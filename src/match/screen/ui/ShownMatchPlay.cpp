@@ -1,9 +1,8 @@
 #include "match/screen/ui/ShownMatchPlay.h"
 
-#include <QMessageBox>
 #include <exception>
 
-#include "data/ui/TextConv.h"
+#include "data/ui/Failure.h"
 #include "match/screen/ui/GameForm.h"
 
 namespace quendara {
@@ -13,8 +12,7 @@ void playOnForm(GameForm* form, const QPointer<QWidget>& owner, const QString& t
     try {
         play();
     } catch (const std::exception& e) {
-        QMessageBox::warning(owner ? owner.data() : nullptr, title,
-                             "The match could not go on:\n\n" + toQString(e.what()));
+        showFailure(owner ? owner.data() : nullptr, title, e, "The match could not go on:\n\n");
         form->deleteLater();
         return;
     }
