@@ -13,11 +13,11 @@ namespace quendara {
 
 namespace {
 
-DevCell numberCell(double v, std::string text, CellLook look = CellLook::Plain) {
+GridCell numberCell(double v, std::string text, CellShade look = CellShade::Plain) {
     return {std::move(text), v, look};
 }
 
-DevCell textCell(std::string text, CellLook look = CellLook::Plain) { return {std::move(text), std::nullopt, look}; }
+GridCell textCell(std::string text, CellShade look = CellShade::Plain) { return {std::move(text), std::nullopt, look}; }
 
 struct RatingShort {
     std::string_view column;
@@ -38,8 +38,8 @@ constexpr std::array<std::string_view, 6> kPlimZones = {"BF", "B", "C", "F", "FF
 
 }  // namespace
 
-DevGrid levelTargetTable() {
-    DevGrid g;
+Grid levelTargetTable() {
+    Grid g;
     g.headings = {"Level", "Points"};
     g.widths = {800, 1200};
     for (std::size_t level = 0; level + 1 < levelThresholds.size(); ++level) {
@@ -50,13 +50,13 @@ DevGrid levelTargetTable() {
     return g;
 }
 
-DevGrid plimView(Database& league, const std::string& club) {
+Grid plimView(Database& league, const std::string& club) {
     RecordSet rs = league.query(
         "SELECT Plim.Name AS Name, Plim.BF AS BF, Plim.B AS B, Plim.C AS C, Plim.F AS F, Plim.FF AS FF, "
         "Plim.R AS R, Plim.K AS K, Plim.NK AS NK FROM Plim INNER JOIN Ratings ON Plim.Name = Ratings.Name "
         "WHERE Ratings.Team = ? AND Ratings.lineupType <> 'ret' ORDER BY Plim.Name",
         {club});
-    DevGrid g;
+    Grid g;
     if (rs.eof()) return g;
     g.headings = {"Name"};
     for (std::string_view z : kPlimZones) {
@@ -67,14 +67,14 @@ DevGrid plimView(Database& league, const std::string& club) {
     g.widths.assign(g.headings.size(), 600);
     g.widths[0] = 1800;
     for (; !rs.eof(); rs.moveNext()) {
-        std::vector<DevCell> row = {textCell(rs.getText("Name"))};
+        std::vector<GridCell> row = {textCell(rs.getText("Name"))};
         double total = 0;
         for (std::string_view z : kPlimZones) {
             const double points = rs.getDouble(z);
             total += points;
             row.push_back(numberCell(points, vbStr(points)));
             const std::string level = plimLevelName(points);
-            row.push_back({level, level == "Mast" ? std::optional<double>(10) : std::nullopt, CellLook::Yellow});
+            row.push_back({level, level == "Mast" ? std::optional<double>(10) : std::nullopt, CellShade::Caution});
             if (level != "Mast" && !level.empty()) row.back().number = std::stod(level);
         }
         for (const char* z : {"K", "NK"}) row.push_back(numberCell(rs.getDouble(z), vbStr(rs.getDouble(z))));
@@ -84,7 +84,7 @@ DevGrid plimView(Database& league, const std::string& club) {
     return g;
 }
 
-DevGrid ratingsView(Database& league, const std::string& club, bool showChange) {
+Grid ratingsView(Database& league, const std::string& club, bool showChange) {
     std::string sql = "SELECT Ratings.Name AS Name";
     for (const RatingShort& r : kRatingShorts) {
         const std::string now = "Ratings." + quoteIdentifier(r.column);
@@ -95,28 +95,28 @@ DevGrid ratingsView(Database& league, const std::string& club, bool showChange) 
     sql += " FROM Ratings INNER JOIN Ratings_Start ON Ratings.Name = Ratings_Start.Name "
            "WHERE Ratings.Team = ? AND Ratings.lineupType <> 'ret' ORDER BY Ratings.Name";
     RecordSet rs = league.query(sql, {club});
-    DevGrid g;
+    Grid g;
     if (rs.eof()) return g;
     for (int c = 0; c < rs.columnCount(); ++c) g.headings.push_back(rs.columnName(c));
     g.widths.assign(g.headings.size(), 550);
     g.widths[0] = 1800;
     for (; !rs.eof(); rs.moveNext()) {
-        std::vector<DevCell> row = {textCell(rs.getText("Name"))};
+        std::vector<GridCell> row = {textCell(rs.getText("Name"))};
         for (int c = 1; c < rs.columnCount(); ++c) {
             const double v = rs.value(c).isNull() ? 0.0 : rs.value(c).toDouble();
-            row.push_back(numberCell(v, vbFormat(v, "#0.0"), c % 2 == 0 ? CellLook::Yellow : CellLook::Plain));
+            row.push_back(numberCell(v, vbFormat(v, "#0.0"), c % 2 == 0 ? CellShade::Caution : CellShade::Plain));
         }
         g.rows.push_back(std::move(row));
     }
     return g;
 }
 
-DevGrid levelUpView(const std::vector<LevelUp>& rows) {
-    DevGrid g;
+Grid levelUpView(const std::vector<LevelUp>& rows) {
+    Grid g;
     g.widths = {2500, 2500};
     for (int level = 10; level >= 1; --level) {
         const std::string heading = level == 10 ? "MASTER" : "Level " + std::to_string(level);
-        g.rows.push_back({textCell(heading, CellLook::Heading), textCell("Position", CellLook::Heading)});
+        g.rows.push_back({textCell(heading, CellShade::Heading), textCell("Position", CellShade::Heading)});
         bool any = false;
         for (const LevelUp& r : rows) {
             std::string zone;
@@ -127,7 +127,7 @@ DevGrid levelUpView(const std::vector<LevelUp>& rows) {
             } else {
                 continue;
             }
-            g.rows.push_back({textCell(r.name, CellLook::Pink), textCell(zone, CellLook::Pink)});
+            g.rows.push_back({textCell(r.name, CellShade::Bad), textCell(zone, CellShade::Bad)});
             any = true;
         }
         if (!any) g.rows.push_back({textCell("No new players"), textCell(" -")});
@@ -135,8 +135,8 @@ DevGrid levelUpView(const std::vector<LevelUp>& rows) {
     return g;
 }
 
-DevGrid levelUpSummary(const std::vector<LevelUp>& rows) {
-    DevGrid g;
+Grid levelUpSummary(const std::vector<LevelUp>& rows) {
+    Grid g;
     if (rows.empty()) {
         g.headings = {"No Level Ups this Round"};
         g.widths = {4750};
@@ -151,13 +151,13 @@ DevGrid levelUpSummary(const std::vector<LevelUp>& rows) {
     return g;
 }
 
-void sortDescending(DevGrid& grid, int column) {
+void sortDescending(Grid& grid, int column) {
     if (column < 0) return;
     const auto col = static_cast<std::size_t>(column);
     std::stable_sort(grid.rows.begin(), grid.rows.end(), [col](const auto& a, const auto& b) {
         if (col >= a.size() || col >= b.size()) return false;
-        const DevCell& x = a[col];
-        const DevCell& y = b[col];
+        const GridCell& x = a[col];
+        const GridCell& y = b[col];
         if (x.number && y.number) return *x.number > *y.number;
         if (x.number.has_value() != y.number.has_value()) return x.number.has_value();
         return compareSortKeys(x.text, y.text) > 0;

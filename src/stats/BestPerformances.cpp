@@ -86,13 +86,13 @@ BestResult loadBest(const BrowserData& data, int season, const std::string& stem
     }
     RecordSet rs = db.query("SELECT Type, Rnd, " + quoteIdentifier(players) + " AS Players, " +
                             quoteIdentifier(value) + " AS Val FROM best ORDER BY rowid");
-    StatsTable& t = out.table;
+    Grid& t = out.table;
     t.addColumn("Type", 1000);
     t.addColumn("Rnd", 750);
     t.addColumn("Players", 4800);
     t.addColumn("Val", 750);
     for (; !rs.eof(); rs.moveNext()) {
-        StatsCell names = cellOf(rs.value(2));
+        GridCell names = cellOf(rs.value(2));
         names.text = trimTeams(names.text);
         t.rows.push_back({cellOf(rs.value(0)), cellOf(rs.value(1)), std::move(names), cellOf(rs.value(3))});
     }

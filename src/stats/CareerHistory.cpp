@@ -18,11 +18,11 @@ namespace fs = std::filesystem;
 
 namespace {
 
-StatsCell number(long long v) { return StatsCell::ofNumber(static_cast<double>(v), std::to_string(v)); }
-StatsCell text(std::string s) { return StatsCell::ofText(std::move(s)); }
+GridCell number(long long v) { return GridCell::ofNumber(static_cast<double>(v), std::to_string(v)); }
+GridCell text(std::string s) { return GridCell::ofText(std::move(s)); }
 
-StatsTable withColumns(std::initializer_list<std::pair<const char*, int>> columns) {
-    StatsTable t;
+Grid withColumns(std::initializer_list<std::pair<const char*, int>> columns) {
+    Grid t;
     for (const auto& [heading, width] : columns)
         t.addColumn(heading, width);
     return t;
@@ -147,11 +147,11 @@ HistoryTable premiersTable(const CareerFiles& files) {
         const char* w = home ? "H" : "A";
         const char* l = home ? "A" : "H";
         auto side = [&](const char* s, const char* team) {
-            return std::vector<StatsCell>{cellOf(rs.value(team)), cellOf(rs.value(std::string(s) + "TeamGoalFinal")),
+            return std::vector<GridCell>{cellOf(rs.value(team)), cellOf(rs.value(std::string(s) + "TeamGoalFinal")),
                                           cellOf(rs.value(std::string(s) + "TeamPtFinal")),
                                           cellOf(rs.value(std::string(s) + "TeamTotalFinal"))};
         };
-        std::vector<StatsCell> row{number(y)};
+        std::vector<GridCell> row{number(y)};
         for (auto& c : side(w, home ? "HomeTeam" : "AwayTeam")) row.push_back(std::move(c));
         for (auto& c : side(l, home ? "AwayTeam" : "HomeTeam")) row.push_back(std::move(c));
         h.table.rows.push_back(std::move(row));
@@ -205,7 +205,7 @@ HistoryTable teamPerformanceTable(const CareerFiles& files, const std::string& c
             "FROM LadderNormal WHERE TeamName = ?",
             {club});
         if (ladder.eof()) continue;
-        std::vector<StatsCell> row{number(y)};
+        std::vector<GridCell> row{number(y)};
         for (const char* f : {"Played", "Wins", "Losses", "Draws", "For", "Against", "Percentage", "Points", "LastRound"})
             row.push_back(cellOf(ladder.value(f)));
         std::string result = "Didn't make finals";

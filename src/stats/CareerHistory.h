@@ -20,7 +20,7 @@
 namespace quendara::stats {
 
 struct HistoryTable {
-    StatsTable table;
+    Grid table;
     std::vector<std::string> problems;
 };
 

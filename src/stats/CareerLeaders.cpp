@@ -88,7 +88,7 @@ std::string shortClubHistory(const std::string& history) {
     return out;
 }
 
-StatsTable careerLeaders(const CareerFiles& files, const LeadersQuery& query) {
+Grid careerLeaders(const CareerFiles& files, const LeadersQuery& query) {
     const auto& cats = leaderCategories();
     const auto cat = std::find_if(cats.begin(), cats.end(),
                                   [&](const LeaderCategory& c) { return query.category == c.entry; });
@@ -128,7 +128,7 @@ StatsTable careerLeaders(const CareerFiles& files, const LeadersQuery& query) {
     keepTopWithTies<LeaderRow>(rows, query.amount,
                                [](const LeaderRow& a, const LeaderRow& b) { return a.total == b.total; });
 
-    StatsTable t;
+    Grid t;
     t.addColumn("Clubs", 1800);
     t.addColumn("Name", 2000);
     t.addColumn("Debut", 600);
@@ -139,16 +139,16 @@ StatsTable careerLeaders(const CareerFiles& files, const LeadersQuery& query) {
         t.addColumn("Avg", 800);
     }
     for (const auto& r : rows) {
-        std::vector<StatsCell> cells{
-            StatsCell::ofText(shortClubHistory(r.team)), StatsCell::ofText(r.name),
-            StatsCell::ofNumber(static_cast<double>(r.debut), std::to_string(r.debut)),
-            r.retire == 0 ? StatsCell::ofNumber(0, "-")
-                          : StatsCell::ofNumber(static_cast<double>(r.retire), std::to_string(r.retire)),
-            StatsCell::ofNumber(static_cast<double>(r.games), std::to_string(r.games))};
+        std::vector<GridCell> cells{
+            GridCell::ofText(shortClubHistory(r.team)), GridCell::ofText(r.name),
+            GridCell::ofNumber(static_cast<double>(r.debut), std::to_string(r.debut)),
+            r.retire == 0 ? GridCell::ofNumber(0, "-")
+                          : GridCell::ofNumber(static_cast<double>(r.retire), std::to_string(r.retire)),
+            GridCell::ofNumber(static_cast<double>(r.games), std::to_string(r.games))};
         if (!games) {
             const double avg = r.games > 0 ? r.total / static_cast<double>(r.games) : 0;
-            cells.push_back(StatsCell::ofNumber(r.total, plainNumber(r.total)));
-            cells.push_back(StatsCell::ofNumber(avg, twoPlaces(avg)));
+            cells.push_back(GridCell::ofNumber(r.total, plainNumber(r.total)));
+            cells.push_back(GridCell::ofNumber(avg, twoPlaces(avg)));
         }
         t.rows.push_back(std::move(cells));
     }

@@ -26,7 +26,7 @@ struct LeadersQuery {
 };
 
 // Throws DatabaseError naming the file when playerHistory.mdb cannot be read.
-StatsTable careerLeaders(const CareerFiles& files, const LeadersQuery& query);
+Grid careerLeaders(const CareerFiles& files, const LeadersQuery& query);
 
 // A club history in short: "Hawks|Cats|" -> "HAW, CAT".
 std::string shortClubHistory(const std::string& history);

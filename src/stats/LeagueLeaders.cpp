@@ -122,7 +122,7 @@ LeadersResult loadLeaders(const BrowserData& data, const LeadersChoice& choice) 
     keepTopWithTies<std::vector<SqlValue>>(rows, amountOf(choice.amount),
                                            [](const auto& a, const auto& b) { return a[2] == b[2]; });
 
-    StatsTable& t = out.table;
+    Grid& t = out.table;
     t.addColumn(rs.columnName(0), 1400);
     t.addColumn(rs.columnName(1), players ? 2500 : 600);
     // The value's heading names the figure, never the query's field.
@@ -134,11 +134,11 @@ LeadersResult loadLeaders(const BrowserData& data, const LeadersChoice& choice) 
     else if (type == kTeamAverages)
         format = "###0.0";
     for (const auto& r : rows) {
-        std::vector<StatsCell> cells{cellOf(r[0]), cellOf(r[1])};
+        std::vector<GridCell> cells{cellOf(r[0]), cellOf(r[1])};
         if (format.empty() || r[2].isNull() || r[2].type() == SqlValue::Type::Text)
             cells.push_back(cellOf(r[2]));
         else
-            cells.push_back(StatsCell::ofNumber(r[2].toDouble(), vbFormat(r[2].toDouble(), format)));
+            cells.push_back(GridCell::ofNumber(r[2].toDouble(), vbFormat(r[2].toDouble(), format)));
         t.rows.push_back(std::move(cells));
     }
     if (t.rows.empty())

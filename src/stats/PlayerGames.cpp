@@ -139,8 +139,8 @@ PlayerGames loadPlayerGames(const BrowserData& data, const BrowserOptions& optio
     return out;
 }
 
-StatsTable PlayerGames::gameTable() const {
-    StatsTable t;
+Grid PlayerGames::gameTable() const {
+    Grid t;
     for (const char* h : {"Team", "Year", "Rnd", "Opp", "Min"})
         t.addColumn(h, std::string(h) == "Team" ? 1000 : (std::string(h) == "Year" ? 600 : 570));
     for (const char* h : kStatColumns)
@@ -148,22 +148,22 @@ StatsTable PlayerGames::gameTable() const {
     t.addColumn("Fant", 570);
 
     auto add = [&](const PlayerGame& g) {
-        std::vector<StatsCell> row;
+        std::vector<GridCell> row;
         const int rnd = g.type == "Finals" ? g.rnd + seasonLength : g.rnd;
         // The club as the game names it everywhere ("Blues"), beside the
         // opponents' codes.
-        row.push_back(StatsCell::ofText(g.team));
-        row.push_back(StatsCell::ofNumber(g.year, std::to_string(g.year)));
-        row.push_back(StatsCell::ofNumber(rnd, std::to_string(rnd)));
-        row.push_back(StatsCell::ofText(g.preCareer ? g.opp : convertNameOpp(g.opp)));
+        row.push_back(GridCell::ofText(g.team));
+        row.push_back(GridCell::ofNumber(g.year, std::to_string(g.year)));
+        row.push_back(GridCell::ofNumber(rnd, std::to_string(rnd)));
+        row.push_back(GridCell::ofText(g.preCareer ? g.opp : convertNameOpp(g.opp)));
         if (g.preCareer)
-            row.push_back(StatsCell::ofText("-"));
+            row.push_back(GridCell::ofText("-"));
         else
-            row.push_back(StatsCell::ofNumber(g.minutes, std::to_string(g.minutes)));
+            row.push_back(GridCell::ofNumber(g.minutes, std::to_string(g.minutes)));
         for (int v : g.stats)
-            row.push_back(StatsCell::ofNumber(v, std::to_string(v)));
+            row.push_back(GridCell::ofNumber(v, std::to_string(v)));
         const int f = fantasyScore(g.stats);
-        row.push_back(StatsCell::ofNumber(f, std::to_string(f)));
+        row.push_back(GridCell::ofNumber(f, std::to_string(f)));
         t.rows.push_back(std::move(row));
     };
     auto addPast = [&] {

@@ -57,7 +57,7 @@ struct PlayerGames {
 
     // The grid: the three blocks in display order; finals rounds follow the
     // home-and-away rounds; career clubs by name and code.
-    StatsTable gameTable() const;
+    Grid gameTable() const;
 };
 
 // Reads everything for one player. A missing per-player table is no

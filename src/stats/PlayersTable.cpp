@@ -22,8 +22,8 @@ int widthOf(const std::string& heading) {
     return 570;
 }
 
-StatsTable withHeadings(const std::vector<std::string>& headings) {
-    StatsTable t;
+Grid withHeadings(const std::vector<std::string>& headings) {
+    Grid t;
     for (const auto& h : headings)
         t.addColumn(h, widthOf(h));
     return t;
@@ -87,14 +87,14 @@ std::string noteFor(int season) {
 
 // Fills the rows of `table` from the query; averages from column 3 on are
 // shown with one decimal.
-void fill(StatsTable& table, RecordSet rs, bool averages) {
+void fill(Grid& table, RecordSet rs, bool averages) {
     for (; !rs.eof(); rs.moveNext()) {
-        std::vector<StatsCell> row;
+        std::vector<GridCell> row;
         for (int c = 0; c < table.columnCount() && c < rs.columnCount(); ++c) {
             const SqlValue& v = rs.value(c);
             if (averages && c >= 3 && !v.isNull() && v.type() != SqlValue::Type::Text) {
                 const double d = v.toDouble();
-                row.push_back(StatsCell::ofNumber(d, vbFormat(d, "###0.0")));
+                row.push_back(GridCell::ofNumber(d, vbFormat(d, "###0.0")));
             } else {
                 row.push_back(cellOf(v));
             }
@@ -254,28 +254,28 @@ const std::vector<RatingsColumn>& ratingsColumns() {
     return c;
 }
 
-StatsCell ratingsCell(int column, const SqlValue& v) {
+GridCell ratingsCell(int column, const SqlValue& v) {
     if (v.isNull())
-        return StatsCell::ofText({});
+        return GridCell::ofText({});
     if (column >= 9 && column <= 11)
-        return StatsCell::ofText(positionCode(v.type() == SqlValue::Type::Text ? v.toText() : cellOf(v).text));
+        return GridCell::ofText(positionCode(v.type() == SqlValue::Type::Text ? v.toText() : cellOf(v).text));
     if (column == 12) {
         const bool yes = v.type() == SqlValue::Type::Text ? !(v.toText() == "0" || v.toText().empty())
                                                           : v.toDouble() != 0;
-        return StatsCell::ofText(yes ? "Yes" : "No");
+        return GridCell::ofText(yes ? "Yes" : "No");
     }
     if (column == 4 && v.type() == SqlValue::Type::Text) {
         if (const auto ole = oleFromIso(v.toText()))
-            return StatsCell::ofNumber(*ole, shortDateText(*ole));
+            return GridCell::ofNumber(*ole, shortDateText(*ole));
     }
     const std::string_view heading = ratingsColumns()[static_cast<std::size_t>(column)].heading;
     if ((heading == "$" || heading == "P$") && v.type() != SqlValue::Type::Text) {
         const double whole = vbFix(v.toDouble());
-        return StatsCell::ofNumber(whole, moneyText(whole));
+        return GridCell::ofNumber(whole, moneyText(whole));
     }
     if (v.type() == SqlValue::Type::Real) {
         const double whole = vbFix(v.toDouble());
-        return StatsCell::ofNumber(whole, vbStr(whole));
+        return GridCell::ofNumber(whole, vbStr(whole));
     }
     return cellOf(v);
 }
@@ -304,7 +304,7 @@ PlayersResult ratings(const BrowserData& data, int season, const std::string& cl
     }
     sql += " ORDER BY overall DESC, rowid";
     for (RecordSet rs = db.query(sql, p); !rs.eof(); rs.moveNext()) {
-        std::vector<StatsCell> row;
+        std::vector<GridCell> row;
         for (int c = 0; c < rs.columnCount(); ++c)
             row.push_back(ratingsCell(c, rs.value(c)));
         r.table.rows.push_back(std::move(row));

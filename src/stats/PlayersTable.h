@@ -14,7 +14,7 @@ namespace quendara::stats {
 enum class PlayersView { Totals, Averages, Ratings };
 
 struct PlayersResult {
-    StatsTable table;
+    Grid table;
     // Set when the view is refused (ratings of a real season); the screen
     // shows it and keeps the table it had.
     std::optional<std::string> refusal;

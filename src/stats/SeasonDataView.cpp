@@ -48,23 +48,23 @@ Filter clubFilter(const SeasonDataChoice& c, const char* clubColumn, bool useTyp
 
 bool isDateColumn(const std::string& heading) { return heading == "InjuryDate" || heading == "HealedDate"; }
 
-StatsCell dateCell(const SqlValue& v) {
+GridCell dateCell(const SqlValue& v) {
     if (v.isNull())
-        return StatsCell::ofText({});
+        return GridCell::ofText({});
     const std::optional<double> ole = oleFromIso(v.toText());
     if (!ole)
-        return StatsCell::ofText(v.toText());
+        return GridCell::ofText(v.toText());
     if (*ole == kEmptyDate)
-        return StatsCell::ofText(kNotAvailable);
-    return StatsCell::ofNumber(*ole, shortDateText(*ole));
+        return GridCell::ofText(kNotAvailable);
+    return GridCell::ofNumber(*ole, shortDateText(*ole));
 }
 
-StatsTable tableOf(RecordSet rs) {
-    StatsTable t;
+Grid tableOf(RecordSet rs) {
+    Grid t;
     for (int c = 0; c < rs.columnCount(); ++c)
         t.addColumn(fieldHeading(rs.columnName(c)), 0);
     for (; !rs.eof(); rs.moveNext()) {
-        std::vector<StatsCell> row;
+        std::vector<GridCell> row;
         for (int c = 0; c < rs.columnCount(); ++c)
             row.push_back(isDateColumn(rs.columnName(c)) ? dateCell(rs.value(c)) : cellOf(rs.value(c)));
         t.rows.push_back(std::move(row));
@@ -74,7 +74,7 @@ StatsTable tableOf(RecordSet rs) {
     return t;
 }
 
-void setWidths(StatsTable& t, std::vector<int> widths, int rest = 0) {
+void setWidths(Grid& t, std::vector<int> widths, int rest = 0) {
     t.widths.assign(t.headings.size(), rest);
     for (std::size_t i = 0; i < widths.size() && i < t.widths.size(); ++i)
         t.widths[i] = widths[i];
@@ -159,7 +159,7 @@ void gameResults(Database& db, const SeasonDataChoice& c, SeasonDataResult& out)
     }
     out.scores = sum;
 
-    StatsTable& t = out.table;
+    Grid& t = out.table;
     if (c.scores.allColumns) {
         setWidths(t, {900, 400, 1400, 1400}, 430);
         static const char* kGroups[] = {"Q1", "Q2", "Q3", "Q4", "F"};

@@ -55,7 +55,7 @@ struct SeasonDataResult {
     // Set when the choice is refused; nothing else is set then and the
     // grid keeps what it showed.
     std::optional<std::string> refusal;
-    StatsTable table;  // an empty selection: no rows and the note kNoRecords
+    Grid table;  // an empty selection: no rows and the note kNoRecords
     std::optional<ScoreSummary> scores;
     std::optional<CrowdSummary> crowds;
     bool injuryNote = false;

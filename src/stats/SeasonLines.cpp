@@ -12,8 +12,8 @@ namespace {
 const char* const kHeadings[] = {"Games", "Year",  "Min",   "Kicks", "Marks", "HBalls", "Disp",  "Goals", "Pts",
                                  "HO",    "Tack",  "Rbnd",  "Ins50", "Clear", "Clng",   "FreeF", "FreeA", "Fant"};
 
-StatsTable headed(bool withYear) {
-    StatsTable t;
+Grid headed(bool withYear) {
+    Grid t;
     for (const char* h : kHeadings) {
         if (!withYear && std::string(h) == "Year")
             continue;
@@ -22,11 +22,11 @@ StatsTable headed(bool withYear) {
     return t;
 }
 
-StatsCell whole(std::int64_t v) { return StatsCell::ofNumber(static_cast<double>(v), std::to_string(v)); }
+GridCell whole(std::int64_t v) { return GridCell::ofNumber(static_cast<double>(v), std::to_string(v)); }
 
-StatsCell average(std::int64_t sum, std::int64_t games) {
+GridCell average(std::int64_t sum, std::int64_t games) {
     const double d = static_cast<double>(sum) / static_cast<double>(games);
-    return StatsCell::ofNumber(d, vbFormat(d, "###0.0"));
+    return GridCell::ofNumber(d, vbFormat(d, "###0.0"));
 }
 
 // The figures after games and year: minutes, the fourteen and fantasy.
@@ -89,10 +89,10 @@ SeasonLines buildSeasonLines(const PlayerGames& games, bool withPreCareer) {
     return out;
 }
 
-StatsTable SeasonLines::table(bool averages) const {
-    StatsTable t = headed(true);
+Grid SeasonLines::table(bool averages) const {
+    Grid t = headed(true);
     for (const SeasonLine& l : lines) {
-        std::vector<StatsCell> row = {whole(l.games), whole(l.year)};
+        std::vector<GridCell> row = {whole(l.games), whole(l.year)};
         for (std::int64_t v : figures(l))
             row.push_back(averages ? average(v, l.games) : whole(v));
         t.rows.push_back(std::move(row));
@@ -100,15 +100,15 @@ StatsTable SeasonLines::table(bool averages) const {
     return t;
 }
 
-StatsTable SeasonLines::strip() const {
-    StatsTable t = headed(false);
+Grid SeasonLines::strip() const {
+    Grid t = headed(false);
     t.headings.insert(t.headings.begin(), "");
     t.widths.insert(t.widths.begin(), 900);
     if (!hasGames())
         return t;
-    std::vector<StatsCell> totals = {StatsCell::ofText("Totals:"), whole(career.games)};
-    std::vector<StatsCell> avg = {StatsCell::ofText("Avg:"), StatsCell::ofText({})};
-    std::vector<StatsCell> top = {StatsCell::ofText("Best:"), StatsCell::ofText({})};
+    std::vector<GridCell> totals = {GridCell::ofText("Totals:"), whole(career.games)};
+    std::vector<GridCell> avg = {GridCell::ofText("Avg:"), GridCell::ofText({})};
+    std::vector<GridCell> top = {GridCell::ofText("Best:"), GridCell::ofText({})};
     const auto c = figures(career);
     const auto b = figures(best);
     for (std::size_t i = 0; i < c.size(); ++i) {

@@ -28,9 +28,9 @@ struct SeasonLines {
 
     bool hasGames() const { return career.games > 0; }
     // The lines as a table: totals, or per-game averages with one decimal.
-    StatsTable table(bool averages) const;
+    Grid table(bool averages) const;
     // The strip: "Totals:", "Avg:" and "Best:" rows.
-    StatsTable strip() const;
+    Grid strip() const;
 };
 
 // Real seasons first (in the grid's order), then the finished career

@@ -7,18 +7,18 @@
 
 namespace quendara::stats {
 
-StatsCell cellOf(const SqlValue& v) {
+GridCell cellOf(const SqlValue& v) {
     switch (v.type()) {
     case SqlValue::Type::Null:
-        return StatsCell::ofText({});
+        return GridCell::ofText({});
     case SqlValue::Type::Integer:
-        return StatsCell::ofNumber(static_cast<double>(v.toInt64()), std::to_string(v.toInt64()));
+        return GridCell::ofNumber(static_cast<double>(v.toInt64()), std::to_string(v.toInt64()));
     case SqlValue::Type::Real:
-        return StatsCell::ofNumber(v.toDouble(), vbStr(v.toDouble()));
+        return GridCell::ofNumber(v.toDouble(), vbStr(v.toDouble()));
     case SqlValue::Type::Text:
         break;
     }
-    return StatsCell::ofText(v.toText());
+    return GridCell::ofText(v.toText());
 }
 
 long long wholeOf(const SqlValue& v) {

@@ -19,7 +19,7 @@ inline constexpr const char* kNotAvailable = "N/A";
 
 // A value as the grids show it: whole numbers and text as stored, reals in
 // their shortest form, null empty.
-StatsCell cellOf(const SqlValue& v);
+GridCell cellOf(const SqlValue& v);
 
 // A field read as a whole number: null and text count 0, reals drop their
 // fraction (fields of hand-made tables may be either).

@@ -38,16 +38,16 @@ TEST(MatchScreenTables, OddsGridHasOneRowPerMatchAndNamesWhatItCannotRead) {
     writeSide(dir.path(), "Cats", 5.5);  // 121: home stronger by exactly 11
     writeSide(dir.path(), "Hawks", 5.5);
     fs::remove(dir.path() / "Hawks" / "Hawkscurrent22.txt");
-    const ScreenTable t = oddsTable(dir.path(), {{"Blues", "Cats"}, {"Cats", "Hawks"}, {"", ""}});
-    EXPECT_EQ(t.headers, (std::vector<std::string>{"Home", "Odds", "Away", "Odds"}));
+    const Grid t = oddsTable(dir.path(), {{"Blues", "Cats"}, {"Cats", "Hawks"}, {"", ""}});
+    EXPECT_EQ(t.headings, (std::vector<std::string>{"Home", "Odds", "Away", "Odds"}));
     EXPECT_EQ(t.widths, (std::vector<int>{1520, 650, 1520, 650}));
     ASSERT_EQ(t.rows.size(), 2u);  // the empty home club adds no row
-    EXPECT_EQ(t.rows[0], (std::vector<std::string>{"Blues", "1.50", "Cats", "2.20"}));
+    EXPECT_EQ(t.rows[0], (GridRow{"Blues", "1.50", "Cats", "2.20"}));
     // A missing line-up is a message, never a stop of the whole grid.
-    EXPECT_EQ(t.rows[1], (std::vector<std::string>{"Cats", "-", "Hawks", "-"}));
+    EXPECT_EQ(t.rows[1], (GridRow{"Cats", "-", "Hawks", "-"}));
     EXPECT_NE(t.note.find("Cats v Hawks"), std::string::npos);
     EXPECT_NE(t.note.find("Hawkscurrent22.txt"), std::string::npos);
-    EXPECT_TRUE(oddsTable(dir.path(), {}).noData());
+    EXPECT_TRUE(noData(oddsTable(dir.path(), {})));
 }
 
 // A season database with the tables the grids read.
@@ -63,23 +63,23 @@ TEST(MatchScreenTables, VotesAndCrowdsOfTheWeekAndTheGrandFinal) {
     test::TempDir dir;
     Database db = gridDatabase(dir.path() / "seasonData.mdb");
     // Before the week's first match both grids say so.
-    EXPECT_TRUE(votesTable(db, SeasonPhase::Season, 4).noData());
-    EXPECT_TRUE(crowdsTable(db, SeasonPhase::Season, 4).noData());
+    EXPECT_TRUE(noData(votesTable(db, SeasonPhase::Season, 4)));
+    EXPECT_TRUE(noData(crowdsTable(db, SeasonPhase::Season, 4)));
     EXPECT_EQ(noDataTable().widths, std::vector<int>{4600});
 
     db.exec("INSERT INTO Votes VALUES ('Season', 4, 'Blues', 'Cats', 'A One', 'Blues', 'B Two', 'Cats', 'C Three',"
             " 'Cats')");
     db.exec("INSERT INTO Votes VALUES ('Season', 3, 'Hawks', 'Swans', 'X', 'Hawks', 'Y', 'Swans', 'Z', 'Hawks')");
     db.exec("INSERT INTO Crowds VALUES ('Season', 4, 'Blues', 'Cats', 41234)");
-    const ScreenTable votes = votesTable(db, SeasonPhase::Season, 4);
-    EXPECT_EQ(votes.headers, (std::vector<std::string>{"Home", "Away", "3 Votes", "Team3", "2 Votes", "Team2",
+    const Grid votes = votesTable(db, SeasonPhase::Season, 4);
+    EXPECT_EQ(votes.headings, (std::vector<std::string>{"Home", "Away", "3 Votes", "Team3", "2 Votes", "Team2",
                                                         "1 Vote", "Team1"}));
     EXPECT_EQ(votes.widths, (std::vector<int>{1450, 1450, 1450, 900, 1450, 900, 1450, 900}));
     ASSERT_EQ(votes.rows.size(), 1u);
     EXPECT_EQ(votes.rows[0][2], "A One");
     EXPECT_EQ(votes.rows[0][3], "Blues");  // Team3 is not "Team": the whole nickname
-    const ScreenTable crowds = crowdsTable(db, SeasonPhase::Season, 4);
-    EXPECT_EQ(crowds.headers, (std::vector<std::string>{"Home", "Away", "Crowd"}));
+    const Grid crowds = crowdsTable(db, SeasonPhase::Season, 4);
+    EXPECT_EQ(crowds.headings, (std::vector<std::string>{"Home", "Away", "Crowd"}));
     EXPECT_EQ(crowds.widths, (std::vector<int>{1450, 1450, 600}));
     EXPECT_EQ(crowds.rows[0][2], "41,234");
 
@@ -89,7 +89,7 @@ TEST(MatchScreenTables, VotesAndCrowdsOfTheWeekAndTheGrandFinal) {
     db.exec("INSERT INTO Crowds VALUES ('Finals', 5, 'Blues', 'Cats', 99000)");
     EXPECT_EQ(votesType(SeasonPhase::Finals, 5), "GF");
     EXPECT_EQ(votesType(SeasonPhase::Finals, 4), "Finals");
-    const ScreenTable grandFinal = votesTable(db, SeasonPhase::Finals, 5);
+    const Grid grandFinal = votesTable(db, SeasonPhase::Finals, 5);
     ASSERT_EQ(grandFinal.rows.size(), 1u);
     EXPECT_EQ(grandFinal.rows[0][2], "G One");
     EXPECT_EQ(crowdsTable(db, SeasonPhase::Finals, 5).rows.size(), 1u);

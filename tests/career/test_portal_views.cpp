@@ -103,12 +103,12 @@ TEST(PortalViews, PanelsListTheRoundsRowsOrSayThereAreNone) {
     db.exec("INSERT INTO Injury (Type, Rnd, PlayerName, TeamName, InjuryType, InjuryLength) VALUES "
             "('Season', 3, ?, 'Bulldogs', 'Knee', 21)",
             {"Sam O'Brien"});
-    const PanelTable injuries = injuryPanel(db, SeasonPhase::Season, 3);
-    EXPECT_EQ(injuries.headers, (std::vector<std::string>{"PlayerName", "Team", "InjuryType", "Est"}));
-    EXPECT_EQ(injuries.rows, (std::vector<std::vector<std::string>>{{"Sam O'Brien", "WB", "Knee", "21"}}));
-    const PanelTable none = reportPanel(db, SeasonPhase::Season, 3);
-    EXPECT_EQ(none.headers, (std::vector<std::string>{""}));
-    EXPECT_EQ(none.rows, (std::vector<std::vector<std::string>>{{"No data for this round"}}));
+    const Grid injuries = injuryPanel(db, SeasonPhase::Season, 3);
+    EXPECT_EQ(injuries.headings, (std::vector<std::string>{"PlayerName", "Team", "InjuryType", "Est"}));
+    EXPECT_EQ(injuries.rows, (std::vector<GridRow>{{"Sam O'Brien", "WB", "Knee", "21"}}));
+    const Grid none = reportPanel(db, SeasonPhase::Season, 3);
+    EXPECT_EQ(none.headings, (std::vector<std::string>{""}));
+    EXPECT_EQ(none.rows, (std::vector<GridRow>{{"No data for this round"}}));
     EXPECT_EQ(injuryPanel(db, SeasonPhase::Finals, 3).rows[0][0], "No data for this round");
 }
 

@@ -38,15 +38,15 @@ struct LeagueDbs {
     }
 };
 
-std::vector<std::string> column(const PanelTable& t, std::size_t c) {
+std::vector<std::string> column(const Grid& t, std::size_t c) {
     std::vector<std::string> out;
-    for (const auto& row : t.rows) out.push_back(row.at(c));
+    for (const auto& row : t.rows) out.push_back(row.at(c).text);
     return out;
 }
 
 TEST(SeasonLadder, OneOrderForGridsStoredPlacesAndReaders) {
     LeagueDbs l;
-    EXPECT_EQ(ladderPanel(l.data, false, false).rows, (std::vector<std::vector<std::string>>{{"No data for this round"}}));
+    EXPECT_EQ(ladderPanel(l.data, false, false).rows, (std::vector<GridRow>{{"No data for this round"}}));
     // Stored out of order; Cats and Bears tie on points and percentage.
     l.club("Cats", 8, 110.5);
     l.club("Swans", 12, 90);
@@ -57,16 +57,16 @@ TEST(SeasonLadder, OneOrderForGridsStoredPlacesAndReaders) {
     storeLadder(l.data);
     storeLadder(l.data);  // twice gives the same places
 
-    const PanelTable std = ladderPanel(l.data, false, false);
-    EXPECT_EQ(std.headers, (std::vector<std::string>{"Pos", "Team", "P", "W", "L", "D", "F", "A", "%", "P", "LR"}));
+    const Grid std = ladderPanel(l.data, false, false);
+    EXPECT_EQ(std.headings, (std::vector<std::string>{"Pos", "Team", "P", "W", "L", "D", "F", "A", "%", "P", "LR"}));
     EXPECT_EQ(column(std, 1), order);
     EXPECT_EQ(column(std, 0), (std::vector<std::string>{"1", "2", "3", "4"}));
     EXPECT_EQ(column(std, 10), (std::vector<std::string>(4, "-"))) << "no round played yet";
     EXPECT_EQ(std.rows[2][8], "110.5");
     EXPECT_EQ(column(ladderPanel(l.data, false, true), 10), (std::vector<std::string>(4, "-")));
 
-    const PanelTable adv = ladderPanel(l.data, true, false);
-    EXPECT_EQ(adv.headers, (std::vector<std::string>{"Pos", "Team", "8W", "8L", "12W", "12L", "60W", "60L", "HW", "HL",
+    const Grid adv = ladderPanel(l.data, true, false);
+    EXPECT_EQ(adv.headings, (std::vector<std::string>{"Pos", "Team", "8W", "8L", "12W", "12L", "60W", "60L", "HW", "HL",
                                                      "AW", "AL"}));
     EXPECT_EQ(column(adv, 1), order);
 }
@@ -92,7 +92,7 @@ TEST(SeasonLadder, LastRoundShowsThePlaceBeforeTheLastRound) {
     l.result("Season", 2, "Deltas", 90, "Alphas", 70);
     l.result("Finals", 3, "Bravos", 10, "Alphas", 100);  // finals leave the ladder alone
     storeLadder(l.data);
-    const PanelTable t = ladderPanel(l.data, false, false);
+    const Grid t = ladderPanel(l.data, false, false);
     EXPECT_EQ(column(t, 1), (std::vector<std::string>{"Bravos", "Alphas", "Deltas", "Charlies"}));
     EXPECT_EQ(column(t, 10), (std::vector<std::string>{"4", "1", "3", "2"}));
     EXPECT_EQ(column(t, 8), (std::vector<std::string>{"130.8", "121.4", "100.0", "61.1"}));

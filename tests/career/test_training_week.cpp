@@ -270,9 +270,9 @@ TEST_F(TrainingWeekTest, RetiredPlayersNeitherTrainNorGetHurtNorShowOnTheInjuryP
     }
     for (const std::string& name : playing) EXPECT_GT(plimOf(name), plim[name]) << name << " did not train";
     Database data(week.seasonDataDb, OpenMode::ReadOnly);
-    const PanelTable panel = injuryPanel(data, SeasonPhase::Off, 0);
+    const Grid panel = injuryPanel(data, SeasonPhase::Off, 0);
     std::set<std::string> listed;
-    for (const auto& row : panel.rows) listed.insert(row.at(0));
+    for (const auto& row : panel.rows) listed.insert(row.at(0).text);
     for (const std::string& name : retired) EXPECT_EQ(listed.count(name), 0u) << name << " is on the injury panel";
     // The sessions did injure, and the panel lists whom they hurt.
     int hurt = 0;

@@ -6,13 +6,13 @@
 namespace quendara {
 namespace {
 
-std::vector<std::string> column(const DevGrid& g, std::size_t c) {
+std::vector<std::string> column(const Grid& g, std::size_t c) {
     std::vector<std::string> out;
     for (const auto& row : g.rows) out.push_back(c < row.size() ? row[c].text : "");
     return out;
 }
 
-int headingIndex(const DevGrid& g, const std::string& h) {
+int headingIndex(const Grid& g, const std::string& h) {
     for (std::size_t i = 0; i < g.headings.size(); ++i) {
         if (g.headings[i] == h) return static_cast<int>(i);
     }
@@ -33,15 +33,15 @@ struct Views : ::testing::Test {
 };
 
 TEST_F(Views, PlimShowsLevelsAndLeavesRetiredOut) {
-    DevGrid g = plimView(league.db, "cats");
+    Grid g = plimView(league.db, "cats");
     ASSERT_EQ(g.headings.size(), 16u);
     EXPECT_EQ(g.headings[2], "BFLvl");
     EXPECT_EQ(g.headings[15], "T");
     EXPECT_EQ(column(g, 0), (std::vector<std::string>{"Amy Nine", "Zed Master"}));
     EXPECT_EQ(column(g, 2), (std::vector<std::string>{"9", "Mast"}));
     EXPECT_EQ(g.rows[0][headingIndex(g, "RLvl")].text, "9");
-    EXPECT_EQ(g.rows[0][2].look, CellLook::Yellow);
-    EXPECT_EQ(g.rows[0][1].look, CellLook::Plain);
+    EXPECT_EQ(g.rows[0][2].shade, CellShade::Caution);
+    EXPECT_EQ(g.rows[0][1].shade, CellShade::Plain);
     // T is the six field zones, without k and nk (100 each by default).
     EXPECT_EQ(g.rows[1][15].text, "20500");
 
@@ -54,7 +54,7 @@ TEST_F(Views, PlimShowsLevelsAndLeavesRetiredOut) {
 }
 
 TEST_F(Views, RatingsAgainstTheStartOrTheChange) {
-    const DevGrid start = ratingsView(league.db, "Cats", false);
+    const Grid start = ratingsView(league.db, "Cats", false);
     ASSERT_EQ(start.headings.size(), 53u);
     EXPECT_EQ(start.headings[1], "Ov");
     EXPECT_EQ(start.headings[2], "Ov*");
@@ -63,10 +63,10 @@ TEST_F(Views, RatingsAgainstTheStartOrTheChange) {
     EXPECT_EQ(start.rows[0][1].text, "61.0");
     EXPECT_EQ(start.rows[0][2].text, "60.0");
     EXPECT_EQ(start.rows[0][4].text, "52.3");  // "#0.0", halves away from zero
-    EXPECT_EQ(start.rows[0][2].look, CellLook::Yellow);
-    EXPECT_EQ(start.rows[0][3].look, CellLook::Plain);
+    EXPECT_EQ(start.rows[0][2].shade, CellShade::Caution);
+    EXPECT_EQ(start.rows[0][3].shade, CellShade::Plain);
 
-    const DevGrid change = ratingsView(league.db, "Cats", true);
+    const Grid change = ratingsView(league.db, "Cats", true);
     EXPECT_EQ(change.rows[0][1].text, "-1.0");
     EXPECT_EQ(change.rows[0][2].text, "60.0");
     EXPECT_EQ(change.rows[1][1].text, "0.0");
@@ -77,16 +77,16 @@ TEST_F(Views, RatingsAgainstTheStartOrTheChange) {
 }
 
 TEST(LevelUpViews, GroupsByLevelWithTheirOwnNine) {
-    const DevGrid none = levelUpView({});
+    const Grid none = levelUpView({});
     ASSERT_EQ(none.rows.size(), 20u);
     int empty = 0;
     for (const auto& row : none.rows) empty += row[0].text == "No new players" ? 1 : 0;
     EXPECT_EQ(empty, 10);
     EXPECT_EQ(none.rows[0][0].text, "MASTER");
-    EXPECT_EQ(none.rows[0][0].look, CellLook::Heading);
+    EXPECT_EQ(none.rows[0][0].shade, CellShade::Heading);
     EXPECT_EQ(none.rows[18][0].text, "Level 1");
 
-    const DevGrid some = levelUpView({{"A", "Cats", "Level 9 Back"}, {"B", "Cats", "MASTER Ruck"},
+    const Grid some = levelUpView({{"A", "Cats", "Level 9 Back"}, {"B", "Cats", "MASTER Ruck"},
                                       {"C", "Cats", "Level 1 Forward Fifty"}, {"D", "Cats", "Level 9 Center"}});
     EXPECT_EQ(column(some, 0),
               (std::vector<std::string>{"MASTER", "B", "Level 9", "A", "D", "Level 8", "No new players", "Level 7",
@@ -95,11 +95,11 @@ TEST(LevelUpViews, GroupsByLevelWithTheirOwnNine) {
                                         "No new players", "Level 1", "C"}));
     EXPECT_EQ(some.rows[1][1].text, " Ruck");
     EXPECT_EQ(some.rows[3][1].text, " Back");
-    EXPECT_EQ(some.rows[3][0].look, CellLook::Pink);
+    EXPECT_EQ(some.rows[3][0].shade, CellShade::Bad);
 }
 
 TEST(LevelUpViews, SummaryGroupsClubsKeepingTheirOrder) {
-    const DevGrid g = levelUpSummary({{"P1", "Tigers", "Level 2 Back"},
+    const Grid g = levelUpSummary({{"P1", "Tigers", "Level 2 Back"},
                                       {"P2", "Blues", "Level 1 Ruck"},
                                       {"P3", "Tigers", "Level 1 Ruck"},
                                       {"P4", "Blues", "MASTER Center"},
@@ -108,12 +108,12 @@ TEST(LevelUpViews, SummaryGroupsClubsKeepingTheirOrder) {
     EXPECT_EQ(column(g, 0), (std::vector<std::string>{"Blues", "Blues", "Blues", "Tigers", "Tigers"}));
     EXPECT_EQ(column(g, 1), (std::vector<std::string>{"P2", "P4", "P4", "P1", "P3"}));
 
-    const DevGrid empty = levelUpSummary({});
+    const Grid empty = levelUpSummary({});
     EXPECT_EQ(empty.headings, std::vector<std::string>{"No Level Ups this Round"});
     EXPECT_EQ(empty.widths, std::vector<int>{4750});
     EXPECT_TRUE(empty.rows.empty());
 
-    const DevGrid targets = levelTargetTable();
+    const Grid targets = levelTargetTable();
     ASSERT_EQ(targets.rows.size(), 11u);
     EXPECT_EQ(targets.rows[9][1].text, "16000");
     EXPECT_EQ(targets.rows[10][0].text, "Master");

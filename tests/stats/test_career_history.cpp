@@ -12,7 +12,7 @@ using quendara::test::CareerHistoryFixture;
 
 namespace {
 
-std::vector<std::string> column(const StatsTable& t, int c) {
+std::vector<std::string> column(const Grid& t, int c) {
     std::vector<std::string> v;
     for (const auto& r : t.rows)
         v.push_back(r[static_cast<std::size_t>(c)].text);

@@ -19,7 +19,7 @@ namespace {
 
 const std::string kSam = "Sam O'Brien";
 
-std::vector<std::string> column(const StatsTable& t, std::size_t c) {
+std::vector<std::string> column(const Grid& t, std::size_t c) {
     std::vector<std::string> out;
     for (const auto& r : t.rows)
         out.push_back(r[c].text);

@@ -14,7 +14,7 @@ namespace {
 const std::string kSam = "Sam O'Brien";
 
 // Year and round of every grid row, as "2022/24".
-std::vector<std::string> yearRounds(const StatsTable& t) {
+std::vector<std::string> yearRounds(const Grid& t) {
     std::vector<std::string> out;
     for (const auto& r : t.rows)
         out.push_back(r[1].text + "/" + r[2].text);
@@ -55,7 +55,7 @@ TEST_F(PlayerGamesTest, BlocksComeInEitherOrder) {
     EXPECT_EQ(yearRounds(early.gameTable()),
               (std::vector<std::string>{"2017/1", "2018/1", "2019/1", "2020/3", "2021/4", "2022/1", "2022/2",
                                         "2022/24"}));
-    const StatsTable t = latest.gameTable();
+    const Grid t = latest.gameTable();
     EXPECT_EQ(t.headings.size(), 20u);
     EXPECT_EQ(t.rows[0][0].text, "Cats");  // the club as the game names it, beside the codes
     EXPECT_EQ(t.rows[0][3].text, "GW");

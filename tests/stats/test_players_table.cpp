@@ -14,7 +14,7 @@ using quendara::test::StatsFixture;
 
 namespace {
 
-std::string cell(const StatsTable& t, std::size_t row, const std::string& heading) {
+std::string cell(const Grid& t, std::size_t row, const std::string& heading) {
     for (std::size_t c = 0; c < t.headings.size(); ++c)
         if (t.headings[c] == heading)
             return t.rows.at(row).at(c).text;
@@ -117,7 +117,7 @@ TEST_F(PlayersTableTest, NamesAndClubsAreBound) {
 }
 
 TEST_F(PlayersTableTest, HeadingSortComparesNumbersAsNumbers) {
-    StatsTable t = loadPlayersTable(f.career(), PlayersView::Totals, 2005, "Cats").table;
+    Grid t = loadPlayersTable(f.career(), PlayersView::Totals, 2005, "Cats").table;
     sortRows(t, 3, true);
     EXPECT_EQ(t.rows[0][3].text, "10");
     EXPECT_EQ(t.rows[1][3].text, "9");

@@ -12,11 +12,11 @@ namespace fs = std::filesystem;
 PortalData::PortalData(const CareerState& state)
     : state_(state), paths_(state.careerRoot), seasonData_(paths_.seasonDataDb(), OpenMode::ReadOnly) {}
 
-PanelTable PortalData::injuries() { return injuryPanel(seasonData_, state_.seasonPhase, state_.currentRound); }
+Grid PortalData::injuries() { return injuryPanel(seasonData_, state_.seasonPhase, state_.currentRound); }
 
-PanelTable PortalData::reports() { return reportPanel(seasonData_, state_.seasonPhase, state_.currentRound); }
+Grid PortalData::reports() { return reportPanel(seasonData_, state_.seasonPhase, state_.currentRound); }
 
-PanelTable PortalData::ladder(bool advanced) {
+Grid PortalData::ladder(bool advanced) {
     const bool firstRound = state_.seasonPhase == SeasonPhase::Season && state_.currentRound == 1;
     return ladderPanel(seasonData_, advanced, firstRound);
 }

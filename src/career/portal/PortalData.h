@@ -31,10 +31,10 @@ class PortalData {
 public:
     explicit PortalData(const CareerState& state);
 
-    PanelTable injuries();
-    PanelTable reports();
+    Grid injuries();
+    Grid reports();
     // The ladder, or its advanced columns.
-    PanelTable ladder(bool advanced);
+    Grid ladder(bool advanced);
     PortalTrees trees();
 
 private:

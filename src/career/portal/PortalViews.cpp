@@ -23,10 +23,10 @@ std::string upper(std::string s) {
     return s;
 }
 
-PanelTable panelOf(RecordSet rs, const std::vector<std::string>& headers) {
-    PanelTable t;
+Grid panelOf(RecordSet rs, const std::vector<std::string>& headers) {
+    Grid t;
     for (; !rs.eof(); rs.moveNext()) {
-        std::vector<std::string> row;
+        GridRow row;
         for (const std::string& h : headers) {
             std::string v = rs.isNull(h) ? std::string() : rs.getText(h);
             // Clubs by their code, to keep the panel narrow.
@@ -36,10 +36,10 @@ PanelTable panelOf(RecordSet rs, const std::vector<std::string>& headers) {
         t.rows.push_back(std::move(row));
     }
     if (t.rows.empty()) {
-        t.headers = {""};
+        t.headings = {""};
         t.rows = {{"No data for this round"}};
     } else {
-        t.headers = headers;
+        t.headings = headers;
     }
     return t;
 }
@@ -143,14 +143,14 @@ std::vector<FixtureLine> fixtureLines(const FixtureFile& fixture, int round) {
     return lines;
 }
 
-PanelTable injuryPanel(Database& seasonData, SeasonPhase phase, int round) {
+Grid injuryPanel(Database& seasonData, SeasonPhase phase, int round) {
     return panelOf(seasonData.query("SELECT PlayerName, TeamName AS Team, InjuryType, InjuryLength AS Est FROM Injury "
                                     "WHERE Type = ? AND Rnd = ?",
                                     {std::string(seasonPhaseName(phase)), round}),
                    {"PlayerName", "Team", "InjuryType", "Est"});
 }
 
-PanelTable reportPanel(Database& seasonData, SeasonPhase phase, int round) {
+Grid reportPanel(Database& seasonData, SeasonPhase phase, int round) {
     return panelOf(seasonData.query("SELECT PlayerName, TeamName AS Team, ReportType FROM Report "
                                     "WHERE Type = ? AND Rnd = ?",
                                     {std::string(seasonPhaseName(phase)), round}),

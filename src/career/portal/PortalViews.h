@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-#include "career/PanelTable.h"
+#include "data/Grid.h"
 #include "career/fixture/FixtureFile.h"
 #include "career/fixture/SeasonCalendar.h"
 #include "data/SeasonPhase.h"
@@ -63,7 +63,7 @@ struct FixtureLine {
 // One home-and-away round, its matches grouped under their dates.
 std::vector<FixtureLine> fixtureLines(const FixtureFile& fixture, int round);
 
-PanelTable injuryPanel(Database& seasonData, SeasonPhase phase, int round);
-PanelTable reportPanel(Database& seasonData, SeasonPhase phase, int round);
+Grid injuryPanel(Database& seasonData, SeasonPhase phase, int round);
+Grid reportPanel(Database& seasonData, SeasonPhase phase, int round);
 
 }  // namespace quendara

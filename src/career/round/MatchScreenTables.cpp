@@ -18,9 +18,14 @@ std::string phaseText(SeasonPhase phase) { return std::string(seasonPhaseName(ph
 
 }  // namespace
 
-ScreenTable noDataTable() {
-    ScreenTable t;
-    t.headers = {""};
+bool noData(const Grid& table) {
+    return table.headings.size() == 1 && table.rows.size() == 1 && !table.rows[0].empty() &&
+           table.rows[0][0] == std::string(kNoDataForRound);
+}
+
+Grid noDataTable() {
+    Grid t;
+    t.headings = {""};
     t.widths = {4600};
     t.rows = {{std::string(kNoDataForRound)}};
     return t;
@@ -53,15 +58,15 @@ std::string fieldCell(std::string_view name, const std::string& value) {
     return name == "Team" ? clubCode(value) : value;
 }
 
-ScreenTable fillTable(RecordSet& records) {
+Grid fillTable(RecordSet& records) {
     if (records.count() == 0) return noDataTable();
-    ScreenTable t;
+    Grid t;
     for (int c = 0; c < records.columnCount(); ++c) {
-        t.headers.push_back(records.columnName(c));
+        t.headings.push_back(records.columnName(c));
         t.widths.push_back(fieldWidth(records.columnName(c)));
     }
     for (records.moveFirst(); !records.eof(); records.moveNext()) {
-        std::vector<std::string> row;
+        GridRow row;
         for (int c = 0; c < records.columnCount(); ++c) {
             const auto& v = records.value(c);
             if (records.columnName(c) == "Crowd" && !v.isNull()) {
@@ -82,7 +87,7 @@ std::string votesType(SeasonPhase phase, int round) {
     return phaseText(phase);
 }
 
-ScreenTable votesTable(Database& seasonData, SeasonPhase phase, int round) {
+Grid votesTable(Database& seasonData, SeasonPhase phase, int round) {
     RecordSet rs = seasonData.query(
         "SELECT HomeTeam AS Home, AwayTeam AS Away, VotesName3 AS [3 Votes], VotesTeam3 AS Team3, "
         "VotesName2 AS [2 Votes], VotesTeam2 AS Team2, VotesName1 AS [1 Vote], VotesTeam1 AS Team1 "
@@ -91,7 +96,7 @@ ScreenTable votesTable(Database& seasonData, SeasonPhase phase, int round) {
     return fillTable(rs);
 }
 
-ScreenTable crowdsTable(Database& seasonData, SeasonPhase phase, int round) {
+Grid crowdsTable(Database& seasonData, SeasonPhase phase, int round) {
     RecordSet rs = seasonData.query(
         "SELECT HomeTeam AS Home, AwayTeam AS Away, Crowd FROM Crowds WHERE Type = ?1 AND Rnd = ?2 ORDER BY rowid",
         {phaseText(phase), round});
@@ -103,12 +108,12 @@ PlayedTables playedTables(const std::filesystem::path& careerRoot, SeasonPhase p
     return {votesTable(db, phase, round), crowdsTable(db, phase, round)};
 }
 
-ScreenTable oddsTable(const std::filesystem::path& rosterFolder,
+Grid oddsTable(const std::filesystem::path& rosterFolder,
                       const std::vector<std::pair<std::string, std::string>>& matches) {
-    ScreenTable t;
+    Grid t;
     for (const auto& [home, away] : matches) {
         if (home.empty()) continue;
-        std::vector<std::string> row{home, "-", away, "-"};
+        GridRow row{home, "-", away, "-"};
         try {
             const MatchOdds odds = calcOdds(rosterFolder, home, away, "current22");
             row[1] = vbFormat(parseOdds(odds.homeOdds), "###0.00");
@@ -120,7 +125,7 @@ ScreenTable oddsTable(const std::filesystem::path& rosterFolder,
         t.rows.push_back(std::move(row));
     }
     if (t.rows.empty()) return noDataTable();
-    t.headers = {"Home", "Odds", "Away", "Odds"};
+    t.headings = {"Home", "Odds", "Away", "Odds"};
     t.widths = {1520, 650, 1520, 650};
     return t;
 }

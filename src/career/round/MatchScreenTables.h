@@ -1,8 +1,7 @@
 #pragma once
 
 // The grids beside the match screen's list: the odds of every match of the
-// week, and the media votes and crowds of the matches played. Each is a
-// plain table of text the form copies cell by cell.
+// week, and the media votes and crowds of the matches played.
 
 #include <filesystem>
 #include <string>
@@ -10,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "data/Grid.h"
 #include "data/SeasonPhase.h"
 
 namespace quendara {
@@ -19,19 +19,14 @@ class RecordSet;
 
 inline constexpr std::string_view kNoDataForRound = "No data for this round";
 
-struct ScreenTable {
-    std::vector<std::string> headers;
-    std::vector<int> widths;  // twips, one per column
-    std::vector<std::vector<std::string>> rows;
-    // What could not be worked out (a missing line-up file), for a line
-    // under the grid; empty when all went well.
-    std::string note;
+// A grid's note says what could not be worked out (a missing line-up
+// file), for a line under the grid; empty when all went well.
 
-    bool noData() const { return headers.size() == 1 && rows.size() == 1 && rows[0][0] == kNoDataForRound; }
-};
+// Whether the grid is noDataTable().
+bool noData(const Grid& table);
 
 // One empty header cell and the row "No data for this round".
-ScreenTable noDataTable();
+Grid noDataTable();
 
 // Column width of a field by its name, and a field's cell: a "Team" field
 // shows the first three letters in capitals.
@@ -39,17 +34,17 @@ int fieldWidth(std::string_view name);
 std::string fieldCell(std::string_view name, const std::string& value);
 
 // One column per field, one row per record; no records: noDataTable().
-ScreenTable fillTable(RecordSet& records);
+Grid fillTable(RecordSet& records);
 
 // The Type the week's votes are stored under: the grand final's are "GF".
 std::string votesType(SeasonPhase phase, int round);
 
-ScreenTable votesTable(Database& seasonData, SeasonPhase phase, int round);
-ScreenTable crowdsTable(Database& seasonData, SeasonPhase phase, int round);
+Grid votesTable(Database& seasonData, SeasonPhase phase, int round);
+Grid crowdsTable(Database& seasonData, SeasonPhase phase, int round);
 
 struct PlayedTables {
-    ScreenTable votes;
-    ScreenTable crowds;
+    Grid votes;
+    Grid crowds;
 };
 
 // Both, read from the career's seasonData.mdb.
@@ -58,7 +53,7 @@ PlayedTables playedTables(const std::filesystem::path& careerRoot, SeasonPhase p
 // The odds of each (home, away) match from the clubs' "current22" line-ups,
 // both prices written "###0.00" with a point. A match whose files cannot be
 // read shows "-" and is named in the note. No match: noDataTable().
-ScreenTable oddsTable(const std::filesystem::path& rosterFolder,
+Grid oddsTable(const std::filesystem::path& rosterFolder,
                       const std::vector<std::pair<std::string, std::string>>& matches);
 
 }  // namespace quendara

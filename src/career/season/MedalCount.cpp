@@ -25,11 +25,11 @@ std::string lower(std::string s) {
 
 std::string text(const SqlValue& v) { return v.isNull() ? std::string() : v.toText(); }
 
-PanelTable tableOf(RecordSet rs) {
-    PanelTable t;
-    for (int c = 0; c < rs.columnCount(); ++c) t.headers.push_back(rs.columnName(c));
+Grid tableOf(RecordSet rs) {
+    Grid t;
+    for (int c = 0; c < rs.columnCount(); ++c) t.headings.push_back(rs.columnName(c));
     for (; !rs.eof(); rs.moveNext()) {
-        std::vector<std::string> row;
+        GridRow row;
         for (int c = 0; c < rs.columnCount(); ++c) row.push_back(text(rs.value(c)));
         t.rows.push_back(std::move(row));
     }
@@ -218,31 +218,32 @@ bool MedalCount::done() {
     return true;
 }
 
-PanelTable MedalCount::marked(PanelTable table) const {
-    const auto name = std::find(table.headers.begin(), table.headers.end(), "Name");
-    if (name == table.headers.end()) return table;
-    const auto c = static_cast<std::size_t>(name - table.headers.begin());
+Grid MedalCount::marked(Grid table) const {
+    const auto name = std::find(table.headings.begin(), table.headings.end(), "Name");
+    if (name == table.headings.end()) return table;
+    const auto c = static_cast<std::size_t>(name - table.headings.begin());
     std::vector<std::string> barred;
     for (const std::string& n : ineligible_) barred.push_back(lower(n));
     for (auto& row : table.rows) {
-        if (c < row.size() && std::find(barred.begin(), barred.end(), lower(row[c])) != barred.end())
-            row[c] += kIneligibleMark;
+        if (c < row.size() && std::find(barred.begin(), barred.end(), lower(row[c].text)) != barred.end())
+            row[c].text += kIneligibleMark;
     }
     return table;
 }
 
-PanelTable MedalCount::leaders() {
+Grid MedalCount::leaders() {
     return marked(tableOf(stats_.query("SELECT * FROM Leading_Vorlane ORDER BY Votes DESC, Name")));
 }
 
-PanelTable MedalCount::clubLeaders(const std::string& club) {
+Grid MedalCount::clubLeaders(const std::string& club) {
     return marked(tableOf(stats_.query("SELECT Name, \"Vorlane Votes Pro\" AS Votes FROM AllPlayerStats WHERE team = ? "
                                        "ORDER BY \"Vorlane Votes Pro\" DESC, rowid",
                                        {club})));
 }
 
-PanelTable MedalCount::ineligibleTable() {
-    PanelTable t{{"PlayerName", "TeamName"}, {}};
+Grid MedalCount::ineligibleTable() {
+    Grid t;
+    t.headings = {"PlayerName", "TeamName"};
     for (const auto& [name, club] : ineligibleRows_) t.rows.push_back({name, club});
     return t;
 }

@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "career/CareerState.h"
-#include "career/PanelTable.h"
+#include "data/Grid.h"
 #include "career/records/SeasonRecord.h"
 #include "data/Database.h"
 
@@ -102,14 +102,14 @@ public:
     bool done();
 
     // The leaders so far; an ineligible player's name carries kIneligibleMark.
-    PanelTable leaders();
-    PanelTable clubLeaders(const std::string& club);
-    PanelTable ineligibleTable();
+    Grid leaders();
+    Grid clubLeaders(const std::string& club);
+    Grid ineligibleTable();
     const std::vector<std::string>& ineligible() const { return ineligible_; }
 
 private:
     MedalWinners stageWinner();
-    PanelTable marked(PanelTable table) const;
+    Grid marked(Grid table) const;
     std::string voteName(int which, int round, int match) const;
 
     CareerState state_;

@@ -46,27 +46,27 @@ ORDER BY P DESC, CASE WHEN A > 0 THEN CAST(F AS REAL) / A * 100 ELSE 0 END DESC,
 
 }  // namespace
 
-PanelTable ladderPanel(Database& seasonData, bool advanced, bool firstRound) {
+Grid ladderPanel(Database& seasonData, bool advanced, bool firstRound) {
     const std::string fields =
         advanced ? "TeamName, Top8W, Top8L, Under12W, Under12L, Over60W, Over60L, HomeW, HomeL, AwayW, AwayL"
                  : std::string("TeamName, Played, Wins, Losses, Draws, \"For\", Against, Percentage, Points, ") +
                        (firstRound ? "'-' AS LastRound" : "LastRound");
     RecordSet rows =
         seasonData.query("SELECT " + fields + " FROM LadderNormal ORDER BY " + std::string(kLadderOrderBy));
-    PanelTable table;
+    Grid table;
     if (rows.eof()) {
-        table.headers = {""};
+        table.headings = {""};
         table.rows = {{"No data for this round"}};
         return table;
     }
-    table.headers.push_back("Pos");
-    for (int c = 0; c < rows.columnCount(); ++c) table.headers.push_back(heading(rows.columnName(c)));
+    table.headings.push_back("Pos");
+    for (int c = 0; c < rows.columnCount(); ++c) table.headings.push_back(heading(rows.columnName(c)));
     // "LR": where the club stood before the last round played; LastRound
     // itself is renumbered at the start of each week and so equals "Pos".
     const std::map<std::string, std::string> before =
         advanced || firstRound ? std::map<std::string, std::string>{} : placesBeforeLastRound(seasonData);
     for (int pos = 1; !rows.eof(); rows.moveNext(), ++pos) {
-        std::vector<std::string> row{std::to_string(pos)};
+        GridRow row{std::to_string(pos)};
         for (int c = 0; c < rows.columnCount(); ++c) {
             const SqlValue& v = rows.value(c);
             const std::string field = rows.columnName(c);

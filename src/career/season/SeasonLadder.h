@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "career/PanelTable.h"
+#include "data/Grid.h"
 #include "career/fixture/LadderOrder.h"
 
 namespace quendara {
@@ -19,6 +19,6 @@ class Database;
 // is the place before the last round played, "-" until two rounds have
 // results and in Season round 1. An empty ladder is the single line "No
 // data for this round".
-PanelTable ladderPanel(Database& seasonData, bool advanced, bool firstRound);
+Grid ladderPanel(Database& seasonData, bool advanced, bool firstRound);
 
 }  // namespace quendara

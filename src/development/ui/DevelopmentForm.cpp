@@ -90,7 +90,7 @@ DevelopmentForm::DevelopmentForm(DevelopmentSource source, QWidget* parent)
     lblheading->setObjectName("lblheading");
     side->addWidget(lblheading);
     side->addWidget(flexPlim_);
-    showDevGrid(*flexPlim_, levelTargetTable(), devTextSize(0));
+    showGrid(flexPlim_, levelTargetTable(), devGridLook(devTextSize(0)));
     flexPlim_->setFixedWidth(flexPlim_->columnWidth(0) + flexPlim_->columnWidth(1) + 2 * flexPlim_->frameWidth() + 4);
     flexPlim_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     flexPlim_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -218,9 +218,9 @@ void DevelopmentForm::applySize() {
     const int choice = sizeChoice();
     const int text = devTextSize(choice);
     // The name columns keep their width.
-    showDevGrid(*flexRatings_, ratings_, text, [choice](int c, int twips) { return c == 0 ? twips : 555 + 100 * choice; });
-    showDevGrid(*flexDisplay_, plim_, text, [choice](int c, int twips) { return c == 0 ? twips : 600 + 100 * choice; });
-    showDevGrid(*flexLevelUps_, levelUps_, text, [choice](int, int) { return 2500 + 500 * choice; });
+    showGrid(flexRatings_, ratings_, devGridLook(text, [choice](int c, int twips) { return c == 0 ? twips : 555 + 100 * choice; }));
+    showGrid(flexDisplay_, plim_, devGridLook(text, [choice](int c, int twips) { return c == 0 ? twips : 600 + 100 * choice; }));
+    showGrid(flexLevelUps_, levelUps_, devGridLook(text, [choice](int, int) { return 2500 + 500 * choice; }));
     showOnly(current_);
 }
 

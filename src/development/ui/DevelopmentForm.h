@@ -44,7 +44,7 @@ private:
 
     DevelopmentSource source_;
     std::unique_ptr<Database> league_;
-    DevGrid plim_, ratings_, levelUps_;
+    Grid plim_, ratings_, levelUps_;
     QComboBox* cmbTeam_ = nullptr;
     QRadioButton* optPlim_ = nullptr;
     QRadioButton* optRatings_ = nullptr;

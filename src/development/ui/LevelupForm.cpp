@@ -16,7 +16,7 @@ LevelupForm::LevelupForm(std::vector<LevelUp> rows, QWidget* parent)
     auto* layout = new QVBoxLayout(this);
     flexPlim_ = newDevTable("flexPlim");
     layout->addWidget(flexPlim_);
-    showDevGrid(*flexPlim_, grid_, devTextSize(0));
+    showGrid(flexPlim_, grid_, devGridLook(devTextSize(0)));
     addCloseRow(this, layout);
     connect(flexPlim_->horizontalHeader(), &QHeaderView::sectionClicked, this, &LevelupForm::sortBy);
     // Wide enough for the three columns without a scroll bar.
@@ -28,7 +28,7 @@ LevelupForm::LevelupForm(std::vector<LevelUp> rows, QWidget* parent)
 void LevelupForm::sortBy(int column) {
     if (grid_.rows.empty()) return;
     sortDescending(grid_, column);
-    showDevGrid(*flexPlim_, grid_, devTextSize(0));
+    showGrid(flexPlim_, grid_, devGridLook(devTextSize(0)));
 }
 
 }  // namespace quendara

@@ -20,7 +20,7 @@ public:
 private:
     void sortBy(int column);
 
-    DevGrid grid_;
+    Grid grid_;
     QTableWidget* flexPlim_ = nullptr;
 };
 

@@ -46,9 +46,9 @@ void addRecord(AnalysisTotals& t, const GameAnalysisRecord& r) {
     }
 }
 
-ResultTable startTable(std::vector<std::string> captions, std::vector<int> widths) {
-    ResultTable t;
-    t.captions = std::move(captions);
+Grid startTable(std::vector<std::string> captions, std::vector<int> widths) {
+    Grid t;
+    t.headings = std::move(captions);
     t.widths = std::move(widths);
     return t;
 }
@@ -65,16 +65,16 @@ std::vector<std::string> handballUsage(const DisposalOutcomes& o) {
     return {"-", num(o.teamCrumb), "-", num(o.oppCrumb), num(o.stop), num(o.count), efficiency(o.teamCrumb, o.count)};
 }
 
-std::vector<std::string> withHead(std::string head, std::vector<std::string> cells) {
+GridRow withHead(std::string head, std::vector<std::string> cells) {
     cells.insert(cells.begin(), std::move(head));
-    return cells;
+    return textRow(std::move(cells));
 }
 
 bool sameName(const std::string& name, std::string_view text) { return !name.empty() && name == text; }
 
 // Rows of the players of the sides asked for, each with his club and name.
 template <typename Cells>
-ResultTable drillDown(const MatchState& state, const MatchEventLog& log, bool team1, bool team2,
+Grid drillDown(const MatchState& state, const MatchEventLog& log, bool team1, bool team2,
                       std::vector<std::string> valueCaptions, int valueWidth, const std::vector<std::size_t>& keys,
                       Cells cells) {
     std::vector<std::string> captions{"Team", "Player"};
@@ -83,12 +83,12 @@ ResultTable drillDown(const MatchState& state, const MatchEventLog& log, bool te
         captions.push_back(std::move(c));
         widths.push_back(valueWidth);
     }
-    ResultTable t = startTable(std::move(captions), std::move(widths));
+    Grid t = startTable(std::move(captions), std::move(widths));
     for (Side side : {Side::Team1, Side::Team2}) {
         if (side == Side::Team1 ? !team1 : !team2) continue;
         for (int e = 0; e < kLineupSlots; ++e) {
             const PlayerRecord& p = state.team(side).player(e);
-            std::vector<std::string> row{p.team, p.name};
+            GridRow row{p.team, p.name};
             for (std::string& c : cells(log.analysis(side, e))) row.push_back(std::move(c));
             t.rows.push_back(std::move(row));
         }
@@ -118,8 +118,8 @@ std::array<AnalysisTotals, 2> calcZone(const MatchState& state, const MatchEvent
     return totals;
 }
 
-ResultTable zoneTable(const AnalysisTotals& t, bool ffFirst) {
-    ResultTable out = startTable({"ZONES", "Kicks", "Hballs", "Disp", "Marks"}, {800, 800, 800, 800, 800});
+Grid zoneTable(const AnalysisTotals& t, bool ffFirst) {
+    Grid out = startTable({"ZONES", "Kicks", "Hballs", "Disp", "Marks"}, {800, 800, 800, 800, 800});
     static const char* const kTeam1[5] = {"FF", "F", "C", "B", "BF"};
     static const char* const kTeam2[5] = {"BF", "B", "C", "F", "FF"};
     long kicks = 0, hballs = 0, marks = 0;
@@ -134,8 +134,8 @@ ResultTable zoneTable(const AnalysisTotals& t, bool ffFirst) {
     return out;
 }
 
-ResultTable usageTable(const AnalysisTotals& t) {
-    ResultTable out = startTable({"USAGE", "TMrk", "TCrmb", "OMrk", "OCrmb", "Stop", "Total", "Eff%"},
+Grid usageTable(const AnalysisTotals& t) {
+    Grid out = startTable({"USAGE", "TMrk", "TCrmb", "OMrk", "OCrmb", "Stop", "Total", "Eff%"},
                                  {920, 570, 570, 570, 570, 570, 570, 570});
     const DisposalOutcomes& s = t.shortKick;
     const DisposalOutcomes& l = t.longKick;
@@ -149,16 +149,16 @@ ResultTable usageTable(const AnalysisTotals& t) {
     return out;
 }
 
-ResultTable markTable(const AnalysisTotals& t) {
-    ResultTable out = startTable({"MARKING", "Total"}, {1800, 700});
+Grid markTable(const AnalysisTotals& t) {
+    Grid out = startTable({"MARKING", "Total"}, {1800, 700});
     out.rows = {{"Contested Marks", num(t.markCon)},
                 {"Uncontested Marks", num(t.markUncon)},
                 {"Total", num(t.markCon + t.markUncon)}};
     return out;
 }
 
-ResultTable runningTable(const AnalysisTotals& t) {
-    ResultTable out = startTable({"RUNNING", "Total"}, {1800, 700});
+Grid runningTable(const AnalysisTotals& t) {
+    Grid out = startTable({"RUNNING", "Total"}, {1800, 700});
     out.rows = {{"Run Success", num(t.balkSuccess)},
                 {"Ballup", num(t.balkBallUp)},
                 {"Holding the Ball", num(t.balkCaught)},
@@ -166,8 +166,8 @@ ResultTable runningTable(const AnalysisTotals& t) {
     return out;
 }
 
-ResultTable hitOutTable(const AnalysisTotals& t) {
-    ResultTable out = startTable({"HIT OUTS", "Total"}, {1800, 700});
+Grid hitOutTable(const AnalysisTotals& t) {
+    Grid out = startTable({"HIT OUTS", "Total"}, {1800, 700});
     out.rows = {{"Direct Tap", num(t.hitOutDirect)},
                 {"To Advantage", num(t.hitOutAdv)},
                 {"To Disadvantage", num(t.hitOutDis)},
@@ -185,7 +185,7 @@ std::array<SummaryTables, 2> overallPage(const MatchState& state, const MatchEve
     return {summaryTables(totals[0], Side::Team1), summaryTables(totals[1], Side::Team2)};
 }
 
-ResultTable zoneDrillDown(const MatchState& state, const MatchEventLog& log, bool team1, bool team2, int zone) {
+Grid zoneDrillDown(const MatchState& state, const MatchEventLog& log, bool team1, bool team2, int zone) {
     const auto z = static_cast<std::size_t>(zone >= 1 && zone <= 5 ? zone : 0);
     return drillDown(state, log, team1, team2, {"Kicks", "Hballs", "Disp", "Marks"}, 700, {4, 5},
                      [z](const GameAnalysisRecord& r) {
@@ -195,7 +195,7 @@ ResultTable zoneDrillDown(const MatchState& state, const MatchEventLog& log, boo
                      });
 }
 
-ResultTable usageDrillDown(const MatchState& state, const MatchEventLog& log, bool team1, bool team2,
+Grid usageDrillDown(const MatchState& state, const MatchEventLog& log, bool team1, bool team2,
                            DisposalKind kind) {
     return drillDown(state, log, team1, team2, {"TMrk", "TCrmb", "OMrk", "OCrmb", "Stop", "Total", "Eff%"}, 700,
                      {7, 8}, [kind](const GameAnalysisRecord& r) {
@@ -207,13 +207,13 @@ ResultTable usageDrillDown(const MatchState& state, const MatchEventLog& log, bo
                      });
 }
 
-ResultTable markDrillDown(const MatchState& state, const MatchEventLog& log, bool team1, bool team2) {
+Grid markDrillDown(const MatchState& state, const MatchEventLog& log, bool team1, bool team2) {
     return drillDown(state, log, team1, team2, {"CMrk", "UMrk", "Total"}, 700, {4}, [](const GameAnalysisRecord& r) {
         return std::vector<std::string>{num(r.markCon), num(r.markUncon), num(r.markCon + r.markUncon)};
     });
 }
 
-ResultTable runDrillDown(const MatchState& state, const MatchEventLog& log, bool team1, bool team2) {
+Grid runDrillDown(const MatchState& state, const MatchEventLog& log, bool team1, bool team2) {
     return drillDown(state, log, team1, team2, {"Run Success", "Ballup", "Holding Ball", "Total"}, 900, {5},
                      [](const GameAnalysisRecord& r) {
                          return std::vector<std::string>{num(r.balkSuccess), num(r.balkBallUp), num(r.balkCaught),
@@ -221,7 +221,7 @@ ResultTable runDrillDown(const MatchState& state, const MatchEventLog& log, bool
                      });
 }
 
-ResultTable hitOutDrillDown(const MatchState& state, const MatchEventLog& log, bool team1, bool team2) {
+Grid hitOutDrillDown(const MatchState& state, const MatchEventLog& log, bool team1, bool team2) {
     return drillDown(state, log, team1, team2, {"Direct Tap", "Adv", "DisAdv", "Stoppage", "Total"}, 900, {6},
                      [](const GameAnalysisRecord& r) {
                          return std::vector<std::string>{
@@ -250,7 +250,7 @@ AnalysisChoice resolveChoice(const MatchState& state, Side side, std::string_vie
     return {};
 }
 
-ResultTable playerCompare(const MatchState& state, const MatchEventLog& log, std::string_view choice) {
+Grid playerCompare(const MatchState& state, const MatchEventLog& log, std::string_view choice) {
     const bool home = choice == upperName(state.homeTeam());
     const bool away = choice == upperName(state.awayTeam());
     double minutes = 0, kicks = 0, hballs = 0, marks = 0, goals = 0, behinds = 0, tackles = 0, hitOuts = 0;
@@ -292,7 +292,7 @@ ResultTable playerCompare(const MatchState& state, const MatchEventLog& log, std
         opp.oppClangers += r.oppClangers;
     }
     auto w = [](double v) { return std::to_string(cint(v)); };
-    ResultTable t = startTable({"Vs", "Plyr", "Opp"}, {590, 420, 420});
+    Grid t = startTable({"Vs", "Plyr", "Opp"}, {590, 420, 420});
     const std::string mins = home || away ? "-" : w(minutes);
     t.rows = {{"Min", mins, mins},
               {"Kicks", w(kicks), num(opp.oppKicks)},

@@ -51,17 +51,17 @@ std::string upperName(std::string_view club);
 // forward fifty ("FF"), team 2's at its back fifty ("BF"): zone 1 is the
 // end team 1 attacks.
 struct SummaryTables {
-    ResultTable zone;
-    ResultTable usage;
-    ResultTable marking;
-    ResultTable running;
-    ResultTable hitOuts;
+    Grid zone;
+    Grid usage;
+    Grid marking;
+    Grid running;
+    Grid hitOuts;
 };
-ResultTable zoneTable(const AnalysisTotals& t, bool ffFirst);
-ResultTable usageTable(const AnalysisTotals& t);
-ResultTable markTable(const AnalysisTotals& t);
-ResultTable runningTable(const AnalysisTotals& t);
-ResultTable hitOutTable(const AnalysisTotals& t);
+Grid zoneTable(const AnalysisTotals& t, bool ffFirst);
+Grid usageTable(const AnalysisTotals& t);
+Grid markTable(const AnalysisTotals& t);
+Grid runningTable(const AnalysisTotals& t);
+Grid hitOutTable(const AnalysisTotals& t);
 SummaryTables summaryTables(const AnalysisTotals& t, Side side);
 
 // The overall page: both whole sides.
@@ -70,12 +70,12 @@ std::array<SummaryTables, 2> overallPage(const MatchState& state, const MatchEve
 // Per-player lists behind the summary tables, team 1's players then team
 // 2's (blank entries left out), sorted highest first.
 enum class DisposalKind { ShortKick = 1, LongKick = 2, Handball = 3 };
-ResultTable zoneDrillDown(const MatchState& state, const MatchEventLog& log, bool team1, bool team2, int zone);
-ResultTable usageDrillDown(const MatchState& state, const MatchEventLog& log, bool team1, bool team2,
+Grid zoneDrillDown(const MatchState& state, const MatchEventLog& log, bool team1, bool team2, int zone);
+Grid usageDrillDown(const MatchState& state, const MatchEventLog& log, bool team1, bool team2,
                            DisposalKind kind);
-ResultTable markDrillDown(const MatchState& state, const MatchEventLog& log, bool team1, bool team2);
-ResultTable runDrillDown(const MatchState& state, const MatchEventLog& log, bool team1, bool team2);
-ResultTable hitOutDrillDown(const MatchState& state, const MatchEventLog& log, bool team1, bool team2);
+Grid markDrillDown(const MatchState& state, const MatchEventLog& log, bool team1, bool team2);
+Grid runDrillDown(const MatchState& state, const MatchEventLog& log, bool team1, bool team2);
+Grid hitOutDrillDown(const MatchState& state, const MatchEventLog& log, bool team1, bool team2);
 
 // The captions of the zone drill-down, zones 1..5.
 std::array<std::string, 5> zoneCaptions(const MatchState& state);
@@ -92,14 +92,14 @@ struct AnalysisChoice {
 AnalysisChoice resolveChoice(const MatchState& state, Side side, std::string_view text);
 
 // One player (or a whole side) beside his direct opponents.
-ResultTable playerCompare(const MatchState& state, const MatchEventLog& log, std::string_view choice);
+Grid playerCompare(const MatchState& state, const MatchEventLog& log, std::string_view choice);
 
 // The individual page for the text chosen in one side's box. A text that
 // names nobody counts as the side of the box it came from.
 struct IndividualView {
     Side side = Side::Team1;
     SummaryTables summary;
-    ResultTable compare;
+    Grid compare;
 };
 IndividualView individualView(const MatchState& state, const MatchEventLog& log, std::string_view choice,
                               Side box);

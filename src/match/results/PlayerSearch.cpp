@@ -71,9 +71,9 @@ SearchResult runSearch(const CardSources& sources, const std::string& club, int 
         RecordSet rs = db.query(sql, {club});
         SearchResult result;
         result.ran = true;
-        for (int c = 0; c < rs.columnCount(); ++c) result.table.headers.push_back(rs.columnName(c));
+        for (int c = 0; c < rs.columnCount(); ++c) result.table.headings.push_back(rs.columnName(c));
         for (; rs.hasCurrent(); rs.moveNext()) {
-            std::vector<std::string> row;
+            GridRow row;
             for (int c = 0; c < rs.columnCount(); ++c) row.push_back(cellText(rs.value(c), text, c));
             result.table.rows.push_back(std::move(row));
         }
@@ -91,19 +91,20 @@ SearchResult runMatchSearch(const CardSources& sources, const std::array<std::st
     for (std::size_t t = 0; t < 2; ++t) {
         SearchResult r = runSearch(sources, clubs[t], item);
         if (!r.ran) return r;
-        if (merged.table.headers.empty()) merged.table = SearchTable{r.table.headers, {}, r.table.note};
+        if (merged.table.headings.empty()) merged.table = Grid{r.table.headings, {}, {}, r.table.note};
         merged.ran = true;
         for (auto& row : r.table.rows) {
             if (row.empty()) continue;
             const auto& names = lineups[t];
-            if (std::find(names.begin(), names.end(), row[0]) != names.end()) merged.table.rows.push_back(std::move(row));
+            if (std::find(names.begin(), names.end(), row[0].text) != names.end()) merged.table.rows.push_back(std::move(row));
         }
     }
-    auto value = [key](const std::vector<std::string>& row) {
+    auto value = [key](const GridRow& row) {
         if (row.size() <= key) return 0.0;
+        const std::string& text = row[key].text;
         char* end = nullptr;
-        const double v = std::strtod(row[key].c_str(), &end);
-        return end == row[key].c_str() ? 0.0 : v;
+        const double v = std::strtod(text.c_str(), &end);
+        return end == text.c_str() ? 0.0 : v;
     };
     std::stable_sort(merged.table.rows.begin(), merged.table.rows.end(),
                      [&](const auto& a, const auto& b) { return value(a) > value(b); });

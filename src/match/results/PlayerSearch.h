@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "data/Grid.h"
 #include "match/results/PlayerCard.h"
 
 namespace quendara {
@@ -18,18 +19,12 @@ inline constexpr int kSearchStatsHeading = 32;
 // The 45 items of the drop-down list, headings included.
 const std::vector<std::string>& searchItems();
 
-struct SearchTable {
-    std::vector<std::string> headers;
-    std::vector<std::vector<std::string>> rows;
-    std::string note;  // why there is nothing, when a file or table is missing
-};
-
 // nullopt-like: an item that is a heading or out of range gives `ran`
 // false and the grid stays as it was; otherwise the listing (perhaps
 // empty: "No data found").
 struct SearchResult {
     bool ran = false;
-    SearchTable table;
+    Grid table;  // its note says why there is nothing, when a file or table is missing
 };
 
 // Ranks `club` by item `item`, highest first by the column itself. A date

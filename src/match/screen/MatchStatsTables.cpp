@@ -35,17 +35,17 @@ PlayerStatsTables playerStatsTables(const MatchState& state, const MatchEventLog
     PlayerStatsTables out;
     const TeamState& team = state.team(side);
     out.club = state.club(side);
-    out.stats.captions = {"Name", "1", "2", "3", "4", "K", "1",    "2",  "3",   "4",   "H/B", "TD",   "M",
+    out.stats.headings = {"Name", "1", "2", "3", "4", "K", "1",    "2",  "3",   "4",   "H/B", "TD",   "M",
                           "G",    "P", "F", "A", "H/O", "T", "In50", "Reb", "Clr", "Clg", "Hlth", "Min", "Rat"};
     out.stats.widths = {2000, 300, 300, 300, 300, 400, 300, 300, 300, 300, 400, 400, 400,
                         400,  400, 400, 400, 400, 400, 400, 400, 400, 400, 650, 400, 400};
-    out.plim.captions = {"Name", "R", "BF", "B", "C", "F", "FF", "K", "NK", "T"};
+    out.plim.headings = {"Name", "R", "BF", "B", "C", "F", "FF", "K", "NK", "T"};
     out.plim.widths = {2000, 400, 400, 400, 400, 400, 400, 400, 400, 400};
 
     double playerBehinds = 0;
     for (int slot = 0; slot < kLineupSlots; ++slot) {
         const PlayerRecord& p = team.player(slot);
-        std::vector<std::string> row(kStatsColumns + 1, "0");
+        GridRow row(kStatsColumns + 1, GridCell("0"));
         row[kColName] = p.firstName + " " + p.surname;
         if (const QuarterPossessions* q = quarterRecord(log, side, p.name)) {
             for (std::size_t k = 0; k < 4; ++k) {
@@ -75,7 +75,7 @@ PlayerStatsTables playerStatsTables(const MatchState& state, const MatchEventLog
 
         const int minutes[8] = {p.minutesR, p.minutesBF, p.minutesB,   p.minutesC,
                                 p.minutesF, p.minutesFF, p.minutesKey, p.minutesNonKey};
-        std::vector<std::string> plim{row[kColName]};
+        GridRow plim{row[kColName]};
         int sum = 0;
         for (int m : minutes) {
             plim.push_back(std::to_string(m));

@@ -36,10 +36,10 @@ struct PlayerStatsTables {
     std::string club;
     // 22 rows in slot order; each row carries the quick rating after the
     // shown columns.
-    ResultTable stats;
+    Grid stats;
     // Minutes by zone (ruck, back fifty, back, centre, forward, forward
     // fifty, key, non-key) and their sum.
-    ResultTable plim;
+    Grid plim;
     // Behinds on the scoreboard that no player kicked.
     int rushedBehinds = 0;
 };

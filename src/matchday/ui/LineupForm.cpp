@@ -511,7 +511,7 @@ void LineupForm::runSearch(int item) {
         context_.message(this, "Database Error", "No data found", true);
         return;
     }
-    search_->showTable(result.table);
+    search_->showRanking(result.table);
 }
 
 void LineupForm::fillCard(PlayerCardWidget* card, const std::string& name) {

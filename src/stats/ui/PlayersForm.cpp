@@ -183,7 +183,7 @@ void PlayersForm::load() {
 }
 
 void PlayersForm::clickRow(int row) {
-    const StatsTable& t = grid_->table();
+    const Grid& t = grid_->table();
     if (row < 0 || static_cast<std::size_t>(row) >= t.rows.size() || t.rows[static_cast<std::size_t>(row)].size() < 2)
         return;
     const auto& cells = t.rows[static_cast<std::size_t>(row)];

@@ -1,56 +1,24 @@
 #include "stats/ui/StatsGrid.h"
 
-#include <QColor>
 #include <QHeaderView>
 #include <QLabel>
 
+#include "data/ui/GridView.h"
 #include "data/ui/TextConv.h"
 
 namespace quendara::stats {
 
-void StatsTableModel::setTable(StatsTable table) {
-    beginResetModel();
-    table_ = std::move(table);
-    endResetModel();
+namespace {
+
+// Figures the logic counted read from the right; widths never narrower than
+// their heading.
+GridViewOptions statsLook(ColumnWidths widths) {
+    return {.align = FigureAlign::ByNumber, .widths = widths, .hideBlankHeadings = false};
 }
 
-void StatsTableModel::sortBy(int column, bool descending) {
-    beginResetModel();
-    sortRows(table_, column, descending);
-    endResetModel();
-}
+}  // namespace
 
-int StatsTableModel::rowCount(const QModelIndex& parent) const {
-    return parent.isValid() ? 0 : static_cast<int>(table_.rows.size());
-}
-
-int StatsTableModel::columnCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : table_.columnCount(); }
-
-QVariant StatsTableModel::data(const QModelIndex& index, int role) const {
-    if (!index.isValid())
-        return {};
-    const auto& row = table_.rows[static_cast<std::size_t>(index.row())];
-    if (static_cast<std::size_t>(index.column()) >= row.size())
-        return {};
-    const StatsCell& cell = row[static_cast<std::size_t>(index.column())];
-    if (role == Qt::DisplayRole)
-        return toQString(cell.text);
-    if (role == Qt::BackgroundRole && cell.background)
-        return QColor::fromRgb(static_cast<QRgb>(*cell.background));
-    if (role == Qt::TextAlignmentRole)
-        return QVariant::fromValue(Qt::Alignment(cell.number ? Qt::AlignRight | Qt::AlignVCenter
-                                                             : Qt::AlignLeft | Qt::AlignVCenter));
-    return {};
-}
-
-QVariant StatsTableModel::headerData(int section, Qt::Orientation orientation, int role) const {
-    if (role == Qt::DisplayRole && orientation == Qt::Horizontal && section < table_.columnCount())
-        return toQString(table_.headings[static_cast<std::size_t>(section)]);
-    return QAbstractTableModel::headerData(section, orientation, role);
-}
-
-StatsGrid::StatsGrid(QWidget* parent) : QTableView(parent), model_(new StatsTableModel(this)), note_(new QLabel(this)) {
-    setModel(model_);
+StatsGrid::StatsGrid(QWidget* parent) : QTableWidget(parent), note_(new QLabel(this)) {
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setSelectionBehavior(QAbstractItemView::SelectRows);
     setSelectionMode(QAbstractItemView::SingleSelection);
@@ -66,27 +34,26 @@ StatsGrid::StatsGrid(QWidget* parent) : QTableView(parent), model_(new StatsTabl
     connect(this, &QTableView::clicked, this, [this](const QModelIndex& i) { emit rowClicked(i.row()); });
 }
 
-void StatsGrid::setTable(StatsTable table) {
-    const std::vector<int> widths = table.widths;
-    model_->setTable(std::move(table));
-    for (std::size_t c = 0; c < widths.size(); ++c)
-        setColumnWidth(static_cast<int>(c), std::max(twipsToPixels(widths[c]), fontMetrics().horizontalAdvance(
-                                                                                    model_->headerData(static_cast<int>(c), Qt::Horizontal, Qt::DisplayRole).toString()) + 10));
-    const StatsTable& t = model_->table();
-    note_->setText(toQString(t.note));
-    note_->setVisible(t.rows.empty() && !t.note.empty());
+void StatsGrid::setTable(Grid table) {
+    table_ = std::move(table);
+    quendara::showGrid(this, table_, statsLook(ColumnWidths::TwipsOrHeading));
+    note_->setText(toQString(table_.note));
+    note_->setVisible(table_.rows.empty() && !table_.note.empty());
     placeNote();
 }
 
 void StatsGrid::clickHeading(int column) {
     if (!sortable_)
         return;
-    model_->sortBy(column, nextDescending_);
+    sortRows(table_, column, nextDescending_);
+    // A sort keeps the columns as the player left them.
+    quendara::showGrid(this, table_, statsLook(ColumnWidths::Kept));
     nextDescending_ = !nextDescending_;
 }
 
 void StatsGrid::showNote(const QString& text) {
-    model_->setTable({});
+    table_ = {};
+    quendara::showGrid(this, table_, statsLook(ColumnWidths::Kept));
     note_->setText(text);
     note_->setWordWrap(true);
     note_->setVisible(!text.isEmpty());
@@ -96,7 +63,7 @@ void StatsGrid::showNote(const QString& text) {
 QString StatsGrid::noteText() const { return note_->isHidden() ? QString() : note_->text(); }
 
 void StatsGrid::resizeEvent(QResizeEvent* event) {
-    QTableView::resizeEvent(event);
+    QTableWidget::resizeEvent(event);
     placeNote();
 }
 

@@ -1,7 +1,6 @@
 #pragma once
 
-#include <QAbstractTableModel>
-#include <QTableView>
+#include <QTableWidget>
 
 #include "stats/StatsTable.h"
 
@@ -9,33 +8,16 @@ class QLabel;
 
 namespace quendara::stats {
 
-class StatsTableModel : public QAbstractTableModel {
-    Q_OBJECT
-public:
-    using QAbstractTableModel::QAbstractTableModel;
-    void setTable(StatsTable table);
-    const StatsTable& table() const { return table_; }
-    void sortBy(int column, bool descending);
-
-    int rowCount(const QModelIndex& parent = {}) const override;
-    int columnCount(const QModelIndex& parent = {}) const override;
-    QVariant data(const QModelIndex& index, int role) const override;
-    QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
-
-private:
-    StatsTable table_;
-};
-
-// A read-only grid of a StatsTable. A heading click sorts by that column,
+// A read-only grid of the browser. A heading click sorts by that column,
 // first in the given direction and then alternating; a cell click reports
 // its row. An empty table shows its note over the grid.
-class StatsGrid : public QTableView {
+class StatsGrid : public QTableWidget {
     Q_OBJECT
 public:
     explicit StatsGrid(QWidget* parent = nullptr);
 
-    void setTable(StatsTable table);
-    const StatsTable& table() const { return model_->table(); }
+    void setTable(Grid table);
+    const Grid& table() const { return table_; }
     // The direction of the next heading click.
     void setNextSortDescending(bool descending) { nextDescending_ = descending; }
     bool nextSortDescending() const { return nextDescending_; }
@@ -55,7 +37,7 @@ protected:
 private:
     void placeNote();
 
-    StatsTableModel* model_;
+    Grid table_;
     QLabel* note_;
     bool nextDescending_ = true;
     bool sortable_ = true;

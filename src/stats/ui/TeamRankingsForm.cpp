@@ -91,20 +91,20 @@ void TeamRankingsForm::fillData(int season) {
         message_(this, windowTitle(), failureText(e));
         return;
     }
-    StatsTable t;
+    Grid t;
     t.addColumn("Team", 1300);
     for (const char* h : kRankingHeadings)
         t.addColumn(h, 900);
     const int clubs = static_cast<int>(ranks.size());
     for (const auto& club : ranks) {
-        std::vector<StatsCell> row{StatsCell::ofText(club.club)};
+        std::vector<GridCell> row{GridCell::ofText(club.club)};
         for (const auto& rank : club.ranks) {
             if (!rank) {
-                row.push_back(StatsCell::ofText(""));
+                row.push_back(GridCell::ofText(""));
                 continue;
             }
-            StatsCell c = StatsCell::ofNumber(*rank, std::to_string(*rank));
-            c.background = shadeColour(shadeOf(*rank, clubs));
+            GridCell c = GridCell::ofNumber(*rank, std::to_string(*rank));
+            c.setColour(shadeColour(shadeOf(*rank, clubs)));
             row.push_back(std::move(c));
         }
         t.rows.push_back(std::move(row));

@@ -13,9 +13,9 @@
 namespace quendara {
 namespace {
 
-std::vector<std::string> column(const ResultTable& t, std::size_t c) {
+std::vector<std::string> column(const Grid& t, std::size_t c) {
     std::vector<std::string> v;
-    for (const auto& r : t.rows) v.push_back(r.at(c));
+    for (const auto& r : t.rows) v.push_back(r.at(c).text);
     return v;
 }
 
@@ -36,10 +36,10 @@ TEST(GameAnalysisTables, OverallTotalsAreTheSidesRecords) {
         ASSERT_EQ(t.zone.rows.size(), 6u);
         const auto& total = t.zone.rows.back();
         EXPECT_EQ(total[0], "Total");
-        EXPECT_EQ(std::stol(total[1]), kicks);
-        EXPECT_EQ(std::stol(total[2]), hballs);
-        EXPECT_EQ(std::stol(total[3]), kicks + hballs);
-        EXPECT_EQ(std::stol(total[4]), marks);
+        EXPECT_EQ(std::stol(total[1].text), kicks);
+        EXPECT_EQ(std::stol(total[2].text), hballs);
+        EXPECT_EQ(std::stol(total[3].text), kicks + hballs);
+        EXPECT_EQ(std::stol(total[4].text), marks);
         EXPECT_EQ(std::stol(t.usage.cell(0, 6)), shortKicks);
         EXPECT_EQ(std::stol(t.usage.cell(3, 6)), kicks + hballs);
         EXPECT_EQ(std::stol(t.marking.cell(2, 1)), marks);
@@ -56,13 +56,13 @@ TEST(GameAnalysisTables, OverallTotalsAreTheSidesRecords) {
 TEST(GameAnalysisTables, BeforeTheFirstBounceEverythingIsZeroAndEffEmpty) {
     const test::AnalysedMatch m(11, false);
     for (const SummaryTables& t : overallPage(m.s, m.log)) {
-        for (const ResultTable* table : {&t.zone, &t.marking, &t.running, &t.hitOuts}) {
+        for (const Grid* table : {&t.zone, &t.marking, &t.running, &t.hitOuts}) {
             for (const auto& row : table->rows) {
                 for (std::size_t c = 1; c < row.size(); ++c) EXPECT_EQ(row[c], "0") << row[0];
             }
         }
         EXPECT_EQ(column(t.usage, 7), (std::vector<std::string>{"", "", "", "-"}));
-        EXPECT_EQ(t.usage.rows.back(), (std::vector<std::string>{"Total", "0", "0", "0", "0", "0", "0", "-"}));
+        EXPECT_EQ(t.usage.rows.back(), (GridRow{"Total", "0", "0", "0", "0", "0", "0", "-"}));
     }
 }
 
@@ -71,18 +71,18 @@ TEST(GameAnalysisTables, UsageShowsNoHandballMarksAndRatesByTeamPossession) {
     t.shortKick = {3, 1, 0, 1, 1, 0};    // count, TMrk, OMrk, TCrmb, OCrmb, Stop
     t.longKick = {8, 2, 3, 1, 0, 2};
     t.handball = {4, 2, 1, 1, 0, 0};     // its marks are kept but not shown
-    const ResultTable u = usageTable(t);
-    EXPECT_EQ(u.captions, (std::vector<std::string>{"USAGE", "TMrk", "TCrmb", "OMrk", "OCrmb", "Stop", "Total",
+    const Grid u = usageTable(t);
+    EXPECT_EQ(u.headings, (std::vector<std::string>{"USAGE", "TMrk", "TCrmb", "OMrk", "OCrmb", "Stop", "Total",
                                                     "Eff%"}));
-    EXPECT_EQ(u.rows[0], (std::vector<std::string>{"Short Kick", "1", "1", "0", "1", "0", "3", "67"}));
-    EXPECT_EQ(u.rows[1], (std::vector<std::string>{"Long Kick", "2", "1", "3", "0", "2", "8", "38"}));
-    EXPECT_EQ(u.rows[2], (std::vector<std::string>{"Hball", "-", "1", "-", "0", "0", "4", "25"}));
-    EXPECT_EQ(u.rows[3], (std::vector<std::string>{"Total", "3", "3", "3", "1", "2", "15", "-"}));
+    EXPECT_EQ(u.rows[0], (GridRow{"Short Kick", "1", "1", "0", "1", "0", "3", "67"}));
+    EXPECT_EQ(u.rows[1], (GridRow{"Long Kick", "2", "1", "3", "0", "2", "8", "38"}));
+    EXPECT_EQ(u.rows[2], (GridRow{"Hball", "-", "1", "-", "0", "0", "4", "25"}));
+    EXPECT_EQ(u.rows[3], (GridRow{"Total", "3", "3", "3", "1", "2", "15", "-"}));
 }
 
 TEST(GameAnalysisTables, PlayerListsHoldBothSidesSortedHighestFirst) {
     const test::AnalysedMatch m(11);
-    const std::vector<ResultTable> both = {
+    const std::vector<Grid> both = {
         zoneDrillDown(m.s, m.log, true, true, 3),
         usageDrillDown(m.s, m.log, true, true, DisposalKind::LongKick),
         markDrillDown(m.s, m.log, true, true),
@@ -91,28 +91,28 @@ TEST(GameAnalysisTables, PlayerListsHoldBothSidesSortedHighestFirst) {
     };
     const std::size_t keys[] = {4, 7, 4, 5, 6};
     for (std::size_t k = 0; k < both.size(); ++k) {
-        const ResultTable& t = both[k];
+        const Grid& t = both[k];
         ASSERT_EQ(t.rows.size(), 44u) << k;
-        EXPECT_EQ(t.captions[0], "Team");
-        EXPECT_EQ(t.captions[1], "Player");
+        EXPECT_EQ(t.headings[0], "Team");
+        EXPECT_EQ(t.headings[1], "Player");
         EXPECT_EQ(std::count(t.rows.begin(), t.rows.end(), t.rows.front()), 1);
         long blues = 0;
         for (std::size_t r = 0; r < t.rows.size(); ++r) {
             blues += t.rows[r][0] == "Blues";
             if (r > 0) {
-                EXPECT_GE(cellNumber(t.rows[r - 1][keys[k]]), cellNumber(t.rows[r][keys[k]])) << k << " " << r;
+                EXPECT_GE(cellNumber(t.rows[r - 1][keys[k]].text), cellNumber(t.rows[r][keys[k]].text)) << k << " " << r;
             }
         }
         EXPECT_EQ(blues, 22);
     }
     // Zone lists: "Disp" then "Marks".
-    const ResultTable& zone = both[0];
+    const Grid& zone = both[0];
     for (std::size_t r = 1; r < zone.rows.size(); ++r) {
         if (zone.rows[r - 1][4] == zone.rows[r][4]) {
-            EXPECT_GE(cellNumber(zone.rows[r - 1][5]), cellNumber(zone.rows[r][5]));
+            EXPECT_GE(cellNumber(zone.rows[r - 1][5].text), cellNumber(zone.rows[r][5].text));
         }
     }
-    const ResultTable one = markDrillDown(m.s, m.log, false, true);
+    const Grid one = markDrillDown(m.s, m.log, false, true);
     ASSERT_EQ(one.rows.size(), 22u);
     for (const auto& row : one.rows) EXPECT_EQ(row[0], "Cats");
 }
@@ -152,10 +152,10 @@ TEST(GameAnalysisIndividual, OnePlayerBesideHisOpponents) {
     EXPECT_EQ(v.side, Side::Team2);
     EXPECT_EQ(v.summary.zone.rows[0][0], "BF");
     ASSERT_EQ(v.compare.rows.size(), 13u);
-    EXPECT_EQ(v.compare.captions, (std::vector<std::string>{"Vs", "Plyr", "Opp"}));
-    EXPECT_EQ(v.compare.rows[0], (std::vector<std::string>{"Min", std::to_string(p.gameTime),
+    EXPECT_EQ(v.compare.headings, (std::vector<std::string>{"Vs", "Plyr", "Opp"}));
+    EXPECT_EQ(v.compare.rows[0], (GridRow{"Min", std::to_string(p.gameTime),
                                                            std::to_string(p.gameTime)}));
-    EXPECT_EQ(v.compare.rows[1], (std::vector<std::string>{"Kicks", std::to_string(static_cast<int>(p.kicks)),
+    EXPECT_EQ(v.compare.rows[1], (GridRow{"Kicks", std::to_string(static_cast<int>(p.kicks)),
                                                            std::to_string(r.oppKicks)}));
     EXPECT_EQ(v.compare.rows[3][2], std::to_string(r.oppKicks + r.oppHballs));
     EXPECT_EQ(v.compare.rows[12][1], std::to_string(p.cLng));

@@ -146,19 +146,19 @@ TEST_F(PlayerCardTest, SearchRanksTheClub) {
 
     const SearchResult overall = runSearch(sources, "Blues", 1);
     ASSERT_TRUE(overall.ran);
-    EXPECT_EQ(overall.table.headers, (std::vector<std::string>{"Name", "overall"}));
+    EXPECT_EQ(overall.table.headings, (std::vector<std::string>{"Name", "overall"}));
     ASSERT_EQ(overall.table.rows.size(), 2u);  // the other club's player is not listed
 
     const SearchResult key = runSearch(sources, "Blues", 6);
-    EXPECT_EQ(key.table.headers.size(), 3u);
-    EXPECT_EQ(key.table.rows[0], (std::vector<std::string>{"Tom Fresh", "71", "No"}));
-    EXPECT_EQ(key.table.rows[1], (std::vector<std::string>{"Sean O'Neill", "71", "Yes"}));
+    EXPECT_EQ(key.table.headings.size(), 3u);
+    EXPECT_EQ(key.table.rows[0], (GridRow{"Tom Fresh", "71", "No"}));
+    EXPECT_EQ(key.table.rows[1], (GridRow{"Sean O'Neill", "71", "Yes"}));
     EXPECT_EQ(runSearch(sources, "Blues", 4).table.rows[0][2], "1998-01-15");
 
     const SearchResult kicks = runSearch(sources, "Blues", 33);
-    EXPECT_EQ(kicks.table.headers, (std::vector<std::string>{"Name", "kicks", "Kicksavg"}));
+    EXPECT_EQ(kicks.table.headings, (std::vector<std::string>{"Name", "kicks", "Kicksavg"}));
     ASSERT_EQ(kicks.table.rows.size(), 1u);  // players without games are left out
-    EXPECT_EQ(kicks.table.rows[0], (std::vector<std::string>{"Sean O'Neill", "245", "20"}));
+    EXPECT_EQ(kicks.table.rows[0], (GridRow{"Sean O'Neill", "245", "20"}));
 
     // No games yet, a club nobody plays for, a missing history: no data.
     EXPECT_TRUE(runSearch(sources, "Cats' Reserves", 1).table.rows.empty());

@@ -9,7 +9,7 @@
 namespace quendara {
 namespace {
 
-int cell(const ResultTable& t, std::size_t row, std::size_t col) { return std::stoi(t.cell(row, col)); }
+int cell(const Grid& t, std::size_t row, std::size_t col) { return std::stoi(t.cell(row, col)); }
 
 TEST(PlayerStatsTables, EveryFigureIsTheMatchStatisticOfThatPlayer) {
     for (std::uint64_t seed : {7u, 21u}) {
@@ -18,7 +18,7 @@ TEST(PlayerStatsTables, EveryFigureIsTheMatchStatisticOfThatPlayer) {
             SCOPED_TRACE(testing::Message() << "seed " << seed << " side " << sideIndex(side));
             const PlayerStatsTables t = playerStatsTables(m.s, m.log, side);
             ASSERT_EQ(t.stats.rows.size(), 22u);
-            ASSERT_EQ(t.stats.captions.size(), std::size_t{kStatsColumns});
+            ASSERT_EQ(t.stats.headings.size(), std::size_t{kStatsColumns});
             int playerBehinds = 0;
             long quarterCounts = 0;
             for (std::size_t r = 0; r < 22; ++r) {
@@ -28,7 +28,7 @@ TEST(PlayerStatsTables, EveryFigureIsTheMatchStatisticOfThatPlayer) {
                                           p.freeF, p.freeA,  p.hitOuts,          p.tackles};
                 const std::size_t cols[] = {5, 10, 11, 12, 13, 14, 15, 16, 17, 18};
                 for (std::size_t k = 0; k < 10; ++k) {
-                    EXPECT_EQ(cell(t.stats, r, cols[k]), static_cast<int>(expected[k])) << t.stats.captions[cols[k]];
+                    EXPECT_EQ(cell(t.stats, r, cols[k]), static_cast<int>(expected[k])) << t.stats.headings[cols[k]];
                 }
                 EXPECT_EQ(cell(t.stats, r, 19), p.ins50);
                 EXPECT_EQ(cell(t.stats, r, 20), p.rbnd);
@@ -97,7 +97,7 @@ TEST(PlayerStatsTables, BeforeTheFirstBounceEveryCountIsZero) {
     const test::AnalysedMatch m(3, false);
     const PlayerStatsTables t = playerStatsTables(m.s, m.log, Side::Team1);
     for (const auto& row : t.stats.rows) {
-        for (std::size_t c = 1; c <= 22; ++c) EXPECT_EQ(row[c], "0") << t.stats.captions[c];
+        for (std::size_t c = 1; c <= 22; ++c) EXPECT_EQ(row[c], "0") << t.stats.headings[c];
     }
     EXPECT_EQ(t.rushedBehinds, 0);
     EXPECT_EQ(teamStatsColumn(m.s, Side::Team2), TeamStatsColumn{});
@@ -120,12 +120,12 @@ TEST(PlayerStatsTables, ClubVotesOnlyAfterACoachedSeasonMatch) {
 }
 
 TEST(ResultTableSort, HeadingClicksSortHighestFirstAndNamesInOrder) {
-    ResultTable t;
-    t.captions = {"Name", "1", "2", "K"};
+    Grid t;
+    t.headings = {"Name", "1", "2", "K"};
     t.rows = {{"Cid", "1", "0", "7"}, {"Abe", "3", "2", "12"}, {"Bo", "1", "5", "9"}, {"Al", "-", "", "9"}};
     auto column = [&t](std::size_t c) {
         std::vector<std::string> v;
-        for (const auto& r : t.rows) v.push_back(r[c]);
+        for (const auto& r : t.rows) v.push_back(r[c].text);
         return v;
     };
     sortByColumn(t, 0);

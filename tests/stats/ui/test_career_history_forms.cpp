@@ -86,9 +86,9 @@ TEST(TeamRankingsForm, ColoursTheEndsAndNamesAMissingSeason) {
     const auto& rows = form.grid()->table().rows;
     ASSERT_EQ(rows.size(), 3u);
     EXPECT_EQ(rows[1][1].text, "1");
-    EXPECT_EQ(*rows[1][1].background, bestCell().rgb() & 0xFFFFFFu);
-    EXPECT_EQ(*rows[0][1].background, badCell().rgb() & 0xFFFFFFu);  // Cats (54) last
-    EXPECT_EQ(*rows[2][1].background, cautionCell().rgb() & 0xFFFFFFu);
+    EXPECT_EQ(rows[1][1].colour, bestCell().rgb() & 0xFFFFFFu);
+    EXPECT_EQ(rows[0][1].colour, badCell().rgb() & 0xFFFFFFu);  // Cats (54) last
+    EXPECT_EQ(rows[2][1].colour, cautionCell().rgb() & 0xFFFFFFu);
     form.fillData(2020);
     ASSERT_EQ(said.texts.size(), 1u);
     EXPECT_NE(said.texts[0].find("2020.mdb"), std::string::npos);

@@ -40,6 +40,7 @@
 #include "data/SettingsRecord.h"
 #include "data/ui/Failure.h"
 #include "data/ui/GameLook.h"
+#include "data/ui/GridView.h"
 #include "data/ui/PageFit.h"
 #include "data/ui/TextConv.h"
 #include "market/ui/ScoutingForm.h"
@@ -51,6 +52,20 @@ namespace quendara {
 namespace fs = std::filesystem;
 
 namespace {
+
+// A panel's grid; a club's code carries its name.
+void showPanel(QTableWidget* grid, const Grid& table) {
+    // The ladder's places are figures too.
+    showGrid(grid, table, {.figuresFrom = 0});
+    for (std::size_t r = 0; r < table.rows.size(); ++r) {
+        for (std::size_t c = 0; c < table.rows[r].size() && c < table.headings.size(); ++c) {
+            if (table.headings[c] == "Team") {
+                grid->item(static_cast<int>(r), static_cast<int>(c))
+                    ->setToolTip(toQString(convertCodeToNickname(table.rows[r][c].text)));
+            }
+        }
+    }
+}
 
 constexpr const char* kTaskStyle =
     "QPushButton { background: rgb(239, 235, 222); color: black; border: 1px solid #a0a0a0; padding: 2px 8px;"
@@ -801,7 +816,7 @@ void PortalForm::displayWeekInfo() {
     if (w.phase == SeasonPhase::Pre) taskButtons_[{SeasonPhase::Pre, Task::PlayWeeksGames}]->setVisible(w.round < 5);
     if (refreshesInjuries(w, state_.taskStep)) {
         try {
-            fillPanel(flexInjuryPanel_, PortalData(state_).injuries());
+            showPanel(flexInjuryPanel_, PortalData(state_).injuries());
         } catch (const std::exception& e) {
             inform("Quendara Career Portal", failureText(e));
         }
@@ -815,10 +830,10 @@ void PortalForm::displayWeekInfo() {
 void PortalForm::loadPanels() {
     try {
         PortalData data(state_);
-        fillPanel(flexInjuryPanel_, data.injuries());
-        fillPanel(flexReportPanel_, data.reports());
-        fillPanel(flexSeason_, data.ladder(false));
-        fillPanel(flexSeasonAdv_, data.ladder(true));
+        showPanel(flexInjuryPanel_, data.injuries());
+        showPanel(flexReportPanel_, data.reports());
+        showPanel(flexSeason_, data.ladder(false));
+        showPanel(flexSeasonAdv_, data.ladder(true));
         for (QTableWidget* g : {flexSeason_, flexSeasonAdv_}) spreadColumnsOverPanel(g);
         fillTrees(data);
     } catch (const std::exception& e) {
@@ -923,29 +938,6 @@ void PortalForm::fillFixtures(int round) {
         }
         flexFixturesPanel_->setItem(static_cast<int>(i), 0, item);
     }
-}
-
-void PortalForm::fillPanel(QTableWidget* grid, const PanelTable& table) {
-    grid->clear();
-    grid->setColumnCount(static_cast<int>(table.headers.size()));
-    QStringList headers;
-    for (const std::string& h : table.headers) headers << toQString(h);
-    grid->setHorizontalHeaderLabels(headers);
-    grid->setRowCount(static_cast<int>(table.rows.size()));
-    // No heading bar without captions over an empty panel.
-    grid->horizontalHeader()->setVisible(
-        std::any_of(table.headers.begin(), table.headers.end(), [](const std::string& h) { return !h.empty(); }));
-    for (std::size_t r = 0; r < table.rows.size(); ++r) {
-        for (std::size_t c = 0; c < table.rows[r].size(); ++c) {
-            auto* item = new QTableWidgetItem(toQString(table.rows[r][c]));
-            // A club's code carries its name.
-            if (table.headers[c] == "Team") item->setToolTip(toQString(convertCodeToNickname(table.rows[r][c])));
-            grid->setItem(static_cast<int>(r), static_cast<int>(c), item);
-        }
-    }
-    // The ladder's places are figures too.
-    alignFigures(grid, 0);
-    grid->resizeColumnsToContents();
 }
 
 void PortalForm::fillTrees(PortalData& data) {

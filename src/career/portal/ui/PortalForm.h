@@ -101,7 +101,6 @@ private:
     void showDate(double date);
     void turnOnce();
     void showProgress();
-    void fillPanel(QTableWidget* grid, const PanelTable& table);
     void fillTrees(PortalData& data);
     void inform(const QString& title, const QString& text);
     void pressDeveloper(const std::string& button);

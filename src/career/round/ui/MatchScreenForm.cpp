@@ -34,11 +34,10 @@
 #include "match/screen/ui/CoachingControls.h"
 #include "data/SettingsRecord.h"
 #include "data/TeamList.h"
-#include "data/ui/TableColumns.h"
+#include "data/ui/GridView.h"
 #include "data/ui/PageFit.h"
 #include "data/ui/TextConv.h"
 #include "match/engine/TeamLoading.h"
-#include "data/ui/GridColumns.h"
 #include "matchday/Crowd.h"
 #include "matchday/ui/LineupForm.h"
 #include "matchday/ui/MatchPreviewForm.h"
@@ -450,37 +449,11 @@ void MatchScreenForm::unlockControls() {
     loadPanels();
 }
 
-void MatchScreenForm::fillGrid(QTableWidget* grid, const ScreenTable& table) {
+void MatchScreenForm::fillGrid(QTableWidget* grid, const Grid& table) {
     grid->hide();
-    grid->clear();
-    grid->setColumnCount(static_cast<int>(table.headers.size()));
-    grid->setRowCount(static_cast<int>(table.rows.size()));
-    QStringList headers;
-    for (const std::string& h : table.headers) headers << toQString(h);
-    grid->setHorizontalHeaderLabels(headers);
-    // No heading bar without captions over an empty panel.
-    grid->horizontalHeader()->setVisible(
-        std::any_of(table.headers.begin(), table.headers.end(), [](const std::string& h) { return !h.empty(); }));
-    int width = 2 * grid->frameWidth();
-    for (std::size_t c = 0; c < table.widths.size(); ++c) {
-        // The widths are twips: 15 to a pixel at the usual 96 dots an inch.
-        grid->setColumnWidth(static_cast<int>(c), table.widths[c] / 15);
-        width += table.widths[c] / 15;
-    }
-    grid->setMinimumWidth(width);
-    for (std::size_t r = 0; r < table.rows.size(); ++r) {
-        for (std::size_t c = 0; c < table.rows[r].size(); ++c) {
-            grid->setItem(static_cast<int>(r), static_cast<int>(c), new QTableWidgetItem(toQString(table.rows[r][c])));
-        }
-    }
-    // Names and crowds are shown whole: a column grows to what it holds.
-    widenColumnsToFit(grid);
-    alignFigures(grid);
-    width = 2 * grid->frameWidth() + grid->verticalScrollBar()->sizeHint().width();
-    for (int c = 0; c < grid->columnCount(); ++c) width += grid->columnWidth(c);
-    // The columns share the panel's width; room is kept for a scroll bar.
-    spreadColumnsOverPanel(grid);
-    grid->setMinimumWidth(width);
+    // Names and crowds are shown whole: a column grows to what it holds; the
+    // columns share the panel's width.
+    showGrid(grid, table, {.widths = ColumnWidths::Twips, .fit = GridFit::Panel});
     grid->show();
 }
 
@@ -488,7 +461,7 @@ void MatchScreenForm::loadPanels() {
     const RoundList& list = round_->list();
     std::vector<std::pair<std::string, std::string>> matches;
     for (const RoundRow& r : list.rows) matches.emplace_back(r.home, r.away);
-    const ScreenTable odds = oddsTable(state_.rosterPath, matches);
+    const Grid odds = oddsTable(state_.rosterPath, matches);
     fillGrid(flexOddsPanel_, odds);
     oddsNote_->setText(toQString(odds.note));
     oddsNote_->setVisible(!odds.note.empty());

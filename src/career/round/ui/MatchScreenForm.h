@@ -92,7 +92,7 @@ private:
     void lockControls();
     void unlockControls();
     void loadPanels();
-    void fillGrid(QTableWidget* grid, const ScreenTable& table);
+    void fillGrid(QTableWidget* grid, const Grid& table);
     void hiddenTick();
     void autoTick();
     void matchDone();

@@ -18,8 +18,7 @@
 
 #include "data/Wait.h"
 #include "data/ui/Failure.h"
-#include "data/ui/GridColumns.h"
-#include "data/ui/TableColumns.h"
+#include "data/ui/GridView.h"
 #include "data/ui/TextConv.h"
 
 namespace quendara {
@@ -51,23 +50,13 @@ QString heading(const std::string& column) {
 }
 
 // Hidden while filling; the query's columns, in words, head the grid.
-void fill(QTableWidget* g, const PanelTable& t) {
+void fill(QTableWidget* g, Grid t) {
     g->hide();
-    g->clear();
-    g->setColumnCount(static_cast<int>(t.headers.size()));
-    g->setRowCount(static_cast<int>(t.rows.size()));
-    QStringList headers;
-    for (const std::string& h : t.headers) headers << heading(h);
-    g->setHorizontalHeaderLabels(headers);
-    for (std::size_t r = 0; r < t.rows.size(); ++r) {
-        for (std::size_t c = 0; c < t.rows[r].size(); ++c) {
-            g->setItem(static_cast<int>(r), static_cast<int>(c), new QTableWidgetItem(toQString(t.rows[r][c])));
-        }
-    }
+    for (std::string& h : t.headings) h = fromQString(heading(h));
     const QList<int> twips = g->property("twips").value<QList<int>>();
-    for (int c = 0; c < twips.size() && c < g->columnCount(); ++c) g->setColumnWidth(c, twips[c] / 15);
-    alignFigures(g);
-    widenColumnsToFit(g);
+    t.widths.assign(twips.begin(), twips.end());
+    // Votes and counts read from the right, as in every grid.
+    showGrid(g, t, {.align = FigureAlign::ByRule, .widths = ColumnWidths::Twips, .hideBlankHeadings = false});
     g->show();
 }
 

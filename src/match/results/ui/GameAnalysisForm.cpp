@@ -296,11 +296,11 @@ GameAnalysisForm* GameAnalysisForm::openGameAnalysis(QWidget* parent, const Matc
 
 void GameAnalysisForm::fillSummary(int side, const SummaryTables& t) {
     auto& grids = summary_[static_cast<std::size_t>(side)];
-    showResult(grids[0], t.zone);
-    showResult(grids[1], t.usage);
-    showResult(grids[2], t.marking);
-    showResult(grids[3], t.running);
-    showResult(grids[4], t.hitOuts);
+    showGrid(grids[0], t.zone, resultLook());
+    showGrid(grids[1], t.usage, resultLook());
+    showGrid(grids[2], t.marking, resultLook());
+    showGrid(grids[3], t.running, resultLook());
+    showGrid(grids[4], t.hitOuts, resultLook());
 }
 
 void GameAnalysisForm::fillOverallStats() {
@@ -308,7 +308,7 @@ void GameAnalysisForm::fillOverallStats() {
     fillSummary(0, page[0]);
     fillSummary(1, page[1]);
     for (int z = 0; z < 5; ++z) {
-        showResult(zoneGrids_[static_cast<std::size_t>(z)], zoneDrillDown(state_, log_, true, true, z + 1), 4);
+        showGrid(zoneGrids_[static_cast<std::size_t>(z)], zoneDrillDown(state_, log_, true, true, z + 1), resultLook(4));
     }
 }
 
@@ -316,27 +316,27 @@ void GameAnalysisForm::drillDown(Drill kind, bool team1, bool team2) {
     switch (kind) {
     case Drill::Zone:
         for (int z = 0; z < 5; ++z) {
-            showResult(zoneGrids_[static_cast<std::size_t>(z)], zoneDrillDown(state_, log_, team1, team2, z + 1), 4);
+            showGrid(zoneGrids_[static_cast<std::size_t>(z)], zoneDrillDown(state_, log_, team1, team2, z + 1), resultLook(4));
         }
         drills_->setCurrentIndex(0);
         break;
     case Drill::Usage:
         for (int k = 0; k < 3; ++k) {
-            showResult(usageGrids_[static_cast<std::size_t>(k)],
-                       usageDrillDown(state_, log_, team1, team2, static_cast<DisposalKind>(k + 1)), 7);
+            showGrid(usageGrids_[static_cast<std::size_t>(k)],
+                     usageDrillDown(state_, log_, team1, team2, static_cast<DisposalKind>(k + 1)), resultLook(7));
         }
         drills_->setCurrentIndex(1);
         break;
     case Drill::Marking:
-        showResult(otherGrid_, markDrillDown(state_, log_, team1, team2), 22);
+        showGrid(otherGrid_, markDrillDown(state_, log_, team1, team2), resultLook(22));
         drills_->setCurrentIndex(2);
         break;
     case Drill::Running:
-        showResult(otherGrid_, runDrillDown(state_, log_, team1, team2), 22);
+        showGrid(otherGrid_, runDrillDown(state_, log_, team1, team2), resultLook(22));
         drills_->setCurrentIndex(2);
         break;
     case Drill::HitOuts:
-        showResult(otherGrid_, hitOutDrillDown(state_, log_, team1, team2), 22);
+        showGrid(otherGrid_, hitOutDrillDown(state_, log_, team1, team2), resultLook(22));
         drills_->setCurrentIndex(2);
         break;
     }
@@ -372,7 +372,7 @@ void GameAnalysisForm::showPage(Page page) {
         body_->setCurrentIndex(0);
         break;
     case Page::Individual:
-        showResult(compare_, playerCompare(state_, log_, kViewNone));
+        showGrid(compare_, playerCompare(state_, log_, kViewNone), resultLook());
         body_->setCurrentIndex(0);
         break;
     case Page::Possessions: body_->setCurrentIndex(2); break;
@@ -409,7 +409,7 @@ void GameAnalysisForm::fillIndividual(Side box, const QString& text) {
     names_[0]->setText(text);
     const IndividualView v = individualView(state_, log_, choice, box);
     fillSummary(0, v.summary);
-    showResult(compare_, v.compare);
+    showGrid(compare_, v.compare, resultLook());
     small_->setScene(individualCharts(state_, log_, choice, v.side));
 }
 

@@ -11,6 +11,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "data/ui/GridView.h"
 #include "data/ui/TextConv.h"
 
 namespace quendara {
@@ -84,21 +85,9 @@ PlayerSearchPanel::PlayerSearchPanel(QWidget* parent) : QFrame(parent) {
 
 int PlayerSearchPanel::currentItem() const { return combo_->currentIndex(); }
 
-void PlayerSearchPanel::showTable(const SearchTable& t) {
-    grid_->clear();
-    grid_->setColumnCount(static_cast<int>(t.headers.size()));
-    grid_->setRowCount(static_cast<int>(t.rows.size()));
-    QStringList headers;
-    for (const auto& text : t.headers) headers << toQString(text);
-    grid_->setHorizontalHeaderLabels(headers);
-    for (std::size_t r = 0; r < t.rows.size(); ++r) {
-        for (std::size_t c = 0; c < t.rows[r].size(); ++c) {
-            auto* item = new QTableWidgetItem(toQString(t.rows[r][c]));
-            if (c > 0) item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
-            grid_->setItem(static_cast<int>(r), static_cast<int>(c), item);
-        }
-    }
-    grid_->resizeColumnsToContents();
+void PlayerSearchPanel::showRanking(const Grid& ranking) {
+    // Every figure, date and yes/no of a ranking reads from the right.
+    showGrid(grid_, ranking, {.align = FigureAlign::AllButFirst, .hideBlankHeadings = false});
 }
 
 int PlayerSearchPanel::tallHeight() const {

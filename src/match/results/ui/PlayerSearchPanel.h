@@ -23,7 +23,7 @@ public:
 
     int currentItem() const;
     // Fills the grid: the header row and one row per player.
-    void showTable(const SearchTable& table);
+    void showRanking(const Grid& ranking);
 
     bool expanded() const { return expanded_; }
     void setExpanded(bool expanded);

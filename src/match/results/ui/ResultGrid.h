@@ -1,22 +1,21 @@
 #pragma once
 
-// Read-only grids of the statistics screens, filled from a ResultTable:
-// the captions make the heading row, widths come from the table (never
-// narrower than their text), and a grid sized to its rows needs no scroll.
+// Read-only grids of the statistics screens: widths come from the grid's
+// twips (never narrower than their text), and a grid sized to its rows
+// needs no scroll.
 
 #include <QLabel>
 #include <QTableWidget>
 
-#include "data/ui/GridColumns.h"
-#include "match/results/ResultTable.h"
+#include "data/ui/GridView.h"
 
 namespace quendara {
 
 QTableWidget* makeResultGrid(QWidget* parent, const QString& name);
 
-// visibleRows < 0: tall enough for every row; otherwise that many rows
-// show and the rest scroll.
-void showResult(QTableWidget* grid, const ResultTable& table, int visibleRows = -1);
+// How the view shows them. visibleRows < 0: tall enough for every row;
+// otherwise that many rows show and the rest scroll.
+GridViewOptions resultLook(int visibleRows = -1);
 
 // A label that reports a click, as the screens' clickable captions do.
 class ClickableCaption final : public QLabel {

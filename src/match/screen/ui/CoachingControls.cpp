@@ -136,7 +136,7 @@ void CoachingControls::runSearch(int item) {
         }
     }
     const SearchResult r = runMatchSearch(sources_, {s.homeTeam(), s.awayTeam()}, names, item);
-    if (r.ran) search_->showTable(r.table);
+    if (r.ran) search_->showRanking(r.table);
 }
 
 void CoachingControls::refresh(Side side) { form_.refreshLineup(side); }

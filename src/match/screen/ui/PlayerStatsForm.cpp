@@ -185,7 +185,7 @@ void PlayerStatsForm::refresh() {
     updateClubVotes();
     rushed_->setText(QString::number(tables_.rushedBehinds));
     fillStatsGrid();
-    showResult(plim_, tables_.plim);
+    showGrid(plim_, tables_.plim, resultLook());
     if (optStats_->isChecked()) {
         showStats();
     } else {
@@ -194,16 +194,16 @@ void PlayerStatsForm::refresh() {
 }
 
 void PlayerStatsForm::fillStatsGrid() {
-    showResult(stats_, tables_.stats);
+    showGrid(stats_, tables_.stats, resultLook());
     colourColumn(stats_, kColKicks, QColor(0xFF, 0xFF, 0xC0));
     colourColumn(stats_, kColHballs, QColor(0xFF, 0xFF, 0xC0));
     colourColumn(stats_, kColDisposals, QColor(0xFF, 0xFF, 0x80));
     // The ratings follow their rows when the grid is sorted.
-    ResultTable ratings;
-    ratings.captions = {"Rating"};
+    Grid ratings;
+    ratings.headings = {"Rating"};
     ratings.widths = {600};
     for (const auto& row : tables_.stats.rows) ratings.rows.push_back({row[kColQuickRating]});
-    showResult(ratings_, ratings);
+    showGrid(ratings_, ratings, resultLook());
     for (int r = 0; r < ratings_->rowCount(); ++r) {
         ratings_->item(r, 0)->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
     }
@@ -230,7 +230,7 @@ void PlayerStatsForm::sortStats(int column) {
 
 void PlayerStatsForm::sortPlim(int column) {
     sortByColumn(tables_.plim, static_cast<std::size_t>(column));
-    showResult(plim_, tables_.plim);
+    showGrid(plim_, tables_.plim, resultLook());
 }
 
 }  // namespace quendara

@@ -58,12 +58,12 @@ QString cellText(QTableWidget* g, int row, int col) {
     return item != nullptr ? item->text() : QString();
 }
 
-void expectGridShows(QTableWidget* g, const ResultTable& t) {
+void expectGridShows(QTableWidget* g, const Grid& t) {
     ASSERT_NE(g, nullptr);
     ASSERT_EQ(g->rowCount(), static_cast<int>(t.rows.size())) << g->objectName().toStdString();
-    ASSERT_EQ(g->columnCount(), static_cast<int>(t.captions.size()));
+    ASSERT_EQ(g->columnCount(), static_cast<int>(t.headings.size()));
     for (int c = 0; c < g->columnCount(); ++c) {
-        EXPECT_EQ(g->horizontalHeaderItem(c)->text().toStdString(), t.captions[static_cast<std::size_t>(c)]);
+        EXPECT_EQ(g->horizontalHeaderItem(c)->text().toStdString(), t.headings[static_cast<std::size_t>(c)]);
     }
     for (int r = 0; r < g->rowCount(); ++r) {
         for (int c = 0; c < g->columnCount(); ++c) {
@@ -124,7 +124,7 @@ TEST_F(StatisticsForms, PlayerStatsShowsEachClubsFiguresAndItsViews) {
     for (int r = 1; r < stats->rowCount(); ++r) {
         EXPECT_GE(cellText(stats, r - 1, kColDisposals).toInt(), cellText(stats, r, kColDisposals).toInt());
     }
-    const ResultTable& sorted = form->tables().stats;
+    const Grid& sorted = form->tables().stats;
     EXPECT_EQ(cellText(ratings, 0, 0).toStdString(), sorted.rows[0][kColQuickRating]);
 
     // Hide discards it; the next opening makes a new one.
