@@ -104,7 +104,7 @@
 #include "matchday/ui/LineupForm.h"
 #include "matchday/ui/MatchPreviewForm.h"
 #include "career/RoundFixtures.h"
-#include "career/round/ui/MatchScreenForm.h"
+#include "career/round/ui/RoundScreenForm.h"
 #include "career/season/ui/AwardsForm.h"
 #include "career/season/ui/LadderAbbreviationsForm.h"
 #include "career/season/ui/MedalCountForm.h"
@@ -442,10 +442,10 @@ const FormRow kForms[] = {
      [](FitEnv&) -> QWidget* {
          static test::RoundCareer c;
          static Random random(3);
-         MatchScreenSeams seams;
+         RoundScreenSeams seams;
          seams.message = [](QWidget*, const QString&, const QString&) {};
          seams.outline = c.outline;
-         auto* f = new MatchScreenForm(c.state, c.gameRoot, c.settings, random, seams);
+         auto* f = new RoundScreenForm(c.state, c.gameRoot, c.settings, random, seams);
          f->initMatches();
          return f;
      },

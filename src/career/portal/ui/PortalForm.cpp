@@ -1,7 +1,7 @@
 #include "career/portal/ui/PortalForm.h"
 
 #include "career/round/ui/GameStatsOpening.h"
-#include "career/round/ui/MatchScreenForm.h"
+#include "career/round/ui/RoundScreenForm.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -213,9 +213,9 @@ PortalForm* PortalForm::open(CareerState& state, const fs::path& gameRoot, Setti
         plugins.tasks[Task::SelectLineup].user = lineupForm(gameRoot, settings, links.lineupStats);
     // The week's matches on the match screen, once the round can be played.
     if (TaskHalves& play = plugins.tasks[Task::PlayWeeksGames]; play.computer && !play.user) {
-        MatchScreenSeams seams;
+        RoundScreenSeams seams;
         seams.openStats = links.lineupStats;
-        play.user = matchScreenTask(seams);
+        play.user = roundScreenTask(seams);
     }
     if (auto& scout = plugins.tasks[Task::ScoutPlayers]; scout.computer && !scout.user) {
         scout.user = [](WeekContext& ctx) { return openScoutingForm(scoutingWeek(ctx), ctx.state.weekDate, ctx.random); };

@@ -1,6 +1,6 @@
 #pragma once
 
-// The grids beside the match screen's list: the odds of every match of the
+// The grids beside the round screen's list: the odds of every match of the
 // week, and the media votes and crowds of the matches played. Each is a
 // plain table of text the form copies cell by cell.
 

@@ -11,7 +11,7 @@
 #include "career/round/MatchRound.h"
 #include "career/RoundFixtures.h"
 #include "career/round/RoundTasks.h"
-#include "career/round/ui/MatchScreenForm.h"
+#include "career/round/ui/RoundScreenForm.h"
 #include "support/WaitUntil.h"
 
 using namespace quendara;
@@ -30,21 +30,21 @@ struct Screen {
     bool realSelection = false;
     std::vector<QWidget*> statsOver;
 
-    std::unique_ptr<MatchScreenForm> open() {
-        MatchScreenSeams seams;
+    std::unique_ptr<RoundScreenForm> open() {
+        RoundScreenSeams seams;
         seams.message = [this](QWidget*, const QString& title, const QString& text) {
             messages.push_back(title + ": " + text);
         };
         // The user leaves the team selection without a match.
         if (!realSelection) {
-            seams.userMatch = [this](MatchScreenForm&, int row, std::function<void()> done) {
+            seams.userMatch = [this](RoundScreenForm&, int row, std::function<void()> done) {
                 userMatches.push_back(row);
                 done();
             };
         }
         seams.openStats = [this](QWidget* owner) { statsOver.push_back(owner); };
         seams.outline = career.outline;
-        auto f = std::make_unique<MatchScreenForm>(career.state, career.gameRoot, career.settings, random, seams);
+        auto f = std::make_unique<RoundScreenForm>(career.state, career.gameRoot, career.settings, random, seams);
         f->initMatches();
         return f;
     }
@@ -64,7 +64,7 @@ bool playShown(QWidget* f, int row) {
     return b != nullptr && !b->isHidden();
 }
 
-TEST(MatchScreenForm, PreseasonBreakWeekHasNoRowsAndCloses) {
+TEST(RoundScreenForm, PreseasonBreakWeekHasNoRowsAndCloses) {
     Screen s("Pre", 5);
     auto f = s.open();
     EXPECT_EQ(f->objectName(), "Form61");
@@ -77,7 +77,7 @@ TEST(MatchScreenForm, PreseasonBreakWeekHasNoRowsAndCloses) {
     EXPECT_EQ(f->result(), QDialog::Accepted);
 }
 
-TEST(MatchScreenForm, ReopenedAfterThreeMatchesShowsThemAndOffersTheFourth) {
+TEST(RoundScreenForm, ReopenedAfterThreeMatchesShowsThemAndOffersTheFourth) {
     Screen s;
     {
         // Three matches played by an earlier opening.
@@ -108,7 +108,7 @@ TEST(MatchScreenForm, ReopenedAfterThreeMatchesShowsThemAndOffersTheFourth) {
     EXPECT_EQ(f->result(), QDialog::Rejected);
 }
 
-TEST(MatchScreenForm, SimPlaysTheComputerMatchesAndStopsAtTheUsersMatch) {
+TEST(RoundScreenForm, SimPlaysTheComputerMatchesAndStopsAtTheUsersMatch) {
     Screen s;
     auto f = s.open();
     EXPECT_EQ(f->findChild<QTableWidget*>("flexVotesPanel")->item(0, 0)->text(), "No data for this round");
@@ -131,7 +131,7 @@ TEST(MatchScreenForm, SimPlaysTheComputerMatchesAndStopsAtTheUsersMatch) {
 
 // The pre-match team selection shows the statistics picture beside the
 // picked player, as the week's Select Lineup does.
-TEST(MatchScreenForm, ThePreMatchSelectionOpensTheStatisticsOverItself) {
+TEST(RoundScreenForm, ThePreMatchSelectionOpensTheStatisticsOverItself) {
     Screen s;
     s.realSelection = true;
     auto f = s.open();
@@ -158,7 +158,7 @@ TEST(MatchScreenForm, ThePreMatchSelectionOpensTheStatisticsOverItself) {
     }));
 }
 
-TEST(MatchScreenForm, EscLetsTheRunningMatchFinishAndStartsNoOther) {
+TEST(RoundScreenForm, EscLetsTheRunningMatchFinishAndStartsNoOther) {
     Screen s;
     s.career.state.simRestOfWeek = true;
     s.career.state.simEntirePhase = true;
@@ -183,18 +183,18 @@ TEST(MatchScreenForm, EscLetsTheRunningMatchFinishAndStartsNoOther) {
 // The task as the portal runs it: under a simulation the screen plays the
 // whole round, the user's match hidden too, closes itself and the step
 // counts; closed early, the step stays and the next opening resumes.
-TEST(MatchScreenForm, TheWeeksStepCountsOnlyWhenEveryMatchIsPlayed) {
+TEST(RoundScreenForm, TheWeeksStepCountsOnlyWhenEveryMatchIsPlayed) {
     Screen s;
-    MatchScreenSeams seams;
+    RoundScreenSeams seams;
     seams.outline = s.career.outline;
     seams.message = [&s](QWidget*, const QString&, const QString& text) { s.messages.push_back(text); };
-    UserForm task = matchScreenTask(seams);
+    UserForm task = roundScreenTask(seams);
     WeekObserver silent;
     WeekContext ctx{s.career.state, s.career.gameRoot, s.career.settings, s.random, silent};
 
     QTimer::singleShot(0, [] {
         for (QWidget* w : QApplication::topLevelWidgets()) {
-            if (auto* screen = qobject_cast<MatchScreenForm*>(w); screen && screen->isVisible()) screen->closeClick();
+            if (auto* screen = qobject_cast<RoundScreenForm*>(w); screen && screen->isVisible()) screen->closeClick();
         }
     });
     EXPECT_FALSE(task(ctx));

@@ -1,11 +1,12 @@
 #pragma once
 
-// "Match Screen" (Form61): the week's matches, one row each, played one
-// after another. The user's match is coached on the game form; every other
-// match plays hidden, a quarter per turn of the event loop, while its row
-// fills in. Beside the list: the odds of the week's matches, and in the
-// season and the finals the media votes and crowds of those played. The
-// round itself (rows, storing, resuming) lives in MatchRound.
+// The round screen, captioned "Match Screen" (Form61): the week's matches,
+// one row each, played one after another. The user's match is coached on the
+// game form; every other match plays hidden, a quarter per turn of the event
+// loop, while its row fills in. Beside the list: the odds of the week's
+// matches, and in the season and the finals the media votes and crowds of
+// those played. The round itself (rows, storing, resuming) lives in
+// MatchRound.
 
 #include <QDialog>
 #include <array>
@@ -17,7 +18,7 @@
 
 #include "career/round/MatchRound.h"
 #include "career/week/WeekTaskTable.h"
-#include "career/round/MatchScreenTables.h"
+#include "career/round/RoundScreenTables.h"
 
 class QLabel;
 class QProgressBar;
@@ -29,16 +30,16 @@ class QGridLayout;
 
 namespace quendara {
 
-class MatchScreenForm;
+class RoundScreenForm;
 
 // What the screen opens; each has the game's own by default, tests replace
 // them.
-struct MatchScreenSeams {
+struct RoundScreenSeams {
     std::function<void(QWidget*, const QString& title, const QString& text)> message;
     // The user's match of `row`: the team selection, then the game form.
     // `done` runs once the game form (or the selection, left unaccepted)
     // has gone; a played match has been stored through round().finish.
-    std::function<void(MatchScreenForm&, int row, std::function<void()> done)> userMatch;
+    std::function<void(RoundScreenForm&, int row, std::function<void()> done)> userMatch;
     // "Game Stats" from a row's club labels, at that row's match.
     std::function<void(QWidget*, int row, bool away)> gameStats;
     // The preview of a row's match.
@@ -50,12 +51,12 @@ struct MatchScreenSeams {
     std::function<void(QWidget* owner)> openStats;
 };
 
-class MatchScreenForm : public QDialog {
+class RoundScreenForm : public QDialog {
     Q_OBJECT
 public:
-    MatchScreenForm(CareerState& state, std::filesystem::path gameRoot, Settings& settings, Random& random,
-                    MatchScreenSeams seams = {}, QWidget* parent = nullptr);
-    ~MatchScreenForm() override;
+    RoundScreenForm(CareerState& state, std::filesystem::path gameRoot, Settings& settings, Random& random,
+                    RoundScreenSeams seams = {}, QWidget* parent = nullptr);
+    ~RoundScreenForm() override;
 
     // Builds the rows and panels for the current week; under a simulation
     // automatic play starts. A week that cannot be read is reported.
@@ -65,7 +66,7 @@ public:
     Settings& settings() { return settings_; }
     Random& random() { return random_; }
     const std::filesystem::path& gameRoot() const { return gameRoot_; }
-    const MatchScreenSeams& seams() const { return seams_; }
+    const RoundScreenSeams& seams() const { return seams_; }
 
     // The row's play image.
     void playRow(int row);
@@ -113,7 +114,7 @@ private:
     std::filesystem::path gameRoot_;
     Settings& settings_;
     Random& random_;
-    MatchScreenSeams seams_;
+    RoundScreenSeams seams_;
     std::unique_ptr<MatchRound> round_;
     bool loaded_ = false;
     bool running_ = false;
@@ -141,6 +142,6 @@ private:
 // The "Play Weeks Games" task's user half: the match screen, modal. True
 // when every match of the week has been played (the step then counts).
 // Under crazy sim the round plays with no window.
-UserForm matchScreenTask(MatchScreenSeams seams = {});
+UserForm roundScreenTask(RoundScreenSeams seams = {});
 
 }  // namespace quendara

@@ -9,7 +9,7 @@
 #include "data/GameError.h"
 #include "data/TeamList.h"
 #include "matchday/MatchPreview.h"
-#include "career/round/MatchScreenTables.h"
+#include "career/round/RoundScreenTables.h"
 #include "support/TempDir.h"
 
 namespace quendara {
@@ -32,7 +32,7 @@ void writeSide(const fs::path& folder, const std::string& club, float overall) {
     std::ofstream(folder / club / (club + "current22.txt"), std::ios::binary) << text;
 }
 
-TEST(MatchScreenTables, OddsGridHasOneRowPerMatchAndNamesWhatItCannotRead) {
+TEST(RoundScreenTables, OddsGridHasOneRowPerMatchAndNamesWhatItCannotRead) {
     test::TempDir dir;
     writeSide(dir.path(), "Blues", 6);   // 132
     writeSide(dir.path(), "Cats", 5.5);  // 121: home stronger by exactly 11
@@ -59,7 +59,7 @@ Database gridDatabase(const fs::path& file) {
     return db;
 }
 
-TEST(MatchScreenTables, VotesAndCrowdsOfTheWeekAndTheGrandFinal) {
+TEST(RoundScreenTables, VotesAndCrowdsOfTheWeekAndTheGrandFinal) {
     test::TempDir dir;
     Database db = gridDatabase(dir.path() / "seasonData.mdb");
     // Before the week's first match both grids say so.
@@ -95,7 +95,7 @@ TEST(MatchScreenTables, VotesAndCrowdsOfTheWeekAndTheGrandFinal) {
     EXPECT_EQ(crowdsTable(db, SeasonPhase::Finals, 5).rows.size(), 1u);
 }
 
-TEST(MatchScreenTables, FieldsNamedTeamShowThreeCapitals) {
+TEST(RoundScreenTables, FieldsNamedTeamShowThreeCapitals) {
     EXPECT_EQ(fieldCell("Team", "Magpies"), "CW");
     EXPECT_EQ(fieldCell("Team", "Su"), "SU");
     EXPECT_EQ(fieldCell("Team1", "Magpies"), "Magpies");

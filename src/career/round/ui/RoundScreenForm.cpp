@@ -1,4 +1,4 @@
-#include "career/round/ui/MatchScreenForm.h"
+#include "career/round/ui/RoundScreenForm.h"
 
 
 #include <QCloseEvent>
@@ -67,7 +67,7 @@ private:
     std::function<void()> click_;
 };
 
-void showGame(MatchScreenForm& screen, int row, MatchState prepared, MatchConditions conditions,
+void showGame(RoundScreenForm& screen, int row, MatchState prepared, MatchConditions conditions,
               const LineupEditor::MatchTeams& teams, const std::function<void()>& done) {
     MatchRound& round = screen.round();
     const CareerState& st = round.state();
@@ -105,7 +105,7 @@ void showGame(MatchScreenForm& screen, int row, MatchState prepared, MatchCondit
 }
 
 // The team selection of the user's club for the row's match, then the game.
-void gameUserMatch(MatchScreenForm& screen, int row, std::function<void()> done) {
+void gameUserMatch(RoundScreenForm& screen, int row, std::function<void()> done) {
     MatchRound& round = screen.round();
     const CareerState& st = round.state();
     MatchConditions conditions;
@@ -135,7 +135,7 @@ void gameUserMatch(MatchScreenForm& screen, int row, std::function<void()> done)
         return std::string("Invalid players currently selected on team");
     };
     auto accepted = std::make_shared<bool>(false);
-    QPointer<MatchScreenForm> guard(&screen);
+    QPointer<RoundScreenForm> guard(&screen);
     c.startMatch = [accepted, guard, row, prepared, conditions, done](const LineupEditor::MatchTeams& teams) {
         *accepted = true;
         // The selection closes first; the match plays in its own turn.
@@ -156,8 +156,8 @@ QString scoreText(int n) { return QString::number(n); }
 
 }  // namespace
 
-MatchScreenForm::MatchScreenForm(CareerState& state, fs::path gameRoot, Settings& settings, Random& random,
-                                 MatchScreenSeams seams, QWidget* parent)
+RoundScreenForm::RoundScreenForm(CareerState& state, fs::path gameRoot, Settings& settings, Random& random,
+                                 RoundScreenSeams seams, QWidget* parent)
     : QDialog(parent),
       state_(state),
       gameRoot_(std::move(gameRoot)),
@@ -221,8 +221,8 @@ MatchScreenForm::MatchScreenForm(CareerState& state, fs::path gameRoot, Settings
     auto* awards = new QPushButton("View Awards");
     awards->setObjectName("cmdAwards");
     awards->hide();
-    connect(imgSimNormal_, &QPushButton::clicked, this, &MatchScreenForm::simClick);
-    connect(imgCloseNormal_, &QPushButton::clicked, this, &MatchScreenForm::closeClick);
+    connect(imgSimNormal_, &QPushButton::clicked, this, &RoundScreenForm::simClick);
+    connect(imgCloseNormal_, &QPushButton::clicked, this, &RoundScreenForm::closeClick);
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(lblmatch_);
     buttons->addWidget(proggamefill_, 1);
@@ -276,20 +276,20 @@ MatchScreenForm::MatchScreenForm(CareerState& state, fs::path gameRoot, Settings
     timer1_->setObjectName("Timer1");
     timer1_->setSingleShot(true);
     timer1_->setInterval(kTickMs);
-    connect(timer1_, &QTimer::timeout, this, &MatchScreenForm::hiddenTick);
+    connect(timer1_, &QTimer::timeout, this, &RoundScreenForm::hiddenTick);
     timer3_ = new QTimer(this);
     timer3_->setObjectName("Timer3");
     timer3_->setInterval(kTickMs);
-    connect(timer3_, &QTimer::timeout, this, &MatchScreenForm::autoTick);
+    connect(timer3_, &QTimer::timeout, this, &RoundScreenForm::autoTick);
 
     round_ = std::make_unique<MatchRound>(state_, gameRoot_, settings_, random_, seams_.outline);
 }
 
-MatchScreenForm::~MatchScreenForm() = default;
+RoundScreenForm::~RoundScreenForm() = default;
 
-void MatchScreenForm::inform(const QString& title, const QString& text) { seams_.message(this, title, text); }
+void RoundScreenForm::inform(const QString& title, const QString& text) { seams_.message(this, title, text); }
 
-void MatchScreenForm::commitPlayed() {
+void RoundScreenForm::commitPlayed() {
     try {
         round_->commitPlayed();
     } catch (const std::exception& e) {
@@ -298,7 +298,7 @@ void MatchScreenForm::commitPlayed() {
     }
 }
 
-void MatchScreenForm::initMatches() {
+void RoundScreenForm::initMatches() {
     try {
         round_->load();
         loaded_ = true;
@@ -314,7 +314,7 @@ void MatchScreenForm::initMatches() {
     if (state_.simRestOfWeek || state_.crazySim) timer3_->start();
 }
 
-void MatchScreenForm::buildRows() {
+void RoundScreenForm::buildRows() {
     const RoundList& list = round_->list();
     lblWeekInfo_->setText(toQString(list.caption));
     lblrndInfo_->setText(toQString(list.breakText));
@@ -396,7 +396,7 @@ void MatchScreenForm::buildRows() {
     showPlayImages();
 }
 
-void MatchScreenForm::showRow(int row) {
+void RoundScreenForm::showRow(int row) {
     const auto k = static_cast<std::size_t>(row);
     if (k >= rows_.size()) return;
     const RowScore& s = round_->scores()[k];
@@ -412,12 +412,12 @@ void MatchScreenForm::showRow(int row) {
     }
 }
 
-void MatchScreenForm::showPlayImages() {
+void RoundScreenForm::showPlayImages() {
     const std::optional<int> next = running_ ? std::nullopt : round_->nextRow();
     for (std::size_t k = 0; k < rows_.size(); ++k) rows_[k].play->setVisible(next && *next == static_cast<int>(k));
 }
 
-void MatchScreenForm::lockControls() {
+void RoundScreenForm::lockControls() {
     // Greyed rather than hidden, so that Close stays where it is.
     imgSimNormal_->setEnabled(false);
     imgCloseNormal_->setEnabled(false);
@@ -435,7 +435,7 @@ void MatchScreenForm::lockControls() {
     proggamefill_->show();
 }
 
-void MatchScreenForm::unlockControls() {
+void RoundScreenForm::unlockControls() {
     imgSimNormal_->setEnabled(true);
     imgCloseNormal_->setEnabled(true);
     for (RowWidgets& w : rows_) {
@@ -449,7 +449,7 @@ void MatchScreenForm::unlockControls() {
     loadPanels();
 }
 
-void MatchScreenForm::fillGrid(QTableWidget* grid, const ScreenTable& table) {
+void RoundScreenForm::fillGrid(QTableWidget* grid, const ScreenTable& table) {
     grid->hide();
     grid->clear();
     grid->setColumnCount(static_cast<int>(table.headers.size()));
@@ -483,7 +483,7 @@ void MatchScreenForm::fillGrid(QTableWidget* grid, const ScreenTable& table) {
     grid->show();
 }
 
-void MatchScreenForm::loadPanels() {
+void RoundScreenForm::loadPanels() {
     const RoundList& list = round_->list();
     std::vector<std::pair<std::string, std::string>> matches;
     for (const RoundRow& r : list.rows) matches.emplace_back(r.home, r.away);
@@ -504,18 +504,18 @@ void MatchScreenForm::loadPanels() {
     }
 }
 
-QString MatchScreenForm::oddsNote() const { return oddsNote_->text(); }
+QString RoundScreenForm::oddsNote() const { return oddsNote_->text(); }
 
-bool MatchScreenForm::autoPlaying() const { return timer3_->isActive(); }
+bool RoundScreenForm::autoPlaying() const { return timer3_->isActive(); }
 
-void MatchScreenForm::playRow(int row) {
+void RoundScreenForm::playRow(int row) {
     if (running_ || !loaded_ || round_->nextRow() != row) return;
     running_ = true;
     lockControls();
     state_.matchNumber = row + 1;
     if (round_->userMatch(row)) {
         // The game form shows the user's match; the bar stays at 0.
-        QPointer<MatchScreenForm> guard(this);
+        QPointer<RoundScreenForm> guard(this);
         try {
             seams_.userMatch(*this, row, [guard] {
                 if (guard) guard->matchDone();
@@ -537,7 +537,7 @@ void MatchScreenForm::playRow(int row) {
     timer1_->start();
 }
 
-void MatchScreenForm::hiddenTick() {
+void RoundScreenForm::hiddenTick() {
     const std::optional<int> row = round_->hiddenRow();
     if (!row) return;
     try {
@@ -564,7 +564,7 @@ void MatchScreenForm::hiddenTick() {
     matchDone();
 }
 
-void MatchScreenForm::matchDone() {
+void RoundScreenForm::matchDone() {
     running_ = false;
     // Under the automatic play the hidden matches commit together, when it
     // stops.
@@ -573,12 +573,12 @@ void MatchScreenForm::matchDone() {
     unlockControls();
 }
 
-void MatchScreenForm::simClick() {
+void RoundScreenForm::simClick() {
     if (running_) return;
     timer3_->start();
 }
 
-void MatchScreenForm::autoTick() {
+void RoundScreenForm::autoTick() {
     if (running_) return;
     const bool sim = state_.simRestOfWeek || state_.crazySim;
     if (const std::optional<int> next = round_->nextRow()) {
@@ -597,14 +597,14 @@ void MatchScreenForm::autoTick() {
     if (sim && roundComplete()) closeClick();
 }
 
-void MatchScreenForm::closeClick() {
+void RoundScreenForm::closeClick() {
     if (running_) return;
     timer3_->stop();
     commitPlayed();
     done(roundComplete() ? QDialog::Accepted : QDialog::Rejected);
 }
 
-void MatchScreenForm::keyPressEvent(QKeyEvent* event) {
+void RoundScreenForm::keyPressEvent(QKeyEvent* event) {
     if (event->key() == Qt::Key_Escape) {
         // The running match plays on; nothing more starts.
         state_.simRestOfWeek = false;
@@ -616,7 +616,7 @@ void MatchScreenForm::keyPressEvent(QKeyEvent* event) {
     QDialog::keyPressEvent(event);
 }
 
-void MatchScreenForm::closeEvent(QCloseEvent* event) {
+void RoundScreenForm::closeEvent(QCloseEvent* event) {
     if (running_) {
         event->ignore();
         return;
@@ -626,13 +626,13 @@ void MatchScreenForm::closeEvent(QCloseEvent* event) {
     QDialog::closeEvent(event);
 }
 
-UserForm matchScreenTask(MatchScreenSeams seams) {
+UserForm roundScreenTask(RoundScreenSeams seams) {
     return [seams](WeekContext& ctx) {
         if (ctx.state.crazySim) {
             playRoundHidden(ctx);
             return true;
         }
-        MatchScreenForm form(ctx.state, ctx.gameRoot, ctx.settings, ctx.random, seams);
+        RoundScreenForm form(ctx.state, ctx.gameRoot, ctx.settings, ctx.random, seams);
         form.initMatches();
         form.exec();
         // The week's step counts only once every match is played; what was

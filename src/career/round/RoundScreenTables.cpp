@@ -1,4 +1,4 @@
-#include "career/round/MatchScreenTables.h"
+#include "career/round/RoundScreenTables.h"
 
 #include <array>
 #include <cctype>
