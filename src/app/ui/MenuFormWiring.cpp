@@ -1,4 +1,4 @@
-#include "app/ui/GameForms.h"
+#include "app/ui/MenuFormWiring.h"
 
 #include <QMessageBox>
 #include <cstdlib>
@@ -52,7 +52,7 @@
 
 namespace quendara {
 
-MenuForms gameForms(stats::StatsBrowser& browser) {
+MenuForms wireMenuForms(stats::StatsBrowser& browser) {
     quendara::MenuForms forms;
     forms.statsBrowser = [&browser](Game& game) -> QWidget* {
         return browser.openPlayersTable(quendara::browserData(game));

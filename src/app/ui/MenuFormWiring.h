@@ -13,6 +13,6 @@ class StatsBrowser;
 }
 
 // The browser lives as long as the forms may be opened.
-MenuForms gameForms(stats::StatsBrowser& browser);
+MenuForms wireMenuForms(stats::StatsBrowser& browser);
 
 }  // namespace quendara
