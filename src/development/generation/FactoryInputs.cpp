@@ -1,4 +1,4 @@
-#include "development/generation/FactoryForm.h"
+#include "development/generation/FactoryInputs.h"
 
 namespace quendara {
 
@@ -46,7 +46,7 @@ bool PlimBoxes::anyUnset() const {
     return nk == -1 || k == -1;
 }
 
-void FactoryForm::clearDetails() {
+void FactoryInputs::clearDetails() {
     name = "-1";
     club = "-1";
     height = weight = day = month = year = -1;
@@ -61,7 +61,7 @@ void FactoryForm::clearDetails() {
     playerType = "-1";
 }
 
-void FactoryForm::clearAll() {
+void FactoryInputs::clearAll() {
     clearDetails();
     potential = -1;
     games = -1;

@@ -46,7 +46,7 @@ struct PlimBoxes {
     bool anyUnset() const;
 };
 
-struct FactoryForm {
+struct FactoryInputs {
     // Details.
     std::string name = "-1";
     std::string templateName;
@@ -87,7 +87,7 @@ struct FactoryForm {
     int targetYear = 2020;
     bool overrideValues = false;
 
-    FactoryForm() { ratings.fill(-1), baseValues.fill(-1); }
+    FactoryInputs() { ratings.fill(-1), baseValues.fill(-1); }
 
     // Every input back to unset, except the sliders of skill, variation and
     // sections, the typed club, the template name and the save choices.
