@@ -4,6 +4,7 @@
 
 #include "career/start/RosterCheck.h"
 #include "data/FileNames.h"
+#include "data/NameChecks.h"
 #include "data/NumberRules.h"
 #include "data/OleDate.h"
 #include "data/Position.h"

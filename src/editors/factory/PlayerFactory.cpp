@@ -7,6 +7,7 @@
 #include "data/Database.h"
 #include "data/Staging.h"
 #include "data/FileNames.h"
+#include "data/NameChecks.h"
 #include "data/NumberRules.h"
 #include "data/OleDate.h"
 #include "data/RatingScales.h"

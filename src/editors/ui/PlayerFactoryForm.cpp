@@ -17,6 +17,7 @@
 #include <QVBoxLayout>
 
 #include "data/FileNames.h"
+#include "data/NameChecks.h"
 #include "data/GameFolder.h"
 #include "data/OleDate.h"
 #include "data/ui/PageFit.h"

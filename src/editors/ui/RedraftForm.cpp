@@ -16,6 +16,7 @@
 
 #include "career/start/RosterCheck.h"
 #include "data/FileNames.h"
+#include "data/NameChecks.h"
 #include "data/GameFolder.h"
 #include "data/OleDate.h"
 #include "data/UserClub.h"
