@@ -7,7 +7,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "RoundFixtures.h"
+#include "career/RoundFixtures.h"
 #include "career/records/CareerClubRecords.h"
 #include "career/lists/NewSeasonLists.h"
 #include "career/records/SeasonRecord.h"

@@ -2,7 +2,7 @@
 // wins, and what the user's coach record gains.
 #include <gtest/gtest.h>
 
-#include "RoundFixtures.h"
+#include "career/RoundFixtures.h"
 #include "career/tasks/AwardsTasks.h"
 #include "career/records/CoachRecord.h"
 #include "career/season/MedalCount.h"

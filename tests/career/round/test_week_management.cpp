@@ -2,7 +2,7 @@
 // them.
 #include <gtest/gtest.h>
 
-#include "PortalFixtures.h"
+#include "career/PortalFixtures.h"
 #include "career/week/WeekCommit.h"
 #include "career/round/WeekManagementTasks.h"
 #include "data/Database.h"

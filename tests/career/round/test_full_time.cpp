@@ -5,7 +5,7 @@
 
 #include <map>
 
-#include "FullTimeFixtures.h"
+#include "career/FullTimeFixtures.h"
 #include "career/records/CareerClubRecords.h"
 #include "career/records/CoachRecord.h"
 #include "career/round/FullTime.h"

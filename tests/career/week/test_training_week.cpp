@@ -7,7 +7,7 @@
 #include <map>
 #include <set>
 
-#include "PortalFixtures.h"
+#include "career/PortalFixtures.h"
 #include "career/portal/PortalViews.h"
 #include "career/week/TrainingTasks.h"
 #include "data/Database.h"

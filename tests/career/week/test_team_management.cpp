@@ -3,7 +3,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include "FullTimeFixtures.h"
+#include "career/FullTimeFixtures.h"
 #include "career/records/CareerClubRecords.h"
 #include "career/start/RosterCheck.h"
 #include "career/week/TeamManagement.h"

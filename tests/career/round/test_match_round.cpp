@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "RoundFixtures.h"
+#include "career/RoundFixtures.h"
 #include "career/round/CareerGameStats.h"
 #include "career/round/MatchRound.h"
 #include "data/GameError.h"

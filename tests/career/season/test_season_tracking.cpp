@@ -2,7 +2,7 @@
 // the rookie tester's database, made when missing.
 #include <gtest/gtest.h>
 
-#include "RoundFixtures.h"
+#include "career/RoundFixtures.h"
 #include "career/season/SeasonTracking.h"
 #include "data/Database.h"
 #include "data/FileNames.h"

@@ -2,7 +2,7 @@
 
 #include <map>
 
-#include "FullTimeFixtures.h"
+#include "career/FullTimeFixtures.h"
 #include "career/round/ReservesRound.h"
 #include "data/schema/CareerSchemas.h"
 #include "support/Draws.h"

@@ -2,7 +2,7 @@
 // player's pending reports, and a round heard once as one step.
 #include <gtest/gtest.h>
 
-#include "TribunalFixtures.h"
+#include "career/TribunalFixtures.h"
 #include "career/tasks/HonourTasks.h"
 #include "career/week/Tribunal.h"
 #include "data/Database.h"

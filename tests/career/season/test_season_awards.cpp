@@ -250,7 +250,7 @@ TEST(SeasonAwards, StoredInEachSeasonsOwnEntry) {
 
 }  // namespace
 
-#include "RoundFixtures.h"
+#include "career/RoundFixtures.h"
 #include "career/tasks/AwardsTasks.h"
 #include "data/RecordIO.h"
 

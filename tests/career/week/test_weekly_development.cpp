@@ -8,7 +8,7 @@
 #include <iterator>
 #include <map>
 
-#include "PortalFixtures.h"
+#include "career/PortalFixtures.h"
 #include "career/records/CareerClubRecords.h"
 #include "career/start/RosterCheck.h"
 #include "career/week/WeekCommit.h"

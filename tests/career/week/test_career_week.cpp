@@ -11,7 +11,7 @@
 #include <fstream>
 #include <memory>
 
-#include "PortalFixtures.h"
+#include "career/PortalFixtures.h"
 #include "career/fixture/FixtureFile.h"
 #include "career/week/WeekCommit.h"
 #include "data/Database.h"

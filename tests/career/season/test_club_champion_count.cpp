@@ -2,7 +2,7 @@
 // champions with and without his screen.
 #include <gtest/gtest.h>
 
-#include "RoundFixtures.h"
+#include "career/RoundFixtures.h"
 #include "career/season/ClubChampionCount.h"
 #include "career/tasks/HonourTasks.h"
 #include "data/GameError.h"

@@ -3,7 +3,7 @@
 #include <filesystem>
 #include <fstream>
 
-#include "CareerFixtures.h"
+#include "career/CareerFixtures.h"
 #include "career/start/CareerBuilder.h"
 #include "career/start/CareerDatabases.h"
 #include "career/records/CareerClubRecords.h"

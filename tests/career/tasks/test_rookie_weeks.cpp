@@ -3,7 +3,7 @@
 // Players" sends the computer clubs' scouts, and then the user's form.
 #include <gtest/gtest.h>
 
-#include "PortalFixtures.h"
+#include "career/PortalFixtures.h"
 #include "career/tasks/RookieTasks.h"
 #include "data/ClubRecordFile.h"
 #include "data/Database.h"

@@ -7,7 +7,7 @@
 #include <algorithm>
 #include <set>
 
-#include "FullTimeFixtures.h"
+#include "career/FullTimeFixtures.h"
 #include "career/round/FullTime.h"
 #include "support/FaultyFiles.h"
 

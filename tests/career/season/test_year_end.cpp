@@ -2,7 +2,7 @@
 // turn to week 1, resumed after a stop at any part.
 #include <gtest/gtest.h>
 
-#include "RoundFixtures.h"
+#include "career/RoundFixtures.h"
 #include "career/records/SeasonRecord.h"
 #include "career/season/YearEnd.h"
 #include "data/Database.h"

@@ -1,7 +1,7 @@
 // The ladder, the cup and finals winners and the coach score at season end.
 #include <gtest/gtest.h>
 
-#include "RoundFixtures.h"
+#include "career/RoundFixtures.h"
 #include "career/season/SeasonCoachScore.h"
 #include "career/tasks/SeasonEndTasks.h"
 #include "career/season/SeasonLadder.h"
