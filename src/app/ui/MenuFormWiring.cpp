@@ -117,7 +117,7 @@ MenuForms wireMenuForms(stats::StatsBrowser& browser) {
             game.state().programMode = quendara::ProgramMode::Career;
             browser.openPlayersTable(quendara::browserData(game), owner);
         };
-        quendara::WeekTaskTable plugins = quendara::gameTasks(quendara::gameTaskScreens(playerScreen));
+        quendara::WeekTaskTable taskTable = quendara::gameTasks(quendara::gameTaskScreens(playerScreen));
         links.teamManage = [&game](QWidget* portal) { quendara::openListManagement(game.career(), portal); };
         links.ladderAbbreviations = [](QWidget* portal) { quendara::openLadderAbbreviations(portal); };
         links.finances = [&game](QWidget* portal) { quendara::openFinances(game, portal); };
@@ -144,7 +144,7 @@ MenuForms wireMenuForms(stats::StatsBrowser& browser) {
             };
         }
         auto* portal = quendara::PortalForm::open(game.career(), game.folder().root(), game.settings(),
-                                                  game.random(), std::move(plugins), std::move(links), {});
+                                                  game.random(), std::move(taskTable), std::move(links), {});
         if (portal == nullptr) return nullptr;
         game.state().programMode = quendara::ProgramMode::Career;
         portal->setAttribute(Qt::WA_DeleteOnClose);

@@ -23,10 +23,10 @@ TEST(WeekManagement, ReservesTaskAndTeamManagementJobThroughTheWeek) {
     const int reservesStep = 3;  // Training, Select Lineup, Play Weeks Games, Reserves
     test::setStoredWeek(built.careerRoot, week, reservesStep);
 
-    WeekTaskTable plugins = coreTasks();
-    addWeekManagementTasks(plugins);
+    WeekTaskTable taskTable = coreTasks();
+    addWeekManagementTasks(taskTable);
     int screens = 0;
-    plugins.tasks[Task::Reserves].user = [&screens](WeekContext&) {
+    taskTable.tasks[Task::Reserves].user = [&screens](WeekContext&) {
         ++screens;
         return true;
     };
@@ -35,7 +35,7 @@ TEST(WeekManagement, ReservesTaskAndTeamManagementJobThroughTheWeek) {
     Settings settings;
     Random random(3);
     test::RecordingObserver observer;
-    CareerWeek w(state, tmp.path(), settings, random, observer, std::move(plugins));
+    CareerWeek w(state, tmp.path(), settings, random, observer, std::move(taskTable));
     w.open();
     ASSERT_TRUE(w.offeredTask() == Task::Reserves);
     w.runTask(Task::Reserves);

@@ -257,10 +257,10 @@ TEST(SeasonEndJobs, CoachJobsCountOnceAndScoreTheLastRound) {
         data.exec("INSERT INTO TeamResults (Type, Rnd, HomeTeam, AwayTeam, HTeamTotalFinal, ATeamTotalFinal) "
                   "VALUES ('season', 22, 'Cats', 'Swans', 140, 30)");
     }
-    WeekTaskTable plugins;
-    addSeasonEndTasks(plugins);
-    plugins.runJob(Job::CalcCoach, ctx);
-    plugins.runJob(Job::CalcCoach, ctx);  // resumed after a stop
+    WeekTaskTable taskTable;
+    addSeasonEndTasks(taskTable);
+    taskTable.runJob(Job::CalcCoach, ctx);
+    taskTable.runJob(Job::CalcCoach, ctx);  // resumed after a stop
     const CoachRecord record = readCoachRecord(coachRecordPath(c.root, "Sam O'Brien"));
     const auto s = static_cast<std::size_t>(c.state.seasonNumber - 1);
     EXPECT_EQ(record.seasonItems[16][s], 1);  // the last round's highest score, once

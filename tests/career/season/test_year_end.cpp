@@ -112,21 +112,21 @@ TEST(YearEnd, AFailedArchiveStopsBeforeTheYearChanges) {
 TEST(YearEnd, TheWholeYearEndRunsEachJobOnceThroughAStopAtAnyPart) {
     for (int stopAt = 1; stopAt <= kCloseYearJobs + kNewYearParts; ++stopAt) {
         YearEndCareer c;
-        WeekTaskTable plugins;
+        WeekTaskTable taskTable;
         std::map<Job, int> runs;
         int heard = 0;
         for (Job j : {Job::FlagWinner, Job::ClubChampions, Job::CalcCoachFinal, Job::CheckTribunal})
-            plugins.jobs[j] = [&runs, &heard, j](WeekContext& ctx) {
+            taskTable.jobs[j] = [&runs, &heard, j](WeekContext& ctx) {
                 ++runs[j];
                 if (j == Job::CheckTribunal) heard = ctx.state.currentRound;
             };
         struct Stop {};
-        EXPECT_THROW(closeYear(c.ctx, plugins, [stopAt](int part) {
+        EXPECT_THROW(closeYear(c.ctx, taskTable, [stopAt](int part) {
                          if (part == stopAt) throw Stop{};
                      }),
                      Stop);
         EXPECT_EQ(c.season().year, c.year) << stopAt;
-        closeYear(c.ctx, plugins);
+        closeYear(c.ctx, taskTable);
         expectTurned(c);
         for (const auto& [job, n] : runs) EXPECT_EQ(n, 1) << stopAt;
         EXPECT_EQ(runs.size(), 4u);

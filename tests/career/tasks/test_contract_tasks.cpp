@@ -59,7 +59,7 @@ struct ContractsCareer {
 
 // The week's contracts task signs through the club records' re-sign orders,
 // and the roll-over after it runs once a year.
-TEST(ContractPlugins, ComputerTurnThenRollOver) {
+TEST(ContractTasks, ComputerTurnThenRollOver) {
     test::TempDir tmp;
     test::ContractCareer career(tmp.path(), {"Blues", "Cats"});
     career.add({.name = "Ace Blue", .team = "Blues"});
@@ -83,18 +83,18 @@ TEST(ContractPlugins, ComputerTurnThenRollOver) {
     Random random = Random::scripted({test::draw100(1)});
     WeekObserver observer;
     WeekContext context{state, tmp.path(), settings, random, observer};
-    const WeekTaskTable plugins = gameTasks();
-    ASSERT_TRUE(plugins.hasTask(Task::PlayerContracts));
-    plugins.tasks.at(Task::PlayerContracts).computer(context);
+    const WeekTaskTable taskTable = gameTasks();
+    ASSERT_TRUE(taskTable.hasTask(Task::PlayerContracts));
+    taskTable.tasks.at(Task::PlayerContracts).computer(context);
 
     Database db = career.stats();
     EXPECT_EQ(db.scalar("SELECT PendingContract FROM Ratings WHERE Name = 'Ace Blue'").toInt(), 2);
     EXPECT_EQ(db.scalar("SELECT PendingContract FROM Ratings WHERE Name = 'Cat Star'").toInt(), 0);
     EXPECT_EQ(*readClubRecord(clubRecordPath(career.lists, "Blues")).resignPriority, std::vector<std::string>{""});
 
-    ASSERT_TRUE(plugins.contractRollOver);
-    plugins.contractRollOver(context);
-    plugins.contractRollOver(context);
+    ASSERT_TRUE(taskTable.contractRollOver);
+    taskTable.contractRollOver(context);
+    taskTable.contractRollOver(context);
     EXPECT_EQ(db.scalar("SELECT Contract FROM Ratings WHERE Name = 'Ace Blue'").toInt(), 2);
     EXPECT_EQ(db.scalar("SELECT Team FROM Ratings WHERE Name = 'Cat Star'").toText(), kFreeAgentClub);
 }
@@ -102,7 +102,7 @@ TEST(ContractPlugins, ComputerTurnThenRollOver) {
 // The computer turn stores its rows and files as one unit: killed at any
 // moment of its writes, reopened and run again, each player is signed once
 // and his rows, roster and club record agree.
-TEST(ContractPlugins, AComputerTurnKilledAtAnyMomentSignsEachPlayerOnce) {
+TEST(ContractTasks, AComputerTurnKilledAtAnyMomentSignsEachPlayerOnce) {
     long all = 0;
     {
         ContractsCareer c;

@@ -204,9 +204,9 @@ TEST(DraftStore, AKillAfterTheCommitIsFinishedOnLoadWithoutDraftingAgain) {
     // The load writes them; the task, pressed again, counts without a draft.
     EXPECT_TRUE(finishWeekFiles(career.state.careerRoot));
     EXPECT_GT(findPlayerIndex(career.list("Swans"), "Rookie 3"), 0);
-    WeekTaskTable plugins;
-    addDraftTasks(plugins);
-    plugins.tasks[Task::NationalDraft].computer(ctx);
+    WeekTaskTable taskTable;
+    addDraftTasks(taskTable);
+    taskTable.tasks[Task::NationalDraft].computer(ctx);
     EXPECT_EQ(career.count("SELECT COUNT(*) FROM Ratings WHERE team = 'Swans'"), 5);
     EXPECT_EQ(career.count("SELECT COUNT(*) FROM Plim"), career.count("SELECT COUNT(*) FROM Ratings") - 2);
     Draft again(setup, random);

@@ -32,21 +32,21 @@ struct DraftWeek {
     Random random{9};
     WeekObserver observer;
     WeekContext context;
-    const WeekTaskTable plugins = gameTasks();
+    const WeekTaskTable taskTable = gameTasks();
 };
 
 // Crazy sim plays the week's two drafts in a row; the career's own club is
 // left as it was, so the second draft sees the same career as the first.
-TEST(DraftPlugins, CrazySimPlaysBothDraftsOfTheWeekForEveryClub) {
+TEST(DraftTasks, CrazySimPlaysBothDraftsOfTheWeekForEveryClub) {
     test::TempDir tmp;
     DraftWeek week(tmp.path());
     const test::DraftLeague& league = week.league;
-    const WeekTaskTable& plugins = week.plugins;
+    const WeekTaskTable& taskTable = week.taskTable;
     WeekContext& context = week.context;
-    for (Task t : {Task::NationalDraft, Task::PreseasonDraft, Task::RookieDraft}) ASSERT_TRUE(plugins.hasTask(t));
-    plugins.tasks.at(Task::PreseasonDraft).computer(context);
+    for (Task t : {Task::NationalDraft, Task::PreseasonDraft, Task::RookieDraft}) ASSERT_TRUE(taskTable.hasTask(t));
+    taskTable.tasks.at(Task::PreseasonDraft).computer(context);
     EXPECT_EQ(week.state.controlledTeam, "Swans");
-    plugins.tasks.at(Task::RookieDraft).computer(context);
+    taskTable.tasks.at(Task::RookieDraft).computer(context);
     const DraftFile rookie = readDraftFile(draftHistoryPath(league.careerRoot, league.seasonYear, DraftKind::Rookie));
     ASSERT_TRUE(rookie.pickedTeams);
     EXPECT_EQ((*rookie.pickedTeams)[3], "Swans");  // the user's club drafted by the computer
@@ -55,7 +55,7 @@ TEST(DraftPlugins, CrazySimPlaysBothDraftsOfTheWeekForEveryClub) {
 
 // Drafts from no crop would leave every list short for a season: the two
 // drafts that draw on it refuse to start, naming the file, and store nothing.
-TEST(DraftPlugins, TheDraftsRefuseToStartWithoutTheRookieCrop) {
+TEST(DraftTasks, TheDraftsRefuseToStartWithoutTheRookieCrop) {
     for (const bool deleted : {true, false}) {
         test::TempDir tmp;
         DraftWeek week(tmp.path());
@@ -69,7 +69,7 @@ TEST(DraftPlugins, TheDraftsRefuseToStartWithoutTheRookieCrop) {
         for (const auto& [task, kind] : {std::pair{Task::NationalDraft, DraftKind::National},
                                          std::pair{Task::RookieDraft, DraftKind::Rookie}}) {
             try {
-                week.plugins.tasks.at(task).computer(week.context);
+                week.taskTable.tasks.at(task).computer(week.context);
                 ADD_FAILURE() << "the draft ran without its crop";
             } catch (const DraftDataError& e) {
                 EXPECT_NE(std::string(e.what()).find(crop.filename().string()), std::string::npos) << e.what();

@@ -37,10 +37,10 @@ TEST(RookieWeeks, TheFirstSeasonWeekBringsTheCropAndEachWeekItsScouts) {
     ASSERT_GT(firstSeason, 1);
     test::setStoredWeek(built.careerRoot, firstSeason - 1);
 
-    WeekTaskTable plugins = coreTasks();
-    addRookieTasks(plugins);
+    WeekTaskTable taskTable = coreTasks();
+    addRookieTasks(taskTable);
     int formsShown = 0;
-    plugins.tasks[Task::ScoutPlayers].user = [&formsShown](WeekContext&) {
+    taskTable.tasks[Task::ScoutPlayers].user = [&formsShown](WeekContext&) {
         ++formsShown;
         return true;
     };
@@ -49,7 +49,7 @@ TEST(RookieWeeks, TheFirstSeasonWeekBringsTheCropAndEachWeekItsScouts) {
     Settings settings;
     Random random(17);
     test::RecordingObserver observer;
-    CareerWeek week(state, tmp.path(), settings, random, observer, plugins);
+    CareerWeek week(state, tmp.path(), settings, random, observer, taskTable);
     week.open();
     week.runTask(Task::Advance);
     ASSERT_EQ(state.seasonPhase, SeasonPhase::Season);
@@ -88,7 +88,7 @@ TEST(RookieWeeks, TheFirstSeasonWeekBringsTheCropAndEachWeekItsScouts) {
     }
     CareerState reloadedState;
     reloadedState.careerName = built.careerName;
-    CareerWeek reloaded(reloadedState, tmp.path(), settings, random, observer, plugins);
+    CareerWeek reloaded(reloadedState, tmp.path(), settings, random, observer, taskTable);
     reloaded.open();
     EXPECT_EQ(readClubRecord(clubRecordPath(state.rosterPath, other)), committed);
     EXPECT_EQ(Database(seasonData).scalar("SELECT COUNT(*) FROM ScoutingFiles").toInt(), 0);

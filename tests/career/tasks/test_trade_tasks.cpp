@@ -11,7 +11,7 @@ using namespace quendara;
 
 // Crazy sim plays trade week through the computer half of the task; a week
 // already stored is finished, never played a second time.
-TEST(TradePlugins, CrazySimStoresTheWeekOnce) {
+TEST(TradeTasks, CrazySimStoresTheWeekOnce) {
     test::TempDir tmp;
     test::TradeCareer career(tmp.path(), {"Blues", "Cats", "Crows", "Eagles"}, 10);
     CareerState state;
@@ -28,14 +28,14 @@ TEST(TradePlugins, CrazySimStoresTheWeekOnce) {
     Random random(5);
     WeekObserver observer;
     WeekContext context{state, tmp.path(), settings, random, observer};
-    const WeekTaskTable plugins = gameTasks();
-    ASSERT_TRUE(plugins.hasTask(Task::TradeWeek));
-    plugins.tasks.at(Task::TradeWeek).computer(context);
+    const WeekTaskTable taskTable = gameTasks();
+    ASSERT_TRUE(taskTable.hasTask(Task::TradeWeek));
+    taskTable.tasks.at(Task::TradeWeek).computer(context);
     EXPECT_TRUE(tradeWeekStored(career.root, 2021));
     EXPECT_EQ(state.controlledTeam, "Cats");  // the career's own state is left alone
     const auto before = readFileBytes(career.folder / "data" / "seasonStats.mdb");
     const auto lists = readFileBytes(teamListPath(career.lists, "Cats"));
-    plugins.tasks.at(Task::TradeWeek).computer(context);
+    taskTable.tasks.at(Task::TradeWeek).computer(context);
     EXPECT_EQ(readFileBytes(teamListPath(career.lists, "Cats")), lists);
     EXPECT_EQ(readFileBytes(career.folder / "data" / "seasonStats.mdb"), before);
 }

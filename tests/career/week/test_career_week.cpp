@@ -41,14 +41,14 @@ protected:
     fs::path recordFile() const { return seasonRecordPath(built.careerRoot); }
     SeasonRecord record() const { return readSeasonRecord(recordFile()); }
 
-    std::unique_ptr<CareerWeek> open(WeekTaskTable plugins) {
-        auto w = std::make_unique<CareerWeek>(state, tmp.path(), settings, random, observer, std::move(plugins));
+    std::unique_ptr<CareerWeek> open(WeekTaskTable taskTable) {
+        auto w = std::make_unique<CareerWeek>(state, tmp.path(), settings, random, observer, std::move(taskTable));
         w->open();
         return w;
     }
-    std::unique_ptr<CareerWeek> openAt(int week, WeekTaskTable plugins, int step = 0) {
+    std::unique_ptr<CareerWeek> openAt(int week, WeekTaskTable taskTable, int step = 0) {
         test::setStoredWeek(built.careerRoot, week, step);
-        return open(std::move(plugins));
+        return open(std::move(taskTable));
     }
     // The recorders, with the fixture draws and the injury weeks real.
     WeekTaskTable recording() {
@@ -271,16 +271,16 @@ TEST_F(CareerWeekTest, RunsFromTheStartOfThePreseasonToWeek52WithNoWindow) {
 }
 
 TEST_F(CareerWeekTest, AKillDuringTheWeeksJobsIsFinishedOnReload) {
-    WeekTaskTable plugins = recording();
+    WeekTaskTable taskTable = recording();
     bool killed = false;
-    plugins.jobs[Job::CheckTribunal] = [&](WeekContext&) {
+    taskTable.jobs[Job::CheckTribunal] = [&](WeekContext&) {
         log.push_back(test::jobEntry(Job::CheckTribunal));
         if (!killed) {
             killed = true;
             throw Killed();
         }
     };
-    auto w = open(plugins);
+    auto w = open(taskTable);
     const int next = state.weekIndex + 1;
     EXPECT_THROW(w->runTask(Task::Advance), Killed);
     // The new week is on disk with its jobs still pending.
@@ -291,7 +291,7 @@ TEST_F(CareerWeekTest, AKillDuringTheWeeksJobsIsFinishedOnReload) {
     log.clear();
     CareerState fresh;
     fresh.careerName = state.careerName;
-    CareerWeek reopened(fresh, tmp.path(), settings, random, observer, plugins);
+    CareerWeek reopened(fresh, tmp.path(), settings, random, observer, taskTable);
     reopened.open();
     // The jobs done before the kill are not run again.
     EXPECT_EQ(log, (std::vector<std::string>{test::jobEntry(Job::CheckTribunal)}));
@@ -301,9 +301,9 @@ TEST_F(CareerWeekTest, AKillDuringTheWeeksJobsIsFinishedOnReload) {
 }
 
 TEST_F(CareerWeekTest, AKillDuringATaskOffersTheSameTaskAgain) {
-    WeekTaskTable plugins = recording();
-    plugins.tasks[Task::Training].computer = [](WeekContext&) { throw Killed(); };
-    auto w = open(plugins);
+    WeekTaskTable taskTable = recording();
+    taskTable.tasks[Task::Training].computer = [](WeekContext&) { throw Killed(); };
+    auto w = open(taskTable);
     EXPECT_THROW(w->runTask(Task::Training), Killed);
     EXPECT_EQ(record().taskStep, 0);
     auto again = open(recording());
@@ -322,13 +322,13 @@ TEST_F(CareerWeekTest, AKilledProcessResumesAtTheStepItWasIn) {
         const pid_t child = fork();
         ASSERT_GE(child, 0);
         if (child == 0) {
-            WeekTaskTable plugins = recording();
+            WeekTaskTable taskTable = recording();
             if (inJob) {
-                plugins.jobs[Job::CheckTribunal] = [](WeekContext&) { raise(SIGKILL); };
+                taskTable.jobs[Job::CheckTribunal] = [](WeekContext&) { raise(SIGKILL); };
             } else {
-                plugins.tasks[Task::Training].computer = [](WeekContext&) { raise(SIGKILL); };
+                taskTable.tasks[Task::Training].computer = [](WeekContext&) { raise(SIGKILL); };
             }
-            auto w = open(plugins);
+            auto w = open(taskTable);
             w->runTask(inJob ? Task::Advance : Task::Training);
             _exit(3);
         }
@@ -355,14 +355,14 @@ TEST_F(CareerWeekTest, AKilledProcessResumesAtTheStepItWasIn) {
 }
 
 TEST_F(CareerWeekTest, TheLastSigningWeekCountsItsStepOnlyAfterTheRollOver) {
-    WeekTaskTable plugins = recording();
-    plugins.contractRollOver = [](WeekContext&) { throw Killed(); };
-    auto w = openAt(weekOf(kLastSigningWeek), plugins, 1);
+    WeekTaskTable taskTable = recording();
+    taskTable.contractRollOver = [](WeekContext&) { throw Killed(); };
+    auto w = openAt(weekOf(kLastSigningWeek), taskTable, 1);
     EXPECT_THROW(w->runTask(Task::PlayerContracts), Killed);
     EXPECT_EQ(record().taskStep, 1);
 
-    plugins.contractRollOver = [this](WeekContext&) { log.push_back("roll-over"); };
-    auto again = open(plugins);
+    taskTable.contractRollOver = [this](WeekContext&) { log.push_back("roll-over"); };
+    auto again = open(taskTable);
     again->runTask(Task::PlayerContracts);
     EXPECT_EQ(record().taskStep, 2);
     EXPECT_EQ(log.back(), "roll-over");
@@ -441,13 +441,13 @@ TEST(FinalsTeams, EveryClubNotYetKnockedOut) {
 namespace {
 
 TEST_F(CareerWeekTest, AFailedJobHoldsTheWeekUntilItRunsAgainFromWhereItFailed) {
-    WeekTaskTable plugins = recording();
+    WeekTaskTable taskTable = recording();
     bool fails = true;
-    plugins.jobs[Job::CheckTribunal] = [&](WeekContext&) {
+    taskTable.jobs[Job::CheckTribunal] = [&](WeekContext&) {
         log.push_back(test::jobEntry(Job::CheckTribunal));
         if (fails) throw GameError("the report table lacks a kind");
     };
-    auto w = open(plugins);
+    auto w = open(taskTable);
     EXPECT_THROW(w->runTask(Task::Advance), GameError);
     EXPECT_TRUE(w->jobsPending());
     EXPECT_NE(w->pendingText().find("the tribunal"), std::string::npos) << w->pendingText();
@@ -462,7 +462,7 @@ TEST_F(CareerWeekTest, AFailedJobHoldsTheWeekUntilItRunsAgainFromWhereItFailed) 
     // and says why.
     CareerState fresh;
     fresh.careerName = state.careerName;
-    CareerWeek reopened(fresh, tmp.path(), settings, random, observer, plugins);
+    CareerWeek reopened(fresh, tmp.path(), settings, random, observer, taskTable);
     reopened.open();
     EXPECT_EQ(reopened.openError(), "the report table lacks a kind");
     EXPECT_TRUE(reopened.jobsPending());
@@ -532,7 +532,7 @@ TEST_F(CareerWeekTest, StepsStoringTheCounterWithTheirFilesRunOnceWhereverAKillF
             writeWeekFiles(stats, root);
         };
     };
-    const auto plugins = [&] {
+    const auto taskTable = [&] {
         WeekTaskTable p = recording();
         p.jobs[Job::UpdateTeamManagement] = counting("management");
         p.jobs[Job::CheckTribunal] = counting("tribunal");
@@ -541,7 +541,7 @@ TEST_F(CareerWeekTest, StepsStoringTheCounterWithTheirFilesRunOnceWhereverAKillF
     };
     // From the week before (or wherever a kill left it) to the new week's Advance.
     const auto pressOn = [&](CareerState& s) {
-        CareerWeek w(s, tmp.path(), settings, random, observer, plugins());
+        CareerWeek w(s, tmp.path(), settings, random, observer, taskTable());
         w.open();
         if (s.weekIndex == week - 1) w.runTask(Task::Advance);
         w.simulateRestOfWeek();

@@ -284,9 +284,9 @@ TEST_F(TrainingWeekTest, RetiredPlayersNeitherTrainNorGetHurtNorShowOnTheInjuryP
     EXPECT_GT(hurt, 0);
 }
 
-TEST_F(TrainingWeekTest, TheCareersPlugInsTrainOnTheTaskAndHealOnTheInjuryWeek) {
-    WeekTaskTable plugins = coreTasks();
-    addTrainingTasks(plugins);
+TEST_F(TrainingWeekTest, TheCareersTaskTableTrainsOnTheTaskAndHealsOnTheInjuryWeek) {
+    WeekTaskTable taskTable = coreTasks();
+    addTrainingTasks(taskTable);
     CareerState state;
     state.rosterPath = built.rosterPath;
     state.careerFolder = built.careerFolder;
@@ -303,18 +303,18 @@ TEST_F(TrainingWeekTest, TheCareersPlugInsTrainOnTheTaskAndHealOnTheInjuryWeek) 
     test::RecordingObserver observer;
     WeekContext ctx{state, tmp.path(), settings, random, observer};
     const double plim = plimSum();
-    plugins.tasks.at(Task::Training).computer(ctx);
+    taskTable.tasks.at(Task::Training).computer(ctx);
     EXPECT_GT(plimSum(), plim);  // every club trained, the user's too under crazy sim
     injureFirst("Cats");
     state.seasonPhase = SeasonPhase::Break;
     state.weekIndex = 31;
-    plugins.jobs.at(Job::InjuryWeek)(ctx);
+    taskTable.jobs.at(Job::InjuryWeek)(ctx);
     const int healed = firstLength("Cats");
     EXPECT_LE(healed, 100);
     EXPECT_GE(healed, 86);
     // Once a week, however often it is called.
-    plugins.jobs.at(Job::InjuryWeek)(ctx);
-    plugins.tasks.at(Task::Training).computer(ctx);
+    taskTable.jobs.at(Job::InjuryWeek)(ctx);
+    taskTable.tasks.at(Task::Training).computer(ctx);
     EXPECT_EQ(firstLength("Cats"), healed);
 }
 

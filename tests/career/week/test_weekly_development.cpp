@@ -67,10 +67,10 @@ struct DevCareer {
     }
     // The week's job as the game wires it.
     void runJob(Random& random, WeekObserver& observer) {
-        WeekTaskTable plugins;
-        addWeekManagementTasks(plugins, clubDevelopmentHook);
+        WeekTaskTable taskTable;
+        addWeekManagementTasks(taskTable, clubDevelopmentHook);
         WeekContext ctx{state, tmp.path(), settings, random, observer};
-        plugins.runJob(Job::UpdateTeamManagement, ctx);
+        taskTable.runJob(Job::UpdateTeamManagement, ctx);
     }
     // The same pass, with a seam at its commit.
     TeamManagementResult runPass(Random& random, const std::function<void(bool)>& hook = {}) {

@@ -242,8 +242,8 @@ bool userPlays(const ReservesWeek& week) {
 
 }  // namespace
 
-void addReservesScreen(WeekTaskTable& plugins) {
-    plugins.tasks[Task::Reserves].user = [](WeekContext& ctx) {
+void addReservesScreen(WeekTaskTable& taskTable) {
+    taskTable.tasks[Task::Reserves].user = [](WeekContext& ctx) {
         const ReservesWeek week = reservesWeek(ctx);
         if (!userPlays(week)) return true;
         const WeekStepKey key = userReservesKey(week);
@@ -255,7 +255,7 @@ void addReservesScreen(WeekTaskTable& plugins) {
         showReserves(ctx, week, key);
         return true;
     };
-    plugins.developer["Command3"] = [](WeekContext& ctx) {
+    taskTable.developer["Command3"] = [](WeekContext& ctx) {
         ctx.observer.status("Simulating Reserve Games", 0);
         const ReservesWeek week = reservesWeek(ctx);
         ReservesOptions options;
