@@ -10,7 +10,7 @@
 #include "data/Position.h"
 #include "data/Random.h"
 #include "data/Staging.h"
-#include "match/results/PlayerCard.h"
+#include "match/analysis/PlayerCard.h"
 
 namespace quendara {
 

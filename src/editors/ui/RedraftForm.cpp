@@ -24,7 +24,7 @@
 #include "data/ui/TextConv.h"
 #include "editors/Redraft.h"
 #include "editors/RosterSlot.h"
-#include "match/results/ui/PlayerCardWidget.h"
+#include "match/analysis/ui/PlayerCardWidget.h"
 
 namespace quendara {
 

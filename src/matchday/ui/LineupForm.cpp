@@ -12,8 +12,8 @@
 #include <optional>
 
 #include "data/ui/TextConv.h"
-#include "match/results/ui/PlayerCardWidget.h"
-#include "match/results/ui/PlayerSearchPanel.h"
+#include "match/analysis/ui/PlayerCardWidget.h"
+#include "match/analysis/ui/PlayerSearchPanel.h"
 #include "matchday/LineupFiles.h"
 
 namespace quendara {

@@ -67,7 +67,7 @@
 #include "career/start/ui/NewCareerForm.h"
 #include "career/portal/ui/PortalForm.h"
 #include "career/fixture/ui/ScheduleForm.h"
-#include "match/results/ui/GameStatsForm.h"
+#include "match/analysis/ui/GameStatsForm.h"
 #include "career/records/ui/ClubVotingForm.h"
 #include "editors/ui/DefaultTeamForm.h"
 #include "editors/ui/NameEditorForm.h"
@@ -110,7 +110,7 @@
 #include "career/season/ui/MedalCountForm.h"
 #include "support/LeagueFixtures.h"
 #include "support/AnalysedMatch.h"
-#include "match/results/ui/GameAnalysisForm.h"
+#include "match/analysis/ui/GameAnalysisForm.h"
 #include "match/screen/ui/PlayerStatsForm.h"
 #include "match/screen/ui/TeamStatsForm.h"
 #include "development/ui/DevelopmentForm.h"
@@ -144,7 +144,7 @@
 #include "match/results/ui/CompulsoryInterchangeForm.h"
 #include "match/screen/ui/CoachingControls.h"
 #include "match/screen/ui/PlayerPopUp.h"
-#include "match/results/ui/PlayerSearchPanel.h"
+#include "match/analysis/ui/PlayerSearchPanel.h"
 #include "stats/ui/PlayerGamesForm.h"
 
 namespace fs = std::filesystem;

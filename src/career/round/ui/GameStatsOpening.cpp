@@ -4,7 +4,7 @@
 
 #include "career/round/CareerGameStats.h"
 #include "data/ui/TextConv.h"
-#include "match/results/ui/GameStatsForm.h"
+#include "match/analysis/ui/GameStatsForm.h"
 
 namespace quendara {
 

@@ -22,7 +22,7 @@
 #include "data/SettingsRecord.h"
 #include "data/ui/TableSort.h"
 #include "data/ui/TextConv.h"
-#include "match/results/ui/PlayerCardWidget.h"
+#include "match/analysis/ui/PlayerCardWidget.h"
 
 namespace quendara {
 

@@ -12,7 +12,7 @@
 #include <string>
 
 #include "career/round/ReservesGame.h"
-#include "match/results/PlayerCard.h"
+#include "match/analysis/PlayerCard.h"
 
 class QLabel;
 class QPushButton;

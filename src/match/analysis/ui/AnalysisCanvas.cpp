@@ -1,4 +1,4 @@
-#include "match/results/ui/AnalysisCanvas.h"
+#include "match/analysis/ui/AnalysisCanvas.h"
 
 #include <QPainter>
 #include <QPainterPath>

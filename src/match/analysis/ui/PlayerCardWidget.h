@@ -9,7 +9,7 @@
 #include <array>
 #include <string>
 
-#include "match/results/PlayerCard.h"
+#include "match/analysis/PlayerCard.h"
 
 class QLabel;
 

@@ -1,4 +1,4 @@
-#include "match/results/ResultTable.h"
+#include "match/analysis/ResultTable.h"
 
 #include <algorithm>
 #include <charconv>

@@ -9,7 +9,7 @@
 #include <QWidget>
 #include <vector>
 
-#include "match/results/AnalysisCharts.h"
+#include "match/analysis/AnalysisCharts.h"
 
 namespace quendara {
 

@@ -1,4 +1,4 @@
-#include "match/results/ui/GameStatsForm.h"
+#include "match/analysis/ui/GameStatsForm.h"
 
 #include <QComboBox>
 #include <QFrame>

@@ -8,7 +8,7 @@
 #include <QFrame>
 #include <QPoint>
 
-#include "match/results/PlayerSearch.h"
+#include "match/analysis/PlayerSearch.h"
 
 class QComboBox;
 class QLabel;

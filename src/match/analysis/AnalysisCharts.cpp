@@ -1,8 +1,8 @@
-#include "match/results/AnalysisCharts.h"
+#include "match/analysis/AnalysisCharts.h"
 
 #include "data/NumberRules.h"
-#include "match/results/GameAnalysis.h"
-#include "match/results/MatchEventLog.h"
+#include "match/analysis/GameAnalysis.h"
+#include "match/analysis/MatchEventLog.h"
 
 namespace quendara {
 

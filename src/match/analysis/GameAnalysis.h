@@ -11,8 +11,8 @@
 #include <vector>
 
 #include "match/engine/MatchState.h"
-#include "match/results/GameAnalysisRecord.h"
-#include "match/results/ResultTable.h"
+#include "match/analysis/GameAnalysisRecord.h"
+#include "match/analysis/ResultTable.h"
 
 namespace quendara {
 

@@ -1,4 +1,4 @@
-#include "match/results/ui/GameAnalysisForm.h"
+#include "match/analysis/ui/GameAnalysisForm.h"
 
 #include "data/ui/WindowClose.h"
 
@@ -16,10 +16,10 @@
 
 #include "data/ui/PageFit.h"
 #include "data/ui/TextConv.h"
-#include "match/results/AnalysisCharts.h"
-#include "match/results/MatchEventLog.h"
-#include "match/results/ui/AnalysisCanvas.h"
-#include "match/results/ui/ResultGrid.h"
+#include "match/analysis/AnalysisCharts.h"
+#include "match/analysis/MatchEventLog.h"
+#include "match/analysis/ui/AnalysisCanvas.h"
+#include "match/analysis/ui/ResultGrid.h"
 
 namespace quendara {
 

@@ -1,4 +1,4 @@
-#include "match/results/ui/PlayerCardWidget.h"
+#include "match/analysis/ui/PlayerCardWidget.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>

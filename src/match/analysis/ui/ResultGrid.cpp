@@ -1,4 +1,4 @@
-#include "match/results/ui/ResultGrid.h"
+#include "match/analysis/ui/ResultGrid.h"
 
 #include <QHeaderView>
 #include <QMouseEvent>

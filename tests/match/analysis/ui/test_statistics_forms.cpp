@@ -20,11 +20,11 @@
 #include <QToolButton>
 #include <memory>
 
-#include "match/results/AnalysisCharts.h"
-#include "match/results/GameAnalysis.h"
+#include "match/analysis/AnalysisCharts.h"
+#include "match/analysis/GameAnalysis.h"
 #include "match/screen/MatchStatsTables.h"
-#include "match/results/ui/AnalysisCanvas.h"
-#include "match/results/ui/GameAnalysisForm.h"
+#include "match/analysis/ui/AnalysisCanvas.h"
+#include "match/analysis/ui/GameAnalysisForm.h"
 #include "match/screen/ui/GameForm.h"
 #include "match/screen/ui/StatisticsMenu.h"
 #include "match/screen/ui/PlayerStatsForm.h"

@@ -1,4 +1,4 @@
-#include "match/results/ui/PlayerSearchPanel.h"
+#include "match/analysis/ui/PlayerSearchPanel.h"
 
 #include <QComboBox>
 #include <QHBoxLayout>

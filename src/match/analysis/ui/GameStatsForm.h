@@ -5,7 +5,7 @@
 #include <optional>
 #include <string>
 
-#include "match/results/GameStats.h"
+#include "match/analysis/GameStats.h"
 
 class QComboBox;
 class QFrame;

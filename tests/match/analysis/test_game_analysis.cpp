@@ -6,8 +6,8 @@
 
 #include <algorithm>
 
-#include "match/results/AnalysisCharts.h"
-#include "match/results/GameAnalysis.h"
+#include "match/analysis/AnalysisCharts.h"
+#include "match/analysis/GameAnalysis.h"
 #include "support/AnalysedMatch.h"
 
 namespace quendara {

@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
-#include "ResultsFixture.h"
+#include "match/results/ResultsFixture.h"
 #include "match/coach/ComputerCoach.h"
 #include "match/engine/MatchEngine.h"
-#include "match/results/MatchEventLog.h"
+#include "match/analysis/MatchEventLog.h"
 
 namespace quendara {
 namespace {

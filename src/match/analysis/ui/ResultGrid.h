@@ -8,7 +8,7 @@
 #include <QTableWidget>
 
 #include "data/ui/GridColumns.h"
-#include "match/results/ResultTable.h"
+#include "match/analysis/ResultTable.h"
 
 namespace quendara {
 

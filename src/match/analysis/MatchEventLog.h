@@ -11,7 +11,7 @@
 
 #include "match/engine/MatchHooks.h"
 #include "match/engine/SlotLayout.h"
-#include "match/results/GameAnalysisRecord.h"
+#include "match/analysis/GameAnalysisRecord.h"
 
 namespace quendara {
 

@@ -2,9 +2,9 @@
 
 #include <vector>
 
-#include "ResultsFixture.h"
+#include "match/results/ResultsFixture.h"
 #include "match/engine/contests/Restarts.h"
-#include "match/results/MatchEventLog.h"
+#include "match/analysis/MatchEventLog.h"
 
 namespace quendara {
 namespace {

@@ -1,4 +1,4 @@
-#include "match/results/PlayerCard.h"
+#include "match/analysis/PlayerCard.h"
 
 #include <cmath>
 #include <optional>

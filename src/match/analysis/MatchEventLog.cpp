@@ -1,4 +1,4 @@
-#include "match/results/MatchEventLog.h"
+#include "match/analysis/MatchEventLog.h"
 
 #include "data/Random.h"
 #include "match/engine/MatchContext.h"

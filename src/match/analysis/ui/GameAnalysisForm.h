@@ -10,7 +10,7 @@
 #include <optional>
 
 #include "match/engine/MatchState.h"
-#include "match/results/GameAnalysis.h"
+#include "match/analysis/GameAnalysis.h"
 
 class QAbstractButton;
 class QButtonGroup;

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "match/results/PlayerCard.h"
+#include "match/analysis/PlayerCard.h"
 
 namespace quendara {
 

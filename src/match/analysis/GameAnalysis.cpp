@@ -1,9 +1,9 @@
-#include "match/results/GameAnalysis.h"
+#include "match/analysis/GameAnalysis.h"
 
 #include <cctype>
 
 #include "data/NumberRules.h"
-#include "match/results/MatchEventLog.h"
+#include "match/analysis/MatchEventLog.h"
 
 namespace quendara {
 

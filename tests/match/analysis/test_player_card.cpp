@@ -3,8 +3,8 @@
 #include "data/Database.h"
 #include "data/OleDate.h"
 #include "data/schema/CareerSchemas.h"
-#include "match/results/PlayerCard.h"
-#include "match/results/PlayerSearch.h"
+#include "match/analysis/PlayerCard.h"
+#include "match/analysis/PlayerSearch.h"
 #include "support/TempDir.h"
 
 namespace quendara {

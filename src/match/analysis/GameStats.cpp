@@ -1,4 +1,4 @@
-#include "match/results/GameStats.h"
+#include "match/analysis/GameStats.h"
 
 #include "data/Database.h"
 #include "data/FileNames.h"

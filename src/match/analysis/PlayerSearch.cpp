@@ -1,4 +1,4 @@
-#include "match/results/PlayerSearch.h"
+#include "match/analysis/PlayerSearch.h"
 
 #include <algorithm>
 #include <cstdlib>
