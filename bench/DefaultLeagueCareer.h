@@ -66,11 +66,11 @@ struct DefaultLeagueCareer {
 // A fresh copy of the career opened for a windowless run from a seed (11
 // unless given), as the season benchmarks play it.
 struct OpenedCopy {
-    OpenedCopy(const DefaultLeagueCareer& league, WeekTaskTable plugins, std::uint64_t seed = 11)
+    OpenedCopy(const DefaultLeagueCareer& league, WeekTaskTable taskTable, std::uint64_t seed = 11)
         : path(league.copy()),
           state(named(path)),
           random(seed),
-          week(state, league.root, settings, random, silent, std::move(plugins)) {
+          week(state, league.root, settings, random, silent, std::move(taskTable)) {
         week.open();
         firstYear = state.seasonYear;
         startWeek = state.weekIndex;

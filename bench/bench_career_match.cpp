@@ -34,7 +34,7 @@
 #include "match/engine/MatchEngine.h"
 #include "match/engine/MatchObserver.h"
 #include "match/engine/TeamLoading.h"
-#include "match/results/MatchEventLog.h"
+#include "match/analysis/MatchEventLog.h"
 #include "match/results/MatchInjuries.h"
 #include "match/results/MatchReports.h"
 #include "matchday/LineupFiles.h"

@@ -27,6 +27,7 @@
 #include "data/SettingsRecord.h"
 #include "data/TeamList.h"
 #include "editors/factory/DefaultLeague.h"
+#include "market/ContractFinance.h"
 #include "market/ContractResign.h"
 #include "market/ContractRollOver.h"
 

@@ -47,7 +47,7 @@ namespace fs = std::filesystem;
 
 // The rounds get an oval: the ground outline is drawn from a picture by the
 // forms. The marks of every match played are counted into `marks`.
-WeekTaskTable plugins(MatchRound::MarkCounts& marks) {
+WeekTaskTable taskTable(MatchRound::MarkCounts& marks) {
     WeekTaskTable p = test::gameTasksWithOvalRounds();
     p.tasks[Task::PlayWeeksGames].computer = [&marks](WeekContext& ctx) {
         MatchRound round(ctx.state, ctx.gameRoot, ctx.settings, ctx.random, test::ovalOutline());
@@ -272,7 +272,7 @@ void BM_CrazySimSeasons(benchmark::State& state) {
         // QUENDARA_SEED plays the same league from another seed.
         const char* given = std::getenv("QUENDARA_SEED");
         const unsigned long long seed = given != nullptr ? std::strtoull(given, nullptr, 10) : 11ULL;
-        bench::OpenedCopy c(l, plugins(marks), seed);
+        bench::OpenedCopy c(l, taskTable(marks), seed);
         std::printf("seed %llu\n", seed);
         const fs::path& career = c.path;
         c.week.setCrazySim(true);

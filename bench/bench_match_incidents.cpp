@@ -15,7 +15,7 @@
 #include "tables/GameTableAssets.h"
 #include "match/coach/ComputerCoach.h"
 #include "match/engine/MatchEngine.h"
-#include "match/results/MatchEventLog.h"
+#include "match/analysis/MatchEventLog.h"
 #include "match/results/MatchInjuries.h"
 #include "match/results/MatchReports.h"
 

@@ -29,7 +29,7 @@ const bench::DefaultLeagueCareer& league() {
 
 // The game's week tasks; the rounds get an oval, as the ground outline is
 // drawn from a picture by the forms.
-WeekTaskTable plugins() {
+WeekTaskTable taskTable() {
     return test::gameTasksWithOvalRounds();
 }
 
@@ -45,7 +45,7 @@ void BM_CrazySimSeason(benchmark::State& state) {
     const bench::DefaultLeagueCareer& l = league();
     for (auto _ : state) {
         state.PauseTiming();
-        bench::OpenedCopy c(l, plugins());
+        bench::OpenedCopy c(l, taskTable());
         CareerState& st = c.state;
         CareerWeek& week = c.week;
         const int startYear = st.seasonYear;
@@ -72,7 +72,7 @@ void BM_YearEndAndNewLists(benchmark::State& state) {
         Settings settings;
         Random random(11);
         WeekObserver silent;
-        const WeekTaskTable game = plugins();
+        const WeekTaskTable game = taskTable();
         CareerWeek week(st, l.root, settings, random, silent, game);
         week.open();
         WeekContext ctx{st, l.root, settings, random, silent};

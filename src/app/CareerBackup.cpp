@@ -11,6 +11,7 @@
 #include "app/Careers.h"
 #include "data/Database.h"
 #include "data/FileNames.h"
+#include "data/NameChecks.h"
 #include "data/Staging.h"
 #include "data/TextCodec.h"
 

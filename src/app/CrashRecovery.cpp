@@ -5,6 +5,7 @@
 
 #include "data/GameFolder.h"
 #include "data/FileNames.h"
+#include "data/NameChecks.h"
 #include "data/Staging.h"
 
 namespace fs = std::filesystem;

@@ -10,7 +10,7 @@
 #include "app/ui/Dialogs.h"
 #include "app/ui/InstallCheck.h"
 #include "app/ui/GameStyle.h"
-#include "app/ui/GameForms.h"
+#include "app/ui/MenuFormWiring.h"
 #include "app/ui/MainMenuForm.h"
 #include "app/ui/ProgressNote.h"
 #include "data/ui/QtWait.h"
@@ -59,7 +59,7 @@ int main(int argc, char** argv) {
         // Forms of the parts still to come stay empty: their entries show disabled.
         // One browser for the whole run; its options last as long.
         quendara::stats::StatsBrowser browser(game.state().browserOptions);
-        const quendara::MenuForms forms = quendara::gameForms(browser);
+        const quendara::MenuForms forms = quendara::wireMenuForms(browser);
         quendara::MainMenuForm::open(game, forms, quendara::QtDialogs::instance(), wait);
         return app.exec();
     } catch (const std::exception& e) {

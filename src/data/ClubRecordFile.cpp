@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "data/FileNames.h"
+#include "data/NameChecks.h"
 
 namespace quendara {
 

@@ -120,45 +120,14 @@ std::optional<std::filesystem::path> resolveNoCase(const std::filesystem::path& 
 // (so that a writer creates it, and a reader reports it missing by name).
 std::filesystem::path pathNoCase(const std::filesystem::path& folder, std::string_view name);
 
-// The longest name the user may give: with a file's ending and the staging
-// name's extra characters it stays well inside the file system's limit.
-inline constexpr std::size_t kMaxNameLength = 64;
-
-// Checks a name typed or brought in from a file (a player's, a club's)
-// before the game keeps it: not empty or blank, no control characters or
-// line breaks, at most kMaxNameLength characters. Returns the message to
-// show, or nullopt when the name is fine.
-std::optional<std::string> checkNameText(std::string_view name);
-
-// Checks a name (career, coach, settings, schedule, roster list, club)
-// before it becomes one path component: checkNameText, no separator, not
-// "." or "..". Returns the message to show, or nullopt when it is fine.
-std::optional<std::string> checkPathComponent(std::string_view name);
-
-// A name the user gives to something new (career, coach, club, player,
-// list, settings): checkPathComponent, no space at either end, not shaped
-// like the game's working names (a leading "~", ".tmp" and digits at the
-// end) and not a device name other systems reserve (con, nul, aux, prn,
-// com1-9, lpt1-9, with or without an ending, in any case).
-std::optional<std::string> checkNewName(std::string_view name);
+// Two names alike but for the case of ASCII letters, as the game finds
+// its files.
+bool equalsNoCase(std::string_view a, std::string_view b);
 
 // True for a file name the career folder keeps for its own files, in any
 // letter case: the season record, the club record and fixture names, the
 // game tables' records, a year's schedule and a year's draft files
 // ("2021draft.dat", "2021rookiedraft.dat", "2021predraft.dat").
 bool isCareerFileName(std::string_view fileName);
-
-// A coach name: checkNewName, and its record "<name>.dat" in the career
-// folder must not be one of the career's own files.
-std::optional<std::string> checkCoachName(std::string_view name);
-
-// The one check of a typed name: turned from UTF-8 into the logic's
-// Windows-1252 and checked with checkNewName; `problem` says why it cannot
-// be used (a character Windows-1252 lacks included).
-struct TypedName {
-    std::string name;
-    std::optional<std::string> problem;
-};
-TypedName nameFromTyped(std::string_view utf8);
 
 }  // namespace quendara

@@ -8,6 +8,7 @@
 #include <system_error>
 
 #include "data/FileNames.h"
+#include "data/NameChecks.h"
 #include "data/RecordIO.h"
 
 namespace quendara {

@@ -1,6 +1,7 @@
 #include "data/TeamList.h"
 
 #include "data/FileNames.h"
+#include "data/NameChecks.h"
 #include "data/RecordIO.h"
 
 namespace quendara {

@@ -3,6 +3,7 @@
 #include <system_error>
 
 #include "data/FileNames.h"
+#include "data/NameChecks.h"
 #include "data/RecordIO.h"
 
 namespace quendara {

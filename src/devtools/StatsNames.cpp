@@ -4,6 +4,7 @@
 #include <cctype>
 
 #include "data/FileNames.h"
+#include "data/NameChecks.h"
 
 namespace quendara::devtools {
 

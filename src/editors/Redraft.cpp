@@ -4,12 +4,13 @@
 
 #include "career/start/RosterCheck.h"
 #include "data/FileNames.h"
+#include "data/NameChecks.h"
 #include "data/NumberRules.h"
 #include "data/OleDate.h"
 #include "data/Position.h"
 #include "data/Random.h"
 #include "data/Staging.h"
-#include "match/results/PlayerCard.h"
+#include "match/analysis/PlayerCard.h"
 
 namespace quendara {
 

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "data/FileNames.h"
+#include "data/NameChecks.h"
 #include "tables/FieldText.h"
 #include "editors/RosterSlot.h"
 

@@ -6,6 +6,7 @@
 
 #include "data/Database.h"
 #include "data/FileNames.h"
+#include "data/NameChecks.h"
 #include "data/RecordIO.h"
 #include "data/Staging.h"
 #include "data/TeamList.h"

@@ -10,9 +10,33 @@
 
 namespace quendara {
 
+Payroll calcFinance(Database& seasonStats, const std::string& club) {
+    Payroll p;
+    for (RecordSet rs = seasonStats.query(
+             "SELECT Contract, Salary, PendingContract, PendingSalary FROM Ratings WHERE Team = ? AND LineupType <> 'ret'",
+             {club});
+         !rs.eof(); rs.moveNext()) {
+        const int contract = rs.value(0).isNull() ? 0 : rs.value(0).toInt();
+        const double salary = rs.value(1).isNull() ? 0 : rs.value(1).toDouble();
+        const int pending = rs.value(2).isNull() ? 0 : rs.value(2).toInt();
+        const double pendingSalary = rs.value(3).isNull() ? 0 : rs.value(3).toDouble();
+        for (int i = 1; i <= std::min(contract, 6); ++i) {
+            p.byYear[i] += salary;
+            ++p.signedByYear[i];
+        }
+        for (int i = std::max(1, contract + 1); i <= contract + pending && i < 7; ++i) {
+            p.byYear[i] += pendingSalary;
+            ++p.signedByYear[i];
+        }
+    }
+    return p;
+}
+
+double capRoom(double salaryCap, double committed) { return salaryCap - committed; }
+
 std::string averageFreeCap(double salaryCap, double committed, int signedPlayers) {
     if (signedPlayers == kCapListPlaces) return moneyText(0);
-    return moneyText((salaryCap - committed) / (kCapListPlaces - signedPlayers));
+    return moneyText(capRoom(salaryCap, committed) / (kCapListPlaces - signedPlayers));
 }
 
 std::vector<SalarySlot> salarySlots(const TeamListFile& list, const std::vector<std::string>& names, int year,

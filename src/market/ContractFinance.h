@@ -1,9 +1,10 @@
 #pragma once
 
-// What the contract screens show of a club's money: the average cap room per
-// free list place, the salary slots of a season, and the week's re-signings
-// grouped by club.
+// A club's money under the salary cap: the salaries it has committed each
+// season, the room the cap leaves, the average room per free list place,
+// the salary slots of a season, and the week's re-signings grouped by club.
 
+#include <array>
 #include <optional>
 #include <string>
 #include <vector>
@@ -14,6 +15,18 @@
 namespace quendara {
 
 class Database;
+
+// Salaries committed and players under contract per season: entry i is
+// season baseYear + i - 1, for i 1..6.
+struct Payroll {
+    std::array<double, 7> byYear{};
+    std::array<int, 7> signedByYear{};
+};
+Payroll calcFinance(Database& seasonStats, const std::string& club);
+
+// What the cap leaves a club that has `committed` in salaries; below 0 when
+// the club is over the cap. Every cap check is made on this room.
+double capRoom(double salaryCap, double committed);
 
 // List places the average free cap shares the room among.
 inline constexpr int kCapListPlaces = 44;

@@ -8,6 +8,7 @@
 #include "data/Random.h"
 #include "data/RosterListUpkeep.h"
 #include "data/TeamList.h"
+#include "market/ContractFinance.h"
 #include "market/ContractValue.h"
 
 namespace quendara {
@@ -71,30 +72,8 @@ Signing signNow(Database& stats, const ContractWeek& setup, const std::string& c
 
 }  // namespace
 
-Payroll calcFinance(Database& seasonStats, const std::string& club) {
-    Payroll p;
-    for (RecordSet rs = seasonStats.query(
-             "SELECT Contract, Salary, PendingContract, PendingSalary FROM Ratings WHERE Team = ? AND LineupType <> 'ret'",
-             {club});
-         !rs.eof(); rs.moveNext()) {
-        const int contract = rs.value(0).isNull() ? 0 : rs.value(0).toInt();
-        const double salary = rs.value(1).isNull() ? 0 : rs.value(1).toDouble();
-        const int pending = rs.value(2).isNull() ? 0 : rs.value(2).toInt();
-        const double pendingSalary = rs.value(3).isNull() ? 0 : rs.value(3).toDouble();
-        for (int i = 1; i <= std::min(contract, 6); ++i) {
-            p.byYear[i] += salary;
-            ++p.signedByYear[i];
-        }
-        for (int i = std::max(1, contract + 1); i <= contract + pending && i < 7; ++i) {
-            p.byYear[i] += pendingSalary;
-            ++p.signedByYear[i];
-        }
-    }
-    return p;
-}
-
 int calcResignChance(int contractValue, double payroll, int length, double salaryCap, double resignAcceptScale) {
-    const double base = salaryCap - payroll <= -kResignCapMargin ? 0 : cint(0.6 * contractValue);
+    const double base = capRoom(salaryCap, payroll) <= -kResignCapMargin ? 0 : cint(0.6 * contractValue);
     static constexpr double factors[] = {0, 0.8, 1, 0.9, 0.7, 0.5};
     const double factor = length >= 1 && length <= 5 ? factors[length] : 0;
     return cint(resignAcceptScale * (base * factor));

@@ -29,14 +29,6 @@ inline constexpr double kResignCapMargin = 500000;
 // "Already Waiting on New Contract": a signed player negotiates no more.
 inline constexpr std::int16_t kMoodWaitingForContract = 6;
 
-// Salaries committed and players under contract per season: entry i is
-// season baseYear + i - 1, for i 1..6.
-struct Payroll {
-    std::array<double, 7> byYear{};
-    std::array<int, 7> signedByYear{};
-};
-Payroll calcFinance(Database& seasonStats, const std::string& club);
-
 // Percent chance (0..18 with the defaults) that the player accepts a
 // contract whose last season already has `payroll` committed.
 int calcResignChance(int contractValue, double payroll, int length, double salaryCap, double resignAcceptScale);

@@ -9,6 +9,7 @@
 #include "data/Position.h"
 #include "data/Random.h"
 #include "data/RosterListUpkeep.h"
+#include "market/ContractFinance.h"
 
 namespace quendara {
 
@@ -162,7 +163,7 @@ std::int32_t TradeWeek::capFree(const std::string& club) {
             pay -= p.capChange2;
         }
     }
-    return static_cast<std::int32_t>(setup_.salaryCap - pay);
+    return static_cast<std::int32_t>(capRoom(setup_.salaryCap, static_cast<double>(pay)));
 }
 
 int TradeWeek::signedAtStart(const std::string& club) {

@@ -5,6 +5,7 @@
 #include <iterator>
 
 #include "data/FileNames.h"
+#include "data/NameChecks.h"
 #include "data/RecordIO.h"
 #include "data/Staging.h"
 #include "data/TextCodec.h"

@@ -6,6 +6,7 @@
 #include <system_error>
 
 #include "data/FileNames.h"
+#include "data/NameChecks.h"
 #include "data/Lookups.h"
 #include "data/NumberRules.h"
 #include "data/Random.h"

@@ -127,7 +127,7 @@ struct CycleCareer {
         open();
     }
 
-    WeekTaskTable plugins() {
+    WeekTaskTable taskTable() {
         WeekTaskTable p = gameTasksWithOvalRounds();
         const WeekTaskTable whole = p;
         p.yearEnd = [this, whole](WeekContext& ctx) {
@@ -160,7 +160,7 @@ struct CycleCareer {
     void open() {
         state = std::make_unique<CareerState>();
         state->careerName = "Career01";
-        week = std::make_unique<CareerWeek>(*state, tmp.path(), settings, random, silent, plugins());
+        week = std::make_unique<CareerWeek>(*state, tmp.path(), settings, random, silent, taskTable());
         for (;;) {
             try {
                 week->open();

@@ -72,6 +72,10 @@ TEST(IncludeLayers, FaultsNameFileLineAndInclude) {
          {}},
         {"career/round/ui/M.cpp", "#include \"career/week/WeekTaskTable.h\"\n#include \"career/tasks/GameTasks.h\"\n",
          {"career/round/ui/M.cpp:2: career/tasks/GameTasks.h (includes career/tasks, above career/round)"}},
+        // what analyses a match sits above what stores it
+        {"match/analysis/A.cpp", "#include \"match/results/ClubResults.h\"\n", {}},
+        {"match/results/R.cpp", "#include \"match/analysis/GameAnalysis.h\"\n",
+         {"match/results/R.cpp:1: match/analysis/GameAnalysis.h (includes match/analysis, above match/results)"}},
         // the live match screen sits above the match's results
         {"match/results/R.cpp", "#include \"match/screen/ShownMatch.h\"\n",
          {"match/results/R.cpp:1: match/screen/ShownMatch.h (includes match/screen, above match/results)"}},

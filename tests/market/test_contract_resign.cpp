@@ -4,6 +4,7 @@
 
 #include "data/Random.h"
 #include "data/RosterListUpkeep.h"
+#include "market/ContractFinance.h"
 #include "market/ContractResign.h"
 #include "market/ContractRollOver.h"
 #include "market/ContractFixtures.h"

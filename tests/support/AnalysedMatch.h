@@ -7,7 +7,7 @@
 
 #include "match/coach/ComputerCoach.h"
 #include "match/engine/MatchEngine.h"
-#include "match/results/MatchEventLog.h"
+#include "match/analysis/MatchEventLog.h"
 #include "support/MatchFixtures.h"
 
 namespace quendara::test {

@@ -19,6 +19,7 @@
 #include "app/SettingsList.h"
 #include "app/ui/Dialogs.h"
 #include "data/FileNames.h"
+#include "data/NameChecks.h"
 #include "data/SettingsRecord.h"
 #include "data/ui/Failure.h"
 #include "data/ui/PageFit.h"

@@ -5,7 +5,7 @@
 
 #include <filesystem>
 
-#include "match/results/GameStats.h"
+#include "match/analysis/GameStats.h"
 
 namespace quendara {
 

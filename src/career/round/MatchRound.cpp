@@ -15,7 +15,7 @@
 #include "match/coach/ComputerCoach.h"
 #include "match/engine/MatchObserver.h"
 #include "match/engine/TeamLoading.h"
-#include "match/results/MatchEventLog.h"
+#include "match/analysis/MatchEventLog.h"
 #include "match/results/MatchInjuries.h"
 #include "match/results/MatchReports.h"
 #include "matchday/Crowd.h"

@@ -17,6 +17,6 @@ void playRoundHidden(WeekContext& ctx) {
     ctx.observer.hideStatus();
 }
 
-void addRoundTasks(WeekTaskTable& plugins) { plugins.tasks[Task::PlayWeeksGames].computer = playRoundHidden; }
+void addRoundTasks(WeekTaskTable& taskTable) { taskTable.tasks[Task::PlayWeeksGames].computer = playRoundHidden; }
 
 }  // namespace quendara

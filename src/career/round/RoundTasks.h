@@ -12,6 +12,6 @@ void playRoundHidden(WeekContext& context);
 
 // The task's computer half; the match screen (the user's half) is added by
 // the portal's forms.
-void addRoundTasks(WeekTaskTable& plugins);
+void addRoundTasks(WeekTaskTable& taskTable);
 
 }  // namespace quendara

@@ -61,21 +61,21 @@ std::map<int, int> playerMoodCheck(const WeekContext& ctx) {
     return moods;
 }
 
-void addWeekManagementTasks(WeekTaskTable& plugins, ClubDevelopmentFor develop) {
-    plugins.jobs[Job::UpdateTeamManagement] = [develop](WeekContext& ctx) {
+void addWeekManagementTasks(WeekTaskTable& taskTable, ClubDevelopmentFor develop) {
+    taskTable.jobs[Job::UpdateTeamManagement] = [develop](WeekContext& ctx) {
         TeamManagementOptions options;
         if (develop) options.develop = develop(ctx);
         options.progress = [&ctx](int percent) { ctx.observer.status("Generating Next Week", percent); };
         options.count = ctx.count;
         updateTeamManagement(teamManagementWeek(ctx), ctx.random, options);
     };
-    plugins.tasks[Task::Reserves].computer = [](WeekContext& ctx) {
+    taskTable.tasks[Task::Reserves].computer = [](WeekContext& ctx) {
         ReservesOptions options;
         options.progress = [&ctx](int percent) { ctx.observer.status("Simulating Reserve Games", percent); };
         options.count = ctx.count;
         playReserves(reservesWeek(ctx), ctx.random, options);
     };
-    plugins.developer["Command2"] = [](WeekContext& ctx) {
+    taskTable.developer["Command2"] = [](WeekContext& ctx) {
         const std::map<int, int> moods = playerMoodCheck(ctx);
         std::string text;
         for (const auto& [mood, count] : moods) {
@@ -84,7 +84,7 @@ void addWeekManagementTasks(WeekTaskTable& plugins, ClubDevelopmentFor develop) 
         ctx.observer.message("Player Mood", text.empty() ? "No listed players." : text);
     };
     // The re-sign order of one club, the one the developer tries things on.
-    plugins.developer["Command15"] = [](WeekContext& ctx) {
+    taskTable.developer["Command15"] = [](WeekContext& ctx) {
         storeResignPriority(ctx.state.careerFolder, ctx.state.rosterPath, "Blues", ctx.settings.rookieListFactor);
     };
 }

@@ -26,6 +26,6 @@ using ClubDevelopmentFor = std::function<ClubDevelopment(WeekContext&)>;
 
 // `develop` gives the weekly development, run for every club inside the
 // team management's transaction.
-void addWeekManagementTasks(WeekTaskTable& plugins, ClubDevelopmentFor develop = {});
+void addWeekManagementTasks(WeekTaskTable& taskTable, ClubDevelopmentFor develop = {});
 
 }  // namespace quendara

@@ -94,14 +94,14 @@ void processNewYear(WeekContext& ctx, const std::function<void(int part)>& after
     st.seasonNumber = record.seasonNumber;
 }
 
-void closeYear(WeekContext& ctx, const WeekTaskTable& plugins, const std::function<void(int part)>& afterPart) {
+void closeYear(WeekContext& ctx, const WeekTaskTable& taskTable, const std::function<void(int part)>& afterPart) {
     static constexpr Job jobs[kCloseYearJobs] = {Job::FlagWinner, Job::ClubChampions, Job::CalcCoachFinal,
                                                  Job::CheckTribunal, Job::Retirements};
     const fs::path recordFile = ctx.seasonRecordFile();
     for (int part = yearEndPartsDone(ctx.state.careerRoot) + 1; part <= kCloseYearJobs; ++part) {
         // The tribunal hears the grand final: the round after the last.
         if (jobs[part - 1] == Job::CheckTribunal) ++ctx.state.currentRound;
-        plugins.runJob(jobs[part - 1], ctx);
+        taskTable.runJob(jobs[part - 1], ctx);
         if (jobs[part - 1] == Job::CheckTribunal) --ctx.state.currentRound;
         countPart(recordFile, part);
         if (afterPart) afterPart(part);
@@ -109,9 +109,9 @@ void closeYear(WeekContext& ctx, const WeekTaskTable& plugins, const std::functi
     processNewYear(ctx, afterPart, kCloseYearJobs);
 }
 
-WeekTaskTable withYearEnd(WeekTaskTable plugins) {
-    plugins.yearEnd = [p = plugins](WeekContext& ctx) { closeYear(ctx, p); };
-    return plugins;
+WeekTaskTable withYearEnd(WeekTaskTable taskTable) {
+    taskTable.yearEnd = [p = taskTable](WeekContext& ctx) { closeYear(ctx, p); };
+    return taskTable;
 }
 
 }  // namespace quendara

@@ -30,10 +30,10 @@ void processNewYear(WeekContext& ctx, const std::function<void(int part)>& after
 // The whole year end after week 52: the task table's premiers, club champions,
 // final coach score and tribunal (the round after the last), then
 // processNewYear; each part counted, so a rerun finishes the rest.
-void closeYear(WeekContext& ctx, const WeekTaskTable& plugins, const std::function<void(int part)>& afterPart = {});
+void closeYear(WeekContext& ctx, const WeekTaskTable& taskTable, const std::function<void(int part)>& afterPart = {});
 
 // The table with its year end set over a copy of the table itself; call it
 // again after anything that changes the jobs the year end runs.
-WeekTaskTable withYearEnd(WeekTaskTable plugins);
+WeekTaskTable withYearEnd(WeekTaskTable taskTable);
 
 }  // namespace quendara

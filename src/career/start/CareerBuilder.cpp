@@ -13,6 +13,7 @@
 #include "data/GameError.h"
 #include "data/Staging.h"
 #include "data/FileNames.h"
+#include "data/NameChecks.h"
 #include "data/NumberRules.h"
 #include "data/SettingsRecord.h"
 #include "data/schema/CareerSchemas.h"

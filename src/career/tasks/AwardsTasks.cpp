@@ -84,9 +84,9 @@ void runMedalCount(WeekContext& ctx, const MedalCountScreen& screen) {
     if (!count.finished()) count.simAll();
 }
 
-void addAwardsTasks(WeekTaskTable& plugins, MedalCountScreen screen) {
-    plugins.jobs[Job::SeasonAwards] = runSeasonAwards;
-    plugins.jobs[Job::MedalCount] = [screen = std::move(screen)](WeekContext& ctx) { runMedalCount(ctx, screen); };
+void addAwardsTasks(WeekTaskTable& taskTable, MedalCountScreen screen) {
+    taskTable.jobs[Job::SeasonAwards] = runSeasonAwards;
+    taskTable.jobs[Job::MedalCount] = [screen = std::move(screen)](WeekContext& ctx) { runMedalCount(ctx, screen); };
 }
 
 }  // namespace quendara

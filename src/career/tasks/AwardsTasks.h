@@ -15,7 +15,7 @@ class MedalCount;
 // it leaves uncounted is counted without it.
 using MedalCountScreen = std::function<void(WeekContext&, MedalCount&)>;
 
-void addAwardsTasks(WeekTaskTable& plugins, MedalCountScreen screen = {});
+void addAwardsTasks(WeekTaskTable& taskTable, MedalCountScreen screen = {});
 
 // Judges and stores the season's awards once a week, however often it runs.
 void runSeasonAwards(WeekContext& ctx);

@@ -86,13 +86,13 @@ int teamPosition(const std::vector<std::string>& weekTeams, const std::string& c
 }
 
 CareerWeek::CareerWeek(CareerState& state, fs::path gameRoot, Settings& settings, Random& random,
-                       WeekObserver& observer, WeekTaskTable plugins)
+                       WeekObserver& observer, WeekTaskTable taskTable)
     : state_(state),
       gameRoot_(std::move(gameRoot)),
       settings_(settings),
       random_(random),
       observer_(observer),
-      plugins_(std::move(plugins)) {}
+      taskTable_(std::move(taskTable)) {}
 
 WeekContext CareerWeek::context() { return WeekContext{state_, gameRoot_, settings_, random_, observer_}; }
 
@@ -199,9 +199,9 @@ std::string CareerWeek::open() {
     }
     copyWeek(record);
     // A year end stopped part way is finished before anything is offered.
-    if (record.weekIndex == kCalendarWeeks && record.reservedInteger < 0 && plugins_.yearEnd) {
+    if (record.weekIndex == kCalendarWeeks && record.reservedInteger < 0 && taskTable_.yearEnd) {
         WeekContext ctx = context();
-        plugins_.yearEnd(ctx);
+        taskTable_.yearEnd(ctx);
         copyWeek(readRecord());
     }
     // A job that fails again leaves the week pending: the portal opens, says
@@ -312,13 +312,13 @@ WeekKind CareerWeek::week() const { return WeekKind{state_.seasonPhase, state_.w
 bool CareerWeek::available(Task task) const {
     const WeekKind w = week();
     switch (task) {
-        case Task::Advance: return state_.weekIndex < kCalendarWeeks || static_cast<bool>(plugins_.yearEnd);
+        case Task::Advance: return state_.weekIndex < kCalendarWeeks || static_cast<bool>(taskTable_.yearEnd);
         case Task::PlayWeeksGames:
             if (w.phase == SeasonPhase::Finals && w.round == 1) return true;
             break;
         default: break;
     }
-    return plugins_.hasTask(task);
+    return taskTable_.hasTask(task);
 }
 
 int CareerWeek::currentStep() const {
@@ -411,16 +411,16 @@ void CareerWeek::runJob(Job job, StepCount* count) {
         case Job::GenerateRooks: observer_.status("Generating Next Week", 10); break;
         default: break;
     }
-    plugins_.runJob(job, ctx);
+    taskTable_.runJob(job, ctx);
 }
 
 void CareerWeek::generateWeek() {
     observer_.status("Generating Next Week", 0);
     int next = state_.weekIndex + 1;
     if (next > kCalendarWeeks) {
-        if (!plugins_.yearEnd) throw GameError("The end of the year is not in the game yet.");
+        if (!taskTable_.yearEnd) throw GameError("The end of the year is not in the game yet.");
         WeekContext ctx = context();
-        plugins_.yearEnd(ctx);
+        taskTable_.yearEnd(ctx);
         next = 1;
     }
     const fs::path file = seasonRecordPath(state_.careerRoot);
@@ -478,11 +478,11 @@ void CareerWeek::runTask(Task task) {
     if (!available(task) || jobsPending()) return;
     const DatabaseReuse reuse;
     WeekContext ctx = context();
-    const auto found = plugins_.tasks.find(task);
+    const auto found = taskTable_.tasks.find(task);
     const TaskHalves none;
-    const TaskHalves& plug = found == plugins_.tasks.end() ? none : found->second;
+    const TaskHalves& halves = found == taskTable_.tasks.end() ? none : found->second;
     if (task == Task::Awards) {
-        if (plug.user) plug.user(ctx);
+        if (halves.user) halves.user(ctx);
         return;
     }
     if (task == Task::Advance) {
@@ -504,10 +504,10 @@ void CareerWeek::runTask(Task task) {
         case Task::PlayWeeksGames:
             if (state_.seasonPhase == SeasonPhase::Finals && state_.currentRound == 1) {
                 if (!state_.simRestOfWeek) inform("Season break", "No games in week before the finals");
-            } else if (plug.user) {
-                counts = plug.user(ctx);
+            } else if (halves.user) {
+                counts = halves.user(ctx);
             } else {
-                plug.computer(ctx);
+                halves.computer(ctx);
             }
             break;
         case Task::TradeWeek:
@@ -516,10 +516,10 @@ void CareerWeek::runTask(Task task) {
         case Task::RookieDraft:
             // Only crazy sim runs these for the user; otherwise they wait
             // for him, even in a simulation.
-            if (state_.crazySim || !plug.user) {
-                if (plug.computer) plug.computer(ctx);
+            if (state_.crazySim || !halves.user) {
+                if (halves.computer) halves.computer(ctx);
             } else {
-                counts = plug.user(ctx);
+                counts = halves.user(ctx);
             }
             break;
         default: {
@@ -527,14 +527,14 @@ void CareerWeek::runTask(Task task) {
             // With no form and no roll-over after it, the computer's half
             // may store the step's count with its own files.
             if (!userFormShown(task) && !rollsOver(task)) ctx.count = &counted;
-            if (plug.computer && computerTurn) {
+            if (halves.computer && computerTurn) {
                 observer_.status(computerMessage(task), 0);
-                plug.computer(ctx);
+                halves.computer(ctx);
                 observer_.status(computerMessage(task), 100);
                 observer_.hideStatus();
             }
             if (userFormShown(task)) {
-                if (plug.user) counts = plug.user(ctx);
+                if (halves.user) counts = halves.user(ctx);
             } else if (!state_.simRestOfWeek) {
                 if (task == Task::SelectLineup) {
                     inform("Select Lineup", state_.seasonPhase == SeasonPhase::Season ? "You are not playing this week"
@@ -551,7 +551,7 @@ void CareerWeek::runTask(Task task) {
         // The step is counted only once the roll-over and the new re-sign
         // orders are on disk, so a kill in between redoes the lot.
         observer_.status("Rolling over contracts for new season", 50);
-        plugins_.contractRollOver(ctx);
+        taskTable_.contractRollOver(ctx);
         for (std::size_t i = 1; i + 1 < state_.teamNames.size(); ++i) {
             if (!state_.teamNames[i].empty())
                 storeResignPriority(state_.careerFolder, state_.rosterPath, state_.teamNames[i],
@@ -566,12 +566,12 @@ void CareerWeek::runTask(Task task) {
 
 bool CareerWeek::rollsOver(Task task) const {
     return task == Task::PlayerContracts && state_.seasonPhase == SeasonPhase::Off &&
-           state_.weekEvent == kLastSigningWeek && static_cast<bool>(plugins_.contractRollOver);
+           state_.weekEvent == kLastSigningWeek && static_cast<bool>(taskTable_.contractRollOver);
 }
 
 void CareerWeek::runDeveloper(const std::string& button) {
-    const auto it = plugins_.developer.find(button);
-    if (it == plugins_.developer.end() || !it->second) return;
+    const auto it = taskTable_.developer.find(button);
+    if (it == taskTable_.developer.end() || !it->second) return;
     WeekContext ctx = context();
     ctx.week = this;
     it->second(ctx);

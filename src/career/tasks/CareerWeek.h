@@ -47,7 +47,7 @@ int teamPosition(const std::vector<std::string>& weekTeams, const std::string& c
 class CareerWeek {
 public:
     CareerWeek(CareerState& state, std::filesystem::path gameRoot, Settings& settings, Random& random,
-               WeekObserver& observer, WeekTaskTable plugins = coreTasks());
+               WeekObserver& observer, WeekTaskTable taskTable = coreTasks());
 
     // Opens the career state.careerName: checks its season record, fixture,
     // databases, rosters and records (CareerLoadError, nothing written),
@@ -62,8 +62,8 @@ public:
     void startWeek();
 
     WeekKind week() const;
-    const WeekTaskTable& plugins() const { return plugins_; }
-    WeekTaskTable& plugins() { return plugins_; }
+    const WeekTaskTable& taskTable() const { return taskTable_; }
+    WeekTaskTable& taskTable() { return taskTable_; }
 
     // The step the user is at: the stored step, passing over the tasks not
     // in the game yet. A stored step past the week's tasks (a damaged
@@ -132,7 +132,7 @@ private:
     Settings& settings_;
     Random& random_;
     WeekObserver& observer_;
-    WeekTaskTable plugins_;
+    WeekTaskTable taskTable_;
     // Held from one press of a simulation to the next: the databases'
     // connections stay open between the tasks it runs.
     std::shared_ptr<DatabaseReuse> simReuse_;

@@ -75,15 +75,15 @@ ContractWeek contractWeek(const WeekContext& context) {
     return w;
 }
 
-void addContractTasks(WeekTaskTable& plugins) {
-    plugins.tasks[Task::PlayerContracts].computer = [](WeekContext& context) {
+void addContractTasks(WeekTaskTable& taskTable) {
+    taskTable.tasks[Task::PlayerContracts].computer = [](WeekContext& context) {
         ContractWeek week = contractWeek(context);
         week.turn = contractTurn(context);
         ai_contracts(week, context.random, [&](int club, int clubs) {
             context.observer.status("Simulating CPU Contracts", clubs > 0 ? 100 * club / clubs : 0);
         });
     };
-    plugins.contractRollOver = [](WeekContext& context) {
+    taskTable.contractRollOver = [](WeekContext& context) {
         advanceContracts(context.state.careerFolder, context.state.rosterPath, context.state.seasonYear);
     };
 }

@@ -13,6 +13,6 @@ namespace quendara {
 // and written to their club records.
 ContractWeek contractWeek(const WeekContext& context);
 
-void addContractTasks(WeekTaskTable& plugins);
+void addContractTasks(WeekTaskTable& taskTable);
 
 }  // namespace quendara

@@ -90,7 +90,7 @@ void simToFirstWeekAfterGrandFinal(WeekContext& ctx) {
     // jobs of the new week are done. What the button adds to it:
     WeekContext now{ctx.state, ctx.gameRoot, ctx.settings, ctx.random, ctx.observer};
     ctx.observer.status("Generating Rookie Crop", 0);
-    week.plugins().runJob(Job::GenerateRooks, now);
+    week.taskTable().runJob(Job::GenerateRooks, now);
     processAllPlayers(ctx.state);
     clearYearsDraftFile(ctx.state);
     week.startWeek();

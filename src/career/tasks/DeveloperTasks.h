@@ -35,6 +35,6 @@ bool developerEndsProgram(std::string_view button);
 // The buttons' entries (Command4, 8, 11, 12, 13, 14, 16 to 23). Command8
 // only empties the year's draft pick file; the portal asks first and opens
 // the trade form after.
-void addDeveloperTasks(WeekTaskTable& plugins);
+void addDeveloperTasks(WeekTaskTable& taskTable);
 
 }  // namespace quendara

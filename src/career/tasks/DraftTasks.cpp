@@ -119,9 +119,9 @@ DraftSummary runRookieDraft(const DraftSetup& setup, Random& random) {
 
 DraftSummary runDraftFor(const DraftSetup& setup, Random& random) { return runDraft(setup, random); }
 
-void addDraftTasks(WeekTaskTable& plugins) {
-    const auto add = [&plugins](Task task, DraftKind kind, DraftSummary (*run)(const DraftSetup&, Random&)) {
-        plugins.tasks[task].computer = [kind, run](WeekContext& context) {
+void addDraftTasks(WeekTaskTable& taskTable) {
+    const auto add = [&taskTable](Task task, DraftKind kind, DraftSummary (*run)(const DraftSetup&, Random&)) {
+        taskTable.tasks[task].computer = [kind, run](WeekContext& context) {
             const DraftSetup setup = draftSetup(context, kind, true);
             if (finishStoredDraft(setup)) return;
             context.observer.status(std::string("Simulating ") + draftTitle(kind), 0);

@@ -47,6 +47,6 @@ DraftSummary runDraftFor(const DraftSetup& setup, Random& random);
 
 // The computer halves of "National Draft", "Preseason Draft" and "Rookie
 // Draft" (crazy sim).
-void addDraftTasks(WeekTaskTable& plugins);
+void addDraftTasks(WeekTaskTable& taskTable);
 
 }  // namespace quendara

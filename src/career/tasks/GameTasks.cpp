@@ -17,34 +17,34 @@
 namespace quendara {
 
 WeekTaskTable gameTasks(const TaskScreens& screens) {
-    WeekTaskTable plugins = coreTasks();
+    WeekTaskTable taskTable = coreTasks();
     // A part's forms only fill in its own entries, so each follows its part.
-    const auto forms = [&plugins](const AddTaskForms& add) {
-        if (add) add(plugins);
+    const auto forms = [&taskTable](const AddTaskForms& add) {
+        if (add) add(taskTable);
     };
     // The weekly development runs inside the team management's transaction.
-    addWeekManagementTasks(plugins, clubDevelopmentHook);
+    addWeekManagementTasks(taskTable, clubDevelopmentHook);
     forms(screens.reserves);
-    addTrainingTasks(plugins);
+    addTrainingTasks(taskTable);
     forms(screens.training);
-    addTradeTasks(plugins);
+    addTradeTasks(taskTable);
     forms(screens.trade);
-    addRoundTasks(plugins);
-    addRookieTasks(plugins);
-    addContractTasks(plugins);
+    addRoundTasks(taskTable);
+    addRookieTasks(taskTable);
+    addContractTasks(taskTable);
     forms(screens.contracts);
-    addSeasonEndTasks(plugins, screens.winners);
+    addSeasonEndTasks(taskTable, screens.winners);
     // After the season's end: the honours' club champions replace its own.
-    addHonourTasks(plugins, screens.honours);
-    addListTasks(plugins);
+    addHonourTasks(taskTable, screens.honours);
+    addListTasks(taskTable);
     forms(screens.lists);
-    addDraftTasks(plugins);
+    addDraftTasks(taskTable);
     forms(screens.drafts);
-    addAwardsTasks(plugins);
+    addAwardsTasks(taskTable);
     forms(screens.awards);
-    addDeveloperTasks(plugins);
+    addDeveloperTasks(taskTable);
     // The year end runs jobs of the whole table, so it takes it last.
-    return withYearEnd(std::move(plugins));
+    return withYearEnd(std::move(taskTable));
 }
 
 }  // namespace quendara

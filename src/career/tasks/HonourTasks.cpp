@@ -33,9 +33,9 @@ void clubChampionsOfYear(WeekContext& ctx, const HonourScreens& screens) {
     if (!simulating && !st.simAdvanced && screens.clubChampions) screens.clubChampions(ctx);
 }
 
-void addHonourTasks(WeekTaskTable& plugins, HonourScreens screens) {
-    plugins.jobs[Job::CheckTribunal] = [screens](WeekContext& ctx) { checkTribunal(ctx, screens); };
-    plugins.jobs[Job::ClubChampions] = [screens](WeekContext& ctx) { clubChampionsOfYear(ctx, screens); };
+void addHonourTasks(WeekTaskTable& taskTable, HonourScreens screens) {
+    taskTable.jobs[Job::CheckTribunal] = [screens](WeekContext& ctx) { checkTribunal(ctx, screens); };
+    taskTable.jobs[Job::ClubChampions] = [screens](WeekContext& ctx) { clubChampionsOfYear(ctx, screens); };
 }
 
 }  // namespace quendara

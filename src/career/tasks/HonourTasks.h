@@ -29,6 +29,6 @@ void checkTribunal(WeekContext& ctx, const HonourScreens& screens = {});
 // simulation runs, then every other club, then the list.
 void clubChampionsOfYear(WeekContext& ctx, const HonourScreens& screens = {});
 
-void addHonourTasks(WeekTaskTable& plugins, HonourScreens screens = {});
+void addHonourTasks(WeekTaskTable& taskTable, HonourScreens screens = {});
 
 }  // namespace quendara

@@ -6,10 +6,10 @@
 
 namespace quendara {
 
-void addListTasks(WeekTaskTable& plugins) {
-    plugins.jobs[Job::Retirements] = [](WeekContext& ctx) { retirePlayers(ctx, {}); };
-    plugins.jobs[Job::VetAll] = ai_vetAll;
-    plugins.tasks[Task::SelectLeadership].computer = ai_leaderAll;
+void addListTasks(WeekTaskTable& taskTable) {
+    taskTable.jobs[Job::Retirements] = [](WeekContext& ctx) { retirePlayers(ctx, {}); };
+    taskTable.jobs[Job::VetAll] = ai_vetAll;
+    taskTable.tasks[Task::SelectLeadership].computer = ai_leaderAll;
 }
 
 }  // namespace quendara

@@ -8,6 +8,6 @@
 
 namespace quendara {
 
-void addListTasks(WeekTaskTable& plugins);
+void addListTasks(WeekTaskTable& taskTable);
 
 }  // namespace quendara

@@ -15,6 +15,6 @@ RookieCropRequest rookieCropRequest(const WeekContext& context, bool addToDataba
 ScoutingWeek scoutingWeek(const WeekContext& context);
 
 // Job::GenerateRooks and the computer's half of Task::ScoutPlayers.
-void addRookieTasks(WeekTaskTable& plugins);
+void addRookieTasks(WeekTaskTable& taskTable);
 
 }  // namespace quendara

@@ -93,24 +93,24 @@ void calcCoachFinal(WeekContext& ctx) {
     });
 }
 
-void addSeasonEndTasks(WeekTaskTable& plugins, WinnerScreens screens) {
-    plugins.jobs[Job::StoreLadder] = [](WeekContext& ctx) {
+void addSeasonEndTasks(WeekTaskTable& taskTable, WinnerScreens screens) {
+    taskTable.jobs[Job::StoreLadder] = [](WeekContext& ctx) {
         Database data(ctx.seasonDataDb());
         storeLadder(data);
     };
-    plugins.jobs[Job::CalcCoachRound] = [](WeekContext& ctx) { calcCoachRound(ctx, ctx.state.currentRound - 1); };
-    plugins.jobs[Job::CalcCoach] = calcCoach;
-    plugins.jobs[Job::CalcCoachFinal] = calcCoachFinal;
-    plugins.jobs[Job::ProcessNewLists] = [](WeekContext& ctx) { processNewLists(ctx); };
+    taskTable.jobs[Job::CalcCoachRound] = [](WeekContext& ctx) { calcCoachRound(ctx, ctx.state.currentRound - 1); };
+    taskTable.jobs[Job::CalcCoach] = calcCoach;
+    taskTable.jobs[Job::CalcCoachFinal] = calcCoachFinal;
+    taskTable.jobs[Job::ProcessNewLists] = [](WeekContext& ctx) { processNewLists(ctx); };
     // Until the user's club counts its votes on a screen of its own, it is
     // counted with the others.
-    plugins.jobs[Job::ClubChampions] = [](WeekContext& ctx) { getClubChampions(ctx, true); };
-    plugins.jobs[Job::GetPreWinner] = [screens](WeekContext& ctx) {
+    taskTable.jobs[Job::ClubChampions] = [](WeekContext& ctx) { getClubChampions(ctx, true); };
+    taskTable.jobs[Job::GetPreWinner] = [screens](WeekContext& ctx) {
         Database data(ctx.seasonDataDb());
         const auto final = preseasonFinal(data);
         if (final && !ctx.state.crazySim && screens.cupWinner) screens.cupWinner(ctx, *final);
     };
-    plugins.jobs[Job::FlagWinner] = [screens](WeekContext& ctx) {
+    taskTable.jobs[Job::FlagWinner] = [screens](WeekContext& ctx) {
         Database data(ctx.seasonDataDb());
         Database stats(weekCommitDb(ctx.state.careerRoot));
         const auto news = recordPremiers(data, stats, stepKey(ctx.state, "FlagWinner"));

@@ -17,7 +17,7 @@ struct WinnerScreens {
     std::function<void(WeekContext&, const PremiersNews&)> premiers;
 };
 
-void addSeasonEndTasks(WeekTaskTable& plugins, WinnerScreens screens = {});
+void addSeasonEndTasks(WeekTaskTable& taskTable, WinnerScreens screens = {});
 
 // The coach score jobs; each counts once per week however often it runs.
 void calcCoachRound(WeekContext& ctx, int round);

@@ -40,8 +40,8 @@ bool finishStoredTradeWeek(const WeekContext& context) {
     return true;
 }
 
-void addTradeTasks(WeekTaskTable& plugins) {
-    plugins.tasks[Task::TradeWeek].computer = [](WeekContext& context) {
+void addTradeTasks(WeekTaskTable& taskTable) {
+    taskTable.tasks[Task::TradeWeek].computer = [](WeekContext& context) {
         if (finishStoredTradeWeek(context)) return;
         context.observer.status("Simulating Trade Week", 0);
         runTrade(tradeWeekSetup(context), context.random);

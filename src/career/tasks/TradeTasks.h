@@ -18,6 +18,6 @@ TradeWeekSetup tradeWeekSetup(const WeekContext& context);
 bool finishStoredTradeWeek(const WeekContext& context);
 
 // The computer half of "Trade Week": runTrade, every club as a computer club.
-void addTradeTasks(WeekTaskTable& plugins);
+void addTradeTasks(WeekTaskTable& taskTable);
 
 }  // namespace quendara

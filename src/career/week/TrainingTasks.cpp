@@ -38,10 +38,10 @@ void trainWeek(WeekContext& ctx, std::string_view message) {
 
 }  // namespace
 
-void addTrainingTasks(WeekTaskTable& plugins) {
-    plugins.tasks[Task::Training].computer = [](WeekContext& ctx) { trainWeek(ctx, "Simulating CPU Training"); };
+void addTrainingTasks(WeekTaskTable& taskTable) {
+    taskTable.tasks[Task::Training].computer = [](WeekContext& ctx) { trainWeek(ctx, "Simulating CPU Training"); };
     // The Break and Christmas weeks: no club trains, every club heals.
-    plugins.jobs[Job::InjuryWeek] = [](WeekContext& ctx) { trainWeek(ctx, "Deducting Injuries for week"); };
+    taskTable.jobs[Job::InjuryWeek] = [](WeekContext& ctx) { trainWeek(ctx, "Deducting Injuries for week"); };
 }
 
 }  // namespace quendara

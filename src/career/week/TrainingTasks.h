@@ -12,6 +12,6 @@ namespace quendara {
 // The training's view of the career's week.
 TrainingWeek trainingWeekOf(const WeekContext& context);
 
-void addTrainingTasks(WeekTaskTable& plugins);
+void addTrainingTasks(WeekTaskTable& taskTable);
 
 }  // namespace quendara

@@ -1,6 +1,7 @@
 #include "data/ui/TextConv.h"
 
 #include "data/FileNames.h"
+#include "data/NameChecks.h"
 #include "data/GameError.h"
 #include "data/TextCodec.h"
 

@@ -22,14 +22,14 @@ constexpr int kNameTries = 1000;
 // Four of the five share profiles never need a second draw.
 constexpr int kShareTries = 1000;
 
-int sectionSlider(const FactoryForm& form, Section section) {
+int sectionSlider(const FactoryInputs& form, Section section) {
     if (section == Section::Shares) {
         return 50;
     }
     return form.sections[static_cast<std::size_t>(section)];
 }
 
-void redrawSection(Random& random, FactoryForm& form, Section section) {
+void redrawSection(Random& random, FactoryInputs& form, Section section) {
     const auto& columns = ratingColumns();
     for (std::size_t i = 0; i < columns.size(); ++i) {
         if (columns[i].section == section) {
@@ -39,11 +39,11 @@ void redrawSection(Random& random, FactoryForm& form, Section section) {
     }
 }
 
-bool hasPosition(const FactoryForm& form, std::string_view position) {
+bool hasPosition(const FactoryInputs& form, std::string_view position) {
     return form.preferred == position || form.secondary == position || form.third == position;
 }
 
-int ageOf(const FactoryForm& form) { return form.targetYear - form.year; }
+int ageOf(const FactoryInputs& form) { return form.targetYear - form.year; }
 
 }  // namespace
 
@@ -91,7 +91,7 @@ int changeRatings(Random& random, int rating, int skill, int variation, int sect
     return result;
 }
 
-void changeRatingsPer(Random& random, FactoryForm& form) {
+void changeRatingsPer(Random& random, FactoryInputs& form) {
     int& shortPer = form.rating(RatingBox::ShortKickPer);
     int& longPer = form.rating(RatingBox::LongKickPer);
     int& hballPer = form.rating(RatingBox::HBallPer);
@@ -122,7 +122,7 @@ void changeRatingsPer(Random& random, FactoryForm& form) {
     }
 }
 
-void setRatings(Random& random, FactoryForm& form) {
+void setRatings(Random& random, FactoryInputs& form) {
     redrawSection(random, form, Section::Kicking);
     int& kickMax = form.rating(RatingBox::KickMax);
     kickMax = std::min(kickMax, kKickMaxCap);
@@ -134,7 +134,7 @@ void setRatings(Random& random, FactoryForm& form) {
     redrawSection(random, form, Section::Misc);
 }
 
-void shuffleSection(Random& random, FactoryForm& form, Section section) {
+void shuffleSection(Random& random, FactoryInputs& form, Section section) {
     if (section == Section::Shares) {
         changeRatingsPer(random, form);
         return;
@@ -153,13 +153,13 @@ bool keyOrDraw(const std::optional<bool>& key, Random& random) { return key ? *k
 
 }  // namespace
 
-void calcPots(Random& random, FactoryForm& form) {
+void calcPots(Random& random, FactoryInputs& form) {
     const bool key = keyOrDraw(form.key, random);
     form.impr = autofill::improvementValues(random, &factoryGetVal3, key, form.preferred, form.secondary, form.third,
                                             form.potential, form.games);
 }
 
-void calcInitialPlim(Random& random, FactoryForm& form) {
+void calcInitialPlim(Random& random, FactoryInputs& form) {
     const bool key = keyOrDraw(form.key, random);
     const autofill::ZoneValues z =
         autofill::startingPlim(random, key, form.preferred, form.secondary, form.third, form.games, false);
@@ -170,7 +170,7 @@ void calcInitialPlim(Random& random, FactoryForm& form) {
     form.plim.k = z.k;
 }
 
-int formOverall(const FactoryForm& form) {
+int formOverall(const FactoryInputs& form) {
     static constexpr RatingBox kSum[] = {
         RatingBox::Crumbs,      RatingBox::Clearance,    RatingBox::HBall,         RatingBox::Tack,
         RatingBox::Ho,          RatingBox::Strength,     RatingBox::Speed,         RatingBox::Agility,
@@ -188,7 +188,7 @@ int formOverall(const FactoryForm& form) {
 
 namespace {
 
-void fillName(Random& random, FactoryForm& form, const AutoFillContext& context) {
+void fillName(Random& random, FactoryInputs& form, const AutoFillContext& context) {
     if (form.name == kUnset) {
         if (context.names == nullptr) {
             throw FactoryError("No name lists are loaded to name the new player.");
@@ -209,7 +209,7 @@ void fillName(Random& random, FactoryForm& form, const AutoFillContext& context)
 
 // The key position first, from the body and position as they stand; then the
 // positions, with the key position already chosen.
-void fillPositions(Random& random, FactoryForm& form) {
+void fillPositions(Random& random, FactoryInputs& form) {
     if (!form.key) form.key = form.height >= 193 || form.preferred == kRuck || form.weight >= 94;
     if (form.preferred == kUnset) {
         autofill::PositionAnswer a{form.preferred, form.secondary, form.third, *form.key ? "Yes" : "No"};
@@ -226,7 +226,7 @@ void fillPositions(Random& random, FactoryForm& form) {
     }
 }
 
-void fillPotential(Random& random, FactoryForm& form, int age) {
+void fillPotential(Random& random, FactoryInputs& form, int age) {
     if (form.potential == -1) {
         if (age <= 18) {
             form.potential = factoryGetVal3(random, 80, 20);
@@ -245,7 +245,7 @@ void fillPotential(Random& random, FactoryForm& form, int age) {
 }
 
 // Ratings still unset, around one drawn level.
-void fillRatings(Random& random, FactoryForm& form) {
+void fillRatings(Random& random, FactoryInputs& form) {
     if (std::count(form.ratings.begin(), form.ratings.end(), -1) > 0) {
         const int t = random.random(250, 1);
         const int u = t <= 2 ? 90 : t <= 13 ? 80 : t <= 40 ? 75 : t <= 67 ? 70 : t <= 95 ? 65 : t <= 125 ? 60
@@ -289,7 +289,7 @@ void fillRatings(Random& random, FactoryForm& form) {
 
 // A whole profile whenever one of the shares is unset, so that a saved
 // player never keeps a share of -1 and the four add up to 100.
-void fillShares(Random& random, FactoryForm& form) {
+void fillShares(Random& random, FactoryInputs& form) {
     const std::array<RatingBox, 4> shares = {RatingBox::LongKickPer, RatingBox::ShortKickPer, RatingBox::HBallPer,
                                              RatingBox::RunPer};
     if (std::any_of(shares.begin(), shares.end(), [&](RatingBox b) { return form.rating(b) == -1; })) {
@@ -326,7 +326,7 @@ void fillShares(Random& random, FactoryForm& form) {
     }
 }
 
-void fillDebut(Random& random, FactoryForm& form) {
+void fillDebut(Random& random, FactoryInputs& form) {
     if (form.debut == -1) {
         if (form.games <= 0) {
             form.debut = 0;
@@ -344,7 +344,7 @@ void fillDebut(Random& random, FactoryForm& form) {
     }
 }
 
-void fillListDetails(Random& random, FactoryForm& form) {
+void fillListDetails(Random& random, FactoryInputs& form) {
     if (form.contract == -1) {
         form.contract = form.lineupType == "r" ? 1 : random.random(3, 1);
     }
@@ -359,7 +359,7 @@ void fillListDetails(Random& random, FactoryForm& form) {
     }
 }
 
-void fillHomeTown(Random& random, FactoryForm& form, const AutoFillContext& context) {
+void fillHomeTown(Random& random, FactoryInputs& form, const AutoFillContext& context) {
     if (form.state == kUnset || form.town == kUnset) {
         if (context.locations == nullptr) {
             throw FactoryError("No state and town tables are loaded to give the new player a home town.");
@@ -373,7 +373,7 @@ void fillHomeTown(Random& random, FactoryForm& form, const AutoFillContext& cont
 
 }  // namespace
 
-void autoFillForm(Random& random, FactoryForm& form, const AutoFillContext& context) {
+void autoFillForm(Random& random, FactoryInputs& form, const AutoFillContext& context) {
     // 1. Name.
     fillName(random, form, context);
     // 2, 3. Key position and positions.

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "development/generation/FactoryForm.h"
+#include "development/generation/FactoryInputs.h"
 #include "data/GameError.h"
 
 namespace quendara {
@@ -32,18 +32,18 @@ int factoryGetVal3(Random& random, double middle, double spread);
 int changeRatings(Random& random, int rating, int skill, int variation, int section);
 
 // Moves the four shares a little, keeping their sum at 100.
-void changeRatingsPer(Random& random, FactoryForm& form);
+void changeRatingsPer(Random& random, FactoryInputs& form);
 
 // Every rating from the model's base values and the sliders.
-void setRatings(Random& random, FactoryForm& form);
+void setRatings(Random& random, FactoryInputs& form);
 
 // Redraws one section with the current sliders ("Shuffle").
-void shuffleSection(Random& random, FactoryForm& form, Section section);
+void shuffleSection(Random& random, FactoryInputs& form, Section section);
 
 // Improvement values ("Generate Impr") and starting Plim points ("Generate
 // Plim") from the key position, the positions and the potential / games.
-void calcPots(Random& random, FactoryForm& form);
-void calcInitialPlim(Random& random, FactoryForm& form);
+void calcPots(Random& random, FactoryInputs& form);
+void calcInitialPlim(Random& random, FactoryInputs& form);
 
 struct AutoFillContext {
     const NameLists* names = nullptr;           // needed when the name is unset
@@ -57,10 +57,10 @@ struct AutoFillContext {
 // Fills every value still unset ("Auto Fill"); the sliders then scale
 // every rating. Throws FactoryError when a name or a home town is needed
 // and no lists were given, or no free name can be drawn.
-void autoFillForm(Random& random, FactoryForm& form, const AutoFillContext& context);
+void autoFillForm(Random& random, FactoryInputs& form, const AutoFillContext& context);
 
 // The overall (10..99) of the 21 ratings that set it, as the form shows it
 // (leadership left out).
-int formOverall(const FactoryForm& form);
+int formOverall(const FactoryInputs& form);
 
 }  // namespace quendara

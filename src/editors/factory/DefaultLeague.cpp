@@ -326,7 +326,7 @@ void generateLeagueDatabase(const fs::path& listsFolder, const std::string& slot
     Random random(options.seed);
     PlayerFactory factory(listsFolder, {}, random, &names, &locations);
     factory.createSlot(slot);
-    FactoryForm settings;
+    FactoryInputs settings;
     settings.targetYear = options.targetYear;
     std::vector<std::string> taken;
     const auto& clubs = defaultLeagueClubs();
@@ -336,19 +336,19 @@ void generateLeagueDatabase(const fs::path& listsFolder, const std::string& slot
         const std::vector<ScriptRow> rows = defaultClubScript(random, club, strength, names, taken);
         factory.beginBatch(slot);
         const ScriptRunResult result =
-            runScriptRows(factory, slot, rows, settings, [&random](std::size_t, FactoryForm& form) {
+            runScriptRows(factory, slot, rows, settings, [&random](std::size_t, FactoryInputs& form) {
                 form.rating(RatingBox::Leadership) = leadershipFor(random, form.plim);
             });
 
         // Saving leaves contracts and salaries to the list's keeper: the
         // factory's own figures, trimmed to fit the club under the cap.
         double total = 0;
-        for (const FactoryForm& f : result.saved) {
+        for (const FactoryInputs& f : result.saved) {
             total += f.salary;
         }
         const double factor = total > options.salaryCap ? options.salaryCap / total : 1.0;
         Database& db = factory.batchDatabase();
-        for (const FactoryForm& f : result.saved) {
+        for (const FactoryInputs& f : result.saved) {
             const double salary = std::floor(f.salary * factor / 1000.0) * 1000.0;
             db.exec("UPDATE Ratings SET contract = ?, Salary = ? WHERE Name = ?", {f.contract, salary, f.name});
         }

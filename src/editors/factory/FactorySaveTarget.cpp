@@ -1,6 +1,7 @@
 #include "editors/factory/FactorySaveTarget.h"
 
 #include "data/FileNames.h"
+#include "data/NameChecks.h"
 #include "development/generation/RatingGeneration.h"
 #include "editors/factory/PlayerFactory.h"
 

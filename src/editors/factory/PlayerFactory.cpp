@@ -7,6 +7,7 @@
 #include "data/Database.h"
 #include "data/Staging.h"
 #include "data/FileNames.h"
+#include "data/NameChecks.h"
 #include "data/NumberRules.h"
 #include "data/OleDate.h"
 #include "data/RatingScales.h"
@@ -162,17 +163,17 @@ int PlayerFactory::gamesInHistory(const std::string& name, int current) const {
     return rows == 0 ? current : rows;
 }
 
-std::vector<std::string> PlayerFactory::loadPlayer(FactoryForm& form, const std::string& slot,
+std::vector<std::string> PlayerFactory::loadPlayer(FactoryInputs& form, const std::string& slot,
                                                    const std::string& name) {
     return loadModel(form, slotDb(slot), name, false, TemplateParts{});
 }
 
-std::vector<std::string> PlayerFactory::applyTemplate(FactoryForm& form, const std::string& name,
+std::vector<std::string> PlayerFactory::applyTemplate(FactoryInputs& form, const std::string& name,
                                                       TemplateParts parts) {
     return loadModel(form, templatesDb(), name, true, parts);
 }
 
-std::vector<std::string> PlayerFactory::loadModel(FactoryForm& form, const fs::path& dbFile, const std::string& name,
+std::vector<std::string> PlayerFactory::loadModel(FactoryInputs& form, const fs::path& dbFile, const std::string& name,
                                                   bool isTemplate, TemplateParts parts) {
     TemplateRecord model;
     {
@@ -275,12 +276,12 @@ std::vector<std::string> PlayerFactory::loadModel(FactoryForm& form, const fs::p
     return messages;
 }
 
-SaveOutcome PlayerFactory::savePlayer(FactoryForm& form, const std::string& slot, bool automatic,
+SaveOutcome PlayerFactory::savePlayer(FactoryInputs& form, const std::string& slot, bool automatic,
                                       const std::function<bool()>& confirmReplace) {
     return save(form, slotDb(slot), form.name, false, automatic, confirmReplace, slot);
 }
 
-SaveOutcome PlayerFactory::saveTemplate(FactoryForm& form, bool automatic,
+SaveOutcome PlayerFactory::saveTemplate(FactoryInputs& form, bool automatic,
                                         const std::function<bool()>& confirmReplace) {
     if (form.templateName.empty() || form.templateName == kUnset) {
         throw FactoryError("Enter a template name first.");
@@ -294,7 +295,7 @@ SaveOutcome PlayerFactory::saveTemplate(FactoryForm& form, bool automatic,
     return save(form, file, form.templateName, true, automatic, confirmReplace, {});
 }
 
-SaveOutcome PlayerFactory::save(FactoryForm& form, const fs::path& dbFile, const std::string& typedName,
+SaveOutcome PlayerFactory::save(FactoryInputs& form, const fs::path& dbFile, const std::string& typedName,
                                 bool isTemplate, bool automatic, const std::function<bool()>& confirmReplace,
                                 const std::string& slot) {
     std::error_code ec;

@@ -1,7 +1,7 @@
 #pragma once
 
 // The player factory: roster lists, their clubs and players, the templates,
-// loading a model into a FactoryForm and saving the form as a player of a
+// loading a model into a FactoryInputs and saving the form as a player of a
 // list or as a template.
 
 #include <filesystem>
@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "data/Database.h"
-#include "development/generation/FactoryForm.h"
+#include "development/generation/FactoryInputs.h"
 #include "development/generation/RatingGeneration.h"
 
 namespace quendara {
@@ -53,18 +53,18 @@ public:
     // skipped with a message each (returned). A model that cannot be read
     // throws FactoryError (TemplateError for a template) and leaves the form
     // as it was.
-    std::vector<std::string> loadPlayer(FactoryForm& form, const std::string& slot, const std::string& name);
-    std::vector<std::string> applyTemplate(FactoryForm& form, const std::string& name, TemplateParts parts);
+    std::vector<std::string> loadPlayer(FactoryInputs& form, const std::string& slot, const std::string& name);
+    std::vector<std::string> applyTemplate(FactoryInputs& form, const std::string& name, TemplateParts parts);
 
     // Saves the form as a player of the list (Auto Fill first, so the form
     // ends up holding every generated value). An existing player of the
     // typed name is replaced after `confirmReplace` says yes (automatic: no
     // question); his guarded ratings and development values stored above 0
     // are kept unless the form's overrideValues is set.
-    SaveOutcome savePlayer(FactoryForm& form, const std::string& slot, bool automatic,
+    SaveOutcome savePlayer(FactoryInputs& form, const std::string& slot, bool automatic,
                            const std::function<bool()>& confirmReplace = {});
     // The same for the template named form.templateName (no Auto Fill).
-    SaveOutcome saveTemplate(FactoryForm& form, bool automatic, const std::function<bool()>& confirmReplace = {});
+    SaveOutcome saveTemplate(FactoryInputs& form, bool automatic, const std::function<bool()>& confirmReplace = {});
 
     // Keeps the list's database open with every save until commitBatch in
     // one transaction, for runs of many players. Without a commit the saves
@@ -84,9 +84,9 @@ public:
     void removePlayer(const std::string& slot, const std::string& player);
 
 private:
-    std::vector<std::string> loadModel(FactoryForm& form, const std::filesystem::path& db, const std::string& name,
+    std::vector<std::string> loadModel(FactoryInputs& form, const std::filesystem::path& db, const std::string& name,
                                        bool isTemplate, TemplateParts parts);
-    SaveOutcome save(FactoryForm& form, const std::filesystem::path& db, const std::string& name, bool isTemplate,
+    SaveOutcome save(FactoryInputs& form, const std::filesystem::path& db, const std::string& name, bool isTemplate,
                      bool automatic, const std::function<bool()>& confirmReplace, const std::string& slot);
     int gamesInHistory(const std::string& name, int current) const;
     std::filesystem::path existingSlot(const std::string& slot) const;

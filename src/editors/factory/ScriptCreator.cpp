@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "data/FileNames.h"
+#include "data/NameChecks.h"
 #include "data/Lookups.h"
 #include "data/NumberRules.h"
 #include "data/OleDate.h"
@@ -213,7 +214,7 @@ std::optional<int> parseRowCount(std::string_view text) {
 }
 
 std::vector<std::string> fillFromModel(PlayerFactory& factory, ScriptCells& cells, bool isTemplate, bool replace) {
-    FactoryForm form;
+    FactoryInputs form;
     // A model with no matches on record leaves the games as they are.
     form.games = wholeNumber(cells[C::Gms]).value_or(0);
     std::vector<std::string> messages;

@@ -4,6 +4,7 @@
 
 #include "data/Database.h"
 #include "data/FileNames.h"
+#include "data/NameChecks.h"
 #include "data/Lookups.h"
 #include "data/NumberRules.h"
 #include "data/OleDate.h"

@@ -46,7 +46,7 @@ void applyListText(std::string& target, const std::string& value, std::initializ
 
 }  // namespace
 
-std::vector<std::string> applyScriptRow(PlayerFactory& factory, FactoryForm& form, const ScriptRow& row) {
+std::vector<std::string> applyScriptRow(PlayerFactory& factory, FactoryInputs& form, const ScriptRow& row) {
     std::vector<std::string> messages;
     try {
         if (row.templateFlag == -1) {
@@ -108,9 +108,9 @@ std::vector<std::string> applyScriptRow(PlayerFactory& factory, FactoryForm& for
 }
 
 ScriptRunResult runScriptRows(PlayerFactory& factory, const std::string& slot, std::span<const ScriptRow> rows,
-                              const FactoryForm& settings, const RowAdjust& adjust) {
+                              const FactoryInputs& settings, const RowAdjust& adjust) {
     ScriptRunResult result;
-    FactoryForm form = settings;
+    FactoryInputs form = settings;
     for (std::size_t i = 0; i < rows.size(); ++i) {
         const ScriptRow& row = rows[i];
         if (!row.used()) {
@@ -130,7 +130,7 @@ ScriptRunResult runScriptRows(PlayerFactory& factory, const std::string& slot, s
 }
 
 ScriptRunResult autoCreate(PlayerFactory& factory, const std::string& slot, const std::filesystem::path& script,
-                           const FactoryForm& settings) {
+                           const FactoryInputs& settings) {
     const Script rows = readScript(script);
     return runScriptRows(factory, slot, rows, settings);
 }

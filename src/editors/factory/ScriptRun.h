@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "development/generation/FactoryForm.h"
+#include "development/generation/FactoryInputs.h"
 #include "editors/factory/ScriptFile.h"
 
 namespace quendara {
@@ -23,22 +23,22 @@ struct ScriptRunResult {
     std::vector<std::string> messages;
     // Each saved player as the form held him after saving (every value
     // generated, contract and salary included).
-    std::vector<FactoryForm> saved;
+    std::vector<FactoryInputs> saved;
 };
 
 // Applies one row to a cleared form: loads its model, positions, key flag,
 // sliders and details, scales the ratings and draws the development values.
 // Returns the messages of loading.
-std::vector<std::string> applyScriptRow(PlayerFactory& factory, FactoryForm& form, const ScriptRow& row);
+std::vector<std::string> applyScriptRow(PlayerFactory& factory, FactoryInputs& form, const ScriptRow& row);
 
 // `settings` carries what a run keeps from the form: the target year and
 // whether stored values are overridden. `adjust`, when given, sees each
 // form after its row is applied and before it is saved. Rows saved before a
 // failure stay saved; the failure is thrown.
-using RowAdjust = std::function<void(std::size_t row, FactoryForm& form)>;
+using RowAdjust = std::function<void(std::size_t row, FactoryInputs& form)>;
 ScriptRunResult runScriptRows(PlayerFactory& factory, const std::string& slot, std::span<const ScriptRow> rows,
-                              const FactoryForm& settings, const RowAdjust& adjust = {});
+                              const FactoryInputs& settings, const RowAdjust& adjust = {});
 ScriptRunResult autoCreate(PlayerFactory& factory, const std::string& slot, const std::filesystem::path& script,
-                           const FactoryForm& settings);
+                           const FactoryInputs& settings);
 
 }  // namespace quendara

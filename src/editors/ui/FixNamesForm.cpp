@@ -10,6 +10,7 @@
 #include <QVBoxLayout>
 
 #include "data/FileNames.h"
+#include "data/NameChecks.h"
 #include "data/ui/TextConv.h"
 #include "editors/NameFixing.h"
 

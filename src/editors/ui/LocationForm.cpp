@@ -8,6 +8,7 @@
 
 #include "data/GameFolder.h"
 #include "data/FileNames.h"
+#include "data/NameChecks.h"
 #include "data/ui/TextConv.h"
 #include "editors/ui/FormParts.h"
 

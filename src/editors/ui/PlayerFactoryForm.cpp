@@ -18,6 +18,7 @@
 #include <QVBoxLayout>
 
 #include "data/FileNames.h"
+#include "data/NameChecks.h"
 #include "data/GameFolder.h"
 #include "data/OleDate.h"
 #include "data/ui/PageFit.h"
@@ -289,7 +290,7 @@ void PlayerFactoryForm::buildLeft(QVBoxLayout* column) {
     connect(cmdDelete, &QPushButton::clicked, this, &PlayerFactoryForm::deleteList);
     connect(cmdDelTeam, &QPushButton::clicked, this, &PlayerFactoryForm::deleteTeam);
     connect(cmdDelPlayer, &QPushButton::clicked, this, &PlayerFactoryForm::deletePlayer);
-    connect(cmd3Set, &QPushButton::clicked, this, [this] { changeState([this](FactoryForm& f) { setRatings(random_, f); }); });
+    connect(cmd3Set, &QPushButton::clicked, this, [this] { changeState([this](FactoryInputs& f) { setRatings(random_, f); }); });
     connect(cmdClear, &QPushButton::clicked, this, &PlayerFactoryForm::clearAll);
     connect(cmdAutoFill, &QPushButton::clicked, this, &PlayerFactoryForm::autoFill);
     connect(cmdOpenFile, &QPushButton::clicked, this, &PlayerFactoryForm::runScript);
@@ -315,7 +316,7 @@ void PlayerFactoryForm::buildSkills(QVBoxLayout* column) {
     }
     auto* cmd4Set = formparts::button(QStringLiteral("Set"), "cmd4Set");
     g->addWidget(cmd4Set, 2, 0, 1, 9, Qt::AlignRight);
-    connect(cmd4Set, &QPushButton::clicked, this, [this] { changeState([this](FactoryForm& f) { setRatings(random_, f); }); });
+    connect(cmd4Set, &QPushButton::clicked, this, [this] { changeState([this](FactoryInputs& f) { setRatings(random_, f); }); });
     column->addWidget(fraSkills_);
 
     fraAdvanced_ = new QGroupBox(QStringLiteral("4. Advanced View"), this);
@@ -351,7 +352,7 @@ void PlayerFactoryForm::buildSkills(QVBoxLayout* column) {
         ++gridRow;
         const Section section = grp.section;
         connect(shuffle, &QPushButton::clicked, this, [this, section] {
-            changeState([this, section](FactoryForm& f) { shuffleSection(random_, f, section); });
+            changeState([this, section](FactoryInputs& f) { shuffleSection(random_, f, section); });
         });
     }
     column->addWidget(fraAdvanced_);
@@ -406,7 +407,7 @@ void PlayerFactoryForm::buildDetails(QVBoxLayout* column) {
     auto* cmdClearDetails = formparts::button(QStringLiteral("Clear Details"), "cmdClearDetails");
     f->addWidget(cmdClearDetails, row, 3);
     connect(cmdClearDetails, &QPushButton::clicked, this,
-            [this] { changeState([](FactoryForm& form) { form.clearDetails(); }); });
+            [this] { changeState([](FactoryInputs& form) { form.clearDetails(); }); });
     column->addWidget(fraDetails_);
 }
 
@@ -440,9 +441,9 @@ void PlayerFactoryForm::buildDevelopment(QVBoxLayout* column) {
     auto* cmdPlim = formparts::button(QStringLiteral("Generate Plim"), "cmdPlim");
     g->addWidget(cmdImpr, 11, 1);
     g->addWidget(cmdPlim, 11, 3);
-    connect(cmdImpr, &QPushButton::clicked, this, [this] { changeState([this](FactoryForm& f) { calcPots(random_, f); }); });
+    connect(cmdImpr, &QPushButton::clicked, this, [this] { changeState([this](FactoryInputs& f) { calcPots(random_, f); }); });
     connect(cmdPlim, &QPushButton::clicked, this,
-            [this] { changeState([this](FactoryForm& f) { calcInitialPlim(random_, f); }); });
+            [this] { changeState([this](FactoryInputs& f) { calcInitialPlim(random_, f); }); });
     column->addWidget(fraDev_);
 }
 
@@ -515,13 +516,13 @@ void PlayerFactoryForm::fillForms() {
     for (QComboBox* c : findChildren<QComboBox*>()) {
         for (int i = 0; i < c->count(); ++i) c->setItemText(i, shown(c->itemText(i)));
     }
-    FactoryForm blank;
+    FactoryInputs blank;
     blank.targetYear = year;
     showState(blank);
 }
 
-FactoryForm PlayerFactoryForm::formState() const {
-    FactoryForm f;
+FactoryInputs PlayerFactoryForm::formState() const {
+    FactoryInputs f;
     f.name = txtName_->text().trimmed().isEmpty() ? std::string("-1") : fromQString(txtName_->text().trimmed());
     f.templateName = fromQString(txtTemplate_->text().trimmed());
     f.club = textOf(cmbPTeam_);
@@ -573,7 +574,7 @@ FactoryForm PlayerFactoryForm::formState() const {
     return f;
 }
 
-void PlayerFactoryForm::showState(const FactoryForm& f) {
+void PlayerFactoryForm::showState(const FactoryInputs& f) {
     txtName_->setText(shown(toQString(f.name)));
     txtTemplate_->setText(shown(toQString(f.templateName)));
     if (cmbPTeam_->findText(toQString(f.club), Qt::MatchFixedString) < 0 && f.club != kUnset && !f.club.empty()) {
@@ -621,8 +622,8 @@ void PlayerFactoryForm::warn(const QString& title, const QString& text) {
     prompts_->inform(this, title, text, QMessageBox::Warning);
 }
 
-void PlayerFactoryForm::changeState(const std::function<void(FactoryForm&)>& change) {
-    FactoryForm f = formState();
+void PlayerFactoryForm::changeState(const std::function<void(FactoryInputs&)>& change) {
+    FactoryInputs f = formState();
     try {
         change(f);
     } catch (const std::exception& e) {
@@ -693,7 +694,7 @@ void PlayerFactoryForm::getTemplates() {
 
 void PlayerFactoryForm::loadPlayer() {
     if (cmbPlayer_->currentIndex() < 0) return;
-    readIntoState([this](FactoryForm& f) {
+    readIntoState([this](FactoryInputs& f) {
         return factory_->loadPlayer(f, fromQString(cmbTeamlist_->currentText()),
                                     fromQString(cmbPlayer_->currentText()));
     });
@@ -701,7 +702,7 @@ void PlayerFactoryForm::loadPlayer() {
 
 void PlayerFactoryForm::applyTemplate() {
     if (cmbTemplates_->currentIndex() < 0) return;
-    readIntoState([this](FactoryForm& f) {
+    readIntoState([this](FactoryInputs& f) {
         return factory_->applyTemplate(
             f, fromQString(cmbTemplates_->currentText()),
             TemplateParts{chkSkills_->isChecked(), chkDetails_->isChecked(), chkDev_->isChecked()});
@@ -710,8 +711,8 @@ void PlayerFactoryForm::applyTemplate() {
 
 // What did not fit the form is said one message at a time; a failed read
 // leaves the form as it was.
-void PlayerFactoryForm::readIntoState(const std::function<std::vector<std::string>(FactoryForm&)>& read) {
-    FactoryForm f = formState();
+void PlayerFactoryForm::readIntoState(const std::function<std::vector<std::string>(FactoryInputs&)>& read) {
+    FactoryInputs f = formState();
     try {
         for (const std::string& m : read(f)) warn(QStringLiteral("Incompatible Data"), messageText(m.c_str()));
     } catch (const std::exception& e) {
@@ -722,14 +723,14 @@ void PlayerFactoryForm::readIntoState(const std::function<std::vector<std::strin
 }
 
 void PlayerFactoryForm::clearAll() {
-    changeState([](FactoryForm& f) {
+    changeState([](FactoryInputs& f) {
         f.clearAll();
         f.targetYear = thisYear();
     });
 }
 
 void PlayerFactoryForm::autoFill() {
-    changeState([this](FactoryForm& f) {
+    changeState([this](FactoryInputs& f) {
         AutoFillContext context;
         context.names = names_ ? &*names_ : nullptr;
         context.locations = locations_ ? &*locations_ : nullptr;
@@ -780,7 +781,7 @@ void PlayerFactoryForm::save(bool asTemplate) {
         if (!chosen) return;
         slot = *chosen;
     }
-    FactoryForm f = formState();
+    FactoryInputs f = formState();
     if (asTemplate) {
         const TypedName typed = nameFromTyped(txtTemplate_->text().trimmed().toStdString());
         if (typed.problem) {

@@ -10,7 +10,7 @@
 #include <memory>
 #include <optional>
 
-#include "development/generation/FactoryForm.h"
+#include "development/generation/FactoryInputs.h"
 #include "development/generation/NameDraws.h"
 #include "editors/ui/FactoryPrompts.h"
 
@@ -37,8 +37,8 @@ public:
     ~PlayerFactoryForm() override;
 
     // What the controls hold now, and putting a state into them.
-    FactoryForm formState() const;
-    void showState(const FactoryForm& form);
+    FactoryInputs formState() const;
+    void showState(const FactoryInputs& form);
 
 private:
     void buildLeft(QVBoxLayout* column);
@@ -53,8 +53,8 @@ private:
     void getTemplates();
     void loadPlayer();
     void applyTemplate();
-    void changeState(const std::function<void(FactoryForm&)>& change);
-    void readIntoState(const std::function<std::vector<std::string>(FactoryForm&)>& read);
+    void changeState(const std::function<void(FactoryInputs&)>& change);
+    void readIntoState(const std::function<std::vector<std::string>(FactoryInputs&)>& read);
     void clearAll();
     void autoFill();
     void save(bool asTemplate);

@@ -17,6 +17,7 @@
 #include "career/start/RosterCheck.h"
 #include "data/ui/WindowClose.h"
 #include "data/FileNames.h"
+#include "data/NameChecks.h"
 #include "data/GameFolder.h"
 #include "data/OleDate.h"
 #include "data/UserClub.h"
@@ -24,7 +25,7 @@
 #include "data/ui/TextConv.h"
 #include "editors/Redraft.h"
 #include "editors/RosterSlot.h"
-#include "match/results/ui/PlayerCardWidget.h"
+#include "match/analysis/ui/PlayerCardWidget.h"
 
 namespace quendara {
 

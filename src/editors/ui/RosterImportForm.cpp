@@ -17,6 +17,7 @@
 #include <QVBoxLayout>
 
 #include "data/FileNames.h"
+#include "data/NameChecks.h"
 #include "data/ui/PageFit.h"
 #include "data/ui/TextConv.h"
 #include "editors/RosterExport.h"

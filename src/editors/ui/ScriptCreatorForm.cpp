@@ -18,6 +18,7 @@
 #include <QVBoxLayout>
 
 #include "data/FileNames.h"
+#include "data/NameChecks.h"
 #include "data/GameFolder.h"
 #include "data/ui/TextConv.h"
 #include "development/generation/Positions.h"

@@ -11,6 +11,7 @@
 #include <QVBoxLayout>
 
 #include "data/FileNames.h"
+#include "data/NameChecks.h"
 #include "data/GameError.h"
 #include "data/GameFolder.h"
 #include "data/ui/TextConv.h"

@@ -115,7 +115,7 @@ void showPayroll(QTableWidget* g, const Payroll& p, int baseYear, double salaryC
         setCell(g, i - 1, 0, QString::number(baseYear + i - 1));
         setFigure(g, i - 1, 1, QString::number(p.signedByYear[i]));
         // A payroll over the cap stands out where it is shown.
-        const bool over = p.byYear[i] > salaryCap;
+        const bool over = capRoom(salaryCap, p.byYear[i]) < 0;
         setFigure(g, i - 1, 2, qs(moneyText(p.byYear[i])) + (over ? " OVER" : ""));
         if (over) {
             QFont bold = g->font();

@@ -1,6 +1,6 @@
 #pragma once
 
-// What the match screen shows, worked out apart from any widget: health bars
+// What the game form shows of a watched match, worked out apart from any widget: health bars
 // and their colours, the players' tooltips, the display speeds, the
 // five-line commentary box, the score chart's points and the quarter
 // scoreboard's columns.

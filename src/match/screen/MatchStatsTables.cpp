@@ -2,7 +2,7 @@
 
 #include "data/NumberRules.h"
 #include "match/engine/EngineTables.h"
-#include "match/results/MatchEventLog.h"
+#include "match/analysis/MatchEventLog.h"
 
 namespace quendara {
 

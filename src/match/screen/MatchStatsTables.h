@@ -8,7 +8,7 @@
 #include <string>
 
 #include "match/engine/MatchState.h"
-#include "match/results/ResultTable.h"
+#include "match/analysis/ResultTable.h"
 
 namespace quendara {
 

@@ -12,7 +12,7 @@
 #include "match/engine/MatchEngine.h"
 #include "match/engine/MatchHooks.h"
 #include "match/engine/MatchState.h"
-#include "match/results/MatchEventLog.h"
+#include "match/analysis/MatchEventLog.h"
 #include "match/results/MatchInjuries.h"
 #include "match/results/MatchReports.h"
 

@@ -13,8 +13,8 @@
 
 #include "data/ui/Failure.h"
 #include "data/ui/TextConv.h"
-#include "match/results/ui/PlayerCardWidget.h"
-#include "match/results/ui/PlayerSearchPanel.h"
+#include "match/analysis/ui/PlayerCardWidget.h"
+#include "match/analysis/ui/PlayerSearchPanel.h"
 #include "matchday/LineupFiles.h"
 
 namespace quendara {

@@ -11,8 +11,8 @@
 #include <memory>
 
 #include "data/SeasonPhase.h"
-#include "match/results/PlayerCard.h"
-#include "match/results/PlayerSearch.h"
+#include "match/analysis/PlayerCard.h"
+#include "match/analysis/PlayerSearch.h"
 #include "matchday/LineupEditor.h"
 #include "matchday/LineView.h"
 

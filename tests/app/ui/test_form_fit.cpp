@@ -67,7 +67,7 @@
 #include "career/start/ui/NewCareerForm.h"
 #include "career/portal/ui/PortalForm.h"
 #include "career/fixture/ui/ScheduleForm.h"
-#include "match/results/ui/GameStatsForm.h"
+#include "match/analysis/ui/GameStatsForm.h"
 #include "career/records/ui/ClubVotingForm.h"
 #include "editors/ui/DefaultTeamForm.h"
 #include "editors/ui/NameEditorForm.h"
@@ -104,13 +104,13 @@
 #include "matchday/ui/LineupForm.h"
 #include "matchday/ui/MatchPreviewForm.h"
 #include "career/RoundFixtures.h"
-#include "career/round/ui/MatchScreenForm.h"
+#include "career/round/ui/RoundScreenForm.h"
 #include "career/season/ui/AwardsForm.h"
 #include "career/season/ui/LadderAbbreviationsForm.h"
 #include "career/season/ui/MedalCountForm.h"
 #include "support/LeagueFixtures.h"
 #include "support/AnalysedMatch.h"
-#include "match/results/ui/GameAnalysisForm.h"
+#include "match/analysis/ui/GameAnalysisForm.h"
 #include "match/screen/ui/PlayerStatsForm.h"
 #include "match/screen/ui/TeamStatsForm.h"
 #include "development/ui/DevelopmentForm.h"
@@ -144,7 +144,7 @@
 #include "match/results/ui/CompulsoryInterchangeForm.h"
 #include "match/screen/ui/CoachingControls.h"
 #include "match/screen/ui/PlayerPopUp.h"
-#include "match/results/ui/PlayerSearchPanel.h"
+#include "match/analysis/ui/PlayerSearchPanel.h"
 #include "stats/ui/PlayerGamesForm.h"
 
 namespace fs = std::filesystem;
@@ -442,10 +442,10 @@ const FormRow kForms[] = {
      [](FitEnv&) -> QWidget* {
          static test::RoundCareer c;
          static Random random(3);
-         MatchScreenSeams seams;
+         RoundScreenSeams seams;
          seams.message = [](QWidget*, const QString&, const QString&) {};
          seams.outline = c.outline;
-         auto* f = new MatchScreenForm(c.state, c.gameRoot, c.settings, random, seams);
+         auto* f = new RoundScreenForm(c.state, c.gameRoot, c.settings, random, seams);
          f->initMatches();
          return f;
      },

@@ -37,7 +37,7 @@
 #include "RoadDriver.h"
 #include "UiTestSupport.h"
 #include "app/Game.h"
-#include "app/ui/GameForms.h"
+#include "app/ui/MenuFormWiring.h"
 #include "app/ui/GameTaskScreens.h"
 #include "app/ui/MainMenuForm.h"
 #include "career/TribunalFixtures.h"
@@ -359,7 +359,7 @@ protected:
 
 TEST_F(SeasonRoad, APlayerGoesFromTheMenuToTheNextYearThroughTheRealForms) {
     stats::StatsBrowser browser(game.state().browserOptions);
-    const MenuForms forms = gameForms(browser);
+    const MenuForms forms = wireMenuForms(browser);
 
     // The line-ups: the computer's pick once (it draws from the game's
     // generator), then Accept; a refused Accept is tried again a few ticks

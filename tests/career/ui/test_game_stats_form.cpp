@@ -8,7 +8,7 @@
 #include "career/round/CareerGameStats.h"
 #include "career/round/FullTime.h"
 #include "career/FullTimeFixtures.h"
-#include "match/results/ui/GameStatsForm.h"
+#include "match/analysis/ui/GameStatsForm.h"
 
 using namespace quendara;
 

@@ -45,7 +45,7 @@ protected:
     PortalDeveloper() { installFactorySettings(c.tmp.path()); }
     ~PortalDeveloper() override { form.reset(); }
 
-    WeekTaskTable plugins() {
+    WeekTaskTable taskTable() {
         WeekTaskTable p = gameTasksWithOvalRounds();
         WeekCall play = p.tasks[Task::PlayWeeksGames].computer;
         p.tasks[Task::PlayWeeksGames].user = [play](WeekContext& ctx) {
@@ -74,7 +74,7 @@ protected:
         };
         dialogs.endProgram = [this](QWidget*) { ++ended; };
         ::setenv("QUENDARA_DEVELOPER", "1", 1);
-        form.reset(PortalForm::open(state, c.tmp.path(), settings, random, plugins(), {}, dialogs));
+        form.reset(PortalForm::open(state, c.tmp.path(), settings, random, taskTable(), {}, dialogs));
         ::unsetenv("QUENDARA_DEVELOPER");
         ASSERT_NE(form, nullptr) << joined(messages);
         messages.clear();

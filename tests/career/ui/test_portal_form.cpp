@@ -42,7 +42,7 @@ protected:
         installFactorySettings(tmp.path());
         state.careerName = built.careerName;
     }
-    PortalForm* open(WeekTaskTable plugins = coreTasks()) {
+    PortalForm* open(WeekTaskTable taskTable = coreTasks()) {
         PortalDialogs dialogs;
         dialogs.message = [this](QWidget*, const QString& title, const QString& text) {
             messages.push_back(title.toStdString() + ": " + text.toStdString());
@@ -51,7 +51,7 @@ protected:
             asked.push_back(title.toStdString());
             return answer;
         };
-        form.reset(PortalForm::open(state, tmp.path(), settings, random, std::move(plugins), {}, dialogs));
+        form.reset(PortalForm::open(state, tmp.path(), settings, random, std::move(taskTable), {}, dialogs));
         return form.get();
     }
     template <class T>
@@ -206,15 +206,15 @@ TEST_F(PortalFormTest, ACareerWithoutItsFixtureIsNotOpened) {
 
 }  // namespace
 
-TEST_F(PortalFormTest, DeveloperButtonsRunWhatThePlugInsGiveThem) {
+TEST_F(PortalFormTest, DeveloperButtonsRunWhatTheTaskTableGivesThem) {
     ::setenv("QUENDARA_DEVELOPER", "1", 1);
-    WeekTaskTable plugins = coreTasks();
+    WeekTaskTable taskTable = coreTasks();
     int moods = 0;
-    plugins.developer["Command2"] = [&moods](WeekContext& ctx) {
+    taskTable.developer["Command2"] = [&moods](WeekContext& ctx) {
         ++moods;
         ctx.observer.message("Player Mood", "Done");
     };
-    open(std::move(plugins));
+    open(std::move(taskTable));
     ::unsetenv("QUENDARA_DEVELOPER");
     const int step = record().taskStep;
     EXPECT_FALSE(child<QPushButton>("Command3")->isEnabled());
@@ -292,9 +292,9 @@ TEST_F(PortalFormTest, AFailedJobOfTheWeekHoldsEveryTaskUntilItRanAgain) {
         Database data(pathNoCase(built.careerFolder / kDataFolder, kSeasonDataDb), OpenMode::ReadOnly);
         return data.scalar("SELECT ReportResult FROM Report WHERE PlayerName = ?", {cats}).toText() != "NA";
     };
-    WeekTaskTable plugins = coreTasks();
-    addHonourTasks(plugins, {});
-    ASSERT_NE(open(plugins), nullptr);
+    WeekTaskTable taskTable = coreTasks();
+    addHonourTasks(taskTable, {});
+    ASSERT_NE(open(taskTable), nullptr);
     form->show();
     child<QPushButton>("cmdSeason_advance")->click();
 
@@ -316,7 +316,7 @@ TEST_F(PortalFormTest, AFailedJobOfTheWeekHoldsEveryTaskUntilItRanAgain) {
     // A reload with the table still short opens the portal, still pending.
     form.reset();
     messages.clear();
-    ASSERT_NE(open(plugins), nullptr);
+    ASSERT_NE(open(taskTable), nullptr);
     ASSERT_EQ(messages.size(), 1u);
     EXPECT_NE(messages[0].find("is not in the report table"), std::string::npos);
     EXPECT_FALSE(child<QPushButton>("cmdSeason_Training")->isEnabled());
@@ -389,9 +389,9 @@ TEST_F(PortalFormTest, TheSeasonLineupLeavesThePortalAnsweringAndAutoPicksTheTea
     LineupNames carried;
     for (std::size_t k = 0; k < carried.size(); ++k) carried[k] = cats.players[1 + k % 3].name;
     saveDefault(built.rosterPath, "Cats", carried, 4, SeasonPhase::Pre);
-    WeekTaskTable plugins = coreTasks();
-    plugins.tasks[Task::PlayWeeksGames].computer = [](WeekContext&) {};
-    ASSERT_NE(open(plugins), nullptr);
+    WeekTaskTable taskTable = coreTasks();
+    taskTable.tasks[Task::PlayWeeksGames].computer = [](WeekContext&) {};
+    ASSERT_NE(open(taskTable), nullptr);
     form->show();
     child<QPushButton>("cmdSeason_lineup")->click();
     LineupForm* lineup = nullptr;

@@ -48,7 +48,7 @@ protected:
     }
     // The core week with the user's tasks and the round's matches as
     // no-ops, and the tribunal screen counted.
-    WeekTaskTable plugins() {
+    WeekTaskTable taskTable() {
         WeekTaskTable p = coreTasks();
         for (Task t : {Task::Training, Task::SelectLineup, Task::PlayWeeksGames, Task::Reserves,
                        Task::PlayerContracts, Task::ScoutPlayers}) {
@@ -117,7 +117,7 @@ TEST_F(WeekFlow, ATribunalWithNothingToHearDoesNotStopASimulatedWeek) {
         messages.clear();
         test::setStoredWeek(built.careerRoot, weekOf(record().calendar, SeasonPhase::Season, round), 6);
         if (c.charged) charge(round);
-        ASSERT_NE(open(plugins()), nullptr);
+        ASSERT_NE(open(taskTable()), nullptr);
         form->show();
         if (c.simulated) {
             form->findChild<QPushButton*>("cmdSeason_Sim")->click();
@@ -137,7 +137,7 @@ TEST_F(WeekFlow, ATribunalWithNothingToHearDoesNotStopASimulatedWeek) {
 TEST_F(WeekFlow, TheHeadingFollowsTheWeeksOfASimulation) {
     const int first = weekOf(record().calendar, SeasonPhase::Season, 1);
     test::setStoredWeek(built.careerRoot, first, 0);
-    WeekTaskTable p = plugins();
+    WeekTaskTable p = taskTable();
     // What the heading says when each week's first task runs.
     std::vector<std::pair<int, std::string>> headings;
     p.tasks[Task::Training].computer = [&](WeekContext& ctx) {
@@ -168,7 +168,7 @@ TEST_F(WeekFlow, BeforeTheLastSigningWeekIsSimulatedThePlayerSeesWhoLeaves) {
         reviewContracts = review;
         const int week = findEventWeek(record().calendar, kLastSigningWeek);
         test::setStoredWeek(built.careerRoot, week, 0);
-        WeekTaskTable p = plugins();
+        WeekTaskTable p = taskTable();
         int formShown = 0;
         p.tasks[Task::PlayerContracts].user = [&](WeekContext&) {
             ++formShown;

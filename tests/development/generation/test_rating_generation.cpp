@@ -9,8 +9,8 @@ namespace {
 
 using test::drawFor;
 
-FactoryForm modelForm() {
-    FactoryForm form;
+FactoryInputs modelForm() {
+    FactoryInputs form;
     for (int i = 0; i < kRatingBoxes; ++i) {
         form.baseValues[static_cast<std::size_t>(i)] = 40 + i;
     }
@@ -22,7 +22,7 @@ FactoryForm modelForm() {
     return form;
 }
 
-int shareSum(const FactoryForm& f) {
+int shareSum(const FactoryInputs& f) {
     return f.rating(RatingBox::ShortKickPer) + f.rating(RatingBox::LongKickPer) + f.rating(RatingBox::HBallPer) +
            f.rating(RatingBox::RunPer);
 }
@@ -35,7 +35,7 @@ bool isShare(std::size_t i) {
 TEST(RatingGeneration, NeutralSlidersAndNoVariationKeepTheModel) {
     Random random(4);
     for (int round = 0; round < 50; ++round) {
-        FactoryForm form = modelForm();
+        FactoryInputs form = modelForm();
         form.variation = 0;
         setRatings(random, form);
         for (std::size_t i = 0; i < form.ratings.size(); ++i) {
@@ -63,7 +63,7 @@ TEST(RatingGeneration, ChangeRatingsScalesVariesAndCaps) {
 TEST(RatingGeneration, UnsetRatingsStayUnsetAndKickMaxIsCapped) {
     Random random(8);
     for (int round = 0; round < 100; ++round) {
-        FactoryForm form = modelForm();
+        FactoryInputs form = modelForm();
         form.baseValues[boxIndex(RatingBox::Crumbs)] = -1;
         form.baseValues[boxIndex(RatingBox::KickMax)] = 61;
         form.skill = 100;
@@ -78,7 +78,7 @@ TEST(RatingGeneration, UnsetRatingsStayUnsetAndKickMaxIsCapped) {
 
 TEST(RatingGeneration, DevelopmentValuesFromTheForm) {
     Random random(12);
-    FactoryForm form;
+    FactoryInputs form;
     form.key = false;
     form.preferred = "Center";
     form.secondary = "Back";
@@ -117,7 +117,7 @@ TEST(RatingGeneration, AutoFillCompletesAnEmptyForm) {
     context.slotClubs = {"Cats", "Swans"};
     Random random(31);
     for (int round = 0; round < 200; ++round) {
-        FactoryForm form;
+        FactoryInputs form;
         form.targetYear = 2020;
         autoFillForm(random, form, context);
         EXPECT_NE(form.name, "-1");
@@ -150,7 +150,7 @@ TEST(RatingGeneration, AGivenRunShareStillGetsTheOtherSharesDrawn) {
     AutoFillContext context{&names, &locations, {}, {}};
     Random random(2);
     for (int round = 0; round < 50; ++round) {
-        FactoryForm form = modelForm();
+        FactoryInputs form = modelForm();
         form.baseValues.fill(-1);
         form.ratings = modelForm().ratings;
         form.rating(RatingBox::HBallPer) = -1;  // run share given, handball share not
@@ -170,12 +170,12 @@ TEST(RatingGeneration, AutoFillDrawsANameThatIsFree) {
     context.nameTaken = [](const std::string& n) { return n == "Sam Smith"; };
     Random random(1);
     for (int i = 0; i < 20; ++i) {
-        FactoryForm form;
+        FactoryInputs form;
         autoFillForm(random, form, context);
         EXPECT_EQ(form.name, "Tom Smith");
     }
     context.nameTaken = [](const std::string&) { return true; };
-    FactoryForm form;
+    FactoryInputs form;
     EXPECT_THROW(autoFillForm(random, form, context), FactoryError);
 }
 

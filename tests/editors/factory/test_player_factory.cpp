@@ -23,8 +23,8 @@ struct PlayerFactoryTest : ::testing::Test {
         return db.scalar("SELECT COUNT(*) FROM " + table).toInt();
     }
 
-    FactoryForm fromTemplate(const std::string& model, const std::string& name, const std::string& club) {
-        FactoryForm form;
+    FactoryInputs fromTemplate(const std::string& model, const std::string& name, const std::string& club) {
+        FactoryInputs form;
         factory.applyTemplate(form, model, TemplateParts{});
         setRatings(folder.random, form);
         form.name = name;
@@ -45,7 +45,7 @@ TEST_F(PlayerFactoryTest, ListsLeaveOutTheTemplatesFolder) {
 }
 
 TEST_F(PlayerFactoryTest, ANewPlayerGetsEveryValueAndAPlimRow) {
-    FactoryForm form = fromTemplate("Midfielder", "Sam O'Brien", "Cats");
+    FactoryInputs form = fromTemplate("Midfielder", "Sam O'Brien", "Cats");
     ASSERT_EQ(factory.savePlayer(form, "test2020", true), SaveOutcome::Saved);
     EXPECT_EQ(count("Ratings"), 1);
     EXPECT_EQ(count("Plim"), 1);
@@ -60,7 +60,7 @@ TEST_F(PlayerFactoryTest, ANewPlayerGetsEveryValueAndAPlimRow) {
     EXPECT_NE(db.scalar("SELECT DOB FROM Ratings").toText(), "1899-12-30");
 
     // Loading him back gives the saved values.
-    FactoryForm again;
+    FactoryInputs again;
     factory.loadPlayer(again, "test2020", "Sam O'Brien");
     EXPECT_EQ(again.ratings, form.ratings);
     EXPECT_EQ(again.preferred, form.preferred);
@@ -69,12 +69,12 @@ TEST_F(PlayerFactoryTest, ANewPlayerGetsEveryValueAndAPlimRow) {
 }
 
 TEST_F(PlayerFactoryTest, ReplacingKeepsGuardedValuesUnlessOverridden) {
-    FactoryForm form = fromTemplate("Ruck", "Tom Walker", "Swans");
+    FactoryInputs form = fromTemplate("Ruck", "Tom Walker", "Swans");
     factory.savePlayer(form, "test2020", true);
     const double crumbs = stored("Tom Walker", "crumbs");
     const double potential = stored("Tom Walker", "Potential");
 
-    FactoryForm second = fromTemplate("Small Forward", "Tom Walker", "Cats");
+    FactoryInputs second = fromTemplate("Small Forward", "Tom Walker", "Cats");
     second.rating(RatingBox::Crumbs) = static_cast<int>(crumbs) == 20 ? 21 : 20;
     second.potential = potential == 33 ? 34 : 33;
     second.height = 170;
@@ -99,11 +99,11 @@ TEST_F(PlayerFactoryTest, ReplacingKeepsGuardedValuesUnlessOverridden) {
 // A stored rating that is no number is damage, as everywhere a roster
 // list is read: the save names the player and the column and keeps the row.
 TEST_F(PlayerFactoryTest, ReplacingOverADamagedRatingFailsAndKeepsTheRow) {
-    FactoryForm form = fromTemplate("Ruck", "Tom Walker", "Swans");
+    FactoryInputs form = fromTemplate("Ruck", "Tom Walker", "Swans");
     factory.savePlayer(form, "test2020", true);
     slotDb().exec("UPDATE Ratings SET crumbs = 'lots' WHERE Name = 'Tom Walker'");
     const double height = stored("Tom Walker", "height");
-    FactoryForm second = fromTemplate("Small Forward", "Tom Walker", "Cats");
+    FactoryInputs second = fromTemplate("Small Forward", "Tom Walker", "Cats");
     second.height = height == 170 ? 171 : 170;
     try {
         factory.savePlayer(second, "test2020", true);
@@ -122,7 +122,7 @@ TEST_F(PlayerFactoryTest, ATemplateWithoutPlimRowIsListedButNotRead) {
     }
     const std::vector<std::string> templates = factory.templates();
     EXPECT_EQ(templates.back(), "Half Done");
-    FactoryForm form;
+    FactoryInputs form;
     form.potential = 44;
     try {
         factory.applyTemplate(form, "Half Done", TemplateParts{});
@@ -135,7 +135,7 @@ TEST_F(PlayerFactoryTest, ATemplateWithoutPlimRowIsListedButNotRead) {
 }
 
 TEST_F(PlayerFactoryTest, TemplatePartsLoadOnlyWhatIsTicked) {
-    FactoryForm form;
+    FactoryInputs form;
     factory.applyTemplate(form, "Key Defender", TemplateParts{true, false, false});
     EXPECT_EQ(form.name, "Key Defender");
     EXPECT_EQ(form.preferred, "-1");
@@ -143,7 +143,7 @@ TEST_F(PlayerFactoryTest, TemplatePartsLoadOnlyWhatIsTicked) {
     EXPECT_EQ(form.rating(RatingBox::DefAir), 86);
     EXPECT_EQ(form.baseValues, form.ratings);
 
-    FactoryForm details;
+    FactoryInputs details;
     factory.applyTemplate(details, "Key Defender", TemplateParts{false, true, false});
     EXPECT_EQ(details.name, "-1");  // a new name is drawn on saving
     EXPECT_EQ(details.preferred, "Back Fifty");
@@ -152,10 +152,10 @@ TEST_F(PlayerFactoryTest, TemplatePartsLoadOnlyWhatIsTicked) {
 }
 
 TEST_F(PlayerFactoryTest, SavingATemplateMakesBothRows) {
-    FactoryForm form = fromTemplate("Wing", "-1", "Cats");
+    FactoryInputs form = fromTemplate("Wing", "-1", "Cats");
     form.templateName = "My Wing";
     factory.saveTemplate(form, true);
-    FactoryForm loaded;
+    FactoryInputs loaded;
     factory.applyTemplate(loaded, "My Wing", TemplateParts{true, false, false});
     EXPECT_EQ(loaded.ratings, form.ratings);
 }
@@ -163,7 +163,7 @@ TEST_F(PlayerFactoryTest, SavingATemplateMakesBothRows) {
 TEST_F(PlayerFactoryTest, DeletingAClubOrPlayerTakesThePlimRows) {
     for (const auto& [name, club] : std::vector<std::pair<std::string, std::string>>{
              {"Zac Reid", "Cats"}, {"Max Cole", "Cats"}, {"Owen Shaw", "Swans"}}) {
-        FactoryForm form = fromTemplate("C-F-B", name, club);
+        FactoryInputs form = fromTemplate("C-F-B", name, club);
         factory.savePlayer(form, "test2020", true);
     }
     factory.removePlayer("test2020", "Owen Shaw");

@@ -137,7 +137,7 @@ TEST(ScriptCreator, AGeneratorFileOfFourRecordsLoadsWithEmptyRowsAfter) {
 struct ModelFillTest : ::testing::Test {
     test::FactoryFolder folder;
     void SetUp() override {
-        FactoryForm form;
+        FactoryInputs form;
         folder.factory->applyTemplate(form, "Ruck", TemplateParts{});
         form.name = "Jack Reid";
         form.newClub = "Cats";

@@ -171,7 +171,7 @@ TEST(GeneratedScripts, RunThroughTheFactoryTheyRateEveryUnratedPlayerInPlace) {
     }
     const auto written = generateScripts(folder.lists, "test2020");
     ASSERT_EQ(written.size(), 1u);
-    FactoryForm settings;
+    FactoryInputs settings;
     settings.targetYear = 2020;
     EXPECT_EQ(autoCreate(*folder.factory, "test2020", written[0].file, settings).players, 3);
     Database d(db);

@@ -84,7 +84,7 @@ TEST(ScriptFile, AShorterScriptLeavesNoGhostRows) {
 
 struct ScriptRunTest : ::testing::Test {
     test::FactoryFolder folder;
-    FactoryForm settings;
+    FactoryInputs settings;
     int players() {
         Database db(folder.lists / "test2020" / "seasonStats.mdb");
         return db.scalar("SELECT COUNT(*) FROM Ratings").toInt();
@@ -104,7 +104,7 @@ TEST_F(ScriptRunTest, RowsBecomePlayersWithTheirDetails) {
     const ScriptRunResult result = runScriptRows(*folder.factory, "test2020", rows, settings);
     EXPECT_EQ(result.players, 2);
     ASSERT_EQ(result.saved.size(), 2u);
-    const FactoryForm& liam = result.saved[0];
+    const FactoryInputs& liam = result.saved[0];
     EXPECT_EQ(liam.name, "Liam Hughes");
     EXPECT_EQ(liam.preferred, "Forward Fifty");
     EXPECT_EQ(liam.key, true);

@@ -295,7 +295,7 @@ TEST_F(FactoryFormsTest, PlayerFillGivesEachRowTheNextPlayerOfTheFirstList) {
     {
         PlayerFactory factory(root() / "lists", {}, random);
         for (const char* name : {"Al One", "Bo Two", "Cy Three"}) {
-            FactoryForm f;
+            FactoryInputs f;
             factory.applyTemplate(f, "Wing", TemplateParts{});
             f.name = name;
             f.newClub = "Cats";

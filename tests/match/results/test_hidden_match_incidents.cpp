@@ -8,7 +8,7 @@
 #include "support/TempDir.h"
 #include "match/engine/MatchEngine.h"
 #include "match/engine/ZoneLists.h"
-#include "match/results/MatchEventLog.h"
+#include "match/analysis/MatchEventLog.h"
 #include "match/results/MatchInjuries.h"
 #include "match/results/MatchReports.h"
 

@@ -13,7 +13,7 @@
 #include "data/schema/CareerSchemas.h"
 #include "data/ui/TextConv.h"
 #include "matchday/LineupFiles.h"
-#include "match/results/ui/PlayerSearchPanel.h"
+#include "match/analysis/ui/PlayerSearchPanel.h"
 #include "matchday/ui/LineupForm.h"
 #include "support/TempDir.h"
 

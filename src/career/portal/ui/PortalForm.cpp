@@ -1,7 +1,7 @@
 #include "career/portal/ui/PortalForm.h"
 
 #include "career/round/ui/GameStatsOpening.h"
-#include "career/round/ui/MatchScreenForm.h"
+#include "career/round/ui/RoundScreenForm.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -204,7 +204,7 @@ UserForm lineupForm(const fs::path& gameRoot, Settings& settings, const PortalLi
 }  // namespace
 
 PortalForm* PortalForm::open(CareerState& state, const fs::path& gameRoot, Settings& settings, Random& random,
-                             WeekTaskTable plugins, PortalLinks links, PortalDialogs dialogs, QWidget* parent) {
+                             WeekTaskTable taskTable, PortalLinks links, PortalDialogs dialogs, QWidget* parent) {
     if (!dialogs.message) {
         dialogs.message = [](QWidget* w, const QString& title, const QString& text) {
             QMessageBox::information(w, title, text);
@@ -225,15 +225,15 @@ PortalForm* PortalForm::open(CareerState& state, const fs::path& gameRoot, Setti
     if (!links.gameByGame) {
         links.gameByGame = [&state](QWidget* portal) { openGameStats(state.careerRoot, 0, 0, portal); };
     }
-    if (!plugins.tasks[Task::SelectLineup].user)
-        plugins.tasks[Task::SelectLineup].user = lineupForm(gameRoot, settings, links.lineupStats);
+    if (!taskTable.tasks[Task::SelectLineup].user)
+        taskTable.tasks[Task::SelectLineup].user = lineupForm(gameRoot, settings, links.lineupStats);
     // The week's matches on the match screen, once the round can be played.
-    if (TaskHalves& play = plugins.tasks[Task::PlayWeeksGames]; play.computer && !play.user) {
-        MatchScreenSeams seams;
+    if (TaskHalves& play = taskTable.tasks[Task::PlayWeeksGames]; play.computer && !play.user) {
+        RoundScreenSeams seams;
         seams.openStats = links.lineupStats;
-        play.user = matchScreenTask(seams);
+        play.user = roundScreenTask(seams);
     }
-    if (auto& scout = plugins.tasks[Task::ScoutPlayers]; scout.computer && !scout.user) {
+    if (auto& scout = taskTable.tasks[Task::ScoutPlayers]; scout.computer && !scout.user) {
         scout.user = [](WeekContext& ctx) { return openScoutingForm(scoutingWeek(ctx), ctx.state.weekDate, ctx.random); };
     }
     // The developer's shortcuts to the market's forms: the same forms as
@@ -244,27 +244,27 @@ PortalForm* PortalForm::open(CareerState& state, const fs::path& gameRoot, Setti
                                                       {"Command9", Task::RookieDraft},
                                                       {"Command10", Task::PreseasonDraft}};
     for (const auto& [button, task] : shortcuts) {
-        const UserForm& user = plugins.tasks[task].user;
-        if (user && !plugins.developer.count(button)) {
-            plugins.developer[button] = [user](WeekContext& ctx) { user(ctx); };
+        const UserForm& user = taskTable.tasks[task].user;
+        if (user && !taskTable.developer.count(button)) {
+            taskTable.developer[button] = [user](WeekContext& ctx) { user(ctx); };
         }
     }
     // "Trade Week" opens the trade form once the year's picks are cleared;
     // "Sim to 1st week after grand final" shows the retirements after.
-    const auto thenForm = [&plugins](const char* button, WeekCall form) {
-        auto it = plugins.developer.find(button);
-        if (it == plugins.developer.end() || !it->second || !form) return;
+    const auto thenForm = [&taskTable](const char* button, WeekCall form) {
+        auto it = taskTable.developer.find(button);
+        if (it == taskTable.developer.end() || !it->second || !form) return;
         it->second = [job = it->second, form](WeekContext& ctx) {
             job(ctx);
             form(ctx);
         };
     };
-    if (const UserForm& trade = plugins.tasks[Task::TradeWeek].user)
+    if (const UserForm& trade = taskTable.tasks[Task::TradeWeek].user)
         thenForm("Command8", [trade](WeekContext& ctx) { trade(ctx); });
-    if (auto retire = plugins.developer.find("Command7"); retire != plugins.developer.end())
+    if (auto retire = taskTable.developer.find("Command7"); retire != taskTable.developer.end())
         thenForm("Command12", retire->second);
     std::unique_ptr<PortalForm> form(
-        new PortalForm(state, gameRoot, settings, random, std::move(plugins), std::move(links), dialogs, parent));
+        new PortalForm(state, gameRoot, settings, random, std::move(taskTable), std::move(links), dialogs, parent));
     std::string openMessage;
     try {
         openMessage = form->week_->open();
@@ -291,10 +291,10 @@ PortalForm* PortalForm::open(CareerState& state, const fs::path& gameRoot, Setti
 }
 
 PortalForm::PortalForm(CareerState& state, const fs::path& gameRoot, Settings& settings, Random& random,
-                       WeekTaskTable plugins, PortalLinks links, PortalDialogs dialogs, QWidget* parent)
+                       WeekTaskTable taskTable, PortalLinks links, PortalDialogs dialogs, QWidget* parent)
     : QWidget(parent), state_(state), gameRoot_(gameRoot), links_(std::move(links)), dialogs_(std::move(dialogs)) {
     setObjectName("frmPreparation");
-    week_ = std::make_unique<CareerWeek>(state, gameRoot, settings, random, *this, std::move(plugins));
+    week_ = std::make_unique<CareerWeek>(state, gameRoot, settings, random, *this, std::move(taskTable));
 }
 
 void PortalForm::build() {
@@ -747,7 +747,7 @@ QWidget* PortalForm::buildTempOnly() {
             auto* b = new QPushButton(buttons[i].second);
             b->setObjectName(buttons[i].first);
             const std::string name = buttons[i].first;
-            b->setEnabled(week_->plugins().developer.count(name) > 0);
+            b->setEnabled(week_->taskTable().developer.count(name) > 0);
             connect(b, &QPushButton::clicked, this, [this, name] { pressDeveloper(name); });
             grid->addWidget(b, 1 + static_cast<int>(i) / kColumns, static_cast<int>(i) % kColumns);
         }

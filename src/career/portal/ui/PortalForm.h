@@ -52,7 +52,7 @@ public:
     // Opens state.careerName. A season record or fixture that cannot be
     // read is reported and nothing is opened (nullptr); nothing is written.
     static PortalForm* open(CareerState& state, const std::filesystem::path& gameRoot, Settings& settings,
-                            Random& random, WeekTaskTable plugins, PortalLinks links, PortalDialogs dialogs,
+                            Random& random, WeekTaskTable taskTable, PortalLinks links, PortalDialogs dialogs,
                             QWidget* parent = nullptr);
 
     CareerWeek& week() { return *week_; }
@@ -74,7 +74,7 @@ protected:
 
 private:
     PortalForm(CareerState& state, const std::filesystem::path& gameRoot, Settings& settings, Random& random,
-               WeekTaskTable plugins, PortalLinks links, PortalDialogs dialogs, QWidget* parent);
+               WeekTaskTable taskTable, PortalLinks links, PortalDialogs dialogs, QWidget* parent);
 
     void build();
     QWidget* buildTaskFrames();

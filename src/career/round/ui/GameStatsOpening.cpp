@@ -2,7 +2,7 @@
 
 #include "career/round/CareerGameStats.h"
 #include "data/ui/Failure.h"
-#include "match/results/ui/GameStatsForm.h"
+#include "match/analysis/ui/GameStatsForm.h"
 
 namespace quendara {
 

@@ -24,7 +24,7 @@
 #include "data/ui/GridColumns.h"
 #include "data/ui/TableSort.h"
 #include "data/ui/TextConv.h"
-#include "match/results/ui/PlayerCardWidget.h"
+#include "match/analysis/ui/PlayerCardWidget.h"
 
 namespace quendara {
 
@@ -246,8 +246,8 @@ bool userPlays(const ReservesWeek& week) {
 
 }  // namespace
 
-void addReservesScreen(WeekTaskTable& plugins) {
-    plugins.tasks[Task::Reserves].user = [](WeekContext& ctx) {
+void addReservesScreen(WeekTaskTable& taskTable) {
+    taskTable.tasks[Task::Reserves].user = [](WeekContext& ctx) {
         const ReservesWeek week = reservesWeek(ctx);
         if (!userPlays(week)) return true;
         const WeekStepKey key = userReservesKey(week);
@@ -259,7 +259,7 @@ void addReservesScreen(WeekTaskTable& plugins) {
         showReserves(ctx, week, key);
         return true;
     };
-    plugins.developer["Command3"] = [](WeekContext& ctx) {
+    taskTable.developer["Command3"] = [](WeekContext& ctx) {
         ctx.observer.status("Simulating Reserve Games", 0);
         const ReservesWeek week = reservesWeek(ctx);
         ReservesOptions options;

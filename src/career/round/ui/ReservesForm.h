@@ -12,7 +12,7 @@
 #include <string>
 
 #include "career/round/ReservesGame.h"
-#include "match/results/PlayerCard.h"
+#include "match/analysis/PlayerCard.h"
 
 class QLabel;
 class QPushButton;
@@ -68,6 +68,6 @@ private:
 // Adds the user's half of the "Reserves" task and the developer button
 // "Player Reserves" to the career's weeks.
 struct WeekTaskTable;
-void addReservesScreen(WeekTaskTable& plugins);
+void addReservesScreen(WeekTaskTable& taskTable);
 
 }  // namespace quendara

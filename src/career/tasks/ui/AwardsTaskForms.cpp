@@ -27,10 +27,10 @@ UserForm awardsScreen() {
     };
 }
 
-WeekTaskTable withAwardsScreens(WeekTaskTable plugins) {
-    addAwardsTasks(plugins, medalCountScreen());
-    plugins.tasks[Task::Awards].user = awardsScreen();
-    return plugins;
+WeekTaskTable withAwardsScreens(WeekTaskTable taskTable) {
+    addAwardsTasks(taskTable, medalCountScreen());
+    taskTable.tasks[Task::Awards].user = awardsScreen();
+    return taskTable;
 }
 
 void openLadderAbbreviations(QWidget* parent) { LadderAbbreviationsForm(parent).exec(); }

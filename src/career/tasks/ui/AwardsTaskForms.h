@@ -14,7 +14,7 @@ MedalCountScreen medalCountScreen();
 UserForm awardsScreen();
 
 // The task table with the medal count form and the awards screen.
-WeekTaskTable withAwardsScreens(WeekTaskTable plugins);
+WeekTaskTable withAwardsScreens(WeekTaskTable taskTable);
 
 void openLadderAbbreviations(QWidget* parent);
 

@@ -48,8 +48,8 @@ QWidget* ownerWindow() {
 
 }  // namespace
 
-WeekTaskTable withContractsForm(WeekTaskTable plugins, PlayerScreen playerScreen) {
-    plugins.tasks[Task::PlayerContracts].user = [playerScreen](WeekContext& context) {
+WeekTaskTable withContractsForm(WeekTaskTable taskTable, PlayerScreen playerScreen) {
+    taskTable.tasks[Task::PlayerContracts].user = [playerScreen](WeekContext& context) {
         const CareerState& s = context.state;
         if (!hasUserClub(s.controlledTeam)) return true;
         QtTradeDialogs dialogs;
@@ -60,7 +60,7 @@ WeekTaskTable withContractsForm(WeekTaskTable plugins, PlayerScreen playerScreen
         form.exec();
         return true;
     };
-    return plugins;
+    return taskTable;
 }
 
 }  // namespace quendara

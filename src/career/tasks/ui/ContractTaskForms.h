@@ -6,6 +6,6 @@
 namespace quendara {
 
 // The user's half of "Player Contracts": the contracts form, shown modally.
-WeekTaskTable withContractsForm(WeekTaskTable plugins, PlayerScreen playerScreen = {});
+WeekTaskTable withContractsForm(WeekTaskTable taskTable, PlayerScreen playerScreen = {});
 
 }  // namespace quendara

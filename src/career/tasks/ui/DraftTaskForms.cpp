@@ -37,11 +37,11 @@ UserForm draftForm(DraftKind kind, const PlayerScreen& playerScreen) {
 
 }  // namespace
 
-WeekTaskTable withDraftForms(WeekTaskTable plugins, PlayerScreen playerScreen) {
-    plugins.tasks[Task::NationalDraft].user = draftForm(DraftKind::National, playerScreen);
-    plugins.tasks[Task::PreseasonDraft].user = draftForm(DraftKind::Preseason, playerScreen);
-    plugins.tasks[Task::RookieDraft].user = draftForm(DraftKind::Rookie, playerScreen);
-    return plugins;
+WeekTaskTable withDraftForms(WeekTaskTable taskTable, PlayerScreen playerScreen) {
+    taskTable.tasks[Task::NationalDraft].user = draftForm(DraftKind::National, playerScreen);
+    taskTable.tasks[Task::PreseasonDraft].user = draftForm(DraftKind::Preseason, playerScreen);
+    taskTable.tasks[Task::RookieDraft].user = draftForm(DraftKind::Rookie, playerScreen);
+    return taskTable;
 }
 
 }  // namespace quendara

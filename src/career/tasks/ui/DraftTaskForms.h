@@ -8,6 +8,6 @@ namespace quendara {
 // The user's halves of "National Draft", "Preseason Draft" and "Rookie
 // Draft": the draft form, shown modally; the step counts only when the
 // finished draft was stored.
-WeekTaskTable withDraftForms(WeekTaskTable plugins, PlayerScreen playerScreen = {});
+WeekTaskTable withDraftForms(WeekTaskTable taskTable, PlayerScreen playerScreen = {});
 
 }  // namespace quendara

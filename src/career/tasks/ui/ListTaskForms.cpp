@@ -28,8 +28,8 @@ bool askOkCancel(QWidget* parent, const QString& title, const QString& text) {
 
 }  // namespace
 
-WeekTaskTable withListForms(WeekTaskTable plugins, PlayerScreen playerScreen) {
-    plugins.jobs[Job::Retirements] = [playerScreen](WeekContext& ctx) {
+WeekTaskTable withListForms(WeekTaskTable taskTable, PlayerScreen playerScreen) {
+    taskTable.jobs[Job::Retirements] = [playerScreen](WeekContext& ctx) {
         retirePlayers(ctx, [&playerScreen](WeekContext& c, const std::vector<Retiree>& retirees) {
             c.observer.hideStatus();
             RetireForm form(askOkCancel, playerScreen, QApplication::activeWindow());
@@ -38,12 +38,12 @@ WeekTaskTable withListForms(WeekTaskTable plugins, PlayerScreen playerScreen) {
         });
     };
     // The developer's look at the screen: nothing calculated, nothing saved.
-    plugins.developer["Command7"] = [playerScreen](WeekContext&) {
+    taskTable.developer["Command7"] = [playerScreen](WeekContext&) {
         RetireForm(askOkCancel, playerScreen, QApplication::activeWindow()).exec();
     };
     // The year end runs the table's jobs: it takes the table with the screen.
-    if (plugins.yearEnd) plugins = withYearEnd(std::move(plugins));
-    plugins.tasks[Task::SelectLeadership].user = [](WeekContext& ctx) {
+    if (taskTable.yearEnd) taskTable = withYearEnd(std::move(taskTable));
+    taskTable.tasks[Task::SelectLeadership].user = [](WeekContext& ctx) {
         // A coach without a club has no group to choose.
         const std::string& club = ctx.state.controlledTeam;
         if (!hasUserClub(club)) return true;
@@ -52,7 +52,7 @@ WeekTaskTable withListForms(WeekTaskTable plugins, PlayerScreen playerScreen) {
         form.exec();
         return true;
     };
-    return plugins;
+    return taskTable;
 }
 
 void openListManagement(CareerState& state, QWidget* parent) {

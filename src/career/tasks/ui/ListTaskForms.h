@@ -17,7 +17,7 @@ namespace quendara {
 
 // The retirements job with its screen (not under crazy sim) and the user's
 // half of "Select Leadership".
-WeekTaskTable withListForms(WeekTaskTable plugins, PlayerScreen playerScreen = {});
+WeekTaskTable withListForms(WeekTaskTable taskTable, PlayerScreen playerScreen = {});
 
 // "List Management" (Form1), modal over `parent`.
 void openListManagement(CareerState& state, QWidget* parent);

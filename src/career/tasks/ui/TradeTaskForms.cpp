@@ -7,8 +7,8 @@
 
 namespace quendara {
 
-WeekTaskTable withTradeForm(WeekTaskTable plugins, PlayerScreen playerScreen) {
-    plugins.tasks[Task::TradeWeek].user = [playerScreen](WeekContext& context) {
+WeekTaskTable withTradeForm(WeekTaskTable taskTable, PlayerScreen playerScreen) {
+    taskTable.tasks[Task::TradeWeek].user = [playerScreen](WeekContext& context) {
         if (finishStoredTradeWeek(context)) return true;
         QtTradeDialogs dialogs;
         bool stored = false;
@@ -23,7 +23,7 @@ WeekTaskTable withTradeForm(WeekTaskTable plugins, PlayerScreen playerScreen) {
         }
         return stored;
     };
-    return plugins;
+    return taskTable;
 }
 
 }  // namespace quendara

@@ -7,6 +7,6 @@ namespace quendara {
 
 // The user's half of "Trade Week": the trade form, shown modally; the step
 // counts only when he ended the week and it was stored.
-WeekTaskTable withTradeForm(WeekTaskTable plugins, PlayerScreen playerScreen = {});
+WeekTaskTable withTradeForm(WeekTaskTable taskTable, PlayerScreen playerScreen = {});
 
 }  // namespace quendara

@@ -49,9 +49,9 @@ UserForm trainingScreen() {
     };
 }
 
-WeekTaskTable withTrainingScreen(WeekTaskTable plugins) {
-    plugins.tasks[Task::Training].user = trainingScreen();
-    return plugins;
+WeekTaskTable withTrainingScreen(WeekTaskTable taskTable) {
+    taskTable.tasks[Task::Training].user = trainingScreen();
+    return taskTable;
 }
 
 }  // namespace quendara

@@ -12,6 +12,6 @@ namespace quendara {
 UserForm trainingScreen();
 
 // The task table with the Training screen as the user's half of the task.
-WeekTaskTable withTrainingScreen(WeekTaskTable plugins);
+WeekTaskTable withTrainingScreen(WeekTaskTable taskTable);
 
 }  // namespace quendara

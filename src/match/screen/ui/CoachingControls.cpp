@@ -13,10 +13,10 @@
 #include "match/coach/ZonePresence.h"
 #include "match/engine/MatchEngine.h"
 #include "match/screen/ui/GameForm.h"
-#include "match/results/ui/PlayerCardWidget.h"
+#include "match/analysis/ui/PlayerCardWidget.h"
 #include "match/screen/ui/PlayerPopUp.h"
-#include "match/results/ui/PlayerSearchPanel.h"
-#include "match/results/PlayerSearch.h"
+#include "match/analysis/ui/PlayerSearchPanel.h"
+#include "match/analysis/PlayerSearch.h"
 #include <QEvent>
 
 namespace quendara {

@@ -8,7 +8,7 @@
 #include <QObject>
 
 #include "match/coach/StrategyControls.h"
-#include "match/results/PlayerCard.h"
+#include "match/analysis/PlayerCard.h"
 #include "match/screen/ui/FieldWidget.h"
 
 class QFrame;

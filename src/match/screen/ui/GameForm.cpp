@@ -23,7 +23,7 @@
 #include "match/coach/ComputerCoach.h"
 #include "match/screen/ui/SpeedForm.h"
 #include "match/results/CompulsoryInterchange.h"
-#include "match/results/MatchEventLog.h"
+#include "match/analysis/MatchEventLog.h"
 #include "match/results/ui/CompulsoryInterchangeForm.h"
 #include "match/screen/ui/FieldWidget.h"
 #include "match/screen/ui/PictureButton.h"

@@ -1,9 +1,11 @@
 #pragma once
 
-// The match screen: the ground, the commentary box, the scoreboards and the
-// clock of a shown match. It is the engine's observer; a wait runs a nested
-// event loop so the user acts only between events. Exit only ends the
-// running quarter; whoever owns the form deletes it after play returns.
+// The game form, where one match is watched and coached: the ground, the
+// commentary box, the scoreboards and the clock. (The round's list of
+// matches, captioned "Match Screen", is RoundScreenForm.) It is the engine's
+// observer; a wait runs a nested event loop so the user acts only between
+// events. Exit only ends the running quarter; whoever owns the form deletes
+// it after play returns.
 
 #include <QElapsedTimer>
 #include <QWidget>

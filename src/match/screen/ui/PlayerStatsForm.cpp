@@ -11,8 +11,8 @@
 #include "data/ui/PageFit.h"
 #include "data/ui/WindowClose.h"
 #include "data/ui/TextConv.h"
-#include "match/results/MatchEventLog.h"
-#include "match/results/ui/ResultGrid.h"
+#include "match/analysis/MatchEventLog.h"
+#include "match/analysis/ui/ResultGrid.h"
 
 namespace quendara {
 

@@ -1,0 +1,112 @@
+#include "data/NameChecks.h"
+
+#include "data/FileNames.h"
+#include "data/TextCodec.h"
+
+namespace quendara {
+
+std::optional<std::string> checkNameText(std::string_view name) {
+    if (name.find_first_not_of(' ') == std::string_view::npos) {
+        return "Please enter a name.";
+    }
+    for (const char ch : name) {
+        const auto b = static_cast<unsigned char>(ch);
+        if (b == '\r' || b == '\n') {
+            return "The name cannot contain a line break.";
+        }
+        // Below space, DEL, and the five bytes that stand for C1 controls.
+        if (b < 0x20 || b == 0x7F || b == 0x81 || b == 0x8D || b == 0x8F || b == 0x90 || b == 0x9D) {
+            return "The name cannot contain control characters.";
+        }
+    }
+    if (name.size() > kMaxNameLength) {
+        return "The name is too long: at most " + std::to_string(kMaxNameLength) + " characters.";
+    }
+    return std::nullopt;
+}
+
+std::optional<std::string> checkPathComponent(std::string_view name) {
+    if (auto problem = checkNameText(name)) {
+        return problem;
+    }
+    if (name == "." || name == "..") {
+        return "The name cannot be \".\" or \"..\".";
+    }
+    for (const char ch : name) {
+        if (ch == '/' || ch == '\\') {
+            return "The name cannot contain \"/\" or \"\\\".";
+        }
+    }
+    return std::nullopt;
+}
+
+namespace {
+
+// Device names other systems keep for themselves, with or without an
+// ending: a career or list of that name could not be copied there.
+bool isReservedDeviceName(std::string_view name) {
+    std::string_view stem = name.substr(0, name.find('.'));
+    while (!stem.empty() && stem.back() == ' ') stem.remove_suffix(1);
+    for (const std::string_view reserved : {"con", "prn", "aux", "nul"}) {
+        if (equalsNoCase(stem, reserved)) return true;
+    }
+    if (stem.size() == 4 && stem[3] >= '1' && stem[3] <= '9') {
+        const std::string_view head = stem.substr(0, 3);
+        return equalsNoCase(head, "com") || equalsNoCase(head, "lpt");
+    }
+    return false;
+}
+
+// "<name>.tmp" and digits at the end: the shape of a working file.
+bool endsLikeWorkingFile(std::string_view name) {
+    const std::size_t digits = name.find_last_not_of("0123456789");
+    if (digits == std::string_view::npos || digits + 1 == name.size()) return false;
+    const std::string_view head = name.substr(0, digits + 1);
+    return head.size() > 4 && equalsNoCase(head.substr(head.size() - 4), ".tmp");
+}
+
+}  // namespace
+
+std::optional<std::string> checkNewName(std::string_view name) {
+    if (auto problem = checkPathComponent(name)) {
+        return problem;
+    }
+    if (name.front() == ' ' || name.back() == ' ') {
+        return "The name cannot begin or end with a space.";
+    }
+    if (name.front() == '~' || endsLikeWorkingFile(name)) {
+        return "The name cannot begin with \"~\" or end in \".tmp\" and digits: the game keeps those for its "
+               "working files.";
+    }
+    if (isReservedDeviceName(name)) {
+        return "The name \"" + std::string(name) +
+               "\" is kept by the system for a device (like con, nul, aux, prn, com1 or lpt1); please choose "
+               "another.";
+    }
+    return std::nullopt;
+}
+
+std::optional<std::string> checkCoachName(std::string_view name) {
+    if (auto problem = checkNewName(name)) return problem;
+    if (isCareerFileName(coachRecordFile(name))) {
+        return "The coach's record would be kept as \"" + coachRecordFile(name) +
+               "\", a name the career keeps for its own files; please choose another name.";
+    }
+    return std::nullopt;
+}
+
+TypedName nameFromTyped(std::string_view utf8) {
+    TypedName typed;
+    const auto exact = utf8ToCp1252Exact(utf8);
+    if (!exact) {
+        typed.name = utf8ToCp1252(utf8);
+        typed.problem = "The name holds characters the game's files cannot keep; please use only letters, "
+                        "digits and the usual signs of Western European languages.";
+        return typed;
+    }
+    typed.name = *exact;
+    typed.problem = checkNewName(typed.name);
+    return typed;
+}
+
+}  // namespace quendara

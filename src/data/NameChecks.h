@@ -1,0 +1,49 @@
+#pragma once
+
+// The checks a name passes before the game keeps it or makes a file of it:
+// a player's or club's name, a list, career, coach, settings or schedule
+// name. Each returns the message to show, or nullopt when the name is fine.
+
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace quendara {
+
+// The longest name the user may give: with a file's ending and the staging
+// name's extra characters it stays well inside the file system's limit.
+inline constexpr std::size_t kMaxNameLength = 64;
+
+// Checks a name typed or brought in from a file (a player's, a club's)
+// before the game keeps it: not empty or blank, no control characters or
+// line breaks, at most kMaxNameLength characters. Returns the message to
+// show, or nullopt when the name is fine.
+std::optional<std::string> checkNameText(std::string_view name);
+
+// Checks a name (career, coach, settings, schedule, roster list, club)
+// before it becomes one path component: checkNameText, no separator, not
+// "." or "..". Returns the message to show, or nullopt when it is fine.
+std::optional<std::string> checkPathComponent(std::string_view name);
+
+// A name the user gives to something new (career, coach, club, player,
+// list, settings): checkPathComponent, no space at either end, not shaped
+// like the game's working names (a leading "~", ".tmp" and digits at the
+// end) and not a device name other systems reserve (con, nul, aux, prn,
+// com1-9, lpt1-9, with or without an ending, in any case).
+std::optional<std::string> checkNewName(std::string_view name);
+
+// A coach name: checkNewName, and its record "<name>.dat" in the career
+// folder must not be one of the career's own files.
+std::optional<std::string> checkCoachName(std::string_view name);
+
+// The one check of a typed name: turned from UTF-8 into the logic's
+// Windows-1252 and checked with checkNewName; `problem` says why it cannot
+// be used (a character Windows-1252 lacks included).
+struct TypedName {
+    std::string name;
+    std::optional<std::string> problem;
+};
+TypedName nameFromTyped(std::string_view utf8);
+
+}  // namespace quendara

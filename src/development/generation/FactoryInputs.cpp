@@ -1,0 +1,74 @@
+#include "development/generation/FactoryInputs.h"
+
+namespace quendara {
+
+const std::array<RatingColumn, kRatingBoxes>& ratingColumns() {
+    static const std::array<RatingColumn, kRatingBoxes> columns = {{
+        {"Long Kick", Section::Kicking},
+        {"Short Kick", Section::Kicking},
+        {"goal acc grnd", Section::Kicking},
+        {"goal acc mark", Section::Kicking},
+        {"kickMax", Section::Kicking},
+        {"ho", Section::Skill},
+        {"HBall", Section::Skill},
+        {"crumbs", Section::Skill},
+        {"clearance", Section::Skill},
+        {"goalSense", Section::Skill},
+        {"freeKickTend", Section::Skill},
+        {"mark contest", Section::Mark},
+        {"mark uncontest", Section::Mark},
+        {"Def Grnd", Section::Defence},
+        {"Def Air", Section::Defence},
+        {"Def One", Section::Defence},
+        {"discipline", Section::Defence},
+        {"tack", Section::Defence},
+        {"Strength", Section::Athleticism},
+        {"Speed", Section::Athleticism},
+        {"Agility", Section::Athleticism},
+        {"Health", Section::Athleticism},
+        {"short kick per", Section::Shares},
+        {"long kick per", Section::Shares},
+        {"hball per", Section::Shares},
+        {"run per", Section::Shares},
+        {"leadership", Section::Misc},
+        {"Inj Tend", Section::Misc},
+        {"Rep Tend", Section::Misc},
+    }};
+    return columns;
+}
+
+bool PlimBoxes::anyUnset() const {
+    for (double v : field) {
+        if (v == -1) {
+            return true;
+        }
+    }
+    return nk == -1 || k == -1;
+}
+
+void FactoryInputs::clearDetails() {
+    name = "-1";
+    club = "-1";
+    height = weight = day = month = year = -1;
+    lineupType = "-1";
+    preferred = secondary = third = "-1";
+    key.reset();
+    contract = -1;
+    salary = -1;
+    number = -1;
+    debut = -1;
+    state = town = "-1";
+    playerType = "-1";
+}
+
+void FactoryInputs::clearAll() {
+    clearDetails();
+    potential = -1;
+    games = -1;
+    impr = autofill::ZoneValues{};
+    plim = PlimBoxes{};
+    ratings.fill(-1);
+    baseValues.fill(-1);
+}
+
+}  // namespace quendara
