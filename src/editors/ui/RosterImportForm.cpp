@@ -44,13 +44,6 @@ QString joined(const std::vector<std::string>& names) {
 
 QString pathText(const fs::path& p) { return QString::fromStdString(p.string()); }
 
-// Messages carry names from the lists (Windows-1252) or paths from the
-// system (UTF-8).
-QString messageText(const char* what) {
-    const QString utf8 = QString::fromUtf8(what);
-    return utf8.contains(QChar::ReplacementCharacter) ? toQString(what) : utf8;
-}
-
 // Reports progress on the form's bar and asks before folders are removed.
 class FormObserver final : public RosterJobObserver {
 public:

@@ -19,6 +19,7 @@
 
 #include "data/ui/Failure.h"
 #include "data/ui/TextConv.h"
+#include "data/ui/WindowClose.h"
 #include "stats/SeasonLines.h"
 #include "stats/ui/ImageButton.h"
 #include "stats/ui/StatsGrid.h"
@@ -246,6 +247,7 @@ PlayerGamesForm::PlayerGamesForm(BrowserData data, BrowserOptions& options, Stat
     layout->addWidget(frmConfig_);
     layout->addWidget(views_, 1);
     layout->addWidget(strip_);
+    addCloseRow(this, layout);
     resize(1200, 700);
     grid_->showNote("Choose a season, a club and a player, then Go, to see his games.");
     seasonGrid_->showNote("Choose a season, a club and a player, then Go, to see his seasons.");

@@ -1143,7 +1143,7 @@ const std::set<std::string> kClosedOneWay = {
     "frmGameAnalysis", "frmLevelup", "frmFinances", "frmResignSummary", "frmClubChamps",
     "Form10", "Form39", "Form25", "Form42", "frmContracts", "Form70", "Form72", "frmNameEditor", "frmSchedule",
     "frmCoordGet", "Form21", "Form23", "Form66", "frmLeadership", "frmRedraft", "frmDevelopment", "Form1",
-    "frmTraining"};
+    "frmTraining", "Form55"};
 
 // Windows that ask or refuse before they close: what the player does first
 // so that they may close (nothing: they ask, and he says yes), and a part of
