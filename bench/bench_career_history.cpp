@@ -46,9 +46,10 @@ void fillSeason(const fs::path& root, int year, std::mt19937& rng) {
             for (int i = 0; i < kPlayersPerClub; ++i) {
                 db.exec("INSERT INTO AllPlayerStats (team, Name, Games, \"Vorlane Votes Pro\") VALUES (?, ?, 20, ?)",
                         {clubs[c], playerName(c, i), votes(rng)});
-                db.exec("INSERT INTO Ratings (team, Name, overall, crumbs, clearance, Speed, tack) "
-                        "VALUES (?, ?, ?, ?, ?, ?, ?)",
-                        {clubs[c], playerName(c, i), rating(rng), rating(rng), rating(rng), rating(rng), rating(rng)});
+                db.exec(
+                    "INSERT INTO Ratings (team, Name, overall, crumbs, clearance, Speed, tack) "
+                    "VALUES (?, ?, ?, ?, ?, ?, ?)",
+                    {clubs[c], playerName(c, i), rating(rng), rating(rng), rating(rng), rating(rng), rating(rng)});
             }
         t.commit();
     }
@@ -61,10 +62,11 @@ void fillSeason(const fs::path& root, int year, std::mt19937& rng) {
                 {clubs[c], c % 22, c + 1});
     for (int r = 1; r <= 27; ++r)
         for (int m = 0; m < 9; ++m)
-            db.exec("INSERT INTO TeamResults (Type, Rnd, HomeTeam, AwayTeam, HTeamTotalFinal, ATeamTotalFinal) "
-                    "VALUES (?, ?, ?, ?, ?, ?)",
-                    {r > 22 ? "Finals" : "Season", r > 22 ? r - 22 : r, clubs[(m * 2) % clubs.size()],
-                     clubs[(m * 2 + 1) % clubs.size()], score(rng), score(rng)});
+            db.exec(
+                "INSERT INTO TeamResults (Type, Rnd, HomeTeam, AwayTeam, HTeamTotalFinal, ATeamTotalFinal) "
+                "VALUES (?, ?, ?, ?, ?, ?)",
+                {r > 22 ? "Finals" : "Season", r > 22 ? r - 22 : r, clubs[(m * 2) % clubs.size()],
+                 clubs[(m * 2 + 1) % clubs.size()], score(rng), score(rng)});
     t.commit();
 }
 
@@ -76,8 +78,7 @@ const CareerFiles& files() {
             fs::create_directories(root / "history");
             fs::create_directories(root / "current" / "data");
             std::mt19937 rng(2020);
-            for (int y = kStartYear; y <= kCurrentYear; ++y)
-                fillSeason(root, y, rng);
+            for (int y = kStartYear; y <= kCurrentYear; ++y) fillSeason(root, y, rng);
             Database hist(root / "history" / kPlayerHistoryDb, OpenMode::Create);
             schema::createPlayerHistoryDb(hist);
             auto t = hist.transaction();
@@ -86,11 +87,12 @@ const CareerFiles& files() {
             // Ten seasons of lists and drafts: about twice the league's players.
             for (int c = 0; c < static_cast<int>(clubs.size()); ++c)
                 for (int i = 0; i < kPlayersPerClub * 2; ++i)
-                    hist.exec("INSERT INTO AllPlayerStats (team, Name, Debut, Games, kicks, hballs, marks, tack, "
-                              "goals, Pts, FreeF, FreeA, ho) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)",
-                              {clubs[c] + "|", playerName(c, i), debut(rng), stat(rng) / 2, stat(rng) * 5,
-                               stat(rng) * 4, stat(rng) * 2, stat(rng), stat(rng) / 2, stat(rng) / 3, stat(rng) / 4,
-                               stat(rng) / 5, stat(rng)});
+                    hist.exec(
+                        "INSERT INTO AllPlayerStats (team, Name, Debut, Games, kicks, hballs, marks, tack, "
+                        "goals, Pts, FreeF, FreeA, ho) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)",
+                        {clubs[c] + "|", playerName(c, i), debut(rng), stat(rng) / 2, stat(rng) * 5, stat(rng) * 4,
+                         stat(rng) * 2, stat(rng), stat(rng) / 2, stat(rng) / 3, stat(rng) / 4, stat(rng) / 5,
+                         stat(rng)});
             t.commit();
             std::ofstream(root / "done") << "ok\n";
         }
@@ -113,32 +115,27 @@ void BM_CareerLeaders(benchmark::State& state) {
     q.category = categories[state.range(0)];
     q.amount = state.range(0) == 0 ? 0 : 100;
     files();  // made once, outside the timing
-    for (auto _ : state)
-        benchmark::DoNotOptimize(careerLeaders(files(), q));
+    for (auto _ : state) benchmark::DoNotOptimize(careerLeaders(files(), q));
 }
 BENCHMARK(BM_CareerLeaders)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
 
 void BM_HistoryPremiers(benchmark::State& state) {
-    for (auto _ : state)
-        benchmark::DoNotOptimize(premiersTable(files()));
+    for (auto _ : state) benchmark::DoNotOptimize(premiersTable(files()));
 }
 BENCHMARK(BM_HistoryPremiers)->Unit(benchmark::kMillisecond);
 
 void BM_HistoryMedalWinners(benchmark::State& state) {
-    for (auto _ : state)
-        benchmark::DoNotOptimize(medalWinnersTable(files()));
+    for (auto _ : state) benchmark::DoNotOptimize(medalWinnersTable(files()));
 }
 BENCHMARK(BM_HistoryMedalWinners)->Unit(benchmark::kMillisecond);
 
 void BM_HistoryTeamPerformance(benchmark::State& state) {
-    for (auto _ : state)
-        benchmark::DoNotOptimize(teamPerformanceTable(files(), "Cats"));
+    for (auto _ : state) benchmark::DoNotOptimize(teamPerformanceTable(files(), "Cats"));
 }
 BENCHMARK(BM_HistoryTeamPerformance)->Unit(benchmark::kMillisecond);
 
 void BM_TeamRankings(benchmark::State& state) {
-    for (auto _ : state)
-        benchmark::DoNotOptimize(teamRankings(files().seasonStatsDb(), files().teamNames));
+    for (auto _ : state) benchmark::DoNotOptimize(teamRankings(files().seasonStatsDb(), files().teamNames));
 }
 BENCHMARK(BM_TeamRankings)->Unit(benchmark::kMillisecond);
 

@@ -83,8 +83,10 @@ DraftCounts countNewDrafts(const fs::path& careerRoot, int fromYear, int toYear,
             for (std::size_t i = 0; i < d.pickedTeams->size(); ++i) {
                 if ((*d.pickedTeams)[i].empty()) continue;
                 const std::string name = i < names.size() ? names[i] : std::string();
-                if (name.empty() || name == kForfeitPick) ++c.forfeits;
-                else ++c.draftees;
+                if (name.empty() || name == kForfeitPick)
+                    ++c.forfeits;
+                else
+                    ++c.draftees;
             }
         }
     }
@@ -101,9 +103,11 @@ LeagueFigures leagueFigures(const fs::path& careerRoot, int year) {
     LeagueFigures f;
     f.minList = 1000;
     for (const std::string& club : leagueClubs()) {
-        const int n = stats.scalar("SELECT count(*) FROM Ratings WHERE Team = ? AND Contract > 0 AND "
-                                   "LineupType <> 'cr' AND LineupType <> 'ret'",
-                                   {club})
+        const int n = stats
+                          .scalar(
+                              "SELECT count(*) FROM Ratings WHERE Team = ? AND Contract > 0 AND "
+                              "LineupType <> 'cr' AND LineupType <> 'ret'",
+                              {club})
                           .toInt();
         f.minList = std::min(f.minList, n);
         f.maxList = std::max(f.maxList, n);
@@ -123,7 +127,8 @@ LeagueFigures leagueFigures(const fs::path& careerRoot, int year) {
 double goalsPerMatch(const fs::path& careerRoot, int year) {
     Database data(careerRoot / kHistoryFolder / yearDataDb(year), OpenMode::ReadOnly);
     const double matches = data.scalar("SELECT count(*) FROM TeamResults").toInt();
-    const double goals = data.scalar("SELECT COALESCE(SUM(HTeamGoalFinal + ATeamGoalFinal), 0) FROM TeamResults").toInt();
+    const double goals =
+        data.scalar("SELECT COALESCE(SUM(HTeamGoalFinal + ATeamGoalFinal), 0) FROM TeamResults").toInt();
     return matches > 0 ? goals / matches : 0;
 }
 
@@ -213,9 +218,12 @@ WriteCounts writeCounts() {
     std::string key;
     std::uint64_t value = 0;
     while (io >> key >> value) {
-        if (key == "wchar:") w.chars = value;
-        else if (key == "write_bytes:") w.device = value;
-        else if (key == "syscw:") w.calls = value;
+        if (key == "wchar:")
+            w.chars = value;
+        else if (key == "write_bytes:")
+            w.device = value;
+        else if (key == "syscw:")
+            w.calls = value;
     }
     return w;
 }
@@ -282,8 +290,9 @@ void BM_CrazySimSeasons(benchmark::State& state) {
         const bool trace = std::getenv("QUENDARA_CAP_TRACE") != nullptr;
         const double cap = c.settings.salaryCap;
         std::map<std::string, double> lastPay;
-        std::printf("season  year  seconds  cpu-s  draftees  forfeits  retired  list-min  list-max  overall-mean  "
-                    "overall-sd  goals/match  folder-MB  age  potential  contested-marks%%\n");
+        std::printf(
+            "season  year  seconds  cpu-s  draftees  forfeits  retired  list-min  list-max  overall-mean  "
+            "overall-sd  goals/match  folder-MB  age  potential  contested-marks%%\n");
         for (int s = 1; s <= seasons; ++s) {
             const auto began = std::chrono::steady_clock::now();
             const std::clock_t cpuBegan = std::clock();
@@ -304,8 +313,7 @@ void BM_CrazySimSeasons(benchmark::State& state) {
                 }
                 lastPay = now;
             });
-            const double seconds =
-                std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count();
+            const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count();
             const double cpuSeconds = static_cast<double>(std::clock() - cpuBegan) / CLOCKS_PER_SEC;
             const WriteCounts writesAfter = writeCounts();
             const long long instructionsAfter = instructions.read();
@@ -320,37 +328,49 @@ void BM_CrazySimSeasons(benchmark::State& state) {
             const LeagueFigures f = leagueFigures(career, c.state.seasonYear);
             const double contested = marks.all > 0 ? 100.0 * static_cast<double>(marks.contested) / marks.all : 0;
             marks = {};
-            std::printf("%6d  %4d  %7.1f  %5.1f  %8d  %8d  %7d  %8d  %8d  %12.2f  %10.2f  %11.2f  %9.1f  %4.1f  %9.2f  %16.1f\n", s,
-                        firstYear + s - 1, seconds, cpuSeconds, d.draftees, d.forfeits, retired, f.minList, f.maxList,
-                        f.meanOverall, f.spreadOverall, goalsPerMatch(career, firstYear + s - 1),
-                        static_cast<double>(folderBytes(career)) / 1e6, f.meanAge, f.meanPotential, contested);
+            std::printf(
+                "%6d  %4d  %7.1f  %5.1f  %8d  %8d  %7d  %8d  %8d  %12.2f  %10.2f  %11.2f  %9.1f  %4.1f  %9.2f  "
+                "%16.1f\n",
+                s, firstYear + s - 1, seconds, cpuSeconds, d.draftees, d.forfeits, retired, f.minList, f.maxList,
+                f.meanOverall, f.spreadOverall, goalsPerMatch(career, firstYear + s - 1),
+                static_cast<double>(folderBytes(career)) / 1e6, f.meanAge, f.meanPotential, contested);
             const RosterFigures r = rosterFigures(career);
-            std::printf("        roster files %.1f KB a club, %d records, %d players, %.0f bytes a player, %.0f of them "
-                        "injury and report entries, %.0f scout and reserves texts, %.2f injuries and %.2f reports a player\n",
-                        static_cast<double>(r.bytes) / 1024.0 / leagueClubs().size(), r.records, r.players,
-                        static_cast<double>(r.bytes) / std::max(1, r.players),
-                        static_cast<double>(r.entryBytes) / std::max(1, r.players),
-                        static_cast<double>(r.textBytes) / std::max(1, r.players),
-                        static_cast<double>(r.injuries) / std::max(1, r.players),
-                        static_cast<double>(r.reports) / std::max(1, r.players));
+            std::printf(
+                "        roster files %.1f KB a club, %d records, %d players, %.0f bytes a player, %.0f of them "
+                "injury and report entries, %.0f scout and reserves texts, %.2f injuries and %.2f reports a player\n",
+                static_cast<double>(r.bytes) / 1024.0 / leagueClubs().size(), r.records, r.players,
+                static_cast<double>(r.bytes) / std::max(1, r.players),
+                static_cast<double>(r.entryBytes) / std::max(1, r.players),
+                static_cast<double>(r.textBytes) / std::max(1, r.players),
+                static_cast<double>(r.injuries) / std::max(1, r.players),
+                static_cast<double>(r.reports) / std::max(1, r.players));
             char counted[64] = "instructions not counted here";
             if (instructionsBefore >= 0 && instructionsAfter >= 0)
                 std::snprintf(counted, sizeof(counted), "%.2f G instructions",
                               static_cast<double>(instructionsAfter - instructionsBefore) / 1e9);
-            std::printf("        season %d: cpu %.2f s, wall %.2f s, %s, written %.1f MB in %llu writes (%.1f MB to the device); "
-                        "heap %.1f MB in use, %.1f MB held; largest tables: %s\n",
-                        s, cpuSeconds, seconds, counted,
-                        static_cast<double>(writesAfter.chars - writesBefore.chars) / 1e6,
-                        static_cast<unsigned long long>(writesAfter.calls - writesBefore.calls),
-                        static_cast<double>(writesAfter.device - writesBefore.device) / 1e6,
-                        static_cast<double>(heap.uordblks) / 1e6, static_cast<double>(heap.arena + heap.hblkhd) / 1e6,
-                        largestTables(career, 6).c_str());
+            std::printf(
+                "        season %d: cpu %.2f s, wall %.2f s, %s, written %.1f MB in %llu writes (%.1f MB to the "
+                "device); "
+                "heap %.1f MB in use, %.1f MB held; largest tables: %s\n",
+                s, cpuSeconds, seconds, counted, static_cast<double>(writesAfter.chars - writesBefore.chars) / 1e6,
+                static_cast<unsigned long long>(writesAfter.calls - writesBefore.calls),
+                static_cast<double>(writesAfter.device - writesBefore.device) / 1e6,
+                static_cast<double>(heap.uordblks) / 1e6, static_cast<double>(heap.arena + heap.hblkhd) / 1e6,
+                largestTables(career, 6).c_str());
             for (const std::string& broken : test::checkCareerInvariants(career))
                 std::printf("  fault: %s\n", broken.c_str());
             std::fflush(stdout);
         }
     }
 }
-BENCHMARK(BM_CrazySimSeasons)->Arg(1)->Arg(3)->Arg(5)->Arg(10)->Arg(20)->Unit(benchmark::kSecond)->UseRealTime()->Iterations(1);
+BENCHMARK(BM_CrazySimSeasons)
+    ->Arg(1)
+    ->Arg(3)
+    ->Arg(5)
+    ->Arg(10)
+    ->Arg(20)
+    ->Unit(benchmark::kSecond)
+    ->UseRealTime()
+    ->Iterations(1);
 
 }  // namespace

@@ -36,9 +36,10 @@ struct League : bench::DefaultLeagueCareer {
         // each club's eight weakest are club-less, which leaves room to draft.
         Database db(r.seasonStatsDb);
         for (const std::string& club : clubs()) {
-            db.exec("UPDATE Ratings SET team = 'Extras', contract = 0 WHERE rowid IN (SELECT rowid FROM Ratings WHERE "
-                    "team = ? ORDER BY overall, rowid LIMIT 8)",
-                    {club});
+            db.exec(
+                "UPDATE Ratings SET team = 'Extras', contract = 0 WHERE rowid IN (SELECT rowid FROM Ratings WHERE "
+                "team = ? ORDER BY overall, rowid LIMIT 8)",
+                {club});
         }
     }
     std::vector<std::string> clubs() const {

@@ -20,14 +20,16 @@ std::string inventedSeason(int lines) {
     static const char* const codes[] = {"AD", "BR", "CA", "CW", "ES", "FR", "GE", "GC", "GW",
                                         "HW", "ME", "NM", "PA", "RI", "SK", "SY", "WC", "WB"};
     static const char* const rounds[] = {"QF", "EF", "SF", "PF", "GF"};
-    std::string text = "\"Player\",\"ID\",\"Team\",\"Opp\",\"Rnd\",\"K\",\"M\",\"HB\",\"D\",\"G\",\"B\",\"HO\",\"T\","
-                       "\"RB\",\"I50\",\"CL\",\"CG\",\"FF\",\"FA\"\n";
+    std::string text =
+        "\"Player\",\"ID\",\"Team\",\"Opp\",\"Rnd\",\"K\",\"M\",\"HB\",\"D\",\"G\",\"B\",\"HO\",\"T\","
+        "\"RB\",\"I50\",\"CL\",\"CG\",\"FF\",\"FA\"\n";
     for (int i = 1; i < lines; ++i) {
         const int player = i % 640;
         const int match = i / 640;
         const std::string round = match < 23 ? std::to_string(match + 1) : rounds[match % 5];
-        text += "\"Pla" + std::to_string(player) + " Yer" + std::to_string(player % 37) + "\"," + std::to_string(player) +
-                ",\"" + codes[player % 18] + "\",\"" + codes[(player + match + 1) % 18] + "\",\"" + round + "\"";
+        text += "\"Pla" + std::to_string(player) + " Yer" + std::to_string(player % 37) + "\"," +
+                std::to_string(player) + ",\"" + codes[player % 18] + "\",\"" + codes[(player + match + 1) % 18] +
+                "\",\"" + round + "\"";
         for (int s = 0; s < 14; ++s) text += "," + std::to_string((i + s) % 30);
         text += "\n";
     }

@@ -36,7 +36,7 @@ void printSeason(const fs::path& career, int season, int year) {
                                           "SUM(overall >= 70) AS hi, SUM(overall <= 30) AS lo, AVG(Potential) AS p, "
                                           "AVG(Potential * Potential) AS ps, "
                                           "AVG(?1 - CAST(substr(DOB, 1, 4) AS INTEGER)) AS age ") +
-                              kListed,
+                                  kListed,
                               {year});
     const double n = o.getInt("n");
     const double mean = o.getDouble("m");
@@ -49,13 +49,14 @@ void printSeason(const fs::path& career, int season, int year) {
                                 {year});
     Database data(career / kHistoryFolder / yearDataDb(year), OpenMode::ReadOnly);
     const double matches = data.scalar("SELECT count(*) FROM TeamResults").toInt();
-    const double goals = data.scalar("SELECT COALESCE(SUM(HTeamGoalFinal + ATeamGoalFinal), 0) FROM TeamResults").toInt();
-    std::printf("%6d  %4d  %6.0f  %7.2f  %6.2f  %5.1f%%  %5.1f%%  %7.2f  %6.2f  %5.1f  %4d %6.2f  %4d %6.2f  %11.2f  %9.1f\n",
-                season, year, n, mean, std::sqrt(std::max(0.0, o.getDouble("s") - mean * mean)),
-                100.0 * o.getInt("hi") / n, 100.0 * o.getInt("lo") / n, pmean,
-                std::sqrt(std::max(0.0, o.getDouble("ps") - pmean * pmean)), o.getDouble("age"), young.getInt("n"),
-                young.isNull("m") ? 0.0 : young.getDouble("m"), old.getInt("n"), old.isNull("m") ? 0.0 : old.getDouble("m"),
-                matches > 0 ? goals / matches : 0, folderMegabytes(career));
+    const double goals =
+        data.scalar("SELECT COALESCE(SUM(HTeamGoalFinal + ATeamGoalFinal), 0) FROM TeamResults").toInt();
+    std::printf(
+        "%6d  %4d  %6.0f  %7.2f  %6.2f  %5.1f%%  %5.1f%%  %7.2f  %6.2f  %5.1f  %4d %6.2f  %4d %6.2f  %11.2f  %9.1f\n",
+        season, year, n, mean, std::sqrt(std::max(0.0, o.getDouble("s") - mean * mean)), 100.0 * o.getInt("hi") / n,
+        100.0 * o.getInt("lo") / n, pmean, std::sqrt(std::max(0.0, o.getDouble("ps") - pmean * pmean)),
+        o.getDouble("age"), young.getInt("n"), young.isNull("m") ? 0.0 : young.getDouble("m"), old.getInt("n"),
+        old.isNull("m") ? 0.0 : old.getDouble("m"), matches > 0 ? goals / matches : 0, folderMegabytes(career));
     std::fflush(stdout);
 }
 
@@ -69,8 +70,9 @@ void BM_RatingDrift(benchmark::State& state) {
         const fs::path& career = c.path;
         c.week.setCrazySim(true);
         const int firstYear = c.firstYear;
-        std::printf("season  year  listed  overall      sd   >=70    <=30  potential  pot-sd    age  <=19 overall "
-                    ">=30 overall  goals/match  folder-MB\n");
+        std::printf(
+            "season  year  listed  overall      sd   >=70    <=30  potential  pot-sd    age  <=19 overall "
+            ">=30 overall  goals/match  folder-MB\n");
         for (int s = 1; s <= seasons; ++s) {
             if (const std::string fault = c.playSeason(s); !fault.empty()) {
                 std::printf("%s\n", fault.c_str());

@@ -29,9 +29,7 @@ const bench::DefaultLeagueCareer& league() {
 
 // The game's week tasks; the rounds get an oval, as the ground outline is
 // drawn from a picture by the forms.
-WeekTaskTable taskTable() {
-    return test::gameTasksWithOvalRounds();
-}
+WeekTaskTable taskTable() { return test::gameTasksWithOvalRounds(); }
 
 void setWeek(const fs::path& careerRoot, int week) {
     SeasonRecord r = readSeasonRecord(seasonRecordPath(careerRoot));

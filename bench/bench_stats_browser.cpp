@@ -48,11 +48,11 @@ void fillSeason(const fs::path& file, int year, int rounds, std::mt19937& rng) {
         for (int i = 0; i < kPlayersPerClub; ++i) {
             const std::string name = playerName(c, i);
             const int games = i < 30 ? rounds : 0;
-            db.exec("INSERT INTO AllPlayerStats (team, Name, Games, gametime, kicks, marks, hballs, disp, goals, "
-                    "tack, FreeF, FreeA, win, loss) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)",
-                    {clubs[c], name, games, games * 80, games * stat(rng), games * stat(rng) / 3,
-                     games * stat(rng) / 2, games * 20, games * stat(rng) / 10, games * 3, games, games,
-                     games / 2, games - games / 2});
+            db.exec(
+                "INSERT INTO AllPlayerStats (team, Name, Games, gametime, kicks, marks, hballs, disp, goals, "
+                "tack, FreeF, FreeA, win, loss) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)",
+                {clubs[c], name, games, games * 80, games * stat(rng), games * stat(rng) / 3, games * stat(rng) / 2,
+                 games * 20, games * stat(rng) / 10, games * 3, games, games, games / 2, games - games / 2});
             for (const char* table : {"Ratings", "Ratings_Start"})
                 db.exec(std::string("INSERT INTO ") + table +
                             " (team, Name, overall, crumbs, clearance, \"Long Kick\", discipline, Speed) "
@@ -79,8 +79,7 @@ const fs::path& careerFolder() {
             fs::create_directories(f / "history");
             fs::create_directories(f / "current");
             std::mt19937 rng(2020);
-            for (int y = kStartYear; y < kCurrentYear; ++y)
-                fillSeason(f / "history" / yearDb(y), y, kRounds, rng);
+            for (int y = kStartYear; y < kCurrentYear; ++y) fillSeason(f / "history" / yearDb(y), y, kRounds, rng);
             fillSeason(f / "current" / kSeasonStatsDb, kCurrentYear, 8, rng);
             Database hist(f / kCareerStatsDb, OpenMode::Create);
             careerstats::createCareerStatsDb(hist);
@@ -107,16 +106,14 @@ BrowserData career() {
 void BM_PlayersTableCurrent(benchmark::State& state) {
     const BrowserData d = career();
     const auto view = static_cast<PlayersView>(state.range(0));
-    for (auto _ : state)
-        benchmark::DoNotOptimize(loadPlayersTable(d, view, 0, kAllPlayers));
+    for (auto _ : state) benchmark::DoNotOptimize(loadPlayersTable(d, view, 0, kAllPlayers));
 }
 BENCHMARK(BM_PlayersTableCurrent)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
 
 void BM_PlayersTableCareerYear(benchmark::State& state) {
     const BrowserData d = career();
     const auto view = static_cast<PlayersView>(state.range(0));
-    for (auto _ : state)
-        benchmark::DoNotOptimize(loadPlayersTable(d, view, 2025, kAllPlayers));
+    for (auto _ : state) benchmark::DoNotOptimize(loadPlayersTable(d, view, 2025, kAllPlayers));
 }
 BENCHMARK(BM_PlayersTableCareerYear)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
 
@@ -129,7 +126,8 @@ void BM_PlayerGo(benchmark::State& state) {
         const PlayerGames games = loadPlayerGames(d, options, name, false);
         benchmark::DoNotOptimize(games.gameTable());
         benchmark::DoNotOptimize(buildSeasonLines(games, true).table(false));
-        benchmark::DoNotOptimize(loadRatingsHistory(d, options, name, games.flags.pastListed, games.flags.currentListed));
+        benchmark::DoNotOptimize(
+            loadRatingsHistory(d, options, name, games.flags.pastListed, games.flags.currentListed));
     }
 }
 BENCHMARK(BM_PlayerGo)->Unit(benchmark::kMillisecond);

@@ -76,9 +76,10 @@ std::map<std::string, ClubState> clubStates(const TradeWeekSetup& s) {
     for (std::size_t i = 1; i + 1 < s.teamNames.size(); ++i) {
         const std::string& club = s.teamNames[i];
         out[club].signedNext = countListPlayers(s.careerFolder, club, false);
-        out[club].payroll = db.scalar("SELECT SUM(CASE WHEN lineupType = 'n' THEN Salary WHEN lineupType = 'v' THEN "
-                                      "Salary / 2.0 ELSE 0 END) FROM Ratings WHERE team = ? AND contract > 0",
-                                      {club})
+        out[club].payroll = db.scalar(
+                                  "SELECT SUM(CASE WHEN lineupType = 'n' THEN Salary WHEN lineupType = 'v' THEN "
+                                  "Salary / 2.0 ELSE 0 END) FROM Ratings WHERE team = ? AND contract > 0",
+                                  {club})
                                 .toDouble();
     }
     return out;

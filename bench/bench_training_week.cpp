@@ -80,7 +80,8 @@ void BM_TrainingYearReport(benchmark::State& state) {
             w.weekEvent = r.calendar.weekEvents[i];
             w.round = r.calendar.weekRounds[i];
             w.finalsTeams = eight;
-            for (const ClubTrainingReport& c : ai_train(w, random)) injuries[c.club] += static_cast<int>(c.injuries.size());
+            for (const ClubTrainingReport& c : ai_train(w, random))
+                injuries[c.club] += static_cast<int>(c.injuries.size());
             int players = 0;
             int hurt = 0;
             for (std::size_t c = 1; c + 1 < w.teamNames.size(); ++c) {
@@ -91,7 +92,8 @@ void BM_TrainingYearReport(benchmark::State& state) {
                 }
             }
             char line[96];
-            std::snprintf(line, sizeof line, "%2d %-6s %5.1f%%\n", wk, std::string(seasonPhaseName(r.calendar.weekPhases[i])).c_str(),
+            std::snprintf(line, sizeof line, "%2d %-6s %5.1f%%\n", wk,
+                          std::string(seasonPhaseName(r.calendar.weekPhases[i])).c_str(),
                           players == 0 ? 0.0 : 100.0 * hurt / players);
             shares += line;
         }

@@ -24,10 +24,9 @@ struct Button {
 };
 
 constexpr Button kButtons[] = {
-    {"go", "Go", 64},          {"totals", "Totals", 96},  {"averages", "Averages", 96},
-    {"ratings", "Ratings", 96}, {"key", "Key", 48},       {"players", "Players", 104},
-    {"focus", "Focus", 104},   {"back", "Back", 104},     {"config", "Options", 80},
-    {"add", "Add", 64},        {"cardTotals", "Totals", 62}, {"cardAverages", "Avg", 50},
+    {"go", "Go", 64},          {"totals", "Totals", 96},    {"averages", "Averages", 96}, {"ratings", "Ratings", 96},
+    {"key", "Key", 48},        {"players", "Players", 104}, {"focus", "Focus", 104},      {"back", "Back", 104},
+    {"config", "Options", 80}, {"add", "Add", 64},          {"cardTotals", "Totals", 62}, {"cardAverages", "Avg", 50},
     {"game", "Games", 62},
 };
 constexpr int kHeight = 30;

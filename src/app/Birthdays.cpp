@@ -33,8 +33,7 @@ bool parseIsoDate(const std::string& text, std::chrono::year_month_day& out) {
 
 }  // namespace
 
-std::vector<std::string> checkBirthDays(const std::filesystem::path& rosterDb,
-                                        std::chrono::year_month_day today) {
+std::vector<std::string> checkBirthDays(const std::filesystem::path& rosterDb, std::chrono::year_month_day today) {
     std::error_code ec;
     if (!std::filesystem::is_regular_file(rosterDb, ec)) {
         throw BirthdayError("The roster list database " + utf8ToCp1252(rosterDb.string()) + " was not found.");

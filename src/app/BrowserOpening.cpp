@@ -23,8 +23,7 @@ stats::BrowserData browserData(const Game& game) {
         d.seasonPhase = career.seasonPhase;
         d.weekDate = career.weekDate;
         for (const auto& club : career.teamNames) {
-            if (!club.empty())
-                d.teamNames.push_back(club);
+            if (!club.empty()) d.teamNames.push_back(club);
         }
     } else {
         // The list its opener named: the menu points rosterPath at the
@@ -47,8 +46,7 @@ stats::CareerFiles careerFiles(const Game& game) {
     f.seasonPhase = career.seasonPhase;
     f.currentRound = career.currentRound;
     for (const auto& club : career.teamNames) {
-        if (!club.empty())
-            f.teamNames.push_back(club);
+        if (!club.empty()) f.teamNames.push_back(club);
     }
     return f;
 }

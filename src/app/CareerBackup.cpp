@@ -61,8 +61,7 @@ void copyTree(const fs::path& from, const fs::path& to, const DatabaseCopier& co
         if (it->is_directory(typeEc)) {
             fs::create_directories(target, ec);
             if (ec) {
-                throw CareerBackupError("Cannot create the folder " + describe(target) + ": " +
-                                        ec.message());
+                throw CareerBackupError("Cannot create the folder " + describe(target) + ": " + ec.message());
             }
         } else if (it->is_regular_file(typeEc)) {
             if (isDatabaseSideFile(source)) {
@@ -72,11 +71,9 @@ void copyTree(const fs::path& from, const fs::path& to, const DatabaseCopier& co
                 try {
                     copyDatabase(source, target);
                 } catch (const std::exception& e) {
-                    throw CareerBackupError("Cannot copy the database " + describe(source) + ": " +
-                                            e.what());
+                    throw CareerBackupError("Cannot copy the database " + describe(source) + ": " + e.what());
                 }
-            } else if (!fs::copy_file(source, target, fs::copy_options::overwrite_existing, ec) ||
-                       ec) {
+            } else if (!fs::copy_file(source, target, fs::copy_options::overwrite_existing, ec) || ec) {
                 throw CareerBackupError("Cannot copy " + describe(source) + ": " +
                                         (ec ? ec.message() : std::string("copy refused")));
             }
@@ -135,8 +132,7 @@ void CareerBackup::checkCareerName(const std::string& career) const {
     }
 }
 
-void CareerBackup::replaceWithCopy(const fs::path& from, const fs::path& target,
-                                   const std::string& stagingName) {
+void CareerBackup::replaceWithCopy(const fs::path& from, const fs::path& target, const std::string& stagingName) {
     const fs::path work = seasonFolder_ / std::string(kBackupFolder);
     const fs::path staging = work / pathFromName("~" + stagingName + ".partial");
     const fs::path old = work / pathFromName("~" + stagingName + ".old");

@@ -18,8 +18,7 @@ public:
 
 // Copies one database file to a new file with a consistent snapshot; throws
 // on failure.
-using DatabaseCopier =
-    std::function<void(const std::filesystem::path& from, const std::filesystem::path& to)>;
+using DatabaseCopier = std::function<void(const std::filesystem::path& from, const std::filesystem::path& to)>;
 
 // The copy for real careers: SQLite's backup of the open database.
 void copyDatabaseSnapshot(const std::filesystem::path& from, const std::filesystem::path& to);
@@ -29,8 +28,7 @@ void copyDatabaseSnapshot(const std::filesystem::path& from, const std::filesyst
 // a failure part way leaves the old folder whole.
 class CareerBackup {
 public:
-    explicit CareerBackup(std::filesystem::path seasonFolder,
-                          DatabaseCopier copyDatabase = copyDatabaseSnapshot);
+    explicit CareerBackup(std::filesystem::path seasonFolder, DatabaseCopier copyDatabase = copyDatabaseSnapshot);
 
     std::filesystem::path careerFolder(const std::string& career) const;
     std::filesystem::path backupFolder(const std::string& career) const;

@@ -29,12 +29,10 @@ std::vector<std::string> getCurrentCareers(const std::filesystem::path& seasonFo
     // Name order regardless of case, as a folder list shows them.
     std::sort(careers.begin(), careers.end(), [](const std::string& a, const std::string& b) {
         const auto lower = [](unsigned char c) { return static_cast<char>(std::tolower(c)); };
-        const bool less = std::lexicographical_compare(
-            a.begin(), a.end(), b.begin(), b.end(),
-            [&](char x, char y) { return lower(x) < lower(y); });
-        const bool greater = std::lexicographical_compare(
-            b.begin(), b.end(), a.begin(), a.end(),
-            [&](char x, char y) { return lower(x) < lower(y); });
+        const bool less = std::lexicographical_compare(a.begin(), a.end(), b.begin(), b.end(),
+                                                       [&](char x, char y) { return lower(x) < lower(y); });
+        const bool greater = std::lexicographical_compare(b.begin(), b.end(), a.begin(), a.end(),
+                                                          [&](char x, char y) { return lower(x) < lower(y); });
         return less || (!greater && a < b);
     });
     return careers;

@@ -65,8 +65,7 @@ void removeCareerBuilds(const fs::path& season) {
     for (fs::directory_iterator it(season, ec), end; !ec && it != end; it.increment(ec)) {
         const std::string name = nameFromPath(it->path());
         std::error_code typeEc;
-        if (name.size() > 1 + 9 && name.front() == '.' && endsWith(name, ".building") &&
-            it->is_directory(typeEc)) {
+        if (name.size() > 1 + 9 && name.front() == '.' && endsWith(name, ".building") && it->is_directory(typeEc)) {
             doomed.push_back(it->path());
         }
     }

@@ -6,13 +6,11 @@ namespace quendara {
 
 std::string formatDateLabel(std::chrono::year_month_day date) {
     return std::to_string(static_cast<unsigned>(date.day())) + "/" +
-           std::to_string(static_cast<unsigned>(date.month())) + "/" +
-           std::to_string(static_cast<int>(date.year()));
+           std::to_string(static_cast<unsigned>(date.month())) + "/" + std::to_string(static_cast<int>(date.year()));
 }
 
 std::string noticeText(std::chrono::year year) {
-    return "Quendara is free software made for the love of the game. (c) " +
-           std::to_string(static_cast<int>(year));
+    return "Quendara is free software made for the love of the game. (c) " + std::to_string(static_cast<int>(year));
 }
 
 std::chrono::year_month_day localToday() {

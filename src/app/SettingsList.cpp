@@ -6,8 +6,7 @@
 
 namespace quendara {
 
-std::optional<std::string> chooseSettingsName(const std::vector<std::string>& names,
-                                              const std::string& current) {
+std::optional<std::string> chooseSettingsName(const std::vector<std::string>& names, const std::string& current) {
     if (!current.empty()) {
         return current;
     }

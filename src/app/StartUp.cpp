@@ -56,8 +56,9 @@ void installCareerStats(const std::filesystem::path& dataFolder, StartupReport& 
     if (found) {
         std::error_code ec;
         if (std::filesystem::is_directory(file, ec)) {
-            report.damaged.push_back(shown(file) + ": a folder is where the database should be. Move it away so "
-                                                   "that the game can make the database.");
+            report.damaged.push_back(shown(file) +
+                                     ": a folder is where the database should be. Move it away so "
+                                     "that the game can make the database.");
             return;
         }
         const auto problem = checkDatabaseFile(file, std::to_string(careerstats::kLastSeason));

@@ -42,8 +42,7 @@ struct StartupReport {
 // `installTables` writes the game tables the data folder lacks; the forms
 // pass the installer that also draws the ground outline.
 using TablesInstaller = std::function<void(const std::filesystem::path& dataFolder)>;
-StartupReport runStartup(Game& game, std::chrono::year_month_day today,
-                         const TablesInstaller& installTables = {});
+StartupReport runStartup(Game& game, std::chrono::year_month_day today, const TablesInstaller& installTables = {});
 
 // Lists the settings files and reads "original" (or the first file).
 SettingsChoice getSettings(Game& game);

@@ -19,8 +19,7 @@ VersionCheckResult checkVersionText(std::string_view body, std::string_view prog
 
 // Only a result that announces a new version leads to the home page.
 inline bool resultOpensHomePage(std::string_view labelText) {
-    return !labelText.empty() && labelText != "No new versions available" &&
-           labelText != "Could not connect";
+    return !labelText.empty() && labelText != "No new versions available" && labelText != "Could not connect";
 }
 
 }  // namespace quendara

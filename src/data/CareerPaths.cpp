@@ -22,7 +22,8 @@ fs::path CareerPaths::seasonRecordFile() const { return root_ / kSeasonDataFile;
 fs::path CareerPaths::draftPickFile(int year) const { return root_ / draftFile(year, kNationalDraftTag); }
 
 fs::path CareerPaths::coachRecordFile(const std::string& coach) const {
-    if (const auto problem = checkPathComponent(coach)) throw RecordFileError(quendara::coachRecordFile(coach), *problem);
+    if (const auto problem = checkPathComponent(coach))
+        throw RecordFileError(quendara::coachRecordFile(coach), *problem);
     return root_ / pathFromName(quendara::coachRecordFile(coach));
 }
 

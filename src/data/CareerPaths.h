@@ -16,16 +16,16 @@ public:
     explicit CareerPaths(std::filesystem::path root) : root_(std::move(root)) {}
 
     const std::filesystem::path& root() const { return root_; }  // season/<career>
-    std::filesystem::path current() const;                      // current/
-    std::filesystem::path rosters() const;                      // current/lists: a folder a club
-    std::filesystem::path history() const;                      // history/
+    std::filesystem::path current() const;                       // current/
+    std::filesystem::path rosters() const;                       // current/lists: a folder a club
+    std::filesystem::path history() const;                       // history/
 
     std::filesystem::path seasonDataDb() const;   // current/data/seasonData.mdb
     std::filesystem::path seasonStatsDb() const;  // current/data/seasonStats.mdb
     std::filesystem::path fixtureFile() const;    // current/schedule/scheduleData.dat
 
-    std::filesystem::path seasonRecordFile() const;        // SeasonData.dat
-    std::filesystem::path draftPickFile(int year) const;   // <year>draft.dat
+    std::filesystem::path seasonRecordFile() const;       // SeasonData.dat
+    std::filesystem::path draftPickFile(int year) const;  // <year>draft.dat
     // <coach>.dat; throws RecordFileError for a name that cannot be a file name.
     std::filesystem::path coachRecordFile(const std::string& coach) const;
     std::filesystem::path archive(int year) const;      // history/<year>.mdb

@@ -50,18 +50,19 @@ T checkedInt(double value, std::string_view field, Fraction fraction = Fraction:
     constexpr double lo = static_cast<double>(std::numeric_limits<T>::min());
     constexpr double hi = static_cast<double>(std::numeric_limits<T>::max());
     if (whole < lo || whole > hi || (sizeof(T) >= 8 && whole >= hi)) {
-        detail::failNumber(field, detail::describeNumber(value) + " is outside " + std::to_string(std::numeric_limits<T>::min()) +
-                                      " to " + std::to_string(std::numeric_limits<T>::max()));
+        detail::failNumber(field, detail::describeNumber(value) + " is outside " +
+                                      std::to_string(std::numeric_limits<T>::min()) + " to " +
+                                      std::to_string(std::numeric_limits<T>::max()));
     }
     return static_cast<T>(whole);
 }
 
 template <std::integral T, std::integral U>
-    requires(!std::same_as<U, bool>)
-T checkedInt(U value, std::string_view field) {
+requires(!std::same_as<U, bool>) T checkedInt(U value, std::string_view field) {
     if (!std::in_range<T>(value)) {
-        detail::failNumber(field, std::to_string(value) + " is outside " + std::to_string(std::numeric_limits<T>::min()) +
-                                      " to " + std::to_string(std::numeric_limits<T>::max()));
+        detail::failNumber(field, std::to_string(value) + " is outside " +
+                                      std::to_string(std::numeric_limits<T>::min()) + " to " +
+                                      std::to_string(std::numeric_limits<T>::max()));
     }
     return static_cast<T>(value);
 }

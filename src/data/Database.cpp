@@ -295,8 +295,7 @@ Database::Database(const std::filesystem::path& file, OpenMode mode) : file_(fil
         // SQLite reads the file lazily; a file that is no database or is
         // locked should fail here, not at the first query.
         const LentStatement probe = db_->lend("SELECT count(*) FROM sqlite_master");
-        while (probe->step()) {
-        }
+        while (probe->step()) {}
     } catch (const SQLite::Exception& e) {
         db_.reset();
         const int code = e.getErrorCode() & 0xFF;

@@ -53,7 +53,8 @@ double PreparedSql::columnDouble(int index) const { return sqlite3_column_double
 std::string PreparedSql::columnText(int index) const {
     const void* bytes = sqlite3_column_blob(st_, index);
     const int size = sqlite3_column_bytes(st_, index);
-    return bytes != nullptr ? std::string(static_cast<const char*>(bytes), static_cast<std::size_t>(size)) : std::string();
+    return bytes != nullptr ? std::string(static_cast<const char*>(bytes), static_cast<std::size_t>(size))
+                            : std::string();
 }
 
 // --- DatabaseConnection ---
@@ -361,8 +362,7 @@ void DatabaseConnection::bindAll(PreparedSql& st, const SqlParams& params) const
 
 int DatabaseConnection::run(PreparedSql& st) const {
     const int before = db.getTotalChanges();
-    while (st.step()) {
-    }
+    while (st.step()) {}
     return db.getTotalChanges() - before;
 }
 

@@ -82,13 +82,17 @@ inline constexpr std::array<RatingWeights, 28> ratingWeightTables = {{
 }};
 
 // The Plim points a zone must pass to reach each level 0..10.
-inline constexpr std::array<std::int16_t, 11> levelThresholds = {0,    500,  1000,  2000,  3500, 6000,
-                                                                  8500, 11000, 13000, 16000, 20000};
+inline constexpr std::array<std::int16_t, 11> levelThresholds = {0,    500,   1000,  2000,  3500, 6000,
+                                                                 8500, 11000, 13000, 16000, 20000};
 
 // Contract-mood texts by `PlayerRecord::mood` 0..6.
-inline constexpr std::array<std::string_view, 7> moodTexts = {
-    "Desperate to Sign", "Eager to Sign",   "Willing to Talk", "Prefer Another Time",
-    "Not this Season",   "Refuses to Talk", "Already Waiting on New Contract"};
+inline constexpr std::array<std::string_view, 7> moodTexts = {"Desperate to Sign",
+                                                              "Eager to Sign",
+                                                              "Willing to Talk",
+                                                              "Prefer Another Time",
+                                                              "Not this Season",
+                                                              "Refuses to Talk",
+                                                              "Already Waiting on New Contract"};
 
 // The mood text; throws std::out_of_range outside 0..6.
 std::string_view getMoodText(std::int16_t mood);

@@ -29,7 +29,9 @@ bool equalsNoCase(std::string_view a, std::string_view b) {
 std::string yearDb(int year) { return std::to_string(year) + ".mdb"; }
 std::string yearDataDb(int year) { return std::to_string(year) + "Data.mdb"; }
 
-std::string draftFile(int year, std::string_view tag) { return join(join(std::to_string(year), tag), kRecordExtension); }
+std::string draftFile(int year, std::string_view tag) {
+    return join(join(std::to_string(year), tag), kRecordExtension);
+}
 std::string scheduleFile(std::string_view name) { return join(name, kRecordExtension); }
 std::string yearScheduleFile(int year) { return "schedule" + std::to_string(year) + std::string(kRecordExtension); }
 std::string coachRecordFile(std::string_view coach) { return join(coach, kRecordExtension); }
@@ -87,15 +89,13 @@ bool startsWithNoCase(std::string_view s, std::string_view head) {
     return s.size() >= head.size() && equalsNoCase(s.substr(0, head.size()), head);
 }
 
-bool allDigits(std::string_view s) {
-    return !s.empty() && s.find_first_not_of("0123456789") == std::string_view::npos;
-}
+bool allDigits(std::string_view s) { return !s.empty() && s.find_first_not_of("0123456789") == std::string_view::npos; }
 
 }  // namespace
 
 bool isCareerFileName(std::string_view fileName) {
-    for (const std::string_view own : {kSeasonDataFile, kTeamDataFile, kScheduleDataFile, kInjuriesFile,
-                                       kReportsFile, kGroundsFile, kStatesFile, kTownsFile, kScoutingFile}) {
+    for (const std::string_view own : {kSeasonDataFile, kTeamDataFile, kScheduleDataFile, kInjuriesFile, kReportsFile,
+                                       kGroundsFile, kStatesFile, kTownsFile, kScoutingFile}) {
         if (equalsNoCase(fileName, own)) return true;
     }
     if (fileName.size() <= kRecordExtension.size() ||

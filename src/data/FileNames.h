@@ -103,7 +103,7 @@ std::string clubLineupFile(std::string_view club, std::string_view lineup);
 inline constexpr std::string_view kSettingsExtension = ".qzx";
 inline constexpr std::string_view kOriginalSettings = "original";
 inline constexpr std::string_view kDefaultRosterList = "default2020";
-std::string settingsFile(std::string_view name);  // "original" -> "original.qzx"
+std::string settingsFile(std::string_view name);       // "original" -> "original.qzx"
 std::string settingsSpareFile(std::string_view name);  // "original" -> "original.bak"
 
 // Names in the logic are Windows-1252 bytes, like all its text; on disk

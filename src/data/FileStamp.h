@@ -21,7 +21,8 @@ struct FileStamp {
     off_t size = -1;
     timespec changed{};
     bool operator==(const FileStamp& o) const {
-        return id == o.id && size == o.size && changed.tv_sec == o.changed.tv_sec && changed.tv_nsec == o.changed.tv_nsec;
+        return id == o.id && size == o.size && changed.tv_sec == o.changed.tv_sec &&
+               changed.tv_nsec == o.changed.tv_nsec;
     }
 };
 

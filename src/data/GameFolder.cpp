@@ -65,7 +65,7 @@ void GameFolder::ensureCreated() const {
         std::filesystem::create_directories(folder, ec);
         if (ec || !std::filesystem::is_directory(folder)) {
             throw GameError("Cannot create the folder " + folder.string() +
-                                     (ec ? ": " + ec.message() : ": a file of that name is in the way"));
+                            (ec ? ": " + ec.message() : ": a file of that name is in the way"));
         }
     }
 }

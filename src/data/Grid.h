@@ -26,7 +26,7 @@ struct GridCell {
     GridCell() = default;
     // A cell of text alone.
     GridCell(std::string t) : text(std::move(t)) {}  // NOLINT(google-explicit-constructor)
-    GridCell(const char* t) : text(t) {}              // NOLINT(google-explicit-constructor)
+    GridCell(const char* t) : text(t) {}             // NOLINT(google-explicit-constructor)
     GridCell(std::string t, std::optional<double> n, CellShade s = CellShade::Plain)
         : text(std::move(t)), number(n), shade(s) {}
 

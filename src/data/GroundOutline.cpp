@@ -68,8 +68,7 @@ GroundOutline loadGrounds(const std::filesystem::path& dataFolder) {
 }
 
 std::int16_t isPointInControl(const ControlBounds& c, ControlPoint p) {
-    const bool inside =
-        c.left <= p.x && p.x <= c.left + c.width && c.top <= p.y && p.y <= c.top + c.height;
+    const bool inside = c.left <= p.x && p.x <= c.left + c.width && c.top <= p.y && p.y <= c.top + c.height;
     return inside ? -1 : 0;
 }
 

@@ -100,8 +100,9 @@ TypedName nameFromTyped(std::string_view utf8) {
     const auto exact = utf8ToCp1252Exact(utf8);
     if (!exact) {
         typed.name = utf8ToCp1252(utf8);
-        typed.problem = "The name holds characters the game's files cannot keep; please use only letters, "
-                        "digits and the usual signs of Western European languages.";
+        typed.problem =
+            "The name holds characters the game's files cannot keep; please use only letters, "
+            "digits and the usual signs of Western European languages.";
         return typed;
     }
     typed.name = *exact;

@@ -30,8 +30,7 @@ CivilDate civilFromDays(long long z) {
     const long long mp = (5 * doy + 2) / 153;
     const long long d = doy - (153 * mp + 2) / 5 + 1;
     const long long m = mp + (mp < 10 ? 3 : -9);
-    return CivilDate{static_cast<int>(yoe + era * 400 + (m <= 2 ? 1 : 0)), static_cast<int>(m),
-                     static_cast<int>(d)};
+    return CivilDate{static_cast<int>(yoe + era * 400 + (m <= 2 ? 1 : 0)), static_cast<int>(m), static_cast<int>(d)};
 }
 
 const long long kOleEpochDays = daysFromCivil(1899, 12, 30);
@@ -102,9 +101,7 @@ double oleFromYmdHms(int y, int m, int d, int hour, int minute, int second) {
     return join(static_cast<long long>(day), time);
 }
 
-bool isValidOle(double ole) {
-    return std::isfinite(ole) && ole >= kMinOleDate - 0.99998843 && ole <= kMaxOleDate;
-}
+bool isValidOle(double ole) { return std::isfinite(ole) && ole >= kMinOleDate - 0.99998843 && ole <= kMaxOleDate; }
 
 CivilDate civilFromOle(double ole) {
     requireValid(ole);
@@ -139,8 +136,7 @@ std::string isoFromOle(double ole) {
 
 std::string isoDateTimeFromOle(double ole) {
     const CivilDateTime c = civilDateTimeFromOle(ole);
-    return fmt::format("{:04}-{:02}-{:02} {:02}:{:02}:{:02}", c.date.y, c.date.m, c.date.d, c.hour, c.minute,
-                       c.second);
+    return fmt::format("{:04}-{:02}-{:02} {:02}:{:02}:{:02}", c.date.y, c.date.m, c.date.d, c.hour, c.minute, c.second);
 }
 
 std::optional<double> oleFromIso(std::string_view text) {

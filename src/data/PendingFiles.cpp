@@ -20,7 +20,8 @@ namespace {
 std::string qualified(PendingTable t) { return quoteIdentifier(t.schema) + "." + quoteIdentifier(t.table); }
 
 bool exists(Database& db, PendingTable t) {
-    return db.scalar("SELECT COUNT(*) FROM " + quoteIdentifier(t.schema) + ".sqlite_master WHERE type = 'table' AND name = ?1",
+    return db.scalar("SELECT COUNT(*) FROM " + quoteIdentifier(t.schema) +
+                         ".sqlite_master WHERE type = 'table' AND name = ?1",
                      {std::string(t.table)})
                .toInt() > 0;
 }

@@ -33,9 +33,9 @@ struct InjuryEntry {
 
 // One tribunal report of a player.
 struct ReportEntry {
-    std::string oppName;     // empty, a name, or "multiple"
-    std::string reportType;  // offence name from the report table
-    double reportDate = 0;   // OLE date
+    std::string oppName;           // empty, a name, or "multiple"
+    std::string reportType;        // offence name from the report table
+    double reportDate = 0;         // OLE date
     std::int16_t reportWeeks = 0;  // -1 pending, 0 fine, above 0 weeks left
     std::int16_t reportIndex = 0;
 
@@ -73,15 +73,15 @@ struct PlayerRecord {
     float longKickPer = 0;
     float hballPer = 0;
     float runPer = 0;
-    float kicks = 0;     // (match)
-    float hballs = 0;    // (match)
-    float marks = 0;     // (match)
-    float goals = 0;     // (match)
-    float behinds = 0;   // (match)
-    float freeF = 0;     // (match)
-    float freeA = 0;     // (match)
-    float hitOuts = 0;   // (match)
-    float tackles = 0;   // (match)
+    float kicks = 0;    // (match)
+    float hballs = 0;   // (match)
+    float marks = 0;    // (match)
+    float goals = 0;    // (match)
+    float behinds = 0;  // (match)
+    float freeF = 0;    // (match)
+    float freeA = 0;    // (match)
+    float hitOuts = 0;  // (match)
+    float tackles = 0;  // (match)
     std::string firstName;
     std::string surname;
     std::string team;
@@ -124,10 +124,10 @@ struct PlayerRecord {
     float freeKickTend = 0;
     float markContest = 0;
     float markUncontest = 0;
-    std::int16_t rbnd = 0;   // (match)
-    std::int16_t ins50 = 0;  // (match)
-    std::int16_t clear = 0;  // (match)
-    std::int16_t cLng = 0;   // (match)
+    std::int16_t rbnd = 0;        // (match)
+    std::int16_t ins50 = 0;       // (match)
+    std::int16_t clear = 0;       // (match)
+    std::int16_t cLng = 0;        // (match)
     double aggMarkUncontest = 0;  // (match)
     std::int16_t playerType = 0;
     std::int16_t leadership = 0;
@@ -189,7 +189,7 @@ struct PlayerRecord {
     float prevPlimK = 0;
     float prevPlimNK = 0;
     bool matchKeyPos = false;  // (match)
-    std::int16_t mood = 0;         // index into the mood texts
+    std::int16_t mood = 0;     // index into the mood texts
     double pendingSalary = 0;
     std::int16_t pendingContract = 0;
     std::array<std::string, 4> scoutStrengths;   // 1..3 used

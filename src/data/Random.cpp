@@ -49,8 +49,7 @@ std::uint64_t Random::seedFromEnvironment() {
             return v;
         }
     }
-    return static_cast<std::uint64_t>(
-        std::chrono::high_resolution_clock::now().time_since_epoch().count());
+    return static_cast<std::uint64_t>(std::chrono::high_resolution_clock::now().time_since_epoch().count());
 }
 
 Random Random::fromEnvironment() { return Random(seedFromEnvironment()); }

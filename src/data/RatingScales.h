@@ -14,10 +14,10 @@ namespace quendara {
 
 // Rating kinds of both conversions.
 enum RatingKind : int {
-    ratingKindGeneral = 1,   // crumbs, clearance, kicks, marks, HBall, tack, ... (out: also goalSense)
+    ratingKindGeneral = 1,  // crumbs, clearance, kicks, marks, HBall, tack, ... (out: also goalSense)
     ratingKindHealth = 2,
     ratingKindGoalAccMark = 3,
-    ratingKindDefence = 4,   // Def Grnd, Def Air, Def One: a higher rating gives a lower value
+    ratingKindDefence = 4,  // Def Grnd, Def Air, Def One: a higher rating gives a lower value
     ratingKindOverall = 5,
     ratingKindShortKickFactor = 6,  // in only, from the internal short kick
     ratingKindLongKickFactor = 7,   // in only, from the internal long kick

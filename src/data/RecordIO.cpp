@@ -90,7 +90,8 @@ std::vector<std::uint8_t> readFileBytes(const std::filesystem::path& path) {
     // wait for a writer.
     const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
     if (fd < 0) {
-        throw RecordFileError(path.string(), errno == ENOENT || errno == ENOTDIR ? "file not found" : "cannot open file");
+        throw RecordFileError(path.string(),
+                              errno == ENOENT || errno == ENOTDIR ? "file not found" : "cannot open file");
     }
     struct stat st {};
     if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
@@ -213,8 +214,10 @@ bool fileHolds(const std::filesystem::path& file, std::span<const std::uint8_t> 
     while (same && done < have.size()) {
         const ssize_t n = ::read(fd, have.data() + done, have.size() - done);
         if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) same = false;
-        else done += static_cast<std::size_t>(n);
+        if (n <= 0)
+            same = false;
+        else
+            done += static_cast<std::size_t>(n);
     }
     ::close(fd);
     return same && std::equal(have.begin(), have.end(), bytes.begin());
@@ -238,8 +241,10 @@ void writeFilesAtomic(const std::vector<FileBytes>& all, const std::function<voi
         bool twice = false;
         for (std::size_t k = 0; k < all.size() && !twice; ++k) twice = k != i && all[k].file == f.file;
         left[i] = !f.changed && !twice && fileHolds(f.file, f.bytes);
-        if (left[i]) addFolder(f.file);
-        else files.push_back(f);
+        if (left[i])
+            addFolder(f.file);
+        else
+            files.push_back(f);
     }
     StagedBatch batch;
     for (const FileBytes& f : files) {
@@ -268,7 +273,8 @@ void writeFilesAtomic(const std::vector<FileBytes>& all, const std::function<voi
         int err = flushErrors[i];
         if (::close(batch.fds[i]) != 0 && err == 0) err = errno;
         batch.fds[i] = -1;
-        if (err != 0) throw RecordFileError(files[i].file.string(), std::string("cannot flush file: ") + std::strerror(err));
+        if (err != 0)
+            throw RecordFileError(files[i].file.string(), std::string("cannot flush file: ") + std::strerror(err));
         markWriteMoment(WriteMoment::Write);
     }
     std::size_t i = 0;
@@ -293,7 +299,8 @@ void writeFilesAtomic(const std::vector<FileBytes>& all, const std::function<voi
 }
 
 void writeFileAtomic(const std::filesystem::path& path, const std::string& text) {
-    writeFileAtomic(path, std::span<const std::uint8_t>(reinterpret_cast<const std::uint8_t*>(text.data()), text.size()));
+    writeFileAtomic(path,
+                    std::span<const std::uint8_t>(reinterpret_cast<const std::uint8_t*>(text.data()), text.size()));
 }
 
 }  // namespace quendara

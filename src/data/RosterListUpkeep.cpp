@@ -29,22 +29,15 @@ fs::path seasonDataPath(const fs::path& careerFolder) {
 // Database fields of rows written elsewhere may be null; they count as 0.
 std::int16_t int16Or0(const SqlValue& v, std::string_view column) {
     switch (v.type()) {
-    case SqlValue::Type::Integer:
-        return checkedInt<std::int16_t>(v.toInt64(), column);
-    case SqlValue::Type::Real:
-        return checkedInt<std::int16_t>(v.toDouble(), column);
-    default:
-        return 0;
+    case SqlValue::Type::Integer: return checkedInt<std::int16_t>(v.toInt64(), column);
+    case SqlValue::Type::Real: return checkedInt<std::int16_t>(v.toDouble(), column);
+    default: return 0;
     }
 }
 
-double realOr0(const SqlValue& v) {
-    return v.isNull() || v.type() == SqlValue::Type::Text ? 0.0 : v.toDouble();
-}
+double realOr0(const SqlValue& v) { return v.isNull() || v.type() == SqlValue::Type::Text ? 0.0 : v.toDouble(); }
 
-std::string textOrEmpty(const SqlValue& v) {
-    return v.isNull() ? std::string() : v.toText();
-}
+std::string textOrEmpty(const SqlValue& v) { return v.isNull() ? std::string() : v.toText(); }
 
 // The club's name list: one name a line, at most kMaxNameListNames.
 std::vector<std::string> readNameList(const fs::path& rosterFolder, const std::string& club) {
@@ -53,8 +46,7 @@ std::vector<std::string> readNameList(const fs::path& rosterFolder, const std::s
     std::vector<std::string> names;
     std::string line;
     auto endLine = [&] {
-        if (!line.empty() && line.back() == '\r')
-            line.pop_back();
+        if (!line.empty() && line.back() == '\r') line.pop_back();
         names.push_back(std::move(line));
         line.clear();
     };
@@ -64,36 +56,31 @@ std::vector<std::string> readNameList(const fs::path& rosterFolder, const std::s
         else
             line.push_back(static_cast<char>(b));
     }
-    if (!line.empty())
-        endLine();
+    if (!line.empty()) endLine();
     if (names.size() > kMaxNameListNames)
-        throw RecordFileError(file.string(), "holds " + std::to_string(names.size()) + " names; a club list takes at most " +
+        throw RecordFileError(file.string(), "holds " + std::to_string(names.size()) +
+                                                 " names; a club list takes at most " +
                                                  std::to_string(kMaxNameListNames));
     return names;
 }
 
-bool isListType(const std::string& t) {
-    return t == "n" || t == "v" || t == "r";
-}
+bool isListType(const std::string& t) { return t == "n" || t == "v" || t == "r"; }
 
 // Brings one listed player's record in line with his Ratings row.
 void applyRatingsRow(PlayerRecord& p, const RecordSet& row) {
     const auto pno = int16Or0(row.value("pno"), "pno");
-    if (p.pno != pno)
-        p.pno = pno;
+    if (p.pno != pno) p.pno = pno;
     const std::string dbType = textOrEmpty(row.value("lineupType"));
 
     if (p.lineupType == "in" || p.lineupType == "pr") {
-        if (isListType(dbType))
-            p.lineupType = dbType;
+        if (isListType(dbType)) p.lineupType = dbType;
     } else if (p.lineupType == "iv") {
         if (dbType == "n" || dbType == "v")
             p.lineupType = "v";
         else if (dbType == "r")
             p.lineupType = "r";
     } else {
-        if (isListType(dbType))
-            p.lineupType = dbType;
+        if (isListType(dbType)) p.lineupType = dbType;
         p.contract = int16Or0(row.value("contract"), "contract");
         p.salary = realOr0(row.value("Salary"));
         p.pendingContract = int16Or0(row.value("PendingContract"), "PendingContract");
@@ -123,12 +110,8 @@ int countContracted(Database& db, std::string_view club, bool thisSeason, ListKi
     case ListKind::All:
         sql += thisSeason ? " AND lineupType <> 'cr' AND lineupType <> 'ret'" : " AND lineupType <> 'ret'";
         break;
-    case ListKind::Rookies:
-        sql += " AND lineupType = 'r'";
-        break;
-    case ListKind::Veterans:
-        sql += " AND lineupType = 'v'";
-        break;
+    case ListKind::Rookies: sql += " AND lineupType = 'r'"; break;
+    case ListKind::Veterans: sql += " AND lineupType = 'v'"; break;
     }
     return db.scalar(sql, {std::string(club)}).toInt();
 }
@@ -158,8 +141,7 @@ bool matchesPattern(std::string_view name, std::string_view pattern) {
             return false;
         }
     }
-    while (p < pattern.size() && pattern[p] == '*')
-        ++p;
+    while (p < pattern.size() && pattern[p] == '*') ++p;
     return p == pattern.size();
 }
 
@@ -169,9 +151,9 @@ void syncTeamLists(const fs::path& careerFolder, const fs::path& rosterFolder,
                    const std::vector<std::string>& teamNames) {
     Database stats(seasonStatsPath(careerFolder), OpenMode::ReadOnly);
     Database data(seasonDataPath(careerFolder));
-    SqlStatement ratingsOf =
-        stats.prepare("SELECT pno, lineupType, contract, Salary, PendingContract, pendingSalary FROM Ratings "
-                      "WHERE Name = ? ORDER BY rowid LIMIT 1");
+    SqlStatement ratingsOf = stats.prepare(
+        "SELECT pno, lineupType, contract, Salary, PendingContract, pendingSalary FROM Ratings "
+        "WHERE Name = ? ORDER BY rowid LIMIT 1");
 
     // Every club is worked out before anything is written, so that a missing
     // or damaged list stops the roll-over with every roster file intact.
@@ -179,8 +161,7 @@ void syncTeamLists(const fs::path& careerFolder, const fs::path& rosterFolder,
     std::vector<std::string> leavers;
     for (std::size_t i = 1; i < teamNames.size(); ++i) {
         const std::string& club = teamNames[i];
-        if (club.empty())
-            continue;
+        if (club.empty()) continue;
         const std::vector<std::string> names = readNameList(rosterFolder, club);
         TeamListFile list = readTeamList(rosterFolder, club);
 
@@ -194,8 +175,7 @@ void syncTeamLists(const fs::path& careerFolder, const fs::path& rosterFolder,
             if (std::find(names.begin(), names.end(), p.name) != names.end()) {
                 p.clubVotes = 0;
                 RecordSet row = ratingsOf.query({p.name});
-                if (!row.eof())
-                    applyRatingsRow(p, row);
+                if (!row.eof()) applyRatingsRow(p, row);
                 update.list.players.push_back(std::move(p));
             } else if (!p.name.empty()) {
                 leavers.push_back(p.name);
@@ -211,14 +191,12 @@ void syncTeamLists(const fs::path& careerFolder, const fs::path& rosterFolder,
     {
         auto t = data.transaction();
         SqlStatement del = data.prepare("DELETE FROM Injury WHERE PlayerName = ?");
-        for (const std::string& name : leavers)
-            del.run({name});
+        for (const std::string& name : leavers) del.run({name});
         t.commit();
     }
     // Each file is replaced whole (written aside, then renamed over the old),
     // so no club is ever left without its roster.
-    for (const ClubUpdate& u : updates)
-        writeTeamList(rosterFolder, u.club, u.list);
+    for (const ClubUpdate& u : updates) writeTeamList(rosterFolder, u.club, u.list);
 }
 
 int countListPlayers(const fs::path& careerFolder, std::string_view club, bool thisSeason) {
@@ -247,24 +225,20 @@ std::string getVeteranNames(const fs::path& careerFolder, std::string_view club,
         "AND team = ? AND lineupType <> 'ret' ORDER BY rowid",
         {seasonYear, firstJanuary, std::string(club)});
     std::string names;
-    for (; !rs.eof(); rs.moveNext())
-        names += textOrEmpty(rs.value("Name")) + "|";
+    for (; !rs.eof(); rs.moveNext()) names += textOrEmpty(rs.value("Name")) + "|";
     return names;
 }
 
 int countFiles(const fs::path& folder, std::string_view pattern) {
     std::error_code ec;
     fs::directory_iterator it(folder, ec);
-    if (ec)
-        return 0;
+    if (ec) return 0;
     int count = 0;
     for (const fs::directory_entry& entry : it) {
         const std::string name = entry.path().filename().string();
         // Hidden files (a leading dot) are not normal files.
-        if (name.empty() || name.front() == '.' || !entry.is_regular_file(ec))
-            continue;
-        if (matchesPattern(name, pattern))
-            ++count;
+        if (name.empty() || name.front() == '.' || !entry.is_regular_file(ec)) continue;
+        if (matchesPattern(name, pattern)) ++count;
     }
     return count;
 }

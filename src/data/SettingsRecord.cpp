@@ -99,9 +99,9 @@ std::vector<std::string> settingsRangeProblems(const SettingsRecord& s) {
         value << v;
         problems.push_back(std::string(what) + " (" + value.str() + ") is not " + std::string(range));
     };
-    for (const auto& [what, year] : {std::pair{"the start year", s.startYear},
-                                     std::pair{"the browser's first year", s.browserFirstYear},
-                                     std::pair{"the browser's last year", s.browserLastYear}}) {
+    for (const auto& [what, year] :
+         {std::pair{"the start year", s.startYear}, std::pair{"the browser's first year", s.browserFirstYear},
+          std::pair{"the browser's last year", s.browserLastYear}}) {
         if (year < 1800 || year > 2999) outside(what, year, "a year from 1800 to 2999");
     }
     if (s.reportTendency < 1) outside("the report tendency", s.reportTendency, "1 or more");
@@ -114,12 +114,12 @@ std::vector<std::string> settingsRangeProblems(const SettingsRecord& s) {
     for (int z = 1; z <= 5; ++z) {
         for (int g = 1; g <= 4; ++g) {
             for (int p = 1; p <= 7; ++p) {
-                const int v = s.areaTable[static_cast<std::size_t>(z)][static_cast<std::size_t>(g)]
-                                         [static_cast<std::size_t>(p)];
+                const int v =
+                    s.areaTable[static_cast<std::size_t>(z)][static_cast<std::size_t>(g)][static_cast<std::size_t>(p)];
                 if (v < 0 || v > 100) {
                     problems.push_back("the zone table's value for zone " + std::to_string(z) + ", group " +
-                                       std::to_string(g) + ", preset " + std::to_string(p) + " (" +
-                                       std::to_string(v) + ") is not from 0 to 100");
+                                       std::to_string(g) + ", preset " + std::to_string(p) + " (" + std::to_string(v) +
+                                       ") is not from 0 to 100");
                 }
             }
         }

@@ -130,7 +130,7 @@ struct Settings : MatchSettings, DevelopmentSettings, MarketSettings, WebSetting
     int startYear = 2020;
     int browserLastYear = 2019;
     int browserFirstYear = 1994;
-    std::string defaultList;  // empty until a settings file is read
+    std::string defaultList;              // empty until a settings file is read
     std::filesystem::path defaultListDb;  // lists/<defaultList>/seasonStats.mdb
     // True once a sound settings file has been read: its zone table is in
     // memory, which a failed read later leaves as it was.

@@ -116,9 +116,7 @@ void RecordSet::movePrevious() {
 bool RecordSet::eof() const { return rows_.empty() || pos_ >= static_cast<long>(rows_.size()); }
 bool RecordSet::bof() const { return rows_.empty() || pos_ < 0; }
 
-bool RecordSet::hasCurrent() const {
-    return !deleted_ && pos_ >= 0 && pos_ < static_cast<long>(rows_.size());
-}
+bool RecordSet::hasCurrent() const { return !deleted_ && pos_ >= 0 && pos_ < static_cast<long>(rows_.size()); }
 
 int RecordSet::position() const { return hasCurrent() ? static_cast<int>(pos_) : -1; }
 

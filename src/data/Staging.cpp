@@ -78,8 +78,8 @@ fs::path folderOf(const fs::path& p) { return p.has_parent_path() ? p.parent_pat
 
 void flushStaged(const fs::path& staged, const fs::path& finalPath) {
     if (const int err = flushTree(staged); err != 0)
-        throw GameError("Cannot put " + finalPath.string() + " in place: it could not be flushed to disk: " +
-                        std::strerror(err));
+        throw GameError("Cannot put " + finalPath.string() +
+                        " in place: it could not be flushed to disk: " + std::strerror(err));
 }
 
 void commitStaged(const fs::path& staged, const fs::path& finalPath) {
@@ -98,7 +98,8 @@ void discardStaged(const fs::path& staged) noexcept {
 
 StagedPath::StagedPath(fs::path finalPath) : staged_(stagingPath(finalPath)), final_(std::move(finalPath)) {}
 
-StagedPath::StagedPath(fs::path staged, fs::path finalPath) : staged_(std::move(staged)), final_(std::move(finalPath)) {}
+StagedPath::StagedPath(fs::path staged, fs::path finalPath)
+    : staged_(std::move(staged)), final_(std::move(finalPath)) {}
 
 StagedPath::StagedPath(StagedPath&& other) noexcept
     : staged_(std::move(other.staged_)), final_(std::move(other.final_)), done_(other.done_) {

@@ -9,6 +9,8 @@ StoredPosition StoredPosition::fromText(std::string_view text) {
     return s;
 }
 
-std::string_view StoredPosition::text() const { return position_ ? positionName(*position_) : std::string_view(other_); }
+std::string_view StoredPosition::text() const {
+    return position_ ? positionName(*position_) : std::string_view(other_);
+}
 
 }  // namespace quendara

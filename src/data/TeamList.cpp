@@ -135,8 +135,7 @@ void applyContract(PlayerRecord& p, ContractKind kind) {
         p.contract = 1;
         p.salary = 0;
         break;
-    default:
-        return;
+    default: return;
     }
     p.pendingContract = 0;
     p.pendingSalary = 0;
@@ -145,8 +144,8 @@ void applyContract(PlayerRecord& p, ContractKind kind) {
 
 }  // namespace
 
-void moveBetweenLists(std::map<std::string, TeamListFile>& lists, const fs::path& rosterFolder,
-                      const std::string& name, const std::string& from, const std::string& to) {
+void moveBetweenLists(std::map<std::string, TeamListFile>& lists, const fs::path& rosterFolder, const std::string& name,
+                      const std::string& from, const std::string& to) {
     auto list = [&](const std::string& club) -> TeamListFile& {
         auto found = lists.find(club);
         if (found == lists.end()) found = lists.emplace(club, readTeamList(rosterFolder, club)).first;

@@ -90,8 +90,7 @@ enum class ContractKind : std::int16_t { Unchanged = 0, TwoYears = 1, OneYear = 
 bool transferPlayer(const std::filesystem::path& rosterFolder, const std::string& name, const std::string& source,
                     const std::string& destination, ContractKind kind, TeamListFile& rookiePool);
 
-PlayerFile readPlayerFile(const std::filesystem::path& folder, const std::string& subfolder,
-                          const std::string& name);
+PlayerFile readPlayerFile(const std::filesystem::path& folder, const std::string& subfolder, const std::string& name);
 void writePlayerFile(const std::filesystem::path& folder, const std::string& subfolder, const std::string& name,
                      const PlayerFile& player);
 

@@ -23,8 +23,8 @@ std::string readColumns() {
 }
 
 std::vector<std::string> writtenColumns(bool usePotential, bool testMode) {
-    std::vector<std::string> cols = {"Team",          "Name",      "Height",    "Weight", "DOB", "preferred pos",
-                                     "secondary pos", "third pos", "key pos"};
+    std::vector<std::string> cols = {"Team",          "Name",          "Height",    "Weight", "DOB",
+                                     "preferred pos", "secondary pos", "third pos", "key pos"};
     for (const RatingWeights& w : ratingWeightTables) cols.emplace_back(w.rating);
     for (const char* c : {"Leadership", "Overall", "HealthLimit", "playerType"}) cols.emplace_back(c);
     if (usePotential) {
@@ -39,8 +39,8 @@ std::vector<std::string> writtenColumns(bool usePotential, bool testMode) {
 }
 
 SqlParams writtenValues(const DevelopmentRow& r, bool usePotential, bool testMode) {
-    SqlParams v = {r.team, r.name, r.height, r.weight, isoFromOle(r.dob), r.preferredPos, r.secondaryPos, r.thirdPos,
-                   r.keyPos};
+    SqlParams v = {r.team,         r.name,         r.height,   r.weight, isoFromOle(r.dob),
+                   r.preferredPos, r.secondaryPos, r.thirdPos, r.keyPos};
     for (double x : r.ratings) v.emplace_back(x);
     v.emplace_back(r.leadership);
     v.emplace_back(r.overall);
@@ -134,8 +134,8 @@ std::vector<LevelUp> developClub(Database& league, const std::string& club, Team
             player = std::move(result.player);
             levelUps.insert(levelUps.end(), result.levelUps.begin(), result.levelUps.end());
         } catch (const std::exception& e) {
-            throw DevelopmentError("The week's development stopped at " + (name.empty() ? "a player" : name) +
-                                   " of " + club + ": " + e.what());
+            throw DevelopmentError("The week's development stopped at " + (name.empty() ? "a player" : name) + " of " +
+                                   club + ": " + e.what());
         }
     }
     return levelUps;

@@ -24,12 +24,14 @@ struct RatingShort {
     std::string_view heading;
 };
 constexpr std::array<RatingShort, 26> kRatingShorts = {{
-    {"Overall", "Ov"},         {"Crumbs", "Crmb"},         {"Clearance", "Clr"},     {"Long Kick", "LKick"},
-    {"Short Kick", "SKick"},   {"KickMax", "KMax"},        {"Mark Contest", "MCon"}, {"Mark Uncontest", "MUCon"},
-    {"HBall", "HBall"},        {"Tack", "Tack"},           {"Strength", "Str"},      {"Speed", "Spd"},
-    {"Agility", "Ag"},         {"Health", "Hlth"},         {"HO", "HO"},             {"Goal Acc Grnd", "GAcG"},
-    {"Goal Acc Mark", "GAcM"}, {"GoalSense", "GSen"},      {"FreeKickTend", "FTend"}, {"Discipline", "Disc"},
-    {"Inj Tend", "Inj"},       {"Rep Tend", "Rep"},        {"Def Grnd", "DGrnd"},    {"Def Air", "DAir"},
+    {"Overall", "Ov"},         {"Crumbs", "Crmb"},          {"Clearance", "Clr"},
+    {"Long Kick", "LKick"},    {"Short Kick", "SKick"},     {"KickMax", "KMax"},
+    {"Mark Contest", "MCon"},  {"Mark Uncontest", "MUCon"}, {"HBall", "HBall"},
+    {"Tack", "Tack"},          {"Strength", "Str"},         {"Speed", "Spd"},
+    {"Agility", "Ag"},         {"Health", "Hlth"},          {"HO", "HO"},
+    {"Goal Acc Grnd", "GAcG"}, {"Goal Acc Mark", "GAcM"},   {"GoalSense", "GSen"},
+    {"FreeKickTend", "FTend"}, {"Discipline", "Disc"},      {"Inj Tend", "Inj"},
+    {"Rep Tend", "Rep"},       {"Def Grnd", "DGrnd"},       {"Def Air", "DAir"},
     {"Def One", "D1/1"},       {"leadership", "Lead"},
 }};
 
@@ -92,8 +94,9 @@ Grid ratingsView(Database& league, const std::string& club, bool showChange) {
         sql += ", " + (showChange ? now + " - " + start : start) + " AS " + quoteIdentifier(r.heading);
         sql += ", " + now + " AS " + quoteIdentifier(std::string(r.heading) + "*");
     }
-    sql += " FROM Ratings INNER JOIN Ratings_Start ON Ratings.Name = Ratings_Start.Name "
-           "WHERE Ratings.Team = ? AND Ratings.lineupType <> 'ret' ORDER BY Ratings.Name";
+    sql +=
+        " FROM Ratings INNER JOIN Ratings_Start ON Ratings.Name = Ratings_Start.Name "
+        "WHERE Ratings.Team = ? AND Ratings.lineupType <> 'ret' ORDER BY Ratings.Name";
     RecordSet rs = league.query(sql, {club});
     Grid g;
     if (rs.eof()) return g;

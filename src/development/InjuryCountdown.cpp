@@ -12,9 +12,8 @@ int healDays(int draw) {
         int days;
     };
     // Most weeks heal a week's worth; the tails heal faster or stall.
-    static constexpr Band kBands[] = {{1, 14},  {2, 13},  {4, 12},  {7, 11},  {11, 10}, {17, 9},
-                                      {25, 8},  {63, 7},  {73, 6},  {81, 5},  {87, 4},  {91, 3},
-                                      {94, 2},  {96, 1},  {97, 0},  {100, 7}};
+    static constexpr Band kBands[] = {{1, 14}, {2, 13}, {4, 12}, {7, 11}, {11, 10}, {17, 9}, {25, 8}, {63, 7},
+                                      {73, 6}, {81, 5}, {87, 4}, {91, 3}, {94, 2},  {96, 1}, {97, 0}, {100, 7}};
     for (const Band& b : kBands) {
         if (draw <= b.upTo) return b.days;
     }
@@ -72,12 +71,16 @@ std::vector<InjuryRowUpdate> countDownList(TeamListFile& list, double today, Ran
 
 void applyInjuryRows(Database& seasonData, const std::vector<InjuryRowUpdate>& rows, std::string_view schema) {
     const std::string injury = quoteIdentifier(schema) + ".Injury";
-    SqlStatement update = seasonData.prepare(
-        "UPDATE " + injury + " SET InjuryLength = ?, InjuryRecoverDate = ?, InjuryEffect = ? WHERE rowid = "
-        "(SELECT rowid FROM " + injury + " WHERE PlayerName = ? AND InjuryDate = ? AND InjuryType = ? LIMIT 1)");
-    SqlStatement older = seasonData.prepare(
-        "UPDATE " + injury + " SET InjuryLength = 0, InjuryEffect = 0 WHERE rowid = "
-        "(SELECT rowid FROM " + injury + " WHERE PlayerName = ? AND InjuryDate < ? AND InjuryType = ? LIMIT 1)");
+    SqlStatement update =
+        seasonData.prepare("UPDATE " + injury +
+                           " SET InjuryLength = ?, InjuryRecoverDate = ?, InjuryEffect = ? WHERE rowid = "
+                           "(SELECT rowid FROM " +
+                           injury + " WHERE PlayerName = ? AND InjuryDate = ? AND InjuryType = ? LIMIT 1)");
+    SqlStatement older =
+        seasonData.prepare("UPDATE " + injury +
+                           " SET InjuryLength = 0, InjuryEffect = 0 WHERE rowid = "
+                           "(SELECT rowid FROM " +
+                           injury + " WHERE PlayerName = ? AND InjuryDate < ? AND InjuryType = ? LIMIT 1)");
     for (const InjuryRowUpdate& r : rows) {
         const std::string date = isoFromOle(r.injuryDate);
         update.run({r.injuryLength, isoFromOle(r.recoverDate), static_cast<double>(r.effect), r.playerName, date,

@@ -25,10 +25,10 @@ struct InjuryRowUpdate {
     std::string playerName;
     std::string injuryType;
     double injuryDate = 0;
-    int injuryLength = 0;      // 0 once healed
+    int injuryLength = 0;  // 0 once healed
     double recoverDate = 0;
-    float effect = 0;          // 0 once healed
-    bool healed = false;       // also clears the player's older row of that kind
+    float effect = 0;     // 0 once healed
+    bool healed = false;  // also clears the player's older row of that kind
 };
 
 // Counts one player down a week; `today` is the week's training day.

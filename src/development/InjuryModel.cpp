@@ -26,9 +26,7 @@ double lowestDays(const InjuryKind& kind) {
     return lowest;
 }
 
-bool canServe(const InjuryKind& kind, int maxDays) {
-    return kind.chance >= 1 && lowestDays(kind) <= maxDays;
-}
+bool canServe(const InjuryKind& kind, int maxDays) { return kind.chance >= 1 && lowestDays(kind) <= maxDays; }
 
 }  // namespace
 
@@ -53,8 +51,8 @@ InjuryDraw getInjury(const InjuryTable& table, Random& random, int maxDays) {
     bool servable = false;
     for (const InjuryKind& k : table.kinds) servable = servable || canServe(k, maxDays);
     if (!servable) {
-        throw GameTableError("The injury table has no kind that can be drawn with at most " +
-                             std::to_string(maxDays) + " days out.");
+        throw GameTableError("The injury table has no kind that can be drawn with at most " + std::to_string(maxDays) +
+                             " days out.");
     }
     for (int tries = 0; tries < kMaxInjuryDrawTries; ++tries) {
         const int a = random.random(n, 1);
@@ -71,8 +69,8 @@ InjuryDraw getInjury(const InjuryTable& table, Random& random, int maxDays) {
         d.name += kind.name;
         return d;
     }
-    throw GameTableError("No injury could be drawn from the injury table in " +
-                         std::to_string(kMaxInjuryDrawTries) + " tries.");
+    throw GameTableError("No injury could be drawn from the injury table in " + std::to_string(kMaxInjuryDrawTries) +
+                         " tries.");
 }
 
 std::optional<ReInjuryDraw> getReInjury(const InjuryTable& table, int kind, Random& random,
@@ -94,8 +92,8 @@ PotentialLoss potentialLoss(int days) {
         double weeks;
         PotentialLoss loss;
     };
-    static constexpr Band kBands[] = {{1, {0, 1}},   {3, {0, 2}},   {5, {1, 2}},   {7, {1, 3}},
-                                      {10, {2, 4}},  {12, {3, 5}},  {15, {4, 7}},  {18, {4, 8}},
+    static constexpr Band kBands[] = {{1, {0, 1}},   {3, {0, 2}},   {5, {1, 2}},  {7, {1, 3}},
+                                      {10, {2, 4}},  {12, {3, 5}},  {15, {4, 7}}, {18, {4, 8}},
                                       {20, {5, 10}}, {25, {6, 12}}, {30, {8, 15}}};
     const double weeks = days / 7.0;
     for (const Band& b : kBands) {

@@ -68,9 +68,10 @@ constexpr std::array<RecordTarget, kDevelopedColumns> kTargets = {{
 
 // The columns whose sum (with leadership) gives the overall.
 constexpr std::array<int, 21> kOverallColumns = {
-    devCrumbs,   devClearance, devLongKick,    devShortKick,   devMarkContest, devMarkUncontest, devHBall,
-    devTack,     devStrength,  devSpeed,       devAgility,     devHealth,      devHO,            devGoalAccGrnd,
-    devGoalAccMark, devGoalSense, devFreeKickTend, devDiscipline, devDefGrnd,   devDefAir,        devDefOne};
+    devCrumbs,  devClearance,   devLongKick,    devShortKick, devMarkContest,  devMarkUncontest,
+    devHBall,   devTack,        devStrength,    devSpeed,     devAgility,      devHealth,
+    devHO,      devGoalAccGrnd, devGoalAccMark, devGoalSense, devFreeKickTend, devDiscipline,
+    devDefGrnd, devDefAir,      devDefOne};
 
 std::array<double*, 8> tendencies(PlayerRecord& p) {
     return {&p.imprR, &p.imprBF, &p.imprB, &p.imprC, &p.imprF, &p.imprFF, &p.imprK, &p.imprNK};
@@ -110,7 +111,7 @@ double getImprDrift(double t) {
 }
 
 ZoneDrift zoneDrift(const PlayerRecord& p) {
-    return {getImprDrift(p.imprR), getImprDrift(p.imprBF), getImprDrift(p.imprB),  getImprDrift(p.imprC),
+    return {getImprDrift(p.imprR), getImprDrift(p.imprBF), getImprDrift(p.imprB), getImprDrift(p.imprC),
             getImprDrift(p.imprF), getImprDrift(p.imprFF), getImprDrift(p.imprK), getImprDrift(p.imprNK)};
 }
 
@@ -124,8 +125,8 @@ double potentialPenalty(double u) {
 }
 
 double getRatingIncrement(const DevWeights& w, double potential, const ZoneDrift& d,
-                          const std::array<std::int16_t, kLevelZones>& multiplier,
-                          const DevelopmentSettings& settings, Random& random) {
+                          const std::array<std::int16_t, kLevelZones>& multiplier, const DevelopmentSettings& settings,
+                          Random& random) {
     // The key and non-key drifts scale every zone's term, whatever their sign.
     const double s = std::abs(w[devZoneK] * d[devZoneK]) + std::abs(w[devZoneNK] * d[devZoneNK]);
     const bool levelledUp = std::any_of(multiplier.begin(), multiplier.end(), [](std::int16_t m) { return m > 1; });
@@ -168,11 +169,10 @@ double healthLimitFor(int overall) {
         int upTo;
         double limit;
     };
-    static constexpr Band kBands[] = {{30, 0.96}, {35, 0.95}, {40, 0.94}, {42, 0.93}, {45, 0.92}, {50, 0.91},
-                                      {53, 0.89}, {56, 0.85}, {58, 0.84}, {60, 0.83}, {63, 0.82}, {65, 0.81},
-                                      {68, 0.80}, {70, 0.79}, {72, 0.78}, {74, 0.77}, {76, 0.76}, {78, 0.75},
-                                      {80, 0.74}, {82, 0.73}, {84, 0.72}, {86, 0.71}, {88, 0.69}, {90, 0.67},
-                                      {92, 0.65}, {93, 0.63}, {98, 0.60}};
+    static constexpr Band kBands[] = {
+        {30, 0.96}, {35, 0.95}, {40, 0.94}, {42, 0.93}, {45, 0.92}, {50, 0.91}, {53, 0.89}, {56, 0.85}, {58, 0.84},
+        {60, 0.83}, {63, 0.82}, {65, 0.81}, {68, 0.80}, {70, 0.79}, {72, 0.78}, {74, 0.77}, {76, 0.76}, {78, 0.75},
+        {80, 0.74}, {82, 0.73}, {84, 0.72}, {86, 0.71}, {88, 0.69}, {90, 0.67}, {92, 0.65}, {93, 0.63}, {98, 0.60}};
     for (const Band& b : kBands) {
         if (overall <= b.upTo) return b.limit;
     }
@@ -224,7 +224,7 @@ DevelopResult developPlayer(const DevelopmentRow& row, const PlayerRecord& playe
     for (int c = 0; c < kDevelopedColumns; ++c) {
         const auto i = static_cast<std::size_t>(c);
         r.ratings[i] = row.ratings[i] + getRatingIncrement(*ratingWeightTables[i].weights, player.potential, drift,
-                                                          check.multiplier, settings, random);
+                                                           check.multiplier, settings, random);
     }
     r.leadership = row.leadership + check.leadershipGain;
     for (int c = 0; c < kDevelopedColumns; ++c) {

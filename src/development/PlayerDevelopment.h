@@ -23,10 +23,34 @@ class Random;
 // The developed columns of Ratings, in the order they develop (the order of
 // ratingWeightTables).
 enum DevelopedColumn : int {
-    devCrumbs = 0, devClearance, devLongKick, devShortKick, devKickMax, devMarkContest, devMarkUncontest,
-    devHBall, devTack, devStrength, devSpeed, devAgility, devHealth, devHO, devGoalAccGrnd, devGoalAccMark,
-    devGoalSense, devFreeKickTend, devDiscipline, devInjTend, devRepTend, devDefGrnd, devDefAir, devDefOne,
-    devShortKickPer, devLongKickPer, devHBallPer, devRunPer,
+    devCrumbs = 0,
+    devClearance,
+    devLongKick,
+    devShortKick,
+    devKickMax,
+    devMarkContest,
+    devMarkUncontest,
+    devHBall,
+    devTack,
+    devStrength,
+    devSpeed,
+    devAgility,
+    devHealth,
+    devHO,
+    devGoalAccGrnd,
+    devGoalAccMark,
+    devGoalSense,
+    devFreeKickTend,
+    devDiscipline,
+    devInjTend,
+    devRepTend,
+    devDefGrnd,
+    devDefAir,
+    devDefOne,
+    devShortKickPer,
+    devLongKickPer,
+    devHBallPer,
+    devRunPer,
 };
 inline constexpr int kDevelopedColumns = 28;
 
@@ -62,8 +86,8 @@ ZoneDrift zoneDrift(const PlayerRecord& player);
 
 // The increment of one column for the week: one draw of 100..150.
 double getRatingIncrement(const DevWeights& weights, double potential, const ZoneDrift& drift,
-                          const std::array<std::int16_t, kLevelZones>& multiplier,
-                          const DevelopmentSettings& settings, Random& random);
+                          const std::array<std::int16_t, kLevelZones>& multiplier, const DevelopmentSettings& settings,
+                          Random& random);
 
 // What a week without a level-up takes from (or, above 50, adds to) a
 // column's term.
@@ -93,7 +117,7 @@ struct DevelopResult {
 // One player's week. `row` is his Ratings row, `player` his roster record;
 // the result is the row to store, the record to put back into his roster
 // list and the levels he reached.
-DevelopResult developPlayer(const DevelopmentRow& row, const PlayerRecord& player,
-                            const DevelopmentSettings& settings, Random& random, DevelopOptions options = {});
+DevelopResult developPlayer(const DevelopmentRow& row, const PlayerRecord& player, const DevelopmentSettings& settings,
+                            Random& random, DevelopOptions options = {});
 
 }  // namespace quendara

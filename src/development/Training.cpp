@@ -28,17 +28,47 @@ namespace {
 // The zone member and the key or non-key member a category feeds.
 void addCategory(PlayerRecord& p, int category, float points) {
     switch (category) {
-        case 0: p.plimBF += points; p.plimNK += points; break;
-        case 1: p.plimB += points; p.plimNK += points; break;
-        case 2: p.plimC += points; p.plimNK += points; break;
-        case 3: p.plimF += points; p.plimNK += points; break;
-        case 4: p.plimFF += points; p.plimNK += points; break;
-        case 5: p.plimBF += points; p.plimK += points; break;
-        case 6: p.plimB += points; p.plimK += points; break;
-        case 7: p.plimF += points; p.plimK += points; break;
-        case 8: p.plimFF += points; p.plimK += points; break;
-        case 9: p.plimR += points; p.plimK += points; break;
-        default: break;
+    case 0:
+        p.plimBF += points;
+        p.plimNK += points;
+        break;
+    case 1:
+        p.plimB += points;
+        p.plimNK += points;
+        break;
+    case 2:
+        p.plimC += points;
+        p.plimNK += points;
+        break;
+    case 3:
+        p.plimF += points;
+        p.plimNK += points;
+        break;
+    case 4:
+        p.plimFF += points;
+        p.plimNK += points;
+        break;
+    case 5:
+        p.plimBF += points;
+        p.plimK += points;
+        break;
+    case 6:
+        p.plimB += points;
+        p.plimK += points;
+        break;
+    case 7:
+        p.plimF += points;
+        p.plimK += points;
+        break;
+    case 8:
+        p.plimFF += points;
+        p.plimK += points;
+        break;
+    case 9:
+        p.plimR += points;
+        p.plimK += points;
+        break;
+    default: break;
     }
 }
 
@@ -77,8 +107,8 @@ void trainingInjuryChecks(PlayerRecord& p, int bound, const InjuryTable& table, 
         gate = old.injuryEffect >= 20 ? 4 : old.injuryEffect >= 10 ? 3 : 2;
         if (random.random(bound, 1) > gate) continue;
         if (p.injTend < random.random(100, 1)) continue;
-        const bool recurs = random.random(10, 1) >= 4 && old.injuryRecoverDate - old.injuryDate > 21 &&
-                            old.injuryIndex >= 1;
+        const bool recurs =
+            random.random(10, 1) >= 4 && old.injuryRecoverDate - old.injuryDate > 21 && old.injuryIndex >= 1;
         if (!recurs) break;
         // Training passes the new entry's own days, still 0: only a length
         // drawn below 0 is stretched.
@@ -121,9 +151,8 @@ void trainingInjuryChecks(PlayerRecord& p, int bound, const InjuryTable& table, 
     out.news.push_back({p.name, e.injuryType, d.days, false});
 }
 
-SessionOutcome trainList(TeamListFile& list, TrainingFile& choices, const InjuryTable& table,
-                         const SessionRules& rules, double today, Random& random,
-                         const std::set<std::string>& retired) {
+SessionOutcome trainList(TeamListFile& list, TrainingFile& choices, const InjuryTable& table, const SessionRules& rules,
+                         double today, Random& random, const std::set<std::string>& retired) {
     SessionOutcome out;
     for (std::size_t j = 1; j < list.players.size(); ++j) {
         PlayerRecord& p = list.players[j];
@@ -164,18 +193,27 @@ int categoryOfDraw(const PlayerRecord& p, int draw) {
 
 AutoChoice autoTrain_calc(const PlayerRecord& p, SeasonPhase phase, double today, Random& random) {
     AutoChoice c;
-    const bool hurt = std::any_of(p.injuries.begin(), p.injuries.end(),
-                                  [](const InjuryEntry& e) { return e.injuryEffect > 0; });
+    const bool hurt =
+        std::any_of(p.injuries.begin(), p.injuries.end(), [](const InjuryEntry& e) { return e.injuryEffect > 0; });
     if (!hurt) {
         int low = 1;
         int med = 3;
         int high = 2;
         switch (phase) {
-            case SeasonPhase::Off: med += 2; high += 4; break;
-            case SeasonPhase::Pre: med += 2; high += 3; break;
-            case SeasonPhase::Season: med += 1; break;
-            case SeasonPhase::Finals: low += 3; med += 1; break;
-            default: break;
+        case SeasonPhase::Off:
+            med += 2;
+            high += 4;
+            break;
+        case SeasonPhase::Pre:
+            med += 2;
+            high += 3;
+            break;
+        case SeasonPhase::Season: med += 1; break;
+        case SeasonPhase::Finals:
+            low += 3;
+            med += 1;
+            break;
+        default: break;
         }
         const int age = isValidOle(p.dob) && isValidOle(today) ? trainingAge(p.dob, today) : 25;
         if (age < 20) {

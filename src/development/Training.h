@@ -70,16 +70,15 @@ struct SessionOutcome {
 // One player's injury checks at the chance bound: the re-injury scan, then
 // a new injury when nothing recurred. Appends to `out` and marks the
 // player injured. `today` is training's day.
-void trainingInjuryChecks(PlayerRecord& player, int chanceBound, const InjuryTable& table, double today,
-                          Random& random, SessionOutcome& out);
+void trainingInjuryChecks(PlayerRecord& player, int chanceBound, const InjuryTable& table, double today, Random& random,
+                          SessionOutcome& out);
 
 // Trains every player of the list (in place) by his choice. A player with
 // no choice trains at the default (Low, Back Fifty and Back). A player the
 // session injures is marked injured in the choices. The retired (named in
 // `retired`) stay on the list until the new season's lists but train no more.
-SessionOutcome trainList(TeamListFile& list, TrainingFile& choices, const InjuryTable& table,
-                         const SessionRules& rules, double today, Random& random,
-                         const std::set<std::string>& retired = {});
+SessionOutcome trainList(TeamListFile& list, TrainingFile& choices, const InjuryTable& table, const SessionRules& rules,
+                         double today, Random& random, const std::set<std::string>& retired = {});
 
 // The computer's choice for one player (his record as it stood before this
 // week's countdown): Low while any injury still has an effect, else an

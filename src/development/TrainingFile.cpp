@@ -45,8 +45,8 @@ TrainingFile decodeTrainingFile(std::span<const std::uint8_t> bytes, const std::
     RecordReader r(bytes, fileName);
     const auto number = [](RecordReader& in) { return in.i16(); };
     TrainingFile f;
-    f.names = r.dynamicList<std::string>(2, [](RecordReader& in) { return in.str(); })
-                  .value_or(std::vector<std::string>{});
+    f.names =
+        r.dynamicList<std::string>(2, [](RecordReader& in) { return in.str(); }).value_or(std::vector<std::string>{});
     const std::vector<std::int16_t> none;
     f.intensity = r.dynamicList<std::int16_t>(2, number).value_or(none);
     f.category1 = r.dynamicList<std::int16_t>(2, number).value_or(none);

@@ -84,7 +84,9 @@ std::vector<GroupRow> groupRows(const std::filesystem::path& seasonStatsDb, cons
         for (; !rs.eof(); rs.moveNext()) {
             GroupRow g;
             g.name = rs.getText("Name");
-            const auto real = [&rs](const char* c) { return rs.isNull(c) ? 0.0f : static_cast<float>(rs.getDouble(c)); };
+            const auto real = [&rs](const char* c) {
+                return rs.isNull(c) ? 0.0f : static_cast<float>(rs.getDouble(c));
+            };
             g.r = real("r"), g.bf = real("bf"), g.b = real("b"), g.c = real("c");
             g.f = real("f"), g.ff = real("ff"), g.k = real("k"), g.nk = real("nk");
             g.pos1 = rs.isNull("Pos1") ? "" : rs.getText("Pos1");

@@ -93,8 +93,8 @@ public:
         // Marks of other weeks are of no more use.
         db_.exec("DELETE FROM " + in(kData, kMarksTable) + " WHERE Year <> ?1 OR Week <> ?2",
                  {week_.year, week_.weekIndex});
-        SqlStatement mark = db_.prepare("INSERT INTO " + in(kData, kMarksTable) +
-                                        " (Club, Year, Week, Step) VALUES (?1, ?2, ?3, ?4)");
+        SqlStatement mark =
+            db_.prepare("INSERT INTO " + in(kData, kMarksTable) + " (Club, Year, Week, Step) VALUES (?1, ?2, ?3, ?4)");
         std::int64_t seq = 0;
         for (const Step& s : steps) {
             if (s.countdown) applyInjuryRows(db_, *s.countdown, kData);
@@ -103,8 +103,8 @@ public:
             if (&s == &steps.front()) first = std::move(before);
             if (s.session) storeInjuries(*s.session);
             for (const StagedFile& f : s.files) {
-                file.run({seq++, f.file.lexically_relative(week_.rosterFolder).generic_string(),
-                          packPendingBytes(f.bytes)});
+                file.run(
+                    {seq++, f.file.lexically_relative(week_.rosterFolder).generic_string(), packPendingBytes(f.bytes)});
             }
             if (s.countedDown) mark.run({s.club, week_.year, week_.weekIndex, std::string(kCountedDown)});
             if (s.trainedList) mark.run({s.club, week_.year, week_.weekIndex, std::string(kTrained)});
@@ -120,7 +120,8 @@ public:
 private:
     std::vector<std::array<float, 8>> storePlim(const TeamListFile& list) {
         std::vector<std::array<float, 8>> before(list.players.size());
-        SqlStatement find = db_.prepare("SELECT rowid AS id, bf, b, c, f, ff, r, k, nk FROM main.Plim WHERE Name = ?1 LIMIT 1");
+        SqlStatement find =
+            db_.prepare("SELECT rowid AS id, bf, b, c, f, ff, r, k, nk FROM main.Plim WHERE Name = ?1 LIMIT 1");
         SqlStatement add = db_.prepare("INSERT INTO main.Plim (Name) VALUES (?1)");
         SqlStatement update = db_.prepare(
             "UPDATE main.Plim SET bf = ?1, b = ?2, c = ?3, f = ?4, ff = ?5, r = ?6, k = ?7, nk = ?8 WHERE rowid = ?9");
@@ -134,7 +135,8 @@ private:
                 row = find.query({p.name});
             }
             static constexpr const char* kCols[] = {"bf", "b", "c", "f", "ff", "r", "k", "nk"};
-            const std::array<double, 8> now = {p.plimBF, p.plimB, p.plimC, p.plimF, p.plimFF, p.plimR, p.plimK, p.plimNK};
+            const std::array<double, 8> now = {p.plimBF, p.plimB, p.plimC, p.plimF,
+                                               p.plimFF, p.plimR, p.plimK, p.plimNK};
             bool same = true;
             for (std::size_t z = 0; z < 8; ++z) {
                 before[j][z] = row.isNull(kCols[z]) ? 0.0f : static_cast<float>(row.getDouble(kCols[z]));
@@ -326,8 +328,7 @@ bool trainedThisWeek(const TrainingWeek& week, const std::string& club) {
     return store.done(club, kTrained);
 }
 
-UserSession trainUserClub(const TrainingWeek& week, const std::string& club, TrainingFile& choices,
-                          Random& random) {
+UserSession trainUserClub(const TrainingWeek& week, const std::string& club, TrainingFile& choices, Random& random) {
     UserSession out;
     std::optional<InjuryTable> table;
     const InjuryTable& kinds = injuryTable(week, table);

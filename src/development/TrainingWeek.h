@@ -50,8 +50,8 @@ struct TrainingWeek {
     int weekIndex = 0;
     SessionRules rules;
 
-    std::function<void(int)> progress;            // 0..100
-    std::function<void(TrainingPoint)> hook;      // tests only
+    std::function<void(int)> progress;        // 0..100
+    std::function<void(TrainingPoint)> hook;  // tests only
 
     double today() const { return weekDate + 2; }  // training's day
 };
@@ -90,7 +90,7 @@ struct TrainingResultRow {
 };
 
 struct UserSession {
-    bool trained = false;  // false: the club had already trained this week
+    bool trained = false;                    // false: the club had already trained this week
     std::vector<TrainingResultRow> results;  // roster order
     std::vector<TrainingInjuryNews> injuries;
 };

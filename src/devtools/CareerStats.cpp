@@ -77,31 +77,24 @@ constexpr std::string_view kRealGameColumns = R"sql(
     Rnd     INTEGER DEFAULT 0
 )sql";
 
-std::string seasonTable(int year) {
-    return quoteIdentifier(std::to_string(year));
-}
+std::string seasonTable(int year) { return quoteIdentifier(std::to_string(year)); }
 
 // A field read leniently: a table made by hand may lack a column or hold
 // nulls, which count as 0 here.
 int intField(const RecordSet& rs, std::string_view column) {
     const int index = rs.columnIndex(column);
-    if (index < 0)
-        return 0;
+    if (index < 0) return 0;
     const SqlValue& v = rs.value(index);
     switch (v.type()) {
-    case SqlValue::Type::Integer:
-        return checkedInt<int>(v.toInt64(), column);
-    case SqlValue::Type::Real:
-        return checkedInt<int>(v.toDouble(), column);
-    default:
-        return 0;
+    case SqlValue::Type::Integer: return checkedInt<int>(v.toInt64(), column);
+    case SqlValue::Type::Real: return checkedInt<int>(v.toDouble(), column);
+    default: return 0;
     }
 }
 
 std::string textField(const RecordSet& rs, std::string_view column) {
     const int index = rs.columnIndex(column);
-    if (index < 0 || rs.value(index).isNull())
-        return {};
+    if (index < 0 || rs.value(index).isNull()) return {};
     return rs.value(index).toText();
 }
 
@@ -127,8 +120,7 @@ void ensureRealGameTable(Database& db, std::string_view fullName) {
         return;
     }
     RecordSet probe = db.query("SELECT * FROM " + table + " LIMIT 0");
-    if (!probe.hasColumn("Rnd"))
-        db.exec("ALTER TABLE " + table + " ADD COLUMN Rnd INTEGER DEFAULT 0");
+    if (!probe.hasColumn("Rnd")) db.exec("ALTER TABLE " + table + " ADD COLUMN Rnd INTEGER DEFAULT 0");
 }
 
 const std::vector<std::string>& seasonColumns() {
@@ -147,12 +139,10 @@ const std::vector<std::string>& realGameColumns() {
 }
 
 std::optional<SeasonRow> seasonRow(Database& db, int year, std::string_view name) {
-    if (!db.hasTable(std::to_string(year)))
-        return std::nullopt;
-    RecordSet rs = db.query("SELECT * FROM " + seasonTable(year) + " WHERE Name = ? ORDER BY rowid LIMIT 1",
-                            {std::string(name)});
-    if (rs.eof())
-        return std::nullopt;
+    if (!db.hasTable(std::to_string(year))) return std::nullopt;
+    RecordSet rs =
+        db.query("SELECT * FROM " + seasonTable(year) + " WHERE Name = ? ORDER BY rowid LIMIT 1", {std::string(name)});
+    if (rs.eof()) return std::nullopt;
     SeasonRow row;
     row.team = textField(rs, "team");
     row.name = textField(rs, "Name");
@@ -175,8 +165,7 @@ std::optional<SeasonRow> seasonRow(Database& db, int year, std::string_view name
 }
 
 int gamesCount(Database& db, std::string_view name) {
-    if (name.empty() || !db.hasTable(name))
-        return 0;
+    if (name.empty() || !db.hasTable(name)) return 0;
     return db.scalar("SELECT COUNT(*) FROM " + quoteIdentifier(name)).toInt();
 }
 
@@ -184,11 +173,9 @@ std::optional<int> firstSeasonListing(Database& db, std::string_view name, int f
     const int step = fromYear <= toYear ? 1 : -1;
     for (int year = fromYear;; year += step) {
         if (db.hasTable(std::to_string(year)) &&
-            !db.scalar("SELECT 1 FROM " + seasonTable(year) + " WHERE Name = ? LIMIT 1", {std::string(name)})
-                 .isNull())
+            !db.scalar("SELECT 1 FROM " + seasonTable(year) + " WHERE Name = ? LIMIT 1", {std::string(name)}).isNull())
             return year;
-        if (year == toYear)
-            break;
+        if (year == toYear) break;
     }
     return std::nullopt;
 }

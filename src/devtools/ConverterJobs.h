@@ -22,8 +22,8 @@ class Database;
 namespace quendara::devtools {
 
 struct JobReport {
-    int linesRead = 0;   // lines of a match file, heading included
-    int stored = 0;      // rows written, tables made or dropped, names changed
+    int linesRead = 0;                 // lines of a match file, heading included
+    int stored = 0;                    // rows written, tables made or dropped, names changed
     std::vector<std::string> skipped;  // pages, files or names left out, and why
 };
 

@@ -157,15 +157,21 @@ std::array<std::optional<std::int16_t>, 8> freshImprCodes(const ImprRow& row, Ra
     codes[5] = paired("Forward Fifty", "Forward", 0);
     codes[4] = paired("Forward", "Forward Fifty", 1);
     const int c = named("Center");
-    if (c >= 0) codes[3] = kZoneCodes[band][c];
-    else if (row.key && !*row.key) codes[3] = kZoneCodes[band][3];
-    else codes[3] = draw(kElse[band][4]);
+    if (c >= 0)
+        codes[3] = kZoneCodes[band][c];
+    else if (row.key && !*row.key)
+        codes[3] = kZoneCodes[band][3];
+    else
+        codes[3] = draw(kElse[band][4]);
     codes[2] = paired("Back", "Back Fifty", 2);
     codes[1] = paired("Back Fifty", "Back", 3);
     const int r = named("Ruck");
-    if (r >= 0) codes[0] = kZoneCodes[band][r];
-    else if (key) codes[0] = kRuckFixed[band];
-    else codes[0] = draw(kElse[band][5]);
+    if (r >= 0)
+        codes[0] = kZoneCodes[band][r];
+    else if (key)
+        codes[0] = kRuckFixed[band];
+    else
+        codes[0] = draw(kElse[band][5]);
     return codes;
 }
 
@@ -191,9 +197,10 @@ int calcLeadership(Database& list) {
 int calcOverall(Database& list) {
     requireTable(list, "Ratings", "The list");
     static constexpr const char* kColumns[22] = {
-        "crumbs", "clearance", "HBall", "tack", "ho", "Strength", "Speed", "Agility", "Health", "Long Kick",
-        "Short Kick", "goal acc grnd", "goalSense", "goal acc mark", "discipline", "freeKickTend", "mark contest",
-        "mark uncontest", "Def Grnd", "Def Air", "Def One", "leadership"};
+        "crumbs",    "clearance",     "HBall",      "tack",         "ho",           "Strength",
+        "Speed",     "Agility",       "Health",     "Long Kick",    "Short Kick",   "goal acc grnd",
+        "goalSense", "goal acc mark", "discipline", "freeKickTend", "mark contest", "mark uncontest",
+        "Def Grnd",  "Def Air",       "Def One",    "leadership"};
     Transaction work = list.transaction();
     int changed = 0;
     for (RecordSet rs = list.query("SELECT rowid AS rid, * FROM Ratings"); !rs.eof(); rs.moveNext()) {
@@ -287,9 +294,9 @@ int setKickHballRatio(Database& list, Database& careerStats) {
     for (RecordSet rs = list.query("SELECT rowid AS rid, * FROM Ratings"); !rs.eof(); rs.moveNext()) {
         RecordSet season = careerStats.query("SELECT kicks, disp FROM \"2004\" WHERE Name = ?", {text(rs, "Name")});
         if (season.eof() || season.isNull("disp") || season.isNull("kicks")) continue;
-        const auto shares =
-            kickHballShares(season.getDouble("kicks"), season.getDouble("disp"), number(rs, "long kick per").value_or(0),
-                            number(rs, "short kick per").value_or(0), number(rs, "run per").value_or(0));
+        const auto shares = kickHballShares(
+            season.getDouble("kicks"), season.getDouble("disp"), number(rs, "long kick per").value_or(0),
+            number(rs, "short kick per").value_or(0), number(rs, "run per").value_or(0));
         if (!shares) continue;
         list.exec(
             "UPDATE Ratings SET \"long kick per\" = ?, \"short kick per\" = ?, \"hball per\" = ?, \"run per\" = ? "
@@ -335,7 +342,8 @@ int addToNameDatabase(Database& careerStats, const fs::path& namesDb) {
         const std::string name = text(rs, "Name");
         const auto space = name.find(' ');
         if (space == std::string::npos) {
-            throw GameError("No name was added: \"" + name + "\" in [2006] has no space between first name and surname.");
+            throw GameError("No name was added: \"" + name +
+                            "\" in [2006] has no space between first name and surname.");
         }
         names.emplace_back(name.substr(0, space), name.substr(space + 1));
     }

@@ -70,8 +70,7 @@ std::optional<std::string> storeSeasonPage(Database& db, const fs::path& file, i
         if (page.earlierSeason) {
             // His earlier seasons are stored already: the table only gains
             // the round column.
-            if (!writer.hasTable(name))
-                return fileName + ": " + name + " has no table for his earlier seasons.";
+            if (!writer.hasTable(name)) return fileName + ": " + name + " has no table for his earlier seasons.";
             writer.create(name);
         } else if (!writer.create(name)) {
             t.commit();

@@ -37,11 +37,10 @@ KickMaxBand testerKickMax(int) { return {57, 7}; }
 
 std::array<int, 8> testerStartDevelopment(PlayerRecord& p, Random& random) {
     const KeyPlim kp = calcKeyPos(random, p.keyPos, p.height, p.weight);
-    const std::array<int, 6> zones = calcInitialPlim(random, p.keyPos, p.preferredPos.position(), p.secondaryPos.position(),
-                                                     p.thirdPos.position());
-    const std::array<double, 8> v =
-        testerCalcPots(random, p.keyPos, p.preferredPos.position(), p.secondaryPos.position(),
-                       p.thirdPos.position(), p.potential);
+    const std::array<int, 6> zones =
+        calcInitialPlim(random, p.keyPos, p.preferredPos.position(), p.secondaryPos.position(), p.thirdPos.position());
+    const std::array<double, 8> v = testerCalcPots(random, p.keyPos, p.preferredPos.position(),
+                                                   p.secondaryPos.position(), p.thirdPos.position(), p.potential);
     p.imprR = v[0];
     p.imprBF = v[1];
     p.imprB = v[2];
@@ -97,11 +96,16 @@ std::array<double, 8> testerCalcPots(Random& random, bool key, std::optional<Pos
     v[7] = key ? other : own;
     for (int zone = 0; zone < 6; ++zone) {
         int value = 0;
-        if (zoneOfPosition(preferred) == zone) value = getVal3(random, potential, 15);
-        else if (zoneOfPosition(secondary) == zone) value = getVal3(random, 0.85 * potential, 20);
-        else if (zoneOfPosition(third) == zone) value = getVal3(random, 0.7 * potential, 20);
-        else if (zone == 0 && !key) value = getVal3(random, 0.1 * potential, 10);
-        else value = getVal3(random, 0.4 * potential, 30);
+        if (zoneOfPosition(preferred) == zone)
+            value = getVal3(random, potential, 15);
+        else if (zoneOfPosition(secondary) == zone)
+            value = getVal3(random, 0.85 * potential, 20);
+        else if (zoneOfPosition(third) == zone)
+            value = getVal3(random, 0.7 * potential, 20);
+        else if (zone == 0 && !key)
+            value = getVal3(random, 0.1 * potential, 10);
+        else
+            value = getVal3(random, 0.4 * potential, 30);
         v[static_cast<std::size_t>(zone)] = value;
     }
     for (double& x : v) x /= 100.0;
@@ -111,9 +115,14 @@ std::array<double, 8> testerCalcPots(Random& random, bool key, std::optional<Pos
 const RookieRules& testerRookieRules() {
     static const RookieRules rules = [] {
         RookieRules r = cropRookieRules();
-        r.tiers = {{{1280, 60, 82, 93, 80, 19}, {1240, 60, 84, 94, 78, 17}, {1200, 70, 86, 95, 75, 20},
-                    {1140, 70, 88, 95, 75, 17}, {1120, 70, 90, 95, 75, 15}, {1050, 70, 90, 95, 75, 15},
-                    {1000, 70, 90, 95, 70, 20}, {960, 70, 92, 95, 60, 20}}};
+        r.tiers = {{{1280, 60, 82, 93, 80, 19},
+                    {1240, 60, 84, 94, 78, 17},
+                    {1200, 70, 86, 95, 75, 20},
+                    {1140, 70, 88, 95, 75, 17},
+                    {1120, 70, 90, 95, 75, 15},
+                    {1050, 70, 90, 95, 75, 15},
+                    {1000, 70, 90, 95, 70, 20},
+                    {960, 70, 92, 95, 60, 20}}};
         const double shares[6][4] = {
             {0.22, 0.23, 0.22, 0.19}, {0.23, 0.21, 0.22, 0.20}, {0.20, 0.20, 0.21, 0.23},
             {0.10, 0.10, 0.09, 0.10}, {0.09, 0.09, 0.09, 0.10}, {0.16, 0.14, 0.14, 0.15},
@@ -184,7 +193,8 @@ TesterRookie RookieTester::make(std::string_view grade, Random& random) const {
         last = getSurname(names_, random);
         const std::string full = first + " " + last;
         std::error_code ec;
-        if (taken.count(lower(full)) == 0 && !fs::exists(playerFilePath(gameFolder_, std::string(kRookieTestFolder), full), ec))
+        if (taken.count(lower(full)) == 0 &&
+            !fs::exists(playerFilePath(gameFolder_, std::string(kRookieTestFolder), full), ec))
             break;
     }
     TesterRookie r;

@@ -44,9 +44,10 @@ std::optional<int> wholeNumber(std::string_view text) {
 }
 
 constexpr const char* kRatingColumns[] = {
-    "crumbs", "clearance", "Long Kick", "Short Kick", "mark contest", "mark uncontest", "HBall",
-    "tack", "Strength", "Speed", "Agility", "Health", "ho", "goal acc grnd", "goal acc mark",
-    "goalSense", "freeKickTend", "discipline", "Def Grnd", "Def Air", "Def One"};
+    "crumbs",   "clearance",     "Long Kick",     "Short Kick", "mark contest", "mark uncontest",
+    "HBall",    "tack",          "Strength",      "Speed",      "Agility",      "Health",
+    "ho",       "goal acc grnd", "goal acc mark", "goalSense",  "freeKickTend", "discipline",
+    "Def Grnd", "Def Air",       "Def One"};
 
 struct Pending {
     SqlValue pno, dob, height, weight, games;
@@ -158,7 +159,8 @@ SheetResult importSheet(Database& list, const fs::path& csv, Random& random) {
     if (rows.empty()) throw SheetError(file + " is empty.");
 
     enum Col { kNo, kName, kTeam, kPosition, kOrigin, kDob, kHeight, kWeight, kGames, kCols };
-    const char* headers[kCols] = {"no", "name", "team", "position", "origin", "date of birth", "height", "weight", "games"};
+    const char* headers[kCols] = {"no",     "name",   "team", "position", "origin", "date of birth",
+                                  "height", "weight", "games"};
     int at[kCols];
     for (int c = 0; c < kCols; ++c) {
         at[c] = -1;
@@ -179,8 +181,9 @@ SheetResult importSheet(Database& list, const fs::path& csv, Random& random) {
     if (!list.query("SELECT * FROM Ratings LIMIT 0").hasColumn("Games")) {
         list.exec("ALTER TABLE Ratings ADD COLUMN Games INTEGER");
     }
-    std::string insert = "INSERT INTO Ratings (team, Name, lineupType, pno, DOB, height, Games, State, weight, Town, "
-                         "\"preferred pos\", \"secondary pos\", \"third pos\"";
+    std::string insert =
+        "INSERT INTO Ratings (team, Name, lineupType, pno, DOB, height, Games, State, weight, Town, "
+        "\"preferred pos\", \"secondary pos\", \"third pos\"";
     for (const char* c : kRatingColumns) insert += ", " + quoteIdentifier(c);
     insert += ") VALUES (?,?,?,?,?,?,?,?,?,?,?,?,?";
     for (std::size_t i = 0; i < std::size(kRatingColumns); ++i) insert += ",0";

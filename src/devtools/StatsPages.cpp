@@ -198,7 +198,8 @@ SeasonPage parseSeasonPage(std::string_view page, int year, std::string_view fil
     bool kept = false;
     for (std::size_t g = 0; g < whole; g += kGroup) {
         const std::string_view club = walk.cells[g];
-        if (club.size() < 6) refuse(file, tableItem.line, "the cell \"" + std::string(club) + "\" is no \"club (year)\".");
+        if (club.size() < 6)
+            refuse(file, tableItem.line, "the cell \"" + std::string(club) + "\" is no \"club (year)\".");
         const int groupYear = yearValue(trimmed(club.substr(club.size() - 5, 4)), file, tableItem.line);
         if (groupYear != year) {
             if (!kept && groupYear < year) out.earlierSeason = true;
@@ -217,8 +218,8 @@ SeasonPage parseSeasonPage(std::string_view page, int year, std::string_view fil
         round = trimmed(round);
         r.rnd = round == "FN" ? 23 : statValue(round, "Rnd", file, tableItem.line);
         for (int v = 0; v < kMatchStatCount; ++v)
-            r.stats[static_cast<std::size_t>(v)] =
-                statValue(trimmed(walk.cells[g + 3 + static_cast<std::size_t>(v)]), kStatNames[v], file, tableItem.line);
+            r.stats[static_cast<std::size_t>(v)] = statValue(trimmed(walk.cells[g + 3 + static_cast<std::size_t>(v)]),
+                                                             kStatNames[v], file, tableItem.line);
         out.rows.push_back(std::move(r));
     }
     return out;

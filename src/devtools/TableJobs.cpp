@@ -16,8 +16,7 @@ namespace fs = std::filesystem;
 std::string seasonTable(int year) { return std::to_string(year); }
 
 void needTable(Database& db, const std::string& table) {
-    if (!db.hasTable(table))
-        throw StatsImportError(nameFromPath(db.file()) + " has no table [" + table + "].");
+    if (!db.hasTable(table)) throw StatsImportError(nameFromPath(db.file()) + " has no table [" + table + "].");
 }
 
 // The names a season lists, in its order.
@@ -32,9 +31,7 @@ std::vector<std::string> seasonNames(Database& db, int year, const char* order =
 }
 
 // A player's table, when his name can name one and it exists.
-bool playerTable(Database& db, const std::string& name) {
-    return !checkPlayerTableName(name) && db.hasTable(name);
-}
+bool playerTable(Database& db, const std::string& name) { return !checkPlayerTableName(name) && db.hasTable(name); }
 
 // A count read from a table: a whole number, text holding one, or nothing (0).
 std::int64_t wholeValue(const SqlValue& v, const std::string& where) {
@@ -134,8 +131,8 @@ JobReport convertMatchFile(Database& db, const fs::path& file, int year) {
         const std::string_view round = unquoted(f[4]);
         r.rnd = roundNumber(round, year);
         if (!r.rnd) failLine(c, "the round \"" + std::string(round) + "\" is not a number or final.");
-        static const char* const names[kMatchStatCount] = {"Kicks", "Marks", "HBalls", "Disp",  "Goals",
-                                                           "Pts",   "HO",    "Tack",   "Rbnd",  "Ins50",
+        static const char* const names[kMatchStatCount] = {"Kicks", "Marks", "HBalls", "Disp", "Goals",
+                                                           "Pts",   "HO",    "Tack",   "Rbnd", "Ins50",
                                                            "Clear", "Clng",  "FreeF",  "FreeA"};
         for (std::size_t v = 0; v < kMatchStatCount; ++v) r.stats[v] = lineNumber(c, f[5 + v], names[v]);
         // A player met for the first time gets his table and keeps this match.
@@ -165,10 +162,10 @@ JobReport importSeasonTotals(Database& db, int year) {
     needTable(db, source);
     // Source column of each target column, in the target's order.
     static const std::pair<const char*, const char*> numbers[] = {
-        {"Games", "Games"},       {"kicks", "kicks"},         {"marks", "marks"},          {"hballs", "hand balls"},
-        {"disp", "disp"},         {"goals", "goals"},         {"Pts", "Points"},           {"ho", "hit outs"},
-        {"tack", "tackles"},      {"Rebnd", "rebounds"},      {"Ins50", "inside 50"},      {"clear", "clearances"},
-        {"CLng", "clangers"},     {"Free F", "frees for"},    {"Free A", "frees against"}};
+        {"Games", "Games"},   {"kicks", "kicks"},      {"marks", "marks"},         {"hballs", "hand balls"},
+        {"disp", "disp"},     {"goals", "goals"},      {"Pts", "Points"},          {"ho", "hit outs"},
+        {"tack", "tackles"},  {"Rebnd", "rebounds"},   {"Ins50", "inside 50"},     {"clear", "clearances"},
+        {"CLng", "clangers"}, {"Free F", "frees for"}, {"Free A", "frees against"}};
     std::string columns = "team, Name";
     std::string marks = "?, ?";
     for (const auto& [to, from] : numbers) {
@@ -177,7 +174,8 @@ JobReport importSeasonTotals(Database& db, int year) {
     }
     JobReport report;
     auto t = db.transaction();
-    SqlStatement insert = db.prepare("INSERT INTO " + quoteIdentifier(target) + " (" + columns + ") VALUES (" + marks + ")");
+    SqlStatement insert =
+        db.prepare("INSERT INTO " + quoteIdentifier(target) + " (" + columns + ") VALUES (" + marks + ")");
     RecordSet rs = db.query("SELECT * FROM " + quoteIdentifier(source) + " ORDER BY rowid");
     for (int row = 1; !rs.eof(); rs.moveNext(), ++row) {
         const std::string where = "[" + source + "] row " + std::to_string(row);
@@ -222,9 +220,10 @@ JobReport addRoundData(Database& db, const fs::path& file, int year) {
                                   lineNumber(c, f[14], "Clear"), lineNumber(c, f[15], "Clng")};
         prepareRealGameTable(db, c.player);  // a table made before the round column gains it
         const std::string table = quoteIdentifier(c.player);
-        const SqlValue rowid = db.scalar("SELECT rowid FROM " + table +
-                                             " WHERE Opp = ? AND Disp = ? AND Marks = ? AND Year = ? ORDER BY rowid LIMIT 1",
-                                         {std::string(unquoted(f[2])), disp, marks, year});
+        const SqlValue rowid =
+            db.scalar("SELECT rowid FROM " + table +
+                          " WHERE Opp = ? AND Disp = ? AND Marks = ? AND Year = ? ORDER BY rowid LIMIT 1",
+                      {std::string(unquoted(f[2])), disp, marks, year});
         if (rowid.isNull())
             failLine(c, "no " + std::to_string(year) + " match with " + std::to_string(disp) + " disposals and " +
                             std::to_string(marks) + " marks.");
@@ -265,7 +264,8 @@ JobReport checkWithList(Database& db, Database& rosterList, int year) {
     for (; !rs.eof(); rs.moveNext()) {
         if (rs.isNull("Name")) continue;
         const std::string name = rs.getText("Name");
-        if (!rosterList.scalar("SELECT 1 FROM " + quoteIdentifier(listTable) + " WHERE Name = ? LIMIT 1", {name}).isNull())
+        if (!rosterList.scalar("SELECT 1 FROM " + quoteIdentifier(listTable) + " WHERE Name = ? LIMIT 1", {name})
+                 .isNull())
             continue;
         const std::string team = rs.isNull("team") ? std::string() : rs.getText("team");
         const std::string candidate = fixName(name, stats::convertNameOpp(team));

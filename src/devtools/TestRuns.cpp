@@ -59,8 +59,8 @@ int runMoodScenario(Database& testDb, int players, Random& random) {
             }
             const int teamPos = j <= 5 ? 10 : j <= 8 ? 13 : j <= 12 ? 4 : j <= 15 ? 8 : j <= 18 ? 14 : j <= 20 ? 12 : 5;
             if (mood != kMoodWaiting) mood = updateMood(mood, 90, 2, 140000, 0, teamPos, "n", week, random);
-            insert.run({name, teamPos, week.seasonPercent, week.currentRound,
-                        std::string(seasonPhaseName(week.phase)), 2, 140000.0, 0, 90, moodText(3), moodText(mood)});
+            insert.run({name, teamPos, week.seasonPercent, week.currentRound, std::string(seasonPhaseName(week.phase)),
+                        2, 140000.0, 0, 90, moodText(3), moodText(mood)});
             ++written;
         }
     }

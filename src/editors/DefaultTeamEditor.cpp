@@ -10,7 +10,6 @@ namespace quendara {
 
 namespace fs = std::filesystem;
 
-
 DefaultTeamEditor::DefaultTeamEditor(fs::path slotFolder) : slot_(std::move(slotFolder)) {}
 
 std::vector<std::string> DefaultTeamEditor::clubs() const {

@@ -16,8 +16,8 @@ namespace quendara {
 
 struct DefaultTeam {
     std::string club;
-    LineupNames positions;  // an empty slot is ""
-    std::vector<std::string> reserves;                // name-list order
+    LineupNames positions;              // an empty slot is ""
+    std::vector<std::string> reserves;  // name-list order
     bool operator==(const DefaultTeam&) const = default;
 };
 

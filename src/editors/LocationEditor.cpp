@@ -144,8 +144,7 @@ EditorOutcome LocationEditor::addTown(const std::string& name, const std::string
     return std::nullopt;
 }
 
-EditorOutcome LocationEditor::editTown(int p, const std::string& name, const std::string& chance,
-                                       int statePosition) {
+EditorOutcome LocationEditor::editTown(int p, const std::string& name, const std::string& chance, int statePosition) {
     if (p < 1) return info("No town selected");
     const auto c = chanceOf(chance);
     if (!c) return badChance(chance);

@@ -17,9 +17,7 @@ std::vector<std::string> firstColumn(RecordSet rs) {
     return out;
 }
 
-bool sameIgnoringCase(const std::string& a, const std::string& b) {
-    return SqlValue(a).matches(SqlValue(b));
-}
+bool sameIgnoringCase(const std::string& a, const std::string& b) { return SqlValue(a).matches(SqlValue(b)); }
 
 }  // namespace
 

@@ -58,7 +58,8 @@ std::vector<std::string> candidateNames(const fs::path& listDb, const std::strin
     const std::string table = checkedTable(db, sourceTable, false);
     const std::string column = checkedColumn(db, table, "Name");
     std::vector<std::string> names;
-    RecordSet rs = db.query("SELECT " + quoteIdentifier(column) + " FROM " + quoteIdentifier(table) + " ORDER BY rowid");
+    RecordSet rs =
+        db.query("SELECT " + quoteIdentifier(column) + " FROM " + quoteIdentifier(table) + " ORDER BY rowid");
     for (; !rs.eof(); rs.moveNext()) {
         if (!rs.value(0).isNull()) names.push_back(rs.value(0).toText());
     }
@@ -71,9 +72,9 @@ int fixName(const fs::path& statsDb, const std::string& table, const std::string
     const std::string t = checkedTable(db, table, false);
     const std::string c = checkedColumn(db, t, column);
     Transaction tx = db.transaction();
-    const int changed = db.exec("UPDATE " + quoteIdentifier(t) + " SET " + quoteIdentifier(c) + " = ? WHERE " +
-                                    quoteIdentifier(c) + " = ?",
-                                {newName, oldName});
+    const int changed = db.exec(
+        "UPDATE " + quoteIdentifier(t) + " SET " + quoteIdentifier(c) + " = ? WHERE " + quoteIdentifier(c) + " = ?",
+        {newName, oldName});
     tx.commit();
     return changed;
 }

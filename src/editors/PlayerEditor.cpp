@@ -45,53 +45,45 @@ std::string loadedText(const EditorBox& box, const SqlValue& v, int thisYear) {
     }
     std::string text;
     switch (box.kind) {
-        case BoxKind::Team:
-        case BoxKind::Free:
-            return v.toText();
-        case BoxKind::Plim:
-            return isNumber ? numberText(number) : v.toText();
-        case BoxKind::Salary:
-            // The list takes any stored amount as a further item.
-            return isNumber ? numberText(number) : "-1";
-        case BoxKind::Key:
-            return isNumber && number != 0 ? "Yes" : "No";
-        case BoxKind::PlayerType: {
-            if (!isNumber || number < 1 || number > 7 || number != std::floor(number)) return "-1";
-            return std::string(box.texts[static_cast<std::size_t>(number) - 1]);
-        }
-        case BoxKind::Texts:
-            text = v.toText();
-            if (text.empty()) return "-1";
-            break;
-        default:
-            if (!isNumber) return "-1";
-            if (box.zeroUnset && cint(number) == 0) return "-1";
-            text = wholeText(number);
-            break;
+    case BoxKind::Team:
+    case BoxKind::Free: return v.toText();
+    case BoxKind::Plim: return isNumber ? numberText(number) : v.toText();
+    case BoxKind::Salary:
+        // The list takes any stored amount as a further item.
+        return isNumber ? numberText(number) : "-1";
+    case BoxKind::Key: return isNumber && number != 0 ? "Yes" : "No";
+    case BoxKind::PlayerType: {
+        if (!isNumber || number < 1 || number > 7 || number != std::floor(number)) return "-1";
+        return std::string(box.texts[static_cast<std::size_t>(number) - 1]);
+    }
+    case BoxKind::Texts:
+        text = v.toText();
+        if (text.empty()) return "-1";
+        break;
+    default:
+        if (!isNumber) return "-1";
+        if (box.zeroUnset && cint(number) == 0) return "-1";
+        text = wholeText(number);
+        break;
     }
     return isBoxItem(box, text, thisYear) ? text : "-1";
 }
 
 SqlValue savedValue(const EditorBox& box, const std::string& text) {
     switch (box.kind) {
-        case BoxKind::Team:
-        case BoxKind::Texts:
-        case BoxKind::Free:
-            return SqlValue(text);
-        case BoxKind::Key:
-            return SqlValue(text == "Yes" ? -1 : 0);
-        case BoxKind::Plim:
-            return SqlValue(checkedNumber(text, std::string(box.caption)));
-        case BoxKind::Salary:
-            return SqlValue(checkedNumber(text, std::string(box.caption)));
-        case BoxKind::PlayerType: {
-            for (std::size_t i = 0; i < box.texts.size(); ++i) {
-                if (box.texts[i] == text) return SqlValue(static_cast<int>(i) + 1);
-            }
-            return SqlValue();
+    case BoxKind::Team:
+    case BoxKind::Texts:
+    case BoxKind::Free: return SqlValue(text);
+    case BoxKind::Key: return SqlValue(text == "Yes" ? -1 : 0);
+    case BoxKind::Plim: return SqlValue(checkedNumber(text, std::string(box.caption)));
+    case BoxKind::Salary: return SqlValue(checkedNumber(text, std::string(box.caption)));
+    case BoxKind::PlayerType: {
+        for (std::size_t i = 0; i < box.texts.size(); ++i) {
+            if (box.texts[i] == text) return SqlValue(static_cast<int>(i) + 1);
         }
-        default:
-            return SqlValue(static_cast<int>(checkedNumber(text, std::string(box.caption))));
+        return SqlValue();
+    }
+    default: return SqlValue(static_cast<int>(checkedNumber(text, std::string(box.caption))));
     }
 }
 

@@ -47,9 +47,9 @@ const std::array<RatingButton, 25> kRatingButtons = {{
     {"bAuto_Rep", "cmbPRep", "Rep Tend", &FillSliders::misc},
 }};
 
-constexpr std::array<std::string_view, 8> kImprBoxes = {"cmbImpr_R", "cmbImpr_BF", "cmbImpr_B", "cmbImpr_C",
+constexpr std::array<std::string_view, 8> kImprBoxes = {"cmbImpr_R", "cmbImpr_BF", "cmbImpr_B",  "cmbImpr_C",
                                                         "cmbImpr_F", "cmbImpr_FF", "cmbImpr_NK", "cmbImpr_K"};
-constexpr std::array<std::string_view, 8> kPlimBoxes = {"txt_R", "txt_BF", "txt_B", "txt_C",
+constexpr std::array<std::string_view, 8> kPlimBoxes = {"txt_R", "txt_BF", "txt_B",  "txt_C",
                                                         "txt_F", "txt_FF", "txt_NK", "txt_K"};
 constexpr std::array<std::string_view, 4> kPerBoxes = {"cmbPShortPer", "cmbPLongPer", "cmbPHBallPer", "cmbPRunPer"};
 constexpr std::array<std::string_view, 4> kPerKinds = {"Short Kick Per", "Long Kick Per", "HBall Per", "Run Per"};
@@ -67,19 +67,14 @@ void putNumber(PlayerSheet& sheet, std::string_view box, int value, int thisYear
     const EditorBox* b = findBox(box);
     if (b != nullptr && value != -1) {
         switch (b->kind) {
-            case BoxKind::Numbers:
-            case BoxKind::Day:
-            case BoxKind::Month:
-                value = std::clamp(value, b->low, b->high);
-                break;
-            case BoxKind::Year:
-                value = std::clamp(value, 1900, thisYear);
-                break;
-            case BoxKind::Debut:
-                if (value != 0) value = std::clamp(value, 1900, thisYear);
-                break;
-            default:
-                break;
+        case BoxKind::Numbers:
+        case BoxKind::Day:
+        case BoxKind::Month: value = std::clamp(value, b->low, b->high); break;
+        case BoxKind::Year: value = std::clamp(value, 1900, thisYear); break;
+        case BoxKind::Debut:
+            if (value != 0) value = std::clamp(value, 1900, thisYear);
+            break;
+        default: break;
         }
     }
     sheet.set(box, std::to_string(value));
@@ -145,15 +140,15 @@ std::optional<FillRefusal> autoFill(std::string_view button, PlayerSheet& s, Fil
         return std::nullopt;
     }
     if (button == "bAuto_pos") {
-        const auto a = autofill::autoPositions(rnd, s.get("cmbPPreferred"), s.get("cmbPSecondary"),
-                                               s.get("cmbPThird"), s.get("cmbPKey"));
+        const auto a = autofill::autoPositions(rnd, s.get("cmbPPreferred"), s.get("cmbPSecondary"), s.get("cmbPThird"),
+                                               s.get("cmbPKey"));
         s.set("cmbPPreferred", a.preferred);
         s.set("cmbPSecondary", a.secondary);
         s.set("cmbPThird", a.third);
         s.set("cmbPKey", a.key);
     } else if (button == "bAuto_DOB") {
-        const auto d = autofill::autoDOB(rnd, c.targetYear, whole(s, "cmbPDay"), whole(s, "cmbPMonth"),
-                                         whole(s, "cmbPYear"));
+        const auto d =
+            autofill::autoDOB(rnd, c.targetYear, whole(s, "cmbPDay"), whole(s, "cmbPMonth"), whole(s, "cmbPYear"));
         putNumber(s, "cmbPDay", d.day, year);
         putNumber(s, "cmbPMonth", d.month, year);
         putNumber(s, "cmbPYear", d.year, year);
@@ -189,8 +184,7 @@ std::optional<FillRefusal> autoFill(std::string_view button, PlayerSheet& s, Fil
     } else if (button == "bAuto_yrs") {
         putNumber(s, "cmbContract", autofill::autoContractYears(rnd, s.get("cmbLineup")), year);
     } else if (button == "bAuto_sal") {
-        s.set("cmbSalary",
-              numberText(autofill::autoSalary(s.get("cmbLineup"), whole(s, "lblOverall"))));
+        s.set("cmbSalary", numberText(autofill::autoSalary(s.get("cmbLineup"), whole(s, "lblOverall"))));
     } else if (button == "bAuto_no") {
         putNumber(s, "cmbNo", autofill::autoNumber(rnd), year);
     } else if (button == "bAuto_lineup") {
@@ -210,8 +204,7 @@ std::optional<FillRefusal> autoFill(std::string_view button, PlayerSheet& s, Fil
         if (auto refused = needTemplate(c)) return refused;
         for (std::size_t i = 0; i < kPerBoxes.size(); ++i) {
             putNumber(s, kPerBoxes[i],
-                      autofill::autoRating(rnd, *c.model, kPerKinds[i], c.sliders.overall, c.sliders.skill, 0),
-                      year);
+                      autofill::autoRating(rnd, *c.model, kPerKinds[i], c.sliders.overall, c.sliders.skill, 0), year);
         }
     }
     return std::nullopt;
@@ -233,11 +226,10 @@ std::optional<FillRefusal> fillStats(bool fillAll, PlayerSheet& s, FillContext& 
     run("bAuto_Impr");
     run("bAuto_Plim");
     static constexpr std::string_view kStep7[] = {
-        "bAuto_LKick",   "bAuto_SKick",   "bAuto_GoalAccGrnd", "bAuto_GoalAccSet", "bAuto_KickMax",
-        "bAuto_HitOut",  "bAuto_HBall",   "bAuto_Crumbs",      "bAuto_Clearance",  "bAuto_GoalSense",
-        "bAuto_FreeKick", "bAuto_MarkCon", "bAuto_MarkUncon",  "bAuto_DefGrnd",    "bAuto_DefAir",
-        "bAuto_DefOne",  "bAuto_Disc",    "bAuto_Tack",        "bAuto_Strength",   "bAuto_Speed",
-        "bAuto_Agility", "bAuto_Health"};
+        "bAuto_LKick",     "bAuto_SKick",   "bAuto_GoalAccGrnd", "bAuto_GoalAccSet", "bAuto_KickMax",  "bAuto_HitOut",
+        "bAuto_HBall",     "bAuto_Crumbs",  "bAuto_Clearance",   "bAuto_GoalSense",  "bAuto_FreeKick", "bAuto_MarkCon",
+        "bAuto_MarkUncon", "bAuto_DefGrnd", "bAuto_DefAir",      "bAuto_DefOne",     "bAuto_Disc",     "bAuto_Tack",
+        "bAuto_Strength",  "bAuto_Speed",   "bAuto_Agility",     "bAuto_Health"};
     for (std::string_view b : kStep7) {
         runIfUnset(b, ratingButton(b)->box);
     }

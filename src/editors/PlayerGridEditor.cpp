@@ -24,12 +24,11 @@ Kind columnKind(GridTable table, const std::string& column) {
     if (table == GridTable::Plim) {
         return same(column, "Name") ? Kind::Text : Kind::Real;
     }
-    static constexpr std::string_view kText[] = {"team", "Name", "State", "Town", "lineupType",
-                                                 "preferred pos", "secondary pos", "third pos"};
-    static constexpr std::string_view kWhole[] = {"height", "weight", "Debut", "pno", "key pos",
-                                                  "PlayerType", "contract", "PendingContract", "overall",
-                                                  "impr_r", "impr_bf", "impr_b", "impr_c", "impr_f",
-                                                  "impr_ff", "impr_nk", "impr_k"};
+    static constexpr std::string_view kText[] = {"team",       "Name",          "State",         "Town",
+                                                 "lineupType", "preferred pos", "secondary pos", "third pos"};
+    static constexpr std::string_view kWhole[] = {
+        "height", "weight",  "Debut",  "pno",    "key pos", "PlayerType", "contract", "PendingContract", "overall",
+        "impr_r", "impr_bf", "impr_b", "impr_c", "impr_f",  "impr_ff",    "impr_nk",  "impr_k"};
     for (auto c : kText) {
         if (same(c, column)) return Kind::Text;
     }
@@ -52,22 +51,19 @@ SqlValue gridValue(GridTable table, const std::string& column, const std::string
         }
     }
     switch (columnKind(table, column)) {
-        case Kind::Text:
-            return SqlValue(text);
-        case Kind::Date: {
-            const auto ole = oleFromIso(text);
-            const int thisYear = civilFromOle(todayOle()).y;
-            if (!ole || civilFromOle(*ole).y < 1900 || civilFromOle(*ole).y > thisYear) {
-                throw RosterEditError(column + " must be a date from 1900 to " + std::to_string(thisYear) +
-                                      " written YYYY-MM-DD (it reads \"" + text + "\").");
-            }
-            return SqlValue(isoFromOle(*ole));
+    case Kind::Text: return SqlValue(text);
+    case Kind::Date: {
+        const auto ole = oleFromIso(text);
+        const int thisYear = civilFromOle(todayOle()).y;
+        if (!ole || civilFromOle(*ole).y < 1900 || civilFromOle(*ole).y > thisYear) {
+            throw RosterEditError(column + " must be a date from 1900 to " + std::to_string(thisYear) +
+                                  " written YYYY-MM-DD (it reads \"" + text + "\").");
         }
-        case Kind::Whole:
-            return SqlValue(checkedWhole(text, column, std::numeric_limits<int>::min(),
-                                         std::numeric_limits<int>::max()));
-        case Kind::Real:
-            return SqlValue(checkedNumber(text, column));
+        return SqlValue(isoFromOle(*ole));
+    }
+    case Kind::Whole:
+        return SqlValue(checkedWhole(text, column, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+    case Kind::Real: return SqlValue(checkedNumber(text, column));
     }
     return SqlValue(text);
 }
@@ -90,9 +86,10 @@ GridRows PlayerGridEditor::load(GridTable table, const std::string& club, bool b
                        ? db.query(std::string("SELECT rowid AS grid_rowid, * FROM Ratings WHERE team = ?") +
                                       (byName ? " ORDER BY Name, rowid" : " ORDER BY rowid"),
                                   {club})
-                       : db.query("SELECT Plim.rowid AS grid_rowid, Plim.* FROM Plim, Ratings "
-                                  "WHERE Plim.Name = Ratings.Name AND Ratings.team = ? ORDER BY Ratings.Name, Plim.rowid",
-                                  {club});
+                       : db.query(
+                             "SELECT Plim.rowid AS grid_rowid, Plim.* FROM Plim, Ratings "
+                             "WHERE Plim.Name = Ratings.Name AND Ratings.team = ? ORDER BY Ratings.Name, Plim.rowid",
+                             {club});
     GridRows out;
     for (int c = 1; c < rs.columnCount(); ++c) {
         out.columns.push_back(rs.columnName(c));

@@ -17,8 +17,8 @@ using P = EditorPage;
 using K = BoxKind;
 
 const std::vector<std::string_view> kPositions = {"Forward Fifty", "Forward", "Center", "Back", "Back Fifty", "Ruck"};
-const std::vector<std::string_view> kTypes = {"Goal Sneak", "Defensive", "Full Forward", "Full back",
-                                              "Normal", "Runs Hard", "Doesn't cover much ground"};
+const std::vector<std::string_view> kTypes = {
+    "Goal Sneak", "Defensive", "Full Forward", "Full back", "Normal", "Runs Hard", "Doesn't cover much ground"};
 
 EditorBox rating(std::string_view name, std::string_view caption, std::string_view column) {
     return {name, caption, column, P::Ratings, K::Numbers, 1, 99, true};
@@ -41,7 +41,14 @@ std::vector<EditorBox> makeBoxes() {
         {"cmbSalary", "Contract $ per year", "Salary", P::Details, K::Salary},
         {"cmbNo", "NO", "pno", P::Details, K::Numbers, 0, 99, true},
         {"cmbDebut", "Debut", "Debut", P::Details, K::Debut},
-        {"cmbState", "State", "State", P::Details, K::Texts, 0, 0, false,
+        {"cmbState",
+         "State",
+         "State",
+         P::Details,
+         K::Texts,
+         0,
+         0,
+         false,
          {"N/A", "VIC", "SA", "WA", "NSW", "QLD", "TAS", "ACT", "NT", "Ireland", "OTH"}},
         {"txtTown", "Town", "Town", P::Details, K::Free},
         // Career games live in the history database, not in the list: the
@@ -80,8 +87,8 @@ std::vector<EditorBox> makeBoxes() {
         {"cmbPotential", "Potential", "Potential", P::Development, K::Numbers, 1, 99, true},
     };
     const std::string_view zones[] = {"R", "BF", "B", "C", "F", "FF", "K", "NK"};
-    const std::string_view zoneCaps[] = {"Ruck", "Back Fifty", "Back", "Center", "Forward", "Forward Fifty",
-                                         "Key Position", "Non Key Position"};
+    const std::string_view zoneCaps[] = {"Ruck",    "Back Fifty",    "Back",         "Center",
+                                         "Forward", "Forward Fifty", "Key Position", "Non Key Position"};
     static std::deque<std::string> names;  // owns the composed names; a deque never moves them
     for (int i = 0; i < 8; ++i) {
         names.push_back("cmbImpr_" + std::string(zones[i]));
@@ -130,36 +137,33 @@ std::vector<std::string> boxItems(const EditorBox& box, int thisYear) {
         for (int v = low; v <= high; ++v) items.push_back(whole(v));
     };
     switch (box.kind) {
-        case K::Team:
-        case K::Free:
-        case K::Plim:
-            return items;
-        case K::Numbers:
-        case K::Day:
-        case K::Month:
-            items.push_back("-1");
-            range(box.low, box.high);
-            break;
-        case K::Year:
-            items.push_back("-1");
-            range(1900, thisYear);
-            break;
-        case K::Debut:
-            items = {"-1", "0"};
-            range(1900, thisYear);
-            break;
-        case K::Salary:
-            items = {"-1", "0"};
-            for (int v = 30000; v <= 800000; v += 5000) items.push_back(whole(v));
-            break;
-        case K::Key:
-            items = {"-1", "Yes", "No"};
-            break;
-        case K::Texts:
-        case K::PlayerType:
-            items.push_back("-1");
-            for (auto t : box.texts) items.emplace_back(t);
-            break;
+    case K::Team:
+    case K::Free:
+    case K::Plim: return items;
+    case K::Numbers:
+    case K::Day:
+    case K::Month:
+        items.push_back("-1");
+        range(box.low, box.high);
+        break;
+    case K::Year:
+        items.push_back("-1");
+        range(1900, thisYear);
+        break;
+    case K::Debut:
+        items = {"-1", "0"};
+        range(1900, thisYear);
+        break;
+    case K::Salary:
+        items = {"-1", "0"};
+        for (int v = 30000; v <= 800000; v += 5000) items.push_back(whole(v));
+        break;
+    case K::Key: items = {"-1", "Yes", "No"}; break;
+    case K::Texts:
+    case K::PlayerType:
+        items.push_back("-1");
+        for (auto t : box.texts) items.emplace_back(t);
+        break;
     }
     return items;
 }
@@ -189,52 +193,48 @@ std::optional<std::string> columnValueProblem(const EditorBox& box, std::string_
     const bool isWhole = v && std::isfinite(*v) && *v == std::floor(*v);
     auto wholeIn = [&](int low, int high) -> std::optional<std::string> {
         if (isWhole && (*v == -1 || (*v >= low && *v <= high) || (*v == 0 && box.zeroUnset))) return std::nullopt;
-        return caption + " must be a whole number from " + whole(low) + " to " + whole(high) +
-               ", or -1 for none" + reads;
+        return caption + " must be a whole number from " + whole(low) + " to " + whole(high) + ", or -1 for none" +
+               reads;
     };
     switch (box.kind) {
-        case K::Team:
-        case K::Free:
-            return std::nullopt;
-        case K::Plim:
-            if (v && std::isfinite(*v)) return std::nullopt;
-            return caption + " must be a number" + reads;
-        case K::Numbers:
-        case K::Day:
-        case K::Month:
-            return wholeIn(box.low, box.high);
-        case K::Year:
-            return wholeIn(1900, thisYear);
-        case K::Debut:
-            if (isWhole && *v == 0) return std::nullopt;
-            return wholeIn(1900, thisYear);
-        case K::Salary:
-            if (isWhole && *v >= -1) return std::nullopt;
-            return caption + " must be a whole number of dollars, or -1 for none" + reads;
-        case K::Key:
-            if (isWhole && (*v == -1 || *v == 0)) return std::nullopt;
-            return caption + " must be -1 (yes) or 0 (no)" + reads;
-        case K::PlayerType:
-            return wholeIn(1, static_cast<int>(box.texts.size()));
-        case K::Texts: {
-            if (text.empty() || text == "-1") return std::nullopt;
-            std::string list;
-            for (auto t : box.texts) {
-                if (t == text) return std::nullopt;
-                list += (list.empty() ? "" : ", ") + std::string(t);
-            }
-            return caption + " must be one of " + list + reads;
+    case K::Team:
+    case K::Free: return std::nullopt;
+    case K::Plim:
+        if (v && std::isfinite(*v)) return std::nullopt;
+        return caption + " must be a number" + reads;
+    case K::Numbers:
+    case K::Day:
+    case K::Month: return wholeIn(box.low, box.high);
+    case K::Year: return wholeIn(1900, thisYear);
+    case K::Debut:
+        if (isWhole && *v == 0) return std::nullopt;
+        return wholeIn(1900, thisYear);
+    case K::Salary:
+        if (isWhole && *v >= -1) return std::nullopt;
+        return caption + " must be a whole number of dollars, or -1 for none" + reads;
+    case K::Key:
+        if (isWhole && (*v == -1 || *v == 0)) return std::nullopt;
+        return caption + " must be -1 (yes) or 0 (no)" + reads;
+    case K::PlayerType: return wholeIn(1, static_cast<int>(box.texts.size()));
+    case K::Texts: {
+        if (text.empty() || text == "-1") return std::nullopt;
+        std::string list;
+        for (auto t : box.texts) {
+            if (t == text) return std::nullopt;
+            list += (list.empty() ? "" : ", ") + std::string(t);
         }
+        return caption + " must be one of " + list + reads;
+    }
     }
     return std::nullopt;
 }
 
 const std::vector<std::string_view>& overallBoxes() {
     static const std::vector<std::string_view> boxes = {
-        "cmbPCrumbs", "cmbClearance", "cmbPHBall",  "cmbPTack",        "cmbPHitOut",   "cmbPStrength",
-        "cmbPSpeed",  "cmbPAgility",  "cmbPHealth", "cmbPLKick",       "cmbPSKick",    "cmbPGoalAccGrnd",
-        "cmbGoalSense", "cmbPGoalAccSet", "cmbPDisc", "cmbPFreeKick",  "cmbPMarkCon",  "cmbPMarkUncon",
-        "cmbPDefGrnd", "cmbPDefAir",  "cmbPDefOne", "cmbPLeader"};
+        "cmbPCrumbs",   "cmbClearance",   "cmbPHBall",  "cmbPTack",     "cmbPHitOut",  "cmbPStrength",
+        "cmbPSpeed",    "cmbPAgility",    "cmbPHealth", "cmbPLKick",    "cmbPSKick",   "cmbPGoalAccGrnd",
+        "cmbGoalSense", "cmbPGoalAccSet", "cmbPDisc",   "cmbPFreeKick", "cmbPMarkCon", "cmbPMarkUncon",
+        "cmbPDefGrnd",  "cmbPDefAir",     "cmbPDefOne", "cmbPLeader"};
     return boxes;
 }
 

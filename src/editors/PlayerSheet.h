@@ -14,12 +14,12 @@ namespace quendara {
 enum class EditorPage { Details, Ratings, Development };
 
 enum class BoxKind {
-    Team,        // the list's clubs
-    Numbers,     // "-1", low..high
-    Texts,       // "-1" and fixed texts
-    Key,         // "-1", "Yes", "No"
-    Salary,      // "-1", 0, 30000..800000 by 5000, and a loaded amount
-    Debut,       // "-1", 0, 1900..this year
+    Team,     // the list's clubs
+    Numbers,  // "-1", low..high
+    Texts,    // "-1" and fixed texts
+    Key,      // "-1", "Yes", "No"
+    Salary,   // "-1", 0, 30000..800000 by 5000, and a loaded amount
+    Debut,    // "-1", 0, 1900..this year
     Day,
     Month,
     Year,        // "-1", 1900..this year
@@ -29,14 +29,14 @@ enum class BoxKind {
 };
 
 struct EditorBox {
-    std::string_view name;     // the control's name
+    std::string_view name;  // the control's name
     std::string_view caption;
-    std::string_view column;   // of Ratings, or of Plim for the Plim boxes; empty: not stored
+    std::string_view column;  // of Ratings, or of Plim for the Plim boxes; empty: not stored
     EditorPage page;
     BoxKind kind;
     int low = 0;
     int high = 0;
-    bool zeroUnset = false;    // a stored 0 shows "-1"
+    bool zeroUnset = false;  // a stored 0 shows "-1"
     std::vector<std::string_view> texts = {};
 };
 

@@ -80,8 +80,8 @@ std::vector<std::string> drawOrder(Random& random) {
 
 std::vector<PoolPlayer> readPool(Database& db) {
     std::vector<PoolPlayer> pool;
-    RecordSet rs = db.query("SELECT rowid, Name, overall FROM Ratings WHERE team = ? ORDER BY overall DESC, rowid",
-                            {kPool});
+    RecordSet rs =
+        db.query("SELECT rowid, Name, overall FROM Ratings WHERE team = ? ORDER BY overall DESC, rowid", {kPool});
     for (; !rs.eof(); rs.moveNext()) {
         const SqlValue& ov = rs.value(2);
         pool.push_back({rs.value(0).toInt64(), rs.value(1).isNull() ? std::string() : rs.value(1).toText(),
@@ -131,9 +131,7 @@ Redraft::Redraft(fs::path listsFolder, const RedraftSettings& settings, Random& 
     order_ = drawOrder(random);
 }
 
-int Redraft::picksMade() const {
-    return (round_ - 1) * static_cast<int>(order_.size()) + pickIndex_;
-}
+int Redraft::picksMade() const { return (round_ - 1) * static_cast<int>(order_.size()) + pickIndex_; }
 
 bool Redraft::userOnClock() const { return !finished_ && !managed_.empty() && clubOnClock() == managed_; }
 
@@ -197,9 +195,8 @@ void Redraft::commit(State s, Transaction& t) {
 
 std::optional<PickResult> Redraft::pickPlayer(const std::string& name) {
     if (finished_) return std::nullopt;
-    const auto it = std::find_if(pool_.begin(), pool_.end(), [&](const PoolPlayer& p) {
-        return SqlValue(p.name).matches(SqlValue(name));
-    });
+    const auto it = std::find_if(pool_.begin(), pool_.end(),
+                                 [&](const PoolPlayer& p) { return SqlValue(p.name).matches(SqlValue(name)); });
     if (it == pool_.end()) return std::nullopt;
     State s{round_, pickIndex_, false, pool_};
     PickResult result;

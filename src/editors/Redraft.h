@@ -29,10 +29,10 @@ inline constexpr int kRedraftRounds = 44;
 inline constexpr int kPoolWalkDraws = 2000;
 
 struct RedraftSettings {
-    std::string listName;    // the new list (checked as a new folder name)
-    std::string sourceList;  // the list whose players are dealt out
+    std::string listName;                    // the new list (checked as a new folder name)
+    std::string sourceList;                  // the list whose players are dealt out
     std::optional<std::string> managedClub;  // none: the computer picks for all
-    int startYear = 2020;     // ages in the pool are taken on 15 February of it
+    int startYear = 2020;                    // ages in the pool are taken on 15 February of it
 };
 
 // One player of the pool as the computer sees it.

@@ -49,7 +49,8 @@ void exportClubFolder(const fs::path& folder, const std::string& folderName, Ros
         return;
     }
     for (const std::string& name : readNameList(*nameList)) {
-        const auto file = checkPathComponent(name) ? std::nullopt : resolveNoCase(folder, name + std::string(kPlayerFileExtension));
+        const auto file =
+            checkPathComponent(name) ? std::nullopt : resolveNoCase(folder, name + std::string(kPlayerFileExtension));
         if (!file) {
             result.missingPlayers.push_back(folderName + "/" + name);
             continue;

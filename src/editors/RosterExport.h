@@ -15,8 +15,8 @@ namespace quendara {
 
 struct RosterExportRequest {
     std::filesystem::path listsFolder;
-    std::string source;  // list whose folders are read
-    std::string target;  // list whose database is built
+    std::string source;      // list whose folders are read
+    std::string target;      // list whose database is built
     bool newTarget = false;  // make the target list (a copy of the source's folders)
 };
 

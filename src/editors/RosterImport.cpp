@@ -71,8 +71,8 @@ void writeClubFile(const fs::path& folder, const std::string& name, const std::s
 }
 
 // Removes the folders of no club, each only when it holds no sub-folder.
-void removeForeignFolders(const fs::path& slotDir, const std::vector<std::string>& clubs,
-                          RosterJobObserver& observer, RosterImportResult& result) {
+void removeForeignFolders(const fs::path& slotDir, const std::vector<std::string>& clubs, RosterJobObserver& observer,
+                          RosterImportResult& result) {
     std::vector<std::string> foreign;
     for (const std::string& name : listSubfolders(slotDir)) {
         const bool isClub = std::any_of(clubs.begin(), clubs.end(),

@@ -32,8 +32,7 @@ void createRosterSlot(const std::filesystem::path& listsFolder, const std::strin
 // renamed to `lists/<slot>` only when the import succeeded, so a failure or
 // a crash leaves no half-made list.
 RosterImportResult importNewRosterSlot(const std::filesystem::path& listsFolder, const std::string& slot,
-                                       const std::filesystem::path& sourceDb, Wait& wait,
-                                       RosterJobObserver& observer);
+                                       const std::filesystem::path& sourceDb, Wait& wait, RosterJobObserver& observer);
 
 // Rebuilds the club files of `lists/<slot>` from its own `seasonStats.mdb`
 // and writes each player's recomputed overall back into it. A club whose

@@ -28,11 +28,10 @@ NameParts splitPlayerName(const std::string& name) {
 }
 
 std::int16_t importOverall(const RatingsRow& row) {
-    const double sum = static_cast<double>(row.crumbs) + row.clearance + row.hBall + row.tack + row.ho +
-                       row.strength + row.speed + row.agility + row.health + row.longKick + row.shortKick +
-                       row.goalAccGrnd + static_cast<double>(row.goalSense) + row.goalAccMark + row.discipline +
-                       row.freeKickTend + row.markContest + row.markUncontest + row.defGrnd + row.defAir +
-                       row.defOne + row.leadership;
+    const double sum = static_cast<double>(row.crumbs) + row.clearance + row.hBall + row.tack + row.ho + row.strength +
+                       row.speed + row.agility + row.health + row.longKick + row.shortKick + row.goalAccGrnd +
+                       static_cast<double>(row.goalSense) + row.goalAccMark + row.discipline + row.freeKickTend +
+                       row.markContest + row.markUncontest + row.defGrnd + row.defAir + row.defOne + row.leadership;
     return static_cast<std::int16_t>(
         getOverall(checkedInt<std::int16_t>(sum, "overall of " + row.name, Fraction::RoundToEven)));
 }
@@ -108,9 +107,8 @@ PlayerRecord playerFromRatingsRow(const RatingsRow& row, const std::optional<Pli
     p.imprK = decodeImpr(row.imprK);
     p.imprNK = decodeImpr(row.imprNK);
 
-    const PlimRow points = plim.value_or(PlimRow{row.name, kNoPlimPoints, kNoPlimPoints, kNoPlimPoints,
-                                                 kNoPlimPoints, kNoPlimPoints, kNoPlimPoints, kNoPlimPoints,
-                                                 kNoPlimPoints});
+    const PlimRow points = plim.value_or(PlimRow{row.name, kNoPlimPoints, kNoPlimPoints, kNoPlimPoints, kNoPlimPoints,
+                                                 kNoPlimPoints, kNoPlimPoints, kNoPlimPoints, kNoPlimPoints});
     p.plimB = p.prevPlimB = points.b;
     p.plimBF = p.prevPlimBF = points.bf;
     p.plimC = p.prevPlimC = points.c;

@@ -14,8 +14,7 @@ namespace {
     std::string who;
     try {
         who = rs.value("Name").toText();
-    } catch (...) {
-    }
+    } catch (...) {}
     throw DatabaseError({}, "Ratings row \"" + who + "\", column \"" + std::string(column) + "\": " + why);
 }
 
@@ -94,7 +93,6 @@ double ratingsNumber(const RecordSet& rs, std::string_view column) {
     }
     return v.toDouble();
 }
-
 
 RatingsRow readRatingsRow(const RecordSet& rs) {
     RatingsRow r;
@@ -186,39 +184,84 @@ std::optional<PlimRow> PlimRows::find(const std::string& name) const {
 }
 
 RosterRowWriter::RosterRowWriter(Database& db)
-    : ratings_(db.prepare(insertSql(
-          "Ratings",
-          {"team",          "Name",          "height",        "weight",         "DOB",         "lineupType",
-           "preferred pos", "secondary pos", "third pos",     "key pos",        "crumbs",      "Long Kick",
-           "Short Kick",    "mark contest",  "mark uncontest", "HBall",         "tack",        "Strength",
-           "Speed",         "Agility",       "Health",        "ho",             "goal acc grnd", "goal acc mark",
-           "freeKickTend",  "discipline",    "clearance",     "Def Grnd",       "Def Air",     "Def One",
-           "kickMax",       "goalSense",     "Inj Tend",      "Rep Tend",       "short kick per", "long kick per",
-           "hball per",     "run per",       "healthLimit",   "leadership",     "Potential",   "PlayerType",
-           "contract",      "Salary",        "PendingContract", "pendingSalary", "Debut",      "State",
-           "Town",          "pno",           "impr_r",        "impr_bf",        "impr_b",      "impr_c",
-           "impr_f",        "impr_ff",       "impr_k",        "impr_nk",        "overall"}))),
+    : ratings_(db.prepare(insertSql("Ratings", {"team",
+                                                "Name",
+                                                "height",
+                                                "weight",
+                                                "DOB",
+                                                "lineupType",
+                                                "preferred pos",
+                                                "secondary pos",
+                                                "third pos",
+                                                "key pos",
+                                                "crumbs",
+                                                "Long Kick",
+                                                "Short Kick",
+                                                "mark contest",
+                                                "mark uncontest",
+                                                "HBall",
+                                                "tack",
+                                                "Strength",
+                                                "Speed",
+                                                "Agility",
+                                                "Health",
+                                                "ho",
+                                                "goal acc grnd",
+                                                "goal acc mark",
+                                                "freeKickTend",
+                                                "discipline",
+                                                "clearance",
+                                                "Def Grnd",
+                                                "Def Air",
+                                                "Def One",
+                                                "kickMax",
+                                                "goalSense",
+                                                "Inj Tend",
+                                                "Rep Tend",
+                                                "short kick per",
+                                                "long kick per",
+                                                "hball per",
+                                                "run per",
+                                                "healthLimit",
+                                                "leadership",
+                                                "Potential",
+                                                "PlayerType",
+                                                "contract",
+                                                "Salary",
+                                                "PendingContract",
+                                                "pendingSalary",
+                                                "Debut",
+                                                "State",
+                                                "Town",
+                                                "pno",
+                                                "impr_r",
+                                                "impr_bf",
+                                                "impr_b",
+                                                "impr_c",
+                                                "impr_f",
+                                                "impr_ff",
+                                                "impr_k",
+                                                "impr_nk",
+                                                "overall"}))),
       plim_(db.prepare(insertSql("Plim", {"Name", "b", "bf", "c", "f", "ff", "r", "k", "nk"}))),
       coach_(db.prepare(insertSql("Coach", {"team", "Name", "DOB", "skill", "Potential"}))) {}
 
 void RosterRowWriter::addRatings(const RatingsRow& r) {
-    ratings_.run({r.team,        r.name,         r.height,       r.weight,        dateValue(r.dob),
-                  r.lineupType,  r.preferredPos, r.secondaryPos, r.thirdPos,      r.keyPos,
-                  r.crumbs,      r.longKick,     r.shortKick,    r.markContest,   r.markUncontest,
-                  r.hBall,       r.tack,         r.strength,     r.speed,         r.agility,
-                  r.health,      r.ho,           r.goalAccGrnd,  r.goalAccMark,   r.freeKickTend,
-                  r.discipline,  r.clearance,    r.defGrnd,      r.defAir,        r.defOne,
-                  r.kickMax,     r.goalSense,    r.injTend,      r.repTend,       r.shortKickPer,
-                  r.longKickPer, r.hballPer,     r.runPer,       r.healthLimit,   r.leadership,
-                  r.potential,   r.playerType,   r.contract,     r.salary,        r.pendingContract,
-                  r.pendingSalary, r.debut,      r.state,        r.town,          r.pno,
-                  r.imprR,       r.imprBF,       r.imprB,        r.imprC,         r.imprF,
-                  r.imprFF,      r.imprK,        r.imprNK,       r.overall});
+    ratings_.run({r.team,          r.name,         r.height,       r.weight,      dateValue(r.dob),
+                  r.lineupType,    r.preferredPos, r.secondaryPos, r.thirdPos,    r.keyPos,
+                  r.crumbs,        r.longKick,     r.shortKick,    r.markContest, r.markUncontest,
+                  r.hBall,         r.tack,         r.strength,     r.speed,       r.agility,
+                  r.health,        r.ho,           r.goalAccGrnd,  r.goalAccMark, r.freeKickTend,
+                  r.discipline,    r.clearance,    r.defGrnd,      r.defAir,      r.defOne,
+                  r.kickMax,       r.goalSense,    r.injTend,      r.repTend,     r.shortKickPer,
+                  r.longKickPer,   r.hballPer,     r.runPer,       r.healthLimit, r.leadership,
+                  r.potential,     r.playerType,   r.contract,     r.salary,      r.pendingContract,
+                  r.pendingSalary, r.debut,        r.state,        r.town,        r.pno,
+                  r.imprR,         r.imprBF,       r.imprB,        r.imprC,       r.imprF,
+                  r.imprFF,        r.imprK,        r.imprNK,       r.overall});
 }
 
-void RosterRowWriter::addPlim(const PlimRow& p) {
-    plim_.run({p.name, p.b, p.bf, p.c, p.f, p.ff, p.r, p.k, p.nk});
-}
+void RosterRowWriter::addPlim(const PlimRow& p) { plim_.run({p.name, p.b, p.bf, p.c, p.f, p.ff, p.r, p.k, p.nk}); }
 
 void RosterRowWriter::addCoach(const CoachListEntry& c) {
     coach_.run({c.team, c.name, dateValue(c.dob), c.skill, c.potential});

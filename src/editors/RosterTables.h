@@ -50,5 +50,4 @@ private:
     SqlStatement coach_;
 };
 
-
 }  // namespace quendara

@@ -26,8 +26,8 @@ struct Player {
 
 std::vector<Player> clubPlayers(Database& db, const std::string& club) {
     std::vector<Player> out;
-    RecordSet rs = db.query("SELECT rowid, lineupType FROM Ratings WHERE team = ? ORDER BY overall DESC, rowid",
-                            {club});
+    RecordSet rs =
+        db.query("SELECT rowid, lineupType FROM Ratings WHERE team = ? ORDER BY overall DESC, rowid", {club});
     for (; !rs.eof(); rs.moveNext()) {
         out.push_back({rs.value(0).toInt64(), rs.value(1).isNull() ? std::string() : rs.value(1).toText()});
     }
@@ -37,8 +37,8 @@ std::vector<Player> clubPlayers(Database& db, const std::string& club) {
 void refuseSmallClub(const std::string& club, std::size_t players) {
     if (players < static_cast<std::size_t>(kFewestSalaryPlayers)) {
         throw RosterEditError("The club " + club + " has " + std::to_string(players) +
-                              " players; the salary balancer needs at least " +
-                              std::to_string(kFewestSalaryPlayers) + ". Nothing was changed.");
+                              " players; the salary balancer needs at least " + std::to_string(kFewestSalaryPlayers) +
+                              ". Nothing was changed.");
     }
 }
 
@@ -144,8 +144,8 @@ std::vector<std::string> SalaryBalancer::clubs() const {
 std::vector<SalaryRow> SalaryBalancer::showTeam(const std::string& club) const {
     Database db(db_, OpenMode::ReadOnly);
     std::vector<SalaryRow> out;
-    RecordSet rs = db.query("SELECT Name, overall, Salary FROM Ratings WHERE team = ? ORDER BY Salary DESC, rowid",
-                            {club});
+    RecordSet rs =
+        db.query("SELECT Name, overall, Salary FROM Ratings WHERE team = ? ORDER BY Salary DESC, rowid", {club});
     for (; !rs.eof(); rs.moveNext()) {
         SalaryRow row;
         row.name = rs.value(0).isNull() ? std::string() : rs.value(0).toText();

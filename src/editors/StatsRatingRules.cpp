@@ -34,16 +34,16 @@ const Band& bandOf(StatBand band) {
                                    false};
     static const Band speed{{2, 1.5, 1.3, 1.1, 0.9, 0.7, 0.5, 0.3, 0.25, 0.2, 0.17, kNone, 0.1, 0.05}, false};
     switch (band) {
-        case StatBand::Crumbs: return crumbs;
-        case StatBand::Clearance: return clearance;
-        case StatBand::HitOuts: return hitOuts;
-        case StatBand::Tackles: return tackles;
-        case StatBand::GoalSense: return goalSense;
-        case StatBand::MarkContest: return markContest;
-        case StatBand::MarkUncontest: return markUncontest;
-        case StatBand::Frees: return frees;
-        case StatBand::GoalAccuracy: return goalAccuracy;
-        case StatBand::Speed: return speed;
+    case StatBand::Crumbs: return crumbs;
+    case StatBand::Clearance: return clearance;
+    case StatBand::HitOuts: return hitOuts;
+    case StatBand::Tackles: return tackles;
+    case StatBand::GoalSense: return goalSense;
+    case StatBand::MarkContest: return markContest;
+    case StatBand::MarkUncontest: return markUncontest;
+    case StatBand::Frees: return frees;
+    case StatBand::GoalAccuracy: return goalAccuracy;
+    case StatBand::Speed: return speed;
     }
     return crumbs;
 }
@@ -124,12 +124,18 @@ PlayStyle playStyle(int runPer, double d, double h, std::optional<Position> pos,
     // and push the kick shares below zero.
     s.hballPer = std::clamp(cint(cint(100.0 - runPer) * (h / d * 1.15)), 0, std::max(left, 0));
     double f = 0;
-    if (pos == Position::ForwardFifty) f = keyPos ? 0.3 : 0.35;
-    else if (pos == Position::Forward) f = keyPos ? 0.38 : 0.45;
-    else if (pos == Position::Center) f = 0.63;
-    else if (pos == Position::Back) f = keyPos ? 0.42 : 0.48;
-    else if (pos == Position::BackFifty) f = keyPos ? 0.38 : 0.44;
-    else if (pos == Position::Ruck) f = 0.36;
+    if (pos == Position::ForwardFifty)
+        f = keyPos ? 0.3 : 0.35;
+    else if (pos == Position::Forward)
+        f = keyPos ? 0.38 : 0.45;
+    else if (pos == Position::Center)
+        f = 0.63;
+    else if (pos == Position::Back)
+        f = keyPos ? 0.42 : 0.48;
+    else if (pos == Position::BackFifty)
+        f = keyPos ? 0.38 : 0.44;
+    else if (pos == Position::Ruck)
+        f = 0.36;
     s.shortKickPer = cint((100.0 - runPer - s.hballPer) * f);
     s.longKickPer = 100 - s.shortKickPer - runPer - s.hballPer;
     return s;
@@ -164,8 +170,7 @@ std::optional<ConvertedRatings> convertStatLine(const StatLine& s, const Convers
         }
         r.freeKickTend = banded(StatBand::Frees, s.freesFor);
         r.discipline = banded(StatBand::Frees, s.freesAgainst);
-        r.longKick =
-            varnumSmall(random, longKickBase(s.kickEff, s.disposals, s.handballs, s.metresGained, s.bounces));
+        r.longKick = varnumSmall(random, longKickBase(s.kickEff, s.disposals, s.handballs, s.metresGained, s.bounces));
         r.shortKick =
             varnumSmall(random, shortKickBase(s.kickEff, s.disposals, s.handballs, s.metresGained, s.bounces));
         r.hBall = varnum(random, handballBase(s.dispEff, s.disposals, s.handballs, pos));

@@ -50,15 +50,14 @@ struct PlayStyle {
 // The other three shares from the run share; the handball share is held to
 // what the run share leaves, so no kick share is negative. Disposals must
 // be above 0.
-PlayStyle playStyle(int runPer, double disposals, double handballs, std::optional<Position> preferredPos,
-                    bool keyPos);
+PlayStyle playStyle(int runPer, double disposals, double handballs, std::optional<Position> preferredPos, bool keyPos);
 
 // One player's statistics as read from the source (per game or totals, as
 // the mode says); statistics not mapped read 0.
 struct StatLine {
-    double disposals = 0, marks = 0, clearances = 0, handballs = 0, tackles = 0, hitOuts = 0, goals = 0,
-           shots = 0, points = 0, freesFor = 0, freesAgainst = 0, games = 0, contestMarks = 0, dispEff = 0,
-           kickEff = 0, metresGained = 0, bounces = 0;
+    double disposals = 0, marks = 0, clearances = 0, handballs = 0, tackles = 0, hitOuts = 0, goals = 0, shots = 0,
+           points = 0, freesFor = 0, freesAgainst = 0, games = 0, contestMarks = 0, dispEff = 0, kickEff = 0,
+           metresGained = 0, bounces = 0;
 };
 
 struct ConversionLimits {
@@ -71,8 +70,8 @@ struct ConversionLimits {
 // The new values of the columns a conversion writes; a column left empty
 // keeps its stored value.
 struct ConvertedRatings {
-    std::optional<int> crumbs, clearance, markContest, markUncontest, tack, ho, goalSense, goalAccGrnd,
-        goalAccMark, freeKickTend, discipline, longKick, shortKick, hBall, speed;
+    std::optional<int> crumbs, clearance, markContest, markUncontest, tack, ho, goalSense, goalAccGrnd, goalAccMark,
+        freeKickTend, discipline, longKick, shortKick, hBall, speed;
     PlayStyle style;
 };
 

@@ -49,7 +49,8 @@ std::string requireTable(const Database& db, const std::string& table, bool with
 
 std::string requireColumn(const std::vector<std::string>& columns, const std::string& column,
                           const std::string& table) {
-    const auto it = std::find_if(columns.begin(), columns.end(), [&](const std::string& c) { return sameName(c, column); });
+    const auto it =
+        std::find_if(columns.begin(), columns.end(), [&](const std::string& c) { return sameName(c, column); });
     if (it == columns.end()) throw StatsToRatingsError("The table \"" + table + "\" has no column \"" + column + "\".");
     return *it;
 }
@@ -57,15 +58,15 @@ std::string requireColumn(const std::vector<std::string>& columns, const std::st
 // A statistic as a number: null or text that is no number count as 0.
 double number(const SqlValue& v) {
     switch (v.type()) {
-        case SqlValue::Type::Integer:
-        case SqlValue::Type::Real: return v.toDouble();
-        case SqlValue::Type::Text: {
-            const std::string t = v.toText();
-            char* end = nullptr;
-            const double d = std::strtod(t.c_str(), &end);
-            return end != t.c_str() ? d : 0;
-        }
-        case SqlValue::Type::Null: break;
+    case SqlValue::Type::Integer:
+    case SqlValue::Type::Real: return v.toDouble();
+    case SqlValue::Type::Text: {
+        const std::string t = v.toText();
+        char* end = nullptr;
+        const double d = std::strtod(t.c_str(), &end);
+        return end != t.c_str() ? d : 0;
+    }
+    case SqlValue::Type::Null: break;
     }
     return 0;
 }
@@ -75,17 +76,25 @@ std::string text(const SqlValue& v) { return v.isNull() ? std::string() : v.toTe
 // The statistics the conversion reads, with where each goes.
 struct ReadStat {
     MappedStat stat;
-    double StatLine::* field;
+    double StatLine::*field;
 };
 constexpr ReadStat kReadStats[] = {
-    {MappedStat::Disposals, &StatLine::disposals},  {MappedStat::Marks, &StatLine::marks},
-    {MappedStat::Clearances, &StatLine::clearances}, {MappedStat::Handballs, &StatLine::handballs},
-    {MappedStat::Tackles, &StatLine::tackles},      {MappedStat::HitOuts, &StatLine::hitOuts},
-    {MappedStat::Goals, &StatLine::goals},          {MappedStat::ShotsAtGoal, &StatLine::shots},
-    {MappedStat::Points, &StatLine::points},        {MappedStat::FreesFor, &StatLine::freesFor},
-    {MappedStat::FreesAgainst, &StatLine::freesAgainst}, {MappedStat::Games, &StatLine::games},
-    {MappedStat::ContestMarks, &StatLine::contestMarks}, {MappedStat::DispPer, &StatLine::dispEff},
-    {MappedStat::KickPer, &StatLine::kickEff},      {MappedStat::MetresGain, &StatLine::metresGained},
+    {MappedStat::Disposals, &StatLine::disposals},
+    {MappedStat::Marks, &StatLine::marks},
+    {MappedStat::Clearances, &StatLine::clearances},
+    {MappedStat::Handballs, &StatLine::handballs},
+    {MappedStat::Tackles, &StatLine::tackles},
+    {MappedStat::HitOuts, &StatLine::hitOuts},
+    {MappedStat::Goals, &StatLine::goals},
+    {MappedStat::ShotsAtGoal, &StatLine::shots},
+    {MappedStat::Points, &StatLine::points},
+    {MappedStat::FreesFor, &StatLine::freesFor},
+    {MappedStat::FreesAgainst, &StatLine::freesAgainst},
+    {MappedStat::Games, &StatLine::games},
+    {MappedStat::ContestMarks, &StatLine::contestMarks},
+    {MappedStat::DispPer, &StatLine::dispEff},
+    {MappedStat::KickPer, &StatLine::kickEff},
+    {MappedStat::MetresGain, &StatLine::metresGained},
     {MappedStat::Bounces, &StatLine::bounces},
 };
 
@@ -93,15 +102,16 @@ const std::string& mapped(const StatMapping& m, MappedStat s) { return m[static_
 
 // The 22 ratings the overall is the sum of.
 constexpr const char* kOverallColumns[] = {
-    "crumbs", "clearance", "Long Kick", "Short Kick", "mark contest", "mark uncontest", "HBall", "tack",
-    "Strength", "Speed", "Agility", "Health", "ho", "goal acc grnd", "goal acc mark", "goalSense",
-    "freeKickTend", "discipline", "Def Grnd", "Def Air", "Def One", "leadership"};
+    "crumbs",   "clearance",     "Long Kick",     "Short Kick", "mark contest", "mark uncontest",
+    "HBall",    "tack",          "Strength",      "Speed",      "Agility",      "Health",
+    "ho",       "goal acc grnd", "goal acc mark", "goalSense",  "freeKickTend", "discipline",
+    "Def Grnd", "Def Air",       "Def One",       "leadership"};
 
 // The columns a conversion writes, in the order they are bound.
 constexpr const char* kWrittenColumns[] = {
-    "crumbs", "clearance", "Long Kick", "Short Kick", "HBall", "Speed", "mark contest", "mark uncontest", "tack",
-    "ho", "goalSense", "goal acc grnd", "goal acc mark", "freeKickTend", "discipline", "run per", "hball per",
-    "short kick per", "long kick per", "overall"};
+    "crumbs",         "clearance", "Long Kick", "Short Kick",     "HBall",         "Speed",         "mark contest",
+    "mark uncontest", "tack",      "ho",        "goalSense",      "goal acc grnd", "goal acc mark", "freeKickTend",
+    "discipline",     "run per",   "hball per", "short kick per", "long kick per", "overall"};
 
 }  // namespace
 
@@ -215,7 +225,8 @@ std::vector<std::string> missingPlayers(const fs::path& statsDb, const std::stri
         for (; !rs.eof(); rs.moveNext()) known[lowerAscii(text(rs.value(0)))] = true;
     }
     std::vector<std::string> missing;
-    RecordSet rs = stats.query("SELECT " + quoteIdentifier(column) + " FROM " + quoteIdentifier(table) + " ORDER BY rowid");
+    RecordSet rs =
+        stats.query("SELECT " + quoteIdentifier(column) + " FROM " + quoteIdentifier(table) + " ORDER BY rowid");
     for (; !rs.eof(); rs.moveNext()) {
         const std::string name = text(rs.value(0));
         if (!known.contains(lowerAscii(name))) missing.push_back(name);
@@ -253,7 +264,8 @@ ConversionResult changeRatings(const fs::path& listDb, const fs::path& statsDb, 
             const std::string key = lowerAscii(text(rs.value(0)));
             if (lines.contains(key)) continue;
             StatLine line;
-            for (std::size_t i = 0; i < read.size(); ++i) line.*(read[i]->field) = number(rs.value(static_cast<int>(i) + 1));
+            for (std::size_t i = 0; i < read.size(); ++i)
+                line.*(read[i]->field) = number(rs.value(static_cast<int>(i) + 1));
             lines.emplace(key, line);
         }
     }
@@ -291,10 +303,10 @@ ConversionResult changeRatings(const fs::path& listDb, const fs::path& statsDb, 
         std::array<double, std::size(kOverallColumns)> v{};
         for (std::size_t i = 0; i < v.size(); ++i) v[i] = number(rows.value(static_cast<int>(i) + 4));
         const std::pair<std::size_t, std::optional<int>> changed[] = {
-            {0, c->crumbs},       {1, c->clearance},     {2, c->longKick},     {3, c->shortKick},
-            {4, c->markContest},  {5, c->markUncontest}, {6, c->hBall},        {7, c->tack},
-            {9, c->speed},        {12, c->ho},           {13, c->goalAccGrnd}, {14, c->goalAccMark},
-            {15, c->goalSense},   {16, c->freeKickTend}, {17, c->discipline}};
+            {0, c->crumbs},      {1, c->clearance},     {2, c->longKick},     {3, c->shortKick},
+            {4, c->markContest}, {5, c->markUncontest}, {6, c->hBall},        {7, c->tack},
+            {9, c->speed},       {12, c->ho},           {13, c->goalAccGrnd}, {14, c->goalAccMark},
+            {15, c->goalSense},  {16, c->freeKickTend}, {17, c->discipline}};
         for (const auto& [i, value] : changed) {
             if (value) v[i] = *value;
         }
@@ -302,11 +314,12 @@ ConversionResult changeRatings(const fs::path& listDb, const fs::path& statsDb, 
         for (double x : v) sum += x;
         const int overall = getOverall(static_cast<std::int16_t>(std::clamp(cint(sum), -32768, 32767)));
         auto value = [](const std::optional<int>& n) { return n ? SqlValue(*n) : SqlValue(); };
-        update.run({value(c->crumbs), value(c->clearance), value(c->longKick), value(c->shortKick),
-                    value(c->hBall), value(c->speed), value(c->markContest), value(c->markUncontest),
-                    value(c->tack), value(c->ho), value(c->goalSense), value(c->goalAccGrnd), value(c->goalAccMark),
-                    value(c->freeKickTend), value(c->discipline), c->style.runPer, c->style.hballPer,
-                    c->style.shortKickPer, c->style.longKickPer, overall, rows.value(0)});
+        update.run({value(c->crumbs),      value(c->clearance),    value(c->longKick),    value(c->shortKick),
+                    value(c->hBall),       value(c->speed),        value(c->markContest), value(c->markUncontest),
+                    value(c->tack),        value(c->ho),           value(c->goalSense),   value(c->goalAccGrnd),
+                    value(c->goalAccMark), value(c->freeKickTend), value(c->discipline),  c->style.runPer,
+                    c->style.hballPer,     c->style.shortKickPer,  c->style.longKickPer,  overall,
+                    rows.value(0)});
         ++result.converted;
     }
     t.commit();
@@ -315,12 +328,13 @@ ConversionResult changeRatings(const fs::path& listDb, const fs::path& statsDb, 
 
 void resetRatings(const fs::path& statsDb, ResetGroup group) {
     static const std::vector<std::string> mappedColumns = {
-        "Crumbs", "Clearance", "Long Kick", "Short Kick", "Mark Contest", "Mark Uncontest", "HBall",
-        "Tack", "Speed", "HO", "Goal Acc Grnd", "Goal Acc Mark", "GoalSense", "FreeKickTend", "Discipline",
-        "Short Kick Per", "Long Kick Per", "HBall Per", "Run Per", "Overall"};
+        "Crumbs",         "Clearance",     "Long Kick", "Short Kick",   "Mark Contest",
+        "Mark Uncontest", "HBall",         "Tack",      "Speed",        "HO",
+        "Goal Acc Grnd",  "Goal Acc Mark", "GoalSense", "FreeKickTend", "Discipline",
+        "Short Kick Per", "Long Kick Per", "HBall Per", "Run Per",      "Overall"};
     static const std::vector<std::string> otherColumns = {
         "KickMax", "Strength", "Agility", "Health", "HealthLimit", "Leadership", "PlayerType", "Potential",
-        "Impr_R", "Impr_BF", "Impr_B", "Impr_C", "Impr_F", "Impr_FF", "Impr_K", "Impr_NK"};
+        "Impr_R",  "Impr_BF",  "Impr_B",  "Impr_C", "Impr_F",      "Impr_FF",    "Impr_K",     "Impr_NK"};
     Database db(statsDb);
     const std::string table = requireTable(db, "Ratings", false);
     const std::vector<std::string> columns = columnsOf(db, table);

@@ -27,9 +27,34 @@ public:
 
 // The statistics of the mapping, in the form's order.
 enum class MappedStat {
-    Disposals, Marks, Clearances, Handballs, Tackles, HitOuts, Goals, ScoreInvolvements, ShotsAtGoal, Points,
-    FreesFor, FreesAgainst, Games, Player, ContestMarks, ContestPoss, UncontestPoss, PlayOn, DispPer, KickPer,
-    TackPer, ClearPer, HOPer, Ins50, Reb50, MetresGain, Kicks, Bounces,
+    Disposals,
+    Marks,
+    Clearances,
+    Handballs,
+    Tackles,
+    HitOuts,
+    Goals,
+    ScoreInvolvements,
+    ShotsAtGoal,
+    Points,
+    FreesFor,
+    FreesAgainst,
+    Games,
+    Player,
+    ContestMarks,
+    ContestPoss,
+    UncontestPoss,
+    PlayOn,
+    DispPer,
+    KickPer,
+    TackPer,
+    ClearPer,
+    HOPer,
+    Ins50,
+    Reb50,
+    MetresGain,
+    Kicks,
+    Bounces,
 };
 inline constexpr std::size_t kMappedStats = 28;
 

@@ -47,8 +47,8 @@ double thisSeasonDivisor(double share) {
 }
 
 float ageScore(int age) {
-    static constexpr float scores[] = {4, 3.5f, 3.2f, 2.5f, 2.2f, 1.6f, 1, 0.5f, 0, -0.2f,
-                                       -0.5f, -0.7f, -1, -1.25f, -1.5f, -1.75f, -2, -2.25f, -2.5f};
+    static constexpr float scores[] = {4,     3.5f,  3.2f, 2.5f,   2.2f,  1.6f,   1,  0.5f,   0,    -0.2f,
+                                       -0.5f, -0.7f, -1,   -1.25f, -1.5f, -1.75f, -2, -2.25f, -2.5f};
     if (age <= 18) return scores[0];
     if (age > 36) return -2.75f;
     return scores[age - 18];
@@ -147,8 +147,10 @@ std::array<std::int32_t, 7> askingSalaries(const PlayerRecord& player, int baseY
         const float b = ageScore(ageOnNewYear(player.dob, baseYear + u));
         const float a = potentialScore(cint(player.potential - 5.0 * u));
         double salary = cint(c / scoreDivisor(b + a));
-        if (player.mood == 0) salary = cint(salary * 0.9);
-        else if (player.mood == 2) salary = cint(salary * 1.1);
+        if (player.mood == 0)
+            salary = cint(salary * 0.9);
+        else if (player.mood == 2)
+            salary = cint(salary * 1.1);
         salary = std::max(salary, 50000.0);
         ask[u] = roundNum(static_cast<std::int32_t>(salary));
     }

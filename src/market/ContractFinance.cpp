@@ -12,9 +12,9 @@ namespace quendara {
 
 Payroll calcFinance(Database& seasonStats, const std::string& club) {
     Payroll p;
-    for (RecordSet rs = seasonStats.query(
-             "SELECT Contract, Salary, PendingContract, PendingSalary FROM Ratings WHERE Team = ? AND LineupType <> 'ret'",
-             {club});
+    for (RecordSet rs = seasonStats.query("SELECT Contract, Salary, PendingContract, PendingSalary FROM Ratings WHERE "
+                                          "Team = ? AND LineupType <> 'ret'",
+                                          {club});
          !rs.eof(); rs.moveNext()) {
         const int contract = rs.value(0).isNull() ? 0 : rs.value(0).toInt();
         const double salary = rs.value(1).isNull() ? 0 : rs.value(1).toDouble();

@@ -51,8 +51,8 @@ Signing signWith(Database& stats, const ContractWeek& setup, TeamListFile& list,
                    {static_cast<double>(salary), static_cast<int>(player.pendingContract), name});
         if (log)
             stats.exec("INSERT INTO sd.Resign_log (Type, Rnd, PlayerName, Team, Summary) VALUES (?, ?, ?, ?, ?)",
-                       {std::string(seasonPhaseName(setup.week.phase)), setup.week.currentRound, log->name,
-                        log->team, log->text});
+                       {std::string(seasonPhaseName(setup.week.phase)), setup.week.currentRound, log->name, log->team,
+                        log->text});
         t.commit();
     }
     player.mood = kMoodWaitingForContract;
@@ -137,13 +137,13 @@ std::vector<ResignEntry> ai_contracts(const ContractWeek& setup, Random& random,
             std::array<int, 6> chance{};
             for (int u = 1; u <= 5; ++u)
                 if (demand.askingSalary[u] > 0)
-                    chance[u] = calcResignChance(value, payroll.byYear[u + 1], u, setup.salaryCap,
-                                                 setup.resignAcceptScale);
+                    chance[u] =
+                        calcResignChance(value, payroll.byYear[u + 1], u, setup.salaryCap, setup.resignAcceptScale);
             for (const int u : lengthsByChance(chance)) {
                 if (random.random(100, 1) >= chance[u]) continue;
                 const int signedNext = countListPlayers(stats, club, false);
-                const auto at = std::find(order.begin() + std::min<std::size_t>(1, order.size()), order.end(),
-                                          demand.playerName);
+                const auto at =
+                    std::find(order.begin() + std::min<std::size_t>(1, order.size()), order.end(), demand.playerName);
                 const int position = at == order.end() ? 0 : static_cast<int>(at - order.begin());
                 if (position < kResignLimit - signedNext) {
                     const std::int32_t salary = demand.askingSalary[u];

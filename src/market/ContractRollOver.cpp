@@ -65,14 +65,18 @@ bool advanceContracts(const fs::path& careerFolder, const fs::path& rosterFolder
     }
 
     std::vector<Row> rows;
-    for (RecordSet rs = db.query(
-             "SELECT Ratings.Name, Ratings_Start.Team, Ratings.Team, Ratings.LineupType, Ratings.Contract, "
-             "Ratings.PendingContract, Ratings.PendingSalary FROM Ratings, Ratings_Start "
-             "WHERE Ratings.Name = Ratings_Start.Name AND Ratings.LineupType <> 'ret' ORDER BY Ratings.rowid");
+    for (RecordSet rs =
+             db.query("SELECT Ratings.Name, Ratings_Start.Team, Ratings.Team, Ratings.LineupType, Ratings.Contract, "
+                      "Ratings.PendingContract, Ratings.PendingSalary FROM Ratings, Ratings_Start "
+                      "WHERE Ratings.Name = Ratings_Start.Name AND Ratings.LineupType <> 'ret' ORDER BY Ratings.rowid");
          !rs.eof(); rs.moveNext()) {
-        Row r{rs.value(0).toText(), rs.value(1).isNull() ? "" : rs.value(1).toText(),
-              rs.value(2).isNull() ? "" : rs.value(2).toText(), rs.value(3).isNull() ? "" : rs.value(3).toText(),
-              intOr0(rs.value(4)), intOr0(rs.value(5)), rs.value(6).isNull() ? 0 : rs.value(6).toDouble()};
+        Row r{rs.value(0).toText(),
+              rs.value(1).isNull() ? "" : rs.value(1).toText(),
+              rs.value(2).isNull() ? "" : rs.value(2).toText(),
+              rs.value(3).isNull() ? "" : rs.value(3).toText(),
+              intOr0(rs.value(4)),
+              intOr0(rs.value(5)),
+              rs.value(6).isNull() ? 0 : rs.value(6).toDouble()};
         rows.push_back(std::move(r));
     }
 
@@ -90,14 +94,16 @@ bool advanceContracts(const fs::path& careerFolder, const fs::path& rosterFolder
             db.exec("UPDATE Ratings SET Contract = ?, LineupType = ? WHERE Name = ?",
                     {r.contract - 1, std::string(r.lineupType == "v" ? "v" : "n"), r.name});
         } else if (r.contract == 1 && r.pending > 0) {
-            db.exec("UPDATE Ratings SET Contract = ?, Salary = ?, PendingContract = 0, PendingSalary = 0, "
-                    "LineupType = ? WHERE Name = ?",
-                    {r.pending, r.pendingSalary, std::string(r.lineupType == "r" ? "n" : r.lineupType), r.name});
+            db.exec(
+                "UPDATE Ratings SET Contract = ?, Salary = ?, PendingContract = 0, PendingSalary = 0, "
+                "LineupType = ? WHERE Name = ?",
+                {r.pending, r.pendingSalary, std::string(r.lineupType == "r" ? "n" : r.lineupType), r.name});
         } else if (r.contract == 1) {
             const bool rookie = r.lineupType == "r";
-            db.exec("UPDATE Ratings SET Contract = 0, Salary = 0, PendingContract = 0, PendingSalary = 0, "
-                    "LineupType = ?, Team = ? WHERE Name = ?",
-                    {std::string(rookie ? "cr" : "n"), rookie ? r.team : std::string(kFreeAgentClub), r.name});
+            db.exec(
+                "UPDATE Ratings SET Contract = 0, Salary = 0, PendingContract = 0, PendingSalary = 0, "
+                "LineupType = ?, Team = ? WHERE Name = ?",
+                {std::string(rookie ? "cr" : "n"), rookie ? r.team : std::string(kFreeAgentClub), r.name});
         }
         // Contract 0 or below is out of contract already: left as it is.
     }

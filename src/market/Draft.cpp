@@ -46,13 +46,13 @@ constexpr int kRookieExtraLimit[8] = {1, 2, 3, 4, 5, 6, 7, 8};
 
 bool preseasonSecondStage(int b, int r2) {
     switch (b) {
-        case 0: return r2 == 3;
-        case 1: return r2 <= 4;
-        case 2: return r2 <= 6;
-        case 3: return r2 <= 7;
-        case 4: return r2 <= 8;
-        case 5: return r2 <= 9;
-        default: return true;
+    case 0: return r2 == 3;
+    case 1: return r2 <= 4;
+    case 2: return r2 <= 6;
+    case 3: return r2 <= 7;
+    case 4: return r2 <= 8;
+    case 5: return r2 <= 9;
+    default: return true;
     }
 }
 
@@ -137,7 +137,8 @@ Draft::Data loadData(const DraftSetup& s) {
             throw DraftDataError("The " + std::string(draftTitle(s.kind)) + " cannot start: the season's rookie crop " +
                                  cropFile.string() + " holds no players.");
         }
-        for (const std::string& club : s.worstFirst) d.boards[club] = readClubRecord(clubRecordPath(s.rosterFolder, club));
+        for (const std::string& club : s.worstFirst)
+            d.boards[club] = readClubRecord(clubRecordPath(s.rosterFolder, club));
         // A developer's crop rows ("rd") stand for the crop itself, not a signing.
         SqlStatement has = db.prepare("SELECT COUNT(*) AS n FROM Ratings WHERE Name = ? AND lineupType <> 'rd'");
         for (std::size_t i = 1; i < d.crop.players.size(); ++i) {
@@ -155,7 +156,8 @@ Draft::Data loadData(const DraftSetup& s) {
     if (s.kind == DraftKind::Rookie) {
         const DraftFile national = readDraftFile(draftHistoryPath(s.careerRoot, s.seasonYear, DraftKind::National));
         if (national.pickedNames) {
-            for (std::size_t i = 1; i < national.pickedNames->size(); ++i) d.nationalPicks.push_back((*national.pickedNames)[i]);
+            for (std::size_t i = 1; i < national.pickedNames->size(); ++i)
+                d.nationalPicks.push_back((*national.pickedNames)[i]);
         }
     }
     return d;
@@ -165,27 +167,27 @@ Draft::Data loadData(const DraftSetup& s) {
 
 int draftRounds(DraftKind kind) {
     switch (kind) {
-        case DraftKind::National: return 5;
-        case DraftKind::Preseason: return 1;
-        case DraftKind::Rookie: return 6;
+    case DraftKind::National: return 5;
+    case DraftKind::Preseason: return 1;
+    case DraftKind::Rookie: return 6;
     }
     return 0;
 }
 
 const char* draftTitle(DraftKind kind) {
     switch (kind) {
-        case DraftKind::National: return "National Draft";
-        case DraftKind::Preseason: return "Pre-season Draft";
-        case DraftKind::Rookie: return "Rookie Draft";
+    case DraftKind::National: return "National Draft";
+    case DraftKind::Preseason: return "Pre-season Draft";
+    case DraftKind::Rookie: return "Rookie Draft";
     }
     return "";
 }
 
 const char* draftFileTag(DraftKind kind) {
     switch (kind) {
-        case DraftKind::National: return kNationalDraftTag.data();
-        case DraftKind::Preseason: return kPreseasonDraftTag.data();
-        case DraftKind::Rookie: return kRookieDraftTag.data();
+    case DraftKind::National: return kNationalDraftTag.data();
+    case DraftKind::Preseason: return kPreseasonDraftTag.data();
+    case DraftKind::Rookie: return kRookieDraftTag.data();
     }
     return "";
 }
@@ -278,7 +280,7 @@ const DraftFreeAgent* Draft::freeAgent(const std::string& name) const {
 std::vector<const DraftFreeAgent*> Draft::userFreeAgents() const {
     std::vector<const DraftFreeAgent*> out;
     for (const DraftFreeAgent& a : data_.freeAgents) {
-        const bool fits = setup_.kind == DraftKind::National   ? a.overall < 85
+        const bool fits = setup_.kind == DraftKind::National ? a.overall < 85
                           : setup_.kind == DraftKind::Rookie ? agedForRookies(a)
                                                              : true;
         if (fits) out.push_back(&a);
@@ -350,7 +352,8 @@ bool Draft::passesListRules(const std::string& club, bool user) {
         // computer's do not.
         const int used = d + c.veterans + (user ? c.rookies : 0);
         if (used >= 6) {
-            if (user) message_ = "You already have 6 contracted rookies/veterans for next season so must forfeit your pick";
+            if (user)
+                message_ = "You already have 6 contracted rookies/veterans for next season so must forfeit your pick";
             return false;
         }
         return true;
@@ -368,7 +371,8 @@ void Draft::record(int pick, const std::string& outcome) {
     const auto k = static_cast<std::size_t>(pick);
     const bool forfeit = outcome.empty() || outcome == kForfeitPick;
     choices_[k] = forfeit ? std::string(kForfeitPick) : outcome;
-    pickNames_[k] = forfeit ? (setup_.kind == DraftKind::National ? std::string(kForfeitPick) : std::string()) : outcome;
+    pickNames_[k] =
+        forfeit ? (setup_.kind == DraftKind::National ? std::string(kForfeitPick) : std::string()) : outcome;
     if (!forfeit) takenNames_.insert(outcome);
 }
 
@@ -415,42 +419,42 @@ std::string Draft::pickExtraRookie(const std::string& club) {
 std::string Draft::computerChoice(int round, const std::string& club) {
     const ClubRecord* b = board(club);
     switch (setup_.kind) {
-        case DraftKind::National: {
-            int idx = 0;
-            if (b != nullptr) {
-                for (int k = 1; k < kProspectEntries && idx == 0; ++k) {
-                    const std::string& n = b->prospectNames[static_cast<std::size_t>(k)];
-                    if (!n.empty() && !taken(n)) idx = k;
-                }
+    case DraftKind::National: {
+        int idx = 0;
+        if (b != nullptr) {
+            for (int k = 1; k < kProspectEntries && idx == 0; ++k) {
+                const std::string& n = b->prospectNames[static_cast<std::size_t>(k)];
+                if (!n.empty() && !taken(n)) idx = k;
             }
-            // A board with nobody left would need 200 picks first; forfeit.
-            if (idx == 0) return kForfeitPick;
-            std::string extra;
-            bool forfeit = false;
-            if ((round >= 2 && idx >= 25) || (round >= 3 && idx >= 15) || (round >= 4 && idx >= 10)) {
-                extra = pickExtraNational();
-                if (extra.empty() && idx >= 35 && random_.random(3, 1) == 1) forfeit = true;
-            }
-            if (!extra.empty()) return extra;
-            if (forfeit) return kForfeitPick;
-            return b->prospectNames[static_cast<std::size_t>(idx)];
         }
-        case DraftKind::Preseason: return pickExtraPreseason();
-        case DraftKind::Rookie: {
-            std::string prospect;
-            if (b != nullptr) {
-                for (std::size_t k = 1; k < kProspectEntries; ++k) {
-                    const std::string& n = b->prospectNames[k];
-                    if (n.empty()) break;
-                    if (taken(n) || takenBefore(n)) continue;
-                    prospect = n;
-                    break;
-                }
-            }
-            if (prospect.empty()) return {};
-            const std::string extra = pickExtraRookie(club);
-            return extra.empty() ? prospect : extra;
+        // A board with nobody left would need 200 picks first; forfeit.
+        if (idx == 0) return kForfeitPick;
+        std::string extra;
+        bool forfeit = false;
+        if ((round >= 2 && idx >= 25) || (round >= 3 && idx >= 15) || (round >= 4 && idx >= 10)) {
+            extra = pickExtraNational();
+            if (extra.empty() && idx >= 35 && random_.random(3, 1) == 1) forfeit = true;
         }
+        if (!extra.empty()) return extra;
+        if (forfeit) return kForfeitPick;
+        return b->prospectNames[static_cast<std::size_t>(idx)];
+    }
+    case DraftKind::Preseason: return pickExtraPreseason();
+    case DraftKind::Rookie: {
+        std::string prospect;
+        if (b != nullptr) {
+            for (std::size_t k = 1; k < kProspectEntries; ++k) {
+                const std::string& n = b->prospectNames[k];
+                if (n.empty()) break;
+                if (taken(n) || takenBefore(n)) continue;
+                prospect = n;
+                break;
+            }
+        }
+        if (prospect.empty()) return {};
+        const std::string extra = pickExtraRookie(club);
+        return extra.empty() ? prospect : extra;
+    }
     }
     return {};
 }

@@ -45,12 +45,12 @@ DraftTerms draftTerms(DraftKind kind);
 
 struct DraftSetup {
     DraftKind kind = DraftKind::National;
-    std::filesystem::path careerRoot;    // season/<career>: pick and history files
-    std::filesystem::path careerFolder;  // current/: data/seasonStats.mdb
-    std::filesystem::path rosterFolder;  // current/lists
-    std::vector<std::string> clubs;      // the career's clubs, in their order
-    std::vector<std::string> worstFirst; // one round's order: the ladder bottom up
-    std::string userClub;                // empty: the computer picks for every club
+    std::filesystem::path careerRoot;     // season/<career>: pick and history files
+    std::filesystem::path careerFolder;   // current/: data/seasonStats.mdb
+    std::filesystem::path rosterFolder;   // current/lists
+    std::vector<std::string> clubs;       // the career's clubs, in their order
+    std::vector<std::string> worstFirst;  // one round's order: the ladder bottom up
+    std::string userClub;                 // empty: the computer picks for every club
     int seasonYear = 0;
     int weekIndex = 0;
     double weekDate = 0;  // OLE date: ages are taken on it
@@ -107,9 +107,9 @@ public:
     Draft(DraftSetup setup, Data data, Random& random);
 
     enum class Step {
-        Picked,      // a computer club chose (or forfeited by its own choice)
-        ListForfeit, // a club broke a list rule; for the user, message() says why
-        UserTurn,    // waiting for the user's answer
+        Picked,       // a computer club chose (or forfeited by its own choice)
+        ListForfeit,  // a club broke a list rule; for the user, message() says why
+        UserTurn,     // waiting for the user's answer
         Complete,
     };
 

@@ -68,9 +68,7 @@ DraftFile readDraftFile(const fs::path& file) {
     return decodeDraftFile(readFileBytes(file), file.string());
 }
 
-void writeDraftFile(const fs::path& file, const DraftFile& record) {
-    writeFileAtomic(file, encodeDraftFile(record));
-}
+void writeDraftFile(const fs::path& file, const DraftFile& record) { writeFileAtomic(file, encodeDraftFile(record)); }
 
 DraftFile resetDraftFile(int upperBound) {
     DraftFile f;

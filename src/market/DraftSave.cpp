@@ -18,9 +18,9 @@ namespace fs = std::filesystem;
 
 DraftTerms draftTerms(DraftKind kind) {
     switch (kind) {
-        case DraftKind::National: return {2, 50000, "n"};
-        case DraftKind::Preseason: return {1, 100000, "n"};
-        case DraftKind::Rookie: break;
+    case DraftKind::National: return {2, 50000, "n"};
+    case DraftKind::Preseason: return {1, 100000, "n"};
+    case DraftKind::Rookie: break;
     }
     return {1, 0, "r"};
 }
@@ -98,16 +98,65 @@ SqlParams newRow(const PlayerRecord& p, const std::string& club, const DraftTerm
     const auto impr = [usePotential](double tendency) -> std::int16_t {
         return usePotential ? encodeImpr(tendency) : 0;
     };
-    return {club, p.name, p.height, p.weight, isoFromOle(p.dob), 0, p.state, p.town, p.pno, t.lineupType,
-            p.preferredPos.text(), p.secondaryPos.text(), p.thirdPos.text(), storedFlag(p.keyPos), g(p.crumbs), g(p.clearance),
-            g(p.longKick), g(p.shortKick), p.kickMax, g(p.markContest), g(p.markUncontest), g(p.hBall), g(p.tack),
-            g(p.strength), g(p.speed), g(p.agility), convertRatingOut(p.health, ratingKindHealth), g(p.ho),
-            g(p.goalAccGrnd), convertRatingOut(p.goalAccMark, ratingKindGoalAccMark), g(p.goalSense),
-            g(p.freeKickTend), g(p.discipline), p.injTend, p.repTend, d(p.defGrnd), d(p.defAir), d(p.defOne),
-            p.shortKickPer, p.longKickPer, p.hballPer, p.runPer, p.healthLimit, p.leadership, p.playerType,
-            t.contract, t.salary, 0, 0, usePotential ? p.potential : 0.0,
-            convertRatingOut(p.overall, ratingKindOverall), impr(p.imprR), impr(p.imprBF), impr(p.imprB),
-            impr(p.imprC), impr(p.imprF), impr(p.imprFF), impr(p.imprNK), impr(p.imprK)};
+    return {club,
+            p.name,
+            p.height,
+            p.weight,
+            isoFromOle(p.dob),
+            0,
+            p.state,
+            p.town,
+            p.pno,
+            t.lineupType,
+            p.preferredPos.text(),
+            p.secondaryPos.text(),
+            p.thirdPos.text(),
+            storedFlag(p.keyPos),
+            g(p.crumbs),
+            g(p.clearance),
+            g(p.longKick),
+            g(p.shortKick),
+            p.kickMax,
+            g(p.markContest),
+            g(p.markUncontest),
+            g(p.hBall),
+            g(p.tack),
+            g(p.strength),
+            g(p.speed),
+            g(p.agility),
+            convertRatingOut(p.health, ratingKindHealth),
+            g(p.ho),
+            g(p.goalAccGrnd),
+            convertRatingOut(p.goalAccMark, ratingKindGoalAccMark),
+            g(p.goalSense),
+            g(p.freeKickTend),
+            g(p.discipline),
+            p.injTend,
+            p.repTend,
+            d(p.defGrnd),
+            d(p.defAir),
+            d(p.defOne),
+            p.shortKickPer,
+            p.longKickPer,
+            p.hballPer,
+            p.runPer,
+            p.healthLimit,
+            p.leadership,
+            p.playerType,
+            t.contract,
+            t.salary,
+            0,
+            0,
+            usePotential ? p.potential : 0.0,
+            convertRatingOut(p.overall, ratingKindOverall),
+            impr(p.imprR),
+            impr(p.imprBF),
+            impr(p.imprB),
+            impr(p.imprC),
+            impr(p.imprF),
+            impr(p.imprFF),
+            impr(p.imprNK),
+            impr(p.imprK)};
 }
 
 }  // namespace
@@ -117,8 +166,9 @@ std::vector<DraftFileOut> writeDraftResults(Database& stats, const Draft& draft)
     const DraftTerms terms = draftTerms(s.kind);
     Lists lists(s.rosterFolder);
 
-    SqlStatement rowOf = stats.prepare("SELECT team, lineupType, (SELECT st.team FROM Ratings_Start st WHERE st.Name = "
-                                       "Ratings.Name LIMIT 1) AS startTeam FROM Ratings WHERE Name = ? LIMIT 1");
+    SqlStatement rowOf = stats.prepare(
+        "SELECT team, lineupType, (SELECT st.team FROM Ratings_Start st WHERE st.Name = "
+        "Ratings.Name LIMIT 1) AS startTeam FROM Ratings WHERE Name = ? LIMIT 1");
     SqlStatement insert = stats.prepare(kNewRow);
     SqlStatement plim =
         stats.prepare("INSERT INTO Plim (Name, r, bf, b, c, f, ff, k, nk) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)");

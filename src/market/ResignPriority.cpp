@@ -20,9 +20,7 @@ fs::path seasonStatsPath(const fs::path& careerFolder) {
 }
 
 // Database fields of rows written elsewhere may be null.
-std::string textOrEmpty(const SqlValue& v) {
-    return v.isNull() ? std::string() : v.toText();
-}
+std::string textOrEmpty(const SqlValue& v) { return v.isNull() ? std::string() : v.toText(); }
 
 }  // namespace
 
@@ -34,25 +32,22 @@ std::vector<std::string> resignPriority(const fs::path& careerFolder, const fs::
 
     std::vector<std::pair<std::string, int>> scored;
     auto addGroup = [&](std::string_view condition, int bonus) {
-        RecordSet rs = db.query("SELECT Name FROM Ratings WHERE team = ? AND " + std::string(condition) +
-                                    " ORDER BY rowid",
-                                {club});
+        RecordSet rs = db.query(
+            "SELECT Name FROM Ratings WHERE team = ? AND " + std::string(condition) + " ORDER BY rowid", {club});
         for (; !rs.eof(); rs.moveNext()) {
             const std::string name = textOrEmpty(rs.value("Name"));
-            if (!list)
-                list = readTeamList(rosterFolder, club);
+            if (!list) list = readTeamList(rosterFolder, club);
             const PlayerRecord p = getPlayerFromList(*list, name);
-            scored.emplace_back(name, calcContractValue(p.overall, p.potential, 0, p.lineupType, rookieListFactor) + bonus);
+            scored.emplace_back(name,
+                                calcContractValue(p.overall, p.potential, 0, p.lineupType, rookieListFactor) + bonus);
         }
     };
     addGroup("contract = 1 AND PendingContract = 0", 100);
     addGroup("contract > 1 AND PendingContract = 0", 0);
 
-    std::stable_sort(scored.begin(), scored.end(),
-                     [](const auto& a, const auto& b) { return a.second > b.second; });
+    std::stable_sort(scored.begin(), scored.end(), [](const auto& a, const auto& b) { return a.second > b.second; });
     std::vector<std::string> order{std::string()};
-    for (auto& [name, score] : scored)
-        order.push_back(std::move(name));
+    for (auto& [name, score] : scored) order.push_back(std::move(name));
     return order;
 }
 

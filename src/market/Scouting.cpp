@@ -35,8 +35,7 @@ void ensureWeeksIndex(Database& db) {
 }
 
 void ensureTables(Database& db) {
-    db.exec("CREATE TABLE IF NOT EXISTS " + quoteIdentifier(kWeeksTable) +
-            " (Club TEXT COLLATE NOCASE, Week INTEGER)");
+    db.exec("CREATE TABLE IF NOT EXISTS " + quoteIdentifier(kWeeksTable) + " (Club TEXT COLLATE NOCASE, Week INTEGER)");
     ensureWeeksIndex(db);
     db.exec("CREATE TABLE IF NOT EXISTS " + quoteIdentifier(kPendingTable) +
             " (Seq INTEGER PRIMARY KEY, Club TEXT, Bytes BLOB)");
@@ -53,8 +52,8 @@ bool scouted(Database& db, const ScoutingWeek& w, std::string_view club) {
 // done, the folder flushed once.
 void writePending(Database& db, const ScoutingWeek& w) {
     if (!db.hasTable(kPendingTable)) return;
-    RecordSet rows = db.query("SELECT Club, CAST(Bytes AS BLOB) AS Bytes FROM " + quoteIdentifier(kPendingTable) +
-                              " ORDER BY Seq");
+    RecordSet rows =
+        db.query("SELECT Club, CAST(Bytes AS BLOB) AS Bytes FROM " + quoteIdentifier(kPendingTable) + " ORDER BY Seq");
     std::vector<std::pair<fs::path, std::string>> files;
     for (; !rows.eof(); rows.moveNext()) {
         files.emplace_back(clubRecordPath(w.rosterPath, rows.getText("Club")), rows.getText("Bytes"));
@@ -77,7 +76,8 @@ void commitWeek(Database& db, const ScoutingWeek& w, const std::vector<std::pair
         Transaction t = db.transaction();
         ensureTables(db);
         SqlStatement note = db.prepare("INSERT INTO " + quoteIdentifier(kWeeksTable) + " (Club, Week) VALUES (?, ?)");
-        SqlStatement file = db.prepare("INSERT INTO " + quoteIdentifier(kPendingTable) + " (Club, Bytes) VALUES (?, ?)");
+        SqlStatement file =
+            db.prepare("INSERT INTO " + quoteIdentifier(kPendingTable) + " (Club, Bytes) VALUES (?, ?)");
         // Only this week's visits are ever asked after.
         db.exec("DELETE FROM " + quoteIdentifier(kWeeksTable) + " WHERE Week <> ?", {weekKey(w)});
         for (const auto& [club, board] : boards) {

@@ -58,8 +58,7 @@ std::vector<ProspectRow> prospectRows(const ClubRecord& board, const TeamListFil
     return rows;
 }
 
-ProspectDetails prospectDetails(const ClubRecord& board, const TeamListFile& crop, std::string_view name,
-                                double day) {
+ProspectDetails prospectDetails(const ClubRecord& board, const TeamListFile& crop, std::string_view name, double day) {
     ProspectDetails d;
     d.strengths.fill(std::string(kLocked));
     d.weaknesses.fill(std::string(kLocked));

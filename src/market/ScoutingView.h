@@ -37,8 +37,7 @@ struct ProspectDetails {
 
 // A prospect as the club knows him: strength and weakness n and the n-th
 // position (from the second) show from the n-th visit.
-ProspectDetails prospectDetails(const ClubRecord& board, const TeamListFile& crop, std::string_view name,
-                                double day);
+ProspectDetails prospectDetails(const ClubRecord& board, const TeamListFile& crop, std::string_view name, double day);
 
 // Why a scout cannot go to the prospect, as the screen says it, or nothing.
 // `otherChoices` are the two other scouts' current choices.

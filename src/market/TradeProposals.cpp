@@ -182,9 +182,9 @@ void TradeWeek::proposeFor(const std::string& club) {
 }
 
 std::optional<std::pair<std::int32_t, std::int32_t>> TradeWeek::tradeValidCPU(const std::string& team1,
-                                                                               const std::string& team2,
-                                                                               const TradeSide& side1,
-                                                                               const TradeSide& side2) {
+                                                                              const std::string& team2,
+                                                                              const TradeSide& side1,
+                                                                              const TradeSide& side2) {
     auto count = [](const TradeSide& s) { return std::max<int>(1, static_cast<int>(s.size())); };
     if (!hasPlayer(side1) && !hasPlayer(side2)) return std::nullopt;
     const int a = count(side1);

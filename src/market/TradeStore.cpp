@@ -38,7 +38,6 @@ bool writePending(Database& db, const fs::path& careerRoot, const std::function<
     return writePendingFiles(db, {kFilesTable}, careerRoot, [&] { reach(hook, TradeStorePoint::FilesWritten); });
 }
 
-
 }  // namespace
 
 bool finishPendingTrades(const fs::path& careerRoot) {
@@ -100,7 +99,8 @@ TradeWeekResult TradeWeek::storeTrades(const std::function<void(int)>& progress)
             file.run({path.lexically_relative(root).generic_string(), packPendingBytes(bytes)});
         };
         list(draftPickFilePath(root, setup_.seasonYear), encodeDraftFile(draftPicks_));
-        for (const auto& [club, teamList] : lists) list(teamListPath(setup_.rosterFolder, club), encodeTeamList(teamList));
+        for (const auto& [club, teamList] : lists)
+            list(teamListPath(setup_.rosterFolder, club), encodeTeamList(teamList));
         stats_.exec("INSERT OR IGNORE INTO " + quoteIdentifier(kStoredTable) + " (Year) VALUES (?)",
                     {setup_.seasonYear});
         reach(storeHook_, TradeStorePoint::Listed);

@@ -14,7 +14,7 @@ double bandFactor(float r) {
         float from;
         double factor;
     };
-    static constexpr Band kBands[] = {{95, 2.0}, {90, 1.7}, {86, 1.2}, {80, 1.1}, {75, 1.0},
+    static constexpr Band kBands[] = {{95, 2.0}, {90, 1.7},  {86, 1.2}, {80, 1.1}, {75, 1.0},
                                       {70, 0.9}, {65, 0.85}, {60, 0.8}, {31, 0.75}};
     for (const Band& b : kBands) {
         if (r >= b.from) return b.factor;
@@ -39,8 +39,8 @@ int tableValue(int ratio, int column) {
     return -1;
 }
 
-double sideSum(const TradeSide& side, const std::filesystem::path& rosterFolder, const std::string& club,
-               bool offered, bool& playerInvolved) {
+double sideSum(const TradeSide& side, const std::filesystem::path& rosterFolder, const std::string& club, bool offered,
+               bool& playerInvolved) {
     double sum = 0;
     std::optional<TeamListFile> list;
     for (const TradeItem& item : side) {
@@ -59,12 +59,12 @@ double sideSum(const TradeSide& side, const std::filesystem::path& rosterFolder,
 
 int getPickValue(int round) {
     switch (round) {
-        case 1: return 105;
-        case 2: return 95;
-        case 3: return 85;
-        case 4: return 80;
-        case 5: return 70;
-        default: return 65;
+    case 1: return 105;
+    case 2: return 95;
+    case 3: return 85;
+    case 4: return 80;
+    case 5: return 70;
+    default: return 65;
     }
 }
 
@@ -99,9 +99,8 @@ bool acceptTrade(double sum1, double sum2, bool playerInvolved, const std::strin
     return random.random(100, 1) < value;
 }
 
-bool evaluateTrade(const TradeSide& side1, const TradeSide& side2, const std::string& club1,
-                   const std::string& club2, const std::string& userClub, const std::filesystem::path& rosterFolder,
-                   Random& random) {
+bool evaluateTrade(const TradeSide& side1, const TradeSide& side2, const std::string& club1, const std::string& club2,
+                   const std::string& userClub, const std::filesystem::path& rosterFolder, Random& random) {
     bool playerInvolved = false;
     // Club 1 offers side 1; club 2, the one answering, is asked for side 2.
     const double sum1 = sideSum(side1, rosterFolder, club1, true, playerInvolved);

@@ -28,9 +28,8 @@ float calcTradeValue(const TeamListFile& list, const std::string& name, bool off
 // gives). `userClub` is the user's club, empty when he has none. Reads both
 // clubs' roster files; draws at most once. Refused without a draw when no
 // player is involved or a side is worth nothing.
-bool evaluateTrade(const TradeSide& side1, const TradeSide& side2, const std::string& club1,
-                   const std::string& club2, const std::string& userClub, const std::filesystem::path& rosterFolder,
-                   Random& random);
+bool evaluateTrade(const TradeSide& side1, const TradeSide& side2, const std::string& club1, const std::string& club2,
+                   const std::string& userClub, const std::filesystem::path& rosterFolder, Random& random);
 
 // The same, with both sides' values already summed (for tests and callers
 // that hold the lists).

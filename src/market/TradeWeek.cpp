@@ -28,9 +28,7 @@ const char* TradeClock::day() const { return finished() ? "Finished" : kDayNames
 const char* TradeClock::time() const { return finished() ? "4:00 pm" : kTimeNames[index_ % 3]; }
 
 TradeWeek::TradeWeek(TradeWeekSetup setup, Random& random)
-    : setup_(std::move(setup)),
-      random_(random),
-      stats_(setup_.careerFolder / kDataFolder / kSeasonStatsDb) {
+    : setup_(std::move(setup)), random_(random), stats_(setup_.careerFolder / kDataFolder / kSeasonStatsDb) {
     board_.resize(setup_.teamNames.size());
     loadRatings();
 }
@@ -110,8 +108,7 @@ void TradeWeek::setOppFlags(const std::function<void(int, int)>& progress) {
         rows.clear();
         if (club.empty()) continue;
         RecordSet names = stats_.query(
-            "SELECT Name FROM Ratings WHERE team = ? AND contract > 0 AND lineupType <> 'ret' ORDER BY Name",
-            {club});
+            "SELECT Name FROM Ratings WHERE team = ? AND contract > 0 AND lineupType <> 'ret' ORDER BY Name", {club});
         const bool user = club == setup_.userClub;
         std::vector<std::string> leaders;
         if (!user && setup_.leaders) leaders = setup_.leaders(club);
@@ -120,8 +117,7 @@ void TradeWeek::setOppFlags(const std::function<void(int, int)>& progress) {
         for (; !names.eof(); names.moveNext()) {
             const std::string name = names.getText("Name");
             PlayerRecord p = getPlayerFromList(list, name);
-            const bool leader =
-                !p.name.empty() && std::find(leaders.begin(), leaders.end(), p.name) != leaders.end();
+            const bool leader = !p.name.empty() && std::find(leaders.begin(), leaders.end(), p.name) != leaders.end();
             p.tradeStatus = user ? "MT" : computerFlag(p, leader, setup_.seasonLength);
             const bool away = clubState != p.state;
             p.homeSick = away && random_.random(setup_.homesickChance, 1) == 1 ? -1 : 0;
@@ -139,7 +135,8 @@ void TradeWeek::loadRatings() {
     RecordSet pay = stats_.query(
         "SELECT team, SUM(CASE WHEN lineupType = 'n' THEN Salary WHEN lineupType = 'v' THEN Salary / 2.0 ELSE 0 END) "
         "AS Pay FROM Ratings WHERE contract > 0 GROUP BY team");
-    for (; !pay.eof(); pay.moveNext()) payrolls_[pay.getText("team")] = pay.isNull("Pay") ? 0 : toLong(pay.getDouble("Pay"));
+    for (; !pay.eof(); pay.moveNext())
+        payrolls_[pay.getText("team")] = pay.isNull("Pay") ? 0 : toLong(pay.getDouble("Pay"));
     for (const std::string& club : clubs()) signed_[club] = countListPlayers(stats_, club, false);
     RecordSet players = stats_.query("SELECT team, Name, Salary, overall FROM Ratings");
     for (; !players.eof(); players.moveNext()) {
@@ -289,21 +286,25 @@ void TradeWeek::addTradeCPU(const std::string& timeKey, const std::string& team1
 
 std::vector<std::string> TradeWeek::tradeValid(const TradeSide& give, const TradeSide& get, const std::string& club,
                                                const std::vector<std::string>& otherSlotClubs) {
-    if (itemCount(give) == 0 || itemCount(get) == 0) return {"Both teams must offer at least one player or draft pick."};
+    if (itemCount(give) == 0 || itemCount(get) == 0)
+        return {"Both teams must offer at least one player or draft pick."};
     auto firstThreeHavePlayer = [](const TradeSide& side) {
         return hasPlayer(TradeSide(side.begin(), side.begin() + std::min<std::ptrdiff_t>(3, std::ssize(side))));
     };
-    if (!firstThreeHavePlayer(give) && !firstThreeHavePlayer(get)) return {"At least one player must be involved in a trade."};
+    if (!firstThreeHavePlayer(give) && !firstThreeHavePlayer(get))
+        return {"At least one player must be involved in a trade."};
     if (!club.empty() && std::find(otherSlotClubs.begin(), otherSlotClubs.end(), club) != otherSlotClubs.end()) {
-        return {"Can't have two possible trades with the same club in a given time. You must clear the other trade "
-                "first."};
+        return {
+            "Can't have two possible trades with the same club in a given time. You must clear the other trade "
+            "first."};
     }
     std::vector<std::string> messages;
     const std::string& user = setup_.userClub;
     const int a = itemCount(give);
     const int b = itemCount(get);
     if (signedNextSeason(user) + b - a > 37) {
-        messages.emplace_back("This trade is invalid because it would give YOU more than 37 signed players for the next season");
+        messages.emplace_back(
+            "This trade is invalid because it would give YOU more than 37 signed players for the next season");
     }
     if (!club.empty() && signedNextSeason(club) + a - b > 37) {
         messages.emplace_back(

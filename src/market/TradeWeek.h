@@ -30,8 +30,8 @@ struct TradeProposal {
     bool userMade = false;
     std::string timeKey;  // "Mon10:00 am"; empty marks a blank record
     int slot = -1;
-    std::string team1;  // the club that proposes
-    std::string team2;  // the club it is put to
+    std::string team1;            // the club that proposes
+    std::string team2;            // the club it is put to
     std::int32_t capChange1 = 0;  // cap room club 1 gains: salaries given minus salaries got
     std::int32_t capChange2 = 0;
     TradeSide items1;  // what club 1 gives
@@ -165,12 +165,10 @@ public:
     // The checks a computer proposal must pass; the two cap changes when it
     // passes.
     std::optional<std::pair<std::int32_t, std::int32_t>> tradeValidCPU(const std::string& team1,
-                                                                       const std::string& team2,
-                                                                       const TradeSide& side1,
+                                                                       const std::string& team2, const TradeSide& side1,
                                                                        const TradeSide& side2);
     void addTradeCPU(const std::string& timeKey, const std::string& team1, const std::string& team2,
-                     const TradeSide& side1, const TradeSide& side2, std::int32_t capChange1,
-                     std::int32_t capChange2);
+                     const TradeSide& side1, const TradeSide& side2, std::int32_t capChange1, std::int32_t capChange2);
 
     // The user's side. `otherSlotClubs` are the clubs of his other slots.
     // The messages of every failed check, in order; empty when it passes.

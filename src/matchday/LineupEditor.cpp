@@ -27,9 +27,7 @@ bool namesPlayer(const std::string& caption) {
     return !caption.empty() && caption != kNoPlayer && caption != kNeverFilled;
 }
 
-bool validTeam(const LineupNames& slots) {
-    return std::all_of(slots.begin(), slots.end(), namesPlayer);
-}
+bool validTeam(const LineupNames& slots) { return std::all_of(slots.begin(), slots.end(), namesPlayer); }
 
 std::string slotLabel(int slot) {
     const SlotGroup g = slotGroup(slot);
@@ -77,8 +75,8 @@ std::optional<ListMarker> injuryMarker(const PlayerRecord& player) {
     std::optional<ListMarker> marker;
     for (const auto& injury : player.injuries) {
         if (injury.injuryEffect > 0) {
-            marker = ListMarker{"+", "Injured: " + injury.injuryType + "|Est Days Out: " +
-                                         std::to_string(injury.injuryLength) +
+            marker = ListMarker{"+", "Injured: " + injury.injuryType +
+                                         "|Est Days Out: " + std::to_string(injury.injuryLength) +
                                          "|Effect %: " + vbFormat(injury.injuryEffect, "#")};
         }
     }
@@ -88,15 +86,15 @@ std::optional<ListMarker> injuryMarker(const PlayerRecord& player) {
 std::optional<ListMarker> listMarker(const PlayerRecord& player, bool unavailableList, bool injuredListRule) {
     std::optional<ListMarker> marker;
     if (unavailableList && injuredListRule && player.onInjuredList != 0) {
-        marker = ListMarker{"+", "On injured list for a minimum of " + std::to_string(player.injuredListWeeks) +
-                                     " weeks"};
+        marker =
+            ListMarker{"+", "On injured list for a minimum of " + std::to_string(player.injuredListWeeks) + " weeks"};
     }
     if (auto injured = injuryMarker(player)) marker = injured;
     if (unavailableList) {
         for (const auto& report : player.reports) {
             if (report.reportWeeks > 0) {
-                marker = ListMarker{"R", "Suspended: " + report.reportType +
-                                             "|Weeks Out: " + std::to_string(report.reportWeeks)};
+                marker = ListMarker{
+                    "R", "Suspended: " + report.reportType + "|Weeks Out: " + std::to_string(report.reportWeeks)};
             }
         }
     }
@@ -113,8 +111,8 @@ ListFacts listFacts(const PlayerRecord& player) {
     if (player.seasonForm > 0 && f.form != "0.0") f.form = "+" + f.form;
     float effect = 0;
     for (const auto& injury : player.injuries) effect = std::max(effect, injury.injuryEffect);
-    const bool suspended = std::any_of(player.reports.begin(), player.reports.end(),
-                                       [](const auto& r) { return r.reportWeeks > 0; });
+    const bool suspended =
+        std::any_of(player.reports.begin(), player.reports.end(), [](const auto& r) { return r.reportWeeks > 0; });
     if (suspended) {
         f.fitness = "Susp";
     } else if (player.available == 0) {
@@ -221,8 +219,7 @@ LineupEditor::LineupEditor(LineupEditorSetup setup, SourceOf source)
         setup_.awayTeam.clear();
     }
     const bool away = setup_.mode == SelectionMode::Match && setup_.startAway;
-    shown_ = away ? setup_.awayTeam : (setup_.mode == SelectionMode::OwnClub ? setup_.controlledTeam
-                                                                             : setup_.homeTeam);
+    shown_ = away ? setup_.awayTeam : (setup_.mode == SelectionMode::OwnClub ? setup_.controlledTeam : setup_.homeTeam);
     if (setup_.mode == SelectionMode::Match && !setup_.practice && !setup_.startAway &&
         setup_.controlledTeam == setup_.awayTeam) {
         shown_ = setup_.awayTeam;  // the user's match opens on his club
@@ -317,8 +314,10 @@ void LineupEditor::showHome() {
     if (shown_ != setup_.homeTeam) awayMemory_ = view_;
     shown_ = setup_.homeTeam;
     dropSelection();
-    if (homeMemory_) view_ = *homeMemory_;
-    else load(shown_);
+    if (homeMemory_)
+        view_ = *homeMemory_;
+    else
+        load(shown_);
 }
 
 void LineupEditor::showAway() {
@@ -326,13 +325,17 @@ void LineupEditor::showAway() {
     if (shown_ != setup_.awayTeam) homeMemory_ = view_;
     shown_ = setup_.awayTeam;
     dropSelection();
-    if (awayMemory_) view_ = *awayMemory_;
-    else load(shown_);
+    if (awayMemory_)
+        view_ = *awayMemory_;
+    else
+        load(shown_);
 }
 
 void LineupEditor::reloadShown() {
-    if (showingHome()) showHome();
-    else showAway();
+    if (showingHome())
+        showHome();
+    else
+        showAway();
 }
 
 void LineupEditor::applyPick(const LineupNames& pick) {
@@ -373,7 +376,8 @@ LineupEditor::MatchTeams computerMatchTeams(const LineupEditorSetup& setup, Line
 ClubSource clubSourceFromFiles(const std::filesystem::path& rosterFolder, const std::string& club, bool current22) {
     ClubSource source;
     try {
-        source.lineup = (current22 ? readCurrentLineup(rosterFolder, club) : readDefaultLineup(rosterFolder, club)).names;
+        source.lineup =
+            (current22 ? readCurrentLineup(rosterFolder, club) : readDefaultLineup(rosterFolder, club)).names;
     } catch (const LineupFileError&) {
         // A club never saved has no line-up yet: every slot is open.
     }

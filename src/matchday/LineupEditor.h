@@ -104,12 +104,12 @@ std::vector<std::string> emptySlotReasons(const LineupNames& slots, const ClubSo
 
 struct LineupEditorSetup {
     SelectionMode mode = SelectionMode::OwnClub;
-    bool practice = false;      // a practice match: either club may be edited
-    bool current22 = false;     // the season's line-ups, not the default ones
+    bool practice = false;   // a practice match: either club may be edited
+    bool current22 = false;  // the season's line-ups, not the default ones
     std::string controlledTeam;
     std::string homeTeam;
-    std::string awayTeam;       // empty in own-club mode
-    bool startAway = false;     // practice with the user on the away side
+    std::string awayTeam;    // empty in own-club mode
+    bool startAway = false;  // practice with the user on the away side
     // Outside the pre-season a rookie-list player cannot play: one left in
     // the current 22 leaves his slot empty.
     bool rookieListPlays = true;
@@ -191,7 +191,6 @@ LineupEditor::MatchTeams computerMatchTeams(const LineupEditorSetup& setup, Line
 // A club's lines from its files: the current-round line-up with
 // `current22`, else the default one; a missing line-up file counts as
 // empty.
-ClubSource clubSourceFromFiles(const std::filesystem::path& rosterFolder, const std::string& club,
-                               bool current22);
+ClubSource clubSourceFromFiles(const std::filesystem::path& rosterFolder, const std::string& club, bool current22);
 
 }  // namespace quendara

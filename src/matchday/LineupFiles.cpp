@@ -223,9 +223,9 @@ StagedLineup stageLineup(const fs::path& rosterFolder, const std::string& club, 
     StagedLineup staged;
     staged.changes = compareLineups(previousLineup(folder, club), names, roster);
     staged.files.push_back({folder / pathFromName(clubCurrent22File(club)), current22Text(club, names)});
-    staged.files.push_back({folder / pathFromName(clubChangesFile(club)),
-                            changesText(club, listsChanges(currentRound, seasonPhase) ? staged.changes
-                                                                                      : LineupChanges{})});
+    staged.files.push_back(
+        {folder / pathFromName(clubChangesFile(club)),
+         changesText(club, listsChanges(currentRound, seasonPhase) ? staged.changes : LineupChanges{})});
     return staged;
 }
 

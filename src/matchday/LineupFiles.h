@@ -77,8 +77,8 @@ LineupFile readCurrentLineup(const std::filesystem::path& rosterFolder, const st
 LineupFile readDefaultLineup(const std::filesystem::path& rosterFolder, const std::string& club);
 // The form's save button and the default team editor: title, the 22, then
 // the reserves and rookies in the order given.
-void writeDefaultLineup(const std::filesystem::path& rosterFolder, const std::string& club,
-                        const LineupNames& names, const std::vector<std::string>& reserves);
+void writeDefaultLineup(const std::filesystem::path& rosterFolder, const std::string& club, const LineupNames& names,
+                        const std::vector<std::string>& reserves);
 
 // The changes file: the names that came into the 22 and the OUT lines
 // ("<name>  (<reason>)") of those who left.
@@ -115,9 +115,8 @@ bool listsChanges(int currentRound, SeasonPhase seasonPhase);
 // against the line-up it replaced (a missing one counts as empty). OUT
 // reasons come from `roster`. Returns the changes as compared, whether or
 // not the round lists them.
-LineupChanges saveDefault(const std::filesystem::path& rosterFolder, const std::string& club,
-                          const LineupNames& names, int currentRound, SeasonPhase seasonPhase,
-                          const TeamListFile& roster);
+LineupChanges saveDefault(const std::filesystem::path& rosterFolder, const std::string& club, const LineupNames& names,
+                          int currentRound, SeasonPhase seasonPhase, const TeamListFile& roster);
 // What saveDefault writes, for a caller that saves many clubs and writes
 // their files as one batch (writeStagedLineups): the current 22 and the
 // changes, each replaced whole.
@@ -125,12 +124,11 @@ struct StagedLineup {
     LineupChanges changes;
     std::vector<std::pair<std::filesystem::path, std::string>> files;
 };
-StagedLineup stageLineup(const std::filesystem::path& rosterFolder, const std::string& club,
-                         const LineupNames& names, int currentRound, SeasonPhase seasonPhase,
-                         const TeamListFile& roster);
+StagedLineup stageLineup(const std::filesystem::path& rosterFolder, const std::string& club, const LineupNames& names,
+                         int currentRound, SeasonPhase seasonPhase, const TeamListFile& roster);
 void writeStagedLineups(const std::vector<StagedLineup>& lineups);
 // The same, reading the club's roster file for the reasons.
-LineupChanges saveDefault(const std::filesystem::path& rosterFolder, const std::string& club,
-                          const LineupNames& names, int currentRound, SeasonPhase seasonPhase);
+LineupChanges saveDefault(const std::filesystem::path& rosterFolder, const std::string& club, const LineupNames& names,
+                          int currentRound, SeasonPhase seasonPhase);
 
 }  // namespace quendara

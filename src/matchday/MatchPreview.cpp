@@ -20,8 +20,7 @@ bool needsChanges(SeasonPhase phase, int round) { return !(phase == SeasonPhase:
 }  // namespace
 
 PreviewLineup previewFromLines(const std::vector<std::string>& current22,
-                               const std::optional<std::vector<std::string>>& changes, SeasonPhase phase,
-                               int round) {
+                               const std::optional<std::vector<std::string>>& changes, SeasonPhase phase, int round) {
     PreviewLineup p;
     for (std::size_t k = 0; k < p.positions.size(); ++k) p.positions[k] = entry(current22, k + 1);
     if (!needsChanges(phase, round) || !changes || round == 1) return p;

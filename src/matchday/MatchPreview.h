@@ -25,8 +25,7 @@ struct PreviewLineup {
 // No changes are shown in round 1; in the season's round 1 the changes file
 // is not needed (nullopt).
 PreviewLineup previewFromLines(const std::vector<std::string>& current22,
-                               const std::optional<std::vector<std::string>>& changes, SeasonPhase phase,
-                               int round);
+                               const std::optional<std::vector<std::string>>& changes, SeasonPhase phase, int round);
 
 // Reads both files of the club. A missing file throws LineupFileError
 // naming it.

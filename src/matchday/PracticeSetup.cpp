@@ -184,12 +184,18 @@ MatchConditions practiceConditions(const PracticeChoices& c, Random& random) {
         if (c.sky == "Raining") m.rainAmount = random.random(15, 5);
     }
 
-    if (c.temperature == "Very Hot") m.temperature = random.random(35, 25);
-    else if (c.temperature == "Warm") m.temperature = random.random(24, 19);
-    else if (c.temperature == "Medium") m.temperature = random.random(18, 14);
-    else if (c.temperature == "Cold") m.temperature = random.random(13, 8);
-    else if (c.temperature == "Freezing") m.temperature = random.random(7, 2);
-    else m.temperature = random.random(35, 2);
+    if (c.temperature == "Very Hot")
+        m.temperature = random.random(35, 25);
+    else if (c.temperature == "Warm")
+        m.temperature = random.random(24, 19);
+    else if (c.temperature == "Medium")
+        m.temperature = random.random(18, 14);
+    else if (c.temperature == "Cold")
+        m.temperature = random.random(13, 8);
+    else if (c.temperature == "Freezing")
+        m.temperature = random.random(7, 2);
+    else
+        m.temperature = random.random(35, 2);
 
     m.windText = c.wind;
     if (c.wind == "Random") {
@@ -200,9 +206,12 @@ MatchConditions practiceConditions(const PracticeChoices& c, Random& random) {
     } else {
         const bool against = random.random(2, 1) == 2;
         int size = 0;
-        if (c.wind == "Windy") size = random.random(25, 15);
-        else if (c.wind == "Breezy") size = random.random(15, 5);
-        else size = random.random(5, 0);
+        if (c.wind == "Windy")
+            size = random.random(25, 15);
+        else if (c.wind == "Breezy")
+            size = random.random(15, 5);
+        else
+            size = random.random(5, 0);
         m.windStrength = against ? -size : size;
     }
     return m;

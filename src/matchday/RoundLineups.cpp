@@ -13,8 +13,8 @@ std::vector<ClubLineup> ai_lineup(const RoundLineupRequest& request, Random& ran
     const std::size_t count = request.teamNames.size();
     for (std::size_t i = 0; i < count; ++i) {
         const std::string& club = request.teamNames[i];
-        const bool plays = !club.empty() &&
-                           std::find(request.weekTeams.begin(), request.weekTeams.end(), club) != request.weekTeams.end();
+        const bool plays = !club.empty() && std::find(request.weekTeams.begin(), request.weekTeams.end(), club) !=
+                                                request.weekTeams.end();
         const bool userClub = club == request.controlledTeam && !request.simRestOfWeek;
         if (plays && !userClub) {
             checkClubName(club);
@@ -23,8 +23,8 @@ std::vector<ClubLineup> ai_lineup(const RoundLineupRequest& request, Random& ran
             pick.matchDate = request.matchDateOf ? request.matchDateOf(club) : 0;
             const TeamListFile roster = readTeamList(request.rosterFolder, club);
             pick.selection = selectTeam(roster, {request.seasonPhase, pick.matchDate}, random);
-            StagedLineup& files = staged.emplace_back(stageLineup(
-                request.rosterFolder, club, pick.selection.names(), request.currentRound, request.seasonPhase, roster));
+            StagedLineup& files = staged.emplace_back(stageLineup(request.rosterFolder, club, pick.selection.names(),
+                                                                  request.currentRound, request.seasonPhase, roster));
             pick.changes = files.changes;
             done.push_back(std::move(pick));
         }

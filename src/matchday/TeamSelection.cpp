@@ -123,7 +123,8 @@ public:
         }
         // Highest first; equal scores keep roster order, blanks among the zeros.
         for (auto& pile : piles_) {
-            std::stable_sort(pile.begin(), pile.end(), [](const Entry& a, const Entry& b) { return a.score > b.score; });
+            std::stable_sort(pile.begin(), pile.end(),
+                             [](const Entry& a, const Entry& b) { return a.score > b.score; });
         }
     }
 

@@ -32,14 +32,14 @@ inline constexpr int kUsableScore = -14;
 // What the score of one player weighs.
 struct ScoreInputs {
     SeasonPhase seasonPhase = SeasonPhase::None;  // None outside a career
-    double matchDate = 0;     // OLE date, for the age in the pre-season
-    double dob = 0;           // OLE date
-    float form = 0;           // season form
-    bool available = true;    // fit for selection
-    float overall = 0;        // 0 to 10
-    std::string lineupType;   // "r" for the rookie list
+    double matchDate = 0;                         // OLE date, for the age in the pre-season
+    double dob = 0;                               // OLE date
+    float form = 0;                               // season form
+    bool available = true;                        // fit for selection
+    float overall = 0;                            // 0 to 10
+    std::string lineupType;                       // "r" for the rookie list
     bool onInjuredList = false;
-    int injuryPoints = 0;     // from injuryPoints()
+    int injuryPoints = 0;  // from injuryPoints()
 };
 
 // Age in whole years at the match date: calendar months between the two

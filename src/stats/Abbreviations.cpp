@@ -39,8 +39,9 @@ const std::vector<Abbreviation>& ratingsAbbreviations() {
         {"Run%", "Run Percentage"},
         {"HLim", "Health Limit (how long player can stay on field)"},
         {"Lead", "Leadership"},
-        {"PType", "Player Type: 1=Goal Sneak, 2= Defensive, 3=Full Forward, 4=Full Back, 5=Normal, 6=Runs Hard, "
-                  "7=Doesn't cover much ground."},
+        {"PType",
+         "Player Type: 1=Goal Sneak, 2= Defensive, 3=Full Forward, 4=Full Back, 5=Normal, 6=Runs Hard, "
+         "7=Doesn't cover much ground."},
         {"Yr", "Contracted Years"},
         {"$", "Contracted Salary per year"},
         {"Ovrll", "Overall Rating"},
@@ -75,8 +76,9 @@ const std::vector<Abbreviation>& statisticsAbbreviations() {
         {"Won, Lost", "Games Won and Lost"},
         {"W%, L%", "Share of games Won and Lost"},
         {"MVotes", "Media Votes"},
-        {"Fant", "Fantasy score: kicks 3, handballs 2, marks 3, tackles 4, goals 6, behinds 1, hit outs 1, "
-                 "free kicks for 1, against -3"},
+        {"Fant",
+         "Fantasy score: kicks 3, handballs 2, marks 3, tackles 4, goals 6, behinds 1, hit outs 1, "
+         "free kicks for 1, against -3"},
         {"Avg", "Average a game"},
         {"Rnd", "Round"},
         {"Opp", "Opponent's club code"},
@@ -95,15 +97,15 @@ const std::vector<Abbreviation>& factoryAbbreviations() {
     static const std::vector<Abbreviation> l = [] {
         std::vector<Abbreviation> lines(ratingsAbbreviations().begin(), ratingsAbbreviations().begin() + 5);
         lines.insert(lines.end(), {
-            {"Deb", "Debut"},
-            {"Gms", "Games"},
-            {"Rat", "Rating Modifier"},
-            {"R_K", "Rating Kick Modifier"},
-            {"R_A", "Rating Athleticism Modifier"},
-            {"R_S", "Rating Skill Modifier"},
-            {"R_M", "Rating Mark Modifier"},
-            {"R_D", "Rating Defensive Modifier"},
-        });
+                                      {"Deb", "Debut"},
+                                      {"Gms", "Games"},
+                                      {"Rat", "Rating Modifier"},
+                                      {"R_K", "Rating Kick Modifier"},
+                                      {"R_A", "Rating Athleticism Modifier"},
+                                      {"R_S", "Rating Skill Modifier"},
+                                      {"R_M", "Rating Mark Modifier"},
+                                      {"R_D", "Rating Defensive Modifier"},
+                                  });
         return lines;
     }();
     return l;
@@ -116,10 +118,8 @@ bool names(const char* shortNames, std::string_view heading) {
     std::string_view list(shortNames);
     while (!list.empty()) {
         const std::size_t comma = list.find(", ");
-        if (list.substr(0, comma) == heading)
-            return true;
-        if (comma == std::string_view::npos)
-            break;
+        if (list.substr(0, comma) == heading) return true;
+        if (comma == std::string_view::npos) break;
         list.remove_prefix(comma + 2);
     }
     return false;

@@ -34,8 +34,7 @@ bool hasColumn(Database& db, const std::string& table, const std::string& column
 const std::vector<std::string>& bestCategories() {
     static const std::vector<std::string> list = [] {
         std::vector<std::string> l;
-        for (const auto& [category, stem] : kCategories)
-            l.emplace_back(category);
+        for (const auto& [category, stem] : kCategories) l.emplace_back(category);
         return l;
     }();
     return list;
@@ -43,22 +42,19 @@ const std::vector<std::string>& bestCategories() {
 
 std::string bestStem(const std::string& category) {
     for (const auto& [cat, stem] : kCategories)
-        if (category == cat)
-            return stem;
+        if (category == cat) return stem;
     return {};
 }
 
 std::string trimTeams(const std::string& list) {
-    if (list.find('|') == std::string::npos)
-        return list;
+    if (list.find('|') == std::string::npos) return list;
     std::string out;
     std::size_t start = 0;
     for (;;) {
         const std::size_t bar = list.find('|', start);
         out += list.substr(start, bar == std::string::npos ? std::string::npos : bar - start);
         out += ", ";
-        if (bar == std::string::npos)
-            break;
+        if (bar == std::string::npos) break;
         start = bar + 1;
     }
     out.resize(out.size() - 2);
@@ -68,10 +64,8 @@ std::string trimTeams(const std::string& list) {
 BestResult loadBest(const BrowserData& data, int season, const std::string& stem) {
     BestResult out;
     bool known = false;
-    for (const auto& [cat, s] : kCategories)
-        known = known || stem == s;
-    if (!known)
-        throw BrowserDataError("Unknown best performance: " + stem);
+    for (const auto& [cat, s] : kCategories) known = known || stem == s;
+    if (!known) throw BrowserDataError("Unknown best performance: " + stem);
     Database db(leagueDbOf(data, season), OpenMode::ReadOnly);
     const std::string players = "most" + stem;
     const std::string value = players + "Val";
@@ -84,8 +78,8 @@ BestResult loadBest(const BrowserData& data, int season, const std::string& stem
         }
         throw BrowserDataError("The best performances of " + db.file().string() + " have no column " + players);
     }
-    RecordSet rs = db.query("SELECT Type, Rnd, " + quoteIdentifier(players) + " AS Players, " +
-                            quoteIdentifier(value) + " AS Val FROM best ORDER BY rowid");
+    RecordSet rs = db.query("SELECT Type, Rnd, " + quoteIdentifier(players) + " AS Players, " + quoteIdentifier(value) +
+                            " AS Val FROM best ORDER BY rowid");
     Grid& t = out.table;
     t.addColumn("Type", 1000);
     t.addColumn("Rnd", 750);

@@ -27,7 +27,7 @@ std::string trimTeams(const std::string& list);
 
 struct BestResult {
     std::optional<std::string> refusal;  // the fantasy columns are missing
-    Grid table;                    // "Type", "Rnd", "Players", "Val"
+    Grid table;                          // "Type", "Rnd", "Players", "Val"
 };
 
 // Every stored round in the table's own order. Failures throw with a

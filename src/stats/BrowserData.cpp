@@ -16,8 +16,7 @@ namespace {
 constexpr int kCurrentLeagueYear = 3000;
 
 void addYears(std::vector<std::string>& list, int from, int to) {
-    for (int y = from; y <= to; ++y)
-        list.push_back(std::to_string(y));
+    for (int y = from; y <= to; ++y) list.push_back(std::to_string(y));
 }
 
 }  // namespace
@@ -26,8 +25,7 @@ std::vector<std::string> BrowserData::playersTableSeasons() const {
     std::vector<std::string> list;
     addYears(list, browserFirstYear, browserLastYear);
     list.emplace_back(kCurrentText);
-    if (inCareer())
-        addYears(list, startYear, seasonYear - 1);
+    if (inCareer()) addYears(list, startYear, seasonYear - 1);
     return list;
 }
 
@@ -35,8 +33,7 @@ std::vector<std::string> BrowserData::playerScreenSeasons() const {
     std::vector<std::string> list;
     addYears(list, browserFirstYear, startYear - 1);
     list.emplace_back(kCurrentText);
-    if (inCareer())
-        addYears(list, startYear, seasonYear - 1);
+    if (inCareer()) addYears(list, startYear, seasonYear - 1);
     return list;
 }
 
@@ -45,8 +42,7 @@ namespace {
 // Whether a season's table lists anyone; a file or table not there lists no one.
 bool listsPlayers(const SeasonSource& s) {
     std::error_code ec;
-    if (!std::filesystem::is_regular_file(s.file, ec))
-        return false;
+    if (!std::filesystem::is_regular_file(s.file, ec)) return false;
     try {
         Database db(s.file, OpenMode::ReadOnly);
         return db.hasTable(s.playerTable) &&
@@ -59,15 +55,12 @@ bool listsPlayers(const SeasonSource& s) {
 }  // namespace
 
 int BrowserData::openingSeason() const {
-    if (inCareer())
-        return kCurrentSeason;
+    if (inCareer()) return kCurrentSeason;
     // The newest season that lists anyone: the roster list's own, else the
     // latest year of the records that has rows.
-    if (listsPlayers(source(kCurrentSeason)))
-        return kCurrentSeason;
+    if (listsPlayers(source(kCurrentSeason))) return kCurrentSeason;
     for (int y = browserLastYear; y >= browserFirstYear; --y) {
-        if (listsPlayers(source(y)))
-            return y;
+        if (listsPlayers(source(y))) return y;
     }
     return kCurrentSeason;
 }
@@ -75,8 +68,7 @@ int BrowserData::openingSeason() const {
 int BrowserData::seasonOfText(const std::string& text) {
     int year = kCurrentSeason;
     const auto [ptr, ec] = std::from_chars(text.data(), text.data() + text.size(), year);
-    if (ec != std::errc() || ptr != text.data() + text.size())
-        return kCurrentSeason;
+    if (ec != std::errc() || ptr != text.data() + text.size()) return kCurrentSeason;
     return year;
 }
 
@@ -105,33 +97,28 @@ SeasonSource BrowserData::source(int season) const {
         s.ratingsTable = "Ratings";
         std::error_code ec;
         if (!std::filesystem::is_regular_file(s.file, ec))
-            throw BrowserDataError("The archive of the " + std::to_string(season) + " season is missing: " +
-                                   s.file.string());
+            throw BrowserDataError("The archive of the " + std::to_string(season) +
+                                   " season is missing: " + s.file.string());
     }
     return s;
 }
 
 SeasonSource BrowserData::ratingsSource(int season) const {
-    if (inCareer() && season == seasonYear)
-        return source(kCurrentSeason);
+    if (inCareer() && season == seasonYear) return source(kCurrentSeason);
     return source(season);
 }
 
 std::vector<int> BrowserData::pastSeasons(int yearsBack) const {
     std::vector<int> years;
-    if (!inCareer())
-        return years;
+    if (!inCareer()) return years;
     int first = startYear;
-    if (yearsBack != 0)
-        first = std::max(seasonYear - yearsBack + 1, startYear);
-    for (int y = first; y <= seasonYear - 1; ++y)
-        years.push_back(y);
+    if (yearsBack != 0) first = std::max(seasonYear - yearsBack + 1, startYear);
+    for (int y = first; y <= seasonYear - 1; ++y) years.push_back(y);
     return years;
 }
 
 std::vector<std::string> BrowserData::clubs(int season) const {
-    if (inCareer() && !teamNames.empty() && (season == kCurrentSeason || season >= startYear))
-        return teamNames;
+    if (inCareer() && !teamNames.empty() && (season == kCurrentSeason || season >= startYear)) return teamNames;
     return clubsOfSeason(season == kCurrentSeason ? kCurrentLeagueYear : season);
 }
 

@@ -58,8 +58,8 @@ struct BrowserData {
     int browserFirstYear = 1994;
     int browserLastYear = 2019;
     SeasonPhase seasonPhase = SeasonPhase::None;
-    int seasonLength = 22;    // home-and-away rounds: finals follow them
-    double weekDate = 0;      // the career's today (OLE date), 0 outside one
+    int seasonLength = 22;               // home-and-away rounds: finals follow them
+    double weekDate = 0;                 // the career's today (OLE date), 0 outside one
     std::vector<std::string> teamNames;  // the career's clubs, in stored order
 
     bool inCareer() const { return mode == BrowserMode::Career; }
@@ -68,9 +68,7 @@ struct BrowserData {
     // From the year's roll-over until the new lists are made (Christmas
     // Break Week 1) the current database still holds the finished season,
     // which its archive holds too: views that add seasons up leave it out.
-    bool currentIsArchived() const {
-        return seasonPhase == SeasonPhase::Off || seasonPhase == SeasonPhase::Break;
-    }
+    bool currentIsArchived() const { return seasonPhase == SeasonPhase::Off || seasonPhase == SeasonPhase::Break; }
 
     // Season lists: the players table's and the player screen's, as text.
     std::vector<std::string> playersTableSeasons() const;

@@ -23,8 +23,8 @@ struct CareerFiles {
     int currentRound = 0;
     std::vector<std::string> teamNames;  // the career's clubs in stored order, no blanks
 
-    std::filesystem::path seasonDataDb() const;   // current/data/seasonData.mdb
-    std::filesystem::path seasonStatsDb() const;  // current/data/seasonStats.mdb
+    std::filesystem::path seasonDataDb() const;         // current/data/seasonData.mdb
+    std::filesystem::path seasonStatsDb() const;        // current/data/seasonStats.mdb
     std::filesystem::path archive(int year) const;      // history/<Y>.mdb
     std::filesystem::path dataArchive(int year) const;  // history/<Y>Data.mdb
     std::filesystem::path playerHistoryDb() const;      // history/playerHistory.mdb

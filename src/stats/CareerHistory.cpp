@@ -23,8 +23,7 @@ GridCell text(std::string s) { return GridCell::ofText(std::move(s)); }
 
 Grid withColumns(std::initializer_list<std::pair<const char*, int>> columns) {
     Grid t;
-    for (const auto& [heading, width] : columns)
-        t.addColumn(heading, width);
+    for (const auto& [heading, width] : columns) t.addColumn(heading, width);
     return t;
 }
 
@@ -89,8 +88,7 @@ std::string lower(std::string s) {
 
 std::vector<std::string> yearsText(int first, int last) {
     std::vector<std::string> v;
-    for (int y = first; y <= last; ++y)
-        v.push_back(std::to_string(y));
+    for (int y = first; y <= last; ++y) v.push_back(std::to_string(y));
     return v;
 }
 
@@ -112,8 +110,7 @@ CategoryChoices categoryChoices(const CareerFiles& files, const std::string& cat
         c.label = "Select Team:";
         for (const auto& club : files.teamNames) {
             const std::string l = lower(club);
-            if (l != "extras" && l != "coach" && l != "rookies")
-                c.entries.push_back(club);
+            if (l != "extras" && l != "coach" && l != "rookies") c.entries.push_back(club);
         }
     } else if (category == "Club Champions") {
         c.label = "Select Team:";
@@ -134,12 +131,20 @@ CategoryChoices categoryChoices(const CareerFiles& files, const std::string& cat
 
 HistoryTable premiersTable(const CareerFiles& files) {
     HistoryTable h;
-    h.table = withColumns({{"Year", 600}, {"Winner", 1900}, {"G", 400}, {"P", 400}, {"T", 500},
-                           {"Runner Up", 1900}, {"G", 400}, {"P", 400}, {"T", 500}});
+    h.table = withColumns({{"Year", 600},
+                           {"Winner", 1900},
+                           {"G", 400},
+                           {"P", 400},
+                           {"T", 500},
+                           {"Runner Up", 1900},
+                           {"G", 400},
+                           {"P", 400},
+                           {"T", 500}});
     for (int y = files.startYear; y < files.seasonYear; ++y) {
         auto db = openForReading(files.dataArchive(y), h.problems);
         if (!db) continue;
-        RecordSet rs = queryNoting(*db, h.problems,
+        RecordSet rs = queryNoting(
+            *db, h.problems,
             "SELECT HomeTeam, AwayTeam, HTeamGoalFinal, HTeamPtFinal, HTeamTotalFinal, "
             "ATeamGoalFinal, ATeamPtFinal, ATeamTotalFinal FROM TeamResults WHERE Type = 'Finals' AND Rnd = 5");
         if (rs.eof()) continue;
@@ -148,8 +153,8 @@ HistoryTable premiersTable(const CareerFiles& files) {
         const char* l = home ? "A" : "H";
         auto side = [&](const char* s, const char* team) {
             return std::vector<GridCell>{cellOf(rs.value(team)), cellOf(rs.value(std::string(s) + "TeamGoalFinal")),
-                                          cellOf(rs.value(std::string(s) + "TeamPtFinal")),
-                                          cellOf(rs.value(std::string(s) + "TeamTotalFinal"))};
+                                         cellOf(rs.value(std::string(s) + "TeamPtFinal")),
+                                         cellOf(rs.value(std::string(s) + "TeamTotalFinal"))};
         };
         std::vector<GridCell> row{number(y)};
         for (auto& c : side(w, home ? "HomeTeam" : "AwayTeam")) row.push_back(std::move(c));
@@ -179,8 +184,9 @@ HistoryTable medalWinnersTable(const CareerFiles& files) {
         }
         const MedalWinners winners = findMedalWinners(board, ineligible, "");
         if (winners.shown.empty()) continue;
-        const auto votes = std::find_if(board.begin(), board.end(),
-                                        [&](const MedalLeader& l) { return l.name == winners.shown.front(); })->votes;
+        const auto votes = std::find_if(board.begin(), board.end(), [&](const MedalLeader& l) {
+                               return l.name == winners.shown.front();
+                           })->votes;
         if (votes <= 0) continue;
         bool first = true;
         for (const std::string& name : winners.shown) {
@@ -193,20 +199,31 @@ HistoryTable medalWinnersTable(const CareerFiles& files) {
 
 HistoryTable teamPerformanceTable(const CareerFiles& files, const std::string& club) {
     HistoryTable h;
-    h.table = withColumns({{"Year", 600}, {"P", 400}, {"W", 400}, {"L", 400}, {"D", 400}, {"F", 600}, {"A", 600},
-                           {"%", 600}, {"Pts", 400}, {"Pos", 400}, {"Result", 2000}});
+    h.table = withColumns({{"Year", 600},
+                           {"P", 400},
+                           {"W", 400},
+                           {"L", 400},
+                           {"D", 400},
+                           {"F", 600},
+                           {"A", 600},
+                           {"%", 600},
+                           {"Pts", 400},
+                           {"Pos", 400},
+                           {"Result", 2000}});
     const int last = runningSeasonListed(files) ? files.seasonYear : files.seasonYear - 1;
     for (int y = files.startYear; y <= last; ++y) {
         const bool running = y == files.seasonYear;
         auto db = openForReading(running ? files.seasonDataDb() : files.dataArchive(y), h.problems);
         if (!db) continue;
-        RecordSet ladder = queryNoting(*db, h.problems,
-            "SELECT Played, Wins, Losses, Draws, \"For\", Against, Percentage, Points, LastRound "
-            "FROM LadderNormal WHERE TeamName = ?",
-            {club});
+        RecordSet ladder =
+            queryNoting(*db, h.problems,
+                        "SELECT Played, Wins, Losses, Draws, \"For\", Against, Percentage, Points, LastRound "
+                        "FROM LadderNormal WHERE TeamName = ?",
+                        {club});
         if (ladder.eof()) continue;
         std::vector<GridCell> row{number(y)};
-        for (const char* f : {"Played", "Wins", "Losses", "Draws", "For", "Against", "Percentage", "Points", "LastRound"})
+        for (const char* f :
+             {"Played", "Wins", "Losses", "Draws", "For", "Against", "Percentage", "Points", "LastRound"})
             row.push_back(cellOf(ladder.value(f)));
         std::string result = "Didn't make finals";
         if (running && !(inFinals(files) && files.currentRound == 5)) {
@@ -215,9 +232,9 @@ HistoryTable teamPerformanceTable(const CareerFiles& files, const std::string& c
             // The latest final the club played tells how far it went.
             for (int round = 5; round >= 2; --round) {
                 RecordSet f = queryNoting(*db, h.problems,
-                    "SELECT HomeTeam, HTeamTotalFinal, ATeamTotalFinal FROM TeamResults "
-                    "WHERE Type = 'Finals' AND Rnd = ? AND (HomeTeam = ? OR AwayTeam = ?)",
-                    {round, club, club});
+                                          "SELECT HomeTeam, HTeamTotalFinal, ATeamTotalFinal FROM TeamResults "
+                                          "WHERE Type = 'Finals' AND Rnd = ? AND (HomeTeam = ? OR AwayTeam = ?)",
+                                          {round, club, club});
                 if (f.eof()) continue;
                 if (round == 5) {
                     const bool home = lower(f.value("HomeTeam").toText()) == lower(club);
@@ -277,9 +294,9 @@ HistoryTable awardsTable(const CareerFiles& files, const std::string& award) {
 }
 
 const std::vector<std::string>& teamOfYearLabels() {
-    static const std::vector<std::string> labels = {"BP",  "FB",  "BP", "HBF", "CHB", "HBF", "W",     "C",
-                                                    "W",   "HFF", "CHF", "HFF", "FP",  "FF",  "FP",    "R",
-                                                    "RR",  "RR",  "Inter", "Inter", "Inter", "Inter"};
+    static const std::vector<std::string> labels = {"BP", "FB",  "BP",    "HBF",   "CHB",   "HBF",  "W",  "C",
+                                                    "W",  "HFF", "CHF",   "HFF",   "FP",    "FF",   "FP", "R",
+                                                    "RR", "RR",  "Inter", "Inter", "Inter", "Inter"};
     return labels;
 }
 
@@ -292,8 +309,7 @@ HistoryTable teamOfYearTable(const CareerFiles& files, int year) {
     if (shown && year >= files.startYear) {
         record = readRecord(files, h.problems);
         const std::size_t k = static_cast<std::size_t>(year - files.startYear);
-        if (record && record->teamOfYear && k < record->teamOfYear->size())
-            team = &(*record->teamOfYear)[k];
+        if (record && record->teamOfYear && k < record->teamOfYear->size()) team = &(*record->teamOfYear)[k];
     }
     const auto& labels = teamOfYearLabels();
     for (std::size_t r = 0; r < labels.size(); ++r)

@@ -25,10 +25,10 @@ struct HistoryTable {
 };
 
 inline constexpr const char* kHistoryCategories[] = {
-    "Team Performance", "Premiers", "Vorlane Winners", "Awards", "All-Australian Teams",
+    "Team Performance",     "Premiers",           "Vorlane Winners",        "Awards",        "All-Australian Teams",
     "National Draft Picks", "Rookie Draft Picks", "Pre-season Draft Picks", "Club Champions"};
-inline constexpr const char* kHistoryAwards[] = {"Media MVP",      "Mark of Year",      "Goal of Year", "Most Disposals",
-                                                 "Most Goals",     "Coach of the Year", "Rising Star"};
+inline constexpr const char* kHistoryAwards[] = {"Media MVP",  "Mark of Year",      "Goal of Year", "Most Disposals",
+                                                 "Most Goals", "Coach of the Year", "Rising Star"};
 
 enum class DraftKind { National = 0, Rookie = 1, Preseason = 2 };
 

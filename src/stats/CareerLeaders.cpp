@@ -57,14 +57,26 @@ std::map<std::string, double> archivedMedalVotes(const CareerFiles& files) {
 }  // namespace
 
 const std::vector<LeaderCategory>& leaderCategories() {
-    static const std::vector<LeaderCategory> c = {
-        {"Games", "Games"},         {"GameTime", "GameTime"},       {"Kicks", "Kicks"},
-        {"Handballs", "HBalls"},    {"Marks", "Marks"},             {"Disposals", "Disp"},
-        {"Goals", "Goals"},         {"Media Votes", "Media Votes"}, {"Vorlane Votes", "Vorlane Votes"},
-        {"Frees For", "FreeF"},     {"Frees Against", "FreeA"},     {"Tackles", "Tack"},
-        {"Hit Outs", "HO"},         {"Inside Fifties", "Ins50"},    {"Rebound Fifties", "Rebnd"},
-        {"Clearances", "Clear"},    {"Clangers", "Clng"},           {"Wins", "win"},
-        {"Losses", "loss"},         {"Fantasy", "fantasy"}};
+    static const std::vector<LeaderCategory> c = {{"Games", "Games"},
+                                                  {"GameTime", "GameTime"},
+                                                  {"Kicks", "Kicks"},
+                                                  {"Handballs", "HBalls"},
+                                                  {"Marks", "Marks"},
+                                                  {"Disposals", "Disp"},
+                                                  {"Goals", "Goals"},
+                                                  {"Media Votes", "Media Votes"},
+                                                  {"Vorlane Votes", "Vorlane Votes"},
+                                                  {"Frees For", "FreeF"},
+                                                  {"Frees Against", "FreeA"},
+                                                  {"Tackles", "Tack"},
+                                                  {"Hit Outs", "HO"},
+                                                  {"Inside Fifties", "Ins50"},
+                                                  {"Rebound Fifties", "Rebnd"},
+                                                  {"Clearances", "Clear"},
+                                                  {"Clangers", "Clng"},
+                                                  {"Wins", "win"},
+                                                  {"Losses", "loss"},
+                                                  {"Fantasy", "fantasy"}};
     return c;
 }
 
@@ -90,8 +102,8 @@ std::string shortClubHistory(const std::string& history) {
 
 Grid careerLeaders(const CareerFiles& files, const LeadersQuery& query) {
     const auto& cats = leaderCategories();
-    const auto cat = std::find_if(cats.begin(), cats.end(),
-                                  [&](const LeaderCategory& c) { return query.category == c.entry; });
+    const auto cat =
+        std::find_if(cats.begin(), cats.end(), [&](const LeaderCategory& c) { return query.category == c.entry; });
     const LeaderCategory category = cat != cats.end() ? *cat : cats.front();
     const std::string column = category.column;
     const bool games = column == "Games";
@@ -139,12 +151,12 @@ Grid careerLeaders(const CareerFiles& files, const LeadersQuery& query) {
         t.addColumn("Avg", 800);
     }
     for (const auto& r : rows) {
-        std::vector<GridCell> cells{
-            GridCell::ofText(shortClubHistory(r.team)), GridCell::ofText(r.name),
-            GridCell::ofNumber(static_cast<double>(r.debut), std::to_string(r.debut)),
-            r.retire == 0 ? GridCell::ofNumber(0, "-")
-                          : GridCell::ofNumber(static_cast<double>(r.retire), std::to_string(r.retire)),
-            GridCell::ofNumber(static_cast<double>(r.games), std::to_string(r.games))};
+        std::vector<GridCell> cells{GridCell::ofText(shortClubHistory(r.team)), GridCell::ofText(r.name),
+                                    GridCell::ofNumber(static_cast<double>(r.debut), std::to_string(r.debut)),
+                                    r.retire == 0
+                                        ? GridCell::ofNumber(0, "-")
+                                        : GridCell::ofNumber(static_cast<double>(r.retire), std::to_string(r.retire)),
+                                    GridCell::ofNumber(static_cast<double>(r.games), std::to_string(r.games))};
         if (!games) {
             const double avg = r.games > 0 ? r.total / static_cast<double>(r.games) : 0;
             cells.push_back(GridCell::ofNumber(r.total, plainNumber(r.total)));

@@ -9,24 +9,12 @@ namespace quendara::stats {
 // The clubs' codes live in one table, clubCode's.
 const std::vector<Club>& clubRegistry() {
     static const std::vector<Club> clubs = {
-        {"Blues", "Carlton", 0, 0},
-        {"Bombers", "Essendon", 0, 0},
-        {"Bulldogs", "Western Bulldogs", 0, 0},
-        {"Cats", "Geelong", 0, 0},
-        {"Crows", "Adelaide", 0, 0},
-        {"Demons", "Melbourne", 0, 0},
-        {"Dockers", "Fremantle", 1995, 0},
-        {"Giants", "GWS", 2012, 0},
-        {"Eagles", "West Coast", 0, 0},
-        {"Fitzroy", "Fitzroy", 0, 1996},
-        {"Hawks", "Hawthorn", 0, 0},
-        {"Kangaroos", "Kangaroos", 0, 0},
-        {"Lions", "Brisbane", 0, 0},
-        {"Magpies", "Collingwood", 0, 0},
-        {"Power", "Port Adelaide", 1997, 0},
-        {"Saints", "St Kilda", 0, 0},
-        {"Suns", "Gold Coast", 2011, 0},
-        {"Swans", "Sydney", 0, 0},
+        {"Blues", "Carlton", 0, 0},        {"Bombers", "Essendon", 0, 0},    {"Bulldogs", "Western Bulldogs", 0, 0},
+        {"Cats", "Geelong", 0, 0},         {"Crows", "Adelaide", 0, 0},      {"Demons", "Melbourne", 0, 0},
+        {"Dockers", "Fremantle", 1995, 0}, {"Giants", "GWS", 2012, 0},       {"Eagles", "West Coast", 0, 0},
+        {"Fitzroy", "Fitzroy", 0, 1996},   {"Hawks", "Hawthorn", 0, 0},      {"Kangaroos", "Kangaroos", 0, 0},
+        {"Lions", "Brisbane", 0, 0},       {"Magpies", "Collingwood", 0, 0}, {"Power", "Port Adelaide", 1997, 0},
+        {"Saints", "St Kilda", 0, 0},      {"Suns", "Gold Coast", 2011, 0},  {"Swans", "Sydney", 0, 0},
         {"Tigers", "Richmond", 0, 0},
     };
     return clubs;

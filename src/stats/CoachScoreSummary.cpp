@@ -9,9 +9,9 @@
 namespace quendara::stats {
 
 const char* const kCoachPageTitles[kCoachPages] = {
-    "Points available after each game",           "Points available after each round",
-    "Points available after last round",          "Points available after end of season awards",
-    "Points available after each finals game",    "Points available after Vorlane Count",
+    "Points available after each game",        "Points available after each round",
+    "Points available after last round",       "Points available after end of season awards",
+    "Points available after each finals game", "Points available after Vorlane Count",
     "Points available after end of season"};
 
 const std::vector<std::vector<CoachCategory>>& coachPages() {
@@ -129,7 +129,8 @@ std::vector<CategoryScore> scoreCategories(const CoachRecord& record, int k) {
     for (const auto& page : coachPages()) {
         for (const auto& c : page) {
             const auto& items = record.seasonItems[static_cast<std::size_t>(c.item - 1)];
-            const int amount = k >= 0 && static_cast<std::size_t>(k) < items.size() ? items[static_cast<std::size_t>(k)] : 0;
+            const int amount =
+                k >= 0 && static_cast<std::size_t>(k) < items.size() ? items[static_cast<std::size_t>(k)] : 0;
             CategoryScore& s = scores[static_cast<std::size_t>(c.number)];
             if (c.achievement) {
                 s.amount = amount != 0 ? "Yes" : "No";
@@ -150,7 +151,8 @@ long long seasonScore(const CoachRecord& record, int k) {
         if (categoryNumbered(n) == nullptr) continue;
         sum = roundTenthsHalfEven(sum * 10 + scores[static_cast<std::size_t>(n)].scoreTenths);
     }
-    const double list = static_cast<std::size_t>(k) < record.seasonScore.size() ? record.seasonScore[static_cast<std::size_t>(k)] : 0;
+    const double list =
+        static_cast<std::size_t>(k) < record.seasonScore.size() ? record.seasonScore[static_cast<std::size_t>(k)] : 0;
     return static_cast<long long>(std::nearbyint(static_cast<double>(sum) + list));
 }
 
@@ -168,7 +170,9 @@ std::string twoDecimals(double value) {
 }
 
 std::string CoachSummary::average() const { return seasons() > 0 ? twoDecimals(total / seasons()) : twoDecimals(0); }
-std::string CoachSummary::percent() const { return maxPoints > 0 ? twoDecimals(total / maxPoints * 100) : twoDecimals(0); }
+std::string CoachSummary::percent() const {
+    return maxPoints > 0 ? twoDecimals(total / maxPoints * 100) : twoDecimals(0);
+}
 
 CoachSummary summarise(const CoachRecord& record, int startYear, int viewYear) {
     CoachSummary s;

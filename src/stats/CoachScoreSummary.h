@@ -16,11 +16,11 @@ struct CoachRecord;
 namespace quendara::stats {
 
 struct CoachCategory {
-    int number;          // the category's own number, 0..57
+    int number;  // the category's own number, 0..57
     const char* caption;
-    int pointsTenths;    // points per count or achievement, in tenths
-    int item;            // the coach record item, 1..58
-    bool achievement;    // else a count
+    int pointsTenths;  // points per count or achievement, in tenths
+    int item;          // the coach record item, 1..58
+    bool achievement;  // else a count
 };
 
 inline constexpr int kCoachPages = 7;
@@ -48,7 +48,7 @@ std::string tenthsText(int tenths);
 std::string twoDecimals(double value);
 
 struct CoachSummary {
-    int viewYear = 0;               // the latest season covered
+    int viewYear = 0;                     // the latest season covered
     std::vector<long long> seasonScores;  // from the start year
     double total = 0;
     double maxPoints = 0;

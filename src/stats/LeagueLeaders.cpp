@@ -51,8 +51,7 @@ const std::vector<std::string>& leaderTypes() {
 const std::vector<std::string>& leaderCategories() {
     static const std::vector<std::string> list = [] {
         std::vector<std::string> l;
-        for (const auto& [category, column] : kCategories)
-            l.emplace_back(category);
+        for (const auto& [category, column] : kCategories) l.emplace_back(category);
         return l;
     }();
     return list;
@@ -65,16 +64,14 @@ const std::vector<std::string>& leaderAmounts() {
 
 std::string leaderColumn(const std::string& category) {
     for (const auto& [cat, column] : kCategories)
-        if (category == cat)
-            return column;
+        if (category == cat) return column;
     return {};
 }
 
 LeadersResult loadLeaders(const BrowserData& data, const LeadersChoice& choice) {
     LeadersResult out;
     const std::string column = leaderColumn(choice.category);
-    if (column.empty())
-        throw BrowserDataError("Unknown leader category: " + choice.category);
+    if (column.empty()) throw BrowserDataError("Unknown leader category: " + choice.category);
     const bool odds = column == "Vorlane Odds";
     const bool media = column == "Media Votes";
     const std::string& type = choice.type;
@@ -94,8 +91,7 @@ LeadersResult loadLeaders(const BrowserData& data, const LeadersChoice& choice) 
     const std::string total = column == "Fantasy" ? std::string(kFantasy) : quoteIdentifier(column);
     const bool players = type == kPlayerTotals || type == kPlayerAverages;
     std::string valueName = column;
-    if (type != kPlayerTotals)
-        valueName = media ? std::string("MediaVotes") : column + "_";
+    if (type != kPlayerTotals) valueName = media ? std::string("MediaVotes") : column + "_";
 
     std::string sql;
     if (type == kPlayerTotals)
@@ -117,8 +113,7 @@ LeadersResult loadLeaders(const BrowserData& data, const LeadersChoice& choice) 
     Database db(playerDbOf(data, choice.season), OpenMode::ReadOnly);
     std::vector<std::vector<SqlValue>> rows;
     RecordSet rs = db.query(sql);
-    for (; !rs.eof(); rs.moveNext())
-        rows.push_back({rs.value(0), rs.value(1), rs.value(2)});
+    for (; !rs.eof(); rs.moveNext()) rows.push_back({rs.value(0), rs.value(1), rs.value(2)});
     keepTopWithTies<std::vector<SqlValue>>(rows, amountOf(choice.amount),
                                            [](const auto& a, const auto& b) { return a[2] == b[2]; });
 
@@ -141,8 +136,7 @@ LeadersResult loadLeaders(const BrowserData& data, const LeadersChoice& choice) 
             cells.push_back(GridCell::ofNumber(r[2].toDouble(), vbFormat(r[2].toDouble(), format)));
         t.rows.push_back(std::move(cells));
     }
-    if (t.rows.empty())
-        t.note = "No data found";
+    if (t.rows.empty()) t.note = "No data found";
     return out;
 }
 

@@ -35,7 +35,7 @@ struct LeadersChoice {
 
 struct LeadersResult {
     std::optional<std::string> refusal;  // "Can't get an average for ..."
-    Grid table;                    // no rows: "No data found"
+    Grid table;                          // no rows: "No data found"
 };
 
 // Ranks highest first; the top n keeps every row tied with the n-th.

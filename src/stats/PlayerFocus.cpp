@@ -26,29 +26,43 @@ struct RatingRow {
 
 // The grid's rows; an archive's grid starts at "Crumbs".
 constexpr std::array<RatingRow, kFocusRatingRows> kRatingRows = {{
-    {"Overall", "overall"},         {"Crumbs", "crumbs"},
-    {"L Kick", "Long Kick"},        {"S Kick", "Short Kick"},
-    {"KickMax", "kickMax"},         {"Mrk_Con", "mark contest"},
-    {"Mrk Uncon", "mark uncontest"}, {"Tack", "tack"},
-    {"HBall", "HBall"},             {"Strength", "Strength"},
-    {"Speed", "Speed"},             {"Agility", "Agility"},
-    {"Health", "Health"},           {"HO", "ho"},
-    {"GAcc Grn", "goal acc grnd"},  {"GAcc Mrk", "goal acc mark"},
-    {"Free Tend", "freeKickTend"},  {"Disc", "discipline"},
-    {"Inj Tend", "Inj Tend"},       {"Rep Tend", "Rep Tend"},
-    {"Def Grnd", "Def Grnd"},       {"Def Air", "Def Air"},
-    {"Def One", "Def One"},         {"Leader", "leadership"},
-    {"SKick Per", "short kick per"}, {"LKick Per", "long kick per"},
-    {"HBall Per", "hball per"},     {"Run Per", "run per"},
+    {"Overall", "overall"},
+    {"Crumbs", "crumbs"},
+    {"L Kick", "Long Kick"},
+    {"S Kick", "Short Kick"},
+    {"KickMax", "kickMax"},
+    {"Mrk_Con", "mark contest"},
+    {"Mrk Uncon", "mark uncontest"},
+    {"Tack", "tack"},
+    {"HBall", "HBall"},
+    {"Strength", "Strength"},
+    {"Speed", "Speed"},
+    {"Agility", "Agility"},
+    {"Health", "Health"},
+    {"HO", "ho"},
+    {"GAcc Grn", "goal acc grnd"},
+    {"GAcc Mrk", "goal acc mark"},
+    {"Free Tend", "freeKickTend"},
+    {"Disc", "discipline"},
+    {"Inj Tend", "Inj Tend"},
+    {"Rep Tend", "Rep Tend"},
+    {"Def Grnd", "Def Grnd"},
+    {"Def Air", "Def Air"},
+    {"Def One", "Def One"},
+    {"Leader", "leadership"},
+    {"SKick Per", "short kick per"},
+    {"LKick Per", "long kick per"},
+    {"HBall Per", "hball per"},
+    {"Run Per", "run per"},
 }};
 
 // Games, then kicks .. tack (the early statistics), then the six later ones.
-constexpr std::array<const char*, kFocusStats> kCareerColumns = {
-    "Games", "kicks", "marks", "hballs", "disp", "goals", "Pts", "ho",
-    "tack",  "Rebnd", "Ins50", "clear", "CLng", "FreeF", "FreeA"};
-constexpr std::array<const char*, kFocusStats> kRealColumns = {
-    "Games", "kicks", "marks", "hballs", "disp", "goals", "Pts", "ho",
-    "tack",  "Rebnd", "Ins50", "clear", "CLng", "Free F", "Free A"};
+constexpr std::array<const char*, kFocusStats> kCareerColumns = {"Games", "kicks", "marks", "hballs", "disp",
+                                                                 "goals", "Pts",   "ho",    "tack",   "Rebnd",
+                                                                 "Ins50", "clear", "CLng",  "FreeF",  "FreeA"};
+constexpr std::array<const char*, kFocusStats> kRealColumns = {"Games", "kicks", "marks", "hballs", "disp",
+                                                               "goals", "Pts",   "ho",    "tack",   "Rebnd",
+                                                               "Ins50", "clear", "CLng",  "Free F", "Free A"};
 constexpr int kEarlyStats = 9;
 
 const SqlValue& columnValue(const RecordSet& rs, std::string_view column) {
@@ -57,16 +71,12 @@ const SqlValue& columnValue(const RecordSet& rs, std::string_view column) {
     return i < 0 ? null : rs.value(i);
 }
 
-std::string storedText(const RecordSet& rs, std::string_view column) {
-    return cellOf(columnValue(rs, column)).text;
-}
+std::string storedText(const RecordSet& rs, std::string_view column) { return cellOf(columnValue(rs, column)).text; }
 
 std::string wholeText(const RecordSet& rs, std::string_view column) {
     const SqlValue& v = columnValue(rs, column);
-    if (v.isNull())
-        return {};
-    if (v.type() == SqlValue::Type::Text)
-        return v.toText();
+    if (v.isNull()) return {};
+    if (v.type() == SqlValue::Type::Text) return v.toText();
     return vbFormat(v.toDouble(), "###0");
 }
 
@@ -77,12 +87,10 @@ bool fileExists(const std::filesystem::path& file) {
 
 // The player's first row of a season table, if the table and row exist.
 std::optional<RecordSet> firstRow(Database& db, const std::string& table, const std::string& name) {
-    if (!db.hasTable(table))
-        return std::nullopt;
-    RecordSet rs = db.query("SELECT * FROM " + quoteIdentifier(table) + " WHERE Name = ? ORDER BY rowid LIMIT 1",
-                            {name});
-    if (rs.eof())
-        return std::nullopt;
+    if (!db.hasTable(table)) return std::nullopt;
+    RecordSet rs =
+        db.query("SELECT * FROM " + quoteIdentifier(table) + " WHERE Name = ? ORDER BY rowid LIMIT 1", {name});
+    if (rs.eof()) return std::nullopt;
     return rs;
 }
 
@@ -96,8 +104,7 @@ void addRow(const RecordSet& rs, const std::array<const char*, kFocusStats>& col
 
 void writeAverages(const std::array<double, kFocusStats>& values, bool later, FocusStatsLabels& labels) {
     labels[0] = vbStr(values[0]);
-    if (values[0] <= 0)
-        return;  // no games: the other labels keep what they showed
+    if (values[0] <= 0) return;  // no games: the other labels keep what they showed
     const int count = later ? kFocusStats : kEarlyStats;
     for (int i = 1; i < count; ++i)
         labels[static_cast<std::size_t>(i)] = vbFormat(values[static_cast<std::size_t>(i)] / values[0], "###0.0");
@@ -107,12 +114,10 @@ void writeAverages(const std::array<double, kFocusStats>& values, bool later, Fo
 
 std::vector<std::string> focusSeasons(const BrowserData& data) {
     std::vector<std::string> list;
-    for (int y = data.browserFirstYear; y <= data.startYear - 1; ++y)
-        list.push_back(std::to_string(y));
+    for (int y = data.browserFirstYear; y <= data.startYear - 1; ++y) list.push_back(std::to_string(y));
     if (data.inCareer()) {
         list.emplace_back(kCurrentText);
-        for (int y = data.startYear; y <= data.seasonYear - 1; ++y)
-            list.push_back(std::to_string(y));
+        for (int y = data.startYear; y <= data.seasonYear - 1; ++y) list.push_back(std::to_string(y));
     }
     return list;
 }
@@ -130,8 +135,7 @@ std::vector<std::string> focusClubs(int season) {
 std::string focusClubAfter(const std::vector<std::string>& clubs, const std::string& shown) {
     if (!shown.empty())
         for (const auto& c : clubs)
-            if (c == shown)
-                return c;
+            if (c == shown) return c;
     return kFallbackClub;
 }
 
@@ -149,10 +153,8 @@ FocusInfo FocusInfo::cleared() {
 }
 
 bool focusHasRatings(const BrowserData& data, int season) {
-    if (season == kCurrentSeason)
-        return true;
-    if (data.inCareer())
-        return season >= data.startYear;
+    if (season == kCurrentSeason) return true;
+    if (data.inCareer()) return season >= data.startYear;
     return season == data.startYear - 1;
 }
 
@@ -162,9 +164,7 @@ std::string focusPositionCode(const std::string& position) {
     return *p == Position::BackFifty ? "FB" : std::string(quendara::positionCode(*p));
 }
 
-std::string focusAge(double dob, double reference) {
-    return vbFormat(dateDiffMonths(dob, reference) / 12.0, "###0");
-}
+std::string focusAge(double dob, double reference) { return vbFormat(dateDiffMonths(dob, reference) / 12.0, "###0"); }
 
 bool readFocusInfo(const BrowserData& data, const std::string& name, int season, FocusInfo& info) {
     std::filesystem::path file;
@@ -175,13 +175,12 @@ bool readFocusInfo(const BrowserData& data, const std::string& name, int season,
         file = data.archive(season);
         fromArchive = true;
         if (!fileExists(file))
-            throw BrowserDataError("The archive of the " + std::to_string(season) + " season is missing: " +
-                                   file.string());
+            throw BrowserDataError("The archive of the " + std::to_string(season) +
+                                   " season is missing: " + file.string());
     }
     Database db(file, OpenMode::ReadOnly);
     std::optional<RecordSet> row = firstRow(db, "Ratings", name);
-    if (!row)
-        return false;
+    if (!row) return false;
     const RecordSet& rs = *row;
 
     info.height = storedText(rs, "height");
@@ -194,8 +193,7 @@ bool readFocusInfo(const BrowserData& data, const std::string& name, int season,
         info.contractSum = storedText(rs, "Salary");
 
     double reference = oleFromYmd(season == kCurrentSeason ? data.effectiveYear() : season, 5, 5);
-    if (season == kCurrentSeason && data.weekDate != 0)
-        reference = data.weekDate;
+    if (season == kCurrentSeason && data.weekDate != 0) reference = data.weekDate;
     const SqlValue& dobValue = columnValue(rs, "DOB");
     const std::optional<double> dob = dobValue.isNull() ? std::nullopt : oleFromIso(dobValue.toText());
     info.age = dob ? focusAge(*dob, reference) : std::string(kNotAvailable);
@@ -204,8 +202,7 @@ bool readFocusInfo(const BrowserData& data, const std::string& name, int season,
     const std::array<const char*, 3> posColumns = {"preferred pos", "secondary pos", "third pos"};
     for (std::size_t p = 0; p < 3; ++p) {
         const std::string code = focusPositionCode(storedText(rs, posColumns[p]));
-        if (!code.empty())
-            *positions[p] = code;
+        if (!code.empty()) *positions[p] = code;
     }
     info.keyPos = wholeOf(columnValue(rs, "key pos")) != 0 ? "Yes" : "No";
 
@@ -245,27 +242,22 @@ void refreshFocusStats(const BrowserData& data, const std::string& name, const s
         if (data.inCareer()) {
             if (!data.currentIsArchived() && fileExists(data.currentDb)) {
                 Database db(data.currentDb, OpenMode::ReadOnly);
-                if (auto rs = firstRow(db, "AllPlayerStats", name))
-                    addRow(*rs, kCareerColumns, true, sums);
+                if (auto rs = firstRow(db, "AllPlayerStats", name)) addRow(*rs, kCareerColumns, true, sums);
             }
             // A finished season whose archive is gone adds nothing.
             for (int y = data.startYear; y <= data.seasonYear - 1; ++y) {
                 const std::filesystem::path file = data.archive(y);
-                if (!fileExists(file))
-                    continue;
+                if (!fileExists(file)) continue;
                 Database db(file, OpenMode::ReadOnly);
-                if (auto rs = firstRow(db, "AllPlayerStats", name))
-                    addRow(*rs, kCareerColumns, true, sums);
+                if (auto rs = firstRow(db, "AllPlayerStats", name)) addRow(*rs, kCareerColumns, true, sums);
             }
         }
         if (!averages) {
-            for (std::size_t i = 0; i < sums.size(); ++i)
-                labels[i] = std::to_string(sums[i]);
+            for (std::size_t i = 0; i < sums.size(); ++i) labels[i] = std::to_string(sums[i]);
             return;
         }
         std::array<double, kFocusStats> values{};
-        for (std::size_t i = 0; i < sums.size(); ++i)
-            values[i] = static_cast<double>(sums[i]);
+        for (std::size_t i = 0; i < sums.size(); ++i) values[i] = static_cast<double>(sums[i]);
         writeAverages(values, true, labels);
         return;
     }
@@ -305,8 +297,7 @@ void refreshFocusStats(const BrowserData& data, const std::string& name, const s
     }
     // Seasons before the later statistics were kept show none.
     if (early)
-        for (int i = kEarlyStats; i < kFocusStats; ++i)
-            labels[static_cast<std::size_t>(i)] = kNotAvailable;
+        for (int i = kEarlyStats; i < kFocusStats; ++i) labels[static_cast<std::size_t>(i)] = kNotAvailable;
 }
 
 }  // namespace quendara::stats

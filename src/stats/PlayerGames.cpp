@@ -10,40 +10,33 @@ namespace quendara::stats {
 
 namespace {
 
-constexpr const char* kStatColumns[kMatchStats] = {"Kicks", "Marks", "HBalls", "Disp",  "Goals",
-                                                   "Pts",   "HO",    "Tack",   "Rbnd",  "Ins50",
-                                                   "Clear", "Clng",  "FreeF",  "FreeA"};
+constexpr const char* kStatColumns[kMatchStats] = {"Kicks", "Marks", "HBalls", "Disp",  "Goals", "Pts",   "HO",
+                                                   "Tack",  "Rbnd",  "Ins50",  "Clear", "Clng",  "FreeF", "FreeA"};
 
 std::string textOf(const RecordSet& rs, int index) {
-    if (index < 0 || rs.value(index).isNull())
-        return {};
+    if (index < 0 || rs.value(index).isNull()) return {};
     const SqlValue& v = rs.value(index);
     return v.type() == SqlValue::Type::Text ? v.toText() : cellOf(v).text;
 }
 
-int intOf(const RecordSet& rs, int index) {
-    return index < 0 ? 0 : static_cast<int>(wholeOf(rs.value(index)));
-}
+int intOf(const RecordSet& rs, int index) { return index < 0 ? 0 : static_cast<int>(wholeOf(rs.value(index))); }
 
 bool lists(Database& db, const std::string& table, const std::string& player) {
-    if (!db.hasTable(table))
-        return false;
+    if (!db.hasTable(table)) return false;
     return !db.scalar("SELECT 1 FROM " + quoteIdentifier(table) + " WHERE Name = ? LIMIT 1", {player}).isNull();
 }
 
 // A career season's matches of the player, pre-season left out.
 std::vector<PlayerGame> careerGames(Database& db, const std::string& player, bool earlyFirst) {
     std::vector<PlayerGame> games;
-    if (!db.hasTable(player))
-        return games;
-    const std::string order = earlyFirst ? " ORDER BY Year, Type DESC, Rnd, rowid"
-                                         : " ORDER BY Year DESC, Type, Rnd DESC, rowid DESC";
+    if (!db.hasTable(player)) return games;
+    const std::string order =
+        earlyFirst ? " ORDER BY Year, Type DESC, Rnd, rowid" : " ORDER BY Year DESC, Type, Rnd DESC, rowid DESC";
     RecordSet rs = db.query("SELECT * FROM " + quoteIdentifier(player) + " WHERE Type <> 'Pre'" + order);
     const int type = rs.columnIndex("Type"), team = rs.columnIndex("Team"), opp = rs.columnIndex("Opp");
     const int year = rs.columnIndex("Year"), rnd = rs.columnIndex("Rnd"), time = rs.columnIndex("GameTime");
     std::array<int, kMatchStats> cols{};
-    for (int i = 0; i < kMatchStats; ++i)
-        cols[static_cast<std::size_t>(i)] = rs.columnIndex(kStatColumns[i]);
+    for (int i = 0; i < kMatchStats; ++i) cols[static_cast<std::size_t>(i)] = rs.columnIndex(kStatColumns[i]);
     for (; !rs.eof(); rs.moveNext()) {
         PlayerGame g;
         g.type = textOf(rs, type);
@@ -61,15 +54,13 @@ std::vector<PlayerGame> careerGames(Database& db, const std::string& player, boo
 
 std::vector<PlayerGame> realGames(Database& db, const std::string& player, bool earlyFirst) {
     std::vector<PlayerGame> games;
-    if (!db.hasTable(player))
-        return games;
+    if (!db.hasTable(player)) return games;
     const std::string order = earlyFirst ? " ORDER BY Year, Rnd, rowid" : " ORDER BY Year DESC, Rnd DESC, rowid DESC";
     RecordSet rs = db.query("SELECT * FROM " + quoteIdentifier(player) + order);
     const int team = rs.columnIndex("Team"), opp = rs.columnIndex("Opp");
     const int year = rs.columnIndex("Year"), rnd = rs.columnIndex("Rnd");
     std::array<int, kMatchStats> cols{};
-    for (int i = 0; i < kMatchStats; ++i)
-        cols[static_cast<std::size_t>(i)] = rs.columnIndex(kStatColumns[i]);
+    for (int i = 0; i < kMatchStats; ++i) cols[static_cast<std::size_t>(i)] = rs.columnIndex(kStatColumns[i]);
     for (; !rs.eof(); rs.moveNext()) {
         PlayerGame g;
         g.preCareer = true;
@@ -115,8 +106,7 @@ PlayerGames loadPlayerGames(const BrowserData& data, const BrowserOptions& optio
 
     for (int year : data.pastSeasons(options.yearsBack)) {
         Database db(data.source(year).file, OpenMode::ReadOnly);
-        if (!lists(db, "AllPlayerStats", player))
-            continue;
+        if (!lists(db, "AllPlayerStats", player)) continue;
         out.flags.pastListed = true;
         std::vector<PlayerGame> games = careerGames(db, player, earlyFirst);
         if (!games.empty()) {
@@ -143,8 +133,7 @@ Grid PlayerGames::gameTable() const {
     Grid t;
     for (const char* h : {"Team", "Year", "Rnd", "Opp", "Min"})
         t.addColumn(h, std::string(h) == "Team" ? 1000 : (std::string(h) == "Year" ? 600 : 570));
-    for (const char* h : kStatColumns)
-        t.addColumn(h, 570);
+    for (const char* h : kStatColumns) t.addColumn(h, 570);
     t.addColumn("Fant", 570);
 
     auto add = [&](const PlayerGame& g) {
@@ -160,8 +149,7 @@ Grid PlayerGames::gameTable() const {
             row.push_back(GridCell::ofText("-"));
         else
             row.push_back(GridCell::ofNumber(g.minutes, std::to_string(g.minutes)));
-        for (int v : g.stats)
-            row.push_back(GridCell::ofNumber(v, std::to_string(v)));
+        for (int v : g.stats) row.push_back(GridCell::ofNumber(v, std::to_string(v)));
         const int f = fantasyScore(g.stats);
         row.push_back(GridCell::ofNumber(f, std::to_string(f)));
         t.rows.push_back(std::move(row));
@@ -169,26 +157,20 @@ Grid PlayerGames::gameTable() const {
     auto addPast = [&] {
         if (earlyFirst) {
             for (const auto& [year, games] : past)
-                for (const auto& g : games)
-                    add(g);
+                for (const auto& g : games) add(g);
         } else {
             for (auto it = past.rbegin(); it != past.rend(); ++it)
-                for (const auto& g : it->second)
-                    add(g);
+                for (const auto& g : it->second) add(g);
         }
     };
     if (earlyFirst) {
-        for (const auto& g : preCareer)
-            add(g);
+        for (const auto& g : preCareer) add(g);
         addPast();
-        for (const auto& g : current)
-            add(g);
+        for (const auto& g : current) add(g);
     } else {
-        for (const auto& g : current)
-            add(g);
+        for (const auto& g : current) add(g);
         addPast();
-        for (const auto& g : preCareer)
-            add(g);
+        for (const auto& g : preCareer) add(g);
     }
     return t;
 }
@@ -197,16 +179,13 @@ std::vector<std::string> playersOfClub(const BrowserData& data, int season, cons
     const SeasonSource src = data.source(season);
     Database db(src.file, OpenMode::ReadOnly);
     std::string table = src.playerTable;
-    if (src.kind == SeasonKind::Current && !db.hasTable(table))
-        table = src.ratingsTable;
+    if (src.kind == SeasonKind::Current && !db.hasTable(table)) table = src.ratingsTable;
     std::vector<std::string> names;
-    if (!db.hasTable(table))
-        return names;
-    for (RecordSet rs = db.query("SELECT Name FROM " + quoteIdentifier(table) + " WHERE team = ? ORDER BY rowid",
-                                 {club});
+    if (!db.hasTable(table)) return names;
+    for (RecordSet rs =
+             db.query("SELECT Name FROM " + quoteIdentifier(table) + " WHERE team = ? ORDER BY rowid", {club});
          !rs.eof(); rs.moveNext()) {
-        if (!rs.value(0).isNull())
-            names.push_back(rs.value(0).toText());
+        if (!rs.value(0).isNull()) names.push_back(rs.value(0).toText());
     }
     return names;
 }

@@ -15,17 +15,14 @@ namespace {
 constexpr int kRatingsWidth = 570;
 
 int widthOf(const std::string& heading) {
-    if (heading == "Team")
-        return 1000;
-    if (heading == "Name")
-        return 1900;
+    if (heading == "Team") return 1000;
+    if (heading == "Name") return 1900;
     return 570;
 }
 
 Grid withHeadings(const std::vector<std::string>& headings) {
     Grid t;
-    for (const auto& h : headings)
-        t.addColumn(h, widthOf(h));
+    for (const auto& h : headings) t.addColumn(h, widthOf(h));
     return t;
 }
 
@@ -33,32 +30,29 @@ Grid withHeadings(const std::vector<std::string>& headings) {
 // season recorded them.
 std::string fantasy(bool withFrees, const char* freeF, const char* freeA) {
     std::string f = "(kicks * 3 + hballs * 2 + marks * 3 + tack * 4 + goals * 6 + Pts + ho";
-    if (withFrees)
-        f += std::string(" + ") + freeF + " - " + freeA + " * 3";
+    if (withFrees) f += std::string(" + ") + freeF + " - " + freeA + " * 3";
     return f + ")";
 }
 
 const std::vector<std::string>& careerTotalsHeadings() {
-    static const std::vector<std::string> h = {"Team",  "Name",  "Games", "Min",   "Kicks", "Marks",
-                                               "HBalls", "Disp", "Goals", "Pts",   "HO",    "Tack",
-                                               "Rebnd", "Ins50", "Clear", "Clng",  "FreeF", "FreeA",
-                                               "Won",   "Lost",  "MVotes", "Fant"};
+    static const std::vector<std::string> h = {"Team",  "Name",  "Games", "Min",  "Kicks",  "Marks", "HBalls", "Disp",
+                                               "Goals", "Pts",   "HO",    "Tack", "Rebnd",  "Ins50", "Clear",  "Clng",
+                                               "FreeF", "FreeA", "Won",   "Lost", "MVotes", "Fant"};
     return h;
 }
 
 const std::vector<std::string>& careerAverageHeadings() {
-    static const std::vector<std::string> h = {"Team",  "Name",  "Games", "Min",   "Kicks", "Marks",
-                                               "HBalls", "Disp", "Goals", "Pts",   "HO",    "Tack",
-                                               "Rebnd", "Ins50", "Clear", "Clng",  "FreeF", "FreeA",
-                                               "W%",    "L%",    "MVotes", "Fant"};
+    static const std::vector<std::string> h = {"Team",  "Name",  "Games", "Min",  "Kicks",  "Marks", "HBalls", "Disp",
+                                               "Goals", "Pts",   "HO",    "Tack", "Rebnd",  "Ins50", "Clear",  "Clng",
+                                               "FreeF", "FreeA", "W%",    "L%",   "MVotes", "Fant"};
     return h;
 }
 
 // The columns of a real season's table, as the historical database has them.
 const std::vector<std::string>& realSeasonColumns() {
-    static const std::vector<std::string> h = {"team", "Name",  "Games", "kicks", "marks", "hballs",
-                                               "disp", "goals", "Pts",   "ho",    "tack",  "Rebnd",
-                                               "Ins50", "clear", "CLng", "Free F", "Free A"};
+    static const std::vector<std::string> h = {"team",  "Name",  "Games", "kicks",  "marks", "hballs",
+                                               "disp",  "goals", "Pts",   "ho",     "tack",  "Rebnd",
+                                               "Ins50", "clear", "CLng",  "Free F", "Free A"};
     return h;
 }
 
@@ -72,17 +66,17 @@ const std::vector<std::pair<const char*, const char*>>& oldAverageColumns() {
 
 const std::vector<std::pair<const char*, const char*>>& newAverageColumns() {
     static const std::vector<std::pair<const char*, const char*>> c = {
-        {"kicks", "Kick"},   {"marks", "Mark"},   {"hballs", "HBall"},   {"disp", "Disps"},  {"goals", "Goal"},
-        {"Pts", "Pt"},       {"ho", "HOs"},       {"tack", "Tacks"},     {"Rebnd", "Rbnd"},  {"Ins50", "In50"},
-        {"clear", "Clr"},    {"CLng", "Clg"},     {"\"Free F\"", "FreeF"}, {"\"Free A\"", "FreeA"}};
+        {"kicks", "Kick"}, {"marks", "Mark"}, {"hballs", "HBall"},     {"disp", "Disps"},      {"goals", "Goal"},
+        {"Pts", "Pt"},     {"ho", "HOs"},     {"tack", "Tacks"},       {"Rebnd", "Rbnd"},      {"Ins50", "In50"},
+        {"clear", "Clr"},  {"CLng", "Clg"},   {"\"Free F\"", "FreeF"}, {"\"Free A\"", "FreeA"}};
     return c;
 }
 
 std::string perGame(const std::string& expr) { return "CAST(" + expr + " AS REAL) / Games"; }
 
 std::string noteFor(int season) {
-    return "No players listed for " + (season == kCurrentSeason ? std::string("the current season")
-                                                                 : std::to_string(season));
+    return "No players listed for " +
+           (season == kCurrentSeason ? std::string("the current season") : std::to_string(season));
 }
 
 // Fills the rows of `table` from the query; averages from column 3 on are
@@ -111,11 +105,10 @@ PlayersResult totals(const BrowserData& data, const SeasonSource& src, const std
         std::vector<std::string> h = realSeasonColumns();
         h.push_back("Fant");
         r.table = withHeadings(h);
-        if (!db.hasTable(src.playerTable))
-            return r;
+        if (!db.hasTable(src.playerTable)) return r;
         const std::string t = quoteIdentifier(src.playerTable);
-        std::string sql = "SELECT " + t + ".*, " + fantasy(src.year >= 1998, "\"Free F\"", "\"Free A\"") +
-                          " AS Fant FROM " + t;
+        std::string sql =
+            "SELECT " + t + ".*, " + fantasy(src.year >= 1998, "\"Free F\"", "\"Free A\"") + " AS Fant FROM " + t;
         SqlParams p;
         if (all) {
             sql += " ORDER BY team, rowid";
@@ -133,8 +126,7 @@ PlayersResult totals(const BrowserData& data, const SeasonSource& src, const std
     }
     (void)data;
     r.table = withHeadings(careerTotalsHeadings());
-    if (!db.hasTable(src.playerTable))
-        return r;
+    if (!db.hasTable(src.playerTable)) return r;
     std::string sql =
         "SELECT team, Name, Games, gametime, kicks, marks, hballs, disp, goals, Pts, ho, tack, Rebnd, Ins50, "
         "clear, CLng, FreeF, FreeA, win, loss, \"Media Votes\", " +
@@ -163,8 +155,8 @@ PlayersResult averages(const SeasonSource& src, const std::string& club) {
             sql += ", " + perGame(col);
             h.push_back(heading);
         }
-        sql += ", " + perGame(fantasy(recent, "\"Free F\"", "\"Free A\"")) + " FROM " +
-               quoteIdentifier(src.playerTable);
+        sql +=
+            ", " + perGame(fantasy(recent, "\"Free F\"", "\"Free A\"")) + " FROM " + quoteIdentifier(src.playerTable);
         h.push_back("Fant");
         r.table = withHeadings(h);
         if (all) {
@@ -176,9 +168,8 @@ PlayersResult averages(const SeasonSource& src, const std::string& club) {
     } else {
         r.table = withHeadings(careerAverageHeadings());
         sql = "SELECT team, Name, Games";
-        for (const char* col : {"gametime", "kicks", "marks", "hballs", "disp", "goals", "Pts", "ho", "tack",
-                                "Rebnd", "Ins50", "clear", "CLng", "FreeF", "FreeA", "win", "loss",
-                                "\"Media Votes\""})
+        for (const char* col : {"gametime", "kicks", "marks", "hballs", "disp", "goals", "Pts", "ho", "tack", "Rebnd",
+                                "Ins50", "clear", "CLng", "FreeF", "FreeA", "win", "loss", "\"Media Votes\""})
             sql += ", " + perGame(col);
         sql += ", " + perGame(fantasy(true, "FreeF", "FreeA")) + " FROM AllPlayerStats WHERE Games > 0";
         if (all) {
@@ -188,8 +179,7 @@ PlayersResult averages(const SeasonSource& src, const std::string& club) {
             p.push_back(club);
         }
     }
-    if (!db.hasTable(src.playerTable))
-        return r;
+    if (!db.hasTable(src.playerTable)) return r;
     fill(r.table, db.query(sql, p), true);
     return r;
 }
@@ -255,18 +245,16 @@ const std::vector<RatingsColumn>& ratingsColumns() {
 }
 
 GridCell ratingsCell(int column, const SqlValue& v) {
-    if (v.isNull())
-        return GridCell::ofText({});
+    if (v.isNull()) return GridCell::ofText({});
     if (column >= 9 && column <= 11)
         return GridCell::ofText(positionCode(v.type() == SqlValue::Type::Text ? v.toText() : cellOf(v).text));
     if (column == 12) {
-        const bool yes = v.type() == SqlValue::Type::Text ? !(v.toText() == "0" || v.toText().empty())
-                                                          : v.toDouble() != 0;
+        const bool yes =
+            v.type() == SqlValue::Type::Text ? !(v.toText() == "0" || v.toText().empty()) : v.toDouble() != 0;
         return GridCell::ofText(yes ? "Yes" : "No");
     }
     if (column == 4 && v.type() == SqlValue::Type::Text) {
-        if (const auto ole = oleFromIso(v.toText()))
-            return GridCell::ofNumber(*ole, shortDateText(*ole));
+        if (const auto ole = oleFromIso(v.toText())) return GridCell::ofNumber(*ole, shortDateText(*ole));
     }
     const std::string_view heading = ratingsColumns()[static_cast<std::size_t>(column)].heading;
     if ((heading == "$" || heading == "P$") && v.type() != SqlValue::Type::Text) {
@@ -283,16 +271,14 @@ GridCell ratingsCell(int column, const SqlValue& v) {
 PlayersResult ratings(const BrowserData& data, int season, const std::string& club) {
     PlayersResult r;
     if (season != kCurrentSeason && season != data.seasonYear && season <= data.startYear - 1) {
-        r.refusal = "Can only view ratings from the year " + std::to_string(data.startYear) +
-                    " or if viewing 'Current'";
+        r.refusal =
+            "Can only view ratings from the year " + std::to_string(data.startYear) + " or if viewing 'Current'";
         return r;
     }
     const SeasonSource src = data.ratingsSource(season);
-    for (const auto& c : ratingsColumns())
-        r.table.addColumn(c.heading, c.width);
+    for (const auto& c : ratingsColumns()) r.table.addColumn(c.heading, c.width);
     Database db(src.file, OpenMode::ReadOnly);
-    if (src.ratingsTable.empty() || !db.hasTable(src.ratingsTable))
-        return r;
+    if (src.ratingsTable.empty() || !db.hasTable(src.ratingsTable)) return r;
     std::string sql = "SELECT ";
     for (std::size_t i = 0; i < ratingsColumns().size(); ++i)
         sql += (i ? ", " : "") + std::string(ratingsColumns()[i].field);
@@ -305,8 +291,7 @@ PlayersResult ratings(const BrowserData& data, int season, const std::string& cl
     sql += " ORDER BY overall DESC, rowid";
     for (RecordSet rs = db.query(sql, p); !rs.eof(); rs.moveNext()) {
         std::vector<GridCell> row;
-        for (int c = 0; c < rs.columnCount(); ++c)
-            row.push_back(ratingsCell(c, rs.value(c)));
+        for (int c = 0; c < rs.columnCount(); ++c) row.push_back(ratingsCell(c, rs.value(c)));
         r.table.rows.push_back(std::move(row));
     }
     return r;
@@ -322,18 +307,11 @@ std::string positionCode(const std::string& position) {
 PlayersResult loadPlayersTable(const BrowserData& data, PlayersView view, int season, const std::string& club) {
     PlayersResult r;
     switch (view) {
-    case PlayersView::Totals:
-        r = totals(data, data.source(season), club);
-        break;
-    case PlayersView::Averages:
-        r = averages(data.source(season), club);
-        break;
-    case PlayersView::Ratings:
-        r = ratings(data, season, club);
-        break;
+    case PlayersView::Totals: r = totals(data, data.source(season), club); break;
+    case PlayersView::Averages: r = averages(data.source(season), club); break;
+    case PlayersView::Ratings: r = ratings(data, season, club); break;
     }
-    if (!r.refusal && r.table.rows.empty())
-        r.table.note = noteFor(season);
+    if (!r.refusal && r.table.rows.empty()) r.table.note = noteFor(season);
     return r;
 }
 

@@ -12,10 +12,8 @@ namespace quendara::stats {
 namespace {
 
 int roundedOf(const SqlValue& v) {
-    if (v.type() == SqlValue::Type::Integer)
-        return static_cast<int>(v.toInt64());
-    if (v.type() == SqlValue::Type::Real)
-        return cint(v.toDouble());
+    if (v.type() == SqlValue::Type::Integer) return static_cast<int>(v.toInt64());
+    if (v.type() == SqlValue::Type::Real) return cint(v.toDouble());
     return 0;
 }
 
@@ -23,12 +21,10 @@ int roundedOf(const SqlValue& v) {
 // one statement: each rank counts the players strictly better.
 std::optional<RatingsColumn> columnOf(Database& db, const std::string& table, const std::string& player, int year,
                                       std::optional<RecordSet>* rowOut = nullptr) {
-    if (!db.hasTable(table))
-        return std::nullopt;
+    if (!db.hasTable(table)) return std::nullopt;
     const std::string t = quoteIdentifier(table);
     RecordSet row = db.query("SELECT * FROM " + t + " WHERE Name = ? ORDER BY rowid LIMIT 1", {player});
-    if (row.eof())
-        return std::nullopt;
+    if (row.eof()) return std::nullopt;
     RatingsColumn col;
     col.year = year;
     std::string sql = "SELECT ";
@@ -37,30 +33,27 @@ std::optional<RatingsColumn> columnOf(Database& db, const std::string& table, co
         const ScoutRating& r = scoutRatings()[i];
         const SqlValue& v = row.value(r.column);
         col.values[i] = roundedOf(v);
-        sql += (i ? ", " : "") + std::string("COALESCE(SUM(") + quoteIdentifier(r.column) + (r.lowIsBest ? " < ?" : " > ?") +
-               "), 0)";
+        sql += (i ? ", " : "") + std::string("COALESCE(SUM(") + quoteIdentifier(r.column) +
+               (r.lowIsBest ? " < ?" : " > ?") + "), 0)";
         params.push_back(v.isNull() ? SqlValue(0) : v);
     }
     sql += " FROM " + t;
     RecordSet ranks = db.query(sql, params);
     for (std::size_t i = 0; i < scoutRatings().size(); ++i)
         col.ranks[i] = static_cast<int>(wholeOf(ranks.value(static_cast<int>(i))));
-    if (rowOut)
-        rowOut->emplace(std::move(row));
+    if (rowOut) rowOut->emplace(std::move(row));
     return col;
 }
 
 double number(const RecordSet& rs, std::string_view column) {
     const int i = rs.columnIndex(column);
-    if (i < 0 || rs.value(i).isNull() || rs.value(i).type() == SqlValue::Type::Text)
-        return 0;
+    if (i < 0 || rs.value(i).isNull() || rs.value(i).type() == SqlValue::Type::Text) return 0;
     return rs.value(i).toDouble();
 }
 
 std::string text(const RecordSet& rs, std::string_view column) {
     const int i = rs.columnIndex(column);
-    if (i < 0 || rs.value(i).isNull())
-        return {};
+    if (i < 0 || rs.value(i).isNull()) return {};
     return cellOf(rs.value(i)).text;
 }
 
@@ -78,17 +71,15 @@ PlayerDetails detailsOf(const RecordSet& rs, int year) {
     }
     d.positions = {text(rs, "preferred pos"), text(rs, "secondary pos"), text(rs, "third pos")};
     d.keyPosText = number(rs, "key pos") != 0 ? "Key Position: Yes" : "Key Position: No";
-    static const char* const types[] = {"Goal Sneak", "Defensive", "Full Forward", "Full Back",
-                                        "Normal",     "Runs Hard", "Doen't cover much ground"};
+    static const char* const types[] = {
+        "Goal Sneak", "Defensive", "Full Forward", "Full Back", "Normal", "Runs Hard", "Doen't cover much ground"};
     const int type = static_cast<int>(number(rs, "PlayerType"));
-    if (type >= 1 && type <= 7)
-        d.playerTypeText = std::string("Player Type: ") + types[type - 1];
+    if (type >= 1 && type <= 7) d.playerTypeText = std::string("Player Type: ") + types[type - 1];
     d.contractText = "Contract Yrs: " + text(rs, "contract");
     d.salaryText = "Contract Salary: " + moneyText(number(rs, "Salary"));
     auto sum = [&](std::initializer_list<const char*> cols) {
         double s = 0;
-        for (const char* c : cols)
-            s += number(rs, c);
+        for (const char* c : cols) s += number(rs, c);
         return cint(s);
     };
     d.blocks = {blocksFor(0, sum({"overall"})),
@@ -104,19 +95,15 @@ PlayerDetails detailsOf(const RecordSet& rs, int year) {
 
 const std::array<ScoutRating, kScoutRatings>& scoutRatings() {
     static const std::array<ScoutRating, kScoutRatings> r = {{
-        {"Ov", "overall", false},         {"Crumb", "crumbs", false},
-        {"Clear", "clearance", false},    {"LKick", "Long Kick", false},
-        {"SKick", "Short Kick", false},   {"KMax", "kickMax", false},
-        {"MarkC", "mark contest", false}, {"MarkU", "mark uncontest", false},
-        {"HBall", "HBall", false},        {"Tack", "tack", false},
-        {"Strgth", "Strength", false},    {"Speed", "Speed", false},
-        {"Ag", "Agility", false},         {"Hlth", "Health", false},
-        {"HO", "ho", false},              {"GGrnd", "goal acc grnd", false},
-        {"GMrk", "goal acc mark", false}, {"GSens", "goalSense", false},
-        {"FKTnd", "freeKickTend", false}, {"Disc", "discipline", true},
-        {"InjTnd", "Inj Tend", true},     {"RepTn", "Rep Tend", true},
-        {"LShip", "leadership", false},   {"DefG", "Def Grnd", false},
-        {"DefA", "Def Air", false},       {"Def1/1", "Def One", false},
+        {"Ov", "overall", false},          {"Crumb", "crumbs", false},         {"Clear", "clearance", false},
+        {"LKick", "Long Kick", false},     {"SKick", "Short Kick", false},     {"KMax", "kickMax", false},
+        {"MarkC", "mark contest", false},  {"MarkU", "mark uncontest", false}, {"HBall", "HBall", false},
+        {"Tack", "tack", false},           {"Strgth", "Strength", false},      {"Speed", "Speed", false},
+        {"Ag", "Agility", false},          {"Hlth", "Health", false},          {"HO", "ho", false},
+        {"GGrnd", "goal acc grnd", false}, {"GMrk", "goal acc mark", false},   {"GSens", "goalSense", false},
+        {"FKTnd", "freeKickTend", false},  {"Disc", "discipline", true},       {"InjTnd", "Inj Tend", true},
+        {"RepTn", "Rep Tend", true},       {"LShip", "leadership", false},     {"DefG", "Def Grnd", false},
+        {"DefA", "Def Air", false},        {"Def1/1", "Def One", false},
     }};
     return r;
 }
@@ -126,11 +113,9 @@ int blocksFor(int row, int value) {
     // one block, each step more one more, above the ninth bound all ten.
     static const int first[6] = {10, 265, 197, 197, 89, 133};
     static const int step[6] = {10, 25, 17, 17, 9, 11};
-    if (row < 0 || row > 5)
-        return 0;
+    if (row < 0 || row > 5) return 0;
     for (int b = 1; b <= 9; ++b) {
-        if (value <= first[row] + (b - 1) * step[row])
-            return b;
+        if (value <= first[row] + (b - 1) * step[row]) return b;
     }
     return 10;
 }
@@ -141,23 +126,20 @@ RatingsHistory loadRatingsHistory(const BrowserData& data, const BrowserOptions&
     if (past) {
         for (int year : data.pastSeasons(options.yearsBack)) {
             Database db(data.source(year).file, OpenMode::ReadOnly);
-            if (auto col = columnOf(db, "Ratings_Start", player, year))
-                h.columns.push_back(*col);
+            if (auto col = columnOf(db, "Ratings_Start", player, year)) h.columns.push_back(*col);
         }
     }
     Database db(data.currentDb, OpenMode::ReadOnly);
     const int year = data.effectiveYear();
     if (current) {
-        if (auto col = columnOf(db, "Ratings_Start", player, year))
-            h.columns.push_back(*col);
+        if (auto col = columnOf(db, "Ratings_Start", player, year)) h.columns.push_back(*col);
     }
     std::optional<RecordSet> row;
     if (auto col = columnOf(db, "Ratings", player, year, &row)) {
         h.columns.push_back(*col);
         h.details = detailsOf(*row, year);
     }
-    if (h.columns.empty())
-        h.columns.emplace_back();
+    if (h.columns.empty()) h.columns.emplace_back();
     return h;
 }
 

@@ -46,8 +46,8 @@ struct PlayerDetails {
 };
 
 struct RatingsHistory {
-    std::vector<RatingsColumn> columns;     // never empty
-    std::optional<PlayerDetails> details;   // when Ratings has him now
+    std::vector<RatingsColumn> columns;    // never empty
+    std::optional<PlayerDetails> details;  // when Ratings has him now
 };
 
 // past: read the finished seasons in range; current: the current season's

@@ -20,8 +20,7 @@ struct Filter {
     void add(const std::string& condition, SqlParams values) {
         where += where.empty() ? " WHERE " : " AND ";
         where += condition;
-        for (auto& v : values)
-            params.push_back(std::move(v));
+        for (auto& v : values) params.push_back(std::move(v));
     }
 };
 
@@ -30,59 +29,48 @@ bool chosen(const std::string& choice) { return choice != kAllChoice; }
 // Type filter, then the club on either side of the match.
 Filter matchFilter(const SeasonDataChoice& c, const char* homeColumn, const char* awayColumn) {
     Filter f;
-    if (chosen(c.type))
-        f.add("Type = ?", {c.type});
-    if (chosen(c.club))
-        f.add(std::string("(") + homeColumn + " = ? OR " + awayColumn + " = ?)", {c.club, c.club});
+    if (chosen(c.type)) f.add("Type = ?", {c.type});
+    if (chosen(c.club)) f.add(std::string("(") + homeColumn + " = ? OR " + awayColumn + " = ?)", {c.club, c.club});
     return f;
 }
 
 Filter clubFilter(const SeasonDataChoice& c, const char* clubColumn, bool useType) {
     Filter f;
-    if (useType && chosen(c.type))
-        f.add("Type = ?", {c.type});
-    if (chosen(c.club))
-        f.add(std::string(clubColumn) + " = ?", {c.club});
+    if (useType && chosen(c.type)) f.add("Type = ?", {c.type});
+    if (chosen(c.club)) f.add(std::string(clubColumn) + " = ?", {c.club});
     return f;
 }
 
 bool isDateColumn(const std::string& heading) { return heading == "InjuryDate" || heading == "HealedDate"; }
 
 GridCell dateCell(const SqlValue& v) {
-    if (v.isNull())
-        return GridCell::ofText({});
+    if (v.isNull()) return GridCell::ofText({});
     const std::optional<double> ole = oleFromIso(v.toText());
-    if (!ole)
-        return GridCell::ofText(v.toText());
-    if (*ole == kEmptyDate)
-        return GridCell::ofText(kNotAvailable);
+    if (!ole) return GridCell::ofText(v.toText());
+    if (*ole == kEmptyDate) return GridCell::ofText(kNotAvailable);
     return GridCell::ofNumber(*ole, shortDateText(*ole));
 }
 
 Grid tableOf(RecordSet rs) {
     Grid t;
-    for (int c = 0; c < rs.columnCount(); ++c)
-        t.addColumn(fieldHeading(rs.columnName(c)), 0);
+    for (int c = 0; c < rs.columnCount(); ++c) t.addColumn(fieldHeading(rs.columnName(c)), 0);
     for (; !rs.eof(); rs.moveNext()) {
         std::vector<GridCell> row;
         for (int c = 0; c < rs.columnCount(); ++c)
             row.push_back(isDateColumn(rs.columnName(c)) ? dateCell(rs.value(c)) : cellOf(rs.value(c)));
         t.rows.push_back(std::move(row));
     }
-    if (t.rows.empty())
-        t.note = kNoRecords;
+    if (t.rows.empty()) t.note = kNoRecords;
     return t;
 }
 
 void setWidths(Grid& t, std::vector<int> widths, int rest = 0) {
     t.widths.assign(t.headings.size(), rest);
-    for (std::size_t i = 0; i < widths.size() && i < t.widths.size(); ++i)
-        t.widths[i] = widths[i];
+    for (std::size_t i = 0; i < widths.size() && i < t.widths.size(); ++i) t.widths[i] = widths[i];
 }
 
 std::optional<std::int64_t> valueOf(const RecordSet& rs, int column) {
-    if (rs.eof() || rs.value(column).isNull())
-        return std::nullopt;
+    if (rs.eof() || rs.value(column).isNull()) return std::nullopt;
     return wholeOf(rs.value(column));
 }
 
@@ -92,23 +80,23 @@ struct SideFigures {
 };
 
 SideFigures sideFigures(Database& db, const std::string& home, const std::string& away, const Filter& f) {
-    RecordSet rs = db.query("SELECT sum(" + home + "), max(" + home + "), min(" + home + "), sum(" + away +
-                                "), max(" + away + "), min(" + away + ") FROM TeamResults" + f.where,
+    RecordSet rs = db.query("SELECT sum(" + home + "), max(" + home + "), min(" + home + "), sum(" + away + "), max(" +
+                                away + "), min(" + away + ") FROM TeamResults" + f.where,
                             f.params);
     return {valueOf(rs, 0), valueOf(rs, 1), valueOf(rs, 2), valueOf(rs, 3), valueOf(rs, 4), valueOf(rs, 5)};
 }
 
-std::int64_t plus(std::optional<std::int64_t> a, std::optional<std::int64_t> b) { return a.value_or(0) + b.value_or(0); }
+std::int64_t plus(std::optional<std::int64_t> a, std::optional<std::int64_t> b) {
+    return a.value_or(0) + b.value_or(0);
+}
 
 std::int64_t highest(std::optional<std::int64_t> a, std::optional<std::int64_t> b) {
-    if (a && b)
-        return std::max(*a, *b);
+    if (a && b) return std::max(*a, *b);
     return a ? *a : b.value_or(0);
 }
 
 std::int64_t lowest(std::optional<std::int64_t> a, std::optional<std::int64_t> b) {
-    if (a && b)
-        return std::min(*a, *b);
+    if (a && b) return std::min(*a, *b);
     return a ? *a : b.value_or(0);
 }
 
@@ -207,8 +195,7 @@ void crowds(Database& db, const SeasonDataChoice& c, SeasonDataResult& out) {
 
 void injuries(Database& db, const SeasonDataChoice& c, bool currentOnly, SeasonDataResult& out) {
     Filter f = clubFilter(c, "TeamName", true);
-    if (currentOnly)
-        f.add("InjuryEffect > 0", {});
+    if (currentOnly) f.add("InjuryEffect > 0", {});
     out.table = tableOf(db.query(
         "SELECT Type, Rnd, PlayerName, TeamName, InjuryType, InjuryLength AS Length, InjuryDate, "
         "InjuryRecoverDate AS HealedDate, InjuryEffect AS \"%\", "
@@ -223,10 +210,11 @@ void injuries(Database& db, const SeasonDataChoice& c, bool currentOnly, SeasonD
 
 void reports(Database& db, const SeasonDataChoice& c, SeasonDataResult& out) {
     const Filter f = clubFilter(c, "TeamName", true);
-    out.table = tableOf(db.query("SELECT Type, Rnd, PlayerName, TeamName, OppName, OppTeam, ReportType, "
-                                 "ReportResult, ReportWeeks AS Weeks FROM Report" +
-                                     f.where + " ORDER BY rowid",
-                                 f.params));
+    out.table =
+        tableOf(db.query("SELECT Type, Rnd, PlayerName, TeamName, OppName, OppTeam, ReportType, "
+                         "ReportResult, ReportWeeks AS Weeks FROM Report" +
+                             f.where + " ORDER BY rowid",
+                         f.params));
     setWidths(out.table, {700, 400, 2000, 1400, 2000, 1400, 3500, 1200, 700});
 }
 
@@ -239,8 +227,8 @@ void votes(Database& db, const SeasonDataChoice& c, SeasonDataResult& out) {
 void resignings(Database& db, const SeasonDataChoice& c, SeasonDataResult& out) {
     // The list is kept by phase, so the match type does not narrow it.
     const Filter f = clubFilter(c, "Team", false);
-    out.table = tableOf(
-        db.query("SELECT Type, Rnd, PlayerName, Team, Summary FROM Resign_log" + f.where + " ORDER BY rowid", f.params));
+    out.table = tableOf(db.query(
+        "SELECT Type, Rnd, PlayerName, Team, Summary FROM Resign_log" + f.where + " ORDER BY rowid", f.params));
     setWidths(out.table, {900, 400, 2000, 1400, 2600});
 }
 

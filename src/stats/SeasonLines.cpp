@@ -9,14 +9,13 @@ namespace quendara::stats {
 
 namespace {
 
-const char* const kHeadings[] = {"Games", "Year",  "Min",   "Kicks", "Marks", "HBalls", "Disp",  "Goals", "Pts",
-                                 "HO",    "Tack",  "Rbnd",  "Ins50", "Clear", "Clng",   "FreeF", "FreeA", "Fant"};
+const char* const kHeadings[] = {"Games", "Year", "Min",  "Kicks", "Marks", "HBalls", "Disp",  "Goals", "Pts",
+                                 "HO",    "Tack", "Rbnd", "Ins50", "Clear", "Clng",   "FreeF", "FreeA", "Fant"};
 
 Grid headed(bool withYear) {
     Grid t;
     for (const char* h : kHeadings) {
-        if (!withYear && std::string(h) == "Year")
-            continue;
+        if (!withYear && std::string(h) == "Year") continue;
         t.addColumn(h, std::string(h) == "Year" ? 1245 : (std::string(h) == "Games" ? 1005 : 570));
     }
     return t;
@@ -44,8 +43,7 @@ SeasonLines buildSeasonLines(const PlayerGames& games, bool withPreCareer) {
     int previousYear = 0;
     SeasonLine* line = nullptr;
     auto take = [&](const PlayerGame& g) {
-        if (g.year == 0)
-            return;
+        if (g.year == 0) return;
         if (line == nullptr || g.year != previousYear) {
             out.lines.emplace_back();
             line = &out.lines.back();
@@ -70,20 +68,16 @@ SeasonLines buildSeasonLines(const PlayerGames& games, bool withPreCareer) {
         out.best.fantasy = std::max(out.best.fantasy, f);
     };
     if (withPreCareer && games.flags.preCareerFound) {
-        for (const auto& g : games.preCareer)
-            take(g);
+        for (const auto& g : games.preCareer) take(g);
     }
     for (const auto& [year, block] : games.past)
-        for (const auto& g : block)
-            take(g);
-    for (const auto& g : games.current)
-        take(g);
+        for (const auto& g : block) take(g);
+    for (const auto& g : games.current) take(g);
 
     for (const SeasonLine& l : out.lines) {
         out.career.games += l.games;
         out.career.minutes += l.minutes;
-        for (std::size_t i = 0; i < l.stats.size(); ++i)
-            out.career.stats[i] += l.stats[i];
+        for (std::size_t i = 0; i < l.stats.size(); ++i) out.career.stats[i] += l.stats[i];
         out.career.fantasy += l.fantasy;
     }
     return out;
@@ -93,8 +87,7 @@ Grid SeasonLines::table(bool averages) const {
     Grid t = headed(true);
     for (const SeasonLine& l : lines) {
         std::vector<GridCell> row = {whole(l.games), whole(l.year)};
-        for (std::int64_t v : figures(l))
-            row.push_back(averages ? average(v, l.games) : whole(v));
+        for (std::int64_t v : figures(l)) row.push_back(averages ? average(v, l.games) : whole(v));
         t.rows.push_back(std::move(row));
     }
     return t;
@@ -104,8 +97,7 @@ Grid SeasonLines::strip() const {
     Grid t = headed(false);
     t.headings.insert(t.headings.begin(), "");
     t.widths.insert(t.widths.begin(), 900);
-    if (!hasGames())
-        return t;
+    if (!hasGames()) return t;
     std::vector<GridCell> totals = {GridCell::ofText("Totals:"), whole(career.games)};
     std::vector<GridCell> avg = {GridCell::ofText("Avg:"), GridCell::ofText({})};
     std::vector<GridCell> top = {GridCell::ofText("Best:"), GridCell::ofText({})};

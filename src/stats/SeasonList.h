@@ -34,13 +34,10 @@ std::filesystem::path playerDbOf(const BrowserData& data, int season);
 // row after them tied with the last kept one on `sameValue`. An amount of 0
 // or less keeps everything.
 template <class Row>
-void keepTopWithTies(std::vector<Row>& rows, int amount,
-                     const std::function<bool(const Row&, const Row&)>& sameValue) {
-    if (amount <= 0 || rows.size() <= static_cast<std::size_t>(amount))
-        return;
+void keepTopWithTies(std::vector<Row>& rows, int amount, const std::function<bool(const Row&, const Row&)>& sameValue) {
+    if (amount <= 0 || rows.size() <= static_cast<std::size_t>(amount)) return;
     std::size_t keep = static_cast<std::size_t>(amount);
-    while (keep < rows.size() && sameValue(rows[keep], rows[keep - 1]))
-        ++keep;
+    while (keep < rows.size() && sameValue(rows[keep], rows[keep - 1])) ++keep;
     rows.erase(rows.begin() + static_cast<std::ptrdiff_t>(keep), rows.end());
 }
 

@@ -49,8 +49,7 @@ RankShade shadeOf(int rank, int clubCount) {
 std::vector<ClubRanks> teamRankings(const std::filesystem::path& seasonStatsDb, const std::vector<std::string>& clubs) {
     Database db(seasonStatsDb, OpenMode::ReadOnly);
     std::string sql = "SELECT team";
-    for (const char* sum : kGroupSums)
-        sql += std::string(", ") + sum;
+    for (const char* sum : kGroupSums) sql += std::string(", ") + sum;
     RecordSet rs = db.query(sql + " FROM Ratings");
 
     // Team names compare without regard to case, as the table stores them.
@@ -64,8 +63,7 @@ std::vector<ClubRanks> teamRankings(const std::filesystem::path& seasonStatsDb, 
     }
 
     std::vector<ClubRanks> out;
-    for (const auto& club : clubs)
-        out.push_back({club, {}});
+    for (const auto& club : clubs) out.push_back({club, {}});
     for (int g = 0; g < kRankingGroups; ++g) {
         struct Entry {
             double average;

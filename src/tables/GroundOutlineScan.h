@@ -45,8 +45,7 @@ public:
 
 // Scans the picture: background is the colour of pixel (0, 120). probe, when
 // given, is told every point the scan looks at (the form moves its marker).
-GroundOutlineValues scanGroundOutline(const PixelSource& picture,
-                                      const std::function<void(int x, int y)>& probe = {});
+GroundOutlineValues scanGroundOutline(const PixelSource& picture, const std::function<void(int x, int y)>& probe = {});
 
 // The 408 bytes that loadGrounds reads.
 std::vector<std::uint8_t> encodeGroundOutline(const GroundOutlineValues& values);

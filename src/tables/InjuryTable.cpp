@@ -11,16 +11,17 @@ namespace quendara {
 
 std::vector<std::uint8_t> encodeInjuryTable(const InjuryTable& t) {
     RecordWriter w;
-    writeBlankFirstList<float>(w, t.kinds, [](const InjuryKind& k) { return k.chance; },
-                               [](RecordWriter& w, float v) { w.f32(v); });
-    writeBlankFirstList<bool>(w, t.kinds, [](const InjuryKind& k) { return k.sided; },
-                              [](RecordWriter& w, bool v) { w.bool16(v); });
-    writeBlankFirstList<std::string>(w, t.kinds, [](const InjuryKind& k) { return k.name; },
-                                     [](RecordWriter& w, const std::string& v) { w.str(v); });
-    writeBlankFirstList<std::int16_t>(w, t.kinds, [](const InjuryKind& k) { return k.levels; },
-                                      [](RecordWriter& w, std::int16_t v) { w.i16(v); });
-    writeBlankFirstList<std::int16_t>(w, t.kinds, [](const InjuryKind& k) { return k.avgDays; },
-                                      [](RecordWriter& w, std::int16_t v) { w.i16(v); });
+    writeBlankFirstList<float>(
+        w, t.kinds, [](const InjuryKind& k) { return k.chance; }, [](RecordWriter& w, float v) { w.f32(v); });
+    writeBlankFirstList<bool>(
+        w, t.kinds, [](const InjuryKind& k) { return k.sided; }, [](RecordWriter& w, bool v) { w.bool16(v); });
+    writeBlankFirstList<std::string>(
+        w, t.kinds, [](const InjuryKind& k) { return k.name; },
+        [](RecordWriter& w, const std::string& v) { w.str(v); });
+    writeBlankFirstList<std::int16_t>(
+        w, t.kinds, [](const InjuryKind& k) { return k.levels; }, [](RecordWriter& w, std::int16_t v) { w.i16(v); });
+    writeBlankFirstList<std::int16_t>(
+        w, t.kinds, [](const InjuryKind& k) { return k.avgDays; }, [](RecordWriter& w, std::int16_t v) { w.i16(v); });
     return w.take();
 }
 

@@ -17,16 +17,21 @@ std::int16_t getI16(RecordReader& r) { return r.i16(); }
 
 std::vector<std::uint8_t> encodeStateTable(const StateTable& t) {
     RecordWriter w;
-    writeBlankFirstList<std::string>(w, t.states, [](const StateEntry& s) { return s.name; }, putStr);
-    writeBlankFirstList<std::int16_t>(w, t.states, [](const StateEntry& s) { return s.chance; }, putI16);
+    writeBlankFirstList<std::string>(
+        w, t.states, [](const StateEntry& s) { return s.name; }, putStr);
+    writeBlankFirstList<std::int16_t>(
+        w, t.states, [](const StateEntry& s) { return s.chance; }, putI16);
     return w.take();
 }
 
 std::vector<std::uint8_t> encodeTownTable(const TownTable& t) {
     RecordWriter w;
-    writeBlankFirstList<std::string>(w, t.towns, [](const TownEntry& s) { return s.name; }, putStr);
-    writeBlankFirstList<std::int16_t>(w, t.towns, [](const TownEntry& s) { return s.chance; }, putI16);
-    writeBlankFirstList<std::string>(w, t.towns, [](const TownEntry& s) { return s.stateNumber; }, putStr);
+    writeBlankFirstList<std::string>(
+        w, t.towns, [](const TownEntry& s) { return s.name; }, putStr);
+    writeBlankFirstList<std::int16_t>(
+        w, t.towns, [](const TownEntry& s) { return s.chance; }, putI16);
+    writeBlankFirstList<std::string>(
+        w, t.towns, [](const TownEntry& s) { return s.stateNumber; }, putStr);
     return w.take();
 }
 

@@ -9,14 +9,16 @@ namespace quendara {
 
 std::vector<std::uint8_t> encodeReportTable(const ReportTable& t) {
     RecordWriter w;
-    writeBlankFirstList<float>(w, t.kinds, [](const ReportKind& k) { return k.chance; },
-                               [](RecordWriter& w, float v) { w.f32(v); });
-    writeBlankFirstList<std::string>(w, t.kinds, [](const ReportKind& k) { return k.name; },
-                                     [](RecordWriter& w, const std::string& v) { w.str(v); });
-    writeBlankFirstList<float>(w, t.kinds, [](const ReportKind& k) { return k.avgWeeks; },
-                               [](RecordWriter& w, float v) { w.f32(v); });
-    writeBlankFirstList<std::int16_t>(w, t.kinds, [](const ReportKind& k) { return k.playersInvolved; },
-                                      [](RecordWriter& w, std::int16_t v) { w.i16(v); });
+    writeBlankFirstList<float>(
+        w, t.kinds, [](const ReportKind& k) { return k.chance; }, [](RecordWriter& w, float v) { w.f32(v); });
+    writeBlankFirstList<std::string>(
+        w, t.kinds, [](const ReportKind& k) { return k.name; },
+        [](RecordWriter& w, const std::string& v) { w.str(v); });
+    writeBlankFirstList<float>(
+        w, t.kinds, [](const ReportKind& k) { return k.avgWeeks; }, [](RecordWriter& w, float v) { w.f32(v); });
+    writeBlankFirstList<std::int16_t>(
+        w, t.kinds, [](const ReportKind& k) { return k.playersInvolved; },
+        [](RecordWriter& w, std::int16_t v) { w.i16(v); });
     return w.take();
 }
 

@@ -13,9 +13,9 @@
 namespace quendara {
 
 struct ReportKind {
-    float chance = 0;                // 1..100 scale, as for injuries
-    std::string name;                // reads after "REPORTED!! for "
-    float avgWeeks = 0;              // average weeks of suspension
+    float chance = 0;                  // 1..100 scale, as for injuries
+    std::string name;                  // reads after "REPORTED!! for "
+    float avgWeeks = 0;                // average weeks of suspension
     std::int16_t playersInvolved = 0;  // 1 alone, 2 with an opponent, 3+ a melee
 
     bool operator==(const ReportKind&) const = default;

@@ -85,8 +85,7 @@ std::vector<std::uint8_t> encodeScoutingPhrases(const ScoutingPhrases& p) {
     return w.take();
 }
 
-std::optional<ScoutingPhrases> decodeScoutingPhrases(std::span<const std::uint8_t> bytes,
-                                                     const std::string& fileName) {
+std::optional<ScoutingPhrases> decodeScoutingPhrases(std::span<const std::uint8_t> bytes, const std::string& fileName) {
     if (bytes.empty()) return std::nullopt;
     RecordReader r(bytes, fileName);
     ScoutingPhrases p;

@@ -40,8 +40,7 @@ struct ScoutingPhrases {
 std::vector<std::uint8_t> encodeScoutingPhrases(const ScoutingPhrases& p);
 // nullopt for an empty file. A list with an upper bound below 3 holds no
 // phrases. Damage throws RecordFileError.
-std::optional<ScoutingPhrases> decodeScoutingPhrases(std::span<const std::uint8_t> bytes,
-                                                     const std::string& fileName);
+std::optional<ScoutingPhrases> decodeScoutingPhrases(std::span<const std::uint8_t> bytes, const std::string& fileName);
 std::optional<ScoutingPhrases> readScoutingFile(const std::filesystem::path& file);
 void writeScoutingFile(const std::filesystem::path& file, const ScoutingPhrases& p);
 

@@ -28,11 +28,9 @@
 #include "support/TempDir.h"
 #include "tables/GameTableAssets.h"
 
-
 namespace quendara::test {
 
 namespace fs = std::filesystem;
-
 
 inline int weekOf(const SeasonCalendar& calendar, std::string_view phase, int round) {
     for (int w = 1; w <= kCalendarWeeks; ++w) {
@@ -86,9 +84,9 @@ struct CycleCareer {
         int seed = 0;
         // Fit players of every line, so the computer can pick each club.
         static const std::array<const char*, 24> kLines = {
-            "Forward Fifty", "Forward Fifty", "Forward", "Forward", "Forward",    "Forward", "Center", "Center",
-            "Center",        "Center",        "Center",  "Center",  "Center",     "Back",    "Back",   "Back",
-            "Back",          "Back Fifty",    "Back Fifty", "Ruck", "Ruck",       "Center",  "Forward", "Back"};
+            "Forward Fifty", "Forward Fifty", "Forward",    "Forward", "Forward", "Forward", "Center",  "Center",
+            "Center",        "Center",        "Center",     "Center",  "Center",  "Back",    "Back",    "Back",
+            "Back",          "Back Fifty",    "Back Fifty", "Ruck",    "Ruck",    "Center",  "Forward", "Back"};
         for (const std::string& club : leagueClubs()) {
             if (defaultLeague) break;
             test::writeCareerClub(list, club, seed += 40);
@@ -189,7 +187,9 @@ struct CycleCareer {
         FAIL() << "the career did not reach week " << until << " of " << year;
     }
 
-    Database stats() const { return Database(root / kCurrentFolder / kDataFolder / kSeasonStatsDb, OpenMode::ReadOnly); }
+    Database stats() const {
+        return Database(root / kCurrentFolder / kDataFolder / kSeasonStatsDb, OpenMode::ReadOnly);
+    }
 };
 
 inline void expectNothingDoubled(CycleCareer& c, int seasonsClosed) {
@@ -206,7 +206,8 @@ inline void expectNothingDoubled(CycleCareer& c, int seasonsClosed) {
         const ClubRecord record = readClubRecord(clubRecordPath(c.root / kCurrentFolder / kListsFolder, club));
         ASSERT_TRUE(record.championHistory) << club;
         EXPECT_EQ(record.championHistory->size(), static_cast<std::size_t>(seasonsClosed + 1)) << club;
-        for (int s = 1; s <= seasonsClosed; ++s) EXPECT_FALSE((*record.championHistory)[static_cast<std::size_t>(s)].empty());
+        for (int s = 1; s <= seasonsClosed; ++s)
+            EXPECT_FALSE((*record.championHistory)[static_cast<std::size_t>(s)].empty());
     }
     // A club history never names one club twice in a row.
     Database history(c.root / kHistoryFolder / kPlayerHistoryDb, OpenMode::ReadOnly);
@@ -223,8 +224,10 @@ inline void expectNothingDoubled(CycleCareer& c, int seasonsClosed) {
     }
     // The roll-over ran once: no player twice, stats begin from nothing.
     Database stats = c.stats();
-    EXPECT_EQ(stats.scalar("SELECT count(*) FROM (SELECT Name FROM Ratings GROUP BY Name HAVING count(*) > 1)").toInt(), 0);
-    EXPECT_EQ(stats.scalar("SELECT count(*) FROM AllPlayerStats").toInt(), stats.scalar("SELECT count(*) FROM Ratings").toInt());
+    EXPECT_EQ(stats.scalar("SELECT count(*) FROM (SELECT Name FROM Ratings GROUP BY Name HAVING count(*) > 1)").toInt(),
+              0);
+    EXPECT_EQ(stats.scalar("SELECT count(*) FROM AllPlayerStats").toInt(),
+              stats.scalar("SELECT count(*) FROM Ratings").toInt());
     // The new season's lists give the coach record its new season: until
     // they run in the year's Christmas week it holds the closed seasons only.
     const int listsWeek = weekWithEvent(r.calendar, kChristmasWeek1);

@@ -81,7 +81,8 @@ inline void expectSoundFiles(const fs::path& gameRoot, const fs::path& careerRoo
     for (const auto& e : fs::recursive_directory_iterator(gameRoot)) {
         const fs::path& p = e.path();
         EXPECT_FALSE(isStagingName(p.filename().string())) << when << ": " << p;
-        const auto inCareer = std::mismatch(careerRoot.begin(), careerRoot.end(), p.begin(), p.end()).first == careerRoot.end();
+        const auto inCareer =
+            std::mismatch(careerRoot.begin(), careerRoot.end(), p.begin(), p.end()).first == careerRoot.end();
         if (inCareer && e.is_regular_file() && p.extension() == ".mdb") {
             FileStamp stamp;
             if (checked != nullptr) {
@@ -117,24 +118,25 @@ inline void expectMatchesOnce(const CycleCareer& c, const std::string& when) {
                                    "GROUP BY Type, Rnd, HomeTeam, AwayTeam HAVING count(*) > 1");
          !rs.eof(); rs.moveNext())
         ADD_FAILURE() << when << ": " << rs.getText("Type") << " round " << rs.getInt("Rnd") << " "
-                      << rs.getText("HomeTeam") << " v " << rs.getText("AwayTeam") << " stored "
-                      << rs.getInt("n") << " times";
+                      << rs.getText("HomeTeam") << " v " << rs.getText("AwayTeam") << " stored " << rs.getInt("n")
+                      << " times";
     const SeasonRecord r = readSeasonRecord(seasonRecordPath(c.root));
     const auto w = static_cast<std::size_t>(r.weekIndex);
     const std::string phase(seasonPhaseName(r.calendar.weekPhases[w]));
     const int round = r.calendar.weekRounds[w];
     if (phase != "Pre" && phase != "Season" && phase != "Finals") return;
     const FixtureFile fixture = readFixtureFile(c.root / kCurrentFolder / "schedule" / kScheduleDataFile);
-    const auto& rounds = phase == "Pre" ? fixture.preseasonRounds
-                         : phase == "Season" ? fixture.seasonRounds : fixture.finalsRounds;
+    const auto& rounds = phase == "Pre"      ? fixture.preseasonRounds
+                         : phase == "Season" ? fixture.seasonRounds
+                                             : fixture.finalsRounds;
     const auto stored = [&](int rnd) {
         return data.scalar("SELECT count(*) FROM TeamResults WHERE Type = ? AND Rnd = ?", {phase, rnd}).toInt();
     };
     EXPECT_EQ(stored(round), r.matchesPlayed) << when << ": " << phase << " round " << round;
     for (int earlier = phase == "Finals" ? 2 : 1; earlier < round; ++earlier) {
         if (phase == "Pre" && earlier > 4) break;
-        EXPECT_EQ(stored(earlier), fixtureMatches(findRound(rounds, earlier))) << when << ": " << phase
-                                                                               << " round " << earlier;
+        EXPECT_EQ(stored(earlier), fixtureMatches(findRound(rounds, earlier)))
+            << when << ": " << phase << " round " << earlier;
     }
 }
 
@@ -163,8 +165,9 @@ inline SeasonSpan shortSeason(CycleCareer& c, int toRound = 4) {
     setStoredWeek(c.root, kCalendarWeeks, static_cast<int>(weekTasks(grandFinal).size()) - 1);
     {
         Database data(c.root / kCurrentFolder / kDataFolder / kSeasonDataDb);
-        data.exec("INSERT INTO TeamResults (Type, Rnd, HomeTeam, AwayTeam, HTeamTotalFinal, ATeamTotalFinal) "
-                  "VALUES ('Finals', 5, 'Cats', 'Blues', 100, 50)");
+        data.exec(
+            "INSERT INTO TeamResults (Type, Rnd, HomeTeam, AwayTeam, HTeamTotalFinal, ATeamTotalFinal) "
+            "VALUES ('Finals', 5, 'Cats', 'Blues', 100, 50)");
     }
     // The skipped season's re-signings: without them the contract roll-over
     // would leave clubs too few players to field a side. As the computer
@@ -364,27 +367,30 @@ inline int playKilledAt(CycleCareer& c, const SeasonSpan& span, const std::vecto
     std::mt19937_64 draws(seed);
     int kills = 0;
     for (const KillAim& aim : aims)
-      for (int time = 0; time < aim.times; ++time) {
-        const long at = std::uniform_int_distribution<long>(1, aim.upTo)(draws);
-        std::vector<std::string> args = {player, c.tmp.path().string(), c.state->careerName,
-                                         std::to_string(span.year), std::to_string(span.week),
-                                         std::to_string(seed + static_cast<std::uint64_t>(kills))};
-        for (std::string& a : aim.at.args()) args.push_back(std::move(a));
-        const ChildRun run = runProgramKilledAt(args, killAt(aim.kind, at));
-        const std::string when = "kill " + std::to_string(kills + 1) + " (" + aim.what + ", " + aim.kind + " moment " +
-                                 std::to_string(at) + ")";
-        EXPECT_TRUE(run.killed) << when << ": the child ended first";
-        EXPECT_FALSE(run.failed) << when;
-        if (run.failed) return kills;
-        if (run.killed) ++kills;
-        const auto [y, w, step, matches, jobs] = placeOf(c.root);
-        if (!checks.loadSound(c, when)) return kills;
-        std::printf("%-60s killed at %d week %2d step %2d matches %d jobs %2d; %4.1f s to load, "
-                    "%4.1f s to check the career, %4.1f s its files\n",
-                    when.c_str(), y, w, step, matches, jobs, checks.lastTimes[0], checks.lastTimes[1],
-                    checks.lastTimes[2]);
-        std::fflush(stdout);
-      }
+        for (int time = 0; time < aim.times; ++time) {
+            const long at = std::uniform_int_distribution<long>(1, aim.upTo)(draws);
+            std::vector<std::string> args = {player,
+                                             c.tmp.path().string(),
+                                             c.state->careerName,
+                                             std::to_string(span.year),
+                                             std::to_string(span.week),
+                                             std::to_string(seed + static_cast<std::uint64_t>(kills))};
+            for (std::string& a : aim.at.args()) args.push_back(std::move(a));
+            const ChildRun run = runProgramKilledAt(args, killAt(aim.kind, at));
+            const std::string when = "kill " + std::to_string(kills + 1) + " (" + aim.what + ", " + aim.kind +
+                                     " moment " + std::to_string(at) + ")";
+            EXPECT_TRUE(run.killed) << when << ": the child ended first";
+            EXPECT_FALSE(run.failed) << when;
+            if (run.failed) return kills;
+            if (run.killed) ++kills;
+            const auto [y, w, step, matches, jobs] = placeOf(c.root);
+            if (!checks.loadSound(c, when)) return kills;
+            std::printf(
+                "%-60s killed at %d week %2d step %2d matches %d jobs %2d; %4.1f s to load, "
+                "%4.1f s to check the career, %4.1f s its files\n",
+                when.c_str(), y, w, step, matches, jobs, checks.lastTimes[0], checks.lastTimes[1], checks.lastTimes[2]);
+            std::fflush(stdout);
+        }
     c.playUntil(span.year, span.week);
     expectSpanEnded(c, span, seasonMatches);
     return kills;
@@ -401,16 +407,23 @@ inline std::vector<KillAim> shortSeasonAims(int year) {
     // A year end once begun is finished by the next load: one kill in it.
     return {
         {.what = "a load in the grand final's week", .at = {.year = year, .week = kCalendarWeeks}, .upTo = 20},
-        {.what = "the year end's archive", .at = {.year = year, .week = kCalendarWeeks, .yearEndParts = 5},
-         .upTo = 30},
+        {.what = "the year end's archive", .at = {.year = year, .week = kCalendarWeeks, .yearEndParts = 5}, .upTo = 30},
         {.what = "the new year's first week", .times = 3, .at = {.year = next, .week = 1, .step = 1}, .upTo = 50},
-        {.what = "the trades", .times = 5, .at = {.year = next, .week = event("Start of Off-Season/Trade Week"), .step = 2},
+        {.what = "the trades",
+         .times = 5,
+         .at = {.year = next, .week = event("Start of Off-Season/Trade Week"), .step = 2},
          .upTo = 90},
-        {.what = "the re-signings", .times = 4, .at = {.year = next, .week = event("Last Week to Sign Players Coming Out of Contract"),
-         .step = 1}, .upTo = 53},
-        {.what = "the national draft", .times = 4, .at = {.year = next, .week = event("National Draft"), .step = 1},
+        {.what = "the re-signings",
+         .times = 4,
+         .at = {.year = next, .week = event("Last Week to Sign Players Coming Out of Contract"), .step = 1},
+         .upTo = 53},
+        {.what = "the national draft",
+         .times = 4,
+         .at = {.year = next, .week = event("National Draft"), .step = 1},
          .upTo = 10},
-        {.what = "the pre-season draft", .times = 4, .at = {.year = next, .week = event("Preseason and Rookie Drafts"), .step = 1},
+        {.what = "the pre-season draft",
+         .times = 4,
+         .at = {.year = next, .week = event("Preseason and Rookie Drafts"), .step = 1},
          .upTo = 50},
         {.what = "the new lists", .times = 5, .at = {.year = next, .week = event(kChristmasWeek1)}, .upTo = 30},
         {.what = "a pre-season cup round", .times = 8, .at = {.year = next, .week = preRound, .step = 2}, .upTo = 55},

@@ -78,13 +78,13 @@ TEST_F(CareerBackupTest, BackupCopiesTheTreeAndDatabasesThroughTheDatabaseCopy) 
     EXPECT_EQ(copy.at("lists/empty"), "<dir>");
     EXPECT_FALSE(copy.contains("data/seasonStats.mdb-journal")) << "the snapshot holds the journal's work";
     EXPECT_EQ(databasesCopied, std::vector<std::string>{"Blues/data/seasonStats.mdb"});
-    EXPECT_EQ(tree(season / "backup"), (std::map<std::string, std::string>{
-                                           {"Blues", "<dir>"},
-                                           {"Blues/SeasonData.dat", "week 1"},
-                                           {"Blues/data", "<dir>"},
-                                           {"Blues/data/seasonStats.mdb", kSqliteHead + "round 1"},
-                                           {"Blues/lists", "<dir>"},
-                                           {"Blues/lists/empty", "<dir>"}}))
+    EXPECT_EQ(tree(season / "backup"),
+              (std::map<std::string, std::string>{{"Blues", "<dir>"},
+                                                  {"Blues/SeasonData.dat", "week 1"},
+                                                  {"Blues/data", "<dir>"},
+                                                  {"Blues/data/seasonStats.mdb", kSqliteHead + "round 1"},
+                                                  {"Blues/lists", "<dir>"},
+                                                  {"Blues/lists/empty", "<dir>"}}))
         << "no work folders are left behind";
 }
 
@@ -212,8 +212,7 @@ TEST(CareerBackupDatabases, RealDatabasesAreCopiedWhole) {
         // Kept open while the backup runs, as a form might hold it.
         CareerBackup(season).backupCareer("Cats");
     }
-    quendara::Database copy(season / "backup" / "Cats" / "data" / "seasonStats.mdb",
-                            quendara::OpenMode::ReadOnly);
+    quendara::Database copy(season / "backup" / "Cats" / "data" / "seasonStats.mdb", quendara::OpenMode::ReadOnly);
     EXPECT_EQ(copy.scalar("SELECT Name FROM Ratings").toText(), "Sam");
 }
 

@@ -109,18 +109,21 @@ TEST(CareerDamage, EachDamagedFileIsNamedAtLoadAndLeftAsItWas) {
     };
     std::vector<Case> cases;
     for (const fs::path& file : files) {
-        for (const auto& kind : {std::pair{Damage::Empty, "empty"}, std::pair{Damage::Truncated, "truncated"},
-                                 std::pair{Damage::RandomBytes, "random bytes"}, std::pair{Damage::Deleted, "deleted"}}) {
+        for (const auto& kind :
+             {std::pair{Damage::Empty, "empty"}, std::pair{Damage::Truncated, "truncated"},
+              std::pair{Damage::RandomBytes, "random bytes"}, std::pair{Damage::Deleted, "deleted"}}) {
             const Damage how = kind.first;
             const std::string what = kind.second;
             // No crop is there until the season's first round makes one.
             if (file == crop && how == Damage::Deleted) continue;
-            cases.push_back({file.string() + " " + what, file, [file, how](const fs::path& g) { damage(g / file, how); }});
+            cases.push_back(
+                {file.string() + " " + what, file, [file, how](const fs::path& g) { damage(g / file, how); }});
         }
     }
     const fs::path record = files[0];
     const auto field = [&](std::string name, std::function<void(SeasonRecord&)> edit) {
-        cases.push_back({std::move(name), record, [career, edit](const fs::path& g) { editSeasonRecord(g / career, edit); }});
+        cases.push_back(
+            {std::move(name), record, [career, edit](const fs::path& g) { editSeasonRecord(g / career, edit); }});
     };
     field("task step -1", [](SeasonRecord& r) { r.taskStep = -1; });
     field("3 matches played at step 0", [](SeasonRecord& r) {
@@ -152,12 +155,10 @@ TEST(CareerDamage, EachDamagedFileIsNamedAtLoadAndLeftAsItWas) {
     field("an unknown event", [&](SeasonRecord& r) { r.calendar.weekEvents[at(round5)] = "Grand Final Replay"; });
     field("a week a day late", [&](SeasonRecord& r) { r.calendar.weekDates[at(round5)] += 1; });
     field("a calendar of another year", [](SeasonRecord& r) { r.year = static_cast<std::int16_t>(r.year + 1); });
-    cases.push_back({"a roster list never sized", files[5], [&](const fs::path& g) {
-                         writeTeamList(g / current / kListsFolder, "Cats", TeamListFile{});
-                     }});
-    cases.push_back({"a database without a table", files[3], [&](const fs::path& g) {
-                         Database(g / files[3]).exec("DROP TABLE Injury");
-                     }});
+    cases.push_back({"a roster list never sized", files[5],
+                     [&](const fs::path& g) { writeTeamList(g / current / kListsFolder, "Cats", TeamListFile{}); }});
+    cases.push_back({"a database without a table", files[3],
+                     [&](const fs::path& g) { Database(g / files[3]).exec("DROP TABLE Injury"); }});
     cases.push_back({"settings zone value 250", files.back(), [&](const fs::path& g) {
                          SettingsRecord s = factorySettings();
                          s.areaTable[2][1][5] = 250;
@@ -212,14 +213,14 @@ TEST(CareerDamage, EachDamagedLineupFileIsMadeAgainWithAMessage) {
         for (int line = 0; line < 11; ++line) at = whole.find('\n', at) + 1;
         writeBytes(file, whole.substr(0, at + 3));
     };
-    for (const auto& [kind, file] : {std::pair{"list", clubTextFile("Cats")}, std::pair{"current22", clubCurrent22File("Cats")},
-                                     std::pair{"default", clubDefaultFile("Cats")},
-                                     std::pair{"changes", clubChangesFile("Cats")}}) {
+    for (const auto& [kind, file] :
+         {std::pair{"list", clubTextFile("Cats")}, std::pair{"current22", clubCurrent22File("Cats")},
+          std::pair{"default", clubDefaultFile("Cats")}, std::pair{"changes", clubChangesFile("Cats")}}) {
         ASSERT_EQ(lineupFileProblem(game / club / file, kind, rosterNames(game, club), true), std::nullopt) << file;
         const bool lineup = std::string_view(kind) == "current22" || std::string_view(kind) == "default";
-        for (const auto& [how, what] : {std::pair{Damage::Empty, "empty"}, std::pair{Damage::Truncated, "cut in a name"},
-                                        std::pair{Damage::RandomBytes, "random bytes"},
-                                        std::pair{Damage::Deleted, "deleted"}}) {
+        for (const auto& [how, what] :
+             {std::pair{Damage::Empty, "empty"}, std::pair{Damage::Truncated, "cut in a name"},
+              std::pair{Damage::RandomBytes, "random bytes"}, std::pair{Damage::Deleted, "deleted"}}) {
             // A list of names cut at any point is still a list of names.
             if (how == Damage::Truncated && !lineup) continue;
             const fs::path copy = copyGame(game);
@@ -251,9 +252,9 @@ TEST(CareerDamage, ASettingsFileThatCannotBeReadStopsOnlyWhenNoneWasRead) {
     Settings read;
     ASSERT_EQ(loadSettings(game, kOriginalSettings, read).status, SettingsLoad::Loaded);
     ASSERT_TRUE(read.readFromFile);
-    for (const auto& [how, what] : {std::pair{Damage::Empty, "empty"}, std::pair{Damage::Truncated, "truncated"},
-                                    std::pair{Damage::RandomBytes, "random bytes"},
-                                    std::pair{Damage::Deleted, "deleted"}}) {
+    for (const auto& [how, what] :
+         {std::pair{Damage::Empty, "empty"}, std::pair{Damage::Truncated, "truncated"},
+          std::pair{Damage::RandomBytes, "random bytes"}, std::pair{Damage::Deleted, "deleted"}}) {
         const fs::path copy = copyGame(game);
         damage(copy / file, how);
         const Load never = loadSaying(copy);
@@ -285,9 +286,10 @@ TEST(CareerDamage, AnApostropheInANameLastsThroughASeason) {
     std::string name, club;
     {
         Database stats(current / kDataFolder / kSeasonStatsDb, OpenMode::ReadOnly);
-        RecordSet rs = stats.query("SELECT Name, team FROM Ratings WHERE instr(Name, ?) > 0 AND team <> 'Extras' "
-                                   "ORDER BY overall DESC",
-                                   {"'"});
+        RecordSet rs = stats.query(
+            "SELECT Name, team FROM Ratings WHERE instr(Name, ?) > 0 AND team <> 'Extras' "
+            "ORDER BY overall DESC",
+            {"'"});
         ASSERT_FALSE(rs.eof()) << "the default league has no name with an apostrophe";
         name = rs.getText("Name");
         club = rs.getText("team");

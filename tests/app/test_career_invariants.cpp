@@ -81,7 +81,8 @@ TEST(CareerInvariants, FindsEachFaultInACareer) {
          }},
         {"goals, the results hold",
          [&](const fs::path& root) {
-             Database(archived(root) / yearDb(c.firstYear)).exec("UPDATE AllPlayerStats SET goals = 3 WHERE Name = ?", {cat});
+             Database(archived(root) / yearDb(c.firstYear))
+                 .exec("UPDATE AllPlayerStats SET goals = 3 WHERE Name = ?", {cat});
          }},
     };
     for (const Case& k : cases) {
@@ -91,7 +92,8 @@ TEST(CareerInvariants, FindsEachFaultInACareer) {
         k.harm(copy);
         const std::vector<std::string> faults = checkCareerInvariants(copy);
         EXPECT_GT(faults.size(), clean.size()) << k.fault;
-        EXPECT_TRUE(mentions(faults, k.fault)) << k.fault << "; found " << (faults.empty() ? "nothing" : faults.front());
+        EXPECT_TRUE(mentions(faults, k.fault))
+            << k.fault << "; found " << (faults.empty() ? "nothing" : faults.front());
     }
 }
 
@@ -106,8 +108,8 @@ TEST(CareerInvariants, APayrollPassesTheCapOnlyAsFarAsTheRulesLet) {
 
     struct Case {
         const char* what;
-        double last;              // the 18th salary; 17 more at 400,000 each
-        const char* draftClub;    // the club the draft file names for two on 50,000
+        double last;            // the 18th salary; 17 more at 400,000 each
+        const char* draftClub;  // the club the draft file names for two on 50,000
         bool over;
     };
     // 17 x 400,000 + 100,000 is the cap, the margin and the highest salary.
@@ -195,9 +197,10 @@ TEST(CareerInvariants, APayrollIsHeldSeasonBySeasonWhereItsContractsEnd) {
             for (const Contract& con : k.contracts) {
                 for (int n = 0; n < con.players; ++n, ++i) {
                     ASSERT_LT(i, cats.size());
-                    stats.exec("UPDATE Ratings SET Contract = ?, Salary = ?, PendingContract = ?, PendingSalary = ?, "
-                               "LineupType = 'n' WHERE Name = ?",
-                               {con.seasons, con.salary, con.pending, con.pendingSalary, cats[i]});
+                    stats.exec(
+                        "UPDATE Ratings SET Contract = ?, Salary = ?, PendingContract = ?, PendingSalary = ?, "
+                        "LineupType = 'n' WHERE Name = ?",
+                        {con.seasons, con.salary, con.pending, con.pendingSalary, cats[i]});
                 }
             }
         }
@@ -220,11 +223,11 @@ TEST(CareerInvariants, TheListRulesFollowTheWeek) {
     };
     struct Case {
         const char* what;
-        int current;       // the Cats' current list, veterans and rookies aside
+        int current;  // the Cats' current list, veterans and rookies aside
         SeasonPhase phase;
         int seasonNumber;
-        bool rookies;      // the league keeps its rookies
-        const char* fault;  // nullptr: none of the list's
+        bool rookies;          // the league keeps its rookies
+        const char* fault;     // nullptr: none of the list's
         bool drafted = false;  // one of the current list from this year's pre-season draft
     };
     const Case cases[] = {
@@ -245,9 +248,10 @@ TEST(CareerInvariants, TheListRulesFollowTheWeek) {
         {
             Database stats(copy / kCurrentFolder / kDataFolder / kSeasonStatsDb);
             stats.exec("UPDATE Ratings SET LineupType = 'n', Contract = 2 WHERE Team = 'Cats'");
-            stats.exec("UPDATE Ratings SET LineupType = 'r' WHERE Team = 'Cats' AND Name NOT IN "
-                       "(SELECT Name FROM Ratings WHERE Team = 'Cats' ORDER BY Name LIMIT ?)",
-                       {k.current});
+            stats.exec(
+                "UPDATE Ratings SET LineupType = 'r' WHERE Team = 'Cats' AND Name NOT IN "
+                "(SELECT Name FROM Ratings WHERE Team = 'Cats' ORDER BY Name LIMIT ?)",
+                {k.current});
             if (!k.rookies) stats.exec("UPDATE Ratings SET Contract = 0 WHERE LineupType = 'r'");
             if (k.drafted) {
                 DraftFile draft;
@@ -263,7 +267,8 @@ TEST(CareerInvariants, TheListRulesFollowTheWeek) {
         });
         const std::vector<std::string> faults = checkCareerInvariants(copy);
         if (k.fault) {
-            EXPECT_TRUE(mentions(faults, k.fault)) << k.what << "; found " << (faults.empty() ? "nothing" : faults.front());
+            EXPECT_TRUE(mentions(faults, k.fault))
+                << k.what << "; found " << (faults.empty() ? "nothing" : faults.front());
         } else {
             EXPECT_FALSE(mentions(faults, "on the current list") || mentions(faults, "no rookies"))
                 << k.what << ": " << faults.front();

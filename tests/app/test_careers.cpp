@@ -36,13 +36,12 @@ TEST_P(CareersListing, ListsCareerFoldersExceptTheBackupFolder) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, CareersListing,
-    ::testing::Values(
-        CareersCase{"none", {}, {}, {}},
-        CareersCase{"only the backup folder", {"backup"}, {}, {}},
-        CareersCase{"backup hidden, Backup shown", {"backup", "Backup", "mine"}, {}, {"Backup", "mine"}},
-        CareersCase{"files are not careers", {"Blues 2020"}, {"notes.txt"}, {"Blues 2020"}},
-        CareersCase{"name order regardless of case", {"zeta", "Alpha", "beta"}, {}, {"Alpha", "beta", "zeta"}},
-        CareersCase{"a career being built is hidden", {".mine.building", "yours"}, {}, {"yours"}}),
+    ::testing::Values(CareersCase{"none", {}, {}, {}}, CareersCase{"only the backup folder", {"backup"}, {}, {}},
+                      CareersCase{"backup hidden, Backup shown", {"backup", "Backup", "mine"}, {}, {"Backup", "mine"}},
+                      CareersCase{"files are not careers", {"Blues 2020"}, {"notes.txt"}, {"Blues 2020"}},
+                      CareersCase{
+                          "name order regardless of case", {"zeta", "Alpha", "beta"}, {}, {"Alpha", "beta", "zeta"}},
+                      CareersCase{"a career being built is hidden", {".mine.building", "yours"}, {}, {"yours"}}),
     [](const auto& info) { return "case" + std::to_string(info.index); });
 
 TEST(CareersListing, MissingSeasonFolderHasNoCareers) {

@@ -169,8 +169,7 @@ TEST_F(CrashRecoveryTest, AKilledCareerBuildsFolderIsRemoved) {
     write(building / "current" / "data" / "seasonStats.mdb", "half");
     write(building / "SeasonData.dat", "half");
     const fs::path kept[] = {folder.career("Blues") / "SeasonData.dat",
-                             folder.career("Blues.building") / "SeasonData.dat",
-                             folder.season() / ".notes",
+                             folder.career("Blues.building") / "SeasonData.dat", folder.season() / ".notes",
                              folder.lists() / ".default2020.building" / "seasonStats.mdb"};
     for (const fs::path& k : kept) write(k, "kept");
     write(folder.season() / ".Hawks.building", "a file, not a build");

@@ -19,8 +19,9 @@ TEST(SeasonCycle, AYearEndAndRollOverStoppedAtEveryPartFinishOnce) {
     test::setStoredWeek(c.root, kCalendarWeeks, static_cast<int>(weekTasks(grandFinal).size()) - 1);
     {
         Database data(c.root / kCurrentFolder / kDataFolder / kSeasonDataDb);
-        data.exec("INSERT INTO TeamResults (Type, Rnd, HomeTeam, AwayTeam, HTeamTotalFinal, ATeamTotalFinal) "
-                  "VALUES ('Finals', 5, 'Cats', 'Blues', 100, 50)");
+        data.exec(
+            "INSERT INTO TeamResults (Type, Rnd, HomeTeam, AwayTeam, HTeamTotalFinal, ATeamTotalFinal) "
+            "VALUES ('Finals', 5, 'Cats', 'Blues', 100, 50)");
     }
     c.open();
     c.playUntil(c.firstYear + 1, weekOf(buildCalendar(c.firstYear + 1), "Pre", 2) + 1);

@@ -26,7 +26,8 @@ std::string tableRows(const fs::path& file) {
         out << "[" << table << "]\n";
         RecordSet rs = db.query("SELECT * FROM \"" + table + "\"");
         for (; !rs.eof(); rs.moveNext()) {
-            for (int c = 0; c < rs.columnCount(); ++c) out << (rs.value(c).isNull() ? std::string("<null>") : rs.value(c).toText()) << "|";
+            for (int c = 0; c < rs.columnCount(); ++c)
+                out << (rs.value(c).isNull() ? std::string("<null>") : rs.value(c).toText()) << "|";
             out << "\n";
         }
     }

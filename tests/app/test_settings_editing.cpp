@@ -22,10 +22,18 @@ TEST(SettingsFieldsText, NumbersAsTheFileHoldsThem) {
         const char* text;
         std::optional<std::int16_t> whole;
     };
-    const Case cases[] = {{"300", 300},      {" 12 ", 12},          {"12.5", 12},       {"13.5", 14},
-                          {"-32768", -32768}, {"32767", 32767},      {"32768", std::nullopt},
-                          {"abc", std::nullopt}, {"", std::nullopt}, {"0x10", std::nullopt},
-                          {"nan", std::nullopt}, {"1e3", 1000}};
+    const Case cases[] = {{"300", 300},
+                          {" 12 ", 12},
+                          {"12.5", 12},
+                          {"13.5", 14},
+                          {"-32768", -32768},
+                          {"32767", 32767},
+                          {"32768", std::nullopt},
+                          {"abc", std::nullopt},
+                          {"", std::nullopt},
+                          {"0x10", std::nullopt},
+                          {"nan", std::nullopt},
+                          {"1e3", 1000}};
     for (const Case& c : cases) {
         EXPECT_EQ(parseSettingsInteger(c.text), c.whole) << c.text;
     }

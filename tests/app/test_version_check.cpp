@@ -26,14 +26,13 @@ TEST_P(VersionText, JudgesTheFirstFourCharacters) {
     EXPECT_EQ(quendara::resultOpensHomePage(r.text), c.kind == Kind::NewVersion);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, VersionText,
-    ::testing::Values(
-        VersionCase{"3.01\r\n", Kind::UpToDate, "No new versions available", false},
-        VersionCase{"3.02", Kind::NewVersion, "Version 3.02 available", true},
-        VersionCase{"2.99", Kind::NewVersion, "Version 2.99 available", true},
-        VersionCase{"3.1", Kind::NewVersion, "Version 3.1 available", true},
-        VersionCase{"", Kind::CouldNotConnect, "Could not connect", false},
-        VersionCase{std::string(300, '9'), Kind::NewVersion, "Version 9999 available", true}));
+INSTANTIATE_TEST_SUITE_P(Cases, VersionText,
+                         ::testing::Values(VersionCase{"3.01\r\n", Kind::UpToDate, "No new versions available", false},
+                                           VersionCase{"3.02", Kind::NewVersion, "Version 3.02 available", true},
+                                           VersionCase{"2.99", Kind::NewVersion, "Version 2.99 available", true},
+                                           VersionCase{"3.1", Kind::NewVersion, "Version 3.1 available", true},
+                                           VersionCase{"", Kind::CouldNotConnect, "Could not connect", false},
+                                           VersionCase{std::string(300, '9'), Kind::NewVersion,
+                                                       "Version 9999 available", true}));
 
 }  // namespace

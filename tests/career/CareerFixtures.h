@@ -29,8 +29,8 @@ inline PlayerRecord fixturePlayer(const std::string& club, int index) {
     p.salary = 100000.0 * index;
     p.overall = 3.0f + static_cast<float>(index);  // 4, 5, 6: each in an odds band
     for (float* rating : {&p.crumbs, &p.clearance, &p.longKick, &p.shortKick, &p.markContest, &p.markUncontest,
-                          &p.hBall, &p.tack, &p.strength, &p.speed, &p.agility, &p.ho, &p.goalAccGrnd,
-                          &p.freeKickTend, &p.discipline, &p.health, &p.goalAccMark}) {
+                          &p.hBall, &p.tack, &p.strength, &p.speed, &p.agility, &p.ho, &p.goalAccGrnd, &p.freeKickTend,
+                          &p.discipline, &p.health, &p.goalAccMark}) {
         *rating = 1.0f;
     }
     p.defGrnd = p.defAir = p.defOne = 1.0f;

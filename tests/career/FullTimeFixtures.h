@@ -41,8 +41,8 @@ inline void writeCareerClub(const std::filesystem::path& listFolder, const std::
         list.players.push_back(p);
     }
     writeTeamList(listFolder, club, list);
-    for (const std::string& file : {clubChangesFile(club), clubCurrent22File(club), clubDefaultFile(club),
-                                    clubTextFile(club)}) {
+    for (const std::string& file :
+         {clubChangesFile(club), clubCurrent22File(club), clubDefaultFile(club), clubTextFile(club)}) {
         std::ofstream(listFolder / club / file) << club << " list\r\n";
     }
 }
@@ -118,7 +118,8 @@ struct FullTimeCareer {
 // 1..3 and at full time.
 inline void setScore(MatchState& s, Side side, std::array<Score, 4> atEnds) {
     TeamState& t = s.team(side);
-    for (int q = 1; q <= 3; ++q) t.scoreAtQuarterEnd[static_cast<std::size_t>(q)] = atEnds[static_cast<std::size_t>(q - 1)];
+    for (int q = 1; q <= 3; ++q)
+        t.scoreAtQuarterEnd[static_cast<std::size_t>(q)] = atEnds[static_cast<std::size_t>(q - 1)];
     t.scoreAtQuarterEnd[4] = atEnds[3];
     t.score = atEnds[3];
 }

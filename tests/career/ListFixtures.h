@@ -79,10 +79,11 @@ public:
                 r.lineupType = rosterType;
                 lists[p.team].players.push_back(r);
             }
-            db.exec("INSERT INTO Ratings (Name, team, contract, Salary, PendingContract, lineupType, overall, "
-                    "Potential, DOB, Debut, leadership) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)",
-                    {p.name, p.team, p.contract, p.salary, p.pending, p.ratingsType,
-                     static_cast<double>(p.overall) * 10.0, p.potential, isoFromOle(p.dob), p.debut, p.leadership});
+            db.exec(
+                "INSERT INTO Ratings (Name, team, contract, Salary, PendingContract, lineupType, overall, "
+                "Potential, DOB, Debut, leadership) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)",
+                {p.name, p.team, p.contract, p.salary, p.pending, p.ratingsType, static_cast<double>(p.overall) * 10.0,
+                 p.potential, isoFromOle(p.dob), p.debut, p.leadership});
             if (p.plimRow) db.exec("INSERT INTO Plim (Name) VALUES (?)", {p.name});
         }
         t.commit();

@@ -63,9 +63,9 @@ inline std::string jobEntry(Job j) { return "job:" + std::to_string(static_cast<
 // Every task and job recorded in `log`; the user's forms count as done.
 inline WeekTaskTable recordingTasks(std::vector<std::string>& log) {
     WeekTaskTable p;
-    for (Task t : {Task::Training, Task::PlayerContracts, Task::SelectLeadership, Task::TradeWeek,
-                   Task::NationalDraft, Task::PreseasonDraft, Task::RookieDraft, Task::SelectLineup,
-                   Task::PlayWeeksGames, Task::Reserves, Task::ScoutPlayers, Task::Awards}) {
+    for (Task t : {Task::Training, Task::PlayerContracts, Task::SelectLeadership, Task::TradeWeek, Task::NationalDraft,
+                   Task::PreseasonDraft, Task::RookieDraft, Task::SelectLineup, Task::PlayWeeksGames, Task::Reserves,
+                   Task::ScoutPlayers, Task::Awards}) {
         p.tasks[t].computer = [&log, t](WeekContext&) { log.push_back(taskEntry("computer", t)); };
         p.tasks[t].user = [&log, t](WeekContext&) {
             log.push_back(taskEntry("form", t));

@@ -53,9 +53,9 @@ struct RoundCareer : FullTimeCareer {
         installGameTableFiles(data);
         // Fit players of every line, so the computer can pick each club.
         static const std::array<const char*, 24> kLines = {
-            "Forward Fifty", "Forward Fifty", "Forward", "Forward", "Forward", "Forward", "Center", "Center",
-            "Center",        "Center",        "Center",  "Center",  "Center",  "Back",    "Back",   "Back",
-            "Back",          "Back Fifty",    "Back Fifty", "Ruck", "Ruck",    "Center",  "Forward", "Back"};
+            "Forward Fifty", "Forward Fifty", "Forward",    "Forward", "Forward", "Forward", "Center",  "Center",
+            "Center",        "Center",        "Center",     "Center",  "Center",  "Back",    "Back",    "Back",
+            "Back",          "Back Fifty",    "Back Fifty", "Ruck",    "Ruck",    "Center",  "Forward", "Back"};
         for (const std::string& club : leagueClubs()) {
             TeamListFile list = readTeamList(lists(), club);
             for (std::size_t i = 0; i < list.players.size(); ++i) {

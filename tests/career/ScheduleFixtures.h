@@ -7,8 +7,8 @@ namespace quendara::test {
 
 // The league's eighteen clubs by nickname.
 inline std::vector<std::string> eighteenClubs() {
-    return {"Blues", "Bombers", "Bulldogs", "Cats",      "Crows",   "Demons", "Dockers", "Eagles", "Giants",
-            "Hawks", "Kangaroos", "Lions",  "Magpies",   "Power",   "Saints", "Suns",    "Swans",  "Tigers"};
+    return {"Blues", "Bombers",   "Bulldogs", "Cats",    "Crows", "Demons", "Dockers", "Eagles", "Giants",
+            "Hawks", "Kangaroos", "Lions",    "Magpies", "Power", "Saints", "Suns",    "Swans",  "Tigers"};
 }
 
 // The uniform that makes random(high, 1) give `value`.

@@ -52,9 +52,10 @@ struct TribunalCareer : test::RoundCareer {
         charge(data, 1, second, 1);  // an older round stays open
     }
     void charge(Database& data, int round, const std::string& name, int kind) {
-        data.exec("INSERT INTO Report (Type, Rnd, PlayerName, TeamName, ReportType, reportIndex) "
-                  "VALUES ('Season', ?, ?, 'Cats', 'striking', ?)",
-                  {round, name, kind});
+        data.exec(
+            "INSERT INTO Report (Type, Rnd, PlayerName, TeamName, ReportType, reportIndex) "
+            "VALUES ('Season', ?, ?, 'Cats', 'striking', ?)",
+            {round, name, kind});
     }
     std::vector<std::string> results() {
         Database data(ctx.seasonDataDb(), OpenMode::ReadOnly);

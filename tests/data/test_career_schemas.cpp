@@ -120,8 +120,7 @@ TEST_F(SchemaTest, NewRowsStartFromUsableDefaults) {
 
     s.exec("INSERT INTO Plim (Name) VALUES ('Ann Lee')");
     RecordSet p = s.query("SELECT * FROM Plim");
-    for (const auto& zone : schema::plimZoneColumns())
-        EXPECT_DOUBLE_EQ(p.getDouble(zone), 100.0) << zone;
+    for (const auto& zone : schema::plimZoneColumns()) EXPECT_DOUBLE_EQ(p.getDouble(zone), 100.0) << zone;
 
     Database d = data();
     d.exec("INSERT INTO LadderNormal (TeamName) VALUES ('Cats')");
@@ -175,16 +174,14 @@ TEST_F(SchemaTest, LeadingVorlaneOrdersByVotes) {
     const std::vector<std::pair<std::string, int>> players = {
         {"Ann Lee", 4}, {"Bob Ray", 19}, {"Cat O'Day", 0}, {"Dan Fry", 19}, {"Eve Hall", 11}};
     for (const auto& [name, votes] : players)
-        db.exec("INSERT INTO AllPlayerStats (team, Name, \"Vorlane Votes Pro\") VALUES ('Cats', ?, ?)",
-                {name, votes});
+        db.exec("INSERT INTO AllPlayerStats (team, Name, \"Vorlane Votes Pro\") VALUES ('Cats', ?, ?)", {name, votes});
 
     RecordSet rs = db.query("SELECT * FROM Leading_Vorlane");
     ASSERT_TRUE(rs.hasColumn("Name"));
     ASSERT_TRUE(rs.hasColumn("team"));
     ASSERT_TRUE(rs.hasColumn("Votes"));
     std::vector<std::pair<std::string, int>> got;
-    for (; !rs.eof(); rs.moveNext())
-        got.emplace_back(rs.getText("Name"), rs.getInt("Votes"));
+    for (; !rs.eof(); rs.moveNext()) got.emplace_back(rs.getText("Name"), rs.getInt("Votes"));
     EXPECT_EQ(got, (std::vector<std::pair<std::string, int>>{
                        {"Bob Ray", 19}, {"Dan Fry", 19}, {"Eve Hall", 11}, {"Ann Lee", 4}, {"Cat O'Day", 0}}));
 }
@@ -209,38 +206,48 @@ TEST_F(SchemaTest, LaterQueriesRunOnEmptyDatabases) {
     const std::vector<std::pair<Database*, std::string>> queries = {
         {&s, "SELECT * FROM Ratings WHERE team <> 'Extras' ORDER BY team"},
         {&s, "SELECT pno, lineupType, contract, Salary, PendingContract, pendingSalary FROM Ratings WHERE Name = 'x'"},
-        {&s, "SELECT Plim.*, Ratings.\"Preferred Pos\" AS Pos1, Ratings.\"Key Pos\" AS KP, Ratings.DOB, "
-             "Ratings.Overall AS Ov FROM Plim, Ratings WHERE Plim.Name = Ratings.Name AND Ratings.Team = 'Cats' "
-             "AND lineupType <> 'ret' ORDER BY Plim.Name"},
-        {&s, "SELECT Ratings.Name, Ratings_Start.Team AS OTeam, Ratings.Team FROM Ratings, Ratings_Start "
-             "WHERE Ratings.Name = Ratings_Start.Name AND Ratings.lineupType <> 'ret'"},
-        {&s, "SELECT AllPlayerStats.Team, AllPlayerStats.Name, AllPlayerStats.\"Media Votes\", "
-             "Ratings.\"Preferred Pos\" FROM AllPlayerStats, Ratings WHERE AllPlayerStats.Name = Ratings.Name "
-             "ORDER BY AllPlayerStats.\"Media Votes\" DESC"},
-        {&s, "SELECT Team, Name, Games, CAST(Kicks AS REAL) / Games AS Kicks, CAST(win AS REAL) / Games AS \"W%\" "
-             "FROM AllPlayerStats WHERE Games > 0 ORDER BY Team"},
-        {&s, "SELECT AllPlayerStats.Team, MAX(Games) AS Games, SUM(\"Media Votes\") AS MediaVotes "
-             "FROM AllPlayerStats GROUP BY Team ORDER BY SUM(\"Media Votes\") DESC"},
+        {&s,
+         "SELECT Plim.*, Ratings.\"Preferred Pos\" AS Pos1, Ratings.\"Key Pos\" AS KP, Ratings.DOB, "
+         "Ratings.Overall AS Ov FROM Plim, Ratings WHERE Plim.Name = Ratings.Name AND Ratings.Team = 'Cats' "
+         "AND lineupType <> 'ret' ORDER BY Plim.Name"},
+        {&s,
+         "SELECT Ratings.Name, Ratings_Start.Team AS OTeam, Ratings.Team FROM Ratings, Ratings_Start "
+         "WHERE Ratings.Name = Ratings_Start.Name AND Ratings.lineupType <> 'ret'"},
+        {&s,
+         "SELECT AllPlayerStats.Team, AllPlayerStats.Name, AllPlayerStats.\"Media Votes\", "
+         "Ratings.\"Preferred Pos\" FROM AllPlayerStats, Ratings WHERE AllPlayerStats.Name = Ratings.Name "
+         "ORDER BY AllPlayerStats.\"Media Votes\" DESC"},
+        {&s,
+         "SELECT Team, Name, Games, CAST(Kicks AS REAL) / Games AS Kicks, CAST(win AS REAL) / Games AS \"W%\" "
+         "FROM AllPlayerStats WHERE Games > 0 ORDER BY Team"},
+        {&s,
+         "SELECT AllPlayerStats.Team, MAX(Games) AS Games, SUM(\"Media Votes\") AS MediaVotes "
+         "FROM AllPlayerStats GROUP BY Team ORDER BY SUM(\"Media Votes\") DESC"},
         {&s, "SELECT Team, Name, Flags FROM AllCoachStats WHERE Team = 'Cats'"},
         {&s, "SELECT Name, team, Votes FROM Leading_Vorlane"},
         {&d, "SELECT * FROM LadderNormal ORDER BY Points DESC, Percentage DESC, TeamName"},
-        {&d, "SELECT TeamName, Played, Wins, Losses, Draws, \"For\", Against, Percentage, Points, LastRound, "
-             "r1, r24 FROM LadderNormal WHERE TeamName = 'Cats'"},
-        {&d, "SELECT HomeTeam, AwayTeam, HTeamTotalFinal, ATeamTotalFinal FROM TeamResults "
-             "WHERE Type = 'Finals' AND Rnd = 5"},
+        {&d,
+         "SELECT TeamName, Played, Wins, Losses, Draws, \"For\", Against, Percentage, Points, LastRound, "
+         "r1, r24 FROM LadderNormal WHERE TeamName = 'Cats'"},
+        {&d,
+         "SELECT HomeTeam, AwayTeam, HTeamTotalFinal, ATeamTotalFinal FROM TeamResults "
+         "WHERE Type = 'Finals' AND Rnd = 5"},
         {&d, "SELECT DISTINCT Type FROM TeamResults"},
-        {&d, "SELECT PlayerName, TeamName AS Team, InjuryType, InjuryLength AS Est FROM Injury "
-             "WHERE Type = 'Season' AND Rnd = 3"},
-        {&d, "SELECT DISTINCT PlayerName, TeamName FROM Report WHERE ReportResult = 'Guilty' AND ReportWeeks > 0 "
-             "ORDER BY TeamName, PlayerName"},
+        {&d,
+         "SELECT PlayerName, TeamName AS Team, InjuryType, InjuryLength AS Est FROM Injury "
+         "WHERE Type = 'Season' AND Rnd = 3"},
+        {&d,
+         "SELECT DISTINCT PlayerName, TeamName FROM Report WHERE ReportResult = 'Guilty' AND ReportWeeks > 0 "
+         "ORDER BY TeamName, PlayerName"},
         {&d, "SELECT VotesName3, VotesTeam3 FROM Votes WHERE Type = 'GF'"},
         {&d, "SELECT Type, Rnd, mostGoals AS Players, mostGoalsVal AS Val FROM best"},
         {&d, "SELECT HomeTeam AS Home, AwayTeam AS Away, Crowd FROM Crowds WHERE Type = 'Season' AND Rnd = 1"},
         {&d, "SELECT Type, Rnd, PlayerName, Team, Summary FROM Resign_log WHERE Team = 'Cats'"},
         {&d, "SELECT * FROM Retire_log"},
         {&d, "SELECT * FROM ladderPreseason"},
-        {&h, "SELECT Team, Name, Debut, retire, Games, \"Vorlane Votes\" FROM AllPlayerStats "
-             "WHERE Games > 0 AND Debut >= 0 ORDER BY 5 DESC"},
+        {&h,
+         "SELECT Team, Name, Debut, retire, Games, \"Vorlane Votes\" FROM AllPlayerStats "
+         "WHERE Games > 0 AND Debut >= 0 ORDER BY 5 DESC"},
         {&h, "SELECT team, Name, Debut FROM AllCoachStats"},
     };
     for (const auto& [db, sql] : queries) {

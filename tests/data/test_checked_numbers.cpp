@@ -20,8 +20,14 @@ TEST(CheckedNumbers, RealsBecomeIntegersOnlyInsideTheRange) {
         bool ok;
         int out;
     } toInt[] = {
-        {12.0, true, 12},   {-1.9, true, -1},      {2147483647.0, true, 2147483647}, {2147483647.9, true, 2147483647},
-        {1.5e12, false, 0}, {-2147483649.0, false, 0}, {nan, false, 0},              {inf, false, 0},
+        {12.0, true, 12},
+        {-1.9, true, -1},
+        {2147483647.0, true, 2147483647},
+        {2147483647.9, true, 2147483647},
+        {1.5e12, false, 0},
+        {-2147483649.0, false, 0},
+        {nan, false, 0},
+        {inf, false, 0},
     };
     for (const auto& c : toInt) {
         if (c.ok) {
@@ -44,9 +50,18 @@ TEST(CheckedNumbers, TextMustBeWhollyAWholeNumber) {
         bool ok;
         int out;
     } cases[] = {
-        {"12", true, 12},  {" -7 ", true, -7},  {"+3", true, 3},        {"40\r\n", true, 40},
-        {"", false, 0},    {"12abc", false, 0}, {"1.5", false, 0},      {"--1", false, 0},
-        {"x", false, 0},   {"+", false, 0},     {"99999999999999999999", false, 0}, {"32768", false, 0},
+        {"12", true, 12},
+        {" -7 ", true, -7},
+        {"+3", true, 3},
+        {"40\r\n", true, 40},
+        {"", false, 0},
+        {"12abc", false, 0},
+        {"1.5", false, 0},
+        {"--1", false, 0},
+        {"x", false, 0},
+        {"+", false, 0},
+        {"99999999999999999999", false, 0},
+        {"32768", false, 0},
     };
     for (const auto& c : cases) {
         if (c.ok) {

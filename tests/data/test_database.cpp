@@ -77,7 +77,8 @@ TEST_F(DatabaseTest, QuoteIdentifierMakesAndQueriesTablesNamedFromData) {
 
     Database db(file("career.mdb"), OpenMode::Create);
     for (const std::string table : {"Sam \"Big\" O'Brien", "2006"}) {
-        db.createTable({table, {{"Opponent", SqlType::Text}, {"Kicks", SqlType::Integer16}, {"Rating", SqlType::Real}}});
+        db.createTable(
+            {table, {{"Opponent", SqlType::Text}, {"Kicks", SqlType::Integer16}, {"Rating", SqlType::Real}}});
         db.exec("INSERT INTO " + quoteIdentifier(table) + " (Opponent, Kicks, Rating) VALUES (?, ?, ?)",
                 {"St Kilda", 12, 7.5});
         RecordSet rs = db.query("SELECT * FROM " + quoteIdentifier(table) + " WHERE Opponent = ?", {"ST KILDA"});
@@ -107,9 +108,7 @@ TEST_F(DatabaseTest, MissingFileIsAnErrorNamingItAndIsNotCreated) {
         EXPECT_FALSE(std::filesystem::exists(missing));
     }
 
-    {
-        std::ofstream(file("junk.mdb")) << "this is not a database file at all, only some text to fill a page";
-    }
+    { std::ofstream(file("junk.mdb")) << "this is not a database file at all, only some text to fill a page"; }
     EXPECT_THROW(Database(file("junk.mdb")), DatabaseError);
 
     Database made(missing, OpenMode::Create);
@@ -148,7 +147,7 @@ TEST_F(DatabaseTest, MovesAndExactCountOnEmptyAndFullSets) {
     rs.moveLast();
     EXPECT_EQ(rs.position(), 2);
     EXPECT_TRUE(rs.isNull("Games"));
-    EXPECT_THROW(rs.getInt("Games"), DatabaseError);  // a null is not a number
+    EXPECT_THROW(rs.getInt("Games"), DatabaseError);   // a null is not a number
     EXPECT_THROW(rs.getInt("Rating"), DatabaseError);  // 70.25 is not whole
     EXPECT_THROW(rs.value("NoSuchField"), DatabaseError);
     rs.movePrevious();
@@ -342,8 +341,10 @@ TEST_F(DatabaseTest, KeptStatementsServeNestedUsesSchemaChangesAndFailures) {
     ASSERT_EQ(wider.columnCount(), 5);
     EXPECT_EQ(wider.getText("Club"), "x");
     EXPECT_EQ(wider.getInt("Games"), 1);
-    Database(file("players.mdb")).execScript("DROP TABLE Players; CREATE TABLE Players (Name TEXT, Kicks INTEGER);"
-                                             "INSERT INTO Players VALUES ('Carl Dean', 9);");
+    Database(file("players.mdb"))
+        .execScript(
+            "DROP TABLE Players; CREATE TABLE Players (Name TEXT, Kicks INTEGER);"
+            "INSERT INTO Players VALUES ('Carl Dean', 9);");
     RecordSet other = db.query(all, {"Carl Dean"});
     ASSERT_EQ(other.columnCount(), 2);
     EXPECT_EQ(other.getInt("Kicks"), 9);
@@ -372,7 +373,8 @@ TEST_F(DatabaseTest, KeptStatementsServeNestedUsesSchemaChangesAndFailures) {
     EXPECT_EQ(db.exec(add, {"Jo Kane"}), 1);
     EXPECT_EQ(db.scalar("SELECT count(*) FROM Names").toInt(), 3);
     // A text refused as two statements stays refused.
-    for (int attempt = 0; attempt < 2; ++attempt) EXPECT_THROW(db.exec("DELETE FROM Names; DROP TABLE Names"), DatabaseError);
+    for (int attempt = 0; attempt < 2; ++attempt)
+        EXPECT_THROW(db.exec("DELETE FROM Names; DROP TABLE Names"), DatabaseError);
     EXPECT_EQ(db.scalar("SELECT count(*) FROM Names").toInt(), 3);
 }
 
@@ -451,4 +453,3 @@ TEST_F(DatabaseTest, ReusedConnectionCarriesNothingOfItsLastUser) {
 }
 
 }  // namespace
-

@@ -44,12 +44,9 @@ TEST(GameFolder, ChosenFromTheEnvironment) {
         const char* home;
         const char* expected;
     } cases[] = {
-        {"/q/home", "/x/data", "/h", "/q/home"},
-        {nullptr, "/x/data", "/h", "/x/data/quendara"},
-        {"", "/x/data", "/h", "/x/data/quendara"},
-        {nullptr, nullptr, "/h", "/h/.local/share/quendara"},
-        {nullptr, "", "/h", "/h/.local/share/quendara"},
-        {nullptr, "relative/data", "/h", "/h/.local/share/quendara"},
+        {"/q/home", "/x/data", "/h", "/q/home"},         {nullptr, "/x/data", "/h", "/x/data/quendara"},
+        {"", "/x/data", "/h", "/x/data/quendara"},       {nullptr, nullptr, "/h", "/h/.local/share/quendara"},
+        {nullptr, "", "/h", "/h/.local/share/quendara"}, {nullptr, "relative/data", "/h", "/h/.local/share/quendara"},
     };
     for (const auto& c : cases) {
         EnvVar a("QUENDARA_HOME", c.quendaraHome);

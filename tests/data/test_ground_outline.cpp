@@ -67,12 +67,9 @@ TEST(GroundOutline, OnlyAPlausibleOutlineIsUsed) {
         int index;
         int value;
     } damage[] = {
-        {"top edge above the picture", 10, -1},
-        {"bottom edge below the picture", 62 + 10, 380},
-        {"top below bottom", 10, 360},
-        {"left side beyond the picture", 124 + 10, 611},
-        {"left right of right", 124 + 10, 595},
-        {"middle column missing", 30, 0},
+        {"top edge above the picture", 10, -1}, {"bottom edge below the picture", 62 + 10, 380},
+        {"top below bottom", 10, 360},          {"left side beyond the picture", 124 + 10, 611},
+        {"left right of right", 124 + 10, 595}, {"middle column missing", 30, 0},
         {"middle row missing", 164 + 19, 0},
     };
     for (const auto& d : damage) {

@@ -6,9 +6,9 @@
 using namespace quendara;
 
 namespace {
-const char* const kNicknames[] = {"Blues", "Bombers", "Bulldogs", "Cats",   "Crows",  "Demons",
-                                  "Dockers", "Eagles", "Hawks",   "Kangaroos", "Lions", "Magpies",
-                                  "Power",   "Saints", "Swans",   "Tigers", "Suns",   "Giants"};
+const char* const kNicknames[] = {"Blues",   "Bombers", "Bulldogs", "Cats",      "Crows", "Demons",
+                                  "Dockers", "Eagles",  "Hawks",    "Kangaroos", "Lions", "Magpies",
+                                  "Power",   "Saints",  "Swans",    "Tigers",    "Suns",  "Giants"};
 }
 
 TEST(Lookups, ClubNamesRoundTripExceptTheKangaroosFullName) {
@@ -44,24 +44,33 @@ TEST(Lookups, UnknownAndWrongCaseClubs) {
 // One code for a club on every screen, whichever of its names a table holds.
 TEST(Lookups, ClubCodes) {
     const std::pair<const char*, const char*> cases[] = {
-        {"Demons", "ME"},    {"Melbourne", "ME"}, {"demons", "ME"}, {"Giants", "GW"},
-        {"GWS", "GW"},       {"Greater Western Sydney", "GW"},     {"Bombers", "ES"},
-        {"Eagles", "WC"},    {"Crows", "AD"},     {"Kangaroos", "KA"}, {"North Melbourne", "KA"},
-        {"Fitzroy", "FIT"},  {"", ""},
+        {"Demons", "ME"},
+        {"Melbourne", "ME"},
+        {"demons", "ME"},
+        {"Giants", "GW"},
+        {"GWS", "GW"},
+        {"Greater Western Sydney", "GW"},
+        {"Bombers", "ES"},
+        {"Eagles", "WC"},
+        {"Crows", "AD"},
+        {"Kangaroos", "KA"},
+        {"North Melbourne", "KA"},
+        {"Fitzroy", "FIT"},
+        {"", ""},
     };
     for (const auto& [club, code] : cases) EXPECT_EQ(clubCode(club), code) << club;
 }
 
 TEST(Lookups, HomeStates) {
     const std::pair<const char*, const char*> cases[] = {
-        {"Blues", "VIC"}, {"Crows", "SA"},  {"Power", "SA"},  {"Dockers", "WA"}, {"Eagles", "WA"},
-        {"Lions", "QLD"}, {"Swans", "NSW"}, {"Suns", "QLD"},  {"Giants", "NSW"}, {"Kangaroos", "VIC"}};
+        {"Blues", "VIC"}, {"Crows", "SA"},  {"Power", "SA"}, {"Dockers", "WA"}, {"Eagles", "WA"},
+        {"Lions", "QLD"}, {"Swans", "NSW"}, {"Suns", "QLD"}, {"Giants", "NSW"}, {"Kangaroos", "VIC"}};
     for (const auto& [club, state] : cases) EXPECT_EQ(getClubState(club), state) << club;
 }
 
 TEST(Lookups, Positions) {
     const std::tuple<const char*, const char*, int, int> zones[] = {
-        {"Back Fifty", "BF", 0, 5}, {"Back", "B", 1, 6},          {"Center", "C", 2, 2},
+        {"Back Fifty", "BF", 0, 5}, {"Back", "B", 1, 6},           {"Center", "C", 2, 2},
         {"Forward", "F", 3, 7},     {"Forward Fifty", "FF", 4, 8}, {"Ruck", "R", 9, 9}};
     for (const auto& [name, code, nonKey, key] : zones) {
         EXPECT_EQ(getPos(name), code);

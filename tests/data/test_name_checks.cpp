@@ -16,10 +16,21 @@ TEST(NameChecks, UserNamesBecomeOnePathComponentOnlyWhenSafe) {
         std::string name;
         bool ok;
     } cases[] = {
-        {"", false},          {".", false},         {"..", false},          {"a/b", false},
-        {"a\\b", false},      {"/", false},         {std::string("a\0b", 3), false},
-        {"tab\there", false}, {"del\x7F", false},   {"new\nline", false},   {"c1\x81", false},
-        {"Career 1", true},   {"...", true},        {".hidden", true},      {"O'Brien", true},
+        {"", false},
+        {".", false},
+        {"..", false},
+        {"a/b", false},
+        {"a\\b", false},
+        {"/", false},
+        {std::string("a\0b", 3), false},
+        {"tab\there", false},
+        {"del\x7F", false},
+        {"new\nline", false},
+        {"c1\x81", false},
+        {"Career 1", true},
+        {"...", true},
+        {".hidden", true},
+        {"O'Brien", true},
         {"Caf\xE9 \x80", true},
     };
     for (const auto& c : cases) {
@@ -93,8 +104,9 @@ TEST(NameChecks, ACoachNameNeverNamesOneOfTheCareersOwnFiles) {
     }
     own.push_back(yearScheduleFile(2030));
     const auto otherCase = [](std::string s, bool upper) {
-        for (char& c : s) c = static_cast<char>(upper ? std::toupper(static_cast<unsigned char>(c))
-                                                      : std::tolower(static_cast<unsigned char>(c)));
+        for (char& c : s)
+            c = static_cast<char>(upper ? std::toupper(static_cast<unsigned char>(c))
+                                        : std::tolower(static_cast<unsigned char>(c)));
         return s;
     };
     for (const std::string& file : own) {

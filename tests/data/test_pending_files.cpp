@@ -37,9 +37,9 @@ TEST(PendingFiles, ListedFilesLandOnceAndTheListEmpties) {
         EXPECT_FALSE(writePendingFiles(db, table, root)) << schema;  // no list yet
         {
             Transaction t = db.transaction();
-            listPendingFiles(db, table, root,
-                             {{root / "lists" / "Swans" / "a.dat", bytesOf(std::string(schema) + " a")},
-                              {root / "b.dat", {}}});
+            listPendingFiles(
+                db, table, root,
+                {{root / "lists" / "Swans" / "a.dat", bytesOf(std::string(schema) + " a")}, {root / "b.dat", {}}});
             t.commit();
         }
         int written = 0;

@@ -54,8 +54,8 @@ TEST(PlayerRecord, FullRecordRoundTripsMemberForMember) {
 TEST(PlayerRecord, SizeIsFixedBytesPlusStringsAndLists) {
     PlayerRecord p = test::fullPlayer("Adam Smith");
     std::size_t text = 0;
-    for (const std::string* s : {&p.firstName, &p.surname, &p.team, &p.name, &p.lineupType, &p.state, &p.town,
-                                 &p.tradeStatus}) {
+    for (const std::string* s :
+         {&p.firstName, &p.surname, &p.team, &p.name, &p.lineupType, &p.state, &p.town, &p.tradeStatus}) {
         text += s->size();
     }
     for (const StoredPosition* s : {&p.preferredPos, &p.secondaryPos, &p.thirdPos}) text += s->text().size();
@@ -99,13 +99,13 @@ TEST(PlayerRecord, MembersSitAtTheirOffsets) {
     pos += 8;
     EXPECT_EQ(u16At(b, pos), 4u);  // preferredPos
     pos += 2 + 4;
-    EXPECT_EQ(at<float>(b, pos), 1.0f);                  // spareSingle opens the 172-byte run
-    EXPECT_EQ(at<std::int16_t>(b, pos + 170), 50);       // spareInt1 closes it
+    EXPECT_EQ(at<float>(b, pos), 1.0f);             // spareSingle opens the 172-byte run
+    EXPECT_EQ(at<std::int16_t>(b, pos + 170), 50);  // spareInt1 closes it
     pos += 172;
     EXPECT_EQ(u16At(b, pos), 9u);  // name
     pos += 2 + 9;
     EXPECT_EQ(at<std::int16_t>(b, pos), 190);  // height
-    pos += 12 + 2 + 2;                          // two empty position strings
+    pos += 12 + 2 + 2;                         // two empty position strings
     EXPECT_EQ(at<double>(b, pos + 40), 77.5);  // potential ends the 48-byte run
     // tradeStatus is the last member.
     EXPECT_EQ(b[b.size() - 2], 'N');
@@ -150,10 +150,11 @@ TEST(PlayerRecord, KeyFlagsKeepTheirStoredValues) {
 // value and writes back byte for byte in each of the three columns.
 TEST(PlayerRecord, PositionsKeepTheirStoredTexts) {
     const std::pair<std::string, std::optional<Position>> texts[] = {
-        {"Ruck", Position::Ruck},       {"Back Fifty", Position::BackFifty}, {"Back", Position::Back},
-        {"Center", Position::Center},   {"Forward", Position::Forward},     {"Forward Fifty", Position::ForwardFifty},
-        {"-1", std::nullopt},           {"", std::nullopt},                 {"Inter", std::nullopt},
-        {"Centre", std::nullopt},
+        {"Ruck", Position::Ruck},       {"Back Fifty", Position::BackFifty},
+        {"Back", Position::Back},       {"Center", Position::Center},
+        {"Forward", Position::Forward}, {"Forward Fifty", Position::ForwardFifty},
+        {"-1", std::nullopt},           {"", std::nullopt},
+        {"Inter", std::nullopt},        {"Centre", std::nullopt},
     };
     // In a blank record the three columns are empty strings at these bytes.
     const auto blank = encode(PlayerRecord{});

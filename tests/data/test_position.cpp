@@ -8,8 +8,8 @@ namespace {
 
 TEST(Position, StoredTextsRoundTrip) {
     const std::pair<Position, const char*> cases[] = {
-        {Position::Ruck, "Ruck"},       {Position::BackFifty, "Back Fifty"}, {Position::Back, "Back"},
-        {Position::Center, "Center"},   {Position::Forward, "Forward"},     {Position::ForwardFifty, "Forward Fifty"},
+        {Position::Ruck, "Ruck"},     {Position::BackFifty, "Back Fifty"}, {Position::Back, "Back"},
+        {Position::Center, "Center"}, {Position::Forward, "Forward"},      {Position::ForwardFifty, "Forward Fifty"},
     };
     for (const auto& [position, text] : cases) {
         EXPECT_EQ(positionName(position), text);

@@ -43,8 +43,8 @@ TEST(Random, ScriptedDrawsFollowTheFormula) {
     EXPECT_EQ(r.random(6, 1), 1);
     EXPECT_EQ(r.random(6, 1), 6);
     EXPECT_EQ(r.random(10, 1), 6);
-    EXPECT_EQ(r.random(1, 5), 2);  // floor(5 - 0.9 * 3)
-    EXPECT_EQ(r.random(1, 5), 5);  // u = 0 gives low itself
+    EXPECT_EQ(r.random(1, 5), 2);    // floor(5 - 0.9 * 3)
+    EXPECT_EQ(r.random(1, 5), 5);    // u = 0 gives low itself
     EXPECT_EQ(r.random(1.5, 0), 1);  // double bounds: floor(0 + 0.75 * 2.5)
     EXPECT_THROW(r.random(2, 1), std::logic_error);
 }
@@ -88,9 +88,9 @@ TEST(Random, WholeNumberBoundsMatchTheFormula) {
     struct Case {
         long long high, low;
     };
-    for (const Case c : {Case{100, 1}, Case{3, 1}, Case{1, 1}, Case{0, 0}, Case{1, 5}, Case{-3, -5}, Case{-10, -1},
-                         Case{100, -100}, Case{1000000, 1}, Case{1 << 28, -(1 << 28)}, Case{1LL << 31, 0},
-                         Case{-(1LL << 30), 1LL << 30}}) {
+    for (const Case c :
+         {Case{100, 1}, Case{3, 1}, Case{1, 1}, Case{0, 0}, Case{1, 5}, Case{-3, -5}, Case{-10, -1}, Case{100, -100},
+          Case{1000000, 1}, Case{1 << 28, -(1 << 28)}, Case{1LL << 31, 0}, Case{-(1LL << 30), 1LL << 30}}) {
         Random a(7), b(7);
         for (int i = 0; i < 2000; ++i) {
             ASSERT_EQ(a.random(c.high, c.low), b.random(static_cast<double>(c.high), static_cast<double>(c.low)))

@@ -76,19 +76,19 @@ TEST(RecordIO, GoldenBytesOfASmallRecord) {
     x.v1 = std::nullopt;
     x.v2 = std::string("O'B");
     const std::vector<std::uint8_t> expected = {
-        0x07,                                            // u8
-        0xFE, 0xFF,                                      // i16 -2
-        0xFF, 0xFF,                                      // bool16 true
-        0x04, 0x03, 0x02, 0x01,                          // i32
-        0x00, 0x00, 0x80, 0x3F,                          // f32 1.0
-        0, 0, 0, 0, 0, 0, 0x00, 0x40,                    // f64 2.0
-        0x02, 0x00, 'J', 'o',                            // string
-        0x00, 0x00,                                      // empty string
-        0x01, 0x00, 'A',                                 // fixed list second string
-        0x01, 0x00, 0x01, 0, 0, 0, 0, 0, 0, 0, 0x05, 0,  // list: d=1, count 1, lower 0, 5
-        0x00, 0x00,                                      // never sized
-        0x00, 0x00,                                      // Variant Empty
-        0x08, 0x00, 0x03, 0x00, 'O', '\'', 'B',          // Variant String
+        0x07,                                                          // u8
+        0xFE, 0xFF,                                                    // i16 -2
+        0xFF, 0xFF,                                                    // bool16 true
+        0x04, 0x03, 0x02, 0x01,                                        // i32
+        0x00, 0x00, 0x80, 0x3F,                                        // f32 1.0
+        0,    0,    0,    0,    0,   0,    0x00, 0x40,                 // f64 2.0
+        0x02, 0x00, 'J',  'o',                                         // string
+        0x00, 0x00,                                                    // empty string
+        0x01, 0x00, 'A',                                               // fixed list second string
+        0x01, 0x00, 0x01, 0,    0,   0,    0,    0,    0, 0, 0x05, 0,  // list: d=1, count 1, lower 0, 5
+        0x00, 0x00,                                                    // never sized
+        0x00, 0x00,                                                    // Variant Empty
+        0x08, 0x00, 0x03, 0x00, 'O', '\'', 'B',                        // Variant String
     };
     EXPECT_EQ(encode(x), expected);
     const Small y = decode(expected);
@@ -203,8 +203,9 @@ TEST(RecordIO, BatchReplacesEveryFileOrNoneWhenOneCannotBeWritten) {
     EXPECT_EQ(entriesIn(dir.path()), 5);
 
     const std::string later = "later";
-    EXPECT_THROW(writeFilesAtomic({{a, spanOf(later)}, {dir.path() / "missing" / "x.dat", spanOf(later)}, {c, spanOf(later)}}),
-                 RecordFileError);
+    EXPECT_THROW(
+        writeFilesAtomic({{a, spanOf(later)}, {dir.path() / "missing" / "x.dat", spanOf(later)}, {c, spanOf(later)}}),
+        RecordFileError);
     EXPECT_EQ(textOf(a), "blues new");
     EXPECT_EQ(textOf(c), "season new");
     EXPECT_EQ(entriesIn(dir.path()), 5);

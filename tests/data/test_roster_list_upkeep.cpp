@@ -56,9 +56,10 @@ protected:
 
     void addRatings(const RatingsRow& r) {
         Database db(career / "data" / "seasonStats.mdb");
-        db.exec("INSERT INTO Ratings (team, Name, lineupType, pno, contract, PendingContract, Salary, pendingSalary, "
-                "Debut, DOB) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)",
-                {r.team, r.name, r.type, r.pno, r.contract, r.pending, r.salary, r.pendingSalary, r.debut, r.dob});
+        db.exec(
+            "INSERT INTO Ratings (team, Name, lineupType, pno, contract, PendingContract, Salary, pendingSalary, "
+            "Debut, DOB) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)",
+            {r.team, r.name, r.type, r.pno, r.contract, r.pending, r.salary, r.pendingSalary, r.debut, r.dob});
     }
     void addInjury(const std::string& name, const std::string& team) {
         Database db(career / "data" / "seasonData.mdb");
@@ -81,14 +82,12 @@ protected:
     }
     void writeNames(const std::string& club, const std::vector<std::string>& names) {
         std::ofstream out(roster / club / (club + ".txt"), std::ios::binary);
-        for (const auto& n : names)
-            out << n << "\r\n";
+        for (const auto& n : names) out << n << "\r\n";
     }
     std::vector<std::string> namesIn(const std::string& club) {
         std::vector<std::string> names;
         const TeamListFile list = readTeamList(roster, club);
-        for (std::size_t i = 1; i < list.players.size(); ++i)
-            names.push_back(list.players[i].name);
+        for (std::size_t i = 1; i < list.players.size(); ++i) names.push_back(list.players[i].name);
         return names;
     }
 
@@ -255,13 +254,13 @@ TEST_F(UpkeepTest, ResignPriorityPutsEndingContractsFirst) {
                withRatings("Low Ending", 2.0f, 5, "r"), withRatings("Mid Long", 6.0f, 50, "n"),
                withRatings("Same Ending", 6.0f, 50, "n")},
               {});
-    addRatings({"Cats", "Star Long", "n", 1, 3, 0});     // 150
-    addRatings({"Cats", "Mid Ending", "n", 2, 1, 0});    // 45 + 100
-    addRatings({"Cats", "Low Ending", "r", 3, 1, 0});    // 3.5 -> 4, + 100
-    addRatings({"Cats", "Mid Long", "n", 4, 2, 0});      // 45
-    addRatings({"Cats", "Same Ending", "n", 5, 1, 0});   // 145, after Mid Ending
-    addRatings({"Cats", "Pending Man", "n", 6, 1, 2});   // left out
-    addRatings({"Swans", "Other Club", "n", 7, 1, 0});   // left out
+    addRatings({"Cats", "Star Long", "n", 1, 3, 0});    // 150
+    addRatings({"Cats", "Mid Ending", "n", 2, 1, 0});   // 45 + 100
+    addRatings({"Cats", "Low Ending", "r", 3, 1, 0});   // 3.5 -> 4, + 100
+    addRatings({"Cats", "Mid Long", "n", 4, 2, 0});     // 45
+    addRatings({"Cats", "Same Ending", "n", 5, 1, 0});  // 145, after Mid Ending
+    addRatings({"Cats", "Pending Man", "n", 6, 1, 2});  // left out
+    addRatings({"Swans", "Other Club", "n", 7, 1, 0});  // left out
 
     EXPECT_EQ(resignPriority(career, roster, "Cats"),
               (std::vector<std::string>{"", "Star Long", "Mid Ending", "Same Ending", "Low Ending", "Mid Long"}));

@@ -15,9 +15,19 @@ TEST(SortKey, ReadsNumbersAsShownInTables) {
         const char* text;
         std::optional<double> value;
     } cases[] = {
-        {"42", 42},          {"1,250,000", 1250000}, {"$85,000", 85000}, {"-3", -3},     {"52.4%", 52.4},
-        {" 7 ", 7},          {"0.50", 0.5},          {"", std::nullopt}, {"-", std::nullopt},
-        {"Player10", std::nullopt}, {"1,2a", std::nullopt}, {"12-4-76", std::nullopt}, {",5", std::nullopt},
+        {"42", 42},
+        {"1,250,000", 1250000},
+        {"$85,000", 85000},
+        {"-3", -3},
+        {"52.4%", 52.4},
+        {" 7 ", 7},
+        {"0.50", 0.5},
+        {"", std::nullopt},
+        {"-", std::nullopt},
+        {"Player10", std::nullopt},
+        {"1,2a", std::nullopt},
+        {"12-4-76", std::nullopt},
+        {",5", std::nullopt},
         {"N/A", std::nullopt},
     };
     for (const auto& c : cases) {

@@ -187,9 +187,9 @@ TEST_F(Rosters, DamagedFileIsAnErrorNamingTheFile) {
     const auto good = fileBytes("Crows");
     const fs::path path = teamListPath(root(), "Crows");
     std::vector<std::vector<std::uint8_t>> damaged;
-    damaged.emplace_back(good.begin(), good.begin() + 1);              // inside the descriptor
-    damaged.emplace_back(good.begin(), good.begin() + 700);            // inside a record
-    damaged.emplace_back(good.begin(), good.end() - 1);                // last byte missing
+    damaged.emplace_back(good.begin(), good.begin() + 1);    // inside the descriptor
+    damaged.emplace_back(good.begin(), good.begin() + 700);  // inside a record
+    damaged.emplace_back(good.begin(), good.end() - 1);      // last byte missing
     auto bigCount = good;
     bigCount[2] = 0xFF;  // count far beyond the bytes left
     bigCount[5] = 0x7F;
@@ -296,8 +296,7 @@ TEST_F(Rosters, TransferToAMissingListLeavesBothFilesAsTheyWere) {
     fs::create_directories(root() / "Giants");
     const auto suns = fileBytes("Suns");
     TeamListFile pool;
-    EXPECT_THROW(transferPlayer(root(), "Adam Smith", "Suns", "Giants", ContractKind::OneYear, pool),
-                 RecordFileError);
+    EXPECT_THROW(transferPlayer(root(), "Adam Smith", "Suns", "Giants", ContractKind::OneYear, pool), RecordFileError);
     EXPECT_EQ(fileBytes("Suns"), suns);
     EXPECT_FALSE(fs::exists(teamListPath(root(), "Giants")));
 }

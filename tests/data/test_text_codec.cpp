@@ -11,13 +11,16 @@ TEST(TextCodec, KnownCharacters) {
         const char* cp1252;
         const char* utf8;
     } cases[] = {
-        {"\xE9", "\xC3\xA9"},                          // é
-        {"\x92", "\xE2\x80\x99"},                      // ’
-        {"\x80", "\xE2\x82\xAC"},                      // €
-        {"O\x92" "Brien", "O\xE2\x80\x99" "Brien"},
+        {"\xE9", "\xC3\xA9"},      // é
+        {"\x92", "\xE2\x80\x99"},  // ’
+        {"\x80", "\xE2\x82\xAC"},  // €
+        {"O\x92"
+         "Brien",
+         "O\xE2\x80\x99"
+         "Brien"},
         {"abc", "abc"},
-        {"\xFF", "\xC3\xBF"},                          // ÿ
-        {"\xA0", "\xC2\xA0"},                          // no-break space
+        {"\xFF", "\xC3\xBF"},  // ÿ
+        {"\xA0", "\xC2\xA0"},  // no-break space
     };
     for (const auto& c : cases) {
         EXPECT_EQ(cp1252ToUtf8(c.cp1252), c.utf8) << c.cp1252;
@@ -36,14 +39,16 @@ TEST(TextCodec, UnmappableAndBrokenTextBecomesQuestionMarks) {
         const char* utf8;
         const char* cp1252;
     } cases[] = {
-        {"\xE6\x97\xA5", "?"},            // a CJK character
-        {"a\xF0\x9F\x98\x80z", "a?z"},     // an emoji
-        {"\xC3", "?"},                     // cut short at the end
-        {"\xC3" "A", "?A"},                // cut short before a letter
-        {"\xC0\xAF", "?"},                 // overlong
-        {"\xED\xA0\x80", "?"},             // a surrogate
-        {"\x80x", "?x"},                   // stray continuation byte
-        {"\xF8\x88\x80\x80\x80", "?????"}, // no such lead byte
+        {"\xE6\x97\xA5", "?"},          // a CJK character
+        {"a\xF0\x9F\x98\x80z", "a?z"},  // an emoji
+        {"\xC3", "?"},                  // cut short at the end
+        {"\xC3"
+         "A",
+         "?A"},                             // cut short before a letter
+        {"\xC0\xAF", "?"},                  // overlong
+        {"\xED\xA0\x80", "?"},              // a surrogate
+        {"\x80x", "?x"},                    // stray continuation byte
+        {"\xF8\x88\x80\x80\x80", "?????"},  // no such lead byte
     };
     for (const auto& c : cases) {
         EXPECT_EQ(utf8ToCp1252(c.utf8), c.cp1252);

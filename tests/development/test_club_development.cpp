@@ -40,8 +40,10 @@ TEST_F(ClubPass, DevelopsTheListedPlayersOfTheClubOnly) {
     for (std::size_t i = 1; i < league.cats.players.size(); ++i) {
         const PlayerRecord& p = league.cats.players[i];
         EXPECT_NE(league.value(p.name, "Crumbs"), 50) << p.name;
-        EXPECT_FLOAT_EQ(p.crumbs, static_cast<float>(convertRatingIn(league.value(p.name, "Crumbs"), ratingKindGeneral)));
-        EXPECT_FLOAT_EQ(p.overall, static_cast<float>(convertRatingIn(league.value(p.name, "Overall"), ratingKindOverall)));
+        EXPECT_FLOAT_EQ(p.crumbs,
+                        static_cast<float>(convertRatingIn(league.value(p.name, "Crumbs"), ratingKindGeneral)));
+        EXPECT_FLOAT_EQ(p.overall,
+                        static_cast<float>(convertRatingIn(league.value(p.name, "Overall"), ratingKindOverall)));
         EXPECT_DOUBLE_EQ(p.healthLimit, league.value(p.name, "HealthLimit"));
         EXPECT_EQ(p.prevPlimR, p.plimR);
         EXPECT_EQ(p.prevPlimC, p.plimC);

@@ -21,12 +21,13 @@ struct SeasonRun {
 // Test mode as the developer's rating test runs it: a new row a week, the
 // player earning Plim points in the centre between weeks.
 SeasonRun fortyWeeks(test::DevLeague& league, PlayerRecord player, double ratings, Random& random) {
-    league.db.exec("UPDATE Ratings SET Crumbs = ?1, Clearance = ?1, \"Long Kick\" = ?1, \"Short Kick\" = ?1, "
-                   "\"Mark Contest\" = ?1, \"Mark Uncontest\" = ?1, HBall = ?1, Tack = ?1, Strength = ?1, Speed = ?1, "
-                   "Agility = ?1, Health = ?1, HO = ?1, \"Goal Acc Grnd\" = ?1, \"Goal Acc Mark\" = ?1, GoalSense = ?1, "
-                   "FreeKickTend = ?1, Discipline = ?1, \"Def Grnd\" = ?1, \"Def Air\" = ?1, \"Def One\" = ?1, "
-                   "Leadership = ?1, Overall = ?2 WHERE Name = ?3",
-                   {ratings, 0, player.name});
+    league.db.exec(
+        "UPDATE Ratings SET Crumbs = ?1, Clearance = ?1, \"Long Kick\" = ?1, \"Short Kick\" = ?1, "
+        "\"Mark Contest\" = ?1, \"Mark Uncontest\" = ?1, HBall = ?1, Tack = ?1, Strength = ?1, Speed = ?1, "
+        "Agility = ?1, Health = ?1, HO = ?1, \"Goal Acc Grnd\" = ?1, \"Goal Acc Mark\" = ?1, GoalSense = ?1, "
+        "FreeKickTend = ?1, Discipline = ?1, \"Def Grnd\" = ?1, \"Def Air\" = ?1, \"Def One\" = ?1, "
+        "Leadership = ?1, Overall = ?2 WHERE Name = ?3",
+        {ratings, 0, player.name});
     DevelopmentSettings settings;
     const std::int64_t first = league.db.scalar("SELECT rowid FROM Ratings WHERE Name = ?", {player.name}).toInt64();
     DevelopmentRow row = readDevelopmentRow(league.db, first);

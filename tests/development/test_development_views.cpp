@@ -86,13 +86,31 @@ TEST(LevelUpViews, GroupsByLevelWithTheirOwnNine) {
     EXPECT_EQ(none.rows[0][0].shade, CellShade::Heading);
     EXPECT_EQ(none.rows[18][0].text, "Level 1");
 
-    const Grid some = levelUpView({{"A", "Cats", "Level 9 Back"}, {"B", "Cats", "MASTER Ruck"},
-                                      {"C", "Cats", "Level 1 Forward Fifty"}, {"D", "Cats", "Level 9 Center"}});
-    EXPECT_EQ(column(some, 0),
-              (std::vector<std::string>{"MASTER", "B", "Level 9", "A", "D", "Level 8", "No new players", "Level 7",
-                                        "No new players", "Level 6", "No new players", "Level 5", "No new players",
-                                        "Level 4", "No new players", "Level 3", "No new players", "Level 2",
-                                        "No new players", "Level 1", "C"}));
+    const Grid some = levelUpView({{"A", "Cats", "Level 9 Back"},
+                                   {"B", "Cats", "MASTER Ruck"},
+                                   {"C", "Cats", "Level 1 Forward Fifty"},
+                                   {"D", "Cats", "Level 9 Center"}});
+    EXPECT_EQ(column(some, 0), (std::vector<std::string>{"MASTER",
+                                                         "B",
+                                                         "Level 9",
+                                                         "A",
+                                                         "D",
+                                                         "Level 8",
+                                                         "No new players",
+                                                         "Level 7",
+                                                         "No new players",
+                                                         "Level 6",
+                                                         "No new players",
+                                                         "Level 5",
+                                                         "No new players",
+                                                         "Level 4",
+                                                         "No new players",
+                                                         "Level 3",
+                                                         "No new players",
+                                                         "Level 2",
+                                                         "No new players",
+                                                         "Level 1",
+                                                         "C"}));
     EXPECT_EQ(some.rows[1][1].text, " Ruck");
     EXPECT_EQ(some.rows[3][1].text, " Back");
     EXPECT_EQ(some.rows[3][0].shade, CellShade::Bad);
@@ -100,10 +118,10 @@ TEST(LevelUpViews, GroupsByLevelWithTheirOwnNine) {
 
 TEST(LevelUpViews, SummaryGroupsClubsKeepingTheirOrder) {
     const Grid g = levelUpSummary({{"P1", "Tigers", "Level 2 Back"},
-                                      {"P2", "Blues", "Level 1 Ruck"},
-                                      {"P3", "Tigers", "Level 1 Ruck"},
-                                      {"P4", "Blues", "MASTER Center"},
-                                      {"P4", "Blues", "MASTER Center"}});
+                                   {"P2", "Blues", "Level 1 Ruck"},
+                                   {"P3", "Tigers", "Level 1 Ruck"},
+                                   {"P4", "Blues", "MASTER Center"},
+                                   {"P4", "Blues", "MASTER Center"}});
     EXPECT_EQ(g.headings, (std::vector<std::string>{"Team", "Player", "Summary"}));
     EXPECT_EQ(column(g, 0), (std::vector<std::string>{"Blues", "Blues", "Blues", "Tigers", "Tigers"}));
     EXPECT_EQ(column(g, 1), (std::vector<std::string>{"P2", "P4", "P4", "P1", "P3"}));

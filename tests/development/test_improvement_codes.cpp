@@ -19,8 +19,8 @@ TEST(ImprovementCodes, EncodeBandsAndBounds) {
         double tendency;
         std::int16_t code;
     };
-    const Case cases[] = {{-0.5, 1}, {-0.4, 1}, {-0.35, 2}, {-0.3, 2}, {-0.05, 5}, {0.0, 5},
-                          {0.05, 6}, {0.4, 9},  {0.41, 10}, {0.5, 10}};
+    const Case cases[] = {{-0.5, 1}, {-0.4, 1}, {-0.35, 2}, {-0.3, 2},  {-0.05, 5},
+                          {0.0, 5},  {0.05, 6}, {0.4, 9},   {0.41, 10}, {0.5, 10}};
     for (const Case& c : cases) {
         EXPECT_EQ(encodeImpr(c.tendency), c.code) << c.tendency;
     }

@@ -39,9 +39,9 @@ PlayerRecord injured(std::vector<InjuryEntry> entries) {
 
 TEST(InjuryCountdown, HealDaysFollowTheTableAtEveryBandEdge) {
     const std::pair<int, int> cases[] = {{1, 14}, {2, 13}, {3, 12}, {4, 12}, {5, 11}, {7, 11}, {8, 10}, {11, 10},
-                                         {12, 9}, {17, 9},  {18, 8}, {25, 8}, {26, 7}, {63, 7}, {64, 6}, {73, 6},
-                                         {74, 5}, {81, 5},  {82, 4}, {87, 4}, {88, 3}, {91, 3}, {92, 2}, {94, 2},
-                                         {95, 1}, {96, 1},  {97, 0}, {98, 7}, {100, 7}};
+                                         {12, 9}, {17, 9}, {18, 8}, {25, 8}, {26, 7}, {63, 7}, {64, 6}, {73, 6},
+                                         {74, 5}, {81, 5}, {82, 4}, {87, 4}, {88, 3}, {91, 3}, {92, 2}, {94, 2},
+                                         {95, 1}, {96, 1}, {97, 0}, {98, 7}, {100, 7}};
     for (const auto& [draw, days] : cases) EXPECT_EQ(healDays(draw), days) << "draw " << draw;
 }
 
@@ -118,9 +118,10 @@ TEST(InjuryCountdown, RowsFollowTheEntriesAndAHealedOneClearsTheOlderRow) {
     Database db(dir.path() / "seasonData.mdb", OpenMode::Create);
     schema::createSeasonDataDb(db);
     const auto add = [&](const char* type, double date, int length) {
-        db.exec("INSERT INTO Injury (Type, Rnd, PlayerName, TeamName, InjuryType, InjuryLength, InjuryDate, "
-                "InjuryEffect) VALUES ('Season', 3, ?, 'Cats', ?, ?, ?, 100)",
-                {"Sam O'Brien", type, length, isoFromOle(date)});
+        db.exec(
+            "INSERT INTO Injury (Type, Rnd, PlayerName, TeamName, InjuryType, InjuryLength, InjuryDate, "
+            "InjuryEffect) VALUES ('Season', 3, ?, 'Cats', ?, ?, ?, 100)",
+            {"Sam O'Brien", type, length, isoFromOle(date)});
     };
     add("Ankle", kToday - 70, 12);  // an earlier ankle, never closed
     add("Ankle", kToday - 7, 10);
@@ -129,7 +130,8 @@ TEST(InjuryCountdown, RowsFollowTheEntriesAndAHealedOneClearsTheOlderRow) {
     Random r = Random::scripted({test::pct(30), test::pct(30)});
     applyInjuryRows(db, countDownPlayer(p, kToday, r));
 
-    RecordSet rs = db.query("SELECT InjuryType, InjuryLength, InjuryEffect, InjuryRecoverDate FROM Injury ORDER BY rowid");
+    RecordSet rs =
+        db.query("SELECT InjuryType, InjuryLength, InjuryEffect, InjuryRecoverDate FROM Injury ORDER BY rowid");
     ASSERT_FALSE(rs.eof());
     EXPECT_EQ(rs.getInt("InjuryLength"), 0);  // the older ankle
     EXPECT_EQ(rs.getDouble("InjuryEffect"), 0.0);

@@ -70,8 +70,17 @@ TEST(PlayerDevelopment, TablesAtTheirEdges) {
     struct Drift {
         double tendency, drift;
     };
-    for (const Drift& c : {Drift{-0.5, -0.4}, {-0.45, -0.35}, {-0.4, -0.35}, {-0.3, -0.3}, {-0.2, -0.25},
-                           {-0.1, -0.2}, {0.0, -0.12}, {0.1, -0.03}, {0.15, 0.1}, {0.3, 0.15}, {0.4, 0.2},
+    for (const Drift& c : {Drift{-0.5, -0.4},
+                           {-0.45, -0.35},
+                           {-0.4, -0.35},
+                           {-0.3, -0.3},
+                           {-0.2, -0.25},
+                           {-0.1, -0.2},
+                           {0.0, -0.12},
+                           {0.1, -0.03},
+                           {0.15, 0.1},
+                           {0.3, 0.15},
+                           {0.4, 0.2},
                            {0.41, 0.25}}) {
         EXPECT_DOUBLE_EQ(getImprDrift(c.tendency), c.drift) << c.tendency;
     }
@@ -81,8 +90,8 @@ TEST(PlayerDevelopment, TablesAtTheirEdges) {
     struct Penalty {
         double potential, penalty;
     };
-    for (const Penalty& c : {Penalty{0, 50}, {10, 110}, {10.5, 92}, {20, 130}, {30, 110}, {40, 90}, {50, 25},
-                             {51, -1}, {99, -49}}) {
+    for (const Penalty& c :
+         {Penalty{0, 50}, {10, 110}, {10.5, 92}, {20, 130}, {30, 110}, {40, 90}, {50, 25}, {51, -1}, {99, -49}}) {
         EXPECT_DOUBLE_EQ(potentialPenalty(c.potential), c.penalty) << c.potential;
     }
     struct Limit {
@@ -101,7 +110,8 @@ TEST(PlayerDevelopment, TablesAtTheirEdges) {
     struct Val2 {
         int draw, moved;
     };
-    for (const Val2& c : {Val2{1, -2}, {4, -2}, {5, -3}, {41, -6}, {60, -6}, {61, -7}, {96, -9}, {97, -10}, {100, -10}}) {
+    for (const Val2& c :
+         {Val2{1, -2}, {4, -2}, {5, -3}, {41, -6}, {60, -6}, {61, -7}, {96, -9}, {97, -10}, {100, -10}}) {
         Random r = Random::scripted({test::pct(c.draw)});
         EXPECT_EQ(getVal2(-6, r), c.moved) << c.draw;
     }
@@ -128,9 +138,10 @@ TEST(PlayerDevelopment, AWeekOfTheWorkedExamplePlayer) {
     EXPECT_FLOAT_EQ(r.player.kickMax, static_cast<float>(r.row.ratings[devKickMax]));
     EXPECT_EQ(r.player.injTend, cint(r.row.ratings[devInjTend]));
     double sum = r.row.leadership;
-    for (int c : {devCrumbs, devClearance, devLongKick, devShortKick, devMarkContest, devMarkUncontest, devHBall,
-                  devTack, devStrength, devSpeed, devAgility, devHealth, devHO, devGoalAccGrnd, devGoalAccMark,
-                  devGoalSense, devFreeKickTend, devDiscipline, devDefGrnd, devDefAir, devDefOne}) {
+    for (int c : {devCrumbs,  devClearance,   devLongKick,    devShortKick, devMarkContest,  devMarkUncontest,
+                  devHBall,   devTack,        devStrength,    devSpeed,     devAgility,      devHealth,
+                  devHO,      devGoalAccGrnd, devGoalAccMark, devGoalSense, devFreeKickTend, devDiscipline,
+                  devDefGrnd, devDefAir,      devDefOne}) {
         sum += r.row.ratings[static_cast<std::size_t>(c)];
     }
     EXPECT_EQ(r.row.overall, getOverall(static_cast<std::int16_t>(cint(sum))));
@@ -152,16 +163,18 @@ TEST(PlayerDevelopment, BoundsHoldAfterTheStep) {
         double expected;
     };
     const Case cases[] = {
-        {devCrumbs, 92.99, true, 93},   {devCrumbs, 25.01, false, 25},  {devKickMax, 64.99, true, 65},
-        {devKickMax, 35.01, false, 35}, {devInjTend, 98.99, true, 99},  {devInjTend, 1.01, false, 1},
-        {devRepTend, 98.99, true, 99},  {devRepTend, 1.01, false, 1},   {devDefOne, 25.01, false, 25},
+        {devCrumbs, 92.99, true, 93},   {devCrumbs, 25.01, false, 25}, {devKickMax, 64.99, true, 65},
+        {devKickMax, 35.01, false, 35}, {devInjTend, 98.99, true, 99}, {devInjTend, 1.01, false, 1},
+        {devRepTend, 98.99, true, 99},  {devRepTend, 1.01, false, 1},  {devDefOne, 25.01, false, 25},
     };
     for (const Case& c : cases) {
-        const PlayerRecord p = c.rising ? test::devPlayer("Cats", "Up", 99, 0.5) : test::devPlayer("Cats", "Down", 5, -0.5);
+        const PlayerRecord p =
+            c.rising ? test::devPlayer("Cats", "Up", 99, 0.5) : test::devPlayer("Cats", "Down", 5, -0.5);
         DevelopmentRow row = rowAt(50);
         row.ratings[static_cast<std::size_t>(c.column)] = c.start;
         Random random(3);
-        const double now = developPlayer(row, p, DevelopmentSettings{}, random).row.ratings[static_cast<std::size_t>(c.column)];
+        const double now =
+            developPlayer(row, p, DevelopmentSettings{}, random).row.ratings[static_cast<std::size_t>(c.column)];
         EXPECT_DOUBLE_EQ(now, c.expected) << c.column;
     }
 

@@ -54,13 +54,13 @@ TEST(Training, PointsByIntensityAndCategories) {
         std::array<float, 8> gain;  // r, bf, b, c, f, ff, k, nk
     };
     const Case cases[] = {
-        {0, 2, -1, {0, 0, 0, 8, 0, 0, 0, 8}},       // one category: the full 80 x factor
-        {1, 9, -1, {24, 0, 0, 0, 0, 0, 24, 0}},     // ruck feeds r and the key column
-        {2, 0, 1, {0, 20, 20, 0, 0, 0, 0, 40}},     // two non-key: 2P to nk
-        {2, -1, 5, {0, 20, 0, 0, 0, 0, 20, 0}},     // first -1: only half on the second
-        {1, -1, -1, {0, 0, 0, 0, 0, 0, 0, 0}},      // none chosen: nothing
-        {7, 3, -1, {0, 0, 0, 0, 40, 0, 0, 40}},     // an unknown intensity is High
-        {0, 8, 9, {4, 0, 0, 0, 0, 4, 8, 0}},        // two key categories
+        {0, 2, -1, {0, 0, 0, 8, 0, 0, 0, 8}},    // one category: the full 80 x factor
+        {1, 9, -1, {24, 0, 0, 0, 0, 0, 24, 0}},  // ruck feeds r and the key column
+        {2, 0, 1, {0, 20, 20, 0, 0, 0, 0, 40}},  // two non-key: 2P to nk
+        {2, -1, 5, {0, 20, 0, 0, 0, 0, 20, 0}},  // first -1: only half on the second
+        {1, -1, -1, {0, 0, 0, 0, 0, 0, 0, 0}},   // none chosen: nothing
+        {7, 3, -1, {0, 0, 0, 0, 40, 0, 0, 40}},  // an unknown intensity is High
+        {0, 8, 9, {4, 0, 0, 0, 0, 4, 8, 0}},     // two key categories
     };
     for (const Case& c : cases) {
         PlayerRecord p = trainee();
@@ -134,8 +134,7 @@ TEST(Training, AnOldInjuryRecursOnlyWithADrawOfFourALongSpanAndAKind) {
         int index;
         bool recurs;
     };
-    const Case cases[] = {{4, 28, 1, true}, {3, 28, 1, false}, {4, 21, 1, false}, {4, 28, 0, false},
-                          {10, 22, 1, true}};
+    const Case cases[] = {{4, 28, 1, true}, {3, 28, 1, false}, {4, 21, 1, false}, {4, 28, 0, false}, {10, 22, 1, true}};
     for (const Case& c : cases) {
         PlayerRecord p = trainee();
         const double date = kToday - 60;
@@ -246,8 +245,8 @@ TEST(Training, TheComputersIntensityByPhaseAgeAndReserves) {
         {SeasonPhase::Season, aged18, true, 14, 7, kHighIntensity},
     };
     for (const Case& c : cases) {
-        Random r = Random::scripted({test::drawFor(c.r, c.total, 0), test::drawFor(20, 100, 0),
-                                     test::drawFor(20, 100, 0)});
+        Random r =
+            Random::scripted({test::drawFor(c.r, c.total, 0), test::drawFor(20, 100, 0), test::drawFor(20, 100, 0)});
         const AutoChoice a = autoTrain_calc(autoPlayer(c.dob, c.reserves), c.phase, today, r);
         EXPECT_TRUE(r.scriptEmpty()) << c.total << " " << c.r;
         EXPECT_EQ(a.intensity, c.intensity) << seasonPhaseName(c.phase) << " r " << c.r;

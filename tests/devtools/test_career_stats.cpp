@@ -23,8 +23,7 @@ protected:
         cs::createCareerStatsDb(db);
         return db;
     }
-    void addSeasonRow(Database& db, int year, const std::string& team, const std::string& name, int games,
-                      int kicks) {
+    void addSeasonRow(Database& db, int year, const std::string& team, const std::string& name, int games, int kicks) {
         db.exec("INSERT INTO " + quoteIdentifier(std::to_string(year)) +
                     " (team, Name, Games, kicks, \"Free F\") VALUES (?, ?, ?, ?, ?)",
                 {team, name, games, kicks, 7});
@@ -90,8 +89,9 @@ TEST_F(CareerStatsTest, SeasonRowIsTheFirstRowForTheName) {
 
 TEST_F(CareerStatsTest, SeasonRowToleratesAHandMadeTable) {
     Database db = shipped();
-    db.execScript("CREATE TABLE \"1993\" (team TEXT, Name TEXT, Games INTEGER, kicks INTEGER);"
-                  "INSERT INTO \"1993\" VALUES ('Cats', 'Ann Lee', NULL, 12);");
+    db.execScript(
+        "CREATE TABLE \"1993\" (team TEXT, Name TEXT, Games INTEGER, kicks INTEGER);"
+        "INSERT INTO \"1993\" VALUES ('Cats', 'Ann Lee', NULL, 12);");
     const auto row = cs::seasonRow(db, 1993, "Ann Lee");
     ASSERT_TRUE(row);
     EXPECT_EQ(row->games, 0);
@@ -140,8 +140,9 @@ TEST_F(CareerStatsTest, RealGameTableAlwaysEndsWithRound) {
     EXPECT_EQ(cs::realGameColumns().size(), 18u);
 
     // A table made before the round column existed gets it appended.
-    db.execScript("CREATE TABLE \"Old O'Timer\" (Team TEXT, Year INTEGER, Opp TEXT, Kicks INTEGER);"
-                  "INSERT INTO \"Old O'Timer\" VALUES ('Cats', 1999, 'Swans', 9);");
+    db.execScript(
+        "CREATE TABLE \"Old O'Timer\" (Team TEXT, Year INTEGER, Opp TEXT, Kicks INTEGER);"
+        "INSERT INTO \"Old O'Timer\" VALUES ('Cats', 1999, 'Swans', 9);");
     cs::ensureRealGameTable(db, "Old O'Timer");
     const auto cols = columnsOf(db, "Old O'Timer");
     ASSERT_EQ(cols.size(), 5u);

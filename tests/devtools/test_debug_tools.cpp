@@ -24,8 +24,17 @@ TEST(DebugCodes, LeadershipByGames) {
     const struct {
         std::optional<std::int64_t> games;
         std::optional<int> lead;
-    } cases[] = {{300, 95}, {299, 90}, {250, 90}, {100, 60}, {65, 50}, {50, 45},
-                 {49, 30},  {1, 30},   {0, 5},    {-1, std::nullopt}, {std::nullopt, std::nullopt}};
+    } cases[] = {{300, 95},
+                 {299, 90},
+                 {250, 90},
+                 {100, 60},
+                 {65, 50},
+                 {50, 45},
+                 {49, 30},
+                 {1, 30},
+                 {0, 5},
+                 {-1, std::nullopt},
+                 {std::nullopt, std::nullopt}};
     for (const auto& c : cases) EXPECT_EQ(leadershipForGames(c.games), c.lead) << c.games.value_or(-99);
 }
 
@@ -44,8 +53,14 @@ TEST(DebugCodes, OldTendenciesBecomeCodes) {
     const struct {
         SqlValue value;
         std::optional<std::int16_t> code;
-    } cases[] = {{-0.5, 1}, {0.0, 5}, {0.05, 6}, {0.45, 10}, {0.5, 10}, {7, std::nullopt},
-                 {-0.6, std::nullopt}, {SqlValue(), std::nullopt}};
+    } cases[] = {{-0.5, 1},
+                 {0.0, 5},
+                 {0.05, 6},
+                 {0.45, 10},
+                 {0.5, 10},
+                 {7, std::nullopt},
+                 {-0.6, std::nullopt},
+                 {SqlValue(), std::nullopt}};
     for (const auto& c : cases) EXPECT_EQ(oldImprToCode(c.value), c.code) << c.value.toText();
 }
 
@@ -164,7 +179,8 @@ TEST_F(DebugListTest, KickRatioFromTheSeasonTotals) {
     addPlayer("Abe Smith");
     addPlayer("Ben O'Neil");
     addPlayer("Cal Brown");
-    list.exec("UPDATE Ratings SET \"long kick per\" = 30, \"short kick per\" = 45, \"hball per\" = 15, \"run per\" = 10");
+    list.exec(
+        "UPDATE Ratings SET \"long kick per\" = 30, \"short kick per\" = 45, \"hball per\" = 15, \"run per\" = 10");
     list.exec("UPDATE Ratings SET \"long kick per\" = 0, \"short kick per\" = 0 WHERE Name = 'Cal Brown'");
     for (const char* n : {"Abe Smith", "Ben O'Neil", "Cal Brown"})
         stats.exec("INSERT INTO \"2004\" (Name, kicks, disp) VALUES (?, 240, 400)", {n});
@@ -256,8 +272,9 @@ TEST(DebugRuns, TestRatingsLeaveTheListAlone) {
     {
         Database list(listFolder / "seasonStats.mdb", OpenMode::Create);
         schema::createRosterListDb(list);
-        list.exec("INSERT INTO Ratings (team, Name, \"preferred pos\", \"secondary pos\", \"third pos\", Potential) "
-                  "VALUES ('Blues', 'Abe Smith', 'Back', 'Back Fifty', 'Center', 85)");
+        list.exec(
+            "INSERT INTO Ratings (team, Name, \"preferred pos\", \"secondary pos\", \"third pos\", Potential) "
+            "VALUES ('Blues', 'Abe Smith', 'Back', 'Back Fifty', 'Center', 85)");
     }
     TeamListFile roster = newTeamList();
     PlayerRecord p;

@@ -32,9 +32,9 @@ TEST(StatsNamesTest, PageFileNamesAndFixedNames) {
         const char* fixed;
     };
     const Case cases[] = {
-        {"Abc de Fgh", "CA", "Abc deFgh"},  {"Abc de Fgh", "", "Abc deFgh"},  {"Abe Cod", "WC", "Abraham Cod"},
-        {"abe Cod", "WC", "abe Cod"},       {"Sam Dee", "ES", "Sam DeeE"},    {"Sam Dee", "GE", "Sam Dee"},
-        {"Madonna", "CA", "Madonna"},       {"Ann  Lee", "CA", "Ann Lee"},
+        {"Abc de Fgh", "CA", "Abc deFgh"}, {"Abc de Fgh", "", "Abc deFgh"}, {"Abe Cod", "WC", "Abraham Cod"},
+        {"abe Cod", "WC", "abe Cod"},      {"Sam Dee", "ES", "Sam DeeE"},   {"Sam Dee", "GE", "Sam Dee"},
+        {"Madonna", "CA", "Madonna"},      {"Ann  Lee", "CA", "Ann Lee"},
     };
     for (const Case& c : cases) EXPECT_EQ(fixName(c.name, c.club, aliases), c.fixed) << c.name << "/" << c.club;
     EXPECT_TRUE(nameAliases().empty());
@@ -54,9 +54,17 @@ TEST(StatsPagesTest, FinalsAreNumberedOnFromTheSeason) {
         int year;
         std::optional<int> rnd;
     };
-    const Case cases[] = {{"GF", 2019, 27}, {"QF", 2019, 24}, {"EF", 2019, 24}, {"SF", 2019, 25},
-                          {"PF", 2019, 26}, {"GF", 2011, 28}, {"QF", 2005, 23}, {"7", 2019, 7},
-                          {"x", 2019, std::nullopt}, {"", 2019, std::nullopt}, {"99999", 2019, std::nullopt}};
+    const Case cases[] = {{"GF", 2019, 27},
+                          {"QF", 2019, 24},
+                          {"EF", 2019, 24},
+                          {"SF", 2019, 25},
+                          {"PF", 2019, 26},
+                          {"GF", 2011, 28},
+                          {"QF", 2005, 23},
+                          {"7", 2019, 7},
+                          {"x", 2019, std::nullopt},
+                          {"", 2019, std::nullopt},
+                          {"99999", 2019, std::nullopt}};
     for (const Case& c : cases) EXPECT_EQ(roundNumber(c.round, c.year), c.rnd) << c.round << " " << c.year;
 }
 
@@ -73,8 +81,8 @@ TEST(StatsPagesTest, MatchPageRowsAndTheirRefusals) {
     auto values = t::someValues();
     values[8] = "&nbsp;";  // Rbnd onwards were not always recorded
     values[13] = "&nbsp;";
-    const std::string page = t::matchPage({t::matchRow("Carlton", "2003", "ES", t::someValues(1)),
-                                           t::matchRow("West Coast", "2004", "GE", values)});
+    const std::string page = t::matchPage(
+        {t::matchRow("Carlton", "2003", "ES", t::someValues(1)), t::matchRow("West Coast", "2004", "GE", values)});
     const auto rows = parseMatchPage(page, "p.html");
     ASSERT_EQ(rows.size(), 2u);
     EXPECT_EQ(rows[0].team, "Carlton");
@@ -121,8 +129,8 @@ TEST(StatsPagesTest, MatchPageRowsAndTheirRefusals) {
 // Every cut of a good page and a run of random bytes: each is read or
 // refused with the importer's error, never anything else.
 TEST(StatsPagesTest, TruncatedAndRandomPagesAreRefusedCleanly) {
-    const std::string first = t::matchPage({t::matchRow("Carlton", "2003", "ES", t::someValues()),
-                                            t::matchRow("Carlton", "2003", "GE", t::someValues())});
+    const std::string first = t::matchPage(
+        {t::matchRow("Carlton", "2003", "ES", t::someValues()), t::matchRow("Carlton", "2003", "GE", t::someValues())});
     const std::string second = t::seasonPage({t::seasonGroup("Carlton", 2003, "ES", "4")});
     int refused = 0;
     for (std::size_t cut = 0; cut < first.size(); ++cut) {
@@ -137,8 +145,7 @@ TEST(StatsPagesTest, TruncatedAndRandomPagesAreRefusedCleanly) {
     for (std::size_t cut = 0; cut < second.size(); ++cut) {
         try {
             parseSeasonPage(second.substr(0, cut), 2003, "s.html");
-        } catch (const StatsImportError&) {
-        }
+        } catch (const StatsImportError&) {}
     }
     std::mt19937 gen(45);
     std::uniform_int_distribution<int> byte(0, 255);
@@ -149,16 +156,15 @@ TEST(StatsPagesTest, TruncatedAndRandomPagesAreRefusedCleanly) {
                            +[](const std::string& s) { parseSeasonPage(s, 2003, "r"); }}) {
             try {
                 parse(junk);
-            } catch (const StatsImportError&) {
-            }
+            } catch (const StatsImportError&) {}
         }
     }
 }
 
 TEST(StatsPagesTest, SeasonPageKeepsTheSeasonsGroups) {
-    const std::string page = t::seasonPage({t::seasonGroup("Carlton", 2002, "ES", "21"),
-                                            t::seasonGroup("Carlton", 2003, "GE", "3", 20),
-                                            t::seasonGroup("Carlton", 2003, "WC", "FN", 30)});
+    const std::string page =
+        t::seasonPage({t::seasonGroup("Carlton", 2002, "ES", "21"), t::seasonGroup("Carlton", 2003, "GE", "3", 20),
+                       t::seasonGroup("Carlton", 2003, "WC", "FN", 30)});
     const SeasonPage p = parseSeasonPage(page, 2003, "s.html");
     EXPECT_TRUE(p.earlierSeason);
     ASSERT_EQ(p.rows.size(), 2u);
@@ -179,7 +185,8 @@ class ConverterJobsTest : public ::testing::Test {
 protected:
     ConverterJobsTest() : db(tmp.path() / "careerStats.mdb", OpenMode::Create) { careerstats::createCareerStatsDb(db); }
 
-    std::vector<std::vector<std::string>> rows(const std::string& table, const std::string& columns = "Team, Year, Opp, Kicks, FreeA, Rnd") {
+    std::vector<std::vector<std::string>> rows(const std::string& table,
+                                               const std::string& columns = "Team, Year, Opp, Kicks, FreeA, Rnd") {
         std::vector<std::vector<std::string>> out;
         RecordSet rs = db.query("SELECT " + columns + " FROM " + quoteIdentifier(table) + " ORDER BY rowid");
         for (; !rs.eof(); rs.moveNext()) {
@@ -191,11 +198,13 @@ protected:
     }
     void addGame(const std::string& name, int year, int rnd, const std::string& opp = "ES") {
         careerstats::ensureRealGameTable(db, name);
-        db.exec("INSERT INTO " + quoteIdentifier(name) + " (Team, Year, Opp, Kicks, Marks, Disp, Rnd) VALUES (?, ?, ?, ?, ?, ?, ?)",
+        db.exec("INSERT INTO " + quoteIdentifier(name) +
+                    " (Team, Year, Opp, Kicks, Marks, Disp, Rnd) VALUES (?, ?, ?, ?, ?, ?, ?)",
                 {"Carlton", year, opp, year % 100, 4, 20, rnd});
     }
     void addSeason(int year, const std::string& team, const std::string& name) {
-        db.exec("INSERT INTO " + quoteIdentifier(std::to_string(year)) + " (team, Name, Games) VALUES (?, ?, 3)", {team, name});
+        db.exec("INSERT INTO " + quoteIdentifier(std::to_string(year)) + " (team, Name, Games) VALUES (?, ?, 3)",
+                {team, name});
     }
 
     TempDir tmp;
@@ -213,14 +222,15 @@ TEST_F(ConverterJobsTest, MatchFileStoresEveryLineAndNumbersTheFinals) {
     EXPECT_EQ(r.stored, 4);
     // A new player's first match is kept; an unknown club code leaves the team empty.
     EXPECT_EQ(rows("Abc deFgh"), (std::vector<std::vector<std::string>>{{"Carlton", "2019", "ES", "1", "14", "1"},
-                                                                       {"Carlton", "2019", "GE", "1", "14", "24"},
-                                                                       {"Carlton", "2019", "WC", "3", "16", "27"}}));
+                                                                        {"Carlton", "2019", "GE", "1", "14", "24"},
+                                                                        {"Carlton", "2019", "WC", "3", "16", "27"}}));
     EXPECT_EQ(rows("Jo Blo"), (std::vector<std::vector<std::string>>{{"", "2019", "CA", "5", "18", "24"}}));
 }
 
 TEST_F(ConverterJobsTest, MatchFileWithABadLineChangesNothing) {
     addGame("Abc Def", 2018, 3);
-    const std::string good = t::matchLine("Abc Def", "CA", "ES", "1") + "\n" + t::matchLine("New Guy", "CA", "ES", "2") + "\n";
+    const std::string good =
+        t::matchLine("Abc Def", "CA", "ES", "1") + "\n" + t::matchLine("New Guy", "CA", "ES", "2") + "\n";
     struct Case {
         const char* what;
         std::string line;
@@ -268,9 +278,10 @@ TEST_F(ConverterJobsTest, PagesMakeNewTablesAndListWhatTheyLeaveOut) {
 TEST_F(ConverterJobsTest, SeasonPagesAddTheSeasonToTablesOfEarlierSeasons) {
     const std::filesystem::path root = tmp.path() / "saved";
     // Made before the round column existed.
-    db.exec("CREATE TABLE \"Abc Def\" (Team TEXT, Year INTEGER, Opp TEXT, Kicks INTEGER, Marks INTEGER, HBalls INTEGER, "
-            "Disp INTEGER, Goals INTEGER, Pts INTEGER, HO INTEGER, Tack INTEGER, Rbnd INTEGER, Ins50 INTEGER, "
-            "Clear INTEGER, Clng INTEGER, FreeF INTEGER, FreeA INTEGER)");
+    db.exec(
+        "CREATE TABLE \"Abc Def\" (Team TEXT, Year INTEGER, Opp TEXT, Kicks INTEGER, Marks INTEGER, HBalls INTEGER, "
+        "Disp INTEGER, Goals INTEGER, Pts INTEGER, HO INTEGER, Tack INTEGER, Rbnd INTEGER, Ins50 INTEGER, "
+        "Clear INTEGER, Clng INTEGER, FreeF INTEGER, FreeA INTEGER)");
     db.exec("INSERT INTO \"Abc Def\" (Team, Year, Opp, Kicks) VALUES ('Carlton', 2002, 'ES', 9)");
     t::writeText(root / "a" / "Abc_Def.html", t::seasonPage({t::seasonGroup("Carlton", 2002, "ES", "21"),
                                                              t::seasonGroup("Carlton", 2003, "GE", "FN", 20)}));
@@ -280,7 +291,7 @@ TEST_F(ConverterJobsTest, SeasonPagesAddTheSeasonToTablesOfEarlierSeasons) {
     const JobReport r = convertSeasonPages(db, root);
     EXPECT_TRUE(r.skipped.empty());
     EXPECT_EQ(rows("Abc Def"), (std::vector<std::vector<std::string>>{{"Carlton", "2002", "ES", "9", "-", "0"},
-                                                                     {"Carlton", "2003", "GE", "20", "33", "23"}}));
+                                                                      {"Carlton", "2003", "GE", "20", "33", "23"}}));
     EXPECT_FALSE(db.hasTable("Bob Only2004"));
     EXPECT_EQ(rows("Cy New").size(), 1u);
     EXPECT_FALSE(db.hasTable("Zed Never"));  // "z" is not visited
@@ -339,8 +350,9 @@ TEST_F(ConverterJobsTest, SeasonTableJobs) {
 }
 
 TEST_F(ConverterJobsTest, SeasonTotalsImportAndRefuseANonNumber) {
-    db.exec("INSERT INTO \"2006_tot\" (teams, player, Games, kicks, \"hand balls\", \"frees against\") VALUES "
-            "('GE', 'Abc Def', 20, 300, 150, 9), ('XX', 'Ghi Jkl', 3, 10, 5, 1)");
+    db.exec(
+        "INSERT INTO \"2006_tot\" (teams, player, Games, kicks, \"hand balls\", \"frees against\") VALUES "
+        "('GE', 'Abc Def', 20, 300, 150, 9), ('XX', 'Ghi Jkl', 3, 10, 5, 1)");
     EXPECT_EQ(importSeasonTotals(db).stored, 2);
     EXPECT_EQ(rows("2006", "team, Name, Games, kicks, hballs, \"Free A\""),
               (std::vector<std::vector<std::string>>{{"Cats", "Abc Def", "20", "300", "150", "9"},
@@ -361,7 +373,8 @@ TEST_F(ConverterJobsTest, RoundDataFillsTheMatchingRow) {
     EXPECT_EQ(rows("Abc Def", "Opp, Rbnd, Ins50, Clear, Clng"),
               (std::vector<std::vector<std::string>>{{"ES", "0", "0", "0", "0"}, {"GE", "7", "8", "9", "10"}}));
     // A line that matches no match ends the job with nothing changed.
-    t::writeText(tmp.path() / "2002.txt", "\"Abc Def\",1,\"ES\",0,0,4,20,0,0,0,0,0,1,1,1,1\n\"Abc Def\",1,\"WC\",0,0,4,20,0,0,0,0,0,1,1,1,1\n");
+    t::writeText(tmp.path() / "2002.txt",
+                 "\"Abc Def\",1,\"ES\",0,0,4,20,0,0,0,0,0,1,1,1,1\n\"Abc Def\",1,\"WC\",0,0,4,20,0,0,0,0,0,1,1,1,1\n");
     EXPECT_THROW(addRoundData(db, tmp.path() / "2002.txt"), StatsImportError);
     EXPECT_EQ(rows("Abc Def", "Rbnd")[0], std::vector<std::string>{"0"});
 }

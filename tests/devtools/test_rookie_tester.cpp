@@ -58,9 +58,9 @@ PlayerRecord placed(const char* preferred, int key, const char* second, const ch
 TEST(TesterScales, OverallLadderEdges) {
     const struct {
         int total, overall;
-    } cases[] = {{0, 10},     {869, 10},   {870, 11},   {871, 12},   {885, 12},   {886, 13},   {1155, 30},
-                 {1156, 31},  {1235, 50},  {1236, 51},  {1360, 75},  {1361, 76},  {1580, 97},  {1581, 98},
-                 {1590, 98},  {1591, 98},  {1595, 98},  {1600, 98},  {1601, 99},  {2000, 99}};
+    } cases[] = {{0, 10},    {869, 10},  {870, 11},  {871, 12},  {885, 12},  {886, 13},  {1155, 30},
+                 {1156, 31}, {1235, 50}, {1236, 51}, {1360, 75}, {1361, 76}, {1580, 97}, {1581, 98},
+                 {1590, 98}, {1591, 98}, {1595, 98}, {1600, 98}, {1601, 99}, {2000, 99}};
     for (const auto& c : cases) EXPECT_EQ(testerOverall(static_cast<std::int16_t>(c.total)), c.overall) << c.total;
 }
 
@@ -190,9 +190,10 @@ TEST_F(RookieTesterTest, AStoredRookieHasRowsAndAFile) {
     EXPECT_DOUBLE_EQ(row.getDouble("impr_r"), p.imprR);
     EXPECT_DOUBLE_EQ(row.getDouble("impr_nk"), p.imprNK);
     int sum = 0;
-    for (const char* c : {"crumbs", "clearance", "HBall", "tack", "ho", "Strength", "Speed", "Agility", "Health",
-                          "Long Kick", "Short Kick", "goal acc grnd", "goalSense", "goal acc mark", "discipline",
-                          "freeKickTend", "mark contest", "mark uncontest", "Def Grnd", "Def Air", "Def One"})
+    for (const char* c : {"crumbs",    "clearance",     "HBall",      "tack",         "ho",           "Strength",
+                          "Speed",     "Agility",       "Health",     "Long Kick",    "Short Kick",   "goal acc grnd",
+                          "goalSense", "goal acc mark", "discipline", "freeKickTend", "mark contest", "mark uncontest",
+                          "Def Grnd",  "Def Air",       "Def One"})
         sum += row.getInt(c);
     EXPECT_EQ(row.getInt("overall"), testerOverall(static_cast<std::int16_t>(sum)));
     row.moveNext();

@@ -20,9 +20,9 @@ TEST(SheetNames, SurnameCommaGivenNames) {
         const char* name;
         const char* type;
     } cases[] = {
-        {"Smith, John", "John Smith", "n"},       {"Smith, John R", "John Smith", "r"},
-        {"Smith, John V", "John Smith", "v"},     {"Smith, John Paul", "JohnPaul Smith", "n"},
-        {"Smith, John Rory", "John Smith", "r"},  {"O'Neil, D'Arcy", "DArcy ONeil", "n"},
+        {"Smith, John", "John Smith", "n"},      {"Smith, John R", "John Smith", "r"},
+        {"Smith, John V", "John Smith", "v"},    {"Smith, John Paul", "JohnPaul Smith", "n"},
+        {"Smith, John Rory", "John Smith", "r"}, {"O'Neil, D'Arcy", "DArcy ONeil", "n"},
         {"De Silva, Dan", "Dan DeSilva", "n"},
     };
     for (const auto& c : cases) {
@@ -41,12 +41,18 @@ TEST(SheetNames, PositionTexts) {
         const char* zone;
         const char* second;
     } cases[] = {
-        {"Defender", pick(3, 10), "Back Fifty", ""}, {"Defender", pick(4, 10), "Back", ""},
-        {"Forward", pick(1, 10), "Forward Fifty", ""}, {"Forward", pick(10, 10), "Forward", ""},
-        {"Midfield", -1, "Center", ""},               {"Ruck", -1, "Ruck", ""},
-        {"Forward,Ruck", -1, "Forward", "Ruck"},      {"Midfield,Forward", -1, "Center", "Forward"},
-        {"Defender,Forward", -1, "Back", "Forward"},  {"Defender,Ruck", -1, "Back", "Ruck"},
-        {"Defender,Midfield", -1, "Back", "Center"},  {"defender", -1, "-1", ""},
+        {"Defender", pick(3, 10), "Back Fifty", ""},
+        {"Defender", pick(4, 10), "Back", ""},
+        {"Forward", pick(1, 10), "Forward Fifty", ""},
+        {"Forward", pick(10, 10), "Forward", ""},
+        {"Midfield", -1, "Center", ""},
+        {"Ruck", -1, "Ruck", ""},
+        {"Forward,Ruck", -1, "Forward", "Ruck"},
+        {"Midfield,Forward", -1, "Center", "Forward"},
+        {"Defender,Forward", -1, "Back", "Forward"},
+        {"Defender,Ruck", -1, "Back", "Ruck"},
+        {"Defender,Midfield", -1, "Back", "Center"},
+        {"defender", -1, "-1", ""},
     };
     for (const auto& c : cases) {
         Random r = Random::scripted({});

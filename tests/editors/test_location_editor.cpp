@@ -111,7 +111,7 @@ TEST_F(LocationEditorTest, ImportAppendsTownsOfKnownStatesOnly) {
     {
         Database db(dbPath, OpenMode::Create);
         db.execScript("CREATE TABLE Ratings (Name TEXT, Town TEXT, State TEXT)");
-        const char* rows[][3] = {{"a", "Geelong", "VIC"}, {"b", "Geelong", "VIC"}, {"c", "Perth", "WA"},
+        const char* rows[][3] = {{"a", "Geelong", "VIC"},  {"b", "Geelong", "VIC"},   {"c", "Perth", "WA"},
                                  {"d", "Cork", "Ireland"}, {"e", "Somewhere", "vic"}, {"f", "", "SA"},
                                  {"g", "Darwin", "NT"}};
         for (const auto& r : rows) db.exec("INSERT INTO Ratings VALUES (?, ?, ?)", {r[0], r[1], r[2]});

@@ -100,7 +100,8 @@ TEST_F(RedraftTest, TheNewListHoldsEveryPlayerInThePoolAndTheLeaguesEighteenClub
     // The source list keeps its clubs; nothing is left staged beside the new list.
     Database source(lists() / "source" / "seasonStats.mdb", OpenMode::ReadOnly);
     EXPECT_EQ(source.scalar("SELECT COUNT(*) FROM Ratings WHERE team = 'Cats'").toInt(), 30);
-    for (const auto& entry : fs::directory_iterator(lists())) EXPECT_FALSE(isStagingName(entry.path().filename().string()));
+    for (const auto& entry : fs::directory_iterator(lists()))
+        EXPECT_FALSE(isStagingName(entry.path().filename().string()));
 }
 
 TEST_F(RedraftTest, ANameThatCannotBeUsedOrIsTakenIsRefusedAndTheTakenListKeepsItsPlayers) {
@@ -109,8 +110,8 @@ TEST_F(RedraftTest, ANameThatCannotBeUsedOrIsTakenIsRefusedAndTheTakenListKeepsI
     const struct {
         std::string name;
         std::string source;
-    } cases[] = {{"", "source"}, {"a/b", "source"}, {"..", "source"}, {"taken", "source"}, {"Taken", "source"},
-                 {"fresh", "missing"}};
+    } cases[] = {{"", "source"},      {"a/b", "source"},   {"..", "source"},
+                 {"taken", "source"}, {"Taken", "source"}, {"fresh", "missing"}};
     for (const auto& c : cases) {
         EXPECT_THROW(Redraft(lists(), {c.name, c.source, std::nullopt, 2020}, random), GameError) << c.name;
     }
@@ -128,11 +129,11 @@ TEST_F(RedraftTest, TheComputersWalkTakesByItsDrawsAndIsBounded) {
         int maxDraws;
         std::size_t taken;
     } cases[] = {
-        {{pick(4, 12)}, 10, 0},                                   // above 90: 1 to 4 in 12
-        {{pick(5, 12), pick(3, 12)}, 10, 1},                      // 5 passes the star; 81-90: 1 to 3
+        {{pick(4, 12)}, 10, 0},                                         // above 90: 1 to 4 in 12
+        {{pick(5, 12), pick(3, 12)}, 10, 1},                            // 5 passes the star; 81-90: 1 to 3
         {{pick(5, 12), pick(4, 12), pick(2, 12), pick(1, 12)}, 10, 0},  // round again to the top
-        {{pick(12, 12), pick(12, 12), pick(1, 12)}, 10, 2},       // up to 70: 1 only
-        {{pick(12, 12), pick(12, 12), pick(12, 12)}, 3, 0},       // out of draws: the best left
+        {{pick(12, 12), pick(12, 12), pick(1, 12)}, 10, 2},             // up to 70: 1 only
+        {{pick(12, 12), pick(12, 12), pick(12, 12)}, 3, 0},             // out of draws: the best left
     };
     for (const auto& c : cases) {
         Random scripted = Random::scripted(c.draws);
@@ -235,9 +236,12 @@ TEST_F(RedraftTest, TheEndTrimsEachClubsVeteransAndRookies) {
     const std::string clubB = draft.draftOrder()[1];
     std::size_t nextA = 0, nextB = 0;
     while (nextA < a.size() || nextB < b.size()) {
-        if (draft.clubOnClock() == clubA && nextA < a.size()) draft.pickPlayer(a[nextA++].name);
-        else if (draft.clubOnClock() == clubB && nextB < b.size()) draft.pickPlayer(b[nextB++].name);
-        else draft.forfeitPick();
+        if (draft.clubOnClock() == clubA && nextA < a.size())
+            draft.pickPlayer(a[nextA++].name);
+        else if (draft.clubOnClock() == clubB && nextB < b.size())
+            draft.pickPlayer(b[nextB++].name);
+        else
+            draft.forfeitPick();
     }
     const PickResult end = draft.runComputer(random, true);
     ASSERT_TRUE(end.poolEmpty);

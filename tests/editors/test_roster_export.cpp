@@ -208,7 +208,9 @@ TEST(RosterCoachFile, GoldenBytesAndRoundTrip) {
     const std::vector<std::uint8_t> bytes = encodeCoachListEntry(coach);
     ASSERT_EQ(bytes.size(), coachListEntryFixedBytes + 12 + 4);
     EXPECT_EQ(std::string(bytes.begin(), bytes.begin() + 14), std::string("\x0c\x00Mick O'Leary", 14));
-    EXPECT_EQ(std::string(bytes.begin() + 14, bytes.begin() + 20), std::string("\x04\x00" "Cats", 6));
+    EXPECT_EQ(std::string(bytes.begin() + 14, bytes.begin() + 20), std::string("\x04\x00"
+                                                                               "Cats",
+                                                                               6));
     EXPECT_EQ(bytes[20 + 24], 9);  // first reserved byte after the three doubles
     EXPECT_EQ(decodeCoachListEntry(bytes, "c.qzp"), coach);
 

@@ -33,9 +33,7 @@ std::string fileText(const fs::path& p) {
     return std::string(bytes.begin(), bytes.end());
 }
 
-void writeText(const fs::path& p, const std::string& text) {
-    std::ofstream(p, std::ios::binary) << text;
-}
+void writeText(const fs::path& p, const std::string& text) { std::ofstream(p, std::ios::binary) << text; }
 
 // Every file under a folder with its bytes, by relative path.
 std::map<std::string, std::vector<std::uint8_t>> snapshot(const fs::path& root) {

@@ -85,8 +85,9 @@ TEST_F(ListEditors, UnchangedSaveLeavesBothRowsAsStored) {
         Database d(db);
         // Zeros mark unset values (crumbs 0 an unrated player), and a salary
         // none of the list's items.
-        d.exec("UPDATE Ratings SET crumbs = 0, pno = 0, Potential = 0, impr_r = 0, Salary = 52500, height = 120, "
-               "\"preferred pos\" = '', overall = 77 WHERE Name = 'Luke Parker'");
+        d.exec(
+            "UPDATE Ratings SET crumbs = 0, pno = 0, Potential = 0, impr_r = 0, Salary = 52500, height = 120, "
+            "\"preferred pos\" = '', overall = 77 WHERE Name = 'Luke Parker'");
     }
     const auto ratings = rowOf(db, "Ratings", "Luke Parker");
     const auto plim = rowOf(db, "Plim", "Luke Parker");
@@ -232,8 +233,8 @@ TEST_F(ListEditors, RenamesReachBothTables) {
 
     PlayerGridEditor grid(slot);
     GridRows rows = grid.load(GridTable::Ratings, "Cats", true);
-    const auto nameColumn = static_cast<std::size_t>(
-        std::find(rows.columns.begin(), rows.columns.end(), "Name") - rows.columns.begin());
+    const auto nameColumn =
+        static_cast<std::size_t>(std::find(rows.columns.begin(), rows.columns.end(), "Name") - rows.columns.begin());
     std::size_t max = 0;
     while (max < rows.rows.size() && rows.rows[max][nameColumn].toText() != "Max Gawn") ++max;
     ASSERT_LT(max, rows.rows.size());
@@ -247,9 +248,11 @@ TEST_F(ListEditors, GridRefusesAValueOfTheWrongTypeAndKeepsTheRow) {
     const GridRows rows = grid.load(GridTable::Ratings, "Swans", true);
     const std::string name = "Ben Smith";
     const auto before = rowOf(db, "Ratings", name);
-    const std::vector<std::pair<std::string, std::string>> bad[] = {
-        {{"Speed", "fast"}}, {{"height", "18.5"}}, {{"DOB", "14/03/1998"}}, {{"Speed", "80"}, {"team", ""}},
-        {{"Speed", "80"}, {"Name", "Luke Parker"}}};
+    const std::vector<std::pair<std::string, std::string>> bad[] = {{{"Speed", "fast"}},
+                                                                    {{"height", "18.5"}},
+                                                                    {{"DOB", "14/03/1998"}},
+                                                                    {{"Speed", "80"}, {"team", ""}},
+                                                                    {{"Speed", "80"}, {"Name", "Luke Parker"}}};
     for (const auto& edits : bad) {
         EXPECT_THROW(grid.commitRow(GridTable::Ratings, rows.rowids[0], edits), RosterEditError) << edits[0].first;
         EXPECT_EQ(rowOf(db, "Ratings", name), before);
@@ -275,12 +278,24 @@ TEST(ListEditorNames, PlayerAndClubNames) {
         bool club;
     };
     const Case cases[] = {
-        {"Sam Smith", true, true},          {"Jack Van Dyke", false, true}, {"Jan van der Berg", true, true},
-        {"Madonna", false, true},           {"", false, false},            {"Sam O'Brien", true, true},
-        {"Sam\nSmith", false, false},       {" Sam Smith", false, false},  {"Sam/Smith Jr", false, false},
-        {"..", false, false},               {"Ethan O'Meara", true, true}, {"Hawks.tmp7", false, false},
-        {"Hawks ", false, false},           {"con", false, false},         {"Lpt1.txt", false, false},
-        {"Connor Smith", true, true},       {"Sam  Smith", false, true},   {"Mary-Anne O'Neil", true, true},
+        {"Sam Smith", true, true},
+        {"Jack Van Dyke", false, true},
+        {"Jan van der Berg", true, true},
+        {"Madonna", false, true},
+        {"", false, false},
+        {"Sam O'Brien", true, true},
+        {"Sam\nSmith", false, false},
+        {" Sam Smith", false, false},
+        {"Sam/Smith Jr", false, false},
+        {"..", false, false},
+        {"Ethan O'Meara", true, true},
+        {"Hawks.tmp7", false, false},
+        {"Hawks ", false, false},
+        {"con", false, false},
+        {"Lpt1.txt", false, false},
+        {"Connor Smith", true, true},
+        {"Sam  Smith", false, true},
+        {"Mary-Anne O'Neil", true, true},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(!playerNameProblem(c.name), c.player) << c.name;

@@ -113,8 +113,8 @@ TEST(RosterAreaPresets, CheckTypeTestsInOrder) {
         int a, b;
         std::int16_t type;
     };
-    const Case cases[] = {{15, 0, 1},  {45, 20, 2}, {5, 20, 3}, {55, 0, 4}, {10, 25, 5}, {25, 20, 6},
-                          {5, 25, 7},  {5, 30, 0},  {4, 15, 0}, {0, 0, 0},  {90, 20, 0}};
+    const Case cases[] = {{15, 0, 1}, {45, 20, 2}, {5, 20, 3}, {55, 0, 4}, {10, 25, 5}, {25, 20, 6},
+                          {5, 25, 7}, {5, 30, 0},  {4, 15, 0}, {0, 0, 0},  {90, 20, 0}};
     for (const Case& c : cases) {
         EXPECT_EQ(checktype(c.a, c.b), c.type) << c.a << "," << c.b;
     }

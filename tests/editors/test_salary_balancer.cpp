@@ -137,7 +137,8 @@ TEST_F(Salary, RefusedBeforeAnyRowChanges) {
     EXPECT_THROW(balancer.balanceAll(plan(), random), RosterEditError);
     EXPECT_EQ(salaries("Crows"), std::vector<double>(40, 1.0));
     EXPECT_EQ(salaries("Saints"), std::vector<double>(21, 1.0));
-    for (auto bad : {&SalaryInputs::cap, &SalaryInputs::capPercent, &SalaryInputs::variation, &SalaryInputs::rookieMin}) {
+    for (auto bad :
+         {&SalaryInputs::cap, &SalaryInputs::capPercent, &SalaryInputs::variation, &SalaryInputs::rookieMin}) {
         SalaryInputs in;
         in.*bad = "lots";
         EXPECT_THROW(checkSalaryInputs(in), RosterEditError);

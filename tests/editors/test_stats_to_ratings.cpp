@@ -34,8 +34,8 @@ TEST(SearchMatch, ScoresLikenessOfNames) {
         {"Smith", "", 0.0},
         {"", "Smith", 0.0},
         {"abc", "xyz", 0.0},
-        {"Smith", "Smyth", 0.8},               // one middle letter
-        {"ABCD", "ABXCD", 8.0 / 9.0},          // the run, then each side of it
+        {"Smith", "Smyth", 0.8},       // one middle letter
+        {"ABCD", "ABXCD", 8.0 / 9.0},  // the run, then each side of it
         {"Dan", "Daniel", 6.0 / 9.0},
     };
     for (const auto& c : cases) EXPECT_DOUBLE_EQ(searchMatch(c.a, c.b), c.score) << c.a << " / " << c.b;
@@ -46,9 +46,9 @@ TEST(SearchMatch, ScoresLikenessOfNames) {
 
 TEST(StatMapping, ProposesColumnsByAliasTheLastMatchWinning) {
     // A season table of the historical database.
-    const std::vector<std::string> season = {"team", "Name",  "Games", "kicks", "marks", "hballs", "disp", "goals",
-                                             "Pts",  "ho",    "tack",  "Rebnd", "Ins50", "clear",  "CLng", "Free F",
-                                             "Free A"};
+    const std::vector<std::string> season = {"team",  "Name",  "Games", "kicks",  "marks", "hballs",
+                                             "disp",  "goals", "Pts",   "ho",     "tack",  "Rebnd",
+                                             "Ins50", "clear", "CLng",  "Free F", "Free A"};
     const StatMapping m = proposeMapping(season);
     auto at = [&](MappedStat s) { return m[static_cast<std::size_t>(s)]; };
     EXPECT_EQ(at(MappedStat::Player), "Name");
@@ -106,7 +106,7 @@ TEST(StatRules, PlayStyleSharesSumTo100WithNoneNegative) {
         const char* pos;
         bool key;
     } cases[] = {
-        {13, 20, 8, "Center", false}, {4, 10, 9, "Back", false}, {20, 10, 10, "Ruck", false},
+        {13, 20, 8, "Center", false},       {4, 10, 9, "Back", false},       {20, 10, 10, "Ruck", false},
         {1, 30, 27, "Forward Fifty", true}, {10, 10, 0, "Back Fifty", true}, {6, 12, 5, "Wing", false},
     };
     for (const auto& c : cases) {
@@ -145,7 +145,7 @@ TEST(StatRules, LimitsDecideWhoIsConverted) {
         line.games = c.games;
         Random r = quiet(16);
         EXPECT_EQ(convertStatLine(line, limits, parsePosition("Center"), false, r).has_value(), c.converted)
-                << c.disposals;
+            << c.disposals;
     }
     // No disposals at all is skipped even with no limit.
     line.disposals = 0;
@@ -223,11 +223,10 @@ TEST_F(StatsDbTest, AConversionRatesThePlayersWithStatisticsFromNamesThatNeedQuo
     EXPECT_TRUE(r.scriptEmpty());
 
     const std::pair<const char*, int> expected[] = {
-        {"crumbs", 73},        {"clearance", 73},     {"mark contest", 77},   {"mark uncontest", 69},
-        {"tack", 77},          {"ho", 37},            {"goalSense", 77},      {"goal acc grnd", 69},
-        {"goal acc mark", 65}, {"freeKickTend", 65},  {"discipline", 57},     {"Long Kick", 80},
-        {"Short Kick", 66},    {"HBall", 74},         {"Speed", 77},          {"run per", 13},
-        {"hball per", 40},     {"short kick per", 30}, {"long kick per", 17}, {"overall", 81},
+        {"crumbs", 73},     {"clearance", 73}, {"mark contest", 77},   {"mark uncontest", 69}, {"tack", 77},
+        {"ho", 37},         {"goalSense", 77}, {"goal acc grnd", 69},  {"goal acc mark", 65},  {"freeKickTend", 65},
+        {"discipline", 57}, {"Long Kick", 80}, {"Short Kick", 66},     {"HBall", 74},          {"Speed", 77},
+        {"run per", 13},    {"hball per", 40}, {"short kick per", 30}, {"long kick per", 17},  {"overall", 81},
     };
     for (const auto& [column, value] : expected) EXPECT_EQ(rating("Sam O'Brien", column).toDouble(), value) << column;
     EXPECT_EQ(rating("Sam O'Brien", "Strength").toDouble(), 50) << "columns not converted keep their values";
@@ -259,8 +258,9 @@ TEST_F(StatsDbTest, NamesFromTheFileAreCheckedBeforeAnythingChanges) {
 TEST_F(StatsDbTest, AConversionThatFailsChangesNoOne) {
     {
         Database list(listDb());
-        list.execScript("CREATE TRIGGER stop BEFORE UPDATE ON Ratings WHEN NEW.Name = 'Ben Smith' "
-                        "BEGIN SELECT RAISE(ABORT, 'disk full'); END;");
+        list.execScript(
+            "CREATE TRIGGER stop BEFORE UPDATE ON Ratings WHEN NEW.Name = 'Ben Smith' "
+            "BEGIN SELECT RAISE(ABORT, 'disk full'); END;");
     }
     ConversionRequest req = request();
     req.limits.disposals = 10;  // Ben Smith is converted too, after Sam O'Brien
@@ -296,8 +296,8 @@ TEST_F(StatsDbTest, ResetsSetTheirGroupOfTheStatisticsDatabasesRatings) {
 }
 
 TEST(StatLimits, TheBoxesReadTheirLeadingNumber) {
-    const std::pair<const char*, double> cases[] = {{"15", 15}, {" 2.5x", 2.5}, {"abc", 0}, {"", 0}, {"-3", -3},
-                                                    {"0x10", 0}, {"inf", 0}};
+    const std::pair<const char*, double> cases[] = {{"15", 15}, {" 2.5x", 2.5}, {"abc", 0}, {"", 0},
+                                                    {"-3", -3}, {"0x10", 0},    {"inf", 0}};
     for (const auto& [text, value] : cases) EXPECT_DOUBLE_EQ(limitFromText(text), value) << text;
 }
 

@@ -16,8 +16,7 @@ void roundTrip(std::span<const std::uint8_t> bytes, Decode decode, Encode encode
     try {
         const auto once = encode(decode(bytes, "fuzz.dat"));
         if (encode(decode(once, "fuzz.dat")) != once) std::abort();
-    } catch (const quendara::RecordFileError&) {
-    }
+    } catch (const quendara::RecordFileError&) {}
 }
 
 }  // namespace

@@ -14,7 +14,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         const auto once = encodeDraftFile(file);
         if (!(decodeDraftFile(once, "fuzzdraft.dat") == file)) std::abort();
         if (encodeDraftFile(decodeDraftFile(once, "fuzzdraft.dat")) != once) std::abort();
-    } catch (const RecordFileError&) {
-    }
+    } catch (const RecordFileError&) {}
     return 0;
 }

@@ -18,7 +18,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         for (const SeasonPhase phase : {SeasonPhase::Pre, SeasonPhase::Season, SeasonPhase::Finals}) {
             for (int r = -1; r <= 6; ++r) (void)getMatchDate(f, phase, r, "Blues");
         }
-    } catch (const RecordFileError&) {
-    }
+    } catch (const RecordFileError&) {}
     return 0;
 }

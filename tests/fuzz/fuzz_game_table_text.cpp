@@ -28,7 +28,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         }
         default: parseScoutingText(text, "scouting.txt"); break;
         }
-    } catch (const GameTableError&) {
-    }
+    } catch (const GameTableError&) {}
     return 0;
 }

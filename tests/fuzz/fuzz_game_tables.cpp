@@ -22,7 +22,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         case 3: decodeTownTable(bytes, "towns.dat"); break;
         case 4: decodeScoutingPhrases(bytes, "scouting.dat"); break;
         }
-    } catch (const RecordFileError&) {
-    }
+    } catch (const RecordFileError&) {}
     return 0;
 }

@@ -59,7 +59,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         const std::string packed =
             packPendingBytes(std::span(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()));
         if (readOnce(db, packed) != bytes) std::abort();
-    } catch (const RecordFileError&) {
-    }
+    } catch (const RecordFileError&) {}
     return 0;
 }

@@ -17,7 +17,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         if (again.size() > size || !std::equal(again.begin(), again.end(), data)) {
             std::abort();
         }
-    } catch (const RecordFileError&) {
-    }
+    } catch (const RecordFileError&) {}
     return 0;
 }

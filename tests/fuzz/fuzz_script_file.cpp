@@ -16,7 +16,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         // Bytes, not rows: a date may be NaN, which equals nothing.
         if (encodeScriptRows(decodeScript(once, "fuzz.qzs")) != once) std::abort();
     } catch (const RecordFileError&) {
-    } catch (const std::length_error&) {
-    }
+    } catch (const std::length_error&) {}
     return 0;
 }

@@ -15,11 +15,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         const SettingsRecord s = decodeSettings(bytes, "fuzz.qzx");
         const auto once = encodeSettings(s);
         if (encodeSettings(decodeSettings(once, "fuzz.qzx")) != once) std::abort();
-    } catch (const RecordFileError&) {
-    }
+    } catch (const RecordFileError&) {}
     try {
         decodeGroundOutline(bytes, "grounds.dat");
-    } catch (const RecordFileError&) {
-    }
+    } catch (const RecordFileError&) {}
     return 0;
 }

@@ -9,12 +9,11 @@
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     using namespace quendara;
     try {
-        const auto records = sheetimport::parseCsv(
-            std::string_view(reinterpret_cast<const char*>(data), size), "sheet.csv");
+        const auto records =
+            sheetimport::parseCsv(std::string_view(reinterpret_cast<const char*>(data), size), "sheet.csv");
         for (const auto& r : records) {
             for (const auto& f : r.fields) sheetimport::convertName(f);
         }
-    } catch (const sheetimport::SheetError&) {
-    }
+    } catch (const sheetimport::SheetError&) {}
     return 0;
 }

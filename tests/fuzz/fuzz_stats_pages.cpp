@@ -23,7 +23,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             }
             break;
         }
-    } catch (const StatsImportError&) {
-    }
+    } catch (const StatsImportError&) {}
     return 0;
 }

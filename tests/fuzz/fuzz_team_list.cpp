@@ -15,12 +15,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         const auto once = encodeTeamList(decodeTeamList(bytes, "fuzz_List.qzp"));
         const auto twice = encodeTeamList(decodeTeamList(once, "fuzz_List.qzp"));
         if (once != twice) std::abort();
-    } catch (const RecordFileError&) {
-    }
+    } catch (const RecordFileError&) {}
     try {
         const auto once = encodePlayerFile(decodePlayerFile(bytes, "fuzz.qzp"));
         if (encodePlayerFile(decodePlayerFile(once, "fuzz.qzp")) != once) std::abort();
-    } catch (const RecordFileError&) {
-    }
+    } catch (const RecordFileError&) {}
     return 0;
 }

@@ -12,7 +12,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     try {
         parseTemplatesText(std::string(reinterpret_cast<const char*>(data), size), "templates.txt");
     } catch (const TemplateError&) {
-    } catch (const NumberFieldError&) {
-    }
+    } catch (const NumberFieldError&) {}
     return 0;
 }

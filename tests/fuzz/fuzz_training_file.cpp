@@ -13,7 +13,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         const TrainingFile f = decodeTrainingFile(std::span<const std::uint8_t>(data, size), "Cats_Training.dat");
         const auto once = encodeTrainingFile(f);
         if (decodeTrainingFile(once, "Cats_Training.dat") != f) std::abort();
-    } catch (const RecordFileError&) {
-    }
+    } catch (const RecordFileError&) {}
     return 0;
 }

@@ -29,8 +29,9 @@ using namespace quendara;
 
 int main(int argc, char** argv) {
     if (argc != 6 && argc != 12) {
-        std::fprintf(stderr, "usage: season_player <game folder> <career> <year> <week> <seed> [<aim year> <aim week> "
-                             "<step> <matches> <jobs> <year-end parts>]\n");
+        std::fprintf(stderr,
+                     "usage: season_player <game folder> <career> <year> <week> <seed> [<aim year> <aim week> "
+                     "<step> <matches> <jobs> <year-end parts>]\n");
         return 1;
     }
     try {
@@ -46,7 +47,7 @@ int main(int argc, char** argv) {
         const std::filesystem::path root = GameFolder(argv[1]).career(state.careerName);
         const bool trace = std::getenv("QUENDARA_KILL_TRACE") != nullptr;
         if (argc == 12) {
-            const test::StepAim aim{std::atoi(argv[6]), std::atoi(argv[7]), std::atoi(argv[8]),
+            const test::StepAim aim{std::atoi(argv[6]), std::atoi(argv[7]),  std::atoi(argv[8]),
                                     std::atoi(argv[9]), std::atoi(argv[10]), std::atoi(argv[11])};
             setKillGate([aim, root] { return aim.reachedBy(test::placeOf(root)); });
         } else if (trace) {

@@ -72,9 +72,7 @@ std::vector<IncludeFault> checkIncludes(const LayerOrder& order, std::string_vie
         const auto close = line.find('"', open + 1);
         if (close == std::string::npos) continue;
         const std::string include = line.substr(open + 1, close - open - 1);
-        auto fault = [&](std::string why) {
-            faults.push_back({std::string(file), lineNo, include, std::move(why)});
-        };
+        auto fault = [&](std::string why) { faults.push_back({std::string(file), lineNo, include, std::move(why)}); };
         if (!own) {
             fault("the including folder is not in the layer list");
             continue;

@@ -47,18 +47,22 @@ TEST(IncludeLayers, FaultsNameFileLineAndInclude) {
          "#include \"Local.h\"\n#include \"data/schema/CareerSchemas.h\"\n",
          {}},
         // upward, from a nested folder of the lowest layer
-        {"data/schema/S.cpp", "// one\n  #  include \"market/ContractValue.h\"\n",
+        {"data/schema/S.cpp",
+         "// one\n  #  include \"market/ContractValue.h\"\n",
          {"data/schema/S.cpp:2: market/ContractValue.h (includes market, above data)"}},
         // sideways between two layers of one subsystem
-        {"match/engine/E.h", "#include \"match/coach/Stars.h\"\n",
+        {"match/engine/E.h",
+         "#include \"match/coach/Stars.h\"\n",
          {"match/engine/E.h:1: match/coach/Stars.h (includes match/coach, above match/engine)"}},
         // forms may include their own logic and lower forms
         {"editors/ui/F.cpp", "#include \"editors/InjuryEditor.h\"\n#include \"data/ui/TextConv.h\"\n", {}},
         // but not the forms of a higher layer
-        {"tables/ui/T.cpp", "#include \"editors/ui/FormParts.h\"\n",
+        {"tables/ui/T.cpp",
+         "#include \"editors/ui/FormParts.h\"\n",
          {"tables/ui/T.cpp:1: editors/ui/FormParts.h (includes editors, above tables)"}},
         // and logic never includes a form, even its own
-        {"editors/L.cpp", "#include \"editors/ui/FormParts.h\"\n",
+        {"editors/L.cpp",
+         "#include \"editors/ui/FormParts.h\"\n",
          {"editors/L.cpp:1: editors/ui/FormParts.h (logic includes a form)"}},
         // the career's rooms are layers of their own, above the career's shared headers
         {"career/week/W.cpp",
@@ -66,21 +70,27 @@ TEST(IncludeLayers, FaultsNameFileLineAndInclude) {
          "#include \"career/tasks/T.h\"\n#include \"career/round/ui/R.h\"\n",
          {"career/week/W.cpp:3: career/tasks/T.h (includes career/tasks, above career/week)",
           "career/week/W.cpp:4: career/round/ui/R.h (includes career/round, above career/week)"}},
-        {"career/CareerState.h", "#include \"career/fixture/SeasonCalendar.h\"\n",
+        {"career/CareerState.h",
+         "#include \"career/fixture/SeasonCalendar.h\"\n",
          {"career/CareerState.h:1: career/fixture/SeasonCalendar.h (includes career/fixture, above career)"}},
-        {"career/tasks/ui/T.cpp", "#include \"career/season/ui/AwardsForm.h\"\n#include \"matchday/ui/LineupForm.h\"\n",
+        {"career/tasks/ui/T.cpp",
+         "#include \"career/season/ui/AwardsForm.h\"\n#include \"matchday/ui/LineupForm.h\"\n",
          {}},
-        {"career/round/ui/M.cpp", "#include \"career/week/WeekTaskTable.h\"\n#include \"career/tasks/GameTasks.h\"\n",
+        {"career/round/ui/M.cpp",
+         "#include \"career/week/WeekTaskTable.h\"\n#include \"career/tasks/GameTasks.h\"\n",
          {"career/round/ui/M.cpp:2: career/tasks/GameTasks.h (includes career/tasks, above career/round)"}},
         // what analyses a match sits above what stores it
         {"match/analysis/A.cpp", "#include \"match/results/ClubResults.h\"\n", {}},
-        {"match/results/R.cpp", "#include \"match/analysis/GameAnalysis.h\"\n",
+        {"match/results/R.cpp",
+         "#include \"match/analysis/GameAnalysis.h\"\n",
          {"match/results/R.cpp:1: match/analysis/GameAnalysis.h (includes match/analysis, above match/results)"}},
         // the live match screen sits above the match's results
-        {"match/results/R.cpp", "#include \"match/screen/ShownMatch.h\"\n",
+        {"match/results/R.cpp",
+         "#include \"match/screen/ShownMatch.h\"\n",
          {"match/results/R.cpp:1: match/screen/ShownMatch.h (includes match/screen, above match/results)"}},
         {"app/main.cpp", "#include \"app/ui/MainMenuForm.h\"\n", {}},
-        {"nowhere/N.cpp", "#include \"data/Random.h\"\n",
+        {"nowhere/N.cpp",
+         "#include \"data/Random.h\"\n",
          {"nowhere/N.cpp:1: data/Random.h (the including folder is not in the layer list)"}},
     };
     for (const Case& c : cases) {

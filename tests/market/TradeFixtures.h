@@ -34,9 +34,10 @@ struct TradePlayer {
 
 class TradeCareer {
 public:
-    explicit TradeCareer(const std::filesystem::path& gameRoot, std::vector<std::string> clubs,
-                         int playersPerClub = 6)
-        : root(gameRoot / kSeasonFolder / "Trade"), folder(root / kCurrentFolder), lists(folder / kListsFolder),
+    explicit TradeCareer(const std::filesystem::path& gameRoot, std::vector<std::string> clubs, int playersPerClub = 6)
+        : root(gameRoot / kSeasonFolder / "Trade"),
+          folder(root / kCurrentFolder),
+          lists(folder / kListsFolder),
           clubs_(std::move(clubs)) {
         std::filesystem::create_directories(folder / kDataFolder);
         Database db(folder / kDataFolder / kSeasonStatsDb, OpenMode::Create);
@@ -72,9 +73,10 @@ public:
         list.players.push_back(p);
         writeTeamList(lists, club, list);
         Database db(folder / kDataFolder / kSeasonStatsDb);
-        db.exec("INSERT INTO Ratings (team, Name, State, contract, Salary, overall, lineupType, pno, DOB) "
-                "VALUES (?, ?, ?, ?, ?, ?, ?, 7, '1996-03-01')",
-                {club, t.name, p.state, t.contract, t.salary, static_cast<double>(t.overall) * 10.0, t.lineupType});
+        db.exec(
+            "INSERT INTO Ratings (team, Name, State, contract, Salary, overall, lineupType, pno, DOB) "
+            "VALUES (?, ?, ?, ?, ?, ?, ?, 7, '1996-03-01')",
+            {club, t.name, p.state, t.contract, t.salary, static_cast<double>(t.overall) * 10.0, t.lineupType});
     }
 
     TradeWeekSetup setup(const std::string& userClub = {}) const {

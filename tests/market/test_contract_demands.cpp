@@ -25,8 +25,8 @@ PlayerRecord star() {
 }  // namespace
 
 TEST(ContractDemands, RoundNumKeepsThreeDigits) {
-    const std::pair<std::int32_t, std::int32_t> cases[] = {
-        {54321, 54300}, {98765, 98700}, {123456, 123000}, {50000, 50000}, {320000, 320000}, {99999, 99900}};
+    const std::pair<std::int32_t, std::int32_t> cases[] = {{54321, 54300}, {98765, 98700},   {123456, 123000},
+                                                           {50000, 50000}, {320000, 320000}, {99999, 99900}};
     for (const auto& [in, out] : cases) EXPECT_EQ(roundNum(in), out) << in;
 }
 

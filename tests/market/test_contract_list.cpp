@@ -10,17 +10,24 @@ using namespace quendara::test;
 TEST(ContractList, TheClubsPlayersNotRetiredByNameWithTheirContracts) {
     TempDir dir;
     ContractCareer career(dir.path(), {"Cats", "Crows"});
-    career.add({.name = "Zed Last", .team = "Cats", .contract = 1, .salary = 1200000, .pending = 2,
-                .pendingSalary = 95000, .dob = oleFromYmd(2000, 3, 1)});
+    career.add({.name = "Zed Last",
+                .team = "Cats",
+                .contract = 1,
+                .salary = 1200000,
+                .pending = 2,
+                .pendingSalary = 95000,
+                .dob = oleFromYmd(2000, 3, 1)});
     career.add({.name = "Cats Player10", .team = "Cats", .contract = 3, .salary = 150000});
     career.add({.name = "Al Retired", .team = "Cats", .lineupType = "ret"});
     career.add({.name = "Crows Only", .team = "Crows"});
     Database stats = career.stats();
-    stats.exec("UPDATE Ratings SET \"preferred pos\" = 'Forward Fifty', \"secondary pos\" = 'Ruck', "
-               "\"key pos\" = -1, overall = 61.5 WHERE Name = 'Zed Last'");
+    stats.exec(
+        "UPDATE Ratings SET \"preferred pos\" = 'Forward Fifty', \"secondary pos\" = 'Ruck', "
+        "\"key pos\" = -1, overall = 61.5 WHERE Name = 'Zed Last'");
     // A row whose values were never set reads as nothing owed and no age.
-    stats.exec("INSERT INTO Ratings (Name, team, contract, Salary, PendingContract, pendingSalary, \"key pos\", DOB) "
-               "VALUES ('Bare Row', 'Cats', NULL, NULL, NULL, NULL, NULL, '1899-12-30')");
+    stats.exec(
+        "INSERT INTO Ratings (Name, team, contract, Salary, PendingContract, pendingSalary, \"key pos\", DOB) "
+        "VALUES ('Bare Row', 'Cats', NULL, NULL, NULL, NULL, NULL, '1899-12-30')");
 
     const std::vector<ContractListRow> rows = clubContractRows(stats, "Cats", oleFromYmd(2021, 10, 1));
     std::vector<std::string> names;

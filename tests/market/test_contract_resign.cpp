@@ -58,9 +58,9 @@ TEST(ContractResign, AcceptanceChance) {
         int length;
         int chance;
     } cases[] = {
-        {150, 0, 2, 18},         {150, 0, 1, 14},        {150, 0, 3, 16}, {150, 0, 4, 13}, {150, 0, 5, 9},
-        {150, 0, 6, 0},          {150, 6499999, 2, 18},  // just inside 500,000 over the cap
-        {150, 6500000, 2, 0},    {5, 0, 2, 1},           {0, 0, 2, 0},
+        {150, 0, 2, 18},      {150, 0, 1, 14}, {150, 0, 3, 16},       {150, 0, 4, 13},
+        {150, 0, 5, 9},       {150, 0, 6, 0},  {150, 6499999, 2, 18},  // just inside 500,000 over the cap
+        {150, 6500000, 2, 0}, {5, 0, 2, 1},    {0, 0, 2, 0},
     };
     for (const auto& c : cases)
         EXPECT_EQ(calcResignChance(c.value, c.payroll, c.length, 6000000, 0.2), c.chance)
@@ -82,7 +82,7 @@ TEST(ContractResign, ScriptedDrawsDecideTheSigning) {
         {{draw100(17)}, 2},
         {{draw100(1)}, 2},
         {{draw100(18), draw100(16), draw100(14), draw100(13), draw100(9)}, 0},  // every length rejected
-        {{draw100(18), draw100(15)}, 3},                                         // the second try, length 3
+        {{draw100(18), draw100(15)}, 3},                                        // the second try, length 3
     };
     for (const auto& c : cases) {
         ResignCareer r;
@@ -145,8 +145,12 @@ TEST(ContractResign, ACapNearlyFullIsTestedOnlyInTheLastSeasonOfEachContract) {
     // the margin over the cap; nothing is committed beyond.
     ResignCareer r;
     for (int i = 1; i <= 15; ++i)
-        r.career.add({.name = "Filler " + std::to_string(i), .team = "Blues", .contract = 3, .salary = 430000,
-                      .mood = 4, .inRoster = false});
+        r.career.add({.name = "Filler " + std::to_string(i),
+                      .team = "Blues",
+                      .contract = 3,
+                      .salary = 430000,
+                      .mood = 4,
+                      .inRoster = false});
     r.career.add({.name = "Ace Blue", .team = "Blues"});
     r.career.add({.name = "Bee Blue", .team = "Blues"});
     r.priority["Blues"] = {"", "Ace Blue", "Bee Blue"};
@@ -188,7 +192,8 @@ TEST(ContractResign, SignPlayerRecordsOnceAndRepairsAfterAStop) {
 
 TEST(ContractResign, FinanceCountsContractAndPendingSeasons) {
     ResignCareer r;
-    r.career.add({.name = "A", .team = "Blues", .contract = 1, .salary = 100000, .pending = 2, .pendingSalary = 150000});
+    r.career.add(
+        {.name = "A", .team = "Blues", .contract = 1, .salary = 100000, .pending = 2, .pendingSalary = 150000});
     r.career.add({.name = "B", .team = "Blues", .contract = 8, .salary = 50000});
     r.career.add({.name = "C", .team = "Blues", .contract = 3, .salary = 70000, .lineupType = "ret"});
     Database stats = r.career.stats();
@@ -202,12 +207,21 @@ TEST(ContractRollOver, RulesOncePerYear) {
     ContractCareer& c = r.career;
     c.add({.name = "Three Left", .team = "Blues", .contract = 3, .pending = 2, .pendingSalary = 9});
     c.add({.name = "Rookie Two", .team = "Blues", .contract = 2, .lineupType = "r"});
-    c.add({.name = "Rookie Signed", .team = "Blues", .contract = 1, .pending = 2, .pendingSalary = 300000,
+    c.add({.name = "Rookie Signed",
+           .team = "Blues",
+           .contract = 1,
+           .pending = 2,
+           .pendingSalary = 300000,
            .lineupType = "r"});
     c.add({.name = "Rookie Out", .team = "Blues", .contract = 1, .lineupType = "r"});
     c.add({.name = "Vet Out", .team = "Blues", .contract = 1, .lineupType = "v"});
     c.add({.name = "Vet Two", .team = "Blues", .contract = 2, .lineupType = "v"});
-    c.add({.name = "Signed Vet", .team = "Blues", .contract = 1, .pending = 1, .pendingSalary = 120000, .lineupType = "v"});
+    c.add({.name = "Signed Vet",
+           .team = "Blues",
+           .contract = 1,
+           .pending = 1,
+           .pendingSalary = 120000,
+           .lineupType = "v"});
     c.add({.name = "Traded Out", .team = "Bombers", .contract = 1, .startTeam = "Blues"});
     c.add({.name = "Retired", .team = "Blues", .contract = 1, .lineupType = "ret"});
     c.add({.name = "Already Out", .team = "Blues", .contract = 0, .lineupType = "n"});
@@ -221,16 +235,11 @@ TEST(ContractRollOver, RulesOncePerYear) {
         double salary;
         int pending;
     } wants[] = {
-        {"Three Left", "Blues", "n", 2, 200000, 2},
-        {"Rookie Two", "Blues", "n", 1, 200000, 0},
-        {"Rookie Signed", "Blues", "n", 2, 300000, 0},
-        {"Rookie Out", "Blues", "cr", 0, 0, 0},
-        {"Vet Out", "Extras", "n", 0, 0, 0},
-        {"Vet Two", "Blues", "v", 1, 200000, 0},
-        {"Signed Vet", "Blues", "v", 1, 120000, 0},
-        {"Traded Out", "Extras", "n", 0, 0, 0},
-        {"Retired", "Blues", "ret", 1, 200000, 0},
-        {"Already Out", "Blues", "n", 0, 200000, 0},
+        {"Three Left", "Blues", "n", 2, 200000, 2},    {"Rookie Two", "Blues", "n", 1, 200000, 0},
+        {"Rookie Signed", "Blues", "n", 2, 300000, 0}, {"Rookie Out", "Blues", "cr", 0, 0, 0},
+        {"Vet Out", "Extras", "n", 0, 0, 0},           {"Vet Two", "Blues", "v", 1, 200000, 0},
+        {"Signed Vet", "Blues", "v", 1, 120000, 0},    {"Traded Out", "Extras", "n", 0, 0, 0},
+        {"Retired", "Blues", "ret", 1, 200000, 0},     {"Already Out", "Blues", "n", 0, 200000, 0},
     };
     auto check = [&] {
         Database db = c.stats();
@@ -260,7 +269,11 @@ TEST(ContractDemandsFromTheCareer, GamesOfLastSeasonAndThisSeason) {
     // Overall 8.5 with four years left: with base year 2020 his end year
     // 2024 asks the base salary, 250,000, before the games shares.
     ResignCareer r;
-    const ContractPlayer star{.name = "Sam Star", .team = "Blues", .contract = 4, .overall = 8.5f, .potential = 60,
+    const ContractPlayer star{.name = "Sam Star",
+                              .team = "Blues",
+                              .contract = 4,
+                              .overall = 8.5f,
+                              .potential = 60,
                               .dob = oleFromYmd(2000, 1, 1)};
     r.career.add(star);
     ContractPlayer noRow = star;
@@ -275,16 +288,17 @@ TEST(ContractDemandsFromTheCareer, GamesOfLastSeasonAndThisSeason) {
         int seasonYear, startYear, round;
         std::int32_t star, noRow;
     } cases[] = {
-        {SeasonPhase::Break, 2021, 2021, 1, 240000, 250000},  // first season: 10 of 22
-        {SeasonPhase::Break, 2021, 2020, 1, 245000, 250000},  // 10 of the season's 18
-        {SeasonPhase::Pre, 2020, 2020, 1, 250000, 250000},    // no last season at all
+        {SeasonPhase::Break, 2021, 2021, 1, 240000, 250000},    // first season: 10 of 22
+        {SeasonPhase::Break, 2021, 2020, 1, 245000, 250000},    // 10 of the season's 18
+        {SeasonPhase::Pre, 2020, 2020, 1, 250000, 250000},      // no last season at all
         {SeasonPhase::Season, 2020, 2020, 10, 229000, 250000},  // 5 of 10 rounds; no row, no change
         {SeasonPhase::Finals, 2020, 2020, 25, 221000, 250000},  // 5 of the season's 18
     };
     for (const Case& c : cases) {
         Database db = r.career.stats();
-        const auto demands = getContractInfo(db, r.career.lists, "Blues", {c.phase, c.seasonYear, c.startYear, 18, c.round},
-                                             c.phase == SeasonPhase::Break ? last : LastSeasonGames{});
+        const auto demands =
+            getContractInfo(db, r.career.lists, "Blues", {c.phase, c.seasonYear, c.startYear, 18, c.round},
+                            c.phase == SeasonPhase::Break ? last : LastSeasonGames{});
         ASSERT_EQ(demands.size(), 2u);
         EXPECT_EQ(demands[0].playerName, "No Row");
         EXPECT_EQ(demands[0].askingSalary[4], c.noRow) << static_cast<int>(c.phase);

@@ -20,15 +20,15 @@ Draft::Data cropData(const std::vector<std::string>& clubs, int prospects = 40) 
     }
     for (const std::string& c : clubs) {
         ClubRecord b;
-        for (int i = 1; i <= prospects && i < kProspectEntries; ++i) b.prospectNames[static_cast<std::size_t>(i)] = "P" + std::to_string(i);
+        for (int i = 1; i <= prospects && i < kProspectEntries; ++i)
+            b.prospectNames[static_cast<std::size_t>(i)] = "P" + std::to_string(i);
         d.boards[c] = b;
         d.counts[c] = {};
     }
     return d;
 }
 
-DraftFreeAgent agent(const std::string& name, double overall, const std::string& team = "Extras",
-                     int ageYears = 25) {
+DraftFreeAgent agent(const std::string& name, double overall, const std::string& team = "Extras", int ageYears = 25) {
     DraftFreeAgent a;
     a.name = name;
     a.overall = overall;
@@ -224,8 +224,8 @@ TEST(DraftComputerPicks, ARookieClubReSignsItsOwnYoungRookieOrTakesAYoungAgent) 
         std::string expected;
     };
     const Case cases[] = {
-        {{pick(1, 6), pick(7, 10)}, "Own Kid"},               // 1..7: his own best out-of-contract rookie
-        {{pick(2, 6)}, "P1"},  // the odds draw fails: the prospect
+        {{pick(1, 6), pick(7, 10)}, "Own Kid"},                   // 1..7: his own best out-of-contract rookie
+        {{pick(2, 6)}, "P1"},                                     // the odds draw fails: the prospect
         {{pick(1, 6), pick(8, 10), pick(6, 10)}, "Young Agent"},  // 8..10: the young pool, 75 taken on 1..6
         {{pick(1, 6), pick(8, 10), pick(7, 10), pick(10, 10), pick(10, 10)}, "P1"},
     };

@@ -18,7 +18,7 @@ using quendara::test::pct;
 TEST(Scouting, AVisitMovesTheShownRatingByTheDrawnShare) {
     const struct {
         int roll, rating;
-    } cases[] = {{1, 52}, {10, 52}, {11, 54}, {45, 54}, {46, 56}, {75, 56},
+    } cases[] = {{1, 52},  {10, 52}, {11, 54}, {45, 54}, {46, 56}, {75, 56},
                  {76, 58}, {85, 58}, {86, 60}, {95, 60}, {96, 62}, {100, 62}};
     for (const auto& c : cases) {
         Random r = Random::scripted({pct(c.roll)});
@@ -32,7 +32,9 @@ TEST(Scouting, AVisitMovesTheShownRatingByTheDrawnShare) {
 TEST(Scouting, GradesByShownRatingAndVisits) {
     const int ratings[] = {26, 27, 34, 35, 40, 41, 47, 48, 58, 59, 79, 80};
     const std::map<int, std::vector<const char*>> expected = {
-        {0, {"R5-R5+", "R5-R5+", "R5-R5+", "R3-R4", "R3-R4", "R3-R4", "R3-R4", "R1-R2", "R1-R2", "R1-R2", "R1-R2", "R1-R2"}},
+        {0,
+         {"R5-R5+", "R5-R5+", "R5-R5+", "R3-R4", "R3-R4", "R3-R4", "R3-R4", "R1-R2", "R1-R2", "R1-R2", "R1-R2",
+          "R1-R2"}},
         {1, {"R5-R5+", "R5-R5+", "R5-R5+", "R3-R4", "R3-R4", "R3-R4", "R3-R4", "R2", "R2", "R1", "R1", "R1"}},
         {2, {"R5+", "R5", "R5", "R4", "R4", "R3", "R3", "R2", "R2", "R1", "R1", "R1"}},
         {3, {"R5+", "R5", "R5", "R4", "R4", "R3", "R3", "R2", "R2", "R1", "R1", "*"}},
@@ -204,8 +206,9 @@ TEST(Scouting, TheWeeksVisitsAreFoundByIndexAndPastWeeksGo) {
     const auto plan = [&] {
         Database db(week.seasonDataDb, OpenMode::ReadOnly);
         std::string details;
-        for (RecordSet rs = db.query("EXPLAIN QUERY PLAN SELECT COUNT(*) FROM ScoutingWeeks WHERE Club = ? AND Week = ?",
-                                     {std::string("Crows"), 1});
+        for (RecordSet rs =
+                 db.query("EXPLAIN QUERY PLAN SELECT COUNT(*) FROM ScoutingWeeks WHERE Club = ? AND Week = ?",
+                          {std::string("Crows"), 1});
              !rs.eof(); rs.moveNext())
             details += rs.getText("detail") + "\n";
         return details;

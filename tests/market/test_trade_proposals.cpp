@@ -50,12 +50,14 @@ TEST(TradeProposals, SideBComesCloseToSideA) {
     } cases[] = {
         // Side B's second position would be its last; the gap to side A is
         // already below 20, so it stops at one player.
-        {"gap below 20", 6.0f,
+        {"gap below 20",
+         6.0f,
          {drawFor(1, 1, 50), pct(1), pct(1), 0.0, drawFor(2, 1, 2), pct(85), pct(1), drawFor(1, 0, 2), pct(1),
           drawFor(50, 1, 50)},
          {test::P("Eagles B")}},
         // One position, the last: the player nearest side A's 162 is taken.
-        {"nearest value", 9.0f,
+        {"nearest value",
+         9.0f,
          {drawFor(1, 1, 50), pct(1), pct(1), 0.0, drawFor(2, 1, 2), pct(1), pct(1), drawFor(50, 1, 50)},
          {test::P("Eagles C")}},
     };
@@ -82,7 +84,8 @@ TEST(TradeProposals, SideBComesCloseToSideA) {
 TEST(TradeProposals, ListLimitAndTheUsersWorthMargin) {
     test::TempDir tmp;
     test::TradeCareer career(tmp.path(), {"Crows", "Eagles"}, 0);
-    for (int i = 0; i < 37; ++i) career.add("Crows", {.name = "Crows P" + std::to_string(100 + i), .overall = 5.0f, .salary = 100000});
+    for (int i = 0; i < 37; ++i)
+        career.add("Crows", {.name = "Crows P" + std::to_string(100 + i), .overall = 5.0f, .salary = 100000});
     career.add("Eagles", {.name = "Eagles Big", .overall = 8.0f});    // worth 40
     career.add("Eagles", {.name = "Eagles Small", .overall = 5.0f});  // worth 25
     career.add("Eagles", {.name = "Eagles Mid", .overall = 7.5f});    // worth 37.5
@@ -92,7 +95,7 @@ TEST(TradeProposals, ListLimitAndTheUsersWorthMargin) {
         bool valid;
     } cases[] = {
         {"", {test::P("Crows P100")}, {test::P("Eagles Small"), test::P("Eagles Mid")}, false},  // 38 signed
-        {"", {test::P("Crows P100")}, {test::P("Eagles Small")}, true},                 // 37
+        {"", {test::P("Crows P100")}, {test::P("Eagles Small")}, true},                          // 37
         {"", {test::P("Crows P100"), TradeItem::pick(1, 2021)}, {test::P("Eagles Small"), test::P("Eagles Mid")}, true},
         // Eagles give 40 of worth for 25: only the user is spared such offers.
         {"", {test::P("Crows P100")}, {test::P("Eagles Big")}, true},

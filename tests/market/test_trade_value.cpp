@@ -32,12 +32,12 @@ TEST(TradeValue, BandsFlagsAndHomesickness) {
         std::int16_t homeSick;
         double value;
     } cases[] = {
-        {9.5f, 0, "MT", 0, 95 * 2.0 * 0.95},          // r 95 takes 2.0
-        {9.49f, 0, "MT", 0, 94.9 * 1.7 * 0.95},       // just below takes 1.7
-        {3.1f, 0, "MT", 0, 31 * 0.75 * 0.95},         // r 31 takes 0.75
-        {3.09f, 0, "MT", 0, 30.9 * 0.7 * 0.95},       // 30.9 takes 0.7
-        {8.5f, 70, "MT", 0, 118.75},                  // the worked example
-        {8.5f, 70, "", 0, 118.75},                    // no flag counts as "MT"
+        {9.5f, 0, "MT", 0, 95 * 2.0 * 0.95},     // r 95 takes 2.0
+        {9.49f, 0, "MT", 0, 94.9 * 1.7 * 0.95},  // just below takes 1.7
+        {3.1f, 0, "MT", 0, 31 * 0.75 * 0.95},    // r 31 takes 0.75
+        {3.09f, 0, "MT", 0, 30.9 * 0.7 * 0.95},  // 30.9 takes 0.7
+        {8.5f, 70, "MT", 0, 118.75},             // the worked example
+        {8.5f, 70, "", 0, 118.75},               // no flag counts as "MT"
         {8.5f, 70, "VT", 0, 125 * 0.9},
         {8.5f, 70, "NT", 0, 125 * 100.0},
         {8.5f, 70, "MT", -1, 118.75 * 0.75},
@@ -66,9 +66,9 @@ TEST(TradeAcceptance, RatioBandsByRole) {
     struct Band {
         int ratio;
         int gives, gets, computers;  // table values; -1 over 115
-    } bands[] = {{100, 71, 71, 71}, {101, 71, 71, 71}, {102, 86, 56, 66}, {103, 86, 56, 66}, {104, 91, 16, 31},
-                 {105, 91, 16, 31}, {106, 96, 4, 11},  {110, 96, 4, 11},  {111, 100, 2, 5},  {115, 100, 2, 5},
-                 {116, -1, -1, -1}};
+    } bands[] = {{100, 71, 71, 71}, {101, 71, 71, 71}, {102, 86, 56, 66}, {103, 86, 56, 66},
+                 {104, 91, 16, 31}, {105, 91, 16, 31}, {106, 96, 4, 11},  {110, 96, 4, 11},
+                 {111, 100, 2, 5},  {115, 100, 2, 5},  {116, -1, -1, -1}};
     for (const Band& b : bands) {
         // The user's club gives the bigger side (club 2), gets it (club 1), or is neither.
         const std::pair<std::string, int> roles[] = {{"Eagles", b.gives}, {"Crows", b.gets}, {"", b.computers}};
@@ -103,9 +103,11 @@ TEST(TradeAcceptance, UserOfferedNotTradablePlayerIsValuedAsMayTrade) {
     // Equal players: ratio 100, so a draw decides (80 refuses). Valued at
     // 100 times, the user's offer would be taken at once.
     Random random = Random::scripted({drawFor(80, 1, 100)});
-    EXPECT_FALSE(evaluateTrade({test::P("Cats Star")}, {test::P("Crows Star")}, "Cats", "Crows", "Cats", career.lists, random));
+    EXPECT_FALSE(
+        evaluateTrade({test::P("Cats Star")}, {test::P("Crows Star")}, "Cats", "Crows", "Cats", career.lists, random));
     EXPECT_TRUE(random.scriptEmpty());
     // Asked of the answering club, "NT" keeps its weight: refused at once.
     Random none = Random::scripted({});
-    EXPECT_FALSE(evaluateTrade({test::P("Crows Star")}, {test::P("Cats Star")}, "Crows", "Cats", "", career.lists, none));
+    EXPECT_FALSE(
+        evaluateTrade({test::P("Crows Star")}, {test::P("Cats Star")}, "Crows", "Cats", "", career.lists, none));
 }

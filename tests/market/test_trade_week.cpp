@@ -44,8 +44,8 @@ TEST(TradeFlags, ComputerClubFlags) {
         {base(9.0f, 300000, 5), false, 22, "VT"},
         {base(9.0f, 300000, 6), false, 22, "MT"},
         {base(9.0f, 300000, 56), false, 22, "NT"},
-        {base(2.0f, 300000, 0), true, 22, "NT"},    // captain or vice-captain
-        {base(2.0f, 50000, 0), false, 22, "NT"},    // the draft contract
+        {base(2.0f, 300000, 0), true, 22, "NT"},  // captain or vice-captain
+        {base(2.0f, 50000, 0), false, 22, "NT"},  // the draft contract
         {base(2.0f, 0, 0), false, 22, "NT"},
         {base(2.0f, 300000, 0, "v"), false, 22, "NT"},
         {base(2.0f, 300000, 0, "iv"), false, 22, "NT"},
@@ -117,8 +117,8 @@ TEST(TradeEngine, AcceptedTradesCountInCapRoomAndPickFile) {
     const std::int32_t crowsBefore = week.capFree("Crows");
     const std::int32_t eaglesBefore = week.capFree("Eagles");
     const TradeItem pick = TradeItem::pick(2, 2021);
-    week.addTradeCPU(week.clock().key(), "Crows", "Eagles", {test::P("Crows Player1"), pick}, {test::P("Eagles Player3")}, 120000 - 160000,
-                     160000 - 120000);
+    week.addTradeCPU(week.clock().key(), "Crows", "Eagles", {test::P("Crows Player1"), pick},
+                     {test::P("Eagles Player3")}, 120000 - 160000, 160000 - 120000);
     EXPECT_EQ(week.markOf("Crows", "Crows Player1"), 'P');
     week.advanceTrades();
     ASSERT_EQ(week.offers(), std::vector<std::size_t>{1});
@@ -129,7 +129,8 @@ TEST(TradeEngine, AcceptedTradesCountInCapRoomAndPickFile) {
     EXPECT_EQ(*week.draftPicks().roundFrom[1], (std::vector<std::string>{"", "Crows"}));
     EXPECT_EQ(*week.draftPicks().roundTo[1], (std::vector<std::string>{"", "Eagles"}));
     // The same pick cannot go twice.
-    week.addTradeCPU(week.clock().key(), "Crows", "Eagles", {test::P("Crows Player2"), pick}, {test::P("Eagles Player4")}, 0, 0);
+    week.addTradeCPU(week.clock().key(), "Crows", "Eagles", {test::P("Crows Player2"), pick},
+                     {test::P("Eagles Player4")}, 0, 0);
     week.advanceTrades();
     EXPECT_FALSE(week.acceptOffer(2));
 }
@@ -178,7 +179,8 @@ TEST(TradeEngine, AKillLeavesTheWholeWeekOrNone) {
     struct Case {
         TradeStorePoint at;
         bool kept;
-    } cases[] = {{TradeStorePoint::Listed, false}, {TradeStorePoint::Committed, true}, {TradeStorePoint::FilesWritten, true}};
+    } cases[] = {
+        {TradeStorePoint::Listed, false}, {TradeStorePoint::Committed, true}, {TradeStorePoint::FilesWritten, true}};
     for (const Case& c : cases) {
         test::TempDir tmp;
         test::TradeCareer career(tmp.path(), {"Crows", "Eagles"});
@@ -188,7 +190,8 @@ TEST(TradeEngine, AKillLeavesTheWholeWeekOrNone) {
             Random random(1);
             TradeWeek week(career.setup(), random);
             week.start();
-            week.addTradeCPU("Mon10:00 am", "Crows", "Eagles", {test::P("Crows Player1"), TradeItem::pick(1, 2021)}, {test::P("Eagles Player1")}, 0, 0);
+            week.addTradeCPU("Mon10:00 am", "Crows", "Eagles", {test::P("Crows Player1"), TradeItem::pick(1, 2021)},
+                             {test::P("Eagles Player1")}, 0, 0);
             week.advanceTrades();
             week.acceptOffer(1);
             week.setStoreHook([&](TradeStorePoint p) {
@@ -253,10 +256,12 @@ TEST(TradeEngine, UserTradeListAndCapMessages) {
         TradeSide give, get;
         std::vector<std::string> messages;
     } cases[] = {
-        {{test::P("Cats Player1")}, with(picks, "Crows Player6"),
+        {{test::P("Cats Player1")},
+         with(picks, "Crows Player6"),
          {"This trade is invalid because it would give YOU more than 37 signed players for the next season",
           "This trade is invalid because it would put your team over the salary cap by 70000"}},
-        {with(picks, "Cats Player6"), {test::P("Crows Player1")},
+        {with(picks, "Cats Player6"),
+         {test::P("Crows Player1")},
          {"This trade is invalid because it would give the OPPOSITION team more than 37 signed players for the next "
           "season",
           "This trade is invalid because it would put the opposition team over the salary cap by 70000"}},

@@ -44,12 +44,10 @@ TEST(Crowd, DerbiesInEitherOrderAndSharesOfEachClub) {
         int high;
     };
     const Case cases[] = {
-        {"Magpies", "Blues", 60000, 95000},   {"Blues", "Magpies", 60000, 95000},
-        {"Bombers", "Blues", 60000, 90000},   {"Crows", "Power", 35000, 45000},
-        {"Eagles", "Dockers", 35000, 40000},  {"Power", "Bulldogs", 16000, 41000},
-        {"Giants", "Blues", 11000, 37000},    {"Giants", "Suns", 8000, 30000},
-        {"Suns", "Lions", 8000, 31000},       {"Nowhere", "Blues", 4000, 17000},
-        {"Nowhere", "Elsewhere", 0, 0},       {"magpies", "Blues", 4000, 17000},
+        {"Magpies", "Blues", 60000, 95000}, {"Blues", "Magpies", 60000, 95000},  {"Bombers", "Blues", 60000, 90000},
+        {"Crows", "Power", 35000, 45000},   {"Eagles", "Dockers", 35000, 40000}, {"Power", "Bulldogs", 16000, 41000},
+        {"Giants", "Blues", 11000, 37000},  {"Giants", "Suns", 8000, 30000},     {"Suns", "Lions", 8000, 31000},
+        {"Nowhere", "Blues", 4000, 17000},  {"Nowhere", "Elsewhere", 0, 0},      {"magpies", "Blues", 4000, 17000},
     };
     for (const Case& c : cases) {
         const auto [low, high] = crowdBounds(c.home, c.away);
@@ -78,10 +76,9 @@ TEST(MatchOdds, BandEdgesGoToTheStrongerSide) {
         float awayOdds;
     };
     const Case cases[] = {
-        {100, 100, "1.80", 1.80f},   {100.5, 100, "1.80", 1.80f}, {100, 100.5, "1.80", 1.80f},
-        {101, 100, "1.70", 2.00f},   {100, 105, "2.10", 1.60f},   {108, 100, "1.50", 2.20f},
-        {112, 100, "1.40", 2.70f},   {100, 115, "3.30", 1.30f},   {120, 100, "1.20", 3.75f},
-        {100, 124.9, "3.75", 1.20f}, {100, 125, "5.50", 1.10f},   {200, 0, "1.10", 5.50f},
+        {100, 100, "1.80", 1.80f}, {100.5, 100, "1.80", 1.80f}, {100, 100.5, "1.80", 1.80f}, {101, 100, "1.70", 2.00f},
+        {100, 105, "2.10", 1.60f}, {108, 100, "1.50", 2.20f},   {112, 100, "1.40", 2.70f},   {100, 115, "3.30", 1.30f},
+        {120, 100, "1.20", 3.75f}, {100, 124.9, "3.75", 1.20f}, {100, 125, "5.50", 1.10f},   {200, 0, "1.10", 5.50f},
     };
     for (const Case& c : cases) {
         const MatchOdds odds = oddsFromSums(c.home, c.away);

@@ -177,7 +177,8 @@ TEST(LineupEditorSwaps, EachPairExchangesItsPlayers) {
         LineupEditor e(match(true), sources({{"Blues", club("Blues")}, {"Cats", club("Cats")}}));
         run(e, c.clicks);
         EXPECT_EQ(e.view().lineup[static_cast<std::size_t>(c.slot)], c.inSlot) << c.label;
-        if (c.list == 's') EXPECT_EQ(e.view().lineup[static_cast<std::size_t>(c.slot == 0 ? 5 : c.slot)], c.inList) << c.label;
+        if (c.list == 's')
+            EXPECT_EQ(e.view().lineup[static_cast<std::size_t>(c.slot == 0 ? 5 : c.slot)], c.inList) << c.label;
         if (c.list == 'a') EXPECT_EQ(e.view().available[0].name, c.inList) << c.label;
         if (c.list == 'r') EXPECT_EQ(e.view().rookies[0].name, c.inList) << c.label;
         EXPECT_FALSE(e.selectedSlot() || e.selectedAvailable() || e.selectedRookie()) << c.label;
@@ -219,7 +220,8 @@ TEST(LineupEditorSwaps, RookiesAndTheOpponentAreOutOfReach) {
 
 TEST(LineupEditorClubs, SelectionsSurviveSwitchingAndAcceptIsTheSameFromEitherSide) {
     auto edited = [] {
-        auto e = std::make_unique<LineupEditor>(match(true), sources({{"Blues", club("Blues")}, {"Cats", club("Cats")}}));
+        auto e =
+            std::make_unique<LineupEditor>(match(true), sources({{"Blues", club("Blues")}, {"Cats", club("Cats")}}));
         run(*e, {{'s', 0}, {'s', 1}});
         e->showAway();
         run(*e, {{'a', 0}, {'s', 7}});

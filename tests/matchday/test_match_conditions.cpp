@@ -13,8 +13,8 @@ namespace quendara {
 namespace {
 
 using test::drawFor;
-using test::pick;
 using test::pct;
+using test::pick;
 
 TEST(MatchConditions, EverySkyDrawGivesASkyAndRainOnlyWhenItRains) {
     struct Case {
@@ -24,12 +24,18 @@ TEST(MatchConditions, EverySkyDrawGivesASkyAndRainOnlyWhenItRains) {
         int rainAmount;
     };
     const Case cases[] = {
-        {1, {drawFor(25, 25, 15)}, "Pouring", 25}, {2, {drawFor(5, 15, 5)}, "Raining", 5},
-        {6, {drawFor(15, 15, 5)}, "Raining", 15},  {7, {}, "Overcast", 0},
-        {19, {}, "Overcast", 0},                   {20, {}, "Cloudy", 0},
-        {39, {}, "Cloudy", 0},                     {40, {}, "Patchy", 0},
-        {64, {}, "Patchy", 0},                     {65, {}, "Patchy", 0},
-        {66, {}, "Clear", 0},                      {100, {}, "Clear", 0},
+        {1, {drawFor(25, 25, 15)}, "Pouring", 25},
+        {2, {drawFor(5, 15, 5)}, "Raining", 5},
+        {6, {drawFor(15, 15, 5)}, "Raining", 15},
+        {7, {}, "Overcast", 0},
+        {19, {}, "Overcast", 0},
+        {20, {}, "Cloudy", 0},
+        {39, {}, "Cloudy", 0},
+        {40, {}, "Patchy", 0},
+        {64, {}, "Patchy", 0},
+        {65, {}, "Patchy", 0},
+        {66, {}, "Clear", 0},
+        {100, {}, "Clear", 0},
     };
     for (const Case& c : cases) {
         Random random = Random::scripted({pct(c.r)});
@@ -102,8 +108,8 @@ TEST(MatchConditions, TravellingClubsTakeTheInterstateAdvantage) {
 }
 
 TEST(MatchConditions, TheEngineTakesTheWindTextWithItsStrength) {
-    Random random = Random::scripted({pct(3), drawFor(7, 15, 5), drawFor(22, 27, 9), pick(2, 10), pick(2, 2),
-                                      drawFor(9, 15, 5)});
+    Random random =
+        Random::scripted({pct(3), drawFor(7, 15, 5), drawFor(22, 27, 9), pick(2, 10), pick(2, 2), drawFor(9, 15, 5)});
     const MatchConditions m = setUpConditions(random, "MCG", "Cats");
     MatchState s;
     applyConditions(m, s);

@@ -102,9 +102,8 @@ TEST_F(PracticeFolder, ListsAndClubsAsFoundOnDiskShownByTheClubTable) {
         fs::create_directories(list() / extra);
     }
     EXPECT_EQ(practiceRosterLists(root() / "lists"), (std::vector<std::string>{"Another", "mylist"}));
-    const std::vector<PracticeClub> expected = {
-        {"Blues", "Blues"}, {"eagles", "Eagles"}, {"GIANTS", "Giants"},
-        {"my club", "My Club"}, {"Short", "Short"}, {"Tiny", "Tiny"}};
+    const std::vector<PracticeClub> expected = {{"Blues", "Blues"},     {"eagles", "Eagles"}, {"GIANTS", "Giants"},
+                                                {"my club", "My Club"}, {"Short", "Short"},   {"Tiny", "Tiny"}};
     // "BLUES" would play as Blues a second time; a name with a line break
     // cannot be a path component; hidden folders are the game's own.
     EXPECT_EQ(practiceClubs(list()), expected);
@@ -130,9 +129,11 @@ TEST_F(PracticeFolder, BeginChecksEverythingFirstAndRefusesInOrder) {
         {"same club", same, {{"Team Select", "Please choose different teams"}}},
         {"one folder twice", sameFolder, {{"Team Select", "Please choose different teams"}}},
         {"no clubs", choose("", ""), {{"Error", std::string(kNoTeamsMessage)}}},
-        {"short home", choose("Short", "Blues"),
+        {"short home",
+         choose("Short", "Blues"),
          {{"Invalid Team", "Short do not have 22 players on its roster so cannot be chosen"}}},
-        {"both short", choose("Short", "Tiny"),
+        {"both short",
+         choose("Short", "Tiny"),
          {{"Invalid Team", "Short do not have 22 players on its roster so cannot be chosen"},
           {"Invalid Team", "Tiny do not have 22 players on its roster so cannot be chosen"}}},
         {"missing settings", noSettings, {{"Settings Editor", std::string(noSettingsFileMessage)}}},
@@ -207,15 +208,45 @@ TEST(PracticeConditions, ChosenAndRandomWeather) {
         const char* windText;
     };
     const Case cases[] = {
-        {"Random", "Random", "Random", {pct(1), drawFor(20, 25, 15), drawFor(2, 35, 2), drawFor(-20, 25, -25)},
-         "Pouring", 20, 2, -20, "Windy"},
-        {"Random", "Random", "Random", {pct(65), drawFor(35, 35, 2), drawFor(5, 25, -25)}, "Patchy", 0, 35, 5, "Breezy"},
+        {"Random",
+         "Random",
+         "Random",
+         {pct(1), drawFor(20, 25, 15), drawFor(2, 35, 2), drawFor(-20, 25, -25)},
+         "Pouring",
+         20,
+         2,
+         -20,
+         "Windy"},
+        {"Random",
+         "Random",
+         "Random",
+         {pct(65), drawFor(35, 35, 2), drawFor(5, 25, -25)},
+         "Patchy",
+         0,
+         35,
+         5,
+         "Breezy"},
         {"Overcast", "Very Hot", "Random", {drawFor(25, 35, 25), drawFor(4, 25, -25)}, "Overcast", 0, 25, 4, "Light"},
-        {"Raining", "Freezing", "Random", {drawFor(5, 15, 5), drawFor(7, 7, 2), drawFor(-14, 25, -25)}, "Raining", 5, 7,
-         -14, "Breezy"},
+        {"Raining",
+         "Freezing",
+         "Random",
+         {drawFor(5, 15, 5), drawFor(7, 7, 2), drawFor(-14, 25, -25)},
+         "Raining",
+         5,
+         7,
+         -14,
+         "Breezy"},
         {"Clear", "Cold", "Random", {drawFor(8, 13, 8), drawFor(0, 25, -25)}, "Clear", 0, 8, 0, "None"},
         // A chosen wind draws its direction, then its size, and keeps its word.
-        {"Clear", "Warm", "Windy", {drawFor(19, 24, 19), pick(2, 2), drawFor(15, 25, 15)}, "Clear", 0, 19, -15, "Windy"},
+        {"Clear",
+         "Warm",
+         "Windy",
+         {drawFor(19, 24, 19), pick(2, 2), drawFor(15, 25, 15)},
+         "Clear",
+         0,
+         19,
+         -15,
+         "Windy"},
         {"Clear", "Medium", "Light", {drawFor(18, 18, 14), pick(1, 2), drawFor(5, 5, 0)}, "Clear", 0, 18, 5, "Light"},
         {"Clear", "Medium", "None", {drawFor(14, 18, 14)}, "Clear", 0, 14, 0, "None"},
     };
@@ -246,7 +277,7 @@ TEST(PracticeConditions, GroundsAndHomeGroundAdvantage) {
         float advantage;
     };
     const Case cases[] = {
-        {"TIO Traeger Park", "Blues", true, 168, 0.12f},  // one spelling, so the ground tables know it
+        {"TIO Traeger Park", "Blues", true, 168, 0.12f},   // one spelling, so the ground tables know it
         {"TIO Traeger Park", "Eagles", true, 168, 0.15f},  // interstate visitors
         {"SCG", "Blues", true, 155, 0.2f},
         {"SCG", "Swans", false, 155, 0.0f},

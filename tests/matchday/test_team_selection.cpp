@@ -60,8 +60,8 @@ TEST(SelectionScore, PenaltiesAndInjuryPoints) {
         float effect;
         int points;
     };
-    for (const Case& c : {Case{35, -40}, Case{30, -40}, Case{25, -30}, Case{20, -30}, Case{10, -20}, Case{5, -15},
-                          Case{0, 0}}) {
+    for (const Case& c :
+         {Case{35, -40}, Case{30, -40}, Case{25, -30}, Case{20, -30}, Case{10, -20}, Case{5, -15}, Case{0, 0}}) {
         PlayerRecord q = candidate("A B", "Center", false, 6.0f);
         q.injuries.push_back(injury("knee", c.effect));
         EXPECT_EQ(injuryPoints(q), c.points) << c.effect;
@@ -86,9 +86,9 @@ TEST(SelectionScore, FormStepsNeverFallAsFormRises) {
         float form;
         int points;
     };
-    for (const Case& c : {Case{-9, -40}, Case{-8, -40}, Case{-7.5f, -25}, Case{-1, -2}, Case{-0.5f, 0}, Case{0, 0},
-                          Case{0.5f, 2}, Case{1, 2}, Case{3.5f, 15}, Case{6, 20}, Case{6.5f, 20}, Case{7.5f, 20},
-                          Case{8, 25}, Case{10, 25}}) {
+    for (const Case& c :
+         {Case{-9, -40}, Case{-8, -40}, Case{-7.5f, -25}, Case{-1, -2}, Case{-0.5f, 0}, Case{0, 0}, Case{0.5f, 2},
+          Case{1, 2}, Case{3.5f, 15}, Case{6, 20}, Case{6.5f, 20}, Case{7.5f, 20}, Case{8, 25}, Case{10, 25}}) {
         EXPECT_EQ(formPoints(c.form), c.points) << c.form;
     }
     int last = formPoints(-12);

@@ -24,8 +24,7 @@ public:
         namespace fs = std::filesystem;
         fs::create_directories(files.historyFolder);
         fs::create_directories(files.careerFolder / "data");
-        for (const auto& club : files.teamNames)
-            fs::create_directories(files.rosterPath / club);
+        for (const auto& club : files.teamNames) fs::create_directories(files.rosterPath / club);
     }
 
     stats::CareerFiles files = [this] {
@@ -64,15 +63,17 @@ public:
 
     static void addFinal(Database& db, int round, const std::string& home, const std::string& away, int homeTotal,
                          int awayTotal) {
-        db.exec("INSERT INTO TeamResults (Type, Rnd, HomeTeam, AwayTeam, HTeamGoalFinal, HTeamPtFinal, "
-                "HTeamTotalFinal, ATeamGoalFinal, ATeamPtFinal, ATeamTotalFinal) VALUES ('Finals', ?, ?, ?, ?, ?, ?, "
-                "?, ?, ?)",
-                {round, home, away, homeTotal / 6, homeTotal % 6, homeTotal, awayTotal / 6, awayTotal % 6, awayTotal});
+        db.exec(
+            "INSERT INTO TeamResults (Type, Rnd, HomeTeam, AwayTeam, HTeamGoalFinal, HTeamPtFinal, "
+            "HTeamTotalFinal, ATeamGoalFinal, ATeamPtFinal, ATeamTotalFinal) VALUES ('Finals', ?, ?, ?, ?, ?, ?, "
+            "?, ?, ?)",
+            {round, home, away, homeTotal / 6, homeTotal % 6, homeTotal, awayTotal / 6, awayTotal % 6, awayTotal});
     }
     static void addLadder(Database& db, const std::string& club, int wins, int position) {
-        db.exec("INSERT INTO LadderNormal (TeamName, Played, Wins, Losses, Points, LastRound, Percentage) "
-                "VALUES (?, 22, ?, ?, ?, ?, 101.5)",
-                {club, wins, 22 - wins, wins * 4, position});
+        db.exec(
+            "INSERT INTO LadderNormal (TeamName, Played, Wins, Losses, Points, LastRound, Percentage) "
+            "VALUES (?, 22, ?, ?, ?, ?, 101.5)",
+            {club, wins, 22 - wins, wins * 4, position});
     }
     static void addPlayer(Database& db, const std::string& team, const std::string& name, int medalVotes) {
         db.exec("INSERT INTO AllPlayerStats (team, Name, Games, \"Vorlane Votes Pro\") VALUES (?, ?, 20, ?)",

@@ -29,8 +29,7 @@ public:
 
     // 0: the running season's seasonData.mdb.
     std::filesystem::path league(int year) const {
-        if (year == 0)
-            return current().parent_path() / "seasonData.mdb";
+        if (year == 0) return current().parent_path() / "seasonData.mdb";
         return history() / (std::to_string(year) + "Data.mdb");
     }
 
@@ -40,14 +39,15 @@ public:
         return d;
     }
 
-    static void addResult(const std::filesystem::path& file, const std::string& type, int rnd,
-                          const std::string& home, int homeTotal, const std::string& away, int awayTotal) {
+    static void addResult(const std::filesystem::path& file, const std::string& type, int rnd, const std::string& home,
+                          int homeTotal, const std::string& away, int awayTotal) {
         Database db(file);
-        db.exec("INSERT INTO TeamResults (Type, Rnd, HomeTeam, AwayTeam, HTeamGoalFinal, HTeamPtFinal, "
-                "HTeamTotalFinal, ATeamGoalFinal, ATeamPtFinal, ATeamTotalFinal, HTeamTotal2, ATeamTotal2) "
-                "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)",
-                {type, rnd, home, away, homeTotal / 6, homeTotal % 6, homeTotal, awayTotal / 6, awayTotal % 6,
-                 awayTotal, homeTotal / 2, awayTotal / 2});
+        db.exec(
+            "INSERT INTO TeamResults (Type, Rnd, HomeTeam, AwayTeam, HTeamGoalFinal, HTeamPtFinal, "
+            "HTeamTotalFinal, ATeamGoalFinal, ATeamPtFinal, ATeamTotalFinal, HTeamTotal2, ATeamTotal2) "
+            "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)",
+            {type, rnd, home, away, homeTotal / 6, homeTotal % 6, homeTotal, awayTotal / 6, awayTotal % 6, awayTotal,
+             homeTotal / 2, awayTotal / 2});
     }
 };
 

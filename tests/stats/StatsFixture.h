@@ -76,9 +76,10 @@ public:
     static void addTotals(const std::filesystem::path& file, const std::string& team, const std::string& name,
                           int games, int kicks, int freeF = 0, int freeA = 0) {
         Database db(file);
-        db.exec("INSERT INTO AllPlayerStats (team, Name, Games, gametime, kicks, FreeF, FreeA, win) "
-                "VALUES (?, ?, ?, ?, ?, ?, ?, ?)",
-                {team, name, games, games * 90, kicks, freeF, freeA, games});
+        db.exec(
+            "INSERT INTO AllPlayerStats (team, Name, Games, gametime, kicks, FreeF, FreeA, win) "
+            "VALUES (?, ?, ?, ?, ?, ?, ?, ?)",
+            {team, name, games, games * 90, kicks, freeF, freeA, games});
     }
     static void addGames(const std::filesystem::path& file, const std::string& name,
                          const std::vector<GameLine>& lines) {
@@ -105,8 +106,7 @@ public:
                     " (team, Name, Games, kicks, \"Free F\", \"Free A\") VALUES (?, ?, ?, ?, ?, ?)",
                 {team, name, games, kicks, freeF, freeA});
     }
-    static void addRealGame(const std::filesystem::path& file, const std::string& name, int year, int rnd,
-                            int kicks) {
+    static void addRealGame(const std::filesystem::path& file, const std::string& name, int year, int rnd, int kicks) {
         Database db(file);
         careerstats::ensureRealGameTable(db, name);
         db.exec("INSERT INTO " + quoteIdentifier(name) + " (Team, Year, Opp, Kicks, Rnd) VALUES (?, ?, ?, ?, ?)",

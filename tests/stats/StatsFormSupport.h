@@ -23,8 +23,7 @@ struct Messages {
 
 // Saves a picture of the form when QUENDARA_SHOTS names a folder.
 inline void shoot(QWidget& w, const char* name) {
-    if (const char* dir = std::getenv("QUENDARA_SHOTS"))
-        w.grab().save(QString(dir) + "/" + name + ".png");
+    if (const char* dir = std::getenv("QUENDARA_SHOTS")) w.grab().save(QString(dir) + "/" + name + ".png");
 }
 
 }  // namespace quendara::test

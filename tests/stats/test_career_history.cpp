@@ -14,8 +14,7 @@ namespace {
 
 std::vector<std::string> column(const Grid& t, int c) {
     std::vector<std::string> v;
-    for (const auto& r : t.rows)
-        v.push_back(r[static_cast<std::size_t>(c)].text);
+    for (const auto& r : t.rows) v.push_back(r[static_cast<std::size_t>(c)].text);
     return v;
 }
 
@@ -79,9 +78,10 @@ TEST(CareerHistory, TheMedalWinnerIsTheOneTheCountNamed) {
         // Al Brown was suspended in the season; Bo Green only in the grand
         // final, after the count.
         auto db = f.dataDb(2020);
-        db.exec("INSERT INTO Report (Type, Rnd, PlayerName, TeamName, ReportResult, ReportWeeks) VALUES "
-                "('Season', 9, 'Al Brown', 'Cats', 'Guilty', 2), ('Finals', 5, 'Bo Green', 'Hawks', 'Guilty', 1), "
-                "('Season', 3, 'Cy White', 'Swans', 'Guilty', 0)");
+        db.exec(
+            "INSERT INTO Report (Type, Rnd, PlayerName, TeamName, ReportResult, ReportWeeks) VALUES "
+            "('Season', 9, 'Al Brown', 'Cats', 'Guilty', 2), ('Finals', 5, 'Bo Green', 'Hawks', 'Guilty', 1), "
+            "('Season', 3, 'Cy White', 'Swans', 'Guilty', 0)");
     }
     f.statsDb(2021);
     f.dataDb(2021);

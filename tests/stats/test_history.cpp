@@ -21,8 +21,7 @@ const std::string kSam = "Sam O'Brien";
 
 std::vector<std::string> column(const Grid& t, std::size_t c) {
     std::vector<std::string> out;
-    for (const auto& r : t.rows)
-        out.push_back(r[c].text);
+    for (const auto& r : t.rows) out.push_back(r[c].text);
     return out;
 }
 
@@ -85,10 +84,8 @@ TEST(PlayerFocus, ClubListsFollowTheSeasonAndKeepTheClubShown) {
         std::string chosen;
     };
     const Case cases[] = {
-        {1994, "Dockers", 15, "Blues"},
-        {2012, "Fitzroy", 18, "Blues"},
-        {2005, "Cats", 16, "Cats"},
-        {0, "Giants", 18, "Giants"},  // "Current" is today's league
+        {1994, "Dockers", 15, "Blues"}, {2012, "Fitzroy", 18, "Blues"},
+        {2005, "Cats", 16, "Cats"},     {0, "Giants", 18, "Giants"},  // "Current" is today's league
         {1995, "", 16, "Blues"},
     };
     for (const auto& c : cases) {
@@ -115,11 +112,9 @@ TEST(PlayerFocus, SeasonListsOfCareerAndRosterList) {
 TEST(PlayerFocus, AgePositionsAndWhichSeasonsHaveRatings) {
     EXPECT_EQ(focusAge(oleFromYmd(1990, 11, 1), oleFromYmd(2000, 5, 5)), "10") << "114 months";
     EXPECT_EQ(focusAge(oleFromYmd(1990, 11, 1), oleFromYmd(2000, 4, 5)), "9") << "113 months";
-    const std::pair<const char*, const char*> codes[] = {{"Back Fifty", "FB"}, {"Forward Fifty", "FF"},
-                                                         {"Ruck", "R"},        {"Center", "C"},
-                                                         {"Forward", "F"},     {"back", ""}};
-    for (const auto& [text, code] : codes)
-        EXPECT_EQ(focusPositionCode(text), code) << text;
+    const std::pair<const char*, const char*> codes[] = {{"Back Fifty", "FB"}, {"Forward Fifty", "FF"}, {"Ruck", "R"},
+                                                         {"Center", "C"},      {"Forward", "F"},        {"back", ""}};
+    for (const auto& [text, code] : codes) EXPECT_EQ(focusPositionCode(text), code) << text;
 
     HistoryFixture f;
     const BrowserData career = f.career2023();
@@ -136,9 +131,10 @@ TEST(PlayerFocus, InfoFromTheCurrentSeasonAndFromAnArchive) {
     StatsFixture::addRatings(f.current(), "Ratings", "Cats", kSam, 70.5, 75);
     {
         Database db(f.current());
-        db.exec("UPDATE Ratings SET DOB = '1990-11-01', \"preferred pos\" = 'Back Fifty', \"secondary pos\" = 'x', "
-                "height = 190, Salary = 250000 WHERE Name = ?",
-                {kSam});
+        db.exec(
+            "UPDATE Ratings SET DOB = '1990-11-01', \"preferred pos\" = 'Back Fifty', \"secondary pos\" = 'x', "
+            "height = 190, Salary = 250000 WHERE Name = ?",
+            {kSam});
     }
     StatsFixture::addRatings(f.archive(2021), "Ratings", "Cats", kSam, 60, 62);
     BrowserData d = f.career2023();
@@ -193,8 +189,7 @@ TEST(PlayerFocus, SingleSeasonTotalsAveragesAndMissingRows) {
     // previous season's figures.
     refreshFocusStats(d, kSam, "1997", false, labels);
     EXPECT_EQ(labels[1], "100");
-    for (int i = 9; i < kFocusStats; ++i)
-        EXPECT_EQ(labels[static_cast<std::size_t>(i)], kNotAvailable) << i;
+    for (int i = 9; i < kFocusStats; ++i) EXPECT_EQ(labels[static_cast<std::size_t>(i)], kNotAvailable) << i;
 
     refreshFocusStats(d, kSam, "2021", false, labels);
     EXPECT_EQ(labels, clearedFocusStats()) << "no row in the archive";
@@ -229,7 +224,7 @@ TEST(PlayerFocus, AllSeasonsCoversRealSeasonsArchivesAndTheCurrentSeason) {
     };
     const Case cases[] = {
         {f.career2023(), "21", "37560", "3", "5"},  // past 32767: the sums are wide
-        {f.menu(), "3", "3000", "1", "1"},         // outside a career: the real seasons only
+        {f.menu(), "3", "3000", "1", "1"},          // outside a career: the real seasons only
         {rolledOver(SeasonPhase::Break), "15", "37500", "3", "1"},
         {rolledOver(SeasonPhase::Off), "15", "37500", "3", "1"},
     };
@@ -297,8 +292,9 @@ TEST(SeasonData, ScoreSummariesForAClubAndForEveryClub) {
         Database league(db);
         Transaction t = league.transaction();
         for (int i = 0; i < 300; ++i)
-            league.exec("INSERT INTO TeamResults (Type, Rnd, HomeTeam, AwayTeam, HTeamTotalFinal, ATeamTotalFinal) "
-                        "VALUES ('Season', 2, 'Cats', 'Swans', 150, 1)");
+            league.exec(
+                "INSERT INTO TeamResults (Type, Rnd, HomeTeam, AwayTeam, HTeamTotalFinal, ATeamTotalFinal) "
+                "VALUES ('Season', 2, 'Cats', 'Swans', 150, 1)");
         t.commit();
     }
     r = loadSeasonData(d, results("Cats"));
@@ -311,7 +307,8 @@ TEST(SeasonData, QuarterAndAllScoreHeadings) {
     const BrowserData d = f.career2023();
 
     SeasonDataResult r = loadSeasonData(d, results(kAllChoice, kAllChoice, 2));
-    const std::vector<std::string> q2 = {"Type", "Rnd", "Home Team", "GQ2", "PQ2", "TQ2", "Away Team", "GQ2", "PQ2", "TQ2"};
+    const std::vector<std::string> q2 = {"Type", "Rnd",       "Home Team", "GQ2", "PQ2",
+                                         "TQ2",  "Away Team", "GQ2",       "PQ2", "TQ2"};
     EXPECT_EQ(r.table.headings, q2);
     EXPECT_EQ(r.table.rows[0][5].text, "40");
     EXPECT_EQ(r.scores->totalFor, 40) << "the summary reads the quarter too";
@@ -333,17 +330,20 @@ TEST(SeasonData, CrowdsInjuriesVotesAndResignings) {
     const auto file = f.league(0);
     {
         Database db(file);
-        db.exec("INSERT INTO Crowds (Type, Rnd, HomeTeam, AwayTeam, Crowd) VALUES "
-                "('Season', 1, 'Cats', 'Swans', 40000), ('Season', 2, 'Swans', 'Blues', 30001)");
-        db.exec("INSERT INTO Injury (Type, Rnd, PlayerName, TeamName, InjuryType, InjuryLength, InjuryDate, "
-                "InjuryRecoverDate, InjuryEffect) VALUES "
-                "('Season', 3, ?, 'Cats', 'Hamstring', 3, '2023-04-10', '1899-12-30', 100), "
-                "('Season', 1, 'Al Nine', 'Swans', 'Knee', 2, '2023-03-20', '2023-04-03', 0)",
-                {kSam});
+        db.exec(
+            "INSERT INTO Crowds (Type, Rnd, HomeTeam, AwayTeam, Crowd) VALUES "
+            "('Season', 1, 'Cats', 'Swans', 40000), ('Season', 2, 'Swans', 'Blues', 30001)");
+        db.exec(
+            "INSERT INTO Injury (Type, Rnd, PlayerName, TeamName, InjuryType, InjuryLength, InjuryDate, "
+            "InjuryRecoverDate, InjuryEffect) VALUES "
+            "('Season', 3, ?, 'Cats', 'Hamstring', 3, '2023-04-10', '1899-12-30', 100), "
+            "('Season', 1, 'Al Nine', 'Swans', 'Knee', 2, '2023-03-20', '2023-04-03', 0)",
+            {kSam});
         db.exec("INSERT INTO Votes (Type, Rnd, HomeTeam, AwayTeam, VotesName3) VALUES ('GF', 1, 'Cats', 'Swans', 'A')");
-        db.exec("INSERT INTO Resign_log (Type, Rnd, PlayerName, Team, Summary) VALUES "
-                "('Trade', 1, ?, 'Cats', 'Two years'), ('Season', 5, 'Al Nine', 'Swans', 'One year')",
-                {kSam});
+        db.exec(
+            "INSERT INTO Resign_log (Type, Rnd, PlayerName, Team, Summary) VALUES "
+            "('Trade', 1, ?, 'Cats', 'Two years'), ('Season', 5, 'Al Nine', 'Swans', 'One year')",
+            {kSam});
     }
     const BrowserData d = f.career2023();
     SeasonDataChoice c;
@@ -460,9 +460,10 @@ TEST(Leaders, OddsMediaVotesFantasyAndRefusals) {
     HistoryFixture f;
     {
         Database db(f.current());
-        db.exec("INSERT INTO AllPlayerStats (team, Name, Games, kicks, hballs, goals, FreeA, \"Media Votes\", "
-                "\"Vorlane Odds\") VALUES ('Cats', ?, 2, 10, 5, 1, 1, 3, 12.5), ('Swans', 'B', 4, 1, 0, 0, 0, 8, 7)",
-                {kSam});
+        db.exec(
+            "INSERT INTO AllPlayerStats (team, Name, Games, kicks, hballs, goals, FreeA, \"Media Votes\", "
+            "\"Vorlane Odds\") VALUES ('Cats', ?, 2, 10, 5, 1, 1, 3, 12.5), ('Swans', 'B', 4, 1, 0, 0, 0, 8, 7)",
+            {kSam});
     }
     const BrowserData d = f.career2023();
     LeadersChoice c;
@@ -501,8 +502,7 @@ TEST(Leaders, OddsMediaVotesFantasyAndRefusals) {
 TEST(Best, NamesJoinedAndEveryStoredRound) {
     const std::pair<const char*, const char*> cases[] = {
         {"A|B|C", "A, B, C"}, {"Sam O'Brien", "Sam O'Brien"}, {"A|B", "A, B"}, {"", ""}};
-    for (const auto& [in, out] : cases)
-        EXPECT_EQ(trimTeams(in), out) << in;
+    for (const auto& [in, out] : cases) EXPECT_EQ(trimTeams(in), out) << in;
 
     HistoryFixture f;
     const BrowserData d = f.career2023();
@@ -511,9 +511,10 @@ TEST(Best, NamesJoinedAndEveryStoredRound) {
     EXPECT_TRUE(r.table.rows.empty()) << "a pre-season-only season stores no rounds";
     {
         Database db(f.league(0));
-        db.exec("INSERT INTO best (Type, Rnd, mostMarks, mostMarksVal) VALUES ('Season', 1, ?, 12), "
-                "('Season', 2, 'Al Nine', 9)",
-                {kSam + "|Al Ten"});
+        db.exec(
+            "INSERT INTO best (Type, Rnd, mostMarks, mostMarksVal) VALUES ('Season', 1, ?, 12), "
+            "('Season', 2, 'Al Nine', 9)",
+            {kSam + "|Al Ten"});
     }
     r = loadBest(d, 0, bestStem("Marks"));
     EXPECT_EQ(column(r.table, 2), (std::vector<std::string>{kSam + ", Al Ten", "Al Nine"}));
@@ -524,8 +525,9 @@ TEST(Best, ASeasonWithoutTheFantasyColumnsSaysSo) {
     HistoryFixture f;
     {
         Database db(f.league(2021));
-        db.execScript("DROP TABLE best; CREATE TABLE best (Type TEXT, Rnd INTEGER, mostGoals TEXT, "
-                      "mostGoalsVal INTEGER)");
+        db.execScript(
+            "DROP TABLE best; CREATE TABLE best (Type TEXT, Rnd INTEGER, mostGoals TEXT, "
+            "mostGoalsVal INTEGER)");
     }
     const BrowserData d = f.career2023();
     EXPECT_EQ(loadBest(d, 2021, "Fant").refusal.value_or(""), kFantasyTooNew);

@@ -16,8 +16,7 @@ const std::string kSam = "Sam O'Brien";
 // Year and round of every grid row, as "2022/24".
 std::vector<std::string> yearRounds(const Grid& t) {
     std::vector<std::string> out;
-    for (const auto& r : t.rows)
-        out.push_back(r[1].text + "/" + r[2].text);
+    for (const auto& r : t.rows) out.push_back(r[1].text + "/" + r[2].text);
     return out;
 }
 
@@ -35,8 +34,7 @@ protected:
         StatsFixture::addTotals(f.archive(2021), "Cats", kSam, 1, 6);
         StatsFixture::addGames(f.archive(2021), kSam, {{"Season", "Cats", 2021, 4, "Swans", 75, 6}});
         StatsFixture::addRealSeason(f.careerStats(), 2017, "Cats", kSam, 1, 1);
-        for (int y : {2017, 2018, 2019})
-            StatsFixture::addRealGame(f.careerStats(), kSam, y, 1, 4);
+        for (int y : {2017, 2018, 2019}) StatsFixture::addRealGame(f.careerStats(), kSam, y, 1, 4);
         StatsFixture::addRealSeason(f.careerStats(), 1994, "Cats", "Old Timer", 1, 3);
         StatsFixture::addRealGame(f.careerStats(), "Old Timer", 1994, 5, 3);
     }
@@ -48,13 +46,11 @@ protected:
 
 TEST_F(PlayerGamesTest, BlocksComeInEitherOrder) {
     const PlayerGames latest = loadPlayerGames(f.career(), options, kSam, false);
-    EXPECT_EQ(yearRounds(latest.gameTable()),
-              (std::vector<std::string>{"2022/24", "2022/2", "2022/1", "2021/4", "2020/3", "2019/1", "2018/1",
-                                        "2017/1"}));
+    EXPECT_EQ(yearRounds(latest.gameTable()), (std::vector<std::string>{"2022/24", "2022/2", "2022/1", "2021/4",
+                                                                        "2020/3", "2019/1", "2018/1", "2017/1"}));
     const PlayerGames early = loadPlayerGames(f.career(), options, kSam, true);
-    EXPECT_EQ(yearRounds(early.gameTable()),
-              (std::vector<std::string>{"2017/1", "2018/1", "2019/1", "2020/3", "2021/4", "2022/1", "2022/2",
-                                        "2022/24"}));
+    EXPECT_EQ(yearRounds(early.gameTable()), (std::vector<std::string>{"2017/1", "2018/1", "2019/1", "2020/3", "2021/4",
+                                                                       "2022/1", "2022/2", "2022/24"}));
     const Grid t = latest.gameTable();
     EXPECT_EQ(t.headings.size(), 20u);
     EXPECT_EQ(t.rows[0][0].text, "Cats");  // the club as the game names it, beside the codes
@@ -104,8 +100,7 @@ TEST_F(PlayerGamesTest, NobodyAndMissingTablesMeanNoGames) {
 TEST_F(PlayerGamesTest, SeasonLinesRunRealThenCareerSeasons) {
     const SeasonLines s = buildSeasonLines(loadPlayerGames(f.career(), options, kSam, false), true);
     std::vector<int> years;
-    for (const auto& l : s.lines)
-        years.push_back(l.year);
+    for (const auto& l : s.lines) years.push_back(l.year);
     EXPECT_EQ(years, (std::vector<int>{2019, 2018, 2017, 2020, 2021, 2022}));
     EXPECT_EQ(s.lines[0].minutes, 0) << "real seasons have no minutes";
     EXPECT_EQ(s.lines.back().games, 3) << "pre-season matches do not count";

@@ -16,8 +16,7 @@ namespace {
 
 std::string cell(const Grid& t, std::size_t row, const std::string& heading) {
     for (std::size_t c = 0; c < t.headings.size(); ++c)
-        if (t.headings[c] == heading)
-            return t.rows.at(row).at(c).text;
+        if (t.headings[c] == heading) return t.rows.at(row).at(c).text;
     return "<no column " + heading + ">";
 }
 
@@ -53,8 +52,7 @@ TEST_F(PlayersTableTest, ColumnsOfEachKindOfSeason) {
         {PlayersView::Ratings, 0, 48},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(loadPlayersTable(d, c.view, c.season, kAllPlayers).table.headings.size(), c.columns)
-            << c.season;
+        EXPECT_EQ(loadPlayersTable(d, c.view, c.season, kAllPlayers).table.headings.size(), c.columns) << c.season;
 }
 
 TEST_F(PlayersTableTest, AveragesDivideAsRealsWithOneDecimal) {

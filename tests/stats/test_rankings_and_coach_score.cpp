@@ -46,8 +46,7 @@ TEST(TeamRankings, FreeAgentsTakeNoRankAndShadesFollowTheEnds) {
 
 CoachRecord seasons(int n) {
     CoachRecord r = newCoachRecord();
-    while (r.seasons() < n)
-        r.addSeason();
+    while (r.seasons() < n) r.addSeason();
     return r;
 }
 

@@ -81,8 +81,7 @@ TEST(Blocks, BoundsOfEachRow) {
     struct Case {
         int row, value, blocks;
     };
-    const Case cases[] = {{1, 265, 1}, {1, 266, 2}, {1, 465, 9}, {1, 466, 10}, {5, 221, 9},
-                          {5, 222, 10}, {0, 0, 1},   {0, 90, 9},   {0, 91, 10},  {4, 89, 1}};
-    for (const Case& c : cases)
-        EXPECT_EQ(blocksFor(c.row, c.value), c.blocks) << c.row << " " << c.value;
+    const Case cases[] = {{1, 265, 1},  {1, 266, 2}, {1, 465, 9}, {1, 466, 10}, {5, 221, 9},
+                          {5, 222, 10}, {0, 0, 1},   {0, 90, 9},  {0, 91, 10},  {4, 89, 1}};
+    for (const Case& c : cases) EXPECT_EQ(blocksFor(c.row, c.value), c.blocks) << c.row << " " << c.value;
 }

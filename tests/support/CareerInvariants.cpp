@@ -138,8 +138,8 @@ ListRules listRules(const SeasonRecord& record) {
     const SeasonPhase phase = record.calendar.weekPhases[static_cast<std::size_t>(record.weekIndex)];
     ListRules rules;
     if (phase == SeasonPhase::Break || phase == SeasonPhase::Off) rules.currentAllowance = kMaxVeterans;
-    rules.rookiesDrafted = record.seasonNumber > 1 && (phase == SeasonPhase::Pre || phase == SeasonPhase::Season ||
-                                                       phase == SeasonPhase::Finals);
+    rules.rookiesDrafted = record.seasonNumber > 1 &&
+                           (phase == SeasonPhase::Pre || phase == SeasonPhase::Season || phase == SeasonPhase::Finals);
     rules.tradesMayOverfill = rules.rookiesDrafted;
     return rules;
 }
@@ -242,18 +242,21 @@ void checkArchive(const fs::path& history, int year, std::vector<std::string>& f
             for (RecordSet rs = data.query("SELECT TeamName, Played, Wins, Losses, Draws FROM LadderNormal"); !rs.eof();
                  rs.moveNext())
                 if (rs.getInt("Wins") + rs.getInt("Losses") + rs.getInt("Draws") != rs.getInt("Played"))
-                    faults.push_back(at + rs.getText("TeamName") + " wins, losses and draws do not add up to its matches");
+                    faults.push_back(at + rs.getText("TeamName") +
+                                     " wins, losses and draws do not add up to its matches");
             RecordSet sums = data.query(
                 "SELECT SUM(\"For\") AS f, SUM(Against) AS a, SUM(Wins) AS w, SUM(Losses) AS l FROM LadderNormal");
-            if (sums.getInt("f") != sums.getInt("a")) faults.push_back(at + "points for and against differ over the league");
+            if (sums.getInt("f") != sums.getInt("a"))
+                faults.push_back(at + "points for and against differ over the league");
             if (sums.getInt("w") != sums.getInt("l")) faults.push_back(at + "wins and losses differ over the league");
         }
         if (hasTable(data, "TeamResults") && hasTable(stats, "AllPlayerStats")) {
             // Season statistics count the home-and-away rounds and the
             // finals; the ladder the home-and-away rounds alone.
             const int matches = data.scalar("SELECT count(*) FROM TeamResults WHERE Type <> 'Pre'").toInt();
-            const int goals = data.scalar("SELECT COALESCE(SUM(HTeamGoalFinal + ATeamGoalFinal), 0) FROM TeamResults "
-                                          "WHERE Type <> 'Pre'")
+            const int goals = data.scalar(
+                                      "SELECT COALESCE(SUM(HTeamGoalFinal + ATeamGoalFinal), 0) FROM TeamResults "
+                                      "WHERE Type <> 'Pre'")
                                   .toInt();
             const int rounds = data.scalar("SELECT count(*) FROM TeamResults WHERE Type = 'Season'").toInt();
             if (hasTable(data, "LadderNormal") &&
@@ -265,7 +268,8 @@ void checkArchive(const fs::path& history, int year, std::vector<std::string>& f
                 faults.push_back(at + "players kicked " + std::to_string(playerGoals) + " goals, the results hold " +
                                  std::to_string(goals));
             if (games != 44 * matches)
-                faults.push_back(at + std::to_string(games) + " player games for " + std::to_string(matches) + " matches");
+                faults.push_back(at + std::to_string(games) + " player games for " + std::to_string(matches) +
+                                 " matches");
         }
     } catch (const std::exception& e) {
         faults.push_back(at + e.what());

@@ -43,8 +43,8 @@ struct StepAim {
     }
 
     std::vector<std::string> args() const {
-        return {std::to_string(year), std::to_string(week), std::to_string(step), std::to_string(matches),
-                std::to_string(jobs), std::to_string(yearEndParts)};
+        return {std::to_string(year),    std::to_string(week), std::to_string(step),
+                std::to_string(matches), std::to_string(jobs), std::to_string(yearEndParts)};
     }
 };
 

@@ -98,9 +98,10 @@ struct DraftLeague {
         list.players.push_back(p);
         writeTeamList(rosterPath, startClub, list);
         Database db(stats);
-        db.exec("INSERT INTO Ratings (team, Name, lineupType, contract, DOB, overall, Salary, pno, \"Long Kick\", "
-                "\"preferred pos\", State, Town) VALUES (?, ?, ?, ?, ?, ?, 300000, 12, 77, 'Full Back', 'WA', 'Perth')",
-                {club, name, type, contract, dob, overall});
+        db.exec(
+            "INSERT INTO Ratings (team, Name, lineupType, contract, DOB, overall, Salary, pno, \"Long Kick\", "
+            "\"preferred pos\", State, Town) VALUES (?, ?, ?, ?, ?, ?, 300000, 12, 77, 'Full Back', 'WA', 'Perth')",
+            {club, name, type, contract, dob, overall});
         db.exec("INSERT INTO Ratings_Start (team, Name) VALUES (?, ?)", {startClub, name});
     }
 

@@ -12,7 +12,6 @@
 
 namespace quendara::test {
 
-
 inline NameLists smallNames() {
     return NameLists{{"Sam", "Tom", "Jack", "Liam", "Noah", "Owen", "Zac", "Max"},
                      {"O'Brien", "Smith", "Walker", "Hughes", "Reid", "Cole", "Shaw", "Price"}};
@@ -28,13 +27,12 @@ inline LocationTables smallLocations() {
 // A game folder's lists/ with the shipped templates and one empty list.
 class FactoryFolder {
 public:
-    explicit FactoryFolder(std::uint64_t seed = 7)
-        : random(seed), names(smallNames()), locations(smallLocations()) {
+    explicit FactoryFolder(std::uint64_t seed = 7) : random(seed), names(smallNames()), locations(smallLocations()) {
         lists = dir.path() / "lists";
         std::filesystem::create_directories(lists);
         installTemplatesDb(lists / "templates" / "templates.mdb", QUENDARA_ASSETS_DIR);
-        factory = std::make_unique<PlayerFactory>(lists, dir.path() / "data" / "careerStats.mdb", random, &names,
-                                                  &locations);
+        factory =
+            std::make_unique<PlayerFactory>(lists, dir.path() / "data" / "careerStats.mdb", random, &names, &locations);
         factory->createSlot("test2020");
     }
 

@@ -42,7 +42,9 @@ int xClose(sqlite3_file* f) {
     const int rc = realOf(f)->pMethods ? realOf(f)->pMethods->xClose(realOf(f)) : SQLITE_OK;
     return rc;
 }
-int xRead(sqlite3_file* f, void* p, int n, sqlite3_int64 off) { return realOf(f)->pMethods->xRead(realOf(f), p, n, off); }
+int xRead(sqlite3_file* f, void* p, int n, sqlite3_int64 off) {
+    return realOf(f)->pMethods->xRead(realOf(f), p, n, off);
+}
 int xWrite(sqlite3_file* f, const void* p, int n, sqlite3_int64 off) {
     if (fails(FileFault::Write)) return SQLITE_IOERR_WRITE;
     return realOf(f)->pMethods->xWrite(realOf(f), p, n, off);
@@ -90,7 +92,9 @@ int xOpen(sqlite3_vfs* vfs, const char* name, sqlite3_file* f, int flags, int* o
     return rc;
 }
 int xDelete(sqlite3_vfs*, const char* name, int syncDir) { return state.real->xDelete(state.real, name, syncDir); }
-int xAccess(sqlite3_vfs*, const char* name, int flags, int* out) { return state.real->xAccess(state.real, name, flags, out); }
+int xAccess(sqlite3_vfs*, const char* name, int flags, int* out) {
+    return state.real->xAccess(state.real, name, flags, out);
+}
 int xFullPathname(sqlite3_vfs*, const char* name, int n, char* out) {
     return state.real->xFullPathname(state.real, name, n, out);
 }

@@ -91,9 +91,9 @@ inline PlayerRecord leaguePlayer(std::mt19937& gen, const std::string& club, int
 }
 
 inline std::string leagueClubName(int k) {
-    static const char* const kNames[] = {"Albatross", "Bandicoots", "Cockatoos", "Dingoes",   "Echidnas", "Falcons",
-                                         "Goannas",   "Herons",     "Ibises",    "Jabirus",   "Kestrels", "Lorikeets",
-                                         "Magpies",   "Numbats",    "Owls",      "Possums",   "Quolls",   "Rosellas"};
+    static const char* const kNames[] = {"Albatross", "Bandicoots", "Cockatoos", "Dingoes", "Echidnas", "Falcons",
+                                         "Goannas",   "Herons",     "Ibises",    "Jabirus", "Kestrels", "Lorikeets",
+                                         "Magpies",   "Numbats",    "Owls",      "Possums", "Quolls",   "Rosellas"};
     return kNames[k % 18];
 }
 
@@ -127,9 +127,8 @@ inline void writeLeague(const std::filesystem::path& rosterFolder, int clubs) {
 
 // A background match of clubs `home` and `away` from the roster folder,
 // ready for set-up.
-inline void loadLeagueMatch(MatchState& s, const Settings& config, const std::filesystem::path& rosterFolder,
-                            int home, int away, test::Kind kind = MatchStage::Season,
-                            SeasonPhase phase = SeasonPhase::Season) {
+inline void loadLeagueMatch(MatchState& s, const Settings& config, const std::filesystem::path& rosterFolder, int home,
+                            int away, test::Kind kind = MatchStage::Season, SeasonPhase phase = SeasonPhase::Season) {
     s.club(Side::Team1) = leagueClubName(home);
     s.club(Side::Team2) = leagueClubName(away);
     s.stage = kind.stage;

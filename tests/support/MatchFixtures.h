@@ -45,8 +45,7 @@ inline OvalOutline ovalOutline() {
     return o;
 }
 
-inline PlayerRecord rosterPlayer(const std::string& club, const std::string& first, const std::string& last,
-                                 int seed) {
+inline PlayerRecord rosterPlayer(const std::string& club, const std::string& first, const std::string& last, int seed) {
     PlayerRecord p;
     p.firstName = first;
     p.surname = last;
@@ -56,8 +55,8 @@ inline PlayerRecord rosterPlayer(const std::string& club, const std::string& fir
     p.preferredPos = Position::Center;
     const float base = 0.5f + static_cast<float>(seed % 7) * 0.05f;
     for (float* r : {&p.shortKick, &p.goalAccGrnd, &p.goalAccMark, &p.speed, &p.crumbs, &p.defGrnd, &p.defAir,
-                     &p.defOne, &p.ho, &p.strength, &p.agility, &p.hBall, &p.tack, &p.discipline,
-                     &p.freeKickTend, &p.markContest, &p.markUncontest, &p.clearance, &p.longKick}) {
+                     &p.defOne, &p.ho, &p.strength, &p.agility, &p.hBall, &p.tack, &p.discipline, &p.freeKickTend,
+                     &p.markContest, &p.markUncontest, &p.clearance, &p.longKick}) {
         *r = base;
     }
     p.health = 0.010f + static_cast<float>(seed % 5) * 0.001f;
@@ -91,7 +90,8 @@ inline TeamListFile clubRoster(const std::string& club, int seedBase) {
 
 inline LineupNames clubLineup(const std::string& club) {
     LineupNames names;
-    for (int i = 0; i < kLineupSlots; ++i) names[static_cast<std::size_t>(i)] = club + " Player" + std::to_string(i + 1);
+    for (int i = 0; i < kLineupSlots; ++i)
+        names[static_cast<std::size_t>(i)] = club + " Player" + std::to_string(i + 1);
     return names;
 }
 

@@ -34,7 +34,8 @@ inline void writePracticeClub(const std::filesystem::path& listFolder, const std
     writeTeamList(listFolder, folder, roster);
     writeClubList(listFolder, folder, names);
     LineupNames first{};
-    for (int i = 0; i < kLineupSlots && i < players; ++i) first[static_cast<std::size_t>(i)] = names[static_cast<std::size_t>(i)];
+    for (int i = 0; i < kLineupSlots && i < players; ++i)
+        first[static_cast<std::size_t>(i)] = names[static_cast<std::size_t>(i)];
     std::vector<std::string> rest;
     for (int i = kLineupSlots; i < players; ++i) rest.push_back(names[static_cast<std::size_t>(i)]);
     writeDefaultLineup(listFolder, folder, first, rest);

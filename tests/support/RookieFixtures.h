@@ -18,9 +18,9 @@
 namespace quendara::test {
 
 inline const std::vector<std::string>& allClubs() {
-    static const std::vector<std::string> clubs = {"Blues",  "Bombers", "Bulldogs", "Cats",      "Crows",  "Demons",
-                                                   "Dockers", "Eagles", "Hawks",    "Kangaroos", "Lions",  "Magpies",
-                                                   "Power",  "Saints",  "Swans",    "Tigers",    "Suns",   "Giants"};
+    static const std::vector<std::string> clubs = {"Blues",   "Bombers", "Bulldogs", "Cats",      "Crows", "Demons",
+                                                   "Dockers", "Eagles",  "Hawks",    "Kangaroos", "Lions", "Magpies",
+                                                   "Power",   "Saints",  "Swans",    "Tigers",    "Suns",  "Giants"};
     return clubs;
 }
 

@@ -11,8 +11,7 @@ namespace quendara::test {
 inline std::vector<std::string> columnsOf(Database& db, const std::string& table) {
     RecordSet rs = db.query("SELECT * FROM " + quoteIdentifier(table) + " LIMIT 0");
     std::vector<std::string> names;
-    for (int i = 0; i < rs.columnCount(); ++i)
-        names.push_back(rs.columnName(i));
+    for (int i = 0; i < rs.columnCount(); ++i) names.push_back(rs.columnName(i));
     return names;
 }
 

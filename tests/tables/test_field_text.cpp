@@ -11,10 +11,22 @@ TEST(FieldText, WholeTextMustReadAsANumber) {
         std::optional<double> value;
     };
     const Case cases[] = {
-        {"10", 10}, {" 12.5 ", 12.5}, {"-3", -3}, {"+4", 4}, {"1e2", 100}, {".5", 0.5},
-        {"", std::nullopt}, {"  ", std::nullopt}, {"abc", std::nullopt}, {"12abc", std::nullopt},
-        {"1 2", std::nullopt}, {"inf", std::nullopt}, {"nan", std::nullopt}, {"0x10", std::nullopt},
-        {"-", std::nullopt}, {"1e999", std::nullopt},
+        {"10", 10},
+        {" 12.5 ", 12.5},
+        {"-3", -3},
+        {"+4", 4},
+        {"1e2", 100},
+        {".5", 0.5},
+        {"", std::nullopt},
+        {"  ", std::nullopt},
+        {"abc", std::nullopt},
+        {"12abc", std::nullopt},
+        {"1 2", std::nullopt},
+        {"inf", std::nullopt},
+        {"nan", std::nullopt},
+        {"0x10", std::nullopt},
+        {"-", std::nullopt},
+        {"1e999", std::nullopt},
     };
     for (const auto& c : cases) EXPECT_EQ(parseNumberField(c.text), c.value) << '"' << c.text << '"';
 }

@@ -103,10 +103,8 @@ TEST(GameTableValidation, ReportNeedsOneKindAlwaysDrawable) {
         bool drawable;
     };
     const Case cases[] = {
-        {{50, "striking", 1, 2}, true},
-        {{50, "abusive language", 1, 1}, true},
-        {{0.5f, "striking", 1, 2}, false},
-        {{50, "striking", 1, 0}, false},
+        {{50, "striking", 1, 2}, true},           {{50, "abusive language", 1, 1}, true},
+        {{0.5f, "striking", 1, 2}, false},        {{50, "striking", 1, 0}, false},
         {{50, "melee involvement", 1, 4}, false},  // drawn again when few players are near
         {{50, "brawling", 1, 4}, true},            // falls back to two players
         {{50, "melee involvement", 1, 2}, true},

@@ -59,8 +59,7 @@ void paintLogo(QPainter& p, const QRectF& area) {
     p.setFont(title);
     // A shadow, then the name.
     p.setPen(QColor(0, 0, 0, 120));
-    p.drawText(words.translated(2, 2).adjusted(0, 0, 0, -side * 0.4), Qt::AlignLeft | Qt::AlignBottom,
-               "QUENDARA");
+    p.drawText(words.translated(2, 2).adjusted(0, 0, 0, -side * 0.4), Qt::AlignLeft | Qt::AlignBottom, "QUENDARA");
     p.setPen(QColor(255, 214, 0));
     p.drawText(words.adjusted(0, 0, 0, -side * 0.4), Qt::AlignLeft | Qt::AlignBottom, "QUENDARA");
     QFont sub("Sans Serif");

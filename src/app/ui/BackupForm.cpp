@@ -32,8 +32,8 @@ public:
 
 }  // namespace
 
-BackupForm::BackupForm(std::filesystem::path seasonFolder, DatabaseCopier copyDatabase,
-                       Dialogs& dialogs, QWidget* parent)
+BackupForm::BackupForm(std::filesystem::path seasonFolder, DatabaseCopier copyDatabase, Dialogs& dialogs,
+                       QWidget* parent)
     : QDialog(parent),
       seasonFolder_(std::move(seasonFolder)),
       backup_(seasonFolder_, std::move(copyDatabase)),
@@ -94,12 +94,9 @@ BackupForm::BackupForm(std::filesystem::path seasonFolder, DatabaseCopier copyDa
     buttons->addWidget(back);
     layout->addLayout(buttons);
 
-    connect(optBackup_, &QRadioButton::clicked, this,
-            [this] { chooseOption(Action::Backup, optBackup_->text()); });
-    connect(optRestore_, &QRadioButton::clicked, this,
-            [this] { chooseOption(Action::Restore, optRestore_->text()); });
-    connect(optDelete_, &QRadioButton::clicked, this,
-            [this] { chooseOption(Action::Delete, optDelete_->text()); });
+    connect(optBackup_, &QRadioButton::clicked, this, [this] { chooseOption(Action::Backup, optBackup_->text()); });
+    connect(optRestore_, &QRadioButton::clicked, this, [this] { chooseOption(Action::Restore, optRestore_->text()); });
+    connect(optDelete_, &QRadioButton::clicked, this, [this] { chooseOption(Action::Delete, optDelete_->text()); });
     connect(cmdGo_, &QPushButton::clicked, this, &BackupForm::runAction);
 
     getCurrentCareers();
@@ -132,10 +129,10 @@ void BackupForm::runAction() {
     if (!chosen.isEmpty()) {
         const std::string career = fromQString(chosen);
         switch (action_) {
-            case Action::Backup: backup(career); break;
-            case Action::Restore: restore(career); break;
-            case Action::Delete: remove(career); break;
-            case Action::None: break;
+        case Action::Backup: backup(career); break;
+        case Action::Restore: restore(career); break;
+        case Action::Delete: remove(career); break;
+        case Action::None: break;
         }
     }
     getCurrentCareers();
@@ -202,8 +199,7 @@ void BackupForm::remove(const std::string& career) {
                          Dialogs::Icon::Warning);
     }
     if (out.careerFailed) {
-        dialogs_.message(this, "Delete Career", "Error, Can't Delete Career\n\n" + detail,
-                         Dialogs::Icon::Warning);
+        dialogs_.message(this, "Delete Career", "Error, Can't Delete Career\n\n" + detail, Dialogs::Icon::Warning);
     }
     if (out.ok()) {
         dialogs_.message(this, "Delete Career", "Career Deleted!", Dialogs::Icon::Information);

@@ -10,17 +10,17 @@ namespace quendara {
 void QtDialogs::message(QWidget* parent, const QString& title, const QString& text, Icon icon) {
     QMessageBox::Icon qIcon = QMessageBox::NoIcon;
     switch (icon) {
-        case Icon::None: break;
-        case Icon::Information: qIcon = QMessageBox::Information; break;
-        case Icon::Warning: qIcon = QMessageBox::Warning; break;
-        case Icon::Critical: qIcon = QMessageBox::Critical; break;
+    case Icon::None: break;
+    case Icon::Information: qIcon = QMessageBox::Information; break;
+    case Icon::Warning: qIcon = QMessageBox::Warning; break;
+    case Icon::Critical: qIcon = QMessageBox::Critical; break;
     }
     showMessage(parent, title, text, qIcon);
 }
 
 bool QtDialogs::askYesNo(QWidget* parent, const QString& title, const QString& text) {
-    return QMessageBox::question(parent, title, text, QMessageBox::Yes | QMessageBox::No,
-                                 QMessageBox::No) == QMessageBox::Yes;
+    return QMessageBox::question(parent, title, text, QMessageBox::Yes | QMessageBox::No, QMessageBox::No) ==
+           QMessageBox::Yes;
 }
 
 std::optional<QString> QtDialogs::askText(QWidget* parent, const QString& title, const QString& label,

@@ -14,13 +14,12 @@ class Dialogs {
 public:
     enum class Icon { None, Information, Warning, Critical };
     virtual ~Dialogs() = default;
-    virtual void message(QWidget* parent, const QString& title, const QString& text,
-                         Icon icon = Icon::None) = 0;
+    virtual void message(QWidget* parent, const QString& title, const QString& text, Icon icon = Icon::None) = 0;
     // Yes and No; true for Yes.
     virtual bool askYesNo(QWidget* parent, const QString& title, const QString& text) = 0;
     // An input box; nullopt on Cancel.
-    virtual std::optional<QString> askText(QWidget* parent, const QString& title,
-                                           const QString& label, const QString& proposed) = 0;
+    virtual std::optional<QString> askText(QWidget* parent, const QString& title, const QString& label,
+                                           const QString& proposed) = 0;
     // Hands a web page or file to the desktop's default program.
     virtual bool openUrl(const QUrl& url) = 0;
 };

@@ -41,8 +41,7 @@ protected:
 private:
     static void keepOnScreen(QWidget* w) {
         const Qt::WindowType type = w->windowType();
-        if ((type != Qt::Window && type != Qt::Dialog) || !w->isVisible() || w->isMaximized() ||
-            w->isFullScreen()) {
+        if ((type != Qt::Window && type != Qt::Dialog) || !w->isVisible() || w->isMaximized() || w->isFullScreen()) {
             return;
         }
         const QScreen* screen = w->screen();

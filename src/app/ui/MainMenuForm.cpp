@@ -49,8 +49,9 @@ const QColor kLinkBlue(0, 0, 255);
 const QColor kLinkRed(255, 0, 0);
 
 QString entryStyle(const QColor& back, const QColor& text) {
-    return QString("QLabel { background-color: %1; color: %2; padding: 8px 22px; font-size: 20px;"
-                   " font-weight: bold; } QLabel:disabled { color: rgb(150, 146, 136); }")
+    return QString(
+               "QLabel { background-color: %1; color: %2; padding: 8px 22px; font-size: 20px;"
+               " font-weight: bold; } QLabel:disabled { color: rgb(150, 146, 136); }")
         .arg(back.name(), text.name());
 }
 
@@ -118,8 +119,8 @@ void MainMenuForm::build() {
     lblNotice_->setWordWrap(true);
     root->addWidget(lblNotice_);
 
-    for (QLabel* link : {static_cast<QLabel*>(lblUpdatesLink_), static_cast<QLabel*>(lblWeb_),
-                         static_cast<QLabel*>(lblDonateLink_)}) {
+    for (QLabel* link :
+         {static_cast<QLabel*>(lblUpdatesLink_), static_cast<QLabel*>(lblWeb_), static_cast<QLabel*>(lblDonateLink_)}) {
         setLinkColour(link, kLinkBlue);
     }
     setLinkColour(lblUpdateResult_, Qt::black);
@@ -315,11 +316,11 @@ QFrame* MainMenuForm::buildInfoCard() {
 void MainMenuForm::wirePageButtons() {
     connect(cmdLoad_, &QPushButton::clicked, this, &MainMenuForm::loadCareer);
     const std::pair<const char*, const MenuForms::Modal*> modal[] = {
-        {"Command1", &forms_.defaultTeams},   {"cmdInjury", &forms_.injuryEditor},
-        {"cmdReport", &forms_.reportEditor},  {"cmdRosters", &forms_.importRosters},
-        {"cmdRedraft", &forms_.redraft},      {"cmdPFEditor", &forms_.playerEditor},
-        {"cmdPFGrid", &forms_.playerGrid},    {"cmdPFNames", &forms_.nameEditor},
-        {"cmdSchedule", &forms_.schedule},    {"cmdPF_Ratings", &forms_.statsToRatings},
+        {"Command1", &forms_.defaultTeams},       {"cmdInjury", &forms_.injuryEditor},
+        {"cmdReport", &forms_.reportEditor},      {"cmdRosters", &forms_.importRosters},
+        {"cmdRedraft", &forms_.redraft},          {"cmdPFEditor", &forms_.playerEditor},
+        {"cmdPFGrid", &forms_.playerGrid},        {"cmdPFNames", &forms_.nameEditor},
+        {"cmdSchedule", &forms_.schedule},        {"cmdPF_Ratings", &forms_.statsToRatings},
         {"cmdLocations", &forms_.locationEditor}, {"cmdCoordGet", &forms_.outlineTool},
         {"cmdScouting", &forms_.scoutingImport}};
     for (const auto& entry : modal) {
@@ -328,11 +329,10 @@ void MainMenuForm::wirePageButtons() {
         b->setEnabled(static_cast<bool>(*opener));
         connect(b, &QPushButton::clicked, this, [this, opener] { openModal(*opener); });
     }
-    const std::pair<const char*, const MenuForms::Modeless*> modeless[] = {
-        {"cmdPFList", &forms_.playerFactory},
-        {"cmdPFScript", &forms_.factoryTeam},
-        {"cmdPF_Generate", &forms_.factoryGenerate},
-        {"cmdPF_Salary", &forms_.salary}};
+    const std::pair<const char*, const MenuForms::Modeless*> modeless[] = {{"cmdPFList", &forms_.playerFactory},
+                                                                           {"cmdPFScript", &forms_.factoryTeam},
+                                                                           {"cmdPF_Generate", &forms_.factoryGenerate},
+                                                                           {"cmdPF_Salary", &forms_.salary}};
     for (const auto& entry : modeless) {
         const MenuForms::Modeless* opener = entry.second;
         auto* b = findChild<QPushButton*>(entry.first);
@@ -343,10 +343,9 @@ void MainMenuForm::wirePageButtons() {
             }
         });
     }
-    const std::pair<const char*, const MenuForms::Modal*> developer[] = {
-        {"cmdRookieTester", &forms_.rookieTester},
-        {"cmdDebug", &forms_.debugForm},
-        {"cmdHtmlConverter", &forms_.htmlConverter}};
+    const std::pair<const char*, const MenuForms::Modal*> developer[] = {{"cmdRookieTester", &forms_.rookieTester},
+                                                                         {"cmdDebug", &forms_.debugForm},
+                                                                         {"cmdHtmlConverter", &forms_.htmlConverter}};
     for (const auto& entry : developer) {
         const MenuForms::Modal* opener = entry.second;
         if (auto* b = findChild<QPushButton*>(entry.first)) {
@@ -355,8 +354,7 @@ void MainMenuForm::wirePageButtons() {
         }
     }
     connect(findChild<QPushButton*>("cmdCareerUtil"), &QPushButton::clicked, this, &MainMenuForm::openBackupForm);
-    connect(findChild<QPushButton*>("cmdQuendyStyle"), &QPushButton::clicked, this,
-            &MainMenuForm::openSettingsEditor);
+    connect(findChild<QPushButton*>("cmdQuendyStyle"), &QPushButton::clicked, this, &MainMenuForm::openSettingsEditor);
     connect(findChild<QPushButton*>("cmdPFManual"), &QPushButton::clicked, this,
             [this] { openManualPage(kFactoryManualPage); });
     cmdLoad_->setEnabled(static_cast<bool>(forms_.careerPortal));
@@ -413,17 +411,17 @@ void MainMenuForm::applyStartup() {
     std::vector<std::string> problems = report_.recovered;
     problems.insert(problems.end(), report_.damaged.begin(), report_.damaged.end());
     if (report_.groundsError) {
-        problems.push_back(*report_.groundsError + " (the match ground cannot be drawn until the outline is "
-                                                   "made again with the Coord Getter)");
+        problems.push_back(*report_.groundsError +
+                           " (the match ground cannot be drawn until the outline is "
+                           "made again with the Coord Getter)");
     }
     if (!problems.empty()) {
         QString text = QStringLiteral("Some of the game's files need attention:");
         for (const auto& line : problems) {
             text += "\n\n" + toQString(line);
         }
-        QTimer::singleShot(0, this, [this, text] {
-            dialogs_.message(this, "Error Loading", text, Dialogs::Icon::Warning);
-        });
+        QTimer::singleShot(0, this,
+                           [this, text] { dialogs_.message(this, "Error Loading", text, Dialogs::Icon::Warning); });
     }
     getCurrentCareers();
     // The web address shows only when the game has one.
@@ -479,32 +477,32 @@ void MainMenuForm::menuClicked(int entry) {
         return;
     }
     switch (entry) {
-        case 0: showLoadCareer(); break;
-        case 1:
-            hidePageControls();
-            openModeless(forms_.newCareer);
-            break;
-        case 2:
-            hidePageControls();
-            openModeless(forms_.practice);
-            break;
-        case 3: showButtonPage("Utilities", utilityButtons_); break;
-        case 4:
-            hidePageControls();
-            openStatsBrowser();
-            break;
-        case 5:
-            pageTitle_->hide();
-            cmbSeasonSlot_->hide();
-            cmdLoad_->hide();
-            lblcareers_->hide();
-            for (QPushButton* b : utilityButtons_) {
-                b->hide();
-            }
-            openManual();
-            break;
-        case 6: showButtonPage("Player Factory", editorButtons_); break;
-        default: break;
+    case 0: showLoadCareer(); break;
+    case 1:
+        hidePageControls();
+        openModeless(forms_.newCareer);
+        break;
+    case 2:
+        hidePageControls();
+        openModeless(forms_.practice);
+        break;
+    case 3: showButtonPage("Utilities", utilityButtons_); break;
+    case 4:
+        hidePageControls();
+        openStatsBrowser();
+        break;
+    case 5:
+        pageTitle_->hide();
+        cmbSeasonSlot_->hide();
+        cmdLoad_->hide();
+        lblcareers_->hide();
+        for (QPushButton* b : utilityButtons_) {
+            b->hide();
+        }
+        openManual();
+        break;
+    case 6: showButtonPage("Player Factory", editorButtons_); break;
+    default: break;
     }
 }
 
@@ -689,8 +687,8 @@ void MainMenuForm::menuHovered(int entry) {
 void MainMenuForm::setMenuLook(int hovered) {
     for (int i = 0; i < kMenuEntries; ++i) {
         const bool on = i == hovered;
-        lblmenu_[static_cast<std::size_t>(i)]->setStyleSheet(
-            on ? entryStyle(kHoverBack, Qt::white) : entryStyle(kEntryBack, Qt::black));
+        lblmenu_[static_cast<std::size_t>(i)]->setStyleSheet(on ? entryStyle(kHoverBack, Qt::white)
+                                                                : entryStyle(kEntryBack, Qt::black));
     }
 }
 

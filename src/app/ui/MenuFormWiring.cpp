@@ -60,17 +60,17 @@ MenuForms wireMenuForms(stats::StatsBrowser& browser) {
     };
     forms.newCareer = [](Game& game) -> QWidget* {
         static quendara::QtWait wait;
-        auto* form = new quendara::NewCareerForm(
-            game.folder().root(), game.settings(), game.random(), wait, [&game](const quendara::BuiltCareer& built) {
-                quendara::CareerState& career = game.career();
-                career.careerName = built.careerName;
-                career.careerRoot = built.careerRoot;
-                career.careerFolder = built.careerFolder;
-                career.rosterPath = built.rosterPath;
-                career.seasonYear = built.seasonYear;
-                // The menu opens the new career's portal once this form is gone.
-                game.state().careerToOpen = built.careerName;
-            });
+        auto* form = new quendara::NewCareerForm(game.folder().root(), game.settings(), game.random(), wait,
+                                                 [&game](const quendara::BuiltCareer& built) {
+                                                     quendara::CareerState& career = game.career();
+                                                     career.careerName = built.careerName;
+                                                     career.careerRoot = built.careerRoot;
+                                                     career.careerFolder = built.careerFolder;
+                                                     career.rosterPath = built.rosterPath;
+                                                     career.seasonYear = built.seasonYear;
+                                                     // The menu opens the new career's portal once this form is gone.
+                                                     game.state().careerToOpen = built.careerName;
+                                                 });
         form->setCrazySim(game.career().crazySim);
         form->setAttribute(Qt::WA_DeleteOnClose);
         centreInWorkArea(form);
@@ -104,7 +104,8 @@ MenuForms wireMenuForms(stats::StatsBrowser& browser) {
             form.exec();
         };
         links.teamRankings = [&game](QWidget* portal) {
-            quendara::stats::TeamRankingsForm(quendara::careerFiles(game), quendara::stats::warningBox(), portal).exec();
+            quendara::stats::TeamRankingsForm(quendara::careerFiles(game), quendara::stats::warningBox(), portal)
+                .exec();
         };
         links.coachScore = [&game](QWidget* portal) {
             quendara::stats::CoachScoreForm(quendara::careerFiles(game), quendara::stats::warningBox(), portal).exec();
@@ -144,8 +145,8 @@ MenuForms wireMenuForms(stats::StatsBrowser& browser) {
                 }
             };
         }
-        auto* portal = quendara::PortalForm::open(game.career(), game.folder().root(), game.settings(),
-                                                  game.random(), std::move(taskTable), std::move(links), {});
+        auto* portal = quendara::PortalForm::open(game.career(), game.folder().root(), game.settings(), game.random(),
+                                                  std::move(taskTable), std::move(links), {});
         if (portal == nullptr) return nullptr;
         game.state().programMode = quendara::ProgramMode::Career;
         portal->setAttribute(Qt::WA_DeleteOnClose);
@@ -179,12 +180,18 @@ MenuForms wireMenuForms(stats::StatsBrowser& browser) {
     forms.schedule = [](Game& game, QWidget* parent) {
         quendara::ScheduleForm(game.folder().root(), game.settings().startYear, game.random(), parent).exec();
     };
-    forms.defaultTeams = [](Game& game, QWidget* parent) { quendara::DefaultTeamForm(game.folder().root(), parent).exec(); };
+    forms.defaultTeams = [](Game& game, QWidget* parent) {
+        quendara::DefaultTeamForm(game.folder().root(), parent).exec();
+    };
     forms.playerEditor = [](Game& game, QWidget* parent) {
         quendara::PlayerEditorForm(game.folder().root(), game.random(), parent).exec();
     };
-    forms.playerGrid = [](Game& game, QWidget* parent) { quendara::PlayerGridForm(game.folder().root(), parent).exec(); };
-    forms.nameEditor = [](Game& game, QWidget* parent) { quendara::NameEditorForm(game.folder().root(), parent).exec(); };
+    forms.playerGrid = [](Game& game, QWidget* parent) {
+        quendara::PlayerGridForm(game.folder().root(), parent).exec();
+    };
+    forms.nameEditor = [](Game& game, QWidget* parent) {
+        quendara::NameEditorForm(game.folder().root(), parent).exec();
+    };
     forms.salary = [](Game& game) -> QWidget* {
         auto* form = new quendara::SalaryForm(game.folder().root(), game.random());
         form->setAttribute(Qt::WA_DeleteOnClose);

@@ -28,16 +28,16 @@ struct MenuForms {
     Modeless statsBrowser;
 
     // Utilities page.
-    Modal defaultTeams;   // Form23
-    Modal injuryEditor;   // frmInjury
-    Modal reportEditor;   // frmReport
-    Modal importRosters;  // Form57
-    Modal redraft;        // frmRedraft
-    Modal locationEditor;   // frmPlayerLoc
-    Modal outlineTool;      // frmCoordGet
-    Modal scoutingImport;   // Form21
+    Modal defaultTeams;    // Form23
+    Modal injuryEditor;    // frmInjury
+    Modal reportEditor;    // frmReport
+    Modal importRosters;   // Form57
+    Modal redraft;         // frmRedraft
+    Modal locationEditor;  // frmPlayerLoc
+    Modal outlineTool;     // frmCoordGet
+    Modal scoutingImport;  // Form21
     // Developer tools: on the Utilities page only with QUENDARA_DEVELOPER set.
-    Modal htmlConverter;    // Form53
+    Modal htmlConverter;  // Form53
     // Player Editor page.
     Modal playerEditor;  // Form72
     Modal playerGrid;    // frmEditPlayerGrid

@@ -8,13 +8,12 @@
 namespace quendara {
 
 PracticeOpeners gamePracticeOpeners(Game& game, Dialogs& dialogs, std::function<void(QWidget* owner)> openStats) {
-    return practiceOpeners(game.random(), game.state().groundOutline.edges,
-                           game.folder().data() / std::string(kCareerStatsDb),
-                           [&dialogs](QWidget* parent, const QString& title, const QString& text, bool warning) {
-                               dialogs.message(parent, title, text,
-                                               warning ? Dialogs::Icon::Warning : Dialogs::Icon::Information);
-                           },
-                           std::move(openStats));
+    return practiceOpeners(
+        game.random(), game.state().groundOutline.edges, game.folder().data() / std::string(kCareerStatsDb),
+        [&dialogs](QWidget* parent, const QString& title, const QString& text, bool warning) {
+            dialogs.message(parent, title, text, warning ? Dialogs::Icon::Warning : Dialogs::Icon::Information);
+        },
+        std::move(openStats));
 }
 
 QWidget* openPractice(Game& game, PracticeOpeners openers, Dialogs& dialogs) {

@@ -307,10 +307,10 @@ void SettingsEditorForm::loadSettings() {
 
 bool SettingsEditorForm::saveSettings(const std::string& name) {
     // Typed text is kept exactly or refused, never stored as "?".
-    if (const auto problem = untypableText({txtDefaultList_->text(), txtStartYear_->text(), txtBrowserFirstYear_->text(),
-                                            txtBrowserLastYear_->text(), txtReportTendency_->text(),
-                                            txtGoalAccGround_->text(), txtGoalAccSetShot_->text(),
-                                            txtMarkLongKick_->text(), txtMarkShortKick_->text()})) {
+    if (const auto problem =
+            untypableText({txtDefaultList_->text(), txtStartYear_->text(), txtBrowserFirstYear_->text(),
+                           txtBrowserLastYear_->text(), txtReportTendency_->text(), txtGoalAccGround_->text(),
+                           txtGoalAccSetShot_->text(), txtMarkLongKick_->text(), txtMarkShortKick_->text()})) {
         dialogs_.message(this, "Error", toQString(*problem), Dialogs::Icon::Information);
         return false;
     }
@@ -334,8 +334,8 @@ bool SettingsEditorForm::saveSettings(const std::string& name) {
 }
 
 void SettingsEditorForm::saveAs() {
-    const auto answer = dialogs_.askText(this, "Settings file", "Enter name of new settings file",
-                                         toQString(selectedName() + "_1"));
+    const auto answer =
+        dialogs_.askText(this, "Settings file", "Enter name of new settings file", toQString(selectedName() + "_1"));
     if (!answer || answer->isEmpty()) {
         return;
     }
@@ -383,8 +383,8 @@ void SettingsEditorForm::showPreset() {
     filling_ = true;
     for (int z = 1; z <= kZones; ++z) {
         for (int g = 1; g <= kGroups; ++g) {
-            const int v = working_[static_cast<std::size_t>(z)][static_cast<std::size_t>(g)]
-                                  [static_cast<std::size_t>(preset)];
+            const int v =
+                working_[static_cast<std::size_t>(z)][static_cast<std::size_t>(g)][static_cast<std::size_t>(preset)];
             QComboBox* cell = grid_[static_cast<std::size_t>(z - 1)][static_cast<std::size_t>(g - 1)];
             const int index = cell->findText(QString::number(v));
             if (index < 0) {

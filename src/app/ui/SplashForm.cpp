@@ -21,8 +21,7 @@ constexpr QSize kPicture(640, 320);
 // One slice of the splash picture.
 class Tile : public QWidget {
 public:
-    Tile(const QImage& picture, QRect source, QWidget* parent)
-        : QWidget(parent), picture_(picture), source_(source) {
+    Tile(const QImage& picture, QRect source, QWidget* parent) : QWidget(parent), picture_(picture), source_(source) {
         setFixedSize(source.size());
     }
 

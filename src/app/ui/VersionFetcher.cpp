@@ -13,14 +13,11 @@ namespace {
 constexpr qint64 kMaxBody = 64 * 1024;
 }  // namespace
 
-VersionFetcher::VersionFetcher(QObject* parent)
-    : QObject(parent), network_(new QNetworkAccessManager(this)) {}
+VersionFetcher::VersionFetcher(QObject* parent) : QObject(parent), network_(new QNetworkAccessManager(this)) {}
 
-void VersionFetcher::fetch(const QString& url, std::function<void(const QByteArray&)> done,
-                           int timeoutMs) {
+void VersionFetcher::fetch(const QString& url, std::function<void(const QByteArray&)> done, int timeoutMs) {
     const QUrl target(url.trimmed(), QUrl::StrictMode);
-    if (url.trimmed().isEmpty() || !target.isValid() ||
-        (target.scheme() != "http" && target.scheme() != "https")) {
+    if (url.trimmed().isEmpty() || !target.isValid() || (target.scheme() != "http" && target.scheme() != "https")) {
         // Answered from the event loop, as a real fetch would be.
         QTimer::singleShot(0, this, [done] { done({}); });
         return;

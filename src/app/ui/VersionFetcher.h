@@ -19,8 +19,7 @@ public:
 
     explicit VersionFetcher(QObject* parent = nullptr);
 
-    void fetch(const QString& url, std::function<void(const QByteArray& body)> done,
-               int timeoutMs = kDefaultTimeoutMs);
+    void fetch(const QString& url, std::function<void(const QByteArray& body)> done, int timeoutMs = kDefaultTimeoutMs);
 
 private:
     QNetworkAccessManager* network_ = nullptr;

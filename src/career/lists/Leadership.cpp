@@ -23,8 +23,8 @@ bool named(const std::string& leader) { return !leader.empty() && leader != kNoL
 // The leader's Overall when he is still at the club and not retired.
 std::optional<double> leaderOverall(Database& stats, const std::string& club, const std::string& name) {
     if (!named(name)) return std::nullopt;
-    RecordSet rs = stats.query("SELECT overall FROM Ratings WHERE team = ? AND Name = ? AND lineupType <> 'ret'",
-                               {club, name});
+    RecordSet rs =
+        stats.query("SELECT overall FROM Ratings WHERE team = ? AND Name = ? AND lineupType <> 'ret'", {club, name});
     if (rs.eof()) return std::nullopt;
     return rs.getDouble("overall");
 }
@@ -34,8 +34,9 @@ std::optional<double> leaderOverall(Database& stats, const std::string& club, co
 void addPlim(Database& stats, TeamListFile& list, const std::string& name, int points, int year) {
     const int at = findPlayerIndex(list, name);
     if (at == 0) return;
-    if (stats.scalar("SELECT COUNT(*) FROM " + quoteIdentifier(kPointsTable) + " WHERE Year = ? AND Name = ?",
-                     {year, name})
+    if (stats
+            .scalar("SELECT COUNT(*) FROM " + quoteIdentifier(kPointsTable) + " WHERE Year = ? AND Name = ?",
+                    {year, name})
             .toInt() > 0)
         return;
     PlayerRecord& p = list.players[static_cast<std::size_t>(at)];
@@ -43,8 +44,8 @@ void addPlim(Database& stats, TeamListFile& list, const std::string& name, int p
     for (float* zone : {&p.plimR, &p.plimB, &p.plimBF, &p.plimC, &p.plimF, &p.plimFF}) *zone += add;
     p.plimK += add * 6 / 2;
     p.plimNK += add * 6 / 2;
-    const SqlParams values{static_cast<double>(p.plimR), static_cast<double>(p.plimB), static_cast<double>(p.plimBF),
-                           static_cast<double>(p.plimC), static_cast<double>(p.plimF), static_cast<double>(p.plimFF),
+    const SqlParams values{static_cast<double>(p.plimR), static_cast<double>(p.plimB),  static_cast<double>(p.plimBF),
+                           static_cast<double>(p.plimC), static_cast<double>(p.plimF),  static_cast<double>(p.plimFF),
                            static_cast<double>(p.plimK), static_cast<double>(p.plimNK), name};
     const int changed =
         stats.exec("UPDATE Plim SET r = ?, b = ?, bf = ?, c = ?, f = ?, ff = ?, k = ?, nk = ? WHERE Name = ?", values);
@@ -117,8 +118,8 @@ LeadershipGroup review(const CareerState& st, const std::string& club, Random& r
             "ORDER BY rowid",
             {club});
         for (; !rs.eof(); rs.moveNext())
-            pool.push_back({rs.getText("Name"), static_cast<double>(cint(1.925 * rs.getDouble("leadership") +
-                                                                          rs.getDouble("overall")))});
+            pool.push_back({rs.getText("Name"),
+                            static_cast<double>(cint(1.925 * rs.getDouble("leadership") + rs.getDouble("overall")))});
     }
     // Equal scores keep the order read.
     std::stable_sort(pool.begin(), pool.end(), [](const Pick& a, const Pick& b) { return a.score > b.score; });
@@ -182,9 +183,9 @@ LeadershipGroup currentLeaders(const CareerState& st, const std::string& club) {
 
 std::string checkLeaders(const LeadershipGroup& g) {
     if (!named(g.captain) || !named(g.vice[0])) return "You must have a captain and at least one vice captain";
-    const bool twice = std::any_of(g.vice.begin(), g.vice.end(), [&](const std::string& v) { return v == g.captain; }) ||
-                       g.vice[0] == g.vice[1] || g.vice[0] == g.vice[2] ||
-                       (named(g.vice[1]) && g.vice[1] == g.vice[2]);
+    const bool twice =
+        std::any_of(g.vice.begin(), g.vice.end(), [&](const std::string& v) { return v == g.captain; }) ||
+        g.vice[0] == g.vice[1] || g.vice[0] == g.vice[2] || (named(g.vice[1]) && g.vice[1] == g.vice[2]);
     return twice ? "A player has been chosen twice" : std::string();
 }
 
@@ -201,8 +202,13 @@ void saveLeaders(const CareerState& st, const std::string& club, const Leadershi
 }
 
 bool leaderReplaced(int overall, int draw) {
-    const int keepUpTo = overall <= 30 ? 5 : overall <= 50 ? 20 : overall <= 60 ? 60 : overall <= 70 ? 70
-                       : overall <= 80 ? 80 : overall <= 90 ? 90 : 95;
+    const int keepUpTo = overall <= 30   ? 5
+                         : overall <= 50 ? 20
+                         : overall <= 60 ? 60
+                         : overall <= 70 ? 70
+                         : overall <= 80 ? 80
+                         : overall <= 90 ? 90
+                                         : 95;
     return draw > keepUpTo;
 }
 

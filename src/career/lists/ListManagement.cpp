@@ -51,7 +51,8 @@ bool commitMove(const CareerState& st, const std::string& club, const std::strin
     Database stats(weekCommitDb(st.careerRoot));
     {
         Transaction t = stats.transaction();
-        if (ratingsType) stats.exec("UPDATE Ratings SET lineupType = ? WHERE Name = ?", {std::string(ratingsType), name});
+        if (ratingsType)
+            stats.exec("UPDATE Ratings SET lineupType = ? WHERE Name = ?", {std::string(ratingsType), name});
         listWeekFiles(stats, st.careerRoot, {{teamListPath(st.rosterPath, club), encodeTeamList(list)}});
         t.commit();
     }
@@ -66,8 +67,8 @@ std::vector<std::string> nominate(Database& stats, const CareerState& st, const 
     if (eligible.empty()) return chosen;
     const std::set<std::string> names(eligible.begin(), eligible.end());
     // Veterans already listed keep their places on the list of two.
-    int room = kMaxVeterans -
-               stats.scalar("SELECT COUNT(*) FROM Ratings WHERE team = ? AND lineupType = 'v'", {club}).toInt();
+    int room =
+        kMaxVeterans - stats.scalar("SELECT COUNT(*) FROM Ratings WHERE team = ? AND lineupType = 'v'", {club}).toInt();
     RecordSet rs = stats.query(
         "SELECT Name, Salary, lineupType FROM Ratings WHERE team = ? AND (contract > 1 OR PendingContract > 0) "
         "AND lineupType <> 'ret' ORDER BY Salary DESC, Name",
@@ -123,23 +124,23 @@ ClubLists fillLists(const CareerState& st, const std::string& club) {
             const PlayerRecord p = getPlayerFromList(list, rs.getText("Name"));
             if (p.name.empty() || p.team == "Extras") continue;
             switch (listPlace(rs.getText("lineupType"), p.lineupType)) {
-                case ListPlace::Current:
-                    out.current.push_back(p.name);
-                    ++out.currentCount;
-                    break;
-                case ListPlace::Veteran:
-                    out.current.push_back(p.name);
-                    ++out.veteranCount;
-                    break;
-                case ListPlace::Rookie:
-                    out.rookies.push_back(p.name);
-                    ++out.rookieCount;
-                    break;
-                case ListPlace::Injury:
-                    out.injured.push_back(p.name);
-                    ++out.injuryCount;
-                    break;
-                case ListPlace::None: break;
+            case ListPlace::Current:
+                out.current.push_back(p.name);
+                ++out.currentCount;
+                break;
+            case ListPlace::Veteran:
+                out.current.push_back(p.name);
+                ++out.veteranCount;
+                break;
+            case ListPlace::Rookie:
+                out.rookies.push_back(p.name);
+                ++out.rookieCount;
+                break;
+            case ListPlace::Injury:
+                out.injured.push_back(p.name);
+                ++out.injuryCount;
+                break;
+            case ListPlace::None: break;
             }
         }
     }
@@ -171,8 +172,8 @@ InjuryStatus injuryStatus(const PlayerRecord& p) {
     for (std::size_t i = 1; i < p.injuries.size(); ++i) {
         const InjuryEntry& e = p.injuries[i];
         if (e.injuryEffect <= 0) continue;
-        return {e.injuryType + "\r\nEst Days Out: " + std::to_string(e.injuryLength) + "\r\nEffect %: " +
-                    vbFormat(e.injuryEffect, "###"),
+        return {e.injuryType + "\r\nEst Days Out: " + std::to_string(e.injuryLength) +
+                    "\r\nEffect %: " + vbFormat(e.injuryEffect, "###"),
                 e.injuryLength};
     }
     return {"Healthy", 0};
@@ -183,14 +184,26 @@ ListReply makeVeteran(const CareerState& st, const ClubLists& lists, const std::
     if (name.empty()) return reply(Kind::Warning, "No player selected");
     if (lists.veteranCount >= kMaxVeterans)
         return reply(Kind::Warning, "Already 2 Veterans on the list. You must remove Veteran status first.");
-    const bool done = commitMove(st, lists.club, name, [](PlayerRecord& p) { p.lineupType = "v"; return true; }, "v");
+    const bool done = commitMove(
+        st, lists.club, name,
+        [](PlayerRecord& p) {
+            p.lineupType = "v";
+            return true;
+        },
+        "v");
     return done ? reply(Kind::Information, "Veteran nominated...", true) : ListReply{};
 }
 
 ListReply removeVeteran(const CareerState& st, const ClubLists& lists, const std::string& name) {
     if (auto no = notInControl(st, lists)) return *no;
     if (name.empty()) return reply(Kind::Warning, "No player selected");
-    const bool done = commitMove(st, lists.club, name, [](PlayerRecord& p) { p.lineupType = "n"; return true; }, "n");
+    const bool done = commitMove(
+        st, lists.club, name,
+        [](PlayerRecord& p) {
+            p.lineupType = "n";
+            return true;
+        },
+        "n");
     return done ? reply(Kind::Information, "Veteran status removed...", true) : ListReply{};
 }
 
@@ -224,7 +237,10 @@ ListReply promoteRookie(const CareerState& st, const ClubLists& lists, const std
     if (auto no = notInControl(st, lists)) return *no;
     if (name.empty()) return reply(Kind::Warning, "No player selected");
     if (lists.currentCount >= kMaxCurrentList) return reply(Kind::Warning, "Already 38 Players on the current list");
-    const bool done = commitMove(st, lists.club, name, [](PlayerRecord& p) { p.lineupType = "pr"; return true; });
+    const bool done = commitMove(st, lists.club, name, [](PlayerRecord& p) {
+        p.lineupType = "pr";
+        return true;
+    });
     return done ? reply(Kind::Information, "Rookie promoted...", true) : ListReply{};
 }
 

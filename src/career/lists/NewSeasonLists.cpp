@@ -82,11 +82,9 @@ std::pair<std::string, std::string> splitFullName(const std::string& name) {
 
 namespace {
 
-
 // Who leaves at the roll-over: the retired, players without a contract,
 // free agents and rookies whose contract ran out.
-constexpr std::string_view kStays =
-    "NOT (lineupType = 'ret' OR contract = 0 OR team = 'Extras' OR lineupType = 'cr')";
+constexpr std::string_view kStays = "NOT (lineupType = 'ret' OR contract = 0 OR team = 'Extras' OR lineupType = 'cr')";
 
 struct Parts {
     WeekContext& ctx;
@@ -144,7 +142,8 @@ void rebuildSeasonStats(const Parts& parts) {
         db.exec("ATTACH DATABASE ? AS old", {parts.stats.string()});
         Transaction t = db.transaction();
         std::string columns;
-        for (const std::string& c : schema::ratingsColumns()) columns += (columns.empty() ? "" : ", ") + quoteIdentifier(c);
+        for (const std::string& c : schema::ratingsColumns())
+            columns += (columns.empty() ? "" : ", ") + quoteIdentifier(c);
         db.exec("INSERT INTO Ratings (" + columns + ") SELECT " + columns + " FROM old.Ratings WHERE " +
                 std::string(kStays) + " ORDER BY team, rowid");
 
@@ -178,7 +177,8 @@ void rebuildSeasonStats(const Parts& parts) {
             stat.run({r.getText("team"), name, first, surname, seasonStartOdds(r.getDouble("ov"))});
             schema::ensurePlayerGameTable(db, name);
         }
-        db.exec("INSERT INTO Plim (Name, b, bf, c, f, ff, r, k, nk) SELECT Name, b, bf, c, f, ff, r, k, nk FROM old.Plim");
+        db.exec(
+            "INSERT INTO Plim (Name, b, bf, c, f, ff, r, k, nk) SELECT Name, b, bf, c, f, ff, r, k, nk FROM old.Plim");
         // The season's wins, losses and flags start again.
         db.exec("INSERT INTO AllCoachStats (team, Name) SELECT team, Name FROM old.AllCoachStats ORDER BY team, rowid");
 
@@ -188,9 +188,8 @@ void rebuildSeasonStats(const Parts& parts) {
         for (RecordSet r = db.query("SELECT name, sql FROM old.sqlite_master WHERE type = 'table' AND sql IS NOT NULL");
              !r.eof(); r.moveNext()) {
             const std::string name = r.getText("name");
-            const bool schemaTable = std::any_of(own.begin(), own.end(), [&](const std::string& o) {
-                return lower(o) == lower(name);
-            });
+            const bool schemaTable =
+                std::any_of(own.begin(), own.end(), [&](const std::string& o) { return lower(o) == lower(name); });
             if (schemaTable || lower(name).rfind("sqlite_", 0) == 0 || isPlayerGameTable(db, name)) continue;
             db.exec(r.getText("sql"));
             carried.push_back(name);
@@ -236,7 +235,8 @@ void updatePlayerHistory(const Parts& parts) {
             setRetire.run({st.seasonYear - 1, r.getInt64("id")});
         }
     }
-    SqlStatement add = history.prepare("INSERT INTO AllPlayerStats (team, Name, Surname, FirstName) VALUES (?, ?, ?, ?)");
+    SqlStatement add =
+        history.prepare("INSERT INTO AllPlayerStats (team, Name, Surname, FirstName) VALUES (?, ?, ?, ?)");
     for (const std::string& key : order) {
         if (known.count(key) != 0) continue;
         const auto& [club, name] = listed.at(key);
@@ -279,16 +279,17 @@ std::vector<FileToWrite> lineupFiles(const Parts& parts) {
     for (const std::string& club : careerClubs(st)) {
         const fs::path folder = clubFolder(st, club);
         const std::vector<std::string>& players = names[lower(club)];
-        for (const std::string& f : {clubTextFile(club), clubChangesFile(club), clubDefaultFile(club), clubCurrent22File(club)})
+        for (const std::string& f :
+             {clubTextFile(club), clubChangesFile(club), clubDefaultFile(club), clubCurrent22File(club)})
             removeTwins(folder, f);
         std::vector<std::string> withDefault{club + " Default Team"};
         std::vector<std::string> withCurrent{club + " Current Team"};
         withDefault.insert(withDefault.end(), players.begin(), players.end());
         withCurrent.insert(withCurrent.end(), players.begin(), players.end());
         files.push_back(textFile(folder / pathFromName(clubTextFile(club)), players));
-        files.push_back(textFile(folder / pathFromName(clubChangesFile(club)),
-                                 {club + " Changes to Team for current round", std::string(kChangesInWord),
-                                  std::string(kChangesOutWord)}));
+        files.push_back(textFile(
+            folder / pathFromName(clubChangesFile(club)),
+            {club + " Changes to Team for current round", std::string(kChangesInWord), std::string(kChangesOutWord)}));
         files.push_back(textFile(folder / pathFromName(clubDefaultFile(club)), withDefault));
         files.push_back(textFile(folder / pathFromName(clubCurrent22File(club)), withCurrent));
     }
@@ -304,7 +305,8 @@ std::vector<FileToWrite> clubRecords(const Parts& parts) {
     std::vector<FileToWrite> files;
     for (const std::string& club : careerClubs(st)) {
         std::vector<double> overalls;
-        for (RecordSet r = stats.query("SELECT CAST(IFNULL(overall, 0) AS REAL) AS ov FROM Ratings WHERE team = ?", {club});
+        for (RecordSet r =
+                 stats.query("SELECT CAST(IFNULL(overall, 0) AS REAL) AS ov FROM Ratings WHERE team = ?", {club});
              !r.eof(); r.moveNext())
             overalls.push_back(r.getDouble("ov") / 10);
         const fs::path file = clubRecordPath(st.rosterPath, club);
@@ -317,7 +319,8 @@ std::vector<FileToWrite> clubRecords(const Parts& parts) {
         }
         for (auto& slot : record.bfVotes)
             for (std::string& name : slot) name.clear();
-        record.resignPriority = resignPriority(st.careerFolder, st.rosterPath, club, parts.ctx.settings.rookieListFactor);
+        record.resignPriority =
+            resignPriority(st.careerFolder, st.rosterPath, club, parts.ctx.settings.rookieListFactor);
         files.push_back({file, encodeClubRecord(record)});
     }
     return files;

@@ -20,11 +20,11 @@ constexpr int kAlways = 101;
 // Chance out of 100 by overall band: 90 and up, 80, 70, 50, below 50.
 int chanceFor(double potential, float overall) {
     static constexpr int table[5][5] = {
-        {10, 25, 60, 85, 90},              // above 10, up to 15
-        {2, 8, 40, 70, 80},                // above 15, up to 20
-        {kNever, 4, 20, 60, 70},           // above 20, up to 25
-        {kNever, kNever, 8, 20, 40},       // above 25, up to 30
-        {kNever, kNever, kNever, 3, 7},    // above 30, up to 35 (then a second draw)
+        {10, 25, 60, 85, 90},            // above 10, up to 15
+        {2, 8, 40, 70, 80},              // above 15, up to 20
+        {kNever, 4, 20, 60, 70},         // above 20, up to 25
+        {kNever, kNever, 8, 20, 40},     // above 25, up to 30
+        {kNever, kNever, kNever, 3, 7},  // above 30, up to 35 (then a second draw)
     };
     if (potential <= 10) return kAlways;
     const int row = potential <= 15 ? 0 : potential <= 20 ? 1 : potential <= 25 ? 2 : potential <= 30 ? 3 : 4;
@@ -51,8 +51,8 @@ std::vector<Retiree> runRetire(const CareerState& state, Random& random) {
     Database stats(weekCommitDb(state.careerRoot), OpenMode::ReadOnly);
     for (const std::string& club : careerClubs(state)) {
         const TeamListFile list = readTeamList(state.rosterPath, club);
-        RecordSet rs = stats.query(
-            "SELECT Name FROM Ratings WHERE team = ? AND lineupType <> 'ret' ORDER BY Name DESC", {club});
+        RecordSet rs =
+            stats.query("SELECT Name FROM Ratings WHERE team = ? AND lineupType <> 'ret' ORDER BY Name DESC", {club});
         for (; !rs.eof(); rs.moveNext()) {
             const PlayerRecord p = getPlayerFromList(list, rs.getText("Name"));
             if (p.name.empty()) continue;
@@ -77,8 +77,8 @@ void saveRetire(const CareerState& state, const std::vector<Retiree>& retirees) 
     {
         Transaction t = stats.transaction();
         for (const Retiree& r : retirees) {
-            RecordSet row = stats.query("SELECT Name, team FROM Ratings WHERE Name = ? AND lineupType <> 'ret'",
-                                        {r.name});
+            RecordSet row =
+                stats.query("SELECT Name, team FROM Ratings WHERE Name = ? AND lineupType <> 'ret'", {r.name});
             if (row.eof()) continue;
             const std::string name = row.getText("Name");
             const std::string team = row.getText("team");
@@ -94,7 +94,8 @@ void saveRetire(const CareerState& state, const std::vector<Retiree>& retirees) 
 void retirePlayers(WeekContext& context, const RetireScreen& show) {
     if (retirementsStored(context.state)) return;
     // Said in the progress frame: a box here would only wait for an OK.
-    if (!context.state.crazySim && show) context.observer.status("Please wait while Retiring players are calculated", 0);
+    if (!context.state.crazySim && show)
+        context.observer.status("Please wait while Retiring players are calculated", 0);
     const std::vector<Retiree> retirees = runRetire(context.state, context.random);
     if (!context.state.crazySim && show) context.observer.hideStatus();
     if (!context.state.crazySim && show) show(context, retirees);

@@ -31,8 +31,8 @@ PortalTrees PortalData::trees() {
     }
     const SeasonPhase phase = state_.seasonPhase;
     const int round = state_.currentRound;
-    const bool cupDone = (phase == SeasonPhase::Pre && round > 4) || phase == SeasonPhase::Season ||
-                         phase == SeasonPhase::Finals;
+    const bool cupDone =
+        (phase == SeasonPhase::Pre && round > 4) || phase == SeasonPhase::Season || phase == SeasonPhase::Finals;
     if (cupDone) t.preWinner = preWinnerName(seasonData_);
     const bool flagDone = (phase == SeasonPhase::Finals && round > 5) || phase == SeasonPhase::Break;
     if (flagDone) t.grannyWinner = grannyWinnerName(seasonData_);

@@ -12,9 +12,9 @@ namespace quendara {
 
 namespace {
 
-constexpr std::array<std::string_view, 12> kMonths = {"January", "February", "March",     "April",
-                                                      "May",     "June",     "July",      "August",
-                                                      "September", "October", "November", "December"};
+constexpr std::array<std::string_view, 12> kMonths = {"January",   "February", "March",    "April",
+                                                      "May",       "June",     "July",     "August",
+                                                      "September", "October",  "November", "December"};
 constexpr std::array<std::string_view, 7> kWeekdays = {"Sunday",   "Monday", "Tuesday", "Wednesday",
                                                        "Thursday", "Friday", "Saturday"};
 
@@ -109,8 +109,7 @@ DateInfo selectedDateInfo(const SeasonCalendar& calendar, double date) {
                                                                             : "No events on this day";
         info.weekText = "Week number: " + std::to_string(w);
         const SeasonPhase phase = calendar.weekPhases[i];
-        info.statusText = "Status: \r\n" + getPhaseName(phase) +
-                          (phase == SeasonPhase::Season ? " (rnd." : " (wk.") +
+        info.statusText = "Status: \r\n" + getPhaseName(phase) + (phase == SeasonPhase::Season ? " (rnd." : " (wk.") +
                           std::to_string(calendar.weekRounds[i]) + ")";
         return info;
     }

@@ -18,9 +18,9 @@ namespace quendara {
 class Database;
 
 // The months in the order of a career year, October first.
-inline constexpr std::array<std::string_view, 12> kSeasonMonths = {
-    "October", "November", "December", "January", "February", "March",
-    "April",   "May",      "June",     "July",    "August",   "September"};
+inline constexpr std::array<std::string_view, 12> kSeasonMonths = {"October",  "November", "December", "January",
+                                                                   "February", "March",    "April",    "May",
+                                                                   "June",     "July",     "August",   "September"};
 
 // "January" 1 .. "December" 12; 0 for anything else.
 int getMonth(std::string_view name);

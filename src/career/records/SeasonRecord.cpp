@@ -70,8 +70,8 @@ std::vector<std::uint8_t> encodeSeasonRecord(const SeasonRecord& s) {
         for (const VariantString& v : *votes) w.variant(v);
     }
     w.dynamicList(s.teamOfYear, [](RecordWriter& out, const TeamOfYearEntry& team) { writeStrings(out, team); });
-    for (const auto* list : {&s.mediaMvp, &s.markOfYear, &s.goalOfYear, &s.mostDisposals, &s.mostGoals,
-                             &s.coachOfYear, &s.risingStar}) {
+    for (const auto* list :
+         {&s.mediaMvp, &s.markOfYear, &s.goalOfYear, &s.mostDisposals, &s.mostGoals, &s.coachOfYear, &s.risingStar}) {
         writeStringList(w, *list);
     }
     w.str(s.userName);
@@ -116,8 +116,8 @@ SeasonRecord decodeSeasonRecord(std::span<const std::uint8_t> bytes, const std::
         readStrings(in, team);
         return team;
     });
-    for (auto* list : {&s.mediaMvp, &s.markOfYear, &s.goalOfYear, &s.mostDisposals, &s.mostGoals,
-                       &s.coachOfYear, &s.risingStar}) {
+    for (auto* list :
+         {&s.mediaMvp, &s.markOfYear, &s.goalOfYear, &s.mostDisposals, &s.mostGoals, &s.coachOfYear, &s.risingStar}) {
         *list = readStringList(r);
     }
     s.userName = r.str();

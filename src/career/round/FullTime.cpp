@@ -116,9 +116,10 @@ bool userClubPlayed(const MatchState& match, const SeasonRecord& season) {
 
 std::string_view fullTimePointName(FullTimePoint p) {
     static constexpr std::array<std::string_view, 16> kNames = {
-        "start",       "player statistics", "ladder",       "best and crowd", "injuries",    "reports",
-        "team result", "votes",             "records",      "files listed",   "committed",   "roster files",
-        "club records", "coach record",     "season record", "done"};
+        "start",        "player statistics", "ladder",        "best and crowd",
+        "injuries",     "reports",           "team result",   "votes",
+        "records",      "files listed",      "committed",     "roster files",
+        "club records", "coach record",      "season record", "done"};
     return kNames[static_cast<std::size_t>(p)];
 }
 
@@ -264,11 +265,10 @@ void FullTimeSession::commit(const std::function<void(FullTimePoint)>& hook) {
         } catch (const std::exception& e) {
             dropBatch();
             dbs_.reset();
-            throw FullTimeError(what + " could not be stored: " + std::string(stepName) + " failed (" + e.what() +
-                                    "). Nothing of " +
-                                    (one ? "the match was kept; it can be played again."
-                                         : "them was kept; they can be played again."),
-                                false);
+            throw FullTimeError(
+                what + " could not be stored: " + std::string(stepName) + " failed (" + e.what() + "). Nothing of " +
+                    (one ? "the match was kept; it can be played again." : "them was kept; they can be played again."),
+                false);
         }
     };
     // The files as listed, kept to be written from memory after the commit.
@@ -309,8 +309,9 @@ void FullTimeSession::commit(const std::function<void(FullTimePoint)>& hook) {
         writeFiles(dbs_->db(), files, hook);
         call(hook, FullTimePoint::Done);
     } catch (const std::exception& e) {
-        throw FullTimeError(what + (one ? " is" : " are") + " stored, but the career's files could not all be written (" +
-                                e.what() + "). They are written when the career is next loaded.",
+        throw FullTimeError(what + (one ? " is" : " are") +
+                                " stored, but the career's files could not all be written (" + e.what() +
+                                "). They are written when the career is next loaded.",
                             true);
     }
 }
@@ -359,14 +360,13 @@ FullTimeResult FullTimeSession::addOnce(const MatchState& match, int crowd, Rand
     reach(FullTimePoint::PlayerStats);
     if (place.kind == StoredKind::Season) {
         step("updating the ladder", match, [&] {
-            seasonLadder(*dbs, {match.homeTeam(), match.awayTeam(), place.round,
-                                match.team(Side::Team1).score.total(), match.team(Side::Team2).score.total()});
+            seasonLadder(*dbs, {match.homeTeam(), match.awayTeam(), place.round, match.team(Side::Team1).score.total(),
+                                match.team(Side::Team2).score.total()});
         });
         reach(FullTimePoint::Ladder);
     }
     if (place.kind != StoredKind::Pre) {
-        step("storing the best performers and the crowd", match,
-             [&] { storeBestAndCrowd(*dbs, match, place, crowd); });
+        step("storing the best performers and the crowd", match, [&] { storeBestAndCrowd(*dbs, match, place, crowd); });
         reach(FullTimePoint::BestAndCrowd);
     }
     step("storing the injuries", match, [&] { seasonInjuries(*dbs, match, place, rosters, random); });

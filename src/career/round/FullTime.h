@@ -33,22 +33,22 @@ class Random;
 
 // Points of the unit, in order; the test seam is called at each.
 enum class FullTimePoint {
-    Start,               // records and rosters read, databases open
-    PlayerStats,         // game rows, totals, Plim, coach rows written
-    Ladder,              // season matches only
-    BestAndCrowd,        // not for pre-season
+    Start,         // records and rosters read, databases open
+    PlayerStats,   // game rows, totals, Plim, coach rows written
+    Ladder,        // season matches only
+    BestAndCrowd,  // not for pre-season
     Injuries,
     Reports,
     TeamResult,
-    Votes,               // season and finals only
-    Records,             // club, coach and season records made in memory
-    FilesListed,         // the files to write are in the transaction
-    Committed,           // the databases hold the match
-    RosterFiles,         // both clubs' roster lists written
-    ClubRecords,         // both clubs' records written
-    CoachRecord,         // the coach record written
-    SeasonRecord,        // the match counter written
-    Done,                // the list of files cleared
+    Votes,         // season and finals only
+    Records,       // club, coach and season records made in memory
+    FilesListed,   // the files to write are in the transaction
+    Committed,     // the databases hold the match
+    RosterFiles,   // both clubs' roster lists written
+    ClubRecords,   // both clubs' records written
+    CoachRecord,   // the coach record written
+    SeasonRecord,  // the match counter written
+    Done,          // the list of files cleared
 };
 std::string_view fullTimePointName(FullTimePoint p);
 
@@ -61,9 +61,9 @@ struct FullTimeOptions {
 };
 
 struct FullTimeResult {
-    bool stored = false;           // false for a practice match
-    int matchesPlayed = 0;         // the week's counter after this match
-    bool clubVotesPending = false; // the user may give his club's votes
+    bool stored = false;            // false for a practice match
+    int matchesPlayed = 0;          // the week's counter after this match
+    bool clubVotesPending = false;  // the user may give his club's votes
     MatchVotes votes;
 };
 

@@ -49,9 +49,9 @@ void addRows(RoundList& list, const FixtureRound& round, int first, int last) {
 
 MatchStage stageOf(SeasonPhase phase) {
     switch (phase) {
-        case SeasonPhase::Pre: return MatchStage::PreSeason;
-        case SeasonPhase::Finals: return MatchStage::Finals;
-        default: return MatchStage::Season;
+    case SeasonPhase::Pre: return MatchStage::PreSeason;
+    case SeasonPhase::Finals: return MatchStage::Finals;
+    default: return MatchStage::Season;
     }
 }
 
@@ -61,54 +61,54 @@ RoundList roundList(const FixtureFile& fixture, SeasonPhase phase, int round, st
     std::string caption;
     const FixtureRound* r = nullptr;
     switch (phase) {
-        case SeasonPhase::Pre:
-            if (round == 5) {
-                list.caption = "Rnd: " + std::to_string(round);
-                list.breakText = "Weeks break before season starts";
-                return list;
-            }
-            r = findRound(fixture.preseasonRounds, round);
-            if (r) addRows(list, *r, 1, r->slotCount());
-            caption = "Rnd: " + std::to_string(round);
-            break;
-        case SeasonPhase::Finals:
-            r = findRound(fixture.finalsRounds, round);
-            if (r) addRows(list, *r, 1, r->slotCount());
-            caption = "Week: " + std::to_string(round - 1);
-            break;
-        case SeasonPhase::Season: {
-            r = findRound(fixture.seasonRounds, round);
-            const int upper = r ? r->slotCount() : 0;
-            const int lastWeek = seasonYear == 2008 ? 2 : 3;
-            if (weekEvent == "Split Round Week 1") {
-                if (r) addRows(list, *r, 1, upper - lastWeek);
-                caption = "Split Rnd Wk1: " + std::to_string(round);
-            } else if (weekEvent == "Split Round Week 2") {
-                if (r) addRows(list, *r, upper - lastWeek + 1, upper);
-                // The first week's results are stored under the same round.
-                list.storedBefore = std::max(0, upper - lastWeek);
-                caption = "Split Rnd Wk2: " + std::to_string(round);
-            } else {
-                int end = upper;
-                for (int m = 1; m <= upper; ++m) {
-                    if (slotText(r->homeTeams, m).empty()) {
-                        end = m - 1;
-                        break;
-                    }
-                }
-                if (r) addRows(list, *r, 1, end);
-                caption = "Rnd: " + std::to_string(round);
-            }
-            break;
+    case SeasonPhase::Pre:
+        if (round == 5) {
+            list.caption = "Rnd: " + std::to_string(round);
+            list.breakText = "Weeks break before season starts";
+            return list;
         }
-        default: break;
+        r = findRound(fixture.preseasonRounds, round);
+        if (r) addRows(list, *r, 1, r->slotCount());
+        caption = "Rnd: " + std::to_string(round);
+        break;
+    case SeasonPhase::Finals:
+        r = findRound(fixture.finalsRounds, round);
+        if (r) addRows(list, *r, 1, r->slotCount());
+        caption = "Week: " + std::to_string(round - 1);
+        break;
+    case SeasonPhase::Season: {
+        r = findRound(fixture.seasonRounds, round);
+        const int upper = r ? r->slotCount() : 0;
+        const int lastWeek = seasonYear == 2008 ? 2 : 3;
+        if (weekEvent == "Split Round Week 1") {
+            if (r) addRows(list, *r, 1, upper - lastWeek);
+            caption = "Split Rnd Wk1: " + std::to_string(round);
+        } else if (weekEvent == "Split Round Week 2") {
+            if (r) addRows(list, *r, upper - lastWeek + 1, upper);
+            // The first week's results are stored under the same round.
+            list.storedBefore = std::max(0, upper - lastWeek);
+            caption = "Split Rnd Wk2: " + std::to_string(round);
+        } else {
+            int end = upper;
+            for (int m = 1; m <= upper; ++m) {
+                if (slotText(r->homeTeams, m).empty()) {
+                    end = m - 1;
+                    break;
+                }
+            }
+            if (r) addRows(list, *r, 1, end);
+            caption = "Rnd: " + std::to_string(round);
+        }
+        break;
+    }
+    default: break;
     }
     if (list.rows.empty()) {
         list.caption = caption;
         return list;
     }
-    list.caption = caption + " (" + shortDateText(list.rows.front().date) + " - " +
-                   shortDateText(list.rows.back().date) + ")";
+    list.caption =
+        caption + " (" + shortDateText(list.rows.front().date) + " - " + shortDateText(list.rows.back().date) + ")";
     return list;
 }
 
@@ -131,8 +131,8 @@ RowScore rowScoreOf(const MatchState& match, bool fullTime) {
     return r;
 }
 
-std::vector<RowScore> storedResults(Database& seasonData, SeasonPhase phase, int round, int skip,
-                                    std::size_t rowCount, std::vector<std::string>* warnings) {
+std::vector<RowScore> storedResults(Database& seasonData, SeasonPhase phase, int round, int skip, std::size_t rowCount,
+                                    std::vector<std::string>* warnings) {
     std::vector<RowScore> rows;
     RecordSet rs = seasonData.query("SELECT * FROM TeamResults WHERE Type = ?1 AND Rnd = ?2 ORDER BY rowid",
                                     {std::string(seasonPhaseName(phase)), round});
@@ -174,11 +174,7 @@ struct MatchRound::Hidden {
 
 MatchRound::MatchRound(CareerState& state, fs::path gameRoot, const Settings& settings, Random& random,
                        std::optional<OvalOutline> outline)
-    : state_(state),
-      gameRoot_(std::move(gameRoot)),
-      settings_(settings),
-      random_(random),
-      session_(state.careerRoot) {
+    : state_(state), gameRoot_(std::move(gameRoot)), settings_(settings), random_(random), session_(state.careerRoot) {
     outline_ = outline ? *outline : loadGrounds(GameFolder(gameRoot_).data()).edges;
 }
 
@@ -199,8 +195,8 @@ void MatchRound::load() {
     scores_.assign(list_.rows.size(), RowScore{});
     if (played_ > 0 && !list_.rows.empty()) {
         Database db(pathNoCase(state_.careerFolder / kDataFolder, kSeasonDataDb), OpenMode::ReadOnly);
-        const auto stored =
-            storedResults(db, state_.seasonPhase, state_.currentRound, list_.storedBefore, list_.rows.size(), &warnings_);
+        const auto stored = storedResults(db, state_.seasonPhase, state_.currentRound, list_.storedBefore,
+                                          list_.rows.size(), &warnings_);
         for (std::size_t i = 0; i < stored.size(); ++i) scores_[i] = stored[i];
     }
 }
@@ -356,7 +352,8 @@ FullTimeResult MatchRound::finish(int row, const MatchState& match, int crowd) {
 void MatchRound::rereadPlayed() {
     played_ = readSeasonRecord(seasonRecordPath(state_.careerRoot)).matchesPlayed;
     state_.matchNumber = played_;
-    for (std::size_t k = static_cast<std::size_t>(std::max(0, played_)); k < scores_.size(); ++k) scores_[k] = RowScore{};
+    for (std::size_t k = static_cast<std::size_t>(std::max(0, played_)); k < scores_.size(); ++k)
+        scores_[k] = RowScore{};
 }
 
 void MatchRound::commitPlayed() {

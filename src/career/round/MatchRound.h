@@ -76,8 +76,8 @@ RowScore rowScoreOf(const MatchState& match, bool fullTime);
 // The round's stored results (TeamResults), in the order they were played,
 // the first `skip` left out, one per row. Results beyond the rows are not
 // shown: each adds "Too many games found" to `warnings`.
-std::vector<RowScore> storedResults(Database& seasonData, SeasonPhase phase, int round, int skip,
-                                    std::size_t rowCount, std::vector<std::string>* warnings = nullptr);
+std::vector<RowScore> storedResults(Database& seasonData, SeasonPhase phase, int round, int skip, std::size_t rowCount,
+                                    std::vector<std::string>* warnings = nullptr);
 
 MatchStage stageOf(SeasonPhase phase);
 

@@ -41,8 +41,8 @@ double getReservesForm(float overall, Random& random) {
 
 std::string reservesVerdict(double step) {
     static constexpr std::pair<double, const char*> kVerdicts[] = {
-        {2, "Excellent"}, {1, "Very solid"}, {0.5, "Good"}, {0, "Ok"}, {-0.5, "Average"},
-        {-1, "Poor"},     {-1.5, "Bad"},     {-2, "Showed nothing at all"}};
+        {2, "Excellent"},  {1, "Very solid"}, {0.5, "Good"}, {0, "Ok"},
+        {-0.5, "Average"}, {-1, "Poor"},      {-1.5, "Bad"}, {-2, "Showed nothing at all"}};
     for (const auto& [reach, text] : kVerdicts) {
         if (step >= reach) return text;
     }
@@ -105,17 +105,25 @@ std::array<std::string, kReservesSlots> choosePositions(ReservesSquad squad, con
 
 SlotPoints slotPoints(int slot, const PlayerRecord& player) {
     switch (slot) {
-        case 0: return {"ff", "k"};
-        case 1: case 2: return {"ff", "nk"};
-        case 3: return {"f", "k"};
-        case 4: case 5: return {"f", "nk"};
-        case 6: case 7: case 8: case 9: case 10: return {"c", "nk"};
-        case 11: case 13: return {"b", "nk"};
-        case 12: return {"b", "k"};
-        case 14: case 16: return {"bf", "nk"};
-        case 15: return {"bf", "k"};
-        case 17: return {"r", "k"};
-        default: break;
+    case 0: return {"ff", "k"};
+    case 1:
+    case 2: return {"ff", "nk"};
+    case 3: return {"f", "k"};
+    case 4:
+    case 5: return {"f", "nk"};
+    case 6:
+    case 7:
+    case 8:
+    case 9:
+    case 10: return {"c", "nk"};
+    case 11:
+    case 13: return {"b", "nk"};
+    case 12: return {"b", "k"};
+    case 14:
+    case 16: return {"bf", "nk"};
+    case 15: return {"bf", "k"};
+    case 17: return {"r", "k"};
+    default: break;
     }
     static constexpr const char* kZones[] = {"bf", "b", "c", "f", "ff", "bf", "b", "f", "ff", "r"};
     const int category = getTrainingCategory(player.preferredPos.position(), player.keyPos);
@@ -123,14 +131,22 @@ SlotPoints slotPoints(int slot, const PlayerRecord& player) {
 }
 
 void addPlim(PlayerRecord& p, std::string_view column, float points) {
-    if (column == "r") p.plimR += points;
-    else if (column == "b") p.plimB += points;
-    else if (column == "bf") p.plimBF += points;
-    else if (column == "c") p.plimC += points;
-    else if (column == "f") p.plimF += points;
-    else if (column == "ff") p.plimFF += points;
-    else if (column == "k") p.plimK += points;
-    else if (column == "nk") p.plimNK += points;
+    if (column == "r")
+        p.plimR += points;
+    else if (column == "b")
+        p.plimB += points;
+    else if (column == "bf")
+        p.plimBF += points;
+    else if (column == "c")
+        p.plimC += points;
+    else if (column == "f")
+        p.plimF += points;
+    else if (column == "ff")
+        p.plimFF += points;
+    else if (column == "k")
+        p.plimK += points;
+    else if (column == "nk")
+        p.plimNK += points;
 }
 
 void writePlimRow(Database& stats, const PlayerRecord& p) {

@@ -188,8 +188,9 @@ ReservesSquad userReservesSquad(const ReservesWeek& week) {
     const fs::path rosterFolder = week.careerRoot / kCurrentFolder / kListsFolder;
     Database stats(weekCommitDb(week.careerRoot), OpenMode::ReadOnly);
     TeamListFile list = readTeamList(rosterFolder, week.controlledTeam);
-    forEachListed(stats, week.controlledTeam, list, week,
-                  [&](PlayerRecord& p) { squad.push_back({p.name, p.lastReserveGames[0], p.overall}); });
+    forEachListed(stats, week.controlledTeam, list, week, [&](PlayerRecord& p) {
+        squad.push_back({p.name, p.lastReserveGames[0], p.overall});
+    });
     return squad;
 }
 

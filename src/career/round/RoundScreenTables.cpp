@@ -37,17 +37,17 @@ int fieldWidth(std::string_view name) {
         int width;
     };
     static constexpr std::array<Width, 12> kWidths = {{{"PlayerName", 1450},
-                                                        {"Home", 1450},
-                                                        {"Away", 1450},
-                                                        {"3 Votes", 1450},
-                                                        {"2 Votes", 1450},
-                                                        {"1 Vote", 1450},
-                                                        {"Team", 900},
-                                                        {"Team3", 900},
-                                                        {"Team2", 900},
-                                                        {"Team1", 900},
-                                                        {"InjuryType", 1800},
-                                                        {"ReportType", 2200}}};
+                                                       {"Home", 1450},
+                                                       {"Away", 1450},
+                                                       {"3 Votes", 1450},
+                                                       {"2 Votes", 1450},
+                                                       {"1 Vote", 1450},
+                                                       {"Team", 900},
+                                                       {"Team3", 900},
+                                                       {"Team2", 900},
+                                                       {"Team1", 900},
+                                                       {"InjuryType", 1800},
+                                                       {"ReportType", 2200}}};
     for (const Width& w : kWidths) {
         if (w.name == name) return w.width;
     }
@@ -109,7 +109,7 @@ PlayedTables playedTables(const std::filesystem::path& careerRoot, SeasonPhase p
 }
 
 Grid oddsTable(const std::filesystem::path& rosterFolder,
-                      const std::vector<std::pair<std::string, std::string>>& matches) {
+               const std::vector<std::pair<std::string, std::string>>& matches) {
     Grid t;
     for (const auto& [home, away] : matches) {
         if (home.empty()) continue;

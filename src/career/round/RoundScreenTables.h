@@ -54,6 +54,6 @@ PlayedTables playedTables(const std::filesystem::path& careerRoot, SeasonPhase p
 // both prices written "###0.00" with a point. A match whose files cannot be
 // read shows "-" and is named in the note. No match: noDataTable().
 Grid oddsTable(const std::filesystem::path& rosterFolder,
-                      const std::vector<std::pair<std::string, std::string>>& matches);
+               const std::vector<std::pair<std::string, std::string>>& matches);
 
 }  // namespace quendara

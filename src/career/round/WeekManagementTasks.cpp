@@ -47,7 +47,8 @@ std::map<int, int> playerMoodCheck(const WeekContext& ctx) {
         if (rows.getText("team") != club || !list) {
             club = rows.getText("team");
             std::error_code ec;
-            list = fs::exists(teamListPath(st.rosterPath, club), ec) ? readTeamList(st.rosterPath, club) : newTeamList();
+            list =
+                fs::exists(teamListPath(st.rosterPath, club), ec) ? readTeamList(st.rosterPath, club) : newTeamList();
         }
         const PlayerRecord p = getPlayerFromList(*list, rows.getText("Name"));
         if (p.name.empty() || p.mood == kMoodWaiting) continue;

@@ -127,8 +127,8 @@ MedalMatch MedalCount::doVotes(int round, int match) {
         if (row.isNull()) continue;
         stats_.exec("UPDATE AllPlayerStats SET \"Vorlane Votes Pro\" = \"Vorlane Votes Pro\" + ? WHERE rowid = ?",
                     {3 - k, row.toInt64()});
-        vote.total = stats_.scalar("SELECT \"Vorlane Votes Pro\" FROM AllPlayerStats WHERE rowid = ?", {row.toInt64()})
-                         .toInt();
+        vote.total =
+            stats_.scalar("SELECT \"Vorlane Votes Pro\" FROM AllPlayerStats WHERE rowid = ?", {row.toInt64()}).toInt();
     }
     t.commit();
     return m;
@@ -236,9 +236,10 @@ Grid MedalCount::leaders() {
 }
 
 Grid MedalCount::clubLeaders(const std::string& club) {
-    return marked(tableOf(stats_.query("SELECT Name, \"Vorlane Votes Pro\" AS Votes FROM AllPlayerStats WHERE team = ? "
-                                       "ORDER BY \"Vorlane Votes Pro\" DESC, rowid",
-                                       {club})));
+    return marked(
+        tableOf(stats_.query("SELECT Name, \"Vorlane Votes Pro\" AS Votes FROM AllPlayerStats WHERE team = ? "
+                             "ORDER BY \"Vorlane Votes Pro\" DESC, rowid",
+                             {club})));
 }
 
 Grid MedalCount::ineligibleTable() {

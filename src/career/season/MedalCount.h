@@ -30,7 +30,7 @@ struct MedalVote {
 
 struct MedalMatch {
     int round = 0;
-    int match = 0;                    // 0-based
+    int match = 0;                   // 0-based
     std::array<MedalVote, 3> votes;  // the 3, 2 and 1 vote
 };
 

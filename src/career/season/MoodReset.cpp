@@ -16,7 +16,9 @@ namespace fs = std::filesystem;
 int processAllPlayers(const CareerState& st) {
     Database stats(weekCommitDb(st.careerRoot));
     std::map<std::string, std::vector<std::string>> names;  // club -> players, in row order
-    for (RecordSet rs = stats.query("SELECT IFNULL(team, '') AS team, Name FROM Ratings WHERE Name IS NOT NULL ORDER BY rowid"); !rs.eof(); rs.moveNext())
+    for (RecordSet rs =
+             stats.query("SELECT IFNULL(team, '') AS team, Name FROM Ratings WHERE Name IS NOT NULL ORDER BY rowid");
+         !rs.eof(); rs.moveNext())
         names[rs.getText("team")].push_back(rs.getText("Name"));
 
     int changed = 0;

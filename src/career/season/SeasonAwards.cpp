@@ -69,10 +69,10 @@ enum GroupIndex { BackFifty, ForwardFifty, Ruck, Back, Forward, Center };
 
 // Entries of the stored team by group and place (1-based).
 constexpr std::pair<GroupIndex, int> kEntries[kTeamOfYearSize] = {
-    {BackFifty, 2}, {BackFifty, 1}, {Back, 4},    {Back, 3},    {Back, 1},         {Back, 2},
-    {Center, 5},    {Center, 3},    {Center, 4},  {Forward, 3}, {Forward, 1},      {Forward, 2},
-    {Forward, 4},   {ForwardFifty, 1}, {ForwardFifty, 2}, {Ruck, 1}, {Center, 1}, {Center, 2},
-    {Center, 6},    {Ruck, 2},      {Back, 5},    {Forward, 5}};
+    {BackFifty, 2}, {BackFifty, 1},    {Back, 4},         {Back, 3},    {Back, 1},    {Back, 2},
+    {Center, 5},    {Center, 3},       {Center, 4},       {Forward, 3}, {Forward, 1}, {Forward, 2},
+    {Forward, 4},   {ForwardFifty, 1}, {ForwardFifty, 2}, {Ruck, 1},    {Center, 1},  {Center, 2},
+    {Center, 6},    {Ruck, 2},         {Back, 5},         {Forward, 5}};
 
 std::vector<Group> emptyGroups() {
     return {{"Back Fifty", true, std::vector<Place>(2)}, {"Forward Fifty", true, std::vector<Place>(2)},
@@ -107,9 +107,9 @@ std::optional<Leader> leaderBy(Database& stats, const char* column) {
 // A raffle among the leaders of `column`: each draws 1..100 and a later
 // row must beat the best draw outright.
 std::string raffle(Database& stats, const char* column, int rows, Random& random) {
-    RecordSet rs = stats.query(std::string("SELECT Name FROM AllPlayerStats ORDER BY ") + quoteIdentifier(column) +
-                                   " DESC, rowid LIMIT ?",
-                               {rows});
+    RecordSet rs = stats.query(
+        std::string("SELECT Name FROM AllPlayerStats ORDER BY ") + quoteIdentifier(column) + " DESC, rowid LIMIT ?",
+        {rows});
     std::string holder;
     int best = 0;
     for (; !rs.eof(); rs.moveNext()) {
@@ -146,8 +146,10 @@ TeamOfYear pickAllAustralian(const std::vector<TeamOfYearCandidate>& byVotes, co
         const auto g = std::find_if(groups.begin(), groups.end(),
                                     [&](const Group& x) { return sameText(x.position, c.preferredPos); });
         if (g == groups.end()) continue;
-        if (g->places.size() == 2) placeInPair(*g, c);
-        else placeInLine(*g, c);
+        if (g->places.size() == 2)
+            placeInPair(*g, c);
+        else
+            placeInLine(*g, c);
         if (allFilled(groups)) break;
     }
     TeamOfYear team;
@@ -173,11 +175,11 @@ std::vector<TeamOfYearCandidate> teamOfYearCandidates(Database& stats) {
 int coachOfYearPoints(double clubRating, double pct) {
     static constexpr double kRatingBands[] = {145, 150, 155, 160, 165, 170, 175, 180, 185};
     static constexpr double kPctBands[] = {30, 50, 60, 70, 80, 89, 99, 100};
-    static constexpr int kPoints[10][8] = {
-        {10, 15, 20, 30, 35, 40, 45, 50}, {5, 10, 20, 25, 35, 40, 45, 50}, {5, 10, 20, 25, 30, 40, 45, 50},
-        {5, 10, 15, 20, 30, 40, 45, 50},  {5, 10, 15, 20, 30, 35, 40, 50}, {0, 5, 15, 20, 25, 35, 40, 50},
-        {0, 5, 15, 20, 25, 35, 40, 50},   {0, 0, 10, 15, 25, 30, 35, 45},  {0, 0, 10, 15, 20, 30, 35, 45},
-        {0, 0, 5, 10, 20, 30, 35, 45}};
+    static constexpr int kPoints[10][8] = {{10, 15, 20, 30, 35, 40, 45, 50}, {5, 10, 20, 25, 35, 40, 45, 50},
+                                           {5, 10, 20, 25, 30, 40, 45, 50},  {5, 10, 15, 20, 30, 40, 45, 50},
+                                           {5, 10, 15, 20, 30, 35, 40, 50},  {0, 5, 15, 20, 25, 35, 40, 50},
+                                           {0, 5, 15, 20, 25, 35, 40, 50},   {0, 0, 10, 15, 25, 30, 35, 45},
+                                           {0, 0, 10, 15, 20, 30, 35, 45},   {0, 0, 5, 10, 20, 30, 35, 45}};
     std::size_t row = 0;
     while (row < std::size(kRatingBands) && clubRating > kRatingBands[row]) ++row;
     std::size_t col = 0;
@@ -274,8 +276,8 @@ SeasonAwards judgeSeasonAwards(const AwardsInput& in, Random& random) {
 void storeSeasonAwards(const SeasonAwards& a, int season, SeasonRecord& r) {
     if (season < 0) throw GameError("The season's awards have no place in the season record.");
     sizeTo(r.teamOfYear, season);
-    for (auto* list : {&r.mediaMvp, &r.markOfYear, &r.goalOfYear, &r.mostDisposals, &r.mostGoals, &r.coachOfYear,
-                       &r.risingStar}) {
+    for (auto* list :
+         {&r.mediaMvp, &r.markOfYear, &r.goalOfYear, &r.mostDisposals, &r.mostGoals, &r.coachOfYear, &r.risingStar}) {
         sizeTo(*list, season);
     }
     const auto i = static_cast<std::size_t>(season);

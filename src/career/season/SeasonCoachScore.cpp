@@ -32,11 +32,11 @@ bool same(const std::string& a, const std::string& b) {
 
 // (club, total) of the lowest and highest score of one side of the round.
 std::pair<std::pair<std::string, int>, std::pair<std::string, int>> extremes(Database& db, const char* team,
-                                                                           const char* total, int round) {
-    RecordSet r = db.query(std::string("SELECT ") + team + " AS Club, " + total +
-                               " AS Total FROM TeamResults WHERE Type = 'season' AND Rnd = ? ORDER BY " + total +
-                               ", rowid",
-                           {round});
+                                                                             const char* total, int round) {
+    RecordSet r =
+        db.query(std::string("SELECT ") + team + " AS Club, " + total +
+                     " AS Total FROM TeamResults WHERE Type = 'season' AND Rnd = ? ORDER BY " + total + ", rowid",
+                 {round});
     r.moveFirst();
     std::pair<std::string, int> low{r.getText("Club"), r.getInt("Total")};
     r.moveLast();
@@ -113,7 +113,8 @@ bool scoreCoachRound(CoachRecord& record, int season, Database& seasonData, Data
         if (losses == 5) count(record, 9, season);
     }
 
-    RecordSet best = seasonData.query("SELECT mostGoals, mostDisp FROM best WHERE Type = 'Season' AND Rnd = ?", {round});
+    RecordSet best =
+        seasonData.query("SELECT mostGoals, mostDisp FROM best WHERE Type = 'Season' AND Rnd = ?", {round});
     if (!best.eof()) {
         count(record, 15, season, leadersOf(seasonStats, best.getText("mostGoals"), club));
         count(record, 16, season, leadersOf(seasonStats, best.getText("mostDisp"), club));
@@ -133,9 +134,12 @@ void scoreCoachLadder(CoachRecord& record, int season, Database& seasonData, Dat
     const int n = static_cast<int>(ladderClubs(seasonData).size());
     const int p = ladderPlace(seasonData, club);
     if (p == 0) return;
-    if (p <= 8) flag(record, 19, season);
-    else if (p == n) flag(record, 21, season);
-    else if (p > n - 4) flag(record, 20, season);
+    if (p <= 8)
+        flag(record, 19, season);
+    else if (p == n)
+        flag(record, 21, season);
+    else if (p > n - 4)
+        flag(record, 20, season);
     RecordSet own = seasonData.query("SELECT Percentage FROM LadderNormal WHERE TeamName = ?", {club});
     if (!own.eof() && own.getDouble("Percentage") >= 100) flag(record, 22, season);
 
@@ -157,13 +161,14 @@ void scoreCoachLadder(CoachRecord& record, int season, Database& seasonData, Dat
     if (againstFirst) flag(record, 26, season);
     if (againstLast) flag(record, 24, season);
 
-    static constexpr std::array<const char*, 8> columns = {"Disp", "Marks", "Tack", "HO", "Ins50", "Rebnd", "Clear", "Clng"};
+    static constexpr std::array<const char*, 8> columns = {"Disp",  "Marks", "Tack",  "HO",
+                                                           "Ins50", "Rebnd", "Clear", "Clng"};
     for (std::size_t k = 0; k < columns.size(); ++k) {
         const std::string c = columns[k];
         const auto individual = firstLast(seasonStats, "SELECT team FROM AllPlayerStats ORDER BY \"" + c + "\" DESC");
         if (individual.first) flag(record, 27 + static_cast<int>(k), season);
-        const auto team = firstLast(seasonStats, "SELECT team FROM AllPlayerStats GROUP BY team ORDER BY Sum(\"" + c +
-                                                     "\") DESC");
+        const auto team =
+            firstLast(seasonStats, "SELECT team FROM AllPlayerStats GROUP BY team ORDER BY Sum(\"" + c + "\") DESC");
         if (team.first) flag(record, 35 + static_cast<int>(k), season);
         if (c == "Disp" && team.second) flag(record, 43, season);
         if (c == "Tack" && team.second) flag(record, 44, season);
@@ -177,15 +182,15 @@ FinalsFinish finalsFinish(Database& seasonData, const std::string& club) {
         {club, club});
     if (r.eof()) return FinalsFinish::None;
     switch (r.getInt("Rnd")) {
-        case 5: {
-            const bool homeWon = r.getInt("HTeamTotalFinal") > r.getInt("ATeamTotalFinal");
-            return same(homeWon ? r.getText("HomeTeam") : r.getText("AwayTeam"), club) ? FinalsFinish::Premiers
-                                                                                       : FinalsFinish::RunnerUp;
-        }
-        case 4: return FinalsFinish::Week3;
-        case 3: return FinalsFinish::Week2;
-        case 2: return FinalsFinish::Week1;
-        default: return FinalsFinish::None;
+    case 5: {
+        const bool homeWon = r.getInt("HTeamTotalFinal") > r.getInt("ATeamTotalFinal");
+        return same(homeWon ? r.getText("HomeTeam") : r.getText("AwayTeam"), club) ? FinalsFinish::Premiers
+                                                                                   : FinalsFinish::RunnerUp;
+    }
+    case 4: return FinalsFinish::Week3;
+    case 3: return FinalsFinish::Week2;
+    case 2: return FinalsFinish::Week1;
+    default: return FinalsFinish::None;
     }
 }
 
@@ -200,8 +205,10 @@ void scoreCoachFinals(CoachRecord& record, int season, Database& thisYear, Datab
     const bool won1 = lastYear != nullptr && finalsFinish(*lastYear, club) == FinalsFinish::Premiers;
     const bool won2 = yearBefore != nullptr && finalsFinish(*yearBefore, club) == FinalsFinish::Premiers;
     if (now == FinalsFinish::Premiers) flag(record, won1 && won2 ? 55 : won1 ? 54 : 53, season);
-    if (now == FinalsFinish::RunnerUp) flag(record, 56, season);
-    else if (now == FinalsFinish::Week3) flag(record, 57, season);
+    if (now == FinalsFinish::RunnerUp)
+        flag(record, 56, season);
+    else if (now == FinalsFinish::Week3)
+        flag(record, 57, season);
 }
 
 }  // namespace quendara

@@ -14,20 +14,19 @@ namespace {
 
 // The rating columns averaged, as Ratings names them.
 constexpr const char* kAveraged[] = {
-    "height",       "weight",         "crumbs",         "clearance",     "Long Kick",     "Short Kick",
-    "kickMax",      "mark contest",   "mark uncontest", "HBall",         "tack",          "Strength",
-    "Speed",        "Agility",        "Health",         "ho",            "goal acc grnd", "goal acc mark",
-    "goalSense",    "freeKickTend",   "discipline",     "Inj Tend",      "Rep Tend",      "Def Grnd",
-    "Def Air",      "Def One",        "short kick per", "long kick per", "hball per",     "run per",
-    "leadership",   "contract",       "Salary",         "PendingContract", "pendingSalary", "Potential",
-    "impr_r",       "impr_bf",        "impr_b",         "impr_c",        "impr_f",        "impr_ff",
-    "impr_nk",      "impr_k",         "overall"};
+    "height",     "weight",         "crumbs",        "clearance",       "Long Kick",
+    "Short Kick", "kickMax",        "mark contest",  "mark uncontest",  "HBall",
+    "tack",       "Strength",       "Speed",         "Agility",         "Health",
+    "ho",         "goal acc grnd",  "goal acc mark", "goalSense",       "freeKickTend",
+    "discipline", "Inj Tend",       "Rep Tend",      "Def Grnd",        "Def Air",
+    "Def One",    "short kick per", "long kick per", "hball per",       "run per",
+    "leadership", "contract",       "Salary",        "PendingContract", "pendingSalary",
+    "Potential",  "impr_r",         "impr_bf",       "impr_b",          "impr_c",
+    "impr_f",     "impr_ff",        "impr_nk",       "impr_k",          "overall"};
 
 }  // namespace
 
-fs::path seasonTrackingDb(const fs::path& gameRoot) {
-    return pathNoCase(gameRoot / kRookieTestFolder, kSeasonStatsDb);
-}
+fs::path seasonTrackingDb(const fs::path& gameRoot) { return pathNoCase(gameRoot / kRookieTestFolder, kSeasonStatsDb); }
 
 void generateSeasonTracking(const fs::path& gameRoot, const CareerState& st) {
     const fs::path file = seasonTrackingDb(gameRoot);
@@ -48,15 +47,17 @@ void generateSeasonTracking(const fs::path& gameRoot, const CareerState& st) {
     const int firstYear = st.seasonYear - st.seasonNumber + 1;
     Transaction t = tracking.transaction();
     for (int year = firstYear; year <= st.seasonYear; ++year) {
-        const fs::path source = year == st.seasonYear
-                                    ? pathNoCase(st.careerFolder / kDataFolder, kSeasonStatsDb)
-                                    : CareerPaths(st.careerRoot).archive(year);
-        if (!fs::exists(source)) throw GameError("The players of " + std::to_string(year) + " are missing: " + source.string());
+        const fs::path source = year == st.seasonYear ? pathNoCase(st.careerFolder / kDataFolder, kSeasonStatsDb)
+                                                      : CareerPaths(st.careerRoot).archive(year);
+        if (!fs::exists(source))
+            throw GameError("The players of " + std::to_string(year) + " are missing: " + source.string());
         Database db(source, OpenMode::ReadOnly);
         // The age is counted in calendar years, as of 1 January.
-        RecordSet r = db.query("SELECT (SELECT count(*) FROM Ratings_Start WHERE \"key pos\" <> 0), "
-                               "avg(? - CAST(substr(DOB, 1, 4) AS INTEGER))" + averages + " FROM Ratings_Start",
-                               {year});
+        RecordSet r = db.query(
+            "SELECT (SELECT count(*) FROM Ratings_Start WHERE \"key pos\" <> 0), "
+            "avg(? - CAST(substr(DOB, 1, 4) AS INTEGER))" +
+                averages + " FROM Ratings_Start",
+            {year});
         SqlParams row{year};
         for (int c = 0; c < r.columnCount(); ++c) row.push_back(r.value(c));
         insert.run(row);

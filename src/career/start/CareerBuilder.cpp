@@ -111,8 +111,7 @@ std::vector<CareerRefusal> checkNewCareer(const fs::path& gameRoot, const NewCar
         return refusals;
     }
     if (career.realLifeSchedule && !fs::is_regular_file(realLifeSchedule(gameRoot, startYear), ec)) {
-        refuse("Real-life Schedule", "The real-life schedule \"" +
-                                         nameFromPath(realLifeSchedule(gameRoot, startYear)) +
+        refuse("Real-life Schedule", "The real-life schedule \"" + nameFromPath(realLifeSchedule(gameRoot, startYear)) +
                                          "\" is not in the data/schedules folder of the game. Untick \"Start with "
                                          "real-life schedule\" to generate the fixture instead.");
     }
@@ -179,8 +178,8 @@ private:
 
     void makeFolders() {
         fs::create_directory(root_);
-        for (const fs::path& f : {current_, root_ / kHistoryFolder, current_ / kDataFolder, lists_,
-                                  current_ / kScheduleFolder}) {
+        for (const fs::path& f :
+             {current_, root_ / kHistoryFolder, current_ / kDataFolder, lists_, current_ / kScheduleFolder}) {
             fs::create_directory(f);
         }
     }

@@ -50,17 +50,21 @@ namespace {
 // Ratings columns written at creation, in the order of ratingsValues; the
 // pending contract keeps the table's default.
 const std::vector<std::string>& ratingsInsertColumns() {
-    static const std::vector<std::string> columns = {
-    "team",          "Name",           "height",         "weight",         "DOB",           "Debut",
-    "State",         "Town",           "pno",            "lineupType",     "preferred pos", "secondary pos",
-    "third pos",     "key pos",        "crumbs",         "clearance",      "Long Kick",     "Short Kick",
-    "mark contest",  "mark uncontest", "HBall",          "tack",           "Strength",      "Speed",
-    "Agility",       "ho",             "goal acc grnd",  "freeKickTend",   "discipline",    "Health",
-    "goal acc mark", "Def Grnd",       "Def Air",        "Def One",        "kickMax",       "goalSense",
-    "Rep Tend",      "Inj Tend",       "short kick per", "long kick per",  "hball per",     "run per",
-    "healthLimit",   "leadership",     "PlayerType",     "contract",       "Salary",        "overall",
-    "Potential",     "impr_r",         "impr_bf",        "impr_b",         "impr_c",        "impr_f",
-    "impr_ff",       "impr_nk",        "impr_k"};
+    static const std::vector<std::string> columns = {"team",       "Name",       "height",         "weight",
+                                                     "DOB",        "Debut",      "State",          "Town",
+                                                     "pno",        "lineupType", "preferred pos",  "secondary pos",
+                                                     "third pos",  "key pos",    "crumbs",         "clearance",
+                                                     "Long Kick",  "Short Kick", "mark contest",   "mark uncontest",
+                                                     "HBall",      "tack",       "Strength",       "Speed",
+                                                     "Agility",    "ho",         "goal acc grnd",  "freeKickTend",
+                                                     "discipline", "Health",     "goal acc mark",  "Def Grnd",
+                                                     "Def Air",    "Def One",    "kickMax",        "goalSense",
+                                                     "Rep Tend",   "Inj Tend",   "short kick per", "long kick per",
+                                                     "hball per",  "run per",    "healthLimit",    "leadership",
+                                                     "PlayerType", "contract",   "Salary",         "overall",
+                                                     "Potential",  "impr_r",     "impr_bf",        "impr_b",
+                                                     "impr_c",     "impr_f",     "impr_ff",        "impr_nk",
+                                                     "impr_k"};
     return columns;
 }
 
@@ -80,8 +84,8 @@ SqlParams ratingsValues(const PlayerRecord& p, bool usePotential) {
                        shortKick = general(p.shortKick), markContest = general(p.markContest),
                        markUncontest = general(p.markUncontest), hBall = general(p.hBall), tack = general(p.tack),
                        strength = general(p.strength), speed = general(p.speed), agility = general(p.agility),
-                       ho = general(p.ho), goalAccGrnd = general(p.goalAccGrnd),
-                       freeKickTend = general(p.freeKickTend), discipline = general(p.discipline);
+                       ho = general(p.ho), goalAccGrnd = general(p.goalAccGrnd), freeKickTend = general(p.freeKickTend),
+                       discipline = general(p.discipline);
     const std::int16_t health = convertRatingOut(p.health, ratingKindHealth);
     const std::int16_t goalAccMark = convertRatingOut(p.goalAccMark, ratingKindGoalAccMark);
     const std::int16_t defGrnd = convertRatingOut(p.defGrnd, ratingKindDefence);
@@ -89,9 +93,9 @@ SqlParams ratingsValues(const PlayerRecord& p, bool usePotential) {
     const std::int16_t defOne = convertRatingOut(p.defOne, ratingKindDefence);
     // The overall comes from the values as stored in the row.
     const double sum = static_cast<double>(crumbs) + clearance + hBall + tack + ho + strength + speed + agility +
-                       health + longKick + shortKick + goalAccGrnd + static_cast<double>(p.goalSense) +
-                       goalAccMark + discipline + freeKickTend + markContest + markUncontest + defGrnd + defAir +
-                       defOne + p.leadership;
+                       health + longKick + shortKick + goalAccGrnd + static_cast<double>(p.goalSense) + goalAccMark +
+                       discipline + freeKickTend + markContest + markUncontest + defGrnd + defAir + defOne +
+                       p.leadership;
     const int overall = getOverall(static_cast<std::int16_t>(cint(sum)));
     const auto impr = [usePotential](double tendency) -> std::int16_t {
         return usePotential ? encodeImpr(tendency) : 0;
@@ -167,8 +171,7 @@ void forEachPlayer(const std::vector<CareerClub>& clubs, F&& f) {
 void exportCareerRatings(Database& seasonStats, Database& playerHistory, const std::vector<CareerClub>& clubs,
                          int startYear, bool usePotential) {
     SqlStatement coach = seasonStats.prepare("INSERT INTO AllCoachStats (team, Name) VALUES (?, ?)");
-    SqlStatement historyCoach =
-        playerHistory.prepare("INSERT INTO AllCoachStats (team, Name, Debut) VALUES (?, ?, ?)");
+    SqlStatement historyCoach = playerHistory.prepare("INSERT INTO AllCoachStats (team, Name, Debut) VALUES (?, ?, ?)");
     for (const CareerClub& c : clubs) {
         if (isPoolFolder(c.club)) continue;
         coach.run({c.club, c.club});

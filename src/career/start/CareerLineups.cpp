@@ -89,8 +89,7 @@ std::vector<std::string> mendCareerLineups(const LineupCheck& check, Random& ran
                 notes.push_back("The club list " + shown + " was damaged (" + *problem +
                                 "); it has been written again from the club's roster.");
             } else if (kind == kCurrent22) {
-                saveDefault(check.rosterFolder, club, picked().names(), check.currentRound, check.seasonPhase,
-                            roster);
+                saveDefault(check.rosterFolder, club, picked().names(), check.currentRound, check.seasonPhase, roster);
                 lineupMade = true;
                 notes.push_back("The line-up " + shown + " was damaged (" + *problem +
                                 "); the club's 22 have been picked again.");

@@ -20,10 +20,10 @@ struct CareerCalendar {
 };
 
 struct FixtureRequest {
-    std::filesystem::path file;       // the fixture file to write
-    bool blockbusters = false;        // marquee pairings early in the season
+    std::filesystem::path file;  // the fixture file to write
+    bool blockbusters = false;   // marquee pairings early in the season
     int matchesPerRound = 9;
-    std::vector<std::string> clubs;   // the league's clubs in their order
+    std::vector<std::string> clubs;  // the league's clubs in their order
     int rounds = 23;
     const SeasonCalendar* calendar = nullptr;  // of the season the fixture is for
     int year = 0;

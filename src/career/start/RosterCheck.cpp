@@ -9,9 +9,9 @@
 namespace quendara {
 
 const std::vector<std::string>& leagueClubs() {
-    static const std::vector<std::string> clubs = {"Blues",  "Bombers", "Bulldogs",  "Cats",   "Crows",   "Demons",
-                                                   "Dockers", "Eagles", "Giants",    "Hawks",  "Kangaroos", "Lions",
-                                                   "Magpies", "Power",  "Saints",    "Suns",   "Swans",   "Tigers"};
+    static const std::vector<std::string> clubs = {"Blues",   "Bombers", "Bulldogs", "Cats",  "Crows",     "Demons",
+                                                   "Dockers", "Eagles",  "Giants",   "Hawks", "Kangaroos", "Lions",
+                                                   "Magpies", "Power",   "Saints",   "Suns",  "Swans",     "Tigers"};
     return clubs;
 }
 
@@ -26,8 +26,8 @@ RosterCheck checkRoster(const std::filesystem::path& listFolder) {
         if (!it->is_directory(typeEc)) continue;
         ++folders;
         const std::string name = properCase(nameFromPath(it->path()));
-        const bool known = name == kExtrasClub ||
-                           std::find(leagueClubs().begin(), leagueClubs().end(), name) != leagueClubs().end();
+        const bool known =
+            name == kExtrasClub || std::find(leagueClubs().begin(), leagueClubs().end(), name) != leagueClubs().end();
         // "Bombers" and "bombers" side by side would be one club twice.
         if (!known || !found.emplace(name, it->path()).second) foreignOrTwice = true;
     }

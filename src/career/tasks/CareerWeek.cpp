@@ -30,7 +30,8 @@ std::vector<std::string> roundTeams(const FixtureRound* round) {
     for (int i = 1; i <= n; ++i) {
         const auto s = static_cast<std::size_t>(i);
         if (round->homeTeams && s < round->homeTeams->size()) teams[s] = (*round->homeTeams)[s];
-        if (round->awayTeams && s < round->awayTeams->size()) teams[s + static_cast<std::size_t>(n)] = (*round->awayTeams)[s];
+        if (round->awayTeams && s < round->awayTeams->size())
+            teams[s + static_cast<std::size_t>(n)] = (*round->awayTeams)[s];
     }
     return teams;
 }
@@ -50,9 +51,7 @@ std::vector<std::string> clubsOf(const FixtureRound* round) {
     return clubs;
 }
 
-int lastRound(const DynamicList<FixtureRound>& rounds) {
-    return rounds ? static_cast<int>(rounds->size()) - 1 : 0;
-}
+int lastRound(const DynamicList<FixtureRound>& rounds) { return rounds ? static_cast<int>(rounds->size()) - 1 : 0; }
 
 }  // namespace
 
@@ -126,8 +125,8 @@ std::string CareerWeek::open() {
         } catch (const GameError&) {
             file = settingsName;
         }
-        const std::string why =
-            load.status == SettingsLoad::Missing ? std::string(" is missing") : " cannot be used (" + load.message + ")";
+        const std::string why = load.status == SettingsLoad::Missing ? std::string(" is missing")
+                                                                     : " cannot be used (" + load.message + ")";
         throw CareerLoadError("The career's settings file " + file + why +
                               ", and no sound settings were read before. Mend or restore it in the Settings Editor "
                               "before playing on.");
@@ -234,10 +233,10 @@ std::string CareerWeek::open() {
     }
     const std::vector<Task> tasks = weekTasks(week());
     if (!isChristmasWeek(week()) && state_.taskStep >= static_cast<int>(tasks.size())) {
-        observer_.message("Quendara Career Portal",
-                          "The season record " + recordFile.string() + " holds task step " +
-                              std::to_string(state_.taskStep) + ", past the " + std::to_string(tasks.size()) +
-                              " tasks of this week. The week's last task is offered.");
+        observer_.message("Quendara Career Portal", "The season record " + recordFile.string() + " holds task step " +
+                                                        std::to_string(state_.taskStep) + ", past the " +
+                                                        std::to_string(tasks.size()) +
+                                                        " tasks of this week. The week's last task is offered.");
     }
     std::string said;
     for (const std::string& note : notes) said += (said.empty() ? "" : "\n\n") + note;
@@ -293,17 +292,17 @@ void CareerWeek::startWeek() {
     const FixtureFile fixture = readFixtureFile(fixtureFile);
     const int round = state_.currentRound;
     switch (state_.seasonPhase) {
-        case SeasonPhase::Pre:
-            state_.weekTeams = round >= 5 ? std::vector<std::string>{""}
-                                          : roundTeams(findRound(fixture.preseasonRounds, round));
-            break;
-        case SeasonPhase::Season: state_.weekTeams = roundTeams(findRound(fixture.seasonRounds, round)); break;
-        case SeasonPhase::Finals:
-            state_.weekTeams = round == 1 ? std::vector<std::string>{""}
-                                          : roundTeams(findRound(fixture.finalsRounds, round));
-            state_.finalsTeams = finalsTeams(fixture, round);
-            break;
-        default: break;
+    case SeasonPhase::Pre:
+        state_.weekTeams =
+            round >= 5 ? std::vector<std::string>{""} : roundTeams(findRound(fixture.preseasonRounds, round));
+        break;
+    case SeasonPhase::Season: state_.weekTeams = roundTeams(findRound(fixture.seasonRounds, round)); break;
+    case SeasonPhase::Finals:
+        state_.weekTeams =
+            round == 1 ? std::vector<std::string>{""} : roundTeams(findRound(fixture.finalsRounds, round));
+        state_.finalsTeams = finalsTeams(fixture, round);
+        break;
+    default: break;
     }
 }
 
@@ -312,11 +311,11 @@ WeekKind CareerWeek::week() const { return WeekKind{state_.seasonPhase, state_.w
 bool CareerWeek::available(Task task) const {
     const WeekKind w = week();
     switch (task) {
-        case Task::Advance: return state_.weekIndex < kCalendarWeeks || static_cast<bool>(taskTable_.yearEnd);
-        case Task::PlayWeeksGames:
-            if (w.phase == SeasonPhase::Finals && w.round == 1) return true;
-            break;
-        default: break;
+    case Task::Advance: return state_.weekIndex < kCalendarWeeks || static_cast<bool>(taskTable_.yearEnd);
+    case Task::PlayWeeksGames:
+        if (w.phase == SeasonPhase::Finals && w.round == 1) return true;
+        break;
+    default: break;
     }
     return taskTable_.hasTask(task);
 }
@@ -340,7 +339,6 @@ std::optional<Task> CareerWeek::offeredTask() const {
     if (task && !available(*task)) return std::nullopt;
     return task;
 }
-
 
 void CareerWeek::writeStep(int step) {
     const fs::path file = seasonRecordPath(state_.careerRoot);
@@ -367,7 +365,8 @@ void CareerWeek::runPendingJobs() {
         const Job job = jobs[static_cast<std::size_t>(i)];
         const bool last = i + 1 == count;
         pendingJob_ = i + 1;
-        StepCount counted(file, [i, last](SeasonRecord& r) { r.reservedInteger = static_cast<std::int16_t>(last ? 0 : i + 2); });
+        StepCount counted(
+            file, [i, last](SeasonRecord& r) { r.reservedInteger = static_cast<std::int16_t>(last ? 0 : i + 2); });
         runJob(job, &counted);
         // The draws change this week's clubs.
         if (job == Job::FinalsDraw || job == Job::PreseasonDraw) startWeek();
@@ -393,23 +392,23 @@ void CareerWeek::runJob(Job job, StepCount* count) {
     WeekContext ctx = context();
     ctx.count = count;
     switch (job) {
-        case Job::ResetSwitches:
-            state_.simRestOfWeek = state_.crazySim;
-            state_.simEntirePhase = state_.crazySim;
-            return;
-        case Job::CountCrazySeason:
-            if (state_.crazySim && ++state_.crazySimSeasons > 29) {
-                state_.crazySim = false;
-                state_.simEntirePhase = false;
-                state_.simRestOfWeek = false;
-            }
-            return;
-        case Job::InjuryWeek: observer_.status("Deducting Injuries for week", 0); break;
-        case Job::ProcessNewLists: observer_.status("Processing Finalised Lists", 0); break;
-        case Job::CalcCoach: observer_.status("Tabulating Coach Score", 10); break;
-        case Job::SeasonAwards: observer_.status("Judging End of Season Awards", 10); break;
-        case Job::GenerateRooks: observer_.status("Generating Next Week", 10); break;
-        default: break;
+    case Job::ResetSwitches:
+        state_.simRestOfWeek = state_.crazySim;
+        state_.simEntirePhase = state_.crazySim;
+        return;
+    case Job::CountCrazySeason:
+        if (state_.crazySim && ++state_.crazySimSeasons > 29) {
+            state_.crazySim = false;
+            state_.simEntirePhase = false;
+            state_.simRestOfWeek = false;
+        }
+        return;
+    case Job::InjuryWeek: observer_.status("Deducting Injuries for week", 0); break;
+    case Job::ProcessNewLists: observer_.status("Processing Finalised Lists", 0); break;
+    case Job::CalcCoach: observer_.status("Tabulating Coach Score", 10); break;
+    case Job::SeasonAwards: observer_.status("Judging End of Season Awards", 10); break;
+    case Job::GenerateRooks: observer_.status("Generating Next Week", 10); break;
+    default: break;
     }
     taskTable_.runJob(job, ctx);
 }
@@ -441,13 +440,13 @@ namespace {
 
 std::string_view computerMessage(Task task) {
     switch (task) {
-        case Task::Training: return "Simulating CPU Training";
-        case Task::PlayerContracts: return "Simulating CPU Contracts";
-        case Task::SelectLeadership: return "Simulating CPU Leadership";
-        case Task::SelectLineup: return "Simulating CPU Lineups";
-        case Task::Reserves: return "Simulating Reserve Games";
-        case Task::ScoutPlayers: return "Simulating CPU Scouting";
-        default: return "";
+    case Task::Training: return "Simulating CPU Training";
+    case Task::PlayerContracts: return "Simulating CPU Contracts";
+    case Task::SelectLeadership: return "Simulating CPU Leadership";
+    case Task::SelectLineup: return "Simulating CPU Lineups";
+    case Task::Reserves: return "Simulating Reserve Games";
+    case Task::ScoutPlayers: return "Simulating CPU Scouting";
+    default: return "";
     }
 }
 
@@ -457,19 +456,19 @@ bool CareerWeek::userFormShown(Task task) const {
     const bool sim = state_.simRestOfWeek;
     const bool eitherSim = sim || state_.crazySim;
     switch (task) {
-        case Task::Training:
-            if (state_.seasonPhase == SeasonPhase::Season) return !eitherSim;
-            if (state_.seasonPhase == SeasonPhase::Finals)
-                return !sim && teamPosition(state_.finalsTeams, state_.controlledTeam) > 0;
-            return !sim;
-        case Task::PlayerContracts: return state_.seasonPhase == SeasonPhase::Break ? !eitherSim : !sim;
-        case Task::SelectLeadership: return !eitherSim;
-        case Task::SelectLineup: {
-            if (sim) return false;
-            const int at = teamPosition(state_.weekTeams, state_.controlledTeam);
-            return state_.seasonPhase == SeasonPhase::Season ? playsThisWeek(at, state_.weekEvent) : at > 0;
-        }
-        default: return !sim;
+    case Task::Training:
+        if (state_.seasonPhase == SeasonPhase::Season) return !eitherSim;
+        if (state_.seasonPhase == SeasonPhase::Finals)
+            return !sim && teamPosition(state_.finalsTeams, state_.controlledTeam) > 0;
+        return !sim;
+    case Task::PlayerContracts: return state_.seasonPhase == SeasonPhase::Break ? !eitherSim : !sim;
+    case Task::SelectLeadership: return !eitherSim;
+    case Task::SelectLineup: {
+        if (sim) return false;
+        const int at = teamPosition(state_.weekTeams, state_.controlledTeam);
+        return state_.seasonPhase == SeasonPhase::Season ? playsThisWeek(at, state_.weekEvent) : at > 0;
+    }
+    default: return !sim;
     }
 }
 
@@ -496,55 +495,54 @@ void CareerWeek::runTask(Task task) {
         return;
     }
     const int step = currentStep();
-    StepCount counted(seasonRecordPath(state_.careerRoot), [step](SeasonRecord& r) {
-        r.taskStep = static_cast<std::int16_t>(step + 1);
-    });
+    StepCount counted(seasonRecordPath(state_.careerRoot),
+                      [step](SeasonRecord& r) { r.taskStep = static_cast<std::int16_t>(step + 1); });
     bool counts = true;
     switch (task) {
-        case Task::PlayWeeksGames:
-            if (state_.seasonPhase == SeasonPhase::Finals && state_.currentRound == 1) {
-                if (!state_.simRestOfWeek) inform("Season break", "No games in week before the finals");
-            } else if (halves.user) {
-                counts = halves.user(ctx);
-            } else {
-                halves.computer(ctx);
-            }
-            break;
-        case Task::TradeWeek:
-        case Task::NationalDraft:
-        case Task::PreseasonDraft:
-        case Task::RookieDraft:
-            // Only crazy sim runs these for the user; otherwise they wait
-            // for him, even in a simulation.
-            if (state_.crazySim || !halves.user) {
-                if (halves.computer) halves.computer(ctx);
-            } else {
-                counts = halves.user(ctx);
-            }
-            break;
-        default: {
-            const bool computerTurn = task != Task::SelectLeadership || state_.weekEvent == kStartOfBreak;
-            // With no form and no roll-over after it, the computer's half
-            // may store the step's count with its own files.
-            if (!userFormShown(task) && !rollsOver(task)) ctx.count = &counted;
-            if (halves.computer && computerTurn) {
-                observer_.status(computerMessage(task), 0);
-                halves.computer(ctx);
-                observer_.status(computerMessage(task), 100);
-                observer_.hideStatus();
-            }
-            if (userFormShown(task)) {
-                if (halves.user) counts = halves.user(ctx);
-            } else if (!state_.simRestOfWeek) {
-                if (task == Task::SelectLineup) {
-                    inform("Select Lineup", state_.seasonPhase == SeasonPhase::Season ? "You are not playing this week"
-                                                                                    : "You are not playing this round");
-                } else if (task == Task::Training && state_.seasonPhase == SeasonPhase::Finals) {
-                    inform("Training", "You are not part of the finals so do not train");
-                }
-            }
-            break;
+    case Task::PlayWeeksGames:
+        if (state_.seasonPhase == SeasonPhase::Finals && state_.currentRound == 1) {
+            if (!state_.simRestOfWeek) inform("Season break", "No games in week before the finals");
+        } else if (halves.user) {
+            counts = halves.user(ctx);
+        } else {
+            halves.computer(ctx);
         }
+        break;
+    case Task::TradeWeek:
+    case Task::NationalDraft:
+    case Task::PreseasonDraft:
+    case Task::RookieDraft:
+        // Only crazy sim runs these for the user; otherwise they wait
+        // for him, even in a simulation.
+        if (state_.crazySim || !halves.user) {
+            if (halves.computer) halves.computer(ctx);
+        } else {
+            counts = halves.user(ctx);
+        }
+        break;
+    default: {
+        const bool computerTurn = task != Task::SelectLeadership || state_.weekEvent == kStartOfBreak;
+        // With no form and no roll-over after it, the computer's half
+        // may store the step's count with its own files.
+        if (!userFormShown(task) && !rollsOver(task)) ctx.count = &counted;
+        if (halves.computer && computerTurn) {
+            observer_.status(computerMessage(task), 0);
+            halves.computer(ctx);
+            observer_.status(computerMessage(task), 100);
+            observer_.hideStatus();
+        }
+        if (userFormShown(task)) {
+            if (halves.user) counts = halves.user(ctx);
+        } else if (!state_.simRestOfWeek) {
+            if (task == Task::SelectLineup) {
+                inform("Select Lineup", state_.seasonPhase == SeasonPhase::Season ? "You are not playing this week"
+                                                                                  : "You are not playing this round");
+            } else if (task == Task::Training && state_.seasonPhase == SeasonPhase::Finals) {
+                inform("Training", "You are not part of the finals so do not train");
+            }
+        }
+        break;
+    }
     }
     if (!counts) return;
     if (rollsOver(task)) {
@@ -560,8 +558,10 @@ void CareerWeek::runTask(Task task) {
         observer_.status("Rolling over contracts for new season", 100);
         observer_.hideStatus();
     }
-    if (counted.taken()) state_.taskStep = step + 1;
-    else writeStep(step + 1);
+    if (counted.taken())
+        state_.taskStep = step + 1;
+    else
+        writeStep(step + 1);
 }
 
 bool CareerWeek::rollsOver(Task task) const {
@@ -620,7 +620,8 @@ void CareerWeek::playToNextYear() {
             stalls = 0;
         }
         if (state_.weekIndex != week && state_.seasonYear == year)
-            observer_.status("Simulating to the first week after the grand final", state_.weekIndex * 100 / kCalendarWeeks);
+            observer_.status("Simulating to the first week after the grand final",
+                             state_.weekIndex * 100 / kCalendarWeeks);
     }
     simReuse_.reset();
     observer_.hideStatus();

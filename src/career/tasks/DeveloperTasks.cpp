@@ -117,8 +117,7 @@ void addDeveloperTasks(WeekTaskTable& p) {
         // user could re-sign them in the Break; the week cycle rolls them
         // over in the off-season, once a year.
         if (st.seasonPhase != SeasonPhase::Off) {
-            ctx.observer.message("Advance Contracts",
-                                 "Contracts are advanced in the off-season; nothing was changed.");
+            ctx.observer.message("Advance Contracts", "Contracts are advanced in the off-season; nothing was changed.");
             return;
         }
         advanceContracts(st.careerFolder, st.rosterPath, st.seasonYear);
@@ -127,9 +126,7 @@ void addDeveloperTasks(WeekTaskTable& p) {
     p.developer["Command12"] = simToFirstWeekAfterGrandFinal;
     p.developer["Command13"] = [](WeekContext&) {};
     p.developer["Command14"] = [](WeekContext& ctx) { getClubChampions(ctx, false, "DeveloperClubChampions"); };
-    p.developer["Command17"] = [](WeekContext& ctx) {
-        generateRookieCrop(rookieCropRequest(ctx, false), ctx.random);
-    };
+    p.developer["Command17"] = [](WeekContext& ctx) { generateRookieCrop(rookieCropRequest(ctx, false), ctx.random); };
     p.developer["Command18"] = [](WeekContext& ctx) {
         showImprovement(ctx.state);
         ctx.observer.message("Show Impr", "Done");
@@ -140,8 +137,9 @@ void addDeveloperTasks(WeekTaskTable& p) {
     };
     p.developer["Command22"] = [](WeekContext& ctx) {
         const std::vector<std::string> missing = runListCheck(ctx.state);
-        std::string text = missing.empty() ? "Every player in Ratings is on a club's list."
-                                           : std::to_string(missing.size()) + " players in Ratings are on no club's list:";
+        std::string text = missing.empty()
+                               ? "Every player in Ratings is on a club's list."
+                               : std::to_string(missing.size()) + " players in Ratings are on no club's list:";
         // The box must fit the screen: the first names, then how many more.
         constexpr std::size_t kShown = 25;
         for (std::size_t i = 0; i < missing.size() && i < kShown; ++i) text += "\n" + missing[i];

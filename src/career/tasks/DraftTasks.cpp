@@ -62,7 +62,8 @@ DraftSetup draftSetup(const WeekContext& context, DraftKind kind, bool computerO
     }
     // A club missing from the ladder still drafts, after those on it.
     for (const std::string& club : s.clubs) {
-        if (std::find(s.worstFirst.begin(), s.worstFirst.end(), club) == s.worstFirst.end()) s.worstFirst.push_back(club);
+        if (std::find(s.worstFirst.begin(), s.worstFirst.end(), club) == s.worstFirst.end())
+            s.worstFirst.push_back(club);
     }
     return s;
 }

@@ -28,8 +28,8 @@ WeekStepKey stepKey(const CareerState& st, std::string step) { return {st.season
 // Changes this season's coach items and writes the record in the same unit
 // as the step's mark, so a rerun after a stop adds nothing.
 // `count` is the week's counter when this is the job's one commit.
-void updateCoach(WeekContext& ctx, const std::string& step, const std::function<void(CoachRecord&, int, Database&)>& change,
-                 StepCount* count = nullptr) {
+void updateCoach(WeekContext& ctx, const std::string& step,
+                 const std::function<void(CoachRecord&, int, Database&)>& change, StepCount* count = nullptr) {
     const CareerState& st = ctx.state;
     if (!hasUserClub(st.controlledTeam)) return;
     Database stats(weekCommitDb(st.careerRoot));
@@ -62,10 +62,13 @@ std::unique_ptr<Database> archiveOf(const CareerState& st, int year) {
 
 void calcCoachRound(WeekContext& ctx, int round) {
     bool found = true;
-    updateCoach(ctx, "CalcCoachRound", [&](CoachRecord& record, int season, Database& stats) {
-        Database data(ctx.seasonDataDb());
-        found = scoreCoachRound(record, season, data, stats, ctx.state.controlledTeam, round);
-    }, ctx.count);
+    updateCoach(
+        ctx, "CalcCoachRound",
+        [&](CoachRecord& record, int season, Database& stats) {
+            Database data(ctx.seasonDataDb());
+            found = scoreCoachRound(record, season, data, stats, ctx.state.controlledTeam, round);
+        },
+        ctx.count);
     if (!found && !simulating(ctx.state)) ctx.observer.message("Error", "Could not find rounds data");
 }
 

@@ -66,16 +66,16 @@ std::optional<std::string> checkSeasonRecordFields(const SeasonRecord& r, const 
                                  " of week " + text(r.weekIndex));
     }
     if (r.matchesPlayed < 0 || r.matchesPlayed > kVoteSlotsPerRound) {
-        return damaged(file, "its matches played " + text(r.matchesPlayed) + " is not one of 0 to " +
-                                 text(kVoteSlotsPerRound));
+        return damaged(
+            file, "its matches played " + text(r.matchesPlayed) + " is not one of 0 to " + text(kVoteSlotsPerRound));
     }
     // Matches are counted only from the step that plays them: before it the
     // week has played none.
     const auto play = std::find(tasks.begin(), tasks.end(), Task::PlayWeeksGames);
     const int playStep = play == tasks.end() ? lastStep + 1 : static_cast<int>(play - tasks.begin());
     if (r.matchesPlayed > 0 && r.taskStep < playStep) {
-        return damaged(file, text(r.matchesPlayed) + " matches are counted as played at task step " +
-                                 text(r.taskStep) + ", before the week's matches");
+        return damaged(file, text(r.matchesPlayed) + " matches are counted as played at task step " + text(r.taskStep) +
+                                 ", before the week's matches");
     }
     return std::nullopt;
 }
@@ -112,8 +112,8 @@ std::optional<std::string> checkCareerRecordFiles(const fs::path& careerRoot, co
             file = coachRecordPath(careerRoot, record.userName);
             const CoachRecord coach = readCoachRecord(file);
             const auto w = static_cast<std::size_t>(record.weekIndex);
-            const SeasonPhase phase = w < record.calendar.weekPhases.size() ? record.calendar.weekPhases[w]
-                                                                            : SeasonPhase::None;
+            const SeasonPhase phase =
+                w < record.calendar.weekPhases.size() ? record.calendar.weekPhases[w] : SeasonPhase::None;
             const bool beforeNewLists = phase == SeasonPhase::Break || phase == SeasonPhase::Off;
             const int needed = std::max(1, record.seasonNumber - (beforeNewLists ? 1 : 0));
             if (coach.seasons() < needed) {
@@ -152,7 +152,8 @@ std::optional<std::string> checkCareerRosters(const fs::path& careerRoot, const 
     // at his new club in Ratings before his roster file moves: then only a
     // file that has lost all its club's players is damage.
     const auto w = static_cast<std::size_t>(record.weekIndex);
-    const bool listsSettled = w >= record.calendar.weekPhases.size() || record.calendar.weekPhases[w] != SeasonPhase::Off;
+    const bool listsSettled =
+        w >= record.calendar.weekPhases.size() || record.calendar.weekPhases[w] != SeasonPhase::Off;
     for (const std::string& club : *record.teamNames) {
         if (club.empty()) continue;
         TeamListFile list;

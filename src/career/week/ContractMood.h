@@ -33,13 +33,13 @@ int updateMood(int mood, int overall10, int contract, double salary, int pending
                const std::string& lineupType, MoodWeek& week, Random& random);
 
 // The mood index 0..5 of the largest weight, the lowest on ties.
-int calcMood(int contract, int pendingContract, int overall10, int ladderPosition, SeasonPhase phase,
-             int currentRound, int seasonLength);
+int calcMood(int contract, int pendingContract, int overall10, int ladderPosition, SeasonPhase phase, int currentRound,
+             int seasonLength);
 
 // Medal odds; overall is the stored 10..99 value. Never above 1001, and a
 // price of 0 or below (a long suspension) is the longest price too.
 inline constexpr double kLongestOdds = 1001;
-double getVorlaneOdds(int overall, int games, int suspensionPenalty, int disp, int marks, int goals, int ho,
-                      int clear, int win, int tack, SeasonPhase phase, int currentRound, int seasonLength);
+double getVorlaneOdds(int overall, int games, int suspensionPenalty, int disp, int marks, int goals, int ho, int clear,
+                      int win, int tack, SeasonPhase phase, int currentRound, int seasonLength);
 
 }  // namespace quendara

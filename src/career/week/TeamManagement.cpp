@@ -42,8 +42,8 @@ void clearLog(LevelUpLog& log) {
 
 void applyInjuredList(TeamListFile& list, std::size_t index) {
     PlayerRecord& p = list.players[index];
-    const auto longInjury = std::any_of(p.injuries.begin(), p.injuries.end(),
-                                        [](const InjuryEntry& e) { return e.injuryLength > 60; });
+    const auto longInjury =
+        std::any_of(p.injuries.begin(), p.injuries.end(), [](const InjuryEntry& e) { return e.injuryLength > 60; });
     if (p.onInjuredList == 0 && p.lineupType != "r" && longInjury) {
         // His place on the list goes to the first rookie; with none he stays.
         PlayerRecord* rookie = firstOfType(list, "r");
@@ -52,16 +52,20 @@ void applyInjuredList(TeamListFile& list, std::size_t index) {
         PlayerRecord& q = list.players[index];
         q.onInjuredList = -1;
         q.injuredListWeeks = 8;
-        if (q.lineupType == "n") q.lineupType = "in";
-        else if (q.lineupType == "v") q.lineupType = "iv";
+        if (q.lineupType == "n")
+            q.lineupType = "in";
+        else if (q.lineupType == "v")
+            q.lineupType = "iv";
         return;
     }
-    const auto effect = std::any_of(p.injuries.begin(), p.injuries.end(),
-                                    [](const InjuryEntry& e) { return e.injuryEffect > 0; });
+    const auto effect =
+        std::any_of(p.injuries.begin(), p.injuries.end(), [](const InjuryEntry& e) { return e.injuryEffect > 0; });
     if (p.onInjuredList != 0 && p.injuredListWeeks == 0 && !effect) {
         p.onInjuredList = 0;
-        if (p.lineupType == "iv") p.lineupType = "v";
-        else if (p.lineupType == "in") p.lineupType = "n";
+        if (p.lineupType == "iv")
+            p.lineupType = "v";
+        else if (p.lineupType == "in")
+            p.lineupType = "n";
         if (PlayerRecord* promoted = firstOfType(list, "pr")) promoted->lineupType = "r";
     }
 }
@@ -98,9 +102,7 @@ int manageListedPlayer(TeamListFile& list, std::size_t index, ManagedWeek& week,
     return penalty;
 }
 
-std::vector<std::string> ladderOrder(Database& seasonData) {
-    return ladderClubs(seasonData);
-}
+std::vector<std::string> ladderOrder(Database& seasonData) { return ladderClubs(seasonData); }
 
 std::vector<FileToWrite> savePlim(const fs::path& rosterFolder, const std::vector<std::string>& clubs,
                                   const std::vector<LevelUp>& levelUps) {
@@ -141,8 +143,8 @@ TeamManagementResult updateTeamManagement(const TeamManagementWeek& week, Random
         return result;
     }
 
-    const bool moodWeek = week.phase == SeasonPhase::Season || week.phase == SeasonPhase::Finals ||
-                          week.phase == SeasonPhase::Break;
+    const bool moodWeek =
+        week.phase == SeasonPhase::Season || week.phase == SeasonPhase::Finals || week.phase == SeasonPhase::Break;
     std::vector<std::string> ladder;
     if (moodWeek) {
         Database data(paths.seasonDataDb(), OpenMode::ReadOnly);

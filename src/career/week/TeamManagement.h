@@ -27,8 +27,8 @@ class Random;
 // "Break" weeks). `stats` is the career's open seasonStats.mdb; the hook
 // changes the players of `list` and their Ratings rows and adds the
 // level-ups it finds.
-using ClubDevelopment = std::function<void(Database& stats, const std::string& club, TeamListFile& list,
-                                           std::vector<LevelUp>& levelUps)>;
+using ClubDevelopment =
+    std::function<void(Database& stats, const std::string& club, TeamListFile& list, std::vector<LevelUp>& levelUps)>;
 
 struct TeamManagementWeek : SeasonWeek {
     int seasonLength = 0;
@@ -54,8 +54,8 @@ struct TeamManagementResult {
 // What one player's week does besides development.
 struct ManagedWeek {
     MoodWeek mood;
-    bool clubPlays = false;       // the club is one of this round's
-    int ladderPosition = 0;       // 1-based
+    bool clubPlays = false;  // the club is one of this round's
+    int ladderPosition = 0;  // 1-based
     bool manageInjuredList = false;
 };
 

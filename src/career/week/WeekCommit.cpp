@@ -15,8 +15,7 @@ constexpr std::string_view kFilesTable = "WeekFiles";
 constexpr std::string_view kStepsTable = "WeekSteps";
 
 void ensureTables(Database& db) {
-    db.exec("CREATE TABLE IF NOT EXISTS " + quoteIdentifier(kFilesTable) +
-            " (Seq INTEGER, Path TEXT, Bytes BLOB)");
+    db.exec("CREATE TABLE IF NOT EXISTS " + quoteIdentifier(kFilesTable) + " (Seq INTEGER, Path TEXT, Bytes BLOB)");
     db.exec("CREATE TABLE IF NOT EXISTS " + quoteIdentifier(kStepsTable) +
             " (Year INTEGER, Week INTEGER, Step TEXT COLLATE NOCASE)");
 }
@@ -30,8 +29,9 @@ fs::path weekCommitDb(const fs::path& careerRoot) {
 bool weekStepDone(Database& stats, const WeekStepKey& key) {
     if (!stats.hasTable(kStepsTable)) return false;
     return stats
-               .scalar("SELECT COUNT(*) FROM " + quoteIdentifier(kStepsTable) + " WHERE Year = ? AND Week = ? AND Step = ?",
-                       {key.year, key.week, key.step})
+               .scalar(
+                   "SELECT COUNT(*) FROM " + quoteIdentifier(kStepsTable) + " WHERE Year = ? AND Week = ? AND Step = ?",
+                   {key.year, key.week, key.step})
                .toInt() > 0;
 }
 
@@ -65,7 +65,9 @@ void listWeekFiles(Database& stats, const fs::path& careerRoot, const std::vecto
     count->take();
 }
 
-void writeWeekFiles(Database& stats, const fs::path& careerRoot) { writePendingFiles(stats, {kFilesTable}, careerRoot); }
+void writeWeekFiles(Database& stats, const fs::path& careerRoot) {
+    writePendingFiles(stats, {kFilesTable}, careerRoot);
+}
 
 bool finishWeekFiles(const fs::path& careerRoot) {
     const fs::path file = weekCommitDb(careerRoot);

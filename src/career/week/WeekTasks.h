@@ -69,18 +69,18 @@ bool playsThisWeek(int position, std::string_view event);
 // itself (the switch reset, the crazy-sim count, the fixture draws) are in
 // the list too, so that a week interrupted part way resumes in order.
 enum class Job {
-    FinalsDraw,            // the next finals week from the results
-    PreseasonDraw,         // the next cup round from the results
+    FinalsDraw,     // the next finals week from the results
+    PreseasonDraw,  // the next cup round from the results
     UpdateFinalsTree,
     UpdatePreseasonTree,
     ResetSwitches,
     UpdateTeamManagement,
-    VetAll,                // the computer clubs' veteran nominations
-    InjuryWeek,            // the injury countdown of every club
-    ProcessNewLists,       // the new season's lists
+    VetAll,           // the computer clubs' veteran nominations
+    InjuryWeek,       // the injury countdown of every club
+    ProcessNewLists,  // the new season's lists
     CountCrazySeason,
     GetPreWinner,
-    GenerateRooks,         // the season's rookie crop
+    GenerateRooks,  // the season's rookie crop
     StoreLadder,
     CalcCoachRound,
     CheckTribunal,
@@ -90,7 +90,7 @@ enum class Job {
     ClubChampions,
     CalcCoachFinal,
     MedalCount,
-    Retirements,           // the year end's retirements (never a week's job)
+    Retirements,  // the year end's retirements (never a week's job)
 };
 
 std::vector<Job> weekJobs(const WeekKind& week);

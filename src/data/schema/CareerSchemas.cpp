@@ -455,9 +455,8 @@ std::string ladderNormalSql() {
 }
 
 std::vector<std::string> sortedNoCase(std::vector<std::string> names) {
-    std::sort(names.begin(), names.end(), [](const std::string& a, const std::string& b) {
-        return strcasecmp(a.c_str(), b.c_str()) < 0;
-    });
+    std::sort(names.begin(), names.end(),
+              [](const std::string& a, const std::string& b) { return strcasecmp(a.c_str(), b.c_str()) < 0; });
     return names;
 }
 
@@ -477,13 +476,11 @@ std::vector<std::string> columnNames(std::string_view columns) {
     std::size_t pos = 0;
     while (pos < columns.size()) {
         std::size_t end = columns.find('\n', pos);
-        if (end == std::string_view::npos)
-            end = columns.size();
+        if (end == std::string_view::npos) end = columns.size();
         std::string_view line = columns.substr(pos, end - pos);
         pos = end + 1;
         const std::size_t start = line.find_first_not_of(' ');
-        if (start == std::string_view::npos)
-            continue;
+        if (start == std::string_view::npos) continue;
         line.remove_prefix(start);
         if (line.front() == '"') {
             names.emplace_back(line.substr(1, line.find('"', 1) - 1));
@@ -546,9 +543,7 @@ void createTemplatesDb(Database& db) {
     t.commit();
 }
 
-void createScheduleImportDb(Database& db) {
-    db.execScript(kScheduleImportTables);
-}
+void createScheduleImportDb(Database& db) { db.execScript(kScheduleImportTables); }
 
 void createNamesDb(Database& db) {
     auto t = db.transaction();
@@ -557,8 +552,8 @@ void createNamesDb(Database& db) {
 }
 
 void ensurePlayerGameTable(Database& db, std::string_view fullName, std::string_view schema) {
-    const std::string table = schema.empty() ? quoteIdentifier(fullName)
-                                             : quoteIdentifier(schema) + "." + quoteIdentifier(fullName);
+    const std::string table =
+        schema.empty() ? quoteIdentifier(fullName) : quoteIdentifier(schema) + "." + quoteIdentifier(fullName);
     db.execScript(createTable(table, kPlayerGameColumns));
 }
 
@@ -581,33 +576,21 @@ std::vector<std::string> seasonStatsTables() {
     return sortedNoCase({"Ratings", "Ratings_Start", "Plim", "AllPlayerStats", "AllCoachStats"});
 }
 
-std::vector<std::string> seasonStatsViews() {
-    return {"Leading_Vorlane"};
-}
+std::vector<std::string> seasonStatsViews() { return {"Leading_Vorlane"}; }
 
 std::vector<std::string> seasonDataTables() {
     return sortedNoCase({"LadderNormal", "ladderPreseason", "TeamResults", "Crowds", "best", "Injury", "Report",
                          "Votes", "Resign_log", "Retire_log"});
 }
 
-std::vector<std::string> playerHistoryTables() {
-    return sortedNoCase({"AllPlayerStats", "AllCoachStats"});
-}
+std::vector<std::string> playerHistoryTables() { return sortedNoCase({"AllPlayerStats", "AllCoachStats"}); }
 
-std::vector<std::string> rosterListTables() {
-    return sortedNoCase({"Ratings", "Plim", "Coach", "mood"});
-}
+std::vector<std::string> rosterListTables() { return sortedNoCase({"Ratings", "Plim", "Coach", "mood"}); }
 
-std::vector<std::string> templatesTables() {
-    return sortedNoCase({"Ratings", "Plim"});
-}
+std::vector<std::string> templatesTables() { return sortedNoCase({"Ratings", "Plim"}); }
 
-std::vector<std::string> scheduleImportTables() {
-    return {"s2020"};
-}
+std::vector<std::string> scheduleImportTables() { return {"s2020"}; }
 
-std::vector<std::string> namesTables() {
-    return sortedNoCase({"SurnamesMaster", "FirstnamesMaster"});
-}
+std::vector<std::string> namesTables() { return sortedNoCase({"SurnamesMaster", "FirstnamesMaster"}); }
 
 }  // namespace quendara::schema

@@ -10,8 +10,9 @@ namespace quendara {
 
 // A label used as a tab: the one shown highlighted, the others as buttons.
 inline QString tabLabelStyle(bool shown) {
-    return shown ? QStringLiteral("background-color: palette(highlight); color: palette(highlighted-text);"
-                                  " font-weight: bold; padding: 4px;")
+    return shown ? QStringLiteral(
+                       "background-color: palette(highlight); color: palette(highlighted-text);"
+                       " font-weight: bold; padding: 4px;")
                  : QStringLiteral("background-color: palette(button); color: palette(button-text); padding: 4px;");
 }
 

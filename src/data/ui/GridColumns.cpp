@@ -135,8 +135,8 @@ void alignFigures(QTableWidget* grid, int firstColumn) {
             // Money reads as a figure too: "$1,200,000", "-$500".
             const std::size_t sign = text.rfind("-$", 0) == 0 ? 2 : text.rfind('$', 0) == 0 ? 1 : 0;
             const std::string digits = text.substr(sign);
-            const bool figure = text.empty() || text == "-" || cellNumber(digits) != 0 ||
-                                (!digits.empty() && digits[0] == '0');
+            const bool figure =
+                text.empty() || text == "-" || cellNumber(digits) != 0 || (!digits.empty() && digits[0] == '0');
             item->setTextAlignment(figure ? Qt::AlignRight | Qt::AlignVCenter : Qt::AlignLeft | Qt::AlignVCenter);
         }
     }

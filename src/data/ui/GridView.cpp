@@ -14,11 +14,11 @@ namespace {
 
 QColor background(const GridCell& cell, const QPalette& palette) {
     switch (cell.shade) {
-        case CellShade::Caution: return cautionCell();
-        case CellShade::Bad: return badCell();
-        case CellShade::Heading: return palette.color(QPalette::Highlight);
-        case CellShade::Colour: return QColor::fromRgb(static_cast<QRgb>(cell.colour));
-        case CellShade::Plain: break;
+    case CellShade::Caution: return cautionCell();
+    case CellShade::Bad: return badCell();
+    case CellShade::Heading: return palette.color(QPalette::Highlight);
+    case CellShade::Colour: return QColor::fromRgb(static_cast<QRgb>(cell.colour));
+    case CellShade::Plain: break;
     }
     return QColor(255, 255, 255);
 }
@@ -41,7 +41,9 @@ void alignCells(QTableWidget* table, const Grid& grid, const GridViewOptions& op
     for (std::size_t r = 0; r < grid.rows.size(); ++r) {
         for (std::size_t c = 0; c < grid.rows[r].size() && c < static_cast<std::size_t>(table->columnCount()); ++c) {
             const bool right = options.align == FigureAlign::ByNumber ? grid.rows[r][c].number.has_value() : c > 0;
-            if (right) table->item(static_cast<int>(r), static_cast<int>(c))->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+            if (right)
+                table->item(static_cast<int>(r), static_cast<int>(c))
+                    ->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
         }
     }
 }
@@ -54,45 +56,45 @@ int twipsOf(const Grid& grid, int column, int otherwise, const GridViewOptions& 
 
 void setWidths(QTableWidget* table, const Grid& grid, const GridViewOptions& options) {
     switch (options.widths) {
-        case ColumnWidths::Contents: table->resizeColumnsToContents(); return;
-        case ColumnWidths::Twips:
-            // Floor: 15 twips to a pixel at the usual 96 dots an inch.
-            for (std::size_t c = 0; c < grid.widths.size() && c < static_cast<std::size_t>(table->columnCount()); ++c) {
-                table->setColumnWidth(static_cast<int>(c), twipsOf(grid, static_cast<int>(c), 0, options) / 15);
-            }
-            widenColumnsToFit(table);
-            return;
-        case ColumnWidths::TwipsOrText: {
-            const QFontMetrics fm = table->fontMetrics();
-            for (int c = 0; c < table->columnCount(); ++c) {
-                const auto col = static_cast<std::size_t>(c);
-                const QString caption = col < grid.headings.size() ? toQString(grid.headings[col]) : QString();
-                int w = col < grid.widths.size() ? twipsOf(grid, c, 0, options) / 15 : 40;
-                w = std::max(w, fm.horizontalAdvance(caption) + 14);
-                for (const GridRow& row : grid.rows) {
-                    if (col < row.size()) w = std::max(w, fm.horizontalAdvance(toQString(row[col].text)) + 10);
-                }
-                table->setColumnWidth(c, w);
-            }
-            return;
+    case ColumnWidths::Contents: table->resizeColumnsToContents(); return;
+    case ColumnWidths::Twips:
+        // Floor: 15 twips to a pixel at the usual 96 dots an inch.
+        for (std::size_t c = 0; c < grid.widths.size() && c < static_cast<std::size_t>(table->columnCount()); ++c) {
+            table->setColumnWidth(static_cast<int>(c), twipsOf(grid, static_cast<int>(c), 0, options) / 15);
         }
-        case ColumnWidths::TwipsOrHeading:
-            for (std::size_t c = 0; c < grid.widths.size() && c < static_cast<std::size_t>(table->columnCount()); ++c) {
-                const QString heading = c < grid.headings.size() ? toQString(grid.headings[c]) : QString();
-                table->setColumnWidth(static_cast<int>(c),
-                                      std::max(twipsToPixels(twipsOf(grid, static_cast<int>(c), 0, options)),
-                                               table->fontMetrics().horizontalAdvance(heading) + 10));
+        widenColumnsToFit(table);
+        return;
+    case ColumnWidths::TwipsOrText: {
+        const QFontMetrics fm = table->fontMetrics();
+        for (int c = 0; c < table->columnCount(); ++c) {
+            const auto col = static_cast<std::size_t>(c);
+            const QString caption = col < grid.headings.size() ? toQString(grid.headings[col]) : QString();
+            int w = col < grid.widths.size() ? twipsOf(grid, c, 0, options) / 15 : 40;
+            w = std::max(w, fm.horizontalAdvance(caption) + 14);
+            for (const GridRow& row : grid.rows) {
+                if (col < row.size()) w = std::max(w, fm.horizontalAdvance(toQString(row[col].text)) + 10);
             }
-            return;
-        case ColumnWidths::Kept: return;
-        case ColumnWidths::TwipsOrContents:
-            for (int c = 0; c < table->columnCount(); ++c) {
-                // The twips of a larger font would cut numbers: never narrower than the text.
-                const int twips = twipsOf(grid, c, 600, options);
-                table->resizeColumnToContents(c);
-                table->setColumnWidth(c, std::max(twipsToPixels(twips), table->columnWidth(c)));
-            }
-            return;
+            table->setColumnWidth(c, w);
+        }
+        return;
+    }
+    case ColumnWidths::TwipsOrHeading:
+        for (std::size_t c = 0; c < grid.widths.size() && c < static_cast<std::size_t>(table->columnCount()); ++c) {
+            const QString heading = c < grid.headings.size() ? toQString(grid.headings[c]) : QString();
+            table->setColumnWidth(static_cast<int>(c),
+                                  std::max(twipsToPixels(twipsOf(grid, static_cast<int>(c), 0, options)),
+                                           table->fontMetrics().horizontalAdvance(heading) + 10));
+        }
+        return;
+    case ColumnWidths::Kept: return;
+    case ColumnWidths::TwipsOrContents:
+        for (int c = 0; c < table->columnCount(); ++c) {
+            // The twips of a larger font would cut numbers: never narrower than the text.
+            const int twips = twipsOf(grid, c, 600, options);
+            table->resizeColumnToContents(c);
+            table->setColumnWidth(c, std::max(twipsToPixels(twips), table->columnWidth(c)));
+        }
+        return;
     }
 }
 

@@ -20,9 +20,9 @@ enum class FigureAlign {
 };
 
 enum class ColumnWidths {
-    Contents,        // what the headings and cells need
-    Twips,           // the grid's twips, widened where a heading or cell needs more
-    TwipsOrText,     // the grid's twips, never narrower than the heading or a cell's text
+    Contents,         // what the headings and cells need
+    Twips,            // the grid's twips, widened where a heading or cell needs more
+    TwipsOrText,      // the grid's twips, never narrower than the heading or a cell's text
     TwipsOrContents,  // the grid's twips (rounded), never narrower than the contents
     TwipsOrHeading,   // the grid's twips (rounded), never narrower than the heading
     Kept              // as they stand
@@ -30,9 +30,9 @@ enum class ColumnWidths {
 
 // How the grid takes its size.
 enum class GridFit {
-    Kept,   // as its layout gives it
-    Rows,   // tall enough for its rows (or `visibleRows` of them, the rest scroll), as wide as its columns
-    Panel   // its columns spread over its panel, never narrower than they need, with room for a scroll bar
+    Kept,  // as its layout gives it
+    Rows,  // tall enough for its rows (or `visibleRows` of them, the rest scroll), as wide as its columns
+    Panel  // its columns spread over its panel, never narrower than they need, with room for a scroll bar
 };
 
 struct GridViewOptions {

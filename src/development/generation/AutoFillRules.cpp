@@ -37,8 +37,8 @@ constexpr std::array<SecondaryRow, 6> kSecondary = {{
     {kRuck, {kRuck, kRuck, kBack, kForward, kForward, kForwardFifty, kForwardFifty, kBackFifty, kBackFifty}},
     {kForwardFifty,
      {kForwardFifty, kForward, kForward, kForward, kRuckOrCenter, kRuckOrCenter, kBack, kBack, kBackFifty}},
-    {kForward, {kForward, kForward, kForwardFifty, kForwardFifty, kRuckOrCenter, kRuckOrCenter, kBack, kBack,
-                kBackFifty}},
+    {kForward,
+     {kForward, kForward, kForwardFifty, kForwardFifty, kRuckOrCenter, kRuckOrCenter, kBack, kBack, kBackFifty}},
     {kCenter, {kCenter, kCenter, kForward, kBack, kBack, kBackFifty, kBackFifty, kForwardFifty, kForwardFifty}},
     {kBack, {kBack, kBack, kBackFifty, kBackFifty, kRuckOrCenter, kRuckOrCenter, kForward, kForward, kForwardFifty}},
     {kBackFifty, {kBackFifty, kBack, kBack, kBack, kRuckOrCenter, kRuckOrCenter, kForward, kForward, kForwardFifty}},
@@ -242,14 +242,18 @@ BirthDate autoDOB(Random& random, int targetYear, int day, int month, int year) 
     if (b.day == -1) {
         int days = 28;
         switch (b.month) {
-            case 1: case 3: case 5: case 7: case 8: case 10: case 12:
-                days = 31;
-                break;
-            case 4: case 6: case 9: case 11:
-                days = 30;
-                break;
-            default:
-                break;
+        case 1:
+        case 3:
+        case 5:
+        case 7:
+        case 8:
+        case 10:
+        case 12: days = 31; break;
+        case 4:
+        case 6:
+        case 9:
+        case 11: days = 30; break;
+        default: break;
         }
         b.day = random.random(days, 1);
     }
@@ -467,26 +471,24 @@ int autoDebut(Random& random, int games, int targetYear) {
     return debut > targetYear ? 0 : debut;
 }
 
-int autoContractYears(Random& random, std::string_view listType) {
-    return listType == "r" ? 1 : random.random(3, 1);
-}
+int autoContractYears(Random& random, std::string_view listType) { return listType == "r" ? 1 : random.random(3, 1); }
 
 double salaryForOverall(int overall) {
     static constexpr std::array<std::pair<int, int>, 15> kBands = {{{30, 50000},
-                                                                   {35, 55000},
-                                                                   {40, 60000},
-                                                                   {45, 65000},
-                                                                   {50, 70000},
-                                                                   {55, 80000},
-                                                                   {60, 100000},
-                                                                   {65, 115000},
-                                                                   {70, 145000},
-                                                                   {75, 165000},
-                                                                   {80, 185000},
-                                                                   {85, 220000},
-                                                                   {90, 335000},
-                                                                   {95, 420000},
-                                                                   {100, 470000}}};
+                                                                    {35, 55000},
+                                                                    {40, 60000},
+                                                                    {45, 65000},
+                                                                    {50, 70000},
+                                                                    {55, 80000},
+                                                                    {60, 100000},
+                                                                    {65, 115000},
+                                                                    {70, 145000},
+                                                                    {75, 165000},
+                                                                    {80, 185000},
+                                                                    {85, 220000},
+                                                                    {90, 335000},
+                                                                    {95, 420000},
+                                                                    {100, 470000}}};
     for (const auto& [last, salary] : kBands) {
         if (overall <= last) {
             return salary;
@@ -495,9 +497,7 @@ double salaryForOverall(int overall) {
     return 0;
 }
 
-double autoSalary(std::string_view listType, int overall) {
-    return listType == "r" ? 0.0 : salaryForOverall(overall);
-}
+double autoSalary(std::string_view listType, int overall) { return listType == "r" ? 0.0 : salaryForOverall(overall); }
 
 int autoNumber(Random& random) { return random.random(50, 1); }
 
@@ -528,8 +528,8 @@ int scaleTemplateRating(Random& random, int value, int overallSlider, int variat
     return result;
 }
 
-int autoRating(Random& random, const TemplateRecord& model, std::string_view kind, int overallSlider,
-               int groupSlider, int variation) {
+int autoRating(Random& random, const TemplateRecord& model, std::string_view kind, int overallSlider, int groupSlider,
+               int variation) {
     static constexpr std::array<std::pair<std::string_view, std::string_view>, 20> kScaled = {{
         {"Crumbs", "crumbs"},
         {"Clearance", "clearance"},

@@ -79,8 +79,8 @@ std::string autoLocation(Random& random, const LocationTables& tables);
 // A rating modelled on a template, by kind ("Long Kick", "Leadership",
 // "Run Per", ...): scaled by the overall and group sliders (50 neutral)
 // and varied by up to `variation` percent.
-int autoRating(Random& random, const TemplateRecord& model, std::string_view kind, int overallSlider,
-               int groupSlider, int variation);
+int autoRating(Random& random, const TemplateRecord& model, std::string_view kind, int overallSlider, int groupSlider,
+               int variation);
 int scaleTemplateRating(Random& random, int value, int overallSlider, int variation, int groupSlider);
 
 bool isKeyPos(int height, int weight, std::string_view preferred);

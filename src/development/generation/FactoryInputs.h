@@ -15,13 +15,35 @@ namespace quendara {
 
 // The 29 rating boxes in the order the ratings are redrawn.
 enum class RatingBox {
-    LongKick, ShortKick, GoalAccGrnd, GoalAccMark, KickMax,       // kicking
-    Ho, HBall, Crumbs, Clearance, GoalSense, FreeKickTend,        // skill
-    MarkContest, MarkUncontest,                                   // mark
-    DefGrnd, DefAir, DefOne, Discipline, Tack,                    // defence
-    Strength, Speed, Agility, Health,                             // athleticism
-    ShortKickPer, LongKickPer, HBallPer, RunPer,                  // shares
-    Leadership, InjTend, RepTend,                                 // misc
+    LongKick,
+    ShortKick,
+    GoalAccGrnd,
+    GoalAccMark,
+    KickMax,  // kicking
+    Ho,
+    HBall,
+    Crumbs,
+    Clearance,
+    GoalSense,
+    FreeKickTend,  // skill
+    MarkContest,
+    MarkUncontest,  // mark
+    DefGrnd,
+    DefAir,
+    DefOne,
+    Discipline,
+    Tack,  // defence
+    Strength,
+    Speed,
+    Agility,
+    Health,  // athleticism
+    ShortKickPer,
+    LongKickPer,
+    HBallPer,
+    RunPer,  // shares
+    Leadership,
+    InjTend,
+    RepTend,  // misc
 };
 inline constexpr int kRatingBoxes = 29;
 

@@ -49,18 +49,16 @@ const SqlValue& RowValues::value(std::string_view column) const {
 double RowValues::number(std::string_view column) const {
     const SqlValue& v = value(column);
     switch (v.type()) {
-        case SqlValue::Type::Null:
-            return 0.0;
-        case SqlValue::Type::Integer:
-        case SqlValue::Type::Real:
-            return v.toDouble();
-        case SqlValue::Type::Text: {
-            const std::string t = v.toText();
-            double d = 0.0;
-            const auto res = std::from_chars(t.data(), t.data() + t.size(), d);
-            // Text that is not wholly a number is no value, not its leading digits.
-            return res.ec == std::errc() && res.ptr == t.data() + t.size() && std::isfinite(d) ? d : 0.0;
-        }
+    case SqlValue::Type::Null: return 0.0;
+    case SqlValue::Type::Integer:
+    case SqlValue::Type::Real: return v.toDouble();
+    case SqlValue::Type::Text: {
+        const std::string t = v.toText();
+        double d = 0.0;
+        const auto res = std::from_chars(t.data(), t.data() + t.size(), d);
+        // Text that is not wholly a number is no value, not its leading digits.
+        return res.ec == std::errc() && res.ptr == t.data() + t.size() && std::isfinite(d) ? d : 0.0;
+    }
     }
     return 0.0;
 }

@@ -29,7 +29,7 @@ int drawInBands(Random& random, double middle, double spread, const Band (&bands
 }
 
 constexpr Band kGetValBands[7] = {
-    {5, 0.9, 1.0, 1},   {15, 0.7, 0.9, 1},   {30, 0.4, 0.7, 1},   {70, 0.0, 0.4, 1},
+    {5, 0.9, 1.0, 1},   {15, 0.7, 0.9, 1},  {30, 0.4, 0.7, 1},   {70, 0.0, 0.4, 1},
     {85, 0.4, 0.7, -1}, {95, 0.7, 0.9, -1}, {100, 0.9, 1.0, -1},
 };
 
@@ -42,30 +42,44 @@ constexpr Band kGetVal3Bands[7] = {
 
 int getVal(Random& random, double middle, double spread) { return drawInBands(random, middle, spread, kGetValBands); }
 
-int getVal3(Random& random, double middle, double spread) {
-    return drawInBands(random, middle, spread, kGetVal3Bands);
-}
+int getVal3(Random& random, double middle, double spread) { return drawInBands(random, middle, spread, kGetVal3Bands); }
 
 KeyPlim calcKeyPos(Random& random, bool key, int height, int weight) {
     const int r = random.random(70, 50);
     int keyShare = key ? r : 100 - r;
     int move = 0;
-    if (height <= 170) move = -25;
-    else if (height <= 175) move = -20;
-    else if (height <= 180) move = -15;
-    else if (height <= 185) move = -7;
-    else if (height <= 190) move = -1;
-    else if (height <= 195) move = 5;
-    else if (height <= 200) move = 10;
-    else if (height <= 205) move = 15;
-    else if (height <= 210) move = 20;
-    else move = 25;
-    if (weight <= 70) move -= 10;
-    else if (weight <= 80) move -= 5;
-    else if (weight <= 90) move += 2;
-    else if (weight <= 100) move += 5;
-    else if (weight <= 110) move += 10;
-    else move += 15;
+    if (height <= 170)
+        move = -25;
+    else if (height <= 175)
+        move = -20;
+    else if (height <= 180)
+        move = -15;
+    else if (height <= 185)
+        move = -7;
+    else if (height <= 190)
+        move = -1;
+    else if (height <= 195)
+        move = 5;
+    else if (height <= 200)
+        move = 10;
+    else if (height <= 205)
+        move = 15;
+    else if (height <= 210)
+        move = 20;
+    else
+        move = 25;
+    if (weight <= 70)
+        move -= 10;
+    else if (weight <= 80)
+        move -= 5;
+    else if (weight <= 90)
+        move += 2;
+    else if (weight <= 100)
+        move += 5;
+    else if (weight <= 110)
+        move += 10;
+    else
+        move += 15;
     keyShare += move;
     const int nonKeyShare = 100 - keyShare;
     const int m = random.random(7, 1);

@@ -172,11 +172,11 @@ void calcInitialPlim(Random& random, FactoryInputs& form) {
 
 int formOverall(const FactoryInputs& form) {
     static constexpr RatingBox kSum[] = {
-        RatingBox::Crumbs,      RatingBox::Clearance,    RatingBox::HBall,         RatingBox::Tack,
-        RatingBox::Ho,          RatingBox::Strength,     RatingBox::Speed,         RatingBox::Agility,
-        RatingBox::Health,      RatingBox::LongKick,     RatingBox::ShortKick,     RatingBox::GoalAccGrnd,
-        RatingBox::GoalSense,   RatingBox::GoalAccMark,  RatingBox::Discipline,    RatingBox::FreeKickTend,
-        RatingBox::MarkContest, RatingBox::MarkUncontest, RatingBox::DefGrnd,      RatingBox::DefAir,
+        RatingBox::Crumbs,      RatingBox::Clearance,     RatingBox::HBall,      RatingBox::Tack,
+        RatingBox::Ho,          RatingBox::Strength,      RatingBox::Speed,      RatingBox::Agility,
+        RatingBox::Health,      RatingBox::LongKick,      RatingBox::ShortKick,  RatingBox::GoalAccGrnd,
+        RatingBox::GoalSense,   RatingBox::GoalAccMark,   RatingBox::Discipline, RatingBox::FreeKickTend,
+        RatingBox::MarkContest, RatingBox::MarkUncontest, RatingBox::DefGrnd,    RatingBox::DefAir,
         RatingBox::DefOne,
     };
     int sum = 0;
@@ -248,9 +248,14 @@ void fillPotential(Random& random, FactoryInputs& form, int age) {
 void fillRatings(Random& random, FactoryInputs& form) {
     if (std::count(form.ratings.begin(), form.ratings.end(), -1) > 0) {
         const int t = random.random(250, 1);
-        const int u = t <= 2 ? 90 : t <= 13 ? 80 : t <= 40 ? 75 : t <= 67 ? 70 : t <= 95 ? 65 : t <= 125 ? 60
-                                                                                                : t <= 155 ? 40
-                                                                                                           : 20;
+        const int u = t <= 2     ? 90
+                      : t <= 13  ? 80
+                      : t <= 40  ? 75
+                      : t <= 67  ? 70
+                      : t <= 95  ? 65
+                      : t <= 125 ? 60
+                      : t <= 155 ? 40
+                                 : 20;
         const int v = u + 5;
         const int w = u - 5;
         const bool keyPlayer = form.key == true;
@@ -271,8 +276,10 @@ void fillRatings(Random& random, FactoryInputs& form) {
         fill(RatingBox::KickMax, [&] { return keyPlayer ? 58 : 52; });
         fill(RatingBox::MarkContest, [&] { return keyPlayer ? u + 8 : u - 8; });
         fill(RatingBox::MarkUncontest, [&] { return keyPlayer ? u - 3 : v; });
-        fill(RatingBox::DefGrnd, [&] { return keyPlayer ? (backFifty ? u + 4 : u - 10) : (backFifty ? u + 10 : u - 5); });
-        fill(RatingBox::DefAir, [&] { return keyPlayer ? (backFifty ? u + 10 : u - 5) : (backFifty ? u + 4 : u - 10); });
+        fill(RatingBox::DefGrnd,
+             [&] { return keyPlayer ? (backFifty ? u + 4 : u - 10) : (backFifty ? u + 10 : u - 5); });
+        fill(RatingBox::DefAir,
+             [&] { return keyPlayer ? (backFifty ? u + 10 : u - 5) : (backFifty ? u + 4 : u - 10); });
         for (RatingBox b : {RatingBox::DefOne, RatingBox::Tack}) {
             fill(b, [&] { return backFifty ? v : w; });
         }
@@ -302,21 +309,21 @@ void fillShares(Random& random, FactoryInputs& form) {
             int shortPer = 0;
             int hballPer = 0;
             switch (random.random(5, 1)) {
-                case 1:
-                    longPer = random.random(62, 58), shortPer = random.random(12, 8), hballPer = random.random(29, 25);
-                    break;
-                case 2:
-                    longPer = random.random(56, 52), shortPer = random.random(18, 14), hballPer = random.random(29, 25);
-                    break;
-                case 3:
-                    longPer = random.random(48, 44), shortPer = random.random(19, 15), hballPer = random.random(34, 30);
-                    break;
-                case 4:
-                    longPer = random.random(44, 40), shortPer = random.random(16, 12), hballPer = random.random(44, 40);
-                    break;
-                default:
-                    longPer = random.random(34, 30), shortPer = random.random(14, 10), hballPer = random.random(52, 48);
-                    break;
+            case 1:
+                longPer = random.random(62, 58), shortPer = random.random(12, 8), hballPer = random.random(29, 25);
+                break;
+            case 2:
+                longPer = random.random(56, 52), shortPer = random.random(18, 14), hballPer = random.random(29, 25);
+                break;
+            case 3:
+                longPer = random.random(48, 44), shortPer = random.random(19, 15), hballPer = random.random(34, 30);
+                break;
+            case 4:
+                longPer = random.random(44, 40), shortPer = random.random(16, 12), hballPer = random.random(44, 40);
+                break;
+            default:
+                longPer = random.random(34, 30), shortPer = random.random(14, 10), hballPer = random.random(52, 48);
+                break;
             }
             form.rating(RatingBox::LongKickPer) = longPer;
             form.rating(RatingBox::ShortKickPer) = shortPer;

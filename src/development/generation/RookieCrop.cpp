@@ -104,12 +104,18 @@ void drawPositions(PlayerRecord& p, Random& random) {
     static constexpr int kSecondCuts[9] = {15, 30, 50, 60, 70, 80, 85, 95, 100};
     std::array<Position, 9> row;
     const Position pref = *p.preferredPos.position();
-    if (pref == kRuck) row = {kRuck, kRuck, kBack, kForward, kForward, kForwardFifty, kForwardFifty, kBackFifty, kBackFifty};
-    else if (pref == kForwardFifty) row = {kForwardFifty, kForward, kForward, kForward, rc, rc, kBack, kBack, kBackFifty};
-    else if (pref == kForward) row = {kForward, kForward, kForwardFifty, kForwardFifty, rc, rc, kBack, kBack, kBackFifty};
-    else if (pref == kCenter) row = {kCenter, kCenter, kForward, kBack, kBack, kBackFifty, kBackFifty, kForwardFifty, kForwardFifty};
-    else if (pref == kBack) row = {kBack, kBack, kBackFifty, kBackFifty, rc, rc, kForward, kForward, kForwardFifty};
-    else row = {kBackFifty, kBack, kBack, kBack, rc, rc, kForward, kForward, kForwardFifty};
+    if (pref == kRuck)
+        row = {kRuck, kRuck, kBack, kForward, kForward, kForwardFifty, kForwardFifty, kBackFifty, kBackFifty};
+    else if (pref == kForwardFifty)
+        row = {kForwardFifty, kForward, kForward, kForward, rc, rc, kBack, kBack, kBackFifty};
+    else if (pref == kForward)
+        row = {kForward, kForward, kForwardFifty, kForwardFifty, rc, rc, kBack, kBack, kBackFifty};
+    else if (pref == kCenter)
+        row = {kCenter, kCenter, kForward, kBack, kBack, kBackFifty, kBackFifty, kForwardFifty, kForwardFifty};
+    else if (pref == kBack)
+        row = {kBack, kBack, kBackFifty, kBackFifty, rc, rc, kForward, kForward, kForwardFifty};
+    else
+        row = {kBackFifty, kBack, kBack, kBack, rc, rc, kForward, kForward, kForwardFifty};
     const int d2 = random.random(100, 1);
     for (int i = 0; i < 9; ++i) {
         if (d2 <= kSecondCuts[i]) {
@@ -127,19 +133,38 @@ void drawPositions(PlayerRecord& p, Random& random) {
         Position a, b;  // a unless the secondary position is a
     };
     std::vector<Band> bands;
-    if (pref == kRuck) bands = {{70, kRuck, kRuck}, {80, kBack, kForward}, {90, kForward, kBack},
-                                {95, kForwardFifty, kBackFifty}, {100, kBackFifty, kForwardFifty}};
-    else if (pref == kForwardFifty) bands = {{60, kForwardFifty, kForwardFifty}, {70, kBack, kForward},
-                                             {90, kForward, kBack},
-                                             {100, key ? kRuck : kCenter, kForward}};
-    else if (pref == kForward) bands = {{50, kForward, kForward}, {60, kBack, kForward}, {85, kForwardFifty, kBack},
-                                        {100, key ? kRuck : kCenter, key ? kForwardFifty : kForward}};
-    else if (pref == kCenter) bands = {{40, kCenter, kCenter}, {60, kBack, kForward}, {80, kForward, kBack},
-                                       {90, kForwardFifty, kBackFifty}, {100, kBackFifty, kForwardFifty}};
-    else if (pref == kBack) bands = {{50, kBack, kBack}, {60, kForward, kBack}, {85, kBackFifty, kForward},
-                                     {100, key ? kRuck : kCenter, key ? kBackFifty : kBack}};
-    else bands = {{60, kBackFifty, kBackFifty}, {70, kForward, kBack}, {90, kBack, kForward},
-                  {100, key ? kRuck : kCenter, kBack}};
+    if (pref == kRuck)
+        bands = {{70, kRuck, kRuck},
+                 {80, kBack, kForward},
+                 {90, kForward, kBack},
+                 {95, kForwardFifty, kBackFifty},
+                 {100, kBackFifty, kForwardFifty}};
+    else if (pref == kForwardFifty)
+        bands = {{60, kForwardFifty, kForwardFifty},
+                 {70, kBack, kForward},
+                 {90, kForward, kBack},
+                 {100, key ? kRuck : kCenter, kForward}};
+    else if (pref == kForward)
+        bands = {{50, kForward, kForward},
+                 {60, kBack, kForward},
+                 {85, kForwardFifty, kBack},
+                 {100, key ? kRuck : kCenter, key ? kForwardFifty : kForward}};
+    else if (pref == kCenter)
+        bands = {{40, kCenter, kCenter},
+                 {60, kBack, kForward},
+                 {80, kForward, kBack},
+                 {90, kForwardFifty, kBackFifty},
+                 {100, kBackFifty, kForwardFifty}};
+    else if (pref == kBack)
+        bands = {{50, kBack, kBack},
+                 {60, kForward, kBack},
+                 {85, kBackFifty, kForward},
+                 {100, key ? kRuck : kCenter, key ? kBackFifty : kBack}};
+    else
+        bands = {{60, kBackFifty, kBackFifty},
+                 {70, kForward, kBack},
+                 {90, kBack, kForward},
+                 {100, key ? kRuck : kCenter, kBack}};
     const int d3 = random.random(100, 1);
     for (const Band& b : bands) {
         if (d3 <= b.last) {
@@ -170,8 +195,10 @@ PlayerRecord makeRookie(const RookieRules& rules, const std::string& firstName, 
     drawPositions(p, random);
     if (tier < 0) tier = drawQualityTier(random);
     p.height = static_cast<std::int16_t>(autofill::autoHeight(random, p.keyPos));
-    if (p.height > 203) p.preferredPos = kRuck;
-    else if (p.height > 198) p.secondaryPos = kRuck;
+    if (p.height > 203)
+        p.preferredPos = kRuck;
+    else if (p.height > 198)
+        p.secondaryPos = kRuck;
     p.weight = static_cast<std::int16_t>(autofill::autoWeight(random, p.height));
     applyRookieProfile(p, tier, random, rules);
 
@@ -216,14 +243,61 @@ void insertRatingsRow(SqlStatement& insert, const PlayerRecord& p, int seasonYea
               fk = g(p.freeKickTend), disc = g(p.discipline), dg = d(p.defGrnd), da = d(p.defAir), d1 = d(p.defOne);
     const int sum = crumbs + clearance + hball + tack + ho + strength + speed + agility + health + longKick +
                     shortKick + gag + goalSense + gam + disc + fk + mc + mu + dg + da + d1;
-    insert.run({std::to_string(seasonYear), p.name, p.height, p.weight, isoFromOle(p.dob), p.pno, p.state, p.town,
-                "rd", p.preferredPos.text(), p.secondaryPos.text(), p.thirdPos.text(), storedFlag(p.keyPos), crumbs, clearance,
-                longKick, shortKick, p.kickMax, mc, mu, hball, tack, strength, speed, agility, health, ho, gag, gam,
-                goalSense, fk, disc, p.injTend, p.repTend, dg, da, d1, p.shortKickPer, p.longKickPer, p.hballPer,
-                p.runPer, p.healthLimit, p.leadership, checktype(p.defaultAreaFF[4], p.defaultAreaFF[2]),
-                p.potential, p.contract, p.salary, rules.imprColumn(p.imprR), rules.imprColumn(p.imprBF),
-                rules.imprColumn(p.imprB), rules.imprColumn(p.imprC), rules.imprColumn(p.imprF),
-                rules.imprColumn(p.imprFF), rules.imprColumn(p.imprK), rules.imprColumn(p.imprNK),
+    insert.run({std::to_string(seasonYear),
+                p.name,
+                p.height,
+                p.weight,
+                isoFromOle(p.dob),
+                p.pno,
+                p.state,
+                p.town,
+                "rd",
+                p.preferredPos.text(),
+                p.secondaryPos.text(),
+                p.thirdPos.text(),
+                storedFlag(p.keyPos),
+                crumbs,
+                clearance,
+                longKick,
+                shortKick,
+                p.kickMax,
+                mc,
+                mu,
+                hball,
+                tack,
+                strength,
+                speed,
+                agility,
+                health,
+                ho,
+                gag,
+                gam,
+                goalSense,
+                fk,
+                disc,
+                p.injTend,
+                p.repTend,
+                dg,
+                da,
+                d1,
+                p.shortKickPer,
+                p.longKickPer,
+                p.hballPer,
+                p.runPer,
+                p.healthLimit,
+                p.leadership,
+                checktype(p.defaultAreaFF[4], p.defaultAreaFF[2]),
+                p.potential,
+                p.contract,
+                p.salary,
+                rules.imprColumn(p.imprR),
+                rules.imprColumn(p.imprBF),
+                rules.imprColumn(p.imprB),
+                rules.imprColumn(p.imprC),
+                rules.imprColumn(p.imprF),
+                rules.imprColumn(p.imprFF),
+                rules.imprColumn(p.imprK),
+                rules.imprColumn(p.imprNK),
                 rules.overall(static_cast<std::int16_t>(sum))});
 }
 
@@ -235,7 +309,8 @@ void removeOldCrop(const fs::path& listFile) {
     std::error_code ec;
     for (const auto& entry : fs::directory_iterator(listFile.parent_path(), ec)) {
         const fs::path& f = entry.path();
-        if (f != listFile && entry.is_regular_file() && lower(f.extension().string()) == kPlayerFileExtension) fs::remove(f, ec);
+        if (f != listFile && entry.is_regular_file() && lower(f.extension().string()) == kPlayerFileExtension)
+            fs::remove(f, ec);
     }
 }
 
@@ -291,8 +366,8 @@ RookieCrop makeRookieCrop(const RookieCropRequest& request, Random& random) {
             if (taken.insert(lower(first + " " + last)).second) break;
         }
         std::array<int, 8> plim{};
-        PlayerRecord p = makeRookie(cropRookieRules(), first, last, request.seasonYear, -1, locations, &phrases,
-                                    random, plim);
+        PlayerRecord p =
+            makeRookie(cropRookieRules(), first, last, request.seasonYear, -1, locations, &phrases, random, plim);
         CropEntry e;
         e.name = p.name;
         for (std::size_t k = 0; k < 3; ++k) {

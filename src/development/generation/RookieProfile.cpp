@@ -41,16 +41,26 @@ struct RatingRule {
 
 // In the order of RookieRules::ranges.
 const RatingRule kRules[kRookieRatingCount] = {
-    {&PlayerRecord::longKick, 1, kKicking},     {&PlayerRecord::shortKick, 1, kKicking},
-    {&PlayerRecord::goalAccGrnd, 1, kKicking},  {&PlayerRecord::goalAccMark, 3, kKicking},
-    {&PlayerRecord::strength, 1, kBody},        {&PlayerRecord::speed, 1, kBody},
-    {&PlayerRecord::agility, 1, kBody},         {&PlayerRecord::health, 2, kBody},
-    {&PlayerRecord::ho, 1, kSkill},             {&PlayerRecord::hBall, 1, kSkill},
-    {&PlayerRecord::tack, 1, kSkill},           {&PlayerRecord::crumbs, 1, kSkill},
-    {&PlayerRecord::clearance, 1, kSkill},      {&PlayerRecord::goalSense, 1, kSkill},
-    {&PlayerRecord::markContest, 1, kMarking},  {&PlayerRecord::markUncontest, 1, kMarking},
-    {&PlayerRecord::freeKickTend, 1, kConduct}, {&PlayerRecord::discipline, 1, kConduct},
-    {&PlayerRecord::defGrnd, 4, kDefence},      {&PlayerRecord::defAir, 4, kDefence},
+    {&PlayerRecord::longKick, 1, kKicking},
+    {&PlayerRecord::shortKick, 1, kKicking},
+    {&PlayerRecord::goalAccGrnd, 1, kKicking},
+    {&PlayerRecord::goalAccMark, 3, kKicking},
+    {&PlayerRecord::strength, 1, kBody},
+    {&PlayerRecord::speed, 1, kBody},
+    {&PlayerRecord::agility, 1, kBody},
+    {&PlayerRecord::health, 2, kBody},
+    {&PlayerRecord::ho, 1, kSkill},
+    {&PlayerRecord::hBall, 1, kSkill},
+    {&PlayerRecord::tack, 1, kSkill},
+    {&PlayerRecord::crumbs, 1, kSkill},
+    {&PlayerRecord::clearance, 1, kSkill},
+    {&PlayerRecord::goalSense, 1, kSkill},
+    {&PlayerRecord::markContest, 1, kMarking},
+    {&PlayerRecord::markUncontest, 1, kMarking},
+    {&PlayerRecord::freeKickTend, 1, kConduct},
+    {&PlayerRecord::discipline, 1, kConduct},
+    {&PlayerRecord::defGrnd, 4, kDefence},
+    {&PlayerRecord::defAir, 4, kDefence},
     {&PlayerRecord::defOne, 4, kDefence},
 };
 
@@ -59,10 +69,10 @@ constexpr RatingRanges kn(PercentRange k, PercentRange n) { return {k, n, k}; }
 
 std::array<int, 8> cropStartDevelopment(PlayerRecord& p, Random& random) {
     const KeyPlim kp = calcKeyPos(random, p.keyPos, p.height, p.weight);
-    const std::array<int, 6> zones = calcInitialPlim(random, p.keyPos, p.preferredPos.position(), p.secondaryPos.position(),
-                                                     p.thirdPos.position());
+    const std::array<int, 6> zones =
+        calcInitialPlim(random, p.keyPos, p.preferredPos.position(), p.secondaryPos.position(), p.thirdPos.position());
     const ImprovementValues iv = calcPots(random, p.keyPos, p.preferredPos.position(), p.secondaryPos.position(),
-                                           p.thirdPos.position(), p.potential);
+                                          p.thirdPos.position(), p.potential);
     p.imprR = convertImprToTendency(iv.field[0]);
     p.imprBF = convertImprToTendency(iv.field[1]);
     p.imprB = convertImprToTendency(iv.field[2]);
@@ -87,9 +97,14 @@ double sharedRatingIn(double rating, int kind) { return convertRatingIn(rating, 
 int sharedOverall(std::int16_t total) { return getOverall(total); }
 
 const RookieRules kCropRules = {
-    {{{1280, 60, 82, 93, 86, 13}, {1240, 60, 84, 94, 84, 15}, {1200, 70, 86, 95, 79, 17},
-      {1140, 70, 88, 95, 77, 11}, {1120, 70, 90, 95, 77, 13}, {1050, 70, 90, 95, 75, 15},
-      {1000, 70, 90, 95, 73, 15}, {960, 70, 92, 95, 70, 15}}},
+    {{{1280, 60, 82, 93, 86, 13},
+      {1240, 60, 84, 94, 84, 15},
+      {1200, 70, 86, 95, 79, 17},
+      {1140, 70, 88, 95, 77, 11},
+      {1120, 70, 90, 95, 77, 13},
+      {1050, 70, 90, 95, 75, 15},
+      {1000, 70, 90, 95, 73, 15},
+      {960, 70, 92, 95, 70, 15}}},
     {
         {0.19, 0.22, 0.19, 0.19},  // kicking
         {0.21, 0.21, 0.22, 0.20},  // body
@@ -159,23 +174,23 @@ int drawType(const PlayerRecord& p, PosGroup group, Random& random) {
     const double defOne = p.defOne;
     if (health < 0.0115) return 7;
     switch (group) {
-        case kBack: {
-            if (health > 0.013) return 6;
-            constexpr int kTypes[3] = {5, 2, 4};
-            return kTypes[random.random(3, 1) - 1];
-        }
-        case kForward: {
-            if (health > 0.013) return 6;
-            constexpr int kTypes[3] = {5, 1, 3};
-            return kTypes[random.random(3, 1) - 1];
-        }
-        case kCentre: {
-            if (defOne < 0.97) return 2;
-            if (health > 0.013) return 6;
-            constexpr int kTypes[3] = {5, 1, 2};
-            return kTypes[random.random(3, 1) - 1];
-        }
-        case kRuck: return defOne < 0.97 ? 2 : 5;
+    case kBack: {
+        if (health > 0.013) return 6;
+        constexpr int kTypes[3] = {5, 2, 4};
+        return kTypes[random.random(3, 1) - 1];
+    }
+    case kForward: {
+        if (health > 0.013) return 6;
+        constexpr int kTypes[3] = {5, 1, 3};
+        return kTypes[random.random(3, 1) - 1];
+    }
+    case kCentre: {
+        if (defOne < 0.97) return 2;
+        if (health > 0.013) return 6;
+        constexpr int kTypes[3] = {5, 1, 2};
+        return kTypes[random.random(3, 1) - 1];
+    }
+    case kRuck: return defOne < 0.97 ? 2 : 5;
     }
     return 5;
 }
@@ -191,7 +206,9 @@ int drawQualityTier(Random& random) {
     return 7;
 }
 
-const TierValues& tierValues(int tier) { return kCropRules.tiers[static_cast<std::size_t>(tier < 0 ? 0 : tier > 7 ? 7 : tier)]; }
+const TierValues& tierValues(int tier) {
+    return kCropRules.tiers[static_cast<std::size_t>(tier < 0 ? 0 : tier > 7 ? 7 : tier)];
+}
 
 const RookieRules& cropRookieRules() { return kCropRules; }
 
@@ -241,8 +258,9 @@ RookieProfileResult applyRookieProfile(PlayerRecord& p, int tier, Random& random
         const int variant = random.random(5, 1);
         const KickMixBase& m = rules.mixes[pos][variant - 1];
         const int longPer = random.random(m.longKick + 4, m.longKick);
-        const int shortPer = (rules.centreWideShort && pos == kCentre && variant == 2) ? random.random(40, 28)
-                                                              : random.random(m.shortKick + 4, m.shortKick);
+        const int shortPer = (rules.centreWideShort && pos == kCentre && variant == 2)
+                                 ? random.random(40, 28)
+                                 : random.random(m.shortKick + 4, m.shortKick);
         const int hballPer = random.random(m.hball + 4, m.hball);
         const int runPer = 100 - longPer - hballPer - shortPer;
         if (runPer > 0) {
@@ -259,8 +277,8 @@ RookieProfileResult applyRookieProfile(PlayerRecord& p, int tier, Random& random
     p.potential = getVal3(random, tv.potentialMiddle, tv.potentialSpread);
     const KickMaxBand band = rules.kickMax(result.kickingTotal);
     p.kickMax = static_cast<float>(getVal(random, band.middle, band.spread));
-    p.overall = static_cast<float>(
-        rules.ratingIn(rules.overall(static_cast<std::int16_t>(result.budget)), ratingKindOverall));
+    p.overall =
+        static_cast<float>(rules.ratingIn(rules.overall(static_cast<std::int16_t>(result.budget)), ratingKindOverall));
     p.leadership = static_cast<std::int16_t>(getVal(random, 15, 10));
     p.injTend = static_cast<std::int16_t>(getVal(random, 50, 45));
     p.repTend = static_cast<float>(getVal(random, 50, 45));

@@ -73,7 +73,8 @@ void sortRatingKeys(std::vector<RatingKeyScore>& keys) {
 ScoutingReport scoutingReportOf(const std::vector<RatingKeyScore>& sorted, const ScoutingPhrases& phrases,
                                 Random& random) {
     ScoutingReport r;
-    for (std::size_t i = 0; i < 3 && i < sorted.size(); ++i) r.strengths[i] = phrase(phrases, 'p', sorted[i].key, random);
+    for (std::size_t i = 0; i < 3 && i < sorted.size(); ++i)
+        r.strengths[i] = phrase(phrases, 'p', sorted[i].key, random);
     // From the lowest shown key upward; hidden keys are never reported.
     std::size_t next = sorted.size();
     for (std::string& weakness : r.weaknesses) {
@@ -97,8 +98,7 @@ ScoutingReport scoutRookie(const PlayerRecord& p, const ScoutingPhrases& phrases
     return scoutingReportOf(keys, phrases, random);
 }
 
-int rateRookie(int trueValue, std::string_view homeState, std::string_view club, int homeStateBonus,
-               Random& random) {
+int rateRookie(int trueValue, std::string_view homeState, std::string_view club, int homeStateBonus, Random& random) {
     struct Band {
         int lastRoll, low, high;
     };

@@ -45,8 +45,7 @@ ScoutingReport scoutRookie(const PlayerRecord& p, const ScoutingPhrases& phrases
 
 // A club's estimate of a rookie: his true value (overall x 10) blurred by a
 // drawn error, plus the bonus when he comes from the club's home state.
-int rateRookie(int trueValue, std::string_view homeState, std::string_view club, int homeStateBonus,
-               Random& random);
+int rateRookie(int trueValue, std::string_view homeState, std::string_view club, int homeStateBonus, Random& random);
 
 // What the rankings need of each rookie of the crop, in crop order.
 struct CropEntry {
@@ -64,7 +63,6 @@ struct ProspectRanking {
 
 // One club's ranking: every rookie rated, sorted highest first; equal
 // scores keep crop order.
-ProspectRanking rankCrop(const std::vector<CropEntry>& crop, std::string_view club, int homeStateBonus,
-                         Random& random);
+ProspectRanking rankCrop(const std::vector<CropEntry>& crop, std::string_view club, int homeStateBonus, Random& random);
 
 }  // namespace quendara

@@ -133,17 +133,18 @@ std::vector<TemplateSource> parseTemplatesText(const std::string& text, const st
 void storeTemplates(Database& templates, const std::vector<TemplateSource>& sources) {
     // What a template leaves to the factory when the text does not name it.
     static const std::vector<std::pair<std::string, std::string>> kUnsetDetails = {
-        {"team", "-1"},    {"height", "-1"},  {"weight", "-1"},  {"DOB", "1899-12-30"}, {"lineupType", "-1"},
-        {"contract", "-1"}, {"Salary", "-1"},  {"Debut", "-1"},   {"State", "-1"},       {"Town", "-1"},
-        {"pno", "-1"},     {"Potential", "-1"}, {"impr_r", "-1"}, {"impr_bf", "-1"},     {"impr_b", "-1"},
-        {"impr_c", "-1"},  {"impr_f", "-1"},  {"impr_ff", "-1"}, {"impr_nk", "-1"},     {"impr_k", "-1"},
-        {"healthLimit", "0"}, {"r", "-1"},    {"bf", "-1"},      {"b", "-1"},           {"c", "-1"},
-        {"f", "-1"},       {"ff", "-1"},      {"k", "-1"},       {"nk", "-1"},
+        {"team", "-1"},       {"height", "-1"},    {"weight", "-1"},  {"DOB", "1899-12-30"}, {"lineupType", "-1"},
+        {"contract", "-1"},   {"Salary", "-1"},    {"Debut", "-1"},   {"State", "-1"},       {"Town", "-1"},
+        {"pno", "-1"},        {"Potential", "-1"}, {"impr_r", "-1"},  {"impr_bf", "-1"},     {"impr_b", "-1"},
+        {"impr_c", "-1"},     {"impr_f", "-1"},    {"impr_ff", "-1"}, {"impr_nk", "-1"},     {"impr_k", "-1"},
+        {"healthLimit", "0"}, {"r", "-1"},         {"bf", "-1"},      {"b", "-1"},           {"c", "-1"},
+        {"f", "-1"},          {"ff", "-1"},        {"k", "-1"},       {"nk", "-1"},
     };
     static const std::vector<std::string> kOverallColumns = {
-        "crumbs", "clearance", "HBall", "tack", "ho", "Strength", "Speed", "Agility", "Health", "Long Kick",
-        "Short Kick", "goal acc grnd", "goalSense", "goal acc mark", "discipline", "freeKickTend", "mark contest",
-        "mark uncontest", "Def Grnd", "Def Air", "Def One", "leadership"};
+        "crumbs",    "clearance",     "HBall",      "tack",         "ho",           "Strength",
+        "Speed",     "Agility",       "Health",     "Long Kick",    "Short Kick",   "goal acc grnd",
+        "goalSense", "goal acc mark", "discipline", "freeKickTend", "mark contest", "mark uncontest",
+        "Def Grnd",  "Def Air",       "Def One",    "leadership"};
     Transaction t = templates.transaction();
     for (const TemplateSource& given : sources) {
         TemplateSource src = given;
@@ -169,7 +170,9 @@ void storeTemplates(Database& templates, const std::vector<TemplateSource>& sour
                     }
                 }
             }
-            src.values.emplace_back("overall", std::to_string(getOverall(checkedInt<std::int16_t>(sum, "overall of the template " + src.name))));
+            src.values.emplace_back(
+                "overall",
+                std::to_string(getOverall(checkedInt<std::int16_t>(sum, "overall of the template " + src.name))));
         }
         std::string rCols = "Name";
         std::string rMarks = "?";

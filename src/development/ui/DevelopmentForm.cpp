@@ -218,8 +218,10 @@ void DevelopmentForm::applySize() {
     const int choice = sizeChoice();
     const int text = devTextSize(choice);
     // The name columns keep their width.
-    showGrid(flexRatings_, ratings_, devGridLook(text, [choice](int c, int twips) { return c == 0 ? twips : 555 + 100 * choice; }));
-    showGrid(flexDisplay_, plim_, devGridLook(text, [choice](int c, int twips) { return c == 0 ? twips : 600 + 100 * choice; }));
+    showGrid(flexRatings_, ratings_,
+             devGridLook(text, [choice](int c, int twips) { return c == 0 ? twips : 555 + 100 * choice; }));
+    showGrid(flexDisplay_, plim_,
+             devGridLook(text, [choice](int c, int twips) { return c == 0 ? twips : 600 + 100 * choice; }));
     showGrid(flexLevelUps_, levelUps_, devGridLook(text, [choice](int, int) { return 2500 + 500 * choice; }));
     showOnly(current_);
 }

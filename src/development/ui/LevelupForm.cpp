@@ -9,8 +9,7 @@
 
 namespace quendara {
 
-LevelupForm::LevelupForm(std::vector<LevelUp> rows, QWidget* parent)
-    : QDialog(parent), grid_(levelUpSummary(rows)) {
+LevelupForm::LevelupForm(std::vector<LevelUp> rows, QWidget* parent) : QDialog(parent), grid_(levelUpSummary(rows)) {
     setObjectName("frmLevelup");
     setWindowTitle("Plim Level Ups");
     auto* layout = new QVBoxLayout(this);

@@ -66,10 +66,10 @@ struct Box {
     const char* caption;
     int category;
 };
-constexpr Box kBoxes[] = {{"chkBf", "Back Fifty", 0},     {"chkB", "Back", 1},     {"chkC", "Center", 2},
-                          {"chkF", "Forward", 3},         {"chkFF", "Forward Fifty", 4},
-                          {"chkBfK", "Back Fifty", 5},    {"chkBK", "Back", 6},    {"chkFK", "Forward", 7},
-                          {"chkFFK", "Forward Fifty", 8}, {"chkRK", "Ruck", 9}};
+constexpr Box kBoxes[] = {{"chkBf", "Back Fifty", 0}, {"chkB", "Back", 1},           {"chkC", "Center", 2},
+                          {"chkF", "Forward", 3},     {"chkFF", "Forward Fifty", 4}, {"chkBfK", "Back Fifty", 5},
+                          {"chkBK", "Back", 6},       {"chkFK", "Forward", 7},       {"chkFFK", "Forward Fifty", 8},
+                          {"chkRK", "Ruck", 9}};
 
 }  // namespace
 
@@ -131,10 +131,11 @@ void TrainingForm::build() {
         hints_[i]->hide();
     }
     // The grids keep the game's short zone captions; this says what they are.
-    zoneKey_ = new QLabel("Zones: r Ruck, bf Back Fifty, b Back, c Center, f Forward, ff Forward Fifty, "
-                          "k Key Position, nk Non Key Position; KP key position player, Ov overall. "
-                          "After training, BF is the Plim earned in the zone this session and T_BF its total "
-                          "(and so for each zone).");
+    zoneKey_ = new QLabel(
+        "Zones: r Ruck, bf Back Fifty, b Back, c Center, f Forward, ff Forward Fifty, "
+        "k Key Position, nk Non Key Position; KP key position player, Ov overall. "
+        "After training, BF is the Plim earned in the zone this session and T_BF its total "
+        "(and so for each zone).");
     zoneKey_->setObjectName("lblZoneKey");
     zoneKey_->setWordWrap(true);
 
@@ -218,8 +219,8 @@ void TrainingForm::build() {
     txtGroupName_->setObjectName("txtGroupName");
     cg->addWidget(txtGroupName_, 2, 1, 1, 2);
     auto* editRow = new QHBoxLayout;
-    for (const auto& [name, caption] : {std::pair{"cmdSaveGroup", "Save"}, std::pair{"cmdClearGroup", "Clear"},
-                                        std::pair{"cmdGroupHide", "Hide"}}) {
+    for (const auto& [name, caption] :
+         {std::pair{"cmdSaveGroup", "Save"}, std::pair{"cmdClearGroup", "Clear"}, std::pair{"cmdGroupHide", "Hide"}}) {
         auto* b = new QPushButton(caption);
         b->setObjectName(name);
         editRow->addWidget(b);
@@ -330,7 +331,7 @@ void TrainingForm::showGroup() {
         inform("Training", failureText(e));
         return;
     }
-    static const QStringList kHeads = {"Name", "r",  "bf", "b",  "c",  "f",  "ff", "k",
+    static const QStringList kHeads = {"Name", "r",    "bf",   "b",    "c",  "f",   "ff", "k",
                                        "nk",   "Pos1", "Pos2", "Pos3", "KP", "Age", "Ov"};
     flexGroup_->setUpdatesEnabled(false);
     flexGroup_->clear();
@@ -343,9 +344,18 @@ void TrainingForm::showGroup() {
         const GroupRow& g = rows[i];
         const int r = static_cast<int>(i);
         groupPlayers_.push_back(g.name);
-        const QString values[] = {toQString(g.name), points(g.r), points(g.bf), points(g.b), points(g.c),
-                                  points(g.f), points(g.ff), points(g.k), points(g.nk),
-                                  toQString(zoneCode(g.pos1)), toQString(zoneCode(g.pos2)), toQString(zoneCode(g.pos3)),
+        const QString values[] = {toQString(g.name),
+                                  points(g.r),
+                                  points(g.bf),
+                                  points(g.b),
+                                  points(g.c),
+                                  points(g.f),
+                                  points(g.ff),
+                                  points(g.k),
+                                  points(g.nk),
+                                  toQString(zoneCode(g.pos1)),
+                                  toQString(zoneCode(g.pos2)),
+                                  toQString(zoneCode(g.pos3)),
                                   g.keyPos ? "Yes" : "No",
                                   isValidOle(g.dob) && g.dob != 0 ? QString::number(trainingAge(g.dob, today)) : "",
                                   QString::number(g.overall)};
@@ -395,9 +405,9 @@ void TrainingForm::showDetails(const std::string& name) {
     optMed_->setEnabled(!injured);
     optHigh_->setEnabled(!injured);
     if (active != nullptr) {
-        lblInj_->setToolTip(toQString("Injured: " + active->injuryType + "|Est Days Out: " +
-                                      std::to_string(active->injuryLength) + "|Effect %: " +
-                                      vbFormat(active->injuryEffect, "#")));
+        lblInj_->setToolTip(toQString("Injured: " + active->injuryType +
+                                      "|Est Days Out: " + std::to_string(active->injuryLength) +
+                                      "|Effect %: " + vbFormat(active->injuryEffect, "#")));
         lblInj_->show();
     }
     settingBoxes_ = true;
@@ -529,8 +539,8 @@ void TrainingForm::startTraining() {
     }
     std::sort(session.results.begin(), session.results.end(),
               [](const TrainingResultRow& a, const TrainingResultRow& b) { return a.name < b.name; });
-    static const QStringList kHeads = {"Name", "BF", "T_BF", "B",  "T_B",  "C",  "T_C",  "F",   "T_F",
-                                       "FF",   "T_FF", "R",  "T_R", "K",  "T_K", "NK", "T_NK"};
+    static const QStringList kHeads = {"Name", "BF",   "T_BF", "B",   "T_B", "C",   "T_C", "F",   "T_F",
+                                       "FF",   "T_FF", "R",    "T_R", "K",   "T_K", "NK",  "T_NK"};
     flexResult_->clear();
     flexResult_->setColumnCount(static_cast<int>(kHeads.size()));
     flexResult_->setHorizontalHeaderLabels(kHeads);
@@ -540,7 +550,8 @@ void TrainingForm::startTraining() {
         const int r = static_cast<int>(i);
         flexResult_->setItem(r, 0, cell(toQString(row.name)));
         for (int z = 0; z < 8; ++z) {
-            auto* earned = cell(points(row.after[static_cast<std::size_t>(z)] - row.before[static_cast<std::size_t>(z)]));
+            auto* earned =
+                cell(points(row.after[static_cast<std::size_t>(z)] - row.before[static_cast<std::size_t>(z)]));
             earned->setBackground(cautionCell());
             flexResult_->setItem(r, 1 + 2 * z, earned);
             flexResult_->setItem(r, 2 + 2 * z, cell(points(row.after[static_cast<std::size_t>(z)])));

@@ -136,8 +136,7 @@ DebugForm::DebugForm(const fs::path& gameFolder, const std::string& defaultList,
              const QString file = chooseSheet();
              if (file.isEmpty()) return QString("No sheet was chosen.");
              Database db = list();
-             const sheetimport::SheetResult r =
-                 sheetimport::importSheet(db, fs::path(file.toStdU16String()), random_);
+             const sheetimport::SheetResult r = sheetimport::importSheet(db, fs::path(file.toStdU16String()), random_);
              return QString("Done: %1 players added, %2 already in the list skipped.").arg(r.added).arg(r.skipped);
          }},
         {"cmdTestRatings", "Test Ratings",

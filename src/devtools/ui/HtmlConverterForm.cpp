@@ -158,9 +158,12 @@ void HtmlConverterForm::convert() {
 void HtmlConverterForm::clubWalk(const QString& caption, bool create) {
     const fs::path root = askFolder("Folder holding the club folders", gameFolder_);
     if (root.empty()) return;
-    run(caption, [root, create](Database& db) {
-        return create ? devtools::createPlayerTables(db, root) : devtools::deletePlayerTables(db, root);
-    }, false);
+    run(
+        caption,
+        [root, create](Database& db) {
+            return create ? devtools::createPlayerTables(db, root) : devtools::deletePlayerTables(db, root);
+        },
+        false);
 }
 
 void HtmlConverterForm::convertSeasonPages() {
@@ -183,9 +186,9 @@ void HtmlConverterForm::checkNames() {
         Database db(file, OpenMode::ReadOnly);
         const std::vector<std::string> missing = devtools::playersWithoutTable(db);
         prompts_->report(this, "Check all Player names match",
-                         missing.empty() ? QStringLiteral("Done: every player has a table.")
-                                         : QStringLiteral("Done: %1 players have no table (see the details).")
-                                               .arg(missing.size()),
+                         missing.empty()
+                             ? QStringLiteral("Done: every player has a table.")
+                             : QStringLiteral("Done: %1 players have no table (see the details).").arg(missing.size()),
                          joined(missing));
     } catch (const std::exception& e) {
         prompts_->report(this, "Check all Player names match", failureText(e), QString());
@@ -206,9 +209,9 @@ void HtmlConverterForm::addRoundData() {
 
 void HtmlConverterForm::checkWithList() {
     const GameFolder folder(gameFolder_);
-    const fs::path list = prompts_->chooseFile(this, "Roster list database",
-                                               folder.list(kDefaultRosterList) / kSeasonStatsDb,
-                                               QStringLiteral("Databases (*.mdb);;All files (*)"));
+    const fs::path list =
+        prompts_->chooseFile(this, "Roster list database", folder.list(kDefaultRosterList) / kSeasonStatsDb,
+                             QStringLiteral("Databases (*.mdb);;All files (*)"));
     if (list.empty()) return;
     run("Check with list", [list](Database& db) {
         Database roster(list, OpenMode::ReadOnly);

@@ -24,8 +24,8 @@ public:
     // The chosen folder or file; empty when cancelled.
     virtual std::filesystem::path chooseFolder(QWidget* parent, const QString& title,
                                                const std::filesystem::path& start) = 0;
-    virtual std::filesystem::path chooseFile(QWidget* parent, const QString& title,
-                                             const std::filesystem::path& start, const QString& filter) = 0;
+    virtual std::filesystem::path chooseFile(QWidget* parent, const QString& title, const std::filesystem::path& start,
+                                             const QString& filter) = 0;
     // A message; `details` (the pages left out, say) may be long.
     virtual void report(QWidget* parent, const QString& title, const QString& text, const QString& details) = 0;
 };

@@ -24,9 +24,9 @@ RookieTesterForm::RookieTesterForm(const std::filesystem::path& gameFolder, Rand
 
     auto* layout = new QVBoxLayout(this);
     auto* buttons = new QGridLayout;
-    const std::pair<const char*, const char*> creates[] = {
-        {"Command1", "*"}, {"Command3", "B5"}, {"Command4", "R1"}, {"Command5", "R2"},
-        {"Command6", "R3"}, {"Command7", "R4"}, {"Command8", "R5"}, {"Command9", "R5+"}};
+    const std::pair<const char*, const char*> creates[] = {{"Command1", "*"},  {"Command3", "B5"}, {"Command4", "R1"},
+                                                           {"Command5", "R2"}, {"Command6", "R3"}, {"Command7", "R4"},
+                                                           {"Command8", "R5"}, {"Command9", "R5+"}};
     int column = 0;
     for (const auto& [name, grade] : creates) {
         auto* b = new QPushButton(QString("Create a %1").arg(grade), this);
@@ -44,8 +44,8 @@ RookieTesterForm::RookieTesterForm(const std::filesystem::path& gameFolder, Rand
     grid_ = new QTableWidget(this);
     grid_->setObjectName("flexRookie");
     grid_->setColumnCount(10);
-    grid_->setHorizontalHeaderLabels({"Name", "Preferred", "Secondary", "Third", "Key", "Height", "Weight",
-                                      "Overall", "Potential", "Health Limit"});
+    grid_->setHorizontalHeaderLabels(
+        {"Name", "Preferred", "Secondary", "Third", "Key", "Height", "Weight", "Overall", "Potential", "Health Limit"});
     grid_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     grid_->verticalHeader()->hide();
     grid_->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
@@ -100,10 +100,16 @@ void RookieTesterForm::fillGrid() {
     grid_->setRowCount(static_cast<int>(rows.size()));
     for (int i = 0; i < static_cast<int>(rows.size()); ++i) {
         const rookietest::TesterRow& r = rows[static_cast<std::size_t>(i)];
-        const QString cells[10] = {toQString(r.name), toQString(r.preferred), toQString(r.secondary),
-                                   toQString(r.third), r.key ? "Yes" : "No", QString::number(r.height),
-                                   QString::number(r.weight), QString::number(r.overall),
-                                   QString::number(r.potential), QString::number(r.healthLimit, 'f', 2)};
+        const QString cells[10] = {toQString(r.name),
+                                   toQString(r.preferred),
+                                   toQString(r.secondary),
+                                   toQString(r.third),
+                                   r.key ? "Yes" : "No",
+                                   QString::number(r.height),
+                                   QString::number(r.weight),
+                                   QString::number(r.overall),
+                                   QString::number(r.potential),
+                                   QString::number(r.healthLimit, 'f', 2)};
         for (int c = 0; c < 10; ++c) grid_->setItem(i, c, new QTableWidgetItem(cells[c]));
     }
 }

@@ -30,7 +30,7 @@ namespace {
 enum class Role { Starter, Bench, Reserve, Draftee };
 
 struct ListSpot {
-    std::string_view model;  // template
+    std::string_view model;     // template
     std::string_view position;  // code
     std::int16_t key;
     Role role;
@@ -38,48 +38,27 @@ struct ListSpot {
 
 // The 22 in lineup slot order, the interchange, then the rest of the list.
 constexpr std::array<ListSpot, kDefaultLeagueListSize> kPlaces = {{
-    {"Key Forward", "FF", -1, Role::Starter},
-    {"Small Forward", "FF", 0, Role::Starter},
-    {"Key Forward", "F", -1, Role::Starter},
-    {"Small Forward", "F", 0, Role::Starter},
-    {"Small Forward", "F", 0, Role::Starter},
-    {"Midfielder", "F", 0, Role::Starter},
-    {"Wing", "C", 0, Role::Starter},
-    {"Star Midfielder", "C", 0, Role::Starter},
-    {"Midfielder", "C", 0, Role::Starter},
-    {"Midfielder", "C", 0, Role::Starter},
-    {"Wing", "C", 0, Role::Starter},
-    {"Small Defender", "B", 0, Role::Starter},
-    {"Key Defender", "B", -1, Role::Starter},
-    {"Small Defender", "B", 0, Role::Starter},
-    {"Small Defender", "B", 0, Role::Starter},
-    {"Key Defender", "BF", -1, Role::Starter},
-    {"Key Defender", "BF", -1, Role::Starter},
-    {"Ruck", "R", -1, Role::Starter},
-    {"Midfielder", "C", 0, Role::Bench},
-    {"Midfielder", "C", 0, Role::Bench},
-    {"Small Forward", "F", 0, Role::Bench},
-    {"Small Defender", "B", 0, Role::Bench},
-    {"Ruck", "R", -1, Role::Reserve},
-    {"Key Forward", "FF", -1, Role::Reserve},
-    {"Key Forward", "F", -1, Role::Reserve},
-    {"Key Defender", "BF", -1, Role::Reserve},
-    {"Key Defender", "B", -1, Role::Reserve},
-    {"Midfielder", "C", 0, Role::Reserve},
-    {"Midfielder", "C", 0, Role::Reserve},
-    {"Wing", "C", 0, Role::Reserve},
-    {"Small Forward", "FF", 0, Role::Reserve},
-    {"Small Forward", "F", 0, Role::Reserve},
-    {"Small Defender", "B", 0, Role::Reserve},
-    {"Small Defender", "BF", 0, Role::Reserve},
-    {"C-F-B", "C", 0, Role::Reserve},
-    {"C-F-B", "F", 0, Role::Reserve},
-    {"C-F-B", "B", 0, Role::Reserve},
-    {"Fringe Player", "C", 0, Role::Reserve},
-    {"Draftee", "C", 0, Role::Draftee},
-    {"Draftee", "F", 0, Role::Draftee},
-    {"Draftee", "B", 0, Role::Draftee},
-    {"Draftee", "FF", 0, Role::Draftee},
+    {"Key Forward", "FF", -1, Role::Starter},  {"Small Forward", "FF", 0, Role::Starter},
+    {"Key Forward", "F", -1, Role::Starter},   {"Small Forward", "F", 0, Role::Starter},
+    {"Small Forward", "F", 0, Role::Starter},  {"Midfielder", "F", 0, Role::Starter},
+    {"Wing", "C", 0, Role::Starter},           {"Star Midfielder", "C", 0, Role::Starter},
+    {"Midfielder", "C", 0, Role::Starter},     {"Midfielder", "C", 0, Role::Starter},
+    {"Wing", "C", 0, Role::Starter},           {"Small Defender", "B", 0, Role::Starter},
+    {"Key Defender", "B", -1, Role::Starter},  {"Small Defender", "B", 0, Role::Starter},
+    {"Small Defender", "B", 0, Role::Starter}, {"Key Defender", "BF", -1, Role::Starter},
+    {"Key Defender", "BF", -1, Role::Starter}, {"Ruck", "R", -1, Role::Starter},
+    {"Midfielder", "C", 0, Role::Bench},       {"Midfielder", "C", 0, Role::Bench},
+    {"Small Forward", "F", 0, Role::Bench},    {"Small Defender", "B", 0, Role::Bench},
+    {"Ruck", "R", -1, Role::Reserve},          {"Key Forward", "FF", -1, Role::Reserve},
+    {"Key Forward", "F", -1, Role::Reserve},   {"Key Defender", "BF", -1, Role::Reserve},
+    {"Key Defender", "B", -1, Role::Reserve},  {"Midfielder", "C", 0, Role::Reserve},
+    {"Midfielder", "C", 0, Role::Reserve},     {"Wing", "C", 0, Role::Reserve},
+    {"Small Forward", "FF", 0, Role::Reserve}, {"Small Forward", "F", 0, Role::Reserve},
+    {"Small Defender", "B", 0, Role::Reserve}, {"Small Defender", "BF", 0, Role::Reserve},
+    {"C-F-B", "C", 0, Role::Reserve},          {"C-F-B", "F", 0, Role::Reserve},
+    {"C-F-B", "B", 0, Role::Reserve},          {"Fringe Player", "C", 0, Role::Reserve},
+    {"Draftee", "C", 0, Role::Draftee},        {"Draftee", "F", 0, Role::Draftee},
+    {"Draftee", "B", 0, Role::Draftee},        {"Draftee", "FF", 0, Role::Draftee},
     {"Draftee", "BF", 0, Role::Draftee},
 }};
 
@@ -119,14 +98,11 @@ struct AgeRow {
     double plim;
 };
 constexpr AgeRow kSettled[] = {
-    {18, 5, 20, 80, 62.8, 53.7, 1880},  {19, 15, 30, 79.4, 62.8, 54.9, 2800},
-    {20, 26, 35, 77, 63.3, 56.9, 4870},  {21, 30, 31, 74.5, 63.9, 57.6, 7000},
-    {22, 35, 26, 69.4, 64.5, 58.5, 9500},  {23, 35, 26, 63, 65.3, 59.2, 12000},
-    {24, 43, 18, 61.3, 65.7, 59.4, 14800},  {25, 47, 14, 55.7, 65.8, 59.5, 18200},
-    {26, 43, 18, 52.7, 65.3, 59.5, 20600},  {27, 42, 19, 46, 64.5, 59.2, 24500},
-    {28, 40, 21, 39, 63.9, 58.4, 27800},  {29, 29, 20, 35, 62.8, 58.2, 31000},
-    {30, 5, 8, 30, 62.8, 56.5, 31000},  {31, 2, 3, 27, 62.8, 54.7, 31600},
-    {32, 1, 1, 24, 62.5, 54.5, 31600},
+    {18, 5, 20, 80, 62.8, 53.7, 1880},     {19, 15, 30, 79.4, 62.8, 54.9, 2800},  {20, 26, 35, 77, 63.3, 56.9, 4870},
+    {21, 30, 31, 74.5, 63.9, 57.6, 7000},  {22, 35, 26, 69.4, 64.5, 58.5, 9500},  {23, 35, 26, 63, 65.3, 59.2, 12000},
+    {24, 43, 18, 61.3, 65.7, 59.4, 14800}, {25, 47, 14, 55.7, 65.8, 59.5, 18200}, {26, 43, 18, 52.7, 65.3, 59.5, 20600},
+    {27, 42, 19, 46, 64.5, 59.2, 24500},   {28, 40, 21, 39, 63.9, 58.4, 27800},   {29, 29, 20, 35, 62.8, 58.2, 31000},
+    {30, 5, 8, 30, 62.8, 56.5, 31000},     {31, 2, 3, 27, 62.8, 54.7, 31600},     {32, 1, 1, 24, 62.5, 54.5, 31600},
 };
 
 const AgeRow& settledAt(int age) {
@@ -151,13 +127,10 @@ int drawAge(Random& random, int AgeRow::*weight) {
 
 int ageFor(Random& random, Role role) {
     switch (role) {
-        case Role::Starter:
-        case Role::Bench:
-            return drawAge(random, &AgeRow::starters);
-        case Role::Reserve:
-            return drawAge(random, &AgeRow::others);
-        case Role::Draftee:
-            return random.random(19, 18);
+    case Role::Starter:
+    case Role::Bench: return drawAge(random, &AgeRow::starters);
+    case Role::Reserve: return drawAge(random, &AgeRow::others);
+    case Role::Draftee: return random.random(19, 18);
     }
     return 22;
 }
@@ -173,13 +146,10 @@ constexpr double kTemplateRating = 58.4;
 double ratingFor(Role role, int age) {
     const AgeRow& a = settledAt(age);
     switch (role) {
-        case Role::Starter:
-            return a.starterRating;
-        case Role::Bench:
-            return a.starterRating - 1;
-        case Role::Reserve:
-        case Role::Draftee:
-            break;
+    case Role::Starter: return a.starterRating;
+    case Role::Bench: return a.starterRating - 1;
+    case Role::Reserve:
+    case Role::Draftee: break;
     }
     return a.otherRating;
 }
@@ -249,14 +219,14 @@ std::string uniqueName(Random& random, const NameLists& names, std::vector<std::
 }  // namespace
 
 const std::vector<std::string>& defaultLeagueClubs() {
-    static const std::vector<std::string> clubs = {"Blues",     "Bombers", "Bulldogs", "Cats",   "Crows",  "Demons",
-                                                   "Dockers",   "Eagles",  "Giants",   "Hawks",  "Kangaroos", "Lions",
-                                                   "Magpies",   "Power",   "Saints",   "Suns",   "Swans",  "Tigers"};
+    static const std::vector<std::string> clubs = {"Blues",   "Bombers", "Bulldogs", "Cats",  "Crows",     "Demons",
+                                                   "Dockers", "Eagles",  "Giants",   "Hawks", "Kangaroos", "Lions",
+                                                   "Magpies", "Power",   "Saints",   "Suns",  "Swans",     "Tigers"};
     return clubs;
 }
 
-std::vector<ScriptRow> defaultClubScript(Random& random, const std::string& club, int strength,
-                                         const NameLists& names, std::vector<std::string>& taken) {
+std::vector<ScriptRow> defaultClubScript(Random& random, const std::string& club, int strength, const NameLists& names,
+                                         std::vector<std::string>& taken) {
     std::vector<int> numbers;
     for (int n = 1; n <= 50; ++n) {
         numbers.push_back(n);

@@ -31,8 +31,8 @@ const std::vector<std::string>& defaultLeagueClubs();
 // centre, back, back fifty, ruck), its interchange, then the rest of the
 // list, each row modelled on a shipped template. `strength` (about 49..51, 50 neutral)
 // moves the whole club's skill. Names are drawn here, unique within `taken`.
-std::vector<ScriptRow> defaultClubScript(Random& random, const std::string& club, int strength,
-                                         const NameLists& names, std::vector<std::string>& taken);
+std::vector<ScriptRow> defaultClubScript(Random& random, const std::string& club, int strength, const NameLists& names,
+                                         std::vector<std::string>& taken);
 
 // How far the build has come, 0 to 100; called only while a league is built.
 using LeagueProgress = std::function<void(int percent)>;
@@ -48,9 +48,8 @@ struct DefaultLeagueOptions {
 // (the templates database must exist): runs every club's script through
 // the factory, then sets contracts and salaries, keeping each club's total
 // within the cap.
-void generateLeagueDatabase(const std::filesystem::path& listsFolder, const std::string& slot,
-                            const NameLists& names, const struct LocationTables& locations,
-                            const DefaultLeagueOptions& options = {});
+void generateLeagueDatabase(const std::filesystem::path& listsFolder, const std::string& slot, const NameLists& names,
+                            const struct LocationTables& locations, const DefaultLeagueOptions& options = {});
 
 // Creates lists/default2020 in the game folder when it is missing, with the
 // game tables and templates it needs; nothing present is overwritten. The

@@ -26,8 +26,8 @@ namespace {
 
 constexpr std::string_view kNotInList = "Attempted to load data that does not exist for chosen list";
 
-const std::array<std::string_view, 11> kStates = {"N/A", "VIC", "SA", "WA", "NSW", "QLD",
-                                                  "TAS", "ACT", "NT",  "Ireland", "OTH"};
+const std::array<std::string_view, 11> kStates = {"N/A", "VIC", "SA", "WA",      "NSW", "QLD",
+                                                  "TAS", "ACT", "NT", "Ireland", "OTH"};
 
 bool isPositionName(std::string_view p) { return zoneOfPosition(p) >= 0; }
 
@@ -73,15 +73,15 @@ constexpr std::array<GuardedRating, 3> kGuardedExtra = {{
     {"Rep Tend", RatingBox::RepTend},
 }};
 
-constexpr std::array<std::string_view, 8> kImprColumns = {"impr_r", "impr_bf", "impr_b", "impr_c",
+constexpr std::array<std::string_view, 8> kImprColumns = {"impr_r", "impr_bf", "impr_b",  "impr_c",
                                                           "impr_f", "impr_ff", "impr_nk", "impr_k"};
 
 // The 21 ratings and leadership that make the stored overall.
 constexpr std::array<std::string_view, 22> kOverallColumns = {
-    "crumbs",        "clearance",     "HBall",         "tack",         "ho",           "Strength",
-    "Speed",         "Agility",       "Health",        "Long Kick",    "Short Kick",   "goal acc grnd",
-    "goalSense",     "goal acc mark", "discipline",    "freeKickTend", "mark contest", "mark uncontest",
-    "Def Grnd",      "Def Air",       "Def One",       "leadership"};
+    "crumbs",    "clearance",     "HBall",      "tack",         "ho",           "Strength",
+    "Speed",     "Agility",       "Health",     "Long Kick",    "Short Kick",   "goal acc grnd",
+    "goalSense", "goal acc mark", "discipline", "freeKickTend", "mark contest", "mark uncontest",
+    "Def Grnd",  "Def Air",       "Def One",    "leadership"};
 
 int currentYear() { return civilFromOle(todayOle()).y; }
 
@@ -106,9 +106,7 @@ fs::path PlayerFactory::existingSlot(const std::string& slot) const {
     return pathNoCase(lists_, slot);
 }
 
-fs::path PlayerFactory::slotDb(const std::string& slot) const {
-    return pathNoCase(existingSlot(slot), kSeasonStatsDb);
-}
+fs::path PlayerFactory::slotDb(const std::string& slot) const { return pathNoCase(existingSlot(slot), kSeasonStatsDb); }
 
 fs::path PlayerFactory::templatesDb() const { return templatesDbPath(lists_); }
 

@@ -21,8 +21,8 @@ namespace {
 using C = ScriptColumn;
 
 constexpr std::array<std::string_view, kScriptColumns> kHeadings = {
-    "Source", "Player", "Player", "Var", "Team", "New Name", "T",   "No",  "DOB",  "Hgt",  "Wgt",  "State", "Town",
-    "Deb",    "Gms",    "Rat",    "R_K", "R_A",  "R_S",      "R_M", "R_D", "Pot",  "1Pos", "2Pos", "3Pos",  "Key"};
+    "Source", "Player", "Player", "Var", "Team", "New Name", "T",   "No",  "DOB", "Hgt",  "Wgt",  "State", "Town",
+    "Deb",    "Gms",    "Rat",    "R_K", "R_A",  "R_S",      "R_M", "R_D", "Pot", "1Pos", "2Pos", "3Pos",  "Key"};
 
 constexpr std::array<C, 6> kRatingCells = {C::Rat, C::RK, C::RA, C::RS, C::RM, C::RD};
 
@@ -125,7 +125,8 @@ ScriptRow rowFromCells(const ScriptCells& c, const ScriptRow& previous, int rowN
     r.height = numberCell(c, C::Hgt, rowNumber);
     r.guernsey = numberCell(c, C::No, rowNumber);
     r.potential = numberCell(c, C::Pot, rowNumber);
-    for (std::size_t i = 0; i < kRatingCells.size(); ++i) r.sectionSliders[i] = numberCell(c, kRatingCells[i], rowNumber);
+    for (std::size_t i = 0; i < kRatingCells.size(); ++i)
+        r.sectionSliders[i] = numberCell(c, kRatingCells[i], rowNumber);
     // The misc slider has no column; it keeps what the row had.
     r.sectionSliders[6] = previous.sectionSliders[6];
     r.variation = numberCell(c, C::Var, rowNumber);
@@ -155,7 +156,8 @@ ScriptRow rowFromCells(const ScriptCells& c, const ScriptRow& previous, int rowN
 
 ScriptPage showPage(const Script& script, int page) {
     ScriptPage out;
-    for (int i = 0; i < kPageRows; ++i) out[i] = cellsFromRow(script[static_cast<std::size_t>(kPageRows * (page - 1) + i)]);
+    for (int i = 0; i < kPageRows; ++i)
+        out[i] = cellsFromRow(script[static_cast<std::size_t>(kPageRows * (page - 1) + i)]);
     return out;
 }
 

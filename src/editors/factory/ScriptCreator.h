@@ -19,8 +19,32 @@ class PlayerFactory;
 
 // The creator's 26 columns, in the order of a row on screen.
 enum class ScriptColumn {
-    Source, Club, Player, Var, Team, NewName, Lineup, No, Dob, Hgt, Wgt, State, Town, Deb, Gms,
-    Rat, RK, RA, RS, RM, RD, Pot, Pos1, Pos2, Pos3, Key,
+    Source,
+    Club,
+    Player,
+    Var,
+    Team,
+    NewName,
+    Lineup,
+    No,
+    Dob,
+    Hgt,
+    Wgt,
+    State,
+    Town,
+    Deb,
+    Gms,
+    Rat,
+    RK,
+    RA,
+    RS,
+    RM,
+    RD,
+    Pot,
+    Pos1,
+    Pos2,
+    Pos3,
+    Key,
 };
 inline constexpr int kScriptColumns = 26;
 inline constexpr int kPageRows = 25;

@@ -16,7 +16,7 @@
 namespace quendara {
 
 struct ScriptRow {
-    std::string sourceSlot;  // empty: the row is unused; "TEMPLATE" for a template model
+    std::string sourceSlot;         // empty: the row is unused; "TEMPLATE" for a template model
     std::int16_t templateFlag = 0;  // -1: the model is the template named by sourceTeam
     std::string sourceTeam;
     std::string sourcePlayer;

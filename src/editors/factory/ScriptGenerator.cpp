@@ -24,9 +24,7 @@ constexpr std::string_view kGenericTemplate = "C-F-B";
 constexpr int kFirstDebutSeason = 2000;
 constexpr int kLastDebutSeason = 2019;
 
-std::string textOr(const SqlValue& v, std::string_view unset) {
-    return v.isNull() ? std::string(unset) : v.toText();
-}
+std::string textOr(const SqlValue& v, std::string_view unset) { return v.isNull() ? std::string(unset) : v.toText(); }
 
 std::int16_t numberOr(const SqlValue& v, std::int16_t unset, const std::string& player, std::string_view column) {
     if (v.isNull()) return unset;

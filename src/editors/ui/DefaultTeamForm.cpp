@@ -31,7 +31,7 @@ struct Row {
     const char* heading;
     std::vector<int> cells;
 };
-const Row kRows[] = {{"F", {1, 0, 2}},    {"HF", {4, 3, 5}},  {"C", {6, 7, 10}},         {"HB", {11, 12, 13}},
+const Row kRows[] = {{"F", {1, 0, 2}},    {"HF", {4, 3, 5}}, {"C", {6, 7, 10}},          {"HB", {11, 12, 13}},
                      {"B", {14, 15, 16}}, {"R", {17, 8, 9}}, {"Inter", {18, 19, 20, 21}}};
 
 using formparts::button;
@@ -255,14 +255,12 @@ void DefaultTeamForm::mainMenu() {
     if (!teamSaved_) {
         switch (prompts_->askYesNoCancel(this, QStringLiteral("Save Changes"),
                                          QStringLiteral("Do you wish to save changes before going to main menu"))) {
-            case ListEditorPrompts::Answer::Yes:
-                save();
-                if (!teamSaved_) return;
-                break;
-            case ListEditorPrompts::Answer::No:
-                break;
-            case ListEditorPrompts::Answer::Cancel:
-                return;
+        case ListEditorPrompts::Answer::Yes:
+            save();
+            if (!teamSaved_) return;
+            break;
+        case ListEditorPrompts::Answer::No: break;
+        case ListEditorPrompts::Answer::Cancel: return;
         }
     }
     teamSaved_ = true;

@@ -58,7 +58,8 @@ FixNamesForm::FixNamesForm(FixNamesRequest request, QWidget* parent, MessageSink
 
     connect(lstNames_, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) {
         const int i = lstNames_->row(item);
-        if (i >= 0 && i < static_cast<int>(shown_.size())) txtManual_->setText(toQString(shown_[static_cast<std::size_t>(i)]));
+        if (i >= 0 && i < static_cast<int>(shown_.size()))
+            txtManual_->setText(toQString(shown_[static_cast<std::size_t>(i)]));
     });
     connect(cmdChange, &QPushButton::clicked, this, &FixNamesForm::change);
     connect(cmdPrev_, &QPushButton::clicked, this, [this] { processPlayer(index_ - 1); });
@@ -78,7 +79,8 @@ void FixNamesForm::processPlayer(int index) {
     lstNames_->clear();
     lstNames_->setEnabled(true);
     txtManual_->clear();
-    const std::string old = index >= 0 && index < count ? request_.names[static_cast<std::size_t>(index)] : std::string();
+    const std::string old =
+        index >= 0 && index < count ? request_.names[static_cast<std::size_t>(index)] : std::string();
     lblOldName_->setText(toQString(old));
     lblStatus_->setText(QStringLiteral("%1/%2").arg(index + 1).arg(count));
     cmdPrev_->setEnabled(index > 0);

@@ -76,13 +76,9 @@ void GameTableEditorForm::tell(const EditorOutcome& message) {
     if (message && sink_) sink_(*message);
 }
 
-int GameTableEditorForm::selectedRow() const {
-    return list_->selectedItems().isEmpty() ? -1 : list_->currentRow();
-}
+int GameTableEditorForm::selectedRow() const { return list_->selectedItems().isEmpty() ? -1 : list_->currentRow(); }
 
-void GameTableEditorForm::currentRowChanged(int row) {
-    shownRow_ = row >= 0 && fillEditFields(row) ? row : -1;
-}
+void GameTableEditorForm::currentRowChanged(int row) { shownRow_ = row >= 0 && fillEditFields(row) ? row : -1; }
 
 void GameTableEditorForm::display() {
     list_->clear();
@@ -120,8 +116,6 @@ void GameTableEditorForm::cmdEditClick() {
     if (row >= 0 && row < list_->count()) list_->setCurrentRow(row);
 }
 
-void GameTableEditorForm::cmdRemoveClick() {
-    tell(removeRow(selectedRow()));
-}
+void GameTableEditorForm::cmdRemoveClick() { tell(removeRow(selectedRow())); }
 
 }  // namespace quendara

@@ -30,8 +30,8 @@ public:
         const char* listCaption;
         const char* listName;
         const char* removeCaption;
-        const char* note;  // under the Remove button; nullptr for none
-        const char* addCaption;  // group and button
+        const char* note;         // under the Remove button; nullptr for none
+        const char* addCaption;   // group and button
         const char* editCaption;  // group and button
         const char* editorTitle;  // of the "nothing selected" message
         const char* noSelection;

@@ -11,10 +11,17 @@ using namespace formparts;
 
 namespace {
 
-const GameTableEditorForm::Texts kTexts{
-    "frmInjury", "Injury Editor", "Current Injuries:", "lstInjury", "Remove Selected Injury",
-    "Levels refers to the amount of variation possible in the injury.", "Add Injury", "Edit Injury",
-    InjuryEditor::title, "No injury selected", InjuryEditor::removeRefused};
+const GameTableEditorForm::Texts kTexts{"frmInjury",
+                                        "Injury Editor",
+                                        "Current Injuries:",
+                                        "lstInjury",
+                                        "Remove Selected Injury",
+                                        "Levels refers to the amount of variation possible in the injury.",
+                                        "Add Injury",
+                                        "Edit Injury",
+                                        InjuryEditor::title,
+                                        "No injury selected",
+                                        InjuryEditor::removeRefused};
 
 QCheckBox* sidedBox(QGridLayout* grid, const char* name) {
     auto* box = new QCheckBox("Left/Right?");
@@ -67,8 +74,8 @@ EditorOutcome InjuryForm::addFromFields() {
 
 EditorOutcome InjuryForm::editFromFields(int row) {
     if (auto refused = untypable({nameE_->text(), daysE_->text(), chanceE_->text(), levelsE_->text()})) return refused;
-    return editor_.edit(row, {fromQString(nameE_->text()), fromQString(daysE_->text()),
-                              fromQString(chanceE_->text()), fromQString(levelsE_->text()), sidedE_->isChecked()});
+    return editor_.edit(row, {fromQString(nameE_->text()), fromQString(daysE_->text()), fromQString(chanceE_->text()),
+                              fromQString(levelsE_->text()), sidedE_->isChecked()});
 }
 
 }  // namespace quendara

@@ -18,8 +18,7 @@ class InjuryForm : public GameTableEditorForm {
 public:
     // sink: where messages go (default: message boxes), also those of
     // the first display.
-    explicit InjuryForm(const std::filesystem::path& gameFolder, QWidget* parent = nullptr,
-                        MessageSink sink = {});
+    explicit InjuryForm(const std::filesystem::path& gameFolder, QWidget* parent = nullptr, MessageSink sink = {});
 
     void displayInjury() { display(); }
     void lstInjuryClick() { listClick(); }

@@ -218,8 +218,7 @@ void LocationForm::cmdAddStateClick() {
 
 void LocationForm::cmdEditStateClick() {
     if (const auto refused = untypable({stateNameE_->text(), stateChanceE_->text()})) return tell(refused);
-    const auto m =
-        editor_.editState(shownState_, fromQString(stateNameE_->text()), fromQString(stateChanceE_->text()));
+    const auto m = editor_.editState(shownState_, fromQString(stateNameE_->text()), fromQString(stateChanceE_->text()));
     tell(m);
     if (!m) displayStates();
 }
@@ -240,8 +239,8 @@ void LocationForm::cmdAddTownClick() {
 
 void LocationForm::cmdEditTownClick() {
     if (const auto refused = untypable({townNameE_->text(), townChanceE_->text()})) return tell(refused);
-    const auto m = editor_.editTown(selectedTown_, fromQString(townNameE_->text()),
-                                    fromQString(townChanceE_->text()), townStateE_->currentIndex() + 1);
+    const auto m = editor_.editTown(selectedTown_, fromQString(townNameE_->text()), fromQString(townChanceE_->text()),
+                                    townStateE_->currentIndex() + 1);
     tell(m);
     if (!m) redisplayTowns();
 }

@@ -90,8 +90,8 @@ NameEditorForm::NameEditorForm(fs::path gameFolder, QWidget* parent, std::unique
     gp->addLayout(playerButtons, 2, 0, 1, 2);
     root->addWidget(players);
 
-    auto* note = new QLabel(QStringLiteral("Note: Your new ratings will not be activated until you use the IMPORT tool"),
-                            this);
+    auto* note =
+        new QLabel(QStringLiteral("Note: Your new ratings will not be activated until you use the IMPORT tool"), this);
     note->setObjectName(QStringLiteral("lblNote"));
     note->setWordWrap(true);
     root->addWidget(note);
@@ -213,8 +213,9 @@ void NameEditorForm::deletePlayer() {
 
 void NameEditorForm::deleteClub() {
     if (cmbTeam_->currentIndex() < 0) return;
-    if (!prompts_->confirm(this, QStringLiteral("Delete Team and Players"),
-                           QStringLiteral("Are you sure you want to delete this team and ALL players part of this team?"))) {
+    if (!prompts_->confirm(
+            this, QStringLiteral("Delete Team and Players"),
+            QStringLiteral("Are you sure you want to delete this team and ALL players part of this team?"))) {
         return;
     }
     try {

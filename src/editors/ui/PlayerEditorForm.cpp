@@ -192,8 +192,8 @@ PlayerEditorForm::PlayerEditorForm(fs::path gameFolder, Random& random, QWidget*
     overall->addWidget(cmdCalc);
     overall->addStretch();
     side->addLayout(overall);
-    auto* note = new QLabel(QStringLiteral("Note: Your new ratings will not be activated until you use the IMPORT tool"),
-                            this);
+    auto* note =
+        new QLabel(QStringLiteral("Note: Your new ratings will not be activated until you use the IMPORT tool"), this);
     note->setObjectName(QStringLiteral("lblNote"));
     note->setWordWrap(true);
     side->addWidget(note);
@@ -301,9 +301,7 @@ bool PlayerEditorForm::eventFilter(QObject* watched, QEvent* event) {
 
 fs::path PlayerEditorForm::lists() const { return gameFolder_ / pathFromName(kListsFolder); }
 
-fs::path PlayerEditorForm::slotFolder() const {
-    return pathNoCase(lists(), fromQString(cmbTeamlist_->currentText()));
-}
+fs::path PlayerEditorForm::slotFolder() const { return pathNoCase(lists(), fromQString(cmbTeamlist_->currentText())); }
 
 void PlayerEditorForm::inform(const QString& title, const QString& text, QMessageBox::Icon icon) {
     prompts_->inform(this, title, text, icon);
@@ -368,7 +366,8 @@ void PlayerEditorForm::cyclePage(int step) {
     if (!open_) return;
     const int i = (pages_->currentIndex() + step + 3) % 3;
     pages_->setCurrentIndex(i);
-    const QString who = open_ ? toQString(open_->name) + (open_->isNew ? QStringLiteral(" (NEW)") : QString()) : QString();
+    const QString who =
+        open_ ? toQString(open_->name) + (open_->isNew ? QStringLiteral(" (NEW)") : QString()) : QString();
     pageCaption_->setText(QString::fromLatin1(kPageNames[i]) + QStringLiteral(" - ") + who);
 }
 
@@ -426,7 +425,8 @@ void PlayerEditorForm::getPlayers() {
     cmbPlayer_->blockSignals(true);
     cmbPlayer_->clear();
     try {
-        for (const std::string& p : PlayerEditor(slotFolder(), thisYear_).players(fromQString(cmbTeam_->currentText()))) {
+        for (const std::string& p :
+             PlayerEditor(slotFolder(), thisYear_).players(fromQString(cmbTeam_->currentText()))) {
             cmbPlayer_->addItem(toQString(p));
         }
     } catch (const std::exception& e) {
@@ -463,7 +463,8 @@ void PlayerEditorForm::openPlayer() {
         PlayerEditor editor(openSlot_, thisYear_);
         if (cmbPlayer_->currentText() == kNew) {
             const QString club = newClub ? txtTeam_->text() : cmbTeam_->currentText();
-            OpenPlayer created = editor.create(typedText(txtPlayer_->text()), typedText(club == kNew ? QString() : club));
+            OpenPlayer created =
+                editor.create(typedText(txtPlayer_->text()), typedText(club == kNew ? QString() : club));
             open_ = std::move(created);
         } else {
             open_ = editor.load(fromQString(cmbPlayer_->currentText()));

@@ -43,25 +43,48 @@ struct BoxDef {
     const char* caption;
 };
 constexpr std::array<BoxDef, kRatingBoxes> kBoxes = {{
-    {"cmbPlkick", "Long Kick"},         {"cmbPskick", "Short Kick"},     {"cmbPgoalaccgrnd", "Goal Acc Grnd"},
-    {"cmbPgoalaccset", "Goal Acc Set"}, {"cmbPkickmax", "Kick Max"},     {"cmbPhitout", "Ruck"},
-    {"cmbPhball", "Handball"},          {"cmbPcrumbs", "Crumbs"},        {"cmbPclear", "Clearance"},
-    {"cmbPgoalsense", "Goal Sense"},    {"cmbPfreekick", "Free Kick Tend"}, {"cmbPmarkcon", "Mark Contest"},
-    {"cmbPmarkuncon", "Mark Uncontest"}, {"cmbPdefgrnd", "Def Ground"},  {"cmbPdefair", "Def Air"},
-    {"cmbPdefone", "Def 1 on 1"},       {"cmbPdisc", "Discipline"},      {"cmbPtack", "Tackling"},
-    {"cmbPstrength", "Strength"},       {"cmbPspeed", "Speed"},          {"cmbPagility", "Agility"},
-    {"cmbPhealth", "Health"},           {"cmbPshortper", "Short Kick %"}, {"cmbPlongper", "Long Kick %"},
-    {"cmbPhballper", "Handball %"},     {"cmbPrunper", "Run %"},         {"cmbPleader", "Leadership"},
-    {"cmbPInj", "Inj Tend"},            {"cmbPrep", "Rep Tend"},
+    {"cmbPlkick", "Long Kick"},
+    {"cmbPskick", "Short Kick"},
+    {"cmbPgoalaccgrnd", "Goal Acc Grnd"},
+    {"cmbPgoalaccset", "Goal Acc Set"},
+    {"cmbPkickmax", "Kick Max"},
+    {"cmbPhitout", "Ruck"},
+    {"cmbPhball", "Handball"},
+    {"cmbPcrumbs", "Crumbs"},
+    {"cmbPclear", "Clearance"},
+    {"cmbPgoalsense", "Goal Sense"},
+    {"cmbPfreekick", "Free Kick Tend"},
+    {"cmbPmarkcon", "Mark Contest"},
+    {"cmbPmarkuncon", "Mark Uncontest"},
+    {"cmbPdefgrnd", "Def Ground"},
+    {"cmbPdefair", "Def Air"},
+    {"cmbPdefone", "Def 1 on 1"},
+    {"cmbPdisc", "Discipline"},
+    {"cmbPtack", "Tackling"},
+    {"cmbPstrength", "Strength"},
+    {"cmbPspeed", "Speed"},
+    {"cmbPagility", "Agility"},
+    {"cmbPhealth", "Health"},
+    {"cmbPshortper", "Short Kick %"},
+    {"cmbPlongper", "Long Kick %"},
+    {"cmbPhballper", "Handball %"},
+    {"cmbPrunper", "Run %"},
+    {"cmbPleader", "Leadership"},
+    {"cmbPInj", "Inj Tend"},
+    {"cmbPrep", "Rep Tend"},
 }};
 
 // Section sliders in the order of Section.
 constexpr std::array<BoxDef, kSectionSliders> kSectionDefs = {{
-    {"scKicking", "Kicking"}, {"scAth", "Athleticism"}, {"scSkill", "Skill"},
-    {"scMark", "Mark"},       {"scDef", "Defence"},     {"scMisc", "Misc"},
+    {"scKicking", "Kicking"},
+    {"scAth", "Athleticism"},
+    {"scSkill", "Skill"},
+    {"scMark", "Mark"},
+    {"scDef", "Defence"},
+    {"scMisc", "Misc"},
 }};
-constexpr std::array<const char*, kSectionSliders> kSectionLabels = {"lblGKicking", "lblGAth",  "lblGSkill",
-                                                                     "lblGMark",    "lblGDef",  "lblGMisc"};
+constexpr std::array<const char*, kSectionSliders> kSectionLabels = {"lblGKicking", "lblGAth", "lblGSkill",
+                                                                     "lblGMark",    "lblGDef", "lblGMisc"};
 constexpr std::array<const char*, kSectionSliders> kShuffleNames = {
     "cmdShuffle_Kicking", "cmdShuffle_Ath", "cmdShuffle_Skill", "cmdShuffle_Mark", "cmdShuffle_Def", "cmdShuffle_Misc"};
 
@@ -99,7 +122,8 @@ void addRange(QComboBox* c, int from, int to, int step = 1) {
 QString shown(const QString& text) { return text == QStringLiteral("-1") ? QString() : text; }
 
 // A slider with the label that shows its value (none while unset).
-QSlider* slider(const char* name, const char* label, int low, int high, int start, QWidget* parent, QLabel** valueLabel) {
+QSlider* slider(const char* name, const char* label, int low, int high, int start, QWidget* parent,
+                QLabel** valueLabel) {
     auto* s = new QSlider(Qt::Horizontal, parent);
     s->setObjectName(QLatin1String(name));
     s->setRange(low, high);
@@ -156,12 +180,10 @@ PlayerFactoryForm::PlayerFactoryForm(fs::path gameFolder, Random& random, QWidge
     // them Auto Fill says what is missing.
     try {
         names_ = storeNames(folder.data());
-    } catch (const std::exception&) {
-    }
+    } catch (const std::exception&) {}
     try {
         locations_ = storeLocations(folder.data());
-    } catch (const std::exception&) {
-    }
+    } catch (const std::exception&) {}
     factory_ = std::make_unique<PlayerFactory>(folder.lists(), folder.data() / pathFromName(kCareerStatsDb), random_,
                                                names_ ? &*names_ : nullptr, locations_ ? &*locations_ : nullptr);
 
@@ -217,7 +239,8 @@ void PlayerFactoryForm::buildLeft(QVBoxLayout* column) {
     g1->addWidget(cmdDelPlayer, 2, 2);
     column->addWidget(step1);
 
-    auto* step2 = new QGroupBox(QStringLiteral("2. Choose Player Create Option. Either Template or Player based"), this);
+    auto* step2 =
+        new QGroupBox(QStringLiteral("2. Choose Player Create Option. Either Template or Player based"), this);
     auto* g2 = new QGridLayout(step2);
     cmbTemplates_ = combo("cmbTemplates", step2);
     auto* cmdApply = formparts::button(QStringLiteral("<< Apply"), "cmdApply");
@@ -239,7 +262,8 @@ void PlayerFactoryForm::buildLeft(QVBoxLayout* column) {
     g2->addLayout(ticks, 1, 1, 1, 2);
     column->addWidget(step2);
 
-    auto* step3 = new QGroupBox(QStringLiteral("3. Choose Player Skill Compared to Player Create Option Selected"), this);
+    auto* step3 =
+        new QGroupBox(QStringLiteral("3. Choose Player Skill Compared to Player Create Option Selected"), this);
     auto* g3 = new QGridLayout(step3);
     QLabel* lblSkill = nullptr;
     QLabel* lblVar = nullptr;
@@ -290,7 +314,8 @@ void PlayerFactoryForm::buildLeft(QVBoxLayout* column) {
     connect(cmdDelete, &QPushButton::clicked, this, &PlayerFactoryForm::deleteList);
     connect(cmdDelTeam, &QPushButton::clicked, this, &PlayerFactoryForm::deleteTeam);
     connect(cmdDelPlayer, &QPushButton::clicked, this, &PlayerFactoryForm::deletePlayer);
-    connect(cmd3Set, &QPushButton::clicked, this, [this] { changeState([this](FactoryInputs& f) { setRatings(random_, f); }); });
+    connect(cmd3Set, &QPushButton::clicked, this,
+            [this] { changeState([this](FactoryInputs& f) { setRatings(random_, f); }); });
     connect(cmdClear, &QPushButton::clicked, this, &PlayerFactoryForm::clearAll);
     connect(cmdAutoFill, &QPushButton::clicked, this, &PlayerFactoryForm::autoFill);
     connect(cmdOpenFile, &QPushButton::clicked, this, &PlayerFactoryForm::runScript);
@@ -306,9 +331,9 @@ void PlayerFactoryForm::buildSkills(QVBoxLayout* column) {
     auto* g = new QGridLayout(fraSkills_);
     for (int i = 0; i < kSectionSliders; ++i) {
         QLabel* shown = nullptr;
-        sections_[static_cast<std::size_t>(i)] = slider(kSectionDefs[static_cast<std::size_t>(i)].name,
-                                                        kSectionLabels[static_cast<std::size_t>(i)], 1, 100, 50,
-                                                        fraSkills_, &shown);
+        sections_[static_cast<std::size_t>(i)] =
+            slider(kSectionDefs[static_cast<std::size_t>(i)].name, kSectionLabels[static_cast<std::size_t>(i)], 1, 100,
+                   50, fraSkills_, &shown);
         g->addWidget(new QLabel(QLatin1String(kSectionDefs[static_cast<std::size_t>(i)].caption), fraSkills_), i / 3,
                      (i % 3) * 3);
         g->addWidget(sections_[static_cast<std::size_t>(i)], i / 3, (i % 3) * 3 + 1);
@@ -316,7 +341,8 @@ void PlayerFactoryForm::buildSkills(QVBoxLayout* column) {
     }
     auto* cmd4Set = formparts::button(QStringLiteral("Set"), "cmd4Set");
     g->addWidget(cmd4Set, 2, 0, 1, 9, Qt::AlignRight);
-    connect(cmd4Set, &QPushButton::clicked, this, [this] { changeState([this](FactoryInputs& f) { setRatings(random_, f); }); });
+    connect(cmd4Set, &QPushButton::clicked, this,
+            [this] { changeState([this](FactoryInputs& f) { setRatings(random_, f); }); });
     column->addWidget(fraSkills_);
 
     fraAdvanced_ = new QGroupBox(QStringLiteral("4. Advanced View"), this);
@@ -328,7 +354,7 @@ void PlayerFactoryForm::buildSkills(QVBoxLayout* column) {
         int first;
         int count;
     };
-    const Group groups[] = {{Section::Kicking, 0, 5}, {Section::Skill, 5, 6},  {Section::Mark, 11, 2},
+    const Group groups[] = {{Section::Kicking, 0, 5},  {Section::Skill, 5, 6},        {Section::Mark, 11, 2},
                             {Section::Defence, 13, 5}, {Section::Athleticism, 18, 4}, {Section::Misc, 22, 7}};
     int gridColumn = 0;
     int gridRow = 0;
@@ -347,7 +373,8 @@ void PlayerFactoryForm::buildSkills(QVBoxLayout* column) {
             a->addWidget(e, gridRow, gridColumn + 1);
             ++gridRow;
         }
-        auto* shuffle = formparts::button(QStringLiteral("Shuffle"), kShuffleNames[static_cast<std::size_t>(grp.section)]);
+        auto* shuffle =
+            formparts::button(QStringLiteral("Shuffle"), kShuffleNames[static_cast<std::size_t>(grp.section)]);
         a->addWidget(shuffle, gridRow, gridColumn + 1);
         ++gridRow;
         const Section section = grp.section;
@@ -384,14 +411,18 @@ void PlayerFactoryForm::buildDetails(QVBoxLayout* column) {
     dob->addWidget(cmbPDay_);
     dob->addWidget(cmbPMonth_);
     dob->addWidget(cmbPYear_);
-    const std::pair<const char*, QWidget*> left[] = {
-        {"Team:", cmbPTeam_},        {"Newly Created Team", txtPTeam_}, {"Height:", cmbPHeight_},
-        {"Weight:", cmbPWeight_},    {"Lineup Type:", cmbLineup_},    {"Contract:", cmbContract_},
-        {"Salary:", cmbSalary_},     {"Number:", cmbNo_}};
-    const std::pair<const char*, QWidget*> right[] = {
-        {"Debut:", cmbDebut_},           {"State:", cmbState_},           {"Town:", txtTown_},
-        {"Player Type:", cmbPType_},     {"Preferred Pos:", cmbPPreferred_}, {"Secondary Pos:", cmbPSecondary_},
-        {"Third Pos:", cmbPThird_},      {"Key Position:", cmbPKey_}};
+    const std::pair<const char*, QWidget*> left[] = {{"Team:", cmbPTeam_},         {"Newly Created Team", txtPTeam_},
+                                                     {"Height:", cmbPHeight_},     {"Weight:", cmbPWeight_},
+                                                     {"Lineup Type:", cmbLineup_}, {"Contract:", cmbContract_},
+                                                     {"Salary:", cmbSalary_},      {"Number:", cmbNo_}};
+    const std::pair<const char*, QWidget*> right[] = {{"Debut:", cmbDebut_},
+                                                      {"State:", cmbState_},
+                                                      {"Town:", txtTown_},
+                                                      {"Player Type:", cmbPType_},
+                                                      {"Preferred Pos:", cmbPPreferred_},
+                                                      {"Secondary Pos:", cmbPSecondary_},
+                                                      {"Third Pos:", cmbPThird_},
+                                                      {"Key Position:", cmbPKey_}};
     int row = 0;
     for (const auto& [caption, w] : left) {
         f->addWidget(new QLabel(QLatin1String(caption), fraDetails_), row, 0);
@@ -441,7 +472,8 @@ void PlayerFactoryForm::buildDevelopment(QVBoxLayout* column) {
     auto* cmdPlim = formparts::button(QStringLiteral("Generate Plim"), "cmdPlim");
     g->addWidget(cmdImpr, 11, 1);
     g->addWidget(cmdPlim, 11, 3);
-    connect(cmdImpr, &QPushButton::clicked, this, [this] { changeState([this](FactoryInputs& f) { calcPots(random_, f); }); });
+    connect(cmdImpr, &QPushButton::clicked, this,
+            [this] { changeState([this](FactoryInputs& f) { calcPots(random_, f); }); });
     connect(cmdPlim, &QPushButton::clicked, this,
             [this] { changeState([this](FactoryInputs& f) { calcInitialPlim(random_, f); }); });
     column->addWidget(fraDev_);
@@ -635,7 +667,8 @@ void PlayerFactoryForm::changeState(const std::function<void(FactoryInputs&)>& c
 
 void PlayerFactoryForm::getRosters() {
     const std::string previousSlot = fromQString(cmbTeamlist_->currentText());
-    const std::string previousSave = cmbSaveSlot_->currentIndex() < 0 ? std::string() : fromQString(cmbSaveSlot_->currentText());
+    const std::string previousSave =
+        cmbSaveSlot_->currentIndex() < 0 ? std::string() : fromQString(cmbSaveSlot_->currentText());
     const SlotChoices choices = refreshSlotChoices(*factory_, previousSave);
     formparts::fillListBox(cmbTeamlist_, choices.lists);
     selectText(cmbTeamlist_, toQString(previousSlot));
@@ -741,7 +774,8 @@ void PlayerFactoryForm::autoFill() {
 }
 
 std::optional<std::string> PlayerFactoryForm::saveSlot() {
-    const std::string choice = cmbSaveSlot_->currentIndex() < 0 ? std::string() : fromQString(cmbSaveSlot_->currentText());
+    const std::string choice =
+        cmbSaveSlot_->currentIndex() < 0 ? std::string() : fromQString(cmbSaveSlot_->currentText());
     std::string newName;
     if (choice == kNewSlotChoice) {
         const TypedName typed = nameFromTyped(txtSaveSlot_->text().trimmed().toStdString());
@@ -851,8 +885,9 @@ void PlayerFactoryForm::runScript() {
 void PlayerFactoryForm::deleteList() {
     const std::string slot = fromQString(cmbTeamlist_->currentText());
     if (slot.empty()) return;
-    if (!prompts_->askYesNo(this, QStringLiteral("Delete List"),
-                            QStringLiteral("Are you sure you want to remove the ENTIRE list and ALL its teams and players"))) {
+    if (!prompts_->askYesNo(
+            this, QStringLiteral("Delete List"),
+            QStringLiteral("Are you sure you want to remove the ENTIRE list and ALL its teams and players"))) {
         return;
     }
     try {
@@ -882,7 +917,8 @@ void PlayerFactoryForm::deleteTeam() {
 void PlayerFactoryForm::deletePlayer() {
     const std::string slot = fromQString(cmbTeamlist_->currentText());
     if (slot.empty() || cmbPlayer_->currentIndex() < 0) return;
-    if (!prompts_->askYesNo(this, QStringLiteral("Delete Player"), QStringLiteral("Are you sure you want to remove this player"))) {
+    if (!prompts_->askYesNo(this, QStringLiteral("Delete Player"),
+                            QStringLiteral("Are you sure you want to remove this player"))) {
         return;
     }
     try {

@@ -26,10 +26,10 @@ namespace {
 
 QString valueText(const SqlValue& v) {
     switch (v.type()) {
-        case SqlValue::Type::Null: return {};
-        case SqlValue::Type::Integer: return QString::number(v.toInt64());
-        case SqlValue::Type::Real: return QString::fromStdString(numberText(v.toDouble()));
-        case SqlValue::Type::Text: return toQString(v.toText());
+    case SqlValue::Type::Null: return {};
+    case SqlValue::Type::Integer: return QString::number(v.toInt64());
+    case SqlValue::Type::Real: return QString::fromStdString(numberText(v.toDouble()));
+    case SqlValue::Type::Text: return toQString(v.toText());
     }
     return {};
 }
@@ -164,7 +164,8 @@ PlayerGridForm::PlayerGridForm(fs::path gameFolder, QWidget* parent, std::unique
     top->addStretch();
     root->addLayout(top);
     auto* note = new QLabel(
-        QStringLiteral("Note: It is recommended you edit players names in the Team Name/Player Name Editor. NOT THIS GRID."),
+        QStringLiteral(
+            "Note: It is recommended you edit players names in the Team Name/Player Name Editor. NOT THIS GRID."),
         this);
     note->setObjectName(QStringLiteral("lblNote"));
     note->setWordWrap(true);
@@ -197,7 +198,8 @@ PlayerGridForm::PlayerGridForm(fs::path gameFolder, QWidget* parent, std::unique
     auto* choose = new QLabel(QStringLiteral("Choose a roster slot and a team to see and edit its players."), this);
     choose->setObjectName(QStringLiteral("lblChoose"));
     root->addWidget(choose);
-    connect(ratings_, &QAbstractItemModel::modelReset, choose, [this, choose] { choose->setVisible(ratings_->rowCount(QModelIndex()) == 0); });
+    connect(ratings_, &QAbstractItemModel::modelReset, choose,
+            [this, choose] { choose->setVisible(ratings_->rowCount(QModelIndex()) == 0); });
     root->addWidget(grdRatings_, 1);
     root->addWidget(grdPlim_, 1);
     addCloseRow(this, root);

@@ -52,7 +52,10 @@ QTableWidgetItem* cell(const std::string& text) { return new QTableWidgetItem(to
 }  // namespace
 
 RedraftForm::RedraftForm(fs::path gameFolder, int startYear, Random& random, QWidget* parent, MessageSink sink)
-    : QDialog(parent), gameFolder_(std::move(gameFolder)), startYear_(startYear), random_(random),
+    : QDialog(parent),
+      gameFolder_(std::move(gameFolder)),
+      startYear_(startYear),
+      random_(random),
       sink_(std::move(sink)) {
     if (!sink_) sink_ = [this](const EditorMessage& m) { showEditorMessage(this, m); };
     setObjectName(QStringLiteral("frmRedraft"));
@@ -333,15 +336,14 @@ void RedraftForm::outputTable(int show) {
     flexAvail_->clear();
     flexAvail_->setColumnCount(7);
     flexAvail_->setHorizontalHeaderLabels({QStringLiteral("Name"), QStringLiteral("Preferred Pos"),
-                                           QStringLiteral("Key Pos"), QStringLiteral("Age"),
-                                           QStringLiteral("Height"), QStringLiteral("Weight"),
-                                           QStringLiteral("Overall")});
+                                           QStringLiteral("Key Pos"), QStringLiteral("Age"), QStringLiteral("Height"),
+                                           QStringLiteral("Weight"), QStringLiteral("Overall")});
     flexAvail_->setRowCount(static_cast<int>(rows->size()));
     int r = 0;
     for (const AvailableRow& row : *rows) {
         int c = 0;
-        for (const std::string* v : {&row.name, &row.position, &row.keyPos, &row.age, &row.height, &row.weight,
-                                     &row.overall}) {
+        for (const std::string* v :
+             {&row.name, &row.position, &row.keyPos, &row.age, &row.height, &row.weight, &row.overall}) {
             flexAvail_->setItem(r, c++, cell(*v));
         }
         ++r;
@@ -414,7 +416,8 @@ void RedraftForm::runCpu(bool untilUser) {
         const int clubs = static_cast<int>(draft_->draftOrder().size());
         const int after = draft_->finished() ? kRedraftRounds * clubs : draft_->picksMade();
         for (int p = before; p < after; ++p) {
-            if (QTableWidgetItem* item = flexStatus_->item(p % clubs + 1, p / clubs + 1)) item->setBackground(kPickColour);
+            if (QTableWidgetItem* item = flexStatus_->item(p % clubs + 1, p / clubs + 1))
+                item->setBackground(kPickColour);
         }
         afterPick(result.poolEmpty, result.draftEnded);
     } catch (const std::exception& e) {

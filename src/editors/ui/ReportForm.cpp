@@ -12,8 +12,8 @@ using namespace formparts;
 namespace {
 
 const GameTableEditorForm::Texts kTexts{
-    "frmReport", "Report Editor", "Current Reports", "lstReports", "Remove Selected Report", nullptr,
-    "Add Report", "Edit Report", ReportEditor::title, "No report selected", ReportEditor::removeRefused};
+    "frmReport",  "Report Editor", "Current Reports",   "lstReports",         "Remove Selected Report",   nullptr,
+    "Add Report", "Edit Report",   ReportEditor::title, "No report selected", ReportEditor::removeRefused};
 
 }  // namespace
 
@@ -58,8 +58,8 @@ EditorOutcome ReportForm::editFromFields(int row) {
     if (auto refused = untypable({nameE_->text(), weeksE_->text(), chanceE_->text(), playersE_->text()})) {
         return refused;
     }
-    return editor_.edit(row, {fromQString(nameE_->text()), fromQString(weeksE_->text()),
-                              fromQString(chanceE_->text()), fromQString(playersE_->text())});
+    return editor_.edit(row, {fromQString(nameE_->text()), fromQString(weeksE_->text()), fromQString(chanceE_->text()),
+                              fromQString(playersE_->text())});
 }
 
 }  // namespace quendara

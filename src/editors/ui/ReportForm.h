@@ -17,8 +17,7 @@ class ReportForm : public GameTableEditorForm {
 public:
     // sink: where messages go (default: message boxes), also those of
     // the first display.
-    explicit ReportForm(const std::filesystem::path& gameFolder, QWidget* parent = nullptr,
-                        MessageSink sink = {});
+    explicit ReportForm(const std::filesystem::path& gameFolder, QWidget* parent = nullptr, MessageSink sink = {});
 
     void displayReport() { display(); }
     void lstReportsClick() { listClick(); }

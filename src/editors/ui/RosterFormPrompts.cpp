@@ -10,8 +10,7 @@ std::optional<QString> QtRosterFormPrompts::askText(QWidget* parent, const QStri
     return askLine(parent, title, label);
 }
 
-void QtRosterFormPrompts::inform(QWidget* parent, const QString& title, const QString& text,
-                                 QMessageBox::Icon icon) {
+void QtRosterFormPrompts::inform(QWidget* parent, const QString& title, const QString& text, QMessageBox::Icon icon) {
     showMessage(parent, title, text, icon);
 }
 
@@ -21,7 +20,8 @@ bool QtRosterFormPrompts::confirm(QWidget* parent, const QString& title, const Q
 }
 
 QString QtRosterFormPrompts::chooseDatabase(QWidget* parent, const QString& startFolder) {
-    return QFileDialog::getOpenFileName(parent, QString(), startFolder, QStringLiteral("Databases (*.mdb);;All files (*)"));
+    return QFileDialog::getOpenFileName(parent, QString(), startFolder,
+                                        QStringLiteral("Databases (*.mdb);;All files (*)"));
 }
 
 }  // namespace quendara

@@ -267,9 +267,10 @@ void RosterImportForm::createImportSlot() {
     if (!name) {
         return;
     }
-    prompts_->inform(this, QStringLiteral("Choose Import File"),
-                     QStringLiteral("You now need to browse to the location of where the .mdb file is you wish to import"),
-                     QMessageBox::Information);
+    prompts_->inform(
+        this, QStringLiteral("Choose Import File"),
+        QStringLiteral("You now need to browse to the location of where the .mdb file is you wish to import"),
+        QMessageBox::Information);
     const QString file = prompts_->chooseDatabase(this, pathText(lists()));
     if (file.isEmpty()) {
         return;
@@ -324,9 +325,8 @@ void RosterImportForm::runImport() {
     startWait();
     FormObserver observer(this, progress_, *prompts_);
     try {
-        const RosterImportResult result = fresh
-                                              ? importNewRosterSlot(lists(), slot, importDbPath_, wait_, observer)
-                                              : importRosterSlot(lists(), slot, wait_, observer);
+        const RosterImportResult result = fresh ? importNewRosterSlot(lists(), slot, importDbPath_, wait_, observer)
+                                                : importRosterSlot(lists(), slot, wait_, observer);
         if (result.outcome == RosterImportResult::Outcome::ListEmpty) {
             endWait();
             prompts_->inform(this, QStringLiteral("Error"), QStringLiteral("List empty"), QMessageBox::Information);
@@ -343,8 +343,7 @@ void RosterImportForm::runImport() {
         }
     } catch (const std::exception& e) {
         endWait();
-        prompts_->inform(this, kImportTitle,
-                         failureText(e, QStringLiteral("The import failed: ")),
+        prompts_->inform(this, kImportTitle, failureText(e, QStringLiteral("The import failed: ")),
                          QMessageBox::Critical);
     }
     if (fresh) {
@@ -389,8 +388,7 @@ void RosterImportForm::runExport() {
         }
     } catch (const std::exception& e) {
         endWait();
-        prompts_->inform(this, kExportTitle,
-                         failureText(e, QStringLiteral("The export failed: ")),
+        prompts_->inform(this, kExportTitle, failureText(e, QStringLiteral("The export failed: ")),
                          QMessageBox::Critical);
     }
 }

@@ -144,7 +144,8 @@ void SalaryForm::showTeam() {
     }
     flexSalary_->clear();
     flexSalary_->setColumnCount(3);
-    flexSalary_->setHorizontalHeaderLabels({QStringLiteral("Name"), QStringLiteral("Overall"), QStringLiteral("Salary")});
+    flexSalary_->setHorizontalHeaderLabels(
+        {QStringLiteral("Name"), QStringLiteral("Overall"), QStringLiteral("Salary")});
     flexSalary_->setRowCount(static_cast<int>(rows.size()));
     for (int r = 0; r < static_cast<int>(rows.size()); ++r) {
         const SalaryRow& row = rows[static_cast<std::size_t>(r)];
@@ -161,9 +162,9 @@ void SalaryForm::showTeam() {
 void SalaryForm::applyTeam() {
     if (cmbTeam_->currentIndex() < 0) return;
     try {
-        const SalaryPlan plan = checkSalaryInputs(
-            {amount(txtSalary_), typedText(txtCapPer_->text()), typedText(txtVariation_->text()),
-             amount(txtMinValue_), chkRookieMin_->isChecked(), chkYears_->isChecked()});
+        const SalaryPlan plan =
+            checkSalaryInputs({amount(txtSalary_), typedText(txtCapPer_->text()), typedText(txtVariation_->text()),
+                               amount(txtMinValue_), chkRookieMin_->isChecked(), chkYears_->isChecked()});
         SalaryBalancer(slotFolder()).balanceSalary(fromQString(cmbTeam_->currentText()), plan, random_);
     } catch (const std::exception& e) {
         prompts_->inform(this, kTitle, failureText(e), QMessageBox::Warning);
@@ -171,17 +172,16 @@ void SalaryForm::applyTeam() {
     }
     totalSalary_ = 0;
     showTeam();
-    prompts_->inform(this, kTitle,
-                     QStringLiteral("Done... Total Salary is: %1").arg(money(totalSalary_)),
+    prompts_->inform(this, kTitle, QStringLiteral("Done... Total Salary is: %1").arg(money(totalSalary_)),
                      QMessageBox::Information);
 }
 
 void SalaryForm::applyAll() {
     if (cmbTeamList_->currentIndex() < 0) return;
     try {
-        const SalaryPlan plan = checkSalaryInputs(
-            {amount(txtSalary_), typedText(txtCapPer_->text()), typedText(txtVariation_->text()),
-             amount(txtMinValue_), chkRookieMin_->isChecked(), chkYears_->isChecked()});
+        const SalaryPlan plan =
+            checkSalaryInputs({amount(txtSalary_), typedText(txtCapPer_->text()), typedText(txtVariation_->text()),
+                               amount(txtMinValue_), chkRookieMin_->isChecked(), chkYears_->isChecked()});
         SalaryBalancer(slotFolder()).balanceAll(plan, random_);
     } catch (const std::exception& e) {
         prompts_->inform(this, kTitle, failureText(e), QMessageBox::Warning);

@@ -42,12 +42,12 @@ struct ColumnDef {
     int width;
 };
 constexpr std::array<ColumnDef, kScriptColumns> kColumns = {{
-    {"cmbTeamlist", true, 120}, {"cmbTeam", true, 110}, {"cmbPlayer", true, 150}, {"txtVar", false, 40},
-    {"txtTeam", false, 90},     {"txtName", false, 140}, {"cmbLineup", true, 50}, {"txtNo", false, 40},
-    {"txtDOB", false, 90},      {"txtHgt", false, 44},   {"txtWgt", false, 44},   {"cmbState", true, 72},
-    {"txtTown", false, 110},    {"txtDeb", false, 48},   {"txtGms", false, 44},   {"txtRat", false, 40},
-    {"txtRK", false, 40},       {"txtRA", false, 40},    {"txtRS", false, 40},    {"txtRM", false, 40},
-    {"txtRD", false, 40},       {"txtPot", false, 40},   {"txt1Pos", true, 54},   {"txt2Pos", true, 54},
+    {"cmbTeamlist", true, 120}, {"cmbTeam", true, 110},  {"cmbPlayer", true, 150}, {"txtVar", false, 40},
+    {"txtTeam", false, 90},     {"txtName", false, 140}, {"cmbLineup", true, 50},  {"txtNo", false, 40},
+    {"txtDOB", false, 90},      {"txtHgt", false, 44},   {"txtWgt", false, 44},    {"cmbState", true, 72},
+    {"txtTown", false, 110},    {"txtDeb", false, 48},   {"txtGms", false, 44},    {"txtRat", false, 40},
+    {"txtRK", false, 40},       {"txtRA", false, 40},    {"txtRS", false, 40},     {"txtRM", false, 40},
+    {"txtRD", false, 40},       {"txtPot", false, 40},   {"txt1Pos", true, 54},    {"txt2Pos", true, 54},
     {"txt3Pos", true, 54},      {"txtKey", true, 56},
 }};
 
@@ -110,8 +110,8 @@ ScriptCreatorForm::ScriptCreatorForm(fs::path gameFolder, Random& random, QWidge
     lblStatus_->setObjectName(QStringLiteral("lblStatus"));
     auto* cmdNextPage = formparts::button(QStringLiteral(">"), "cmdNextPage");
     cmdNextPage->setToolTip(QStringLiteral("Next page"));
-    for (QWidget* w : std::initializer_list<QWidget*>{cmdNew, cmdLoad, cmdSave, cmdKey, optLeave, optReplace_,
-                                                      cmdPrev, cmdNext, lblStatus_, cmdNextPage}) {
+    for (QWidget* w : std::initializer_list<QWidget*>{cmdNew, cmdLoad, cmdSave, cmdKey, optLeave, optReplace_, cmdPrev,
+                                                      cmdNext, lblStatus_, cmdNextPage}) {
         top->addWidget(w);
     }
     top->addStretch();
@@ -192,9 +192,8 @@ ScriptCreatorForm::ScriptCreatorForm(fs::path gameFolder, Random& random, QWidge
     connect(cmdNextPage, &QPushButton::clicked, this, &ScriptCreatorForm::nextPage);
     connect(cmdTeamAll, &QPushButton::clicked, this, &ScriptCreatorForm::teamAll);
     connect(cmdPlayerAll, &QPushButton::clicked, this, &ScriptCreatorForm::playerAll);
-    connect(cmdNext, &QPushButton::clicked, this, [this] {
-        scroll_->horizontalScrollBar()->setValue(cell(0, C::Rat)->x() - cell(0, C::Source)->x());
-    });
+    connect(cmdNext, &QPushButton::clicked, this,
+            [this] { scroll_->horizontalScrollBar()->setValue(cell(0, C::Rat)->x() - cell(0, C::Source)->x()); });
     connect(cmdPrev, &QPushButton::clicked, this, [this] { scroll_->horizontalScrollBar()->setValue(0); });
 
     fillForms();
@@ -208,9 +207,7 @@ ScriptCreatorForm::ScriptCreatorForm(fs::path gameFolder, Random& random, QWidge
 
 ScriptCreatorForm::~ScriptCreatorForm() = default;
 
-QWidget* ScriptCreatorForm::cell(int row, C column) const {
-    return cells_[static_cast<std::size_t>(row)][col(column)];
-}
+QWidget* ScriptCreatorForm::cell(int row, C column) const { return cells_[static_cast<std::size_t>(row)][col(column)]; }
 
 void ScriptCreatorForm::warn(const QString& title, const QString& text) {
     prompts_->inform(this, title, text, QMessageBox::Warning);
@@ -235,7 +232,8 @@ ScriptCells ScriptCreatorForm::readRow(int row) const {
     for (int c = 0; c < kScriptColumns; ++c) {
         QWidget* w = cells_[static_cast<std::size_t>(row)][static_cast<std::size_t>(c)];
         if (auto* box = qobject_cast<QComboBox*>(w)) {
-            out.text[static_cast<std::size_t>(c)] = box->currentIndex() < 0 ? std::string() : fromQString(box->currentText());
+            out.text[static_cast<std::size_t>(c)] =
+                box->currentIndex() < 0 ? std::string() : fromQString(box->currentText());
         } else {
             out.text[static_cast<std::size_t>(c)] = fromQString(static_cast<QLineEdit*>(w)->text());
         }
@@ -375,8 +373,9 @@ void ScriptCreatorForm::loadScript() {
 
 void ScriptCreatorForm::saveScript() {
     if (!setPage()) return;
-    const auto answer = prompts_->askText(this, QStringLiteral("Enter Save Name"),
-                                          QStringLiteral("Enter name of player factory script"), QStringLiteral("script"));
+    const auto answer =
+        prompts_->askText(this, QStringLiteral("Enter Save Name"),
+                          QStringLiteral("Enter name of player factory script"), QStringLiteral("script"));
     if (!answer || answer->trimmed().isEmpty()) return;
     const TypedName typed = nameFromTyped(answer->trimmed().toStdString());
     if (typed.problem) {
@@ -410,11 +409,11 @@ void ScriptCreatorForm::rowOptions(int row) {
         return;
     }
     const QString title = filling ? QStringLiteral("Row Fill") : QStringLiteral("Row Delete");
-    const auto answer = prompts_->askText(
-        this, title,
-        filling ? QStringLiteral("How many rows do you wish to fill down from this one")
-                : QStringLiteral("How many rows do you wish to delete from this one"),
-        QStringLiteral("1"));
+    const auto answer =
+        prompts_->askText(this, title,
+                          filling ? QStringLiteral("How many rows do you wish to fill down from this one")
+                                  : QStringLiteral("How many rows do you wish to delete from this one"),
+                          QStringLiteral("1"));
     if (!answer || answer->trimmed().isEmpty()) return;
     const auto count = parseRowCount(answer->toStdString());
     if (!count) {
@@ -437,7 +436,8 @@ void ScriptCreatorForm::rowOptions(int row) {
 void ScriptCreatorForm::teamAll() {
     if (!prompts_->askYesNo(
             this, QStringLiteral("Auto Fill"),
-            QStringLiteral("Are you sure you want to make all Team fields equal the same as the first row for this page?"))) {
+            QStringLiteral(
+                "Are you sure you want to make all Team fields equal the same as the first row for this page?"))) {
         return;
     }
     ScriptPage page = readPage();

@@ -80,9 +80,10 @@ void ScriptGeneratorForm::generateScript() {
         const auto written = generateScripts(GameFolder(gameFolder_).lists(), slot);
         int players = 0;
         for (const GeneratedScript& g : written) players += g.players;
-        prompts_->inform(this, kTitle,
-                         QStringLiteral("Done: %1 script(s) for %2 unrated player(s).").arg(written.size()).arg(players),
-                         QMessageBox::Information);
+        prompts_->inform(
+            this, kTitle,
+            QStringLiteral("Done: %1 script(s) for %2 unrated player(s).").arg(written.size()).arg(players),
+            QMessageBox::Information);
     } catch (const std::exception& e) {
         prompts_->inform(this, kTitle, failureText(e, {}, QStringLiteral("\nNo script was written.")),
                          QMessageBox::Warning);

@@ -65,8 +65,12 @@ void selectText(QComboBox* box, const QString& text) {
 
 StatsToRatingsForm::StatsToRatingsForm(fs::path gameFolder, std::string defaultList, Random& random, QWidget* parent,
                                        MessageSink sink, StatsFileChooser chooseFile, FixNamesOpener openFixNames)
-    : QDialog(parent), gameFolder_(std::move(gameFolder)), random_(random), sink_(std::move(sink)),
-      chooseFile_(std::move(chooseFile)), openFixNames_(std::move(openFixNames)) {
+    : QDialog(parent),
+      gameFolder_(std::move(gameFolder)),
+      random_(random),
+      sink_(std::move(sink)),
+      chooseFile_(std::move(chooseFile)),
+      openFixNames_(std::move(openFixNames)) {
     if (!sink_) sink_ = [this](const EditorMessage& m) { showEditorMessage(this, m); };
     if (!chooseFile_) chooseFile_ = chooseStatsFile;
     if (!openFixNames_) {
@@ -219,9 +223,7 @@ StatsToRatingsForm::StatsToRatingsForm(fs::path gameFolder, std::string defaultL
     updateButtons();
 }
 
-void StatsToRatingsForm::fail(const std::exception& e) {
-    sink_({EditorMessage::Icon::Critical, kTitle, e.what()});
-}
+void StatsToRatingsForm::fail(const std::exception& e) { sink_({EditorMessage::Icon::Critical, kTitle, e.what()}); }
 
 void StatsToRatingsForm::getRosters() {
     const QSignalBlocker block(cmbTeamList_);

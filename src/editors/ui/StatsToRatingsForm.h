@@ -30,8 +30,8 @@ namespace quendara {
 class Random;
 
 // Asks for the statistics database; nullopt when cancelled.
-using StatsFileChooser = std::function<std::optional<std::filesystem::path>(QWidget* parent,
-                                                                            const std::filesystem::path& startFolder)>;
+using StatsFileChooser =
+    std::function<std::optional<std::filesystem::path>(QWidget* parent, const std::filesystem::path& startFolder)>;
 // Opens the name fixer over the names chosen.
 using FixNamesOpener = std::function<void(QWidget* parent, const FixNamesRequest& request)>;
 

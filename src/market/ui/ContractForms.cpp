@@ -43,14 +43,18 @@ QString qs(const std::string& s) { return toQString(s); }
 const QColor kLastYear = worstCell();
 
 QColor moodColour(int mood) {
-    static const QColor colours[] = {bestCell(), goodCell(), QColor(226, 240, 228), QColor(255, 255, 255),
+    static const QColor colours[] = {bestCell(), goodCell(),  QColor(226, 240, 228), QColor(255, 255, 255),
                                      badCell(),  worstCell(), QColor(200, 205, 235)};
     return mood >= 0 && mood <= 6 ? colours[mood] : QColor(Qt::white);
 }
 
 const char* moodName(int mood) {
-    static const char* texts[] = {"Desperate to Sign", "Eager to Sign",   "Willing to Talk",
-                                  "Prefer Another Time", "Not this Season", "Refuses to Talk",
+    static const char* texts[] = {"Desperate to Sign",
+                                  "Eager to Sign",
+                                  "Willing to Talk",
+                                  "Prefer Another Time",
+                                  "Not this Season",
+                                  "Refuses to Talk",
                                   "Already Waiting on New Contract"};
     return mood >= 0 && mood <= 6 ? texts[mood] : "N/A";
 }
@@ -74,7 +78,9 @@ QString shownResignText(const std::string& text) {
     return shown;
 }
 
-void setCell(QTableWidget* g, int row, int col, const QString& text) { g->setItem(row, col, new QTableWidgetItem(text)); }
+void setCell(QTableWidget* g, int row, int col, const QString& text) {
+    g->setItem(row, col, new QTableWidgetItem(text));
+}
 
 // Figures read down their column, from the right.
 void setFigure(QTableWidget* g, int row, int col, const QString& text) {
@@ -261,8 +267,9 @@ void FinancesForm::loadData(const std::string& club) {
     QTableWidget* g = flexContracts_;
     g->setUpdatesEnabled(false);
     g->setSortingEnabled(false);
-    setHeadings(g, {"Name", "Age", "Hgt", "Wgt", "1Pos", "Gms", "Disp", "Marks", "Goals", "Tack", "HO", "Yr",
-                    "Salary-Yr", "PYr", "PSalary-PYr"},
+    setHeadings(g,
+                {"Name", "Age", "Hgt", "Wgt", "1Pos", "Gms", "Disp", "Marks", "Goals", "Tack", "HO", "Yr", "Salary-Yr",
+                 "PYr", "PSalary-PYr"},
                 {1800, 550, 550, 550, 550, 550, 550, 550, 550, 550, 550, 550, 900, 550, 900});
     g->setRowCount(0);
     for (int row = 0; !rs.eof(); rs.moveNext(), ++row) {
@@ -273,7 +280,8 @@ void FinancesForm::loadData(const std::string& club) {
         setFigure(g, row, 3, qs(text(rs.value(3))));
         setCell(g, row, 4, qs(shortPosition(rs.value(4).isNull() ? "" : rs.value(4).toText(), false)));
         for (int c = 5; c <= 14; ++c) {
-            const bool salary = (c == 12 || c == 14) && !rs.value(c).isNull() && rs.value(c).type() != SqlValue::Type::Text;
+            const bool salary =
+                (c == 12 || c == 14) && !rs.value(c).isNull() && rs.value(c).type() != SqlValue::Type::Text;
             setFigure(g, row, c, salary ? qs(moneyText(rs.value(c).toDouble())) : qs(text(rs.value(c))));
         }
         const bool lastYear = g->item(row, 11)->text() == "1" && g->item(row, 13)->text() == "0";
@@ -295,7 +303,8 @@ void FinancesForm::loadData(const std::string& club) {
 void FinancesForm::showSlots(int year) {
     if (club_.empty()) return;
     std::vector<std::string> names{""};
-    for (int r = 0; r < flexContracts_->rowCount(); ++r) names.push_back(fromQString(flexContracts_->item(r, 0)->text()));
+    for (int r = 0; r < flexContracts_->rowCount(); ++r)
+        names.push_back(fromQString(flexContracts_->item(r, 0)->text()));
     const TeamListFile list = readTeamList(setup_.rosterFolder, club_);
     fillSlots(flexSlot_, salarySlots(list, names, year, setup_.baseYear, kSlots + 1), 1);
 }
@@ -478,7 +487,8 @@ ContractsForm::ContractsForm(ContractWeek setup, double weekDate, bool lastSigni
     showSlots(baseYear_);
     resize(1240, 720);
     if (lastSigningWeek)
-        dialogs_.message(this, "Final List Lodgement", "This is the last chance to sign players on the last year of their contracts.");
+        dialogs_.message(this, "Final List Lodgement",
+                         "This is the last chance to sign players on the last year of their contracts.");
 }
 
 void ContractsForm::loadGroups() {
@@ -496,9 +506,9 @@ void ContractsForm::loadGroups() {
 void ContractsForm::reloadTables() {
     {
         Database db(statsDb(setup_.careerFolder), OpenMode::ReadOnly);
-        demands_ = getContractInfo(db, setup_.rosterFolder, setup_.userClub, setup_.week,
-                                   LastSeasonGames::load(setup_.careerRoot, setup_.gameFolder, setup_.week.seasonYear,
-                                                         setup_.week.startYear));
+        demands_ = getContractInfo(
+            db, setup_.rosterFolder, setup_.userClub, setup_.week,
+            LastSeasonGames::load(setup_.careerRoot, setup_.gameFolder, setup_.week.seasonYear, setup_.week.startYear));
     }
     showGroup(currentGroup_);
     fillFinance();
@@ -565,8 +575,8 @@ void ContractsForm::fillFinance() {
 void ContractsForm::showSlots(int year) {
     std::vector<std::string> names;
     for (const ContractDemand& d : demands_) names.push_back(d.playerName);
-    fillSlots(flexSlot_, salarySlots(readTeamList(setup_.rosterFolder, setup_.userClub), names, year, baseYear_, kSlots),
-              0);
+    fillSlots(flexSlot_,
+              salarySlots(readTeamList(setup_.rosterFolder, setup_.userClub), names, year, baseYear_, kSlots), 0);
 }
 
 void ContractsForm::showPlayer(const std::string& name) {
@@ -626,8 +636,7 @@ void ContractsForm::acceptContract() {
                          "players until the drafts.");
         return;
     }
-    signPlayer(setup_, setup_.userClub, shownPlayer_, lblnewYears_->text().toInt(), newSalary_,
-               std::nullopt);
+    signPlayer(setup_, setup_.userClub, shownPlayer_, lblnewYears_->text().toInt(), newSalary_, std::nullopt);
     reloadTables();
     showPlayer(shownPlayer_);
 }

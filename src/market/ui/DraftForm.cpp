@@ -62,9 +62,9 @@ QString positionText(const std::string& stored) {
 
 const char* draftCaption(DraftKind kind) {
     switch (kind) {
-        case DraftKind::National: return "National Draft";
-        case DraftKind::Preseason: return "Pre-season Draft";
-        case DraftKind::Rookie: return "Rookie Draft";
+    case DraftKind::National: return "National Draft";
+    case DraftKind::Preseason: return "Pre-season Draft";
+    case DraftKind::Rookie: return "Rookie Draft";
     }
     return "";
 }
@@ -258,19 +258,36 @@ void DraftForm::build() {
 }
 
 void DraftForm::fillProspects() {
-    setHeadings(rookies_, {{"Ranking", 600}, {"Name", 1500}, {"Age", 800}, {"1Pos", 600}, {"IsKey", 600},
-                           {"Height", 600}, {"Weight", 600}, {"State", 600}, {"Town", 1100}, {"Visits", 600},
+    setHeadings(rookies_, {{"Ranking", 600},
+                           {"Name", 1500},
+                           {"Age", 800},
+                           {"1Pos", 600},
+                           {"IsKey", 600},
+                           {"Height", 600},
+                           {"Weight", 600},
+                           {"State", 600},
+                           {"Town", 1100},
+                           {"Visits", 600},
                            {"OppV", 600}});
     const ClubRecord* board = draft_->board(setup_.userClub);
     if (board == nullptr) return;  // a career without a club of the user's has no board to show
-    const std::vector<ProspectRow> rows = prospectRows(*board, draft_->crop(), draft_->otherBoards(setup_.userClub), day_);
+    const std::vector<ProspectRow> rows =
+        prospectRows(*board, draft_->crop(), draft_->otherBoards(setup_.userClub), day_);
     rookies_->setRowCount(static_cast<int>(rows.size()));
     for (int r = 0; r < static_cast<int>(rows.size()); ++r) {
         const ProspectRow& p = rows[static_cast<std::size_t>(r)];
         const bool gone = setup_.kind == DraftKind::Rookie && draft_->takenBefore(p.name);
-        QString cells[11] = {toQString(p.grade),  toQString(p.name),  plainAge(p.age),   positionText(p.position),
-                             toQString(p.key),    toQString(p.height), toQString(p.weight), toQString(p.state),
-                             toQString(p.town),   QString::number(p.visits), QString::number(p.oppVisits)};
+        QString cells[11] = {toQString(p.grade),
+                             toQString(p.name),
+                             plainAge(p.age),
+                             positionText(p.position),
+                             toQString(p.key),
+                             toQString(p.height),
+                             toQString(p.weight),
+                             toQString(p.state),
+                             toQString(p.town),
+                             QString::number(p.visits),
+                             QString::number(p.oppVisits)};
         if (gone) {
             cells[0] = "-";
             for (int c = 2; c <= 8; ++c) cells[c] = "-";
@@ -287,8 +304,16 @@ void DraftForm::fillProspects() {
 
 void DraftForm::addFreeAgents() {
     if (setup_.kind == DraftKind::Preseason) {
-        setHeadings(rookies_, {{"Ranking", 600}, {"Name", 1500}, {"Age", 800}, {"1Pos", 600}, {"IsKey", 600},
-                               {"Height", 600}, {"Weight", 600}, {"State", 600}, {"Town", 1100}, {"Visits", 600},
+        setHeadings(rookies_, {{"Ranking", 600},
+                               {"Name", 1500},
+                               {"Age", 800},
+                               {"1Pos", 600},
+                               {"IsKey", 600},
+                               {"Height", 600},
+                               {"Weight", 600},
+                               {"State", 600},
+                               {"Town", 1100},
+                               {"Visits", 600},
                                {"Ex-Team", 600}});
     }
     for (const DraftFreeAgent* a : draft_->userFreeAgents()) {
@@ -366,8 +391,7 @@ void DraftForm::skipToUserPick() {
     timer_.stop();
     // Each pick is made as the timer would make it; a box a pick raises
     // (his own list forfeit) is still shown.
-    while (!quitting_ && pickOnce()) {
-    }
+    while (!quitting_ && pickOnce()) {}
     updateSkip();
 }
 
@@ -414,7 +438,8 @@ void DraftForm::showProgress() {
         return;
     }
     const int next = nextUserPick();
-    QString text = QString("Pick %1 of %2: %3").arg(k).arg(total).arg(toQString(draft_->order()[static_cast<std::size_t>(k)]));
+    QString text =
+        QString("Pick %1 of %2: %3").arg(k).arg(total).arg(toQString(draft_->order()[static_cast<std::size_t>(k)]));
     if (next == k) {
         text += " - your pick";
     } else if (next > 0) {
@@ -428,9 +453,9 @@ void DraftForm::markShownTaken() {
     const auto& choices = draft_->choices();
     for (int k = 1; k < static_cast<int>(choices.size()); ++k) {
         if (choices[static_cast<std::size_t>(k)] != shown_) continue;
-        player_->setText(toQString(shown_) + QString(" - drafted by %1 (pick %2)")
-                                                  .arg(toQString(draft_->order()[static_cast<std::size_t>(k)]))
-                                                  .arg(k));
+        player_->setText(
+            toQString(shown_) +
+            QString(" - drafted by %1 (pick %2)").arg(toQString(draft_->order()[static_cast<std::size_t>(k)])).arg(k));
         draftButton_->setEnabled(false);
         return;
     }

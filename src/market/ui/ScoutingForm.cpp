@@ -28,8 +28,7 @@ const char* const kTitle = "Player Scouting";
 
 }  // namespace
 
-ScoutingForm::ScoutingForm(ScoutingWeek week, double weekDate, Random& random, MarketDialogs dialogs,
-                           QWidget* parent)
+ScoutingForm::ScoutingForm(ScoutingWeek week, double weekDate, Random& random, MarketDialogs dialogs, QWidget* parent)
     : QDialog(parent),
       week_(std::move(week)),
       day_(weekDate + 2),
@@ -72,7 +71,8 @@ void ScoutingForm::build() {
     auto* sg = new QGridLayout(scouts);
     for (int i = 0; i < 3; ++i) {
         sg->addWidget(new QLabel(QString("Scout %1:").arg(i + 1)), i, 0);
-        scoutLabels_[i] = namedLabel(("lblScout" + std::to_string(i + 1)).c_str(), QString::fromLatin1(kScoutNotSent.data(), kScoutNotSent.size()));
+        scoutLabels_[i] = namedLabel(("lblScout" + std::to_string(i + 1)).c_str(),
+                                     QString::fromLatin1(kScoutNotSent.data(), kScoutNotSent.size()));
         sg->addWidget(scoutLabels_[i], i, 1);
         scoutButtons_[i] = new QPushButton(QString("Send Scout %1").arg(i + 1));
         scoutButtons_[i]->setObjectName(QString("cmdScout%1").arg(i + 1));
@@ -144,9 +144,10 @@ void ScoutingForm::build() {
     info_->hide();
     side->addWidget(info_);
     side->addStretch(1);
-    auto* note = namedLabel("lblNote",
-                       "You have three scouts you can send to different players each week. A player can be scouted "
-                       "a maximum of 3 times. Results of the Scouting will appear the following week.");
+    auto* note =
+        namedLabel("lblNote",
+                   "You have three scouts you can send to different players each week. A player can be scouted "
+                   "a maximum of 3 times. Results of the Scouting will appear the following week.");
     note->setWordWrap(true);
     side->addWidget(note);
     auto* sideBox = new QWidget;
@@ -158,14 +159,15 @@ void ScoutingForm::build() {
     connect(grid_, &QTableWidget::currentCellChanged, this, [this](int r, int c, int, int) {
         if (c == 1 && r >= 0) {
             const QTableWidgetItem* item = grid_->item(r, 1);
-            if (item != nullptr && !item->text().isEmpty()) loadDetails(item->data(Qt::UserRole).toString().toStdString());
+            if (item != nullptr && !item->text().isEmpty())
+                loadDetails(item->data(Qt::UserRole).toString().toStdString());
         }
     });
 }
 
 void ScoutingForm::displayRookieRanking() {
-    static const char* kHeadings[] = {"Ranking", "Name",   "Age",   "1Pos",   "IsKey", "Height",
-                                      "Weight",  "State",  "Town",  "Visits", "OppV"};
+    static const char* kHeadings[] = {"Ranking", "Name",  "Age",  "1Pos",   "IsKey", "Height",
+                                      "Weight",  "State", "Town", "Visits", "OppV"};
     static const int kWidths[] = {600, 1500, 800, 600, 600, 600, 600, 600, 1100, 600, 600};
     grid_->setUpdatesEnabled(false);
     grid_->clear();
@@ -181,10 +183,17 @@ void ScoutingForm::displayRookieRanking() {
     const std::vector<ProspectRow> rows = prospectRows(board_, crop_, others, day_);
     for (int r = 0; r < static_cast<int>(rows.size()); ++r) {
         const ProspectRow& p = rows[static_cast<std::size_t>(r)];
-        const QString cells[11] = {toQString(p.grade),   toQString(p.name),   toQString(p.age),
-                                   toQString(p.position), toQString(p.key),   toQString(p.height),
-                                   toQString(p.weight),  toQString(p.state),  toQString(p.town),
-                                   QString::number(p.visits), QString::number(p.oppVisits)};
+        const QString cells[11] = {toQString(p.grade),
+                                   toQString(p.name),
+                                   toQString(p.age),
+                                   toQString(p.position),
+                                   toQString(p.key),
+                                   toQString(p.height),
+                                   toQString(p.weight),
+                                   toQString(p.state),
+                                   toQString(p.town),
+                                   QString::number(p.visits),
+                                   QString::number(p.oppVisits)};
         for (int c = 0; c < 11; ++c) {
             auto* item = new QTableWidgetItem(cells[c]);
             if (c == 1) item->setData(Qt::UserRole, QString::fromStdString(p.name));
@@ -252,15 +261,14 @@ void ScoutingForm::lockIn() {
 }
 
 void ScoutingForm::acceptChoices() {
-    const bool allUsed = std::none_of(choices_.begin(), choices_.end(),
-                                      [](const std::string& c) { return c == kScoutNotSent; });
-    const bool ok = allUsed
-                        ? dialogs_.askOkCancel(this, "Scouting",
-                                               "Are you sure you want to lock in your choices for this week?", true)
-                        : dialogs_.askOkCancel(this, "Scouting",
-                                               "WARNING! You haven't used all your scouts this round. Are you sure "
-                                               "you want to lock in your choices?",
-                                               false);
+    const bool allUsed =
+        std::none_of(choices_.begin(), choices_.end(), [](const std::string& c) { return c == kScoutNotSent; });
+    const bool ok = allUsed ? dialogs_.askOkCancel(this, "Scouting",
+                                                   "Are you sure you want to lock in your choices for this week?", true)
+                            : dialogs_.askOkCancel(this, "Scouting",
+                                                   "WARNING! You haven't used all your scouts this round. Are you sure "
+                                                   "you want to lock in your choices?",
+                                                   false);
     if (ok) lockIn();
 }
 

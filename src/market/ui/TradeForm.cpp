@@ -33,11 +33,12 @@ namespace quendara {
 namespace {
 
 enum PanelLabel { Player, Age, Contract, Salary, Overall, Team, KeyPos, Pos1, Pos2, Pos3, HomeState, HomeSick, Count };
-constexpr const char* kPanelNames[] = {"lblPlayer", "lblAge",  "lblContract", "lblSalary",    "lblOverall",
-                                       "lblteam2",  "lblKeyPos", "lbl1Pos",   "lbl2Pos",      "lbl3Pos",
-                                       "lblHomeState", "lblHomeSick"};
-constexpr const char* kPanelCaptions[] = {"Player Selected:", "Age:",  "Contract Yr:", "Salary/Yr:", "Overall:", "",
-                                          "Key Pos:",        "1Pos:", "2Pos:",        "3Pos:",      "State:",   "HSick?"};
+constexpr const char* kPanelNames[] = {"lblPlayer",  "lblAge",   "lblContract",  "lblSalary",
+                                       "lblOverall", "lblteam2", "lblKeyPos",    "lbl1Pos",
+                                       "lbl2Pos",    "lbl3Pos",  "lblHomeState", "lblHomeSick"};
+constexpr const char* kPanelCaptions[] = {
+    "Player Selected:", "Age:",  "Contract Yr:", "Salary/Yr:", "Overall:", "",
+    "Key Pos:",         "1Pos:", "2Pos:",        "3Pos:",      "State:",   "HSick?"};
 
 QString q(const std::string& s) { return toQString(s); }
 
@@ -45,9 +46,9 @@ QString markText(char mark) { return mark == 0 ? QString() : QString(QChar(mark)
 
 std::string flagCode(int comboIndex) {
     switch (comboIndex) {
-        case 0: return "VT";
-        case 2: return "NT";
-        default: return "MT";
+    case 0: return "VT";
+    case 2: return "NT";
+    default: return "MT";
     }
 }
 
@@ -60,11 +61,11 @@ int flagIndex(const std::string& flag) {
 
 QString statusText(TradeStatus s) {
     switch (s) {
-        case TradeStatus::New: return "Stored: goes to the trade team at the next trading time";
-        case TradeStatus::Waiting: return "Waiting on trade team";
-        case TradeStatus::Refused: return "Not accepted";
-        case TradeStatus::MoreTime: return "Trade team needs more time";
-        case TradeStatus::Accepted: return "TRADE SUCCESSFUL";
+    case TradeStatus::New: return "Stored: goes to the trade team at the next trading time";
+    case TradeStatus::Waiting: return "Waiting on trade team";
+    case TradeStatus::Refused: return "Not accepted";
+    case TradeStatus::MoreTime: return "Trade team needs more time";
+    case TradeStatus::Accepted: return "TRADE SUCCESSFUL";
     }
     return {};
 }
@@ -501,9 +502,9 @@ void TradeForm::loadGrid(QTableWidget* grid, const std::string& club) {
     for (const TradeGridRow& r : week_->gridRows(club)) {
         const int row = grid->rowCount();
         grid->insertRow(row);
-        const QString cells[] = {q(r.name),           QString::number(r.contract), q(moneyText(r.salary)),
-                                 QString::number(r.overall), q(r.flag),         r.homeSick ? "Y" : "",
-                                 markText(r.mark)};
+        const QString cells[] = {
+            q(r.name), QString::number(r.contract), q(moneyText(r.salary)), QString::number(r.overall),
+            q(r.flag), r.homeSick ? "Y" : "",       markText(r.mark)};
         for (int c = 0; c < 7; ++c) grid->setItem(row, c, new QTableWidgetItem(cells[c]));
     }
     alignFigures(grid);
@@ -529,7 +530,8 @@ void TradeForm::refreshGrids() {
 void TradeForm::chooseClub(int index) {
     if (index < 0 || index >= cmbTeam_->count()) return;
     if (!tradeClean_ &&
-        !dialogs_.ask(this, "Trade Week", "Going to another team will cancel any trades not stored. Do you wish to continue?")) {
+        !dialogs_.ask(this, "Trade Week",
+                      "Going to another team will cancel any trades not stored. Do you wish to continue?")) {
         cmbTeam_->setCurrentIndex(oppIndex_);
         return;
     }
@@ -549,10 +551,18 @@ void TradeForm::selectPlayer(const std::string& name, const std::string& club) {
     selectedName_ = info->name;
     selectedClub_ = club;
     selectedSalary_ = info->salary;
-    const QString values[] = {q(info->name),  QString::number(info->age), QString::number(info->contract),
-                              q(moneyText(info->salary)), q(ratingText(info->overall)), q(properCase(club)),
-                              info->keyPos ? "Yes" : "No", q(info->pos1), q(info->pos2), q(info->pos3),
-                              q(info->state), info->homeSick ? "Y" : "N"};
+    const QString values[] = {q(info->name),
+                              QString::number(info->age),
+                              QString::number(info->contract),
+                              q(moneyText(info->salary)),
+                              q(ratingText(info->overall)),
+                              q(properCase(club)),
+                              info->keyPos ? "Yes" : "No",
+                              q(info->pos1),
+                              q(info->pos2),
+                              q(info->pos3),
+                              q(info->state),
+                              info->homeSick ? "Y" : "N"};
     for (int i = 0; i < PanelLabel::Count; ++i) panel_[static_cast<std::size_t>(i)]->setText(values[i]);
     cmbFlag_->setEnabled(!club.empty() && club == week_->setup().userClub);
     frmplayerSel_->setVisible(true);
@@ -789,9 +799,10 @@ void TradeForm::endWeek() {
         } catch (const std::exception& e) {
             framLoading_->setVisible(false);
             const bool kept = tradeWeekStored(week_->setup().careerRoot, week_->setup().seasonYear);
-            warn("Trade Week", failureText(e, kept ? "The trades are kept, but some files could not be written yet; "
-                                                     "they are written when the career next plays this task.\n\n"
-                                                   : "The trades could not be stored; nothing of the week was kept.\n\n"));
+            warn("Trade Week",
+                 failureText(e, kept ? "The trades are kept, but some files could not be written yet; "
+                                       "they are written when the career next plays this task.\n\n"
+                                     : "The trades could not be stored; nothing of the week was kept.\n\n"));
             return;
         }
         progLoader_->setValue(100);

@@ -36,7 +36,9 @@ public:
     // Yes/No (or OK/Cancel); true for Yes or OK.
     virtual bool ask(QWidget* parent, const QString& title, const QString& text) = 0;
     // OK and Cancel with OK the default: a question whose usual answer is yes.
-    virtual bool confirm(QWidget* parent, const QString& title, const QString& text) { return ask(parent, title, text); }
+    virtual bool confirm(QWidget* parent, const QString& title, const QString& text) {
+        return ask(parent, title, text);
+    }
 };
 
 class QtTradeDialogs final : public TradeDialogs {
@@ -95,7 +97,7 @@ private:
         QLabel* cap2 = nullptr;
         QLabel* capCaption1 = nullptr;  // whose cap change each box is
         QLabel* capCaption2 = nullptr;
-        QLabel* outcome = nullptr;      // an offer's answer, once given
+        QLabel* outcome = nullptr;    // an offer's answer, once given
         QPushButton* left = nullptr;  // a slot's "<" and ">"
         QPushButton* right = nullptr;
         QPushButton* confirm = nullptr;  // "Store Trade" or "Accept Trade"

@@ -52,8 +52,8 @@ void shotsOf(ChartScene& scene, const MatchState& state, const GameAnalysisRecor
     }
 }
 
-void goalsOf(ChartScene& scene, const MatchState& state, const MatchEventLog& log, Side side,
-             std::string_view choice, bool small) {
+void goalsOf(ChartScene& scene, const MatchState& state, const MatchEventLog& log, Side side, std::string_view choice,
+             bool small) {
     const AnalysisChoice c = resolveChoice(state, side, choice);
     if (c.kind == AnalysisChoice::Kind::Nothing) return;
     const bool red = side == Side::Team1;

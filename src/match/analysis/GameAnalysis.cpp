@@ -56,8 +56,13 @@ Grid startTable(std::vector<std::string> captions, std::vector<int> widths) {
 // A kick row of the usage table: team mark, team crumb, opposition mark,
 // opposition crumb, stoppage, count, Eff%.
 std::vector<std::string> kickUsage(const DisposalOutcomes& o) {
-    return {num(o.teamMark), num(o.teamCrumb), num(o.oppMark), num(o.oppCrumb),
-            num(o.stop),     num(o.count),     efficiency(o.teamMark + o.teamCrumb, o.count)};
+    return {num(o.teamMark),
+            num(o.teamCrumb),
+            num(o.oppMark),
+            num(o.oppCrumb),
+            num(o.stop),
+            num(o.count),
+            efficiency(o.teamMark + o.teamCrumb, o.count)};
 }
 
 // Handball marks are recorded but not shown; efficiency counts crumbs only.
@@ -75,8 +80,8 @@ bool sameName(const std::string& name, std::string_view text) { return !name.emp
 // Rows of the players of the sides asked for, each with his club and name.
 template <typename Cells>
 Grid drillDown(const MatchState& state, const MatchEventLog& log, bool team1, bool team2,
-                      std::vector<std::string> valueCaptions, int valueWidth, const std::vector<std::size_t>& keys,
-                      Cells cells) {
+               std::vector<std::string> valueCaptions, int valueWidth, const std::vector<std::size_t>& keys,
+               Cells cells) {
     std::vector<std::string> captions{"Team", "Player"};
     std::vector<int> widths{1200, 1800};
     for (std::string& c : valueCaptions) {
@@ -136,7 +141,7 @@ Grid zoneTable(const AnalysisTotals& t, bool ffFirst) {
 
 Grid usageTable(const AnalysisTotals& t) {
     Grid out = startTable({"USAGE", "TMrk", "TCrmb", "OMrk", "OCrmb", "Stop", "Total", "Eff%"},
-                                 {920, 570, 570, 570, 570, 570, 570, 570});
+                          {920, 570, 570, 570, 570, 570, 570, 570});
     const DisposalOutcomes& s = t.shortKick;
     const DisposalOutcomes& l = t.longKick;
     const DisposalOutcomes& h = t.handball;
@@ -190,15 +195,13 @@ Grid zoneDrillDown(const MatchState& state, const MatchEventLog& log, bool team1
     return drillDown(state, log, team1, team2, {"Kicks", "Hballs", "Disp", "Marks"}, 700, {4, 5},
                      [z](const GameAnalysisRecord& r) {
                          return std::vector<std::string>{num(r.zoneKicks[z]), num(r.zoneHballs[z]),
-                                                         num(r.zoneKicks[z] + r.zoneHballs[z]),
-                                                         num(r.zoneMarks[z])};
+                                                         num(r.zoneKicks[z] + r.zoneHballs[z]), num(r.zoneMarks[z])};
                      });
 }
 
-Grid usageDrillDown(const MatchState& state, const MatchEventLog& log, bool team1, bool team2,
-                           DisposalKind kind) {
-    return drillDown(state, log, team1, team2, {"TMrk", "TCrmb", "OMrk", "OCrmb", "Stop", "Total", "Eff%"}, 700,
-                     {7, 8}, [kind](const GameAnalysisRecord& r) {
+Grid usageDrillDown(const MatchState& state, const MatchEventLog& log, bool team1, bool team2, DisposalKind kind) {
+    return drillDown(state, log, team1, team2, {"TMrk", "TCrmb", "OMrk", "OCrmb", "Stop", "Total", "Eff%"}, 700, {7, 8},
+                     [kind](const GameAnalysisRecord& r) {
                          switch (kind) {
                          case DisposalKind::ShortKick: return kickUsage(r.shortKick);
                          case DisposalKind::LongKick: return kickUsage(r.longKick);
@@ -231,8 +234,8 @@ Grid hitOutDrillDown(const MatchState& state, const MatchEventLog& log, bool tea
 }
 
 std::array<std::string, 5> zoneCaptions(const MatchState& state) {
-    return {state.homeTeam() + " Forward Fifty", state.homeTeam() + " Forward", "Centre",
-            state.awayTeam() + " Forward", state.awayTeam() + " Forward Fifty"};
+    return {state.homeTeam() + " Forward Fifty", state.homeTeam() + " Forward", "Centre", state.awayTeam() + " Forward",
+            state.awayTeam() + " Forward Fifty"};
 }
 
 std::vector<std::string> analysisChoices(const MatchState& state, Side side) {
@@ -310,8 +313,7 @@ Grid playerCompare(const MatchState& state, const MatchEventLog& log, std::strin
     return t;
 }
 
-IndividualView individualView(const MatchState& state, const MatchEventLog& log, std::string_view choice,
-                              Side box) {
+IndividualView individualView(const MatchState& state, const MatchEventLog& log, std::string_view choice, Side box) {
     const bool wholeSide = choice == upperName(state.homeTeam()) || choice == upperName(state.awayTeam());
     const auto totals = calcZone(state, log, wholeSide ? std::string_view() : choice);
 

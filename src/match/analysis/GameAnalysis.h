@@ -71,8 +71,7 @@ std::array<SummaryTables, 2> overallPage(const MatchState& state, const MatchEve
 // 2's (blank entries left out), sorted highest first.
 enum class DisposalKind { ShortKick = 1, LongKick = 2, Handball = 3 };
 Grid zoneDrillDown(const MatchState& state, const MatchEventLog& log, bool team1, bool team2, int zone);
-Grid usageDrillDown(const MatchState& state, const MatchEventLog& log, bool team1, bool team2,
-                           DisposalKind kind);
+Grid usageDrillDown(const MatchState& state, const MatchEventLog& log, bool team1, bool team2, DisposalKind kind);
 Grid markDrillDown(const MatchState& state, const MatchEventLog& log, bool team1, bool team2);
 Grid runDrillDown(const MatchState& state, const MatchEventLog& log, bool team1, bool team2);
 Grid hitOutDrillDown(const MatchState& state, const MatchEventLog& log, bool team1, bool team2);
@@ -101,7 +100,6 @@ struct IndividualView {
     SummaryTables summary;
     Grid compare;
 };
-IndividualView individualView(const MatchState& state, const MatchEventLog& log, std::string_view choice,
-                              Side box);
+IndividualView individualView(const MatchState& state, const MatchEventLog& log, std::string_view choice, Side box);
 
 }  // namespace quendara

@@ -8,7 +8,7 @@ namespace quendara {
 namespace fs = std::filesystem;
 
 const std::array<const char*, kGameStatsColumns> kGameStatsHeaders = {
-    "Name", "Kicks", "Marks", "HBalls", "Disp",  "Goals", "Pts",   "HO",    "Tack",
+    "Name", "Kicks", "Marks", "HBalls", "Disp",  "Goals", "Pts",  "HO",  "Tack",
     "Rbnd", "Ins50", "Clear", "Clng",   "FreeF", "FreeA", "Time", "Fant"};
 
 namespace {
@@ -73,11 +73,11 @@ std::vector<int> gameStatsRounds(const GameStatsYear& year, const std::string& t
 }
 
 std::vector<std::pair<std::string, std::string>> gameStatsMatches(const GameStatsYear& year, const std::string& type,
-                                                                   int round) {
+                                                                  int round) {
     Database db = open(year.matchList);
     std::vector<std::pair<std::string, std::string>> matches;
-    for (RecordSet rs = db.query("SELECT HomeTeam, AwayTeam FROM TeamResults WHERE Type = ?1 AND Rnd = ?2 ORDER BY rowid",
-                                 {type, round});
+    for (RecordSet rs = db.query(
+             "SELECT HomeTeam, AwayTeam FROM TeamResults WHERE Type = ?1 AND Rnd = ?2 ORDER BY rowid", {type, round});
          !rs.eof(); rs.moveNext()) {
         matches.emplace_back(rs.getText("HomeTeam"), rs.getText("AwayTeam"));
     }
@@ -95,9 +95,9 @@ GameStatsTable gameStatsTable(const GameStatsYear& year, const std::string& club
     for (RecordSet names = db.query(players, {club}); !names.eof(); names.moveNext()) {
         const std::string name = names.getText("Name");
         if (!db.hasTable(name)) continue;
-        RecordSet game = db.query("SELECT * FROM " + quoteIdentifier(name) +
-                                      " WHERE Type = ?1 AND Rnd = ?2 AND Year = ?3 LIMIT 1",
-                                  {type, round, year.year});
+        RecordSet game =
+            db.query("SELECT * FROM " + quoteIdentifier(name) + " WHERE Type = ?1 AND Rnd = ?2 AND Year = ?3 LIMIT 1",
+                     {type, round, year.year});
         if (game.eof()) continue;
         GameStatsRow row;
         row.name = name;

@@ -46,7 +46,7 @@ GameStatsYear gameStatsYear(const GameStatsCareer& career, const std::string& en
 std::vector<std::string> gameStatsTypes(const GameStatsYear& year);
 std::vector<int> gameStatsRounds(const GameStatsYear& year, const std::string& type);
 std::vector<std::pair<std::string, std::string>> gameStatsMatches(const GameStatsYear& year, const std::string& type,
-                                                                   int round);
+                                                                  int round);
 
 inline constexpr int kGameStatsColumns = 17;
 extern const std::array<const char*, kGameStatsColumns> kGameStatsHeaders;
@@ -64,7 +64,7 @@ struct GameStatsTable {
 // The club's players with a row for that match: players with a season game
 // (every listed player for a pre-season match), by name. A player without
 // a table or a row for the match is passed over.
-GameStatsTable gameStatsTable(const GameStatsYear& year, const std::string& club, const std::string& type,
-                              int round, int quarterLength);
+GameStatsTable gameStatsTable(const GameStatsYear& year, const std::string& club, const std::string& type, int round,
+                              int quarterLength);
 
 }  // namespace quendara

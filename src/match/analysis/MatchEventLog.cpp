@@ -164,8 +164,8 @@ void MatchEventLog::record(MatchContext& ctx, Side side, std::optional<int> who,
         ++outcomesOf(r, event).count;
         if (zone != 0) ++(event == AnalysisEvent::HBall ? r.zoneHballs : r.zoneKicks)[static_cast<std::size_t>(zone)];
         bumpOpp(event == AnalysisEvent::HBall ? &GameAnalysisRecord::oppHballs : &GameAnalysisRecord::oppKicks);
-        r.disposals.push_back({coord(value), coord(value2), coord(s.currentQuarter), coord(s.clockMinutes),
-                               coord(s.clockSeconds)});
+        r.disposals.push_back(
+            {coord(value), coord(value2), coord(s.currentQuarter), coord(s.clockMinutes), coord(s.clockSeconds)});
         s.handover.lastDisposal = {side, entry};
         s.handover.lastDisposalKind = event;
         break;
@@ -180,24 +180,36 @@ void MatchEventLog::record(MatchContext& ctx, Side side, std::optional<int> who,
         bumpOpp(&GameAnalysisRecord::oppMarks);
         break;
     }
-    case AnalysisEvent::Ruck1: ++r.hitOutDirect; bumpOpp(&GameAnalysisRecord::oppHitOuts); break;
-    case AnalysisEvent::Ruck2: ++r.hitOutAdv; bumpOpp(&GameAnalysisRecord::oppHitOuts); break;
-    case AnalysisEvent::Ruck3: ++r.hitOutDis; bumpOpp(&GameAnalysisRecord::oppHitOuts); break;
-    case AnalysisEvent::Ruck4: ++r.hitOutStop; bumpOpp(&GameAnalysisRecord::oppHitOuts); break;
+    case AnalysisEvent::Ruck1:
+        ++r.hitOutDirect;
+        bumpOpp(&GameAnalysisRecord::oppHitOuts);
+        break;
+    case AnalysisEvent::Ruck2:
+        ++r.hitOutAdv;
+        bumpOpp(&GameAnalysisRecord::oppHitOuts);
+        break;
+    case AnalysisEvent::Ruck3:
+        ++r.hitOutDis;
+        bumpOpp(&GameAnalysisRecord::oppHitOuts);
+        break;
+    case AnalysisEvent::Ruck4:
+        ++r.hitOutStop;
+        bumpOpp(&GameAnalysisRecord::oppHitOuts);
+        break;
     case AnalysisEvent::Tack: bumpOpp(&GameAnalysisRecord::oppTackles); break;
     case AnalysisEvent::Ins50: bumpOpp(&GameAnalysisRecord::oppIns50); break;
     case AnalysisEvent::Reb: bumpOpp(&GameAnalysisRecord::oppRebounds); break;
     case AnalysisEvent::Clng: bumpOpp(&GameAnalysisRecord::oppClangers); break;
     case AnalysisEvent::GoalMark:
     case AnalysisEvent::GoalRun:
-        r.goals.push_back({coord(value), coord(value2),
-                           event == AnalysisEvent::GoalMark ? ShotFrom::Mark : ShotFrom::Run});
+        r.goals.push_back(
+            {coord(value), coord(value2), event == AnalysisEvent::GoalMark ? ShotFrom::Mark : ShotFrom::Run});
         bumpOpp(&GameAnalysisRecord::oppGoals);
         break;
     case AnalysisEvent::PointMark:
     case AnalysisEvent::PointRun:
-        r.behinds.push_back({coord(value), coord(value2),
-                             event == AnalysisEvent::PointMark ? ShotFrom::Mark : ShotFrom::Run});
+        r.behinds.push_back(
+            {coord(value), coord(value2), event == AnalysisEvent::PointMark ? ShotFrom::Mark : ShotFrom::Run});
         bumpOpp(&GameAnalysisRecord::oppBehinds);
         break;
     case AnalysisEvent::Assist: ++r.goalAssists; break;
@@ -228,7 +240,7 @@ void MatchEventLog::quarterStat(MatchContext& ctx, Side side, int entry, bool ki
 }
 
 void MatchEventLog::storeQuarterRosters(MatchContext& ctx) {
-    static constexpr SlotGroup kOrder[] = {SlotGroup::ForwardFifty, SlotGroup::Forward, SlotGroup::Center,
+    static constexpr SlotGroup kOrder[] = {SlotGroup::ForwardFifty, SlotGroup::Forward,   SlotGroup::Center,
                                            SlotGroup::Back,         SlotGroup::BackFifty, SlotGroup::Ruck,
                                            SlotGroup::Inter};
     for (Side side : {Side::Team1, Side::Team2}) {

@@ -13,24 +13,27 @@ namespace quendara {
 namespace {
 
 constexpr std::array<const char*, kCardRatings> kRatingColumns = {
-    "overall", "crumbs", "Long Kick", "Short Kick", "kickMax", "HBall", "mark contest",
-    "mark uncontest", "tack", "Strength", "Speed", "Agility", "Health", "ho", "goal acc grnd",
-    "goal acc mark", "freeKickTend", "discipline", "Inj Tend", "Rep Tend", "leadership", "Def Grnd",
-    "Def Air", "Def One", "clearance", "goalSense"};
+    "overall",        "crumbs",        "Long Kick",    "Short Kick", "kickMax",  "HBall",    "mark contest",
+    "mark uncontest", "tack",          "Strength",     "Speed",      "Agility",  "Health",   "ho",
+    "goal acc grnd",  "goal acc mark", "freeKickTend", "discipline", "Inj Tend", "Rep Tend", "leadership",
+    "Def Grnd",       "Def Air",       "Def One",      "clearance",  "goalSense"};
 
 constexpr std::array<const char*, kCardStats> kStatCaptions = {
-    "kicks", "handballs", "marks", "disposals", "goals", "behinds", "hit outs",
+    "kicks",   "handballs",   "marks",      "disposals",  "goals",    "behinds",   "hit outs",
     "tackles", "rebound 50s", "inside 50s", "clearances", "clangers", "frees for", "frees against"};
 // The tips say "points" for behinds.
 constexpr std::array<const char*, kCardStats> kTipWords = {
-    "kicks", "handballs", "marks", "disposals", "goals", "points", "hit outs",
+    "kicks",   "handballs",   "marks",      "disposals",  "goals",    "points",    "hit outs",
     "tackles", "rebound 50s", "inside 50s", "clearances", "clangers", "frees for", "frees against"};
-constexpr std::array<const char*, kCardStats> kSeasonColumns = {
-    "kicks", "hballs", "marks", "disp", "goals", "Pts", "ho", "tack", "Rebnd", "Ins50", "clear", "CLng", "FreeF", "FreeA"};
-constexpr std::array<const char*, kCardStats> kHistoryColumns = {
-    "kicks", "hballs", "marks", "disp", "goals", "Pts", "ho", "tack", "Rebnd", "Ins50", "clear", "CLng", "Free F", "Free A"};
-constexpr std::array<const char*, kCardStats> kGameColumns = {
-    "kicks", "hballs", "marks", "disp", "goals", "Pts", "ho", "tack", "Rbnd", "Ins50", "clear", "CLng", "FreeF", "FreeA"};
+constexpr std::array<const char*, kCardStats> kSeasonColumns = {"kicks", "hballs", "marks", "disp",  "goals",
+                                                                "Pts",   "ho",     "tack",  "Rebnd", "Ins50",
+                                                                "clear", "CLng",   "FreeF", "FreeA"};
+constexpr std::array<const char*, kCardStats> kHistoryColumns = {"kicks", "hballs", "marks",  "disp",  "goals",
+                                                                 "Pts",   "ho",     "tack",   "Rebnd", "Ins50",
+                                                                 "clear", "CLng",   "Free F", "Free A"};
+constexpr std::array<const char*, kCardStats> kGameColumns = {"kicks", "hballs", "marks", "disp", "goals",
+                                                              "Pts",   "ho",     "tack",  "Rbnd", "Ins50",
+                                                              "clear", "CLng",   "FreeF", "FreeA"};
 
 // Goals and behinds average to one decimal, the rest to whole numbers.
 bool oneDecimal(std::size_t i) { return i == 4 || i == 5; }
@@ -56,9 +59,8 @@ std::string columnList(const std::array<const char*, N>& columns) {
 
 CardStats averages(Database& db, const std::string& table, const std::array<const char*, kCardStats>& columns,
                    const std::string& name) {
-    RecordSet rs = db.query("SELECT Games, " + columnList(columns) + " FROM " + quoteIdentifier(table) +
-                                " WHERE Name = ?",
-                            {name});
+    RecordSet rs = db.query(
+        "SELECT Games, " + columnList(columns) + " FROM " + quoteIdentifier(table) + " WHERE Name = ?", {name});
     if (!rs.hasCurrent()) return clearedStats("No season figures for " + name);
     const double games = rs.value(0).toDouble();
     if (games <= 0) return clearedStats(name + " has played no games");
@@ -131,9 +133,11 @@ static CardRatings readRatingsRow(const CardSources& sources, const std::string&
         card.note = "No ratings in " + sources.cardDb.filename().string();
         return card;
     }
-    RecordSet rs = db->query("SELECT height, weight, DOB, \"preferred pos\", \"secondary pos\", \"third pos\", "
-                             "\"key pos\", " + columnList(kRatingColumns) + " FROM Ratings WHERE Name = ?",
-                             {name});
+    RecordSet rs = db->query(
+        "SELECT height, weight, DOB, \"preferred pos\", \"secondary pos\", \"third pos\", "
+        "\"key pos\", " +
+            columnList(kRatingColumns) + " FROM Ratings WHERE Name = ?",
+        {name});
     if (!rs.hasCurrent()) {
         card.note = "No ratings for " + name;
         return card;
@@ -158,7 +162,8 @@ CardStats readSeasonAverages(const CardSources& sources, const std::string& name
     if (sources.career) {
         auto db = openReadOnly(sources.cardDb, note);
         if (!db) return clearedStats(note);
-        if (!db->hasTable("AllPlayerStats")) return clearedStats("No season totals in " + sources.cardDb.filename().string());
+        if (!db->hasTable("AllPlayerStats"))
+            return clearedStats("No season totals in " + sources.cardDb.filename().string());
         return averages(*db, "AllPlayerStats", kSeasonColumns, name);
     }
     auto db = openReadOnly(sources.careerStatsDb, note);
@@ -178,7 +183,8 @@ CardStats readLastGame(const CardSources& sources, const std::string& name) try 
     auto db = openReadOnly(sources.cardDb, note);
     if (!db) return clearedStats(note);
     if (!db->hasTable(name)) return clearedStats(name + " has played no games");
-    RecordSet rs = db->query("SELECT " + columnList(kGameColumns) + " FROM " + quoteIdentifier(name) + " ORDER BY rowid");
+    RecordSet rs =
+        db->query("SELECT " + columnList(kGameColumns) + " FROM " + quoteIdentifier(name) + " ORDER BY rowid");
     if (!rs.hasCurrent()) return clearedStats(name + " has played no games");
     rs.moveLast();
     CardStats stats;

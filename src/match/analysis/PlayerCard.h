@@ -17,11 +17,11 @@ inline constexpr int kCardStats = 14;
 
 // Where a card reads.
 struct CardSources {
-    std::filesystem::path cardDb;          // seasonStats.mdb of the career or the roster list
-    std::filesystem::path careerStatsDb;   // the historical statistics
-    bool career = false;                   // the season phase is "Pre", "Season" or "Finals"
-    int previousYear = 0;                  // start year - 1: the historical year table
-    double referenceDate = 0;              // OLE date ages are counted to
+    std::filesystem::path cardDb;         // seasonStats.mdb of the career or the roster list
+    std::filesystem::path careerStatsDb;  // the historical statistics
+    bool career = false;                  // the season phase is "Pre", "Season" or "Finals"
+    int previousYear = 0;                 // start year - 1: the historical year table
+    double referenceDate = 0;             // OLE date ages are counted to
 };
 
 struct CardRatings {

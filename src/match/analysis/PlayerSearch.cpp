@@ -9,13 +9,51 @@
 namespace quendara {
 
 const std::vector<std::string>& searchItems() {
-    static const std::vector<std::string> items = {
-        "<---Ratings--->", "Overall", "Height", "Weight", "DOB", "Preferred Pos", "Key Pos", "Crumbs",
-        "Clearance", "Long Kick", "Short Kick", "KickMax", "Mark Contest", "Mark Uncontest", "HBall", "Tack",
-        "Strength", "Speed", "Agility", "Health", "HO", "GoalSense", "Goal Acc Grnd", "Goal Acc Mark",
-        "FreeKickTend", "Discipline", "Inj Tend", "Rep Tend", "Def Grnd", "Def Air", "Def One", "Leadership",
-        "<---Season Stats--->", "Kicks", "HBalls", "Marks", "Disp", "Goals", "Pts", "HO", "Tack", "Rebnd",
-        "Ins50", "Clear", "Clng"};
+    static const std::vector<std::string> items = {"<---Ratings--->",
+                                                   "Overall",
+                                                   "Height",
+                                                   "Weight",
+                                                   "DOB",
+                                                   "Preferred Pos",
+                                                   "Key Pos",
+                                                   "Crumbs",
+                                                   "Clearance",
+                                                   "Long Kick",
+                                                   "Short Kick",
+                                                   "KickMax",
+                                                   "Mark Contest",
+                                                   "Mark Uncontest",
+                                                   "HBall",
+                                                   "Tack",
+                                                   "Strength",
+                                                   "Speed",
+                                                   "Agility",
+                                                   "Health",
+                                                   "HO",
+                                                   "GoalSense",
+                                                   "Goal Acc Grnd",
+                                                   "Goal Acc Mark",
+                                                   "FreeKickTend",
+                                                   "Discipline",
+                                                   "Inj Tend",
+                                                   "Rep Tend",
+                                                   "Def Grnd",
+                                                   "Def Air",
+                                                   "Def One",
+                                                   "Leadership",
+                                                   "<---Season Stats--->",
+                                                   "Kicks",
+                                                   "HBalls",
+                                                   "Marks",
+                                                   "Disp",
+                                                   "Goals",
+                                                   "Pts",
+                                                   "HO",
+                                                   "Tack",
+                                                   "Rebnd",
+                                                   "Ins50",
+                                                   "Clear",
+                                                   "Clng"};
     return items;
 }
 
@@ -96,7 +134,8 @@ SearchResult runMatchSearch(const CardSources& sources, const std::array<std::st
         for (auto& row : r.table.rows) {
             if (row.empty()) continue;
             const auto& names = lineups[t];
-            if (std::find(names.begin(), names.end(), row[0].text) != names.end()) merged.table.rows.push_back(std::move(row));
+            if (std::find(names.begin(), names.end(), row[0].text) != names.end())
+                merged.table.rows.push_back(std::move(row));
         }
     }
     auto value = [key](const GridRow& row) {

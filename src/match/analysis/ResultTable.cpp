@@ -21,8 +21,9 @@ void sortRowsDescending(Grid& table, const std::vector<std::size_t>& keys) {
 void sortByColumn(Grid& table, std::size_t column) {
     if (table.headings.empty() || column >= table.headings.size()) return;
     if (column <= 2) {
-        std::stable_sort(table.rows.begin(), table.rows.end(),
-                         [column](const auto& a, const auto& b) { return compareSortKeys(a.at(column).text, b.at(column).text) < 0; });
+        std::stable_sort(table.rows.begin(), table.rows.end(), [column](const auto& a, const auto& b) {
+            return compareSortKeys(a.at(column).text, b.at(column).text) < 0;
+        });
     }
     sortRowsDescending(table, {column});
 }

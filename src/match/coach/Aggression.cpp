@@ -78,9 +78,7 @@ float strengthOf(const PlayerRecord& o, Strength kind) {
         s = (static_cast<double>(o.crumbs) + m) / 2 * o.fitness * o.confidence;
         break;
     }
-    case Strength::Ruck:
-        s = (static_cast<double>(o.crumbs) + o.markContest) / 2 * o.fitness * o.confidence;
-        break;
+    case Strength::Ruck: s = (static_cast<double>(o.crumbs) + o.markContest) / 2 * o.fitness * o.confidence; break;
     }
     return static_cast<float>(s);
 }

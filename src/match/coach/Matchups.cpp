@@ -64,9 +64,7 @@ struct Rated {
     std::optional<Position> preferred;
 };
 
-Rated ratedOf(const PlayerRecord& p) {
-    return {p.overall, p.keyPos, fitnessBand(p) != -1, p.preferredPos.position()};
-}
+Rated ratedOf(const PlayerRecord& p) { return {p.overall, p.keyPos, fitnessBand(p) != -1, p.preferredPos.position()}; }
 
 }  // namespace
 
@@ -146,11 +144,15 @@ void z_Matchups(MatchState& s, Side side, std::array<MoveLocks, 2>& locks) {
                 score += ratingGapPoints(X.overall - O2.overall);
                 // The stronger of the two should face the stronger opponent.
                 if (O.overall > O2.overall) {
-                    if (C.overall > X.overall) score += 30;
-                    else if (X.overall > C.overall) score -= 40;
+                    if (C.overall > X.overall)
+                        score += 30;
+                    else if (X.overall > C.overall)
+                        score -= 40;
                 } else if (O2.overall > O.overall) {
-                    if (X.overall > C.overall) score += 30;
-                    else if (C.overall > X.overall) score -= 40;
+                    if (X.overall > C.overall)
+                        score += 30;
+                    else if (C.overall > X.overall)
+                        score -= 40;
                 }
             }
             if (best < 0 || score > bestScore) {

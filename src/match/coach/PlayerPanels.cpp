@@ -58,9 +58,12 @@ AggressionEdit aggressionTextChanged(std::string_view text) {
     AggressionEdit e;
     const auto v = numericValue(text);
     if (!v) return e;
-    if (*v > 100) e.replaceText = "100";
-    else if (*v < 0) e.replaceText = "1";
-    else e.slider = cint(*v);
+    if (*v > 100)
+        e.replaceText = "100";
+    else if (*v < 0)
+        e.replaceText = "1";
+    else
+        e.slider = cint(*v);
     return e;
 }
 

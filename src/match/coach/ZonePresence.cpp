@@ -84,10 +84,14 @@ void setAll(TeamState& team, Kind kind, bool matchStarted) {
         PlayerRecord& p = team.player(*e);
         const Sets s = setsOf(p, kind);
         // A back or back-fifty player keeps his set.
-        if (p.preferredPos == Position::ForwardFifty) p.area = s.ff;
-        else if (p.preferredPos == Position::Forward) p.area = s.f;
-        else if (p.preferredPos == Position::Center) p.area = s.c;
-        else if (p.preferredPos == Position::Ruck) p.area = s.r;
+        if (p.preferredPos == Position::ForwardFifty)
+            p.area = s.ff;
+        else if (p.preferredPos == Position::Forward)
+            p.area = s.f;
+        else if (p.preferredPos == Position::Center)
+            p.area = s.c;
+        else if (p.preferredPos == Position::Ruck)
+            p.area = s.r;
     }
     if (matchStarted) {
         if (const std::optional<int> e = team.slotEntry(kRuckSlot)) {

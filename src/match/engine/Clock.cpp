@@ -22,9 +22,7 @@ void setClock(MatchContext& ctx, int minutes, int seconds) {
     ctx.observer.clockShown(minutes, seconds);
 }
 
-bool sidesLevel(const MatchState& s) {
-    return s.team(Side::Team1).score.total() == s.team(Side::Team2).score.total();
-}
+bool sidesLevel(const MatchState& s) { return s.team(Side::Team1).score.total() == s.team(Side::Team2).score.total(); }
 
 // What the match screen keeps of each quarter's end.
 void updateQuarterScoreboard(MatchContext& ctx) {

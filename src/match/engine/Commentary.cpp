@@ -47,24 +47,32 @@ void commentaryPos(MatchContext& ctx) {
     const std::string& a = s.awayTeam();
     const std::string& h = s.homeTeam();
     auto forwardLine = [](const std::string& c) {
-        return std::array<std::string, 8>{
-            "the balls in the " + c + " forward line", "it's deep in the " + c + " attack",
-            "it's just outside the " + c + " attacking zone", "it's at the forward line for the " + c,
-            "it's just outside the " + c + " forward fifty", "it's in the forward line for the " + c,
-            "the balls in the center half forward line for " + c, "it's at the " + c + " center half forward"};
+        return std::array<std::string, 8>{"the balls in the " + c + " forward line",
+                                          "it's deep in the " + c + " attack",
+                                          "it's just outside the " + c + " attacking zone",
+                                          "it's at the forward line for the " + c,
+                                          "it's just outside the " + c + " forward fifty",
+                                          "it's in the forward line for the " + c,
+                                          "the balls in the center half forward line for " + c,
+                                          "it's at the " + c + " center half forward"};
     };
     std::array<std::string, 8> texts;
     if (s.ballX > s.groundLength - 50) {
         texts = {"the balls inside the " + a + " forward fifty", "it's deep in the " + a + " attack",
-                 "it's in the " + a + " attacking zone", "it's inside the forward fifty for the " + a,
+                 "it's in the " + a + " attacking zone",         "it's inside the forward fifty for the " + a,
                  "it's deep inside the " + a + " forward fifty", "the balls deep into the " + a + " attack",
-                 "the balls in the " + a + " danger zone", "it's deep in the attack for " + a};
+                 "the balls in the " + a + " danger zone",       "it's deep in the attack for " + a};
     } else if (s.ballZone == 2) {
         texts = forwardLine(h);
     } else if (s.ballZone == 3) {
-        texts = {"the balls in the center", "the balls on the wing", "it's in the midfield",
-                 "it's in the middle of the ground", "the balls in the middle", "it's at the center of the field ",
-                 "the balls at the center of the ground", "it's in the middle"};
+        texts = {"the balls in the center",
+                 "the balls on the wing",
+                 "it's in the midfield",
+                 "it's in the middle of the ground",
+                 "the balls in the middle",
+                 "it's at the center of the field ",
+                 "the balls at the center of the ground",
+                 "it's in the middle"};
     } else if (s.ballZone == 4) {
         texts = forwardLine(a);
     } else {

@@ -20,10 +20,10 @@ struct MatchContext;
 // One of the texts chosen by a draw of 1..range (range 0: the number of
 // texts); a draw beyond the texts scrolls without a new text. Then the wait.
 [[gnu::cold]] void sayOneOf(MatchContext& ctx, LineColours colours, std::initializer_list<std::string_view> texts,
-                           int range = 0);
+                            int range = 0);
 // The player's name directly followed by one of the texts, chosen as above.
 [[gnu::cold]] void sayNamed(MatchContext& ctx, LineColours colours, std::string_view name,
-                           std::initializer_list<std::string_view> texts, int range = 0);
+                            std::initializer_list<std::string_view> texts, int range = 0);
 // A wait of factor x matchDelay when the match is shown.
 void waitDelay(MatchContext& ctx, double factor = 1.0);
 

@@ -16,22 +16,22 @@ namespace quendara {
 struct MatchContext;
 
 enum class ContestId : std::uint8_t {
-    Stop,           // nothing follows: the quarter has ended
-    Ruck,           // centre bounce, ball-up, re-bounce, throw-in contest
-    CrumbsSide,     // one side's players go for the ball (the side's crumbs)
-    Crumbs,         // both sides go for a loose ball
-    HasBallRun,     // possession in general play
-    HasBallMark,    // possession after a mark, free kick or kick-out
+    Stop,         // nothing follows: the quarter has ended
+    Ruck,         // centre bounce, ball-up, re-bounce, throw-in contest
+    CrumbsSide,   // one side's players go for the ball (the side's crumbs)
+    Crumbs,       // both sides go for a loose ball
+    HasBallRun,   // possession in general play
+    HasBallMark,  // possession after a mark, free kick or kick-out
     ShortKick,
     LongKick,
     Handball,
     Run,
     GoalOnRun,
     GoalOnMark,
-    Mark,           // the marking contest of a kick (the kicking side)
-    FreeKick,       // a free kick to the side
-    KickOut,        // the side kicks out after a behind
-    RushedBehind,   // the side rushed the ball through its own goal
+    Mark,          // the marking contest of a kick (the kicking side)
+    FreeKick,      // a free kick to the side
+    KickOut,       // the side kicks out after a behind
+    RushedBehind,  // the side rushed the ball through its own goal
     BoundaryThrow,
 };
 inline constexpr std::size_t kContestCount = 17;

@@ -28,10 +28,8 @@ SpreadRange spread(const std::array<std::pair<int, int>, 5>& table, int third, i
 
 // [zone][from][to]
 constexpr int kDirection[5][3][3] = {
-    {{70, 25, 5}, {20, 60, 20}, {5, 25, 70}},
-    {{60, 30, 10}, {20, 60, 20}, {10, 30, 60}},
-    {{50, 30, 20}, {20, 60, 20}, {20, 30, 50}},
-    {{42, 38, 20}, {26, 48, 26}, {20, 38, 42}},
+    {{70, 25, 5}, {20, 60, 20}, {5, 25, 70}},   {{60, 30, 10}, {20, 60, 20}, {10, 30, 60}},
+    {{50, 30, 20}, {20, 60, 20}, {20, 30, 50}}, {{42, 38, 20}, {26, 48, 26}, {20, 38, 42}},
     {{40, 45, 15}, {35, 30, 35}, {15, 45, 40}},
 };
 
@@ -45,11 +43,21 @@ struct Venue {
 // spelled as shown; lookups ignore letter case, so fixture rows in capitals
 // find the same ground.
 constexpr Venue kVenues[] = {
-    {"Adelaide Oval", 166, 0.17f},  {"Blundstone Arena", 162, 0.1f}, {"Canberra Oval", 160, 0.1f},
-    {"Gabba", 156, 0.17f},          {"GIANTS Stadium", 162, 0.15f},  {"GMHBA Stadium", 167, 0.15f},
-    {"Mars Stadium", 160, 0.13f},   {"Marvel Stadium", 160, 0.1f},   {"MCG", 162, 0.1f},
-    {"Metricon Stadium", 155, 0.15f}, {"Optus Stadium", 165, 0.17f}, {"Riverway Stadium", 163, 0.12f},
-    {"SCG", 155, 0.2f},             {"TIO Stadium", 163, 0.12f},     {"TIO Traeger Park", 168, 0.12f},
+    {"Adelaide Oval", 166, 0.17f},
+    {"Blundstone Arena", 162, 0.1f},
+    {"Canberra Oval", 160, 0.1f},
+    {"Gabba", 156, 0.17f},
+    {"GIANTS Stadium", 162, 0.15f},
+    {"GMHBA Stadium", 167, 0.15f},
+    {"Mars Stadium", 160, 0.13f},
+    {"Marvel Stadium", 160, 0.1f},
+    {"MCG", 162, 0.1f},
+    {"Metricon Stadium", 155, 0.15f},
+    {"Optus Stadium", 165, 0.17f},
+    {"Riverway Stadium", 163, 0.12f},
+    {"SCG", 155, 0.2f},
+    {"TIO Stadium", 163, 0.12f},
+    {"TIO Traeger Park", 168, 0.12f},
     {"UTAS Stadium", 163, 0.15f},
 };
 

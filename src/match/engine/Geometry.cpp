@@ -10,19 +10,13 @@ namespace quendara {
 
 double roundHalfEven(double v) { return std::nearbyint(v); }
 
-double calcFooty(double x, int groundLength) {
-    return x * (kPictureWidth - 90.0) / groundLength + 43.0;
-}
+double calcFooty(double x, int groundLength) { return x * (kPictureWidth - 90.0) / groundLength + 43.0; }
 
-double calcFootyRev(double px, int groundLength) {
-    return (px - 43.0) / ((kPictureWidth - 90.0) / groundLength);
-}
+double calcFootyRev(double px, int groundLength) { return (px - 43.0) / ((kPictureWidth - 90.0) / groundLength); }
 
 double calcFootyY(double y, int groundWidth) { return y * kPictureHeight / static_cast<double>(groundWidth); }
 
-double calcFootyYRev(double py, int groundWidth) {
-    return py / (kPictureHeight / static_cast<double>(groundWidth));
-}
+double calcFootyYRev(double py, int groundWidth) { return py / (kPictureHeight / static_cast<double>(groundWidth)); }
 
 namespace {
 struct Delta {
@@ -141,8 +135,8 @@ void getNewArea(MatchContext& ctx, int pos) {
     s.ballZone = zone;
     int mode = 0;
     if (pos != 0) mode = s.handover.pathSide == Side::Team1 ? 1 : 2;
-    moveBall(ctx, roundHalfEven(calcFooty(s.ballX, s.groundLength)),
-             roundHalfEven(calcFootyY(s.ballY, s.groundWidth)), mode);
+    moveBall(ctx, roundHalfEven(calcFooty(s.ballX, s.groundLength)), roundHalfEven(calcFootyY(s.ballY, s.groundWidth)),
+             mode);
 }
 
 void moveBall(MatchContext& ctx, double left, double top, int pos) {

@@ -160,8 +160,7 @@ QuarterOutcome MatchEngine::playQuarter() {
             withoutClock = 0;
         } else if (++withoutClock > kMaxContestsWithoutClock) {
             throw std::logic_error("the contests ran " + std::to_string(kMaxContestsWithoutClock) +
-                                   " times without the clock moving, last the " +
-                                   std::string(contestName(next.id)));
+                                   " times without the clock moving, last the " + std::string(contestName(next.id)));
         }
     }
     // Full time is shown before the siren's last lines are said: an Exit

@@ -34,10 +34,10 @@ StrategyMenus strategyMenus(Coaching coaching);
 
 // What the Exit menu does.
 enum class ExitDecision {
-    Refuse,        // "Can't exit a Career game until it's finished"
-    AskVotes,      // club votes pending after a "SeasonC" match, then leave
-    AskQuit,       // "Are you sure you want to quit this match?"
-    CloseHidden,   // a background match closes without a question
+    Refuse,       // "Can't exit a Career game until it's finished"
+    AskVotes,     // club votes pending after a "SeasonC" match, then leave
+    AskQuit,      // "Are you sure you want to quit this match?"
+    CloseHidden,  // a background match closes without a question
 };
 ExitDecision exitDecision(const MatchState& s, bool clubVotesPending);
 

@@ -175,8 +175,8 @@ struct MatchSimulation {
     int eventCount = 0;
     int clockMinutes = 0;
     int clockSeconds = 0;
-    int timedMinutes = 0;        // match minutes already credited as time on ground
-    int extraHalvesPlayed = 0;   // extra-time halves finished
+    int timedMinutes = 0;       // match minutes already credited as time on ground
+    int extraHalvesPlayed = 0;  // extra-time halves finished
 
     // Ball, in ground units, and its marker on the 610 x 391 picture: the
     // marker against the ground's outline decides whether the ball is out.

@@ -13,7 +13,7 @@ namespace quendara {
 
 inline constexpr int kTeamEntries = 23;  // entries 0..21 the line-up, 22 blank
 inline constexpr int kLineupSlots = 22;
-inline constexpr int kFieldSlots = 18;   // slots 0..17; 18..21 the bench
+inline constexpr int kFieldSlots = 18;  // slots 0..17; 18..21 the bench
 inline constexpr int kRuckSlot = 17;
 inline constexpr int kFirstInterSlot = 18;
 
@@ -68,7 +68,8 @@ constexpr bool inLineup(int slot) { return static_cast<unsigned>(slot) < static_
 }  // namespace detail
 
 constexpr SlotGroup slotGroup(int slot) {
-    return detail::inLineup(slot) ? detail::kSlotGroups[static_cast<std::size_t>(slot)] : detail::slotGroupByRange(slot);
+    return detail::inLineup(slot) ? detail::kSlotGroups[static_cast<std::size_t>(slot)]
+                                  : detail::slotGroupByRange(slot);
 }
 
 constexpr bool isFieldSlot(int slot) { return slot >= 0 && slot < kFieldSlots; }

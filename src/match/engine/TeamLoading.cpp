@@ -19,8 +19,10 @@ namespace {
 
 AreaSet presetSet(const Settings& config, int group, int preset) {
     AreaSet set{};
-    for (int z = 1; z <= 5; ++z) set[static_cast<std::size_t>(z - 1)] =
-            config.areaTable[static_cast<std::size_t>(z)][static_cast<std::size_t>(group)][static_cast<std::size_t>(preset)];
+    for (int z = 1; z <= 5; ++z)
+        set[static_cast<std::size_t>(z - 1)] =
+            config.areaTable[static_cast<std::size_t>(z)][static_cast<std::size_t>(group)]
+                            [static_cast<std::size_t>(preset)];
     return set;
 }
 
@@ -170,8 +172,8 @@ void loadTeam(MatchState& state, Side side, const TeamListFile& roster, const Li
     state.lineup(side) = names;
 }
 
-void loadTeamFromFile(MatchState& state, Side side, const std::filesystem::path& rosterFolder,
-                      const LineupNames& names, const Settings& config) {
+void loadTeamFromFile(MatchState& state, Side side, const std::filesystem::path& rosterFolder, const LineupNames& names,
+                      const Settings& config) {
     const TeamListFile roster = readTeamList(rosterFolder, state.club(side));
     loadTeam(state, side, roster, names, config);
 }

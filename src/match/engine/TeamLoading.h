@@ -40,7 +40,7 @@ PlayerRecord matchCopy(const PlayerRecord& stored, int slot, const MatchState& s
 void loadTeam(MatchState& state, Side side, const TeamListFile& roster, const LineupNames& names,
               const Settings& config);
 // The same, reading `<rosterFolder>/<club>/<club>_List.qzp`.
-void loadTeamFromFile(MatchState& state, Side side, const std::filesystem::path& rosterFolder,
-                      const LineupNames& names, const Settings& config);
+void loadTeamFromFile(MatchState& state, Side side, const std::filesystem::path& rosterFolder, const LineupNames& names,
+                      const Settings& config);
 
 }  // namespace quendara

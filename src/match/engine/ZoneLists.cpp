@@ -30,7 +30,10 @@ constexpr auto kListSlots = [] {
 // The list's order as the mask in fillZoneList puts it.
 static_assert([] {
     for (std::size_t i = 0; i < kListSlots.size(); ++i) {
-        const int slot = i < 11 ? static_cast<int>(i) : i < 13 ? static_cast<int>(i) + 4 : i < 17 ? static_cast<int>(i) - 2 : 17;
+        const int slot = i < 11   ? static_cast<int>(i)
+                         : i < 13 ? static_cast<int>(i) + 4
+                         : i < 17 ? static_cast<int>(i) - 2
+                                  : 17;
         if (kListSlots[i] != slot) return false;
     }
     return true;
@@ -96,8 +99,8 @@ void fillZoneList(MatchState& s, Side side) {
     }
     // slots 0..10 keep their places, the back fifty (15, 16) comes before
     // the back (11..14), the ruck (17) last
-    std::uint32_t mask = (bySlot & 0x7FFu) | ((bySlot >> 15 & 0x3u) << 11) | ((bySlot >> 11 & 0xFu) << 13) |
-                         (bySlot & (1u << 17));
+    std::uint32_t mask =
+        (bySlot & 0x7FFu) | ((bySlot >> 15 & 0x3u) << 11) | ((bySlot >> 11 & 0xFu) << 13) | (bySlot & (1u << 17));
     team.zonePlayers.clear();
     for (; mask != 0; mask &= mask - 1) {
         const auto place = static_cast<std::size_t>(std::countr_zero(mask));

@@ -6,9 +6,9 @@
 
 namespace quendara {
 
-const std::array<const char*, kLeaderStats> kLeaderColumns = {"mostGoals", "mostDisp", "mostMarks", "mostHO",
-                                                                "mostClear", "mostIns50", "mostReb",  "mostClng",
-                                                                "mostTack",  "mostFant"};
+const std::array<const char*, kLeaderStats> kLeaderColumns = {"mostGoals", "mostDisp",  "mostMarks", "mostHO",
+                                                              "mostClear", "mostIns50", "mostReb",   "mostClng",
+                                                              "mostTack",  "mostFant"};
 
 namespace {
 
@@ -84,8 +84,8 @@ void storeBestAndCrowd(ResultDatabases& dbs, const MatchState& match, const Matc
     const std::string type(storedKindText(place.kind));
     const std::string best = dbs.data("best");
     const MatchLeaders leaders = getStatsHi(match);
-    RecordSet row = dbs.query("SELECT rowid, * FROM " + best + " WHERE Type = ?1 AND Rnd = ?2 LIMIT 1",
-                                   {type, place.round});
+    RecordSet row =
+        dbs.query("SELECT rowid, * FROM " + best + " WHERE Type = ?1 AND Rnd = ?2 LIMIT 1", {type, place.round});
     std::int64_t rowid = 0;
     if (row.eof()) {
         dbs.exec("INSERT INTO " + best + " (Type, Rnd) VALUES (?1, ?2)", {type, place.round});
@@ -111,8 +111,9 @@ void storeBestAndCrowd(ResultDatabases& dbs, const MatchState& match, const Matc
     }
     if (!set.empty()) dbs.exec("UPDATE " + best + " SET " + set + " WHERE rowid = ?1", params);
 
-    dbs.exec("INSERT INTO " + dbs.data("Crowds") + " (Type, Rnd, HomeTeam, AwayTeam, Crowd) VALUES (?1, ?2, ?3, ?4, ?5)",
-                  {type, place.round, match.homeTeam(), match.awayTeam(), crowd});
+    dbs.exec(
+        "INSERT INTO " + dbs.data("Crowds") + " (Type, Rnd, HomeTeam, AwayTeam, Crowd) VALUES (?1, ?2, ?3, ?4, ?5)",
+        {type, place.round, match.homeTeam(), match.awayTeam(), crowd});
 }
 
 void storeTeamResult(ResultDatabases& dbs, const MatchState& match, const MatchPlace& place) {

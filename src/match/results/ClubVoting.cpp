@@ -13,8 +13,8 @@ ClubVotes clubBests(const TeamState& side) {
     std::vector<Ranked> ranked;
     for (int entry = 0; entry < kLineupSlots; ++entry) {
         const PlayerRecord& p = side.player(entry);
-        ranked.push_back({p.name, static_cast<double>(p.kicks) + p.hballs + p.marks + 2.0 * p.goals +
-                                      0.2 * p.hitOuts + 0.5 * p.clear - p.cLng + 1.25 * p.tackles});
+        ranked.push_back({p.name, static_cast<double>(p.kicks) + p.hballs + p.marks + 2.0 * p.goals + 0.2 * p.hitOuts +
+                                      0.5 * p.clear - p.cLng + 1.25 * p.tackles});
     }
     std::stable_sort(ranked.begin(), ranked.end(), [](const Ranked& a, const Ranked& b) { return a.score < b.score; });
     ClubVotes votes;

@@ -11,8 +11,8 @@ CompulsoryInterchange::CompulsoryInterchange(MatchState& state, Side side, int e
     TeamState& team = state_.team(side_);
     injuredName_ = team.player(entry).name;
     // The lines in the order the form searches them; a later find wins.
-    static constexpr SlotGroup kSearch[] = {SlotGroup::Center, SlotGroup::Forward, SlotGroup::ForwardFifty,
-                                            SlotGroup::Back, SlotGroup::BackFifty, SlotGroup::Ruck};
+    static constexpr SlotGroup kSearch[] = {SlotGroup::Center, SlotGroup::Forward,   SlotGroup::ForwardFifty,
+                                            SlotGroup::Back,   SlotGroup::BackFifty, SlotGroup::Ruck};
     for (SlotGroup g : kSearch) {
         const GroupRange r = groupRange(g);
         for (int k = 1; k <= r.size; ++k) {

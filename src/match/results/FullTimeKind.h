@@ -22,7 +22,7 @@ std::optional<StoredKind> storedKind(MatchStage stage);
 struct MatchPlace {
     StoredKind kind = StoredKind::Season;
     int seasonYear = 0;
-    int round = 1;            // round within the phase
+    int round = 1;                                // round within the phase
     SeasonPhase seasonPhase = SeasonPhase::None;  // the week's phase
     int quarterLength = 20;
 };

@@ -35,12 +35,12 @@ void seasonInjuries(ResultDatabases& dbs, const MatchState& match, const MatchPl
                 r.injuries.push_back(e);
                 const PotentialLoss loss = potentialLoss(e.injuryLength);
                 r.potential = std::max(kPotentialFloor, r.potential - random.random(loss.high, loss.low));
-                dbs.exec("INSERT INTO " + table +
-                                  " (Type, Rnd, PlayerName, TeamName, InjuryType, InjuryLength, InjuryDate,"
-                                  " InjuryRecoverDate, InjuryEffect) VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9)",
-                              {storedKindText(place.kind), place.round, p.name, p.team, e.injuryType, e.injuryLength,
-                               isoFromOle(e.injuryDate), isoFromOle(e.injuryRecoverDate),
-                               static_cast<double>(e.injuryEffect)});
+                dbs.exec(
+                    "INSERT INTO " + table +
+                        " (Type, Rnd, PlayerName, TeamName, InjuryType, InjuryLength, InjuryDate,"
+                        " InjuryRecoverDate, InjuryEffect) VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9)",
+                    {storedKindText(place.kind), place.round, p.name, p.team, e.injuryType, e.injuryLength,
+                     isoFromOle(e.injuryDate), isoFromOle(e.injuryRecoverDate), static_cast<double>(e.injuryEffect)});
             }
             // An old injury the match replaced by a re-injury ends in the
             // roster and in the table.
@@ -52,10 +52,10 @@ void seasonInjuries(ResultDatabases& dbs, const MatchState& match, const MatchPl
                 old.injuryEffect = now.injuryEffect;
                 old.injuryRecoverDate = now.injuryRecoverDate;
                 dbs.exec("UPDATE " + table +
-                                  " SET InjuryEffect = 0, InjuryLength = 0, InjuryRecoverDate = ?4"
-                                  " WHERE rowid = (SELECT rowid FROM " + table +
-                                  " WHERE PlayerName = ?1 AND InjuryDate = ?2 AND InjuryType = ?3 LIMIT 1)",
-                              {p.name, oldDate, old.injuryType, isoFromOle(old.injuryRecoverDate)});
+                             " SET InjuryEffect = 0, InjuryLength = 0, InjuryRecoverDate = ?4"
+                             " WHERE rowid = (SELECT rowid FROM " +
+                             table + " WHERE PlayerName = ?1 AND InjuryDate = ?2 AND InjuryType = ?3 LIMIT 1)",
+                         {p.name, oldDate, old.injuryType, isoFromOle(old.injuryRecoverDate)});
             }
         }
     }
@@ -81,10 +81,10 @@ void seasonReports(ResultDatabases& dbs, const MatchState& match, const MatchPla
                 pending.reportWeeks = -1;
                 r.reports.push_back(pending);
                 dbs.exec("INSERT INTO " + table +
-                                  " (Type, Rnd, PlayerName, TeamName, OppName, OppTeam, ReportType, ReportResult,"
-                                  " ReportWeeks, reportIndex) VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, 'NA', 0, ?8)",
-                              {storedKindText(place.kind), place.round, p.name, p.team, e.oppName, otherClub,
-                               e.reportType, e.reportIndex});
+                             " (Type, Rnd, PlayerName, TeamName, OppName, OppTeam, ReportType, ReportResult,"
+                             " ReportWeeks, reportIndex) VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, 'NA', 0, ?8)",
+                         {storedKindText(place.kind), place.round, p.name, p.team, e.oppName, otherClub, e.reportType,
+                          e.reportIndex});
             }
         }
     }

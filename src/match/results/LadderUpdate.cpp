@@ -22,8 +22,7 @@ int position(ResultDatabases& dbs, const std::string& club) {
     return 0;
 }
 
-void addClub(ResultDatabases& dbs, const std::string& club, int own, int opp, bool home, int oppPosition,
-             int round) {
+void addClub(ResultDatabases& dbs, const std::string& club, int own, int opp, bool home, int oppPosition, int round) {
     const int margin = own > opp ? own - opp : opp - own;
     const bool win = own > opp;
     const bool draw = own == opp;
@@ -46,14 +45,14 @@ void addClub(ResultDatabases& dbs, const std::string& club, int own, int opp, bo
         }
     }
     const std::string table = dbs.data("LadderNormal");
-    const int changed = dbs.exec("UPDATE " + table + " SET " + set +
-                                          " WHERE rowid = (SELECT rowid FROM " + table + " WHERE TeamName = ?1 LIMIT 1)",
-                                      {club, own, opp});
+    const int changed = dbs.exec("UPDATE " + table + " SET " + set + " WHERE rowid = (SELECT rowid FROM " + table +
+                                     " WHERE TeamName = ?1 LIMIT 1)",
+                                 {club, own, opp});
     if (changed == 0) throw GameError("The ladder has no row for \"" + club + "\".");
     dbs.exec("UPDATE " + table +
-                      " SET Percentage = CASE WHEN Against > 0 THEN CAST(\"For\" AS REAL) / Against * 100 ELSE 0 END"
-                      " WHERE TeamName = ?1",
-                  {club});
+                 " SET Percentage = CASE WHEN Against > 0 THEN CAST(\"For\" AS REAL) / Against * 100 ELSE 0 END"
+                 " WHERE TeamName = ?1",
+             {club});
 }
 
 }  // namespace

@@ -35,10 +35,9 @@ constexpr std::string_view kOffTexts[] = {" looks to be injured and has to come 
 constexpr std::string_view kBloodTexts[] = {" has to go off with the blood rule",
                                             " has been told to go off with the blood rule",
                                             " is bleeding and will have to go off"};
-constexpr std::string_view kHurtTexts[] = {" appears to be injured", " is hurt behind play",
-                                           " looks to be in a lot of pain behind the play",
-                                           " has pulled up soar after that last contest",
-                                           " looks in real strife behind play"};
+constexpr std::string_view kHurtTexts[] = {
+    " appears to be injured", " is hurt behind play", " looks to be in a lot of pain behind the play",
+    " has pulled up soar after that last contest", " looks in real strife behind play"};
 
 float lineRating(const PlayerRecord& p, SlotGroup g) {
     switch (g) {

@@ -77,8 +77,8 @@ ReportDraw MatchReports::getReport(MatchContext& ctx, Side side) const {
         return k.playersInvolved == 1 || meleeForms(k.playersInvolved) || k.name != meleeKindName;
     };
     if (std::none_of(table_.kinds.begin(), table_.kinds.end(), chargeable)) {
-        throw GameTableError("The report table has no offence that can be charged with " +
-                             std::to_string(c + 1) + " opponents near the ball.");
+        throw GameTableError("The report table has no offence that can be charged with " + std::to_string(c + 1) +
+                             " opponents near the ball.");
     }
 
     const int n = static_cast<int>(table_.kinds.size());
@@ -119,8 +119,8 @@ ReportDraw MatchReports::getReport(MatchContext& ctx, Side side) const {
         }
         return draw;
     }
-    throw GameTableError("No offence could be drawn from the report table in " +
-                         std::to_string(kMaxReportDrawTries) + " tries.");
+    throw GameTableError("No offence could be drawn from the report table in " + std::to_string(kMaxReportDrawTries) +
+                         " tries.");
 }
 
 void MatchReports::charge(MatchContext& ctx, Side side, int entry, const ReportDraw& draw) {

@@ -32,8 +32,7 @@ Ranking rankSide(const TeamState& team, auto&& score) {
 }  // namespace
 
 VoteScore nominationScore(const PlayerRecord& p, int draw) {
-    return fixed(1.5 * p.kicks + p.hballs + p.marks + 2.0 * p.goals + 0.2 * p.hitOuts + 0.5 * p.clear - p.cLng +
-                 draw);
+    return fixed(1.5 * p.kicks + p.hballs + p.marks + 2.0 * p.goals + 0.2 * p.hitOuts + 0.5 * p.clear - p.cLng + draw);
 }
 
 VoteScore voteScore(const PlayerRecord& p) {
@@ -103,10 +102,10 @@ void storeVotes(ResultDatabases& dbs, const MatchState& match, const MatchPlace&
     const bool grandFinal = place.kind == StoredKind::Finals && place.round == 5;
     const std::string type = grandFinal ? "GF" : std::string(storedKindText(place.kind));
     dbs.exec("INSERT INTO " + dbs.data("Votes") +
-                      " (Type, Rnd, HomeTeam, AwayTeam, VotesName3, VotesTeam3, VotesName2, VotesTeam2, VotesName1,"
-                      " VotesTeam1) VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, ?10)",
-                  {type, place.round, match.homeTeam(), match.awayTeam(), votes.media[0].name, votes.media[0].club,
-                   votes.media[1].name, votes.media[1].club, votes.media[2].name, votes.media[2].club});
+                 " (Type, Rnd, HomeTeam, AwayTeam, VotesName3, VotesTeam3, VotesName2, VotesTeam2, VotesName1,"
+                 " VotesTeam1) VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, ?10)",
+             {type, place.round, match.homeTeam(), match.awayTeam(), votes.media[0].name, votes.media[0].club,
+              votes.media[1].name, votes.media[1].club, votes.media[2].name, votes.media[2].club});
     if (place.kind != StoredKind::Season) return;
     static constexpr double kOddsFactor[] = {0.85, 0.9, 0.95};
     for (std::size_t v = 0; v < 3; ++v) {
@@ -114,13 +113,13 @@ void storeVotes(ResultDatabases& dbs, const MatchState& match, const MatchPlace&
         if (name.empty()) continue;
         const int points = 3 - static_cast<int>(v);
         dbs.exec("UPDATE " + dbs.stats("AllPlayerStats") +
-                          " SET \"Vorlane Odds\" = \"Vorlane Odds\" * ?2, \"Media Votes\" = \"Media Votes\" + ?3"
-                          " WHERE rowid = (SELECT rowid FROM " + dbs.stats("AllPlayerStats") + " WHERE Name = ?1 LIMIT 1)",
-                      {name, kOddsFactor[v], points});
+                     " SET \"Vorlane Odds\" = \"Vorlane Odds\" * ?2, \"Media Votes\" = \"Media Votes\" + ?3"
+                     " WHERE rowid = (SELECT rowid FROM " +
+                     dbs.stats("AllPlayerStats") + " WHERE Name = ?1 LIMIT 1)",
+                 {name, kOddsFactor[v], points});
         dbs.exec("UPDATE " + dbs.history("AllPlayerStats") + " SET \"Media Votes\" = \"Media Votes\" + ?2" +
-                          " WHERE rowid = (SELECT rowid FROM " + dbs.history("AllPlayerStats") +
-                          " WHERE Name = ?1 LIMIT 1)",
-                      {name, points});
+                     " WHERE rowid = (SELECT rowid FROM " + dbs.history("AllPlayerStats") + " WHERE Name = ?1 LIMIT 1)",
+                 {name, points});
     }
 }
 

@@ -18,21 +18,52 @@ void addGameRow(ResultDatabases& dbs, const PlayerRecord& p, const MatchPlace& p
     const auto i = [](float v) { return static_cast<std::int64_t>(v); };
     // Prepared once per player while the results connection stays open.
     dbs.statement("INSERT INTO " + dbs.stats(p.name) +
-                      " (Type, Team, Year, Rnd, Opp, GameTime, Kicks, Marks, HBalls, Disp, Goals, Pts, HO, Tack,"
-                      " Rbnd, Ins50, Clear, Clng, FreeF, FreeA)"
-                      " VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, ?10, ?11, ?12, ?13, ?14, ?15, ?16, ?17, ?18,"
-                      " ?19, ?20)")
-        .run({storedKindText(place.kind), club, place.seasonYear, place.round, opponent, p.gameTime,
-                   i(p.kicks), i(p.marks), i(p.hballs), i(p.kicks) + i(p.hballs), i(p.goals), i(p.behinds),
-                   i(p.hitOuts), i(p.tackles), p.rbnd, p.ins50, p.clear, p.cLng, i(p.freeF), i(p.freeA)});
+                  " (Type, Team, Year, Rnd, Opp, GameTime, Kicks, Marks, HBalls, Disp, Goals, Pts, HO, Tack,"
+                  " Rbnd, Ins50, Clear, Clng, FreeF, FreeA)"
+                  " VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, ?10, ?11, ?12, ?13, ?14, ?15, ?16, ?17, ?18,"
+                  " ?19, ?20)")
+        .run({storedKindText(place.kind),
+              club,
+              place.seasonYear,
+              place.round,
+              opponent,
+              p.gameTime,
+              i(p.kicks),
+              i(p.marks),
+              i(p.hballs),
+              i(p.kicks) + i(p.hballs),
+              i(p.goals),
+              i(p.behinds),
+              i(p.hitOuts),
+              i(p.tackles),
+              p.rbnd,
+              p.ins50,
+              p.clear,
+              p.cLng,
+              i(p.freeF),
+              i(p.freeA)});
 }
 
 // The additions both totals rows share, after the row's rowid.
 SqlParams totals(const PlayerRecord& p, int result) {
     const auto i = [](float v) { return static_cast<std::int64_t>(v); };
-    return {p.gameTime, i(p.kicks), i(p.marks), i(p.hballs), i(p.kicks) + i(p.hballs), i(p.goals),
-            i(p.behinds), i(p.hitOuts), i(p.tackles), p.rbnd, p.ins50, p.clear, p.cLng, i(p.freeF), i(p.freeA),
-            result > 0 ? 1 : 0, result < 0 ? 1 : 0};
+    return {p.gameTime,
+            i(p.kicks),
+            i(p.marks),
+            i(p.hballs),
+            i(p.kicks) + i(p.hballs),
+            i(p.goals),
+            i(p.behinds),
+            i(p.hitOuts),
+            i(p.tackles),
+            p.rbnd,
+            p.ins50,
+            p.clear,
+            p.cLng,
+            i(p.freeF),
+            i(p.freeA),
+            result > 0 ? 1 : 0,
+            result < 0 ? 1 : 0};
 }
 
 constexpr std::string_view kAddTotals =
@@ -102,11 +133,10 @@ void storeCoachResults(ResultDatabases& dbs, const MatchState& match, SeasonPhas
     for (const auto& [side, key] : rows) {
         const std::string_view column = sideResult(result, side) > 0 ? won : lost;
         const std::string& club = match.club(side);
-        const int changed = dbs.exec("UPDATE " + dbs.stats("AllCoachStats") + " SET " +
-                                              quoteIdentifier(column) + " = " + quoteIdentifier(column) +
-                                              " + 1 WHERE rowid = (SELECT rowid FROM " + dbs.stats("AllCoachStats") +
-                                              " WHERE " + std::string(key) + " = ?1 LIMIT 1)",
-                                          {club});
+        const int changed = dbs.exec("UPDATE " + dbs.stats("AllCoachStats") + " SET " + quoteIdentifier(column) +
+                                         " = " + quoteIdentifier(column) + " + 1 WHERE rowid = (SELECT rowid FROM " +
+                                         dbs.stats("AllCoachStats") + " WHERE " + std::string(key) + " = ?1 LIMIT 1)",
+                                     {club});
         if (changed == 0) missingRow("AllCoachStats", club);
     }
 }

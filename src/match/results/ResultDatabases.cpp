@@ -47,7 +47,8 @@ std::string foldCase(std::string_view name) {
 void ResultDatabases::ensurePlayerTable(std::string_view fullName) {
     if (!playerTables_) {
         playerTables_.emplace();
-        RecordSet rows = db_.query("SELECT name FROM " + std::string(kStatsSchema) + ".sqlite_master WHERE type = 'table'");
+        RecordSet rows =
+            db_.query("SELECT name FROM " + std::string(kStatsSchema) + ".sqlite_master WHERE type = 'table'");
         for (; !rows.eof(); rows.moveNext()) playerTables_->insert(foldCase(rows.getText("name")));
     }
     std::string key = foldCase(fullName);

@@ -21,9 +21,7 @@ Rgb healthColour(float fitness) {
 
 double fieldBarLength(float fitness) { return std::max(0.0, 50.0 - 77.0 * (1.0 - static_cast<double>(fitness))); }
 
-double benchBarLength(float fitness) {
-    return std::max(0.0, 750.0 - 1155.0 * (1.0 - static_cast<double>(fitness)));
-}
+double benchBarLength(float fitness) { return std::max(0.0, 750.0 - 1155.0 * (1.0 - static_cast<double>(fitness))); }
 
 namespace {
 
@@ -74,9 +72,9 @@ double speedForPosition(int position, double current) {
     static constexpr struct {
         int upTo;
         double seconds;
-    } kTable[] = {{1, 3.0},   {5, 2.8},   {10, 2.6},  {15, 2.4},  {20, 2.2},  {25, 2.0},  {30, 1.9},
-                  {35, 1.8},  {40, 1.7},  {45, 1.6},  {50, 1.5},  {55, 1.35}, {60, 1.15}, {65, 1.0},
-                  {70, 0.8},  {75, 0.6},  {80, 0.4},  {85, 0.2},  {90, 0.02}, {95, 0.01}, {100, 0.00001}};
+    } kTable[] = {{1, 3.0},  {5, 2.8},  {10, 2.6}, {15, 2.4}, {20, 2.2},  {25, 2.0},  {30, 1.9},
+                  {35, 1.8}, {40, 1.7}, {45, 1.6}, {50, 1.5}, {55, 1.35}, {60, 1.15}, {65, 1.0},
+                  {70, 0.8}, {75, 0.6}, {80, 0.4}, {85, 0.2}, {90, 0.02}, {95, 0.01}, {100, 0.00001}};
     for (const auto& row : kTable) {
         if (position <= row.upTo) return row.seconds;
     }
@@ -88,10 +86,10 @@ SliderPlace positionForSpeed(double d) {
         double atLeast;
         int position;
         int preset;
-    } kTable[] = {{3, 1, 0},     {2.8, 5, -1},  {2.6, 10, -1}, {2.4, 15, -1}, {2.2, 20, -1},
-                  {2, 25, 1},    {1.9, 30, -1}, {1.8, 35, -1}, {1.7, 40, -1}, {1.6, 45, -1},
-                  {1.5, 50, 2},  {1.35, 55, -1}, {1.15, 60, -1}, {1, 65, 3},  {0.8, 70, -1},
-                  {0.6, 75, -1}, {0.4, 80, -1}, {0.2, 85, -1}, {0.02, 90, 4}, {0.01, 95, -1}};
+    } kTable[] = {{3, 1, 0},     {2.8, 5, -1},   {2.6, 10, -1},  {2.4, 15, -1}, {2.2, 20, -1},
+                  {2, 25, 1},    {1.9, 30, -1},  {1.8, 35, -1},  {1.7, 40, -1}, {1.6, 45, -1},
+                  {1.5, 50, 2},  {1.35, 55, -1}, {1.15, 60, -1}, {1, 65, 3},    {0.8, 70, -1},
+                  {0.6, 75, -1}, {0.4, 80, -1},  {0.2, 85, -1},  {0.02, 90, 4}, {0.01, 95, -1}};
     for (const auto& row : kTable) {
         if (d >= row.atLeast) {
             SliderPlace p{row.position, std::nullopt};
@@ -179,8 +177,8 @@ BoardColumns boardColumns(const MatchState& s, Side side) {
 
 std::string boardCell(const std::optional<Score>& score) {
     if (!score) return {};
-    return std::to_string(score->goals) + "." + std::to_string(score->behinds) + " (" +
-           std::to_string(score->total()) + ")";
+    return std::to_string(score->goals) + "." + std::to_string(score->behinds) + " (" + std::to_string(score->total()) +
+           ")";
 }
 
 namespace {
@@ -190,8 +188,7 @@ template <typename Key>
 std::array<int, kLineupSlots> ascending(const TeamState& t, Key key) {
     std::array<int, kLineupSlots> order{};
     for (int i = 0; i < kLineupSlots; ++i) order[static_cast<std::size_t>(i)] = i;
-    std::stable_sort(order.begin(), order.end(),
-                     [&](int a, int b) { return key(t.player(a)) < key(t.player(b)); });
+    std::stable_sort(order.begin(), order.end(), [&](int a, int b) { return key(t.player(a)) < key(t.player(b)); });
     return order;
 }
 

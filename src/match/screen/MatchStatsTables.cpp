@@ -35,7 +35,7 @@ PlayerStatsTables playerStatsTables(const MatchState& state, const MatchEventLog
     PlayerStatsTables out;
     const TeamState& team = state.team(side);
     out.club = state.club(side);
-    out.stats.headings = {"Name", "1", "2", "3", "4", "K", "1",    "2",  "3",   "4",   "H/B", "TD",   "M",
+    out.stats.headings = {"Name", "1", "2", "3", "4",   "K", "1",    "2",   "3",   "4",   "H/B",  "TD",  "M",
                           "G",    "P", "F", "A", "H/O", "T", "In50", "Reb", "Clr", "Clg", "Hlth", "Min", "Rat"};
     out.stats.widths = {2000, 300, 300, 300, 300, 400, 300, 300, 300, 300, 400, 400, 400,
                         400,  400, 400, 400, 400, 400, 400, 400, 400, 400, 650, 400, 400};

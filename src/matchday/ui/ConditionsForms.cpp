@@ -35,8 +35,7 @@ QPushButton* button(QWidget* parent, const char* name, const char* caption) {
 
 }  // namespace
 
-ConditionsForm::ConditionsForm(ConditionsSource source, QWidget* parent)
-    : QDialog(parent), source_(std::move(source)) {
+ConditionsForm::ConditionsForm(ConditionsSource source, QWidget* parent) : QDialog(parent), source_(std::move(source)) {
     setObjectName("Form9");
     setWindowTitle("Conditions");
     auto* grid = new QGridLayout;

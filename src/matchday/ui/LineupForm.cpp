@@ -36,13 +36,24 @@ protected:
 // Where each slot stands on the ground, as shares of its width and height:
 // backs on the left, forwards on the right, the followers down the middle.
 constexpr std::array<std::array<double, 2>, kFieldSlots> kSlotPlaces = {{
-    {0.90, 0.50}, {0.90, 0.80}, {0.90, 0.20},                // full forward, pockets
-    {0.72, 0.50}, {0.72, 0.20}, {0.72, 0.80},                // half-forward line
-    {0.50, 0.08},  {0.50, 0.42}, {0.50, 0.58}, {0.50, 0.75},  // wing, centre, ruck-rover, rover
-    {0.50, 0.92},                                            // wing
-    {0.28, 0.20}, {0.28, 0.50}, {0.28, 0.80},                // half-back line
-    {0.10, 0.20}, {0.10, 0.50}, {0.10, 0.80},                // back pocket, full back, back pocket
-    {0.50, 0.25},                                            // ruck
+    {0.90, 0.50},
+    {0.90, 0.80},
+    {0.90, 0.20},  // full forward, pockets
+    {0.72, 0.50},
+    {0.72, 0.20},
+    {0.72, 0.80},  // half-forward line
+    {0.50, 0.08},
+    {0.50, 0.42},
+    {0.50, 0.58},
+    {0.50, 0.75},  // wing, centre, ruck-rover, rover
+    {0.50, 0.92},  // wing
+    {0.28, 0.20},
+    {0.28, 0.50},
+    {0.28, 0.80},  // half-back line
+    {0.10, 0.20},
+    {0.10, 0.50},
+    {0.10, 0.80},  // back pocket, full back, back pocket
+    {0.50, 0.25},  // ruck
 }};
 
 constexpr double kGroundAspect = 610.0 / 391.0;
@@ -66,8 +77,10 @@ public:
 protected:
     QRectF oval() const {
         double w = width(), h = height();
-        if (w / h > kGroundAspect) w = h * kGroundAspect;
-        else h = w / kGroundAspect;
+        if (w / h > kGroundAspect)
+            w = h * kGroundAspect;
+        else
+            h = w / kGroundAspect;
         return {(width() - w) / 2, (height() - h) / 2, w, h};
     }
     void paintEvent(QPaintEvent*) override {
@@ -193,12 +206,16 @@ LineupForm::LineupForm(LineupFormContext context, QWidget* parent) : QWidget(par
     if (!context_.source) {
         const auto folder = context_.rosterFolder;
         const bool current = context_.setup.current22;
-        context_.source = [folder, current](const std::string& club) { return clubSourceFromFiles(folder, club, current); };
+        context_.source = [folder, current](const std::string& club) {
+            return clubSourceFromFiles(folder, club, current);
+        };
     }
     if (!context_.message) {
         context_.message = [](QWidget* w, const QString& title, const QString& text, bool warning) {
-            if (warning) QMessageBox::warning(w, title, text);
-            else QMessageBox::information(w, title, text);
+            if (warning)
+                QMessageBox::warning(w, title, text);
+            else
+                QMessageBox::information(w, title, text);
         };
     }
     editor_ = std::make_unique<LineupEditor>(context_.setup, context_.source);
@@ -489,7 +506,8 @@ QWidget* LineupForm::buildStatsPanel() {
     panel->setFrameShape(QFrame::StyledPanel);
     auto* h = new QHBoxLayout(panel);
     h->setContentsMargins(6, 3, 6, 3);
-    auto* text = new QLabel("Launch Stats Gorlick for all the player stats, ratings and game by game performances ", panel);
+    auto* text =
+        new QLabel("Launch Stats Gorlick for all the player stats, ratings and game by game performances ", panel);
     text->setWordWrap(true);
     auto* button = new QPushButton("Stats", panel);
     button->setObjectName("imgStats");
@@ -546,7 +564,8 @@ void LineupForm::showLine() {
         const std::string& caption = editor_->view().lineup[static_cast<std::size_t>(shown[i])];
         if (namesPlayer(caption)) fillCard(cards_[i], caption);
         // An empty slot shows no one rather than the card's last player.
-        else cards_[i]->showEmpty(caption.empty() ? std::string(kNoPlayer) : caption);
+        else
+            cards_[i]->showEmpty(caption.empty() ? std::string(kNoPlayer) : caption);
     }
     up_->setEnabled(lineView_.line() > 0);
     down_->setEnabled(lineView_.line() < kViewLines - 1);
@@ -578,8 +597,8 @@ void LineupForm::showEvent(QShowEvent* event) {
 namespace {
 
 // The columns beside a listed name, with their headings' tips.
-constexpr std::array<std::pair<const char*, const char*>, 4> kFactColumns = {{
-    {"Pos", "Preferred position"}, {"Ovr", "Overall rating"}, {"Form", "Season form"}, {"Fit", "Fitness"}}};
+constexpr std::array<std::pair<const char*, const char*>, 4> kFactColumns = {
+    {{"Pos", "Preferred position"}, {"Ovr", "Overall rating"}, {"Form", "Season form"}, {"Fit", "Fitness"}}};
 
 int factWidth(const QFontMetrics& fm, std::size_t column) {
     static constexpr std::array<const char*, 4> widest = {"Pos", "Ovr", "+8.0", "100%"};
@@ -634,8 +653,10 @@ void LineupForm::fillList(QVBoxLayout* layout, std::vector<QLabel*>& labels, std
         layout->insertLayout(layout->count() - 1, row);
         labels.push_back(l);
         facts.push_back(cells);
-        if (markers) markers->push_back(marker);
-        else marker->hide();
+        if (markers)
+            markers->push_back(marker);
+        else
+            marker->hide();
     }
     for (std::size_t i = 0; i < labels.size(); ++i) {
         const bool shown = i < entries.size();
@@ -671,8 +692,10 @@ void LineupForm::refresh() {
     ground_->update();
     lblEnds_->setText(endsText());
     const bool home = editor_->showingHome();
-    lblhometeam_->setStyleSheet(QString("font-size: 13pt; font-weight: bold; color: %1;").arg(home ? "black" : "rgb(128,128,128)"));
-    lblawayteam_->setStyleSheet(QString("font-size: 13pt; font-weight: bold; color: %1;").arg(home ? "rgb(128,128,128)" : "black"));
+    lblhometeam_->setStyleSheet(
+        QString("font-size: 13pt; font-weight: bold; color: %1;").arg(home ? "black" : "rgb(128,128,128)"));
+    lblawayteam_->setStyleSheet(
+        QString("font-size: 13pt; font-weight: bold; color: %1;").arg(home ? "rgb(128,128,128)" : "black"));
     auto listClick = [this](auto onLeft) {
         return [this, onLeft](int i, Qt::MouseButton b) {
             if (b == Qt::LeftButton) {
@@ -683,15 +706,23 @@ void LineupForm::refresh() {
     };
     auto rightCard = [this](const std::vector<ListEntry>& list) {
         return [this, &list](int i, Qt::MouseButton b) {
-            if (b != Qt::LeftButton && i < static_cast<int>(list.size())) showCard(list[static_cast<std::size_t>(i)].name);
+            if (b != Qt::LeftButton && i < static_cast<int>(list.size()))
+                showCard(list[static_cast<std::size_t>(i)].name);
         };
     };
-    auto both = [](auto a, auto b) { return [a, b](int i, Qt::MouseButton m) { a(i, m); b(i, m); }; };
-    fillList(listLayouts_[0], avail_, &availMarkers_, availFacts_, v.available, "lblavail", "lblavailI", editor_->selectedAvailable(),
+    auto both = [](auto a, auto b) {
+        return [a, b](int i, Qt::MouseButton m) {
+            a(i, m);
+            b(i, m);
+        };
+    };
+    fillList(listLayouts_[0], avail_, &availMarkers_, availFacts_, v.available, "lblavail", "lblavailI",
+             editor_->selectedAvailable(),
              both(listClick([this](int i) { editor_->clickAvailable(i); }), rightCard(editor_->view().available)));
-    fillList(listLayouts_[1], unavail_, &unavailMarkers_, unavailFacts_, v.unavailable, "lblunavail", "lblunavailI", std::nullopt,
-             rightCard(editor_->view().unavailable));
-    fillList(listLayouts_[2], rookies_, nullptr, rookieFacts_, v.rookies, "lblrookie", nullptr, editor_->selectedRookie(),
+    fillList(listLayouts_[1], unavail_, &unavailMarkers_, unavailFacts_, v.unavailable, "lblunavail", "lblunavailI",
+             std::nullopt, rightCard(editor_->view().unavailable));
+    fillList(listLayouts_[2], rookies_, nullptr, rookieFacts_, v.rookies, "lblrookie", nullptr,
+             editor_->selectedRookie(),
              both(listClick([this](int i) { editor_->clickRookie(i); }), rightCard(editor_->view().rookies)));
     if (lineView_.zoomedIn()) showLine();
 }

@@ -71,8 +71,8 @@ private:
     void refresh();
     QString endsText() const;
     void fillList(QVBoxLayout* layout, std::vector<QLabel*>& labels, std::vector<QLabel*>* markers,
-                  std::vector<std::array<QLabel*, 4>>& facts, const std::vector<ListEntry>& entries,
-                  const char* name, const char* markerName, std::optional<int> selected,
+                  std::vector<std::array<QLabel*, 4>>& facts, const std::vector<ListEntry>& entries, const char* name,
+                  const char* markerName, std::optional<int> selected,
                   const std::function<void(int, Qt::MouseButton)>& click);
     static QHBoxLayout* factsHeading(QWidget* parent);
     void openTab(int tab);

@@ -34,7 +34,6 @@ private:
     std::function<void()> click_;
 };
 
-
 }  // namespace
 
 MatchPreviewForm::MatchPreviewForm(std::filesystem::path rosterFolder, SeasonPhase phase, int round, QWidget* parent)
@@ -54,8 +53,9 @@ MatchPreviewForm::MatchPreviewForm(std::filesystem::path rosterFolder, SeasonPha
     // The ground: one row per line, forwards at the top.
     auto* ground = new QFrame;
     ground->setObjectName("Picture1");
-    ground->setStyleSheet("#Picture1 { background-color: rgb(40, 130, 60); border-radius: 40px; }"
-                          "QLabel { color: white; }");
+    ground->setStyleSheet(
+        "#Picture1 { background-color: rgb(40, 130, 60); border-radius: 40px; }"
+        "QLabel { color: white; }");
     auto* grid = new QGridLayout(ground);
     grid->setContentsMargins(24, 16, 24, 16);
     struct Line {

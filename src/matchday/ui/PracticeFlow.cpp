@@ -51,12 +51,9 @@ LineupFormContext practiceLineupContext(const PracticeMatch& m, Random& random,
     c.setup.awayTeam = m.away.name;
     c.setup.startAway = m.coaching == Coaching::Team2;
     c.rosterFolder = m.rosterFolder;
-    c.card = CardSources{m.rosterFolder / kSeasonStatsDb, careerStatsDb, false, m.settings.startYear - 1,
-                         todayOle()};
+    c.card = CardSources{m.rosterFolder / kSeasonStatsDb, careerStatsDb, false, m.settings.startYear - 1, todayOle()};
     const std::filesystem::path folder = m.rosterFolder;
-    c.autoPick = [folder, &random](const std::string& club) {
-        return practicePick(folder, club, random);
-    };
+    c.autoPick = [folder, &random](const std::string& club) { return practicePick(folder, club, random); };
     c.checkMatch = [m](const LineupEditor::MatchTeams& teams) { return checkPracticeTeams(m, teams.home, teams.away); };
     return c;
 }
@@ -87,9 +84,8 @@ PracticeOpeners practiceOpeners(Random& random, const OvalOutline& outline, std:
         const CardSources card = practiceLineupContext(m, random, careerStatsDb).card;
         // The selection closes first; the match then plays in its own turn
         // of the event loop.
-        QTimer::singleShot(0, [m, teams, &random, &outline, card, done] {
-            playPracticeMatch(m, teams, random, outline, card, done);
-        });
+        QTimer::singleShot(
+            0, [m, teams, &random, &outline, card, done] { playPracticeMatch(m, teams, random, outline, card, done); });
     };
     return o;
 }

@@ -44,8 +44,8 @@ QPushButton* button(QWidget* parent, const char* name, const char* caption) {
     return b;
 }
 
-constexpr std::array<const char*, kRankKinds> kRankHeadings = {"Overall:", "Crumbs:", "Marking:", "Defence:",
-                                                                "Disposal:"};
+constexpr std::array<const char*, kRankKinds> kRankHeadings = {
+    "Overall:", "Crumbs:", "Marking:", "Defence:", "Disposal:"};
 constexpr std::array<std::array<const char*, kRankKinds>, 2> kRankNames = {{
     {"lblT1OverallRank", "lblT1CrumbsRank", "lblT1MarkRank", "lblT1DefenceRank", "lblT1DisposalRank"},
     {"lblT2OverallRank", "lblT2CrumbsRank", "lblT2MarkRank", "lblT2DefenceRank", "lblT2DisposalRank"},
@@ -113,18 +113,22 @@ PracticeForm::PracticeForm(PracticeFormContext context, Random& random, QWidget*
     QStringList lengths;
     for (int minutes = 25; minutes >= 2; --minutes) lengths << QString::number(minutes);
     ground_ = choice(match, "Ground", grounds, "MCG");
-    sky_ = choice(match, "SkyTypeBox", {"Random", "Pouring", "Raining", "Overcast", "Cloudy", "Patchy", "Clear"},
-                  "Clear");
+    sky_ =
+        choice(match, "SkyTypeBox", {"Random", "Pouring", "Raining", "Overcast", "Cloudy", "Patchy", "Clear"}, "Clear");
     temp_ = choice(match, "TempBox", {"Random", "Very Hot", "Warm", "Medium", "Cold", "Freezing"}, "Random");
     wind_ = choice(match, "WindBox", {"Random", "Windy", "Breezy", "Light", "None"}, "Random");
     cTime_ = choice(match, "cTime", lengths, "20");
     gameType_ = choice(match, "GameTypeOptions", {"Coach", "Spectator"}, "Coach");
     teamsToCoach_ = choice(match, "cmbTeamsToCoach", {"Team One", "Team Two", "Both"}, "Both");
     cmbSettings_ = choice(match, "cmbSettings", {}, {});
-    const std::pair<const char*, QComboBox*> rows[] = {
-        {"Ground", ground_},          {"Sky", sky_},           {"Temperature", temp_},
-        {"Wind", wind_},              {"Quarter Length", cTime_}, {"Game Type", gameType_},
-        {"Teams to coach", teamsToCoach_}, {"Settings file", cmbSettings_}};
+    const std::pair<const char*, QComboBox*> rows[] = {{"Ground", ground_},
+                                                       {"Sky", sky_},
+                                                       {"Temperature", temp_},
+                                                       {"Wind", wind_},
+                                                       {"Quarter Length", cTime_},
+                                                       {"Game Type", gameType_},
+                                                       {"Teams to coach", teamsToCoach_},
+                                                       {"Settings file", cmbSettings_}};
     int row = 0;
     for (const auto& [caption, box] : rows) {
         matchGrid->addWidget(new QLabel(caption, match), row, 0);
@@ -239,7 +243,7 @@ PracticeChoices PracticeForm::choices() const {
     auto club = [this](int side) {
         const int i = cmbTeam_[static_cast<std::size_t>(side)]->currentIndex();
         return i >= 0 && static_cast<std::size_t>(i) < clubs_.size() ? clubs_[static_cast<std::size_t>(i)]
-                                                                      : PracticeClub{};
+                                                                     : PracticeClub{};
     };
     c.home = club(0);
     c.away = club(1);

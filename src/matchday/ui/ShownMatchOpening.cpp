@@ -41,8 +41,8 @@ void openShownMatch(MatchState prepared, Random& random, const OvalOutline& outl
     playOnForm(form, owner, title, [&] {
         const Settings& settings = *how.settings;
         how.loadTeams(s);
-        shown.engine = std::make_unique<MatchEngine>(s, random, *form, settings, outline,
-                                                     shown.hooks(how.injuries, how.reports));
+        shown.engine =
+            std::make_unique<MatchEngine>(s, random, *form, settings, outline, shown.hooks(how.injuries, how.reports));
         form->attach(*shown.engine);
         if (how.votesPending) form->setClubVotesPending(how.votesPending);
         form->attachCoach(shown.coach);
@@ -59,8 +59,14 @@ void openShownMatch(MatchState prepared, Random& random, const OvalOutline& outl
         connectStatistics(*form, std::move(statistics));
         addConditionsMenu(*form, [session] {
             const MatchState& m = session->shown.state;
-            return ConditionsShown{session->steps.venueCaption, session->shown.crowd, m.sky, m.temperature,
-                                   m.windStrength, m.windText, m.homeTeam(), m.awayTeam()};
+            return ConditionsShown{session->steps.venueCaption,
+                                   session->shown.crowd,
+                                   m.sky,
+                                   m.temperature,
+                                   m.windStrength,
+                                   m.windText,
+                                   m.homeTeam(),
+                                   m.awayTeam()};
         });
         form->show();
         shown.engine->setupGame();

@@ -23,12 +23,12 @@ struct MatchState;
 struct Settings;
 
 struct ShownMatchSteps {
-    QString title;             // of a failure's message
-    QPointer<QWidget> owner;   // a failure is shown over it; none: over the game form
-    bool modal = false;        // the game form blocks every other window
-    std::filesystem::path dataFolder;  // the game tables
-    bool injuries = true;      // the match draws injuries
-    bool reports = true;       // and reports
+    QString title;                       // of a failure's message
+    QPointer<QWidget> owner;             // a failure is shown over it; none: over the game form
+    bool modal = false;                  // the game form blocks every other window
+    std::filesystem::path dataFolder;    // the game tables
+    bool injuries = true;                // the match draws injuries
+    bool reports = true;                 // and reports
     const Settings* settings = nullptr;  // must outlive the game form
     CardSources card;
     std::string venueCaption;

@@ -57,8 +57,11 @@ QGroupBox* page(const char* name, const char* title, const std::vector<Line>& li
 }  // namespace
 
 AbbreviationForm::AbbreviationForm(QWidget* parent)
-    : QDialog(parent), cmdSS_(new QPushButton("Stat Gorlick")), cmdPF_(new QPushButton("Player Factory")),
-      cmdStats_(new QPushButton("Statistics")), pages_(new QStackedWidget) {
+    : QDialog(parent),
+      cmdSS_(new QPushButton("Stat Gorlick")),
+      cmdPF_(new QPushButton("Player Factory")),
+      cmdStats_(new QPushButton("Statistics")),
+      pages_(new QStackedWidget) {
     setObjectName("Form2");
     setWindowTitle("Abbreviation Dictionary");
     cmdSS_->setObjectName("cmdSS");
@@ -70,8 +73,8 @@ AbbreviationForm::AbbreviationForm(QWidget* parent)
     const int ratings = static_cast<int>(ratingsAbbreviations().size());
     pages_->addWidget(page("framSS", "Stat Gorlick", ratingsAbbreviations(),
                            [factory](int i) { return i < kFirstRatingsLines ? i : i + factory; }));
-    pages_->addWidget(page("framFactory", "Player Factory", factoryAbbreviations(),
-                           [](int i) { return kFirstRatingsLines + i; }));
+    pages_->addWidget(
+        page("framFactory", "Player Factory", factoryAbbreviations(), [](int i) { return kFirstRatingsLines + i; }));
     pages_->addWidget(page("framStatistics", "Statistics", statisticsAbbreviations(),
                            [factory, ratings](int i) { return ratings + factory + i; }));
 

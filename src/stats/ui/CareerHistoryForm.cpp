@@ -24,8 +24,14 @@ std::optional<DraftKind> draftKindOf(const std::string& category) {
 }  // namespace
 
 CareerHistoryForm::CareerHistoryForm(CareerFiles files, DraftReader readDraft, StatsMessage message, QWidget* parent)
-    : QDialog(parent), files_(std::move(files)), readDraft_(std::move(readDraft)), message_(std::move(message)),
-      cmbData_(new QComboBox), cmbInfo_(new QComboBox), lblInfo_(new QLabel("Heading:")), grid_(new StatsGrid) {
+    : QDialog(parent),
+      files_(std::move(files)),
+      readDraft_(std::move(readDraft)),
+      message_(std::move(message)),
+      cmbData_(new QComboBox),
+      cmbInfo_(new QComboBox),
+      lblInfo_(new QLabel("Heading:")),
+      grid_(new StatsGrid) {
     setObjectName("Form31");
     setWindowTitle("Career History");
     cmbData_->setObjectName("cmbData");
@@ -33,8 +39,7 @@ CareerHistoryForm::CareerHistoryForm(CareerFiles files, DraftReader readDraft, S
     lblInfo_->setObjectName("lblheading_0");
     grid_->setObjectName("flexMyData");
     grid_->setSortable(false);
-    for (const char* c : kHistoryCategories)
-        cmbData_->addItem(c);
+    for (const char* c : kHistoryCategories) cmbData_->addItem(c);
     cmbData_->setCurrentIndex(-1);
     cmbInfo_->setMinimumWidth(180);
 
@@ -87,8 +92,7 @@ void CareerHistoryForm::chooseCategory(const QString& category) {
     if (choices.label.empty()) return;
     filling_ = true;
     cmbInfo_->clear();
-    for (const auto& e : choices.entries)
-        cmbInfo_->addItem(toQString(e));
+    for (const auto& e : choices.entries) cmbInfo_->addItem(toQString(e));
     filling_ = false;
     lblInfo_->setText(toQString(choices.label));
     lblInfo_->show();
@@ -124,8 +128,7 @@ void CareerHistoryForm::show(const HistoryTable& table) {
     grid_->setTable(table.table);
     if (!table.problems.empty()) {
         QString text = "Some seasons could not be read and are left out:";
-        for (const auto& p : table.problems)
-            text += "\n" + toQString(p);
+        for (const auto& p : table.problems) text += "\n" + toQString(p);
         message_(this, windowTitle(), text);
     }
 }

@@ -15,8 +15,14 @@
 namespace quendara::stats {
 
 CareerLeadersForm::CareerLeadersForm(CareerFiles files, StatsMessage message, QWidget* parent)
-    : QDialog(parent), files_(std::move(files)), message_(std::move(message)), cmbData_(new QComboBox),
-      cmbFilter_(new QComboBox), cmbStartYear_(new QComboBox), cmbView_(new QComboBox), grid_(new StatsGrid) {
+    : QDialog(parent),
+      files_(std::move(files)),
+      message_(std::move(message)),
+      cmbData_(new QComboBox),
+      cmbFilter_(new QComboBox),
+      cmbStartYear_(new QComboBox),
+      cmbView_(new QComboBox),
+      grid_(new StatsGrid) {
     setObjectName("frmCareerLeaders");
     setWindowTitle("All Time Player Leaders");
     cmbData_->setObjectName("cmbData");
@@ -25,12 +31,9 @@ CareerLeadersForm::CareerLeadersForm(CareerFiles files, StatsMessage message, QW
     cmbView_->setObjectName("cmbView");
     grid_->setObjectName("flexMyData");
     grid_->setSortable(false);
-    for (const auto& c : leaderCategories())
-        cmbData_->addItem(c.entry);
-    for (const char* a : kLeaderAmounts)
-        cmbFilter_->addItem(a);
-    for (const char* a : {"10", "20", "30", "50", "100", "150", "200"})
-        cmbView_->addItem(a);
+    for (const auto& c : leaderCategories()) cmbData_->addItem(c.entry);
+    for (const char* a : kLeaderAmounts) cmbFilter_->addItem(a);
+    for (const char* a : {"10", "20", "30", "50", "100", "150", "200"}) cmbView_->addItem(a);
     cmbStartYear_->addItem("FIRST");
 
     auto* top = new QGridLayout;
@@ -64,8 +67,7 @@ CareerLeadersForm::CareerLeadersForm(CareerFiles files, StatsMessage message, QW
 
 void CareerLeadersForm::seasonBox(const QString& category) {
     filling_ = true;
-    for (int y = files_.startYear + 1; y <= files_.seasonYear; ++y)
-        cmbStartYear_->addItem(QString::number(y));
+    for (int y = files_.startYear + 1; y <= files_.seasonYear; ++y) cmbStartYear_->addItem(QString::number(y));
     cmbStartYear_->setCurrentIndex(0);
     cmbView_->setCurrentIndex(0);
     cmbData_->setCurrentText(category);

@@ -28,10 +28,18 @@ QLabel* named(const QString& name, const QString& text = {}) {
 }  // namespace
 
 CoachScoreForm::CoachScoreForm(CareerFiles files, StatsMessage message, QWidget* parent)
-    : QDialog(parent), files_(std::move(files)), message_(std::move(message)), pages_(new QStackedWidget),
-      cmbYear_(new QComboBox), amounts_(58), scores_(58), lblRosterScore_(named("lblRosterScore")),
-      lblYearScore_(named("lblYearScore")), lblTotalScore_(named("lblTotalScore")),
-      lblAverageScore_(named("lblAverageScore")), lblPerScore_(named("lblPerScore")) {
+    : QDialog(parent),
+      files_(std::move(files)),
+      message_(std::move(message)),
+      pages_(new QStackedWidget),
+      cmbYear_(new QComboBox),
+      amounts_(58),
+      scores_(58),
+      lblRosterScore_(named("lblRosterScore")),
+      lblYearScore_(named("lblYearScore")),
+      lblTotalScore_(named("lblTotalScore")),
+      lblAverageScore_(named("lblAverageScore")),
+      lblPerScore_(named("lblPerScore")) {
     setObjectName("Form36");
     setWindowTitle("Coach Score");
     cmbYear_->setObjectName("cmbYear");
@@ -86,10 +94,8 @@ CoachScoreForm::CoachScoreForm(CareerFiles files, StatsMessage message, QWidget*
 
     auto* summaryBox = new QGroupBox("SCORE SUMMARY");
     auto* summaryLayout = new QGridLayout(summaryBox);
-    const std::pair<const char*, QLabel*> lines[] = {{"This Year", lblYearScore_},
-                                                     {"Total", lblTotalScore_},
-                                                     {"Average", lblAverageScore_},
-                                                     {"%", lblPerScore_}};
+    const std::pair<const char*, QLabel*> lines[] = {
+        {"This Year", lblYearScore_}, {"Total", lblTotalScore_}, {"Average", lblAverageScore_}, {"%", lblPerScore_}};
     int r = 0;
     for (const auto& [caption, label] : lines) {
         summaryLayout->addWidget(new QLabel(caption), r, 0);
@@ -135,8 +141,7 @@ CoachScoreForm::CoachScoreForm(CareerFiles files, StatsMessage message, QWidget*
         message_(this, windowTitle(),
                  toQString("The coach record " + files_.coachRecordFile().filename().string() + " holds " +
                            std::to_string(summary_.seasons()) + " season(s); the later ones are left out."));
-    for (int k = 0; k < summary_.seasons(); ++k)
-        cmbYear_->addItem(QString::number(files_.startYear + k));
+    for (int k = 0; k < summary_.seasons(); ++k) cmbYear_->addItem(QString::number(files_.startYear + k));
     if (summary_.seasons() > 0) {
         cmbYear_->setCurrentIndex(summary_.seasons() - 1);
         loadData(summary_.seasons() - 1);
@@ -151,7 +156,9 @@ void CoachScoreForm::loadData(int k) {
         amounts_[n]->setText(toQString(scores[n].amount));
         scores_[n]->setText(toQString(tenthsText(scores[n].scoreTenths)));
     }
-    const double list = static_cast<std::size_t>(k) < record_->seasonScore.size() ? record_->seasonScore[static_cast<std::size_t>(k)] : 0;
+    const double list = static_cast<std::size_t>(k) < record_->seasonScore.size()
+                            ? record_->seasonScore[static_cast<std::size_t>(k)]
+                            : 0;
     lblRosterScore_->setText(QString::number(list));
     lblYearScore_->setText(QString::number(summary_.seasonScores[static_cast<std::size_t>(k)]));
     lblTotalScore_->setText(QString::number(summary_.total, 'f', 0));
@@ -167,7 +174,9 @@ int CoachScoreForm::page() const { return pages_->currentIndex() + 1; }
 QString CoachScoreForm::pageTitle() const {
     return static_cast<QGroupBox*>(static_cast<QScrollArea*>(pages_->currentWidget())->widget())->title();
 }
-QString CoachScoreForm::amountText(int category) const { return amounts_.at(static_cast<std::size_t>(category))->text(); }
+QString CoachScoreForm::amountText(int category) const {
+    return amounts_.at(static_cast<std::size_t>(category))->text();
+}
 QString CoachScoreForm::scoreText(int category) const { return scores_.at(static_cast<std::size_t>(category))->text(); }
 QString CoachScoreForm::rosterScore() const { return lblRosterScore_->text(); }
 QString CoachScoreForm::summary(const char* name) const {

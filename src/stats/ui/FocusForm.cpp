@@ -77,8 +77,7 @@ void ArrowLabel::leaveEvent(QEvent* event) {
 }
 
 void ArrowLabel::mouseReleaseEvent(QMouseEvent* event) {
-    if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
-        emit clicked();
+    if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint())) emit clicked();
     QLabel::mouseReleaseEvent(event);
 }
 
@@ -88,8 +87,7 @@ void DragLabel::mousePressEvent(QMouseEvent* event) {
 }
 
 void DragLabel::mouseMoveEvent(QMouseEvent* event) {
-    if (!dragging_)
-        return;
+    if (!dragging_) return;
     const QPoint now = event->globalPosition().toPoint();
     emit dragged(now - last_);
     last_ = now;
@@ -100,9 +98,13 @@ void DragLabel::mouseReleaseEvent(QMouseEvent*) { dragging_ = false; }
 // ---------------------------------------------------------------- a card
 
 FocusCard::FocusCard(int index, const std::vector<std::string>& seasons)
-    : lblname(new DragLabel), lblclose(new ArrowLabel("X", indexed("lblclose", index))), cmbseason2(new QComboBox),
-      imgTotal(new ImageButton("cardTotals", "Totals")), imgAvg(new ImageButton("cardAverages", "Avg")),
-      imgGame(new ImageButton("game", "Games")), flexRatings(new QTableWidget(kFocusRatingRows, 2)),
+    : lblname(new DragLabel),
+      lblclose(new ArrowLabel("X", indexed("lblclose", index))),
+      cmbseason2(new QComboBox),
+      imgTotal(new ImageButton("cardTotals", "Totals")),
+      imgAvg(new ImageButton("cardAverages", "Avg")),
+      imgGame(new ImageButton("game", "Games")),
+      flexRatings(new QTableWidget(kFocusRatingRows, 2)),
       pages_(new QStackedWidget) {
     setObjectName(indexed("card", index));
     setFrameShape(QFrame::Box);
@@ -113,8 +115,8 @@ FocusCard::FocusCard(int index, const std::vector<std::string>& seasons)
     lblname->setToolTip("Drag to move the card");
     lblclose->setToolTip("Close");
 
-    const std::array<const char*, 6> arrowNames = {"lblplayerback",  "lblplayerfwd",  "lblratingsBack",
-                                                   "lblratingsFwd",  "lblcareerback", "lblcareerfwd"};
+    const std::array<const char*, 6> arrowNames = {"lblplayerback", "lblplayerfwd",  "lblratingsBack",
+                                                   "lblratingsFwd", "lblcareerback", "lblcareerfwd"};
     for (std::size_t i = 0; i < arrows.size(); ++i)
         arrows[i] = new ArrowLabel(i % 2 == 0 ? "<" : ">", indexed(arrowNames[i], index));
 
@@ -161,8 +163,7 @@ FocusCard::FocusCard(int index, const std::vector<std::string>& seasons)
 
     // Career Stats.
     cmbseason2->setObjectName(indexed("cmbseason2", index));
-    for (const auto& s : seasons)
-        cmbseason2->addItem(toQString(s));
+    for (const auto& s : seasons) cmbseason2->addItem(toQString(s));
     cmbseason2->setCurrentIndex(-1);
     imgTotal->setObjectName(indexed("imgTotal", index));
     imgTotal->setToolTip("Show Totals");
@@ -226,11 +227,10 @@ void FocusCard::showPage(Page p) { pages_->setCurrentIndex(p); }
 FocusCard::Page FocusCard::page() const { return static_cast<Page>(pages_->currentIndex()); }
 
 void FocusCard::showInfo(const FocusInfo& info) {
-    const std::array<const std::string*, 10> values = {&info.pos1,   &info.pos2,   &info.pos3,       &info.keyPos,
-                                                       &info.height, &info.weight, &info.age,        &info.lineup,
+    const std::array<const std::string*, 10> values = {&info.pos1,       &info.pos2,       &info.pos3, &info.keyPos,
+                                                       &info.height,     &info.weight,     &info.age,  &info.lineup,
                                                        &info.contractYr, &info.contractSum};
-    for (std::size_t i = 0; i < values.size(); ++i)
-        infoValues[i]->setText(toQString(*values[i]));
+    for (std::size_t i = 0; i < values.size(); ++i) infoValues[i]->setText(toQString(*values[i]));
     flexRatings->hide();
     for (int r = 0; r < kFocusRatingRows; ++r) {
         flexRatings->setItem(r, 0, new QTableWidgetItem(toQString(info.ratingNames[static_cast<std::size_t>(r)])));
@@ -242,14 +242,12 @@ void FocusCard::showInfo(const FocusInfo& info) {
 }
 
 void FocusCard::showStats(const FocusStatsLabels& labels) {
-    for (std::size_t i = 0; i < labels.size(); ++i)
-        statValues[i]->setText(toQString(labels[i]));
+    for (std::size_t i = 0; i < labels.size(); ++i) statValues[i]->setText(toQString(labels[i]));
 }
 
 FocusStatsLabels FocusCard::statsLabels() const {
     FocusStatsLabels labels;
-    for (std::size_t i = 0; i < labels.size(); ++i)
-        labels[i] = fromQString(statValues[i]->text());
+    for (std::size_t i = 0; i < labels.size(); ++i) labels[i] = fromQString(statValues[i]->text());
     return labels;
 }
 
@@ -263,8 +261,14 @@ void FocusCard::setAverages(bool averages) {
 // ---------------------------------------------------------------- Form56
 
 FocusForm::FocusForm(BrowserData data, BrowserOptions& options, StatsMessage message, QWidget* parent)
-    : QWidget(parent, Qt::Window), data_(std::move(data)), options_(options), message_(std::move(message)),
-      cmbseason_(new QComboBox), cmbTeam_(new QComboBox), cmbPlayer_(new QComboBox), left_(new QWidget(this)) {
+    : QWidget(parent, Qt::Window),
+      data_(std::move(data)),
+      options_(options),
+      message_(std::move(message)),
+      cmbseason_(new QComboBox),
+      cmbTeam_(new QComboBox),
+      cmbPlayer_(new QComboBox),
+      left_(new QWidget(this)) {
     setObjectName("Form56");
     closeOnEscape(this);
     setWindowTitle("Quendara Stat Gorlick - Player Focus");
@@ -340,14 +344,12 @@ FocusForm::FocusForm(BrowserData data, BrowserOptions& options, StatsMessage mes
     choose_->move(home(0) + QPoint(8, 8));
     choose_->resize(choose_->sizeHint());
 
-    for (const auto& s : focusSeasons(data_))
-        cmbseason_->addItem(toQString(s));
+    for (const auto& s : focusSeasons(data_)) cmbseason_->addItem(toQString(s));
     connect(cmbseason_, &QComboBox::currentTextChanged, this, [this] { fillClubs(); });
     connect(cmbTeam_, &QComboBox::currentTextChanged, this, [this] { fillPlayers(); });
     connect(imgAdd, &QAbstractButton::clicked, this, &FocusForm::add);
     connect(imgplayers, &QAbstractButton::clicked, this, [this] {
-        if (showPlayers)
-            showPlayers();
+        if (showPlayers) showPlayers();
     });
     connect(imgBack, &QAbstractButton::clicked, this, [this] {
         if (back)
@@ -363,35 +365,30 @@ FocusForm::FocusForm(BrowserData data, BrowserOptions& options, StatsMessage mes
     };
 
     chooseSeason(toQString(data_.inCareer() ? std::string(kCurrentText) : std::to_string(data_.startYear - 1)));
-    if (cmbTeam_->count() == 0)
-        fillClubs();
+    if (cmbTeam_->count() == 0) fillClubs();
 }
 
 QPoint FocusForm::home(int card) const {
     const QSize size = cards_[0]->sizeHint();
     const int step = size.width() + 10;
-    if (card < 4)
-        return {left_->geometry().right() + 12 + card * step, 8};
+    if (card < 4) return {left_->geometry().right() + 12 + card * step, 8};
     const int top = std::max(left_->geometry().bottom(), 8 + size.height()) + 10;
     return {8 + (card - 4) * step, top};
 }
 
 void FocusForm::chooseSeason(const QString& season) {
     const int i = cmbseason_->findText(season);
-    if (i >= 0)
-        cmbseason_->setCurrentIndex(i);
+    if (i >= 0) cmbseason_->setCurrentIndex(i);
 }
 
 void FocusForm::chooseClub(const QString& club) {
     const int i = cmbTeam_->findText(club);
-    if (i >= 0)
-        cmbTeam_->setCurrentIndex(i);
+    if (i >= 0) cmbTeam_->setCurrentIndex(i);
 }
 
 void FocusForm::choosePlayer(const QString& player) {
     const int i = cmbPlayer_->findText(player);
-    if (i >= 0)
-        cmbPlayer_->setCurrentIndex(i);
+    if (i >= 0) cmbPlayer_->setCurrentIndex(i);
 }
 
 void FocusForm::fillClubs() {
@@ -401,8 +398,7 @@ void FocusForm::fillClubs() {
     {
         const QSignalBlocker block(cmbTeam_);
         cmbTeam_->clear();
-        for (const auto& c : clubs)
-            cmbTeam_->addItem(toQString(c));
+        for (const auto& c : clubs) cmbTeam_->addItem(toQString(c));
         cmbTeam_->setCurrentIndex(cmbTeam_->findText(toQString(focusClubAfter(clubs, shown))));
     }
     fillPlayers();
@@ -417,14 +413,12 @@ void FocusForm::fillPlayers() {
     } catch (const std::exception& e) {
         message_(this, kTitle, failureText(e));
     }
-    if (cmbPlayer_->count() > 0)
-        cmbPlayer_->setCurrentIndex(0);
+    if (cmbPlayer_->count() > 0) cmbPlayer_->setCurrentIndex(0);
 }
 
 void FocusForm::add() {
     // An empty list leaves nobody to add.
-    if (cmbPlayer_->currentText().isEmpty())
-        return;
+    if (cmbPlayer_->currentText().isEmpty()) return;
     addPlayer(fromQString(cmbPlayer_->currentText()),
               BrowserData::seasonOfText(fromQString(cmbseason_->currentText())));
 }
@@ -432,8 +426,7 @@ void FocusForm::add() {
 int FocusForm::addPlayer(const std::string& name, int season) {
     int slot = -1;
     for (int i = 0; i < kFocusCards && slot < 0; ++i)
-        if (!used_[static_cast<std::size_t>(i)])
-            slot = i;
+        if (!used_[static_cast<std::size_t>(i)]) slot = i;
     if (slot < 0) {
         message_(this, kTitle, "Too many players on screen, remove one first");
         return -1;
@@ -480,26 +473,18 @@ void FocusForm::turnPage(int card, bool forward) {
     FocusCard* c = cards_[static_cast<std::size_t>(card)];
     FocusCard::Page next = FocusCard::Info;
     switch (c->page()) {
-    case FocusCard::Info:
-        next = forward ? FocusCard::Ratings : FocusCard::Career;
-        break;
-    case FocusCard::Ratings:
-        next = forward ? FocusCard::Career : FocusCard::Info;
-        break;
-    case FocusCard::Career:
-        next = forward ? FocusCard::Info : FocusCard::Ratings;
-        break;
+    case FocusCard::Info: next = forward ? FocusCard::Ratings : FocusCard::Career; break;
+    case FocusCard::Ratings: next = forward ? FocusCard::Career : FocusCard::Info; break;
+    case FocusCard::Career: next = forward ? FocusCard::Info : FocusCard::Ratings; break;
     }
-    if (next == FocusCard::Career)
-        refreshCard(card);
+    if (next == FocusCard::Career) refreshCard(card);
     c->showPage(next);
 }
 
 void FocusForm::refreshCard(int card) {
     FocusCard* c = cards_[static_cast<std::size_t>(card)];
     const std::string choice = fromQString(c->cmbseason2->currentText());
-    if (choice.empty() || c->name.empty())
-        return;
+    if (choice.empty() || c->name.empty()) return;
     FocusStatsLabels labels = c->statsLabels();
     try {
         refreshFocusStats(data_, c->name, choice, c->averages(), labels);
@@ -513,23 +498,20 @@ void FocusForm::refreshCard(int card) {
 void FocusForm::chooseCardSeason(int card, const QString& season) {
     QComboBox* list = cards_[static_cast<std::size_t>(card)]->cmbseason2;
     const int i = list->findText(season);
-    if (i >= 0)
-        list->setCurrentIndex(i);
+    if (i >= 0) list->setCurrentIndex(i);
 }
 
 void FocusForm::showTotals(int card, bool averages) {
     FocusCard* c = cards_[static_cast<std::size_t>(card)];
     // Pressing the button already down changes nothing.
-    if (c->averages() == averages)
-        return;
+    if (c->averages() == averages) return;
     c->setAverages(averages);
     refreshCard(card);
 }
 
 void FocusForm::openGame(int card) {
     const FocusCard* c = cards_[static_cast<std::size_t>(card)];
-    if (openPlayer)
-        openPlayer(c->team, BrowserData::seasonOfText(c->season), c->name);
+    if (openPlayer) openPlayer(c->team, BrowserData::seasonOfText(c->season), c->name);
 }
 
 }  // namespace quendara::stats

@@ -28,8 +28,7 @@ namespace {
 QComboBox* pickList(const char* name, const std::vector<std::string>& items) {
     auto* c = new QComboBox;
     c->setObjectName(name);
-    for (const auto& i : items)
-        c->addItem(toQString(i));
+    for (const auto& i : items) c->addItem(toQString(i));
     return c;
 }
 
@@ -51,8 +50,7 @@ QVBoxLayout* captioned(const char* caption, QWidget* list) {
 
 void selectText(QComboBox* list, const QString& text) {
     const int i = list->findText(text);
-    if (i >= 0)
-        list->setCurrentIndex(i);
+    if (i >= 0) list->setCurrentIndex(i);
 }
 
 QString wholeText(std::int64_t v) { return toQString(countText(static_cast<double>(v))); }
@@ -76,13 +74,18 @@ constexpr const char* kNothingShown = "Nothing recorded for this choice yet: cho
 // ---------------------------------------------------------------- Form69
 
 SeasonDataForm::SeasonDataForm(BrowserData data, StatsMessage message, QWidget* parent)
-    : QDialog(parent), data_(std::move(data)), message_(std::move(message)),
-      cmbTeam_(pickList("cmbTeam", seasonDataClubs())), cmbYear_(pickList("cmbYear", {})),
-      cmbData_(pickList("cmbData", seasonDataCategories())), cmbView_(pickList("cmbView", seasonDataTypes())),
-      frmScores_(new QGroupBox("View")), frmCrowd_(new QGroupBox), lblinjury_(named(
-                                                                          "lblinjury",
-                                                                          "Injury Lists will be updated after each "
-                                                                          "weeks Training.")),
+    : QDialog(parent),
+      data_(std::move(data)),
+      message_(std::move(message)),
+      cmbTeam_(pickList("cmbTeam", seasonDataClubs())),
+      cmbYear_(pickList("cmbYear", {})),
+      cmbData_(pickList("cmbData", seasonDataCategories())),
+      cmbView_(pickList("cmbView", seasonDataTypes())),
+      frmScores_(new QGroupBox("View")),
+      frmCrowd_(new QGroupBox),
+      lblinjury_(named("lblinjury",
+                       "Injury Lists will be updated after each "
+                       "weeks Training.")),
       grid_(new StatsGrid) {
     setObjectName("Form69");
     setWindowTitle("Season Data");
@@ -107,10 +110,10 @@ SeasonDataForm::SeasonDataForm(BrowserData data, StatsMessage message, QWidget* 
         b->setObjectName(opts[static_cast<std::size_t>(i)].first);
         group->addButton(b, i);
         options->addWidget(b);
-        if (i == 5)
-            b->setChecked(true);
+        if (i == 5) b->setChecked(true);
     }
-    connect(group, &QButtonGroup::idClicked, this, [this](int id) { chooseQuarter(id == 0 ? -1 : (id == 5 ? 0 : id)); });
+    connect(group, &QButtonGroup::idClicked, this,
+            [this](int id) { chooseQuarter(id == 0 ? -1 : (id == 5 ? 0 : id)); });
     auto* summary = new QGridLayout;
     scoreHeads_ = {named("Label1_8", "For"), named("Label1_13", "Against")};
     summary->addWidget(scoreHeads_[0], 0, 1);
@@ -186,8 +189,7 @@ SeasonDataForm::SeasonDataForm(BrowserData data, StatsMessage message, QWidget* 
 
 void SeasonDataForm::seasonBox(const std::string& category) {
     loading_ = true;
-    for (const auto& s : historySeasonList(data_))
-        cmbYear_->addItem(toQString(s));
+    for (const auto& s : historySeasonList(data_)) cmbYear_->addItem(toQString(s));
     cmbYear_->setCurrentIndex(0);
     cmbTeam_->setCurrentIndex(0);
     cmbView_->setCurrentIndex(0);
@@ -206,14 +208,12 @@ void SeasonDataForm::chooseQuarter(int quarter) {
     }
     const char* name = quarter < 0 ? "optAll" : (quarter == 0 ? "optFinal" : nullptr);
     const QString opt = name ? QString(name) : QString("optQ%1").arg(quarter);
-    if (auto* b = findChild<QRadioButton*>(opt))
-        b->setChecked(true);
+    if (auto* b = findChild<QRadioButton*>(opt)) b->setChecked(true);
     refresh();
 }
 
 void SeasonDataForm::refresh() {
-    if (loading_)
-        return;
+    if (loading_) return;
     grid_->setEnabled(false);
     if (cmbTeam_->currentText().isEmpty() || cmbData_->currentText().isEmpty() || cmbView_->currentText().isEmpty() ||
         cmbYear_->currentText().isEmpty())
@@ -245,16 +245,11 @@ void SeasonDataForm::refresh() {
         const ScoreSummary& s = *r.scores;
         scoreHeads_[0]->setText(s.byClub ? "For" : "Home");
         scoreHeads_[1]->setText(s.byClub ? "Against" : "Away");
-        const std::array<QString, 8> texts = {wholeText(s.totalFor),
-                                              toQString(countText(s.avgFor)),
-                                              wholeText(s.highFor),
-                                              wholeText(s.lowFor),
-                                              wholeText(s.totalAgainst),
-                                              toQString(countText(s.avgAgainst)),
-                                              wholeText(s.highAgainst),
-                                              wholeText(s.lowAgainst)};
-        for (std::size_t i = 0; i < 8; ++i)
-            scores_[i]->setText(texts[i]);
+        const std::array<QString, 8> texts = {wholeText(s.totalFor),     toQString(countText(s.avgFor)),
+                                              wholeText(s.highFor),      wholeText(s.lowFor),
+                                              wholeText(s.totalAgainst), toQString(countText(s.avgAgainst)),
+                                              wholeText(s.highAgainst),  wholeText(s.lowAgainst)};
+        for (std::size_t i = 0; i < 8; ++i) scores_[i]->setText(texts[i]);
     }
     if (r.crowds) {
         crowdValues_[0]->setText(wholeText(r.crowds->total));
@@ -269,9 +264,13 @@ void SeasonDataForm::refresh() {
 // ---------------------------------------------------------------- Form71
 
 LeadersForm::LeadersForm(BrowserData data, StatsMessage message, QWidget* parent)
-    : QDialog(parent), data_(std::move(data)), message_(std::move(message)),
-      cmbTeam_(pickList("cmbTeam", leaderTypes())), cmbYear_(pickList("cmbYear", {})),
-      cmbData_(pickList("cmbData", leaderCategories())), cmbView_(pickList("cmbView", leaderAmounts())),
+    : QDialog(parent),
+      data_(std::move(data)),
+      message_(std::move(message)),
+      cmbTeam_(pickList("cmbTeam", leaderTypes())),
+      cmbYear_(pickList("cmbYear", {})),
+      cmbData_(pickList("cmbData", leaderCategories())),
+      cmbView_(pickList("cmbView", leaderAmounts())),
       grid_(new StatsGrid) {
     setObjectName("Form71");
     setWindowTitle("League Leaders");
@@ -301,8 +300,7 @@ LeadersForm::LeadersForm(BrowserData data, StatsMessage message, QWidget* parent
 
 void LeadersForm::seasonBox(const std::string& category) {
     loading_ = true;
-    for (const auto& s : historySeasonList(data_))
-        cmbYear_->addItem(toQString(s));
+    for (const auto& s : historySeasonList(data_)) cmbYear_->addItem(toQString(s));
     cmbYear_->setCurrentIndex(0);
     cmbTeam_->setCurrentIndex(0);
     cmbView_->setCurrentIndex(3);
@@ -344,8 +342,12 @@ void LeadersForm::refresh() {
 // ---------------------------------------------------------------- frmBest
 
 BestForm::BestForm(BrowserData data, StatsMessage message, QWidget* parent)
-    : QDialog(parent), data_(std::move(data)), message_(std::move(message)), cmbStartYear_(pickList("cmbStartYear", {})),
-      cmbData_(pickList("cmbData", bestCategories())), grid_(new StatsGrid) {
+    : QDialog(parent),
+      data_(std::move(data)),
+      message_(std::move(message)),
+      cmbStartYear_(pickList("cmbStartYear", {})),
+      cmbData_(pickList("cmbData", bestCategories())),
+      grid_(new StatsGrid) {
     setObjectName("frmBest");
     setWindowTitle("Best Performances");
     setWindowFlag(Qt::WindowMaximizeButtonHint);
@@ -371,8 +373,7 @@ BestForm::BestForm(BrowserData data, StatsMessage message, QWidget* parent)
 
 void BestForm::seasonBox(const std::string& category) {
     loading_ = true;
-    for (const auto& s : historySeasonList(data_))
-        cmbStartYear_->addItem(toQString(s));
+    for (const auto& s : historySeasonList(data_)) cmbStartYear_->addItem(toQString(s));
     cmbStartYear_->setCurrentIndex(0);
     loading_ = false;
     selectText(cmbData_, toQString(category.empty() ? std::string("Goals") : category));
@@ -381,8 +382,7 @@ void BestForm::seasonBox(const std::string& category) {
 void BestForm::choose(QComboBox* list, const QString& text) { selectText(list, text); }
 
 void BestForm::refresh() {
-    if (loading_ || cmbData_->currentText().isEmpty() || cmbStartYear_->currentText().isEmpty())
-        return;
+    if (loading_ || cmbData_->currentText().isEmpty() || cmbStartYear_->currentText().isEmpty()) return;
     const int season = historySeasonOfText(fromQString(cmbStartYear_->currentText()));
     const std::string stem = bestStem(fromQString(cmbData_->currentText()));
     BestResult r;

@@ -45,26 +45,22 @@ void ImageButton::paintEvent(QPaintEvent*) {
 }
 
 void ImageButton::enterEvent(QEnterEvent* event) {
-    if (!latched_ && picture_ == Picture::Normal)
-        setPicture(Picture::Over);
+    if (!latched_ && picture_ == Picture::Normal) setPicture(Picture::Over);
     QAbstractButton::enterEvent(event);
 }
 
 void ImageButton::leaveEvent(QEvent* event) {
-    if (!latched_)
-        setPicture(Picture::Normal);
+    if (!latched_) setPicture(Picture::Normal);
     QAbstractButton::leaveEvent(event);
 }
 
 void ImageButton::mousePressEvent(QMouseEvent* event) {
-    if (!latched_)
-        setPicture(Picture::Pressed);
+    if (!latched_) setPicture(Picture::Pressed);
     QAbstractButton::mousePressEvent(event);
 }
 
 void ImageButton::mouseReleaseEvent(QMouseEvent* event) {
-    if (!latched_)
-        setPicture(Picture::Over);
+    if (!latched_) setPicture(Picture::Over);
     QAbstractButton::mouseReleaseEvent(event);
 }
 

@@ -37,22 +37,44 @@ QLabel* named(const char* name, const QString& text = {}) {
 }  // namespace
 
 PlayerGamesForm::PlayerGamesForm(BrowserData data, BrowserOptions& options, StatsMessage message, QWidget* parent)
-    : QDialog(parent), data_(std::move(data)), options_(options), message_(std::move(message)),
-      cmbseason_(new QComboBox), cmbTeam_(new QComboBox), cmbPlayer_(new QComboBox),
-      imgGo_(new ImageButton("go", "Go")), views_(new QStackedWidget), grid_(new StatsGrid),
-      frmSeasonbySeason_(new QGroupBox("Season by Season")), imgTotal_(new ImageButton("totals", "Totals")),
-      imgAvg_(new ImageButton("averages", "Averages")), seasonGrid_(new StatsGrid),
-      frmScout_(new QGroupBox("Scouting Report")), scoutTable_(new QTableWidget),
-      optRatings_(new QRadioButton("Ratings")), optRankings_(new QRadioButton("Rankings")),
-      optDetails_(new QRadioButton("Details")), frmPDetails_(new QGroupBox("Player Details")),
-      lblPPlayer_(named("lblPPlayer")), lblPHeight_(named("lblPHeight")), lblPWeight_(named("lblPWeight")),
-      lblPAge_(named("lblPAge")), lblPDate_(named("lblPDate")), lblPKeyPos_(named("lblPKeyPos")),
-      lblPPType_(named("lblPPType")), lblPContract_(named("lblPContract")), lblPSalary_(named("lblPSalary")),
-      strip_(new StatsGrid), frmprogress_(new QFrame), shape8_(new QFrame),
+    : QDialog(parent),
+      data_(std::move(data)),
+      options_(options),
+      message_(std::move(message)),
+      cmbseason_(new QComboBox),
+      cmbTeam_(new QComboBox),
+      cmbPlayer_(new QComboBox),
+      imgGo_(new ImageButton("go", "Go")),
+      views_(new QStackedWidget),
+      grid_(new StatsGrid),
+      frmSeasonbySeason_(new QGroupBox("Season by Season")),
+      imgTotal_(new ImageButton("totals", "Totals")),
+      imgAvg_(new ImageButton("averages", "Averages")),
+      seasonGrid_(new StatsGrid),
+      frmScout_(new QGroupBox("Scouting Report")),
+      scoutTable_(new QTableWidget),
+      optRatings_(new QRadioButton("Ratings")),
+      optRankings_(new QRadioButton("Rankings")),
+      optDetails_(new QRadioButton("Details")),
+      frmPDetails_(new QGroupBox("Player Details")),
+      lblPPlayer_(named("lblPPlayer")),
+      lblPHeight_(named("lblPHeight")),
+      lblPWeight_(named("lblPWeight")),
+      lblPAge_(named("lblPAge")),
+      lblPDate_(named("lblPDate")),
+      lblPKeyPos_(named("lblPKeyPos")),
+      lblPPType_(named("lblPPType")),
+      lblPContract_(named("lblPContract")),
+      lblPSalary_(named("lblPSalary")),
+      strip_(new StatsGrid),
+      frmprogress_(new QFrame),
+      shape8_(new QFrame),
       frmConfig_(new QGroupBox("Stat Gorlick Configuration")),
-      chkSort_(new QCheckBox("Display Early Games First")), chkPreCareer_(new QCheckBox("Show Pre-Career Seasons")),
+      chkSort_(new QCheckBox("Display Early Games First")),
+      chkPreCareer_(new QCheckBox("Show Pre-Career Seasons")),
       chkScouting_(new QCheckBox("Show Scouting")),
-      chkSeasonbySeason_(new QCheckBox("Show Season by Season/ Game by Game")), cmbYearsBack_(new QComboBox) {
+      chkSeasonbySeason_(new QCheckBox("Show Season by Season/ Game by Game")),
+      cmbYearsBack_(new QComboBox) {
     setObjectName("Form55");
     setWindowTitle("Quendara Stat Gorlick - Game by Game");
     setWindowFlag(Qt::WindowMaximizeButtonHint);
@@ -155,8 +177,7 @@ PlayerGamesForm::PlayerGamesForm(BrowserData data, BrowserOptions& options, Stat
     configLayout->addWidget(chkSort_, 1, 3);
     configLayout->addWidget(new QLabel("Years back to get stats:"), 2, 0);
     cmbYearsBack_->addItem("ALL");
-    for (int i = 1; i <= 15; ++i)
-        cmbYearsBack_->addItem(QString::number(i));
+    for (int i = 1; i <= 15; ++i) cmbYearsBack_->addItem(QString::number(i));
     configLayout->addWidget(cmbYearsBack_, 2, 1);
     auto* cmdSave = new QPushButton("&Save");
     cmdSave->setObjectName("cmdSave");
@@ -181,8 +202,7 @@ PlayerGamesForm::PlayerGamesForm(BrowserData data, BrowserOptions& options, Stat
     optRatings_->setChecked(true);
     scoutTable_->setRowCount(kScoutRatings + 1);
     QStringList captions = {"Yr"};
-    for (const auto& r : scoutRatings())
-        captions << r.caption;
+    for (const auto& r : scoutRatings()) captions << r.caption;
     scoutTable_->setVerticalHeaderLabels(captions);
     scoutTable_->horizontalHeader()->hide();
     scoutTable_->horizontalHeader()->setDefaultSectionSize(44);
@@ -197,8 +217,7 @@ PlayerGamesForm::PlayerGamesForm(BrowserData data, BrowserOptions& options, Stat
     lblPPlayer_->setStyleSheet("font-weight: bold; font-size: 14px;");
     details->addWidget(lblPPlayer_, 0, 0, 1, 11);
     auto* particulars = new QHBoxLayout;
-    for (QLabel* l : {lblPHeight_, lblPWeight_, lblPAge_, lblPDate_})
-        particulars->addWidget(l);
+    for (QLabel* l : {lblPHeight_, lblPWeight_, lblPAge_, lblPDate_}) particulars->addWidget(l);
     details->addLayout(particulars, 1, 0, 1, 11);
     auto* positions = new QGridLayout;
     const char* posNames[] = {"lbl1Pos", "lbl2Pos", "lbl3Pos"};
@@ -268,16 +287,13 @@ PlayerGamesForm::PlayerGamesForm(BrowserData data, BrowserOptions& options, Stat
 void PlayerGamesForm::loadmyData(const std::string& club, int season, const std::string& player) {
     const QSignalBlocker block(cmbseason_);
     cmbseason_->clear();
-    for (const auto& s : data_.playerScreenSeasons())
-        cmbseason_->addItem(toQString(s));
-    if (season == kAllSeasons)
-        season = data_.startYear - 1;
+    for (const auto& s : data_.playerScreenSeasons()) cmbseason_->addItem(toQString(s));
+    if (season == kAllSeasons) season = data_.startYear - 1;
     openTeam_ = club;
     openPlayer_ = player.empty() ? "N/A" : player;
     firstGo_ = true;
     const QString text = toQString(BrowserData::textOfSeason(season));
-    if (cmbseason_->findText(text) < 0)
-        cmbseason_->addItem(text);
+    if (cmbseason_->findText(text) < 0) cmbseason_->addItem(text);
     cmbseason_->setCurrentIndex(cmbseason_->findText(text));
     fillClubs();
     go();
@@ -285,20 +301,17 @@ void PlayerGamesForm::loadmyData(const std::string& club, int season, const std:
 
 void PlayerGamesForm::chooseSeason(const QString& season) {
     const int i = cmbseason_->findText(season);
-    if (i >= 0)
-        cmbseason_->setCurrentIndex(i);
+    if (i >= 0) cmbseason_->setCurrentIndex(i);
 }
 
 void PlayerGamesForm::chooseClub(const QString& club) {
     const int i = cmbTeam_->findText(club);
-    if (i >= 0)
-        cmbTeam_->setCurrentIndex(i);
+    if (i >= 0) cmbTeam_->setCurrentIndex(i);
 }
 
 void PlayerGamesForm::choosePlayer(const QString& player) {
     const int i = cmbPlayer_->findText(player);
-    if (i >= 0)
-        cmbPlayer_->setCurrentIndex(i);
+    if (i >= 0) cmbPlayer_->setCurrentIndex(i);
 }
 
 void PlayerGamesForm::fillClubs() {
@@ -311,11 +324,9 @@ void PlayerGamesForm::fillClubs() {
         // A free agent or a prospect's club is not a club of the league:
         // it joins the list so that the screen opens on him.
         const QString opened = toQString(openTeam_);
-        if (firstGo_ && !opened.isEmpty() && cmbTeam_->findText(opened) < 0)
-            cmbTeam_->addItem(opened);
+        if (firstGo_ && !opened.isEmpty() && cmbTeam_->findText(opened) < 0) cmbTeam_->addItem(opened);
         int i = remembered.isEmpty() ? -1 : cmbTeam_->findText(remembered);
-        if (i < 0)
-            i = cmbTeam_->findText(opened);
+        if (i < 0) i = cmbTeam_->findText(opened);
         cmbTeam_->setCurrentIndex(i >= 0 ? i : 0);
     }
     fillPlayers();
@@ -323,8 +334,7 @@ void PlayerGamesForm::fillClubs() {
 
 void PlayerGamesForm::fillPlayers() {
     // A new club hides the game grid: the next Go shows the seasons.
-    if (view_ == View::GameByGame)
-        view_ = View::SeasonBySeason;
+    if (view_ == View::GameByGame) view_ = View::SeasonBySeason;
     cmbPlayer_->clear();
     try {
         for (const auto& n : playersOfClub(data_, BrowserData::seasonOfText(fromQString(cmbseason_->currentText())),
@@ -335,8 +345,7 @@ void PlayerGamesForm::fillPlayers() {
     }
     if (firstGo_ && openPlayer_ != "N/A") {
         const QString p = toQString(openPlayer_);
-        if (cmbPlayer_->findText(p) < 0)
-            cmbPlayer_->addItem(p);
+        if (cmbPlayer_->findText(p) < 0) cmbPlayer_->addItem(p);
         cmbPlayer_->setCurrentIndex(cmbPlayer_->findText(p));
     } else if (cmbPlayer_->count() > 0) {
         cmbPlayer_->setCurrentIndex(0);
@@ -344,8 +353,7 @@ void PlayerGamesForm::fillPlayers() {
 }
 
 void PlayerGamesForm::go() {
-    if (loading_)
-        return;
+    if (loading_) return;
     loading_ = true;
     // Painted at once, without letting other events (a second Go) run.
     frmprogress_->show();
@@ -358,28 +366,24 @@ void PlayerGamesForm::go() {
         grid_->setTable(games_.gameTable());
         mnuGame_->setEnabled(options_.showSeasonBySeason);
         mnuSeason_->setEnabled(options_.showSeasonBySeason);
-        if (options_.showSeasonBySeason)
-            buildSeasonView();
+        if (options_.showSeasonBySeason) buildSeasonView();
         mnuScouting_->setEnabled(options_.showScouting);
         if (options_.showScouting) {
-            history_ = loadRatingsHistory(data_, options_, selPlayer_, games_.flags.pastListed,
-                                          games_.flags.currentListed);
+            history_ =
+                loadRatingsHistory(data_, options_, selPlayer_, games_.flags.pastListed, games_.flags.currentListed);
             if (history_.details)
                 showDetails(*history_.details);
             else
                 for (auto& row : bars_)
-                    for (QLabel* b : row)
-                        b->hide();
+                    for (QLabel* b : row) b->hide();
             drawScouting();
         }
     } catch (const std::exception& e) {
         message_(this, "Data Error", failureText(e));
     }
     View shown = remembered;
-    if (shown == View::Scouting && !options_.showScouting)
-        shown = View::SeasonBySeason;
-    if (shown != View::Scouting && !options_.showSeasonBySeason && options_.showScouting)
-        shown = View::Scouting;
+    if (shown == View::Scouting && !options_.showScouting) shown = View::SeasonBySeason;
+    if (shown != View::Scouting && !options_.showSeasonBySeason && options_.showScouting) shown = View::Scouting;
     showView(shown);
     frmprogress_->hide();
     loading_ = false;
@@ -389,8 +393,7 @@ void PlayerGamesForm::buildSeasonView() {
     const SeasonLines lines = buildSeasonLines(games_, options_.showPreCareer);
     seasonGrid_->setTable(lines.table(seasonAverages_));
     // Without a counted game the strip keeps the last player's figures.
-    if (lines.hasGames())
-        strip_->setTable(lines.strip());
+    if (lines.hasGames()) strip_->setTable(lines.strip());
 }
 
 void PlayerGamesForm::showView(View view) {
@@ -405,8 +408,7 @@ void PlayerGamesForm::showView(View view) {
 }
 
 void PlayerGamesForm::showSeasonAverages(bool averages) {
-    if (averages == seasonAverages_)
-        return;
+    if (averages == seasonAverages_) return;
     seasonAverages_ = averages;
     imgTotal_->setLatched(!averages);
     imgAvg_->setLatched(averages);
@@ -417,15 +419,12 @@ void PlayerGamesForm::showSeasonAverages(bool averages) {
 }
 
 void PlayerGamesForm::reloadRatingsIfOtherPlayer() {
-    if (detailsPlayer_ == selPlayer_)
-        return;
+    if (detailsPlayer_ == selPlayer_) return;
     try {
         // The option buttons pass the same flags as Go: a listed player who
         // has not played keeps his past columns.
-        history_ = loadRatingsHistory(data_, options_, selPlayer_, games_.flags.pastListed,
-                                      games_.flags.currentListed);
-        if (history_.details)
-            showDetails(*history_.details);
+        history_ = loadRatingsHistory(data_, options_, selPlayer_, games_.flags.pastListed, games_.flags.currentListed);
+        if (history_.details) showDetails(*history_.details);
     } catch (const std::exception& e) {
         message_(this, "Data Error", failureText(e));
     }
@@ -436,11 +435,9 @@ void PlayerGamesForm::chooseScoutMode(ScoutMode mode) {
     optRatings_->setChecked(mode == ScoutMode::Ratings);
     optRankings_->setChecked(mode == ScoutMode::Rankings);
     optDetails_->setChecked(mode == ScoutMode::Details);
-    if (mode != ScoutMode::Details)
-        frmPDetails_->hide();
+    if (mode != ScoutMode::Details) frmPDetails_->hide();
     reloadRatingsIfOtherPlayer();
-    if (mode == ScoutMode::Details)
-        frmPDetails_->setVisible(detailsPlayer_ == selPlayer_ && !selPlayer_.empty());
+    if (mode == ScoutMode::Details) frmPDetails_->setVisible(detailsPlayer_ == selPlayer_ && !selPlayer_.empty());
     drawScouting();
 }
 
@@ -461,7 +458,7 @@ void PlayerGamesForm::drawScouting() {
         put(0, col.year);
         for (int r = 0; r < kScoutRatings; ++r)
             put(r + 1, scoutMode_ == ScoutMode::Rankings ? col.ranks[static_cast<std::size_t>(r)]
-                                                        : col.values[static_cast<std::size_t>(r)]);
+                                                         : col.values[static_cast<std::size_t>(r)]);
     }
 }
 
@@ -472,16 +469,13 @@ void PlayerGamesForm::showDetails(const PlayerDetails& d) {
     lblPWeight_->setText(toQString(d.weightText));
     lblPAge_->setText(toQString(d.ageText));
     lblPDate_->setText(toQString(d.dobText));
-    for (std::size_t i = 0; i < 3; ++i)
-        lblPos_[i]->setText(toQString(d.positions[i]));
+    for (std::size_t i = 0; i < 3; ++i) lblPos_[i]->setText(toQString(d.positions[i]));
     lblPKeyPos_->setText(toQString(d.keyPosText));
-    if (d.playerTypeText)
-        lblPPType_->setText(toQString(*d.playerTypeText));
+    if (d.playerTypeText) lblPPType_->setText(toQString(*d.playerTypeText));
     lblPContract_->setText(toQString(d.contractText));
     lblPSalary_->setText(toQString(d.salaryText));
     for (std::size_t r = 0; r < 6; ++r)
-        for (std::size_t b = 0; b < 10; ++b)
-            bars_[r][b]->setVisible(static_cast<int>(b) < d.blocks[r]);
+        for (std::size_t b = 0; b < 10; ++b) bars_[r][b]->setVisible(static_cast<int>(b) < d.blocks[r]);
 }
 
 void PlayerGamesForm::toggleConfig() {

@@ -34,10 +34,17 @@ QLabel* heading(const char* name, const char* text) {
 }  // namespace
 
 PlayersForm::PlayersForm(BrowserData data, BrowserOptions& options, StatsMessage message, QWidget* parent)
-    : QWidget(parent, Qt::Window), data_(std::move(data)), options_(options), message_(std::move(message)),
-      cmbseason_(new QComboBox), cmbTeam_(new QComboBox), imgGo_(new ImageButton("go", "Go")),
-      imgTotal_(new ImageButton("totals", "Totals")), imgAvg_(new ImageButton("averages", "Averages")),
-      imgRat_(new ImageButton("ratings", "Ratings")), grid_(new StatsGrid) {
+    : QWidget(parent, Qt::Window),
+      data_(std::move(data)),
+      options_(options),
+      message_(std::move(message)),
+      cmbseason_(new QComboBox),
+      cmbTeam_(new QComboBox),
+      imgGo_(new ImageButton("go", "Go")),
+      imgTotal_(new ImageButton("totals", "Totals")),
+      imgAvg_(new ImageButton("averages", "Averages")),
+      imgRat_(new ImageButton("ratings", "Ratings")),
+      grid_(new StatsGrid) {
     setObjectName("Form54");
     closeOnEscape(this);
     setWindowTitle("Quendara Stat Gorlick - Players");
@@ -100,8 +107,7 @@ PlayersForm::PlayersForm(BrowserData data, BrowserOptions& options, StatsMessage
     resize(1180, 680);
     grid_->showNote("Choose a season and a club, then Go, to see their players.");
 
-    for (const auto& s : data_.playersTableSeasons())
-        cmbseason_->addItem(toQString(s));
+    for (const auto& s : data_.playersTableSeasons()) cmbseason_->addItem(toQString(s));
     connect(cmbseason_, &QComboBox::currentTextChanged, this, [this] { fillClubs(); });
     connect(imgGo_, &QAbstractButton::clicked, this, &PlayersForm::go);
     connect(imgTotal_, &QAbstractButton::clicked, this, [this] { showView(PlayersView::Totals); });
@@ -128,14 +134,12 @@ PlayersForm::PlayersForm(BrowserData data, BrowserOptions& options, StatsMessage
 
 void PlayersForm::chooseSeason(const QString& season) {
     const int i = cmbseason_->findText(season);
-    if (i >= 0)
-        cmbseason_->setCurrentIndex(i);
+    if (i >= 0) cmbseason_->setCurrentIndex(i);
 }
 
 void PlayersForm::chooseClub(const QString& club) {
     const int i = cmbTeam_->findText(club);
-    if (i >= 0)
-        cmbTeam_->setCurrentIndex(i);
+    if (i >= 0) cmbTeam_->setCurrentIndex(i);
 }
 
 void PlayersForm::fillClubs() {
@@ -163,8 +167,7 @@ void PlayersForm::load() {
     imgTotal_->setLatched(view_ == PlayersView::Totals);
     imgAvg_->setLatched(view_ == PlayersView::Averages);
     imgRat_->setLatched(view_ == PlayersView::Ratings);
-    if (loading_)
-        return;
+    if (loading_) return;
     loading_ = true;
     // Ratings take the club shown now; the other views the one Go took.
     const std::string club = view_ == PlayersView::Ratings ? fromQString(cmbTeam_->currentText()) : selTeam_;
@@ -187,16 +190,14 @@ void PlayersForm::clickRow(int row) {
     if (row < 0 || static_cast<std::size_t>(row) >= t.rows.size() || t.rows[static_cast<std::size_t>(row)].size() < 2)
         return;
     const auto& cells = t.rows[static_cast<std::size_t>(row)];
-    if (cells[1].text.empty() || !openPlayer)
-        return;
+    if (cells[1].text.empty() || !openPlayer) return;
     openPlayer(cells[0].text, selSeason_, cells[1].text);
 }
 
 void PlayersForm::showAbbreviations() {
     AbbreviationForm form(this);
     // The Key opens on the page of the table shown.
-    if (view_ != PlayersView::Ratings)
-        form.showStatisticsPage();
+    if (view_ != PlayersView::Ratings) form.showStatisticsPage();
     form.exec();
 }
 

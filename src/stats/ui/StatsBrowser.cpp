@@ -11,11 +11,9 @@ StatsBrowser::StatsBrowser(BrowserOptions& options, StatsMessage message)
     : options_(options), message_(std::move(message)) {}
 
 PlayersForm* StatsBrowser::openPlayersTable(const BrowserData& data, QWidget* owner) {
-    if (open_)
-        open_->close();
+    if (open_) open_->close();
     auto* form = new PlayersForm(data, options_, message_);
-    if (owner)
-        QObject::connect(owner, &QObject::destroyed, form, &QWidget::close);
+    if (owner) QObject::connect(owner, &QObject::destroyed, form, &QWidget::close);
     open_ = form;
     form->show();
     return form;

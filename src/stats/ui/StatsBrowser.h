@@ -12,7 +12,6 @@ class QWidget;
 
 namespace quendara::stats {
 
-
 // How the rest of the game opens the statistics browser. The app keeps one
 // for the program run; screens below the browser get its openers injected.
 class StatsBrowser {

@@ -43,8 +43,7 @@ void StatsGrid::setTable(Grid table) {
 }
 
 void StatsGrid::clickHeading(int column) {
-    if (!sortable_)
-        return;
+    if (!sortable_) return;
     sortRows(table_, column, nextDescending_);
     // A sort keeps the columns as the player left them.
     quendara::showGrid(this, table_, statsLook(ColumnWidths::Kept));

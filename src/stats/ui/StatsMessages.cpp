@@ -5,9 +5,8 @@
 namespace quendara::stats {
 
 StatsMessage warningBox() {
-    return [](QWidget* parent, const QString& title, const QString& text) {
-        QMessageBox::warning(parent, title, text);
-    };
+    return
+        [](QWidget* parent, const QString& title, const QString& text) { QMessageBox::warning(parent, title, text); };
 }
 
 }  // namespace quendara::stats

@@ -22,9 +22,9 @@ namespace {
 
 unsigned shadeColour(RankShade shade) {
     switch (shade) {
-        case RankShade::Best: return bestCell().rgb() & 0xFFFFFFu;
-        case RankShade::Worst: return badCell().rgb() & 0xFFFFFFu;
-        case RankShade::Middle: break;
+    case RankShade::Best: return bestCell().rgb() & 0xFFFFFFu;
+    case RankShade::Worst: return badCell().rgb() & 0xFFFFFFu;
+    case RankShade::Middle: break;
     }
     return cautionCell().rgb() & 0xFFFFFFu;
 }
@@ -32,7 +32,10 @@ unsigned shadeColour(RankShade shade) {
 }  // namespace
 
 TeamRankingsForm::TeamRankingsForm(CareerFiles files, StatsMessage message, QWidget* parent)
-    : QDialog(parent), files_(std::move(files)), message_(std::move(message)), cmbYear_(new QComboBox),
+    : QDialog(parent),
+      files_(std::move(files)),
+      message_(std::move(message)),
+      cmbYear_(new QComboBox),
       grid_(new StatsGrid) {
     setObjectName("frmTeamRankings");
     setWindowTitle("Team Rankings");
@@ -49,10 +52,10 @@ TeamRankingsForm::TeamRankingsForm(CareerFiles files, StatsMessage message, QWid
     auto* close = new QPushButton("Close");
     close->setObjectName("cmdClose");
     auto* legend = new QVBoxLayout;
-    for (const char* line : {"Crumbs - Crumbs, Clearance", "Kick - Long Kick, Short Kick, KickMax",
-                             "Ath - Strength, Speed, Agility, Health",
-                             "Goal - Goal Acc Grnd, Goal Acc Mark, Goal Sense",
-                             "Def - Tack, Def Grnd, Def Air, Def One"})
+    for (const char* line :
+         {"Crumbs - Crumbs, Clearance", "Kick - Long Kick, Short Kick, KickMax",
+          "Ath - Strength, Speed, Agility, Health", "Goal - Goal Acc Grnd, Goal Acc Mark, Goal Sense",
+          "Def - Tack, Def Grnd, Def Air, Def One"})
         legend->addWidget(new QLabel(line));
     auto* body = new QHBoxLayout;
     body->addWidget(grid_, 1);
@@ -69,11 +72,9 @@ TeamRankingsForm::TeamRankingsForm(CareerFiles files, StatsMessage message, QWid
     grid_->showNote("Choose a season to see how the clubs rank.");
 
     cmbYear_->addItem("CURRENT");
-    for (int y = files_.startYear; y < files_.seasonYear; ++y)
-        cmbYear_->addItem(QString::number(y));
-    connect(cmbYear_, &QComboBox::activated, this, [this](int) {
-        fillData(cmbYear_->currentText() == "CURRENT" ? 0 : cmbYear_->currentText().toInt());
-    });
+    for (int y = files_.startYear; y < files_.seasonYear; ++y) cmbYear_->addItem(QString::number(y));
+    connect(cmbYear_, &QComboBox::activated, this,
+            [this](int) { fillData(cmbYear_->currentText() == "CURRENT" ? 0 : cmbYear_->currentText().toInt()); });
     connect(close, &QPushButton::clicked, this, &QDialog::close);
     cmbYear_->setCurrentIndex(0);
     fillData(0);
@@ -93,8 +94,7 @@ void TeamRankingsForm::fillData(int season) {
     }
     Grid t;
     t.addColumn("Team", 1300);
-    for (const char* h : kRankingHeadings)
-        t.addColumn(h, 900);
+    for (const char* h : kRankingHeadings) t.addColumn(h, 900);
     const int clubs = static_cast<int>(ranks.size());
     for (const auto& club : ranks) {
         std::vector<GridCell> row{GridCell::ofText(club.club)};

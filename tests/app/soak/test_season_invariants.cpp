@@ -22,7 +22,8 @@ TEST(SeasonInvariantsSoak, TenSeasonsKeepTheCareerSound) {
     for (int season = 1; season <= seasons; ++season) {
         c.playUntil(c.firstYear + season, 1);
         ASSERT_FALSE(HasFatalFailure());
-        for (const std::string& fault : checkCareerInvariants(c.root)) ADD_FAILURE() << "season " << season << ": " << fault;
+        for (const std::string& fault : checkCareerInvariants(c.root))
+            ADD_FAILURE() << "season " << season << ": " << fault;
     }
     expectNothingDoubled(c, seasons);
 }

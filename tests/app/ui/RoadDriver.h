@@ -172,8 +172,8 @@ private:
         if (modal == nullptr) {
             // A dialog the week left up without holding the event loop.
             for (QWidget* w : shown) {
-                if (modal == nullptr && qobject_cast<QDialog*>(w) != nullptr && qobject_cast<QMessageBox*>(w) == nullptr &&
-                    on.count(w->objectName().toStdString()) == 0)
+                if (modal == nullptr && qobject_cast<QDialog*>(w) != nullptr &&
+                    qobject_cast<QMessageBox*>(w) == nullptr && on.count(w->objectName().toStdString()) == 0)
                     modal = w;
             }
         }
@@ -261,7 +261,8 @@ private:
         }
         if (unwindTicks_ % 5 != 1) return;
         for (QWidget* w : QApplication::topLevelWidgets()) {
-            if (!w->isVisible() || (w->windowModality() == Qt::NonModal && qobject_cast<QDialog*>(w) == nullptr)) continue;
+            if (!w->isVisible() || (w->windowModality() == Qt::NonModal && qobject_cast<QDialog*>(w) == nullptr))
+                continue;
             QPointer<QWidget> guard(w);
             QTimer::singleShot(0, w, [guard] {
                 if (!guard) return;

@@ -255,7 +255,8 @@ struct FormRow {
 };
 
 const FormRow kForms[] = {
-    {"Form59", [](FitEnv& e) -> QWidget* { return MainMenuForm::open(e.game, {}, e.dialogs, e.wait); },
+    {"Form59",
+     [](FitEnv& e) -> QWidget* { return MainMenuForm::open(e.game, {}, e.dialogs, e.wait); },
      {"lblmenu_0", "lblmenu_3", "lblmenu_0", "lblmenu_3"}},
     {"frmSplash",
      [](FitEnv& e) -> QWidget* {
@@ -265,18 +266,21 @@ const FormRow kForms[] = {
          return splash;
      },
      {}},
-    {"frmStyle", [](FitEnv& e) -> QWidget* { return new SettingsEditorForm(e.root(), e.dialogs); },
+    {"frmStyle",
+     [](FitEnv& e) -> QWidget* { return new SettingsEditorForm(e.root(), e.dialogs); },
      {"cmdGeneral", "cmdInGame", "cmdPlayerTypes", "cmdInGame", "cmdGeneral"},
      true},
     {"Form35",
      [](FitEnv& e) -> QWidget* { return new BackupForm(e.root() / "season", copyDatabaseSnapshot, e.dialogs); },
      {"optBackup", "optRestore", "optDelete", "optBackup"}},
-    {"Form57", [](FitEnv& e) -> QWidget* { return new RosterImportForm(e.root()); },
+    {"Form57",
+     [](FitEnv& e) -> QWidget* { return new RosterImportForm(e.root()); },
      {"optBlockBustersSchedule", "optRandomSchedule", "optBlockBustersSchedule"}},
     {"frmInjury", [](FitEnv& e) -> QWidget* { return new InjuryForm(e.root(), nullptr, e.sink()); }, {}},
     {"frmReport", [](FitEnv& e) -> QWidget* { return new ReportForm(e.root(), nullptr, e.sink()); }, {}},
     {"frmPlayerLoc",
-     [](FitEnv& e) -> QWidget* { return new LocationForm(e.root(), "default2020", nullptr, e.sink()); }, {}},
+     [](FitEnv& e) -> QWidget* { return new LocationForm(e.root(), "default2020", nullptr, e.sink()); },
+     {}},
     {"frmCoordGet", [](FitEnv& e) -> QWidget* { return new CoordGetterForm(e.root(), {}); }, {}},
     {"Form21", [](FitEnv& e) -> QWidget* { return new CommentImporterForm(e.root()); }, {}},
     {"Form53", [](FitEnv& e) -> QWidget* { return new HtmlConverterForm(e.root()); }, {}},
@@ -289,10 +293,13 @@ const FormRow kForms[] = {
                                        [](QWidget*, const QString&, const QString&) {});
      },
      {}},
-    {"Form2", [](FitEnv&) -> QWidget* { return new stats::AbbreviationForm(); }, {"cmdPF", "cmdSS", "cmdStatistics", "cmdPF"}},
+    {"Form2",
+     [](FitEnv&) -> QWidget* { return new stats::AbbreviationForm(); },
+     {"cmdPF", "cmdSS", "cmdStatistics", "cmdPF"}},
     {"Form31",
      [](FitEnv& e) -> QWidget* {
-         auto* f = new stats::CareerHistoryForm(careerFiles(e.game), {}, [](QWidget*, const QString&, const QString&) {});
+         auto* f =
+             new stats::CareerHistoryForm(careerFiles(e.game), {}, [](QWidget*, const QString&, const QString&) {});
          f->getStat("Team Performance");
          return f;
      },
@@ -342,9 +349,9 @@ const FormRow kForms[] = {
      {}},
     {"Form60",
      [](FitEnv& e) -> QWidget* {
-         return new NewCareerForm(e.root(), e.game.settings(), e.game.random(), e.wait,
-                                  [](const BuiltCareer&) {}, [](QWidget*, const QString&, const QString&,
-                                                              QMessageBox::Icon) {});
+         return new NewCareerForm(
+             e.root(), e.game.settings(), e.game.random(), e.wait, [](const BuiltCareer&) {},
+             [](QWidget*, const QString&, const QString&, QMessageBox::Icon) {});
      },
      {}},
     {"Form72", [](FitEnv& e) -> QWidget* { return new PlayerEditorForm(e.root(), e.game.random()); }, {}},
@@ -352,10 +359,12 @@ const FormRow kForms[] = {
     {"frmNameEditor", [](FitEnv& e) -> QWidget* { return new NameEditorForm(e.root()); }, {}},
     {"Form23", [](FitEnv& e) -> QWidget* { return new DefaultTeamForm(e.root()); }, {}},
     {"frmSalary", [](FitEnv& e) -> QWidget* { return new SalaryForm(e.root(), e.game.random()); }, {}},
-    {"frmPlayerFactory", [](FitEnv& e) -> QWidget* { return new PlayerFactoryForm(e.root(), e.game.random()); },
+    {"frmPlayerFactory",
+     [](FitEnv& e) -> QWidget* { return new PlayerFactoryForm(e.root(), e.game.random()); },
      {"optPlayerDetails", "optDev", "optSkills", "optDev"},
      true},
-    {"frmPlayerFactory_team", [](FitEnv& e) -> QWidget* { return new ScriptCreatorForm(e.root(), e.game.random()); },
+    {"frmPlayerFactory_team",
+     [](FitEnv& e) -> QWidget* { return new ScriptCreatorForm(e.root(), e.game.random()); },
      {"cmdNextPage", "cmdNextPage"}},
     {"frmPlayerFactory_generate", [](FitEnv& e) -> QWidget* { return new ScriptGeneratorForm(e.root()); }, {}},
     {"Form66",
@@ -374,7 +383,9 @@ const FormRow kForms[] = {
      },
      {"Command1"}},
     {"Form34",
-     [](FitEnv&) -> QWidget* { return new CrowdInfoForm([] { return ConditionsShown{"Blundstone Arena", 45123}; }); },
+     [](FitEnv&) -> QWidget* { return new CrowdInfoForm([] {
+                                   return ConditionsShown{"Blundstone Arena", 45123};
+                               }); },
      {}},
     {"frmLineup",
      [](FitEnv& e) -> QWidget* {
@@ -405,7 +416,8 @@ const FormRow kForms[] = {
     {"Form67",
      [](FitEnv& e) -> QWidget* {
          static TeamState side;
-         for (int i = 0; i < 22; ++i) side.players[static_cast<std::size_t>(i)].name = "Cats Player" + std::to_string(i + 1);
+         for (int i = 0; i < 22; ++i)
+             side.players[static_cast<std::size_t>(i)].name = "Cats Player" + std::to_string(i + 1);
          return new ClubVotingForm(e.root() / "season" / "none", "Cats", side, 3);
      },
      {}},
@@ -495,7 +507,9 @@ const FormRow kForms[] = {
          s.league = e.root() / "lists" / "default2020" / "seasonStats.mdb";
          s.clubs = {"Blues", "Cats"};
          s.controlledTeam = "Cats";
-         s.clubLevelUps = [](const std::string&) { return std::vector<LevelUp>{{"Sam O'Brien", "Cats", "Level 2 Ruck"}}; };
+         s.clubLevelUps = [](const std::string&) {
+             return std::vector<LevelUp>{{"Sam O'Brien", "Cats", "Level 2 Ruck"}};
+         };
          return new DevelopmentForm(std::move(s));
      },
      {"optRatings", "optLevelUps", "optPlim"}},
@@ -561,15 +575,20 @@ const FormRow kForms[] = {
          writeSeasonRecord(seasonRecordPath(c.root), s);
          c.state.seasonNumber = s.seasonNumber;
          c.state.weekIndex = s.weekIndex;
-         c.data().exec("INSERT INTO Report (PlayerName, TeamName, ReportResult, ReportWeeks) "
-                       "VALUES ('Swans Player4', 'Swans', 'Guilty', 2)");
+         c.data().exec(
+             "INSERT INTO Report (PlayerName, TeamName, ReportResult, ReportWeeks) "
+             "VALUES ('Swans Player4', 'Swans', 'Guilty', 2)");
          static MedalCount count(c.state);
          auto* form = new MedalCountForm(count, leagueClubs(), wait);
          form->simRound();
          return form;
      },
      {}},
-    {"Form41", [](FitEnv&) -> QWidget* { return new MedalWinnerForm({"Cats Player3", "Swans Player7"}); }, {}},
+    {"Form41",
+     [](FitEnv&) -> QWidget* {
+         return new MedalWinnerForm({"Cats Player3", "Swans Player7"});
+     },
+     {}},
     {"Form30",
      [](FitEnv&) -> QWidget* {
          SeasonRecord r;
@@ -642,7 +661,8 @@ const FormRow kForms[] = {
          static const bool filled = [] {
              std::vector<test::ListPlayer> players;
              for (int i = 0; i < 40; ++i)
-                 players.push_back({.name = "Cats Player" + std::to_string(i), .debut = i < 4 ? 2010 : 0,
+                 players.push_back({.name = "Cats Player" + std::to_string(i),
+                                    .debut = i < 4 ? 2010 : 0,
                                     .dob = oleFromYmd(i < 4 ? 1988 : 2000, 1, 1)});
              c.addAll(players);
              return true;
@@ -689,8 +709,9 @@ const FormRow kForms[] = {
      [](FitEnv& e) -> QWidget* {
          const fs::path stats = e.root() / "data" / "fitstats.mdb";
          Database db(stats, OpenMode::Create);
-         db.execScript("CREATE TABLE \"2019\" (Name TEXT, Games INTEGER, disp INTEGER, marks INTEGER);"
-                       "INSERT INTO \"2019\" VALUES ('Someone Else', 20, 400, 100);");
+         db.execScript(
+             "CREATE TABLE \"2019\" (Name TEXT, Games INTEGER, disp INTEGER, marks INTEGER);"
+             "INSERT INTO \"2019\" VALUES ('Someone Else', 20, 400, 100);");
          auto chooser = [stats](QWidget*, const fs::path&) -> std::optional<fs::path> { return stats; };
          return new StatsToRatingsForm(e.root(), "default2020", e.game.random(), nullptr, e.sink(), chooser,
                                        [](QWidget*, const FixNamesRequest&) {});
@@ -711,9 +732,7 @@ const FormRow kForms[] = {
          return form;
      },
      {}},
-    {"frmDEBUG",
-     [](FitEnv& e) -> QWidget* { return new DebugForm(e.root(), "default2020", e.game.random()); },
-     {}},
+    {"frmDEBUG", [](FitEnv& e) -> QWidget* { return new DebugForm(e.root(), "default2020", e.game.random()); }, {}},
     {"Form10",
      [](FitEnv&) -> QWidget* {
          auto* f = new SpeedForm;
@@ -721,7 +740,8 @@ const FormRow kForms[] = {
          return f;
      },
      {}},
-    {"Form39", [](FitEnv&) -> QWidget* {
+    {"Form39",
+     [](FitEnv&) -> QWidget* {
          auto* f = new AdvancedScoreboardForm(fitMatch().s);
          f->refresh();
          return f;
@@ -919,7 +939,8 @@ std::vector<std::string> cutCells(QWidget* form) {
                 }
                 const QSize need = view->itemDelegateForIndex(index)->sizeHint(option, index);
                 // The grid line takes a pixel of the column beside the text.
-                if (need.width() + (view->showGrid() ? 1 : 0) > width || (!text.contains('\n') && need.height() > view->rowHeight(r) + 2)) {
+                if (need.width() + (view->showGrid() ? 1 : 0) > width ||
+                    (!text.contains('\n') && need.height() > view->rowHeight(r) + 2)) {
                     cut.push_back(name.toStdString() + "[" + std::to_string(r) + "," + std::to_string(c) + "] '" +
                                   text.toStdString() + "'");
                 }
@@ -947,8 +968,8 @@ std::vector<std::string> cutBoxes(QWidget* form) {
             QStyleOptionFrame option;
             option.initFrom(e);
             option.lineWidth = e->hasFrame() ? e->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, e) : 0;
-            const QRect inside = e->style()->subElementRect(QStyle::SE_LineEditContents, &option, e)
-                                     .marginsRemoved(e->textMargins());
+            const QRect inside =
+                e->style()->subElementRect(QStyle::SE_LineEditContents, &option, e).marginsRemoved(e->textMargins());
             // An empty box shows its hint instead.
             const QString shown = e->displayText().isEmpty() ? e->placeholderText() : e->displayText();
             if (e->fontMetrics().horizontalAdvance(shown) > inside.width() - 4) {
@@ -959,7 +980,8 @@ std::vector<std::string> cutBoxes(QWidget* form) {
             option.initFrom(c);
             option.editable = c->isEditable();
             option.frame = c->hasFrame();
-            const QRect field = c->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, c);
+            const QRect field =
+                c->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, c);
             for (int i = 0; i < c->count(); ++i) {
                 const QString item = c->itemText(i);
                 if (c->fontMetrics().horizontalAdvance(item) > field.width() - (c->isEditable() ? 4 : 0)) {
@@ -967,8 +989,8 @@ std::vector<std::string> cutBoxes(QWidget* form) {
                     break;
                 }
             }
-        } else if (auto* l = qobject_cast<QListView*>(w); l != nullptr && l->model() != nullptr &&
-                                                           l->viewMode() == QListView::ListMode && !l->isWrapping()) {
+        } else if (auto* l = qobject_cast<QListView*>(w);
+                   l != nullptr && l->model() != nullptr && l->viewMode() == QListView::ListMode && !l->isWrapping()) {
             const QAbstractItemModel* model = l->model();
             for (int r = 0; r < std::min(model->rowCount(l->rootIndex()), kRowsChecked); ++r) {
                 const QModelIndex index = model->index(r, l->modelColumn(), l->rootIndex());
@@ -1025,8 +1047,9 @@ std::vector<std::string> unreadableHovers(QWidget* form) {
             bad.push_back(c->objectName().toStdString() + " (its list did not open)");
             continue;
         }
-        const QColor back = QColor::fromRgb(
-            std::max_element(counts.begin(), counts.end(), [](auto& a, auto& b) { return a.second < b.second; })->first);
+        const QColor back = QColor::fromRgb(std::max_element(counts.begin(), counts.end(), [](auto& a, auto& b) {
+                                                return a.second < b.second;
+                                            })->first);
         int plain = 0;
         for (const auto& [rgb, n] : counts) {
             if (std::abs(QColor::fromRgb(rgb).lightness() - back.lightness()) > 100) plain += n;
@@ -1044,8 +1067,8 @@ void saveShot(QWidget* form, const std::string& state) {
         return;
     }
     QDir().mkpath(QString::fromUtf8(folder));
-    const QString file = QDir(QString::fromUtf8(folder))
-                             .filePath(form->objectName() + "_" + QString::fromStdString(state) + ".png");
+    const QString file =
+        QDir(QString::fromUtf8(folder)).filePath(form->objectName() + "_" + QString::fromStdString(state) + ".png");
     // A panel is shown over its window, as the player sees it.
     form->window()->grab().save(file);
 }
@@ -1062,8 +1085,8 @@ void checkFits(QWidget* form, const std::string& state) {
         QWidget* window = form->window();
         const QRect inWindow(form->mapTo(window, QPoint(0, 0)), form->size());
         EXPECT_TRUE(window->rect().contains(inWindow))
-            << "at " << inWindow.x() << "," << inWindow.y() << " size " << inWindow.width() << "x"
-            << inWindow.height() << " in " << window->width() << "x" << window->height();
+            << "at " << inWindow.x() << "," << inWindow.y() << " size " << inWindow.width() << "x" << inWindow.height()
+            << " in " << window->width() << "x" << window->height();
         form = window;
     }
     // What the layout needs fits the work area on any screen.
@@ -1136,14 +1159,54 @@ TEST_P(FormFitTest, FitsTheWorkAreaOnEveryPage) {
 
 // Windows that close one way: a "Close" button at the foot, on the right,
 // and the Esc key.
-const std::set<std::string> kClosedOneWay = {
-    "Form35", "Form57", "frmInjury", "frmReport", "frmPlayerLoc", "Form53", "Form2", "Form31", "frmCareerLeaders",
-    "frmTeamRankings", "Form36", "Form69", "Form71", "frmBest", "Form60", "frmEditPlayerGrid", "frmSalary",
-    "frmPlayerFactory", "frmPlayerFactory_team", "frmPlayerFactory_generate", "Form9", "Form34", "Form5", "Form6",
-    "frmGameAnalysis", "frmLevelup", "frmFinances", "frmResignSummary", "frmClubChamps",
-    "Form10", "Form39", "Form25", "Form42", "frmContracts", "Form70", "Form72", "frmNameEditor", "frmSchedule",
-    "frmCoordGet", "Form21", "Form23", "Form66", "frmLeadership", "frmRedraft", "frmDevelopment", "Form1",
-    "frmTraining", "Form55"};
+const std::set<std::string> kClosedOneWay = {"Form35",
+                                             "Form57",
+                                             "frmInjury",
+                                             "frmReport",
+                                             "frmPlayerLoc",
+                                             "Form53",
+                                             "Form2",
+                                             "Form31",
+                                             "frmCareerLeaders",
+                                             "frmTeamRankings",
+                                             "Form36",
+                                             "Form69",
+                                             "Form71",
+                                             "frmBest",
+                                             "Form60",
+                                             "frmEditPlayerGrid",
+                                             "frmSalary",
+                                             "frmPlayerFactory",
+                                             "frmPlayerFactory_team",
+                                             "frmPlayerFactory_generate",
+                                             "Form9",
+                                             "Form34",
+                                             "Form5",
+                                             "Form6",
+                                             "frmGameAnalysis",
+                                             "frmLevelup",
+                                             "frmFinances",
+                                             "frmResignSummary",
+                                             "frmClubChamps",
+                                             "Form10",
+                                             "Form39",
+                                             "Form25",
+                                             "Form42",
+                                             "frmContracts",
+                                             "Form70",
+                                             "Form72",
+                                             "frmNameEditor",
+                                             "frmSchedule",
+                                             "frmCoordGet",
+                                             "Form21",
+                                             "Form23",
+                                             "Form66",
+                                             "frmLeadership",
+                                             "frmRedraft",
+                                             "frmDevelopment",
+                                             "Form1",
+                                             "frmTraining",
+                                             "Form55"};
 
 // Windows that ask or refuse before they close: what the player does first
 // so that they may close (nothing: they ask, and he says yes), and a part of
@@ -1176,7 +1239,8 @@ void pressEscape(QWidget* form) {
 }
 
 bool saidSomething(const std::vector<std::string>& said, const char* part) {
-    return std::any_of(said.begin(), said.end(), [part](const std::string& s) { return s.find(part) != std::string::npos; });
+    return std::any_of(said.begin(), said.end(),
+                       [part](const std::string& s) { return s.find(part) != std::string::npos; });
 }
 
 // A panel the player opens inside the window (a group box hidden until

@@ -50,18 +50,16 @@ public:
             QTcpSocket* s = server_.nextPendingConnection();
             QObject::connect(s, &QTcpSocket::readyRead, s, [s, status, body] {
                 s->readAll();
-                const QByteArray head = "HTTP/1.1 " + QByteArray::number(status) +
-                                        (status == 200 ? " OK" : " Not Found") +
-                                        "\r\nContent-Type: text/plain\r\nContent-Length: " +
-                                        QByteArray::number(body.size()) + "\r\nConnection: close\r\n\r\n";
+                const QByteArray head =
+                    "HTTP/1.1 " + QByteArray::number(status) + (status == 200 ? " OK" : " Not Found") +
+                    "\r\nContent-Type: text/plain\r\nContent-Length: " + QByteArray::number(body.size()) +
+                    "\r\nConnection: close\r\n\r\n";
                 s->write(head + body);
                 s->disconnectFromHost();
             });
         });
     }
-    std::string url() const {
-        return "http://127.0.0.1:" + std::to_string(server_.serverPort()) + "/version.txt";
-    }
+    std::string url() const { return "http://127.0.0.1:" + std::to_string(server_.serverPort()) + "/version.txt"; }
 
 private:
     QTcpServer server_;
@@ -115,35 +113,34 @@ TEST_F(MainMenuTest, HasEveryEntryAndButtonWithUnbuiltFormsDisabled) {
     auto menu = open();
     EXPECT_EQ(menu->objectName(), "Form59");
     EXPECT_EQ(menu->windowTitle(), "Quendara Plim v3.01");
-    const char* captions[] = {"Load Career", "New Career", "Practice",     "Utilities",
+    const char* captions[] = {"Load Career",  "New Career",    "Practice",     "Utilities",
                               "Stat Gorlick", "Launch Manual", "Player Editor"};
     const bool enabled[] = {true, false, false, true, false, true, false};
     for (int i = 0; i < MainMenuForm::kMenuEntries; ++i) {
         EXPECT_EQ(entry(menu.get(), i)->text(), captions[i]);
         EXPECT_EQ(entry(menu.get(), i)->isEnabled(), enabled[i]) << captions[i];
     }
-    const std::pair<const char*, const char*> buttons[] = {
-        {"cmdLoad", "LOAD"},
-        {"Command1", "Default Teams"},
-        {"cmdInjury", "Injury Editor"},
-        {"cmdReport", "Report Editor"},
-        {"cmdRosters", "Import Rosters"},
-        {"cmdCareerUtil", "Career Backup/Restore/Delete"},
-        {"cmdRedraft", "Redraft Players"},
-        {"cmdPFEditor", "Player Editor"},
-        {"cmdPFGrid", "Player Editor (Grid View)"},
-        {"cmdPFNames", "Team Name/Player Name Editor"},
-        {"cmdQuendyStyle", "Quendy Settings Editor"},
-        {"cmdLocations", "Location Editor"},
-        {"cmdCoordGet", "Coord Getter"},
-        {"cmdScouting", "Import Scouting Comments"},
-        {"cmdSchedule", "Schedule Creator"},
-        {"cmdPFList", "List Management"},
-        {"cmdPFScript", "Script Creator"},
-        {"cmdPFManual", "Launch Manual"},
-        {"cmdPF_Generate", "Script Generator"},
-        {"cmdPF_Salary", "Salary Balancer"},
-        {"cmdPF_Ratings", "Generate Ratings with Stats"}};
+    const std::pair<const char*, const char*> buttons[] = {{"cmdLoad", "LOAD"},
+                                                           {"Command1", "Default Teams"},
+                                                           {"cmdInjury", "Injury Editor"},
+                                                           {"cmdReport", "Report Editor"},
+                                                           {"cmdRosters", "Import Rosters"},
+                                                           {"cmdCareerUtil", "Career Backup/Restore/Delete"},
+                                                           {"cmdRedraft", "Redraft Players"},
+                                                           {"cmdPFEditor", "Player Editor"},
+                                                           {"cmdPFGrid", "Player Editor (Grid View)"},
+                                                           {"cmdPFNames", "Team Name/Player Name Editor"},
+                                                           {"cmdQuendyStyle", "Quendy Settings Editor"},
+                                                           {"cmdLocations", "Location Editor"},
+                                                           {"cmdCoordGet", "Coord Getter"},
+                                                           {"cmdScouting", "Import Scouting Comments"},
+                                                           {"cmdSchedule", "Schedule Creator"},
+                                                           {"cmdPFList", "List Management"},
+                                                           {"cmdPFScript", "Script Creator"},
+                                                           {"cmdPFManual", "Launch Manual"},
+                                                           {"cmdPF_Generate", "Script Generator"},
+                                                           {"cmdPF_Salary", "Salary Balancer"},
+                                                           {"cmdPF_Ratings", "Generate Ratings with Stats"}};
     for (const auto& [name, caption] : buttons) {
         auto* b = child<QPushButton>(menu.get(), name);
         EXPECT_EQ(b->text(), caption);
@@ -266,8 +263,7 @@ TEST_F(MainMenuTest, HoverPaintsTheEntryRedAndTheBackgroundClearsIt) {
     second->hovered();
     EXPECT_FALSE(first->styleSheet().contains("#ff0000"));
     EXPECT_TRUE(first->styleSheet().contains("#efebde"));
-    QMouseEvent move(QEvent::MouseMove, QPointF(5, 5), QPointF(5, 5), Qt::NoButton, Qt::NoButton,
-                     Qt::NoModifier);
+    QMouseEvent move(QEvent::MouseMove, QPointF(5, 5), QPointF(5, 5), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
     QCoreApplication::sendEvent(menu.get(), &move);
     EXPECT_FALSE(second->styleSheet().contains("#ff0000"));
 
@@ -416,9 +412,9 @@ TEST_F(MainMenuTest, ManualOpensInTheBrowserAndMissingIsSaid) {
     click(entry(menu.get(), 5));
     EXPECT_TRUE(dialogs.shown.empty()) << "the start-up installed the manual";
     ASSERT_EQ(dialogs.opened.size(), 1u);
-    EXPECT_EQ(dialogs.opened[0], QUrl::fromLocalFile(QString::fromStdString((root / "manual" / "index.htm").string()))
-                                     .toString()
-                                     .toStdString());
+    EXPECT_EQ(
+        dialogs.opened[0],
+        QUrl::fromLocalFile(QString::fromStdString((root / "manual" / "index.htm").string())).toString().toStdString());
     fs::remove(root / "manual" / "index.htm");
     click(entry(menu.get(), 5));
     ASSERT_EQ(dialogs.shown.size(), 1u);

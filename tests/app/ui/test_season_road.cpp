@@ -210,14 +210,13 @@ protected:
     // A player's minutes and round in his last stored game.
     std::pair<int, int> lastGame(const std::string& name) {
         Database stats(CareerPaths(game.folder().season() / "Career01").seasonStatsDb(), OpenMode::ReadOnly);
-        RecordSet row = stats.query("SELECT GameTime, Rnd FROM " + quoteIdentifier(name) + " ORDER BY rowid DESC LIMIT 1");
+        RecordSet row =
+            stats.query("SELECT GameTime, Rnd FROM " + quoteIdentifier(name) + " ORDER BY rowid DESC LIMIT 1");
         if (row.eof()) return {0, 0};
         return {row.getInt("GameTime"), row.getInt("Rnd")};
     }
 
-    SeasonRecord record() const {
-        return readSeasonRecord(seasonRecordPath(game.folder().season() / "Career01"));
-    }
+    SeasonRecord record() const { return readSeasonRecord(seasonRecordPath(game.folder().season() / "Career01")); }
 
     // Clicks a portal task and waits until its step has counted.
     void task(const char* name) {
@@ -231,7 +230,8 @@ protected:
             const SeasonRecord now = record();
             return (now.taskStep != before.taskStep || now.weekIndex != before.weekIndex) &&
                    QApplication::activeModalWidget() == nullptr;
-        })) << name << " did not act; windows:" << openWindows() << "; boxes: " << driver.boxes.size();
+        })) << name
+            << " did not act; windows:" << openWindows() << "; boxes: " << driver.boxes.size();
     }
 
     // Plays the week's matches: "Play Weeks Games", then the match screen
@@ -242,7 +242,8 @@ protected:
         ASSERT_TRUE(waitFor([&] {
             return record().taskStep == step + 1 && shownWindow("Form61") == nullptr &&
                    QApplication::activeModalWidget() == nullptr;
-        })) << openWindows() << "; step " << record().taskStep << "; " << boxes();
+        })) << openWindows()
+            << "; step " << record().taskStep << "; " << boxes();
     }
 
     // One of the user's 22 hurt at training, unless one is out already:
@@ -309,7 +310,8 @@ protected:
         auto bench = [w, t](int k) { return w->findChild<QLabel*>(QString("T%1Inter_%2").arg(t).arg(k + 1)); };
         const QString quarter = w->findChild<QLabel*>("lblQuarter")->text();
         if (quarter == "1") {
-            for (int k = 0; k < 4; ++k) benchAtFirstBounce.push_back(bench(k)->toolTip().section('\n', 0, 0).toStdString());
+            for (int k = 0; k < 4; ++k)
+                benchAtFirstBounce.push_back(bench(k)->toolTip().section('\n', 0, 0).toStdString());
             return;
         }
         auto* field = w->findChild<FieldWidget*>("picGround");
@@ -331,7 +333,8 @@ protected:
             test::click(bench(k));
             test::click(field, at);
             if (bench(k)->text() == before) {
-                driver.fail("the interchange at quarter " + quarter.toStdString() + " changed nothing on " + test::describe(w));
+                driver.fail("the interchange at quarter " + quarter.toStdString() + " changed nothing on " +
+                            test::describe(w));
                 return;
             }
         }
@@ -532,8 +535,9 @@ TEST_F(SeasonRoad, APlayerGoesFromTheMenuToTheNextYearThroughTheRealForms) {
 
     // The rest of the pre-season by the simulation.
     ASSERT_NO_FATAL_FAILURE(task("cmdPre_SimEntire"));
-    ASSERT_TRUE(waitFor([&] { return game.career().seasonPhase == SeasonPhase::Season && !game.career().simRestOfWeek; }))
-        << openWindows();
+    ASSERT_TRUE(waitFor([&] {
+        return game.career().seasonPhase == SeasonPhase::Season && !game.career().simRestOfWeek;
+    })) << openWindows();
 
     // Three season weeks by hand. The second is played as the manual tells
     // a newcomer: a player is out of the 22, the selection's Accept names
@@ -558,7 +562,8 @@ TEST_F(SeasonRoad, APlayerGoesFromTheMenuToTheNextYearThroughTheRealForms) {
                 named = named || (b.rfind("Lineup Error: Invalid players currently selected on team", 0) == 0 &&
                                   b.find(slotLabel(filledSlot) + ": " + out + " is ") != std::string::npos);
             }
-            EXPECT_TRUE(named) << "Accept names the slot " << slotLabel(filledSlot) << " and " << out << "; " << boxes();
+            EXPECT_TRUE(named) << "Accept names the slot " << slotLabel(filledSlot) << " and " << out << "; "
+                               << boxes();
         }
         // Week 1 also looks at the round's game statistics from the screen.
         wantGameStats = week == 1;
@@ -606,8 +611,10 @@ TEST_F(SeasonRoad, APlayerGoesFromTheMenuToTheNextYearThroughTheRealForms) {
         ASSERT_NE(sim, nullptr) << "week " << game.career().weekIndex << openWindows();
         later(sim);
         ASSERT_TRUE(waitFor([&] { return game.career().simRestOfWeek; })) << openWindows();
-        ASSERT_TRUE(waitFor([&] { return !game.career().simRestOfWeek && QApplication::activeModalWidget() == nullptr; }))
-            << "week " << game.career().weekIndex << openWindows();
+        ASSERT_TRUE(waitFor([&] {
+            return !game.career().simRestOfWeek && QApplication::activeModalWidget() == nullptr;
+        })) << "week "
+            << game.career().weekIndex << openWindows();
     }
     ASSERT_GT(game.career().seasonYear, year) << "week " << game.career().weekIndex;
     // What the year was, to compare runs and builds: one seed, one season.
@@ -685,7 +692,8 @@ TEST(SeasonRoadDriver, FailsAtOnceOnAFormItCannotAnswer) {
     QObject::connect(yes, &QPushButton::clicked, [&clicks] { ++clicks; });
     form.exec();
     ASSERT_EQ(failures.size(), 1u);
-    EXPECT_NE(failures[0].find("no answer for the form frmQuestion (\"A Question\")"), std::string::npos) << failures[0];
+    EXPECT_NE(failures[0].find("no answer for the form frmQuestion (\"A Question\")"), std::string::npos)
+        << failures[0];
     EXPECT_NE(failures[0].find("cmdYes"), std::string::npos) << failures[0];
     EXPECT_EQ(clicks, 0);
     EXPECT_FALSE(form.property("driverTicks").isValid()) << "failed on first sight, not after retries";

@@ -27,9 +27,7 @@ protected:
         quendara::installFactorySettings(root);
     }
 
-    std::unique_ptr<SettingsEditorForm> open() {
-        return std::make_unique<SettingsEditorForm>(root, dialogs);
-    }
+    std::unique_ptr<SettingsEditorForm> open() { return std::make_unique<SettingsEditorForm>(root, dialogs); }
 
     template <class T>
     static T* child(QWidget* w, const QString& name) {
@@ -63,8 +61,7 @@ TEST_F(SettingsEditorTest, LoadsOriginalIntoTheFields) {
     EXPECT_FALSE(child<QPushButton>(form.get(), "cmdRestore")->isHidden());
     EXPECT_TRUE(child<QPushButton>(form.get(), "cmdDelete")->isHidden());
     EXPECT_EQ(child<QComboBox>(form.get(), "cmbAreaPresets")->currentText(), "Goal Attacking");
-    EXPECT_EQ(child<QComboBox>(form.get(), "cmbAreaFF_0")->currentText(),
-              QString::number(f.areaTable[1][1][1]));
+    EXPECT_EQ(child<QComboBox>(form.get(), "cmbAreaFF_0")->currentText(), QString::number(f.areaTable[1][1][1]));
     EXPECT_EQ(child<QComboBox>(form.get(), "cmbAreaBF_3")->count(), 101);
 }
 
@@ -127,8 +124,8 @@ TEST_F(SettingsEditorTest, SaveAsOntoAnExistingNameAsksFirst) {
 TEST_F(SettingsEditorTest, SaveAsRefusesNamesTheFilesCannotKeep) {
     auto form = open();
     // Japanese would become "??" and collide with any other such name.
-    for (const QString& bad : {QString::fromUtf8("\xE6\x97\xA5\xE6\x9C\xAC"), QString("two\nlines"),
-                              QString(65, QChar('a'))}) {
+    for (const QString& bad :
+         {QString::fromUtf8("\xE6\x97\xA5\xE6\x9C\xAC"), QString("two\nlines"), QString(65, QChar('a'))}) {
         dialogs.shown.clear();
         dialogs.textAnswers = {bad};
         child<QPushButton>(form.get(), "cmdSaveAs")->click();

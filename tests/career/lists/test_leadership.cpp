@@ -15,8 +15,8 @@ TEST(Leadership, ReplacementChanceByOverall) {
         int overall, draw;
         bool replaced;
     };
-    const Case cases[] = {{95, 95, false}, {95, 96, true}, {25, 5, false}, {25, 6, true}, {30, 6, true},
-                          {31, 20, false}, {50, 21, true}, {51, 60, false}, {60, 61, true}, {70, 70, false},
+    const Case cases[] = {{95, 95, false}, {95, 96, true},  {25, 5, false},  {25, 6, true},  {30, 6, true},
+                          {31, 20, false}, {50, 21, true},  {51, 60, false}, {60, 61, true}, {70, 70, false},
                           {80, 81, true},  {90, 90, false}, {91, 96, true}};
     for (const Case& c : cases) EXPECT_EQ(leaderReplaced(c.overall, c.draw), c.replaced) << c.overall << " " << c.draw;
 }
@@ -35,10 +35,10 @@ TEST(Leadership, GroupsThatCannotBeSaved) {
         std::string refused;
     };
     const Case cases[] = {
-        {group("N/A", "B", "N/A", "N/A"), none},     {group("A", "N/A", "C", "N/A"), none},
-        {group("A", "B", "N/A", "A"), twice},        {group("A", "B", "B", "N/A"), twice},
-        {group("A", "B", "C", "B"), twice},          {group("A", "B", "C", "C"), twice},
-        {group("A", "B", "N/A", "N/A"), ""},         {group("A", "B", "C", "D"), ""},
+        {group("N/A", "B", "N/A", "N/A"), none}, {group("A", "N/A", "C", "N/A"), none},
+        {group("A", "B", "N/A", "A"), twice},    {group("A", "B", "B", "N/A"), twice},
+        {group("A", "B", "C", "B"), twice},      {group("A", "B", "C", "C"), twice},
+        {group("A", "B", "N/A", "N/A"), ""},     {group("A", "B", "C", "D"), ""},
     };
     for (const Case& c : cases) EXPECT_EQ(checkLeaders(c.g), c.refused) << c.g.captain << c.g.vice[0] << c.g.vice[1];
 }

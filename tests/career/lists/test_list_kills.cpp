@@ -44,23 +44,25 @@ TEST(KilledListSteps, ALeadershipSaveGivesItsPointsOnce) {
         c->addAll({{.name = "Skipper", .leadership = 90}, {.name = "Deputy", .leadership = 80}});
         return c;
     };
-    killAtEveryMoment(make, [&](ListCareer& c) { saveLeaders(c.state, "Cats", g); }, [&](ListCareer& c,
-                                                                                          const std::string& ms) {
-        finishWeekFiles(c.state.careerRoot);  // what opening the career does
-        const float r = c.roster("Cats", "Skipper").plimR;
-        EXPECT_TRUE(r == 0 || r == 400) << ms << ": " << r;
-        saveLeaders(c.state, "Cats", g);
-        EXPECT_FLOAT_EQ(c.roster("Cats", "Skipper").plimR, 400) << ms;
-        EXPECT_FLOAT_EQ(c.roster("Cats", "Deputy").plimR, 300) << ms;
-        EXPECT_DOUBLE_EQ(c.stats().scalar("SELECT r FROM Plim WHERE Name = 'Skipper'").toDouble(), 400) << ms;
-        EXPECT_EQ(readClubRecord(clubRecordPath(c.career.lists, "Cats")).captain, "Skipper") << ms;
-    });
+    killAtEveryMoment(
+        make, [&](ListCareer& c) { saveLeaders(c.state, "Cats", g); },
+        [&](ListCareer& c, const std::string& ms) {
+            finishWeekFiles(c.state.careerRoot);  // what opening the career does
+            const float r = c.roster("Cats", "Skipper").plimR;
+            EXPECT_TRUE(r == 0 || r == 400) << ms << ": " << r;
+            saveLeaders(c.state, "Cats", g);
+            EXPECT_FLOAT_EQ(c.roster("Cats", "Skipper").plimR, 400) << ms;
+            EXPECT_FLOAT_EQ(c.roster("Cats", "Deputy").plimR, 300) << ms;
+            EXPECT_DOUBLE_EQ(c.stats().scalar("SELECT r FROM Plim WHERE Name = 'Skipper'").toDouble(), 400) << ms;
+            EXPECT_EQ(readClubRecord(clubRecordPath(c.career.lists, "Cats")).captain, "Skipper") << ms;
+        });
 }
 
 TEST(KilledListSteps, RetirementsRunAgainRetireNobodyTwice) {
     const auto make = [] {
         auto c = std::make_unique<ListCareer>();
-        c->addAll({{.name = "Old One", .potential = 5}, {.name = "Old Two", .team = "Swans", .potential = 5},
+        c->addAll({{.name = "Old One", .potential = 5},
+                   {.name = "Old Two", .team = "Swans", .potential = 5},
                    {.name = "Young", .potential = 90}});
         c->state.weekIndex = 52;
         return c;

@@ -15,11 +15,11 @@ TEST(ListManagement, PlaceByRegisteredListAndRosterPlace) {
         ListPlace place;
     };
     const Case cases[] = {
-        {"n", "n", ListPlace::Current},  {"n", "v", ListPlace::Current},  {"n", "r", ListPlace::Current},
-        {"n", "in", ListPlace::Injury},  {"n", "iv", ListPlace::Injury},  {"v", "v", ListPlace::Veteran},
-        {"v", "n", ListPlace::Veteran},  {"v", "iv", ListPlace::Injury},  {"v", "in", ListPlace::Injury},
-        {"r", "r", ListPlace::Rookie},   {"r", "pr", ListPlace::Current}, {"r", "n", ListPlace::None},
-        {"n", "pr", ListPlace::None},    {"cr", "r", ListPlace::None},    {"ret", "n", ListPlace::None},
+        {"n", "n", ListPlace::Current}, {"n", "v", ListPlace::Current},  {"n", "r", ListPlace::Current},
+        {"n", "in", ListPlace::Injury}, {"n", "iv", ListPlace::Injury},  {"v", "v", ListPlace::Veteran},
+        {"v", "n", ListPlace::Veteran}, {"v", "iv", ListPlace::Injury},  {"v", "in", ListPlace::Injury},
+        {"r", "r", ListPlace::Rookie},  {"r", "pr", ListPlace::Current}, {"r", "n", ListPlace::None},
+        {"n", "pr", ListPlace::None},   {"cr", "r", ListPlace::None},    {"ret", "n", ListPlace::None},
     };
     for (const Case& c : cases) EXPECT_EQ(listPlace(c.ratings, c.roster), c.place) << c.ratings << "/" << c.roster;
 }
@@ -131,8 +131,13 @@ TEST_F(FullList, AnotherClubsListsAreShownButNotChanged) {
 
 // Eligible: debut nine seasons back, 30 or older on 1 January.
 ListPlayer veteran(const std::string& name, double salary, int contract = 2, int pending = 0) {
-    return {.name = name, .team = "Swans", .contract = contract, .salary = salary, .pending = pending,
-            .debut = 2012, .dob = oleFromYmd(1990, 5, 1)};
+    return {.name = name,
+            .team = "Swans",
+            .contract = contract,
+            .salary = salary,
+            .pending = pending,
+            .debut = 2012,
+            .dob = oleFromYmd(1990, 5, 1)};
 }
 
 TEST(ComputerVeterans, NominationsBySalaryAndContract) {

@@ -47,16 +47,17 @@ TEST(NewSeasonLists, NumbersOddsNamesAndHistories) {
     EXPECT_EQ(nextGuernsey(used), 5);
     EXPECT_EQ(nextGuernsey({}), 1);
 
-    const std::pair<double, int> odds[] = {{0, 500}, {38, 500}, {38.9, 500}, {39, 430}, {43, 430}, {44, 350},
-                                           {73, 100}, {98, 17}, {99, 10}, {120, 10}};
+    const std::pair<double, int> odds[] = {{0, 500},  {38, 500}, {38.9, 500}, {39, 430}, {43, 430},
+                                           {44, 350}, {73, 100}, {98, 17},    {99, 10},  {120, 10}};
     for (const auto& [overall, expected] : odds) EXPECT_EQ(seasonStartOdds(overall), expected) << overall;
 
     EXPECT_EQ(splitFullName("Anna Maria Smith"), std::make_pair(std::string("Anna"), std::string("Maria Smith")));
     EXPECT_EQ(splitFullName("Cher"), std::make_pair(std::string("Cher"), std::string()));
 
     const std::tuple<std::string, std::string, std::string> histories[] = {
-        {"Blues|", "Cats", "Blues|Cats|"}, {"Blues|Cats|", "Cats", "Blues|Cats|"}, {"Blues|Cats|", "cats", "Blues|Cats|"},
-        {"", "Cats", "Cats|"},             {"Blues", "Cats", "Blues|Cats|"},       {"Cats|Blues|", "Cats", "Cats|Blues|Cats|"}};
+        {"Blues|", "Cats", "Blues|Cats|"},      {"Blues|Cats|", "Cats", "Blues|Cats|"},
+        {"Blues|Cats|", "cats", "Blues|Cats|"}, {"", "Cats", "Cats|"},
+        {"Blues", "Cats", "Blues|Cats|"},       {"Cats|Blues|", "Cats", "Cats|Blues|Cats|"}};
     for (const auto& [history, club, expected] : histories) EXPECT_EQ(withClubAppended(history, club), expected);
 
     CoachRecord record = newCoachRecord();
@@ -102,8 +103,9 @@ struct ChristmasCareer : test::RoundCareer {
         db.exec("UPDATE Ratings SET pno = 1 WHERE Name = 'Cats Player5'");
         db.exec("UPDATE Ratings SET pno = 2 WHERE Name = 'Cats Player6'");
         db.exec("UPDATE Ratings SET pno = 4 WHERE Name = 'Cats Player7'");
-        db.exec("INSERT INTO Ratings (team, Name, contract, pno, overall) VALUES "
-                "('Cats', 'Anna Maria Smith', 2, 0, 38), ('Cats', 'New Kid', 2, 0, 39), ('Swans', 'Star Kid', 3, 0, 99)");
+        db.exec(
+            "INSERT INTO Ratings (team, Name, contract, pno, overall) VALUES "
+            "('Cats', 'Anna Maria Smith', 2, 0, 38), ('Cats', 'New Kid', 2, 0, 39), ('Swans', 'Star Kid', 3, 0, 99)");
         db.exec("UPDATE AllPlayerStats SET Games = 20");
         Database h = history();
         h.exec("UPDATE AllPlayerStats SET team = 'Blues|' WHERE Name = 'Cats Player8'");
@@ -134,7 +136,8 @@ struct ChristmasCareer : test::RoundCareer {
         };
         rows(stats(), "SELECT team, Name, pno FROM Ratings ORDER BY rowid");
         rows(stats(), "SELECT Name FROM Ratings_Start ORDER BY rowid");
-        rows(stats(), "SELECT team, Name, FirstName, Surname, Games, \"Vorlane Odds\" FROM AllPlayerStats ORDER BY rowid");
+        rows(stats(),
+             "SELECT team, Name, FirstName, Surname, Games, \"Vorlane Odds\" FROM AllPlayerStats ORDER BY rowid");
         rows(stats(), "SELECT count(*) FROM sqlite_master WHERE type = 'table'");
         rows(history(), "SELECT team, Name, FirstName, Surname, retire FROM AllPlayerStats ORDER BY rowid");
         rows(data(), "SELECT TeamName FROM LadderNormal ORDER BY rowid");
@@ -161,9 +164,10 @@ TEST(NewSeasonLists, RollsTheFinishedSeasonIntoTheNew) {
     // Leavers are gone from every table of the new database.
     EXPECT_EQ(c.count(c.stats(), "SELECT count(*) FROM Ratings"), before - 4);
     for (const char* table : {"Ratings", "Ratings_Start", "AllPlayerStats"}) {
-        EXPECT_EQ(c.count(c.stats(), std::string("SELECT count(*) FROM ") + table +
-                                         " WHERE Name IN ('Cats Player2', 'Cats Player3', 'Cats Player4', 'Free Agent')"),
-                  0)
+        EXPECT_EQ(
+            c.count(c.stats(), std::string("SELECT count(*) FROM ") + table +
+                                   " WHERE Name IN ('Cats Player2', 'Cats Player3', 'Cats Player4', 'Free Agent')"),
+            0)
             << table;
         EXPECT_EQ(c.count(c.stats(), std::string("SELECT count(*) FROM ") + table), before - 4) << table;
     }
@@ -183,14 +187,16 @@ TEST(NewSeasonLists, RollsTheFinishedSeasonIntoTheNew) {
     // Histories: the mover once, the stayer untouched, leavers retired, new rows.
     EXPECT_EQ(c.text(c.history(), "SELECT team FROM AllPlayerStats WHERE Name = 'Cats Player8'"), "Blues|Cats|");
     EXPECT_EQ(c.text(c.history(), "SELECT team FROM AllPlayerStats WHERE Name = 'Cats Player1'"), "Cats|");
-    EXPECT_EQ(c.count(c.history(), "SELECT retire FROM AllPlayerStats WHERE Name = 'Cats Player2'"), c.state.seasonYear - 1);
+    EXPECT_EQ(c.count(c.history(), "SELECT retire FROM AllPlayerStats WHERE Name = 'Cats Player2'"),
+              c.state.seasonYear - 1);
     EXPECT_EQ(c.count(c.history(), "SELECT retire FROM AllPlayerStats WHERE Name = 'Cats Player1'"), 0);
     EXPECT_EQ(c.text(c.history(), "SELECT team || FirstName FROM AllPlayerStats WHERE Name = 'New Kid'"), "Cats|New");
 
     // League tables: one empty ladder row a club, injuries in effect kept.
     EXPECT_EQ(c.count(c.data(), "SELECT count(*) FROM LadderNormal"), 18);
     EXPECT_EQ(c.count(c.data(), "SELECT count(*) FROM TeamResults"), 0);
-    EXPECT_EQ(c.text(c.data(), "SELECT group_concat(PlayerName) FROM Injury WHERE PlayerName LIKE 'Cats%'"), "Cats Player10");
+    EXPECT_EQ(c.text(c.data(), "SELECT group_concat(PlayerName) FROM Injury WHERE PlayerName LIKE 'Cats%'"),
+              "Cats Player10");
 
     // One default line-up file; the club list names every player who stays.
     const fs::path cats = c.lists() / "Cats";
@@ -237,8 +243,7 @@ TEST(NewSeasonLists, AStopAtAnyPartFinishesWithTheSameResult) {
                     throw std::runtime_error("stopped");
                 }
             });
-        } catch (const std::runtime_error&) {
-        }
+        } catch (const std::runtime_error&) {}
     }
     EXPECT_EQ(stopAt, kNewListsParts + 1);
     EXPECT_EQ(c.snapshot(), whole);

@@ -22,17 +22,17 @@ struct RetireCase {
 // left with draws, or run dry, shows a draw too few or too many.
 TEST(Retirements, ChanceByPotentialAndOverall) {
     const RetireCase cases[] = {
-        {10, 95, {}, true},                    // potential 10 or less: always, no draw
-        {36, 20, {}, false},                   // above 35: never
-        {28, 85, {}, false},                   // 28/85: never
-        {28, 72, {pct(8)}, true},              // 28/72 on 1..8
+        {10, 95, {}, true},        // potential 10 or less: always, no draw
+        {36, 20, {}, false},       // above 35: never
+        {28, 85, {}, false},       // 28/85: never
+        {28, 72, {pct(8)}, true},  // 28/72 on 1..8
         {28, 72, {pct(9)}, false},
-        {33, 95, {pct(2)}, true},              // 33/95: the second draw only
+        {33, 95, {pct(2)}, true},  // 33/95: the second draw only
         {33, 95, {pct(3)}, false},
-        {33, 40, {pct(7), pct(100)}, true},    // 33/40: first draw at most 7 ...
-        {33, 40, {pct(8), pct(2)}, true},      // ... or the second at most 2
+        {33, 40, {pct(7), pct(100)}, true},  // 33/40: first draw at most 7 ...
+        {33, 40, {pct(8), pct(2)}, true},    // ... or the second at most 2
         {33, 40, {pct(8), pct(3)}, false},
-        {12, 89.9f, {pct(25)}, true},          // 80..89.9 band of the first row
+        {12, 89.9f, {pct(25)}, true},  // 80..89.9 band of the first row
         {12, 90, {pct(11)}, false},
     };
     for (const RetireCase& c : cases) {

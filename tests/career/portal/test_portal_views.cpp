@@ -100,9 +100,10 @@ TEST(PortalViews, PanelsListTheRoundsRowsOrSayThereAreNone) {
     test::TempDir dir;
     Database db(dir.path() / "seasonData.mdb", OpenMode::Create);
     schema::createSeasonDataDb(db);
-    db.exec("INSERT INTO Injury (Type, Rnd, PlayerName, TeamName, InjuryType, InjuryLength) VALUES "
-            "('Season', 3, ?, 'Bulldogs', 'Knee', 21)",
-            {"Sam O'Brien"});
+    db.exec(
+        "INSERT INTO Injury (Type, Rnd, PlayerName, TeamName, InjuryType, InjuryLength) VALUES "
+        "('Season', 3, ?, 'Bulldogs', 'Knee', 21)",
+        {"Sam O'Brien"});
     const Grid injuries = injuryPanel(db, SeasonPhase::Season, 3);
     EXPECT_EQ(injuries.headings, (std::vector<std::string>{"PlayerName", "Team", "InjuryType", "Est"}));
     EXPECT_EQ(injuries.rows, (std::vector<GridRow>{{"Sam O'Brien", "WB", "Knee", "21"}}));

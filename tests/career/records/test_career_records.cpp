@@ -39,16 +39,16 @@ TEST(SeasonRecordFile, SmallRecordHasTheGoldenBytes) {
     s.vote3Names[static_cast<std::size_t>(voteIndex(12, 5))] = "Ann";
 
     Bytes e;
-    e.zeros(53 * 8);      // week dates
-    e.zeros(53 * 2);      // week phases, empty strings
-    e.zeros(53 * 2);      // week rounds
-    e.zeros(53 * 2);      // week events
-    e.zeros(3 * 2);       // week index, season and quarter length
-    e.zeros(3 * 2);       // "Coach", club, "Current" texts, empty here
-    e.zeros(8 * 2);       // reserved integer .. blockbuster schedule
-    e.zeros(2);           // roster list name
-    e.zeros(4 * 2);       // season number .. task step
-    e.zeros(16 * 2);      // reserved lists
+    e.zeros(53 * 8);  // week dates
+    e.zeros(53 * 2);  // week phases, empty strings
+    e.zeros(53 * 2);  // week rounds
+    e.zeros(53 * 2);  // week events
+    e.zeros(3 * 2);   // week index, season and quarter length
+    e.zeros(3 * 2);   // "Coach", club, "Current" texts, empty here
+    e.zeros(8 * 2);   // reserved integer .. blockbuster schedule
+    e.zeros(2);       // roster list name
+    e.zeros(4 * 2);   // season number .. task step
+    e.zeros(16 * 2);  // reserved lists
     for (int slot = 0; slot < 207; ++slot) {
         if (slot == 11 * 9 + 5) {
             e.i16(8);
@@ -64,7 +64,7 @@ TEST(SeasonRecordFile, SmallRecordHasTheGoldenBytes) {
     e.i32(20);             // 20 entries
     e.i32(0);              // from 0
     e.zeros(20 * 2);
-    e.zeros(2);            // settings name
+    e.zeros(2);  // settings name
 
     EXPECT_EQ(encodeSeasonRecord(s), e.b);
     EXPECT_EQ(decodeSeasonRecord(e.b, "SeasonData.dat"), s);
@@ -83,8 +83,8 @@ TEST(SeasonRecordFile, WeekPhasesAreStoredAsTheirTexts) {
     for (SeasonPhase phase : s.calendar.weekPhases) phases.text(std::string(seasonPhaseName(phase)));
     const auto start = bytes.begin() + 53 * 8;
     EXPECT_EQ(std::vector<std::uint8_t>(start, start + static_cast<std::ptrdiff_t>(phases.b.size())), phases.b);
-    for (SeasonPhase phase : {SeasonPhase::Break, SeasonPhase::Off, SeasonPhase::Pre, SeasonPhase::Season,
-                              SeasonPhase::Finals}) {
+    for (SeasonPhase phase :
+         {SeasonPhase::Break, SeasonPhase::Off, SeasonPhase::Pre, SeasonPhase::Season, SeasonPhase::Finals}) {
         EXPECT_NE(std::find(s.calendar.weekPhases.begin(), s.calendar.weekPhases.end(), phase),
                   s.calendar.weekPhases.end());
     }

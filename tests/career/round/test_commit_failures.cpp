@@ -26,7 +26,8 @@ Outcome storeRound(const FullTimeCareer& c, FaultyFiles& files, FileFault kind, 
     options.odds = std::pair(1.9, 1.9);
     Random random(5);
     FullTimeSession session(c.root);
-    for (const auto& [home, away] : kMatches) session.add(c.match(MatchStage::Season, home, away), 100, random, options);
+    for (const auto& [home, away] : kMatches)
+        session.add(c.match(MatchStage::Season, home, away), 100, random, options);
     files.failAt(kind, at);
     try {
         session.commit();

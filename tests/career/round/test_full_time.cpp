@@ -50,9 +50,9 @@ struct Snapshot {
 
 Snapshot snapshot(const test::FullTimeCareer& c) {
     Snapshot s{dump(c.stats()), dump(c.data()), dump(c.history()), {}};
-    for (const fs::path& f : {teamListPath(c.lists(), "Blues"), teamListPath(c.lists(), "Cats"),
-                              clubRecordPath(c.lists(), "Blues"), clubRecordPath(c.lists(), "Cats"),
-                              coachRecordPath(c.root, "Sam O'Brien"), seasonRecordPath(c.root)}) {
+    for (const fs::path& f :
+         {teamListPath(c.lists(), "Blues"), teamListPath(c.lists(), "Cats"), clubRecordPath(c.lists(), "Blues"),
+          clubRecordPath(c.lists(), "Cats"), coachRecordPath(c.root, "Sam O'Brien"), seasonRecordPath(c.root)}) {
         s.files[f.string()] = readFileBytes(f);
     }
     return s;
@@ -261,8 +261,9 @@ TEST(FullTime, InjuriesAndReportsReachRosterAndTables) {
     const PlayerRecord rc = getPlayerFromList(readTeamList(c.lists(), "Cats"), "Cats Player2");
     ASSERT_EQ(rc.reports.size(), 3u);
     EXPECT_EQ(rc.reports[2].reportWeeks, -1);
-    EXPECT_EQ(count(data, "SELECT COUNT(*) FROM Report WHERE ReportResult = 'NA' AND ReportWeeks = 0 AND "
-                          "OppTeam = 'Blues' AND TeamName = 'Cats'"),
+    EXPECT_EQ(count(data,
+                    "SELECT COUNT(*) FROM Report WHERE ReportResult = 'NA' AND ReportWeeks = 0 AND "
+                    "OppTeam = 'Blues' AND TeamName = 'Cats'"),
               2);
 }
 
@@ -281,9 +282,10 @@ TEST(FullTime, PotentialLossStopsAtTheFloor) {
 TEST(Ladder, MarginsTopEightAndPercentage) {
     test::FullTimeCareer c;
     auto fresh = [&] {
-        c.data().exec("UPDATE LadderNormal SET Played = 0, Wins = 0, Losses = 0, \"For\" = 0, Against = 0, "
-                      "Percentage = 0, Points = 0, Under12W = 0, Under12L = 0, Over60W = 0, Over60L = 0, Top8W = 0, "
-                      "Top8L = 0, HomeW = 0, AwayL = 0, LastRound = rowid");
+        c.data().exec(
+            "UPDATE LadderNormal SET Played = 0, Wins = 0, Losses = 0, \"For\" = 0, Against = 0, "
+            "Percentage = 0, Points = 0, Under12W = 0, Under12L = 0, Over60W = 0, Over60L = 0, Top8W = 0, "
+            "Top8L = 0, HomeW = 0, AwayL = 0, LastRound = rowid");
     };
     struct Case {
         int home, away, round;
@@ -291,9 +293,9 @@ TEST(Ladder, MarginsTopEightAndPercentage) {
         int homeValue, awayValue;
     };
     // LastRound numbers the rows in their own order: the Blues are 1st..
-    for (const Case& k : {Case{62, 50, 3, "Under12", 1, 1}, Case{63, 50, 3, "Under12", 0, 0},
-                          Case{109, 50, 3, "Over60", 0, 0}, Case{110, 50, 3, "Over60", 1, 1},
-                          Case{110, 50, 1, "Top8", 0, 0}, Case{110, 50, 2, "Top8", 1, 1}}) {
+    for (const Case& k :
+         {Case{62, 50, 3, "Under12", 1, 1}, Case{63, 50, 3, "Under12", 0, 0}, Case{109, 50, 3, "Over60", 0, 0},
+          Case{110, 50, 3, "Over60", 1, 1}, Case{110, 50, 1, "Top8", 0, 0}, Case{110, 50, 2, "Top8", 1, 1}}) {
         fresh();
         ResultDatabases dbs(c.root / "current/data/seasonData.mdb", c.root / "current/data/seasonStats.mdb",
                             c.root / "history/playerHistory.mdb");
@@ -339,9 +341,9 @@ TEST(Ladder, MarginsTopEightAndPercentage) {
 }
 
 constexpr FullTimePoint kBeforeCommit[] = {
-    FullTimePoint::Start,      FullTimePoint::PlayerStats, FullTimePoint::Ladder,     FullTimePoint::BestAndCrowd,
-    FullTimePoint::Injuries,   FullTimePoint::Reports,     FullTimePoint::TeamResult, FullTimePoint::Votes,
-    FullTimePoint::Records,    FullTimePoint::FilesListed,
+    FullTimePoint::Start,    FullTimePoint::PlayerStats, FullTimePoint::Ladder,     FullTimePoint::BestAndCrowd,
+    FullTimePoint::Injuries, FullTimePoint::Reports,     FullTimePoint::TeamResult, FullTimePoint::Votes,
+    FullTimePoint::Records,  FullTimePoint::FilesListed,
 };
 
 TEST(FullTime, FailureAtAnyStepKeepsNothingOfTheMatch) {
@@ -482,7 +484,8 @@ TEST(FullTime, AListStagedUnpackedByAnOlderBuildIsFinished) {
     EXPECT_TRUE(finishPendingFullTime(c.root));
     EXPECT_EQ(c.season().matchesPlayed, 1);
     for (const char* club : {"Blues", "Cats"})
-        EXPECT_EQ(readFileBytes(teamListPath(c.lists(), club)), readFileBytes(teamListPath(whole.lists(), club))) << club;
+        EXPECT_EQ(readFileBytes(teamListPath(c.lists(), club)), readFileBytes(teamListPath(whole.lists(), club)))
+            << club;
     EXPECT_EQ(readFileBytes(seasonRecordPath(c.root)), readFileBytes(seasonRecordPath(whole.root)));
 }
 
@@ -555,11 +558,11 @@ TEST(FullTimeBatch, AFailedMatchLeavesTheBatchAndAFailedCommitLeavesNothing) {
     {
         FullTimeSession session(c.root);
         session.add(blues82Cats68(c), 100, random, evenOdds());
-        EXPECT_THROW(session.add(c.match(MatchStage::Season, "Crows", "Eagles"), 100, random,
-                                 evenOdds([](FullTimePoint p) {
-                                     if (p == FullTimePoint::Votes) throw std::runtime_error("disk on fire");
-                                 })),
-                     FullTimeError);
+        EXPECT_THROW(
+            session.add(c.match(MatchStage::Season, "Crows", "Eagles"), 100, random, evenOdds([](FullTimePoint p) {
+                            if (p == FullTimePoint::Votes) throw std::runtime_error("disk on fire");
+                        })),
+            FullTimeError);
         session.add(c.match(MatchStage::Season, "Magpies", "Swans"), 100, random, evenOdds());
         EXPECT_EQ(session.batched(), 2);
         session.commit();

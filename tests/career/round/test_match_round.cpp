@@ -265,10 +265,11 @@ TEST(MatchRound, StoredResultsBeyondTheRowsAreReportedAndTheSplitWeekSkipsTheFir
     {
         Database db = c.data();
         for (int i = 0; i < 10; ++i) {
-            db.exec("INSERT INTO TeamResults (Type, Rnd, HomeTeam, AwayTeam, HTeamGoal1, HTeamPt1, HTeamGoal2, HTeamPt2,"
-                    " HTeamGoal3, HTeamPt3, HTeamGoalFinal, HTeamPtFinal) VALUES ('Season', 4, 'A', 'B', ?1, 1, 2, 2,"
-                    " 3, 3, 20, 10)",
-                    {i});
+            db.exec(
+                "INSERT INTO TeamResults (Type, Rnd, HomeTeam, AwayTeam, HTeamGoal1, HTeamPt1, HTeamGoal2, HTeamPt2,"
+                " HTeamGoal3, HTeamPt3, HTeamGoalFinal, HTeamPtFinal) VALUES ('Season', 4, 'A', 'B', ?1, 1, 2, 2,"
+                " 3, 3, 20, 10)",
+                {i});
         }
     }
     std::vector<std::string> warnings;

@@ -20,11 +20,10 @@ TEST(ReservesGame, FormStepByOverallAndDraw) {
         double step;
     };
     const Case cases[] = {
-        {9, 70, 2},      {9, 69, 1},      {9, 45, 0.5},   {9, 10, 0},      {9, 9, -0.5},   {9, 1, -1},
-        {8.99f, 75, 2},  {8.99f, 74, 1},  {8, 20, 0},     {7, 80, 2},      {7, 5, -0.5},   {6, 4, -1.5},
-        {6, 90, 2},      {5.5f, 19, -1},  {4, 9, -1.5},   {4, 10, -1},     {3, 4, -2},     {3.99f, 95, 2},
-        {2, 75, 0.5},    {2, 9, -2},      {0, 14, -2},    {0, 15, -1.5},   {1.99f, 80, 0.5}, {-0.5f, 100, 0},
-        {-0.5f, 1, 0},
+        {9, 70, 2},     {9, 69, 1},       {9, 45, 0.5},    {9, 10, 0},     {9, 9, -0.5}, {9, 1, -1}, {8.99f, 75, 2},
+        {8.99f, 74, 1}, {8, 20, 0},       {7, 80, 2},      {7, 5, -0.5},   {6, 4, -1.5}, {6, 90, 2}, {5.5f, 19, -1},
+        {4, 9, -1.5},   {4, 10, -1},      {3, 4, -2},      {3.99f, 95, 2}, {2, 75, 0.5}, {2, 9, -2}, {0, 14, -2},
+        {0, 15, -1.5},  {1.99f, 80, 0.5}, {-0.5f, 100, 0}, {-0.5f, 1, 0},
     };
     for (const Case& c : cases) {
         Random r = Random::scripted({pct(c.draw)});
@@ -33,10 +32,11 @@ TEST(ReservesGame, FormStepByOverallAndDraw) {
 }
 
 TEST(ReservesGame, VerdictsAndFormBounds) {
-    const std::pair<double, const char*> verdicts[] = {{2, "Excellent"}, {1, "Very solid"}, {0.5, "Good"},
-                                                       {0.75, "Good"},   {0, "Ok"},         {-0.5, "Average"},
-                                                       {-1, "Poor"},     {-1.5, "Bad"},     {-2, "Showed nothing at all"},
-                                                       {-2.5, "DNP"}};
+    const std::pair<double, const char*> verdicts[] = {
+        {2, "Excellent"}, {1, "Very solid"}, {0.5, "Good"},
+        {0.75, "Good"},   {0, "Ok"},         {-0.5, "Average"},
+        {-1, "Poor"},     {-1.5, "Bad"},     {-2, "Showed nothing at all"},
+        {-2.5, "DNP"}};
     for (const auto& [step, text] : verdicts) EXPECT_EQ(reservesVerdict(step), text) << step;
     struct Form {
         float form;
@@ -89,10 +89,11 @@ TEST(ReservesGame, PlacementLowestOverallFirst) {
                       {positioned("Ruck Not", "Ruck", "Back"), 7}},
                      {{8, "Centre Key"}, {9, "Centre Not"}, {17, "Ruck Key"}, {11, "Ruck Not"}},
                      {}});
-    cases.push_back({"no free position: the first free slot from 0",
-                     {{positioned("No Where", "Sideline"), 5}, {positioned("Key Ff", "Forward Fifty", "", "", true), 4}},
-                     {{0, "Key Ff"}, {1, "No Where"}},
-                     {}});
+    cases.push_back(
+        {"no free position: the first free slot from 0",
+         {{positioned("No Where", "Sideline"), 5}, {positioned("Key Ff", "Forward Fifty", "", "", true), 4}},
+         {{0, "Key Ff"}, {1, "No Where"}},
+         {}});
     Placement many{"over 22: the highest of the unplaced stay off", {}, {}, {"Centre 23", "Centre 24"}};
     const std::array<int, 22> order = {8, 9, 7, 6, 10, 0, 1, 2, 3, 4, 5, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21};
     for (int i = 24; i >= 1; --i) {
@@ -128,9 +129,17 @@ TEST(ReservesGame, SlotPoints) {
         std::string zone, key;
     };
     const Case cases[] = {
-        {0, {}, "ff", "k"},  {2, {}, "ff", "nk"}, {3, {}, "f", "k"},   {5, {}, "f", "nk"},
-        {6, {}, "c", "nk"},  {10, {}, "c", "nk"}, {12, {}, "b", "k"},  {13, {}, "b", "nk"},
-        {15, {}, "bf", "k"}, {16, {}, "bf", "nk"}, {17, {}, "r", "k"},
+        {0, {}, "ff", "k"},
+        {2, {}, "ff", "nk"},
+        {3, {}, "f", "k"},
+        {5, {}, "f", "nk"},
+        {6, {}, "c", "nk"},
+        {10, {}, "c", "nk"},
+        {12, {}, "b", "k"},
+        {13, {}, "b", "nk"},
+        {15, {}, "bf", "k"},
+        {16, {}, "bf", "nk"},
+        {17, {}, "r", "k"},
         {18, positioned("R", "Ruck"), "r", "k"},
         {19, positioned("N", "Nowhere"), "bf", "nk"},
         {20, positioned("F", "Forward", "", "", true), "f", "k"},
@@ -149,8 +158,8 @@ TEST(ReservesRound, AwardPositionsByDraw) {
         float b, f, r, nk, k;
     };
     // Preferred "Back", secondary "Forward", third "Ruck": 0..50, 51..80, 81..100.
-    const Case cases[] = {{50, 50, 40, 0, 0, 40, 0}, {51, 80, 0, 40, 0, 40, 0}, {81, 100, 0, 0, 40, 0, 40},
-                          {0, 81, 20, 0, 20, 20, 20}};
+    const Case cases[] = {
+        {50, 50, 40, 0, 0, 40, 0}, {51, 80, 0, 40, 0, 40, 0}, {81, 100, 0, 0, 40, 0, 40}, {0, 81, 20, 0, 20, 20, 20}};
     for (const Case& c : cases) {
         PlayerRecord p = positioned("Three Ways", "Back", "Forward", "Ruck");
         p.overall = 5;
@@ -218,11 +227,9 @@ TEST(ReservesRound, ComputerClubsOnceAWeek) {
     Random random(4);
     EXPECT_EQ(playReserves(roundOf(c, SeasonPhase::Season), random), 3 * 24 - 2);
 
-    EXPECT_EQ(player(c, "Blues", "Blues Player1").lastReserveGames,
-              (std::array<std::string, 3>{"DNP", "Ok", "Bad"}));
+    EXPECT_EQ(player(c, "Blues", "Blues Player1").lastReserveGames, (std::array<std::string, 3>{"DNP", "Ok", "Bad"}));
     // A senior player's newest verdict stays, so the two newest match.
-    EXPECT_EQ(player(c, "Blues", "Blues Player2").lastReserveGames,
-              (std::array<std::string, 3>{"Ok", "Ok", "Bad"}));
+    EXPECT_EQ(player(c, "Blues", "Blues Player2").lastReserveGames, (std::array<std::string, 3>{"Ok", "Ok", "Bad"}));
     const PlayerRecord five = player(c, "Blues", "Blues Player5");
     EXPECT_EQ(five.lastReserveGames[1], "Ok");
     EXPECT_EQ(five.plimNK + five.plimK, 40);

@@ -53,8 +53,9 @@ TEST(RoundScreenTables, OddsGridHasOneRowPerMatchAndNamesWhatItCannotRead) {
 // A season database with the tables the grids read.
 Database gridDatabase(const fs::path& file) {
     Database db(file, OpenMode::Create);
-    db.exec("CREATE TABLE Votes (Type TEXT COLLATE NOCASE, Rnd INTEGER, HomeTeam TEXT, AwayTeam TEXT, VotesName3 TEXT,"
-            " VotesTeam3 TEXT, VotesName2 TEXT, VotesTeam2 TEXT, VotesName1 TEXT, VotesTeam1 TEXT)");
+    db.exec(
+        "CREATE TABLE Votes (Type TEXT COLLATE NOCASE, Rnd INTEGER, HomeTeam TEXT, AwayTeam TEXT, VotesName3 TEXT,"
+        " VotesTeam3 TEXT, VotesName2 TEXT, VotesTeam2 TEXT, VotesName1 TEXT, VotesTeam1 TEXT)");
     db.exec("CREATE TABLE Crowds (Type TEXT COLLATE NOCASE, Rnd INTEGER, HomeTeam TEXT, AwayTeam TEXT, Crowd INTEGER)");
     return db;
 }
@@ -67,13 +68,14 @@ TEST(RoundScreenTables, VotesAndCrowdsOfTheWeekAndTheGrandFinal) {
     EXPECT_TRUE(noData(crowdsTable(db, SeasonPhase::Season, 4)));
     EXPECT_EQ(noDataTable().widths, std::vector<int>{4600});
 
-    db.exec("INSERT INTO Votes VALUES ('Season', 4, 'Blues', 'Cats', 'A One', 'Blues', 'B Two', 'Cats', 'C Three',"
-            " 'Cats')");
+    db.exec(
+        "INSERT INTO Votes VALUES ('Season', 4, 'Blues', 'Cats', 'A One', 'Blues', 'B Two', 'Cats', 'C Three',"
+        " 'Cats')");
     db.exec("INSERT INTO Votes VALUES ('Season', 3, 'Hawks', 'Swans', 'X', 'Hawks', 'Y', 'Swans', 'Z', 'Hawks')");
     db.exec("INSERT INTO Crowds VALUES ('Season', 4, 'Blues', 'Cats', 41234)");
     const Grid votes = votesTable(db, SeasonPhase::Season, 4);
-    EXPECT_EQ(votes.headings, (std::vector<std::string>{"Home", "Away", "3 Votes", "Team3", "2 Votes", "Team2",
-                                                        "1 Vote", "Team1"}));
+    EXPECT_EQ(votes.headings,
+              (std::vector<std::string>{"Home", "Away", "3 Votes", "Team3", "2 Votes", "Team2", "1 Vote", "Team1"}));
     EXPECT_EQ(votes.widths, (std::vector<int>{1450, 1450, 1450, 900, 1450, 900, 1450, 900}));
     ASSERT_EQ(votes.rows.size(), 1u);
     EXPECT_EQ(votes.rows[0][2], "A One");
@@ -84,8 +86,9 @@ TEST(RoundScreenTables, VotesAndCrowdsOfTheWeekAndTheGrandFinal) {
     EXPECT_EQ(crowds.rows[0][2], "41,234");
 
     // The grand final's votes are stored as "GF": its week shows them.
-    db.exec("INSERT INTO Votes VALUES ('GF', 5, 'Blues', 'Cats', 'G One', 'Blues', 'G Two', 'Cats', 'G Three',"
-            " 'Blues')");
+    db.exec(
+        "INSERT INTO Votes VALUES ('GF', 5, 'Blues', 'Cats', 'G One', 'Blues', 'G Two', 'Cats', 'G Three',"
+        " 'Blues')");
     db.exec("INSERT INTO Crowds VALUES ('Finals', 5, 'Blues', 'Cats', 99000)");
     EXPECT_EQ(votesType(SeasonPhase::Finals, 5), "GF");
     EXPECT_EQ(votesType(SeasonPhase::Finals, 4), "Finals");
@@ -131,8 +134,7 @@ TEST(MatchPreview, ChangesByWeekAndFileShape) {
         {"pre-season round 1 lists nothing", SeasonPhase::Pre, 1, Lines{"h", "IN", "A", "OUT", "B"}, {}, {}},
         {"in and out", SeasonPhase::Season, 4, Lines{"h", "IN", "A", "", "B", "OUT", "C"}, {"A", "B"}, {"C"}},
         {"no OUT line: all in", SeasonPhase::Season, 4, Lines{"h", "IN", "A", "C"}, {"A", "C"}, {}},
-        {"only 23 lines read", SeasonPhase::Finals, 3, long23,
-         Lines(long23.begin() + 2, long23.begin() + 22), {}},
+        {"only 23 lines read", SeasonPhase::Finals, 3, long23, Lines(long23.begin() + 2, long23.begin() + 22), {}},
     };
     for (const Case& c : cases) {
         const PreviewLineup p = previewFromLines(current, c.changes, c.phase, c.round);

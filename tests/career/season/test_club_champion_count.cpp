@@ -67,7 +67,8 @@ TEST(ClubChampionCount, TheRankingKeepsListOrderAndAnEmptyEntryAheadOfNoVotes) {
         std::array<std::string, 5> top5;
     };
     const std::vector<Case> cases = {
-        {"a tie goes to the player earlier in the list", {{0, "Cy C"}, {0, "Bo B"}},
+        {"a tie goes to the player earlier in the list",
+         {{0, "Cy C"}, {0, "Bo B"}},
          {"Bo B", "Cy C", "", "Al A", "Dee D"}},
         {"three voters, then the empty entry, then the first without votes",
          {{0, "Dee D"}, {1, "Bo B"}, {2, "Eve E"}},

@@ -13,7 +13,8 @@ using namespace quendara;
 namespace {
 
 TEST(MedalCount, MatchesPerRound) {
-    for (const auto& [round, n] : std::vector<std::pair<int, int>>{{1, 9}, {11, 9}, {12, 6}, {13, 6}, {14, 6}, {15, 9}, {23, 9}}) {
+    for (const auto& [round, n] :
+         std::vector<std::pair<int, int>>{{1, 9}, {11, 9}, {12, 6}, {13, 6}, {14, 6}, {15, 9}, {23, 9}}) {
         EXPECT_EQ(medalMatchesInRound(round), n) << round;
     }
 }
@@ -35,7 +36,12 @@ TEST(MedalCount, WinnersAmongTheEligible) {
          true,
          2},
         {"one clear winner", {{"Swans", "Al", 15}, {"Cats", "Bo", 14}}, {}, {"Al"}, false, 1},
-        {"every eligible player tied", {{"Swans", "Al", 4}, {"Crows", "Bo", 4}, {"Cats", "Bad", 9}}, {"Bad"}, {"Al", "Bo"}, false, 1},
+        {"every eligible player tied",
+         {{"Swans", "Al", 4}, {"Crows", "Bo", 4}, {"Cats", "Bad", 9}},
+         {"Bad"},
+         {"Al", "Bo"},
+         false,
+         1},
         {"nobody eligible", {{"Cats", "Bad", 9}}, {"Bad"}, {}, false, 1},
         {"nobody listed", {}, {}, {}, false, 0},
     };
@@ -104,8 +110,7 @@ TEST(MedalCount, StepsMatchByMatchAndRoundByRound) {
     EXPECT_EQ(count.round(), 2);
     note(*count.nextGame());
     EXPECT_EQ(counted.back(), (std::pair<int, int>{2, 0}));
-    while (count.simRound(note)) {
-    }
+    while (count.simRound(note)) {}
     EXPECT_TRUE(count.complete());
     EXPECT_FALSE(count.nextGame());
     // Nine matches a round, six in rounds 12 and 13, each once.
@@ -186,8 +191,7 @@ TEST(MedalCount, TheUsersWinnerAndTheScreenWhenNotSimulating) {
     MedalWinners named;
     runMedalCount(ctx, [&](WeekContext&, MedalCount& count) {
         count.open();
-        while (count.simRound()) {
-        }
+        while (count.simRound()) {}
         named = count.getWinner();
     });
     EXPECT_EQ(named.shown, (std::vector<std::string>{"Cats Player3"}));

@@ -39,7 +39,8 @@ TEST(TeamOfYear, PlacesByGroupRules) {
           cand("Five", "Back Fifty", 5)},
          {{kBackFifty1, "KeyTen"}, {kBackFifty2, "Twenty"}}},
         {"a key player with more votes pushes the holder of place 1 down",
-         {cand("KeyNine", "Back Fifty", 9, true), cand("Eight", "Back Fifty", 8), cand("KeySeven", "Back Fifty", 7, true)},
+         {cand("KeyNine", "Back Fifty", 9, true), cand("Eight", "Back Fifty", 8),
+          cand("KeySeven", "Back Fifty", 7, true)},
          {{kBackFifty1, "KeyNine"}, {kBackFifty2, "Eight"}}},
         {"0 votes never take the second place of a pair",
          {cand("Ruckman", "Ruck", 5), cand("Nobody", "Ruck", 0)},
@@ -86,9 +87,10 @@ TEST(TeamOfYear, AFullSideStopsTheReadingAndCountsTheUsersPlayers) {
 }
 
 TEST(CoachOfYear, PointsAndTheWinner) {
-    const std::vector<std::tuple<double, double, int>> points = {
-        {150, 87.5, 40}, {190, 100, 45}, {145, 30, 10}, {145.5, 30.5, 10}, {185, 99.5, 45}, {200, 100.5, 0}};
-    for (const auto& [rating, pct, expected] : points) EXPECT_EQ(coachOfYearPoints(rating, pct), expected) << rating << " " << pct;
+    const std::vector<std::tuple<double, double, int>> points = {{150, 87.5, 40},   {190, 100, 45},  {145, 30, 10},
+                                                                 {145.5, 30.5, 10}, {185, 99.5, 45}, {200, 100.5, 0}};
+    for (const auto& [rating, pct, expected] : points)
+        EXPECT_EQ(coachOfYearPoints(rating, pct), expected) << rating << " " << pct;
 
     // 40 against 45: the later club wins; equal points keep the club order.
     EXPECT_EQ(pickCoachOfYear({{"Cats", 14, 16, 150}, {"Swans", 16, 16, 190}}), "Swans");
@@ -125,9 +127,11 @@ struct AwardsLeague {
     }
     void player(const std::string& team, const std::string& name, const std::string& dob, int media, int marks = 0,
                 int goals = 0, int disp = 0) {
-        stats.exec("INSERT INTO Ratings (team, Name, DOB, \"preferred pos\") VALUES (?, ?, ?, 'Center')", {team, name, dob});
-        stats.exec("INSERT INTO AllPlayerStats (team, Name, \"Media Votes\", Marks, Goals, Disp) VALUES (?, ?, ?, ?, ?, ?)",
-                   {team, name, media, marks, goals, disp});
+        stats.exec("INSERT INTO Ratings (team, Name, DOB, \"preferred pos\") VALUES (?, ?, ?, 'Center')",
+                   {team, name, dob});
+        stats.exec(
+            "INSERT INTO AllPlayerStats (team, Name, \"Media Votes\", Marks, Goals, Disp) VALUES (?, ?, ?, ?, ?, ?)",
+            {team, name, media, marks, goals, disp});
     }
     EarlierGames earlier() {
         EarlierGames e;
@@ -236,7 +240,9 @@ TEST(SeasonAwards, StoredInEachSeasonsOwnEntry) {
     EXPECT_EQ((*record.teamOfYear)[0][21], "Bench");
     EXPECT_EQ((*record.teamOfYear)[0][22], "");
     EXPECT_EQ(record.risingStar->size(), 2u);
-    auto item = [&](int n, int season) { return coach.seasonItems[static_cast<std::size_t>(n - 1)][static_cast<std::size_t>(season)]; };
+    auto item = [&](int n, int season) {
+        return coach.seasonItems[static_cast<std::size_t>(n - 1)][static_cast<std::size_t>(season)];
+    };
     EXPECT_EQ(item(46, 0), -1);
     EXPECT_EQ(item(45, 0), -1);
     EXPECT_EQ(item(47, 0), 0);

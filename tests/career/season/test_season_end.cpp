@@ -25,16 +25,18 @@ struct LeagueDbs {
         schema::createSeasonStatsDb(stats);
     }
     void club(const std::string& name, int points, double pct, int forScore = 1000, int against = 1000) {
-        data.exec("INSERT INTO LadderNormal (TeamName, Played, Points, Percentage, \"For\", Against) "
-                  "VALUES (?, 3, ?, ?, ?, ?)",
-                  {name, points, pct, forScore, against});
+        data.exec(
+            "INSERT INTO LadderNormal (TeamName, Played, Points, Percentage, \"For\", Against) "
+            "VALUES (?, 3, ?, ?, ?, ?)",
+            {name, points, pct, forScore, against});
     }
     void result(const std::string& type, int round, const std::string& home, int homeTotal, const std::string& away,
                 int awayTotal) {
-        data.exec("INSERT INTO TeamResults (Type, Rnd, HomeTeam, AwayTeam, HTeamGoalFinal, HTeamPtFinal, "
-                  "HTeamTotalFinal, ATeamGoalFinal, ATeamPtFinal, ATeamTotalFinal) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)",
-                  {type, round, home, away, homeTotal / 6, homeTotal % 6, homeTotal, awayTotal / 6, awayTotal % 6,
-                   awayTotal});
+        data.exec(
+            "INSERT INTO TeamResults (Type, Rnd, HomeTeam, AwayTeam, HTeamGoalFinal, HTeamPtFinal, "
+            "HTeamTotalFinal, ATeamGoalFinal, ATeamPtFinal, ATeamTotalFinal) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)",
+            {type, round, home, away, homeTotal / 6, homeTotal % 6, homeTotal, awayTotal / 6, awayTotal % 6,
+             awayTotal});
     }
 };
 
@@ -67,7 +69,7 @@ TEST(SeasonLadder, OneOrderForGridsStoredPlacesAndReaders) {
 
     const Grid adv = ladderPanel(l.data, true, false);
     EXPECT_EQ(adv.headings, (std::vector<std::string>{"Pos", "Team", "8W", "8L", "12W", "12L", "60W", "60L", "HW", "HL",
-                                                     "AW", "AL"}));
+                                                      "AW", "AL"}));
     EXPECT_EQ(column(adv, 1), order);
 }
 
@@ -96,8 +98,8 @@ TEST(SeasonLadder, LastRoundShowsThePlaceBeforeTheLastRound) {
     EXPECT_EQ(column(t, 1), (std::vector<std::string>{"Bravos", "Alphas", "Deltas", "Charlies"}));
     EXPECT_EQ(column(t, 10), (std::vector<std::string>{"4", "1", "3", "2"}));
     EXPECT_EQ(column(t, 8), (std::vector<std::string>{"130.8", "121.4", "100.0", "61.1"}));
-    EXPECT_NEAR(l.data.scalar("SELECT Percentage FROM LadderNormal WHERE TeamName = 'Charlies'").toDouble(),
-                61.111111, 1e-5);
+    EXPECT_NEAR(l.data.scalar("SELECT Percentage FROM LadderNormal WHERE TeamName = 'Charlies'").toDouble(), 61.111111,
+                1e-5);
 }
 
 TEST(SeasonWinners, WinnersAreReadOnlyOnceStoredAndTheFlagCountsOnce) {
@@ -151,8 +153,8 @@ TEST(SeasonWinners, TreesPlaceEachClubInItsGroupAndWeek) {
 }
 
 TEST(CoachScore, ListScoreSteps) {
-    const std::vector<std::pair<double, double>> cases = {
-        {150, 100}, {165, 100}, {165.5, 110}, {200, 240}, {200.5, 280}, {220, 380}, {220.1, 400}};
+    const std::vector<std::pair<double, double>> cases = {{150, 100},   {165, 100}, {165.5, 110}, {200, 240},
+                                                          {200.5, 280}, {220, 380}, {220.1, 400}};
     for (const auto& [rating, score] : cases) EXPECT_EQ(clubRatingScore(rating), score) << rating;
 }
 
@@ -185,9 +187,11 @@ TEST(CoachScore, RoundHighLowStreakAndLeaders) {
     // Equal lowest totals: the away club is counted.
     l.result("season", 5, "Swans", 40, "Cats", 40);
     l.result("season", 5, "Crows", 120, "Bears", 60);
-    for (int r = 1; r <= 5; ++r) l.data.exec("UPDATE LadderNormal SET " + schema::ladderRoundColumn(r) + " = 1 WHERE TeamName = 'Cats'");
+    for (int r = 1; r <= 5; ++r)
+        l.data.exec("UPDATE LadderNormal SET " + schema::ladderRoundColumn(r) + " = 1 WHERE TeamName = 'Cats'");
     l.data.exec("INSERT INTO best (Type, Rnd, mostGoals, mostDisp) VALUES ('Season', 5, 'Al A|Bo B', 'Cy C')");
-    l.stats.exec("INSERT INTO AllPlayerStats (team, Name) VALUES ('Cats', 'Al A'), ('Cats', 'Bo B'), ('Swans', 'Cy C')");
+    l.stats.exec(
+        "INSERT INTO AllPlayerStats (team, Name) VALUES ('Cats', 'Al A'), ('Cats', 'Bo B'), ('Swans', 'Cy C')");
     CoachRecord record = newCoachRecord();
     EXPECT_FALSE(scoreCoachRound(record, 0, l.data, l.stats, "Cats", 6));
     EXPECT_EQ(record, newCoachRecord());
@@ -208,10 +212,10 @@ TEST(CoachScore, RoundHighLowStreakAndLeaders) {
 TEST(CoachScore, FinalsHistory) {
     struct Case {
         const char* name;
-        int lastYear;      // 0: no archive; 1 the same place as this year, 4 three places lower
+        int lastYear;  // 0: no archive; 1 the same place as this year, 4 three places lower
         bool wonLastYear;
         bool wonYearBefore;
-        int gfRound;       // the club's last finals round this year (0: none)
+        int gfRound;  // the club's last finals round this year (0: none)
         bool wonIt;
         std::vector<int> set;
     };
@@ -254,8 +258,9 @@ TEST(SeasonEndJobs, CoachJobsCountOnceAndScoreTheLastRound) {
     WeekContext ctx{c.state, c.gameRoot, c.settings, random, silent};
     {
         Database data(ctx.seasonDataDb());
-        data.exec("INSERT INTO TeamResults (Type, Rnd, HomeTeam, AwayTeam, HTeamTotalFinal, ATeamTotalFinal) "
-                  "VALUES ('season', 22, 'Cats', 'Swans', 140, 30)");
+        data.exec(
+            "INSERT INTO TeamResults (Type, Rnd, HomeTeam, AwayTeam, HTeamTotalFinal, ATeamTotalFinal) "
+            "VALUES ('season', 22, 'Cats', 'Swans', 140, 30)");
     }
     WeekTaskTable taskTable;
     addSeasonEndTasks(taskTable);
@@ -313,7 +318,8 @@ TEST(ClubChampions, TheUsersFilesAreLeftAloneWithoutHimAndARerunChangesNothing) 
     c.state.seasonLength = 22;
     c.state.seasonNumber = 1;
     c.state.weekIndex = 45;
-    const std::string other = c.state.teamNames[1] == c.state.controlledTeam ? c.state.teamNames[2] : c.state.teamNames[1];
+    const std::string other =
+        c.state.teamNames[1] == c.state.controlledTeam ? c.state.teamNames[2] : c.state.teamNames[1];
     TeamListFile list = readTeamList(c.lists(), other);
     ClubRecord record = readClubRecord(clubRecordPath(c.lists(), other));
     record.bfVotes[0][0] = list.players[2].name;

@@ -80,9 +80,10 @@ TEST(YearEnd, AStopAfterAnyPartResumesWithNothingDoneTwice) {
     for (int stopAt = 1; stopAt <= kNewYearParts; ++stopAt) {
         YearEndCareer c;
         struct Stop {};
-        EXPECT_THROW(processNewYear(c.ctx, [stopAt](int part) {
-                         if (part == stopAt) throw Stop{};
-                     }),
+        EXPECT_THROW(processNewYear(c.ctx,
+                                    [stopAt](int part) {
+                                        if (part == stopAt) throw Stop{};
+                                    }),
                      Stop);
         EXPECT_EQ(yearEndPartsDone(c.root), stopAt);
         EXPECT_EQ(c.season().year, c.year) << stopAt;
@@ -121,9 +122,10 @@ TEST(YearEnd, TheWholeYearEndRunsEachJobOnceThroughAStopAtAnyPart) {
                 if (j == Job::CheckTribunal) heard = ctx.state.currentRound;
             };
         struct Stop {};
-        EXPECT_THROW(closeYear(c.ctx, taskTable, [stopAt](int part) {
-                         if (part == stopAt) throw Stop{};
-                     }),
+        EXPECT_THROW(closeYear(c.ctx, taskTable,
+                               [stopAt](int part) {
+                                   if (part == stopAt) throw Stop{};
+                               }),
                      Stop);
         EXPECT_EQ(c.season().year, c.year) << stopAt;
         closeYear(c.ctx, taskTable);

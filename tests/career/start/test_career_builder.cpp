@@ -257,8 +257,7 @@ INSTANTIATE_TEST_SUITE_P(
                     "Career name"},
         RefusalCase{"separator", [](NewCareer& c, const fs::path&) { c.careerName = "a/b"; }, "New Career", "/"},
         RefusalCase{"dot dot", [](NewCareer& c, const fs::path&) { c.careerName = ".."; }, "New Career", ".."},
-        RefusalCase{"backup", [](NewCareer& c, const fs::path&) { c.careerName = "backup"; }, "New Career",
-                    "backup"},
+        RefusalCase{"backup", [](NewCareer& c, const fs::path&) { c.careerName = "backup"; }, "New Career", "backup"},
         RefusalCase{"hidden", [](NewCareer& c, const fs::path&) { c.careerName = ".x"; }, "New Career", "\".\""},
         RefusalCase{"empty coach name", [](NewCareer& c, const fs::path&) { c.userName = ""; }, "New Career",
                     "Your name"},
@@ -270,15 +269,13 @@ INSTANTIATE_TEST_SUITE_P(
                     [](NewCareer& c, const fs::path&) { c.userName = "2021RookieDraft"; }, "New Career",
                     "2021RookieDraft.dat"},
         RefusalCase{"short season", [](NewCareer& c, const fs::path&) { c.seasonLength = 12; }, "New Career", "23"},
-        RefusalCase{"odd quarter", [](NewCareer& c, const fs::path&) { c.quarterLength = 7; }, "New Career",
-                    "quarter"},
+        RefusalCase{"odd quarter", [](NewCareer& c, const fs::path&) { c.quarterLength = 7; }, "New Career", "quarter"},
         RefusalCase{"unknown club", [](NewCareer& c, const fs::path&) { c.controlledTeam = "Sharks"; }, "New Career",
                     "club"},
         RefusalCase{"templates list", [](NewCareer& c, const fs::path&) { c.teamListName = "templates"; },
                     "Invalid Roster", "18 current league clubs"},
-        RefusalCase{"missing real-life schedule",
-                    [](NewCareer& c, const fs::path&) { c.realLifeSchedule = true; }, "Real-life Schedule",
-                    "schedule2020.dat"}),
+        RefusalCase{"missing real-life schedule", [](NewCareer& c, const fs::path&) { c.realLifeSchedule = true; },
+                    "Real-life Schedule", "schedule2020.dat"}),
     [](const auto& info) { return "case" + std::to_string(info.index); });
 
 struct RosterCase {

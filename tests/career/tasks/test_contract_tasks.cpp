@@ -66,7 +66,8 @@ TEST(ContractTasks, ComputerTurnThenRollOver) {
     career.add({.name = "Cat Star", .team = "Cats"});
     for (const char* club : {"Blues", "Cats"}) {
         ClubRecord r = newClubRecord(club, 50);
-        r.resignPriority = std::vector<std::string>{"", std::string(club == std::string("Blues") ? "Ace Blue" : "Cat Star")};
+        r.resignPriority =
+            std::vector<std::string>{"", std::string(club == std::string("Blues") ? "Ace Blue" : "Cat Star")};
         writeClubRecord(clubRecordPath(career.lists, club), r);
     }
     CareerState state;
@@ -118,7 +119,8 @@ TEST(ContractTasks, AComputerTurnKilledAtAnyMomentSignsEachPlayerOnce) {
         finishWeekFiles(c.state.careerRoot);  // what opening the career does
         c.turn();
         Database db = c.career.stats();
-        for (const auto& [club, name] : {std::pair<std::string, std::string>{"Blues", "Ace Blue"}, {"Cats", "Cat Star"}}) {
+        for (const auto& [club, name] :
+             {std::pair<std::string, std::string>{"Blues", "Ace Blue"}, {"Cats", "Cat Star"}}) {
             EXPECT_EQ(db.scalar("SELECT PendingContract FROM Ratings WHERE Name = ?", {name}).toInt(), 2) << ms << name;
             const PlayerRecord p = getPlayerFromList(readTeamList(c.career.lists, club), name);
             EXPECT_EQ(p.pendingContract, 2) << ms << name;

@@ -47,7 +47,9 @@ struct DraftCareer {
         return WeekContext{state, dir.path(), settings, random, silent};
     }
 
-    DraftFile history(DraftKind kind) const { return readDraftFile(draftHistoryPath(state.careerRoot, state.seasonYear, kind)); }
+    DraftFile history(DraftKind kind) const {
+        return readDraftFile(draftHistoryPath(state.careerRoot, state.seasonYear, kind));
+    }
     TeamListFile list(const std::string& club) const { return readTeamList(state.rosterPath, club); }
     int count(const std::string& sql, const SqlParams& p = {}) {
         Database db(stats, OpenMode::ReadOnly);
@@ -114,7 +116,8 @@ TEST(DraftStore, ANationalPickBecomesTheClubsPlayer) {
     // The crop keeps him, marked with his club.
     EXPECT_EQ(getPlayerFromList(career.list(rookieClub), "Rookie 3").team, "Swans");
     // Nobody went twice.
-    EXPECT_EQ(db.scalar("SELECT COUNT(*) FROM (SELECT Name FROM Ratings GROUP BY Name HAVING COUNT(*) > 1)").toInt(), 0);
+    EXPECT_EQ(db.scalar("SELECT COUNT(*) FROM (SELECT Name FROM Ratings GROUP BY Name HAVING COUNT(*) > 1)").toInt(),
+              0);
 }
 
 TEST(DraftStore, APreseasonFreeAgentMovesFromHisSeasonStartClub) {
@@ -191,9 +194,10 @@ TEST(DraftStore, AKillAfterTheCommitIsFinishedOnLoadWithoutDraftingAgain) {
         Draft draft(setup, random);
         draft.runToUser();
         struct Killed {};
-        EXPECT_THROW(storeDraft(draft, [](DraftStorePoint p) {
-                         if (p == DraftStorePoint::Committed) throw Killed{};
-                     }),
+        EXPECT_THROW(storeDraft(draft,
+                                [](DraftStorePoint p) {
+                                    if (p == DraftStorePoint::Committed) throw Killed{};
+                                }),
                      Killed);
     }
     // The database has the picks; the files wait in the commit's list.

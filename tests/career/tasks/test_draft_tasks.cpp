@@ -66,8 +66,8 @@ TEST(DraftTasks, TheDraftsRefuseToStartWithoutTheRookieCrop) {
         } else {
             writeTeamList(league.rosterPath, rookieClub, newTeamList());
         }
-        for (const auto& [task, kind] : {std::pair{Task::NationalDraft, DraftKind::National},
-                                         std::pair{Task::RookieDraft, DraftKind::Rookie}}) {
+        for (const auto& [task, kind] :
+             {std::pair{Task::NationalDraft, DraftKind::National}, std::pair{Task::RookieDraft, DraftKind::Rookie}}) {
             try {
                 week.taskTable.tasks.at(task).computer(week.context);
                 ADD_FAILURE() << "the draft ran without its crop";

@@ -85,8 +85,9 @@ TEST(MedalCountForm, OneClickRunsTheCountToTheWinnerWithEveryTableCurrent) {
     {
         // The top polling player was suspended in round 2.
         Database data(pathNoCase(c.state.careerFolder / kDataFolder, kSeasonDataDb));
-        data.exec("INSERT INTO Report (Type, Rnd, PlayerName, TeamName, ReportType, reportIndex, ReportResult, "
-                  "ReportWeeks) VALUES ('Season', 2, 'Cats Player3', 'Cats', 'striking', 1, 'Guilty', 2)");
+        data.exec(
+            "INSERT INTO Report (Type, Rnd, PlayerName, TeamName, ReportType, reportIndex, ReportResult, "
+            "ReportWeeks) VALUES ('Season', 2, 'Cats Player3', 'Cats', 'striking', 1, 'Guilty', 2)");
     }
     MedalCount count(c.state);
     NullWait wait;

@@ -20,7 +20,8 @@ struct Voting {
     TeamState& cats() { return match.team(Side::Team2); }
     std::unique_ptr<ClubVotingForm> form() {
         auto f = std::make_unique<ClubVotingForm>(career.lists(), match.club(Side::Team2), cats(), 3);
-        f->setMessageSink([this](const QString& title, const QString& text) { messages.push_back(title + ": " + text); });
+        f->setMessageSink(
+            [this](const QString& title, const QString& text) { messages.push_back(title + ": " + text); });
         f->setNoticeSink([this](const QString&, const QString& text) { notices.push_back(text); });
         return f;
     }

@@ -184,11 +184,29 @@ protected:
 
 TEST_F(PortalDeveloper, EveryButtonIsThereInItsOrderWithItsCaption) {
     open();
-    const char* captions[] = {"Player Contracts", "Player Mood", "Player Reserves", "Generate Rookies",
-                              "Player Scouting", "Draft", "Retire", "Trade Week", "Rookie Draft", "Pre-season Draft",
-                              "Advance Contracts", "Sim to 1st week after grand final", "Delete junk", "Vorlane",
-                              "Resign Priority", "Command16", "Command17", "Show Impr", "Check locks", "Set Date",
-                              "Get a Players Data", "Move Player Test", "Check for Empty Players"};
+    const char* captions[] = {"Player Contracts",
+                              "Player Mood",
+                              "Player Reserves",
+                              "Generate Rookies",
+                              "Player Scouting",
+                              "Draft",
+                              "Retire",
+                              "Trade Week",
+                              "Rookie Draft",
+                              "Pre-season Draft",
+                              "Advance Contracts",
+                              "Sim to 1st week after grand final",
+                              "Delete junk",
+                              "Vorlane",
+                              "Resign Priority",
+                              "Command16",
+                              "Command17",
+                              "Show Impr",
+                              "Check locks",
+                              "Set Date",
+                              "Get a Players Data",
+                              "Move Player Test",
+                              "Check for Empty Players"};
     const QList<QPushButton*> all = form->findChild<QWidget*>("frmTempOnly")->findChildren<QPushButton*>();
     ASSERT_EQ(all.size(), 23);
     for (int i = 0; i < 23; ++i) {
@@ -299,8 +317,8 @@ TEST_F(PortalDeveloper, TheDevelopersCropIsStoredAndTheDraftsTakeFromIt) {
     }
     EXPECT_GT(rookies, 0);
     EXPECT_EQ(stats().scalar("SELECT count(*) FROM Ratings").toInt(), ratings + kRookieCropSize);
-    EXPECT_EQ(stats().scalar("SELECT count(*) FROM (SELECT Name FROM Ratings GROUP BY Name HAVING count(*) > 1)").toInt(),
-              0);
+    EXPECT_EQ(
+        stats().scalar("SELECT count(*) FROM (SELECT Name FROM Ratings GROUP BY Name HAVING count(*) > 1)").toInt(), 0);
 }
 
 // The tendencies and potential go into Ratings; contracts move on only in

@@ -160,7 +160,8 @@ TEST_F(PortalFormTest, CrazySimRunsOnThroughPhaseStartsShowingWhereItIsUntilEsc)
     ASSERT_TRUE(waitUntil([&] {
         if (!progress->isHidden()) shown = progress->text().toStdString();
         return state.seasonPhase == SeasonPhase::Season && state.currentRound >= 2;
-    })) << "week " << state.weekIndex;
+    })) << "week "
+        << state.weekIndex;
     EXPECT_TRUE(form->week().running());
     EXPECT_NE(shown.find("Simulating " + std::to_string(state.seasonYear) + ": week"), std::string::npos) << shown;
     EXPECT_NE(shown.find("Esc to stop"), std::string::npos) << shown;
@@ -284,9 +285,10 @@ TEST_F(PortalFormTest, AFailedJobOfTheWeekHoldsEveryTaskUntilItRanAgain) {
     const std::string cats = readTeamList(built.rosterPath, "Cats").players[1].name;
     {
         Database data(pathNoCase(built.careerFolder / kDataFolder, kSeasonDataDb));
-        data.exec("INSERT INTO Report (Type, Rnd, PlayerName, TeamName, ReportType, reportIndex, ReportResult) "
-                  "VALUES ('Season', 1, ?, 'Cats', 'abusive language', 2, 'NA')",
-                  {cats});
+        data.exec(
+            "INSERT INTO Report (Type, Rnd, PlayerName, TeamName, ReportType, reportIndex, ReportResult) "
+            "VALUES ('Season', 1, ?, 'Cats', 'abusive language', 2, 'NA')",
+            {cats});
     }
     auto heard = [&] {
         Database data(pathNoCase(built.careerFolder / kDataFolder, kSeasonDataDb), OpenMode::ReadOnly);
@@ -341,8 +343,8 @@ TEST_F(PortalFormTest, InAFinalsWeekOnlyTheNextTaskAndAwardsCanBePressed) {
     std::vector<std::string> log;
     ASSERT_NE(open(test::recordingTasks(log)), nullptr);
     form->show();
-    const char* order[] = {"cmdFinals_training", "cmdFinals_lineup",  "cmdFinals_play",   "cmdFinals_reserves",
-                           "cmdFinals_contracts", "cmdFinals_scout", "cmdFinals_advance"};
+    const char* order[] = {"cmdFinals_training",  "cmdFinals_lineup", "cmdFinals_play",   "cmdFinals_reserves",
+                           "cmdFinals_contracts", "cmdFinals_scout",  "cmdFinals_advance"};
     for (int step = 0; step < 7; ++step) {
         SCOPED_TRACE("step " + std::to_string(step));
         ASSERT_EQ(record().taskStep, step);

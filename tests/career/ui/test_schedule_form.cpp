@@ -24,9 +24,9 @@ namespace fs = std::filesystem;
 
 namespace {
 
-const char* const kClubFolders[] = {"Blues", "Bombers", "Bulldogs", "Cats",   "Crows",  "Demons",
-                                    "Dockers", "Eagles", "Giants", "Hawks",   "Kangaroos", "Lions",
-                                    "Magpies", "Power",  "Saints", "Suns",    "Swans",  "Tigers"};
+const char* const kClubFolders[] = {"Blues",   "Bombers", "Bulldogs", "Cats",  "Crows",     "Demons",
+                                    "Dockers", "Eagles",  "Giants",   "Hawks", "Kangaroos", "Lions",
+                                    "Magpies", "Power",   "Saints",   "Suns",  "Swans",     "Tigers"};
 
 class ScheduleFormTest : public ::testing::Test {
 protected:
@@ -45,7 +45,9 @@ protected:
         EXPECT_NE(w, nullptr) << name.toStdString();
         return w;
     }
-    fs::path file(const char* name = "schedule2020") const { return dir.path() / "data" / "schedules" / (std::string(name) + ".dat"); }
+    fs::path file(const char* name = "schedule2020") const {
+        return dir.path() / "data" / "schedules" / (std::string(name) + ".dat");
+    }
 
     test::TempDir dir;
     Random rng{9};

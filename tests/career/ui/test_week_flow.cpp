@@ -50,8 +50,8 @@ protected:
     // no-ops, and the tribunal screen counted.
     WeekTaskTable taskTable() {
         WeekTaskTable p = coreTasks();
-        for (Task t : {Task::Training, Task::SelectLineup, Task::PlayWeeksGames, Task::Reserves,
-                       Task::PlayerContracts, Task::ScoutPlayers}) {
+        for (Task t : {Task::Training, Task::SelectLineup, Task::PlayWeeksGames, Task::Reserves, Task::PlayerContracts,
+                       Task::ScoutPlayers}) {
             p.tasks[t].computer = [](WeekContext&) {};
             p.tasks[t].user = [](WeekContext&) { return true; };
         }
@@ -78,9 +78,10 @@ protected:
     void charge(int round) {
         const std::string cat = readTeamList(built.rosterPath, "Cats").players[1].name;
         Database data(pathNoCase(built.careerFolder / kDataFolder, kSeasonDataDb));
-        data.exec("INSERT INTO Report (Type, Rnd, PlayerName, TeamName, ReportType, reportIndex, ReportResult) "
-                  "VALUES ('Season', ?, ?, 'Cats', 'striking', 1, 'NA')",
-                  {round, cat});
+        data.exec(
+            "INSERT INTO Report (Type, Rnd, PlayerName, TeamName, ReportType, reportIndex, ReportResult) "
+            "VALUES ('Season', ?, ?, 'Cats', 'striking', 1, 'NA')",
+            {round, cat});
     }
     SeasonRecord record() const { return readSeasonRecord(seasonRecordPath(built.careerRoot)); }
 

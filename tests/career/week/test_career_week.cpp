@@ -67,8 +67,7 @@ protected:
     }
     static int runUntilStopped(CareerWeek& w) {
         int turns = 0;
-        while (w.turn() && ++turns < 2000) {
-        }
+        while (w.turn() && ++turns < 2000) {}
         return turns;
     }
     std::vector<std::string> tasksLogged() const {
@@ -141,7 +140,8 @@ TEST_F(CareerWeekTest, SimulatingTheRestOfAWeekPressesItsRemainingTasksThenStops
         V presses;
     };
     const Case cases[] = {
-        {firstWeekOf("Season", 3), 0,
+        {firstWeekOf("Season", 3),
+         0,
          {c(Task::Training), c(Task::SelectLineup), f(Task::PlayWeeksGames), c(Task::Reserves),
           c(Task::PlayerContracts), c(Task::ScoutPlayers)}},
         {firstWeekOf("Season", 3), 4, {c(Task::PlayerContracts), c(Task::ScoutPlayers)}},
@@ -150,7 +150,8 @@ TEST_F(CareerWeekTest, SimulatingTheRestOfAWeekPressesItsRemainingTasksThenStops
         // Trade week waits for the user even in a simulation.
         {weekOf(kTradeWeek), 1, {c(Task::PlayerContracts), f(Task::TradeWeek)}},
         {firstWeekOf("Pre", 5), 0, {c(Task::Training), c(Task::SelectLineup)}},
-        {firstWeekOf("Finals", 1), 0,
+        {firstWeekOf("Finals", 1),
+         0,
          {c(Task::Training), c(Task::SelectLineup), c(Task::Reserves), c(Task::PlayerContracts),
           c(Task::ScoutPlayers)}},
     };

@@ -14,8 +14,8 @@ MoodWeek seasonRound(int round) { return MoodWeek{SeasonPhase::Season, round, 23
 }  // namespace
 
 TEST(ContractMood, WeightFallsWithOverall) {
-    const std::pair<int, double> cases[] = {{10, 0.2},   {11, 0},     {30, 0},     {40, -0.1},  {50, -0.3},
-                                            {60, -0.5},  {70, -0.7},  {90, -0.75}, {91, -0.85}, {0, 0.2}};
+    const std::pair<int, double> cases[] = {{10, 0.2},  {11, 0},    {30, 0},     {40, -0.1},  {50, -0.3},
+                                            {60, -0.5}, {70, -0.7}, {90, -0.75}, {91, -0.85}, {0, 0.2}};
     for (const auto& [overall10, w] : cases) EXPECT_DOUBLE_EQ(getMoodWeight(overall10), w) << overall10;
 }
 
@@ -45,10 +45,9 @@ TEST(ContractMood, TwoYearDrawBySalary) {
         int mood;
     };
     const Case cases[] = {
-        {40000, 6, std::nullopt, 2}, {40000, 7, 36, 3},          {40000, 7, 35, 2},
-        {50000, 6, std::nullopt, 2}, {50001, 6, 600, 3},         {80001, 4, std::nullopt, 2},
-        {100001, 4, 600, 3},         {150001, 2, std::nullopt, 2}, {200001, 1, std::nullopt, 2},
-        {200001, 2, 600, 3},
+        {40000, 6, std::nullopt, 2},  {40000, 7, 36, 3},           {40000, 7, 35, 2},   {50000, 6, std::nullopt, 2},
+        {50001, 6, 600, 3},           {80001, 4, std::nullopt, 2}, {100001, 4, 600, 3}, {150001, 2, std::nullopt, 2},
+        {200001, 1, std::nullopt, 2}, {200001, 2, 600, 3},
     };
     for (const Case& c : cases) {
         Random r = Random::scripted({pick(c.draw240, 240)});
@@ -73,16 +72,13 @@ TEST(ContractMood, WeeklyStepBySeasonShare) {
         int expected;
     };
     const Case cases[] = {
-        {{SeasonPhase::Season, 3, 23, 0}, 3, 50, 5, 2},    // 9 %: limit 5
-        {{SeasonPhase::Season, 3, 23, 0}, 3, 50, 6, 3},
-        {{SeasonPhase::Season, 3, 23, 0}, 2, 50, 2, 1},    // limit 2
-        {{SeasonPhase::Season, 3, 23, 0}, 1, 10, 1, 0},    // 1 + 0.2
-        {{SeasonPhase::Season, 3, 23, 0}, 1, 95, 1, 1},    // 1 - 0.85: never
-        {{SeasonPhase::Finals, 2, 23, 0}, 1, 50, 35, 0},   // 70 %: 50 - 15
-        {{SeasonPhase::Finals, 2, 23, 0}, 1, 50, 36, 1},
-        {{SeasonPhase::Break, 1, 23, 0}, 3, 50, 450, 2},   // 85 %
-        {{SeasonPhase::Break, 1, 23, 0}, 2, 50, 326, 2},
-        {{SeasonPhase::Off, 1, 23, 0}, 2, 50, 400, 1},     // 100 %
+        {{SeasonPhase::Season, 3, 23, 0}, 3, 50, 5, 2},  // 9 %: limit 5
+        {{SeasonPhase::Season, 3, 23, 0}, 3, 50, 6, 3},  {{SeasonPhase::Season, 3, 23, 0}, 2, 50, 2, 1},  // limit 2
+        {{SeasonPhase::Season, 3, 23, 0}, 1, 10, 1, 0},                                                   // 1 + 0.2
+        {{SeasonPhase::Season, 3, 23, 0}, 1, 95, 1, 1},   // 1 - 0.85: never
+        {{SeasonPhase::Finals, 2, 23, 0}, 1, 50, 35, 0},  // 70 %: 50 - 15
+        {{SeasonPhase::Finals, 2, 23, 0}, 1, 50, 36, 1}, {{SeasonPhase::Break, 1, 23, 0}, 3, 50, 450, 2},  // 85 %
+        {{SeasonPhase::Break, 1, 23, 0}, 2, 50, 326, 2}, {{SeasonPhase::Off, 1, 23, 0}, 2, 50, 400, 1},    // 100 %
     };
     for (const Case& c : cases) {
         Random r = Random::scripted({pick(c.draw600, 600)});
@@ -105,12 +101,11 @@ TEST(ContractMood, CalcMoodPicksTheLargestWeight) {
         int mood;
     };
     const Case cases[] = {
-        {4, 0, 60, 1, SeasonPhase::Season, 10, 4},   // long contract: not this season
-        {1, 0, 50, 2, SeasonPhase::Break, 1, 0},     // out of contract at a top club
-        {1, 0, 95, 12, SeasonPhase::Season, 3, 3},   // early season, low club
-        {0, 2, 50, 6, SeasonPhase::Off, 1, 0},       // pending: only overall counts
-        {0, 2, 80, 6, SeasonPhase::Pre, 1, 2},
-        {2, 0, 60, 9, SeasonPhase::Finals, 2, 3},
+        {4, 0, 60, 1, SeasonPhase::Season, 10, 4},  // long contract: not this season
+        {1, 0, 50, 2, SeasonPhase::Break, 1, 0},    // out of contract at a top club
+        {1, 0, 95, 12, SeasonPhase::Season, 3, 3},  // early season, low club
+        {0, 2, 50, 6, SeasonPhase::Off, 1, 0},      // pending: only overall counts
+        {0, 2, 80, 6, SeasonPhase::Pre, 1, 2},     {2, 0, 60, 9, SeasonPhase::Finals, 2, 3},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(calcMood(c.contract, c.pending, c.overall10, c.ladder, c.phase, c.round, 23), c.mood)
@@ -142,9 +137,9 @@ TEST(ContractMood, MedalOdds) {
         {101, 0, 0, 0, 0, 0, SeasonPhase::Season, 0, kLongestOdds},
     };
     for (const Case& c : cases) {
-        EXPECT_NEAR(getVorlaneOdds(c.overall, c.games, c.penalty, c.disp, c.marks, c.goals, 0, 0, 0, 0, c.phase,
-                                   c.round, 23),
-                    c.odds, 1e-9)
+        EXPECT_NEAR(
+            getVorlaneOdds(c.overall, c.games, c.penalty, c.disp, c.marks, c.goals, 0, 0, 0, 0, c.phase, c.round, 23),
+            c.odds, 1e-9)
             << c.overall << " " << c.games << " " << c.penalty;
     }
 }

@@ -117,9 +117,9 @@ TEST_F(TrainingWeekTest, TheUsersClubIsLeftToTheScreenOnlyWhenNoSimulationRuns) 
         bool inFinals, crazy, sim, screen;
     };
     const Case cases[] = {
-        {SeasonPhase::Season, true, false, false, true},  {SeasonPhase::Season, true, true, false, false},
-        {SeasonPhase::Season, true, false, true, false},  {SeasonPhase::Off, true, true, false, false},
-        {SeasonPhase::Finals, true, false, false, true},  {SeasonPhase::Finals, false, false, false, false},
+        {SeasonPhase::Season, true, false, false, true}, {SeasonPhase::Season, true, true, false, false},
+        {SeasonPhase::Season, true, false, true, false}, {SeasonPhase::Off, true, true, false, false},
+        {SeasonPhase::Finals, true, false, false, true}, {SeasonPhase::Finals, false, false, false, false},
         {SeasonPhase::Finals, true, true, false, false},
     };
     Random random(3);
@@ -131,8 +131,8 @@ TEST_F(TrainingWeekTest, TheUsersClubIsLeftToTheScreenOnlyWhenNoSimulationRuns) 
         ++week.weekIndex;
         EXPECT_EQ(trainedOnScreen(week, "Cats"), c.screen);
         const auto reports = ai_train(week, random);
-        const auto cats = std::find_if(reports.begin(), reports.end(),
-                                       [](const ClubTrainingReport& r) { return r.club == "Cats"; });
+        const auto cats =
+            std::find_if(reports.begin(), reports.end(), [](const ClubTrainingReport& r) { return r.club == "Cats"; });
         // Left to the screen: not even counted down by the computer.
         EXPECT_EQ(cats == reports.end(), c.screen);
         if (cats != reports.end()) EXPECT_EQ(cats->trained, c.inFinals || c.phase != SeasonPhase::Finals);

@@ -37,9 +37,8 @@ TEST(Tribunal, TheRoundHeardIsTheOneJustPlayed) {
     const std::vector<Case> cases = {
         {SeasonPhase::Finals, 1, "Season", 22},  // the last home-and-away round
         {SeasonPhase::Season, 1, "Pre", 4},      // the cup final
-        {SeasonPhase::Season, 5, "Season", 4},
-        {SeasonPhase::Pre, 3, "Pre", 2},
-        {SeasonPhase::Finals, 6, "Finals", 5},   // the grand final, at the year end
+        {SeasonPhase::Season, 5, "Season", 4},  {SeasonPhase::Pre, 3, "Pre", 2},
+        {SeasonPhase::Finals, 6, "Finals", 5},  // the grand final, at the year end
     };
     for (const Case& c : cases) {
         CareerState st;
@@ -117,14 +116,14 @@ TEST(Tribunal, EachChargeFillsTheNextPendingReportOfItsKind) {
     ASSERT_TRUE(applyVerdict(list, charge("Sam O'Brien", 1), cleared));
     const PlayerRecord& after = list.players[1];
     EXPECT_EQ(after.reports[2].reportWeeks, 0);  // an old, served report is passed over
-    EXPECT_EQ(after.available, -1);               // a cleared charge leaves him available
+    EXPECT_EQ(after.available, -1);              // a cleared charge leaves him available
     Verdict fine{true, 0, ""};
     applyVerdict(list, charge("Sam O'Brien", 2), fine);
     EXPECT_EQ(after.reports[3].reportWeeks, 0);
     EXPECT_EQ(after.available, -1);
     Verdict out{true, 3, ""};
     applyVerdict(list, charge("Sam O'Brien", 1), out);
-    EXPECT_EQ(after.reports[4].reportWeeks, 3);   // the second pending one of the kind
+    EXPECT_EQ(after.reports[4].reportWeeks, 3);  // the second pending one of the kind
     EXPECT_EQ(after.available, 0);
     EXPECT_EQ(after.reports[1].reportWeeks, 2);
     EXPECT_FALSE(applyVerdict(list, charge("Nobody Here", 1), out));

@@ -75,7 +75,9 @@ TEST(WeekJobs, EachKindOfWeekRunsItsJobsInOrder) {
         std::vector<Job> jobs;
     };
     const Case cases[] = {
-        {SeasonPhase::Break, "Start of Break", 1,
+        {SeasonPhase::Break,
+         "Start of Break",
+         1,
          {UpdateFinalsTree, ResetSwitches, UpdateTeamManagement, VetAll, InjuryWeek}},
         {SeasonPhase::Break, "", 2, {UpdateTeamManagement, InjuryWeek}},
         {SeasonPhase::Off, "Start of Off-Season/Trade Week", 1, {ResetSwitches, UpdateTeamManagement}},
@@ -85,16 +87,18 @@ TEST(WeekJobs, EachKindOfWeekRunsItsJobsInOrder) {
         {SeasonPhase::Pre, "", 3, {PreseasonDraw, UpdatePreseasonTree, UpdateTeamManagement, CheckTribunal}},
         {SeasonPhase::Pre, "", 5, {GetPreWinner, UpdateTeamManagement}},
         // Round 1 hears the charges of the pre-season final.
-        {SeasonPhase::Season, "Start of Season", 1,
+        {SeasonPhase::Season,
+         "Start of Season",
+         1,
          {ResetSwitches, GenerateRooks, StoreLadder, UpdateTeamManagement, CheckTribunal}},
         {SeasonPhase::Season, "", 2, {StoreLadder, CalcCoachRound, UpdateTeamManagement, CheckTribunal}},
         {SeasonPhase::Season, "Split Round Week 2", 9, {}},
-        {SeasonPhase::Finals, "", 1,
-         {FinalsDraw, UpdateFinalsTree, ResetSwitches, CalcCoach, SeasonAwards, UpdateTeamManagement,
-          CheckTribunal}},
+        {SeasonPhase::Finals,
+         "",
+         1,
+         {FinalsDraw, UpdateFinalsTree, ResetSwitches, CalcCoach, SeasonAwards, UpdateTeamManagement, CheckTribunal}},
         {SeasonPhase::Finals, "", 5, {FinalsDraw, UpdateFinalsTree, UpdateTeamManagement, CheckTribunal, MedalCount}},
-        {SeasonPhase::Finals, "", 6,
-         {FlagWinner, ClubChampions, CalcCoachFinal, UpdateTeamManagement, CheckTribunal}},
+        {SeasonPhase::Finals, "", 6, {FlagWinner, ClubChampions, CalcCoachFinal, UpdateTeamManagement, CheckTribunal}},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(weekJobs(WeekKind{c.phase, c.event, c.round}), c.jobs)

@@ -50,8 +50,10 @@ struct DevCareer {
     }
     // What the development changes of every Ratings row, as text.
     std::string ratings() const {
-        return stats().scalar("SELECT group_concat(r, '|') FROM (SELECT Name || ':' || Crumbs || ':' || Potential || "
-                              "':' || Leadership || ':' || impr_c AS r FROM Ratings ORDER BY rowid)")
+        return stats()
+            .scalar(
+                "SELECT group_concat(r, '|') FROM (SELECT Name || ':' || Crumbs || ':' || Potential || "
+                "':' || Leadership || ':' || impr_c AS r FROM Ratings ORDER BY rowid)")
             .toText();
     }
     // The bytes of every roster file and club record, by their place under the career.
@@ -111,7 +113,8 @@ TEST(WeeklyDevelopment, EveryClubOnceAWeekWithItsLevelUpsInItsRecord) {
         const TeamListFile list = readTeamList(c.built.rosterPath, club);
         for (std::size_t i = 1; i < list.players.size(); ++i) {
             const PlayerRecord& p = list.players[i];
-            EXPECT_DOUBLE_EQ(p.potential, stats.scalar("SELECT Potential FROM Ratings WHERE Name = ?", {p.name}).toDouble())
+            EXPECT_DOUBLE_EQ(p.potential,
+                             stats.scalar("SELECT Potential FROM Ratings WHERE Name = ?", {p.name}).toDouble())
                 << p.name;
             EXPECT_LT(p.potential, 70) << p.name;
             EXPECT_EQ(p.prevPlimC, p.plimC) << p.name;
@@ -143,8 +146,7 @@ TEST(WeeklyDevelopment, ADamagedRowSkipsItsPlayerAndTheWeekCommits) {
     DevCareer c;
     c.stats().exec("UPDATE Ratings SET \"Run Per\" = NULL WHERE Name = 'TigersFirst Player2'");
     const std::string rows = c.ratings();
-    const double crumbs =
-        c.stats().scalar("SELECT Crumbs FROM Ratings WHERE Name = 'TigersFirst Player2'").toDouble();
+    const double crumbs = c.stats().scalar("SELECT Crumbs FROM Ratings WHERE Name = 'TigersFirst Player2'").toDouble();
     Random random(3);
     test::RecordingObserver observer;
     c.runJob(random, observer);

@@ -20,7 +20,10 @@ TEST(FailureText, ReadsTheErrorInEitherEncodingBetweenTheFormsWords) {
         QString lead, close, expected;
     };
     const Case cases[] = {
-        {std::make_exception_ptr(std::runtime_error("Caf\xE9 O\x92" "Brien is injured")), {}, {},
+        {std::make_exception_ptr(std::runtime_error("Caf\xE9 O\x92"
+                                                    "Brien is injured")),
+         {},
+         {},
          QString::fromUtf8("Café O’Brien is injured")},
         {std::make_exception_ptr(std::runtime_error("disk full")), "The import failed: ", "\n\nNothing was changed.",
          "The import failed: disk full\n\nNothing was changed."},

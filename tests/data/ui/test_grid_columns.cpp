@@ -16,9 +16,21 @@ TEST(AlignFigures, FiguresAndMoneyReadFromTheRightNamesFromTheLeft) {
         bool right;
     };
     const Case cases[] = {
-        {"12", true},        {"0", true},          {"12.5", true},       {"45,123", true},   {"-3", true},
-        {"-", true},         {"", true},           {"$1,200,000", true}, {"$0", true},       {"-$500", true},
-        {"Cats Player1", false}, {"R1-R2", false}, {"Pick 1", false},    {"$", false},       {"$abc", false},
+        {"12", true},
+        {"0", true},
+        {"12.5", true},
+        {"45,123", true},
+        {"-3", true},
+        {"-", true},
+        {"", true},
+        {"$1,200,000", true},
+        {"$0", true},
+        {"-$500", true},
+        {"Cats Player1", false},
+        {"R1-R2", false},
+        {"Pick 1", false},
+        {"$", false},
+        {"$abc", false},
         {"No", false},
     };
     QTableWidget grid(static_cast<int>(std::size(cases)), 2);

@@ -18,7 +18,8 @@ Grid sample() {
     Grid g;
     g.headings = {"Name", "Kicks", "Disp", "Key", "Eff"};
     g.widths = {1500, 300, 300, 300, 300};
-    g.rows.push_back({GridCell("Tom Fresh"), GridCell::ofNumber(12, "12"), GridCell("20"), GridCell("Yes"), GridCell("-")});
+    g.rows.push_back(
+        {GridCell("Tom Fresh"), GridCell::ofNumber(12, "12"), GridCell("20"), GridCell("Yes"), GridCell("-")});
     return g;
 }
 
@@ -39,7 +40,8 @@ TEST(GridView, FiguresReadFromTheRightByTheChosenRule) {
         QTableWidget t;
         showGrid(&t, sample(), cases[k].options);
         ASSERT_EQ(t.columnCount(), 5);
-        for (int c = 0; c < 5; ++c) EXPECT_EQ(right(t, c), cases[k].right[static_cast<std::size_t>(c)]) << k << " " << c;
+        for (int c = 0; c < 5; ++c)
+            EXPECT_EQ(right(t, c), cases[k].right[static_cast<std::size_t>(c)]) << k << " " << c;
     }
 }
 

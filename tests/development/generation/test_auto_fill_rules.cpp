@@ -9,8 +9,8 @@
 namespace quendara {
 namespace {
 
-using test::pct;
 using test::drawFor;
+using test::pct;
 
 struct PositionCase {
     const char* what;
@@ -24,22 +24,55 @@ struct PositionCase {
 
 TEST(AutoFillRules, PositionsFollowTheLadders) {
     const std::vector<PositionCase> cases = {
-        {"a low roll of a non-key player is a centre", "-1", "-1", "-1", "No", {pct(5), pct(20)},
+        {"a low roll of a non-key player is a centre",
+         "-1",
+         "-1",
+         "-1",
+         "No",
+         {pct(5), pct(20)},
          {"Center", "Center", "Center", "No"}},
         {"a key player's centre roll moves to the back; ruck or centre is a ruck",
-         "-1", "-1", "-1", "Yes", {pct(50), pct(60), pct(80), pct(65), pct(90)},
+         "-1",
+         "-1",
+         "-1",
+         "Yes",
+         {pct(50), pct(60), pct(80), pct(65), pct(90)},
          {"Back", "Ruck", "Back Fifty", "Yes"}},
         {"forward fifty draws its key position, then a ruck and a forward",
-         "-1", "-1", "-1", "-1", {pct(12), pct(39), pct(72), pct(95)},
+         "-1",
+         "-1",
+         "-1",
+         "-1",
+         {pct(12), pct(39), pct(72), pct(95)},
          {"Forward Fifty", "Ruck", "Forward", "Yes"}},
         {"a ruck roll makes a key player whose second position may be the back",
-         "-1", "-1", "-1", "-1", {pct(3), pct(40), pct(75)}, {"Ruck", "Back", "Forward", "Yes"}},
+         "-1",
+         "-1",
+         "-1",
+         "-1",
+         {pct(3), pct(40), pct(75)},
+         {"Ruck", "Back", "Forward", "Yes"}},
         {"a set preferred position is kept and fills the others; key drawn 1..10",
-         "Back", "-1", "-1", "-1", {drawFor(3, 10, 1)}, {"Back", "Back", "Back", "Yes"}},
-        {"the key draw above 3 gives no key position", "Back", "-1", "-1", "-1", {drawFor(4, 10, 1)},
+         "Back",
+         "-1",
+         "-1",
+         "-1",
+         {drawFor(3, 10, 1)},
+         {"Back", "Back", "Back", "Yes"}},
+        {"the key draw above 3 gives no key position",
+         "Back",
+         "-1",
+         "-1",
+         "-1",
+         {drawFor(4, 10, 1)},
          {"Back", "Back", "Back", "No"}},
         {"a centre among the positions decides the key position without a draw",
-         "Forward", "Center", "-1", "-1", {}, {"Forward", "Center", "Forward", "No"}},
+         "Forward",
+         "Center",
+         "-1",
+         "-1",
+         {},
+         {"Forward", "Center", "Forward", "No"}},
         {"a ruck among them makes a key player", "Back", "Ruck", "-1", "-1", {}, {"Back", "Ruck", "Back", "Yes"}},
     };
     for (const PositionCase& c : cases) {
@@ -104,8 +137,8 @@ TEST(AutoFillRules, ImprovementValuesAreOneToTenOrAllUnset) {
     EXPECT_EQ(autofill::autoImpr(random, 0, "Center", "Back", "Forward", -1, 10), autofill::ZoneValues{});
     for (int i = 0; i < 500; ++i) {
         const double potential = random.random(100, 1);
-        const autofill::ZoneValues z = autofill::autoImpr(random, i % 2 ? -1 : 0, "Ruck", "Forward", "Back",
-                                                          potential, random.random(300, 0));
+        const autofill::ZoneValues z =
+            autofill::autoImpr(random, i % 2 ? -1 : 0, "Ruck", "Forward", "Back", potential, random.random(300, 0));
         for (int v : z.field) {
             EXPECT_GE(v, 1);
             EXPECT_LE(v, 10);
@@ -122,8 +155,12 @@ TEST(AutoFillRules, SmoothOutCapsAndRounds) {
         int expected;
     };
     const std::vector<Case> cases = {
-        {150, {drawFor(97, 100, 95)}, 10}, {-150, {drawFor(-100, -95, -100)}, 1}, {55, {}, 6},
-        {45, {}, 4},                    {4, {}, 1},                         {-30, {}, 1},
+        {150, {drawFor(97, 100, 95)}, 10},
+        {-150, {drawFor(-100, -95, -100)}, 1},
+        {55, {}, 6},
+        {45, {}, 4},
+        {4, {}, 1},
+        {-30, {}, 1},
     };
     for (const Case& c : cases) {
         Random random = Random::scripted({});

@@ -66,7 +66,7 @@ TEST(PlayerDraws, ImprovementValuesAndTendencies) {
     Random random(10);
     for (int i = 0; i < 300; ++i) {
         const ImprovementValues v =
-                calcPots(random, i % 2 != 0, Position::Center, Position::Back, Position::Forward, 120);
+            calcPots(random, i % 2 != 0, Position::Center, Position::Back, Position::Forward, 120);
         for (double x : v.field) {
             EXPECT_GE(x, -100);
             EXPECT_LE(x, 100);

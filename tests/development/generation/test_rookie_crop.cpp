@@ -45,10 +45,14 @@ TEST(RookieCrop, BodiesPositionsAgesAndNamesOfAWholeCrop) {
         EXPECT_TRUE(names.insert(p.name).second);
         EXPECT_EQ(p.team, "Rookie");
         EXPECT_EQ(p.lineupType, "r");
-        if (p.keyPos) EXPECT_GE(p.height, 185);
-        else EXPECT_LE(p.height, 195);
-        if (p.height >= 204) EXPECT_EQ(p.preferredPos, Position::Ruck);
-        else if (p.height >= 199) EXPECT_EQ(p.secondaryPos, Position::Ruck);
+        if (p.keyPos)
+            EXPECT_GE(p.height, 185);
+        else
+            EXPECT_LE(p.height, 195);
+        if (p.height >= 204)
+            EXPECT_EQ(p.preferredPos, Position::Ruck);
+        else if (p.height >= 199)
+            EXPECT_EQ(p.secondaryPos, Position::Ruck);
         if (p.preferredPos == Position::Center) EXPECT_FALSE(p.keyPos);
         if (p.preferredPos == Position::Ruck) EXPECT_TRUE(p.keyPos);
         const CivilDate born = civilFromOle(p.dob);

@@ -61,9 +61,9 @@ TEST(RookieProfile, TypesByPositionAndAPositiveRunShare) {
         const char* pos;
         bool key;
         std::set<int> allowed;
-    } groups[] = {{"Back", false, {2, 4, 5, 6, 7}},        {"Back Fifty", true, {2, 4, 5, 6, 7}},
-                  {"Forward", false, {1, 3, 5, 6, 7}},     {"Forward Fifty", true, {1, 3, 5, 6, 7}},
-                  {"Center", false, {1, 2, 5, 6, 7}},      {"Ruck", true, {2, 5, 7}}};
+    } groups[] = {{"Back", false, {2, 4, 5, 6, 7}},    {"Back Fifty", true, {2, 4, 5, 6, 7}},
+                  {"Forward", false, {1, 3, 5, 6, 7}}, {"Forward Fifty", true, {1, 3, 5, 6, 7}},
+                  {"Center", false, {1, 2, 5, 6, 7}},  {"Ruck", true, {2, 5, 7}}};
     Random random(1234);
     for (const auto& g : groups) {
         std::set<int> seen;
@@ -90,7 +90,7 @@ TEST(RookieProfile, TypesByPositionAndAPositiveRunShare) {
 // A ruck whose first mix reaches 104 draws a second one.
 TEST(RookieProfile, AMixWithoutRunShareIsDrawnAgain) {
     Random r = Random::scripted({});
-    r.script({0.5, 0.5});  // budget
+    r.script({0.5, 0.5});                          // budget
     for (int i = 0; i < 21; ++i) r.script({0.5});  // the ratings
     // Variant 1 at its highest: 52 + 16 + 36 = 104; then variant 5 at its lowest: 24 + 12 + 53.
     r.script({pick(1, 5), 0.9999, 0.9999, 0.9999, pick(5, 5), 0.0, 0.0, 0.0});

@@ -20,10 +20,10 @@ ScoutingPhrases keyPhrases() {
     return p;
 }
 
-const char* const kKeys[25] = {"crumbs",  "longkick", "shortkick", "kickmax",      "markcon", "markuncon", "hball",
-                               "tack",    "strength", "speed",     "agility",      "health",  "ruck",      "goalacc",
-                               "goalaccmark", "freekicktend", "disc", "injtend", "reptend", "defGrnd",   "defAir",
-                               "defOne",  "leader",   "clearance", "goalsense"};
+const char* const kKeys[25] = {
+    "crumbs",  "longkick", "shortkick", "kickmax", "markcon", "markuncon",   "hball",        "tack", "strength",
+    "speed",   "agility",  "health",    "ruck",    "goalacc", "goalaccmark", "freekicktend", "disc", "injtend",
+    "reptend", "defGrnd",  "defAir",    "defOne",  "leader",  "clearance",   "goalsense"};
 
 // Keys in the fixed order with scores 100 down to 76, then the given changes.
 std::vector<RatingKeyScore> keysWith(std::initializer_list<std::pair<const char*, int>> changes) {

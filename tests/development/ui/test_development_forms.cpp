@@ -51,7 +51,8 @@ struct Screens : ::testing::Test {
         };
     }
     test::DevLeague league;
-    std::vector<LevelUp> catsUps = {{"Amy Nine", "Cats", "Level 9 Back Fifty"}, {"Zed Master", "Cats", "MASTER Back Fifty"}};
+    std::vector<LevelUp> catsUps = {{"Amy Nine", "Cats", "Level 9 Back Fifty"},
+                                    {"Zed Master", "Cats", "MASTER Back Fifty"}};
     DevelopmentSource source;
 };
 

@@ -89,7 +89,8 @@ TEST_F(HtmlConverterFormTest, EachJobAsksForItsSourceAndSaysHowItWent) {
     EXPECT_TRUE(careerStats().hasTable("Ghi Jkl"));
 
     // One bad line refuses the whole file: its good lines are not kept either.
-    t::writeText(file, t::matchLine("Abc Def", "GE", "ES", "1") + "\n" + t::matchLine("Abc Def", "GE", "ES", "Z9") + "\n");
+    t::writeText(file,
+                 t::matchLine("Abc Def", "GE", "ES", "1") + "\n" + t::matchLine("Abc Def", "GE", "ES", "Z9") + "\n");
     click(*form, "Command8");
     ASSERT_EQ(shown.size(), 3u);
     EXPECT_NE(shown[2].text.indexOf("line 2"), -1) << shown[2].text.toStdString();

@@ -86,12 +86,12 @@ TEST_F(DefaultLeague, EveryClubFieldsAFullSideWithinTheCap) {
               d.scalar("SELECT COUNT(*) FROM Ratings").toInt());
     // The lineup groups: forward fifty 2, forward 4, centre 5, back 4, back
     // fifty 2, ruck 1, and 4 on the interchange.
-    const std::map<std::string, int> need = {{"Forward Fifty", 2}, {"Forward", 4}, {"Center", 5},
+    const std::map<std::string, int> need = {{"Forward Fifty", 2}, {"Forward", 4},    {"Center", 5},
                                              {"Back", 4},          {"Back Fifty", 2}, {"Ruck", 1}};
     std::vector<double> averages;
     for (const std::string& club : defaultLeagueClubs()) {
-        RecordSet rs = d.query("SELECT \"preferred pos\" AS p, COUNT(*) AS n FROM Ratings WHERE team = ? GROUP BY p",
-                               {club});
+        RecordSet rs =
+            d.query("SELECT \"preferred pos\" AS p, COUNT(*) AS n FROM Ratings WHERE team = ? GROUP BY p", {club});
         std::map<std::string, int> have;
         int total = 0;
         for (; !rs.eof(); rs.moveNext()) {
@@ -104,9 +104,9 @@ TEST_F(DefaultLeague, EveryClubFieldsAFullSideWithinTheCap) {
         EXPECT_GE(total, 22 + 10) << club;
         EXPECT_LE(d.scalar("SELECT SUM(Salary) FROM Ratings WHERE team = ?", {club}).toDouble(), Settings{}.salaryCap)
             << club;
-        EXPECT_EQ(d.scalar("SELECT COUNT(*) FROM Ratings WHERE team = ? AND (contract < 1 OR Salary <= 0)", {club})
-                      .toInt(),
-                  0)
+        EXPECT_EQ(
+            d.scalar("SELECT COUNT(*) FROM Ratings WHERE team = ? AND (contract < 1 OR Salary <= 0)", {club}).toInt(),
+            0)
             << club;
         averages.push_back(d.scalar("SELECT AVG(overall) FROM Ratings WHERE team = ?", {club}).toDouble());
 
@@ -115,8 +115,9 @@ TEST_F(DefaultLeague, EveryClubFieldsAFullSideWithinTheCap) {
         std::string line;
         std::getline(in, line);
         const std::vector<std::string> groups = {"Forward Fifty", "Forward Fifty", "Forward", "Forward", "Forward",
-                                                 "Forward", "Center", "Center", "Center", "Center", "Center",
-                                                 "Back", "Back", "Back", "Back", "Back Fifty", "Back Fifty", "Ruck"};
+                                                 "Forward",       "Center",        "Center",  "Center",  "Center",
+                                                 "Center",        "Back",          "Back",    "Back",    "Back",
+                                                 "Back Fifty",    "Back Fifty",    "Ruck"};
         for (const std::string& group : groups) {
             ASSERT_TRUE(std::getline(in, line)) << club;
             if (!line.empty() && line.back() == '\r') {
@@ -168,9 +169,11 @@ TEST_F(DefaultLeague, AgeSetsPotentialPlimAndLeadership) {
     ASSERT_TRUE(made_);
     Database d = db();
     auto mean = [&d](const std::string& what, int from, int to) {
-        return d.scalar("SELECT AVG(" + what + ") FROM Ratings r JOIN Plim p ON p.Name = r.Name WHERE ?1 - "
+        return d
+            .scalar("SELECT AVG(" + what +
+                        ") FROM Ratings r JOIN Plim p ON p.Name = r.Name WHERE ?1 - "
                         "CAST(substr(r.DOB, 1, 4) AS INTEGER) BETWEEN ?2 AND ?3",
-                        {kDefaultLeagueYear, from, to})
+                    {kDefaultLeagueYear, from, to})
             .toDouble();
     };
     EXPECT_GT(mean("r.Potential", 18, 20), 70);

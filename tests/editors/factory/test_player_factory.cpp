@@ -109,7 +109,8 @@ TEST_F(PlayerFactoryTest, ReplacingOverADamagedRatingFailsAndKeepsTheRow) {
         factory.savePlayer(second, "test2020", true);
         ADD_FAILURE() << "saved over a damaged rating";
     } catch (const GameError& e) {
-        for (const char* part : {"Tom Walker", "crumbs"}) EXPECT_NE(std::string(e.what()).find(part), std::string::npos) << e.what();
+        for (const char* part : {"Tom Walker", "crumbs"})
+            EXPECT_NE(std::string(e.what()).find(part), std::string::npos) << e.what();
     }
     EXPECT_EQ(stored("Tom Walker", "height"), height);
     EXPECT_EQ(factory.players("test2020", "Swans"), std::vector<std::string>{"Tom Walker"});

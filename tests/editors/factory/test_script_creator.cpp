@@ -47,10 +47,10 @@ TEST(ScriptCreator, CellsStoreAndShowAsTheColumnsSay) {
         std::string shown;
     };
     const Case cases[] = {
-        {C::Dob, "", ""},          {C::Dob, "-1", ""},       {C::Dob, "7/3/1999", "07/03/1999"},
-        {C::Key, "Yes", "Yes"},    {C::Key, "No", "No"},     {C::Key, "-1", "No"},
-        {C::Key, "", "No"},        {C::Lineup, "", "-1"},    {C::Pos1, "", "-1"},
-        {C::State, "", ""},        {C::Hgt, " 187 ", "187"}, {C::Var, "", "0"},
+        {C::Dob, "", ""},       {C::Dob, "-1", ""},       {C::Dob, "7/3/1999", "07/03/1999"},
+        {C::Key, "Yes", "Yes"}, {C::Key, "No", "No"},     {C::Key, "-1", "No"},
+        {C::Key, "", "No"},     {C::Lineup, "", "-1"},    {C::Pos1, "", "-1"},
+        {C::State, "", ""},     {C::Hgt, " 187 ", "187"}, {C::Var, "", "0"},
         {C::Deb, "-1", "-1"},
     };
     for (const Case& c : cases) {
@@ -106,13 +106,14 @@ TEST(ScriptCreator, RowFillAndDeleteLimits) {
         int count;
         bool refused;
     };
-    for (const Case& c : {Case{true, 24, 1, true}, Case{true, 24, 0, false}, Case{false, 24, 1, false},
-                          Case{false, 24, 2, true}, Case{true, 3, 2, false}, Case{true, 3, 22, true},
-                          Case{false, 3, 2, false}}) {
+    for (const Case& c :
+         {Case{true, 24, 1, true}, Case{true, 24, 0, false}, Case{false, 24, 1, false}, Case{false, 24, 2, true},
+          Case{true, 3, 2, false}, Case{true, 3, 22, true}, Case{false, 3, 2, false}}) {
         const auto refused = c.fill ? checkRowFill(c.row, c.count) : checkRowDelete(c.row, c.count);
         EXPECT_EQ(refused.has_value(), c.refused) << c.fill << " " << c.row << " " << c.count;
     }
-    EXPECT_EQ(*checkRowFill(24, 1), "This would create to many rows on this page, please pick a number no higher than 0");
+    EXPECT_EQ(*checkRowFill(24, 1),
+              "This would create to many rows on this page, please pick a number no higher than 0");
     EXPECT_EQ(parseRowCount("2"), 2);
     EXPECT_EQ(parseRowCount("2.5"), 2);
     EXPECT_EQ(parseRowCount("two"), std::nullopt);
@@ -201,8 +202,8 @@ TEST(FactorySaveTarget, NoListNoNameOrATakenNameIsRefused) {
         std::string choice;
         std::string name;
     };
-    for (const Case& c : {Case{"", ""}, Case{"NEW", ""}, Case{"NEW", "TEST2020"}, Case{"NEW", "templates"},
-                          Case{"NEW", "a/b"}}) {
+    for (const Case& c :
+         {Case{"", ""}, Case{"NEW", ""}, Case{"NEW", "TEST2020"}, Case{"NEW", "templates"}, Case{"NEW", "a/b"}}) {
         EXPECT_THROW(resolveSaveSlot(factory, c.choice, c.name), FactoryError) << c.choice << " " << c.name;
     }
     EXPECT_EQ(resolveSaveSlot(factory, "test2020", ""), "test2020");

@@ -25,9 +25,10 @@ struct GeneratorTest : ::testing::Test {
     Database slot() { return Database(lists / "hist" / "seasonStats.mdb"); }
     void add(const std::string& name, const std::string& club, double crumbs = 0) {
         Database db = slot();
-        db.exec("INSERT INTO Ratings (Name, team, crumbs, \"preferred pos\", \"secondary pos\", DOB, Town) "
-                "VALUES (?, ?, ?, 'Back', 'Forward', '1999-03-07', 'Geelong')",
-                {name, club, crumbs});
+        db.exec(
+            "INSERT INTO Ratings (Name, team, crumbs, \"preferred pos\", \"secondary pos\", DOB, Town) "
+            "VALUES (?, ?, ?, 'Back', 'Forward', '1999-03-07', 'Geelong')",
+            {name, club, crumbs});
     }
     int records(const fs::path& file) {
         // Encoded rows differ only by their texts; count them by reading
@@ -80,8 +81,9 @@ TEST_F(GeneratorTest, NullDetailsGiveTheUnsetMarker) {
     add("Sam Reid", "Cats");
     {
         Database db = slot();
-        db.exec("UPDATE Ratings SET \"secondary pos\" = NULL, Town = NULL, \"preferred pos\" = NULL, "
-                "lineupType = NULL, pno = NULL");
+        db.exec(
+            "UPDATE Ratings SET \"secondary pos\" = NULL, Town = NULL, \"preferred pos\" = NULL, "
+            "lineupType = NULL, pno = NULL");
     }
     generateScripts(lists, "hist");
     const ScriptRow r = readScript(templates / "hist_Cats.qzs")[0];
@@ -135,11 +137,12 @@ TEST_F(GeneratorTest, CalcDebutTakesTheEarliestSeasonOrMinusOne) {
     const fs::path stats = dir.path() / "careerStats.mdb";
     {
         Database db(stats, OpenMode::Create);
-        db.execScript("CREATE TABLE \"2004\" (Name TEXT); CREATE TABLE \"2002\" (Name TEXT);"
-                      "CREATE TABLE \"1999\" (Name TEXT); CREATE TABLE \"2020\" (Name TEXT);"
-                      "INSERT INTO \"2004\" VALUES ('Amy Shaw'), ('max price');"
-                      "INSERT INTO \"2002\" VALUES ('Amy Shaw');"
-                      "INSERT INTO \"1999\" VALUES ('Zac Cole'); INSERT INTO \"2020\" VALUES ('Zac Cole');");
+        db.execScript(
+            "CREATE TABLE \"2004\" (Name TEXT); CREATE TABLE \"2002\" (Name TEXT);"
+            "CREATE TABLE \"1999\" (Name TEXT); CREATE TABLE \"2020\" (Name TEXT);"
+            "INSERT INTO \"2004\" VALUES ('Amy Shaw'), ('max price');"
+            "INSERT INTO \"2002\" VALUES ('Amy Shaw');"
+            "INSERT INTO \"1999\" VALUES ('Zac Cole'); INSERT INTO \"2020\" VALUES ('Zac Cole');");
     }
     EXPECT_EQ(calcDebut(lists / "hist" / "seasonStats.mdb", stats), 3);
     Database db = slot();
@@ -163,9 +166,10 @@ TEST(GeneratedScripts, RunThroughTheFactoryTheyRateEveryUnratedPlayerInPlace) {
     {
         Database d(db);
         for (const char* name : {"Amy Shaw", "Max Price", "Zac Cole"}) {
-            d.exec("INSERT INTO Ratings (Name, team, crumbs, \"preferred pos\", DOB, height, pno, lineupType) "
-                   "VALUES (?, 'Cats', 0, 'Back', '2001-05-04', 188, 12, 'r')",
-                   {std::string(name)});
+            d.exec(
+                "INSERT INTO Ratings (Name, team, crumbs, \"preferred pos\", DOB, height, pno, lineupType) "
+                "VALUES (?, 'Cats', 0, 'Back', '2001-05-04', 188, 12, 'r')",
+                {std::string(name)});
         }
         d.exec("INSERT INTO Ratings (Name, team, crumbs) VALUES ('Rated Man', 'Swans', 61)");
     }

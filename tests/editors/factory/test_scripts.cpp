@@ -121,9 +121,9 @@ TEST_F(ScriptRunTest, RowsBecomePlayersWithTheirDetails) {
 TEST_F(ScriptRunTest, RunningTwiceUpdatesFixedNamesAndAddsDrawnOnes) {
     test::TempDir dir;
     const fs::path file = dir.path() / "club.qzs";
-    writeScript(file, std::vector<ScriptRow>{templateRow("Wing", "Noah Price", "Cats"),
-                                             templateRow("Ruck", "Jack Reid", "Cats"),
-                                             templateRow("C-F-B", "-1", "Cats")});
+    writeScript(file,
+                std::vector<ScriptRow>{templateRow("Wing", "Noah Price", "Cats"),
+                                       templateRow("Ruck", "Jack Reid", "Cats"), templateRow("C-F-B", "-1", "Cats")});
     EXPECT_EQ(autoCreate(*folder.factory, "test2020", file, settings).players, 3);
     EXPECT_EQ(players(), 3);
     EXPECT_EQ(autoCreate(*folder.factory, "test2020", file, settings).players, 3);

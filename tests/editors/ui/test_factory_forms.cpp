@@ -72,7 +72,8 @@ struct FactoryFormsTest : ::testing::Test {
     }
     const fs::path& root() const { return dir.path(); }
     std::unique_ptr<PlayerFactoryForm> factoryForm() {
-        return std::make_unique<PlayerFactoryForm>(root(), random, nullptr, std::make_unique<ScriptedPrompts>(&answers));
+        return std::make_unique<PlayerFactoryForm>(root(), random, nullptr,
+                                                   std::make_unique<ScriptedPrompts>(&answers));
     }
     int players(const std::string& slot) {
         Database db(root() / "lists" / slot / "seasonStats.mdb");
@@ -172,8 +173,10 @@ TEST_F(FactoryFormsTest, ATemplateWithoutPlimRowLoadsNothing) {
 // A development slider that is not set shows no value beside it, never "-1".
 TEST_F(FactoryFormsTest, AnUnsetDevelopmentSliderShowsNoValue) {
     auto form = factoryForm();
-    const std::pair<const char*, const char*> shown[] = {
-        {"scPotential", "lblPotential"}, {"scGames", "lblGames"}, {"scImpr_r", "lblImpr_r"}, {"scImpr_NK", "lblImpr_nk"}};
+    const std::pair<const char*, const char*> shown[] = {{"scPotential", "lblPotential"},
+                                                         {"scGames", "lblGames"},
+                                                         {"scImpr_r", "lblImpr_r"},
+                                                         {"scImpr_NK", "lblImpr_nk"}};
     for (const auto& [sliderName, labelName] : shown) {
         SCOPED_TRACE(sliderName);
         auto* slider = child<QSlider>(form.get(), sliderName);

@@ -25,16 +25,15 @@ TEST(EditorFormNames, FormsAndControlsCarryTheirGivenNames) {
     const auto quiet = [](const EditorMessage&) {};
     expectNames(InjuryForm(dir.path(), nullptr, quiet), "frmInjury",
                 {"lstInjury", "txtInjuryName", "txtAvgDays", "txtChance", "txtLevels", "chkLeftRight", "cmdAdd",
-                 "txtInjuryNameE", "txtAvgDaysE", "txtChanceE", "txtLevelsE", "chkLeftRightE", "cmdEdit",
-                 "cmdRemove"});
+                 "txtInjuryNameE", "txtAvgDaysE", "txtChanceE", "txtLevelsE", "chkLeftRightE", "cmdEdit", "cmdRemove"});
     expectNames(ReportForm(dir.path(), nullptr, quiet), "frmReport",
                 {"lstReports", "txtReportName", "txtAvgDays", "txtChance", "txtPlayers", "cmdAdd", "txtReportNameE",
                  "txtAvgDaysE", "txtChanceE", "txtPlayersE", "cmdEdit", "cmdRemove"});
     expectNames(LocationForm(dir.path(), "default2020", nullptr, quiet), "frmPlayerLoc",
-                {"lstStates", "lstTowns", "txtStateName", "txtStateChance", "cmdAddState", "txtStateNameE",
-                 "txtStateChanceE", "cmdEditState", "txtTownName", "txtTownChance", "cmbTownState", "cmdAddTown",
-                 "txtTownNameE", "txtTownChanceE", "cmbTownStateE", "cmdEditTown", "cmdRemoveState", "cmdRemoveTown",
-                 "cmdImport", "Command1"});
+                {"lstStates",     "lstTowns",        "txtStateName",  "txtStateChance", "cmdAddState",
+                 "txtStateNameE", "txtStateChanceE", "cmdEditState",  "txtTownName",    "txtTownChance",
+                 "cmbTownState",  "cmdAddTown",      "txtTownNameE",  "txtTownChanceE", "cmbTownStateE",
+                 "cmdEditTown",   "cmdRemoveState",  "cmdRemoveTown", "cmdImport",      "Command1"});
     expectNames(CoordGetterForm(dir.path()), "frmCoordGet", {"picGround", "lblBALL", "Command1", "cmdRun"});
     expectNames(CommentImporterForm(dir.path()), "Form21", {"Command1"});
 }

@@ -174,8 +174,9 @@ TEST_F(ListEditorForms, NameEditorAndSalaryForms) {
         choose(form.findChild<QComboBox*>("cmbTeam"), "Cats");
         choose(form.findChild<QComboBox*>("cmbPlayer"), "Sam O'Brien");
         // Letters the files cannot keep are refused, never stored as "?".
-        form.findChild<QLineEdit*>("txtPlayer")->setText(
-            QString::fromUtf8("\xD0\x98\xD0\xB2\xD0\xB0\xD0\xBD \xD0\x9F\xD0\xB5\xD1\x82\xD1\x80\xD0\xBE\xD0\xB2"));
+        form.findChild<QLineEdit*>("txtPlayer")
+            ->setText(
+                QString::fromUtf8("\xD0\x98\xD0\xB2\xD0\xB0\xD0\xBD \xD0\x9F\xD0\xB5\xD1\x82\xD1\x80\xD0\xBE\xD0\xB2"));
         test::buttonOf(form, "cmdSavePlayer")->click();
         EXPECT_NE(said.back().indexOf("Western European"), -1) << said.back().toStdString();
         form.findChild<QLineEdit*>("txtTeam")->setText(QStringLiteral("Hawks.tmp7"));

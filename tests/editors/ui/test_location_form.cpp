@@ -91,8 +91,7 @@ TEST_F(LocationFormTest, ImportReadsTheDefaultList) {
     buttonOf(form, "cmdImport")->click();
     ASSERT_EQ(messages.size(), 1u);
     EXPECT_EQ(messages[0].text, "Done");
-    EXPECT_EQ(readTownFile(dir.path() / "data" / "towns.dat")->towns,
-              (std::vector<TownEntry>{{"Bendigo", 10, "1"}}));
+    EXPECT_EQ(readTownFile(dir.path() / "data" / "towns.dat")->towns, (std::vector<TownEntry>{{"Bendigo", 10, "1"}}));
 }
 
 TEST_F(LocationFormTest, KeyboardMovesTheEditFieldsAndEditWritesTheStateShown) {

@@ -120,8 +120,10 @@ TEST_F(RedraftForms, TheUserPicksTheCurrentRowsPlayerAndTheButtonsStopAtTheEnd) 
     child<QPushButton>(form, "cmdForfeitPick")->click();
     said.clear();
     for (int i = 0; i < 100 && !form.draft()->finished(); ++i) {
-        if (form.draft()->userOnClock()) child<QPushButton>(form, "cmdHumanAutoPick")->click();
-        else cpuAll->click();
+        if (form.draft()->userOnClock())
+            child<QPushButton>(form, "cmdHumanAutoPick")->click();
+        else
+            cpuAll->click();
     }
     ASSERT_EQ(said.size(), 2u);
     EXPECT_EQ(said[0], "There are no longer any players left in the draft pool");
@@ -163,7 +165,8 @@ protected:
             fs::create_directories(dir.path() / "lists" / list);
             Database db(dir.path() / "lists" / list / "seasonStats.mdb", OpenMode::Create);
             schema::createRosterListDb(db);
-            for (const char* name : {"Sam O'Brien", "Ben Smith"}) test::insertRatings(db, test::fixtureRow("Cats", name, 1));
+            for (const char* name : {"Sam O'Brien", "Ben Smith"})
+                test::insertRatings(db, test::fixtureRow("Cats", name, 1));
         }
         Database stats(statsDb(), OpenMode::Create);
         stats.execScript(
@@ -235,8 +238,12 @@ TEST_F(StatsForms, NothingIsOpenUntilImportThenTheDefaultListAndFirstTableAreCho
 }
 
 TEST_F(StatsForms, TheNameFixerSuggestsSimilarNamesAndRenamesTheRows) {
-    FixNamesRequest request{{"Ben Smyth", "Nobody Known"}, "Name", "2019",
-                            dir.path() / "lists" / "alpha" / "seasonStats.mdb", statsDb(), "Ratings"};
+    FixNamesRequest request{{"Ben Smyth", "Nobody Known"},
+                            "Name",
+                            "2019",
+                            dir.path() / "lists" / "alpha" / "seasonStats.mdb",
+                            statsDb(),
+                            "Ratings"};
     FixNamesForm form(request, nullptr, sink());
     auto* suggested = child<QListWidget>(form, "lstNames");
     EXPECT_EQ(child<QLabel>(form, "lblStatus")->text(), "1/2");

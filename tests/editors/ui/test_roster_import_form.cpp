@@ -28,8 +28,8 @@ struct Message {
     QString title;
     QString text;
     QMessageBox::Icon icon;
-    int progress;        // the bar when the message showed
-    bool waitShown;      // the "Please Wait..." frame then
+    int progress;    // the bar when the message showed
+    bool waitShown;  // the "Please Wait..." frame then
 };
 
 struct ScriptedPrompts final : RosterFormPrompts {

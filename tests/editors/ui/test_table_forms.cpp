@@ -137,7 +137,8 @@ TEST_F(TableFormTest, ReportFormRoundTrip) {
     EXPECT_EQ(messages[0].text, "Invalid characters entered");
     editOf(form, "txtPlayersE")->setText("1");
     buttonOf(form, "cmdEdit")->click();
-    EXPECT_EQ(readReportFile(dir.path() / "data" / "reports.dat")->kinds[0].playersInvolved, 1);    auto* remove = buttonOf(form, "cmdRemove");
+    EXPECT_EQ(readReportFile(dir.path() / "data" / "reports.dat")->kinds[0].playersInvolved, 1);
+    auto* remove = buttonOf(form, "cmdRemove");
     EXPECT_FALSE(remove->isEnabled());
     EXPECT_EQ(remove->toolTip().toStdString(), ReportEditor::removeRefused);
 }

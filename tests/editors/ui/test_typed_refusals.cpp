@@ -112,16 +112,15 @@ public:
         });
         ASSERT_TRUE(marked) << c.what;
         ASSERT_FALSE(said.empty()) << c.what << ": nothing was said";
-        EXPECT_NE(said.back().indexOf(QString::fromUtf8(c.message)), -1)
-            << c.what << ": " << said.back().toStdString();
+        EXPECT_NE(said.back().indexOf(QString::fromUtf8(c.message)), -1) << c.what << ": " << said.back().toStdString();
         EXPECT_TRUE(files() == before) << c.what << ": a file changed";
     }
     using TypedRefusals::choose;
     using TypedRefusals::columnOf;
-    using TypedRefusals::prompts;
-    using TypedRefusals::sink;
     using TypedRefusals::dir;
+    using TypedRefusals::prompts;
     using TypedRefusals::random;
+    using TypedRefusals::sink;
 };
 
 // The player editor with Luke Parker open and `box` typed in, then saved.
@@ -165,10 +164,14 @@ const Case kCases[] = {
      },
      "must be a number"},
     {"grid, height 999",
-     [](TypedRefusals& t, const auto& ready) { grid(static_cast<TypedRefusalsCase&>(t), ready, false, "height", "999"); },
+     [](TypedRefusals& t, const auto& ready) {
+         grid(static_cast<TypedRefusalsCase&>(t), ready, false, "height", "999");
+     },
      "Height must be a whole number from 130 to 230"},
     {"grid, crumbs 250",
-     [](TypedRefusals& t, const auto& ready) { grid(static_cast<TypedRefusalsCase&>(t), ready, false, "crumbs", "250"); },
+     [](TypedRefusals& t, const auto& ready) {
+         grid(static_cast<TypedRefusalsCase&>(t), ready, false, "crumbs", "250");
+     },
      "Crumbs must be a whole number from 1 to 99"},
     {"grid, clearance abc",
      [](TypedRefusals& t, const auto& ready) {
@@ -176,10 +179,14 @@ const Case kCases[] = {
      },
      "Clearance must be a whole number"},
     {"grid, key position 5",
-     [](TypedRefusals& t, const auto& ready) { grid(static_cast<TypedRefusalsCase&>(t), ready, false, "key pos", "5"); },
+     [](TypedRefusals& t, const auto& ready) {
+         grid(static_cast<TypedRefusalsCase&>(t), ready, false, "key pos", "5");
+     },
      "Key Position Player"},
     {"grid, state",
-     [](TypedRefusals& t, const auto& ready) { grid(static_cast<TypedRefusalsCase&>(t), ready, false, "State", "Mars"); },
+     [](TypedRefusals& t, const auto& ready) {
+         grid(static_cast<TypedRefusalsCase&>(t), ready, false, "State", "Mars");
+     },
      "State must be one of"},
     {"grid, birth date",
      [](TypedRefusals& t, const auto& ready) {
@@ -187,7 +194,9 @@ const Case kCases[] = {
      },
      "DOB must be a date from 1900"},
     {"grid, town",
-     [](TypedRefusals& t, const auto& ready) { grid(static_cast<TypedRefusalsCase&>(t), ready, false, "Town", kCyrillic); },
+     [](TypedRefusals& t, const auto& ready) {
+         grid(static_cast<TypedRefusalsCase&>(t), ready, false, "Town", kCyrillic);
+     },
      kUntypable},
     {"grid, plim",
      [](TypedRefusals& t, const auto& ready) { grid(static_cast<TypedRefusalsCase&>(t), ready, true, "r", "lots"); },

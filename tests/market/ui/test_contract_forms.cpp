@@ -39,7 +39,11 @@ struct ContractsFixture {
     ContractsFixture() {
         career.add({.name = "Eager Last", .team = "Cats", .contract = 1, .mood = 1});
         career.add({.name = "Moody Long", .team = "Cats", .contract = 3, .mood = 3});
-        career.add({.name = "Signed Already", .team = "Cats", .contract = 1, .pending = 2, .pendingSalary = 300000,
+        career.add({.name = "Signed Already",
+                    .team = "Cats",
+                    .contract = 1,
+                    .pending = 2,
+                    .pendingSalary = 300000,
                     .mood = 6});
     }
     std::unique_ptr<ContractsForm> open() {
@@ -79,14 +83,20 @@ TEST(ContractsForm, MoodAndLastYearColours) {
     EXPECT_NE(g->item(waiting, 1)->background().color(), worstCell());
     // The colours are explained beside the table; key position reads as words.
     EXPECT_NE(form->findChild<QGroupBox*>("framLegend"), nullptr);
-    for (int r = 0; r < g->rowCount(); ++r) EXPECT_TRUE(g->item(r, 8)->text() == "Yes" || g->item(r, 8)->text() == "No");
+    for (int r = 0; r < g->rowCount(); ++r)
+        EXPECT_TRUE(g->item(r, 8)->text() == "Yes" || g->item(r, 8)->text() == "No");
 }
 
 TEST(ContractsForm, SalariesShownAsMoneyWholeAndSortedByValue) {
     ContractsFixture f;
     f.career.add({.name = "Big Deal", .team = "Cats", .contract = 2, .salary = 1200000, .mood = 4});
-    f.career.add({.name = "Small Deal", .team = "Cats", .contract = 2, .salary = 95000, .pending = 1,
-                  .pendingSalary = 1150000, .mood = 4});
+    f.career.add({.name = "Small Deal",
+                  .team = "Cats",
+                  .contract = 2,
+                  .salary = 95000,
+                  .pending = 1,
+                  .pendingSalary = 1150000,
+                  .mood = 4});
     auto form = f.open();
     QTableWidget* g = form->grid();
     const int big = ContractsFixture::rowOf(g, "Big Deal");
@@ -210,10 +220,12 @@ TEST(FinancesForm, PayrollFreeCapAndSlots) {
     form.showSlots(2022);
     bool pendingShown = false;
     for (int r = 0; r < form.slotGrid()->rowCount(); ++r)
-        if (form.slotGrid()->item(r, 0)->text() == "Signed Already") pendingShown = form.slotGrid()->item(r, 1)->text() == "$300,000";
+        if (form.slotGrid()->item(r, 0)->text() == "Signed Already")
+            pendingShown = form.slotGrid()->item(r, 1)->text() == "$300,000";
     EXPECT_TRUE(pendingShown);
     form.showSlots(2024);
-    for (int r = 0; r < form.slotGrid()->rowCount(); ++r) EXPECT_NE(form.slotGrid()->item(r, 0)->text(), "Signed Already");
+    for (int r = 0; r < form.slotGrid()->rowCount(); ++r)
+        EXPECT_NE(form.slotGrid()->item(r, 0)->text(), "Signed Already");
 }
 
 TEST(ResignSummaryForm, EmptyWeekAndClubOrder) {

@@ -38,12 +38,13 @@ struct Opened {
     std::unique_ptr<DraftForm> form;
 
     void open(DraftKind kind, const std::string& user = "Swans") {
-        form = std::make_unique<DraftForm>(league.setup(kind, user), random,
-                                           [this](const Draft&) {
-                                               ++stores;
-                                               return true;
-                                           },
-                                           boxes.dialogs());
+        form = std::make_unique<DraftForm>(
+            league.setup(kind, user), random,
+            [this](const Draft&) {
+                ++stores;
+                return true;
+            },
+            boxes.dialogs());
         form->setPace(-1);
     }
     QTableWidget* rookies() { return form->findChild<QTableWidget*>("flexRookies"); }

@@ -136,8 +136,9 @@ TEST(TradeForm, PlayerInAPendingDealIsRefusedFromEveryList) {
         f.dialogs.shown.clear();
         f.form->selectPlayer("Crows Player4", "Crows");  // from his grid or from the offer's list alike
         f.form->addSelected();
-        EXPECT_EQ(f.dialogs.shown,
-                  std::vector<std::string>{"This player is currently involved in another trade deal so cannot be added"})
+        EXPECT_EQ(
+            f.dialogs.shown,
+            std::vector<std::string>{"This player is currently involved in another trade deal so cannot be added"})
             << from;
     }
     f.dialogs.shown.clear();

@@ -68,12 +68,12 @@ TEST(GameAnalysisTables, BeforeTheFirstBounceEverythingIsZeroAndEffEmpty) {
 
 TEST(GameAnalysisTables, UsageShowsNoHandballMarksAndRatesByTeamPossession) {
     AnalysisTotals t;
-    t.shortKick = {3, 1, 0, 1, 1, 0};    // count, TMrk, OMrk, TCrmb, OCrmb, Stop
+    t.shortKick = {3, 1, 0, 1, 1, 0};  // count, TMrk, OMrk, TCrmb, OCrmb, Stop
     t.longKick = {8, 2, 3, 1, 0, 2};
-    t.handball = {4, 2, 1, 1, 0, 0};     // its marks are kept but not shown
+    t.handball = {4, 2, 1, 1, 0, 0};  // its marks are kept but not shown
     const Grid u = usageTable(t);
-    EXPECT_EQ(u.headings, (std::vector<std::string>{"USAGE", "TMrk", "TCrmb", "OMrk", "OCrmb", "Stop", "Total",
-                                                    "Eff%"}));
+    EXPECT_EQ(u.headings,
+              (std::vector<std::string>{"USAGE", "TMrk", "TCrmb", "OMrk", "OCrmb", "Stop", "Total", "Eff%"}));
     EXPECT_EQ(u.rows[0], (GridRow{"Short Kick", "1", "1", "0", "1", "0", "3", "67"}));
     EXPECT_EQ(u.rows[1], (GridRow{"Long Kick", "2", "1", "3", "0", "2", "8", "38"}));
     EXPECT_EQ(u.rows[2], (GridRow{"Hball", "-", "1", "-", "0", "0", "4", "25"}));
@@ -83,10 +83,8 @@ TEST(GameAnalysisTables, UsageShowsNoHandballMarksAndRatesByTeamPossession) {
 TEST(GameAnalysisTables, PlayerListsHoldBothSidesSortedHighestFirst) {
     const test::AnalysedMatch m(11);
     const std::vector<Grid> both = {
-        zoneDrillDown(m.s, m.log, true, true, 3),
-        usageDrillDown(m.s, m.log, true, true, DisposalKind::LongKick),
-        markDrillDown(m.s, m.log, true, true),
-        runDrillDown(m.s, m.log, true, true),
+        zoneDrillDown(m.s, m.log, true, true, 3), usageDrillDown(m.s, m.log, true, true, DisposalKind::LongKick),
+        markDrillDown(m.s, m.log, true, true),    runDrillDown(m.s, m.log, true, true),
         hitOutDrillDown(m.s, m.log, true, true),
     };
     const std::size_t keys[] = {4, 7, 4, 5, 6};
@@ -100,7 +98,8 @@ TEST(GameAnalysisTables, PlayerListsHoldBothSidesSortedHighestFirst) {
         for (std::size_t r = 0; r < t.rows.size(); ++r) {
             blues += t.rows[r][0] == "Blues";
             if (r > 0) {
-                EXPECT_GE(cellNumber(t.rows[r - 1][keys[k]].text), cellNumber(t.rows[r][keys[k]].text)) << k << " " << r;
+                EXPECT_GE(cellNumber(t.rows[r - 1][keys[k]].text), cellNumber(t.rows[r][keys[k]].text))
+                    << k << " " << r;
             }
         }
         EXPECT_EQ(blues, 22);
@@ -153,10 +152,9 @@ TEST(GameAnalysisIndividual, OnePlayerBesideHisOpponents) {
     EXPECT_EQ(v.summary.zone.rows[0][0], "BF");
     ASSERT_EQ(v.compare.rows.size(), 13u);
     EXPECT_EQ(v.compare.headings, (std::vector<std::string>{"Vs", "Plyr", "Opp"}));
-    EXPECT_EQ(v.compare.rows[0], (GridRow{"Min", std::to_string(p.gameTime),
-                                                           std::to_string(p.gameTime)}));
-    EXPECT_EQ(v.compare.rows[1], (GridRow{"Kicks", std::to_string(static_cast<int>(p.kicks)),
-                                                           std::to_string(r.oppKicks)}));
+    EXPECT_EQ(v.compare.rows[0], (GridRow{"Min", std::to_string(p.gameTime), std::to_string(p.gameTime)}));
+    EXPECT_EQ(v.compare.rows[1],
+              (GridRow{"Kicks", std::to_string(static_cast<int>(p.kicks)), std::to_string(r.oppKicks)}));
     EXPECT_EQ(v.compare.rows[3][2], std::to_string(r.oppKicks + r.oppHballs));
     EXPECT_EQ(v.compare.rows[12][1], std::to_string(p.cLng));
 

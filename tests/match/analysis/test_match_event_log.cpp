@@ -96,8 +96,7 @@ TEST_F(EventLog, SettlingByEitherSide) {
         record(Side::Team1, 3, AnalysisEvent::HBall);  // replaces it as pending
         record(c.disposer, 4, AnalysisEvent::SKick);
         record(Side::Team1, 0, AnalysisEvent::Tack);  // settles nothing
-        record(c.next == AnalysisEvent::T2UcMark || c.next == AnalysisEvent::T2CMark ||
-                       c.next == AnalysisEvent::T2Crumb
+        record(c.next == AnalysisEvent::T2UcMark || c.next == AnalysisEvent::T2CMark || c.next == AnalysisEvent::T2Crumb
                    ? Side::Team2
                    : Side::Team1,
                5, c.next);
@@ -148,7 +147,7 @@ TEST_F(EventLog, RunsDrawFromTheLogsOwnGenerator) {
     EXPECT_LE(walked, 50 * 30);
     EXPECT_GE(ran, 50 * 60);
     EXPECT_LE(ran, 50 * 100);
-    EXPECT_GT(walked, 50 * 5 + 100);  // not one value over and over
+    EXPECT_GT(walked, 50 * 5 + 100);                                     // not one value over and over
     EXPECT_EQ(match.random(1000000, 1), Random(99).random(1000000, 1));  // seeding the log drew nothing
 
     MatchEventLog again;
@@ -161,8 +160,8 @@ TEST_F(EventLog, RunsDrawFromTheLogsOwnGenerator) {
 // bad entry among them, draws the same distances in the same order.
 TEST_F(EventLog, RunDistancesDoNotDependOnWhenTheyAreRead) {
     std::vector<RunRecord> move;
-    for (int e = 0; e < kLineupSlots; ++e) move.push_back({e % 2 == 0 ? Side::Team1 : Side::Team2,
-                                                           static_cast<std::int8_t>(e), e % 3 == 0});
+    for (int e = 0; e < kLineupSlots; ++e)
+        move.push_back({e % 2 == 0 ? Side::Team1 : Side::Team2, static_cast<std::int8_t>(e), e % 3 == 0});
     move.push_back({Side::Team1, static_cast<std::int8_t>(kTeamEntries), true});  // no such entry: no draw
     auto play = [&](MatchEventLog& log, int readEvery, bool oneByOne) {
         Random match(7);

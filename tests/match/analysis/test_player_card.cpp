@@ -16,12 +16,9 @@ TEST(PlayerCardFormat, PositionCodes) {
     const struct {
         const char *p, *s, *t, *codes;
     } cases[] = {
-        {"Back Fifty", "Back Fifty", "Ruck", "FB"},
-        {"Forward", "Forward", "Forward Fifty", "F"},
-        {"Forward", "Center", "Forward", "F/C"},
-        {"Forward Fifty", "Forward", "Center", "FF/F/C"},
-        {"Ruck", "Back", "Nowhere", "R/B"},
-        {"Nowhere", "Back", "Ruck", "B/R"},
+        {"Back Fifty", "Back Fifty", "Ruck", "FB"}, {"Forward", "Forward", "Forward Fifty", "F"},
+        {"Forward", "Center", "Forward", "F/C"},    {"Forward Fifty", "Forward", "Center", "FF/F/C"},
+        {"Ruck", "Back", "Nowhere", "R/B"},         {"Nowhere", "Back", "Ruck", "B/R"},
     };
     for (const auto& c : cases) EXPECT_EQ(positionCodes(c.p, c.s, c.t), c.codes) << c.p << "," << c.s << "," << c.t;
 }
@@ -53,12 +50,13 @@ protected:
         db.exec("INSERT INTO \"Sean O'Neill\" (Kicks, Rbnd, FreeA) VALUES (10, 2, 1)");
         db.exec("INSERT INTO \"Sean O'Neill\" (Kicks, Rbnd, FreeA) VALUES (21, 4, 3)");
     }
-    static void addPlayer(Database& db, const std::string& name, const std::string& club, int key, int games,
-                          int kicks, int goals) {
-        db.exec("INSERT INTO Ratings (team, Name, height, weight, DOB, \"preferred pos\", \"secondary pos\", "
-                "\"third pos\", \"key pos\", overall, \"Long Kick\") VALUES (?, ?, 186, 84, '1998-01-15', "
-                "'Forward Fifty', 'Forward', 'Center', ?, 71, 66.6)",
-                {club, name, key});
+    static void addPlayer(Database& db, const std::string& name, const std::string& club, int key, int games, int kicks,
+                          int goals) {
+        db.exec(
+            "INSERT INTO Ratings (team, Name, height, weight, DOB, \"preferred pos\", \"secondary pos\", "
+            "\"third pos\", \"key pos\", overall, \"Long Kick\") VALUES (?, ?, 186, 84, '1998-01-15', "
+            "'Forward Fifty', 'Forward', 'Center', ?, 71, 66.6)",
+            {club, name, key});
         db.exec("INSERT INTO AllPlayerStats (team, Name, Games, kicks, goals) VALUES (?, ?, ?, ?, ?)",
                 {club, name, games, kicks, goals});
     }
@@ -124,9 +122,10 @@ TEST_F(PlayerCardTest, MissingFilesAndTablesShowDashesAndANote) {
 TEST_F(PlayerCardTest, HistoryAveragesComeFromThePreviousYearsTable) {
     {
         Database db(sources.careerStatsDb, OpenMode::Create);
-        db.exec("CREATE TABLE \"2019\" (team TEXT, Name TEXT, Games INTEGER, kicks INTEGER, marks INTEGER, "
-                "hballs INTEGER, disp INTEGER, goals INTEGER, Pts INTEGER, ho INTEGER, tack INTEGER, "
-                "Rebnd INTEGER, Ins50 INTEGER, clear INTEGER, CLng INTEGER, \"Free F\" INTEGER, \"Free A\" INTEGER)");
+        db.exec(
+            "CREATE TABLE \"2019\" (team TEXT, Name TEXT, Games INTEGER, kicks INTEGER, marks INTEGER, "
+            "hballs INTEGER, disp INTEGER, goals INTEGER, Pts INTEGER, ho INTEGER, tack INTEGER, "
+            "Rebnd INTEGER, Ins50 INTEGER, clear INTEGER, CLng INTEGER, \"Free F\" INTEGER, \"Free A\" INTEGER)");
         db.exec("INSERT INTO \"2019\" VALUES ('Blues', ?, 10, 186, 0, 0, 0, 5, 0, 0, 0, 0, 0, 0, 0, 7, 0)",
                 {"Sean O'Neill"});
     }

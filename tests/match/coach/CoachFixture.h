@@ -34,8 +34,7 @@ struct CoachMatch {
             for (int slot = 0; slot < kLineupSlots; ++slot) {
                 PlayerRecord& p = t.player(*t.slotEntry(slot));
                 const SlotGroup g = slotGroup(slot);
-                p.preferredPos =
-                        StoredPosition::fromText(positionName(g == SlotGroup::Inter ? SlotGroup::Center : g));
+                p.preferredPos = StoredPosition::fromText(positionName(g == SlotGroup::Inter ? SlotGroup::Center : g));
                 p.secondaryPos = {};
                 p.thirdPos = {};
                 p.overall = 6;

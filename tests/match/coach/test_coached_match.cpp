@@ -28,8 +28,7 @@ struct CoachedMatch {
             }
         }
         engine = std::make_unique<MatchEngine>(m.state, m.random, m.observer, m.settings, m.outline,
-                                               MatchHooks{&coach, nullptr, nullptr, nullptr},
-                                               test::standin::table());
+                                               MatchHooks{&coach, nullptr, nullptr, nullptr}, test::standin::table());
         engine->setupGame();
     }
 };

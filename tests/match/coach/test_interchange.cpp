@@ -134,7 +134,7 @@ TEST(Ruck, ChoiceOfRuckman) {
         PlayerRecord& a = m.at(Side::Team1, 4);  // band 2
         a.secondaryPos = Position::Ruck;
         a.fitness = 0.95f;
-        m.at(Side::Team1, 20).thirdPos = Position::Ruck;  // band 3
+        m.at(Side::Team1, 20).thirdPos = Position::Ruck;      // band 3
         m.at(Side::Team1, 21).preferredPos = Position::Ruck;  // band 3, later
         const int chosen = m.entryAt(Side::Team1, 20);
         z_Ruck(m.t1());

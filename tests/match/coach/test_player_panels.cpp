@@ -16,10 +16,12 @@ TEST(AggressionBox, TextOutOfRangeIsReplacedAndNumbersMoveTheSlider) {
         std::optional<int> slider;
     };
     const Case cases[] = {
-        {"150", "100", std::nullopt}, {"-7", "1", std::nullopt},  {"100.4", "100", std::nullopt},
-        {"", std::nullopt, std::nullopt}, {"abc", std::nullopt, std::nullopt}, {"-", std::nullopt, std::nullopt},
-        {"100", std::nullopt, 100}, {"0", std::nullopt, 0},        {"62.5", std::nullopt, 62},
-        {"63.5", std::nullopt, 64}, {" 40 ", std::nullopt, 40},
+        {"150", "100", std::nullopt},        {"-7", "1", std::nullopt},
+        {"100.4", "100", std::nullopt},      {"", std::nullopt, std::nullopt},
+        {"abc", std::nullopt, std::nullopt}, {"-", std::nullopt, std::nullopt},
+        {"100", std::nullopt, 100},          {"0", std::nullopt, 0},
+        {"62.5", std::nullopt, 62},          {"63.5", std::nullopt, 64},
+        {" 40 ", std::nullopt, 40},
     };
     for (const Case& c : cases) {
         const AggressionEdit e = aggressionTextChanged(c.text);

@@ -19,8 +19,8 @@ TEST(StarDraw, ChanceByOverall) {
         bool star;
     };
     const Case cases[] = {
-        {7.9f, 0, false}, {9.0f, 9, true},  {9.0f, 10, false}, {9.6f, 9, true}, {8.5f, 8, true},
-        {8.5f, 9, false}, {8.9f, 8, true},  {8.0f, 7, true},   {8.0f, 8, false},
+        {7.9f, 0, false}, {9.0f, 9, true}, {9.0f, 10, false}, {9.6f, 9, true},  {8.5f, 8, true},
+        {8.5f, 9, false}, {8.9f, 8, true}, {8.0f, 7, true},   {8.0f, 8, false},
     };
     for (const Case& c : cases) {
         Random r = Random::scripted({});

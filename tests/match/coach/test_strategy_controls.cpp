@@ -11,8 +11,8 @@ namespace {
 
 using test::CoachMatch;
 
-constexpr int kForward2 = 3;   // forward slot 2
-constexpr int kBack3 = 13;     // back slot 3
+constexpr int kForward2 = 3;  // forward slot 2
+constexpr int kBack3 = 13;    // back slot 3
 constexpr int kCentre1 = 6;
 constexpr int kInter1 = 18;
 constexpr int kInter2 = 19;
@@ -116,7 +116,8 @@ TEST_F(Coached, KeyRoleOfABenchPlayerLeavesTheOtherSideAlone) {
     const auto before = m.t2().players;
     setMatchKey(m.state, Side::Team1, bench, true);
     EXPECT_TRUE(t1.player(bench).matchKeyPos);
-    for (int e = 0; e < kTeamEntries; ++e) EXPECT_EQ(m.t2().player(e).matchKeyPos, before[static_cast<std::size_t>(e)].matchKeyPos);
+    for (int e = 0; e < kTeamEntries; ++e)
+        EXPECT_EQ(m.t2().player(e).matchKeyPos, before[static_cast<std::size_t>(e)].matchKeyPos);
 }
 
 TEST_F(Coached, KickOutChoiceNamesThePlayerInItsMessage) {

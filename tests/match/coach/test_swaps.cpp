@@ -16,9 +16,8 @@ TEST(FitnessBand, LimitsOfEachBand) {
         int band;
     };
     const Case cases[] = {
-        {-1, 1.0, 0.92f, 0}, {-1, 1.0, 0.5f, 0},   {-1, 1.0, 0.93f, 1}, {-1, 1.0, 1.0f, 1},
-        {-1, 1.0, 1.15f, 2}, {-1, 1.0, 1.151f, 3}, {0, 1.0, 1.5f, -1},  {0, 0.8, 0.1f, -1},
-        {-1, 0.8, 0.8f, 1},  {-1, 0.86, 1.0f, 3},
+        {-1, 1.0, 0.92f, 0},  {-1, 1.0, 0.5f, 0}, {-1, 1.0, 0.93f, 1}, {-1, 1.0, 1.0f, 1}, {-1, 1.0, 1.15f, 2},
+        {-1, 1.0, 1.151f, 3}, {0, 1.0, 1.5f, -1}, {0, 0.8, 0.1f, -1},  {-1, 0.8, 0.8f, 1}, {-1, 0.86, 1.0f, 3},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(z_getSwapVal(c.available, c.limit, c.fitness), c.band)
@@ -29,7 +28,7 @@ TEST(FitnessBand, LimitsOfEachBand) {
 TEST(PlayerSwap, ExchangesSlotsAndSetsAreasOfTheNewGroup) {
     CoachMatch m;
     TeamState& t = m.t1();
-    const int fwd = m.entryAt(Side::Team1, 2);   // forward 1
+    const int fwd = m.entryAt(Side::Team1, 2);    // forward 1
     const int back = m.entryAt(Side::Team1, 11);  // back 1
     PlayerRecord& f = t.player(fwd);
     PlayerRecord& b = t.player(back);

@@ -29,7 +29,7 @@ TEST(ZonePresets, SetAllDefaultAtSetUpAndDuringPlay) {
     PlayerRecord& back = m.at(Side::Team1, 12);
     back.area = {2, 2, 2, 2, 2};
 
-    setAllDefaultAreas(t, false);  // before the first start of play
+    setAllDefaultAreas(t, false);                                // before the first start of play
     EXPECT_EQ(centreBench.area, (AreaSet{50, 70, 80, 70, 65}));  // "Normal" centre of the shipped table
     EXPECT_EQ(backBench.area, kZero);
     EXPECT_EQ(ruck.area, (AreaSet{1, 1, 1, 1, 1}));

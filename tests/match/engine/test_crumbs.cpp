@@ -93,9 +93,9 @@ TEST(CrumbsSide, CommentaryAfterAHandballOrATap) {
     m.state.handover.carrier = {Side::Team1, kC1};
     m.draws.of(2, 3).of(2, 3);
     crumbsSide(m.ctx(), Side::Team1);
-    EXPECT_EQ(m.observer.lines, (std::vector<std::string>{"Blues Player7 receives it",
-                                                          "Blues Player7 is right there for the knock down",
-                                                          "the ball is going no where"}));
+    EXPECT_EQ(m.observer.lines,
+              (std::vector<std::string>{"Blues Player7 receives it", "Blues Player7 is right there for the knock down",
+                                        "the ball is going no where"}));
     EXPECT_TRUE(m.random.scriptEmpty());
 }
 
@@ -177,10 +177,9 @@ TEST(Crumbs, TheWinnerGainsConfidenceBelowTheCap) {
         const bool t1 = c.winner == Side::Team1;
         b.play(5, t1 ? 8 : 1, 5, t1 ? 1 : 8, 2);
         EXPECT_FLOAT_EQ(b.m.at(c.winner, kC1).confidence, c.after);
-        EXPECT_EQ(b.m.recorder.events, std::vector<test::RecordedEvent>({{c.winner, kC1,
-                                                                          t1 ? AnalysisEvent::T1Crumb
-                                                                             : AnalysisEvent::T2Crumb,
-                                                                          1, 1}}));
+        EXPECT_EQ(b.m.recorder.events,
+                  std::vector<test::RecordedEvent>(
+                      {{c.winner, kC1, t1 ? AnalysisEvent::T1Crumb : AnalysisEvent::T2Crumb, 1, 1}}));
     }
 }
 

@@ -78,8 +78,8 @@ TEST(FreeKick, CulpritPassesOverTheRuckmanFourTimesInFive) {
         f.ballAt(80, 82);
         f.onlyInZone(Side::Team1, {6}, 3, 1);
         f.onlyInZone(Side::Team2, {6, kRuckSlot}, 3, 5);
-        f.draws({drawFor(5, 5, 1), drawFor(7, 10, 4), drawFor(5, 5, 1),                      // winner
-                 drawFor(5, 5, 1), drawFor(1, 100, 1), drawFor(ruckDraw, 5, 1)});            // culprit
+        f.draws({drawFor(5, 5, 1), drawFor(7, 10, 4), drawFor(5, 5, 1),            // winner
+                 drawFor(5, 5, 1), drawFor(1, 100, 1), drawFor(ruckDraw, 5, 1)});  // culprit
         if (ruckDraw == 5) f.draws({drawFor(100, 100, 1)});
         f.draws({drawFor(3, 5, 1)});
         freeKick(f.ctx(), Side::Team1);
@@ -135,7 +135,8 @@ TEST(Restarts, KickOutPlayers) {
         int kicker;
     };
     // entry k stands in slot k: 3 a forward, 12 a back, 8 a centre
-    for (const Case& c : {Case{8, 12, 8}, Case{3, 12, 12}, Case{3, std::nullopt, 15}, Case{std::nullopt, std::nullopt, 15}}) {
+    for (const Case& c :
+         {Case{8, 12, 8}, Case{3, 12, 12}, Case{3, std::nullopt, 15}, Case{std::nullopt, std::nullopt, 15}}) {
         for (const Side side : {Side::Team1, Side::Team2}) {
             test::PlayFixture f;
             f.team(side).kickOutPlayer1 = c.first;

@@ -132,8 +132,8 @@ Played playSeeded(const std::filesystem::path& folder, const Settings& config, c
         out.figures.push_back(t.score.goals);
         out.figures.push_back(t.score.behinds);
         for (const PlayerRecord& p : t.players) {
-            for (double v : {double(p.kicks), double(p.hballs), double(p.marks), double(p.tackles),
-                             double(p.freeF), double(p.hitOuts), double(p.confidence), double(p.fitness)}) {
+            for (double v : {double(p.kicks), double(p.hballs), double(p.marks), double(p.tackles), double(p.freeF),
+                             double(p.hitOuts), double(p.confidence), double(p.fitness)}) {
                 out.figures.push_back(v);
             }
         }

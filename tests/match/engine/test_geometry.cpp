@@ -57,11 +57,10 @@ TEST_F(BallTest, ZonesFromThePosition) {
         int zone;
     };
     const Case cases[] = {
-        {20, 82.5, 1}, {50, 81.5, 2},    // 50 units of dy 1: just beyond sqrt(2501)
-        {65, 82.5, 2},                   // L/2 - 15 exactly
-        {65.01, 82.5, 3}, {80, 82.5, 3}, {94.99, 20, 3},
-        {95, 82.5, 4},                   // L/2 + 15 exactly
-        {130, 82.5, 5}, {140, 10, 4},
+        {20, 82.5, 1},    {50, 81.5, 2},                                 // 50 units of dy 1: just beyond sqrt(2501)
+        {65, 82.5, 2},                                                   // L/2 - 15 exactly
+        {65.01, 82.5, 3}, {80, 82.5, 3}, {94.99, 20, 3}, {95, 82.5, 4},  // L/2 + 15 exactly
+        {130, 82.5, 5},   {140, 10, 4},
     };
     for (const Case& c : cases) {
         placeBall(c.x, c.y, 3);
@@ -111,7 +110,7 @@ TEST_F(BallTest, BoundaryCodes) {
     };
     const Case cases[] = {
         {-1, mid + 13.9, kThroughTeam1End}, {-1, mid + 14.0, kOutOfBounds}, {-1, mid - 13.9, kThroughTeam1End},
-        {161, mid, kThroughTeam2End},       {161, mid - 14, kOutOfBounds},   {80, mid, kInPlay},
+        {161, mid, kThroughTeam2End},       {161, mid - 14, kOutOfBounds},  {80, mid, kInPlay},
     };
     for (const Case& c : cases) {
         placeBall(std::clamp(c.x, 0.0, 160.0), c.y, 3);

@@ -21,14 +21,14 @@ TEST(GoalAttempt, RangeBandsCorridorAndWrongHalf) {
         int expected;
     };
     const Case cases[] = {
-        {12, mid + 9, 70 + 15 + 6},   // exactly 15 out
-        {12.01, mid + 9, 70 + 6},     //
-        {24, mid + 18, 70 + 6},       // exactly 30
-        {24.01, mid + 18, 40 + 6},    //
-        {36, mid + 27, 40 + 6},       // exactly 45
-        {36.01, mid + 27, 0},         // out of range
-        {3, 55, 45 + 6},              // off the corridor
-        {20, 55, 20 + 6},             //
+        {12, mid + 9, 70 + 15 + 6},  // exactly 15 out
+        {12.01, mid + 9, 70 + 6},    //
+        {24, mid + 18, 70 + 6},      // exactly 30
+        {24.01, mid + 18, 40 + 6},   //
+        {36, mid + 27, 40 + 6},      // exactly 45
+        {36.01, mid + 27, 0},        // out of range
+        {3, 55, 45 + 6},             // off the corridor
+        {20, 55, 20 + 6},            //
     };
     for (const Case& c : cases) {
         EXPECT_EQ(getGoalAttemptProb(ctx, Side::Team1, c.x, c.y, 45, 55), c.expected) << c.x << "," << c.y;
@@ -46,10 +46,10 @@ TEST(GoalAttempt, RangeBandsCorridorAndWrongHalf) {
 }
 
 TEST(GoalAttempt, GoalSenseBands) {
-    const std::pair<float, int> cases[] = {{1, -25},  {20, -25}, {20.5f, -22}, {30, -22}, {35, -18}, {40, -15},
-                                           {45, -10}, {50, -5},  {55, 0},      {60, 3},   {65, 6},   {70, 9},
-                                           {75, 12},  {80, 14},  {85, 16},     {90, 18},  {95, 20},  {99.9f, 22},
-                                           {100, 25}, {130, 25}};
+    const std::pair<float, int> cases[] = {{1, -25},  {20, -25}, {20.5f, -22}, {30, -22}, {35, -18},
+                                           {40, -15}, {45, -10}, {50, -5},     {55, 0},   {60, 3},
+                                           {65, 6},   {70, 9},   {75, 12},     {80, 14},  {85, 16},
+                                           {90, 18},  {95, 20},  {99.9f, 22},  {100, 25}, {130, 25}};
     for (const auto& [sense, bonus] : cases) EXPECT_EQ(convertGoalSense(sense), bonus) << sense;
 }
 
@@ -59,10 +59,10 @@ TEST(GoalChance, LaddersChosenByValueWithTheirOffsets) {
     m.config.goalAccSetShot = 0.02;
     EXPECT_DOUBLE_EQ(goalSkillFactor(m.ctx(), 10.0f), 1.0 + 0.01);
     EXPECT_DOUBLE_EQ(goalSkillFactor(m.ctx(), 10.01f), 0.65 + 0.02);
-    const std::pair<float, double> internal[] = {{2.0f, 0.5}, {3.0f, 0.5},   {3.05f, 0.55}, {3.1f, 0.55},
+    const std::pair<float, double> internal[] = {{2.0f, 0.5},  {3.0f, 0.5},  {3.05f, 0.55}, {3.1f, 0.55},
                                                  {3.9f, 0.85}, {4.0f, 0.88}, {4.35f, 0.95}, {4.36f, 1.0}};
     for (const auto& [skill, factor] : internal) EXPECT_DOUBLE_EQ(getGoalSkillFactorInternal(skill), factor) << skill;
-    const std::pair<float, double> stored[] = {{11, 0.65}, {30, 0.65}, {31, 0.7},  {80, 1.0},
+    const std::pair<float, double> stored[] = {{11, 0.65}, {30, 0.65}, {31, 0.7},   {80, 1.0},
                                                {85, 1.1},  {90, 1.15}, {90.5f, 1.2}};
     for (const auto& [skill, factor] : stored) EXPECT_DOUBLE_EQ(getGoalSkillFactor(skill), factor) << skill;
 }

@@ -78,7 +78,7 @@ TEST(Run, OutcomesByAgility) {
         ContestId next;
     };
     const Case cases[] = {
-        {false, 1, ContestId::FreeKick}, {false, 2, ContestId::Ruck},       {false, 3, ContestId::Ruck},
+        {false, 1, ContestId::FreeKick},   {false, 2, ContestId::Ruck},        {false, 3, ContestId::Ruck},
         {false, 4, ContestId::HasBallRun}, {false, 10, ContestId::HasBallRun}, {true, 3, ContestId::Ruck},
         {true, 4, ContestId::HasBallRun},
     };

@@ -25,7 +25,7 @@ TEST(Kick, LaneAndSpreadFollowTheDirectionTable) {
         int high;
     };
     const Case cases[] = {
-        {Side::Team1, 70, 5, 15},  {Side::Team1, 71, -5, 5}, {Side::Team1, 95, -5, 5},
+        {Side::Team1, 70, 5, 15},   {Side::Team1, 71, -5, 5}, {Side::Team1, 95, -5, 5},
         {Side::Team1, 96, -15, -5}, {Side::Team2, 70, 5, 15}, {Side::Team2, 96, -15, -5},
     };
     for (const Case& c : cases) {
@@ -57,17 +57,15 @@ TEST(Kick, LengthByKindRainAndWind) {
         float kickMax;
         int wind;
         int rain;
-        int draw;      // the length drawn
-        double high;   // the draw's bounds
+        int draw;     // the length drawn
+        double high;  // the draw's bounds
         double low;
         double moved;  // toward team 1's attacking goal
     };
     const Case cases[] = {
-        {false, 50, 0, 0, 15, 30, 15, 15},   {false, 50, 0, 0, 30, 30, 15, 30},
-        {false, 50, 0, 20, 15, 30, 15, 0},   {false, 50, 0, 20, 30, 30, 15, 15},
-        {true, 55, 5, 0, 40, 60, 40, 40},    {true, 55, 5, 0, 60, 60, 40, 60},
-        {true, 35, -10, 0, 26, 25, 40, 26},  {true, 35, -10, 0, 40, 25, 40, 40},
-        {true, 50, 0, 10, 40, 50, 40, 30},
+        {false, 50, 0, 0, 15, 30, 15, 15},  {false, 50, 0, 0, 30, 30, 15, 30},  {false, 50, 0, 20, 15, 30, 15, 0},
+        {false, 50, 0, 20, 30, 30, 15, 15}, {true, 55, 5, 0, 40, 60, 40, 40},   {true, 55, 5, 0, 60, 60, 40, 60},
+        {true, 35, -10, 0, 26, 25, 40, 26}, {true, 35, -10, 0, 40, 25, 40, 40}, {true, 50, 0, 10, 40, 50, 40, 30},
     };
     for (const Case& c : cases) {
         test::PlayFixture f;
@@ -136,7 +134,7 @@ TEST(Kick, OutOnTheFullOrOutOfBounds) {
         ContestId next;
     };
     const Case cases[] = {
-        {false, 0.7f, 71, 1, ContestId::FreeKick},    {false, 0.7f, 71, 2, ContestId::BoundaryThrow},
+        {false, 0.7f, 71, 1, ContestId::FreeKick},      {false, 0.7f, 71, 2, ContestId::BoundaryThrow},
         {false, 0.7f, 70, 0, ContestId::BoundaryThrow}, {true, 0.7f, 100, 1, ContestId::FreeKick},
         {true, 0.7f, 100, 2, ContestId::BoundaryThrow}, {false, 1.0f, 100, 0, ContestId::BoundaryThrow},
     };
@@ -196,8 +194,8 @@ TEST(Kick, QualityDistanceAndMarkBonus) {
         f.player(Side::Team1, 7).aggDefOne = 0.9f;  // his direct opponent
         f.team(Side::Team1).markBonus = 4;
         const SpreadRange none = isLong ? longKickSpread(2, 3) : shortKickSpread(2, 3);
-        f.draws({drawFor(1, 10, 1), drawFor(isLong ? 45 : 20, isLong ? 50 : 30, isLong ? 40 : 15),
-                 drawFor(50, 100, 1), drawFor(0, none.high, none.low), drawFor(2, isLong ? 30 : 100, 1)});
+        f.draws({drawFor(1, 10, 1), drawFor(isLong ? 45 : 20, isLong ? 50 : 30, isLong ? 40 : 15), drawFor(50, 100, 1),
+                 drawFor(0, none.high, none.low), drawFor(2, isLong ? 30 : 100, 1)});
         isLong ? longKick(f.ctx(), Side::Team2) : shortKick(f.ctx(), Side::Team2);
         const double quality = 3.6f * 0.9f * 1.0 * 1.0 * 1;
         if (isLong) {

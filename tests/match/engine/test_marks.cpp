@@ -55,8 +55,8 @@ TEST(Mark, ThresholdOfAShortKick) {
         bool marked;
     };
     const Case cases[] = {
-        {14, 50, 50, 0, true},   {13.9, 50, 50, 0, false}, {13, 50, 45, 0, true},
-        {13, 50, 46, 0, false},  {14, 50, 50, 10, false},  {20, 50, 50, 10, true},
+        {14, 50, 50, 0, true},  {13.9, 50, 50, 0, false}, {13, 50, 45, 0, true},
+        {13, 50, 46, 0, false}, {14, 50, 50, 10, false},  {20, 50, 50, 10, true},
     };
     for (const Case& c : cases) {
         MarkFixture f(false, c.quality, c.distance);

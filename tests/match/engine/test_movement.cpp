@@ -86,18 +86,13 @@ TEST_F(MovementTest, DriftRulesOfEveryGroup) {
         int to;
     };
     const Case cases[] = {
-        {Side::Team2, 0, kT2FF, 96, 5, 4},   // zone 5: always down
-        {Side::Team2, 0, kT2FF, 99, 5, 4},
-        {Side::Team2, 0, kT2FF, 99, 3, 4},   // team 2: 98..100 up the ground
-        {Side::Team2, 0, kT2FF, 95, 3, 2},
-        {Side::Team2, 2, kT2F, 93, 3, 2},    // team 2: 91..95 down
-        {Side::Team2, 2, kT2F, 97, 3, 4},
-        {Side::Team1, 6, kT1C, 94, 3, 4},    // centres: 93..96 up, 97..100 down
-        {Side::Team1, 6, kT1C, 98, 3, 2},
-        {Side::Team1, 6, kT1C, 92, 3, 3},
-        {Side::Team1, 17, kT1R, 80, 3, 4},   // rucks: 75..87 up, 88..100 down
-        {Side::Team1, 17, kT1R, 90, 3, 2},
-        {Side::Team2, 17, kT2R, 75, 3, 4},
+        {Side::Team2, 0, kT2FF, 96, 5, 4},                                     // zone 5: always down
+        {Side::Team2, 0, kT2FF, 99, 5, 4}, {Side::Team2, 0, kT2FF, 99, 3, 4},  // team 2: 98..100 up the ground
+        {Side::Team2, 0, kT2FF, 95, 3, 2}, {Side::Team2, 2, kT2F, 93, 3, 2},   // team 2: 91..95 down
+        {Side::Team2, 2, kT2F, 97, 3, 4},  {Side::Team1, 6, kT1C, 94, 3, 4},   // centres: 93..96 up, 97..100 down
+        {Side::Team1, 6, kT1C, 98, 3, 2},  {Side::Team1, 6, kT1C, 92, 3, 3},
+        {Side::Team1, 17, kT1R, 80, 3, 4},  // rucks: 75..87 up, 88..100 down
+        {Side::Team1, 17, kT1R, 90, 3, 2}, {Side::Team2, 17, kT2R, 75, 3, 4},
         {Side::Team2, 17, kT2R, 74, 3, 3},
     };
     for (const Case& c : cases) {

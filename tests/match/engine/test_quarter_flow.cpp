@@ -284,8 +284,8 @@ TEST(QuarterFlow, ExitDecisions) {
     const test::Kind finals{MatchStage::Finals, Coaching::Team1};
     const test::Kind practice{MatchStage::Practice, Coaching::Team1};
     const Case cases[] = {
-        {season, 3, false, ExitDecision::Refuse},   {finals, 10, false, ExitDecision::Refuse},
-        {season, 5, true, ExitDecision::AskVotes},  {finals, 5, true, ExitDecision::AskQuit},
+        {season, 3, false, ExitDecision::Refuse},    {finals, 10, false, ExitDecision::Refuse},
+        {season, 5, true, ExitDecision::AskVotes},   {finals, 5, true, ExitDecision::AskQuit},
         {practice, 2, false, ExitDecision::AskQuit}, {MatchStage::Season, 2, false, ExitDecision::CloseHidden},
     };
     for (const Case& c : cases) {

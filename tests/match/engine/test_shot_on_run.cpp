@@ -47,7 +47,7 @@ TEST(ShotOnRun, AGoalScoresAndRestartsInTheCentre) {
         EXPECT_FLOAT_EQ(s.shooter().confidence, static_cast<float>(1.0 + 1.1 * 0.015));
         const int x = side == Side::Team1 ? 20 : s.m.state.groundLength - 20;
         EXPECT_EQ(s.m.recorder.events, (std::vector<test::RecordedEvent>{{side, kF1, AnalysisEvent::GoalRun, x, 82},
-                                                                          {side, 9, AnalysisEvent::Assist, 0, 0}}));
+                                                                         {side, 9, AnalysisEvent::Assist, 0, 0}}));
         EXPECT_EQ(s.m.state.ballX, centreSpotX(s.m.state.groundLength));
         EXPECT_EQ(s.m.state.ballY, centreSpotY(s.m.state.groundWidth));
         EXPECT_EQ(s.m.state.ballZone, 3);
@@ -69,8 +69,7 @@ TEST(ShotOnRun, BehindsAndTheKickOut) {
         EXPECT_EQ(s.m.state.ballX, side == Side::Team1 ? 10 : L - 10);
         EXPECT_EQ(s.m.state.ballY, L / 2 - 18);
         const int x = side == Side::Team1 ? 20 : static_cast<int>(L) - 20;
-        EXPECT_EQ(s.m.recorder.events,
-                  (std::vector<test::RecordedEvent>{{side, kF1, AnalysisEvent::PointRun, x, 82}}));
+        EXPECT_EQ(s.m.recorder.events, (std::vector<test::RecordedEvent>{{side, kF1, AnalysisEvent::PointRun, x, 82}}));
         // a miss from 25 or closer costs confidence
         EXPECT_FLOAT_EQ(s.shooter().confidence, static_cast<float>(1.0 - 0.02));
     }

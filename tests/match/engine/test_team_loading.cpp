@@ -16,8 +16,8 @@ TEST(HealthLimit, BandsByOverall) {
         float overall;
         double limit;
     };
-    const Case cases[] = {{0.0f, 0.92}, {3.0f, 0.92}, {3.01f, 0.91}, {5.0f, 0.88}, {7.0f, 0.84},
-                          {7.01f, 0.82}, {8.0f, 0.80}, {9.5f, 0.72}, {9.6f, 0.70}, {10.0f, 0.70}};
+    const Case cases[] = {{0.0f, 0.92},  {3.0f, 0.92}, {3.01f, 0.91}, {5.0f, 0.88}, {7.0f, 0.84},
+                          {7.01f, 0.82}, {8.0f, 0.80}, {9.5f, 0.72},  {9.6f, 0.70}, {10.0f, 0.70}};
     for (const Case& c : cases) {
         EXPECT_DOUBLE_EQ(getHealthLimit(c.overall), c.limit) << "overall " << c.overall;
     }

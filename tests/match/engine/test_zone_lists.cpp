@@ -114,7 +114,7 @@ TEST_F(ZoneListTest, OpponentPositionAndOnGround) {
     EXPECT_EQ(findOppIndex(state, Side::Team1, 3), 12);  // forward 2 faces back 2
     EXPECT_EQ(findOppIndex(state, Side::Team1, 8), 8);
     EXPECT_EQ(findOppIndex(state, Side::Team1, 17), 17);
-    EXPECT_EQ(findOppIndex(state, Side::Team1, 0), 15);  // entry 0 is a real answer
+    EXPECT_EQ(findOppIndex(state, Side::Team1, 0), 15);              // entry 0 is a real answer
     EXPECT_FALSE(findOppIndex(state, Side::Team1, 19).has_value());  // bench
     EXPECT_FALSE(findOppIndex(state, Side::Team1, 22).has_value());  // blank entry
     EXPECT_FALSE(findOppIndex(state, Side::Team2, 16).has_value());  // now on the bench

@@ -20,7 +20,7 @@ public:
     std::vector<double> waits;
     std::vector<std::string> asked;  // injured names
     std::vector<std::string> askedInjury;
-    std::optional<int> answer;       // list index chosen, or the close box
+    std::optional<int> answer;  // list index chosen, or the close box
 
     void commentary(LineColours, std::string_view t) override { lines.emplace_back(t); }
     void commentaryKeepColours(std::string_view t) override { lines.emplace_back(t); }

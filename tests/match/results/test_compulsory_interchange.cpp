@@ -87,7 +87,8 @@ TEST(InterchangeClose, ClosingLetsTheComputerChooseOrLeavesAFullyMarkedBench) {
         test::ResultsMatch m{test::Kind{MatchStage::Season, Coaching::Team1}};
         TeamState& team = m.team(Side::Team1);
         team.benchInjuryMarked = tc.marked;
-        for (int k = 0; k < 4; ++k) team.player(*team.slotEntry(kFirstInterSlot + k)).fitness = tc.fitness[static_cast<std::size_t>(k)];
+        for (int k = 0; k < 4; ++k)
+            team.player(*team.slotEntry(kFirstInterSlot + k)).fitness = tc.fitness[static_cast<std::size_t>(k)];
         const auto before = team.slotEntries();
         CompulsoryInterchange c(m.s, Side::Team1, 12, "concussion");
         EXPECT_EQ(c.close(), CompulsoryInterchange::Outcome::Accepted);

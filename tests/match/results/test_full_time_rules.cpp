@@ -19,9 +19,9 @@ TEST(PlayerChanges, FormStepBandsIncludeTheirUpperEdge) {
         int quarterLength;
         double step;
     };
-    for (const Case& c : {Case{0, 20, -1}, Case{10, 20, -1}, Case{10.5, 20, -0.5}, Case{20, 20, -0.5},
-                          Case{25, 20, 0}, Case{35, 20, 0.5}, Case{45, 20, 1}, Case{55, 20, 1.5},
-                          Case{55.5, 20, 2}, Case{6, 10, -0.5}, Case{5, 10, -1}}) {
+    for (const Case& c : {Case{0, 20, -1}, Case{10, 20, -1}, Case{10.5, 20, -0.5}, Case{20, 20, -0.5}, Case{25, 20, 0},
+                          Case{35, 20, 0.5}, Case{45, 20, 1}, Case{55, 20, 1.5}, Case{55.5, 20, 2}, Case{6, 10, -0.5},
+                          Case{5, 10, -1}}) {
         EXPECT_EQ(enterSeasonForm(c.points, c.quarterLength), c.step) << c.points << " at " << c.quarterLength;
     }
 }
@@ -108,9 +108,9 @@ TEST(MatchVotes, MedalSpreadDrawsFromTheNinthBest) {
     // from 0..40.
     {
         Ranking r = ladderOfScores({10, 16, 16, 16, 16, 16, 16, 16, 16});
-        Random random = Random::scripted({test::drawFor(4, 10, 0), test::drawFor(40, 40, 0), test::kLowest,
-                                          test::kLowest, test::kLowest, test::kLowest, test::kLowest,
-                                          test::kLowest, test::drawFor(39, 40, 0)});
+        Random random =
+            Random::scripted({test::drawFor(4, 10, 0), test::drawFor(40, 40, 0), test::kLowest, test::kLowest,
+                              test::kLowest, test::kLowest, test::kLowest, test::kLowest, test::drawFor(39, 40, 0)});
         medalSpread(r, 0, random);
         EXPECT_EQ(r[21].score, 40 * kVoteScale);
         EXPECT_EQ(r[21].name, "p14");
@@ -126,8 +126,8 @@ TEST(MatchVotes, MedalSpreadDrawsFromTheNinthBest) {
         r[13].score = 10 * kVoteScale;
         r[14].score = 20 * kVoteScale;
         for (std::size_t i = 15; i < 22; ++i) r[i].score = 20 * kVoteScale;
-        Random random = Random::scripted({test::drawFor(5, 10, 0), test::kLowest, test::kHighest, 0.5, 0.5, 0.5,
-                                          0.5, 0.5, 0.5});
+        Random random =
+            Random::scripted({test::drawFor(5, 10, 0), test::kLowest, test::kHighest, 0.5, 0.5, 0.5, 0.5, 0.5, 0.5});
         medalSpread(r, 30 * kVoteScale, random);
         EXPECT_EQ(r[21].score, 35 * kVoteScale);  // the ninth best now ranks first
         for (std::size_t i = 13; i < 21; ++i) {
@@ -140,7 +140,8 @@ TEST(MatchVotes, MedalSpreadDrawsFromTheNinthBest) {
 TEST(MatchVotes, EqualScoresRankTheLaterSlotHigher) {
     MatchState s;
     for (Side side : {Side::Team1, Side::Team2}) {
-        for (int e = 0; e < kLineupSlots; ++e) s.team(side).player(e).name = "t" + std::to_string(sideIndex(side)) + "p" + std::to_string(e);
+        for (int e = 0; e < kLineupSlots; ++e)
+            s.team(side).player(e).name = "t" + std::to_string(sideIndex(side)) + "p" + std::to_string(e);
     }
     s.team(Side::Team1).player(4).kicks = 10;
     s.team(Side::Team1).player(9).kicks = 10;
@@ -162,7 +163,8 @@ TEST(MatchVotes, EqualScoresRankTheLaterSlotHigher) {
 TEST(ClubResults, LeadersListTiesSlotBySlotAndMergeWithin140Characters) {
     MatchState s;
     for (Side side : {Side::Team1, Side::Team2}) {
-        for (int e = 0; e < kLineupSlots; ++e) s.team(side).player(e).name = "t" + std::to_string(sideIndex(side)) + "p" + std::to_string(e);
+        for (int e = 0; e < kLineupSlots; ++e)
+            s.team(side).player(e).name = "t" + std::to_string(sideIndex(side)) + "p" + std::to_string(e);
     }
     s.team(Side::Team2).player(0).marks = 4;
     s.team(Side::Team1).player(3).marks = 4;
@@ -213,8 +215,8 @@ TEST(CoachScore, PlayersDisposalsOddsVotesAndQuarters) {
     own.player(0).goals = 7;
     own.player(1).goals = 6;
     own.player(2).kicks = 20;
-    own.player(2).hballs = 15;  // 35
-    own.player(3).kicks = 34;   // 34
+    own.player(2).hballs = 15;                                        // 35
+    own.player(3).kicks = 34;                                         // 34
     for (int e = 4; e < kLineupSlots; ++e) own.player(e).kicks = 15;  // 270 + 69 = 339 in all
     own.score = {1, 0};
     // Quarter scores: own wins 1 and 3, draws 2, loses 4.

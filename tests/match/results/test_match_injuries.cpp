@@ -110,8 +110,8 @@ TEST_F(Injuries, RecurrenceIsAFlareUpOrAReInjury) {
     };
     const double injured = oleFromYmd(2020, 6, 1);
     for (Side side : {Side::Team1, Side::Team2}) {
-        for (const Case c : {Case{21, 10, false}, Case{22, 4, true}, Case{22, 3, false}, Case{-1, 10, false},
-                             Case{400, 10, true}}) {
+        for (const Case c :
+             {Case{21, 10, false}, Case{22, 4, true}, Case{22, 3, false}, Case{-1, 10, false}, Case{400, 10, true}}) {
             test::ResultsMatch fresh;
             MatchInjuries hook(table);
             PlayerRecord& p = fresh.player(side, centre);

@@ -70,10 +70,10 @@ void digestAnalysis(Digest& d, const GameAnalysisRecord& r) {
             d.num(static_cast<int>(p.from));
         }
     }
-    for (int v : {r.balkSuccess, r.balkBallUp, r.balkCaught, r.markCon, r.markPack, r.markUncon, r.goalAssists,
-                  r.hitOutDirect, r.hitOutAdv, r.hitOutDis, r.hitOutStop, r.oppKicks, r.oppMarks, r.oppHballs,
-                  r.oppGoals, r.oppBehinds, r.oppHitOuts, r.oppTackles, r.oppClangers, r.oppIns50, r.oppRebounds,
-                  r.distanceRun}) {
+    for (int v : {r.balkSuccess, r.balkBallUp,   r.balkCaught,  r.markCon,    r.markPack,   r.markUncon,
+                  r.goalAssists, r.hitOutDirect, r.hitOutAdv,   r.hitOutDis,  r.hitOutStop, r.oppKicks,
+                  r.oppMarks,    r.oppHballs,    r.oppGoals,    r.oppBehinds, r.oppHitOuts, r.oppTackles,
+                  r.oppClangers, r.oppIns50,     r.oppRebounds, r.distanceRun}) {
         d.num(v);
     }
 }
@@ -157,8 +157,8 @@ TEST_F(Replay, HiddenCoachedMatchesReplayToTheFigure) {
     Digest d;
     NullObserver observer;
     for (int k = 0; k < 12; ++k) {
-        play(d, 7000u + static_cast<std::uint64_t>(k), k % kClubs, (k + 1 + k / kClubs) % kClubs,
-             MatchStage::Season, observer);
+        play(d, 7000u + static_cast<std::uint64_t>(k), k % kClubs, (k + 1 + k / kClubs) % kClubs, MatchStage::Season,
+             observer);
     }
     // the digest covers the injury and report paths too
     EXPECT_GT(injured, 0);

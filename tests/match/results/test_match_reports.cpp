@@ -110,9 +110,8 @@ TEST_F(Reports, MeleeChargesEveryParticipantOnce) {
     }
     EXPECT_EQ(p1(2).reports.size(), 1u);
     ASSERT_EQ(m.observer.lines.size(), 2u);
-    EXPECT_EQ(m.observer.lines[0],
-              "There's a brawl between " + p2(7).name + ", " + p2(8).name + ", " + p1(centre).name + ", " +
-                  p2(6).name + ", ");
+    EXPECT_EQ(m.observer.lines[0], "There's a brawl between " + p2(7).name + ", " + p2(8).name + ", " +
+                                       p1(centre).name + ", " + p2(6).name + ", ");
     EXPECT_EQ(m.observer.lines[1], "It's a fair dinkum MELEE!!");
     EXPECT_EQ(m.observer.waits, (std::vector<double>{1, 1}));
     // the contests' lists keep their order

@@ -10,9 +10,8 @@ TEST(HealthBar, ColourBandsAndLengths) {
     const struct {
         float f;
         Rgb colour;
-    } bands[] = {{0.75F, {255, 0, 0}},     {0.76F, {255, 128, 128}}, {0.84F, {255, 128, 128}},
-                 {0.85F, {255, 128, 0}},   {0.92F, {255, 128, 0}},   {0.93F, {0, 255, 0}},
-                 {0.0F, {255, 0, 0}},      {1.0F, {0, 255, 0}}};
+    } bands[] = {{0.75F, {255, 0, 0}},   {0.76F, {255, 128, 128}}, {0.84F, {255, 128, 128}}, {0.85F, {255, 128, 0}},
+                 {0.92F, {255, 128, 0}}, {0.93F, {0, 255, 0}},     {0.0F, {255, 0, 0}},      {1.0F, {0, 255, 0}}};
     for (const auto& b : bands) EXPECT_EQ(healthColour(b.f), b.colour) << b.f;
 
     EXPECT_DOUBLE_EQ(fieldBarLength(1.0F), 50);
@@ -58,10 +57,9 @@ TEST(SlotMarks, IconSideAndBarAnchorByGroup) {
     const struct {
         int slot;
         LabelEdge icon1, bar1, icon2, bar2;
-    } rows[] = {{0, L, L, R, R},  {1, L, L, R, R},  {2, L, L, R, R},  {5, L, L, R, R},
-                {6, L, L, L, L},  {8, L, L, L, L},  {9, L, R, L, R},  {10, L, L, L, L},
-                {11, R, R, L, L}, {14, R, R, L, L}, {15, R, R, L, L}, {16, R, R, L, L},
-                {17, L, L, L, L}};
+    } rows[] = {{0, L, L, R, R},  {1, L, L, R, R},  {2, L, L, R, R},  {5, L, L, R, R},  {6, L, L, L, L},
+                {8, L, L, L, L},  {9, L, R, L, R},  {10, L, L, L, L}, {11, R, R, L, L}, {14, R, R, L, L},
+                {15, R, R, L, L}, {16, R, R, L, L}, {17, L, L, L, L}};
     for (const auto& r : rows) {
         const SlotMarks t1 = slotMarks(Side::Team1, r.slot);
         const SlotMarks t2 = slotMarks(Side::Team2, r.slot);
@@ -98,8 +96,8 @@ TEST(DisplaySpeed, SliderToSecondsAndBack) {
     const struct {
         int position;
         double seconds;
-    } slider[] = {{0, 3.0},   {1, 3.0},   {2, 2.8},   {5, 2.8},   {6, 2.6},   {30, 1.9},  {51, 1.35},
-                  {60, 1.15}, {65, 1.0},  {85, 0.2},  {86, 0.02}, {95, 0.01}, {96, 0.00001}, {100, 0.00001}};
+    } slider[] = {{0, 3.0},   {1, 3.0},  {2, 2.8},  {5, 2.8},   {6, 2.6},   {30, 1.9},     {51, 1.35},
+                  {60, 1.15}, {65, 1.0}, {85, 0.2}, {86, 0.02}, {95, 0.01}, {96, 0.00001}, {100, 0.00001}};
     for (const auto& s : slider) EXPECT_DOUBLE_EQ(speedForPosition(s.position, 9), s.seconds) << s.position;
     EXPECT_DOUBLE_EQ(speedForPosition(101, 1.7), 1.7);
 
@@ -107,8 +105,8 @@ TEST(DisplaySpeed, SliderToSecondsAndBack) {
         double seconds;
         int position;
         const char* preset;
-    } back[] = {{5, 1, "Very Slow"}, {3, 1, "Very Slow"}, {2.9, 5, nullptr}, {2, 25, "Slow"},
-                {1.95, 30, nullptr}, {1.5, 50, "Normal"}, {1, 65, "Fast"},   {0.02, 90, "Very Fast"},
+    } back[] = {{5, 1, "Very Slow"}, {3, 1, "Very Slow"},      {2.9, 5, nullptr}, {2, 25, "Slow"},
+                {1.95, 30, nullptr}, {1.5, 50, "Normal"},      {1, 65, "Fast"},   {0.02, 90, "Very Fast"},
                 {0.01, 95, nullptr}, {0.00001, 100, "Express"}};
     for (const auto& b : back) {
         const SliderPlace p = positionForSpeed(b.seconds);
@@ -253,10 +251,10 @@ TEST(QuarterBoard, BestPlayersAndGoalKickers) {
     TeamState& t = s.team(Side::Team1);
     for (int e = 0; e < kLineupSlots; ++e) t.player(e).surname = "P" + std::to_string(e);
     EXPECT_EQ(goalKickersText(s, Side::Team1), "");
-    t.player(3).goals = 2;   // 6
-    t.player(7).kicks = 5;   // 5
-    t.player(9).hitOuts = 8; // 2
-    t.player(10).marks = 5;  // 5, after entry 7 in entry order
+    t.player(3).goals = 2;    // 6
+    t.player(7).kicks = 5;    // 5
+    t.player(9).hitOuts = 8;  // 2
+    t.player(10).marks = 5;   // 5, after entry 7 in entry order
     t.player(12).goals = 1;
     EXPECT_EQ(bestPlayersText(s, Side::Team1), "P3, P10, P7, P12, P9, P21");
     EXPECT_EQ(goalKickersText(s, Side::Team1), "P3-2, P12-1");
@@ -287,10 +285,8 @@ TEST(QuarterBoard, SharedSurnamesShowAnInitial) {
         const char* homeShown;
     };
     const Case cases[] = {
-        {"John", "Dempsey", "Mark", "Smith", "Dempsey"},
-        {"John", "Dempsey", "Mark", "Dempsey", "J. Dempsey"},
-        {"John", "Dempsey", "Mark", "DEMPSEY", "J. Dempsey"},
-        {"John", "Dempsey", "Jack", "Dempsey", "John Dempsey"},
+        {"John", "Dempsey", "Mark", "Smith", "Dempsey"},      {"John", "Dempsey", "Mark", "Dempsey", "J. Dempsey"},
+        {"John", "Dempsey", "Mark", "DEMPSEY", "J. Dempsey"}, {"John", "Dempsey", "Jack", "Dempsey", "John Dempsey"},
         {"", "Dempsey", "Mark", "Dempsey", "Dempsey"},
     };
     for (const Case& c : cases) {

@@ -24,7 +24,7 @@ TEST(PlayerStatsTables, EveryFigureIsTheMatchStatisticOfThatPlayer) {
             for (std::size_t r = 0; r < 22; ++r) {
                 const PlayerRecord& p = m.s.team(side).player(static_cast<int>(r));
                 EXPECT_EQ(t.stats.cell(r, kColName), p.firstName + " " + p.surname);
-                const float expected[] = {p.kicks, p.hballs, p.kicks + p.hballs, p.marks, p.goals, p.behinds,
+                const float expected[] = {p.kicks, p.hballs, p.kicks + p.hballs, p.marks,  p.goals, p.behinds,
                                           p.freeF, p.freeA,  p.hitOuts,          p.tackles};
                 const std::size_t cols[] = {5, 10, 11, 12, 13, 14, 15, 16, 17, 18};
                 for (std::size_t k = 0; k < 10; ++k) {

@@ -187,7 +187,8 @@ TEST_F(LineupFormTest, CardAndSearchWithAnApostropheAndWithoutData) {
         schema::createSeasonStatsDb(db);
         db.exec("INSERT INTO Ratings (team, Name, \"preferred pos\", overall) VALUES ('Blues', ?, 'Ruck', 77)",
                 {"Blues O'Brien"});
-        db.exec("INSERT INTO Ratings (team, Name, overall) VALUES ('Blues', ?, 64)", {"Blues Ren\xE9" "e"});
+        db.exec("INSERT INTO Ratings (team, Name, overall) VALUES ('Blues', ?, 64)", {"Blues Ren\xE9"
+                                                                                      "e"});
     }
     LineupForm f(context(SelectionMode::OwnClub));
     // The load shows the first slot's player on the card.
@@ -199,7 +200,9 @@ TEST_F(LineupFormTest, CardAndSearchWithAnApostropheAndWithoutData) {
     EXPECT_EQ(f.findChild<QLabel*>("lblOv_3")->text(), "-");
     EXPECT_FALSE(f.findChild<QLabel*>("lblCardNote_3")->text().isEmpty());
     // Names are Windows-1252 in the files and the databases.
-    f.showCard("Blues Ren\xE9" "e");
+    f.showCard(
+        "Blues Ren\xE9"
+        "e");
     EXPECT_EQ(f.findChild<QLabel*>("lblPlayerName_3")->text(), QString::fromUtf8("Blues Ren\u00e9e"));
     EXPECT_EQ(f.findChild<QLabel*>("lblOv_3")->text(), "64");
     release(slot(f, 5), Qt::RightButton);
@@ -238,9 +241,10 @@ void writeCardFigures(const fs::path& file) {
     schema::createSeasonStatsDb(db);
     for (int i = 0; i < kLineupSlots; ++i) {
         const std::string name = i == 0 ? "Blues O'Brien" : "Blues P" + std::to_string(i);
-        db.exec("INSERT INTO Ratings (team, Name, height, weight, DOB, \"preferred pos\", \"secondary pos\", "
-                "\"key pos\", overall) VALUES ('Blues', ?, 190, 88, '2000-01-10', 'Back', 'Ruck', ?, ?)",
-                {name, i == 15 ? -1 : 0, 50 + i});
+        db.exec(
+            "INSERT INTO Ratings (team, Name, height, weight, DOB, \"preferred pos\", \"secondary pos\", "
+            "\"key pos\", overall) VALUES ('Blues', ?, 190, 88, '2000-01-10', 'Back', 'Ruck', ?, ?)",
+            {name, i == 15 ? -1 : 0, 50 + i});
     }
     db.exec("INSERT INTO AllPlayerStats (team, Name, Games, kicks, goals) VALUES ('Blues', 'Blues P15', 4, 50, 6)");
     schema::ensurePlayerGameTable(db, "Blues P14");
@@ -381,10 +385,10 @@ TEST(PlayerSearchPanelPlace, KeepsTheTopLeftCornerInside) {
         QSize size;
         QPoint placed;
     } cases[] = {
-        {{10, 20}, {100, 50}, {10, 20}},    // inside: where asked
+        {{10, 20}, {100, 50}, {10, 20}},      // inside: where asked
         {{950, 700}, {100, 50}, {900, 650}},  // past the far corner
         {{-40, -5}, {100, 50}, {0, 0}},
-        {{30, 30}, {1200, 800}, {0, 0}},    // larger than the form
+        {{30, 30}, {1200, 800}, {0, 0}},  // larger than the form
     };
     for (const auto& c : cases) {
         EXPECT_EQ(PlayerSearchPanel::placeInside(c.asked, c.size, QSize(1000, 700)), c.placed)

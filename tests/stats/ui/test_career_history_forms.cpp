@@ -115,8 +115,7 @@ TEST(CoachScoreForm, PagesCycleAndTheLatestSeasonShows) {
     EXPECT_EQ(form.page(), 1);
     form.previousPage();
     EXPECT_EQ(form.pageTitle(), "Points available after end of season");
-    for (int i = 0; i < 7; ++i)
-        form.nextPage();
+    for (int i = 0; i < 7; ++i) form.nextPage();
     EXPECT_EQ(form.page(), 7);
 
     // In the Break the year just begun is not listed; a short record says so.

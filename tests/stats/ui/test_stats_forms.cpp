@@ -40,8 +40,9 @@ protected:
         StatsFixture::addTotals(f.current(), "Cats", kSam, 2, 25);
         StatsFixture::addTotals(f.current(), "Swans", "Al Nine", 3, 9);
         StatsFixture::addTotals(f.current(), "Swans", "Al Ten", 3, 10);
-        StatsFixture::addGames(f.current(), kSam,
-                               {{"Season", "Cats", 2022, 1, "Swans", 80, 10}, {"Finals", "Cats", 2022, 2, "Swans", 80, 15}});
+        StatsFixture::addGames(
+            f.current(), kSam,
+            {{"Season", "Cats", 2022, 1, "Swans", 80, 10}, {"Finals", "Cats", 2022, 2, "Swans", 80, 15}});
         StatsFixture::addTotals(f.archive(2021), "Cats", kSam, 1, 6);
         StatsFixture::addGames(f.archive(2021), kSam, {{"Season", "Cats", 2021, 4, "Swans", 75, 6}});
         StatsFixture::addRatings(f.current(), "Ratings", "Cats", kSam, 70, 75);

@@ -200,7 +200,8 @@ void ListManagementForm::fillLists(const std::string& club) {
     }
     for (QLabel* l : {lblinjName_, lblinjStatus_, lblType_}) l->clear();
     for (QLabel* l : {lbllistName_, lblListStatus_, lblListMin_}) l->setText("N/A");
-    for (QPushButton* b : {cmdAddInjury_, cmdAddRookie_, command2_, command3_, cmdVet1_, cmdVet2_}) b->setEnabled(false);
+    for (QPushButton* b : {cmdAddInjury_, cmdAddRookie_, command2_, command3_, cmdVet1_, cmdVet2_})
+        b->setEnabled(false);
     try {
         lists_ = quendara::fillLists(state_, club);
     } catch (const GameError& e) {

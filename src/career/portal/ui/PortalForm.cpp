@@ -92,29 +92,65 @@ struct PhaseFrame {
 const std::vector<PhaseFrame>& phaseFrames() {
     using enum Task;
     static const std::vector<PhaseFrame> frames = {
-        {SeasonPhase::Break, "frmBreak", "Break",
-         {{PlayerContracts, "cmdBreak_contracts"}, {SelectLeadership, "cmdBreak_leadership"},
+        {SeasonPhase::Break,
+         "frmBreak",
+         "Break",
+         {{PlayerContracts, "cmdBreak_contracts"},
+          {SelectLeadership, "cmdBreak_leadership"},
           {Advance, "cmdBreak_advance"}},
-         "cmdBreak_Sim", "cmdBreak_SimEntire", "Sim Entire Break"},
-        {SeasonPhase::Off, "frmOff", "Off-season",
-         {{Training, "cmdOff_Training"}, {PlayerContracts, "cmdOff_Contracts"}, {TradeWeek, "cmdOff_trade"},
-          {NationalDraft, "cmdOff_national"}, {PreseasonDraft, "cmdOff_predraft"},
-          {RookieDraft, "cmdOff_rookieDraft"}, {Advance, "cmdOff_advance"}},
-         "cmdOff_Sim", "cmdOff_SimEntire", "Sim Entire Off-season"},
-        {SeasonPhase::Pre, "frmPre", "Pre-season",
-         {{Training, "cmdPre_training"}, {SelectLineup, "cmdPre_lineup"}, {PlayWeeksGames, "cmdpre_Play"},
+         "cmdBreak_Sim",
+         "cmdBreak_SimEntire",
+         "Sim Entire Break"},
+        {SeasonPhase::Off,
+         "frmOff",
+         "Off-season",
+         {{Training, "cmdOff_Training"},
+          {PlayerContracts, "cmdOff_Contracts"},
+          {TradeWeek, "cmdOff_trade"},
+          {NationalDraft, "cmdOff_national"},
+          {PreseasonDraft, "cmdOff_predraft"},
+          {RookieDraft, "cmdOff_rookieDraft"},
+          {Advance, "cmdOff_advance"}},
+         "cmdOff_Sim",
+         "cmdOff_SimEntire",
+         "Sim Entire Off-season"},
+        {SeasonPhase::Pre,
+         "frmPre",
+         "Pre-season",
+         {{Training, "cmdPre_training"},
+          {SelectLineup, "cmdPre_lineup"},
+          {PlayWeeksGames, "cmdpre_Play"},
           {Advance, "cmdPre_advance"}},
-         "cmdPre_Sim", "cmdPre_SimEntire", "Sim Entire Pre-season"},
-        {SeasonPhase::Season, "frmSeason", "Season",
-         {{Training, "cmdSeason_Training"}, {SelectLineup, "cmdSeason_lineup"}, {PlayWeeksGames, "cmdSeason_Play"},
-          {Reserves, "cmdSeason_reserves"}, {PlayerContracts, "cmdSeason_contracts"},
-          {ScoutPlayers, "cmdSeason_scout"}, {Advance, "cmdSeason_advance"}},
-         "cmdSeason_Sim", "cmdSeason_SimEntire", "Sim Entire Season"},
-        {SeasonPhase::Finals, "frmFinals", "Finals",
-         {{Training, "cmdFinals_training"}, {SelectLineup, "cmdFinals_lineup"}, {PlayWeeksGames, "cmdFinals_play"},
-          {Reserves, "cmdFinals_reserves"}, {PlayerContracts, "cmdFinals_contracts"},
-          {ScoutPlayers, "cmdFinals_scout"}, {Awards, "cmdFinals_awards"}, {Advance, "cmdFinals_advance"}},
-         "cmdFinals_Sim", "cmdFinals_SimEntire", "Sim Entire Finals"},
+         "cmdPre_Sim",
+         "cmdPre_SimEntire",
+         "Sim Entire Pre-season"},
+        {SeasonPhase::Season,
+         "frmSeason",
+         "Season",
+         {{Training, "cmdSeason_Training"},
+          {SelectLineup, "cmdSeason_lineup"},
+          {PlayWeeksGames, "cmdSeason_Play"},
+          {Reserves, "cmdSeason_reserves"},
+          {PlayerContracts, "cmdSeason_contracts"},
+          {ScoutPlayers, "cmdSeason_scout"},
+          {Advance, "cmdSeason_advance"}},
+         "cmdSeason_Sim",
+         "cmdSeason_SimEntire",
+         "Sim Entire Season"},
+        {SeasonPhase::Finals,
+         "frmFinals",
+         "Finals",
+         {{Training, "cmdFinals_training"},
+          {SelectLineup, "cmdFinals_lineup"},
+          {PlayWeeksGames, "cmdFinals_play"},
+          {Reserves, "cmdFinals_reserves"},
+          {PlayerContracts, "cmdFinals_contracts"},
+          {ScoutPlayers, "cmdFinals_scout"},
+          {Awards, "cmdFinals_awards"},
+          {Advance, "cmdFinals_advance"}},
+         "cmdFinals_Sim",
+         "cmdFinals_SimEntire",
+         "Sim Entire Finals"},
     };
     return frames;
 }
@@ -133,18 +169,15 @@ SimQuestion simQuestion(SeasonPhase phase, bool entire) {
     const QString tail =
         " This may take a few minutes depending on how many weeks are left and the speed of the computer.";
     switch (phase) {
-        case SeasonPhase::Break:
-            return {"Are you sure you want to sim the ENTIRE rest of the break?" + tail, "Sim Break"};
-        case SeasonPhase::Off:
-            return {"Are you sure you want to sim the ENTIRE rest of the off-season?" + tail, "Sim Off-season"};
-        case SeasonPhase::Pre:
-            return {"Are you sure you want to sim the ENTIRE rest of the pre-season?" + tail + kSimEntireNote,
-                    "Sim Pre-season"};
-        case SeasonPhase::Season:
-            return {"Are you sure you want to sim the ENTIRE rest of the season?" + tail + kSimEntireNote,
-                    "Sim Season"};
-        default:
-            return {"Are you sure you want to sim the ENTIRE rest of the finals?" + tail, "Sim Finals"};
+    case SeasonPhase::Break: return {"Are you sure you want to sim the ENTIRE rest of the break?" + tail, "Sim Break"};
+    case SeasonPhase::Off:
+        return {"Are you sure you want to sim the ENTIRE rest of the off-season?" + tail, "Sim Off-season"};
+    case SeasonPhase::Pre:
+        return {"Are you sure you want to sim the ENTIRE rest of the pre-season?" + tail + kSimEntireNote,
+                "Sim Pre-season"};
+    case SeasonPhase::Season:
+        return {"Are you sure you want to sim the ENTIRE rest of the season?" + tail + kSimEntireNote, "Sim Season"};
+    default: return {"Are you sure you want to sim the ENTIRE rest of the finals?" + tail, "Sim Finals"};
     }
 }
 
@@ -171,17 +204,15 @@ UserForm lineupForm(const fs::path& gameRoot, Settings& settings, const PortalLi
         c.setup.homeTeam = st.controlledTeam;
         c.setup.rookieListPlays = st.seasonPhase == SeasonPhase::Pre;
         c.rosterFolder = st.rosterPath;
-        c.card = {CareerPaths(st.careerRoot).seasonStatsDb(),
-                  pathNoCase(gameRoot / kDataFolder, kCareerStatsDb), true, settings.startYear - 1, st.weekDate};
+        c.card = {CareerPaths(st.careerRoot).seasonStatsDb(), pathNoCase(gameRoot / kDataFolder, kCareerStatsDb), true,
+                  settings.startYear - 1, st.weekDate};
         c.seasonPhase = st.seasonPhase;
         c.currentRound = st.currentRound;
         c.matchDateText = shortDateText(st.weekDate);
         if (openStats) c.openStats = [openStats](QWidget* owner, bool) { openStats(owner); };
         // "Auto": the pick the computer would make for the club this week.
-        c.autoPick = [folder = st.rosterPath, phase = st.seasonPhase, date = st.weekDate,
-                      &random = ctx.random](const std::string& club) {
-            return computerPick(folder, club, phase, date, random);
-        };
+        c.autoPick = [folder = st.rosterPath, phase = st.seasonPhase, date = st.weekDate, &random = ctx.random](
+                         const std::string& club) { return computerPick(folder, club, phase, date, random); };
         auto* form = new LineupForm(std::move(c));
         form->setAttribute(Qt::WA_DeleteOnClose);
         // The pre-season's selection is made before anything else; in the
@@ -234,7 +265,9 @@ PortalForm* PortalForm::open(CareerState& state, const fs::path& gameRoot, Setti
         play.user = roundScreenTask(seams);
     }
     if (auto& scout = taskTable.tasks[Task::ScoutPlayers]; scout.computer && !scout.user) {
-        scout.user = [](WeekContext& ctx) { return openScoutingForm(scoutingWeek(ctx), ctx.state.weekDate, ctx.random); };
+        scout.user = [](WeekContext& ctx) {
+            return openScoutingForm(scoutingWeek(ctx), ctx.state.weekDate, ctx.random);
+        };
     }
     // The developer's shortcuts to the market's forms: the same forms as
     // the tasks, opened outside the week's order, counting no step.
@@ -357,9 +390,9 @@ void PortalForm::build() {
 
     auto* middle = new QVBoxLayout;
     middle->addWidget(buildGroup(2, {buildFixtures(), buildEvents()}), 1);
-    middle->addWidget(buildGroup(4, {buildGrid("panelInjuries", "flexInjuryPanel"),
-                                     buildGrid("panelReports", "flexReportPanel")}),
-                      1);
+    middle->addWidget(
+        buildGroup(4, {buildGrid("panelInjuries", "flexInjuryPanel"), buildGrid("panelReports", "flexReportPanel")}),
+        1);
     // Label names of a column: home and away of each match.
     auto pairs = [](const std::string& home, const std::string& away, int from, int to) {
         std::vector<std::string> names;
@@ -451,7 +484,8 @@ QWidget* PortalForm::buildTaskFrames() {
         connect(sim, &QPushButton::clicked, this, [this, phase] { clickSim(phase, false); });
         connect(entire, &QPushButton::clicked, this, [this, phase] { clickSim(phase, true); });
         if (pf.phase == SeasonPhase::Break) {
-            auto* note = new QLabel("Note: Veterans must be nominated during the Break by clicking on 'List Management'");
+            auto* note =
+                new QLabel("Note: Veterans must be nominated during the Break by clicking on 'List Management'");
             note->setObjectName("lblBreak_note");
             note->setWordWrap(true);
             grid->addWidget(note, row, 0, 1, 2);
@@ -680,18 +714,24 @@ QWidget* PortalForm::buildLinks() {
     auto* box = new QWidget;
     auto* grid = new QGridLayout(box);
     grid->setContentsMargins(0, 0, 0, 0);
-    const std::vector<std::pair<const char*, const char*>> buttons = {
-        {"cmdStats", "Stat Gorlick"},           {"cmdCareerHistory", "Career History"},
-        {"cmdSeasonData", "Season Data"},       {"cmdLeagueLeaders", "League Leaders"},
-        {"cmdCareerLeaders", "Career Leaders"}, {"cmdBest", "Best Performances"},
-        {"cmdTeamRankings", "Team Rankings"},   {"cmdGamebyGame", "Game by Game Stats"},
-        {"cmdCoachScore", "Coach Score"},       {"cmdTeamManage", "List Management"},
-        {"cmdFinances", "Finances"},            {"cmdPlim", "Development"},
-        {"cmdSeasonTracking", "Generate Season Tracking"}, {"cmdResignSummary", "Re-sign Summary"}};
+    const std::vector<std::pair<const char*, const char*>> buttons = {{"cmdStats", "Stat Gorlick"},
+                                                                      {"cmdCareerHistory", "Career History"},
+                                                                      {"cmdSeasonData", "Season Data"},
+                                                                      {"cmdLeagueLeaders", "League Leaders"},
+                                                                      {"cmdCareerLeaders", "Career Leaders"},
+                                                                      {"cmdBest", "Best Performances"},
+                                                                      {"cmdTeamRankings", "Team Rankings"},
+                                                                      {"cmdGamebyGame", "Game by Game Stats"},
+                                                                      {"cmdCoachScore", "Coach Score"},
+                                                                      {"cmdTeamManage", "List Management"},
+                                                                      {"cmdFinances", "Finances"},
+                                                                      {"cmdPlim", "Development"},
+                                                                      {"cmdSeasonTracking", "Generate Season Tracking"},
+                                                                      {"cmdResignSummary", "Re-sign Summary"}};
     const std::vector<PortalLinks::Opener*> openers = {
-        &links_.stats,        &links_.careerHistory, &links_.seasonData, &links_.leagueLeaders, &links_.careerLeaders,
-        &links_.best,         &links_.teamRankings,  &links_.gameByGame, &links_.coachScore,    &links_.teamManage,
-        &links_.finances,     &links_.development,   &links_.seasonTracking, &links_.resignSummary};
+        &links_.stats,    &links_.careerHistory, &links_.seasonData,     &links_.leagueLeaders, &links_.careerLeaders,
+        &links_.best,     &links_.teamRankings,  &links_.gameByGame,     &links_.coachScore,    &links_.teamManage,
+        &links_.finances, &links_.development,   &links_.seasonTracking, &links_.resignSummary};
     for (std::size_t i = 0; i < buttons.size(); ++i) {
         auto* b = new QPushButton(buttons[i].second);
         b->setObjectName(buttons[i].first);
@@ -856,10 +896,9 @@ void PortalForm::loadPanels() {
     auto& g3 = groups_[3];
     // The Break shows last season's final ladder: the finals tree is next
     // season's, empty until its draw.
-    const int shown = state_.seasonPhase == SeasonPhase::Pre || state_.seasonPhase == SeasonPhase::Off ? 0
-                      : state_.seasonPhase == SeasonPhase::Season || state_.seasonPhase == SeasonPhase::Break
-                          ? 1
-                          : 2;
+    const int shown = state_.seasonPhase == SeasonPhase::Pre || state_.seasonPhase == SeasonPhase::Off        ? 0
+                      : state_.seasonPhase == SeasonPhase::Season || state_.seasonPhase == SeasonPhase::Break ? 1
+                                                                                                              : 2;
     for (std::size_t i = 0; i < g3.size(); ++i) g3[i]->setVisible(static_cast<int>(i) == shown);
 }
 
@@ -876,8 +915,8 @@ void PortalForm::loadMonth(const QString& monthName) {
         return;
     }
     const auto cells = monthCells(calendar, m, y, state_.weekDate);
-    const bool thisMonth = isValidOle(state_.weekDate) && civilFromOle(state_.weekDate).m == m &&
-                           civilFromOle(state_.weekDate).y == y;
+    const bool thisMonth =
+        isValidOle(state_.weekDate) && civilFromOle(state_.weekDate).m == m && civilFromOle(state_.weekDate).y == y;
     for (std::size_t i = 0; i < cells.size(); ++i) {
         QPushButton* d = days_[i];
         dayDates_[i] = cells[i].date;
@@ -1082,8 +1121,7 @@ void PortalForm::keyPressEvent(QKeyEvent* event) {
 }
 
 bool PortalForm::eventFilter(QObject* watched, QEvent* event) {
-    if (turning_ && event->type() == QEvent::KeyPress &&
-        static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape) {
+    if (turning_ && event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape) {
         week_->stop();
     }
     return QWidget::eventFilter(watched, event);
@@ -1108,8 +1146,9 @@ void PortalForm::message(std::string_view title, std::string_view text) { inform
 
 bool PortalForm::reviewLapsingContracts(const std::vector<std::string>& lapsing) {
     hideStatus();
-    QString text = "This is the last week to sign players coming out of contract. These players' contracts end, "
-                   "and they leave the club when the week is simulated without re-signing them:\n";
+    QString text =
+        "This is the last week to sign players coming out of contract. These players' contracts end, "
+        "and they leave the club when the week is simulated without re-signing them:\n";
     for (const std::string& name : lapsing) text += "\n    " + q(name);
     text += "\n\nStop the simulation and open Player Contracts to re-sign them?";
     return dialogs_.askYesNo(this, "Players Coming Out of Contract", text);

@@ -30,8 +30,8 @@ class PortalData;
 // Screens the portal links to; an empty opener leaves its button disabled.
 struct PortalLinks {
     using Opener = std::function<void(QWidget* portal)>;
-    Opener stats, careerHistory, seasonData, leagueLeaders, careerLeaders, best, teamRankings, gameByGame,
-        coachScore, teamManage, finances, development, seasonTracking, ladderAbbreviations, resignSummary;
+    Opener stats, careerHistory, seasonData, leagueLeaders, careerLeaders, best, teamRankings, gameByGame, coachScore,
+        teamManage, finances, development, seasonTracking, ladderAbbreviations, resignSummary;
     // The statistics browser over the team selection (its "Stats" button).
     Opener lineupStats;
 };

@@ -12,7 +12,6 @@ namespace quendara {
 // stored match when round is 0 or that match is not stored; `away` shows
 // the away club's players first. A career whose record cannot be read shows
 // why instead.
-void openGameStats(const std::filesystem::path& careerRoot, int round, int match, QWidget* parent,
-                   bool away = false);
+void openGameStats(const std::filesystem::path& careerRoot, int round, int match, QWidget* parent, bool away = false);
 
 }  // namespace quendara

@@ -33,8 +33,7 @@ namespace {
 // A slot's name label; it reports the button it was clicked with.
 class SlotLabel : public QLabel {
 public:
-    SlotLabel(int slot, std::function<void(int, Qt::MouseButton)> clicked)
-        : slot_(slot), clicked_(std::move(clicked)) {
+    SlotLabel(int slot, std::function<void(int, Qt::MouseButton)> clicked) : slot_(slot), clicked_(std::move(clicked)) {
         setAlignment(Qt::AlignCenter);
         setFrameShape(QFrame::Panel);
         setFrameShadow(QFrame::Sunken);

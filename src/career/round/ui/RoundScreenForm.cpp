@@ -1,6 +1,5 @@
 #include "career/round/ui/RoundScreenForm.h"
 
-
 #include <QCloseEvent>
 #include <QEvent>
 #include <QFrame>
@@ -54,9 +53,7 @@ constexpr int kTickMs = 10;
 
 class ClickLabel : public QLabel {
 public:
-    explicit ClickLabel(std::function<void()> click) : click_(std::move(click)) {
-        setCursor(Qt::PointingHandCursor);
-    }
+    explicit ClickLabel(std::function<void()> click) : click_(std::move(click)) { setCursor(Qt::PointingHandCursor); }
 
 protected:
     void mousePressEvent(QMouseEvent* e) override {
@@ -122,9 +119,8 @@ void gameUserMatch(RoundScreenForm& screen, int row, std::function<void()> done)
     c.rosterFolder = st.rosterPath;
     if (const auto& openStats = screen.seams().openStats)
         c.openStats = [openStats](QWidget* owner, bool) { openStats(owner); };
-    c.card = {CareerPaths(st.careerRoot).seasonStatsDb(),
-              pathNoCase(screen.gameRoot() / kDataFolder, kCareerStatsDb), true, screen.settings().startYear - 1,
-              r.date};
+    c.card = {CareerPaths(st.careerRoot).seasonStatsDb(), pathNoCase(screen.gameRoot() / kDataFolder, kCareerStatsDb),
+              true, screen.settings().startYear - 1, r.date};
     c.seasonPhase = st.seasonPhase;
     c.currentRound = st.currentRound;
     c.matchDateText = shortDateText(r.date);
@@ -351,8 +347,8 @@ void RoundScreenForm::buildRows() {
         QPalette pal = w.box->palette();
         // The user's own match stands out from the rest of the round.
         const bool own = round_->userMatch(row);
-        pal.setColor(QPalette::Window, own ? QColor(250, 225, 150)
-                                           : pal.color(row % 2 == 0 ? QPalette::AlternateBase : QPalette::Base));
+        pal.setColor(QPalette::Window,
+                     own ? QColor(250, 225, 150) : pal.color(row % 2 == 0 ? QPalette::AlternateBase : QPalette::Base));
         w.box->setPalette(pal);
         if (own) w.box->setToolTip("Your match");
         rowGrid_->addWidget(w.box, line, 0, 2, kColumns);
@@ -372,9 +368,9 @@ void RoundScreenForm::buildRows() {
             club->setStyleSheet(own ? "color: blue; font-weight: bold;" : "color: blue;");
             (home ? w.home : w.away) = club;
             rowGrid_->addWidget(club, home ? line : line + 1, 1);
-            static const std::array<const char*, 9> kNames = {"GoalsFirst", "PointsFirst", "GoalsSecond",
-                                                              "PointsSecond", "GoalsThird", "PointsThird",
-                                                              "GoalsFinal", "PointsFinal", "Total"};
+            static const std::array<const char*, 9> kNames = {"GoalsFirst",   "PointsFirst", "GoalsSecond",
+                                                              "PointsSecond", "GoalsThird",  "PointsThird",
+                                                              "GoalsFinal",   "PointsFinal", "Total"};
             auto& labels = home ? w.homeScores : w.awayScores;
             for (std::size_t c = 0; c < labels.size(); ++c) {
                 labels[c] = new QLabel("0");
@@ -523,8 +519,7 @@ void RoundScreenForm::hiddenTick() {
         // What reached the disk decides where the round stands.
         try {
             round_->load();
-        } catch (const std::exception&) {
-        }
+        } catch (const std::exception&) {}
         for (int k = 0; k < static_cast<int>(rows_.size()); ++k) showRow(k);
         matchDone();
         return;

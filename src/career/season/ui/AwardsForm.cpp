@@ -70,8 +70,10 @@ AwardsForm::AwardsForm(const SeasonRecord& record, int season, QWidget* parent) 
         p->setAlignment(Qt::AlignCenter);
         p->setMinimumWidth(150);
         p->setFrameShape(QFrame::StyledPanel);
-        if (k < 18) field->addWidget(p, k / 3, k % 3);
-        else field->addWidget(p, 6 + (k - 18) / 2, (k - 18) % 2 == 0 ? 0 : 2);
+        if (k < 18)
+            field->addWidget(p, k / 3, k % 3);
+        else
+            field->addWidget(p, 6 + (k - 18) / 2, (k - 18) % 2 == 0 ? 0 : 2);
     }
     teamLayout->addLayout(field);
 

@@ -67,8 +67,8 @@ CongratulationsForm::CongratulationsForm(QWidget* parent) : QDialog(parent) {
     layout->addWidget(back, 0, Qt::AlignRight);
 }
 
-void CongratulationsForm::setClubs(const std::string& winner, const std::string& winnerScore,
-                                   const std::string& loser, const std::string& loserScore) {
+void CongratulationsForm::setClubs(const std::string& winner, const std::string& winnerScore, const std::string& loser,
+                                   const std::string& loserScore) {
     winnerTeam_->setText(toQString(winner));
     winnerTeam2_->setText(toQString(winner));
     loser_->setText(toQString(loser));

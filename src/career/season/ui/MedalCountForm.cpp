@@ -270,8 +270,7 @@ void MedalCountForm::runRest() {
     if (named_ || count_.complete()) return;
     setCounting(false);
     // Shown as it goes, without the waits between matches.
-    while (count_.simRound([this](const MedalMatch& m) { showMatch(m); })) {
-    }
+    while (count_.simRound([this](const MedalMatch& m) { showMatch(m); })) {}
     getWinner();
 }
 
@@ -353,10 +352,10 @@ MedalWinnerForm::MedalWinnerForm(const std::vector<std::string>& winners, QWidge
     if (!passedOver.empty()) {
         QStringList names;
         for (const std::string& n : passedOver) names << toQString(n);
-        auto* note = new QLabel(names.join(", ") + " polled" +
-                                    " more votes but " + (passedOver.size() == 1 ? "was" : "were") +
-                                    " ineligible: suspended by the tribunal this season.",
-                                this);
+        auto* note =
+            new QLabel(names.join(", ") + " polled" + " more votes but " + (passedOver.size() == 1 ? "was" : "were") +
+                           " ineligible: suspended by the tribunal this season.",
+                       this);
         note->setObjectName("lblPassedOver");
         note->setWordWrap(true);
         layout->addWidget(note);

@@ -261,7 +261,8 @@ void NewCareerForm::showBuilding(bool building) {
 }
 
 void NewCareerForm::begin() {
-    for (const auto& [box, what] : {std::pair{txtSeasonName_, "Career name: "}, std::pair{txtUserName_, "Your name: "}}) {
+    for (const auto& [box, what] :
+         {std::pair{txtSeasonName_, "Career name: "}, std::pair{txtUserName_, "Your name: "}}) {
         if (const auto problem = untypableText(box->text())) {
             messenger_(this, "New Career", toQString(what + *problem), QMessageBox::Warning);
             return;

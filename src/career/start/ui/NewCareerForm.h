@@ -28,8 +28,8 @@ class NewCareerForm : public QWidget {
     Q_OBJECT
 public:
     // Shows a message box; tests read the messages instead.
-    using Messenger = std::function<void(QWidget* parent, const QString& title, const QString& text,
-                                         QMessageBox::Icon icon)>;
+    using Messenger =
+        std::function<void(QWidget* parent, const QString& title, const QString& text, QMessageBox::Icon icon)>;
     // Told of the career once it is built, before the form closes.
     using Built = std::function<void(const BuiltCareer&)>;
 

@@ -20,10 +20,13 @@ UserForm draftForm(DraftKind kind, const PlayerScreen& playerScreen) {
                 runDraftFor(setup, context.random);
                 return true;
             }
-            DraftForm form(setup, context.random, [](const Draft& d) {
-                storeDraft(d);
-                return true;
-            }, {}, QApplication::activeWindow());
+            DraftForm form(
+                setup, context.random,
+                [](const Draft& d) {
+                    storeDraft(d);
+                    return true;
+                },
+                {}, QApplication::activeWindow());
             form.setPlayerScreen(playerScreen);
             context.observer.hideStatus();
             form.exec();

@@ -14,7 +14,6 @@ class QWidget;
 
 namespace quendara {
 
-
 // The retirements job with its screen (not under crazy sim) and the user's
 // half of "Select Leadership".
 WeekTaskTable withListForms(WeekTaskTable taskTable, PlayerScreen playerScreen = {});

@@ -13,9 +13,10 @@ WeekTaskTable withTradeForm(WeekTaskTable taskTable, PlayerScreen playerScreen) 
         QtTradeDialogs dialogs;
         bool stored = false;
         {
-            TradeForm form(tradeWeekSetup(context), context.random, context.state.weekDate, dialogs,
-                           [&context](const std::string& text, int percent) { context.observer.status(text, percent); },
-                           QApplication::activeWindow());
+            TradeForm form(
+                tradeWeekSetup(context), context.random, context.state.weekDate, dialogs,
+                [&context](const std::string& text, int percent) { context.observer.status(text, percent); },
+                QApplication::activeWindow());
             form.setPlayerScreen(playerScreen);
             context.observer.hideStatus();
             form.exec();

@@ -29,7 +29,7 @@ QRectF unitEllipse(Map map, double cx, double cy, double rx, double ry) {
 }
 
 void axisText(QPainter& p, QPointF at, const QString& text, Qt::Alignment align) {
-    const QRectF box = align & Qt::AlignRight ? QRectF(at.x() - 60, at.y(), 60, 12)
+    const QRectF box = align & Qt::AlignRight     ? QRectF(at.x() - 60, at.y(), 60, 12)
                        : align & Qt::AlignHCenter ? QRectF(at.x() - 30, at.y(), 60, 12)
                                                   : QRectF(at.x(), at.y(), 120, 12);
     p.drawText(box, static_cast<int>(align | Qt::AlignTop), text);

@@ -282,8 +282,8 @@ QWidget* GameAnalysisForm::buildDrillDowns() {
 
 GameAnalysisForm* GameAnalysisForm::openGameAnalysis(QWidget* parent, const MatchState& state,
                                                      const MatchEventLog& log) {
-    auto* form =
-        parent != nullptr ? parent->findChild<GameAnalysisForm*>("frmGameAnalysis", Qt::FindDirectChildrenOnly) : nullptr;
+    auto* form = parent != nullptr ? parent->findChild<GameAnalysisForm*>("frmGameAnalysis", Qt::FindDirectChildrenOnly)
+                                   : nullptr;
     if (form == nullptr) {
         form = new GameAnalysisForm(state, log, parent);
     } else {
@@ -308,7 +308,8 @@ void GameAnalysisForm::fillOverallStats() {
     fillSummary(0, page[0]);
     fillSummary(1, page[1]);
     for (int z = 0; z < 5; ++z) {
-        showGrid(zoneGrids_[static_cast<std::size_t>(z)], zoneDrillDown(state_, log_, true, true, z + 1), resultLook(4));
+        showGrid(zoneGrids_[static_cast<std::size_t>(z)], zoneDrillDown(state_, log_, true, true, z + 1),
+                 resultLook(4));
     }
 }
 
@@ -316,7 +317,8 @@ void GameAnalysisForm::drillDown(Drill kind, bool team1, bool team2) {
     switch (kind) {
     case Drill::Zone:
         for (int z = 0; z < 5; ++z) {
-            showGrid(zoneGrids_[static_cast<std::size_t>(z)], zoneDrillDown(state_, log_, team1, team2, z + 1), resultLook(4));
+            showGrid(zoneGrids_[static_cast<std::size_t>(z)], zoneDrillDown(state_, log_, team1, team2, z + 1),
+                     resultLook(4));
         }
         drills_->setCurrentIndex(0);
         break;
@@ -344,9 +346,7 @@ void GameAnalysisForm::drillDown(Drill kind, bool team1, bool team2) {
 }
 
 // The summary tables keep what they showed; nothing is refilled.
-void GameAnalysisForm::backToTables() {
-    body_->setCurrentIndex(0);
-}
+void GameAnalysisForm::backToTables() { body_->setCurrentIndex(0); }
 
 void GameAnalysisForm::showPage(Page page) {
     page_ = page;

@@ -58,9 +58,9 @@ private:
     Page page_ = Page::Overall;
     // The box chosen last; none before the first choice.
     std::optional<Side> chosen_;
-    QStackedWidget* body_ = nullptr;      // tables, drill-downs, possessions, goals
-    QStackedWidget* right_ = nullptr;     // team 2's tables or the player view
-    QStackedWidget* drills_ = nullptr;    // the three drill-down frames
+    QStackedWidget* body_ = nullptr;    // tables, drill-downs, possessions, goals
+    QStackedWidget* right_ = nullptr;   // team 2's tables or the player view
+    QStackedWidget* drills_ = nullptr;  // the three drill-down frames
     QWidget* tables_ = nullptr;
     QBoxLayout* tablesRow_ = nullptr;  // team 1's tables beside the right side
     QButtonGroup* tabs_ = nullptr;

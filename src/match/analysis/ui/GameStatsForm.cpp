@@ -21,7 +21,8 @@ namespace quendara {
 namespace {
 
 // Said until a match is shown.
-const QString kChooseMatch = QStringLiteral("Choose a season, a type, a round and a match to see its players' figures.");
+const QString kChooseMatch =
+    QStringLiteral("Choose a season, a type, a round and a match to see its players' figures.");
 
 constexpr int kPlayerRows = 22;
 
@@ -97,7 +98,8 @@ GameStatsForm::GameStatsForm(GameStatsCareer career, std::optional<Pick> pick, Q
         grid_->setHorizontalHeaderItem(c, new QTableWidgetItem(kGameStatsHeaders[static_cast<std::size_t>(c)]));
     }
     grid_->horizontalHeader()->setSectionsClickable(true);
-    grid_->setMinimumHeight(grid_->horizontalHeader()->sizeHint().height() + 12 * grid_->verticalHeader()->defaultSectionSize());
+    grid_->setMinimumHeight(grid_->horizontalHeader()->sizeHint().height() +
+                            12 * grid_->verticalHeader()->defaultSectionSize());
     totals_ = grid("flexTotals", 1, this);
     totals_->horizontalHeader()->hide();
     totals_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -105,7 +107,8 @@ GameStatsForm::GameStatsForm(GameStatsCareer career, std::optional<Pick> pick, Q
     totals_->setFixedHeight(totals_->verticalHeader()->defaultSectionSize() + 2 * totals_->frameWidth());
     // The figures' columns as wide as their widest heading, the totals in line.
     int figure = grid_->columnWidth(1);
-    for (int c = 1; c < kGameStatsColumns; ++c) figure = std::max(figure, grid_->horizontalHeader()->sectionSizeHint(c));
+    for (int c = 1; c < kGameStatsColumns; ++c)
+        figure = std::max(figure, grid_->horizontalHeader()->sectionSizeHint(c));
     for (QTableWidget* t : {grid_, totals_}) {
         for (int c = 1; c < kGameStatsColumns; ++c) t->setColumnWidth(c, figure);
     }
@@ -205,7 +208,8 @@ void GameStatsForm::typeChosen() {
     cmbATeam_->clear();
     if (!year_) return;
     guarded([&] {
-        for (int r : gameStatsRounds(*year_, fromQString(cmbType_->currentText()))) cmbData_->addItem(QString::number(r));
+        for (int r : gameStatsRounds(*year_, fromQString(cmbType_->currentText())))
+            cmbData_->addItem(QString::number(r));
     });
     if (cmbData_->count() == 0) return;
     selectLast(cmbData_);

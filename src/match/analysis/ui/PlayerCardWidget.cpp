@@ -30,19 +30,19 @@ protected:
 namespace {
 
 constexpr std::array<const char*, kCardRatings> kRatingNames = {
-    "lblOv",    "lblCrumb", "lblLKick", "lblSKick",   "lblKMax",  "lblHBall",  "lblMarkC", "lblMarkU", "lblTack",
-    "lblStrgth", "lblSpeed", "lblAg",    "lblHlth",    "lblHO",    "lblGGrnd",  "lblGMrk",  "lblFKTend", "lblDisc",
-    "lblInjTend", "lblRepTn", "lblLShip", "lblDefG",   "lblDefA",  "lblDef1",   "lblRClear", "lblGSens"};
+    "lblOv",      "lblCrumb", "lblLKick", "lblSKick", "lblKMax", "lblHBall", "lblMarkC",  "lblMarkU",  "lblTack",
+    "lblStrgth",  "lblSpeed", "lblAg",    "lblHlth",  "lblHO",   "lblGGrnd", "lblGMrk",   "lblFKTend", "lblDisc",
+    "lblInjTend", "lblRepTn", "lblLShip", "lblDefG",  "lblDefA", "lblDef1",  "lblRClear", "lblGSens"};
 constexpr std::array<const char*, kCardRatings> kRatingCaptions = {
-    "Overall",   "Crumbs",     "Long Kick",  "Short Kick", "Kick Max",   "Handball",  "Mark Cont.",
-    "Mark Unc.", "Tackling",   "Strength",   "Speed",      "Agility",    "Health",    "Hit Outs",
-    "Goal Grnd", "Goal Mark",  "Free Kicks", "Discipline", "Inj. Tend.", "Rep. Tend.", "Leadership",
-    "Def. Grnd", "Def. Air",   "Def. One",   "Clearance",  "Goal Sense"};
-constexpr std::array<const char*, kCardStats> kStatNames = {
-    "lblKicks", "lblHBalls", "lblMarks", "lblDisp", "lblGoals", "lblPts",   "lblHOs",
-    "lblTacks", "lblRebnd",  "lblIns50", "lblClear", "lblClng", "lblFreeF", "lblFreeA"};
+    "Overall",   "Crumbs",    "Long Kick",  "Short Kick", "Kick Max",   "Handball",   "Mark Cont.",
+    "Mark Unc.", "Tackling",  "Strength",   "Speed",      "Agility",    "Health",     "Hit Outs",
+    "Goal Grnd", "Goal Mark", "Free Kicks", "Discipline", "Inj. Tend.", "Rep. Tend.", "Leadership",
+    "Def. Grnd", "Def. Air",  "Def. One",   "Clearance",  "Goal Sense"};
+constexpr std::array<const char*, kCardStats> kStatNames = {"lblKicks", "lblHBalls", "lblMarks", "lblDisp",  "lblGoals",
+                                                            "lblPts",   "lblHOs",    "lblTacks", "lblRebnd", "lblIns50",
+                                                            "lblClear", "lblClng",   "lblFreeF", "lblFreeA"};
 constexpr std::array<const char*, kCardStats> kStatShort = {
-    "Kicks", "Handballs", "Marks", "Disposals", "Goals", "Behinds", "Hit Outs",
+    "Kicks",   "Handballs",   "Marks",      "Disposals",  "Goals",    "Behinds",   "Hit Outs",
     "Tackles", "Rebound 50s", "Inside 50s", "Clearances", "Clangers", "Frees For", "Frees Agst"};
 
 // The page switches and pictures keep the names each card has always had.
@@ -116,7 +116,8 @@ PlayerCardWidget::PlayerCardWidget(int index, bool reservesLine, QWidget* parent
         return s;
     };
     ratingsSwitch_ = makeSwitch(names.ratings, "RATINGS", "Click to view players ratings", [this] { showRatings(); });
-    statsSwitch_ = makeSwitch(names.stats, "STATS", "Click to view players last game/season stats", [this] { showStats(); });
+    statsSwitch_ =
+        makeSwitch(names.stats, "STATS", "Click to view players last game/season stats", [this] { showStats(); });
     auto* pages = new QHBoxLayout;
     pages->addWidget(ratingsSwitch_);
     pages->addSpacing(12);

@@ -136,23 +136,22 @@ bool PlayerSearchPanel::eventFilter(QObject* watched, QEvent* event) {
     }
     auto* mouse = static_cast<QMouseEvent*>(event);
     switch (type) {
-        case QEvent::MouseButtonPress:
-            if (mouse->button() != Qt::LeftButton) return false;
-            dragging_ = true;
-            dragFrom_ = mouse->globalPosition().toPoint() - pos();
-            raise();
-            return true;
-        case QEvent::MouseMove:
-            if (!dragging_) return false;
-            movedByUser_ = true;
-            moveInside(mouse->globalPosition().toPoint() - dragFrom_);
-            return true;
-        case QEvent::MouseButtonRelease:
-            if (!dragging_) return false;
-            dragging_ = false;
-            return true;
-        default:
-            return false;
+    case QEvent::MouseButtonPress:
+        if (mouse->button() != Qt::LeftButton) return false;
+        dragging_ = true;
+        dragFrom_ = mouse->globalPosition().toPoint() - pos();
+        raise();
+        return true;
+    case QEvent::MouseMove:
+        if (!dragging_) return false;
+        movedByUser_ = true;
+        moveInside(mouse->globalPosition().toPoint() - dragFrom_);
+        return true;
+    case QEvent::MouseButtonRelease:
+        if (!dragging_) return false;
+        dragging_ = false;
+        return true;
+    default: return false;
     }
 }
 

@@ -29,7 +29,10 @@ QTableWidget* makeResultGrid(QWidget* parent, const QString& name) {
 }
 
 GridViewOptions resultLook(int visibleRows) {
-    return {.widths = ColumnWidths::TwipsOrText, .hideBlankHeadings = false, .fit = GridFit::Rows, .visibleRows = visibleRows};
+    return {.widths = ColumnWidths::TwipsOrText,
+            .hideBlankHeadings = false,
+            .fit = GridFit::Rows,
+            .visibleRows = visibleRows};
 }
 
 void ClickableCaption::mouseReleaseEvent(QMouseEvent* e) {

@@ -24,9 +24,9 @@ struct NamedText {
 [[gnu::cold]] void lineOneOf(MatchContext& ctx, LineColours colours, std::initializer_list<std::string_view> texts);
 // The player's name followed by one of the phrases, drawn 1..n.
 [[gnu::cold]] void nameLineOneOf(MatchContext& ctx, LineColours colours, PlayerRef player,
-                   std::initializer_list<std::string_view> phrases);
+                                 std::initializer_list<std::string_view> phrases);
 // One of the texts, drawn 1..n; a named text starts with the player's name.
 [[gnu::cold]] void namedLineOneOf(MatchContext& ctx, LineColours colours, PlayerRef player,
-                                 std::initializer_list<NamedText> texts);
+                                  std::initializer_list<NamedText> texts);
 
 }  // namespace quendara

@@ -83,14 +83,30 @@ NextContest crumbsSide(MatchContext& ctx, Side side) {
                            " receives the ball", " goes past", " has space"});
         } else {
             nameLineOneOf(ctx, sideColours(side), crumber,
-                          {" pounces on the ball", " gets his hands on the footy", " wants it the most",
-                           " takes the ball off the pack", " reads the ball best",
-                           " shows some class and gets the footy", " gets the crumbs", " takes control of the ball",
-                           " manages to get the footy", " is first to the ball", " swoops on the ball",
-                           " finds space and gets the ball", " takes it", " is at the drop", " is under the tap",
-                           " runs onto the tap", " reads the hit out", " is perfectly positioned",
-                           " judges the knock down", " picks it up", " scoops it up", " shows clean hands",
-                           " controls the spinning ball", " is right there for the knock down"});
+                          {" pounces on the ball",
+                           " gets his hands on the footy",
+                           " wants it the most",
+                           " takes the ball off the pack",
+                           " reads the ball best",
+                           " shows some class and gets the footy",
+                           " gets the crumbs",
+                           " takes control of the ball",
+                           " manages to get the footy",
+                           " is first to the ball",
+                           " swoops on the ball",
+                           " finds space and gets the ball",
+                           " takes it",
+                           " is at the drop",
+                           " is under the tap",
+                           " runs onto the tap",
+                           " reads the hit out",
+                           " is perfectly positioned",
+                           " judges the knock down",
+                           " picks it up",
+                           " scoops it up",
+                           " shows clean hands",
+                           " controls the spinning ball",
+                           " is right there for the knock down"});
         }
     }
     waitDelay(ctx);
@@ -117,12 +133,12 @@ NextContest crumbs(MatchContext& ctx, Side) {
     const double best = leader == Side::Team1 ? v1 : v2;
     if (best < ctx.settings.crumbContestLimit) {
         if (ctx.shown()) {
-            lineOneOf(ctx, LineColours::Neutral,
-                      {"the ball is locked up", "the ball is going nowhere", "it's quickly wrapped up",
-                       "pack forms, that's not coming out", "the umpire says give it to me",
-                       "and the ball has been trapped at the bottom of a pack",
-                       "no one is able to get clean hands to it, that's a ball up",
-                       "it bobbles around and gets locked in"});
+            lineOneOf(
+                ctx, LineColours::Neutral,
+                {"the ball is locked up", "the ball is going nowhere", "it's quickly wrapped up",
+                 "pack forms, that's not coming out", "the umpire says give it to me",
+                 "and the ball has been trapped at the bottom of a pack",
+                 "no one is able to get clean hands to it, that's a ball up", "it bobbles around and gets locked in"});
         }
         waitDelay(ctx);
         return NextContest::of(ContestId::Ruck);
@@ -141,15 +157,36 @@ NextContest crumbs(MatchContext& ctx, Side) {
     }
     if (ctx.shown()) {
         nameLineOneOf(ctx, sideColours(leader), winner,
-                      {" pounces on the ball", " gets his hands on the footy", " wants it the most",
-                       " takes the ball off the pack", " reads the ball best", " shows some class and gets the footy",
-                       " gets the crumbs", " takes control of the ball", " manages to get the footy",
-                       " is first to the ball", " gets it", " picks it up", " finds it first", " gets the hard ball",
-                       " wins the ball", " scoops it up", " gets it off the ground", " goes in hard",
-                       " crashes through the pack", " reads it well", " is there and gets it",
-                       " shows clean hands and wins it", " puts the head down and gets the footy", " has it now",
-                       " wins it", " is favoured by the bounce", " gets the ball from the deck",
-                       " confidently comes in and collects the ball", " collects the footy", " grabs the Sherrin"});
+                      {" pounces on the ball",
+                       " gets his hands on the footy",
+                       " wants it the most",
+                       " takes the ball off the pack",
+                       " reads the ball best",
+                       " shows some class and gets the footy",
+                       " gets the crumbs",
+                       " takes control of the ball",
+                       " manages to get the footy",
+                       " is first to the ball",
+                       " gets it",
+                       " picks it up",
+                       " finds it first",
+                       " gets the hard ball",
+                       " wins the ball",
+                       " scoops it up",
+                       " gets it off the ground",
+                       " goes in hard",
+                       " crashes through the pack",
+                       " reads it well",
+                       " is there and gets it",
+                       " shows clean hands and wins it",
+                       " puts the head down and gets the footy",
+                       " has it now",
+                       " wins it",
+                       " is favoured by the bounce",
+                       " gets the ball from the deck",
+                       " confidently comes in and collects the ball",
+                       " collects the footy",
+                       " grabs the Sherrin"});
     }
     waitDelay(ctx);
     return NextContest::of(ContestId::HasBallRun, leader);

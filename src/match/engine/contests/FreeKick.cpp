@@ -66,27 +66,27 @@ void chooseCulprit(MatchContext& ctx, Side side) {
     const LineColours c = sideColours(side);
     switch (reason) {
     case 1:
-        sayWith(ctx, c, {"% takes the kick", "% gets it", "% has it on the boundary line", "the kick goes to %",
-                          "% will take it"},
-                 name);
+        sayWith(
+            ctx, c,
+            {"% takes the kick", "% gets it", "% has it on the boundary line", "the kick goes to %", "% will take it"},
+            name);
         break;
     case 2:
         sayWith(ctx, c,
-                 {"% wrapped him up beautifully", "gutsy tackle by %", "% with a great tackle!", "great tackle by %",
-                  "% wins the free", "locked up brilliantly by %", "great tackle by %", "good tackle by %",
-                  "the tackle by % was a great one!", "% locked him up beautifully", "% gave him no where to go",
-                  "% showed great attack with the tackle", "% great tackle. That's holding the ball!",
-                  "% with a great tackle and it's holding the ball!"},
-                 name);
+                {"% wrapped him up beautifully", "gutsy tackle by %", "% with a great tackle!", "great tackle by %",
+                 "% wins the free", "locked up brilliantly by %", "great tackle by %", "good tackle by %",
+                 "the tackle by % was a great one!", "% locked him up beautifully", "% gave him no where to go",
+                 "% showed great attack with the tackle", "% great tackle. That's holding the ball!",
+                 "% with a great tackle and it's holding the ball!"},
+                name);
         break;
     case 0:
         sayWith(ctx, c,
-                 {"% gets a free kick", "undisciplined play sees % get the free kick", "% gets the obvious free kick",
-                  "the umpire has picked out a free to %", "and there's a free kick to %",
-                  "% gets a lucky free kick", "the umpire has a pulled out a free to %",
-                  "% gets pushed in the back", "% cops a high tackle", "% is taken high",
-                  "% gets a nudge to the back", "% earns himself a free"},
-                 name);
+                {"% gets a free kick", "undisciplined play sees % get the free kick", "% gets the obvious free kick",
+                 "the umpire has picked out a free to %", "and there's a free kick to %", "% gets a lucky free kick",
+                 "the umpire has a pulled out a free to %", "% gets pushed in the back", "% cops a high tackle",
+                 "% is taken high", "% gets a nudge to the back", "% earns himself a free"},
+                name);
         break;
     default: break;
     }
@@ -121,9 +121,9 @@ NextContest freeKick(MatchContext& ctx, Side awarded) {
     }
     if (ctx.shown() && reason == 0) {
         sayWith(ctx, sideColours(penalised),
-                 {"% gave away the free", "bad play by %", "% would feel unlucky that he gave away the free",
-                  "% was too aggressive there", "and the free goes against %", "% committed the free kick"},
-                 nameOf(s, penalised, culprit), 0, 10, Beyond::Nothing);
+                {"% gave away the free", "bad play by %", "% would feel unlucky that he gave away the free",
+                 "% was too aggressive there", "and the free goes against %", "% committed the free kick"},
+                nameOf(s, penalised, culprit), 0, 10, Beyond::Nothing);
     }
     s.handover.freeKickReason = 0;
     waitDelay(ctx);

@@ -41,9 +41,8 @@ int convertGoalSense(float g) {
         float upTo;
         int bonus;
     };
-    static constexpr Band kBands[] = {{20, -25}, {30, -22}, {35, -18}, {40, -15}, {45, -10}, {50, -5}, {55, 0},
-                                      {60, 3},   {65, 6},   {70, 9},   {75, 12},  {80, 14},  {85, 16}, {90, 18},
-                                      {95, 20}};
+    static constexpr Band kBands[] = {{20, -25}, {30, -22}, {35, -18}, {40, -15}, {45, -10}, {50, -5}, {55, 0}, {60, 3},
+                                      {65, 6},   {70, 9},   {75, 12},  {80, 14},  {85, 16},  {90, 18}, {95, 20}};
     for (const Band& b : kBands) {
         if (g <= b.upTo) return b.bonus;
     }

@@ -38,11 +38,11 @@ NextContest handball(MatchContext& ctx, Side side) {
         getNewArea(ctx, 1);
         if (ctx.shown()) {
             sayWith(ctx, colours,
-                     {"% handballs over the line for a boundary throw in", "% goes for the safety of the boundary line",
-                      "% gives a defensive handpass over the boundary line for a throw back",
-                      "no where to go so he takes it over the boundary line",
-                      "he does a rushed handpass which goes out of bounds"},
-                     name, 2);
+                    {"% handballs over the line for a boundary throw in", "% goes for the safety of the boundary line",
+                     "% gives a defensive handpass over the boundary line for a throw back",
+                     "no where to go so he takes it over the boundary line",
+                     "he does a rushed handpass which goes out of bounds"},
+                    name, 2);
         }
         return NextContest::of(ContestId::BoundaryThrow);
     default: break;
@@ -53,15 +53,27 @@ NextContest handball(MatchContext& ctx, Side side) {
         raiseConfidence(p, (s.confidenceRate + homeShare(s, side)) * 0.005);
         if (ctx.shown()) {
             sayWith(ctx, colours,
-                     {"% handballs", "% gets off a quick handpass", "handball comes out by %",
-                      "he delivers a slick handpass", "great handpass by % has set up the play",
-                      "he gives off the handpass", "he gives the handball off to a player going past",
-                      "% gets a clear handball out", "he gives off a slick handball",
-                      "he shows a slick bit of work with that handpass", "he gives it off", "he handballs",
-                      "he handballs it off", "he handballs well", "finds a player with the handball",
-                      "hits a teammate via a handball", "he darts a handball out", "he decides to handball",
-                      "gives off a well disguised handpass", "shows some skill with a sharp handball"},
-                     name);
+                    {"% handballs",
+                     "% gets off a quick handpass",
+                     "handball comes out by %",
+                     "he delivers a slick handpass",
+                     "great handpass by % has set up the play",
+                     "he gives off the handpass",
+                     "he gives the handball off to a player going past",
+                     "% gets a clear handball out",
+                     "he gives off a slick handball",
+                     "he shows a slick bit of work with that handpass",
+                     "he gives it off",
+                     "he handballs",
+                     "he handballs it off",
+                     "he handballs well",
+                     "finds a player with the handball",
+                     "hits a teammate via a handball",
+                     "he darts a handball out",
+                     "he decides to handball",
+                     "gives off a well disguised handpass",
+                     "shows some skill with a sharp handball"},
+                    name);
         }
         s.handover.handballReceive = true;
         return NextContest::of(ContestId::CrumbsSide, side);
@@ -74,13 +86,13 @@ NextContest handball(MatchContext& ctx, Side side) {
     }
     if (ctx.shown()) {
         sayWith(ctx, colours,
-                 {"% does a wild handball", "% is put under pressure and gives it off", "% gets a rushed handpass away",
-                  "he's rushed into a handball", "the ball goes free in the tackle",
-                  "the ball gets knocked free in the tackle", "the handpass misses the target",
-                  "he gives a handpass to no one", "his handpass can't find anyone", "he handballs to space",
-                  "his handpass is deflected", "the handpass is knocked to the ground", "he handballs to no one",
-                  "he gives off a very lazy handpass", "his handball is a shocker"},
-                 name);
+                {"% does a wild handball", "% is put under pressure and gives it off", "% gets a rushed handpass away",
+                 "he's rushed into a handball", "the ball goes free in the tackle",
+                 "the ball gets knocked free in the tackle", "the handpass misses the target",
+                 "he gives a handpass to no one", "his handpass can't find anyone", "he handballs to space",
+                 "his handpass is deflected", "the handpass is knocked to the ground", "he handballs to no one",
+                 "he gives off a very lazy handpass", "his handball is a shocker"},
+                name);
     }
     return NextContest::of(ContestId::Crumbs);
 }

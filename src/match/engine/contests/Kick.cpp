@@ -28,28 +28,32 @@ double kickDistance(float factor, int rain) { return factor * 100.0f - static_ca
     const LineColours c = sideColours(side);
     if (kickIn) {
         if (isLong) {
-            sayWith(ctx, c, {"% goes long from the kick in", "% takes the long option from the kick in",
-                              "% decides to go long from the kick out"}, name);
+            sayWith(ctx, c,
+                    {"% goes long from the kick in", "% takes the long option from the kick in",
+                     "% decides to go long from the kick out"},
+                    name);
         } else {
-            sayWith(ctx, c, {"% goes short from the kick in", "% takes the short option from the kick in",
-                              "% chips the kick out"}, name);
+            sayWith(
+                ctx, c,
+                {"% goes short from the kick in", "% takes the short option from the kick in", "% chips the kick out"},
+                name);
         }
     } else if (isLong) {
         sayWith(ctx, c,
-                 {"% gets a long kick", "a penetrating kick comes out by %", "he kicks long", "% launches a long kick",
-                  "% gets distance on the kick", "% kicks it long", "% kicks long", "% goes long with a kick",
-                  "he chooses to kick long", "he spears a long kick forward", "he goes direct with the long kick",
-                  "his kick goes a good distance", "he gets good distance on the kick", "% thumps the kick forward",
-                  "% chucks the ball onto the boot"},
-                 name);
+                {"% gets a long kick", "a penetrating kick comes out by %", "he kicks long", "% launches a long kick",
+                 "% gets distance on the kick", "% kicks it long", "% kicks long", "% goes long with a kick",
+                 "he chooses to kick long", "he spears a long kick forward", "he goes direct with the long kick",
+                 "his kick goes a good distance", "he gets good distance on the kick", "% thumps the kick forward",
+                 "% chucks the ball onto the boot"},
+                name);
     } else {
         sayWith(ctx, c,
-                 {"% gets a short kick", "a short kick comes out by %", "he kicks short", "% spears in a kick",
-                  "% stabs a short kick", "% chips the ball", "he pokes a little chip kick", "% chips it short",
-                  "% kicks short", "he goes short", "he kicks it short", "% goes very short",
-                  "doesn't get much distance with the kick", "he looks to find a short target",
-                  "he goes for the short option"},
-                 name);
+                {"% gets a short kick", "a short kick comes out by %", "he kicks short", "% spears in a kick",
+                 "% stabs a short kick", "% chips the ball", "he pokes a little chip kick", "% chips it short",
+                 "% kicks short", "he goes short", "he kicks it short", "% goes very short",
+                 "doesn't get much distance with the kick", "he looks to find a short target",
+                 "he goes for the short option"},
+                name);
     }
 }
 
@@ -57,17 +61,17 @@ double kickDistance(float factor, int rain) { return factor * 100.0f - static_ca
     const LineColours c = sideColours(side);
     if (kickIn) {
         sayWith(ctx, c,
-                 {"% puts too much on it and it's out on the full!",
-                  isLong ? "% does a huge kick that misses everyone, no one touched it so it's out on the full!"
-                         : "% does a short kick that misses everyone, no one touched it so it's out on the full!",
-                  "% does a shocking kick in, skews off the boot and out on the full!"},
-                 name, 1.5);
+                {"% puts too much on it and it's out on the full!",
+                 isLong ? "% does a huge kick that misses everyone, no one touched it so it's out on the full!"
+                        : "% does a short kick that misses everyone, no one touched it so it's out on the full!",
+                 "% does a shocking kick in, skews off the boot and out on the full!"},
+                name, 1.5);
     } else {
         sayWith(ctx, c,
-                 {"He has kicked it out on the full!", "bad kick out on the full!",
-                  "the kick has skewed of the side his boot and out on the full", "shocking kick, out on the full",
-                  "the kick has sailed over the fence, bad skills there"},
-                 name, 1.5);
+                {"He has kicked it out on the full!", "bad kick out on the full!",
+                 "the kick has skewed of the side his boot and out on the full", "shocking kick, out on the full",
+                 "the kick has sailed over the fence, bad skills there"},
+                name, 1.5);
     }
 }
 
@@ -75,19 +79,19 @@ double kickDistance(float factor, int rain) { return factor * 100.0f - static_ca
     const LineColours c = sideColours(side);
     if (kickIn) {
         sayWith(ctx, c,
-                 {"% kick rolls off the pack out of bounds",
-                  isLong ? "% long kick is spoiled out of bounds" : "% short kick is spoiled out of bounds",
-                  isLong ? "% long kick spills near the boundary and goes out"
-                         : "% short kick spills near the boundary and goes out"},
-                 name, 2);
+                {"% kick rolls off the pack out of bounds",
+                 isLong ? "% long kick is spoiled out of bounds" : "% short kick is spoiled out of bounds",
+                 isLong ? "% long kick spills near the boundary and goes out"
+                        : "% short kick spills near the boundary and goes out"},
+                name, 2);
     } else {
         sayWith(ctx, c,
-                 {"He has kicked it out of bounds", "he hits the boundary and it goes out",
-                  "kicks to space and it rolls out of bounds",
-                  isLong ? "the long kick misses the target and goes out of bounds"
-                         : "the kick misses the target and goes out of bounds",
-                  isLong ? "his long kick goes out of bounds" : "his short kick goes out of bounds"},
-                 name, 2);
+                {"He has kicked it out of bounds", "he hits the boundary and it goes out",
+                 "kicks to space and it rolls out of bounds",
+                 isLong ? "the long kick misses the target and goes out of bounds"
+                        : "the kick misses the target and goes out of bounds",
+                 isLong ? "his long kick goes out of bounds" : "his short kick goes out of bounds"},
+                name, 2);
     }
 }
 
@@ -152,12 +156,8 @@ NextContest kick(MatchContext& ctx, Side side, bool isLong) {
     s.handover.outOfBoundsCode = isOOB(s, ctx.outline);
     const std::string_view name = nameOf(s, side, kicker);
     switch (s.handover.outOfBoundsCode) {
-    case kThroughTeam1End:
-        s.handover.kickInFlag = 0;
-        return NextContest::of(ContestId::RushedBehind, Side::Team1);
-    case kThroughTeam2End:
-        s.handover.kickInFlag = 0;
-        return NextContest::of(ContestId::RushedBehind, Side::Team2);
+    case kThroughTeam1End: s.handover.kickInFlag = 0; return NextContest::of(ContestId::RushedBehind, Side::Team1);
+    case kThroughTeam2End: s.handover.kickInFlag = 0; return NextContest::of(ContestId::RushedBehind, Side::Team2);
     case kOutOfBounds: {
         getNewArea(ctx, 1);
         const double reachValue = isLong ? s.handover.longKickDistance : s.handover.shortKickDistance;

@@ -12,8 +12,8 @@ namespace {
 using namespace play;
 
 struct SideValue {
-    double value = 0;     // the best value less the rain
-    double best = 0;      // the best value itself
+    double value = 0;    // the best value less the rain
+    double best = 0;     // the best value itself
     bool rated = false;  // some player reached the starting best value
 };
 
@@ -72,41 +72,94 @@ SideValue rateSide(MatchContext& ctx, Side side, bool kicking, bool isLong) {
     const LineColours c = sideColours(marker);
     if (isLong) {
         sayWith(ctx, c,
-                 {"% takes the mark", "% takes the low down mark", "% takes an overhead mark",
-                  "% takes the one grab mark", "% juggles the mark", "% flies high for the mark",
-                  "% comfortably takes the mark", byKicking ? "% takes the mark on the lead" : "% takes it easily",
-                  "% gets the mark at the back of the pack", "% gets front position and takes the mark",
-                  "% takes it", "% takes it out in front", "it hits % on the chest", "it finds % on the chest",
-                  "% finds space and takes it", "it's a mark to %", "and a strong mark taken by %",
-                  "good hands gets % the mark", "the mark goes to %",
-                  byKicking ? "%!! ,great mark" : "%!! , great mark", "% takes it with ease",
-                  "% takes it easily", "% is on the lead and gets it"},
-                 name, 1.5);
+                {"% takes the mark",
+                 "% takes the low down mark",
+                 "% takes an overhead mark",
+                 "% takes the one grab mark",
+                 "% juggles the mark",
+                 "% flies high for the mark",
+                 "% comfortably takes the mark",
+                 byKicking ? "% takes the mark on the lead" : "% takes it easily",
+                 "% gets the mark at the back of the pack",
+                 "% gets front position and takes the mark",
+                 "% takes it",
+                 "% takes it out in front",
+                 "it hits % on the chest",
+                 "it finds % on the chest",
+                 "% finds space and takes it",
+                 "it's a mark to %",
+                 "and a strong mark taken by %",
+                 "good hands gets % the mark",
+                 "the mark goes to %",
+                 byKicking ? "%!! ,great mark" : "%!! , great mark",
+                 "% takes it with ease",
+                 "% takes it easily",
+                 "% is on the lead and gets it"},
+                name, 1.5);
     } else if (byKicking) {
         sayWith(ctx, c,
-                 {"% takes the mark", "% takes the low down mark", "% takes an overhead mark",
-                  "% takes the one grab mark", "% juggles the mark", "% comfortably takes the mark",
-                  "% takes the mark on the lead", "the ball falls to %", "% takes the grab in open space",
-                  "% is all by himself and gets the mark", "% takes it", "% is on the lead and gets it",
-                  "% takes it out in front", "it hits % on the chest", "it finds % on the chest",
-                  "% finds space and takes it", "it's a mark to %", "and a strong mark taken by %",
-                  "good hands gets % the mark", "the mark goes to %", "% takes it under no pressure",
-                  "% takes it easily", "% takes the chip kick", "% gets the easy grab", "it goes to %",
-                  "marked by %", "taken by %", "chipped to %"},
-                 name, 1.5);
+                {"% takes the mark",
+                 "% takes the low down mark",
+                 "% takes an overhead mark",
+                 "% takes the one grab mark",
+                 "% juggles the mark",
+                 "% comfortably takes the mark",
+                 "% takes the mark on the lead",
+                 "the ball falls to %",
+                 "% takes the grab in open space",
+                 "% is all by himself and gets the mark",
+                 "% takes it",
+                 "% is on the lead and gets it",
+                 "% takes it out in front",
+                 "it hits % on the chest",
+                 "it finds % on the chest",
+                 "% finds space and takes it",
+                 "it's a mark to %",
+                 "and a strong mark taken by %",
+                 "good hands gets % the mark",
+                 "the mark goes to %",
+                 "% takes it under no pressure",
+                 "% takes it easily",
+                 "% takes the chip kick",
+                 "% gets the easy grab",
+                 "it goes to %",
+                 "marked by %",
+                 "taken by %",
+                 "chipped to %"},
+                name, 1.5);
     } else {
         sayWith(ctx, c,
-                 {"% takes the mark", "% takes the low down mark", "% takes an overhead mark",
-                  "% takes the one grab mark", "% juggles the mark", "% flies high for the mark",
-                  "% comfortably takes the mark", "% intercepts the kick", "the ball falls to %",
-                  "% gets front position and takes the mark", "% cuts off the kick and takes the mark",
-                  "% is all by himself and gets the mark", "% takes it", "% intercepts the shocking kick",
-                  "% takes it out in front", "it hits % on the chest", "it's a bad kick straight to %",
-                  "% has picked it well and taken it", "it's a mark to %", "and a strong mark taken by %",
-                  "good hands gets % the mark", "the mark goes to %", "% with a great interception",
-                  "it goes straight to %!", "% takes it easily", "% takes the chip kick", "% gets the easy grab",
-                  "it goes to %", "marked by %", "taken by %"},
-                 name, 1.5);
+                {"% takes the mark",
+                 "% takes the low down mark",
+                 "% takes an overhead mark",
+                 "% takes the one grab mark",
+                 "% juggles the mark",
+                 "% flies high for the mark",
+                 "% comfortably takes the mark",
+                 "% intercepts the kick",
+                 "the ball falls to %",
+                 "% gets front position and takes the mark",
+                 "% cuts off the kick and takes the mark",
+                 "% is all by himself and gets the mark",
+                 "% takes it",
+                 "% intercepts the shocking kick",
+                 "% takes it out in front",
+                 "it hits % on the chest",
+                 "it's a bad kick straight to %",
+                 "% has picked it well and taken it",
+                 "it's a mark to %",
+                 "and a strong mark taken by %",
+                 "good hands gets % the mark",
+                 "the mark goes to %",
+                 "% with a great interception",
+                 "it goes straight to %!",
+                 "% takes it easily",
+                 "% takes the chip kick",
+                 "% gets the easy grab",
+                 "it goes to %",
+                 "marked by %",
+                 "taken by %"},
+                name, 1.5);
     }
 }
 
@@ -116,22 +169,22 @@ SideValue rateSide(MatchContext& ctx, Side side, bool kicking, bool isLong) {
     constexpr std::string_view kNobody = "no one's there";
     if (isLong) {
         sayWith(ctx, LineColours::Neutral,
-                 {"no one can take the mark", "the ball tumbles to the ground", "the ball comes off the pack",
-                  "no one can take the awkward mark", "the ball misses everyone",
-                  "no one is under the ball and it tumbles to the ground", "the ball slips through everyone's fingers",
-                  nobody ? kNobody : "% flies but can't take it",
-                  nobody ? kNobody : "% hits the pack hard but can't quite grab it", "the ball rolls into space",
-                  "the ball goes into space", "it comes off the pack", "no one takes it", "it's tough to mark",
-                  "no one's there", "no one can take it"},
-                 name);
+                {"no one can take the mark", "the ball tumbles to the ground", "the ball comes off the pack",
+                 "no one can take the awkward mark", "the ball misses everyone",
+                 "no one is under the ball and it tumbles to the ground", "the ball slips through everyone's fingers",
+                 nobody ? kNobody : "% flies but can't take it",
+                 nobody ? kNobody : "% hits the pack hard but can't quite grab it", "the ball rolls into space",
+                 "the ball goes into space", "it comes off the pack", "no one takes it", "it's tough to mark",
+                 "no one's there", "no one can take it"},
+                name);
     } else {
         sayWith(ctx, LineColours::Neutral,
-                 {"no one can take the mark", "the ball tumbles to the ground", "the ball comes off the pack",
-                  "no one can take the awkward mark", "the ball misses everyone",
-                  "no one is under the ball and it tumbles to the ground", "the ball slips through everyone's fingers",
-                  nobody ? kNobody : "% spills the mark", "the ball drops short", "the ball rolls into space",
-                  "the ball goes over everyone's heads"},
-                 name);
+                {"no one can take the mark", "the ball tumbles to the ground", "the ball comes off the pack",
+                 "no one can take the awkward mark", "the ball misses everyone",
+                 "no one is under the ball and it tumbles to the ground", "the ball slips through everyone's fingers",
+                 nobody ? kNobody : "% spills the mark", "the ball drops short", "the ball rolls into space",
+                 "the ball goes over everyone's heads"},
+                name);
     }
 }
 
@@ -161,8 +214,7 @@ NextContest markContest(MatchContext& ctx, Side kicking) {
     }
 
     const bool isLong = s.handover.lastKickType == 2;
-    const std::optional<int> kicker =
-        s.handover.carrier.side == kicking ? s.handover.carrier.index : std::nullopt;
+    const std::optional<int> kicker = s.handover.carrier.side == kicking ? s.handover.carrier.index : std::nullopt;
     const SideValue vk = rateSide(ctx, kicking, true, isLong);
     const SideValue vo = rateSide(ctx, other, false, isLong);
 

@@ -27,9 +27,7 @@ inline PlayerRecord& eventRecord(MatchState& s, Side side, std::optional<int> en
 inline std::optional<int> ruckEntry(const MatchState& s, Side side) { return s.team(side).slotEntry(kRuckSlot); }
 
 // The home side's share of home-ground advantage in a confidence step.
-inline double homeShare(const MatchState& s, Side side) {
-    return side == Side::Team1 ? s.homeGroundAdvantage : 0.0;
-}
+inline double homeShare(const MatchState& s, Side side) { return side == Side::Team1 ? s.homeGroundAdvantage : 0.0; }
 
 // Confidence rises only while it is at most 1.07, compared in single
 // precision.
@@ -78,9 +76,9 @@ inline std::string withName(std::string_view pattern, std::string_view name) {
 
 // What a draw past the list of texts does.
 enum class Beyond {
-    Scroll,  // the lines move up and the newest keeps its text; then the wait
-    Wait,    // no line, only the wait
-    Nothing, // no line and no wait
+    Scroll,   // the lines move up and the newest keeps its text; then the wait
+    Wait,     // no line, only the wait
+    Nothing,  // no line and no wait
 };
 
 // Draws one of the patterns (1..range, range 0 meaning their number) and

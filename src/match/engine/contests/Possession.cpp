@@ -47,15 +47,9 @@ NextContest hasBallRun(MatchContext& ctx, Side side) {
 
     const ContestId choice = disposalChoice(p, ctx.random.random(100, 1));
     switch (choice) {
-    case ContestId::ShortKick:
-        countDisposal(ctx, side, entry, AnalysisEvent::SKick);
-        break;
-    case ContestId::LongKick:
-        countDisposal(ctx, side, entry, AnalysisEvent::LKick);
-        break;
-    case ContestId::Handball:
-        countDisposal(ctx, side, entry, AnalysisEvent::HBall);
-        break;
+    case ContestId::ShortKick: countDisposal(ctx, side, entry, AnalysisEvent::SKick); break;
+    case ContestId::LongKick: countDisposal(ctx, side, entry, AnalysisEvent::LKick); break;
+    case ContestId::Handball: countDisposal(ctx, side, entry, AnalysisEvent::HBall); break;
     default: break;  // a run records its own outcome
     }
     return NextContest::of(choice, side);

@@ -36,14 +36,14 @@ NextContest boundaryThrow(MatchContext& ctx, Side) {
     getNewArea(ctx, 0);
     if (ctx.shown()) {
         if (ctx.random.random(10, 1) == 1) commentaryPos(ctx);
-        sayWith(ctx, LineColours::Neutral,
-                 {"The umpire throws it back into play", "The boundary umpire sends the ball back",
-                  "Players jostle as the umpire throws the ball back",
-                  "The boundary umpire tumbles the ball back into play", "The umpire throws it back in",
-                  "The ball spins back into play", "The boundary umpire spins it back into play",
-                  "The players huddle at the boundary line", "The ball's sent back from the boundary",
-                  "The umpire sends the ball back into play"},
-                 {});
+        sayWith(
+            ctx, LineColours::Neutral,
+            {"The umpire throws it back into play", "The boundary umpire sends the ball back",
+             "Players jostle as the umpire throws the ball back", "The boundary umpire tumbles the ball back into play",
+             "The umpire throws it back in", "The ball spins back into play",
+             "The boundary umpire spins it back into play", "The players huddle at the boundary line",
+             "The ball's sent back from the boundary", "The umpire sends the ball back into play"},
+            {});
     }
     s.handover.throwInContest = true;
     return NextContest::of(ContestId::Ruck);

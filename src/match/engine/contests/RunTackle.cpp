@@ -58,11 +58,11 @@ NextContest run(MatchContext& ctx, Side side) {
                         name, 0);
             } else {
                 sayWith(ctx, colours,
-                         {"he has a bit of a dash", "evades the opposition", "shows a bit of agility and breaks free",
-                          "finds space and has a bounce", "shrugs off the opposition like they weren't even there",
-                          "he's off and takes a bounce", "sells the dummy and keeps going",
-                          "fakes the handpass and charges through the pack"},
-                         name, 0);
+                        {"he has a bit of a dash", "evades the opposition", "shows a bit of agility and breaks free",
+                         "finds space and has a bounce", "shrugs off the opposition like they weren't even there",
+                         "he's off and takes a bounce", "sells the dummy and keeps going",
+                         "fakes the handpass and charges through the pack"},
+                        name, 0);
             }
         }
         s.ballX += forward(side) * length;
@@ -85,16 +85,17 @@ NextContest run(MatchContext& ctx, Side side) {
         if (ctx.shown()) {
             if (kickIn) {
                 sayWith(ctx, colours,
-                         {"% plays on to himself but has been caught!",
-                          "% plays on but runs straight into trouble - holding the ball!"},
-                         name, 0);
+                        {"% plays on to himself but has been caught!",
+                         "% plays on but runs straight into trouble - holding the ball!"},
+                        name, 0);
             } else {
-                sayWith(ctx, colours,
-                         {"He has gone for a run and been caught", "% runs straight into the opposition and is caught",
-                          "% is stuck under the ball and caught for holding it", "% takes on the opposition but is caught",
-                          "% takes a bounce but gets run down", "He got rid of that illegally, that's holding the ball",
-                          "He can't break the tackle and the umpire has pinged him for holding it"},
-                         name, 0);
+                sayWith(
+                    ctx, colours,
+                    {"He has gone for a run and been caught", "% runs straight into the opposition and is caught",
+                     "% is stuck under the ball and caught for holding it", "% takes on the opposition but is caught",
+                     "% takes a bounce but gets run down", "He got rid of that illegally, that's holding the ball",
+                     "He can't break the tackle and the umpire has pinged him for holding it"},
+                    name, 0);
             }
         }
         s.ballX += forward(side) * length / 2;
@@ -114,12 +115,8 @@ NextContest run(MatchContext& ctx, Side side) {
     getNewArea(ctx, 1);
     s.handover.outOfBoundsCode = isOOB(s, ctx.outline);
     switch (s.handover.outOfBoundsCode) {
-    case kThroughTeam1End:
-        s.handover.kickInFlag = 0;
-        return NextContest::of(ContestId::RushedBehind, Side::Team1);
-    case kThroughTeam2End:
-        s.handover.kickInFlag = 0;
-        return NextContest::of(ContestId::RushedBehind, Side::Team2);
+    case kThroughTeam1End: s.handover.kickInFlag = 0; return NextContest::of(ContestId::RushedBehind, Side::Team1);
+    case kThroughTeam2End: s.handover.kickInFlag = 0; return NextContest::of(ContestId::RushedBehind, Side::Team2);
     case kOutOfBounds:
         if (ctx.shown()) {
             ctx.observer.rewriteCommentary("He has run over the line for a boundary throw in");
@@ -133,13 +130,13 @@ NextContest run(MatchContext& ctx, Side side) {
         if (kickIn) {
             sayWith(ctx, colours, {"% plays on but goes nowhere and it's a ball up"}, name, 0, 2);
         } else {
-            sayWith(ctx, colours,
-                     {"% can't shrug the opposition and it's a ball up",
-                      "He has gone for a run and been caught, ball up",
-                      "% challenges the opposition but is caught, ball up only",
-                      "% can't get the handball off and it's a ball up", "% can't evade the tackle and it's a ball up",
-                      "He can't get free and it's a ball up", "% can't break the tackle"},
-                     name, 0);
+            sayWith(
+                ctx, colours,
+                {"% can't shrug the opposition and it's a ball up", "He has gone for a run and been caught, ball up",
+                 "% challenges the opposition but is caught, ball up only",
+                 "% can't get the handball off and it's a ball up", "% can't evade the tackle and it's a ball up",
+                 "He can't get free and it's a ball up", "% can't break the tackle"},
+                name, 0);
         }
         waitDelay(ctx, 2.5);
         if (ctx.random.random(3, 1) == 1) commentaryPos(ctx);

@@ -49,19 +49,19 @@ NextContest hasBallMark(MatchContext& ctx, Side side) {
         }
         if (ctx.shown()) {
             sayWith(ctx, sideColours(side),
-                     {"% looks for an option", "he holds it up", "he's weighing up his options", "he settles it down",
-                      "he goes back to take his kick", "he surveys his options", "% holds it up",
-                      "he goes back to his mark", "he waits for an option", "% has it on the mark"},
-                     name, 2.5, 15, Beyond::Nothing);
+                    {"% looks for an option", "he holds it up", "he's weighing up his options", "he settles it down",
+                     "he goes back to take his kick", "he surveys his options", "% holds it up",
+                     "he goes back to his mark", "he waits for an option", "% has it on the mark"},
+                    name, 2.5, 15, Beyond::Nothing);
         }
     } else {
         if (!takeClockTime(ctx, kPossessionSeconds)) return NextContest::stop();
         if (ctx.shown()) {
             sayWith(ctx, sideColours(side),
-                     {"% plays on", "he wastes no time", "he quickly plays on", "he moves the ball on quickly",
-                      "he looks to get it moving", "he's off", "he plays on", "he sees an option", "he keeps it going",
-                      "% is off"},
-                     name, 1, 20, Beyond::Wait);
+                    {"% plays on", "he wastes no time", "he quickly plays on", "he moves the ball on quickly",
+                     "he looks to get it moving", "he's off", "he plays on", "he sees an option", "he keeps it going",
+                     "% is off"},
+                    name, 1, 20, Beyond::Wait);
         }
     }
 
@@ -94,10 +94,10 @@ NextContest goalOnMark(MatchContext& ctx, Side side) {
     const LineColours colours = sideColours(side);
     if (ctx.shown()) {
         sayWith(ctx, colours,
-                 {"% is having a shot for goal", "% looks to line up for the goal",
-                  "% walks back and lines up the shot for goal", "% wants to have a shot for goal",
-                  "% is in scoring position and will have a shot"},
-                 name, 2);
+                {"% is having a shot for goal", "% looks to line up for the goal",
+                 "% walks back and lines up the shot for goal", "% wants to have a shot for goal",
+                 "% is in scoring position and will have a shot"},
+                name, 2);
         commentaryShot(ctx, side);
     }
 
@@ -119,9 +119,9 @@ NextContest goalOnMark(MatchContext& ctx, Side side) {
         getNewArea(ctx, 1);
         if (ctx.shown()) {
             sayWith(ctx, colours,
-                     {"the kick drops short", "it doesn't travel the journey", "the ball lands close to goals",
-                      "it hits the top of the square", "didn't get all of it and it drops short of the goal line"},
-                     name);
+                    {"the kick drops short", "it doesn't travel the journey", "the ball lands close to goals",
+                     "it hits the top of the square", "didn't get all of it and it drops short of the goal line"},
+                    name);
         }
         return NextContest::of(ContestId::Crumbs);
     }
@@ -142,10 +142,10 @@ NextContest goalOnMark(MatchContext& ctx, Side side) {
         if (ctx.shown()) {
             chartScore(ctx, side);
             sayWith(ctx, colours,
-                     {"% has kicked the GOAL!!", "% comes in and has kicked the GOAL!!",
-                      "and he has steered it straight through the middle for a GOAL!",
-                      "and he kicks truly for the GOAL!!", "and he just sneaks it through for the GOAL!"},
-                     name, 4);
+                    {"% has kicked the GOAL!!", "% comes in and has kicked the GOAL!!",
+                     "and he has steered it straight through the middle for a GOAL!",
+                     "and he kicks truly for the GOAL!!", "and he just sneaks it through for the GOAL!"},
+                    name, 4);
             ctx.observer.goalsListLine(goalsListText(s.currentQuarter, s.clockMinutes, s.clockSeconds, name,
                                                      side == Side::Team1 ? s.homeTeam() : s.awayTeam()));
         }
@@ -161,19 +161,19 @@ NextContest goalOnMark(MatchContext& ctx, Side side) {
     // A miss from close in shakes him.
     if (distance <= 25) lowerConfidence(p, 0.57f, s.confidenceRate * 0.02);
     if (result == ShotOutcome::OutOnTheFull) {
-        const auto& point = s.goalTargets[static_cast<std::size_t>(sideIndex(side))]
-                                         [static_cast<std::size_t>(ctx.random.random(5, 0))];
+        const auto& point =
+            s.goalTargets[static_cast<std::size_t>(sideIndex(side))][static_cast<std::size_t>(ctx.random.random(5, 0))];
         moveBall(ctx, point[0], point[1], side == Side::Team1 ? 1 : 2);
         s.ballX = calcFootyRev(s.markerLeft, s.groundLength);
         s.ballY = calcFootyYRev(s.markerTop, s.groundWidth);
         getNewArea(ctx, 1);
         if (ctx.shown()) {
             sayWith(ctx, colours,
-                     {"% has did a shocking kick out on the full", "the kick sails out of bounds on the full",
-                      "it's not his best effort and goes out on the full",
-                      "the snap has hit the wrong side of his boot and went out on the full",
-                      "the kick is way off the target and out on the full"},
-                     name, 1.5);
+                    {"% has did a shocking kick out on the full", "the kick sails out of bounds on the full",
+                     "it's not his best effort and goes out on the full",
+                     "the snap has hit the wrong side of his boot and went out on the full",
+                     "the kick is way off the target and out on the full"},
+                    name, 1.5);
         }
         s.handover.freeKickReason = 1;
         return NextContest::of(ContestId::FreeKick, otherSide(side));
@@ -188,11 +188,11 @@ NextContest goalOnMark(MatchContext& ctx, Side side) {
     getNewArea(ctx, 1);
     if (ctx.shown()) {
         chartScore(ctx, side);
-        sayWith(ctx, colours,
-                 {"% has kicked a behind", "% comes in and has kicked a point", "% is off line for just one behind",
-                  "he kicks badly and just sneaks in a point",
-                  "the kick isn't accurate and it only registers one point"},
-                 name, side == Side::Team1 ? 3 : 2);
+        sayWith(
+            ctx, colours,
+            {"% has kicked a behind", "% comes in and has kicked a point", "% is off line for just one behind",
+             "he kicks badly and just sneaks in a point", "the kick isn't accurate and it only registers one point"},
+            name, side == Side::Team1 ? 3 : 2);
     }
     playerRe(ctx);
     return NextContest::of(ContestId::KickOut, otherSide(side));

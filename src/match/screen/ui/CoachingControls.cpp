@@ -63,8 +63,10 @@ CoachingControls::CoachingControls(GameForm& form, MatchEngine& engine, CardSour
     });
 
     connect(&form, &GameForm::slotClicked, this, [this](SlotRef at, Qt::MouseButton button) {
-        if (button == Qt::LeftButton) leftClick(at.side, at.slot);
-        else rightClick(at.side, at.slot);
+        if (button == Qt::LeftButton)
+            leftClick(at.side, at.slot);
+        else
+            rightClick(at.side, at.slot);
     });
     connect(popUp_, &PlayerPopUp::changed, this, &CoachingControls::refresh);
     connect(popUp_, &PlayerPopUp::closed, zoom_, &QWidget::hide);
@@ -119,8 +121,10 @@ bool CoachingControls::eventFilter(QObject* watched, QEvent* e) {
     // (The field is compared, never asked: the filter also sees the form's
     // own destruction.)
     if (e->type() == QEvent::Resize && watched == field_) {
-        if (search_->movedByUser()) search_->keepInside();
-        else search_->moveInside(QPoint(8, field_->height()));
+        if (search_->movedByUser())
+            search_->keepInside();
+        else
+            search_->moveInside(QPoint(8, field_->height()));
     }
     return QObject::eventFilter(watched, e);
 }

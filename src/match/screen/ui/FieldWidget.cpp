@@ -201,8 +201,7 @@ void FieldWidget::paintEvent(QPaintEvent*) {
             if (!e) continue;
             const PlayerRecord& pl = t.player(*e);
             const QRectF box = labelBox(side, slot, names_);
-            const QString text = names_ ? QString::fromStdString(shortName(*state_, pl))
-                                        : QString::number(pl.pno);
+            const QString text = names_ ? QString::fromStdString(shortName(*state_, pl)) : QString::number(pl.pno);
             // A picked label waits for the second click: red on white.
             const bool picked = picked_[static_cast<std::size_t>(si)] == slot;
             p.setPen(Qt::NoPen);

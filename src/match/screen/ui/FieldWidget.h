@@ -34,11 +34,20 @@ public:
     static constexpr double kPictureHeight = 391;
 
     explicit FieldWidget(QWidget* parent = nullptr);
-    void setState(const MatchState* state) { state_ = state; update(); }
+    void setState(const MatchState* state) {
+        state_ = state;
+        update();
+    }
     // Names (true) or guernsey numbers.
-    void setNameView(bool names) { names_ = names; update(); }
+    void setNameView(bool names) {
+        names_ = names;
+        update();
+    }
     bool nameView() const { return names_; }
-    void setHealthBars(bool shown) { healthBars_ = shown; update(); }
+    void setHealthBars(bool shown) {
+        healthBars_ = shown;
+        update();
+    }
     // The side's picked field slot, drawn in red; -1 none.
     void setPicked(Side side, int slot) {
         picked_[static_cast<std::size_t>(sideIndex(side))] = slot;
@@ -46,7 +55,10 @@ public:
     }
     int picked(Side side) const { return picked_[static_cast<std::size_t>(sideIndex(side))]; }
     void ballMoved(const BallMove&);
-    void setScanMarkers(std::vector<ScanMarker> markers) { scan_ = std::move(markers); update(); }
+    void setScanMarkers(std::vector<ScanMarker> markers) {
+        scan_ = std::move(markers);
+        update();
+    }
     const std::vector<ScanMarker>& scanMarkers() const { return scan_; }
     int pathSegments() const { return static_cast<int>(path_.size()); }
 

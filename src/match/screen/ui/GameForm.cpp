@@ -299,8 +299,7 @@ void GameForm::buildMenus() {
         }
     });
 
-    auto entry = [this](QMenu* menu, GameMenu m, const char* name, const QString& caption,
-                        QKeySequence key = {}) {
+    auto entry = [this](QMenu* menu, GameMenu m, const char* name, const QString& caption, QKeySequence key = {}) {
         QAction* a = menu->addAction(caption);
         a->setObjectName(name);
         a->setShortcut(key);
@@ -376,8 +375,7 @@ void GameForm::connectMenu(GameMenu m, std::function<void()> onTrigger) {
 void GameForm::updateMenus() {
     // Strategy entries follow the sides the user coaches, and go off with
     // the whole menu at full time.
-    const StrategyMenus allowed =
-        state_ != nullptr ? strategyMenus(state_->coaching) : StrategyMenus{};
+    const StrategyMenus allowed = state_ != nullptr ? strategyMenus(state_->coaching) : StrategyMenus{};
     auto allowedFor = [&](GameMenu m) {
         switch (m) {
         case GameMenu::AutoCoach1: return allowed.autoCoach1;
@@ -647,14 +645,12 @@ void GameForm::showBench(Side side) {
         }
         const PlayerRecord& p = t.player(*e);
         l->setText(names ? QString::fromStdString(shortName(*state_, p)) : "#" + QString::number(p.pno));
-        l->setToolTip(QString::fromStdString(p.name) + "\n" +
-                      QString::fromStdString(playerTooltip(p)));
+        l->setToolTip(QString::fromStdString(p.name) + "\n" + QString::fromStdString(playerTooltip(p)));
         // The number view empties the markers, as it hides the names.
         const bool injured = names && t.benchInjuryMarked[kk];
         plus->setVisible(injured);
-        plus->setToolTip(injured && !p.injuries.empty()
-                             ? QString::fromStdString(benchInjuryTooltip(p.injuries.back()))
-                             : QString());
+        plus->setToolTip(injured && !p.injuries.empty() ? QString::fromStdString(benchInjuryTooltip(p.injuries.back()))
+                                                        : QString());
         bar->setFitness(p.fitness);
         bar->setFixedWidth(l->sizeHint().width());
     }
@@ -725,8 +721,7 @@ void GameForm::goalsListLine(std::string_view line) { goals_->addLine(text(line)
 void GameForm::scoreChartReset() {
     // Set-up resets the chart before it reports itself complete.
     if (state_ == nullptr) return;
-    chart_->reset(QString::fromStdString(state_->club(Side::Team1)),
-                  QString::fromStdString(state_->club(Side::Team2)));
+    chart_->reset(QString::fromStdString(state_->club(Side::Team1)), QString::fromStdString(state_->club(Side::Team2)));
 }
 
 void GameForm::scoreChartPoint(Side side, int quartLength, int minuteInGame, int quarterNum, double score) {
@@ -788,10 +783,10 @@ void GameForm::exitMatch() {
     case ExitDecision::AskQuit: {
         // A finished match has nothing left to lose: it is left at once.
         if (atFullTime_) break;
-        const bool leave = confirmExit_ ? confirmExit_()
-                                        : QMessageBox::question(this, "Exit",
-                                                                "Are you sure you want to quit this match?") ==
-                                              QMessageBox::Yes;
+        const bool leave =
+            confirmExit_
+                ? confirmExit_()
+                : QMessageBox::question(this, "Exit", "Are you sure you want to quit this match?") == QMessageBox::Yes;
         if (!leave) return;
         break;
     }

@@ -41,20 +41,20 @@ class ScoreChartForm;
 // Each stays disabled until its owner connects it (GameForm::connectMenu);
 // the strategy entries are then enabled only for the sides the user coaches.
 enum class GameMenu : std::uint8_t {
-    PlayerOne,      // Statistics, "Player One" (renamed to the home club)
-    PlayerTwo,      // Statistics, "Player Two" (the away club)
-    Team,           // Statistics, "Team"
-    GameAnalysis,   // Statistics, "Game Analysis"
-    Conditions,     // Conditions, "&Show"
-    AutoCoach1,     // Strategy, "Auto Coach <home club>"
-    AutoCoach2,     // Strategy, "Auto Coach <away club>"
-    SetAllA1,       // Defensive Aggression entries
+    PlayerOne,     // Statistics, "Player One" (renamed to the home club)
+    PlayerTwo,     // Statistics, "Player Two" (the away club)
+    Team,          // Statistics, "Team"
+    GameAnalysis,  // Statistics, "Game Analysis"
+    Conditions,    // Conditions, "&Show"
+    AutoCoach1,    // Strategy, "Auto Coach <home club>"
+    AutoCoach2,    // Strategy, "Auto Coach <away club>"
+    SetAllA1,      // Defensive Aggression entries
     SetAllA1User,
     SetAllA2,
     SetAllA2User,
     SetBothA,
     SetBothAUser,
-    SetDefault1,    // Area Configurations entries
+    SetDefault1,  // Area Configurations entries
     SetUser1,
     SetDefault2,
     SetUser2,

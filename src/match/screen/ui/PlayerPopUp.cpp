@@ -41,8 +41,8 @@ QLabel* named(QWidget* parent, const char* name, const QString& caption) {
 }
 
 // The four buttons under a panel.
-QHBoxLayout* panelButtons(QWidget* parent, const char* accept, const char* deflt, const char* user,
-                          const char* cancel, std::array<QPushButton*, 4>& out) {
+QHBoxLayout* panelButtons(QWidget* parent, const char* accept, const char* deflt, const char* user, const char* cancel,
+                          std::array<QPushButton*, 4>& out) {
     auto* row = new QHBoxLayout;
     out = {button(parent, accept, "Accept"), button(parent, deflt, "Default"), button(parent, user, "User"),
            button(parent, cancel, "Cancel")};
@@ -63,9 +63,7 @@ PlayerPopUp::PlayerPopUp(QWidget* parent) : QFrame(parent) {
     pal.setColor(QPalette::Window, QColor(250, 248, 238));
     pal.setColor(QPalette::WindowText, Qt::black);
     setPalette(pal);
-    message_ = [this](const QString& title, const QString& text) {
-        QMessageBox::information(this, title, text);
-    };
+    message_ = [this](const QString& title, const QString& text) { QMessageBox::information(this, title, text); };
 
     auto* outer = new QVBoxLayout(this);
     outer->setContentsMargins(6, 4, 6, 6);
@@ -157,7 +155,8 @@ PlayerPopUp::PlayerPopUp(QWidget* parent) : QFrame(parent) {
         auto* note = new QLabel("50 is neutral. Tight defends his\nopponent harder but wins less\nof the ball.", def_);
         lay->addWidget(note, 2, 0);
         std::array<QPushButton*, 4> b{};
-        lay->addLayout(panelButtons(def_, "imgDefAccept", "imgDefDefault", "imgDefUser", "imgDefCancel", b), 4, 0, 1, 2);
+        lay->addLayout(panelButtons(def_, "imgDefAccept", "imgDefDefault", "imgDefUser", "imgDefCancel", b), 4, 0, 1,
+                       2);
         connect(txtAgression_, &QLineEdit::textChanged, this, &PlayerPopUp::aggressionEdited);
         connect(sliAgression_, &QSlider::valueChanged, this, [this](int v) {
             if (!syncing_) txtAgression_->setText(QString::number(v));
@@ -281,8 +280,10 @@ void PlayerPopUp::open(Side side, const std::string& name, const std::string& po
     showStats_->setText(">");
     show();
     raise();
-    if (back) openDefendingPanel();
-    else openAreaPanel();
+    if (back)
+        openDefendingPanel();
+    else
+        openAreaPanel();
 }
 
 void PlayerPopUp::setStatsShown(bool shown) { showStats_->setText(shown ? "<" : ">"); }

@@ -40,9 +40,9 @@ SpeedForm::SpeedForm(QWidget* parent) : QWidget(parent, Qt::Window) {
     auto* group = new QGroupBox("Presets", this);
     auto* row = new QHBoxLayout(group);
     for (std::size_t i = 0; i < kSpeedPresets.size(); ++i) {
-        auto* b = new QRadioButton(QString::fromUtf8(kSpeedPresets[i].name.data(),
-                                                     static_cast<qsizetype>(kSpeedPresets[i].name.size())),
-                                   group);
+        auto* b = new QRadioButton(
+            QString::fromUtf8(kSpeedPresets[i].name.data(), static_cast<qsizetype>(kSpeedPresets[i].name.size())),
+            group);
         b->setObjectName(QString("optPreset_%1").arg(i));
         presets_[i] = b;
         connect(b, &QRadioButton::clicked, this, [this, i] { choosePreset(static_cast<int>(i)); });

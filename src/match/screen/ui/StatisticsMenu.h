@@ -6,7 +6,6 @@
 
 #include <functional>
 
-
 class QWidget;
 
 namespace quendara {

@@ -15,8 +15,8 @@ namespace quendara {
 
 namespace {
 
-const char* const kRows[14] = {"Kicks",    "H/Balls",  "Disposals", "Marks",        "Goals",   "Points", "Frees",
-                               "Against",  "Hit Outs", "Tackles",   "Inside Fifty", "Rebound", "Clear",  "Clanger"};
+const char* const kRows[14] = {"Kicks",   "H/Balls",  "Disposals", "Marks",        "Goals",   "Points", "Frees",
+                               "Against", "Hit Outs", "Tackles",   "Inside Fifty", "Rebound", "Clear",  "Clanger"};
 const char* const kNames[14] = {"Kicks",   "Handballs", "Disp",    "Marks",       "Goals", "Points", "Frees",
                                 "Against", "HitOuts",   "Tackles", "InsideFifty", "Rebnd", "Clear",  "Clng"};
 

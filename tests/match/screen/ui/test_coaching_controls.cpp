@@ -48,7 +48,8 @@ protected:
         form->attachCoach(coach);
         controls = addCoachingControls(*form, *engine);
         card = controls->popUp();
-        card->setMessage([this](const QString& title, const QString& text) { messages.push_back(title + ": " + text); });
+        card->setMessage(
+            [this](const QString& title, const QString& text) { messages.push_back(title + ": " + text); });
         form->resize(1200, 740);
         form->show();
         engine->setupGame();
@@ -201,9 +202,12 @@ TEST_F(CoachingOnTheForm, PanelsOpenByPosition) {
         bool areaTab;
     };
     const Case cases[] = {
-        {0, PlayerPopUp::Panel::Area, true, true},        {3, PlayerPopUp::Panel::Area, true, true},
-        {6, PlayerPopUp::Panel::Area, false, true},       {kRuckSlot, PlayerPopUp::Panel::Area, false, true},
-        {13, PlayerPopUp::Panel::Defending, false, false}, {15, PlayerPopUp::Panel::Defending, false, false},
+        {0, PlayerPopUp::Panel::Area, true, true},
+        {3, PlayerPopUp::Panel::Area, true, true},
+        {6, PlayerPopUp::Panel::Area, false, true},
+        {kRuckSlot, PlayerPopUp::Panel::Area, false, true},
+        {13, PlayerPopUp::Panel::Defending, false, false},
+        {15, PlayerPopUp::Panel::Defending, false, false},
         {kFirstInterSlot, PlayerPopUp::Panel::Area, false, false},
     };
     for (const Case& c : cases) {
@@ -329,8 +333,8 @@ TEST_F(CoachingOnTheForm, KickOutChoiceTellsTheUserAndKeepsTheCardOpen) {
     click("imgKickOut");
     click("imgKickOut1");
     ASSERT_EQ(messages.size(), 1u);
-    EXPECT_EQ(messages[0].toStdString(), "Kick-Out Players: " + at(Side::Team1, 13).name +
-                                             " set to first option Kickout player");
+    EXPECT_EQ(messages[0].toStdString(),
+              "Kick-Out Players: " + at(Side::Team1, 13).name + " set to first option Kickout player");
     EXPECT_EQ(t1().kickOutPlayer1, t1().slotEntry(13));
     EXPECT_TRUE(card->isVisible());
     save(card, "frmPlayerPopUp_kick.png");

@@ -101,7 +101,8 @@ TEST_F(ShownMatch, PlaysToTheSirenWithScoreboardsThatAgreeWithTheEngine) {
         const QString fullTime = QString::fromStdString(boardCell(team.score));
         EXPECT_EQ(form->scoreboard()->findChild<QLabel*>(p + "Total")->text(), fullTime);
         EXPECT_EQ(form->scoreboard()->findChild<QLabel*>(p + "Score4")->text(), fullTime);
-        EXPECT_EQ(fullTime, QString("%1.%2 (%3)").arg(team.score.goals).arg(team.score.behinds).arg(team.score.total()));
+        EXPECT_EQ(fullTime,
+                  QString("%1.%2 (%3)").arg(team.score.goals).arg(team.score.behinds).arg(team.score.total()));
     }
     auto* goalsList = form->goalsSummary()->findChild<QListWidget*>("lstScore");
     EXPECT_EQ(goalsList->count(), s.teams[0].score.goals + s.teams[1].score.goals);
@@ -129,8 +130,8 @@ TEST_F(ShownMatch, SpeedKeysAndSpace) {
     const struct {
         Qt::Key key;
         double delay;
-    } keys[] = {{Qt::Key_1, 3}, {Qt::Key_2, 2}, {Qt::Key_3, 1.5}, {Qt::Key_4, 1}, {Qt::Key_5, 0.02},
-                {Qt::Key_6, 0.00001}};
+    } keys[] = {{Qt::Key_1, 3}, {Qt::Key_2, 2},    {Qt::Key_3, 1.5},
+                {Qt::Key_4, 1}, {Qt::Key_5, 0.02}, {Qt::Key_6, 0.00001}};
     for (const auto& k : keys) {
         QKeyEvent press(QEvent::KeyPress, k.key, Qt::NoModifier, QString::number(k.key - Qt::Key_0));
         QApplication::sendEvent(form, &press);
@@ -255,7 +256,7 @@ TEST_F(ShownMatch, MenusWaitForTheirOwnersAndFollowTheCoachedSide) {
 
     // Strategy entries: connected, then enabled only for the coached sides.
     const GameMenu strategy[] = {GameMenu::AutoCoach1, GameMenu::AutoCoach2, GameMenu::SetAllA1,
-                                 GameMenu::SetUser2, GameMenu::SetBothA, GameMenu::SetBothUser};
+                                 GameMenu::SetUser2,   GameMenu::SetBothA,   GameMenu::SetBothUser};
     for (GameMenu m : strategy) form->connectMenu(m, [] {});
     const struct {
         Coaching code;
