@@ -16,6 +16,8 @@ LevelupForm::LevelupForm(std::vector<LevelUp> rows, QWidget* parent) : QDialog(p
     flexPlim_ = newDevTable("flexPlim");
     layout->addWidget(flexPlim_);
     showGrid(flexPlim_, grid_, devGridLook(devTextSize(0)));
+    // The last column takes what the window leaves over: no white band.
+    flexPlim_->horizontalHeader()->setStretchLastSection(true);
     addCloseRow(this, layout);
     connect(flexPlim_->horizontalHeader(), &QHeaderView::sectionClicked, this, &LevelupForm::sortBy);
     // Wide enough for the three columns without a scroll bar.

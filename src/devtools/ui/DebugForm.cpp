@@ -18,6 +18,7 @@
 #include "data/ui/Failure.h"
 #include "data/ui/Prompts.h"
 #include "data/ui/TextConv.h"
+#include "data/ui/WindowClose.h"
 #include "devtools/DebugTools.h"
 #include "devtools/SheetImport.h"
 #include "devtools/TestRuns.h"
@@ -184,6 +185,7 @@ DebugForm::DebugForm(const fs::path& gameFolder, const std::string& defaultList,
     status_->setWordWrap(true);
     layout->addWidget(status_);
     layout->addStretch();
+    addCloseRow(this, layout);
     fillNames();
 }
 

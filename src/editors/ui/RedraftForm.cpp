@@ -22,6 +22,7 @@
 #include "data/OleDate.h"
 #include "data/UserClub.h"
 #include "data/ui/PageFit.h"
+#include "data/ui/GridColumns.h"
 #include "data/ui/TextConv.h"
 #include "editors/Redraft.h"
 #include "editors/RosterSlot.h"
@@ -350,6 +351,7 @@ void RedraftForm::outputTable(int show) {
     }
     flexAvail_->setColumnWidth(0, 150);
     for (int c = 1; c < 7; ++c) flexAvail_->resizeColumnToContents(c);
+    alignFigures(flexAvail_);
     flexAvail_->setCurrentCell(-1, -1);
     flexAvail_->setUpdatesEnabled(true);
 }
@@ -372,6 +374,7 @@ void RedraftForm::showTeamList(int index) {
     }
     flexTeamList_->setColumnWidth(0, 130);
     flexTeamList_->setColumnWidth(1, 40);
+    spreadColumnsOverPanel(flexTeamList_);
 }
 
 void RedraftForm::humanPick() {

@@ -507,7 +507,7 @@ QWidget* LineupForm::buildStatsPanel() {
     auto* h = new QHBoxLayout(panel);
     h->setContentsMargins(6, 3, 6, 3);
     auto* text =
-        new QLabel("Launch Stats Gorlick for all the player stats, ratings and game by game performances ", panel);
+        new QLabel("Launch Stat Gorlick for all the player stats, ratings and game by game performances ", panel);
     text->setWordWrap(true);
     auto* button = new QPushButton("Stats", panel);
     button->setObjectName("imgStats");

@@ -1206,7 +1206,8 @@ const std::set<std::string> kClosedOneWay = {"Form35",
                                              "frmDevelopment",
                                              "Form1",
                                              "frmTraining",
-                                             "Form55"};
+                                             "Form55",
+                                             "frmDEBUG"};
 
 // Windows that ask or refuse before they close: what the player does first
 // so that they may close (nothing: they ask, and he says yes), and a part of

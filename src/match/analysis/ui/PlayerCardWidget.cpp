@@ -282,7 +282,9 @@ void PlayerCardWidget::showGameByGame() {
 void PlayerCardWidget::setNote() {
     std::string text = ratingsNote_;
     // Both halves of the card may miss the same file: said once.
-    if (!statsNote_.empty() && statsNote_ != text) text += (text.empty() ? "" : "; ") + statsNote_;
+    if (!statsNote_.empty() && statsNote_ != text) text += (text.empty() ? "" : ". ") + statsNote_;
+    // Each note is a sentence of its own.
+    if (!text.empty() && text.back() != '.') text += '.';
     note_->setText(toQString(text));
     note_->setVisible(!text.empty());
 }
