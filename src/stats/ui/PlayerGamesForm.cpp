@@ -78,6 +78,58 @@ PlayerGamesForm::PlayerGamesForm(BrowserData data, BrowserOptions& options, Stat
     setObjectName("Form55");
     setWindowTitle("Quendara Stat Gorlick - Game by Game");
     setWindowFlag(Qt::WindowMaximizeButtonHint);
+    nameWidgets();
+
+    QMenuBar* bar = buildMenu();
+
+    ImageButton* image1 = nullptr;
+    QHBoxLayout* top = buildTopRow(image1);
+
+    QPushButton* cmdSave = buildConfig();
+
+    // Season by season.
+    auto* seasonButtons = new QHBoxLayout;
+    seasonButtons->addWidget(imgTotal_);
+    seasonButtons->addWidget(imgAvg_);
+    seasonButtons->addStretch(1);
+    auto* seasonLayout = new QVBoxLayout(frmSeasonbySeason_);
+    seasonLayout->addLayout(seasonButtons);
+    seasonLayout->addWidget(seasonGrid_, 1);
+
+    buildScouting();
+
+    views_->addWidget(grid_);
+    views_->addWidget(frmSeasonbySeason_);
+    views_->addWidget(frmScout_);
+
+    strip_->setMinimumHeight(4 * (fontMetrics().height() + 4) + 6);
+    strip_->setMaximumHeight(4 * (fontMetrics().height() + 4) + 6);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setMenuBar(bar);
+    layout->addLayout(top);
+    layout->addWidget(frmConfig_);
+    layout->addWidget(views_, 1);
+    layout->addWidget(strip_);
+    addCloseRow(this, layout);
+    resize(1200, 700);
+    grid_->showNote("Choose a season, a club and a player, then Go, to see his games.");
+    seasonGrid_->showNote("Choose a season, a club and a player, then Go, to see his seasons.");
+
+    imgTotal_->setLatched(true);
+    connect(cmbseason_, &QComboBox::currentTextChanged, this, [this] { fillClubs(); });
+    connect(cmbTeam_, &QComboBox::currentTextChanged, this, [this] { fillPlayers(); });
+    connect(imgGo_, &QAbstractButton::clicked, this, &PlayerGamesForm::go);
+    connect(imgTotal_, &QAbstractButton::clicked, this, [this] { showSeasonAverages(false); });
+    connect(imgAvg_, &QAbstractButton::clicked, this, [this] { showSeasonAverages(true); });
+    connect(optRatings_, &QRadioButton::clicked, this, [this] { chooseScoutMode(ScoutMode::Ratings); });
+    connect(optRankings_, &QRadioButton::clicked, this, [this] { chooseScoutMode(ScoutMode::Rankings); });
+    connect(optDetails_, &QRadioButton::clicked, this, [this] { chooseScoutMode(ScoutMode::Details); });
+    connect(image1, &QAbstractButton::clicked, this, &PlayerGamesForm::toggleConfig);
+    connect(cmdSave, &QPushButton::clicked, this, &PlayerGamesForm::saveConfig);
+}
+
+void PlayerGamesForm::nameWidgets() {
     cmbseason_->setObjectName("cmbseason");
     cmbTeam_->setObjectName("cmbTeam");
     cmbTeam_->setMinimumContentsLength(12);
@@ -108,7 +160,9 @@ PlayerGamesForm::PlayerGamesForm(BrowserData data, BrowserOptions& options, Stat
     chkScouting_->setObjectName("chkScouting");
     chkSeasonbySeason_->setObjectName("chkSeasonbySeason");
     cmbYearsBack_->setObjectName("cmbYearsBack");
+}
 
+QMenuBar* PlayerGamesForm::buildMenu() {
     // Menu.
     auto* bar = new QMenuBar(this);
     QMenu* display = bar->addMenu("Display");
@@ -132,7 +186,10 @@ PlayerGamesForm::PlayerGamesForm(BrowserData data, BrowserOptions& options, Stat
     connect(mnuGame_, &QAction::triggered, this, [this] { showView(View::GameByGame); });
     connect(mnuSeason_, &QAction::triggered, this, [this] { showView(View::SeasonBySeason); });
     connect(mnuScouting_, &QAction::triggered, this, [this] { showView(View::Scouting); });
+    return bar;
+}
 
+QHBoxLayout* PlayerGamesForm::buildTopRow(ImageButton*& image1) {
     // Top row: the lists, Go, the progress frame and the options picture.
     auto* top = new QHBoxLayout;
     auto* seasonCol = new QVBoxLayout;
@@ -156,7 +213,7 @@ PlayerGamesForm::PlayerGamesForm(BrowserData data, BrowserOptions& options, Stat
     top->addStretch(1);
     auto* help = named("lblhelp", "Close window to return to previous screen.");
     top->addWidget(help, 0, Qt::AlignBottom);
-    auto* image1 = new ImageButton("config", "Options");
+    image1 = new ImageButton("config", "Options");
     image1->setObjectName("Image1");
     image1->setToolTip("Configure Stat Gorlick");
     auto* shapeLayout = new QHBoxLayout(shape8_);
@@ -165,7 +222,10 @@ PlayerGamesForm::PlayerGamesForm(BrowserData data, BrowserOptions& options, Stat
     shape8_->setAutoFillBackground(true);
     shape8_->setStyleSheet("#Shape8 { background-color: rgb(255, 128, 0); }");
     top->addWidget(shape8_, 0, Qt::AlignBottom);
+    return top;
+}
 
+QPushButton* PlayerGamesForm::buildConfig() {
     // The configuration frame, hidden until the options picture is clicked.
     auto* configLayout = new QGridLayout(frmConfig_);
     configLayout->addWidget(new QLabel("To save loading time you may choose to disable the following features "
@@ -183,16 +243,10 @@ PlayerGamesForm::PlayerGamesForm(BrowserData data, BrowserOptions& options, Stat
     cmdSave->setObjectName("cmdSave");
     configLayout->addWidget(cmdSave, 2, 3, Qt::AlignRight);
     frmConfig_->hide();
+    return cmdSave;
+}
 
-    // Season by season.
-    auto* seasonButtons = new QHBoxLayout;
-    seasonButtons->addWidget(imgTotal_);
-    seasonButtons->addWidget(imgAvg_);
-    seasonButtons->addStretch(1);
-    auto* seasonLayout = new QVBoxLayout(frmSeasonbySeason_);
-    seasonLayout->addLayout(seasonButtons);
-    seasonLayout->addWidget(seasonGrid_, 1);
-
+void PlayerGamesForm::buildScouting() {
     // Scouting.
     auto* viewBox = new QGroupBox("View");
     auto* viewLayout = new QHBoxLayout(viewBox);
@@ -252,36 +306,6 @@ PlayerGamesForm::PlayerGamesForm(BrowserData data, BrowserOptions& options, Stat
     auto* scoutLayout = new QHBoxLayout(frmScout_);
     scoutLayout->addLayout(scoutLeft, 1);
     scoutLayout->addWidget(frmPDetails_);
-
-    views_->addWidget(grid_);
-    views_->addWidget(frmSeasonbySeason_);
-    views_->addWidget(frmScout_);
-
-    strip_->setMinimumHeight(4 * (fontMetrics().height() + 4) + 6);
-    strip_->setMaximumHeight(4 * (fontMetrics().height() + 4) + 6);
-
-    auto* layout = new QVBoxLayout(this);
-    layout->setMenuBar(bar);
-    layout->addLayout(top);
-    layout->addWidget(frmConfig_);
-    layout->addWidget(views_, 1);
-    layout->addWidget(strip_);
-    addCloseRow(this, layout);
-    resize(1200, 700);
-    grid_->showNote("Choose a season, a club and a player, then Go, to see his games.");
-    seasonGrid_->showNote("Choose a season, a club and a player, then Go, to see his seasons.");
-
-    imgTotal_->setLatched(true);
-    connect(cmbseason_, &QComboBox::currentTextChanged, this, [this] { fillClubs(); });
-    connect(cmbTeam_, &QComboBox::currentTextChanged, this, [this] { fillPlayers(); });
-    connect(imgGo_, &QAbstractButton::clicked, this, &PlayerGamesForm::go);
-    connect(imgTotal_, &QAbstractButton::clicked, this, [this] { showSeasonAverages(false); });
-    connect(imgAvg_, &QAbstractButton::clicked, this, [this] { showSeasonAverages(true); });
-    connect(optRatings_, &QRadioButton::clicked, this, [this] { chooseScoutMode(ScoutMode::Ratings); });
-    connect(optRankings_, &QRadioButton::clicked, this, [this] { chooseScoutMode(ScoutMode::Rankings); });
-    connect(optDetails_, &QRadioButton::clicked, this, [this] { chooseScoutMode(ScoutMode::Details); });
-    connect(image1, &QAbstractButton::clicked, this, &PlayerGamesForm::toggleConfig);
-    connect(cmdSave, &QPushButton::clicked, this, &PlayerGamesForm::saveConfig);
 }
 
 void PlayerGamesForm::loadmyData(const std::string& club, int season, const std::string& player) {

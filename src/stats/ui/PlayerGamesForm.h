@@ -16,8 +16,11 @@ class QAction;
 class QCheckBox;
 class QComboBox;
 class QFrame;
+class QHBoxLayout;
 class QGroupBox;
 class QLabel;
+class QMenuBar;
+class QPushButton;
 class QRadioButton;
 class QStackedWidget;
 class QTableWidget;
@@ -66,6 +69,11 @@ public:
     QTableWidget* scoutTable() const { return scoutTable_; }
 
 private:
+    void nameWidgets();
+    QMenuBar* buildMenu();
+    QHBoxLayout* buildTopRow(ImageButton*& image1);
+    QPushButton* buildConfig();
+    void buildScouting();
     void fillClubs();
     void fillPlayers();
     void buildSeasonView();
