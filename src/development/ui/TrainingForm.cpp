@@ -139,6 +139,42 @@ void TrainingForm::build() {
     zoneKey_->setObjectName("lblZoneKey");
     zoneKey_->setWordWrap(true);
 
+    buildDetails();
+
+    QPushButton* add = nullptr;
+    QPushButton* back = nullptr;
+    buildGroupEditor(add, back);
+
+    cmdStart_ = new QPushButton("START TRAINING");
+    cmdStart_->setObjectName("cmdStartTraining");
+    cmdStart_->setMinimumHeight(36);
+
+    auto* left = new QVBoxLayout;
+    left->addLayout(top);
+    left->addWidget(flexGroup_, 3);
+    left->addWidget(flexResult_, 3);
+    left->addWidget(hints_[0]);
+    left->addWidget(hints_[1]);
+    // The session's controls in the order they are used, the key to the
+    // grids' captions beside them, and room under them for a group made.
+    auto* right = new QVBoxLayout;
+    right->addWidget(framDetails_);
+    right->addWidget(cmdStart_);
+    right->addWidget(zoneKey_);
+    right->addWidget(framCreate_, 1);
+    right->addStretch();
+    auto* columns = new QHBoxLayout;
+    columns->addLayout(left, 3);
+    columns->addLayout(right, 1);
+    auto* all = new QVBoxLayout(this);
+    all->addLayout(columns, 1);
+    addCloseRow(this, all);
+    resize(1180, 680);
+
+    wireButtons(go, create, remove, add, back);
+}
+
+void TrainingForm::buildDetails() {
     // Details panel.
     framDetails_ = new QGroupBox("Details");
     framDetails_->setObjectName("framDetails");
@@ -191,7 +227,9 @@ void TrainingForm::build() {
         det->addWidget(button, 8 + i / 2, (i % 2) * 2, 1, 2);
         ++i;
     }
+}
 
+void TrainingForm::buildGroupEditor(QPushButton*& add, QPushButton*& back) {
     // Group editor, hidden until asked for.
     framCreate_ = new QGroupBox("Create Group");
     framCreate_->setObjectName("framCreateGroup");
@@ -203,9 +241,9 @@ void TrainingForm::build() {
     lstGroup_->setObjectName("lstGroup");
     for (QListWidget* l : {lstAdd_, lstGroup_}) l->setMinimumWidth(140);
     auto* moves = new QVBoxLayout;
-    auto* add = new QPushButton(">");
+    add = new QPushButton(">");
     add->setObjectName("cmdAddPlayer");
-    auto* back = new QPushButton("<");
+    back = new QPushButton("<");
     back->setObjectName("cmdRemovePlayer");
     moves->addStretch();
     moves->addWidget(add);
@@ -227,33 +265,10 @@ void TrainingForm::build() {
     }
     cg->addLayout(editRow, 3, 0, 1, 3);
     framCreate_->hide();
+}
 
-    cmdStart_ = new QPushButton("START TRAINING");
-    cmdStart_->setObjectName("cmdStartTraining");
-    cmdStart_->setMinimumHeight(36);
-
-    auto* left = new QVBoxLayout;
-    left->addLayout(top);
-    left->addWidget(flexGroup_, 3);
-    left->addWidget(flexResult_, 3);
-    left->addWidget(hints_[0]);
-    left->addWidget(hints_[1]);
-    // The session's controls in the order they are used, the key to the
-    // grids' captions beside them, and room under them for a group made.
-    auto* right = new QVBoxLayout;
-    right->addWidget(framDetails_);
-    right->addWidget(cmdStart_);
-    right->addWidget(zoneKey_);
-    right->addWidget(framCreate_, 1);
-    right->addStretch();
-    auto* columns = new QHBoxLayout;
-    columns->addLayout(left, 3);
-    columns->addLayout(right, 1);
-    auto* all = new QVBoxLayout(this);
-    all->addLayout(columns, 1);
-    addCloseRow(this, all);
-    resize(1180, 680);
-
+void TrainingForm::wireButtons(QPushButton* go, QPushButton* create, QPushButton* remove, QPushButton* add,
+                               QPushButton* back) {
     const auto button = [this](const char* name) { return findChild<QPushButton*>(name); };
     connect(go, &QPushButton::clicked, this, [this] { showGroup(); });
     connect(create, &QPushButton::clicked, this, [this] {

@@ -58,6 +58,9 @@ protected:
 
 private:
     void build();
+    void buildDetails();
+    void buildGroupEditor(QPushButton*& add, QPushButton*& back);
+    void wireButtons(QPushButton* go, QPushButton* create, QPushButton* remove, QPushButton* add, QPushButton* back);
     void inform(const QString& title, const QString& text);
     void loadGroups(int show);
     void showGroup();
