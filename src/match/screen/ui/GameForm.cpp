@@ -74,6 +74,39 @@ GameForm::GameForm(QWidget* parent) : QWidget(parent) {
     buildMenus();
     outer->setMenuBar(menuBar_);
 
+    QGridLayout* board = buildScoreboard();
+    buildControls();
+
+    buildTopRow(outer, board);
+
+    goals_ = new GoalsSummaryForm(this);
+    chart_ = new ScoreChartForm(this);
+    field_ = new FieldWidget(this);
+    outer->addWidget(field_, 1);
+    connect(field_, &FieldWidget::labelClicked, this, &GameForm::slotClicked);
+
+    buildInterchangePanel();
+
+    QVBoxLayout* benches = buildBenches();
+    outer->addLayout(benches);
+
+    auto* comments = new QVBoxLayout;
+    comments->setSpacing(1);
+    const char* lineNames[5] = {"lblComment", "lblcomment2", "lblcomment3", "lblcomment4", "lblcomment5"};
+    for (int i = CommentaryBox::kLines - 1; i >= 0; --i) {
+        QLabel* l = label(this, lineNames[i]);
+        l->setAutoFillBackground(true);
+        l->setMargin(2);
+        lines_[static_cast<std::size_t>(i)] = l;
+        comments->addWidget(l);
+    }
+    outer->addLayout(comments);
+    showCommentary();
+    updateMenus();
+    resize(1000, 720);
+}
+
+QGridLayout* GameForm::buildScoreboard() {
     auto* board = new QGridLayout;
     const char* scoreNames[6] = {"lblT1Goals", "lblT1Points", "lblT1Total", "lblT2Goals", "lblT2Points", "lblT2Total"};
     names_[0] = label(this, "lblTeam1");
@@ -89,6 +122,10 @@ GameForm::GameForm(QWidget* parent) : QWidget(parent) {
             board->addWidget(l, t + 1, c + 1);
         }
     }
+    return board;
+}
+
+void GameForm::buildControls() {
     clock_ = label(this, "lblTime", "20:00");
     quarter_ = label(this, "lblQuarter", "1");
     QFont big = clock_->font();
@@ -143,7 +180,9 @@ GameForm::GameForm(QWidget* parent) : QWidget(parent) {
                   "Left-click to swap players. Right-click to change settings.\n"
                   "To rest a player, click a bench player, then him; Strategy > Auto Coach rotates for you.");
     help_->hide();
+}
 
+void GameForm::buildTopRow(QVBoxLayout* outer, QGridLayout* board) {
     auto* top = new QHBoxLayout;
     top->addLayout(board);
     top->addSpacing(16);
@@ -177,13 +216,9 @@ GameForm::GameForm(QWidget* parent) : QWidget(parent) {
     top->addWidget(quarter_);
     top->addWidget(clock_);
     outer->addLayout(top);
+}
 
-    goals_ = new GoalsSummaryForm(this);
-    chart_ = new ScoreChartForm(this);
-    field_ = new FieldWidget(this);
-    outer->addWidget(field_, 1);
-    connect(field_, &FieldWidget::labelClicked, this, &GameForm::slotClicked);
-
+void GameForm::buildInterchangePanel() {
     // The panel of the opposition's interchange moves floats over the field.
     inter_ = new QFrame(field_);
     inter_->setObjectName("frmInter");
@@ -210,7 +245,9 @@ GameForm::GameForm(QWidget* parent) : QWidget(parent) {
         lay->addWidget(interMoves_, 2, 0, 1, 2);
     }
     inter_->hide();
+}
 
+QVBoxLayout* GameForm::buildBenches() {
     auto* benches = new QVBoxLayout;
     benches->setSpacing(0);
     for (int t = 0; t < 2; ++t) {
@@ -249,22 +286,7 @@ GameForm::GameForm(QWidget* parent) : QWidget(parent) {
         }
         benches->addWidget(frame);
     }
-    outer->addLayout(benches);
-
-    auto* comments = new QVBoxLayout;
-    comments->setSpacing(1);
-    const char* lineNames[5] = {"lblComment", "lblcomment2", "lblcomment3", "lblcomment4", "lblcomment5"};
-    for (int i = CommentaryBox::kLines - 1; i >= 0; --i) {
-        QLabel* l = label(this, lineNames[i]);
-        l->setAutoFillBackground(true);
-        l->setMargin(2);
-        lines_[static_cast<std::size_t>(i)] = l;
-        comments->addWidget(l);
-    }
-    outer->addLayout(comments);
-    showCommentary();
-    updateMenus();
-    resize(1000, 720);
+    return benches;
 }
 
 void GameForm::buildMenus() {

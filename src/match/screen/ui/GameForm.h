@@ -23,9 +23,11 @@ class QPushButton;
 class QAction;
 class QEventLoop;
 class QFrame;
+class QGridLayout;
 class QMenu;
 class QMenuBar;
 class QTimer;
+class QVBoxLayout;
 
 namespace quendara {
 
@@ -154,6 +156,11 @@ private:
     void showCommentary();
     void showScores();
     void buildMenus();
+    QGridLayout* buildScoreboard();
+    void buildControls();
+    void buildTopRow(QVBoxLayout* outer, QGridLayout* board);
+    void buildInterchangePanel();
+    QVBoxLayout* buildBenches();
     void updateMenus();
     void showBench(Side);
     void noteInterMoves();
