@@ -87,6 +87,35 @@ PlayerPopUp::PlayerPopUp(QWidget* parent) : QFrame(parent) {
     auto* body = new QHBoxLayout;
     outer->addLayout(body);
 
+    QVBoxLayout* left = buildLeftColumn();
+    body->addLayout(left);
+
+    buildDefendingPanel();
+    body->addWidget(def_);
+
+    buildAreaPanel();
+    body->addWidget(area_);
+
+    buildKickOutPanel();
+    body->addWidget(kickOut_);
+
+    // One size for every panel and player, so that the next click lands
+    // where the last one did: the largest panel with a long name; a longer
+    // name wraps in the header.
+    QSize largest;
+    for (QFrame* panel : {def_, area_, kickOut_}) {
+        for (QFrame* other : {def_, area_, kickOut_}) other->setVisible(other == panel);
+        header_->setText("Christopher Longname-Smith - Defensive Aggression");
+        outer->activate();
+        largest = largest.expandedTo(outer->totalSizeHint());
+    }
+    setFixedSize(largest);
+    header_->setWordWrap(true);
+    showPanel(Panel::None);
+    hide();
+}
+
+QVBoxLayout* PlayerPopUp::buildLeftColumn() {
     // Left column: the match's figures, the key role, the tabs.
     auto* left = new QVBoxLayout;
     auto* figures = new QGridLayout;
@@ -128,8 +157,10 @@ PlayerPopUp::PlayerPopUp(QWidget* parent) : QFrame(parent) {
     showStats_->setToolTip("The player's card");
     connect(showStats_, &QPushButton::clicked, this, &PlayerPopUp::statsToggled);
     left->addWidget(showStats_, 0, Qt::AlignLeft);
-    body->addLayout(left);
+    return left;
+}
 
+void PlayerPopUp::buildDefendingPanel() {
     // Defending panel.
     def_ = new QFrame(this);
     def_->setObjectName("frmDef");
@@ -169,8 +200,9 @@ PlayerPopUp::PlayerPopUp(QWidget* parent) : QFrame(parent) {
         connect(b[2], &QPushButton::clicked, this, &PlayerPopUp::loadAggression);
         connect(b[3], &QPushButton::clicked, this, &QWidget::hide);
     }
-    body->addWidget(def_);
+}
 
+void PlayerPopUp::buildAreaPanel() {
     // Area panel.
     area_ = new QFrame(this);
     area_->setObjectName("frmArea");
@@ -219,8 +251,9 @@ PlayerPopUp::PlayerPopUp(QWidget* parent) : QFrame(parent) {
             hide();
         });
     }
-    body->addWidget(area_);
+}
 
+void PlayerPopUp::buildKickOutPanel() {
     // Kick-out panel.
     kickOut_ = new QFrame(this);
     kickOut_->setObjectName("frmKickOut");
@@ -235,22 +268,6 @@ PlayerPopUp::PlayerPopUp(QWidget* parent) : QFrame(parent) {
         lay->addWidget(second);
         lay->addStretch();
     }
-    body->addWidget(kickOut_);
-
-    // One size for every panel and player, so that the next click lands
-    // where the last one did: the largest panel with a long name; a longer
-    // name wraps in the header.
-    QSize largest;
-    for (QFrame* panel : {def_, area_, kickOut_}) {
-        for (QFrame* other : {def_, area_, kickOut_}) other->setVisible(other == panel);
-        header_->setText("Christopher Longname-Smith - Defensive Aggression");
-        outer->activate();
-        largest = largest.expandedTo(outer->totalSizeHint());
-    }
-    setFixedSize(largest);
-    header_->setWordWrap(true);
-    showPanel(Panel::None);
-    hide();
 }
 
 int PlayerPopUp::entry() const {

@@ -23,6 +23,7 @@ class QLineEdit;
 class QPushButton;
 class QRadioButton;
 class QSlider;
+class QVBoxLayout;
 
 namespace quendara {
 
@@ -75,6 +76,10 @@ protected:
     bool eventFilter(QObject*, QEvent*) override;
 
 private:
+    QVBoxLayout* buildLeftColumn();
+    void buildDefendingPanel();
+    void buildAreaPanel();
+    void buildKickOutPanel();
     void showPanel(Panel);
     int entry() const;
     void loadAggression();
