@@ -70,6 +70,63 @@ SettingsEditorForm::SettingsEditorForm(std::filesystem::path gameFolder, Dialogs
     }
     layout->addLayout(pageRow);
 
+    QFrame* general = buildGeneralPage();
+
+    QFrame* inGame = buildInGamePage();
+
+    QFrame* types = buildTypesPage();
+
+    pages_ = {general, inGame, types};
+    for (QFrame* p : pages_) {
+        layout->addWidget(p);
+    }
+
+    auto* buttons = new QHBoxLayout;
+    auto* save = new QPushButton("Save", this);
+    save->setObjectName("cmdSave");
+    auto* saveAsButton = new QPushButton("Save As", this);
+    saveAsButton->setObjectName("cmdSaveAs");
+    cmdDelete_ = new QPushButton("Delete", this);
+    cmdDelete_->setObjectName("cmdDelete");
+    cmdRestore_ = new QPushButton("Restore", this);
+    cmdRestore_->setObjectName("cmdRestore");
+    auto* close = new QPushButton("Close", this);
+    close->setObjectName("cmdClose");
+    for (QPushButton* b : {save, saveAsButton, cmdDelete_, cmdRestore_}) {
+        buttons->addWidget(b);
+    }
+    buttons->addStretch();
+    buttons->addWidget(close);
+    layout->addLayout(buttons);
+
+    connect(save, &QPushButton::clicked, this, [this] {
+        const std::string name = selectedName();
+        if (!name.empty() && saveSettings(name)) {
+            dialogs_.message(this, "Settings Editor", "Settings \"" + toQString(name) + "\" saved.",
+                             Dialogs::Icon::Information);
+        }
+    });
+    connect(saveAsButton, &QPushButton::clicked, this, &SettingsEditorForm::saveAs);
+    connect(cmdDelete_, &QPushButton::clicked, this, &SettingsEditorForm::deleteSetting);
+    connect(cmdRestore_, &QPushButton::clicked, this, &SettingsEditorForm::restoreOriginal);
+    connect(close, &QPushButton::clicked, this, &QDialog::accept);
+    connect(cmbSettings_, &QComboBox::currentIndexChanged, this, [this] {
+        if (!filling_) {
+            loadSettings();
+        }
+    });
+    connect(cmbAreaPresets_, &QComboBox::currentIndexChanged, this, &SettingsEditorForm::showPreset);
+    connect(txtReportTendency_, &QLineEdit::textChanged, this, &SettingsEditorForm::reportTextChanged);
+    connect(sRepTend_, &QSlider::valueChanged, this, &SettingsEditorForm::reportSliderChanged);
+    connect(txtGoalAccGround_, &QLineEdit::textChanged, this, &SettingsEditorForm::goalTextChanged);
+    connect(sgoalAccuracy_, &QSlider::valueChanged, this, &SettingsEditorForm::goalSliderChanged);
+
+    holdSizeAcrossPages(this, static_cast<int>(pages_.size()), [this](int i) { showPage(static_cast<Page>(i)); });
+    showPage(Page::General);
+    getSettings({});
+}
+
+QFrame* SettingsEditorForm::buildGeneralPage() {
     // General settings.
     auto* general = new QFrame(this);
     general->setObjectName("fraGeneral");
@@ -84,7 +141,10 @@ SettingsEditorForm::SettingsEditorForm(std::filesystem::path gameFolder, Dialogs
     generalForm->addRow("Start career year", txtStartYear_);
     generalForm->addRow("Stat Gorlick first year", txtBrowserFirstYear_);
     generalForm->addRow("Stat Gorlick last year", txtBrowserLastYear_);
+    return general;
+}
 
+QFrame* SettingsEditorForm::buildInGamePage() {
     // In game settings.
     auto* inGame = new QFrame(this);
     inGame->setObjectName("fraInGame");
@@ -143,7 +203,10 @@ SettingsEditorForm::SettingsEditorForm(std::filesystem::path gameFolder, Dialogs
         ++r;
     }
     inGameGrid->addWidget(txtHelp_, r, 0, 1, 5);
+    return inGame;
+}
 
+QFrame* SettingsEditorForm::buildTypesPage() {
     // Player types.
     auto* types = new QFrame(this);
     types->setObjectName("fraPlayerTypes");
@@ -173,55 +236,7 @@ SettingsEditorForm::SettingsEditorForm(std::filesystem::path gameFolder, Dialogs
             connect(cell, &QComboBox::currentIndexChanged, this, [this, z, g] { storeGridValue(z + 1, g + 1); });
         }
     }
-
-    pages_ = {general, inGame, types};
-    for (QFrame* p : pages_) {
-        layout->addWidget(p);
-    }
-
-    auto* buttons = new QHBoxLayout;
-    auto* save = new QPushButton("Save", this);
-    save->setObjectName("cmdSave");
-    auto* saveAsButton = new QPushButton("Save As", this);
-    saveAsButton->setObjectName("cmdSaveAs");
-    cmdDelete_ = new QPushButton("Delete", this);
-    cmdDelete_->setObjectName("cmdDelete");
-    cmdRestore_ = new QPushButton("Restore", this);
-    cmdRestore_->setObjectName("cmdRestore");
-    auto* close = new QPushButton("Close", this);
-    close->setObjectName("cmdClose");
-    for (QPushButton* b : {save, saveAsButton, cmdDelete_, cmdRestore_}) {
-        buttons->addWidget(b);
-    }
-    buttons->addStretch();
-    buttons->addWidget(close);
-    layout->addLayout(buttons);
-
-    connect(save, &QPushButton::clicked, this, [this] {
-        const std::string name = selectedName();
-        if (!name.empty() && saveSettings(name)) {
-            dialogs_.message(this, "Settings Editor", "Settings \"" + toQString(name) + "\" saved.",
-                             Dialogs::Icon::Information);
-        }
-    });
-    connect(saveAsButton, &QPushButton::clicked, this, &SettingsEditorForm::saveAs);
-    connect(cmdDelete_, &QPushButton::clicked, this, &SettingsEditorForm::deleteSetting);
-    connect(cmdRestore_, &QPushButton::clicked, this, &SettingsEditorForm::restoreOriginal);
-    connect(close, &QPushButton::clicked, this, &QDialog::accept);
-    connect(cmbSettings_, &QComboBox::currentIndexChanged, this, [this] {
-        if (!filling_) {
-            loadSettings();
-        }
-    });
-    connect(cmbAreaPresets_, &QComboBox::currentIndexChanged, this, &SettingsEditorForm::showPreset);
-    connect(txtReportTendency_, &QLineEdit::textChanged, this, &SettingsEditorForm::reportTextChanged);
-    connect(sRepTend_, &QSlider::valueChanged, this, &SettingsEditorForm::reportSliderChanged);
-    connect(txtGoalAccGround_, &QLineEdit::textChanged, this, &SettingsEditorForm::goalTextChanged);
-    connect(sgoalAccuracy_, &QSlider::valueChanged, this, &SettingsEditorForm::goalSliderChanged);
-
-    holdSizeAcrossPages(this, static_cast<int>(pages_.size()), [this](int i) { showPage(static_cast<Page>(i)); });
-    showPage(Page::General);
-    getSettings({});
+    return types;
 }
 
 void SettingsEditorForm::showPage(Page page) {

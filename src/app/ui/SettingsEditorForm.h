@@ -32,6 +32,9 @@ public:
     const AreaTable& workingTable() const { return working_; }
 
 private:
+    QFrame* buildGeneralPage();
+    QFrame* buildInGamePage();
+    QFrame* buildTypesPage();
     enum class Page { General, InGame, PlayerTypes };
     void showPage(Page page);
     void loadSettings();
