@@ -53,111 +53,83 @@
 
 namespace quendara {
 
-MenuForms wireMenuForms(stats::StatsBrowser& browser) {
-    quendara::MenuForms forms;
-    forms.statsBrowser = [&browser](Game& game) -> QWidget* {
-        return browser.openPlayersTable(quendara::browserData(game));
-    };
-    forms.newCareer = [](Game& game) -> QWidget* {
-        static quendara::QtWait wait;
-        auto* form = new quendara::NewCareerForm(game.folder().root(), game.settings(), game.random(), wait,
-                                                 [&game](const quendara::BuiltCareer& built) {
-                                                     quendara::CareerState& career = game.career();
-                                                     career.careerName = built.careerName;
-                                                     career.careerRoot = built.careerRoot;
-                                                     career.careerFolder = built.careerFolder;
-                                                     career.rosterPath = built.rosterPath;
-                                                     career.seasonYear = built.seasonYear;
-                                                     // The menu opens the new career's portal once this form is gone.
-                                                     game.state().careerToOpen = built.careerName;
-                                                 });
-        form->setCrazySim(game.career().crazySim);
-        form->setAttribute(Qt::WA_DeleteOnClose);
-        centreInWorkArea(form);
-        form->show();
-        return form;
-    };
-    forms.practice = [&browser](Game& game) -> QWidget* {
-        quendara::Dialogs& dialogs = quendara::QtDialogs::instance();
-        // A practice match's figures are the roster list's.
-        auto stats = [&browser, &game](QWidget* owner) {
-            game.state().programMode = quendara::ProgramMode::RosterList;
-            browser.openPlayersTable(quendara::browserData(game), owner);
-        };
-        return quendara::openPractice(game, quendara::gamePracticeOpeners(game, dialogs, stats), dialogs);
-    };
-    forms.careerPortal = [&browser](Game& game) -> QWidget* {
-        quendara::PortalLinks links;
-        links.stats = [&browser, &game](QWidget*) {
-            game.state().programMode = quendara::ProgramMode::Career;
-            browser.openPlayersTable(quendara::browserData(game));
-        };
-        links.careerHistory = [&game](QWidget* portal) {
-            quendara::stats::CareerHistoryForm form(quendara::careerFiles(game), quendara::stats::readHistoryDraft,
-                                                    quendara::stats::warningBox(), portal);
-            form.getStat({});
-            form.exec();
-        };
-        links.careerLeaders = [&game](QWidget* portal) {
-            quendara::stats::CareerLeadersForm form(quendara::careerFiles(game), quendara::stats::warningBox(), portal);
-            form.seasonBox("Games");
-            form.exec();
-        };
-        links.teamRankings = [&game](QWidget* portal) {
-            quendara::stats::TeamRankingsForm(quendara::careerFiles(game), quendara::stats::warningBox(), portal)
-                .exec();
-        };
-        links.coachScore = [&game](QWidget* portal) {
-            quendara::stats::CoachScoreForm(quendara::careerFiles(game), quendara::stats::warningBox(), portal).exec();
-        };
-        // The game-by-game statistics of a player shown on a season's form.
-        const quendara::PlayerScreen playerScreen = [&browser, &game](const std::string& club,
-                                                                      const std::string& player, QWidget* parent) {
-            browser.openPlayer(quendara::browserData(game), club, 0, player, parent);
-        };
-        links.lineupStats = [&browser, &game](QWidget* owner) {
-            game.state().programMode = quendara::ProgramMode::Career;
-            browser.openPlayersTable(quendara::browserData(game), owner);
-        };
-        quendara::WeekTaskTable taskTable = quendara::gameTasks(quendara::gameTaskScreens(playerScreen));
-        links.teamManage = [&game](QWidget* portal) { quendara::openListManagement(game.career(), portal); };
-        links.ladderAbbreviations = [](QWidget* portal) { quendara::openLadderAbbreviations(portal); };
-        links.finances = [&game](QWidget* portal) { quendara::openFinances(game, portal); };
-        links.resignSummary = [&game](QWidget* portal) { quendara::openResignSummary(game, portal); };
-        links.seasonData = [&browser, &game](QWidget* portal) {
-            browser.openSeasonData(quendara::browserData(game), portal);
-        };
-        links.leagueLeaders = [&browser, &game](QWidget* portal) {
-            browser.openLeagueLeaders(quendara::browserData(game), portal);
-        };
-        links.best = [&browser, &game](QWidget* portal) { browser.openBest(quendara::browserData(game), portal); };
-        links.development = [&game](QWidget* portal) {
-            quendara::DevelopmentForm(quendara::developmentSource(game.career()), portal).exec();
-        };
-        // A developer's table: only offered with the developer setting.
-        if (const char* dev = std::getenv("QUENDARA_DEVELOPER"); dev != nullptr && *dev != '\0') {
-            links.seasonTracking = [&game](QWidget* portal) {
-                try {
-                    quendara::generateSeasonTracking(game.folder().root(), game.career());
-                    QMessageBox::information(portal, "Generate Season Tracking", "Done");
-                } catch (const std::exception& e) {
-                    quendara::showFailure(portal, "Generate Season Tracking", e);
-                }
-            };
-        }
-        auto* portal = quendara::PortalForm::open(game.career(), game.folder().root(), game.settings(), game.random(),
-                                                  std::move(taskTable), std::move(links), {});
-        if (portal == nullptr) return nullptr;
+namespace {
+
+// The career portal with its links to the statistics and the season's forms.
+QWidget* openCareerPortal(stats::StatsBrowser& browser, Game& game) {
+    quendara::PortalLinks links;
+    links.stats = [&browser, &game](QWidget*) {
         game.state().programMode = quendara::ProgramMode::Career;
-        portal->setAttribute(Qt::WA_DeleteOnClose);
-        QObject::connect(portal, &QObject::destroyed, [&game] {
-            game.career().seasonPhase = quendara::SeasonPhase::None;
-            game.career().controlledTeam.clear();
-            game.state().programMode = quendara::ProgramMode::RosterList;
-        });
-        portal->showMaximized();
-        return portal;
+        browser.openPlayersTable(quendara::browserData(game));
     };
+    links.careerHistory = [&game](QWidget* portal) {
+        quendara::stats::CareerHistoryForm form(quendara::careerFiles(game), quendara::stats::readHistoryDraft,
+                                                quendara::stats::warningBox(), portal);
+        form.getStat({});
+        form.exec();
+    };
+    links.careerLeaders = [&game](QWidget* portal) {
+        quendara::stats::CareerLeadersForm form(quendara::careerFiles(game), quendara::stats::warningBox(), portal);
+        form.seasonBox("Games");
+        form.exec();
+    };
+    links.teamRankings = [&game](QWidget* portal) {
+        quendara::stats::TeamRankingsForm(quendara::careerFiles(game), quendara::stats::warningBox(), portal).exec();
+    };
+    links.coachScore = [&game](QWidget* portal) {
+        quendara::stats::CoachScoreForm(quendara::careerFiles(game), quendara::stats::warningBox(), portal).exec();
+    };
+    // The game-by-game statistics of a player shown on a season's form.
+    const quendara::PlayerScreen playerScreen = [&browser, &game](const std::string& club, const std::string& player,
+                                                                  QWidget* parent) {
+        browser.openPlayer(quendara::browserData(game), club, 0, player, parent);
+    };
+    links.lineupStats = [&browser, &game](QWidget* owner) {
+        game.state().programMode = quendara::ProgramMode::Career;
+        browser.openPlayersTable(quendara::browserData(game), owner);
+    };
+    quendara::WeekTaskTable taskTable = quendara::gameTasks(quendara::gameTaskScreens(playerScreen));
+    links.teamManage = [&game](QWidget* portal) { quendara::openListManagement(game.career(), portal); };
+    links.ladderAbbreviations = [](QWidget* portal) { quendara::openLadderAbbreviations(portal); };
+    links.finances = [&game](QWidget* portal) { quendara::openFinances(game, portal); };
+    links.resignSummary = [&game](QWidget* portal) { quendara::openResignSummary(game, portal); };
+    links.seasonData = [&browser, &game](QWidget* portal) {
+        browser.openSeasonData(quendara::browserData(game), portal);
+    };
+    links.leagueLeaders = [&browser, &game](QWidget* portal) {
+        browser.openLeagueLeaders(quendara::browserData(game), portal);
+    };
+    links.best = [&browser, &game](QWidget* portal) { browser.openBest(quendara::browserData(game), portal); };
+    links.development = [&game](QWidget* portal) {
+        quendara::DevelopmentForm(quendara::developmentSource(game.career()), portal).exec();
+    };
+    // A developer's table: only offered with the developer setting.
+    if (const char* dev = std::getenv("QUENDARA_DEVELOPER"); dev != nullptr && *dev != '\0') {
+        links.seasonTracking = [&game](QWidget* portal) {
+            try {
+                quendara::generateSeasonTracking(game.folder().root(), game.career());
+                QMessageBox::information(portal, "Generate Season Tracking", "Done");
+            } catch (const std::exception& e) {
+                quendara::showFailure(portal, "Generate Season Tracking", e);
+            }
+        };
+    }
+    auto* portal = quendara::PortalForm::open(game.career(), game.folder().root(), game.settings(), game.random(),
+                                              std::move(taskTable), std::move(links), {});
+    if (portal == nullptr) return nullptr;
+    game.state().programMode = quendara::ProgramMode::Career;
+    portal->setAttribute(Qt::WA_DeleteOnClose);
+    QObject::connect(portal, &QObject::destroyed, [&game] {
+        game.career().seasonPhase = quendara::SeasonPhase::None;
+        game.career().controlledTeam.clear();
+        game.state().programMode = quendara::ProgramMode::RosterList;
+    });
+    portal->showMaximized();
+    return portal;
+}
+
+// The editors and tools offered from the main menu.
+void wireToolForms(MenuForms& forms) {
     forms.injuryEditor = [](Game& game, QWidget* parent) { quendara::InjuryForm(game.folder().root(), parent).exec(); };
     forms.reportEditor = [](Game& game, QWidget* parent) { quendara::ReportForm(game.folder().root(), parent).exec(); };
     forms.importRosters = [](Game& game, QWidget* parent) {
@@ -229,6 +201,45 @@ MenuForms wireMenuForms(stats::StatsBrowser& browser) {
         quendara::DebugForm(game.folder().root(), game.settings().defaultList, game.random(), game.settings(), parent)
             .exec();
     };
+}
+
+}  // namespace
+
+MenuForms wireMenuForms(stats::StatsBrowser& browser) {
+    quendara::MenuForms forms;
+    forms.statsBrowser = [&browser](Game& game) -> QWidget* {
+        return browser.openPlayersTable(quendara::browserData(game));
+    };
+    forms.newCareer = [](Game& game) -> QWidget* {
+        static quendara::QtWait wait;
+        auto* form = new quendara::NewCareerForm(game.folder().root(), game.settings(), game.random(), wait,
+                                                 [&game](const quendara::BuiltCareer& built) {
+                                                     quendara::CareerState& career = game.career();
+                                                     career.careerName = built.careerName;
+                                                     career.careerRoot = built.careerRoot;
+                                                     career.careerFolder = built.careerFolder;
+                                                     career.rosterPath = built.rosterPath;
+                                                     career.seasonYear = built.seasonYear;
+                                                     // The menu opens the new career's portal once this form is gone.
+                                                     game.state().careerToOpen = built.careerName;
+                                                 });
+        form->setCrazySim(game.career().crazySim);
+        form->setAttribute(Qt::WA_DeleteOnClose);
+        centreInWorkArea(form);
+        form->show();
+        return form;
+    };
+    forms.practice = [&browser](Game& game) -> QWidget* {
+        quendara::Dialogs& dialogs = quendara::QtDialogs::instance();
+        // A practice match's figures are the roster list's.
+        auto stats = [&browser, &game](QWidget* owner) {
+            game.state().programMode = quendara::ProgramMode::RosterList;
+            browser.openPlayersTable(quendara::browserData(game), owner);
+        };
+        return quendara::openPractice(game, quendara::gamePracticeOpeners(game, dialogs, stats), dialogs);
+    };
+    forms.careerPortal = [&browser](Game& game) -> QWidget* { return openCareerPortal(browser, game); };
+    wireToolForms(forms);
     return forms;
 }
 
