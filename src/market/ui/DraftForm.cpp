@@ -105,27 +105,7 @@ void DraftForm::build() {
         if (item != nullptr && !item->text().isEmpty()) selectPlayer(fromQString(item->text()));
     });
 
-    auto* middle = new QVBoxLayout;
-    progressLabel_ = namedLabel("lblDraftProgress", "Press START DRAFT to begin.");
-    progressLabel_->setWordWrap(true);
-    progressLabel_->setMinimumHeight(2 * progressLabel_->fontMetrics().lineSpacing());
-    middle->addWidget(progressLabel_);
-    // Beside the progress it cuts short.
-    skip_ = new QPushButton("Skip to My Pick");
-    skip_->setObjectName("cmdSkip");
-    skip_->setToolTip("Makes the other clubs' picks before your next one at once");
-    connect(skip_, &QPushButton::clicked, this, &DraftForm::skipToUserPick);
-    middle->addWidget(skip_, 0, Qt::AlignLeft);
-    order_ = grid("flexDraft");
-    order_->setSelectionBehavior(QAbstractItemView::SelectRows);
-    middle->addWidget(order_, 3);
-    lists_ = grid("flexLists");
-    middle->addWidget(lists_, 2);
-    // The order and the list numbers need no more room than their columns.
-    auto* middleBox = new QWidget;
-    middleBox->setLayout(middle);
-    middleBox->setMinimumWidth(330);
-    middleBox->setMaximumWidth(360);
+    QWidget* middleBox = buildOrderColumn();
     top->addWidget(middleBox, 2);
 
     auto* side = new QVBoxLayout;
@@ -158,6 +138,61 @@ void DraftForm::build() {
     shape_->setVisible(false);
     yourPick_->setVisible(false);
 
+    buildRookieInfo();
+    side->addWidget(info_);
+
+    loading_ = new QGroupBox("Please Wait...");
+    loading_->setObjectName("framLoading");
+    auto* ll = new QVBoxLayout(loading_);
+    ll->addWidget(namedLabel("lblmessage", "Transferring Draftees to Clubs"));
+    progress_ = new QProgressBar;
+    progress_->setObjectName("progLoader");
+    ll->addWidget(progress_);
+    loading_->hide();
+    side->addWidget(loading_);
+
+    auto* yours = new QGroupBox("Your Picks");
+    yours->setObjectName("Frame1");
+    auto* yl = new QVBoxLayout(yours);
+    picks_ = new QListWidget;
+    picks_->setObjectName("lstPicks");
+    yl->addWidget(picks_);
+    side->addWidget(yours, 1);
+
+    auto* sideBox = new QWidget;
+    sideBox->setLayout(side);
+    sideBox->setMinimumWidth(240);
+    sideBox->setMaximumWidth(290);
+    top->addWidget(sideBox, 2);
+    resize(1240, 700);
+}
+
+QWidget* DraftForm::buildOrderColumn() {
+    auto* middle = new QVBoxLayout;
+    progressLabel_ = namedLabel("lblDraftProgress", "Press START DRAFT to begin.");
+    progressLabel_->setWordWrap(true);
+    progressLabel_->setMinimumHeight(2 * progressLabel_->fontMetrics().lineSpacing());
+    middle->addWidget(progressLabel_);
+    // Beside the progress it cuts short.
+    skip_ = new QPushButton("Skip to My Pick");
+    skip_->setObjectName("cmdSkip");
+    skip_->setToolTip("Makes the other clubs' picks before your next one at once");
+    connect(skip_, &QPushButton::clicked, this, &DraftForm::skipToUserPick);
+    middle->addWidget(skip_, 0, Qt::AlignLeft);
+    order_ = grid("flexDraft");
+    order_->setSelectionBehavior(QAbstractItemView::SelectRows);
+    middle->addWidget(order_, 3);
+    lists_ = grid("flexLists");
+    middle->addWidget(lists_, 2);
+    // The order and the list numbers need no more room than their columns.
+    auto* middleBox = new QWidget;
+    middleBox->setLayout(middle);
+    middleBox->setMinimumWidth(330);
+    middleBox->setMaximumWidth(360);
+    return middleBox;
+}
+
+void DraftForm::buildRookieInfo() {
     info_ = new QGroupBox("Player Information");
     info_->setObjectName("frmRookie");
     auto* ig = new QGridLayout(info_);
@@ -229,32 +264,6 @@ void DraftForm::build() {
     ig->setColumnStretch(1, 1);
     info_->hide();
     keepRoomWhenHidden(info_);
-    side->addWidget(info_);
-
-    loading_ = new QGroupBox("Please Wait...");
-    loading_->setObjectName("framLoading");
-    auto* ll = new QVBoxLayout(loading_);
-    ll->addWidget(namedLabel("lblmessage", "Transferring Draftees to Clubs"));
-    progress_ = new QProgressBar;
-    progress_->setObjectName("progLoader");
-    ll->addWidget(progress_);
-    loading_->hide();
-    side->addWidget(loading_);
-
-    auto* yours = new QGroupBox("Your Picks");
-    yours->setObjectName("Frame1");
-    auto* yl = new QVBoxLayout(yours);
-    picks_ = new QListWidget;
-    picks_->setObjectName("lstPicks");
-    yl->addWidget(picks_);
-    side->addWidget(yours, 1);
-
-    auto* sideBox = new QWidget;
-    sideBox->setLayout(side);
-    sideBox->setMinimumWidth(240);
-    sideBox->setMaximumWidth(290);
-    top->addWidget(sideBox, 2);
-    resize(1240, 700);
 }
 
 void DraftForm::fillProspects() {

@@ -68,6 +68,8 @@ protected:
 
 private:
     void build();
+    QWidget* buildOrderColumn();
+    void buildRookieInfo();
     void fillProspects();
     void addFreeAgents();
     void fillOrder();
