@@ -64,24 +64,7 @@ RedraftForm::RedraftForm(fs::path gameFolder, int startYear, Random& random, QWi
 
     auto* root = new QVBoxLayout(this);
 
-    fraSettings_ = new QGroupBox(QStringLiteral("Redraft Settings"), this);
-    fraSettings_->setObjectName(QStringLiteral("fraSettings"));
-    auto* settings = new QFormLayout(fraSettings_);
-    txtSeasonName_ = new QLineEdit(QStringLiteral("redraft_01"), fraSettings_);
-    txtSeasonName_->setObjectName(QStringLiteral("txtSeasonName"));
-    cmbTeamlist_ = new QComboBox(fraSettings_);
-    cmbTeamlist_->setObjectName(QStringLiteral("cmbTeamlist"));
-    cmbSeasonControl_ = new QComboBox(fraSettings_);
-    cmbSeasonControl_->setObjectName(QStringLiteral("cmbSeasonControl"));
-    for (const std::string& club : leagueClubs()) cmbSeasonControl_->addItem(toQString(club), toQString(club));
-    // The last choice manages no club and carries no club name.
-    cmbSeasonControl_->addItem(QString::fromLatin1(kNoUserClub.data(), static_cast<int>(kNoUserClub.size())));
-    cmbSeasonControl_->setCurrentIndex(cmbSeasonControl_->count() - 1);
-    auto* cmdStart = button(QStringLiteral("Start Draft"), "cmdStart", fraSettings_);
-    settings->addRow(QStringLiteral("Save Roster Name"), txtSeasonName_);
-    settings->addRow(QStringLiteral("Roster Slot to get players from"), cmbTeamlist_);
-    settings->addRow(QStringLiteral("Team to manage:"), cmbSeasonControl_);
-    settings->addRow(cmdStart);
+    QPushButton* cmdStart = buildSettings();
     root->addWidget(fraSettings_);
 
     auto* columns = new QHBoxLayout;
@@ -98,59 +81,12 @@ RedraftForm::RedraftForm(fs::path gameFolder, int startYear, Random& random, QWi
     teamBox->addWidget(flexTeamList_, 1);
     columns->addWidget(fraTeamList_);
 
-    fraAvail_ = new QGroupBox(QStringLiteral("Available Players"), this);
-    fraAvail_->setObjectName(QStringLiteral("fraAvail"));
-    auto* availBox = new QVBoxLayout(fraAvail_);
-    auto* showRow = new QHBoxLayout;
-    auto* showLabel = new QLabel(QStringLiteral("Show:"), fraAvail_);
-    cmbShow_ = new QComboBox(fraAvail_);
-    cmbShow_->setObjectName(QStringLiteral("cmbShow"));
-    showLabel->setBuddy(cmbShow_);
-    showRow->addWidget(showLabel);
-    showRow->addWidget(cmbShow_, 1);
-    availBox->addLayout(showRow);
-    flexAvail_ = grid("flexAvail", fraAvail_);
-    flexAvail_->setMinimumSize(560, 420);
-    availBox->addWidget(flexAvail_, 1);
-    auto* pickRow = new QHBoxLayout;
-    cmdHumanPick_ = button(QStringLiteral("Pick Player"), "cmdHumanPick", fraAvail_);
-    cmdHumanAutoPick_ = button(QStringLiteral("AutoPick Player"), "cmdHumanAutoPick", fraAvail_);
-    cmdForfeitPick_ = button(QStringLiteral("Forfeit Pick"), "cmdForfeitPick", fraAvail_);
-    pickRow->addWidget(cmdHumanPick_);
-    pickRow->addWidget(cmdHumanAutoPick_);
-    pickRow->addWidget(cmdForfeitPick_);
-    availBox->addLayout(pickRow);
+    buildAvailable();
     columns->addWidget(fraAvail_, 1);
 
     // Draft Status and Analysis share one place; "<>" swaps them.
     auto* side = new QVBoxLayout;
-    fraStatus_ = new QGroupBox(QStringLiteral("Draft Status"), this);
-    fraStatus_->setObjectName(QStringLiteral("fraStatus"));
-    auto* statusBox = new QVBoxLayout(fraStatus_);
-    flexStatus_ = grid("flexStatus", fraStatus_);
-    flexStatus_->setMinimumSize(400, 420);
-    flexStatus_->horizontalHeader()->hide();
-    statusBox->addWidget(flexStatus_, 1);
-    auto* pickLine = new QHBoxLayout;
-    auto* lblPickHeading = new QLabel(QStringLiteral("Current Pick:"), fraStatus_);
-    lblPickHeading->setObjectName(QStringLiteral("lblPickHeading"));
-    lblPickString_ = new QLabel(QStringLiteral("N/A"), fraStatus_);
-    lblPickString_->setObjectName(QStringLiteral("lblPickString"));
-    lblPickString_->setStyleSheet(QStringLiteral("font-weight: bold;"));
-    pickLine->addWidget(lblPickHeading);
-    pickLine->addWidget(lblPickString_, 1);
-    statusBox->addLayout(pickLine);
-    lblYourPick_ = new QLabel(QStringLiteral("HUMAN COACHES PICK"), fraStatus_);
-    lblYourPick_->setObjectName(QStringLiteral("lblYourPick"));
-    lblYourPick_->setStyleSheet(QStringLiteral("color: rgb(192, 0, 0); font-weight: bold;"));
-    lblYourPick_->hide();
-    statusBox->addWidget(lblYourPick_);
-    auto* cpuRow = new QHBoxLayout;
-    cmdRunCPU_ = button(QStringLiteral("Run CPU Pick"), "cmdRunCPU", fraStatus_);
-    cmdRunCpuAll_ = button(QStringLiteral("Run CPU Pick until Human Coach"), "cmdRunCpuAll", fraStatus_);
-    cpuRow->addWidget(cmdRunCPU_);
-    cpuRow->addWidget(cmdRunCpuAll_);
-    statusBox->addLayout(cpuRow);
+    buildStatusPanel();
     side->addWidget(fraStatus_, 1);
 
     fraAnalysis_ = new QGroupBox(QStringLiteral("Analysis"), this);
@@ -196,6 +132,83 @@ RedraftForm::RedraftForm(fs::path gameFolder, int startYear, Random& random, QWi
     fraStatus_->show();
     fraAnalysis_->hide();
     getTeamLists();
+}
+
+QPushButton* RedraftForm::buildSettings() {
+    fraSettings_ = new QGroupBox(QStringLiteral("Redraft Settings"), this);
+    fraSettings_->setObjectName(QStringLiteral("fraSettings"));
+    auto* settings = new QFormLayout(fraSettings_);
+    txtSeasonName_ = new QLineEdit(QStringLiteral("redraft_01"), fraSettings_);
+    txtSeasonName_->setObjectName(QStringLiteral("txtSeasonName"));
+    cmbTeamlist_ = new QComboBox(fraSettings_);
+    cmbTeamlist_->setObjectName(QStringLiteral("cmbTeamlist"));
+    cmbSeasonControl_ = new QComboBox(fraSettings_);
+    cmbSeasonControl_->setObjectName(QStringLiteral("cmbSeasonControl"));
+    for (const std::string& club : leagueClubs()) cmbSeasonControl_->addItem(toQString(club), toQString(club));
+    // The last choice manages no club and carries no club name.
+    cmbSeasonControl_->addItem(QString::fromLatin1(kNoUserClub.data(), static_cast<int>(kNoUserClub.size())));
+    cmbSeasonControl_->setCurrentIndex(cmbSeasonControl_->count() - 1);
+    auto* cmdStart = button(QStringLiteral("Start Draft"), "cmdStart", fraSettings_);
+    settings->addRow(QStringLiteral("Save Roster Name"), txtSeasonName_);
+    settings->addRow(QStringLiteral("Roster Slot to get players from"), cmbTeamlist_);
+    settings->addRow(QStringLiteral("Team to manage:"), cmbSeasonControl_);
+    settings->addRow(cmdStart);
+    return cmdStart;
+}
+
+void RedraftForm::buildAvailable() {
+    fraAvail_ = new QGroupBox(QStringLiteral("Available Players"), this);
+    fraAvail_->setObjectName(QStringLiteral("fraAvail"));
+    auto* availBox = new QVBoxLayout(fraAvail_);
+    auto* showRow = new QHBoxLayout;
+    auto* showLabel = new QLabel(QStringLiteral("Show:"), fraAvail_);
+    cmbShow_ = new QComboBox(fraAvail_);
+    cmbShow_->setObjectName(QStringLiteral("cmbShow"));
+    showLabel->setBuddy(cmbShow_);
+    showRow->addWidget(showLabel);
+    showRow->addWidget(cmbShow_, 1);
+    availBox->addLayout(showRow);
+    flexAvail_ = grid("flexAvail", fraAvail_);
+    flexAvail_->setMinimumSize(560, 420);
+    availBox->addWidget(flexAvail_, 1);
+    auto* pickRow = new QHBoxLayout;
+    cmdHumanPick_ = button(QStringLiteral("Pick Player"), "cmdHumanPick", fraAvail_);
+    cmdHumanAutoPick_ = button(QStringLiteral("AutoPick Player"), "cmdHumanAutoPick", fraAvail_);
+    cmdForfeitPick_ = button(QStringLiteral("Forfeit Pick"), "cmdForfeitPick", fraAvail_);
+    pickRow->addWidget(cmdHumanPick_);
+    pickRow->addWidget(cmdHumanAutoPick_);
+    pickRow->addWidget(cmdForfeitPick_);
+    availBox->addLayout(pickRow);
+}
+
+void RedraftForm::buildStatusPanel() {
+    fraStatus_ = new QGroupBox(QStringLiteral("Draft Status"), this);
+    fraStatus_->setObjectName(QStringLiteral("fraStatus"));
+    auto* statusBox = new QVBoxLayout(fraStatus_);
+    flexStatus_ = grid("flexStatus", fraStatus_);
+    flexStatus_->setMinimumSize(400, 420);
+    flexStatus_->horizontalHeader()->hide();
+    statusBox->addWidget(flexStatus_, 1);
+    auto* pickLine = new QHBoxLayout;
+    auto* lblPickHeading = new QLabel(QStringLiteral("Current Pick:"), fraStatus_);
+    lblPickHeading->setObjectName(QStringLiteral("lblPickHeading"));
+    lblPickString_ = new QLabel(QStringLiteral("N/A"), fraStatus_);
+    lblPickString_->setObjectName(QStringLiteral("lblPickString"));
+    lblPickString_->setStyleSheet(QStringLiteral("font-weight: bold;"));
+    pickLine->addWidget(lblPickHeading);
+    pickLine->addWidget(lblPickString_, 1);
+    statusBox->addLayout(pickLine);
+    lblYourPick_ = new QLabel(QStringLiteral("HUMAN COACHES PICK"), fraStatus_);
+    lblYourPick_->setObjectName(QStringLiteral("lblYourPick"));
+    lblYourPick_->setStyleSheet(QStringLiteral("color: rgb(192, 0, 0); font-weight: bold;"));
+    lblYourPick_->hide();
+    statusBox->addWidget(lblYourPick_);
+    auto* cpuRow = new QHBoxLayout;
+    cmdRunCPU_ = button(QStringLiteral("Run CPU Pick"), "cmdRunCPU", fraStatus_);
+    cmdRunCpuAll_ = button(QStringLiteral("Run CPU Pick until Human Coach"), "cmdRunCpuAll", fraStatus_);
+    cpuRow->addWidget(cmdRunCPU_);
+    cpuRow->addWidget(cmdRunCpuAll_);
+    statusBox->addLayout(cpuRow);
 }
 
 RedraftForm::~RedraftForm() = default;

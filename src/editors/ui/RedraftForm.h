@@ -36,6 +36,9 @@ public:
     const Redraft* draft() const { return draft_.get(); }
 
 private:
+    QPushButton* buildSettings();
+    void buildAvailable();
+    void buildStatusPanel();
     void getTeamLists();
     void setupDraft();
     void fillDraftStatus();
