@@ -84,11 +84,69 @@ MedalCountForm::MedalCountForm(MedalCount& count, std::vector<std::string> clubs
     big.setBold(true);
     heading->setFont(big);
 
+    QFont bold;
+    QGroupBox* frame1 = buildVotesFrame(bold);
+
+    auto* frame2 = new QGroupBox(this);
+    frame2->setObjectName("Frame2");
+    auto* label1 = new QLabel("Overall Leaders", frame2);
+    label1->setObjectName("Label1");
+    label1->setFont(bold);
+    flexLeaders_ = grid("flexLeaders", {1000, 1900, 700}, frame2);
+    auto* f2 = new QVBoxLayout(frame2);
+    f2->addWidget(label1);
+    f2->addWidget(flexLeaders_);
+
+    QGroupBox* frame3 = buildTeamFrame(clubs, bold);
+
+    auto* frame4 = new QGroupBox(this);
+    frame4->setObjectName("Frame4");
+    auto* label3 = new QLabel("Ineligible Players", frame4);
+    label3->setObjectName("Label3");
+    label3->setFont(bold);
+    flexReported_ = grid("flexReported", {1800, 1100}, frame4);
+    auto* f4 = new QVBoxLayout(frame4);
+    f4->addWidget(label3);
+    f4->addWidget(flexReported_);
+
+    back_ = new QPushButton("Close", this);
+    back_->setObjectName("Command1");
+    back_->setEnabled(false);
+
+    auto* panels = new QGridLayout;
+    panels->addWidget(frame1, 0, 0);
+    panels->addWidget(frame2, 0, 1, 2, 1);
+    panels->addWidget(frame3, 0, 2, 2, 1);
+    panels->addWidget(frame4, 1, 0);
+    panels->setColumnStretch(1, 1);
+    panels->setColumnStretch(2, 1);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(heading, 0, Qt::AlignHCenter);
+    layout->addLayout(panels, 1);
+    resize(1000, 600);
+    layout->addWidget(back_, 0, Qt::AlignRight);
+
+    connect(cmdNext_, &QPushButton::clicked, this, [this] { guarded([this] { nextGame(); }); });
+    connect(cmdNextRnd_, &QPushButton::clicked, this, [this] { guarded([this] { simRound(); }); });
+    connect(cmdRunRest_, &QPushButton::clicked, this, [this] { guarded([this] { runRest(); }); });
+    connect(cmbTeam_, &QComboBox::textActivated, this,
+            [this](const QString& club) { guarded([this, club] { chooseClub(club); }); });
+    connect(back_, &QPushButton::clicked, this, [this] {
+        if (mayLeave()) accept();
+    });
+
+    showMatch(count_.open());
+    fill(flexReported_, count_.ineligibleTable());
+    updateLeaders();
+    if (cmbTeam_->count() > 0) chooseClub(cmbTeam_->itemText(0));
+}
+
+QGroupBox* MedalCountForm::buildVotesFrame(QFont& bold) {
     auto* frame1 = new QGroupBox(this);
     frame1->setObjectName("Frame1");
     lblRoundNumber_ = new QLabel("Round Number X", frame1);
     lblRoundNumber_->setObjectName("lblRoundNumber");
-    QFont bold = lblRoundNumber_->font();
+    bold = lblRoundNumber_->font();
     bold.setBold(true);
     lblRoundNumber_->setFont(bold);
     lblMatch_ = new QLabel("Team1 Vs Team2", frame1);
@@ -134,17 +192,10 @@ MedalCountForm::MedalCountForm(MedalCount& count, std::vector<std::string> clubs
     f1->addWidget(cmdRunRest_);
     f1->addWidget(speed);
     f1->addStretch();
+    return frame1;
+}
 
-    auto* frame2 = new QGroupBox(this);
-    frame2->setObjectName("Frame2");
-    auto* label1 = new QLabel("Overall Leaders", frame2);
-    label1->setObjectName("Label1");
-    label1->setFont(bold);
-    flexLeaders_ = grid("flexLeaders", {1000, 1900, 700}, frame2);
-    auto* f2 = new QVBoxLayout(frame2);
-    f2->addWidget(label1);
-    f2->addWidget(flexLeaders_);
-
+QGroupBox* MedalCountForm::buildTeamFrame(const std::vector<std::string>& clubs, const QFont& bold) {
     auto* frame3 = new QGroupBox(this);
     frame3->setObjectName("Frame3");
     auto* label2 = new QLabel("Choose Team:", frame3);
@@ -163,47 +214,7 @@ MedalCountForm::MedalCountForm(MedalCount& count, std::vector<std::string> clubs
     f3->addLayout(choose);
     f3->addWidget(lblTeamName);
     f3->addWidget(teams_);
-
-    auto* frame4 = new QGroupBox(this);
-    frame4->setObjectName("Frame4");
-    auto* label3 = new QLabel("Ineligible Players", frame4);
-    label3->setObjectName("Label3");
-    label3->setFont(bold);
-    flexReported_ = grid("flexReported", {1800, 1100}, frame4);
-    auto* f4 = new QVBoxLayout(frame4);
-    f4->addWidget(label3);
-    f4->addWidget(flexReported_);
-
-    back_ = new QPushButton("Close", this);
-    back_->setObjectName("Command1");
-    back_->setEnabled(false);
-
-    auto* panels = new QGridLayout;
-    panels->addWidget(frame1, 0, 0);
-    panels->addWidget(frame2, 0, 1, 2, 1);
-    panels->addWidget(frame3, 0, 2, 2, 1);
-    panels->addWidget(frame4, 1, 0);
-    panels->setColumnStretch(1, 1);
-    panels->setColumnStretch(2, 1);
-    auto* layout = new QVBoxLayout(this);
-    layout->addWidget(heading, 0, Qt::AlignHCenter);
-    layout->addLayout(panels, 1);
-    resize(1000, 600);
-    layout->addWidget(back_, 0, Qt::AlignRight);
-
-    connect(cmdNext_, &QPushButton::clicked, this, [this] { guarded([this] { nextGame(); }); });
-    connect(cmdNextRnd_, &QPushButton::clicked, this, [this] { guarded([this] { simRound(); }); });
-    connect(cmdRunRest_, &QPushButton::clicked, this, [this] { guarded([this] { runRest(); }); });
-    connect(cmbTeam_, &QComboBox::textActivated, this,
-            [this](const QString& club) { guarded([this, club] { chooseClub(club); }); });
-    connect(back_, &QPushButton::clicked, this, [this] {
-        if (mayLeave()) accept();
-    });
-
-    showMatch(count_.open());
-    fill(flexReported_, count_.ineligibleTable());
-    updateLeaders();
-    if (cmbTeam_->count() > 0) chooseClub(cmbTeam_->itemText(0));
+    return frame3;
 }
 
 void MedalCountForm::showMatch(const MedalMatch& m) {

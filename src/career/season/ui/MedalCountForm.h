@@ -9,6 +9,8 @@
 #include "career/season/MedalCount.h"
 
 class QComboBox;
+class QFont;
+class QGroupBox;
 class QLabel;
 class QPushButton;
 class QRadioButton;
@@ -48,6 +50,8 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    QGroupBox* buildVotesFrame(QFont& bold);
+    QGroupBox* buildTeamFrame(const std::vector<std::string>& clubs, const QFont& bold);
     void showMatch(const MedalMatch& m);
     void afterMatch();
     void updateLeaders();
