@@ -53,6 +53,89 @@ std::vector<std::string> clubsOf(const FixtureRound* round) {
 
 int lastRound(const DynamicList<FixtureRound>& rounds) { return rounds ? static_cast<int>(rounds->size()) - 1 : 0; }
 
+// The career's settings file, read into the settings in memory.
+SettingsLoad loadCareerSettings(const fs::path& gameRoot, const SeasonRecord& record, Settings& settings) {
+    // A settings file that cannot be read leaves the settings in memory as
+    // they were, and the career plays on with them when sound ones were
+    // read before; with none ever read there is nothing sound to play with.
+    const std::string settingsName = record.settingsName.empty() ? "original" : record.settingsName;
+    const SettingsLoad load = loadSettings(gameRoot, settingsName, settings);
+    if (load.status != SettingsLoad::Loaded && !settings.readFromFile) {
+        std::string file;
+        try {
+            file = settingsPath(gameRoot, settingsName).string();
+        } catch (const GameError&) {
+            file = settingsName;
+        }
+        const std::string why = load.status == SettingsLoad::Missing ? std::string(" is missing")
+                                                                     : " cannot be used (" + load.message + ")";
+        throw CareerLoadError("The career's settings file " + file + why +
+                              ", and no sound settings were read before. Mend or restore it in the Settings Editor "
+                              "before playing on.");
+    }
+    return load;
+}
+
+FixtureFile readCareerFixture(const fs::path& fixtureFile, const SeasonRecord& record) {
+    FixtureFile fixture;
+    try {
+        fixture = readFixtureFile(fixtureFile);
+    } catch (const GameError& e) {
+        throw CareerLoadError(std::string("The fixture could not be read: ") + e.what());
+    }
+    for (int r = 1; r <= record.seasonLength; ++r) {
+        if (findRound(fixture.seasonRounds, r) == nullptr) {
+            throw CareerLoadError("The fixture " + fixtureFile.string() + " is damaged: it has no season round " +
+                                  std::to_string(r) + ".");
+        }
+    }
+    return fixture;
+}
+
+// Batches that committed before the program stopped, finished now.
+void finishCutShortWork(const CareerPaths& paths, const fs::path& root, const fs::path& current,
+                        const fs::path& recordFile, SeasonRecord& record) {
+    // A match whose results committed before the program stopped gets its
+    // record files now; the season record then counts it.
+    try {
+        const bool matchFinished = finishPendingFullTime(root);
+        // So do the files of a committed step of the week (a reserves round,
+        // a team management...), the season record among them when the step
+        // stored its count.
+        if (finishWeekFiles(root) || matchFinished) record = readSeasonRecord(recordFile);
+    } catch (const GameError& e) {
+        throw CareerLoadError(std::string("The last match's results could not be finished: ") + e.what());
+    }
+    // Likewise a club's training or countdown that committed.
+    try {
+        finishPendingTraining(paths.seasonDataDb(), paths.rosters());
+    } catch (const GameError& e) {
+        throw CareerLoadError(std::string("The last training could not be finished: ") + e.what());
+    }
+    // And a trade week that was stored, or a contract roll-over.
+    try {
+        finishPendingTrades(root);
+        finishPendingRollOver(current);
+    } catch (const GameError& e) {
+        throw CareerLoadError(std::string("The last trade week could not be finished: ") + e.what());
+    }
+    // And a developer's rookie crop whose rows committed.
+    try {
+        finishPendingRookieCrop(current / kListsFolder, pathNoCase(current / kDataFolder, kSeasonStatsDb));
+    } catch (const GameError& e) {
+        throw CareerLoadError(std::string("The last rookie crop could not be finished: ") + e.what());
+    }
+    // And the club records of a scouting week that committed.
+    try {
+        ScoutingWeek scouting;
+        scouting.rosterPath = paths.rosters();
+        scouting.seasonDataDb = paths.seasonDataDb();
+        finishPendingScouting(scouting);
+    } catch (const GameError& e) {
+        throw CareerLoadError(std::string("The last scouting week could not be finished: ") + e.what());
+    }
+}
+
 }  // namespace
 
 std::vector<std::string> finalsTeams(const FixtureFile& fixture, int round) {
@@ -113,75 +196,10 @@ std::string CareerWeek::open() {
     }
     if (auto problem = checkSeasonRecordFields(record, recordFile)) throw CareerLoadError(*problem);
     if (auto problem = checkCareerDatabases(root)) throw CareerLoadError(*problem);
-    // A settings file that cannot be read leaves the settings in memory as
-    // they were, and the career plays on with them when sound ones were
-    // read before; with none ever read there is nothing sound to play with.
-    const std::string settingsName = record.settingsName.empty() ? "original" : record.settingsName;
-    const SettingsLoad load = loadSettings(gameRoot_, settingsName, settings_);
-    if (load.status != SettingsLoad::Loaded && !settings_.readFromFile) {
-        std::string file;
-        try {
-            file = settingsPath(gameRoot_, settingsName).string();
-        } catch (const GameError&) {
-            file = settingsName;
-        }
-        const std::string why = load.status == SettingsLoad::Missing ? std::string(" is missing")
-                                                                     : " cannot be used (" + load.message + ")";
-        throw CareerLoadError("The career's settings file " + file + why +
-                              ", and no sound settings were read before. Mend or restore it in the Settings Editor "
-                              "before playing on.");
-    }
-    try {
-        fixture = readFixtureFile(fixtureFile);
-    } catch (const GameError& e) {
-        throw CareerLoadError(std::string("The fixture could not be read: ") + e.what());
-    }
-    for (int r = 1; r <= record.seasonLength; ++r) {
-        if (findRound(fixture.seasonRounds, r) == nullptr) {
-            throw CareerLoadError("The fixture " + fixtureFile.string() + " is damaged: it has no season round " +
-                                  std::to_string(r) + ".");
-        }
-    }
+    const SettingsLoad load = loadCareerSettings(gameRoot_, record, settings_);
+    fixture = readCareerFixture(fixtureFile, record);
 
-    // A match whose results committed before the program stopped gets its
-    // record files now; the season record then counts it.
-    try {
-        const bool matchFinished = finishPendingFullTime(root);
-        // So do the files of a committed step of the week (a reserves round,
-        // a team management...), the season record among them when the step
-        // stored its count.
-        if (finishWeekFiles(root) || matchFinished) record = readSeasonRecord(recordFile);
-    } catch (const GameError& e) {
-        throw CareerLoadError(std::string("The last match's results could not be finished: ") + e.what());
-    }
-    // Likewise a club's training or countdown that committed.
-    try {
-        finishPendingTraining(paths.seasonDataDb(), paths.rosters());
-    } catch (const GameError& e) {
-        throw CareerLoadError(std::string("The last training could not be finished: ") + e.what());
-    }
-    // And a trade week that was stored, or a contract roll-over.
-    try {
-        finishPendingTrades(root);
-        finishPendingRollOver(current);
-    } catch (const GameError& e) {
-        throw CareerLoadError(std::string("The last trade week could not be finished: ") + e.what());
-    }
-    // And a developer's rookie crop whose rows committed.
-    try {
-        finishPendingRookieCrop(current / kListsFolder, pathNoCase(current / kDataFolder, kSeasonStatsDb));
-    } catch (const GameError& e) {
-        throw CareerLoadError(std::string("The last rookie crop could not be finished: ") + e.what());
-    }
-    // And the club records of a scouting week that committed.
-    try {
-        ScoutingWeek scouting;
-        scouting.rosterPath = paths.rosters();
-        scouting.seasonDataDb = paths.seasonDataDb();
-        finishPendingScouting(scouting);
-    } catch (const GameError& e) {
-        throw CareerLoadError(std::string("The last scouting week could not be finished: ") + e.what());
-    }
+    finishCutShortWork(paths, root, current, recordFile, record);
 
     // The coach's and clubs' records and the rookie crop, now that any
     // batch that was cut short has been written.
