@@ -120,6 +120,42 @@ FocusCard::FocusCard(int index, const std::vector<std::string>& seasons)
     for (std::size_t i = 0; i < arrows.size(); ++i)
         arrows[i] = new ArrowLabel(i % 2 == 0 ? "<" : ">", indexed(arrowNames[i], index));
 
+    buildInfoPage(index);
+
+    // Ratings.
+    flexRatings->setObjectName(indexed("flexRatings", index));
+    flexRatings->horizontalHeader()->hide();
+    flexRatings->verticalHeader()->hide();
+    flexRatings->verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 2);
+    flexRatings->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    flexRatings->setSelectionMode(QAbstractItemView::NoSelection);
+    flexRatings->setColumnWidth(0, 850 / 15 + 30);
+    flexRatings->setColumnWidth(1, 400 / 15 + 10);
+    flexRatings->setFixedHeight(12 * (fontMetrics().height() + 2));
+    flexRatings->setFixedWidth(flexRatings->columnWidth(0) + flexRatings->columnWidth(1) + 22);
+    flexRatings->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    auto* ratings = new QVBoxLayout;
+    auto* ratingsHead = new QLabel("Ratings");
+    ratingsHead->setStyleSheet("font-weight: bold;");
+    ratings->addWidget(ratingsHead);
+    ratings->addWidget(flexRatings);
+    pages_->addWidget(makePage(indexed("frmratings", index), ratings, arrows[2], arrows[3]));
+
+    buildCareerPage(index, seasons);
+    setAverages(false);
+
+    auto* head = new QHBoxLayout;
+    head->addWidget(lblname, 1);
+    head->addWidget(lblclose);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(3, 3, 3, 3);
+    layout->setSpacing(2);
+    layout->addLayout(head);
+    layout->addWidget(pages_);
+    showInfo(FocusInfo::cleared());
+}
+
+void FocusCard::buildInfoPage(int index) {
     // Player Info.
     auto* info = new QGridLayout;
     const std::array<std::pair<const char*, const char*>, 10> infoRows = {{{"Preferred Pos:", "lblpos1"},
@@ -141,26 +177,9 @@ FocusCard::FocusCard(int index, const std::vector<std::string>& seasons)
         info->addWidget(infoValues[r], static_cast<int>(r) + 1, 1);
     }
     pages_->addWidget(makePage(indexed("frmplayerinfo", index), info, arrows[0], arrows[1]));
+}
 
-    // Ratings.
-    flexRatings->setObjectName(indexed("flexRatings", index));
-    flexRatings->horizontalHeader()->hide();
-    flexRatings->verticalHeader()->hide();
-    flexRatings->verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 2);
-    flexRatings->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    flexRatings->setSelectionMode(QAbstractItemView::NoSelection);
-    flexRatings->setColumnWidth(0, 850 / 15 + 30);
-    flexRatings->setColumnWidth(1, 400 / 15 + 10);
-    flexRatings->setFixedHeight(12 * (fontMetrics().height() + 2));
-    flexRatings->setFixedWidth(flexRatings->columnWidth(0) + flexRatings->columnWidth(1) + 22);
-    flexRatings->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    auto* ratings = new QVBoxLayout;
-    auto* ratingsHead = new QLabel("Ratings");
-    ratingsHead->setStyleSheet("font-weight: bold;");
-    ratings->addWidget(ratingsHead);
-    ratings->addWidget(flexRatings);
-    pages_->addWidget(makePage(indexed("frmratings", index), ratings, arrows[2], arrows[3]));
-
+void FocusCard::buildCareerPage(int index, const std::vector<std::string>& seasons) {
     // Career Stats.
     cmbseason2->setObjectName(indexed("cmbseason2", index));
     for (const auto& s : seasons) cmbseason2->addItem(toQString(s));
@@ -209,17 +228,6 @@ FocusCard::FocusCard(int index, const std::vector<std::string>& seasons)
     stats->setColumnMinimumWidth(1, 36);
     career->addLayout(stats);
     pages_->addWidget(makePage(indexed("frmcareer", index), career, arrows[4], arrows[5]));
-    setAverages(false);
-
-    auto* head = new QHBoxLayout;
-    head->addWidget(lblname, 1);
-    head->addWidget(lblclose);
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(3, 3, 3, 3);
-    layout->setSpacing(2);
-    layout->addLayout(head);
-    layout->addWidget(pages_);
-    showInfo(FocusInfo::cleared());
 }
 
 void FocusCard::showPage(Page p) { pages_->setCurrentIndex(p); }

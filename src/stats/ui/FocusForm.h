@@ -88,6 +88,9 @@ public:
     std::array<ArrowLabel*, 6> arrows{};  // info <, >, ratings <, >, career <, >
 
 private:
+    void buildInfoPage(int index);
+    void buildCareerPage(int index, const std::vector<std::string>& seasons);
+
     QStackedWidget* pages_;
 };
 
