@@ -64,77 +64,9 @@ PracticeForm::PracticeForm(PracticeFormContext context, Random& random, QWidget*
         };
     }
 
-    // The two clubs, each with its random pick and its rankings.
-    auto* teams = new QGroupBox("Teams", this);
-    auto* teamGrid = new QGridLayout(teams);
-    cmbTeamlist_ = choice(teams, "cmbTeamlist", {}, {});
-    teamGrid->addWidget(new QLabel("Roster Slot to Use", teams), 0, 0);
-    teamGrid->addWidget(cmbTeamlist_, 0, 1, 1, 3);
-    const std::array<const char*, 2> teamNames = {"cmbTeamOne", "cmbTeamTwo"};
-    const std::array<const char*, 2> teamLabels = {"Home Team", "Away Team"};
-    const std::array<const char*, 2> randomNames = {"cmdRndT1", "cmdRnd2"};
-    const std::array<const char*, 2> randomTips = {"Choose Random Home Team", "Choose Random Away Team"};
-    for (int side = 0; side < 2; ++side) {
-        const auto k = static_cast<std::size_t>(side);
-        const int col = side * 2;
-        auto* caption = new QLabel(teamLabels[k], teams);
-        caption->setStyleSheet("font-weight: bold;");
-        teamGrid->addWidget(caption, 1, col, 1, 2);
-        cmbTeam_[k] = choice(teams, teamNames[k], {}, {});
-        cmbTeam_[k]->setMinimumContentsLength(12);
-        QPushButton* rnd = button(teams, randomNames[k], "?");
-        rnd->setToolTip(randomTips[k]);
-        rnd->setMaximumWidth(rnd->fontMetrics().horizontalAdvance("?") + 24);
-        auto* pick = new QHBoxLayout;
-        pick->addWidget(cmbTeam_[k], 1);
-        pick->addWidget(rnd);
-        teamGrid->addLayout(pick, 2, col, 1, 2);
-        auto* ranks = new QGroupBox("RANKINGS", teams);
-        auto* rankGrid = new QGridLayout(ranks);
-        for (int r = 0; r < kRankKinds; ++r) {
-            const auto rk = static_cast<std::size_t>(r);
-            rankGrid->addWidget(new QLabel(kRankHeadings[rk], ranks), r, 0);
-            auto* value = new QLabel("N/A", ranks);
-            value->setObjectName(kRankNames[k][rk]);
-            value->setMinimumWidth(value->fontMetrics().horizontalAdvance("N/A") + 8);
-            rankLabels_[k][rk] = value;
-            rankGrid->addWidget(value, r, 1);
-        }
-        teamGrid->addWidget(ranks, 3, col, 1, 2);
-        connect(cmbTeam_[k], &QComboBox::currentIndexChanged, this, [this, side] { showRanks(side); });
-        connect(rnd, &QPushButton::clicked, this, [this, side] { chooseRandom(side); });
-    }
+    QGroupBox* teams = buildTeams();
 
-    // The ground, the weather and the match.
-    auto* match = new QGroupBox("Match", this);
-    auto* matchGrid = new QGridLayout(match);
-    QStringList grounds;
-    for (const std::string& g : groundNames()) grounds << toQString(g);
-    QStringList lengths;
-    for (int minutes = 25; minutes >= 2; --minutes) lengths << QString::number(minutes);
-    ground_ = choice(match, "Ground", grounds, "MCG");
-    sky_ =
-        choice(match, "SkyTypeBox", {"Random", "Pouring", "Raining", "Overcast", "Cloudy", "Patchy", "Clear"}, "Clear");
-    temp_ = choice(match, "TempBox", {"Random", "Very Hot", "Warm", "Medium", "Cold", "Freezing"}, "Random");
-    wind_ = choice(match, "WindBox", {"Random", "Windy", "Breezy", "Light", "None"}, "Random");
-    cTime_ = choice(match, "cTime", lengths, "20");
-    gameType_ = choice(match, "GameTypeOptions", {"Coach", "Spectator"}, "Coach");
-    teamsToCoach_ = choice(match, "cmbTeamsToCoach", {"Team One", "Team Two", "Both"}, "Both");
-    cmbSettings_ = choice(match, "cmbSettings", {}, {});
-    const std::pair<const char*, QComboBox*> rows[] = {{"Ground", ground_},
-                                                       {"Sky", sky_},
-                                                       {"Temperature", temp_},
-                                                       {"Wind", wind_},
-                                                       {"Quarter Length", cTime_},
-                                                       {"Game Type", gameType_},
-                                                       {"Teams to coach", teamsToCoach_},
-                                                       {"Settings file", cmbSettings_}};
-    int row = 0;
-    for (const auto& [caption, box] : rows) {
-        matchGrid->addWidget(new QLabel(caption, match), row, 0);
-        matchGrid->addWidget(box, row, 1);
-        ++row;
-    }
+    QGroupBox* match = buildMatch();
 
     auto* options = new QGroupBox("In-Game Options", this);
     auto* optionBox = new QVBoxLayout(options);
@@ -175,6 +107,84 @@ PracticeForm::PracticeForm(PracticeFormContext context, Random& random, QWidget*
     });
     getTeamLists();
     getSettings();
+}
+
+QGroupBox* PracticeForm::buildTeams() {
+    // The two clubs, each with its random pick and its rankings.
+    auto* teams = new QGroupBox("Teams", this);
+    auto* teamGrid = new QGridLayout(teams);
+    cmbTeamlist_ = choice(teams, "cmbTeamlist", {}, {});
+    teamGrid->addWidget(new QLabel("Roster Slot to Use", teams), 0, 0);
+    teamGrid->addWidget(cmbTeamlist_, 0, 1, 1, 3);
+    const std::array<const char*, 2> teamNames = {"cmbTeamOne", "cmbTeamTwo"};
+    const std::array<const char*, 2> teamLabels = {"Home Team", "Away Team"};
+    const std::array<const char*, 2> randomNames = {"cmdRndT1", "cmdRnd2"};
+    const std::array<const char*, 2> randomTips = {"Choose Random Home Team", "Choose Random Away Team"};
+    for (int side = 0; side < 2; ++side) {
+        const auto k = static_cast<std::size_t>(side);
+        const int col = side * 2;
+        auto* caption = new QLabel(teamLabels[k], teams);
+        caption->setStyleSheet("font-weight: bold;");
+        teamGrid->addWidget(caption, 1, col, 1, 2);
+        cmbTeam_[k] = choice(teams, teamNames[k], {}, {});
+        cmbTeam_[k]->setMinimumContentsLength(12);
+        QPushButton* rnd = button(teams, randomNames[k], "?");
+        rnd->setToolTip(randomTips[k]);
+        rnd->setMaximumWidth(rnd->fontMetrics().horizontalAdvance("?") + 24);
+        auto* pick = new QHBoxLayout;
+        pick->addWidget(cmbTeam_[k], 1);
+        pick->addWidget(rnd);
+        teamGrid->addLayout(pick, 2, col, 1, 2);
+        auto* ranks = new QGroupBox("RANKINGS", teams);
+        auto* rankGrid = new QGridLayout(ranks);
+        for (int r = 0; r < kRankKinds; ++r) {
+            const auto rk = static_cast<std::size_t>(r);
+            rankGrid->addWidget(new QLabel(kRankHeadings[rk], ranks), r, 0);
+            auto* value = new QLabel("N/A", ranks);
+            value->setObjectName(kRankNames[k][rk]);
+            value->setMinimumWidth(value->fontMetrics().horizontalAdvance("N/A") + 8);
+            rankLabels_[k][rk] = value;
+            rankGrid->addWidget(value, r, 1);
+        }
+        teamGrid->addWidget(ranks, 3, col, 1, 2);
+        connect(cmbTeam_[k], &QComboBox::currentIndexChanged, this, [this, side] { showRanks(side); });
+        connect(rnd, &QPushButton::clicked, this, [this, side] { chooseRandom(side); });
+    }
+    return teams;
+}
+
+QGroupBox* PracticeForm::buildMatch() {
+    // The ground, the weather and the match.
+    auto* match = new QGroupBox("Match", this);
+    auto* matchGrid = new QGridLayout(match);
+    QStringList grounds;
+    for (const std::string& g : groundNames()) grounds << toQString(g);
+    QStringList lengths;
+    for (int minutes = 25; minutes >= 2; --minutes) lengths << QString::number(minutes);
+    ground_ = choice(match, "Ground", grounds, "MCG");
+    sky_ =
+        choice(match, "SkyTypeBox", {"Random", "Pouring", "Raining", "Overcast", "Cloudy", "Patchy", "Clear"}, "Clear");
+    temp_ = choice(match, "TempBox", {"Random", "Very Hot", "Warm", "Medium", "Cold", "Freezing"}, "Random");
+    wind_ = choice(match, "WindBox", {"Random", "Windy", "Breezy", "Light", "None"}, "Random");
+    cTime_ = choice(match, "cTime", lengths, "20");
+    gameType_ = choice(match, "GameTypeOptions", {"Coach", "Spectator"}, "Coach");
+    teamsToCoach_ = choice(match, "cmbTeamsToCoach", {"Team One", "Team Two", "Both"}, "Both");
+    cmbSettings_ = choice(match, "cmbSettings", {}, {});
+    const std::pair<const char*, QComboBox*> rows[] = {{"Ground", ground_},
+                                                       {"Sky", sky_},
+                                                       {"Temperature", temp_},
+                                                       {"Wind", wind_},
+                                                       {"Quarter Length", cTime_},
+                                                       {"Game Type", gameType_},
+                                                       {"Teams to coach", teamsToCoach_},
+                                                       {"Settings file", cmbSettings_}};
+    int row = 0;
+    for (const auto& [caption, box] : rows) {
+        matchGrid->addWidget(new QLabel(caption, match), row, 0);
+        matchGrid->addWidget(box, row, 1);
+        ++row;
+    }
+    return match;
 }
 
 void PracticeForm::getTeamLists() {

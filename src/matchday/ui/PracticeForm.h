@@ -18,6 +18,7 @@
 
 class QCheckBox;
 class QComboBox;
+class QGroupBox;
 class QLabel;
 class QPushButton;
 
@@ -46,6 +47,8 @@ public:
     const std::optional<PracticeMatch>& lastMatch() const { return match_; }
 
 private:
+    QGroupBox* buildTeams();
+    QGroupBox* buildMatch();
     void getTeamLists();
     void getTeams();
     void getSettings();
