@@ -87,14 +87,7 @@ PlayerGamesForm::PlayerGamesForm(BrowserData data, BrowserOptions& options, Stat
 
     QPushButton* cmdSave = buildConfig();
 
-    // Season by season.
-    auto* seasonButtons = new QHBoxLayout;
-    seasonButtons->addWidget(imgTotal_);
-    seasonButtons->addWidget(imgAvg_);
-    seasonButtons->addStretch(1);
-    auto* seasonLayout = new QVBoxLayout(frmSeasonbySeason_);
-    seasonLayout->addLayout(seasonButtons);
-    seasonLayout->addWidget(seasonGrid_, 1);
+    buildSeasonPanel();
 
     buildScouting();
 
@@ -163,7 +156,6 @@ void PlayerGamesForm::nameWidgets() {
 }
 
 QMenuBar* PlayerGamesForm::buildMenu() {
-    // Menu.
     auto* bar = new QMenuBar(this);
     QMenu* display = bar->addMenu("Display");
     mnuGame_ = display->addAction("Game by Game");
@@ -246,8 +238,17 @@ QPushButton* PlayerGamesForm::buildConfig() {
     return cmdSave;
 }
 
+void PlayerGamesForm::buildSeasonPanel() {
+    auto* seasonButtons = new QHBoxLayout;
+    seasonButtons->addWidget(imgTotal_);
+    seasonButtons->addWidget(imgAvg_);
+    seasonButtons->addStretch(1);
+    auto* seasonLayout = new QVBoxLayout(frmSeasonbySeason_);
+    seasonLayout->addLayout(seasonButtons);
+    seasonLayout->addWidget(seasonGrid_, 1);
+}
+
 void PlayerGamesForm::buildScouting() {
-    // Scouting.
     auto* viewBox = new QGroupBox("View");
     auto* viewLayout = new QHBoxLayout(viewBox);
     viewLayout->addWidget(optRatings_);

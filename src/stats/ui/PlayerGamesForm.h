@@ -73,6 +73,7 @@ private:
     QMenuBar* buildMenu();
     QHBoxLayout* buildTopRow(ImageButton*& image1);
     QPushButton* buildConfig();
+    void buildSeasonPanel();
     void buildScouting();
     void fillClubs();
     void fillPlayers();
