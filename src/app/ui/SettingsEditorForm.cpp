@@ -71,9 +71,7 @@ SettingsEditorForm::SettingsEditorForm(std::filesystem::path gameFolder, Dialogs
     layout->addLayout(pageRow);
 
     QFrame* general = buildGeneralPage();
-
     QFrame* inGame = buildInGamePage();
-
     QFrame* types = buildTypesPage();
 
     pages_ = {general, inGame, types};
@@ -127,7 +125,6 @@ SettingsEditorForm::SettingsEditorForm(std::filesystem::path gameFolder, Dialogs
 }
 
 QFrame* SettingsEditorForm::buildGeneralPage() {
-    // General settings.
     auto* general = new QFrame(this);
     general->setObjectName("fraGeneral");
     general->setFrameShape(QFrame::StyledPanel);
@@ -145,7 +142,6 @@ QFrame* SettingsEditorForm::buildGeneralPage() {
 }
 
 QFrame* SettingsEditorForm::buildInGamePage() {
-    // In game settings.
     auto* inGame = new QFrame(this);
     inGame->setObjectName("fraInGame");
     inGame->setFrameShape(QFrame::StyledPanel);
@@ -207,7 +203,6 @@ QFrame* SettingsEditorForm::buildInGamePage() {
 }
 
 QFrame* SettingsEditorForm::buildTypesPage() {
-    // Player types.
     auto* types = new QFrame(this);
     types->setObjectName("fraPlayerTypes");
     types->setFrameShape(QFrame::StyledPanel);

@@ -175,7 +175,6 @@ void TrainingForm::build() {
 }
 
 void TrainingForm::buildDetails() {
-    // Details panel.
     framDetails_ = new QGroupBox("Details");
     framDetails_->setObjectName("framDetails");
     auto* det = new QGridLayout(framDetails_);

@@ -65,7 +65,6 @@ PracticeForm::PracticeForm(PracticeFormContext context, Random& random, QWidget*
     }
 
     QGroupBox* teams = buildTeams();
-
     QGroupBox* match = buildMatch();
 
     auto* options = new QGroupBox("In-Game Options", this);

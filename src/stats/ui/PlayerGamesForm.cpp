@@ -84,11 +84,8 @@ PlayerGamesForm::PlayerGamesForm(BrowserData data, BrowserOptions& options, Stat
 
     ImageButton* image1 = nullptr;
     QHBoxLayout* top = buildTopRow(image1);
-
     QPushButton* cmdSave = buildConfig();
-
     buildSeasonPanel();
-
     buildScouting();
 
     views_->addWidget(grid_);

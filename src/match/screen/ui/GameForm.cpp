@@ -76,7 +76,6 @@ GameForm::GameForm(QWidget* parent) : QWidget(parent) {
 
     QGridLayout* board = buildScoreboard();
     buildControls();
-
     buildTopRow(outer, board);
 
     goals_ = new GoalsSummaryForm(this);
@@ -86,7 +85,6 @@ GameForm::GameForm(QWidget* parent) : QWidget(parent) {
     connect(field_, &FieldWidget::labelClicked, this, &GameForm::slotClicked);
 
     buildInterchangePanel();
-
     QVBoxLayout* benches = buildBenches();
     outer->addLayout(benches);
 

@@ -161,7 +161,6 @@ QVBoxLayout* PlayerPopUp::buildLeftColumn() {
 }
 
 void PlayerPopUp::buildDefendingPanel() {
-    // Defending panel.
     def_ = new QFrame(this);
     def_->setObjectName("frmDef");
     {
@@ -203,7 +202,6 @@ void PlayerPopUp::buildDefendingPanel() {
 }
 
 void PlayerPopUp::buildAreaPanel() {
-    // Area panel.
     area_ = new QFrame(this);
     area_->setObjectName("frmArea");
     {
@@ -254,7 +252,6 @@ void PlayerPopUp::buildAreaPanel() {
 }
 
 void PlayerPopUp::buildKickOutPanel() {
-    // Kick-out panel.
     kickOut_ = new QFrame(this);
     kickOut_->setObjectName("frmKickOut");
     {
