@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <cstdlib>
+#include <cstring>
 #include <stdexcept>
 #include <string>
 
@@ -15,27 +16,66 @@ MersenneTwister64::MersenneTwister64(std::uint64_t seed) {
     }
 }
 
-void MersenneTwister64::refill() {
-    constexpr std::size_t kShift = 156;
-    constexpr std::uint64_t kUpper = 0xFFFFFFFF80000000ull;
-    constexpr std::uint64_t kLower = 0x7FFFFFFFull;
-    constexpr std::uint64_t kMatrix = 0xB5026F5AA96619E9ull;
-    auto twist = [&](std::size_t i, std::size_t j, std::size_t k) {
-        const std::uint64_t y = (state_[i] & kUpper) | (state_[j] & kLower);
-        // A mask, not a branch: the low bit is a coin toss the predictor loses.
-        state_[i] = state_[k] ^ (y >> 1) ^ (kMatrix & (0 - (y & 1u)));
-    };
+namespace {
+
+// Four words at a time in the compiler's vector type: two SSE2 halves by
+// default, one AVX2 register where the processor has it. The words are the
+// same either way.
+using Words4 = std::uint64_t __attribute__((vector_size(32)));
+
+constexpr std::uint64_t kUpper = 0xFFFFFFFF80000000ull;
+constexpr std::uint64_t kLower = 0x7FFFFFFFull;
+constexpr std::uint64_t kMatrix = 0xB5026F5AA96619E9ull;
+
+inline std::uint64_t twist1(std::uint64_t a, std::uint64_t b, std::uint64_t c) {
+    const std::uint64_t y = (a & kUpper) | (b & kLower);
+    // A mask, not a branch: the low bit is a coin toss the predictor loses.
+    return c ^ (y >> 1) ^ (kMatrix & (0 - (y & 1u)));
+}
+
+// Vectors stay inside these helpers, so no call passes one.
+inline void twist4(std::uint64_t* dst, const std::uint64_t* next, const std::uint64_t* far) {
+    Words4 a, b, c;
+    std::memcpy(&a, dst, sizeof a);
+    std::memcpy(&b, next, sizeof b);
+    std::memcpy(&c, far, sizeof c);
+    const Words4 y = (a & kUpper) | (b & kLower);
+    const Words4 r = c ^ (y >> 1) ^ (kMatrix & (Words4{} - (y & 1u)));
+    std::memcpy(dst, &r, sizeof r);
+}
+
+inline void temper4(std::uint64_t* dst, const std::uint64_t* src) {
+    Words4 x;
+    std::memcpy(&x, src, sizeof x);
+    x ^= (x >> 29) & 0x5555555555555555ull;
+    x ^= (x << 17) & 0x71D67FFFEDA60000ull;
+    x ^= (x << 37) & 0xFFF7EEE000000000ull;
+    x ^= x >> 43;
+    std::memcpy(dst, &x, sizeof x);
+}
+
+// Each word i becomes a function of the old words i and i + 1 and of word
+// i + 156 (new by then when i + 156 wraps round): four words at a time read
+// word i + 4 before the next group writes it, as the one-word loop does.
+#if defined(__x86_64__) && defined(__GNUC__) && defined(__ELF__)
+__attribute__((target_clones("avx2", "default")))
+#endif
+void refillBlock(std::uint64_t* s, std::uint64_t* out) {
+    constexpr std::size_t n = 312;
+    constexpr std::size_t shift = 156;
     std::size_t i = 0;
-    for (; i < kStateSize - kShift; ++i) twist(i, i + 1, i + kShift);
-    for (; i < kStateSize - 1; ++i) twist(i, i + 1, i + kShift - kStateSize);
-    twist(kStateSize - 1, 0, kShift - 1);
-    for (std::size_t j = 0; j < kStateSize; ++j) {
-        std::uint64_t x = state_[j];
-        x ^= (x >> 29) & 0x5555555555555555ull;
-        x ^= (x << 17) & 0x71D67FFFEDA60000ull;
-        x ^= (x << 37) & 0xFFF7EEE000000000ull;
-        out_[j] = x ^ (x >> 43);
-    }
+    for (; i < n - shift; i += 4) twist4(s + i, s + i + 1, s + i + shift);
+    for (; i + 4 < n; i += 4) twist4(s + i, s + i + 1, s + i + shift - n);
+    for (; i < n - 1; ++i) s[i] = twist1(s[i], s[i + 1], s[i + shift - n]);
+    s[n - 1] = twist1(s[n - 1], s[0], s[shift - 1]);
+    for (std::size_t j = 0; j < n; j += 4) temper4(out + j, s + j);
+}
+
+}  // namespace
+
+void MersenneTwister64::refill() {
+    static_assert(kStateSize == 312);
+    refillBlock(state_.data(), out_.data());
     next_ = 0;
 }
 

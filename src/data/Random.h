@@ -12,7 +12,7 @@ namespace quendara {
 // The 64-bit Mersenne twister, draw for draw the standard library's
 // mt19937_64, written out so that a draw inlines: the block refill is the
 // only call, once every 312 draws. The refill also tempers the whole block,
-// in a loop the compiler runs two words at a time, so a draw is one load.
+// four words at a time, so a draw is one load.
 class MersenneTwister64 {
 public:
     explicit MersenneTwister64(std::uint64_t seed);

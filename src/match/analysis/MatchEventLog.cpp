@@ -68,10 +68,9 @@ std::int16_t coord(int v) { return static_cast<std::int16_t>(v); }
 
 }  // namespace
 
-MatchEventLog::MatchEventLog() {
-    pendingRuns_.reserve(kRunRoom);
-    reset();
-}
+// The records start empty; their room is reserved by the set-up's reset,
+// which every match runs, so it is not reserved twice.
+MatchEventLog::MatchEventLog() { pendingRuns_.reserve(kRunRoom); }
 
 void MatchEventLog::reset() {
     pendingRuns_.clear();
