@@ -5,13 +5,12 @@
 
 #include "data/ui/GameLook.h"
 #include "data/ui/GridView.h"
-#include "support/QtTestApp.h"
 
 using namespace quendara;
 
 namespace {
 
-const auto* const kApp = ::testing::AddGlobalTestEnvironment(new test::QtAppEnvironment("test_data_ui"));
+// The program's application object is made by the table sort's tests.
 
 // A name, a figure the logic counted, a figure shown as text, a yes/no and a dash.
 Grid sample() {
