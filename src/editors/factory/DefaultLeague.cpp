@@ -314,13 +314,13 @@ void generateLeagueDatabase(const fs::path& listsFolder, const std::string& slot
         // factory's own figures, trimmed to fit the club under the cap.
         double total = 0;
         for (const FactoryInputs& f : result.saved) {
-            total += f.salary;
+            total += *f.salary;
         }
         const double factor = total > options.salaryCap ? options.salaryCap / total : 1.0;
         Database& db = factory.batchDatabase();
         for (const FactoryInputs& f : result.saved) {
-            const double salary = std::floor(f.salary * factor / 1000.0) * 1000.0;
-            db.exec("UPDATE Ratings SET contract = ?, Salary = ? WHERE Name = ?", {f.contract, salary, f.name});
+            const double salary = std::floor(*f.salary * factor / 1000.0) * 1000.0;
+            db.exec("UPDATE Ratings SET contract = ?, Salary = ? WHERE Name = ?", {*f.contract, salary, *f.name});
         }
         factory.commitBatch();
         ++done;
