@@ -19,12 +19,12 @@ const std::array<RatingColumn, kRatingBoxes>& ratingColumns() {
 }
 
 bool PlimBoxes::anyUnset() const {
-    for (double v : field) {
-        if (v == -1) {
+    for (const auto& v : field) {
+        if (!v) {
             return true;
         }
     }
-    return nk == -1 || k == -1;
+    return !nk || !k;
 }
 
 void FactoryInputs::clearDetails() {

@@ -1,9 +1,9 @@
 #pragma once
 
 // What the player factory holds while a player is being made: the model's
-// values, the sliders that scale them and the details. A detail left to the
-// factory is empty; ratings and development values still hold -1 while
-// unset.
+// values, the sliders that scale them and the details. A detail or Plim
+// point left to the factory is empty; ratings and improvement values still
+// hold -1 while unset.
 
 #include <array>
 #include <optional>
@@ -13,6 +13,21 @@
 #include "development/generation/AutoFillRules.h"
 
 namespace quendara {
+
+// Files, scripts and the form's lists keep -1 (or "-1") for a value left
+// unset.
+template <class T>
+std::optional<T> fromStored(T v) {
+    return v == T(-1) ? std::nullopt : std::optional<T>(v);
+}
+template <class T>
+T toStored(const std::optional<T>& v) {
+    return v.value_or(T(-1));
+}
+inline std::optional<std::string> fromStored(const std::string& v) {
+    return v == "-1" ? std::nullopt : std::optional<std::string>(v);
+}
+inline std::string toStored(const std::optional<std::string>& v) { return v.value_or("-1"); }
 
 // The 29 rating boxes in the order the ratings are redrawn.
 enum class RatingBox {
@@ -63,26 +78,11 @@ inline std::size_t boxIndex(RatingBox b) { return static_cast<std::size_t>(b); }
 // Starting Plim points as boxes hold them (a loaded model may have parts of
 // a point).
 struct PlimBoxes {
-    std::array<double, 6> field{-1, -1, -1, -1, -1, -1};  // r, bf, b, c, f, ff
-    double nk = -1;
-    double k = -1;
+    std::array<std::optional<double>, 6> field;  // r, bf, b, c, f, ff
+    std::optional<double> nk;
+    std::optional<double> k;
     bool anyUnset() const;
 };
-
-// Files, scripts and the form's lists keep -1 (or "-1") for a value left
-// unset.
-template <class T>
-std::optional<T> fromStored(T v) {
-    return v == T(-1) ? std::nullopt : std::optional<T>(v);
-}
-template <class T>
-T toStored(const std::optional<T>& v) {
-    return v.value_or(T(-1));
-}
-inline std::optional<std::string> fromStored(const std::string& v) {
-    return v == "-1" ? std::nullopt : std::optional<std::string>(v);
-}
-inline std::string toStored(const std::optional<std::string>& v) { return v.value_or("-1"); }
 
 struct FactoryInputs {
     // Details.

@@ -167,10 +167,10 @@ void calcInitialPlim(Random& random, FactoryInputs& form) {
         autofill::startingPlim(random, key, toStored(form.preferred), toStored(form.secondary), toStored(form.third),
                                toStored(form.games), false);
     for (std::size_t i = 0; i < 6; ++i) {
-        form.plim.field[i] = z.field[i];
+        form.plim.field[i] = fromStored<double>(z.field[i]);
     }
-    form.plim.nk = z.nk;
-    form.plim.k = z.k;
+    form.plim.nk = fromStored<double>(z.nk);
+    form.plim.k = fromStored<double>(z.k);
 }
 
 int formOverall(const FactoryInputs& form) {

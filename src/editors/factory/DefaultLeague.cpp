@@ -177,7 +177,8 @@ int gamesFor(Random& random, int age) {
 // points have reached since (a rookie starts below the second level).
 int leadershipFor(Random& random, const PlimBoxes& plim) {
     double leadership = random.random(22, 12);
-    for (double points : plim.field) {
+    for (const std::optional<double>& field : plim.field) {
+        const double points = toStored(field);
         for (std::size_t level = 2; level < levelThresholds.size(); ++level) {
             if (points > levelThresholds[level]) leadership += static_cast<double>(level) / 2;
         }

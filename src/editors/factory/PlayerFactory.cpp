@@ -219,11 +219,11 @@ std::vector<std::string> PlayerFactory::loadModel(FactoryInputs& form, const fs:
         form.games = isTemplate ? std::optional<int>(0) : fromStored(gamesInHistory(name, toStored(form.games)));
         static constexpr std::array<std::string_view, 6> kZones = {"r", "bf", "b", "c", "f", "ff"};
         for (std::size_t i = 0; i < 6; ++i) {
-            form.plim.field[i] = plim.number(kZones[i]);
+            form.plim.field[i] = fromStored(plim.number(kZones[i]));
             form.impr.field[i] = convertImprIn(row.number(kImprColumns[i]));
         }
-        form.plim.k = plim.number("k");
-        form.plim.nk = plim.number("nk");
+        form.plim.k = fromStored(plim.number("k"));
+        form.plim.nk = fromStored(plim.number("nk"));
         form.impr.nk = convertImprIn(row.number("impr_nk"));
         form.impr.k = convertImprIn(row.number("impr_k"));
     }
@@ -399,10 +399,10 @@ SaveOutcome PlayerFactory::save(FactoryInputs& form, const fs::path& dbFile, con
     }
     static constexpr std::array<std::string_view, 6> kZones = {"r", "bf", "b", "c", "f", "ff"};
     for (std::size_t i = 0; i < 6; ++i) {
-        p.set(kZones[i], form.plim.field[i]);
+        p.set(kZones[i], toStored(form.plim.field[i]));
     }
-    p.set("k", form.plim.k);
-    p.set("nk", form.plim.nk);
+    p.set("k", toStored(form.plim.k));
+    p.set("nk", toStored(form.plim.nk));
     p.update();
     t.commit();
     return SaveOutcome::Saved;

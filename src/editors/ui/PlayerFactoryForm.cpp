@@ -597,9 +597,9 @@ FactoryInputs PlayerFactoryForm::formState() const {
         const double v = e->text().toDouble(&good);
         return good ? v : -1.0;
     };
-    for (std::size_t i = 0; i < 6; ++i) f.plim.field[i] = plimValue(plim_[i]);
-    f.plim.k = plimValue(plim_[6]);
-    f.plim.nk = plimValue(plim_[7]);
+    for (std::size_t i = 0; i < 6; ++i) f.plim.field[i] = fromStored(plimValue(plim_[i]));
+    f.plim.k = fromStored(plimValue(plim_[6]));
+    f.plim.nk = fromStored(plimValue(plim_[7]));
     for (std::size_t i = 0; i < ratings_.size(); ++i) {
         bool good = false;
         const int v = ratings_[i]->text().toInt(&good);
@@ -648,9 +648,9 @@ void PlayerFactoryForm::showState(const FactoryInputs& f) {
     for (std::size_t i = 0; i < 6; ++i) impr_[i]->setValue(f.impr.field[i]);
     impr_[6]->setValue(f.impr.k);
     impr_[7]->setValue(f.impr.nk);
-    for (std::size_t i = 0; i < 6; ++i) plim_[i]->setText(shown(number(f.plim.field[i])));
-    plim_[6]->setText(shown(number(f.plim.k)));
-    plim_[7]->setText(shown(number(f.plim.nk)));
+    for (std::size_t i = 0; i < 6; ++i) plim_[i]->setText(shown(number(toStored(f.plim.field[i]))));
+    plim_[6]->setText(shown(number(toStored(f.plim.k))));
+    plim_[7]->setText(shown(number(toStored(f.plim.nk))));
     for (std::size_t i = 0; i < ratings_.size(); ++i) ratings_[i]->setText(shown(QString::number(f.ratings[i])));
     baseValues_ = f.baseValues;
     slSkill_->setValue(f.skill);

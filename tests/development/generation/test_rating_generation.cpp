@@ -87,7 +87,7 @@ TEST(RatingGeneration, DevelopmentValuesFromTheForm) {
     EXPECT_EQ(form.impr, autofill::ZoneValues{});
     calcInitialPlim(random, form);
     EXPECT_TRUE(form.plim.anyUnset());
-    EXPECT_EQ(form.plim.k, -1);
+    EXPECT_FALSE(form.plim.k.has_value());
     form.potential = 70;
     form.games = 0;
     calcPots(random, form);
@@ -103,7 +103,8 @@ TEST(RatingGeneration, DevelopmentValuesFromTheForm) {
     form.secondary = "Inter";
     form.third = "Inter";
     calcInitialPlim(random, form);
-    for (double v : form.plim.field) {
+    for (const std::optional<double>& v : form.plim.field) {
+        EXPECT_TRUE(v.has_value());
         EXPECT_LE(v, 100);
     }
 }
