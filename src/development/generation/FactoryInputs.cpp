@@ -19,33 +19,33 @@ const std::array<RatingColumn, kRatingBoxes>& ratingColumns() {
 }
 
 bool PlimBoxes::anyUnset() const {
-    for (double v : field) {
-        if (v == -1) {
+    for (const auto& v : field) {
+        if (!v) {
             return true;
         }
     }
-    return nk == -1 || k == -1;
+    return !nk || !k;
 }
 
 void FactoryInputs::clearDetails() {
-    name = "-1";
-    club = "-1";
-    height = weight = day = month = year = -1;
-    lineupType = "-1";
-    preferred = secondary = third = "-1";
+    name.reset();
+    club.reset();
+    height = weight = day = month = year = std::nullopt;
+    lineupType.reset();
+    preferred = secondary = third = std::nullopt;
     key.reset();
-    contract = -1;
-    salary = -1;
-    number = -1;
-    debut = -1;
-    state = town = "-1";
-    playerType = "-1";
+    contract.reset();
+    salary.reset();
+    number.reset();
+    debut.reset();
+    state = town = std::nullopt;
+    playerType.reset();
 }
 
 void FactoryInputs::clearAll() {
     clearDetails();
-    potential = -1;
-    games = -1;
+    potential.reset();
+    games.reset();
     impr = autofill::ZoneValues{};
     plim = PlimBoxes{};
     ratings.fill(-1);

@@ -1,8 +1,9 @@
 #pragma once
 
 // What the player factory holds while a player is being made: the model's
-// values, the sliders that scale them and the details, each "-1" (or -1)
-// while unset.
+// values, the sliders that scale them and the details. A detail or Plim
+// point left to the factory is empty; ratings and improvement values still
+// hold -1 while unset.
 
 #include <array>
 #include <optional>
@@ -12,6 +13,21 @@
 #include "development/generation/AutoFillRules.h"
 
 namespace quendara {
+
+// Files, scripts and the form's lists keep -1 (or "-1") for a value left
+// unset.
+template <class T>
+std::optional<T> fromStored(T v) {
+    return v == T(-1) ? std::nullopt : std::optional<T>(v);
+}
+template <class T>
+T toStored(const std::optional<T>& v) {
+    return v.value_or(T(-1));
+}
+inline std::optional<std::string> fromStored(const std::string& v) {
+    return v == "-1" ? std::nullopt : std::optional<std::string>(v);
+}
+inline std::string toStored(const std::optional<std::string>& v) { return v.value_or("-1"); }
 
 // The 29 rating boxes in the order the ratings are redrawn.
 enum class RatingBox {
@@ -62,39 +78,39 @@ inline std::size_t boxIndex(RatingBox b) { return static_cast<std::size_t>(b); }
 // Starting Plim points as boxes hold them (a loaded model may have parts of
 // a point).
 struct PlimBoxes {
-    std::array<double, 6> field{-1, -1, -1, -1, -1, -1};  // r, bf, b, c, f, ff
-    double nk = -1;
-    double k = -1;
+    std::array<std::optional<double>, 6> field;  // r, bf, b, c, f, ff
+    std::optional<double> nk;
+    std::optional<double> k;
     bool anyUnset() const;
 };
 
 struct FactoryInputs {
     // Details.
-    std::string name = "-1";
+    std::optional<std::string> name;
     std::string templateName;
-    std::string club = "-1";  // chosen from the list's clubs
-    std::string newClub;      // a club typed in; wins when not empty
-    int height = -1;
-    int weight = -1;
-    int day = -1;
-    int month = -1;
-    int year = -1;
-    std::string lineupType = "-1";
-    std::string preferred = "-1";
-    std::string secondary = "-1";
-    std::string third = "-1";
+    std::optional<std::string> club;  // chosen from the list's clubs
+    std::string newClub;              // a club typed in; wins when not empty
+    std::optional<int> height;
+    std::optional<int> weight;
+    std::optional<int> day;
+    std::optional<int> month;
+    std::optional<int> year;
+    std::optional<std::string> lineupType;
+    std::optional<std::string> preferred;
+    std::optional<std::string> secondary;
+    std::optional<std::string> third;
     std::optional<bool> key;  // a key position player; unset: the factory decides
-    int contract = -1;
-    double salary = -1;
-    int number = -1;
-    int debut = -1;
-    std::string state = "-1";
-    std::string town = "-1";
-    std::string playerType = "-1";  // a type name
+    std::optional<int> contract;
+    std::optional<double> salary;
+    std::optional<int> number;
+    std::optional<int> debut;
+    std::optional<std::string> state;
+    std::optional<std::string> town;
+    std::optional<std::string> playerType;  // a type name
 
     // Development.
-    int potential = -1;
-    int games = -1;
+    std::optional<int> potential;
+    std::optional<int> games;
     autofill::ZoneValues impr;  // 1..10 each
     PlimBoxes plim;
 
@@ -120,7 +136,7 @@ struct FactoryInputs {
     int& rating(RatingBox b) { return ratings[boxIndex(b)]; }
     int rating(RatingBox b) const { return ratings[boxIndex(b)]; }
     // The club the player is saved into.
-    const std::string& saveClub() const { return newClub.empty() ? club : newClub; }
+    std::optional<std::string> saveClub() const { return newClub.empty() ? club : fromStored(newClub); }
 };
 
 }  // namespace quendara

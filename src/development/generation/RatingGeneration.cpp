@@ -43,7 +43,8 @@ bool hasPosition(const FactoryInputs& form, std::string_view position) {
     return form.preferred == position || form.secondary == position || form.third == position;
 }
 
-int ageOf(const FactoryInputs& form) { return form.targetYear - form.year; }
+// The birth date is drawn before the age is needed.
+int ageOf(const FactoryInputs& form) { return form.targetYear - *form.year; }
 
 }  // namespace
 
@@ -155,19 +156,21 @@ bool keyOrDraw(const std::optional<bool>& key, Random& random) { return key ? *k
 
 void calcPots(Random& random, FactoryInputs& form) {
     const bool key = keyOrDraw(form.key, random);
-    form.impr = autofill::improvementValues(random, &factoryGetVal3, key, form.preferred, form.secondary, form.third,
-                                            form.potential, form.games);
+    form.impr =
+        autofill::improvementValues(random, &factoryGetVal3, key, toStored(form.preferred), toStored(form.secondary),
+                                    toStored(form.third), toStored(form.potential), toStored(form.games));
 }
 
 void calcInitialPlim(Random& random, FactoryInputs& form) {
     const bool key = keyOrDraw(form.key, random);
     const autofill::ZoneValues z =
-        autofill::startingPlim(random, key, form.preferred, form.secondary, form.third, form.games, false);
+        autofill::startingPlim(random, key, toStored(form.preferred), toStored(form.secondary), toStored(form.third),
+                               toStored(form.games), false);
     for (std::size_t i = 0; i < 6; ++i) {
-        form.plim.field[i] = z.field[i];
+        form.plim.field[i] = fromStored<double>(z.field[i]);
     }
-    form.plim.nk = z.nk;
-    form.plim.k = z.k;
+    form.plim.nk = fromStored<double>(z.nk);
+    form.plim.k = fromStored<double>(z.k);
 }
 
 int formOverall(const FactoryInputs& form) {
@@ -189,7 +192,7 @@ int formOverall(const FactoryInputs& form) {
 namespace {
 
 void fillName(Random& random, FactoryInputs& form, const AutoFillContext& context) {
-    if (form.name == kUnset) {
+    if (!form.name) {
         if (context.names == nullptr) {
             throw FactoryError("No name lists are loaded to name the new player.");
         }
@@ -211,23 +214,24 @@ void fillName(Random& random, FactoryInputs& form, const AutoFillContext& contex
 // positions, with the key position already chosen.
 void fillPositions(Random& random, FactoryInputs& form) {
     if (!form.key) form.key = form.height >= 193 || form.preferred == kRuck || form.weight >= 94;
-    if (form.preferred == kUnset) {
-        autofill::PositionAnswer a{form.preferred, form.secondary, form.third, *form.key ? "Yes" : "No"};
+    if (!form.preferred) {
+        autofill::PositionAnswer a{toStored(form.preferred), toStored(form.secondary), toStored(form.third),
+                                   *form.key ? "Yes" : "No"};
         autofill::drawPositions(random, a);
-        form.preferred = a.preferred;
-        form.secondary = a.secondary;
-        form.third = a.third;
+        form.preferred = fromStored(a.preferred);
+        form.secondary = fromStored(a.secondary);
+        form.third = fromStored(a.third);
     }
-    if (form.secondary == kUnset) {
+    if (!form.secondary) {
         form.secondary = form.preferred;
     }
-    if (form.third == kUnset) {
+    if (!form.third) {
         form.third = form.preferred;
     }
 }
 
 void fillPotential(Random& random, FactoryInputs& form, int age) {
-    if (form.potential == -1) {
+    if (!form.potential) {
         if (age <= 18) {
             form.potential = factoryGetVal3(random, 80, 20);
         } else if (age <= 22) {
@@ -334,14 +338,15 @@ void fillShares(Random& random, FactoryInputs& form) {
 }
 
 void fillDebut(Random& random, FactoryInputs& form) {
-    if (form.debut == -1) {
-        if (form.games <= 0) {
+    if (!form.debut) {
+        if (*form.games <= 0) {
             form.debut = 0;
         } else {
             const int perSeason = factoryGetVal3(random, 18, 4);
-            int debut = form.targetYear - static_cast<int>(std::floor(static_cast<double>(form.games) / perSeason));
-            if (debut < form.year + 17) {
-                debut = random.random(form.year + 21, form.year + 18);
+            int debut = form.targetYear - static_cast<int>(std::floor(static_cast<double>(*form.games) / perSeason));
+            const int year = *form.year;
+            if (debut < year + 17) {
+                debut = random.random(year + 21, year + 18);
                 if (debut > form.targetYear) {
                     debut = 0;
                 }
@@ -352,22 +357,22 @@ void fillDebut(Random& random, FactoryInputs& form) {
 }
 
 void fillListDetails(Random& random, FactoryInputs& form) {
-    if (form.contract == -1) {
+    if (!form.contract) {
         form.contract = form.lineupType == "r" ? 1 : random.random(3, 1);
     }
-    if (form.salary == -1) {
+    if (!form.salary) {
         form.salary = autofill::salaryForOverall(formOverall(form));
     }
-    if (form.number == -1 || form.number == 0) {
+    if (!form.number || *form.number == 0) {
         form.number = random.random(50, 1);
     }
-    if (form.lineupType == kUnset) {
+    if (!form.lineupType) {
         form.lineupType = "n";
     }
 }
 
 void fillHomeTown(Random& random, FactoryInputs& form, const AutoFillContext& context) {
-    if (form.state == kUnset || form.town == kUnset) {
+    if (!form.state || !form.town) {
         if (context.locations == nullptr) {
             throw FactoryError("No state and town tables are loaded to give the new player a home town.");
         }
@@ -386,7 +391,8 @@ void autoFillForm(Random& random, FactoryInputs& form, const AutoFillContext& co
     // 2, 3. Key position and positions.
     fillPositions(random, form);
     // 4. Birth date.
-    const autofill::BirthDate dob = autofill::autoDOB(random, form.targetYear, form.day, form.month, form.year);
+    const autofill::BirthDate dob =
+        autofill::autoDOB(random, form.targetYear, toStored(form.day), toStored(form.month), toStored(form.year));
     form.day = dob.day;
     form.month = dob.month;
     form.year = dob.year;
@@ -394,7 +400,7 @@ void autoFillForm(Random& random, FactoryInputs& form, const AutoFillContext& co
     const int age = ageOf(form);
     fillPotential(random, form, age);
     // 6. Games.
-    if (form.games == -1) {
+    if (!form.games) {
         form.games = std::clamp(cint((age - 18) * static_cast<double>(factoryGetVal3(random, 16, 10))), 0, kMostGames);
     }
     // 7, 8. Development values.
@@ -413,14 +419,14 @@ void autoFillForm(Random& random, FactoryInputs& form, const AutoFillContext& co
     form.baseValues = form.ratings;
     setRatings(random, form);
     // 12-14. Type and body.
-    if (form.playerType == kUnset) {
-        form.playerType = autofill::autoPlayerType(random, form.preferred);
+    if (!form.playerType) {
+        form.playerType = autofill::autoPlayerType(random, toStored(form.preferred));
     }
-    if (form.height == -1) {
+    if (!form.height) {
         form.height = autofill::autoHeight(random, form.key == true);
     }
-    if (form.weight == -1) {
-        form.weight = autofill::autoWeight(random, form.height);
+    if (!form.weight) {
+        form.weight = autofill::autoWeight(random, *form.height);
     }
     // 15. Debut.
     fillDebut(random, form);
@@ -429,7 +435,7 @@ void autoFillForm(Random& random, FactoryInputs& form, const AutoFillContext& co
     // 20. Home town.
     fillHomeTown(random, form, context);
     // 21. Club.
-    if (form.club == kUnset && !context.slotClubs.empty()) {
+    if (!form.club && !context.slotClubs.empty()) {
         const int pick = random.random(static_cast<double>(context.slotClubs.size()), 1);
         form.club = context.slotClubs[static_cast<std::size_t>(pick - 1)];
     }

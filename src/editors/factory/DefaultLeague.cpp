@@ -177,7 +177,8 @@ int gamesFor(Random& random, int age) {
 // points have reached since (a rookie starts below the second level).
 int leadershipFor(Random& random, const PlimBoxes& plim) {
     double leadership = random.random(22, 12);
-    for (double points : plim.field) {
+    for (const std::optional<double>& field : plim.field) {
+        const double points = toStored(field);
         for (std::size_t level = 2; level < levelThresholds.size(); ++level) {
             if (points > levelThresholds[level]) leadership += static_cast<double>(level) / 2;
         }
@@ -314,13 +315,13 @@ void generateLeagueDatabase(const fs::path& listsFolder, const std::string& slot
         // factory's own figures, trimmed to fit the club under the cap.
         double total = 0;
         for (const FactoryInputs& f : result.saved) {
-            total += f.salary;
+            total += *f.salary;
         }
         const double factor = total > options.salaryCap ? options.salaryCap / total : 1.0;
         Database& db = factory.batchDatabase();
         for (const FactoryInputs& f : result.saved) {
-            const double salary = std::floor(f.salary * factor / 1000.0) * 1000.0;
-            db.exec("UPDATE Ratings SET contract = ?, Salary = ? WHERE Name = ?", {f.contract, salary, f.name});
+            const double salary = std::floor(*f.salary * factor / 1000.0) * 1000.0;
+            db.exec("UPDATE Ratings SET contract = ?, Salary = ? WHERE Name = ?", {*f.contract, salary, *f.name});
         }
         factory.commitBatch();
         ++done;

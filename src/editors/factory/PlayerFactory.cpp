@@ -202,8 +202,8 @@ std::vector<std::string> PlayerFactory::loadModel(FactoryInputs& form, const fs:
             messages.emplace_back(kNotInList);
         }
     };
-    auto putPosition = [&](std::string& target, const std::string& value) {
-        put(target, value, isPositionName(value));
+    auto putPosition = [&](std::optional<std::string>& target, const std::string& value) {
+        put(target, fromStored(value), isPositionName(value));
     };
     auto inRange = [](int v, int low, int high) { return v == -1 || (v >= low && v <= high); };
 
@@ -215,15 +215,15 @@ std::vector<std::string> PlayerFactory::loadModel(FactoryInputs& form, const fs:
     }
     if (development) {
         const int potential = cint(row.number("Potential"));
-        form.potential = potential == 0 ? 50 : potential;
-        form.games = isTemplate ? 0 : gamesInHistory(name, form.games);
+        form.potential = fromStored(potential == 0 ? 50 : potential);
+        form.games = isTemplate ? std::optional<int>(0) : fromStored(gamesInHistory(name, toStored(form.games)));
         static constexpr std::array<std::string_view, 6> kZones = {"r", "bf", "b", "c", "f", "ff"};
         for (std::size_t i = 0; i < 6; ++i) {
-            form.plim.field[i] = plim.number(kZones[i]);
+            form.plim.field[i] = fromStored(plim.number(kZones[i]));
             form.impr.field[i] = convertImprIn(row.number(kImprColumns[i]));
         }
-        form.plim.k = plim.number("k");
-        form.plim.nk = plim.number("nk");
+        form.plim.k = fromStored(plim.number("k"));
+        form.plim.nk = fromStored(plim.number("nk"));
         form.impr.nk = convertImprIn(row.number("impr_nk"));
         form.impr.k = convertImprIn(row.number("impr_k"));
     }
@@ -235,14 +235,16 @@ std::vector<std::string> PlayerFactory::loadModel(FactoryInputs& form, const fs:
         form.baseValues = form.ratings;
     }
     if (details) {
-        form.club = row.text("team");
+        form.club = fromStored(row.text("team"));
         form.newClub.clear();
-        put(form.height, cint(row.number("height")), inRange(cint(row.number("height")), 130, 230));
-        put(form.weight, cint(row.number("weight")), inRange(cint(row.number("weight")), 50, 200));
+        const int height = cint(row.number("height"));
+        const int weight = cint(row.number("weight"));
+        put(form.height, fromStored(height), inRange(height, 130, 230));
+        put(form.weight, fromStored(weight), inRange(weight, 50, 200));
         const std::string dobText = row.text("DOB");
         const auto ole = oleFromIso(dobText);
         if (!ole || *ole == kEmptyDate) {
-            form.day = form.month = form.year = -1;
+            form.day = form.month = form.year = std::nullopt;
         } else {
             const CivilDate d = civilFromOle(*ole);
             form.day = d.d;
@@ -250,33 +252,34 @@ std::vector<std::string> PlayerFactory::loadModel(FactoryInputs& form, const fs:
             put(form.year, d.y, inRange(d.y, 1900, thisYear));
         }
         const std::string lineup = row.text("lineupType");
-        put(form.lineupType, lineup, lineup == kUnset || lineup == "n" || lineup == "r" || lineup == "v");
+        put(form.lineupType, fromStored(lineup), lineup == kUnset || lineup == "n" || lineup == "r" || lineup == "v");
         const int contract = cint(row.number("contract"));
-        put(form.contract, contract, inRange(contract, 0, 10));
-        form.salary = row.number("Salary");  // the salary list takes any amount loaded
+        put(form.contract, fromStored(contract), inRange(contract, 0, 10));
+        form.salary = fromStored(row.number("Salary"));  // the salary list takes any amount loaded
         const int debut = cint(row.number("Debut"));
-        put(form.debut, debut, debut == 0 || inRange(debut, 1900, thisYear));
+        put(form.debut, fromStored(debut), debut == 0 || inRange(debut, 1900, thisYear));
         const std::string state = row.text("State");
-        put(form.state, state, state == kUnset || std::find(kStates.begin(), kStates.end(), state) != kStates.end());
-        form.town = row.text("Town");
+        put(form.state, fromStored(state),
+            state == kUnset || std::find(kStates.begin(), kStates.end(), state) != kStates.end());
+        form.town = fromStored(row.text("Town"));
         const int pno = cint(row.number("pno"));
-        put(form.number, pno, inRange(pno, 0, 99));
+        put(form.number, fromStored(pno), inRange(pno, 0, 99));
         const int type = cint(row.number("PlayerType"));
         if (type >= 1 && type <= 7) {
             form.playerType = std::string(autofill::kPlayerTypeNames[static_cast<std::size_t>(type - 1)]);
         }
     }
     if (isTemplate && parts.details) {
-        form.name = std::string(kUnset);
+        form.name.reset();
     } else if (!isTemplate || parts.skills || parts.development) {
-        form.name = row.text("Name");
+        form.name = fromStored(row.text("Name"));
     }
     return messages;
 }
 
 SaveOutcome PlayerFactory::savePlayer(FactoryInputs& form, const std::string& slot, bool automatic,
                                       const std::function<bool()>& confirmReplace) {
-    return save(form, slotDb(slot), form.name, false, automatic, confirmReplace, slot);
+    return save(form, slotDb(slot), toStored(form.name), false, automatic, confirmReplace, slot);
 }
 
 SaveOutcome PlayerFactory::saveTemplate(FactoryInputs& form, bool automatic,
@@ -314,7 +317,7 @@ SaveOutcome PlayerFactory::save(FactoryInputs& form, const fs::path& dbFile, con
         AutoFillContext context;
         context.names = names_;
         context.locations = locations_;
-        if (form.saveClub() == kUnset) {
+        if (!form.saveClub()) {
             context.slotClubs = clubs(slot);
         }
         context.nameTaken = [&db](const std::string& n) {
@@ -322,7 +325,7 @@ SaveOutcome PlayerFactory::save(FactoryInputs& form, const fs::path& dbFile, con
         };
         autoFillForm(random_, form, context);
     }
-    const std::string name = isTemplate ? form.templateName : form.name;
+    const std::string name = isTemplate ? form.templateName : toStored(form.name);
 
     Transaction t = db.transaction();
     RecordSet& rs = found;
@@ -335,18 +338,18 @@ SaveOutcome PlayerFactory::save(FactoryInputs& form, const fs::path& dbFile, con
         return isNew || form.overrideValues || ratingsNumber(rs, column) <= 0;
     };
     rs.set("Name", name);
-    rs.set("team", form.saveClub());
-    rs.set("height", form.height);
-    rs.set("weight", form.weight);
-    const bool noDate = form.day == -1 || form.month == -1 || form.year == -1;
-    rs.set("DOB", isoFromOle(noDate ? kEmptyDate : oleFromYmd(form.year, form.month, form.day)));
-    rs.set("lineupType", form.lineupType);
-    rs.set("preferred pos", form.preferred);
-    rs.set("secondary pos", form.secondary);
-    rs.set("third pos", form.third);
+    rs.set("team", toStored(form.saveClub()));
+    rs.set("height", toStored(form.height));
+    rs.set("weight", toStored(form.weight));
+    const bool noDate = !form.day || !form.month || !form.year;
+    rs.set("DOB", isoFromOle(noDate ? kEmptyDate : oleFromYmd(*form.year, *form.month, *form.day)));
+    rs.set("lineupType", toStored(form.lineupType));
+    rs.set("preferred pos", toStored(form.preferred));
+    rs.set("secondary pos", toStored(form.secondary));
+    rs.set("third pos", toStored(form.third));
     rs.set("key pos", form.key == true ? -1 : 0);
     if (guarded("Potential")) {
-        rs.set("Potential", form.potential);
+        rs.set("Potential", toStored(form.potential));
     }
     for (const GuardedRating& g : kGuardedRatings) {
         if (guarded(g.column)) {
@@ -361,14 +364,14 @@ SaveOutcome PlayerFactory::save(FactoryInputs& form, const fs::path& dbFile, con
     if (guarded("healthLimit")) {
         rs.set("healthLimit", 0);
     }
-    const int typeCode = autofill::playerTypeCode(form.playerType);
+    const int typeCode = autofill::playerTypeCode(toStored(form.playerType));
     if (typeCode > 0 && guarded("PlayerType")) {
         rs.set("PlayerType", typeCode);
     }
-    rs.set("Debut", form.debut);
-    rs.set("State", form.state);
-    rs.set("Town", form.town);
-    rs.set("pno", form.number);
+    rs.set("Debut", toStored(form.debut));
+    rs.set("State", toStored(form.state));
+    rs.set("Town", toStored(form.town));
+    rs.set("pno", toStored(form.number));
     for (std::size_t i = 0; i < 6; ++i) {
         if (guarded(kImprColumns[i])) {
             rs.set(kImprColumns[i], convertImprOut(form.impr.field[i]));
@@ -396,10 +399,10 @@ SaveOutcome PlayerFactory::save(FactoryInputs& form, const fs::path& dbFile, con
     }
     static constexpr std::array<std::string_view, 6> kZones = {"r", "bf", "b", "c", "f", "ff"};
     for (std::size_t i = 0; i < 6; ++i) {
-        p.set(kZones[i], form.plim.field[i]);
+        p.set(kZones[i], toStored(form.plim.field[i]));
     }
-    p.set("k", form.plim.k);
-    p.set("nk", form.plim.nk);
+    p.set("k", toStored(form.plim.k));
+    p.set("nk", toStored(form.plim.nk));
     p.update();
     t.commit();
     return SaveOutcome::Saved;

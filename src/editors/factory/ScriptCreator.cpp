@@ -66,9 +66,15 @@ std::string orUnset(const std::string& s) { return s.empty() ? std::string(kUnse
 
 bool isUnsetCell(const std::string& s) { return trimmed(s) == kUnset; }
 
-std::string dateText(int day, int month, int year) {
-    if (day == -1 || month == -1 || year == -1) return {};
-    return shortDateText(oleFromYmd(year, month, day));
+std::string dateText(const FactoryInputs& form) {
+    if (!form.day || !form.month || !form.year) return {};
+    return shortDateText(oleFromYmd(*form.year, *form.month, *form.day));
+}
+
+// A number as a script cell holds it: "-1" while unset.
+template <class T>
+std::string cellNumber(const std::optional<T>& v) {
+    return std::to_string(toStored(v));
 }
 
 }  // namespace
@@ -218,7 +224,7 @@ std::optional<int> parseRowCount(std::string_view text) {
 std::vector<std::string> fillFromModel(PlayerFactory& factory, ScriptCells& cells, bool isTemplate, bool replace) {
     FactoryInputs form;
     // A model with no matches on record leaves the games as they are.
-    form.games = wholeNumber(cells[C::Gms]).value_or(0);
+    form.games = fromStored<int>(wholeNumber(cells[C::Gms]).value_or(0));
     std::vector<std::string> messages;
     if (isTemplate) {
         messages = factory.applyTemplate(form, cells[C::Club], TemplateParts{});
@@ -228,22 +234,22 @@ std::vector<std::string> fillFromModel(PlayerFactory& factory, ScriptCells& cell
     auto put = [&](C column, const std::string& value) {
         if (replace || isUnsetCell(cells[column])) cells[column] = value;
     };
-    put(C::Pos1, getPos(form.preferred));
-    put(C::Pos2, getPos(form.secondary));
-    put(C::Pos3, getPos(form.third));
+    put(C::Pos1, getPos(toStored(form.preferred)));
+    put(C::Pos2, getPos(toStored(form.secondary)));
+    put(C::Pos3, getPos(toStored(form.third)));
     put(C::Key, form.key == true ? "Yes" : "No");
-    put(C::Pot, std::to_string(form.potential));
-    put(C::Gms, isTemplate ? std::string(kUnset) : std::to_string(form.games));
-    put(C::Team, form.club);
-    put(C::Hgt, std::to_string(form.height));
-    put(C::Wgt, std::to_string(form.weight));
-    put(C::Dob, dateText(form.day, form.month, form.year));
-    put(C::Lineup, form.lineupType);
-    put(C::Deb, std::to_string(form.debut));
-    put(C::State, form.state);
-    put(C::Town, form.town);
-    put(C::No, std::to_string(form.number));
-    put(C::NewName, isTemplate ? std::string(kUnset) : form.name);
+    put(C::Pot, cellNumber(form.potential));
+    put(C::Gms, isTemplate ? std::string(kUnset) : cellNumber(form.games));
+    put(C::Team, toStored(form.club));
+    put(C::Hgt, cellNumber(form.height));
+    put(C::Wgt, cellNumber(form.weight));
+    put(C::Dob, dateText(form));
+    put(C::Lineup, toStored(form.lineupType));
+    put(C::Deb, cellNumber(form.debut));
+    put(C::State, toStored(form.state));
+    put(C::Town, toStored(form.town));
+    put(C::No, cellNumber(form.number));
+    put(C::NewName, isTemplate ? std::string(kUnset) : toStored(form.name));
     return messages;
 }
 

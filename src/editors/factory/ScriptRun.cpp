@@ -11,7 +11,7 @@ namespace quendara {
 namespace {
 
 // A position code the row gives; an empty or unknown code keeps the model's.
-void applyPosition(std::string& target, const std::string& code) {
+void applyPosition(std::optional<std::string>& target, const std::string& code) {
     if (code == kUnset) {
         return;
     }
@@ -25,15 +25,16 @@ int sliderValue(std::int16_t v) { return v == -1 ? 50 : v; }
 
 // The lists take only their own items; anything else leaves the list as
 // the model filled it.
-void applyListNumber(int& target, int value, int low, int high) {
+void applyListNumber(std::optional<int>& target, int value, int low, int high) {
     if (value == -1 || (value >= low && value <= high)) {
-        target = value;
+        target = fromStored(value);
     }
 }
 
-void applyListText(std::string& target, const std::string& value, std::initializer_list<std::string_view> items) {
+void applyListText(std::optional<std::string>& target, const std::string& value,
+                   std::initializer_list<std::string_view> items) {
     if (value == kUnset) {
-        target = value;
+        target.reset();
         return;
     }
     for (std::string_view item : items) {
@@ -79,31 +80,31 @@ std::vector<std::string> applyScriptRow(PlayerFactory& factory, FactoryInputs& f
     form.variation = sliderValue(row.variation);
     setRatings(factory.random(), form);
 
-    form.potential = row.potential;
-    form.games = row.games;
+    form.potential = fromStored<int>(row.potential);
+    form.games = fromStored<int>(row.games);
     form.newClub = row.newTeam;
     applyListNumber(form.height, row.height, 130, 230);
     applyListNumber(form.weight, row.weight, 50, 200);
     if (row.dob == kEmptyDate || !isValidOle(row.dob)) {
-        form.day = form.month = form.year = -1;
+        form.day = form.month = form.year = std::nullopt;
     } else {
         const CivilDate d = civilFromOle(row.dob);
         form.day = d.d;
         form.month = d.m;
         form.year = d.y;
     }
-    form.number = row.guernsey == 0 ? -1 : row.guernsey;
+    form.number = row.guernsey == 0 ? std::nullopt : fromStored<int>(row.guernsey);
     applyListText(form.lineupType, row.lineupType, {"n", "r", "v"});
     if (row.debutYear == -1 || row.debutYear == 0 || row.debutYear >= 1900) {
-        form.debut = row.debutYear;
+        form.debut = fromStored<int>(row.debutYear);
     }
     applyListText(form.state, row.state,
                   {"N/A", "VIC", "SA", "WA", "NSW", "QLD", "TAS", "ACT", "NT", "Ireland", "OTH"});
-    form.town = row.town;
+    form.town = fromStored(row.town);
 
     calcPots(factory.random(), form);
     calcInitialPlim(factory.random(), form);
-    form.name = row.newName;
+    form.name = fromStored(row.newName);
     return messages;
 }
 

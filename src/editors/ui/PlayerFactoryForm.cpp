@@ -144,15 +144,24 @@ void selectText(QComboBox* c, const QString& text) {
     if (at >= 0) c->setCurrentIndex(at);
 }
 void selectNumber(QComboBox* c, int v) { selectText(c, QString::number(v)); }
+void selectNumber(QComboBox* c, const std::optional<int>& v) { selectNumber(c, toStored(v)); }
 
 int numberOf(const QComboBox* c) {
     bool ok = false;
     const int v = c->currentText().toInt(&ok);
     return ok ? v : -1;
 }
+std::optional<int> chosenNumber(const QComboBox* c) { return fromStored(numberOf(c)); }
 
 std::string textOf(const QComboBox* c) {
     return c->currentIndex() < 0 || c->currentText().isEmpty() ? std::string("-1") : fromQString(c->currentText());
+}
+std::optional<std::string> chosenText(const QComboBox* c) { return fromStored(textOf(c)); }
+
+// A blank box, or one holding "-1", leaves the value to the factory.
+std::optional<std::string> typedText(const QLineEdit* e) {
+    const QString t = e->text().trimmed();
+    return t.isEmpty() ? std::nullopt : fromStored(fromQString(t));
 }
 
 // The key position box: "-1" (unset), "Yes" or "No".
@@ -555,31 +564,31 @@ void PlayerFactoryForm::fillForms() {
 
 FactoryInputs PlayerFactoryForm::formState() const {
     FactoryInputs f;
-    f.name = txtName_->text().trimmed().isEmpty() ? std::string("-1") : fromQString(txtName_->text().trimmed());
+    f.name = typedText(txtName_);
     f.templateName = fromQString(txtTemplate_->text().trimmed());
-    f.club = textOf(cmbPTeam_);
+    f.club = chosenText(cmbPTeam_);
     f.newClub = fromQString(txtPTeam_->text().trimmed());
-    f.height = numberOf(cmbPHeight_);
-    f.weight = numberOf(cmbPWeight_);
-    f.day = numberOf(cmbPDay_);
-    f.month = numberOf(cmbPMonth_);
-    f.year = numberOf(cmbPYear_);
-    f.lineupType = textOf(cmbLineup_);
-    f.preferred = textOf(cmbPPreferred_);
-    f.secondary = textOf(cmbPSecondary_);
-    f.third = textOf(cmbPThird_);
+    f.height = chosenNumber(cmbPHeight_);
+    f.weight = chosenNumber(cmbPWeight_);
+    f.day = chosenNumber(cmbPDay_);
+    f.month = chosenNumber(cmbPMonth_);
+    f.year = chosenNumber(cmbPYear_);
+    f.lineupType = chosenText(cmbLineup_);
+    f.preferred = chosenText(cmbPPreferred_);
+    f.secondary = chosenText(cmbPSecondary_);
+    f.third = chosenText(cmbPThird_);
     f.key = keyOf(cmbPKey_);
-    f.contract = numberOf(cmbContract_);
+    f.contract = chosenNumber(cmbContract_);
     bool ok = false;
     const double salary = cmbSalary_->currentText().toDouble(&ok);
-    f.salary = ok ? salary : -1;
-    f.number = numberOf(cmbNo_);
-    f.debut = numberOf(cmbDebut_);
-    f.state = textOf(cmbState_);
-    f.town = txtTown_->text().trimmed().isEmpty() ? std::string("-1") : fromQString(txtTown_->text().trimmed());
-    f.playerType = textOf(cmbPType_);
-    f.potential = scPotential_->value();
-    f.games = scGames_->value();
+    f.salary = ok ? fromStored(salary) : std::nullopt;
+    f.number = chosenNumber(cmbNo_);
+    f.debut = chosenNumber(cmbDebut_);
+    f.state = chosenText(cmbState_);
+    f.town = typedText(txtTown_);
+    f.playerType = chosenText(cmbPType_);
+    f.potential = fromStored(scPotential_->value());
+    f.games = fromStored(scGames_->value());
     for (std::size_t i = 0; i < 6; ++i) f.impr.field[i] = impr_[i]->value();
     f.impr.k = impr_[6]->value();
     f.impr.nk = impr_[7]->value();
@@ -588,9 +597,9 @@ FactoryInputs PlayerFactoryForm::formState() const {
         const double v = e->text().toDouble(&good);
         return good ? v : -1.0;
     };
-    for (std::size_t i = 0; i < 6; ++i) f.plim.field[i] = plimValue(plim_[i]);
-    f.plim.k = plimValue(plim_[6]);
-    f.plim.nk = plimValue(plim_[7]);
+    for (std::size_t i = 0; i < 6; ++i) f.plim.field[i] = fromStored(plimValue(plim_[i]));
+    f.plim.k = fromStored(plimValue(plim_[6]));
+    f.plim.nk = fromStored(plimValue(plim_[7]));
     for (std::size_t i = 0; i < ratings_.size(); ++i) {
         bool good = false;
         const int v = ratings_[i]->text().toInt(&good);
@@ -607,40 +616,41 @@ FactoryInputs PlayerFactoryForm::formState() const {
 }
 
 void PlayerFactoryForm::showState(const FactoryInputs& f) {
-    txtName_->setText(shown(toQString(f.name)));
+    txtName_->setText(shown(toQString(toStored(f.name))));
     txtTemplate_->setText(shown(toQString(f.templateName)));
-    if (cmbPTeam_->findText(toQString(f.club), Qt::MatchFixedString) < 0 && f.club != kUnset && !f.club.empty()) {
+    const QString club = toQString(toStored(f.club));
+    if (cmbPTeam_->findText(club, Qt::MatchFixedString) < 0 && f.club && !f.club->empty()) {
         // A model's club that this list lacks is kept as the list shows it.
-        cmbPTeam_->insertItem(std::max(0, cmbPTeam_->count() - 1), toQString(f.club));
+        cmbPTeam_->insertItem(std::max(0, cmbPTeam_->count() - 1), club);
     }
-    selectText(cmbPTeam_, toQString(f.club));
+    selectText(cmbPTeam_, club);
     txtPTeam_->setText(shown(toQString(f.newClub)));
     selectNumber(cmbPHeight_, f.height);
     selectNumber(cmbPWeight_, f.weight);
     selectNumber(cmbPDay_, f.day);
     selectNumber(cmbPMonth_, f.month);
     selectNumber(cmbPYear_, f.year);
-    selectText(cmbLineup_, toQString(f.lineupType));
-    selectText(cmbPPreferred_, toQString(f.preferred));
-    selectText(cmbPSecondary_, toQString(f.secondary));
-    selectText(cmbPThird_, toQString(f.third));
+    selectText(cmbLineup_, toQString(toStored(f.lineupType)));
+    selectText(cmbPPreferred_, toQString(toStored(f.preferred)));
+    selectText(cmbPSecondary_, toQString(toStored(f.secondary)));
+    selectText(cmbPThird_, toQString(toStored(f.third)));
     selectText(cmbPKey_, keyText(f.key));
     selectNumber(cmbContract_, f.contract);
-    if (f.salary != -1 && cmbSalary_->findText(number(f.salary)) < 0) cmbSalary_->addItem(number(f.salary));
-    selectText(cmbSalary_, number(f.salary));
+    if (f.salary && cmbSalary_->findText(number(*f.salary)) < 0) cmbSalary_->addItem(number(*f.salary));
+    selectText(cmbSalary_, number(toStored(f.salary)));
     selectNumber(cmbNo_, f.number);
     selectNumber(cmbDebut_, f.debut);
-    selectText(cmbState_, toQString(f.state));
-    txtTown_->setText(shown(toQString(f.town)));
-    selectText(cmbPType_, toQString(f.playerType));
-    scPotential_->setValue(f.potential);
-    scGames_->setValue(f.games);
+    selectText(cmbState_, toQString(toStored(f.state)));
+    txtTown_->setText(shown(toQString(toStored(f.town))));
+    selectText(cmbPType_, toQString(toStored(f.playerType)));
+    scPotential_->setValue(toStored(f.potential));
+    scGames_->setValue(toStored(f.games));
     for (std::size_t i = 0; i < 6; ++i) impr_[i]->setValue(f.impr.field[i]);
     impr_[6]->setValue(f.impr.k);
     impr_[7]->setValue(f.impr.nk);
-    for (std::size_t i = 0; i < 6; ++i) plim_[i]->setText(shown(number(f.plim.field[i])));
-    plim_[6]->setText(shown(number(f.plim.k)));
-    plim_[7]->setText(shown(number(f.plim.nk)));
+    for (std::size_t i = 0; i < 6; ++i) plim_[i]->setText(shown(number(toStored(f.plim.field[i]))));
+    plim_[6]->setText(shown(number(toStored(f.plim.k))));
+    plim_[7]->setText(shown(number(toStored(f.plim.nk))));
     for (std::size_t i = 0; i < ratings_.size(); ++i) ratings_[i]->setText(shown(QString::number(f.ratings[i])));
     baseValues_ = f.baseValues;
     slSkill_->setValue(f.skill);
@@ -768,7 +778,7 @@ void PlayerFactoryForm::autoFill() {
         context.names = names_ ? &*names_ : nullptr;
         context.locations = locations_ ? &*locations_ : nullptr;
         const std::string slot = fromQString(cmbTeamlist_->currentText());
-        if (!slot.empty() && f.saveClub() == kUnset) context.slotClubs = factory_->clubs(slot);
+        if (!slot.empty() && !f.saveClub()) context.slotClubs = factory_->clubs(slot);
         autoFillForm(random_, f, context);
     });
 }
@@ -825,7 +835,7 @@ void PlayerFactoryForm::save(bool asTemplate) {
         f.templateName = typed.name;
     } else {
         // Names become roster entries and the club a folder of the list.
-        const auto badName = f.name == kUnset ? std::nullopt : checkNameText(f.name);
+        const auto badName = !f.name ? std::nullopt : checkNameText(*f.name);
         const auto badClub = f.newClub.empty() ? std::nullopt : checkPathComponent(f.newClub);
         if (badName || badClub) {
             warn(kTitle, messageText((badName ? *badName : *badClub).c_str()));

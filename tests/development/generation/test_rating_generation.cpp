@@ -87,7 +87,7 @@ TEST(RatingGeneration, DevelopmentValuesFromTheForm) {
     EXPECT_EQ(form.impr, autofill::ZoneValues{});
     calcInitialPlim(random, form);
     EXPECT_TRUE(form.plim.anyUnset());
-    EXPECT_EQ(form.plim.k, -1);
+    EXPECT_FALSE(form.plim.k.has_value());
     form.potential = 70;
     form.games = 0;
     calcPots(random, form);
@@ -103,7 +103,8 @@ TEST(RatingGeneration, DevelopmentValuesFromTheForm) {
     form.secondary = "Inter";
     form.third = "Inter";
     calcInitialPlim(random, form);
-    for (double v : form.plim.field) {
+    for (const std::optional<double>& v : form.plim.field) {
+        EXPECT_TRUE(v.has_value());
         EXPECT_LE(v, 100);
     }
 }
@@ -120,10 +121,10 @@ TEST(RatingGeneration, AutoFillCompletesAnEmptyForm) {
         FactoryInputs form;
         form.targetYear = 2020;
         autoFillForm(random, form, context);
-        EXPECT_NE(form.name, "-1");
+        EXPECT_TRUE(form.name.has_value());
         EXPECT_EQ(form.key, false);  // chosen before body and positions exist
         EXPECT_NE(form.preferred, "Ruck");
-        EXPECT_NE(form.third, "-1");
+        EXPECT_TRUE(form.third.has_value());
         for (int r : form.ratings) {
             EXPECT_NE(r, -1);
         }
@@ -132,15 +133,15 @@ TEST(RatingGeneration, AutoFillCompletesAnEmptyForm) {
         EXPECT_FALSE(form.plim.anyUnset());
         EXPECT_NE(form.impr.k, -1);
         EXPECT_GE(form.potential, 1);
-        EXPECT_NE(form.height, -1);
-        EXPECT_NE(form.weight, -1);
-        EXPECT_NE(form.year, -1);
+        EXPECT_TRUE(form.height.has_value());
+        EXPECT_TRUE(form.weight.has_value());
+        EXPECT_TRUE(form.year.has_value());
         EXPECT_TRUE(form.state == "VIC" || form.state == "SA");
         EXPECT_TRUE(form.club == "Cats" || form.club == "Swans");
         EXPECT_GE(form.number, 1);
         EXPECT_EQ(form.lineupType, "n");
         EXPECT_GT(form.salary, 0);
-        EXPECT_NE(form.playerType, "-1");
+        EXPECT_TRUE(form.playerType.has_value());
     }
 }
 
@@ -157,7 +158,7 @@ TEST(RatingGeneration, AGivenRunShareStillGetsTheOtherSharesDrawn) {
         autoFillForm(random, form, context);
         EXPECT_NE(form.rating(RatingBox::HBallPer), -1);
         EXPECT_EQ(shareSum(form), 100);
-        EXPECT_EQ(form.club, "-1");  // a list without clubs leaves it
+        EXPECT_FALSE(form.club.has_value());  // a list without clubs leaves it
     }
 }
 

@@ -139,14 +139,14 @@ TEST_F(PlayerFactoryTest, TemplatePartsLoadOnlyWhatIsTicked) {
     FactoryInputs form;
     factory.applyTemplate(form, "Key Defender", TemplateParts{true, false, false});
     EXPECT_EQ(form.name, "Key Defender");
-    EXPECT_EQ(form.preferred, "-1");
-    EXPECT_EQ(form.potential, -1);
+    EXPECT_FALSE(form.preferred.has_value());
+    EXPECT_FALSE(form.potential.has_value());
     EXPECT_EQ(form.rating(RatingBox::DefAir), 86);
     EXPECT_EQ(form.baseValues, form.ratings);
 
     FactoryInputs details;
     factory.applyTemplate(details, "Key Defender", TemplateParts{false, true, false});
-    EXPECT_EQ(details.name, "-1");  // a new name is drawn on saving
+    EXPECT_FALSE(details.name.has_value());  // a new name is drawn on saving
     EXPECT_EQ(details.preferred, "Back Fifty");
     EXPECT_EQ(details.key, true);
     EXPECT_EQ(details.rating(RatingBox::DefAir), -1);
