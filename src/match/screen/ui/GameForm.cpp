@@ -556,7 +556,10 @@ void GameForm::showCommentary() {
         const CommentaryLine& line = box_.line(i);
         const auto k = static_cast<std::size_t>(i);
         QLabel* l = lines_[k];
-        l->setText(QString::fromStdString(line.text));
+        // Some lines begin in lower case ("the umpire has ..."): shown as sentences.
+        QString text = QString::fromStdString(line.text);
+        if (!text.isEmpty()) text[0] = text[0].toUpper();
+        l->setText(text);
         const int colours = static_cast<int>(line.colours);
         if (lineColours_[k] == colours) continue;
         lineColours_[k] = colours;
