@@ -56,11 +56,12 @@ int main(int argc, char** argv) {
         game.folder().ensureCreated();
         installLeague(game);
         quendara::QtWait wait;
+        quendara::QtDialogs dialogs;
         // Forms of the parts still to come stay empty: their entries show disabled.
         // One browser for the whole run; its options last as long.
         quendara::stats::StatsBrowser browser(game.state().browserOptions);
-        const quendara::MenuForms forms = quendara::wireMenuForms(browser);
-        quendara::MainMenuForm::open(game, forms, quendara::QtDialogs::instance(), wait);
+        const quendara::MenuForms forms = quendara::wireMenuForms(browser, dialogs, wait);
+        quendara::MainMenuForm::open(game, forms, dialogs, wait);
         return app.exec();
     } catch (const std::exception& e) {
         QMessageBox::critical(nullptr, "Quendara", QString::fromLocal8Bit(e.what()));

@@ -30,9 +30,4 @@ std::optional<QString> QtDialogs::askText(QWidget* parent, const QString& title,
 
 bool QtDialogs::openUrl(const QUrl& url) { return QDesktopServices::openUrl(url); }
 
-Dialogs& QtDialogs::instance() {
-    static QtDialogs dialogs;
-    return dialogs;
-}
-
 }  // namespace quendara

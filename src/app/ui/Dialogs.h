@@ -32,9 +32,6 @@ public:
     std::optional<QString> askText(QWidget* parent, const QString& title, const QString& label,
                                    const QString& proposed) override;
     bool openUrl(const QUrl& url) override;
-
-    // One shared instance; it holds no state.
-    static Dialogs& instance();
 };
 
 }  // namespace quendara

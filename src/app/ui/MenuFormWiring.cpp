@@ -205,13 +205,12 @@ void wireToolForms(MenuForms& forms) {
 
 }  // namespace
 
-MenuForms wireMenuForms(stats::StatsBrowser& browser) {
+MenuForms wireMenuForms(stats::StatsBrowser& browser, Dialogs& dialogs, Wait& wait) {
     quendara::MenuForms forms;
     forms.statsBrowser = [&browser](Game& game) -> QWidget* {
         return browser.openPlayersTable(quendara::browserData(game));
     };
-    forms.newCareer = [](Game& game) -> QWidget* {
-        static quendara::QtWait wait;
+    forms.newCareer = [&wait](Game& game) -> QWidget* {
         auto* form = new quendara::NewCareerForm(game.folder().root(), game.settings(), game.random(), wait,
                                                  [&game](const quendara::BuiltCareer& built) {
                                                      quendara::CareerState& career = game.career();
@@ -229,8 +228,7 @@ MenuForms wireMenuForms(stats::StatsBrowser& browser) {
         form->show();
         return form;
     };
-    forms.practice = [&browser](Game& game) -> QWidget* {
-        quendara::Dialogs& dialogs = quendara::QtDialogs::instance();
+    forms.practice = [&browser, &dialogs](Game& game) -> QWidget* {
         // A practice match's figures are the roster list's.
         auto stats = [&browser, &game](QWidget* owner) {
             game.state().programMode = quendara::ProgramMode::RosterList;

@@ -8,11 +8,15 @@
 
 namespace quendara {
 
+class Dialogs;
+class Wait;
+
 namespace stats {
 class StatsBrowser;
 }
 
-// The browser lives as long as the forms may be opened.
-MenuForms wireMenuForms(stats::StatsBrowser& browser);
+// The browser, the boxes and the wait are the program's: they live as long
+// as the forms may be opened.
+MenuForms wireMenuForms(stats::StatsBrowser& browser, Dialogs& dialogs, Wait& wait);
 
 }  // namespace quendara

@@ -37,6 +37,7 @@
 #include "RoadDriver.h"
 #include "UiTestSupport.h"
 #include "app/Game.h"
+#include "app/ui/Dialogs.h"
 #include "app/ui/MenuFormWiring.h"
 #include "app/ui/GameTaskScreens.h"
 #include "app/ui/MainMenuForm.h"
@@ -50,6 +51,7 @@
 #include "data/GameFolder.h"
 #include "data/TeamList.h"
 #include "data/Wait.h"
+#include "data/ui/QtWait.h"
 #include "editors/factory/DefaultLeague.h"
 #include "match/screen/ui/FieldWidget.h"
 #include "match/engine/MatchState.h"
@@ -362,7 +364,10 @@ protected:
 
 TEST_F(SeasonRoad, APlayerGoesFromTheMenuToTheNextYearThroughTheRealForms) {
     stats::StatsBrowser browser(game.state().browserOptions);
-    const MenuForms forms = wireMenuForms(browser);
+    // The forms' own boxes and wait are the program's real ones, as in play.
+    QtDialogs formBoxes;
+    QtWait formWait;
+    const MenuForms forms = wireMenuForms(browser, formBoxes, formWait);
 
     // The line-ups: the computer's pick once (it draws from the game's
     // generator), then Accept; a refused Accept is tried again a few ticks
