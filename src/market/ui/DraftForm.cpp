@@ -39,6 +39,13 @@ QTableWidget* grid(const char* name) {
     return g;
 }
 
+// The prospects' grid: the same columns for every draft but the last, the
+// other clubs' visits or, for the pre-season's free agents, the former club.
+std::vector<std::pair<const char*, int>> prospectHeadings(const char* last) {
+    return {{"Ranking", 600}, {"Name", 1500}, {"Age", 800},   {"1Pos", 600},   {"IsKey", 600}, {"Height", 600},
+            {"Weight", 600},  {"State", 600}, {"Town", 1100}, {"Visits", 600}, {last, 600}};
+}
+
 void setHeadings(QTableWidget* g, const std::vector<std::pair<const char*, int>>& columns) {
     g->setColumnCount(static_cast<int>(columns.size()));
     for (int c = 0; c < static_cast<int>(columns.size()); ++c) {
@@ -267,17 +274,7 @@ void DraftForm::buildRookieInfo() {
 }
 
 void DraftForm::fillProspects() {
-    setHeadings(rookies_, {{"Ranking", 600},
-                           {"Name", 1500},
-                           {"Age", 800},
-                           {"1Pos", 600},
-                           {"IsKey", 600},
-                           {"Height", 600},
-                           {"Weight", 600},
-                           {"State", 600},
-                           {"Town", 1100},
-                           {"Visits", 600},
-                           {"OppV", 600}});
+    setHeadings(rookies_, prospectHeadings("OppV"));
     const ClubRecord* board = draft_->board(setup_.userClub);
     if (board == nullptr) return;  // a career without a club of the user's has no board to show
     const std::vector<ProspectRow> rows =
@@ -313,17 +310,7 @@ void DraftForm::fillProspects() {
 
 void DraftForm::addFreeAgents() {
     if (setup_.kind == DraftKind::Preseason) {
-        setHeadings(rookies_, {{"Ranking", 600},
-                               {"Name", 1500},
-                               {"Age", 800},
-                               {"1Pos", 600},
-                               {"IsKey", 600},
-                               {"Height", 600},
-                               {"Weight", 600},
-                               {"State", 600},
-                               {"Town", 1100},
-                               {"Visits", 600},
-                               {"Ex-Team", 600}});
+        setHeadings(rookies_, prospectHeadings("Ex-Team"));
     }
     for (const DraftFreeAgent* a : draft_->userFreeAgents()) {
         const int r = rookies_->rowCount();
