@@ -62,6 +62,11 @@ std::string PreparedSql::columnText(int index) const {
 DatabaseConnection::DatabaseConnection(const std::filesystem::path& file, int flags)
     : fileName(file.string()), db(file.string(), flags) {
     db.setBusyTimeout(kBusyTimeoutMs);
+    // Some builds of SQLite zero every page a delete frees: a staged list
+    // cleared once its files are written would cost its pages twice more
+    // (the zeros and their journal). FAST clears deleted rows only inside
+    // pages written anyway. Databases attached later take the setting.
+    db.exec("PRAGMA secure_delete = FAST");
 }
 
 namespace {
