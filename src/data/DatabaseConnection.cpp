@@ -67,6 +67,10 @@ DatabaseConnection::DatabaseConnection(const std::filesystem::path& file, int fl
     // (the zeros and their journal). FAST clears deleted rows only inside
     // pages written anyway. Databases attached later take the setting.
     db.exec("PRAGMA secure_delete = FAST");
+    // Only a new, empty file takes it. Each match a player plays adds a row
+    // to his own game table, rewriting (and first journaling) the page that
+    // takes it: with 2 KB pages each round writes half the bytes.
+    if ((flags & SQLite::OPEN_CREATE) != 0) db.exec("PRAGMA page_size = 2048");
 }
 
 namespace {

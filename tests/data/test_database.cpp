@@ -6,6 +6,8 @@
 #include <stdexcept>
 #include <string>
 
+#include <SQLiteCpp/Database.h>
+
 #include "data/Database.h"
 #include "support/TempDir.h"
 
@@ -326,6 +328,23 @@ TEST_F(DatabaseTest, DeletedRowsLeaveThePagesTheyFreeUnwritten) {
         // Only the page that held the row's start is written again.
         EXPECT_GT(marks(listed), before * 9 / 10);
     }
+}
+
+// A file made now takes the small pages; one made before keeps its own
+// and is read and written as it was.
+TEST_F(DatabaseTest, NewFilesTakeSmallPagesAndOldOnesKeepTheirs) {
+    Database made = makePlayers();
+    EXPECT_EQ(made.scalar("PRAGMA page_size").toInt(), 2048);
+    {
+        SQLite::Database old(file("old.mdb").string(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE);
+        old.exec("PRAGMA page_size = 4096");
+        old.exec("CREATE TABLE Games (Name TEXT, Round INTEGER)");
+        old.exec("INSERT INTO Games VALUES ('Adam Brown', 1)");
+    }
+    Database old(file("old.mdb"), OpenMode::Create);
+    old.exec("INSERT INTO Games VALUES (?, ?)", {"Carl Dean", 2});
+    EXPECT_EQ(old.scalar("PRAGMA page_size").toInt(), 4096);
+    EXPECT_EQ(old.scalar("SELECT count(*) FROM Games").toInt(), 2);
 }
 
 TEST_F(DatabaseTest, BackupCopyOpensWithTheSameRows) {
