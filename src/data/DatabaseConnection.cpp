@@ -62,6 +62,15 @@ std::string PreparedSql::columnText(int index) const {
 DatabaseConnection::DatabaseConnection(const std::filesystem::path& file, int flags)
     : fileName(file.string()), db(file.string(), flags) {
     db.setBusyTimeout(kBusyTimeoutMs);
+    // Some builds of SQLite zero every page a delete frees: a staged list
+    // cleared once its files are written would cost its pages twice more
+    // (the zeros and their journal). FAST clears deleted rows only inside
+    // pages written anyway. Databases attached later take the setting.
+    db.exec("PRAGMA secure_delete = FAST");
+    // Only a new, empty file takes it. Each match a player plays adds a row
+    // to his own game table, rewriting (and first journaling) the page that
+    // takes it: with 2 KB pages each round writes half the bytes.
+    if ((flags & SQLite::OPEN_CREATE) != 0) db.exec("PRAGMA page_size = 2048");
 }
 
 namespace {

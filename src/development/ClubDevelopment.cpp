@@ -1,6 +1,7 @@
 #include "development/ClubDevelopment.h"
 
 #include <array>
+#include <cstddef>
 #include <optional>
 #include <stdexcept>
 
@@ -15,7 +16,7 @@ constexpr std::array<const char*, 8> kImprColumns = {"impr_r", "impr_bf", "impr_
                                                      "impr_f", "impr_ff", "impr_k", "impr_nk"};
 
 std::string readColumns() {
-    std::string sql = "SELECT rowid, Name";
+    std::string sql = "SELECT rowid, Team, Name";
     for (const RatingWeights& w : ratingWeightTables) sql += ", " + quoteIdentifier(w.rating);
     sql += ", Leadership, Potential";
     for (const char* c : kImprColumns) sql += ", " + std::string(c);
@@ -57,10 +58,14 @@ SqlParams writtenValues(const DevelopmentRow& r, bool usePotential, bool testMod
     return v;
 }
 
-std::string updateSql(bool usePotential) {
+// Team and Name head the written columns and values.
+constexpr std::size_t kKeyColumns = 2;
+
+std::string updateSql(bool usePotential, bool keys = true) {
     std::string sql = "UPDATE Ratings SET ";
     const std::vector<std::string> cols = writtenColumns(usePotential, false);
-    for (std::size_t i = 0; i < cols.size(); ++i) sql += (i ? ", " : "") + quoteIdentifier(cols[i]) + " = ?";
+    for (std::size_t i = keys ? 0 : kKeyColumns; i < cols.size(); ++i)
+        sql += quoteIdentifier(cols[i]) + " = ?" + (i + 1 < cols.size() ? ", " : "");
     return sql + " WHERE rowid = ?";
 }
 
@@ -113,6 +118,9 @@ std::vector<LevelUp> developClub(Database& league, const std::string& club, Team
     RecordSet rows = league.query(readColumns() + " WHERE Team = ? ORDER BY rowid", {club});
     if (rows.eof()) return levelUps;
     SqlStatement update = league.prepare(updateSql(settings.usePotential));
+    // Setting an indexed column rewrites its index entry even to the same
+    // value: a row whose club and name stand as written leaves both alone.
+    SqlStatement updateRatings = league.prepare(updateSql(settings.usePotential, false));
     for (; !rows.eof(); rows.moveNext()) {
         std::string name;
         try {
@@ -130,7 +138,12 @@ std::vector<LevelUp> developClub(Database& league, const std::string& club, Team
             DevelopResult& result = *developed;
             SqlParams values = writtenValues(result.row, settings.usePotential, false);
             values.emplace_back(rows.getInt64("rowid"));
-            update.run(values);
+            if (rows.getText("Team") == result.row.team && name == result.row.name) {
+                values.erase(values.begin(), values.begin() + static_cast<std::ptrdiff_t>(kKeyColumns));
+                updateRatings.run(values);
+            } else {
+                update.run(values);
+            }
             player = std::move(result.player);
             levelUps.insert(levelUps.end(), result.levelUps.begin(), result.levelUps.end());
         } catch (const std::exception& e) {

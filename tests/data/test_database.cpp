@@ -2,7 +2,11 @@
 
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <stdexcept>
+#include <string>
+
+#include <SQLiteCpp/Database.h>
 
 #include "data/Database.h"
 #include "support/TempDir.h"
@@ -287,6 +291,60 @@ TEST_F(DatabaseTest, AnErrorInAnAttachedDatabaseNamesItsFile) {
     } catch (const DatabaseError& e) {
         EXPECT_EQ(e.file(), file("players.mdb").string());
     }
+}
+
+// A list staged for a step's files is deleted once they are written: the
+// pages it frees must not be written again (zeroed, and journaled first),
+// in the opened file nor in one attached to it.
+TEST_F(DatabaseTest, DeletedRowsLeaveThePagesTheyFreeUnwritten) {
+    const std::string mark = "freed-page-mark:";
+    std::string blob;
+    while (blob.size() < 64 * 1024) blob += mark + std::to_string(blob.size());
+    const auto marks = [&](const std::filesystem::path& f) {
+        std::ifstream in(f, std::ios::binary);
+        const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        int n = 0;
+        for (std::size_t at = bytes.find(mark); at != std::string::npos; at = bytes.find(mark, at + 1)) ++n;
+        return n;
+    };
+    for (const bool attached : {false, true}) {
+        SCOPED_TRACE(attached ? "attached" : "opened");
+        const std::filesystem::path listed = file(attached ? "attached.mdb" : "opened.mdb");
+        {
+            Database db(listed, OpenMode::Create);
+            db.execScript("CREATE TABLE Files (Bytes BLOB)");
+            db.exec("INSERT INTO Files VALUES (CAST(? AS BLOB))", {blob});
+        }
+        const int before = marks(listed);
+        ASSERT_GT(before, 1000);
+        if (attached) {
+            Database db = makePlayers();
+            db.exec("ATTACH DATABASE ? AS list", {listed.string()});
+            db.exec("DELETE FROM list.Files");
+        } else {
+            Database(listed).exec("DELETE FROM Files");
+        }
+        EXPECT_EQ(Database(listed, OpenMode::ReadOnly).scalar("SELECT count(*) FROM Files").toInt(), 0);
+        // Only the page that held the row's start is written again.
+        EXPECT_GT(marks(listed), before * 9 / 10);
+    }
+}
+
+// A file made now takes the small pages; one made before keeps its own
+// and is read and written as it was.
+TEST_F(DatabaseTest, NewFilesTakeSmallPagesAndOldOnesKeepTheirs) {
+    Database made = makePlayers();
+    EXPECT_EQ(made.scalar("PRAGMA page_size").toInt(), 2048);
+    {
+        SQLite::Database old(file("old.mdb").string(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE);
+        old.exec("PRAGMA page_size = 4096");
+        old.exec("CREATE TABLE Games (Name TEXT, Round INTEGER)");
+        old.exec("INSERT INTO Games VALUES ('Adam Brown', 1)");
+    }
+    Database old(file("old.mdb"), OpenMode::Create);
+    old.exec("INSERT INTO Games VALUES (?, ?)", {"Carl Dean", 2});
+    EXPECT_EQ(old.scalar("PRAGMA page_size").toInt(), 4096);
+    EXPECT_EQ(old.scalar("SELECT count(*) FROM Games").toInt(), 2);
 }
 
 TEST_F(DatabaseTest, BackupCopyOpensWithTheSameRows) {

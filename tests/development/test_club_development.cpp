@@ -60,6 +60,20 @@ TEST_F(ClubPass, DevelopsTheListedPlayersOfTheClubOnly) {
     EXPECT_DOUBLE_EQ(league.value("Cat Two", "Leadership"), 51.5);
 }
 
+// A row whose club is spelt otherwise takes the list's spelling as it
+// develops; one spelt as listed develops the same without rewriting it.
+TEST_F(ClubPass, ARowTakesTheListsSpellingOfItsClub) {
+    league.db.exec("UPDATE Ratings SET Team = 'cATS' WHERE Name = 'Sam O''Brien'");
+    developClub(league.db, "Cats", league.cats, settings, random, skipped);
+    for (const char* name : {"Sam O'Brien", "Cat Two"}) {
+        RecordSet row = league.db.query("SELECT Team, Name, Crumbs FROM Ratings WHERE Name = ?", {name});
+        ASSERT_FALSE(row.eof()) << name;
+        EXPECT_EQ(row.getText("Team"), "Cats") << name;
+        EXPECT_EQ(row.getText("Name"), name);
+        EXPECT_NE(row.getDouble("Crumbs"), 50) << name;
+    }
+}
+
 TEST_F(ClubPass, WithoutPotentialItsColumnsStay) {
     league.db.exec("UPDATE Ratings SET impr_c = 9");
     settings.usePotential = false;
