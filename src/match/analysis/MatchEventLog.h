@@ -34,7 +34,37 @@ public:
     void reset();
 
 private:
-    GameAnalysisRecord& at(Side side, int entry);
+    // What a match records of one player, kept small and in one place while
+    // it plays: counts by event, the counts of the events of the players he
+    // faced, his disposals and marks by the ball's zone, and how his
+    // disposals ended. Turned into his GameAnalysisRecord when it is read.
+    static constexpr std::size_t kEventKinds = 32;
+    struct Tally {
+        std::array<std::int32_t, kEventKinds> own{};
+        std::array<std::int32_t, kEventKinds> faced{};
+        std::array<std::array<std::int32_t, 6>, 3> zone{};     // kicks, handballs, marks by zone
+        std::array<std::array<std::int32_t, 5>, 3> settled{};  // short, long, handball: team mark .. stop
+    };
+    // The listed events of every player in match order, handed to the
+    // records' lists when they are read.
+    struct PendingDisposal {
+        Side side;
+        std::int8_t entry;
+        DisposalPoint point;
+    };
+    struct PendingShot {
+        Side side;
+        std::int8_t entry;
+        bool goal;
+        ShotPoint point;
+    };
+
+    Tally& tally(Side side, int entry) {
+        return tallies_[static_cast<std::size_t>(sideIndex(side))][static_cast<std::size_t>(entry)];
+    }
+    void settleDisposal(MatchState& s, AnalysisEvent event);
+    // Brings the records up to what was recorded: counts, lists and runs.
+    void bringUpToDate() const;
     // Draws the distances of the runs kept so far, in the order they came.
     void settleRuns() const;
 
@@ -43,6 +73,11 @@ private:
     // nobody looks at draws none. The draws are the same either way.
     mutable std::array<std::array<GameAnalysisRecord, kTeamEntries>, 2> analysis_;
     mutable std::vector<RunRecord> pendingRuns_;
+    std::array<std::array<Tally, kTeamEntries>, 2> tallies_{};
+    mutable std::vector<PendingDisposal> pendingDisposals_;
+    mutable std::vector<PendingShot> pendingShots_;
+    // Something was counted since the records were last brought up to date.
+    mutable bool counted_ = false;
     std::array<std::array<QuarterPossessions, kTeamEntries>, 2> quarters_;
     // The distances run, which only the analysis shows, draw from their own
     // generator so that the match plays the same with the log on or off.
