@@ -232,6 +232,12 @@ void MatchEventLog::record(MatchContext& ctx, Side side, std::optional<int> who,
 
     if (!who || *who < 0 || *who >= kTeamEntries) return;  // "assist" with nobody
     const int entry = *who;
+    // Most events are the marking pack's, which only count.
+    if (flags == 0) {
+        ++tally(side, entry).own[kind];
+        counted_ = true;
+        return;
+    }
     if ((flags & kRun) != 0) {
         pendingRuns_.push_back({side, static_cast<std::int8_t>(entry), event == AnalysisEvent::Run1});
         return;

@@ -39,11 +39,14 @@ private:
     // faced, his disposals and marks by the ball's zone, and how his
     // disposals ended. Turned into his GameAnalysisRecord when it is read.
     static constexpr std::size_t kEventKinds = 32;
+    // 16 bits a count, so that the tallies of both sides stay in the cache
+    // beside the players' records: a match has about 1,100 counted events
+    // all told, far from what one player's count could hold.
     struct Tally {
-        std::array<std::int32_t, kEventKinds> own{};
-        std::array<std::int32_t, kEventKinds> faced{};
-        std::array<std::array<std::int32_t, 6>, 3> zone{};     // kicks, handballs, marks by zone
-        std::array<std::array<std::int32_t, 5>, 3> settled{};  // short, long, handball: team mark .. stop
+        std::array<std::uint16_t, kEventKinds> own{};
+        std::array<std::uint16_t, kEventKinds> faced{};
+        std::array<std::array<std::uint16_t, 6>, 3> zone{};     // kicks, handballs, marks by zone
+        std::array<std::array<std::uint16_t, 5>, 3> settled{};  // short, long, handball: team mark .. stop
     };
     // The listed events of every player in match order, handed to the
     // records' lists when they are read.
