@@ -12,6 +12,7 @@ namespace {
 // allocates.
 constexpr std::size_t kDisposalRoom = 1024;
 constexpr std::size_t kShotRoom = 128;
+constexpr std::size_t kCountedRoom = 4096;
 // Room for the runs of a usual match (about 15,000), kept under the size
 // whose release makes the allocator tidy its whole heap.
 constexpr std::size_t kRunRoom = 21000;
@@ -90,20 +91,27 @@ void clearRecord(GameAnalysisRecord& r) {
 
 std::int16_t coord(int v) { return static_cast<std::int16_t>(v); }
 
+// A counted event's player in one byte; entries are below 32.
+static_assert(kTeamEntries <= 32);
+std::uint8_t whoOf(Side side, int entry) { return static_cast<std::uint8_t>(sideIndex(side) * 32 + entry); }
+// Counted settlements follow the events: kSettled + row * 5 + outcome.
+constexpr std::size_t kSettled = 32;
+
 }  // namespace
 
 MatchEventLog::MatchEventLog() {
     pendingRuns_.reserve(kRunRoom);
     pendingDisposals_.reserve(kDisposalRoom);
     pendingShots_.reserve(kShotRoom);
+    counted_.reserve(kCountedRoom);
 }
 
 void MatchEventLog::reset() {
     pendingRuns_.clear();
     pendingDisposals_.clear();
     pendingShots_.clear();
+    counted_.clear();
     tallies_ = {};
-    counted_ = false;
     for (auto& side : analysis_) {
         for (GameAnalysisRecord& r : side) clearRecord(r);
     }
@@ -133,7 +141,21 @@ void MatchEventLog::settleRuns() const {
 
 void MatchEventLog::bringUpToDate() const {
     using E = AnalysisEvent;
-    if (counted_) {
+    if (!counted_.empty()) {
+        for (const Counted& c : counted_) {
+            const std::size_t side = c.who >> 5;
+            Tally& t = tallies_[side][c.who & 31u];
+            if (c.what >= kSettled) {
+                const std::size_t i = c.what - kSettled;
+                ++t.settled[i / 5][i % 5];
+                continue;
+            }
+            ++t.own[c.what];
+            const unsigned flags = kEventFlags[c.what];
+            if ((flags & kZoned) != 0) ++t.zone[(flags & kZoneRow) >> kZoneRowShift][c.zone];
+            if (c.faced >= 0) ++tallies_[1 - side][static_cast<std::size_t>(c.faced)].faced[c.what];
+        }
+        counted_.clear();
         for (std::size_t side = 0; side < 2; ++side) {
             for (std::size_t e = 0; e < kTeamEntries; ++e) {
                 const Tally& t = tallies_[side][e];
@@ -189,7 +211,6 @@ void MatchEventLog::bringUpToDate() const {
         }
         pendingDisposals_.clear();
         pendingShots_.clear();
-        counted_ = false;
     }
     if (!pendingRuns_.empty()) settleRuns();
 }
@@ -217,9 +238,9 @@ void MatchEventLog::settleDisposal(MatchState& s, AnalysisEvent event) {
     // team mark, opponent's mark, team crumb, opponent's crumb, stop
     const std::size_t outcome =
         (flags & kSettlesStop) != 0 ? 4 : ((flags & kSettlesCrumb) != 0 ? 2 : 0) + (own ? 0 : 1);
-    ++tally(h.lastDisposal.side, *h.lastDisposal.index).settled[static_cast<std::size_t>(row)][outcome];
+    counted_.push_back({static_cast<std::uint8_t>(kSettled + static_cast<std::size_t>(row) * 5 + outcome),
+                        whoOf(h.lastDisposal.side, *h.lastDisposal.index), -1, 0});
     h.lastDisposalKind = AnalysisEvent::None;
-    counted_ = true;
 }
 
 void MatchEventLog::record(MatchContext& ctx, Side side, std::optional<int> who, AnalysisEvent event, int value,
@@ -234,8 +255,7 @@ void MatchEventLog::record(MatchContext& ctx, Side side, std::optional<int> who,
     const int entry = *who;
     // Most events are the marking pack's, which only count.
     if (flags == 0) {
-        ++tally(side, entry).own[kind];
-        counted_ = true;
+        counted_.push_back({static_cast<std::uint8_t>(kind), whoOf(side, entry), -1, 0});
         return;
     }
     if ((flags & kRun) != 0) {
@@ -244,17 +264,10 @@ void MatchEventLog::record(MatchContext& ctx, Side side, std::optional<int> who,
     }
     // A mark keyed to the other side records nothing.
     if ((flags & (side == Side::Team1 ? kMarkOfTeam2 : kMarkOfTeam1)) != 0) return;
-    Tally& t = tally(side, entry);
-    ++t.own[kind];
-    counted_ = true;
-    if ((flags & kZoned) != 0) {
-        const int zone = s.ballZone >= 1 && s.ballZone <= 5 ? s.ballZone : 0;
-        ++t.zone[(flags & kZoneRow) >> kZoneRowShift][static_cast<std::size_t>(zone)];
-    }
-    if ((flags & kFaced) != 0) {
-        if (const std::optional<int> oppEntry = findOppIndex(s, side, entry))
-            ++tally(otherSide(side), *oppEntry).faced[kind];
-    }
+    const int zone = (flags & kZoned) != 0 && s.ballZone >= 1 && s.ballZone <= 5 ? s.ballZone : 0;
+    const int faced = (flags & kFaced) != 0 ? findOppIndex(s, side, entry).value_or(-1) : -1;
+    counted_.push_back({static_cast<std::uint8_t>(kind), whoOf(side, entry), static_cast<std::int8_t>(faced),
+                        static_cast<std::uint8_t>(zone)});
     if ((flags & kDisposal) != 0) {
         pendingDisposals_.push_back(
             {side,

@@ -34,19 +34,26 @@ public:
     void reset();
 
 private:
-    // What a match records of one player, kept small and in one place while
-    // it plays: counts by event, the counts of the events of the players he
-    // faced, his disposals and marks by the ball's zone, and how his
-    // disposals ended. Turned into his GameAnalysisRecord when it is read.
+    // What a match records of one player: counts by event, the counts of the
+    // events of the players he faced, his disposals and marks by the ball's
+    // zone, and how his disposals ended. Turned into his GameAnalysisRecord
+    // when it is read.
     static constexpr std::size_t kEventKinds = 32;
-    // 16 bits a count, so that the tallies of both sides stay in the cache
-    // beside the players' records: a match has about 1,100 counted events
-    // all told, far from what one player's count could hold.
     struct Tally {
-        std::array<std::uint16_t, kEventKinds> own{};
-        std::array<std::uint16_t, kEventKinds> faced{};
-        std::array<std::array<std::uint16_t, 6>, 3> zone{};     // kicks, handballs, marks by zone
-        std::array<std::array<std::uint16_t, 5>, 3> settled{};  // short, long, handball: team mark .. stop
+        std::array<std::int32_t, kEventKinds> own{};
+        std::array<std::int32_t, kEventKinds> faced{};
+        std::array<std::array<std::int32_t, 6>, 3> zone{};     // kicks, handballs, marks by zone
+        std::array<std::array<std::int32_t, 5>, 3> settled{};  // short, long, handball: team mark .. stop
+    };
+    // One counted event as it came, written one after another while the
+    // match plays (the players' tallies lie among large records the engine
+    // reads, and would leave the cache between two events) and counted into
+    // the tallies when the records are read.
+    struct Counted {
+        std::uint8_t what;  // the event, or a settled disposal: kSettled + row * 5 + outcome
+        std::uint8_t who;   // side * 32 + entry
+        std::int8_t faced;  // his direct opponent's entry; -1 none
+        std::uint8_t zone;  // the ball's zone 1..5; 0 none
     };
     // The listed events of every player in match order, handed to the
     // records' lists when they are read.
@@ -62,9 +69,6 @@ private:
         ShotPoint point;
     };
 
-    Tally& tally(Side side, int entry) {
-        return tallies_[static_cast<std::size_t>(sideIndex(side))][static_cast<std::size_t>(entry)];
-    }
     void settleDisposal(MatchState& s, AnalysisEvent event);
     // Brings the records up to what was recorded: counts, lists and runs.
     void bringUpToDate() const;
@@ -76,11 +80,10 @@ private:
     // nobody looks at draws none. The draws are the same either way.
     mutable std::array<std::array<GameAnalysisRecord, kTeamEntries>, 2> analysis_;
     mutable std::vector<RunRecord> pendingRuns_;
-    std::array<std::array<Tally, kTeamEntries>, 2> tallies_{};
+    mutable std::vector<Counted> counted_;
+    mutable std::array<std::array<Tally, kTeamEntries>, 2> tallies_{};
     mutable std::vector<PendingDisposal> pendingDisposals_;
     mutable std::vector<PendingShot> pendingShots_;
-    // Something was counted since the records were last brought up to date.
-    mutable bool counted_ = false;
     std::array<std::array<QuarterPossessions, kTeamEntries>, 2> quarters_;
     // The distances run, which only the analysis shows, draw from their own
     // generator so that the match plays the same with the log on or off.
