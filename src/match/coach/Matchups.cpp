@@ -110,6 +110,8 @@ void z_Matchups(MatchState& s, Side side, std::array<MoveLocks, 2>& locks) {
     for (const Row& row : rows) {
         if (row.entry < 0 || row.matches) continue;
         const int x = row.entry;
+        // A locked player is exchanged by no search: it changes nothing.
+        if (lock[static_cast<std::size_t>(x)] > 0) continue;
         const Rated& X = mine[static_cast<std::size_t>(x)];
         const std::optional<int> oi = findOppIndex(s, side, x);
         if (!oi) continue;
