@@ -90,6 +90,16 @@ void z_Matchups(MatchState& s, Side side, std::array<MoveLocks, 2>& locks) {
         }
         return theirs[i];
     };
+    // Read only once a search needs them: most runs search for nobody.
+    std::array<bool, kTeamEntries> mineRead{};
+    auto teamMate = [&](int e) -> const Rated& {
+        const std::size_t i = static_cast<std::size_t>(e);
+        if (!mineRead[i]) {
+            mine[i] = ratedOf(own.player(e));
+            mineRead[i] = true;
+        }
+        return mine[i];
+    };
 
     std::array<Row, kFieldSlots> rows{};
     bool anyMismatch = false;
@@ -102,9 +112,6 @@ void z_Matchups(MatchState& s, Side side, std::array<MoveLocks, 2>& locks) {
         anyMismatch |= !r.matches;
     }
     if (!anyMismatch) return;
-    for (const Row& r : rows) {
-        if (r.entry >= 0) mine[static_cast<std::size_t>(r.entry)] = ratedOf(own.player(r.entry));
-    }
 
     std::array<bool, kLineupSlots> noted{};
     for (const Row& row : rows) {
@@ -112,7 +119,7 @@ void z_Matchups(MatchState& s, Side side, std::array<MoveLocks, 2>& locks) {
         const int x = row.entry;
         // A locked player is exchanged by no search: it changes nothing.
         if (lock[static_cast<std::size_t>(x)] > 0) continue;
-        const Rated& X = mine[static_cast<std::size_t>(x)];
+        const Rated& X = teamMate(x);
         const std::optional<int> oi = findOppIndex(s, side, x);
         if (!oi) continue;
         const Rated& O = opponent(*oi);
@@ -131,7 +138,7 @@ void z_Matchups(MatchState& s, Side side, std::array<MoveLocks, 2>& locks) {
         for (const Row& cand : rows) {
             const int c = cand.entry;
             if (c < 0) continue;
-            const Rated& C = mine[static_cast<std::size_t>(c)];
+            const Rated& C = teamMate(c);
             // Both sides leave unavailable players out: an injured player
             // is never brought into a match-up.
             if (C.keyPos != O.keyPos || !C.available) continue;
