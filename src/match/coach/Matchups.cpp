@@ -66,6 +66,22 @@ struct Rated {
 
 Rated ratedOf(const PlayerRecord& p) { return {p.overall, p.keyPos, fitnessBand(p) != -1, p.preferredPos.position()}; }
 
+// A side's ratings by entry, each read when first asked for.
+struct RatedOnce {
+    const TeamState& team;
+    std::array<Rated, kTeamEntries> rated{};
+    std::array<bool, kTeamEntries> read{};
+
+    const Rated& operator()(int e) {
+        const std::size_t i = static_cast<std::size_t>(e);
+        if (!read[i]) {
+            rated[i] = ratedOf(team.player(e));
+            read[i] = true;
+        }
+        return rated[i];
+    }
+};
+
 }  // namespace
 
 void z_Matchups(MatchState& s, Side side, std::array<MoveLocks, 2>& locks) {
@@ -79,27 +95,10 @@ void z_Matchups(MatchState& s, Side side, std::array<MoveLocks, 2>& locks) {
     const TeamState& opp = s.team(oppSide);
     MoveLocks& lock = locks[static_cast<std::size_t>(sideIndex(side))];
 
-    std::array<Rated, kTeamEntries> mine;
-    std::array<Rated, kTeamEntries> theirs;
-    std::array<bool, kTeamEntries> theirsRead{};
-    auto opponent = [&](int e) -> const Rated& {
-        const std::size_t i = static_cast<std::size_t>(e);
-        if (!theirsRead[i]) {
-            theirs[i] = ratedOf(opp.player(e));
-            theirsRead[i] = true;
-        }
-        return theirs[i];
-    };
-    // Read only once a search needs them: most runs search for nobody.
-    std::array<bool, kTeamEntries> mineRead{};
-    auto teamMate = [&](int e) -> const Rated& {
-        const std::size_t i = static_cast<std::size_t>(e);
-        if (!mineRead[i]) {
-            mine[i] = ratedOf(own.player(e));
-            mineRead[i] = true;
-        }
-        return mine[i];
-    };
+    // Both sides' ratings are read once, when a search first needs them:
+    // most runs search for nobody.
+    RatedOnce teamMate{own};
+    RatedOnce opponent{opp};
 
     std::array<Row, kFieldSlots> rows{};
     bool anyMismatch = false;
