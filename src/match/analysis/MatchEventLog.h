@@ -34,7 +34,44 @@ public:
     void reset();
 
 private:
-    GameAnalysisRecord& at(Side side, int entry);
+    // What a match records of one player: counts by event, the counts of the
+    // events of the players he faced, his disposals and marks by the ball's
+    // zone, and how his disposals ended. Turned into his GameAnalysisRecord
+    // when it is read.
+    static constexpr std::size_t kEventKinds = 32;
+    struct Tally {
+        std::array<std::int32_t, kEventKinds> own{};
+        std::array<std::int32_t, kEventKinds> faced{};
+        std::array<std::array<std::int32_t, 6>, 3> zone{};     // kicks, handballs, marks by zone
+        std::array<std::array<std::int32_t, 5>, 3> settled{};  // short, long, handball: team mark .. stop
+    };
+    // One counted event as it came, written one after another while the
+    // match plays (the players' tallies lie among large records the engine
+    // reads, and would leave the cache between two events) and counted into
+    // the tallies when the records are read.
+    struct Counted {
+        std::uint8_t what;  // the event, or a settled disposal: kSettled + row * 5 + outcome
+        std::uint8_t who;   // side * 32 + entry
+        std::int8_t faced;  // his direct opponent's entry; -1 none
+        std::uint8_t zone;  // the ball's zone 1..5; 0 none
+    };
+    // The listed events of every player in match order, handed to the
+    // records' lists when they are read.
+    struct PendingDisposal {
+        Side side;
+        std::int8_t entry;
+        DisposalPoint point;
+    };
+    struct PendingShot {
+        Side side;
+        std::int8_t entry;
+        bool goal;
+        ShotPoint point;
+    };
+
+    void settleDisposal(MatchState& s, AnalysisEvent event);
+    // Brings the records up to what was recorded: counts, lists and runs.
+    void bringUpToDate() const;
     // Draws the distances of the runs kept so far, in the order they came.
     void settleRuns() const;
 
@@ -43,6 +80,10 @@ private:
     // nobody looks at draws none. The draws are the same either way.
     mutable std::array<std::array<GameAnalysisRecord, kTeamEntries>, 2> analysis_;
     mutable std::vector<RunRecord> pendingRuns_;
+    mutable std::vector<Counted> counted_;
+    mutable std::array<std::array<Tally, kTeamEntries>, 2> tallies_{};
+    mutable std::vector<PendingDisposal> pendingDisposals_;
+    mutable std::vector<PendingShot> pendingShots_;
     std::array<std::array<QuarterPossessions, kTeamEntries>, 2> quarters_;
     // The distances run, which only the analysis shows, draw from their own
     // generator so that the match plays the same with the log on or off.

@@ -21,13 +21,12 @@ struct TeamState;
 // limit) to freshest (above 115 %). Inline: every review asks it of every
 // player.
 inline int z_getSwapVal(int available, double healthLimit, float fitness) {
-    if (available == 0) return -1;
     // Single precision, as the fitness is held: 0.92 of a limit of 1 is 92.
     const float p = fitness / static_cast<float>(healthLimit) * 100.0f;
-    if (p <= 92) return 0;
-    if (p <= 100) return 1;
-    if (p <= 115) return 2;
-    return 3;
+    // The bounds passed, counted without a branch (a fitness that is no
+    // number passes them all): the bands follow no order a predictor learns.
+    const int band = static_cast<int>(!(p <= 92)) + static_cast<int>(!(p <= 100)) + static_cast<int>(!(p <= 115));
+    return available == 0 ? -1 : band;
 }
 inline int fitnessBand(const PlayerRecord& p) { return z_getSwapVal(p.available, p.healthLimit, p.fitness); }
 

@@ -47,26 +47,25 @@ void computeBestKickOut(TeamState& team) {
 void computeBestKeyPos(MatchState& s, Side side, bool defendersOnly) {
     TeamState& team = s.team(side);
     const TeamState& opp = s.team(otherSide(side));
-    for (int slot = 0; slot < kFieldSlots; ++slot) {
-        const std::optional<int> e = team.slotEntry(slot);
-        if (!e) continue;
-        PlayerRecord& p = team.player(*e);
-        switch (slotGroup(slot)) {
-        case SlotGroup::ForwardFifty:
-        case SlotGroup::Forward:
-            if (!defendersOnly) p.matchKeyPos = p.keyPos;
-            break;
-        case SlotGroup::Center: p.matchKeyPos = false; break;
-        case SlotGroup::Back:
-        case SlotGroup::BackFifty: {
-            const std::optional<int> o = findOppIndex(s, side, *e);
-            if (o) p.matchKeyPos = opp.player(*o).matchKeyPos;
-            break;
+    // In slot order, a group at a time: forwards, centres, backs and back
+    // fifty, the ruck.
+    auto eachOf = [&team](int first, int end, auto&& set) {
+        for (int slot = first; slot < end; ++slot) {
+            if (const std::optional<int> e = team.slotEntry(slot)) set(*e, team.player(*e));
         }
-        case SlotGroup::Ruck: p.matchKeyPos = true; break;
-        case SlotGroup::Inter: break;
-        }
-    }
+    };
+    const int forwardsEnd = groupRange(SlotGroup::Forward).first + groupRange(SlotGroup::Forward).size;
+    const int centresEnd = groupRange(SlotGroup::Center).first + groupRange(SlotGroup::Center).size;
+    static_assert(groupRange(SlotGroup::ForwardFifty).first == 0 && groupRange(SlotGroup::Forward).first == 2 &&
+                      groupRange(SlotGroup::Center).first == 6 && groupRange(SlotGroup::Back).first == 11 &&
+                      groupRange(SlotGroup::BackFifty).first == 15 && kRuckSlot == 17 && kFieldSlots == 18,
+                  "the groups stand in this order");
+    if (!defendersOnly) eachOf(0, forwardsEnd, [](int, PlayerRecord& p) { p.matchKeyPos = p.keyPos; });
+    eachOf(forwardsEnd, centresEnd, [](int, PlayerRecord& p) { p.matchKeyPos = false; });
+    eachOf(centresEnd, kRuckSlot, [&](int e, PlayerRecord& p) {
+        if (const std::optional<int> o = findOppIndex(s, side, e)) p.matchKeyPos = opp.player(*o).matchKeyPos;
+    });
+    eachOf(kRuckSlot, kFieldSlots, [](int, PlayerRecord& p) { p.matchKeyPos = true; });
 }
 
 bool computeBestErrors(const TeamState& team, const LineupNames& lineup) {

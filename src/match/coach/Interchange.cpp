@@ -8,14 +8,11 @@
 namespace quendara {
 
 int benchChance(int band, int lock) {
-    if (band < 0) return 100;
-    if (lock > 0) return 0;
-    switch (band) {
-    case 0: return 50;
-    case 1: return 20;
-    case 2: return 5;
-    default: return 0;
-    }
+    // by band -1..3, looked up: every review asks it of every field player
+    static constexpr int kByBand[] = {100, 50, 20, 5, 0};
+    if (band < -1 || band > 3) return band < 0 ? 100 : 0;
+    const int chance = kByBand[band + 1];
+    return band >= 0 && lock > 0 ? 0 : chance;
 }
 
 int replacementScore(const PlayerRecord& b, const PlayerRecord& x) {

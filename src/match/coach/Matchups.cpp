@@ -66,6 +66,22 @@ struct Rated {
 
 Rated ratedOf(const PlayerRecord& p) { return {p.overall, p.keyPos, fitnessBand(p) != -1, p.preferredPos.position()}; }
 
+// A side's ratings by entry, each read when first asked for.
+struct RatedOnce {
+    const TeamState& team;
+    std::array<Rated, kTeamEntries> rated{};
+    std::array<bool, kTeamEntries> read{};
+
+    const Rated& operator()(int e) {
+        const std::size_t i = static_cast<std::size_t>(e);
+        if (!read[i]) {
+            rated[i] = ratedOf(team.player(e));
+            read[i] = true;
+        }
+        return rated[i];
+    }
+};
+
 }  // namespace
 
 void z_Matchups(MatchState& s, Side side, std::array<MoveLocks, 2>& locks) {
@@ -79,17 +95,10 @@ void z_Matchups(MatchState& s, Side side, std::array<MoveLocks, 2>& locks) {
     const TeamState& opp = s.team(oppSide);
     MoveLocks& lock = locks[static_cast<std::size_t>(sideIndex(side))];
 
-    std::array<Rated, kTeamEntries> mine;
-    std::array<Rated, kTeamEntries> theirs;
-    std::array<bool, kTeamEntries> theirsRead{};
-    auto opponent = [&](int e) -> const Rated& {
-        const std::size_t i = static_cast<std::size_t>(e);
-        if (!theirsRead[i]) {
-            theirs[i] = ratedOf(opp.player(e));
-            theirsRead[i] = true;
-        }
-        return theirs[i];
-    };
+    // Both sides' ratings are read once, when a search first needs them:
+    // most runs search for nobody.
+    RatedOnce teamMate{own};
+    RatedOnce opponent{opp};
 
     std::array<Row, kFieldSlots> rows{};
     bool anyMismatch = false;
@@ -102,15 +111,14 @@ void z_Matchups(MatchState& s, Side side, std::array<MoveLocks, 2>& locks) {
         anyMismatch |= !r.matches;
     }
     if (!anyMismatch) return;
-    for (const Row& r : rows) {
-        if (r.entry >= 0) mine[static_cast<std::size_t>(r.entry)] = ratedOf(own.player(r.entry));
-    }
 
     std::array<bool, kLineupSlots> noted{};
     for (const Row& row : rows) {
         if (row.entry < 0 || row.matches) continue;
         const int x = row.entry;
-        const Rated& X = mine[static_cast<std::size_t>(x)];
+        // A locked player is exchanged by no search: it changes nothing.
+        if (lock[static_cast<std::size_t>(x)] > 0) continue;
+        const Rated& X = teamMate(x);
         const std::optional<int> oi = findOppIndex(s, side, x);
         if (!oi) continue;
         const Rated& O = opponent(*oi);
@@ -129,7 +137,7 @@ void z_Matchups(MatchState& s, Side side, std::array<MoveLocks, 2>& locks) {
         for (const Row& cand : rows) {
             const int c = cand.entry;
             if (c < 0) continue;
-            const Rated& C = mine[static_cast<std::size_t>(c)];
+            const Rated& C = teamMate(c);
             // Both sides leave unavailable players out: an injured player
             // is never brought into a match-up.
             if (C.keyPos != O.keyPos || !C.available) continue;

@@ -92,7 +92,8 @@ void z_Star(TeamState& team, Random& random) {
         const std::optional<int> slotted = team.slotEntry(slot);
         if (!slotted) continue;
         const PlayerRecord& p = team.player(*slotted);
-        if (p.name.empty() || !z_StarVal(random, p.overall)) continue;
+        // Below 8 no draw is made: the name is read only of a possible star.
+        if (p.overall < 8 || p.name.empty() || !z_StarVal(random, p.overall)) continue;
         starred[static_cast<std::size_t>(slot)] = true;
         const SlotGroup g = slotGroup(slot);
         anyCandidate |= g != SlotGroup::Inter ? !playsPosition(p, *groupPosition(g))

@@ -65,6 +65,32 @@ struct DriftRule {
     int step;
 };
 
+// The step of a player of zone z with the ball in zone b, should he run:
+// back into the field from either end; in the ball's zone the rule's step,
+// turned round by a high draw; elsewhere toward the ball.
+constexpr int driftStep(int z, int b, bool high, int ruleStep) {
+    if (z == 1 || z == 5) return z == 1 ? 1 : -1;
+    if (z == b) return high ? ruleStep : -ruleStep;
+    return z < b ? 1 : -1;
+}
+
+// The same looked up for zones 0..7, by (z * 8 + b) * 2 + high: every
+// field player of both sides asks it at every move.
+constexpr int kStepZones = 8;
+template <int ruleStep>
+constexpr std::array<std::int8_t, kStepZones * kStepZones * 2> kDriftSteps = [] {
+    std::array<std::int8_t, kStepZones * kStepZones * 2> t{};
+    for (int z = 0; z < kStepZones; ++z) {
+        for (int b = 0; b < kStepZones; ++b) {
+            for (int high = 0; high < 2; ++high) {
+                t[static_cast<std::size_t>((z * kStepZones + b) * 2 + high)] =
+                    static_cast<std::int8_t>(driftStep(z, b, high != 0, ruleStep));
+            }
+        }
+    }
+    return t;
+}();
+
 // Each slot of the group draws once, in slot order; a paired slot's
 // opponent runs or rests with him.
 template <SlotGroup group, SlotGroup opponentGroup, bool paired>
@@ -78,6 +104,10 @@ void decideGroup(MatchContext& ctx, RunBatch& batch, Side side, DriftRule rule, 
     const std::size_t areaIndex = static_cast<std::size_t>((side == Side::Team1 ? b : 6 - b) - 1);
     constexpr GroupRange g = groupRange(group);
     constexpr GroupRange o = groupRange(opponentGroup);
+    const std::int8_t* steps = rule.step == 1    ? kDriftSteps<1>.data()
+                               : rule.step == -1 ? kDriftSteps<-1>.data()
+                                                 : nullptr;
+    if (static_cast<unsigned>(b) >= static_cast<unsigned>(kStepZones)) steps = nullptr;
     for (int k = 0; k < g.size; ++k) {
         const int slot = g.first + k;
         const std::optional<int> entry = team.slotEntry(slot);
@@ -94,8 +124,10 @@ void decideGroup(MatchContext& ctx, RunBatch& batch, Side side, DriftRule rule, 
         // percentage draws him one zone toward the ball. Worked out without
         // branches: the draw decides, and no predictor guesses it.
         const bool runs = (inZone & (r >= rule.threshold)) | (!inZone & (r <= p.area[areaIndex]));
-        const int step = pick((z == 1) | (z == 5), 2 * (z == 1) - 1,
-                              pick(inZone, rule.step * (2 * (r <= rule.splitHigh) - 1), 2 * (z < b) - 1));
+        const bool high = r <= rule.splitHigh;
+        const int step = steps != nullptr && static_cast<unsigned>(z) < static_cast<unsigned>(kStepZones)
+                             ? steps[(z * kStepZones + b) * 2 + high]
+                             : driftStep(z, b, high, rule.step);
         team.setZone(slot, z + step * runs);
         p.fitness = pick(runs, fatigued(p, factor), rested(p));
         batch.add(side, *entry, runs);

@@ -198,6 +198,59 @@ TEST_F(EventLog, RunDistancesDoNotDependOnWhenTheyAreRead) {
     EXPECT_EQ(play(reused, 0, false), expected);
 }
 
+// The records are made up when read: a log read after every event and one
+// read only at the end hold the same counts, outcomes and lists in order.
+TEST_F(EventLog, RecordsDoNotDependOnWhenTheyAreRead) {
+    using E = AnalysisEvent;
+    struct Step {
+        Side side;
+        int entry;
+        E event;
+    };
+    const std::vector<Step> steps = {
+        {Side::Team1, 6, E::SKick},    {Side::Team1, 7, E::T1UcMark},  {Side::Team1, 7, E::LKick},
+        {Side::Team2, 9, E::T2CMark},  {Side::Team2, 9, E::HBall},     {Side::Team2, 3, E::T2Crumb},
+        {Side::Team2, 3, E::GoalRun},  {Side::Team1, 0, E::Stop},      {Side::Team1, 17, E::Ruck1},
+        {Side::Team2, 17, E::Ruck3},   {Side::Team1, 6, E::MarkPack},  {Side::Team1, 6, E::HBall},
+        {Side::Team1, 2, E::T1Free},   {Side::Team1, 2, E::PointMark}, {Side::Team1, 6, E::Assist},
+        {Side::Team2, 12, E::Tack},    {Side::Team1, 12, E::Clng},     {Side::Team2, 14, E::Balk},
+        {Side::Team1, 7, E::T2UcMark}, {Side::Team1, 4, E::Ins50},     {Side::Team2, 6, E::SKick},
+        {Side::Team1, 6, E::T1Crumb},  {Side::Team2, 20, E::HBall},    {Side::Team2, 5, E::Reb},
+    };
+    auto play = [&](MatchEventLog& log, bool readEach) {
+        for (std::size_t i = 0; i < steps.size(); ++i) {
+            m.s.ballZone = 1 + static_cast<int>(i % 5);
+            m.s.clockSeconds = static_cast<int>(i);
+            const Step& st = steps[i];
+            log.record(m.ctx, st.side, st.entry, st.event, static_cast<int>(10 * i), static_cast<int>(i));
+            if (readEach) (void)log.analysis(st.side, st.entry);
+        }
+    };
+    MatchEventLog atEnd;
+    play(atEnd, false);
+    MatchEventLog eachEvent;
+    play(eachEvent, true);
+    for (Side side : {Side::Team1, Side::Team2}) {
+        for (int e = 0; e < kTeamEntries; ++e) EXPECT_EQ(eachEvent.analysis(side, e), atEnd.analysis(side, e)) << e;
+    }
+    const GameAnalysisRecord& six = atEnd.analysis(Side::Team1, 6);
+    EXPECT_EQ(six.disposals, (std::vector<DisposalPoint>{{0, 0, 2, 12, 0}, {110, 11, 2, 12, 11}}));
+    EXPECT_EQ(six.shortKick.teamMark, 1);
+    EXPECT_EQ(six.handball.teamMark, 1);
+    EXPECT_EQ(atEnd.analysis(Side::Team2, 6).shortKick.oppCrumb, 1);
+    EXPECT_EQ(six.zoneHballs[2], 1);
+    EXPECT_EQ(six.markPack, 1);
+    EXPECT_EQ(atEnd.analysis(Side::Team2, 9).handball.oppCrumb, 0);
+    EXPECT_EQ(atEnd.analysis(Side::Team2, 9).handball.teamCrumb, 1);
+    EXPECT_EQ(atEnd.analysis(Side::Team1, 7).markUncon, 1) << "the second side's mark key records nothing";
+    EXPECT_EQ(atEnd.analysis(Side::Team1, 7).longKick.oppMark, 1);
+    EXPECT_EQ(atEnd.analysis(Side::Team1, 2).behinds, (std::vector<ShotPoint>{{130, 13, ShotFrom::Mark}}));
+
+    // set up again, it starts from nothing
+    eachEvent.reset();
+    EXPECT_EQ(eachEvent.analysis(Side::Team1, 6), GameAnalysisRecord{});
+}
+
 TEST_F(EventLog, DirectOpponentOfEveryEntry) {
     record(Side::Team1, 0, AnalysisEvent::Tack);   // forward fifty 1 against back fifty 1
     record(Side::Team1, 18, AnalysisEvent::Clng);  // on the bench: faces nobody
