@@ -122,7 +122,8 @@ std::vector<ResignEntry> ai_contracts(const ContractWeek& setup, Random& random,
         if (club.empty() || (club == setup.userClub && !setup.simRestOfWeek)) continue;
 
         // Read once: nothing is written between the demands and the walk below.
-        const TeamListFile list = readTeamList(setup.rosterFolder, club);
+        const std::shared_ptr<const TeamListFile> shared = readSharedTeamList(setup.rosterFolder, club);
+        const TeamListFile& list = *shared;
         const std::vector<ContractDemand> demands = getContractInfo(stats, list, club, setup.week, lastSeason);
         Payroll payroll = calcFinance(stats, club);
         const std::vector<std::string> order = setup.resignOrder ? setup.resignOrder(club) : std::vector<std::string>{};

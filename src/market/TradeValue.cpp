@@ -42,14 +42,14 @@ int tableValue(int ratio, int column) {
 double sideSum(const TradeSide& side, const std::filesystem::path& rosterFolder, const std::string& club, bool offered,
                bool& playerInvolved) {
     double sum = 0;
-    std::optional<TeamListFile> list;
+    std::shared_ptr<const TeamListFile> list;
     for (const TradeItem& item : side) {
         if (item.isPick()) {
             sum += getPickValue(item.round);
             continue;
         }
         playerInvolved = true;
-        if (!list) list = readTeamList(rosterFolder, club);
+        if (!list) list = readSharedTeamList(rosterFolder, club);
         sum += calcTradeValue(*list, item.name, offered);
     }
     return sum;

@@ -113,7 +113,8 @@ ListPlace listPlace(const std::string& r, const std::string& p) {
 ClubLists fillLists(const CareerState& st, const std::string& club) {
     ClubLists out;
     out.club = club;
-    const TeamListFile list = readTeamList(st.rosterPath, club);
+    const std::shared_ptr<const TeamListFile> shared = readSharedTeamList(st.rosterPath, club);
+    const TeamListFile& list = *shared;
     {
         Database stats(weekCommitDb(st.careerRoot), OpenMode::ReadOnly);
         RecordSet rs = stats.query(

@@ -174,13 +174,16 @@ const std::vector<std::uint8_t>* FullTimeSession::pendingBytes(const fs::path& f
     return nullptr;
 }
 
-TeamListFile FullTimeSession::teamList(const fs::path& rosterFolder, const std::string& club) const {
+std::shared_ptr<const TeamListFile> FullTimeSession::teamList(const fs::path& rosterFolder,
+                                                              const std::string& club) const {
     return rosterAt(teamListPath(rosterFolder, club));
 }
 
-TeamListFile FullTimeSession::rosterAt(const fs::path& file) const {
-    if (const auto* bytes = pendingBytes(file)) return decodeTeamList(*bytes, file.string());
-    return decodeTeamList(readFileBytes(file), file.string());
+std::shared_ptr<const TeamListFile> FullTimeSession::rosterAt(const fs::path& file) const {
+    if (const auto* bytes = pendingBytes(file)) {
+        return std::make_shared<const TeamListFile>(decodeTeamList(*bytes, file.string()));
+    }
+    return readSharedTeamListAt(file);
 }
 
 void FullTimeSession::openBatch() {
@@ -349,7 +352,7 @@ FullTimeResult FullTimeSession::addOnce(const MatchState& match, int crowd, Rand
         place.seasonPhase = season.calendar.weekPhases[week];
         place.quarterLength = match.matchQuarterLength;
         rosterFiles = {teamListPath(lists, match.homeTeam()), teamListPath(lists, match.awayTeam())};
-        rosters = {rosterAt(rosterFiles[0]), rosterAt(rosterFiles[1])};
+        rosters = {*rosterAt(rosterFiles[0]), *rosterAt(rosterFiles[1])};
         // The match's own savepoint inside the batch.
         work.emplace(dbs_->db().transaction());
     });
