@@ -68,11 +68,14 @@ public:
         forgetLocked(key);
     }
 
-    // One file reached by several spellings (case, links, "..") is one entry.
+    // One file spelt "a/../a" or relative to the working folder is one
+    // entry. Not resolved through links: that cost a look-up per folder on
+    // every read, and a file reached through a link is only kept twice, each
+    // copy checked against the file as always.
     static fs::path keyOf(const fs::path& file) {
         std::error_code ec;
-        fs::path key = fs::weakly_canonical(file, ec);
-        return ec ? file : key;
+        fs::path key = fs::absolute(file, ec);
+        return ec ? file : key.lexically_normal();
     }
 
 private:
