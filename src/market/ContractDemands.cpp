@@ -280,8 +280,9 @@ std::vector<ContractDemand> getContractInfo(Database& seasonStats, const TeamLis
         const std::string& name = listed.name;
         ContractDemand& d = demands.emplace_back();
         d.playerName = name;
-        const PlayerRecord player = getPlayerFromList(list, name);
-        if (player.name.empty()) continue;
+        const PlayerRecord* found = findListPlayer(list, name);
+        if (found == nullptr || found->name.empty()) continue;
+        const PlayerRecord& player = *found;
         GamesShares shares;
         if (const auto games = lastSeason.games(name))
             shares.lastSeason = *games / static_cast<double>(firstSeason ? 22 : std::max(1, week.seasonLength));

@@ -69,8 +69,9 @@ int getPickValue(int round) {
 }
 
 float calcTradeValue(const TeamListFile& list, const std::string& name, bool offeredByOwnClub) {
-    const PlayerRecord p = getPlayerFromList(list, name);
-    if (p.name.empty()) return -1;
+    const PlayerRecord* found = findListPlayer(list, name);
+    if (found == nullptr || found->name.empty()) return -1;
+    const PlayerRecord& p = *found;
     // Single precision, as the stored overall is.
     const float r = p.overall * 10.0f;
     double value = r * bandFactor(r) + 0.45 * p.potential;

@@ -122,8 +122,9 @@ ClubLists fillLists(const CareerState& st, const std::string& club) {
             "ORDER BY Name",
             {club});
         for (; !rs.eof(); rs.moveNext()) {
-            const PlayerRecord p = getPlayerFromList(list, rs.getText("Name"));
-            if (p.name.empty() || p.team == "Extras") continue;
+            const PlayerRecord* found = findListPlayer(list, rs.getText("Name"));
+            if (found == nullptr || found->name.empty() || found->team == "Extras") continue;
+            const PlayerRecord& p = *found;
             switch (listPlace(rs.getText("lineupType"), p.lineupType)) {
             case ListPlace::Current:
                 out.current.push_back(p.name);
