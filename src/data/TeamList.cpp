@@ -32,35 +32,25 @@ PlayerRecord blankRecord() { return PlayerRecord{}; }
 class RosterCache {
 public:
     std::shared_ptr<const TeamListFile> read(const fs::path& file) {
-        const fs::path key = keyOf(file);
-        const timespec takenAt = stampClock();
-        const std::optional<FileStamp> stamp = fileStamp(file);
-        if (!stamp) {
-            forget(key);
-            // Names the missing file as an uncached read does.
-            return std::make_shared<const TeamListFile>(decodeTeamList(readFileBytes(file), file.string()));
-        }
-        {
-            const std::lock_guard lock(mutex_);
-            if (Entry* e = find(key); e && e->stamp == *stamp && e->settled) return use(*e);
-        }
-        // Stamped before the read: a file replaced during it is read again next time.
-        std::vector<std::uint8_t> bytes = readFileBytes(file);
-        {
-            const std::lock_guard lock(mutex_);
-            if (Entry* e = find(key); e && e->bytes == bytes) {
-                e->stamp = *stamp;
-                e->settled = stampSettled(*stamp, takenAt);
-                return use(*e);
-            }
-        }
-        auto list = std::make_shared<const TeamListFile>(decodeTeamList(bytes, file.string()));
+        Look look = lookUp(file);
+        if (look.kept) return look.kept;
+        auto list = std::make_shared<const TeamListFile>(decodeTeamList(look.bytes, file.string()));
+        if (!look.stamp) return list;
         const std::lock_guard lock(mutex_);
-        forgetLocked(key);
-        entries_.push_back({key, *stamp, stampSettled(*stamp, takenAt), std::move(bytes), list, ++uses_});
+        forgetLocked(look.key);
+        entries_.push_back({look.key, *look.stamp, look.settled, std::move(look.bytes), list, ++uses_});
         bytes_ += entries_.back().bytes.size();
         trim();
         return list;
+    }
+
+    // A list of the reader's own: a copy of the kept one when that is
+    // current, else decoded from the file and not kept, as its reader
+    // changes it and writes it back.
+    TeamListFile copy(const fs::path& file) {
+        Look look = lookUp(file);
+        if (look.kept) return *look.kept;
+        return decodeTeamList(look.bytes, file.string());
     }
 
     void forget(const fs::path& key) {
@@ -82,6 +72,45 @@ private:
     // A league's clubs, the rookie crop and a few other folders' lists.
     static constexpr std::size_t kMaxEntries = 48;
     static constexpr std::size_t kMaxBytes = std::size_t{32} << 20;
+
+    // The kept list when it is current; otherwise the file's bytes, read
+    // after its stamp (a file replaced during the read is read again next
+    // time), and the stamp when the file has one.
+    struct Look {
+        fs::path key;
+        std::optional<FileStamp> stamp;
+        bool settled = false;
+        std::shared_ptr<const TeamListFile> kept;
+        std::vector<std::uint8_t> bytes;
+    };
+
+    Look lookUp(const fs::path& file) {
+        Look look{keyOf(file)};
+        const timespec takenAt = stampClock();
+        look.stamp = fileStamp(file);
+        if (!look.stamp) {
+            forget(look.key);
+            // Names the missing file as an uncached read does.
+            look.bytes = readFileBytes(file);
+            return look;
+        }
+        look.settled = stampSettled(*look.stamp, takenAt);
+        {
+            const std::lock_guard lock(mutex_);
+            if (Entry* e = find(look.key); e && e->stamp == *look.stamp && e->settled) {
+                look.kept = use(*e);
+                return look;
+            }
+        }
+        look.bytes = readFileBytes(file);
+        const std::lock_guard lock(mutex_);
+        if (Entry* e = find(look.key); e && e->bytes == look.bytes) {
+            e->stamp = *look.stamp;
+            e->settled = look.settled;
+            look.kept = use(*e);
+        }
+        return look;
+    }
 
     struct Entry {
         fs::path key;
@@ -199,7 +228,7 @@ std::shared_ptr<const TeamListFile> readSharedTeamList(const fs::path& rosterFol
 }
 
 TeamListFile readTeamList(const fs::path& rosterFolder, const std::string& club) {
-    return *readSharedTeamList(rosterFolder, club);
+    return rosterCache().copy(teamListPath(rosterFolder, club));
 }
 
 void writeTeamList(const fs::path& rosterFolder, const std::string& club, const TeamListFile& list) {

@@ -352,7 +352,12 @@ FullTimeResult FullTimeSession::addOnce(const MatchState& match, int crowd, Rand
         place.seasonPhase = season.calendar.weekPhases[week];
         place.quarterLength = match.matchQuarterLength;
         rosterFiles = {teamListPath(lists, match.homeTeam()), teamListPath(lists, match.awayTeam())};
-        rosters = {*rosterAt(rosterFiles[0]), *rosterAt(rosterFiles[1])};
+        // Copies of their own, changed below and written back.
+        for (std::size_t s = 0; s < 2; ++s) {
+            const auto* bytes = pendingBytes(rosterFiles[s]);
+            rosters[s] = bytes ? decodeTeamList(*bytes, rosterFiles[s].string())
+                               : readTeamList(lists, s == 0 ? match.homeTeam() : match.awayTeam());
+        }
         // The match's own savepoint inside the batch.
         work.emplace(dbs_->db().transaction());
     });
