@@ -108,6 +108,8 @@ private:
             e->stamp = *look.stamp;
             e->settled = look.settled;
             look.kept = use(*e);
+        } else if (e) {
+            forgetLocked(look.key);
         }
         return look;
     }
