@@ -1,6 +1,10 @@
 #include "data/TeamList.h"
 
+#include <algorithm>
+#include <mutex>
+
 #include "data/FileNames.h"
+#include "data/FileStamp.h"
 #include "data/NameChecks.h"
 #include "data/RecordIO.h"
 
@@ -18,6 +22,145 @@ void checkComponent(const std::string& part, const fs::path& where) {
 }
 
 PlayerRecord blankRecord() { return PlayerRecord{}; }
+
+// Decoded roster lists kept while their files stay as they were read: a
+// week reads each club's list many times over, and decoding every player's
+// whole injury and report history was most of a read's cost. Any writer may
+// replace a file (a staged batch, an editor, a restore), so every read
+// checks the file's stamp, and where the stamp alone cannot tell (a file
+// changed within the file system's clock tick) its bytes.
+class RosterCache {
+public:
+    std::shared_ptr<const TeamListFile> read(const fs::path& file) {
+        Look look = lookUp(file);
+        if (look.kept) return look.kept;
+        auto list = std::make_shared<const TeamListFile>(decodeTeamList(look.bytes, file.string()));
+        if (!look.stamp) return list;
+        const std::lock_guard lock(mutex_);
+        forgetLocked(look.key);
+        entries_.push_back({look.key, *look.stamp, look.settled, std::move(look.bytes), list, ++uses_});
+        bytes_ += entries_.back().bytes.size();
+        trim();
+        return list;
+    }
+
+    // A list of the reader's own: a copy of the kept one when that is
+    // current, else decoded from the file and not kept, as its reader
+    // changes it and writes it back.
+    TeamListFile copy(const fs::path& file) {
+        Look look = lookUp(file);
+        if (look.kept) return *look.kept;
+        return decodeTeamList(look.bytes, file.string());
+    }
+
+    void forget(const fs::path& key) {
+        const std::lock_guard lock(mutex_);
+        forgetLocked(key);
+    }
+
+    // One file spelt "a/../a" or relative to the working folder is one
+    // entry. Not resolved through links: that cost a look-up per folder on
+    // every read, and a file reached through a link is only kept twice, each
+    // copy checked against the file as always.
+    static fs::path keyOf(const fs::path& file) {
+        std::error_code ec;
+        fs::path key = fs::absolute(file, ec);
+        return ec ? file : key.lexically_normal();
+    }
+
+private:
+    // A league's clubs, the rookie crop and a few other folders' lists.
+    static constexpr std::size_t kMaxEntries = 48;
+    static constexpr std::size_t kMaxBytes = std::size_t{32} << 20;
+
+    // The kept list when it is current; otherwise the file's bytes, read
+    // after its stamp (a file replaced during the read is read again next
+    // time), and the stamp when the file has one.
+    struct Look {
+        fs::path key;
+        std::optional<FileStamp> stamp;
+        bool settled = false;
+        std::shared_ptr<const TeamListFile> kept;
+        std::vector<std::uint8_t> bytes;
+    };
+
+    Look lookUp(const fs::path& file) {
+        Look look{keyOf(file)};
+        const timespec takenAt = stampClock();
+        look.stamp = fileStamp(file);
+        if (!look.stamp) {
+            forget(look.key);
+            // Names the missing file as an uncached read does.
+            look.bytes = readFileBytes(file);
+            return look;
+        }
+        look.settled = stampSettled(*look.stamp, takenAt);
+        {
+            const std::lock_guard lock(mutex_);
+            if (Entry* e = find(look.key); e && e->stamp == *look.stamp && e->settled) {
+                look.kept = use(*e);
+                return look;
+            }
+        }
+        look.bytes = readFileBytes(file);
+        const std::lock_guard lock(mutex_);
+        if (Entry* e = find(look.key); e && e->bytes == look.bytes) {
+            e->stamp = *look.stamp;
+            e->settled = look.settled;
+            look.kept = use(*e);
+        } else if (e) {
+            forgetLocked(look.key);
+        }
+        return look;
+    }
+
+    struct Entry {
+        fs::path key;
+        FileStamp stamp;
+        bool settled = false;
+        std::vector<std::uint8_t> bytes;
+        std::shared_ptr<const TeamListFile> list;
+        std::uint64_t lastUse = 0;
+    };
+
+    Entry* find(const fs::path& key) {
+        const auto it = std::find_if(entries_.begin(), entries_.end(), [&](const Entry& e) { return e.key == key; });
+        return it == entries_.end() ? nullptr : &*it;
+    }
+
+    std::shared_ptr<const TeamListFile> use(Entry& e) {
+        e.lastUse = ++uses_;
+        return e.list;
+    }
+
+    void forgetLocked(const fs::path& key) {
+        if (Entry* e = find(key)) {
+            bytes_ -= e->bytes.size();
+            entries_.erase(entries_.begin() + (e - entries_.data()));
+        }
+    }
+
+    // The least recently read go first; the newest entry always stays.
+    void trim() {
+        while (entries_.size() > 1 && (entries_.size() > kMaxEntries || bytes_ > kMaxBytes)) {
+            const auto oldest = std::min_element(entries_.begin(), entries_.end(), [](const Entry& a, const Entry& b) {
+                return a.lastUse < b.lastUse;
+            });
+            bytes_ -= oldest->bytes.size();
+            entries_.erase(oldest);
+        }
+    }
+
+    std::mutex mutex_;
+    std::vector<Entry> entries_;
+    std::size_t bytes_ = 0;
+    std::uint64_t uses_ = 0;
+};
+
+RosterCache& rosterCache() {
+    static RosterCache cache;
+    return cache;
+}
 
 }  // namespace
 
@@ -80,15 +223,20 @@ PlayerFile decodePlayerFile(std::span<const std::uint8_t> bytes, const std::stri
     return readPlayerRecord(r);
 }
 
+std::shared_ptr<const TeamListFile> readSharedTeamListAt(const fs::path& file) { return rosterCache().read(file); }
+
+std::shared_ptr<const TeamListFile> readSharedTeamList(const fs::path& rosterFolder, const std::string& club) {
+    return readSharedTeamListAt(teamListPath(rosterFolder, club));
+}
+
 TeamListFile readTeamList(const fs::path& rosterFolder, const std::string& club) {
-    const fs::path path = teamListPath(rosterFolder, club);
-    const auto bytes = readFileBytes(path);
-    return decodeTeamList(bytes, path.string());
+    return rosterCache().copy(teamListPath(rosterFolder, club));
 }
 
 void writeTeamList(const fs::path& rosterFolder, const std::string& club, const TeamListFile& list) {
     const fs::path path = teamListPath(rosterFolder, club);
     writeFileAtomic(path, encodeTeamList(list));
+    rosterCache().forget(RosterCache::keyOf(path));
 }
 
 int findPlayerIndex(const TeamListFile& list, const std::string& name) {
@@ -98,13 +246,18 @@ int findPlayerIndex(const TeamListFile& list, const std::string& name) {
     return 0;
 }
 
-PlayerRecord getPlayerFromList(const TeamListFile& list, const std::string& name) {
+const PlayerRecord* findListPlayer(const TeamListFile& list, const std::string& name) {
     const int i = findPlayerIndex(list, name);
-    return i > 0 ? list.players[static_cast<std::size_t>(i)] : blankRecord();
+    return i > 0 ? &list.players[static_cast<std::size_t>(i)] : nullptr;
+}
+
+PlayerRecord getPlayerFromList(const TeamListFile& list, const std::string& name) {
+    const PlayerRecord* p = findListPlayer(list, name);
+    return p ? *p : blankRecord();
 }
 
 PlayerRecord readListPlayer(const fs::path& rosterFolder, const std::string& club, const std::string& name) {
-    return getPlayerFromList(readTeamList(rosterFolder, club), name);
+    return getPlayerFromList(*readSharedTeamList(rosterFolder, club), name);
 }
 
 bool writeListPlayer(const fs::path& rosterFolder, const std::string& club, const std::string& name,

@@ -2,11 +2,13 @@
 
 // The club roster files `<club>_List.qzp` and single-player files `.qzp`,
 // and the routines that read, search, change and write them. Files are read
-// and written whole on every call; nothing is cached.
+// and written whole. Decoded lists are kept between reads while their files
+// stay as they were: a file changed by any writer is read afresh.
 
 #include <cstdint>
 #include <filesystem>
 #include <map>
+#include <memory>
 #include <span>
 #include <string>
 #include <vector>
@@ -53,11 +55,20 @@ PlayerFile decodePlayerFile(std::span<const std::uint8_t> bytes, const std::stri
 // is missing, damaged or cannot be written; a missing file is never created.
 
 TeamListFile readTeamList(const std::filesystem::path& rosterFolder, const std::string& club);
+// The same list, shared and read-only: a reader that changes nothing is
+// handed it without a copy of every player's history.
+std::shared_ptr<const TeamListFile> readSharedTeamList(const std::filesystem::path& rosterFolder,
+                                                       const std::string& club);
+// The same for a roster file already found (teamListPath).
+std::shared_ptr<const TeamListFile> readSharedTeamListAt(const std::filesystem::path& file);
 void writeTeamList(const std::filesystem::path& rosterFolder, const std::string& club, const TeamListFile& list);
 
 // A copy of the first player of that name (exact, case-sensitive, from
 // element 1); a blank record (empty name) when there is none.
 PlayerRecord getPlayerFromList(const TeamListFile& list, const std::string& name);
+// The same player in place, or null when there is none: a look-up that
+// copies nothing.
+const PlayerRecord* findListPlayer(const TeamListFile& list, const std::string& name);
 // Index (1 upward) of the first player of that name; 0 when absent.
 int findPlayerIndex(const TeamListFile& list, const std::string& name);
 

@@ -2,9 +2,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <mutex>
 
 #include "data/Database.h"
 #include "data/FileNames.h"
+#include "data/FileStamp.h"
 #include "data/NumberRules.h"
 #include "data/OleDate.h"
 #include "data/TeamList.h"
@@ -164,29 +166,66 @@ LastSeasonGames LastSeasonGames::load(const fs::path& careerRoot, const fs::path
     LastSeasonGames result;
     const int year = seasonYear - 1;
     fs::path file;
-    std::string sql;
+    std::string table;
     if (year < startYear) {
         file = pathNoCase(pathNoCase(gameFolder, kDataFolder), kCareerStatsDb);
-        sql = "SELECT Name, Games FROM " + quoteIdentifier(std::to_string(year));
+        table = std::to_string(year);
     } else {
         file = pathNoCase(pathNoCase(careerRoot, kHistoryFolder), yearDb(year));
-        sql = "SELECT Name, Games FROM AllPlayerStats";
+        table = "AllPlayerStats";
     }
-    if (!fs::exists(file)) return result;
-    Database db(file, OpenMode::ReadOnly);
-    const std::string table = year < startYear ? std::to_string(year) : std::string("AllPlayerStats");
-    if (!db.hasTable(table)) return result;
-    for (RecordSet rs = db.query(sql); !rs.eof(); rs.moveNext()) {
-        if (rs.value(0).isNull() || rs.value(1).isNull()) continue;
-        result.games_.try_emplace(rs.value(0).toText(), rs.value(1).toInt());
+
+    // Asked by every contract turn of the season, of an archive that stays
+    // as it is until the next year end: read once while its file is unchanged.
+    struct Kept {
+        fs::path file;
+        std::string table;
+        FileStamp stamp;
+        std::shared_ptr<const Games> games;
+    };
+    static std::mutex keptMutex;
+    static std::optional<Kept> kept;
+    const timespec takenAt = stampClock();
+    const std::optional<FileStamp> stamp = fileStamp(file);
+    if (!stamp) return result;
+    {
+        const std::lock_guard lock(keptMutex);
+        if (kept && kept->file == file && kept->table == table && kept->stamp == *stamp) {
+            result.games_ = kept->games;
+            return result;
+        }
     }
+
+    auto games = std::make_shared<Games>();
+    {
+        Database db(file, OpenMode::ReadOnly);
+        if (!db.hasTable(table)) return result;
+        for (RecordSet rs = db.query("SELECT Name, Games FROM " + quoteIdentifier(table)); !rs.eof(); rs.moveNext()) {
+            if (rs.value(0).isNull() || rs.value(1).isNull()) continue;
+            games->try_emplace(rs.value(0).toText(), rs.value(1).toInt());
+        }
+    }
+    result.games_ = games;
+    const std::lock_guard lock(keptMutex);
+    // A stamp that cannot tell a change in the same clock tick is not kept.
+    if (stampSettled(*stamp, takenAt))
+        kept = Kept{file, table, *stamp, std::move(games)};
+    else
+        kept.reset();
     return result;
 }
 
 std::optional<int> LastSeasonGames::games(const std::string& name) const {
-    const auto it = games_.find(name);
-    if (it == games_.end()) return std::nullopt;
+    if (!games_) return std::nullopt;
+    const auto it = games_->find(name);
+    if (it == games_->end()) return std::nullopt;
     return it->second;
+}
+
+void LastSeasonGames::set(const std::string& name, int games) {
+    auto changed = games_ ? std::make_shared<Games>(*games_) : std::make_shared<Games>();
+    (*changed)[name] = games;
+    games_ = std::move(changed);
 }
 
 namespace {
@@ -226,7 +265,7 @@ std::vector<std::string> contractPlayerNames(Database& seasonStats, const std::s
 std::vector<ContractDemand> getContractInfo(Database& seasonStats, const fs::path& rosterFolder,
                                             const std::string& club, const DemandWeek& week,
                                             const LastSeasonGames& lastSeason) {
-    return getContractInfo(seasonStats, readTeamList(rosterFolder, club), club, week, lastSeason);
+    return getContractInfo(seasonStats, *readSharedTeamList(rosterFolder, club), club, week, lastSeason);
 }
 
 std::vector<ContractDemand> getContractInfo(Database& seasonStats, const TeamListFile& list, const std::string& club,
@@ -241,8 +280,9 @@ std::vector<ContractDemand> getContractInfo(Database& seasonStats, const TeamLis
         const std::string& name = listed.name;
         ContractDemand& d = demands.emplace_back();
         d.playerName = name;
-        const PlayerRecord player = getPlayerFromList(list, name);
-        if (player.name.empty()) continue;
+        const PlayerRecord* found = findListPlayer(list, name);
+        if (found == nullptr || found->name.empty()) continue;
+        const PlayerRecord& player = *found;
         GamesShares shares;
         if (const auto games = lastSeason.games(name))
             shares.lastSeason = *games / static_cast<double>(firstSeason ? 22 : std::max(1, week.seasonLength));

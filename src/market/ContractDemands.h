@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -64,10 +65,12 @@ public:
     static LastSeasonGames load(const std::filesystem::path& careerRoot, const std::filesystem::path& gameFolder,
                                 int seasonYear, int startYear);
     std::optional<int> games(const std::string& name) const;
-    void set(const std::string& name, int games) { games_[name] = games; }
+    void set(const std::string& name, int games);
 
 private:
-    std::map<std::string, int> games_;
+    using Games = std::map<std::string, int>;
+    // Shared by every load of the same archive while its file is unchanged.
+    std::shared_ptr<const Games> games_;
 };
 
 struct DemandWeek {

@@ -1,6 +1,7 @@
 #include "market/ContractResign.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "data/Database.h"
 #include "data/FileNames.h"
@@ -122,16 +123,19 @@ std::vector<ResignEntry> ai_contracts(const ContractWeek& setup, Random& random,
         if (club.empty() || (club == setup.userClub && !setup.simRestOfWeek)) continue;
 
         // Read once: nothing is written between the demands and the walk below.
-        const TeamListFile list = readTeamList(setup.rosterFolder, club);
+        const std::shared_ptr<const TeamListFile> shared = readSharedTeamList(setup.rosterFolder, club);
+        const TeamListFile& list = *shared;
         const std::vector<ContractDemand> demands = getContractInfo(stats, list, club, setup.week, lastSeason);
         Payroll payroll = calcFinance(stats, club);
         const std::vector<std::string> order = setup.resignOrder ? setup.resignOrder(club) : std::vector<std::string>{};
-        TeamListFile changed = list;
+        // Copied at the turn's first signing: most clubs sign nobody most weeks.
+        std::optional<TeamListFile> changed;
         std::vector<std::string> signedNames;
 
         for (const ContractDemand& demand : demands) {
-            const PlayerRecord player = getPlayerFromList(list, demand.playerName);
-            if (player.name.empty() || player.mood > 2) continue;
+            const PlayerRecord* found = findListPlayer(list, demand.playerName);
+            if (found == nullptr || found->name.empty() || found->mood > 2) continue;
+            const PlayerRecord& player = *found;
             const int value = calcContractValue(player.overall, player.potential, player.mood, player.lineupType,
                                                 setup.rookieListFactor);
             std::array<int, 6> chance{};
@@ -150,7 +154,8 @@ std::vector<ResignEntry> ai_contracts(const ContractWeek& setup, Random& random,
                     ResignEntry entry{demand.playerName, club, resignText(u, salary)};
                     Signing s = Signing::None;
                     if (turn) {
-                        s = signWith(stats, setup, changed, demand.playerName, baseYear + u, salary, entry);
+                        if (!changed) changed = list;
+                        s = signWith(stats, setup, *changed, demand.playerName, baseYear + u, salary, entry);
                         if (s != Signing::None) signedNames.push_back(demand.playerName);
                     } else {
                         s = signNow(stats, setup, club, demand.playerName, baseYear + u, salary, entry);
@@ -164,7 +169,7 @@ std::vector<ResignEntry> ai_contracts(const ContractWeek& setup, Random& random,
             }
         }
         if (!signedNames.empty()) {
-            files.push_back({teamListPath(setup.rosterFolder, club), encodeTeamList(changed)});
+            files.push_back({teamListPath(setup.rosterFolder, club), encodeTeamList(*changed)});
             files.push_back(turn->priorityWithout(club, signedNames));
         }
     }

@@ -28,7 +28,7 @@ std::vector<std::string> resignPriority(const fs::path& careerFolder, const fs::
                                         const std::string& club, double rookieListFactor) {
     Database db(seasonStatsPath(careerFolder), OpenMode::ReadOnly);
     // The roster file is read only when there is somebody to look up.
-    std::optional<TeamListFile> list;
+    std::shared_ptr<const TeamListFile> list;
 
     std::vector<std::pair<std::string, int>> scored;
     auto addGroup = [&](std::string_view condition, int bonus) {
@@ -36,8 +36,10 @@ std::vector<std::string> resignPriority(const fs::path& careerFolder, const fs::
             "SELECT Name FROM Ratings WHERE team = ? AND " + std::string(condition) + " ORDER BY rowid", {club});
         for (; !rs.eof(); rs.moveNext()) {
             const std::string name = textOrEmpty(rs.value("Name"));
-            if (!list) list = readTeamList(rosterFolder, club);
-            const PlayerRecord p = getPlayerFromList(*list, name);
+            if (!list) list = readSharedTeamList(rosterFolder, club);
+            const PlayerRecord* found = findListPlayer(*list, name);
+            const PlayerRecord blank;
+            const PlayerRecord& p = found ? *found : blank;
             scored.emplace_back(name,
                                 calcContractValue(p.overall, p.potential, 0, p.lineupType, rookieListFactor) + bonus);
         }

@@ -42,14 +42,14 @@ int tableValue(int ratio, int column) {
 double sideSum(const TradeSide& side, const std::filesystem::path& rosterFolder, const std::string& club, bool offered,
                bool& playerInvolved) {
     double sum = 0;
-    std::optional<TeamListFile> list;
+    std::shared_ptr<const TeamListFile> list;
     for (const TradeItem& item : side) {
         if (item.isPick()) {
             sum += getPickValue(item.round);
             continue;
         }
         playerInvolved = true;
-        if (!list) list = readTeamList(rosterFolder, club);
+        if (!list) list = readSharedTeamList(rosterFolder, club);
         sum += calcTradeValue(*list, item.name, offered);
     }
     return sum;
@@ -69,8 +69,9 @@ int getPickValue(int round) {
 }
 
 float calcTradeValue(const TeamListFile& list, const std::string& name, bool offeredByOwnClub) {
-    const PlayerRecord p = getPlayerFromList(list, name);
-    if (p.name.empty()) return -1;
+    const PlayerRecord* found = findListPlayer(list, name);
+    if (found == nullptr || found->name.empty()) return -1;
+    const PlayerRecord& p = *found;
     // Single precision, as the stored overall is.
     const float r = p.overall * 10.0f;
     double value = r * bandFactor(r) + 0.45 * p.potential;

@@ -409,7 +409,8 @@ std::vector<TradeGridRow> TradeWeek::gridRows(const std::string& club) {
         "SELECT Name, Contract, Salary, Overall FROM Ratings WHERE team = ? AND Contract > 0 AND lineupType <> 'ret' "
         "ORDER BY Name",
         {club});
-    const TeamListFile list = readTeamList(setup_.rosterFolder, club);
+    const std::shared_ptr<const TeamListFile> shared = readSharedTeamList(setup_.rosterFolder, club);
+    const TeamListFile& list = *shared;
     for (; !rs.eof(); rs.moveNext()) {
         TradeGridRow row;
         row.name = rs.getText("Name");

@@ -171,7 +171,7 @@ void placeOthers(ClubView& view, const ClubSource& source, const LineupNames& en
 
 LineupNames computerPick(const std::filesystem::path& rosterFolder, const std::string& club, SeasonPhase phase,
                          double date, Random& random) {
-    return selectTeam(readTeamList(rosterFolder, club), SelectionContext{phase, date}, random).names();
+    return selectTeam(*readSharedTeamList(rosterFolder, club), SelectionContext{phase, date}, random).names();
 }
 
 ClubView loadClubView(const ClubSource& source, bool current22, SelectionMode mode, bool rookieListPlays) {

@@ -69,8 +69,7 @@ double lineupStrength(const std::vector<std::string>& lineupLines, const TeamLis
     // Line 1 is the title; the 22 follow, and anything after them is not selected.
     const std::size_t last = std::min<std::size_t>(lineupLines.size(), 23);
     for (std::size_t i = 1; i < last; ++i) {
-        const PlayerRecord p = getPlayerFromList(list, lineupLines[i]);
-        if (!p.name.empty()) sum += p.overall;
+        if (const PlayerRecord* p = findListPlayer(list, lineupLines[i])) sum += p->overall;
     }
     return sum;
 }
@@ -79,7 +78,7 @@ MatchOdds calcOdds(const std::filesystem::path& rosterFolder, const std::string&
                    const std::string& lineupName) {
     auto strength = [&](const std::string& club) {
         const auto lines = readLineupLines(clubFilePath(rosterFolder, club, clubLineupFile(club, lineupName)));
-        return lineupStrength(lines, readTeamList(rosterFolder, club));
+        return lineupStrength(lines, *readSharedTeamList(rosterFolder, club));
     };
     const double s1 = strength(team1);
     const double s2 = strength(team2);

@@ -1,7 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <memory>
 
 #include "data/PlayerFixtures.h"
 #include "data/RecordIO.h"
@@ -322,4 +327,93 @@ TEST_F(Rosters, ListsAreFoundWithoutRegardToCase) {
     writeTeamList(root(), "Cats", list);
     EXPECT_EQ(readTeamList(root(), "Cats"), list);
     EXPECT_EQ(std::distance(fs::directory_iterator(root() / "cats"), fs::directory_iterator{}), 1);
+}
+
+// Lists are kept decoded between reads; every way a file can change under a
+// kept list, to one of the very same size and within the same second, must
+// show on the next read, and a list handed out before stays as it was read.
+TEST_F(Rosters, AListChangedBehindAReadIsReadAfresh) {
+    using Change = std::function<void(const fs::path& file, const TeamListFile& list)>;
+    const struct {
+        const char* way;
+        Change change;
+    } ways[] = {
+        {"written by the roster writer", [&](const fs::path&, const TeamListFile& l) { writeTeamList(root(), "Cats", l); }},
+        {"replaced by another writer",
+         [](const fs::path& file, const TeamListFile& l) { writeFileAtomic(file, encodeTeamList(l)); }},
+        {"rewritten in place, its times put back",
+         [](const fs::path& file, const TeamListFile& l) {
+             struct stat before {};
+             ASSERT_EQ(::stat(file.c_str(), &before), 0);
+             const auto bytes = encodeTeamList(l);
+             {
+                 std::ofstream out(file, std::ios::binary | std::ios::in | std::ios::out);
+                 out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+             }
+             const timespec times[2] = {before.st_atim, before.st_mtim};
+             ASSERT_EQ(::utimensat(AT_FDCWD, file.c_str(), times, 0), 0);
+         }},
+        {"restored from a backup copy",
+         [](const fs::path& file, const TeamListFile& l) {
+             const fs::path backup = file.parent_path().parent_path() / "backup.qzp";
+             writeFileAtomic(backup, encodeTeamList(l));
+             fs::copy_file(backup, file, fs::copy_options::overwrite_existing);
+         }},
+    };
+    for (const auto& w : ways) {
+        makeClub("Cats", {"Adam Smith", "Bob Jones"});
+        const fs::path file = teamListPath(root(), "Cats");
+        const std::shared_ptr<const TeamListFile> kept = readSharedTeamList(root(), "Cats");
+        ASSERT_EQ(readSharedTeamList(root(), "Cats"), kept) << "a second read of an unchanged file is the kept list";
+        const TeamListFile before = *kept;
+
+        TeamListFile changed = before;
+        changed.players[1].overall += 1;
+        changed.players[2].injuries.back().injuryEffect += 5;
+        ASSERT_EQ(encodeTeamList(changed).size(), encodeTeamList(before).size());
+        w.change(file, changed);
+
+        EXPECT_EQ(*readSharedTeamList(root(), "Cats"), changed) << w.way;
+        EXPECT_EQ(readTeamList(root(), "Cats"), changed) << w.way;
+        EXPECT_EQ(readListPlayer(root(), "Cats", "Adam Smith"), changed.players[1]) << w.way;
+        EXPECT_EQ(*kept, before) << w.way;
+    }
+}
+
+TEST_F(Rosters, ARemovedListIsMissingAndANewCareerInItsPlaceIsReadAsNew) {
+    makeClub("Cats", {"Adam Smith", "Bob Jones"});
+    EXPECT_EQ(names("Cats"), (std::vector<std::string>{"Adam Smith", "Bob Jones"}));
+    const fs::path file = teamListPath(root(), "Cats");
+    fs::remove(file);
+    EXPECT_THROW(readSharedTeamList(root(), "Cats"), RecordFileError);
+    EXPECT_THROW(readListPlayer(root(), "Cats", "Adam Smith"), RecordFileError);
+    fs::remove_all(root() / "Cats");
+    makeClub("Cats", {"Carl Brown", "Dan Green"});
+    EXPECT_EQ(names("Cats"), (std::vector<std::string>{"Carl Brown", "Dan Green"}));
+}
+
+// The same club name in many folders (more than are kept at once), and one
+// folder reached by two spellings.
+TEST_F(Rosters, EachFolderKeepsItsOwnListOfTheSameClub) {
+    const auto folder = [&](int i) { return root() / ("career" + std::to_string(i)); };
+    constexpr int kFolders = 60;
+    for (int i = 0; i < kFolders; ++i) {
+        fs::create_directories(folder(i) / "Blues");
+        TeamListFile list = newTeamList();
+        list.players.push_back(test::fullPlayer("Player " + std::to_string(i), i + 1));
+        writeTeamList(folder(i), "Blues", list);
+    }
+    for (int pass = 0; pass < 2; ++pass) {
+        for (int i = 0; i < kFolders; ++i) {
+            const auto list = readSharedTeamList(folder(i), "Blues");
+            ASSERT_EQ(list->players.size(), 2u);
+            EXPECT_EQ(list->players[1].name, "Player " + std::to_string(i)) << pass;
+        }
+    }
+    const fs::path otherSpelling = folder(1) / ".." / "career1";
+    EXPECT_EQ(readSharedTeamList(otherSpelling, "Blues"), readSharedTeamList(folder(1), "Blues"));
+    TeamListFile changed = readTeamList(otherSpelling, "Blues");
+    changed.players[1].pno = 12;
+    writeTeamList(otherSpelling, "Blues", changed);
+    EXPECT_EQ(readTeamList(folder(1), "Blues"), changed);
 }

@@ -1,9 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
+#include "data/Database.h"
+#include "data/FileNames.h"
 #include "data/OleDate.h"
 #include "market/ContractDemands.h"
+#include "support/TempDir.h"
 
 using namespace quendara;
+namespace fs = std::filesystem;
 
 namespace {
 
@@ -136,4 +142,38 @@ TEST(ContractFinance, AverageFreeCap) {
     EXPECT_EQ(averageFreeCap(6000000, 5800000, 43), "$200,000");
     EXPECT_EQ(averageFreeCap(6000000, 5800000, 44), "$0");
     EXPECT_EQ(averageFreeCap(6000000, 6600000, 42), "-$300,000");
+}
+
+// Last season's games are read once a season, from an archive that must
+// never be answered for from memory once its file has changed or gone.
+TEST(ContractDemands, LastSeasonGamesFollowTheArchiveFile) {
+    const test::TempDir dir;
+    const fs::path career = dir.path() / "career", game = dir.path() / "game";
+    fs::create_directories(career / kHistoryFolder);
+    fs::create_directories(game / kDataFolder);
+    const fs::path archive = career / kHistoryFolder / yearDb(2020);
+    const auto store = [](const fs::path& file, const std::string& table, int games) {
+        Database db(file, OpenMode::Create);
+        db.exec("DROP TABLE IF EXISTS " + quoteIdentifier(table));
+        db.exec("CREATE TABLE " + quoteIdentifier(table) + " (Name TEXT, Games INTEGER)");
+        db.exec("INSERT INTO " + quoteIdentifier(table) + " VALUES ('Sam Star', ?1)", {games});
+    };
+    const auto games = [&](int seasonYear, int startYear) {
+        return LastSeasonGames::load(career, game, seasonYear, startYear).games("Sam Star");
+    };
+    store(archive, "AllPlayerStats", 10);
+    store(game / kDataFolder / kCareerStatsDb, "2020", 3);
+    store(game / kDataFolder / kCareerStatsDb, "2019", 4);
+    EXPECT_EQ(games(2021, 2020), 10);
+    EXPECT_EQ(games(2021, 2020), 10);
+    // The first season reads the year's table of the game's own history.
+    EXPECT_EQ(games(2021, 2021), 3);
+    EXPECT_EQ(games(2020, 2021), 4);
+    EXPECT_EQ(games(2021, 2020), 10);
+    store(archive, "AllPlayerStats", 12);
+    EXPECT_EQ(games(2021, 2020), 12);
+    fs::remove(archive);
+    EXPECT_EQ(games(2021, 2020), std::nullopt);
+    store(archive, "AllPlayerStats", 7);
+    EXPECT_EQ(games(2021, 2020), 7);
 }

@@ -113,7 +113,8 @@ ListPlace listPlace(const std::string& r, const std::string& p) {
 ClubLists fillLists(const CareerState& st, const std::string& club) {
     ClubLists out;
     out.club = club;
-    const TeamListFile list = readTeamList(st.rosterPath, club);
+    const std::shared_ptr<const TeamListFile> shared = readSharedTeamList(st.rosterPath, club);
+    const TeamListFile& list = *shared;
     {
         Database stats(weekCommitDb(st.careerRoot), OpenMode::ReadOnly);
         RecordSet rs = stats.query(
@@ -121,8 +122,9 @@ ClubLists fillLists(const CareerState& st, const std::string& club) {
             "ORDER BY Name",
             {club});
         for (; !rs.eof(); rs.moveNext()) {
-            const PlayerRecord p = getPlayerFromList(list, rs.getText("Name"));
-            if (p.name.empty() || p.team == "Extras") continue;
+            const PlayerRecord* found = findListPlayer(list, rs.getText("Name"));
+            if (found == nullptr || found->name.empty() || found->team == "Extras") continue;
+            const PlayerRecord& p = *found;
             switch (listPlace(rs.getText("lineupType"), p.lineupType)) {
             case ListPlace::Current:
                 out.current.push_back(p.name);

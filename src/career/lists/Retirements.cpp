@@ -50,7 +50,8 @@ std::vector<Retiree> runRetire(const CareerState& state, Random& random) {
     std::vector<Retiree> out;
     Database stats(weekCommitDb(state.careerRoot), OpenMode::ReadOnly);
     for (const std::string& club : careerClubs(state)) {
-        const TeamListFile list = readTeamList(state.rosterPath, club);
+        const std::shared_ptr<const TeamListFile> shared = readSharedTeamList(state.rosterPath, club);
+        const TeamListFile& list = *shared;
         RecordSet rs =
             stats.query("SELECT Name FROM Ratings WHERE team = ? AND lineupType <> 'ret' ORDER BY Name DESC", {club});
         for (; !rs.eof(); rs.moveNext()) {

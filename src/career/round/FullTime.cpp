@@ -174,13 +174,16 @@ const std::vector<std::uint8_t>* FullTimeSession::pendingBytes(const fs::path& f
     return nullptr;
 }
 
-TeamListFile FullTimeSession::teamList(const fs::path& rosterFolder, const std::string& club) const {
+std::shared_ptr<const TeamListFile> FullTimeSession::teamList(const fs::path& rosterFolder,
+                                                              const std::string& club) const {
     return rosterAt(teamListPath(rosterFolder, club));
 }
 
-TeamListFile FullTimeSession::rosterAt(const fs::path& file) const {
-    if (const auto* bytes = pendingBytes(file)) return decodeTeamList(*bytes, file.string());
-    return decodeTeamList(readFileBytes(file), file.string());
+std::shared_ptr<const TeamListFile> FullTimeSession::rosterAt(const fs::path& file) const {
+    if (const auto* bytes = pendingBytes(file)) {
+        return std::make_shared<const TeamListFile>(decodeTeamList(*bytes, file.string()));
+    }
+    return readSharedTeamListAt(file);
 }
 
 void FullTimeSession::openBatch() {
@@ -349,7 +352,12 @@ FullTimeResult FullTimeSession::addOnce(const MatchState& match, int crowd, Rand
         place.seasonPhase = season.calendar.weekPhases[week];
         place.quarterLength = match.matchQuarterLength;
         rosterFiles = {teamListPath(lists, match.homeTeam()), teamListPath(lists, match.awayTeam())};
-        rosters = {rosterAt(rosterFiles[0]), rosterAt(rosterFiles[1])};
+        // Copies of their own, changed below and written back.
+        for (std::size_t s = 0; s < 2; ++s) {
+            const auto* bytes = pendingBytes(rosterFiles[s]);
+            rosters[s] = bytes ? decodeTeamList(*bytes, rosterFiles[s].string())
+                               : readTeamList(lists, s == 0 ? match.homeTeam() : match.awayTeam());
+        }
         // The match's own savepoint inside the batch.
         work.emplace(dbs_->db().transaction());
     });

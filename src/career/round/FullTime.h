@@ -119,13 +119,14 @@ public:
     void rollback();
 
     // A club's roster list as the batch leaves it.
-    TeamListFile teamList(const std::filesystem::path& rosterFolder, const std::string& club) const;
+    std::shared_ptr<const TeamListFile> teamList(const std::filesystem::path& rosterFolder,
+                                                 const std::string& club) const;
 
 private:
     struct Batch;
     FullTimeResult addOnce(const MatchState& match, int crowd, Random& random, const FullTimeOptions& options);
     const std::vector<std::uint8_t>* pendingBytes(const std::filesystem::path& file) const;
-    TeamListFile rosterAt(const std::filesystem::path& file) const;
+    std::shared_ptr<const TeamListFile> rosterAt(const std::filesystem::path& file) const;
     void openBatch();
     void dropBatch();
 

@@ -240,7 +240,7 @@ MatchState MatchRound::setUp(int row, Coaching coaching, MatchConditions* drawn)
 }
 
 LineupNames MatchRound::computerPick(const std::string& club, double date) {
-    return selectTeam(session_.teamList(state_.rosterPath, club), SelectionContext{state_.seasonPhase, date}, random_)
+    return selectTeam(*session_.teamList(state_.rosterPath, club), SelectionContext{state_.seasonPhase, date}, random_)
         .names();
 }
 
@@ -250,7 +250,8 @@ void MatchRound::startHidden(int row) {
     h->state = setUp(row, Coaching::Nobody);
     MatchState& s = h->state;
     for (Side side : {Side::Team1, Side::Team2}) {
-        const TeamListFile roster = session_.teamList(state_.rosterPath, s.club(side));
+        const std::shared_ptr<const TeamListFile> shared = session_.teamList(state_.rosterPath, s.club(side));
+        const TeamListFile& roster = *shared;
         const TeamSelection pick = selectTeam(roster, SelectionContext{state_.seasonPhase, s.matchDate}, random_);
         loadTeam(s, side, roster, pick.names(), settings_);
     }

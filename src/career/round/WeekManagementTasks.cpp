@@ -41,17 +41,18 @@ std::map<int, int> playerMoodCheck(const WeekContext& ctx) {
     Database data(pathNoCase(st.careerFolder / kDataFolder, kSeasonDataDb), OpenMode::ReadOnly);
     const std::vector<std::string> ladder = ladderOrder(data);
     std::string club;
-    std::optional<TeamListFile> list;
+    std::shared_ptr<const TeamListFile> list;
     RecordSet rows = stats.query("SELECT team, Name FROM Ratings ORDER BY team, rowid");
     for (; !rows.eof(); rows.moveNext()) {
         if (rows.getText("team") != club || !list) {
             club = rows.getText("team");
             std::error_code ec;
-            list =
-                fs::exists(teamListPath(st.rosterPath, club), ec) ? readTeamList(st.rosterPath, club) : newTeamList();
+            list = fs::exists(teamListPath(st.rosterPath, club), ec) ? readSharedTeamList(st.rosterPath, club)
+                                                                      : std::make_shared<TeamListFile>(newTeamList());
         }
-        const PlayerRecord p = getPlayerFromList(*list, rows.getText("Name"));
-        if (p.name.empty() || p.mood == kMoodWaiting) continue;
+        const PlayerRecord* found = findListPlayer(*list, rows.getText("Name"));
+        if (!found || found->name.empty() || found->mood == kMoodWaiting) continue;
+        const PlayerRecord& p = *found;
         int position = static_cast<int>(ladder.size()) + 1;
         for (std::size_t i = 0; i < ladder.size(); ++i) {
             if (ladder[i] == club) position = static_cast<int>(i) + 1;

@@ -68,7 +68,8 @@ std::vector<std::string> mendCareerLineups(const LineupCheck& check, Random& ran
     const bool settled = check.seasonPhase != SeasonPhase::Break && check.seasonPhase != SeasonPhase::Off;
     for (const std::string& club : check.clubs) {
         if (club.empty()) continue;
-        const TeamListFile roster = readTeamList(check.rosterFolder, club);
+        const std::shared_ptr<const TeamListFile> shared = readSharedTeamList(check.rosterFolder, club);
+        const TeamListFile& roster = *shared;
         std::vector<std::string> names;
         for (std::size_t i = 1; i < roster.players.size(); ++i) names.push_back(roster.players[i].name);
         std::optional<TeamSelection> pick;

@@ -39,8 +39,8 @@ void clearYearsDraftFile(const CareerState& st) {
 std::vector<std::string> runListCheck(const CareerState& st) {
     std::set<std::string> listed;
     for (const std::string& club : careerClubs(st)) {
-        const TeamListFile list = readTeamList(st.rosterPath, club);
-        for (std::size_t i = 1; i < list.players.size(); ++i) listed.insert(lower(list.players[i].name));
+        const std::shared_ptr<const TeamListFile> list = readSharedTeamList(st.rosterPath, club);
+        for (std::size_t i = 1; i < list->players.size(); ++i) listed.insert(lower(list->players[i].name));
     }
     std::vector<std::string> missing;
     Database stats(weekCommitDb(st.careerRoot), OpenMode::ReadOnly);

@@ -136,7 +136,7 @@ std::optional<std::string> checkCareerRecordFiles(const fs::path& careerRoot, co
     std::error_code ec;
     if (fs::exists(teamListPath(lists, rookieClub), ec)) {
         try {
-            readTeamList(lists, rookieClub);
+            readSharedTeamList(lists, rookieClub);
         } catch (const RecordFileError& e) {
             return "The rookie crop is damaged: " + std::string(e.what()) + ".";
         }
@@ -156,17 +156,17 @@ std::optional<std::string> checkCareerRosters(const fs::path& careerRoot, const 
         w >= record.calendar.weekPhases.size() || record.calendar.weekPhases[w] != SeasonPhase::Off;
     for (const std::string& club : *record.teamNames) {
         if (club.empty()) continue;
-        TeamListFile list;
+        std::shared_ptr<const TeamListFile> list;
         try {
             const fs::path file = teamListPath(lists, club);
             std::error_code ec;
             if (!fs::is_regular_file(file, ec)) return "The roster file " + file.string() + " is missing.";
-            list = readTeamList(lists, club);
+            list = readSharedTeamList(lists, club);
         } catch (const RecordFileError& e) {
             return std::string("A roster file is damaged: ") + e.what();
         }
         std::set<std::string> onList;
-        for (std::size_t i = 1; i < list.players.size(); ++i) onList.insert(lowerAscii(list.players[i].name));
+        for (std::size_t i = 1; i < list->players.size(); ++i) onList.insert(lowerAscii(list->players[i].name));
         for (RecordSet rs = stats.query("SELECT Name FROM Ratings WHERE team = ? AND Contract > 0 AND "
                                         "lineupType <> 'ret' AND lineupType <> 'cr'",
                                         {club});
