@@ -19,11 +19,6 @@ float pick(bool first, float a, float b) {
     const std::uint32_t mask = 0u - static_cast<std::uint32_t>(first);
     return std::bit_cast<float>((std::bit_cast<std::uint32_t>(a) & mask) | (std::bit_cast<std::uint32_t>(b) & ~mask));
 }
-// One of two ints the same way.
-int pick(bool first, int a, int b) {
-    const int mask = -static_cast<int>(first);
-    return (a & mask) | (b & ~mask);
-}
 // Both limits (0.52 to tire, 1 to recover) are met by most players but not
 // all, so the step is worked out and kept or dropped by a mask as well.
 float fatigued(const PlayerRecord& p, double factor) {
