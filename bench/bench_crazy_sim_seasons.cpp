@@ -10,6 +10,11 @@
 #include <sys/syscall.h>
 #include <unistd.h>
 
+#if __has_include(<valgrind/callgrind.h>)
+#include <valgrind/callgrind.h>
+#define QUENDARA_CALLGRIND 1
+#endif
+
 #include <algorithm>
 #include <chrono>
 #include <ctime>
@@ -228,6 +233,39 @@ WriteCounts writeCounts() {
     return w;
 }
 
+// Seasons whose instructions callgrind counts, from QUENDARA_COUNTED_SEASONS
+// ("1,20"): run under `valgrind --tool=callgrind --instr-atstart=no` and each
+// listed season is dumped apart ("season N"), a figure no other load on the
+// machine changes. Outside valgrind nothing is counted.
+struct CountedSeasons {
+    std::set<int> seasons;
+    CountedSeasons() {
+        const char* given = std::getenv("QUENDARA_COUNTED_SEASONS");
+        for (const char* p = given; p != nullptr && *p != '\0';) {
+            char* end = nullptr;
+            const long n = std::strtol(p, &end, 10);
+            if (end == p) break;
+            seasons.insert(static_cast<int>(n));
+            p = *end == ',' ? end + 1 : end;
+        }
+    }
+    void begin(int season) const {
+        if (!seasons.contains(season)) return;
+#ifdef QUENDARA_CALLGRIND
+        CALLGRIND_ZERO_STATS;
+        CALLGRIND_START_INSTRUMENTATION;
+#endif
+    }
+    void end(int season) const {
+        if (!seasons.contains(season)) return;
+#ifdef QUENDARA_CALLGRIND
+        CALLGRIND_STOP_INSTRUMENTATION;
+        const std::string name = "season " + std::to_string(season);
+        CALLGRIND_DUMP_STATS_AT(name.c_str());
+#endif
+    }
+};
+
 // The career's largest tables (the players' own game tables counted as one
 // kind) by rows, the largest first.
 std::string largestTables(const fs::path& careerRoot, std::size_t shown) {
@@ -287,6 +325,7 @@ void BM_CrazySimSeasons(benchmark::State& state) {
         const int firstYear = c.firstYear;
         std::set<fs::path> countedDrafts;
         const InstructionCounter instructions;
+        const CountedSeasons countedSeasons;
         const bool trace = std::getenv("QUENDARA_CAP_TRACE") != nullptr;
         const double cap = c.settings.salaryCap;
         std::map<std::string, double> lastPay;
@@ -299,6 +338,7 @@ void BM_CrazySimSeasons(benchmark::State& state) {
             const WriteCounts writesBefore = writeCounts();
             const long long instructionsBefore = instructions.read();
             int retired = 0;
+            countedSeasons.begin(s);
             // The log is emptied by the new lists: its most rows are the season's.
             const std::string fault = c.playSeason(s, [&] {
                 retired = std::max(retired, retireLogRows(career));
@@ -313,6 +353,7 @@ void BM_CrazySimSeasons(benchmark::State& state) {
                 }
                 lastPay = now;
             });
+            countedSeasons.end(s);
             const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count();
             const double cpuSeconds = static_cast<double>(std::clock() - cpuBegan) / CLOCKS_PER_SEC;
             const WriteCounts writesAfter = writeCounts();
