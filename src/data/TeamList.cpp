@@ -53,6 +53,20 @@ public:
         return decodeTeamList(look.bytes, file.string());
     }
 
+    // The list just written to the file, with the bytes written: the next
+    // read compares bytes instead of decoding. Never trusted by its stamp
+    // alone, as anyone may have replaced the file since the rename.
+    void written(const fs::path& file, std::vector<std::uint8_t> bytes, std::shared_ptr<const TeamListFile> list) {
+        const fs::path key = keyOf(file);
+        const std::optional<FileStamp> stamp = fileStamp(file);
+        const std::lock_guard lock(mutex_);
+        forgetLocked(key);
+        if (!stamp) return;
+        entries_.push_back({key, *stamp, false, std::move(bytes), std::move(list), ++uses_});
+        bytes_ += entries_.back().bytes.size();
+        trim();
+    }
+
     void forget(const fs::path& key) {
         const std::lock_guard lock(mutex_);
         forgetLocked(key);
@@ -235,8 +249,9 @@ TeamListFile readTeamList(const fs::path& rosterFolder, const std::string& club)
 
 void writeTeamList(const fs::path& rosterFolder, const std::string& club, const TeamListFile& list) {
     const fs::path path = teamListPath(rosterFolder, club);
-    writeFileAtomic(path, encodeTeamList(list));
-    rosterCache().forget(RosterCache::keyOf(path));
+    std::vector<std::uint8_t> bytes = encodeTeamList(list);
+    writeFileAtomic(path, bytes);
+    rosterCache().written(path, std::move(bytes), std::make_shared<const TeamListFile>(list));
 }
 
 int findPlayerIndex(const TeamListFile& list, const std::string& name) {
