@@ -53,16 +53,16 @@ public:
         return decodeTeamList(look.bytes, file.string());
     }
 
-    // The list just written to the file, with the bytes written: the next
-    // read compares bytes instead of decoding. Never trusted by its stamp
-    // alone, as anyone may have replaced the file since the rename.
-    void written(const fs::path& file, std::vector<std::uint8_t> bytes, std::shared_ptr<const TeamListFile> list) {
+    // A list whose bytes are being written to the file: the next read
+    // compares the file's bytes with these instead of decoding. Kept with
+    // no stamp of its own, as the write may not land and anyone may
+    // replace the file after it: the read that finds the bytes takes the
+    // file's stamp.
+    void writing(const fs::path& file, std::vector<std::uint8_t> bytes, std::shared_ptr<const TeamListFile> list) {
         const fs::path key = keyOf(file);
-        const std::optional<FileStamp> stamp = fileStamp(file);
         const std::lock_guard lock(mutex_);
         forgetLocked(key);
-        if (!stamp) return;
-        entries_.push_back({key, *stamp, false, std::move(bytes), std::move(list), ++uses_});
+        entries_.push_back({key, FileStamp{}, false, std::move(bytes), std::move(list), ++uses_});
         bytes_ += entries_.back().bytes.size();
         trim();
     }
@@ -247,11 +247,15 @@ TeamListFile readTeamList(const fs::path& rosterFolder, const std::string& club)
     return rosterCache().copy(teamListPath(rosterFolder, club));
 }
 
+std::vector<std::uint8_t> encodeTeamListFor(const fs::path& file, const TeamListFile& list) {
+    std::vector<std::uint8_t> bytes = encodeTeamList(list);
+    rosterCache().writing(file, bytes, std::make_shared<const TeamListFile>(list));
+    return bytes;
+}
+
 void writeTeamList(const fs::path& rosterFolder, const std::string& club, const TeamListFile& list) {
     const fs::path path = teamListPath(rosterFolder, club);
-    std::vector<std::uint8_t> bytes = encodeTeamList(list);
-    writeFileAtomic(path, bytes);
-    rosterCache().written(path, std::move(bytes), std::make_shared<const TeamListFile>(list));
+    writeFileAtomic(path, encodeTeamListFor(path, list));
 }
 
 int findPlayerIndex(const TeamListFile& list, const std::string& name) {

@@ -9,6 +9,7 @@
 #include <memory>
 
 #include "data/PlayerFixtures.h"
+#include "data/FileNames.h"
 #include "data/RecordIO.h"
 #include "data/TeamList.h"
 #include "support/TempDir.h"
@@ -428,4 +429,30 @@ TEST_F(Rosters, EachFolderKeepsItsOwnListOfTheSameClub) {
     changed.players[1].pno = 12;
     writeTeamList(otherSpelling, "Blues", changed);
     EXPECT_EQ(readTeamList(folder(1), "Blues"), changed);
+}
+
+// A writer hands the list to be kept before its batch is written: until the
+// file holds those bytes the file's own list is read, never the handed one.
+TEST_F(Rosters, AListHandedOverForAWriteIsReadOnlyOnceTheFileHoldsIt) {
+    makeClub("Cats", {"Adam Smith", "Bob Jones"});
+    const fs::path file = teamListPath(root(), "Cats");
+    const TeamListFile before = readTeamList(root(), "Cats");
+    TeamListFile changed = before;
+    changed.players[1].overall += 1;
+
+    (void)encodeTeamListFor(file, changed);  // a batch that never lands
+    EXPECT_EQ(*readSharedTeamList(root(), "Cats"), before);
+    EXPECT_EQ(readTeamList(root(), "Cats"), before);
+
+    const std::vector<std::uint8_t> bytes = encodeTeamListFor(file, changed);
+    EXPECT_EQ(bytes, encodeTeamList(changed));
+    writeFileAtomic(file, bytes);
+    EXPECT_EQ(*readSharedTeamList(root(), "Cats"), changed);
+    EXPECT_EQ(readListPlayer(root(), "Cats", "Adam Smith"), changed.players[1]);
+
+    // A new file, handed over before it exists.
+    fs::create_directories(root() / "Owls");
+    const fs::path owls = root() / "Owls" / clubListFile("Owls");
+    writeFileAtomic(owls, encodeTeamListFor(owls, changed));
+    EXPECT_EQ(*readSharedTeamListAt(owls), changed);
 }
