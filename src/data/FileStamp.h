@@ -3,9 +3,13 @@
 // What a path names on disk: which file (a file renamed over it is another)
 // and, for caches of its contents, its size and last change.
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <time.h>
+#include <unistd.h>
 
+#include <array>
+#include <cstdint>
 #include <filesystem>
 #include <optional>
 
@@ -56,6 +60,42 @@ inline std::optional<FileIdentity> fileIdentity(const std::filesystem::path& fil
     const std::optional<FileStamp> s = fileStamp(file);
     if (!s) return std::nullopt;
     return s->id;
+}
+
+// A database file's stamp and its 100-byte SQLite header. In rollback
+// journal mode every commit bumps the header's file change counter (bytes
+// 24-27), so two equal stamps tell an unchanged database even when commits
+// come within one tick of the file system's clock.
+struct DatabaseStamp {
+    FileStamp file;
+    std::array<std::uint8_t, 100> header{};
+    bool operator==(const DatabaseStamp&) const = default;
+};
+
+// Nullopt when the file is missing or shorter than a header, or while a
+// journal or write-ahead log lies beside it (a commit under way, or one a
+// crash left unfinished, which the next opening rolls back): its header
+// then tells nothing. Taken before the database is read, so that a commit
+// during the read shows as a change next time.
+inline std::optional<DatabaseStamp> databaseStamp(const std::filesystem::path& file) {
+    DatabaseStamp out;
+    const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return std::nullopt;
+    struct stat st {};
+    const bool read = ::fstat(fd, &st) == 0 &&
+                      ::pread(fd, out.header.data(), out.header.size(), 0) == static_cast<ssize_t>(out.header.size());
+    ::close(fd);
+    if (!read) return std::nullopt;
+    out.file = FileStamp{{st.st_dev, st.st_ino}, st.st_size, st.st_ctim};
+    // Looked for after the header is read: a commit that began before it
+    // still has its journal there.
+    for (const char* beside : {"-journal", "-wal"}) {
+        std::filesystem::path other = file;
+        other += beside;
+        struct stat js {};
+        if (::stat(other.c_str(), &js) == 0 && js.st_size > 0) return std::nullopt;
+    }
+    return out;
 }
 
 }  // namespace quendara

@@ -53,6 +53,20 @@ public:
         return decodeTeamList(look.bytes, file.string());
     }
 
+    // A list whose bytes are being written to the file: the next read
+    // compares the file's bytes with these instead of decoding. Kept with
+    // no stamp of its own, as the write may not land and anyone may
+    // replace the file after it: the read that finds the bytes takes the
+    // file's stamp.
+    void writing(const fs::path& file, std::vector<std::uint8_t> bytes, std::shared_ptr<const TeamListFile> list) {
+        const fs::path key = keyOf(file);
+        const std::lock_guard lock(mutex_);
+        forgetLocked(key);
+        entries_.push_back({key, FileStamp{}, false, std::move(bytes), std::move(list), ++uses_});
+        bytes_ += entries_.back().bytes.size();
+        trim();
+    }
+
     void forget(const fs::path& key) {
         const std::lock_guard lock(mutex_);
         forgetLocked(key);
@@ -233,10 +247,15 @@ TeamListFile readTeamList(const fs::path& rosterFolder, const std::string& club)
     return rosterCache().copy(teamListPath(rosterFolder, club));
 }
 
+std::vector<std::uint8_t> encodeTeamListFor(const fs::path& file, const TeamListFile& list) {
+    std::vector<std::uint8_t> bytes = encodeTeamList(list);
+    rosterCache().writing(file, bytes, std::make_shared<const TeamListFile>(list));
+    return bytes;
+}
+
 void writeTeamList(const fs::path& rosterFolder, const std::string& club, const TeamListFile& list) {
     const fs::path path = teamListPath(rosterFolder, club);
-    writeFileAtomic(path, encodeTeamList(list));
-    rosterCache().forget(RosterCache::keyOf(path));
+    writeFileAtomic(path, encodeTeamListFor(path, list));
 }
 
 int findPlayerIndex(const TeamListFile& list, const std::string& name) {

@@ -44,6 +44,10 @@ std::filesystem::path playerFilePath(const std::filesystem::path& folder, const 
                                      const std::string& name);
 
 std::vector<std::uint8_t> encodeTeamList(const TeamListFile& list);
+// The same bytes, for a writer about to put them in `file` (alone or in a
+// batch): the list is kept for the file's next read, which trusts it only
+// once the file holds these very bytes.
+std::vector<std::uint8_t> encodeTeamListFor(const std::filesystem::path& file, const TeamListFile& list);
 // fileName labels errors. An empty input is a damaged file (RecordFileError);
 // bytes after the last record are ignored.
 TeamListFile decodeTeamList(std::span<const std::uint8_t> bytes, const std::string& fileName);

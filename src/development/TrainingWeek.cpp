@@ -277,7 +277,8 @@ std::vector<ClubTrainingReport> weekPass(const TrainingWeek& week, Random& rando
         step.countdown = &work.rows;
         step.trainedList = train ? &work.list : nullptr;
         step.session = train ? &work.session : nullptr;
-        step.files.push_back({teamListPath(week.rosterFolder, club), encodeTeamList(list)});
+        const std::filesystem::path listFile = teamListPath(week.rosterFolder, club);
+        step.files.push_back({listFile, encodeTeamListFor(listFile, list)});
         work.report.countedDown = countDown;
         work.report.trained = train;
     }
@@ -318,7 +319,8 @@ bool countDownClub(const TrainingWeek& week, const std::string& club, Random& ra
     step.club = club;
     step.countedDown = true;
     step.countdown = &rows;
-    step.files.push_back({teamListPath(week.rosterFolder, club), encodeTeamList(list)});
+    const std::filesystem::path listFile = teamListPath(week.rosterFolder, club);
+    step.files.push_back({listFile, encodeTeamListFor(listFile, list)});
     store.commit({step});
     return true;
 }
@@ -341,7 +343,8 @@ UserSession trainUserClub(const TrainingWeek& week, const std::string& club, Tra
     step.club = club;
     step.trainedList = &list;
     step.session = &session;
-    step.files.push_back({teamListPath(week.rosterFolder, club), encodeTeamList(list)});
+    const std::filesystem::path listFile = teamListPath(week.rosterFolder, club);
+    step.files.push_back({listFile, encodeTeamListFor(listFile, list)});
     step.files.push_back({trainingFilePath(week.rosterFolder, club), encodeTrainingFile(choices)});
     const auto before = store.commit({step});
     out.trained = true;

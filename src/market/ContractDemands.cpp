@@ -176,19 +176,19 @@ LastSeasonGames LastSeasonGames::load(const fs::path& careerRoot, const fs::path
     }
 
     // Asked by every contract turn of the season, of an archive that stays
-    // as it is until the next year end: read once while its file is unchanged.
+    // as it is until the next year end: read once while the database is
+    // unchanged, which its header tells without opening it.
     struct Kept {
         fs::path file;
         std::string table;
-        FileStamp stamp;
+        DatabaseStamp stamp;
         std::shared_ptr<const Games> games;
     };
     static std::mutex keptMutex;
     static std::optional<Kept> kept;
-    const timespec takenAt = stampClock();
-    const std::optional<FileStamp> stamp = fileStamp(file);
-    if (!stamp) return result;
-    {
+    if (std::error_code ec; !fs::exists(file, ec)) return result;
+    const std::optional<DatabaseStamp> stamp = databaseStamp(file);
+    if (stamp) {
         const std::lock_guard lock(keptMutex);
         if (kept && kept->file == file && kept->table == table && kept->stamp == *stamp) {
             result.games_ = kept->games;
@@ -207,8 +207,7 @@ LastSeasonGames LastSeasonGames::load(const fs::path& careerRoot, const fs::path
     }
     result.games_ = games;
     const std::lock_guard lock(keptMutex);
-    // A stamp that cannot tell a change in the same clock tick is not kept.
-    if (stampSettled(*stamp, takenAt))
+    if (stamp)
         kept = Kept{file, table, *stamp, std::move(games)};
     else
         kept.reset();

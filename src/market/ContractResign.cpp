@@ -169,7 +169,8 @@ std::vector<ResignEntry> ai_contracts(const ContractWeek& setup, Random& random,
             }
         }
         if (!signedNames.empty()) {
-            files.push_back({teamListPath(setup.rosterFolder, club), encodeTeamList(*changed)});
+            const fs::path listFile = teamListPath(setup.rosterFolder, club);
+            files.push_back({listFile, encodeTeamListFor(listFile, *changed)});
             files.push_back(turn->priorityWithout(club, signedNames));
         }
     }

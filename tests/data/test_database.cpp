@@ -9,6 +9,7 @@
 #include <SQLiteCpp/Database.h>
 
 #include "data/Database.h"
+#include "data/FileStamp.h"
 #include "support/TempDir.h"
 
 using namespace quendara;
@@ -229,6 +230,33 @@ TEST_F(DatabaseTest, TransactionRollsBackOnExceptionAndNests) {
     Transaction t = db.transaction();
     t.commit();
     EXPECT_THROW(t.commit(), DatabaseError);
+}
+
+// A database's stamp must change with every commit, even one that leaves
+// the file's size alone within one tick of the clock, and must not be
+// taken while a journal says the file is mid-commit.
+TEST_F(DatabaseTest, ADatabaseStampChangesWithEveryCommitAndIsNotTakenMidCommit) {
+    const std::filesystem::path path = file("players.mdb");
+    EXPECT_EQ(databaseStamp(path), std::nullopt);
+    Database db = makePlayers();
+    const std::optional<DatabaseStamp> before = databaseStamp(path);
+    ASSERT_TRUE(before);
+    EXPECT_EQ(databaseStamp(path), before);
+
+    Transaction t = db.transaction();
+    db.exec("UPDATE Players SET Games = 11 WHERE Games = 10");
+    EXPECT_EQ(databaseStamp(path), std::nullopt) << "a journal lies beside it";
+    t.commit();
+    const std::optional<DatabaseStamp> after = databaseStamp(path);
+    ASSERT_TRUE(after);
+    ASSERT_EQ(after->file.size, before->file.size);
+    EXPECT_NE(after->header, before->header) << "the change counter tells the commit apart";
+
+    // An empty journal is no commit under way.
+    std::ofstream{file("players.mdb-journal")}.flush();
+    EXPECT_EQ(databaseStamp(path), after);
+    std::ofstream{file("players.mdb-journal")} << "left by a crash";
+    EXPECT_EQ(databaseStamp(path), std::nullopt);
 }
 
 TEST_F(DatabaseTest, StatementsCheckTheirValuesAndReportTheFile) {

@@ -9,6 +9,7 @@
 #include <memory>
 
 #include "data/PlayerFixtures.h"
+#include "data/FileNames.h"
 #include "data/RecordIO.h"
 #include "data/TeamList.h"
 #include "support/TempDir.h"
@@ -329,9 +330,10 @@ TEST_F(Rosters, ListsAreFoundWithoutRegardToCase) {
     EXPECT_EQ(std::distance(fs::directory_iterator(root() / "cats"), fs::directory_iterator{}), 1);
 }
 
-// Lists are kept decoded between reads; every way a file can change under a
-// kept list, to one of the very same size and within the same second, must
-// show on the next read, and a list handed out before stays as it was read.
+// Lists are kept decoded between reads, and the roster writer keeps the
+// list it wrote; every way a file can change under a kept list, to one of
+// the very same size and within the same second, must show on the next
+// read, and a list handed out before stays as it was read.
 TEST_F(Rosters, AListChangedBehindAReadIsReadAfresh) {
     using Change = std::function<void(const fs::path& file, const TeamListFile& list)>;
     const struct {
@@ -360,24 +362,35 @@ TEST_F(Rosters, AListChangedBehindAReadIsReadAfresh) {
              fs::copy_file(backup, file, fs::copy_options::overwrite_existing);
          }},
     };
-    for (const auto& w : ways) {
-        makeClub("Cats", {"Adam Smith", "Bob Jones"});
-        const fs::path file = teamListPath(root(), "Cats");
-        const std::shared_ptr<const TeamListFile> kept = readSharedTeamList(root(), "Cats");
-        ASSERT_EQ(readSharedTeamList(root(), "Cats"), kept) << "a second read of an unchanged file is the kept list";
-        const TeamListFile before = *kept;
+    for (const bool keptByWriter : {true, false})
+        for (const auto& w : ways) {
+            const std::string how = std::string(w.way) + (keptByWriter ? ", kept by the writer" : ", kept by a read");
+            makeClub("Cats", {"Adam Smith", "Bob Jones"});
+            const fs::path file = teamListPath(root(), "Cats");
+            TeamListFile written = readTeamList(root(), "Cats");
+            if (keptByWriter) {
+                writeTeamList(root(), "Cats", written);
+                // The writer keeps a list of its own, not the caller's.
+                written.players[1].overall += 2;
+            } else {
+                writeFileAtomic(file, encodeTeamList(written));
+            }
+            const std::shared_ptr<const TeamListFile> kept = readSharedTeamList(root(), "Cats");
+            ASSERT_EQ(readSharedTeamList(root(), "Cats"), kept) << "a second read of an unchanged file is the kept list";
+            const TeamListFile before = *kept;
+            ASSERT_EQ(before, decodeTeamList(readFileBytes(file), file.string())) << how;
 
-        TeamListFile changed = before;
-        changed.players[1].overall += 1;
-        changed.players[2].injuries.back().injuryEffect += 5;
-        ASSERT_EQ(encodeTeamList(changed).size(), encodeTeamList(before).size());
-        w.change(file, changed);
+            TeamListFile changed = before;
+            changed.players[1].overall += 1;
+            changed.players[2].injuries.back().injuryEffect += 5;
+            ASSERT_EQ(encodeTeamList(changed).size(), encodeTeamList(before).size());
+            w.change(file, changed);
 
-        EXPECT_EQ(*readSharedTeamList(root(), "Cats"), changed) << w.way;
-        EXPECT_EQ(readTeamList(root(), "Cats"), changed) << w.way;
-        EXPECT_EQ(readListPlayer(root(), "Cats", "Adam Smith"), changed.players[1]) << w.way;
-        EXPECT_EQ(*kept, before) << w.way;
-    }
+            EXPECT_EQ(*readSharedTeamList(root(), "Cats"), changed) << how;
+            EXPECT_EQ(readTeamList(root(), "Cats"), changed) << how;
+            EXPECT_EQ(readListPlayer(root(), "Cats", "Adam Smith"), changed.players[1]) << how;
+            EXPECT_EQ(*kept, before) << how;
+        }
 }
 
 TEST_F(Rosters, ARemovedListIsMissingAndANewCareerInItsPlaceIsReadAsNew) {
@@ -416,4 +429,30 @@ TEST_F(Rosters, EachFolderKeepsItsOwnListOfTheSameClub) {
     changed.players[1].pno = 12;
     writeTeamList(otherSpelling, "Blues", changed);
     EXPECT_EQ(readTeamList(folder(1), "Blues"), changed);
+}
+
+// A writer hands the list to be kept before its batch is written: until the
+// file holds those bytes the file's own list is read, never the handed one.
+TEST_F(Rosters, AListHandedOverForAWriteIsReadOnlyOnceTheFileHoldsIt) {
+    makeClub("Cats", {"Adam Smith", "Bob Jones"});
+    const fs::path file = teamListPath(root(), "Cats");
+    const TeamListFile before = readTeamList(root(), "Cats");
+    TeamListFile changed = before;
+    changed.players[1].overall += 1;
+
+    (void)encodeTeamListFor(file, changed);  // a batch that never lands
+    EXPECT_EQ(*readSharedTeamList(root(), "Cats"), before);
+    EXPECT_EQ(readTeamList(root(), "Cats"), before);
+
+    const std::vector<std::uint8_t> bytes = encodeTeamListFor(file, changed);
+    EXPECT_EQ(bytes, encodeTeamList(changed));
+    writeFileAtomic(file, bytes);
+    EXPECT_EQ(*readSharedTeamList(root(), "Cats"), changed);
+    EXPECT_EQ(readListPlayer(root(), "Cats", "Adam Smith"), changed.players[1]);
+
+    // A new file, handed over before it exists.
+    fs::create_directories(root() / "Owls");
+    const fs::path owls = root() / "Owls" / clubListFile("Owls");
+    writeFileAtomic(owls, encodeTeamListFor(owls, changed));
+    EXPECT_EQ(*readSharedTeamListAt(owls), changed);
 }

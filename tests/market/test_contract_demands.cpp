@@ -176,4 +176,14 @@ TEST(ContractDemands, LastSeasonGamesFollowTheArchiveFile) {
     EXPECT_EQ(games(2021, 2020), std::nullopt);
     store(archive, "AllPlayerStats", 7);
     EXPECT_EQ(games(2021, 2020), 7);
+    // Commits within one second, one keeping the file's size.
+    for (const int n : {8, 9, 19}) {
+        store(archive, "AllPlayerStats", n);
+        EXPECT_EQ(games(2021, 2020), n);
+    }
+    // Replaced by another database made alike.
+    const fs::path other = dir.path() / "other.mdb";
+    store(other, "AllPlayerStats", 5);
+    fs::rename(other, archive);
+    EXPECT_EQ(games(2021, 2020), 5);
 }

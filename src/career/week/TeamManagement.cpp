@@ -216,7 +216,7 @@ TeamManagementResult updateTeamManagement(const TeamManagementWeek& week, Random
                 if (percent <= 100) progress(percent);
             }
         }
-        files.push_back({listFile, encodeTeamList(list)});
+        files.push_back({listFile, encodeTeamListFor(listFile, list)});
     }
 
     std::vector<std::string> careerClubs;
