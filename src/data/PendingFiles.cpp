@@ -2,10 +2,12 @@
 
 #include <array>
 #include <cstring>
+#include <functional>
 #include <limits>
 #include <span>
 
 #include <zlib.h>
+#include <zstd.h>
 
 #include "data/Database.h"
 #include "data/FileHolds.h"
@@ -32,25 +34,29 @@ bool listedOnce(const std::vector<FileToWrite>& files, std::size_t i) {
     return true;
 }
 
-// Packed bytes begin with this mark, then their unpacked size (32-bit,
-// little-endian), then the deflated stream. No file the game stages begins
-// with it (as a 16-bit count or string length it is -1, as a date a huge
-// negative number), so a row without it is a file's bytes as they are.
-constexpr std::array<unsigned char, 8> kPackedMark = {0xFF, 0xFF, 'Q', 'z', 'P', 'k', 0x01, 0xFF};
-constexpr std::size_t kPackedHead = kPackedMark.size() + 4;
+// Packed bytes begin with a mark, then their unpacked size (32-bit,
+// little-endian), then the packed stream. No file the game stages begins
+// with a mark (as a 16-bit count or string length it is -1, as a date a
+// huge negative number), so a row without one is a file's bytes as they are.
+// The mark's seventh byte names the packing: lists are packed with zstd
+// (its frame checksummed); deflated lists, staged by an older build, are
+// still read.
+using PackMark = std::array<unsigned char, 8>;
+constexpr PackMark kDeflatedMark = {0xFF, 0xFF, 'Q', 'z', 'P', 'k', 0x01, 0xFF};
+constexpr PackMark kZstdMark = {0xFF, 0xFF, 'Q', 'z', 'P', 'k', 0x02, 0xFF};
+constexpr std::size_t kPackedHead = kZstdMark.size() + 4;
 // Deflate never packs more than this into one byte of its stream.
 constexpr std::uint64_t kMostPerByte = 1032;
+// Several times faster than deflate's fastest level, and as small: a list
+// lives from one commit to the next write, and every week stages the whole
+// league's rosters.
+constexpr int kZstdLevel = 1;
 
-std::string unpackPendingBytes(std::string stored, const Database& db, const std::string& name) {
-    if (stored.size() < kPackedMark.size() || std::memcmp(stored.data(), kPackedMark.data(), kPackedMark.size()) != 0)
-        return stored;
-    const auto damaged = [&] {
-        return RecordFileError(db.file().string(), "the listed bytes of " + name + " are damaged");
-    };
-    if (stored.size() < kPackedHead) throw damaged();
-    std::uint32_t size = 0;
-    for (std::size_t k = 0; k < 4; ++k)
-        size |= static_cast<std::uint32_t>(static_cast<unsigned char>(stored[kPackedMark.size() + k])) << (8 * k);
+bool marked(const std::string& stored, const PackMark& mark) {
+    return stored.size() >= mark.size() && std::memcmp(stored.data(), mark.data(), mark.size()) == 0;
+}
+
+std::string inflated(const std::string& stored, std::uint32_t size, const std::function<RecordFileError()>& damaged) {
     const uLong packed = static_cast<uLong>(stored.size() - kPackedHead);
     if (size > (static_cast<std::uint64_t>(packed) + 1) * kMostPerByte) throw damaged();
     std::string out(size, '\0');
@@ -62,21 +68,58 @@ std::string unpackPendingBytes(std::string stored, const Database& db, const std
     return out;
 }
 
+std::string unzstd(const std::string& stored, std::uint32_t size, const std::function<RecordFileError()>& damaged) {
+    const char* frame = stored.data() + kPackedHead;
+    const std::size_t packed = stored.size() - kPackedHead;
+    // The frame states its size too: a damaged head asks for no huge room.
+    if (ZSTD_getFrameContentSize(frame, packed) != size) throw damaged();
+    std::string out(size, '\0');
+    const std::size_t got = ZSTD_decompress(out.data(), out.size(), frame, packed);
+    if (ZSTD_isError(got) || got != size) throw damaged();
+    return out;
+}
+
+std::string unpackPendingBytes(std::string stored, const Database& db, const std::string& name) {
+    const bool deflated = marked(stored, kDeflatedMark);
+    if (!deflated && !marked(stored, kZstdMark)) return stored;
+    const std::function<RecordFileError()> damaged = [&] {
+        return RecordFileError(db.file().string(), "the listed bytes of " + name + " are damaged");
+    };
+    if (stored.size() < kPackedHead) throw damaged();
+    std::uint32_t size = 0;
+    for (std::size_t k = 0; k < 4; ++k)
+        size |= static_cast<std::uint32_t>(static_cast<unsigned char>(stored[kZstdMark.size() + k])) << (8 * k);
+    return deflated ? inflated(stored, size, damaged) : unzstd(stored, size, damaged);
+}
+
+struct ZstdContext {
+    ZSTD_CCtx* cctx = ZSTD_createCCtx();
+    ZstdContext() {
+        if (cctx == nullptr) return;
+        ZSTD_CCtx_setParameter(cctx, ZSTD_c_compressionLevel, kZstdLevel);
+        ZSTD_CCtx_setParameter(cctx, ZSTD_c_checksumFlag, 1);
+    }
+    ~ZstdContext() { ZSTD_freeCCtx(cctx); }
+    ZstdContext(const ZstdContext&) = delete;
+    ZstdContext& operator=(const ZstdContext&) = delete;
+};
+
 }  // namespace
 
 std::string packPendingBytes(std::span<const std::uint8_t> bytes) {
     if (bytes.size() > std::numeric_limits<std::uint32_t>::max())
         throw GameError("a file of " + std::to_string(bytes.size()) + " bytes is too large to list");
-    uLongf room = compressBound(static_cast<uLong>(bytes.size()));
-    std::string out(kPackedHead + room, '\0');
-    std::memcpy(out.data(), kPackedMark.data(), kPackedMark.size());
+    // One context a thread, kept: making one costs more than packing a roster.
+    thread_local ZstdContext zstd;
+    std::string out(kPackedHead + ZSTD_compressBound(bytes.size()), '\0');
+    std::memcpy(out.data(), kZstdMark.data(), kZstdMark.size());
     const auto size = static_cast<std::uint32_t>(bytes.size());
-    for (std::size_t k = 0; k < 4; ++k) out[kPackedMark.size() + k] = static_cast<char>((size >> (8 * k)) & 0xFF);
-    // The fastest level: a list lives from one commit to the next write.
-    if (compress2(reinterpret_cast<Bytef*>(out.data() + kPackedHead), &room, bytes.data(),
-                  static_cast<uLong>(bytes.size()), Z_BEST_SPEED) != Z_OK)
-        throw GameError("a file's bytes could not be packed to list");
-    out.resize(kPackedHead + room);
+    for (std::size_t k = 0; k < 4; ++k) out[kZstdMark.size() + k] = static_cast<char>((size >> (8 * k)) & 0xFF);
+    if (zstd.cctx == nullptr) throw GameError("a file's bytes could not be packed to list");
+    const std::size_t packed =
+        ZSTD_compress2(zstd.cctx, out.data() + kPackedHead, out.size() - kPackedHead, bytes.data(), bytes.size());
+    if (ZSTD_isError(packed)) throw GameError("a file's bytes could not be packed to list");
+    out.resize(kPackedHead + packed);
     return out;
 }
 

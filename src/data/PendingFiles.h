@@ -33,8 +33,9 @@ struct PendingTable {
 // refused as a damaged list of `db`.
 std::filesystem::path pendingFilePath(const std::filesystem::path& root, const std::string& name, const Database& db);
 
-// Bytes as a list stores them: deflated behind a mark. A list read back
-// takes a row without the mark (staged by an older build) as it stands.
+// Bytes as a list stores them: packed with zstd behind a mark. A list read
+// back takes a row deflated by an older build, or without a mark (older
+// still), as well.
 std::string packPendingBytes(std::span<const std::uint8_t> bytes);
 
 // Inside the step's transaction: the list made when missing and replaced

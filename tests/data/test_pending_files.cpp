@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <filesystem>
+
+#include <zlib.h>
 
 #include "data/Database.h"
 #include "data/PendingFiles.h"
@@ -122,9 +125,9 @@ std::vector<std::uint8_t> noise(std::size_t size) {
 
 }  // namespace
 
-// A list is kept packed, and what lands is the listed bytes exactly; a list
-// staged before lists were packed (a career stopped mid-step by an older
-// build and opened by this one) holds the bytes as they are and lands too.
+// A list is kept packed, and what lands is the listed bytes exactly; lists
+// staged by older builds (a career stopped mid-step and opened by this one),
+// the bytes as they are or deflated, land too.
 TEST(PendingFiles, PackedListsAndOlderUnpackedListsLandByteForByte) {
     test::TempDir dir;
     const fs::path root = dir.path() / "career";
@@ -136,7 +139,7 @@ TEST(PendingFiles, PackedListsAndOlderUnpackedListsLandByteForByte) {
         {"roster.qzp", roster(40000)},
         {"noise.dat", noise(5000)},
         // the mark's first bytes, then other bytes: a file, not a packed list
-        {"near.dat", {0xFF, 0xFF, 'Q', 'z', 'P', 'k', 0x02, 0xFF, 1, 2, 3}},
+        {"near.dat", {0xFF, 0xFF, 'Q', 'z', 'P', 'k', 0x03, 0xFF, 1, 2, 3}},
     };
     std::size_t total = 0;
     std::vector<FileToWrite> files;
@@ -170,6 +173,24 @@ TEST(PendingFiles, PackedListsAndOlderUnpackedListsLandByteForByte) {
         older.push_back(static_cast<std::uint8_t>(i));
         EXPECT_EQ(readFileBytes(root / cases[i].first), older) << cases[i].first;
     }
+
+    // As the build before this one listed them: deflated behind its mark.
+    for (std::size_t i = 0; i < cases.size(); ++i) {
+        const std::vector<std::uint8_t>& bytes = cases[i].second;
+        uLongf room = compressBound(static_cast<uLong>(bytes.size()));
+        std::string row(12 + room, '\0');
+        const unsigned char mark[8] = {0xFF, 0xFF, 'Q', 'z', 'P', 'k', 0x01, 0xFF};
+        std::memcpy(row.data(), mark, sizeof mark);
+        for (std::size_t k = 0; k < 4; ++k) row[8 + k] = static_cast<char>((bytes.size() >> (8 * k)) & 0xFF);
+        ASSERT_EQ(compress2(reinterpret_cast<Bytef*>(row.data() + 12), &room, bytes.data(),
+                            static_cast<uLong>(bytes.size()), Z_BEST_SPEED),
+                  Z_OK);
+        row.resize(12 + room);
+        db.exec("INSERT INTO Files (Seq, Path, Bytes) VALUES (?1, ?2, CAST(?3 AS BLOB))",
+                {static_cast<std::int64_t>(i), cases[i].first, row});
+    }
+    EXPECT_TRUE(writePendingFiles(db, {"Files"}, root));
+    for (const auto& [name, bytes] : cases) EXPECT_EQ(readFileBytes(root / name), bytes) << name;
 }
 
 // Packed bytes that do not unpack to their stated size are a damaged list:
