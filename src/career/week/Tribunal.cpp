@@ -42,6 +42,11 @@ std::vector<TribunalCharge> openCharges(Database& seasonData, const HearingRound
 
 std::string chargeLine(const TribunalCharge& c) { return c.team + ": " + c.playerName + " " + c.reportType; }
 
+std::string verdictLine(const std::string& playerName, bool guilty, int weeks) {
+    if (!guilty) return playerName + " - Cleared";
+    return weeks != 0 ? playerName + " - GUILTY, out " + std::to_string(weeks) : playerName + " - GUILTY, (fine only)";
+}
+
 int suspensionWeeks(float averageWeeks, int draw) {
     return cint(static_cast<double>(averageWeeks) * (0.6 + draw / 10.0));
 }
@@ -59,15 +64,12 @@ std::vector<Verdict> decideCharges(const std::vector<TribunalCharge>& charges, c
     std::vector<Verdict> verdicts;
     for (const TribunalCharge& c : charges) {
         Verdict v;
-        if (random.random(10, 1) > guiltyChance) {
-            v.line = c.playerName + " - Cleared";
-        } else {
+        if (random.random(10, 1) <= guiltyChance) {
             v.guilty = true;
             const float average = table.kinds[static_cast<std::size_t>(c.reportIndex - 1)].avgWeeks;
             v.weeks = suspensionWeeks(average, random.random(10, 1));
-            v.line = v.weeks != 0 ? c.playerName + " - GUILTY, out " + std::to_string(v.weeks)
-                                  : c.playerName + " - GUILTY, (fine only)";
         }
+        v.line = verdictLine(c.playerName, v.guilty, v.weeks);
         verdicts.push_back(std::move(v));
     }
     return verdicts;

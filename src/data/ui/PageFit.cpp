@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include <QFontMetrics>
 #include <QLayout>
 #include <QListView>
 #include <QStyle>
@@ -83,10 +84,21 @@ void centreInWorkArea(QWidget* window) {
     window->move(x, y);
 }
 
-void fitListToLines(QListView* list) {
-    const int wanted = list->sizeHintForColumn(list->modelColumn()) + 2 * list->frameWidth() +
-                       list->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, list) + 4;
+namespace {
+void fitListToText(QListView* list, int textWidth) {
+    const int wanted =
+        textWidth + 2 * list->frameWidth() + list->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, list) + 4;
     if (wanted > list->minimumWidth()) list->setMinimumWidth(wanted);
+}
+}  // namespace
+
+void fitListToLines(QListView* list) { fitListToText(list, list->sizeHintForColumn(list->modelColumn())); }
+
+void fitListToComingLines(QListView* list, const QStringList& lines) {
+    const QFontMetrics metrics(list->font());
+    int widest = 0;
+    for (const QString& line : lines) widest = std::max(widest, metrics.horizontalAdvance(line));
+    fitListToText(list, widest);
 }
 
 }  // namespace quendara

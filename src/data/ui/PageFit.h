@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QSize>
+#include <QStringList>
 #include <functional>
 
 class QListView;
@@ -36,5 +37,9 @@ void keepRoomWhenHidden(QWidget* w);
 // A list as wide as its longest line (and room for its scroll bar), so
 // that no line hides behind the edge. Called again after lines are added.
 void fitListToLines(QListView* list);
+
+// The same for lines the list will hold later, so that the window around
+// it does not widen when they come.
+void fitListToComingLines(QListView* list, const QStringList& lines);
 
 }  // namespace quendara

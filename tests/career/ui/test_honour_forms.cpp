@@ -1,6 +1,7 @@
 // The tribunal, club champion and congratulations screens.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
@@ -62,8 +63,16 @@ TEST(TribunalForm, BackWaitsForTheVerdicts) {
     ASSERT_EQ(messages.size(), 2u);
     EXPECT_EQ(messages[0], "Tribunal Headquarters: You have yet to process this weeks tribunal results!");
 
-    child<QPushButton>(&form, "Command1")->click();
+    // The verdicts' room is there before they come: hearing them does not
+    // widen the window.
     auto* verdicts = child<QListWidget>(&form, "lstVerdicts");
+    QApplication::processEvents();
+    const int room = verdicts->minimumWidth();
+    const QSize size = form.size();
+    child<QPushButton>(&form, "Command1")->click();
+    QApplication::processEvents();
+    EXPECT_EQ(verdicts->minimumWidth(), room);
+    EXPECT_EQ(form.size(), size);
     ASSERT_EQ(verdicts->count(), 2);
     EXPECT_EQ(verdicts->item(0)->text(), "Sam O'Brien - GUILTY, out 2");
     EXPECT_EQ(verdicts->item(1)->text(), QString::fromStdString(c.second) + " - GUILTY, out 4");

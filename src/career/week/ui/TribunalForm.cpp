@@ -56,8 +56,15 @@ TribunalForm::TribunalForm(TribunalHearing& hearing, QWidget* parent) : QDialog(
     layout->addLayout(lists, 1);
     layout->addLayout(buttons);
 
-    for (const TribunalCharge& c : hearing_.charges()) lstCharges_->addItem(toQString(chargeLine(c)));
+    // The verdicts' list is as wide as the longest verdict a charge can get:
+    // hearing them does not widen the window.
+    QStringList verdicts;
+    for (const TribunalCharge& c : hearing_.charges()) {
+        lstCharges_->addItem(toQString(chargeLine(c)));
+        verdicts << toQString(verdictLine(c.playerName, true, 0));
+    }
     fitListToLines(lstCharges_);
+    fitListToComingLines(lstVerdicts_, verdicts);
     const bool charges = !hearing_.charges().empty() && !hearing_.heard();
     heading->setVisible(charges);
     none->setVisible(!charges);
