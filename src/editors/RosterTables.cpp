@@ -11,10 +11,9 @@ namespace quendara {
 namespace {
 
 [[noreturn]] void badValue(const RecordSet& rs, std::string_view column, const std::string& why) {
+    // The row's name when it has one; the error is thrown either way.
     std::string who;
-    try {
-        who = rs.value("Name").toText();
-    } catch (...) {}
+    if (rs.hasCurrent() && rs.hasColumn("Name") && !rs.isNull("Name")) who = rs.value("Name").toText();
     throw DatabaseError({}, "Ratings row \"" + who + "\", column \"" + std::string(column) + "\": " + why);
 }
 
