@@ -12,58 +12,35 @@ constexpr Side kSides[] = {Side::Team1, Side::Team2};
 
 int sideResult(int result, Side side) { return side == Side::Team1 ? result : -result; }
 
+// A game's figures in the order both the game row and the totals take them.
+SqlParams gameFigures(const PlayerRecord& p) {
+    const auto i = [](float v) { return static_cast<std::int64_t>(v); };
+    return {p.gameTime, i(p.kicks),   i(p.marks),   i(p.hballs),  i(p.kicks) + i(p.hballs),
+            i(p.goals), i(p.behinds), i(p.hitOuts), i(p.tackles), p.rbnd,
+            p.ins50,    p.clear,      p.cLng,       i(p.freeF),   i(p.freeA)};
+}
+
 void addGameRow(ResultDatabases& dbs, const PlayerRecord& p, const MatchPlace& place, const std::string& club,
                 const std::string& opponent) {
     dbs.ensurePlayerTable(p.name);
-    const auto i = [](float v) { return static_cast<std::int64_t>(v); };
+    SqlParams row{storedKindText(place.kind), club, place.seasonYear, place.round, opponent};
+    const SqlParams figures = gameFigures(p);
+    row.insert(row.end(), figures.begin(), figures.end());
     // Prepared once per player while the results connection stays open.
     dbs.statement("INSERT INTO " + dbs.stats(p.name) +
                   " (Type, Team, Year, Rnd, Opp, GameTime, Kicks, Marks, HBalls, Disp, Goals, Pts, HO, Tack,"
                   " Rbnd, Ins50, Clear, Clng, FreeF, FreeA)"
                   " VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, ?10, ?11, ?12, ?13, ?14, ?15, ?16, ?17, ?18,"
                   " ?19, ?20)")
-        .run({storedKindText(place.kind),
-              club,
-              place.seasonYear,
-              place.round,
-              opponent,
-              p.gameTime,
-              i(p.kicks),
-              i(p.marks),
-              i(p.hballs),
-              i(p.kicks) + i(p.hballs),
-              i(p.goals),
-              i(p.behinds),
-              i(p.hitOuts),
-              i(p.tackles),
-              p.rbnd,
-              p.ins50,
-              p.clear,
-              p.cLng,
-              i(p.freeF),
-              i(p.freeA)});
+        .run(row);
 }
 
 // The additions both totals rows share, after the row's rowid.
 SqlParams totals(const PlayerRecord& p, int result) {
-    const auto i = [](float v) { return static_cast<std::int64_t>(v); };
-    return {p.gameTime,
-            i(p.kicks),
-            i(p.marks),
-            i(p.hballs),
-            i(p.kicks) + i(p.hballs),
-            i(p.goals),
-            i(p.behinds),
-            i(p.hitOuts),
-            i(p.tackles),
-            p.rbnd,
-            p.ins50,
-            p.clear,
-            p.cLng,
-            i(p.freeF),
-            i(p.freeA),
-            result > 0 ? 1 : 0,
-            result < 0 ? 1 : 0};
+    SqlParams t = gameFigures(p);
+    t.emplace_back(result > 0 ? 1 : 0);
+    t.emplace_back(result < 0 ? 1 : 0);
+    return t;
 }
 
 constexpr std::string_view kAddTotals =
