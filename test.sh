@@ -26,4 +26,17 @@ export ASAN_OPTIONS=detect_leaks=1:abort_on_error=0
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 # Qt's own one-time allocations are not ours to chase.
 export LSAN_OPTIONS=suppressions=$PWD/tests/lsan.supp
-ctest --test-dir build/asan --output-on-failure -j "$(nproc)" "$@"
+status=0
+ctest --test-dir build/asan --output-on-failure -j "$(nproc)" "$@" || status=$?
+if [ "$status" -ne 0 ]; then
+  # The failures' own lines again at the end, where a log cut to its tail
+  # still shows them.
+  awk -v failed="$(cut -d: -f2- build/asan/Testing/Temporary/LastTestsFailed.log 2>/dev/null)" '
+    BEGIN { n = split(failed, f, "\n"); for (i = 1; i <= n; i++) want[f[i]] = 1 }
+    / Testing: / { name = $NF; left = 0 }
+    !(name in want) { next }
+    /: Failure$|road: FAILED|ERROR: AddressSanitizer|runtime error:|Timeout|Exception:/ { left = 12; print "== " name }
+    left > 0 { print; left-- }
+  ' build/asan/Testing/Temporary/LastTest.log | tail -n 150 || true
+fi
+exit "$status"
