@@ -1,6 +1,7 @@
 #include "match/coach/ComputerCoach.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "data/NumberRules.h"
 #include "match/coach/Aggression.h"
@@ -17,6 +18,19 @@ namespace quendara {
 ReviewTimes::ReviewTimes(int interval) : full(std::max(1, interval)), bench(cint(full / 2.0)) {}
 
 ReviewKind reviewKindAt(int eventCount, int interval) { return ReviewTimes(interval).at(eventCount); }
+
+ReviewKind ReviewTimes::slowAt(int eventCount) {
+    // From a count of 0 up, the next review is the next multiple of either
+    // interval; below 0 every count is asked afresh.
+    quietFrom_ = quietTo_ = 0;
+    if (eventCount >= 0 && eventCount < std::numeric_limits<int>::max() - full) {
+        int to = (eventCount / full + 1) * full;
+        if (bench > 0) to = std::min(to, (eventCount / bench + 1) * bench);
+        quietFrom_ = eventCount;
+        quietTo_ = to;
+    }
+    return at(eventCount);
+}
 
 void computeBestKickOut(TeamState& team) {
     std::optional<int> first;
@@ -240,7 +254,7 @@ void ComputerCoach::tick(MatchContext& ctx) {
         interval_ = ctx.settings.coachReviewInterval;
         times_ = ReviewTimes(interval_);
     }
-    const ReviewKind kind = times_.at(s.eventCount);
+    const ReviewKind kind = times_.next(s.eventCount);
     if (kind == ReviewKind::None) return;
     const bool full = kind == ReviewKind::Full;
     const bool auto1 = s.team(Side::Team1).autoCoach;
