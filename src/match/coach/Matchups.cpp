@@ -65,18 +65,22 @@ struct Rated {
 };
 
 Rated ratedOf(const PlayerRecord& p) { return {p.overall, p.keyPos, fitnessBand(p) != -1, p.preferredPos.position()}; }
+// Of an opponent only his rating and key flag are compared: the rest lies
+// on other lines of his record, not worth a miss.
+Rated opponentRatedOf(const PlayerRecord& p) { return {p.overall, p.keyPos, false, std::nullopt}; }
 
 // A side's ratings by entry, each read when first asked for.
+template <Rated (*read)(const PlayerRecord&)>
 struct RatedOnce {
     const TeamState& team;
     std::array<Rated, kTeamEntries> rated{};
-    std::array<bool, kTeamEntries> read{};
+    std::array<bool, kTeamEntries> done{};
 
     const Rated& operator()(int e) {
         const std::size_t i = static_cast<std::size_t>(e);
-        if (!read[i]) {
-            rated[i] = ratedOf(team.player(e));
-            read[i] = true;
+        if (!done[i]) {
+            rated[i] = read(team.player(e));
+            done[i] = true;
         }
         return rated[i];
     }
@@ -97,8 +101,8 @@ void z_Matchups(MatchState& s, Side side, std::array<MoveLocks, 2>& locks) {
 
     // Both sides' ratings are read once, when a search first needs them:
     // most runs search for nobody.
-    RatedOnce teamMate{own};
-    RatedOnce opponent{opp};
+    RatedOnce<ratedOf> teamMate{own};
+    RatedOnce<opponentRatedOf> opponent{opp};
 
     std::array<Row, kFieldSlots> rows{};
     bool anyMismatch = false;
