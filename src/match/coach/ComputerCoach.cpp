@@ -37,21 +37,25 @@ void computeBestKickOut(TeamState& team) {
     std::optional<int> second;
     float best = 0;
     float next = 0;
-    for (SlotGroup g : {SlotGroup::Center, SlotGroup::Back, SlotGroup::BackFifty}) {
-        const GroupRange r = groupRange(g);
-        for (int slot = r.first; slot < r.first + r.size; ++slot) {
-            const std::optional<int> e = team.slotEntry(slot);
-            if (!e) continue;
-            const float f = team.player(*e).longKickFactor;
-            if (f > best) {
-                second = first;
-                next = best;
-                first = e;
-                best = f;
-            } else if (f > next) {
-                second = e;
-                next = f;
-            }
+    // The centre, back and back-fifty slots stand one after another: one
+    // loop over them, not a jump per group.
+    constexpr int kFirst = groupRange(SlotGroup::Center).first;
+    constexpr int kEnd = groupRange(SlotGroup::BackFifty).first + groupRange(SlotGroup::BackFifty).size;
+    static_assert(groupRange(SlotGroup::Back).first == kFirst + groupRange(SlotGroup::Center).size &&
+                  groupRange(SlotGroup::BackFifty).first ==
+                      groupRange(SlotGroup::Back).first + groupRange(SlotGroup::Back).size);
+    for (int slot = kFirst; slot < kEnd; ++slot) {
+        const std::optional<int> e = team.slotEntry(slot);
+        if (!e) continue;
+        const float f = team.player(*e).longKickFactor;
+        if (f > best) {
+            second = first;
+            next = best;
+            first = e;
+            best = f;
+        } else if (f > next) {
+            second = e;
+            next = f;
         }
     }
     team.kickOutPlayer1 = first;
