@@ -8,34 +8,35 @@ namespace quendara {
 
 namespace {
 
-void adjust(PlayerRecord& p, bool adjusted, bool ruck) {
+// The adjusted values of a defender, without a branch on the side of 50 he
+// stands: the coach sets them from the opponents, and no predictor learns
+// them. At 50 the step is -0, and x + -0 is x to the bit: the plain values.
+void adjustDefender(PlayerRecord& p, bool ruck) {
     const double a = p.aggression;
-    if (!adjusted || a == 50) {
-        p.aggMarkContest = p.markContest;
-        p.aggMarkUncontest = p.markUncontest;
-        p.aggCrumbs = p.crumbs;
-        p.aggDefAir = p.defAir;
-        p.aggDefGrnd = p.defGrnd;
-        p.aggDefOne = p.defOne;
+    const double k = std::fabs(a - 50) * 0.001;
+    const bool tighter = a >= 50;
+    const double mark = (tighter ? -5 : ruck ? 3 : 2) * k;
+    const double crumbs = (tighter ? -7 : 3) * k;
+    const double def = tighter ? -k : k;
+    p.aggMarkContest = p.markContest + mark;
+    p.aggMarkUncontest = p.markUncontest + mark;
+    p.aggCrumbs = p.crumbs + crumbs;
+    p.aggDefAir = static_cast<float>(p.defAir + def);
+    p.aggDefGrnd = static_cast<float>(p.defGrnd + def);
+    p.aggDefOne = static_cast<float>(p.defOne + def);
+}
+
+void adjust(PlayerRecord& p, bool adjusted, bool ruck) {
+    if (adjusted) {
+        adjustDefender(p, ruck);
         return;
     }
-    const double k = std::fabs(a - 50) * 0.001;
-    if (a > 50) {
-        p.aggMarkContest = p.markContest - 5 * k;
-        p.aggMarkUncontest = p.markUncontest - 5 * k;
-        p.aggCrumbs = p.crumbs - 7 * k;
-        p.aggDefAir = static_cast<float>(p.defAir - k);
-        p.aggDefGrnd = static_cast<float>(p.defGrnd - k);
-        p.aggDefOne = static_cast<float>(p.defOne - k);
-    } else {
-        const double mark = ruck ? 3 * k : 2 * k;
-        p.aggMarkContest = p.markContest + mark;
-        p.aggMarkUncontest = p.markUncontest + mark;
-        p.aggCrumbs = p.crumbs + 3 * k;
-        p.aggDefAir = static_cast<float>(p.defAir + k);
-        p.aggDefGrnd = static_cast<float>(p.defGrnd + k);
-        p.aggDefOne = static_cast<float>(p.defOne + k);
-    }
+    p.aggMarkContest = p.markContest;
+    p.aggMarkUncontest = p.markUncontest;
+    p.aggCrumbs = p.crumbs;
+    p.aggDefAir = p.defAir;
+    p.aggDefGrnd = p.defGrnd;
+    p.aggDefOne = p.defOne;
 }
 
 }  // namespace
@@ -69,18 +70,41 @@ namespace {
 
 enum class Strength { Crumbs, CrumbsAndMark, Ruck };
 
-float strengthOf(const PlayerRecord& o, Strength kind) {
+template <Strength kind>
+float strengthOf(const PlayerRecord& o) {
     double s = 0;
-    switch (kind) {
-    case Strength::Crumbs: s = static_cast<double>(o.crumbs) * o.fitness * o.confidence; break;
-    case Strength::CrumbsAndMark: {
+    if constexpr (kind == Strength::Crumbs) {
+        s = static_cast<double>(o.crumbs) * o.fitness * o.confidence;
+    } else if constexpr (kind == Strength::CrumbsAndMark) {
         const float m = o.keyPos ? o.markContest : o.markUncontest;
         s = (static_cast<double>(o.crumbs) + m) / 2 * o.fitness * o.confidence;
-        break;
-    }
-    case Strength::Ruck: s = (static_cast<double>(o.crumbs) + o.markContest) / 2 * o.fitness * o.confidence; break;
+    } else {
+        s = (static_cast<double>(o.crumbs) + o.markContest) / 2 * o.fitness * o.confidence;
     }
     return static_cast<float>(s);
+}
+
+// One pass: the own group's defenders against the opponent group's players,
+// slot by slot. `v` carries over: an empty opponent slot keeps the previous
+// pair's value.
+template <SlotGroup oppGroup, Strength strength, SlotGroup ownGroup>
+void setPass(TeamState& own, const TeamState& opp, double& v) {
+    constexpr bool ruck = ownGroup == SlotGroup::Ruck;
+    constexpr GroupRange og = groupRange(oppGroup);
+    constexpr GroupRange mg = groupRange(ownGroup);
+    for (int k = 0; k < og.size && k < mg.size; ++k) {
+        if (const std::optional<int> o = opp.slotEntry(og.first + k)) {
+            v = getCrumbAgg(strengthOf<strength>(opp.player(*o)));
+        }
+        const std::optional<int> m = own.slotEntry(mg.first + k);
+        if (!m) continue;
+        PlayerRecord& p = own.player(*m);
+        // v is a whole number of the table (or 0), which cint keeps
+        p.aggression = p.overall > 8 && v > 80 ? 80 : static_cast<int>(v);
+        // Every defender plays with the value set for him, not only the
+        // centres: the adjusted ratings are what the contests read.
+        adjustDefender(p, ruck);
+    }
 }
 
 }  // namespace
@@ -88,37 +112,11 @@ float strengthOf(const PlayerRecord& o, Strength kind) {
 void setDefaultAggOpp(MatchState& s, Side side) {
     TeamState& own = s.team(side);
     const TeamState& opp = s.team(otherSide(side));
-    struct Pass {
-        SlotGroup oppGroup;
-        Strength strength;
-        SlotGroup ownGroup;
-    };
-    static constexpr Pass kPasses[] = {
-        {SlotGroup::Center, Strength::Crumbs, SlotGroup::Center},
-        {SlotGroup::Forward, Strength::CrumbsAndMark, SlotGroup::Back},
-        {SlotGroup::ForwardFifty, Strength::CrumbsAndMark, SlotGroup::BackFifty},
-        {SlotGroup::Ruck, Strength::Ruck, SlotGroup::Ruck},
-    };
-    double v = 0;  // an empty opponent slot keeps the previous pair's value
-    for (const Pass& pass : kPasses) {
-        // every own group of the passes is one that is adjusted
-        const bool ruck = pass.ownGroup == SlotGroup::Ruck;
-        const GroupRange og = groupRange(pass.oppGroup);
-        const GroupRange mg = groupRange(pass.ownGroup);
-        for (int k = 0; k < og.size && k < mg.size; ++k) {
-            if (const std::optional<int> o = opp.slotEntry(og.first + k)) {
-                v = getCrumbAgg(strengthOf(opp.player(*o), pass.strength));
-            }
-            const std::optional<int> m = own.slotEntry(mg.first + k);
-            if (!m) continue;
-            PlayerRecord& p = own.player(*m);
-            // v is a whole number of the table (or 0), which cint keeps
-            p.aggression = p.overall > 8 && v > 80 ? 80 : static_cast<int>(v);
-            // Every defender plays with the value set for him, not only the
-            // centres: the adjusted ratings are what the contests read.
-            adjust(p, true, ruck);
-        }
-    }
+    double v = 0;
+    setPass<SlotGroup::Center, Strength::Crumbs, SlotGroup::Center>(own, opp, v);
+    setPass<SlotGroup::Forward, Strength::CrumbsAndMark, SlotGroup::Back>(own, opp, v);
+    setPass<SlotGroup::ForwardFifty, Strength::CrumbsAndMark, SlotGroup::BackFifty>(own, opp, v);
+    setPass<SlotGroup::Ruck, Strength::Ruck, SlotGroup::Ruck>(own, opp, v);
 }
 
 void setAllDefaultAggression(TeamState& team) {

@@ -1,6 +1,7 @@
 #include "match/coach/ComputerCoach.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "data/NumberRules.h"
 #include "match/coach/Aggression.h"
@@ -18,26 +19,43 @@ ReviewTimes::ReviewTimes(int interval) : full(std::max(1, interval)), bench(cint
 
 ReviewKind reviewKindAt(int eventCount, int interval) { return ReviewTimes(interval).at(eventCount); }
 
+ReviewKind ReviewTimes::slowAt(int eventCount) {
+    // From a count of 0 up, the next review is the next multiple of either
+    // interval; below 0 every count is asked afresh.
+    quietFrom_ = quietTo_ = 0;
+    if (eventCount >= 0 && eventCount < std::numeric_limits<int>::max() - full) {
+        int to = (eventCount / full + 1) * full;
+        if (bench > 0) to = std::min(to, (eventCount / bench + 1) * bench);
+        quietFrom_ = eventCount;
+        quietTo_ = to;
+    }
+    return at(eventCount);
+}
+
 void computeBestKickOut(TeamState& team) {
     std::optional<int> first;
     std::optional<int> second;
     float best = 0;
     float next = 0;
-    for (SlotGroup g : {SlotGroup::Center, SlotGroup::Back, SlotGroup::BackFifty}) {
-        const GroupRange r = groupRange(g);
-        for (int slot = r.first; slot < r.first + r.size; ++slot) {
-            const std::optional<int> e = team.slotEntry(slot);
-            if (!e) continue;
-            const float f = team.player(*e).longKickFactor;
-            if (f > best) {
-                second = first;
-                next = best;
-                first = e;
-                best = f;
-            } else if (f > next) {
-                second = e;
-                next = f;
-            }
+    // The centre, back and back-fifty slots stand one after another: one
+    // loop over them, not a jump per group.
+    constexpr int kFirst = groupRange(SlotGroup::Center).first;
+    constexpr int kEnd = groupRange(SlotGroup::BackFifty).first + groupRange(SlotGroup::BackFifty).size;
+    static_assert(groupRange(SlotGroup::Back).first == kFirst + groupRange(SlotGroup::Center).size &&
+                  groupRange(SlotGroup::BackFifty).first ==
+                      groupRange(SlotGroup::Back).first + groupRange(SlotGroup::Back).size);
+    for (int slot = kFirst; slot < kEnd; ++slot) {
+        const std::optional<int> e = team.slotEntry(slot);
+        if (!e) continue;
+        const float f = team.player(*e).longKickFactor;
+        if (f > best) {
+            second = first;
+            next = best;
+            first = e;
+            best = f;
+        } else if (f > next) {
+            second = e;
+            next = f;
         }
     }
     team.kickOutPlayer1 = first;
@@ -240,7 +258,7 @@ void ComputerCoach::tick(MatchContext& ctx) {
         interval_ = ctx.settings.coachReviewInterval;
         times_ = ReviewTimes(interval_);
     }
-    const ReviewKind kind = times_.at(s.eventCount);
+    const ReviewKind kind = times_.next(s.eventCount);
     if (kind == ReviewKind::None) return;
     const bool full = kind == ReviewKind::Full;
     const bool auto1 = s.team(Side::Team1).autoCoach;

@@ -36,6 +36,18 @@ struct ReviewTimes {
         if (bench > 0 && eventCount % bench == 0) return ReviewKind::Bench;
         return ReviewKind::None;
     }
+    // The same for a count asked at every event: between two reviews the
+    // answer is None without a division (two per event otherwise).
+    ReviewKind next(int eventCount) {
+        if (eventCount > quietFrom_ && eventCount < quietTo_) return ReviewKind::None;
+        return slowAt(eventCount);
+    }
+
+private:
+    ReviewKind slowAt(int eventCount);
+    // Counts strictly between these hold no review.
+    int quietFrom_ = 0;
+    int quietTo_ = 0;
 };
 
 // The two kick-out players: the best long kickers among the centre, back

@@ -1,6 +1,7 @@
 #include "match/coach/Matchups.h"
 
 #include <array>
+#include <cstdint>
 #include <optional>
 #include <string_view>
 
@@ -56,39 +57,47 @@ struct Row {
 
 // What the step reads of a player, copied once per run: the records are
 // large and the candidate search reads them many times over. A swap moves
-// players but changes none of it.
+// players but changes none of it. No member initialisers: a place is read
+// only once filled, and most runs fill none.
 struct Rated {
-    float overall = 0;
-    bool keyPos = false;
-    bool available = false;  // fitness band above -1
+    float overall;
+    bool keyPos;
+    bool available;  // fitness band above -1
     std::optional<Position> preferred;
 };
 
 Rated ratedOf(const PlayerRecord& p) { return {p.overall, p.keyPos, fitnessBand(p) != -1, p.preferredPos.position()}; }
+// Of an opponent only his rating and key flag are compared: the rest lies
+// on other lines of his record, not worth a miss.
+Rated opponentRatedOf(const PlayerRecord& p) { return {p.overall, p.keyPos, false, std::nullopt}; }
 
 // A side's ratings by entry, each read when first asked for.
-struct RatedOnce {
-    const TeamState& team;
-    std::array<Rated, kTeamEntries> rated{};
-    std::array<bool, kTeamEntries> read{};
+template <Rated (*read)(const PlayerRecord&)>
+class RatedOnce {
+public:
+    explicit RatedOnce(const TeamState& team) : team_(team) {}
 
     const Rated& operator()(int e) {
         const std::size_t i = static_cast<std::size_t>(e);
-        if (!read[i]) {
-            rated[i] = ratedOf(team.player(e));
-            read[i] = true;
+        if ((done_ >> i & 1u) == 0) {
+            rated_[i] = read(team_.player(e));
+            done_ |= 1u << i;
         }
-        return rated[i];
+        return rated_[i];
     }
+
+private:
+    const TeamState& team_;
+    std::array<Rated, kTeamEntries> rated_;
+    std::uint32_t done_ = 0;  // by entry
 };
 
 }  // namespace
 
 void z_Matchups(MatchState& s, Side side, std::array<MoveLocks, 2>& locks) {
+    // Without a branch per lock, so the loop runs four or eight at a time.
     for (MoveLocks& l : locks) {
-        for (int& v : l) {
-            if (v > 0) --v;
-        }
+        for (int& v : l) v -= static_cast<int>(v > 0);
     }
     TeamState& own = s.team(side);
     const Side oppSide = otherSide(side);
@@ -97,8 +106,8 @@ void z_Matchups(MatchState& s, Side side, std::array<MoveLocks, 2>& locks) {
 
     // Both sides' ratings are read once, when a search first needs them:
     // most runs search for nobody.
-    RatedOnce teamMate{own};
-    RatedOnce opponent{opp};
+    RatedOnce<ratedOf> teamMate(own);
+    RatedOnce<opponentRatedOf> opponent(opp);
 
     std::array<Row, kFieldSlots> rows{};
     bool anyMismatch = false;

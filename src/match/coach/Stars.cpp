@@ -19,19 +19,13 @@ bool z_StarVal(Random& random, float overall) {
 
 namespace {
 
-// The position a slot group stands for; the bench stands for none.
-std::optional<Position> groupPosition(SlotGroup g) {
-    switch (g) {
-    case SlotGroup::ForwardFifty: return Position::ForwardFifty;
-    case SlotGroup::Forward: return Position::Forward;
-    case SlotGroup::Center: return Position::Center;
-    case SlotGroup::Back: return Position::Back;
-    case SlotGroup::BackFifty: return Position::BackFifty;
-    case SlotGroup::Ruck: return Position::Ruck;
-    case SlotGroup::Inter: break;
-    }
-    return std::nullopt;
-}
+// The position a slot group stands for; the bench stands for none. Looked
+// up: a switch on the group of every slot is a jump the predictor misses.
+constexpr std::array<std::optional<Position>, 7> kGroupPositions = {
+    Position::ForwardFifty, Position::Forward, Position::Center, Position::Back,
+    Position::BackFifty,    Position::Ruck,    std::nullopt};
+static_assert(static_cast<int>(SlotGroup::Ruck) == 5 && static_cast<int>(SlotGroup::Inter) == 6);
+std::optional<Position> groupPosition(SlotGroup g) { return kGroupPositions[static_cast<std::size_t>(g)]; }
 
 // A listed position names the group; a stored "Inter" names the bench.
 bool namesGroup(const StoredPosition* position, SlotGroup g) {

@@ -40,6 +40,7 @@ ContestTable ContestTable::standard() {
 }
 
 NextContest ContestTable::play(ContestId id, MatchContext& ctx, Side side) const {
+    if (const PlainFn direct = direct_[static_cast<std::size_t>(id)]) return direct(ctx, side);
     const ContestFn& fn = fns_[static_cast<std::size_t>(id)];
     if (!fn) {
         throw std::logic_error("no contest plays the " + std::string(contestName(id)));

@@ -57,13 +57,22 @@ class ContestTable {
 public:
     static ContestTable standard();
 
-    void set(ContestId id, ContestFn fn) { fns_[static_cast<std::size_t>(id)] = std::move(fn); }
+    void set(ContestId id, ContestFn fn) {
+        const std::size_t i = static_cast<std::size_t>(id);
+        const auto* plain = fn.target<PlainFn>();
+        direct_[i] = plain != nullptr ? *plain : nullptr;
+        fns_[i] = std::move(fn);
+    }
     bool has(ContestId id) const { return static_cast<bool>(fns_[static_cast<std::size_t>(id)]); }
     // Throws std::logic_error when no function plays the contest.
     NextContest play(ContestId id, MatchContext& ctx, Side side) const;
 
 private:
+    using PlainFn = NextContest (*)(MatchContext&, Side);
     std::array<ContestFn, kContestCount> fns_;
+    // The same where it is a plain function, called without the wrapper's
+    // second jump: the engine plays thousands of contests a match.
+    std::array<PlainFn, kContestCount> direct_{};
 };
 
 }  // namespace quendara

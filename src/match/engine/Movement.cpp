@@ -43,6 +43,10 @@ struct RunBatch {
     std::array<RunRecord, 2 * kLineupSlots * 2> items;
     std::size_t count = 0;
     void add(Side side, int entry, bool ran) { items[count++] = {side, static_cast<std::int8_t>(entry), ran}; }
+    // Where the next run goes: a group's loop keeps it in a register, where
+    // the count would be read again after every byte stored.
+    RunRecord* tail() { return items.data() + count; }
+    void setTail(const RunRecord* end) { count = static_cast<std::size_t>(end - items.data()); }
     void flush(MatchContext& ctx) {
         if (count > 0 && ctx.hooks.recorder != nullptr) {
             ctx.hooks.recorder->recordRuns(ctx, std::span<const RunRecord>(items.data(), count));
@@ -103,6 +107,7 @@ void decideGroup(MatchContext& ctx, RunBatch& batch, Side side, DriftRule rule, 
                                : rule.step == -1 ? kDriftSteps<-1>.data()
                                                  : nullptr;
     if (static_cast<unsigned>(b) >= static_cast<unsigned>(kStepZones)) steps = nullptr;
+    RunRecord* runsOut = batch.tail();
     for (int k = 0; k < g.size; ++k) {
         const int slot = g.first + k;
         const std::optional<int> entry = team.slotEntry(slot);
@@ -125,13 +130,14 @@ void decideGroup(MatchContext& ctx, RunBatch& batch, Side side, DriftRule rule, 
                              : driftStep(z, b, high, rule.step);
         team.setZone(slot, z + step * runs);
         p.fitness = pick(runs, fatigued(p, factor), rested(p));
-        batch.add(side, *entry, runs);
+        *runsOut++ = {side, static_cast<std::int8_t>(*entry), runs};
         if (oppEntry) {
             PlayerRecord& q = opps.player(*oppEntry);
             q.fitness = pick(runs, fatigued(q, factor), rested(q));
-            batch.add(oppSide, *oppEntry, runs);
+            *runsOut++ = {oppSide, static_cast<std::int8_t>(*oppEntry), runs};
         }
     }
+    batch.setTail(runsOut);
 }
 
 // A defender stands where the forward he faces stands.

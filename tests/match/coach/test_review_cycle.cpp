@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "CoachFixture.h"
 #include "match/coach/ComputerCoach.h"
 #include "match/engine/ZoneLists.h"
@@ -27,6 +29,22 @@ TEST(ReviewSchedule, FullAndBenchEventsByInterval) {
     };
     for (const Case& c : cases) {
         EXPECT_EQ(reviewKindAt(c.count, c.interval), c.kind) << "N " << c.interval << " count " << c.count;
+    }
+}
+
+// Asked at every event, the schedule answers as asked afresh: counts that
+// run on, start again from 0 (a new quarter), jump back or go below 0.
+TEST(ReviewSchedule, AskedEveryEventItAnswersAsAskedAfresh) {
+    for (const int interval : {46, 45, 47, 3, 2, 1, 0}) {
+        ReviewTimes times(interval);
+        std::vector<int> counts;
+        for (int n = 0; n < 150; ++n) counts.push_back(n);
+        for (int n = 0; n < 60; ++n) counts.push_back(n);
+        for (const int n : {100, 24, 23, 22, 90, 91, -1, -46, -23, 0, 1, 2147483600, 2147483647, 5})
+            counts.push_back(n);
+        for (const int n : counts) {
+            EXPECT_EQ(times.next(n), times.at(n)) << "N " << interval << " count " << n;
+        }
     }
 }
 

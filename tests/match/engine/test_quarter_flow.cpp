@@ -5,6 +5,7 @@
 #include "EngineTestSupport.h"
 #include "match/engine/Conditions.h"
 #include "match/engine/EngineTables.h"
+#include "match/engine/contests/RuckContest.h"
 #include "support/TempDir.h"
 
 namespace quendara {
@@ -315,6 +316,31 @@ TEST(QuarterFlow, AMissingContestIsNamed) {
     } catch (const std::logic_error& e) {
         EXPECT_NE(std::string(e.what()).find("ruck"), std::string::npos);
     }
+}
+
+// A stand-in put over a standard contest is played instead of it, and
+// putting the standard one back plays that again.
+TEST(QuarterFlow, AStandInOverAStandardContestIsTheOnePlayed) {
+    TestMatch m(MatchStage::Season, 1);
+    ContestTable t = ContestTable::standard();
+    int ruckStandIns = 0;
+    t.set(ContestId::Ruck, [&ruckStandIns](MatchContext&, Side) {
+        ++ruckStandIns;
+        return NextContest::stop();
+    });
+    m.make(t);
+    m.engine->setupGame();
+    // its stop before the siren is refused
+    EXPECT_THROW(m.engine->playQuarter(), std::logic_error);
+    EXPECT_EQ(ruckStandIns, 1);
+
+    t.set(ContestId::Ruck, ruck);
+    TestMatch again(MatchStage::Season, 1);
+    again.make(std::move(t));
+    again.engine->setupGame();
+    again.engine->playQuarter();
+    EXPECT_EQ(ruckStandIns, 1);
+    EXPECT_EQ(again.state.currentQuarter, 2);
 }
 
 TEST(SetUp, FatigueAndConfidenceByKindAndPracticeOptions) {
