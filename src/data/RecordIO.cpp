@@ -209,18 +209,22 @@ bool fileHolds(const std::filesystem::path& file, std::span<const std::uint8_t> 
     if (fd < 0) return false;
     struct stat st {};
     bool same = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && static_cast<std::size_t>(st.st_size) == bytes.size();
-    std::vector<std::uint8_t> have(same ? bytes.size() : 0);
+    // Compared a piece at a time: a roster file is asked about many times a
+    // week, and a copy of it each time was a buffer to allocate and clear.
+    std::uint8_t piece[16384];
     std::size_t done = 0;
-    while (same && done < have.size()) {
-        const ssize_t n = ::read(fd, have.data() + done, have.size() - done);
+    while (same && done < bytes.size()) {
+        const ssize_t n = ::read(fd, piece, std::min(sizeof piece, bytes.size() - done));
         if (n < 0 && errno == EINTR) continue;
-        if (n <= 0)
+        if (n <= 0) {
             same = false;
-        else
+        } else {
+            same = std::memcmp(piece, bytes.data() + done, static_cast<std::size_t>(n)) == 0;
             done += static_cast<std::size_t>(n);
+        }
     }
     ::close(fd);
-    return same && std::equal(have.begin(), have.end(), bytes.begin());
+    return same;
 }
 
 void writeFilesAtomic(const std::vector<FileBytes>& all, const std::function<void(std::size_t)>& renamed) {
