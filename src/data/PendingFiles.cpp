@@ -5,6 +5,7 @@
 #include <functional>
 #include <limits>
 #include <span>
+#include <vector>
 
 #include <zlib.h>
 #include <zstd.h>
@@ -110,16 +111,21 @@ std::string packPendingBytes(std::span<const std::uint8_t> bytes) {
     if (bytes.size() > std::numeric_limits<std::uint32_t>::max())
         throw GameError("a file of " + std::to_string(bytes.size()) + " bytes is too large to list");
     // One context a thread, kept: making one costs more than packing a roster.
+    // The room to pack into is kept too: made afresh, it was cleared for the
+    // whole unpacked size at every list staged.
     thread_local ZstdContext zstd;
-    std::string out(kPackedHead + ZSTD_compressBound(bytes.size()), '\0');
-    std::memcpy(out.data(), kZstdMark.data(), kZstdMark.size());
-    const auto size = static_cast<std::uint32_t>(bytes.size());
-    for (std::size_t k = 0; k < 4; ++k) out[kZstdMark.size() + k] = static_cast<char>((size >> (8 * k)) & 0xFF);
+    thread_local std::vector<char> room;
     if (zstd.cctx == nullptr) throw GameError("a file's bytes could not be packed to list");
-    const std::size_t packed =
-        ZSTD_compress2(zstd.cctx, out.data() + kPackedHead, out.size() - kPackedHead, bytes.data(), bytes.size());
+    const std::size_t bound = ZSTD_compressBound(bytes.size());
+    if (room.size() < bound) room.resize(bound);
+    const std::size_t packed = ZSTD_compress2(zstd.cctx, room.data(), bound, bytes.data(), bytes.size());
     if (ZSTD_isError(packed)) throw GameError("a file's bytes could not be packed to list");
-    out.resize(kPackedHead + packed);
+    std::string out;
+    out.reserve(kPackedHead + packed);
+    out.append(reinterpret_cast<const char*>(kZstdMark.data()), kZstdMark.size());
+    const auto size = static_cast<std::uint32_t>(bytes.size());
+    for (std::size_t k = 0; k < 4; ++k) out.push_back(static_cast<char>((size >> (8 * k)) & 0xFF));
+    out.append(room.data(), packed);
     return out;
 }
 
