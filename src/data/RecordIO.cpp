@@ -22,22 +22,6 @@ static_assert(std::endian::native == std::endian::little, "record files are litt
 RecordFileError::RecordFileError(const std::string& file, const std::string& what)
     : GameError(file + ": " + what), file_(file) {}
 
-namespace {
-template <class T>
-void put(std::vector<std::uint8_t>& out, T v) {
-    std::uint8_t raw[sizeof(T)];
-    std::memcpy(raw, &v, sizeof(T));
-    out.insert(out.end(), raw, raw + sizeof(T));
-}
-}  // namespace
-
-void RecordWriter::u8(std::uint8_t v) { bytes_.push_back(v); }
-void RecordWriter::i16(std::int16_t v) { put(bytes_, v); }
-void RecordWriter::u16(std::uint16_t v) { put(bytes_, v); }
-void RecordWriter::i32(std::int32_t v) { put(bytes_, v); }
-void RecordWriter::f32(float v) { put(bytes_, v); }
-void RecordWriter::f64(double v) { put(bytes_, v); }
-
 void RecordWriter::str(const std::string& s) {
     if (s.size() > 0xFFFF) {
         throw std::length_error("string of " + std::to_string(s.size()) + " bytes is too long for a record");

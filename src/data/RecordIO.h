@@ -38,13 +38,14 @@ using VariantString = std::optional<std::string>;
 
 class RecordWriter {
 public:
-    void u8(std::uint8_t v);
-    void i16(std::int16_t v);
-    void u16(std::uint16_t v);
+    // Inline: a roster is written a field at a time, several times a week.
+    void u8(std::uint8_t v) { bytes_.push_back(v); }
+    void i16(std::int16_t v) { put(v); }
+    void u16(std::uint16_t v) { put(v); }
     void bool16(bool v) { i16(v ? -1 : 0); }
-    void i32(std::int32_t v);
-    void f32(float v);
-    void f64(double v);
+    void i32(std::int32_t v) { put(v); }
+    void f32(float v) { put(v); }
+    void f64(double v) { put(v); }
     void date(double oleDate) { f64(oleDate); }
     // Throws std::length_error above 65535 bytes: the length would not fit.
     void str(const std::string& s);
@@ -66,8 +67,18 @@ public:
 
     const std::vector<std::uint8_t>& bytes() const { return bytes_; }
     std::vector<std::uint8_t> take() { return std::move(bytes_); }
+    // Room for this many bytes in all, so that a large record grows its
+    // buffer once instead of doubling it again and again.
+    void reserve(std::size_t bytes) { bytes_.reserve(bytes); }
 
 private:
+    template <class T>
+    void put(T v) {
+        std::uint8_t raw[sizeof(T)];
+        std::memcpy(raw, &v, sizeof(T));
+        bytes_.insert(bytes_.end(), raw, raw + sizeof(T));
+    }
+
     std::vector<std::uint8_t> bytes_;
 };
 

@@ -205,6 +205,8 @@ std::vector<std::uint8_t> encodeTeamList(const TeamListFile& list) {
     if (list.players.empty()) {
         w.i16(0);
     } else {
+        // About what a player with some history takes: one growth at most.
+        w.reserve(10 + list.players.size() * 1152);
         w.i16(1);
         w.i32(static_cast<std::int32_t>(list.players.size()));
         w.i32(0);
