@@ -168,7 +168,7 @@ int playReserves(const ReservesWeek& week, Random& random, const ReservesOptions
             writePlimRow(stats, p);
             ++played;
         });
-        files.push_back({listFile, encodeTeamListFor(listFile, list)});
+        files.push_back({listFile, encodeTeamListFor(listFile, std::move(list))});
         if (week.clubCount > 0) percent += 100 / week.clubCount;
         if (options.progress) options.progress(std::min(percent, 100));
     }

@@ -216,7 +216,7 @@ TeamManagementResult updateTeamManagement(const TeamManagementWeek& week, Random
                 if (percent <= 100) progress(percent);
             }
         }
-        files.push_back({listFile, encodeTeamListFor(listFile, list)});
+        files.push_back({listFile, encodeTeamListFor(listFile, std::move(list))});
     }
 
     std::vector<std::string> careerClubs;

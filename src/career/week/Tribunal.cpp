@@ -124,7 +124,7 @@ std::vector<Verdict> TribunalHearing::hear() {
         }
     }
     std::vector<FileToWrite> files;
-    for (const auto& [file, list] : lists) files.push_back({file, encodeTeamListFor(file, list)});
+    for (auto& [file, list] : lists) files.push_back({file, encodeTeamListFor(file, std::move(list))});
 
     Database stats(weekCommitDb(st.careerRoot));
     // The league's rows commit with the mark and the roster files.
