@@ -72,11 +72,13 @@ public:
     void reserve(std::size_t bytes) { bytes_.reserve(bytes); }
 
 private:
+    // A byte at a time: a few pushes stay inline, where a range insert is a
+    // call for every field.
     template <class T>
     void put(T v) {
         std::uint8_t raw[sizeof(T)];
         std::memcpy(raw, &v, sizeof(T));
-        bytes_.insert(bytes_.end(), raw, raw + sizeof(T));
+        for (const std::uint8_t b : raw) bytes_.push_back(b);
     }
 
     std::vector<std::uint8_t> bytes_;
