@@ -168,7 +168,10 @@ private:
     };
 
     Entry* find(const fs::path& key) {
-        const auto it = std::find_if(entries_.begin(), entries_.end(), [&](const Entry& e) { return e.key == key; });
+        // Keys are normal and absolute: equal paths are equal text, a far
+        // cheaper test than comparing them part by part.
+        const auto it = std::find_if(entries_.begin(), entries_.end(),
+                                     [&](const Entry& e) { return e.key.native() == key.native(); });
         return it == entries_.end() ? nullptr : &*it;
     }
 
