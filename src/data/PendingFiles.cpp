@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstring>
+#include <deque>
 #include <functional>
 #include <limits>
 #include <span>
@@ -80,9 +81,38 @@ std::string unzstd(const std::string& stored, std::uint32_t size, const std::fun
     return out;
 }
 
+// Lists this thread packed lately, with their bytes: a step lands the files
+// it lists right after its commit, and finds each here instead of unpacking
+// it. Equal packed bytes unpack to the very same bytes.
+struct RecentPack {
+    std::string packed;
+    std::string bytes;
+};
+constexpr std::size_t kRecentPacks = 64;
+constexpr std::size_t kLargestRemembered = std::size_t{1} << 20;
+
+std::deque<RecentPack>& recentPacks() {
+    thread_local std::deque<RecentPack> recent;
+    return recent;
+}
+
+void rememberPack(const std::string& packed, std::span<const std::uint8_t> bytes) {
+    if (bytes.size() > kLargestRemembered) return;
+    std::deque<RecentPack>& recent = recentPacks();
+    if (recent.size() >= kRecentPacks) recent.pop_front();
+    recent.push_back({packed, std::string(reinterpret_cast<const char*>(bytes.data()), bytes.size())});
+}
+
+const std::string* rememberedBytes(const std::string& packed) {
+    for (const RecentPack& r : recentPacks())
+        if (r.packed == packed) return &r.bytes;
+    return nullptr;
+}
+
 std::string unpackPendingBytes(std::string stored, const Database& db, const std::string& name) {
     const bool deflated = marked(stored, kDeflatedMark);
     if (!deflated && !marked(stored, kZstdMark)) return stored;
+    if (const std::string* bytes = rememberedBytes(stored)) return *bytes;
     const std::function<RecordFileError()> damaged = [&] {
         return RecordFileError(db.file().string(), "the listed bytes of " + name + " are damaged");
     };
@@ -126,6 +156,7 @@ std::string packPendingBytes(std::span<const std::uint8_t> bytes) {
     const auto size = static_cast<std::uint32_t>(bytes.size());
     for (std::size_t k = 0; k < 4; ++k) out.push_back(static_cast<char>((size >> (8 * k)) & 0xFF));
     out.append(room.data(), packed);
+    rememberPack(out, bytes);
     return out;
 }
 
