@@ -173,7 +173,7 @@ int playReserves(const ReservesWeek& week, Random& random, const ReservesOptions
         if (options.progress) options.progress(std::min(percent, 100));
     }
     if (options.oncePerWeek) markWeekStep(stats, key);
-    listWeekFiles(stats, week.careerRoot, files, options.count);
+    listWeekFiles(stats, week.careerRoot, std::move(files), options.count);
     if (options.hook) options.hook(false);
     work.commit();
     if (options.hook) options.hook(true);

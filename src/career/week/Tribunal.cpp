@@ -137,7 +137,7 @@ std::vector<Verdict> TribunalHearing::hear() {
             store.run({verdicts[i].guilty ? "Guilty" : "Cleared", verdicts[i].weeks, charges_[i].row});
         }
         markWeekStep(stats, key_);
-        listWeekFiles(stats, st.careerRoot, files, ctx_.count);
+        listWeekFiles(stats, st.careerRoot, std::move(files), ctx_.count);
         t.commit();
     }
     stats.exec("DETACH DATABASE hearing");
