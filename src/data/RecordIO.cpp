@@ -27,8 +27,10 @@ void RecordWriter::str(const std::string& s) {
         throw std::length_error("string of " + std::to_string(s.size()) + " bytes is too long for a record");
     }
     u16(static_cast<std::uint16_t>(s.size()));
-    bytes_.insert(bytes_.end(), s.begin(), s.end());
+    if (!s.empty()) std::memcpy(at(s.size()), s.data(), s.size());
 }
+
+void RecordWriter::grow(std::size_t n) { room_.resize(std::max({room_.size() * 2, used_ + n, std::size_t{64}})); }
 
 void RecordWriter::variant(const VariantString& v) {
     if (!v) {

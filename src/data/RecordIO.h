@@ -39,7 +39,7 @@ using VariantString = std::optional<std::string>;
 class RecordWriter {
 public:
     // Inline: a roster is written a field at a time, several times a week.
-    void u8(std::uint8_t v) { bytes_.push_back(v); }
+    void u8(std::uint8_t v) { put(v); }
     void i16(std::int16_t v) { put(v); }
     void u16(std::uint16_t v) { put(v); }
     void bool16(bool v) { i16(v ? -1 : 0); }
@@ -65,23 +65,35 @@ public:
         }
     }
 
-    const std::vector<std::uint8_t>& bytes() const { return bytes_; }
-    std::vector<std::uint8_t> take() { return std::move(bytes_); }
+    std::span<const std::uint8_t> bytes() const { return {room_.data(), used_}; }
+    std::vector<std::uint8_t> take() {
+        room_.resize(used_);
+        used_ = 0;
+        return std::move(room_);
+    }
     // Room for this many bytes in all, so that a large record grows its
     // buffer once instead of doubling it again and again.
-    void reserve(std::size_t bytes) { bytes_.reserve(bytes); }
-
-private:
-    // A byte at a time: a few pushes stay inline, where a range insert is a
-    // call for every field.
-    template <class T>
-    void put(T v) {
-        std::uint8_t raw[sizeof(T)];
-        std::memcpy(raw, &v, sizeof(T));
-        for (const std::uint8_t b : raw) bytes_.push_back(b);
+    void reserve(std::size_t bytes) {
+        if (bytes > room_.size()) room_.resize(bytes);
     }
 
-    std::vector<std::uint8_t> bytes_;
+private:
+    // The bytes written are the first `used_` of `room_`: a field is copied
+    // into room already there, with no call to grow a vector by a few bytes.
+    template <class T>
+    void put(T v) {
+        std::memcpy(at(sizeof(T)), &v, sizeof(T));
+    }
+    std::uint8_t* at(std::size_t n) {
+        if (room_.size() - used_ < n) grow(n);
+        std::uint8_t* p = room_.data() + used_;
+        used_ += n;
+        return p;
+    }
+    void grow(std::size_t n);
+
+    std::vector<std::uint8_t> room_;
+    std::size_t used_ = 0;
 };
 
 class RecordReader {
