@@ -23,12 +23,7 @@ namespace {
 
 std::string qualified(PendingTable t) { return quoteIdentifier(t.schema) + "." + quoteIdentifier(t.table); }
 
-bool exists(Database& db, PendingTable t) {
-    return db.scalar("SELECT COUNT(*) FROM " + quoteIdentifier(t.schema) +
-                         ".sqlite_master WHERE type = 'table' AND name = ?1",
-                     {std::string(t.table)})
-               .toInt() > 0;
-}
+bool exists(Database& db, PendingTable t) { return db.hasTable(t.table, t.schema); }
 
 bool listedOnce(const std::vector<FileToWrite>& files, std::size_t i) {
     for (std::size_t k = 0; k < files.size(); ++k)

@@ -53,6 +53,8 @@ TEST(PendingFiles, ListedFilesLandOnceAndTheListEmpties) {
         EXPECT_EQ(contents(root / "b.dat"), "");
         EXPECT_FALSE(writePendingFiles(db, table, root)) << schema;
     }
+    // A list asked of a database never attached is a fault, not an empty list.
+    EXPECT_THROW(writePendingFiles(db, {"Files", "elsewhere"}, root), DatabaseError);
 }
 
 // A damaged list naming a file outside the root writes none of its files
