@@ -389,12 +389,14 @@ std::vector<std::string> Database::namesOf(const char* type) const {
 std::vector<std::string> Database::tables() const { return namesOf("table"); }
 std::vector<std::string> Database::views() const { return namesOf("view"); }
 
-bool Database::hasTable(std::string_view name) const {
+bool Database::hasTable(std::string_view name, std::string_view schema) const {
     auto& c = conn();
     // Asked of SQLite's schema in memory: a scan of sqlite_master per call
     // cost a season's statistics (a table per player) a scan per player.
-    const std::string table(name);
-    const int rc = sqlite3_table_column_metadata(c.db.getHandle(), "main", table.c_str(), nullptr, nullptr, nullptr,
+    const std::string table(name), in(schema);
+    // A database not attached is a fault of the asker, never "no table".
+    if (sqlite3_db_filename(c.db.getHandle(), in.c_str()) == nullptr) c.fail("no such database", "database " + in);
+    const int rc = sqlite3_table_column_metadata(c.db.getHandle(), in.c_str(), table.c_str(), nullptr, nullptr, nullptr,
                                                  nullptr, nullptr, nullptr);
     if (rc == SQLITE_OK) return true;
     if (rc == SQLITE_ERROR) return false;  // no such table, or a view

@@ -119,7 +119,8 @@ public:
     // regard to case.
     std::vector<std::string> tables() const;
     std::vector<std::string> views() const;
-    bool hasTable(std::string_view name) const;
+    // In the main database or the attached one named `schema`.
+    bool hasTable(std::string_view name, std::string_view schema = "main") const;
     // Text fields compare without regard to case (COLLATE NOCASE).
     void createTable(const TableDef& table);
 

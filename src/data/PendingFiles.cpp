@@ -2,9 +2,11 @@
 
 #include <array>
 #include <cstring>
+#include <deque>
 #include <functional>
 #include <limits>
 #include <span>
+#include <vector>
 
 #include <zlib.h>
 #include <zstd.h>
@@ -21,12 +23,7 @@ namespace {
 
 std::string qualified(PendingTable t) { return quoteIdentifier(t.schema) + "." + quoteIdentifier(t.table); }
 
-bool exists(Database& db, PendingTable t) {
-    return db.scalar("SELECT COUNT(*) FROM " + quoteIdentifier(t.schema) +
-                         ".sqlite_master WHERE type = 'table' AND name = ?1",
-                     {std::string(t.table)})
-               .toInt() > 0;
-}
+bool exists(Database& db, PendingTable t) { return db.hasTable(t.table, t.schema); }
 
 bool listedOnce(const std::vector<FileToWrite>& files, std::size_t i) {
     for (std::size_t k = 0; k < files.size(); ++k)
@@ -79,9 +76,38 @@ std::string unzstd(const std::string& stored, std::uint32_t size, const std::fun
     return out;
 }
 
+// Lists this thread packed lately, with their bytes: a step lands the files
+// it lists right after its commit, and finds each here instead of unpacking
+// it. Equal packed bytes unpack to the very same bytes.
+struct RecentPack {
+    std::string packed;
+    std::string bytes;
+};
+constexpr std::size_t kRecentPacks = 64;
+constexpr std::size_t kLargestRemembered = std::size_t{1} << 20;
+
+std::deque<RecentPack>& recentPacks() {
+    thread_local std::deque<RecentPack> recent;
+    return recent;
+}
+
+void rememberPack(const std::string& packed, std::span<const std::uint8_t> bytes) {
+    if (bytes.size() > kLargestRemembered) return;
+    std::deque<RecentPack>& recent = recentPacks();
+    if (recent.size() >= kRecentPacks) recent.pop_front();
+    recent.push_back({packed, std::string(reinterpret_cast<const char*>(bytes.data()), bytes.size())});
+}
+
+const std::string* rememberedBytes(const std::string& packed) {
+    for (const RecentPack& r : recentPacks())
+        if (r.packed == packed) return &r.bytes;
+    return nullptr;
+}
+
 std::string unpackPendingBytes(std::string stored, const Database& db, const std::string& name) {
     const bool deflated = marked(stored, kDeflatedMark);
     if (!deflated && !marked(stored, kZstdMark)) return stored;
+    if (const std::string* bytes = rememberedBytes(stored)) return *bytes;
     const std::function<RecordFileError()> damaged = [&] {
         return RecordFileError(db.file().string(), "the listed bytes of " + name + " are damaged");
     };
@@ -110,16 +136,22 @@ std::string packPendingBytes(std::span<const std::uint8_t> bytes) {
     if (bytes.size() > std::numeric_limits<std::uint32_t>::max())
         throw GameError("a file of " + std::to_string(bytes.size()) + " bytes is too large to list");
     // One context a thread, kept: making one costs more than packing a roster.
+    // The room to pack into is kept too: made afresh, it was cleared for the
+    // whole unpacked size at every list staged.
     thread_local ZstdContext zstd;
-    std::string out(kPackedHead + ZSTD_compressBound(bytes.size()), '\0');
-    std::memcpy(out.data(), kZstdMark.data(), kZstdMark.size());
-    const auto size = static_cast<std::uint32_t>(bytes.size());
-    for (std::size_t k = 0; k < 4; ++k) out[kZstdMark.size() + k] = static_cast<char>((size >> (8 * k)) & 0xFF);
+    thread_local std::vector<char> room;
     if (zstd.cctx == nullptr) throw GameError("a file's bytes could not be packed to list");
-    const std::size_t packed =
-        ZSTD_compress2(zstd.cctx, out.data() + kPackedHead, out.size() - kPackedHead, bytes.data(), bytes.size());
+    const std::size_t bound = ZSTD_compressBound(bytes.size());
+    if (room.size() < bound) room.resize(bound);
+    const std::size_t packed = ZSTD_compress2(zstd.cctx, room.data(), bound, bytes.data(), bytes.size());
     if (ZSTD_isError(packed)) throw GameError("a file's bytes could not be packed to list");
-    out.resize(kPackedHead + packed);
+    std::string out;
+    out.reserve(kPackedHead + packed);
+    out.append(reinterpret_cast<const char*>(kZstdMark.data()), kZstdMark.size());
+    const auto size = static_cast<std::uint32_t>(bytes.size());
+    for (std::size_t k = 0; k < 4; ++k) out.push_back(static_cast<char>((size >> (8 * k)) & 0xFF));
+    out.append(room.data(), packed);
+    rememberPack(out, bytes);
     return out;
 }
 

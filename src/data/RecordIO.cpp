@@ -22,29 +22,15 @@ static_assert(std::endian::native == std::endian::little, "record files are litt
 RecordFileError::RecordFileError(const std::string& file, const std::string& what)
     : GameError(file + ": " + what), file_(file) {}
 
-namespace {
-template <class T>
-void put(std::vector<std::uint8_t>& out, T v) {
-    std::uint8_t raw[sizeof(T)];
-    std::memcpy(raw, &v, sizeof(T));
-    out.insert(out.end(), raw, raw + sizeof(T));
-}
-}  // namespace
-
-void RecordWriter::u8(std::uint8_t v) { bytes_.push_back(v); }
-void RecordWriter::i16(std::int16_t v) { put(bytes_, v); }
-void RecordWriter::u16(std::uint16_t v) { put(bytes_, v); }
-void RecordWriter::i32(std::int32_t v) { put(bytes_, v); }
-void RecordWriter::f32(float v) { put(bytes_, v); }
-void RecordWriter::f64(double v) { put(bytes_, v); }
-
 void RecordWriter::str(const std::string& s) {
     if (s.size() > 0xFFFF) {
         throw std::length_error("string of " + std::to_string(s.size()) + " bytes is too long for a record");
     }
     u16(static_cast<std::uint16_t>(s.size()));
-    bytes_.insert(bytes_.end(), s.begin(), s.end());
+    if (!s.empty()) std::memcpy(at(s.size()), s.data(), s.size());
 }
+
+void RecordWriter::grow(std::size_t n) { room_.resize(std::max({room_.size() * 2, used_ + n, std::size_t{64}})); }
 
 void RecordWriter::variant(const VariantString& v) {
     if (!v) {
@@ -209,18 +195,22 @@ bool fileHolds(const std::filesystem::path& file, std::span<const std::uint8_t> 
     if (fd < 0) return false;
     struct stat st {};
     bool same = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && static_cast<std::size_t>(st.st_size) == bytes.size();
-    std::vector<std::uint8_t> have(same ? bytes.size() : 0);
+    // Compared a piece at a time: a roster file is asked about many times a
+    // week, and a copy of it each time was a buffer to allocate and clear.
+    std::uint8_t piece[16384];
     std::size_t done = 0;
-    while (same && done < have.size()) {
-        const ssize_t n = ::read(fd, have.data() + done, have.size() - done);
+    while (same && done < bytes.size()) {
+        const ssize_t n = ::read(fd, piece, std::min(sizeof piece, bytes.size() - done));
         if (n < 0 && errno == EINTR) continue;
-        if (n <= 0)
+        if (n <= 0) {
             same = false;
-        else
+        } else {
+            same = std::memcmp(piece, bytes.data() + done, static_cast<std::size_t>(n)) == 0;
             done += static_cast<std::size_t>(n);
+        }
     }
     ::close(fd);
-    return same && std::equal(have.begin(), have.end(), bytes.begin());
+    return same;
 }
 
 void writeFilesAtomic(const std::vector<FileBytes>& all, const std::function<void(std::size_t)>& renamed) {

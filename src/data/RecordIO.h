@@ -38,13 +38,14 @@ using VariantString = std::optional<std::string>;
 
 class RecordWriter {
 public:
-    void u8(std::uint8_t v);
-    void i16(std::int16_t v);
-    void u16(std::uint16_t v);
+    // Inline: a roster is written a field at a time, several times a week.
+    void u8(std::uint8_t v) { put(v); }
+    void i16(std::int16_t v) { put(v); }
+    void u16(std::uint16_t v) { put(v); }
     void bool16(bool v) { i16(v ? -1 : 0); }
-    void i32(std::int32_t v);
-    void f32(float v);
-    void f64(double v);
+    void i32(std::int32_t v) { put(v); }
+    void f32(float v) { put(v); }
+    void f64(double v) { put(v); }
     void date(double oleDate) { f64(oleDate); }
     // Throws std::length_error above 65535 bytes: the length would not fit.
     void str(const std::string& s);
@@ -64,11 +65,35 @@ public:
         }
     }
 
-    const std::vector<std::uint8_t>& bytes() const { return bytes_; }
-    std::vector<std::uint8_t> take() { return std::move(bytes_); }
+    std::span<const std::uint8_t> bytes() const { return {room_.data(), used_}; }
+    std::vector<std::uint8_t> take() {
+        room_.resize(used_);
+        used_ = 0;
+        return std::move(room_);
+    }
+    // Room for this many bytes in all, so that a large record grows its
+    // buffer once instead of doubling it again and again.
+    void reserve(std::size_t bytes) {
+        if (bytes > room_.size()) room_.resize(bytes);
+    }
 
 private:
-    std::vector<std::uint8_t> bytes_;
+    // The bytes written are the first `used_` of `room_`: a field is copied
+    // into room already there, with no call to grow a vector by a few bytes.
+    template <class T>
+    void put(T v) {
+        std::memcpy(at(sizeof(T)), &v, sizeof(T));
+    }
+    std::uint8_t* at(std::size_t n) {
+        if (room_.size() - used_ < n) grow(n);
+        std::uint8_t* p = room_.data() + used_;
+        used_ += n;
+        return p;
+    }
+    void grow(std::size_t n);
+
+    std::vector<std::uint8_t> room_;
+    std::size_t used_ = 0;
 };
 
 class RecordReader {

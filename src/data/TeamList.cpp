@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <mutex>
 
+#include "data/FileHolds.h"
 #include "data/FileNames.h"
 #include "data/FileStamp.h"
 #include "data/NameChecks.h"
@@ -34,23 +35,35 @@ public:
     std::shared_ptr<const TeamListFile> read(const fs::path& file) {
         Look look = lookUp(file);
         if (look.kept) return look.kept;
-        auto list = std::make_shared<const TeamListFile>(decodeTeamList(look.bytes, file.string()));
+        auto list = std::make_shared<TeamListFile>(decodeTeamList(look.bytes, file.string()));
         if (!look.stamp) return list;
         const std::lock_guard lock(mutex_);
         forgetLocked(look.key);
-        entries_.push_back({look.key, *look.stamp, look.settled, std::move(look.bytes), list, ++uses_});
-        bytes_ += entries_.back().bytes.size();
+        entries_.push_back(
+            {look.key, *look.stamp, look.settled, shareBytes(std::move(look.bytes)), list, list.get(), ++uses_});
+        bytes_ += entries_.back().bytes->size();
         trim();
         return list;
     }
 
-    // A list of the reader's own: a copy of the kept one when that is
-    // current, else decoded from the file and not kept, as its reader
-    // changes it and writes it back.
+    // A list of the reader's own: the kept one when nobody else holds it
+    // (taken out, not copied: its reader changes it and writes it back,
+    // which keeps it again), else a copy of it when that is current, else
+    // decoded from the file and not kept.
     TeamListFile copy(const fs::path& file) {
         Look look = lookUp(file);
-        if (look.kept) return *look.kept;
-        return decodeTeamList(look.bytes, file.string());
+        if (!look.kept) return decodeTeamList(look.bytes, file.string());
+        {
+            const std::lock_guard lock(mutex_);
+            Entry* e = find(look.key);
+            // Held by the entry and by `look` alone.
+            if (e && e->list == look.kept && e->own != nullptr && look.kept.use_count() == 2) {
+                TeamListFile taken = std::move(*e->own);
+                forgetLocked(look.key);
+                return taken;
+            }
+        }
+        return *look.kept;
     }
 
     // A list whose bytes are being written to the file: the next read
@@ -58,12 +71,15 @@ public:
     // no stamp of its own, as the write may not land and anyone may
     // replace the file after it: the read that finds the bytes takes the
     // file's stamp.
-    void writing(const fs::path& file, std::vector<std::uint8_t> bytes, std::shared_ptr<const TeamListFile> list) {
+    // `own` is the same list when it was made changeable, so that a reader
+    // who alone holds it may take it instead of a copy.
+    void writing(const fs::path& file, std::vector<std::uint8_t> bytes, std::shared_ptr<const TeamListFile> list,
+                 TeamListFile* own) {
         const fs::path key = keyOf(file);
         const std::lock_guard lock(mutex_);
         forgetLocked(key);
-        entries_.push_back({key, FileStamp{}, false, std::move(bytes), std::move(list), ++uses_});
-        bytes_ += entries_.back().bytes.size();
+        entries_.push_back({key, FileStamp{}, false, shareBytes(std::move(bytes)), std::move(list), own, ++uses_});
+        bytes_ += entries_.back().bytes->size();
         trim();
     }
 
@@ -109,36 +125,53 @@ private:
             return look;
         }
         look.settled = stampSettled(*look.stamp, takenAt);
+        Bytes expected;
         {
             const std::lock_guard lock(mutex_);
             if (Entry* e = find(look.key); e && e->stamp == *look.stamp && e->settled) {
                 look.kept = use(*e);
                 return look;
+            } else if (e) {
+                expected = e->bytes;
             }
         }
-        look.bytes = readFileBytes(file);
+        // The file compared in place first: most often it holds the kept
+        // bytes (a list just written), and no copy of it is needed.
+        const bool holds = expected && fileHolds(file, *expected);
+        if (!holds) look.bytes = readFileBytes(file);
         const std::lock_guard lock(mutex_);
-        if (Entry* e = find(look.key); e && e->bytes == look.bytes) {
+        Entry* e = find(look.key);
+        if (e && (holds ? e->bytes == expected : *e->bytes == look.bytes)) {
             e->stamp = *look.stamp;
             e->settled = look.settled;
             look.kept = use(*e);
         } else if (e) {
             forgetLocked(look.key);
         }
+        if (!look.kept && holds) look.bytes = *expected;
         return look;
+    }
+
+    using Bytes = std::shared_ptr<const std::vector<std::uint8_t>>;
+    static Bytes shareBytes(std::vector<std::uint8_t> bytes) {
+        return std::make_shared<const std::vector<std::uint8_t>>(std::move(bytes));
     }
 
     struct Entry {
         fs::path key;
         FileStamp stamp;
         bool settled = false;
-        std::vector<std::uint8_t> bytes;
+        Bytes bytes;
         std::shared_ptr<const TeamListFile> list;
+        TeamListFile* own = nullptr;  // `list`, where it may be changed
         std::uint64_t lastUse = 0;
     };
 
     Entry* find(const fs::path& key) {
-        const auto it = std::find_if(entries_.begin(), entries_.end(), [&](const Entry& e) { return e.key == key; });
+        // Keys are normal and absolute: equal paths are equal text, a far
+        // cheaper test than comparing them part by part.
+        const auto it = std::find_if(entries_.begin(), entries_.end(),
+                                     [&](const Entry& e) { return e.key.native() == key.native(); });
         return it == entries_.end() ? nullptr : &*it;
     }
 
@@ -149,7 +182,7 @@ private:
 
     void forgetLocked(const fs::path& key) {
         if (Entry* e = find(key)) {
-            bytes_ -= e->bytes.size();
+            bytes_ -= e->bytes->size();
             entries_.erase(entries_.begin() + (e - entries_.data()));
         }
     }
@@ -160,7 +193,7 @@ private:
             const auto oldest = std::min_element(entries_.begin(), entries_.end(), [](const Entry& a, const Entry& b) {
                 return a.lastUse < b.lastUse;
             });
-            bytes_ -= oldest->bytes.size();
+            bytes_ -= oldest->bytes->size();
             entries_.erase(oldest);
         }
     }
@@ -205,6 +238,8 @@ std::vector<std::uint8_t> encodeTeamList(const TeamListFile& list) {
     if (list.players.empty()) {
         w.i16(0);
     } else {
+        // About what a player with some history takes: one growth at most.
+        w.reserve(10 + list.players.size() * 1152);
         w.i16(1);
         w.i32(static_cast<std::int32_t>(list.players.size()));
         w.i32(0);
@@ -247,10 +282,19 @@ TeamListFile readTeamList(const fs::path& rosterFolder, const std::string& club)
     return rosterCache().copy(teamListPath(rosterFolder, club));
 }
 
-std::vector<std::uint8_t> encodeTeamListFor(const fs::path& file, const TeamListFile& list) {
-    std::vector<std::uint8_t> bytes = encodeTeamList(list);
-    rosterCache().writing(file, bytes, std::make_shared<const TeamListFile>(list));
+std::vector<std::uint8_t> encodeTeamListFor(const fs::path& file, std::shared_ptr<TeamListFile> list) {
+    std::vector<std::uint8_t> bytes = encodeTeamList(*list);
+    TeamListFile* own = list.get();
+    rosterCache().writing(file, bytes, std::move(list), own);
     return bytes;
+}
+
+std::vector<std::uint8_t> encodeTeamListFor(const fs::path& file, TeamListFile&& list) {
+    return encodeTeamListFor(file, std::make_shared<TeamListFile>(std::move(list)));
+}
+
+std::vector<std::uint8_t> encodeTeamListFor(const fs::path& file, const TeamListFile& list) {
+    return encodeTeamListFor(file, std::make_shared<TeamListFile>(list));
 }
 
 void writeTeamList(const fs::path& rosterFolder, const std::string& club, const TeamListFile& list) {

@@ -48,6 +48,10 @@ std::vector<std::uint8_t> encodeTeamList(const TeamListFile& list);
 // batch): the list is kept for the file's next read, which trusts it only
 // once the file holds these very bytes.
 std::vector<std::uint8_t> encodeTeamListFor(const std::filesystem::path& file, const TeamListFile& list);
+// The same for a list its writer is done with, or goes on reading (never
+// changing) through the shared one: kept without a copy of every player.
+std::vector<std::uint8_t> encodeTeamListFor(const std::filesystem::path& file, TeamListFile&& list);
+std::vector<std::uint8_t> encodeTeamListFor(const std::filesystem::path& file, std::shared_ptr<TeamListFile> list);
 // fileName labels errors. An empty input is a damaged file (RecordFileError);
 // bytes after the last record are ignored.
 TeamListFile decodeTeamList(std::span<const std::uint8_t> bytes, const std::string& fileName);
@@ -58,6 +62,7 @@ PlayerFile decodePlayerFile(std::span<const std::uint8_t> bytes, const std::stri
 // Every routine below throws RecordFileError (naming the file) when a file
 // is missing, damaged or cannot be written; a missing file is never created.
 
+// A list of the caller's own, to change and write back.
 TeamListFile readTeamList(const std::filesystem::path& rosterFolder, const std::string& club);
 // The same list, shared and read-only: a reader that changes nothing is
 // handed it without a copy of every player's history.

@@ -206,6 +206,7 @@ namespace {
 struct ClubWork {
     ClubTrainingReport report;
     TeamListFile list;
+    std::shared_ptr<TeamListFile> written;
     std::vector<InjuryRowUpdate> rows;
     SessionOutcome session;
 };
@@ -275,10 +276,12 @@ std::vector<ClubTrainingReport> weekPass(const TrainingWeek& week, Random& rando
         step.club = club;
         step.countedDown = countDown;
         step.countdown = &work.rows;
-        step.trainedList = train ? &work.list : nullptr;
+        // Read from here on only: kept for the list's next reader as it is.
+        work.written = std::make_shared<TeamListFile>(std::move(work.list));
+        step.trainedList = train ? work.written.get() : nullptr;
         step.session = train ? &work.session : nullptr;
         const std::filesystem::path listFile = teamListPath(week.rosterFolder, club);
-        step.files.push_back({listFile, encodeTeamListFor(listFile, list)});
+        step.files.push_back({listFile, encodeTeamListFor(listFile, work.written)});
         work.report.countedDown = countDown;
         work.report.trained = train;
     }
@@ -320,7 +323,7 @@ bool countDownClub(const TrainingWeek& week, const std::string& club, Random& ra
     step.countedDown = true;
     step.countdown = &rows;
     const std::filesystem::path listFile = teamListPath(week.rosterFolder, club);
-    step.files.push_back({listFile, encodeTeamListFor(listFile, list)});
+    step.files.push_back({listFile, encodeTeamListFor(listFile, std::move(list))});
     store.commit({step});
     return true;
 }

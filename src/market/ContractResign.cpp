@@ -170,7 +170,7 @@ std::vector<ResignEntry> ai_contracts(const ContractWeek& setup, Random& random,
         }
         if (!signedNames.empty()) {
             const fs::path listFile = teamListPath(setup.rosterFolder, club);
-            files.push_back({listFile, encodeTeamListFor(listFile, *changed)});
+            files.push_back({listFile, encodeTeamListFor(listFile, std::move(*changed))});
             files.push_back(turn->priorityWithout(club, signedNames));
         }
     }

@@ -2,6 +2,7 @@
 
 #include <cstring>
 #include <filesystem>
+#include <thread>
 
 #include <zlib.h>
 
@@ -52,6 +53,8 @@ TEST(PendingFiles, ListedFilesLandOnceAndTheListEmpties) {
         EXPECT_EQ(contents(root / "b.dat"), "");
         EXPECT_FALSE(writePendingFiles(db, table, root)) << schema;
     }
+    // A list asked of a database never attached is a fault, not an empty list.
+    EXPECT_THROW(writePendingFiles(db, {"Files", "elsewhere"}, root), DatabaseError);
 }
 
 // A damaged list naming a file outside the root writes none of its files
@@ -172,6 +175,29 @@ TEST(PendingFiles, PackedListsAndOlderUnpackedListsLandByteForByte) {
         std::vector<std::uint8_t> older = cases[i].second;
         older.push_back(static_cast<std::uint8_t>(i));
         EXPECT_EQ(readFileBytes(root / cases[i].first), older) << cases[i].first;
+    }
+
+    // Packed by another run of the game (here another thread, which shares
+    // nothing it packed): unpacked from the rows alone.
+    {
+        std::vector<std::string> rows(cases.size());
+        std::thread elsewhere([&] {
+            for (std::size_t i = 0; i < cases.size(); ++i) {
+                std::vector<std::uint8_t> bytes = cases[i].second;
+                bytes.push_back(0x5A);
+                rows[i] = packPendingBytes(bytes);
+            }
+        });
+        elsewhere.join();
+        for (std::size_t i = 0; i < cases.size(); ++i)
+            db.exec("INSERT INTO Files (Seq, Path, Bytes) VALUES (?1, ?2, CAST(?3 AS BLOB))",
+                    {static_cast<std::int64_t>(i), cases[i].first, rows[i]});
+        EXPECT_TRUE(writePendingFiles(db, {"Files"}, root));
+        for (const auto& [name, bytes] : cases) {
+            std::vector<std::uint8_t> expected = bytes;
+            expected.push_back(0x5A);
+            EXPECT_EQ(readFileBytes(root / name), expected) << name;
+        }
     }
 
     // As the build before this one listed them: deflated behind its mark.

@@ -4,6 +4,7 @@
 #include <fstream>
 #include <sys/stat.h>
 
+#include "data/FileHolds.h"
 #include "data/RecordIO.h"
 #include "support/TempDir.h"
 
@@ -283,6 +284,32 @@ TEST(RecordIO, ReadingAFolderOrAPipeFailsAtOnce) {
             EXPECT_NE(std::string(e.what()).find("file not found"), std::string::npos) << e.what();
         }
     }
+}
+
+}  // namespace
+
+namespace {
+
+// A file far larger than one read, with a difference placed anywhere in
+// it, the last byte too, is told apart from the bytes asked about.
+TEST(RecordIO, AFileHoldsItsBytesOnlyWhenEveryByteAgrees) {
+    test::TempDir dir;
+    const auto file = dir.path() / "Cats_List.qzp";
+    std::vector<std::uint8_t> held(70000);
+    for (std::size_t i = 0; i < held.size(); ++i) held[i] = static_cast<std::uint8_t>(i * 7 + i / 251);
+    writeFileAtomic(file, held);
+    EXPECT_TRUE(fileHolds(file, held));
+    for (const std::size_t at : {std::size_t{0}, std::size_t{16383}, std::size_t{16384}, std::size_t{50000},
+                                 held.size() - 1}) {
+        std::vector<std::uint8_t> other = held;
+        other[at] ^= 0x20;
+        EXPECT_FALSE(fileHolds(file, other)) << "a difference at byte " << at;
+    }
+    std::vector<std::uint8_t> shorter(held.begin(), held.end() - 1), longer = held;
+    longer.push_back(0);
+    EXPECT_FALSE(fileHolds(file, shorter));
+    EXPECT_FALSE(fileHolds(file, longer));
+    EXPECT_FALSE(fileHolds(dir.path() / "Swans_List.qzp", held));
 }
 
 }  // namespace

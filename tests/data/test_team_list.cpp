@@ -456,3 +456,46 @@ TEST_F(Rosters, AListHandedOverForAWriteIsReadOnlyOnceTheFileHoldsIt) {
     writeFileAtomic(owls, encodeTeamListFor(owls, changed));
     EXPECT_EQ(*readSharedTeamListAt(owls), changed);
 }
+
+namespace {
+
+// A caller's own list is his to change: whether the kept list was taken for
+// him or copied, a change he never writes is seen by no later read, and a
+// reader still holding the shared list keeps it as it was.
+TEST_F(Rosters, AListChangedByItsReaderAndNotWrittenIsNeverReadBack) {
+    enum class Kept { ByARead, ByTheWriter, HandedOverByTheWriter };
+    for (const Kept how : {Kept::ByARead, Kept::ByTheWriter, Kept::HandedOverByTheWriter})
+        for (const bool heldMeanwhile : {false, true}) {
+            const std::string label = std::to_string(static_cast<int>(how)) + (heldMeanwhile ? ", held" : "");
+            makeClub("Cats", {"Adam Smith", "Bob Jones"});
+            const fs::path file = teamListPath(root(), "Cats");
+            TeamListFile original = readTeamList(root(), "Cats");
+            original.players[2].pno = 31;
+            if (how == Kept::ByARead) {
+                writeFileAtomic(file, encodeTeamList(original));
+                (void)readSharedTeamList(root(), "Cats");
+            } else if (how == Kept::ByTheWriter) {
+                writeFileAtomic(file, encodeTeamListFor(file, original));
+            } else {
+                TeamListFile handed = original;
+                writeFileAtomic(file, encodeTeamListFor(file, std::move(handed)));
+            }
+            std::shared_ptr<const TeamListFile> held;
+            if (heldMeanwhile) held = readSharedTeamList(root(), "Cats");
+
+            TeamListFile mine = readTeamList(root(), "Cats");
+            ASSERT_EQ(mine, original) << label;
+            mine.players[1].overall += 7;
+            mine.players.pop_back();
+
+            EXPECT_EQ(*readSharedTeamList(root(), "Cats"), original) << label;
+            EXPECT_EQ(readTeamList(root(), "Cats"), original) << label;
+            if (held) EXPECT_EQ(*held, original) << label;
+            // Written, his list is what every read finds.
+            writeTeamList(root(), "Cats", mine);
+            EXPECT_EQ(*readSharedTeamList(root(), "Cats"), mine) << label;
+            if (held) EXPECT_EQ(*held, original) << label;
+        }
+}
+
+}  // namespace

@@ -168,12 +168,12 @@ int playReserves(const ReservesWeek& week, Random& random, const ReservesOptions
             writePlimRow(stats, p);
             ++played;
         });
-        files.push_back({listFile, encodeTeamListFor(listFile, list)});
+        files.push_back({listFile, encodeTeamListFor(listFile, std::move(list))});
         if (week.clubCount > 0) percent += 100 / week.clubCount;
         if (options.progress) options.progress(std::min(percent, 100));
     }
     if (options.oncePerWeek) markWeekStep(stats, key);
-    listWeekFiles(stats, week.careerRoot, files, options.count);
+    listWeekFiles(stats, week.careerRoot, std::move(files), options.count);
     if (options.hook) options.hook(false);
     work.commit();
     if (options.hook) options.hook(true);

@@ -3,11 +3,13 @@
 #include <algorithm>
 #include <cctype>
 #include <cstdio>
+#include <mutex>
 
 #include "career/records/CoachRecord.h"
 #include "career/records/SeasonRecord.h"
 #include "data/ClubRecordFile.h"
 #include "data/Database.h"
+#include "data/FileStamp.h"
 #include "data/GameError.h"
 #include "data/Random.h"
 
@@ -216,8 +218,69 @@ int earlierGames(const EarlierGames& where, const std::string& name) {
         }
     }
     for (int y = where.startYear; y < where.seasonYear; ++y) {
-        Database* archive = where.archive ? where.archive(y) : nullptr;
-        if (archive != nullptr && lists(*archive, "AllPlayerStats", name)) games += rowsOf(*archive, name);
+        const ArchivedGames* archive = where.archive ? where.archive(y) : nullptr;
+        if (archive != nullptr) games += archive->games(name);
+    }
+    return games;
+}
+
+namespace {
+
+// Names and tables compare as SQLite compares them (the names' column is
+// NOCASE): ASCII letters without case.
+std::string folded(std::string_view name) {
+    std::string out(name);
+    for (char& c : out)
+        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+    return out;
+}
+
+}  // namespace
+
+ArchivedGames::ArchivedGames(Database& archive) {
+    if (!archive.hasTable("AllPlayerStats")) return;
+    std::vector<std::string> names;
+    for (RecordSet rs = archive.query("SELECT DISTINCT Name FROM AllPlayerStats WHERE Name IS NOT NULL"); !rs.eof();
+         rs.moveNext())
+        names.push_back(rs.value(0).toText());
+    for (const std::string& name : names) {
+        std::string key = folded(name);
+        if (!games_.contains(key)) games_.emplace(std::move(key), rowsOf(archive, name));
+    }
+}
+
+int ArchivedGames::games(const std::string& name) const {
+    const auto it = games_.find(folded(name));
+    return it == games_.end() ? 0 : it->second;
+}
+
+std::shared_ptr<const ArchivedGames> keptArchivedGames(const std::filesystem::path& archive) {
+    struct Kept {
+        DatabaseStamp stamp;
+        std::shared_ptr<const ArchivedGames> games;
+    };
+    static std::mutex keptMutex;
+    static std::map<std::filesystem::path, Kept> kept;
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(archive, ec)) return nullptr;
+    // Taken before the file is read: a change during the read shows next time.
+    const std::optional<DatabaseStamp> stamp = databaseStamp(archive);
+    if (stamp) {
+        const std::lock_guard lock(keptMutex);
+        if (const auto it = kept.find(archive); it != kept.end() && it->second.stamp == *stamp) return it->second.games;
+    }
+    std::shared_ptr<const ArchivedGames> games;
+    {
+        Database db(archive, OpenMode::ReadOnly);
+        games = std::make_shared<const ArchivedGames>(db);
+    }
+    const std::lock_guard lock(keptMutex);
+    // A career's twenty-odd archives, and a few more careers' in one run.
+    constexpr std::size_t kMostKept = 64;
+    kept.erase(archive);
+    if (stamp) {
+        if (kept.size() >= kMostKept) kept.erase(kept.begin());
+        kept.emplace(archive, Kept{*stamp, games});
     }
     return games;
 }

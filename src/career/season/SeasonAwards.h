@@ -8,6 +8,8 @@
 #include <array>
 #include <filesystem>
 #include <functional>
+#include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -53,13 +55,31 @@ struct CoachOfYearClub {
 // Empty when there are no clubs.
 std::string pickCoachOfYear(const std::vector<CoachOfYearClub>& clubs);
 
+// The games of every player an archived season lists: the rows of his game
+// table (none without one), by his name without regard to case, as the
+// archive's names and tables are compared.
+class ArchivedGames {
+public:
+    explicit ArchivedGames(Database& archive);
+    // 0 for a name the archive does not list.
+    int games(const std::string& name) const;
+
+private:
+    std::map<std::string, int> games_;
+};
+
+// An archive's games, kept while its file stays as it was read: an archive
+// is made once at its year end, and every later season asks it again.
+// Null when there is no such file.
+std::shared_ptr<const ArchivedGames> keptArchivedGames(const std::filesystem::path& archive);
+
 // Where the rising star's earlier games are looked up.
 struct EarlierGames {
     Database* careerStats = nullptr;  // the historical seasons; null when absent
     int startYear = 0;                // the career's first season
     int seasonYear = 0;
-    // The career's archive of a year, null when there is none.
-    std::function<Database*(int year)> archive;
+    // The games of the career's archive of a year, null when there is none.
+    std::function<const ArchivedGames*(int year)> archive;
 };
 // A player's games before this season: his historical games (the latest
 // historical season that lists him) and his games in the career's archives.

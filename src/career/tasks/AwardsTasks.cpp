@@ -40,7 +40,7 @@ void runSeasonAwards(WeekContext& ctx) {
     const int season = st.seasonNumber - 1;
 
     const auto careerStats = openIfThere(pathNoCase(ctx.gameRoot / kDataFolder, kCareerStatsDb));
-    std::map<int, std::unique_ptr<Database>> archives;
+    std::map<int, std::shared_ptr<const ArchivedGames>> archives;
     AwardsInput in;
     in.seasonStats = &stats;
     in.seasonData = &data;
@@ -51,10 +51,11 @@ void runSeasonAwards(WeekContext& ctx) {
     in.earlier.careerStats = careerStats.get();
     in.earlier.startYear = st.seasonYear - season;
     in.earlier.seasonYear = st.seasonYear;
-    in.earlier.archive = [&](int year) -> Database* {
+    in.earlier.archive = [&](int year) -> const ArchivedGames* {
         auto it = archives.find(year);
         if (it == archives.end())
-            it = archives.emplace(year, openIfThere(pathNoCase(st.careerRoot / kHistoryFolder, yearDb(year)))).first;
+            it = archives.emplace(year, keptArchivedGames(pathNoCase(st.careerRoot / kHistoryFolder, yearDb(year))))
+                     .first;
         return it->second.get();
     };
     const SeasonAwards awards = judgeSeasonAwards(in, ctx.random);

@@ -216,7 +216,7 @@ TeamManagementResult updateTeamManagement(const TeamManagementWeek& week, Random
                 if (percent <= 100) progress(percent);
             }
         }
-        files.push_back({listFile, encodeTeamListFor(listFile, list)});
+        files.push_back({listFile, encodeTeamListFor(listFile, std::move(list))});
     }
 
     std::vector<std::string> careerClubs;
@@ -226,7 +226,7 @@ TeamManagementResult updateTeamManagement(const TeamManagementWeek& week, Random
     for (FileToWrite& f : savePlim(rosterFolder, careerClubs, result.levelUps)) files.push_back(std::move(f));
 
     markWeekStep(stats, key);
-    listWeekFiles(stats, week.careerRoot, files, options.count);
+    listWeekFiles(stats, week.careerRoot, std::move(files), options.count);
     if (options.hook) options.hook(false);
     work.commit();
     if (options.hook) options.hook(true);

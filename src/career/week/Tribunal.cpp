@@ -124,7 +124,7 @@ std::vector<Verdict> TribunalHearing::hear() {
         }
     }
     std::vector<FileToWrite> files;
-    for (const auto& [file, list] : lists) files.push_back({file, encodeTeamListFor(file, list)});
+    for (auto& [file, list] : lists) files.push_back({file, encodeTeamListFor(file, std::move(list))});
 
     Database stats(weekCommitDb(st.careerRoot));
     // The league's rows commit with the mark and the roster files.
@@ -137,7 +137,7 @@ std::vector<Verdict> TribunalHearing::hear() {
             store.run({verdicts[i].guilty ? "Guilty" : "Cleared", verdicts[i].weeks, charges_[i].row});
         }
         markWeekStep(stats, key_);
-        listWeekFiles(stats, st.careerRoot, files, ctx_.count);
+        listWeekFiles(stats, st.careerRoot, std::move(files), ctx_.count);
         t.commit();
     }
     stats.exec("DETACH DATABASE hearing");

@@ -58,11 +58,15 @@ void listWeekFiles(Database& stats, const fs::path& careerRoot, const std::vecto
         listPendingFiles(stats, {kFilesTable}, careerRoot, files);
         return;
     }
+    listWeekFiles(stats, careerRoot, std::vector<FileToWrite>(files), count);
+}
+
+void listWeekFiles(Database& stats, const fs::path& careerRoot, std::vector<FileToWrite>&& files, StepCount* count) {
+    ensureTables(stats);
     // Renamed last: a stop among the renames leaves the count as it was.
-    std::vector<FileToWrite> all = files;
-    all.push_back(count->file());
-    listPendingFiles(stats, {kFilesTable}, careerRoot, all);
-    count->take();
+    if (count) files.push_back(count->file());
+    listPendingFiles(stats, {kFilesTable}, careerRoot, files);
+    if (count) count->take();
 }
 
 void writeWeekFiles(Database& stats, const fs::path& careerRoot) {

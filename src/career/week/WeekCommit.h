@@ -61,6 +61,10 @@ private:
 void markWeekStep(Database& stats, const WeekStepKey& key);
 void listWeekFiles(Database& stats, const std::filesystem::path& careerRoot, const std::vector<FileToWrite>& files,
                    StepCount* count = nullptr);
+// The same for files the caller is done with: the counter joins them
+// without a copy of every file's bytes.
+void listWeekFiles(Database& stats, const std::filesystem::path& careerRoot, std::vector<FileToWrite>&& files,
+                   StepCount* count = nullptr);
 
 // After the commit: replaces the listed files, then clears the list.
 void writeWeekFiles(Database& stats, const std::filesystem::path& careerRoot);

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
+#include <optional>
 #include <tuple>
 
 #include "career/records/CoachRecord.h"
@@ -138,9 +140,14 @@ struct AwardsLeague {
         e.careerStats = &history;
         e.startYear = 2020;
         e.seasonYear = 2021;
-        e.archive = [this](int year) { return year == 2020 ? &archive : nullptr; };
+        e.archive = [this](int year) -> const ArchivedGames* {
+            if (year != 2020) return nullptr;
+            archived.emplace(archive);
+            return &*archived;
+        };
         return e;
     }
+    std::optional<ArchivedGames> archived;
 };
 
 TEST(RisingStar, EarlierGamesFromHistoryAndTheCareersArchives) {
@@ -166,6 +173,9 @@ TEST(RisingStar, EarlierGamesFromHistoryAndTheCareersArchives) {
     EXPECT_EQ(earlierGames(e, "No Table"), 0);
     EXPECT_EQ(earlierGames(e, "Sam O'Brien"), 3);
     EXPECT_EQ(earlierGames(e, "Nobody"), 0);
+    // The archive's names and tables are found without regard to case; the
+    // historical table here holds its names as they are.
+    EXPECT_EQ(earlierGames(e, "eLEVEN"), 6);
     EarlierGames none = e;
     none.careerStats = nullptr;
     none.archive = nullptr;
@@ -294,6 +304,32 @@ TEST(SeasonAwards, TheJobStoresOnceHoweverOftenItRuns) {
     const CoachRecord record2 = readCoachRecord(coachRecordPath(c.root, c.state.userName));
     EXPECT_EQ(record2.seasonItems[45][i], -1);
     EXPECT_EQ(record2.seasonItems[44][i], -1);
+}
+
+}  // namespace
+
+namespace {
+
+// An archive's games are read once and kept while its file stays as it was;
+// a commit to it, within the same second too, is read afresh.
+TEST(RisingStar, AnArchivesGamesAreKeptUntilItChanges) {
+    AwardsLeague l;
+    const std::filesystem::path file = l.dir.path() / "2020.mdb";
+    listed(l.archive, "AllPlayerStats", "Eleven");
+    games(l.archive, "Eleven", 6);
+    const auto first = keptArchivedGames(file);
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(first->games("Eleven"), 6);
+    EXPECT_EQ(keptArchivedGames(file), first);
+    games(l.archive, "Eleven", 2);
+    listed(l.archive, "AllPlayerStats", "Late");
+    games(l.archive, "Late", 1);
+    const auto second = keptArchivedGames(file);
+    ASSERT_NE(second, nullptr);
+    EXPECT_EQ(second->games("Eleven"), 8);
+    EXPECT_EQ(second->games("Late"), 1);
+    EXPECT_EQ(first->games("Late"), 0);
+    EXPECT_EQ(keptArchivedGames(l.dir.path() / "2019.mdb"), nullptr);
 }
 
 }  // namespace
