@@ -190,9 +190,8 @@ private:
     // The least recently read go first; the newest entry always stays.
     void trim() {
         while (entries_.size() > 1 && (entries_.size() > kMaxEntries || bytes_ > kMaxBytes)) {
-            const auto oldest = std::min_element(entries_.begin(), entries_.end(), [](const Entry& a, const Entry& b) {
-                return a.lastUse < b.lastUse;
-            });
+            const auto oldest = std::min_element(entries_.begin(), entries_.end(),
+                                                 [](const Entry& a, const Entry& b) { return a.lastUse < b.lastUse; });
             bytes_ -= oldest->bytes->size();
             entries_.erase(oldest);
         }

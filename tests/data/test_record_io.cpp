@@ -299,8 +299,8 @@ TEST(RecordIO, AFileHoldsItsBytesOnlyWhenEveryByteAgrees) {
     for (std::size_t i = 0; i < held.size(); ++i) held[i] = static_cast<std::uint8_t>(i * 7 + i / 251);
     writeFileAtomic(file, held);
     EXPECT_TRUE(fileHolds(file, held));
-    for (const std::size_t at : {std::size_t{0}, std::size_t{16383}, std::size_t{16384}, std::size_t{50000},
-                                 held.size() - 1}) {
+    for (const std::size_t at :
+         {std::size_t{0}, std::size_t{16383}, std::size_t{16384}, std::size_t{50000}, held.size() - 1}) {
         std::vector<std::uint8_t> other = held;
         other[at] ^= 0x20;
         EXPECT_FALSE(fileHolds(file, other)) << "a difference at byte " << at;

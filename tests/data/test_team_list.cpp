@@ -340,7 +340,8 @@ TEST_F(Rosters, AListChangedBehindAReadIsReadAfresh) {
         const char* way;
         Change change;
     } ways[] = {
-        {"written by the roster writer", [&](const fs::path&, const TeamListFile& l) { writeTeamList(root(), "Cats", l); }},
+        {"written by the roster writer",
+         [&](const fs::path&, const TeamListFile& l) { writeTeamList(root(), "Cats", l); }},
         {"replaced by another writer",
          [](const fs::path& file, const TeamListFile& l) { writeFileAtomic(file, encodeTeamList(l)); }},
         {"rewritten in place, its times put back",
@@ -376,7 +377,8 @@ TEST_F(Rosters, AListChangedBehindAReadIsReadAfresh) {
                 writeFileAtomic(file, encodeTeamList(written));
             }
             const std::shared_ptr<const TeamListFile> kept = readSharedTeamList(root(), "Cats");
-            ASSERT_EQ(readSharedTeamList(root(), "Cats"), kept) << "a second read of an unchanged file is the kept list";
+            ASSERT_EQ(readSharedTeamList(root(), "Cats"), kept)
+                << "a second read of an unchanged file is the kept list";
             const TeamListFile before = *kept;
             ASSERT_EQ(before, decodeTeamList(readFileBytes(file), file.string())) << how;
 

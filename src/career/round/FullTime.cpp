@@ -394,7 +394,8 @@ FullTimeResult FullTimeSession::addOnce(const MatchState& match, int crowd, Rand
     std::vector<PendingFile> files;
     step("updating the career's records", match, [&] {
         for (std::size_t s = 0; s < 2; ++s) {
-            files.push_back({rosterFiles[s], encodeTeamListFor(rosterFiles[s], std::move(rosters[s])), FullTimePoint::RosterFiles});
+            files.push_back(
+                {rosterFiles[s], encodeTeamListFor(rosterFiles[s], std::move(rosters[s])), FullTimePoint::RosterFiles});
         }
         if (place.kind != StoredKind::Pre && place.seasonPhase == SeasonPhase::Season) {
             const auto& n = result.votes.nominations;
