@@ -11,7 +11,12 @@
 #include <array>
 #include <cstdint>
 #include <filesystem>
+#include <map>
+#include <memory>
+#include <mutex>
 #include <optional>
+#include <string>
+#include <utility>
 
 namespace quendara {
 
@@ -97,5 +102,42 @@ inline std::optional<DatabaseStamp> databaseStamp(const std::filesystem::path& f
     }
     return out;
 }
+
+// What was read of databases, kept while each stays as it was read (its
+// stamp and header): archives made once a year and asked every week. Each
+// entry is a file and a part of it (a table, or none); the first kept go
+// first beyond `most`.
+template <class T>
+class KeptWhileUnchanged {
+public:
+    explicit KeptWhileUnchanged(std::size_t most) : most_(most) {}
+
+    // The kept value, or what `read` returns (null is handed back, not kept).
+    template <class Read>
+    std::shared_ptr<const T> get(const std::filesystem::path& file, const std::string& part, Read&& read) {
+        const Key key{file, part};
+        // Taken before the read: a change during the read shows next time.
+        const std::optional<DatabaseStamp> stamp = databaseStamp(file);
+        if (stamp) {
+            const std::lock_guard lock(mutex_);
+            if (const auto it = kept_.find(key); it != kept_.end() && it->second.first == *stamp)
+                return it->second.second;
+        }
+        std::shared_ptr<const T> value = std::forward<Read>(read)();
+        const std::lock_guard lock(mutex_);
+        kept_.erase(key);
+        if (stamp && value) {
+            if (kept_.size() >= most_) kept_.erase(kept_.begin());
+            kept_.emplace(key, std::make_pair(*stamp, value));
+        }
+        return value;
+    }
+
+private:
+    using Key = std::pair<std::filesystem::path, std::string>;
+    std::size_t most_;
+    std::mutex mutex_;
+    std::map<Key, std::pair<DatabaseStamp, std::shared_ptr<const T>>> kept_;
+};
 
 }  // namespace quendara

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <mutex>
 
 #include "data/Database.h"
 #include "data/FileNames.h"
@@ -178,39 +177,18 @@ LastSeasonGames LastSeasonGames::load(const fs::path& careerRoot, const fs::path
     // Asked by every contract turn of the season, of an archive that stays
     // as it is until the next year end: read once while the database is
     // unchanged, which its header tells without opening it.
-    struct Kept {
-        fs::path file;
-        std::string table;
-        DatabaseStamp stamp;
-        std::shared_ptr<const Games> games;
-    };
-    static std::mutex keptMutex;
-    static std::optional<Kept> kept;
+    static KeptWhileUnchanged<Games> kept(1);
     if (std::error_code ec; !fs::exists(file, ec)) return result;
-    const std::optional<DatabaseStamp> stamp = databaseStamp(file);
-    if (stamp) {
-        const std::lock_guard lock(keptMutex);
-        if (kept && kept->file == file && kept->table == table && kept->stamp == *stamp) {
-            result.games_ = kept->games;
-            return result;
-        }
-    }
-
-    auto games = std::make_shared<Games>();
-    {
+    result.games_ = kept.get(file, table, [&]() -> std::shared_ptr<const Games> {
         Database db(file, OpenMode::ReadOnly);
-        if (!db.hasTable(table)) return result;
+        if (!db.hasTable(table)) return nullptr;
+        auto games = std::make_shared<Games>();
         for (RecordSet rs = db.query("SELECT Name, Games FROM " + quoteIdentifier(table)); !rs.eof(); rs.moveNext()) {
             if (rs.value(0).isNull() || rs.value(1).isNull()) continue;
             games->try_emplace(rs.value(0).toText(), rs.value(1).toInt());
         }
-    }
-    result.games_ = games;
-    const std::lock_guard lock(keptMutex);
-    if (stamp)
-        kept = Kept{file, table, *stamp, std::move(games)};
-    else
-        kept.reset();
+        return games;
+    });
     return result;
 }
 

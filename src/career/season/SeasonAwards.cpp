@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cctype>
 #include <cstdio>
-#include <mutex>
 
 #include "career/records/CoachRecord.h"
 #include "career/records/SeasonRecord.h"
@@ -255,34 +254,14 @@ int ArchivedGames::games(const std::string& name) const {
 }
 
 std::shared_ptr<const ArchivedGames> keptArchivedGames(const std::filesystem::path& archive) {
-    struct Kept {
-        DatabaseStamp stamp;
-        std::shared_ptr<const ArchivedGames> games;
-    };
-    static std::mutex keptMutex;
-    static std::map<std::filesystem::path, Kept> kept;
+    // A career's twenty-odd archives, and a few more careers' in one run.
+    static KeptWhileUnchanged<ArchivedGames> kept(64);
     std::error_code ec;
     if (!std::filesystem::is_regular_file(archive, ec)) return nullptr;
-    // Taken before the file is read: a change during the read shows next time.
-    const std::optional<DatabaseStamp> stamp = databaseStamp(archive);
-    if (stamp) {
-        const std::lock_guard lock(keptMutex);
-        if (const auto it = kept.find(archive); it != kept.end() && it->second.stamp == *stamp) return it->second.games;
-    }
-    std::shared_ptr<const ArchivedGames> games;
-    {
+    return kept.get(archive, {}, [&] {
         Database db(archive, OpenMode::ReadOnly);
-        games = std::make_shared<const ArchivedGames>(db);
-    }
-    const std::lock_guard lock(keptMutex);
-    // A career's twenty-odd archives, and a few more careers' in one run.
-    constexpr std::size_t kMostKept = 64;
-    kept.erase(archive);
-    if (stamp) {
-        if (kept.size() >= kMostKept) kept.erase(kept.begin());
-        kept.emplace(archive, Kept{*stamp, games});
-    }
-    return games;
+        return std::make_shared<const ArchivedGames>(db);
+    });
 }
 
 SeasonAwards judgeSeasonAwards(const AwardsInput& in, Random& random) {
