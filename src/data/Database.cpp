@@ -81,13 +81,20 @@ void Transaction::commit() {
     }
     open_ = false;
     --db_->openSteps;
+    if (outermost) db_->filesOfSteps.clear();
     if (outermost) markWriteMoment(WriteMoment::Committed);
 }
 
 void Transaction::rollback() {
     if (!open_) throw DatabaseError(db_ ? db_->fileName : "", "rollback of a finished transaction");
     open_ = false;
-    --db_->openSteps;
+    const int depth = db_->openSteps--;
+    std::erase_if(db_->filesOfSteps, [depth](const auto& f) {
+        if (f.first < depth) return false;
+        std::error_code ignore;
+        std::filesystem::remove(f.second, ignore);
+        return true;
+    });
     try {
         db_->db.exec("ROLLBACK TO " + name_ + "; RELEASE " + name_);
     } catch (const SQLite::Exception& e) {
@@ -424,6 +431,12 @@ void Database::createTable(const TableDef& table) {
 Transaction Database::transaction() {
     conn();
     return Transaction(db_);
+}
+
+void Database::removeOnRollback(const std::vector<std::filesystem::path>& files) {
+    auto& c = conn();
+    if (c.openSteps == 0) return;
+    for (const std::filesystem::path& f : files) c.filesOfSteps.emplace_back(c.openSteps, f);
 }
 
 void Database::backupTo(const std::filesystem::path& target) const {

@@ -126,6 +126,10 @@ public:
 
     Transaction transaction();
 
+    // Files written for rows of the open transaction (none open: nothing):
+    // removed if it rolls back, left to the rows once it commits.
+    void removeOnRollback(const std::vector<std::filesystem::path>& files);
+
     // Copies the whole database into `target` (made or replaced) through
     // SQLite's backup, safe while this one is open.
     void backupTo(const std::filesystem::path& target) const;

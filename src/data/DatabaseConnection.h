@@ -85,6 +85,10 @@ struct DatabaseConnection {
     // that a commit that fails names those it was writing.
     std::vector<std::string> committing;
 
+    // Files written for rows of an open transaction, with the depth of the
+    // transaction that wrote them: a rollback of that depth removes them.
+    std::vector<std::pair<int, std::filesystem::path>> filesOfSteps;
+
     // Rethrows the error of a running statement as a DatabaseError naming the
     // file it is in: with attached databases, the one SQLite's error points
     // at (a schema in the message, a read-only or damaged file, the one the

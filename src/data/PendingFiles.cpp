@@ -1,8 +1,9 @@
 #include "data/PendingFiles.h"
 
+#include <algorithm>
 #include <array>
+#include <cerrno>
 #include <cstring>
-#include <deque>
 #include <functional>
 #include <limits>
 #include <span>
@@ -12,8 +13,10 @@
 #include <zstd.h>
 
 #include "data/Database.h"
-#include "data/FileHolds.h"
 #include "data/RecordIO.h"
+#include "data/Staging.h"
+
+#include <sys/stat.h>
 
 namespace quendara {
 
@@ -25,29 +28,21 @@ std::string qualified(PendingTable t) { return quoteIdentifier(t.schema) + "." +
 
 bool exists(Database& db, PendingTable t) { return db.hasTable(t.table, t.schema); }
 
-bool listedOnce(const std::vector<FileToWrite>& files, std::size_t i) {
-    for (std::size_t k = 0; k < files.size(); ++k)
-        if (k != i && files[k].file == files[i].file) return false;
-    return true;
-}
-
-// Packed bytes begin with a mark, then their unpacked size (32-bit,
-// little-endian), then the packed stream. No file the game stages begins
-// with a mark (as a 16-bit count or string length it is -1, as a date a
-// huge negative number), so a row without one is a file's bytes as they are.
-// The mark's seventh byte names the packing: lists are packed with zstd
-// (its frame checksummed); deflated lists, staged by an older build, are
-// still read.
+// A row's Bytes begin with a mark, then a 32-bit size (little-endian),
+// then what the mark's seventh byte names: the name of the file staged
+// beside the listed one (`03`; the size is the staged file's). Older builds
+// listed the bytes themselves: deflated (`01`) or packed with zstd, its
+// frame checksummed (`02`), the size the unpacked one; or, older still,
+// without a mark. No file the game stages begins with a mark (as a 16-bit
+// count or string length it is -1, as a date a huge negative number), so a
+// row without one is a file's bytes as they are.
 using PackMark = std::array<unsigned char, 8>;
 constexpr PackMark kDeflatedMark = {0xFF, 0xFF, 'Q', 'z', 'P', 'k', 0x01, 0xFF};
 constexpr PackMark kZstdMark = {0xFF, 0xFF, 'Q', 'z', 'P', 'k', 0x02, 0xFF};
+constexpr PackMark kStagedMark = {0xFF, 0xFF, 'Q', 'z', 'P', 'k', 0x03, 0xFF};
 constexpr std::size_t kPackedHead = kZstdMark.size() + 4;
 // Deflate never packs more than this into one byte of its stream.
 constexpr std::uint64_t kMostPerByte = 1032;
-// Several times faster than deflate's fastest level, and as small: a list
-// lives from one commit to the next write, and every week stages the whole
-// league's rosters.
-constexpr int kZstdLevel = 1;
 
 bool marked(const std::string& stored, const PackMark& mark) {
     return stored.size() >= mark.size() && std::memcmp(stored.data(), mark.data(), mark.size()) == 0;
@@ -76,82 +71,69 @@ std::string unzstd(const std::string& stored, std::uint32_t size, const std::fun
     return out;
 }
 
-// Lists this thread packed lately, with their bytes: a step lands the files
-// it lists right after its commit, and finds each here instead of unpacking
-// it. Equal packed bytes unpack to the very same bytes.
-struct RecentPack {
-    std::string packed;
-    std::string bytes;
-};
-constexpr std::size_t kRecentPacks = 64;
-constexpr std::size_t kLargestRemembered = std::size_t{1} << 20;
-
-std::deque<RecentPack>& recentPacks() {
-    thread_local std::deque<RecentPack> recent;
-    return recent;
-}
-
-void rememberPack(const std::string& packed, std::span<const std::uint8_t> bytes) {
-    if (bytes.size() > kLargestRemembered) return;
-    std::deque<RecentPack>& recent = recentPacks();
-    if (recent.size() >= kRecentPacks) recent.pop_front();
-    recent.push_back({packed, std::string(reinterpret_cast<const char*>(bytes.data()), bytes.size())});
-}
-
-const std::string* rememberedBytes(const std::string& packed) {
-    for (const RecentPack& r : recentPacks())
-        if (r.packed == packed) return &r.bytes;
-    return nullptr;
+std::uint32_t statedSize(const std::string& stored) {
+    std::uint32_t size = 0;
+    for (std::size_t k = 0; k < 4; ++k)
+        size |= static_cast<std::uint32_t>(static_cast<unsigned char>(stored[kZstdMark.size() + k])) << (8 * k);
+    return size;
 }
 
 std::string unpackPendingBytes(std::string stored, const Database& db, const std::string& name) {
     const bool deflated = marked(stored, kDeflatedMark);
     if (!deflated && !marked(stored, kZstdMark)) return stored;
-    if (const std::string* bytes = rememberedBytes(stored)) return *bytes;
     const std::function<RecordFileError()> damaged = [&] {
         return RecordFileError(db.file().string(), "the listed bytes of " + name + " are damaged");
     };
     if (stored.size() < kPackedHead) throw damaged();
-    std::uint32_t size = 0;
-    for (std::size_t k = 0; k < 4; ++k)
-        size |= static_cast<std::uint32_t>(static_cast<unsigned char>(stored[kZstdMark.size() + k])) << (8 * k);
+    const std::uint32_t size = statedSize(stored);
     return deflated ? inflated(stored, size, damaged) : unzstd(stored, size, damaged);
 }
 
-struct ZstdContext {
-    ZSTD_CCtx* cctx = ZSTD_createCCtx();
-    ZstdContext() {
-        if (cctx == nullptr) return;
-        ZSTD_CCtx_setParameter(cctx, ZSTD_c_compressionLevel, kZstdLevel);
-        ZSTD_CCtx_setParameter(cctx, ZSTD_c_checksumFlag, 1);
+// A staged row: the staged file's name must be the pending name of the
+// listed file, in its folder; the file, when there, of the stated size.
+void readStaged(const std::string& stored, const Database& db, const std::string& name, PendingRow& row) {
+    const auto damaged = [&](const std::string& what) {
+        return RecordFileError(db.file().string(), "the listed file " + name + " " + what);
+    };
+    const std::string_view staged = std::string_view(stored).substr(std::min(stored.size(), kPackedHead));
+    if (stored.size() <= kPackedHead || !isPendingStageName(staged, row.file.filename().string()))
+        throw damaged("names no file staged beside it");
+    row.staged = row.file.parent_path() / std::string(staged);
+    struct stat st {};
+    if (::stat(row.staged.c_str(), &st) != 0) {
+        // Staged files are flushed before their list commits, and only a
+        // rename takes one away: it is in place.
+        if (errno != ENOENT) throw damaged(std::string("cannot be read: ") + std::strerror(errno));
+        row.staged.clear();
+        row.inPlace = true;
+        return;
     }
-    ~ZstdContext() { ZSTD_freeCCtx(cctx); }
-    ZstdContext(const ZstdContext&) = delete;
-    ZstdContext& operator=(const ZstdContext&) = delete;
-};
+    if (!S_ISREG(st.st_mode) || static_cast<std::uint64_t>(st.st_size) != statedSize(stored))
+        throw damaged("is staged damaged: " + row.staged.string());
+}
 
 }  // namespace
 
-std::string packPendingBytes(std::span<const std::uint8_t> bytes) {
-    if (bytes.size() > std::numeric_limits<std::uint32_t>::max())
-        throw GameError("a file of " + std::to_string(bytes.size()) + " bytes is too large to list");
-    // One context a thread, kept: making one costs more than packing a roster.
-    // The room to pack into is kept too: made afresh, it was cleared for the
-    // whole unpacked size at every list staged.
-    thread_local ZstdContext zstd;
-    thread_local std::vector<char> room;
-    if (zstd.cctx == nullptr) throw GameError("a file's bytes could not be packed to list");
-    const std::size_t bound = ZSTD_compressBound(bytes.size());
-    if (room.size() < bound) room.resize(bound);
-    const std::size_t packed = ZSTD_compress2(zstd.cctx, room.data(), bound, bytes.data(), bytes.size());
-    if (ZSTD_isError(packed)) throw GameError("a file's bytes could not be packed to list");
-    std::string out;
-    out.reserve(kPackedHead + packed);
-    out.append(reinterpret_cast<const char*>(kZstdMark.data()), kZstdMark.size());
-    const auto size = static_cast<std::uint32_t>(bytes.size());
-    for (std::size_t k = 0; k < 4; ++k) out.push_back(static_cast<char>((size >> (8 * k)) & 0xFF));
-    out.append(room.data(), packed);
-    rememberPack(out, bytes);
+std::vector<PendingStage> stagePendingFiles(Database& db, const std::vector<FileBytes>& files) {
+    std::vector<PendingStage> out(files.size());
+    const std::vector<bool> left = filesInPlace(files);
+    std::vector<FileBytes> batch;
+    for (std::size_t i = 0; i < files.size(); ++i) {
+        if (files[i].bytes.size() > std::numeric_limits<std::uint32_t>::max())
+            throw GameError("a file of " + std::to_string(files[i].bytes.size()) + " bytes is too large to list");
+        if (!left[i]) batch.push_back(files[i]);
+    }
+    const std::vector<fs::path> staged = writeFilesBeside(batch, pendingStagePath);
+    db.removeOnRollback(staged);
+    for (std::size_t i = 0, k = 0; i < files.size(); ++i) {
+        if (left[i]) continue;
+        PendingStage& s = out[i];
+        s.staged = staged[k++];
+        s.stored.assign(reinterpret_cast<const char*>(kStagedMark.data()), kStagedMark.size());
+        const auto size = static_cast<std::uint32_t>(files[i].bytes.size());
+        for (std::size_t b = 0; b < 4; ++b) s.stored.push_back(static_cast<char>((size >> (8 * b)) & 0xFF));
+        s.stored += s.staged.filename().string();
+    }
     return out;
 }
 
@@ -168,16 +150,19 @@ void listPendingFiles(Database& db, PendingTable table, const fs::path& root, co
     db.exec("CREATE TABLE IF NOT EXISTS " + name + " (Seq INTEGER, Path TEXT, Bytes BLOB)");
     db.exec("DELETE FROM " + name);
     SqlStatement insert = db.prepare("INSERT INTO " + name + " (Seq, Path, Bytes) VALUES (?, ?, CAST(? AS BLOB))");
+    std::vector<std::string> rel(files.size());
+    std::vector<FileBytes> batch;
+    batch.reserve(files.size());
     for (std::size_t i = 0; i < files.size(); ++i) {
-        const std::string rel = files[i].file.lexically_relative(root).generic_string();
-        pendingFilePath(root, rel, db);
-        // A file that already holds its new bytes would be left alone by the
-        // write: listing it only costs its bytes twice more in the database
-        // and its journal. Not when the list names it again: the order of
-        // its versions then counts.
-        if (listedOnce(files, i) && fileHolds(files[i].file, files[i].bytes)) continue;
-        insert.run({static_cast<std::int64_t>(i), rel, packPendingBytes(files[i].bytes)});
+        rel[i] = files[i].file.lexically_relative(root).generic_string();
+        pendingFilePath(root, rel[i], db);  // before anything is written
+        batch.push_back({files[i].file, files[i].bytes});
     }
+    // A file that already holds its new bytes is not listed: the write
+    // would leave it alone.
+    const std::vector<PendingStage> staged = stagePendingFiles(db, batch);
+    for (std::size_t i = 0; i < files.size(); ++i)
+        if (!staged[i].stored.empty()) insert.run({static_cast<std::int64_t>(i), rel[i], staged[i].stored});
 }
 
 std::vector<PendingRow> readPendingFiles(Database& db, PendingTable table, const fs::path& root,
@@ -191,7 +176,13 @@ std::vector<PendingRow> readPendingFiles(Database& db, PendingTable table, const
         PendingRow row;
         const std::string name = rows.getText("Path");
         row.file = pendingFilePath(root, name, db);
-        if (!rows.isNull("Bytes")) row.bytes = unpackPendingBytes(rows.getText("Bytes"), db, name);
+        if (!rows.isNull("Bytes")) {
+            std::string stored = rows.getText("Bytes");
+            if (marked(stored, kStagedMark))
+                readStaged(stored, db, name, row);
+            else
+                row.bytes = unpackPendingBytes(std::move(stored), db, name);
+        }
         if (!pointColumn.empty()) row.point = rows.value(2).toInt();
         out.push_back(std::move(row));
     }
@@ -199,13 +190,30 @@ std::vector<PendingRow> readPendingFiles(Database& db, PendingTable table, const
 }
 
 void writePendingRows(const std::vector<PendingRow>& rows, const std::function<void(std::size_t)>& renamed) {
-    std::vector<FileBytes> batch;
-    batch.reserve(rows.size());
+    // Rows an older build listed with their bytes are staged now, every file
+    // flushed before any is renamed.
+    std::vector<FileBytes> older;
     for (const PendingRow& row : rows) {
+        if (row.inPlace || !row.staged.empty()) continue;
         const std::string& b = row.bytes;
-        batch.push_back({row.file, std::span(reinterpret_cast<const std::uint8_t*>(b.data()), b.size()), row.changed});
+        older.push_back({row.file, std::span(reinterpret_cast<const std::uint8_t*>(b.data()), b.size()), true});
     }
-    writeFilesAtomic(batch, renamed);
+    struct Leftovers {
+        std::vector<fs::path> files;
+        ~Leftovers() {
+            for (const fs::path& f : files) discardStaged(f);
+        }
+    } written{older.empty() ? std::vector<fs::path>{} : writeFilesBeside(older, stagingPath)};
+    std::vector<RenameStep> steps;
+    steps.reserve(rows.size());
+    std::size_t k = 0;
+    for (const PendingRow& row : rows) {
+        if (row.inPlace)
+            steps.push_back({{}, row.file});
+        else
+            steps.push_back({row.staged.empty() ? written.files[k++] : row.staged, row.file});
+    }
+    renameFilesInOrder(steps, renamed);
 }
 
 void clearPendingFiles(Database& db, PendingTable table) { db.exec("DELETE FROM " + qualified(table)); }
@@ -217,6 +225,15 @@ bool writePendingFiles(Database& db, PendingTable table, const fs::path& root, c
     if (written) written();
     clearPendingFiles(db, table);
     return true;
+}
+
+void removeUnlistedPendingFiles(const fs::path& root) {
+    std::error_code ec;
+    std::vector<fs::path> doomed;
+    fs::recursive_directory_iterator it(root, fs::directory_options::skip_permission_denied, ec);
+    for (const fs::recursive_directory_iterator end; !ec && it != end; it.increment(ec))
+        if (isPendingStageName(it->path().filename().string())) doomed.push_back(it->path());
+    for (const fs::path& p : doomed) discardStaged(p);
 }
 
 }  // namespace quendara

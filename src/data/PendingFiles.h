@@ -1,10 +1,13 @@
 #pragma once
 
-// Files a step replaces only once its database work has committed. Their
-// new bytes are listed in a table of that same transaction (Seq, Path,
-// Bytes, paths relative to a root folder); after the commit they are
-// written as one batch and the list is cleared. A crash after the commit
-// leaves the list, and the files are written from it on the next load.
+// Files a step replaces only once its database work has committed. Each
+// file's new bytes are written beside it under a pending name and flushed
+// before the step commits; a table of that same transaction lists them
+// (Seq, Path, Bytes: paths relative to a root folder, and where the bytes
+// wait). After the commit they are renamed into place as one batch and the
+// list is cleared. A crash after the commit leaves the list and the staged
+// files, which land on the next load; one before it leaves staged files no
+// committed list names, removed when the career is next loaded.
 
 #include <cstdint>
 #include <filesystem>
@@ -13,6 +16,8 @@
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "data/RecordIO.h"
 
 namespace quendara {
 
@@ -33,10 +38,18 @@ struct PendingTable {
 // refused as a damaged list of `db`.
 std::filesystem::path pendingFilePath(const std::filesystem::path& root, const std::string& name, const Database& db);
 
-// Bytes as a list stores them: packed with zstd behind a mark. A list read
-// back takes a row deflated by an older build, or without a mark (older
-// still), as well.
-std::string packPendingBytes(std::span<const std::uint8_t> bytes);
+// A file staged for a list: where its bytes wait, and what its row stores
+// in the Bytes column. Both empty for a file left as it is.
+struct PendingStage {
+    std::filesystem::path staged;
+    std::string stored;
+};
+
+// Inside the step's open transaction, before the rows that name them: each
+// file's bytes written beside it under a pending name, all flushed with
+// their folders. A file that already holds its bytes is left as it is (see
+// filesInPlace). The staged files are removed if the transaction rolls back.
+std::vector<PendingStage> stagePendingFiles(Database& db, const std::vector<FileBytes>& files);
 
 // Inside the step's transaction: the list made when missing and replaced
 // by `files`, in order.
@@ -44,12 +57,15 @@ void listPendingFiles(Database& db, PendingTable table, const std::filesystem::p
                       const std::vector<FileToWrite>& files);
 
 // A listed file as read back; `point` is the extra column's value when one
-// was asked for (0 otherwise).
+// was asked for (0 otherwise). Its bytes wait in `staged`, or, listed by an
+// older build, are held in `bytes`; `inPlace` when its staged file was
+// renamed in before the program stopped.
 struct PendingRow {
     std::filesystem::path file;
+    std::filesystem::path staged;
     std::string bytes;
+    bool inPlace = false;
     int point = 0;
-    bool changed = false;  // see FileBytes
 };
 std::vector<PendingRow> readPendingFiles(Database& db, PendingTable table, const std::filesystem::path& root,
                                          std::string_view pointColumn = {});
@@ -64,5 +80,9 @@ void clearPendingFiles(Database& db, PendingTable table);
 // list; true when there were any.
 bool writePendingFiles(Database& db, PendingTable table, const std::filesystem::path& root,
                        const std::function<void()>& written = {});
+
+// Once every list of a career has landed (its load): removes the staged
+// files under `root` that a step left before its commit.
+void removeUnlistedPendingFiles(const std::filesystem::path& root);
 
 }  // namespace quendara

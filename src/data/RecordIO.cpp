@@ -177,7 +177,7 @@ void flushSideBySide(std::size_t n, F&& f) {
 struct StagedBatch {
     std::vector<std::filesystem::path> tmps;
     std::vector<int> fds;
-    std::size_t renamed = 0;
+    std::size_t renamed = 0;  // the first `renamed` are no longer the batch's
     ~StagedBatch() {
         for (int fd : fds) {
             if (fd >= 0) ::close(fd);
@@ -188,6 +188,69 @@ struct StagedBatch {
         }
     }
 };
+
+// A fresh file under a name `nameFor` makes: never one a leftover already
+// holds, which may be another batch's.
+int openFresh(const std::filesystem::path& file, StagedBatch& batch,
+              std::filesystem::path (*nameFor)(const std::filesystem::path&)) {
+    for (int tries = 0;; ++tries) {
+        std::filesystem::path name = nameFor(file);
+        const int fd = ::open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+        if (fd >= 0) {
+            batch.tmps.push_back(std::move(name));
+            batch.fds.push_back(fd);
+            return fd;
+        }
+        if (errno != EEXIST || tries == 16)
+            throw RecordFileError(file.string(), std::string("cannot write file: ") + std::strerror(errno));
+    }
+}
+
+// Writes every file under a name beside it, every one written before any is
+// flushed, then flushes them side by side. The batch removes them unless
+// they are renamed or taken.
+void writeStaged(StagedBatch& batch, const std::vector<FileBytes>& files,
+                 std::filesystem::path (*nameFor)(const std::filesystem::path&)) {
+    for (const FileBytes& f : files) {
+        const int fd = openFresh(f.file, batch, nameFor);
+        std::size_t done = 0;
+        while (done < f.bytes.size()) {
+            const ssize_t n = ::write(fd, f.bytes.data() + done, f.bytes.size() - done);
+            if (n < 0) {
+                if (errno == EINTR) continue;
+                throw RecordFileError(f.file.string(), std::string("cannot write file: ") + std::strerror(errno));
+            }
+            done += static_cast<std::size_t>(n);
+        }
+    }
+    std::vector<int> flushErrors(files.size(), 0);
+    flushSideBySide(files.size(), [&](std::size_t i) {
+        if (::fsync(batch.fds[i]) != 0) flushErrors[i] = errno;
+    });
+    for (std::size_t i = 0; i < files.size(); ++i) {
+        int err = flushErrors[i];
+        if (::close(batch.fds[i]) != 0 && err == 0) err = errno;
+        batch.fds[i] = -1;
+        if (err != 0)
+            throw RecordFileError(files[i].file.string(), std::string("cannot flush file: ") + std::strerror(err));
+        markWriteMoment(WriteMoment::Write);
+    }
+}
+
+void addFolderOf(std::vector<std::filesystem::path>& folders, const std::filesystem::path& file) {
+    const std::filesystem::path folder = file.has_parent_path() ? file.parent_path() : std::filesystem::path(".");
+    if (std::find(folders.begin(), folders.end(), folder) == folders.end()) folders.push_back(folder);
+}
+
+void flushFolders(const std::vector<std::filesystem::path>& folders) {
+    std::vector<int> folderErrors(folders.size(), 0);
+    flushSideBySide(folders.size(), [&](std::size_t i) { folderErrors[i] = syncFolderError(folders[i]); });
+    for (std::size_t i = 0; i < folders.size(); ++i)
+        if (folderErrors[i] != 0)
+            throw RecordFileError(folders[i].string(),
+                                  std::string("cannot flush the folder: ") + std::strerror(folderErrors[i]));
+}
+
 }  // namespace
 
 bool fileHolds(const std::filesystem::path& file, std::span<const std::uint8_t> bytes) {
@@ -213,60 +276,34 @@ bool fileHolds(const std::filesystem::path& file, std::span<const std::uint8_t> 
     return same;
 }
 
-void writeFilesAtomic(const std::vector<FileBytes>& all, const std::function<void(std::size_t)>& renamed) {
-    namespace fs = std::filesystem;
-    std::vector<fs::path> folders;
-    auto addFolder = [&folders](const fs::path& file) {
-        const fs::path folder = file.has_parent_path() ? file.parent_path() : fs::path(".");
-        if (std::find(folders.begin(), folders.end(), folder) == folders.end()) folders.push_back(folder);
-    };
-    // A week rewrites many files that did not change (a club's record with
-    // the same log): those cost neither a flush nor a rename.
-    std::vector<FileBytes> files;
-    std::vector<bool> left(all.size(), false);
-    for (std::size_t i = 0; i < all.size(); ++i) {
-        const FileBytes& f = all[i];
+std::vector<bool> filesInPlace(const std::vector<FileBytes>& files) {
+    std::vector<bool> left(files.size(), false);
+    for (std::size_t i = 0; i < files.size(); ++i) {
+        const FileBytes& f = files[i];
         // A file the batch names twice is judged by its earlier version, not
         // by the disk: each version is written in its turn.
         bool twice = false;
-        for (std::size_t k = 0; k < all.size() && !twice; ++k) twice = k != i && all[k].file == f.file;
+        for (std::size_t k = 0; k < files.size() && !twice; ++k) twice = k != i && files[k].file == f.file;
         left[i] = !f.changed && !twice && fileHolds(f.file, f.bytes);
+    }
+    return left;
+}
+
+void writeFilesAtomic(const std::vector<FileBytes>& all, const std::function<void(std::size_t)>& renamed) {
+    namespace fs = std::filesystem;
+    std::vector<fs::path> folders;
+    // A week rewrites many files that did not change (a club's record with
+    // the same log): those cost neither a flush nor a rename.
+    std::vector<FileBytes> files;
+    const std::vector<bool> left = filesInPlace(all);
+    for (std::size_t i = 0; i < all.size(); ++i) {
         if (left[i])
-            addFolder(f.file);
+            addFolderOf(folders, all[i].file);
         else
-            files.push_back(f);
+            files.push_back(all[i]);
     }
     StagedBatch batch;
-    for (const FileBytes& f : files) {
-        batch.tmps.push_back(stagingPath(f.file));
-        const int fd = ::open(batch.tmps.back().c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-        if (fd < 0) {
-            batch.tmps.pop_back();
-            throw RecordFileError(f.file.string(), std::string("cannot write file: ") + std::strerror(errno));
-        }
-        batch.fds.push_back(fd);
-        std::size_t done = 0;
-        while (done < f.bytes.size()) {
-            const ssize_t n = ::write(fd, f.bytes.data() + done, f.bytes.size() - done);
-            if (n < 0) {
-                if (errno == EINTR) continue;
-                throw RecordFileError(f.file.string(), std::string("cannot write file: ") + std::strerror(errno));
-            }
-            done += static_cast<std::size_t>(n);
-        }
-    }
-    std::vector<int> flushErrors(files.size(), 0);
-    flushSideBySide(files.size(), [&](std::size_t i) {
-        if (::fsync(batch.fds[i]) != 0) flushErrors[i] = errno;
-    });
-    for (std::size_t i = 0; i < files.size(); ++i) {
-        int err = flushErrors[i];
-        if (::close(batch.fds[i]) != 0 && err == 0) err = errno;
-        batch.fds[i] = -1;
-        if (err != 0)
-            throw RecordFileError(files[i].file.string(), std::string("cannot flush file: ") + std::strerror(err));
-        markWriteMoment(WriteMoment::Write);
-    }
+    writeStaged(batch, files, stagingPath);
     std::size_t i = 0;
     for (std::size_t k = 0; k < all.size(); ++k) {
         if (!left[k]) {
@@ -275,17 +312,40 @@ void writeFilesAtomic(const std::vector<FileBytes>& all, const std::function<voi
             fs::rename(batch.tmps[i], files[i].file, ec);
             if (ec) throw RecordFileError(files[i].file.string(), "cannot replace file: " + ec.message());
             batch.renamed = i + 1;
-            addFolder(files[i].file);
+            addFolderOf(folders, files[i].file);
             ++i;
         }
         if (renamed) renamed(k);
     }
-    std::vector<int> folderErrors(folders.size(), 0);
-    flushSideBySide(folders.size(), [&](std::size_t i) { folderErrors[i] = syncFolderError(folders[i]); });
-    for (std::size_t i = 0; i < folders.size(); ++i)
-        if (folderErrors[i] != 0)
-            throw RecordFileError(folders[i].string(),
-                                  std::string("cannot flush the folder: ") + std::strerror(folderErrors[i]));
+    flushFolders(folders);
+}
+
+std::vector<std::filesystem::path> writeFilesBeside(const std::vector<FileBytes>& files,
+                                                    std::filesystem::path (*nameFor)(const std::filesystem::path&)) {
+    StagedBatch batch;
+    writeStaged(batch, files, nameFor);
+    std::vector<std::filesystem::path> folders;
+    for (const FileBytes& f : files) addFolderOf(folders, f.file);
+    flushFolders(folders);
+    batch.renamed = batch.tmps.size();
+    return std::move(batch.tmps);
+}
+
+void renameFilesInOrder(const std::vector<RenameStep>& steps, const std::function<void(std::size_t)>& renamed) {
+    namespace fs = std::filesystem;
+    std::vector<fs::path> folders;
+    for (std::size_t k = 0; k < steps.size(); ++k) {
+        const RenameStep& s = steps[k];
+        if (!s.from.empty()) {
+            markWriteMoment(WriteMoment::Rename);
+            std::error_code ec;
+            fs::rename(s.from, s.to, ec);
+            if (ec) throw RecordFileError(s.to.string(), "cannot replace file: " + ec.message());
+        }
+        addFolderOf(folders, s.to);
+        if (renamed) renamed(k);
+    }
+    flushFolders(folders);
 }
 
 void writeFileAtomic(const std::filesystem::path& path, const std::string& text) {

@@ -200,4 +200,24 @@ struct FileBytes {
 };
 void writeFilesAtomic(const std::vector<FileBytes>& files, const std::function<void(std::size_t)>& renamed = {});
 
+// Which files of such a batch already hold their bytes and are left alone:
+// not one `changed`, nor one the batch names twice.
+std::vector<bool> filesInPlace(const std::vector<FileBytes>& files);
+
+// The first half of such a batch: each file's bytes written under a fresh
+// name `nameFor` makes beside it, all flushed, and their folders flushed,
+// so the written files outlast a power cut under those names. Returns them
+// in order; on a failure none is left.
+std::vector<std::filesystem::path> writeFilesBeside(const std::vector<FileBytes>& files,
+                                                    std::filesystem::path (*nameFor)(const std::filesystem::path&));
+
+// The second half: each `from` renamed onto its `to` in order (an empty
+// `from` is a file already in place), `renamed` called with each index,
+// then the folders flushed.
+struct RenameStep {
+    std::filesystem::path from;
+    std::filesystem::path to;
+};
+void renameFilesInOrder(const std::vector<RenameStep>& steps, const std::function<void(std::size_t)>& renamed = {});
+
 }  // namespace quendara

@@ -17,26 +17,43 @@ namespace quendara {
 
 namespace fs = std::filesystem;
 
-fs::path stagingPath(const fs::path& finalPath) {
+namespace {
+
+constexpr std::size_t kStageDigits = 6;
+constexpr std::string_view kTmpTag = ".tmp";
+constexpr std::string_view kPendTag = ".pend";
+
+fs::path stagedName(const fs::path& finalPath, std::string_view tag) {
     static thread_local std::mt19937 draw{std::random_device{}()};
     std::string digits = std::to_string(draw() % 1000000);
-    digits.insert(0, 6 - digits.size(), '0');
+    digits.insert(0, kStageDigits - digits.size(), '0');
     const fs::path folder = finalPath.has_parent_path() ? finalPath.parent_path() : fs::path(".");
-    return folder / ("~" + finalPath.filename().string() + ".tmp" + digits);
+    return folder / ("~" + finalPath.filename().string() + std::string(tag) + digits);
 }
 
-bool isStagingName(std::string_view name) {
-    // Exactly what stagingPath makes: "~", the final name, ".tmp" and six
-    // digits. A typed name never begins with "~", so none matches.
-    constexpr std::string_view kTag = ".tmp";
-    constexpr std::size_t kDigits = 6;
-    if (name.size() < 2 + kTag.size() + kDigits || name.front() != '~') return false;
-    const std::size_t tag = name.size() - kDigits - kTag.size();
-    if (name.substr(tag, kTag.size()) != kTag) return false;
-    for (std::size_t i = tag + kTag.size(); i < name.size(); ++i) {
+// "~", a final name (`finalName` when given), the tag and six digits. A
+// typed name never begins with "~", so none matches.
+bool isStagedName(std::string_view name, std::string_view tag, std::string_view finalName) {
+    if (name.size() < 2 + tag.size() + kStageDigits || name.front() != '~') return false;
+    const std::size_t at = name.size() - kStageDigits - tag.size();
+    if (name.substr(at, tag.size()) != tag) return false;
+    if (!finalName.empty() && name.substr(1, at - 1) != finalName) return false;
+    for (std::size_t i = at + tag.size(); i < name.size(); ++i) {
         if (name[i] < '0' || name[i] > '9') return false;
     }
     return true;
+}
+
+}  // namespace
+
+fs::path stagingPath(const fs::path& finalPath) { return stagedName(finalPath, kTmpTag); }
+
+bool isStagingName(std::string_view name) { return isStagedName(name, kTmpTag, {}); }
+
+fs::path pendingStagePath(const fs::path& finalPath) { return stagedName(finalPath, kPendTag); }
+
+bool isPendingStageName(std::string_view name, std::string_view finalName) {
+    return isStagedName(name, kPendTag, finalName);
 }
 
 int syncFolderError(const fs::path& folder) noexcept {

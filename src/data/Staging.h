@@ -9,15 +9,24 @@
 
 namespace quendara {
 
-// Characters a staging name adds to the final name ("~" + name + ".tmp" and
-// six digits): names the user types keep room for them.
-inline constexpr std::size_t kStagingExtraChars = 1 + 4 + 6;
+// Characters a staging name adds to the final name at most ("~" + name +
+// ".pend" and six digits): names the user types keep room for them.
+inline constexpr std::size_t kStagingExtraChars = 1 + 5 + 6;
 
 // <folder>/~<name>.tmpNNNNNN, a fresh name beside `finalPath`.
 std::filesystem::path stagingPath(const std::filesystem::path& finalPath);
 
 // True for a name stagingPath makes, and only for such a name.
 bool isStagingName(std::string_view fileName);
+
+// <folder>/~<name>.pendNNNNNN: a file written before the commit of the list
+// that names it, renamed into place after. Start-up leaves such a name
+// alone (the list may be committed); a career's load removes those its
+// lists no longer name, once they have landed.
+std::filesystem::path pendingStagePath(const std::filesystem::path& finalPath);
+
+// True for a name pendingStagePath makes (for `finalName` when given).
+bool isPendingStageName(std::string_view fileName, std::string_view finalName = {});
 
 // Flushes a folder's entries (a rename within it) to disk. A failure throws
 // GameError naming the folder: the rename happened, but a power cut may

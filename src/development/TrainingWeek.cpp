@@ -95,7 +95,13 @@ public:
                  {week_.year, week_.weekIndex});
         SqlStatement mark =
             db_.prepare("INSERT INTO " + in(kData, kMarksTable) + " (Club, Year, Week, Step) VALUES (?1, ?2, ?3, ?4)");
+        // Every step's files staged at once: one flush for the batch.
+        std::vector<FileBytes> files;
+        for (const Step& s : steps)
+            for (const StagedFile& f : s.files) files.push_back({f.file, f.bytes});
+        const std::vector<PendingStage> staged = stagePendingFiles(db_, files);
         std::int64_t seq = 0;
+        std::size_t at = 0;
         for (const Step& s : steps) {
             if (s.countdown) applyInjuryRows(db_, *s.countdown, kData);
             std::vector<std::array<float, 8>> before;
@@ -103,8 +109,9 @@ public:
             if (&s == &steps.front()) first = std::move(before);
             if (s.session) storeInjuries(*s.session);
             for (const StagedFile& f : s.files) {
-                file.run(
-                    {seq++, f.file.lexically_relative(week_.rosterFolder).generic_string(), packPendingBytes(f.bytes)});
+                const std::string& stored = staged[at++].stored;
+                if (stored.empty()) continue;  // the file holds its bytes already
+                file.run({seq++, f.file.lexically_relative(week_.rosterFolder).generic_string(), stored});
             }
             if (s.countedDown) mark.run({s.club, week_.year, week_.weekIndex, std::string(kCountedDown)});
             if (s.trainedList) mark.run({s.club, week_.year, week_.weekIndex, std::string(kTrained)});

@@ -93,14 +93,18 @@ TradeWeekResult TradeWeek::storeTrades(const std::function<void(int)>& progress)
             carry(p.items2, p.team2, p.team1);
             result.summary += std::string(46, '-') + "\r\n";
         }
+        std::vector<FileToWrite> files;
+        files.push_back({draftPickFilePath(root, setup_.seasonYear), encodeDraftFile(draftPicks_)});
+        for (const auto& [club, teamList] : lists)
+            files.push_back({teamListPath(setup_.rosterFolder, club), encodeTeamList(teamList)});
+        std::vector<FileBytes> batch;
+        for (const FileToWrite& f : files) batch.push_back({f.file, f.bytes});
+        const std::vector<PendingStage> staged = stagePendingFiles(stats_, batch);
         SqlStatement file = stats_.prepare("INSERT INTO " + std::string(quoteIdentifier(kFilesTable)) +
                                            " (Path, Bytes) VALUES (?, CAST(? AS BLOB))");
-        auto list = [&](const fs::path& path, std::vector<std::uint8_t> bytes) {
-            file.run({path.lexically_relative(root).generic_string(), packPendingBytes(bytes)});
-        };
-        list(draftPickFilePath(root, setup_.seasonYear), encodeDraftFile(draftPicks_));
-        for (const auto& [club, teamList] : lists)
-            list(teamListPath(setup_.rosterFolder, club), encodeTeamList(teamList));
+        for (std::size_t i = 0; i < files.size(); ++i)
+            if (!staged[i].stored.empty())
+                file.run({files[i].file.lexically_relative(root).generic_string(), staged[i].stored});
         stats_.exec("INSERT OR IGNORE INTO " + quoteIdentifier(kStoredTable) + " (Year) VALUES (?)",
                     {setup_.seasonYear});
         reach(storeHook_, TradeStorePoint::Listed);

@@ -73,14 +73,15 @@ inline FileStamp stampOf(const fs::path& file) {
 // checked again.
 using DatabaseStamps = std::map<fs::path, FileStamp>;
 
-// Nothing under a staging name in the game folder, and every database of
-// the career sound; with `checked`, only those changed since they were
-// last found sound.
+// Nothing under a staging name in the game folder (nor, the career loaded,
+// a staged file of a list), and every database of the career sound; with
+// `checked`, only those changed since they were last found sound.
 inline void expectSoundFiles(const fs::path& gameRoot, const fs::path& careerRoot, const std::string& when,
                              DatabaseStamps* checked = nullptr) {
     for (const auto& e : fs::recursive_directory_iterator(gameRoot)) {
         const fs::path& p = e.path();
         EXPECT_FALSE(isStagingName(p.filename().string())) << when << ": " << p;
+        EXPECT_FALSE(isPendingStageName(p.filename().string())) << when << ": " << p;
         const auto inCareer =
             std::mismatch(careerRoot.begin(), careerRoot.end(), p.begin(), p.end()).first == careerRoot.end();
         if (inCareer && e.is_regular_file() && p.extension() == ".mdb") {

@@ -1,14 +1,18 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <filesystem>
-#include <thread>
+#include <functional>
+#include <stdexcept>
 
 #include <zlib.h>
+#include <zstd.h>
 
 #include "data/Database.h"
 #include "data/PendingFiles.h"
 #include "data/RecordIO.h"
+#include "data/Staging.h"
 #include "support/TempDir.h"
 
 using namespace quendara;
@@ -114,6 +118,30 @@ std::vector<std::uint8_t> roster(std::size_t size) {
     return b;
 }
 
+// A row as the build before listed a file: its bytes packed with zstd
+// behind a mark and their size.
+std::string zstdRow(const std::vector<std::uint8_t>& bytes) {
+    const unsigned char mark[8] = {0xFF, 0xFF, 'Q', 'z', 'P', 'k', 0x02, 0xFF};
+    std::string row(reinterpret_cast<const char*>(mark), sizeof mark);
+    for (std::size_t k = 0; k < 4; ++k) row.push_back(static_cast<char>((bytes.size() >> (8 * k)) & 0xFF));
+    std::string frame(ZSTD_compressBound(bytes.size()), '\0');
+    ZSTD_CCtx* cctx = ZSTD_createCCtx();
+    ZSTD_CCtx_setParameter(cctx, ZSTD_c_checksumFlag, 1);
+    const std::size_t n = ZSTD_compress2(cctx, frame.data(), frame.size(), bytes.data(), bytes.size());
+    ZSTD_freeCCtx(cctx);
+    if (ZSTD_isError(n)) throw std::runtime_error("zstd");
+    return row + frame.substr(0, n);
+}
+
+// Files under a pending name in `folder`.
+std::vector<std::string> pendingIn(const fs::path& folder) {
+    std::vector<std::string> names;
+    for (const auto& e : fs::directory_iterator(folder))
+        if (isPendingStageName(e.path().filename().string())) names.push_back(e.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
 std::vector<std::uint8_t> noise(std::size_t size) {
     std::vector<std::uint8_t> b(size);
     std::uint32_t x = 2463534242u;
@@ -128,10 +156,11 @@ std::vector<std::uint8_t> noise(std::size_t size) {
 
 }  // namespace
 
-// A list is kept packed, and what lands is the listed bytes exactly; lists
-// staged by older builds (a career stopped mid-step and opened by this one),
-// the bytes as they are or deflated, land too.
-TEST(PendingFiles, PackedListsAndOlderUnpackedListsLandByteForByte) {
+// A list names files staged beside the listed ones, and what lands is the
+// listed bytes exactly; lists by older builds (a career stopped mid-step
+// and opened by this one) land too: the bytes as they are, deflated, or
+// packed with zstd.
+TEST(PendingFiles, StagedListsAndOlderListsLandByteForByte) {
     test::TempDir dir;
     const fs::path root = dir.path() / "career";
     fs::create_directories(root);
@@ -141,82 +170,179 @@ TEST(PendingFiles, PackedListsAndOlderUnpackedListsLandByteForByte) {
         {"text.txt", bytesOf("Swans\r\nCats\r\n")},
         {"roster.qzp", roster(40000)},
         {"noise.dat", noise(5000)},
-        // the mark's first bytes, then other bytes: a file, not a packed list
-        {"near.dat", {0xFF, 0xFF, 'Q', 'z', 'P', 'k', 0x03, 0xFF, 1, 2, 3}},
+        // a mark's first bytes, then other bytes: a file, not a list's row
+        {"near.dat", {0xFF, 0xFF, 'Q', 'z', 'P', 'k', 0x07, 0xFF, 1, 2, 3}},
     };
-    std::size_t total = 0;
     std::vector<FileToWrite> files;
-    for (const auto& [name, bytes] : cases) {
-        files.push_back({root / name, bytes});
-        total += bytes.size();
-    }
+    for (const auto& [name, bytes] : cases) files.push_back({root / name, bytes});
     {
         Transaction t = db.transaction();
         listPendingFiles(db, {"Files"}, root, files);
         t.commit();
     }
-    EXPECT_LT(db.scalar("SELECT SUM(length(Bytes)) FROM Files").toInt64(), static_cast<std::int64_t>(total / 3));
+    // The database holds names, not bytes.
+    EXPECT_LT(db.scalar("SELECT MAX(length(Bytes)) FROM Files").toInt64(), 64);
+    EXPECT_EQ(pendingIn(root).size(), cases.size());
     const std::vector<PendingRow> read = readPendingFiles(db, {"Files"}, root);
     ASSERT_EQ(read.size(), cases.size());
-    for (std::size_t i = 0; i < cases.size(); ++i)
-        EXPECT_EQ(read[i].bytes, std::string(cases[i].second.begin(), cases[i].second.end())) << cases[i].first;
+    for (std::size_t i = 0; i < cases.size(); ++i) {
+        EXPECT_EQ(read[i].staged.parent_path(), root) << cases[i].first;
+        EXPECT_EQ(readFileBytes(read[i].staged), cases[i].second) << cases[i].first;
+        EXPECT_FALSE(fs::exists(root / cases[i].first)) << cases[i].first;
+    }
     EXPECT_TRUE(writePendingFiles(db, {"Files"}, root));
     for (const auto& [name, bytes] : cases) EXPECT_EQ(readFileBytes(root / name), bytes) << name;
+    EXPECT_TRUE(pendingIn(root).empty());
 
-    // As an older build listed them: each file's bytes as they are.
-    for (std::size_t i = 0; i < cases.size(); ++i) {
-        std::vector<std::uint8_t> older = cases[i].second;
-        older.push_back(static_cast<std::uint8_t>(i));
-        db.exec("INSERT INTO Files (Seq, Path, Bytes) VALUES (?1, ?2, CAST(?3 AS BLOB))",
-                {static_cast<std::int64_t>(i), cases[i].first, std::string(older.begin(), older.end())});
-    }
-    EXPECT_TRUE(writePendingFiles(db, {"Files"}, root));
-    for (std::size_t i = 0; i < cases.size(); ++i) {
-        std::vector<std::uint8_t> older = cases[i].second;
-        older.push_back(static_cast<std::uint8_t>(i));
-        EXPECT_EQ(readFileBytes(root / cases[i].first), older) << cases[i].first;
-    }
-
-    // Packed by another run of the game (here another thread, which shares
-    // nothing it packed): unpacked from the rows alone.
-    {
-        std::vector<std::string> rows(cases.size());
-        std::thread elsewhere([&] {
-            for (std::size_t i = 0; i < cases.size(); ++i) {
-                std::vector<std::uint8_t> bytes = cases[i].second;
-                bytes.push_back(0x5A);
-                rows[i] = packPendingBytes(bytes);
-            }
-        });
-        elsewhere.join();
-        for (std::size_t i = 0; i < cases.size(); ++i)
+    // Each older kind of row, with a byte added so that every file changes.
+    const std::vector<std::pair<std::string, std::function<std::string(const std::vector<std::uint8_t>&)>>> older = {
+        {"as they are", [](const std::vector<std::uint8_t>& b) { return std::string(b.begin(), b.end()); }},
+        {"zstd", zstdRow},
+        {"deflated",
+         [](const std::vector<std::uint8_t>& bytes) {
+             uLongf room = compressBound(static_cast<uLong>(bytes.size()));
+             std::string row(12 + room, '\0');
+             const unsigned char mark[8] = {0xFF, 0xFF, 'Q', 'z', 'P', 'k', 0x01, 0xFF};
+             std::memcpy(row.data(), mark, sizeof mark);
+             for (std::size_t k = 0; k < 4; ++k) row[8 + k] = static_cast<char>((bytes.size() >> (8 * k)) & 0xFF);
+             if (compress2(reinterpret_cast<Bytef*>(row.data() + 12), &room, bytes.data(),
+                           static_cast<uLong>(bytes.size()), Z_BEST_SPEED) != Z_OK)
+                 throw std::runtime_error("deflate");
+             row.resize(12 + room);
+             return row;
+         }},
+    };
+    std::uint8_t added = 0;
+    for (const auto& [kind, rowOf] : older) {
+        ++added;
+        for (std::size_t i = 0; i < cases.size(); ++i) {
+            std::vector<std::uint8_t> bytes = cases[i].second;
+            bytes.push_back(added);
             db.exec("INSERT INTO Files (Seq, Path, Bytes) VALUES (?1, ?2, CAST(?3 AS BLOB))",
-                    {static_cast<std::int64_t>(i), cases[i].first, rows[i]});
-        EXPECT_TRUE(writePendingFiles(db, {"Files"}, root));
+                    {static_cast<std::int64_t>(i), cases[i].first, rowOf(bytes)});
+        }
+        EXPECT_TRUE(writePendingFiles(db, {"Files"}, root)) << kind;
         for (const auto& [name, bytes] : cases) {
             std::vector<std::uint8_t> expected = bytes;
-            expected.push_back(0x5A);
-            EXPECT_EQ(readFileBytes(root / name), expected) << name;
+            expected.push_back(added);
+            EXPECT_EQ(readFileBytes(root / name), expected) << kind << ": " << name;
         }
+        for (const auto& e : fs::directory_iterator(root))
+            EXPECT_FALSE(isStagingName(e.path().filename().string())) << kind << ": " << e.path();
+    }
+}
+
+// A step that fails before its commit leaves no staged file behind; one
+// rolled back inside a step that commits takes only its own. Files staged
+// with no transaction open belong to the rows at once.
+TEST(PendingFiles, StagedFilesGoWithARolledBackStep) {
+    test::TempDir dir;
+    const fs::path root = dir.path() / "career";
+    fs::create_directories(root);
+    Database db(dir.path() / "main.mdb", OpenMode::Create);
+    {
+        Transaction t = db.transaction();
+        listPendingFiles(db, {"Files"}, root, {{root / "a.dat", bytesOf("a")}});
+        EXPECT_EQ(pendingIn(root).size(), 1u);
+    }
+    EXPECT_TRUE(pendingIn(root).empty());
+    EXPECT_FALSE(writePendingFiles(db, {"Files"}, root));
+    {
+        Transaction outer = db.transaction();
+        listPendingFiles(db, {"Files"}, root, {{root / "a.dat", bytesOf("a")}});
+        {
+            Transaction inner = db.transaction();
+            stagePendingFiles(db, {{root / "b.dat", std::span<const std::uint8_t>()}});
+            EXPECT_EQ(pendingIn(root).size(), 2u);
+        }
+        EXPECT_EQ(pendingIn(root).size(), 1u);
+        {
+            Transaction inner = db.transaction();
+            stagePendingFiles(db, {{root / "c.dat", std::span<const std::uint8_t>()}});
+            inner.commit();
+        }
+        outer.commit();
+    }
+    EXPECT_EQ(pendingIn(root).size(), 2u);  // the list's, and one its rows never named
+    EXPECT_TRUE(writePendingFiles(db, {"Files"}, root));
+    EXPECT_EQ(contents(root / "a.dat"), "a");
+    EXPECT_EQ(pendingIn(root).size(), 1u);
+    listPendingFiles(db, {"Files"}, root, {{root / "d.dat", bytesOf("d")}});
+    {
+        Transaction later = db.transaction();
+        later.rollback();
+    }
+    EXPECT_EQ(pendingIn(root).size(), 2u);
+    EXPECT_TRUE(writePendingFiles(db, {"Files"}, root));
+    EXPECT_EQ(contents(root / "d.dat"), "d");
+
+    // What no list names is removed once every list has landed; nothing
+    // else is, a start-up staging name included.
+    fs::create_directories(root / "lists" / "Cats");
+    for (const char* other : {"~Cats_List.qzp.tmp123456", "Cats_List.qzp", "~Cats_List.qzp.pend12345"})
+        writeFileAtomic(root / "lists" / "Cats" / other, std::string("x"));
+    writeFileAtomic(root / "lists" / "Cats" / "~Cats_List.qzp.pend123456", std::string("x"));
+    removeUnlistedPendingFiles(root);
+    EXPECT_TRUE(pendingIn(root).empty());
+    std::vector<std::string> left;
+    for (const auto& e : fs::directory_iterator(root / "lists" / "Cats")) left.push_back(e.path().filename().string());
+    std::sort(left.begin(), left.end());
+    EXPECT_EQ(left,
+              (std::vector<std::string>{"Cats_List.qzp", "~Cats_List.qzp.pend12345", "~Cats_List.qzp.tmp123456"}));
+}
+
+// A list whose staged files were renamed in before a stop (some or all)
+// lands the rest; a row naming anything but a file staged beside its own,
+// or a staged file of another size, is a damaged list: nothing is written
+// and it stays.
+TEST(PendingFiles, AListLandsAfterAStopAmongItsRenamesAndRefusesDamagedRows) {
+    test::TempDir dir;
+    const fs::path root = dir.path() / "career";
+    fs::create_directories(root / "sub");
+    writeFileAtomic(root / "a.dat", std::string("old a"));
+    writeFileAtomic(root / "b.dat", std::string("old b"));
+    Database db(dir.path() / "main.mdb", OpenMode::Create);
+    const std::vector<FileToWrite> files = {
+        {root / "a.dat", bytesOf("a1")}, {root / "b.dat", bytesOf("b1")}, {root / "a.dat", bytesOf("a2")}};
+    for (std::size_t renamedBefore = 0; renamedBefore <= files.size(); ++renamedBefore) {
+        listPendingFiles(db, {"Files"}, root, files);
+        const std::vector<PendingRow> rows = readPendingFiles(db, {"Files"}, root);
+        ASSERT_EQ(rows.size(), files.size());
+        for (std::size_t k = 0; k < renamedBefore; ++k) fs::rename(rows[k].staged, rows[k].file);
+        std::vector<std::size_t> landed;
+        writePendingRows(readPendingFiles(db, {"Files"}, root), [&](std::size_t k) { landed.push_back(k); });
+        clearPendingFiles(db, {"Files"});
+        EXPECT_EQ(landed, (std::vector<std::size_t>{0, 1, 2})) << renamedBefore;
+        EXPECT_EQ(contents(root / "a.dat"), "a2") << renamedBefore;
+        EXPECT_EQ(contents(root / "b.dat"), "b1") << renamedBefore;
+        EXPECT_TRUE(pendingIn(root).empty()) << renamedBefore;
+        writeFileAtomic(root / "b.dat", std::string("old b"));
     }
 
-    // As the build before this one listed them: deflated behind its mark.
-    for (std::size_t i = 0; i < cases.size(); ++i) {
-        const std::vector<std::uint8_t>& bytes = cases[i].second;
-        uLongf room = compressBound(static_cast<uLong>(bytes.size()));
-        std::string row(12 + room, '\0');
-        const unsigned char mark[8] = {0xFF, 0xFF, 'Q', 'z', 'P', 'k', 0x01, 0xFF};
-        std::memcpy(row.data(), mark, sizeof mark);
-        for (std::size_t k = 0; k < 4; ++k) row[8 + k] = static_cast<char>((bytes.size() >> (8 * k)) & 0xFF);
-        ASSERT_EQ(compress2(reinterpret_cast<Bytef*>(row.data() + 12), &room, bytes.data(),
-                            static_cast<uLong>(bytes.size()), Z_BEST_SPEED),
-                  Z_OK);
-        row.resize(12 + room);
-        db.exec("INSERT INTO Files (Seq, Path, Bytes) VALUES (?1, ?2, CAST(?3 AS BLOB))",
-                {static_cast<std::int64_t>(i), cases[i].first, row});
+    listPendingFiles(db, {"Files"}, root, {{root / "b.dat", bytesOf("b2")}});
+    const std::string good = db.scalar("SELECT CAST(Bytes AS BLOB) FROM Files").toText();
+    const std::string staged = good.substr(12);
+    std::string longer = good;
+    longer[8] = static_cast<char>(longer[8] + 1);
+    const std::string head = good.substr(0, 12);
+    const std::pair<std::string, std::string> damaged[] = {
+        {"stated size", longer},
+        {"another file's name", head + "~a.dat" + staged.substr(6)},
+        {"a path", head + "sub/" + staged},
+        {"up a folder", head + "../" + staged},
+        {"a start-up name", head + "~b.dat.tmp123456"},
+        {"no name", head},
+        {"a short head", good.substr(0, 10)},
+    };
+    for (const auto& [what, row] : damaged) {
+        db.exec("UPDATE Files SET Bytes = CAST(?1 AS BLOB)", {row});
+        EXPECT_THROW(writePendingFiles(db, {"Files"}, root), RecordFileError) << what;
+        EXPECT_EQ(contents(root / "b.dat"), "old b") << what;
+        EXPECT_EQ(db.scalar("SELECT COUNT(*) FROM Files").toInt(), 1) << what;
     }
+    db.exec("UPDATE Files SET Bytes = CAST(?1 AS BLOB)", {good});
     EXPECT_TRUE(writePendingFiles(db, {"Files"}, root));
-    for (const auto& [name, bytes] : cases) EXPECT_EQ(readFileBytes(root / name), bytes) << name;
+    EXPECT_EQ(contents(root / "b.dat"), "b2");
 }
 
 // Packed bytes that do not unpack to their stated size are a damaged list:
@@ -228,7 +354,7 @@ TEST(PendingFiles, DamagedPackedBytesWriteNothing) {
     writeFileAtomic(root / "a.dat", std::string("old"));
     Database db(dir.path() / "main.mdb", OpenMode::Create);
     db.exec("CREATE TABLE Files (Seq INTEGER, Path TEXT, Bytes BLOB)");
-    const std::string good = packPendingBytes(roster(3000));
+    const std::string good = zstdRow(roster(3000));
     std::string flipped = good;
     flipped[flipped.size() / 2] = static_cast<char>(flipped[flipped.size() / 2] ^ 0x5A);
     std::string oversized = good;

@@ -1,6 +1,6 @@
-// A listed file's stored bytes, arbitrary: damaged packed bytes must be a
-// RecordFileError, never a crash or a huge allocation, and what reads must
-// pack and read back the same.
+// A listed file's stored bytes, arbitrary: damaged bytes must be a
+// RecordFileError, never a crash, a huge allocation or a file outside the
+// listed one's folder, and what reads must list and read back the same.
 #include <unistd.h>
 
 #include <cstddef>
@@ -42,12 +42,12 @@ Database& listDb() {
     return db;
 }
 
-std::string readOnce(Database& db, const std::string& stored) {
+PendingRow readOnce(Database& db, const std::string& stored) {
     db.exec("DELETE FROM Files");
     db.exec("INSERT INTO Files VALUES (0, 'a.dat', CAST(?1 AS BLOB))", {stored});
     const std::vector<PendingRow> rows = readPendingFiles(db, {"Files"}, root());
     if (rows.size() != 1) std::abort();
-    return rows[0].bytes;
+    return rows[0];
 }
 
 }  // namespace
@@ -55,10 +55,16 @@ std::string readOnce(Database& db, const std::string& stored) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     Database& db = listDb();
     try {
-        const std::string bytes = readOnce(db, std::string(reinterpret_cast<const char*>(data), size));
-        const std::string packed =
-            packPendingBytes(std::span(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()));
-        if (readOnce(db, packed) != bytes) std::abort();
+        const PendingRow row = readOnce(db, std::string(reinterpret_cast<const char*>(data), size));
+        // Only a file staged beside the listed one, if any.
+        if (!row.staged.empty() && row.staged.parent_path() != root()) std::abort();
+        if (row.staged.empty() && !row.inPlace) {
+            const std::vector<std::uint8_t> bytes(row.bytes.begin(), row.bytes.end());
+            listPendingFiles(db, {"Files"}, root(), {{root() / "a.dat", bytes}});
+            const std::vector<PendingRow> listed = readPendingFiles(db, {"Files"}, root());
+            if (listed.size() != 1 || readFileBytes(listed[0].staged) != bytes) std::abort();
+            fs::remove(listed[0].staged);
+        }
     } catch (const RecordFileError&) {}
     return 0;
 }

@@ -287,18 +287,20 @@ void FullTimeSession::commit(const std::function<void(FullTimePoint)>& hook) {
         dbs_->exec("DELETE FROM " + quoteIdentifier(kPendingTable));
         SqlStatement& insert = dbs_->statement("INSERT INTO " + quoteIdentifier(kPendingTable) +
                                                " (Seq, Path, Bytes, Point) VALUES (?1, ?2, CAST(?3 AS BLOB), ?4)");
+        // Made from what the batch read and changed: none is compared with
+        // the file it replaces.
+        std::vector<FileBytes> written;
+        written.reserve(batch_->files.size());
+        for (const PendingFile& f : batch_->files) written.push_back({f.file, f.bytes, true});
+        const std::vector<PendingStage> staged = stagePendingFiles(db, written);
         files.reserve(batch_->files.size());
         for (std::size_t i = 0; i < batch_->files.size(); ++i) {
-            PendingFile& f = batch_->files[i];
             PendingRow& row = files.emplace_back();
-            row.file = std::move(f.file);
-            row.bytes.assign(f.bytes.begin(), f.bytes.end());
-            row.point = static_cast<int>(f.after);
-            // Made from what the batch read and changed; a load that finishes
-            // the list compares instead, as some may be in place already.
-            row.changed = true;
-            insert.run({static_cast<std::int64_t>(i), relativeName(careerRoot_, row.file), packPendingBytes(f.bytes),
-                        row.point});
+            row.file = std::move(batch_->files[i].file);
+            row.staged = staged[i].staged;
+            row.point = static_cast<int>(batch_->files[i].after);
+            insert.run(
+                {static_cast<std::int64_t>(i), relativeName(careerRoot_, row.file), staged[i].stored, row.point});
         }
         dbs_->exec("DELETE FROM " + std::string(kBatchMark));
     });

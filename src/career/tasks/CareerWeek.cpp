@@ -8,6 +8,7 @@
 #include "data/CareerPaths.h"
 #include "data/Database.h"
 #include "data/FileNames.h"
+#include "data/PendingFiles.h"
 #include "data/SettingsRecord.h"
 #include "data/UserClub.h"
 #include "career/records/CareerClubRecords.h"
@@ -134,6 +135,9 @@ void finishCutShortWork(const CareerPaths& paths, const fs::path& root, const fs
     } catch (const GameError& e) {
         throw CareerLoadError(std::string("The last scouting week could not be finished: ") + e.what());
     }
+    // Every list has landed: what is still staged, a step left before its
+    // commit.
+    removeUnlistedPendingFiles(root);
 }
 
 }  // namespace
