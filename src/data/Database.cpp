@@ -80,8 +80,7 @@ void Transaction::commit() {
         db_->fail(e, "RELEASE");
     }
     open_ = false;
-    --db_->openSteps;
-    if (outermost) db_->filesOfSteps.clear();
+    if (--db_->openSteps == 0) db_->filesOfSteps.clear();
     if (outermost) markWriteMoment(WriteMoment::Committed);
 }
 

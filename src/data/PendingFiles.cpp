@@ -109,7 +109,7 @@ void readStaged(const std::string& stored, const Database& db, const std::string
         return;
     }
     if (!S_ISREG(st.st_mode) || static_cast<std::uint64_t>(st.st_size) != statedSize(stored))
-        throw damaged("is staged damaged: " + row.staged.string());
+        throw damaged("has a staged file of another size: " + row.staged.string());
 }
 
 }  // namespace

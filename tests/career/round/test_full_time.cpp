@@ -476,9 +476,14 @@ TEST(FullTime, AListStagedUnpackedByAnOlderBuildIsFinished) {
         ASSERT_FALSE(rows.empty());
         std::size_t i = 0;
         for (RecordSet seq = data.query("SELECT rowid AS id FROM FullTimeFiles ORDER BY Seq"); !seq.eof();
-             seq.moveNext(), ++i)
+             seq.moveNext(), ++i) {
+            // An older build listed the bytes themselves and staged no file.
+            ASSERT_FALSE(rows[i].staged.empty());
+            const std::vector<std::uint8_t> bytes = readFileBytes(rows[i].staged);
+            fs::remove(rows[i].staged);
             data.exec("UPDATE FullTimeFiles SET Bytes = CAST(?1 AS BLOB) WHERE rowid = ?2",
-                      {rows[i].bytes, seq.getInt64("id")});
+                      {std::string(bytes.begin(), bytes.end()), seq.getInt64("id")});
+        }
         EXPECT_GT(count(data, "SELECT SUM(length(Bytes)) FROM FullTimeFiles"), 10000);
     }
     EXPECT_TRUE(finishPendingFullTime(c.root));
