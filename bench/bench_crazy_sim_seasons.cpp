@@ -7,6 +7,7 @@
 #include <benchmark/benchmark.h>
 #include <linux/perf_event.h>
 #include <malloc.h>
+#include <sys/resource.h>
 #include <sys/syscall.h>
 #include <unistd.h>
 
@@ -304,6 +305,19 @@ std::string largestTables(const fs::path& careerRoot, std::size_t shown) {
     return out;
 }
 
+// The process's CPU in user space and in the kernel: a season's file
+// writes and flushes cost kernel time that no instruction count shows.
+struct CpuSplit {
+    double user = 0;
+    double system = 0;
+};
+CpuSplit cpuSplit() {
+    struct rusage u {};
+    ::getrusage(RUSAGE_SELF, &u);
+    const auto seconds = [](const timeval& t) { return static_cast<double>(t.tv_sec) + t.tv_usec / 1e6; };
+    return {seconds(u.ru_utime), seconds(u.ru_stime)};
+}
+
 int retireLogRows(const fs::path& careerRoot) {
     Database data(careerRoot / kCurrentFolder / kDataFolder / kSeasonDataDb, OpenMode::ReadOnly);
     return data.scalar("SELECT count(*) FROM Retire_log").toInt();
@@ -335,6 +349,7 @@ void BM_CrazySimSeasons(benchmark::State& state) {
         for (int s = 1; s <= seasons; ++s) {
             const auto began = std::chrono::steady_clock::now();
             const std::clock_t cpuBegan = std::clock();
+            const CpuSplit splitBegan = cpuSplit();
             const WriteCounts writesBefore = writeCounts();
             const long long instructionsBefore = instructions.read();
             int retired = 0;
@@ -356,6 +371,7 @@ void BM_CrazySimSeasons(benchmark::State& state) {
             countedSeasons.end(s);
             const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count();
             const double cpuSeconds = static_cast<double>(std::clock() - cpuBegan) / CLOCKS_PER_SEC;
+            const CpuSplit splitEnded = cpuSplit();
             const WriteCounts writesAfter = writeCounts();
             const long long instructionsAfter = instructions.read();
             const struct mallinfo2 heap = mallinfo2();
@@ -390,10 +406,11 @@ void BM_CrazySimSeasons(benchmark::State& state) {
                 std::snprintf(counted, sizeof(counted), "%.2f G instructions",
                               static_cast<double>(instructionsAfter - instructionsBefore) / 1e9);
             std::printf(
-                "        season %d: cpu %.2f s, wall %.2f s, %s, written %.1f MB in %llu writes (%.1f MB to the "
-                "device); "
+                "        season %d: cpu %.2f s (user %.2f, system %.2f), wall %.2f s, %s, written %.1f MB in %llu "
+                "writes (%.1f MB to the device); "
                 "heap %.1f MB in use, %.1f MB held; largest tables: %s\n",
-                s, cpuSeconds, seconds, counted, static_cast<double>(writesAfter.chars - writesBefore.chars) / 1e6,
+                s, cpuSeconds, splitEnded.user - splitBegan.user, splitEnded.system - splitBegan.system, seconds,
+                counted, static_cast<double>(writesAfter.chars - writesBefore.chars) / 1e6,
                 static_cast<unsigned long long>(writesAfter.calls - writesBefore.calls),
                 static_cast<double>(writesAfter.device - writesBefore.device) / 1e6,
                 static_cast<double>(heap.uordblks) / 1e6, static_cast<double>(heap.arena + heap.hblkhd) / 1e6,
