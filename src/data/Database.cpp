@@ -88,17 +88,19 @@ void Transaction::rollback() {
     if (!open_) throw DatabaseError(db_ ? db_->fileName : "", "rollback of a finished transaction");
     open_ = false;
     const int depth = db_->openSteps--;
+    try {
+        db_->db.exec("ROLLBACK TO " + name_ + "; RELEASE " + name_);
+    } catch (const SQLite::Exception& e) {
+        db_->fail(e, "ROLLBACK");
+    }
+    // Only once their rows are surely gone: a failed rollback leaves them to
+    // the career's next load.
     std::erase_if(db_->filesOfSteps, [depth](const auto& f) {
         if (f.first < depth) return false;
         std::error_code ignore;
         std::filesystem::remove(f.second, ignore);
         return true;
     });
-    try {
-        db_->db.exec("ROLLBACK TO " + name_ + "; RELEASE " + name_);
-    } catch (const SQLite::Exception& e) {
-        db_->fail(e, "ROLLBACK");
-    }
 }
 
 // --- Connections kept for reuse ---

@@ -274,7 +274,7 @@ void FullTimeSession::commit(const std::function<void(FullTimePoint)>& hook) {
                 false);
         }
     };
-    // The files as listed, kept to be written from memory after the commit.
+    // The files as listed, kept to be renamed in after the commit.
     std::vector<PendingRow> files;
     attempt("listing the files to write", [&] {
         if (!dbs_ || !batchIntact(*dbs_)) throw GameError("the database ended the transaction");

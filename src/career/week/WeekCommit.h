@@ -2,9 +2,10 @@
 
 // A week's step that changes the league database and the clubs' files (the
 // reserves round, the team management) commits as one unit. Its database
-// writes, a mark that the step is done and the new bytes of every file go
-// into one transaction of seasonStats.mdb; only after the commit are the
-// files replaced, and then the list is cleared. A kill before the commit
+// writes, a mark that the step is done and the list of its files (their new
+// bytes written beside them and flushed first) go into one transaction of
+// seasonStats.mdb; only after the commit are the files replaced, and then
+// the list is cleared. A kill before the commit
 // leaves nothing of the step; after it, the files are written when the
 // career is next opened, and the mark keeps the step from running twice
 // when the week's counter had not yet moved on.
