@@ -102,6 +102,7 @@ Random Random::scripted(std::initializer_list<double> uniforms) {
 
 void Random::script(std::initializer_list<double> uniforms) {
     scripted_ = true;
+    engine_.hold();
     for (double u : uniforms) {
         if (!(u >= 0.0 && u < 1.0)) {
             throw std::invalid_argument("scripted draw outside [0, 1): " + std::to_string(u));

@@ -24,13 +24,20 @@ public:
         return out_[next_++];
     }
 
+    // For a caller with a slow path of its own, tested once a draw: due when
+    // the block is used up, and always once held.
+    bool due() const { return next_ >= limit_; }
+    std::uint64_t take() { return out_[next_++]; }
+    void refill();
+    void hold() { limit_ = 0; }
+
 private:
     static constexpr std::size_t kStateSize = 312;
-    void refill();
 
     std::array<std::uint64_t, kStateSize> state_;
     std::array<std::uint64_t, kStateSize> out_{};  // state_ tempered
     std::size_t next_ = kStateSize;
+    std::size_t limit_ = kStateSize;
 };
 
 // The game's one random generator. Seeded once (from the clock, or from
@@ -61,10 +68,13 @@ public:
     // its floor is low + floor(k * (high - low + 1) / 2^24).
     template <std::integral H, std::integral L>
     int random(H high, L low) {
-        if (scripted_) [[unlikely]] {
-            return random(static_cast<double>(high), static_cast<double>(low));
+        // A scripted source holds the generator, so one test a draw serves
+        // both the script and the refill.
+        if (engine_.due()) [[unlikely]] {
+            if (scripted_) return random(static_cast<double>(high), static_cast<double>(low));
+            engine_.refill();
         }
-        const std::int64_t k = static_cast<std::int64_t>(engine_() >> 40);
+        const std::int64_t k = static_cast<std::int64_t>(engine_.take() >> 40);
         const std::int64_t l = static_cast<std::int64_t>(low);
         const std::int64_t n = static_cast<std::int64_t>(high) - l + 1;
         constexpr std::int64_t kExact = std::int64_t{1} << 28;
@@ -78,11 +88,12 @@ public:
     // A uniform in [0, 1) with single precision, as the draw above uses.
     // Inline: a match makes tens of thousands of draws.
     float uniform() {
-        if (scripted_) [[unlikely]] {
-            return scriptedUniform();
+        if (engine_.due()) [[unlikely]] {
+            if (scripted_) return scriptedUniform();
+            engine_.refill();
         }
         // 24 random bits give every float in [0, 1) on the 2^-24 grid; never 1.
-        return static_cast<float>(engine_() >> 40) * (1.0f / 16777216.0f);
+        return static_cast<float>(engine_.take() >> 40) * (1.0f / 16777216.0f);
     }
 
     std::uint64_t seed() const { return seed_; }
