@@ -137,6 +137,13 @@ std::vector<PendingStage> stagePendingFiles(Database& db, const std::vector<File
     return out;
 }
 
+std::vector<PendingStage> stagePendingFiles(Database& db, const std::vector<FileToWrite>& files) {
+    std::vector<FileBytes> batch;
+    batch.reserve(files.size());
+    for (const FileToWrite& f : files) batch.push_back({f.file, f.bytes});
+    return stagePendingFiles(db, batch);
+}
+
 fs::path pendingFilePath(const fs::path& root, const std::string& name, const Database& db) {
     const fs::path rel(name);
     bool inside = !rel.empty() && rel.is_relative();
@@ -151,16 +158,13 @@ void listPendingFiles(Database& db, PendingTable table, const fs::path& root, co
     db.exec("DELETE FROM " + name);
     SqlStatement insert = db.prepare("INSERT INTO " + name + " (Seq, Path, Bytes) VALUES (?, ?, CAST(? AS BLOB))");
     std::vector<std::string> rel(files.size());
-    std::vector<FileBytes> batch;
-    batch.reserve(files.size());
     for (std::size_t i = 0; i < files.size(); ++i) {
         rel[i] = files[i].file.lexically_relative(root).generic_string();
         pendingFilePath(root, rel[i], db);  // before anything is written
-        batch.push_back({files[i].file, files[i].bytes});
     }
     // A file that already holds its new bytes is not listed: the write
     // would leave it alone.
-    const std::vector<PendingStage> staged = stagePendingFiles(db, batch);
+    const std::vector<PendingStage> staged = stagePendingFiles(db, files);
     for (std::size_t i = 0; i < files.size(); ++i)
         if (!staged[i].stored.empty()) insert.run({static_cast<std::int64_t>(i), rel[i], staged[i].stored});
 }

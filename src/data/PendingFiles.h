@@ -50,6 +50,8 @@ struct PendingStage {
 // their folders. A file that already holds its bytes is left as it is (see
 // filesInPlace). The staged files are removed if the transaction rolls back.
 std::vector<PendingStage> stagePendingFiles(Database& db, const std::vector<FileBytes>& files);
+// The same for files none of which is known to differ from its file.
+std::vector<PendingStage> stagePendingFiles(Database& db, const std::vector<FileToWrite>& files);
 
 // Inside the step's transaction: the list made when missing and replaced
 // by `files`, in order.

@@ -97,9 +97,7 @@ TradeWeekResult TradeWeek::storeTrades(const std::function<void(int)>& progress)
         files.push_back({draftPickFilePath(root, setup_.seasonYear), encodeDraftFile(draftPicks_)});
         for (const auto& [club, teamList] : lists)
             files.push_back({teamListPath(setup_.rosterFolder, club), encodeTeamList(teamList)});
-        std::vector<FileBytes> batch;
-        for (const FileToWrite& f : files) batch.push_back({f.file, f.bytes});
-        const std::vector<PendingStage> staged = stagePendingFiles(stats_, batch);
+        const std::vector<PendingStage> staged = stagePendingFiles(stats_, files);
         SqlStatement file = stats_.prepare("INSERT INTO " + std::string(quoteIdentifier(kFilesTable)) +
                                            " (Path, Bytes) VALUES (?, CAST(? AS BLOB))");
         for (std::size_t i = 0; i < files.size(); ++i)
