@@ -404,8 +404,12 @@ TEST_F(SeasonRoad, APlayerGoesFromTheMenuToTheNextYearThroughTheRealForms) {
             }
         }
         if (start != nullptr && start->isVisible()) {
-            QTimer::singleShot(0, start, [start] {
-                if (start && start->isVisible()) start->click();
+            // Only the break it was meant for: a click the loop still holds
+            // when a short quarter ends at once must not start the next one
+            // before the break has been seen.
+            QPointer<QLabel> quarter = w->findChild<QLabel*>("lblQuarter");
+            QTimer::singleShot(0, start, [start, quarter, at = quarter->text()] {
+                if (start && start->isVisible() && quarter && quarter->text() == at) start->click();
             });
         }
         auto* help = w->findChild<QLabel*>("lblhelp");
