@@ -6,10 +6,6 @@
 #include <cstdint>
 #include <span>
 
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#endif
-
 #include "match/engine/MatchContext.h"
 
 namespace quendara {
@@ -18,43 +14,18 @@ namespace {
 // The fitness after a run or a rest: both are worked out and one kept, since
 // whether a player runs is a coin toss no branch predicts. Both limits (0.52
 // to tire, 1 to recover) are met by most players but not all, so each step
-// is worked out and kept or dropped by a mask as well.
-#if defined(__SSE2__)
-// The masks and the picks stay in the vector unit's low lane: taking each
-// value to an integer register and back cost more than the arithmetic.
-__m128 pick(__m128 mask, __m128 a, __m128 b) { return _mm_or_ps(_mm_and_ps(mask, a), _mm_andnot_ps(mask, b)); }
-
-float steppedFitness(float fitness, float health, double factor, bool runs) {
-    const __m128 f = _mm_set_ss(fitness);
-    const __m128 one = _mm_set_ss(1.0f);
-    const __m128d wide = _mm_set_sd(static_cast<double>(fitness));
-    // Compared in double precision, as the limit is written; the low half of
-    // the wide mask is the mask of the low lane.
-    const __m128 canTire = _mm_castpd_ps(_mm_cmple_sd(_mm_set_sd(0.52), wide));
-    const __m128 tired = _mm_set_ss(static_cast<float>(fitness - (0.02 - health) * factor));
-    // minss keeps its second operand unless the first is less: std::min(1, x).
-    const __m128 recovered = _mm_min_ss(_mm_add_ss(f, _mm_set_ss(health)), one);
-    const __m128 canRecover = _mm_cmplt_ss(f, one);
-    const __m128 ran = _mm_castsi128_ps(_mm_cvtsi32_si128(-static_cast<int>(runs)));
-    return _mm_cvtss_f32(pick(ran, pick(canTire, tired, f), pick(canRecover, recovered, f)));
-}
-#else
-// One of two floats by a mask on their bits, which the compiler keeps free
-// of a branch.
+// is worked out and kept or dropped by a mask as well: one of two floats by
+// a mask on their bits, which the compiler keeps free of a branch.
 float pick(bool first, float a, float b) {
     const std::uint32_t mask = 0u - static_cast<std::uint32_t>(first);
     return std::bit_cast<float>((std::bit_cast<std::uint32_t>(a) & mask) | (std::bit_cast<std::uint32_t>(b) & ~mask));
 }
 
-float steppedFitness(float fitness, float health, double factor, bool runs) {
-    const float tired = pick(fitness >= 0.52, static_cast<float>(fitness - (0.02 - health) * factor), fitness);
-    const float rested = pick(fitness < 1, std::min(1.0f, fitness + health), fitness);
-    return pick(runs, tired, rested);
-}
-#endif
-
 float stepped(const PlayerRecord& p, double factor, bool runs) {
-    return steppedFitness(p.fitness, p.health, factor, runs);
+    const float f = p.fitness;
+    const float tired = pick(f >= 0.52, static_cast<float>(f - (0.02 - p.health) * factor), f);
+    const float rested = pick(f < 1, std::min(1.0f, f + p.health), f);
+    return pick(runs, tired, rested);
 }
 }  // namespace
 
