@@ -27,6 +27,7 @@
 #include <map>
 #include <set>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "DefaultLeagueCareer.h"
@@ -380,44 +381,53 @@ void BM_CrazySimSeasons(benchmark::State& state) {
                 state.SkipWithError("a season failed");
                 return;
             }
-            const DraftCounts d = countNewDrafts(career, firstYear + s - 1, firstYear + s, countedDrafts);
-            // Ages and potential as the new season's lists stand.
-            const LeagueFigures f = leagueFigures(career, c.state.seasonYear);
-            const double contested = marks.all > 0 ? 100.0 * static_cast<double>(marks.contested) / marks.all : 0;
-            marks = {};
-            std::printf(
-                "%6d  %4d  %7.1f  %5.1f  %8d  %8d  %7d  %8d  %8d  %12.2f  %10.2f  %11.2f  %9.1f  %4.1f  %9.2f  "
-                "%16.1f\n",
-                s, firstYear + s - 1, seconds, cpuSeconds, d.draftees, d.forfeits, retired, f.minList, f.maxList,
-                f.meanOverall, f.spreadOverall, goalsPerMatch(career, firstYear + s - 1),
-                static_cast<double>(folderBytes(career)) / 1e6, f.meanAge, f.meanPotential, contested);
-            const RosterFigures r = rosterFigures(career);
-            std::printf(
-                "        roster files %.1f KB a club, %d records, %d players, %.0f bytes a player, %.0f of them "
-                "injury and report entries, %.0f scout and reserves texts, %.2f injuries and %.2f reports a player\n",
-                static_cast<double>(r.bytes) / 1024.0 / leagueClubs().size(), r.records, r.players,
-                static_cast<double>(r.bytes) / std::max(1, r.players),
-                static_cast<double>(r.entryBytes) / std::max(1, r.players),
-                static_cast<double>(r.textBytes) / std::max(1, r.players),
-                static_cast<double>(r.injuries) / std::max(1, r.players),
-                static_cast<double>(r.reports) / std::max(1, r.players));
-            char counted[64] = "instructions not counted here";
-            if (instructionsBefore >= 0 && instructionsAfter >= 0)
-                std::snprintf(counted, sizeof(counted), "%.2f G instructions",
-                              static_cast<double>(instructionsAfter - instructionsBefore) / 1e9);
-            std::printf(
-                "        season %d: cpu %.2f s (user %.2f, system %.2f), wall %.2f s, %s, written %.1f MB in %llu "
-                "writes (%.1f MB to the device); "
-                "heap %.1f MB in use, %.1f MB held; largest tables: %s\n",
-                s, cpuSeconds, splitEnded.user - splitBegan.user, splitEnded.system - splitBegan.system, seconds,
-                counted, static_cast<double>(writesAfter.chars - writesBefore.chars) / 1e6,
-                static_cast<unsigned long long>(writesAfter.calls - writesBefore.calls),
-                static_cast<double>(writesAfter.device - writesBefore.device) / 1e6,
-                static_cast<double>(heap.uordblks) / 1e6, static_cast<double>(heap.arena + heap.hblkhd) / 1e6,
-                largestTables(career, 6).c_str());
-            for (const std::string& broken : test::checkCareerInvariants(career))
-                std::printf("  fault: %s\n", broken.c_str());
-            std::fflush(stdout);
+            // The figures and checks read every closed season's archives. They run
+            // on a thread of their own: what they open is then neither kept in the
+            // pool of connections the simulation reuses (which is per thread), so
+            // the next season does not open its own again, nor taken from the
+            // heap the simulation allocates from.
+            std::thread report([&] {
+                const DraftCounts d = countNewDrafts(career, firstYear + s - 1, firstYear + s, countedDrafts);
+                // Ages and potential as the new season's lists stand.
+                const LeagueFigures f = leagueFigures(career, c.state.seasonYear);
+                const double contested = marks.all > 0 ? 100.0 * static_cast<double>(marks.contested) / marks.all : 0;
+                marks = {};
+                std::printf(
+                    "%6d  %4d  %7.1f  %5.1f  %8d  %8d  %7d  %8d  %8d  %12.2f  %10.2f  %11.2f  %9.1f  %4.1f  %9.2f  "
+                    "%16.1f\n",
+                    s, firstYear + s - 1, seconds, cpuSeconds, d.draftees, d.forfeits, retired, f.minList, f.maxList,
+                    f.meanOverall, f.spreadOverall, goalsPerMatch(career, firstYear + s - 1),
+                    static_cast<double>(folderBytes(career)) / 1e6, f.meanAge, f.meanPotential, contested);
+                const RosterFigures r = rosterFigures(career);
+                std::printf(
+                    "        roster files %.1f KB a club, %d records, %d players, %.0f bytes a player, %.0f of them "
+                    "injury and report entries, %.0f scout and reserves texts, %.2f injuries and %.2f reports a "
+                    "player\n",
+                    static_cast<double>(r.bytes) / 1024.0 / leagueClubs().size(), r.records, r.players,
+                    static_cast<double>(r.bytes) / std::max(1, r.players),
+                    static_cast<double>(r.entryBytes) / std::max(1, r.players),
+                    static_cast<double>(r.textBytes) / std::max(1, r.players),
+                    static_cast<double>(r.injuries) / std::max(1, r.players),
+                    static_cast<double>(r.reports) / std::max(1, r.players));
+                char counted[64] = "instructions not counted here";
+                if (instructionsBefore >= 0 && instructionsAfter >= 0)
+                    std::snprintf(counted, sizeof(counted), "%.2f G instructions",
+                                  static_cast<double>(instructionsAfter - instructionsBefore) / 1e9);
+                std::printf(
+                    "        season %d: cpu %.2f s (user %.2f, system %.2f), wall %.2f s, %s, written %.1f MB in %llu "
+                    "writes (%.1f MB to the device); "
+                    "heap %.1f MB in use, %.1f MB held; largest tables: %s\n",
+                    s, cpuSeconds, splitEnded.user - splitBegan.user, splitEnded.system - splitBegan.system, seconds,
+                    counted, static_cast<double>(writesAfter.chars - writesBefore.chars) / 1e6,
+                    static_cast<unsigned long long>(writesAfter.calls - writesBefore.calls),
+                    static_cast<double>(writesAfter.device - writesBefore.device) / 1e6,
+                    static_cast<double>(heap.uordblks) / 1e6, static_cast<double>(heap.arena + heap.hblkhd) / 1e6,
+                    largestTables(career, 6).c_str());
+                for (const std::string& broken : test::checkCareerInvariants(career))
+                    std::printf("  fault: %s\n", broken.c_str());
+                std::fflush(stdout);
+            });
+            report.join();
         }
     }
 }
