@@ -18,7 +18,6 @@
 
 #include <algorithm>
 #include <chrono>
-#include <ctime>
 #include <cmath>
 #include <cstdio>
 #include <exception>
@@ -349,7 +348,6 @@ void BM_CrazySimSeasons(benchmark::State& state) {
             "overall-sd  goals/match  folder-MB  age  potential  contested-marks%%\n");
         for (int s = 1; s <= seasons; ++s) {
             const auto began = std::chrono::steady_clock::now();
-            const std::clock_t cpuBegan = std::clock();
             const CpuSplit splitBegan = cpuSplit();
             const WriteCounts writesBefore = writeCounts();
             const long long instructionsBefore = instructions.read();
@@ -371,8 +369,10 @@ void BM_CrazySimSeasons(benchmark::State& state) {
             });
             countedSeasons.end(s);
             const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count();
-            const double cpuSeconds = static_cast<double>(std::clock() - cpuBegan) / CLOCKS_PER_SEC;
             const CpuSplit splitEnded = cpuSplit();
+            const double userSeconds = splitEnded.user - splitBegan.user;
+            const double systemSeconds = splitEnded.system - splitBegan.system;
+            const double cpuSeconds = userSeconds + systemSeconds;
             const WriteCounts writesAfter = writeCounts();
             const long long instructionsAfter = instructions.read();
             const struct mallinfo2 heap = mallinfo2();
@@ -417,8 +417,8 @@ void BM_CrazySimSeasons(benchmark::State& state) {
                     "        season %d: cpu %.2f s (user %.2f, system %.2f), wall %.2f s, %s, written %.1f MB in %llu "
                     "writes (%.1f MB to the device); "
                     "heap %.1f MB in use, %.1f MB held; largest tables: %s\n",
-                    s, cpuSeconds, splitEnded.user - splitBegan.user, splitEnded.system - splitBegan.system, seconds,
-                    counted, static_cast<double>(writesAfter.chars - writesBefore.chars) / 1e6,
+                    s, cpuSeconds, userSeconds, systemSeconds, seconds, counted,
+                    static_cast<double>(writesAfter.chars - writesBefore.chars) / 1e6,
                     static_cast<unsigned long long>(writesAfter.calls - writesBefore.calls),
                     static_cast<double>(writesAfter.device - writesBefore.device) / 1e6,
                     static_cast<double>(heap.uordblks) / 1e6, static_cast<double>(heap.arena + heap.hblkhd) / 1e6,
