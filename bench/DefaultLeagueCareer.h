@@ -46,6 +46,31 @@ struct DefaultLeagueCareer {
         built = buildCareer(root, career, settings, random, silent, standardSeasonMakers());
         teamNames = *readSeasonRecord(seasonRecordPath(built.careerRoot)).teamNames;
     }
+    // The career a run left in `saved` (a game folder copied whole by
+    // saveTo), copied to a temporary folder: the career played there takes
+    // the built career's place, so that a copy plays on from where it
+    // stopped.
+    explicit DefaultLeagueCareer(const std::filesystem::path& saved) {
+        namespace fs = std::filesystem;
+        std::string tmpl = (fs::temp_directory_path() / "quendara-bench-XXXXXX").string();
+        if (::mkdtemp(tmpl.data()) == nullptr) throw std::runtime_error("cannot make a temporary folder");
+        root = tmpl;
+        fs::copy(saved, root, fs::copy_options::recursive);
+        const fs::path played = root / "season" / "week";
+        for (const auto& e : fs::directory_iterator(root / "season")) {
+            if (e.is_directory() && e.path() != played) built.careerRoot = e.path();
+        }
+        if (built.careerRoot.empty() || !fs::is_directory(played))
+            throw std::runtime_error("no played career in " + saved.string());
+        fs::remove_all(built.careerRoot);
+        fs::rename(played, built.careerRoot);
+        built.careerName = built.careerRoot.filename().string();
+        teamNames = *readSeasonRecord(seasonRecordPath(built.careerRoot)).teamNames;
+    }
+    // The game folder as it stands, the played copy with it, into `to`.
+    void saveTo(const std::filesystem::path& to) const {
+        std::filesystem::copy(root, to, std::filesystem::copy_options::recursive);
+    }
     ~DefaultLeagueCareer() {
         std::error_code ec;
         std::filesystem::remove_all(root, ec);

@@ -1,9 +1,10 @@
-// Many crazy-sim seasons of the default league from a new career, the user's
-// club played by the computer too, with the career's invariants checked after
-// each season and one line of figures printed per season (among them the
-// listed players' mean age and potential and the share of marks contested),
-// then a line of what the season cost: CPU and wall seconds, instructions,
-// bytes written, the heap, and the largest tables' row counts.
+// Many crazy-sim seasons of the default league from a new career (or from
+// one a run kept), the user's club played by the computer too, with the
+// career's invariants checked after each season and one line of figures
+// printed per season (among them the listed players' mean age and potential
+// and the share of marks contested), then a line of what the season cost:
+// CPU and wall seconds, instructions, bytes written, the heap, and the
+// largest tables' row counts.
 #include <benchmark/benchmark.h>
 #include <linux/perf_event.h>
 #include <malloc.h>
@@ -325,7 +326,14 @@ int retireLogRows(const fs::path& careerRoot) {
 
 void BM_CrazySimSeasons(benchmark::State& state) {
     const int seasons = static_cast<int>(state.range(0));
-    bench::DefaultLeagueCareer l;
+    // QUENDARA_SAVE_CAREER keeps the game folder as the last season left it;
+    // QUENDARA_FROM_CAREER plays on from one so kept. Season twenty of a
+    // long career and season one of a new one can then be timed in turn on
+    // one core, where the clock of a single long run drifts.
+    const char* from = std::getenv("QUENDARA_FROM_CAREER");
+    const char* saveTo = std::getenv("QUENDARA_SAVE_CAREER");
+    bench::DefaultLeagueCareer l =
+        from != nullptr ? bench::DefaultLeagueCareer(fs::path(from)) : bench::DefaultLeagueCareer();
     installGameTableFiles(l.root / kDataFolder);
     for (auto _ : state) {
         MatchRound::MarkCounts marks;
@@ -429,6 +437,7 @@ void BM_CrazySimSeasons(benchmark::State& state) {
             });
             report.join();
         }
+        if (saveTo != nullptr) l.saveTo(saveTo);
     }
 }
 BENCHMARK(BM_CrazySimSeasons)
