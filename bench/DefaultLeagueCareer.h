@@ -30,10 +30,7 @@ struct DefaultLeagueCareer {
     std::vector<std::string> teamNames;  // as the season record stores them
 
     DefaultLeagueCareer() {
-        namespace fs = std::filesystem;
-        std::string tmpl = (fs::temp_directory_path() / "quendara-bench-XXXXXX").string();
-        if (::mkdtemp(tmpl.data()) == nullptr) throw std::runtime_error("cannot make a temporary folder");
-        root = tmpl;
+        root = newTempFolder();
         installDefaultLeague(GameFolder(root));
         // A career will not open without the settings file.
         installFactorySettings(root);
@@ -52,9 +49,7 @@ struct DefaultLeagueCareer {
     // stopped.
     explicit DefaultLeagueCareer(const std::filesystem::path& saved) {
         namespace fs = std::filesystem;
-        std::string tmpl = (fs::temp_directory_path() / "quendara-bench-XXXXXX").string();
-        if (::mkdtemp(tmpl.data()) == nullptr) throw std::runtime_error("cannot make a temporary folder");
-        root = tmpl;
+        root = newTempFolder();
         fs::copy(saved, root, fs::copy_options::recursive);
         const fs::path played = root / "season" / "week";
         for (const auto& e : fs::directory_iterator(root / "season")) {
@@ -77,6 +72,12 @@ struct DefaultLeagueCareer {
     }
     DefaultLeagueCareer(const DefaultLeagueCareer&) = delete;
     DefaultLeagueCareer& operator=(const DefaultLeagueCareer&) = delete;
+
+    static std::filesystem::path newTempFolder() {
+        std::string tmpl = (std::filesystem::temp_directory_path() / "quendara-bench-XXXXXX").string();
+        if (::mkdtemp(tmpl.data()) == nullptr) throw std::runtime_error("cannot make a temporary folder");
+        return tmpl;
+    }
 
     // A fresh copy of the career to play one week on.
     std::filesystem::path copy() const {
