@@ -318,6 +318,8 @@ Database::~Database() = default;
 
 void Database::close() { db_.reset(); }
 
+void Database::readOnce() { conn().reusable = false; }
+
 DatabaseConnection& Database::conn() const {
     if (!db_) throw DatabaseError(file_.string(), "database is closed");
     return *db_;

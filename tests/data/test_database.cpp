@@ -10,6 +10,7 @@
 
 #include "data/Database.h"
 #include "data/FileStamp.h"
+#include "support/OpenFiles.h"
 #include "support/TempDir.h"
 
 using namespace quendara;
@@ -494,6 +495,31 @@ TEST_F(DatabaseTest, ReusedConnectionsSeeOtherWritesAndNotAFileRenamedOver) {
     EXPECT_FALSE(d.hasTable("Extra"));
     d.exec("DELETE FROM Players");
     EXPECT_THROW(Database(file("other.mdb")), DatabaseError);
+}
+
+// A file read once into a copy kept elsewhere leaves no connection waiting
+// for it, whether it opened afresh or took a kept one; others are kept.
+TEST_F(DatabaseTest, AFileReadOnceIsNotKeptOpen) {
+    makePlayers();
+    const DatabaseReuse reuse;
+    const auto players = file("players.mdb");
+    const auto read = [&](OpenMode mode, bool once) {
+        Database db(players, mode);
+        if (once) db.readOnce();
+        EXPECT_EQ(db.scalar("SELECT count(*) FROM Players").toInt(), 3);
+    };
+    read(OpenMode::Existing, false);
+    EXPECT_EQ(test::descriptorsOpenOn(players), 1);
+    read(OpenMode::ReadOnly, true);  // opens afresh beside the kept one
+    EXPECT_EQ(test::descriptorsOpenOn(players), 1);
+    read(OpenMode::Existing, true);  // takes the kept one
+    EXPECT_EQ(test::descriptorsOpenOn(players), 0);
+    read(OpenMode::Existing, false);
+    EXPECT_EQ(test::descriptorsOpenOn(players), 1);
+
+    Database closed(players);
+    closed.close();
+    EXPECT_THROW(closed.readOnce(), DatabaseError);
 }
 
 TEST_F(DatabaseTest, ReusedConnectionCarriesNothingOfItsLastUser) {

@@ -260,6 +260,7 @@ std::shared_ptr<const ArchivedGames> keptArchivedGames(const std::filesystem::pa
     if (!std::filesystem::is_regular_file(archive, ec)) return nullptr;
     return kept.get(archive, {}, [&] {
         Database db(archive, OpenMode::ReadOnly);
+        db.readOnce();
         return std::make_shared<const ArchivedGames>(db);
     });
 }

@@ -14,6 +14,7 @@
 #include "data/Database.h"
 #include "data/Random.h"
 #include "data/schema/CareerSchemas.h"
+#include "support/OpenFiles.h"
 #include "support/TempDir.h"
 
 using namespace quendara;
@@ -330,6 +331,20 @@ TEST(RisingStar, AnArchivesGamesAreKeptUntilItChanges) {
     EXPECT_EQ(second->games("Late"), 1);
     EXPECT_EQ(first->games("Late"), 0);
     EXPECT_EQ(keptArchivedGames(l.dir.path() / "2019.mdb"), nullptr);
+}
+
+// A new process reads every archive at its first awards: none stays open
+// after, where each would hold its tables and push the season's own
+// connections out of those kept between opens.
+TEST(RisingStar, AnArchiveReadForItsGamesIsNotLeftOpen) {
+    AwardsLeague l;
+    const std::filesystem::path file = l.dir.path() / "2020.mdb";
+    listed(l.archive, "AllPlayerStats", "Eleven");
+    games(l.archive, "Eleven", 6);
+    l.archive.close();
+    const DatabaseReuse reuse;
+    ASSERT_NE(keptArchivedGames(file), nullptr);
+    EXPECT_EQ(test::descriptorsOpenOn(file), 0);
 }
 
 }  // namespace
