@@ -224,6 +224,7 @@ std::shared_ptr<DatabaseConnection> openConnection(const std::filesystem::path& 
                 std::unique_ptr<DatabaseConnection> conn = std::move(it->conn);
                 pool.parked.erase(it);
                 conn->fileName = file.string();
+                conn->reused = true;
                 return std::shared_ptr<DatabaseConnection>(conn.release(), ParkOrClose{file, flags, id});
             }
         }
@@ -318,7 +319,10 @@ Database::~Database() = default;
 
 void Database::close() { db_.reset(); }
 
-void Database::readOnce() { conn().reusable = false; }
+void Database::readOnce() {
+    DatabaseConnection& c = conn();
+    if (!c.reused) c.reusable = false;
+}
 
 DatabaseConnection& Database::conn() const {
     if (!db_) throw DatabaseError(file_.string(), "database is closed");

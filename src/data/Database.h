@@ -97,10 +97,11 @@ public:
 
     // Releases this handle; any later use throws.
     void close();
-    // For a file read once into a copy kept elsewhere: its connection closes
-    // with this handle instead of waiting idle for the next open
-    // (DatabaseReuse), where it would hold the file's tables and pages and
-    // push out connections that are opened again.
+    // For a file read once into a copy kept elsewhere: a connection opened
+    // for it closes with this handle instead of waiting idle for the next
+    // open (DatabaseReuse), where it would hold the file's tables and pages
+    // and push out connections that are opened again. One taken back from
+    // those kept goes back: another reader kept it.
     void readOnce();
     bool isOpen() const { return static_cast<bool>(db_); }
     const std::filesystem::path& file() const { return file_; }

@@ -80,6 +80,8 @@ struct DatabaseConnection {
     // False once a statement changed the connection's own settings: such a
     // connection is not handed to the next opener (DatabaseReuse).
     bool reusable = true;
+    // Taken back from those kept open between uses (DatabaseReuse).
+    bool reused = false;
 
     // Databases in a write transaction while the outermost commit runs, so
     // that a commit that fails names those it was writing.

@@ -181,7 +181,6 @@ LastSeasonGames LastSeasonGames::load(const fs::path& careerRoot, const fs::path
     if (std::error_code ec; !fs::exists(file, ec)) return result;
     result.games_ = kept.get(file, table, [&]() -> std::shared_ptr<const Games> {
         Database db(file, OpenMode::ReadOnly);
-        db.readOnce();
         if (!db.hasTable(table)) return nullptr;
         auto games = std::make_shared<Games>();
         for (RecordSet rs = db.query("SELECT Name, Games FROM " + quoteIdentifier(table)); !rs.eof(); rs.moveNext()) {

@@ -5,6 +5,7 @@
 #include <iterator>
 #include <stdexcept>
 #include <string>
+#include <tuple>
 
 #include <SQLiteCpp/Database.h>
 
@@ -497,9 +498,9 @@ TEST_F(DatabaseTest, ReusedConnectionsSeeOtherWritesAndNotAFileRenamedOver) {
     EXPECT_THROW(Database(file("other.mdb")), DatabaseError);
 }
 
-// A file read once into a copy kept elsewhere leaves no connection waiting
-// for it, whether it opened afresh or took a kept one; others are kept.
-TEST_F(DatabaseTest, AFileReadOnceIsNotKeptOpen) {
+// A file read once into a copy kept elsewhere adds no connection to those
+// kept open: one it opened closes, one it took back from them goes back.
+TEST_F(DatabaseTest, AFileReadOnceAddsNoConnectionKeptOpen) {
     makePlayers();
     const DatabaseReuse reuse;
     const auto players = file("players.mdb");
@@ -508,14 +509,17 @@ TEST_F(DatabaseTest, AFileReadOnceIsNotKeptOpen) {
         if (once) db.readOnce();
         EXPECT_EQ(db.scalar("SELECT count(*) FROM Players").toInt(), 3);
     };
-    read(OpenMode::Existing, false);
-    EXPECT_EQ(test::descriptorsOpenOn(players), 1);
-    read(OpenMode::ReadOnly, true);  // opens afresh beside the kept one
-    EXPECT_EQ(test::descriptorsOpenOn(players), 1);
-    read(OpenMode::Existing, true);  // takes the kept one
-    EXPECT_EQ(test::descriptorsOpenOn(players), 0);
-    read(OpenMode::Existing, false);
-    EXPECT_EQ(test::descriptorsOpenOn(players), 1);
+    const std::tuple<OpenMode, bool, int> reads[] = {
+        {OpenMode::Existing, true, 0},   // opened afresh, closed
+        {OpenMode::Existing, false, 1},  // kept
+        {OpenMode::ReadOnly, true, 1},   // opened afresh beside the kept one
+        {OpenMode::Existing, true, 1},   // took the kept one, put it back
+        {OpenMode::Existing, false, 1},
+    };
+    for (const auto& [mode, once, open] : reads) {
+        read(mode, once);
+        EXPECT_EQ(test::descriptorsOpenOn(players), open) << static_cast<int>(mode) << " " << once;
+    }
 
     Database closed(players);
     closed.close();
