@@ -3,13 +3,10 @@
 // A new career on the default league in a temporary game folder, made once
 // per benchmark program and removed at its end.
 
-#include <stdlib.h>
-
 #include <filesystem>
 #include <functional>
 #include <stdexcept>
 #include <string>
-#include <system_error>
 #include <vector>
 
 #include "career/start/CareerBuilder.h"
@@ -21,16 +18,17 @@
 #include "data/Random.h"
 #include "data/SettingsRecord.h"
 #include "editors/factory/DefaultLeague.h"
+#include "support/TempDir.h"
 
 namespace quendara::bench {
 
 struct DefaultLeagueCareer {
-    std::filesystem::path root;
+    test::TempDir dir;
+    std::filesystem::path root = dir.path();
     BuiltCareer built;
     std::vector<std::string> teamNames;  // as the season record stores them
 
     DefaultLeagueCareer() {
-        root = newTempFolder();
         installDefaultLeague(GameFolder(root));
         // A career will not open without the settings file.
         installFactorySettings(root);
@@ -49,7 +47,6 @@ struct DefaultLeagueCareer {
     // stopped.
     explicit DefaultLeagueCareer(const std::filesystem::path& saved) {
         namespace fs = std::filesystem;
-        root = newTempFolder();
         fs::copy(saved, root, fs::copy_options::recursive);
         const fs::path played = root / "season" / "week";
         for (const auto& e : fs::directory_iterator(root / "season")) {
@@ -66,18 +63,8 @@ struct DefaultLeagueCareer {
     void saveTo(const std::filesystem::path& to) const {
         std::filesystem::copy(root, to, std::filesystem::copy_options::recursive);
     }
-    ~DefaultLeagueCareer() {
-        std::error_code ec;
-        std::filesystem::remove_all(root, ec);
-    }
     DefaultLeagueCareer(const DefaultLeagueCareer&) = delete;
     DefaultLeagueCareer& operator=(const DefaultLeagueCareer&) = delete;
-
-    static std::filesystem::path newTempFolder() {
-        std::string tmpl = (std::filesystem::temp_directory_path() / "quendara-bench-XXXXXX").string();
-        if (::mkdtemp(tmpl.data()) == nullptr) throw std::runtime_error("cannot make a temporary folder");
-        return tmpl;
-    }
 
     // A fresh copy of the career to play one week on.
     std::filesystem::path copy() const {

@@ -18,7 +18,6 @@
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
-#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -41,6 +40,7 @@
 #include "matchday/MatchConditions.h"
 #include "matchday/RoundLineups.h"
 #include "tables/ui/GameTablesInstall.h"
+#include "support/TempDir.h"
 
 namespace {
 
@@ -50,7 +50,8 @@ namespace fs = std::filesystem;
 // The default league in a fresh game folder, every club's line-up picked by
 // the computer, and one loaded match per ordered pairing.
 struct Career {
-    fs::path root;
+    test::TempDir dir;
+    fs::path root = dir.path();
     Settings settings;
     OvalOutline outline{};
     std::vector<std::string> clubs = defaultLeagueClubs();
@@ -58,9 +59,6 @@ struct Career {
     std::vector<double> strength;      // mean overall of the picked 22, by club
 
     Career() {
-        std::string tmpl = (fs::temp_directory_path() / "quendara-bench-XXXXXX").string();
-        if (::mkdtemp(tmpl.data()) == nullptr) throw std::runtime_error("cannot make a temporary folder");
-        root = tmpl;
         const GameFolder folder(root);
         folder.ensureCreated();
         installGameTables(folder.data());
@@ -105,10 +103,6 @@ struct Career {
             for (int e = 0; e < kLineupSlots; ++e) sum += s.team(Side::Team1).player(e).overall;
             strength.push_back(sum / kLineupSlots);
         }
-    }
-    ~Career() {
-        std::error_code ec;
-        fs::remove_all(root, ec);
     }
 
     double strengthOf(const std::string& club) const {

@@ -5,7 +5,6 @@
 
 #include <cstdlib>
 #include <filesystem>
-#include <stdexcept>
 
 #include "data/GameFolder.h"
 #include "career/start/CareerBuilder.h"
@@ -14,6 +13,7 @@
 #include "data/Random.h"
 #include "data/SettingsRecord.h"
 #include "editors/factory/DefaultLeague.h"
+#include "support/TempDir.h"
 
 namespace {
 
@@ -21,17 +21,9 @@ using namespace quendara;
 namespace fs = std::filesystem;
 
 struct League {
-    fs::path root;
-    League() {
-        std::string tmpl = (fs::temp_directory_path() / "quendara-bench-XXXXXX").string();
-        if (::mkdtemp(tmpl.data()) == nullptr) throw std::runtime_error("cannot make a temporary folder");
-        root = tmpl;
-        installDefaultLeague(GameFolder(root));
-    }
-    ~League() {
-        std::error_code ec;
-        fs::remove_all(root, ec);
-    }
+    test::TempDir dir;
+    fs::path root = dir.path();
+    League() { installDefaultLeague(GameFolder(root)); }
 };
 
 void BM_NewCareerOnDefaultLeague(benchmark::State& state) {

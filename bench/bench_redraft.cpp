@@ -1,13 +1,10 @@
 // A computer-only redraft of the default league (18 clubs, 44 rounds: 792
 // picks) and a stats conversion of all its players. Target: each under 1 s.
 #include <benchmark/benchmark.h>
-#include <stdlib.h>
 
 #include <filesystem>
 #include <random>
-#include <stdexcept>
 #include <string>
-#include <system_error>
 
 #include "data/Database.h"
 #include "data/FileNames.h"
@@ -16,6 +13,7 @@
 #include "editors/Redraft.h"
 #include "editors/StatsToRatings.h"
 #include "editors/factory/DefaultLeague.h"
+#include "support/TempDir.h"
 
 namespace fs = std::filesystem;
 using namespace quendara;
@@ -23,18 +21,10 @@ using namespace quendara;
 namespace {
 
 struct DefaultLeague {
-    fs::path root;
+    test::TempDir dir;
+    fs::path root = dir.path();
 
-    DefaultLeague() {
-        std::string tmpl = (fs::temp_directory_path() / "quendara-bench-XXXXXX").string();
-        if (::mkdtemp(tmpl.data()) == nullptr) throw std::runtime_error("cannot make a temporary folder");
-        root = tmpl;
-        installDefaultLeague(GameFolder(root));
-    }
-    ~DefaultLeague() {
-        std::error_code ec;
-        fs::remove_all(root, ec);
-    }
+    DefaultLeague() { installDefaultLeague(GameFolder(root)); }
     fs::path lists() const { return GameFolder(root).lists(); }
     fs::path listDb() const { return lists() / pathFromName(kDefaultRosterList) / pathFromName(kSeasonStatsDb); }
 };

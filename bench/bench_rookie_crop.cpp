@@ -8,27 +8,15 @@
 
 #include "data/Random.h"
 #include "support/RookieFixtures.h"
+#include "support/TempDir.h"
 
 using namespace quendara;
 
 namespace {
 
-struct Folder {
-    std::filesystem::path path;
-    Folder() {
-        std::string tmpl = (std::filesystem::temp_directory_path() / "quendara-bench-XXXXXX").string();
-        if (::mkdtemp(tmpl.data()) == nullptr) throw std::runtime_error("cannot make a temporary folder");
-        path = tmpl;
-    }
-    ~Folder() {
-        std::error_code ec;
-        std::filesystem::remove_all(path, ec);
-    }
-};
-
 void BM_GenerateRookieCrop(benchmark::State& state) {
-    Folder folder;
-    test::RookieCareer career(folder.path);
+    const test::TempDir folder;
+    test::RookieCareer career(folder.path());
     Random random(2020);
     for (auto _ : state) {
         const RookieCrop crop = generateRookieCrop(career.request, random);
@@ -38,8 +26,8 @@ void BM_GenerateRookieCrop(benchmark::State& state) {
 BENCHMARK(BM_GenerateRookieCrop)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void BM_ComputerScoutingTurn(benchmark::State& state) {
-    Folder folder;
-    test::RookieCareer career(folder.path);
+    const test::TempDir folder;
+    test::RookieCareer career(folder.path());
     Random random(2020);
     generateRookieCrop(career.request, random);
     int week = 1;

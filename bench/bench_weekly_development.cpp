@@ -6,7 +6,6 @@
 
 #include <cstdlib>
 #include <filesystem>
-#include <stdexcept>
 
 #include "career/start/RosterCheck.h"
 #include "data/Database.h"
@@ -17,6 +16,7 @@
 #include "data/TeamList.h"
 #include "development/ClubDevelopment.h"
 #include "editors/factory/DefaultLeague.h"
+#include "support/TempDir.h"
 
 namespace {
 
@@ -24,20 +24,14 @@ using namespace quendara;
 namespace fs = std::filesystem;
 
 struct League {
-    fs::path root;
+    test::TempDir dir;
+    fs::path root = dir.path();
     fs::path list;
     std::vector<std::pair<std::string, TeamListFile>> clubs;
     League() {
-        std::string tmpl = (fs::temp_directory_path() / "quendara-bench-XXXXXX").string();
-        if (::mkdtemp(tmpl.data()) == nullptr) throw std::runtime_error("cannot make a temporary folder");
-        root = tmpl;
         installDefaultLeague(GameFolder(root));
         list = root / kListsFolder / kDefaultRosterList;
         for (const std::string& club : leagueClubs()) clubs.emplace_back(club, readTeamList(list, club));
-    }
-    ~League() {
-        std::error_code ec;
-        fs::remove_all(root, ec);
     }
 };
 
