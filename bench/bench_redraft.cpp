@@ -1,5 +1,6 @@
-// A computer-only redraft of the default league (18 clubs, 44 rounds: 792
-// picks) and a stats conversion of all its players. Target: each under 1 s.
+// A computer-only redraft of the default league (18 clubs, every listed
+// player picked) and a stats conversion of all its players. Target: each
+// under 1 s.
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
@@ -27,6 +28,11 @@ struct DefaultLeague {
     DefaultLeague() { installDefaultLeague(GameFolder(root)); }
     fs::path lists() const { return GameFolder(root).lists(); }
     fs::path listDb() const { return lists() / pathFromName(kDefaultRosterList) / pathFromName(kSeasonStatsDb); }
+    // The players the league lists, every one of them drafted or converted.
+    std::size_t players() const {
+        Database list(listDb(), OpenMode::ReadOnly);
+        return static_cast<std::size_t>(list.scalar("SELECT count(*) FROM Ratings").toInt());
+    }
 };
 
 DefaultLeague& league() {
@@ -36,13 +42,17 @@ DefaultLeague& league() {
 
 void BM_ComputerRedraftOfTheDefaultLeague(benchmark::State& state) {
     DefaultLeague& l = league();
+    const std::size_t players = l.players();
     Random random(2020);
     int n = 0;
     for (auto _ : state) {
         const std::string name = "redraft_" + std::to_string(n++);
         Redraft draft(l.lists(), {name, std::string(kDefaultRosterList), std::nullopt, 2020}, random);
         const PickResult result = draft.runComputer(random, true);
-        if (result.picked.size() != 792 || !draft.finished()) state.SkipWithError("the draft did not run to its end");
+        if (result.picked.size() != players || !draft.finished()) {
+            state.SkipWithError("the draft did not run to its end");
+            break;  // a skipped run takes no more timing calls
+        }
         state.PauseTiming();
         fs::remove_all(l.lists() / name);
         state.ResumeTiming();
@@ -78,6 +88,7 @@ fs::path makeStats(const DefaultLeague& l) {
 
 void BM_StatsConversionOfTheDefaultLeague(benchmark::State& state) {
     DefaultLeague& l = league();
+    const std::size_t players = l.players();
     const fs::path stats = makeStats(l);
     ConversionRequest request;
     request.table = "season";
@@ -85,7 +96,10 @@ void BM_StatsConversionOfTheDefaultLeague(benchmark::State& state) {
     Random random(2020);
     for (auto _ : state) {
         const ConversionResult result = changeRatings(l.listDb(), stats, request, random);
-        if (result.converted + result.skipped != 792) state.SkipWithError("not every player was matched");
+        if (static_cast<std::size_t>(result.converted + result.skipped) != players) {
+            state.SkipWithError("not every player was matched");
+            break;
+        }
         benchmark::DoNotOptimize(result);
     }
 }
