@@ -28,6 +28,7 @@ bool equalsNoCase(std::string_view a, std::string_view b) {
 
 std::string yearDb(int year) { return std::to_string(year) + ".mdb"; }
 std::string yearDataDb(int year) { return std::to_string(year) + "Data.mdb"; }
+std::string yearGamesFile(int year) { return join(join(std::to_string(year), "Games"), kRecordExtension); }
 
 std::string draftFile(int year, std::string_view tag) {
     return join(join(std::to_string(year), tag), kRecordExtension);

@@ -40,8 +40,9 @@ inline constexpr std::string_view kScheduleImportDb = "s2020.mdb";
 inline constexpr std::string_view kNamesDb = "names.mdb";
 inline constexpr std::string_view kDebugTestDb = "debugTest.mdb";
 inline constexpr std::string_view kRookieTesterDb = "rookies.mdb";
-std::string yearDb(int year);      // "2021.mdb"
-std::string yearDataDb(int year);  // "2021Data.mdb"
+std::string yearDb(int year);         // "2021.mdb"
+std::string yearDataDb(int year);     // "2021Data.mdb"
+std::string yearGamesFile(int year);  // "2021Games.dat", what the year's archive says its players played
 
 // Record files.
 inline constexpr std::string_view kSeasonDataFile = "SeasonData.dat";

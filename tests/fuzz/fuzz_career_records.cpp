@@ -1,5 +1,6 @@
-// The career's season, club and coach records from arbitrary bytes: damage
-// must be a RecordFileError, and a record that reads must write back the same.
+// The career's season, club and coach records, and the summary of an
+// archive's games, from arbitrary bytes: damage must be a RecordFileError,
+// and a record that reads must write back the same.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -7,6 +8,7 @@
 #include "career/records/CareerClubRecords.h"
 #include "career/records/CoachRecord.h"
 #include "career/records/SeasonRecord.h"
+#include "career/season/SeasonAwards.h"
 #include "data/RecordIO.h"
 
 namespace {
@@ -27,5 +29,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     roundTrip(bytes, decodeSeasonRecord, encodeSeasonRecord);
     roundTrip(bytes, decodeClubRecord, encodeClubRecord);
     roundTrip(bytes, decodeCoachRecord, encodeCoachRecord);
+    roundTrip(bytes, decodeArchivedGamesSummary, encodeArchivedGamesSummary);
     return 0;
 }

@@ -1,8 +1,10 @@
 #include "career/season/SeasonAwards.h"
 
 #include <algorithm>
+#include <bit>
 #include <cctype>
 #include <cstdio>
+#include <cstring>
 
 #include "career/records/CoachRecord.h"
 #include "career/records/SeasonRecord.h"
@@ -11,6 +13,7 @@
 #include "data/FileStamp.h"
 #include "data/GameError.h"
 #include "data/Random.h"
+#include "data/RecordIO.h"
 
 namespace quendara {
 
@@ -253,16 +256,123 @@ int ArchivedGames::games(const std::string& name) const {
     return it == games_.end() ? 0 : it->second;
 }
 
-std::shared_ptr<const ArchivedGames> keptArchivedGames(const std::filesystem::path& archive) {
-    // A career's twenty-odd archives, and a few more careers' in one run.
-    static KeptWhileUnchanged<ArchivedGames> kept(64);
+namespace {
+
+constexpr std::string_view kSummaryTag = "Quendara archive games";
+constexpr std::int16_t kSummaryVersion = 1;
+
+void put64(RecordWriter& w, std::uint64_t v) {
+    w.i32(static_cast<std::int32_t>(static_cast<std::uint32_t>(v)));
+    w.i32(static_cast<std::int32_t>(static_cast<std::uint32_t>(v >> 32)));
+}
+
+std::uint64_t take64(RecordReader& r) {
+    const auto low = static_cast<std::uint32_t>(r.i32());
+    const auto high = static_cast<std::uint32_t>(r.i32());
+    return static_cast<std::uint64_t>(high) << 32 | low;
+}
+
+}  // namespace
+
+std::uint64_t archiveHash(std::span<const std::uint8_t> bytes) {
+    // A word at a time, mixed as a 64-bit hash mixes: fast enough that a
+    // check of twenty archives costs far less than opening one.
+    constexpr std::uint64_t kOdd1 = 0x9E3779B185EBCA87ull, kOdd2 = 0xC2B2AE3D27D4EB4Full;
+    std::uint64_t h = bytes.size() * kOdd1;
+    std::size_t i = 0;
+    for (; i + 8 <= bytes.size(); i += 8) {
+        std::uint64_t w;
+        std::memcpy(&w, bytes.data() + i, 8);
+        h = std::rotl(h ^ (w * kOdd2), 31) * kOdd1;
+    }
+    for (; i < bytes.size(); ++i) h = std::rotl(h ^ (bytes[i] * kOdd2), 31) * kOdd1;
+    h ^= h >> 33;
+    h *= kOdd2;
+    h ^= h >> 29;
+    return h;
+}
+
+std::vector<std::uint8_t> encodeArchivedGamesSummary(const ArchivedGamesSummary& summary) {
+    RecordWriter w;
+    w.str(std::string(kSummaryTag));
+    w.i16(kSummaryVersion);
+    put64(w, summary.archiveSize);
+    put64(w, summary.archiveHash);
+    const std::map<std::string, int>& games = summary.games.byFoldedName();
+    w.i32(static_cast<std::int32_t>(games.size()));
+    for (const auto& [name, count] : games) {
+        w.str(name);
+        w.i32(count);
+    }
+    return w.take();
+}
+
+ArchivedGamesSummary decodeArchivedGamesSummary(std::span<const std::uint8_t> bytes, const std::string& fileName) {
+    RecordReader r(bytes, fileName);
+    if (r.str() != kSummaryTag) r.fail("not a summary of an archive's games");
+    if (const std::int16_t version = r.i16(); version != kSummaryVersion)
+        r.fail("summary version " + std::to_string(version));
+    const std::uint64_t size = take64(r);
+    const std::uint64_t hash = take64(r);
+    const std::int32_t count = r.i32();
+    // A name takes at least its length, a count four bytes.
+    if (count < 0 || static_cast<std::size_t>(count) > r.remaining() / 6) r.fail("name count " + std::to_string(count));
+    std::map<std::string, int> games;
+    for (std::int32_t i = 0; i < count; ++i) {
+        std::string name = folded(r.str());
+        const std::int32_t n = r.i32();
+        if (n < 0) r.fail("negative games for " + name);
+        games.emplace(std::move(name), n);
+    }
+    if (r.remaining() != 0) r.fail("bytes after the last name");
+    return {size, hash, ArchivedGames(std::move(games))};
+}
+
+std::shared_ptr<const ArchivedGames> summarisedArchivedGames(const std::filesystem::path& archive,
+                                                             const std::filesystem::path& summary) {
     std::error_code ec;
     if (!std::filesystem::is_regular_file(archive, ec)) return nullptr;
-    return kept.get(archive, {}, [&] {
+    // None while a journal lies beside the archive: its bytes are then not
+    // what SQLite reads, and it is read without a summary either way.
+    const std::optional<DatabaseStamp> before = databaseStamp(archive);
+    std::uint64_t size = 0, hash = 0;
+    if (before) {
+        const std::vector<std::uint8_t> bytes = readFileBytes(archive);
+        size = bytes.size();
+        hash = archiveHash(bytes);
+        if (std::filesystem::is_regular_file(summary, ec)) {
+            try {
+                ArchivedGamesSummary kept = decodeArchivedGamesSummary(readFileBytes(summary), summary.string());
+                if (kept.archiveSize == size && kept.archiveHash == hash)
+                    return std::make_shared<const ArchivedGames>(std::move(kept.games));
+            } catch (const RecordFileError&) {
+                // A damaged summary is made again from the archive below.
+            }
+        }
+    }
+    std::shared_ptr<const ArchivedGames> games;
+    {
         Database db(archive, OpenMode::ReadOnly);
         db.readOnce();
-        return std::make_shared<const ArchivedGames>(db);
-    });
+        games = std::make_shared<const ArchivedGames>(db);
+    }
+    // An archive changed while it was read keeps no summary of either.
+    if (before && databaseStamp(archive) == before) {
+        try {
+            writeFileAtomicUnsynced(summary, encodeArchivedGamesSummary({size, hash, *games}));
+        } catch (const RecordFileError&) {
+            // The summary only saves the next process a read of the archive:
+            // a folder that takes no file costs that read, not the season.
+        }
+    }
+    return games;
+}
+
+std::shared_ptr<const ArchivedGames> keptArchivedGames(const std::filesystem::path& archive,
+                                                       const std::filesystem::path& summary) {
+    // A career's twenty-odd archives, and a few more careers' in one run.
+    static KeptWhileUnchanged<ArchivedGames> kept(64);
+    return kept.get(archive, {}, [&] { return summarisedArchivedGames(archive, summary); });
 }
 
 SeasonAwards judgeSeasonAwards(const AwardsInput& in, Random& random) {

@@ -6,11 +6,13 @@
 // off before the finals, into the season and coach records.
 
 #include <array>
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <map>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -61,17 +63,42 @@ std::string pickCoachOfYear(const std::vector<CoachOfYearClub>& clubs);
 class ArchivedGames {
 public:
     explicit ArchivedGames(Database& archive);
+    // Games by name, the names folded as `games` folds them.
+    explicit ArchivedGames(std::map<std::string, int> byFoldedName) : games_(std::move(byFoldedName)) {}
     // 0 for a name the archive does not list.
     int games(const std::string& name) const;
+    const std::map<std::string, int>& byFoldedName() const { return games_; }
 
 private:
     std::map<std::string, int> games_;
 };
 
+// An archive's games as kept beside it (`<year>Games.dat`), with the size
+// and a hash of the archive's bytes they were read from: a new process then
+// need not open every archive, each with its hundreds of tables, to judge
+// one award, and a summary still tells its own archive after a copy.
+struct ArchivedGamesSummary {
+    std::uint64_t archiveSize = 0;
+    std::uint64_t archiveHash = 0;
+    ArchivedGames games;
+};
+std::vector<std::uint8_t> encodeArchivedGamesSummary(const ArchivedGamesSummary& summary);
+// Throws RecordFileError naming `fileName` when the bytes are damaged.
+ArchivedGamesSummary decodeArchivedGamesSummary(std::span<const std::uint8_t> bytes, const std::string& fileName);
+// The hash a summary keeps of its archive's bytes.
+std::uint64_t archiveHash(std::span<const std::uint8_t> bytes);
+
+// An archive's games: from its summary when that was made from the archive
+// as it is now, else read from the archive and the summary written again.
+// Null when there is no archive.
+std::shared_ptr<const ArchivedGames> summarisedArchivedGames(const std::filesystem::path& archive,
+                                                             const std::filesystem::path& summary);
+
 // An archive's games, kept while its file stays as it was read: an archive
 // is made once at its year end, and every later season asks it again.
 // Null when there is no such file.
-std::shared_ptr<const ArchivedGames> keptArchivedGames(const std::filesystem::path& archive);
+std::shared_ptr<const ArchivedGames> keptArchivedGames(const std::filesystem::path& archive,
+                                                       const std::filesystem::path& summary);
 
 // Where the rising star's earlier games are looked up.
 struct EarlierGames {

@@ -53,9 +53,11 @@ void runSeasonAwards(WeekContext& ctx) {
     in.earlier.seasonYear = st.seasonYear;
     in.earlier.archive = [&](int year) -> const ArchivedGames* {
         auto it = archives.find(year);
-        if (it == archives.end())
-            it = archives.emplace(year, keptArchivedGames(pathNoCase(st.careerRoot / kHistoryFolder, yearDb(year))))
-                     .first;
+        if (it == archives.end()) {
+            const fs::path history = st.careerRoot / kHistoryFolder;
+            auto games = keptArchivedGames(pathNoCase(history, yearDb(year)), history / yearGamesFile(year));
+            it = archives.emplace(year, std::move(games)).first;
+        }
         return it->second.get();
     };
     const SeasonAwards awards = judgeSeasonAwards(in, ctx.random);

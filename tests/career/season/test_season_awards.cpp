@@ -13,6 +13,7 @@
 #include "data/ClubRecordFile.h"
 #include "data/Database.h"
 #include "data/Random.h"
+#include "data/RecordIO.h"
 #include "data/schema/CareerSchemas.h"
 #include "support/OpenFiles.h"
 #include "support/TempDir.h"
@@ -311,6 +312,92 @@ TEST(SeasonAwards, TheJobStoresOnceHoweverOftenItRuns) {
 
 namespace {
 
+std::filesystem::path summaryOf(const std::filesystem::path& archive) {
+    return archive.parent_path() / (archive.stem().string() + "Games.dat");
+}
+
+std::vector<std::uint8_t> bytesOf(const std::filesystem::path& file) { return readFileBytes(file); }
+
+// The summary beside an archive answers for it while the archive's bytes
+// are those it was made from, wherever the two are copied; a changed
+// archive is read again and its summary made again.
+TEST(RisingStar, AnArchivesSummaryAnswersForItUntilItChanges) {
+    AwardsLeague l;
+    const std::filesystem::path file = l.dir.path() / "2020.mdb";
+    const std::filesystem::path summary = summaryOf(file);
+    listed(l.archive, "AllPlayerStats", "Eleven");
+    games(l.archive, "Eleven", 6);
+    l.archive.close();
+    EXPECT_EQ(summarisedArchivedGames(file, summary)->games("Eleven"), 6);
+    ArchivedGamesSummary made = decodeArchivedGamesSummary(bytesOf(summary), summary.string());
+    EXPECT_EQ(made.archiveSize, std::filesystem::file_size(file));
+    EXPECT_EQ(made.archiveHash, archiveHash(bytesOf(file)));
+    EXPECT_EQ(made.games.byFoldedName(), (std::map<std::string, int>{{"eleven", 6}}));
+
+    // Told apart from the archive by its counts: read from the summary, the
+    // archive unopened, here and in a copy of both.
+    writeFileAtomic(summary,
+                    encodeArchivedGamesSummary({made.archiveSize, made.archiveHash, ArchivedGames({{"eleven", 3}})}));
+    EXPECT_EQ(summarisedArchivedGames(file, summary)->games("ELEVEN"), 3);
+    const test::TempDir other;
+    std::filesystem::copy(file, other.path() / "2020.mdb");
+    std::filesystem::copy(summary, other.path() / "2020Games.dat");
+    EXPECT_EQ(summarisedArchivedGames(other.path() / "2020.mdb", other.path() / "2020Games.dat")->games("Eleven"), 3);
+
+    {
+        Database archive(file);
+        games(archive, "Eleven", 2);
+    }
+    EXPECT_EQ(summarisedArchivedGames(file, summary)->games("Eleven"), 8);
+    made = decodeArchivedGamesSummary(bytesOf(summary), summary.string());
+    EXPECT_EQ(made.archiveHash, archiveHash(bytesOf(file)));
+    EXPECT_EQ(made.games.games("Eleven"), 8);
+    EXPECT_EQ(summarisedArchivedGames(l.dir.path() / "2019.mdb", l.dir.path() / "2019Games.dat"), nullptr);
+}
+
+// A summary that is damaged, or made from another archive, is not read for
+// its counts: the archive is, and a sound summary takes its place.
+TEST(RisingStar, ADamagedOrStrangeSummaryIsMadeAgain) {
+    AwardsLeague l;
+    const std::filesystem::path file = l.dir.path() / "2020.mdb";
+    const std::filesystem::path summary = summaryOf(file);
+    listed(l.archive, "AllPlayerStats", "Eleven");
+    games(l.archive, "Eleven", 6);
+    l.archive.close();
+    const std::uint64_t size = std::filesystem::file_size(file);
+    const std::uint64_t hash = archiveHash(bytesOf(file));
+    const std::vector<std::uint8_t> sound = encodeArchivedGamesSummary({size, hash, ArchivedGames({{"eleven", 3}})});
+    std::vector<std::uint8_t> trailing = sound;
+    trailing.push_back(0);
+    std::vector<std::uint8_t> wrongTag = sound;
+    wrongTag[2] ^= 0x20;
+    std::vector<std::uint8_t> negative = sound;
+    negative[negative.size() - 1] = 0xFF;
+    std::vector<std::uint8_t> tooMany = sound;
+    tooMany[2 + 22 + 2 + 16 + 1] = 0x10;  // the name count
+    const struct Case {
+        const char* what;
+        std::vector<std::uint8_t> bytes;
+    } cases[] = {
+        {"empty", {}},
+        {"cut short", {sound.begin(), sound.end() - 3}},
+        {"a byte after the last name", trailing},
+        {"another tag", wrongTag},
+        {"negative games", negative},
+        {"more names than bytes", tooMany},
+        {"another archive's size", encodeArchivedGamesSummary({size + 1, hash, ArchivedGames({{"eleven", 3}})})},
+        {"another archive's bytes", encodeArchivedGamesSummary({size, hash ^ 1, ArchivedGames({{"eleven", 3}})})},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        writeFileAtomic(summary, c.bytes);
+        EXPECT_EQ(summarisedArchivedGames(file, summary)->games("Eleven"), 6);
+        const ArchivedGamesSummary made = decodeArchivedGamesSummary(bytesOf(summary), summary.string());
+        EXPECT_EQ(made.archiveHash, hash);
+        EXPECT_EQ(made.games.games("Eleven"), 6);
+    }
+}
+
 // An archive's games are read once and kept while its file stays as it was;
 // a commit to it, within the same second too, is read afresh.
 TEST(RisingStar, AnArchivesGamesAreKeptUntilItChanges) {
@@ -318,19 +405,19 @@ TEST(RisingStar, AnArchivesGamesAreKeptUntilItChanges) {
     const std::filesystem::path file = l.dir.path() / "2020.mdb";
     listed(l.archive, "AllPlayerStats", "Eleven");
     games(l.archive, "Eleven", 6);
-    const auto first = keptArchivedGames(file);
+    const auto first = keptArchivedGames(file, summaryOf(file));
     ASSERT_NE(first, nullptr);
     EXPECT_EQ(first->games("Eleven"), 6);
-    EXPECT_EQ(keptArchivedGames(file), first);
+    EXPECT_EQ(keptArchivedGames(file, summaryOf(file)), first);
     games(l.archive, "Eleven", 2);
     listed(l.archive, "AllPlayerStats", "Late");
     games(l.archive, "Late", 1);
-    const auto second = keptArchivedGames(file);
+    const auto second = keptArchivedGames(file, summaryOf(file));
     ASSERT_NE(second, nullptr);
     EXPECT_EQ(second->games("Eleven"), 8);
     EXPECT_EQ(second->games("Late"), 1);
     EXPECT_EQ(first->games("Late"), 0);
-    EXPECT_EQ(keptArchivedGames(l.dir.path() / "2019.mdb"), nullptr);
+    EXPECT_EQ(keptArchivedGames(l.dir.path() / "2019.mdb", l.dir.path() / "2019Games.dat"), nullptr);
 }
 
 // A new process reads every archive at its first awards: none stays open
@@ -343,7 +430,7 @@ TEST(RisingStar, AnArchiveReadForItsGamesIsNotLeftOpen) {
     games(l.archive, "Eleven", 6);
     l.archive.close();
     const DatabaseReuse reuse;
-    ASSERT_NE(keptArchivedGames(file), nullptr);
+    ASSERT_NE(keptArchivedGames(file, summaryOf(file)), nullptr);
     EXPECT_EQ(test::descriptorsOpenOn(file), 0);
 }
 
