@@ -275,17 +275,25 @@ std::uint64_t take64(RecordReader& r) {
 }  // namespace
 
 std::uint64_t archiveHash(std::span<const std::uint8_t> bytes) {
-    // A word at a time, mixed as a 64-bit hash mixes: fast enough that a
-    // check of twenty archives costs far less than opening one.
+    // Words mixed as a 64-bit hash mixes them, in four lanes that the
+    // processor runs side by side: checking twenty archives costs a small
+    // part of opening one.
     constexpr std::uint64_t kOdd1 = 0x9E3779B185EBCA87ull, kOdd2 = 0xC2B2AE3D27D4EB4Full;
-    std::uint64_t h = bytes.size() * kOdd1;
-    std::size_t i = 0;
-    for (; i + 8 <= bytes.size(); i += 8) {
+    const auto mix = [&](std::uint64_t h, std::uint64_t w) { return std::rotl(h ^ (w * kOdd2), 31) * kOdd1; };
+    const auto word = [&](std::size_t at) {
         std::uint64_t w;
-        std::memcpy(&w, bytes.data() + i, 8);
-        h = std::rotl(h ^ (w * kOdd2), 31) * kOdd1;
+        std::memcpy(&w, bytes.data() + at, sizeof w);
+        return w;
+    };
+    std::uint64_t lane[4] = {kOdd1, kOdd2, ~kOdd1, ~kOdd2};
+    std::size_t i = 0;
+    for (; i + 32 <= bytes.size(); i += 32) {
+        for (std::size_t l = 0; l < 4; ++l) lane[l] = mix(lane[l], word(i + 8 * l));
     }
-    for (; i < bytes.size(); ++i) h = std::rotl(h ^ (bytes[i] * kOdd2), 31) * kOdd1;
+    std::uint64_t h = bytes.size() * kOdd1;
+    for (const std::uint64_t l : lane) h = mix(h, l);
+    for (; i + 8 <= bytes.size(); i += 8) h = mix(h, word(i));
+    for (; i < bytes.size(); ++i) h = mix(h, bytes[i]);
     h ^= h >> 33;
     h *= kOdd2;
     h ^= h >> 29;

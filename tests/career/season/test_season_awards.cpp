@@ -355,6 +355,22 @@ TEST(RisingStar, AnArchivesSummaryAnswersForItUntilItChanges) {
     EXPECT_EQ(summarisedArchivedGames(l.dir.path() / "2019.mdb", l.dir.path() / "2019Games.dat"), nullptr);
 }
 
+// The summary's hash tells apart two archives of one size that differ in
+// any one byte, in the lanes' words and in the words and bytes after them.
+TEST(RisingStar, AnArchivesHashTellsEveryByte) {
+    for (const std::size_t size : {1, 7, 8, 31, 32, 33, 45, 100}) {
+        std::vector<std::uint8_t> bytes(size);
+        for (std::size_t i = 0; i < size; ++i) bytes[i] = static_cast<std::uint8_t>(i * 37);
+        const std::uint64_t whole = archiveHash(bytes);
+        for (std::size_t i = 0; i < size; ++i) {
+            std::vector<std::uint8_t> other = bytes;
+            other[i] ^= 0x01;
+            EXPECT_NE(archiveHash(other), whole) << "size " << size << ", byte " << i;
+        }
+        EXPECT_NE(archiveHash(std::vector<std::uint8_t>(size)), archiveHash(std::vector<std::uint8_t>(size + 1)));
+    }
+}
+
 // A summary that is damaged, or made from another archive, is not read for
 // its counts: the archive is, and a sound summary takes its place.
 TEST(RisingStar, ADamagedOrStrangeSummaryIsMadeAgain) {
