@@ -29,6 +29,7 @@ fs::path CareerPaths::coachRecordFile(const std::string& coach) const {
 
 fs::path CareerPaths::archive(int year) const { return pathNoCase(history(), yearDb(year)); }
 fs::path CareerPaths::dataArchive(int year) const { return pathNoCase(history(), yearDataDb(year)); }
+fs::path CareerPaths::archiveGames(int year) const { return history() / yearGamesFile(year); }
 fs::path CareerPaths::playerHistoryDb() const { return pathNoCase(history(), kPlayerHistoryDb); }
 
 }  // namespace quendara

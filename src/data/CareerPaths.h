@@ -28,9 +28,10 @@ public:
     std::filesystem::path draftPickFile(int year) const;  // <year>draft.dat
     // <coach>.dat; throws RecordFileError for a name that cannot be a file name.
     std::filesystem::path coachRecordFile(const std::string& coach) const;
-    std::filesystem::path archive(int year) const;      // history/<year>.mdb
-    std::filesystem::path dataArchive(int year) const;  // history/<year>Data.mdb
-    std::filesystem::path playerHistoryDb() const;      // history/playerHistory.mdb
+    std::filesystem::path archive(int year) const;       // history/<year>.mdb
+    std::filesystem::path dataArchive(int year) const;   // history/<year>Data.mdb
+    std::filesystem::path archiveGames(int year) const;  // history/<year>Games.dat
+    std::filesystem::path playerHistoryDb() const;       // history/playerHistory.mdb
 
 private:
     std::filesystem::path root_;

@@ -8,6 +8,7 @@
 #include "career/season/SeasonAwards.h"
 #include "career/records/SeasonRecord.h"
 #include "career/week/WeekCommit.h"
+#include "data/CareerPaths.h"
 #include "data/Database.h"
 #include "data/FileNames.h"
 #include "data/UserClub.h"
@@ -54,9 +55,8 @@ void runSeasonAwards(WeekContext& ctx) {
     in.earlier.archive = [&](int year) -> const ArchivedGames* {
         auto it = archives.find(year);
         if (it == archives.end()) {
-            const fs::path history = st.careerRoot / kHistoryFolder;
-            auto games = keptArchivedGames(pathNoCase(history, yearDb(year)), history / yearGamesFile(year));
-            it = archives.emplace(year, std::move(games)).first;
+            const CareerPaths paths(st.careerRoot);
+            it = archives.emplace(year, keptArchivedGames(paths.archive(year), paths.archiveGames(year))).first;
         }
         return it->second.get();
     };
