@@ -8,6 +8,9 @@
 #include <benchmark/benchmark.h>
 #include <linux/perf_event.h>
 #include <malloc.h>
+#ifdef QUENDARA_WITH_JEMALLOC
+#include <jemalloc/jemalloc.h>
+#endif
 #include <sys/resource.h>
 #include <sys/syscall.h>
 #include <unistd.h>
@@ -20,6 +23,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <exception>
 #include <cstdlib>
@@ -319,6 +323,28 @@ CpuSplit cpuSplit() {
     return {seconds(u.ru_utime), seconds(u.ru_stime)};
 }
 
+// The heap's bytes in use and held from the system, by whichever allocator
+// the program runs with.
+struct HeapFigures {
+    double inUse = 0;
+    double held = 0;
+};
+HeapFigures heapFigures() {
+#ifdef QUENDARA_WITH_JEMALLOC
+    std::uint64_t epoch = 1;
+    std::size_t size = sizeof epoch;
+    ::mallctl("epoch", &epoch, &size, &epoch, size);
+    std::size_t allocated = 0, resident = 0;
+    size = sizeof allocated;
+    ::mallctl("stats.allocated", &allocated, &size, nullptr, 0);
+    ::mallctl("stats.resident", &resident, &size, nullptr, 0);
+    return {static_cast<double>(allocated), static_cast<double>(resident)};
+#else
+    const struct mallinfo2 heap = mallinfo2();
+    return {static_cast<double>(heap.uordblks), static_cast<double>(heap.arena + heap.hblkhd)};
+#endif
+}
+
 int retireLogRows(const fs::path& careerRoot) {
     Database data(careerRoot / kCurrentFolder / kDataFolder / kSeasonDataDb, OpenMode::ReadOnly);
     return data.scalar("SELECT count(*) FROM Retire_log").toInt();
@@ -383,7 +409,7 @@ void BM_CrazySimSeasons(benchmark::State& state) {
             const double cpuSeconds = userSeconds + systemSeconds;
             const WriteCounts writesAfter = writeCounts();
             const long long instructionsAfter = instructions.read();
-            const struct mallinfo2 heap = mallinfo2();
+            const HeapFigures heap = heapFigures();
             if (!fault.empty()) {
                 std::printf("%s\n", fault.c_str());
                 state.SkipWithError("a season failed");
@@ -428,9 +454,8 @@ void BM_CrazySimSeasons(benchmark::State& state) {
                     s, cpuSeconds, userSeconds, systemSeconds, seconds, counted,
                     static_cast<double>(writesAfter.chars - writesBefore.chars) / 1e6,
                     static_cast<unsigned long long>(writesAfter.calls - writesBefore.calls),
-                    static_cast<double>(writesAfter.device - writesBefore.device) / 1e6,
-                    static_cast<double>(heap.uordblks) / 1e6, static_cast<double>(heap.arena + heap.hblkhd) / 1e6,
-                    largestTables(career, 6).c_str());
+                    static_cast<double>(writesAfter.device - writesBefore.device) / 1e6, heap.inUse / 1e6,
+                    heap.held / 1e6, largestTables(career, 6).c_str());
                 for (const std::string& broken : test::checkCareerInvariants(career))
                     std::printf("  fault: %s\n", broken.c_str());
                 std::fflush(stdout);
