@@ -316,22 +316,29 @@ std::filesystem::path summaryOf(const std::filesystem::path& archive) {
     return archive.parent_path() / (archive.stem().string() + "Games.dat");
 }
 
-std::vector<std::uint8_t> bytesOf(const std::filesystem::path& file) { return readFileBytes(file); }
+// An archive of one player with six games, closed, and where its summary
+// goes.
+struct OneArchive : AwardsLeague {
+    std::filesystem::path file = dir.path() / "2020.mdb";
+    std::filesystem::path summary = summaryOf(file);
+    OneArchive() {
+        listed(archive, "AllPlayerStats", "Eleven");
+        games(archive, "Eleven", 6);
+        archive.close();
+    }
+};
 
 // The summary beside an archive answers for it while the archive's bytes
 // are those it was made from, wherever the two are copied; a changed
 // archive is read again and its summary made again.
 TEST(RisingStar, AnArchivesSummaryAnswersForItUntilItChanges) {
-    AwardsLeague l;
-    const std::filesystem::path file = l.dir.path() / "2020.mdb";
-    const std::filesystem::path summary = summaryOf(file);
-    listed(l.archive, "AllPlayerStats", "Eleven");
-    games(l.archive, "Eleven", 6);
-    l.archive.close();
+    OneArchive l;
+    const std::filesystem::path& file = l.file;
+    const std::filesystem::path& summary = l.summary;
     EXPECT_EQ(summarisedArchivedGames(file, summary)->games("Eleven"), 6);
-    ArchivedGamesSummary made = decodeArchivedGamesSummary(bytesOf(summary), summary.string());
+    ArchivedGamesSummary made = decodeArchivedGamesSummary(readFileBytes(summary), summary.string());
     EXPECT_EQ(made.archiveSize, std::filesystem::file_size(file));
-    EXPECT_EQ(made.archiveHash, archiveHash(bytesOf(file)));
+    EXPECT_EQ(made.archiveHash, archiveHash(readFileBytes(file)));
     EXPECT_EQ(made.games.byFoldedName(), (std::map<std::string, int>{{"eleven", 6}}));
 
     // Told apart from the archive by its counts: read from the summary, the
@@ -349,8 +356,8 @@ TEST(RisingStar, AnArchivesSummaryAnswersForItUntilItChanges) {
         games(archive, "Eleven", 2);
     }
     EXPECT_EQ(summarisedArchivedGames(file, summary)->games("Eleven"), 8);
-    made = decodeArchivedGamesSummary(bytesOf(summary), summary.string());
-    EXPECT_EQ(made.archiveHash, archiveHash(bytesOf(file)));
+    made = decodeArchivedGamesSummary(readFileBytes(summary), summary.string());
+    EXPECT_EQ(made.archiveHash, archiveHash(readFileBytes(file)));
     EXPECT_EQ(made.games.games("Eleven"), 8);
     EXPECT_EQ(summarisedArchivedGames(l.dir.path() / "2019.mdb", l.dir.path() / "2019Games.dat"), nullptr);
 }
@@ -374,14 +381,11 @@ TEST(RisingStar, AnArchivesHashTellsEveryByte) {
 // A summary that is damaged, or made from another archive, is not read for
 // its counts: the archive is, and a sound summary takes its place.
 TEST(RisingStar, ADamagedOrStrangeSummaryIsMadeAgain) {
-    AwardsLeague l;
-    const std::filesystem::path file = l.dir.path() / "2020.mdb";
-    const std::filesystem::path summary = summaryOf(file);
-    listed(l.archive, "AllPlayerStats", "Eleven");
-    games(l.archive, "Eleven", 6);
-    l.archive.close();
+    OneArchive l;
+    const std::filesystem::path& file = l.file;
+    const std::filesystem::path& summary = l.summary;
     const std::uint64_t size = std::filesystem::file_size(file);
-    const std::uint64_t hash = archiveHash(bytesOf(file));
+    const std::uint64_t hash = archiveHash(readFileBytes(file));
     const std::vector<std::uint8_t> sound = encodeArchivedGamesSummary({size, hash, ArchivedGames({{"eleven", 3}})});
     std::vector<std::uint8_t> trailing = sound;
     trailing.push_back(0);
@@ -408,7 +412,7 @@ TEST(RisingStar, ADamagedOrStrangeSummaryIsMadeAgain) {
         SCOPED_TRACE(c.what);
         writeFileAtomic(summary, c.bytes);
         EXPECT_EQ(summarisedArchivedGames(file, summary)->games("Eleven"), 6);
-        const ArchivedGamesSummary made = decodeArchivedGamesSummary(bytesOf(summary), summary.string());
+        const ArchivedGamesSummary made = decodeArchivedGamesSummary(readFileBytes(summary), summary.string());
         EXPECT_EQ(made.archiveHash, hash);
         EXPECT_EQ(made.games.games("Eleven"), 6);
     }
