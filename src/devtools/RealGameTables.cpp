@@ -1,5 +1,6 @@
 #include "devtools/RealGameTables.h"
 
+#include "data/TextCodec.h"
 #include "devtools/CareerStats.h"
 
 namespace quendara::devtools {
@@ -15,12 +16,7 @@ RealGameWriter::RealGameWriter(Database& db) : db_(db) {
 }
 
 // SQLite compares table names without regard to ASCII case.
-std::string RealGameWriter::key(std::string_view name) {
-    std::string k(name);
-    for (char& c : k)
-        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-    return k;
-}
+std::string RealGameWriter::key(std::string_view name) { return lowerAscii(std::string(name)); }
 
 bool RealGameWriter::hasTable(const std::string& name) const { return tables_.count(key(name)) > 0; }
 

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <bit>
-#include <cctype>
 #include <cstdio>
 #include <cstring>
 
@@ -10,20 +9,16 @@
 #include "career/records/SeasonRecord.h"
 #include "data/ClubRecordFile.h"
 #include "data/Database.h"
+#include "data/FileNames.h"
 #include "data/FileStamp.h"
 #include "data/GameError.h"
 #include "data/Random.h"
 #include "data/RecordIO.h"
+#include "data/TextCodec.h"
 
 namespace quendara {
 
 namespace {
-
-bool sameText(std::string_view a, std::string_view b) {
-    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-               return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
-           });
-}
 
 struct Place {
     std::string name, team;
@@ -148,7 +143,7 @@ TeamOfYear pickAllAustralian(const std::vector<TeamOfYearCandidate>& byVotes, co
     std::vector<Group> groups = emptyGroups();
     for (const TeamOfYearCandidate& c : byVotes) {
         const auto g = std::find_if(groups.begin(), groups.end(),
-                                    [&](const Group& x) { return sameText(x.position, c.preferredPos); });
+                                    [&](const Group& x) { return equalsNoCase(x.position, c.preferredPos); });
         if (g == groups.end()) continue;
         if (g->places.size() == 2)
             placeInPair(*g, c);
@@ -226,19 +221,6 @@ int earlierGames(const EarlierGames& where, const std::string& name) {
     return games;
 }
 
-namespace {
-
-// Names and tables compare as SQLite compares them (the names' column is
-// NOCASE): ASCII letters without case.
-std::string folded(std::string_view name) {
-    std::string out(name);
-    for (char& c : out)
-        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-    return out;
-}
-
-}  // namespace
-
 ArchivedGames::ArchivedGames(Database& archive) {
     if (!archive.hasTable("AllPlayerStats")) return;
     std::vector<std::string> names;
@@ -246,13 +228,13 @@ ArchivedGames::ArchivedGames(Database& archive) {
          rs.moveNext())
         names.push_back(rs.value(0).toText());
     for (const std::string& name : names) {
-        std::string key = folded(name);
+        std::string key = lowerAscii(name);
         if (!games_.contains(key)) games_.emplace(std::move(key), rowsOf(archive, name));
     }
 }
 
 int ArchivedGames::games(const std::string& name) const {
-    const auto it = games_.find(folded(name));
+    const auto it = games_.find(lowerAscii(name));
     return it == games_.end() ? 0 : it->second;
 }
 
@@ -327,7 +309,7 @@ ArchivedGamesSummary decodeArchivedGamesSummary(std::span<const std::uint8_t> by
     if (count < 0 || static_cast<std::size_t>(count) > r.remaining() / 6) r.fail("name count " + std::to_string(count));
     std::map<std::string, int> games;
     for (std::int32_t i = 0; i < count; ++i) {
-        std::string name = folded(r.str());
+        std::string name = lowerAscii(r.str());
         const std::int32_t n = r.i32();
         if (n < 0) r.fail("negative games for " + name);
         games.emplace(std::move(name), n);

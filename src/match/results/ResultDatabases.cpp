@@ -1,6 +1,7 @@
 #include "match/results/ResultDatabases.h"
 
 #include "data/schema/CareerSchemas.h"
+#include "data/TextCodec.h"
 
 namespace quendara {
 
@@ -33,25 +34,14 @@ std::string ResultDatabases::data(std::string_view table) const { return qualifi
 std::string ResultDatabases::stats(std::string_view table) const { return qualified(kStatsSchema, table); }
 std::string ResultDatabases::history(std::string_view table) const { return qualified(kHistorySchema, table); }
 
-namespace {
-// Table names compare as SQLite compares them: ASCII letters without case.
-std::string foldCase(std::string_view name) {
-    std::string out(name);
-    for (char& c : out) {
-        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-    }
-    return out;
-}
-}  // namespace
-
 void ResultDatabases::ensurePlayerTable(std::string_view fullName) {
     if (!playerTables_) {
         playerTables_.emplace();
         RecordSet rows =
             db_.query("SELECT name FROM " + std::string(kStatsSchema) + ".sqlite_master WHERE type = 'table'");
-        for (; !rows.eof(); rows.moveNext()) playerTables_->insert(foldCase(rows.getText("name")));
+        for (; !rows.eof(); rows.moveNext()) playerTables_->insert(lowerAscii(rows.getText("name")));
     }
-    std::string key = foldCase(fullName);
+    std::string key = lowerAscii(std::string(fullName));
     if (playerTables_->count(key) > 0) return;
     schema::ensurePlayerGameTable(db_, fullName, kStatsSchema);
     playerTables_->insert(std::move(key));
