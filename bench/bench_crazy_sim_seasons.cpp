@@ -29,6 +29,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <map>
+#include <numeric>
 #include <set>
 #include <string>
 #include <thread>
@@ -380,6 +381,7 @@ void BM_CrazySimSeasons(benchmark::State& state) {
         std::printf(
             "season  year  seconds  cpu-s  draftees  forfeits  retired  list-min  list-max  overall-mean  "
             "overall-sd  goals/match  folder-MB  age  potential  contested-marks%%\n");
+        std::vector<double> seasonCpu;
         for (int s = 1; s <= seasons; ++s) {
             const auto began = std::chrono::steady_clock::now();
             const CpuSplit splitBegan = cpuSplit();
@@ -407,6 +409,7 @@ void BM_CrazySimSeasons(benchmark::State& state) {
             const double userSeconds = splitEnded.user - splitBegan.user;
             const double systemSeconds = splitEnded.system - splitBegan.system;
             const double cpuSeconds = userSeconds + systemSeconds;
+            seasonCpu.push_back(cpuSeconds);
             const WriteCounts writesAfter = writeCounts();
             const long long instructionsAfter = instructions.read();
             const HeapFigures heap = heapFigures();
@@ -461,6 +464,18 @@ void BM_CrazySimSeasons(benchmark::State& state) {
                 std::fflush(stdout);
             });
             report.join();
+        }
+        // One season's clock moves by more than a long career's growth; the
+        // means of the first three and the last five move less.
+        if (seasonCpu.size() >= 8) {
+            const auto mean = [](auto first, auto last) {
+                return std::accumulate(first, last, 0.0) / static_cast<double>(last - first);
+            };
+            const double early = mean(seasonCpu.begin(), seasonCpu.begin() + 3);
+            const double late = mean(seasonCpu.end() - 5, seasonCpu.end());
+            std::printf("cpu: season %zu over season 1 %.3f; the last five seasons over the first three %.3f\n",
+                        seasonCpu.size(), seasonCpu.back() / seasonCpu.front(), late / early);
+            state.counters["late_over_early"] = late / early;
         }
         if (saveTo != nullptr) l.saveTo(saveTo);
     }
