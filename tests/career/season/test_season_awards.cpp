@@ -7,11 +7,14 @@
 #include <optional>
 #include <tuple>
 
+#include "career/RoundFixtures.h"
 #include "career/records/CoachRecord.h"
 #include "career/season/SeasonAwards.h"
 #include "career/records/SeasonRecord.h"
+#include "career/tasks/AwardsTasks.h"
 #include "data/ClubRecordFile.h"
 #include "data/Database.h"
+#include "data/FileNames.h"
 #include "data/Random.h"
 #include "data/RecordIO.h"
 #include "data/schema/CareerSchemas.h"
@@ -266,14 +269,6 @@ TEST(SeasonAwards, StoredInEachSeasonsOwnEntry) {
     EXPECT_THROW(storeCoachAwards(second, 2, "Cats", coach), GameError);
 }
 
-}  // namespace
-
-#include "career/RoundFixtures.h"
-#include "career/tasks/AwardsTasks.h"
-#include "data/RecordIO.h"
-
-namespace {
-
 TEST(SeasonAwards, TheJobStoresOnceHoweverOftenItRuns) {
     test::RoundCareer c("Finals", 1);
     const SeasonRecord before = c.season();
@@ -312,15 +307,11 @@ TEST(SeasonAwards, TheJobStoresOnceHoweverOftenItRuns) {
 
 namespace {
 
-std::filesystem::path summaryOf(const std::filesystem::path& archive) {
-    return archive.parent_path() / (archive.stem().string() + "Games.dat");
-}
-
 // An archive of one player with six games, closed, and where its summary
 // goes.
 struct OneArchive : AwardsLeague {
     std::filesystem::path file = dir.path() / "2020.mdb";
-    std::filesystem::path summary = summaryOf(file);
+    std::filesystem::path summary = dir.path() / yearGamesFile(2020);
     OneArchive() {
         listed(archive, "AllPlayerStats", "Eleven");
         games(archive, "Eleven", 6);
@@ -348,8 +339,9 @@ TEST(RisingStar, AnArchivesSummaryAnswersForItUntilItChanges) {
     EXPECT_EQ(summarisedArchivedGames(file, summary)->games("ELEVEN"), 3);
     const test::TempDir other;
     std::filesystem::copy(file, other.path() / "2020.mdb");
-    std::filesystem::copy(summary, other.path() / "2020Games.dat");
-    EXPECT_EQ(summarisedArchivedGames(other.path() / "2020.mdb", other.path() / "2020Games.dat")->games("Eleven"), 3);
+    std::filesystem::copy(summary, other.path() / yearGamesFile(2020));
+    EXPECT_EQ(summarisedArchivedGames(other.path() / "2020.mdb", other.path() / yearGamesFile(2020))->games("Eleven"),
+              3);
 
     {
         Database archive(file);
@@ -359,7 +351,7 @@ TEST(RisingStar, AnArchivesSummaryAnswersForItUntilItChanges) {
     made = decodeArchivedGamesSummary(readFileBytes(summary), summary.string());
     EXPECT_EQ(made.archiveHash, archiveHash(readFileBytes(file)));
     EXPECT_EQ(made.games.games("Eleven"), 8);
-    EXPECT_EQ(summarisedArchivedGames(l.dir.path() / "2019.mdb", l.dir.path() / "2019Games.dat"), nullptr);
+    EXPECT_EQ(summarisedArchivedGames(l.dir.path() / "2019.mdb", l.dir.path() / yearGamesFile(2019)), nullptr);
 }
 
 // The summary's hash tells apart two archives of one size that differ in
@@ -425,19 +417,19 @@ TEST(RisingStar, AnArchivesGamesAreKeptUntilItChanges) {
     const std::filesystem::path file = l.dir.path() / "2020.mdb";
     listed(l.archive, "AllPlayerStats", "Eleven");
     games(l.archive, "Eleven", 6);
-    const auto first = keptArchivedGames(file, summaryOf(file));
+    const auto first = keptArchivedGames(file, l.dir.path() / yearGamesFile(2020));
     ASSERT_NE(first, nullptr);
     EXPECT_EQ(first->games("Eleven"), 6);
-    EXPECT_EQ(keptArchivedGames(file, summaryOf(file)), first);
+    EXPECT_EQ(keptArchivedGames(file, l.dir.path() / yearGamesFile(2020)), first);
     games(l.archive, "Eleven", 2);
     listed(l.archive, "AllPlayerStats", "Late");
     games(l.archive, "Late", 1);
-    const auto second = keptArchivedGames(file, summaryOf(file));
+    const auto second = keptArchivedGames(file, l.dir.path() / yearGamesFile(2020));
     ASSERT_NE(second, nullptr);
     EXPECT_EQ(second->games("Eleven"), 8);
     EXPECT_EQ(second->games("Late"), 1);
     EXPECT_EQ(first->games("Late"), 0);
-    EXPECT_EQ(keptArchivedGames(l.dir.path() / "2019.mdb", l.dir.path() / "2019Games.dat"), nullptr);
+    EXPECT_EQ(keptArchivedGames(l.dir.path() / "2019.mdb", l.dir.path() / yearGamesFile(2019)), nullptr);
 }
 
 // A new process reads every archive at its first awards: none stays open
@@ -450,7 +442,7 @@ TEST(RisingStar, AnArchiveReadForItsGamesIsNotLeftOpen) {
     games(l.archive, "Eleven", 6);
     l.archive.close();
     const DatabaseReuse reuse;
-    ASSERT_NE(keptArchivedGames(file, summaryOf(file)), nullptr);
+    ASSERT_NE(keptArchivedGames(file, l.dir.path() / yearGamesFile(2020)), nullptr);
     EXPECT_EQ(test::descriptorsOpenOn(file), 0);
 }
 
