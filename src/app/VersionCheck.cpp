@@ -19,4 +19,11 @@ VersionCheckResult checkVersionText(std::string_view body, std::string_view prog
     return r;
 }
 
+VersionCheckResult noUpdateAddress() {
+    VersionCheckResult r;
+    r.kind = VersionCheckResult::Kind::NoAddress;
+    r.text = "No update address is set";
+    return r;
+}
+
 }  // namespace quendara

@@ -118,7 +118,7 @@ struct WebSettings {
     // The version file, home page and donation page on the web, from
     // QUENDARA_VERSION_URL, QUENDARA_HOME_URL and QUENDARA_DONATE_URL;
     // empty (no address) by default, which the update check reports as
-    // "Could not connect".
+    // "No update address is set".
     std::string versionFileUrl;
     std::string homePageUrl;
     std::string donationPageUrl;

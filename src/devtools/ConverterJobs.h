@@ -75,6 +75,11 @@ JobReport addRoundData(Database& db, const std::filesystem::path& file, int year
 // The season list's two-letter club codes become nicknames.
 JobReport convertTeamCodes(Database& db, int year = kTeamCodeSeason);
 
+// "Convert Player Total Stats": the cells of a page of players' season
+// totals, walked up to the heading; nothing is stored. A missing or
+// unreadable page throws StatsImportError naming it.
+CellWalk readPlayerTotalsPage(const std::filesystem::path& page);
+
 // Names of the season list that the roster list does not know get the
 // spelling fixName gives them.
 JobReport checkWithList(Database& db, Database& rosterList, int year = kListSeason);

@@ -150,4 +150,8 @@ JobReport convertSeasonPages(Database& db, const fs::path& root, int year) {
     return report;
 }
 
+CellWalk readPlayerTotalsPage(const fs::path& page) {
+    return walkCells(readCapped(page, kMaxPageBytes), {"<td>", "<td width=150>", "<td width=200>"});
+}
+
 }  // namespace quendara::devtools

@@ -159,13 +159,22 @@ std::vector<RealGameRow> parseMatchPage(std::string_view page, std::string_view 
     return rows;
 }
 
-CellWalk walkCells(std::string_view table) {
+CellWalk walkCells(std::string_view table) { return walkCells(table, {"<td>"}); }
+
+CellWalk walkCells(std::string_view table, const std::vector<std::string_view>& openers) {
     CellWalk walk;
     std::size_t pos = 0;
     for (;;) {
-        const std::size_t open = table.find("<td>", pos);
+        std::size_t open = std::string_view::npos;
+        std::size_t start = 0;
+        for (const std::string_view opener : openers) {
+            const std::size_t at = table.find(opener, pos);
+            if (at < open) {
+                open = at;
+                start = at + opener.size();
+            }
+        }
         if (open == std::string_view::npos) break;
-        const std::size_t start = open + 4;
         const std::size_t close = table.find("</td>", start);
         if (close == std::string_view::npos) {
             walk.complete = false;

@@ -70,6 +70,9 @@ struct CellWalk {
     bool complete = true;
 };
 CellWalk walkCells(std::string_view table);
+// The same for a page whose cells open with any of `openers` ("<td>",
+// "<td width=150>", ...).
+CellWalk walkCells(std::string_view table, const std::vector<std::string_view>& openers);
 
 // The matches of a page of the second layout (item 8 holds the table), in
 // groups of 17 cells. `year` keeps the groups of that season; `earlierSeason`

@@ -62,7 +62,7 @@ std::optional<std::string> playerNameProblem(std::string_view name) {
         return bad;
     }
     if (!validPlayer(name)) {
-        return "A player name needs a first name and a surname separated by one space (two spaces are not allowed).";
+        return std::string(kPlayerNameRule);
     }
     return std::nullopt;
 }

@@ -34,6 +34,11 @@ std::filesystem::path slotDatabase(const std::filesystem::path& slotFolder);
 bool validPlayer(std::string_view name);
 bool validTeam(std::string_view name);
 
+// The rule validPlayer applies, as the editors state it.
+inline constexpr std::string_view kPlayerNameRule =
+    "A player name has one space between first name and surname, or three or more for a surname of several "
+    "words (two spaces are not allowed); an apostrophe is allowed.";
+
 // The one check of a typed player or club name (checkNewName, and for a
 // player validPlayer); the message to show, or nullopt.
 std::optional<std::string> playerNameProblem(std::string_view name);

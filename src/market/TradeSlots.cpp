@@ -96,6 +96,12 @@ TradeSlots::Stored TradeSlots::store(int s) {
     return out;
 }
 
+std::optional<bool> TradeSlots::testTrade(int s) {
+    const Slot& slot = slots_[index(s)];
+    if (slot.club.empty() || (slot.give.empty() && slot.get.empty())) return std::nullopt;
+    return week_.wouldAccept(slot.give, slot.get, slot.club);
+}
+
 void TradeSlots::clear(int s) {
     week_.clearTrade(s);
     slots_[index(s)] = Slot{};

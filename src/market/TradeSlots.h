@@ -59,6 +59,10 @@ public:
     // longer matches; false when there is no such row.
     bool removeItem(int s, bool giveList, int row);
     Stored store(int s);
+    // The developer's check: whether the slot's club would take the slot's
+    // trade as it stands (a draw of the game's generator); nothing is
+    // stored. Nothing when the slot has no club or no item.
+    std::optional<bool> testTrade(int s);
     // Drops the slot's stored trade and empties it.
     void clear(int s);
     // The slot as stored this trading time, when it is.

@@ -325,6 +325,10 @@ std::vector<std::string> TradeWeek::tradeValid(const TradeSide& give, const Trad
     return messages;
 }
 
+bool TradeWeek::wouldAccept(const TradeSide& give, const TradeSide& get, const std::string& club) {
+    return evaluateTrade(give, get, setup_.userClub, club, setup_.userClub, setup_.rosterFolder, random_);
+}
+
 void TradeWeek::addTrade(int slot, const TradeSide& give, const TradeSide& get, const std::string& club,
                          std::int32_t capChange1, std::int32_t capChange2) {
     markSide(setup_.userClub, give, 'P');

@@ -174,6 +174,9 @@ public:
     // The messages of every failed check, in order; empty when it passes.
     std::vector<std::string> tradeValid(const TradeSide& give, const TradeSide& get, const std::string& club,
                                         const std::vector<std::string>& otherSlotClubs);
+    // Whether `club` would take what the user gives for what it gives, as
+    // it judges a proposal; nothing is stored.
+    bool wouldAccept(const TradeSide& give, const TradeSide& get, const std::string& club);
     // Stores (or replaces) the user's trade of this time and slot and marks
     // its players pending.
     void addTrade(int slot, const TradeSide& give, const TradeSide& get, const std::string& club,

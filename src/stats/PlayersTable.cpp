@@ -74,9 +74,18 @@ const std::vector<std::pair<const char*, const char*>>& newAverageColumns() {
 
 std::string perGame(const std::string& expr) { return "CAST(" + expr + " AS REAL) / Games"; }
 
-std::string noteFor(int season) {
-    return "No players listed for " +
-           (season == kCurrentSeason ? std::string("the current season") : std::to_string(season));
+// The note says why when the season cannot list anyone yet.
+std::string noteFor(const BrowserData& data, PlayersView view, int season) {
+    std::string note = "No players listed for " +
+                       (season == kCurrentSeason ? std::string("the current season") : std::to_string(season));
+    if (view == PlayersView::Ratings) return note;
+    const SeasonKind kind = data.source(season).kind;
+    if (kind == SeasonKind::PreCareer) {
+        note += "\n" + std::string(kEmptyHistoryNote);
+    } else if (kind == SeasonKind::Current && !data.inCareer()) {
+        note += "\n" + std::string(kRosterListNote);
+    }
+    return note;
 }
 
 // Fills the rows of `table` from the query; averages from column 3 on are
@@ -311,7 +320,7 @@ PlayersResult loadPlayersTable(const BrowserData& data, PlayersView view, int se
     case PlayersView::Averages: r = averages(data.source(season), club); break;
     case PlayersView::Ratings: r = ratings(data, season, club); break;
     }
-    if (!r.refusal && r.table.rows.empty()) r.table.note = noteFor(season);
+    if (!r.refusal && r.table.rows.empty()) r.table.note = noteFor(data, view, season);
     return r;
 }
 

@@ -35,4 +35,12 @@ INSTANTIATE_TEST_SUITE_P(Cases, VersionText,
                                            VersionCase{std::string(300, '9'), Kind::NewVersion,
                                                        "Version 9999 available", true}));
 
+TEST(VersionCheck, WithoutAnAddressItSaysSoAndLeadsNowhere) {
+    const VersionCheckResult r = quendara::noUpdateAddress();
+    EXPECT_EQ(r.kind, Kind::NoAddress);
+    EXPECT_EQ(r.text, "No update address is set");
+    EXPECT_FALSE(r.blue);
+    EXPECT_FALSE(quendara::resultOpensHomePage(r.text));
+}
+
 }  // namespace

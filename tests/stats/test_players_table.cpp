@@ -100,11 +100,15 @@ TEST_F(PlayersTableTest, EmptyOrMissingTablesShowHeadingsAndANote) {
     const PlayersResult empty = loadPlayersTable(f.career(), PlayersView::Totals, 2003, kAllPlayers);
     EXPECT_TRUE(empty.table.rows.empty());
     EXPECT_EQ(empty.table.headings.size(), 18u);
-    EXPECT_EQ(empty.table.note, "No players listed for 2003");
+    // A real season says why it is empty and how statistics get in.
+    EXPECT_EQ(empty.table.note, "No players listed for 2003\n" + std::string(kEmptyHistoryNote));
     // A roster list has no season totals, but its ratings.
     const PlayersResult list = loadPlayersTable(f.menu(), PlayersView::Totals, 0, kAllPlayers);
     EXPECT_EQ(list.table.headings.size(), 22u);
-    EXPECT_FALSE(list.table.note.empty());
+    EXPECT_EQ(list.table.note, "No players listed for the current season\n" + std::string(kRosterListNote));
+    // The career's own seasons need no reason.
+    EXPECT_EQ(loadPlayersTable(f.career(), PlayersView::Totals, 2021, "Hawks").table.note,
+              "No players listed for 2021");
 }
 
 TEST_F(PlayersTableTest, NamesAndClubsAreBound) {

@@ -651,13 +651,18 @@ void MainMenuForm::openSettingsEditor() {
 }
 
 void MainMenuForm::checkForUpdates() {
-    const QString url = toQString(game_.settings().versionFileUrl);
-    fetcher_->fetch(url, [this](const QByteArray& body) {
-        const VersionCheckResult r =
-            checkVersionText(utf8ToCp1252(body.toStdString()), game_.settings().programVersion);
+    const auto show = [this](const VersionCheckResult& r) {
         lblUpdateResult_->setText(toQString(r.text));
         setLinkColour(lblUpdateResult_, r.blue ? kLinkBlue : QColor(Qt::black));
         lblUpdateResult_->show();
+    };
+    const QString url = toQString(game_.settings().versionFileUrl);
+    if (url.isEmpty()) {
+        show(noUpdateAddress());
+        return;
+    }
+    fetcher_->fetch(url, [this, show](const QByteArray& body) {
+        show(checkVersionText(utf8ToCp1252(body.toStdString()), game_.settings().programVersion));
     });
 }
 

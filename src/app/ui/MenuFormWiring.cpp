@@ -229,8 +229,10 @@ MenuForms wireMenuForms(stats::StatsBrowser& browser, Dialogs& dialogs, Wait& wa
         return form;
     };
     forms.practice = [&browser, &dialogs](Game& game) -> QWidget* {
-        // A practice match's figures are the roster list's.
-        auto stats = [&browser, &game](QWidget* owner) {
+        // A practice match's figures are those of the roster list it is
+        // played from.
+        auto stats = [&browser, &game](QWidget* owner, const std::filesystem::path& rosterFolder) {
+            game.state().rosterPath = rosterFolder;
             game.state().programMode = quendara::ProgramMode::RosterList;
             browser.openPlayersTable(quendara::browserData(game), owner);
         };

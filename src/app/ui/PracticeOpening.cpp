@@ -7,7 +7,7 @@
 
 namespace quendara {
 
-PracticeOpeners gamePracticeOpeners(Game& game, Dialogs& dialogs, std::function<void(QWidget* owner)> openStats) {
+PracticeOpeners gamePracticeOpeners(Game& game, Dialogs& dialogs, PracticeStats openStats) {
     return practiceOpeners(
         game.random(), game.state().groundOutline.edges, game.folder().data() / std::string(kCareerStatsDb),
         [&dialogs](QWidget* parent, const QString& title, const QString& text, bool warning) {

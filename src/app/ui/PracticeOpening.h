@@ -14,9 +14,9 @@ class Game;
 class PracticeForm;
 
 // frmLineup and frmGame on the game's generator and ground outline.
-// `openStats` opens the statistics browser on the roster list over the
-// team selection.
-PracticeOpeners gamePracticeOpeners(Game& game, Dialogs& dialogs, std::function<void(QWidget* owner)> openStats = {});
+// `openStats` opens the statistics browser on the match's roster list over
+// the team selection.
+PracticeOpeners gamePracticeOpeners(Game& game, Dialogs& dialogs, PracticeStats openStats = {});
 
 // Makes and shows Form66; it deletes itself when closed. Its messages go
 // through `dialogs`.

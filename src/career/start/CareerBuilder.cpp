@@ -5,6 +5,7 @@
 #include <system_error>
 
 #include "career/start/CareerDatabases.h"
+#include "career/start/CareerSeasonFile.h"
 #include "career/records/CareerClubRecords.h"
 #include "career/records/CoachRecord.h"
 #include "career/start/RosterCheck.h"
@@ -238,58 +239,8 @@ private:
     }
 
     void createSeasonFile() {
-        std::vector<std::string> clubs = leagueClubs();
-        clubs.insert(clubs.begin(), "");
-        clubs.emplace_back();
-        const int teamCount = static_cast<int>(leagueClubs().size());
-
-        const CareerCalendar calendar = makers_.calendar(settings_.startYear);
-        SeasonRecord s;
-        s.calendar = calendar.calendar;
-        // Week 0 is never part of a calendar.
-        s.calendar.weekDates[0] = 0;
-        s.calendar.weekPhases[0] = SeasonPhase::None;
-        s.calendar.weekRounds[0] = 0;
-        s.calendar.weekEvents[0].clear();
-        s.weekIndex = static_cast<std::int16_t>(calendar.preseasonStartWeek);
-        s.seasonLength = static_cast<std::int16_t>(career_.seasonLength);
-        s.quarterLength = static_cast<std::int16_t>(career_.quarterLength);
-        s.coachText = "Coach";
-        s.controlledTeam = career_.controlledTeam;
-        s.currentText = "Current";
-        s.pressConferences = career_.pressConferences ? -1 : 0;
-        s.redraftOption = career_.redraft ? -1 : 0;
-        s.canBeSacked = career_.canBeSacked ? -1 : 0;
-        s.switchTeams = career_.switchTeams ? -1 : 0;
-        s.alwaysOnOption = -1;
-        s.blockbusterSchedule = career_.blockbusters ? -1 : 0;
-        s.teamListName = career_.teamListName;
-        s.seasonNumber = 1;
-        s.year = static_cast<std::int16_t>(settings_.startYear);
-        s.teamCount = static_cast<std::int16_t>(teamCount);
-        s.userName = career_.userName;
-        s.teamNames = clubs;
-        s.settingsName = career_.settingsName;
-        writeSeasonRecord(seasonRecordPath(root_), s);
-
-        for (int i = 1; i <= teamCount; ++i) {
-            storeResignPriority(current_, lists_, clubs[static_cast<std::size_t>(i)], settings_.rookieListFactor);
-        }
-
-        const fs::path fixture = current_ / kScheduleFolder / kScheduleDataFile;
-        if (career_.realLifeSchedule) {
-            makers_.copyFixture(realLifeSchedule(gameRoot_, settings_.startYear), fixture);
-        } else {
-            FixtureRequest request;
-            request.file = fixture;
-            request.blockbusters = career_.blockbusters;
-            request.matchesPerRound = cint(teamCount / 2.0);
-            request.clubs = leagueClubs();
-            request.rounds = career_.seasonLength;
-            request.calendar = &s.calendar;
-            request.year = settings_.startYear;
-            makers_.fixture(request, random_);
-        }
+        writeCareerSeasonFiles(gameRoot_, root_, career_, settings_.startYear, settings_.rookieListFactor, random_,
+                               makers_);
     }
 
     const fs::path& gameRoot_;

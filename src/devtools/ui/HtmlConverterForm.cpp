@@ -72,6 +72,7 @@ HtmlConverterForm::HtmlConverterForm(const fs::path& gameFolder, QWidget* parent
         {"Command5", "Check all Player names match", [this] { checkNames(); }},
         {"Command6", "Rearrange stats",
          [this] { run("Rearrange stats", [](Database& db) { return devtools::rearrangeStats(db); }); }},
+        {"Command7", "Convert Player Total Stats", [this] { readTotalsPage(); }},
         {"Command8", "Convert V3.0", [this] { convertMatchFile(); }},
         {"Command9", "Delete x Year Career Stats",
          [this] { run("Delete x Year Career Stats", [](Database& db) { return devtools::deleteSeasonRows(db); }); }},
@@ -106,10 +107,11 @@ HtmlConverterForm::HtmlConverterForm(const fs::path& gameFolder, QWidget* parent
     side->addWidget(cmbTeam_);
     side->addWidget(pages);
     side->addWidget(file1_, 1);
-    top->addLayout(side, 0, 2, 6, 1);
+    const int buttonColumns = (i + 5) / 6;
+    top->addLayout(side, 0, buttonColumns, 6, 1);
     auto* foot = new QVBoxLayout;
     addCloseRow(this, foot);
-    top->addLayout(foot, 6, 0, 1, 3);
+    top->addLayout(foot, 6, 0, 1, buttonColumns + 1);
     showPages(pageFolder_);
 }
 
@@ -192,6 +194,27 @@ void HtmlConverterForm::checkNames() {
                          joined(missing));
     } catch (const std::exception& e) {
         prompts_->report(this, "Check all Player names match", failureText(e), QString());
+    }
+}
+
+void HtmlConverterForm::readTotalsPage() {
+    const QString title = QStringLiteral("Convert Player Total Stats");
+    const fs::path page = prompts_->chooseFile(this, "Page of the players' season totals", pageFolder_,
+                                               QStringLiteral("Pages (*.html *.htm);;All files (*)"));
+    if (page.empty()) return;
+    try {
+        const devtools::CellWalk walk = devtools::readPlayerTotalsPage(page);
+        QString text = QStringLiteral("Read %1 cells of %2").arg(walk.cells.size()).arg(pathQ(page));
+        if (walk.stoppedAtHeading) {
+            text += QStringLiteral(", up to its heading row.");
+        } else if (!walk.complete) {
+            text += QStringLiteral("; the page ends inside a cell.");
+        } else {
+            text += QStringLiteral("; the page has no heading row (\"Opp\" or \"Rebnd\").");
+        }
+        prompts_->report(this, title, text + QStringLiteral("\nNothing was stored."), QString());
+    } catch (const std::exception& e) {
+        prompts_->report(this, title, failureText(e, {}, "\n\nNothing was stored."), QString());
     }
 }
 

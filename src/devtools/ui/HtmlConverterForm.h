@@ -54,6 +54,7 @@ private:
     void clubWalk(const QString& caption, bool create);
     void convertSeasonPages();
     void checkNames();
+    void readTotalsPage();
     void convertMatchFile();
     void addRoundData();
     void checkWithList();

@@ -1,5 +1,7 @@
 #include "editors/factory/ScriptGenerator.h"
 
+#include <map>
+#include <optional>
 #include <set>
 
 #include "data/Database.h"
@@ -76,8 +78,13 @@ std::vector<ScriptRow> unratedRows(Database& db, const std::string& club) {
         r.games = numberOr(row.value("Games"), -1, name, "Games");
         r.sectionSliders.fill(50);
         r.potential = -1;
-        // A missing preferred position is left to the factory like the others.
-        r.preferredPos = posCode(row.value("preferred pos"));
+        // Every player needs a preferred position: without one the script
+        // would ask the factory for a player of no position.
+        const SqlValue& preferred = row.value("preferred pos");
+        if (preferred.isNull() || preferred.toText().find_first_not_of(' ') == std::string::npos) {
+            throw FactoryError("Player \"" + name + "\" of " + r.newTeam + " has no preferred position.");
+        }
+        r.preferredPos = posCode(preferred);
         r.secondaryPos = posCode(row.value("secondary pos"));
         r.thirdPos = posCode(row.value("third pos"));
         const SqlValue& key = row.value("key pos");
@@ -186,6 +193,112 @@ int calcDebut(const fs::path& slotDb, const fs::path& careerStatsDb) {
     }
     t.commit();
     return static_cast<int>(players.size());
+}
+
+namespace {
+
+// Only the first 50 rows of an older script name players.
+constexpr std::size_t kOlderScriptRows = 50;
+
+std::optional<std::size_t> rowOf(const Script& script, const std::string& name) {
+    if (name.empty()) return std::nullopt;
+    for (std::size_t i = 0; i < kOlderScriptRows; ++i) {
+        if (script[i].newName == name) return i;
+    }
+    return std::nullopt;
+}
+
+std::string olderScriptName(std::string_view prefix, const std::string& club) {
+    return std::string(prefix) + "_" + club + std::string(kScriptExtension);
+}
+
+}  // namespace
+
+const std::vector<std::string>& olderScriptClubs() {
+    static const std::vector<std::string> clubs = {"Blues",   "Bombers", "Bulldogs", "Cats",      "Crows", "Demons",
+                                                   "Dockers", "Eagles",  "Hawks",    "Kangaroos", "Lions", "Magpies",
+                                                   "Power",   "Saints",  "Swans",    "Tigers"};
+    return clubs;
+}
+
+ScriptJobReport copyScriptsTo2007(const fs::path& scriptsFolder) {
+    ScriptJobReport report;
+    std::vector<std::pair<fs::path, Script>> writes;
+    for (const std::string& club : olderScriptClubs()) {
+        const std::string newer = olderScriptName("default2007", club);
+        const std::string older = olderScriptName("06", club);
+        const auto newerFile = resolveNoCase(scriptsFolder, newer);
+        const auto olderFile = resolveNoCase(scriptsFolder, older);
+        if (!newerFile) report.missing.push_back(newer);
+        if (!olderFile) report.missing.push_back(older);
+        if (!newerFile || !olderFile) continue;
+        Script target = readScript(*newerFile);
+        const Script source = readScript(*olderFile);
+        int replaced = 0;
+        for (std::size_t i = 0; i < kOlderScriptRows; ++i) {
+            const std::string name = target[i].newName;
+            const auto from = rowOf(source, name);
+            if (!from) continue;
+            // The first row of that name takes it, as a repeated name would.
+            target[*rowOf(target, name)] = source[*from];
+            ++replaced;
+        }
+        if (replaced == 0) continue;
+        report.rows += replaced;
+        report.changed.push_back(nameFromPath(*newerFile));
+        writes.emplace_back(*newerFile, target);
+    }
+    for (const auto& [file, script] : writes) writeScript(file, script);
+    return report;
+}
+
+ScriptJobReport updateScriptDetails(const fs::path& scriptsFolder, const fs::path& listDb) {
+    std::error_code ec;
+    if (!fs::is_regular_file(listDb, ec)) {
+        throw FactoryError("The roster list database " + listDb.string() + " was not found.");
+    }
+    ScriptJobReport report;
+    // Each club's script, read once and written once at the end.
+    std::map<std::string, std::pair<fs::path, Script>> scripts;
+    std::set<std::string> changed;
+    Database db(listDb, OpenMode::ReadOnly);
+    for (RecordSet rs = db.query("SELECT * FROM Ratings WHERE team IS NOT NULL ORDER BY team, Name"); !rs.eof();
+         rs.moveNext()) {
+        const RowValues row(rs);
+        const std::string club = row.value("team").toText();
+        const std::string file = olderScriptName("default2007", club);
+        auto it = scripts.find(file);
+        if (it == scripts.end()) {
+            const auto found = resolveNoCase(scriptsFolder, file);
+            if (!found) {
+                report.missing.push_back(file);
+                scripts.emplace(file, std::pair<fs::path, Script>{});
+                continue;
+            }
+            it = scripts.emplace(file, std::pair{*found, readScript(*found)}).first;
+        }
+        if (it->second.first.empty()) continue;
+        const std::string name = textOr(row.value("Name"), "");
+        const auto at = rowOf(it->second.second, name);
+        if (!at) continue;
+        ScriptRow& r = it->second.second[*at];
+        r.debutYear = numberOr(row.value("Debut"), -1, name, "Debut");
+        r.games = numberOr(row.value("Games"), -1, name, "Games");
+        r.height = numberOr(row.value("height"), -1, name, "height");
+        r.weight = numberOr(row.value("weight"), -1, name, "weight");
+        r.town = textOr(row.value("Town"), kUnset);
+        r.state = textOr(row.value("State"), kUnset);
+        r.lineupType = textOr(row.value("lineupType"), kUnset);
+        r.newTeam = club;
+        changed.insert(file);
+        ++report.rows;
+    }
+    for (const std::string& file : changed) {
+        const auto& [path, script] = scripts.at(file);
+        writeScript(path, script);
+        report.changed.push_back(nameFromPath(path));
+    }
+    return report;
 }
 
 }  // namespace quendara

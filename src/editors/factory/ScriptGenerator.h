@@ -34,4 +34,26 @@ std::vector<GeneratedScript> generateScripts(const std::filesystem::path& listsF
 // transaction. Returns the number of players.
 int calcDebut(const std::filesystem::path& slotDb, const std::filesystem::path& careerStatsDb);
 
+// What a maintenance job on older scripts did. A script it needs and cannot
+// find is named in `missing` and never made.
+struct ScriptJobReport {
+    std::vector<std::string> changed;  // scripts written again
+    std::vector<std::string> missing;  // script files not found
+    int rows = 0;                      // rows replaced or updated
+};
+
+// The clubs of the league the older scripts were made for.
+const std::vector<std::string>& olderScriptClubs();
+
+// "Temp Copy to 2007": in `scriptsFolder`, each row of default2007_<club>.qzs
+// whose player has a row in 06_<club>.qzs takes that row. Every script is
+// read before any is written; a club missing either script is left alone.
+ScriptJobReport copyScriptsTo2007(const std::filesystem::path& scriptsFolder);
+
+// "Temp Update Games/Debut": each player of the roster list database gives
+// his debut, games, height, weight, town, state, list type and club to the
+// row of his name in default2007_<his club>.qzs of `scriptsFolder`. A
+// missing list database throws FactoryError and changes nothing.
+ScriptJobReport updateScriptDetails(const std::filesystem::path& scriptsFolder, const std::filesystem::path& listDb);
+
 }  // namespace quendara

@@ -9,4 +9,8 @@ QString QtFactoryPrompts::chooseScript(QWidget* parent, const QString& startFold
                                         QStringLiteral("Player factory scripts (*.qzs)"));
 }
 
+QString QtFactoryPrompts::chooseFolder(QWidget* parent, const QString& title, const QString& startFolder) {
+    return QFileDialog::getExistingDirectory(parent, title, startFolder);
+}
+
 }  // namespace quendara

@@ -13,6 +13,8 @@ class FactoryPrompts : public ListEditorPrompts {
 public:
     // The chosen script's full path; empty when cancelled.
     virtual QString chooseScript(QWidget* parent, const QString& startFolder) = 0;
+    // The chosen folder; empty when cancelled.
+    virtual QString chooseFolder(QWidget* parent, const QString& title, const QString& startFolder) = 0;
 };
 
 class QtFactoryPrompts final : public FactoryPrompts {
@@ -34,6 +36,7 @@ public:
         return qt_.askText(parent, title, label, proposed);
     }
     QString chooseScript(QWidget* parent, const QString& startFolder) override;
+    QString chooseFolder(QWidget* parent, const QString& title, const QString& startFolder) override;
 
 private:
     QtListEditorPrompts qt_;

@@ -95,7 +95,7 @@ NameEditorForm::NameEditorForm(fs::path gameFolder, QWidget* parent, std::unique
     note->setObjectName(QStringLiteral("lblNote"));
     note->setWordWrap(true);
     root->addWidget(note);
-    auto* rule = new QLabel(QStringLiteral("*New Names must have 1 space only and no ' character:"), this);
+    auto* rule = new QLabel(QStringLiteral("*New names: ") + toQString(std::string(kPlayerNameRule)), this);
     rule->setObjectName(QStringLiteral("lblRule"));
     rule->setWordWrap(true);
     root->addWidget(rule);

@@ -10,6 +10,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "data/DeveloperSwitch.h"
 #include "data/FileNames.h"
 #include "data/NameChecks.h"
 #include "data/GameError.h"
@@ -26,7 +27,10 @@ namespace fs = std::filesystem;
 
 namespace {
 const QString kTitle = QStringLiteral("Player Factory Auto Generate Script from List");
-}
+
+QString pathQ(const fs::path& p) { return QString::fromStdString(p.string()); }
+fs::path fromQ(const QString& s) { return fs::path(s.toStdString()); }
+}  // namespace
 
 ScriptGeneratorForm::ScriptGeneratorForm(fs::path gameFolder, QWidget* parent, std::unique_ptr<FactoryPrompts> prompts)
     : QWidget(parent, Qt::Window), gameFolder_(std::move(gameFolder)), prompts_(std::move(prompts)) {
@@ -55,6 +59,16 @@ ScriptGeneratorForm::ScriptGeneratorForm(fs::path gameFolder, QWidget* parent, s
     buttons->addWidget(cmdGenerate);
     buttons->addWidget(cmdCalcDebut);
     root->addLayout(buttons);
+    if (developerSwitchOn()) {
+        auto* temp = new QHBoxLayout;
+        auto* command1 = formparts::button(QStringLiteral("Temp Copy to 2007"), "Command1");
+        auto* command2 = formparts::button(QStringLiteral("Temp Update Games/Debut"), "Command2");
+        temp->addWidget(command1);
+        temp->addWidget(command2);
+        root->addLayout(temp);
+        connect(command1, &QPushButton::clicked, this, &ScriptGeneratorForm::copyTo2007);
+        connect(command2, &QPushButton::clicked, this, &ScriptGeneratorForm::updateGamesDebut);
+    }
     root->addStretch();
     addCloseRow(this, root);
 
@@ -103,6 +117,50 @@ void ScriptGeneratorForm::calcDebut() {
         prompts_->inform(this, kTitle, failureText(e, {}, QStringLiteral("\nNo debut year was changed.")),
                          QMessageBox::Warning);
     }
+}
+
+void ScriptGeneratorForm::copyTo2007() {
+    const QString title = QStringLiteral("Temp Copy to 2007");
+    const QString folder = prompts_->chooseFolder(this, QStringLiteral("Folder of the 06_ and default2007_ scripts"),
+                                                  pathQ(pathNoCase(GameFolder(gameFolder_).lists(), kTemplatesFolder)));
+    if (folder.isEmpty()) return;
+    try {
+        reportJob(title, copyScriptsTo2007(fromQ(folder)));
+    } catch (const std::exception& e) {
+        prompts_->inform(this, title, failureText(e, {}, QStringLiteral("\nNo script was changed.")),
+                         QMessageBox::Warning);
+    }
+}
+
+void ScriptGeneratorForm::updateGamesDebut() {
+    const QString title = QStringLiteral("Temp Update Games/Debut");
+    const std::string slot = fromQString(cmbTeamlist_->currentText());
+    if (slot.empty()) return;
+    const GameFolder game(gameFolder_);
+    const QString folder = prompts_->chooseFolder(this, QStringLiteral("Folder of the default2007_ scripts"),
+                                                  pathQ(pathNoCase(game.lists(), kTemplatesFolder)));
+    if (folder.isEmpty()) return;
+    try {
+        if (const auto bad = checkPathComponent(slot)) throw GameError(*bad);
+        reportJob(title,
+                  updateScriptDetails(fromQ(folder), pathNoCase(pathNoCase(game.lists(), slot), kSeasonStatsDb)));
+    } catch (const std::exception& e) {
+        prompts_->inform(this, title, failureText(e, {}, QStringLiteral("\nNo script was changed.")),
+                         QMessageBox::Warning);
+    }
+}
+
+void ScriptGeneratorForm::reportJob(const QString& title, const ScriptJobReport& report) {
+    QString text =
+        report.changed.empty()
+            ? QStringLiteral("Done: no script was changed.")
+            : QStringLiteral("Done: %1 row(s) changed in %2 script(s):").arg(report.rows).arg(report.changed.size());
+    for (const std::string& name : report.changed) text += QStringLiteral("\n  ") + toQString(name);
+    if (!report.missing.empty()) {
+        text += QStringLiteral("\n\nNot found, so left out (no file was made for them):");
+        for (const std::string& name : report.missing) text += QStringLiteral("\n  ") + toQString(name);
+    }
+    prompts_->inform(this, title, text, report.missing.empty() ? QMessageBox::Information : QMessageBox::Warning);
 }
 
 }  // namespace quendara

@@ -13,6 +13,8 @@ class QComboBox;
 
 namespace quendara {
 
+struct ScriptJobReport;
+
 class ScriptGeneratorForm : public QWidget {
     Q_OBJECT
 
@@ -25,6 +27,10 @@ private:
     void getRosters();
     void generateScript();
     void calcDebut();
+    // The developer's jobs on the older scripts, in a folder the user picks.
+    void copyTo2007();
+    void updateGamesDebut();
+    void reportJob(const QString& title, const ScriptJobReport& report);
 
     std::filesystem::path gameFolder_;
     std::unique_ptr<FactoryPrompts> prompts_;

@@ -19,6 +19,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "data/DeveloperSwitch.h"
 #include "data/Lookups.h"
 #include "data/NumberRules.h"
 #include "data/ui/Failure.h"
@@ -271,6 +272,20 @@ QVBoxLayout* TradeForm::buildTrades() {
     tabs->addWidget(label({}, "Trade Slots:"));
     tabs->addWidget(cmbTradeSlots_);
     tabs->addStretch(1);
+    if (developerSwitchOn()) {
+        // Would slot 1's club take slot 1's trade? Nothing is stored.
+        auto* command1 = new QPushButton("Test Trade");
+        command1->setObjectName("Command1");
+        tabs->addWidget(command1);
+        connect(command1, &QPushButton::clicked, this, [this] {
+            const std::optional<bool> taken = slots_->testTrade(0);
+            if (!taken) {
+                warn("Test Trade", "Slot 1 holds no trade to test.");
+            } else {
+                warn("Test Trade", *taken ? "Trade Accepted" : "Bad trade");
+            }
+        });
+    }
     trades->addLayout(tabs);
     auto* picks = new QHBoxLayout;
     cmbDraftRnd_ = new QComboBox;

@@ -59,14 +59,16 @@ LineupFormContext practiceLineupContext(const PracticeMatch& m, Random& random,
 }
 
 PracticeOpeners practiceOpeners(Random& random, const OvalOutline& outline, std::filesystem::path careerStatsDb,
-                                PracticeMessage message, std::function<void(QWidget* owner)> openStats) {
+                                PracticeMessage message, PracticeStats openStats) {
     PracticeOpeners o;
     o.lineup = [&random, careerStatsDb, message, openStats](const PracticeMatch& m,
                                                             std::function<void(const PracticeOpeners::Teams&)> start,
                                                             std::function<void()> closed) {
         LineupFormContext c = practiceLineupContext(m, random, careerStatsDb);
         c.message = message;
-        if (openStats) c.openStats = [openStats](QWidget* owner, bool) { openStats(owner); };
+        if (openStats) {
+            c.openStats = [openStats, folder = m.rosterFolder](QWidget* owner, bool) { openStats(owner, folder); };
+        }
         auto accepted = std::make_shared<bool>(false);
         c.startMatch = [accepted, start](const PracticeOpeners::Teams& teams) {
             *accepted = true;

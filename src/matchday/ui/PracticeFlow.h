@@ -39,10 +39,13 @@ LineupFormContext practiceLineupContext(const PracticeMatch& match, Random& rand
 // Shows a message box over a form (the selection's refusals).
 using PracticeMessage = std::function<void(QWidget*, const QString& title, const QString& text, bool warning)>;
 
+// Opens the statistics browser over a selection on the match's roster list.
+using PracticeStats = std::function<void(QWidget* owner, const std::filesystem::path& rosterFolder)>;
+
 // The game's own: frmLineup, then frmGame. The outline must outlive them.
 // `openStats` opens the statistics browser over the selection (its picture
 // beside the picked player); without it the picture is not shown.
 PracticeOpeners practiceOpeners(Random& random, const OvalOutline& outline, std::filesystem::path careerStatsDb,
-                                PracticeMessage message = {}, std::function<void(QWidget* owner)> openStats = {});
+                                PracticeMessage message = {}, PracticeStats openStats = {});
 
 }  // namespace quendara

@@ -169,7 +169,10 @@ void PlayersForm::load() {
     imgRat_->setLatched(view_ == PlayersView::Ratings);
     if (loading_) return;
     loading_ = true;
-    // Ratings take the club shown now; the other views the one Go took.
+    // Ratings take the season and club shown now (the season is taken as
+    // Go takes it, so a row opens the season shown); the other views those
+    // Go took.
+    if (view_ == PlayersView::Ratings) selSeason_ = BrowserData::seasonOfText(fromQString(cmbseason_->currentText()));
     const std::string club = view_ == PlayersView::Ratings ? fromQString(cmbTeam_->currentText()) : selTeam_;
     try {
         PlayersResult r = loadPlayersTable(data_, view_, selSeason_, club);

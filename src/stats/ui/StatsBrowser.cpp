@@ -12,8 +12,18 @@ StatsBrowser::StatsBrowser(BrowserOptions& options, StatsMessage message)
 
 PlayersForm* StatsBrowser::openPlayersTable(const BrowserData& data, QWidget* owner) {
     if (open_) open_->close();
-    auto* form = new PlayersForm(data, options_, message_);
-    if (owner) QObject::connect(owner, &QObject::destroyed, form, &QWidget::close);
+    // Over a window that holds the program (a modal selection) the browser
+    // is that window's own and modal over it, so it opens on top, answers,
+    // and gives the window back when it closes. The modality is fixed
+    // before the browser first shows.
+    QWidget* over = owner != nullptr ? owner->window() : nullptr;
+    const bool overModal = over != nullptr && over->isModal();
+    auto* form = new PlayersForm(data, options_, message_, overModal ? over : nullptr);
+    if (overModal) {
+        form->setWindowModality(Qt::WindowModal);
+    } else if (owner) {
+        QObject::connect(owner, &QObject::destroyed, form, &QWidget::close);
+    }
     open_ = form;
     form->show();
     return form;

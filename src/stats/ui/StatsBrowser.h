@@ -19,7 +19,8 @@ public:
     explicit StatsBrowser(BrowserOptions& options, StatsMessage message = warningBox());
 
     // The players table, modeless. One browser at a time: one already open
-    // is closed first. With an owner (the portal) it closes with it.
+    // is closed first. With an owner (the portal) it closes with it; over a
+    // modal owner it is modal over that window alone.
     PlayersForm* openPlayersTable(const BrowserData& data, QWidget* owner = nullptr);
 
     // One player's screen, modal over `parent` (the market screens and the

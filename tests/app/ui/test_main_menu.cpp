@@ -17,8 +17,14 @@
 #include "app/Game.h"
 #include "app/ui/ClickLabel.h"
 #include "app/ui/MainMenuForm.h"
+#include "app/ui/MenuFormWiring.h"
 #include "app/ui/SettingsEditorForm.h"
 #include "data/Database.h"
+#include "data/schema/CareerSchemas.h"
+#include "stats/PlayersTable.h"
+#include "stats/ui/PlayersForm.h"
+#include "stats/ui/StatsBrowser.h"
+#include "stats/ui/StatsGrid.h"
 #include "data/SettingsRecord.h"
 #include "data/Wait.h"
 #include "support/TempDir.h"
@@ -275,13 +281,13 @@ TEST_F(MainMenuTest, HoverPaintsTheEntryRedAndTheBackgroundClearsIt) {
     EXPECT_TRUE(link->styleSheet().contains("#0000ff"));
 }
 
-TEST_F(MainMenuTest, UpdateCheckWithoutAnAddressCouldNotConnect) {
+TEST_F(MainMenuTest, UpdateCheckWithoutAnAddressSaysNoneIsSet) {
     auto menu = open();
     auto* result = child<quendara::ClickLabel>(menu.get(), "lblUpdateResult");
     EXPECT_TRUE(result->isHidden());
     click(child<QLabel>(menu.get(), "lblUpdatesLink"));
     ASSERT_TRUE(waitUntil([&] { return !result->isHidden(); }));
-    EXPECT_EQ(result->text(), "Could not connect");
+    EXPECT_EQ(result->text(), "No update address is set");
     EXPECT_TRUE(result->styleSheet().contains("#000000"));
     click(result);
     EXPECT_TRUE(dialogs.opened.empty());
@@ -312,6 +318,50 @@ TEST_F(MainMenuTest, UpdateCheckReadsTheVersionFile) {
         click(result);
         EXPECT_EQ(dialogs.opened.size(), c.blue ? 1u : 0u) << c.shown;
     }
+}
+
+// Stat Gorlick from the menu on the shipped, empty historical statistics:
+// the browser says why no one is listed and how statistics get in; and
+// "Ratings" shows the season chosen ("Current") without Go first.
+TEST_F(MainMenuTest, StatGorlickOnTheShippedStatisticsSaysWhyItListsNoOne) {
+    {
+        fs::remove_all(root / "lists" / "default2020");
+        fs::create_directories(root / "lists" / "default2020");
+        quendara::Database db(root / "lists" / "default2020" / "seasonStats.mdb", quendara::OpenMode::Create);
+        quendara::schema::createRosterListDb(db);
+        db.exec("INSERT INTO Ratings (team, Name, overall) VALUES ('Cats', 'List Man', 60)");
+    }
+    std::vector<std::string> warnings;
+    quendara::stats::StatsBrowser browser(
+        game.state().browserOptions,
+        [&](QWidget*, const QString&, const QString& text) { warnings.push_back(text.toStdString()); });
+    auto menu = open(quendara::wireMenuForms(browser, dialogs, wait));
+    menu->show();
+    click(entry(menu.get(), 4));
+    QPointer<quendara::stats::PlayersForm> players;
+    ASSERT_TRUE(waitUntil([&] {
+        for (QWidget* w : QApplication::topLevelWidgets()) {
+            if (w->objectName() == "Form54" && w->isVisible()) players = qobject_cast<quendara::stats::PlayersForm*>(w);
+        }
+        return !players.isNull();
+    }));
+    auto* season = child<QComboBox>(players, "cmbseason");
+    auto* grid = players->grid();
+    EXPECT_EQ(season->currentText(), "Current");
+    EXPECT_EQ(grid->noteText().toStdString(),
+              "No players listed for the current season\n" + std::string(quendara::stats::kRosterListNote));
+    season->setCurrentText("2019");
+    click(child<QWidget>(players, "imgGo"));
+    EXPECT_EQ(grid->noteText().toStdString(),
+              "No players listed for 2019\n" + std::string(quendara::stats::kEmptyHistoryNote));
+
+    season->setCurrentText("Current");
+    click(child<QWidget>(players, "imgRat"));
+    EXPECT_EQ(warnings, std::vector<std::string>{});
+    ASSERT_EQ(grid->rowCount(), 1);
+    EXPECT_EQ(grid->item(0, 1)->text(), "List Man");
+    players->close();
+    EXPECT_TRUE(waitUntil([&] { return players.isNull(); }));
 }
 
 TEST_F(MainMenuTest, LoadClosesTheMenuAndTheClosedPortalBringsANewOne) {

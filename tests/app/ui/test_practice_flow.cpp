@@ -15,13 +15,19 @@
 #include <QTimer>
 
 #include "UiTestSupport.h"
+#include "WindowBlocking.h"
 #include "app/Game.h"
 #include "app/ui/MainMenuForm.h"
+#include "app/ui/MenuFormWiring.h"
 #include "app/ui/PracticeOpening.h"
 #include "data/Database.h"
+#include "data/schema/CareerSchemas.h"
 #include "data/Wait.h"
 #include "match/screen/ui/FieldWidget.h"
 #include "matchday/ui/PracticeForm.h"
+#include "stats/ui/PlayersForm.h"
+#include "stats/ui/StatsBrowser.h"
+#include "stats/ui/StatsGrid.h"
 #include "support/MatchFixtures.h"
 #include "support/PracticeFixtures.h"
 #include "support/TempDir.h"
@@ -56,7 +62,7 @@ protected:
         game.state().groundOutline.edges = test::ovalOutline();
     }
     void TearDown() override {
-        for (const char* name : {"Form59", "Form66", "frmLineup", "frmGame"}) {
+        for (const char* name : {"Form54", "Form59", "Form66", "frmLineup", "frmGame"}) {
             while (QWidget* w = topLevel(name)) delete w;
         }
     }
@@ -89,7 +95,8 @@ TEST_F(PracticeFlowTest, MenuToSetUpToTeamSelectionAndBack) {
     std::optional<PracticeOpeners::Teams> handed;
     std::function<void()> matchDone;
     std::vector<QWidget*> statsOver;
-    PracticeOpeners openers = gamePracticeOpeners(game, dialogs, [&](QWidget* owner) { statsOver.push_back(owner); });
+    PracticeOpeners openers =
+        gamePracticeOpeners(game, dialogs, [&](QWidget* owner, const fs::path&) { statsOver.push_back(owner); });
     openers.match = [&](const PracticeMatch&, const PracticeOpeners::Teams& teams, std::function<void()> done) {
         handed = teams;
         matchDone = std::move(done);
@@ -148,6 +155,69 @@ TEST_F(PracticeFlowTest, MenuToSetUpToTeamSelectionAndBack) {
     form->findChild<QPushButton*>("cmdMain")->click();
     EXPECT_TRUE(waitUntil([&] { return !form; }));
     EXPECT_TRUE(menu->isVisible());
+}
+
+// "Stats" on the selection, through the program's own wiring: the browser
+// reads the list the practice is played from, whatever list it read before,
+// answers its clicks, and gives the selection back when it closes.
+TEST_F(PracticeFlowTest, StatsOpensTheBrowserOnThePracticesRosterList) {
+    const fs::path list = root() / "lists" / "default2020";
+    {
+        fs::remove(list / "seasonStats.mdb");
+        Database db(list / "seasonStats.mdb", OpenMode::Create);
+        schema::createRosterListDb(db);
+        db.exec("INSERT INTO Ratings (team, Name, overall) VALUES ('Blues', 'Blues Player1', 62)");
+    }
+    // As if the menu's browser had been opened on another list before.
+    game.state().rosterPath = root() / "lists" / "elsewhere";
+    std::vector<std::string> warnings;
+    stats::StatsBrowser browser(game.state().browserOptions, [&](QWidget*, const QString&, const QString& text) {
+        warnings.push_back(text.toStdString());
+    });
+    const MenuForms forms = wireMenuForms(browser, dialogs, wait);
+    auto menu = std::make_unique<MainMenuForm>(game, forms, dialogs, wait);
+    menu->show();
+    QCoreApplication::processEvents();
+    test::BlockedWindows blocked;
+    QPointer<PracticeForm> form = openFromMenu(*menu);
+    ASSERT_TRUE(form);
+    form->findChild<QPushButton*>("cmdBegin")->click();
+    QPointer<QWidget> lineup = topLevel("frmLineup");
+    ASSERT_TRUE(lineup);
+
+    lineup->findChild<QPushButton*>("imgStats")->click();
+    QPointer<stats::PlayersForm> players = qobject_cast<stats::PlayersForm*>(topLevel("Form54"));
+    ASSERT_TRUE(players);
+    EXPECT_TRUE(players->isVisible());
+    EXPECT_FALSE(blocked.blocked(players));
+    EXPECT_EQ(players->data().currentDb, list / "seasonStats.mdb");
+    EXPECT_EQ(warnings, std::vector<std::string>{});
+    players->findChild<QComboBox*>("cmbseason")->setCurrentText("Current");
+    players->findChild<QComboBox*>("cmbTeam")->setCurrentText("Blues");
+    test::click(players->findChild<QWidget*>("imgRat"));
+    auto* grid = players->findChild<stats::StatsGrid*>("MSFlexGrid1");
+    ASSERT_EQ(grid->rowCount(), 1);
+    EXPECT_EQ(grid->item(0, 1)->text(), "Blues Player1");
+    std::vector<std::string> opened;
+    players->openPlayer = [&](const std::string& club, int, const std::string& name) {
+        opened.push_back(club + " " + name);
+    };
+    test::click(grid->viewport(), grid->visualRect(grid->model()->index(0, 1)).center());
+    EXPECT_EQ(opened, std::vector<std::string>{"Blues Blues Player1"});
+    EXPECT_EQ(warnings, std::vector<std::string>{});
+
+    // Back: the selection is there and answers; opened again, the browser
+    // goes with the selection.
+    test::click(players->findChild<QWidget*>("imgBack"));
+    EXPECT_TRUE(waitUntil([&] { return !players; }));
+    ASSERT_TRUE(lineup && lineup->isVisible());
+    EXPECT_FALSE(blocked.blocked(lineup));
+    lineup->findChild<QPushButton*>("imgStats")->click();
+    players = qobject_cast<stats::PlayersForm*>(topLevel("Form54"));
+    ASSERT_TRUE(players);
+    lineup->close();
+    EXPECT_TRUE(waitUntil([&] { return !players && !lineup; }));
+    EXPECT_TRUE(form->isVisible());
 }
 
 TEST_F(PracticeFlowTest, ASelectionThatCannotTakeTheFieldStaysOpenWithItsReason) {

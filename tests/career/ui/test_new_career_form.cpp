@@ -12,8 +12,11 @@
 #include <filesystem>
 
 #include "../CareerFixtures.h"
+#include "career/records/SeasonRecord.h"
 #include "career/start/ui/NewCareerForm.h"
+#include "career/week/CareerFilesCheck.h"
 #include "data/Random.h"
+#include "data/RecordIO.h"
 #include "data/SettingsRecord.h"
 #include "data/Wait.h"
 #include "support/TempDir.h"
@@ -182,6 +185,98 @@ TEST_F(NewCareerFormTest, AFailedBuildSaysWhatFailedAndLeavesNoCareer) {
     EXPECT_TRUE(fs::is_empty(season()));
     EXPECT_TRUE(child<QPushButton>("cmdBegin")->isEnabled());
     EXPECT_TRUE(child<QGroupBox>("frmprogress")->isHidden());
+}
+
+// "Test Schedule", behind the developer switch: only for an existing career
+// still at its start, named on the form, after saying what it rewrites; the
+// career stays one its load checks pass.
+TEST_F(NewCareerFormTest, TestScheduleRewritesTheNamedCareersSeasonAfterAsking) {
+    // The game's own calendar and fixture, as the load checks expect them.
+    auto makeForm = [&] {
+        return std::make_unique<NewCareerForm>(
+            tmp.path(), settings, random, wait, [this](const BuiltCareer& b) { built.push_back(b); },
+            [this](QWidget*, const QString& title, const QString& text, QMessageBox::Icon) {
+                shown.push_back({title.toStdString(), text.toStdString()});
+            });
+    };
+    form = makeForm();
+    child<QPushButton>("cmdBegin")->click();
+    ASSERT_EQ(built.size(), 1u);
+    const fs::path root = season() / "Career01";
+    const fs::path recordFile = root / "SeasonData.dat";
+    auto problems = [&] {
+        std::vector<std::string> out;
+        const SeasonRecord r = readSeasonRecord(recordFile);
+        for (const auto& p : {checkSeasonRecordFields(r, recordFile), checkCareerDatabases(root),
+                              checkCareerRecordFiles(root, r), checkCareerRosters(root, r)}) {
+            if (p) out.push_back(*p);
+        }
+        return out;
+    };
+    ASSERT_EQ(problems(), std::vector<std::string>{});
+
+    const fs::path fixtureFile = root / "current" / "schedule" / "scheduleData.dat";
+    auto fixture = [&] { return readFileBytes(fixtureFile); };
+    const auto firstFixture = fixture();
+    ::setenv("QUENDARA_DEVELOPER", "1", 1);
+    form = makeForm();
+    ::unsetenv("QUENDARA_DEVELOPER");
+    std::vector<std::string> asked;
+    bool answer = false;
+    form->setAsker([&](QWidget*, const QString&, const QString& text) {
+        asked.push_back(text.toStdString());
+        return answer;
+    });
+    auto* command1 = child<QPushButton>("Command1");
+    ASSERT_NE(command1, nullptr);
+    EXPECT_EQ(command1->text(), "Test Schedule");
+
+    // No such career: named, nothing asked or made.
+    shown.clear();
+    child<QLineEdit>("txtSeasonName")->setText("Nobody");
+    command1->click();
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_NE(shown[0].text.find("\"Nobody\""), std::string::npos) << shown[0].text;
+    EXPECT_TRUE(asked.empty());
+    EXPECT_FALSE(fs::exists(season() / "Nobody"));
+
+    // The named career: asked first; No changes nothing.
+    child<QLineEdit>("txtSeasonName")->setText("Career01");
+    child<QLineEdit>("txtUserName")->setText("Someone Else");
+    child<QComboBox>("cSeasonQuarterLength")->setCurrentText("5");
+    child<QRadioButton>("optRandomSchedule")->setChecked(true);
+    command1->click();
+    ASSERT_EQ(asked.size(), 1u);
+    for (const char* named : {"\"Career01\"", "SeasonData.dat", "teamdata.dat", "scheduleData.dat"}) {
+        EXPECT_NE(asked[0].find(named), std::string::npos) << named << " in " << asked[0];
+    }
+    EXPECT_EQ(readSeasonRecord(recordFile).quarterLength, 20);
+    EXPECT_EQ(fixture(), firstFixture);
+
+    answer = true;
+    shown.clear();
+    command1->click();
+    const SeasonRecord after = readSeasonRecord(recordFile);
+    EXPECT_EQ(after.quarterLength, 5);
+    EXPECT_EQ(after.blockbusterSchedule, 0);
+    EXPECT_EQ(after.userName, "Player1") << "the coach whose record the career holds";
+    const auto secondFixture = fixture();
+    EXPECT_NE(secondFixture, firstFixture) << "a random fixture in place of the blockbusters'";
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_NE(shown[0].text.find("written again"), std::string::npos) << shown[0].text;
+    EXPECT_EQ(problems(), std::vector<std::string>{});
+
+    // A career played past its first week is left as it is.
+    SeasonRecord played = after;
+    played.taskStep = 2;
+    writeSeasonRecord(recordFile, played);
+    shown.clear();
+    command1->click();
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_NE(shown[0].text.find("played past its first week"), std::string::npos) << shown[0].text;
+    EXPECT_EQ(asked.size(), 2u);
+    EXPECT_EQ(readSeasonRecord(recordFile).taskStep, 2);
+    EXPECT_EQ(fixture(), secondFixture);
 }
 
 TEST_F(NewCareerFormTest, FitsTheWorkArea) {

@@ -71,7 +71,6 @@ TEST_F(HtmlConverterFormTest, EachJobAsksForItsSourceAndSaysHowItWent) {
     auto form = open({file, {}, pages, file});
     EXPECT_EQ(form->objectName(), "Form53");
     EXPECT_EQ(form->windowTitle(), "HTML to Table Converter");
-    EXPECT_EQ(form->findChild<QPushButton*>("Command7"), nullptr);
 
     click(*form, "Command8");
     ASSERT_EQ(shown.size(), 1u);
@@ -96,6 +95,34 @@ TEST_F(HtmlConverterFormTest, EachJobAsksForItsSourceAndSaysHowItWent) {
     EXPECT_NE(shown[2].text.indexOf("line 2"), -1) << shown[2].text.toStdString();
     EXPECT_NE(shown[2].text.indexOf("Nothing was changed"), -1);
     EXPECT_EQ(careerStats().scalar("SELECT COUNT(*) FROM \"Abc Def\"").toInt(), 1);
+}
+
+// "Convert Player Total Stats" reads the page it is given and says how far
+// it got; it stores nothing, and a missing page is named.
+TEST_F(HtmlConverterFormTest, PlayerTotalsAreReadFromTheChosenPageAndNothingIsStored) {
+    const fs::path page = tmp.path() / "totals" / "2019.html";
+    t::writeText(page,
+                 "<table><tr><td width=200>Al Bee</td><td>Cats</td><td width=150>&nbsp;</td><td>12</td>"
+                 "<td>Rebnd</td><td>99</td></tr></table>");
+    const auto tablesBefore = careerStats().scalar("SELECT COUNT(*) FROM sqlite_master").toInt();
+    const fs::path missing = tmp.path() / "totals" / "2018.html";
+    auto form = open({page, missing, {}});
+    auto* button = form->findChild<QPushButton*>("Command7");
+    ASSERT_NE(button, nullptr);
+    EXPECT_EQ(button->text(), "Convert Player Total Stats");
+
+    click(*form, "Command7");
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(shown[0].text.toStdString(),
+              "Read 4 cells of " + page.string() + ", up to its heading row.\nNothing was stored.");
+    click(*form, "Command7");
+    ASSERT_EQ(shown.size(), 2u);
+    EXPECT_NE(shown[1].text.indexOf(QString::fromStdString(missing.string())), -1) << shown[1].text.toStdString();
+    EXPECT_NE(shown[1].text.indexOf("Nothing was stored"), -1);
+    EXPECT_FALSE(fs::exists(missing));
+    click(*form, "Command7");  // cancelled: nothing read
+    EXPECT_EQ(shown.size(), 2u);
+    EXPECT_EQ(careerStats().scalar("SELECT COUNT(*) FROM sqlite_master").toInt(), tablesBefore);
 }
 
 TEST_F(HtmlConverterFormTest, NameCheckListsPlayersWithoutATable) {

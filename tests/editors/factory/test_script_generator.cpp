@@ -82,14 +82,15 @@ TEST_F(GeneratorTest, NullDetailsGiveTheUnsetMarker) {
     {
         Database db = slot();
         db.exec(
-            "UPDATE Ratings SET \"secondary pos\" = NULL, Town = NULL, \"preferred pos\" = NULL, "
+            "UPDATE Ratings SET \"secondary pos\" = NULL, Town = NULL, \"third pos\" = 'Ruck', "
             "lineupType = NULL, pno = NULL");
     }
     generateScripts(lists, "hist");
     const ScriptRow r = readScript(templates / "hist_Cats.qzs")[0];
     EXPECT_EQ(r.secondaryPos, "-1");
     EXPECT_EQ(r.town, "-1");
-    EXPECT_EQ(r.preferredPos, "-1");
+    EXPECT_EQ(r.preferredPos, "B");
+    EXPECT_EQ(r.thirdPos, "R");
     EXPECT_EQ(r.lineupType, "-1");
     EXPECT_EQ(r.guernsey, 0);
 }
@@ -128,6 +129,32 @@ TEST_F(GeneratorTest, AFailureWritesNothing) {
     EXPECT_THROW(generateScripts(lists, "hist"), FactoryError);
     EXPECT_FALSE(fs::exists(templates / "hist_Cats.qzs"));
     EXPECT_THROW(generateScripts(lists, "nolist"), FactoryError);
+}
+
+// A player with no preferred position stops the run with his name, and no
+// script is written or changed, not even those of the clubs before his.
+TEST_F(GeneratorTest, APlayerWithoutAPreferredPositionStopsTheRunNamingHim) {
+    add("Amy Shaw", "Cats");
+    generateScripts(lists, "hist");
+    const auto before = readScript(templates / "hist_Cats.qzs");
+    add("Bea Hart", "Cats");
+    add("Sid Long", "Swans");
+    for (const char* empty : {"NULL", "''", "'   '"}) {
+        SCOPED_TRACE(empty);
+        {
+            Database db = slot();
+            db.exec(std::string("UPDATE Ratings SET \"preferred pos\" = ") + empty + " WHERE Name = 'Sid Long'");
+        }
+        try {
+            generateScripts(lists, "hist");
+            ADD_FAILURE() << "the run went on";
+        } catch (const FactoryError& e) {
+            EXPECT_NE(std::string(e.what()).find("Sid Long"), std::string::npos) << e.what();
+            EXPECT_NE(std::string(e.what()).find("preferred position"), std::string::npos) << e.what();
+        }
+        EXPECT_EQ(readScript(templates / "hist_Cats.qzs"), before);
+        EXPECT_FALSE(fs::exists(templates / "hist_Swans.qzs"));
+    }
 }
 
 TEST_F(GeneratorTest, CalcDebutTakesTheEarliestSeasonOrMinusOne) {

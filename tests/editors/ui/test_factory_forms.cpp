@@ -15,6 +15,7 @@
 #include "development/generation/Templates.h"
 #include "editors/factory/PlayerFactory.h"
 #include "editors/factory/ScriptCreator.h"
+#include "editors/factory/ScriptFile.h"
 #include "editors/RosterImport.h"
 #include "data/Wait.h"
 #include "editors/ui/PlayerFactoryForm.h"
@@ -35,6 +36,7 @@ struct Answers {
     std::deque<ListEditorPrompts::Answer> yesNoCancel;
     std::deque<QString> texts;
     QString script;
+    QString folder;
 };
 
 class ScriptedPrompts final : public FactoryPrompts {
@@ -56,6 +58,7 @@ public:
         return x;
     }
     QString chooseScript(QWidget*, const QString&) override { return a_->script; }
+    QString chooseFolder(QWidget*, const QString&, const QString&) override { return a_->folder; }
 
 private:
     Answers* a_;
@@ -329,6 +332,84 @@ TEST_F(FactoryFormsTest, TheGeneratorWritesTheScriptsOfTheChosenList) {
     EXPECT_TRUE(fs::exists(root() / "lists" / "templates" / "beta_Cats.qzs"));
     child<QPushButton>(&form, "cmdCalcDebut")->click();
     EXPECT_EQ(answers.said.back(), "Phew.. done!");
+}
+
+// The developer's two jobs on older scripts, behind the switch: each asks
+// for the folder of the scripts, changes the rows of the players it finds,
+// and names the scripts it cannot find without making them.
+TEST_F(FactoryFormsTest, TheTempButtonsUpdateOlderScriptsAndNameTheMissingOnes) {
+    {
+        ScriptGeneratorForm plain(root(), nullptr, std::make_unique<ScriptedPrompts>(&answers));
+        EXPECT_EQ(plain.findChild<QPushButton*>("Command1"), nullptr);
+        EXPECT_EQ(plain.findChild<QPushButton*>("Command2"), nullptr);
+    }
+    const fs::path scripts = root() / "older";
+    fs::create_directories(scripts);
+    auto row = [](const std::string& name, std::int16_t variation) {
+        ScriptRow r;
+        r.sourceSlot = "TEMPLATE";
+        r.sourceTeam = "C-F-B";
+        r.newName = name;
+        r.newTeam = "Cats";
+        r.variation = variation;
+        return r;
+    };
+    writeScript(scripts / "default2007_Cats.qzs", std::vector<ScriptRow>{row("Amy Shaw", 1), row("Bo Lee", 1), {}});
+    writeScript(scripts / "06_Cats.qzs", std::vector<ScriptRow>{row("Bo Lee", 9), row("Cy Dunn", 9), {}});
+    {
+        Database db(root() / "lists" / "beta" / "seasonStats.mdb");
+        db.exec(
+            "INSERT INTO Ratings (Name, team, Debut, height, weight, Town, State, lineupType) VALUES "
+            "('Amy Shaw', 'Cats', 2005, 190, 88, 'Colac', 'VIC', 'v'), "
+            "('Di Ray', 'Swans', 2009, 180, 80, 'Bega', 'NSW', 'n')");
+    }
+    ::setenv("QUENDARA_DEVELOPER", "1", 1);
+    ScriptGeneratorForm form(root(), nullptr, std::make_unique<ScriptedPrompts>(&answers));
+    ::unsetenv("QUENDARA_DEVELOPER");
+    EXPECT_EQ(child<QPushButton>(&form, "Command1")->text(), "Temp Copy to 2007");
+    EXPECT_EQ(child<QPushButton>(&form, "Command2")->text(), "Temp Update Games/Debut");
+
+    child<QPushButton>(&form, "Command1")->click();  // no folder chosen: nothing runs
+    EXPECT_TRUE(answers.said.empty());
+    answers.folder = QString::fromStdString(scripts.string());
+    child<QPushButton>(&form, "Command1")->click();
+    ASSERT_EQ(answers.said.size(), 1u);
+    EXPECT_TRUE(answers.said[0].startsWith("Done: 1 row(s) changed in 1 script(s):\n  default2007_Cats.qzs"))
+        << answers.said[0].toStdString();
+    EXPECT_NE(answers.said[0].indexOf("06_Blues.qzs"), -1);
+    EXPECT_NE(answers.said[0].indexOf("default2007_Tigers.qzs"), -1);
+    Script copied = readScript(scripts / "default2007_Cats.qzs");
+    EXPECT_EQ(copied[0], row("Amy Shaw", 1));
+    EXPECT_EQ(copied[1], row("Bo Lee", 9));
+    EXPECT_FALSE(fs::exists(scripts / "06_Blues.qzs"));
+    EXPECT_FALSE(fs::exists(scripts / "default2007_Blues.qzs"));
+
+    choose(child<QComboBox>(&form, "cmbTeamlist"), "beta");
+    child<QPushButton>(&form, "Command2")->click();
+    ASSERT_EQ(answers.said.size(), 2u);
+    EXPECT_TRUE(answers.said[1].startsWith("Done: 1 row(s) changed in 1 script(s):\n  default2007_Cats.qzs"))
+        << answers.said[1].toStdString();
+    EXPECT_NE(answers.said[1].indexOf("default2007_Swans.qzs"), -1);
+    const ScriptRow amy = readScript(scripts / "default2007_Cats.qzs")[0];
+    EXPECT_EQ(amy.debutYear, 2005);
+    EXPECT_EQ(amy.games, -1) << "a list keeps no games: the factory draws them";
+    EXPECT_EQ(amy.height, 190);
+    EXPECT_EQ(amy.weight, 88);
+    EXPECT_EQ(amy.town, "Colac");
+    EXPECT_EQ(amy.state, "VIC");
+    EXPECT_EQ(amy.lineupType, "v");
+    EXPECT_EQ(readScript(scripts / "default2007_Cats.qzs")[1], row("Bo Lee", 9));
+    EXPECT_FALSE(fs::exists(scripts / "default2007_Swans.qzs"));
+
+    // A list without its database is refused and changes nothing.
+    fs::remove(root() / "lists" / "alpha" / "seasonStats.mdb");
+    const auto before = readScript(scripts / "default2007_Cats.qzs");
+    choose(child<QComboBox>(&form, "cmbTeamlist"), "alpha");
+    child<QPushButton>(&form, "Command2")->click();
+    ASSERT_EQ(answers.said.size(), 3u);
+    EXPECT_NE(answers.said[2].indexOf("not found"), -1) << answers.said[2].toStdString();
+    EXPECT_NE(answers.said[2].indexOf("No script was changed"), -1);
+    EXPECT_EQ(readScript(scripts / "default2007_Cats.qzs"), before);
 }
 
 }  // namespace

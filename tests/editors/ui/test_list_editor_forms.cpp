@@ -211,6 +211,44 @@ TEST_F(ListEditorForms, NameEditorAndSalaryForms) {
     checkFits(form, "frmSalary");
 }
 
+// The note under the name editor states the rule its Save applies: one
+// space or three or more, never two; an apostrophe is allowed. A refusal
+// quotes the same rule.
+TEST_F(ListEditorForms, NameEditorsNoteStatesTheRuleItsSaveApplies) {
+    NameEditorForm form(dir.path(), nullptr, prompts(), [](QWidget*, const std::string&) {});
+    const QString note = form.findChild<QLabel*>("lblRule")->text();
+    for (const char* part : {"one space", "three or more", "two spaces are not allowed", "apostrophe is allowed"}) {
+        EXPECT_TRUE(note.contains(QString::fromLatin1(part))) << part << " in " << note.toStdString();
+    }
+    struct Case {
+        const char* name;
+        bool taken;
+    };
+    const Case cases[] = {
+        {"Jan van der Berg", true},     {"Jan vander Berg", false}, {"Jan", false},
+        {"Sam O'Meara", true},          {"Ann  Lee", false},        {"Ann Marie de la Cruz", true},
+        {"D'Arcy O'Neill-Smith", true},
+    };
+    std::string current = "Sam O'Brien";
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        choose(form.findChild<QComboBox*>("cmbTeam"), "Cats");
+        choose(form.findChild<QComboBox*>("cmbPlayer"), QString::fromStdString(current));
+        form.findChild<QLineEdit*>("txtPlayer")->setText(QString::fromLatin1(c.name));
+        test::buttonOf(form, "cmdSavePlayer")->click();
+        ASSERT_FALSE(said.empty());
+        EXPECT_EQ(said.back() == "Name Changed", c.taken) << said.back().toStdString();
+        if (c.taken) {
+            current = c.name;
+        } else {
+            EXPECT_TRUE(said.back().contains(note.mid(note.indexOf("one space")))) << said.back().toStdString();
+        }
+        Database d(db(), OpenMode::ReadOnly);
+        EXPECT_EQ(d.scalar("SELECT count(*) FROM Ratings WHERE Name = ?", {std::string(c.name)}).toInt(),
+                  c.taken ? 1 : 0);
+    }
+}
+
 TEST_F(ListEditorForms, DefaultTeamSwapAndSave) {
     const fs::path cats = dir.path() / "lists" / "main" / "Cats";
     fs::create_directories(cats);

@@ -50,6 +50,7 @@ public:
         return proposed;
     }
     QString chooseScript(QWidget*, const QString&) override { return {}; }
+    QString chooseFolder(QWidget*, const QString&, const QString&) override { return {}; }
 
 private:
     std::vector<QString>* said_;

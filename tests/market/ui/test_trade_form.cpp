@@ -14,6 +14,7 @@
 #include "data/Random.h"
 #include "market/TradeFixtures.h"
 #include "market/TradeStore.h"
+#include "market/TradeValue.h"
 #include "market/ui/TradeForm.h"
 #include "support/TempDir.h"
 
@@ -104,6 +105,47 @@ TEST(TradeForm, StoreChecksShowTheirMessagesInOrder) {
     // Its grid row shows the pending mark.
     auto* grid = f.find<QTableWidget>("flexOppTeam");
     EXPECT_EQ(grid->item(1, 6)->text(), "P");
+}
+
+// "Test Trade", behind the developer switch: slot 1's club judges slot 1's
+// trade as it judges a proposal, and nothing is stored or marked.
+TEST(TradeForm, TestTradeJudgesSlotOneAndStoresNothing) {
+    {
+        FormFixture plain;
+        EXPECT_EQ(plain.form->findChild<QPushButton*>("Command1"), nullptr);
+    }
+    ::setenv("QUENDARA_DEVELOPER", "1", 1);
+    FormFixture f;
+    ::unsetenv("QUENDARA_DEVELOPER");
+    auto* button = f.find<QPushButton>("Command1");
+    ASSERT_NE(button, nullptr);
+    EXPECT_EQ(button->text(), "Test Trade");
+    button->click();
+    EXPECT_EQ(f.dialogs.shown, std::vector<std::string>{"Slot 1 holds no trade to test."});
+
+    // Picks only: refused without a draw.
+    f.form->chooseClub(f.clubIndex("Crows"));
+    f.form->addPick(1, true);
+    f.form->addPick(2, false);
+    f.dialogs.shown.clear();
+    button->click();
+    EXPECT_EQ(f.dialogs.shown, std::vector<std::string>{"Bad trade"});
+
+    // Players on both sides: the club's own judgement, with the same draw.
+    f.form->clearSlot(0);
+    f.form->chooseClub(f.clubIndex("Crows"));
+    f.form->selectPlayer("Cats Player2", "Cats");
+    f.form->addSelected();
+    f.form->selectPlayer("Crows Player5", "Crows");
+    f.form->addSelected();
+    Random same = f.random;
+    const bool takes = evaluateTrade({test::P("Cats Player2")}, {test::P("Crows Player5")}, "Cats", "Crows", "Cats",
+                                     f.career.setup("Cats").rosterFolder, same);
+    f.dialogs.shown.clear();
+    button->click();
+    EXPECT_EQ(f.dialogs.shown, std::vector<std::string>{takes ? "Trade Accepted" : "Bad trade"});
+    EXPECT_EQ(f.form->week().storedTrade(0), nullptr);
+    EXPECT_EQ(f.form->week().markOf("Crows", "Crows Player5"), 0);
 }
 
 TEST(TradeForm, PickTradedByTheOtherClubIsRefused) {

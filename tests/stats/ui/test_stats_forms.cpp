@@ -95,7 +95,7 @@ TEST_F(StatsFormsTest, CareerBrowserViewsSortsAndRefusals) {
     form.chooseSeason("2015");
     form.go();
     EXPECT_TRUE(form.grid()->table().rows.empty());
-    EXPECT_EQ(form.grid()->noteText().toStdString(), "No players listed for 2015");
+    EXPECT_EQ(form.grid()->noteText().toStdString(), "No players listed for 2015\n" + std::string(kEmptyHistoryNote));
     const auto shown = form.grid()->table().headings;
     form.showView(PlayersView::Ratings);
     ASSERT_EQ(messages.texts.size(), 1u);

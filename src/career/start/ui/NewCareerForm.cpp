@@ -1,5 +1,8 @@
 #include "career/start/ui/NewCareerForm.h"
 
+#include "career/start/CareerSeasonFile.h"
+#include "data/DeveloperSwitch.h"
+
 #include "data/ui/Failure.h"
 #include "data/ui/PageFit.h"
 #include "data/ui/WindowClose.h"
@@ -178,8 +181,21 @@ NewCareerForm::NewCareerForm(std::filesystem::path gameRoot, Settings& settings,
     cmdMain_->setObjectName("cmdMain");
     connect(cmdBegin_, &QPushButton::clicked, this, &NewCareerForm::begin);
     connect(cmdMain_, &QPushButton::clicked, this, &QWidget::close);
+    if (!asker_) {
+        asker_ = [](QWidget* parent, const QString& title, const QString& text) {
+            return QMessageBox::question(parent, title, text, QMessageBox::Yes | QMessageBox::No, QMessageBox::No) ==
+                   QMessageBox::Yes;
+        };
+    }
 
     auto* buttons = new QHBoxLayout;
+    if (developerSwitchOn()) {
+        auto* command1 = new QPushButton(toQString(std::string(kTestScheduleTitle)), this);
+        command1->setObjectName("Command1");
+        command1->setAutoDefault(false);
+        connect(command1, &QPushButton::clicked, this, &NewCareerForm::testSchedule);
+        buttons->addWidget(command1);
+    }
     buttons->addStretch();
     buttons->addWidget(cmdBegin_);
     buttons->addWidget(cmdMain_);
@@ -306,6 +322,26 @@ void NewCareerForm::begin() {
     frmprogress_->hide();
     if (built_) built_(built);
     close();
+}
+
+void NewCareerForm::testSchedule() {
+    const NewCareer career = chosen();
+    const QString title = toQString(std::string(kTestScheduleTitle));
+    try {
+        if (const auto refusal = checkTestSchedule(gameRoot_, career, makers_)) {
+            messenger_(this, toQString(refusal->title), toQString(refusal->text), QMessageBox::Warning);
+            return;
+        }
+        if (!asker_(this, title, toQString(testScheduleQuestion(career.careerName)))) return;
+        runTestSchedule(gameRoot_, career, settings_, random_, makers_);
+    } catch (const std::exception& e) {
+        messenger_(this, title, failureText(e), QMessageBox::Critical);
+        return;
+    }
+    messenger_(this, title,
+               toQString("The season record, the re-signing orders and the fixture of \"" + career.careerName +
+                         "\" were written again."),
+               QMessageBox::Information);
 }
 
 }  // namespace quendara

@@ -39,6 +39,9 @@ public:
 
     // Suppresses the closing message when the computer runs the career.
     void setCrazySim(bool on) { crazySim_ = on; }
+    // Asks Yes or No (true for Yes); tests answer instead.
+    using Asker = std::function<bool(QWidget* parent, const QString& title, const QString& text)>;
+    void setAsker(Asker asker) { asker_ = std::move(asker); }
 
     void getTeamLists();
     void getSettings();
@@ -49,6 +52,9 @@ protected:
 
 private:
     void begin();
+    // The developer's "Test Schedule": the season files of the career named
+    // on the form made again, after a question.
+    void testSchedule();
     NewCareer chosen() const;
     void showBuilding(bool building);
 
@@ -58,6 +64,7 @@ private:
     Wait& wait_;
     Built built_;
     Messenger messenger_;
+    Asker asker_;
     CareerSeasonMakers makers_;
     bool crazySim_ = false;
 
