@@ -57,6 +57,10 @@ bool isReservedDeviceName(std::string_view name) {
     return false;
 }
 
+// Signs Windows keeps out of file names, and a name ending in a dot, which
+// it silently shortens: a career or list so named could not move there.
+constexpr std::string_view kWindowsForbidden = ":*?|<>\"";
+
 // "<name>.tmp" and digits at the end: the shape of a working file.
 bool endsLikeWorkingFile(std::string_view name) {
     const std::size_t digits = name.find_last_not_of("0123456789");
@@ -82,6 +86,12 @@ std::optional<std::string> checkNewName(std::string_view name) {
         return "The name \"" + std::string(name) +
                "\" is kept by the system for a device (like con, nul, aux, prn, com1 or lpt1); please choose "
                "another.";
+    }
+    if (name.find_first_of(kWindowsForbidden) != std::string_view::npos) {
+        return "The name cannot contain any of : * ? | < > \" (other systems keep them out of file names).";
+    }
+    if (name.back() == '.') {
+        return "The name cannot end with a dot (other systems drop it from file names).";
     }
     return std::nullopt;
 }

@@ -30,7 +30,8 @@ std::optional<std::string> checkPathComponent(std::string_view name);
 // list, settings): checkPathComponent, no space at either end, not shaped
 // like the game's working names (a leading "~", ".tmp" and digits at the
 // end) and not a device name other systems reserve (con, nul, aux, prn,
-// com1-9, lpt1-9, with or without an ending, in any case).
+// com1-9, lpt1-9, with or without an ending, in any case), none of the
+// signs : * ? | < > " and no dot at the end, which Windows refuses or drops.
 std::optional<std::string> checkNewName(std::string_view name);
 
 // A coach name: checkNewName, and its record "<name>.dat" in the career

@@ -72,6 +72,15 @@ TEST(NameChecks, TypedNamesAreCheckedOnceAsTheyEnter) {
         {"com0", true, "com0"},
         {"console", true, "console"},
         {"Con Artists", true, "Con Artists"},
+        {"a:b", false, ""},
+        {"a*b?", false, ""},
+        {"a|b", false, ""},
+        {"<club>", false, ""},
+        {"say \"hi\"", false, ""},
+        {"end.", false, ""},
+        {"...", false, ""},
+        {"St. Kilda", true, "St. Kilda"},
+        {"Draft 2024.v2", true, "Draft 2024.v2"},
         {"O'Brien", true, "O'Brien"},
         {"\xD0\x98\xD0\xB2\xD0\xB0\xD0\xBD \xD0\x9F\xD0\xB5\xD1\x82\xD1\x80\xD0\xBE\xD0\xB2", false, ""},  // Cyrillic
     };
