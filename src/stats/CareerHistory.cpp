@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 
+#include "career/fixture/LadderOrder.h"
 #include "career/records/CareerClubRecords.h"
 #include "career/season/MedalCount.h"
 #include "career/records/SeasonRecord.h"
@@ -84,6 +85,20 @@ const DynamicList<std::string>* awardList(const SeasonRecord& r, const std::stri
 std::string lower(std::string s) {
     std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return std::tolower(c); });
     return s;
+}
+
+// The club's place on the ladder, 1 the top, in the order every ladder
+// is read.
+GridCell ladderPlace(Database& db, const std::string& club, std::vector<std::string>& problems) {
+    try {
+        const std::vector<std::string> clubs = ladderClubs(db);
+        for (std::size_t i = 0; i < clubs.size(); ++i) {
+            if (lower(clubs[i]) == lower(club)) return number(static_cast<long long>(i + 1));
+        }
+    } catch (const DatabaseError& e) {
+        problems.push_back(e.what());
+    }
+    return text("");
 }
 
 std::vector<std::string> yearsText(int first, int last) {
@@ -215,16 +230,17 @@ HistoryTable teamPerformanceTable(const CareerFiles& files, const std::string& c
         const bool running = y == files.seasonYear;
         auto db = openForReading(running ? files.seasonDataDb() : files.dataArchive(y), h.problems);
         if (!db) continue;
-        RecordSet ladder =
-            queryNoting(*db, h.problems,
-                        "SELECT Played, Wins, Losses, Draws, \"For\", Against, Percentage, Points, LastRound "
-                        "FROM LadderNormal WHERE TeamName = ?",
-                        {club});
+        RecordSet ladder = queryNoting(*db, h.problems,
+                                       "SELECT Played, Wins, Losses, Draws, \"For\", Against, Percentage, Points "
+                                       "FROM LadderNormal WHERE TeamName = ?",
+                                       {club});
         if (ladder.eof()) continue;
         std::vector<GridCell> row{number(y)};
-        for (const char* f :
-             {"Played", "Wins", "Losses", "Draws", "For", "Against", "Percentage", "Points", "LastRound"})
+        for (const char* f : {"Played", "Wins", "Losses", "Draws", "For", "Against", "Percentage", "Points"})
             row.push_back(cellOf(ladder.value(f)));
+        // The place as the ladder stands: LastRound is numbered at the start
+        // of each round, so after the last one it is a round behind.
+        row.push_back(ladderPlace(*db, club, h.problems));
         std::string result = "Didn't make finals";
         if (running && !(inFinals(files) && files.currentRound == 5)) {
             result = "N/A";

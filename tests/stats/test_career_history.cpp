@@ -132,6 +132,42 @@ TEST(CareerHistory, AClubsSeasonsFindItsLatestFinal) {
     }
 }
 
+// "Pos" is where the club finished: LastRound was numbered before the last
+// round was played, so it is read from the ladder itself, in the order the
+// finals were drawn (points, percentage, name).
+TEST(CareerHistory, TeamPerformanceShowsTheFinalLadderPlace) {
+    CareerHistoryFixture f;
+    f.files.seasonPhase = SeasonPhase::Break;
+    {
+        // Cats went past the Hawks in the last round.
+        auto db = f.dataDb(2020);
+        CareerHistoryFixture::addLadder(db, "Hawks", 13, 1);
+        CareerHistoryFixture::addLadder(db, "Cats", 14, 2);
+        CareerHistoryFixture::addLadder(db, "Swans", 2, 3);
+    }
+    {
+        // Level on points: the better percentage first.
+        auto db = f.dataDb(2021);
+        CareerHistoryFixture::addLadder(db, "Swans", 15, 3);
+        CareerHistoryFixture::addLadder(db, "Cats", 12, 1);
+        CareerHistoryFixture::addLadder(db, "Hawks", 12, 2);
+        db.exec("UPDATE LadderNormal SET Percentage = 120 WHERE TeamName = 'Hawks'");
+    }
+    {
+        // Level on points and percentage: by name.
+        auto db = f.dataDb(2022);
+        CareerHistoryFixture::addLadder(db, "Swans", 10, 1);
+        CareerHistoryFixture::addLadder(db, "Cats", 10, 2);
+    }
+    const auto h = teamPerformanceTable(f.files, "Cats");
+    EXPECT_EQ(column(h.table, 0), (std::vector<std::string>{"2020", "2021"}));
+    EXPECT_EQ(column(h.table, 9), (std::vector<std::string>{"1", "3"}));
+    f.files.seasonPhase = SeasonPhase::Finals;
+    EXPECT_EQ(column(teamPerformanceTable(f.files, "Cats").table, 9), (std::vector<std::string>{"1", "3", "1"}));
+    EXPECT_EQ(column(teamPerformanceTable(f.files, "Swans").table, 9), (std::vector<std::string>{"3", "1", "2"}));
+    EXPECT_TRUE(h.problems.empty());
+}
+
 TEST(CareerHistory, TeamPerformanceLeavesOutTheNonClubs) {
     CareerHistoryFixture f;
     f.files.teamNames = {"Cats", "extras", "Coach", "rookies", "Swans"};

@@ -10,6 +10,7 @@
 #include <QListWidget>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QSignalBlocker>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
@@ -104,13 +105,11 @@ void DraftForm::build() {
     auto* top = new QHBoxLayout(this);
 
     rookies_ = grid("flexRookies");
-    rookies_->setSelectionBehavior(QAbstractItemView::SelectItems);
+    // The row picked is the player shown, and the one DRAFT takes.
+    rookies_->setSelectionBehavior(QAbstractItemView::SelectRows);
+    rookies_->setSelectionMode(QAbstractItemView::SingleSelection);
     top->addWidget(rookies_, 6);
-    connect(rookies_, &QTableWidget::currentCellChanged, this, [this](int r, int c, int, int) {
-        if (c != 1 || r < 0) return;
-        const QTableWidgetItem* item = rookies_->item(r, 1);
-        if (item != nullptr && !item->text().isEmpty()) selectPlayer(fromQString(item->text()));
-    });
+    connect(rookies_, &QTableWidget::currentCellChanged, this, [this](int r, int, int, int) { pickRow(r); });
 
     QWidget* middleBox = buildOrderColumn();
     top->addWidget(middleBox, 2);
@@ -303,6 +302,7 @@ void DraftForm::fillProspects() {
             if (gone && c == 0) item->setBackground(worstCell());
             rookies_->setItem(r, c, item);
         }
+        if (gone) closeRow(r);
     }
     alignFigures(rookies_, 2);
     widenColumnsToFit(rookies_);
@@ -406,6 +406,7 @@ void DraftForm::markPick(const std::string& name, int pick) {
             QTableWidgetItem* mark = rookies_->item(r, 0);
             mark->setBackground(worstCell());
             mark->setText(QString("Pick %1").arg(pick));
+            closeRow(r);
             return;
         }
     }
@@ -498,6 +499,44 @@ std::optional<int> DraftForm::pickOnce() {
         return 500;
     }
     return pace_;
+}
+
+int DraftForm::rowOf(const std::string& name) const {
+    for (int r = 0; !name.empty() && r < rookies_->rowCount(); ++r) {
+        const QTableWidgetItem* item = rookies_->item(r, 1);
+        if (item != nullptr && fromQString(item->text()) == name) return r;
+    }
+    return -1;
+}
+
+bool DraftForm::rowTaken(const std::string& name) const {
+    return draft_->taken(name) || (setup_.kind == DraftKind::Rookie && draft_->takenBefore(name));
+}
+
+void DraftForm::closeRow(int row) {
+    // A taken row takes no click: the pointer cannot pick it.
+    for (int c = 0; c < rookies_->columnCount(); ++c) {
+        if (QTableWidgetItem* item = rookies_->item(row, c))
+            item->setFlags(item->flags() & ~(Qt::ItemIsEnabled | Qt::ItemIsSelectable));
+    }
+}
+
+void DraftForm::pickRow(int row) {
+    const QTableWidgetItem* item = row < 0 ? nullptr : rookies_->item(row, 1);
+    const std::string name = item == nullptr ? std::string() : fromQString(item->text());
+    if (!name.empty() && !rowTaken(name)) {
+        selectPlayer(name);
+        return;
+    }
+    // A taken row cannot be picked: the pick stays with the player shown.
+    const QSignalBlocker quiet(rookies_);
+    const int shown = rowOf(shown_);
+    if (shown >= 0) {
+        rookies_->setCurrentCell(shown, 1);
+    } else {
+        rookies_->setCurrentItem(nullptr);
+        rookies_->clearSelection();
+    }
 }
 
 void DraftForm::selectPlayer(const std::string& name) {

@@ -92,6 +92,13 @@ private:
     void showProgress();
     // The panel's player once a club has taken him: said, and not draftable.
     void markShownTaken();
+    // The grid's row of a player, -1 when not listed.
+    int rowOf(const std::string& name) const;
+    // Picked in this draft, or (rookie draft) taken before it.
+    bool rowTaken(const std::string& name) const;
+    void closeRow(int row);
+    // A click on the grid: the row's player shown, unless he is taken.
+    void pickRow(int row);
 
     DraftSetup setup_;
     Random& random_;

@@ -7,11 +7,13 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <vector>
 
 #include "data/GameError.h"
 #include "data/ui/Failure.h"
 #include "data/ui/GameLook.h"
 #include "data/ui/TextConv.h"
+#include "matchday/LineView.h"
 #include "matchday/MatchPreview.h"
 
 namespace quendara {
@@ -58,33 +60,42 @@ MatchPreviewForm::MatchPreviewForm(std::filesystem::path rosterFolder, SeasonPha
         "QLabel { color: white; }");
     auto* grid = new QGridLayout(ground);
     grid->setContentsMargins(24, 16, 24, 16);
+    // Each player on the line of the position he was picked for, as the
+    // team selection places him; the bench last.
     struct Line {
         const char* heading;
-        SlotGroup group;
+        std::vector<int> places;
     };
-    const std::array<Line, 7> lines = {{{"F", SlotGroup::ForwardFifty},
-                                        {"HF", SlotGroup::Forward},
-                                        {"C", SlotGroup::Center},
-                                        {"HB", SlotGroup::Back},
-                                        {"B", SlotGroup::BackFifty},
-                                        {"R", SlotGroup::Ruck},
-                                        {"Inter", SlotGroup::Inter}}};
+    auto lineOf = [](int line) {
+        const std::array<int, 3>& places = lineSlots(line);
+        return std::vector<int>(places.begin(), places.end());
+    };
+    const std::array<Line, 7> lines = {
+        {{"F", lineOf(4)},
+         {"HF", lineOf(3)},
+         {"C", lineOf(2)},
+         {"HB", lineOf(1)},
+         {"B", lineOf(0)},
+         {"R", lineOf(5)},
+         {"Inter", {kFirstInterSlot, kFirstInterSlot + 1, kFirstInterSlot + 2, kFirstInterSlot + 3}}}};
     for (std::size_t row = 0; row < lines.size(); ++row) {
         auto* heading = new QLabel(lines[row].heading);
         QFont bold = heading->font();
         bold.setBold(true);
         heading->setFont(bold);
         grid->addWidget(heading, static_cast<int>(row), 0);
-        const GroupRange range = groupRange(lines[row].group);
-        for (int i = 0; i < range.size; ++i) {
-            const int slot = range.first + i;
+        const std::vector<int>& places = lines[row].places;
+        for (std::size_t i = 0; i < places.size(); ++i) {
+            const int slot = places[i];
             auto* label = new QLabel("SomeonesName");
             label->setObjectName(QString("pos_%1").arg(slot));
             label->setAlignment(Qt::AlignCenter);
+            const SlotPosition at = slotPosition(slot);
+            label->setToolTip(QString::fromUtf8(at.name.data(), static_cast<int>(at.name.size())));
             // Room for a long name, so the ground keeps its shape when filled.
             label->setMinimumWidth(label->fontMetrics().horizontalAdvance("Wwwwwwww Wwwwwwwwwww"));
             pos_[static_cast<std::size_t>(slot)] = label;
-            grid->addWidget(label, static_cast<int>(row), 1 + i);
+            grid->addWidget(label, static_cast<int>(row), 1 + static_cast<int>(i));
         }
     }
     lblNoLineup_ = new QLabel;

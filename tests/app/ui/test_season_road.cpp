@@ -27,6 +27,7 @@
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTimer>
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <functional>
@@ -43,6 +44,7 @@
 #include "app/ui/MainMenuForm.h"
 #include "career/TribunalFixtures.h"
 #include "career/records/SeasonRecord.h"
+#include "career/fixture/LadderOrder.h"
 #include "career/season/SeasonLadder.h"
 #include "career/week/Tribunal.h"
 #include "data/CareerPaths.h"
@@ -643,6 +645,46 @@ TEST_F(SeasonRoad, APlayerGoesFromTheMenuToTheNextYearThroughTheRealForms) {
     seen.erase("Form65");
     later(games);
     ASSERT_TRUE(waitFor([&] { return seen.count("Form65") > 0 && QApplication::activeModalWidget() == nullptr; }));
+    // Career History's Team Performance gives the place the club finished,
+    // the ladder after the last home-and-away round.
+    int finished = 0;
+    {
+        Database data(CareerPaths(game.folder().season() / "Career01").dataArchive(year), OpenMode::ReadOnly);
+        const std::vector<std::string> ladder = ladderClubs(data);
+        finished = static_cast<int>(std::find(ladder.begin(), ladder.end(), "Cats") - ladder.begin()) + 1;
+        ASSERT_LE(finished, static_cast<int>(ladder.size()));
+    }
+    std::string pos;
+    driver.on["Form31"] = [&pos, year](QWidget* w) {
+        if (w->property("read").toBool()) return;
+        auto* category = w->findChild<QComboBox*>("cmbData");
+        auto* club = w->findChild<QComboBox*>("cmbInfo");
+        auto* grid = w->findChild<QTableWidget*>("flexMyData");
+        if (category->currentText() != "Team Performance") {
+            const int i = category->findText("Team Performance");
+            category->setCurrentIndex(i);
+            emit category->activated(i);
+            return;
+        }
+        if (club->currentText() != "Cats") {
+            const int i = club->findText("Cats");
+            club->setCurrentIndex(i);
+            emit club->activated(i);
+            return;
+        }
+        for (int r = 0; r < grid->rowCount(); ++r) {
+            if (grid->item(r, 0) != nullptr && grid->item(r, 0)->text() == QString::number(year))
+                pos = grid->item(r, 9)->text().toStdString();
+        }
+        w->setProperty("read", true);
+        QPointer<QWidget> guard(w);
+        QTimer::singleShot(0, w, [guard] {
+            if (guard) test::click(guard->findChild<QPushButton*>("cmdClose"));
+        });
+    };
+    later(portalButton("cmdCareerHistory"));
+    ASSERT_TRUE(waitFor([&] { return !pos.empty() && QApplication::activeModalWidget() == nullptr; })) << openWindows();
+    EXPECT_EQ(pos, std::to_string(finished)) << season;
     portal()->close();
     ASSERT_TRUE(waitFor([&] { return shownWindow("Form59") != nullptr; })) << openWindows();
 }

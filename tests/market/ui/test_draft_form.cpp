@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QLabel>
 #include <QListWidget>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QTableWidget>
 
@@ -27,6 +28,17 @@ int rowOf(QTableWidget* grid, const QString& name) {
         if (grid->item(r, 1) != nullptr && grid->item(r, 1)->text() == name) return r;
     }
     return -1;
+}
+
+// A left click on a cell, as the pointer gives it to the grid.
+void clickCell(QTableWidget* grid, int row, int column) {
+    const QPoint at = grid->visualItemRect(grid->item(row, column)).center();
+    QWidget* v = grid->viewport();
+    QMouseEvent press(QEvent::MouseButtonPress, at, v->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QMouseEvent release(QEvent::MouseButtonRelease, at, v->mapToGlobal(at), Qt::LeftButton, Qt::NoButton,
+                        Qt::NoModifier);
+    QApplication::sendEvent(v, &press);
+    QApplication::sendEvent(v, &release);
 }
 
 struct Opened {
@@ -133,7 +145,57 @@ TEST(DraftForm, ANationalPickShowsAsARedDashInTheRookieDraft) {
     EXPECT_EQ(grid->item(0, 2)->text(), "-");
     o.select("Rookie 1");
     EXPECT_TRUE(o.form->findChild<QWidget*>("frmRookie")->isHidden());
+    // Nor can the pointer pick him.
+    o.form->show();
+    QApplication::processEvents();
+    clickCell(grid, 0, 1);
+    EXPECT_TRUE(o.form->findChild<QWidget*>("frmRookie")->isHidden());
+    EXPECT_TRUE(grid->selectedItems().isEmpty());
+    clickCell(grid, 1, 3);
+    EXPECT_EQ(labelText(*o.form, "lblPPlayer"), grid->item(1, 1)->text());
     EXPECT_EQ(grid->horizontalHeaderItem(10)->text(), "OppV");
+}
+
+// DRAFT takes the player of the row the user sees picked: a click anywhere
+// on a row picks its player, and a taken (red) row cannot be picked.
+TEST(DraftForm, DraftTakesThePlayerOfThePickedRow) {
+    Opened o;
+    o.open(DraftKind::National);
+    DraftForm& form = *o.form;
+    form.show();
+    QApplication::processEvents();
+    form.start();
+    form.advance();
+    form.advance();
+    form.advance();  // pick 3 is the Swans'
+    ASSERT_TRUE(form.draft().awaitingUser());
+    QTableWidget* grid = o.rookies();
+    const int red = rowOf(grid, QString::fromStdString(form.draft().choices()[1]));
+    ASSERT_GE(red, 0);
+    EXPECT_EQ(grid->item(red, 0)->background().color(), worstCell());
+    const int first = rowOf(grid, "Rookie 5");
+    const int second = rowOf(grid, "Rookie 7");
+    ASSERT_GE(first, 0);
+    ASSERT_GE(second, 0);
+    auto* draftButton = form.findChild<QPushButton*>("cmdDraft");
+
+    clickCell(grid, first, 1);
+    EXPECT_EQ(labelText(form, "lblPPlayer"), "Rookie 5");
+    // The taken row, by its name and by its red cell: the pick stays.
+    for (int column : {1, 0}) {
+        clickCell(grid, red, column);
+        EXPECT_EQ(grid->currentRow(), first) << "column " << column;
+        EXPECT_EQ(grid->selectedItems().size(), grid->columnCount());
+        EXPECT_EQ(labelText(form, "lblPPlayer"), "Rookie 5");
+    }
+    // Any cell of a free row picks its player.
+    clickCell(grid, second, 0);
+    EXPECT_EQ(grid->currentRow(), second);
+    EXPECT_EQ(labelText(form, "lblPPlayer"), "Rookie 7");
+    ASSERT_TRUE(draftButton->isEnabled());
+    draftButton->click();
+    EXPECT_EQ(form.draft().choices()[3], "Rookie 7");
+    EXPECT_EQ(grid->item(second, 0)->text(), "Pick 3");
 }
 
 TEST(DraftForm, QuittingStoresNothingAndAFinishedDraftIsStoredOnce) {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QGridLayout>
 #include <QLabel>
 #include <QMouseEvent>
 #include <filesystem>
@@ -49,6 +50,49 @@ TEST(MatchPreviewForm, AClubWithoutALineupSaysSoOverTheGround) {
 
     press(form.findChild<QLabel*>("lblt1Lineup"));
     EXPECT_TRUE(note->isHidden());
+}
+
+// Each player stands on the line of the position he was picked for, as on
+// the team selection: the pockets with the full forward and full back, the
+// followers on a line of their own, the bench last.
+TEST(MatchPreviewForm, EachPlayerStandsOnTheLineOfHisPosition) {
+    test::TempDir tmp;
+    const std::filesystem::path blues = clubFilePath(tmp.path(), "Blues", clubCurrent22File("Blues"));
+    std::filesystem::create_directories(blues.parent_path());
+    std::vector<std::string> lines{"Blues"};
+    for (int i = 1; i <= 22; ++i) lines.push_back("Blues Player" + std::to_string(i));
+    std::ofstream(blues, std::ios::binary) << lineupText(lines);
+    MatchPreviewForm form(tmp.path(), SeasonPhase::Season, 1);
+    form.setMessageSink([](const QString&, const QString&) {});
+    form.getTeams("Blues", "Cats");
+
+    auto* ground = form.findChild<QWidget*>("Picture1");
+    ASSERT_NE(ground, nullptr);
+    auto* grid = qobject_cast<QGridLayout*>(ground->layout());
+    ASSERT_NE(grid, nullptr);
+    // The heading of the line a slot's name stands on.
+    auto lineOf = [grid](int slot) {
+        auto* label = grid->parentWidget()->findChild<QLabel*>(QString("pos_%1").arg(slot));
+        int row = -1, column = -1, rows = 0, columns = 0;
+        grid->getItemPosition(grid->indexOf(label), &row, &column, &rows, &columns);
+        return qobject_cast<QLabel*>(grid->itemAtPosition(row, 0)->widget())->text();
+    };
+    const std::pair<const char*, std::vector<int>> expected[] = {
+        {"F", {0, 1, 2}},      // full forward, forward pockets
+        {"HF", {3, 4, 5}},     // centre half-forward, flanks
+        {"C", {6, 7, 10}},     // wings, centre
+        {"HB", {11, 12, 13}},  // flanks, centre half-back
+        {"B", {14, 15, 16}},   // back pockets, full back
+        {"R", {8, 9, 17}},     // ruck-rover, rover, ruck
+        {"Inter", {18, 19, 20, 21}},
+    };
+    for (const auto& [heading, places] : expected) {
+        for (int slot : places) {
+            EXPECT_EQ(lineOf(slot), heading) << "slot " << slot;
+            EXPECT_EQ(form.findChild<QLabel*>(QString("pos_%1").arg(slot))->text(),
+                      QString("Blues Player%1").arg(slot + 1));
+        }
+    }
 }
 
 }  // namespace
