@@ -9,6 +9,7 @@
 #include "data/Database.h"
 #include "data/FileNames.h"
 #include "data/GameError.h"
+#include "data/NumberRules.h"
 #include "market/DraftFile.h"
 #include "stats/StatsQuery.h"
 
@@ -223,8 +224,12 @@ HistoryTable teamPerformanceTable(const CareerFiles& files, const std::string& c
         if (ladder.eof()) continue;
         std::vector<GridCell> row{number(y)};
         for (const char* f :
-             {"Played", "Wins", "Losses", "Draws", "For", "Against", "Percentage", "Points", "LastRound"})
-            row.push_back(cellOf(ladder.value(f)));
+             {"Played", "Wins", "Losses", "Draws", "For", "Against", "Percentage", "Points", "LastRound"}) {
+            GridCell cell = cellOf(ladder.value(f));
+            // A percentage reads with one decimal, as the ladder shows it.
+            if (std::string_view(f) == "Percentage" && cell.number) cell.text = vbFormat(*cell.number, "###0.0");
+            row.push_back(std::move(cell));
+        }
         std::string result = "Didn't make finals";
         if (running && !(inFinals(files) && files.currentRound == 5)) {
             result = "N/A";
