@@ -97,12 +97,15 @@ std::string convertNicknameToCode(std::string_view nickname) {
 }
 
 std::string clubCode(std::string_view club) {
+    // The nickname's first three letters read as the club ("BOM", "GIA"),
+    // where the two-letter codes of the files did not.
     const std::string proper = properCase(club);
+    std::string_view shown = club;
     for (const Club& c : kClubs) {
-        if (c.nickname == proper || properCase(c.name) == proper) return std::string(c.code);
+        if (c.nickname == proper || properCase(c.name) == proper) shown = c.nickname;
     }
-    if (proper == "Gws") return "GW";
-    std::string code(club.substr(0, 3));
+    if (proper == "Gws") shown = "Giants";
+    std::string code(shown.substr(0, 3));
     for (char& ch : code) ch = static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
     return code;
 }

@@ -21,8 +21,9 @@ std::string convertCodeToNickname(std::string_view code);
 // Nickname to code ("Kangaroos" gives "KA", "Lions" "BR"); empty when unknown.
 std::string convertNicknameToCode(std::string_view nickname);
 // The code every screen shows for a club, from its nickname or full name in
-// any letter case ("demons" and "Melbourne" give "ME"); a club the table
-// does not know shows its first three letters in capitals.
+// any letter case: the nickname's first three letters in capitals ("demons"
+// and "Melbourne" give "DEM"); a club the table does not know shows its own
+// first three letters.
 std::string clubCode(std::string_view club);
 // Nickname to full club name; "Kangaroos" gives "Kangaroos". Empty when unknown.
 std::string convertNicknameToClub(std::string_view nickname);

@@ -5,7 +5,6 @@
 #include "devtools/ConverterJobs.h"
 #include "devtools/RealGameTables.h"
 #include "devtools/StatsNames.h"
-#include "stats/ClubRegistry.h"
 
 namespace quendara::devtools {
 
@@ -268,7 +267,7 @@ JobReport checkWithList(Database& db, Database& rosterList, int year) {
                  .isNull())
             continue;
         const std::string team = rs.isNull("team") ? std::string() : rs.getText("team");
-        const std::string candidate = fixName(name, stats::convertNameOpp(team));
+        const std::string candidate = fixName(name, convertNicknameToCode(clubNickname(team)));
         if (candidate == name) continue;
         db.exec("UPDATE " + quoteIdentifier(table) + " SET Name = ? WHERE rowid = ?", {candidate, rs.value("id")});
         ++report.stored;

@@ -10,6 +10,7 @@
 #include "data/Database.h"
 #include "data/FileNames.h"
 #include "data/GameError.h"
+#include "data/NumberRules.h"
 #include "market/DraftFile.h"
 #include "stats/StatsQuery.h"
 
@@ -236,8 +237,12 @@ HistoryTable teamPerformanceTable(const CareerFiles& files, const std::string& c
                                        {club});
         if (ladder.eof()) continue;
         std::vector<GridCell> row{number(y)};
-        for (const char* f : {"Played", "Wins", "Losses", "Draws", "For", "Against", "Percentage", "Points"})
-            row.push_back(cellOf(ladder.value(f)));
+        for (const char* f : {"Played", "Wins", "Losses", "Draws", "For", "Against", "Percentage", "Points"}) {
+            GridCell cell = cellOf(ladder.value(f));
+            // A percentage reads with one decimal, as the ladder shows it.
+            if (std::string_view(f) == "Percentage" && cell.number) cell.text = vbFormat(*cell.number, "###0.0");
+            row.push_back(std::move(cell));
+        }
         // The place as the ladder stands: LastRound is numbered at the start
         // of each round, so after the last one it is a round behind.
         row.push_back(ladderPlace(*db, club, h.problems));

@@ -24,7 +24,7 @@ const std::vector<Club>& clubRegistry();
 // browser uses 3000 for "Current") gives today's league.
 std::vector<std::string> clubsOfSeason(int season);
 
-// The club's full name and two-letter code; empty for a text that is no club.
+// The club's full name and the code screens show for it; empty for a text that is no club.
 std::string convertName(std::string_view nickname);
 std::string convertNameOpp(std::string_view nickname);
 

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include "data/Lookups.h"
 #include "data/Random.h"
 
@@ -44,21 +46,28 @@ TEST(Lookups, UnknownAndWrongCaseClubs) {
 // One code for a club on every screen, whichever of its names a table holds.
 TEST(Lookups, ClubCodes) {
     const std::pair<const char*, const char*> cases[] = {
-        {"Demons", "ME"},
-        {"Melbourne", "ME"},
-        {"demons", "ME"},
-        {"Giants", "GW"},
-        {"GWS", "GW"},
-        {"Greater Western Sydney", "GW"},
-        {"Bombers", "ES"},
-        {"Eagles", "WC"},
-        {"Crows", "AD"},
-        {"Kangaroos", "KA"},
-        {"North Melbourne", "KA"},
+        {"Demons", "DEM"},
+        {"Melbourne", "DEM"},
+        {"demons", "DEM"},
+        {"Giants", "GIA"},
+        {"GWS", "GIA"},
+        {"Greater Western Sydney", "GIA"},
+        {"Bombers", "BOM"},
+        {"Eagles", "EAG"},
+        {"Crows", "CRO"},
+        {"Kangaroos", "KAN"},
+        {"North Melbourne", "KAN"},
+        {"Tigers", "TIG"},
         {"Fitzroy", "FIT"},
         {"", ""},
     };
     for (const auto& [club, code] : cases) EXPECT_EQ(clubCode(club), code) << club;
+    // No two clubs share a code.
+    std::set<std::string> codes;
+    for (const char* n : {"Blues", "Bombers", "Bulldogs", "Cats", "Crows", "Demons", "Dockers", "Eagles", "Hawks",
+                          "Kangaroos", "Lions", "Magpies", "Power", "Saints", "Swans", "Tigers", "Suns", "Giants"})
+        codes.insert(clubCode(n));
+    EXPECT_EQ(codes.size(), 18u);
 }
 
 TEST(Lookups, HomeStates) {

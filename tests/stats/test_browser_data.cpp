@@ -121,9 +121,9 @@ TEST(ClubRegistry, ClubsBySeason) {
 
 TEST(ClubRegistry, NamesAndCodes) {
     EXPECT_EQ(convertName("Giants"), "GWS");
-    EXPECT_EQ(convertNameOpp("Giants"), "GW");
+    EXPECT_EQ(convertNameOpp("Giants"), "GIA");
     EXPECT_EQ(convertName("Kangaroos"), "Kangaroos");
-    EXPECT_EQ(convertNameOpp("Power"), "PA");
+    EXPECT_EQ(convertNameOpp("Power"), "POW");
     EXPECT_EQ(convertName("Extras"), "");
     EXPECT_EQ(convertNameOpp("Fitzroy"), "");
 }

@@ -168,6 +168,18 @@ TEST(CareerHistory, TeamPerformanceShowsTheFinalLadderPlace) {
     EXPECT_TRUE(h.problems.empty());
 }
 
+TEST(CareerHistory, TeamPerformanceShowsItsPercentageWithOneDecimal) {
+    CareerHistoryFixture f;
+    {
+        auto db = f.dataDb(2020);
+        db.exec("INSERT INTO LadderNormal (TeamName, Played, Percentage) VALUES ('Cats', 22, 82.4691358)");
+    }
+    const auto h = teamPerformanceTable(f.files, "Cats");
+    ASSERT_EQ(h.table.rows.size(), 1u);
+    EXPECT_EQ(h.table.rows[0][7].text, "82.5");
+    EXPECT_DOUBLE_EQ(*h.table.rows[0][7].number, 82.4691358) << "sorts by the whole value";
+}
+
 TEST(CareerHistory, TeamPerformanceLeavesOutTheNonClubs) {
     CareerHistoryFixture f;
     f.files.teamNames = {"Cats", "extras", "Coach", "rookies", "Swans"};
@@ -251,7 +263,7 @@ TEST(CareerLeaders, TopAmountKeepsTiesAndDebutFilters) {
     auto t = careerLeaders(f.files, q);
     EXPECT_EQ(t.columnCount(), 7);
     EXPECT_EQ(column(t, 1), (std::vector<std::string>{"Al Brown", "Bo Green", "Cy White", "Ed Grey"}));
-    EXPECT_EQ(column(t, 0)[0], "HW, GE");
+    EXPECT_EQ(column(t, 0)[0], "HAW, CAT");
     EXPECT_EQ(column(t, 3)[0], "-");
     EXPECT_EQ(column(t, 6)[3], "3.00");
     q.category = "Games";
@@ -287,8 +299,8 @@ TEST(CareerLeaders, MedalVotesAreSummedOverTheArchives) {
 }
 
 TEST(CareerLeaders, ShortClubHistory) {
-    EXPECT_EQ(shortClubHistory("Hawks|Cats|"), "HW, GE");
-    EXPECT_EQ(shortClubHistory("Hawks|"), "HW");
+    EXPECT_EQ(shortClubHistory("Hawks|Cats|"), "HAW, CAT");
+    EXPECT_EQ(shortClubHistory("Hawks|"), "HAW");
     EXPECT_EQ(shortClubHistory(""), "");
 }
 

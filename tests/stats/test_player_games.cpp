@@ -54,7 +54,7 @@ TEST_F(PlayerGamesTest, BlocksComeInEitherOrder) {
     const Grid t = latest.gameTable();
     EXPECT_EQ(t.headings.size(), 20u);
     EXPECT_EQ(t.rows[0][0].text, "Cats");  // the club as the game names it, beside the codes
-    EXPECT_EQ(t.rows[0][3].text, "GW");
+    EXPECT_EQ(t.rows[0][3].text, "GIA");
     EXPECT_EQ(t.rows.back()[0].text, "Cats") << "real rows keep their clubs";
     EXPECT_EQ(t.rows.back()[4].text, "-");
     const PlayerFlags& fl = latest.flags;

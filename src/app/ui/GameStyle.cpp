@@ -2,6 +2,8 @@
 
 #include <QApplication>
 #include <QEvent>
+#include <QGridLayout>
+#include <QMessageBox>
 #include <QScreen>
 #include <QWidget>
 #include <algorithm>
@@ -32,6 +34,9 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
         const QEvent::Type t = event->type();
+        if (t == QEvent::Show) {
+            if (auto* box = qobject_cast<QMessageBox*>(watched)) roomForTitle(box);
+        }
         if (t == QEvent::Show || t == QEvent::Resize || t == QEvent::Move) {
             if (auto* w = qobject_cast<QWidget*>(watched); w != nullptr && w->isWindow()) keepOnScreen(w);
         }
@@ -39,6 +44,21 @@ protected:
     }
 
 private:
+    // A message box is sized to its text; a window manager's title bar,
+    // bolder and with its buttons, would cut a longer title ("Team...ment").
+    // A strut in its layout keeps the title whole: the box takes the width
+    // its layout needs when it shows.
+    static void roomForTitle(QMessageBox* box) {
+        auto* grid = qobject_cast<QGridLayout*>(box->layout());
+        if (grid == nullptr || box->property("titleRoom").isValid()) return;
+        QFont bold = box->font();
+        bold.setBold(true);
+        const int need = QFontMetrics(bold).horizontalAdvance(box->windowTitle()) + 160;
+        grid->addItem(new QSpacerItem(need, 0, QSizePolicy::Fixed, QSizePolicy::Minimum), grid->rowCount(), 0, 1,
+                      grid->columnCount());
+        box->setProperty("titleRoom", need);
+    }
+
     static void keepOnScreen(QWidget* w) {
         const Qt::WindowType type = w->windowType();
         if ((type != Qt::Window && type != Qt::Dialog) || !w->isVisible() || w->isMaximized() || w->isFullScreen()) {

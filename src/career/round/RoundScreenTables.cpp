@@ -93,7 +93,12 @@ Grid votesTable(Database& seasonData, SeasonPhase phase, int round) {
         "VotesName2 AS [2 Votes], VotesTeam2 AS Team2, VotesName1 AS [1 Vote], VotesTeam1 AS Team1 "
         "FROM Votes WHERE Type = ?1 AND Rnd = ?2 ORDER BY rowid",
         {votesType(phase, round), round});
-    return fillTable(rs);
+    Grid t = fillTable(rs);
+    // Each player's club beside his votes, headed as a club.
+    for (std::string& h : t.headings) {
+        if (h == "Team3" || h == "Team2" || h == "Team1") h = "Club";
+    }
+    return t;
 }
 
 Grid crowdsTable(Database& seasonData, SeasonPhase phase, int round) {

@@ -11,9 +11,10 @@ namespace {
 
 std::string heading(const std::string& field) {
     static const std::map<std::string, std::string> names = {
-        {"TeamName", "Team"}, {"For", "F"},    {"Against", "A"},    {"Percentage", "%"}, {"LastRound", "LR"},
-        {"Top8W", "8W"},      {"Top8L", "8L"}, {"Under12W", "12W"}, {"Under12L", "12L"}, {"Over60W", "60W"},
-        {"Over60L", "60L"},   {"HomeW", "HW"}, {"HomeL", "HL"},     {"AwayW", "AW"},     {"AwayL", "AL"}};
+        {"TeamName", "Team"}, {"Points", "Pts"},   {"For", "F"},       {"Against", "A"},
+        {"Percentage", "%"},  {"LastRound", "LR"}, {"Top8W", "8W"},    {"Top8L", "8L"},
+        {"Under12W", "12W"},  {"Under12L", "12L"}, {"Over60W", "60W"}, {"Over60L", "60L"},
+        {"HomeW", "HW"},      {"HomeL", "HL"},     {"AwayW", "AW"},    {"AwayL", "AL"}};
     const auto it = names.find(field);
     return it != names.end() ? it->second : field.substr(0, 1);
 }

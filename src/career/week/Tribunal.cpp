@@ -44,7 +44,8 @@ std::string chargeLine(const TribunalCharge& c) { return c.team + ": " + c.playe
 
 std::string verdictLine(const std::string& playerName, bool guilty, int weeks) {
     if (!guilty) return playerName + " - Cleared";
-    return weeks != 0 ? playerName + " - GUILTY, out " + std::to_string(weeks) : playerName + " - GUILTY, (fine only)";
+    if (weeks == 0) return playerName + " - GUILTY, (fine only)";
+    return playerName + " - GUILTY, out " + std::to_string(weeks) + (weeks == 1 ? " week" : " weeks");
 }
 
 int suspensionWeeks(float averageWeeks, int draw) {

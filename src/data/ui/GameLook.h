@@ -16,6 +16,18 @@ inline QString tabLabelStyle(bool shown) {
                  : QStringLiteral("background-color: palette(button); color: palette(button-text); padding: 4px;");
 }
 
+// The one look of a note that stands where a list or grid has nothing to
+// show and says why.
+inline QString emptyNoteStyle() { return QStringLiteral("color: palette(dark); font-style: italic;"); }
+
+// A label that opens something when clicked reads as a link; greyed, and
+// not underlined, while it cannot be clicked yet.
+inline QString linkLabelStyle() {
+    return QStringLiteral(
+        "QLabel { color: palette(link); text-decoration: underline; }"
+        " QLabel:disabled { color: palette(dark); text-decoration: none; }");
+}
+
 // Cells whose colour carries a meaning, in tints of the game's own colours
 // so that black text reads on them: good in the grass, bad in a brick, the
 // strongest of each a shade deeper, and a caution in the cream's yellow.

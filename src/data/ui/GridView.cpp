@@ -85,6 +85,8 @@ void setWidths(QTableWidget* table, const Grid& grid, const GridViewOptions& opt
                                   std::max(twipsToPixels(twipsOf(grid, static_cast<int>(c), 0, options)),
                                            table->fontMetrics().horizontalAdvance(heading) + 10));
         }
+        // A total wider than its heading shows whole, not "1…".
+        widenColumnsToFit(table);
         return;
     case ColumnWidths::Kept: return;
     case ColumnWidths::TwipsOrContents:
@@ -120,6 +122,13 @@ void fitToPanel(QTableWidget* table) {
     // Room is kept for a scroll bar.
     spreadColumnsOverPanel(table);
     table->setMinimumWidth(width);
+}
+
+bool saysOnlyWhyEmpty(const Grid& grid) {
+    const bool noHeadings =
+        std::all_of(grid.headings.begin(), grid.headings.end(), [](const std::string& h) { return h.empty(); });
+    return noHeadings && grid.rows.size() == 1 && grid.rows[0].size() == 1 && !grid.rows[0][0].text.empty() &&
+           !grid.rows[0][0].number && grid.rows[0][0].shade == CellShade::Plain;
 }
 
 }  // namespace
@@ -158,6 +167,16 @@ void showGrid(QTableWidget* table, const Grid& grid, const GridViewOptions& opti
         }
     }
     alignCells(table, grid, options);
+    if (saysOnlyWhyEmpty(grid)) {
+        // A grid whose one cell says why it has nothing reads as the game's
+        // other empty-state notes.
+        QTableWidgetItem* item = table->item(0, 0);
+        QFont italic = item->font();
+        italic.setItalic(true);
+        item->setFont(italic);
+        item->setForeground(table->palette().color(QPalette::Dark));
+        item->setBackground(Qt::NoBrush);
+    }
     setWidths(table, grid, options);
     if (options.rowsToContents) table->resizeRowsToContents();
     if (options.fit == GridFit::Rows) fitToRows(table, options.visibleRows);

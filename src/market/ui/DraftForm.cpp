@@ -21,6 +21,7 @@
 #include "data/ui/GridColumns.h"
 #include "data/ui/PageFit.h"
 #include "data/ui/TableColumns.h"
+#include "data/ui/WindowClose.h"
 #include "data/ui/TextConv.h"
 #include "market/ScoutingView.h"
 
@@ -162,8 +163,12 @@ void DraftForm::build() {
     auto* yl = new QVBoxLayout(yours);
     picks_ = new QListWidget;
     picks_->setObjectName("lstPicks");
+    // A few lines show; more scroll, and the column keeps to the screen.
+    picks_->setMinimumHeight(3 * picks_->fontMetrics().lineSpacing() + 2 * picks_->frameWidth());
     yl->addWidget(picks_);
     side->addWidget(yours, 1);
+    // Closing asks first while the draft runs, as the title bar's close does.
+    addCloseRow(this, side);
 
     auto* sideBox = new QWidget;
     sideBox->setLayout(side);
@@ -305,7 +310,8 @@ void DraftForm::fillProspects() {
         if (gone) closeRow(r);
     }
     alignFigures(rookies_, 2);
-    widenColumnsToFit(rookies_);
+    // As wide as what the columns hold: every column shows without scrolling sideways.
+    rookies_->resizeColumnsToContents();
 }
 
 void DraftForm::addFreeAgents() {
@@ -330,7 +336,7 @@ void DraftForm::addFreeAgents() {
         for (int c = 0; c < 11; ++c) rookies_->setItem(r, c, new QTableWidgetItem(cells[c]));
     }
     alignFigures(rookies_, 2);
-    widenColumnsToFit(rookies_);
+    rookies_->resizeColumnsToContents();
 }
 
 void DraftForm::fillOrder() {

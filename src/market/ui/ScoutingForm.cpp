@@ -1,5 +1,7 @@
 #include "market/ui/ScoutingForm.h"
 
+#include "data/ui/WindowClose.h"
+
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -55,7 +57,9 @@ ScoutingForm::ScoutingForm(ScoutingWeek week, double weekDate, Random& random, M
 }
 
 void ScoutingForm::build() {
-    auto* top = new QHBoxLayout(this);
+    auto* column = new QVBoxLayout(this);
+    auto* top = new QHBoxLayout;
+    column->addLayout(top, 1);
     grid_ = new QTableWidget;
     grid_->setObjectName("flexRookies");
     grid_->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -155,6 +159,7 @@ void ScoutingForm::build() {
     sideBox->setMinimumWidth(320);
     sideBox->setMaximumWidth(420);
     top->addWidget(sideBox, 1);
+    addCloseRow(this, column);
 
     connect(grid_, &QTableWidget::currentCellChanged, this, [this](int r, int c, int, int) {
         if (c == 1 && r >= 0) {

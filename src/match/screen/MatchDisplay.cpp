@@ -1,6 +1,7 @@
 #include "match/screen/MatchDisplay.h"
 
 #include <algorithm>
+#include <array>
 #include <cctype>
 #include <cmath>
 #include <cstdio>
@@ -10,6 +11,63 @@
 #include "match/engine/Geometry.h"
 
 namespace quendara {
+
+namespace {
+
+struct ClubPair {
+    std::string_view nickname;
+    Rgb first;
+    Rgb second;
+};
+
+// Deep enough that white reads on each.
+constexpr std::array<ClubPair, 18> kClubColours = {{
+    {"Blues", {14, 34, 90}, {48, 110, 180}},
+    {"Bombers", {190, 16, 40}, {30, 30, 30}},
+    {"Bulldogs", {0, 72, 160}, {180, 20, 40}},
+    {"Cats", {0, 40, 90}, {90, 104, 130}},
+    {"Crows", {0, 40, 85}, {196, 22, 50}},
+    {"Demons", {6, 26, 51}, {190, 16, 44}},
+    {"Dockers", {52, 20, 96}, {120, 90, 160}},
+    {"Eagles", {0, 46, 135}, {150, 110, 0}},
+    {"Hawks", {77, 32, 4}, {150, 110, 0}},
+    {"Kangaroos", {0, 60, 150}, {110, 110, 110}},
+    {"Lions", {122, 0, 60}, {0, 84, 164}},
+    {"Magpies", {20, 20, 20}, {100, 100, 100}},
+    {"Power", {0, 120, 136}, {20, 20, 20}},
+    {"Saints", {196, 20, 40}, {20, 20, 20}},
+    {"Swans", {200, 20, 45}, {64, 64, 64}},
+    {"Tigers", {20, 20, 20}, {150, 112, 0}},
+    {"Suns", {196, 30, 30}, {0, 70, 140}},
+    {"Giants", {210, 92, 20}, {50, 55, 60}},
+}};
+
+// Colours a glance can tell apart: far enough in red, green and blue.
+bool lookAlike(Rgb a, Rgb b) {
+    const int dr = a.r - b.r;
+    const int dg = a.g - b.g;
+    const int db = a.b - b.b;
+    return dr * dr + dg * dg + db * db < 90 * 90;
+}
+
+}  // namespace
+
+Rgb clubColour(std::string_view nickname, bool second) {
+    for (const ClubPair& c : kClubColours) {
+        if (c.nickname == nickname) return second ? c.second : c.first;
+    }
+    return second ? Rgb{80, 80, 80} : Rgb{20, 40, 160};
+}
+
+SideColours matchColours(std::string_view home, std::string_view away) {
+    const Rgb h = clubColour(home);
+    const bool known =
+        std::any_of(kClubColours.begin(), kClubColours.end(), [away](const ClubPair& c) { return c.nickname == away; });
+    Rgb a = known ? clubColour(away) : Rgb{170, 20, 20};
+    if (lookAlike(h, a)) a = clubColour(away, true);
+    if (lookAlike(h, a)) a = Rgb{120, 120, 120};
+    return {{h, a}};
+}
 
 Rgb healthColour(float fitness) {
     // The limits are single-precision values compared as such.

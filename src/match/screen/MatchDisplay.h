@@ -26,6 +26,16 @@ struct Rgb {
     bool operator==(const Rgb&) const = default;
 };
 
+// The two sides' colours on the ground, in the commentary and on the score
+// chart: each club its own (white text reads on either), the away side in
+// its second colour where the two would look alike. A club the table does
+// not know plays in a plain blue (home) or red (away).
+struct SideColours {
+    std::array<Rgb, 2> side;  // Team1, Team2
+};
+Rgb clubColour(std::string_view nickname, bool second = false);
+SideColours matchColours(std::string_view home, std::string_view away);
+
 // The health bar's colour for a fitness value.
 Rgb healthColour(float fitness);
 // Bar lengths in picture units: full (50) at fitness 1, 0 near 0.35; the

@@ -12,6 +12,7 @@
 #include <optional>
 
 #include "data/ui/Failure.h"
+#include "data/ui/GameLook.h"
 #include "data/ui/TextConv.h"
 #include "match/analysis/ui/PlayerCardWidget.h"
 #include "match/analysis/ui/PlayerSearchPanel.h"
@@ -468,6 +469,18 @@ QWidget* LineupForm::buildLists() {
         auto* v = new QVBoxLayout(inner);
         v->setSpacing(1);
         v->addLayout(factsHeading(inner));
+        // Said in place of an empty list.
+        static const std::array<const char*, 3> kEmpty = {
+            "No player of the club is fit and free to be picked.",
+            "Every player of the club is fit and free to be picked: none is injured or suspended.",
+            "The club has no rookies listed."};
+        auto* note = new QLabel(kEmpty[static_cast<std::size_t>(t)], inner);
+        note->setObjectName(QString("lblEmpty_%1").arg(t));
+        note->setStyleSheet(emptyNoteStyle());
+        note->setWordWrap(true);
+        note->hide();
+        v->addWidget(note);
+        emptyNotes_[static_cast<std::size_t>(t)] = note;
         v->addStretch();
         scroll->setWidget(inner);
         frames_[static_cast<std::size_t>(t)] = scroll;
@@ -724,6 +737,9 @@ void LineupForm::refresh() {
     fillList(listLayouts_[2], rookies_, nullptr, rookieFacts_, v.rookies, "lblrookie", nullptr,
              editor_->selectedRookie(),
              both(listClick([this](int i) { editor_->clickRookie(i); }), rightCard(editor_->view().rookies)));
+    emptyNotes_[0]->setVisible(v.available.empty());
+    emptyNotes_[1]->setVisible(v.unavailable.empty());
+    emptyNotes_[2]->setVisible(v.rookies.empty());
     if (lineView_.zoomedIn()) showLine();
 }
 

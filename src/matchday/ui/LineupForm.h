@@ -102,6 +102,7 @@ private:
     std::array<QPushButton*, 3> tabs_{};
     std::array<QWidget*, 3> frames_{};
     std::array<QVBoxLayout*, 3> listLayouts_{};
+    std::array<QLabel*, 3> emptyNotes_{};
     std::vector<QLabel*> avail_, availMarkers_, unavail_, unavailMarkers_, rookies_;
     // Position, overall, form and fitness beside each listed name.
     std::vector<std::array<QLabel*, 4>> availFacts_, unavailFacts_, rookieFacts_;

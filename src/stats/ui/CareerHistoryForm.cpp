@@ -125,7 +125,13 @@ void CareerHistoryForm::chooseInfo(const QString& entry) {
 }
 
 void CareerHistoryForm::show(const HistoryTable& table) {
-    grid_->setTable(table.table);
+    Grid shown = table.table;
+    if (shown.rows.empty() && shown.note.empty()) {
+        // Bare headings say nothing: the note says why the list is empty.
+        shown.note = "Nothing is recorded for " + fromQString(cmbData_->currentText()) +
+                     " yet: it fills as the career's seasons are played.";
+    }
+    grid_->setTable(shown);
     if (!table.problems.empty()) {
         QString text = "Some seasons could not be read and are left out:";
         for (const auto& p : table.problems) text += "\n" + toQString(p);

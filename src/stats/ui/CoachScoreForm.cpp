@@ -51,15 +51,21 @@ CoachScoreForm::CoachScoreForm(CareerFiles files, StatsMessage message, QWidget*
         for (const char* h : {"Category", "Pts", "Amount", "Score"}) {
             auto* l = new QLabel(h);
             l->setStyleSheet("font-weight: bold;");
+            // Figures and their headings read from the right.
+            if (col > 0) l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
             grid->addWidget(l, 0, col++);
         }
         int row = 1;
         for (const auto& c : coachPages()[static_cast<std::size_t>(p)]) {
             const QString n = QString::number(c.number);
             grid->addWidget(named("lblCategory_" + n, c.caption), row, 0);
-            grid->addWidget(named("lblPts_" + n, toQString(tenthsText(c.pointsTenths))), row, 1);
+            QLabel* points = named("lblPts_" + n, toQString(tenthsText(c.pointsTenths)));
+            points->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+            grid->addWidget(points, row, 1);
             amounts_[static_cast<std::size_t>(c.number)] = named("lblAmount_" + n);
             scores_[static_cast<std::size_t>(c.number)] = named("lblScore_" + n);
+            amounts_[static_cast<std::size_t>(c.number)]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+            scores_[static_cast<std::size_t>(c.number)]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
             grid->addWidget(amounts_[static_cast<std::size_t>(c.number)], row, 2);
             grid->addWidget(scores_[static_cast<std::size_t>(c.number)], row, 3);
             ++row;
@@ -99,6 +105,7 @@ CoachScoreForm::CoachScoreForm(CareerFiles files, StatsMessage message, QWidget*
     int r = 0;
     for (const auto& [caption, label] : lines) {
         summaryLayout->addWidget(new QLabel(caption), r, 0);
+        label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         summaryLayout->addWidget(label, r++, 1);
     }
 

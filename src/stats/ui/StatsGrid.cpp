@@ -3,6 +3,7 @@
 #include <QHeaderView>
 #include <QLabel>
 
+#include "data/ui/GameLook.h"
 #include "data/ui/GridView.h"
 #include "data/ui/TextConv.h"
 
@@ -28,7 +29,7 @@ StatsGrid::StatsGrid(QWidget* parent) : QTableWidget(parent), note_(new QLabel(t
     horizontalHeader()->setSectionsClickable(true);
     horizontalHeader()->setHighlightSections(false);
     note_->setAlignment(Qt::AlignCenter);
-    note_->setStyleSheet("color: rgb(90, 90, 90); font-style: italic;");
+    note_->setStyleSheet(emptyNoteStyle());
     note_->hide();
     connect(horizontalHeader(), &QHeaderView::sectionClicked, this, &StatsGrid::clickHeading);
     connect(this, &QTableView::clicked, this, [this](const QModelIndex& i) { emit rowClicked(i.row()); });

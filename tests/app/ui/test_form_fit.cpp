@@ -146,6 +146,8 @@
 #include "match/screen/ui/PlayerPopUp.h"
 #include "match/analysis/ui/PlayerSearchPanel.h"
 #include "stats/ui/PlayerGamesForm.h"
+#include "stats/CareerHistoryFixture.h"
+#include "stats/HistoryFixture.h"
 
 namespace fs = std::filesystem;
 using namespace quendara;
@@ -201,10 +203,19 @@ const test::AnalysedMatch& fitMatch() {
     return m;
 }
 
-// A draft waiting for the user's pick, a player shown.
+// A draft waiting for the user's pick, a player shown. What it asks is
+// answered yes and kept.
 QWidget* openDraftForFit(FitEnv& e, DraftKind kind) {
     const test::DraftLeague league(e.root() / ("draft" + std::to_string(static_cast<int>(kind))));
-    auto* form = new DraftForm(league.setup(kind, "Swans"), e.game.random(), {});
+    MarketDialogs dialogs;
+    dialogs.information = [&e](QWidget*, const QString&, const QString& text) {
+        e.messages.push_back(text.toStdString());
+    };
+    dialogs.askOkCancel = [&e](QWidget*, const QString&, const QString& text, bool) {
+        e.messages.push_back(text.toStdString());
+        return true;
+    };
+    auto* form = new DraftForm(league.setup(kind, "Swans"), e.game.random(), {}, dialogs);
     form->setPace(-1);
     form->start();
     for (int i = 0; i < 3; ++i) form->advance();
@@ -297,9 +308,20 @@ const FormRow kForms[] = {
      [](FitEnv&) -> QWidget* { return new stats::AbbreviationForm(); },
      {"cmdPF", "cmdSS", "cmdStatistics", "cmdPF"}},
     {"Form31",
-     [](FitEnv& e) -> QWidget* {
-         auto* f =
-             new stats::CareerHistoryForm(careerFiles(e.game), {}, [](QWidget*, const QString&, const QString&) {});
+     [](FitEnv&) -> QWidget* {
+         // Three seasons of a club, each percentage a long fraction.
+         static test::CareerHistoryFixture c;
+         static const bool filled = [] {
+             for (int year = 2020; year <= 2022; ++year) {
+                 auto db = c.dataDb(year);
+                 db.exec(
+                     "INSERT INTO LadderNormal (TeamName, Played, Wins, Losses, Draws, \"For\", Against, "
+                     "Percentage, Points, LastRound) VALUES ('Cats', 22, 14, 8, 0, 2143, 1987, 107.851031706, 56, 5)");
+             }
+             return true;
+         }();
+         (void)filled;
+         auto* f = new stats::CareerHistoryForm(c.files, {}, [](QWidget*, const QString&, const QString&) {});
          f->getStat("Team Performance");
          return f;
      },
@@ -327,8 +349,19 @@ const FormRow kForms[] = {
      },
      {}},
     {"Form69",
-     [](FitEnv& e) -> QWidget* {
-         auto* form = new stats::SeasonDataForm(browserData(e.game), [](QWidget*, const QString&, const QString&) {});
+     [](FitEnv&) -> QWidget* {
+         // A round of results with three-figure totals.
+         static test::HistoryFixture h;
+         static const bool filled = [] {
+             const char* clubs[] = {"Cats", "Swans", "Blues", "Hawks", "Bombers", "Giants"};
+             for (int m = 0; m < 3; ++m) {
+                 test::HistoryFixture::addResult(h.league(0), "Season", 1, clubs[2 * m], 118 + 7 * m, clubs[2 * m + 1],
+                                                 104 - 5 * m);
+             }
+             return true;
+         }();
+         (void)filled;
+         auto* form = new stats::SeasonDataForm(h.career2023(), [](QWidget*, const QString&, const QString&) {});
          form->seasonBox({});
          return form;
      },
@@ -1207,7 +1240,13 @@ const std::set<std::string> kClosedOneWay = {"Form35",
                                              "Form1",
                                              "frmTraining",
                                              "Form55",
-                                             "frmDEBUG"};
+                                             "frmDEBUG",
+                                             "frmScouting",
+                                             "frmReserves",
+                                             "Form65",
+                                             "frmDraft",
+                                             "frmPreDraft",
+                                             "frmRookieDraft"};
 
 // Windows that ask or refuse before they close: what the player does first
 // so that they may close (nothing: they ask, and he says yes), and a part of
@@ -1220,6 +1259,9 @@ const std::map<std::string, CloseAnswer> kAnsweredOnClose = {
     {"frmContracts", {{}, "finished with player contracts"}},
     {"Form70", {[](QWidget* w) { static_cast<ClubChampionForm*>(w)->runRest(); }, "Count every round"}},
     {"frmTraining", {[](QWidget* w) { w->findChild<QPushButton*>("cmdStartTraining")->click(); }, "yet to complete"}},
+    {"frmDraft", {{}, "draft has not been completed"}},
+    {"frmPreDraft", {{}, "draft has not been completed"}},
+    {"frmRookieDraft", {{}, "draft has not been completed"}},
 };
 
 // Esc as the player presses it: a dialog takes it itself, a plain window by

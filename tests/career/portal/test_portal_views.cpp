@@ -106,7 +106,7 @@ TEST(PortalViews, PanelsListTheRoundsRowsOrSayThereAreNone) {
         {"Sam O'Brien"});
     const Grid injuries = injuryPanel(db, SeasonPhase::Season, 3);
     EXPECT_EQ(injuries.headings, (std::vector<std::string>{"PlayerName", "Team", "InjuryType", "Est"}));
-    EXPECT_EQ(injuries.rows, (std::vector<GridRow>{{"Sam O'Brien", "WB", "Knee", "21"}}));
+    EXPECT_EQ(injuries.rows, (std::vector<GridRow>{{"Sam O'Brien", "BUL", "Knee", "21"}}));
     const Grid none = reportPanel(db, SeasonPhase::Season, 3);
     EXPECT_EQ(none.headings, (std::vector<std::string>{""}));
     EXPECT_EQ(none.rows, (std::vector<GridRow>{{"No data for this round"}}));

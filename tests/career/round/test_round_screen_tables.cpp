@@ -75,7 +75,7 @@ TEST(RoundScreenTables, VotesAndCrowdsOfTheWeekAndTheGrandFinal) {
     db.exec("INSERT INTO Crowds VALUES ('Season', 4, 'Blues', 'Cats', 41234)");
     const Grid votes = votesTable(db, SeasonPhase::Season, 4);
     EXPECT_EQ(votes.headings,
-              (std::vector<std::string>{"Home", "Away", "3 Votes", "Team3", "2 Votes", "Team2", "1 Vote", "Team1"}));
+              (std::vector<std::string>{"Home", "Away", "3 Votes", "Club", "2 Votes", "Club", "1 Vote", "Club"}));
     EXPECT_EQ(votes.widths, (std::vector<int>{1450, 1450, 1450, 900, 1450, 900, 1450, 900}));
     ASSERT_EQ(votes.rows.size(), 1u);
     EXPECT_EQ(votes.rows[0][2], "A One");
@@ -99,7 +99,7 @@ TEST(RoundScreenTables, VotesAndCrowdsOfTheWeekAndTheGrandFinal) {
 }
 
 TEST(RoundScreenTables, FieldsNamedTeamShowThreeCapitals) {
-    EXPECT_EQ(fieldCell("Team", "Magpies"), "CW");
+    EXPECT_EQ(fieldCell("Team", "Magpies"), "MAG");
     EXPECT_EQ(fieldCell("Team", "Su"), "SU");
     EXPECT_EQ(fieldCell("Team1", "Magpies"), "Magpies");
     EXPECT_EQ(fieldWidth("InjuryType"), 1800);

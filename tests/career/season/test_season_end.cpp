@@ -60,7 +60,7 @@ TEST(SeasonLadder, OneOrderForGridsStoredPlacesAndReaders) {
     storeLadder(l.data);  // twice gives the same places
 
     const Grid std = ladderPanel(l.data, false, false);
-    EXPECT_EQ(std.headings, (std::vector<std::string>{"Pos", "Team", "P", "W", "L", "D", "F", "A", "%", "P", "LR"}));
+    EXPECT_EQ(std.headings, (std::vector<std::string>{"Pos", "Team", "P", "W", "L", "D", "F", "A", "%", "Pts", "LR"}));
     EXPECT_EQ(column(std, 1), order);
     EXPECT_EQ(column(std, 0), (std::vector<std::string>{"1", "2", "3", "4"}));
     EXPECT_EQ(column(std, 10), (std::vector<std::string>(4, "-"))) << "no round played yet";

@@ -74,8 +74,8 @@ TEST(TribunalForm, BackWaitsForTheVerdicts) {
     EXPECT_EQ(verdicts->minimumWidth(), room);
     EXPECT_EQ(form.size(), size);
     ASSERT_EQ(verdicts->count(), 2);
-    EXPECT_EQ(verdicts->item(0)->text(), "Sam O'Brien - GUILTY, out 2");
-    EXPECT_EQ(verdicts->item(1)->text(), QString::fromStdString(c.second) + " - GUILTY, out 4");
+    EXPECT_EQ(verdicts->item(0)->text(), "Sam O'Brien - GUILTY, out 2 weeks");
+    EXPECT_EQ(verdicts->item(1)->text(), QString::fromStdString(c.second) + " - GUILTY, out 4 weeks");
     EXPECT_FALSE(child(&form, "Command1")->isEnabled());
     child<QPushButton>(&form, "Command2")->click();
     EXPECT_FALSE(form.isVisible());

@@ -62,13 +62,13 @@ TEST(Tribunal, VerdictsFollowTheChanceAndTheKindsAverage) {
         std::string line;
     };
     const std::vector<Case> cases = {
-        {"chance 10 upholds a draw of 10", 10, 1, {10, 10}, true, 4, "Al A - GUILTY, out 4"},
+        {"chance 10 upholds a draw of 10", 10, 1, {10, 10}, true, 4, "Al A - GUILTY, out 4 weeks"},
         {"chance 0 clears a draw of 1", 0, 1, {1}, false, 0, "Al A - Cleared"},
         {"a draw above the chance clears", 7, 1, {8}, false, 0, "Al A - Cleared"},
-        {"a draw at the chance upholds", 7, 1, {7, 5}, true, 3, "Al A - GUILTY, out 3"},  // 2.75
-        {"2.5 weeks, d 1: 1.75", 7, 1, {1, 1}, true, 2, "Al A - GUILTY, out 2"},
-        {"2.5 weeks, d 3: 2.25", 7, 1, {1, 3}, true, 2, "Al A - GUILTY, out 2"},
-        {"2.5 weeks, d 10: 4", 7, 1, {1, 10}, true, 4, "Al A - GUILTY, out 4"},
+        {"a draw at the chance upholds", 7, 1, {7, 5}, true, 3, "Al A - GUILTY, out 3 weeks"},  // 2.75
+        {"2.5 weeks, d 1: 1.75", 7, 1, {1, 1}, true, 2, "Al A - GUILTY, out 2 weeks"},
+        {"2.5 weeks, d 3: 2.25", 7, 1, {1, 3}, true, 2, "Al A - GUILTY, out 2 weeks"},
+        {"2.5 weeks, d 10: 4", 7, 1, {1, 10}, true, 4, "Al A - GUILTY, out 4 weeks"},
         {"an average of 0 is a fine", 10, 2, {1, 10}, true, 0, "Al A - GUILTY, (fine only)"},
     };
     for (const Case& c : cases) {
@@ -84,6 +84,8 @@ TEST(Tribunal, VerdictsFollowTheChanceAndTheKindsAverage) {
     // Halves go to the even number: 5 x 0.9 = 4.5 gives 4, 5 x 1.5 = 7.5 gives 8.
     EXPECT_EQ(suspensionWeeks(5.0f, 3), 4);
     EXPECT_EQ(suspensionWeeks(5.0f, 9), 8);
+    // One week reads as one.
+    EXPECT_EQ(verdictLine("Al A", true, 1), "Al A - GUILTY, out 1 week");
 }
 
 TEST(Tribunal, AKindMissingFromTheTableIsAClearMessageBeforeAnyDraw) {

@@ -70,6 +70,11 @@ TEST(GridView, HeadingsWidthsAndShades) {
     EXPECT_EQ(t.columnCount(), 1);
     showGrid(&t, blank, {.widestRow = true});
     EXPECT_EQ(t.columnCount(), 2);
+    // A lone message says why the grid is empty, in the notes' look.
+    blank.rows = {{GridCell("No data for this round")}};
+    showGrid(&t, blank, {.paintCells = true});
+    EXPECT_TRUE(t.item(0, 0)->font().italic());
+    EXPECT_EQ(t.item(0, 0)->foreground().color(), t.palette().color(QPalette::Dark));
     showGrid(&t, sample());
     EXPECT_FALSE(t.horizontalHeader()->isHidden());
 }

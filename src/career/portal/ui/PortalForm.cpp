@@ -823,16 +823,33 @@ void PortalForm::pressDeveloper(const std::string& name) {
     if (developerEndsProgram(name)) dialogs_.endProgram(this);
 }
 
+namespace {
+
+// Finals weeks are counted from the first week with matches, as the match
+// screen counts them; the week before is the week off.
+QString weekCaption(const WeekKind& w) {
+    if (w.phase == SeasonPhase::Season) return "round " + QString::number(w.round);
+    if (w.phase == SeasonPhase::Finals)
+        return w.round <= 1 ? QString("week off") : "week " + QString::number(w.round - 1);
+    return "week " + QString::number(w.round);
+}
+
+}  // namespace
+
 void PortalForm::showHeading() {
     const WeekKind w = week_->week();
     setWindowTitle("Quendara Career Portal - Controlling " + toQString(state_.controlledTeam));
     // The career's year runs from the Break in September: the year named is
     // the season's, which the calendar may show a year earlier.
-    lblWeek_->setText(QString("Week %1 of the %2 season - %3 %4 - %5")
+    QString season = QString("the %1 season").arg(state_.seasonYear);
+    if (isValidOle(state_.weekDate) && civilFromOle(state_.weekDate).y != state_.seasonYear) {
+        season += QString(" (from September %1)").arg(state_.seasonYear - 1);
+    }
+    lblWeek_->setText(QString("Week %1 of %2 - %3 %4 - %5")
                           .arg(state_.weekIndex)
-                          .arg(state_.seasonYear)
+                          .arg(season)
                           .arg(toQString(getPhaseName(w.phase)))
-                          .arg((w.phase == SeasonPhase::Season ? "round " : "week ") + QString::number(w.round))
+                          .arg(weekCaption(w))
                           .arg(state_.weekEvent.empty() ? QString(shortDateText(state_.weekDate).c_str())
                                                         : toQString(shownEventName(state_.weekEvent))));
 }

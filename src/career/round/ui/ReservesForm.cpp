@@ -1,5 +1,7 @@
 #include "career/round/ui/ReservesForm.h"
 
+#include "data/ui/WindowClose.h"
+
 #include <algorithm>
 
 #include <QApplication>
@@ -80,7 +82,9 @@ ReservesForm::ReservesForm(ReservesFormContext context, QWidget* parent)
     setObjectName("frmReserves");
     setWindowTitle("Reserves Game");
     slots_.fill(kFreeSlot);
-    auto* outer = new QHBoxLayout(this);
+    auto* column = new QVBoxLayout(this);
+    auto* outer = new QHBoxLayout;
+    column->addLayout(outer, 1);
     auto* left = new QVBoxLayout;
     outer->addLayout(left, 3);
 
@@ -128,6 +132,7 @@ ReservesForm::ReservesForm(ReservesFormContext context, QWidget* parent)
     grid_->setObjectName("flexReservesResult");
     grid_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     grid_->verticalHeader()->hide();
+    grid_->verticalHeader()->setDefaultSectionSize(grid_->fontMetrics().height() + 4);
     grid_->setMinimumHeight(160);
     grid_->hide();
     // A click on a heading sorts by that column, largest first.
@@ -140,6 +145,7 @@ ReservesForm::ReservesForm(ReservesFormContext context, QWidget* parent)
     card_->showEmpty(kFreeSlot);
     connect(card_, &PlayerCardWidget::viewChosen, this, [this](bool season) { cardSeason_ = season; });
     outer->addWidget(card_, 2, Qt::AlignTop);
+    addCloseRow(this, column);
 }
 
 void ReservesForm::showSlot(int slot) {

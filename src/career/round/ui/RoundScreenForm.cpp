@@ -248,7 +248,8 @@ RoundScreenForm::RoundScreenForm(CareerState& state, fs::path gameRoot, Settings
     flexVotesPanel_ = grid("flexVotesPanel");
     flexCrowdsPanel_ = grid("flexCrowdsPanel");
     // The nine matches of a round and the heading, without scrolling.
-    flexOddsPanel_->setMinimumHeight(11 * (flexOddsPanel_->fontMetrics().height() + 4));
+    for (QTableWidget* g : {flexOddsPanel_, flexVotesPanel_, flexCrowdsPanel_})
+        g->setMinimumHeight(11 * (g->fontMetrics().height() + 4));
     panelOdds_ = panel("panelOdds", "Odds", flexOddsPanel_);
     oddsNote_ = new QLabel;
     oddsNote_->setObjectName("lblOddsNote");

@@ -80,6 +80,9 @@ GameAnalysisForm::GameAnalysisForm(const MatchState& state, const MatchEventLog&
     tf.setBold(true);
     tf.setPointSizeF(tf.pointSizeF() * 1.5);
     title->setFont(tf);
+    // The application's style sheet colours labels itself: the banner's
+    // light text is asked for by name.
+    title->setStyleSheet("color: palette(highlighted-text);");
     bar->addWidget(title);
     bar->addStretch();
     tabs_ = new QButtonGroup(this);

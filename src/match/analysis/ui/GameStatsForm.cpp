@@ -1,5 +1,7 @@
 #include "match/analysis/ui/GameStatsForm.h"
 
+#include "data/ui/WindowClose.h"
+
 #include <QComboBox>
 #include <QFrame>
 #include <QGridLayout>
@@ -38,6 +40,8 @@ QTableWidget* grid(const char* name, int rows, QWidget* parent) {
     t->setObjectName(name);
     t->setEditTriggers(QAbstractItemView::NoEditTriggers);
     t->verticalHeader()->hide();
+    // Rows as tall as the game's other grids.
+    t->verticalHeader()->setDefaultSectionSize(t->fontMetrics().height() + 4);
     t->setSelectionMode(QAbstractItemView::NoSelection);
     t->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
     t->setColumnWidth(0, 150);
@@ -99,7 +103,7 @@ GameStatsForm::GameStatsForm(GameStatsCareer career, std::optional<Pick> pick, Q
     }
     grid_->horizontalHeader()->setSectionsClickable(true);
     grid_->setMinimumHeight(grid_->horizontalHeader()->sizeHint().height() +
-                            12 * grid_->verticalHeader()->defaultSectionSize());
+                            kPlayerRows * grid_->verticalHeader()->defaultSectionSize());
     totals_ = grid("flexTotals", 1, this);
     totals_->horizontalHeader()->hide();
     totals_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -132,6 +136,7 @@ GameStatsForm::GameStatsForm(GameStatsCareer career, std::optional<Pick> pick, Q
     layout->addWidget(grid_, 1);
     layout->addWidget(totals_);
     layout->addWidget(lbldetails_);
+    addCloseRow(this, layout);
 
     connect(cmbYear_, &QComboBox::activated, this, [this] { yearChosen(); });
     connect(cmbType_, &QComboBox::activated, this, [this] { typeChosen(); });

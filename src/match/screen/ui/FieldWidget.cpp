@@ -19,8 +19,6 @@ constexpr double kLabelHeight = 11;
 constexpr double kMarkerWidth = 10;
 constexpr double kMarkerHeight = 16;
 
-const QColor kSideColour[2] = {QColor(20, 40, 160), QColor(170, 20, 20)};
-
 }  // namespace
 
 FieldWidget::FieldWidget(QWidget* parent) : QWidget(parent) {
@@ -185,8 +183,14 @@ void FieldWidget::paintEvent(QPaintEvent*) {
     }
     if (state_ == nullptr) return;
 
+    // Each side in its club's colours, whichever is at home.
+    const SideColours colours = matchColours(state_->club(Side::Team1), state_->club(Side::Team2));
+    const auto sideColour = [&colours](int index) {
+        const Rgb c = colours.side[static_cast<std::size_t>(index)];
+        return QColor(c.r, c.g, c.b);
+    };
     for (const Segment& seg : path_) {
-        p.setPen(QPen(kSideColour[seg.side - 1], 1.5));
+        p.setPen(QPen(sideColour(seg.side - 1), 1.5));
         p.drawLine(seg.from, seg.to);
     }
 
@@ -205,7 +209,7 @@ void FieldWidget::paintEvent(QPaintEvent*) {
             // A picked label waits for the second click: red on white.
             const bool picked = picked_[static_cast<std::size_t>(si)] == slot;
             p.setPen(Qt::NoPen);
-            p.setBrush(picked ? QColor(Qt::white) : kSideColour[si]);
+            p.setBrush(picked ? QColor(Qt::white) : sideColour(si));
             p.drawRoundedRect(box, 2, 2);
             p.setPen(picked ? QColor(255, 0, 0) : QColor(Qt::white));
             // A long name is drawn smaller rather than cut.

@@ -419,6 +419,19 @@ void GameForm::updateMenus() {
         const auto k = static_cast<std::size_t>(i);
         menuActions_[k]->setEnabled(menuConnected_[k] && allowedFor(static_cast<GameMenu>(i)));
     }
+    // The sides by their clubs' names once a match is on the form.
+    const auto clubOf = [this](Side side, const char* otherwise) {
+        const QString club = state_ != nullptr ? QString::fromStdString(state_->club(side)) : QString();
+        return club.isEmpty() ? QString(otherwise) : club;
+    };
+    const QString club1 = clubOf(Side::Team1, "Team 1");
+    const QString club2 = clubOf(Side::Team2, "Team 2");
+    const std::pair<GameMenu, QString> named[] = {
+        {GameMenu::SetAllA1, "Set All Default " + club1},    {GameMenu::SetAllA1User, "Set All User " + club1},
+        {GameMenu::SetAllA2, "Set All Default " + club2},    {GameMenu::SetAllA2User, "Set All User " + club2},
+        {GameMenu::SetDefault1, "Set All Default " + club1}, {GameMenu::SetUser1, "Set All User " + club1},
+        {GameMenu::SetDefault2, "Set All Default " + club2}, {GameMenu::SetUser2, "Set All User " + club2}};
+    for (const auto& [m, text] : named) menuActions_[static_cast<std::size_t>(m)]->setText(text);
     interMovesAction_->setEnabled(coach_ != nullptr);
     strategy_->menuAction()->setEnabled(!atFullTime_);
 }
@@ -566,12 +579,12 @@ void GameForm::showCommentary() {
         QPalette pal = l->palette();
         QColor fore = Qt::black;
         QColor back(220, 220, 220);
-        if (line.colours == LineColours::Team1) {
+        if (line.colours != LineColours::Neutral && state_ != nullptr) {
+            // A line about a side in its club's colours.
+            const SideColours sides = matchColours(state_->club(Side::Team1), state_->club(Side::Team2));
+            const Rgb c = sides.side[line.colours == LineColours::Team1 ? 0 : 1];
             fore = Qt::white;
-            back = QColor(20, 40, 160);
-        } else if (line.colours == LineColours::Team2) {
-            fore = Qt::white;
-            back = QColor(170, 20, 20);
+            back = QColor(c.r, c.g, c.b);
         }
         pal.setColor(QPalette::WindowText, fore);
         pal.setColor(QPalette::Window, back);
@@ -745,6 +758,8 @@ void GameForm::scoreChartReset() {
     // Set-up resets the chart before it reports itself complete.
     if (state_ == nullptr) return;
     chart_->reset(QString::fromStdString(state_->club(Side::Team1)), QString::fromStdString(state_->club(Side::Team2)));
+    // The clubs, and so the lines' colours, are new.
+    lineColours_.fill(-1);
 }
 
 void GameForm::scoreChartPoint(Side side, int quartLength, int minuteInGame, int quarterNum, double score) {

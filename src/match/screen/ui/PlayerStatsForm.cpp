@@ -1,5 +1,7 @@
 #include "match/screen/ui/PlayerStatsForm.h"
 
+#include "data/ui/GameLook.h"
+
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -41,7 +43,7 @@ PlayerStatsForm::PlayerStatsForm(const MatchState& state, const MatchEventLog& l
     away->setObjectName("Label3");
     for (ClickableCaption* l : {home, away}) {
         l->setCursor(Qt::PointingHandCursor);
-        l->setStyleSheet("color: #1a3fa0; text-decoration: underline;");
+        l->setStyleSheet(linkLabelStyle());
         l->setToolTip("List this club's players");
     }
     connect(home, &ClickableCaption::clicked, this, [this] { showSide(Side::Team1); });
@@ -119,6 +121,7 @@ PlayerStatsForm::PlayerStatsForm(const MatchState& state, const MatchEventLog& l
     votes_ = new ClickableCaption("Give Best and Fairest Votes", this);
     votes_->setObjectName("Label1");
     votes_->setCursor(Qt::PointingHandCursor);
+    votes_->setStyleSheet(linkLabelStyle());
     votes_->hide();
     connect(static_cast<ClickableCaption*>(votes_), &ClickableCaption::clicked, this, [this] {
         if (clubVotes_) clubVotes_();

@@ -122,8 +122,6 @@ ScoreChartForm::ScoreChartForm(QWidget* parent) : QWidget(parent, Qt::Window) {
     auto* row = new QHBoxLayout;
     names_[0] = named(this, "lblT1");
     names_[1] = named(this, "lblT2");
-    names_[0]->setStyleSheet("color: magenta");
-    names_[1]->setStyleSheet("color: grey");
     row->addWidget(names_[0]);
     row->addWidget(names_[1]);
     row->addStretch();
@@ -139,6 +137,12 @@ ScoreChartForm::ScoreChartForm(QWidget* parent) : QWidget(parent, Qt::Window) {
 void ScoreChartForm::reset(const QString& home, const QString& away) {
     names_[0]->setText(home);
     names_[1]->setText(away);
+    // Each line in its club's colour, named in it below the chart.
+    const SideColours sides = matchColours(home.toStdString(), away.toStdString());
+    for (std::size_t i = 0; i < 2; ++i) {
+        colours_[i] = QColor(sides.side[i].r, sides.side[i].g, sides.side[i].b);
+        names_[i]->setStyleSheet(QString("color: %1; font-weight: bold;").arg(colours_[i].name()));
+    }
     for (auto& l : lines_) l = {};
     for (auto& p : points_) p.clear();
     update();
@@ -188,9 +192,8 @@ void ScoreChartForm::paintEvent(QPaintEvent*) {
         p.setPen(Qt::black);
         p.drawText(QRectF(a.x() - 20, a.y() + 2, 40, 14), Qt::AlignCenter, quarters[q]);
     }
-    const QColor colours[2] = {Qt::magenta, Qt::gray};
     for (std::size_t i = 0; i < 2; ++i) {
-        p.setPen(QPen(colours[i], 2));
+        p.setPen(QPen(colours_[i], 2));
         for (std::size_t k = 1; k < points_[i].size(); ++k) {
             p.drawLine(map(points_[i][k - 1].x(), points_[i][k - 1].y()), map(points_[i][k].x(), points_[i][k].y()));
         }

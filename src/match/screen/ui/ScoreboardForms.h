@@ -3,6 +3,7 @@
 // The Advanced Scoreboard (score by quarter, best players, goal kickers)
 // and the Goals Scored Summary of a shown match.
 
+#include <QColor>
 #include <QPoint>
 #include <QWidget>
 #include <array>
@@ -39,6 +40,7 @@ public:
     void reset(const QString& home, const QString& away);
     void addPoint(Side, int quartLength, int minuteInGame, int quarterNum, double score);
     const std::vector<QPoint>& points(Side s) const { return points_[s == Side::Team1 ? 0 : 1]; }
+    QColor lineColour(Side s) const { return colours_[s == Side::Team1 ? 0 : 1]; }
 
 protected:
     void paintEvent(QPaintEvent*) override;
@@ -47,6 +49,7 @@ private:
     std::array<QLabel*, 2> names_{};
     std::array<ScoreChartLine, 2> lines_{};
     std::array<std::vector<QPoint>, 2> points_;
+    std::array<QColor, 2> colours_{QColor(20, 40, 160), QColor(170, 20, 20)};
 };
 
 class GoalsSummaryForm final : public QWidget {
