@@ -1,6 +1,8 @@
 #include <benchmark/benchmark.h>
 
+#include "data/PlayerFixtures.h"
 #include "data/RecordIO.h"
+#include "data/TeamList.h"
 
 namespace {
 
@@ -36,5 +38,29 @@ void BM_RecordRead(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_RecordRead)->Arg(50)->Arg(2000);
+
+// A club's roster file of 45 players with full histories, the file a week
+// reads and writes most.
+TeamListFile makeRoster() {
+    TeamListFile list = newTeamList();
+    for (int i = 1; i <= 45; ++i) list.players.push_back(test::fullPlayer("Player " + std::to_string(i), i));
+    return list;
+}
+
+void BM_RosterEncode(benchmark::State& state) {
+    const TeamListFile list = makeRoster();
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(encodeTeamList(list));
+    }
+}
+BENCHMARK(BM_RosterEncode);
+
+void BM_RosterDecode(benchmark::State& state) {
+    const auto bytes = encodeTeamList(makeRoster());
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(decodeTeamList(bytes, "bench_List.qzp"));
+    }
+}
+BENCHMARK(BM_RosterDecode);
 
 }  // namespace

@@ -1,6 +1,7 @@
 // The year end and the new season's lists stopped at every part under
 // crazy sim: the career stays loadable and nothing is counted twice.
 #include "app/SeasonCycleFixture.h"
+#include "support/RecordFileRoundTrip.h"
 
 using namespace quendara;
 using namespace quendara::test;
@@ -31,6 +32,14 @@ TEST(SeasonCycle, AYearEndAndRollOverStoppedAtEveryPartFinishOnce) {
     // The new pre-season's first round was played.
     Database data(c.root / kCurrentFolder / kDataFolder / kSeasonDataDb, OpenMode::ReadOnly);
     EXPECT_GT(data.scalar("SELECT count(*) FROM TeamResults WHERE Type = 'Pre'").toInt(), 0);
+    // Every record file the seasons left comes back byte for byte through
+    // its reader and writer.
+    const RecordFilesWrittenBack back = writeBackRecordFiles(c.tmp.path());
+    for (const std::string& problem : back.problems) ADD_FAILURE() << problem;
+    for (const char* kind : {"roster list", "club record", "season record", "coach record", "fixture", "draft",
+                             "settings", "injury table"}) {
+        EXPECT_TRUE(back.checked.contains(kind)) << kind;
+    }
 }
 
 }  // namespace

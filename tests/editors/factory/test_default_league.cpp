@@ -11,12 +11,14 @@
 #include "data/FileNames.h"
 #include "data/OleDate.h"
 #include "data/RecordIO.h"
+#include "data/SettingsRecord.h"
 #include "data/TeamList.h"
 #include "career/lists/ListManagement.h"
 #include "development/generation/NameDraws.h"
 #include "editors/RosterSlot.h"
 #include "editors/factory/DefaultLeague.h"
 #include "market/ContractFinance.h"
+#include "support/RecordFileRoundTrip.h"
 #include "support/TempDir.h"
 
 namespace quendara {
@@ -226,6 +228,21 @@ TEST_F(DefaultLeague, EveryClubsListsAreWithinTheLimitsFromTheStart) {
         EXPECT_GT(rookies, 0) << club;
         EXPECT_LE(listed, kCapListPlaces) << club;
     }
+}
+
+// Every record file the installation ships or generates, and the settings
+// file start-up installs beside them, comes back byte for byte through its
+// reader and writer.
+TEST_F(DefaultLeague, EveryRecordFileWritesBackByteForByte) {
+    ASSERT_TRUE(made_);
+    const test::RecordFilesWrittenBack back = test::writeBackRecordFiles(dir_->path());
+    for (const std::string& problem : back.problems) ADD_FAILURE() << problem;
+    EXPECT_EQ(back.checked.count("roster list") ? back.checked.at("roster list") : 0, 18);
+    for (const char* table : {"injury table", "report table", "scouting phrases", "state table", "town table"}) {
+        EXPECT_EQ(back.checked.count(table), 1u) << table;
+    }
+    const std::vector<std::uint8_t> settings = encodeSettings(factorySettings());
+    EXPECT_EQ(encodeSettings(decodeSettings(settings, "original.qzx")), settings);
 }
 
 // Two installations from the same seed.
