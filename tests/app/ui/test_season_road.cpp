@@ -37,6 +37,7 @@
 
 #include "RoadDriver.h"
 #include "UiTestSupport.h"
+#include "WindowBlocking.h"
 #include "app/Game.h"
 #include "app/ui/Dialogs.h"
 #include "app/ui/MenuFormWiring.h"
@@ -362,6 +363,67 @@ protected:
     int filledSlot = -1;
     std::vector<std::string> benchAtFirstBounce;
     int restedBreaks = 0;
+
+    // "Stats" on the selections that hold the program: each kind once, the
+    // browser on top of it, answering, the selection back once it closes.
+    test::BlockedWindows blocked;
+    std::map<std::string, int> browsed;  // kind: 1 opening, 2 closing, 3 done
+    std::string browsing;
+    std::vector<std::string> browsedFrom;
+    int gamesFromBrowser = 0;
+
+    // The selection's part of the visit; true while the browser has it.
+    bool browseFrom(QWidget* selection) {
+        if (!selection->isModal()) return false;
+        const bool own = selection->findChild<QWidget*>("lblawayteam")->isHidden();
+        const std::string kind = own ? "selection" : "match";
+        int& step = browsed[kind];
+        if (step == 3) return false;
+        if (step == 0) {
+            step = 1;
+            browsing = kind;
+            later(selection->findChild<QPushButton*>("imgStats"));
+            return true;
+        }
+        if (shownWindow("Form54") != nullptr) {
+            if (!blocked.blocked(selection)) driver.fail("the selection answers under the browser: " + kind);
+            return true;
+        }
+        if (step == 1) return true;  // still opening
+        if (blocked.blocked(selection)) driver.fail("the selection is still held after the browser closed: " + kind);
+        step = 3;
+        browsedFrom.push_back(kind);
+        return false;
+    }
+
+    // The browser's part: on top of the selection and answering; Go, a
+    // player's row (his games, closed as any), then Back.
+    void browse(QWidget* w) {
+        const int step = w->property("roadStep").toInt();
+        if (step == 0) {
+            w->setProperty("roadStep", 1);
+            w->setProperty("gamesBefore", gamesFromBrowser);
+            if (blocked.blocked(w)) {
+                driver.fail("the browser opened behind the " + browsing);
+                return;
+            }
+            test::click(w->findChild<QWidget*>("imgGo"));
+            QPointer<QTableWidget> grid = w->findChild<QTableWidget*>("MSFlexGrid1");
+            if (grid == nullptr || grid->rowCount() == 0) {
+                driver.fail("the browser lists no one over the " + browsing);
+                return;
+            }
+            QTimer::singleShot(0, grid, [grid] {
+                if (grid) test::click(grid->viewport(), grid->visualRect(grid->model()->index(0, 1)).center());
+            });
+            return;
+        }
+        if (step == 1 && shownWindow("Form55") == nullptr && gamesFromBrowser > w->property("gamesBefore").toInt()) {
+            w->setProperty("roadStep", 2);
+            browsed[browsing] = 2;
+            later(w->findChild<QAbstractButton*>("imgBack"));
+        }
+    }
 };
 
 TEST_F(SeasonRoad, APlayerGoesFromTheMenuToTheNextYearThroughTheRealForms) {
@@ -375,6 +437,7 @@ TEST_F(SeasonRoad, APlayerGoesFromTheMenuToTheNextYearThroughTheRealForms) {
     // generator), then Accept; a refused Accept is tried again a few ticks
     // later, and a form that keeps refusing fails.
     driver.on["frmLineup"] = [this](QWidget* w) {
+        if (browseFrom(w)) return;
         const int ticks = w->property("driverTicks").toInt();
         w->setProperty("driverTicks", ticks + 1);
         if (ticks % RoadDriver::kAnswerSpacing != 0) return;
@@ -449,6 +512,12 @@ TEST_F(SeasonRoad, APlayerGoesFromTheMenuToTheNextYearThroughTheRealForms) {
             if (guard) test::click(votes);
             if (guard) guard->close();
         });
+    };
+    driver.on["Form54"] = [this](QWidget* w) { browse(w); };
+    driver.answers["Form55"] = [this, close = driver.answers["Form55"]](QWidget* w, int attempt) {
+        if (attempt == 0 && w->parentWidget() != nullptr && w->parentWidget()->window()->objectName() == "Form54")
+            ++gamesFromBrowser;
+        close(w, attempt);
     };
     std::set<std::string> seen;
     // The match screen: each match in turn (the user's on the game form),
@@ -542,6 +611,8 @@ TEST_F(SeasonRoad, APlayerGoesFromTheMenuToTheNextYearThroughTheRealForms) {
     ASSERT_NO_FATAL_FAILURE(task("cmdPre_lineup"));
     ASSERT_NO_FATAL_FAILURE(playWeek("cmdpre_Play"));
     EXPECT_EQ(userMatches, 1);
+    EXPECT_EQ(browsedFrom, (std::vector<std::string>{"selection", "match"}));
+    EXPECT_EQ(gamesFromBrowser, 2);
     ASSERT_NO_FATAL_FAILURE(task("cmdPre_advance"));
 
     // The rest of the pre-season by the simulation.
