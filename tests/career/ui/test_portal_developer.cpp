@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QPushButton>
+#include <cmath>
 #include <cstdlib>
 #include <fstream>
 #include <map>
@@ -14,6 +15,7 @@
 #include "career/season/MoodReset.h"
 #include "career/tasks/DraftTasks.h"
 #include "career/tasks/DeveloperTasks.h"
+#include "development/ImprovementCodes.h"
 #include "development/generation/RookieCrop.h"
 #include "market/ContractRollOver.h"
 #include "market/DraftFile.h"
@@ -321,22 +323,29 @@ TEST_F(PortalDeveloper, TheDevelopersCropIsStoredAndTheDraftsTakeFromIt) {
         stats().scalar("SELECT count(*) FROM (SELECT Name FROM Ratings GROUP BY Name HAVING count(*) > 1)").toInt(), 0);
 }
 
-// The tendencies and potential go into Ratings; contracts move on only in
-// the off-season, once a year.
+// The tendencies go into Ratings as their whole-number codes, which the
+// week's development reads, and the potential as it is; contracts move on
+// only in the off-season, once a year.
 TEST_F(PortalDeveloper, ShowImprAndAdvanceContracts) {
     open();
     stats().exec("UPDATE Ratings SET impr_r = 99, impr_k = 99, Potential = -1");
     press("Command18");
     EXPECT_EQ(messages, std::vector<std::string>{"Show Impr: Done"});
+    expectSound("after Show Impr");
     const TeamListFile cats = readTeamList(lists(), "Cats");
+    bool fraction = false;
     for (std::size_t i = 1; i < cats.players.size(); ++i) {
         const PlayerRecord& p = cats.players[i];
-        RecordSet row = stats().query("SELECT impr_r, impr_k, Potential FROM Ratings WHERE Name = ?", {p.name});
+        fraction = fraction || p.imprR != std::floor(p.imprR);
+        RecordSet row = stats().query(
+            "SELECT impr_r, impr_k, typeof(impr_r) AS t, Potential FROM Ratings WHERE Name = ?", {p.name});
         ASSERT_FALSE(row.eof()) << p.name;
-        EXPECT_DOUBLE_EQ(row.getDouble("impr_r"), p.imprR) << p.name;
-        EXPECT_DOUBLE_EQ(row.getDouble("impr_k"), p.imprK) << p.name;
+        EXPECT_EQ(row.getText("t"), "integer") << p.name;
+        EXPECT_EQ(row.getDouble("impr_r"), encodeImpr(p.imprR)) << p.name;
+        EXPECT_EQ(row.getDouble("impr_k"), encodeImpr(p.imprK)) << p.name;
         EXPECT_DOUBLE_EQ(row.getDouble("Potential"), p.potential) << p.name;
     }
+    ASSERT_TRUE(fraction) << "the tendencies have fractions to lose";
 
     messages.clear();
     ASSERT_EQ(state.seasonPhase, SeasonPhase::Pre);
