@@ -3,7 +3,11 @@
 // that end the program end it with every file whole.
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QDialog>
 #include <QPushButton>
+#include <QTableWidget>
+#include <QTimer>
 #include <cmath>
 #include <cstdlib>
 #include <fstream>
@@ -15,6 +19,7 @@
 #include "career/season/MoodReset.h"
 #include "career/tasks/DraftTasks.h"
 #include "career/tasks/DeveloperTasks.h"
+#include "career/tasks/ui/ListTaskForms.h"
 #include "development/ImprovementCodes.h"
 #include "development/generation/RookieCrop.h"
 #include "market/ContractRollOver.h"
@@ -58,7 +63,30 @@ protected:
             shown.push_back("trade");
             return true;
         };
-        p.developer["Command7"] = [this](WeekContext&) { shown.push_back("retire"); };
+        // The program's own "Retiring Players" window: what it lists is
+        // kept, then it is closed.
+        WeekCall retire = withListForms(WeekTaskTable{}).developer["Command7"];
+        p.developer["Command7"] = [this, retire](WeekContext& ctx) {
+            shown.push_back("retire");
+            retired.clear();
+            QTimer::singleShot(0, [this] {
+                for (QWidget* w : QApplication::topLevelWidgets()) {
+                    auto* form = qobject_cast<QDialog*>(w);
+                    if (form == nullptr || w->objectName() != "frmRetire" || !w->isVisible()) continue;
+                    auto* grid = w->findChild<QTableWidget*>("flexRetire");
+                    for (int r = 0; r < grid->rowCount(); ++r)
+                        retired.push_back(grid->item(r, 0)->text().toStdString() + " " +
+                                          grid->item(r, 1)->text().toStdString());
+                    // Closed as the player closes it; an empty one would ask first.
+                    if (retired.empty()) {
+                        form->done(QDialog::Rejected);
+                    } else {
+                        w->findChild<QPushButton*>("cmdClose")->click();
+                    }
+                }
+            });
+            retire(ctx);
+        };
         return p;
     }
 
@@ -148,6 +176,16 @@ protected:
         EXPECT_FALSE(state.crazySim) << from;
         EXPECT_FALSE(state.simRestOfWeek) << from;
         EXPECT_EQ(shown, std::vector<std::string>{"retire"}) << from;
+        // The window lists the year's retirements, as the log holds them.
+        std::vector<std::string> log;
+        {
+            Database archive(c.root / kHistoryFolder / yearDataDb(year), OpenMode::ReadOnly);
+            for (RecordSet rs = archive.query("SELECT team, playerName FROM Retire_log ORDER BY rowid"); !rs.eof();
+                 rs.moveNext())
+                log.push_back(rs.getText("team") + " " + rs.getText("playerName"));
+        }
+        EXPECT_FALSE(log.empty()) << from;
+        EXPECT_EQ(retired, log) << from;
         // The archive of the year played out.
         EXPECT_TRUE(fs::exists(c.root / kHistoryFolder / yearDb(year))) << from;
         // Every listed player in his contract's last year with nothing
@@ -179,6 +217,7 @@ protected:
     std::vector<std::string> messages;
     std::vector<std::string> asked;
     std::vector<std::string> shown;
+    std::vector<std::string> retired;  // the rows the retirements window listed
     bool answer = true;
     int ended = 0;
     std::unique_ptr<PortalForm> form;
