@@ -65,6 +65,11 @@ TEST(CareerInvariants, FindsEachFaultInACareer) {
              Database(root / kCurrentFolder / kDataFolder / kSeasonStatsDb)
                  .exec("UPDATE Ratings SET Team = 'Swans' WHERE Name = ?", {cat});
          }},
+        {"not a whole number in impr_k",
+         [&](const fs::path& root) {
+             Database(root / kCurrentFolder / kDataFolder / kSeasonStatsDb)
+                 .exec("UPDATE Ratings SET impr_k = 0.3 WHERE Name = ?", {cat});
+         }},
         {"twice in the line-up",
          [&](const fs::path& root) {
              const fs::path l = root / kCurrentFolder / kListsFolder;

@@ -276,6 +276,24 @@ void checkArchive(const fs::path& history, int year, std::vector<std::string>& f
     }
 }
 
+// A whole-number column of Ratings holding a decimal: SQLite keeps a whole
+// real as an integer there, so a real left is a value with a fraction,
+// which the week's reads of the column refuse.
+void checkWholeNumbers(const fs::path& current, std::vector<std::string>& faults) {
+    Database stats(current / kDataFolder / kSeasonStatsDb, OpenMode::ReadOnly);
+    std::vector<std::string> whole;
+    for (RecordSet rs = stats.query("SELECT name, type FROM pragma_table_info('Ratings')"); !rs.eof(); rs.moveNext())
+        if (lower(rs.getText("type")) == "integer") whole.push_back(rs.getText("name"));
+    for (const std::string& column : whole) {
+        const std::string c = quoteIdentifier(column);
+        const int n =
+            stats.scalar("SELECT COUNT(*) FROM Ratings WHERE typeof(" + c + ") NOT IN ('integer', 'null')").toInt();
+        if (n > 0)
+            faults.push_back("Ratings: " + std::to_string(n) + " rows hold a value that is not a whole number in " +
+                             column);
+    }
+}
+
 }  // namespace
 
 std::vector<std::string> checkCareerInvariants(const fs::path& careerRoot) {
@@ -285,6 +303,7 @@ std::vector<std::string> checkCareerInvariants(const fs::path& careerRoot) {
         ListRules rules = listRules(record);
         if (rules.tradesMayOverfill) rules.drafted = draftedThisYear(careerRoot, record.year);
         checkLists(careerRoot / kCurrentFolder, leagueClubs(), draftContracts(careerRoot, record.year), rules, faults);
+        checkWholeNumbers(careerRoot / kCurrentFolder, faults);
         for (int year = record.year - record.seasonNumber + 1; year < record.year; ++year)
             checkArchive(careerRoot / kHistoryFolder, year, faults);
     } catch (const std::exception& e) {

@@ -1,6 +1,7 @@
 #include "career/lists/Retirements.h"
 
 #include "career/week/WeekCommit.h"
+#include "data/CareerPaths.h"
 #include "data/Database.h"
 #include "data/FileNames.h"
 #include "data/NumberRules.h"
@@ -90,6 +91,33 @@ void saveRetire(const CareerState& state, const std::vector<Retiree>& retirees) 
         t.commit();
     }
     stats.exec("DETACH DATABASE sd");
+}
+
+std::vector<Retiree> loggedRetirees(const CareerState& state) {
+    const CareerPaths paths(state.careerRoot);
+    std::vector<std::pair<std::string, std::string>> logged;  // name, club
+    for (const fs::path& file : {paths.seasonDataDb(), paths.dataArchive(state.seasonYear - 1)}) {
+        if (!fs::exists(file)) continue;
+        Database data(file, OpenMode::ReadOnly);
+        for (RecordSet rs = data.query("SELECT IFNULL(playerName, '') AS playerName, IFNULL(team, '') AS team "
+                                       "FROM Retire_log ORDER BY rowid");
+             !rs.eof(); rs.moveNext())
+            logged.emplace_back(rs.getText("playerName"), rs.getText("team"));
+        if (!logged.empty()) break;
+    }
+    std::vector<Retiree> out;
+    if (logged.empty()) return out;
+    Database stats(weekCommitDb(state.careerRoot), OpenMode::ReadOnly);
+    for (const auto& [name, club] : logged) {
+        std::string age;
+        RecordSet row = stats.query("SELECT DOB FROM Ratings WHERE Name = ?", {name});
+        if (!row.eof()) {
+            if (const auto dob = oleFromIso(row.getText("DOB")))
+                age = vbFormat(dateDiffMonths(*dob, state.weekDate) / 12.0, "###0");
+        }
+        out.push_back({club, name, age});
+    }
+    return out;
 }
 
 void retirePlayers(WeekContext& context, const RetireScreen& show) {

@@ -37,6 +37,11 @@ std::vector<Retiree> runRetire(const CareerState& state, Random& random);
 void saveRetire(const CareerState& state, const std::vector<Retiree>& retirees);
 bool retirementsStored(const CareerState& state);
 
+// The retirements last logged: this season's log, or once the new season
+// has emptied it, the log kept in last year's archive. In log order, each
+// with his age at the week's date (empty when Ratings has no row for him).
+std::vector<Retiree> loggedRetirees(const CareerState& state);
+
 // The year end's job: calculate, show (unless crazy sim, through `show`,
 // which may be empty), save.
 using RetireScreen = std::function<void(WeekContext&, const std::vector<Retiree>&)>;

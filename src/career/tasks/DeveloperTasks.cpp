@@ -13,6 +13,7 @@
 #include "data/Database.h"
 #include "data/GameError.h"
 #include "data/TeamList.h"
+#include "development/ImprovementCodes.h"
 #include "market/ContractRollOver.h"
 #include "market/DraftFile.h"
 
@@ -74,7 +75,10 @@ int showImprovement(const CareerState& st) {
         if (!it->second) continue;
         const PlayerRecord p = getPlayerFromList(*it->second, rs.getText("Name"));
         if (p.name.empty()) continue;
-        write.run({p.imprB, p.imprBF, p.imprC, p.imprF, p.imprFF, p.imprK, p.imprNK, p.imprR, p.potential,
+        // The columns hold each tendency's whole-number code, as the week's
+        // development reads them; the potential is a decimal.
+        write.run({encodeImpr(p.imprB), encodeImpr(p.imprBF), encodeImpr(p.imprC), encodeImpr(p.imprF),
+                   encodeImpr(p.imprFF), encodeImpr(p.imprK), encodeImpr(p.imprNK), encodeImpr(p.imprR), p.potential,
                    rs.getInt64("id")});
         ++written;
     }

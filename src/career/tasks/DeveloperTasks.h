@@ -19,7 +19,8 @@ struct CareerState;
 std::vector<std::string> runListCheck(const CareerState& state);
 
 // Every Ratings row whose player is on his club's roster file takes the
-// record's development tendencies (impr_*) and potential; one transaction.
+// record's development tendencies (impr_*, each as its code 1 to 10) and
+// potential; one transaction.
 // Returns the rows written.
 int showImprovement(const CareerState& state);
 

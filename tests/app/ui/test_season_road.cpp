@@ -358,6 +358,9 @@ protected:
     bool votesWanted = false;
     bool votesGiven = false;
     int hearings = 0;  // tribunals met with charges
+    // The Game Analysis of the user's matches: marks contested, and all.
+    int contestedMarks = 0;
+    int allMarks = 0;
     // The round the manual's newcomer plays: no Auto Coach, an empty slot.
     bool byHand = false;
     int filledSlot = -1;
@@ -484,6 +487,18 @@ TEST_F(SeasonRoad, APlayerGoesFromTheMenuToTheNextYearThroughTheRealForms) {
             w->setProperty("counted", true);
             results.push_back(line.toStdString());
             ++userMatches;
+            // The match's Game Analysis, from the game form's menu: its
+            // marks, contested and all, for both clubs.
+            w->findChild<QAction*>("mnuGameAnalysis")->trigger();
+            if (QWidget* analysis = w->findChild<QWidget*>("frmGameAnalysis")) {
+                for (const char* table : {"flexT1Mark", "flexT2Mark"}) {
+                    auto* marks = analysis->findChild<QTableWidget*>(table);
+                    if (marks == nullptr || marks->rowCount() < 3) continue;
+                    contestedMarks += marks->item(0, 1)->text().toInt();
+                    allMarks += marks->item(2, 1)->text().toInt();
+                }
+                analysis->close();
+            }
             if (giveVotes) {
                 giveVotes = false;
                 votesWanted = true;
@@ -673,6 +688,10 @@ TEST_F(SeasonRoad, APlayerGoesFromTheMenuToTheNextYearThroughTheRealForms) {
         EXPECT_EQ(game.career().currentRound, week + 1);
     }
     EXPECT_EQ(userMatches, 4);
+    // A watched match records contested marks as the hidden ones do.
+    EXPECT_GT(allMarks, 0);
+    EXPECT_GT(contestedMarks, 0) << "of " << allMarks << " marks";
+    std::fprintf(stderr, "road: marks in the analysis %d, contested %d\n", allMarks, contestedMarks);
     EXPECT_TRUE(driver.met.count("Form55") > 0) << "the contracts' statistics button opened the player's screen";
     EXPECT_TRUE(seen.count("Form67") > 0) << "the club votes were given";
     for (const std::string& line : results) EXPECT_NE(line.find(" ("), std::string::npos) << line;

@@ -3,7 +3,12 @@
 // that end the program end it with every file whole.
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QDialog>
 #include <QPushButton>
+#include <QTableWidget>
+#include <QTimer>
+#include <cmath>
 #include <cstdlib>
 #include <fstream>
 #include <map>
@@ -14,6 +19,8 @@
 #include "career/season/MoodReset.h"
 #include "career/tasks/DraftTasks.h"
 #include "career/tasks/DeveloperTasks.h"
+#include "career/tasks/ui/ListTaskForms.h"
+#include "development/ImprovementCodes.h"
 #include "development/generation/RookieCrop.h"
 #include "market/ContractRollOver.h"
 #include "market/DraftFile.h"
@@ -56,7 +63,30 @@ protected:
             shown.push_back("trade");
             return true;
         };
-        p.developer["Command7"] = [this](WeekContext&) { shown.push_back("retire"); };
+        // The program's own "Retiring Players" window: what it lists is
+        // kept, then it is closed.
+        WeekCall retire = withListForms(WeekTaskTable{}).developer["Command7"];
+        p.developer["Command7"] = [this, retire](WeekContext& ctx) {
+            shown.push_back("retire");
+            retired.clear();
+            QTimer::singleShot(0, [this] {
+                for (QWidget* w : QApplication::topLevelWidgets()) {
+                    auto* form = qobject_cast<QDialog*>(w);
+                    if (form == nullptr || w->objectName() != "frmRetire" || !w->isVisible()) continue;
+                    auto* grid = w->findChild<QTableWidget*>("flexRetire");
+                    for (int r = 0; r < grid->rowCount(); ++r)
+                        retired.push_back(grid->item(r, 0)->text().toStdString() + " " +
+                                          grid->item(r, 1)->text().toStdString());
+                    // Closed as the player closes it; an empty one would ask first.
+                    if (retired.empty()) {
+                        form->done(QDialog::Rejected);
+                    } else {
+                        w->findChild<QPushButton*>("cmdClose")->click();
+                    }
+                }
+            });
+            retire(ctx);
+        };
         return p;
     }
 
@@ -146,6 +176,16 @@ protected:
         EXPECT_FALSE(state.crazySim) << from;
         EXPECT_FALSE(state.simRestOfWeek) << from;
         EXPECT_EQ(shown, std::vector<std::string>{"retire"}) << from;
+        // The window lists the year's retirements, as the log holds them.
+        std::vector<std::string> log;
+        {
+            Database archive(c.root / kHistoryFolder / yearDataDb(year), OpenMode::ReadOnly);
+            for (RecordSet rs = archive.query("SELECT team, playerName FROM Retire_log ORDER BY rowid"); !rs.eof();
+                 rs.moveNext())
+                log.push_back(rs.getText("team") + " " + rs.getText("playerName"));
+        }
+        EXPECT_FALSE(log.empty()) << from;
+        EXPECT_EQ(retired, log) << from;
         // The archive of the year played out.
         EXPECT_TRUE(fs::exists(c.root / kHistoryFolder / yearDb(year))) << from;
         // Every listed player in his contract's last year with nothing
@@ -177,6 +217,7 @@ protected:
     std::vector<std::string> messages;
     std::vector<std::string> asked;
     std::vector<std::string> shown;
+    std::vector<std::string> retired;  // the rows the retirements window listed
     bool answer = true;
     int ended = 0;
     std::unique_ptr<PortalForm> form;
@@ -321,22 +362,29 @@ TEST_F(PortalDeveloper, TheDevelopersCropIsStoredAndTheDraftsTakeFromIt) {
         stats().scalar("SELECT count(*) FROM (SELECT Name FROM Ratings GROUP BY Name HAVING count(*) > 1)").toInt(), 0);
 }
 
-// The tendencies and potential go into Ratings; contracts move on only in
-// the off-season, once a year.
+// The tendencies go into Ratings as their whole-number codes, which the
+// week's development reads, and the potential as it is; contracts move on
+// only in the off-season, once a year.
 TEST_F(PortalDeveloper, ShowImprAndAdvanceContracts) {
     open();
     stats().exec("UPDATE Ratings SET impr_r = 99, impr_k = 99, Potential = -1");
     press("Command18");
     EXPECT_EQ(messages, std::vector<std::string>{"Show Impr: Done"});
+    expectSound("after Show Impr");
     const TeamListFile cats = readTeamList(lists(), "Cats");
+    bool fraction = false;
     for (std::size_t i = 1; i < cats.players.size(); ++i) {
         const PlayerRecord& p = cats.players[i];
-        RecordSet row = stats().query("SELECT impr_r, impr_k, Potential FROM Ratings WHERE Name = ?", {p.name});
+        fraction = fraction || p.imprR != std::floor(p.imprR);
+        RecordSet row = stats().query(
+            "SELECT impr_r, impr_k, typeof(impr_r) AS t, Potential FROM Ratings WHERE Name = ?", {p.name});
         ASSERT_FALSE(row.eof()) << p.name;
-        EXPECT_DOUBLE_EQ(row.getDouble("impr_r"), p.imprR) << p.name;
-        EXPECT_DOUBLE_EQ(row.getDouble("impr_k"), p.imprK) << p.name;
+        EXPECT_EQ(row.getText("t"), "integer") << p.name;
+        EXPECT_EQ(row.getDouble("impr_r"), encodeImpr(p.imprR)) << p.name;
+        EXPECT_EQ(row.getDouble("impr_k"), encodeImpr(p.imprK)) << p.name;
         EXPECT_DOUBLE_EQ(row.getDouble("Potential"), p.potential) << p.name;
     }
+    ASSERT_TRUE(fraction) << "the tendencies have fractions to lose";
 
     messages.clear();
     ASSERT_EQ(state.seasonPhase, SeasonPhase::Pre);

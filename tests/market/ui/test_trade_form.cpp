@@ -7,6 +7,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTableWidget>
+#include <cstdio>
 #include <deque>
 #include <functional>
 #include <memory>
@@ -342,4 +343,54 @@ TEST(TradeForm, TheWindowStaysOnTheScreenThroughTheWholeWeekAndTheGridsStillUnde
     EXPECT_GT(advances, 1);
     EXPECT_GT(told, 0);
     EXPECT_TRUE(f.find<QPushButton>("cmdClose")->isVisible());
+}
+
+// Offers reach the user's club over a seeded trade week: each trading time
+// pressed on the form, each offer announced and then rejected. The week's
+// proposals to his club come near an even share of the clubs' proposals,
+// and every one of them is put before him.
+TEST(TradeForm, OffersReachTheUsersClubOverATradeWeek) {
+    const std::vector<std::string> clubs = {"Cats",    "Crows", "Eagles", "Hawks", "Lions",
+                                            "Magpies", "Power", "Saints", "Swans", "Tigers"};
+    struct Case {
+        int frequency;
+        std::uint64_t seed;
+    };
+    for (const Case c : {Case{9, 11}, Case{51, 3}}) {
+        SCOPED_TRACE("frequency " + std::to_string(c.frequency));
+        test::TempDir tmp;
+        test::TradeCareer career(tmp.path(), clubs, 8);
+        TradeWeekSetup setup = career.setup("Cats");
+        setup.tradeFrequency = c.frequency;
+        Random random{c.seed};
+        ScriptedDialogs dialogs;
+        TradeForm form(setup, random, 45000.0, dialogs);
+        form.show();
+        auto* advance = form.findChild<QPushButton*>("cmdAddTrade");
+        ASSERT_NE(advance, nullptr);
+        int announced = 0;
+        for (int t = 0; t < TradeClock::kTimes; ++t) {
+            dialogs.shown.clear();
+            advance->click();
+            for (const std::string& line : dialogs.shown) {
+                int n = 0;
+                if (std::sscanf(line.c_str(), "You have been offered %d new trade(s)", &n) == 1) announced += n;
+            }
+            for (int o = 0; o < TradeForm::kSlots; ++o) form.answerOffer(o, false);
+        }
+        int proposals = 0, toUser = 0;
+        for (const TradeProposal& p : form.week().proposals()) {
+            if (p.blank()) continue;
+            ++proposals;
+            toUser += p.team2 == "Cats" ? 1 : 0;
+        }
+        EXPECT_GT(toUser, 0) << proposals << " proposals";
+        EXPECT_EQ(announced, toUser);
+        // Over a busy week, a third of an even share at least: the user's
+        // club is drawn as any other partner, and the worth rule refuses
+        // only the offers much richer than what they ask.
+        if (c.frequency > 50) {
+            EXPECT_GE(toUser * 3 * static_cast<int>(clubs.size() - 1), proposals) << toUser << " of " << proposals;
+        }
+    }
 }

@@ -6,6 +6,7 @@
 #include "career/season/YearEnd.h"
 #include "career/lists/ui/LeadershipForm.h"
 #include "career/lists/ui/ListManagementForm.h"
+#include "career/lists/Retirements.h"
 #include "career/lists/ui/RetireForm.h"
 #include "data/UserClub.h"
 
@@ -37,9 +38,13 @@ WeekTaskTable withListForms(WeekTaskTable taskTable, PlayerScreen playerScreen) 
             form.exec();
         });
     };
-    // The developer's look at the screen: nothing calculated, nothing saved.
-    taskTable.developer["Command7"] = [playerScreen](WeekContext&) {
-        RetireForm(askOkCancel, playerScreen, QApplication::activeWindow()).exec();
+    // The developer's look at the screen: the retirements last logged,
+    // nothing calculated, nothing saved.
+    taskTable.developer["Command7"] = [playerScreen](WeekContext& ctx) {
+        RetireForm form(askOkCancel, playerScreen, QApplication::activeWindow());
+        const std::vector<Retiree> logged = loggedRetirees(ctx.state);
+        if (!logged.empty()) form.showRetirees(logged);
+        form.exec();
     };
     // The year end runs the table's jobs: it takes the table with the screen.
     if (taskTable.yearEnd) taskTable = withYearEnd(std::move(taskTable));
