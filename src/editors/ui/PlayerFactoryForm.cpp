@@ -28,6 +28,7 @@
 #include "editors/factory/FactorySaveTarget.h"
 #include "editors/factory/PlayerFactory.h"
 #include "editors/factory/ScriptRun.h"
+#include "editors/PlayerSheet.h"
 #include "editors/ui/FormParts.h"
 
 namespace quendara {
@@ -549,7 +550,7 @@ void PlayerFactoryForm::fillForms() {
     cmbContract_->addItem("-1");
     addRange(cmbContract_, 0, 10);
     cmbSalary_->addItems({"-1", "0"});
-    addRange(cmbSalary_, 30000, 800000, 5000);
+    addRange(cmbSalary_, kLeastSalary, kMostSalary, kSalaryStep);
     cmbNo_->addItem("-1");
     addRange(cmbNo_, 0, 99);
     cmbPType_->addItem("-1");
