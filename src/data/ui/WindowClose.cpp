@@ -54,7 +54,7 @@ public:
     }
     // True (once) when the press under way closed a popup of `window`.
     bool takeClosedPopup(QWidget* window) {
-        if (closedFor_ == nullptr || closedFor_ != window) return false;
+        if (closedFor_ == nullptr || closedFor_ != window || closedAt_ != lastPress_) return false;
         closedFor_ = nullptr;
         return true;
     }
@@ -64,19 +64,26 @@ protected:
         const QEvent::Type type = event->type();
         if ((type == QEvent::KeyPress || type == QEvent::ShortcutOverride || type == QEvent::KeyRelease) &&
             static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape) {
+            const auto* key = static_cast<QKeyEvent*>(event);
             if (type == QEvent::KeyRelease) {
                 closedFor_ = nullptr;
-            } else if (QWidget* popup = QApplication::activePopupWidget(); popup != nullptr && closedFor_ == nullptr) {
+            } else if (QWidget* popup = QApplication::activePopupWidget(); popup != nullptr) {
                 // The window under the popup: its owner's.
                 QWidget* owner = popup->parentWidget();
                 closedFor_ = owner != nullptr ? owner->window() : nullptr;
+                closedAt_ = key->timestamp();
             }
+            if (type != QEvent::KeyRelease) lastPress_ = key->timestamp();
         }
         return QObject::eventFilter(watched, event);
     }
 
 private:
     using QObject::QObject;
+    // A record left by a press whose release never came is stale at the
+    // next press.
+    quint64 closedAt_ = 0;
+    quint64 lastPress_ = 0;
     QPointer<QWidget> closedFor_;
 };
 
