@@ -282,7 +282,7 @@ const Case kCases[] = {
          test::editOf(form, "txtTown")->setText(kCyrillic);
          test::buttonOf(form, "cmdSave")->click();
      },
-     kUntypable},
+     kTownRefused},
 };
 
 TEST_F(TypedRefusalsCase, EveryEditorKeepsOrRefusesWhatIsTyped) {
