@@ -5,6 +5,8 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "data/FileNames.h"
+#include "data/NameChecks.h"
 #include "data/NumberRules.h"
 
 namespace quendara {
@@ -67,35 +69,59 @@ SettingsFields fieldsFromRecord(const SettingsRecord& r) {
 
 namespace {
 
-std::int16_t integerField(const std::string& text, const char* label) {
-    if (const auto v = parseSettingsInteger(text)) {
+std::string reads(const std::string& text) { return " (it reads \"" + text + "\")."; }
+
+// A whole number within the range the settings file keeps for it.
+std::int16_t integerField(const std::string& text, const char* label, int low, int high) {
+    if (const auto v = parseSettingsInteger(text); v && *v >= low && *v <= high) {
         return *v;
     }
-    throw SettingsFieldError(std::string("\"") + label + "\" must be a whole number from -32768 to 32767.");
+    throw SettingsFieldError(std::string("\"") + label + "\" must be a whole number from " + std::to_string(low) +
+                             " to " + std::to_string(high) + reads(text));
 }
 
 double decimalField(const std::string& text, const char* label) {
-    if (const auto v = parseSettingsDecimal(text)) {
+    if (const auto v = parseSettingsDecimal(text); v && *v >= kSettingsLeastGoalAcc && *v <= kSettingsMostGoalAcc) {
         return *v;
     }
-    throw SettingsFieldError(std::string("\"") + label + "\" must be a number.");
+    throw SettingsFieldError(std::string("\"") + label + "\" must be a number from " +
+                             settingsDecimalText(kSettingsLeastGoalAcc) + " to " +
+                             settingsDecimalText(kSettingsMostGoalAcc) + reads(text));
 }
 
 }  // namespace
 
 SettingsRecord recordFromFields(const SettingsFields& f, const AreaTable& table) {
+    constexpr const char* kFirst = "Stat Gorlick first year";
+    constexpr const char* kLast = "Stat Gorlick last year";
     SettingsRecord r;
-    r.startYear = integerField(f.startYear, "Start career year");
-    r.browserFirstYear = integerField(f.browserFirstYear, "Stat Gorlick first year");
-    r.browserLastYear = integerField(f.browserLastYear, "Stat Gorlick last year");
-    r.reportTendency = integerField(f.reportTendency, "Report tendency");
+    r.startYear = integerField(f.startYear, "Start career year", kSettingsFirstYear, kSettingsLastYear);
+    r.browserFirstYear = integerField(f.browserFirstYear, kFirst, kSettingsFirstYear, kSettingsLastYear);
+    r.browserLastYear = integerField(f.browserLastYear, kLast, kSettingsFirstYear, kSettingsLastYear);
+    if (r.browserFirstYear > r.browserLastYear) {
+        throw SettingsFieldError(std::string("\"") + kFirst + "\" (" + std::to_string(r.browserFirstYear) +
+                                 ") must not be after \"" + kLast + "\" (" + std::to_string(r.browserLastYear) + ").");
+    }
+    r.reportTendency =
+        integerField(f.reportTendency, "Report tendency", kSettingsLeastReportTendency, kSettingsMostWhole);
     r.goalAccGround = decimalField(f.goalAccGround, "Goal acc ground");
     r.goalAccSetShot = decimalField(f.goalAccSetShot, "Goal acc set shot");
-    r.markLongKick = integerField(f.markLongKick, "Mark - long kick");
-    r.markShortKick = integerField(f.markShortKick, "Mark - short kick");
+    r.markLongKick = integerField(f.markLongKick, "Mark - long kick", kSettingsLeastMark, kSettingsMostWhole);
+    r.markShortKick = integerField(f.markShortKick, "Mark - short kick", kSettingsLeastMark, kSettingsMostWhole);
     r.defaultList = f.defaultList;
     r.areaTable = table;
     return r;
+}
+
+void checkDefaultList(const std::filesystem::path& gameFolder, const std::string& list) {
+    const std::filesystem::path lists = gameFolder / std::string(kListsFolder);
+    std::error_code ec;
+    const bool named = !list.empty() && !checkPathComponent(list) && list != kTemplatesFolder;
+    const auto found = named ? resolveNoCase(lists, list) : std::nullopt;
+    if (!found || !std::filesystem::is_directory(*found, ec)) {
+        throw SettingsFieldError("\"Default list folder\" must name a roster list, a folder of " + lists.string() +
+                                 reads(list));
+    }
 }
 
 }  // namespace quendara

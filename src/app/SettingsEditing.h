@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <filesystem>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -46,7 +47,12 @@ public:
 };
 
 SettingsFields fieldsFromRecord(const SettingsRecord& record);
-// Throws SettingsFieldError before anything is built when a field is wrong.
+// Throws SettingsFieldError before anything is built when a field is wrong:
+// not a number, outside the range the game keeps for it (the one the
+// message quotes), or a browser's first year after its last.
 SettingsRecord recordFromFields(const SettingsFields& fields, const AreaTable& table);
+// Throws SettingsFieldError unless `list` names a roster list folder of
+// lists/ under the game folder (any case).
+void checkDefaultList(const std::filesystem::path& gameFolder, const std::string& list);
 
 }  // namespace quendara

@@ -105,19 +105,29 @@ std::optional<std::string> checkCoachName(std::string_view name) {
     return std::nullopt;
 }
 
+namespace {
+
+constexpr std::string_view kWesternOnly =
+    "please use only letters, digits and the usual signs of Western European languages.";
+
+}  // namespace
+
 TypedName nameFromTyped(std::string_view utf8) {
     TypedName typed;
     const auto exact = utf8ToCp1252Exact(utf8);
     if (!exact) {
         typed.name = utf8ToCp1252(utf8);
-        typed.problem =
-            "The name holds characters the game's files cannot keep; please use only letters, "
-            "digits and the usual signs of Western European languages.";
+        typed.problem = "The name holds characters the game's files cannot keep; " + std::string(kWesternOnly);
         return typed;
     }
     typed.name = *exact;
     typed.problem = checkNewName(typed.name);
     return typed;
+}
+
+std::string untypableMessage(std::string_view field, std::string_view typedUtf8) {
+    return std::string(field) + " \"" + std::string(typedUtf8) + "\" holds characters the game's files cannot keep; " +
+           std::string(kWesternOnly);
 }
 
 }  // namespace quendara

@@ -47,4 +47,9 @@ struct TypedName {
 };
 TypedName nameFromTyped(std::string_view utf8);
 
+// The refusal of text typed into one box (a town, say) holding characters
+// Windows-1252 lacks: the box's caption, what was typed (UTF-8) and what
+// the box may hold.
+std::string untypableMessage(std::string_view field, std::string_view typedUtf8);
+
 }  // namespace quendara

@@ -94,7 +94,7 @@ SettingsRecord factorySettings() {
 
 std::vector<std::string> settingsRangeProblems(const SettingsRecord& s) {
     std::vector<std::string> problems;
-    const auto outside = [&](std::string_view what, double v, std::string_view range) {
+    const auto outside = [&](std::string_view what, double v, const std::string& range) {
         std::ostringstream value;
         value << v;
         problems.push_back(std::string(what) + " (" + value.str() + ") is not " + std::string(range));
@@ -102,14 +102,19 @@ std::vector<std::string> settingsRangeProblems(const SettingsRecord& s) {
     for (const auto& [what, year] :
          {std::pair{"the start year", s.startYear}, std::pair{"the browser's first year", s.browserFirstYear},
           std::pair{"the browser's last year", s.browserLastYear}}) {
-        if (year < 1800 || year > 2999) outside(what, year, "a year from 1800 to 2999");
+        if (year < kSettingsFirstYear || year > kSettingsLastYear) {
+            outside(what, year,
+                    "a year from " + std::to_string(kSettingsFirstYear) + " to " + std::to_string(kSettingsLastYear));
+        }
     }
-    if (s.reportTendency < 1) outside("the report tendency", s.reportTendency, "1 or more");
-    if (s.markLongKick < 0) outside("the long-kick mark threshold", s.markLongKick, "0 or more");
-    if (s.markShortKick < 0) outside("the short-kick mark threshold", s.markShortKick, "0 or more");
+    if (s.reportTendency < kSettingsLeastReportTendency) outside("the report tendency", s.reportTendency, "1 or more");
+    if (s.markLongKick < kSettingsLeastMark) outside("the long-kick mark threshold", s.markLongKick, "0 or more");
+    if (s.markShortKick < kSettingsLeastMark) outside("the short-kick mark threshold", s.markShortKick, "0 or more");
     for (const auto& [what, v] : {std::pair{"the ground goal accuracy", s.goalAccGround},
                                   std::pair{"the set-shot goal accuracy", s.goalAccSetShot}}) {
-        if (!std::isfinite(v) || v < -1 || v > 1) outside(what, v, "a number from -1 to 1");
+        if (!std::isfinite(v) || v < kSettingsLeastGoalAcc || v > kSettingsMostGoalAcc) {
+            outside(what, v, "a number from -1 to 1");
+        }
     }
     for (int z = 1; z <= 5; ++z) {
         for (int g = 1; g <= 4; ++g) {

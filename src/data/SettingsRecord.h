@@ -49,11 +49,21 @@ SettingsRecord decodeSettings(std::span<const std::uint8_t> bytes, const std::st
 // The shipped values of original.qzx and original.bak.
 SettingsRecord factorySettings();
 
+// The range of each value a settings file holds, the one the editor quotes
+// and the one a file is checked by.
+inline constexpr int kSettingsFirstYear = 1800;
+inline constexpr int kSettingsLastYear = 2999;
+inline constexpr int kSettingsLeastReportTendency = 1;
+inline constexpr int kSettingsLeastMark = 0;
+inline constexpr int kSettingsMostWhole = 32767;  // the file keeps 16 bits
+inline constexpr double kSettingsLeastGoalAcc = -1;
+inline constexpr double kSettingsMostGoalAcc = 1;
+
 // The first value of the record outside its range, as the message to show,
-// or nullopt: years 1800 to 2999, the report tendency 1 upward, the mark
-// thresholds not negative, the goal accuracies finite numbers from -1 to 1,
-// and the zone table's percentages (zones 1-5, groups 1-4, presets 1-7)
-// from 0 to 100.
+// or nullopt: years kSettingsFirstYear to kSettingsLastYear, the report
+// tendency 1 upward, the mark thresholds not negative, the goal accuracies
+// finite numbers from -1 to 1, and the zone table's percentages (zones 1-5,
+// groups 1-4, presets 1-7) from 0 to 100.
 std::optional<std::string> settingsRangeProblem(const SettingsRecord& record);
 // Every value outside its range, in the same order.
 std::vector<std::string> settingsRangeProblems(const SettingsRecord& record);

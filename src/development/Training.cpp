@@ -152,11 +152,11 @@ void trainingInjuryChecks(PlayerRecord& p, int bound, const InjuryTable& table, 
 }
 
 SessionOutcome trainList(TeamListFile& list, TrainingFile& choices, const InjuryTable& table, const SessionRules& rules,
-                         double today, Random& random, const std::set<std::string>& retired) {
+                         double today, Random& random, const std::set<std::string>& gone) {
     SessionOutcome out;
     for (std::size_t j = 1; j < list.players.size(); ++j) {
         PlayerRecord& p = list.players[j];
-        if (p.name.empty() || retired.count(p.name) > 0) continue;
+        if (p.name.empty() || gone.count(p.name) > 0) continue;
         std::int16_t intensity = kLowIntensity;
         std::int16_t a = 0;
         std::int16_t b = 1;

@@ -75,10 +75,12 @@ void trainingInjuryChecks(PlayerRecord& player, int chanceBound, const InjuryTab
 
 // Trains every player of the list (in place) by his choice. A player with
 // no choice trains at the default (Low, Back Fifty and Back). A player the
-// session injures is marked injured in the choices. The retired (named in
-// `retired`) stay on the list until the new season's lists but train no more.
+// session injures is marked injured in the choices. Players the club no
+// longer has (named in `gone`: retired, or out of contract since the
+// roll-over) stay on the list until the new season's lists but train no
+// more.
 SessionOutcome trainList(TeamListFile& list, TrainingFile& choices, const InjuryTable& table, const SessionRules& rules,
-                         double today, Random& random, const std::set<std::string>& retired = {});
+                         double today, Random& random, const std::set<std::string>& gone = {});
 
 // The computer's choice for one player (his record as it stood before this
 // week's countdown): Low while any injury still has an effect, else an

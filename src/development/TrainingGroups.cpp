@@ -64,8 +64,9 @@ bool isWholeClub(const TrainingGroupList& groups, std::size_t index) {
 std::vector<std::string> clubPlayerNames(const std::filesystem::path& seasonStatsDb, const std::string& club) {
     Database db(seasonStatsDb, OpenMode::ReadOnly);
     std::vector<std::string> names;
-    for (RecordSet rs = db.query("SELECT Name FROM Ratings WHERE Team = ?1 ORDER BY Name", {club}); !rs.eof();
-         rs.moveNext()) {
+    for (RecordSet rs = db.query(
+             std::string("SELECT Name FROM Ratings WHERE Team = ?1 AND ") + kTrainedRatings + " ORDER BY Name", {club});
+         !rs.eof(); rs.moveNext()) {
         names.push_back(rs.getText("Name"));
     }
     return names;
@@ -99,7 +100,7 @@ std::vector<GroupRow> groupRows(const std::filesystem::path& seasonStatsDb, cons
         }
     };
     if (!only) {
-        RecordSet rs = db.query(select + " AND IFNULL(Ratings.lineupType, '') <> 'ret' ORDER BY Plim.Name", {club});
+        RecordSet rs = db.query(select + " AND " + kTrainedRatings + " ORDER BY Plim.Name", {club});
         read(rs);
         return rows;
     }

@@ -14,6 +14,12 @@ namespace quendara {
 
 inline constexpr const char* kAllGroup = "ALL";
 
+// The Ratings rows of players a club still trains: neither retired nor a
+// rookie whose contract has ended ("cr"). A player whose contract ended
+// went to the free agents ("Extras"): his team is no longer the club's,
+// though its roster list holds him until the new season's lists.
+inline constexpr const char* kTrainedRatings = "IFNULL(Ratings.lineupType, '') NOT IN ('ret', 'cr')";
+
 // The club record's two parallel lists, from entry 0 ("ALL").
 struct TrainingGroupList {
     std::vector<std::string> names;
@@ -42,11 +48,12 @@ struct GroupRow {
     int overall = 0;
 };
 
-// The club's players in Ratings, by name (the screen's whole list).
+// The club's players in Ratings that it trains, by name (the screen's
+// whole list).
 std::vector<std::string> clubPlayerNames(const std::filesystem::path& seasonStatsDb, const std::string& club);
 
-// The rows of a group, by name: every non-retired player of the club with
-// a Plim row, or only the named ones.
+// The rows of a group, by name: every player the club trains with a Plim
+// row, or only the named ones.
 std::vector<GroupRow> groupRows(const std::filesystem::path& seasonStatsDb, const std::string& club,
                                 const std::optional<std::vector<std::string>>& only);
 

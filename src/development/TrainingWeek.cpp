@@ -4,12 +4,15 @@
 #include <list>
 #include <optional>
 #include <system_error>
+#include <unordered_map>
 
 #include "data/Database.h"
+#include "data/FileNames.h"
 #include "data/OleDate.h"
 #include "data/PendingFiles.h"
 #include "data/RecordIO.h"
 #include "development/InjuryCountdown.h"
+#include "development/TrainingGroups.h"
 
 namespace quendara {
 
@@ -218,18 +221,36 @@ struct ClubWork {
     SessionOutcome session;
 };
 
-// Players marked retired at the year end; they leave the lists with the
-// new season's lists and train no more before that.
-std::set<std::string> retiredPlayers(const fs::path& seasonStatsDb) {
-    std::set<std::string> names;
-    std::error_code ec;
-    if (seasonStatsDb.empty() || !fs::exists(seasonStatsDb, ec)) return names;
-    Database db(seasonStatsDb, OpenMode::ReadOnly);
-    for (RecordSet rs = db.query("SELECT Name FROM Ratings WHERE lineupType = 'ret'"); !rs.eof(); rs.moveNext()) {
-        names.insert(rs.getText("Name"));
+// The club each player trains with as Ratings keeps him, empty for one
+// who trains nowhere. Players leave the roster lists only with the new
+// season's lists: until then one retired, gone to the free agents at the
+// contract roll-over or a rookie out of contract is still listed.
+class TrainingClubs {
+public:
+    explicit TrainingClubs(const fs::path& seasonStatsDb) {
+        std::error_code ec;
+        if (seasonStatsDb.empty() || !fs::exists(seasonStatsDb, ec)) return;
+        Database db(seasonStatsDb, OpenMode::ReadOnly);
+        for (RecordSet rs = db.query(std::string("SELECT Name, Team, ") + kTrainedRatings + " AS trained FROM Ratings");
+             !rs.eof(); rs.moveNext()) {
+            const bool trained = rs.getInt("trained") != 0;
+            clubOf_[rs.getText("Name")] = trained && !rs.isNull("Team") ? rs.getText("Team") : std::string();
+        }
     }
-    return names;
-}
+    // The players of `club`'s list it no longer trains; one Ratings does
+    // not know trains where he is listed.
+    std::set<std::string> gone(const TeamListFile& list, const std::string& club) const {
+        std::set<std::string> names;
+        for (const PlayerRecord& p : list.players) {
+            const auto it = clubOf_.find(p.name);
+            if (!p.name.empty() && it != clubOf_.end() && !equalsNoCase(it->second, club)) names.insert(p.name);
+        }
+        return names;
+    }
+
+private:
+    std::unordered_map<std::string, std::string> clubOf_;
+};
 
 std::vector<ClubTrainingReport> weekPass(const TrainingWeek& week, Random& random, bool training) {
     std::vector<ClubTrainingReport> reports;
@@ -240,7 +261,8 @@ std::vector<ClubTrainingReport> weekPass(const TrainingWeek& week, Random& rando
     if (week.progress) week.progress(0);
     const std::vector<std::string> clubs = clubsOf(week);
     const double today = week.today();
-    const std::set<std::string> retired = training ? retiredPlayers(week.seasonStatsDb) : std::set<std::string>{};
+    const std::optional<TrainingClubs> trainingClubs =
+        training ? std::optional<TrainingClubs>(std::in_place, week.seasonStatsDb) : std::nullopt;
     for (std::size_t i = 0; i < clubs.size(); ++i) {
         const std::string& club = clubs[i];
         if (week.progress) week.progress(static_cast<int>(100 * (i + 1) / (clubs.size() + 1)));
@@ -277,7 +299,8 @@ std::vector<ClubTrainingReport> weekPass(const TrainingWeek& week, Random& rando
             }
         }
         if (train)
-            work.session = trainList(list, choices, injuryTable(week, table), week.rules, today, random, retired);
+            work.session = trainList(list, choices, injuryTable(week, table), week.rules, today, random,
+                                     trainingClubs->gone(list, club));
 
         TrainingStore::Step& step = steps.emplace_back();
         step.club = club;
@@ -347,8 +370,8 @@ UserSession trainUserClub(const TrainingWeek& week, const std::string& club, Tra
     TrainingStore store(week);
     if (store.done(club, kTrained)) return out;
     TeamListFile list = readTeamList(week.rosterFolder, club);
-    SessionOutcome session =
-        trainList(list, choices, kinds, week.rules, week.today(), random, retiredPlayers(week.seasonStatsDb));
+    const std::set<std::string> gone = TrainingClubs(week.seasonStatsDb).gone(list, club);
+    SessionOutcome session = trainList(list, choices, kinds, week.rules, week.today(), random, gone);
     TrainingStore::Step step;
     step.club = club;
     step.trainedList = &list;
@@ -360,7 +383,7 @@ UserSession trainUserClub(const TrainingWeek& week, const std::string& club, Tra
     out.trained = true;
     for (std::size_t j = 1; j < list.players.size(); ++j) {
         const PlayerRecord& p = list.players[j];
-        if (p.name.empty()) continue;
+        if (p.name.empty() || gone.count(p.name) > 0) continue;
         TrainingResultRow row;
         row.name = p.name;
         row.before = before[j];

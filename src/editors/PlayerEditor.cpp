@@ -1,5 +1,6 @@
 #include "editors/PlayerEditor.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "data/Database.h"
@@ -162,6 +163,10 @@ int PlayerEditor::save(OpenPlayer& open, const PlayerSheet& sheet) {
         if (auto bad = clubNameProblem(club)) {
             throw RosterEditError("Invalid Team Name: " + *bad);
         }
+    }
+    // Shares left as loaded are kept as they stand, whatever they add up to.
+    if (std::any_of(kShareBoxes.begin(), kShareBoxes.end(), [&](std::string_view b) { return !unchanged(b); })) {
+        if (auto bad = sharesProblem(sheet)) throw RosterEditError(*bad);
     }
     std::vector<std::pair<std::string, SqlValue>> ratings;
     std::vector<std::pair<std::string, SqlValue>> plim;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 
 #include "data/NumberRules.h"
 #include "data/Random.h"
@@ -51,8 +52,38 @@ constexpr std::array<std::string_view, 8> kImprBoxes = {"cmbImpr_R", "cmbImpr_BF
                                                         "cmbImpr_F", "cmbImpr_FF", "cmbImpr_NK", "cmbImpr_K"};
 constexpr std::array<std::string_view, 8> kPlimBoxes = {"txt_R", "txt_BF", "txt_B",  "txt_C",
                                                         "txt_F", "txt_FF", "txt_NK", "txt_K"};
-constexpr std::array<std::string_view, 4> kPerBoxes = {"cmbPShortPer", "cmbPLongPer", "cmbPHBallPer", "cmbPRunPer"};
 constexpr std::array<std::string_view, 4> kPerKinds = {"Short Kick Per", "Long Kick Per", "HBall Per", "Run Per"};
+
+// A template's four shares made to add up to 100, as the editor keeps
+// them: each at least 1, in proportion, the rest going to the shares
+// closest to their next point.
+std::array<int, 4> sharesOfHundred(std::array<int, 4> v) {
+    for (int& x : v) x = std::max(x, 1);
+    const int total = v[0] + v[1] + v[2] + v[3];
+    if (total == 100) return v;
+    std::array<double, 4> exact{};
+    std::array<int, 4> out{};
+    int sum = 0;
+    for (std::size_t i = 0; i < v.size(); ++i) {
+        exact[i] = v[i] * 100.0 / total;
+        out[i] = std::max(1, static_cast<int>(std::floor(exact[i])));
+        sum += out[i];
+    }
+    while (sum < 100) {
+        std::size_t best = 0;
+        for (std::size_t i = 1; i < out.size(); ++i) {
+            if (exact[i] - out[i] > exact[best] - out[best]) best = i;
+        }
+        ++out[best];
+        ++sum;
+    }
+    while (sum > 100) {
+        const auto most = std::max_element(out.begin(), out.end());
+        --*most;
+        --sum;
+    }
+    return out;
+}
 
 const RatingButton* ratingButton(std::string_view name) {
     for (const RatingButton& b : kRatingButtons) {
@@ -202,10 +233,12 @@ std::optional<FillRefusal> autoFill(std::string_view button, PlayerSheet& s, Fil
         s.set("txtTown", bar == std::string::npos ? std::string() : loc.substr(bar + 1));
     } else if (button == "bAuto_Per") {
         if (auto refused = needTemplate(c)) return refused;
-        for (std::size_t i = 0; i < kPerBoxes.size(); ++i) {
-            putNumber(s, kPerBoxes[i],
-                      autofill::autoRating(rnd, *c.model, kPerKinds[i], c.sliders.overall, c.sliders.skill, 0), year);
+        std::array<int, 4> shares{};
+        for (std::size_t i = 0; i < kShareBoxes.size(); ++i) {
+            shares[i] = autofill::autoRating(rnd, *c.model, kPerKinds[i], c.sliders.overall, c.sliders.skill, 0);
         }
+        shares = sharesOfHundred(shares);
+        for (std::size_t i = 0; i < kShareBoxes.size(); ++i) putNumber(s, kShareBoxes[i], shares[i], year);
     }
     return std::nullopt;
 }
@@ -233,7 +266,7 @@ std::optional<FillRefusal> fillStats(bool fillAll, PlayerSheet& s, FillContext& 
     for (std::string_view b : kStep7) {
         runIfUnset(b, ratingButton(b)->box);
     }
-    if (fillAll || std::any_of(kPerBoxes.begin(), kPerBoxes.end(), [&](auto box) { return s.unset(box); })) {
+    if (fillAll || std::any_of(kShareBoxes.begin(), kShareBoxes.end(), [&](auto box) { return s.unset(box); })) {
         run("bAuto_Per");
     }
     runIfUnset("bAuto_Leader", "cmbPLeader");

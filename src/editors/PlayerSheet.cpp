@@ -38,7 +38,7 @@ std::vector<EditorBox> makeBoxes() {
         {"cmbPThird", "Third Pos", "third pos", P::Details, K::Texts, 0, 0, false, kPositions},
         {"cmbPKey", "Key Position Player", "key pos", P::Details, K::Key},
         {"cmbContract", "Contract Years", "contract", P::Details, K::Numbers, 0, 10},
-        {"cmbSalary", "Contract $ per year", "Salary", P::Details, K::Salary},
+        {"cmbSalary", "Contract $ per year", "Salary", P::Details, K::Salary, kLeastSalary, kMostSalary},
         {"cmbNo", "NO", "pno", P::Details, K::Numbers, 0, 99, true},
         {"cmbDebut", "Debut", "Debut", P::Details, K::Debut},
         {"cmbState",
@@ -156,7 +156,7 @@ std::vector<std::string> boxItems(const EditorBox& box, int thisYear) {
         break;
     case K::Salary:
         items = {"-1", "0"};
-        for (int v = 30000; v <= 800000; v += 5000) items.push_back(whole(v));
+        for (int v = box.low; v <= box.high; v += kSalaryStep) items.push_back(whole(v));
         break;
     case K::Key: items = {"-1", "Yes", "No"}; break;
     case K::Texts:
@@ -210,8 +210,10 @@ std::optional<std::string> columnValueProblem(const EditorBox& box, std::string_
         if (isWhole && *v == 0) return std::nullopt;
         return wholeIn(1900, thisYear);
     case K::Salary:
-        if (isWhole && *v >= -1) return std::nullopt;
-        return caption + " must be a whole number of dollars, or -1 for none" + reads;
+        // Any whole amount in the range: the balancer's are not all items.
+        if (isWhole && (*v == -1 || *v == 0 || (*v >= box.low && *v <= box.high))) return std::nullopt;
+        return caption + " must be a whole number of dollars from " + moneyText(box.low) + " to " +
+               moneyText(box.high) + ", 0, or -1 for none" + reads;
     case K::Key:
         if (isWhole && (*v == -1 || *v == 0)) return std::nullopt;
         return caption + " must be -1 (yes) or 0 (no)" + reads;
@@ -266,6 +268,22 @@ int sheetOverall(const PlayerSheet& sheet) {
     }
     const int rounded = std::clamp(cint(sum), -32768, 32767);
     return getOverall(static_cast<std::int16_t>(rounded));
+}
+
+std::optional<std::string> sharesProblem(const PlayerSheet& sheet) {
+    std::string parts;
+    int sum = 0;
+    bool unset = false;
+    for (std::string_view name : kShareBoxes) {
+        const bool none = sheet.unset(name);
+        unset = unset || none;
+        sum += static_cast<int>(sheet.number(name));
+        parts += (parts.empty() ? "" : ", ") + std::string(findBox(name)->caption) + " " +
+                 (none ? std::string("not set") : sheet.get(name));
+    }
+    if (!unset && sum == 100) return std::nullopt;
+    return "The four shares must each be set and add up to 100 (" + parts +
+           (unset ? std::string() : ": " + std::to_string(sum)) + ").";
 }
 
 }  // namespace quendara

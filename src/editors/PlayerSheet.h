@@ -3,6 +3,7 @@
 // The player editor's boxes: which control shows which column, the items a
 // pick list offers, and the texts the boxes hold ("-1" while unset).
 
+#include <array>
 #include <map>
 #include <optional>
 #include <string>
@@ -13,12 +14,18 @@ namespace quendara {
 
 enum class EditorPage { Details, Ratings, Development };
 
+// The yearly contract amounts every editor of a list offers and accepts:
+// the player editor's items, the grid's and the factory's range.
+inline constexpr int kLeastSalary = 30000;
+inline constexpr int kMostSalary = 800000;
+inline constexpr int kSalaryStep = 5000;
+
 enum class BoxKind {
     Team,     // the list's clubs
     Numbers,  // "-1", low..high
     Texts,    // "-1" and fixed texts
     Key,      // "-1", "Yes", "No"
-    Salary,   // "-1", 0, 30000..800000 by 5000, and a loaded amount
+    Salary,   // "-1", 0, kLeastSalary..kMostSalary by kSalaryStep, and a loaded amount
     Debut,    // "-1", 0, 1900..this year
     Day,
     Month,
@@ -79,5 +86,13 @@ PlayerSheet defaultSheet();
 
 // The overall of the 22 boxes as the label shows it.
 int sheetOverall(const PlayerSheet& sheet);
+
+// The four shares of a player's play (short kick, long kick, handball,
+// run), in percent: they add up to 100.
+inline constexpr std::array<std::string_view, 4> kShareBoxes = {"cmbPShortPer", "cmbPLongPer", "cmbPHBallPer",
+                                                                "cmbPRunPer"};
+// Nullopt when each share is set and the four add up to 100; else the
+// refusal naming each share with its value.
+std::optional<std::string> sharesProblem(const PlayerSheet& sheet);
 
 }  // namespace quendara

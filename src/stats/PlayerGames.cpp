@@ -5,6 +5,7 @@
 #include "data/Database.h"
 #include "stats/ClubRegistry.h"
 #include "stats/StatsQuery.h"
+#include "stats/StatsTable.h"
 
 namespace quendara::stats {
 
@@ -133,7 +134,7 @@ Grid PlayerGames::gameTable() const {
     Grid t;
     for (const char* h : {"Team", "Year", "Rnd", "Opp", "Min"})
         t.addColumn(h, std::string(h) == "Team" ? 1000 : (std::string(h) == "Year" ? 600 : 570));
-    for (const char* h : kStatColumns) t.addColumn(h, 570);
+    for (const char* h : kStatColumns) t.addColumn(std::string_view(h) == "Pts" ? kBehindsHeading : h, 570);
     t.addColumn("Fant", 570);
 
     auto add = [&](const PlayerGame& g) {

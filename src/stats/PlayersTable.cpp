@@ -7,6 +7,7 @@
 #include "data/OleDate.h"
 #include "data/Position.h"
 #include "stats/StatsQuery.h"
+#include "stats/StatsTable.h"
 
 namespace quendara::stats {
 
@@ -35,16 +36,16 @@ std::string fantasy(bool withFrees, const char* freeF, const char* freeA) {
 }
 
 const std::vector<std::string>& careerTotalsHeadings() {
-    static const std::vector<std::string> h = {"Team",  "Name",  "Games", "Min",  "Kicks",  "Marks", "HBalls", "Disp",
-                                               "Goals", "Pts",   "HO",    "Tack", "Rebnd",  "Ins50", "Clear",  "Clng",
-                                               "FreeF", "FreeA", "Won",   "Lost", "MVotes", "Fant"};
+    static const std::vector<std::string> h = {
+        "Team", "Name",  "Games", "Min",   "Kicks", "Marks", "HBalls", "Disp", "Goals", kBehindsHeading, "HO",
+        "Tack", "Rebnd", "Ins50", "Clear", "Clng",  "FreeF", "FreeA",  "Won",  "Lost",  "MVotes",        "Fant"};
     return h;
 }
 
 const std::vector<std::string>& careerAverageHeadings() {
-    static const std::vector<std::string> h = {"Team",  "Name",  "Games", "Min",  "Kicks",  "Marks", "HBalls", "Disp",
-                                               "Goals", "Pts",   "HO",    "Tack", "Rebnd",  "Ins50", "Clear",  "Clng",
-                                               "FreeF", "FreeA", "W%",    "L%",   "MVotes", "Fant"};
+    static const std::vector<std::string> h = {
+        "Team", "Name",  "Games", "Min",   "Kicks", "Marks", "HBalls", "Disp", "Goals", kBehindsHeading, "HO",
+        "Tack", "Rebnd", "Ins50", "Clear", "Clng",  "FreeF", "FreeA",  "W%",   "L%",    "MVotes",        "Fant"};
     return h;
 }
 
@@ -59,16 +60,16 @@ const std::vector<std::string>& realSeasonColumns() {
 // Whole-number averages of older real seasons: the eight kept before 1998.
 const std::vector<std::pair<const char*, const char*>>& oldAverageColumns() {
     static const std::vector<std::pair<const char*, const char*>> c = {
-        {"kicks", "Kicks"}, {"marks", "Marks"}, {"hballs", "HBalls"}, {"disp", "Disp"},
-        {"goals", "Goals"}, {"Pts", "Pts"},     {"ho", "HO"},         {"tack", "Tack"}};
+        {"kicks", "Kicks"}, {"marks", "Marks"},       {"hballs", "HBalls"}, {"disp", "Disp"},
+        {"goals", "Goals"}, {"Pts", kBehindsHeading}, {"ho", "HO"},         {"tack", "Tack"}};
     return c;
 }
 
 const std::vector<std::pair<const char*, const char*>>& newAverageColumns() {
     static const std::vector<std::pair<const char*, const char*>> c = {
-        {"kicks", "Kick"}, {"marks", "Mark"}, {"hballs", "HBall"},     {"disp", "Disps"},      {"goals", "Goal"},
-        {"Pts", "Pt"},     {"ho", "HOs"},     {"tack", "Tacks"},       {"Rebnd", "Rbnd"},      {"Ins50", "In50"},
-        {"clear", "Clr"},  {"CLng", "Clg"},   {"\"Free F\"", "FreeF"}, {"\"Free A\"", "FreeA"}};
+        {"kicks", "Kick"},        {"marks", "Mark"}, {"hballs", "HBall"},     {"disp", "Disps"},      {"goals", "Goal"},
+        {"Pts", kBehindsHeading}, {"ho", "HOs"},     {"tack", "Tacks"},       {"Rebnd", "Rbnd"},      {"Ins50", "In50"},
+        {"clear", "Clr"},         {"CLng", "Clg"},   {"\"Free F\"", "FreeF"}, {"\"Free A\"", "FreeA"}};
     return c;
 }
 

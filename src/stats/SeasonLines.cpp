@@ -4,12 +4,13 @@
 #include <string>
 
 #include "data/NumberRules.h"
+#include "stats/StatsTable.h"
 
 namespace quendara::stats {
 
 namespace {
 
-const char* const kHeadings[] = {"Games", "Year", "Min",  "Kicks", "Marks", "HBalls", "Disp",  "Goals", "Pts",
+const char* const kHeadings[] = {"Games", "Year", "Min",  "Kicks", "Marks", "HBalls", "Disp",  "Goals", kBehindsHeading,
                                  "HO",    "Tack", "Rbnd", "Ins50", "Clear", "Clng",   "FreeF", "FreeA", "Fant"};
 
 Grid headed(bool withYear) {

@@ -6,9 +6,10 @@ namespace quendara::stats {
 
 std::string fieldHeading(const std::string& field) {
     static const std::pair<const char*, const char*> kShort[] = {
-        {"team", "Team"},    {"kicks", "Kicks"},  {"marks", "Marks"},  {"hballs", "HBalls"},      {"disp", "Disp"},
-        {"goals", "Goals"},  {"ho", "HO"},        {"tack", "Tack"},    {"clear", "Clear"},        {"CLng", "Clng"},
-        {"Free F", "FreeF"}, {"Free A", "FreeA"}, {"gametime", "Min"}, {"Media Votes", "MVotes"}, {"Rbnd", "Rebnd"},
+        {"team", "Team"},    {"kicks", "Kicks"},        {"marks", "Marks"},  {"hballs", "HBalls"},
+        {"disp", "Disp"},    {"goals", "Goals"},        {"ho", "HO"},        {"tack", "Tack"},
+        {"clear", "Clear"},  {"CLng", "Clng"},          {"Free F", "FreeF"}, {"Free A", "FreeA"},
+        {"gametime", "Min"}, {"Media Votes", "MVotes"}, {"Rbnd", "Rebnd"},   {"Pts", kBehindsHeading},
     };
     for (const auto& [name, heading] : kShort) {
         if (field == name) return heading;

@@ -13,4 +13,8 @@ namespace quendara::stats {
 // "Home Team", "retire" "Retire").
 std::string fieldHeading(const std::string& field);
 
+// Behinds (the column "Pts") head their column under this: "Pts" would read
+// as points.
+inline constexpr const char* kBehindsHeading = "Bhd";
+
 }  // namespace quendara::stats

@@ -335,7 +335,13 @@ bool SettingsEditorForm::saveSettings(const std::string& name) {
     f.markLongKick = fromQString(txtMarkLongKick_->text());
     f.markShortKick = fromQString(txtMarkShortKick_->text());
     try {
-        quendara::saveSettings(gameFolder_, name, recordFromFields(f, working_));
+        const SettingsRecord record = recordFromFields(f, working_);
+        checkDefaultList(gameFolder_, f.defaultList);
+        quendara::saveSettings(gameFolder_, name, record);
+    } catch (const SettingsFieldError& e) {
+        // The field's own words: what it reads and what it may hold.
+        dialogs_.message(this, "Settings Editor", failureText(e), Dialogs::Icon::Warning);
+        return false;
     } catch (const std::exception& e) {
         dialogs_.message(this, "Settings Editor", failureText(e, "Error: "), Dialogs::Icon::Warning);
         return false;

@@ -22,6 +22,11 @@ std::string typedText(const QString& text) {
     return fromQString(text);
 }
 
+std::string typedText(const QString& text, std::string_view field) {
+    if (untypableText(text)) throw GameError(untypableMessage(field, text.toStdString()));
+    return fromQString(text);
+}
+
 std::optional<std::string> untypableText(std::initializer_list<QString> texts) {
     for (const QString& t : texts) {
         if (auto problem = untypableText(t)) return problem;

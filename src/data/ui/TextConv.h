@@ -4,6 +4,7 @@
 #include <initializer_list>
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace quendara {
 
@@ -17,6 +18,9 @@ std::string fromQString(const QString& text);
 // throws it as a GameError.
 std::optional<std::string> untypableText(const QString& text);
 std::string typedText(const QString& text);
+// The same for one box, the refusal naming it (its caption) and what was
+// typed.
+std::string typedText(const QString& text, std::string_view field);
 // The first of several boxes' texts that would be refused.
 std::optional<std::string> untypableText(std::initializer_list<QString> texts);
 

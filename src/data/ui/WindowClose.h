@@ -11,7 +11,9 @@ namespace quendara {
 // the match, say) comes back as it was.
 
 // The window closes on Esc. A dialog does so by itself; a plain window is
-// given a shortcut.
+// given a shortcut. Either way Esc first closes what is open inside the
+// window: an open drop-down, a cell being edited, or a text being typed
+// (left as typed); the next Esc closes the window.
 void closeOnEscape(QWidget* window);
 
 // A "Close" button that closes `window`, with Esc as well.

@@ -239,8 +239,8 @@ std::vector<std::string> PlayerFactory::loadModel(FactoryInputs& form, const fs:
         form.newClub.clear();
         const int height = cint(row.number("height"));
         const int weight = cint(row.number("weight"));
-        put(form.height, fromStored(height), inRange(height, 130, 230));
-        put(form.weight, fromStored(weight), inRange(weight, 50, 200));
+        put(form.height, fromStored(height), inRange(height, kLeastHeight, kMostHeight));
+        put(form.weight, fromStored(weight), inRange(weight, kLeastWeight, kMostWeight));
         const std::string dobText = row.text("DOB");
         const auto ole = oleFromIso(dobText);
         if (!ole || *ole == kEmptyDate) {

@@ -16,6 +16,13 @@
 
 namespace quendara {
 
+// The heights and weights the factory's lists offer, which a script row
+// and a model player must keep to.
+inline constexpr int kLeastHeight = 130;
+inline constexpr int kMostHeight = 230;
+inline constexpr int kLeastWeight = 50;
+inline constexpr int kMostWeight = 200;
+
 class Random;
 struct NameLists;
 struct LocationTables;

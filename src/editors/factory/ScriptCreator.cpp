@@ -54,6 +54,19 @@ std::int16_t numberCell(const ScriptCells& cells, C column, int rowNumber) {
     return static_cast<std::int16_t>(*v);
 }
 
+// A value the factory takes from one of its pick lists: 0 or -1 leaves it
+// to the model, anything else must be an item of the list, never dropped
+// unsaid when the script is run.
+std::int16_t listCell(const ScriptCells& cells, C column, int rowNumber, std::string_view what, int low,
+                      std::optional<int> high) {
+    const std::int16_t v = numberCell(cells, column, rowNumber);
+    if (v == 0 || v == -1 || (v >= low && (!high || v <= *high))) return v;
+    throw FactoryError("Row " + std::to_string(rowNumber) + ", column \"" + std::string(scriptColumnHeading(column)) +
+                       "\": " + std::to_string(v) + " is not " + std::string(what) + " from " + std::to_string(low) +
+                       (high ? " to " + std::to_string(*high) : std::string(" on")) +
+                       " (0 or -1 leaves it to the model).");
+}
+
 double dateCell(const ScriptCells& cells, int rowNumber) {
     const std::string_view text = trimmed(cells[C::Dob]);
     if (text.empty() || text == "-1") return 0;
@@ -125,10 +138,10 @@ ScriptCells cellsFromRow(const ScriptRow& row) {
 
 ScriptRow rowFromCells(const ScriptCells& c, const ScriptRow& previous, int rowNumber) {
     ScriptRow r;
-    r.debutYear = numberCell(c, C::Deb, rowNumber);
+    r.debutYear = listCell(c, C::Deb, rowNumber, "a debut year", 1900, std::nullopt);
     r.dob = dateCell(c, rowNumber);
     r.games = numberCell(c, C::Gms, rowNumber);
-    r.height = numberCell(c, C::Hgt, rowNumber);
+    r.height = listCell(c, C::Hgt, rowNumber, "a height", kLeastHeight, kMostHeight);
     r.guernsey = numberCell(c, C::No, rowNumber);
     r.potential = numberCell(c, C::Pot, rowNumber);
     for (std::size_t i = 0; i < kRatingCells.size(); ++i)
@@ -136,7 +149,7 @@ ScriptRow rowFromCells(const ScriptCells& c, const ScriptRow& previous, int rowN
     // The misc slider has no column; it keeps what the row had.
     r.sectionSliders[6] = previous.sectionSliders[6];
     r.variation = numberCell(c, C::Var, rowNumber);
-    r.weight = numberCell(c, C::Wgt, rowNumber);
+    r.weight = listCell(c, C::Wgt, rowNumber, "a weight", kLeastWeight, kMostWeight);
     r.keyPos = c[C::Key] == "Yes" ? -1 : 0;
     r.newName = c[C::NewName];
     r.newTeam = c[C::Team];

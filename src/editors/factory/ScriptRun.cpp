@@ -83,8 +83,8 @@ std::vector<std::string> applyScriptRow(PlayerFactory& factory, FactoryInputs& f
     form.potential = fromStored<int>(row.potential);
     form.games = fromStored<int>(row.games);
     form.newClub = row.newTeam;
-    applyListNumber(form.height, row.height, 130, 230);
-    applyListNumber(form.weight, row.weight, 50, 200);
+    applyListNumber(form.height, row.height, kLeastHeight, kMostHeight);
+    applyListNumber(form.weight, row.weight, kLeastWeight, kMostWeight);
     if (row.dob == kEmptyDate || !isValidOle(row.dob)) {
         form.day = form.month = form.year = std::nullopt;
     } else {

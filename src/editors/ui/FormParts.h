@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "data/NameChecks.h"
 #include "data/ui/TextConv.h"
 #include "editors/EditorMessage.h"
 
@@ -40,9 +41,19 @@ inline EditorOutcome untypable(std::initializer_list<QString> texts) {
 
 // The refusal of the first text box of `form` holding text the game's
 // files cannot keep, checked before anything is written.
-inline std::optional<std::string> untypableIn(const QWidget& form) {
+// The refusal names the box by the caption whose buddy it is, and quotes
+// what was typed.
+inline std::optional<QString> untypableIn(const QWidget& form) {
     for (const QLineEdit* edit : form.findChildren<QLineEdit*>()) {
-        if (auto problem = untypableText(edit->text())) return problem;
+        auto problem = untypableText(edit->text());
+        if (!problem) continue;
+        for (const QLabel* label : form.findChildren<QLabel*>()) {
+            if (label->buddy() != edit) continue;
+            QString caption = label->text().remove('&').trimmed();
+            if (caption.endsWith(':')) caption.chop(1);
+            return QString::fromStdString(untypableMessage(caption.toStdString(), edit->text().toStdString()));
+        }
+        return toQString(*problem);
     }
     return std::nullopt;
 }

@@ -489,9 +489,13 @@ void PlayerEditorForm::savePlayer() {
         // Into the list he was opened from, whichever list is chosen now.
         PlayerEditor editor(openSlot_, thisYear_);
         // Typed text is kept exactly or refused, never turned into "?".
-        if (const auto* club = findChild<QComboBox*>(QStringLiteral("cmbPTeam"))) typedText(club->currentText());
+        if (const auto* club = findChild<QComboBox*>(QStringLiteral("cmbPTeam"))) {
+            typedText(club->currentText(), findBox("cmbPTeam")->caption);
+        }
         for (const EditorBox& box : editorBoxes()) {
-            if (const auto* edit = findChild<QLineEdit*>(toQString(std::string(box.name)))) typedText(edit->text());
+            if (const auto* edit = findChild<QLineEdit*>(toQString(std::string(box.name)))) {
+                typedText(edit->text(), box.caption);
+            }
         }
         editor.save(*open_, readSheet());
     } catch (const std::exception& e) {

@@ -28,6 +28,7 @@
 #include "editors/factory/FactorySaveTarget.h"
 #include "editors/factory/PlayerFactory.h"
 #include "editors/factory/ScriptRun.h"
+#include "editors/PlayerSheet.h"
 #include "editors/ui/FormParts.h"
 
 namespace quendara {
@@ -433,15 +434,20 @@ void PlayerFactoryForm::buildDetails(QVBoxLayout* column) {
                                                       {"Third Pos:", cmbPThird_},
                                                       {"Key Position:", cmbPKey_}};
     int row = 0;
+    // Each caption is its box's buddy: a refusal names the box by it.
     for (const auto& [caption, w] : left) {
-        f->addWidget(new QLabel(QLatin1String(caption), fraDetails_), row, 0);
+        auto* label = new QLabel(QLatin1String(caption), fraDetails_);
+        label->setBuddy(w);
+        f->addWidget(label, row, 0);
         f->addWidget(w, row++, 1);
     }
     f->addWidget(new QLabel(QStringLiteral("Birth Date (d/m/y):"), fraDetails_), row, 0);
     f->addLayout(dob, row, 1);
     row = 0;
     for (const auto& [caption, w] : right) {
-        f->addWidget(new QLabel(QLatin1String(caption), fraDetails_), row, 2);
+        auto* label = new QLabel(QLatin1String(caption), fraDetails_);
+        label->setBuddy(w);
+        f->addWidget(label, row, 2);
         f->addWidget(w, row++, 3);
     }
     auto* cmdClearDetails = formparts::button(QStringLiteral("Clear Details"), "cmdClearDetails");
@@ -549,7 +555,7 @@ void PlayerFactoryForm::fillForms() {
     cmbContract_->addItem("-1");
     addRange(cmbContract_, 0, 10);
     cmbSalary_->addItems({"-1", "0"});
-    addRange(cmbSalary_, 30000, 800000, 5000);
+    addRange(cmbSalary_, kLeastSalary, kMostSalary, kSalaryStep);
     cmbNo_->addItem("-1");
     addRange(cmbNo_, 0, 99);
     cmbPType_->addItem("-1");
@@ -816,7 +822,7 @@ std::optional<std::string> PlayerFactoryForm::saveSlot() {
 void PlayerFactoryForm::save(bool asTemplate) {
     // Typed text is kept exactly or refused before anything is written.
     if (const auto problem = formparts::untypableIn(*this)) {
-        warn(QStringLiteral("Error"), toQString(*problem));
+        warn(QStringLiteral("Error"), *problem);
         return;
     }
     std::string slot;
@@ -870,7 +876,7 @@ void PlayerFactoryForm::runScript() {
         return;
     }
     if (const auto problem = formparts::untypableIn(*this)) {
-        warn(QStringLiteral("Error"), toQString(*problem));
+        warn(QStringLiteral("Error"), *problem);
         return;
     }
     const auto slot = saveSlot();

@@ -57,7 +57,8 @@ std::optional<std::string> PlayerGridModel::commit(int row, PlayerGridEditor& ed
     try {
         for (const auto& [column, text] : it->second) {
             // A name typed with letters the files cannot keep is refused, never stored as "?".
-            edits.emplace_back(rows_.columns[static_cast<std::size_t>(column)], typedText(text));
+            const std::string& name = rows_.columns[static_cast<std::size_t>(column)];
+            edits.emplace_back(name, typedText(text, name));
         }
         pending_.erase(it);
         rows_.rows[static_cast<std::size_t>(row)] =
@@ -105,7 +106,7 @@ bool PlayerGridModel::setData(const QModelIndex& index, const QVariant& value, i
     // shown, the cell keeps what it had.
     try {
         const std::string& column = rows_.columns[static_cast<std::size_t>(index.column())];
-        const std::string typed = typedText(text);
+        const std::string typed = typedText(text, column);
         gridValue(table_, column, typed);
         if (table_ == GridTable::Ratings && SqlValue(column).matches(SqlValue(std::string("team")))) {
             if (auto bad = clubNameProblem(typed)) throw RosterEditError("Invalid Team Name: " + *bad);

@@ -283,7 +283,7 @@ void ScriptCreatorForm::getPage() {
 bool ScriptCreatorForm::setPage() {
     // A typed cell is kept exactly or the page is refused, never stored as "?".
     if (const auto problem = formparts::untypableIn(*this)) {
-        warn(QStringLiteral("Error"), toQString(*problem));
+        warn(QStringLiteral("Error"), *problem);
         return false;
     }
     try {

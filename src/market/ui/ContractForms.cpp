@@ -600,9 +600,17 @@ void ContractsForm::showPlayer(const std::string& name) {
     if (!talks) {
         lblnewYears_->setText("-");
         lblnewSalary_->setText("-");
-        lblSalaryNote_->setText(p.name.empty() ? QString()
-                                               : "He will not talk about a new contract in his mood: try again "
-                                                 "another week.");
+        // A player who has just signed waits for his contract; any other
+        // is not in the mood.
+        if (p.name.empty()) {
+            lblSalaryNote_->setText(QString());
+        } else if (p.mood == kMoodWaitingForContract && p.pendingContract > 0) {
+            lblSalaryNote_->setText(QString("He has signed a new contract to the end of %1: there is nothing more "
+                                            "to talk about.")
+                                        .arg(signedThrough_));
+        } else {
+            lblSalaryNote_->setText("He will not talk about a new contract in his mood: try again another week.");
+        }
     }
 }
 

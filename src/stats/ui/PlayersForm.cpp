@@ -96,7 +96,7 @@ PlayersForm::PlayersForm(BrowserData data, BrowserOptions& options, StatsMessage
     controls->addSpacing(16);
     controls->addWidget(imgKey, 0, Qt::AlignBottom);
 
-    auto* hint = new QLabel("Click on a player's name for Game by Game Stats");
+    auto* hint = new QLabel("Click on a player's name for his Season by Season and Game by Game Stats");
     hint->setObjectName("lblheading_1");
 
     auto* layout = new QVBoxLayout(this);

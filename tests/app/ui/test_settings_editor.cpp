@@ -7,7 +7,11 @@
 #include <QSlider>
 #include <QTextEdit>
 
+#include <fstream>
+#include <iterator>
+
 #include "UiTestSupport.h"
+#include "app/ManualInstall.h"
 #include "app/ui/SettingsEditorForm.h"
 #include "data/RecordIO.h"
 #include "data/SettingsRecord.h"
@@ -24,6 +28,7 @@ protected:
     void SetUp() override {
         root = tmp.path();
         fs::create_directories(root / "data");
+        fs::create_directories(root / "lists" / "default2020");
         quendara::installFactorySettings(root);
     }
 
@@ -142,6 +147,74 @@ TEST_F(SettingsEditorTest, BadNumberFailsBeforeWriting) {
     ASSERT_EQ(dialogs.shown.size(), 1u);
     EXPECT_NE(dialogs.shown[0].text.find("Mark - short kick"), std::string::npos);
     EXPECT_EQ(quendara::readFileBytes(root / "data" / "original.qzx"), before);
+}
+
+// A value is kept or refused: the refusal names the field, what it reads
+// and the one range the game keeps for it, once, and writes nothing.
+TEST_F(SettingsEditorTest, AValueOutsideItsRangeIsRefusedNamingFieldValueAndRangeOnce) {
+    struct Case {
+        const char* box;
+        const char* text;
+        const char* said;
+        const char* once;  // the range, said once
+    };
+    const Case cases[] = {
+        {"txtStartYear", "40000",
+         "\"Start career year\" must be a whole number from 1800 to 2999 (it reads \"40000\").", "1800 to 2999"},
+        {"txtStartYear", "1700", "\"Start career year\" must be a whole number from 1800 to 2999 (it reads \"1700\").",
+         "1800 to 2999"},
+        {"txtBrowserLastYear", "1990",
+         "\"Stat Gorlick first year\" (1994) must not be after \"Stat Gorlick last year\" (1990).", "1990"},
+        {"txtReportTendency", "0", "\"Report tendency\" must be a whole number from 1 to 32767 (it reads \"0\").",
+         "1 to 32767"},
+        {"txtMarkLongKick", "-5", "\"Mark - long kick\" must be a whole number from 0 to 32767 (it reads \"-5\").",
+         "0 to 32767"},
+        {"txtGoalAccSetShot", "2", "\"Goal acc set shot\" must be a number from -1 to 1 (it reads \"2\").", "-1 to 1"},
+        {"txtDefaultList", "nowhere", "\"Default list folder\" must name a roster list", "nowhere"},
+        {"txtDefaultList", "templates", "\"Default list folder\" must name a roster list", "templates"},
+    };
+    auto form = open();
+    const auto before = quendara::readFileBytes(root / "data" / "original.qzx");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.box + std::string(" ") + c.text);
+        auto* box = child<QLineEdit>(form.get(), c.box);
+        const QString was = box->text();
+        box->setText(c.text);
+        dialogs.shown.clear();
+        child<QPushButton>(form.get(), "cmdSave")->click();
+        ASSERT_EQ(dialogs.shown.size(), 1u);
+        const std::string& said = dialogs.shown[0].text;
+        EXPECT_NE(said.find(c.said), std::string::npos) << said;
+        EXPECT_EQ(said.find(c.once), said.rfind(c.once)) << said;
+        EXPECT_EQ(said.find("-32768"), std::string::npos) << "a range the field does not keep: " << said;
+        EXPECT_EQ(quendara::readFileBytes(root / "data" / "original.qzx"), before);
+        box->setText(was);
+    }
+    // The list named in another case is the list.
+    child<QLineEdit>(form.get(), "txtDefaultList")->setText("DEFAULT2020");
+    child<QPushButton>(form.get(), "cmdSave")->click();
+    EXPECT_EQ(dialogs.shown.back().text, "Settings \"original\" saved.");
+}
+
+// The manual's table of settings names each field as the editor shows it.
+TEST_F(SettingsEditorTest, TheManualNamesEveryFieldAsTheEditorShowsIt) {
+    std::ifstream in(quendara::shippedManualFolder() / "index.htm");
+    const std::string manual((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    ASSERT_FALSE(manual.empty());
+    auto form = open();
+    int fields = 0;
+    for (const char* page : {"fraGeneral", "fraInGame"}) {
+        for (const QLabel* label : child<QFrame>(form.get(), page)->findChildren<QLabel*>()) {
+            const QString text = label->text();
+            bool number = false;
+            text.toInt(&number);
+            if (text.isEmpty() || number || text.startsWith('<')) continue;
+            ++fields;
+            EXPECT_NE(manual.find(text.toStdString()), std::string::npos)
+                << text.toStdString() << " is not in the manual's table";
+        }
+    }
+    EXPECT_EQ(fields, 9);
 }
 
 TEST_F(SettingsEditorTest, SlidersFollowTheirBoxes) {

@@ -8,6 +8,8 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTest>
+#include <QApplication>
 #include <cstdlib>
 #include <filesystem>
 
@@ -289,6 +291,37 @@ TEST_F(NewCareerFormTest, FitsTheWorkArea) {
         child<QGroupBox>("frmprogress")->show();
         form->grab().save(QString::fromLocal8Bit(dir) + "/Form60.png");
     }
+}
+
+// Esc in the team list's open drop-down, or in a name being typed, closes
+// that first: the form and the typed name stay until Esc with nothing open.
+TEST_F(NewCareerFormTest, EscClosesAnOpenListOrATypedNameBeforeTheForm) {
+    form->show();
+    form->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+    auto* name = child<QLineEdit>("txtSeasonName");
+    name->setFocus();
+    name->selectAll();
+    QTest::keyClicks(name, "Grand Plans");
+    auto* team = child<QComboBox>("cmbSeasonControl");
+    team->setFocus();
+    team->showPopup();
+    ASSERT_NE(QApplication::activePopupWidget(), nullptr);
+    QTest::keyClick(static_cast<QWidget*>(nullptr), Qt::Key_Escape);
+    EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+    ASSERT_TRUE(form->isVisible()) << "Esc in the open list closed the form";
+
+    // The keys come back to the form as a window manager gives them back.
+    form->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+    name->setFocus();
+    QTest::keyClicks(name, "!");
+    QTest::keyClick(static_cast<QWidget*>(nullptr), Qt::Key_Escape);
+    ASSERT_TRUE(form->isVisible()) << "Esc in the typed name closed the form";
+    EXPECT_EQ(name->text(), "Grand Plans!");
+    QTest::keyClick(static_cast<QWidget*>(nullptr), Qt::Key_Escape);
+    EXPECT_FALSE(form->isVisible());
+    EXPECT_TRUE(built.empty());
 }
 
 }  // namespace

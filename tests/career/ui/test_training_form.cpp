@@ -17,6 +17,7 @@
 #include <QTableWidget>
 
 #include "career/PortalFixtures.h"
+#include "data/Database.h"
 #include "data/FileNames.h"
 #include "data/OleDate.h"
 #include "data/RecordIO.h"
@@ -229,6 +230,34 @@ TEST_F(TrainingFormTest, TheSessionRunsOnceShowsItsResultsAndOnlyThenMayTheScree
 
     form->close();
     EXPECT_FALSE(form->isVisible());
+}
+
+// After the contract roll-over the list still holds a senior gone to the
+// free agents and a rookie out of contract: the screen neither lists nor
+// trains them.
+TEST_F(TrainingFormTest, PlayersWhoseContractsEndedAreNeitherListedNorTrained) {
+    {
+        Database db(built.careerFolder / kDataFolder / kSeasonStatsDb);
+        db.exec("UPDATE Ratings SET team = 'Extras', contract = 0 WHERE Name = ?", {std::string(kSecond)});
+        db.exec("UPDATE Ratings SET lineupType = 'cr', contract = 0 WHERE Name = ?", {std::string(kThird)});
+    }
+    const TeamListFile before = readTeamList(built.rosterPath, "Cats");
+    open();
+    EXPECT_EQ(child<QTableWidget>("flexGroup")->rowCount(), 1);
+    EXPECT_EQ(form->groupPlayers(), std::vector<std::string>{kSam});
+    child<QPushButton>("cmdStartTraining")->click();
+    auto* grid = child<QTableWidget>("flexTrainingResult");
+    ASSERT_EQ(grid->rowCount(), 1);
+    EXPECT_EQ(grid->item(0, 0)->text(), kSam);
+    const TeamListFile after = readTeamList(built.rosterPath, "Cats");
+    for (const char* gone : {kSecond, kThird}) {
+        const PlayerRecord& was = before.players[static_cast<std::size_t>(findPlayerIndex(before, gone))];
+        const PlayerRecord& is = after.players[static_cast<std::size_t>(findPlayerIndex(after, gone))];
+        EXPECT_EQ(is.plimB, was.plimB) << gone;
+        EXPECT_EQ(is.plimNK, was.plimNK) << gone;
+        EXPECT_EQ(is.injuries.size(), was.injuries.size()) << gone;
+    }
+    form->close();
 }
 
 TEST_F(TrainingFormTest, AScreenThatCannotOpenSaysWhyAndLeavesTheTaskUndone) {

@@ -13,6 +13,7 @@
 #include "data/Database.h"
 #include "data/FileNames.h"
 #include "development/TrainingWeek.h"
+#include "market/ContractRollOver.h"
 #include "support/Draws.h"
 #include "support/TempDir.h"
 #include "tables/GameTableAssets.h"
@@ -207,28 +208,58 @@ TEST_F(TrainingWeekTest, AKillAtAnyPointOfTheStepNeverCountsAClubDownTwice) {
     }
 }
 
-TEST_F(TrainingWeekTest, RetiredPlayersNeitherTrainNorGetHurtNorShowOnTheInjuryPanel) {
-    // An off-season week where every session injures: each of the Lions'
-    // and Cats' even players is marked retired at the year end.
+// After the contract roll-over a club's list still holds, until the new
+// season's lists, players it no longer has: those retired at the year end,
+// seniors gone to the free agents and rookies out of contract.
+TEST_F(TrainingWeekTest, PlayersTheClubNoLongerHasNeitherTrainNorGetHurtNorShowOnTheInjuryPanel) {
+    // An off-season week where every session injures: of the Lions' and
+    // Cats' players every other one is gone, by turns retired, a senior and
+    // a rookie in the last year of his contract with nothing signed.
     week.phase = SeasonPhase::Off;
     week.round = 0;
     week.rules = {1, 1};
     std::set<std::string> retired;
     std::set<std::string> playing;
+    std::map<std::string, const char*> lapsing;  // name: his list type
+    int k = 0;
     for (const std::string club : {"Lions", "Cats"}) {
         TeamListFile list = readTeamList(built.rosterPath, club);
         for (std::size_t j = 1; j < list.players.size(); ++j) {
             PlayerRecord& p = list.players[j];
             if (p.name.empty()) continue;
-            (j % 2 == 0 ? retired : playing).insert(p.name);
+            if (k % 2 == 0) {
+                playing.insert(p.name);
+            } else if (k % 6 == 1) {
+                retired.insert(p.name);
+            } else {
+                lapsing[p.name] = k % 6 == 3 ? "n" : "r";
+            }
+            ++k;
             p.injTend = 100;  // prone to every injury the session draws
         }
         writeTeamList(built.rosterPath, club, list);
     }
     {
         Database db(week.seasonStatsDb);
+        db.exec("UPDATE Ratings SET contract = 3");
         for (const std::string& name : retired) db.exec("UPDATE Ratings SET lineupType = 'ret' WHERE Name = ?", {name});
+        for (const auto& [name, type] : lapsing) {
+            db.exec("UPDATE Ratings SET lineupType = ?, contract = 1, PendingContract = 0 WHERE Name = ?",
+                    {std::string(type), name});
+        }
     }
+    ASSERT_TRUE(advanceContracts(built.careerFolder, built.rosterPath, week.year));
+    {
+        Database db(week.seasonStatsDb, OpenMode::ReadOnly);
+        for (const auto& [name, type] : lapsing) {
+            const bool rookie = std::string(type) == "r";
+            EXPECT_EQ(db.scalar("SELECT lineupType FROM Ratings WHERE Name = ?", {name}).toText(), rookie ? "cr" : "n");
+            EXPECT_EQ(db.scalar("SELECT team = 'Extras' FROM Ratings WHERE Name = ?", {name}).toInt(), rookie ? 0 : 1)
+                << name;
+        }
+        ASSERT_EQ(lapsing.size(), 2u);
+    }
+    for (const auto& [name, type] : lapsing) retired.insert(name);
     auto plimOf = [&](const std::string& name) {
         Database db(week.seasonStatsDb, OpenMode::ReadOnly);
         return db.scalar("SELECT r + bf + b + c + f + ff + k + nk FROM Plim WHERE Name = ?", {name}).toDouble();

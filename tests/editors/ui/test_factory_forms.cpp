@@ -226,6 +226,24 @@ TEST_F(FactoryFormsTest, FiveTemplateRowsBecomeFivePlayersOfTheList) {
     EXPECT_TRUE(answers.said[0].contains("Row 3")) << answers.said[0].toStdString();
     EXPECT_TRUE(answers.said[0].contains("Hgt"));
     EXPECT_FALSE(fs::exists(root() / "lists" / "templates" / "five.qzs"));
+    // A number the factory's lists do not hold is refused, never left for
+    // the run to replace unsaid.
+    const std::pair<const char*, const char*> outOfList[] = {
+        {"txtHgt_2", "Row 3, column \"Hgt\": 999 is not a height from 130 to 230 (0 or -1 leaves it to the model)."},
+        {"txtWgt_2", "Row 3, column \"Wgt\": 20 is not a weight from 50 to 200 (0 or -1 leaves it to the model)."},
+        {"txtDeb_2", "Row 3, column \"Deb\": 1850 is not a debut year from 1900 on (0 or -1 leaves it to the model)."}};
+    const char* const typed[] = {"999", "20", "1850"};
+    for (std::size_t i = 0; i < std::size(outOfList); ++i) {
+        const QString was = child<QLineEdit>(&creator, outOfList[i].first)->text();
+        child<QLineEdit>(&creator, outOfList[i].first)->setText(typed[i]);
+        answers.texts = {"five"};
+        answers.said.clear();
+        child<QPushButton>(&creator, "cmdSave")->click();
+        ASSERT_FALSE(answers.said.empty()) << outOfList[i].first;
+        EXPECT_EQ(answers.said[0].toStdString(), outOfList[i].second);
+        EXPECT_FALSE(fs::exists(root() / "lists" / "templates" / "five.qzs"));
+        child<QLineEdit>(&creator, outOfList[i].first)->setText(i == 0 ? QString("-1") : was);
+    }
     child<QLineEdit>(&creator, "txtHgt_2")->setText("-1");
 
     answers.texts = {"five"};

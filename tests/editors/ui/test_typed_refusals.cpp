@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QStackedWidget>
 #include <QTableView>
+#include <array>
 #include <functional>
 #include <map>
 
@@ -18,6 +19,7 @@
 #include "editors/ui/FactoryPrompts.h"
 #include "editors/ui/InjuryForm.h"
 #include "editors/ui/LocationForm.h"
+#include "editors/PlayerSheet.h"
 #include "editors/ui/PlayerEditorForm.h"
 #include "editors/ui/PlayerFactoryForm.h"
 #include "editors/ui/PlayerGridForm.h"
@@ -35,8 +37,10 @@ namespace {
 namespace fs = std::filesystem;
 
 // "Ivan Petrov" in Cyrillic: no letter of it fits Windows-1252.
-const QString kCyrillic =
-    QString::fromUtf8("\xD0\x98\xD0\xB2\xD0\xB0\xD0\xBD \xD0\x9F\xD0\xB5\xD1\x82\xD1\x80\xD0\xBE\xD0\xB2");
+#define QUENDARA_CYRILLIC "\xD0\x98\xD0\xB2\xD0\xB0\xD0\xBD \xD0\x9F\xD0\xB5\xD1\x82\xD1\x80\xD0\xBE\xD0\xB2"
+const QString kCyrillic = QString::fromUtf8(QUENDARA_CYRILLIC);
+// The town's refusal names the box and what was typed.
+const char* const kTownRefused = "Town \"" QUENDARA_CYRILLIC "\" holds characters";
 const char* const kUntypable = "Western European";
 
 class SaidPrompts final : public FactoryPrompts {
@@ -135,6 +139,20 @@ void playerEditor(TypedRefusalsCase& t, const std::function<void()>& ready, cons
     test::buttonOf(form, "cmdSave")->click();
 }
 
+// The player editor with Luke Parker open, his four shares chosen, then saved.
+void playerEditorShares(TypedRefusalsCase& t, const std::function<void()>& ready,
+                        const std::array<const char*, 4>& shares) {
+    PlayerEditorForm form(t.dir.path(), t.random, nullptr, t.prompts(), [](QWidget*, const std::string&) {});
+    TypedRefusalsCase::choose(form.findChild<QComboBox*>("cmbTeam"), "Swans");
+    TypedRefusalsCase::choose(form.findChild<QComboBox*>("cmbPlayer"), "Luke Parker");
+    test::buttonOf(form, "cmdBegin")->click();
+    ready();
+    for (std::size_t i = 0; i < shares.size(); ++i) {
+        TypedRefusalsCase::choose(form.findChild<QComboBox*>(QString::fromLatin1(kShareBoxes[i].data())), shares[i]);
+    }
+    test::buttonOf(form, "cmdSave")->click();
+}
+
 // The grid with the Swans' first row's `column` typed in, then the row left.
 void grid(TypedRefusalsCase& t, const std::function<void()>& ready, bool plim, const char* column,
           const QString& text) {
@@ -158,7 +176,17 @@ const Case kCases[] = {
      [](TypedRefusals& t, const auto& ready) {
          playerEditor(static_cast<TypedRefusalsCase&>(t), ready, "txtTown", kCyrillic);
      },
-     kUntypable},
+     kTownRefused},
+    {"player editor, shares adding up to 178",
+     [](TypedRefusals& t, const auto& ready) {
+         playerEditorShares(static_cast<TypedRefusalsCase&>(t), ready, {"30", "50", "48", "50"});
+     },
+     "add up to 100 (Short Kick % 30, Long Kick % 50, Handball % 48, Run % 50: 178)"},
+    {"player editor, a share unset",
+     [](TypedRefusals& t, const auto& ready) {
+         playerEditorShares(static_cast<TypedRefusalsCase&>(t), ready, {"", "50", "25", "25"});
+     },
+     "add up to 100 (Short Kick % not set, Long Kick % 50, Handball % 25, Run % 25)."},
     {"player editor, plim",
      [](TypedRefusals& t, const auto& ready) {
          playerEditor(static_cast<TypedRefusalsCase&>(t), ready, "txt_R", "lots");
@@ -198,7 +226,13 @@ const Case kCases[] = {
      [](TypedRefusals& t, const auto& ready) {
          grid(static_cast<TypedRefusalsCase&>(t), ready, false, "Town", kCyrillic);
      },
-     kUntypable},
+     kTownRefused},
+    {"grid, salary above the player editor's",
+     [](TypedRefusals& t, const auto& ready) {
+         grid(static_cast<TypedRefusalsCase&>(t), ready, false, "Salary", "99999999999");
+     },
+     "Contract $ per year must be a whole number of dollars from $30,000 to $800,000, 0, or -1 for none (it reads "
+     "\"99999999999\")."},
     {"grid, plim",
      [](TypedRefusals& t, const auto& ready) { grid(static_cast<TypedRefusalsCase&>(t), ready, true, "r", "lots"); },
      "must be a number"},
@@ -249,7 +283,7 @@ const Case kCases[] = {
          test::editOf(form, "txtTown")->setText(kCyrillic);
          test::buttonOf(form, "cmdSave")->click();
      },
-     kUntypable},
+     kTownRefused},
 };
 
 TEST_F(TypedRefusalsCase, EveryEditorKeepsOrRefusesWhatIsTyped) {
@@ -275,6 +309,34 @@ TEST_F(TypedRefusals, GridTakesAValueInRangeAndShowsWhatItStored) {
     EXPECT_EQ(d.scalar("SELECT height FROM Ratings WHERE Name = ?", {name}).toInt(), 201);
     EXPECT_EQ(d.scalar("SELECT State FROM Ratings WHERE Name = ?", {name}).toText(), "WA");
     EXPECT_EQ(model.data(model.index(0, height), Qt::DisplayRole).toString(), "201");
+}
+
+TEST_F(TypedRefusals, PlayerEditorSavesSharesOfAHundredAndTheGridASalaryInTheEditorsRange) {
+    {
+        PlayerEditorForm form(dir.path(), random, nullptr, prompts(), [](QWidget*, const std::string&) {});
+        choose(form.findChild<QComboBox*>("cmbTeam"), "Swans");
+        choose(form.findChild<QComboBox*>("cmbPlayer"), "Luke Parker");
+        test::buttonOf(form, "cmdBegin")->click();
+        const char* const shares[] = {"40", "20", "15", "25"};
+        for (std::size_t i = 0; i < kShareBoxes.size(); ++i) {
+            choose(form.findChild<QComboBox*>(QString::fromLatin1(kShareBoxes[i].data())), shares[i]);
+        }
+        test::buttonOf(form, "cmdSave")->click();
+        ASSERT_FALSE(said.empty());
+        EXPECT_EQ(said.back(), "Save Complete");
+    }
+    Database d(dir.path() / "lists" / "main" / "seasonStats.mdb", OpenMode::ReadOnly);
+    EXPECT_EQ(d.scalar("SELECT \"hball per\" FROM Ratings WHERE Name = 'Luke Parker'").toInt(), 15);
+
+    // Both ends of the range, and an amount the balancer makes, not an item.
+    PlayerGridForm form(dir.path(), nullptr, prompts());
+    PlayerGridModel& model = form.ratingsModel();
+    const int salary = columnOf(model, "Salary");
+    said.clear();
+    for (const char* amount : {"30000", "800000", "52500"}) {
+        EXPECT_TRUE(model.setData(model.index(0, salary), amount, Qt::EditRole)) << amount;
+    }
+    EXPECT_TRUE(said.empty()) << said.back().toStdString();
 }
 
 TEST_F(TypedRefusals, PlayerEditorKeepsItsSizeAndShowsNoUnsetNumbers) {

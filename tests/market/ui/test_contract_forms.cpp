@@ -149,6 +149,7 @@ TEST(ContractsForm, AcceptSignsAndRefreshes) {
     EXPECT_EQ(g->item(row, 3)->text(), "2");
     EXPECT_NE(g->item(row, 1)->background().color(), worstCell());
     EXPECT_FALSE(form->acceptButton()->isEnabled()) << "mood 6 negotiates no more";
+    EXPECT_EQ(note(), "He has signed a new contract to the end of 2023: there is nothing more to talk about.");
     EXPECT_EQ(form->finance()->item(1, 1)->text(), "4");  // 2022: Moody, Signed, Two Left, Eager
 }
 

@@ -14,6 +14,7 @@
 #include "support/QtTestApp.h"
 #include "stats/StatsFixture.h"
 #include "stats/StatsFormSupport.h"
+#include "stats/Abbreviations.h"
 #include "stats/ui/AbbreviationForm.h"
 #include "stats/ui/ImageButton.h"
 #include "stats/ui/PlayerGamesForm.h"
@@ -133,6 +134,31 @@ TEST_F(StatsFormsTest, PlayerScreenViews) {
     form.showView(PlayerGamesForm::View::GameByGame);
     shoot(form, "Form55_games");
     EXPECT_TRUE(messages.texts.empty());
+}
+
+// The players table's hint names the view a click opens, and behinds are
+// headed as behinds wherever a player's figures show.
+TEST_F(StatsFormsTest, HeadingsAndTheHintSayWhatIsShown) {
+    PlayersForm players(f.career(), options, messages.fn());
+    PlayerGamesForm screen(f.career(), options, messages.fn());
+    screen.loadmyData("Cats", 0, kSam);
+    const QString opensOn = screen.windowTitle().section(" - ", 1);
+    EXPECT_EQ(opensOn, "Season by Season");
+    const QString hint = players.findChild<QLabel*>("lblheading_1")->text();
+    EXPECT_TRUE(hint.contains("a player's name for his " + opensOn)) << hint.toStdString();
+
+    const std::pair<const char*, const quendara::Grid*> grids[] = {{"players", &players.grid()->table()},
+                                                                   {"games", &screen.gameGrid()->table()},
+                                                                   {"seasons", &screen.seasonGrid()->table()}};
+    for (const auto& [what, grid] : grids) {
+        const auto& h = grid->headings;
+        EXPECT_NE(std::find(h.begin(), h.end(), "Bhd"), h.end()) << what;
+        EXPECT_EQ(std::find(h.begin(), h.end(), "Pts"), h.end()) << what;
+    }
+    const auto& key = quendara::stats::statisticsAbbreviations();
+    EXPECT_TRUE(std::any_of(key.begin(), key.end(), [](const auto& a) {
+        return std::string(a.first) == "Bhd" && std::string(a.second).starts_with("Behinds");
+    }));
 }
 
 TEST_F(StatsFormsTest, OptionsActFromTheNextGo) {
