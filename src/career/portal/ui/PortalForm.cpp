@@ -188,6 +188,8 @@ QTableWidget* makeGrid(const char* name) {
     grid->setObjectName(name);
     grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
     grid->verticalHeader()->hide();
+    // Rows as tall as the game's other grids, not the style's roomy default.
+    grid->verticalHeader()->setDefaultSectionSize(grid->fontMetrics().height() + 4);
     grid->horizontalHeader()->setStretchLastSection(true);
     grid->setMinimumHeight(150);
     return grid;
