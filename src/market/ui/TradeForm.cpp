@@ -531,7 +531,12 @@ void TradeForm::refreshGrids() {
 
 void TradeForm::chooseClub(int index) {
     if (index < 0 || index >= cmbTeam_->count()) return;
-    if (!tradeClean_ &&
+    // Empty slots have nothing to lose: no question then.
+    bool anyItems = false;
+    for (int s = 0; s < kSlots; ++s) {
+        anyItems = anyItems || !slots_->slot(s).give.empty() || !slots_->slot(s).get.empty();
+    }
+    if (!tradeClean_ && anyItems &&
         !dialogs_.ask(this, "Trade Week",
                       "Going to another team will cancel any trades not stored. Do you wish to continue?")) {
         cmbTeam_->setCurrentIndex(oppIndex_);

@@ -349,3 +349,20 @@ TEST(TradeForm, AWeekWithNothingPendingRunsInOneStep) {
         EXPECT_EQ(asked, 1) << "one question for the whole run";
     }
 }
+
+// Another club is chosen without a question when no slot holds anything.
+TEST(TradeForm, ChangingClubWithEmptySlotsAsksNothing) {
+    FormFixture f;
+    f.form->addPick(1, true);
+    f.form->removeItem(0, true, 0);
+    ASSERT_EQ(f.find<QListWidget>("lsttheirTrade_0")->count() + f.find<QListWidget>("lstyourTrade_0")->count(), 0);
+    const std::size_t before = f.dialogs.shown.size();
+    f.form->chooseClub(f.clubIndex("Eagles"));
+    EXPECT_EQ(f.dialogs.shown.size(), before);
+    EXPECT_EQ(f.find<QComboBox>("cmbTeam")->currentData().toString(), "Eagles");
+    // With something in a slot not stored, it asks.
+    f.form->addPick(1, true);
+    f.form->chooseClub(f.clubIndex("Crows"));
+    ASSERT_EQ(f.dialogs.shown.size(), before + 1);
+    EXPECT_NE(f.dialogs.shown.back().find("cancel any trades not stored"), std::string::npos);
+}
