@@ -80,6 +80,10 @@ BackupForm::BackupForm(std::filesystem::path seasonFolder, DatabaseCopier copyDa
     careerLayout->addWidget(cmbSeasonSlot_);
     careerLayout->addWidget(lblcareers_);
     careerLayout->addWidget(cmdGo_);
+    // The window keeps one size: the career's frame has its room before an
+    // option shows it, and its lines keep theirs as careers come and go.
+    for (QWidget* w : std::initializer_list<QWidget*>{fraCareer_, cmbSeasonSlot_, lblcareers_, cmdGo_})
+        keepRoomWhenHidden(w);
     fraCareer_->hide();
 
     auto* back = new QPushButton("Close", this);
@@ -121,7 +125,6 @@ void BackupForm::chooseOption(Action action, const QString& caption) {
     action_ = action;
     cmdGo_->setText(caption);
     fraCareer_->show();
-    fitWindowToPage(this);
 }
 
 void BackupForm::runAction() {

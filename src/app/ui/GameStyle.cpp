@@ -7,6 +7,7 @@
 #include <QScreen>
 #include <QWidget>
 #include <algorithm>
+#include <map>
 #include <QStyle>
 #include <QPalette>
 #include <QString>
@@ -26,7 +27,10 @@ const QColor kEdge(120, 110, 90);
 
 // Keeps every window of the game on its screen whatever it comes to hold:
 // one that grows past the work area is brought back to it (as far as its
-// layout allows) and moved inside.
+// layout allows) and moved inside. A window opens where the last window of
+// its name was (the next match's where the last match's stood), else
+// centred on the window it belongs to, and a message box is wide enough for
+// its title.
 class ScreenKeeper final : public QObject {
 public:
     using QObject::QObject;
@@ -34,8 +38,15 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
         const QEvent::Type t = event->type();
+        auto* window = qobject_cast<QWidget*>(watched);
+        if (window != nullptr && !window->isWindow()) window = nullptr;
         if (t == QEvent::Show) {
             if (auto* box = qobject_cast<QMessageBox*>(watched)) roomForTitle(box);
+            if (window != nullptr) placeOnFirstShow(window);
+        }
+        if ((t == QEvent::Move || t == QEvent::Hide) && window != nullptr && window->isVisible() &&
+            window->property(kPlaced).isValid() && !window->objectName().isEmpty()) {
+            lastPlaces()[window->objectName()] = window->pos();
         }
         if (t == QEvent::Show || t == QEvent::Resize || t == QEvent::Move) {
             if (auto* w = qobject_cast<QWidget*>(watched); w != nullptr && w->isWindow()) keepOnScreen(w);
@@ -44,6 +55,35 @@ protected:
     }
 
 private:
+    static constexpr const char* kPlaced = "quendaraPlaced";
+
+    static std::map<QString, QPoint>& lastPlaces() {
+        static std::map<QString, QPoint> places;
+        return places;
+    }
+
+    // Only a window's first showing is placed: one shown again (a panel
+    // the player hid) comes back where he left it.
+    static void placeOnFirstShow(QWidget* w) {
+        const Qt::WindowType type = w->windowType();
+        if ((type != Qt::Window && type != Qt::Dialog) || w->property(kPlaced).isValid() || w->isMaximized() ||
+            w->isFullScreen()) {
+            return;
+        }
+        w->setProperty(kPlaced, true);
+        const auto last = lastPlaces().find(w->objectName());
+        if (!w->objectName().isEmpty() && last != lastPlaces().end()) {
+            w->move(last->second);
+            return;
+        }
+        QWidget* owner = w->parentWidget() != nullptr ? w->parentWidget()->window() : nullptr;
+        if (owner == nullptr || !owner->isVisible()) return;
+        // Before it is mapped its frame is not known: the owner's serves.
+        const QRect ownerFrame = owner->frameGeometry();
+        const QSize outer = w->size() + (ownerFrame.size() - owner->size());
+        w->move(ownerFrame.center() - QPoint(outer.width() / 2, outer.height() / 2));
+    }
+
     // A message box is sized to its text; a window manager's title bar,
     // bolder and with its buttons, would cut a longer title ("Team...ment").
     // A strut in its layout keeps the title whole: the box takes the width

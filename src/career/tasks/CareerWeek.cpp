@@ -557,8 +557,12 @@ void CareerWeek::runTask(Task task) {
             if (halves.user) counts = halves.user(ctx);
         } else if (!state_.simRestOfWeek) {
             if (task == Task::SelectLineup) {
-                inform("Select Lineup", state_.seasonPhase == SeasonPhase::Season ? "You are not playing this week"
-                                                                                  : "You are not playing this round");
+                // The week off before the finals has no matches for anyone:
+                // a finalist is not told he is out of them.
+                const bool weekOff = state_.seasonPhase == SeasonPhase::Finals && state_.currentRound <= 1;
+                inform("Select Lineup", weekOff ? "No matches are played this week: the finals begin next week."
+                                        : state_.seasonPhase == SeasonPhase::Season ? "You are not playing this week"
+                                                                                    : "You are not playing this round");
             } else if (task == Task::Training && state_.seasonPhase == SeasonPhase::Finals) {
                 inform("Training", "You are not part of the finals so do not train");
             }

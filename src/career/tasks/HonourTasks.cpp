@@ -9,9 +9,9 @@ namespace quendara {
 void checkTribunal(WeekContext& ctx, const HonourScreens& screens) {
     TribunalHearing hearing(ctx, hearingRound(ctx.state));
     if (hearing.heard()) return;
-    // A round without charges has nothing to decide: a simulated week
-    // goes on without showing it.
-    const bool nothingToHear = hearing.charges().empty() && ctx.state.simAdvanced;
+    // A round without charges has nothing to decide: a simulated week, or
+    // a phase simulated whole from its first week, goes on without showing it.
+    const bool nothingToHear = hearing.charges().empty() && (ctx.state.simAdvanced || ctx.state.simEntirePhase);
     const bool unseen = ctx.state.simRestOfWeek || ctx.state.crazySim || nothingToHear;
     if (!unseen && screens.tribunal) screens.tribunal(ctx, hearing);
     // A screen that returned without a verdict must not leave the round

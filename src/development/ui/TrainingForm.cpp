@@ -48,6 +48,8 @@ QTableWidget* makeGrid(const char* name) {
     g->setEditTriggers(QAbstractItemView::NoEditTriggers);
     g->setSelectionMode(QAbstractItemView::SingleSelection);
     g->verticalHeader()->hide();
+    // Rows as tall as the game's other grids.
+    g->verticalHeader()->setDefaultSectionSize(g->fontMetrics().height() + 4);
     g->horizontalHeader()->setMinimumSectionSize(20);
     return g;
 }

@@ -1,5 +1,8 @@
 #include "editors/factory/ScriptRun.h"
 
+#include <algorithm>
+#include <map>
+
 #include "data/Lookups.h"
 #include "data/OleDate.h"
 #include "editors/factory/PlayerFactory.h"
@@ -108,6 +111,29 @@ std::vector<std::string> applyScriptRow(PlayerFactory& factory, FactoryInputs& f
     return messages;
 }
 
+std::vector<std::string> groupMessagesByRow(const std::vector<std::string>& messages, const std::vector<int>& rows) {
+    std::vector<std::string> order;
+    std::map<std::string, std::vector<int>> rowsOf;
+    for (std::size_t i = 0; i < messages.size(); ++i) {
+        auto [at, fresh] = rowsOf.try_emplace(messages[i]);
+        if (fresh) order.push_back(messages[i]);
+        if (i < rows.size() && std::find(at->second.begin(), at->second.end(), rows[i]) == at->second.end())
+            at->second.push_back(rows[i]);
+    }
+    std::vector<std::string> out;
+    for (const std::string& m : order) {
+        const std::vector<int>& r = rowsOf[m];
+        std::string line = m;
+        if (!r.empty()) {
+            line += r.size() == 1 ? " (row " : " (rows ";
+            for (std::size_t k = 0; k < r.size(); ++k) line += (k > 0 ? ", " : "") + std::to_string(r[k]);
+            line += ")";
+        }
+        out.push_back(std::move(line));
+    }
+    return out;
+}
+
 ScriptRunResult runScriptRows(PlayerFactory& factory, const std::string& slot, std::span<const ScriptRow> rows,
                               const FactoryInputs& settings, const RowAdjust& adjust) {
     ScriptRunResult result;
@@ -123,6 +149,7 @@ ScriptRunResult runScriptRows(PlayerFactory& factory, const std::string& slot, s
             adjust(i, form);
         }
         result.messages.insert(result.messages.end(), messages.begin(), messages.end());
+        result.messageRows.insert(result.messageRows.end(), messages.size(), static_cast<int>(i) + 1);
         factory.savePlayer(form, slot, true);
         ++result.players;
         result.saved.push_back(form);

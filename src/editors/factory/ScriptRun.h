@@ -21,6 +21,8 @@ struct ScriptRunResult {
     int players = 0;
     // What loading a model reported; the run goes on with what was loaded.
     std::vector<std::string> messages;
+    // The script row (from 1) each message came from.
+    std::vector<int> messageRows;
     // Each saved player as the form held him after saving (every value
     // generated, contract and salary included).
     std::vector<FactoryInputs> saved;
@@ -35,6 +37,10 @@ std::vector<std::string> applyScriptRow(PlayerFactory& factory, FactoryInputs& f
 // whether stored values are overridden. `adjust`, when given, sees each
 // form after its row is applied and before it is saved. Rows saved before a
 // failure stay saved; the failure is thrown.
+// The messages said once each, with the rows that gave them: "<message>
+// (rows 2, 5, 9)"; a message of one row names it, one of no row is bare.
+std::vector<std::string> groupMessagesByRow(const std::vector<std::string>& messages, const std::vector<int>& rows);
+
 using RowAdjust = std::function<void(std::size_t row, FactoryInputs& form)>;
 ScriptRunResult runScriptRows(PlayerFactory& factory, const std::string& slot, std::span<const ScriptRow> rows,
                               const FactoryInputs& settings, const RowAdjust& adjust = {});

@@ -763,7 +763,9 @@ void PlayerFactoryForm::applyTemplate() {
 void PlayerFactoryForm::readIntoState(const std::function<std::vector<std::string>(FactoryInputs&)>& read) {
     FactoryInputs f = formState();
     try {
-        for (const std::string& m : read(f)) warn(QStringLiteral("Incompatible Data"), messageText(m.c_str()));
+        QStringList lines;
+        for (const std::string& m : groupMessagesByRow(read(f), {})) lines << messageText(m.c_str());
+        if (!lines.isEmpty()) warn(QStringLiteral("Incompatible Data"), lines.join("\n"));
     } catch (const std::exception& e) {
         warn(QStringLiteral("Error Found"), failureText(e));
         return;
@@ -892,7 +894,13 @@ void PlayerFactoryForm::runScript() {
         getRosters();
         return;
     }
-    for (const std::string& m : result.messages) warn(QStringLiteral("Incompatible Data"), messageText(m.c_str()));
+    // Said once, naming the rows, not once a row.
+    if (!result.messages.empty()) {
+        QStringList lines;
+        for (const std::string& m : groupMessagesByRow(result.messages, result.messageRows))
+            lines << messageText(m.c_str());
+        warn(QStringLiteral("Incompatible Data"), lines.join("\n"));
+    }
     if (!result.saved.empty()) showState(result.saved.back());
     prompts_->inform(this, kTitle, QStringLiteral("Auto fill Complete"), QMessageBox::Information);
     getRosters();

@@ -11,6 +11,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QProgressBar>
+#include <QStackedLayout>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStringList>
@@ -123,7 +124,12 @@ RosterImportForm::RosterImportForm(fs::path gameFolder, QWidget* parent, std::un
     gi->addWidget(label(QStringLiteral("From:"), fraImport_), 2, 0);
     gi->addWidget(lblImportDb_, 2, 1, 1, 2);
     gi->addWidget(cmdImport_, 3, 2);
-    root->addWidget(fraImport_);
+    // Import and Export share one place, as large as the larger needs.
+    auto* pages = new QWidget(this);
+    auto* stack = new QStackedLayout(pages);
+    stack->setContentsMargins(0, 0, 0, 0);
+    stack->addWidget(fraImport_);
+    root->addWidget(pages);
 
     fraExport_ = new QGroupBox(QStringLiteral("Export Data"), this);
     fraExport_->setObjectName(QStringLiteral("fraExport"));
@@ -147,8 +153,8 @@ RosterImportForm::RosterImportForm(fs::path gameFolder, QWidget* parent, std::un
     ge->addWidget(lblExportCreating_, 3, 0);
     ge->addWidget(lblExportSlot_, 3, 1);
     ge->addWidget(cmdExport_, 4, 1);
-    root->addWidget(fraExport_);
-    fraExport_->hide();
+    stack->addWidget(fraExport_);
+    stack->setCurrentWidget(fraImport_);
 
     fraWait_ = new QGroupBox(QStringLiteral("Please Wait..."), this);
     fraWait_->setObjectName(QStringLiteral("fraWait"));
@@ -161,6 +167,9 @@ RosterImportForm::RosterImportForm(fs::path gameFolder, QWidget* parent, std::un
     root->addWidget(fraWait_);
     fraWait_->hide();
     addCloseRow(this, root);
+    // One size through both pages and the wait: Close stays where it is.
+    for (QWidget* w : std::initializer_list<QWidget*>{fraWait_, lblExportCreating_, lblExportSlot_})
+        keepRoomWhenHidden(w);
 
     connect(optImport_, &QRadioButton::clicked, this, &RosterImportForm::showImportFrame);
     connect(optExport_, &QRadioButton::clicked, this, &RosterImportForm::showExportFrame);
@@ -226,18 +235,14 @@ void RosterImportForm::importSlotChosen() {
 }
 
 void RosterImportForm::showImportFrame() {
-    fraImport_->show();
-    fraExport_->hide();
-    fitWindowToPage(this);
+    static_cast<QStackedLayout*>(fraImport_->parentWidget()->layout())->setCurrentWidget(fraImport_);
 }
 
 void RosterImportForm::showExportFrame() {
     newSlotName_.clear();
     lblExportCreating_->hide();
     lblExportSlot_->hide();
-    fraExport_->show();
-    fraImport_->hide();
-    fitWindowToPage(this);
+    static_cast<QStackedLayout*>(fraExport_->parentWidget()->layout())->setCurrentWidget(fraExport_);
 }
 
 std::optional<std::string> RosterImportForm::askNewSlotName() {
@@ -297,7 +302,6 @@ void RosterImportForm::startWait() {
     fraWait_->show();
     cmdImport_->setEnabled(false);
     cmdExport_->setEnabled(false);
-    fitWindowToPage(this);
 }
 
 void RosterImportForm::endWait() {
@@ -305,7 +309,6 @@ void RosterImportForm::endWait() {
     progress_->setValue(0);
     cmdImport_->setEnabled(true);
     cmdExport_->setEnabled(true);
-    fitWindowToPage(this);
 }
 
 void RosterImportForm::runImport() {

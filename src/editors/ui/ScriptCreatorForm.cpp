@@ -1,5 +1,7 @@
 #include "editors/ui/ScriptCreatorForm.h"
 
+#include "editors/factory/ScriptRun.h"
+
 #include "data/ui/Failure.h"
 #include "data/ui/WindowClose.h"
 
@@ -343,7 +345,11 @@ void ScriptCreatorForm::loadDetails(int row, bool isTemplate) {
     ScriptCells cells = readRow(row);
     try {
         const auto messages = fillFromModel(*factory_, cells, isTemplate, optReplace_->isChecked());
-        for (const std::string& m : messages) warn(QStringLiteral("Incompatible Data"), messageText(m.c_str()));
+        // One box for the row, each message once.
+        QStringList lines;
+        for (const std::string& m : groupMessagesByRow(messages, std::vector<int>(messages.size(), row + 1)))
+            lines << messageText(m.c_str());
+        if (!lines.isEmpty()) warn(QStringLiteral("Incompatible Data"), lines.join("\n"));
     } catch (const std::exception& e) {
         warn(QStringLiteral("Error Found"), failureText(e));
         return;

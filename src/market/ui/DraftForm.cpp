@@ -6,6 +6,7 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <algorithm>
 #include <QLabel>
 #include <QListWidget>
 #include <QProgressBar>
@@ -144,19 +145,24 @@ void DraftForm::build() {
     side->addWidget(shape_);
     shape_->setVisible(false);
     yourPick_->setVisible(false);
+    // The sign has its room from the start: the window keeps its size when it shows.
+    keepRoomWhenHidden(shape_);
+    keepRoomWhenHidden(yourPick_);
 
     buildRookieInfo();
     side->addWidget(info_);
 
-    loading_ = new QGroupBox("Please Wait...");
+    // The progress floats over the foot of the prospects while the picks
+    // are stored: it takes no room, so the window does not grow for it.
+    loading_ = new QGroupBox("Please Wait...", this);
     loading_->setObjectName("framLoading");
     auto* ll = new QVBoxLayout(loading_);
     ll->addWidget(namedLabel("lblmessage", "Transferring Draftees to Clubs"));
     progress_ = new QProgressBar;
     progress_->setObjectName("progLoader");
     ll->addWidget(progress_);
+    loading_->setAutoFillBackground(true);
     loading_->hide();
-    side->addWidget(loading_);
 
     auto* yours = new QGroupBox("Your Picks");
     yours->setObjectName("Frame1");
@@ -643,6 +649,10 @@ bool DraftForm::finishAndStore() {
     const bool frame = setup_.kind != DraftKind::Preseason;
     if (frame) {
         progress_->setValue(10);
+        loading_->adjustSize();
+        loading_->resize(std::max(loading_->width(), 320), loading_->height());
+        loading_->move(10, height() - loading_->height() - 10);
+        loading_->raise();
         loading_->show();
         loading_->repaint();
     }

@@ -389,7 +389,9 @@ QFrame* TradeForm::buildSummary() {
     txtTrades_->setObjectName("txtTrades");
     txtTrades_->setReadOnly(true);
     txtTrades_->setVisible(false);
-    sum->addWidget(txtTrades_, 5, 0, 1, 2);
+    // The week's account takes the lists' place at its end: nothing moves.
+    txtTrades_->setMinimumHeight(60);
+    sum->addWidget(txtTrades_, 2, 0, 1, 2);
     connect(prev, &QPushButton::clicked, this, [this] { showSummaryPanel(summaryPanel_ - 1); });
     connect(next, &QPushButton::clicked, this, [this] { showSummaryPanel(summaryPanel_ + 1); });
     return summary;
@@ -491,8 +493,8 @@ TradeForm::TradePanel TradeForm::buildPanel(int slot, bool offer) {
         ++row;
         v.outcome = label("lblOutcome" + n);
         v.outcome->setWordWrap(true);
-        // Its line is kept while empty: an answer never moves the grids.
-        v.outcome->setMinimumHeight(v.outcome->fontMetrics().lineSpacing());
+        // Two lines whatever it says: an answer does not move the window's parts.
+        v.outcome->setFixedHeight(2 * v.outcome->fontMetrics().lineSpacing());
         g->addWidget(v.outcome, row, 0, 1, 4);
     }
     slotStack_->addWidget(v.frame);
@@ -544,7 +546,12 @@ void TradeForm::refreshGrids() {
 
 void TradeForm::chooseClub(int index) {
     if (index < 0 || index >= cmbTeam_->count()) return;
-    if (!tradeClean_ &&
+    // Empty slots have nothing to lose: no question then.
+    bool anyItems = false;
+    for (int s = 0; s < kSlots; ++s) {
+        anyItems = anyItems || !slots_->slot(s).give.empty() || !slots_->slot(s).get.empty();
+    }
+    if (!tradeClean_ && anyItems &&
         !dialogs_.ask(this, "Trade Week",
                       "Going to another team will cancel any trades not stored. Do you wish to continue?")) {
         cmbTeam_->setCurrentIndex(oppIndex_);
@@ -666,12 +673,35 @@ void TradeForm::setTab(bool out) {
     setCurrentSlot(cmbTradeSlots_->currentIndex());
 }
 
+bool TradeForm::nothingPending() const {
+    for (int s = 0; s < kSlots; ++s) {
+        const TradeSlots::Slot& slot = slots_->slot(s);
+        if (!slot.give.empty() || !slot.get.empty()) return false;
+    }
+    return week_->offers().empty();
+}
+
 void TradeForm::advanceTime() {
     if (week_->clock().finished()) return;
+    if (nothingPending()) {
+        // Nothing of his waits on the clock: the rest of the week may run
+        // at once, up to the next offer a club makes him.
+        const bool rest = dialogs_.ask(this, "Trade Week",
+                                       "Nothing of yours is waiting this trading time. Run the rest of trade week "
+                                       "now? It stops when a club offers you a trade. (No goes to the next trading "
+                                       "time only.)");
+        playTradingTime();
+        while (rest && !week_->clock().finished() && week_->offers().empty()) playTradingTime();
+        return;
+    }
     if (!dialogs_.ask(this, "Trade Week",
                       "Go to the next trading time? Stored trades go to their clubs now; a trade put together in "
                       "a slot but not stored with \"Store Trade\" is lost."))
         return;
+    playTradingTime();
+}
+
+void TradeForm::playTradingTime() {
     lblmessage_->setText("Advancing Time in Trade Week");
     progLoader_->setValue(50);
     showLoading();
@@ -827,6 +857,8 @@ void TradeForm::endWeek() {
             v.confirm->setEnabled(false);
             v.dismiss->setEnabled(false);
         }
+        lsttheirTradeSum_->setVisible(false);
+        lstyourTradeSum_->setVisible(false);
         txtTrades_->setVisible(true);
         cmdClose_->setText("Close Trade Week");
         return;

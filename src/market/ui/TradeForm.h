@@ -76,6 +76,8 @@ public:
     void removeItem(int slot, bool giveList, int row);
     void storeSlot(int slot);
     void clearSlot(int slot);
+    // The next trading time; with nothing of the user's pending, offers to
+    // run the rest of the week up to the next offer made to him.
     void advanceTime();
     void answerOffer(int frame, bool accept);
     void endWeek();
@@ -86,6 +88,8 @@ protected:
     void reject() override;
 
 private:
+    bool nothingPending() const;
+    void playTradingTime();
     // A trade's panel: the user's slot, or an offer made to him.
     struct TradePanel {
         QFrame* frame = nullptr;

@@ -217,10 +217,16 @@ QWidget* openDraftForFit(FitEnv& e, DraftKind kind) {
     };
     auto* form = new DraftForm(league.setup(kind, "Swans"), e.game.random(), {}, dialogs);
     form->setPace(-1);
+    return form;
+}
+
+// START, the picks up to the user's, and a player shown: the window keeps
+// its size.
+void runDraftToUsersPick(QWidget* w, DraftKind kind) {
+    auto* form = static_cast<DraftForm*>(w);
     form->start();
     for (int i = 0; i < 3; ++i) form->advance();
     form->selectPlayer(kind == DraftKind::Preseason ? "Free Agent" : "Rookie 5");
-    return form;
 }
 
 // A match on the game form, coached by the user for team 1, set up and
@@ -283,10 +289,12 @@ const FormRow kForms[] = {
      true},
     {"Form35",
      [](FitEnv& e) -> QWidget* { return new BackupForm(e.root() / "season", copyDatabaseSnapshot, e.dialogs); },
-     {"optBackup", "optRestore", "optDelete", "optBackup"}},
+     {"optBackup", "optRestore", "optDelete", "optBackup"},
+     true},
     {"Form57",
      [](FitEnv& e) -> QWidget* { return new RosterImportForm(e.root()); },
-     {"optBlockBustersSchedule", "optRandomSchedule", "optBlockBustersSchedule"}},
+     {"optBlockBustersSchedule", "optRandomSchedule", "optBlockBustersSchedule"},
+     true},
     {"frmInjury", [](FitEnv& e) -> QWidget* { return new InjuryForm(e.root(), nullptr, e.sink()); }, {}},
     {"frmReport", [](FitEnv& e) -> QWidget* { return new ReportForm(e.root(), nullptr, e.sink()); }, {}},
     {"frmPlayerLoc",
@@ -554,13 +562,13 @@ const FormRow kForms[] = {
     {"frmTrade",
      [](FitEnv& e) -> QWidget* {
          // Three clubs of six; the user's week at its start, slots on "Trades In".
-         static QtTradeDialogs dialogs;
+         // The week is then run to its end and ended, with yes to each question.
          const test::TradeCareer career(e.root(), {"Cats", "Crows", "Eagles"});
          TradeWeekSetup setup = career.setup("Cats");
          setup.tradeFrequency = 1;
-         return new TradeForm(setup, e.game.random(), 45000.0, dialogs);
+         return new TradeForm(setup, e.game.random(), 45000.0, e.tradeDialogs);
      },
-     {"lblTradesIn", "lblTradesOut"},
+     {"lblTradesIn", "lblTradesOut", "cmdAddTrade", "cmdClose"},
      true},
     {"frmScouting",
      [](FitEnv& e) -> QWidget* {
@@ -720,9 +728,21 @@ const FormRow kForms[] = {
          return f;
      },
      {}},
-    {"frmDraft", [](FitEnv& e) -> QWidget* { return openDraftForFit(e, DraftKind::National); }, {}},
-    {"frmPreDraft", [](FitEnv& e) -> QWidget* { return openDraftForFit(e, DraftKind::Preseason); }, {}},
-    {"frmRookieDraft", [](FitEnv& e) -> QWidget* { return openDraftForFit(e, DraftKind::Rookie); }, {}},
+    {"frmDraft",
+     [](FitEnv& e) -> QWidget* { return openDraftForFit(e, DraftKind::National); },
+     {},
+     true,
+     [](QWidget* w) { runDraftToUsersPick(w, DraftKind::National); }},
+    {"frmPreDraft",
+     [](FitEnv& e) -> QWidget* { return openDraftForFit(e, DraftKind::Preseason); },
+     {},
+     true,
+     [](QWidget* w) { runDraftToUsersPick(w, DraftKind::Preseason); }},
+    {"frmRookieDraft",
+     [](FitEnv& e) -> QWidget* { return openDraftForFit(e, DraftKind::Rookie); },
+     {},
+     true,
+     [](QWidget* w) { runDraftToUsersPick(w, DraftKind::Rookie); }},
     {"frmRedraft",
      [](FitEnv& e) -> QWidget* {
          // A list of a few players to draft from, chosen as the last list.
@@ -1163,15 +1183,18 @@ TEST_P(FormFitTest, FitsTheWorkAreaOnEveryPage) {
     checkFits(form, "opened");
     if (row.load) {
         const QSize before = form->size();
+        const QPoint beforeAt = form->pos();
         row.load(form);
         settle();
         ASSERT_TRUE(form);
         checkFits(form, "loaded");
         EXPECT_EQ(form->size(), before) << "after its data loaded";
+        EXPECT_EQ(form->pos(), beforeAt) << "moved as its data loaded";
     }
     // The size follows the page shown: back on a page, the same size again.
     std::map<std::string, QSize> sizes;
     const QSize opened = form->size();
+    const QPoint openedAt = form->pos();
     int step = 0;
     for (const char* page : row.pages) {
         activate(form, page);
@@ -1184,6 +1207,7 @@ TEST_P(FormFitTest, FitsTheWorkAreaOnEveryPage) {
         }
         if (row.steady) {
             EXPECT_EQ(form->size(), opened) << "on " << page;
+            EXPECT_EQ(form->pos(), openedAt) << "moved on " << page;
         }
     }
     // A panel goes with the window it is shown over.

@@ -157,6 +157,24 @@ TEST(TribunalHearing, ARoundIsHeardOnceWithItsRowsAndRosterTogether) {
     EXPECT_EQ(c.cats(), bytes);
 }
 
+// A phase simulated whole does not stop at its first week for a round with
+// no charges; a week played by hand still shows the quiet round.
+TEST(TribunalHearing, AQuietRoundDoesNotStopAPhaseSimulatedWhole) {
+    for (const bool whole : {true, false}) {
+        TribunalCareer c;
+        {
+            Database data(c.ctx.seasonDataDb());
+            data.exec("DELETE FROM Report");
+        }
+        c.state.simEntirePhase = whole;
+        int shown = 0;
+        HonourScreens screens;
+        screens.tribunal = [&](WeekContext&, TribunalHearing&) { ++shown; };
+        checkTribunal(c.ctx, screens);
+        EXPECT_EQ(shown, whole ? 0 : 1) << (whole ? "simulated whole" : "by hand");
+    }
+}
+
 TEST(TribunalHearing, AFailedHearingStoresNothingAndIsHeardWholeLater) {
     TribunalCareer c;
     {

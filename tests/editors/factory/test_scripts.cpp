@@ -142,7 +142,18 @@ TEST_F(ScriptRunTest, AnEmptyScriptMakesNobodyAndAMissingModelIsReported) {
     EXPECT_EQ(result.players, 2);
     ASSERT_FALSE(result.messages.empty());
     EXPECT_NE(result.messages[0].find("No Such Template"), std::string::npos);
+    ASSERT_EQ(result.messageRows.size(), result.messages.size());
+    EXPECT_EQ(result.messageRows[0], 1);
     EXPECT_EQ(players(), 2);
+}
+
+// The same message from many rows is said once, naming them.
+TEST(ScriptMessages, AreSaidOnceWithTheirRows) {
+    const std::vector<std::string> messages = {"Bad height", "Bad weight", "Bad height", "Bad height", "Bad weight"};
+    EXPECT_EQ(groupMessagesByRow(messages, {2, 2, 5, 5, 9}),
+              (std::vector<std::string>{"Bad height (rows 2, 5)", "Bad weight (rows 2, 9)"}));
+    EXPECT_EQ(groupMessagesByRow({"Bad height"}, {7}), std::vector<std::string>{"Bad height (row 7)"});
+    EXPECT_EQ(groupMessagesByRow({"Bad height", "Bad height"}, {}), std::vector<std::string>{"Bad height"});
 }
 
 }  // namespace

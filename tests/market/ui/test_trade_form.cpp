@@ -7,6 +7,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTableWidget>
+#include <algorithm>
 #include <cstdio>
 #include <deque>
 #include <functional>
@@ -299,6 +300,8 @@ TEST(TradeForm, TheWindowStaysOnTheScreenThroughTheWholeWeekAndTheGridsStillUnde
     auto* theirs = f.find<QTableWidget>("flexOppTeam");
     const QRect grid = mine->geometry();
     const QRect oppGrid = theirs->geometry();
+    auto* submitButton = f.find<QPushButton>("cmdAddTrade");
+    const QRect submitAt = submitButton->geometry();
     // The grid as it stands while the week advances: an offer is told with
     // the progress bar up.
     int told = 0;
@@ -339,10 +342,72 @@ TEST(TradeForm, TheWindowStaysOnTheScreenThroughTheWholeWeekAndTheGridsStillUnde
         EXPECT_LE(f.form->height(), 760);
         EXPECT_EQ(mine->geometry(), grid) << "after the offers are answered";
         EXPECT_EQ(theirs->geometry(), oppGrid);
+        EXPECT_EQ(submitButton->geometry(), submitAt) << "Submit stays under the pointer";
     }
     EXPECT_GT(advances, 1);
     EXPECT_GT(told, 0);
     EXPECT_TRUE(f.find<QPushButton>("cmdClose")->isVisible());
+    // Ending the week shows its account in the summary's place: the window
+    // and its buttons stay as they were.
+    const QSize size = f.form->size();
+    const QRect end = f.find<QPushButton>("cmdClose")->geometry();
+    const QRect submit = f.find<QPushButton>("cmdAddTrade")->geometry();
+    f.form->endWeek();
+    QApplication::processEvents();
+    EXPECT_TRUE(f.find<QPlainTextEdit>("txtTrades")->isVisible());
+    EXPECT_EQ(f.form->size(), size);
+    EXPECT_EQ(f.find<QPushButton>("cmdClose")->geometry(), end);
+    EXPECT_EQ(f.find<QPushButton>("cmdAddTrade")->geometry(), submit);
+    EXPECT_EQ(mine->geometry(), grid);
+}
+
+// A week with nothing of the user's pending runs in one step: Submit, and
+// yes to running the rest; it stops where a club makes him an offer.
+TEST(TradeForm, AWeekWithNothingPendingRunsInOneStep) {
+    struct Case {
+        int frequency;
+        bool runRest;
+    };
+    for (const Case c : {Case{1, true}, Case{51, true}, Case{1, false}}) {
+        SCOPED_TRACE("frequency " + std::to_string(c.frequency) + (c.runRest ? ", run the rest" : ", one time"));
+        FormFixture f(c.frequency);
+        f.form->show();
+        f.dialogs.answers = {c.runRest};
+        const QString before = f.find<QLabel>("lblDay")->text() + f.find<QLabel>("lblTime")->text();
+        f.form->advanceTime();
+        ASSERT_FALSE(f.dialogs.shown.empty());
+        EXPECT_NE(f.dialogs.shown[0].find("Run the rest of trade week"), std::string::npos) << f.dialogs.shown[0];
+        const bool finished = f.find<QLabel>("lblDay")->text() == "Finished";
+        const bool offered = f.find<QPushButton>("cmdAddSlotCPU_0")->isEnabled();
+        if (c.runRest) {
+            EXPECT_TRUE(finished || offered) << "stopped with nothing to answer";
+            if (c.frequency == 1) EXPECT_TRUE(finished);
+        } else {
+            EXPECT_FALSE(finished);
+            EXPECT_NE(f.find<QLabel>("lblDay")->text() + f.find<QLabel>("lblTime")->text(), before);
+        }
+        const auto asked = std::count_if(f.dialogs.shown.begin(), f.dialogs.shown.end(), [](const std::string& t) {
+            return t.find("Run the rest") != std::string::npos || t.find("next trading time?") != std::string::npos;
+        });
+        EXPECT_EQ(asked, 1) << "one question for the whole run";
+    }
+}
+
+// Another club is chosen without a question when no slot holds anything.
+TEST(TradeForm, ChangingClubWithEmptySlotsAsksNothing) {
+    FormFixture f;
+    f.form->addPick(1, true);
+    f.form->removeItem(0, true, 0);
+    ASSERT_EQ(f.find<QListWidget>("lsttheirTrade_0")->count() + f.find<QListWidget>("lstyourTrade_0")->count(), 0);
+    const std::size_t before = f.dialogs.shown.size();
+    f.form->chooseClub(f.clubIndex("Eagles"));
+    EXPECT_EQ(f.dialogs.shown.size(), before);
+    EXPECT_EQ(f.find<QComboBox>("cmbTeam")->currentData().toString(), "Eagles");
+    // With something in a slot not stored, it asks.
+    f.form->addPick(1, true);
+    f.form->chooseClub(f.clubIndex("Crows"));
+    ASSERT_EQ(f.dialogs.shown.size(), before + 1);
+    EXPECT_NE(f.dialogs.shown.back().find("cancel any trades not stored"), std::string::npos);
 }
 
 // Offers reach the user's club over a seeded trade week: each trading time

@@ -188,6 +188,8 @@ QTableWidget* makeGrid(const char* name) {
     grid->setObjectName(name);
     grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
     grid->verticalHeader()->hide();
+    // Rows as tall as the game's other grids, not the style's roomy default.
+    grid->verticalHeader()->setDefaultSectionSize(grid->fontMetrics().height() + 4);
     grid->horizontalHeader()->setStretchLastSection(true);
     grid->setMinimumHeight(150);
     return grid;
@@ -878,7 +880,10 @@ void PortalForm::displayWeekInfo() {
             inform("Quendara Career Portal", failureText(e));
         }
     }
-    if (isChristmasWeek(w) && !state_.crazySim) {
+    // Told once a week, however often the week's information is redrawn.
+    const long long thisWeek = static_cast<long long>(state_.seasonYear) * 100 + state_.weekIndex;
+    if (isChristmasWeek(w) && !state_.crazySim && christmasTold_ != thisWeek) {
+        christmasTold_ = thisWeek;
         inform("Christmas Break",
                "This is one of the 2 weeks off due to the Christmas break. No activities are scheduled this week.");
     }

@@ -149,6 +149,7 @@ private:
     QLabel* label1_ = nullptr;
     QLabel* label3_ = nullptr;
     std::map<int, std::vector<QWidget*>> groups_;
+    long long christmasTold_ = -1;  // the Christmas week last told of
 };
 
 }  // namespace quendara

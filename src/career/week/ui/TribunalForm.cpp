@@ -61,7 +61,8 @@ TribunalForm::TribunalForm(TribunalHearing& hearing, QWidget* parent) : QDialog(
     QStringList verdicts;
     for (const TribunalCharge& c : hearing_.charges()) {
         lstCharges_->addItem(toQString(chargeLine(c)));
-        verdicts << toQString(verdictLine(c.playerName, true, 0));
+        // A fine or a ban of two figures: whichever reads longer.
+        verdicts << toQString(verdictLine(c.playerName, true, 0)) << toQString(verdictLine(c.playerName, true, 88));
     }
     fitListToLines(lstCharges_);
     fitListToComingLines(lstVerdicts_, verdicts);
