@@ -4,25 +4,42 @@
 
 #include "data/FileNames.h"
 #include "data/NameChecks.h"
+#include "data/RecordFields.h"
 
 namespace quendara {
 
+template <>
+struct RecordFields<LevelUpLog> {
+    static constexpr std::tuple fields{
+        field<&LevelUpLog::names>("names"),
+        field<&LevelUpLog::teams>("teams"),
+        field<&LevelUpLog::levels>("levels"),
+    };
+};
+
+template <>
+struct RecordFields<ClubRecord> {
+    static constexpr std::tuple fields{
+        field<&ClubRecord::captain>("captain"),
+        field<&ClubRecord::viceCaptains>("viceCaptains"),
+        field<&ClubRecord::bfVotes>("bfVotes"),
+        field<&ClubRecord::clubRating>("clubRating"),
+        field<&ClubRecord::championTop5>("championTop5"),
+        field<&ClubRecord::championHistory>("championHistory"),
+        field<&ClubRecord::trainingGroupQueries>("trainingGroupQueries"),
+        field<&ClubRecord::trainingGroupNames>("trainingGroupNames"),
+        field<&ClubRecord::contractGroupQueries>("contractGroupQueries"),
+        field<&ClubRecord::contractGroupNames>("contractGroupNames"),
+        field<&ClubRecord::prospectNames>("prospectNames"),
+        field<&ClubRecord::prospectScores>("prospectScores"),
+        field<&ClubRecord::prospectVisits>("prospectVisits"),
+        field<&ClubRecord::homeState>("homeState"),
+        field<&ClubRecord::resignPriority>("resignPriority"),
+        field<&ClubRecord::levelUps>("levelUps"),
+    };
+};
+
 namespace {
-
-constexpr std::size_t kMinStringBytes = 2;
-
-void writeStringList(RecordWriter& w, const DynamicList<std::string>& list) {
-    w.dynamicList(list, [](RecordWriter& out, const std::string& s) { out.str(s); });
-}
-
-DynamicList<std::string> readStringList(RecordReader& r) {
-    return r.dynamicList<std::string>(kMinStringBytes, [](RecordReader& in) { return in.str(); });
-}
-
-template <std::size_t N>
-void readStrings(RecordReader& r, std::array<std::string, N>& strings) {
-    for (std::string& s : strings) s = r.str();
-}
 
 std::size_t sizeOf(const DynamicList<std::string>& list) { return list ? list->size() : 0; }
 
@@ -30,48 +47,14 @@ std::size_t sizeOf(const DynamicList<std::string>& list) { return list ? list->s
 
 std::vector<std::uint8_t> encodeClubRecord(const ClubRecord& c) {
     RecordWriter w;
-    w.str(c.captain);
-    for (const std::string& s : c.viceCaptains) w.str(s);
-    for (const auto& slot : c.bfVotes) {
-        for (const std::string& s : slot) w.str(s);
-    }
-    w.f64(c.clubRating);
-    for (const std::string& s : c.championTop5) w.str(s);
-    for (const auto* list : {&c.championHistory, &c.trainingGroupQueries, &c.trainingGroupNames,
-                             &c.contractGroupQueries, &c.contractGroupNames}) {
-        writeStringList(w, *list);
-    }
-    for (const std::string& s : c.prospectNames) w.str(s);
-    for (std::int16_t v : c.prospectScores) w.i16(v);
-    for (std::int16_t v : c.prospectVisits) w.i16(v);
-    w.str(c.homeState);
-    writeStringList(w, c.resignPriority);
-    writeStringList(w, c.levelUps.names);
-    writeStringList(w, c.levelUps.teams);
-    writeStringList(w, c.levelUps.levels);
+    writeFields(w, c);
     return w.take();
 }
 
 ClubRecord decodeClubRecord(std::span<const std::uint8_t> bytes, const std::string& fileName) {
     RecordReader r(bytes, fileName);
     ClubRecord c;
-    c.captain = r.str();
-    readStrings(r, c.viceCaptains);
-    for (auto& slot : c.bfVotes) readStrings(r, slot);
-    c.clubRating = r.f64();
-    readStrings(r, c.championTop5);
-    for (auto* list : {&c.championHistory, &c.trainingGroupQueries, &c.trainingGroupNames, &c.contractGroupQueries,
-                       &c.contractGroupNames}) {
-        *list = readStringList(r);
-    }
-    readStrings(r, c.prospectNames);
-    for (std::int16_t& v : c.prospectScores) v = r.i16();
-    for (std::int16_t& v : c.prospectVisits) v = r.i16();
-    c.homeState = r.str();
-    c.resignPriority = readStringList(r);
-    c.levelUps.names = readStringList(r);
-    c.levelUps.teams = readStringList(r);
-    c.levelUps.levels = readStringList(r);
+    readFields(r, c);
     const LevelUpLog& log = c.levelUps;
     if (log.names.has_value() != log.teams.has_value() || log.names.has_value() != log.levels.has_value() ||
         sizeOf(log.names) != sizeOf(log.teams) || sizeOf(log.names) != sizeOf(log.levels)) {

@@ -24,6 +24,7 @@
 #include <vector>
 
 #include "data/RecordIO.h"
+#include "data/StoredFlag.h"
 
 namespace quendara {
 
@@ -120,6 +121,14 @@ struct FieldSums<Fields, std::index_sequence<I...>> {
     static constexpr std::size_t lists = (std::size_t{0} + ... + std::tuple_element_t<I, Fields>::As::lists);
 };
 
+// One element of a list, read into a value of its own.
+template <class T>
+T readElement(RecordReader& r) {
+    T v{};
+    StoredAs<T>::read(r, v);
+    return v;
+}
+
 }  // namespace detail
 
 template <>
@@ -155,8 +164,8 @@ struct StoredDate : detail::StoredNumber<double> {
 // A yes/no flag, held as -1/0.
 template <>
 struct StoredAs<bool> : detail::StoredNumber<std::int16_t> {
-    static void write(RecordWriter& w, bool v) { w.bool16(v); }
-    static void read(RecordReader& r, bool& v) { v = r.bool16() != 0; }
+    static void write(RecordWriter& w, bool v) { w.i16(storedFlag(v)); }
+    static void read(RecordReader& r, bool& v) { v = flagOf(r.i16()); }
 };
 
 template <>
@@ -189,13 +198,8 @@ struct StoredAs<DynamicList<T>> {
     static constexpr std::size_t strings = 0;
     static constexpr std::size_t lists = 1;
     static void write(RecordWriter& w, const DynamicList<T>& list) { w.dynamicList(list, StoredAs<T>::write); }
-    static void read(RecordReader& r, DynamicList<T>& list) { list = r.dynamicList<T>(storedMinBytes<T>, element); }
-
-private:
-    static T element(RecordReader& r) {
-        T v{};
-        StoredAs<T>::read(r, v);
-        return v;
+    static void read(RecordReader& r, DynamicList<T>& list) {
+        list = r.dynamicList<T>(storedMinBytes<T>, detail::readElement<T>);
     }
 };
 
@@ -217,19 +221,12 @@ struct StoredAs<std::vector<T>> {
         for (const T& v : list) StoredAs<T>::write(w, v);
     }
     static void read(RecordReader& r, std::vector<T>& list) {
-        auto read = r.dynamicList<T>(storedMinBytes<T>, element);
-        if (read) {
-            list = std::move(*read);
+        auto sized = r.dynamicList<T>(storedMinBytes<T>, detail::readElement<T>);
+        if (sized) {
+            list = std::move(*sized);
         } else {
             list.clear();
         }
-    }
-
-private:
-    static T element(RecordReader& r) {
-        T v{};
-        StoredAs<T>::read(r, v);
-        return v;
     }
 };
 

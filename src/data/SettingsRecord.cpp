@@ -9,52 +9,37 @@
 
 #include "data/FileNames.h"
 #include "data/NameChecks.h"
+#include "data/RecordFields.h"
 #include "data/RecordIO.h"
 
 namespace quendara {
 
 namespace fs = std::filesystem;
 
+template <>
+struct RecordFields<SettingsRecord> {
+    static constexpr std::tuple fields{
+        field<&SettingsRecord::startYear>("startYear"),
+        field<&SettingsRecord::browserFirstYear>("browserFirstYear"),
+        field<&SettingsRecord::browserLastYear>("browserLastYear"),
+        field<&SettingsRecord::reportTendency>("reportTendency"),
+        field<&SettingsRecord::goalAccGround>("goalAccGround"),
+        field<&SettingsRecord::goalAccSetShot>("goalAccSetShot"),
+        field<&SettingsRecord::markLongKick>("markLongKick"),
+        field<&SettingsRecord::markShortKick>("markShortKick"),
+        field<&SettingsRecord::defaultList>("defaultList"),
+        field<&SettingsRecord::areaTable>("areaTable"),
+    };
+};
+
+// 510 bytes and the roster list name.
+static_assert(storedMinBytes<SettingsRecord> == 510 && StoredAs<SettingsRecord>::strings == 1);
+
 std::vector<std::uint8_t> encodeSettings(const SettingsRecord& s) {
     RecordWriter w;
-    w.i16(s.startYear);
-    w.i16(s.browserFirstYear);
-    w.i16(s.browserLastYear);
-    w.i16(s.reportTendency);
-    w.f64(s.goalAccGround);
-    w.f64(s.goalAccSetShot);
-    w.i16(s.markLongKick);
-    w.i16(s.markShortKick);
-    w.str(s.defaultList);
-    for (const auto& zone : s.areaTable) {
-        for (const auto& group : zone) {
-            for (std::int16_t v : group) w.i16(v);
-        }
-    }
+    writeFields(w, s);
     return w.take();
 }
-
-namespace {
-
-// The fields in file order; a cut file stops the read where it ends.
-void readFields(RecordReader& r, SettingsRecord& s) {
-    s.startYear = r.i16();
-    s.browserFirstYear = r.i16();
-    s.browserLastYear = r.i16();
-    s.reportTendency = r.i16();
-    s.goalAccGround = r.f64();
-    s.goalAccSetShot = r.f64();
-    s.markLongKick = r.i16();
-    s.markShortKick = r.i16();
-    s.defaultList = r.str();
-    for (auto& zone : s.areaTable) {
-        for (auto& group : zone) {
-            for (std::int16_t& v : group) v = r.i16();
-        }
-    }
-}
-
-}  // namespace
 
 SettingsRecord decodeSettings(std::span<const std::uint8_t> bytes, const std::string& fileName) {
     RecordReader r(bytes, fileName);

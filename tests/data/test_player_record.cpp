@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <filesystem>
 
 #include "data/PlayerFixtures.h"
 #include "data/PlayerRecord.h"
@@ -49,6 +50,18 @@ TEST(PlayerRecord, FullRecordRoundTripsMemberForMember) {
     EXPECT_EQ(back.injuries[0], InjuryEntry{});
     EXPECT_EQ(back.reports[1].oppName, "multiple");
     EXPECT_EQ(encode(back), bytes);
+}
+
+// The bytes the full player has always been stored as: every member holds
+// a value of its own, so a field moved, dropped or retyped in the layout
+// shows here.
+TEST(PlayerRecord, FullRecordKeepsItsStoredBytes) {
+    const auto stored = readFileBytes(std::filesystem::path(QUENDARA_TEST_DATA_DIR) / "records" / "fullPlayer.qzp");
+    const PlayerRecord p = test::fullPlayer("Adam Smith");
+    EXPECT_EQ(encode(p), stored);
+    RecordReader r(stored, "fullPlayer.qzp");
+    EXPECT_EQ(readPlayerRecord(r), p);
+    EXPECT_EQ(r.remaining(), 0u);
 }
 
 TEST(PlayerRecord, SizeIsFixedBytesPlusStringsAndLists) {

@@ -183,6 +183,42 @@ TEST(CareerRecordFiles, ReadThenWriteGivesTheSameBytes) {
     EXPECT_EQ(readCoachRecord(tmp.path() / "Player1.dat"), coach);
 }
 
+// Every field a value of its own, so that two fields trading places in the
+// layout show.
+ClubRecord distinctClubRecord() {
+    ClubRecord c;
+    c.captain = "Captain";
+    c.viceCaptains = {"Vice 1", "Vice 2", "Vice 3"};
+    c.bfVotes[0][0] = "Votes 8 r1";
+    c.bfVotes[7][22] = "Votes 1 r23";
+    c.clubRating = 1234.5;
+    c.championTop5 = {"Top 1", "Top 2", "Top 3", "Top 4", "Top 5"};
+    c.championHistory = {{"", "2020 champion"}};
+    c.trainingGroupQueries = {{"", "training query"}};
+    c.trainingGroupNames = {{"", "training group"}};
+    c.contractGroupQueries = {{"", "contract query"}};
+    c.contractGroupNames = {{"", "contract group"}};
+    c.prospectNames[1] = "Prospect 1";
+    c.prospectNames[200] = "Prospect 200";
+    c.prospectScores[1] = 81;
+    c.prospectScores[200] = 42;
+    c.prospectVisits[1] = 3;
+    c.prospectVisits[200] = 1;
+    c.homeState = "VIC";
+    c.resignPriority = {{"", "First to re-sign"}};
+    c.levelUps.names = {{"", "Level name"}};
+    c.levelUps.teams = {{"", "Level team"}};
+    c.levelUps.levels = {{"", "Elite"}};
+    return c;
+}
+
+// The bytes such a club record has always been stored as.
+TEST(CareerRecordFiles, ClubRecordKeepsItsStoredBytes) {
+    const auto stored = readFileBytes(fs::path(QUENDARA_TEST_DATA_DIR) / "records" / "teamdata.dat");
+    EXPECT_EQ(encodeClubRecord(distinctClubRecord()), stored);
+    EXPECT_EQ(decodeClubRecord(stored, "teamdata.dat"), distinctClubRecord());
+}
+
 TEST(CoachRecordFile, GrowsByOneElementPerArrayEachSeason) {
     CoachRecord coach = newCoachRecord();
     EXPECT_EQ(encodeCoachRecord(coach).size(), 714u);
