@@ -110,6 +110,13 @@ std::string clubCode(std::string_view club) {
     return code;
 }
 
+std::string clubOfCode(std::string_view code) {
+    for (const Club& c : kClubs) {
+        if (!code.empty() && clubCode(c.nickname) == code) return std::string(c.nickname);
+    }
+    return {};
+}
+
 std::string convertNicknameToClub(std::string_view nickname) {
     if (nickname == "Kangaroos") return "Kangaroos";
     const Club* c = byNickname(nickname);

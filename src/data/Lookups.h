@@ -25,6 +25,9 @@ std::string convertNicknameToCode(std::string_view nickname);
 // and "Melbourne" give "DEM"); a club the table does not know shows its own
 // first three letters.
 std::string clubCode(std::string_view club);
+// The nickname a code of clubCode's stands for ("BOM" gives "Bombers");
+// empty when no club of the table has it.
+std::string clubOfCode(std::string_view code);
 // Nickname to full club name; "Kangaroos" gives "Kangaroos". Empty when unknown.
 std::string convertNicknameToClub(std::string_view nickname);
 // Full club name to nickname; "North Melbourne", "Greater Western Sydney"

@@ -68,6 +68,11 @@ TEST(Lookups, ClubCodes) {
                           "Kangaroos", "Lions", "Magpies", "Power", "Saints", "Swans", "Tigers", "Suns", "Giants"})
         codes.insert(clubCode(n));
     EXPECT_EQ(codes.size(), 18u);
+    // And each code names its club back.
+    EXPECT_EQ(clubOfCode("BOM"), "Bombers");
+    EXPECT_EQ(clubOfCode("GIA"), "Giants");
+    EXPECT_EQ(clubOfCode("FIT"), "");
+    EXPECT_EQ(clubOfCode(""), "");
 }
 
 TEST(Lookups, HomeStates) {

@@ -1,5 +1,7 @@
 #include "app/ui/MainMenuForm.h"
 
+#include <algorithm>
+
 #include <QApplication>
 #include <QCloseEvent>
 #include <QComboBox>
@@ -152,6 +154,10 @@ QVBoxLayout* MainMenuForm::buildMenuColumn() {
         lblmenu_[static_cast<std::size_t>(i)] = entry;
         left->addWidget(entry);
     }
+    // One width for the column on every page: the widest entry's.
+    int widest = 0;
+    for (QLabel* entry : lblmenu_) widest = std::max(widest, entry->sizeHint().width());
+    for (QLabel* entry : lblmenu_) entry->setFixedWidth(widest);
     left->addStretch();
     return left;
 }

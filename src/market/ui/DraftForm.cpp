@@ -99,6 +99,17 @@ DraftForm::DraftForm(DraftSetup setup, Random& random, std::function<bool(const 
     fillOrder();
     refreshLists();
     updateSkip();
+    for (const DraftListRow& row : draft_->listRows()) {
+        if (!setup_.userClub.empty() && row.club == setup_.userClub && row.room <= 0) userListFull_ = true;
+    }
+    if (userListFull_) {
+        // Said once here, not at each of his picks; no START to press.
+        progressLabel_->setText("Your list is full: your picks are forfeited and the draft runs by itself.");
+        start_->setEnabled(false);
+        QTimer::singleShot(0, this, [this] {
+            if (pace_ >= 0) start();
+        });
+    }
 }
 
 DraftForm::~DraftForm() = default;
@@ -499,7 +510,7 @@ std::optional<int> DraftForm::pickOnce() {
         setWaiting(false);
         yourPick_->setVisible(true);
         shape_->setVisible(true);
-        dialogs_.information(this, draftTitle(setup_.kind), toQString(draft_->message()));
+        if (!userListFull_) dialogs_.information(this, draftTitle(setup_.kind), toQString(draft_->message()));
         if (setup_.kind == DraftKind::National) picks_->addItem(kForfeitPick);
     } else {
         setWaiting(false);

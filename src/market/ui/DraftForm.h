@@ -108,6 +108,9 @@ private:
     double day_ = 0;
     int pace_ = 60;
     bool started_ = false;
+    // No room on the user's list: nothing for him to choose, the draft runs
+    // by itself.
+    bool userListFull_ = false;
     bool stored_ = false;
     bool quitting_ = false;
     std::string shown_;

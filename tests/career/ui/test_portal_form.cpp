@@ -182,7 +182,7 @@ TEST_F(PortalFormTest, CrazySimRunsOnThroughPhaseStartsShowingWhereItIsUntilEsc)
     EXPECT_TRUE(state.crazySim);
 }
 
-TEST_F(PortalFormTest, TheChristmasMessageComesWithEveryDrawingUnlessCrazySim) {
+TEST_F(PortalFormTest, TheChristmasMessageComesOnceAWeekUnlessCrazySim) {
     test::setStoredWeek(built.careerRoot, findEventWeek(record().calendar, "Christmas Break Week 1"));
     ASSERT_NE(open(), nullptr);
     const std::string christmas =
@@ -191,8 +191,14 @@ TEST_F(PortalFormTest, TheChristmasMessageComesWithEveryDrawingUnlessCrazySim) {
     EXPECT_EQ(messages, (std::vector<std::string>{christmas}));
     EXPECT_TRUE(child<QPushButton>("cmdOff_advance")->isEnabled());
     EXPECT_FALSE(child<QPushButton>("cmdOff_Training")->isEnabled());
+    // Drawn again in the same week: not told again.
+    form->displayWeekInfo();
+    EXPECT_EQ(messages.size(), 1u);
+    // The second Christmas week is told in its turn, unless crazy sim runs.
+    ++state.weekIndex;
     form->displayWeekInfo();
     EXPECT_EQ(messages.size(), 2u);
+    ++state.weekIndex;
     state.crazySim = true;
     form->displayWeekInfo();
     EXPECT_EQ(messages.size(), 2u);

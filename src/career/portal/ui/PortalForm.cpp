@@ -37,6 +37,7 @@
 #include "data/FileNames.h"
 #include "data/Lookups.h"
 #include "data/OleDate.h"
+#include "data/ui/TableColumns.h"
 #include "data/SettingsRecord.h"
 #include "data/ui/Failure.h"
 #include "data/ui/GameLook.h"
@@ -54,17 +55,32 @@ namespace fs = std::filesystem;
 namespace {
 
 // A panel's grid; a club's code carries its name.
-void showPanel(QTableWidget* grid, const Grid& table) {
+// `ownClub`'s row, where the panel lists clubs, reads in bold.
+void showPanel(QTableWidget* grid, const Grid& table, const std::string& ownClub = {}) {
     // The ladder's places are figures too.
     showGrid(grid, table, {.figuresFrom = 0});
     for (std::size_t r = 0; r < table.rows.size(); ++r) {
+        bool own = false;
         for (std::size_t c = 0; c < table.rows[r].size() && c < table.headings.size(); ++c) {
-            if (table.headings[c] == "Team") {
-                grid->item(static_cast<int>(r), static_cast<int>(c))
-                    ->setToolTip(toQString(convertCodeToNickname(table.rows[r][c].text)));
+            if (table.headings[c] != "Team") continue;
+            const std::string& club = table.rows[r][c].text;
+            own = own || (!ownClub.empty() && club == ownClub);
+            // A code names its club when pointed at.
+            const std::string named = clubOfCode(club);
+            if (!named.empty() && named != club)
+                grid->item(static_cast<int>(r), static_cast<int>(c))->setToolTip(toQString(named));
+        }
+        if (!own) continue;
+        for (int c = 0; c < grid->columnCount(); ++c) {
+            if (QTableWidgetItem* item = grid->item(static_cast<int>(r), c)) {
+                QFont bold = item->font();
+                bold.setBold(true);
+                item->setFont(bold);
             }
         }
     }
+    // Bold text is wider: the columns are measured again.
+    widenColumnsToFit(grid);
 }
 
 constexpr const char* kTaskStyle =
@@ -894,8 +910,8 @@ void PortalForm::loadPanels() {
         PortalData data(state_);
         showPanel(flexInjuryPanel_, data.injuries());
         showPanel(flexReportPanel_, data.reports());
-        showPanel(flexSeason_, data.ladder(false));
-        showPanel(flexSeasonAdv_, data.ladder(true));
+        showPanel(flexSeason_, data.ladder(false), state_.controlledTeam);
+        showPanel(flexSeasonAdv_, data.ladder(true), state_.controlledTeam);
         for (QTableWidget* g : {flexSeason_, flexSeasonAdv_}) spreadColumnsOverPanel(g);
         fillTrees(data);
     } catch (const std::exception& e) {
