@@ -1,6 +1,8 @@
 // The year end and the new season's lists stopped at every part under
 // crazy sim: the career stays loadable and nothing is counted twice.
+#include "app/CheckedWalk.h"
 #include "app/SeasonCycleFixture.h"
+#include "app/SeasonKills.h"
 
 using namespace quendara;
 using namespace quendara::test;
@@ -31,6 +33,19 @@ TEST(SeasonCycle, AYearEndAndRollOverStoppedAtEveryPartFinishOnce) {
     // The new pre-season's first round was played.
     Database data(c.root / kCurrentFolder / kDataFolder / kSeasonDataDb, OpenMode::ReadOnly);
     EXPECT_GT(data.scalar("SELECT count(*) FROM TeamResults WHERE Type = 'Pre'").toInt(), 0);
+}
+
+// The default league from its grand final through the year end, the
+// trades, the roll-over, the drafts and the new lists to the pre-season:
+// the checker finds nothing at any step (but in the stand-in grand final's
+// year).
+TEST(SeasonCycle, EveryStepOfTheOffSeasonKeepsTheCareerSound) {
+    auto c = killCareer(true);
+    shortSeason(*c);
+    const std::string standIn = std::to_string(c->firstYear) + ": ";
+    const int pre = weekOf(buildCalendar(c->firstYear + 1), "Pre", 1);
+    EXPECT_GT(playChecked(*c, c->firstYear + 1, pre, [&](const std::string& f) { return f.rfind(standIn, 0) == 0; }),
+              pre);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 // count.
 #include <cstdlib>
 
+#include "app/CheckedWalk.h"
 #include "app/SeasonCycleFixture.h"
 #include "support/CareerInvariants.h"
 
@@ -26,6 +27,13 @@ TEST(SeasonInvariantsSoak, TenSeasonsKeepTheCareerSound) {
             ADD_FAILURE() << "season " << season << ": " << fault;
     }
     expectNothingDoubled(c, seasons);
+}
+
+// Two seeded years of the default league, the checker run after every
+// step of every week: it finds nothing at any of them.
+TEST(SeasonInvariantsSoak, EveryStepOfTwoYearsKeepsTheCareerSound) {
+    CycleCareer c(true);
+    EXPECT_GT(playChecked(c, c.firstYear + 2, 1), 2 * kCalendarWeeks);
 }
 
 }  // namespace

@@ -236,6 +236,12 @@ UserForm lineupForm(const fs::path& gameRoot, Settings& settings, const PortalLi
 
 PortalForm* PortalForm::open(CareerState& state, const fs::path& gameRoot, Settings& settings, Random& random,
                              WeekTaskTable taskTable, PortalLinks links, PortalDialogs dialogs, QWidget* parent) {
+    if (!dialogs.warning) {
+        dialogs.warning =
+            dialogs.message ? dialogs.message : [](QWidget* w, const QString& title, const QString& text) {
+                QMessageBox::warning(w, title, text);
+            };
+    }
     if (!dialogs.message) {
         dialogs.message = [](QWidget* w, const QString& title, const QString& text) {
             QMessageBox::information(w, title, text);
@@ -302,13 +308,13 @@ PortalForm* PortalForm::open(CareerState& state, const fs::path& gameRoot, Setti
     try {
         openMessage = form->week_->open();
     } catch (const std::exception& e) {
-        dialogs.message(parent, "Quendara Career Portal", failureText(e));
+        dialogs.warning(parent, "Quendara Career Portal", failureText(e));
         state.seasonPhase = SeasonPhase::None;
         return nullptr;
     }
     if (!openMessage.empty()) dialogs.message(parent, "Quendara Career Portal", toQString(openMessage));
     if (!form->week_->openError().empty())
-        dialogs.message(parent, "Quendara Career Portal", toQString(form->week_->openError()));
+        dialogs.warning(parent, "Quendara Career Portal", toQString(form->week_->openError()));
     PortalForm* f = form.release();
     f->build();
     f->loadPanels();
@@ -812,7 +818,7 @@ void PortalForm::pressDeveloper(const std::string& name) {
     } catch (const std::exception& e) {
         inTask_ = false;
         hideStatus();
-        inform("Quendara Career Portal", failureText(e));
+        warn(e);
         displayWeekInfo();
         return;
     }
@@ -858,7 +864,7 @@ void PortalForm::displayWeekInfo() {
         try {
             showPanel(flexInjuryPanel_, PortalData(state_).injuries());
         } catch (const std::exception& e) {
-            inform("Quendara Career Portal", failureText(e));
+            warn(e);
         }
     }
     if (isChristmasWeek(w) && !state_.crazySim) {
@@ -877,7 +883,7 @@ void PortalForm::loadPanels() {
         for (QTableWidget* g : {flexSeason_, flexSeasonAdv_}) spreadColumnsOverPanel(g);
         fillTrees(data);
     } catch (const std::exception& e) {
-        inform("Quendara Career Portal", failureText(e));
+        warn(e);
     }
     cmbSchedRnd_->clear();
     for (int r = 1; r <= state_.seasonLength; ++r) cmbSchedRnd_->addItem(QString::number(r));
@@ -911,7 +917,7 @@ void PortalForm::loadMonth(const QString& monthName) {
     try {
         calendar = careerCalendar(state_);
     } catch (const std::exception& e) {
-        inform("Quendara Career Portal", failureText(e));
+        warn(e);
         return;
     }
     const auto cells = monthCells(calendar, m, y, state_.weekDate);
@@ -951,7 +957,7 @@ void PortalForm::showDate(double date) {
         lblEvtWeek_->setText(toQString(info.weekText));
         lblEvtStatus_->setText(toQString(info.statusText).replace("\r\n", "\n"));
     } catch (const std::exception& e) {
-        inform("Quendara Career Portal", failureText(e));
+        warn(e);
     }
 }
 
@@ -963,7 +969,7 @@ void PortalForm::fillFixtures(int round) {
     try {
         lines = careerFixtureLines(state_, round);
     } catch (const std::exception& e) {
-        inform("Quendara Career Portal", failureText(e));
+        warn(e);
     }
     flexFixturesPanel_->setRowCount(static_cast<int>(lines.size()));
     for (std::size_t i = 0; i < lines.size(); ++i) {
@@ -1024,7 +1030,7 @@ void PortalForm::clickTask(Task task) {
         inTask_ = false;
         week_->stop();
         hideStatus();
-        inform("Quendara Career Portal", failureText(e));
+        warn(e);
     }
     if (task == Task::Advance || task == Task::PlayWeeksGames) loadPanels();
     displayWeekInfo();
@@ -1040,7 +1046,7 @@ void PortalForm::runPendingJobs() {
     } catch (const std::exception& e) {
         inTask_ = false;
         hideStatus();
-        inform("Quendara Career Portal", failureText(e));
+        warn(e);
     }
     hideStatus();
     loadPanels();
@@ -1089,7 +1095,7 @@ void PortalForm::turnOnce() {
         inTask_ = false;
         week_->stop();
         hideStatus();
-        inform("Quendara Career Portal", failureText(e));
+        warn(e);
     }
     if (more && week_->running()) {
         showProgress();
@@ -1128,6 +1134,8 @@ bool PortalForm::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void PortalForm::inform(const QString& title, const QString& text) { dialogs_.message(this, title, text); }
+
+void PortalForm::warn(const std::exception& e) { dialogs_.warning(this, "Quendara Career Portal", failureText(e)); }
 
 void PortalForm::status(std::string_view text, int percent) {
     if (framLoading_ == nullptr) return;
