@@ -5,9 +5,12 @@
 
 #include <cmath>
 #include <fstream>
-#include <map>
 #include <functional>
+#include <map>
 #include <random>
+#include <tuple>
+
+#include <sys/stat.h>
 
 #include "app/SeasonCycleFixture.h"
 #include "career/start/CareerLineups.h"
@@ -262,11 +265,16 @@ TEST(CareerDamage, EachDamagedLineupFileIsMadeAgainWithAMessage) {
     fs::remove_all(copyGame(game));
 }
 
-// Every file of a career and its bytes: a refused load changes none.
-std::map<fs::path, std::string> careerFiles(const fs::path& careerRoot) {
-    std::map<fs::path, std::string> files;
-    for (const auto& e : fs::recursive_directory_iterator(careerRoot))
-        if (e.is_regular_file()) files[fs::relative(e.path(), careerRoot)] = bytesOf(e.path());
+// Every file of a career, with its identity, size and time of change: a
+// refused load changes none, replaces none and makes none.
+std::map<fs::path, std::tuple<std::uint64_t, std::int64_t, std::int64_t>> careerFiles(const fs::path& careerRoot) {
+    std::map<fs::path, std::tuple<std::uint64_t, std::int64_t, std::int64_t>> files;
+    for (const auto& e : fs::recursive_directory_iterator(careerRoot)) {
+        struct stat st {};
+        if (::stat(e.path().c_str(), &st) == 0 && S_ISREG(st.st_mode))
+            files[fs::relative(e.path(), careerRoot)] = {st.st_ino, st.st_size,
+                                                         st.st_mtim.tv_sec * 1000000000LL + st.st_mtim.tv_nsec};
+    }
     return files;
 }
 
