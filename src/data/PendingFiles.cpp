@@ -29,8 +29,10 @@ std::string qualified(PendingTable t) { return quoteIdentifier(t.schema) + "." +
 bool exists(Database& db, PendingTable t) { return db.hasTable(t.table, t.schema); }
 
 // A row's Bytes begin with a mark, then a 32-bit size (little-endian),
-// then what the mark's seventh byte names: the name of the file staged
-// beside the listed one (`03`; the size is the staged file's). Older builds
+// then what the mark's seventh byte names: the CRC-32 of the staged bytes
+// (little-endian) and the name of the file staged beside the listed one
+// (`04`; the size is the staged file's), or that name alone (`03`, older
+// builds: the size is all there is to compare). Older builds still
 // listed the bytes themselves: deflated (`01`) or packed with zstd, its
 // frame checksummed (`02`), the size the unpacked one; or, older still,
 // without a mark. No file the game stages begins with a mark (as a 16-bit
@@ -40,7 +42,9 @@ using PackMark = std::array<unsigned char, 8>;
 constexpr PackMark kDeflatedMark = {0xFF, 0xFF, 'Q', 'z', 'P', 'k', 0x01, 0xFF};
 constexpr PackMark kZstdMark = {0xFF, 0xFF, 'Q', 'z', 'P', 'k', 0x02, 0xFF};
 constexpr PackMark kStagedMark = {0xFF, 0xFF, 'Q', 'z', 'P', 'k', 0x03, 0xFF};
+constexpr PackMark kHashedMark = {0xFF, 0xFF, 'Q', 'z', 'P', 'k', 0x04, 0xFF};
 constexpr std::size_t kPackedHead = kZstdMark.size() + 4;
+constexpr std::size_t kHashedHead = kPackedHead + 4;
 // Deflate never packs more than this into one byte of its stream.
 constexpr std::uint64_t kMostPerByte = 1032;
 
@@ -71,11 +75,28 @@ std::string unzstd(const std::string& stored, std::uint32_t size, const std::fun
     return out;
 }
 
-std::uint32_t statedSize(const std::string& stored) {
-    std::uint32_t size = 0;
+std::uint32_t word(const std::string& stored, std::size_t at) {
+    std::uint32_t v = 0;
     for (std::size_t k = 0; k < 4; ++k)
-        size |= static_cast<std::uint32_t>(static_cast<unsigned char>(stored[kZstdMark.size() + k])) << (8 * k);
-    return size;
+        v |= static_cast<std::uint32_t>(static_cast<unsigned char>(stored[at + k])) << (8 * k);
+    return v;
+}
+
+std::uint32_t statedSize(const std::string& stored) { return word(stored, kZstdMark.size()); }
+
+void putWord(std::string& out, std::uint32_t v) {
+    for (std::size_t b = 0; b < 4; ++b) out.push_back(static_cast<char>((v >> (8 * b)) & 0xFF));
+}
+
+std::uint32_t crcOf(std::span<const std::uint8_t> bytes) {
+    uLong crc = crc32(0L, Z_NULL, 0);
+    // zlib takes at most a uInt at a time.
+    constexpr std::size_t kChunk = 1u << 30;
+    for (std::size_t at = 0; at < bytes.size(); at += kChunk) {
+        const std::size_t n = std::min(kChunk, bytes.size() - at);
+        crc = crc32(crc, bytes.data() + at, static_cast<uInt>(n));
+    }
+    return static_cast<std::uint32_t>(crc);
 }
 
 std::string unpackPendingBytes(std::string stored, const Database& db, const std::string& name) {
@@ -89,27 +110,71 @@ std::string unpackPendingBytes(std::string stored, const Database& db, const std
     return deflated ? inflated(stored, size, damaged) : unzstd(stored, size, damaged);
 }
 
+// Whether `file` holds what the row staged: its size, and its CRC when the
+// row keeps one. Throws `damaged` when the file cannot be read.
+bool holdsStaged(const fs::path& file, const std::string& stored, bool hashed,
+                 const std::function<RecordFileError(const std::string&)>& damaged) {
+    struct stat st {};
+    if (::stat(file.c_str(), &st) != 0) {
+        if (errno == ENOENT) return false;
+        throw damaged(std::string("cannot be read: ") + std::strerror(errno));
+    }
+    if (!S_ISREG(st.st_mode) || static_cast<std::uint64_t>(st.st_size) != statedSize(stored)) return false;
+    if (!hashed) return true;
+    std::vector<std::uint8_t> bytes;
+    try {
+        bytes = readFileBytes(file);
+    } catch (const RecordFileError& e) {
+        throw damaged(std::string("cannot be read: ") + e.what());
+    }
+    return crcOf(bytes) == word(stored, kPackedHead);
+}
+
 // A staged row: the staged file's name must be the pending name of the
-// listed file, in its folder; the file, when there, of the stated size.
+// listed file, in its folder; the file, when there, what the row staged.
+// Staged files are flushed before their list commits, and only a rename
+// takes one away: a missing one is taken as in place, which
+// checkInPlace then holds to.
 void readStaged(const std::string& stored, const Database& db, const std::string& name, PendingRow& row) {
     const auto damaged = [&](const std::string& what) {
         return RecordFileError(db.file().string(), "the listed file " + name + " " + what);
     };
-    const std::string_view staged = std::string_view(stored).substr(std::min(stored.size(), kPackedHead));
-    if (stored.size() <= kPackedHead || !isPendingStageName(staged, row.file.filename().string()))
+    const bool hashed = marked(stored, kHashedMark);
+    const std::size_t head = hashed ? kHashedHead : kPackedHead;
+    const std::string_view staged = std::string_view(stored).substr(std::min(stored.size(), head));
+    if (stored.size() <= head || !isPendingStageName(staged, row.file.filename().string()))
         throw damaged("names no file staged beside it");
     row.staged = row.file.parent_path() / std::string(staged);
-    struct stat st {};
-    if (::stat(row.staged.c_str(), &st) != 0) {
-        // Staged files are flushed before their list commits, and only a
-        // rename takes one away: it is in place.
-        if (errno != ENOENT) throw damaged(std::string("cannot be read: ") + std::strerror(errno));
+    std::error_code ec;
+    if (fs::symlink_status(row.staged, ec).type() == fs::file_type::not_found) {
         row.staged.clear();
         row.inPlace = true;
         return;
     }
-    if (!S_ISREG(st.st_mode) || static_cast<std::uint64_t>(st.st_size) != statedSize(stored))
-        throw damaged("has a staged file of another size: " + row.staged.string());
+    if (!holdsStaged(row.staged, stored, hashed, damaged))
+        throw damaged("has a staged file that is not what was staged (another size or other bytes): " +
+                      row.staged.string());
+}
+
+// A row taken as in place must find its file holding what it staged, or
+// what a later row of the same file staged (renamed over it since): else
+// the step's file was lost after its commit and the career is damaged.
+void checkInPlace(const std::vector<PendingRow>& rows, const std::vector<std::string>& stored,
+                  const std::vector<std::string>& names, const Database& db) {
+    for (std::size_t k = 0; k < rows.size(); ++k) {
+        if (!rows[k].inPlace) continue;
+        const auto damaged = [&](const std::string& what) {
+            return RecordFileError(db.file().string(), "the listed file " + names[k] + " " + what);
+        };
+        bool found = false;
+        for (std::size_t j = k; j < rows.size() && !found; ++j)
+            found = rows[j].inPlace && rows[j].file == rows[k].file &&
+                    holdsStaged(rows[j].file, stored[j], marked(stored[j], kHashedMark), damaged);
+        if (!found)
+            throw damaged(
+                "has lost its staged file, and the file in place is not the one staged: the career is "
+                "damaged");
+    }
 }
 
 }  // namespace
@@ -129,9 +194,9 @@ std::vector<PendingStage> stagePendingFiles(Database& db, const std::vector<File
         if (left[i]) continue;
         PendingStage& s = out[i];
         s.staged = staged[k++];
-        s.stored.assign(reinterpret_cast<const char*>(kStagedMark.data()), kStagedMark.size());
-        const auto size = static_cast<std::uint32_t>(files[i].bytes.size());
-        for (std::size_t b = 0; b < 4; ++b) s.stored.push_back(static_cast<char>((size >> (8 * b)) & 0xFF));
+        s.stored.assign(reinterpret_cast<const char*>(kHashedMark.data()), kHashedMark.size());
+        putWord(s.stored, static_cast<std::uint32_t>(files[i].bytes.size()));
+        putWord(s.stored, crcOf(files[i].bytes));
         s.stored += s.staged.filename().string();
     }
     return out;
@@ -176,20 +241,25 @@ std::vector<PendingRow> readPendingFiles(Database& db, PendingTable table, const
     std::string sql = "SELECT Path, CAST(Bytes AS BLOB) AS Bytes";
     if (!pointColumn.empty()) sql += ", " + quoteIdentifier(pointColumn);
     RecordSet rows = db.query(sql + " FROM " + qualified(table) + " ORDER BY Seq");
+    std::vector<std::string> staged, names;
     for (; !rows.eof(); rows.moveNext()) {
         PendingRow row;
         const std::string name = rows.getText("Path");
         row.file = pendingFilePath(root, name, db);
+        std::string stored;
         if (!rows.isNull("Bytes")) {
-            std::string stored = rows.getText("Bytes");
-            if (marked(stored, kStagedMark))
+            stored = rows.getText("Bytes");
+            if (marked(stored, kStagedMark) || marked(stored, kHashedMark))
                 readStaged(stored, db, name, row);
             else
                 row.bytes = unpackPendingBytes(std::move(stored), db, name);
         }
         if (!pointColumn.empty()) row.point = rows.value(2).toInt();
+        staged.push_back(row.inPlace ? stored : std::string());
+        names.push_back(name);
         out.push_back(std::move(row));
     }
+    checkInPlace(out, staged, names, db);
     return out;
 }
 

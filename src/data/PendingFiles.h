@@ -61,7 +61,10 @@ void listPendingFiles(Database& db, PendingTable table, const std::filesystem::p
 // A listed file as read back; `point` is the extra column's value when one
 // was asked for (0 otherwise). Its bytes wait in `staged`, or, listed by an
 // older build, are held in `bytes`; `inPlace` when its staged file was
-// renamed in before the program stopped.
+// renamed in before the program stopped. Each row keeps the size and CRC
+// of what it staged (older rows the size alone): a staged file that is not
+// that, or a missing one whose file in place is not, is a damaged list
+// (RecordFileError naming the file), and nothing is written.
 struct PendingRow {
     std::filesystem::path file;
     std::filesystem::path staged;

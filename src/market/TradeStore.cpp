@@ -9,6 +9,7 @@
 #include "data/PendingFiles.h"
 #include "data/RecordIO.h"
 #include "data/TeamList.h"
+#include "market/DraftFile.h"
 #include "market/TradeWeek.h"
 
 namespace quendara {
@@ -30,7 +31,17 @@ void ensureTables(Database& db) {
     db.execScript("CREATE TABLE IF NOT EXISTS " + quoteIdentifier(kFilesTable) +
                   " (Seq INTEGER PRIMARY KEY, Path TEXT, Bytes BLOB);"
                   "CREATE TABLE IF NOT EXISTS " +
-                  quoteIdentifier(kStoredTable) + " (Year INTEGER PRIMARY KEY)");
+                  quoteIdentifier(kStoredTable) + " (Year INTEGER PRIMARY KEY, Picks INTEGER)");
+    // Years stored by an older build: their picks not counted.
+    if (db.scalar("SELECT count(*) FROM pragma_table_info(?) WHERE name = 'Picks'", {std::string(kStoredTable)})
+            .toInt() == 0)
+        db.exec("ALTER TABLE " + quoteIdentifier(kStoredTable) + " ADD COLUMN Picks INTEGER");
+}
+
+int pickCount(const DraftFile& picks) {
+    int n = 0;
+    for (int round = 1; round <= kDraftRounds; ++round) n += static_cast<int>(tradedPicks(picks, round).size());
+    return n;
 }
 
 // Paths are kept relative to the career, so a moved career still finds them.
@@ -48,13 +59,26 @@ bool finishPendingTrades(const fs::path& careerRoot) {
     return writePending(db, careerRoot);
 }
 
-bool tradeWeekStored(const fs::path& careerRoot, int year) {
+bool tradeWeekStored(const fs::path& careerRoot, int year) { return tradedPicksStored(careerRoot, year).has_value(); }
+
+bool tradeFilesPending(const fs::path& careerRoot) {
     const fs::path file = statsFile(careerRoot);
     std::error_code ec;
     if (!fs::exists(file, ec)) return false;
     Database db(file, OpenMode::ReadOnly);
-    if (!db.hasTable(kStoredTable)) return false;
-    return db.scalar("SELECT COUNT(*) FROM " + quoteIdentifier(kStoredTable) + " WHERE Year = ?", {year}).toInt() > 0;
+    return db.hasTable(kFilesTable) && db.scalar("SELECT COUNT(*) FROM " + quoteIdentifier(kFilesTable)).toInt() > 0;
+}
+
+std::optional<int> tradedPicksStored(const fs::path& careerRoot, int year) {
+    const fs::path file = statsFile(careerRoot);
+    std::error_code ec;
+    if (!fs::exists(file, ec)) return std::nullopt;
+    Database db(file, OpenMode::ReadOnly);
+    if (!db.hasTable(kStoredTable)) return std::nullopt;
+    RecordSet row = db.query("SELECT * FROM " + quoteIdentifier(kStoredTable) + " WHERE Year = ?", {year});
+    if (row.eof()) return std::nullopt;
+    if (!row.hasColumn("Picks") || row.isNull("Picks")) return -1;
+    return row.getInt("Picks");
 }
 
 TradeWeekResult TradeWeek::storeTrades(const std::function<void(int)>& progress) {
@@ -103,8 +127,8 @@ TradeWeekResult TradeWeek::storeTrades(const std::function<void(int)>& progress)
         for (std::size_t i = 0; i < files.size(); ++i)
             if (!staged[i].stored.empty())
                 file.run({files[i].file.lexically_relative(root).generic_string(), staged[i].stored});
-        stats_.exec("INSERT OR IGNORE INTO " + quoteIdentifier(kStoredTable) + " (Year) VALUES (?)",
-                    {setup_.seasonYear});
+        stats_.exec("INSERT OR REPLACE INTO " + quoteIdentifier(kStoredTable) + " (Year, Picks) VALUES (?, ?)",
+                    {setup_.seasonYear, pickCount(draftPicks_)});
         reach(storeHook_, TradeStorePoint::Listed);
         work.commit();
     }

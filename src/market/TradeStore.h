@@ -10,6 +10,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <optional>
 
 namespace quendara {
 
@@ -21,5 +22,11 @@ enum class TradeStorePoint { Listed, Committed, FilesWritten, Done };
 bool finishPendingTrades(const std::filesystem::path& careerRoot);
 // Whether the trade week of `year` has been stored.
 bool tradeWeekStored(const std::filesystem::path& careerRoot, int year);
+// The picks the year's stored trade week left traded in the pick file:
+// nullopt when the week is not stored, -1 when it was stored by a build
+// that did not count them.
+std::optional<int> tradedPicksStored(const std::filesystem::path& careerRoot, int year);
+// Whether a stored week's files wait to be written (finishPendingTrades).
+bool tradeFilesPending(const std::filesystem::path& careerRoot);
 
 }  // namespace quendara

@@ -109,6 +109,7 @@ struct CycleCareer {
                 if (p.reports.empty()) p.reports = {ReportEntry{}};
             }
             writeTeamList(list, club, roster);
+            writeClubTexts(list / club, club, club, roster);
         }
         NewCareer career;
         career.teamListName = defaultLeague ? std::string(kDefaultRosterList) : "league";

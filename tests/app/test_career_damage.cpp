@@ -6,10 +6,19 @@
 #include <cmath>
 #include <fstream>
 #include <functional>
+#include <map>
 #include <random>
+#include <tuple>
+
+#include <sys/stat.h>
 
 #include "app/SeasonCycleFixture.h"
 #include "career/start/CareerLineups.h"
+#include "career/week/WeekCommit.h"
+#include "data/CareerPaths.h"
+#include "data/Staging.h"
+#include "market/DraftFile.h"
+#include "support/KilledChild.h"
 #include "matchday/LineupFiles.h"
 #include "data/SettingsRecord.h"
 #include "stats/BrowserOptions.h"
@@ -182,8 +191,9 @@ TEST(CareerDamage, EachDamagedFileIsNamedAtLoadAndLeftAsItWas) {
     fs::remove_all(copyGame(game));
 }
 
-// A line-up can always be picked again: each damaged line-up file is made
-// again at load, and the player is told which.
+// A line-up can always be picked again: each damaged line-up file, a club
+// list or changes file cut short among them, is made again at load, and
+// the player is told which.
 TEST(CareerDamage, EachDamagedLineupFileIsMadeAgainWithAMessage) {
     CycleCareer c;
     const fs::path game = c.tmp.path();
@@ -213,19 +223,32 @@ TEST(CareerDamage, EachDamagedLineupFileIsMadeAgainWithAMessage) {
         for (int line = 0; line < 11; ++line) at = whole.find('\n', at) + 1;
         writeBytes(file, whole.substr(0, at + 3));
     };
+    const auto cutToHalfItsLines = [](const fs::path& file) {
+        const std::string whole = bytesOf(file);
+        const auto lines = std::count(whole.begin(), whole.end(), '\n');
+        std::size_t at = 0;
+        for (long line = 0; line < lines / 2; ++line) at = whole.find('\n', at) + 1;
+        writeBytes(file, whole.substr(0, at));
+    };
     for (const auto& [kind, file] :
          {std::pair{"list", clubTextFile("Cats")}, std::pair{"current22", clubCurrent22File("Cats")},
           std::pair{"default", clubDefaultFile("Cats")}, std::pair{"changes", clubChangesFile("Cats")}}) {
         ASSERT_EQ(lineupFileProblem(game / club / file, kind, rosterNames(game, club), true), std::nullopt) << file;
         const bool lineup = std::string_view(kind) == "current22" || std::string_view(kind) == "default";
+        // A line-up may be cut in a name; any file at a line, keeping half
+        // its lines (a current 22 of 11 is a pick part made).
+        const bool halfLines = std::string_view(kind) != "current22";
         for (const auto& [how, what] :
              {std::pair{Damage::Empty, "empty"}, std::pair{Damage::Truncated, "cut in a name"},
-              std::pair{Damage::RandomBytes, "random bytes"}, std::pair{Damage::Deleted, "deleted"}}) {
-            // A list of names cut at any point is still a list of names.
-            if (how == Damage::Truncated && !lineup) continue;
+              std::pair{Damage::Truncated, "cut to half its lines"}, std::pair{Damage::RandomBytes, "random bytes"},
+              std::pair{Damage::Deleted, "deleted"}}) {
+            const bool inAName = std::string_view(what) == "cut in a name";
+            if (how == Damage::Truncated && (inAName ? !lineup : !halfLines)) continue;
             const fs::path copy = copyGame(game);
-            if (how == Damage::Truncated) {
+            if (how == Damage::Truncated && inAName) {
                 cutInAName(copy / club / file);
+            } else if (how == Damage::Truncated) {
+                cutToHalfItsLines(copy / club / file);
             } else {
                 damage(copy / club / file, how);
             }
@@ -240,6 +263,202 @@ TEST(CareerDamage, EachDamagedLineupFileIsMadeAgainWithAMessage) {
         }
     }
     fs::remove_all(copyGame(game));
+}
+
+// Every file of a career, with its identity, size and time of change: a
+// refused load changes none, replaces none and makes none.
+std::map<fs::path, std::tuple<std::uint64_t, std::int64_t, std::int64_t>> careerFiles(const fs::path& careerRoot) {
+    std::map<fs::path, std::tuple<std::uint64_t, std::int64_t, std::int64_t>> files;
+    for (const auto& e : fs::recursive_directory_iterator(careerRoot)) {
+        struct stat st {};
+        if (::stat(e.path().c_str(), &st) == 0 && S_ISREG(st.st_mode))
+            files[fs::relative(e.path(), careerRoot)] = {st.st_ino, st.st_size,
+                                                         st.st_mtim.tv_sec * 1000000000LL + st.st_mtim.tv_nsec};
+    }
+    return files;
+}
+
+// Loads a harmed copy that must be refused: the message names `file`, and
+// nothing of the career was written.
+void expectNamedBeforeAnyWrite(const fs::path& copy, const fs::path& careerRoot, const std::string& file,
+                               const std::string& what) {
+    const auto before = careerFiles(careerRoot);
+    const std::optional<std::string> message = load(copy);
+    ASSERT_TRUE(message.has_value()) << what << ": the career opened";
+    EXPECT_NE(message->find(file), std::string::npos) << what << ": " << *message;
+    EXPECT_TRUE(careerFiles(careerRoot) == before) << what << ": the load wrote to the career";
+}
+
+// A career in its second year's draft week, its trade week stored with a
+// pick traded: the closed season's archives and the pick file are there.
+fs::path secondYearInTheDraft(CycleCareer& c) {
+    const int draft = weekWithEvent(readSeasonRecord(seasonRecordPath(c.root)).calendar, "National Draft");
+    const SeasonRecord r = readSeasonRecord(seasonRecordPath(c.root));
+    const fs::path history = c.root / kHistoryFolder;
+    Database(c.root / kCurrentFolder / kDataFolder / kSeasonDataDb, OpenMode::ReadOnly)
+        .backupTo(history / yearDataDb(r.year - 1));
+    Database(c.root / kCurrentFolder / kDataFolder / kSeasonStatsDb, OpenMode::ReadOnly)
+        .backupTo(history / yearDb(r.year - 1));
+    editSeasonRecord(c.root, [&](SeasonRecord& s) {
+        s.weekIndex = static_cast<std::int16_t>(draft);
+        s.taskStep = 0;
+        s.seasonNumber = 2;
+    });
+    DraftFile picks = resetDraftFile(static_cast<int>(leagueClubs().size()) + 1);
+    appendTradedPick(picks, 1, "Cats", "Swans");
+    writeDraftFile(draftPickFilePath(c.root, r.year), picks);
+    Database stats(c.root / kCurrentFolder / kDataFolder / kSeasonStatsDb);
+    stats.exec("CREATE TABLE IF NOT EXISTS TradeWeekStored (Year INTEGER PRIMARY KEY, Picks INTEGER)");
+    stats.exec("INSERT INTO TradeWeekStored (Year, Picks) VALUES (?, 1)", {r.year});
+    return history;
+}
+
+// The fixture's pairs, the closed season's archives, the year's pick file
+// and a roster staged by a step killed just past its commit, each damaged:
+// named at load, before anything is written. The staged roster lost,
+// renamed or swapped for other bytes of the same size is named; left as it
+// was, it lands.
+TEST(CareerDamage, EachDamageFoundAtLoadIsNamedBeforeAnythingIsWritten) {
+    CycleCareer c;
+    secondYearInTheDraft(c);
+    const fs::path game = c.tmp.path();
+    const fs::path career = fs::relative(c.root, game);
+    const int year = readSeasonRecord(seasonRecordPath(c.root)).year;
+    const fs::path fixtureFile = career / kCurrentFolder / "schedule" / kScheduleDataFile;
+    const FixtureFile fixture = readFixtureFile(game / fixtureFile);
+    const auto home = [&](int round, int match) {
+        return (*findRound(fixture.seasonRounds, round)->homeTeams)[static_cast<std::size_t>(match)];
+    };
+    // A club resting in the first bye round.
+    std::string resting;
+    {
+        std::set<std::string> playing;
+        for (const std::string& club : roundTeams(findRound(fixture.seasonRounds, 12))) playing.insert(club);
+        for (const std::string& club : leagueClubs())
+            if (!playing.contains(club)) resting = club;
+    }
+    ASSERT_FALSE(resting.empty()) << "no bye in round 12";
+
+    struct Case {
+        std::string what;
+        std::string named;
+        std::function<void(const fs::path& game)> harm;
+    };
+    std::vector<Case> cases;
+    const auto pairs = [&](std::string what, std::function<void(FixtureFile&)> edit) {
+        cases.push_back({std::move(what), std::string(kScheduleDataFile), [=](const fs::path& g) {
+                             FixtureFile f = readFixtureFile(g / fixtureFile);
+                             edit(f);
+                             writeFixtureFile(g / fixtureFile, f);
+                         }});
+    };
+    const auto slot = [](DynamicList<FixtureRound>& rounds, int round, bool homeSide, int match) -> std::string& {
+        FixtureRound* r = findRound(rounds, round);
+        return (*(homeSide ? r->homeTeams : r->awayTeams))[static_cast<std::size_t>(match)];
+    };
+    pairs("a club against itself", [&](FixtureFile& f) { slot(f.seasonRounds, 7, false, 1) = home(7, 1); });
+    pairs("a club twice in a round", [&](FixtureFile& f) { slot(f.seasonRounds, 7, true, 2) = home(7, 1); });
+    pairs("a club the career lacks", [&](FixtureFile& f) { slot(f.seasonRounds, 3, true, 2) = "Tigerz"; });
+    pairs("a match of one club", [&](FixtureFile& f) { slot(f.seasonRounds, 5, false, 1).clear(); });
+    pairs("a bye played, a match lost", [&](FixtureFile& f) { slot(f.seasonRounds, 12, true, 1) = resting; });
+    pairs("a pre-season club the career lacks",
+          [&](FixtureFile& f) { slot(f.preseasonRounds, 1, true, 1) = "Tigerz"; });
+
+    for (const std::string& archive : {yearDb(year - 1), yearDataDb(year - 1)}) {
+        const fs::path file = career / kHistoryFolder / archive;
+        for (const auto& [how, what] :
+             {std::pair{Damage::Empty, "empty"}, std::pair{Damage::Truncated, "truncated"},
+              std::pair{Damage::RandomBytes, "random bytes"}, std::pair{Damage::Deleted, "deleted"}})
+            cases.push_back(
+                {archive + " " + what, archive, [file, how = how](const fs::path& g) { damage(g / file, how); }});
+        cases.push_back({archive + " scrambled past its head", archive, [file](const fs::path& g) {
+                             std::string b = bytesOf(g / file);
+                             ASSERT_GT(b.size(), 3 * 4096u);
+                             for (std::size_t i = 4096; i < 3 * 4096; ++i) b[i] = static_cast<char>(b[i] ^ 0x5A);
+                             writeBytes(g / file, b);
+                         }});
+        cases.push_back({archive + " without its table", archive, [file](const fs::path& g) {
+                             Database db(g / file);
+                             db.exec(db.hasTable("LadderNormal") ? "DROP TABLE LadderNormal" : "DROP TABLE Ratings");
+                         }});
+    }
+
+    const fs::path picks = career / draftFile(year, kNationalDraftTag);
+    ASSERT_EQ(fs::path(draftPickFilePath(c.root, year)).filename(), picks.filename());
+    cases.push_back(
+        {"pick file deleted", picks.filename().string(), [picks](const fs::path& g) { fs::remove(g / picks); }});
+    cases.push_back(
+        {"pick file emptied", picks.filename().string(), [picks](const fs::path& g) { writeBytes(g / picks, ""); }});
+    cases.push_back({"pick file deleted, its trade week stored by an older build", picks.filename().string(),
+                     [picks, career, year](const fs::path& g) {
+                         fs::remove(g / picks);
+                         Database(g / career / kCurrentFolder / kDataFolder / kSeasonStatsDb)
+                             .exec("UPDATE TradeWeekStored SET Picks = NULL WHERE Year = ?", {year});
+                     }});
+
+    ASSERT_EQ(load(game), std::nullopt) << "the sound career opens";
+
+    // A step replacing the Cats' roster, killed just past its commit.
+    const fs::path rosters = c.root / kCurrentFolder / kListsFolder;
+    const fs::path rosterFile = teamListPath(rosters, "Cats");
+    TeamListFile cats = readTeamList(rosters, "Cats");
+    cats.players[1].contract = static_cast<std::int16_t>(cats.players[1].contract + 1);
+    const std::vector<std::uint8_t> updated = encodeTeamList(cats);
+    const std::vector<std::uint8_t> old = readFileBytes(rosterFile);
+    ASSERT_EQ(updated.size(), old.size());
+    const test::ChildRun run = test::runKilledAt(
+        [&] {
+            Database stats(weekCommitDb(c.root));
+            Transaction t = stats.transaction();
+            markWeekStep(stats, {c.state->seasonYear, c.state->weekIndex, "roster"});
+            listWeekFiles(stats, c.root, {{rosterFile, updated}});
+            t.commit();
+            writeWeekFiles(stats, c.root);
+        },
+        "committed:1");
+    ASSERT_TRUE(run.killed);
+    ASSERT_EQ(readFileBytes(rosterFile), old);
+    fs::path staged;
+    for (const auto& e : fs::directory_iterator(rosterFile.parent_path()))
+        if (isPendingStageName(e.path().filename().string())) staged = fs::relative(e.path(), game);
+    ASSERT_FALSE(staged.empty()) << "nothing staged beside the roster";
+    const struct {
+        const char* what;
+        std::function<void(const fs::path& file)> harm;
+    } stagedHarms[] = {
+        {"deleted", [](const fs::path& f) { fs::remove(f); }},
+        {"a digit of its name changed",
+         [](const fs::path& f) {
+             std::string name = f.filename().string();
+             char& digit = name[name.find_last_of("0123456789")];
+             digit = digit == '9' ? '0' : static_cast<char>(digit + 1);
+             fs::rename(f, f.parent_path() / name);
+         }},
+        {"scrambled, its size kept",
+         [](const fs::path& f) {
+             std::string b = bytesOf(f);
+             std::reverse(b.begin() + 10, b.end());
+             writeBytes(f, b);
+         }},
+    };
+    for (const auto& k : stagedHarms)
+        cases.push_back({std::string("the staged roster ") + k.what, clubListFile("Cats"),
+                         [staged, harm = k.harm](const fs::path& g) { harm(g / staged); }});
+
+    for (const Case& k : cases) {
+        const fs::path copy = copyGame(game);
+        k.harm(copy);
+        ASSERT_FALSE(HasFatalFailure()) << k.what;
+        expectNamedBeforeAnyWrite(copy, copy / career, k.named, k.what);
+    }
+    // No pick traded: no pick file is needed. The staged roster lands.
+    const fs::path copy = copyGame(game);
+    fs::remove(copy / picks);
+    Database(copy / career / kCurrentFolder / kDataFolder / kSeasonStatsDb)
+        .exec("UPDATE TradeWeekStored SET Picks = 0 WHERE Year = ?", {year});
+    EXPECT_EQ(load(copy), std::nullopt);
+    EXPECT_EQ(readFileBytes(copy / fs::relative(rosterFile, game)), updated) << "the committed roster landed";
+    fs::remove_all(copy);
 }
 
 // Settings files that cannot be read: the career plays on with the sound

@@ -1,5 +1,8 @@
 // The year end and the new season's lists stopped at every part under
 // crazy sim: the career stays loadable and nothing is counted twice.
+#include <algorithm>
+
+#include "app/CheckedWalk.h"
 #include "app/SeasonCycleFixture.h"
 #include "support/RecordFileRoundTrip.h"
 
@@ -10,7 +13,7 @@ namespace {
 
 // The grand final's week with its result stored, the year end, the new
 // year's weeks with the new season's lists, each stopped after every part,
-// and the first round of the new pre-season.
+// and the first round of the new pre-season; the career sound at every step.
 TEST(SeasonCycle, AYearEndAndRollOverStoppedAtEveryPartFinishOnce) {
     CycleCareer c;
     c.makeRookieCrop();
@@ -25,7 +28,14 @@ TEST(SeasonCycle, AYearEndAndRollOverStoppedAtEveryPartFinishOnce) {
             "VALUES ('Finals', 5, 'Cats', 'Blues', 100, 50)");
     }
     c.open();
-    c.playUntil(c.firstYear + 1, weekOf(buildCalendar(c.firstYear + 1), "Pre", 2) + 1);
+    // The checker at every step of the off-season, but for what the small
+    // league starts with (40 a club, on no veterans' list) and the stand-in
+    // grand final's year.
+    const std::vector<std::string> shipped = checkCareerInvariants(c.root);
+    const std::string standIn = std::to_string(c.firstYear) + ": ";
+    playChecked(c, c.firstYear + 1, weekOf(buildCalendar(c.firstYear + 1), "Pre", 2) + 1, [&](const std::string& f) {
+        return f.rfind(standIn, 0) == 0 || std::find(shipped.begin(), shipped.end(), f) != shipped.end();
+    });
     EXPECT_EQ(c.yearEndStop, kCloseYearJobs + kNewYearParts + 1);
     EXPECT_EQ(c.listsStop, kNewListsParts + 1);
     expectNothingDoubled(c, 1);

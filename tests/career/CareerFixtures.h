@@ -13,6 +13,7 @@
 #include "data/FileNames.h"
 #include "data/RecordIO.h"
 #include "data/TeamList.h"
+#include "editors/RosterImport.h"
 
 namespace quendara::test {
 
@@ -41,6 +42,19 @@ inline PlayerRecord fixturePlayer(const std::string& club, int index) {
     return p;
 }
 
+// The text files of a club folder as a roster list holds them: the club
+// list, the changes, the default and current line-ups of every player.
+inline void writeClubTexts(const std::filesystem::path& clubFolder, const std::string& folder, const std::string& club,
+                           const TeamListFile& list) {
+    std::vector<std::string> names;
+    for (std::size_t i = 1; i < list.players.size(); ++i) names.push_back(list.players[i].name);
+    const std::pair<std::string, std::string> files[] = {{clubTextFile(folder), clubNameListText(names)},
+                                                         {clubChangesFile(folder), clubChangesText(club)},
+                                                         {clubDefaultFile(folder), clubDefaultText(club, names)},
+                                                         {clubCurrent22File(folder), clubCurrent22Text(club, names)}};
+    for (const auto& [file, text] : files) std::ofstream(clubFolder / file, std::ios::binary) << text;
+}
+
 // Writes lists/<list>/<folder>/... for each folder name (clubs as spelt).
 inline void writeFixtureClub(const std::filesystem::path& listFolder, const std::string& folder,
                              const std::string& club) {
@@ -48,10 +62,7 @@ inline void writeFixtureClub(const std::filesystem::path& listFolder, const std:
     TeamListFile list = newTeamList();
     for (int i = 1; i <= kFixturePlayersPerClub; ++i) list.players.push_back(fixturePlayer(club, i));
     writeTeamList(listFolder, folder, list);
-    for (const std::string& file :
-         {clubChangesFile(folder), clubCurrent22File(folder), clubDefaultFile(folder), clubTextFile(folder)}) {
-        std::ofstream(listFolder / folder / file) << club << " list\r\n";
-    }
+    writeClubTexts(listFolder / folder, folder, club, list);
 }
 
 inline std::filesystem::path writeFixtureList(const std::filesystem::path& gameRoot, const std::string& listName,

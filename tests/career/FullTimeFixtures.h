@@ -41,10 +41,7 @@ inline void writeCareerClub(const std::filesystem::path& listFolder, const std::
         list.players.push_back(p);
     }
     writeTeamList(listFolder, club, list);
-    for (const std::string& file :
-         {clubChangesFile(club), clubCurrent22File(club), clubDefaultFile(club), clubTextFile(club)}) {
-        std::ofstream(listFolder / club / file) << club << " list\r\n";
-    }
+    writeClubTexts(listFolder / club, club, club, list);
 }
 
 inline LineupNames careerLineup(const std::string& club) {

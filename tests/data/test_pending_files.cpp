@@ -321,10 +321,11 @@ TEST(PendingFiles, AListLandsAfterAStopAmongItsRenamesAndRefusesDamagedRows) {
 
     listPendingFiles(db, {"Files"}, root, {{root / "b.dat", bytesOf("b2")}});
     const std::string good = db.scalar("SELECT CAST(Bytes AS BLOB) FROM Files").toText();
-    const std::string staged = good.substr(12);
+    // The mark, the size and the CRC, then the staged file's name.
+    const std::string staged = good.substr(16);
     std::string longer = good;
     longer[8] = static_cast<char>(longer[8] + 1);
-    const std::string head = good.substr(0, 12);
+    const std::string head = good.substr(0, 16);
     const std::pair<std::string, std::string> damaged[] = {
         {"stated size", longer},
         {"another file's name", head + "~a.dat" + staged.substr(6)},
@@ -343,6 +344,86 @@ TEST(PendingFiles, AListLandsAfterAStopAmongItsRenamesAndRefusesDamagedRows) {
     db.exec("UPDATE Files SET Bytes = CAST(?1 AS BLOB)", {good});
     EXPECT_TRUE(writePendingFiles(db, {"Files"}, root));
     EXPECT_EQ(contents(root / "b.dat"), "b2");
+}
+
+// Killed just past a step's commit, a list whose staged file was lost, or
+// swapped for other bytes of the same size, is a damaged career: it is
+// named, nothing is written and the list stays. A staged file that is
+// missing because it was renamed in is taken as in place only when the
+// file there is the one staged; a list of an older build keeps its staged
+// file's size alone, and is held to that.
+TEST(PendingFiles, ALostOrChangedStagedFileIsNamedUnlessTheFileInPlaceIsIt) {
+    test::TempDir dir;
+    const fs::path root = dir.path() / "career";
+    fs::create_directories(root);
+    Database db(dir.path() / "main.mdb", OpenMode::Create);
+    const std::string fresh = "new roster of the round";
+    const std::string old = "old roster of the round";  // the same size
+    ASSERT_EQ(fresh.size(), old.size());
+    // A row as an older build listed it: the mark, the size, the name.
+    const auto olderRow = [](const std::string& row) {
+        std::string r = row.substr(0, 12) + row.substr(16);
+        r[6] = 0x03;
+        return r;
+    };
+    struct Case {
+        const char* what;
+        std::function<void(const fs::path& staged)> harm;
+        bool older;
+        bool lands;
+    };
+    const auto scramble = [](const fs::path& f) {
+        std::string b = contents(f);
+        std::reverse(b.begin(), b.end());
+        writeFileAtomic(f, b);
+    };
+    const auto renamedIn = [&](const fs::path& f) { fs::rename(f, root / "a.dat"); };
+    const auto digitChanged = [](const fs::path& f) {
+        std::string name = f.filename().string();
+        char& digit = name[name.find_last_of("0123456789")];
+        digit = digit == '9' ? '0' : static_cast<char>(digit + 1);
+        fs::rename(f, f.parent_path() / name);
+    };
+    const Case cases[] = {
+        {"deleted", [](const fs::path& f) { fs::remove(f); }, false, false},
+        {"a digit of its name changed", digitChanged, false, false},
+        {"scrambled, its size kept", scramble, false, false},
+        {"cut short", [](const fs::path& f) { writeFileAtomic(f, std::string("new")); }, false, false},
+        {"renamed in", renamedIn, false, true},
+        {"older list, deleted, a file of the same size in place", [](const fs::path& f) { fs::remove(f); }, true, true},
+        {"older list, cut short", [](const fs::path& f) { writeFileAtomic(f, std::string("new")); }, true, false},
+        {"older list, renamed in", renamedIn, true, true},
+    };
+    for (const Case& k : cases) {
+        writeFileAtomic(root / "a.dat", old);
+        {
+            Transaction t = db.transaction();
+            listPendingFiles(db, {"Files"}, root, {{root / "a.dat", bytesOf(fresh)}});
+            t.commit();
+        }
+        const fs::path stagedFile = readPendingFiles(db, {"Files"}, root).at(0).staged;
+        if (k.older) {
+            db.exec("UPDATE Files SET Bytes = CAST(?1 AS BLOB)",
+                    {olderRow(db.scalar("SELECT CAST(Bytes AS BLOB) FROM Files").toText())});
+        }
+        k.harm(stagedFile);
+        const std::string before = contents(root / "a.dat");
+        if (k.lands) {
+            EXPECT_TRUE(writePendingFiles(db, {"Files"}, root)) << k.what;
+            EXPECT_EQ(contents(root / "a.dat"), before) << k.what;
+        } else {
+            try {
+                writePendingFiles(db, {"Files"}, root);
+                ADD_FAILURE() << k.what << ": landed";
+            } catch (const RecordFileError& e) {
+                EXPECT_NE(std::string(e.what()).find("a.dat"), std::string::npos) << k.what << ": " << e.what();
+            }
+            EXPECT_EQ(contents(root / "a.dat"), before) << k.what;
+            EXPECT_EQ(db.scalar("SELECT COUNT(*) FROM Files").toInt(), 1) << k.what << ": the list stays";
+        }
+        db.exec("DROP TABLE IF EXISTS Files");
+        removeUnlistedPendingFiles(root);
+    }
 }
 
 // Packed bytes that do not unpack to their stated size are a damaged list:

@@ -6,6 +6,7 @@
 #include <set>
 
 #include "career/lists/ListManagement.h"
+#include "career/start/CareerLineups.h"
 #include "career/start/RosterCheck.h"
 #include "career/records/SeasonRecord.h"
 #include "data/Database.h"
@@ -132,6 +133,15 @@ struct ListRules {
     // Once the year's drafts are held (pre-season to finals, after the first
     // season) the league holds rookies: drafts with no crop leave none.
     bool rookiesDrafted = false;
+    // From the pre-season to the finals the lists are settled: each club's
+    // line-up files name only its players and its club list every one.
+    // Through the break and the off-season a line-up still names players
+    // traded or delisted until the new lists write it again.
+    bool listsSettled = true;
+    // From the roll-over to the new lists a roster file keeps the players
+    // whose contracts lapsed (free agents, or rookies not kept, in Ratings),
+    // as no match is played; nobody else of another club.
+    bool lapsedMayStay = false;
 };
 
 ListRules listRules(const SeasonRecord& record) {
@@ -141,6 +151,8 @@ ListRules listRules(const SeasonRecord& record) {
     rules.rookiesDrafted = record.seasonNumber > 1 &&
                            (phase == SeasonPhase::Pre || phase == SeasonPhase::Season || phase == SeasonPhase::Finals);
     rules.tradesMayOverfill = rules.rookiesDrafted;
+    rules.listsSettled = phase != SeasonPhase::Break && phase != SeasonPhase::Off;
+    rules.lapsedMayStay = phase == SeasonPhase::Off;
     return rules;
 }
 
@@ -186,6 +198,7 @@ void checkLists(const fs::path& current, const std::vector<std::string>& clubs, 
 
         // The roster file agrees with Ratings and names nobody another club holds.
         std::set<std::string> roster;
+        std::vector<std::string> rosterNames;
         try {
             const TeamListFile file = readTeamList(lists, club);
             for (std::size_t i = 1; i < file.players.size(); ++i) {
@@ -194,8 +207,11 @@ void checkLists(const fs::path& current, const std::vector<std::string>& clubs, 
                 const auto [it, fresh] = rosterClub.emplace(lower(name), club);
                 if (!fresh) faults.push_back(name + " is on the lists of " + it->second + " and " + club);
                 roster.insert(lower(name));
-                const SqlValue team = stats.scalar("SELECT Team FROM Ratings WHERE Name = ?", {name});
-                if (team.isNull() || lower(team.toText()) != lower(club))
+                rosterNames.push_back(name);
+                RecordSet row = stats.query("SELECT Team, Contract FROM Ratings WHERE Name = ?", {name});
+                const bool theClubs = !row.eof() && !row.isNull("Team") && lower(row.getText("Team")) == lower(club);
+                const bool lapsed = !row.eof() && (row.isNull("Contract") || row.getInt("Contract") <= 0);
+                if (!theClubs && !(rules.lapsedMayStay && lapsed))
                     faults.push_back(at + name + " is in the roster file but not the club's in Ratings");
             }
         } catch (const std::exception& e) {
@@ -212,12 +228,22 @@ void checkLists(const fs::path& current, const std::vector<std::string>& clubs, 
                     faults.push_back(at + "a line-up slot is empty");
                 } else if (!seen.insert(lower(name)).second) {
                     faults.push_back(at + name + " twice in the line-up");
-                } else if (!roster.contains(lower(name))) {
+                } else if (rules.listsSettled && !roster.contains(lower(name))) {
                     faults.push_back(at + name + " in the line-up is not on the list");
                 }
             }
         } catch (const std::exception& e) {
             faults.push_back(at + "line-up: " + e.what());
+        }
+        // The club's line-up files as a load finds them: none to be made again.
+        const std::pair<const char*, std::string> kinds[] = {{"list", clubTextFile(club)},
+                                                             {"current22", clubCurrent22File(club)},
+                                                             {"default", clubDefaultFile(club)},
+                                                             {"changes", clubChangesFile(club)}};
+        for (const auto& [kind, file] : kinds) {
+            if (auto problem =
+                    lineupFileProblem(clubFilePath(lists, club, file), kind, rosterNames, rules.listsSettled))
+                faults.push_back(at + file + ": " + *problem);
         }
     }
     if (rules.rookiesDrafted && leagueRookies == 0)

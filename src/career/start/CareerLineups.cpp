@@ -44,13 +44,45 @@ std::optional<std::string> lineupFileProblem(const fs::path& file, std::string_v
         }
     }
     if (bytes.empty()) return std::string("it is empty");
-    if (kind == kChanges || kind == kClubList) return std::nullopt;
-    // A line-up: its title, then the 22 (a pick yet to be made leaves them
-    // out); each player once, and from the pre-season on one of the club's.
     const std::vector<std::string> lines =
         lineupLinesFromText(std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
     std::set<std::string> onRoster;
     for (const std::string& name : rosterNames) onRoster.insert(lowerAscii(name));
+    if (kind == kClubList) {
+        // Every player of the club, once the off-season's moves are
+        // settled: a name short hides a player from selection.
+        if (!listsSettled) return std::nullopt;
+        std::set<std::string> listed;
+        for (const std::string& name : lines)
+            if (!name.empty()) listed.insert(lowerAscii(name));
+        for (const std::string& name : rosterNames)
+            if (!name.empty() && !listed.contains(lowerAscii(name)))
+                return "it lacks " + name + ", who is on the club's roster";
+        for (const std::string& name : lines)
+            if (!name.empty() && !onRoster.contains(lowerAscii(name)))
+                return "it names " + name + ", who is not on the club's roster";
+        return std::nullopt;
+    }
+    if (kind == kChanges) {
+        // The title, the IN line and, after the names that came in, the OUT
+        // line: a file cut short lacks it.
+        const auto in = std::find(lines.begin(), lines.end(), kChangesInWord);
+        if (in == lines.end() || std::find(in, lines.end(), kChangesOutWord) == lines.end())
+            return std::string("it is cut short: it lacks its IN or OUT line");
+        return std::nullopt;
+    }
+    // A line-up: its title, then the 22 (a pick yet to be made leaves them
+    // out); each player once, and from the pre-season on one of the club's.
+    // The default line-up names all 22, or the whole club when it is smaller.
+    if (kind == kDefault) {
+        const LineupNames names = lineupFromLines(lines);
+        const auto named = std::count_if(names.begin(), names.end(), [](const std::string& n) { return !n.empty(); });
+        const auto club =
+            std::count_if(rosterNames.begin(), rosterNames.end(), [](const std::string& n) { return !n.empty(); });
+        const auto wanted = std::min<std::ptrdiff_t>(kLineupSlots, club);
+        if (named < wanted)
+            return "it is cut short: it names " + std::to_string(named) + " of the " + std::to_string(wanted);
+    }
     std::set<std::string> seen;
     for (std::size_t i = 1; i < lines.size() && i <= static_cast<std::size_t>(kLineupSlots); ++i) {
         const std::string& name = lines[i];

@@ -27,10 +27,13 @@ struct LineupCheck {
 
 // What is wrong with one of a club's line-up files (kind "list",
 // "current22", "default" or "changes"), or nullopt when it is sound: missing,
-// empty, holding bytes no text of names holds, or a line-up naming a player
-// twice among its 22 or, from the pre-season to the finals (the
-// off-season's trades and drafts leave names of players who left until the
-// new lists), naming one who is not on the club's roster.
+// empty, holding bytes no text of names holds, a changes file without its
+// IN and OUT lines, a default line-up naming fewer than 22, or a line-up
+// naming a player twice among its 22. From the pre-season to the finals
+// (the off-season's trades and drafts leave the names of players who left
+// until the new lists) a line-up naming one who is not on the club's
+// roster, or a club list that does not hold the roster's players, is wrong
+// too.
 std::optional<std::string> lineupFileProblem(const std::filesystem::path& file, std::string_view kind,
                                              const std::vector<std::string>& rosterNames, bool listsSettled);
 

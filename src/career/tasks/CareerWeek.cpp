@@ -90,6 +90,7 @@ FixtureFile readCareerFixture(const fs::path& fixtureFile, const SeasonRecord& r
                                   std::to_string(r) + ".");
         }
     }
+    if (auto problem = checkFixturePairs(fixture, record, fixtureFile)) throw CareerLoadError(*problem);
     return fixture;
 }
 
@@ -200,8 +201,10 @@ std::string CareerWeek::open() {
     }
     if (auto problem = checkSeasonRecordFields(record, recordFile)) throw CareerLoadError(*problem);
     if (auto problem = checkCareerDatabases(root)) throw CareerLoadError(*problem);
+    if (auto problem = checkCareerArchives(root, record)) throw CareerLoadError(*problem);
     const SettingsLoad load = loadCareerSettings(gameRoot_, record, settings_);
     fixture = readCareerFixture(fixtureFile, record);
+    if (auto problem = checkDraftPickFile(root, record)) throw CareerLoadError(*problem);
 
     finishCutShortWork(paths, root, current, recordFile, record);
 
@@ -520,6 +523,33 @@ void CareerWeek::runTask(Task task) {
     StepCount counted(seasonRecordPath(state_.careerRoot),
                       [step](SeasonRecord& r) { r.taskStep = static_cast<std::int16_t>(step + 1); });
     bool counts = true;
+    // Stopped after the roll-over committed: the signings of the week were
+    // made before it, and made again against the rolled contracts they
+    // would sign players a second time. Only what follows the roll-over is
+    // finished.
+    const bool rolledAlready = rollsOver(task) && contractsRolledOver(state_.careerFolder, state_.seasonYear);
+    if (!rolledAlready) runHalves(task, halves, ctx, counted, counts);
+    if (!counts) return;
+    if (rollsOver(task)) {
+        // The step is counted only once the roll-over and the new re-sign
+        // orders are on disk, so a kill in between redoes the lot.
+        observer_.status("Rolling over contracts for new season", 50);
+        taskTable_.contractRollOver(ctx);
+        for (std::size_t i = 1; i + 1 < state_.teamNames.size(); ++i) {
+            if (!state_.teamNames[i].empty())
+                storeResignPriority(state_.careerFolder, state_.rosterPath, state_.teamNames[i],
+                                    settings_.rookieListFactor);
+        }
+        observer_.status("Rolling over contracts for new season", 100);
+        observer_.hideStatus();
+    }
+    if (counted.taken())
+        state_.taskStep = step + 1;
+    else
+        writeStep(step + 1);
+}
+
+void CareerWeek::runHalves(Task task, const TaskHalves& halves, WeekContext& ctx, StepCount& counted, bool& counts) {
     switch (task) {
     case Task::PlayWeeksGames:
         if (state_.seasonPhase == SeasonPhase::Finals && state_.currentRound == 1) {
@@ -570,24 +600,6 @@ void CareerWeek::runTask(Task task) {
         break;
     }
     }
-    if (!counts) return;
-    if (rollsOver(task)) {
-        // The step is counted only once the roll-over and the new re-sign
-        // orders are on disk, so a kill in between redoes the lot.
-        observer_.status("Rolling over contracts for new season", 50);
-        taskTable_.contractRollOver(ctx);
-        for (std::size_t i = 1; i + 1 < state_.teamNames.size(); ++i) {
-            if (!state_.teamNames[i].empty())
-                storeResignPriority(state_.careerFolder, state_.rosterPath, state_.teamNames[i],
-                                    settings_.rookieListFactor);
-        }
-        observer_.status("Rolling over contracts for new season", 100);
-        observer_.hideStatus();
-    }
-    if (counted.taken())
-        state_.taskStep = step + 1;
-    else
-        writeStep(step + 1);
 }
 
 bool CareerWeek::rollsOver(Task task) const {

@@ -122,6 +122,9 @@ private:
     void runJob(Job job, StepCount* count);
     void countSteps(int step);
     bool userFormShown(Task task) const;
+    // The computer's half and the user's form of a task; `counts` false
+    // when the form was left unfinished.
+    void runHalves(Task task, const TaskHalves& halves, WeekContext& ctx, StepCount& counted, bool& counts);
     // The contracts task of the last signing week: the roll-over follows it.
     bool rollsOver(Task task) const;
     void inform(std::string_view title, std::string_view text);

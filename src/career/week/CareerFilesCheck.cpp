@@ -2,9 +2,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
 #include <set>
 #include <system_error>
 
+#include "career/fixture/FixtureFile.h"
 #include "career/fixture/SeasonCalendar.h"
 #include "career/records/CoachRecord.h"
 #include "career/records/SeasonRecord.h"
@@ -17,6 +19,8 @@
 #include "data/TeamList.h"
 #include "data/TextCodec.h"
 #include "data/schema/CareerSchemas.h"
+#include "market/DraftFile.h"
+#include "market/TradeStore.h"
 
 namespace quendara {
 
@@ -80,6 +84,68 @@ std::optional<std::string> checkSeasonRecordFields(const SeasonRecord& r, const 
     return std::nullopt;
 }
 
+std::optional<std::string> checkFixturePairs(const FixtureFile& fixture, const SeasonRecord& record,
+                                             const fs::path& file) {
+    const auto damaged = [&](const std::string& what) {
+        return "The fixture " + file.string() + " is damaged: " + what + ".";
+    };
+    std::map<std::string, int> played;  // season matches by club
+    if (record.teamNames) {
+        for (const std::string& club : *record.teamNames)
+            if (!club.empty()) played[club] = 0;
+    }
+    const struct {
+        const DynamicList<FixtureRound>& rounds;
+        const char* name;
+        bool season;
+    } lists[] = {{fixture.preseasonRounds, "pre-season round ", false},
+                 {fixture.seasonRounds, "season round ", true},
+                 {fixture.finalsRounds, "finals week ", false}};
+    for (const auto& list : lists) {
+        const int last = list.rounds ? static_cast<int>(list.rounds->size()) - 1 : 0;
+        for (int r = 1; r <= last; ++r) {
+            const FixtureRound* round = findRound(list.rounds, r);
+            if (round == nullptr) continue;
+            const std::string where = list.name + text(r);
+            const bool counted = list.season && r <= record.seasonLength;
+            std::set<std::string> seen;
+            for (int m = 1; m <= round->slotCount(); ++m) {
+                const auto at = static_cast<std::size_t>(m);
+                const std::string home =
+                    round->homeTeams && at < round->homeTeams->size() ? (*round->homeTeams)[at] : std::string();
+                const std::string away =
+                    round->awayTeams && at < round->awayTeams->size() ? (*round->awayTeams)[at] : std::string();
+                if (list.season && home.empty() != away.empty())
+                    return damaged("match " + text(m) + " of " + where + " has one club only");
+                for (const std::string& club : {home, away}) {
+                    if (club.empty()) continue;
+                    const auto known = played.find(club);
+                    if (known == played.end())
+                        return damaged(where + " names " + club + ", who is not one of the career's clubs");
+                    if (!seen.insert(club).second) return damaged(club + " plays twice in " + where);
+                    if (counted) ++known->second;
+                }
+            }
+        }
+    }
+    // Where the byes can fall evenly (a whole season), every club plays as
+    // many matches as the others.
+    if (played.empty()) return std::nullopt;
+    const int clubs = static_cast<int>(played.size());
+    int total = 0;
+    for (const auto& [club, n] : played) total += n;
+    const int places =
+        clubs * std::min<int>(record.seasonLength,
+                              fixture.seasonRounds ? static_cast<int>(fixture.seasonRounds->size()) - 1 : 0);
+    if ((places - total) % clubs != 0) return std::nullopt;
+    const auto [fewest, most] = std::minmax_element(played.begin(), played.end(),
+                                                    [](const auto& a, const auto& b) { return a.second < b.second; });
+    if (fewest->second != most->second)
+        return damaged(most->first + " play " + text(most->second) + " season matches and " + fewest->first + " " +
+                       text(fewest->second) + ": each club plays as many as the others");
+    return std::nullopt;
+}
+
 std::optional<std::string> checkCareerDatabases(const fs::path& careerRoot) {
     const fs::path data = careerRoot / kCurrentFolder / kDataFolder;
     const struct {
@@ -98,6 +164,43 @@ std::optional<std::string> checkCareerDatabases(const fs::path& careerRoot) {
         if (auto problem = checkDatabaseFile(file, d.tables)) {
             return "The career's database " + file.string() + " is damaged: " + *problem + ".";
         }
+    }
+    return std::nullopt;
+}
+
+std::optional<std::string> checkCareerArchives(const fs::path& careerRoot, const SeasonRecord& record) {
+    const fs::path history = careerRoot / kHistoryFolder;
+    for (int year = record.year - record.seasonNumber + 1; year < record.year; ++year) {
+        const struct {
+            std::string name;
+            std::vector<std::string> tables;
+        } archives[] = {{yearDb(year), {"AllPlayerStats", "Ratings"}},
+                        {yearDataDb(year), {"TeamResults", "LadderNormal"}}};
+        for (const auto& a : archives) {
+            const auto found = resolveNoCase(history, a.name);
+            const fs::path file = found ? *found : history / pathFromName(a.name);
+            if (!found) return "The archive of " + text(year) + ", " + file.string() + ", is missing.";
+            if (auto problem = checkDatabaseFile(file, a.tables))
+                return "The archive of " + text(year) + ", " + file.string() + ", is damaged: " + *problem + ".";
+        }
+    }
+    return std::nullopt;
+}
+
+std::optional<std::string> checkDraftPickFile(const fs::path& careerRoot, const SeasonRecord& record) {
+    const std::optional<int> picks = tradedPicksStored(careerRoot, record.year);
+    // A stored week whose files wait brings the pick file with them.
+    if (!picks || *picks == 0 || tradeFilesPending(careerRoot)) return std::nullopt;
+    const fs::path file = draftPickFilePath(careerRoot, record.year);
+    const std::string traded = "the trade week of " + text(record.year) + " traded draft picks";
+    std::error_code ec;
+    const auto size = fs::file_size(file, ec);
+    if (ec) return "The draft pick file " + file.string() + " is missing, and " + traded + ".";
+    if (size == 0) return "The draft pick file " + file.string() + " is empty, and " + traded + ".";
+    try {
+        readDraftFile(file);
+    } catch (const RecordFileError& e) {
+        return "The draft pick file is damaged: " + std::string(e.what()) + ".";
     }
     return std::nullopt;
 }

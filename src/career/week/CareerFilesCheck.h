@@ -12,16 +12,33 @@
 namespace quendara {
 
 struct SeasonRecord;
+struct FixtureFile;
 
 // The season record's fields within their ranges: the week and its task
 // step, the matches played against the step, season and quarter lengths,
 // the year, the calendar's dates and the clubs.
 std::optional<std::string> checkSeasonRecordFields(const SeasonRecord& record, const std::filesystem::path& file);
 
+// The fixture's pairs: every club named one of the career's, no club twice
+// in a round, no season match with one club only, and every club as many
+// season matches as the others where the byes fall evenly.
+std::optional<std::string> checkFixturePairs(const FixtureFile& fixture, const SeasonRecord& record,
+                                             const std::filesystem::path& file);
+
 // The career's databases (current/data/seasonStats.mdb and seasonData.mdb,
 // history/playerHistory.mdb): each there, opening, passing SQLite's quick
 // check and holding its tables.
 std::optional<std::string> checkCareerDatabases(const std::filesystem::path& careerRoot);
+
+// The closed seasons' archives (history/<year>.mdb and <year>Data.mdb of
+// every year before the running one): each there, opening, passing
+// SQLite's quick check and holding the tables read from it.
+std::optional<std::string> checkCareerArchives(const std::filesystem::path& careerRoot, const SeasonRecord& record);
+
+// The year's draft pick file, once the year's trade week stored traded
+// picks in it: there, not empty, and read whole (unless the week's files
+// still wait to be written).
+std::optional<std::string> checkDraftPickFile(const std::filesystem::path& careerRoot, const SeasonRecord& record);
 
 // The coach record (<coach>.dat, holding the running season), every club's
 // record (teamdata.dat) and the rookie crop once one is made: each there

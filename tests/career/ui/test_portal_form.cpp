@@ -51,6 +51,11 @@ protected:
             asked.push_back(title.toStdString());
             return answer;
         };
+        if (seeWarnings) {
+            dialogs.warning = [this](QWidget*, const QString& title, const QString& text) {
+                warnings.push_back(title.toStdString() + ": " + text.toStdString());
+            };
+        }
         form.reset(PortalForm::open(state, tmp.path(), settings, random, std::move(taskTable), {}, dialogs));
         return form.get();
     }
@@ -69,6 +74,9 @@ protected:
     BuiltCareer built;
     std::vector<std::string> messages;
     std::vector<std::string> asked;
+    // Failures apart from the other messages.
+    bool seeWarnings = false;
+    std::vector<std::string> warnings;
     bool answer = false;
     std::unique_ptr<PortalForm> form;
 };
@@ -278,6 +286,25 @@ int weekOf(const SeasonCalendar& calendar, SeasonPhase phase, int round) {
         if (calendar.weekPhases[i] == phase && calendar.weekRounds[i] == round) return w;
     }
     return 0;
+}
+
+// A task that fails (a database another program holds) is told in the
+// warning box, not the one for news, and its step is not counted.
+TEST_F(PortalFormTest, AFailedTaskIsToldAsAWarning) {
+    WeekTaskTable taskTable = coreTasks();
+    taskTable.tasks[Task::Training].computer = [](WeekContext&) {
+        throw GameError("seasonStats.mdb: database is locked");
+    };
+    taskTable.tasks[Task::Training].user = {};  // no training form of the user's
+    seeWarnings = true;
+    ASSERT_NE(open(taskTable), nullptr);
+    form->show();
+    child<QPushButton>("cmdPre_training")->click();
+    ASSERT_EQ(warnings.size(), 1u);
+    EXPECT_NE(warnings[0].find("database is locked"), std::string::npos) << warnings[0];
+    for (const std::string& m : messages) EXPECT_EQ(m.find("database is locked"), std::string::npos) << m;
+    EXPECT_EQ(record().taskStep, 0);
+    EXPECT_TRUE(child<QPushButton>("cmdPre_training")->isEnabled());
 }
 
 TEST_F(PortalFormTest, AFailedJobOfTheWeekHoldsEveryTaskUntilItRanAgain) {

@@ -369,6 +369,24 @@ TEST_F(CareerWeekTest, TheLastSigningWeekCountsItsStepOnlyAfterTheRollOver) {
     EXPECT_EQ(log.back(), "roll-over");
 }
 
+// Stopped after the roll-over committed and before the step was counted:
+// the week's signings are not made again against the rolled contracts; the
+// roll-over finishes and the step counts once.
+TEST_F(CareerWeekTest, TheLastSigningWeekStoppedAfterItsRollOverSignsNobodyAgain) {
+    WeekTaskTable taskTable = recording();
+    taskTable.contractRollOver = [this](WeekContext&) { log.push_back("roll-over"); };
+    auto w = openAt(weekOf(kLastSigningWeek), taskTable, 1);
+    {
+        Database stats(built.careerFolder / kDataFolder / kSeasonStatsDb);
+        stats.exec("CREATE TABLE IF NOT EXISTS ContractRollOver (Year INTEGER)");
+        stats.exec("INSERT INTO ContractRollOver (Year) VALUES (?)", {record().year});
+    }
+    log.clear();
+    w->runTask(Task::PlayerContracts);
+    EXPECT_EQ(log, (std::vector<std::string>{"roll-over"}));
+    EXPECT_EQ(record().taskStep, 2);
+}
+
 TEST_F(CareerWeekTest, TheFinalsWeekOffCountsItsGamesWithoutAMatch) {
     auto w = openAt(firstWeekOf("Finals", 1), recording(), 2);
     w->runTask(Task::PlayWeeksGames);

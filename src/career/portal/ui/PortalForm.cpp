@@ -254,6 +254,12 @@ UserForm lineupForm(const fs::path& gameRoot, Settings& settings, const PortalLi
 
 PortalForm* PortalForm::open(CareerState& state, const fs::path& gameRoot, Settings& settings, Random& random,
                              WeekTaskTable taskTable, PortalLinks links, PortalDialogs dialogs, QWidget* parent) {
+    if (!dialogs.warning) {
+        dialogs.warning =
+            dialogs.message ? dialogs.message : [](QWidget* w, const QString& title, const QString& text) {
+                QMessageBox::warning(w, title, text);
+            };
+    }
     if (!dialogs.message) {
         dialogs.message = [](QWidget* w, const QString& title, const QString& text) {
             QMessageBox::information(w, title, text);
@@ -320,13 +326,13 @@ PortalForm* PortalForm::open(CareerState& state, const fs::path& gameRoot, Setti
     try {
         openMessage = form->week_->open();
     } catch (const std::exception& e) {
-        dialogs.message(parent, "Quendara Career Portal", failureText(e));
+        dialogs.warning(parent, "Quendara Career Portal", failureText(e));
         state.seasonPhase = SeasonPhase::None;
         return nullptr;
     }
     if (!openMessage.empty()) dialogs.message(parent, "Quendara Career Portal", toQString(openMessage));
     if (!form->week_->openError().empty())
-        dialogs.message(parent, "Quendara Career Portal", toQString(form->week_->openError()));
+        dialogs.warning(parent, "Quendara Career Portal", toQString(form->week_->openError()));
     PortalForm* f = form.release();
     f->build();
     f->loadPanels();
@@ -830,7 +836,7 @@ void PortalForm::pressDeveloper(const std::string& name) {
     } catch (const std::exception& e) {
         inTask_ = false;
         hideStatus();
-        inform("Quendara Career Portal", failureText(e));
+        warn(e);
         displayWeekInfo();
         return;
     }
@@ -893,7 +899,7 @@ void PortalForm::displayWeekInfo() {
         try {
             showPanel(flexInjuryPanel_, PortalData(state_).injuries());
         } catch (const std::exception& e) {
-            inform("Quendara Career Portal", failureText(e));
+            warn(e);
         }
     }
     // Told once a week, however often the week's information is redrawn.
@@ -915,7 +921,7 @@ void PortalForm::loadPanels() {
         for (QTableWidget* g : {flexSeason_, flexSeasonAdv_}) spreadColumnsOverPanel(g);
         fillTrees(data);
     } catch (const std::exception& e) {
-        inform("Quendara Career Portal", failureText(e));
+        warn(e);
     }
     cmbSchedRnd_->clear();
     for (int r = 1; r <= state_.seasonLength; ++r) cmbSchedRnd_->addItem(QString::number(r));
@@ -949,7 +955,7 @@ void PortalForm::loadMonth(const QString& monthName) {
     try {
         calendar = careerCalendar(state_);
     } catch (const std::exception& e) {
-        inform("Quendara Career Portal", failureText(e));
+        warn(e);
         return;
     }
     const auto cells = monthCells(calendar, m, y, state_.weekDate);
@@ -989,7 +995,7 @@ void PortalForm::showDate(double date) {
         lblEvtWeek_->setText(toQString(info.weekText));
         lblEvtStatus_->setText(toQString(info.statusText).replace("\r\n", "\n"));
     } catch (const std::exception& e) {
-        inform("Quendara Career Portal", failureText(e));
+        warn(e);
     }
 }
 
@@ -1001,7 +1007,7 @@ void PortalForm::fillFixtures(int round) {
     try {
         lines = careerFixtureLines(state_, round);
     } catch (const std::exception& e) {
-        inform("Quendara Career Portal", failureText(e));
+        warn(e);
     }
     flexFixturesPanel_->setRowCount(static_cast<int>(lines.size()));
     for (std::size_t i = 0; i < lines.size(); ++i) {
@@ -1062,7 +1068,7 @@ void PortalForm::clickTask(Task task) {
         inTask_ = false;
         week_->stop();
         hideStatus();
-        inform("Quendara Career Portal", failureText(e));
+        warn(e);
     }
     if (task == Task::Advance || task == Task::PlayWeeksGames) loadPanels();
     displayWeekInfo();
@@ -1078,7 +1084,7 @@ void PortalForm::runPendingJobs() {
     } catch (const std::exception& e) {
         inTask_ = false;
         hideStatus();
-        inform("Quendara Career Portal", failureText(e));
+        warn(e);
     }
     hideStatus();
     loadPanels();
@@ -1127,7 +1133,7 @@ void PortalForm::turnOnce() {
         inTask_ = false;
         week_->stop();
         hideStatus();
-        inform("Quendara Career Portal", failureText(e));
+        warn(e);
     }
     if (more && week_->running()) {
         showProgress();
@@ -1166,6 +1172,8 @@ bool PortalForm::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void PortalForm::inform(const QString& title, const QString& text) { dialogs_.message(this, title, text); }
+
+void PortalForm::warn(const std::exception& e) { dialogs_.warning(this, "Quendara Career Portal", failureText(e)); }
 
 void PortalForm::status(std::string_view text, int percent) {
     if (framLoading_ == nullptr) return;

@@ -7,6 +7,7 @@
 
 #include <QWidget>
 #include <array>
+#include <exception>
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -39,6 +40,9 @@ struct PortalLinks {
 // Message boxes, replaced in tests.
 struct PortalDialogs {
     std::function<void(QWidget*, const QString& title, const QString& text)> message;
+    // A failure (a file that cannot be read, a database held by another
+    // program): a warning box. Given only `message`, failures go there too.
+    std::function<void(QWidget*, const QString& title, const QString& text)> warning;
     // Yes/No with No the default; true for Yes.
     std::function<bool(QWidget*, const QString& title, const QString& text)> askYesNo;
     // Ends the program as the main menu's Exit does (every window closed,
@@ -103,6 +107,7 @@ private:
     void showProgress();
     void fillTrees(PortalData& data);
     void inform(const QString& title, const QString& text);
+    void warn(const std::exception& e);
     void pressDeveloper(const std::string& button);
 
     // What the week driver reports, shown in the loading frame.
