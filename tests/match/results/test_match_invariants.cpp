@@ -156,7 +156,11 @@ protected:
 
     // Match m: every club at home in turn against a different club each
     // time round, from its own seed; shown matches run the commentary.
-    void play(MatchState& s, MatchEventLog& log, int m, MatchObserver& observer, bool shown = false) {
+    // `coaching` hands a side to the user (no computer reviews for it);
+    // `readEachBreak` reads the analysis at every break, as a user who opens
+    // Game Analysis between quarters does.
+    void play(MatchState& s, MatchEventLog& log, int m, MatchObserver& observer, bool shown = false,
+              Coaching coaching = Coaching::Nobody, const std::function<void()>& readEachBreak = {}) {
         const auto& clubs = defaultLeagueClubs();
         const int n = static_cast<int>(clubs.size());
         const int home = m % n;
@@ -164,6 +168,7 @@ protected:
         s.club(Side::Team1) = clubs[static_cast<std::size_t>(home)];
         s.club(Side::Team2) = clubs[static_cast<std::size_t>(away)];
         s.stage = MatchStage::Season;
+        s.coaching = coaching;
         s.seasonPhase = SeasonPhase::Season;
         s.matchQuarterLength = 20;
         s.groundLength = 150 + m % 21;
@@ -177,7 +182,14 @@ protected:
         MatchEngine engine(s, random, observer, config, outline, MatchHooks{&coach, nullptr, nullptr, &log});
         engine.setupGame();
         if (shown) s.matchDelay = 0.0001;  // shown, but no one waits
-        ASSERT_EQ(engine.playMatch(), QuarterOutcome::FullTime);
+        if (!readEachBreak) {
+            ASSERT_EQ(engine.playMatch(), QuarterOutcome::FullTime);
+            return;
+        }
+        for (QuarterOutcome o = engine.playQuarter(); o != QuarterOutcome::FullTime; o = engine.playQuarter()) {
+            ASSERT_NE(o, QuarterOutcome::Exited);
+            readEachBreak();
+        }
     }
 
     static inline test::TempDir* dir_ = nullptr;
@@ -234,6 +246,70 @@ TEST_F(DefaultLeagueMatches, ShownCommentaryIsSpeltRight) {
                                   "oppostion", "breake", "teamates", "undiscplined"}) {
             EXPECT_EQ(line.find(wrong), std::string::npos) << line;
         }
+    }
+}
+
+struct MarkCount {
+    int marks = 0;
+    int contested = 0;
+    double share() const { return marks == 0 ? 0 : static_cast<double>(contested) / marks; }
+};
+
+MarkCount countMarks(const MatchEventLog& log) {
+    MarkCount c;
+    for (Side side : {Side::Team1, Side::Team2}) {
+        for (int e = 0; e < kTeamEntries; ++e) {
+            c.marks += log.analysis(side, e).markCon + log.analysis(side, e).markUncon;
+            c.contested += log.analysis(side, e).markCon;
+        }
+    }
+    return c;
+}
+
+// A watched match books contested marks as a hidden one does, whoever
+// coaches and however often the analysis is opened on the way: the same
+// seeds give the same share within a few points.
+TEST_F(DefaultLeagueMatches, ContestedMarksTakeTheSameShareWatchedOrNot) {
+    constexpr int kSeeds = 24;
+    struct Way {
+        const char* name;
+        bool shown;
+        Coaching coaching;
+        bool readEachBreak;
+    };
+    const Way ways[] = {
+        {"hidden", false, Coaching::Nobody, false},
+        {"watched", true, Coaching::Nobody, false},
+        {"watched, analysis read at each break", true, Coaching::Nobody, true},
+        {"watched, the home side coached", true, Coaching::Team1, true},
+        {"watched, the away side coached", true, Coaching::Team2, false},
+    };
+    NullObserver observer;
+    MarkCount hidden;
+    for (const Way& way : ways) {
+        MarkCount total;
+        for (int m = 0; m < kSeeds; ++m) {
+            MatchState s;
+            MatchEventLog log;
+            int lastContested = 0;
+            play(s, log, m, observer, way.shown, way.coaching,
+                 way.readEachBreak ? std::function<void()>([&] {
+                     const MarkCount now = countMarks(log);
+                     EXPECT_GE(now.contested, lastContested) << way.name << ", match " << m;
+                     lastContested = now.contested;
+                 })
+                                   : std::function<void()>());
+            const MarkCount c = countMarks(log);
+            total.marks += c.marks;
+            total.contested += c.contested;
+        }
+        if (!way.shown && way.coaching == Coaching::Nobody) hidden = total;
+        ASSERT_GT(total.marks, kSeeds * 60) << way.name;
+        EXPECT_GT(total.share(), 0.08) << way.name << ": " << total.contested << " of " << total.marks;
+        EXPECT_LT(total.share(), 0.16) << way.name << ": " << total.contested << " of " << total.marks;
+        EXPECT_NEAR(total.share(), hidden.share(), 0.025)
+            << way.name << ": " << total.contested << " of " << total.marks << " against hidden " << hidden.contested
+            << " of " << hidden.marks;
     }
 }
 

@@ -8,6 +8,8 @@
 #include <QGroupBox>
 #include <QPushButton>
 #include <QStackedWidget>
+#include <QStyleOptionViewItem>
+#include <QAbstractItemDelegate>
 #include <QTableWidget>
 #include <memory>
 
@@ -240,4 +242,53 @@ TEST_F(StatsFormsTest, OneBrowserAtATimeClosedWithItsOwner) {
     owner.reset();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(second.isNull());
+}
+
+// The Ratings view with a long club name and full dates: every heading and
+// cell reads whole once the browser shows, as in the other grids.
+TEST_F(StatsFormsTest, RatingsViewShowsEveryCellWhole) {
+    // A league's worth of players ahead of them: the longest club name and
+    // the dates sit far down the list of all players.
+    {
+        Database db(f.current());
+        db.execScript("BEGIN");
+        for (int i = 0; i < 450; ++i) {
+            db.exec("INSERT INTO Ratings (team, Name, overall, DOB) VALUES ('Cats', ?, 90, NULL)",
+                    {"Cat " + std::to_string(i)});
+        }
+        db.execScript("COMMIT");
+    }
+    for (const char* club : {"Kangaroos", "Bulldogs"}) {
+        StatsFixture::addRatings(f.current(), "Ratings", club, std::string(club) + " Longnamedplayer", 64, 66);
+        Database db(f.current());
+        db.exec("UPDATE Ratings SET DOB = '1999-12-21', Town = 'Wagga Wagga', Salary = 1250000 WHERE team = ?", {club});
+    }
+    PlayersForm form(f.career(), options, messages.fn());
+    form.findChild<ImageButton*>("imgRat")->click();
+    form.show();
+    QCoreApplication::processEvents();
+    const StatsGrid* grid = form.grid();
+    ASSERT_GE(grid->rowCount(), 2);
+    ASSERT_TRUE(messages.texts.empty());
+    shoot(form, "Form54_ratings");
+    QStyleOptionViewItem option;
+    option.initFrom(grid);
+    option.font = grid->font();
+    option.fontMetrics = grid->fontMetrics();
+    option.features = QStyleOptionViewItem::HasDisplay;
+    std::vector<std::string> cut;
+    bool sawDate = false, sawClub = false;
+    for (int c = 0; c < grid->columnCount(); ++c) {
+        for (int r = 0; r < grid->rowCount(); ++r) {
+            const QModelIndex index = grid->model()->index(r, c);
+            const QString text = index.data(Qt::DisplayRole).toString();
+            sawDate = sawDate || text == "21/12/1999";
+            sawClub = sawClub || text == "Kangaroos";
+            if (text.isEmpty()) continue;
+            const int need = grid->itemDelegateForIndex(index)->sizeHint(option, index).width() + 1;
+            if (need > grid->columnWidth(c)) cut.push_back(text.toStdString());
+        }
+    }
+    EXPECT_TRUE(sawDate && sawClub);
+    EXPECT_TRUE(cut.empty()) << testing::PrintToString(cut);
 }
