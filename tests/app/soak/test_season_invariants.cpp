@@ -41,7 +41,7 @@ TEST(SeasonInvariantsSoak, EveryStepOfTwoYearsKeepsTheCareerSound) {
 // trades, the roll-over, the drafts and the new lists to the pre-season:
 // the checker finds nothing at any step (but in the stand-in grand final's
 // year).
-TEST(SeasonCycle, EveryStepOfTheOffSeasonKeepsTheCareerSound) {
+TEST(SeasonInvariantsSoak, EveryStepOfTheOffSeasonKeepsTheCareerSound) {
     auto c = killCareer(true);
     shortSeason(*c);
     const std::string standIn = std::to_string(c->firstYear) + ": ";
