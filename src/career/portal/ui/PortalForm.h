@@ -103,7 +103,7 @@ private:
     void showProgress();
     void fillTrees(PortalData& data);
     void inform(const QString& title, const QString& text);
-    void pressDeveloper(const std::string& button);
+    void pressDeveloper(DeveloperButton button);
 
     // What the week driver reports, shown in the loading frame.
     void status(std::string_view text, int percent) override;
