@@ -3,8 +3,8 @@
 #include <system_error>
 
 #include "data/Database.h"
-#include "data/FileNames.h"
 #include "data/DatabaseError.h"
+#include "data/FileNames.h"
 
 namespace quendara {
 

@@ -7,8 +7,8 @@
 
 #include "career/season/ClubChampions.h"
 #include "career/season/MoodReset.h"
-#include "career/tasks/RookieTasks.h"
 #include "career/tasks/CareerWeek.h"
+#include "career/tasks/RookieTasks.h"
 #include "career/week/WeekCommit.h"
 #include "data/Database.h"
 #include "data/GameError.h"

@@ -24,27 +24,26 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "career/fixture/FixtureFile.h"
 #include "career/portal/PortalData.h"
 #include "career/portal/PortalViews.h"
+#include "career/records/SeasonRecord.h"
+#include "career/season/SeasonLadder.h"
+#include "career/season/SeasonWinners.h"
 #include "career/tasks/DeveloperTasks.h"
 #include "career/tasks/RookieTasks.h"
 #include "data/CareerPaths.h"
-#include "career/fixture/FixtureFile.h"
-#include "career/season/SeasonLadder.h"
-#include "career/season/SeasonWinners.h"
-#include "career/records/SeasonRecord.h"
-#include "data/Database.h"
 #include "data/FileNames.h"
 #include "data/Lookups.h"
 #include "data/OleDate.h"
 #include "data/SettingsRecord.h"
 #include "data/ui/Failure.h"
 #include "data/ui/GameLook.h"
+#include "data/ui/GridColumns.h"
 #include "data/ui/GridView.h"
 #include "data/ui/PageFit.h"
 #include "data/ui/TextConv.h"
 #include "market/ui/ScoutingForm.h"
-#include "data/ui/GridColumns.h"
 #include "matchday/ui/LineupForm.h"
 
 namespace quendara {
