@@ -1,8 +1,10 @@
 #include "editors/TemplateLibrary.h"
 
+#include <system_error>
+
 #include "data/Database.h"
+#include "data/DatabaseError.h"
 #include "data/FileNames.h"
-#include "data/GameError.h"
 
 namespace quendara {
 
@@ -13,11 +15,15 @@ fs::path templatesDbPath(const fs::path& listsFolder) {
 }
 
 std::vector<std::string> templateNames(const fs::path& listsFolder) {
+    const fs::path file = templatesDbPath(listsFolder);
+    std::error_code ec;
+    if (!fs::exists(file, ec)) return {};
     try {
-        Database db(templatesDbPath(listsFolder), OpenMode::ReadOnly);
+        Database db(file, OpenMode::ReadOnly);
         return listTemplates(db);
-    } catch (const GameError&) {
-        return {};
+    } catch (const DatabaseError& e) {
+        // Its message names the file and what failed.
+        throw TemplateError(std::string("The player templates could not be read: ") + e.what());
     }
 }
 

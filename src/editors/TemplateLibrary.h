@@ -13,8 +13,10 @@ namespace quendara {
 
 std::filesystem::path templatesDbPath(const std::filesystem::path& listsFolder);
 
-// The templates' names; none when there is no database to read (the fills
-// then say a template is needed).
+// The templates' names; none while no template has been saved (there is no
+// database yet: the fills then say a template is needed). A database that
+// is there but cannot be read throws a TemplateError naming the file and
+// what failed.
 std::vector<std::string> templateNames(const std::filesystem::path& listsFolder);
 
 // One template; throws a GameError when it cannot be read.

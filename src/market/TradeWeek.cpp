@@ -207,7 +207,7 @@ void TradeWeek::playTradingTime() {
     cpuTrades();
     clock_.advance();
     advanceTrades();
-    processTradesV2();
+    answerWaitingTrades();
 }
 
 void TradeWeek::cleanTrades(const std::string& timeKey) {
@@ -252,7 +252,7 @@ void TradeWeek::accept(TradeProposal& p) {
     markSide(p.team2, p.items2, 'T');
 }
 
-void TradeWeek::processTradesV2() {
+void TradeWeek::answerWaitingTrades() {
     for (TradeProposal& p : proposals_) {
         if (p.blank() || p.status != TradeStatus::Waiting) continue;
         if (!setup_.userClub.empty() && p.team2 == setup_.userClub) continue;

@@ -160,7 +160,10 @@ public:
     void cleanTrades(const std::string& timeKey);
     void cpuTrades();
     void advanceTrades();
-    void processTradesV2();
+    // The computer clubs' answers to the proposals waiting on them (the
+    // user's own are his to answer): accepted when they still fit and the
+    // receiving club likes them, else refused.
+    void answerWaitingTrades();
 
     // The checks a computer proposal must pass; the two cap changes when it
     // passes.

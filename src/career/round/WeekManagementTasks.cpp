@@ -48,7 +48,7 @@ std::map<int, int> playerMoodCheck(const WeekContext& ctx) {
             club = rows.getText("team");
             std::error_code ec;
             list = fs::exists(teamListPath(st.rosterPath, club), ec) ? readSharedTeamList(st.rosterPath, club)
-                                                                      : std::make_shared<TeamListFile>(newTeamList());
+                                                                     : std::make_shared<TeamListFile>(newTeamList());
         }
         const PlayerRecord* found = findListPlayer(*list, rows.getText("Name"));
         if (!found || found->name.empty() || found->mood == kMoodWaiting) continue;
@@ -77,7 +77,7 @@ void addWeekManagementTasks(WeekTaskTable& taskTable, ClubDevelopmentFor develop
         options.count = ctx.count;
         playReserves(reservesWeek(ctx), ctx.random, options);
     };
-    taskTable.developer["Command2"] = [](WeekContext& ctx) {
+    taskTable.developer[DeveloperButton::PlayerMood] = [](WeekContext& ctx) {
         const std::map<int, int> moods = playerMoodCheck(ctx);
         std::string text;
         for (const auto& [mood, count] : moods) {
@@ -86,7 +86,7 @@ void addWeekManagementTasks(WeekTaskTable& taskTable, ClubDevelopmentFor develop
         ctx.observer.message("Player Mood", text.empty() ? "No listed players." : text);
     };
     // The re-sign order of one club, the one the developer tries things on.
-    taskTable.developer["Command15"] = [](WeekContext& ctx) {
+    taskTable.developer[DeveloperButton::ResignPriority] = [](WeekContext& ctx) {
         storeResignPriority(ctx.state.careerFolder, ctx.state.rosterPath, "Blues", ctx.settings.rookieListFactor);
     };
 }

@@ -607,7 +607,7 @@ bool CareerWeek::rollsOver(Task task) const {
            state_.weekEvent == kLastSigningWeek && static_cast<bool>(taskTable_.contractRollOver);
 }
 
-void CareerWeek::runDeveloper(const std::string& button) {
+void CareerWeek::runDeveloper(DeveloperButton button) {
     const auto it = taskTable_.developer.find(button);
     if (it == taskTable_.developer.end() || !it->second) return;
     WeekContext ctx = context();

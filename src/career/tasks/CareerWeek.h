@@ -100,7 +100,7 @@ public:
     bool running() const { return state_.simRestOfWeek; }
 
     // A developer button of the portal; the step stays as it is.
-    void runDeveloper(const std::string& button);
+    void runDeveloper(DeveloperButton button);
 
     // Plays on as crazy sim does, with no window and the computer doing the
     // user's tasks too, until the year end has run and the first week of

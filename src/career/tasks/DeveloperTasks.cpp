@@ -7,8 +7,8 @@
 
 #include "career/season/ClubChampions.h"
 #include "career/season/MoodReset.h"
-#include "career/tasks/RookieTasks.h"
 #include "career/tasks/CareerWeek.h"
+#include "career/tasks/RookieTasks.h"
 #include "career/week/WeekCommit.h"
 #include "data/Database.h"
 #include "data/GameError.h"
@@ -101,20 +101,21 @@ void simToFirstWeekAfterGrandFinal(WeekContext& ctx) {
     ctx.observer.hideStatus();
 }
 
-bool developerEndsProgram(std::string_view button) {
-    static const std::set<std::string_view> ends = {"Command14", "Command16", "Command19", "Command20",
-                                                    "Command21", "Command22", "Command23"};
+bool developerEndsProgram(DeveloperButton button) {
+    using B = DeveloperButton;
+    static const std::set<B> ends = {B::ClubChampions,  B::EndProgram, B::CheckLocks,       B::SetDate,
+                                     B::FindTestPlayer, B::ListCheck,  B::CheckEmptyPlayers};
     return ends.contains(button);
 }
 
 void addDeveloperTasks(WeekTaskTable& p) {
-    p.developer["Command4"] = [](WeekContext& ctx) {
+    p.developer[DeveloperButton::GenerateRookies] = [](WeekContext& ctx) {
         ctx.observer.status("Generating Next Week", 0);
         generateRookieCrop(rookieCropRequest(ctx, true), ctx.random);
         ctx.observer.message("Generate Rookies", "Done");
     };
-    p.developer["Command8"] = [](WeekContext& ctx) { clearYearsDraftFile(ctx.state); };
-    p.developer["Command11"] = [](WeekContext& ctx) {
+    p.developer[DeveloperButton::TradeWeek] = [](WeekContext& ctx) { clearYearsDraftFile(ctx.state); };
+    p.developer[DeveloperButton::AdvanceContracts] = [](WeekContext& ctx) {
         const CareerState& st = ctx.state;
         // Rolled over before the off-season, the players out of contract
         // would leave their clubs part way through a season or before the
@@ -127,19 +128,23 @@ void addDeveloperTasks(WeekTaskTable& p) {
         advanceContracts(st.careerFolder, st.rosterPath, st.seasonYear);
         ctx.observer.message("Advance Contracts", "Contracts Advanced");
     };
-    p.developer["Command12"] = simToFirstWeekAfterGrandFinal;
-    p.developer["Command13"] = [](WeekContext&) {};
-    p.developer["Command14"] = [](WeekContext& ctx) { getClubChampions(ctx, false, "DeveloperClubChampions"); };
-    p.developer["Command17"] = [](WeekContext& ctx) { generateRookieCrop(rookieCropRequest(ctx, false), ctx.random); };
-    p.developer["Command18"] = [](WeekContext& ctx) {
+    p.developer[DeveloperButton::SimToNextYear] = simToFirstWeekAfterGrandFinal;
+    p.developer[DeveloperButton::DeleteJunk] = [](WeekContext&) {};
+    p.developer[DeveloperButton::ClubChampions] = [](WeekContext& ctx) {
+        getClubChampions(ctx, false, "DeveloperClubChampions");
+    };
+    p.developer[DeveloperButton::CareerRookieCrop] = [](WeekContext& ctx) {
+        generateRookieCrop(rookieCropRequest(ctx, false), ctx.random);
+    };
+    p.developer[DeveloperButton::ShowImprovement] = [](WeekContext& ctx) {
         showImprovement(ctx.state);
         ctx.observer.message("Show Impr", "Done");
     };
-    p.developer["Command21"] = [](WeekContext& ctx) {
+    p.developer[DeveloperButton::FindTestPlayer] = [](WeekContext& ctx) {
         const TeamListFile blues = readTeamList(ctx.state.rosterPath, "Blues");
         (void)findPlayerIndex(blues, kTestPlayer);
     };
-    p.developer["Command22"] = [](WeekContext& ctx) {
+    p.developer[DeveloperButton::ListCheck] = [](WeekContext& ctx) {
         const std::vector<std::string> missing = runListCheck(ctx.state);
         std::string text = missing.empty()
                                ? "Every player in Ratings is on a club's list."
@@ -151,7 +156,10 @@ void addDeveloperTasks(WeekTaskTable& p) {
         ctx.observer.message("Move Player Test", text);
     };
     // The buttons that only end the program.
-    for (const char* end : {"Command16", "Command19", "Command20", "Command23"}) p.developer[end] = [](WeekContext&) {};
+    for (DeveloperButton end : {DeveloperButton::EndProgram, DeveloperButton::CheckLocks, DeveloperButton::SetDate,
+                                DeveloperButton::CheckEmptyPlayers}) {
+        p.developer[end] = [](WeekContext&) {};
+    }
 }
 
 }  // namespace quendara

@@ -5,7 +5,6 @@
 // the week; each leaves the career as the week cycle would.
 
 #include <string>
-#include <string_view>
 #include <vector>
 
 #include "career/week/WeekTaskTable.h"
@@ -31,11 +30,11 @@ int showImprovement(const CareerState& state);
 void simToFirstWeekAfterGrandFinal(WeekContext& context);
 
 // Whether a developer button ends the program after its work.
-bool developerEndsProgram(std::string_view button);
+bool developerEndsProgram(DeveloperButton button);
 
-// The buttons' entries (Command4, 8, 11, 12, 13, 14, 16 to 23). Command8
-// only empties the year's draft pick file; the portal asks first and opens
-// the trade form after.
+// The buttons' entries from GenerateRookies on, but for the market's forms
+// and ResignPriority. TradeWeek only empties the year's draft pick file;
+// the portal asks first and opens the trade form after.
 void addDeveloperTasks(WeekTaskTable& taskTable);
 
 }  // namespace quendara

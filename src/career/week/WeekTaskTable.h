@@ -61,6 +61,33 @@ struct WeekContext {
 };
 
 using WeekCall = std::function<void(WeekContext&)>;
+
+// The portal's developer buttons, by what they do.
+enum class DeveloperButton {
+    PlayerContracts,
+    PlayerMood,
+    PlayerReserves,
+    GenerateRookies,  // a crop whose rows go into the database
+    PlayerScouting,
+    NationalDraft,
+    ShowRetirements,
+    TradeWeek,
+    RookieDraft,
+    PreseasonDraft,
+    AdvanceContracts,
+    SimToNextYear,
+    DeleteJunk,
+    ClubChampions,
+    ResignPriority,
+    EndProgram,
+    CareerRookieCrop,  // the career's own crop, as the year's job makes it
+    ShowImprovement,
+    CheckLocks,
+    SetDate,
+    FindTestPlayer,
+    ListCheck,
+    CheckEmptyPlayers,
+};
 // The user's form of a task; false when he left it unfinished (the step
 // then stays, and the task is offered again).
 using UserForm = std::function<bool(WeekContext&)>;
@@ -80,9 +107,9 @@ struct WeekTaskTable {
     // record of the new year at week 1. Until it is set, week 52 cannot be
     // advanced.
     WeekCall yearEnd;
-    // The portal's developer buttons by their name ("Command3"); a button
-    // without an entry stays disabled. None of them counts a step.
-    std::map<std::string, WeekCall> developer;
+    // The portal's developer buttons; a button without an entry stays
+    // disabled. None of them counts a step.
+    std::map<DeveloperButton, WeekCall> developer;
 
     bool hasTask(Task task) const;
     void runJob(Job job, WeekContext& context) const;

@@ -11,6 +11,10 @@
 
 namespace quendara {
 
+// A number box or value left for a rule (or the factory) to fill; the
+// files and scripts store it as -1.
+inline constexpr int kNotSet = -1;
+
 class Random;
 struct LocationTables;
 struct TemplateRecord;
@@ -51,9 +55,9 @@ int autoGames(Random& random, int age, int mostGames);
 // Development values by zone: the six field zones r, bf, b, c, f, ff, then
 // non-key and key.
 struct ZoneValues {
-    std::array<int, 6> field{-1, -1, -1, -1, -1, -1};
-    int nk = -1;
-    int k = -1;
+    std::array<int, 6> field{kNotSet, kNotSet, kNotSet, kNotSet, kNotSet, kNotSet};
+    int nk = kNotSet;
+    int k = kNotSet;
     bool operator==(const ZoneValues&) const = default;
 };
 

@@ -48,8 +48,8 @@ void FactoryInputs::clearAll() {
     games.reset();
     impr = autofill::ZoneValues{};
     plim = PlimBoxes{};
-    ratings.fill(-1);
-    baseValues.fill(-1);
+    ratings.fill(kNotSet);
+    baseValues.fill(kNotSet);
 }
 
 }  // namespace quendara

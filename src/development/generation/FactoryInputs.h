@@ -2,8 +2,8 @@
 
 // What the player factory holds while a player is being made: the model's
 // values, the sliders that scale them and the details. A detail or Plim
-// point left to the factory is empty; ratings and improvement values still
-// hold -1 while unset.
+// point left to the factory is empty; ratings and improvement values hold
+// kNotSet while unset.
 
 #include <array>
 #include <optional>
@@ -125,7 +125,7 @@ struct FactoryInputs {
     int targetYear = 2020;
     bool overrideValues = false;
 
-    FactoryInputs() { ratings.fill(-1), baseValues.fill(-1); }
+    FactoryInputs() { ratings.fill(kNotSet), baseValues.fill(kNotSet); }
 
     // Every input back to unset, except the sliders of skill, variation and
     // sections, the typed club, the template name and the save choices.

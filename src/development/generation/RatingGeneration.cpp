@@ -70,8 +70,8 @@ int factoryGetVal3(Random& random, double middle, double spread) {
 }
 
 int changeRatings(Random& random, int rating, int skill, int variation, int section) {
-    if (rating == -1) {
-        return -1;
+    if (rating == kNotSet) {
+        return kNotSet;
     }
     double r = rating;
     if (skill != 50) {
@@ -250,7 +250,7 @@ void fillPotential(Random& random, FactoryInputs& form, int age) {
 
 // Ratings still unset, around one drawn level.
 void fillRatings(Random& random, FactoryInputs& form) {
-    if (std::count(form.ratings.begin(), form.ratings.end(), -1) > 0) {
+    if (std::count(form.ratings.begin(), form.ratings.end(), kNotSet) > 0) {
         const int t = random.random(250, 1);
         const int u = t <= 2     ? 90
                       : t <= 13  ? 80
@@ -266,7 +266,7 @@ void fillRatings(Random& random, FactoryInputs& form) {
         const bool backFifty = hasPosition(form, kBackFifty);
         auto fill = [&](RatingBox b, auto value) {
             int& box = form.rating(b);
-            if (box == -1) {
+            if (box == kNotSet) {
                 box = value();
             }
         };
@@ -303,7 +303,7 @@ void fillRatings(Random& random, FactoryInputs& form) {
 void fillShares(Random& random, FactoryInputs& form) {
     const std::array<RatingBox, 4> shares = {RatingBox::LongKickPer, RatingBox::ShortKickPer, RatingBox::HBallPer,
                                              RatingBox::RunPer};
-    if (std::any_of(shares.begin(), shares.end(), [&](RatingBox b) { return form.rating(b) == -1; })) {
+    if (std::any_of(shares.begin(), shares.end(), [&](RatingBox b) { return form.rating(b) == kNotSet; })) {
         int tries = 0;
         do {
             if (++tries > kShareTries) {
@@ -405,7 +405,7 @@ void autoFillForm(Random& random, FactoryInputs& form, const AutoFillContext& co
     }
     // 7, 8. Development values.
     const auto& im = form.impr;
-    if (im.nk == -1 || im.k == -1 || std::count(im.field.begin(), im.field.end(), -1) > 0) {
+    if (im.nk == kNotSet || im.k == kNotSet || std::count(im.field.begin(), im.field.end(), kNotSet) > 0) {
         calcPots(random, form);
     }
     if (form.plim.anyUnset()) {

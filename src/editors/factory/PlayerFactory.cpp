@@ -87,9 +87,9 @@ int currentYear() { return civilFromOle(todayOle()).y; }
 
 }  // namespace
 
-int convertImprIn(double stored) { return stored == -1 ? -1 : cint(stored); }
+int convertImprIn(double stored) { return stored == kNotSet ? kNotSet : cint(stored); }
 
-int convertImprOut(int slider) { return slider == -1 ? -1 : std::clamp(slider, 1, 10); }
+int convertImprOut(int slider) { return slider == kNotSet ? kNotSet : std::clamp(slider, 1, 10); }
 
 PlayerFactory::PlayerFactory(fs::path listsFolder, fs::path careerStatsDb, Random& random, const NameLists* names,
                              const LocationTables* locations)
@@ -143,10 +143,7 @@ std::vector<std::string> PlayerFactory::players(const std::string& slot, const s
     return out;
 }
 
-std::vector<std::string> PlayerFactory::templates() const {
-    Database db(templatesDb(), OpenMode::ReadOnly);
-    return listTemplates(db);
-}
+std::vector<std::string> PlayerFactory::templates() const { return templateNames(lists_); }
 
 int PlayerFactory::gamesInHistory(const std::string& name, int current) const {
     std::error_code ec;
@@ -205,7 +202,7 @@ std::vector<std::string> PlayerFactory::loadModel(FactoryInputs& form, const fs:
     auto putPosition = [&](std::optional<std::string>& target, const std::string& value) {
         put(target, fromStored(value), isPositionName(value));
     };
-    auto inRange = [](int v, int low, int high) { return v == -1 || (v >= low && v <= high); };
+    auto inRange = [](int v, int low, int high) { return v == kNotSet || (v >= low && v <= high); };
 
     if (details) {
         putPosition(form.preferred, row.text("preferred pos"));

@@ -50,7 +50,8 @@ public:
     std::filesystem::path templatesDb() const;
 
     // Roster lists (the folders under lists/ but "templates"), a list's
-    // clubs, a club's players by name, the template names.
+    // clubs, a club's players by name, the template names (see
+    // templateNames: none before the first is saved).
     std::vector<std::string> rosterSlots() const;
     std::vector<std::string> clubs(const std::string& slot) const;
     std::vector<std::string> players(const std::string& slot, const std::string& club) const;

@@ -451,7 +451,11 @@ void PlayerEditorForm::playerChosen() {
 
 void PlayerEditorForm::getTemplates() {
     cmbTemplates_->clear();
-    for (const std::string& t : templateNames(lists())) cmbTemplates_->addItem(toQString(t));
+    try {
+        for (const std::string& t : templateNames(lists())) cmbTemplates_->addItem(toQString(t));
+    } catch (const std::exception& e) {
+        inform(QStringLiteral("Error"), failureText(e), QMessageBox::Warning);
+    }
     cmbTemplates_->setCurrentIndex(-1);
 }
 

@@ -150,7 +150,7 @@ void selectNumber(QComboBox* c, const std::optional<int>& v) { selectNumber(c, t
 int numberOf(const QComboBox* c) {
     bool ok = false;
     const int v = c->currentText().toInt(&ok);
-    return ok ? v : -1;
+    return ok ? v : kNotSet;
 }
 std::optional<int> chosenNumber(const QComboBox* c) { return fromStored(numberOf(c)); }
 
@@ -182,7 +182,7 @@ PlayerFactoryForm::PlayerFactoryForm(fs::path gameFolder, Random& random, QWidge
                                      std::unique_ptr<FactoryPrompts> prompts)
     : QWidget(parent, Qt::Window), gameFolder_(std::move(gameFolder)), random_(random), prompts_(std::move(prompts)) {
     if (!prompts_) prompts_ = std::make_unique<QtFactoryPrompts>();
-    baseValues_.fill(-1);
+    baseValues_.fill(kNotSet);
     setObjectName(QStringLiteral("frmPlayerFactory"));
     setWindowTitle(kTitle);
     const GameFolder folder(gameFolder_);
@@ -462,8 +462,8 @@ void PlayerFactoryForm::buildDevelopment(QVBoxLayout* column) {
     auto* g = new QGridLayout(fraDev_);
     QLabel* lblPotential = nullptr;
     QLabel* lblGames = nullptr;
-    scPotential_ = slider("scPotential", "lblPotential", -1, 100, -1, fraDev_, &lblPotential);
-    scGames_ = slider("scGames", "lblGames", -1, 450, -1, fraDev_, &lblGames);
+    scPotential_ = slider("scPotential", "lblPotential", kNotSet, 100, kNotSet, fraDev_, &lblPotential);
+    scGames_ = slider("scGames", "lblGames", kNotSet, 450, kNotSet, fraDev_, &lblGames);
     g->addWidget(new QLabel(QStringLiteral("Overall Potential"), fraDev_), 0, 0);
     g->addWidget(scPotential_, 0, 1);
     g->addWidget(lblPotential, 0, 2);
@@ -474,7 +474,7 @@ void PlayerFactoryForm::buildDevelopment(QVBoxLayout* column) {
     g->addWidget(new QLabel(QStringLiteral("Plim"), fraDev_), 2, 3);
     for (std::size_t i = 0; i < 8; ++i) {
         QLabel* shown = nullptr;
-        impr_[i] = slider(kImprSliders[i], kImprLabels[i], -1, 10, -1, fraDev_, &shown);
+        impr_[i] = slider(kImprSliders[i], kImprLabels[i], kNotSet, 10, kNotSet, fraDev_, &shown);
         plim_[i] = edit(kPlimBoxes[i], fraDev_);
         plim_[i]->setMaximumWidth(80);
         const int r = 3 + static_cast<int>(i);
@@ -609,14 +609,14 @@ FactoryInputs PlayerFactoryForm::formState() const {
     for (std::size_t i = 0; i < ratings_.size(); ++i) {
         bool good = false;
         const int v = ratings_[i]->text().toInt(&good);
-        f.ratings[i] = good ? v : -1;
+        f.ratings[i] = good ? v : kNotSet;
     }
     f.baseValues = baseValues_;
     f.skill = slSkill_->value();
     f.variation = slVar_->value();
     for (std::size_t i = 0; i < sections_.size(); ++i) f.sections[i] = sections_[i]->value();
     f.targetYear = numberOf(cmbPTargetYear_);
-    if (f.targetYear == -1) f.targetYear = thisYear();
+    if (f.targetYear == kNotSet) f.targetYear = thisYear();
     f.overrideValues = chkOverride_->isChecked();
     return f;
 }
@@ -736,8 +736,8 @@ void PlayerFactoryForm::getTemplates() {
     cmbTemplates_->clear();
     try {
         for (const std::string& t : factory_->templates()) cmbTemplates_->addItem(toQString(t));
-    } catch (const std::exception&) {
-        // No template database yet: the list stays empty until one is saved.
+    } catch (const std::exception& e) {
+        warn(kTitle, failureText(e));
     }
 }
 

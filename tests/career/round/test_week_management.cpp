@@ -46,7 +46,7 @@ TEST(WeekManagement, ReservesTaskAndTeamManagementJobThroughTheWeek) {
         EXPECT_TRUE(weekStepDone(stats, {state.seasonYear, week, "Reserves"}));
     }
 
-    w.runDeveloper("Command2");
+    w.runDeveloper(DeveloperButton::PlayerMood);
     ASSERT_EQ(observer.messages.size(), 1u);
     EXPECT_EQ(observer.messages[0].rfind("Player Mood: ", 0), 0u);
 

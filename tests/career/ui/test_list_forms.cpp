@@ -144,7 +144,7 @@ TEST(ListFormsOpening, AddsTheScreensAndKeepsTheYearEndSwitch) {
     EXPECT_FALSE(off.yearEnd);  // the year end stays as it was: off
     EXPECT_TRUE(off.tasks[Task::SelectLeadership].user);
     EXPECT_TRUE(off.jobs.contains(Job::Retirements));
-    EXPECT_TRUE(off.developer.contains("Command7"));
+    EXPECT_TRUE(off.developer.contains(DeveloperButton::ShowRetirements));
 
     WeekTaskTable on;
     on.yearEnd = [](WeekContext&) {};

@@ -65,8 +65,8 @@ protected:
         };
         // The program's own "Retiring Players" window: what it lists is
         // kept, then it is closed.
-        WeekCall retire = withListForms(WeekTaskTable{}).developer["Command7"];
-        p.developer["Command7"] = [this, retire](WeekContext& ctx) {
+        WeekCall retire = withListForms(WeekTaskTable{}).developer[DeveloperButton::ShowRetirements];
+        p.developer[DeveloperButton::ShowRetirements] = [this, retire](WeekContext& ctx) {
             shown.push_back("retire");
             retired.clear();
             QTimer::singleShot(0, [this] {

@@ -225,7 +225,7 @@ TEST_F(PortalFormTest, DeveloperButtonsRunWhatTheTaskTableGivesThem) {
     ::setenv("QUENDARA_DEVELOPER", "1", 1);
     WeekTaskTable taskTable = coreTasks();
     int moods = 0;
-    taskTable.developer["Command2"] = [&moods](WeekContext& ctx) {
+    taskTable.developer[DeveloperButton::PlayerMood] = [&moods](WeekContext& ctx) {
         ++moods;
         ctx.observer.message("Player Mood", "Done");
     };

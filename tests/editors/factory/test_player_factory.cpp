@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <functional>
+
 #include "data/Database.h"
 #include "data/schema/CareerSchemas.h"
 #include "support/FactoryFixtures.h"
@@ -42,6 +45,45 @@ TEST_F(PlayerFactoryTest, ListsLeaveOutTheTemplatesFolder) {
     EXPECT_THROW(factory.createSlot("TEST2020"), FactoryError);
     EXPECT_THROW(factory.createSlot("../outside"), FactoryError);
     EXPECT_THROW(factory.createSlot("templates"), FactoryError);
+}
+
+// No database means no template saved yet; one that is there but cannot be
+// read is an error naming the file and what failed, never an empty list.
+TEST_F(PlayerFactoryTest, ADamagedTemplateDatabaseIsReportedNotShownAsNoTemplates) {
+    const fs::path file = factory.templatesDb();
+    struct Case {
+        const char* what;
+        std::function<void()> damage;
+        const char* says;  // empty: no error, no templates
+    };
+    const Case cases[] = {
+        {"missing", [&] { fs::remove(file); }, ""},
+        {"not a database", [&] { std::ofstream(file, std::ios::binary | std::ios::trunc) << std::string(4096, 'x'); },
+         "not a database"},
+        {"no Ratings table",
+         [&] {
+             fs::remove(file);
+             Database db(file, OpenMode::Create);
+             db.exec("CREATE TABLE Other (Name TEXT)");
+         },
+         "Ratings"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        c.damage();
+        if (*c.says == '\0') {
+            EXPECT_TRUE(factory.templates().empty());
+            continue;
+        }
+        try {
+            (void)factory.templates();
+            ADD_FAILURE() << "no error";
+        } catch (const TemplateError& e) {
+            const std::string message = e.what();
+            EXPECT_NE(message.find(file.string()), std::string::npos) << message;
+            EXPECT_NE(message.find(c.says), std::string::npos) << message;
+        }
+    }
 }
 
 TEST_F(PlayerFactoryTest, ANewPlayerGetsEveryValueAndAPlimRow) {

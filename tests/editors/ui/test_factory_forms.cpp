@@ -8,6 +8,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <deque>
+#include <fstream>
 
 #include "data/Database.h"
 #include "data/Random.h"
@@ -171,6 +172,18 @@ TEST_F(FactoryFormsTest, ATemplateWithoutPlimRowLoadsNothing) {
     EXPECT_TRUE(answers.said[0].contains("Lonely"));
     EXPECT_EQ(child<QLineEdit>(form.get(), "txtName")->text(), "Kept");
     EXPECT_EQ(child<QLineEdit>(form.get(), "cmbPcrumbs")->text(), "");  // unset, never "-1"
+}
+
+// A template database that cannot be read is named in a warning when the
+// form fills its list, not shown as a list with no templates.
+TEST_F(FactoryFormsTest, ADamagedTemplateDatabaseIsNamedWhenTheListIsFilled) {
+    const fs::path file = root() / "lists" / "templates" / "templates.mdb";
+    std::ofstream(file, std::ios::binary | std::ios::trunc) << std::string(4096, 'x');
+    auto form = factoryForm();
+    ASSERT_EQ(answers.said.size(), 1u);
+    EXPECT_TRUE(answers.said[0].contains(QString::fromStdString(file.string()))) << answers.said[0].toStdString();
+    EXPECT_TRUE(answers.said[0].contains("not a database")) << answers.said[0].toStdString();
+    EXPECT_EQ(child<QComboBox>(form.get(), "cmbTemplates")->count(), 0);
 }
 
 // A development slider that is not set shows no value beside it, never "-1".

@@ -10,6 +10,7 @@
 #include <QTableView>
 #include <QTableWidget>
 #include <cstdlib>
+#include <fstream>
 
 #include "data/Database.h"
 #include "data/FileNames.h"
@@ -17,6 +18,7 @@
 #include "data/Random.h"
 #include "tables/GameTableAssets.h"
 #include "development/generation/Templates.h"
+#include "editors/TemplateLibrary.h"
 #include "editors/ui/DefaultTeamForm.h"
 #include "editors/ui/NameEditorForm.h"
 #include "editors/ui/PlayerEditorForm.h"
@@ -144,6 +146,24 @@ TEST_F(ListEditorForms, NewPlayerFilledFromATemplate) {
     test::buttonOf(form, "cmdSave")->click();
     EXPECT_EQ(said.back(), "Save Complete");
     EXPECT_GT(stored("Long Kick", "Nick Riewoldt"), 0);
+}
+
+// A damaged template database is named when the list is filled; the fills
+// then ask for a template as they do with none.
+TEST_F(ListEditorForms, PlayerEditorNamesADamagedTemplateDatabase) {
+    const fs::path file = templatesDbPath(dir.path() / "lists");
+    std::ofstream(file, std::ios::binary | std::ios::trunc) << std::string(4096, 'x');
+    PlayerEditorForm form(dir.path(), random, nullptr, prompts(), [](QWidget*, const std::string&) {});
+    ASSERT_EQ(said.size(), 1u);
+    EXPECT_TRUE(said[0].contains(QString::fromStdString(file.string()))) << said[0].toStdString();
+    EXPECT_TRUE(said[0].contains("not a database")) << said[0].toStdString();
+    EXPECT_EQ(form.findChild<QComboBox*>("cmbTemplates")->count(), 0);
+    choose(form.findChild<QComboBox*>("cmbTeam"), "Cats");
+    choose(form.findChild<QComboBox*>("cmbPlayer"), "NEW");
+    form.findChild<QLineEdit*>("txtPlayer")->setText("Nick Riewoldt");
+    test::buttonOf(form, "cmdBegin")->click();
+    test::buttonOf(form, "cmdFillAll")->click();
+    EXPECT_EQ(said.back(), "Select a Template First");
 }
 
 TEST_F(ListEditorForms, GridCommitsARowWhenLeftAndRenamesBothRows) {

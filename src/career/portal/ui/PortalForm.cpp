@@ -24,16 +24,15 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "career/fixture/FixtureFile.h"
 #include "career/portal/PortalData.h"
 #include "career/portal/PortalViews.h"
+#include "career/records/SeasonRecord.h"
+#include "career/season/SeasonLadder.h"
+#include "career/season/SeasonWinners.h"
 #include "career/tasks/DeveloperTasks.h"
 #include "career/tasks/RookieTasks.h"
 #include "data/CareerPaths.h"
-#include "career/fixture/FixtureFile.h"
-#include "career/season/SeasonLadder.h"
-#include "career/season/SeasonWinners.h"
-#include "career/records/SeasonRecord.h"
-#include "data/Database.h"
 #include "data/FileNames.h"
 #include "data/Lookups.h"
 #include "data/OleDate.h"
@@ -41,11 +40,11 @@
 #include "data/SettingsRecord.h"
 #include "data/ui/Failure.h"
 #include "data/ui/GameLook.h"
+#include "data/ui/GridColumns.h"
 #include "data/ui/GridView.h"
 #include "data/ui/PageFit.h"
 #include "data/ui/TextConv.h"
 #include "market/ui/ScoutingForm.h"
-#include "data/ui/GridColumns.h"
 #include "matchday/ui/LineupForm.h"
 
 namespace quendara {
@@ -295,11 +294,11 @@ PortalForm* PortalForm::open(CareerState& state, const fs::path& gameRoot, Setti
     }
     // The developer's shortcuts to the market's forms: the same forms as
     // the tasks, opened outside the week's order, counting no step.
-    const std::pair<const char*, Task> shortcuts[] = {{"Command1", Task::PlayerContracts},
-                                                      {"Command5", Task::ScoutPlayers},
-                                                      {"Command6", Task::NationalDraft},
-                                                      {"Command9", Task::RookieDraft},
-                                                      {"Command10", Task::PreseasonDraft}};
+    const std::pair<DeveloperButton, Task> shortcuts[] = {{DeveloperButton::PlayerContracts, Task::PlayerContracts},
+                                                          {DeveloperButton::PlayerScouting, Task::ScoutPlayers},
+                                                          {DeveloperButton::NationalDraft, Task::NationalDraft},
+                                                          {DeveloperButton::RookieDraft, Task::RookieDraft},
+                                                          {DeveloperButton::PreseasonDraft, Task::PreseasonDraft}};
     for (const auto& [button, task] : shortcuts) {
         const UserForm& user = taskTable.tasks[task].user;
         if (user && !taskTable.developer.count(button)) {
@@ -308,7 +307,7 @@ PortalForm* PortalForm::open(CareerState& state, const fs::path& gameRoot, Setti
     }
     // "Trade Week" opens the trade form once the year's picks are cleared;
     // "Sim to 1st week after grand final" shows the retirements after.
-    const auto thenForm = [&taskTable](const char* button, WeekCall form) {
+    const auto thenForm = [&taskTable](DeveloperButton button, WeekCall form) {
         auto it = taskTable.developer.find(button);
         if (it == taskTable.developer.end() || !it->second || !form) return;
         it->second = [job = it->second, form](WeekContext& ctx) {
@@ -317,9 +316,9 @@ PortalForm* PortalForm::open(CareerState& state, const fs::path& gameRoot, Setti
         };
     };
     if (const UserForm& trade = taskTable.tasks[Task::TradeWeek].user)
-        thenForm("Command8", [trade](WeekContext& ctx) { trade(ctx); });
-    if (auto retire = taskTable.developer.find("Command7"); retire != taskTable.developer.end())
-        thenForm("Command12", retire->second);
+        thenForm(DeveloperButton::TradeWeek, [trade](WeekContext& ctx) { trade(ctx); });
+    if (auto retire = taskTable.developer.find(DeveloperButton::ShowRetirements); retire != taskTable.developer.end())
+        thenForm(DeveloperButton::SimToNextYear, retire->second);
     std::unique_ptr<PortalForm> form(
         new PortalForm(state, gameRoot, settings, random, std::move(taskTable), std::move(links), dialogs, parent));
     std::string openMessage;
@@ -782,47 +781,53 @@ QWidget* PortalForm::buildTempOnly() {
     // Shortcuts for testing the season; they wait for the screens they open.
     const char* dev = std::getenv("QUENDARA_DEVELOPER");
     if (dev != nullptr && *dev != '\0') {
-        const std::vector<std::pair<const char*, const char*>> buttons = {
-            {"Command1", "Player Contracts"},
-            {"Command2", "Player Mood"},
-            {"Command3", "Player Reserves"},
-            {"Command4", "Generate Rookies"},
-            {"Command5", "Player Scouting"},
-            {"Command6", "Draft"},
-            {"Command7", "Retire"},
-            {"Command8", "Trade Week"},
-            {"Command9", "Rookie Draft"},
-            {"Command10", "Pre-season Draft"},
-            {"Command11", "Advance Contracts"},
-            {"Command12", "Sim to 1st week after grand final"},
-            {"Command13", "Delete junk"},
-            {"Command14", "Vorlane"},
-            {"Command15", "Resign Priority"},
-            {"Command16", "Command16"},
-            {"Command17", "Command17"},
-            {"Command18", "Show Impr"},
-            {"Command19", "Check locks"},
-            {"Command20", "Set Date"},
-            {"Command21", "Get a Players Data"},
-            {"Command22", "Move Player Test"},
-            {"Command23", "Check for Empty Players"}};
+        struct Shortcut {
+            const char* objectName;
+            const char* caption;
+            DeveloperButton button;
+        };
+        const Shortcut buttons[] = {{"Command1", "Player Contracts", DeveloperButton::PlayerContracts},
+                                    {"Command2", "Player Mood", DeveloperButton::PlayerMood},
+                                    {"Command3", "Player Reserves", DeveloperButton::PlayerReserves},
+                                    {"Command4", "Generate Rookies", DeveloperButton::GenerateRookies},
+                                    {"Command5", "Player Scouting", DeveloperButton::PlayerScouting},
+                                    {"Command6", "Draft", DeveloperButton::NationalDraft},
+                                    {"Command7", "Retire", DeveloperButton::ShowRetirements},
+                                    {"Command8", "Trade Week", DeveloperButton::TradeWeek},
+                                    {"Command9", "Rookie Draft", DeveloperButton::RookieDraft},
+                                    {"Command10", "Pre-season Draft", DeveloperButton::PreseasonDraft},
+                                    {"Command11", "Advance Contracts", DeveloperButton::AdvanceContracts},
+                                    {"Command12", "Sim to 1st week after grand final", DeveloperButton::SimToNextYear},
+                                    {"Command13", "Delete junk", DeveloperButton::DeleteJunk},
+                                    {"Command14", "Vorlane", DeveloperButton::ClubChampions},
+                                    {"Command15", "Resign Priority", DeveloperButton::ResignPriority},
+                                    {"Command16", "Command16", DeveloperButton::EndProgram},
+                                    {"Command17", "Command17", DeveloperButton::CareerRookieCrop},
+                                    {"Command18", "Show Impr", DeveloperButton::ShowImprovement},
+                                    {"Command19", "Check locks", DeveloperButton::CheckLocks},
+                                    {"Command20", "Set Date", DeveloperButton::SetDate},
+                                    {"Command21", "Get a Players Data", DeveloperButton::FindTestPlayer},
+                                    {"Command22", "Move Player Test", DeveloperButton::ListCheck},
+                                    {"Command23", "Check for Empty Players", DeveloperButton::CheckEmptyPlayers}};
         constexpr int kColumns = 6;
-        for (std::size_t i = 0; i < buttons.size(); ++i) {
-            auto* b = new QPushButton(buttons[i].second);
-            b->setObjectName(buttons[i].first);
-            const std::string name = buttons[i].first;
-            b->setEnabled(week_->taskTable().developer.count(name) > 0);
-            connect(b, &QPushButton::clicked, this, [this, name] { pressDeveloper(name); });
-            grid->addWidget(b, 1 + static_cast<int>(i) / kColumns, static_cast<int>(i) % kColumns);
+        int i = 0;
+        for (const Shortcut& d : buttons) {
+            auto* b = new QPushButton(d.caption);
+            b->setObjectName(d.objectName);
+            const DeveloperButton button = d.button;
+            b->setEnabled(week_->taskTable().developer.count(button) > 0);
+            connect(b, &QPushButton::clicked, this, [this, button] { pressDeveloper(button); });
+            grid->addWidget(b, 1 + i / kColumns, i % kColumns);
+            ++i;
         }
     }
     return frame;
 }
 
-void PortalForm::pressDeveloper(const std::string& name) {
+void PortalForm::pressDeveloper(DeveloperButton button) {
     if (inTask_ || turning_) return;
     // Emptying the pick file hands every traded pick back: only when asked.
-    if (name == "Command8" &&
+    if (button == DeveloperButton::TradeWeek &&
         !dialogs_.askYesNo(this, "Trade Week",
                            QString("This empties the draft pick file of %1: every pick traded this year goes back "
                                    "to the club it came from. Go on to the trade form?")
@@ -831,7 +836,7 @@ void PortalForm::pressDeveloper(const std::string& name) {
     }
     try {
         inTask_ = true;
-        week_->runDeveloper(name);
+        week_->runDeveloper(button);
         inTask_ = false;
     } catch (const std::exception& e) {
         inTask_ = false;
@@ -844,7 +849,7 @@ void PortalForm::pressDeveloper(const std::string& name) {
     loadPanels();
     displayWeekInfo();
     // Its work is stored: the program ends as the menu's Exit ends it.
-    if (developerEndsProgram(name)) dialogs_.endProgram(this);
+    if (developerEndsProgram(button)) dialogs_.endProgram(this);
 }
 
 namespace {

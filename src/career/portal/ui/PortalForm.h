@@ -108,7 +108,7 @@ private:
     void fillTrees(PortalData& data);
     void inform(const QString& title, const QString& text);
     void warn(const std::exception& e);
-    void pressDeveloper(const std::string& button);
+    void pressDeveloper(DeveloperButton button);
 
     // What the week driver reports, shown in the loading frame.
     void status(std::string_view text, int percent) override;

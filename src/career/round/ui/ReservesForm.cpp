@@ -264,7 +264,7 @@ void addReservesScreen(WeekTaskTable& taskTable) {
         showReserves(ctx, week, key);
         return true;
     };
-    taskTable.developer["Command3"] = [](WeekContext& ctx) {
+    taskTable.developer[DeveloperButton::PlayerReserves] = [](WeekContext& ctx) {
         ctx.observer.status("Simulating Reserve Games", 0);
         const ReservesWeek week = reservesWeek(ctx);
         ReservesOptions options;

@@ -40,7 +40,7 @@ WeekTaskTable withListForms(WeekTaskTable taskTable, PlayerScreen playerScreen) 
     };
     // The developer's look at the screen: the retirements last logged,
     // nothing calculated, nothing saved.
-    taskTable.developer["Command7"] = [playerScreen](WeekContext& ctx) {
+    taskTable.developer[DeveloperButton::ShowRetirements] = [playerScreen](WeekContext& ctx) {
         RetireForm form(askOkCancel, playerScreen, QApplication::activeWindow());
         const std::vector<Retiree> logged = loggedRetirees(ctx.state);
         if (!logged.empty()) form.showRetirees(logged);
