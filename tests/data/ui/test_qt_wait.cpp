@@ -4,22 +4,15 @@
 #include <QElapsedTimer>
 #include <QTimer>
 
+#include "AppTest.h"
 #include "data/ui/QtWait.h"
 
 using quendara::QtWait;
 
 namespace {
 
-class QtWaitTest : public ::testing::Test {
+class QtWaitTest : public quendara::test::AppTest {
 protected:
-    static void SetUpTestSuite() {
-        if (QApplication::instance() == nullptr) {
-            static int argc = 1;
-            static char name[] = "test_data_ui";
-            static char* argv[] = {name, nullptr};
-            static QApplication app(argc, argv);
-        }
-    }
     void TearDown() override {
         // Leave no queued call behind for the next test.
         QCoreApplication::processEvents();

@@ -13,21 +13,12 @@
 #include <functional>
 #include <memory>
 
+#include "AppTest.h"
 #include "data/ui/WindowClose.h"
 
 namespace {
 
-class WindowCloseTest : public ::testing::Test {
-protected:
-    static void SetUpTestSuite() {
-        if (QApplication::instance() == nullptr) {
-            static int argc = 1;
-            static char name[] = "test_data_ui";
-            static char* argv[] = {name, nullptr};
-            static QApplication app(argc, argv);
-        }
-    }
-};
+class WindowCloseTest : public quendara::test::AppTest {};
 
 // A window as the game builds one: a name, a drop-down and a grid, closed
 // by its "Close" button and Esc.
