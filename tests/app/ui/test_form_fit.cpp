@@ -880,11 +880,24 @@ void settle() {
         QCoreApplication::processEvents();
     }
     // On a real display the window manager places and sizes a window in its
-    // own time: its answers are let in before the window is measured.
+    // own time, later on a busy machine: its answers are let in until the
+    // windows have stood still for a while, before they are measured.
     if (QGuiApplication::platformName() != "offscreen") {
-        for (int i = 0; i < 20; ++i) {
+        auto places = [] {
+            std::vector<QRect> at;
+            for (const QWidget* w : QApplication::topLevelWidgets()) {
+                if (w->isVisible()) at.push_back(w->frameGeometry());
+            }
+            return at;
+        };
+        std::vector<QRect> last = places();
+        int still = 0;
+        for (int i = 0; i < 400 && (i < 20 || still < 15); ++i) {
             QThread::msleep(10);
             QCoreApplication::processEvents();
+            std::vector<QRect> now = places();
+            still = now == last ? still + 1 : 0;
+            last = std::move(now);
         }
     }
 }

@@ -349,11 +349,11 @@ PortalForm::PortalForm(CareerState& state, const fs::path& gameRoot, Settings& s
 }
 
 void PortalForm::build() {
-    // Three columns under the week's heading: the week's tasks, the
-    // calendar and club panels, the cup tree, ladder and finals at full
-    // height so that all eighteen clubs show. The window keeps one size
-    // that fits a laptop's screen; a panel with more than it can show
-    // scrolls inside.
+    // Three columns under the week's heading: the week's tasks with the
+    // injuries and reports below them, the calendar and fixture at full
+    // height, the cup tree, ladder and finals at full height so that all
+    // eighteen clubs show. The window keeps one size that fits a laptop's
+    // screen; a panel with more than it can show scrolls inside.
     lblWeek_ = new QLabel;
     lblWeek_->setObjectName("lblWeek");
     QFont bold = lblWeek_->font();
@@ -397,20 +397,27 @@ void PortalForm::build() {
     framPending_->hide();
     connect(retry, &QPushButton::clicked, this, &PortalForm::runPendingJobs);
     left->addWidget(framPending_);
-    left->addWidget(buildTempOnly());
-    left->addStretch();
+    QWidget* tempOnly = buildTempOnly();
+    left->addWidget(tempOnly);
     auto* leftBox = new QWidget;
     leftBox->setLayout(left);
     left->setContentsMargins(0, 0, 0, 0);
-    // As wide as its captions need, however the style draws them.
-    leftBox->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred);
-    leftBox->setMinimumWidth(300);
+    // As wide as the widest phase's captions need, however the style draws
+    // them, in every phase: the panels beside it never shift.
+    int leftWidth = std::max(300, tempOnly->sizeHint().width());
+    for (const auto& [phase, frame] : frames_) {
+        frame->ensurePolished();
+        for (QWidget* child : frame->findChildren<QWidget*>()) child->ensurePolished();
+        leftWidth = std::max(leftWidth, frame->sizeHint().width());
+    }
+    leftBox->setFixedWidth(leftWidth);
+    leftBox->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Maximum);
+    QWidget* clubPanels =
+        buildGroup(4, {buildGrid("panelInjuries", "flexInjuryPanel"), buildGrid("panelReports", "flexReportPanel")});
+    clubPanels->setFixedWidth(leftWidth);
 
     auto* middle = new QVBoxLayout;
     middle->addWidget(buildGroup(2, {buildFixtures(), buildEvents()}), 1);
-    middle->addWidget(
-        buildGroup(4, {buildGrid("panelInjuries", "flexInjuryPanel"), buildGrid("panelReports", "flexReportPanel")}),
-        1);
     // Label names of a column: home and away of each match.
     auto pairs = [](const std::string& home, const std::string& away, int from, int to) {
         std::vector<std::string> names;
@@ -446,10 +453,14 @@ void PortalForm::build() {
     middleBox->setLayout(middle);
     middle->setContentsMargins(0, 0, 0, 0);
     for (QWidget* column : {middleBox, right}) column->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
-    auto* columns = new QHBoxLayout;
-    columns->addWidget(leftBox);
-    columns->addWidget(middleBox, 4);
-    columns->addWidget(right, 5);
+    auto* columns = new QGridLayout;
+    columns->addWidget(leftBox, 0, 0);
+    columns->addWidget(clubPanels, 1, 0);
+    columns->addWidget(middleBox, 0, 1, 2, 1);
+    columns->addWidget(right, 0, 2, 2, 1);
+    columns->setRowStretch(1, 1);
+    columns->setColumnStretch(1, 4);
+    columns->setColumnStretch(2, 5);
 
     auto* main = new QVBoxLayout(this);
     main->addWidget(lblWeek_);
@@ -800,7 +811,8 @@ QWidget* PortalForm::buildTempOnly() {
             {"Command21", "Get a Players Data"},
             {"Command22", "Move Player Test"},
             {"Command23", "Check for Empty Players"}};
-        constexpr int kColumns = 6;
+        // Three to a row: the column stays about as wide as the week's tasks.
+        constexpr int kColumns = 3;
         for (std::size_t i = 0; i < buttons.size(); ++i) {
             auto* b = new QPushButton(buttons[i].second);
             b->setObjectName(buttons[i].first);
