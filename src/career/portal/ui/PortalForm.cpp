@@ -207,7 +207,9 @@ QTableWidget* makeGrid(const char* name) {
     // Rows as tall as the game's other grids, not the style's roomy default.
     grid->verticalHeader()->setDefaultSectionSize(grid->fontMetrics().height() + 4);
     grid->horizontalHeader()->setStretchLastSection(true);
-    grid->setMinimumHeight(150);
+    // A header and five rows; more scroll.
+    grid->setMinimumHeight(grid->horizontalHeader()->sizeHint().height() + 5 * (grid->fontMetrics().height() + 4) +
+                           2 * grid->frameWidth());
     return grid;
 }
 
@@ -363,7 +365,8 @@ void PortalForm::build() {
     lblWeek_->setWordWrap(true);
 
     auto* left = new QVBoxLayout;
-    left->addWidget(buildTaskFrames());
+    QWidget* tasks = buildTaskFrames();
+    left->addWidget(tasks);
 
     framLoading_ = new QGroupBox;
     framLoading_->setObjectName("framLoading");
@@ -404,12 +407,17 @@ void PortalForm::build() {
     left->setContentsMargins(0, 0, 0, 0);
     // As wide as the widest phase's captions need, however the style draws
     // them, in every phase: the panels beside it never shift.
+    // As tall as the phase with the most tasks, so that the panels below
+    // stay put as well.
     int leftWidth = std::max(300, tempOnly->sizeHint().width());
+    int tasksHeight = 0;
     for (const auto& [phase, frame] : frames_) {
         frame->ensurePolished();
         for (QWidget* child : frame->findChildren<QWidget*>()) child->ensurePolished();
         leftWidth = std::max(leftWidth, frame->sizeHint().width());
+        tasksHeight = std::max(tasksHeight, frame->sizeHint().height());
     }
+    tasks->setMinimumHeight(tasksHeight);
     leftBox->setFixedWidth(leftWidth);
     leftBox->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Maximum);
     QWidget* clubPanels =
@@ -524,6 +532,7 @@ QWidget* PortalForm::buildTaskFrames() {
         frames_[pf.phase] = frame;
         layout->addWidget(frame);
     }
+    layout->addStretch();
     return box;
 }
 
@@ -779,6 +788,7 @@ QWidget* PortalForm::buildTempOnly() {
     auto* frame = new QGroupBox("Temp Only");
     frame->setObjectName("frmTempOnly");
     auto* grid = new QGridLayout(frame);
+    grid->setVerticalSpacing(2);
     chkHyper_ = new QCheckBox("Crazy Sim");
     chkHyper_->setObjectName("chkHyper");
     chkHyper_->setChecked(state_.crazySim);
