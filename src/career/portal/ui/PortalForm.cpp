@@ -54,7 +54,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// A panel's grid; a club's code carries its name.
+// A panel's grid; a club's code carries its name (showGrid's doing).
 // `ownClub`'s row, where the panel lists clubs, reads in bold.
 void showPanel(QTableWidget* grid, const Grid& table, const std::string& ownClub = {}) {
     // The ladder's places are figures too.
@@ -65,10 +65,6 @@ void showPanel(QTableWidget* grid, const Grid& table, const std::string& ownClub
             if (table.headings[c] != "Team") continue;
             const std::string& club = table.rows[r][c].text;
             own = own || (!ownClub.empty() && club == ownClub);
-            // A code names its club when pointed at.
-            const std::string named = clubOfCode(club);
-            if (!named.empty() && named != club)
-                grid->item(static_cast<int>(r), static_cast<int>(c))->setToolTip(toQString(named));
         }
         if (!own) continue;
         for (int c = 0; c < grid->columnCount(); ++c) {
