@@ -6,6 +6,7 @@
 #include <QMessageBox>
 #include <QScreen>
 #include <QWidget>
+#include <QWindow>
 #include <algorithm>
 #include <map>
 #include <QStyle>
@@ -46,7 +47,19 @@ protected:
         }
         if ((t == QEvent::Move || t == QEvent::Hide) && window != nullptr && window->isVisible() &&
             window->property(kPlaced).isValid() && !window->objectName().isEmpty()) {
-            lastPlaces()[window->objectName()] = window->pos();
+            // The inside's corner: the frame's is not known until the window
+            // manager has framed the window, and one taken before would
+            // drift the next window by the frame's width.
+            lastPlaces()[window->objectName()] = window->geometry().topLeft();
+        }
+        // A window placed before it was framed is measured again once it
+        // shows on the screen: its frame may stand past the edge.
+        if (t == QEvent::Expose) {
+            if (auto* handle = qobject_cast<QWindow*>(watched); handle != nullptr && handle->isExposed()) {
+                for (QWidget* w : QApplication::topLevelWidgets()) {
+                    if (w->windowHandle() == handle) keepOnScreen(w);
+                }
+            }
         }
         if (t == QEvent::Show || t == QEvent::Resize || t == QEvent::Move) {
             if (auto* w = qobject_cast<QWidget*>(watched); w != nullptr && w->isWindow()) keepOnScreen(w);
@@ -73,7 +86,7 @@ private:
         w->setProperty(kPlaced, true);
         const auto last = lastPlaces().find(w->objectName());
         if (!w->objectName().isEmpty() && last != lastPlaces().end()) {
-            w->move(last->second);
+            w->setGeometry(QRect(last->second, w->size()));
             return;
         }
         QWidget* owner = w->parentWidget() != nullptr ? w->parentWidget()->window() : nullptr;

@@ -4,6 +4,7 @@
 #include <QScrollBar>
 #include <algorithm>
 
+#include "data/Lookups.h"
 #include "data/ui/GameLook.h"
 #include "data/ui/TableColumns.h"
 #include "data/ui/TextConv.h"
@@ -133,6 +134,21 @@ bool saysOnlyWhyEmpty(const Grid& grid) {
 
 }  // namespace
 
+QString clubsOfCodes(const std::string& text) {
+    QStringList names;
+    std::size_t start = 0;
+    while (start <= text.size()) {
+        const std::size_t comma = text.find(", ", start);
+        const std::string piece = text.substr(start, comma == std::string::npos ? std::string::npos : comma - start);
+        const std::string club = clubOfCode(piece);
+        if (club.empty()) return {};
+        names << toQString(piece + " = " + club);
+        if (comma == std::string::npos) break;
+        start = comma + 2;
+    }
+    return names.join(QStringLiteral(", "));
+}
+
 void showGrid(QTableWidget* table, const Grid& grid, const GridViewOptions& options) {
     table->setUpdatesEnabled(false);
     if (options.fit == GridFit::Panel) {
@@ -163,7 +179,10 @@ void showGrid(QTableWidget* table, const Grid& grid, const GridViewOptions& opti
     }
     for (std::size_t r = 0; r < grid.rows.size(); ++r) {
         for (std::size_t c = 0; c < grid.rows[r].size() && c < static_cast<std::size_t>(columns); ++c) {
-            table->setItem(static_cast<int>(r), static_cast<int>(c), itemOf(grid.rows[r][c], table, options));
+            QTableWidgetItem* item = itemOf(grid.rows[r][c], table, options);
+            // A club's code names its club when pointed at.
+            if (!grid.rows[r][c].number) item->setToolTip(clubsOfCodes(grid.rows[r][c].text));
+            table->setItem(static_cast<int>(r), static_cast<int>(c), item);
         }
     }
     alignCells(table, grid, options);

@@ -55,6 +55,9 @@ struct GridViewOptions {
     std::function<int(int column, int twips)> widthOf;
 };
 
+// What a cell of club codes ("BOM", or "BOM, ESS") stands for
+// ("BOM = Bombers"); empty for any other text.
+QString clubsOfCodes(const std::string& text);
 void showGrid(QTableWidget* table, const Grid& grid, const GridViewOptions& options = {});
 
 }  // namespace quendara

@@ -11,6 +11,24 @@
 
 namespace quendara {
 
+namespace {
+// The size adjustSize() would give the window: its layout's wish, at most
+// two thirds of the screen unless its layout needs more.
+QSize adjustedSize(const QWidget* window, const QScreen& screen) {
+    QSize s = window->sizeHint();
+    Qt::Orientations grows = window->sizePolicy().expandingDirections();
+    if (const QLayout* layout = window->layout()) {
+        if (layout->hasHeightForWidth()) s.setHeight(layout->totalHeightForWidth(s.width()));
+        grows = layout->expandingDirections();
+    }
+    if (grows & Qt::Horizontal) s.setWidth(std::max(s.width(), 200));
+    if (grows & Qt::Vertical) s.setHeight(std::max(s.height(), 100));
+    const QSize whole = screen.geometry().size();
+    s = s.boundedTo(QSize(whole.width() * 2 / 3, whole.height() * 2 / 3));
+    return s.expandedTo(window->minimumSize()).boundedTo(window->maximumSize());
+}
+}  // namespace
+
 void fitWindowToPage(QWidget* window) {
     // A window not shown yet is sized when it is shown, from its page then.
     if (!window->isVisible()) {
@@ -20,19 +38,26 @@ void fitWindowToPage(QWidget* window) {
         // Hidden and shown pages are only counted once the layout has run.
         window->layout()->activate();
     }
-    window->adjustSize();
     const QScreen* screen = window->screen();
     if (screen == nullptr) {
+        window->adjustSize();
         return;
     }
+    // The new size and the place that keeps it on the screen go to the
+    // window manager in one request: sized first and moved after, the window
+    // would stand past the edge until the move is answered, and a late answer
+    // to the resize could put it back there.
+    const QSize wanted = adjustedSize(window, *screen);
     const QRect area = screen->availableGeometry();
-    const QRect frame = window->frameGeometry();
-    QPoint to = frame.topLeft();
-    to.setX(std::max(area.left(), std::min(to.x(), area.right() + 1 - frame.width())));
-    to.setY(std::max(area.top(), std::min(to.y(), area.bottom() + 1 - frame.height())));
-    if (to != frame.topLeft()) {
-        window->move(to);
-    }
+    const QMargins frame(window->geometry().left() - window->frameGeometry().left(),
+                         window->geometry().top() - window->frameGeometry().top(),
+                         window->frameGeometry().right() - window->geometry().right(),
+                         window->frameGeometry().bottom() - window->geometry().bottom());
+    const QSize outer = wanted.grownBy(frame);
+    QPoint to = window->frameGeometry().topLeft();
+    to.setX(std::max(area.left(), std::min(to.x(), area.right() + 1 - outer.width())));
+    to.setY(std::max(area.top(), std::min(to.y(), area.bottom() + 1 - outer.height())));
+    window->setGeometry(QRect(to + QPoint(frame.left(), frame.top()), wanted));
 }
 
 void keepRoomWhenHidden(QWidget* w) {

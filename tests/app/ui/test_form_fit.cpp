@@ -880,11 +880,24 @@ void settle() {
         QCoreApplication::processEvents();
     }
     // On a real display the window manager places and sizes a window in its
-    // own time: its answers are let in before the window is measured.
+    // own time, later on a busy machine: its answers are let in until the
+    // windows have stood still for a while, before they are measured.
     if (QGuiApplication::platformName() != "offscreen") {
-        for (int i = 0; i < 20; ++i) {
+        auto places = [] {
+            std::vector<QRect> at;
+            for (const QWidget* w : QApplication::topLevelWidgets()) {
+                if (w->isVisible()) at.push_back(w->frameGeometry());
+            }
+            return at;
+        };
+        std::vector<QRect> last = places();
+        int still = 0;
+        for (int i = 0; i < 400 && (i < 20 || still < 15); ++i) {
             QThread::msleep(10);
             QCoreApplication::processEvents();
+            std::vector<QRect> now = places();
+            still = now == last ? still + 1 : 0;
+            last = std::move(now);
         }
     }
 }
@@ -1080,6 +1093,13 @@ std::vector<std::string> unreadableHovers(QWidget* form) {
         const QSignalBlocker quiet(c);  // hovering chooses nothing
         c->showPopup();
         QAbstractItemView* view = c->view();
+        // Under a window manager a list opened while the last one's grab is
+        // still being let go closes at once: it is opened again, a few times.
+        for (int again = 0; again < 3 && QGuiApplication::platformName() != "offscreen"; ++again) {
+            QCoreApplication::processEvents();
+            if (view->isVisible()) break;
+            c->showPopup();
+        }
         const QModelIndex index = view->model()->index(row, c->modelColumn(), c->rootModelIndex());
         view->setCurrentIndex(index);
         view->setAttribute(Qt::WA_UnderMouse, true);
@@ -1365,6 +1385,48 @@ TEST_P(FormFitTest, ClosesWithItsCloseButtonAndEsc) {
         EXPECT_TRUE(saidSomething(env.messages, answer->second.said)) << "closed without asking";
     }
     if (form) delete form->window();
+}
+
+// The portal's panels stand in the same place and width in every phase:
+// the week's tasks differ, the columns beside them do not move.
+TEST(PortalFit, PanelsKeepTheirPlaceFromPhaseToPhase) {
+    FitEnv env;
+    const BuiltCareer built = test::buildPortalCareer(env.root(), env.game.random());
+    env.game.career().careerName = built.careerName;
+    const SeasonCalendar calendar = readSeasonRecord(seasonRecordPath(built.careerRoot)).calendar;
+    auto panels = [&](SeasonPhase phase) {
+        int week = 0;
+        for (int w = 1; w <= kCalendarWeeks && week == 0; ++w) {
+            if (calendar.weekPhases[static_cast<std::size_t>(w)] == phase) week = w;
+        }
+        EXPECT_NE(week, 0);
+        test::setStoredWeek(built.careerRoot, week);
+        std::unique_ptr<QWidget> form(
+            PortalForm::open(env.game.career(), env.root(), env.game.settings(), env.game.random(), coreTasks(), {},
+                             {[](QWidget*, const QString&, const QString&) {},
+                              [](QWidget*, const QString&, const QString&) { return false; }}));
+        std::map<std::string, QRect> at;
+        if (!form) return at;
+        form->show();
+        settle();
+        for (const char* name : {"cmdGroup2_2", "cmdGroup_2", "cmdGroup2_3", "cmdGroup_3", "cmdGroup2_4", "cmdGroup_4",
+                                 "panelLadder", "panelInjuries", "panelFixtures", "panelEvents"}) {
+            const QWidget* w = form->findChild<QWidget*>(name);
+            if (w != nullptr && w->isVisible()) at[name] = QRect(w->mapTo(form.get(), QPoint(0, 0)), w->size());
+        }
+        return at;
+    };
+    const auto preseason = panels(SeasonPhase::Pre);
+    EXPECT_GE(preseason.size(), 8U);
+    for (const SeasonPhase phase : {SeasonPhase::Season, SeasonPhase::Finals}) {
+        SCOPED_TRACE(static_cast<int>(phase));
+        const auto other = panels(phase);
+        for (const auto& [name, rect] : preseason) {
+            const auto found = other.find(name);
+            if (found == other.end()) continue;  // another panel of its group shows
+            EXPECT_EQ(found->second, rect) << name;
+        }
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryForm, FormFitTest, ::testing::ValuesIn(kForms),

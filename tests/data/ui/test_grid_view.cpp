@@ -79,6 +79,22 @@ TEST(GridView, HeadingsWidthsAndShades) {
     EXPECT_FALSE(t.horizontalHeader()->isHidden());
 }
 
+// A cell of club codes names the clubs when pointed at; other text, and a
+// figure, say nothing.
+TEST(GridView, ACellOfClubCodesNamesItsClubs) {
+    Grid g;
+    g.headings = {"Team", "Clubs", "Name", "Pts"};
+    g.rows.push_back({GridCell("BOM"), GridCell("CAT, SWA"), GridCell("Bombers"), GridCell::ofNumber(4, "4")});
+    g.rows.push_back({GridCell("XYZ"), GridCell("CAT, XYZ"), GridCell("BOMB"), GridCell("-")});
+    QTableWidget t;
+    showGrid(&t, g);
+    const std::vector<std::vector<QString>> tips = {{"BOM = Bombers", "CAT = Cats, SWA = Swans", "", ""},
+                                                    {"", "", "", ""}};
+    for (int r = 0; r < 2; ++r) {
+        for (int c = 0; c < 4; ++c) EXPECT_EQ(t.item(r, c)->toolTip(), tips[r][c]) << r << "," << c;
+    }
+}
+
 TEST(GridView, AGridFittedToItsRowsShowsThoseAsked) {
     QTableWidget t;
     t.verticalHeader()->setDefaultSectionSize(20);

@@ -305,3 +305,28 @@ TEST(DraftForm, SkippingToHisPickMakesTheSamePicksAsWaiting) {
         EXPECT_FALSE(skip->isEnabled()) << "the draft is over";
     }
 }
+
+// With no room on his list his picks are forfeit: the draft starts by
+// itself, runs to its end and says only that it is complete.
+TEST(DraftForm, AFullListLetsTheDraftRunByItselfAskingNothing) {
+    for (const DraftKind kind : {DraftKind::National, DraftKind::Preseason}) {
+        SCOPED_TRACE(draftCaption(kind));
+        Opened o;
+        for (int i = 0; i < 44; ++i) {
+            o.league.addPlayer("Swans", "Swans", "Swans Player " + std::to_string(i), "n", 2, "1995-01-01", 60);
+        }
+        o.open(kind);
+        o.form->setPace(0);
+        EXPECT_FALSE(o.form->findChild<QPushButton*>("cmdStart")->isEnabled()) << "no START to press";
+        for (int guard = 0; guard < 5000 && !o.form->draft().complete(); ++guard) QApplication::processEvents();
+        ASSERT_TRUE(o.form->draft().complete()) << "it did not run by itself";
+        QApplication::processEvents();
+        EXPECT_EQ(o.boxes.asked, std::vector<QString>{});
+        ASSERT_EQ(o.boxes.shown.size(), 1U) << o.boxes.shown.front().toStdString();
+        EXPECT_NE(o.boxes.shown.front().indexOf("Complete!"), -1);
+        for (std::size_t k = 1; k < o.form->draft().order().size(); ++k) {
+            if (o.form->draft().order()[k] == "Swans")
+                EXPECT_EQ(o.form->draft().choices()[k].rfind("Rookie", 0), std::string::npos) << "pick " << k;
+        }
+    }
+}

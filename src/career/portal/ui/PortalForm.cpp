@@ -53,7 +53,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// A panel's grid; a club's code carries its name.
+// A panel's grid; a club's code carries its name (showGrid's doing).
 // `ownClub`'s row, where the panel lists clubs, reads in bold.
 void showPanel(QTableWidget* grid, const Grid& table, const std::string& ownClub = {}) {
     // The ladder's places are figures too.
@@ -64,10 +64,6 @@ void showPanel(QTableWidget* grid, const Grid& table, const std::string& ownClub
             if (table.headings[c] != "Team") continue;
             const std::string& club = table.rows[r][c].text;
             own = own || (!ownClub.empty() && club == ownClub);
-            // A code names its club when pointed at.
-            const std::string named = clubOfCode(club);
-            if (!named.empty() && named != club)
-                grid->item(static_cast<int>(r), static_cast<int>(c))->setToolTip(toQString(named));
         }
         if (!own) continue;
         for (int c = 0; c < grid->columnCount(); ++c) {
@@ -206,7 +202,9 @@ QTableWidget* makeGrid(const char* name) {
     // Rows as tall as the game's other grids, not the style's roomy default.
     grid->verticalHeader()->setDefaultSectionSize(grid->fontMetrics().height() + 4);
     grid->horizontalHeader()->setStretchLastSection(true);
-    grid->setMinimumHeight(150);
+    // A header and five rows; more scroll.
+    grid->setMinimumHeight(grid->horizontalHeader()->sizeHint().height() + 5 * (grid->fontMetrics().height() + 4) +
+                           2 * grid->frameWidth());
     return grid;
 }
 
@@ -354,11 +352,11 @@ PortalForm::PortalForm(CareerState& state, const fs::path& gameRoot, Settings& s
 }
 
 void PortalForm::build() {
-    // Three columns under the week's heading: the week's tasks, the
-    // calendar and club panels, the cup tree, ladder and finals at full
-    // height so that all eighteen clubs show. The window keeps one size
-    // that fits a laptop's screen; a panel with more than it can show
-    // scrolls inside.
+    // Three columns under the week's heading: the week's tasks with the
+    // injuries and reports below them, the calendar and fixture at full
+    // height, the cup tree, ladder and finals at full height so that all
+    // eighteen clubs show. The window keeps one size that fits a laptop's
+    // screen; a panel with more than it can show scrolls inside.
     lblWeek_ = new QLabel;
     lblWeek_->setObjectName("lblWeek");
     QFont bold = lblWeek_->font();
@@ -368,7 +366,8 @@ void PortalForm::build() {
     lblWeek_->setWordWrap(true);
 
     auto* left = new QVBoxLayout;
-    left->addWidget(buildTaskFrames());
+    QWidget* tasks = buildTaskFrames();
+    left->addWidget(tasks);
 
     framLoading_ = new QGroupBox;
     framLoading_->setObjectName("framLoading");
@@ -402,20 +401,32 @@ void PortalForm::build() {
     framPending_->hide();
     connect(retry, &QPushButton::clicked, this, &PortalForm::runPendingJobs);
     left->addWidget(framPending_);
-    left->addWidget(buildTempOnly());
-    left->addStretch();
+    QWidget* tempOnly = buildTempOnly();
+    left->addWidget(tempOnly);
     auto* leftBox = new QWidget;
     leftBox->setLayout(left);
     left->setContentsMargins(0, 0, 0, 0);
-    // As wide as its captions need, however the style draws them.
-    leftBox->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred);
-    leftBox->setMinimumWidth(300);
+    // As wide as the widest phase's captions need, however the style draws
+    // them, in every phase: the panels beside it never shift.
+    // As tall as the phase with the most tasks, so that the panels below
+    // stay put as well.
+    int leftWidth = std::max(300, tempOnly->sizeHint().width());
+    int tasksHeight = 0;
+    for (const auto& [phase, frame] : frames_) {
+        frame->ensurePolished();
+        for (QWidget* child : frame->findChildren<QWidget*>()) child->ensurePolished();
+        leftWidth = std::max(leftWidth, frame->sizeHint().width());
+        tasksHeight = std::max(tasksHeight, frame->sizeHint().height());
+    }
+    tasks->setMinimumHeight(tasksHeight);
+    leftBox->setFixedWidth(leftWidth);
+    leftBox->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Maximum);
+    QWidget* clubPanels =
+        buildGroup(4, {buildGrid("panelInjuries", "flexInjuryPanel"), buildGrid("panelReports", "flexReportPanel")});
+    clubPanels->setFixedWidth(leftWidth);
 
     auto* middle = new QVBoxLayout;
     middle->addWidget(buildGroup(2, {buildFixtures(), buildEvents()}), 1);
-    middle->addWidget(
-        buildGroup(4, {buildGrid("panelInjuries", "flexInjuryPanel"), buildGrid("panelReports", "flexReportPanel")}),
-        1);
     // Label names of a column: home and away of each match.
     auto pairs = [](const std::string& home, const std::string& away, int from, int to) {
         std::vector<std::string> names;
@@ -451,10 +462,14 @@ void PortalForm::build() {
     middleBox->setLayout(middle);
     middle->setContentsMargins(0, 0, 0, 0);
     for (QWidget* column : {middleBox, right}) column->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
-    auto* columns = new QHBoxLayout;
-    columns->addWidget(leftBox);
-    columns->addWidget(middleBox, 4);
-    columns->addWidget(right, 5);
+    auto* columns = new QGridLayout;
+    columns->addWidget(leftBox, 0, 0);
+    columns->addWidget(clubPanels, 1, 0);
+    columns->addWidget(middleBox, 0, 1, 2, 1);
+    columns->addWidget(right, 0, 2, 2, 1);
+    columns->setRowStretch(1, 1);
+    columns->setColumnStretch(1, 4);
+    columns->setColumnStretch(2, 5);
 
     auto* main = new QVBoxLayout(this);
     main->addWidget(lblWeek_);
@@ -518,6 +533,7 @@ QWidget* PortalForm::buildTaskFrames() {
         frames_[pf.phase] = frame;
         layout->addWidget(frame);
     }
+    layout->addStretch();
     return box;
 }
 
@@ -773,6 +789,7 @@ QWidget* PortalForm::buildTempOnly() {
     auto* frame = new QGroupBox("Temp Only");
     frame->setObjectName("frmTempOnly");
     auto* grid = new QGridLayout(frame);
+    grid->setVerticalSpacing(2);
     chkHyper_ = new QCheckBox("Crazy Sim");
     chkHyper_->setObjectName("chkHyper");
     chkHyper_->setChecked(state_.crazySim);
@@ -809,7 +826,8 @@ QWidget* PortalForm::buildTempOnly() {
                                     {"Command21", "Get a Players Data", DeveloperButton::FindTestPlayer},
                                     {"Command22", "Move Player Test", DeveloperButton::ListCheck},
                                     {"Command23", "Check for Empty Players", DeveloperButton::CheckEmptyPlayers}};
-        constexpr int kColumns = 6;
+        // Three to a row: the column stays about as wide as the week's tasks.
+        constexpr int kColumns = 3;
         int i = 0;
         for (const Shortcut& d : buttons) {
             auto* b = new QPushButton(d.caption);
