@@ -18,6 +18,7 @@
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QStyle>
 #include <QTableWidget>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -402,7 +403,22 @@ void PortalForm::build() {
     connect(retry, &QPushButton::clicked, this, &PortalForm::runPendingJobs);
     left->addWidget(framPending_);
     QWidget* tempOnly = buildTempOnly();
-    left->addWidget(tempOnly);
+    if (tempOnly->findChildren<QPushButton*>().empty()) {
+        left->addWidget(tempOnly);
+    } else {
+        // The developer's buttons scroll in a few rows' room: the week's
+        // tasks and the injuries keep theirs.
+        auto* scroll = new QScrollArea;
+        scroll->setObjectName("scrollTempOnly");
+        scroll->setFrameShape(QFrame::NoFrame);
+        scroll->setWidgetResizable(true);
+        scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        scroll->setWidget(tempOnly);
+        const int bar = scroll->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, scroll);
+        scroll->setMinimumWidth(tempOnly->sizeHint().width() + bar);
+        scroll->setFixedHeight(std::min(tempOnly->sizeHint().height(), 150));
+        left->addWidget(scroll);
+    }
     auto* leftBox = new QWidget;
     leftBox->setLayout(left);
     left->setContentsMargins(0, 0, 0, 0);
@@ -410,7 +426,7 @@ void PortalForm::build() {
     // them, in every phase: the panels beside it never shift.
     // As tall as the phase with the most tasks, so that the panels below
     // stay put as well.
-    int leftWidth = std::max(300, tempOnly->sizeHint().width());
+    int leftWidth = std::max(300, left->sizeHint().width());
     int tasksHeight = 0;
     for (const auto& [phase, frame] : frames_) {
         frame->ensurePolished();
@@ -826,8 +842,8 @@ QWidget* PortalForm::buildTempOnly() {
                                     {"Command21", "Get a Players Data", DeveloperButton::FindTestPlayer},
                                     {"Command22", "Move Player Test", DeveloperButton::ListCheck},
                                     {"Command23", "Check for Empty Players", DeveloperButton::CheckEmptyPlayers}};
-        // Three to a row: the column stays about as wide as the week's tasks.
-        constexpr int kColumns = 3;
+        // Two to a row: the column stays about as wide as the week's tasks.
+        constexpr int kColumns = 2;
         int i = 0;
         for (const Shortcut& d : buttons) {
             auto* b = new QPushButton(d.caption);
