@@ -22,15 +22,20 @@ void press(QWidget* w) {
     QApplication::sendEvent(w, &e);
 }
 
-// A club with its line-up shows its names; one without says so over the
-// empty ground rather than showing a bare field.
-TEST(MatchPreviewForm, AClubWithoutALineupSaysSoOverTheGround) {
-    test::TempDir tmp;
-    const std::filesystem::path blues = clubFilePath(tmp.path(), "Blues", clubCurrent22File("Blues"));
+// The Blues picked as "Blues Player1" to "Blues Player22", in slot order.
+void writeBluesLineup(const std::filesystem::path& folder) {
+    const std::filesystem::path blues = clubFilePath(folder, "Blues", clubCurrent22File("Blues"));
     std::filesystem::create_directories(blues.parent_path());
     std::vector<std::string> lines{"Blues"};
     for (int i = 1; i <= 22; ++i) lines.push_back("Blues Player" + std::to_string(i));
     std::ofstream(blues, std::ios::binary) << lineupText(lines);
+}
+
+// A club with its line-up shows its names; one without says so over the
+// empty ground rather than showing a bare field.
+TEST(MatchPreviewForm, AClubWithoutALineupSaysSoOverTheGround) {
+    test::TempDir tmp;
+    writeBluesLineup(tmp.path());
 
     MatchPreviewForm form(tmp.path(), SeasonPhase::Season, 1);
     std::vector<QString> said;
@@ -57,11 +62,7 @@ TEST(MatchPreviewForm, AClubWithoutALineupSaysSoOverTheGround) {
 // followers on a line of their own, the bench last.
 TEST(MatchPreviewForm, EachPlayerStandsOnTheLineOfHisPosition) {
     test::TempDir tmp;
-    const std::filesystem::path blues = clubFilePath(tmp.path(), "Blues", clubCurrent22File("Blues"));
-    std::filesystem::create_directories(blues.parent_path());
-    std::vector<std::string> lines{"Blues"};
-    for (int i = 1; i <= 22; ++i) lines.push_back("Blues Player" + std::to_string(i));
-    std::ofstream(blues, std::ios::binary) << lineupText(lines);
+    writeBluesLineup(tmp.path());
     MatchPreviewForm form(tmp.path(), SeasonPhase::Season, 1);
     form.setMessageSink([](const QString&, const QString&) {});
     form.getTeams("Blues", "Cats");
