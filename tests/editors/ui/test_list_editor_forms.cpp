@@ -83,6 +83,13 @@ protected:
         box->setCurrentIndex(i);
         emit box->activated(i);
     }
+    // A new player of the Cats opened under the given name.
+    static void beginNewCat(PlayerEditorForm& form, const QString& name) {
+        choose(form.findChild<QComboBox*>("cmbTeam"), "Cats");
+        choose(form.findChild<QComboBox*>("cmbPlayer"), "NEW");
+        form.findChild<QLineEdit*>("txtPlayer")->setText(name);
+        test::buttonOf(form, "cmdBegin")->click();
+    }
     test::TempDir dir;
     std::vector<QString> said;
     Random random{5};
@@ -128,10 +135,7 @@ TEST_F(ListEditorForms, PlayerWithoutPlimRowOpensNothing) {
 
 TEST_F(ListEditorForms, NewPlayerFilledFromATemplate) {
     PlayerEditorForm form(dir.path(), random, nullptr, prompts(), [](QWidget*, const std::string&) {});
-    choose(form.findChild<QComboBox*>("cmbTeam"), "Cats");
-    choose(form.findChild<QComboBox*>("cmbPlayer"), "NEW");
-    form.findChild<QLineEdit*>("txtPlayer")->setText("Nick Riewoldt");
-    test::buttonOf(form, "cmdBegin")->click();
+    beginNewCat(form, "Nick Riewoldt");
     test::buttonOf(form, "cmdFillAll")->click();
     EXPECT_EQ(said.back(), "Select a Template First");
     choose(form.findChild<QComboBox*>("cmbTemplates"), "Key Forward");
@@ -158,10 +162,7 @@ TEST_F(ListEditorForms, PlayerEditorNamesADamagedTemplateDatabase) {
     EXPECT_TRUE(said[0].contains(QString::fromStdString(file.string()))) << said[0].toStdString();
     EXPECT_TRUE(said[0].contains("not a database")) << said[0].toStdString();
     EXPECT_EQ(form.findChild<QComboBox*>("cmbTemplates")->count(), 0);
-    choose(form.findChild<QComboBox*>("cmbTeam"), "Cats");
-    choose(form.findChild<QComboBox*>("cmbPlayer"), "NEW");
-    form.findChild<QLineEdit*>("txtPlayer")->setText("Nick Riewoldt");
-    test::buttonOf(form, "cmdBegin")->click();
+    beginNewCat(form, "Nick Riewoldt");
     test::buttonOf(form, "cmdFillAll")->click();
     EXPECT_EQ(said.back(), "Select a Template First");
 }
