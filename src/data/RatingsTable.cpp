@@ -55,20 +55,27 @@ void setLineupType(Database& db, const std::string& name, std::string_view kind)
 // ---------------------------------------------------------------------------
 // Roster lists, the editors and the factory.
 
-// ---------------------------------------------------------------------------
-// The career: its start, week, lists, season and records.
-
-// ---------------------------------------------------------------------------
-// The market: contracts, trades and drafts.
-
-// ---------------------------------------------------------------------------
-// Development, training and rookie generation.
-
-// ---------------------------------------------------------------------------
-// Matches and the statistics browser.
+// (end of section)
 
 // ---------------------------------------------------------------------------
 // Developer tools.
+
+// (end of section)
+
+// ---------------------------------------------------------------------------
+// The career: its start, week, lists, season and records; the market: contracts, trades and drafts; start-up.
+
+// (end of section)
+
+// ---------------------------------------------------------------------------
+// Development, training and rookie generation; matches and the statistics browser.
+
+// (end of section)
+
+// ---------------------------------------------------------------------------
+// What the contract, reserves and round screens show.
+
+// (end of section)
 
 // ---------------------------------------------------------------------------
 
