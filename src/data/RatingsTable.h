@@ -85,11 +85,140 @@ void setLineupType(Database& db, const std::string& name, std::string_view kind)
 
 // ---------------------------------------------------------------------------
 // Roster lists, the editors and the factory.
+//
+// Functions that take a `table` work on `kTable` or `kPlimTable`; a row read
+// with its rowid carries it first, in the column `kRowid`.
+
+inline constexpr std::string_view kRowid = "rid";
+
+// A column and the value it takes.
+using ColumnValues = std::vector<std::pair<std::string, SqlValue>>;
+
+// Whether a `Ratings` or a `Plim` row has this name.
+bool nameTaken(Database& db, const std::string& name);
+
+// Whether a `Plim` row has this name.
+bool hasPlimRow(Database& db, const std::string& name);
+
+// Every column of the `Plim` rows with this name, in table order.
+RecordSet plimRowsNamed(Database& db, const std::string& name);
+
+// The rows of `table` with this name, in table order, open for change.
+RecordSet openRowsNamed(Database& db, std::string_view table, const std::string& name);
+
+// Every row's club and name, in table order.
+RecordSet clubsAndNamesInTableOrder(Database& db);
+
+// Every row, club by club, open for change.
+RecordSet openRowsByClub(Database& db);
+
+// Every row of `table` with its rowid, in table order.
+RecordSet rowsWithRowid(Database& db, std::string_view table);
+
+// Every column of the row of `table` at `rowid` (none when it is gone).
+RecordSet rowAt(Database& db, std::string_view table, std::int64_t rowid);
+
+// A club's rows with their rowid, in table order or by name.
+RecordSet clubRowsWithRowid(Database& db, const std::string& club, bool byName);
+
+// The `Plim` rows of a club's players with their rowid, by player name.
+RecordSet clubPlimRowsWithRowid(Database& db, const std::string& club);
+
+// Which players of the club `clubBestFirst` reads.
+struct ClubFilter {
+    enum class Key { Any, Key, NotKey };
+    std::string preferredPos;  // only this preferred position; empty: any
+    Key key = Key::Any;
+};
+
+// Every column of a club's rows, highest overall first (table order among equals).
+RecordSet clubBestFirst(Database& db, const std::string& club, const ClubFilter& filter = {});
+
+// Every column of a club's rows, highest salary first (table order among equals).
+RecordSet clubBySalary(Database& db, const std::string& club);
+
+// The rowids of a club's players on a list (one of `list::`), by overall:
+// lowest first, or highest first when `bestFirst`; table order among equals.
+std::vector<std::int64_t> rowidsOnList(Database& db, const std::string& club, std::string_view kind, bool bestFirst);
+
+// The clubs, each once, as the table yields them (a club with no name as "").
+std::vector<std::string> clubsAsStored(Database& db);
+
+// The named clubs, each once, by name.
+std::vector<std::string> clubsByName(Database& db);
+
+// Every player's name, in table order (rows with no name left out).
+std::vector<std::string> playerNames(Database& db);
+
+// Every town and state the players come from, each pair once, by state.
+RecordSet townsAndStates(Database& db);
+
+// Every column of a club's rows without a crumbs rating, by name.
+RecordSet unratedRowsOfClub(Database& db, const std::string& club);
+
+// Every column of the rows that have a club, club by club, by name.
+RecordSet rowsOfNamedClubs(Database& db);
+
+// Adds a row to `table` with these columns and values.
+void insertRow(Database& db, std::string_view table, const std::vector<std::string>& columns, const SqlParams& values);
+
+// The statements that add a roster list's `Ratings` row (binding team,
+// Name, height, weight, DOB, lineupType, the positions, key pos, the
+// ratings, the development and contract columns, Debut, State, Town, pno,
+// the improvement codes and overall, in `listRowColumns` order) and its
+// `Plim` row (Name, b, bf, c, f, ff, r, k, nk).
+const std::vector<std::string>& listRowColumns();
+SqlStatement prepareListRowInsert(Database& db);
+SqlStatement preparePlimRowInsert(Database& db);
+
+// Sets the columns of the rows of `table` with this name; returns how many rows changed.
+int updateRowsNamed(Database& db, std::string_view table, const std::string& name, const ColumnValues& values);
+
+// Sets the columns of the row of `table` at `rowid`.
+void updateRowAt(Database& db, std::string_view table, std::int64_t rowid, const ColumnValues& values);
+
+// Sets the columns of every `Ratings` row.
+void updateEveryRow(Database& db, const ColumnValues& values);
+
+// A statement that sets the columns of the `Ratings` row at a rowid, each
+// only where its bound value is not null; binds the columns' values, then the rowid.
+SqlStatement prepareUpdateAtKeepingNulls(Database& db, const std::vector<std::string>& columns);
+
+// Renames a player's `Ratings` and `Plim` rows.
+void renamePlayer(Database& db, const std::string& oldName, const std::string& newName);
+
+// Moves a club's players to another club name.
+void renameClub(Database& db, const std::string& oldName, const std::string& newName);
+
+// Removes a player's `Plim` rows, then his `Ratings` rows.
+void removePlayer(Database& db, const std::string& name);
 
 // (end of section)
 
 // ---------------------------------------------------------------------------
 // Developer tools.
+
+// Whether `Ratings` has this column.
+bool hasColumn(Database& db, std::string_view column);
+
+// Gives `Ratings` a whole-number `Games` column.
+void addGamesColumn(Database& db);
+
+// The rowid of the first row with this name; null when there is none.
+SqlValue firstRowidNamed(Database& db, const std::string& name);
+
+// The club of the first row with this name; null when there is none.
+SqlValue clubOfPlayer(Database& db, const std::string& name);
+
+// Removes every `Plim` row, then every `Ratings` row.
+void removeAllRows(Database& db);
+
+// The table a list keeps its players' names in: an older list's
+// `Ratings2019` when it has one, else `Ratings`.
+std::string namesTableOf(Database& db);
+
+// Whether a row of `table` has this name.
+bool hasPlayerIn(Database& db, std::string_view table, const std::string& name);
 
 // (end of section)
 

@@ -11,6 +11,7 @@
 #include "data/NumberRules.h"
 #include "data/OleDate.h"
 #include "data/RatingScales.h"
+#include "data/RatingsTable.h"
 #include "data/schema/CareerSchemas.h"
 #include "editors/RosterSlot.h"
 #include "editors/RosterTables.h"
@@ -122,25 +123,15 @@ std::vector<std::string> PlayerFactory::rosterSlots() const {
 
 std::vector<std::string> PlayerFactory::clubs(const std::string& slot) const {
     Database db(slotDb(slot), OpenMode::ReadOnly);
-    std::vector<std::string> out;
-    RecordSet rs = db.query("SELECT team FROM Ratings GROUP BY team ORDER BY MIN(rowid)");
-    for (; !rs.eof(); rs.moveNext()) {
-        out.push_back(rs.value(0).isNull() ? std::string() : rs.value(0).toText());
-    }
-    return out;
+    return ratings::clubsInTableOrder(db);
 }
 
 std::vector<std::string> PlayerFactory::players(const std::string& slot, const std::string& club) const {
-    std::vector<std::string> out;
     if (club == kUnset) {
-        return out;
+        return {};
     }
     Database db(slotDb(slot), OpenMode::ReadOnly);
-    RecordSet rs = db.query("SELECT Name FROM Ratings WHERE team = ? ORDER BY Name", {club});
-    for (; !rs.eof(); rs.moveNext()) {
-        out.push_back(rs.value(0).isNull() ? std::string() : rs.value(0).toText());
-    }
-    return out;
+    return ratings::namesOfClub(db, club);
 }
 
 std::vector<std::string> PlayerFactory::templates() const { return templateNames(lists_); }
@@ -176,8 +167,8 @@ std::vector<std::string> PlayerFactory::loadModel(FactoryInputs& form, const fs:
         if (isTemplate) {
             model = readTemplate(db, name);
         } else {
-            RecordSet r = db.query("SELECT * FROM Ratings WHERE Name = ? ORDER BY rowid", {name});
-            RecordSet p = db.query("SELECT * FROM Plim WHERE Name = ? ORDER BY rowid", {name});
+            RecordSet r = ratings::rowsNamed(db, name);
+            RecordSet p = ratings::plimRowsNamed(db, name);
             if (r.eof() || p.eof()) {
                 throw FactoryError("Player \"" + name + "\" cannot be loaded: " +
                                    (r.eof() ? "there is no such player." : "he has no Plim row."));
@@ -248,7 +239,7 @@ std::vector<std::string> PlayerFactory::loadModel(FactoryInputs& form, const fs:
             form.month = d.m;
             put(form.year, d.y, inRange(d.y, 1900, thisYear));
         }
-        const std::string lineup = row.text("lineupType");
+        const std::string lineup = row.text(ratings::col::kLineupType);
         put(form.lineupType, fromStored(lineup), lineup == kUnset || lineup == "n" || lineup == "r" || lineup == "v");
         const int contract = cint(row.number("contract"));
         put(form.contract, fromStored(contract), inRange(contract, 0, 10));
@@ -305,7 +296,7 @@ SaveOutcome PlayerFactory::save(FactoryInputs& form, const fs::path& dbFile, con
         own.emplace(dbFile, OpenMode::Existing);
     }
     Database& db = own ? *own : *batchDb_;
-    RecordSet found = db.openTable("Ratings", "WHERE Name = ? ORDER BY rowid", {typedName});
+    RecordSet found = ratings::openRowsNamed(db, ratings::kTable, typedName);
     const bool isNew = found.eof();
     if (!isNew && !automatic && confirmReplace && !confirmReplace()) {
         return SaveOutcome::Cancelled;
@@ -317,9 +308,7 @@ SaveOutcome PlayerFactory::save(FactoryInputs& form, const fs::path& dbFile, con
         if (!form.saveClub()) {
             context.slotClubs = clubs(slot);
         }
-        context.nameTaken = [&db](const std::string& n) {
-            return !db.scalar("SELECT 1 FROM Ratings WHERE Name = ?", {n}).isNull();
-        };
+        context.nameTaken = [&db](const std::string& n) { return ratings::hasPlayer(db, n); };
         autoFillForm(random_, form, context);
     }
     const std::string name = isTemplate ? form.templateName : toStored(form.name);
@@ -334,19 +323,19 @@ SaveOutcome PlayerFactory::save(FactoryInputs& form, const fs::path& dbFile, con
     auto guarded = [&](std::string_view column) {
         return isNew || form.overrideValues || ratingsNumber(rs, column) <= 0;
     };
-    rs.set("Name", name);
-    rs.set("team", toStored(form.saveClub()));
+    rs.set(ratings::col::kName, name);
+    rs.set(ratings::col::kTeam, toStored(form.saveClub()));
     rs.set("height", toStored(form.height));
     rs.set("weight", toStored(form.weight));
     const bool noDate = !form.day || !form.month || !form.year;
-    rs.set("DOB", isoFromOle(noDate ? kEmptyDate : oleFromYmd(*form.year, *form.month, *form.day)));
-    rs.set("lineupType", toStored(form.lineupType));
-    rs.set("preferred pos", toStored(form.preferred));
-    rs.set("secondary pos", toStored(form.secondary));
-    rs.set("third pos", toStored(form.third));
-    rs.set("key pos", form.key == true ? -1 : 0);
-    if (guarded("Potential")) {
-        rs.set("Potential", toStored(form.potential));
+    rs.set(ratings::col::kDob, isoFromOle(noDate ? kEmptyDate : oleFromYmd(*form.year, *form.month, *form.day)));
+    rs.set(ratings::col::kLineupType, toStored(form.lineupType));
+    rs.set(ratings::col::kPreferredPos, toStored(form.preferred));
+    rs.set(ratings::col::kSecondaryPos, toStored(form.secondary));
+    rs.set(ratings::col::kThirdPos, toStored(form.third));
+    rs.set(ratings::col::kKeyPos, form.key == true ? -1 : 0);
+    if (guarded(ratings::col::kPotential)) {
+        rs.set(ratings::col::kPotential, toStored(form.potential));
     }
     for (const GuardedRating& g : kGuardedRatings) {
         if (guarded(g.column)) {
@@ -365,10 +354,10 @@ SaveOutcome PlayerFactory::save(FactoryInputs& form, const fs::path& dbFile, con
     if (typeCode > 0 && guarded("PlayerType")) {
         rs.set("PlayerType", typeCode);
     }
-    rs.set("Debut", toStored(form.debut));
+    rs.set(ratings::col::kDebut, toStored(form.debut));
     rs.set("State", toStored(form.state));
     rs.set("Town", toStored(form.town));
-    rs.set("pno", toStored(form.number));
+    rs.set(ratings::col::kPno, toStored(form.number));
     for (std::size_t i = 0; i < 6; ++i) {
         if (guarded(kImprColumns[i])) {
             rs.set(kImprColumns[i], convertImprOut(form.impr.field[i]));
@@ -384,13 +373,13 @@ SaveOutcome PlayerFactory::save(FactoryInputs& form, const fs::path& dbFile, con
     for (std::string_view column : kOverallColumns) {
         sum += ratingsNumber(rs, column);
     }
-    rs.set("overall", getOverall(static_cast<std::int16_t>(std::clamp(cint(sum), -32768, 32767))));
+    rs.set(ratings::col::kOverall, getOverall(static_cast<std::int16_t>(std::clamp(cint(sum), -32768, 32767))));
     rs.update();
 
-    RecordSet p = db.openTable("Plim", "WHERE Name = ? ORDER BY rowid", {name});
+    RecordSet p = ratings::openRowsNamed(db, ratings::kPlimTable, name);
     if (p.eof()) {
         p.addNew();
-        p.set("Name", name);
+        p.set(ratings::col::kName, name);
     } else {
         p.edit();
     }
@@ -464,16 +453,14 @@ void PlayerFactory::removeList(const std::string& slot) {
 void PlayerFactory::removeTeam(const std::string& slot, const std::string& club) {
     Database db(slotDb(slot));
     Transaction t = db.transaction();
-    db.exec("DELETE FROM Plim WHERE Name IN (SELECT Name FROM Ratings WHERE team = ?)", {club});
-    db.exec("DELETE FROM Ratings WHERE team = ?", {club});
+    ratings::removeClub(db, club);
     t.commit();
 }
 
 void PlayerFactory::removePlayer(const std::string& slot, const std::string& player) {
     Database db(slotDb(slot));
     Transaction t = db.transaction();
-    db.exec("DELETE FROM Plim WHERE Name IN (SELECT Name FROM Ratings WHERE Name = ?)", {player});
-    db.exec("DELETE FROM Ratings WHERE Name = ?", {player});
+    ratings::removePlayer(db, player);
     t.commit();
 }
 
