@@ -105,6 +105,12 @@ RecordSet rowsWithRowid(Database& db, std::string_view table) {
     return db.query("SELECT rowid AS " + std::string(kRowid) + ", * FROM " + listsql::table(table) + " ORDER BY rowid");
 }
 
+RecordSet columnsWithRowid(Database& db, const std::vector<std::string>& columns) {
+    std::string select = "rowid AS " + std::string(kRowid);
+    for (const std::string& c : columns) select += ", " + quoteIdentifier(c);
+    return db.query("SELECT " + select + " FROM Ratings ORDER BY rowid");
+}
+
 RecordSet rowAt(Database& db, std::string_view table, std::int64_t rowid) {
     return db.query("SELECT * FROM " + listsql::table(table) + " WHERE rowid = ?", {rowid});
 }

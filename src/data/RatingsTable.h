@@ -115,6 +115,9 @@ RecordSet openRowsByClub(Database& db);
 // Every row of `table` with its rowid, in table order.
 RecordSet rowsWithRowid(Database& db, std::string_view table);
 
+// These columns of every `Ratings` row with its rowid, in table order.
+RecordSet columnsWithRowid(Database& db, const std::vector<std::string>& columns);
+
 // Every column of the row of `table` at `rowid` (none when it is gone).
 RecordSet rowAt(Database& db, std::string_view table, std::int64_t rowid);
 
