@@ -196,13 +196,13 @@ std::vector<std::string> PlayerFactory::loadModel(FactoryInputs& form, const fs:
     auto inRange = [](int v, int low, int high) { return v == kNotSet || (v >= low && v <= high); };
 
     if (details) {
-        putPosition(form.preferred, row.text("preferred pos"));
-        putPosition(form.secondary, row.text("secondary pos"));
-        putPosition(form.third, row.text("third pos"));
-        form.key = row.number("key pos") != 0;
+        putPosition(form.preferred, row.text(ratings::col::kPreferredPos));
+        putPosition(form.secondary, row.text(ratings::col::kSecondaryPos));
+        putPosition(form.third, row.text(ratings::col::kThirdPos));
+        form.key = row.number(ratings::col::kKeyPos) != 0;
     }
     if (development) {
-        const int potential = cint(row.number("Potential"));
+        const int potential = cint(row.number(ratings::col::kPotential));
         form.potential = fromStored(potential == 0 ? 50 : potential);
         form.games = isTemplate ? std::optional<int>(0) : fromStored(gamesInHistory(name, toStored(form.games)));
         static constexpr std::array<std::string_view, 6> kZones = {"r", "bf", "b", "c", "f", "ff"};
@@ -223,13 +223,13 @@ std::vector<std::string> PlayerFactory::loadModel(FactoryInputs& form, const fs:
         form.baseValues = form.ratings;
     }
     if (details) {
-        form.club = fromStored(row.text("team"));
+        form.club = fromStored(row.text(ratings::col::kTeam));
         form.newClub.clear();
         const int height = cint(row.number("height"));
         const int weight = cint(row.number("weight"));
         put(form.height, fromStored(height), inRange(height, kLeastHeight, kMostHeight));
         put(form.weight, fromStored(weight), inRange(weight, kLeastWeight, kMostWeight));
-        const std::string dobText = row.text("DOB");
+        const std::string dobText = row.text(ratings::col::kDob);
         const auto ole = oleFromIso(dobText);
         if (!ole || *ole == kEmptyDate) {
             form.day = form.month = form.year = std::nullopt;
@@ -240,17 +240,19 @@ std::vector<std::string> PlayerFactory::loadModel(FactoryInputs& form, const fs:
             put(form.year, d.y, inRange(d.y, 1900, thisYear));
         }
         const std::string lineup = row.text(ratings::col::kLineupType);
-        put(form.lineupType, fromStored(lineup), lineup == kUnset || lineup == "n" || lineup == "r" || lineup == "v");
-        const int contract = cint(row.number("contract"));
+        namespace list = ratings::list;
+        put(form.lineupType, fromStored(lineup),
+            lineup == kUnset || lineup == list::kSenior || lineup == list::kRookie || lineup == list::kVeteran);
+        const int contract = cint(row.number(ratings::col::kContract));
         put(form.contract, fromStored(contract), inRange(contract, 0, 10));
-        form.salary = fromStored(row.number("Salary"));  // the salary list takes any amount loaded
-        const int debut = cint(row.number("Debut"));
+        form.salary = fromStored(row.number(ratings::col::kSalary));  // the salary list takes any amount loaded
+        const int debut = cint(row.number(ratings::col::kDebut));
         put(form.debut, fromStored(debut), debut == 0 || inRange(debut, 1900, thisYear));
         const std::string state = row.text("State");
         put(form.state, fromStored(state),
             state == kUnset || std::find(kStates.begin(), kStates.end(), state) != kStates.end());
         form.town = fromStored(row.text("Town"));
-        const int pno = cint(row.number("pno"));
+        const int pno = cint(row.number(ratings::col::kPno));
         put(form.number, fromStored(pno), inRange(pno, 0, 99));
         const int type = cint(row.number("PlayerType"));
         if (type >= 1 && type <= 7) {
@@ -260,7 +262,7 @@ std::vector<std::string> PlayerFactory::loadModel(FactoryInputs& form, const fs:
     if (isTemplate && parts.details) {
         form.name.reset();
     } else if (!isTemplate || parts.skills || parts.development) {
-        form.name = fromStored(row.text("Name"));
+        form.name = fromStored(row.text(ratings::col::kName));
     }
     return messages;
 }
