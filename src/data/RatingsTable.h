@@ -106,6 +106,12 @@ void setLineupType(Database& db, const std::string& name, std::string_view kind)
 // ---------------------------------------------------------------------------
 // What the contract, reserves and round screens show.
 
+// A club's players not retired, by name, each with his season totals: Name,
+// DOB, Height, Weight, Preferred Pos, Games, Disp, Marks, Goals, Tack, HO,
+// Contract, Salary, PendingContract, PendingSalary (totals null when he has
+// none).
+RecordSet clubPlayersWithTotals(Database& db, const std::string& club);
+
 // (end of section)
 
 // ---------------------------------------------------------------------------
