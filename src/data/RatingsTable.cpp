@@ -339,6 +339,16 @@ bool hasPlayerIn(Database& db, std::string_view table, const std::string& name) 
 // ---------------------------------------------------------------------------
 // What the contract, reserves and round screens show.
 
+RecordSet clubPlayersWithTotals(Database& db, const std::string& club) {
+    return db.query(
+        "SELECT Ratings.Name, Ratings.DOB, Ratings.Height, Ratings.Weight, Ratings.[Preferred Pos], "
+        "AllPlayerStats.Games, AllPlayerStats.Disp, AllPlayerStats.Marks, AllPlayerStats.Goals, AllPlayerStats.Tack, "
+        "AllPlayerStats.HO, Ratings.Contract, Ratings.Salary, Ratings.PendingContract, Ratings.PendingSalary "
+        "FROM Ratings LEFT JOIN AllPlayerStats ON Ratings.Name = AllPlayerStats.Name "
+        "WHERE Ratings.Team = ? AND Ratings.lineupType <> 'ret' ORDER BY Ratings.Name",
+        {club});
+}
+
 // (end of section)
 
 // ---------------------------------------------------------------------------

@@ -238,6 +238,12 @@ bool hasPlayerIn(Database& db, std::string_view table, const std::string& name);
 // ---------------------------------------------------------------------------
 // What the contract, reserves and round screens show.
 
+// A club's players not retired, by name, each with his season totals: Name,
+// DOB, Height, Weight, Preferred Pos, Games, Disp, Marks, Goals, Tack, HO,
+// Contract, Salary, PendingContract, PendingSalary (totals null when he has
+// none).
+RecordSet clubPlayersWithTotals(Database& db, const std::string& club);
+
 // (end of section)
 
 // ---------------------------------------------------------------------------
