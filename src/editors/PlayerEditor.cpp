@@ -86,9 +86,9 @@ void fillDate(PlayerSheet& sheet, const SqlValue& v) {
     const auto ole = oleFromIso(v.toText());
     if (!ole || *ole == kEmptyDate) return;
     const CivilDate d = civilFromOle(*ole);
-    sheet.set("cmbPDay", std::to_string(d.d));
-    sheet.set("cmbPMonth", std::to_string(d.m));
-    sheet.set("cmbPYear", std::to_string(d.y));
+    sheet.set(SheetField::BirthDay, std::to_string(d.d));
+    sheet.set(SheetField::BirthMonth, std::to_string(d.m));
+    sheet.set(SheetField::BirthYear, std::to_string(d.y));
 }
 
 }  // namespace
@@ -120,13 +120,13 @@ OpenPlayer PlayerEditor::load(const std::string& name) const {
     for (const EditorBox& box : editorBoxes()) {
         if (box.column.empty()) continue;
         const RowValues& row = box.kind == BoxKind::Plim ? open.plim : open.ratings;
-        sheet.set(box.name, loadedText(box, row.value(box.column), thisYear_));
+        sheet.set(box.field, loadedText(box, row.value(box.column), thisYear_));
     }
     fillDate(sheet, open.ratings.value(ratings::col::kDob));
-    for (const char* part : {"cmbPDay", "cmbPMonth", "cmbPYear"}) {
+    for (const SheetField part : {SheetField::BirthDay, SheetField::BirthMonth, SheetField::BirthYear}) {
         if (!isBoxItem(*findBox(part), sheet.get(part), thisYear_)) sheet.set(part, "-1");
     }
-    sheet.set("lblOverall", std::to_string(sheetOverall(sheet)));
+    sheet.set(SheetField::Overall, std::to_string(sheetOverall(sheet)));
     open.loaded = sheet;
     return open;
 }
@@ -140,16 +140,16 @@ OpenPlayer PlayerEditor::create(const std::string& name, const std::string& club
     open.name = name;
     open.isNew = true;
     open.loaded = defaultSheet();
-    open.loaded.set("cmbPTeam", club);
+    open.loaded.set(SheetField::Team, club);
     return open;
 }
 
 int PlayerEditor::save(OpenPlayer& open, const PlayerSheet& sheet) {
-    auto unchanged = [&](std::string_view box) { return !open.isNew && sheet.get(box) == open.loaded.get(box); };
+    auto unchanged = [&](SheetField box) { return !open.isNew && sheet.get(box) == open.loaded.get(box); };
 
     // Every check before the first write.
-    const std::string& club = sheet.get("cmbPTeam");
-    if (!unchanged("cmbPTeam")) {
+    const std::string& club = sheet.get(SheetField::Team);
+    if (!unchanged(SheetField::Team)) {
         if (club.empty() || club == "-1") {
             throw RosterEditError("Choose the player's club (Team) before saving.");
         }
@@ -158,7 +158,7 @@ int PlayerEditor::save(OpenPlayer& open, const PlayerSheet& sheet) {
         }
     }
     // Shares left as loaded are kept as they stand, whatever they add up to.
-    if (std::any_of(kShareBoxes.begin(), kShareBoxes.end(), [&](std::string_view b) { return !unchanged(b); })) {
+    if (std::any_of(kShareFields.begin(), kShareFields.end(), [&](SheetField f) { return !unchanged(f); })) {
         if (auto bad = sharesProblem(sheet)) throw RosterEditError(*bad);
     }
     ratings::ColumnValues ratingsRow;
@@ -167,21 +167,22 @@ int PlayerEditor::save(OpenPlayer& open, const PlayerSheet& sheet) {
         if (box.column.empty()) continue;
         auto& target = box.kind == BoxKind::Plim ? plim : ratingsRow;
         const RowValues& row = box.kind == BoxKind::Plim ? open.plim : open.ratings;
-        if (unchanged(box.name) && row.has(box.column)) {
+        if (unchanged(box.field) && row.has(box.column)) {
             target.emplace_back(std::string(box.column), row.value(box.column));
             continue;
         }
-        SqlValue v = savedValue(box, sheet.get(box.name));
+        SqlValue v = savedValue(box, sheet.get(box.field));
         if (box.kind == BoxKind::PlayerType && v.isNull()) continue;  // "-1" keeps the column as it is
         target.emplace_back(std::string(box.column), std::move(v));
     }
-    const bool dateKept = unchanged("cmbPDay") && unchanged("cmbPMonth") && unchanged("cmbPYear");
+    const bool dateKept =
+        unchanged(SheetField::BirthDay) && unchanged(SheetField::BirthMonth) && unchanged(SheetField::BirthYear);
     if (dateKept && open.ratings.has(ratings::col::kDob)) {
         ratingsRow.emplace_back(ratings::col::kDob, open.ratings.value(ratings::col::kDob));
     } else {
-        const std::string& d = sheet.get("cmbPDay");
-        const std::string& m = sheet.get("cmbPMonth");
-        const std::string& y = sheet.get("cmbPYear");
+        const std::string& d = sheet.get(SheetField::BirthDay);
+        const std::string& m = sheet.get(SheetField::BirthMonth);
+        const std::string& y = sheet.get(SheetField::BirthYear);
         if (d == "-1" || m == "-1" || y == "-1") {
             throw RosterEditError("The date of birth (DOB) is not complete: choose its day, month and year.");
         }
@@ -192,7 +193,7 @@ int PlayerEditor::save(OpenPlayer& open, const PlayerSheet& sheet) {
         ratingsRow.emplace_back(ratings::col::kDob, iso);
     }
     const int overall = sheetOverall(sheet);
-    if (!open.isNew && std::to_string(overall) == open.loaded.get("lblOverall") &&
+    if (!open.isNew && std::to_string(overall) == open.loaded.get(SheetField::Overall) &&
         open.ratings.has(ratings::col::kOverall)) {
         ratingsRow.emplace_back(ratings::col::kOverall, open.ratings.value(ratings::col::kOverall));
     } else {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "data/CareerStore.h"
 #include "data/Database.h"
 #include "data/FileNames.h"
 #include "data/FileStamp.h"
@@ -160,6 +161,17 @@ std::array<std::int32_t, 7> askingSalaries(const PlayerRecord& player, int baseY
     return ask;
 }
 
+namespace {
+
+// Asked by every contract turn of the season, of an archive that stays as
+// it is until the next year end: read once while the database is
+// unchanged, which its header tells without opening it.
+struct LastSeasonKept : KeptWhileUnchanged<std::map<std::string, int>> {
+    LastSeasonKept() : KeptWhileUnchanged(1) {}
+};
+
+}  // namespace
+
 LastSeasonGames LastSeasonGames::load(const fs::path& careerRoot, const fs::path& gameFolder, int seasonYear,
                                       int startYear) {
     LastSeasonGames result;
@@ -174,12 +186,8 @@ LastSeasonGames LastSeasonGames::load(const fs::path& careerRoot, const fs::path
         table = "AllPlayerStats";
     }
 
-    // Asked by every contract turn of the season, of an archive that stays
-    // as it is until the next year end: read once while the database is
-    // unchanged, which its header tells without opening it.
-    static KeptWhileUnchanged<Games> kept(1);
     if (std::error_code ec; !fs::exists(file, ec)) return result;
-    result.games_ = kept.get(file, table, [&]() -> std::shared_ptr<const Games> {
+    result.games_ = CareerStore::inUse().kept<LastSeasonKept>().get(file, table, [&]() -> std::shared_ptr<const Games> {
         Database db(file, OpenMode::ReadOnly);
         if (!db.hasTable(table)) return nullptr;
         auto games = std::make_shared<Games>();

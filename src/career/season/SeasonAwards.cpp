@@ -7,6 +7,7 @@
 
 #include "career/records/CoachRecord.h"
 #include "career/records/SeasonRecord.h"
+#include "data/CareerStore.h"
 #include "data/ClubRecordFile.h"
 #include "data/Database.h"
 #include "data/FileNames.h"
@@ -358,11 +359,19 @@ std::shared_ptr<const ArchivedGames> summarisedArchivedGames(const std::filesyst
     return games;
 }
 
+namespace {
+
+// A career's twenty-odd archives, kept by the career's store.
+struct ArchivesKept : KeptWhileUnchanged<ArchivedGames> {
+    ArchivesKept() : KeptWhileUnchanged(64) {}
+};
+
+}  // namespace
+
 std::shared_ptr<const ArchivedGames> keptArchivedGames(const std::filesystem::path& archive,
                                                        const std::filesystem::path& summary) {
-    // A career's twenty-odd archives, and a few more careers' in one run.
-    static KeptWhileUnchanged<ArchivedGames> kept(64);
-    return kept.get(archive, {}, [&] { return summarisedArchivedGames(archive, summary); });
+    return CareerStore::inUse().kept<ArchivesKept>().get(archive, {},
+                                                         [&] { return summarisedArchivedGames(archive, summary); });
 }
 
 SeasonAwards judgeSeasonAwards(const AwardsInput& in, Random& random) {
