@@ -1,5 +1,11 @@
 #include "data/RatingsTable.h"
 
+#include <strings.h>
+
+#include <stdexcept>
+
+#include "data/schema/CareerSchemas.h"
+
 namespace quendara::ratings {
 
 namespace {
@@ -328,6 +334,516 @@ bool hasPlayerIn(Database& db, std::string_view table, const std::string& name) 
 
 // ---------------------------------------------------------------------------
 // The career: its start, week, lists, season and records; the market: contracts, trades and drafts; start-up.
+
+namespace {
+
+// A contract group's columns, as a club record has always kept them.
+constexpr std::string_view kContractGroupColumns =
+    "SELECT Ratings.Name, Ratings.Contract as Yr, Ratings.Salary as SalYr, Ratings.PendingContract as PYr, "
+    "Ratings.PendingSalary as PSalYr, Ratings.[Preferred Pos] as Pos1, Ratings.[Secondary Pos] as Pos2, "
+    "Ratings.[Third Pos] as Pos3, Ratings.[Key Pos] as KP, Ratings.DOB, Ratings.Overall as Ov, LineupType as ";
+
+std::string quoted(const std::string& text) {
+    std::string out;
+    for (const char ch : text) {
+        out += ch;
+        if (ch == '\'') out += '\'';
+    }
+    return out;
+}
+
+// Who goes into a new season's table.
+constexpr std::string_view kStays = "NOT (lineupType = 'ret' OR contract = 0 OR team = 'Extras' OR lineupType = 'cr')";
+
+// Under contract and not retired.
+std::string signedAndActive() { return "contract > 0 AND " + std::string(kNotRetired); }
+
+std::string textOr(const RecordSet& rs, int column) {
+    return rs.value(column).isNull() ? std::string() : rs.value(column).toText();
+}
+
+}  // namespace
+
+std::string allTrainingGroupQuery(const std::string& club) {
+    return "SELECT Plim.*, Ratings.[Preferred Pos] as Pos1, Ratings.[Secondary Pos] as Pos2, Ratings.[Third Pos] as "
+           "Pos3, Ratings.[Key Pos] as KP, Ratings.DOB, Ratings.Overall as Ov From Plim, Ratings WHERE "
+           "(((Plim.Name)=[ratings].[name]) AND ((Ratings.Team)='" +
+           club + "') and lineuptype<>'ret') ORDER BY Plim.Name";
+}
+
+std::string allContractGroupQuery(const std::string& club) {
+    return std::string(kContractGroupColumns) + "T From Ratings WHERE ((Ratings.Team)='" + club +
+           "' and lineuptype<>'ret') ORDER BY Ratings.Name";
+}
+
+std::string contractGroupQuery(const std::string& club, const std::vector<std::string>& players) {
+    std::string sql =
+        std::string(kContractGroupColumns) + "T From Ratings WHERE ((Ratings.Team)='" + quoted(club) + "' AND (";
+    for (std::size_t i = 0; i < players.size(); ++i)
+        sql += (i ? " OR " : "") + std::string("Ratings.Name='") + quoted(players[i]) + "'";
+    return sql + ") AND lineuptype<>'ret') ORDER BY Ratings.Name";
+}
+
+const std::vector<std::string>& newPlayerColumns() {
+    static const std::vector<std::string> columns = {"team",
+                                                     "Name",
+                                                     "height",
+                                                     "weight",
+                                                     "DOB",
+                                                     "Debut",
+                                                     "State",
+                                                     "Town",
+                                                     "pno",
+                                                     "lineupType",
+                                                     "preferred pos",
+                                                     "secondary pos",
+                                                     "third pos",
+                                                     "key pos",
+                                                     "crumbs",
+                                                     "clearance",
+                                                     "Long Kick",
+                                                     "Short Kick",
+                                                     "kickMax",
+                                                     "mark contest",
+                                                     "mark uncontest",
+                                                     "HBall",
+                                                     "tack",
+                                                     "Strength",
+                                                     "Speed",
+                                                     "Agility",
+                                                     "Health",
+                                                     "ho",
+                                                     "goal acc grnd",
+                                                     "goal acc mark",
+                                                     "goalSense",
+                                                     "freeKickTend",
+                                                     "discipline",
+                                                     "Inj Tend",
+                                                     "Rep Tend",
+                                                     "Def Grnd",
+                                                     "Def Air",
+                                                     "Def One",
+                                                     "short kick per",
+                                                     "long kick per",
+                                                     "hball per",
+                                                     "run per",
+                                                     "healthLimit",
+                                                     "leadership",
+                                                     "PlayerType",
+                                                     "contract",
+                                                     "Salary",
+                                                     "PendingContract",
+                                                     "pendingSalary",
+                                                     "Potential",
+                                                     "overall",
+                                                     "impr_r",
+                                                     "impr_bf",
+                                                     "impr_b",
+                                                     "impr_c",
+                                                     "impr_f",
+                                                     "impr_ff",
+                                                     "impr_nk",
+                                                     "impr_k"};
+    return columns;
+}
+
+void insertPlayer(Database& db, const SqlParams& values) {
+    if (values.size() != newPlayerColumns().size())
+        throw std::invalid_argument("a new Ratings row takes " + std::to_string(newPlayerColumns().size()) +
+                                    " values, not " + std::to_string(values.size()));
+    static const std::string sql = insertSql(kTable, newPlayerColumns());
+    db.exec(sql, values);
+}
+
+void insertPlim(Database& db, const PlayerRecord& p) {
+    db.exec("INSERT INTO Plim (Name, r, bf, b, c, f, ff, k, nk) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)",
+            {p.name, p.plimR, p.plimBF, p.plimB, p.plimC, p.plimF, p.plimFF, p.plimK, p.plimNK});
+}
+
+namespace {
+
+SqlParams namedPlimParams(const std::string& name, const PlayerRecord& p) {
+    SqlParams values = plimParams(p);
+    values.front() = name;
+    return values;
+}
+
+void insertPlimNamed(Database& db, const SqlParams& values) {
+    db.exec("INSERT INTO Plim (Name, r, bf, b, c, f, ff, k, nk) VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9)", values);
+}
+
+}  // namespace
+
+void storePlim(Database& db, const std::string& name, const PlayerRecord& p) {
+    const SqlParams values = namedPlimParams(name, p);
+    if (db.exec(updatePlimSql(kPlimTable), values) == 0) insertPlimNamed(db, values);
+}
+
+void storePlimEveryRow(Database& db, const std::string& name, const PlayerRecord& p) {
+    const SqlParams values = namedPlimParams(name, p);
+    if (db.exec("UPDATE Plim SET r = ?2, bf = ?3, b = ?4, c = ?5, f = ?6, ff = ?7, k = ?8, nk = ?9 WHERE Name = ?1",
+                values) == 0)
+        insertPlimNamed(db, values);
+}
+
+std::string updatePlimSql(std::string_view table) {
+    const std::string t(table);
+    return "UPDATE " + t + " SET r = ?2, bf = ?3, b = ?4, c = ?5, f = ?6, ff = ?7, k = ?8, nk = ?9" +
+           " WHERE rowid = (SELECT rowid FROM " + t + " WHERE Name = ?1 LIMIT 1)";
+}
+
+SqlParams plimParams(const PlayerRecord& p) {
+    return {p.name, p.plimR, p.plimBF, p.plimB, p.plimC, p.plimF, p.plimFF, p.plimK, p.plimNK};
+}
+
+std::string setDebutSql(std::string_view table) {
+    return "UPDATE " + std::string(table) + " SET Debut = ?2 WHERE Name = ?1 AND Debut = 0";
+}
+
+void copyToStart(Database& db) { db.exec("INSERT INTO Ratings_Start SELECT * FROM Ratings"); }
+
+void copyStayingPlayers(Database& db, std::string_view from) {
+    std::string columns;
+    for (const std::string& c : schema::ratingsColumns()) columns += (columns.empty() ? "" : ", ") + quoteIdentifier(c);
+    db.exec("INSERT INTO Ratings (" + columns + ") SELECT " + columns + " FROM " + quoteIdentifier(from) +
+            ".Ratings WHERE " + std::string(kStays) + " ORDER BY team, rowid");
+}
+
+void copyPlim(Database& db, std::string_view from) {
+    db.exec("INSERT INTO Plim (Name, b, bf, c, f, ff, r, k, nk) SELECT Name, b, bf, c, f, ff, r, k, nk FROM " +
+            quoteIdentifier(from) + ".Plim");
+}
+
+RecordSet clubsAndNamesByName(Database& db) {
+    return db.query("SELECT IFNULL(team, '') AS team, IFNULL(Name, '') AS Name FROM Ratings ORDER BY team, Name");
+}
+
+RecordSet idsClubsAndNames(Database& db) {
+    return db.query(
+        "SELECT rowid AS id, IFNULL(team, '') AS team, IFNULL(Name, '') AS Name FROM Ratings ORDER BY rowid");
+}
+
+RecordSet namedClubsAndNames(Database& db) {
+    return db.query("SELECT IFNULL(team, '') AS team, Name FROM Ratings WHERE Name IS NOT NULL ORDER BY rowid");
+}
+
+RecordSet clubsNamesAndOveralls(Database& db) {
+    return db.query("SELECT team, Name, CAST(IFNULL(overall, 0) AS REAL) AS ov FROM Ratings ORDER BY team, rowid");
+}
+
+RecordSet idsClubsAndNumbers(Database& db) {
+    return db.query("SELECT rowid AS id, team, CAST(IFNULL(pno, 0) AS INTEGER) AS n FROM Ratings ORDER BY team, rowid");
+}
+
+void setNumber(Database& db, std::int64_t rowid, int pno) {
+    db.exec("UPDATE Ratings SET pno = ? WHERE rowid = ?", {pno, rowid});
+}
+
+void setImprovement(Database& db, std::int64_t rowid, const std::array<std::int16_t, 8>& codes, double potential) {
+    SqlParams values(codes.begin(), codes.end());
+    values.push_back(potential);
+    values.push_back(rowid);
+    db.exec(
+        "UPDATE Ratings SET impr_b = ?, impr_bf = ?, impr_c = ?, impr_f = ?, impr_ff = ?, impr_k = ?, impr_nk = ?, "
+        "impr_r = ?, Potential = ? WHERE rowid = ?",
+        values);
+}
+
+std::vector<std::string> clubsBesideFreeAgents(Database& db) {
+    return firstColumn(db.query("SELECT DISTINCT team FROM Ratings WHERE team <> 'Extras' ORDER BY team"));
+}
+
+int countBesideFreeAgents(Database& db) {
+    return db.scalar("SELECT COUNT(*) FROM Ratings WHERE team <> 'Extras'").toInt();
+}
+
+RecordSet namesAndOveralls(Database& db, const std::string& club) {
+    return db.query("SELECT Name, overall FROM Ratings WHERE team = ? ORDER BY rowid", {club});
+}
+
+std::vector<std::string> namesInTableOrder(Database& db, const std::string& club) {
+    return firstColumn(db.query("SELECT Name FROM Ratings WHERE team = ? ORDER BY rowid", {club}));
+}
+
+std::vector<double> overallsOfClub(Database& db, const std::string& club) {
+    std::vector<double> out;
+    for (RecordSet r = db.query("SELECT CAST(IFNULL(overall, 0) AS REAL) AS ov FROM Ratings WHERE team = ?", {club});
+         !r.eof(); r.moveNext())
+        out.push_back(r.getDouble("ov"));
+    return out;
+}
+
+std::vector<std::string> listedUnderContract(Database& db, const std::string& club) {
+    return firstColumn(db.query("SELECT Name FROM Ratings WHERE team = ? AND Contract > 0 AND " +
+                                    std::string(kNotRetired) + " AND lineupType <> 'cr'",
+                                {club}));
+}
+
+std::optional<double> overallAtClub(Database& db, const std::string& club, const std::string& name) {
+    RecordSet rs = db.query("SELECT overall FROM Ratings WHERE team = ? AND Name = ? AND " + std::string(kNotRetired),
+                            {club, name});
+    if (rs.eof()) return std::nullopt;
+    return rs.getDouble("overall");
+}
+
+RecordSet leadershipCandidates(Database& db, const std::string& club) {
+    return db.query(
+        "SELECT Name, leadership, overall FROM Ratings WHERE team = ? AND " + signedAndActive() + " ORDER BY rowid",
+        {club});
+}
+
+RecordSet captainCandidates(Database& db, const std::string& club) {
+    return db.query("SELECT Name, DOB, leadership, overall FROM Ratings WHERE team = ? AND " + signedAndActive() +
+                        " ORDER BY leadership DESC, rowid",
+                    {club});
+}
+
+std::vector<std::string> activeNamesDescending(Database& db, const std::string& club) {
+    return firstColumn(db.query(
+        "SELECT Name FROM Ratings WHERE team = ? AND " + std::string(kNotRetired) + " ORDER BY Name DESC", {club}));
+}
+
+RecordSet activePlayerNamed(Database& db, const std::string& name) {
+    return db.query("SELECT Name, team FROM Ratings WHERE Name = ? AND " + std::string(kNotRetired), {name});
+}
+
+std::optional<std::string> dobOf(Database& db, const std::string& name) {
+    RecordSet row = db.query("SELECT DOB FROM Ratings WHERE Name = ?", {name});
+    if (row.eof()) return std::nullopt;
+    return row.getText("DOB");
+}
+
+int countOnList(Database& db, const std::string& club, std::string_view kind) {
+    return db.scalar("SELECT COUNT(*) FROM Ratings WHERE team = ? AND lineupType = ?", {club, std::string(kind)})
+        .toInt();
+}
+
+RecordSet veteranCandidates(Database& db, const std::string& club) {
+    return db.query(
+        "SELECT Name, Salary, lineupType FROM Ratings WHERE team = ? AND (contract > 1 OR PendingContract > 0) "
+        "AND " +
+            std::string(kNotRetired) + " ORDER BY Salary DESC, Name",
+        {club});
+}
+
+RecordSet listedPlayers(Database& db, const std::string& club) {
+    return db.query("SELECT Name, lineupType FROM Ratings WHERE team = ? AND lineupType <> 'cr' AND " +
+                        std::string(kNotRetired) + " ORDER BY Name",
+                    {club});
+}
+
+std::string lineupTypeAt(Database& db, const std::string& club, const std::string& name) {
+    const SqlValue v = db.scalar("SELECT lineupType FROM Ratings WHERE team = ? AND Name = ?", {club, name});
+    return v.isNull() ? std::string() : v.toText();
+}
+
+void veteransToSenior(Database& db) { db.exec("UPDATE Ratings SET lineupType = 'n' WHERE lineupType = 'v'"); }
+
+RecordSet startAverages(Database& db, int year, const std::vector<std::string>& columns) {
+    std::string averages;
+    for (const std::string& c : columns) averages += ", avg(CAST(" + quoteIdentifier(c) + " AS REAL))";
+    // The age is counted in calendar years, as of 1 January.
+    return db.query(
+        "SELECT (SELECT count(*) FROM Ratings_Start WHERE \"key pos\" <> 0), "
+        "avg(? - CAST(substr(DOB, 1, 4) AS INTEGER))" +
+            averages + " FROM Ratings_Start",
+        {year});
+}
+
+RecordSet votesWithPositions(Database& db) {
+    return db.query(
+        "SELECT a.team, a.Name, a.\"Media Votes\", r.\"preferred pos\", r.\"key pos\" FROM AllPlayerStats a, Ratings r "
+        "WHERE a.Name = r.Name ORDER BY a.\"Media Votes\" DESC, a.rowid");
+}
+
+RecordSet youngByVotes(Database& db, const std::string& bornAfter) {
+    return db.query(
+        "SELECT r.team, r.Name FROM Ratings r, AllPlayerStats a WHERE r.DOB > ? AND a.Name = r.Name "
+        "ORDER BY a.\"Media Votes\" DESC, a.rowid",
+        {bornAfter});
+}
+
+void moveToClub(Database& db, const std::string& name, const std::string& club) {
+    db.exec("UPDATE Ratings SET team = ?, pno = 0, lineupType = 'n' WHERE Name = ?", {club, name});
+}
+
+void signDraftee(Database& db, const std::string& name, const std::string& club, int contract, double salary,
+                 std::string_view kind) {
+    db.exec(
+        "UPDATE Ratings SET team = ?, pno = 0, contract = ?, Salary = ?, PendingContract = 0, pendingSalary = 0, "
+        "lineupType = ? WHERE Name = ?",
+        {club, contract, salary, std::string(kind), name});
+}
+
+RecordSet draftRow(Database& db, const std::string& name) {
+    return db.query(
+        "SELECT team, lineupType, (SELECT st.team FROM Ratings_Start st WHERE st.Name = "
+        "Ratings.Name LIMIT 1) AS startTeam FROM Ratings WHERE Name = ? LIMIT 1",
+        {name});
+}
+
+RecordSet draftFreeAgents(Database& db) {
+    return db.query(
+        "SELECT r.Name, r.team, r.lineupType, r.overall, r.DOB, r.\"preferred pos\" AS p1, r.\"secondary pos\" AS p2, "
+        "r.\"third pos\" AS p3, r.\"key pos\" AS kp, r.height, r.weight, r.State, r.Town, "
+        "(SELECT s.team FROM Ratings_Start s WHERE s.Name = r.Name LIMIT 1) AS startTeam "
+        "FROM Ratings r WHERE r.team = 'Extras' OR r.lineupType = 'cr' ORDER BY r.overall DESC, r.rowid");
+}
+
+RecordSet draftListCounts(Database& db, const std::string& club) {
+    return db.query("SELECT SUM(lineupType <> 'cr' AND " + std::string(kNotRetired) +
+                        ") AS listed, SUM(lineupType = 'v') AS vets, "
+                        "SUM(lineupType = 'r') AS rooks FROM Ratings WHERE team = ? AND contract > 0",
+                    {club});
+}
+
+bool signedAnywhere(Database& db, const std::string& name) {
+    return db.scalar("SELECT COUNT(*) AS n FROM Ratings WHERE Name = ? AND lineupType <> 'rd'", {name}).toInt() > 0;
+}
+
+RecordSet contractOf(Database& db, const std::string& name) {
+    return db.query("SELECT Contract, PendingContract, PendingSalary FROM Ratings WHERE Name = ?", {name});
+}
+
+void setPendingContract(Database& db, const std::string& name, double salary, int years) {
+    db.exec("UPDATE Ratings SET PendingSalary = ?, PendingContract = ? WHERE Name = ?", {salary, years, name});
+}
+
+std::vector<std::string> resignGroup(Database& db, const std::string& club, bool lastYear) {
+    const std::string_view condition =
+        lastYear ? "contract = 1 AND PendingContract = 0" : "contract > 1 AND PendingContract = 0";
+    return firstColumn(
+        db.query("SELECT Name FROM Ratings WHERE team = ? AND " + std::string(condition) + " ORDER BY rowid", {club}));
+}
+
+namespace {
+constexpr std::string_view kContractPlayers = "FROM Ratings WHERE Team = ? AND LineupType <> 'ret' ORDER BY Name";
+}  // namespace
+
+std::vector<std::string> contractNames(Database& db, const std::string& club) {
+    return firstColumn(db.query("SELECT Name " + std::string(kContractPlayers), {club}));
+}
+
+RecordSet contractNamesAndGames(Database& db, const std::string& club) {
+    return db.query(
+        "SELECT Name, (SELECT Games FROM AllPlayerStats WHERE Name = Ratings.Name) " + std::string(kContractPlayers),
+        {club});
+}
+
+std::vector<std::string> signedNames(Database& db, const std::string& club) {
+    return firstColumn(
+        db.query("SELECT Name FROM Ratings WHERE team = ? AND " + signedAndActive() + " ORDER BY Name", {club}));
+}
+
+RecordSet payrolls(Database& db) {
+    return db.query(
+        "SELECT team, SUM(CASE WHEN lineupType = 'n' THEN Salary WHEN lineupType = 'v' THEN Salary / 2.0 ELSE 0 END) "
+        "AS Pay FROM Ratings WHERE contract > 0 GROUP BY team");
+}
+
+RecordSet salariesAndOveralls(Database& db) { return db.query("SELECT team, Name, Salary, overall FROM Ratings"); }
+
+RecordSet tradeGrid(Database& db, const std::string& club) {
+    return db.query("SELECT Name, Contract, Salary, Overall FROM Ratings WHERE team = ? AND " + signedAndActive() +
+                        " ORDER BY Name",
+                    {club});
+}
+
+std::vector<std::string> lapsingNames(Database& db, const std::string& club) {
+    return firstColumn(
+        db.query("SELECT Name FROM Ratings WHERE Team = ? AND " + std::string(kNotRetired) +
+                     " AND Contract = 1 AND (PendingContract IS NULL OR PendingContract <= 0) ORDER BY rowid",
+                 {club}));
+}
+
+RecordSet rollOverRows(Database& db) {
+    return db.query(
+        "SELECT Ratings.Name, Ratings_Start.Team, Ratings.Team, Ratings.LineupType, Ratings.Contract, "
+        "Ratings.PendingContract, Ratings.PendingSalary FROM Ratings, Ratings_Start "
+        "WHERE Ratings.Name = Ratings_Start.Name AND Ratings.LineupType <> 'ret' ORDER BY Ratings.rowid");
+}
+
+void setContract(Database& db, const std::string& name, int contract, std::string_view kind) {
+    db.exec("UPDATE Ratings SET Contract = ?, LineupType = ? WHERE Name = ?", {contract, std::string(kind), name});
+}
+
+void takePendingContract(Database& db, const std::string& name, int contract, double salary, std::string_view kind) {
+    db.exec(
+        "UPDATE Ratings SET Contract = ?, Salary = ?, PendingContract = 0, PendingSalary = 0, "
+        "LineupType = ? WHERE Name = ?",
+        {contract, salary, std::string(kind), name});
+}
+
+void endContract(Database& db, const std::string& name, std::string_view kind, const std::string& club) {
+    db.exec(
+        "UPDATE Ratings SET Contract = 0, Salary = 0, PendingContract = 0, PendingSalary = 0, "
+        "LineupType = ?, Team = ? WHERE Name = ?",
+        {std::string(kind), club, name});
+}
+
+RecordSet payrollRows(Database& db, const std::string& club) {
+    return db.query("SELECT Contract, Salary, PendingContract, PendingSalary FROM Ratings WHERE Team = ? AND " +
+                        std::string(kNotRetired),
+                    {club});
+}
+
+RecordSet contractList(Database& db, const std::string& club) {
+    return db.query(
+        "SELECT Name, Contract, Salary, PendingContract, PendingSalary, [Preferred Pos], [Secondary Pos], "
+        "[Third Pos], [Key Pos], DOB, Overall, LineupType " +
+            std::string(kContractPlayers),
+        {club});
+}
+
+RecordSet bornOn(Database& db, int month, int day) {
+    return db.query(
+        "SELECT Team, Name, DOB FROM Ratings "
+        "WHERE CAST(strftime('%m', DOB) AS INTEGER) = ? "
+        "AND CAST(strftime('%d', DOB) AS INTEGER) = ? ORDER BY rowid",
+        {SqlValue(static_cast<std::int64_t>(month)), SqlValue(static_cast<std::int64_t>(day))});
+}
+
+int countSigned(Database& db, const std::string& club, bool thisSeason, std::optional<std::string_view> kind) {
+    std::string sql = "SELECT COUNT(*) FROM Ratings WHERE team = ?";
+    sql += thisSeason ? " AND contract > 0" : " AND (contract > 1 OR PendingContract > 0)";
+    SqlParams params{club};
+    if (kind) {
+        sql += " AND lineupType = ?";
+        params.emplace_back(std::string(*kind));
+    } else {
+        sql +=
+            thisSeason ? " AND lineupType <> 'cr' AND " + std::string(kNotRetired) : " AND " + std::string(kNotRetired);
+    }
+    return db.scalar(sql, params).toInt();
+}
+
+RecordSet contractRowOf(Database& db, const std::string& name) {
+    return db.query(
+        "SELECT pno, lineupType, contract, Salary, PendingContract, pendingSalary FROM Ratings "
+        "WHERE Name = ? ORDER BY rowid LIMIT 1",
+        {name});
+}
+
+std::vector<std::string> veteranEligible(Database& db, const std::string& club, int seasonYear) {
+    const std::string firstJanuary = std::to_string(seasonYear) + "-01-01";
+    std::vector<std::string> out;
+    for (RecordSet rs = db.query("SELECT Name FROM Ratings "
+                                 "WHERE (? - Debut >= 9 AND Debut <> 0) "
+                                 "AND (julianday(?) - julianday(date(DOB))) / 365.0 >= 30 "
+                                 "AND team = ? AND " +
+                                     std::string(kNotRetired) + " ORDER BY rowid",
+                                 {seasonYear, firstJanuary, club});
+         !rs.eof(); rs.moveNext())
+        out.push_back(textOr(rs, 0));
+    return out;
+}
+
+void ensureYearColumn(Database& db) {
+    bool hasYear = false;
+    for (RecordSet r = db.query("SELECT name FROM pragma_table_info('Ratings')"); !r.eof(); r.moveNext())
+        hasYear = hasYear || strcasecmp(r.getText("name").c_str(), "year") == 0;
+    if (!hasYear) db.exec("ALTER TABLE Ratings ADD COLUMN year INTEGER DEFAULT 0");
+}
 
 // (end of section)
 

@@ -9,6 +9,7 @@
 #include "data/FileStamp.h"
 #include "data/NumberRules.h"
 #include "data/OleDate.h"
+#include "data/RatingsTable.h"
 #include "data/TeamList.h"
 
 namespace quendara {
@@ -215,8 +216,6 @@ void LastSeasonGames::set(const std::string& name, int games) {
 
 namespace {
 
-constexpr std::string_view kContractPlayers = "FROM Ratings WHERE Team = ? AND LineupType <> 'ret' ORDER BY Name";
-
 struct ContractPlayer {
     std::string name;
     std::optional<int> gamesThisSeason;  // his first AllPlayerStats row, as a lookup by name finds it
@@ -226,10 +225,7 @@ struct ContractPlayer {
 // query per player cost a lock of the file each.
 std::vector<ContractPlayer> contractPlayers(Database& seasonStats, const std::string& club) {
     std::vector<ContractPlayer> players;
-    for (RecordSet rs = seasonStats.query("SELECT Name, (SELECT Games FROM AllPlayerStats WHERE Name = Ratings.Name) " +
-                                              std::string(kContractPlayers),
-                                          {club});
-         !rs.eof(); rs.moveNext()) {
+    for (RecordSet rs = ratings::contractNamesAndGames(seasonStats, club); !rs.eof(); rs.moveNext()) {
         ContractPlayer& p = players.emplace_back();
         p.name = rs.value(0).toText();
         if (!rs.value(1).isNull()) p.gamesThisSeason = rs.value(1).toInt();
@@ -240,11 +236,7 @@ std::vector<ContractPlayer> contractPlayers(Database& seasonStats, const std::st
 }  // namespace
 
 std::vector<std::string> contractPlayerNames(Database& seasonStats, const std::string& club) {
-    std::vector<std::string> names;
-    for (RecordSet rs = seasonStats.query("SELECT Name " + std::string(kContractPlayers), {club}); !rs.eof();
-         rs.moveNext())
-        names.push_back(rs.value(0).toText());
-    return names;
+    return ratings::contractNames(seasonStats, club);
 }
 
 std::vector<ContractDemand> getContractInfo(Database& seasonStats, const fs::path& rosterFolder,

@@ -14,6 +14,7 @@
 #include "data/FileStamp.h"
 #include "data/GameError.h"
 #include "data/Random.h"
+#include "data/RatingsTable.h"
 #include "data/RecordIO.h"
 #include "data/TextCodec.h"
 
@@ -163,9 +164,7 @@ TeamOfYear pickAllAustralian(const std::vector<TeamOfYearCandidate>& byVotes, co
 
 std::vector<TeamOfYearCandidate> teamOfYearCandidates(Database& stats) {
     std::vector<TeamOfYearCandidate> out;
-    RecordSet rs = stats.query(
-        "SELECT a.team, a.Name, a.\"Media Votes\", r.\"preferred pos\", r.\"key pos\" FROM AllPlayerStats a, Ratings r "
-        "WHERE a.Name = r.Name ORDER BY a.\"Media Votes\" DESC, a.rowid");
+    RecordSet rs = ratings::votesWithPositions(stats);
     for (; !rs.eof(); rs.moveNext()) {
         out.push_back({text(rs, 0), text(rs, 1), number(rs, 2), text(rs, 3), number(rs, 4) != 0});
     }
@@ -410,10 +409,7 @@ SeasonAwards judgeSeasonAwards(const AwardsInput& in, Random& random) {
 
     char bornAfter[16];
     std::snprintf(bornAfter, sizeof bornAfter, "%04d-01-01", in.earlier.seasonYear - 21);
-    RecordSet young = stats.query(
-        "SELECT r.team, r.Name FROM Ratings r, AllPlayerStats a WHERE r.DOB > ? AND a.Name = r.Name "
-        "ORDER BY a.\"Media Votes\" DESC, a.rowid",
-        {std::string(bornAfter)});
+    RecordSet young = ratings::youngByVotes(stats, bornAfter);
     for (; !young.eof(); young.moveNext()) {
         const std::string name = text(young, 1);
         if (earlierGames(in.earlier, name) <= 10) {
