@@ -7,6 +7,7 @@
 
 #include "data/Database.h"
 #include "data/OleDate.h"
+#include "data/RatingsTable.h"
 
 namespace quendara {
 
@@ -16,11 +17,11 @@ constexpr std::array<const char*, 8> kImprColumns = {"impr_r", "impr_bf", "impr_
                                                      "impr_f", "impr_ff", "impr_k", "impr_nk"};
 
 std::string readColumns() {
-    std::string sql = "SELECT rowid, Team, Name";
+    std::string sql = "rowid, Team, Name";
     for (const RatingWeights& w : ratingWeightTables) sql += ", " + quoteIdentifier(w.rating);
     sql += ", Leadership, Potential";
     for (const char* c : kImprColumns) sql += ", " + std::string(c);
-    return sql + " FROM Ratings";
+    return sql;
 }
 
 std::vector<std::string> writtenColumns(bool usePotential, bool testMode) {
@@ -62,17 +63,15 @@ SqlParams writtenValues(const DevelopmentRow& r, bool usePotential, bool testMod
 constexpr std::size_t kKeyColumns = 2;
 
 std::string updateSql(bool usePotential, bool keys = true) {
-    std::string sql = "UPDATE Ratings SET ";
-    const std::vector<std::string> cols = writtenColumns(usePotential, false);
-    for (std::size_t i = keys ? 0 : kKeyColumns; i < cols.size(); ++i)
-        sql += quoteIdentifier(cols[i]) + " = ?" + (i + 1 < cols.size() ? ", " : "");
-    return sql + " WHERE rowid = ?";
+    std::vector<std::string> cols = writtenColumns(usePotential, false);
+    if (!keys) cols.erase(cols.begin(), cols.begin() + kKeyColumns);
+    return ratings::updateRowSql(cols);
 }
 
 // The values the step reads, from one row of readColumns().
 DevelopmentRow rowFrom(const RecordSet& rs) {
     DevelopmentRow r;
-    r.name = rs.getText("Name");
+    r.name = rs.getText(ratings::col::kName);
     for (std::size_t i = 0; i < ratingWeightTables.size(); ++i) {
         r.ratings[i] = rs.getDouble(ratingWeightTables[i].rating);
     }
@@ -87,8 +86,10 @@ DevelopmentRow rowFrom(const RecordSet& rs) {
 }  // namespace
 
 DevelopmentRow readDevelopmentRow(Database& league, std::int64_t rowid) {
-    RecordSet rs = league.query(readColumns() + " WHERE rowid = ?", {rowid});
-    if (rs.eof()) throw DatabaseError(league.file().string(), "Ratings has no row " + std::to_string(rowid));
+    RecordSet rs = ratings::columnsOfRow(league, readColumns(), rowid);
+    if (rs.eof())
+        throw DatabaseError(league.file().string(),
+                            std::string(ratings::kTable) + " has no row " + std::to_string(rowid));
     return rowFrom(rs);
 }
 
@@ -96,26 +97,21 @@ void writeDevelopmentRow(Database& league, std::int64_t rowid, const Development
     SqlParams v = writtenValues(row, usePotential, false);
     v.emplace_back(rowid);
     if (league.exec(updateSql(usePotential), v) != 1) {
-        throw DatabaseError(league.file().string(), "Ratings has no row " + std::to_string(rowid));
+        throw DatabaseError(league.file().string(),
+                            std::string(ratings::kTable) + " has no row " + std::to_string(rowid));
     }
 }
 
 void insertDevelopmentRow(Database& league, const DevelopmentRow& row, bool usePotential) {
-    const std::vector<std::string> cols = writtenColumns(usePotential, true);
-    std::string sql = "INSERT INTO Ratings (";
-    std::string marks;
-    for (std::size_t i = 0; i < cols.size(); ++i) {
-        sql += (i ? ", " : "") + quoteIdentifier(cols[i]);
-        marks += i ? ", ?" : "?";
-    }
-    league.exec(sql + ") VALUES (" + marks + ")", writtenValues(row, usePotential, true));
+    league.exec(ratings::insertSql(ratings::kTable, writtenColumns(usePotential, true)),
+                writtenValues(row, usePotential, true));
 }
 
 std::vector<LevelUp> developClub(Database& league, const std::string& club, TeamListFile& list,
                                  const DevelopmentSettings& settings, Random& random,
                                  std::vector<std::string>& skipped) {
     std::vector<LevelUp> levelUps;
-    RecordSet rows = league.query(readColumns() + " WHERE Team = ? ORDER BY rowid", {club});
+    RecordSet rows = ratings::columnsOfClubInTableOrder(league, readColumns(), club);
     if (rows.eof()) return levelUps;
     SqlStatement update = league.prepare(updateSql(settings.usePotential));
     // Setting an indexed column rewrites its index entry even to the same
@@ -124,7 +120,7 @@ std::vector<LevelUp> developClub(Database& league, const std::string& club, Team
     for (; !rows.eof(); rows.moveNext()) {
         std::string name;
         try {
-            name = rows.getText("Name");
+            name = rows.getText(ratings::col::kName);
             const int index = findPlayerIndex(list, name);
             if (index == 0) continue;
             PlayerRecord& player = list.players[static_cast<std::size_t>(index)];
@@ -138,7 +134,7 @@ std::vector<LevelUp> developClub(Database& league, const std::string& club, Team
             DevelopResult& result = *developed;
             SqlParams values = writtenValues(result.row, settings.usePotential, false);
             values.emplace_back(rows.getInt64("rowid"));
-            if (rows.getText("Team") == result.row.team && name == result.row.name) {
+            if (rows.getText(ratings::col::kTeam) == result.row.team && name == result.row.name) {
                 values.erase(values.begin(), values.begin() + static_cast<std::ptrdiff_t>(kKeyColumns));
                 updateRatings.run(values);
             } else {

@@ -7,6 +7,7 @@
 #include "data/Database.h"
 #include "data/DevelopmentTables.h"
 #include "data/NumberRules.h"
+#include "data/RatingsTable.h"
 #include "data/SortKey.h"
 
 namespace quendara {
@@ -53,11 +54,7 @@ Grid levelTargetTable() {
 }
 
 Grid plimView(Database& league, const std::string& club) {
-    RecordSet rs = league.query(
-        "SELECT Plim.Name AS Name, Plim.BF AS BF, Plim.B AS B, Plim.C AS C, Plim.F AS F, Plim.FF AS FF, "
-        "Plim.R AS R, Plim.K AS K, Plim.NK AS NK FROM Plim INNER JOIN Ratings ON Plim.Name = Ratings.Name "
-        "WHERE Ratings.Team = ? AND Ratings.lineupType <> 'ret' ORDER BY Plim.Name",
-        {club});
+    RecordSet rs = ratings::plimOfClub(league, club);
     Grid g;
     if (rs.eof()) return g;
     g.headings = {"Name"};
@@ -69,7 +66,7 @@ Grid plimView(Database& league, const std::string& club) {
     g.widths.assign(g.headings.size(), 600);
     g.widths[0] = 1800;
     for (; !rs.eof(); rs.moveNext()) {
-        std::vector<GridCell> row = {textCell(rs.getText("Name"))};
+        std::vector<GridCell> row = {textCell(rs.getText(ratings::plim::kName))};
         double total = 0;
         for (std::string_view z : kPlimZones) {
             const double points = rs.getDouble(z);
@@ -79,7 +76,8 @@ Grid plimView(Database& league, const std::string& club) {
             row.push_back({level, level == "Mast" ? std::optional<double>(10) : std::nullopt, CellShade::Caution});
             if (level != "Mast" && !level.empty()) row.back().number = std::stod(level);
         }
-        for (const char* z : {"K", "NK"}) row.push_back(numberCell(rs.getDouble(z), vbStr(rs.getDouble(z))));
+        for (std::string_view z : {ratings::plim::kK, ratings::plim::kNK})
+            row.push_back(numberCell(rs.getDouble(z), vbStr(rs.getDouble(z))));
         row.push_back(numberCell(total, vbStr(total)));
         g.rows.push_back(std::move(row));
     }
@@ -87,24 +85,24 @@ Grid plimView(Database& league, const std::string& club) {
 }
 
 Grid ratingsView(Database& league, const std::string& club, bool showChange) {
-    std::string sql = "SELECT Ratings.Name AS Name";
+    const auto in = [](std::string_view table, std::string_view column) {
+        return std::string(table) + "." + quoteIdentifier(column);
+    };
+    std::string columns = in(ratings::kTable, ratings::col::kName) + " AS " + std::string(ratings::col::kName);
     for (const RatingShort& r : kRatingShorts) {
-        const std::string now = "Ratings." + quoteIdentifier(r.column);
-        const std::string start = "Ratings_Start." + quoteIdentifier(r.column);
-        sql += ", " + (showChange ? now + " - " + start : start) + " AS " + quoteIdentifier(r.heading);
-        sql += ", " + now + " AS " + quoteIdentifier(std::string(r.heading) + "*");
+        const std::string now = in(ratings::kTable, r.column);
+        const std::string start = in(ratings::kStartTable, r.column);
+        columns += ", " + (showChange ? now + " - " + start : start) + " AS " + quoteIdentifier(r.heading);
+        columns += ", " + now + " AS " + quoteIdentifier(std::string(r.heading) + "*");
     }
-    sql +=
-        " FROM Ratings INNER JOIN Ratings_Start ON Ratings.Name = Ratings_Start.Name "
-        "WHERE Ratings.Team = ? AND Ratings.lineupType <> 'ret' ORDER BY Ratings.Name";
-    RecordSet rs = league.query(sql, {club});
+    RecordSet rs = ratings::againstSeasonStart(league, columns, club);
     Grid g;
     if (rs.eof()) return g;
     for (int c = 0; c < rs.columnCount(); ++c) g.headings.push_back(rs.columnName(c));
     g.widths.assign(g.headings.size(), 550);
     g.widths[0] = 1800;
     for (; !rs.eof(); rs.moveNext()) {
-        std::vector<GridCell> row = {textCell(rs.getText("Name"))};
+        std::vector<GridCell> row = {textCell(rs.getText(ratings::col::kName))};
         for (int c = 1; c < rs.columnCount(); ++c) {
             const double v = rs.value(c).isNull() ? 0.0 : rs.value(c).toDouble();
             row.push_back(numberCell(v, vbFormat(v, "#0.0"), c % 2 == 0 ? CellShade::Caution : CellShade::Plain));
@@ -165,6 +163,28 @@ void sortDescending(Grid& grid, int column) {
         if (x.number.has_value() != y.number.has_value()) return x.number.has_value();
         return compareSortKeys(x.text, y.text) > 0;
     });
+}
+
+DevelopmentFigures::DevelopmentFigures(const std::filesystem::path& league)
+    : league_(std::make_unique<Database>(league, OpenMode::ReadOnly)) {}
+
+DevelopmentFigures::~DevelopmentFigures() = default;
+
+Grid DevelopmentFigures::plim(const std::string& club) { return plimView(*league_, club); }
+
+Grid DevelopmentFigures::ratings(const std::string& club, bool showChange) {
+    return ratingsView(*league_, club, showChange);
+}
+
+std::optional<std::string> missingTableNote(const std::exception& e) {
+    const std::string what = e.what();
+    const std::string missing = "no such table: ";
+    const auto at = what.find(missing);
+    if (at == std::string::npos) return std::nullopt;
+    const auto colon = what.find(':');
+    const std::string file = colon < at ? what.substr(0, colon) : std::string("The roster list's database");
+    return "The development figures cannot be shown: " + file + " has no " + what.substr(at + missing.size()) +
+           " table. The roster list may be damaged or made by an older version of the game.";
 }
 
 }  // namespace quendara

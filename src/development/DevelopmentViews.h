@@ -4,8 +4,11 @@
 // levels, its ratings against the season's start, its level-ups of the
 // week by level, the level targets, and the week's level-ups of every club.
 
+#include <exception>
 #include <filesystem>
 #include <functional>
+#include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -50,5 +53,26 @@ Grid levelUpSummary(const std::vector<LevelUp>& rows);
 
 // Rows sorted descending by one column, numbers as numbers and before text.
 void sortDescending(Grid& grid, int column);
+
+// The club figures the development screen shows, read from the league file
+// it keeps open for reading while the screen is up.
+class DevelopmentFigures {
+public:
+    // GameError when the file cannot be opened.
+    explicit DevelopmentFigures(const std::filesystem::path& league);
+    ~DevelopmentFigures();
+    DevelopmentFigures(const DevelopmentFigures&) = delete;
+    DevelopmentFigures& operator=(const DevelopmentFigures&) = delete;
+
+    Grid plim(const std::string& club);                      // plimView
+    Grid ratings(const std::string& club, bool showChange);  // ratingsView
+
+private:
+    std::unique_ptr<Database> league_;
+};
+
+// When the figures failed for a table the file lacks, what the player reads:
+// the file and the table in words, not the database's own error text.
+std::optional<std::string> missingTableNote(const std::exception& e);
 
 }  // namespace quendara

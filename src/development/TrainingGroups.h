@@ -14,12 +14,6 @@ namespace quendara {
 
 inline constexpr const char* kAllGroup = "ALL";
 
-// The Ratings rows of players a club still trains: neither retired nor a
-// rookie whose contract has ended ("cr"). A player whose contract ended
-// went to the free agents ("Extras"): his team is no longer the club's,
-// though its roster list holds him until the new season's lists.
-inline constexpr const char* kTrainedRatings = "IFNULL(Ratings.lineupType, '') NOT IN ('ret', 'cr')";
-
 // The club record's two parallel lists, from entry 0 ("ALL").
 struct TrainingGroupList {
     std::vector<std::string> names;

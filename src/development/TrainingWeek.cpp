@@ -10,9 +10,9 @@
 #include "data/FileNames.h"
 #include "data/OleDate.h"
 #include "data/PendingFiles.h"
+#include "data/RatingsTable.h"
 #include "data/RecordIO.h"
 #include "development/InjuryCountdown.h"
-#include "development/TrainingGroups.h"
 
 namespace quendara {
 
@@ -129,34 +129,13 @@ public:
 
 private:
     std::vector<std::array<float, 8>> storePlim(const TeamListFile& list) {
-        std::vector<std::array<float, 8>> before(list.players.size());
-        SqlStatement find =
-            db_.prepare("SELECT rowid AS id, bf, b, c, f, ff, r, k, nk FROM main.Plim WHERE Name = ?1 LIMIT 1");
-        SqlStatement add = db_.prepare("INSERT INTO main.Plim (Name) VALUES (?1)");
-        SqlStatement update = db_.prepare(
-            "UPDATE main.Plim SET bf = ?1, b = ?2, c = ?3, f = ?4, ff = ?5, r = ?6, k = ?7, nk = ?8 WHERE rowid = ?9");
+        // Entry 0 is the list's blank head: passed over as a row with no name.
+        std::vector<ratings::PlimPoints> points(list.players.size());
         for (std::size_t j = 1; j < list.players.size(); ++j) {
             const PlayerRecord& p = list.players[j];
-            if (p.name.empty()) continue;
-            RecordSet row = find.query({p.name});
-            if (row.eof()) {
-                // A player without a row gets one; its defaults are his old values.
-                add.run({p.name});
-                row = find.query({p.name});
-            }
-            static constexpr const char* kCols[] = {"bf", "b", "c", "f", "ff", "r", "k", "nk"};
-            const std::array<double, 8> now = {p.plimBF, p.plimB, p.plimC, p.plimF,
-                                               p.plimFF, p.plimR, p.plimK, p.plimNK};
-            bool same = true;
-            for (std::size_t z = 0; z < 8; ++z) {
-                before[j][z] = row.isNull(kCols[z]) ? 0.0f : static_cast<float>(row.getDouble(kCols[z]));
-                same = same && !row.isNull(kCols[z]) && row.getDouble(kCols[z]) == now[z];
-            }
-            // An unchanged row would still be rewritten, its page journaled.
-            if (same) continue;
-            update.run({now[0], now[1], now[2], now[3], now[4], now[5], now[6], now[7], row.getInt64("id")});
+            points[j] = {p.name, {p.plimBF, p.plimB, p.plimC, p.plimF, p.plimFF, p.plimR, p.plimK, p.plimNK}};
         }
-        return before;
+        return ratings::storePlimPoints(db_, points);
     }
 
     void storeInjuries(const SessionOutcome& s) {
@@ -231,10 +210,11 @@ public:
         std::error_code ec;
         if (seasonStatsDb.empty() || !fs::exists(seasonStatsDb, ec)) return;
         Database db(seasonStatsDb, OpenMode::ReadOnly);
-        for (RecordSet rs = db.query(std::string("SELECT Name, Team, ") + kTrainedRatings + " AS trained FROM Ratings");
-             !rs.eof(); rs.moveNext()) {
-            const bool trained = rs.getInt("trained") != 0;
-            clubOf_[rs.getText("Name")] = trained && !rs.isNull("Team") ? rs.getText("Team") : std::string();
+        for (RecordSet rs = ratings::clubsTrainingPlayers(db); !rs.eof(); rs.moveNext()) {
+            namespace col = ratings::col;
+            const bool trained = rs.getInt(ratings::kTrainedColumn) != 0;
+            clubOf_[rs.getText(col::kName)] =
+                trained && !rs.isNull(col::kTeam) ? rs.getText(col::kTeam) : std::string();
         }
     }
     // The players of `club`'s list it no longer trains; one Ratings does

@@ -5,6 +5,7 @@
 #include <system_error>
 
 #include "data/Database.h"
+#include "data/RatingsTable.h"
 #include "data/FileNames.h"
 #include "stats/ClubRegistry.h"
 
@@ -85,7 +86,7 @@ SeasonSource BrowserData::source(int season) const {
         s.kind = SeasonKind::Current;
         s.file = currentDb;
         s.playerTable = "AllPlayerStats";
-        s.ratingsTable = "Ratings";
+        s.ratingsTable = ratings::kTable;
     } else if (season < startYear || !inCareer()) {
         s.kind = SeasonKind::PreCareer;
         s.file = careerStatsDb;
@@ -94,7 +95,7 @@ SeasonSource BrowserData::source(int season) const {
         s.kind = SeasonKind::CareerYear;
         s.file = archive(season);
         s.playerTable = "AllPlayerStats";
-        s.ratingsTable = "Ratings";
+        s.ratingsTable = ratings::kTable;
         std::error_code ec;
         if (!std::filesystem::is_regular_file(s.file, ec))
             throw BrowserDataError("The archive of the " + std::to_string(season) +

@@ -4,6 +4,7 @@
 #include <system_error>
 
 #include "data/Database.h"
+#include "data/RatingsTable.h"
 #include "data/NumberRules.h"
 #include "data/OleDate.h"
 #include "data/Position.h"
@@ -179,13 +180,13 @@ bool readFocusInfo(const BrowserData& data, const std::string& name, int season,
                                    " season is missing: " + file.string());
     }
     Database db(file, OpenMode::ReadOnly);
-    std::optional<RecordSet> row = firstRow(db, "Ratings", name);
-    if (!row) return false;
-    const RecordSet& rs = *row;
+    if (!db.hasTable(ratings::kTable)) return false;
+    const RecordSet rs = ratings::firstRowNamed(db, ratings::kTable, name);
+    if (rs.eof()) return false;
 
     info.height = storedText(rs, "height");
     info.weight = storedText(rs, "weight");
-    info.lineup = storedText(rs, "lineupType");
+    info.lineup = storedText(rs, ratings::col::kLineupType);
     info.contractYr = storedText(rs, "contract");
     if (const SqlValue& salary = columnValue(rs, "Salary"); !salary.isNull() && salary.type() != SqlValue::Type::Text)
         info.contractSum = moneyText(salary.toDouble());

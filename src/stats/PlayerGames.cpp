@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "data/Database.h"
+#include "data/RatingsTable.h"
 #include "stats/ClubRegistry.h"
 #include "stats/StatsQuery.h"
 #include "stats/StatsTable.h"
@@ -102,7 +103,7 @@ PlayerGames loadPlayerGames(const BrowserData& data, const BrowserOptions& optio
         // A roster list has no season of its own: he counts as listed when
         // its Ratings hold him, for the scouting view.
         Database db(data.currentDb, OpenMode::ReadOnly);
-        out.flags.currentListed = lists(db, "Ratings", player);
+        out.flags.currentListed = db.hasTable(ratings::kTable) && ratings::hasPlayer(db, player);
     }
 
     for (int year : data.pastSeasons(options.yearsBack)) {
@@ -179,8 +180,12 @@ Grid PlayerGames::gameTable() const {
 std::vector<std::string> playersOfClub(const BrowserData& data, int season, const std::string& club) {
     const SeasonSource src = data.source(season);
     Database db(src.file, OpenMode::ReadOnly);
-    std::string table = src.playerTable;
-    if (src.kind == SeasonKind::Current && !db.hasTable(table)) table = src.ratingsTable;
+    const std::string& table = src.playerTable;
+    // A roster list has no statistics table: its players are its roster's.
+    if (src.kind == SeasonKind::Current && !db.hasTable(table)) {
+        if (!db.hasTable(src.ratingsTable)) return {};
+        return ratings::namesOfClubInTableOrder(db, club);
+    }
     std::vector<std::string> names;
     if (!db.hasTable(table)) return names;
     for (RecordSet rs =

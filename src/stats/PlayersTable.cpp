@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "data/Database.h"
+#include "data/RatingsTable.h"
 #include "data/NumberRules.h"
 #include "data/OleDate.h"
 #include "data/Position.h"
@@ -195,7 +196,7 @@ PlayersResult averages(const SeasonSource& src, const std::string& club) {
 }
 
 struct RatingsColumn {
-    const char* field;
+    std::string_view field;
     const char* heading;
     int width;
 };
@@ -210,7 +211,7 @@ const std::vector<RatingsColumn>& ratingsColumns() {
         {"Debut", "Debut", kRatingsWidth},
         {"State", "State", kRatingsWidth},
         {"Town", "Town", 1600},
-        {"lineupType", "T", kRatingsWidth},
+        {ratings::col::kLineupType, "T", kRatingsWidth},
         {"\"preferred pos\"", "1Pos", kRatingsWidth},
         {"\"secondary pos\"", "2Pos", kRatingsWidth},
         {"\"third pos\"", "3Pos", kRatingsWidth},
@@ -289,17 +290,12 @@ PlayersResult ratings(const BrowserData& data, int season, const std::string& cl
     for (const auto& c : ratingsColumns()) r.table.addColumn(c.heading, c.width);
     Database db(src.file, OpenMode::ReadOnly);
     if (src.ratingsTable.empty() || !db.hasTable(src.ratingsTable)) return r;
-    std::string sql = "SELECT ";
+    std::string columns;
     for (std::size_t i = 0; i < ratingsColumns().size(); ++i)
-        sql += (i ? ", " : "") + std::string(ratingsColumns()[i].field);
-    sql += " FROM " + quoteIdentifier(src.ratingsTable);
-    SqlParams p;
-    if (club != kAllPlayers) {
-        sql += " WHERE team = ?";
-        p.push_back(club);
-    }
-    sql += " ORDER BY overall DESC, rowid";
-    for (RecordSet rs = db.query(sql, p); !rs.eof(); rs.moveNext()) {
+        columns += (i ? ", " : "") + std::string(ratingsColumns()[i].field);
+    const std::optional<std::string> only = club != kAllPlayers ? std::optional<std::string>(club) : std::nullopt;
+    for (RecordSet rs = ratings::columnsOfClubOrdered(db, columns, only, "overall DESC, rowid"); !rs.eof();
+         rs.moveNext()) {
         std::vector<GridCell> row;
         for (int c = 0; c < rs.columnCount(); ++c) row.push_back(ratingsCell(c, rs.value(c)));
         r.table.rows.push_back(std::move(row));

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "data/Database.h"
+#include "data/RatingsTable.h"
 #include "data/NumberRules.h"
 #include "data/OleDate.h"
 #include "stats/StatsQuery.h"
@@ -19,26 +20,24 @@ int roundedOf(const SqlValue& v) {
 
 // The player's row of the table with his rank for every rating, all from
 // one statement: each rank counts the players strictly better.
-std::optional<RatingsColumn> columnOf(Database& db, const std::string& table, const std::string& player, int year,
+std::optional<RatingsColumn> columnOf(Database& db, std::string_view table, const std::string& player, int year,
                                       std::optional<RecordSet>* rowOut = nullptr) {
     if (!db.hasTable(table)) return std::nullopt;
-    const std::string t = quoteIdentifier(table);
-    RecordSet row = db.query("SELECT * FROM " + t + " WHERE Name = ? ORDER BY rowid LIMIT 1", {player});
+    RecordSet row = ratings::firstRowNamed(db, table, player);
     if (row.eof()) return std::nullopt;
     RatingsColumn col;
     col.year = year;
-    std::string sql = "SELECT ";
+    std::string columns;
     SqlParams params;
     for (std::size_t i = 0; i < scoutRatings().size(); ++i) {
         const ScoutRating& r = scoutRatings()[i];
         const SqlValue& v = row.value(r.column);
         col.values[i] = roundedOf(v);
-        sql += (i ? ", " : "") + std::string("COALESCE(SUM(") + quoteIdentifier(r.column) +
-               (r.lowIsBest ? " < ?" : " > ?") + "), 0)";
+        columns += (i ? ", " : "") + std::string("COALESCE(SUM(") + quoteIdentifier(r.column) +
+                   (r.lowIsBest ? " < ?" : " > ?") + "), 0)";
         params.push_back(v.isNull() ? SqlValue(0) : v);
     }
-    sql += " FROM " + t;
-    RecordSet ranks = db.query(sql, params);
+    RecordSet ranks = ratings::columnsOfTable(db, table, columns, params);
     for (std::size_t i = 0; i < scoutRatings().size(); ++i)
         col.ranks[i] = static_cast<int>(wholeOf(ranks.value(static_cast<int>(i))));
     if (rowOut) rowOut->emplace(std::move(row));
@@ -126,16 +125,16 @@ RatingsHistory loadRatingsHistory(const BrowserData& data, const BrowserOptions&
     if (past) {
         for (int year : data.pastSeasons(options.yearsBack)) {
             Database db(data.source(year).file, OpenMode::ReadOnly);
-            if (auto col = columnOf(db, "Ratings_Start", player, year)) h.columns.push_back(*col);
+            if (auto col = columnOf(db, ratings::kStartTable, player, year)) h.columns.push_back(*col);
         }
     }
     Database db(data.currentDb, OpenMode::ReadOnly);
     const int year = data.effectiveYear();
     if (current) {
-        if (auto col = columnOf(db, "Ratings_Start", player, year)) h.columns.push_back(*col);
+        if (auto col = columnOf(db, ratings::kStartTable, player, year)) h.columns.push_back(*col);
     }
     std::optional<RecordSet> row;
-    if (auto col = columnOf(db, "Ratings", player, year, &row)) {
+    if (auto col = columnOf(db, ratings::kTable, player, year, &row)) {
         h.columns.push_back(*col);
         h.details = detailsOf(*row, year);
     }

@@ -5,6 +5,7 @@
 #include <map>
 
 #include "data/Database.h"
+#include "data/RatingsTable.h"
 
 namespace quendara::stats {
 
@@ -48,9 +49,9 @@ RankShade shadeOf(int rank, int clubCount) {
 
 std::vector<ClubRanks> teamRankings(const std::filesystem::path& seasonStatsDb, const std::vector<std::string>& clubs) {
     Database db(seasonStatsDb, OpenMode::ReadOnly);
-    std::string sql = "SELECT team";
-    for (const char* sum : kGroupSums) sql += std::string(", ") + sum;
-    RecordSet rs = db.query(sql + " FROM Ratings");
+    std::string columns(ratings::col::kTeam);
+    for (const char* sum : kGroupSums) columns += std::string(", ") + sum;
+    RecordSet rs = ratings::columnsOfEveryRow(db, columns);
 
     // Team names compare without regard to case, as the table stores them.
     std::map<std::string, std::array<std::vector<double>, kRankingGroups>> values;

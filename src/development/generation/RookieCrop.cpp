@@ -16,6 +16,7 @@
 #include "data/PendingFiles.h"
 #include "data/Random.h"
 #include "data/RatingScales.h"
+#include "data/RatingsTable.h"
 #include "data/RecordIO.h"
 #include "data/Staging.h"
 #include "development/ImprovementCodes.h"
@@ -45,16 +46,33 @@ std::string lower(std::string s) {
     return s;
 }
 
-// Names compare without regard to case, as the databases look them up.
-void addNames(std::unordered_set<std::string>& taken, const fs::path& file, std::string_view table) {
+// The file opened for reading when it holds the table.
+std::optional<Database> openWithTable(const fs::path& file, std::string_view table) {
     std::error_code ec;
-    if (!fs::exists(file, ec)) return;
+    if (!fs::exists(file, ec)) return std::nullopt;
     Database db(file, OpenMode::ReadOnly);
-    if (!db.hasTable(table)) return;
-    RecordSet rs = db.query("SELECT Name FROM " + quoteIdentifier(table));
-    for (; !rs.eof(); rs.moveNext()) {
-        if (!rs.isNull("Name")) taken.insert(lower(rs.getText("Name")));
+    if (!db.hasTable(table)) return std::nullopt;
+    return db;
+}
+
+// Names compare without regard to case, as the databases look them up.
+void addNames(std::unordered_set<std::string>& taken, const std::vector<std::string>& names) {
+    for (const std::string& name : names) taken.insert(lower(name));
+}
+
+std::vector<std::string> historyNames(const fs::path& historyDb) {
+    std::vector<std::string> names;
+    std::optional<Database> db = openWithTable(historyDb, "AllPlayerStats");
+    if (!db) return names;
+    for (RecordSet rs = db->query("SELECT Name FROM \"AllPlayerStats\""); !rs.eof(); rs.moveNext()) {
+        if (!rs.isNull("Name")) names.push_back(rs.getText("Name"));
     }
+    return names;
+}
+
+std::vector<std::string> seasonNames(const fs::path& seasonStatsDb) {
+    std::optional<Database> db = openWithTable(seasonStatsDb, ratings::kTable);
+    return db ? ratings::namesInTableOrder(*db) : std::vector<std::string>{};
 }
 
 int ageOf(Random& random) {
@@ -251,7 +269,7 @@ void insertRatingsRow(SqlStatement& insert, const PlayerRecord& p, int seasonYea
                 p.pno,
                 p.state,
                 p.town,
-                "rd",
+                std::string(ratings::list::kCropRookie),
                 p.preferredPos.text(),
                 p.secondaryPos.text(),
                 p.thirdPos.text(),
@@ -314,24 +332,92 @@ void removeOldCrop(const fs::path& listFile) {
     }
 }
 
-constexpr std::string_view kRatingsInsert =
-    "INSERT INTO Ratings (team, Name, height, weight, DOB, pno, State, Town, lineupType, \"preferred pos\", "
-    "\"secondary pos\", \"third pos\", \"key pos\", crumbs, clearance, \"Long Kick\", \"Short Kick\", kickMax, "
-    "\"mark contest\", \"mark uncontest\", HBall, tack, Strength, Speed, Agility, Health, ho, \"goal acc grnd\", "
-    "\"goal acc mark\", goalSense, freeKickTend, discipline, \"Inj Tend\", \"Rep Tend\", \"Def Grnd\", \"Def Air\", "
-    "\"Def One\", \"short kick per\", \"long kick per\", \"hball per\", \"run per\", healthLimit, leadership, "
-    "PlayerType, Potential, contract, Salary, impr_r, impr_bf, impr_b, impr_c, impr_f, impr_ff, impr_k, impr_nk, "
-    "overall) VALUES (?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,"
-    "?,?,?,?,?,?,?,?)";
+// A crop rookie's Ratings columns, in the order insertRatingsRow binds them.
+const std::vector<std::string>& cropRatingsColumns() {
+    namespace col = ratings::col;
+    static const std::vector<std::string> columns = {std::string(col::kTeam),
+                                                     std::string(col::kName),
+                                                     "height",
+                                                     "weight",
+                                                     std::string(col::kDob),
+                                                     std::string(col::kPno),
+                                                     "State",
+                                                     "Town",
+                                                     std::string(col::kLineupType),
+                                                     std::string(col::kPreferredPos),
+                                                     std::string(col::kSecondaryPos),
+                                                     std::string(col::kThirdPos),
+                                                     std::string(col::kKeyPos),
+                                                     "crumbs",
+                                                     "clearance",
+                                                     "Long Kick",
+                                                     "Short Kick",
+                                                     "kickMax",
+                                                     "mark contest",
+                                                     "mark uncontest",
+                                                     "HBall",
+                                                     "tack",
+                                                     "Strength",
+                                                     "Speed",
+                                                     "Agility",
+                                                     "Health",
+                                                     "ho",
+                                                     "goal acc grnd",
+                                                     "goal acc mark",
+                                                     "goalSense",
+                                                     "freeKickTend",
+                                                     "discipline",
+                                                     "Inj Tend",
+                                                     "Rep Tend",
+                                                     "Def Grnd",
+                                                     "Def Air",
+                                                     "Def One",
+                                                     "short kick per",
+                                                     "long kick per",
+                                                     "hball per",
+                                                     "run per",
+                                                     "healthLimit",
+                                                     std::string(col::kLeadership),
+                                                     "PlayerType",
+                                                     std::string(col::kPotential),
+                                                     std::string(col::kContract),
+                                                     std::string(col::kSalary),
+                                                     "impr_r",
+                                                     "impr_bf",
+                                                     "impr_b",
+                                                     "impr_c",
+                                                     "impr_f",
+                                                     "impr_ff",
+                                                     "impr_k",
+                                                     "impr_nk",
+                                                     std::string(col::kOverall)};
+    return columns;
+}
+
+// His Plim row: the name, then the zones as the caller binds them.
+std::vector<std::string> cropPlimColumns() {
+    std::vector<std::string> columns = {std::string(ratings::plim::kName)};
+    for (std::string_view z : {ratings::plim::kR, ratings::plim::kBF, ratings::plim::kB, ratings::plim::kC,
+                               ratings::plim::kF, ratings::plim::kFF, ratings::plim::kK, ratings::plim::kNK})
+        columns.emplace_back(z);
+    return columns;
+}
+
+SqlStatement prepareRatingsInsert(Database& db) {
+    return db.prepare(ratings::insertSql(ratings::kTable, cropRatingsColumns()));
+}
+
+SqlStatement preparePlimInsert(Database& db) {
+    return db.prepare(ratings::insertSql(ratings::kPlimTable, cropPlimColumns()));
+}
 
 }  // namespace
 
 void addRookieRows(Database& db, const RookieRules& rules, const PlayerRecord& p, const std::array<int, 8>& plim,
                    int seasonYear) {
-    SqlStatement ratings = db.prepare(kRatingsInsert);
-    insertRatingsRow(ratings, p, seasonYear, rules);
-    db.exec("INSERT INTO Plim (Name, r, bf, b, c, f, ff, k, nk) VALUES (?,?,?,?,?,?,?,?,?)",
-            {p.name, plim[0], plim[1], plim[2], plim[3], plim[4], plim[5], plim[6], plim[7]});
+    SqlStatement ratingsRow = prepareRatingsInsert(db);
+    insertRatingsRow(ratingsRow, p, seasonYear, rules);
+    preparePlimInsert(db).run({p.name, plim[0], plim[1], plim[2], plim[3], plim[4], plim[5], plim[6], plim[7]});
 }
 
 RookieCrop makeRookieCrop(const RookieCropRequest& request, Random& random) {
@@ -339,10 +425,10 @@ RookieCrop makeRookieCrop(const RookieCropRequest& request, Random& random) {
     const LocationTables locations = storeLocations(request.dataFolder);
     const ScoutingPhrases phrases = loadScoutingPhrases(request.dataFolder);
     std::unordered_set<std::string> taken;
-    addNames(taken, request.historyDb, "AllPlayerStats");
+    addNames(taken, historyNames(request.historyDb));
     // The name is the key of every look-up: a rookie must not share it with
     // a player of the running season either.
-    addNames(taken, request.seasonStatsDb, "Ratings");
+    addNames(taken, seasonNames(request.seasonStatsDb));
 
     RookieCrop crop;
     crop.list = newTeamList();
@@ -422,11 +508,11 @@ void storeRookieCrop(const RookieCropRequest& request, const RookieCrop& crop) {
     // next load and never new rows beside last season's crop.
     Database db(request.seasonStatsDb);
     Transaction work = db.transaction();
-    SqlStatement ratings = db.prepare(kRatingsInsert);
-    SqlStatement plim = db.prepare("INSERT INTO Plim (Name, r, bf, b, c, f, ff, k, nk) VALUES (?,?,?,?,?,?,?,?,?)");
+    SqlStatement ratingsRow = prepareRatingsInsert(db);
+    SqlStatement plim = preparePlimInsert(db);
     for (std::size_t i = 1; i < crop.list.players.size(); ++i) {
         const PlayerRecord& p = crop.list.players[i];
-        insertRatingsRow(ratings, p, request.seasonYear, cropRookieRules());
+        insertRatingsRow(ratingsRow, p, request.seasonYear, cropRookieRules());
         plim.run({p.name, p.plimR, p.plimBF, p.plimB, p.plimC, p.plimF, p.plimFF, p.plimK, p.plimNK});
     }
     listPendingFiles(db, {kCropFilesTable}, request.rosterPath, files);

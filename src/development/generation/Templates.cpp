@@ -11,6 +11,7 @@
 #include "data/Database.h"
 #include "data/DatabaseCheck.h"
 #include "data/FileNames.h"
+#include "data/RatingsTable.h"
 #include "data/RecordIO.h"
 #include "data/Staging.h"
 #include "data/RatingScales.h"
@@ -62,21 +63,14 @@ bool isRatingsColumn(const std::string& column) {
 
 }  // namespace
 
-std::vector<std::string> listTemplates(Database& templates) {
-    std::vector<std::string> names;
-    RecordSet rs = templates.query("SELECT Name FROM Ratings ORDER BY rowid");
-    for (; !rs.eof(); rs.moveNext()) {
-        names.push_back(rs.isNull("Name") ? std::string() : rs.getText("Name"));
-    }
-    return names;
-}
+std::vector<std::string> listTemplates(Database& templates) { return ratings::namesInTableOrder(templates); }
 
 TemplateRecord readTemplate(Database& templates, const std::string& name) {
-    RecordSet ratings = templates.query("SELECT * FROM Ratings WHERE Name = ? ORDER BY rowid", {name});
+    RecordSet ratings = ratings::rowsNamed(templates, name);
     if (ratings.eof()) {
         throw TemplateError("Template \"" + name + "\" was not found in " + templates.file().string() + ".");
     }
-    RecordSet plim = templates.query("SELECT * FROM Plim WHERE Name = ? ORDER BY rowid", {name});
+    RecordSet plim = ratings::plimRowsNamed(templates, name);
     if (plim.eof()) {
         throw TemplateError("Template \"" + name +
                             "\" cannot be used: it has no development points (no Plim row). Save it again as a "
@@ -174,11 +168,9 @@ void storeTemplates(Database& templates, const std::vector<TemplateSource>& sour
                 "overall",
                 std::to_string(getOverall(checkedInt<std::int16_t>(sum, "overall of the template " + src.name))));
         }
-        std::string rCols = "Name";
-        std::string rMarks = "?";
+        std::vector<std::string> rCols = {"Name"};
         SqlParams rParams{src.name};
-        std::string pCols = "Name";
-        std::string pMarks = "?";
+        std::vector<std::string> pCols = {"Name"};
         SqlParams pParams{src.name};
         for (const auto& [column, value] : src.values) {
             // Numbers go in as numbers so that the REAL columns compare as such.
@@ -189,17 +181,15 @@ void storeTemplates(Database& templates, const std::vector<TemplateSource>& sour
                 v = SqlValue(d);
             }
             if (isPlimZone(column)) {
-                pCols += ", " + quoteIdentifier(column);
-                pMarks += ", ?";
+                pCols.push_back(column);
                 pParams.push_back(v);
             } else {
-                rCols += ", " + quoteIdentifier(column);
-                rMarks += ", ?";
+                rCols.push_back(column);
                 rParams.push_back(v);
             }
         }
-        templates.exec("INSERT INTO Ratings (" + rCols + ") VALUES (" + rMarks + ")", rParams);
-        templates.exec("INSERT INTO Plim (" + pCols + ") VALUES (" + pMarks + ")", pParams);
+        templates.exec(ratings::insertSql(ratings::kTable, rCols), rParams);
+        templates.exec(ratings::insertSql(ratings::kPlimTable, pCols), pParams);
     }
     t.commit();
 }
@@ -211,7 +201,7 @@ std::filesystem::path templatesAssetFile(const std::filesystem::path& assetsFold
 bool installTemplatesDb(const std::filesystem::path& templatesDbFile, const std::filesystem::path& assetsFolder) {
     std::error_code ec;
     // Shipped data: a damaged or half-made file is rebuilt, not kept.
-    if (std::filesystem::exists(templatesDbFile, ec) && !checkDatabaseFile(templatesDbFile, "Ratings")) {
+    if (std::filesystem::exists(templatesDbFile, ec) && !checkDatabaseFile(templatesDbFile, ratings::kTable)) {
         return false;
     }
     const std::filesystem::path asset = templatesAssetFile(assetsFolder);

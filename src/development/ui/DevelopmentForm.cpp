@@ -13,7 +13,7 @@
 #include <QVBoxLayout>
 
 #include "data/ui/WindowClose.h"
-#include "data/Database.h"
+#include "data/GameError.h"
 #include "data/ui/Failure.h"
 #include "data/ui/TextConv.h"
 #include "development/ui/DevGridView.h"
@@ -26,15 +26,7 @@ namespace {
 // What the player reads when the list's figures cannot be read: the file
 // and what it lacks in words, not the database's own error text.
 QString unreadable(const std::exception& e) {
-    const std::string what = e.what();
-    const std::string missing = "no such table: ";
-    if (const auto at = what.find(missing); at != std::string::npos) {
-        const auto colon = what.find(':');
-        const std::string file = colon < at ? what.substr(0, colon) : std::string("The roster list's database");
-        return toQString("The development figures cannot be shown: " + file + " has no " +
-                         what.substr(at + missing.size()) +
-                         " table. The roster list may be damaged or made by an older version of the game.");
-    }
+    if (const auto note = missingTableNote(e)) return toQString(*note);
     return failureText(e, "The development figures cannot be shown: ");
 }
 
@@ -113,7 +105,7 @@ DevelopmentForm::DevelopmentForm(DevelopmentSource source, QWidget* parent)
     addCloseRow(this, layout);
 
     try {
-        league_ = std::make_unique<Database>(source_.league, OpenMode::ReadOnly);
+        figures_ = std::make_unique<DevelopmentFigures>(source_.league);
     } catch (const GameError& e) {
         lblMessage_->setText(unreadable(e));
         lblMessage_->setVisible(true);
@@ -178,8 +170,8 @@ void DevelopmentForm::showOnly(QTableWidget* grid) {
 void DevelopmentForm::showPlim() {
     plim_ = {};
     try {
-        if (league_ && cmbTeam_->currentIndex() >= 0) {
-            plim_ = plimView(*league_, source_.clubs[static_cast<std::size_t>(cmbTeam_->currentIndex())]);
+        if (figures_ && cmbTeam_->currentIndex() >= 0) {
+            plim_ = figures_->plim(source_.clubs[static_cast<std::size_t>(cmbTeam_->currentIndex())]);
         }
     } catch (const GameError& e) {
         lblMessage_->setText(unreadable(e));
@@ -192,9 +184,9 @@ void DevelopmentForm::showPlim() {
 void DevelopmentForm::showRatings() {
     ratings_ = {};
     try {
-        if (league_ && cmbTeam_->currentIndex() >= 0) {
-            ratings_ = ratingsView(*league_, source_.clubs[static_cast<std::size_t>(cmbTeam_->currentIndex())],
-                                   chkShowImpr_->isChecked());
+        if (figures_ && cmbTeam_->currentIndex() >= 0) {
+            ratings_ = figures_->ratings(source_.clubs[static_cast<std::size_t>(cmbTeam_->currentIndex())],
+                                         chkShowImpr_->isChecked());
         }
     } catch (const GameError& e) {
         lblMessage_->setText(unreadable(e));

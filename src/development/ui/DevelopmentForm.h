@@ -21,8 +21,6 @@ class QTableWidget;
 
 namespace quendara {
 
-class Database;
-
 class DevelopmentForm final : public QDialog {
     Q_OBJECT
 public:
@@ -43,7 +41,7 @@ private:
     int sizeChoice() const;
 
     DevelopmentSource source_;
-    std::unique_ptr<Database> league_;
+    std::unique_ptr<DevelopmentFigures> figures_;
     Grid plim_, ratings_, levelUps_;
     QComboBox* cmbTeam_ = nullptr;
     QRadioButton* optPlim_ = nullptr;

@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "data/Database.h"
+#include "data/RatingsTable.h"
 #include "data/NumberRules.h"
 #include "data/OleDate.h"
 #include "data/Position.h"
@@ -129,15 +130,15 @@ CardRatings readCardRatings(const CardSources& sources, const std::string& name)
 static CardRatings readRatingsRow(const CardSources& sources, const std::string& name, CardRatings& card) {
     auto db = openReadOnly(sources.cardDb, card.note);
     if (!db) return card;
-    if (!db->hasTable("Ratings")) {
+    if (!db->hasTable(ratings::kTable)) {
         card.note = "No ratings in " + sources.cardDb.filename().string();
         return card;
     }
-    RecordSet rs = db->query(
-        "SELECT height, weight, DOB, \"preferred pos\", \"secondary pos\", \"third pos\", "
-        "\"key pos\", " +
-            columnList(kRatingColumns) + " FROM Ratings WHERE Name = ?",
-        {name});
+    RecordSet rs = ratings::columnsOfPlayer(
+        *db,
+        "height, weight, DOB, \"preferred pos\", \"secondary pos\", \"third pos\", \"key pos\", " +
+            columnList(kRatingColumns),
+        name);
     if (!rs.hasCurrent()) {
         card.note = "No ratings for " + name;
         return card;

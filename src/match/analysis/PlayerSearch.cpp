@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "data/Database.h"
+#include "data/RatingsTable.h"
 #include "data/NumberRules.h"
 
 namespace quendara {
@@ -86,27 +87,30 @@ SearchResult runSearch(const CardSources& sources, const std::string& club, int 
     const std::string column = quoteIdentifier(text);
     const bool rating = item < kSearchStatsHeading;
     const bool history = !rating && !sources.career;
-    const std::string table = rating ? "Ratings" : history ? std::to_string(sources.previousYear) : "AllPlayerStats";
+    const std::string table = rating    ? std::string(ratings::kTable)
+                              : history ? std::to_string(sources.previousYear)
+                                        : "AllPlayerStats";
     const auto& file = history ? sources.careerStatsDb : sources.cardDb;
 
-    std::string sql;
+    std::string columns;
     if (item == 1) {
-        sql = "SELECT Name, " + column;
+        columns = "Name, " + column;
     } else if (rating) {
-        sql = "SELECT Name, Overall, " + column;
+        columns = "Name, Overall, " + column;
     } else {
         // Averages divide as reals; the alias names the item as the grid's header.
-        sql = "SELECT Name, " + column + ", CAST(" + column + " AS REAL) / Games AS " +
-              quoteIdentifier(history ? "Avg" : text + "avg");
+        columns = "Name, " + column + ", CAST(" + column + " AS REAL) / Games AS " +
+                  quoteIdentifier(history ? "Avg" : text + "avg");
     }
-    sql += " FROM " + quoteIdentifier(table) + " WHERE team = ?";
-    if (!rating) sql += " AND Games > 0";
-    sql += " ORDER BY " + column + " DESC";
+    const std::string order = column + " DESC";
 
     try {
         Database db(file, OpenMode::ReadOnly);
         if (!db.hasTable(table)) return nothing("No table " + table + " in " + file.filename().string());
-        RecordSet rs = db.query(sql, {club});
+        RecordSet rs = rating ? ratings::columnsOfClubOrdered(db, columns, club, order)
+                              : db.query("SELECT " + columns + " FROM " + quoteIdentifier(table) +
+                                             " WHERE team = ? AND Games > 0 ORDER BY " + order,
+                                         {club});
         SearchResult result;
         result.ran = true;
         for (int c = 0; c < rs.columnCount(); ++c) result.table.headings.push_back(rs.columnName(c));
