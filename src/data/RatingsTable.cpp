@@ -883,10 +883,6 @@ std::vector<std::string> namesInTableOrder(Database& db) {
     return firstColumn(db.query("SELECT Name FROM Ratings ORDER BY rowid"));
 }
 
-RecordSet plimRowsNamed(Database& db, const std::string& name) {
-    return db.query("SELECT * FROM Plim WHERE Name = ? ORDER BY rowid", {name});
-}
-
 std::vector<std::string> trainedNamesOfClub(Database& db, const std::string& club) {
     return firstColumn(db.query(
         "SELECT Name FROM Ratings WHERE Team = ?1 AND " + std::string(kTrainedRatings) + " ORDER BY Name", {club}));

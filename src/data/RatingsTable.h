@@ -415,9 +415,6 @@ inline constexpr std::string_view kOverall = "Ov";
 // The Name of every row in table order (a template database's list).
 std::vector<std::string> namesInTableOrder(Database& db);
 
-// Every column of the Plim rows with this name, in table order.
-RecordSet plimRowsNamed(Database& db, const std::string& name);
-
 // The names of the players a club trains, by name.
 std::vector<std::string> trainedNamesOfClub(Database& db, const std::string& club);
 
