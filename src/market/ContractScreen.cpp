@@ -32,6 +32,11 @@ StoredSalary storedSalary(const SqlValue& v) {
     return {std::nullopt, figure(v)};
 }
 
+// The career's seasonStats.mdb under its current/ folder.
+fs::path contractStatsDb(const fs::path& careerFolder) {
+    return pathNoCase(pathNoCase(careerFolder, kDataFolder), kSeasonStatsDb);
+}
+
 std::string textOrEmpty(const SqlValue& v) { return v.isNull() ? std::string() : v.toText(); }
 
 FinanceListRow financeRow(const RecordSet& rs, double weekDate) {
@@ -56,10 +61,6 @@ FinanceListRow financeRow(const RecordSet& rs, double weekDate) {
 }
 
 }  // namespace
-
-fs::path contractStatsDb(const fs::path& careerFolder) {
-    return pathNoCase(pathNoCase(careerFolder, kDataFolder), kSeasonStatsDb);
-}
 
 std::vector<ContractDemand> contractDemands(const ContractWeek& setup) {
     Database db(contractStatsDb(setup.careerFolder), OpenMode::ReadOnly);

@@ -18,9 +18,6 @@
 
 namespace quendara {
 
-// The career's seasonStats.mdb under its current/ folder.
-std::filesystem::path contractStatsDb(const std::filesystem::path& careerFolder);
-
 // The asking tables of the user's club's listed players, this week.
 std::vector<ContractDemand> contractDemands(const ContractWeek& setup);
 

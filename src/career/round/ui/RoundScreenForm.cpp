@@ -161,26 +161,7 @@ RoundScreenForm::RoundScreenForm(CareerState& state, fs::path gameRoot, Settings
       seams_(std::move(seams)) {
     setObjectName("Form61");
     setWindowTitle("Match Screen");
-    if (!seams_.message) {
-        seams_.message = [](QWidget* w, const QString& title, const QString& text) {
-            QMessageBox::information(w, title, text);
-        };
-    }
-    if (!seams_.userMatch) seams_.userMatch = gameUserMatch;
-    if (!seams_.gameStats) {
-        seams_.gameStats = [this](QWidget* parent, int row, bool away) {
-            const auto stored = round_->storedMatch(row);
-            openGameStats(state_.careerRoot, stored ? stored->round : 0, stored ? stored->match : 0, parent, away);
-        };
-    }
-    if (!seams_.preview) {
-        seams_.preview = [this](QWidget* parent, int row) {
-            const RoundRow& r = round_->list().rows.at(static_cast<std::size_t>(row));
-            MatchPreviewForm preview(state_.rosterPath, state_.seasonPhase, state_.currentRound, parent);
-            preview.getTeams(r.home, r.away);
-            preview.exec();
-        };
-    }
+    fillMissingSeams();
 
     panelMatch_ = new QGroupBox;
     panelMatch_->setObjectName("panelMatch");
@@ -279,6 +260,30 @@ RoundScreenForm::RoundScreenForm(CareerState& state, fs::path gameRoot, Settings
     connect(timer3_, &QTimer::timeout, this, &RoundScreenForm::autoTick);
 
     round_ = std::make_unique<MatchRound>(state_, gameRoot_, settings_, random_, seams_.outline);
+}
+
+// What a test leaves unset opens the real windows.
+void RoundScreenForm::fillMissingSeams() {
+    if (!seams_.message) {
+        seams_.message = [](QWidget* w, const QString& title, const QString& text) {
+            QMessageBox::information(w, title, text);
+        };
+    }
+    if (!seams_.userMatch) seams_.userMatch = gameUserMatch;
+    if (!seams_.gameStats) {
+        seams_.gameStats = [this](QWidget* parent, int row, bool away) {
+            const auto stored = round_->storedMatch(row);
+            openGameStats(state_.careerRoot, stored ? stored->round : 0, stored ? stored->match : 0, parent, away);
+        };
+    }
+    if (!seams_.preview) {
+        seams_.preview = [this](QWidget* parent, int row) {
+            const RoundRow& r = round_->list().rows.at(static_cast<std::size_t>(row));
+            MatchPreviewForm preview(state_.rosterPath, state_.seasonPhase, state_.currentRound, parent);
+            preview.getTeams(r.home, r.away);
+            preview.exec();
+        };
+    }
 }
 
 RoundScreenForm::~RoundScreenForm() = default;

@@ -87,6 +87,7 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    void fillMissingSeams();
     void buildRows();
     void showRow(int row);
     void showPlayImages();
