@@ -11,7 +11,6 @@
 #include <filesystem>
 
 #include "data/GameError.h"
-#include "data/FileNames.h"
 #include "data/ui/TextConv.h"
 #include "stats/TeamRankings.h"
 #include "stats/ui/StatsGrid.h"
