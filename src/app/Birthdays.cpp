@@ -5,6 +5,7 @@
 #include <system_error>
 
 #include "data/Database.h"
+#include "data/RatingsTable.h"
 #include "data/TextCodec.h"
 
 namespace quendara {
@@ -41,12 +42,8 @@ std::vector<std::string> checkBirthDays(const std::filesystem::path& rosterDb, s
     std::vector<std::string> lines;
     try {
         Database db(rosterDb, OpenMode::ReadOnly);
-        RecordSet rs = db.query(
-            "SELECT Team, Name, DOB FROM Ratings "
-            "WHERE CAST(strftime('%m', DOB) AS INTEGER) = ? "
-            "AND CAST(strftime('%d', DOB) AS INTEGER) = ? ORDER BY rowid",
-            {SqlValue(static_cast<std::int64_t>(static_cast<unsigned>(today.month()))),
-             SqlValue(static_cast<std::int64_t>(static_cast<unsigned>(today.day())))});
+        RecordSet rs = ratings::bornOn(db, static_cast<int>(static_cast<unsigned>(today.month())),
+                                       static_cast<int>(static_cast<unsigned>(today.day())));
         for (; !rs.eof(); rs.moveNext()) {
             std::chrono::year_month_day born{};
             if (!parseIsoDate(rs.getText("DOB"), born)) {

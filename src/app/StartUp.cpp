@@ -12,6 +12,7 @@
 #include "data/GroundOutline.h"
 #include "data/Database.h"
 #include "data/DatabaseCheck.h"
+#include "data/RatingsTable.h"
 #include "data/RecordIO.h"
 #include "data/SettingsRecord.h"
 #include "data/Staging.h"
@@ -94,7 +95,7 @@ void checkRosterLists(const GameFolder& folder, StartupReport& report) {
         const bool templates = nameFromPath(it->path()) == kTemplatesFolder;
         const auto db = resolveNoCase(it->path(), templates ? kTemplatesDb : kSeasonStatsDb);
         if (!db) continue;
-        if (const auto problem = checkDatabaseFile(*db, "Ratings")) {
+        if (const auto problem = checkDatabaseFile(*db, ratings::kTable)) {
             report.damaged.push_back(shown(*db) + ": " + *problem + ".");
         }
     }

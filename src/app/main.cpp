@@ -13,6 +13,7 @@
 #include "app/ui/MenuFormWiring.h"
 #include "app/ui/MainMenuForm.h"
 #include "app/ui/ProgressNote.h"
+#include "data/CareerStore.h"
 #include "data/ui/QtWait.h"
 #include "data/ui/TextConv.h"
 #include "editors/factory/DefaultLeague.h"
@@ -52,6 +53,10 @@ int main(int argc, char** argv) {
     QApplication::setQuitOnLastWindowClosed(false);
 
     try {
+        // What the menu, editors and tools keep between reads; a career
+        // opened from the menu keeps its own.
+        quendara::CareerStore store;
+        const quendara::CareerStore::Use use(store);
         Game game = Game::fromEnvironment();
         game.folder().ensureCreated();
         installLeague(game);

@@ -9,6 +9,7 @@
 #include <system_error>
 #include <vector>
 
+#include "data/CareerStore.h"
 #include "data/DatabaseConnection.h"
 #include "data/FileStamp.h"
 #include "data/KeptConnections.h"
@@ -127,39 +128,14 @@ std::string pathKey(const std::filesystem::path& file) {
     return (ec ? file : full).lexically_normal().string();
 }
 
-struct Parked {
-    std::string path;
-    FileId id;
-    int flags = 0;
-    std::unique_ptr<DatabaseConnection> conn;
-};
-
-struct KeptObject {
-    std::string key;
-    std::vector<std::optional<FileId>> ids;
-    std::shared_ptr<void> object;
-};
-
-// One per thread: a connection opened without SQLite's mutexes must stay on
-// the thread that uses it.
-struct ReusePool {
-    int depth = 0;
-    pid_t pid = 0;
-    std::vector<Parked> parked;
-    std::vector<KeptObject> kept;
-
-    // What is still kept at the thread's end closes without parking again.
-    ~ReusePool() {
-        depth = 0;
-        kept.clear();
-        parked.clear();
-    }
-};
-thread_local ReusePool pool;
-
 constexpr std::size_t kMostParked = 16;
 
-bool poolActive() { return pool.depth > 0 && pool.pid == ::getpid(); }
+// Only the store in use on this thread parks and hands back connections:
+// one opened without SQLite's mutexes must stay on the thread that uses it.
+KeptConnections* activePool() {
+    CareerStore* store = CareerStore::inUseIfAny();
+    return store != nullptr && store->connections().active() ? &store->connections() : nullptr;
+}
 
 // Idle and as a fresh open would leave it: no transaction, statement,
 // attached file, temporary table or changed setting.
@@ -201,14 +177,14 @@ struct ParkOrClose {
     void operator()(DatabaseConnection* c) const noexcept {
         std::unique_ptr<DatabaseConnection> conn(c);
         try {
-            if (!poolActive() || !opened) return;
+            KeptConnections* pool = activePool();
+            if (pool == nullptr || !opened) return;
             detachAll(*conn);
             if (!idleAndPlain(*conn)) return;
             const std::optional<FileId> now = fileId(file);
             // Replaced (renamed over) while open: this connection is on the old file.
             if (!now || *now != *opened) return;
-            if (pool.parked.size() >= kMostParked) pool.parked.erase(pool.parked.begin());
-            pool.parked.push_back({pathKey(file), *now, flags, std::move(conn)});
+            pool->park(pathKey(file), *now, flags, std::move(conn));
         } catch (...) {
             // Closed instead.
         }
@@ -216,13 +192,9 @@ struct ParkOrClose {
 };
 
 std::shared_ptr<DatabaseConnection> openConnection(const std::filesystem::path& file, int flags) {
-    if (poolActive()) {
+    if (KeptConnections* pool = activePool()) {
         if (const std::optional<FileId> id = fileId(file)) {
-            const std::string key = pathKey(file);
-            for (auto it = pool.parked.begin(); it != pool.parked.end(); ++it) {
-                if (it->flags != flags || it->id != *id || it->path != key) continue;
-                std::unique_ptr<DatabaseConnection> conn = std::move(it->conn);
-                pool.parked.erase(it);
+            if (std::unique_ptr<DatabaseConnection> conn = pool->takeParked(pathKey(file), *id, flags)) {
                 conn->fileName = file.string();
                 conn->reused = true;
                 return std::shared_ptr<DatabaseConnection>(conn.release(), ParkOrClose{file, flags, id});
@@ -241,52 +213,117 @@ std::vector<std::optional<FileId>> fileIds(const std::vector<std::filesystem::pa
 
 }  // namespace
 
-bool keepingOpen() { return poolActive(); }
+struct KeptConnections::Parked {
+    std::string path;
+    FileId id;
+    int flags = 0;
+    std::unique_ptr<DatabaseConnection> conn;
+};
 
-void keepOpen(std::string key, const std::vector<std::filesystem::path>& files, std::shared_ptr<void> object) {
-    if (!poolActive() || !object) return;
+struct KeptConnections::KeptObject {
+    std::string key;
+    std::vector<std::optional<FileId>> ids;
+    std::shared_ptr<void> object;
+};
+
+KeptConnections::KeptConnections() = default;
+
+// What is still kept closes without parking again.
+KeptConnections::~KeptConnections() { closeAll(); }
+
+void KeptConnections::closeAll() {
+    depth_ = 0;
+    // Taken out first: what they hold closes through here.
+    std::vector<KeptObject> kept = std::move(kept_);
+    kept_.clear();
+    kept.clear();
+    std::vector<Parked> parked = std::move(parked_);
+    parked_.clear();
+    parked.clear();
+}
+
+bool KeptConnections::active() const { return depth_ > 0 && pid_ == ::getpid(); }
+
+void KeptConnections::park(std::string path, const FileIdentity& id, int flags,
+                           std::unique_ptr<DatabaseConnection> conn) {
+    if (parked_.size() >= kMostParked) parked_.erase(parked_.begin());
+    parked_.push_back({std::move(path), id, flags, std::move(conn)});
+}
+
+std::unique_ptr<DatabaseConnection> KeptConnections::takeParked(const std::string& path, const FileIdentity& id,
+                                                                int flags) {
+    for (auto it = parked_.begin(); it != parked_.end(); ++it) {
+        if (it->flags != flags || it->id != id || it->path != path) continue;
+        std::unique_ptr<DatabaseConnection> conn = std::move(it->conn);
+        parked_.erase(it);
+        return conn;
+    }
+    return nullptr;
+}
+
+void KeptConnections::keep(std::string key, const std::vector<std::filesystem::path>& files,
+                           std::shared_ptr<void> object) {
+    if (!active() || !object) return;
     std::vector<std::optional<FileId>> ids = fileIds(files);
     for (const auto& id : ids) {
         if (!id) return;
     }
-    std::erase_if(pool.kept, [&](const KeptObject& k) { return k.key == key; });
-    pool.kept.push_back({std::move(key), std::move(ids), std::move(object)});
+    std::erase_if(kept_, [&](const KeptObject& k) { return k.key == key; });
+    kept_.push_back({std::move(key), std::move(ids), std::move(object)});
 }
 
-std::shared_ptr<void> takeKept(const std::string& key, const std::vector<std::filesystem::path>& files) {
-    if (!poolActive()) return nullptr;
-    for (auto it = pool.kept.begin(); it != pool.kept.end(); ++it) {
+std::shared_ptr<void> KeptConnections::take(const std::string& key, const std::vector<std::filesystem::path>& files) {
+    if (!active()) return nullptr;
+    for (auto it = kept_.begin(); it != kept_.end(); ++it) {
         if (it->key != key) continue;
         std::shared_ptr<void> object = std::move(it->object);
         const bool same = it->ids == fileIds(files);
-        pool.kept.erase(it);
+        kept_.erase(it);
         return same ? object : nullptr;
     }
     return nullptr;
 }
 
-DatabaseReuse::DatabaseReuse() {
+void KeptConnections::begin() {
     const pid_t me = ::getpid();
-    if (pool.pid != me) {
+    if (pid_ != me) {
         // Connections of the parent of a forked process are not this one's
         // to use or close.
-        for (Parked& p : pool.parked) (void)p.conn.release();
-        for (KeptObject& k : pool.kept) new std::shared_ptr<void>(std::move(k.object));
-        pool.parked.clear();
-        pool.kept.clear();
-        pool.depth = 0;
-        pool.pid = me;
+        for (Parked& p : parked_) (void)p.conn.release();
+        for (KeptObject& k : kept_) new std::shared_ptr<void>(std::move(k.object));
+        parked_.clear();
+        kept_.clear();
+        depth_ = 0;
+        pid_ = me;
     }
-    ++pool.depth;
+    ++depth_;
 }
 
-DatabaseReuse::~DatabaseReuse() {
-    if (pool.pid != ::getpid()) return;
-    if (pool.depth > 0 && --pool.depth == 0) {
-        pool.kept.clear();
-        pool.parked.clear();
-    }
+void KeptConnections::end() {
+    if (pid_ != ::getpid()) return;
+    if (depth_ > 0 && --depth_ == 0) closeAll();
 }
+
+bool keepingOpen() {
+    CareerStore* store = CareerStore::inUseIfAny();
+    return store != nullptr && store->connections().active();
+}
+
+void keepOpen(std::string key, const std::vector<std::filesystem::path>& files, std::shared_ptr<void> object) {
+    if (CareerStore* store = CareerStore::inUseIfAny())
+        store->connections().keep(std::move(key), files, std::move(object));
+}
+
+std::shared_ptr<void> takeKept(const std::string& key, const std::vector<std::filesystem::path>& files) {
+    CareerStore* store = CareerStore::inUseIfAny();
+    return store != nullptr ? store->connections().take(key, files) : nullptr;
+}
+
+DatabaseReuse::DatabaseReuse() : DatabaseReuse(CareerStore::inUse()) {}
+
+DatabaseReuse::DatabaseReuse(CareerStore& store) : kept_(&store.connections()) { kept_->begin(); }
+
+DatabaseReuse::~DatabaseReuse() { kept_->end(); }
 
 // --- Database ---
 

@@ -32,6 +32,8 @@
 namespace quendara {
 
 struct DatabaseConnection;
+class CareerStore;
+class KeptConnections;
 
 // "Sam O'Brien" -> "\"Sam O'Brien\"", "a\"b" -> "\"a\"\"b\"". An empty name
 // or one holding a NUL throws std::invalid_argument.
@@ -73,19 +75,26 @@ private:
     bool open_ = false;
 };
 
-// While one is alive on a thread, a database closed there keeps its
-// connection open (idle, no transaction) and the next open of the same
-// file on that thread takes it back, with the tables already read: a
-// season's statistics hold a table per player, and reading that list again
-// at every open cost more than the week's own work. A file replaced or
-// changed since is opened afresh. Scopes nest; the last one closes what is
-// kept. Used around one week task, where no file is copied over another.
+// While one is alive, a database closed on its thread keeps its connection
+// open (idle, no transaction) in the store's kept connections, and the next
+// open of the same file there takes it back, with the tables already read:
+// a season's statistics hold a table per player, and reading that list
+// again at every open cost more than the week's own work. A file replaced
+// or changed since is opened afresh. Scopes nest; the last one on a store
+// closes what it keeps. Used around one week task, where no file is copied
+// over another. Connections are kept only by the store in use on the thread
+// (CareerStore::Use), so a career's are never pushed out by another's.
 class DatabaseReuse {
 public:
+    // On the store in use on this thread.
     DatabaseReuse();
+    explicit DatabaseReuse(CareerStore& store);
     ~DatabaseReuse();
     DatabaseReuse(const DatabaseReuse&) = delete;
     DatabaseReuse& operator=(const DatabaseReuse&) = delete;
+
+private:
+    KeptConnections* kept_;
 };
 
 class Database {

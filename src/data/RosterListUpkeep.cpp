@@ -9,6 +9,7 @@
 #include "data/CheckedNumbers.h"
 #include "data/Database.h"
 #include "data/FileNames.h"
+#include "data/RatingsTable.h"
 #include "data/RecordIO.h"
 #include "data/TeamList.h"
 
@@ -68,9 +69,9 @@ bool isListType(const std::string& t) { return t == "n" || t == "v" || t == "r";
 
 // Brings one listed player's record in line with his Ratings row.
 void applyRatingsRow(PlayerRecord& p, const RecordSet& row) {
-    const auto pno = int16Or0(row.value("pno"), "pno");
+    const auto pno = int16Or0(row.value(ratings::col::kPno), ratings::col::kPno);
     if (p.pno != pno) p.pno = pno;
-    const std::string dbType = textOrEmpty(row.value("lineupType"));
+    const std::string dbType = textOrEmpty(row.value(ratings::col::kLineupType));
 
     if (p.lineupType == "in" || p.lineupType == "pr") {
         if (isListType(dbType)) p.lineupType = dbType;
@@ -81,10 +82,10 @@ void applyRatingsRow(PlayerRecord& p, const RecordSet& row) {
             p.lineupType = "r";
     } else {
         if (isListType(dbType)) p.lineupType = dbType;
-        p.contract = int16Or0(row.value("contract"), "contract");
-        p.salary = realOr0(row.value("Salary"));
-        p.pendingContract = int16Or0(row.value("PendingContract"), "PendingContract");
-        p.pendingSalary = realOr0(row.value("pendingSalary"));
+        p.contract = int16Or0(row.value(ratings::col::kContract), ratings::col::kContract);
+        p.salary = realOr0(row.value(ratings::col::kSalary));
+        p.pendingContract = int16Or0(row.value(ratings::col::kPendingContract), ratings::col::kPendingContract);
+        p.pendingSalary = realOr0(row.value(ratings::col::kPendingSalary));
         if (p.pendingContract == 0 && p.contract > 1)
             p.mood = 4;  // "Not this Season"
         else if (p.pendingContract == 0 && p.contract == 1)
@@ -101,24 +102,12 @@ struct ClubUpdate {
     TeamListFile list;
 };
 
-enum class ListKind { All, Rookies, Veterans };
-
-int countContracted(Database& db, std::string_view club, bool thisSeason, ListKind kind) {
-    std::string sql = "SELECT COUNT(*) FROM Ratings WHERE team = ?";
-    sql += thisSeason ? " AND contract > 0" : " AND (contract > 1 OR PendingContract > 0)";
-    switch (kind) {
-    case ListKind::All:
-        sql += thisSeason ? " AND lineupType <> 'cr' AND lineupType <> 'ret'" : " AND lineupType <> 'ret'";
-        break;
-    case ListKind::Rookies: sql += " AND lineupType = 'r'"; break;
-    case ListKind::Veterans: sql += " AND lineupType = 'v'"; break;
-    }
-    return db.scalar(sql, {std::string(club)}).toInt();
-}
+// Every list, or one of `ratings::list::`.
+using ListKind = std::optional<std::string_view>;
 
 int countContracted(const fs::path& careerFolder, std::string_view club, bool thisSeason, ListKind kind) {
     Database db(seasonStatsPath(careerFolder), OpenMode::ReadOnly);
-    return countContracted(db, club, thisSeason, kind);
+    return ratings::countSigned(db, std::string(club), thisSeason, kind);
 }
 
 bool matchesPattern(std::string_view name, std::string_view pattern) {
@@ -151,9 +140,6 @@ void syncTeamLists(const fs::path& careerFolder, const fs::path& rosterFolder,
                    const std::vector<std::string>& teamNames) {
     Database stats(seasonStatsPath(careerFolder), OpenMode::ReadOnly);
     Database data(seasonDataPath(careerFolder));
-    SqlStatement ratingsOf = stats.prepare(
-        "SELECT pno, lineupType, contract, Salary, PendingContract, pendingSalary FROM Ratings "
-        "WHERE Name = ? ORDER BY rowid LIMIT 1");
 
     // Every club is worked out before anything is written, so that a missing
     // or damaged list stops the roll-over with every roster file intact.
@@ -174,7 +160,7 @@ void syncTeamLists(const fs::path& careerFolder, const fs::path& rosterFolder,
             }
             if (std::find(names.begin(), names.end(), p.name) != names.end()) {
                 p.clubVotes = 0;
-                RecordSet row = ratingsOf.query({p.name});
+                RecordSet row = ratings::contractRowOf(stats, p.name);
                 if (!row.eof()) applyRatingsRow(p, row);
                 update.list.players.push_back(std::move(p));
             } else if (!p.name.empty()) {
@@ -200,32 +186,25 @@ void syncTeamLists(const fs::path& careerFolder, const fs::path& rosterFolder,
 }
 
 int countListPlayers(const fs::path& careerFolder, std::string_view club, bool thisSeason) {
-    return countContracted(careerFolder, club, thisSeason, ListKind::All);
+    return countContracted(careerFolder, club, thisSeason, std::nullopt);
 }
 
 int countListPlayers(Database& seasonStats, std::string_view club, bool thisSeason) {
-    return countContracted(seasonStats, club, thisSeason, ListKind::All);
+    return ratings::countSigned(seasonStats, std::string(club), thisSeason, std::nullopt);
 }
 
 int countRookies(const fs::path& careerFolder, std::string_view club, bool thisSeason) {
-    return countContracted(careerFolder, club, thisSeason, ListKind::Rookies);
+    return countContracted(careerFolder, club, thisSeason, ratings::list::kRookie);
 }
 
 int countVeterans(const fs::path& careerFolder, std::string_view club, bool thisSeason) {
-    return countContracted(careerFolder, club, thisSeason, ListKind::Veterans);
+    return countContracted(careerFolder, club, thisSeason, ratings::list::kVeteran);
 }
 
 std::string getVeteranNames(const fs::path& careerFolder, std::string_view club, int seasonYear) {
     Database db(seasonStatsPath(careerFolder), OpenMode::ReadOnly);
-    const std::string firstJanuary = std::to_string(seasonYear) + "-01-01";
-    RecordSet rs = db.query(
-        "SELECT Name FROM Ratings "
-        "WHERE (? - Debut >= 9 AND Debut <> 0) "
-        "AND (julianday(?) - julianday(date(DOB))) / 365.0 >= 30 "
-        "AND team = ? AND lineupType <> 'ret' ORDER BY rowid",
-        {seasonYear, firstJanuary, std::string(club)});
     std::string names;
-    for (; !rs.eof(); rs.moveNext()) names += textOrEmpty(rs.value("Name")) + "|";
+    for (const std::string& name : ratings::veteranEligible(db, std::string(club), seasonYear)) names += name + "|";
     return names;
 }
 

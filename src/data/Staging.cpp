@@ -3,11 +3,11 @@
 #include <cerrno>
 #include <cstring>
 
+#include "data/CareerStore.h"
 #include "data/GameError.h"
 #include "data/WriteMoments.h"
 
 #include <fcntl.h>
-#include <random>
 #include <stdexcept>
 #include <string>
 #include <system_error>
@@ -24,8 +24,7 @@ constexpr std::string_view kTmpTag = ".tmp";
 constexpr std::string_view kPendTag = ".pend";
 
 fs::path stagedName(const fs::path& finalPath, std::string_view tag) {
-    static thread_local std::mt19937 draw{std::random_device{}()};
-    std::string digits = std::to_string(draw() % 1000000);
+    std::string digits = std::to_string(CareerStore::inUse().stagingDraw()() % 1000000);
     digits.insert(0, kStageDigits - digits.size(), '0');
     const fs::path folder = finalPath.has_parent_path() ? finalPath.parent_path() : fs::path(".");
     return folder / ("~" + finalPath.filename().string() + std::string(tag) + digits);

@@ -1,11 +1,9 @@
 #include "data/TeamList.h"
 
 #include <algorithm>
-#include <mutex>
 
-#include "data/FileHolds.h"
+#include "data/CareerStore.h"
 #include "data/FileNames.h"
-#include "data/FileStamp.h"
 #include "data/NameChecks.h"
 #include "data/RecordIO.h"
 
@@ -23,190 +21,6 @@ void checkComponent(const std::string& part, const fs::path& where) {
 }
 
 PlayerRecord blankRecord() { return PlayerRecord{}; }
-
-// Decoded roster lists kept while their files stay as they were read: a
-// week reads each club's list many times over, and decoding every player's
-// whole injury and report history was most of a read's cost. Any writer may
-// replace a file (a staged batch, an editor, a restore), so every read
-// checks the file's stamp, and where the stamp alone cannot tell (a file
-// changed within the file system's clock tick) its bytes.
-class RosterCache {
-public:
-    std::shared_ptr<const TeamListFile> read(const fs::path& file) {
-        Look look = lookUp(file);
-        if (look.kept) return look.kept;
-        auto list = std::make_shared<TeamListFile>(decodeTeamList(look.bytes, file.string()));
-        if (!look.stamp) return list;
-        const std::lock_guard lock(mutex_);
-        forgetLocked(look.key);
-        entries_.push_back(
-            {look.key, *look.stamp, look.settled, shareBytes(std::move(look.bytes)), list, list.get(), ++uses_});
-        bytes_ += entries_.back().bytes->size();
-        trim();
-        return list;
-    }
-
-    // A list of the reader's own: the kept one when nobody else holds it
-    // (taken out, not copied: its reader changes it and writes it back,
-    // which keeps it again), else a copy of it when that is current, else
-    // decoded from the file and not kept.
-    TeamListFile copy(const fs::path& file) {
-        Look look = lookUp(file);
-        if (!look.kept) return decodeTeamList(look.bytes, file.string());
-        {
-            const std::lock_guard lock(mutex_);
-            Entry* e = find(look.key);
-            // Held by the entry and by `look` alone.
-            if (e && e->list == look.kept && e->own != nullptr && look.kept.use_count() == 2) {
-                TeamListFile taken = std::move(*e->own);
-                forgetLocked(look.key);
-                return taken;
-            }
-        }
-        return *look.kept;
-    }
-
-    // A list whose bytes are being written to the file: the next read
-    // compares the file's bytes with these instead of decoding. Kept with
-    // no stamp of its own, as the write may not land and anyone may
-    // replace the file after it: the read that finds the bytes takes the
-    // file's stamp.
-    // `own` is the same list when it was made changeable, so that a reader
-    // who alone holds it may take it instead of a copy.
-    void writing(const fs::path& file, std::vector<std::uint8_t> bytes, std::shared_ptr<const TeamListFile> list,
-                 TeamListFile* own) {
-        const fs::path key = keyOf(file);
-        const std::lock_guard lock(mutex_);
-        forgetLocked(key);
-        entries_.push_back({key, FileStamp{}, false, shareBytes(std::move(bytes)), std::move(list), own, ++uses_});
-        bytes_ += entries_.back().bytes->size();
-        trim();
-    }
-
-    void forget(const fs::path& key) {
-        const std::lock_guard lock(mutex_);
-        forgetLocked(key);
-    }
-
-    // One file spelt "a/../a" or relative to the working folder is one
-    // entry. Not resolved through links: that cost a look-up per folder on
-    // every read, and a file reached through a link is only kept twice, each
-    // copy checked against the file as always.
-    static fs::path keyOf(const fs::path& file) {
-        std::error_code ec;
-        fs::path key = fs::absolute(file, ec);
-        return ec ? file : key.lexically_normal();
-    }
-
-private:
-    // A league's clubs, the rookie crop and a few other folders' lists.
-    static constexpr std::size_t kMaxEntries = 48;
-    static constexpr std::size_t kMaxBytes = std::size_t{32} << 20;
-
-    // The kept list when it is current; otherwise the file's bytes, read
-    // after its stamp (a file replaced during the read is read again next
-    // time), and the stamp when the file has one.
-    struct Look {
-        fs::path key;
-        std::optional<FileStamp> stamp;
-        bool settled = false;
-        std::shared_ptr<const TeamListFile> kept;
-        std::vector<std::uint8_t> bytes;
-    };
-
-    Look lookUp(const fs::path& file) {
-        Look look{keyOf(file)};
-        const timespec takenAt = stampClock();
-        look.stamp = fileStamp(file);
-        if (!look.stamp) {
-            forget(look.key);
-            // Names the missing file as an uncached read does.
-            look.bytes = readFileBytes(file);
-            return look;
-        }
-        look.settled = stampSettled(*look.stamp, takenAt);
-        Bytes expected;
-        {
-            const std::lock_guard lock(mutex_);
-            if (Entry* e = find(look.key); e && e->stamp == *look.stamp && e->settled) {
-                look.kept = use(*e);
-                return look;
-            } else if (e) {
-                expected = e->bytes;
-            }
-        }
-        // The file compared in place first: most often it holds the kept
-        // bytes (a list just written), and no copy of it is needed.
-        const bool holds = expected && fileHolds(file, *expected);
-        if (!holds) look.bytes = readFileBytes(file);
-        const std::lock_guard lock(mutex_);
-        Entry* e = find(look.key);
-        if (e && (holds ? e->bytes == expected : *e->bytes == look.bytes)) {
-            e->stamp = *look.stamp;
-            e->settled = look.settled;
-            look.kept = use(*e);
-        } else if (e) {
-            forgetLocked(look.key);
-        }
-        if (!look.kept && holds) look.bytes = *expected;
-        return look;
-    }
-
-    using Bytes = std::shared_ptr<const std::vector<std::uint8_t>>;
-    static Bytes shareBytes(std::vector<std::uint8_t> bytes) {
-        return std::make_shared<const std::vector<std::uint8_t>>(std::move(bytes));
-    }
-
-    struct Entry {
-        fs::path key;
-        FileStamp stamp;
-        bool settled = false;
-        Bytes bytes;
-        std::shared_ptr<const TeamListFile> list;
-        TeamListFile* own = nullptr;  // `list`, where it may be changed
-        std::uint64_t lastUse = 0;
-    };
-
-    Entry* find(const fs::path& key) {
-        // Keys are normal and absolute: equal paths are equal text, a far
-        // cheaper test than comparing them part by part.
-        const auto it = std::find_if(entries_.begin(), entries_.end(),
-                                     [&](const Entry& e) { return e.key.native() == key.native(); });
-        return it == entries_.end() ? nullptr : &*it;
-    }
-
-    std::shared_ptr<const TeamListFile> use(Entry& e) {
-        e.lastUse = ++uses_;
-        return e.list;
-    }
-
-    void forgetLocked(const fs::path& key) {
-        if (Entry* e = find(key)) {
-            bytes_ -= e->bytes->size();
-            entries_.erase(entries_.begin() + (e - entries_.data()));
-        }
-    }
-
-    // The least recently read go first; the newest entry always stays.
-    void trim() {
-        while (entries_.size() > 1 && (entries_.size() > kMaxEntries || bytes_ > kMaxBytes)) {
-            const auto oldest = std::min_element(entries_.begin(), entries_.end(),
-                                                 [](const Entry& a, const Entry& b) { return a.lastUse < b.lastUse; });
-            bytes_ -= oldest->bytes->size();
-            entries_.erase(oldest);
-        }
-    }
-
-    std::mutex mutex_;
-    std::vector<Entry> entries_;
-    std::size_t bytes_ = 0;
-    std::uint64_t uses_ = 0;
-};
-
-RosterCache& rosterCache() {
-    static RosterCache cache;
-    return cache;
-}
 
 }  // namespace
 
@@ -271,20 +85,22 @@ PlayerFile decodePlayerFile(std::span<const std::uint8_t> bytes, const std::stri
     return readPlayerRecord(r);
 }
 
-std::shared_ptr<const TeamListFile> readSharedTeamListAt(const fs::path& file) { return rosterCache().read(file); }
+std::shared_ptr<const TeamListFile> readSharedTeamListAt(const fs::path& file) {
+    return CareerStore::inUse().rosters().read(file);
+}
 
 std::shared_ptr<const TeamListFile> readSharedTeamList(const fs::path& rosterFolder, const std::string& club) {
     return readSharedTeamListAt(teamListPath(rosterFolder, club));
 }
 
 TeamListFile readTeamList(const fs::path& rosterFolder, const std::string& club) {
-    return rosterCache().copy(teamListPath(rosterFolder, club));
+    return CareerStore::inUse().rosters().copy(teamListPath(rosterFolder, club));
 }
 
 std::vector<std::uint8_t> encodeTeamListFor(const fs::path& file, std::shared_ptr<TeamListFile> list) {
     std::vector<std::uint8_t> bytes = encodeTeamList(*list);
     TeamListFile* own = list.get();
-    rosterCache().writing(file, bytes, std::move(list), own);
+    CareerStore::inUse().rosters().writing(file, bytes, std::move(list), own);
     return bytes;
 }
 

@@ -12,6 +12,7 @@
 #include "data/NumberRules.h"
 #include "data/Random.h"
 #include "data/RatingScales.h"
+#include "data/RatingsTable.h"
 #include "data/TeamList.h"
 #include "data/schema/CareerSchemas.h"
 #include "development/ImprovementCodes.h"
@@ -25,12 +26,12 @@ namespace {
 constexpr const char* kImprColumns[8] = {"impr_r", "impr_bf", "impr_b", "impr_c",
                                          "impr_f", "impr_ff", "impr_k", "impr_nk"};
 
-std::optional<double> number(const RecordSet& rs, const char* column) {
+std::optional<double> number(const RecordSet& rs, std::string_view column) {
     if (!rs.hasColumn(column) || rs.isNull(column)) return std::nullopt;
     return rs.getDouble(column);
 }
 
-std::string text(const RecordSet& rs, const char* column) {
+std::string text(const RecordSet& rs, std::string_view column) {
     if (!rs.hasColumn(column) || rs.isNull(column)) return {};
     return rs.getText(column);
 }
@@ -176,18 +177,19 @@ std::array<std::optional<std::int16_t>, 8> freshImprCodes(const ImprRow& row, Ra
 }
 
 int calcLeadership(Database& list) {
-    requireTable(list, "Ratings", "The list");
+    requireTable(list, ratings::kTable, "The list");
     // Only an imported sheet brings a games count; the list's own schema has none.
-    if (!list.query("SELECT * FROM Ratings LIMIT 0").hasColumn("Games")) {
+    if (!ratings::hasColumn(list, "Games")) {
         throw GameError("The list's Ratings has no Games column to work out leadership from.");
     }
     Transaction work = list.transaction();
     int changed = 0;
-    for (RecordSet rs = list.query("SELECT rowid AS rid, Games FROM Ratings"); !rs.eof(); rs.moveNext()) {
+    for (RecordSet rs = ratings::rowsWithRowid(list, ratings::kTable); !rs.eof(); rs.moveNext()) {
         const std::optional<int> lead =
             leadershipForGames(rs.isNull("Games") ? std::nullopt : std::optional<std::int64_t>(rs.getInt64("Games")));
         if (!lead) continue;
-        list.exec("UPDATE Ratings SET leadership = ? WHERE rowid = ?", {*lead, rs.getInt64("rid")});
+        ratings::updateRowAt(list, ratings::kTable, rs.getInt64(ratings::kRowid),
+                             {{std::string(ratings::col::kLeadership), *lead}});
         ++changed;
     }
     work.commit();
@@ -195,7 +197,7 @@ int calcLeadership(Database& list) {
 }
 
 int calcOverall(Database& list) {
-    requireTable(list, "Ratings", "The list");
+    requireTable(list, ratings::kTable, "The list");
     static constexpr const char* kColumns[22] = {
         "crumbs",    "clearance",     "HBall",      "tack",         "ho",           "Strength",
         "Speed",     "Agility",       "Health",     "Long Kick",    "Short Kick",   "goal acc grnd",
@@ -203,18 +205,19 @@ int calcOverall(Database& list) {
         "Def Grnd",  "Def Air",       "Def One",    "leadership"};
     Transaction work = list.transaction();
     int changed = 0;
-    for (RecordSet rs = list.query("SELECT rowid AS rid, * FROM Ratings"); !rs.eof(); rs.moveNext()) {
+    for (RecordSet rs = ratings::rowsWithRowid(list, ratings::kTable); !rs.eof(); rs.moveNext()) {
         double sum = 0;
         for (const char* c : kColumns) {
             const std::optional<double> v = number(rs, c);
             if (!v) {
-                throw GameError("No overall was changed: " + text(rs, "Name") + " has no " + c + " rating.");
+                throw GameError("No overall was changed: " + text(rs, ratings::col::kName) + " has no " + c +
+                                " rating.");
             }
             sum += *v;
         }
         const int total = std::clamp(cint(sum), -32768, 32767);
-        list.exec("UPDATE Ratings SET overall = ? WHERE rowid = ?",
-                  {getOverall(static_cast<std::int16_t>(total)), rs.getInt64("rid")});
+        ratings::updateRowAt(list, ratings::kTable, rs.getInt64(ratings::kRowid),
+                             {{std::string(ratings::col::kOverall), getOverall(static_cast<std::int16_t>(total))}});
         ++changed;
     }
     work.commit();
@@ -222,21 +225,21 @@ int calcOverall(Database& list) {
 }
 
 int swapNames(Database& list) {
-    requireTable(list, "Ratings", "The list");
-    requireTable(list, "Plim", "The list");
+    requireTable(list, ratings::kTable, "The list");
+    requireTable(list, ratings::kPlimTable, "The list");
     Transaction work = list.transaction();
     int changed = 0;
-    for (const char* table : {"Plim", "Ratings"}) {
-        for (RecordSet rs = list.query(std::string("SELECT rowid AS rid, Name FROM ") + table); !rs.eof();
-             rs.moveNext()) {
-            const std::string name = text(rs, "Name");
+    for (std::string_view table : {ratings::kPlimTable, ratings::kTable}) {
+        for (RecordSet rs = ratings::rowsWithRowid(list, table); !rs.eof(); rs.moveNext()) {
+            const std::string name = text(rs, ratings::col::kName);
             const auto space = name.find(' ');
             if (space == std::string::npos) {
-                throw GameError(std::string("No name was swapped: the ") + table + " name \"" + name +
+                throw GameError("No name was swapped: the " + std::string(table) + " name \"" + name +
                                 "\" has no space between first name and surname.");
             }
-            list.exec(std::string("UPDATE ") + table + " SET Name = ? WHERE rowid = ?",
-                      {name.substr(space + 1) + " " + name.substr(0, space), rs.getInt64("rid")});
+            ratings::updateRowAt(
+                list, table, rs.getInt64(ratings::kRowid),
+                {{std::string(ratings::col::kName), name.substr(space + 1) + " " + name.substr(0, space)}});
             ++changed;
         }
     }
@@ -245,15 +248,14 @@ int swapNames(Database& list) {
 }
 
 int convertImprRatings(Database& list) {
-    requireTable(list, "Ratings", "The list");
+    requireTable(list, ratings::kTable, "The list");
     Transaction work = list.transaction();
     int changed = 0;
-    for (RecordSet rs = list.query("SELECT rowid AS rid, * FROM Ratings"); !rs.eof(); rs.moveNext()) {
+    for (RecordSet rs = ratings::rowsWithRowid(list, ratings::kTable); !rs.eof(); rs.moveNext()) {
         for (const char* c : kImprColumns) {
             if (!rs.hasColumn(c)) throw GameError(std::string("The list's Ratings has no column ") + c + ".");
             if (const auto code = oldImprToCode(rs.value(c))) {
-                list.exec("UPDATE Ratings SET " + quoteIdentifier(c) + " = ? WHERE rowid = ?",
-                          {*code, rs.getInt64("rid")});
+                ratings::updateRowAt(list, ratings::kTable, rs.getInt64(ratings::kRowid), {{c, *code}});
                 ++changed;
             }
         }
@@ -263,10 +265,10 @@ int convertImprRatings(Database& list) {
 }
 
 int convertImprRatings2(Database& list, Random& random) {
-    requireTable(list, "Ratings", "The list");
+    requireTable(list, ratings::kTable, "The list");
     Transaction work = list.transaction();
     int changed = 0;
-    for (RecordSet rs = list.query("SELECT rowid AS rid, * FROM Ratings"); !rs.eof(); rs.moveNext()) {
+    for (RecordSet rs = ratings::rowsWithRowid(list, ratings::kTable); !rs.eof(); rs.moveNext()) {
         ImprRow row;
         row.potential = number(rs, "Potential");
         if (const auto h = number(rs, "height")) row.height = static_cast<int>(*h);
@@ -277,8 +279,7 @@ int convertImprRatings2(Database& list, Random& random) {
         const auto codes = freshImprCodes(row, random);
         for (std::size_t i = 0; i < codes.size(); ++i) {
             if (!codes[i]) continue;
-            list.exec("UPDATE Ratings SET " + quoteIdentifier(kImprColumns[i]) + " = ? WHERE rowid = ?",
-                      {*codes[i], rs.getInt64("rid")});
+            ratings::updateRowAt(list, ratings::kTable, rs.getInt64(ratings::kRowid), {{kImprColumns[i], *codes[i]}});
         }
         ++changed;
     }
@@ -287,21 +288,23 @@ int convertImprRatings2(Database& list, Random& random) {
 }
 
 int setKickHballRatio(Database& list, Database& careerStats) {
-    requireTable(list, "Ratings", "The list");
+    requireTable(list, ratings::kTable, "The list");
     requireTable(careerStats, "2004", kCareerStatsDb);
     Transaction work = list.transaction();
     int changed = 0;
-    for (RecordSet rs = list.query("SELECT rowid AS rid, * FROM Ratings"); !rs.eof(); rs.moveNext()) {
-        RecordSet season = careerStats.query("SELECT kicks, disp FROM \"2004\" WHERE Name = ?", {text(rs, "Name")});
+    for (RecordSet rs = ratings::rowsWithRowid(list, ratings::kTable); !rs.eof(); rs.moveNext()) {
+        RecordSet season =
+            careerStats.query("SELECT kicks, disp FROM \"2004\" WHERE Name = ?", {text(rs, ratings::col::kName)});
         if (season.eof() || season.isNull("disp") || season.isNull("kicks")) continue;
         const auto shares = kickHballShares(
             season.getDouble("kicks"), season.getDouble("disp"), number(rs, "long kick per").value_or(0),
             number(rs, "short kick per").value_or(0), number(rs, "run per").value_or(0));
         if (!shares) continue;
-        list.exec(
-            "UPDATE Ratings SET \"long kick per\" = ?, \"short kick per\" = ?, \"hball per\" = ?, \"run per\" = ? "
-            "WHERE rowid = ?",
-            {shares->longPer, shares->shortPer, shares->hballPer, shares->runPer, rs.getInt64("rid")});
+        ratings::updateRowAt(list, ratings::kTable, rs.getInt64(ratings::kRowid),
+                             {{"long kick per", shares->longPer},
+                              {"short kick per", shares->shortPer},
+                              {"hball per", shares->hballPer},
+                              {"run per", shares->runPer}});
         ++changed;
     }
     work.commit();

@@ -10,6 +10,7 @@
 #include "data/GameError.h"
 #include "data/Random.h"
 #include "data/RatingScales.h"
+#include "data/RatingsTable.h"
 #include "data/RecordIO.h"
 #include "data/Staging.h"
 #include "data/TeamList.h"
@@ -166,9 +167,9 @@ RookieTester::RookieTester(const fs::path& gameFolder)
         createDatabaseStaged(db, [](Database& fresh) { schema::createTemplatesDb(fresh); });
     }
     Database check(db, OpenMode::ReadOnly);
-    for (const char* table : {"Ratings", "Plim"}) {
+    for (std::string_view table : {ratings::kTable, ratings::kPlimTable}) {
         if (!check.hasTable(table)) {
-            throw GameError("The tester database " + db.string() + " has no table " + table + ".");
+            throw GameError("The tester database " + db.string() + " has no table " + std::string(table) + ".");
         }
     }
 }
@@ -179,9 +180,7 @@ TesterRookie RookieTester::make(std::string_view grade, Random& random) const {
     std::unordered_set<std::string> taken;
     {
         Database db(database(), OpenMode::ReadOnly);
-        for (RecordSet rs = db.query("SELECT Name FROM Ratings"); !rs.eof(); rs.moveNext()) {
-            if (!rs.isNull("Name")) taken.insert(lower(rs.getText("Name")));
-        }
+        for (const std::string& name : ratings::playerNames(db)) taken.insert(lower(name));
     }
     std::string first, last;
     for (int draws = 0;; ++draws) {
@@ -224,28 +223,25 @@ TesterRookie RookieTester::generate(std::string_view grade, Random& random) cons
 void RookieTester::clear() const {
     Database db(database(), OpenMode::Existing);
     Transaction work = db.transaction();
-    db.exec("DELETE FROM Plim");
-    db.exec("DELETE FROM Ratings");
+    ratings::removeAllRows(db);
     work.commit();
 }
 
 std::vector<TesterRow> RookieTester::rookies() const {
     Database db(database(), OpenMode::ReadOnly);
     std::vector<TesterRow> rows;
-    RecordSet rs = db.query(
-        "SELECT Name, \"preferred pos\", \"secondary pos\", \"third pos\", \"key pos\", height, weight, overall, "
-        "Potential, healthLimit FROM Ratings ORDER BY rowid");
-    for (; !rs.eof(); rs.moveNext()) {
+    namespace col = ratings::col;
+    for (RecordSet rs = ratings::rowsWithRowid(db, ratings::kTable); !rs.eof(); rs.moveNext()) {
         TesterRow r;
-        r.name = rs.getText("Name");
-        r.preferred = rs.getText("preferred pos");
-        r.secondary = rs.getText("secondary pos");
-        r.third = rs.getText("third pos");
-        r.key = rs.getInt("key pos") != 0;
+        r.name = rs.getText(col::kName);
+        r.preferred = rs.getText(col::kPreferredPos);
+        r.secondary = rs.getText(col::kSecondaryPos);
+        r.third = rs.getText(col::kThirdPos);
+        r.key = rs.getInt(col::kKeyPos) != 0;
         r.height = rs.getInt("height");
         r.weight = rs.getInt("weight");
-        r.overall = rs.getInt("overall");
-        r.potential = rs.getDouble("Potential");
+        r.overall = rs.getInt(col::kOverall);
+        r.potential = rs.getDouble(col::kPotential);
         r.healthLimit = rs.getDouble("healthLimit");
         rows.push_back(std::move(r));
     }

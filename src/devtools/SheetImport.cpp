@@ -8,6 +8,7 @@
 #include "data/Database.h"
 #include "data/OleDate.h"
 #include "data/Random.h"
+#include "data/RatingsTable.h"
 #include "data/RecordIO.h"
 #include "data/TextCodec.h"
 
@@ -170,24 +171,29 @@ SheetResult importSheet(Database& list, const fs::path& csv, Random& random) {
         if (at[c] < 0) throw SheetError(file + ", line 1: no column \"" + headers[c] + "\".");
     }
 
-    if (!list.hasTable("Ratings")) throw SheetError("The list has no Ratings table.");
+    if (!list.hasTable(ratings::kTable)) throw SheetError("The list has no Ratings table.");
     std::unordered_set<std::string> taken;
-    for (RecordSet rs = list.query("SELECT Name FROM Ratings"); !rs.eof(); rs.moveNext()) {
-        if (!rs.isNull("Name")) taken.insert(lower(rs.getText("Name")));
-    }
+    for (const std::string& name : ratings::playerNames(list)) taken.insert(lower(name));
 
     Transaction work = list.transaction();
     // The list's own schema keeps no games count; the sheet brings one.
-    if (!list.query("SELECT * FROM Ratings LIMIT 0").hasColumn("Games")) {
-        list.exec("ALTER TABLE Ratings ADD COLUMN Games INTEGER");
-    }
-    std::string insert =
-        "INSERT INTO Ratings (team, Name, lineupType, pno, DOB, height, Games, State, weight, Town, "
-        "\"preferred pos\", \"secondary pos\", \"third pos\"";
-    for (const char* c : kRatingColumns) insert += ", " + quoteIdentifier(c);
-    insert += ") VALUES (?,?,?,?,?,?,?,?,?,?,?,?,?";
-    for (std::size_t i = 0; i < std::size(kRatingColumns); ++i) insert += ",0";
-    insert += ")";
+    if (!ratings::hasColumn(list, "Games")) ratings::addGamesColumn(list);
+    namespace col = ratings::col;
+    // The ratings start at 0: the sheet brings none.
+    std::vector<std::string> columns{std::string(col::kTeam),
+                                     std::string(col::kName),
+                                     std::string(col::kLineupType),
+                                     std::string(col::kPno),
+                                     std::string(col::kDob),
+                                     "height",
+                                     "Games",
+                                     "State",
+                                     "weight",
+                                     "Town",
+                                     std::string(col::kPreferredPos),
+                                     std::string(col::kSecondaryPos),
+                                     std::string(col::kThirdPos)};
+    columns.insert(columns.end(), std::begin(kRatingColumns), std::end(kRatingColumns));
 
     SheetResult result;
     std::optional<Pending> pending;
@@ -195,8 +201,10 @@ SheetResult importSheet(Database& list, const fs::path& csv, Random& random) {
     auto save = [&] {
         if (!pending) return;
         const Pending& p = *pending;
-        list.exec(insert, {p.team, p.name, p.lineupType, p.pno, p.dob, p.height, p.games, "VIC", p.weight, p.town,
-                           p.preferred, p.secondary, p.third});
+        SqlParams values{p.team, p.name,   p.lineupType, p.pno,       p.dob,       p.height, p.games,
+                         "VIC",  p.weight, p.town,       p.preferred, p.secondary, p.third};
+        values.resize(columns.size(), SqlValue(0));
+        ratings::insertRow(list, ratings::kTable, columns, values);
         ++result.added;
         pending.reset();
     };

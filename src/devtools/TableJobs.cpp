@@ -2,6 +2,7 @@
 #include "data/Database.h"
 #include "data/FileNames.h"
 #include "data/Lookups.h"
+#include "data/RatingsTable.h"
 #include "devtools/ConverterJobs.h"
 #include "devtools/RealGameTables.h"
 #include "devtools/StatsNames.h"
@@ -255,7 +256,7 @@ JobReport convertTeamCodes(Database& db, int year) {
 JobReport checkWithList(Database& db, Database& rosterList, int year) {
     const std::string table = seasonTable(year);
     needTable(db, table);
-    const std::string listTable = rosterList.hasTable("Ratings2019") ? "Ratings2019" : "Ratings";
+    const std::string listTable = ratings::namesTableOf(rosterList);
     needTable(rosterList, listTable);
     JobReport report;
     auto t = db.transaction();
@@ -263,9 +264,7 @@ JobReport checkWithList(Database& db, Database& rosterList, int year) {
     for (; !rs.eof(); rs.moveNext()) {
         if (rs.isNull("Name")) continue;
         const std::string name = rs.getText("Name");
-        if (!rosterList.scalar("SELECT 1 FROM " + quoteIdentifier(listTable) + " WHERE Name = ? LIMIT 1", {name})
-                 .isNull())
-            continue;
+        if (ratings::hasPlayerIn(rosterList, listTable, name)) continue;
         const std::string team = rs.isNull("team") ? std::string() : rs.getText("team");
         const std::string candidate = fixName(name, convertNicknameToCode(clubNickname(team)));
         if (candidate == name) continue;

@@ -8,6 +8,7 @@
 #include "data/FileNames.h"
 #include "data/GameError.h"
 #include "data/Random.h"
+#include "data/RatingsTable.h"
 #include "data/SqlStatement.h"
 #include "data/OleDate.h"
 #include "data/Staging.h"
@@ -97,25 +98,26 @@ std::vector<LevelUp> runTestRatings(const fs::path& listFolder, const std::strin
     DevelopmentRow row;
     {
         Database list(listFolder / kSeasonStatsDb, OpenMode::ReadOnly);
-        const SqlValue rowid = list.scalar("SELECT rowid FROM Ratings WHERE Name = ? ORDER BY rowid", {name});
+        const SqlValue rowid = ratings::firstRowidNamed(list, name);
         if (rowid.isNull()) throw GameError(name + " is not in the list's Ratings.");
         row = readDevelopmentRow(list, rowid.toInt64());
         // The development columns come from above; the rest of who he is
         // is carried into every test row.
-        RecordSet rs = list.query("SELECT * FROM Ratings WHERE rowid = ?", {rowid});
-        auto text = [&](const char* c) { return rs.isNull(c) ? std::string() : rs.getText(c); };
-        auto whole = [&](const char* c) { return rs.isNull(c) ? 0 : rs.getInt(c); };
-        row.team = text("team");
+        RecordSet rs = ratings::rowAt(list, ratings::kTable, rowid.toInt64());
+        auto text = [&](std::string_view c) { return rs.isNull(c) ? std::string() : rs.getText(c); };
+        auto whole = [&](std::string_view c) { return rs.isNull(c) ? 0 : rs.getInt(c); };
+        namespace col = ratings::col;
+        row.team = text(col::kTeam);
         row.height = whole("height");
         row.weight = whole("weight");
-        row.preferredPos = text("preferred pos");
-        row.secondaryPos = text("secondary pos");
-        row.thirdPos = text("third pos");
-        row.keyPos = whole("key pos") != 0 ? -1 : 0;
-        row.overall = whole("overall");
+        row.preferredPos = text(col::kPreferredPos);
+        row.secondaryPos = text(col::kSecondaryPos);
+        row.thirdPos = text(col::kThirdPos);
+        row.keyPos = whole(col::kKeyPos) != 0 ? -1 : 0;
+        row.overall = whole(col::kOverall);
         row.playerType = whole("PlayerType");
         row.healthLimit = rs.isNull("healthLimit") ? 0 : rs.getDouble("healthLimit");
-        if (const auto dob = oleFromIso(text("DOB"))) row.dob = *dob;
+        if (const auto dob = oleFromIso(text(col::kDob))) row.dob = *dob;
     }
     const TeamListFile roster = readTeamList(listFolder, row.team);
     PlayerRecord player = getPlayerFromList(roster, name);

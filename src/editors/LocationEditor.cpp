@@ -2,6 +2,7 @@
 
 #include "data/Database.h"
 #include "data/FileNames.h"
+#include "data/RatingsTable.h"
 #include "editors/EditorSupport.h"
 #include "tables/FieldText.h"
 
@@ -182,7 +183,7 @@ EditorOutcome LocationEditor::importList(const std::filesystem::path& database) 
         const StateTable states = readStateFile(statesFile()).value_or(StateTable{});
         TownTable towns = readTownFile(townsFile()).value_or(TownTable{});
         Database db(database, OpenMode::ReadOnly);
-        RecordSet rows = db.query("SELECT DISTINCT town, state FROM Ratings ORDER BY state");
+        RecordSet rows = ratings::townsAndStates(db);
         int added = 0;
         int skipped = 0;
         for (; !rows.eof(); rows.moveNext()) {

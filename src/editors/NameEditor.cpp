@@ -1,6 +1,7 @@
 #include "editors/NameEditor.h"
 
 #include "data/Database.h"
+#include "data/RatingsTable.h"
 #include "editors/RosterEditing.h"
 
 namespace quendara {
@@ -8,14 +9,6 @@ namespace quendara {
 namespace fs = std::filesystem;
 
 namespace {
-
-std::vector<std::string> firstColumn(RecordSet rs) {
-    std::vector<std::string> out;
-    for (; !rs.eof(); rs.moveNext()) {
-        out.push_back(rs.value(0).isNull() ? std::string() : rs.value(0).toText());
-    }
-    return out;
-}
 
 bool sameIgnoringCase(const std::string& a, const std::string& b) { return SqlValue(a).matches(SqlValue(b)); }
 
@@ -30,24 +23,21 @@ void checkNewPlayerName(Database& db, const std::string& name, const std::string
     if (!currentName.empty() && sameIgnoringCase(name, currentName)) {
         return;
     }
-    const bool taken = !db.scalar("SELECT 1 FROM Ratings WHERE Name = ?", {name}).isNull() ||
-                       !db.scalar("SELECT 1 FROM Plim WHERE Name = ?", {name}).isNull();
-    if (taken) {
+    if (ratings::nameTaken(db, name)) {
         throw RosterEditError("A player named " + name + " is already in the list.");
     }
 }
 
 void renamePlayerRows(Database& db, const std::string& oldName, const std::string& newName) {
     checkNewPlayerName(db, newName, oldName);
-    db.exec("UPDATE Ratings SET Name = ? WHERE Name = ?", {newName, oldName});
-    db.exec("UPDATE Plim SET Name = ? WHERE Name = ?", {newName, oldName});
+    ratings::renamePlayer(db, oldName, newName);
 }
 
 NameEditor::NameEditor(fs::path slotFolder) : db_(slotDatabase(slotFolder)) {}
 
 std::vector<std::string> NameEditor::clubs() const {
     Database db(db_, OpenMode::ReadOnly);
-    return firstColumn(db.query("SELECT team FROM Ratings GROUP BY team ORDER BY MIN(rowid)"));
+    return ratings::clubsInTableOrder(db);
 }
 
 std::vector<std::string> NameEditor::players(const std::string& club) const {
@@ -55,7 +45,7 @@ std::vector<std::string> NameEditor::players(const std::string& club) const {
         return {};
     }
     Database db(db_, OpenMode::ReadOnly);
-    return firstColumn(db.query("SELECT Name FROM Ratings WHERE team = ? ORDER BY Name", {club}));
+    return ratings::namesOfClub(db, club);
 }
 
 void NameEditor::renameClub(const std::string& oldName, const std::string& newName) {
@@ -64,7 +54,7 @@ void NameEditor::renameClub(const std::string& oldName, const std::string& newNa
     }
     Database db(db_);
     Transaction t = db.transaction();
-    db.exec("UPDATE Ratings SET team = ? WHERE team = ?", {newName, oldName});
+    ratings::renameClub(db, oldName, newName);
     t.commit();
 }
 
@@ -78,16 +68,14 @@ void NameEditor::renamePlayer(const std::string& oldName, const std::string& new
 void NameEditor::deletePlayer(const std::string& name) {
     Database db(db_);
     Transaction t = db.transaction();
-    db.exec("DELETE FROM Plim WHERE Name = ?", {name});
-    db.exec("DELETE FROM Ratings WHERE Name = ?", {name});
+    ratings::removePlayer(db, name);
     t.commit();
 }
 
 void NameEditor::deleteClub(const std::string& club) {
     Database db(db_);
     Transaction t = db.transaction();
-    db.exec("DELETE FROM Plim WHERE Name IN (SELECT Name FROM Ratings WHERE team = ?)", {club});
-    db.exec("DELETE FROM Ratings WHERE team = ?", {club});
+    ratings::removeClub(db, club);
     t.commit();
 }
 

@@ -8,6 +8,7 @@
 #include "data/NameChecks.h"
 #include "data/NumberRules.h"
 #include "data/OleDate.h"
+#include "data/RatingsTable.h"
 #include "tables/FieldText.h"
 #include "editors/NameEditor.h"
 #include "editors/RosterEditing.h"
@@ -20,14 +21,6 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr const char* kNameNotMatching = "Error, name not matching.";
-
-std::vector<std::string> firstColumn(RecordSet rs) {
-    std::vector<std::string> out;
-    for (; !rs.eof(); rs.moveNext()) {
-        out.push_back(rs.value(0).isNull() ? std::string() : rs.value(0).toText());
-    }
-    return out;
-}
 
 std::string wholeText(double v) { return std::to_string(cint(v)); }
 
@@ -93,9 +86,9 @@ void fillDate(PlayerSheet& sheet, const SqlValue& v) {
     const auto ole = oleFromIso(v.toText());
     if (!ole || *ole == kEmptyDate) return;
     const CivilDate d = civilFromOle(*ole);
-    sheet.set("cmbPDay", std::to_string(d.d));
-    sheet.set("cmbPMonth", std::to_string(d.m));
-    sheet.set("cmbPYear", std::to_string(d.y));
+    sheet.set(SheetField::BirthDay, std::to_string(d.d));
+    sheet.set(SheetField::BirthMonth, std::to_string(d.m));
+    sheet.set(SheetField::BirthYear, std::to_string(d.y));
 }
 
 }  // namespace
@@ -104,36 +97,36 @@ PlayerEditor::PlayerEditor(fs::path slotFolder, int thisYear) : db_(slotDatabase
 
 std::vector<std::string> PlayerEditor::clubs() const {
     Database db(db_, OpenMode::ReadOnly);
-    return firstColumn(db.query("SELECT team FROM Ratings GROUP BY team ORDER BY MIN(rowid)"));
+    return ratings::clubsInTableOrder(db);
 }
 
 std::vector<std::string> PlayerEditor::players(const std::string& club) const {
     Database db(db_, OpenMode::ReadOnly);
-    return firstColumn(db.query("SELECT Name FROM Ratings WHERE team = ? ORDER BY Name", {club}));
+    return ratings::namesOfClub(db, club);
 }
 
 OpenPlayer PlayerEditor::load(const std::string& name) const {
     Database db(db_, OpenMode::ReadOnly);
-    RecordSet r = db.query("SELECT * FROM Ratings WHERE Name = ? ORDER BY rowid", {name});
-    RecordSet p = db.query("SELECT * FROM Plim WHERE Name = ? ORDER BY rowid", {name});
+    RecordSet r = ratings::rowsNamed(db, name);
+    RecordSet p = ratings::plimRowsNamed(db, name);
     if (r.eof() || p.eof()) {
         throw RosterEditError(kNameNotMatching);
     }
     OpenPlayer open;
-    open.name = r.getText("Name");
+    open.name = r.getText(ratings::col::kName);
     open.ratings = RowValues(r);
     open.plim = RowValues(p);
     PlayerSheet sheet = defaultSheet();
     for (const EditorBox& box : editorBoxes()) {
         if (box.column.empty()) continue;
         const RowValues& row = box.kind == BoxKind::Plim ? open.plim : open.ratings;
-        sheet.set(box.name, loadedText(box, row.value(box.column), thisYear_));
+        sheet.set(box.field, loadedText(box, row.value(box.column), thisYear_));
     }
-    fillDate(sheet, open.ratings.value("DOB"));
-    for (const char* part : {"cmbPDay", "cmbPMonth", "cmbPYear"}) {
+    fillDate(sheet, open.ratings.value(ratings::col::kDob));
+    for (const SheetField part : {SheetField::BirthDay, SheetField::BirthMonth, SheetField::BirthYear}) {
         if (!isBoxItem(*findBox(part), sheet.get(part), thisYear_)) sheet.set(part, "-1");
     }
-    sheet.set("lblOverall", std::to_string(sheetOverall(sheet)));
+    sheet.set(SheetField::Overall, std::to_string(sheetOverall(sheet)));
     open.loaded = sheet;
     return open;
 }
@@ -147,16 +140,16 @@ OpenPlayer PlayerEditor::create(const std::string& name, const std::string& club
     open.name = name;
     open.isNew = true;
     open.loaded = defaultSheet();
-    open.loaded.set("cmbPTeam", club);
+    open.loaded.set(SheetField::Team, club);
     return open;
 }
 
 int PlayerEditor::save(OpenPlayer& open, const PlayerSheet& sheet) {
-    auto unchanged = [&](std::string_view box) { return !open.isNew && sheet.get(box) == open.loaded.get(box); };
+    auto unchanged = [&](SheetField box) { return !open.isNew && sheet.get(box) == open.loaded.get(box); };
 
     // Every check before the first write.
-    const std::string& club = sheet.get("cmbPTeam");
-    if (!unchanged("cmbPTeam")) {
+    const std::string& club = sheet.get(SheetField::Team);
+    if (!unchanged(SheetField::Team)) {
         if (club.empty() || club == "-1") {
             throw RosterEditError("Choose the player's club (Team) before saving.");
         }
@@ -165,30 +158,31 @@ int PlayerEditor::save(OpenPlayer& open, const PlayerSheet& sheet) {
         }
     }
     // Shares left as loaded are kept as they stand, whatever they add up to.
-    if (std::any_of(kShareBoxes.begin(), kShareBoxes.end(), [&](std::string_view b) { return !unchanged(b); })) {
+    if (std::any_of(kShareFields.begin(), kShareFields.end(), [&](SheetField f) { return !unchanged(f); })) {
         if (auto bad = sharesProblem(sheet)) throw RosterEditError(*bad);
     }
-    std::vector<std::pair<std::string, SqlValue>> ratings;
-    std::vector<std::pair<std::string, SqlValue>> plim;
+    ratings::ColumnValues ratingsRow;
+    ratings::ColumnValues plim;
     for (const EditorBox& box : editorBoxes()) {
         if (box.column.empty()) continue;
-        auto& target = box.kind == BoxKind::Plim ? plim : ratings;
+        auto& target = box.kind == BoxKind::Plim ? plim : ratingsRow;
         const RowValues& row = box.kind == BoxKind::Plim ? open.plim : open.ratings;
-        if (unchanged(box.name) && row.has(box.column)) {
+        if (unchanged(box.field) && row.has(box.column)) {
             target.emplace_back(std::string(box.column), row.value(box.column));
             continue;
         }
-        SqlValue v = savedValue(box, sheet.get(box.name));
+        SqlValue v = savedValue(box, sheet.get(box.field));
         if (box.kind == BoxKind::PlayerType && v.isNull()) continue;  // "-1" keeps the column as it is
         target.emplace_back(std::string(box.column), std::move(v));
     }
-    const bool dateKept = unchanged("cmbPDay") && unchanged("cmbPMonth") && unchanged("cmbPYear");
-    if (dateKept && open.ratings.has("DOB")) {
-        ratings.emplace_back("DOB", open.ratings.value("DOB"));
+    const bool dateKept =
+        unchanged(SheetField::BirthDay) && unchanged(SheetField::BirthMonth) && unchanged(SheetField::BirthYear);
+    if (dateKept && open.ratings.has(ratings::col::kDob)) {
+        ratingsRow.emplace_back(ratings::col::kDob, open.ratings.value(ratings::col::kDob));
     } else {
-        const std::string& d = sheet.get("cmbPDay");
-        const std::string& m = sheet.get("cmbPMonth");
-        const std::string& y = sheet.get("cmbPYear");
+        const std::string& d = sheet.get(SheetField::BirthDay);
+        const std::string& m = sheet.get(SheetField::BirthMonth);
+        const std::string& y = sheet.get(SheetField::BirthYear);
         if (d == "-1" || m == "-1" || y == "-1") {
             throw RosterEditError("The date of birth (DOB) is not complete: choose its day, month and year.");
         }
@@ -196,13 +190,14 @@ int PlayerEditor::save(OpenPlayer& open, const PlayerSheet& sheet) {
         if (!oleFromIso(iso)) {
             throw RosterEditError("The date of birth (DOB) " + d + "/" + m + "/" + y + " is no date.");
         }
-        ratings.emplace_back("DOB", iso);
+        ratingsRow.emplace_back(ratings::col::kDob, iso);
     }
     const int overall = sheetOverall(sheet);
-    if (!open.isNew && std::to_string(overall) == open.loaded.get("lblOverall") && open.ratings.has("overall")) {
-        ratings.emplace_back("overall", open.ratings.value("overall"));
+    if (!open.isNew && std::to_string(overall) == open.loaded.get(SheetField::Overall) &&
+        open.ratings.has(ratings::col::kOverall)) {
+        ratingsRow.emplace_back(ratings::col::kOverall, open.ratings.value(ratings::col::kOverall));
     } else {
-        ratings.emplace_back("overall", overall);
+        ratingsRow.emplace_back(ratings::col::kOverall, overall);
     }
 
     Database db(db_);
@@ -210,33 +205,23 @@ int PlayerEditor::save(OpenPlayer& open, const PlayerSheet& sheet) {
     if (open.isNew) {
         checkNewPlayerName(db, open.name);
     }
-    auto write = [&](const char* table, std::vector<std::pair<std::string, SqlValue>> values, bool insert) {
+    auto write = [&](std::string_view table, ratings::ColumnValues values, bool insert) {
         if (insert) {
-            std::string cols = "Name";
-            std::string marks = "?";
+            std::vector<std::string> columns{std::string(ratings::col::kName)};
             SqlParams params{open.name};
             for (auto& [c, v] : values) {
-                cols += ", " + quoteIdentifier(c);
-                marks += ", ?";
+                columns.push_back(c);
                 params.push_back(std::move(v));
             }
-            db.exec(std::string("INSERT INTO ") + table + " (" + cols + ") VALUES (" + marks + ")", params);
+            ratings::insertRow(db, table, columns, params);
             return;
         }
-        std::string sets;
-        SqlParams params;
-        for (auto& [c, v] : values) {
-            sets += (sets.empty() ? "" : ", ") + quoteIdentifier(c) + " = ?";
-            params.push_back(std::move(v));
-        }
-        params.push_back(open.name);
-        if (db.exec(std::string("UPDATE ") + table + " SET " + sets + " WHERE Name = ?", params) == 0) {
+        if (ratings::updateRowsNamed(db, table, open.name, values) == 0) {
             throw RosterEditError(open.name + " is no longer in the list: load him again.");
         }
     };
-    write("Ratings", std::move(ratings), open.isNew);
-    const bool hasPlim = !db.scalar("SELECT 1 FROM Plim WHERE Name = ?", {open.name}).isNull();
-    write("Plim", std::move(plim), !hasPlim);
+    write(ratings::kTable, std::move(ratingsRow), open.isNew);
+    write(ratings::kPlimTable, std::move(plim), !ratings::hasPlimRow(db, open.name));
     t.commit();
     open = load(open.name);
     return overall;
@@ -247,16 +232,14 @@ void PlayerEditor::deletePlayer(const std::string& name) {
     Transaction t = db.transaction();
     // His Plim row goes too: left behind it would be taken by the next
     // player of that name.
-    db.exec("DELETE FROM Plim WHERE Name = ?", {name});
-    db.exec("DELETE FROM Ratings WHERE Name = ?", {name});
+    ratings::removePlayer(db, name);
     t.commit();
 }
 
 void PlayerEditor::deleteClub(const std::string& club) {
     Database db(db_);
     Transaction t = db.transaction();
-    db.exec("DELETE FROM Plim WHERE Name IN (SELECT Name FROM Ratings WHERE team = ?)", {club});
-    db.exec("DELETE FROM Ratings WHERE team = ?", {club});
+    ratings::removeClub(db, club);
     t.commit();
 }
 

@@ -13,45 +13,48 @@ namespace quendara {
 
 namespace {
 
+// A rating's button, keyed by the box it fills.
 struct RatingButton {
-    std::string_view button;
-    std::string_view box;
+    SheetField box;
     std::string_view kind;
     int FillSliders::*group;
 };
 
 const std::array<RatingButton, 25> kRatingButtons = {{
-    {"bAuto_LKick", "cmbPLKick", "Long Kick", &FillSliders::kicking},
-    {"bAuto_SKick", "cmbPSKick", "Short Kick", &FillSliders::kicking},
-    {"bAuto_KickMax", "cmbPKickMax", "KickMax", &FillSliders::kicking},
-    {"bAuto_GoalAccGrnd", "cmbPGoalAccGrnd", "Goal Acc Grnd", &FillSliders::kicking},
-    {"bAuto_GoalAccSet", "cmbPGoalAccSet", "Goal Acc Mark", &FillSliders::kicking},
-    {"bAuto_GoalSense", "cmbGoalSense", "Goal Sense", &FillSliders::kicking},
-    {"bAuto_Strength", "cmbPStrength", "Strength", &FillSliders::athleticism},
-    {"bAuto_Speed", "cmbPSpeed", "Speed", &FillSliders::athleticism},
-    {"bAuto_Agility", "cmbPAgility", "Agility", &FillSliders::athleticism},
-    {"bAuto_Health", "cmbPHealth", "Health", &FillSliders::athleticism},
-    {"bAuto_Crumbs", "cmbPCrumbs", "Crumbs", &FillSliders::skill},
-    {"bAuto_Clearance", "cmbClearance", "Clearance", &FillSliders::skill},
-    {"bAuto_HBall", "cmbPHBall", "HBall", &FillSliders::skill},
-    {"bAuto_Leader", "cmbPLeader", "Leadership", &FillSliders::skill},
-    {"bAuto_MarkCon", "cmbPMarkCon", "Mark Contest", &FillSliders::mark},
-    {"bAuto_MarkUncon", "cmbPMarkUncon", "Mark Uncontest", &FillSliders::mark},
-    {"bAuto_Tack", "cmbPTack", "Tack", &FillSliders::defence},
-    {"bAuto_DefGrnd", "cmbPDefGrnd", "Def Grnd", &FillSliders::defence},
-    {"bAuto_DefAir", "cmbPDefAir", "Def Air", &FillSliders::defence},
-    {"bAuto_DefOne", "cmbPDefOne", "Def One", &FillSliders::defence},
-    {"bAuto_FreeKick", "cmbPFreeKick", "FreeKickTend", &FillSliders::misc},
-    {"bAuto_Disc", "cmbPDisc", "Discipline", &FillSliders::misc},
-    {"bAuto_HitOut", "cmbPHitOut", "HO", &FillSliders::misc},
-    {"bAuto_Inj", "cmbPInj", "Inj Tend", &FillSliders::misc},
-    {"bAuto_Rep", "cmbPRep", "Rep Tend", &FillSliders::misc},
+    {SheetField::LongKick, "Long Kick", &FillSliders::kicking},
+    {SheetField::ShortKick, "Short Kick", &FillSliders::kicking},
+    {SheetField::KickMax, "KickMax", &FillSliders::kicking},
+    {SheetField::GoalAccuracyInPlay, "Goal Acc Grnd", &FillSliders::kicking},
+    {SheetField::GoalAccuracySetShot, "Goal Acc Mark", &FillSliders::kicking},
+    {SheetField::GoalSense, "Goal Sense", &FillSliders::kicking},
+    {SheetField::Strength, "Strength", &FillSliders::athleticism},
+    {SheetField::Speed, "Speed", &FillSliders::athleticism},
+    {SheetField::Agility, "Agility", &FillSliders::athleticism},
+    {SheetField::Health, "Health", &FillSliders::athleticism},
+    {SheetField::Crumbs, "Crumbs", &FillSliders::skill},
+    {SheetField::Clearance, "Clearance", &FillSliders::skill},
+    {SheetField::Handball, "HBall", &FillSliders::skill},
+    {SheetField::Leadership, "Leadership", &FillSliders::skill},
+    {SheetField::MarkContested, "Mark Contest", &FillSliders::mark},
+    {SheetField::MarkUncontested, "Mark Uncontest", &FillSliders::mark},
+    {SheetField::Tackling, "Tack", &FillSliders::defence},
+    {SheetField::DefenceGround, "Def Grnd", &FillSliders::defence},
+    {SheetField::DefenceAir, "Def Air", &FillSliders::defence},
+    {SheetField::DefenceOneOnOne, "Def One", &FillSliders::defence},
+    {SheetField::FreeKickTendency, "FreeKickTend", &FillSliders::misc},
+    {SheetField::Discipline, "Discipline", &FillSliders::misc},
+    {SheetField::HitOut, "HO", &FillSliders::misc},
+    {SheetField::InjuryTendency, "Inj Tend", &FillSliders::misc},
+    {SheetField::ReportTendency, "Rep Tend", &FillSliders::misc},
 }};
 
-constexpr std::array<std::string_view, 8> kImprBoxes = {"cmbImpr_R", "cmbImpr_BF", "cmbImpr_B",  "cmbImpr_C",
-                                                        "cmbImpr_F", "cmbImpr_FF", "cmbImpr_NK", "cmbImpr_K"};
-constexpr std::array<std::string_view, 8> kPlimBoxes = {"txt_R", "txt_BF", "txt_B",  "txt_C",
-                                                        "txt_F", "txt_FF", "txt_NK", "txt_K"};
+constexpr std::array<SheetField, 8> kImprBoxes = {SheetField::ImprovementRuck,    SheetField::ImprovementBackFifty,
+                                                  SheetField::ImprovementBack,    SheetField::ImprovementCenter,
+                                                  SheetField::ImprovementForward, SheetField::ImprovementForwardFifty,
+                                                  SheetField::ImprovementNonKey,  SheetField::ImprovementKey};
+constexpr std::array<SheetField, 8> kPlimBoxes = {
+    SheetField::PlimRuck,    SheetField::PlimBackFifty,    SheetField::PlimBack,   SheetField::PlimCenter,
+    SheetField::PlimForward, SheetField::PlimForwardFifty, SheetField::PlimNonKey, SheetField::PlimKey};
 constexpr std::array<std::string_view, 4> kPerKinds = {"Short Kick Per", "Long Kick Per", "HBall Per", "Run Per"};
 
 // A template's four shares made to add up to 100, as the editor keeps
@@ -85,16 +88,16 @@ std::array<int, 4> sharesOfHundred(std::array<int, 4> v) {
     return out;
 }
 
-const RatingButton* ratingButton(std::string_view name) {
+const RatingButton* ratingButton(SheetField field) {
     for (const RatingButton& b : kRatingButtons) {
-        if (b.button == name) return &b;
+        if (b.box == field) return &b;
     }
     return nullptr;
 }
 
 // A drawn number goes into its pick list: held to the list's range, since a
 // box can only show its own items.
-void putNumber(PlayerSheet& sheet, std::string_view box, int value, int thisYear) {
+void putNumber(PlayerSheet& sheet, SheetField box, int value, int thisYear) {
     const EditorBox* b = findBox(box);
     if (b != nullptr && value != -1) {
         switch (b->kind) {
@@ -111,27 +114,27 @@ void putNumber(PlayerSheet& sheet, std::string_view box, int value, int thisYear
     sheet.set(box, std::to_string(value));
 }
 
-bool keyFlag(const PlayerSheet& sheet) { return sheet.get("cmbPKey") == "Yes"; }
+bool keyFlag(const PlayerSheet& sheet) { return sheet.get(SheetField::KeyPosition) == "Yes"; }
 
-int whole(const PlayerSheet& sheet, std::string_view box) { return cint(sheet.number(box)); }
+int whole(const PlayerSheet& sheet, SheetField box) { return cint(sheet.number(box)); }
 
 std::optional<FillRefusal> needTemplate(const FillContext& c) {
-    if (c.model == nullptr) return FillRefusal{"Select a Template First", "cmbTemplates"};
+    if (c.model == nullptr) return FillRefusal{"Select a Template First", SheetField::Template};
     return std::nullopt;
 }
 
 std::optional<FillRefusal> needKey(const PlayerSheet& s) {
-    if (s.unset("cmbPKey")) return FillRefusal{"Choose if key pos first", "cmbPKey"};
+    if (s.unset(SheetField::KeyPosition)) return FillRefusal{"Choose if key pos first", SheetField::KeyPosition};
     return std::nullopt;
 }
 
 std::optional<FillRefusal> needYear(const PlayerSheet& s) {
-    if (s.unset("cmbPYear")) return FillRefusal{"Choose a DOB year first", "cmbPYear"};
+    if (s.unset(SheetField::BirthYear)) return FillRefusal{"Choose a DOB year first", SheetField::BirthYear};
     return std::nullopt;
 }
 
-void putZones(PlayerSheet& sheet, const std::array<std::string_view, 8>& boxes, const autofill::ZoneValues& z,
-              bool asNumbers, int thisYear) {
+void putZones(PlayerSheet& sheet, const std::array<SheetField, 8>& boxes, const autofill::ZoneValues& z, bool asNumbers,
+              int thisYear) {
     const std::array<int, 8> values = {z.field[0], z.field[1], z.field[2], z.field[3],
                                        z.field[4], z.field[5], z.nk,       z.k};
     for (std::size_t i = 0; i < 8; ++i) {
@@ -145,23 +148,22 @@ void putZones(PlayerSheet& sheet, const std::array<std::string_view, 8>& boxes, 
 
 }  // namespace
 
-const std::vector<FillButton>& fillButtons() {
-    static const std::vector<FillButton> buttons = [] {
-        std::vector<FillButton> b = {
-            {"bAuto_pos", "cmbPPreferred"}, {"bAuto_DOB", "cmbPDay"},       {"bAuto_Pot", "cmbPotential"},
-            {"bAuto_games", "cmbGames"},    {"bAuto_Impr", "cmbImpr_R"},    {"bAuto_Plim", "txt_R"},
-            {"bAuto_height", "cmbPHeight"}, {"bAuto_weight", "cmbPWeight"}, {"bAuto_Type", "cmbPType"},
-            {"bAuto_debut", "cmbDebut"},    {"bAuto_yrs", "cmbContract"},   {"bAuto_sal", "cmbSalary"},
-            {"bAuto_no", "cmbNo"},          {"bAuto_lineup", "cmbLineup"},  {"bAuto_loc", "cmbState"},
-            {"bAuto_Per", "cmbPShortPer"},
+const std::vector<SheetField>& fillButtons() {
+    static const std::vector<SheetField> buttons = [] {
+        using F = SheetField;
+        std::vector<SheetField> b = {
+            F::PreferredPosition, F::BirthDay, F::Potential, F::Games,      F::ImprovementRuck,
+            F::PlimRuck,          F::Height,   F::Weight,    F::PlayerType, F::Debut,
+            F::ContractYears,     F::Salary,   F::Number,    F::LineupType, F::State,
+            F::ShortKickShare,
         };
-        for (const RatingButton& r : kRatingButtons) b.push_back({r.button, r.box});
+        for (const RatingButton& r : kRatingButtons) b.push_back(r.box);
         return b;
     }();
     return buttons;
 }
 
-std::optional<FillRefusal> autoFill(std::string_view button, PlayerSheet& s, FillContext& c) {
+std::optional<FillRefusal> autoFill(SheetField button, PlayerSheet& s, FillContext& c) {
     Random& rnd = c.random;
     const int year = c.thisYear;
     if (const RatingButton* r = ratingButton(button)) {
@@ -170,75 +172,80 @@ std::optional<FillRefusal> autoFill(std::string_view button, PlayerSheet& s, Fil
                   year);
         return std::nullopt;
     }
-    if (button == "bAuto_pos") {
-        const auto a = autofill::autoPositions(rnd, s.get("cmbPPreferred"), s.get("cmbPSecondary"), s.get("cmbPThird"),
-                                               s.get("cmbPKey"));
-        s.set("cmbPPreferred", a.preferred);
-        s.set("cmbPSecondary", a.secondary);
-        s.set("cmbPThird", a.third);
-        s.set("cmbPKey", a.key);
-    } else if (button == "bAuto_DOB") {
-        const auto d =
-            autofill::autoDOB(rnd, c.targetYear, whole(s, "cmbPDay"), whole(s, "cmbPMonth"), whole(s, "cmbPYear"));
-        putNumber(s, "cmbPDay", d.day, year);
-        putNumber(s, "cmbPMonth", d.month, year);
-        putNumber(s, "cmbPYear", d.year, year);
-    } else if (button == "bAuto_Pot" || button == "bAuto_games") {
+    if (button == SheetField::PreferredPosition) {
+        const auto a =
+            autofill::autoPositions(rnd, s.get(SheetField::PreferredPosition), s.get(SheetField::SecondaryPosition),
+                                    s.get(SheetField::ThirdPosition), s.get(SheetField::KeyPosition));
+        s.set(SheetField::PreferredPosition, a.preferred);
+        s.set(SheetField::SecondaryPosition, a.secondary);
+        s.set(SheetField::ThirdPosition, a.third);
+        s.set(SheetField::KeyPosition, a.key);
+    } else if (button == SheetField::BirthDay) {
+        const auto d = autofill::autoDOB(rnd, c.targetYear, whole(s, SheetField::BirthDay),
+                                         whole(s, SheetField::BirthMonth), whole(s, SheetField::BirthYear));
+        putNumber(s, SheetField::BirthDay, d.day, year);
+        putNumber(s, SheetField::BirthMonth, d.month, year);
+        putNumber(s, SheetField::BirthYear, d.year, year);
+    } else if (button == SheetField::Potential || button == SheetField::Games) {
         if (auto refused = needYear(s)) return refused;
-        const int age = c.targetYear - whole(s, "cmbPYear");
-        if (button == "bAuto_Pot") {
-            putNumber(s, "cmbPotential", autofill::autoPotential(rnd, age), year);
+        const int age = c.targetYear - whole(s, SheetField::BirthYear);
+        if (button == SheetField::Potential) {
+            putNumber(s, SheetField::Potential, autofill::autoPotential(rnd, age), year);
         } else {
-            putNumber(s, "cmbGames", autofill::autoGames(rnd, age, 350), year);
+            putNumber(s, SheetField::Games, autofill::autoGames(rnd, age, 350), year);
         }
-    } else if (button == "bAuto_Impr") {
+    } else if (button == SheetField::ImprovementRuck) {
         if (auto refused = needKey(s)) return refused;
-        const auto z = autofill::autoImpr(rnd, keyFlag(s), s.get("cmbPPreferred"), s.get("cmbPSecondary"),
-                                          s.get("cmbPThird"), s.number("cmbPotential"), whole(s, "cmbGames"));
+        const auto z = autofill::autoImpr(rnd, keyFlag(s), s.get(SheetField::PreferredPosition),
+                                          s.get(SheetField::SecondaryPosition), s.get(SheetField::ThirdPosition),
+                                          s.number(SheetField::Potential), whole(s, SheetField::Games));
         putZones(s, kImprBoxes, z, true, year);
-    } else if (button == "bAuto_Plim") {
+    } else if (button == SheetField::PlimRuck) {
         if (auto refused = needKey(s)) return refused;
-        const auto z = autofill::autoPlim(rnd, keyFlag(s), s.get("cmbPPreferred"), s.get("cmbPSecondary"),
-                                          s.get("cmbPThird"), whole(s, "cmbGames"));
+        const auto z = autofill::autoPlim(rnd, keyFlag(s), s.get(SheetField::PreferredPosition),
+                                          s.get(SheetField::SecondaryPosition), s.get(SheetField::ThirdPosition),
+                                          whole(s, SheetField::Games));
         putZones(s, kPlimBoxes, z, false, year);
-    } else if (button == "bAuto_height") {
+    } else if (button == SheetField::Height) {
         if (auto refused = needKey(s)) return refused;
-        putNumber(s, "cmbPHeight", autofill::autoHeight(rnd, keyFlag(s)), year);
-    } else if (button == "bAuto_weight") {
-        if (s.unset("cmbPHeight")) return FillRefusal{"Choose a height first", "cmbPHeight"};
-        putNumber(s, "cmbPWeight", autofill::autoWeight(rnd, whole(s, "cmbPHeight")), year);
-    } else if (button == "bAuto_Type") {
-        if (s.get("cmbPPreferred").empty()) return FillRefusal{"Select a Preferred Position first", "cmbPPreferred"};
-        s.set("cmbPType", autofill::autoPlayerType(rnd, s.get("cmbPPreferred")));
-    } else if (button == "bAuto_debut") {
-        putNumber(s, "cmbDebut", autofill::autoDebut(rnd, whole(s, "cmbGames"), c.targetYear), year);
-    } else if (button == "bAuto_yrs") {
-        putNumber(s, "cmbContract", autofill::autoContractYears(rnd, s.get("cmbLineup")), year);
-    } else if (button == "bAuto_sal") {
-        s.set("cmbSalary", numberText(autofill::autoSalary(s.get("cmbLineup"), whole(s, "lblOverall"))));
-    } else if (button == "bAuto_no") {
-        putNumber(s, "cmbNo", autofill::autoNumber(rnd), year);
-    } else if (button == "bAuto_lineup") {
-        s.set("cmbLineup", autofill::autoLineupType());
-    } else if (button == "bAuto_loc") {
+        putNumber(s, SheetField::Height, autofill::autoHeight(rnd, keyFlag(s)), year);
+    } else if (button == SheetField::Weight) {
+        if (s.unset(SheetField::Height)) return FillRefusal{"Choose a height first", SheetField::Height};
+        putNumber(s, SheetField::Weight, autofill::autoWeight(rnd, whole(s, SheetField::Height)), year);
+    } else if (button == SheetField::PlayerType) {
+        if (s.get(SheetField::PreferredPosition).empty())
+            return FillRefusal{"Select a Preferred Position first", SheetField::PreferredPosition};
+        s.set(SheetField::PlayerType, autofill::autoPlayerType(rnd, s.get(SheetField::PreferredPosition)));
+    } else if (button == SheetField::Debut) {
+        putNumber(s, SheetField::Debut, autofill::autoDebut(rnd, whole(s, SheetField::Games), c.targetYear), year);
+    } else if (button == SheetField::ContractYears) {
+        putNumber(s, SheetField::ContractYears, autofill::autoContractYears(rnd, s.get(SheetField::LineupType)), year);
+    } else if (button == SheetField::Salary) {
+        s.set(SheetField::Salary,
+              numberText(autofill::autoSalary(s.get(SheetField::LineupType), whole(s, SheetField::Overall))));
+    } else if (button == SheetField::Number) {
+        putNumber(s, SheetField::Number, autofill::autoNumber(rnd), year);
+    } else if (button == SheetField::LineupType) {
+        s.set(SheetField::LineupType, autofill::autoLineupType());
+    } else if (button == SheetField::State) {
         if (c.locations == nullptr) {
             return FillRefusal{"The state and town tables could not be read, so no home town can be drawn.",
-                               "cmbState"};
+                               SheetField::State};
         }
         const std::string loc = autofill::autoLocation(rnd, *c.locations);
         const auto bar = loc.find('|');
         const std::string state = loc.substr(0, bar);
         // A state of the table that the list does not offer counts as other.
-        s.set("cmbState", isBoxItem(*findBox("cmbState"), state, year) ? state : "OTH");
-        s.set("txtTown", bar == std::string::npos ? std::string() : loc.substr(bar + 1));
-    } else if (button == "bAuto_Per") {
+        s.set(SheetField::State, isBoxItem(*findBox(SheetField::State), state, year) ? state : "OTH");
+        s.set(SheetField::Town, bar == std::string::npos ? std::string() : loc.substr(bar + 1));
+    } else if (button == SheetField::ShortKickShare) {
         if (auto refused = needTemplate(c)) return refused;
         std::array<int, 4> shares{};
-        for (std::size_t i = 0; i < kShareBoxes.size(); ++i) {
+        for (std::size_t i = 0; i < kShareFields.size(); ++i) {
             shares[i] = autofill::autoRating(rnd, *c.model, kPerKinds[i], c.sliders.overall, c.sliders.skill, 0);
         }
         shares = sharesOfHundred(shares);
-        for (std::size_t i = 0; i < kShareBoxes.size(); ++i) putNumber(s, kShareBoxes[i], shares[i], year);
+        for (std::size_t i = 0; i < kShareFields.size(); ++i) putNumber(s, kShareFields[i], shares[i], year);
     }
     return std::nullopt;
 }
@@ -246,43 +253,59 @@ std::optional<FillRefusal> autoFill(std::string_view button, PlayerSheet& s, Fil
 std::optional<FillRefusal> fillStats(bool fillAll, PlayerSheet& s, FillContext& c) {
     if (auto refused = needTemplate(c)) return refused;
     std::optional<FillRefusal> refused;
-    auto run = [&](std::string_view button) {
+    auto run = [&](SheetField button) {
         if (!refused) refused = autoFill(button, s, c);
     };
-    auto runIfUnset = [&](std::string_view button, std::string_view box) {
-        if (fillAll || s.unset(box)) run(button);
+    // Each of these buttons fills the box it is keyed by.
+    auto runIfUnset = [&](SheetField button) {
+        if (fillAll || s.unset(button)) run(button);
     };
-    run("bAuto_pos");
-    run("bAuto_DOB");
-    runIfUnset("bAuto_Pot", "cmbPotential");
-    runIfUnset("bAuto_games", "cmbGames");
-    run("bAuto_Impr");
-    run("bAuto_Plim");
-    static constexpr std::string_view kStep7[] = {
-        "bAuto_LKick",     "bAuto_SKick",   "bAuto_GoalAccGrnd", "bAuto_GoalAccSet", "bAuto_KickMax",  "bAuto_HitOut",
-        "bAuto_HBall",     "bAuto_Crumbs",  "bAuto_Clearance",   "bAuto_GoalSense",  "bAuto_FreeKick", "bAuto_MarkCon",
-        "bAuto_MarkUncon", "bAuto_DefGrnd", "bAuto_DefAir",      "bAuto_DefOne",     "bAuto_Disc",     "bAuto_Tack",
-        "bAuto_Strength",  "bAuto_Speed",   "bAuto_Agility",     "bAuto_Health"};
-    for (std::string_view b : kStep7) {
-        runIfUnset(b, ratingButton(b)->box);
+    run(SheetField::PreferredPosition);
+    run(SheetField::BirthDay);
+    runIfUnset(SheetField::Potential);
+    runIfUnset(SheetField::Games);
+    run(SheetField::ImprovementRuck);
+    run(SheetField::PlimRuck);
+    static constexpr SheetField kStep7[] = {SheetField::LongKick,
+                                            SheetField::ShortKick,
+                                            SheetField::GoalAccuracyInPlay,
+                                            SheetField::GoalAccuracySetShot,
+                                            SheetField::KickMax,
+                                            SheetField::HitOut,
+                                            SheetField::Handball,
+                                            SheetField::Crumbs,
+                                            SheetField::Clearance,
+                                            SheetField::GoalSense,
+                                            SheetField::FreeKickTendency,
+                                            SheetField::MarkContested,
+                                            SheetField::MarkUncontested,
+                                            SheetField::DefenceGround,
+                                            SheetField::DefenceAir,
+                                            SheetField::DefenceOneOnOne,
+                                            SheetField::Discipline,
+                                            SheetField::Tackling,
+                                            SheetField::Strength,
+                                            SheetField::Speed,
+                                            SheetField::Agility,
+                                            SheetField::Health};
+    for (const SheetField b : kStep7) runIfUnset(b);
+    if (fillAll || std::any_of(kShareFields.begin(), kShareFields.end(), [&](auto box) { return s.unset(box); })) {
+        run(SheetField::ShortKickShare);
     }
-    if (fillAll || std::any_of(kShareBoxes.begin(), kShareBoxes.end(), [&](auto box) { return s.unset(box); })) {
-        run("bAuto_Per");
-    }
-    runIfUnset("bAuto_Leader", "cmbPLeader");
-    runIfUnset("bAuto_Inj", "cmbPInj");
-    runIfUnset("bAuto_Rep", "cmbPRep");
-    runIfUnset("bAuto_Type", "cmbPType");
-    runIfUnset("bAuto_height", "cmbPHeight");
-    runIfUnset("bAuto_weight", "cmbPWeight");
-    runIfUnset("bAuto_debut", "cmbDebut");
-    runIfUnset("bAuto_yrs", "cmbContract");
-    s.set("lblOverall", std::to_string(sheetOverall(s)));
-    runIfUnset("bAuto_sal", "cmbSalary");
-    runIfUnset("bAuto_no", "cmbNo");
-    runIfUnset("bAuto_lineup", "cmbLineup");
-    if (fillAll || s.unset("cmbState") || s.get("txtTown").empty() || s.get("txtTown") == "-1") {
-        run("bAuto_loc");
+    runIfUnset(SheetField::Leadership);
+    runIfUnset(SheetField::InjuryTendency);
+    runIfUnset(SheetField::ReportTendency);
+    runIfUnset(SheetField::PlayerType);
+    runIfUnset(SheetField::Height);
+    runIfUnset(SheetField::Weight);
+    runIfUnset(SheetField::Debut);
+    runIfUnset(SheetField::ContractYears);
+    s.set(SheetField::Overall, std::to_string(sheetOverall(s)));
+    runIfUnset(SheetField::Salary);
+    runIfUnset(SheetField::Number);
+    runIfUnset(SheetField::LineupType);
+    if (fillAll || s.unset(SheetField::State) || s.get(SheetField::Town).empty() || s.get(SheetField::Town) == "-1") {
+        run(SheetField::State);
     }
     return refused;
 }

@@ -40,20 +40,16 @@ struct FillContext {
 // Why a button did nothing, and the box that gets the focus.
 struct FillRefusal {
     std::string message;  // shown titled "Auto Stat"
-    std::string focus;
+    SheetField focus;
     bool operator==(const FillRefusal&) const = default;
 };
 
-// The 41 buttons in form order: the button's name, the box beside which it
-// stands.
-struct FillButton {
-    std::string_view name;
-    std::string_view box;
-};
-const std::vector<FillButton>& fillButtons();
+// The 41 buttons in form order, each keyed by the box beside which it
+// stands (the first of the boxes it fills).
+const std::vector<SheetField>& fillButtons();
 
-// Runs one button.
-std::optional<FillRefusal> autoFill(std::string_view button, PlayerSheet& sheet, FillContext& context);
+// Runs the button of that box.
+std::optional<FillRefusal> autoFill(SheetField button, PlayerSheet& sheet, FillContext& context);
 
 // "Fill Empty" (all false: only boxes reading "-1") and "Fill All", in the
 // editor's fill order. Needs a template.

@@ -5,6 +5,7 @@
 
 #include "data/Database.h"
 #include "data/OleDate.h"
+#include "data/RatingsTable.h"
 #include "tables/FieldText.h"
 #include "editors/NameEditor.h"
 #include "editors/PlayerSheet.h"
@@ -22,10 +23,12 @@ bool same(std::string_view a, std::string_view b) { return SqlValue(a).matches(S
 
 Kind columnKind(GridTable table, const std::string& column) {
     if (table == GridTable::Plim) {
-        return same(column, "Name") ? Kind::Text : Kind::Real;
+        return same(column, ratings::col::kName) ? Kind::Text : Kind::Real;
     }
-    static constexpr std::string_view kText[] = {"team",       "Name",          "State",         "Town",
-                                                 "lineupType", "preferred pos", "secondary pos", "third pos"};
+    namespace col = ratings::col;
+    static constexpr std::string_view kText[] = {
+        col::kTeam,         col::kName,         "State",       "Town", col::kLineupType,
+        col::kPreferredPos, col::kSecondaryPos, col::kThirdPos};
     static constexpr std::string_view kWhole[] = {
         "height", "weight",  "Debut",  "pno",    "key pos", "PlayerType", "contract", "PendingContract", "overall",
         "impr_r", "impr_bf", "impr_b", "impr_c", "impr_f",  "impr_ff",    "impr_nk",  "impr_k"};
@@ -39,7 +42,7 @@ Kind columnKind(GridTable table, const std::string& column) {
     return Kind::Real;
 }
 
-const char* tableName(GridTable t) { return t == GridTable::Ratings ? "Ratings" : "Plim"; }
+std::string_view tableName(GridTable t) { return t == GridTable::Ratings ? ratings::kTable : ratings::kPlimTable; }
 
 }  // namespace
 
@@ -72,24 +75,14 @@ PlayerGridEditor::PlayerGridEditor(fs::path slotFolder) : db_(slotDatabase(slotF
 
 std::vector<std::string> PlayerGridEditor::clubs() const {
     Database db(db_, OpenMode::ReadOnly);
-    std::vector<std::string> out;
-    RecordSet rs = db.query("SELECT team FROM Ratings GROUP BY team ORDER BY MIN(rowid)");
-    for (; !rs.eof(); rs.moveNext()) {
-        out.push_back(rs.value(0).isNull() ? std::string() : rs.value(0).toText());
-    }
-    return out;
+    return ratings::clubsInTableOrder(db);
 }
 
 GridRows PlayerGridEditor::load(GridTable table, const std::string& club, bool byName) const {
     Database db(db_, OpenMode::ReadOnly);
-    RecordSet rs = table == GridTable::Ratings
-                       ? db.query(std::string("SELECT rowid AS grid_rowid, * FROM Ratings WHERE team = ?") +
-                                      (byName ? " ORDER BY Name, rowid" : " ORDER BY rowid"),
-                                  {club})
-                       : db.query(
-                             "SELECT Plim.rowid AS grid_rowid, Plim.* FROM Plim, Ratings "
-                             "WHERE Plim.Name = Ratings.Name AND Ratings.team = ? ORDER BY Ratings.Name, Plim.rowid",
-                             {club});
+    // The rowid comes first; the grid shows the columns after it.
+    RecordSet rs = table == GridTable::Ratings ? ratings::clubRowsWithRowid(db, club, byName)
+                                               : ratings::clubPlimRowsWithRowid(db, club);
     GridRows out;
     for (int c = 1; c < rs.columnCount(); ++c) {
         out.columns.push_back(rs.columnName(c));
@@ -112,27 +105,26 @@ std::vector<SqlValue> PlayerGridEditor::commitRow(GridTable table, std::int64_t 
     std::vector<std::pair<std::string, SqlValue>> values;
     for (const auto& [column, text] : edits) {
         values.emplace_back(column, gridValue(table, column, text));
-        if (table == GridTable::Ratings && same(column, "team")) {
+        if (table == GridTable::Ratings && same(column, ratings::col::kTeam)) {
             if (auto bad = clubNameProblem(text)) {
                 throw RosterEditError("Invalid Team Name: " + *bad);
             }
         }
     }
     Transaction t = db.transaction();
-    const std::string quoted = quoteIdentifier(tableName(table));
     for (const auto& [column, value] : values) {
-        if (same(column, "Name")) {
-            const SqlValue old = db.scalar("SELECT Name FROM " + quoted + " WHERE rowid = ?", {rowid});
-            if (old.isNull()) {
+        if (same(column, ratings::col::kName)) {
+            RecordSet old = ratings::rowAt(db, tableName(table), rowid);
+            if (old.eof() || old.isNull(ratings::col::kName)) {
                 throw RosterEditError("The row edited is no longer in the list.");
             }
             // The player's other row follows, as in the name editor.
-            renamePlayerRows(db, old.toText(), value.toText());
+            renamePlayerRows(db, old.getText(ratings::col::kName), value.toText());
             continue;
         }
-        db.exec("UPDATE " + quoted + " SET " + quoteIdentifier(column) + " = ? WHERE rowid = ?", {value, rowid});
+        ratings::updateRowAt(db, tableName(table), rowid, {{column, value}});
     }
-    RecordSet rs = db.query("SELECT * FROM " + quoted + " WHERE rowid = ?", {rowid});
+    RecordSet rs = ratings::rowAt(db, tableName(table), rowid);
     if (rs.eof()) {
         throw RosterEditError("The row edited is no longer in the list.");
     }

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
-#include <deque>
 
 #include "data/NumberRules.h"
 #include "data/RatingScales.h"
@@ -20,28 +19,39 @@ const std::vector<std::string_view> kPositions = {"Forward Fifty", "Forward", "C
 const std::vector<std::string_view> kTypes = {
     "Goal Sneak", "Defensive", "Full Forward", "Full back", "Normal", "Runs Hard", "Doesn't cover much ground"};
 
-EditorBox rating(std::string_view name, std::string_view caption, std::string_view column) {
-    return {name, caption, column, P::Ratings, K::Numbers, 1, 99, true};
+using F = SheetField;
+
+EditorBox rating(F field, std::string_view caption, std::string_view column) {
+    return {field, caption, column, P::Ratings, K::Numbers, 1, 99, true};
 }
 
+EditorBox improvement(F field, std::string_view caption, std::string_view column) {
+    return {field, caption, column, P::Development, K::Numbers, 1, 10, true};
+}
+
+EditorBox plim(F field, std::string_view caption, std::string_view column) {
+    return {field, caption, column, P::Development, K::Plim};
+}
+
+// In the order of SheetField: a box is found by its field's number.
 std::vector<EditorBox> makeBoxes() {
-    std::vector<EditorBox> b = {
-        {"cmbPTeam", "Team", "team", P::Details, K::Team},
-        {"cmbPHeight", "Height", "height", P::Details, K::Numbers, 130, 230},
-        {"cmbPWeight", "Weight", "weight", P::Details, K::Numbers, 50, 200},
-        {"cmbPDay", "DOB", "", P::Details, K::Day, 1, 31},
-        {"cmbPMonth", "", "", P::Details, K::Month, 1, 12},
-        {"cmbPYear", "", "", P::Details, K::Year},
-        {"cmbLineup", "Lineup Type", "lineupType", P::Details, K::Texts, 0, 0, false, {"n", "r", "v"}},
-        {"cmbPPreferred", "Preferred Pos", "preferred pos", P::Details, K::Texts, 0, 0, false, kPositions},
-        {"cmbPSecondary", "Secondary Pos", "secondary pos", P::Details, K::Texts, 0, 0, false, kPositions},
-        {"cmbPThird", "Third Pos", "third pos", P::Details, K::Texts, 0, 0, false, kPositions},
-        {"cmbPKey", "Key Position Player", "key pos", P::Details, K::Key},
-        {"cmbContract", "Contract Years", "contract", P::Details, K::Numbers, 0, 10},
-        {"cmbSalary", "Contract $ per year", "Salary", P::Details, K::Salary, kLeastSalary, kMostSalary},
-        {"cmbNo", "NO", "pno", P::Details, K::Numbers, 0, 99, true},
-        {"cmbDebut", "Debut", "Debut", P::Details, K::Debut},
-        {"cmbState",
+    return {
+        {F::Team, "Team", "team", P::Details, K::Team},
+        {F::Height, "Height", "height", P::Details, K::Numbers, 130, 230},
+        {F::Weight, "Weight", "weight", P::Details, K::Numbers, 50, 200},
+        {F::BirthDay, "DOB", "", P::Details, K::Day, 1, 31},
+        {F::BirthMonth, "", "", P::Details, K::Month, 1, 12},
+        {F::BirthYear, "", "", P::Details, K::Year},
+        {F::LineupType, "Lineup Type", "lineupType", P::Details, K::Texts, 0, 0, false, {"n", "r", "v"}},
+        {F::PreferredPosition, "Preferred Pos", "preferred pos", P::Details, K::Texts, 0, 0, false, kPositions},
+        {F::SecondaryPosition, "Secondary Pos", "secondary pos", P::Details, K::Texts, 0, 0, false, kPositions},
+        {F::ThirdPosition, "Third Pos", "third pos", P::Details, K::Texts, 0, 0, false, kPositions},
+        {F::KeyPosition, "Key Position Player", "key pos", P::Details, K::Key},
+        {F::ContractYears, "Contract Years", "contract", P::Details, K::Numbers, 0, 10},
+        {F::Salary, "Contract $ per year", "Salary", P::Details, K::Salary, kLeastSalary, kMostSalary},
+        {F::Number, "NO", "pno", P::Details, K::Numbers, 0, 99, true},
+        {F::Debut, "Debut", "Debut", P::Details, K::Debut},
+        {F::State,
          "State",
          "State",
          P::Details,
@@ -50,67 +60,58 @@ std::vector<EditorBox> makeBoxes() {
          0,
          false,
          {"N/A", "VIC", "SA", "WA", "NSW", "QLD", "TAS", "ACT", "NT", "Ireland", "OTH"}},
-        {"txtTown", "Town", "Town", P::Details, K::Free},
+        {F::Town, "Town", "Town", P::Details, K::Free},
         // Career games live in the history database, not in the list: the
         // box only feeds the auto-fill rules.
-        {"cmbGames", "Games", "", P::Details, K::Numbers, 0, 450},
-        rating("cmbPCrumbs", "Crumbs", "crumbs"),
-        rating("cmbClearance", "Clearance", "clearance"),
-        rating("cmbPLKick", "Long Kick", "Long Kick"),
-        rating("cmbPSKick", "Short Kick", "Short Kick"),
-        rating("cmbPKickMax", "Kick Max", "kickMax"),
-        rating("cmbPGoalAccGrnd", "Goal Accuracy - In Play", "goal acc grnd"),
-        rating("cmbPGoalAccSet", "Goal Accuracy - Set shot", "goal acc mark"),
-        rating("cmbGoalSense", "Goal Sense", "goalSense"),
-        rating("cmbPHBall", "Handball", "HBall"),
-        rating("cmbPMarkCon", "Mark - Contested", "mark contest"),
-        rating("cmbPMarkUncon", "Mark - Uncontested", "mark uncontest"),
-        rating("cmbPTack", "Tackling", "tack"),
-        rating("cmbPStrength", "Strength", "Strength"),
-        rating("cmbPSpeed", "Speed", "Speed"),
-        rating("cmbPAgility", "Agility", "Agility"),
-        rating("cmbPHealth", "Health", "Health"),
-        rating("cmbPHitOut", "Hit Out", "ho"),
-        rating("cmbPFreeKick", "Free Kick Tendency", "freeKickTend"),
-        rating("cmbPDisc", "Discipline", "discipline"),
-        rating("cmbPInj", "Injury Tendency", "Inj Tend"),
-        rating("cmbPRep", "Report Tendency", "Rep Tend"),
-        rating("cmbPLeader", "Leadership", "leadership"),
-        rating("cmbPDefGrnd", "Defence Ground Level", "Def Grnd"),
-        rating("cmbPDefAir", "Defence in Air", "Def Air"),
-        rating("cmbPDefOne", "Defence One on One", "Def One"),
-        rating("cmbPShortPer", "Short Kick %", "short kick per"),
-        rating("cmbPLongPer", "Long Kick %", "long kick per"),
-        rating("cmbPHBallPer", "Handball %", "hball per"),
-        rating("cmbPRunPer", "Run %", "run per"),
-        {"cmbPType", "Player Type", "PlayerType", P::Ratings, K::PlayerType, 0, 0, false, kTypes},
-        {"cmbPotential", "Potential", "Potential", P::Development, K::Numbers, 1, 99, true},
+        {F::Games, "Games", "", P::Details, K::Numbers, 0, 450},
+        rating(F::Crumbs, "Crumbs", "crumbs"),
+        rating(F::Clearance, "Clearance", "clearance"),
+        rating(F::LongKick, "Long Kick", "Long Kick"),
+        rating(F::ShortKick, "Short Kick", "Short Kick"),
+        rating(F::KickMax, "Kick Max", "kickMax"),
+        rating(F::GoalAccuracyInPlay, "Goal Accuracy - In Play", "goal acc grnd"),
+        rating(F::GoalAccuracySetShot, "Goal Accuracy - Set shot", "goal acc mark"),
+        rating(F::GoalSense, "Goal Sense", "goalSense"),
+        rating(F::Handball, "Handball", "HBall"),
+        rating(F::MarkContested, "Mark - Contested", "mark contest"),
+        rating(F::MarkUncontested, "Mark - Uncontested", "mark uncontest"),
+        rating(F::Tackling, "Tackling", "tack"),
+        rating(F::Strength, "Strength", "Strength"),
+        rating(F::Speed, "Speed", "Speed"),
+        rating(F::Agility, "Agility", "Agility"),
+        rating(F::Health, "Health", "Health"),
+        rating(F::HitOut, "Hit Out", "ho"),
+        rating(F::FreeKickTendency, "Free Kick Tendency", "freeKickTend"),
+        rating(F::Discipline, "Discipline", "discipline"),
+        rating(F::InjuryTendency, "Injury Tendency", "Inj Tend"),
+        rating(F::ReportTendency, "Report Tendency", "Rep Tend"),
+        rating(F::Leadership, "Leadership", "leadership"),
+        rating(F::DefenceGround, "Defence Ground Level", "Def Grnd"),
+        rating(F::DefenceAir, "Defence in Air", "Def Air"),
+        rating(F::DefenceOneOnOne, "Defence One on One", "Def One"),
+        rating(F::ShortKickShare, "Short Kick %", "short kick per"),
+        rating(F::LongKickShare, "Long Kick %", "long kick per"),
+        rating(F::HandballShare, "Handball %", "hball per"),
+        rating(F::RunShare, "Run %", "run per"),
+        {F::PlayerType, "Player Type", "PlayerType", P::Ratings, K::PlayerType, 0, 0, false, kTypes},
+        {F::Potential, "Potential", "Potential", P::Development, K::Numbers, 1, 99, true},
+        improvement(F::ImprovementRuck, "Improvement Ruck", "impr_r"),
+        improvement(F::ImprovementBackFifty, "Improvement Back Fifty", "impr_bf"),
+        improvement(F::ImprovementBack, "Improvement Back", "impr_b"),
+        improvement(F::ImprovementCenter, "Improvement Center", "impr_c"),
+        improvement(F::ImprovementForward, "Improvement Forward", "impr_f"),
+        improvement(F::ImprovementForwardFifty, "Improvement Forward Fifty", "impr_ff"),
+        improvement(F::ImprovementKey, "Improvement Key Position", "impr_k"),
+        improvement(F::ImprovementNonKey, "Improvement Non Key Position", "impr_nk"),
+        plim(F::PlimRuck, "Plim Ruck", "r"),
+        plim(F::PlimBackFifty, "Plim Back Fifty", "bf"),
+        plim(F::PlimBack, "Plim Back", "b"),
+        plim(F::PlimCenter, "Plim Center", "c"),
+        plim(F::PlimForward, "Plim Forward", "f"),
+        plim(F::PlimForwardFifty, "Plim Forward Fifty", "ff"),
+        plim(F::PlimKey, "Plim Key Position", "k"),
+        plim(F::PlimNonKey, "Plim Non Key Position", "nk"),
     };
-    const std::string_view zones[] = {"R", "BF", "B", "C", "F", "FF", "K", "NK"};
-    const std::string_view zoneCaps[] = {"Ruck",    "Back Fifty",    "Back",         "Center",
-                                         "Forward", "Forward Fifty", "Key Position", "Non Key Position"};
-    static std::deque<std::string> names;  // owns the composed names; a deque never moves them
-    for (int i = 0; i < 8; ++i) {
-        names.push_back("cmbImpr_" + std::string(zones[i]));
-        const std::string_view boxName = names.back();
-        names.push_back("Improvement " + std::string(zoneCaps[i]));
-        const std::string_view caption = names.back();
-        names.push_back("impr_" + std::string(zones[i]));
-        std::string& col = names.back();
-        std::transform(col.begin(), col.end(), col.begin(), [](char c) { return static_cast<char>(std::tolower(c)); });
-        b.push_back({boxName, caption, names.back(), P::Development, K::Numbers, 1, 10, true});
-    }
-    for (int i = 0; i < 8; ++i) {
-        names.push_back("txt_" + std::string(zones[i]));
-        const std::string_view boxName = names.back();
-        names.push_back("Plim " + std::string(zoneCaps[i]));
-        const std::string_view caption = names.back();
-        names.push_back(std::string(zones[i]));
-        std::string& col = names.back();
-        std::transform(col.begin(), col.end(), col.begin(), [](char c) { return static_cast<char>(std::tolower(c)); });
-        b.push_back({boxName, caption, names.back(), P::Development, K::Plim});
-    }
-    return b;
 }
 
 std::string whole(int v) { return std::to_string(v); }
@@ -122,13 +123,9 @@ const std::vector<EditorBox>& editorBoxes() {
     return boxes;
 }
 
-const EditorBox* findBox(std::string_view name) {
-    for (const EditorBox& b : editorBoxes()) {
-        if (b.name == name) {
-            return &b;
-        }
-    }
-    return nullptr;
+const EditorBox* findBox(SheetField field) {
+    const auto at = static_cast<std::size_t>(field);
+    return at < editorBoxes().size() ? &editorBoxes()[at] : nullptr;
 }
 
 std::vector<std::string> boxItems(const EditorBox& box, int thisYear) {
@@ -231,40 +228,31 @@ std::optional<std::string> columnValueProblem(const EditorBox& box, std::string_
     return std::nullopt;
 }
 
-const std::vector<std::string_view>& overallBoxes() {
-    static const std::vector<std::string_view> boxes = {
-        "cmbPCrumbs",   "cmbClearance",   "cmbPHBall",  "cmbPTack",     "cmbPHitOut",  "cmbPStrength",
-        "cmbPSpeed",    "cmbPAgility",    "cmbPHealth", "cmbPLKick",    "cmbPSKick",   "cmbPGoalAccGrnd",
-        "cmbGoalSense", "cmbPGoalAccSet", "cmbPDisc",   "cmbPFreeKick", "cmbPMarkCon", "cmbPMarkUncon",
-        "cmbPDefGrnd",  "cmbPDefAir",     "cmbPDefOne", "cmbPLeader"};
-    return boxes;
-}
-
-const std::string& PlayerSheet::get(std::string_view box) const {
+const std::string& PlayerSheet::get(SheetField field) const {
     static const std::string unset = "-1";
-    const auto it = values_.find(box);
+    const auto it = values_.find(field);
     return it == values_.end() ? unset : it->second;
 }
 
-double PlayerSheet::number(std::string_view box) const {
-    const auto v = parseNumberField(get(box));
+double PlayerSheet::number(SheetField field) const {
+    const auto v = parseNumberField(get(field));
     return v ? *v : -1.0;
 }
 
 PlayerSheet defaultSheet() {
     PlayerSheet sheet;
     for (const EditorBox& b : editorBoxes()) {
-        sheet.set(b.name, "-1");
+        sheet.set(b.field, "-1");
     }
-    sheet.set("txtTown", "");
-    sheet.set("lblOverall", "0");
+    sheet.set(SheetField::Town, "");
+    sheet.set(SheetField::Overall, "0");
     return sheet;
 }
 
 int sheetOverall(const PlayerSheet& sheet) {
     double sum = 0;
-    for (std::string_view box : overallBoxes()) {
-        sum += sheet.number(box);
+    for (const SheetField field : kOverallFields) {
+        sum += sheet.number(field);
     }
     const int rounded = std::clamp(cint(sum), -32768, 32767);
     return getOverall(static_cast<std::int16_t>(rounded));
@@ -274,12 +262,12 @@ std::optional<std::string> sharesProblem(const PlayerSheet& sheet) {
     std::string parts;
     int sum = 0;
     bool unset = false;
-    for (std::string_view name : kShareBoxes) {
-        const bool none = sheet.unset(name);
+    for (const SheetField field : kShareFields) {
+        const bool none = sheet.unset(field);
         unset = unset || none;
-        sum += static_cast<int>(sheet.number(name));
-        parts += (parts.empty() ? "" : ", ") + std::string(findBox(name)->caption) + " " +
-                 (none ? std::string("not set") : sheet.get(name));
+        sum += static_cast<int>(sheet.number(field));
+        parts += (parts.empty() ? "" : ", ") + std::string(findBox(field)->caption) + " " +
+                 (none ? std::string("not set") : sheet.get(field));
     }
     if (!unset && sum == 100) return std::nullopt;
     return "The four shares must each be set and add up to 100 (" + parts +

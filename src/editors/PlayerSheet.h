@@ -1,7 +1,8 @@
 #pragma once
 
-// The player editor's boxes: which control shows which column, the items a
-// pick list offers, and the texts the boxes hold ("-1" while unset).
+// The player editor's boxes: which field shows which column, the items a
+// pick list offers, and the texts the boxes hold ("-1" while unset). The
+// form names its controls and maps them to these fields.
 
 #include <array>
 #include <map>
@@ -20,6 +21,82 @@ inline constexpr int kLeastSalary = 30000;
 inline constexpr int kMostSalary = 800000;
 inline constexpr int kSalaryStep = 5000;
 
+// Every box of the editor in page order, then the overall it shows and the
+// template chooser a refusal may point at.
+enum class SheetField {
+    // Player details
+    Team,
+    Height,
+    Weight,
+    BirthDay,
+    BirthMonth,
+    BirthYear,
+    LineupType,
+    PreferredPosition,
+    SecondaryPosition,
+    ThirdPosition,
+    KeyPosition,
+    ContractYears,
+    Salary,
+    Number,
+    Debut,
+    State,
+    Town,
+    Games,
+    // Ratings
+    Crumbs,
+    Clearance,
+    LongKick,
+    ShortKick,
+    KickMax,
+    GoalAccuracyInPlay,
+    GoalAccuracySetShot,
+    GoalSense,
+    Handball,
+    MarkContested,
+    MarkUncontested,
+    Tackling,
+    Strength,
+    Speed,
+    Agility,
+    Health,
+    HitOut,
+    FreeKickTendency,
+    Discipline,
+    InjuryTendency,
+    ReportTendency,
+    Leadership,
+    DefenceGround,
+    DefenceAir,
+    DefenceOneOnOne,
+    ShortKickShare,
+    LongKickShare,
+    HandballShare,
+    RunShare,
+    PlayerType,
+    // Development
+    Potential,
+    ImprovementRuck,
+    ImprovementBackFifty,
+    ImprovementBack,
+    ImprovementCenter,
+    ImprovementForward,
+    ImprovementForwardFifty,
+    ImprovementKey,
+    ImprovementNonKey,
+    PlimRuck,
+    PlimBackFifty,
+    PlimBack,
+    PlimCenter,
+    PlimForward,
+    PlimForwardFifty,
+    PlimKey,
+    PlimNonKey,
+    // Not boxes
+    Overall,
+    Template,
+};
+
 enum class BoxKind {
     Team,     // the list's clubs
     Numbers,  // "-1", low..high
@@ -36,7 +113,7 @@ enum class BoxKind {
 };
 
 struct EditorBox {
-    std::string_view name;  // the control's name
+    SheetField field;
     std::string_view caption;
     std::string_view column;  // of Ratings, or of Plim for the Plim boxes; empty: not stored
     EditorPage page;
@@ -49,7 +126,8 @@ struct EditorBox {
 
 // Every box in page order.
 const std::vector<EditorBox>& editorBoxes();
-const EditorBox* findBox(std::string_view name);
+// The box of a field; null for Overall and Template.
+const EditorBox* findBox(SheetField field);
 // The items of a pick list (none for Team, Free and Plim boxes).
 std::vector<std::string> boxItems(const EditorBox& box, int thisYear);
 bool isBoxItem(const EditorBox& box, std::string_view text, int thisYear);
@@ -64,21 +142,32 @@ const EditorBox* boxOfColumn(std::string_view column, bool plim);
 std::optional<std::string> columnValueProblem(const EditorBox& box, std::string_view text, int thisYear);
 
 // The 22 boxes whose sum makes the overall.
-const std::vector<std::string_view>& overallBoxes();
+inline constexpr std::array<SheetField, 22> kOverallFields = {
+    SheetField::Crumbs,          SheetField::Clearance,
+    SheetField::Handball,        SheetField::Tackling,
+    SheetField::HitOut,          SheetField::Strength,
+    SheetField::Speed,           SheetField::Agility,
+    SheetField::Health,          SheetField::LongKick,
+    SheetField::ShortKick,       SheetField::GoalAccuracyInPlay,
+    SheetField::GoalSense,       SheetField::GoalAccuracySetShot,
+    SheetField::Discipline,      SheetField::FreeKickTendency,
+    SheetField::MarkContested,   SheetField::MarkUncontested,
+    SheetField::DefenceGround,   SheetField::DefenceAir,
+    SheetField::DefenceOneOnOne, SheetField::Leadership};
 
-// The texts of the boxes by name; a box never set reads "-1".
+// The texts of the boxes by field; a box never set reads "-1".
 class PlayerSheet {
 public:
-    const std::string& get(std::string_view box) const;
-    void set(std::string_view box, std::string text) { values_[std::string(box)] = std::move(text); }
-    bool unset(std::string_view box) const { return get(box) == "-1"; }
+    const std::string& get(SheetField field) const;
+    void set(SheetField field, std::string text) { values_[field] = std::move(text); }
+    bool unset(SheetField field) const { return get(field) == "-1"; }
     // A box's number; "-1" and text that is no number read -1.
-    double number(std::string_view box) const;
-    const std::map<std::string, std::string, std::less<>>& values() const { return values_; }
+    double number(SheetField field) const;
+    const std::map<SheetField, std::string>& values() const { return values_; }
     bool operator==(const PlayerSheet&) const = default;
 
 private:
-    std::map<std::string, std::string, std::less<>> values_;
+    std::map<SheetField, std::string> values_;
 };
 
 // Every box "-1", the town empty, the overall "0".
@@ -89,8 +178,8 @@ int sheetOverall(const PlayerSheet& sheet);
 
 // The four shares of a player's play (short kick, long kick, handball,
 // run), in percent: they add up to 100.
-inline constexpr std::array<std::string_view, 4> kShareBoxes = {"cmbPShortPer", "cmbPLongPer", "cmbPHBallPer",
-                                                                "cmbPRunPer"};
+inline constexpr std::array<SheetField, 4> kShareFields = {SheetField::ShortKickShare, SheetField::LongKickShare,
+                                                           SheetField::HandballShare, SheetField::RunShare};
 // Nullopt when each share is set and the four add up to 100; else the
 // refusal naming each share with its value.
 std::optional<std::string> sharesProblem(const PlayerSheet& sheet);

@@ -9,6 +9,7 @@
 #include "data/OleDate.h"
 #include "data/Position.h"
 #include "data/Random.h"
+#include "data/RatingsTable.h"
 #include "data/Staging.h"
 #include "match/analysis/PlayerCard.h"
 
@@ -44,7 +45,7 @@ fs::path makeList(const fs::path& listsFolder, const RedraftSettings& settings) 
                            ".");
     }
     const Database source(*sourceDb, OpenMode::ReadOnly);
-    if (!source.hasTable("Ratings")) {
+    if (!source.hasTable(ratings::kTable)) {
         throw RedraftError("\"" + sourceDb->string() + "\" holds no Ratings table: it is not a roster list database.");
     }
 
@@ -54,7 +55,7 @@ fs::path makeList(const fs::path& listsFolder, const RedraftSettings& settings) 
     source.backupTo(staged.path() / pathFromName(kSeasonStatsDb));
     {
         Database copy(staged.path() / pathFromName(kSeasonStatsDb));
-        copy.exec("UPDATE Ratings SET team = ?", {kPool});
+        ratings::updateEveryRow(copy, {{std::string(ratings::col::kTeam), kPool}});
     }
     staged.commit();
     return target / pathFromName(kSeasonStatsDb);
@@ -78,19 +79,17 @@ std::vector<std::string> drawOrder(Random& random) {
     return order;
 }
 
+std::string text(const SqlValue& v) { return v.isNull() ? std::string() : v.toText(); }
+
 std::vector<PoolPlayer> readPool(Database& db) {
     std::vector<PoolPlayer> pool;
-    RecordSet rs =
-        db.query("SELECT rowid, Name, overall FROM Ratings WHERE team = ? ORDER BY overall DESC, rowid", {kPool});
-    for (; !rs.eof(); rs.moveNext()) {
-        const SqlValue& ov = rs.value(2);
-        pool.push_back({rs.value(0).toInt64(), rs.value(1).isNull() ? std::string() : rs.value(1).toText(),
-                        ov.isNull() ? 0 : cint(ov.toDouble())});
+    for (RecordSet rs = ratings::clubBestFirst(db, kPool); !rs.eof(); rs.moveNext()) {
+        const SqlValue& ov = rs.value(ratings::col::kOverall);
+        pool.push_back(
+            {rs.getInt64(ratings::kRowid), text(rs.value(ratings::col::kName)), ov.isNull() ? 0 : cint(ov.toDouble())});
     }
     return pool;
 }
-
-std::string text(const SqlValue& v) { return v.isNull() ? std::string() : v.toText(); }
 
 }  // namespace
 
@@ -152,34 +151,29 @@ bool Redraft::advance(State& s) const {
 
 void Redraft::takeFromPool(State& s, std::size_t index, PickResult& result) {
     const PoolPlayer p = s.pool[index];
-    db_.exec("UPDATE Ratings SET team = ? WHERE rowid = ?", {order_[static_cast<std::size_t>(s.pickIndex)], p.rowid});
+    ratings::updateRowAt(db_, ratings::kTable, p.rowid,
+                         {{std::string(ratings::col::kTeam), order_[static_cast<std::size_t>(s.pickIndex)]}});
     s.pool.erase(s.pool.begin() + static_cast<std::ptrdiff_t>(index));
     result.picked.push_back(p.name);
 }
 
 void Redraft::balanceLists() {
+    auto toSeniorList = [this](std::int64_t rowid) {
+        ratings::updateRowAt(db_, ratings::kTable, rowid,
+                             {{std::string(ratings::col::kLineupType), std::string(ratings::list::kSenior)}});
+    };
     for (const std::string& club : order_) {
-        std::vector<std::int64_t> veterans;
-        {
-            RecordSet rs = db_.query(
-                "SELECT rowid FROM Ratings WHERE team = ? AND lineupType = 'v' ORDER BY overall, rowid", {club});
-            for (; !rs.eof(); rs.moveNext()) veterans.push_back(rs.value(0).toInt64());
-        }
+        const std::vector<std::int64_t> veterans = ratings::rowidsOnList(db_, club, ratings::list::kVeteran, false);
         // The two best stay veterans.
         const std::size_t keptVeterans = std::min<std::size_t>(veterans.size(), 2);
         for (std::size_t i = 0; i + keptVeterans < veterans.size(); ++i) {
-            db_.exec("UPDATE Ratings SET lineupType = 'n' WHERE rowid = ?", {veterans[i]});
+            toSeniorList(veterans[i]);
         }
-        std::vector<std::int64_t> rookies;
-        {
-            RecordSet rs = db_.query(
-                "SELECT rowid FROM Ratings WHERE team = ? AND lineupType = 'r' ORDER BY overall DESC, rowid", {club});
-            for (; !rs.eof(); rs.moveNext()) rookies.push_back(rs.value(0).toInt64());
-        }
+        const std::vector<std::int64_t> rookies = ratings::rowidsOnList(db_, club, ratings::list::kRookie, true);
         // Six places between the two lists: the best rookies leave theirs.
         const std::size_t over = rookies.size() + keptVeterans > 6 ? rookies.size() + keptVeterans - 6 : 0;
         for (std::size_t i = 0; i < over; ++i) {
-            db_.exec("UPDATE Ratings SET lineupType = 'n' WHERE rowid = ?", {rookies[i]});
+            toSeniorList(rookies[i]);
         }
     }
 }
@@ -243,29 +237,25 @@ PickResult Redraft::runComputer(Random& random, bool untilUser) {
 
 std::optional<std::vector<AvailableRow>> Redraft::available(int showIndex) {
     if (showIndex < 0 || showIndex == 7 || showIndex == 14 || showIndex > 20) return std::nullopt;
-    std::string sql =
-        "SELECT Name, \"preferred pos\", \"key pos\", DOB, height, weight, overall FROM Ratings WHERE team = ?";
-    SqlParams params{kPool};
+    ratings::ClubFilter filter;
     if (showIndex > 0) {
-        sql += " AND \"preferred pos\" = ?";
-        params.push_back(redraftShowEntries()[static_cast<std::size_t>(showIndex)]);
-        if (showIndex >= 8 && showIndex <= 13) sql += " AND \"key pos\" <> 0";
-        if (showIndex >= 15) sql += " AND (\"key pos\" = 0 OR \"key pos\" IS NULL)";
+        filter.preferredPos = redraftShowEntries()[static_cast<std::size_t>(showIndex)];
+        if (showIndex >= 8 && showIndex <= 13) filter.key = ratings::ClubFilter::Key::Key;
+        if (showIndex >= 15) filter.key = ratings::ClubFilter::Key::NotKey;
     }
-    sql += " ORDER BY overall DESC, rowid";
     const double reference = oleFromYmd(startYear_, 2, 15);
     std::vector<AvailableRow> rows;
-    RecordSet rs = db_.query(sql, params);
-    for (; !rs.eof(); rs.moveNext()) {
+    for (RecordSet rs = ratings::clubBestFirst(db_, kPool, filter); !rs.eof(); rs.moveNext()) {
         AvailableRow row;
-        row.name = text(rs.value(0));
-        row.position = gridPositionCode(text(rs.value(1)));
-        row.keyPos = !rs.value(2).isNull() && rs.value(2).toDouble() != 0 ? "Yes" : "No";
-        const auto dob = oleFromIso(text(rs.value(3)));
+        row.name = text(rs.value(ratings::col::kName));
+        row.position = gridPositionCode(text(rs.value(ratings::col::kPreferredPos)));
+        const SqlValue& key = rs.value(ratings::col::kKeyPos);
+        row.keyPos = !key.isNull() && key.toDouble() != 0 ? "Yes" : "No";
+        const auto dob = oleFromIso(text(rs.value(ratings::col::kDob)));
         row.age = dob && *dob != kEmptyDate ? vbFormat(cardAge(*dob, reference), "###0") : std::string();
-        row.height = text(rs.value(4));
-        row.weight = text(rs.value(5));
-        row.overall = text(rs.value(6));
+        row.height = text(rs.value("height"));
+        row.weight = text(rs.value("weight"));
+        row.overall = text(rs.value(ratings::col::kOverall));
         rows.push_back(std::move(row));
     }
     return rows;
@@ -273,9 +263,10 @@ std::optional<std::vector<AvailableRow>> Redraft::available(int showIndex) {
 
 std::vector<TeamRow> Redraft::teamList(const std::string& club) {
     std::vector<TeamRow> rows;
-    RecordSet rs =
-        db_.query("SELECT Name, \"preferred pos\" FROM Ratings WHERE team = ? ORDER BY overall DESC, rowid", {club});
-    for (; !rs.eof(); rs.moveNext()) rows.push_back({text(rs.value(0)), gridPositionCode(text(rs.value(1)))});
+    for (RecordSet rs = ratings::clubBestFirst(db_, club); !rs.eof(); rs.moveNext()) {
+        rows.push_back(
+            {text(rs.value(ratings::col::kName)), gridPositionCode(text(rs.value(ratings::col::kPreferredPos)))});
+    }
     return rows;
 }
 

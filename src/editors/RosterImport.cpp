@@ -7,6 +7,7 @@
 #include "data/Database.h"
 #include "data/FileNames.h"
 #include "data/NameChecks.h"
+#include "data/RatingsTable.h"
 #include "data/RecordIO.h"
 #include "data/Staging.h"
 #include "data/TeamList.h"
@@ -136,7 +137,7 @@ Database openNewSlotSource(const fs::path& listsFolder, const std::string& slot,
         throw RosterJobError("This name already exists, please choose another one");
     }
     Database source(sourceDb, OpenMode::ReadOnly);
-    if (!source.hasTable("Ratings")) {
+    if (!source.hasTable(ratings::kTable)) {
         throw RosterJobError("\"" + sourceDb.string() + "\" holds no Ratings table: it is not a roster list database.");
     }
     return source;
@@ -181,21 +182,16 @@ RosterImportResult importRosterSlot(const fs::path& listsFolder, const std::stri
     // Clubs in the database's distinct order; a club's rows all go to the
     // spelling it has here, whatever letter case a row uses.
     std::unordered_map<std::string, std::string> clubOf;
-    {
-        RecordSet teams = db.query("SELECT DISTINCT team FROM Ratings");
-        for (; !teams.eof(); teams.moveNext()) {
-            const SqlValue& v = teams.value(0);
-            const std::string club = v.isNull() ? std::string() : v.toText();
-            if (const auto why = checkNewName(club)) {
-                throw RosterJobError("The club \"" + club + "\" cannot be a folder name: " + *why);
-            }
-            if (clubOf.try_emplace(lowerAscii(club), club).second) {
-                result.clubs.push_back(club);
-            }
+    for (const std::string& club : ratings::clubsAsStored(db)) {
+        if (const auto why = checkNewName(club)) {
+            throw RosterJobError("The club \"" + club + "\" cannot be a folder name: " + *why);
+        }
+        if (clubOf.try_emplace(lowerAscii(club), club).second) {
+            result.clubs.push_back(club);
         }
     }
 
-    RecordSet rows = db.openTable("Ratings", "ORDER BY team");
+    RecordSet rows = ratings::openRowsByClub(db);
     observer.progress(0);
     if (rows.count() == 0) {
         result.outcome = RosterImportResult::Outcome::ListEmpty;
@@ -217,9 +213,9 @@ RosterImportResult importRosterSlot(const fs::path& listsFolder, const std::stri
         }
         const std::string& club = clubOf.at(lowerAscii(row.team));
         const std::int16_t overall = importOverall(row);
-        if (rows.isNull("overall") || row.overall != overall) {
+        if (rows.isNull(ratings::col::kOverall) || row.overall != overall) {
             rows.edit();
-            rows.set("overall", overall);
+            rows.set(ratings::col::kOverall, overall);
             rows.update();
         }
         row.overall = overall;
@@ -244,7 +240,7 @@ RosterImportResult importRosterSlot(const fs::path& listsFolder, const std::stri
 
     std::map<std::string, std::vector<std::string>> names;
     {
-        RecordSet order = db.query("SELECT team, Name FROM Ratings ORDER BY rowid");
+        RecordSet order = ratings::clubsAndNamesInTableOrder(db);
         for (; !order.eof(); order.moveNext()) {
             const SqlValue& team = order.value(0);
             const SqlValue& name = order.value(1);

@@ -5,6 +5,7 @@
 
 #include "data/NumberRules.h"
 #include "data/OleDate.h"
+#include "data/RatingsTable.h"
 
 namespace quendara {
 
@@ -95,16 +96,16 @@ double ratingsNumber(const RecordSet& rs, std::string_view column) {
 
 RatingsRow readRatingsRow(const RecordSet& rs) {
     RatingsRow r;
-    r.team = text(rs, "team");
-    r.name = text(rs, "Name");
+    r.team = text(rs, ratings::col::kTeam);
+    r.name = text(rs, ratings::col::kName);
     r.height = int16(rs, "height");
     r.weight = int16(rs, "weight");
-    r.dob = date(rs, "DOB");
-    r.lineupType = text(rs, "lineupType");
-    r.preferredPos = text(rs, "preferred pos");
-    r.secondaryPos = text(rs, "secondary pos");
-    r.thirdPos = text(rs, "third pos");
-    r.keyPos = yesNo(rs, "key pos");
+    r.dob = date(rs, ratings::col::kDob);
+    r.lineupType = text(rs, ratings::col::kLineupType);
+    r.preferredPos = text(rs, ratings::col::kPreferredPos);
+    r.secondaryPos = text(rs, ratings::col::kSecondaryPos);
+    r.thirdPos = text(rs, ratings::col::kThirdPos);
+    r.keyPos = yesNo(rs, ratings::col::kKeyPos);
     r.crumbs = int16(rs, "crumbs");
     r.longKick = int16(rs, "Long Kick");
     r.shortKick = int16(rs, "Short Kick");
@@ -134,17 +135,17 @@ RatingsRow readRatingsRow(const RecordSet& rs) {
     r.hballPer = single(rs, "hball per");
     r.runPer = single(rs, "run per");
     r.healthLimit = ratingsNumber(rs, "healthLimit");
-    r.leadership = int16(rs, "leadership");
-    r.potential = ratingsNumber(rs, "Potential");
+    r.leadership = int16(rs, ratings::col::kLeadership);
+    r.potential = ratingsNumber(rs, ratings::col::kPotential);
     r.playerType = int16(rs, "PlayerType");
-    r.contract = int16(rs, "contract");
-    r.salary = ratingsNumber(rs, "Salary");
-    r.pendingContract = int16(rs, "PendingContract");
-    r.pendingSalary = ratingsNumber(rs, "pendingSalary");
-    r.debut = int16(rs, "Debut");
+    r.contract = int16(rs, ratings::col::kContract);
+    r.salary = ratingsNumber(rs, ratings::col::kSalary);
+    r.pendingContract = int16(rs, ratings::col::kPendingContract);
+    r.pendingSalary = ratingsNumber(rs, ratings::col::kPendingSalary);
+    r.debut = int16(rs, ratings::col::kDebut);
     r.state = text(rs, "State");
     r.town = text(rs, "Town");
-    r.pno = int16(rs, "pno");
+    r.pno = int16(rs, ratings::col::kPno);
     r.imprR = int16(rs, "impr_r");
     r.imprBF = int16(rs, "impr_bf");
     r.imprB = int16(rs, "impr_b");
@@ -153,15 +154,15 @@ RatingsRow readRatingsRow(const RecordSet& rs) {
     r.imprFF = int16(rs, "impr_ff");
     r.imprK = int16(rs, "impr_k");
     r.imprNK = int16(rs, "impr_nk");
-    r.overall = int16(rs, "overall");
+    r.overall = int16(rs, ratings::col::kOverall);
     return r;
 }
 
 PlimRows::PlimRows(Database& db) {
-    RecordSet rs = db.query("SELECT * FROM Plim ORDER BY rowid");
+    RecordSet rs = ratings::rowsWithRowid(db, ratings::kPlimTable);
     for (; !rs.eof(); rs.moveNext()) {
         PlimRow p;
-        p.name = text(rs, "Name");
+        p.name = text(rs, ratings::col::kName);
         p.b = single(rs, "b");
         p.bf = single(rs, "bf");
         p.c = single(rs, "c");
@@ -183,66 +184,8 @@ std::optional<PlimRow> PlimRows::find(const std::string& name) const {
 }
 
 RosterRowWriter::RosterRowWriter(Database& db)
-    : ratings_(db.prepare(insertSql("Ratings", {"team",
-                                                "Name",
-                                                "height",
-                                                "weight",
-                                                "DOB",
-                                                "lineupType",
-                                                "preferred pos",
-                                                "secondary pos",
-                                                "third pos",
-                                                "key pos",
-                                                "crumbs",
-                                                "Long Kick",
-                                                "Short Kick",
-                                                "mark contest",
-                                                "mark uncontest",
-                                                "HBall",
-                                                "tack",
-                                                "Strength",
-                                                "Speed",
-                                                "Agility",
-                                                "Health",
-                                                "ho",
-                                                "goal acc grnd",
-                                                "goal acc mark",
-                                                "freeKickTend",
-                                                "discipline",
-                                                "clearance",
-                                                "Def Grnd",
-                                                "Def Air",
-                                                "Def One",
-                                                "kickMax",
-                                                "goalSense",
-                                                "Inj Tend",
-                                                "Rep Tend",
-                                                "short kick per",
-                                                "long kick per",
-                                                "hball per",
-                                                "run per",
-                                                "healthLimit",
-                                                "leadership",
-                                                "Potential",
-                                                "PlayerType",
-                                                "contract",
-                                                "Salary",
-                                                "PendingContract",
-                                                "pendingSalary",
-                                                "Debut",
-                                                "State",
-                                                "Town",
-                                                "pno",
-                                                "impr_r",
-                                                "impr_bf",
-                                                "impr_b",
-                                                "impr_c",
-                                                "impr_f",
-                                                "impr_ff",
-                                                "impr_k",
-                                                "impr_nk",
-                                                "overall"}))),
-      plim_(db.prepare(insertSql("Plim", {"Name", "b", "bf", "c", "f", "ff", "r", "k", "nk"}))),
+    : ratings_(ratings::prepareListRowInsert(db)),
+      plim_(ratings::preparePlimRowInsert(db)),
       coach_(db.prepare(insertSql("Coach", {"team", "Name", "DOB", "skill", "Potential"}))) {}
 
 void RosterRowWriter::addRatings(const RatingsRow& r) {

@@ -5,6 +5,7 @@
 #include "data/Database.h"
 #include "data/NumberRules.h"
 #include "data/Random.h"
+#include "data/RatingsTable.h"
 #include "editors/RosterEditing.h"
 
 namespace quendara {
@@ -26,10 +27,9 @@ struct Player {
 
 std::vector<Player> clubPlayers(Database& db, const std::string& club) {
     std::vector<Player> out;
-    RecordSet rs =
-        db.query("SELECT rowid, lineupType FROM Ratings WHERE team = ? ORDER BY overall DESC, rowid", {club});
-    for (; !rs.eof(); rs.moveNext()) {
-        out.push_back({rs.value(0).toInt64(), rs.value(1).isNull() ? std::string() : rs.value(1).toText()});
+    for (RecordSet rs = ratings::clubBestFirst(db, club); !rs.eof(); rs.moveNext()) {
+        const SqlValue& list = rs.value(ratings::col::kLineupType);
+        out.push_back({rs.getInt64(ratings::kRowid), list.isNull() ? std::string() : list.toText()});
     }
     return out;
 }
@@ -65,7 +65,7 @@ void balanceOne(Database& db, const std::vector<Player>& players, const SalaryPl
     for (std::size_t k = 0; k < players.size(); ++k) {
         const int i = static_cast<int>(k) + 1;
         double salary = 0;
-        if (plan.setRookiesMin && players[k].lineupType == "r") {
+        if (plan.setRookiesMin && players[k].lineupType == ratings::list::kRookie) {
             salary = plan.rookieMin;
         } else if (i <= 3) {
             salary = pool * (top / 3) / 100 * (100 - topCuts[static_cast<std::size_t>(i - 1)]) / 100;
@@ -80,12 +80,12 @@ void balanceOne(Database& db, const std::vector<Player>& players, const SalaryPl
         }
         // Whole dollars: the editors list salaries as whole numbers.
         salary = cint(salary);
+        ratings::ColumnValues values{{std::string(ratings::col::kSalary), salary}};
         if (plan.randomYears) {
             const int years = salary == plan.rookieMin ? 2 : random.random(3, 1);
-            db.exec("UPDATE Ratings SET Salary = ?, contract = ? WHERE rowid = ?", {salary, years, players[k].rowid});
-        } else {
-            db.exec("UPDATE Ratings SET Salary = ? WHERE rowid = ?", {salary, players[k].rowid});
+            values.emplace_back(ratings::col::kContract, years);
         }
+        ratings::updateRowAt(db, ratings::kTable, players[k].rowid, values);
     }
 }
 
@@ -132,11 +132,8 @@ SalaryBalancer::SalaryBalancer(fs::path slotFolder) : db_(slotDatabase(slotFolde
 std::vector<std::string> SalaryBalancer::clubs() const {
     Database db(db_, OpenMode::ReadOnly);
     std::vector<std::string> out;
-    RecordSet rs = db.query("SELECT DISTINCT team FROM Ratings ORDER BY team");
-    for (; !rs.eof(); rs.moveNext()) {
-        if (!rs.value(0).isNull()) {
-            out.push_back(properCase(rs.value(0).toText()));
-        }
+    for (const std::string& club : ratings::clubsByName(db)) {
+        out.push_back(properCase(club));
     }
     return out;
 }
@@ -144,13 +141,11 @@ std::vector<std::string> SalaryBalancer::clubs() const {
 std::vector<SalaryRow> SalaryBalancer::showTeam(const std::string& club) const {
     Database db(db_, OpenMode::ReadOnly);
     std::vector<SalaryRow> out;
-    RecordSet rs =
-        db.query("SELECT Name, overall, Salary FROM Ratings WHERE team = ? ORDER BY Salary DESC, rowid", {club});
-    for (; !rs.eof(); rs.moveNext()) {
+    for (RecordSet rs = ratings::clubBySalary(db, club); !rs.eof(); rs.moveNext()) {
         SalaryRow row;
-        row.name = rs.value(0).isNull() ? std::string() : rs.value(0).toText();
-        row.overall = rs.value(1).isNull() ? 0 : rs.value(1).toDouble();
-        row.salary = rs.value(2).isNull() ? 0 : rs.value(2).toDouble();
+        row.name = rs.isNull(ratings::col::kName) ? std::string() : rs.getText(ratings::col::kName);
+        row.overall = rs.isNull(ratings::col::kOverall) ? 0 : rs.getDouble(ratings::col::kOverall);
+        row.salary = rs.isNull(ratings::col::kSalary) ? 0 : rs.getDouble(ratings::col::kSalary);
         out.push_back(std::move(row));
     }
     return out;

@@ -7,6 +7,7 @@
 
 #include "data/Database.h"
 #include "data/NumberRules.h"
+#include "data/RatingsTable.h"
 #include "data/RatingScales.h"
 #include "data/TextCodec.h"
 
@@ -271,18 +272,17 @@ ConversionResult changeRatings(const fs::path& listDb, const fs::path& statsDb, 
     }
 
     Database list(listDb);
-    if (!list.hasTable("Ratings")) throw StatsToRatingsError("\"" + listDb.string() + "\" holds no Ratings table.");
-    std::string overallSelect;
-    for (const char* c : kOverallColumns) overallSelect += ", " + quoteIdentifier(c);
-    RecordSet rows = list.query("SELECT rowid, Name, \"preferred pos\", \"key pos\"" + overallSelect +
-                                " FROM Ratings ORDER BY rowid");
-    // Columns a conversion leaves alone are bound null and keep their value.
-    std::string assignments;
-    for (const char* c : kWrittenColumns) {
-        assignments += std::string(assignments.empty() ? "" : ", ") + quoteIdentifier(c) + " = COALESCE(?, " +
-                       quoteIdentifier(c) + ")";
+    if (!list.hasTable(ratings::kTable)) {
+        throw StatsToRatingsError("\"" + listDb.string() + "\" holds no Ratings table.");
     }
-    SqlStatement update = list.prepare("UPDATE Ratings SET " + assignments + " WHERE rowid = ?");
+    // The rowid, then these columns, read by place.
+    std::vector<std::string> listColumns{std::string(ratings::col::kName), std::string(ratings::col::kPreferredPos),
+                                         std::string(ratings::col::kKeyPos)};
+    listColumns.insert(listColumns.end(), std::begin(kOverallColumns), std::end(kOverallColumns));
+    RecordSet rows = ratings::columnsWithRowid(list, listColumns);
+    // Columns a conversion leaves alone are bound null and keep their value.
+    SqlStatement update = ratings::prepareUpdateAtKeepingNulls(
+        list, std::vector<std::string>(std::begin(kWrittenColumns), std::end(kWrittenColumns)));
 
     ConversionResult result;
     Transaction t = list.transaction();
@@ -336,12 +336,11 @@ void resetRatings(const fs::path& statsDb, ResetGroup group) {
         "KickMax", "Strength", "Agility", "Health", "HealthLimit", "Leadership", "PlayerType", "Potential",
         "Impr_R",  "Impr_BF",  "Impr_B",  "Impr_C", "Impr_F",      "Impr_FF",    "Impr_K",     "Impr_NK"};
     Database db(statsDb);
-    const std::string table = requireTable(db, "Ratings", false);
+    const std::string table = requireTable(db, std::string(ratings::kTable), false);
     const std::vector<std::string> columns = columnsOf(db, table);
-    std::string set;
+    ratings::ColumnValues set;
     auto add = [&](const std::string& column, int value) {
-        set += (set.empty() ? "" : ", ") + quoteIdentifier(requireColumn(columns, column, table)) + " = " +
-               std::to_string(value);
+        set.emplace_back(requireColumn(columns, column, table), value);
     };
     if (group != ResetGroup::NotMapped) {
         for (const std::string& c : mappedColumns) add(c, -1);
@@ -352,7 +351,7 @@ void resetRatings(const fs::path& statsDb, ResetGroup group) {
         add("PendingSalary", 0);
     }
     Transaction t = db.transaction();
-    db.exec("UPDATE " + quoteIdentifier(table) + " SET " + set);
+    ratings::updateEveryRow(db, set);
     t.commit();
 }
 

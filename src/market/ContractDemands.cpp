@@ -3,11 +3,13 @@
 #include <algorithm>
 #include <cmath>
 
+#include "data/CareerStore.h"
 #include "data/Database.h"
 #include "data/FileNames.h"
 #include "data/FileStamp.h"
 #include "data/NumberRules.h"
 #include "data/OleDate.h"
+#include "data/RatingsTable.h"
 #include "data/TeamList.h"
 
 namespace quendara {
@@ -160,6 +162,17 @@ std::array<std::int32_t, 7> askingSalaries(const PlayerRecord& player, int baseY
     return ask;
 }
 
+namespace {
+
+// Asked by every contract turn of the season, of an archive that stays as
+// it is until the next year end: read once while the database is
+// unchanged, which its header tells without opening it.
+struct LastSeasonKept : KeptWhileUnchanged<std::map<std::string, int>> {
+    LastSeasonKept() : KeptWhileUnchanged(1) {}
+};
+
+}  // namespace
+
 LastSeasonGames LastSeasonGames::load(const fs::path& careerRoot, const fs::path& gameFolder, int seasonYear,
                                       int startYear) {
     LastSeasonGames result;
@@ -174,12 +187,8 @@ LastSeasonGames LastSeasonGames::load(const fs::path& careerRoot, const fs::path
         table = "AllPlayerStats";
     }
 
-    // Asked by every contract turn of the season, of an archive that stays
-    // as it is until the next year end: read once while the database is
-    // unchanged, which its header tells without opening it.
-    static KeptWhileUnchanged<Games> kept(1);
     if (std::error_code ec; !fs::exists(file, ec)) return result;
-    result.games_ = kept.get(file, table, [&]() -> std::shared_ptr<const Games> {
+    result.games_ = CareerStore::inUse().kept<LastSeasonKept>().get(file, table, [&]() -> std::shared_ptr<const Games> {
         Database db(file, OpenMode::ReadOnly);
         if (!db.hasTable(table)) return nullptr;
         auto games = std::make_shared<Games>();
@@ -207,8 +216,6 @@ void LastSeasonGames::set(const std::string& name, int games) {
 
 namespace {
 
-constexpr std::string_view kContractPlayers = "FROM Ratings WHERE Team = ? AND LineupType <> 'ret' ORDER BY Name";
-
 struct ContractPlayer {
     std::string name;
     std::optional<int> gamesThisSeason;  // his first AllPlayerStats row, as a lookup by name finds it
@@ -218,10 +225,7 @@ struct ContractPlayer {
 // query per player cost a lock of the file each.
 std::vector<ContractPlayer> contractPlayers(Database& seasonStats, const std::string& club) {
     std::vector<ContractPlayer> players;
-    for (RecordSet rs = seasonStats.query("SELECT Name, (SELECT Games FROM AllPlayerStats WHERE Name = Ratings.Name) " +
-                                              std::string(kContractPlayers),
-                                          {club});
-         !rs.eof(); rs.moveNext()) {
+    for (RecordSet rs = ratings::contractNamesAndGames(seasonStats, club); !rs.eof(); rs.moveNext()) {
         ContractPlayer& p = players.emplace_back();
         p.name = rs.value(0).toText();
         if (!rs.value(1).isNull()) p.gamesThisSeason = rs.value(1).toInt();
@@ -232,11 +236,7 @@ std::vector<ContractPlayer> contractPlayers(Database& seasonStats, const std::st
 }  // namespace
 
 std::vector<std::string> contractPlayerNames(Database& seasonStats, const std::string& club) {
-    std::vector<std::string> names;
-    for (RecordSet rs = seasonStats.query("SELECT Name " + std::string(kContractPlayers), {club}); !rs.eof();
-         rs.moveNext())
-        names.push_back(rs.value(0).toText());
-    return names;
+    return ratings::contractNames(seasonStats, club);
 }
 
 std::vector<ContractDemand> getContractInfo(Database& seasonStats, const fs::path& rosterFolder,

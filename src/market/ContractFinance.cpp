@@ -7,15 +7,13 @@
 #include "data/NumberRules.h"
 #include "data/OleDate.h"
 #include "data/Position.h"
+#include "data/RatingsTable.h"
 
 namespace quendara {
 
 Payroll calcFinance(Database& seasonStats, const std::string& club) {
     Payroll p;
-    for (RecordSet rs = seasonStats.query("SELECT Contract, Salary, PendingContract, PendingSalary FROM Ratings WHERE "
-                                          "Team = ? AND LineupType <> 'ret'",
-                                          {club});
-         !rs.eof(); rs.moveNext()) {
+    for (RecordSet rs = ratings::payrollRows(seasonStats, club); !rs.eof(); rs.moveNext()) {
         const int contract = rs.value(0).isNull() ? 0 : rs.value(0).toInt();
         const double salary = rs.value(1).isNull() ? 0 : rs.value(1).toDouble();
         const int pending = rs.value(2).isNull() ? 0 : rs.value(2).toInt();
@@ -68,11 +66,7 @@ int ageAt(const std::string& dobIso, double date) {
 
 std::vector<ContractListRow> clubContractRows(Database& seasonStats, const std::string& club, double weekDate) {
     std::vector<ContractListRow> rows;
-    RecordSet rs = seasonStats.query(
-        "SELECT Name, Contract, Salary, PendingContract, PendingSalary, [Preferred Pos], [Secondary Pos], "
-        "[Third Pos], [Key Pos], DOB, Overall, LineupType FROM Ratings WHERE Team = ? AND LineupType <> 'ret' "
-        "ORDER BY Name",
-        {club});
+    RecordSet rs = ratings::contractList(seasonStats, club);
     auto number = [&rs](int column) { return rs.value(column).isNull() ? 0.0 : rs.value(column).toDouble(); };
     auto text = [&rs](int column) { return rs.value(column).isNull() ? std::string() : rs.value(column).toText(); };
     for (; !rs.eof(); rs.moveNext()) {
@@ -101,31 +95,8 @@ std::string shortPosition(const std::string& position, bool keepOthers) {
     return keepOthers ? position : std::string();
 }
 
-}  // namespace quendara
-
-namespace quendara {
-
-namespace {
-std::string quoted(const std::string& text) {
-    std::string out;
-    for (const char ch : text) {
-        out += ch;
-        if (ch == '\'') out += '\'';
-    }
-    return out;
-}
-}  // namespace
-
 std::string contractGroupQuery(const std::string& club, const std::vector<std::string>& players) {
-    std::string sql =
-        "SELECT Ratings.Name, Ratings.Contract as Yr, Ratings.Salary as SalYr, Ratings.PendingContract as PYr, "
-        "Ratings.PendingSalary as PSalYr, Ratings.[Preferred Pos] as Pos1, Ratings.[Secondary Pos] as Pos2, "
-        "Ratings.[Third Pos] as Pos3, Ratings.[Key Pos] as KP, Ratings.DOB, Ratings.Overall as Ov, LineupType as T "
-        "From Ratings WHERE ((Ratings.Team)='" +
-        quoted(club) + "' AND (";
-    for (std::size_t i = 0; i < players.size(); ++i)
-        sql += (i ? " OR " : "") + std::string("Ratings.Name='") + quoted(players[i]) + "'";
-    return sql + ") AND lineuptype<>'ret') ORDER BY Ratings.Name";
+    return ratings::contractGroupQuery(club, players);
 }
 
 }  // namespace quendara

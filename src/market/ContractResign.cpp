@@ -7,6 +7,7 @@
 #include "data/FileNames.h"
 #include "data/NumberRules.h"
 #include "data/Random.h"
+#include "data/RatingsTable.h"
 #include "data/RosterListUpkeep.h"
 #include "data/TeamList.h"
 #include "market/ContractFinance.h"
@@ -30,7 +31,7 @@ enum class Signing { None, Redone, Signed };
 // caller's.
 Signing signWith(Database& stats, const ContractWeek& setup, TeamListFile& list, const std::string& name, int endYear,
                  std::int32_t salary, const std::optional<ResignEntry>& log) {
-    RecordSet row = stats.query("SELECT Contract, PendingContract, PendingSalary FROM Ratings WHERE Name = ?", {name});
+    RecordSet row = ratings::contractOf(stats, name);
     if (row.eof()) return Signing::None;
     const int contract = row.value(0).toInt();
     const int storedPending = row.value(1).isNull() ? 0 : row.value(1).toInt();
@@ -48,8 +49,7 @@ Signing signWith(Database& stats, const ContractWeek& setup, TeamListFile& list,
         player.pendingContract = static_cast<std::int16_t>(endYear - baseYear - contract + 1);
         player.pendingSalary = salary;
         Transaction t = stats.transaction();
-        stats.exec("UPDATE Ratings SET PendingSalary = ?, PendingContract = ? WHERE Name = ?",
-                   {static_cast<double>(salary), static_cast<int>(player.pendingContract), name});
+        ratings::setPendingContract(stats, name, static_cast<double>(salary), static_cast<int>(player.pendingContract));
         if (log)
             stats.exec("INSERT INTO sd.Resign_log (Type, Rnd, PlayerName, Team, Summary) VALUES (?, ?, ?, ?, ?)",
                        {std::string(seasonPhaseName(setup.week.phase)), setup.week.currentRound, log->name, log->team,

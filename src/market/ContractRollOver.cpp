@@ -7,6 +7,7 @@
 #include "data/Database.h"
 #include "data/FileNames.h"
 #include "data/PendingFiles.h"
+#include "data/RatingsTable.h"
 #include "data/TeamList.h"
 
 namespace quendara {
@@ -46,15 +47,8 @@ bool contractsRolledOver(const fs::path& careerFolder, int seasonYear) {
 
 std::vector<std::string> lapsingContracts(const fs::path& careerFolder, const std::string& club, int seasonYear) {
     Database db(seasonStatsFile(careerFolder), OpenMode::ReadOnly);
-    std::vector<std::string> names;
-    if (rolled(db, seasonYear)) return names;
-    for (RecordSet rs = db.query("SELECT Name FROM Ratings WHERE Team = ? AND LineupType <> 'ret' AND Contract = 1 "
-                                 "AND (PendingContract IS NULL OR PendingContract <= 0) ORDER BY rowid",
-                                 {club});
-         !rs.eof(); rs.moveNext()) {
-        names.push_back(rs.value(0).toText());
-    }
-    return names;
+    if (rolled(db, seasonYear)) return {};
+    return ratings::lapsingNames(db, club);
 }
 
 bool advanceContracts(const fs::path& careerFolder, const fs::path& rosterFolder, int seasonYear) {
@@ -65,11 +59,7 @@ bool advanceContracts(const fs::path& careerFolder, const fs::path& rosterFolder
     }
 
     std::vector<Row> rows;
-    for (RecordSet rs =
-             db.query("SELECT Ratings.Name, Ratings_Start.Team, Ratings.Team, Ratings.LineupType, Ratings.Contract, "
-                      "Ratings.PendingContract, Ratings.PendingSalary FROM Ratings, Ratings_Start "
-                      "WHERE Ratings.Name = Ratings_Start.Name AND Ratings.LineupType <> 'ret' ORDER BY Ratings.rowid");
-         !rs.eof(); rs.moveNext()) {
+    for (RecordSet rs = ratings::rollOverRows(db); !rs.eof(); rs.moveNext()) {
         Row r{rs.value(0).toText(),
               rs.value(1).isNull() ? "" : rs.value(1).toText(),
               rs.value(2).isNull() ? "" : rs.value(2).toText(),
@@ -91,19 +81,17 @@ bool advanceContracts(const fs::path& careerFolder, const fs::path& rosterFolder
     Transaction t = db.transaction();
     for (const Row& r : rows) {
         if (r.contract >= 2) {
-            db.exec("UPDATE Ratings SET Contract = ?, LineupType = ? WHERE Name = ?",
-                    {r.contract - 1, std::string(r.lineupType == "v" ? "v" : "n"), r.name});
+            ratings::setContract(
+                db, r.name, r.contract - 1,
+                r.lineupType == ratings::list::kVeteran ? ratings::list::kVeteran : ratings::list::kSenior);
         } else if (r.contract == 1 && r.pending > 0) {
-            db.exec(
-                "UPDATE Ratings SET Contract = ?, Salary = ?, PendingContract = 0, PendingSalary = 0, "
-                "LineupType = ? WHERE Name = ?",
-                {r.pending, r.pendingSalary, std::string(r.lineupType == "r" ? "n" : r.lineupType), r.name});
+            ratings::takePendingContract(
+                db, r.name, r.pending, r.pendingSalary,
+                r.lineupType == ratings::list::kRookie ? ratings::list::kSenior : std::string_view(r.lineupType));
         } else if (r.contract == 1) {
-            const bool rookie = r.lineupType == "r";
-            db.exec(
-                "UPDATE Ratings SET Contract = 0, Salary = 0, PendingContract = 0, PendingSalary = 0, "
-                "LineupType = ?, Team = ? WHERE Name = ?",
-                {std::string(rookie ? "cr" : "n"), rookie ? r.team : std::string(kFreeAgentClub), r.name});
+            const bool rookie = r.lineupType == ratings::list::kRookie;
+            ratings::endContract(db, r.name, rookie ? ratings::list::kRookieOut : ratings::list::kSenior,
+                                 rookie ? r.team : std::string(kFreeAgentClub));
         }
         // Contract 0 or below is out of contract already: left as it is.
     }

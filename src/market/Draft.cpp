@@ -8,6 +8,7 @@
 #include "data/GameError.h"
 #include "data/OleDate.h"
 #include "data/Random.h"
+#include "data/RatingsTable.h"
 #include "market/DraftFile.h"
 
 namespace quendara {
@@ -71,17 +72,13 @@ int rookieOdds(const std::vector<DraftFreeAgent*>& pool) {
 fs::path statsPath(const fs::path& careerFolder) { return pathNoCase(careerFolder / kDataFolder, kSeasonStatsDb); }
 
 std::vector<DraftFreeAgent> loadFreeAgents(Database& db, double weekDate) {
-    RecordSet rs = db.query(
-        "SELECT r.Name, r.team, r.lineupType, r.overall, r.DOB, r.\"preferred pos\" AS p1, r.\"secondary pos\" AS p2, "
-        "r.\"third pos\" AS p3, r.\"key pos\" AS kp, r.height, r.weight, r.State, r.Town, "
-        "(SELECT s.team FROM Ratings_Start s WHERE s.Name = r.Name LIMIT 1) AS startTeam "
-        "FROM Ratings r WHERE r.team = 'Extras' OR r.lineupType = 'cr' ORDER BY r.overall DESC, r.rowid");
+    RecordSet rs = ratings::draftFreeAgents(db);
     std::vector<DraftFreeAgent> out;
     for (; !rs.eof(); rs.moveNext()) {
         DraftFreeAgent a;
         a.name = rs.getText("Name");
         a.team = rs.getText("team");
-        a.lineupType = rs.getText("lineupType");
+        a.lineupType = rs.getText(ratings::col::kLineupType);
         a.startTeam = rs.isNull("startTeam") ? a.team : rs.getText("startTeam");
         a.overall = rs.getDouble("overall");
         a.dob = oleFromIso(rs.getText("DOB")).value_or(0);
@@ -101,11 +98,8 @@ std::vector<DraftFreeAgent> loadFreeAgents(Database& db, double weekDate) {
 
 std::map<std::string, DraftListCounts> loadCounts(Database& db, const std::vector<std::string>& clubs) {
     std::map<std::string, DraftListCounts> out;
-    SqlStatement q = db.prepare(
-        "SELECT SUM(lineupType <> 'cr' AND lineupType <> 'ret') AS listed, SUM(lineupType = 'v') AS vets, "
-        "SUM(lineupType = 'r') AS rooks FROM Ratings WHERE team = ? AND contract > 0");
     for (const std::string& club : clubs) {
-        RecordSet rs = q.query({club});
+        RecordSet rs = ratings::draftListCounts(db, club);
         DraftListCounts c;
         if (!rs.eof()) {
             c.listed = rs.isNull("listed") ? 0 : rs.getInt("listed");
@@ -140,11 +134,9 @@ Draft::Data loadData(const DraftSetup& s) {
         for (const std::string& club : s.worstFirst)
             d.boards[club] = readClubRecord(clubRecordPath(s.rosterFolder, club));
         // A developer's crop rows ("rd") stand for the crop itself, not a signing.
-        SqlStatement has = db.prepare("SELECT COUNT(*) AS n FROM Ratings WHERE Name = ? AND lineupType <> 'rd'");
         for (std::size_t i = 1; i < d.crop.players.size(); ++i) {
             const std::string& name = d.crop.players[i].name;
-            RecordSet rs = has.query({name});
-            if (!rs.eof() && rs.getInt("n") > 0) d.inRatings.insert(name);
+            if (ratings::signedAnywhere(db, name)) d.inRatings.insert(name);
         }
     }
     if (s.kind == DraftKind::National) {

@@ -7,6 +7,7 @@
 #include "data/GameError.h"
 #include "data/OleDate.h"
 #include "data/RatingScales.h"
+#include "data/RatingsTable.h"
 #include "development/ImprovementCodes.h"
 #include "market/Draft.h"
 #include "market/DraftFile.h"
@@ -81,16 +82,7 @@ private:
     std::map<fs::path, TeamListFile> lists_;
 };
 
-constexpr std::string_view kNewRow =
-    "INSERT INTO Ratings (team, Name, height, weight, DOB, Debut, State, Town, pno, lineupType, \"preferred pos\", "
-    "\"secondary pos\", \"third pos\", \"key pos\", crumbs, clearance, \"Long Kick\", \"Short Kick\", kickMax, "
-    "\"mark contest\", \"mark uncontest\", HBall, tack, Strength, Speed, Agility, Health, ho, \"goal acc grnd\", "
-    "\"goal acc mark\", goalSense, freeKickTend, discipline, \"Inj Tend\", \"Rep Tend\", \"Def Grnd\", \"Def Air\", "
-    "\"Def One\", \"short kick per\", \"long kick per\", \"hball per\", \"run per\", healthLimit, leadership, "
-    "PlayerType, contract, Salary, PendingContract, pendingSalary, Potential, overall, impr_r, impr_bf, impr_b, "
-    "impr_c, impr_f, impr_ff, impr_nk, impr_k) VALUES (?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,"
-    "?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?)";
-
+// In the order of the roster table's new rows.
 SqlParams newRow(const PlayerRecord& p, const std::string& club, const DraftTerms& t, bool usePotential) {
     const auto g = [](float v) { return convertRatingOut(v, ratingKindGeneral); };
     const auto d = [](float v) { return convertRatingOut(v, ratingKindDefence); };
@@ -166,38 +158,29 @@ std::vector<DraftFileOut> writeDraftResults(Database& stats, const Draft& draft)
     const DraftTerms terms = draftTerms(s.kind);
     Lists lists(s.rosterFolder);
 
-    SqlStatement rowOf = stats.prepare(
-        "SELECT team, lineupType, (SELECT st.team FROM Ratings_Start st WHERE st.Name = "
-        "Ratings.Name LIMIT 1) AS startTeam FROM Ratings WHERE Name = ? LIMIT 1");
-    SqlStatement insert = stats.prepare(kNewRow);
-    SqlStatement plim =
-        stats.prepare("INSERT INTO Plim (Name, r, bf, b, c, f, ff, k, nk) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)");
-    SqlStatement update = stats.prepare(
-        "UPDATE Ratings SET team = ?, pno = 0, contract = ?, Salary = ?, PendingContract = 0, pendingSalary = 0, "
-        "lineupType = ? WHERE Name = ?");
-
     for (int k = 1; k <= draft.total(); ++k) {
         const std::string& name = draft.pickNames()[static_cast<std::size_t>(k)];
         if (name.empty() || name == kForfeitPick) continue;
         const std::string& club = draft.order()[static_cast<std::size_t>(k)];
-        RecordSet row = rowOf.query({name});
+        RecordSet row = ratings::draftRow(stats, name);
         if (row.eof()) {
             const PlayerRecord p = getPlayerFromList(draft.crop(), name);
             if (p.name.empty())
                 throw GameError("Draft pick " + std::to_string(k) + " (" + name + ", " + club +
                                 ") is neither in the player database nor in the rookie crop; nothing was saved.");
-            insert.run(newRow(p, club, terms, s.usePotential));
-            plim.run({p.name, p.plimR, p.plimBF, p.plimB, p.plimC, p.plimF, p.plimFF, p.plimK, p.plimNK});
+            ratings::insertPlayer(stats, newRow(p, club, terms, s.usePotential));
+            ratings::insertPlim(stats, p);
             lists.move(name, rookieClub, club, terms, true);
-        } else if (!row.isNull("lineupType") && row.getText("lineupType") == "rd") {
+        } else if (!row.isNull(ratings::col::kLineupType) &&
+                   row.getText(ratings::col::kLineupType) == ratings::list::kCropRookie) {
             // A rookie of a developer's crop has his Ratings and Plim rows
             // already: they become his club's, and he leaves the crop.
-            update.run({club, terms.contract, terms.salary, std::string(terms.lineupType), name});
+            ratings::signDraftee(stats, name, club, terms.contract, terms.salary, terms.lineupType);
             lists.move(name, rookieClub, club, terms, true);
         } else {
             const std::string now = row.getText("team");
             const std::string start = row.isNull("startTeam") ? now : row.getText("startTeam");
-            update.run({club, terms.contract, terms.salary, std::string(terms.lineupType), name});
+            ratings::signDraftee(stats, name, club, terms.contract, terms.salary, terms.lineupType);
             // His roster record is where the season began, or where the
             // database has him now.
             if (!lists.move(name, start, club, terms, false) && start != now) lists.move(name, now, club, terms, false);

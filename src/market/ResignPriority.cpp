@@ -6,6 +6,7 @@
 
 #include "data/Database.h"
 #include "data/FileNames.h"
+#include "data/RatingsTable.h"
 #include "data/TeamList.h"
 #include "market/ContractValue.h"
 
@@ -19,9 +20,6 @@ fs::path seasonStatsPath(const fs::path& careerFolder) {
     return pathNoCase(pathNoCase(careerFolder, kDataFolder), kSeasonStatsDb);
 }
 
-// Database fields of rows written elsewhere may be null.
-std::string textOrEmpty(const SqlValue& v) { return v.isNull() ? std::string() : v.toText(); }
-
 }  // namespace
 
 std::vector<std::string> resignPriority(const fs::path& careerFolder, const fs::path& rosterFolder,
@@ -31,11 +29,8 @@ std::vector<std::string> resignPriority(const fs::path& careerFolder, const fs::
     std::shared_ptr<const TeamListFile> list;
 
     std::vector<std::pair<std::string, int>> scored;
-    auto addGroup = [&](std::string_view condition, int bonus) {
-        RecordSet rs = db.query(
-            "SELECT Name FROM Ratings WHERE team = ? AND " + std::string(condition) + " ORDER BY rowid", {club});
-        for (; !rs.eof(); rs.moveNext()) {
-            const std::string name = textOrEmpty(rs.value("Name"));
+    auto addGroup = [&](bool lastYear, int bonus) {
+        for (const std::string& name : ratings::resignGroup(db, club, lastYear)) {
             if (!list) list = readSharedTeamList(rosterFolder, club);
             const PlayerRecord* found = findListPlayer(*list, name);
             const PlayerRecord blank;
@@ -44,8 +39,8 @@ std::vector<std::string> resignPriority(const fs::path& careerFolder, const fs::
                                 calcContractValue(p.overall, p.potential, 0, p.lineupType, rookieListFactor) + bonus);
         }
     };
-    addGroup("contract = 1 AND PendingContract = 0", 100);
-    addGroup("contract > 1 AND PendingContract = 0", 0);
+    addGroup(true, 100);
+    addGroup(false, 0);
 
     std::stable_sort(scored.begin(), scored.end(), [](const auto& a, const auto& b) { return a.second > b.second; });
     std::vector<std::string> order{std::string()};

@@ -7,6 +7,7 @@
 #include "data/Database.h"
 #include "data/FileNames.h"
 #include "data/PendingFiles.h"
+#include "data/RatingsTable.h"
 #include "data/RecordIO.h"
 #include "data/TeamList.h"
 #include "market/DraftFile.h"
@@ -91,7 +92,6 @@ TradeWeekResult TradeWeek::storeTrades(const std::function<void(int)>& progress)
     ensureTables(stats_);
     {
         Transaction work = stats_.transaction();
-        SqlStatement move = stats_.prepare("UPDATE Ratings SET team = ?, pno = 0, lineupType = 'n' WHERE Name = ?");
         const std::size_t n = proposals_.size() - 1;
         for (std::size_t i = 0; i <= n && n > 0; ++i) {
             if (progress) progress(static_cast<int>(10 + 90.0 / static_cast<double>(n) * static_cast<double>(i)));
@@ -107,7 +107,7 @@ TradeWeekResult TradeWeek::storeTrades(const std::function<void(int)>& progress)
                         ++result.picksMoved;
                     } else {
                         ++result.playersMoved;
-                        move.run({to, item.name});
+                        ratings::moveToClub(stats_, item.name, to);
                         if (from != to) moveBetweenLists(lists, setup_.rosterFolder, item.name, from, to);
                     }
                     result.summary += item.text() + "\r\n";

@@ -8,6 +8,7 @@
 #include "data/OleDate.h"
 #include "data/Position.h"
 #include "data/Random.h"
+#include "data/RatingsTable.h"
 #include "data/RosterListUpkeep.h"
 #include "market/ContractFinance.h"
 
@@ -107,15 +108,13 @@ void TradeWeek::setOppFlags(const std::function<void(int, int)>& progress) {
         std::vector<TradeBoardRow>& rows = board_[static_cast<std::size_t>(a)];
         rows.clear();
         if (club.empty()) continue;
-        RecordSet names = stats_.query(
-            "SELECT Name FROM Ratings WHERE team = ? AND contract > 0 AND lineupType <> 'ret' ORDER BY Name", {club});
+        const std::vector<std::string> names = ratings::signedNames(stats_, club);
         const bool user = club == setup_.userClub;
         std::vector<std::string> leaders;
         if (!user && setup_.leaders) leaders = setup_.leaders(club);
         TeamListFile list = readTeamList(setup_.rosterFolder, club);
         const std::string clubState = getClubState(club);
-        for (; !names.eof(); names.moveNext()) {
-            const std::string name = names.getText("Name");
+        for (const std::string& name : names) {
             PlayerRecord p = getPlayerFromList(list, name);
             const bool leader = !p.name.empty() && std::find(leaders.begin(), leaders.end(), p.name) != leaders.end();
             p.tradeStatus = user ? "MT" : computerFlag(p, leader, setup_.seasonLength);
@@ -132,13 +131,11 @@ void TradeWeek::setOppFlags(const std::function<void(int, int)>& progress) {
 void TradeWeek::loadRatings() {
     // Ratings do not change during the week: every club's payroll, signed
     // count and the players' salaries are read once, in three queries.
-    RecordSet pay = stats_.query(
-        "SELECT team, SUM(CASE WHEN lineupType = 'n' THEN Salary WHEN lineupType = 'v' THEN Salary / 2.0 ELSE 0 END) "
-        "AS Pay FROM Ratings WHERE contract > 0 GROUP BY team");
+    RecordSet pay = ratings::payrolls(stats_);
     for (; !pay.eof(); pay.moveNext())
         payrolls_[pay.getText("team")] = pay.isNull("Pay") ? 0 : toLong(pay.getDouble("Pay"));
     for (const std::string& club : clubs()) signed_[club] = countListPlayers(stats_, club, false);
-    RecordSet players = stats_.query("SELECT team, Name, Salary, overall FROM Ratings");
+    RecordSet players = ratings::salariesAndOveralls(stats_);
     for (; !players.eof(); players.moveNext()) {
         ratings_[{players.getText("team"), players.getText("Name")}] = {toLong(players.getDouble("Salary")),
                                                                         players.getDouble("overall")};
@@ -409,10 +406,7 @@ bool TradeWeek::setUserFlag(const std::string& name, const std::string& flag) {
 std::vector<TradeGridRow> TradeWeek::gridRows(const std::string& club) {
     std::vector<TradeGridRow> rows;
     if (club.empty()) return rows;
-    RecordSet rs = stats_.query(
-        "SELECT Name, Contract, Salary, Overall FROM Ratings WHERE team = ? AND Contract > 0 AND lineupType <> 'ret' "
-        "ORDER BY Name",
-        {club});
+    RecordSet rs = ratings::tradeGrid(stats_, club);
     const std::shared_ptr<const TeamListFile> shared = readSharedTeamList(setup_.rosterFolder, club);
     const TeamListFile& list = *shared;
     for (; !rs.eof(); rs.moveNext()) {
@@ -441,7 +435,7 @@ std::string positionCode(const std::string& zone) {
 
 std::optional<TradePlayerInfo> TradeWeek::playerInfo(const std::string& name, double weekDate) {
     if (name.empty()) return std::nullopt;
-    RecordSet rs = stats_.query("SELECT * FROM Ratings WHERE Name = ?", {name});
+    RecordSet rs = ratings::rowsNamed(stats_, name);
     if (rs.eof()) return std::nullopt;
     TradePlayerInfo info;
     info.name = rs.getText("Name");

@@ -55,7 +55,7 @@ TEST_F(ListEditors, SaveWritesThePlayerThatWasOpenedNeverAnother) {
     OpenPlayer open = editor.load("Luke Parker");
     const auto other = rowOf(db, "Ratings", "Ben Smith");
     PlayerSheet sheet = open.loaded;
-    sheet.set("cmbPLKick", "91");
+    sheet.set(SheetField::LongKick, "91");
     editor.save(open, sheet);
     EXPECT_EQ(rowOf(db, "Ratings", "Ben Smith"), other);
     Database d(db, OpenMode::ReadOnly);
@@ -74,7 +74,7 @@ TEST_F(ListEditors, AnEditReachesTheClubFilesAtTheImport) {
     PlayerEditor editor(slot, 2026);
     OpenPlayer open = editor.load("Ben Smith");
     PlayerSheet sheet = open.loaded;
-    sheet.set("cmbPLKick", "95");
+    sheet.set(SheetField::LongKick, "95");
     editor.save(open, sheet);
     importRosterSlot(slot.parent_path(), "main", wait, observer);
     EXPECT_GT(kicking(), before);
@@ -93,10 +93,10 @@ TEST_F(ListEditors, UnchangedSaveLeavesBothRowsAsStored) {
     const auto plim = rowOf(db, "Plim", "Luke Parker");
     PlayerEditor editor(slot, 2026);
     OpenPlayer open = editor.load("Luke Parker");
-    EXPECT_EQ(open.loaded.get("cmbPCrumbs"), "-1");
-    EXPECT_EQ(open.loaded.get("cmbNo"), "-1");
-    EXPECT_EQ(open.loaded.get("cmbPHeight"), "-1");
-    EXPECT_EQ(open.loaded.get("cmbSalary"), "52500");
+    EXPECT_EQ(open.loaded.get(SheetField::Crumbs), "-1");
+    EXPECT_EQ(open.loaded.get(SheetField::Number), "-1");
+    EXPECT_EQ(open.loaded.get(SheetField::Height), "-1");
+    EXPECT_EQ(open.loaded.get(SheetField::Salary), "52500");
     editor.save(open, open.loaded);
     EXPECT_EQ(rowOf(db, "Ratings", "Luke Parker"), ratings);
     EXPECT_EQ(rowOf(db, "Plim", "Luke Parker"), plim);
@@ -115,14 +115,14 @@ TEST_F(ListEditors, PlayerWithoutPlimRowDoesNotOpen) {
 TEST_F(ListEditors, OverallAgreesAfterLoadCalcAndSave) {
     PlayerEditor editor(slot, 2026);
     OpenPlayer open = editor.load("Tom Hardy");
-    EXPECT_EQ(open.loaded.get("lblOverall"), std::to_string(sheetOverall(open.loaded)));
+    EXPECT_EQ(open.loaded.get(SheetField::Overall), std::to_string(sheetOverall(open.loaded)));
     PlayerSheet sheet = open.loaded;
-    sheet.set("cmbPSpeed", "-1");  // a box reading "-1" counts as -1
+    sheet.set(SheetField::Speed, "-1");  // a box reading "-1" counts as -1
     const int calc = sheetOverall(sheet);
     EXPECT_EQ(editor.save(open, sheet), calc);
     Database d(db, OpenMode::ReadOnly);
     EXPECT_EQ(d.scalar("SELECT overall FROM Ratings WHERE Name = 'Tom Hardy'").toInt(), calc);
-    EXPECT_EQ(open.loaded.get("lblOverall"), std::to_string(calc));
+    EXPECT_EQ(open.loaded.get(SheetField::Overall), std::to_string(calc));
 }
 
 TEST_F(ListEditors, FillEmptyOnAFullPlayerChangesOnlyImprovementAndPlim) {
@@ -148,29 +148,29 @@ TEST_F(ListEditors, FillEmptyOnAFullPlayerChangesOnlyImprovementAndPlim) {
 TEST_F(ListEditors, SaveRefusesBeforeWritingAnything) {
     PlayerEditor editor(slot, 2026);
     struct Case {
-        const char* box;
+        SheetField box;
         const char* text;
         const char* says;
     };
-    const Case cases[] = {{"cmbPDay", "-1", "DOB"},
-                          {"cmbPTeam", "-1", "Team"},
-                          {"txt_R", "lots", "Plim Ruck"},
-                          {"cmbPDay", "31", "no date"}};
+    const Case cases[] = {{SheetField::BirthDay, "-1", "DOB"},
+                          {SheetField::Team, "-1", "Team"},
+                          {SheetField::PlimRuck, "lots", "Plim Ruck"},
+                          {SheetField::BirthDay, "31", "no date"}};
     for (const Case& c : cases) {
         OpenPlayer open = editor.load("Luke Parker");
         PlayerSheet sheet = open.loaded;
-        sheet.set("cmbPMonth", "2");
+        sheet.set(SheetField::BirthMonth, "2");
         sheet.set(c.box, c.text);
         const auto ratings = rowOf(db, "Ratings", "Luke Parker");
         const auto plim = rowOf(db, "Plim", "Luke Parker");
         try {
             editor.save(open, sheet);
-            ADD_FAILURE() << c.box;
+            ADD_FAILURE() << c.says;
         } catch (const RosterEditError& e) {
             EXPECT_NE(std::string(e.what()).find(c.says), std::string::npos) << e.what();
         }
-        EXPECT_EQ(rowOf(db, "Ratings", "Luke Parker"), ratings) << c.box;
-        EXPECT_EQ(rowOf(db, "Plim", "Luke Parker"), plim) << c.box;
+        EXPECT_EQ(rowOf(db, "Ratings", "Luke Parker"), ratings) << c.says;
+        EXPECT_EQ(rowOf(db, "Plim", "Luke Parker"), plim) << c.says;
     }
 }
 
@@ -189,7 +189,7 @@ TEST_F(ListEditors, NewPlayerGetsBothRowsAndATakenNameIsRefused) {
     FillContext context{random, &model, &places};
     context.thisYear = context.targetYear = 2026;
     ASSERT_FALSE(fillStats(true, sheet, context));
-    EXPECT_EQ(sheet.get("txtTown"), "Geelong");
+    EXPECT_EQ(sheet.get(SheetField::Town), "Geelong");
     editor.save(open, sheet);
     EXPECT_EQ(editor.players("Saints"), std::vector<std::string>{"Nick Riewoldt"});
     EXPECT_EQ(rowOf(db, "Plim", "Nick Riewoldt").size(), 9u);

@@ -10,6 +10,7 @@
 #include "data/NumberRules.h"
 #include "data/OleDate.h"
 #include "data/Random.h"
+#include "data/RatingsTable.h"
 #include "data/TeamList.h"
 
 namespace quendara {
@@ -23,10 +24,7 @@ bool named(const std::string& leader) { return !leader.empty() && leader != kNoL
 // The leader's Overall when he is still at the club and not retired.
 std::optional<double> leaderOverall(Database& stats, const std::string& club, const std::string& name) {
     if (!named(name)) return std::nullopt;
-    RecordSet rs =
-        stats.query("SELECT overall FROM Ratings WHERE team = ? AND Name = ? AND lineupType <> 'ret'", {club, name});
-    if (rs.eof()) return std::nullopt;
-    return rs.getDouble("overall");
+    return ratings::overallAtClub(stats, club, name);
 }
 
 // Points for one leader inside the open transaction: the roster record,
@@ -44,13 +42,7 @@ void addPlim(Database& stats, TeamListFile& list, const std::string& name, int p
     for (float* zone : {&p.plimR, &p.plimB, &p.plimBF, &p.plimC, &p.plimF, &p.plimFF}) *zone += add;
     p.plimK += add * 6 / 2;
     p.plimNK += add * 6 / 2;
-    const SqlParams values{static_cast<double>(p.plimR), static_cast<double>(p.plimB),  static_cast<double>(p.plimBF),
-                           static_cast<double>(p.plimC), static_cast<double>(p.plimF),  static_cast<double>(p.plimFF),
-                           static_cast<double>(p.plimK), static_cast<double>(p.plimNK), name};
-    const int changed =
-        stats.exec("UPDATE Plim SET r = ?, b = ?, bf = ?, c = ?, f = ?, ff = ?, k = ?, nk = ? WHERE Name = ?", values);
-    if (changed == 0)
-        stats.exec("INSERT INTO Plim (r, b, bf, c, f, ff, k, nk, Name) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)", values);
+    ratings::storePlimEveryRow(stats, name, p);
     stats.exec("INSERT INTO " + quoteIdentifier(kPointsTable) + " (Year, Name) VALUES (?, ?)", {year, name});
 }
 
@@ -113,10 +105,7 @@ LeadershipGroup review(const CareerState& st, const std::string& club, Random& r
             }
             return group;
         }
-        RecordSet rs = stats.query(
-            "SELECT Name, leadership, overall FROM Ratings WHERE team = ? AND contract > 0 AND lineupType <> 'ret' "
-            "ORDER BY rowid",
-            {club});
+        RecordSet rs = ratings::leadershipCandidates(stats, club);
         for (; !rs.eof(); rs.moveNext())
             pool.push_back({rs.getText("Name"),
                             static_cast<double>(cint(1.925 * rs.getDouble("leadership") + rs.getDouble("overall")))});
@@ -157,10 +146,7 @@ LeadershipGroup review(const CareerState& st, const std::string& club, Random& r
 std::vector<LeaderCandidate> captainTable(const CareerState& st, const std::string& club) {
     std::vector<LeaderCandidate> rows;
     Database stats(weekCommitDb(st.careerRoot), OpenMode::ReadOnly);
-    RecordSet rs = stats.query(
-        "SELECT Name, DOB, leadership, overall FROM Ratings WHERE team = ? AND contract > 0 AND lineupType <> 'ret' "
-        "ORDER BY leadership DESC, rowid",
-        {club});
+    RecordSet rs = ratings::captainCandidates(stats, club);
     for (; !rs.eof(); rs.moveNext()) {
         const auto dob = oleFromIso(rs.getText("DOB"));
         const std::string age = vbFormat(dateDiffMonths(dob.value_or(0), st.weekDate) / 12.0, "###0");

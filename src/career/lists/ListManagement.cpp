@@ -8,6 +8,7 @@
 #include "data/Database.h"
 #include "data/Lookups.h"
 #include "data/NumberRules.h"
+#include "data/RatingsTable.h"
 #include "data/RosterListUpkeep.h"
 #include "data/TeamList.h"
 
@@ -51,8 +52,7 @@ bool commitMove(const CareerState& st, const std::string& club, const std::strin
     Database stats(weekCommitDb(st.careerRoot));
     {
         Transaction t = stats.transaction();
-        if (ratingsType)
-            stats.exec("UPDATE Ratings SET lineupType = ? WHERE Name = ?", {std::string(ratingsType), name});
+        if (ratingsType) ratings::setLineupType(stats, name, ratingsType);
         listWeekFiles(stats, st.careerRoot, {{teamListPath(st.rosterPath, club), encodeTeamList(list)}});
         t.commit();
     }
@@ -67,12 +67,8 @@ std::vector<std::string> nominate(Database& stats, const CareerState& st, const 
     if (eligible.empty()) return chosen;
     const std::set<std::string> names(eligible.begin(), eligible.end());
     // Veterans already listed keep their places on the list of two.
-    int room =
-        kMaxVeterans - stats.scalar("SELECT COUNT(*) FROM Ratings WHERE team = ? AND lineupType = 'v'", {club}).toInt();
-    RecordSet rs = stats.query(
-        "SELECT Name, Salary, lineupType FROM Ratings WHERE team = ? AND (contract > 1 OR PendingContract > 0) "
-        "AND lineupType <> 'ret' ORDER BY Salary DESC, Name",
-        {club});
+    int room = kMaxVeterans - ratings::countOnList(stats, club, ratings::list::kVeteran);
+    RecordSet rs = ratings::veteranCandidates(stats, club);
     // At most two, even when salaries tie.
     int taken = 0;
     for (; !rs.eof() && taken < kMaxVeterans; rs.moveNext()) {
@@ -80,13 +76,13 @@ std::vector<std::string> nominate(Database& stats, const CareerState& st, const 
         if (!names.contains(name)) continue;
         ++taken;
         if (rs.getDouble("Salary") < kVeteranSalary) continue;
-        if (rs.getText("lineupType") == "v") continue;
+        if (rs.getText(ratings::col::kLineupType) == ratings::list::kVeteran) continue;
         if (room-- > 0) chosen.push_back(name);
     }
     if (chosen.empty()) return chosen;
     TeamListFile list = readTeamList(st.rosterPath, club);
     for (const std::string& name : chosen) {
-        stats.exec("UPDATE Ratings SET lineupType = 'v' WHERE Name = ?", {name});
+        ratings::setLineupType(stats, name, ratings::list::kVeteran);
         const int at = findPlayerIndex(list, name);
         if (at > 0) list.players[static_cast<std::size_t>(at)].lineupType = "v";
     }
@@ -117,15 +113,12 @@ ClubLists fillLists(const CareerState& st, const std::string& club) {
     const TeamListFile& list = *shared;
     {
         Database stats(weekCommitDb(st.careerRoot), OpenMode::ReadOnly);
-        RecordSet rs = stats.query(
-            "SELECT Name, lineupType FROM Ratings WHERE team = ? AND lineupType <> 'cr' AND lineupType <> 'ret' "
-            "ORDER BY Name",
-            {club});
+        RecordSet rs = ratings::listedPlayers(stats, club);
         for (; !rs.eof(); rs.moveNext()) {
             const PlayerRecord* found = findListPlayer(list, rs.getText("Name"));
             if (found == nullptr || found->name.empty() || found->team == "Extras") continue;
             const PlayerRecord& p = *found;
-            switch (listPlace(rs.getText("lineupType"), p.lineupType)) {
+            switch (listPlace(rs.getText(ratings::col::kLineupType), p.lineupType)) {
             case ListPlace::Current:
                 out.current.push_back(p.name);
                 ++out.currentCount;
@@ -153,8 +146,7 @@ ClubLists fillLists(const CareerState& st, const std::string& club) {
 
 std::string registeredList(const CareerState& st, const std::string& club, const std::string& name) {
     Database stats(weekCommitDb(st.careerRoot), OpenMode::ReadOnly);
-    const SqlValue v = stats.scalar("SELECT lineupType FROM Ratings WHERE team = ? AND Name = ?", {club, name});
-    return v.isNull() ? std::string() : v.toText();
+    return ratings::lineupTypeAt(stats, club, name);
 }
 
 std::vector<std::string> listClubs(const CareerState& st) {

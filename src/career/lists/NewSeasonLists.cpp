@@ -10,6 +10,7 @@
 #include "data/CareerPaths.h"
 #include "data/Database.h"
 #include "data/FileNames.h"
+#include "data/RatingsTable.h"
 #include "data/RosterListUpkeep.h"
 #include "data/SettingsRecord.h"
 #include "data/Staging.h"
@@ -84,7 +85,6 @@ namespace {
 
 // Who leaves at the roll-over: the retired, players without a contract,
 // free agents and rookies whose contract ran out.
-constexpr std::string_view kStays = "NOT (lineupType = 'ret' OR contract = 0 OR team = 'Extras' OR lineupType = 'cr')";
 
 struct Parts {
     WeekContext& ctx;
@@ -141,18 +141,12 @@ void rebuildSeasonStats(const Parts& parts) {
         schema::createSeasonStatsDb(db);
         db.exec("ATTACH DATABASE ? AS old", {parts.stats.string()});
         Transaction t = db.transaction();
-        std::string columns;
-        for (const std::string& c : schema::ratingsColumns())
-            columns += (columns.empty() ? "" : ", ") + quoteIdentifier(c);
-        db.exec("INSERT INTO Ratings (" + columns + ") SELECT " + columns + " FROM old.Ratings WHERE " +
-                std::string(kStays) + " ORDER BY team, rowid");
+        ratings::copyStayingPlayers(db, "old");
 
         // New players take the lowest free number of their club.
         std::map<std::string, std::set<int>> used;
         std::vector<std::pair<std::int64_t, std::string>> unnumbered;
-        for (RecordSet r = db.query("SELECT rowid AS id, team, CAST(IFNULL(pno, 0) AS INTEGER) AS n FROM Ratings "
-                                    "ORDER BY team, rowid");
-             !r.eof(); r.moveNext()) {
+        for (RecordSet r = ratings::idsClubsAndNumbers(db); !r.eof(); r.moveNext()) {
             const std::string club = lower(r.getText("team"));
             if (r.getInt("n") != 0) {
                 used[club].insert(r.getInt("n"));
@@ -163,22 +157,19 @@ void rebuildSeasonStats(const Parts& parts) {
         for (const auto& [id, club] : unnumbered) {
             const int n = nextGuernsey(used[club]);
             used[club].insert(n);
-            db.exec("UPDATE Ratings SET pno = ? WHERE rowid = ?", {n, id});
+            ratings::setNumber(db, id, n);
         }
-        db.exec("INSERT INTO Ratings_Start SELECT * FROM Ratings");
+        ratings::copyToStart(db);
 
         SqlStatement stat = db.prepare(
             "INSERT INTO AllPlayerStats (team, Name, FirstName, Surname, \"Vorlane Odds\") VALUES (?, ?, ?, ?, ?)");
-        for (RecordSet r = db.query("SELECT team, Name, CAST(IFNULL(overall, 0) AS REAL) AS ov FROM Ratings "
-                                    "ORDER BY team, rowid");
-             !r.eof(); r.moveNext()) {
+        for (RecordSet r = ratings::clubsNamesAndOveralls(db); !r.eof(); r.moveNext()) {
             const std::string name = r.getText("Name");
             const auto [first, surname] = splitFullName(name);
             stat.run({r.getText("team"), name, first, surname, seasonStartOdds(r.getDouble("ov"))});
             schema::ensurePlayerGameTable(db, name);
         }
-        db.exec(
-            "INSERT INTO Plim (Name, b, bf, c, f, ff, r, k, nk) SELECT Name, b, bf, c, f, ff, r, k, nk FROM old.Plim");
+        ratings::copyPlim(db, "old");
         // The season's wins, losses and flags start again.
         db.exec("INSERT INTO AllCoachStats (team, Name) SELECT team, Name FROM old.AllCoachStats ORDER BY team, rowid");
 
@@ -212,7 +203,7 @@ void updatePlayerHistory(const Parts& parts) {
     std::vector<std::string> order;
     {
         Database stats(parts.stats, OpenMode::ReadOnly);
-        for (RecordSet r = stats.query("SELECT team, Name FROM Ratings ORDER BY team, rowid"); !r.eof(); r.moveNext()) {
+        for (RecordSet r = ratings::clubsAndNames(stats); !r.eof(); r.moveNext()) {
             const std::string key = lower(r.getText("Name"));
             if (listed.emplace(key, std::make_pair(r.getText("team"), r.getText("Name"))).second) order.push_back(key);
         }
@@ -272,7 +263,7 @@ std::vector<FileToWrite> lineupFiles(const Parts& parts) {
     std::map<std::string, std::vector<std::string>> names;
     {
         Database stats(parts.stats, OpenMode::ReadOnly);
-        for (RecordSet r = stats.query("SELECT team, Name FROM Ratings ORDER BY team, rowid"); !r.eof(); r.moveNext())
+        for (RecordSet r = ratings::clubsAndNames(stats); !r.eof(); r.moveNext())
             names[lower(r.getText("team"))].push_back(r.getText("Name"));
     }
     std::vector<FileToWrite> files;
@@ -304,11 +295,8 @@ std::vector<FileToWrite> clubRecords(const Parts& parts) {
     Database stats(parts.stats, OpenMode::ReadOnly);
     std::vector<FileToWrite> files;
     for (const std::string& club : careerClubs(st)) {
-        std::vector<double> overalls;
-        for (RecordSet r =
-                 stats.query("SELECT CAST(IFNULL(overall, 0) AS REAL) AS ov FROM Ratings WHERE team = ?", {club});
-             !r.eof(); r.moveNext())
-            overalls.push_back(r.getDouble("ov") / 10);
+        std::vector<double> overalls = ratings::overallsOfClub(stats, club);
+        for (double& overall : overalls) overall /= 10;
         const fs::path file = clubRecordPath(st.rosterPath, club);
         ClubRecord record = readClubRecord(file);
         record.clubRating = clubRating(std::move(overalls));

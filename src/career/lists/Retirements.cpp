@@ -7,6 +7,7 @@
 #include "data/NumberRules.h"
 #include "data/OleDate.h"
 #include "data/Random.h"
+#include "data/RatingsTable.h"
 #include "data/TeamList.h"
 
 namespace quendara {
@@ -53,10 +54,8 @@ std::vector<Retiree> runRetire(const CareerState& state, Random& random) {
     for (const std::string& club : careerClubs(state)) {
         const std::shared_ptr<const TeamListFile> shared = readSharedTeamList(state.rosterPath, club);
         const TeamListFile& list = *shared;
-        RecordSet rs =
-            stats.query("SELECT Name FROM Ratings WHERE team = ? AND lineupType <> 'ret' ORDER BY Name DESC", {club});
-        for (; !rs.eof(); rs.moveNext()) {
-            const PlayerRecord p = getPlayerFromList(list, rs.getText("Name"));
+        for (const std::string& name : ratings::activeNamesDescending(stats, club)) {
+            const PlayerRecord p = getPlayerFromList(list, name);
             if (p.name.empty()) continue;
             if (!hasRetired(p.potential, p.overall * 10.0f, random)) continue;
             out.push_back({p.team, p.name, vbFormat(dateDiffMonths(p.dob, state.weekDate) / 12.0, "###0")});
@@ -79,12 +78,11 @@ void saveRetire(const CareerState& state, const std::vector<Retiree>& retirees) 
     {
         Transaction t = stats.transaction();
         for (const Retiree& r : retirees) {
-            RecordSet row =
-                stats.query("SELECT Name, team FROM Ratings WHERE Name = ? AND lineupType <> 'ret'", {r.name});
+            RecordSet row = ratings::activePlayerNamed(stats, r.name);
             if (row.eof()) continue;
             const std::string name = row.getText("Name");
             const std::string team = row.getText("team");
-            stats.exec("UPDATE Ratings SET lineupType = 'ret' WHERE Name = ?", {name});
+            ratings::setLineupType(stats, name, ratings::list::kRetired);
             stats.exec("INSERT INTO sd.Retire_log (playerName, team) VALUES (?, ?)", {name, team});
         }
         markWeekStep(stats, retireKey(state));
@@ -110,10 +108,8 @@ std::vector<Retiree> loggedRetirees(const CareerState& state) {
     Database stats(weekCommitDb(state.careerRoot), OpenMode::ReadOnly);
     for (const auto& [name, club] : logged) {
         std::string age;
-        RecordSet row = stats.query("SELECT DOB FROM Ratings WHERE Name = ?", {name});
-        if (!row.eof()) {
-            if (const auto dob = oleFromIso(row.getText("DOB")))
-                age = vbFormat(dateDiffMonths(*dob, state.weekDate) / 12.0, "###0");
+        if (const auto text = ratings::dobOf(stats, name)) {
+            if (const auto dob = oleFromIso(*text)) age = vbFormat(dateDiffMonths(*dob, state.weekDate) / 12.0, "###0");
         }
         out.push_back({club, name, age});
     }

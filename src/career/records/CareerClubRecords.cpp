@@ -6,6 +6,7 @@
 
 #include "data/FileNames.h"
 #include "data/Lookups.h"
+#include "data/RatingsTable.h"
 #include "market/ResignPriority.h"
 
 namespace quendara {
@@ -35,18 +36,9 @@ ClubRecord newClubRecord(const std::string& club, double rating) {
     }
     c.clubRating = rating;
     c.championHistory = std::vector<std::string>{""};
-    c.trainingGroupQueries = std::vector<std::string>{
-        "SELECT Plim.*, Ratings.[Preferred Pos] as Pos1, Ratings.[Secondary Pos] as Pos2, Ratings.[Third Pos] as "
-        "Pos3, Ratings.[Key Pos] as KP, Ratings.DOB, Ratings.Overall as Ov From Plim, Ratings WHERE "
-        "(((Plim.Name)=[ratings].[name]) AND ((Ratings.Team)='" +
-        club + "') and lineuptype<>'ret') ORDER BY Plim.Name"};
+    c.trainingGroupQueries = std::vector<std::string>{ratings::allTrainingGroupQuery(club)};
     c.trainingGroupNames = std::vector<std::string>{"ALL"};
-    c.contractGroupQueries = std::vector<std::string>{
-        "SELECT Ratings.Name, Ratings.Contract as Yr, Ratings.Salary as SalYr, Ratings.PendingContract as PYr, "
-        "Ratings.PendingSalary as PSalYr, Ratings.[Preferred Pos] as Pos1, Ratings.[Secondary Pos] as Pos2, "
-        "Ratings.[Third Pos] as Pos3, Ratings.[Key Pos] as KP, Ratings.DOB, Ratings.Overall as Ov, LineupType as "
-        "T From Ratings WHERE ((Ratings.Team)='" +
-        club + "' and lineuptype<>'ret') ORDER BY Ratings.Name"};
+    c.contractGroupQueries = std::vector<std::string>{ratings::allContractGroupQuery(club)};
     c.contractGroupNames = std::vector<std::string>{"ALL"};
     c.homeState = getClubState(club);
     return c;

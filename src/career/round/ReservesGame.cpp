@@ -7,6 +7,7 @@
 #include "data/Lookups.h"
 #include "data/Position.h"
 #include "data/Random.h"
+#include "data/RatingsTable.h"
 
 namespace quendara {
 
@@ -149,17 +150,7 @@ void addPlim(PlayerRecord& p, std::string_view column, float points) {
         p.plimNK += points;
 }
 
-void writePlimRow(Database& stats, const PlayerRecord& p) {
-    const SqlParams values = {p.plimR, p.plimB, p.plimBF, p.plimC, p.plimF, p.plimFF, p.plimK, p.plimNK, p.name};
-    const int changed = stats.exec(
-        "UPDATE Plim SET r = ?1, b = ?2, bf = ?3, c = ?4, f = ?5, ff = ?6, k = ?7, nk = ?8 "
-        "WHERE rowid = (SELECT rowid FROM Plim WHERE Name = ?9 LIMIT 1)",
-        values);
-    if (changed == 0) {
-        stats.exec("INSERT INTO Plim (r, b, bf, c, f, ff, k, nk, Name) VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9)",
-                   values);
-    }
-}
+void writePlimRow(Database& stats, const PlayerRecord& p) { ratings::storePlim(stats, p.name, p); }
 
 std::vector<ReservesResult> playReservesGame(const fs::path& careerRoot, const std::string& club,
                                              const std::array<std::string, kReservesSlots>& slots, Random& random,

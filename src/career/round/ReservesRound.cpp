@@ -9,6 +9,7 @@
 #include "data/KeptConnections.h"
 #include "data/Lookups.h"
 #include "data/Random.h"
+#include "data/RatingsTable.h"
 
 namespace quendara {
 
@@ -117,9 +118,8 @@ template <class F>
 void forEachListed(Database& stats, const std::string& club, TeamListFile& list, const ReservesWeek& week, F&& each) {
     std::vector<int> listed;
     std::vector<std::string> fit;
-    for (RecordSet rows = stats.query("SELECT Name FROM Ratings WHERE team = ? ORDER BY rowid", {club}); !rows.eof();
-         rows.moveNext()) {
-        const int index = findPlayerIndex(list, rows.getText("Name"));
+    for (const std::string& name : ratings::namesInTableOrder(stats, club)) {
+        const int index = findPlayerIndex(list, name);
         if (index <= 0) continue;
         listed.push_back(index);
         const PlayerRecord& p = list.players[static_cast<std::size_t>(index)];

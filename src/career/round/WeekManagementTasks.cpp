@@ -1,6 +1,7 @@
 #include "career/round/WeekManagementTasks.h"
 
 #include "career/records/CareerClubRecords.h"
+#include "data/RatingsTable.h"
 #include "data/SettingsRecord.h"
 
 #include <optional>
@@ -42,7 +43,7 @@ std::map<int, int> playerMoodCheck(const WeekContext& ctx) {
     const std::vector<std::string> ladder = ladderOrder(data);
     std::string club;
     std::shared_ptr<const TeamListFile> list;
-    RecordSet rows = stats.query("SELECT team, Name FROM Ratings ORDER BY team, rowid");
+    RecordSet rows = ratings::clubsAndNames(stats);
     for (; !rows.eof(); rows.moveNext()) {
         if (rows.getText("team") != club || !list) {
             club = rows.getText("team");

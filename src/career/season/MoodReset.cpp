@@ -7,6 +7,7 @@
 #include "career/CareerState.h"
 #include "career/week/WeekCommit.h"
 #include "data/Database.h"
+#include "data/RatingsTable.h"
 #include "data/TeamList.h"
 
 namespace quendara {
@@ -16,9 +17,7 @@ namespace fs = std::filesystem;
 int processAllPlayers(const CareerState& st) {
     Database stats(weekCommitDb(st.careerRoot));
     std::map<std::string, std::vector<std::string>> names;  // club -> players, in row order
-    for (RecordSet rs =
-             stats.query("SELECT IFNULL(team, '') AS team, Name FROM Ratings WHERE Name IS NOT NULL ORDER BY rowid");
-         !rs.eof(); rs.moveNext())
+    for (RecordSet rs = ratings::namedClubsAndNames(stats); !rs.eof(); rs.moveNext())
         names[rs.getText("team")].push_back(rs.getText("Name"));
 
     int changed = 0;

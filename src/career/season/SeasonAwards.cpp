@@ -7,12 +7,14 @@
 
 #include "career/records/CoachRecord.h"
 #include "career/records/SeasonRecord.h"
+#include "data/CareerStore.h"
 #include "data/ClubRecordFile.h"
 #include "data/Database.h"
 #include "data/FileNames.h"
 #include "data/FileStamp.h"
 #include "data/GameError.h"
 #include "data/Random.h"
+#include "data/RatingsTable.h"
 #include "data/RecordIO.h"
 #include "data/TextCodec.h"
 
@@ -162,9 +164,7 @@ TeamOfYear pickAllAustralian(const std::vector<TeamOfYearCandidate>& byVotes, co
 
 std::vector<TeamOfYearCandidate> teamOfYearCandidates(Database& stats) {
     std::vector<TeamOfYearCandidate> out;
-    RecordSet rs = stats.query(
-        "SELECT a.team, a.Name, a.\"Media Votes\", r.\"preferred pos\", r.\"key pos\" FROM AllPlayerStats a, Ratings r "
-        "WHERE a.Name = r.Name ORDER BY a.\"Media Votes\" DESC, a.rowid");
+    RecordSet rs = ratings::votesWithPositions(stats);
     for (; !rs.eof(); rs.moveNext()) {
         out.push_back({text(rs, 0), text(rs, 1), number(rs, 2), text(rs, 3), number(rs, 4) != 0});
     }
@@ -358,11 +358,19 @@ std::shared_ptr<const ArchivedGames> summarisedArchivedGames(const std::filesyst
     return games;
 }
 
+namespace {
+
+// A career's twenty-odd archives, kept by the career's store.
+struct ArchivesKept : KeptWhileUnchanged<ArchivedGames> {
+    ArchivesKept() : KeptWhileUnchanged(64) {}
+};
+
+}  // namespace
+
 std::shared_ptr<const ArchivedGames> keptArchivedGames(const std::filesystem::path& archive,
                                                        const std::filesystem::path& summary) {
-    // A career's twenty-odd archives, and a few more careers' in one run.
-    static KeptWhileUnchanged<ArchivedGames> kept(64);
-    return kept.get(archive, {}, [&] { return summarisedArchivedGames(archive, summary); });
+    return CareerStore::inUse().kept<ArchivesKept>().get(archive, {},
+                                                         [&] { return summarisedArchivedGames(archive, summary); });
 }
 
 SeasonAwards judgeSeasonAwards(const AwardsInput& in, Random& random) {
@@ -401,10 +409,7 @@ SeasonAwards judgeSeasonAwards(const AwardsInput& in, Random& random) {
 
     char bornAfter[16];
     std::snprintf(bornAfter, sizeof bornAfter, "%04d-01-01", in.earlier.seasonYear - 21);
-    RecordSet young = stats.query(
-        "SELECT r.team, r.Name FROM Ratings r, AllPlayerStats a WHERE r.DOB > ? AND a.Name = r.Name "
-        "ORDER BY a.\"Media Votes\" DESC, a.rowid",
-        {std::string(bornAfter)});
+    RecordSet young = ratings::youngByVotes(stats, bornAfter);
     for (; !young.eof(); young.moveNext()) {
         const std::string name = text(young, 1);
         if (earlierGames(in.earlier, name) <= 10) {

@@ -1,9 +1,12 @@
 #include "career/season/SeasonTracking.h"
 
+#include <iterator>
+
 #include "data/CareerPaths.h"
 #include "data/Database.h"
 #include "data/FileNames.h"
 #include "data/GameError.h"
+#include "data/RatingsTable.h"
 #include "data/schema/CareerSchemas.h"
 
 namespace quendara {
@@ -12,7 +15,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// The rating columns averaged, as Ratings names them.
+// The rating columns averaged, as the roster table names them.
 constexpr const char* kAveraged[] = {
     "height",     "weight",         "crumbs",        "clearance",       "Long Kick",
     "Short Kick", "kickMax",        "mark contest",  "mark uncontest",  "HBall",
@@ -34,15 +37,10 @@ void generateSeasonTracking(const fs::path& gameRoot, const CareerState& st) {
     Database tracking(file, OpenMode::Create);
     schema::createSeasonTrackingDb(tracking);
 
-    std::string averages;
-    std::string columns = "year, \"key pos\", DOB";
-    std::string marks = "?, ?, ?";
-    for (const char* c : kAveraged) {
-        averages += ", avg(CAST(" + quoteIdentifier(c) + " AS REAL))";
-        columns += ", " + quoteIdentifier(c);
-        marks += ", ?";
-    }
-    SqlStatement insert = tracking.prepare("INSERT INTO Ratings (" + columns + ") VALUES (" + marks + ")");
+    const std::vector<std::string> averaged(std::begin(kAveraged), std::end(kAveraged));
+    std::vector<std::string> columns{"year", std::string(ratings::col::kKeyPos), std::string(ratings::col::kDob)};
+    columns.insert(columns.end(), averaged.begin(), averaged.end());
+    SqlStatement insert = tracking.prepare(ratings::insertSql(ratings::kTable, columns));
 
     const int firstYear = st.seasonYear - st.seasonNumber + 1;
     Transaction t = tracking.transaction();
@@ -52,12 +50,7 @@ void generateSeasonTracking(const fs::path& gameRoot, const CareerState& st) {
         if (!fs::exists(source))
             throw GameError("The players of " + std::to_string(year) + " are missing: " + source.string());
         Database db(source, OpenMode::ReadOnly);
-        // The age is counted in calendar years, as of 1 January.
-        RecordSet r = db.query(
-            "SELECT (SELECT count(*) FROM Ratings_Start WHERE \"key pos\" <> 0), "
-            "avg(? - CAST(substr(DOB, 1, 4) AS INTEGER))" +
-                averages + " FROM Ratings_Start",
-            {year});
+        RecordSet r = ratings::startAverages(db, year, averaged);
         SqlParams row{year};
         for (int c = 0; c < r.columnCount(); ++c) row.push_back(r.value(c));
         insert.run(row);

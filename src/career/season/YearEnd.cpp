@@ -1,6 +1,7 @@
 #include "career/season/YearEnd.h"
 
 #include "data/CareerPaths.h"
+#include "data/RatingsTable.h"
 #include "data/Staging.h"
 
 #include "career/fixture/FixtureGenerator.h"
@@ -64,7 +65,10 @@ void processNewYear(WeekContext& ctx, const std::function<void(int part)>& after
         finished(1);
     }
     if (done < 2) {
-        Database(liveStats).exec("UPDATE Ratings SET lineupType = 'n' WHERE lineupType = 'v'");
+        {
+            Database db(liveStats);
+            ratings::veteransToSenior(db);
+        }
         finished(2);
     }
     const SeasonCalendar calendar = buildCalendar(year + 1);

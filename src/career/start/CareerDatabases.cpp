@@ -8,6 +8,7 @@
 #include "data/NumberRules.h"
 #include "data/OleDate.h"
 #include "data/RatingScales.h"
+#include "data/RatingsTable.h"
 #include "data/schema/CareerSchemas.h"
 #include "development/ImprovementCodes.h"
 #include "development/PlayerTypeCode.h"
@@ -47,37 +48,6 @@ std::optional<int> startingVorlaneOdds(float overall) {
 
 namespace {
 
-// Ratings columns written at creation, in the order of ratingsValues; the
-// pending contract keeps the table's default.
-const std::vector<std::string>& ratingsInsertColumns() {
-    static const std::vector<std::string> columns = {"team",       "Name",       "height",         "weight",
-                                                     "DOB",        "Debut",      "State",          "Town",
-                                                     "pno",        "lineupType", "preferred pos",  "secondary pos",
-                                                     "third pos",  "key pos",    "crumbs",         "clearance",
-                                                     "Long Kick",  "Short Kick", "mark contest",   "mark uncontest",
-                                                     "HBall",      "tack",       "Strength",       "Speed",
-                                                     "Agility",    "ho",         "goal acc grnd",  "freeKickTend",
-                                                     "discipline", "Health",     "goal acc mark",  "Def Grnd",
-                                                     "Def Air",    "Def One",    "kickMax",        "goalSense",
-                                                     "Rep Tend",   "Inj Tend",   "short kick per", "long kick per",
-                                                     "hball per",  "run per",    "healthLimit",    "leadership",
-                                                     "PlayerType", "contract",   "Salary",         "overall",
-                                                     "Potential",  "impr_r",     "impr_bf",        "impr_b",
-                                                     "impr_c",     "impr_f",     "impr_ff",        "impr_nk",
-                                                     "impr_k"};
-    return columns;
-}
-
-std::string insertSql(std::string_view table, const std::vector<std::string>& columns) {
-    std::string sql = "INSERT INTO " + quoteIdentifier(table) + " (";
-    std::string marks;
-    for (std::size_t i = 0; i < columns.size(); ++i) {
-        sql += (i ? ", " : "") + quoteIdentifier(columns[i]);
-        marks += i ? ", ?" : "?";
-    }
-    return sql + ") VALUES (" + marks + ")";
-}
-
 SqlParams ratingsValues(const PlayerRecord& p, bool usePotential) {
     const auto general = [](float v) { return convertRatingOut(v, ratingKindGeneral); };
     const std::int16_t crumbs = general(p.crumbs), clearance = general(p.clearance), longKick = general(p.longKick),
@@ -100,6 +70,7 @@ SqlParams ratingsValues(const PlayerRecord& p, bool usePotential) {
     const auto impr = [usePotential](double tendency) -> std::int16_t {
         return usePotential ? encodeImpr(tendency) : 0;
     };
+    // In the order of the roster table's new rows.
     return {p.team,
             p.name,
             p.height,
@@ -118,6 +89,7 @@ SqlParams ratingsValues(const PlayerRecord& p, bool usePotential) {
             clearance,
             longKick,
             shortKick,
+            p.kickMax,
             markContest,
             markUncontest,
             hBall,
@@ -125,19 +97,18 @@ SqlParams ratingsValues(const PlayerRecord& p, bool usePotential) {
             strength,
             speed,
             agility,
+            health,
             ho,
             goalAccGrnd,
+            goalAccMark,
+            p.goalSense,
             freeKickTend,
             discipline,
-            health,
-            goalAccMark,
+            p.injTend,
+            p.repTend,
             defGrnd,
             defAir,
             defOne,
-            p.kickMax,
-            p.goalSense,
-            p.repTend,
-            p.injTend,
             p.shortKickPer,
             p.longKickPer,
             p.hballPer,
@@ -147,8 +118,10 @@ SqlParams ratingsValues(const PlayerRecord& p, bool usePotential) {
             checktype(p.defaultAreaFF[4], p.defaultAreaFF[2]),
             p.contract,
             p.salary,
-            overall,
+            0,
+            0,
             usePotential ? p.potential : 0.0,
+            overall,
             impr(p.imprR),
             impr(p.imprBF),
             impr(p.imprB),
@@ -177,14 +150,11 @@ void exportCareerRatings(Database& seasonStats, Database& playerHistory, const s
         coach.run({c.club, c.club});
         historyCoach.run({c.club + "|", c.club, startYear});
     }
-    SqlStatement ratings = seasonStats.prepare(insertSql("Ratings", ratingsInsertColumns()));
-    SqlStatement plim =
-        seasonStats.prepare("INSERT INTO Plim (Name, b, bf, c, f, ff, r, k, nk) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)");
     forEachPlayer(clubs, [&](const CareerClub&, const PlayerRecord& p) {
-        ratings.run(ratingsValues(p, usePotential));
-        plim.run({p.name, p.plimB, p.plimBF, p.plimC, p.plimF, p.plimFF, p.plimR, p.plimK, p.plimNK});
+        ratings::insertPlayer(seasonStats, ratingsValues(p, usePotential));
+        ratings::insertPlim(seasonStats, p);
     });
-    seasonStats.exec("INSERT INTO Ratings_Start SELECT * FROM Ratings");
+    ratings::copyToStart(seasonStats);
 }
 
 void addCareerStatsRows(Database& seasonStats, Database& playerHistory, const std::vector<CareerClub>& clubs,

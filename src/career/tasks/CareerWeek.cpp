@@ -6,6 +6,7 @@
 #include "career/start/CareerLineups.h"
 #include "career/records/SeasonRecord.h"
 #include "data/CareerPaths.h"
+#include "data/CareerStore.h"
 #include "data/Database.h"
 #include "data/FileNames.h"
 #include "data/PendingFiles.h"
@@ -179,14 +180,18 @@ CareerWeek::CareerWeek(CareerState& state, fs::path gameRoot, Settings& settings
       settings_(settings),
       random_(random),
       observer_(observer),
-      taskTable_(std::move(taskTable)) {}
+      taskTable_(std::move(taskTable)),
+      store_(std::make_unique<CareerStore>()) {}
+
+CareerWeek::~CareerWeek() = default;
 
 WeekContext CareerWeek::context() { return WeekContext{state_, gameRoot_, settings_, random_, observer_}; }
 
 SeasonRecord CareerWeek::readRecord() const { return readSeasonRecord(seasonRecordPath(state_.careerRoot)); }
 
 std::string CareerWeek::open() {
-    const DatabaseReuse reuse;
+    const CareerStore::Use use(*store_);
+    const DatabaseReuse reuse(*store_);
     const CareerPaths paths(gameRoot_ / kSeasonFolder / pathFromName(state_.careerName));
     const fs::path& root = paths.root();
     const fs::path recordFile = paths.seasonRecordFile();
@@ -279,6 +284,7 @@ std::string CareerWeek::pendingText() const {
 }
 
 void CareerWeek::runPendingJobsAgain() {
+    const CareerStore::Use use(*store_);
     runPendingJobs();
     startWeek();
 }
@@ -311,6 +317,7 @@ void CareerWeek::copyWeek(const SeasonRecord& r) {
 }
 
 void CareerWeek::startWeek() {
+    const CareerStore::Use use(*store_);
     copyWeek(readRecord());
     const fs::path fixtureFile = CareerPaths(state_.careerRoot).fixtureFile();
     if (state_.seasonPhase == SeasonPhase::Break || state_.seasonPhase == SeasonPhase::Off) return;
@@ -413,7 +420,8 @@ void CareerWeek::runPendingJobs() {
 }
 
 void CareerWeek::runJob(Job job, StepCount* count) {
-    const DatabaseReuse reuse;
+    const CareerStore::Use use(*store_);
+    const DatabaseReuse reuse(*store_);
     WeekContext ctx = context();
     ctx.count = count;
     switch (job) {
@@ -439,6 +447,7 @@ void CareerWeek::runJob(Job job, StepCount* count) {
 }
 
 void CareerWeek::generateWeek() {
+    const CareerStore::Use use(*store_);
     observer_.status("Generating Next Week", 0);
     int next = state_.weekIndex + 1;
     if (next > kCalendarWeeks) {
@@ -500,7 +509,8 @@ bool CareerWeek::userFormShown(Task task) const {
 void CareerWeek::runTask(Task task) {
     // Nothing of the week runs before its jobs have.
     if (!available(task) || jobsPending()) return;
-    const DatabaseReuse reuse;
+    const CareerStore::Use use(*store_);
+    const DatabaseReuse reuse(*store_);
     WeekContext ctx = context();
     const auto found = taskTable_.tasks.find(task);
     const TaskHalves none;
@@ -608,6 +618,7 @@ bool CareerWeek::rollsOver(Task task) const {
 }
 
 void CareerWeek::runDeveloper(DeveloperButton button) {
+    const CareerStore::Use use(*store_);
     const auto it = taskTable_.developer.find(button);
     if (it == taskTable_.developer.end() || !it->second) return;
     WeekContext ctx = context();
@@ -616,6 +627,7 @@ void CareerWeek::runDeveloper(DeveloperButton button) {
 }
 
 void CareerWeek::playToNextYear() {
+    const CareerStore::Use use(*store_);
     // The switches belong to the run of the program: put back whatever way
     // the play ends.
     struct Switches {
@@ -684,7 +696,8 @@ void CareerWeek::stop() {
 }
 
 bool CareerWeek::turn() {
-    if (!simReuse_) simReuse_ = std::make_shared<DatabaseReuse>();
+    const CareerStore::Use use(*store_);
+    if (!simReuse_) simReuse_ = std::make_shared<DatabaseReuse>(*store_);
     const bool going = press();
     if (!going) simReuse_.reset();
     return going;

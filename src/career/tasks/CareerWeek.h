@@ -24,6 +24,7 @@
 namespace quendara {
 
 struct SeasonRecord;
+class CareerStore;
 class DatabaseReuse;
 class StepCount;
 
@@ -48,6 +49,13 @@ class CareerWeek {
 public:
     CareerWeek(CareerState& state, std::filesystem::path gameRoot, Settings& settings, Random& random,
                WeekObserver& observer, WeekTaskTable taskTable = coreTasks());
+    ~CareerWeek();
+    CareerWeek(const CareerWeek&) = delete;
+    CareerWeek& operator=(const CareerWeek&) = delete;
+
+    // What the career keeps between its steps (kept connections, roster
+    // lists, caches): in use on the thread while each step below runs.
+    CareerStore& store() { return *store_; }
 
     // Opens the career state.careerName: checks its season record, fixture,
     // databases, rosters and records (CareerLoadError, nothing written),
@@ -136,6 +144,8 @@ private:
     Random& random_;
     WeekObserver& observer_;
     WeekTaskTable taskTable_;
+    // Before simReuse_, which ends first.
+    std::unique_ptr<CareerStore> store_;
     // Held from one press of a simulation to the next: the databases'
     // connections stay open between the tasks it runs.
     std::shared_ptr<DatabaseReuse> simReuse_;

@@ -12,6 +12,7 @@
 #include "career/week/WeekCommit.h"
 #include "data/Database.h"
 #include "data/GameError.h"
+#include "data/RatingsTable.h"
 #include "data/TeamList.h"
 #include "development/ImprovementCodes.h"
 #include "market/ContractRollOver.h"
@@ -45,9 +46,7 @@ std::vector<std::string> runListCheck(const CareerState& st) {
     }
     std::vector<std::string> missing;
     Database stats(weekCommitDb(st.careerRoot), OpenMode::ReadOnly);
-    for (RecordSet rs = stats.query("SELECT IFNULL(team, '') AS team, IFNULL(Name, '') AS Name FROM Ratings "
-                                    "ORDER BY team, Name");
-         !rs.eof(); rs.moveNext()) {
+    for (RecordSet rs = ratings::clubsAndNamesByName(stats); !rs.eof(); rs.moveNext()) {
         if (!listed.contains(lower(rs.getText("Name"))))
             missing.push_back(rs.getText("Name") + " (" + rs.getText("team") + ")");
     }
@@ -57,14 +56,9 @@ std::vector<std::string> runListCheck(const CareerState& st) {
 int showImprovement(const CareerState& st) {
     Database stats(weekCommitDb(st.careerRoot));
     Transaction t = stats.transaction();
-    SqlStatement write = stats.prepare(
-        "UPDATE Ratings SET impr_b = ?, impr_bf = ?, impr_c = ?, impr_f = ?, impr_ff = ?, impr_k = ?, impr_nk = ?, "
-        "impr_r = ?, Potential = ? WHERE rowid = ?");
     std::map<std::string, std::optional<TeamListFile>> lists;
     int written = 0;
-    for (RecordSet rs = stats.query("SELECT rowid AS id, IFNULL(team, '') AS team, IFNULL(Name, '') AS Name "
-                                    "FROM Ratings ORDER BY rowid");
-         !rs.eof(); rs.moveNext()) {
+    for (RecordSet rs = ratings::idsClubsAndNames(stats); !rs.eof(); rs.moveNext()) {
         const std::string club = rs.getText("team");
         auto [it, fresh] = lists.try_emplace(club);
         if (fresh) {
@@ -77,9 +71,10 @@ int showImprovement(const CareerState& st) {
         if (p.name.empty()) continue;
         // The columns hold each tendency's whole-number code, as the week's
         // development reads them; the potential is a decimal.
-        write.run({encodeImpr(p.imprB), encodeImpr(p.imprBF), encodeImpr(p.imprC), encodeImpr(p.imprF),
-                   encodeImpr(p.imprFF), encodeImpr(p.imprK), encodeImpr(p.imprNK), encodeImpr(p.imprR), p.potential,
-                   rs.getInt64("id")});
+        ratings::setImprovement(stats, rs.getInt64("id"),
+                                {encodeImpr(p.imprB), encodeImpr(p.imprBF), encodeImpr(p.imprC), encodeImpr(p.imprF),
+                                 encodeImpr(p.imprFF), encodeImpr(p.imprK), encodeImpr(p.imprNK), encodeImpr(p.imprR)},
+                                p.potential);
         ++written;
     }
     t.commit();

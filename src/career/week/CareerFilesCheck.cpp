@@ -15,6 +15,7 @@
 #include "data/Database.h"
 #include "data/DatabaseCheck.h"
 #include "data/FileNames.h"
+#include "data/RatingsTable.h"
 #include "data/RecordIO.h"
 #include "data/TeamList.h"
 #include "data/TextCodec.h"
@@ -174,7 +175,7 @@ std::optional<std::string> checkCareerArchives(const fs::path& careerRoot, const
         const struct {
             std::string name;
             std::vector<std::string> tables;
-        } archives[] = {{yearDb(year), {"AllPlayerStats", "Ratings"}},
+        } archives[] = {{yearDb(year), {"AllPlayerStats", std::string(ratings::kTable)}},
                         {yearDataDb(year), {"TeamResults", "LadderNormal"}}};
         for (const auto& a : archives) {
             const auto found = resolveNoCase(history, a.name);
@@ -270,11 +271,7 @@ std::optional<std::string> checkCareerRosters(const fs::path& careerRoot, const 
         }
         std::set<std::string> onList;
         for (std::size_t i = 1; i < list->players.size(); ++i) onList.insert(lowerAscii(list->players[i].name));
-        for (RecordSet rs = stats.query("SELECT Name FROM Ratings WHERE team = ? AND Contract > 0 AND "
-                                        "lineupType <> 'ret' AND lineupType <> 'cr'",
-                                        {club});
-             !rs.eof(); rs.moveNext()) {
-            const std::string name = rs.getText("Name");
+        for (const std::string& name : ratings::listedUnderContract(stats, club)) {
             if (!onList.contains(lowerAscii(name)) && (listsSettled || onList.empty())) {
                 return "The roster file " + teamListPath(lists, club).string() + " is damaged: it lacks " + name +
                        ", whom the career lists at the club.";

@@ -10,6 +10,7 @@
 #include "data/Database.h"
 #include "data/FileNames.h"
 #include "data/NumberRules.h"
+#include "data/RatingsTable.h"
 #include "data/RecordIO.h"
 #include "data/Random.h"
 
@@ -159,15 +160,10 @@ TeamManagementResult updateTeamManagement(const TeamManagementWeek& week, Random
     };
 
     Transaction work = stats.transaction();
-    std::vector<std::string> clubs;
-    {
-        RecordSet rows = stats.query("SELECT DISTINCT team FROM Ratings WHERE team <> 'Extras' ORDER BY team");
-        for (; !rows.eof(); rows.moveNext()) clubs.push_back(rows.getText("team"));
-    }
-    const int total = stats.scalar("SELECT COUNT(*) FROM Ratings WHERE team <> 'Extras'").toInt();
+    const std::vector<std::string> clubs = ratings::clubsBesideFreeAgents(stats);
+    const int total = ratings::countBesideFreeAgents(stats);
     progress(10);
 
-    SqlStatement playersOf = stats.prepare("SELECT Name, overall FROM Ratings WHERE team = ? ORDER BY rowid");
     SqlStatement totalsOf = stats.prepare(
         "SELECT rowid, Games, disp, marks, goals, ho, clear, win, tack FROM AllPlayerStats WHERE Name = ? LIMIT 1");
     SqlStatement setOdds = stats.prepare("UPDATE AllPlayerStats SET \"Vorlane Odds\" = ? WHERE rowid = ?");
@@ -189,7 +185,7 @@ TeamManagementResult updateTeamManagement(const TeamManagementWeek& week, Random
         managed.clubPlays = has(week.weekTeams, club);
         managed.ladderPosition = moodWeek ? ladderPosition(club) : 0;
         managed.manageInjuredList = club != week.controlledTeam || week.crazySim;
-        RecordSet rows = playersOf.query({club});
+        RecordSet rows = ratings::namesAndOveralls(stats, club);
         for (; !rows.eof(); rows.moveNext()) {
             ++k;
             const std::string name = rows.getText("Name");

@@ -5,6 +5,7 @@
 #include <strings.h>
 
 #include "data/Database.h"
+#include "data/RatingsTable.h"
 
 namespace quendara::schema {
 
@@ -529,11 +530,8 @@ void createRosterListDb(Database& db) {
 void createSeasonTrackingDb(Database& db) {
     auto t = db.transaction();
     db.execScript(createTable("Ratings", std::string(kRatingsColumns) + "    , year INTEGER DEFAULT 0\n"));
-    bool hasYear = false;
-    for (RecordSet r = db.query("SELECT name FROM pragma_table_info('Ratings')"); !r.eof(); r.moveNext())
-        hasYear = hasYear || strcasecmp(r.getText("name").c_str(), "year") == 0;
     // A tester's database made before the tracking has no year yet.
-    if (!hasYear) db.exec("ALTER TABLE Ratings ADD COLUMN year INTEGER DEFAULT 0");
+    ratings::ensureYearColumn(db);
     t.commit();
 }
 

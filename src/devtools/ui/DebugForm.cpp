@@ -11,7 +11,6 @@
 
 #include <exception>
 
-#include "data/Database.h"
 #include "data/FileNames.h"
 #include "data/GameError.h"
 #include "data/GameFolder.h"
@@ -19,9 +18,7 @@
 #include "data/ui/Prompts.h"
 #include "data/ui/TextConv.h"
 #include "data/ui/WindowClose.h"
-#include "devtools/DebugTools.h"
-#include "devtools/SheetImport.h"
-#include "devtools/TestRuns.h"
+#include "devtools/DebugJobs.h"
 #include "development/ui/LevelupForm.h"
 
 namespace quendara {
@@ -30,7 +27,7 @@ namespace fs = std::filesystem;
 
 DebugForm::DebugForm(const fs::path& gameFolder, const std::string& defaultList, Random& random,
                      DevelopmentSettings settings, QWidget* parent)
-    : QDialog(parent), gameFolder_(gameFolder), random_(random), settings_(settings) {
+    : QDialog(parent), gameFolder_(gameFolder), jobs_(gameFolder, random, settings) {
     setObjectName("frmDEBUG");
     setWindowTitle("Debug Xone");
     message = [this](const QString& text) { showMessage(this, "Debug Xone", text, QMessageBox::Information); };
@@ -43,12 +40,7 @@ DebugForm::DebugForm(const fs::path& gameFolder, const std::string& defaultList,
     auto* top = new QFormLayout;
     cmbList_ = new QComboBox(this);
     cmbList_->setObjectName("cmbList");
-    std::error_code ec;
-    std::vector<std::string> lists;
-    for (const auto& e : fs::directory_iterator(GameFolder(gameFolder).lists(), ec)) {
-        if (e.is_directory() && fs::exists(e.path() / kSeasonStatsDb)) lists.push_back(nameFromPath(e.path()));
-    }
-    std::sort(lists.begin(), lists.end());
+    const std::vector<std::string> lists = debugtools::listsWithSeason(gameFolder);
     for (const std::string& l : lists) cmbList_->addItem(toQString(l));
     cmbList_->setCurrentIndex(std::max(0, cmbList_->findText(toQString(defaultList))));
     top->addRow("List:", cmbList_);
@@ -65,15 +57,9 @@ DebugForm::DebugForm(const fs::path& gameFolder, const std::string& defaultList,
     layout->addLayout(top);
     connect(cmbList_, &QComboBox::currentIndexChanged, this, &DebugForm::fillNames);
 
-    auto list = [this] { return Database(listFolder() / kSeasonStatsDb, OpenMode::Existing); };
-    auto stats = [this] { return Database(GameFolder(gameFolder_).data() / kCareerStatsDb, OpenMode::Existing); };
     auto chosen = [this]() -> std::pair<std::string, std::string> {
         const std::string name = fromQString(cmbname_->currentText());
-        if (name.empty()) throw GameError("Choose a player first.");
-        Database db(listFolder() / kSeasonStatsDb, OpenMode::ReadOnly);
-        const SqlValue team = db.scalar("SELECT team FROM Ratings WHERE Name = ?", {name});
-        if (team.isNull()) throw GameError(name + " has no team in the list.");
-        return {team.toText(), name};
+        return {jobs_.clubOf(listFolder(), name), name};
     };
     auto count = [](int n, const char* what) { return QString("Done: %1 %2.").arg(n).arg(what); };
 
@@ -84,40 +70,17 @@ DebugForm::DebugForm(const fs::path& gameFolder, const std::string& defaultList,
     };
     const std::vector<Button> buttons = {
         {"cmdLeader", "Calc Leadership",
-         [=] {
-             Database db = list();
-             return count(debugtools::calcLeadership(db), "players given a leadership");
-         }},
-        {"Command9", "Find Null Rnds",
-         [=] {
-             Database db = stats();
-             return count(debugtools::findNullRounds(db), "empty rounds filled");
-         }},
+         [=, this] { return count(jobs_.calcLeadership(listFolder()), "players given a leadership"); }},
+        {"Command9", "Find Null Rnds", [=, this] { return count(jobs_.findNullRounds(), "empty rounds filled"); }},
         {"Command8", "Convert Impr Ratings 2",
-         [=, this] {
-             Database db = list();
-             return count(debugtools::convertImprRatings2(db, random_), "players given fresh codes");
-         }},
+         [=, this] { return count(jobs_.convertImprRatings2(listFolder()), "players given fresh codes"); }},
         {"Command7", "Convert Impr Ratings",
-         [=] {
-             Database db = list();
-             return count(debugtools::convertImprRatings(db), "values turned into codes");
-         }},
-        {"Command6", "Add to Name Database",
-         [=, this] {
-             Database db = stats();
-             return count(debugtools::addToNameDatabase(db, gameFolder_ / kDataFolder / kNamesDb), "names added");
-         }},
+         [=, this] { return count(jobs_.convertImprRatings(listFolder()), "values turned into codes"); }},
+        {"Command6", "Add to Name Database", [=, this] { return count(jobs_.addToNameDatabase(), "names added"); }},
         {"Command5", "Calc Overall",
-         [=] {
-             Database db = list();
-             return count(debugtools::calcOverall(db), "overalls worked out");
-         }},
+         [=, this] { return count(jobs_.calcOverall(listFolder()), "overalls worked out"); }},
         {"Command4", "Swap Surname/Firstname",
-         [=] {
-             Database db = list();
-             return count(debugtools::swapNames(db), "names swapped");
-         }},
+         [=, this] { return count(jobs_.swapNames(listFolder()), "names swapped"); }},
         {"Command3", "Player Load Test",
          [=, this] {
              const auto [club, name] = chosen();
@@ -136,8 +99,7 @@ DebugForm::DebugForm(const fs::path& gameFolder, const std::string& defaultList,
          [=, this] {
              const QString file = chooseSheet();
              if (file.isEmpty()) return QString("No sheet was chosen.");
-             Database db = list();
-             const sheetimport::SheetResult r = sheetimport::importSheet(db, fs::path(file.toStdU16String()), random_);
+             const sheetimport::SheetResult r = jobs_.importSheet(listFolder(), fs::path(file.toStdU16String()));
              return QString("Done: %1 players added, %2 already in the list skipped.").arg(r.added).arg(r.skipped);
          }},
         {"cmdTestRatings", "Test Ratings",
@@ -146,10 +108,7 @@ DebugForm::DebugForm(const fs::path& gameFolder, const std::string& defaultList,
              const int weeks = txtGames_->text().trimmed().toInt(&ok);
              if (!ok || weeks < 0) throw GameError("The test weeks must be a whole number, 0 or more.");
              const std::string name = fromQString(cmbname_->currentText());
-             if (name.empty()) throw GameError("Choose a player first.");
-             Database db = testruns::openTestDb(gameFolder_);
-             std::vector<LevelUp> ups = testruns::runTestRatings(listFolder(), name, weeks, db, settings_, random_);
-             pendingLevelUps_ = std::move(ups);
+             pendingLevelUps_ = jobs_.testRatings(listFolder(), name, weeks);
              return QString("Done: %1 weeks of %2 in rookieTest/%3.")
                  .arg(weeks)
                  .arg(toQString(name), toQString(std::string(kDebugTestDb)));
@@ -159,15 +118,10 @@ DebugForm::DebugForm(const fs::path& gameFolder, const std::string& defaultList,
              bool ok = false;
              const int players = txtNum_->text().trimmed().toInt(&ok);
              if (!ok || players < 0) throw GameError("The number of test players must be a whole number, 0 or more.");
-             Database db = testruns::openTestDb(gameFolder_);
-             return count(testruns::runMoodScenario(db, players, random_), "mood rows written to rookieTest");
+             return count(jobs_.moodScenario(players), "mood rows written to rookieTest");
          }},
         {"Command1", "Set Kick/HBall Ratio",
-         [=] {
-             Database db = list();
-             Database s = stats();
-             return count(debugtools::setKickHballRatio(db, s), "players given new shares");
-         }},
+         [=, this] { return count(jobs_.setKickHballRatio(listFolder()), "players given new shares"); }},
     };
     auto* grid = new QGridLayout;
     int i = 0;
@@ -195,11 +149,7 @@ void DebugForm::fillNames() {
     cmbname_->clear();
     if (cmbList_->currentText().isEmpty()) return;
     try {
-        Database db(listFolder() / kSeasonStatsDb, OpenMode::ReadOnly);
-        if (!db.hasTable("Ratings")) return;
-        for (RecordSet rs = db.query("SELECT Name FROM Ratings ORDER BY rowid"); !rs.eof(); rs.moveNext()) {
-            if (!rs.isNull("Name")) cmbname_->addItem(toQString(rs.getText("Name")));
-        }
+        for (const std::string& name : jobs_.playerNames(listFolder())) cmbname_->addItem(toQString(name));
     } catch (const std::exception& e) {
         status_->setText(failureText(e));
     }

@@ -14,6 +14,7 @@
 
 #include "data/SettingsRecord.h"
 #include "development/LevelUps.h"
+#include "devtools/DebugJobs.h"
 
 class QComboBox;
 class QLabel;
@@ -44,12 +45,11 @@ private:
     void run(const std::function<QString()>& job);
 
     std::filesystem::path gameFolder_;
-    Random& random_;
+    debugtools::DebugJobs jobs_;
     QComboBox* cmbList_ = nullptr;
     QComboBox* cmbname_ = nullptr;
     QLineEdit* txtNum_ = nullptr;
     QLineEdit* txtGames_ = nullptr;
-    DevelopmentSettings settings_;
     std::optional<std::vector<LevelUp>> pendingLevelUps_;  // shown after "Done"
     QLabel* status_ = nullptr;
 };

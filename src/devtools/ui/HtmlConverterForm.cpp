@@ -1,8 +1,5 @@
 #include "devtools/ui/HtmlConverterForm.h"
 
-#include "data/ui/Failure.h"
-#include "data/ui/WindowClose.h"
-
 #include <QComboBox>
 #include <QFileDialog>
 #include <QGridLayout>
@@ -12,12 +9,14 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "data/Database.h"
 #include "data/FileNames.h"
 #include "data/GameError.h"
 #include "data/GameFolder.h"
+#include "data/ui/Failure.h"
 #include "data/ui/TextConv.h"
+#include "data/ui/WindowClose.h"
 #include "devtools/ConverterJobs.h"
+#include "devtools/ConverterRuns.h"
 #include "stats/ClubRegistry.h"
 
 namespace quendara {
@@ -54,7 +53,11 @@ QString joined(const std::vector<std::string>& lines) {
 
 HtmlConverterForm::HtmlConverterForm(const fs::path& gameFolder, QWidget* parent,
                                      std::unique_ptr<ConverterPrompts> prompts)
-    : QDialog(parent), gameFolder_(gameFolder), pageFolder_(gameFolder), prompts_(std::move(prompts)) {
+    : QDialog(parent),
+      gameFolder_(gameFolder),
+      pageFolder_(gameFolder),
+      runs_(gameFolder),
+      prompts_(std::move(prompts)) {
     if (!prompts_) prompts_ = std::make_unique<QtConverterPrompts>();
     setObjectName("Form53");
     setWindowTitle("HTML to Table Converter");
@@ -70,17 +73,15 @@ HtmlConverterForm::HtmlConverterForm(const fs::path& gameFolder, QWidget* parent
         {"Command3", "Delete all the player tables", [this] { clubWalk("Delete all the player tables", false); }},
         {"Command4", "Convert V2.0", [this] { convertSeasonPages(); }},
         {"Command5", "Check all Player names match", [this] { checkNames(); }},
-        {"Command6", "Rearrange stats",
-         [this] { run("Rearrange stats", [](Database& db) { return devtools::rearrangeStats(db); }); }},
+        {"Command6", "Rearrange stats", [this] { run("Rearrange stats", [this] { return runs_.rearrangeStats(); }); }},
         {"Command7", "Convert Player Total Stats", [this] { readTotalsPage(); }},
         {"Command8", "Convert V3.0", [this] { convertMatchFile(); }},
         {"Command9", "Delete x Year Career Stats",
-         [this] { run("Delete x Year Career Stats", [](Database& db) { return devtools::deleteSeasonRows(db); }); }},
+         [this] { run("Delete x Year Career Stats", [this] { return runs_.deleteSeasonRows(); }); }},
         {"Command10", "Import x Year Stats",
-         [this] { run("Import x Year Stats", [](Database& db) { return devtools::importSeasonTotals(db); }); }},
+         [this] { run("Import x Year Stats", [this] { return runs_.importSeasonTotals(); }); }},
         {"Command11", "Add Rnd Data", [this] { addRoundData(); }},
-        {"Command12", "Convert Team",
-         [this] { run("Convert Team", [](Database& db) { return devtools::convertTeamCodes(db); }); }},
+        {"Command12", "Convert Team", [this] { run("Convert Team", [this] { return runs_.convertTeamCodes(); }); }},
         {"Command13", "Check with list", [this] { checkWithList(); }},
     };
     auto* top = new QGridLayout(this);
@@ -131,10 +132,8 @@ fs::path HtmlConverterForm::askFile(const QString& title, const fs::path& start)
 }
 
 void HtmlConverterForm::run(const QString& caption, const Job& job, bool sayDone) {
-    const fs::path file = GameFolder(gameFolder_).data() / kCareerStatsDb;
     try {
-        Database db(file);
-        const devtools::JobReport r = job(db);
+        const devtools::JobReport r = job();
         QString text = r.linesRead > 0 ? QStringLiteral("Done: Total Lines Processed: %1").arg(r.linesRead)
                                        : QStringLiteral("Done");
         if (!r.skipped.empty()) {
@@ -154,7 +153,7 @@ void HtmlConverterForm::convert() {
     if (folder.empty()) return;
     pageFolder_ = folder;
     showPages(folder);
-    run("Convert", [folder](Database& db) { return devtools::convertPages(db, folder); });
+    run("Convert", [this, folder] { return runs_.convertPages(folder); });
 }
 
 void HtmlConverterForm::clubWalk(const QString& caption, bool create) {
@@ -162,9 +161,7 @@ void HtmlConverterForm::clubWalk(const QString& caption, bool create) {
     if (root.empty()) return;
     run(
         caption,
-        [root, create](Database& db) {
-            return create ? devtools::createPlayerTables(db, root) : devtools::deletePlayerTables(db, root);
-        },
+        [this, root, create] { return create ? runs_.createPlayerTables(root) : runs_.deletePlayerTables(root); },
         false);
 }
 
@@ -179,14 +176,12 @@ void HtmlConverterForm::convertSeasonPages() {
         }
     }
     showPages(pageFolder_);
-    run("Convert V2.0", [root](Database& db) { return devtools::convertSeasonPages(db, root); });
+    run("Convert V2.0", [this, root] { return runs_.convertSeasonPages(root); });
 }
 
 void HtmlConverterForm::checkNames() {
-    const fs::path file = GameFolder(gameFolder_).data() / kCareerStatsDb;
     try {
-        Database db(file, OpenMode::ReadOnly);
-        const std::vector<std::string> missing = devtools::playersWithoutTable(db);
+        const std::vector<std::string> missing = runs_.playersWithoutTable();
         prompts_->report(this, "Check all Player names match",
                          missing.empty()
                              ? QStringLiteral("Done: every player has a table.")
@@ -221,13 +216,13 @@ void HtmlConverterForm::readTotalsPage() {
 void HtmlConverterForm::convertMatchFile() {
     const fs::path file = askFile("Match file of the season", pageFolder_);
     if (file.empty()) return;
-    run("Convert V3.0", [file](Database& db) { return devtools::convertMatchFile(db, file); });
+    run("Convert V3.0", [this, file] { return runs_.convertMatchFile(file); });
 }
 
 void HtmlConverterForm::addRoundData() {
     const fs::path file = askFile("Match file of the season", pageFolder_);
     if (file.empty()) return;
-    run("Add Rnd Data", [file](Database& db) { return devtools::addRoundData(db, file); });
+    run("Add Rnd Data", [this, file] { return runs_.addRoundData(file); });
 }
 
 void HtmlConverterForm::checkWithList() {
@@ -236,10 +231,7 @@ void HtmlConverterForm::checkWithList() {
         prompts_->chooseFile(this, "Roster list database", folder.list(kDefaultRosterList) / kSeasonStatsDb,
                              QStringLiteral("Databases (*.mdb);;All files (*)"));
     if (list.empty()) return;
-    run("Check with list", [list](Database& db) {
-        Database roster(list, OpenMode::ReadOnly);
-        return devtools::checkWithList(db, roster);
-    });
+    run("Check with list", [this, list] { return runs_.checkWithList(list); });
 }
 
 }  // namespace quendara

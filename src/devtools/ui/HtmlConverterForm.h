@@ -6,16 +6,12 @@
 #include <functional>
 #include <memory>
 
+#include "devtools/ConverterRuns.h"
+
 class QComboBox;
 class QListWidget;
 
 namespace quendara {
-
-class Database;
-
-namespace devtools {
-struct JobReport;
-}
 
 // The dialogs the converter opens; tests put scripted answers in their place.
 class ConverterPrompts {
@@ -43,7 +39,7 @@ public:
     const std::filesystem::path& pageFolder() const { return pageFolder_; }
 
 private:
-    using Job = std::function<devtools::JobReport(Database&)>;
+    using Job = std::function<devtools::JobReport()>;
     // Runs a job on careerStats.mdb and says how it went.
     void run(const QString& caption, const Job& job, bool sayDone = true);
     std::filesystem::path askFolder(const QString& title, const std::filesystem::path& start);
@@ -61,6 +57,7 @@ private:
 
     std::filesystem::path gameFolder_;
     std::filesystem::path pageFolder_;
+    devtools::ConverterRuns runs_;
     std::unique_ptr<ConverterPrompts> prompts_;
     QComboBox* cmbTeam_ = nullptr;
     QListWidget* file1_ = nullptr;

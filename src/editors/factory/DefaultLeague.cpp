@@ -12,6 +12,7 @@
 #include "data/Staging.h"
 #include "data/OleDate.h"
 #include "data/Random.h"
+#include "data/RatingsTable.h"
 #include "data/Wait.h"
 #include "development/generation/NameDraws.h"
 #include "tables/GameTableAssets.h"
@@ -321,7 +322,9 @@ void generateLeagueDatabase(const fs::path& listsFolder, const std::string& slot
         Database& db = factory.batchDatabase();
         for (const FactoryInputs& f : result.saved) {
             const double salary = std::floor(*f.salary * factor / 1000.0) * 1000.0;
-            db.exec("UPDATE Ratings SET contract = ?, Salary = ? WHERE Name = ?", {*f.contract, salary, *f.name});
+            ratings::updateRowsNamed(
+                db, ratings::kTable, *f.name,
+                {{std::string(ratings::col::kContract), *f.contract}, {std::string(ratings::col::kSalary), salary}});
         }
         factory.commitBatch();
         ++done;

@@ -11,6 +11,7 @@
 #include "data/NumberRules.h"
 #include "data/OleDate.h"
 #include "data/RatingScales.h"
+#include "data/RatingsTable.h"
 #include "data/schema/CareerSchemas.h"
 #include "editors/RosterSlot.h"
 #include "editors/RosterTables.h"
@@ -122,25 +123,15 @@ std::vector<std::string> PlayerFactory::rosterSlots() const {
 
 std::vector<std::string> PlayerFactory::clubs(const std::string& slot) const {
     Database db(slotDb(slot), OpenMode::ReadOnly);
-    std::vector<std::string> out;
-    RecordSet rs = db.query("SELECT team FROM Ratings GROUP BY team ORDER BY MIN(rowid)");
-    for (; !rs.eof(); rs.moveNext()) {
-        out.push_back(rs.value(0).isNull() ? std::string() : rs.value(0).toText());
-    }
-    return out;
+    return ratings::clubsInTableOrder(db);
 }
 
 std::vector<std::string> PlayerFactory::players(const std::string& slot, const std::string& club) const {
-    std::vector<std::string> out;
     if (club == kUnset) {
-        return out;
+        return {};
     }
     Database db(slotDb(slot), OpenMode::ReadOnly);
-    RecordSet rs = db.query("SELECT Name FROM Ratings WHERE team = ? ORDER BY Name", {club});
-    for (; !rs.eof(); rs.moveNext()) {
-        out.push_back(rs.value(0).isNull() ? std::string() : rs.value(0).toText());
-    }
-    return out;
+    return ratings::namesOfClub(db, club);
 }
 
 std::vector<std::string> PlayerFactory::templates() const { return templateNames(lists_); }
@@ -176,8 +167,8 @@ std::vector<std::string> PlayerFactory::loadModel(FactoryInputs& form, const fs:
         if (isTemplate) {
             model = readTemplate(db, name);
         } else {
-            RecordSet r = db.query("SELECT * FROM Ratings WHERE Name = ? ORDER BY rowid", {name});
-            RecordSet p = db.query("SELECT * FROM Plim WHERE Name = ? ORDER BY rowid", {name});
+            RecordSet r = ratings::rowsNamed(db, name);
+            RecordSet p = ratings::plimRowsNamed(db, name);
             if (r.eof() || p.eof()) {
                 throw FactoryError("Player \"" + name + "\" cannot be loaded: " +
                                    (r.eof() ? "there is no such player." : "he has no Plim row."));
@@ -205,13 +196,13 @@ std::vector<std::string> PlayerFactory::loadModel(FactoryInputs& form, const fs:
     auto inRange = [](int v, int low, int high) { return v == kNotSet || (v >= low && v <= high); };
 
     if (details) {
-        putPosition(form.preferred, row.text("preferred pos"));
-        putPosition(form.secondary, row.text("secondary pos"));
-        putPosition(form.third, row.text("third pos"));
-        form.key = row.number("key pos") != 0;
+        putPosition(form.preferred, row.text(ratings::col::kPreferredPos));
+        putPosition(form.secondary, row.text(ratings::col::kSecondaryPos));
+        putPosition(form.third, row.text(ratings::col::kThirdPos));
+        form.key = row.number(ratings::col::kKeyPos) != 0;
     }
     if (development) {
-        const int potential = cint(row.number("Potential"));
+        const int potential = cint(row.number(ratings::col::kPotential));
         form.potential = fromStored(potential == 0 ? 50 : potential);
         form.games = isTemplate ? std::optional<int>(0) : fromStored(gamesInHistory(name, toStored(form.games)));
         static constexpr std::array<std::string_view, 6> kZones = {"r", "bf", "b", "c", "f", "ff"};
@@ -232,13 +223,13 @@ std::vector<std::string> PlayerFactory::loadModel(FactoryInputs& form, const fs:
         form.baseValues = form.ratings;
     }
     if (details) {
-        form.club = fromStored(row.text("team"));
+        form.club = fromStored(row.text(ratings::col::kTeam));
         form.newClub.clear();
         const int height = cint(row.number("height"));
         const int weight = cint(row.number("weight"));
         put(form.height, fromStored(height), inRange(height, kLeastHeight, kMostHeight));
         put(form.weight, fromStored(weight), inRange(weight, kLeastWeight, kMostWeight));
-        const std::string dobText = row.text("DOB");
+        const std::string dobText = row.text(ratings::col::kDob);
         const auto ole = oleFromIso(dobText);
         if (!ole || *ole == kEmptyDate) {
             form.day = form.month = form.year = std::nullopt;
@@ -248,18 +239,20 @@ std::vector<std::string> PlayerFactory::loadModel(FactoryInputs& form, const fs:
             form.month = d.m;
             put(form.year, d.y, inRange(d.y, 1900, thisYear));
         }
-        const std::string lineup = row.text("lineupType");
-        put(form.lineupType, fromStored(lineup), lineup == kUnset || lineup == "n" || lineup == "r" || lineup == "v");
-        const int contract = cint(row.number("contract"));
+        const std::string lineup = row.text(ratings::col::kLineupType);
+        namespace list = ratings::list;
+        put(form.lineupType, fromStored(lineup),
+            lineup == kUnset || lineup == list::kSenior || lineup == list::kRookie || lineup == list::kVeteran);
+        const int contract = cint(row.number(ratings::col::kContract));
         put(form.contract, fromStored(contract), inRange(contract, 0, 10));
-        form.salary = fromStored(row.number("Salary"));  // the salary list takes any amount loaded
-        const int debut = cint(row.number("Debut"));
+        form.salary = fromStored(row.number(ratings::col::kSalary));  // the salary list takes any amount loaded
+        const int debut = cint(row.number(ratings::col::kDebut));
         put(form.debut, fromStored(debut), debut == 0 || inRange(debut, 1900, thisYear));
         const std::string state = row.text("State");
         put(form.state, fromStored(state),
             state == kUnset || std::find(kStates.begin(), kStates.end(), state) != kStates.end());
         form.town = fromStored(row.text("Town"));
-        const int pno = cint(row.number("pno"));
+        const int pno = cint(row.number(ratings::col::kPno));
         put(form.number, fromStored(pno), inRange(pno, 0, 99));
         const int type = cint(row.number("PlayerType"));
         if (type >= 1 && type <= 7) {
@@ -269,7 +262,7 @@ std::vector<std::string> PlayerFactory::loadModel(FactoryInputs& form, const fs:
     if (isTemplate && parts.details) {
         form.name.reset();
     } else if (!isTemplate || parts.skills || parts.development) {
-        form.name = fromStored(row.text("Name"));
+        form.name = fromStored(row.text(ratings::col::kName));
     }
     return messages;
 }
@@ -305,7 +298,7 @@ SaveOutcome PlayerFactory::save(FactoryInputs& form, const fs::path& dbFile, con
         own.emplace(dbFile, OpenMode::Existing);
     }
     Database& db = own ? *own : *batchDb_;
-    RecordSet found = db.openTable("Ratings", "WHERE Name = ? ORDER BY rowid", {typedName});
+    RecordSet found = ratings::openRowsNamed(db, ratings::kTable, typedName);
     const bool isNew = found.eof();
     if (!isNew && !automatic && confirmReplace && !confirmReplace()) {
         return SaveOutcome::Cancelled;
@@ -317,9 +310,7 @@ SaveOutcome PlayerFactory::save(FactoryInputs& form, const fs::path& dbFile, con
         if (!form.saveClub()) {
             context.slotClubs = clubs(slot);
         }
-        context.nameTaken = [&db](const std::string& n) {
-            return !db.scalar("SELECT 1 FROM Ratings WHERE Name = ?", {n}).isNull();
-        };
+        context.nameTaken = [&db](const std::string& n) { return ratings::hasPlayer(db, n); };
         autoFillForm(random_, form, context);
     }
     const std::string name = isTemplate ? form.templateName : toStored(form.name);
@@ -334,19 +325,19 @@ SaveOutcome PlayerFactory::save(FactoryInputs& form, const fs::path& dbFile, con
     auto guarded = [&](std::string_view column) {
         return isNew || form.overrideValues || ratingsNumber(rs, column) <= 0;
     };
-    rs.set("Name", name);
-    rs.set("team", toStored(form.saveClub()));
+    rs.set(ratings::col::kName, name);
+    rs.set(ratings::col::kTeam, toStored(form.saveClub()));
     rs.set("height", toStored(form.height));
     rs.set("weight", toStored(form.weight));
     const bool noDate = !form.day || !form.month || !form.year;
-    rs.set("DOB", isoFromOle(noDate ? kEmptyDate : oleFromYmd(*form.year, *form.month, *form.day)));
-    rs.set("lineupType", toStored(form.lineupType));
-    rs.set("preferred pos", toStored(form.preferred));
-    rs.set("secondary pos", toStored(form.secondary));
-    rs.set("third pos", toStored(form.third));
-    rs.set("key pos", form.key == true ? -1 : 0);
-    if (guarded("Potential")) {
-        rs.set("Potential", toStored(form.potential));
+    rs.set(ratings::col::kDob, isoFromOle(noDate ? kEmptyDate : oleFromYmd(*form.year, *form.month, *form.day)));
+    rs.set(ratings::col::kLineupType, toStored(form.lineupType));
+    rs.set(ratings::col::kPreferredPos, toStored(form.preferred));
+    rs.set(ratings::col::kSecondaryPos, toStored(form.secondary));
+    rs.set(ratings::col::kThirdPos, toStored(form.third));
+    rs.set(ratings::col::kKeyPos, form.key == true ? -1 : 0);
+    if (guarded(ratings::col::kPotential)) {
+        rs.set(ratings::col::kPotential, toStored(form.potential));
     }
     for (const GuardedRating& g : kGuardedRatings) {
         if (guarded(g.column)) {
@@ -365,10 +356,10 @@ SaveOutcome PlayerFactory::save(FactoryInputs& form, const fs::path& dbFile, con
     if (typeCode > 0 && guarded("PlayerType")) {
         rs.set("PlayerType", typeCode);
     }
-    rs.set("Debut", toStored(form.debut));
+    rs.set(ratings::col::kDebut, toStored(form.debut));
     rs.set("State", toStored(form.state));
     rs.set("Town", toStored(form.town));
-    rs.set("pno", toStored(form.number));
+    rs.set(ratings::col::kPno, toStored(form.number));
     for (std::size_t i = 0; i < 6; ++i) {
         if (guarded(kImprColumns[i])) {
             rs.set(kImprColumns[i], convertImprOut(form.impr.field[i]));
@@ -384,13 +375,13 @@ SaveOutcome PlayerFactory::save(FactoryInputs& form, const fs::path& dbFile, con
     for (std::string_view column : kOverallColumns) {
         sum += ratingsNumber(rs, column);
     }
-    rs.set("overall", getOverall(static_cast<std::int16_t>(std::clamp(cint(sum), -32768, 32767))));
+    rs.set(ratings::col::kOverall, getOverall(static_cast<std::int16_t>(std::clamp(cint(sum), -32768, 32767))));
     rs.update();
 
-    RecordSet p = db.openTable("Plim", "WHERE Name = ? ORDER BY rowid", {name});
+    RecordSet p = ratings::openRowsNamed(db, ratings::kPlimTable, name);
     if (p.eof()) {
         p.addNew();
-        p.set("Name", name);
+        p.set(ratings::col::kName, name);
     } else {
         p.edit();
     }
@@ -464,16 +455,14 @@ void PlayerFactory::removeList(const std::string& slot) {
 void PlayerFactory::removeTeam(const std::string& slot, const std::string& club) {
     Database db(slotDb(slot));
     Transaction t = db.transaction();
-    db.exec("DELETE FROM Plim WHERE Name IN (SELECT Name FROM Ratings WHERE team = ?)", {club});
-    db.exec("DELETE FROM Ratings WHERE team = ?", {club});
+    ratings::removeClub(db, club);
     t.commit();
 }
 
 void PlayerFactory::removePlayer(const std::string& slot, const std::string& player) {
     Database db(slotDb(slot));
     Transaction t = db.transaction();
-    db.exec("DELETE FROM Plim WHERE Name IN (SELECT Name FROM Ratings WHERE Name = ?)", {player});
-    db.exec("DELETE FROM Ratings WHERE Name = ?", {player});
+    ratings::removePlayer(db, player);
     t.commit();
 }
 

@@ -10,6 +10,7 @@
 #include "data/Lookups.h"
 #include "data/NumberRules.h"
 #include "data/OleDate.h"
+#include "data/RatingsTable.h"
 #include "data/RecordIO.h"
 #include "development/generation/FactoryRows.h"
 #include "development/generation/Positions.h"
@@ -50,21 +51,21 @@ std::string scriptName(const std::string& slot, const std::string& club, int par
 
 std::vector<ScriptRow> unratedRows(Database& db, const std::string& club) {
     std::vector<ScriptRow> rows;
-    RecordSet rs = db.query("SELECT * FROM Ratings WHERE team = ? AND crumbs = 0 ORDER BY Name", {club});
+    RecordSet rs = ratings::unratedRowsOfClub(db, club);
     for (; !rs.eof(); rs.moveNext()) {
         // Columns a list lacks (Games) read as not set.
         const RowValues row(rs);
         ScriptRow r;
-        const std::string name = textOr(row.value("Name"), kUnset);
+        const std::string name = textOr(row.value(ratings::col::kName), kUnset);
         r.sourceSlot = std::string(kTemplateSource);
         r.templateFlag = -1;
         r.sourceTeam = std::string(kGenericTemplate);
         r.variation = 5;
         r.newName = name;
-        r.newTeam = textOr(row.value("team"), kUnset);
-        r.lineupType = textOr(row.value("lineupType"), kUnset);
-        r.guernsey = numberOr(row.value("pno"), 0, name, "pno");
-        const SqlValue& dob = row.value("DOB");
+        r.newTeam = textOr(row.value(ratings::col::kTeam), kUnset);
+        r.lineupType = textOr(row.value(ratings::col::kLineupType), kUnset);
+        r.guernsey = numberOr(row.value(ratings::col::kPno), 0, name, "pno");
+        const SqlValue& dob = row.value(ratings::col::kDob);
         if (!dob.isNull() && !dob.toText().empty()) {
             const auto ole = oleFromIso(dob.toText());
             if (!ole) throw FactoryError("Player \"" + name + "\": DOB \"" + dob.toText() + "\" is not a date.");
@@ -74,20 +75,20 @@ std::vector<ScriptRow> unratedRows(Database& db, const std::string& club) {
         r.weight = numberOr(row.value("weight"), -1, name, "weight");
         r.state = textOr(row.value("State"), kUnset);
         r.town = textOr(row.value("Town"), kUnset);
-        r.debutYear = numberOr(row.value("Debut"), -1, name, "Debut");
+        r.debutYear = numberOr(row.value(ratings::col::kDebut), -1, name, "Debut");
         r.games = numberOr(row.value("Games"), -1, name, "Games");
         r.sectionSliders.fill(50);
         r.potential = -1;
         // Every player needs a preferred position: without one the script
         // would ask the factory for a player of no position.
-        const SqlValue& preferred = row.value("preferred pos");
+        const SqlValue& preferred = row.value(ratings::col::kPreferredPos);
         if (preferred.isNull() || preferred.toText().find_first_not_of(' ') == std::string::npos) {
             throw FactoryError("Player \"" + name + "\" of " + r.newTeam + " has no preferred position.");
         }
         r.preferredPos = posCode(preferred);
-        r.secondaryPos = posCode(row.value("secondary pos"));
-        r.thirdPos = posCode(row.value("third pos"));
-        const SqlValue& key = row.value("key pos");
+        r.secondaryPos = posCode(row.value(ratings::col::kSecondaryPos));
+        r.thirdPos = posCode(row.value(ratings::col::kThirdPos));
+        const SqlValue& key = row.value(ratings::col::kKeyPos);
         r.keyPos = !key.isNull() && key.toDouble() != 0 ? -1 : 0;
         rows.push_back(std::move(r));
     }
@@ -108,11 +109,7 @@ std::vector<GeneratedScript> generateScripts(const fs::path& listsFolder, const 
     std::vector<Pending> pending;
     {
         Database db(dbFile, OpenMode::ReadOnly);
-        std::vector<std::string> clubs;
-        for (RecordSet rs = db.query("SELECT DISTINCT team FROM Ratings WHERE team IS NOT NULL ORDER BY team");
-             !rs.eof(); rs.moveNext()) {
-            clubs.push_back(rs.value(0).toText());
-        }
+        const std::vector<std::string> clubs = ratings::clubsByName(db);
         for (const std::string& club : clubs) {
             std::vector<ScriptRow> rows = unratedRows(db, club);
             for (std::size_t start = 0, part = 1; start < rows.size(); start += kScriptRows, ++part) {
@@ -176,10 +173,7 @@ int calcDebut(const fs::path& slotDb, const fs::path& careerStatsDb) {
         }
     }
     Database db(slotDb, OpenMode::Existing);
-    std::vector<std::string> players;
-    for (RecordSet rs = db.query("SELECT Name FROM Ratings"); !rs.eof(); rs.moveNext()) {
-        if (!rs.value(0).isNull()) players.push_back(rs.value(0).toText());
-    }
+    const std::vector<std::string> players = ratings::playerNames(db);
     Transaction t = db.transaction();
     for (const std::string& name : players) {
         int debut = -1;
@@ -189,7 +183,7 @@ int calcDebut(const fs::path& slotDb, const fs::path& careerStatsDb) {
                 break;
             }
         }
-        db.exec("UPDATE Ratings SET Debut = ? WHERE Name = ?", {debut, name});
+        ratings::updateRowsNamed(db, ratings::kTable, name, {{std::string(ratings::col::kDebut), debut}});
     }
     t.commit();
     return static_cast<int>(players.size());
@@ -262,10 +256,9 @@ ScriptJobReport updateScriptDetails(const fs::path& scriptsFolder, const fs::pat
     std::map<std::string, std::pair<fs::path, Script>> scripts;
     std::set<std::string> changed;
     Database db(listDb, OpenMode::ReadOnly);
-    for (RecordSet rs = db.query("SELECT * FROM Ratings WHERE team IS NOT NULL ORDER BY team, Name"); !rs.eof();
-         rs.moveNext()) {
+    for (RecordSet rs = ratings::rowsOfNamedClubs(db); !rs.eof(); rs.moveNext()) {
         const RowValues row(rs);
-        const std::string club = row.value("team").toText();
+        const std::string club = row.value(ratings::col::kTeam).toText();
         const std::string file = olderScriptName("default2007", club);
         auto it = scripts.find(file);
         if (it == scripts.end()) {
@@ -278,17 +271,17 @@ ScriptJobReport updateScriptDetails(const fs::path& scriptsFolder, const fs::pat
             it = scripts.emplace(file, std::pair{*found, readScript(*found)}).first;
         }
         if (it->second.first.empty()) continue;
-        const std::string name = textOr(row.value("Name"), "");
+        const std::string name = textOr(row.value(ratings::col::kName), "");
         const auto at = rowOf(it->second.second, name);
         if (!at) continue;
         ScriptRow& r = it->second.second[*at];
-        r.debutYear = numberOr(row.value("Debut"), -1, name, "Debut");
+        r.debutYear = numberOr(row.value(ratings::col::kDebut), -1, name, "Debut");
         r.games = numberOr(row.value("Games"), -1, name, "Games");
         r.height = numberOr(row.value("height"), -1, name, "height");
         r.weight = numberOr(row.value("weight"), -1, name, "weight");
         r.town = textOr(row.value("Town"), kUnset);
         r.state = textOr(row.value("State"), kUnset);
-        r.lineupType = textOr(row.value("lineupType"), kUnset);
+        r.lineupType = textOr(row.value(ratings::col::kLineupType), kUnset);
         r.newTeam = club;
         changed.insert(file);
         ++report.rows;

@@ -13,6 +13,7 @@
 #include <QSlider>
 #include <QStackedWidget>
 #include <QVBoxLayout>
+#include <stdexcept>
 
 #include "data/FileNames.h"
 #include "data/ui/WindowClose.h"
@@ -37,6 +38,92 @@ constexpr const char* kPageNames[] = {"Player Details", "Ratings", "Development"
 constexpr int kRowsPerColumn[] = {10, 11, 9};
 
 using formparts::button;
+
+// The form's controls of the sheet's fields: each box's name and, where it
+// has one, the name of its auto-fill button. The one place that knows them.
+struct FieldControl {
+    SheetField field;
+    const char* box;
+    const char* autoButton;
+};
+using F = SheetField;
+constexpr FieldControl kFieldControls[] = {
+    {F::Team, "cmbPTeam", nullptr},
+    {F::Height, "cmbPHeight", "bAuto_height"},
+    {F::Weight, "cmbPWeight", "bAuto_weight"},
+    {F::BirthDay, "cmbPDay", "bAuto_DOB"},
+    {F::BirthMonth, "cmbPMonth", nullptr},
+    {F::BirthYear, "cmbPYear", nullptr},
+    {F::LineupType, "cmbLineup", "bAuto_lineup"},
+    {F::PreferredPosition, "cmbPPreferred", "bAuto_pos"},
+    {F::SecondaryPosition, "cmbPSecondary", nullptr},
+    {F::ThirdPosition, "cmbPThird", nullptr},
+    {F::KeyPosition, "cmbPKey", nullptr},
+    {F::ContractYears, "cmbContract", "bAuto_yrs"},
+    {F::Salary, "cmbSalary", "bAuto_sal"},
+    {F::Number, "cmbNo", "bAuto_no"},
+    {F::Debut, "cmbDebut", "bAuto_debut"},
+    {F::State, "cmbState", "bAuto_loc"},
+    {F::Town, "txtTown", nullptr},
+    {F::Games, "cmbGames", "bAuto_games"},
+    {F::Crumbs, "cmbPCrumbs", "bAuto_Crumbs"},
+    {F::Clearance, "cmbClearance", "bAuto_Clearance"},
+    {F::LongKick, "cmbPLKick", "bAuto_LKick"},
+    {F::ShortKick, "cmbPSKick", "bAuto_SKick"},
+    {F::KickMax, "cmbPKickMax", "bAuto_KickMax"},
+    {F::GoalAccuracyInPlay, "cmbPGoalAccGrnd", "bAuto_GoalAccGrnd"},
+    {F::GoalAccuracySetShot, "cmbPGoalAccSet", "bAuto_GoalAccSet"},
+    {F::GoalSense, "cmbGoalSense", "bAuto_GoalSense"},
+    {F::Handball, "cmbPHBall", "bAuto_HBall"},
+    {F::MarkContested, "cmbPMarkCon", "bAuto_MarkCon"},
+    {F::MarkUncontested, "cmbPMarkUncon", "bAuto_MarkUncon"},
+    {F::Tackling, "cmbPTack", "bAuto_Tack"},
+    {F::Strength, "cmbPStrength", "bAuto_Strength"},
+    {F::Speed, "cmbPSpeed", "bAuto_Speed"},
+    {F::Agility, "cmbPAgility", "bAuto_Agility"},
+    {F::Health, "cmbPHealth", "bAuto_Health"},
+    {F::HitOut, "cmbPHitOut", "bAuto_HitOut"},
+    {F::FreeKickTendency, "cmbPFreeKick", "bAuto_FreeKick"},
+    {F::Discipline, "cmbPDisc", "bAuto_Disc"},
+    {F::InjuryTendency, "cmbPInj", "bAuto_Inj"},
+    {F::ReportTendency, "cmbPRep", "bAuto_Rep"},
+    {F::Leadership, "cmbPLeader", "bAuto_Leader"},
+    {F::DefenceGround, "cmbPDefGrnd", "bAuto_DefGrnd"},
+    {F::DefenceAir, "cmbPDefAir", "bAuto_DefAir"},
+    {F::DefenceOneOnOne, "cmbPDefOne", "bAuto_DefOne"},
+    {F::ShortKickShare, "cmbPShortPer", "bAuto_Per"},
+    {F::LongKickShare, "cmbPLongPer", nullptr},
+    {F::HandballShare, "cmbPHBallPer", nullptr},
+    {F::RunShare, "cmbPRunPer", nullptr},
+    {F::PlayerType, "cmbPType", "bAuto_Type"},
+    {F::Potential, "cmbPotential", "bAuto_Pot"},
+    {F::ImprovementRuck, "cmbImpr_R", "bAuto_Impr"},
+    {F::ImprovementBackFifty, "cmbImpr_BF", nullptr},
+    {F::ImprovementBack, "cmbImpr_B", nullptr},
+    {F::ImprovementCenter, "cmbImpr_C", nullptr},
+    {F::ImprovementForward, "cmbImpr_F", nullptr},
+    {F::ImprovementForwardFifty, "cmbImpr_FF", nullptr},
+    {F::ImprovementKey, "cmbImpr_K", nullptr},
+    {F::ImprovementNonKey, "cmbImpr_NK", nullptr},
+    {F::PlimRuck, "txt_R", "bAuto_Plim"},
+    {F::PlimBackFifty, "txt_BF", nullptr},
+    {F::PlimBack, "txt_B", nullptr},
+    {F::PlimCenter, "txt_C", nullptr},
+    {F::PlimForward, "txt_F", nullptr},
+    {F::PlimForwardFifty, "txt_FF", nullptr},
+    {F::PlimKey, "txt_K", nullptr},
+    {F::PlimNonKey, "txt_NK", nullptr},
+    {F::Overall, "lblOverall", nullptr},
+    {F::Template, "cmbTemplates", nullptr},
+};
+
+const FieldControl& controlOf(SheetField field) {
+    for (const FieldControl& c : kFieldControls)
+        if (c.field == field) return c;
+    throw std::logic_error("no control shows a field of the player sheet");
+}
+
+QString controlName(SheetField field) { return QString::fromLatin1(controlOf(field).box); }
 
 struct SliderDef {
     const char* name;
@@ -143,7 +230,7 @@ PlayerEditorForm::PlayerEditorForm(fs::path gameFolder, Random& random, QWidget*
     frame->setObjectName(QStringLiteral("fraGenerate"));
     auto* fg = new QGridLayout(frame);
     cmbTemplates_ = new QComboBox(frame);
-    cmbTemplates_->setObjectName(QStringLiteral("cmbTemplates"));
+    cmbTemplates_->setObjectName(controlName(SheetField::Template));
     cmbTemplates_->setMinimumContentsLength(14);
     fg->addWidget(cmbTemplates_, 0, 0, 1, 3);
     auto* cmdFill = button(QStringLiteral("Fill Empty"), "cmdFill", frame);
@@ -182,7 +269,7 @@ PlayerEditorForm::PlayerEditorForm(fs::path gameFolder, Random& random, QWidget*
     side->addLayout(year);
     auto* overall = new QHBoxLayout;
     lblOverall_ = new QLabel(QStringLiteral("0"), this);
-    lblOverall_->setObjectName(QStringLiteral("lblOverall"));
+    lblOverall_->setObjectName(controlName(SheetField::Overall));
     lblOverall_->setStyleSheet(QStringLiteral("font-size: 20px; font-weight: bold;"));
     lblOverall_->installEventFilter(this);
     auto* cmdCalc = button(QStringLiteral("< Calc"), "Command3", this);
@@ -250,14 +337,13 @@ QWidget* PlayerEditorForm::buildPage(EditorPage page) {
         grid->addLayout(boxes, r, c + 1);
         ++index;
     };
-    auto autoButton = [&](std::string_view box) -> QPushButton* {
-        for (const FillButton& f : fillButtons()) {
-            if (f.box == box) {
-                auto* b = button(QStringLiteral("A"), std::string(f.name).c_str(), w);
+    auto autoButton = [&](SheetField field) -> QPushButton* {
+        for (const SheetField f : fillButtons()) {
+            if (f == field) {
+                auto* b = button(QStringLiteral("A"), controlOf(field).autoButton, w);
                 b->setToolTip(QStringLiteral("Auto Fill this Stat"));
                 b->setFixedWidth(b->fontMetrics().horizontalAdvance(QStringLiteral("A")) + 18);
-                const QString name = b->objectName();
-                connect(b, &QPushButton::clicked, this, [this, name] { runButton(name); });
+                connect(b, &QPushButton::clicked, this, [this, field] { runButton(field); });
                 return b;
             }
         }
@@ -269,23 +355,23 @@ QWidget* PlayerEditorForm::buildPage(EditorPage page) {
         auto* boxes = new QHBoxLayout;
         auto addCombo = [&](const EditorBox& b) {
             auto* combo = new QComboBox(w);
-            combo->setObjectName(toQString(std::string(b.name)));
+            combo->setObjectName(controlName(b.field));
             for (const std::string& item : boxItems(b, thisYear_)) combo->addItem(shownItem(item));
             boxes->addWidget(combo);
         };
         if (box.kind == BoxKind::Free || box.kind == BoxKind::Plim) {
             auto* edit = new QLineEdit(w);
-            edit->setObjectName(toQString(std::string(box.name)));
+            edit->setObjectName(controlName(box.field));
             edit->setMaximumWidth(box.kind == BoxKind::Plim ? 90 : 220);
             boxes->addWidget(edit);
         } else if (box.kind == BoxKind::Day) {
             addCombo(box);
-            addCombo(*findBox("cmbPMonth"));
-            addCombo(*findBox("cmbPYear"));
+            addCombo(*findBox(SheetField::BirthMonth));
+            addCombo(*findBox(SheetField::BirthYear));
         } else {
             addCombo(box);
         }
-        place(new QLabel(toQString(std::string(box.caption)), w), boxes, autoButton(box.name));
+        place(new QLabel(toQString(std::string(box.caption)), w), boxes, autoButton(box.field));
     }
     grid->setRowStretch(perColumn, 1);
     return w;
@@ -310,22 +396,23 @@ void PlayerEditorForm::inform(const QString& title, const QString& text, QMessag
 PlayerSheet PlayerEditorForm::readSheet() const {
     PlayerSheet sheet;
     for (const EditorBox& box : editorBoxes()) {
-        const QString name = toQString(std::string(box.name));
+        const QString name = controlName(box.field);
         if (auto* combo = findChild<QComboBox*>(name)) {
-            sheet.set(box.name, combo->currentText().isEmpty() ? std::string("-1") : fromQString(combo->currentText()));
+            sheet.set(box.field,
+                      combo->currentText().isEmpty() ? std::string("-1") : fromQString(combo->currentText()));
         } else if (auto* edit = findChild<QLineEdit*>(name)) {
-            sheet.set(box.name, fromQString(edit->text()));
+            sheet.set(box.field, fromQString(edit->text()));
         }
     }
-    sheet.set("lblOverall", fromQString(lblOverall_->text()));
+    sheet.set(SheetField::Overall, fromQString(lblOverall_->text()));
     return sheet;
 }
 
 void PlayerEditorForm::writeSheet(const PlayerSheet& sheet) {
     for (const EditorBox& box : editorBoxes()) {
-        const QString name = toQString(std::string(box.name));
+        const QString name = controlName(box.field);
         if (auto* combo = findChild<QComboBox*>(name)) {
-            const QString text = shownItem(sheet.get(box.name));
+            const QString text = shownItem(sheet.get(box.field));
             int i = combo->findText(text, Qt::MatchFixedString | Qt::MatchCaseSensitive);
             // The club list and the salary list take what the player holds.
             if (i < 0 && (box.kind == BoxKind::Team || box.kind == BoxKind::Salary) && !text.isEmpty()) {
@@ -335,10 +422,10 @@ void PlayerEditorForm::writeSheet(const PlayerSheet& sheet) {
             if (i < 0) i = combo->findText(QString());
             combo->setCurrentIndex(i);
         } else if (auto* edit = findChild<QLineEdit*>(name)) {
-            edit->setText(toQString(sheet.get(box.name)));
+            edit->setText(toQString(sheet.get(box.field)));
         }
     }
-    lblOverall_->setText(toQString(sheet.get("lblOverall")));
+    lblOverall_->setText(toQString(sheet.get(SheetField::Overall)));
 }
 
 void PlayerEditorForm::keepPlaceWhenHidden() {
@@ -380,7 +467,7 @@ void PlayerEditorForm::getTeamLists() {
 
 void PlayerEditorForm::getTeams() {
     const QString remembered = cmbTeam_->currentText();
-    auto* playerClub = findChild<QComboBox*>(QStringLiteral("cmbPTeam"));
+    auto* playerClub = findChild<QComboBox*>(controlName(SheetField::Team));
     cmbTeam_->clear();
     playerClub->clear();
     cmbPlayer_->clear();
@@ -481,7 +568,7 @@ void PlayerEditorForm::openPlayer() {
         return;
     }
     PlayerSheet sheet = open_->loaded;
-    if (newClub) sheet.set("cmbPTeam", fromQString(txtTeam_->text()));
+    if (newClub) sheet.set(SheetField::Team, fromQString(txtTeam_->text()));
     writeSheet(sheet);
     showPages(true);
     cyclePage(0);
@@ -493,11 +580,11 @@ void PlayerEditorForm::savePlayer() {
         // Into the list he was opened from, whichever list is chosen now.
         PlayerEditor editor(openSlot_, thisYear_);
         // Typed text is kept exactly or refused, never turned into "?".
-        if (const auto* club = findChild<QComboBox*>(QStringLiteral("cmbPTeam"))) {
-            typedText(club->currentText(), findBox("cmbPTeam")->caption);
+        if (const auto* club = findChild<QComboBox*>(controlName(SheetField::Team))) {
+            typedText(club->currentText(), findBox(SheetField::Team)->caption);
         }
         for (const EditorBox& box : editorBoxes()) {
-            if (const auto* edit = findChild<QLineEdit*>(toQString(std::string(box.name)))) {
+            if (const auto* edit = findChild<QLineEdit*>(controlName(box.field))) {
                 typedText(edit->text(), box.caption);
             }
         }
@@ -513,7 +600,7 @@ void PlayerEditorForm::savePlayer() {
 void PlayerEditorForm::showSaved() {
     // The lists learn a new player or club; the saved player stays chosen
     // and on show, as stored.
-    const QString club = toQString(open_->loaded.get("cmbPTeam"));
+    const QString club = toQString(open_->loaded.get(SheetField::Team));
     getTeams();
     const int clubAt = cmbTeam_->findText(club, Qt::MatchFixedString);
     if (clubAt >= 0 && clubAt != cmbTeam_->currentIndex()) {
@@ -575,19 +662,19 @@ void PlayerEditorForm::fill(bool fillAll) {
     writeSheet(sheet);
     if (refused) {
         inform(QStringLiteral("Auto Stat"), messageText(refused->message.c_str()), QMessageBox::Information);
-        if (auto* w = findChild<QWidget*>(toQString(refused->focus))) w->setFocus();
+        if (auto* w = findChild<QWidget*>(controlName(refused->focus))) w->setFocus();
     }
 }
 
-void PlayerEditorForm::runButton(const QString& name) {
+void PlayerEditorForm::runButton(SheetField field) {
     auto context = fillContext(false);
     if (!context) return;
     PlayerSheet sheet = readSheet();
-    const auto refused = autoFill(fromQString(name), sheet, *context);
+    const auto refused = autoFill(field, sheet, *context);
     writeSheet(sheet);
     if (refused) {
         inform(QStringLiteral("Auto Stat"), messageText(refused->message.c_str()), QMessageBox::Information);
-        if (auto* w = findChild<QWidget*>(toQString(refused->focus))) w->setFocus();
+        if (auto* w = findChild<QWidget*>(controlName(refused->focus))) w->setFocus();
     }
 }
 

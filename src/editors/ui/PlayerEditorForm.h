@@ -59,7 +59,7 @@ private:
     void cyclePage(int step);
     void calcOverall();
     void fill(bool fillAll);
-    void runButton(const QString& button);
+    void runButton(SheetField button);
     std::optional<FillContext> fillContext(bool needModel);
     void copyList();
     void deletePlayer();

@@ -15,9 +15,9 @@
 #include <QSignalBlocker>
 #include <QVBoxLayout>
 
-#include "data/Database.h"
 #include "data/FileNames.h"
 #include "data/GameFolder.h"
+#include "data/SqlValue.h"
 #include "data/ui/PageFit.h"
 #include "data/ui/TextConv.h"
 #include "editors/RosterSlot.h"
@@ -257,8 +257,7 @@ void StatsToRatingsForm::importStats() {
     if (!file) return;
     try {
         // Opened once to know it is a database before it replaces the one in use.
-        const Database check(*file, OpenMode::ReadOnly);
-        (void)check.tables();
+        (void)statsTables(*file, false);
     } catch (const std::exception& e) {
         fail(e);
         return;

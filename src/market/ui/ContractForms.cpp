@@ -1,9 +1,5 @@
 #include "market/ui/ContractForms.h"
 
-#include "data/ui/GameLook.h"
-
-#include "data/ui/WindowClose.h"
-
 #include <QComboBox>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -21,20 +17,17 @@
 #include <algorithm>
 #include <cmath>
 
-#include "data/Database.h"
-#include "data/FileNames.h"
 #include "data/NumberRules.h"
-#include "data/OleDate.h"
-#include "data/RosterListUpkeep.h"
+#include "data/ui/GameLook.h"
+#include "data/ui/GridColumns.h"
 #include "data/ui/TableColumns.h"
 #include "data/ui/TableSort.h"
 #include "data/ui/TextConv.h"
+#include "data/ui/WindowClose.h"
 #include "development/TrainingGroups.h"
-#include "data/ui/GridColumns.h"
+#include "market/ContractScreen.h"
 
 namespace quendara {
-
-namespace fs = std::filesystem;
 
 namespace {
 
@@ -96,16 +89,6 @@ void setHeadings(QTableWidget* g, const QStringList& headings, const std::vector
 
 // A click on a heading sorts the grid by that column, largest first.
 void sortOnHeading(QTableWidget* g) { sortOnHeadingClick(g, Qt::DescendingOrder); }
-
-fs::path statsDb(const fs::path& careerFolder) {
-    return pathNoCase(pathNoCase(careerFolder, kDataFolder), kSeasonStatsDb);
-}
-
-std::string text(const SqlValue& v) {
-    if (v.isNull()) return "0";
-    if (v.raw().index() == 2) return vbStr(v.toDouble());
-    return v.toText();
-}
 
 // Each season's committed salaries beside the cap they must fit under.
 void showPayroll(QTableWidget* g, const Payroll& p, int baseYear, double salaryCap, bool averageFree) {
@@ -256,14 +239,7 @@ FinancesForm::FinancesForm(FinancesSetup setup, QWidget* parent) : QDialog(paren
 
 void FinancesForm::loadData(const std::string& club) {
     club_ = club;
-    Database db(statsDb(setup_.careerFolder), OpenMode::ReadOnly);
-    RecordSet rs = db.query(
-        "SELECT Ratings.Name, Ratings.DOB, Ratings.Height, Ratings.Weight, Ratings.[Preferred Pos], "
-        "AllPlayerStats.Games, AllPlayerStats.Disp, AllPlayerStats.Marks, AllPlayerStats.Goals, AllPlayerStats.Tack, "
-        "AllPlayerStats.HO, Ratings.Contract, Ratings.Salary, Ratings.PendingContract, Ratings.PendingSalary "
-        "FROM Ratings LEFT JOIN AllPlayerStats ON Ratings.Name = AllPlayerStats.Name "
-        "WHERE Ratings.Team = ? AND Ratings.LineupType <> 'ret' ORDER BY Ratings.Name",
-        {club});
+    const ClubFinances finances = clubFinances(setup_.careerFolder, club, setup_.weekDate);
     QTableWidget* g = flexContracts_;
     g->setUpdatesEnabled(false);
     g->setSortingEnabled(false);
@@ -272,27 +248,28 @@ void FinancesForm::loadData(const std::string& club) {
                  "PYr", "PSalary-PYr"},
                 {1800, 550, 550, 550, 550, 550, 550, 550, 550, 550, 550, 550, 900, 550, 900});
     g->setRowCount(0);
-    for (int row = 0; !rs.eof(); rs.moveNext(), ++row) {
+    auto salary = [](const StoredSalary& s) { return s.amount ? qs(moneyText(*s.amount)) : qs(s.text); };
+    int row = 0;
+    for (const FinanceListRow& p : finances.players) {
         g->insertRow(row);
-        setCell(g, row, 0, qs(rs.value(0).toText()));
-        setFigure(g, row, 1, QString::number(ageAt(rs.value(1).isNull() ? "" : rs.value(1).toText(), setup_.weekDate)));
-        setFigure(g, row, 2, qs(text(rs.value(2))));
-        setFigure(g, row, 3, qs(text(rs.value(3))));
-        setCell(g, row, 4, qs(shortPosition(rs.value(4).isNull() ? "" : rs.value(4).toText(), false)));
-        for (int c = 5; c <= 14; ++c) {
-            const bool salary =
-                (c == 12 || c == 14) && !rs.value(c).isNull() && rs.value(c).type() != SqlValue::Type::Text;
-            setFigure(g, row, c, salary ? qs(moneyText(rs.value(c).toDouble())) : qs(text(rs.value(c))));
-        }
-        const bool lastYear = g->item(row, 11)->text() == "1" && g->item(row, 13)->text() == "0";
-        g->item(row, 11)->setBackground(lastYear ? kLastYear : QColor(Qt::white));
+        setCell(g, row, 0, qs(p.name));
+        setFigure(g, row, 1, QString::number(p.age));
+        setFigure(g, row, 2, qs(p.height));
+        setFigure(g, row, 3, qs(p.weight));
+        setCell(g, row, 4, qs(p.position));
+        const QString figures[] = {qs(p.games),           qs(p.disposals),        qs(p.marks),    qs(p.goals),
+                                   qs(p.tackles),         qs(p.hitOuts),          qs(p.contract), salary(p.salary),
+                                   qs(p.pendingContract), salary(p.pendingSalary)};
+        for (int c = 5; c <= 14; ++c) setFigure(g, row, c, figures[c - 5]);
+        g->item(row, 11)->setBackground(p.lastYear ? kLastYear : QColor(Qt::white));
+        ++row;
     }
     sortTableRows(g, 0, Qt::AscendingOrder);  // Player2 before Player10
     widenColumnsToFit(g);
     spreadColumnsOverPanel(g);
     g->setUpdatesEnabled(true);
 
-    showPayroll(flexFinance_, calcFinance(db, club), setup_.baseYear, setup_.salaryCap, true);
+    showPayroll(flexFinance_, finances.payroll, setup_.baseYear, setup_.salaryCap, true);
     // Its six seasons and no blank under them: the players have the height.
     flexFinance_->setFixedHeight(flexFinance_->horizontalHeader()->sizeHint().height() +
                                  flexFinance_->verticalHeader()->length() + 2 * flexFinance_->frameWidth());
@@ -305,11 +282,26 @@ void FinancesForm::showSlots(int year) {
     std::vector<std::string> names{""};
     for (int r = 0; r < flexContracts_->rowCount(); ++r)
         names.push_back(fromQString(flexContracts_->item(r, 0)->text()));
-    const TeamListFile list = readTeamList(setup_.rosterFolder, club_);
-    fillSlots(flexSlot_, salarySlots(list, names, year, setup_.baseYear, kSlots + 1), 1);
+    fillSlots(flexSlot_, clubSalarySlots(setup_.rosterFolder, club_, names, year, setup_.baseYear, kSlots + 1), 1);
 }
 
 // ---------------------------------------------------------------- contracts
+
+namespace {
+
+QPushButton* namedButton(const char* caption, const char* name) {
+    auto* b = new QPushButton(caption);
+    b->setObjectName(name);
+    return b;
+}
+
+QLabel* namedLabel(const char* name, const char* start) {
+    auto* l = new QLabel(start);
+    l->setObjectName(name);
+    return l;
+}
+
+}  // namespace
 
 ContractsForm::ContractsForm(ContractWeek setup, double weekDate, bool lastSigningWeek, ContractGroupStore groups,
                              TradeDialogs& dialogs, QWidget* parent)
@@ -324,15 +316,50 @@ ContractsForm::ContractsForm(ContractWeek setup, double weekDate, bool lastSigni
     sortOnHeading(flexContracts_);
     flexFinance_ = makeGrid("flexFinance");
     flexSlot_ = makeGrid("flexSlot");
+    QHBoxLayout* groupRow = buildGroupRow();
+    buildCreateGroup();
+    QGroupBox* details = buildDetails();
+    QHBoxLayout* yearRow = buildYearRow();
+    layOut(groupRow, details, yearRow);
+    connect(flexContracts_, &QTableWidget::currentCellChanged, this, [this](int row, int column, int, int) {
+        if (column == 0 && row >= 0 && flexContracts_->item(row, 0))
+            showPlayer(fromQString(flexContracts_->item(row, 0)->text()));
+    });
+
+    cmdAccept_->setEnabled(false);
+    scrollYears_->setEnabled(false);
+    loadGroups();
+    reloadTables();
+    showSlots(baseYear_);
+    resize(1240, 720);
+    if (lastSigningWeek)
+        dialogs_.message(this, "Final List Lodgement",
+                         "This is the last chance to sign players on the last year of their contracts.");
+}
+
+QHBoxLayout* ContractsForm::buildGroupRow() {
     cmbGroup_ = new QComboBox;
     cmbGroup_->setObjectName("cmbGroup");
-    auto* go = new QPushButton("GO");
-    go->setObjectName("cmdGo");
-    auto* create = new QPushButton("Create Group");
-    create->setObjectName("cmdCreateGroup");
-    auto* remove = new QPushButton("Remove Group");
-    remove->setObjectName("cmdRemoveGroup");
+    QPushButton* go = namedButton("GO", "cmdGo");
+    QPushButton* create = namedButton("Create Group", "cmdCreateGroup");
+    QPushButton* remove = namedButton("Remove Group", "cmdRemoveGroup");
+    connect(go, &QPushButton::clicked, this, [this] { showGroup(cmbGroup_->currentIndex()); });
+    connect(create, &QPushButton::clicked, this, [this] {
+        lstGroupAdd_->clear();
+        lstGroup_->clear();
+        for (const ContractDemand& d : demands_) lstGroupAdd_->addItem(qs(d.playerName));
+        framCreateGroup_->show();
+    });
+    connect(remove, &QPushButton::clicked, this, [this] { removeGroup(cmbGroup_->currentIndex()); });
+    auto* row = new QHBoxLayout;
+    row->addWidget(cmbGroup_, 1);
+    row->addWidget(go);
+    row->addWidget(create);
+    row->addWidget(remove);
+    return row;
+}
 
+void ContractsForm::buildCreateGroup() {
     framCreateGroup_ = new QGroupBox("Create Group");
     framCreateGroup_->setObjectName("framCreateGroup");
     txtGroupName_ = new QLineEdit("New Group");
@@ -341,16 +368,11 @@ ContractsForm::ContractsForm(ContractWeek setup, double weekDate, bool lastSigni
     lstGroupAdd_->setObjectName("lstGroupAdd");
     lstGroup_ = new QListWidget;
     lstGroup_->setObjectName("lstGroup");
-    auto button = [](const char* caption, const char* name) {
-        auto* b = new QPushButton(caption);
-        b->setObjectName(name);
-        return b;
-    };
-    QPushButton* add = button(">", "cmdAddPlayer");
-    QPushButton* back = button("<", "cmdRemovePlayer");
-    QPushButton* clear = button("Clear", "cmdClearGroup");
-    QPushButton* save = button("Save", "cmdSaveGroup");
-    QPushButton* hide = button("Hide", "cmdGroupHide");
+    QPushButton* add = namedButton(">", "cmdAddPlayer");
+    QPushButton* back = namedButton("<", "cmdRemovePlayer");
+    QPushButton* clear = namedButton("Clear", "cmdClearGroup");
+    QPushButton* save = namedButton("Save", "cmdSaveGroup");
+    QPushButton* hide = namedButton("Hide", "cmdGroupHide");
     auto* cg = new QGridLayout(framCreateGroup_);
     cg->addWidget(new QLabel("Group Name:"), 0, 0);
     cg->addWidget(txtGroupName_, 0, 1, 1, 2);
@@ -364,92 +386,6 @@ ContractsForm::ContractsForm(ContractWeek setup, double weekDate, bool lastSigni
     cg->addWidget(hide, 6, 2);
     framCreateGroup_->hide();
 
-    auto* details = new QGroupBox("New Contract Details");
-    details->setObjectName("framDetails");
-    auto label = [](const char* name, const char* start) {
-        auto* l = new QLabel(start);
-        l->setObjectName(name);
-        return l;
-    };
-    lblMood_ = label("lblMood", "N/A");
-    lblcurrentYears_ = label("lblcurrentYears", "-");
-    lblcurrentSalary_ = label("lblcurrentSalary", "-");
-    lblpendYears_ = label("lblpendYears", "-");
-    lblpendSalary_ = label("lblpendSalary", "-");
-    lblnewPlayer_ = label("lblnewPlayer", "-");
-    lblnewYears_ = label("lblnewYears", "-");
-    lblnewSalary_ = label("lblnewSalary", "-");
-    // The end year is picked from a box of years, not dragged.
-    scrollYears_ = new QSpinBox;
-    scrollYears_->setObjectName("scrollYears");
-    scrollYears_->setRange(baseYear_ + 1, baseYear_ + 5);
-    scrollYears_->setToolTip("The season the new contract ends with");
-    lblSalaryNote_ = label("lblSalaryNote", "");
-    lblSalaryNote_->setWordWrap(true);
-    cmdAccept_ = button("&Accept", "cmdAccept");
-    auto* dg = new QGridLayout(details);
-    dg->addWidget(new QLabel("Mood"), 0, 0);
-    dg->addWidget(lblMood_, 0, 1, 1, 2);
-    dg->addWidget(new QLabel("Current Contract"), 1, 0);
-    dg->addWidget(lblcurrentYears_, 1, 1);
-    dg->addWidget(lblcurrentSalary_, 1, 2);
-    dg->addWidget(new QLabel("Pending Contract"), 2, 0);
-    dg->addWidget(lblpendYears_, 2, 1);
-    dg->addWidget(lblpendSalary_, 2, 2);
-    dg->addWidget(new QLabel("New Contract"), 3, 0);
-    dg->addWidget(lblnewPlayer_, 3, 1, 1, 2);
-    imgStats_ = playerStatsButton(details);
-    dg->addWidget(imgStats_, 3, 3);
-    connect(imgStats_, &QPushButton::clicked, this, [this] {
-        const std::string name = fromQString(lblnewPlayer_->text());
-        if (playerScreen_ && !name.empty() && name != "-") playerScreen_(setup_.userClub, name, this);
-    });
-    dg->addWidget(new QLabel("Sign Until End of"), 4, 0);
-    dg->addWidget(lblnewYears_, 4, 1);
-    dg->addWidget(scrollYears_, 4, 2);
-    dg->addWidget(new QLabel("Salary/Yr"), 5, 0);
-    dg->addWidget(lblnewSalary_, 5, 1);
-    dg->addWidget(lblSalaryNote_, 6, 0, 1, 4);
-    dg->addWidget(cmdAccept_, 7, 0, 1, 3);
-
-    cmbYear_ = new QComboBox;
-    cmbYear_->setObjectName("cmbYear");
-    for (int y = baseYear_; y <= baseYear_ + 5; ++y) cmbYear_->addItem(QString::number(y));
-    QPushButton* yearGo = button("GO", "cmdYear");
-
-    auto* outer = new QVBoxLayout(this);
-    auto* layout = new QHBoxLayout;
-    outer->addLayout(layout, 1);
-    addCloseRow(this, outer);
-    auto* left = new QVBoxLayout;
-    auto* groupRow = new QHBoxLayout;
-    groupRow->addWidget(cmbGroup_, 1);
-    groupRow->addWidget(go);
-    groupRow->addWidget(create);
-    groupRow->addWidget(remove);
-    left->addLayout(groupRow);
-    left->addWidget(flexContracts_, 1);
-    left->addWidget(colourLegend());
-    left->addWidget(framCreateGroup_);
-    layout->addLayout(left, 3);
-    auto* right = new QVBoxLayout;
-    right->addWidget(details);
-    right->addWidget(flexFinance_);
-    auto* yearRow = new QHBoxLayout;
-    yearRow->addWidget(cmbYear_, 1);  // GO keeps a button's width
-    yearRow->addWidget(yearGo);
-    right->addLayout(yearRow);
-    right->addWidget(flexSlot_, 1);
-    layout->addLayout(right, 2);
-
-    connect(go, &QPushButton::clicked, this, [this] { showGroup(cmbGroup_->currentIndex()); });
-    connect(create, &QPushButton::clicked, this, [this] {
-        lstGroupAdd_->clear();
-        lstGroup_->clear();
-        for (const ContractDemand& d : demands_) lstGroupAdd_->addItem(qs(d.playerName));
-        framCreateGroup_->show();
-    });
-    connect(remove, &QPushButton::clicked, this, [this] { removeGroup(cmbGroup_->currentIndex()); });
     connect(add, &QPushButton::clicked, this, [this] {
         if (auto* item = lstGroupAdd_->takeItem(lstGroupAdd_->currentRow())) lstGroup_->addItem(item);
     });
@@ -470,25 +406,90 @@ ContractsForm::ContractsForm(ContractWeek setup, double weekDate, bool lastSigni
         saveGroup(fromQString(txtGroupName_->text()), players);
     });
     connect(hide, &QPushButton::clicked, framCreateGroup_, &QWidget::hide);
-    connect(flexContracts_, &QTableWidget::currentCellChanged, this, [this](int row, int column, int, int) {
-        if (column == 0 && row >= 0 && flexContracts_->item(row, 0))
-            showPlayer(fromQString(flexContracts_->item(row, 0)->text()));
+}
+
+QGroupBox* ContractsForm::buildDetails() {
+    auto* details = new QGroupBox("New Contract Details");
+    details->setObjectName("framDetails");
+    lblMood_ = namedLabel("lblMood", "N/A");
+    lblcurrentYears_ = namedLabel("lblcurrentYears", "-");
+    lblcurrentSalary_ = namedLabel("lblcurrentSalary", "-");
+    lblpendYears_ = namedLabel("lblpendYears", "-");
+    lblpendSalary_ = namedLabel("lblpendSalary", "-");
+    lblnewPlayer_ = namedLabel("lblnewPlayer", "-");
+    lblnewYears_ = namedLabel("lblnewYears", "-");
+    lblnewSalary_ = namedLabel("lblnewSalary", "-");
+    // The end year is picked from a box of years, not dragged.
+    scrollYears_ = new QSpinBox;
+    scrollYears_->setObjectName("scrollYears");
+    scrollYears_->setRange(baseYear_ + 1, baseYear_ + 5);
+    scrollYears_->setToolTip("The season the new contract ends with");
+    lblSalaryNote_ = namedLabel("lblSalaryNote", "");
+    lblSalaryNote_->setWordWrap(true);
+    cmdAccept_ = namedButton("&Accept", "cmdAccept");
+    auto* dg = new QGridLayout(details);
+    dg->addWidget(new QLabel("Mood"), 0, 0);
+    dg->addWidget(lblMood_, 0, 1, 1, 2);
+    dg->addWidget(new QLabel("Current Contract"), 1, 0);
+    dg->addWidget(lblcurrentYears_, 1, 1);
+    dg->addWidget(lblcurrentSalary_, 1, 2);
+    dg->addWidget(new QLabel("Pending Contract"), 2, 0);
+    dg->addWidget(lblpendYears_, 2, 1);
+    dg->addWidget(lblpendSalary_, 2, 2);
+    dg->addWidget(new QLabel("New Contract"), 3, 0);
+    dg->addWidget(lblnewPlayer_, 3, 1, 1, 2);
+    imgStats_ = playerStatsButton(details);
+    dg->addWidget(imgStats_, 3, 3);
+    dg->addWidget(new QLabel("Sign Until End of"), 4, 0);
+    dg->addWidget(lblnewYears_, 4, 1);
+    dg->addWidget(scrollYears_, 4, 2);
+    dg->addWidget(new QLabel("Salary/Yr"), 5, 0);
+    dg->addWidget(lblnewSalary_, 5, 1);
+    dg->addWidget(lblSalaryNote_, 6, 0, 1, 4);
+    dg->addWidget(cmdAccept_, 7, 0, 1, 3);
+
+    connect(imgStats_, &QPushButton::clicked, this, [this] {
+        const std::string name = fromQString(lblnewPlayer_->text());
+        if (playerScreen_ && !name.empty() && name != "-") playerScreen_(setup_.userClub, name, this);
     });
     connect(scrollYears_, &QSpinBox::valueChanged, this, [this](int year) { chooseEndYear(year); });
     connect(cmdAccept_, &QPushButton::clicked, this, &ContractsForm::acceptContract);
+    return details;
+}
+
+QHBoxLayout* ContractsForm::buildYearRow() {
+    cmbYear_ = new QComboBox;
+    cmbYear_->setObjectName("cmbYear");
+    for (int y = baseYear_; y <= baseYear_ + 5; ++y) cmbYear_->addItem(QString::number(y));
+    QPushButton* yearGo = namedButton("GO", "cmdYear");
     connect(yearGo, &QPushButton::clicked, this, [this] {
         if (!cmbYear_->currentText().isEmpty()) showSlots(cmbYear_->currentText().toInt());
     });
+    auto* row = new QHBoxLayout;
+    row->addWidget(cmbYear_, 1);  // GO keeps a button's width
+    row->addWidget(yearGo);
+    return row;
+}
 
-    cmdAccept_->setEnabled(false);
-    scrollYears_->setEnabled(false);
-    loadGroups();
-    reloadTables();
-    showSlots(baseYear_);
-    resize(1240, 720);
-    if (lastSigningWeek)
-        dialogs_.message(this, "Final List Lodgement",
-                         "This is the last chance to sign players on the last year of their contracts.");
+// The players, their groups and the colours down the left; the shown
+// player's contract, the payroll and the salary slots down the right.
+void ContractsForm::layOut(QHBoxLayout* groupRow, QGroupBox* details, QHBoxLayout* yearRow) {
+    auto* outer = new QVBoxLayout(this);
+    auto* layout = new QHBoxLayout;
+    outer->addLayout(layout, 1);
+    addCloseRow(this, outer);
+    auto* left = new QVBoxLayout;
+    left->addLayout(groupRow);
+    left->addWidget(flexContracts_, 1);
+    left->addWidget(colourLegend());
+    left->addWidget(framCreateGroup_);
+    layout->addLayout(left, 3);
+    auto* right = new QVBoxLayout;
+    right->addWidget(details);
+    right->addWidget(flexFinance_);
+    right->addLayout(yearRow);
+    right->addWidget(flexSlot_, 1);
+    layout->addLayout(right, 2);
 }
 
 void ContractsForm::loadGroups() {
@@ -504,12 +505,7 @@ void ContractsForm::loadGroups() {
 }
 
 void ContractsForm::reloadTables() {
-    {
-        Database db(statsDb(setup_.careerFolder), OpenMode::ReadOnly);
-        demands_ = getContractInfo(
-            db, setup_.rosterFolder, setup_.userClub, setup_.week,
-            LastSeasonGames::load(setup_.careerRoot, setup_.gameFolder, setup_.week.seasonYear, setup_.week.startYear));
-    }
+    demands_ = contractDemands(setup_);
     showGroup(currentGroup_);
     fillFinance();
 }
@@ -521,12 +517,7 @@ void ContractsForm::showGroup(int index) {
     const std::vector<std::string> only = index == 0 || index >= static_cast<int>(groups_.queries.size())
                                               ? std::vector<std::string>{}
                                               : groupPlayerNames(groups_.queries[index]);
-    std::vector<ContractListRow> rows;
-    {
-        Database db(statsDb(setup_.careerFolder), OpenMode::ReadOnly);
-        rows = clubContractRows(db, setup_.userClub, weekDate_);
-    }
-    const TeamListFile list = readTeamList(setup_.rosterFolder, setup_.userClub);
+    const std::vector<ContractShownRow> rows = contractsOfClub(setup_, setup_.userClub, weekDate_);
     QTableWidget* g = flexContracts_;
     const QSignalBlocker block(g);
     g->setUpdatesEnabled(false);
@@ -537,7 +528,8 @@ void ContractsForm::showGroup(int index) {
     for (const int c : {2, 4}) g->setColumnWidth(c, std::max(g->columnWidth(c), money));
     g->setRowCount(0);
     int row = 0;
-    for (const ContractListRow& r : rows) {
+    for (const ContractShownRow& shown : rows) {
+        const ContractListRow& r = shown.contract;
         if (index != 0 && std::find(only.begin(), only.end(), r.name) == only.end()) continue;
         g->insertRow(row);
         const QString cells[] = {qs(r.name),
@@ -556,9 +548,8 @@ void ContractsForm::showGroup(int index) {
             const bool figure = c == 1 || c == 2 || c == 3 || c == 4 || c == 9 || c == 10;
             (figure ? setFigure : setCell)(g, row, c, cells[c]);
         }
-        const PlayerRecord p = getPlayerFromList(list, r.name);
-        if (!p.name.empty()) g->item(row, 0)->setBackground(moodColour(p.mood));
-        if (r.contract == 1 && r.pendingContract == 0) g->item(row, 1)->setBackground(kLastYear);
+        if (shown.mood) g->item(row, 0)->setBackground(moodColour(*shown.mood));
+        if (shown.lastYear) g->item(row, 1)->setBackground(kLastYear);
         ++row;
     }
     sortTableRows(g, 0, Qt::AscendingOrder);  // Player2 before Player10
@@ -568,19 +559,18 @@ void ContractsForm::showGroup(int index) {
 }
 
 void ContractsForm::fillFinance() {
-    Database db(statsDb(setup_.careerFolder), OpenMode::ReadOnly);
-    showPayroll(flexFinance_, calcFinance(db, setup_.userClub), baseYear_, setup_.salaryCap, false);
+    showPayroll(flexFinance_, clubPayroll(setup_.careerFolder, setup_.userClub), baseYear_, setup_.salaryCap, false);
 }
 
 void ContractsForm::showSlots(int year) {
     std::vector<std::string> names;
     for (const ContractDemand& d : demands_) names.push_back(d.playerName);
-    fillSlots(flexSlot_,
-              salarySlots(readTeamList(setup_.rosterFolder, setup_.userClub), names, year, baseYear_, kSlots), 0);
+    fillSlots(flexSlot_, clubSalarySlots(setup_.rosterFolder, setup_.userClub, names, year, baseYear_, kSlots), 0);
 }
 
 void ContractsForm::showPlayer(const std::string& name) {
-    const PlayerRecord p = readListPlayer(setup_.rosterFolder, setup_.userClub, name);
+    const ContractTalk talk = contractTalk(setup_.rosterFolder, setup_.userClub, name, baseYear_);
+    const PlayerRecord& p = talk.player;
     shownPlayer_ = p.name;
     lblnewPlayer_->setText(qs(p.name));
     lblMood_->setText(p.name.empty() ? "N/A" : moodName(p.mood));
@@ -588,29 +578,18 @@ void ContractsForm::showPlayer(const std::string& name) {
     lblcurrentSalary_->setText(qs(moneyText(p.salary)));
     lblpendYears_->setText(p.pendingContract ? QString::number(p.pendingContract) : "-");
     lblpendSalary_->setText(p.pendingContract ? qs(moneyText(p.pendingSalary)) : "-");
-    const bool talks = !p.name.empty() && p.mood < 3;
-    signedThrough_ = baseYear_ + std::max(0, p.contract + p.pendingContract) - 1;
+    signedThrough_ = talk.signedThrough;
     {
         const QSignalBlocker block(scrollYears_);
         scrollYears_->setValue(baseYear_ + 1);
     }
     chooseEndYear(baseYear_ + 1);
-    cmdAccept_->setEnabled(talks);
-    scrollYears_->setEnabled(talks);
-    if (!talks) {
+    cmdAccept_->setEnabled(talk.talks);
+    scrollYears_->setEnabled(talk.talks);
+    if (!talk.talks) {
         lblnewYears_->setText("-");
         lblnewSalary_->setText("-");
-        // A player who has just signed waits for his contract; any other
-        // is not in the mood.
-        if (p.name.empty()) {
-            lblSalaryNote_->setText(QString());
-        } else if (p.mood == kMoodWaitingForContract && p.pendingContract > 0) {
-            lblSalaryNote_->setText(QString("He has signed a new contract to the end of %1: there is nothing more "
-                                            "to talk about.")
-                                        .arg(signedThrough_));
-        } else {
-            lblSalaryNote_->setText("He will not talk about a new contract in his mood: try again another week.");
-        }
+        lblSalaryNote_->setText(qs(talk.note));
     }
 }
 
@@ -638,7 +617,7 @@ void ContractsForm::acceptContract() {
         dialogs_.message(this, "Resign Player", "Not a valid contract");
         return;
     }
-    if (countListPlayers(setup_.careerFolder, setup_.userClub, false) >= kResignLimit) {
+    if (resignLimitReached(setup_.careerFolder, setup_.userClub)) {
         dialogs_.message(this, "Resign Player",
                          "You have reached the player re-sign limit of 36 for next season so cannot re-sign anymore "
                          "players until the drafts.");

@@ -18,6 +18,7 @@ class QScrollBar;
 class QSpinBox;
 class QTableWidget;
 class QGroupBox;
+class QHBoxLayout;
 
 #include "data/ui/PlayerScreen.h"
 
@@ -109,6 +110,13 @@ public:
     void done(int result) override;
 
 private:
+    // The constructor's parts, each building its controls and their wiring.
+    QHBoxLayout* buildGroupRow();
+    void buildCreateGroup();
+    QGroupBox* buildDetails();
+    QHBoxLayout* buildYearRow();
+    void layOut(QHBoxLayout* groupRow, QGroupBox* details, QHBoxLayout* yearRow);
+
     void reloadTables();
     void fillFinance();
     void loadGroups();

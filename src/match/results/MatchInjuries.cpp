@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <string>
 
+#include "data/CareerStore.h"
 #include "data/PlayerRecord.h"
 #include "data/Random.h"
 #include "development/InjuryModel.h"
@@ -101,9 +102,17 @@ void benchInjuredPlayer(MatchState& state, Side side, int entry) {
     }
 }
 
+namespace {
+
+// Read again only when its file changes: a season plays thousands of matches.
+struct InjuryTableKept : TableCache<InjuryTable> {
+    InjuryTableKept() : TableCache(kInjuriesFile, loadInjuryTable) {}
+};
+
+}  // namespace
+
 void MatchInjuries::onSetup(MatchContext&) {
-    thread_local TableCache<InjuryTable> cache(kInjuriesFile, loadInjuryTable);
-    if (!dataFolder_.empty()) table_ = cache.get(dataFolder_);
+    if (!dataFolder_.empty()) table_ = CareerStore::inUse().kept<InjuryTableKept>().get(dataFolder_);
 }
 
 void MatchInjuries::injuryDraw(MatchContext& ctx) {

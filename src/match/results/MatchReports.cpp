@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "data/CareerStore.h"
 #include "data/NumberRules.h"
 #include "data/PlayerRecord.h"
 #include "data/Random.h"
@@ -42,9 +43,17 @@ struct SortedZone {
 
 }  // namespace
 
+namespace {
+
+// Read again only when its file changes: a season plays thousands of matches.
+struct ReportTableKept : TableCache<ReportTable> {
+    ReportTableKept() : TableCache(kReportsFile, loadReportTable) {}
+};
+
+}  // namespace
+
 void MatchReports::onSetup(MatchContext&) {
-    thread_local TableCache<ReportTable> cache(kReportsFile, loadReportTable);
-    if (!dataFolder_.empty()) table_ = cache.get(dataFolder_);
+    if (!dataFolder_.empty()) table_ = CareerStore::inUse().kept<ReportTableKept>().get(dataFolder_);
 }
 
 void MatchReports::reportDraw(MatchContext& ctx) {

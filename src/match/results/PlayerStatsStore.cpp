@@ -1,6 +1,7 @@
 #include "match/results/PlayerStatsStore.h"
 
 #include "data/GameError.h"
+#include "data/RatingsTable.h"
 #include "match/results/PlayerChanges.h"
 #include "match/results/ResultDatabases.h"
 
@@ -84,12 +85,9 @@ bool addCareerTotals(ResultDatabases& dbs, const PlayerRecord& match, int year, 
 }
 
 void writePlim(ResultDatabases& dbs, const PlayerRecord& p) {
-    const int changed = dbs.statement("UPDATE " + dbs.stats("Plim") +
-                                      " SET r = ?2, bf = ?3, b = ?4, c = ?5, f = ?6, ff = ?7, k = ?8, nk = ?9"
-                                      " WHERE rowid = (SELECT rowid FROM " +
-                                      dbs.stats("Plim") + " WHERE Name = ?1 LIMIT 1)")
-                            .run({p.name, p.plimR, p.plimBF, p.plimB, p.plimC, p.plimF, p.plimFF, p.plimK, p.plimNK});
-    if (changed == 0) missingRow("Plim", p.name);
+    const int changed =
+        dbs.statement(ratings::updatePlimSql(dbs.stats(ratings::kPlimTable))).run(ratings::plimParams(p));
+    if (changed == 0) missingRow(std::string(ratings::kPlimTable), p.name);
 }
 
 void storeCoachResults(ResultDatabases& dbs, const MatchState& match, SeasonPhase phase, int result) {
@@ -161,8 +159,7 @@ void storeGameStats(ResultDatabases& dbs, const MatchState& match, const MatchPl
                 r.seasonForm = nextSeasonForm(r.seasonForm, step);
                 addSeasonTotals(dbs, p, step, clubResult);
                 if (addCareerTotals(dbs, p, place.seasonYear, clubResult)) {
-                    dbs.statement("UPDATE " + dbs.stats("Ratings") + " SET Debut = ?2 WHERE Name = ?1 AND Debut = 0")
-                        .run({p.name, place.seasonYear});
+                    dbs.statement(ratings::setDebutSql(dbs.stats(ratings::kTable))).run({p.name, place.seasonYear});
                 }
             }
             addPlimPoints(r, p, place.kind);

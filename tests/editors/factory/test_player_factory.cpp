@@ -221,5 +221,15 @@ TEST_F(PlayerFactoryTest, DeletingAClubOrPlayerTakesThePlimRows) {
     EXPECT_THROW(factory.removeList("templates"), FactoryError);
 }
 
+// Left behind, a stray Plim row would be taken by the next player of the name.
+TEST_F(PlayerFactoryTest, DeletingAPlayerTakesAPlimRowThatHasNoRatingsRow) {
+    FactoryInputs form = fromTemplate("C-F-B", "Zac Reid", "Cats");
+    factory.savePlayer(form, "test2020", true);
+    slotDb().exec("INSERT INTO Plim (Name) VALUES ('Owen Shaw')");
+    factory.removePlayer("test2020", "owen shaw");
+    EXPECT_EQ(count("Ratings"), 1);
+    EXPECT_EQ(count("Plim"), 1);
+}
+
 }  // namespace
 }  // namespace quendara

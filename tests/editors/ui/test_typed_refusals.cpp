@@ -34,6 +34,9 @@
 namespace quendara {
 namespace {
 
+// The player editor's four share boxes: short kick, long kick, handball, run.
+constexpr std::array<const char*, 4> kShareBoxNames = {"cmbPShortPer", "cmbPLongPer", "cmbPHBallPer", "cmbPRunPer"};
+
 namespace fs = std::filesystem;
 
 // "Ivan Petrov" in Cyrillic: no letter of it fits Windows-1252.
@@ -148,7 +151,7 @@ void playerEditorShares(TypedRefusalsCase& t, const std::function<void()>& ready
     test::buttonOf(form, "cmdBegin")->click();
     ready();
     for (std::size_t i = 0; i < shares.size(); ++i) {
-        TypedRefusalsCase::choose(form.findChild<QComboBox*>(QString::fromLatin1(kShareBoxes[i].data())), shares[i]);
+        TypedRefusalsCase::choose(form.findChild<QComboBox*>(QString::fromLatin1(kShareBoxNames[i])), shares[i]);
     }
     test::buttonOf(form, "cmdSave")->click();
 }
@@ -318,8 +321,8 @@ TEST_F(TypedRefusals, PlayerEditorSavesSharesOfAHundredAndTheGridASalaryInTheEdi
         choose(form.findChild<QComboBox*>("cmbPlayer"), "Luke Parker");
         test::buttonOf(form, "cmdBegin")->click();
         const char* const shares[] = {"40", "20", "15", "25"};
-        for (std::size_t i = 0; i < kShareBoxes.size(); ++i) {
-            choose(form.findChild<QComboBox*>(QString::fromLatin1(kShareBoxes[i].data())), shares[i]);
+        for (std::size_t i = 0; i < kShareBoxNames.size(); ++i) {
+            choose(form.findChild<QComboBox*>(QString::fromLatin1(kShareBoxNames[i])), shares[i]);
         }
         test::buttonOf(form, "cmdSave")->click();
         ASSERT_FALSE(said.empty());

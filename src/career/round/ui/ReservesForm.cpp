@@ -1,9 +1,5 @@
 #include "career/round/ui/ReservesForm.h"
 
-#include "data/ui/WindowClose.h"
-
-#include <algorithm>
-
 #include <QApplication>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -14,18 +10,17 @@
 #include <QPushButton>
 #include <QTableWidget>
 #include <QVBoxLayout>
+#include <algorithm>
 
+#include "career/round/ReservesScreen.h"
 #include "career/round/WeekManagementTasks.h"
-#include "data/CareerPaths.h"
-#include "data/Database.h"
 #include "data/FileNames.h"
-#include "data/GameError.h"
-#include "data/OleDate.h"
 #include "data/SettingsRecord.h"
 #include "data/ui/Failure.h"
 #include "data/ui/GridColumns.h"
 #include "data/ui/TableSort.h"
 #include "data/ui/TextConv.h"
+#include "data/ui/WindowClose.h"
 #include "match/analysis/ui/PlayerCardWidget.h"
 
 namespace quendara {
@@ -156,13 +151,10 @@ void ReservesForm::showSlot(int slot) {
 
 void ReservesForm::choosePositions(const ReservesSquad& squad, const std::string& club) {
     club_ = club;
-    TeamListFile roster;
-    try {
-        roster = readTeamList(CareerPaths(context_.careerRoot).rosters(), club);
-    } catch (const GameError& e) {
-        if (context_.message) context_.message(this, "Reserves Game", failureText(e));
-    }
-    slots_ = quendara::choosePositions(squad, roster);
+    const PlacedReserves placed = placeReserves(context_.careerRoot, squad, club);
+    if (placed.unreadRoster && context_.message)
+        context_.message(this, "Reserves Game", messageText(placed.unreadRoster->c_str()));
+    slots_ = placed.names;
     for (int s = 0; s < kReservesSlots; ++s) showSlot(s);
 }
 
@@ -171,14 +163,7 @@ void ReservesForm::clickSlot(int slot, Qt::MouseButton button) {
     if (button != Qt::LeftButton) {
         if (name.empty() || name == kNotListed) return;
         card_->fill(name, cardSeason_);
-        std::string seconds;
-        try {
-            const PlayerRecord p = readListPlayer(CareerPaths(context_.careerRoot).rosters(), club_, name);
-            if (!p.name.empty()) seconds = reservesLine(p.lastReserveGames);
-        } catch (const GameError&) {
-            // No roster file: the line stays empty.
-        }
-        card_->setReservesLine(seconds);
+        card_->setReservesLine(lastReservesGames(context_.careerRoot, club_, name));
         return;
     }
     if (!pending_) {
@@ -256,11 +241,8 @@ void addReservesScreen(WeekTaskTable& taskTable) {
         const ReservesWeek week = reservesWeek(ctx);
         if (!userPlays(week)) return true;
         const WeekStepKey key = userReservesKey(week);
-        {
-            Database stats(weekCommitDb(week.careerRoot), OpenMode::ReadOnly);
-            // Played before the program stopped: not again.
-            if (weekStepDone(stats, key)) return true;
-        }
+        // Played before the program stopped: not again.
+        if (reservesStepDone(week.careerRoot, key)) return true;
         showReserves(ctx, week, key);
         return true;
     };

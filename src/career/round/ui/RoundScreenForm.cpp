@@ -32,7 +32,6 @@
 #include "data/ui/Failure.h"
 #include "match/screen/ui/CoachingControls.h"
 #include "data/SettingsRecord.h"
-#include "data/TeamList.h"
 #include "data/ui/GridView.h"
 #include "data/ui/PageFit.h"
 #include "data/ui/TextConv.h"
@@ -83,8 +82,8 @@ void showGame(RoundScreenForm& screen, int row, MatchState prepared, MatchCondit
     const fs::path lists = st.rosterPath;
     Settings& settings = screen.settings();
     steps.loadTeams = [lists, teams, &settings](MatchState& s) {
-        loadTeam(s, Side::Team1, readTeamList(lists, s.homeTeam()), teams.home, settings);
-        loadTeam(s, Side::Team2, readTeamList(lists, s.awayTeam()), teams.away, settings);
+        loadTeamFromFile(s, Side::Team1, lists, teams.home, settings);
+        loadTeamFromFile(s, Side::Team2, lists, teams.away, settings);
     };
     steps.votesPending = [votesPending] { return *votesPending; };
     const int roundNumber = st.currentRound;

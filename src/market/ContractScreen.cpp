@@ -1,0 +1,135 @@
+#include "market/ContractScreen.h"
+
+#include <algorithm>
+#include <string>
+
+#include "data/Database.h"
+#include "data/FileNames.h"
+#include "data/NumberRules.h"
+#include "data/RatingsTable.h"
+#include "data/RosterListUpkeep.h"
+#include "data/TeamList.h"
+
+namespace quendara {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// Moods below this one talk about a new contract.
+constexpr int kPreferAnotherTime = 3;
+
+// A figure as the finances grid shows it: "0" for none, a real in its
+// shortest form.
+std::string figure(const SqlValue& v) {
+    if (v.isNull()) return "0";
+    if (v.type() == SqlValue::Type::Real) return vbStr(v.toDouble());
+    return v.toText();
+}
+
+StoredSalary storedSalary(const SqlValue& v) {
+    if (!v.isNull() && v.type() != SqlValue::Type::Text) return {v.toDouble(), {}};
+    return {std::nullopt, figure(v)};
+}
+
+std::string textOrEmpty(const SqlValue& v) { return v.isNull() ? std::string() : v.toText(); }
+
+FinanceListRow financeRow(const RecordSet& rs, double weekDate) {
+    FinanceListRow r;
+    r.name = rs.value(0).toText();
+    r.age = ageAt(textOrEmpty(rs.value(1)), weekDate);
+    r.height = figure(rs.value(2));
+    r.weight = figure(rs.value(3));
+    r.position = shortPosition(textOrEmpty(rs.value(4)), false);
+    r.games = figure(rs.value(5));
+    r.disposals = figure(rs.value(6));
+    r.marks = figure(rs.value(7));
+    r.goals = figure(rs.value(8));
+    r.tackles = figure(rs.value(9));
+    r.hitOuts = figure(rs.value(10));
+    r.contract = figure(rs.value(11));
+    r.salary = storedSalary(rs.value(12));
+    r.pendingContract = figure(rs.value(13));
+    r.pendingSalary = storedSalary(rs.value(14));
+    r.lastYear = r.contract == "1" && r.pendingContract == "0";
+    return r;
+}
+
+}  // namespace
+
+fs::path contractStatsDb(const fs::path& careerFolder) {
+    return pathNoCase(pathNoCase(careerFolder, kDataFolder), kSeasonStatsDb);
+}
+
+std::vector<ContractDemand> contractDemands(const ContractWeek& setup) {
+    Database db(contractStatsDb(setup.careerFolder), OpenMode::ReadOnly);
+    return getContractInfo(
+        db, setup.rosterFolder, setup.userClub, setup.week,
+        LastSeasonGames::load(setup.careerRoot, setup.gameFolder, setup.week.seasonYear, setup.week.startYear));
+}
+
+std::vector<ContractShownRow> contractsOfClub(const MarketCareer& career, const std::string& club, double weekDate) {
+    std::vector<ContractListRow> rows;
+    {
+        Database db(contractStatsDb(career.careerFolder), OpenMode::ReadOnly);
+        rows = clubContractRows(db, club, weekDate);
+    }
+    const TeamListFile list = readTeamList(career.rosterFolder, club);
+    std::vector<ContractShownRow> shown;
+    shown.reserve(rows.size());
+    for (ContractListRow& r : rows) {
+        ContractShownRow s;
+        const PlayerRecord p = getPlayerFromList(list, r.name);
+        if (!p.name.empty()) s.mood = p.mood;
+        s.lastYear = r.contract == 1 && r.pendingContract == 0;
+        s.contract = std::move(r);
+        shown.push_back(std::move(s));
+    }
+    return shown;
+}
+
+Payroll clubPayroll(const fs::path& careerFolder, const std::string& club) {
+    Database db(contractStatsDb(careerFolder), OpenMode::ReadOnly);
+    return calcFinance(db, club);
+}
+
+std::vector<SalarySlot> clubSalarySlots(const fs::path& rosterFolder, const std::string& club,
+                                        const std::vector<std::string>& names, int year, int baseYear,
+                                        std::size_t count) {
+    return salarySlots(readTeamList(rosterFolder, club), names, year, baseYear, count);
+}
+
+ContractTalk contractTalk(const fs::path& rosterFolder, const std::string& club, const std::string& name,
+                          int baseYear) {
+    ContractTalk t;
+    t.player = readListPlayer(rosterFolder, club, name);
+    const PlayerRecord& p = t.player;
+    t.talks = !p.name.empty() && p.mood < kPreferAnotherTime;
+    t.signedThrough = baseYear + std::max(0, p.contract + p.pendingContract) - 1;
+    // A player who has just signed waits for his contract; any other is not
+    // in the mood.
+    if (t.talks || p.name.empty()) {
+        t.note.clear();
+    } else if (p.mood == kMoodWaitingForContract && p.pendingContract > 0) {
+        t.note = "He has signed a new contract to the end of " + std::to_string(t.signedThrough) +
+                 ": there is nothing more to talk about.";
+    } else {
+        t.note = "He will not talk about a new contract in his mood: try again another week.";
+    }
+    return t;
+}
+
+bool resignLimitReached(const fs::path& careerFolder, const std::string& club) {
+    return countListPlayers(careerFolder, club, false) >= kResignLimit;
+}
+
+ClubFinances clubFinances(const fs::path& careerFolder, const std::string& club, double weekDate) {
+    Database db(contractStatsDb(careerFolder), OpenMode::ReadOnly);
+    ClubFinances f;
+    for (RecordSet rs = ratings::clubPlayersWithTotals(db, club); !rs.eof(); rs.moveNext())
+        f.players.push_back(financeRow(rs, weekDate));
+    f.payroll = calcFinance(db, club);
+    return f;
+}
+
+}  // namespace quendara
