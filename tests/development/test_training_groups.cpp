@@ -31,7 +31,7 @@ TEST(TrainingGroups, AStoredGroupGivesBackItsPlayersWhateverTheirNamesHold) {
 }
 
 TEST(TrainingGroups, ANewClubsGroupNamesNobodyAndKeepsItsStoredText) {
-    const std::string all = ratings::allTrainingGroupText("Cats");
+    const std::string all = ratings::allTrainingGroupQuery("Cats");
     EXPECT_TRUE(groupPlayerNames(all).empty());
     EXPECT_TRUE(isWholeClub(TrainingGroupList{{"ALL", "Copy"}, {all, all}}, 1));
     // The bytes club records have always held.

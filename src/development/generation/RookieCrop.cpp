@@ -72,7 +72,7 @@ std::vector<std::string> historyNames(const fs::path& historyDb) {
 
 std::vector<std::string> seasonNames(const fs::path& seasonStatsDb) {
     std::optional<Database> db = openWithTable(seasonStatsDb, ratings::kTable);
-    return db ? ratings::namesInTableOrder(*db) : std::vector<std::string>{};
+    return db ? ratings::playerNames(*db) : std::vector<std::string>{};
 }
 
 int ageOf(Random& random) {
