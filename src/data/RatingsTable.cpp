@@ -879,10 +879,6 @@ std::string notRetiredIn(std::string_view table) { return std::string(table) + "
 
 }  // namespace
 
-std::vector<std::string> namesInTableOrder(Database& db) {
-    return firstColumn(db.query("SELECT Name FROM Ratings ORDER BY rowid"));
-}
-
 std::vector<std::string> trainedNamesOfClub(Database& db, const std::string& club) {
     return firstColumn(db.query(
         "SELECT Name FROM Ratings WHERE Team = ?1 AND " + std::string(kTrainedRatings) + " ORDER BY Name", {club}));
@@ -899,11 +895,6 @@ RecordSet trainedGroupRows(Database& db, const std::string& club) {
 
 RecordSet groupRowOf(Database& db, const std::string& club, const std::string& name) {
     return db.query(std::string(kGroupSelect) + " AND Ratings.Name = ?2", {club, name});
-}
-
-std::string allTrainingGroupText(const std::string& club) {
-    return std::string(kGroupTextHead) + "(((Plim.Name)=[ratings].[name]) AND ((Ratings.Team)='" + club +
-           "') and lineuptype<>'ret')" + std::string(kGroupTextTail);
 }
 
 std::string trainingGroupText(const std::string& club, const std::vector<std::string>& players) {
@@ -1026,15 +1017,6 @@ RecordSet firstRowNamed(Database& db, std::string_view table, const std::string&
 
 RecordSet columnsOfTable(Database& db, std::string_view table, const std::string& columns, const SqlParams& params) {
     return db.query("SELECT " + columns + " FROM " + quoteIdentifier(table), params);
-}
-
-std::vector<std::string> namesOfClubInTableOrder(Database& db, const std::string& club) {
-    std::vector<std::string> names;
-    for (RecordSet rs = db.query("SELECT Name FROM Ratings WHERE team = ? ORDER BY rowid", {club}); !rs.eof();
-         rs.moveNext()) {
-        if (!rs.value(0).isNull()) names.push_back(rs.value(0).toText());
-    }
-    return names;
 }
 
 // (end of section)

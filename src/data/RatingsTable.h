@@ -412,9 +412,6 @@ inline constexpr std::string_view kDob = "DOB";
 inline constexpr std::string_view kOverall = "Ov";
 }  // namespace group
 
-// The Name of every row in table order (a template database's list).
-std::vector<std::string> namesInTableOrder(Database& db);
-
 // The names of the players a club trains, by name.
 std::vector<std::string> trainedNamesOfClub(Database& db, const std::string& club);
 
@@ -428,10 +425,9 @@ RecordSet clubsTrainingPlayers(Database& db);
 RecordSet trainedGroupRows(Database& db, const std::string& club);
 RecordSet groupRowOf(Database& db, const std::string& club, const std::string& name);
 
-// The text a club record keeps for a training group: the group "ALL" of a
-// new club, or a group of named players (names with doubled apostrophes).
+// The text a club record keeps for a group of named players (names with
+// doubled apostrophes; a new club's group "ALL" is allTrainingGroupQuery).
 // It is never run; the names are read back out of it.
-std::string allTrainingGroupText(const std::string& club);
 std::string trainingGroupText(const std::string& club, const std::vector<std::string>& players);
 // The players a stored group text names, in its order; nothing for a text
 // that names none.
@@ -479,9 +475,6 @@ RecordSet firstRowNamed(Database& db, std::string_view table, const std::string&
 // "SELECT <columns> FROM <table>" over `kTable` or `kStartTable`.
 RecordSet columnsOfTable(Database& db, std::string_view table, const std::string& columns,
                          const SqlParams& params = {});
-
-// The names of a club's players in table order.
-std::vector<std::string> namesOfClubInTableOrder(Database& db, const std::string& club);
 
 // (end of section)
 

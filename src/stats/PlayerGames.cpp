@@ -184,7 +184,9 @@ std::vector<std::string> playersOfClub(const BrowserData& data, int season, cons
     // A roster list has no statistics table: its players are its roster's.
     if (src.kind == SeasonKind::Current && !db.hasTable(table)) {
         if (!db.hasTable(src.ratingsTable)) return {};
-        return ratings::namesOfClubInTableOrder(db, club);
+        std::vector<std::string> names = ratings::namesInTableOrder(db, club);
+        std::erase(names, std::string());  // a row with no name lists no one
+        return names;
     }
     std::vector<std::string> names;
     if (!db.hasTable(table)) return names;

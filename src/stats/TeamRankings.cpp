@@ -5,6 +5,7 @@
 #include <map>
 
 #include "data/Database.h"
+#include "data/FileNames.h"
 #include "data/RatingsTable.h"
 
 namespace quendara::stats {
@@ -48,6 +49,8 @@ RankShade shadeOf(int rank, int clubCount) {
 }
 
 std::vector<ClubRanks> teamRankings(const std::filesystem::path& seasonStatsDb, const std::vector<std::string>& clubs) {
+    if (!std::filesystem::exists(seasonStatsDb))
+        throw DatabaseError(nameFromPath(seasonStatsDb), "the file is missing");
     Database db(seasonStatsDb, OpenMode::ReadOnly);
     std::string columns(ratings::col::kTeam);
     for (const char* sum : kGroupSums) columns += std::string(", ") + sum;

@@ -27,7 +27,8 @@ struct ClubRanks {
 double bestTwentyFiveAverage(std::vector<double> values);
 
 // Ranks the listed clubs, in their order; other teams of the table (the
-// free agents) take no rank. Throws DatabaseError naming the file.
+// free agents) take no rank. Throws DatabaseError naming the file, a
+// missing one too.
 std::vector<ClubRanks> teamRankings(const std::filesystem::path& seasonStatsDb, const std::vector<std::string>& clubs);
 
 RankShade shadeOf(int rank, int clubCount);

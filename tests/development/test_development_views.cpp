@@ -76,6 +76,27 @@ TEST_F(Views, RatingsAgainstTheStartOrTheChange) {
     EXPECT_EQ(column(ratingsView(league.db, "Cats", true), 0), std::vector<std::string>{"Amy Nine"});
 }
 
+TEST_F(Views, TheScreensFiguresAndWhatTheyLackInWords) {
+    DevelopmentFigures figures(league.db.file());
+    EXPECT_EQ(column(figures.plim("Cats"), 0), (std::vector<std::string>{"Amy Nine", "Zed Master"}));
+    EXPECT_EQ(figures.ratings("Cats", true).rows[0][1].text, "-1.0");
+
+    // A file without the start-of-season table: the player reads the file
+    // and the table it lacks, not the database's own words.
+    league.db.exec("DROP TABLE Ratings_Start");
+    try {
+        figures.ratings("Cats", false);
+        FAIL() << "no error for a missing table";
+    } catch (const GameError& e) {
+        const std::optional<std::string> note = missingTableNote(e);
+        ASSERT_TRUE(note.has_value()) << e.what();
+        EXPECT_NE(note->find("seasonStats.mdb has no Ratings_Start table."), std::string::npos) << *note;
+        EXPECT_EQ(note->rfind("The development figures cannot be shown: ", 0), 0u) << *note;
+    }
+    EXPECT_FALSE(missingTableNote(GameError("seasonStats.mdb: disk I/O error")).has_value());
+    EXPECT_THROW(DevelopmentFigures(league.tmp.path() / "missing.mdb"), GameError);
+}
+
 TEST(LevelUpViews, GroupsByLevelWithTheirOwnNine) {
     const Grid none = levelUpView({});
     ASSERT_EQ(none.rows.size(), 20u);

@@ -72,7 +72,7 @@ std::vector<std::string> historyNames(const fs::path& historyDb) {
 
 std::vector<std::string> seasonNames(const fs::path& seasonStatsDb) {
     std::optional<Database> db = openWithTable(seasonStatsDb, ratings::kTable);
-    return db ? ratings::namesInTableOrder(*db) : std::vector<std::string>{};
+    return db ? ratings::playerNames(*db) : std::vector<std::string>{};
 }
 
 int ageOf(Random& random) {
@@ -334,63 +334,21 @@ void removeOldCrop(const fs::path& listFile) {
 
 // A crop rookie's Ratings columns, in the order insertRatingsRow binds them.
 const std::vector<std::string>& cropRatingsColumns() {
-    namespace col = ratings::col;
-    static const std::vector<std::string> columns = {std::string(col::kTeam),
-                                                     std::string(col::kName),
-                                                     "height",
-                                                     "weight",
-                                                     std::string(col::kDob),
-                                                     std::string(col::kPno),
-                                                     "State",
-                                                     "Town",
-                                                     std::string(col::kLineupType),
-                                                     std::string(col::kPreferredPos),
-                                                     std::string(col::kSecondaryPos),
-                                                     std::string(col::kThirdPos),
-                                                     std::string(col::kKeyPos),
-                                                     "crumbs",
-                                                     "clearance",
-                                                     "Long Kick",
-                                                     "Short Kick",
-                                                     "kickMax",
-                                                     "mark contest",
-                                                     "mark uncontest",
-                                                     "HBall",
-                                                     "tack",
-                                                     "Strength",
-                                                     "Speed",
-                                                     "Agility",
-                                                     "Health",
-                                                     "ho",
-                                                     "goal acc grnd",
-                                                     "goal acc mark",
-                                                     "goalSense",
-                                                     "freeKickTend",
-                                                     "discipline",
-                                                     "Inj Tend",
-                                                     "Rep Tend",
-                                                     "Def Grnd",
-                                                     "Def Air",
-                                                     "Def One",
-                                                     "short kick per",
-                                                     "long kick per",
-                                                     "hball per",
-                                                     "run per",
-                                                     "healthLimit",
-                                                     std::string(col::kLeadership),
-                                                     "PlayerType",
-                                                     std::string(col::kPotential),
-                                                     std::string(col::kContract),
-                                                     std::string(col::kSalary),
-                                                     "impr_r",
-                                                     "impr_bf",
-                                                     "impr_b",
-                                                     "impr_c",
-                                                     "impr_f",
-                                                     "impr_ff",
-                                                     "impr_k",
-                                                     "impr_nk",
-                                                     std::string(col::kOverall)};
+    using namespace ratings::col;
+    static constexpr std::string_view kColumns[] = {
+        kTeam,          kName,         "height",         "weight",        kDob,
+        kPno,           "State",       "Town",           kLineupType,     kPreferredPos,
+        kSecondaryPos,  kThirdPos,     kKeyPos,          "crumbs",        "clearance",
+        "Long Kick",    "Short Kick",  "kickMax",        "mark contest",  "mark uncontest",
+        "HBall",        "tack",        "Strength",       "Speed",         "Agility",
+        "Health",       "ho",          "goal acc grnd",  "goal acc mark", "goalSense",
+        "freeKickTend", "discipline",  "Inj Tend",       "Rep Tend",      "Def Grnd",
+        "Def Air",      "Def One",     "short kick per", "long kick per", "hball per",
+        "run per",      "healthLimit", kLeadership,      "PlayerType",    kPotential,
+        kContract,      kSalary,       "impr_r",         "impr_bf",       "impr_b",
+        "impr_c",       "impr_f",      "impr_ff",        "impr_k",        "impr_nk",
+        kOverall};
+    static const std::vector<std::string> columns(std::begin(kColumns), std::end(kColumns));
     return columns;
 }
 

@@ -63,7 +63,7 @@ bool isRatingsColumn(const std::string& column) {
 
 }  // namespace
 
-std::vector<std::string> listTemplates(Database& templates) { return ratings::namesInTableOrder(templates); }
+std::vector<std::string> listTemplates(Database& templates) { return ratings::playerNames(templates); }
 
 TemplateRecord readTemplate(Database& templates, const std::string& name) {
     RecordSet ratings = ratings::rowsNamed(templates, name);

@@ -7,7 +7,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "data/DatabaseError.h"
+#include "data/GameError.h"
 #include "data/ui/Failure.h"
 #include "data/ui/TextConv.h"
 #include "stats/ui/StatsGrid.h"
@@ -85,7 +85,7 @@ void CareerLeadersForm::refresh() {
     try {
         grid_->setTable(careerLeaders(files_, q));
         grid_->show();
-    } catch (const DatabaseError& e) {
+    } catch (const GameError& e) {
         // The window says why it is empty; the message names the file.
         grid_->showNote("No leaders to show: the career's player history could not be read.");
         message_(this, windowTitle(), failureText(e));

@@ -10,8 +10,7 @@
 #include <QVBoxLayout>
 #include <filesystem>
 
-#include "data/DatabaseError.h"
-#include "data/FileNames.h"
+#include "data/GameError.h"
 #include "data/ui/TextConv.h"
 #include "stats/TeamRankings.h"
 #include "stats/ui/StatsGrid.h"
@@ -84,9 +83,8 @@ void TeamRankingsForm::fillData(int season) {
     const std::filesystem::path file = season == 0 ? files_.seasonStatsDb() : files_.archive(season);
     std::vector<ClubRanks> ranks;
     try {
-        if (!std::filesystem::exists(file)) throw DatabaseError(nameFromPath(file), "the file is missing");
         ranks = teamRankings(file, files_.teamNames);
-    } catch (const DatabaseError& e) {
+    } catch (const GameError& e) {
         // The window says why it is empty; the message names the file.
         grid_->showNote("No rankings for this season: its players' ratings could not be read.");
         message_(this, windowTitle(), failureText(e));
