@@ -232,9 +232,9 @@ bool hasPlayerIn(Database& db, std::string_view table, const std::string& name);
 // ---------------------------------------------------------------------------
 // The career: its start, week, lists, season and records; the market: contracts, trades and drafts; start-up.
 
-// Stored sentences: the "ALL" training and contract groups a club record
-// keeps as text, and a contract group of named players. The club's and the
-// players' names stand in the text, quotes doubled only where `quoted` says.
+// Sentences a club record keeps as text, so their wording never changes: the
+// "ALL" training and contract groups (the club's name as it stands) and a
+// contract group of named players (quotes in the names doubled).
 std::string allTrainingGroupQuery(const std::string& club);
 std::string allContractGroupQuery(const std::string& club);
 std::string contractGroupQuery(const std::string& club, const std::vector<std::string>& players);

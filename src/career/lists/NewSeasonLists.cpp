@@ -5,6 +5,7 @@
 #include <cmath>
 #include <map>
 
+#include "career/fixture/LadderOrder.h"
 #include "career/records/CareerClubRecords.h"
 #include "career/week/WeekCommit.h"
 #include "data/CareerPaths.h"
@@ -29,7 +30,7 @@ void clearLeagueTables(Database& seasonData, const std::vector<std::string>& clu
         seasonData.exec("DELETE FROM " + quoteIdentifier(table));
     seasonData.exec("DELETE FROM Injury WHERE InjuryEffect <= 0");
     for (const std::string& club : clubs)
-        if (!club.empty()) seasonData.exec("INSERT INTO LadderNormal (TeamName) VALUES (?)", {club});
+        if (!club.empty()) addLadderClub(seasonData, club);
     t.commit();
 }
 

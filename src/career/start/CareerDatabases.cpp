@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 
+#include "career/fixture/LadderOrder.h"
 #include "career/start/RosterCheck.h"
 #include "data/Database.h"
 #include "data/NumberRules.h"
@@ -181,9 +182,8 @@ void addCareerStatsRows(Database& seasonStats, Database& playerHistory, const st
 }
 
 void addCareerLadder(Database& seasonData, const std::vector<CareerClub>& clubs) {
-    SqlStatement row = seasonData.prepare("INSERT INTO LadderNormal (TeamName) VALUES (?)");
     for (const CareerClub& c : clubs) {
-        if (!isPoolFolder(c.club)) row.run({properCase(c.club)});
+        if (!isPoolFolder(c.club)) addLadderClub(seasonData, properCase(c.club));
     }
 }
 
