@@ -9,6 +9,9 @@
 // rename (before a staged file or folder takes its final name), sync (a
 // database file flushed; marked by a test's file layer) and any.
 // Unset, a mark costs the test of one flag.
+// The count is the process's, not a career's store's: a power cut stops
+// every writer at once, and a kill test's aim counts whatever career,
+// editor or tool reaches the disk first, deep in code that holds no store.
 
 #include <functional>
 #include <optional>

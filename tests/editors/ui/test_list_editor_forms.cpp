@@ -11,6 +11,8 @@
 #include <QTableWidget>
 #include <cstdlib>
 #include <fstream>
+#include <utility>
+#include <vector>
 
 #include "data/Database.h"
 #include "data/FileNames.h"
@@ -150,6 +152,53 @@ TEST_F(ListEditorForms, NewPlayerFilledFromATemplate) {
     test::buttonOf(form, "cmdSave")->click();
     EXPECT_EQ(said.back(), "Save Complete");
     EXPECT_GT(stored("Long Kick", "Nick Riewoldt"), 0);
+}
+
+// Each "A" button fills the boxes beside it, or says what it needs first and
+// puts the focus on that box.
+TEST_F(ListEditorForms, PlayerEditorAutoButtonsFillTheirBoxesOrPointAtWhatTheyNeed) {
+    PlayerEditorForm form(dir.path(), random, nullptr, prompts(), [](QWidget*, const std::string&) {});
+    form.show();
+    beginNewCat(form, "Nick Riewoldt");
+    const struct {
+        const char* button;
+        const char* says;
+        const char* focus;
+    } refusals[] = {
+        {"bAuto_weight", "Choose a height first", "cmbPHeight"},
+        {"bAuto_Pot", "Choose a DOB year first", "cmbPYear"},
+        {"bAuto_height", "Choose if key pos first", "cmbPKey"},
+        {"bAuto_LKick", "Select a Template First", "cmbTemplates"},
+    };
+    for (const auto& r : refusals) {
+        test::buttonOf(form, r.button)->click();
+        EXPECT_EQ(said.back(), r.says) << r.button;
+        ASSERT_NE(form.focusWidget(), nullptr) << r.button;
+        EXPECT_EQ(form.focusWidget()->objectName(), r.focus) << r.button;
+    }
+    choose(form.findChild<QComboBox*>("cmbTemplates"), "Key Forward");
+    const auto shown = [&](const char* box) {
+        if (const auto* combo = form.findChild<QComboBox*>(box)) return combo->currentText();
+        return form.findChild<QLineEdit*>(box)->text();
+    };
+    const std::pair<const char*, std::vector<const char*>> fills[] = {
+        {"bAuto_pos", {"cmbPPreferred", "cmbPKey"}},
+        {"bAuto_DOB", {"cmbPDay", "cmbPMonth", "cmbPYear"}},
+        {"bAuto_Pot", {"cmbPotential"}},
+        {"bAuto_games", {"cmbGames"}},
+        {"bAuto_height", {"cmbPHeight"}},
+        {"bAuto_weight", {"cmbPWeight"}},
+        {"bAuto_Impr", {"cmbImpr_R", "cmbImpr_K"}},
+        {"bAuto_Plim", {"txt_R", "txt_NK"}},
+        {"bAuto_LKick", {"cmbPLKick"}},
+        {"bAuto_Per", {"cmbPShortPer", "cmbPRunPer"}},
+    };
+    for (const auto& [button, boxes] : fills) {
+        const std::size_t before = said.size();
+        test::buttonOf(form, button)->click();
+        EXPECT_EQ(said.size(), before) << button << ": " << said.back().toStdString();
+        for (const char* box : boxes) EXPECT_FALSE(shown(box).isEmpty()) << button << " " << box;
+    }
 }
 
 // A damaged template database is named when the list is filled; the fills

@@ -34,6 +34,7 @@
 #include "career/tasks/DeveloperTasks.h"
 #include "career/tasks/RookieTasks.h"
 #include "data/CareerPaths.h"
+#include "data/CareerStore.h"
 #include "data/FileNames.h"
 #include "data/Lookups.h"
 #include "data/OleDate.h"
@@ -936,6 +937,8 @@ void PortalForm::displayWeekInfo() {
     if (w.phase == SeasonPhase::Pre) taskButtons_[{SeasonPhase::Pre, Task::PlayWeeksGames}]->setVisible(w.round < 5);
     if (refreshesInjuries(w, state_.taskStep)) {
         try {
+            // The career's lists, read through the store its steps keep them in.
+            const CareerStore::Use use(week_->store());
             showPanel(flexInjuryPanel_, PortalData(state_).injuries());
         } catch (const std::exception& e) {
             warn(e);
@@ -952,6 +955,7 @@ void PortalForm::displayWeekInfo() {
 
 void PortalForm::loadPanels() {
     try {
+        const CareerStore::Use use(week_->store());
         PortalData data(state_);
         showPanel(flexInjuryPanel_, data.injuries());
         showPanel(flexReportPanel_, data.reports());
