@@ -170,11 +170,10 @@ RecordSet rowsOfNamedClubs(Database& db);
 void insertRow(Database& db, std::string_view table, const std::vector<std::string>& columns, const SqlParams& values);
 
 // The statements that add a roster list's `Ratings` row (binding team,
-// Name, height, weight, DOB, lineupType, the positions, key pos, the
-// ratings, the development and contract columns, Debut, State, Town, pno,
-// the improvement codes and overall, in `listRowColumns` order) and its
-// `Plim` row (Name, b, bf, c, f, ff, r, k, nk).
-const std::vector<std::string>& listRowColumns();
+// Name, height, weight, DOB, lineupType, preferred, secondary and third
+// pos, key pos, the ratings, the development and contract columns, Debut,
+// State, Town, pno, the improvement codes and overall, in the order the
+// list's row keeps them) and its `Plim` row (Name, b, bf, c, f, ff, r, k, nk).
 SqlStatement prepareListRowInsert(Database& db);
 SqlStatement preparePlimRowInsert(Database& db);
 
