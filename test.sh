@@ -13,6 +13,10 @@ cmake -S . -B build/asan -G Ninja -DCMAKE_BUILD_TYPE=Debug \
       -DCMAKE_EXE_LINKER_FLAGS=-fuse-ld=lld \
       -DQUENDARA_SANITIZE=ON -DQUENDARA_FUZZ=ON -DQUENDARA_BENCH=ON -DQUENDARA_PCH=ON -DQUENDARA_WERROR=ON >/dev/null
 cmake --build build/asan
+# The functions of the files this change touches stay within the size
+# .clang-tidy sets; the tests still run when one does not.
+size_status=0
+./tools/check-function-size.sh build/asan || size_status=$?
 # The tests flush every file they store, as the game does: in a folder in
 # memory those flushes cost nothing, and no code path changes for it.
 if [ "$(stat -f -c %T /dev/shm 2>/dev/null)" = tmpfs ] &&
@@ -39,4 +43,5 @@ if [ "$status" -ne 0 ]; then
     left > 0 { print; left-- }
   ' build/asan/Testing/Temporary/LastTest.log | tail -n 150 || true
 fi
+[ "$status" -ne 0 ] || status=$size_status
 exit "$status"

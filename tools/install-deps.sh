@@ -3,7 +3,7 @@
 set -euo pipefail
 
 packages=(
-  cmake ninja-build g++ clang libclang-rt-14-dev lld
+  cmake ninja-build g++ clang clang-tidy libclang-rt-14-dev lld
   qt6-base-dev libqt6network6
   libsqlite3-dev libsqlitecpp-dev libfmt-dev zlib1g-dev libzstd-dev libjemalloc-dev
   libgtest-dev libgmock-dev libbenchmark-dev
