@@ -112,6 +112,76 @@ bool userClubPlayed(const MatchState& match, const SeasonRecord& season) {
            season.controlledTeam == match.homeTeam() || season.controlledTeam == match.awayTeam();
 }
 
+// A club's record with the match's nominations for its round.
+template <class PendingBytes>
+PendingFile clubNominationsFile(const fs::path& lists, const MatchState& match, Side side, const MatchPlace& place,
+                                const MatchVotes& votes, const PendingBytes& pendingBytes) {
+    const auto& n = votes.nominations;
+    const fs::path file = clubRecordPath(lists, match.club(side));
+    const auto* clubBytes = pendingBytes(file);
+    ClubRecord club = clubBytes ? decodeClubRecord(*clubBytes, file.string()) : readClubRecord(file);
+    if (place.round < 1 || place.round > kNominationRounds) {
+        throw RecordFileError(file.string(), "no nominations for round " + std::to_string(place.round));
+    }
+    for (std::size_t k = 0; k < kNominationSlots; ++k) {
+        club.bfVotes[k][static_cast<std::size_t>(place.round - 1)] = n[static_cast<std::size_t>(sideIndex(side))][k];
+    }
+    return {file, encodeClubRecord(club), FullTimePoint::ClubRecords};
+}
+
+// The coach's record with the match's score items for this season.
+template <class PendingBytes>
+PendingFile coachRecordFile(const fs::path& careerRoot, const MatchState& match, const SeasonRecord& season,
+                            const MatchVotes& votes, const FullTimeOptions& options, const PendingBytes& pendingBytes) {
+    const fs::path lists = rosterFolder(careerRoot);
+    const fs::path file = coachRecordPath(careerRoot, season.userName);
+    const auto* coachBytes = pendingBytes(file);
+    CoachRecord coach = coachBytes ? decodeCoachRecord(*coachBytes, file.string()) : readCoachRecord(file);
+    const int index = season.seasonNumber - 1;
+    if (index < 0 || index >= coach.seasons()) {
+        throw RecordFileError(file.string(), "no counters for season " + std::to_string(season.seasonNumber));
+    }
+    CoachMatch cm;
+    cm.own = season.controlledTeam != match.homeTeam() ? Side::Team2 : Side::Team1;
+    const auto odds = options.odds ? *options.odds : [&] {
+        const MatchOdds o = calcOdds(lists, match.homeTeam(), match.awayTeam(), "current22");
+        return std::pair<double, double>(parseOdds(o.homeOdds), o.awayOdds);
+    }();
+    cm.ownOdds = cm.own == Side::Team1 ? odds.first : odds.second;
+    cm.oppOdds = cm.own == Side::Team1 ? odds.second : odds.first;
+    for (std::size_t v = 0; v < 3; ++v) cm.mediaVotes[v] = votes.media[v].name;
+    cm.finalsOnGameForm = match.stage == MatchStage::Finals && match.coaching != Coaching::Nobody;
+    const auto add = coachScoreItems(match, cm);
+    for (std::size_t i = 0; i < add.size(); ++i) {
+        auto& counter = coach.seasonItems[i][static_cast<std::size_t>(index)];
+        counter = static_cast<std::int16_t>(counter + add[i]);
+    }
+    return {file, encodeCoachRecord(coach), FullTimePoint::CoachRecord};
+}
+
+// The medal votes of a season match into the season record.
+void storeMedalVotes(ResultDatabases& dbs, SeasonRecord& season, std::size_t week, const MatchPlace& place,
+                     const MatchVotes& votes, const fs::path& seasonFile) {
+    // A split round's second week follows the results of its first:
+    // the week's counter alone would write over their votes. This
+    // match's own row is stored already.
+    int slot = season.matchesPlayed;
+    if (season.calendar.weekEvents[week] == "Split Round Week 2") {
+        slot = dbs.db()
+                   .scalar("SELECT COUNT(*) FROM " + dbs.data("TeamResults") + " WHERE Type = ?1 AND Rnd = ?2",
+                           {std::string(storedKindText(place.kind)), place.round})
+                   .toInt() -
+               1;
+    }
+    if (slot < 0 || slot >= kVoteSlotsPerRound) {
+        throw RecordFileError(seasonFile.string(), "no medal votes for match " + std::to_string(slot + 1));
+    }
+    const int at = voteIndex(place.round, slot);
+    season.vote3Names[static_cast<std::size_t>(at)] = votes.medal[0];
+    season.vote2Names[static_cast<std::size_t>(at)] = votes.medal[1];
+    season.vote1Names[static_cast<std::size_t>(at)] = votes.medal[2];
+}
+
 }  // namespace
 
 std::string_view fullTimePointName(FullTimePoint p) {
@@ -394,74 +464,23 @@ FullTimeResult FullTimeSession::addOnce(const MatchState& match, int crowd, Rand
     }
 
     std::vector<PendingFile> files;
+    const auto pending = [this](const fs::path& file) { return pendingBytes(file); };
     step("updating the career's records", match, [&] {
         for (std::size_t s = 0; s < 2; ++s) {
             files.push_back(
                 {rosterFiles[s], encodeTeamListFor(rosterFiles[s], std::move(rosters[s])), FullTimePoint::RosterFiles});
         }
         if (place.kind != StoredKind::Pre && place.seasonPhase == SeasonPhase::Season) {
-            const auto& n = result.votes.nominations;
             for (Side side : {Side::Team1, Side::Team2}) {
-                const fs::path file = clubRecordPath(lists, match.club(side));
-                const auto* clubBytes = pendingBytes(file);
-                ClubRecord club = clubBytes ? decodeClubRecord(*clubBytes, file.string()) : readClubRecord(file);
-                if (place.round < 1 || place.round > kNominationRounds) {
-                    throw RecordFileError(file.string(), "no nominations for round " + std::to_string(place.round));
-                }
-                for (std::size_t k = 0; k < kNominationSlots; ++k) {
-                    club.bfVotes[k][static_cast<std::size_t>(place.round - 1)] =
-                        n[static_cast<std::size_t>(sideIndex(side))][k];
-                }
-                files.push_back({file, encodeClubRecord(club), FullTimePoint::ClubRecords});
+                files.push_back(clubNominationsFile(lists, match, side, place, result.votes, pending));
             }
             result.clubVotesPending = match.stage == MatchStage::Season &&
                                       (match.coaching == Coaching::Team1 || match.coaching == Coaching::Team2);
         }
         if (place.kind != StoredKind::Pre && userClubPlayed(match, season)) {
-            const fs::path file = coachRecordPath(careerRoot, season.userName);
-            const auto* coachBytes = pendingBytes(file);
-            CoachRecord coach = coachBytes ? decodeCoachRecord(*coachBytes, file.string()) : readCoachRecord(file);
-            const int index = season.seasonNumber - 1;
-            if (index < 0 || index >= coach.seasons()) {
-                throw RecordFileError(file.string(), "no counters for season " + std::to_string(season.seasonNumber));
-            }
-            CoachMatch cm;
-            cm.own = season.controlledTeam != match.homeTeam() ? Side::Team2 : Side::Team1;
-            const auto odds = options.odds ? *options.odds : [&] {
-                const MatchOdds o = calcOdds(lists, match.homeTeam(), match.awayTeam(), "current22");
-                return std::pair<double, double>(parseOdds(o.homeOdds), o.awayOdds);
-            }();
-            cm.ownOdds = cm.own == Side::Team1 ? odds.first : odds.second;
-            cm.oppOdds = cm.own == Side::Team1 ? odds.second : odds.first;
-            for (std::size_t v = 0; v < 3; ++v) cm.mediaVotes[v] = result.votes.media[v].name;
-            cm.finalsOnGameForm = match.stage == MatchStage::Finals && match.coaching != Coaching::Nobody;
-            const auto add = coachScoreItems(match, cm);
-            for (std::size_t i = 0; i < add.size(); ++i) {
-                auto& counter = coach.seasonItems[i][static_cast<std::size_t>(index)];
-                counter = static_cast<std::int16_t>(counter + add[i]);
-            }
-            files.push_back({file, encodeCoachRecord(coach), FullTimePoint::CoachRecord});
+            files.push_back(coachRecordFile(careerRoot, match, season, result.votes, options, pending));
         }
-        if (place.kind == StoredKind::Season) {
-            // A split round's second week follows the results of its first:
-            // the week's counter alone would write over their votes. This
-            // match's own row is stored already.
-            int slot = season.matchesPlayed;
-            if (season.calendar.weekEvents[week] == "Split Round Week 2") {
-                slot = dbs->db()
-                           .scalar("SELECT COUNT(*) FROM " + dbs->data("TeamResults") + " WHERE Type = ?1 AND Rnd = ?2",
-                                   {std::string(storedKindText(place.kind)), place.round})
-                           .toInt() -
-                       1;
-            }
-            if (slot < 0 || slot >= kVoteSlotsPerRound) {
-                throw RecordFileError(seasonFile.string(), "no medal votes for match " + std::to_string(slot + 1));
-            }
-            const int at = voteIndex(place.round, slot);
-            season.vote3Names[static_cast<std::size_t>(at)] = result.votes.medal[0];
-            season.vote2Names[static_cast<std::size_t>(at)] = result.votes.medal[1];
-            season.vote1Names[static_cast<std::size_t>(at)] = result.votes.medal[2];
-        }
+        if (place.kind == StoredKind::Season) storeMedalVotes(*dbs, season, week, place, result.votes, seasonFile);
         season.matchesPlayed = static_cast<std::int16_t>(season.matchesPlayed + 1);
         files.push_back({seasonFile, encodeSeasonRecord(season), FullTimePoint::SeasonRecord});
     });

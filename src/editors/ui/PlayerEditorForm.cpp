@@ -152,7 +152,57 @@ PlayerEditorForm::PlayerEditorForm(fs::path gameFolder, Random& random, QWidget*
     setModal(true);
 
     auto* root = new QVBoxLayout(this);
-    // Choosing a list, club and player.
+    buildChooser(root);
+
+    auto* body = new QHBoxLayout;
+    auto* left = new QVBoxLayout;
+    auto* pageBar = new QHBoxLayout;
+    cmdPrev_ = button(QStringLiteral("<"), "cmdPrevSeason", this);
+    cmdNext_ = button(QStringLiteral(">"), "cmdNextSeason", this);
+    pageCaption_ = new QLabel(this);
+    pageCaption_->setObjectName(QStringLiteral("lblPageCaption"));
+    pageCaption_->setStyleSheet(QStringLiteral("font-weight: bold;"));
+    pageBar->addWidget(cmdPrev_);
+    pageBar->addWidget(cmdNext_);
+    pageBar->addWidget(pageCaption_, 1);
+    left->addLayout(pageBar);
+    pages_ = new QStackedWidget(this);
+    pages_->setObjectName(QStringLiteral("pages"));
+    for (EditorPage p : {EditorPage::Details, EditorPage::Ratings, EditorPage::Development}) {
+        pages_->addWidget(buildPage(p));
+    }
+    left->addWidget(pages_, 1);
+    body->addLayout(left, 1);
+
+    body->addLayout(buildTemplateSide());
+    root->addLayout(body, 1);
+    addCloseRow(this, root);
+
+    connect(cmbTeamlist_, &QComboBox::currentIndexChanged, this, [this] {
+        if (listsReady_) getTeams();
+    });
+    connect(cmbTeam_, &QComboBox::activated, this, &PlayerEditorForm::clubChosen);
+    connect(cmbPlayer_, &QComboBox::currentIndexChanged, this, &PlayerEditorForm::playerChosen);
+    connect(cmdBegin_, &QPushButton::clicked, this, &PlayerEditorForm::openPlayer);
+    connect(cmdSave_, &QPushButton::clicked, this, &PlayerEditorForm::savePlayer);
+    connect(cmdPrev_, &QPushButton::clicked, this, [this] { cyclePage(-1); });
+    connect(cmdNext_, &QPushButton::clicked, this, [this] { cyclePage(1); });
+
+    getTeamLists();
+    getTemplates();
+    try {
+        locations_ = storeLocations(gameFolder_ / pathFromName(kDataFolder));
+    } catch (const std::exception&) {
+        // The location button says so when it is pressed.
+    }
+    keepPlaceWhenHidden();
+    showPages(false);
+}
+
+PlayerEditorForm::~PlayerEditorForm() = default;
+
+// Choosing a list, club and player, and the actions on them.
+void PlayerEditorForm::buildChooser(QVBoxLayout* root) {
     auto* chooser = new QGridLayout;
     cmbTeamlist_ = new QComboBox(this);
     cmbTeamlist_->setObjectName(QStringLiteral("cmbTeamlist"));
@@ -203,28 +253,16 @@ PlayerEditorForm::PlayerEditorForm(fs::path gameFolder, Random& random, QWidget*
     actions->addStretch(1);
     root->addLayout(chooser);
     root->addLayout(actions);
+    connect(cmdCopy, &QPushButton::clicked, this, &PlayerEditorForm::copyList);
+    connect(cmdImport, &QPushButton::clicked, this, [this] {
+        if (cmbTeamlist_->currentIndex() >= 0) openImport_(this, fromQString(cmbTeamlist_->currentText()));
+    });
+    connect(cmdDelete, &QPushButton::clicked, this, &PlayerEditorForm::deletePlayer);
+    connect(cmdDeleteTeam, &QPushButton::clicked, this, &PlayerEditorForm::deleteClub);
+}
 
-    auto* body = new QHBoxLayout;
-    auto* left = new QVBoxLayout;
-    auto* pageBar = new QHBoxLayout;
-    cmdPrev_ = button(QStringLiteral("<"), "cmdPrevSeason", this);
-    cmdNext_ = button(QStringLiteral(">"), "cmdNextSeason", this);
-    pageCaption_ = new QLabel(this);
-    pageCaption_->setObjectName(QStringLiteral("lblPageCaption"));
-    pageCaption_->setStyleSheet(QStringLiteral("font-weight: bold;"));
-    pageBar->addWidget(cmdPrev_);
-    pageBar->addWidget(cmdNext_);
-    pageBar->addWidget(pageCaption_, 1);
-    left->addLayout(pageBar);
-    pages_ = new QStackedWidget(this);
-    pages_->setObjectName(QStringLiteral("pages"));
-    for (EditorPage p : {EditorPage::Details, EditorPage::Ratings, EditorPage::Development}) {
-        pages_->addWidget(buildPage(p));
-    }
-    left->addWidget(pages_, 1);
-    body->addLayout(left, 1);
-
-    // Template fills, target year and overall.
+// Template fills, target year and overall.
+QVBoxLayout* PlayerEditorForm::buildTemplateSide() {
     auto* side = new QVBoxLayout;
     auto* frame = new QGroupBox(QStringLiteral("Auto Generate from Template"), this);
     frame->setObjectName(QStringLiteral("fraGenerate"));
@@ -285,41 +323,11 @@ PlayerEditorForm::PlayerEditorForm(fs::path gameFolder, Random& random, QWidget*
     note->setWordWrap(true);
     side->addWidget(note);
     side->addStretch();
-    body->addLayout(side);
-    root->addLayout(body, 1);
-    addCloseRow(this, root);
-
-    connect(cmbTeamlist_, &QComboBox::currentIndexChanged, this, [this] {
-        if (listsReady_) getTeams();
-    });
-    connect(cmbTeam_, &QComboBox::activated, this, &PlayerEditorForm::clubChosen);
-    connect(cmbPlayer_, &QComboBox::currentIndexChanged, this, &PlayerEditorForm::playerChosen);
-    connect(cmdBegin_, &QPushButton::clicked, this, &PlayerEditorForm::openPlayer);
-    connect(cmdSave_, &QPushButton::clicked, this, &PlayerEditorForm::savePlayer);
-    connect(cmdPrev_, &QPushButton::clicked, this, [this] { cyclePage(-1); });
-    connect(cmdNext_, &QPushButton::clicked, this, [this] { cyclePage(1); });
     connect(cmdCalc, &QPushButton::clicked, this, &PlayerEditorForm::calcOverall);
     connect(cmdFill, &QPushButton::clicked, this, [this] { fill(false); });
     connect(cmdFillAll, &QPushButton::clicked, this, [this] { fill(true); });
-    connect(cmdCopy, &QPushButton::clicked, this, &PlayerEditorForm::copyList);
-    connect(cmdImport, &QPushButton::clicked, this, [this] {
-        if (cmbTeamlist_->currentIndex() >= 0) openImport_(this, fromQString(cmbTeamlist_->currentText()));
-    });
-    connect(cmdDelete, &QPushButton::clicked, this, &PlayerEditorForm::deletePlayer);
-    connect(cmdDeleteTeam, &QPushButton::clicked, this, &PlayerEditorForm::deleteClub);
-
-    getTeamLists();
-    getTemplates();
-    try {
-        locations_ = storeLocations(gameFolder_ / pathFromName(kDataFolder));
-    } catch (const std::exception&) {
-        // The location button says so when it is pressed.
-    }
-    keepPlaceWhenHidden();
-    showPages(false);
+    return side;
 }
-
-PlayerEditorForm::~PlayerEditorForm() = default;
 
 QWidget* PlayerEditorForm::buildPage(EditorPage page) {
     auto* w = new QWidget(pages_);

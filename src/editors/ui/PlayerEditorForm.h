@@ -21,6 +21,7 @@ class QLineEdit;
 class QPushButton;
 class QSlider;
 class QStackedWidget;
+class QVBoxLayout;
 
 namespace quendara {
 
@@ -43,6 +44,8 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    void buildChooser(QVBoxLayout* root);
+    QVBoxLayout* buildTemplateSide();
     QWidget* buildPage(EditorPage page);
     void getTeamLists();
     void getTeams();

@@ -118,6 +118,37 @@ StatsToRatingsForm::StatsToRatingsForm(fs::path gameFolder, std::string defaultL
     for (QPushButton* b : resets_) left->addWidget(b);
     left->addStretch();
 
+    buildMapStats(root);
+    buildMapPlayers(root);
+
+    connect(cmdImport, &QPushButton::clicked, this, &StatsToRatingsForm::importStats);
+    connect(cmbTeamList_, &QComboBox::currentIndexChanged, this, [this] {
+        fillMapSources();
+        updateButtons();
+    });
+    connect(cmbTable_, &QComboBox::currentIndexChanged, this, [this] { fillRatings(); });
+    connect(cmdMatch_, &QPushButton::clicked, this, [this] {
+        if (mappedTable_ != fromQString(cmbTable_->currentText())) fillRatings();
+        framMap2_->hide();
+        framMap_->show();
+        fitWindowToPage(this);
+    });
+    connect(cmdMapPlayers_, &QPushButton::clicked, this, &StatsToRatingsForm::mapPlayers);
+    connect(cmdRatings_, &QPushButton::clicked, this, &StatsToRatingsForm::changeRatings);
+    connect(resets_[0], &QPushButton::clicked, this, [this] { reset(ResetGroup::Both); });
+    connect(resets_[1], &QPushButton::clicked, this, [this] { reset(ResetGroup::Mapped); });
+    connect(resets_[2], &QPushButton::clicked, this, [this] { reset(ResetGroup::NotMapped); });
+
+    getRosters();
+    {
+        const QSignalBlocker block(cmbTeamList_);
+        selectText(cmbTeamList_, toQString(defaultList));
+    }
+    fillMapSources();
+    updateButtons();
+}
+
+void StatsToRatingsForm::buildMapStats(QHBoxLayout* root) {
     // Map Stats: one list per statistic, the limits and the mode.
     framMap_ = new QGroupBox(QStringLiteral("Map Stats"), this);
     framMap_->setObjectName(QStringLiteral("framMap"));
@@ -161,7 +192,13 @@ StatsToRatingsForm::StatsToRatingsForm(fs::path gameFolder, std::string defaultL
     mapBox->addLayout(limits);
     framMap_->hide();
     root->addWidget(framMap_, 1);
+    connect(cmdClose, &QPushButton::clicked, this, [this] {
+        framMap_->hide();
+        fitWindowToPage(this);
+    });
+}
 
+void StatsToRatingsForm::buildMapPlayers(QHBoxLayout* root) {
     // Map Players: the names the roster list lacks.
     framMap2_ = new QGroupBox(QStringLiteral("Map Players"), this);
     framMap2_->setObjectName(QStringLiteral("framMap2"));
@@ -186,41 +223,11 @@ StatsToRatingsForm::StatsToRatingsForm(fs::path gameFolder, std::string defaultL
     playersBox->addLayout(playersRow);
     framMap2_->hide();
     root->addWidget(framMap2_, 1);
-
-    connect(cmdImport, &QPushButton::clicked, this, &StatsToRatingsForm::importStats);
-    connect(cmbTeamList_, &QComboBox::currentIndexChanged, this, [this] {
-        fillMapSources();
-        updateButtons();
-    });
-    connect(cmbTable_, &QComboBox::currentIndexChanged, this, [this] { fillRatings(); });
-    connect(cmdMatch_, &QPushButton::clicked, this, [this] {
-        if (mappedTable_ != fromQString(cmbTable_->currentText())) fillRatings();
-        framMap2_->hide();
-        framMap_->show();
-        fitWindowToPage(this);
-    });
-    connect(cmdClose, &QPushButton::clicked, this, [this] {
-        framMap_->hide();
-        fitWindowToPage(this);
-    });
-    connect(cmdMapPlayers_, &QPushButton::clicked, this, &StatsToRatingsForm::mapPlayers);
     connect(cmdClose2, &QPushButton::clicked, this, [this] {
         framMap2_->hide();
         fitWindowToPage(this);
     });
     connect(cmdFixNames, &QPushButton::clicked, this, &StatsToRatingsForm::fixNames);
-    connect(cmdRatings_, &QPushButton::clicked, this, &StatsToRatingsForm::changeRatings);
-    connect(resets_[0], &QPushButton::clicked, this, [this] { reset(ResetGroup::Both); });
-    connect(resets_[1], &QPushButton::clicked, this, [this] { reset(ResetGroup::Mapped); });
-    connect(resets_[2], &QPushButton::clicked, this, [this] { reset(ResetGroup::NotMapped); });
-
-    getRosters();
-    {
-        const QSignalBlocker block(cmbTeamList_);
-        selectText(cmbTeamList_, toQString(defaultList));
-    }
-    fillMapSources();
-    updateButtons();
 }
 
 void StatsToRatingsForm::fail(const std::exception& e) { sink_({EditorMessage::Icon::Critical, kTitle, e.what()}); }

@@ -18,6 +18,7 @@
 #include "editors/ui/EditorMessageBox.h"
 
 class QCheckBox;
+class QHBoxLayout;
 class QComboBox;
 class QGroupBox;
 class QLabel;
@@ -49,6 +50,8 @@ public:
     const std::vector<std::string>& missing() const { return missing_; }
 
 private:
+    void buildMapStats(QHBoxLayout* root);
+    void buildMapPlayers(QHBoxLayout* root);
     void getRosters();
     void importStats();
     void getTables();

@@ -353,24 +353,58 @@ PortalForm::PortalForm(CareerState& state, const fs::path& gameRoot, Settings& s
     week_ = std::make_unique<CareerWeek>(state, gameRoot, settings, random, *this, std::move(taskTable));
 }
 
-void PortalForm::build() {
-    // Three columns under the week's heading: the week's tasks with the
-    // injuries and reports below them, the calendar and fixture at full
-    // height, the cup tree, ladder and finals at full height so that all
-    // eighteen clubs show. The window keeps one size that fits a laptop's
-    // screen; a panel with more than it can show scrolls inside.
-    lblWeek_ = new QLabel;
-    lblWeek_->setObjectName("lblWeek");
-    QFont bold = lblWeek_->font();
-    bold.setBold(true);
-    bold.setPointSizeF(bold.pointSizeF() * 1.2);
-    lblWeek_->setFont(bold);
-    lblWeek_->setWordWrap(true);
+namespace {
 
-    auto* left = new QVBoxLayout;
-    QWidget* tasks = buildTaskFrames();
-    left->addWidget(tasks);
+// Label names of a column: home and away of each match.
+std::vector<std::string> pairs(const std::string& home, const std::string& away, int from, int to) {
+    std::vector<std::string> names;
+    for (int i = from; i <= to; ++i) {
+        names.push_back(home + std::to_string(i));
+        names.push_back(away + std::to_string(i));
+    }
+    return names;
+}
 
+std::vector<std::string> join(std::vector<std::string> a, const std::vector<std::string>& b) {
+    a.insert(a.end(), b.begin(), b.end());
+    return a;
+}
+
+// The developer's buttons scroll in a few rows' room: the week's tasks and
+// the injuries keep theirs.
+QWidget* scrolledTempOnly(QWidget* tempOnly) {
+    if (tempOnly->findChildren<QPushButton*>().empty()) return tempOnly;
+    auto* scroll = new QScrollArea;
+    scroll->setObjectName("scrollTempOnly");
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setWidgetResizable(true);
+    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    scroll->setWidget(tempOnly);
+    const int bar = scroll->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, scroll);
+    scroll->setMinimumWidth(tempOnly->sizeHint().width() + bar);
+    scroll->setFixedHeight(std::min(tempOnly->sizeHint().height(), 150));
+    return scroll;
+}
+
+}  // namespace
+
+std::vector<PortalForm::TreeColumn> PortalForm::preTreeColumns() {
+    return {{"Group A", pairs("lblgroupAHTeam", "lblgroupAATeam", 0, 4)},
+            {"Group B", pairs("lblgroupBHTeam", "lblgroupBATeam", 0, 3)},
+            {"Week 2", join(pairs("lblgroupAHTeamW2", "lblgroupAATeamW2", 0, 1),
+                            pairs("lblgroupBHTeamW2", "lblgroupBATeamW2", 0, 1))},
+            {"Week 3", {"lblgroupAHTeamW30", "lblgroupAATeamW30", "lblgroupBHTeamW30", "lblgroupBATeamW30"}},
+            {"Week 4", {"lblgroupAHTeamW4", "lblgroupBHTeamW4"}}};
+}
+
+std::vector<PortalForm::TreeColumn> PortalForm::finalsTreeColumns() {
+    return {{"WEEK 1: Qualifying Finals and Elimination Finals", pairs("lblfinalsW1H", "lblfinalsW1A", 0, 3)},
+            {"WEEK 2: Semi Finals", pairs("lblfinalsW2H", "lblfinalsW2A", 0, 1)},
+            {"WEEK 3: Preliminary Finals", pairs("lblfinalsW3H", "lblfinalsW3A", 0, 1)},
+            {"WEEK 4: Grand Final", pairs("lblfinalsW4H", "lblfinalsW4A", 0, 0)}};
+}
+
+void PortalForm::addProgressParts(QVBoxLayout* left) {
     framLoading_ = new QGroupBox;
     framLoading_->setObjectName("framLoading");
     auto* loading = new QVBoxLayout(framLoading_);
@@ -403,23 +437,28 @@ void PortalForm::build() {
     framPending_->hide();
     connect(retry, &QPushButton::clicked, this, &PortalForm::runPendingJobs);
     left->addWidget(framPending_);
-    QWidget* tempOnly = buildTempOnly();
-    if (tempOnly->findChildren<QPushButton*>().empty()) {
-        left->addWidget(tempOnly);
-    } else {
-        // The developer's buttons scroll in a few rows' room: the week's
-        // tasks and the injuries keep theirs.
-        auto* scroll = new QScrollArea;
-        scroll->setObjectName("scrollTempOnly");
-        scroll->setFrameShape(QFrame::NoFrame);
-        scroll->setWidgetResizable(true);
-        scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-        scroll->setWidget(tempOnly);
-        const int bar = scroll->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, scroll);
-        scroll->setMinimumWidth(tempOnly->sizeHint().width() + bar);
-        scroll->setFixedHeight(std::min(tempOnly->sizeHint().height(), 150));
-        left->addWidget(scroll);
-    }
+}
+
+void PortalForm::build() {
+    // Three columns under the week's heading: the week's tasks with the
+    // injuries and reports below them, the calendar and fixture at full
+    // height, the cup tree, ladder and finals at full height so that all
+    // eighteen clubs show. The window keeps one size that fits a laptop's
+    // screen; a panel with more than it can show scrolls inside.
+    lblWeek_ = new QLabel;
+    lblWeek_->setObjectName("lblWeek");
+    QFont bold = lblWeek_->font();
+    bold.setBold(true);
+    bold.setPointSizeF(bold.pointSizeF() * 1.2);
+    lblWeek_->setFont(bold);
+    lblWeek_->setWordWrap(true);
+
+    auto* left = new QVBoxLayout;
+    QWidget* tasks = buildTaskFrames();
+    left->addWidget(tasks);
+
+    addProgressParts(left);
+    left->addWidget(scrolledTempOnly(buildTempOnly()));
     auto* leftBox = new QWidget;
     leftBox->setLayout(left);
     left->setContentsMargins(0, 0, 0, 0);
@@ -444,34 +483,10 @@ void PortalForm::build() {
 
     auto* middle = new QVBoxLayout;
     middle->addWidget(buildGroup(2, {buildFixtures(), buildEvents()}), 1);
-    // Label names of a column: home and away of each match.
-    auto pairs = [](const std::string& home, const std::string& away, int from, int to) {
-        std::vector<std::string> names;
-        for (int i = from; i <= to; ++i) {
-            names.push_back(home + std::to_string(i));
-            names.push_back(away + std::to_string(i));
-        }
-        return names;
-    };
-    auto join = [](std::vector<std::string> a, const std::vector<std::string>& b) {
-        a.insert(a.end(), b.begin(), b.end());
-        return a;
-    };
-    const std::vector<TreeColumn> preColumns = {
-        {"Group A", pairs("lblgroupAHTeam", "lblgroupAATeam", 0, 4)},
-        {"Group B", pairs("lblgroupBHTeam", "lblgroupBATeam", 0, 3)},
-        {"Week 2", join(pairs("lblgroupAHTeamW2", "lblgroupAATeamW2", 0, 1),
-                        pairs("lblgroupBHTeamW2", "lblgroupBATeamW2", 0, 1))},
-        {"Week 3", {"lblgroupAHTeamW30", "lblgroupAATeamW30", "lblgroupBHTeamW30", "lblgroupBATeamW30"}},
-        {"Week 4", {"lblgroupAHTeamW4", "lblgroupBHTeamW4"}}};
-    const std::vector<TreeColumn> finalsColumns = {
-        {"WEEK 1: Qualifying Finals and Elimination Finals", pairs("lblfinalsW1H", "lblfinalsW1A", 0, 3)},
-        {"WEEK 2: Semi Finals", pairs("lblfinalsW2H", "lblfinalsW2A", 0, 1)},
-        {"WEEK 3: Preliminary Finals", pairs("lblfinalsW3H", "lblfinalsW3A", 0, 1)},
-        {"WEEK 4: Grand Final", pairs("lblfinalsW4H", "lblfinalsW4A", 0, 0)}};
-    QWidget* right = buildGroup(3, {buildTree("panelPreTree", preColumns, "lblpreWinner",
-                                              "Note: Team with lowest winning margin is also eliminated after Week 1"),
-                                    buildLadder(), buildTree("panelFinalsTree", finalsColumns, "lblGrannyWinner", {})});
+    QWidget* right =
+        buildGroup(3, {buildTree("panelPreTree", preTreeColumns(), "lblpreWinner",
+                                 "Note: Team with lowest winning margin is also eliminated after Week 1"),
+                       buildLadder(), buildTree("panelFinalsTree", finalsTreeColumns(), "lblGrannyWinner", {})});
 
     // The two panel columns share the room in fixed parts: what a panel
     // shows (a long event, a wide tree) never widens or squeezes another.

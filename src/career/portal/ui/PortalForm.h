@@ -23,6 +23,7 @@ class QLabel;
 class QProgressBar;
 class QPushButton;
 class QTableWidget;
+class QVBoxLayout;
 
 namespace quendara {
 
@@ -81,6 +82,7 @@ private:
                WeekTaskTable taskTable, PortalLinks links, PortalDialogs dialogs, QWidget* parent);
 
     void build();
+    void addProgressParts(QVBoxLayout* left);
     QWidget* buildTaskFrames();
     QWidget* buildEvents();
     QWidget* buildFixtures();
@@ -91,6 +93,8 @@ private:
     };
     QWidget* buildTree(const char* name, const std::vector<TreeColumn>& columns, const char* winner,
                        const QString& note);
+    static std::vector<TreeColumn> preTreeColumns();
+    static std::vector<TreeColumn> finalsTreeColumns();
     QWidget* buildLadder();
     QWidget* buildGrid(const char* panel, const char* grid);
     QWidget* buildGroup(int group, const std::vector<QWidget*>& panels);

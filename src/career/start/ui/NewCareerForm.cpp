@@ -80,62 +80,9 @@ NewCareerForm::NewCareerForm(std::filesystem::path gameRoot, Settings& settings,
     heading->setObjectName("lblTitle");
     heading->setStyleSheet("font-size: 24px; font-weight: bold;");
 
-    auto* career = new QGroupBox("Career", inputs_);
-    career->setObjectName("fraCareer");
-    txtSeasonName_ = new QLineEdit("Career01", career);
-    txtSeasonName_->setObjectName("txtSeasonName");
-    txtUserName_ = new QLineEdit("Player1", career);
-    txtUserName_->setObjectName("txtUserName");
-    cmbSeasonControl_ = new QComboBox(career);
-    cmbSeasonControl_->setObjectName("cmbSeasonControl");
-    for (const std::string& club : leagueClubs()) cmbSeasonControl_->addItem(toQString(club));
-    cmbTeamlist_ = new QComboBox(career);
-    cmbTeamlist_->setObjectName("cmbTeamlist");
-    cmbSettings_ = new QComboBox(career);
-    cmbSettings_->setObjectName("cmbSettings");
-    // Pick-only: the fixture needs 23 rounds, the match 5 to 20 minutes.
-    cSeasonLength_ = new QComboBox(career);
-    cSeasonLength_->setObjectName("cSeasonLength");
-    cSeasonLength_->addItem("23");
-    cSeasonQuarterLength_ = new QComboBox(career);
-    cSeasonQuarterLength_->setObjectName("cSeasonQuarterLength");
-    for (const char* minutes : {"5", "10", "15", "20"}) cSeasonQuarterLength_->addItem(minutes);
-    cSeasonQuarterLength_->setCurrentText("20");
-    auto* careerForm = new QFormLayout(career);
-    careerForm->addRow("New Career Name:", txtSeasonName_);
-    careerForm->addRow("Your Name:", txtUserName_);
-    careerForm->addRow("Team to manage:", cmbSeasonControl_);
-    careerForm->addRow("Roster Slot to Use:", cmbTeamlist_);
-    careerForm->addRow("Settings file", cmbSettings_);
-    careerForm->addRow("Season Length:", cSeasonLength_);
-    careerForm->addRow("Quarter Length:", cSeasonQuarterLength_);
-
-    auto* schedule = new QGroupBox("Schedule Type:", inputs_);
-    schedule->setObjectName("fraSchedule");
-    optBlockBustersSchedule_ = new QRadioButton("Blockbusters", schedule);
-    optBlockBustersSchedule_->setObjectName("optBlockBustersSchedule");
-    optBlockBustersSchedule_->setChecked(true);
-    optRandomSchedule_ = new QRadioButton("Random", schedule);
-    optRandomSchedule_->setObjectName("optRandomSchedule");
-    chkStart_ = new QCheckBox("Start with real-life schedule", schedule);
-    chkStart_->setObjectName("chkStart");
-    auto* scheduleLayout = new QVBoxLayout(schedule);
-    scheduleLayout->addWidget(optBlockBustersSchedule_);
-    scheduleLayout->addWidget(optRandomSchedule_);
-    scheduleLayout->addWidget(chkStart_);
-
-    auto* options = new QGroupBox("Options", inputs_);
-    options->setObjectName("fraOptions");
-    chkSwitch_ = yesBox(options, "chkSwitch");
-    chkPressConf_ = yesBox(options, "chkPressConf");
-    chkRedraft_ = yesBox(options, "chkRedraft");
-    chkSacked_ = yesBox(options, "chkSacked");
-    auto* optionsForm = new QFormLayout(options);
-    optionsForm->addRow("Switch Teams?", chkSwitch_);
-    optionsForm->addRow("After Match Press Conference?", chkPressConf_);
-    optionsForm->addRow("Re-draft Entire League?", chkRedraft_);
-    optionsForm->addRow("Can Get Sacked?", chkSacked_);
-
+    QGroupBox* career = buildCareerBox();
+    QGroupBox* schedule = buildScheduleBox();
+    QGroupBox* options = buildOptionsBox();
     auto* note = new QLabel(
         "Note: If you want to start a career by redrafting all players then use the 'Redraft Players' Utility "
         "found on the main menu",
@@ -155,24 +102,7 @@ NewCareerForm::NewCareerForm(std::filesystem::path gameRoot, Settings& settings,
     inputsLayout->addLayout(columns);
     inputsLayout->addWidget(note);
 
-    frmprogress_ = new QGroupBox("Please Wait...", this);
-    frmprogress_->setObjectName("frmprogress");
-    auto* patience = new QLabel("Creating a career takes a long time, please be patient...", frmprogress_);
-    patience->setObjectName("lblPatience");
-    progressBar1_ = new QProgressBar(frmprogress_);
-    progressBar1_->setObjectName("ProgressBar1");
-    progressBar1_->setRange(0, 100);
-    lblstatus_ = new QLabel(frmprogress_);
-    lblstatus_->setObjectName("lblstatus");
-    // While the career is made the progress takes the fields' place, its
-    // lines in the middle of it.
-    auto* progressLayout = new QVBoxLayout(frmprogress_);
-    progressLayout->addStretch();
-    progressLayout->addWidget(patience);
-    progressLayout->addWidget(progressBar1_);
-    progressLayout->addWidget(lblstatus_);
-    progressLayout->addStretch();
-    frmprogress_->hide();
+    buildProgressFrame();
 
     cmdBegin_ = new QPushButton("Begin", this);
     cmdBegin_->setObjectName("cmdBegin");
@@ -214,6 +144,92 @@ NewCareerForm::NewCareerForm(std::filesystem::path gameRoot, Settings& settings,
         frmprogress_->setVisible(i == 1);
     });
     inputs_->show();
+    frmprogress_->hide();
+}
+
+QGroupBox* NewCareerForm::buildCareerBox() {
+    auto* career = new QGroupBox("Career", inputs_);
+    career->setObjectName("fraCareer");
+    txtSeasonName_ = new QLineEdit("Career01", career);
+    txtSeasonName_->setObjectName("txtSeasonName");
+    txtUserName_ = new QLineEdit("Player1", career);
+    txtUserName_->setObjectName("txtUserName");
+    cmbSeasonControl_ = new QComboBox(career);
+    cmbSeasonControl_->setObjectName("cmbSeasonControl");
+    for (const std::string& club : leagueClubs()) cmbSeasonControl_->addItem(toQString(club));
+    cmbTeamlist_ = new QComboBox(career);
+    cmbTeamlist_->setObjectName("cmbTeamlist");
+    cmbSettings_ = new QComboBox(career);
+    cmbSettings_->setObjectName("cmbSettings");
+    // Pick-only: the fixture needs 23 rounds, the match 5 to 20 minutes.
+    cSeasonLength_ = new QComboBox(career);
+    cSeasonLength_->setObjectName("cSeasonLength");
+    cSeasonLength_->addItem("23");
+    cSeasonQuarterLength_ = new QComboBox(career);
+    cSeasonQuarterLength_->setObjectName("cSeasonQuarterLength");
+    for (const char* minutes : {"5", "10", "15", "20"}) cSeasonQuarterLength_->addItem(minutes);
+    cSeasonQuarterLength_->setCurrentText("20");
+    auto* careerForm = new QFormLayout(career);
+    careerForm->addRow("New Career Name:", txtSeasonName_);
+    careerForm->addRow("Your Name:", txtUserName_);
+    careerForm->addRow("Team to manage:", cmbSeasonControl_);
+    careerForm->addRow("Roster Slot to Use:", cmbTeamlist_);
+    careerForm->addRow("Settings file", cmbSettings_);
+    careerForm->addRow("Season Length:", cSeasonLength_);
+    careerForm->addRow("Quarter Length:", cSeasonQuarterLength_);
+    return career;
+}
+
+QGroupBox* NewCareerForm::buildScheduleBox() {
+    auto* schedule = new QGroupBox("Schedule Type:", inputs_);
+    schedule->setObjectName("fraSchedule");
+    optBlockBustersSchedule_ = new QRadioButton("Blockbusters", schedule);
+    optBlockBustersSchedule_->setObjectName("optBlockBustersSchedule");
+    optBlockBustersSchedule_->setChecked(true);
+    optRandomSchedule_ = new QRadioButton("Random", schedule);
+    optRandomSchedule_->setObjectName("optRandomSchedule");
+    chkStart_ = new QCheckBox("Start with real-life schedule", schedule);
+    chkStart_->setObjectName("chkStart");
+    auto* scheduleLayout = new QVBoxLayout(schedule);
+    scheduleLayout->addWidget(optBlockBustersSchedule_);
+    scheduleLayout->addWidget(optRandomSchedule_);
+    scheduleLayout->addWidget(chkStart_);
+    return schedule;
+}
+
+QGroupBox* NewCareerForm::buildOptionsBox() {
+    auto* options = new QGroupBox("Options", inputs_);
+    options->setObjectName("fraOptions");
+    chkSwitch_ = yesBox(options, "chkSwitch");
+    chkPressConf_ = yesBox(options, "chkPressConf");
+    chkRedraft_ = yesBox(options, "chkRedraft");
+    chkSacked_ = yesBox(options, "chkSacked");
+    auto* optionsForm = new QFormLayout(options);
+    optionsForm->addRow("Switch Teams?", chkSwitch_);
+    optionsForm->addRow("After Match Press Conference?", chkPressConf_);
+    optionsForm->addRow("Re-draft Entire League?", chkRedraft_);
+    optionsForm->addRow("Can Get Sacked?", chkSacked_);
+    return options;
+}
+
+void NewCareerForm::buildProgressFrame() {
+    frmprogress_ = new QGroupBox("Please Wait...", this);
+    frmprogress_->setObjectName("frmprogress");
+    auto* patience = new QLabel("Creating a career takes a long time, please be patient...", frmprogress_);
+    patience->setObjectName("lblPatience");
+    progressBar1_ = new QProgressBar(frmprogress_);
+    progressBar1_->setObjectName("ProgressBar1");
+    progressBar1_->setRange(0, 100);
+    lblstatus_ = new QLabel(frmprogress_);
+    lblstatus_->setObjectName("lblstatus");
+    // While the career is made the progress takes the fields' place, its
+    // lines in the middle of it.
+    auto* progressLayout = new QVBoxLayout(frmprogress_);
+    progressLayout->addStretch();
+    progressLayout->addWidget(patience);
+    progressLayout->addWidget(progressBar1_);
+    progressLayout->addWidget(lblstatus_);
+    progressLayout->addStretch();
     frmprogress_->hide();
 }
 

@@ -57,6 +57,10 @@ private:
     void testSchedule();
     NewCareer chosen() const;
     void showBuilding(bool building);
+    QGroupBox* buildCareerBox();
+    QGroupBox* buildScheduleBox();
+    QGroupBox* buildOptionsBox();
+    void buildProgressFrame();
 
     std::filesystem::path gameRoot_;
     Settings& settings_;
