@@ -49,7 +49,7 @@ TEST(IncludeLayers, FaultsNameFileLineAndInclude) {
         // upward, from a nested folder of the lowest layer
         {"data/schema/S.cpp",
          "// one\n  #  include \"market/ContractValue.h\"\n",
-         {"data/schema/S.cpp:2: market/ContractValue.h (includes market, above data)"}},
+         {"data/schema/S.cpp:2: market/ContractValue.h (includes market, above data/schema)"}},
         // sideways between two layers of one subsystem
         {"match/engine/E.h",
          "#include \"match/coach/Stars.h\"\n",
@@ -59,11 +59,58 @@ TEST(IncludeLayers, FaultsNameFileLineAndInclude) {
         // but not the forms of a higher layer
         {"tables/ui/T.cpp",
          "#include \"editors/ui/FormParts.h\"\n",
-         {"tables/ui/T.cpp:1: editors/ui/FormParts.h (includes editors, above tables)"}},
-        // and logic never includes a form, even its own
+         {"tables/ui/T.cpp:1: editors/ui/FormParts.h (includes editors/ui, above tables)"}},
+        // and logic never includes a form, even its own (the editors' forms
+        // are a layer above all their rooms)
         {"editors/L.cpp",
          "#include \"editors/ui/FormParts.h\"\n",
-         {"editors/L.cpp:1: editors/ui/FormParts.h (logic includes a form)"}},
+         {"editors/L.cpp:1: editors/ui/FormParts.h (includes editors/ui, above editors)"}},
+        {"data/L.cpp",
+         "#include \"data/ui/GridView.h\"\n",
+         {"data/L.cpp:1: data/ui/GridView.h (logic includes a form)"}},
+        // the data's rooms: files, databases, schemas, records; its forms
+        // stay with the base
+        {"data/records/R.cpp",
+         "#include \"data/db/Database.h\"\n#include \"data/files/RecordIO.h\"\n#include \"data/Random.h\"\n"
+         "#include \"data/schema/CareerSchemas.h\"\n",
+         {}},
+        {"data/files/F.cpp",
+         "#include \"data/db/Database.h\"\n#include \"data/GameError.h\"\n",
+         {"data/files/F.cpp:1: data/db/Database.h (includes data/db, above data/files)"}},
+        {"data/db/D.cpp",
+         "#include \"data/files/Staging.h\"\n#include \"data/records/TeamList.h\"\n",
+         {"data/db/D.cpp:2: data/records/TeamList.h (includes data/records, above data/db)"}},
+        {"data/schema/S.cpp",
+         "#include \"data/db/Database.h\"\n#include \"data/records/PlayerRecord.h\"\n",
+         {"data/schema/S.cpp:2: data/records/PlayerRecord.h (includes data/records, above data/schema)"}},
+        {"data/GameFolder.cpp",
+         "#include \"data/FileNames.h\"\n#include \"data/files/RecordIO.h\"\n",
+         {"data/GameFolder.cpp:2: data/files/RecordIO.h (includes data/files, above data)"}},
+        {"data/ui/G.cpp",
+         "#include \"data/Grid.h\"\n#include \"data/db/Database.h\"\n",
+         {"data/ui/G.cpp:2: data/db/Database.h (includes data/db, above data)"}},
+        // the editors' rooms, by what they edit; their forms above them all
+        {"editors/ui/F.cpp",
+         "#include \"editors/roster/RosterSlot.h\"\n#include \"editors/players/PlayerSheet.h\"\n"
+         "#include \"editors/tables/InjuryEditor.h\"\n#include \"editors/factory/PlayerFactory.h\"\n"
+         "#include \"editors/EditorMessage.h\"\n",
+         {}},
+        {"editors/factory/P.cpp",
+         "#include \"editors/players/TemplateLibrary.h\"\n#include \"editors/roster/RosterImport.h\"\n",
+         {}},
+        {"editors/tables/T.cpp", "#include \"editors/roster/RosterEditing.h\"\n", {}},
+        {"editors/roster/R.cpp",
+         "#include \"editors/EditorMessage.h\"\n#include \"editors/players/PlayerSheet.h\"\n"
+         "#include \"editors/ui/FormParts.h\"\n",
+         {"editors/roster/R.cpp:2: editors/players/PlayerSheet.h (includes editors/players, above editors/roster)",
+          "editors/roster/R.cpp:3: editors/ui/FormParts.h (includes editors/ui, above editors/roster)"}},
+        {"editors/players/P.cpp",
+         "#include \"editors/factory/PlayerFactory.h\"\n",
+         {"editors/players/P.cpp:1: editors/factory/PlayerFactory.h (includes editors/factory, above "
+          "editors/players)"}},
+        {"editors/EditorSupport.h",
+         "#include \"editors/tables/InjuryEditor.h\"\n",
+         {"editors/EditorSupport.h:1: editors/tables/InjuryEditor.h (includes editors/tables, above editors)"}},
         // the career's rooms are layers of their own, above the career's shared headers
         {"career/week/W.cpp",
          "#include \"career/records/SeasonRecord.h\"\n#include \"career/CareerState.h\"\n"
