@@ -178,10 +178,8 @@ QString number(double v) { return QString::number(v, 'g', 10); }
 
 }  // namespace
 
-PlayerFactoryForm::PlayerFactoryForm(fs::path gameFolder, Random& random, QWidget* parent,
-                                     std::unique_ptr<FactoryPrompts> prompts)
-    : QWidget(parent, Qt::Window), gameFolder_(std::move(gameFolder)), random_(random), prompts_(std::move(prompts)) {
-    if (!prompts_) prompts_ = std::make_unique<QtFactoryPrompts>();
+PlayerFactoryForm::PlayerFactoryForm(fs::path gameFolder, Random& random, QWidget* parent, Prompts& prompts)
+    : QWidget(parent, Qt::Window), gameFolder_(std::move(gameFolder)), random_(random), prompts_(prompts) {
     baseValues_.fill(kNotSet);
     setObjectName(QStringLiteral("frmPlayerFactory"));
     setWindowTitle(kTitle);
@@ -667,7 +665,7 @@ void PlayerFactoryForm::showState(const FactoryInputs& f) {
 }
 
 void PlayerFactoryForm::warn(const QString& title, const QString& text) {
-    prompts_->inform(this, title, text, QMessageBox::Warning);
+    prompts_.inform(this, title, text, Prompts::Icon::Warning);
 }
 
 void PlayerFactoryForm::changeState(const std::function<void(FactoryInputs&)>& change) {
@@ -851,8 +849,9 @@ void PlayerFactoryForm::save(bool asTemplate) {
         }
     }
     const auto confirm = [this] {
-        return prompts_->confirm(this, QStringLiteral("Player Replace"),
-                                 QStringLiteral("Do you wish to overwrite existing player/template with this name"));
+        return prompts_.askOkCancel(this, QStringLiteral("Player Replace"),
+                                    QStringLiteral("Do you wish to overwrite existing player/template with this name"),
+                                    Prompts::Answer::Yes, Prompts::Icon::Information);
     };
     try {
         const SaveOutcome outcome =
@@ -863,7 +862,7 @@ void PlayerFactoryForm::save(bool asTemplate) {
         return;
     }
     showState(f);
-    prompts_->inform(this, kTitle, QStringLiteral("Save Complete"), QMessageBox::Information);
+    prompts_.inform(this, kTitle, QStringLiteral("Save Complete"), Prompts::Icon::Information);
     if (asTemplate) {
         getTemplates();
     } else {
@@ -884,7 +883,8 @@ void PlayerFactoryForm::runScript() {
     const auto slot = saveSlot();
     if (!slot) return;
     const fs::path templates = pathNoCase(GameFolder(gameFolder_).lists(), kTemplatesFolder);
-    const QString file = prompts_->chooseScript(this, QString::fromStdString(templates.string()));
+    const QString file = prompts_.chooseFile(this, QStringLiteral("Open"), QString::fromStdString(templates.string()),
+                                             QStringLiteral("Player factory scripts (*.qzs)"));
     if (file.isEmpty()) return;
     ScriptRunResult result;
     try {
@@ -902,14 +902,14 @@ void PlayerFactoryForm::runScript() {
         warn(QStringLiteral("Incompatible Data"), lines.join("\n"));
     }
     if (!result.saved.empty()) showState(result.saved.back());
-    prompts_->inform(this, kTitle, QStringLiteral("Auto fill Complete"), QMessageBox::Information);
+    prompts_.inform(this, kTitle, QStringLiteral("Auto fill Complete"), Prompts::Icon::Information);
     getRosters();
 }
 
 void PlayerFactoryForm::deleteList() {
     const std::string slot = fromQString(cmbTeamlist_->currentText());
     if (slot.empty()) return;
-    if (!prompts_->askYesNo(
+    if (!prompts_.askYesNo(
             this, QStringLiteral("Delete List"),
             QStringLiteral("Are you sure you want to remove the ENTIRE list and ALL its teams and players"))) {
         return;
@@ -926,8 +926,8 @@ void PlayerFactoryForm::deleteTeam() {
     const std::string slot = fromQString(cmbTeamlist_->currentText());
     const std::string club = fromQString(cmbTeam_->currentText());
     if (slot.empty() || cmbTeam_->currentIndex() < 0) return;
-    if (!prompts_->askYesNo(this, QStringLiteral("Delete Team"),
-                            QStringLiteral("Are you sure you want to remove the ENTIRE team and ALL its players"))) {
+    if (!prompts_.askYesNo(this, QStringLiteral("Delete Team"),
+                           QStringLiteral("Are you sure you want to remove the ENTIRE team and ALL its players"))) {
         return;
     }
     try {
@@ -941,8 +941,8 @@ void PlayerFactoryForm::deleteTeam() {
 void PlayerFactoryForm::deletePlayer() {
     const std::string slot = fromQString(cmbTeamlist_->currentText());
     if (slot.empty() || cmbPlayer_->currentIndex() < 0) return;
-    if (!prompts_->askYesNo(this, QStringLiteral("Delete Player"),
-                            QStringLiteral("Are you sure you want to remove this player"))) {
+    if (!prompts_.askYesNo(this, QStringLiteral("Delete Player"),
+                           QStringLiteral("Are you sure you want to remove this player"))) {
         return;
     }
     try {

@@ -24,6 +24,7 @@ class QVBoxLayout;
 class QFrame;
 
 #include "data/ui/PlayerScreen.h"
+#include "data/ui/Prompts.h"
 
 namespace quendara {
 
@@ -59,7 +60,7 @@ public:
     static constexpr int kSlots = TradeSlots::kSlots;
 
     // `status` shows the portal's loading frame while the week is set up.
-    TradeForm(TradeWeekSetup setup, Random& random, double weekDate, TradeDialogs& dialogs,
+    TradeForm(TradeWeekSetup setup, Random& random, double weekDate, Prompts& prompts,
               std::function<void(const std::string&, int)> status = {}, QWidget* parent = nullptr);
     ~TradeForm() override;
 
@@ -137,7 +138,7 @@ private:
     bool tryClose();
 
     std::unique_ptr<TradeWeek> week_;
-    TradeDialogs& dialogs_;
+    Prompts& prompts_;
     double weekDate_;
     std::unique_ptr<TradeSlots> slots_;
     std::array<TradePanel, kSlots> slotViews_;
