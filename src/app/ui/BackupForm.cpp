@@ -150,9 +150,8 @@ void BackupForm::backup(const std::string& career) {
         BusyCursor busy;
         backup_.backupCareer(career);
     } catch (const std::exception& e) {
-        dialogs_.inform(this, "Backup Failed",
-                        failureText(e, "The backup could not be created. The previous backup is kept.\n\n"),
-                        Prompts::Icon::Warning);
+        reportFailure(dialogs_, this, "Backup Failed", e,
+                      "The backup could not be created. The previous backup is kept.\n\n");
         return;
     }
     dialogs_.inform(this, "Backup Career", "Backup Created!");
@@ -177,9 +176,8 @@ void BackupForm::restore(const std::string& career) {
         BusyCursor busy;
         backup_.restoreCareer(career);
     } catch (const std::exception& e) {
-        dialogs_.inform(this, "Restore Failed",
-                        failureText(e, "The career could not be restored and is left as it was.\n\n"),
-                        Prompts::Icon::Warning);
+        reportFailure(dialogs_, this, "Restore Failed", e,
+                      "The career could not be restored and is left as it was.\n\n");
         return;
     }
     dialogs_.inform(this, "Restore Career", "Career Restored!");
@@ -195,7 +193,7 @@ void BackupForm::remove(const std::string& career) {
     try {
         out = backup_.deleteCareer(career);
     } catch (const std::exception& e) {
-        dialogs_.inform(this, "Delete Career", failureText(e), Prompts::Icon::Warning);
+        reportFailure(dialogs_, this, "Delete Career", e);
         return;
     }
     const QString detail = toQString(out.detail);

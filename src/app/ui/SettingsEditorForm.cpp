@@ -282,7 +282,7 @@ void SettingsEditorForm::loadSettings() {
         }
         read = readSettingsForMending(gameFolder_, name);
     } catch (const std::exception& e) {
-        dialogs_.inform(this, "Settings Editor", failureText(e, "Error: "));
+        reportFailure(dialogs_, this, "Settings Editor", e, "Error: ");
         return;
     }
     const SettingsRecord& record = read.record;
@@ -340,10 +340,10 @@ bool SettingsEditorForm::saveSettings(const std::string& name) {
         quendara::saveSettings(gameFolder_, name, record);
     } catch (const SettingsFieldError& e) {
         // The field's own words: what it reads and what it may hold.
-        dialogs_.inform(this, "Settings Editor", failureText(e), Prompts::Icon::Warning);
+        reportFailure(dialogs_, this, "Settings Editor", e);
         return false;
     } catch (const std::exception& e) {
-        dialogs_.inform(this, "Settings Editor", failureText(e, "Error: "), Prompts::Icon::Warning);
+        reportFailure(dialogs_, this, "Settings Editor", e, "Error: ");
         return false;
     }
     return true;

@@ -180,7 +180,7 @@ void DefaultTeamForm::go() {
         swaps_.emplace(std::move(team));
         shownSlot_ = slot;
     } catch (const std::exception& e) {
-        prompts_.inform(this, kTitle, failureText(e), Prompts::Icon::Warning);
+        reportFailure(prompts_, this, kTitle, e);
         return;
     }
     showTeam();
@@ -242,7 +242,7 @@ void DefaultTeamForm::save() {
     try {
         DefaultTeamEditor(shownSlot_).save(swaps_->team());
     } catch (const std::exception& e) {
-        prompts_.inform(this, kTitle, failureText(e), Prompts::Icon::Warning);
+        reportFailure(prompts_, this, kTitle, e);
         return;
     }
     prompts_.inform(this, QStringLiteral("Default Team Saved"), QStringLiteral("Save Completed"),

@@ -142,7 +142,7 @@ void NameEditorForm::getTeams() {
         NameEditor editor(slotFolder());
         for (const std::string& c : editor.clubs()) cmbTeam_->addItem(toQString(c));
     } catch (const std::exception& e) {
-        inform(QStringLiteral("Error"), failureText(e), Prompts::Icon::Warning);
+        reportFailure(prompts_, this, QStringLiteral("Error"), e);
         return;
     }
     if (cmbTeam_->count() == 0) return;
@@ -161,7 +161,7 @@ void NameEditorForm::getPlayers() {
             cmbPlayer_->addItem(toQString(p));
         }
     } catch (const std::exception& e) {
-        inform(QStringLiteral("Error"), failureText(e), Prompts::Icon::Warning);
+        reportFailure(prompts_, this, QStringLiteral("Error"), e);
         return;
     }
     if (cmbPlayer_->count() > 0) {
@@ -175,7 +175,7 @@ void NameEditorForm::renameClub() {
     try {
         NameEditor(slotFolder()).renameClub(fromQString(cmbTeam_->currentText()), typedText(txtTeam_->text()));
     } catch (const std::exception& e) {
-        inform(QStringLiteral("Error"), failureText(e), Prompts::Icon::Warning);
+        reportFailure(prompts_, this, QStringLiteral("Error"), e);
         return;
     }
     inform(QStringLiteral("Team Change"), QStringLiteral("Name Changed"), Prompts::Icon::Information);
@@ -187,7 +187,7 @@ void NameEditorForm::renamePlayer() {
     try {
         NameEditor(slotFolder()).renamePlayer(fromQString(cmbPlayer_->currentText()), typedText(txtPlayer_->text()));
     } catch (const std::exception& e) {
-        inform(QStringLiteral("Error"), failureText(e), Prompts::Icon::Warning);
+        reportFailure(prompts_, this, QStringLiteral("Error"), e);
         return;
     }
     inform(QStringLiteral("Success"), QStringLiteral("Name Changed"), Prompts::Icon::Information);
@@ -199,7 +199,7 @@ void NameEditorForm::deletePlayer() {
     try {
         NameEditor(slotFolder()).deletePlayer(fromQString(cmbPlayer_->currentText()));
     } catch (const std::exception& e) {
-        inform(QStringLiteral("Error"), failureText(e), Prompts::Icon::Warning);
+        reportFailure(prompts_, this, QStringLiteral("Error"), e);
         return;
     }
     getPlayers();
@@ -217,7 +217,7 @@ void NameEditorForm::deleteClub() {
     try {
         NameEditor(slotFolder()).deleteClub(fromQString(cmbTeam_->currentText()));
     } catch (const std::exception& e) {
-        inform(QStringLiteral("Error"), failureText(e), Prompts::Icon::Warning);
+        reportFailure(prompts_, this, QStringLiteral("Error"), e);
         return;
     }
     inform(QStringLiteral("Success"), QStringLiteral("Team and Players Deleted"), Prompts::Icon::Information);

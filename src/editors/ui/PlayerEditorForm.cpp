@@ -388,7 +388,7 @@ void PlayerEditorForm::getTeams() {
     try {
         clubs = PlayerEditor(slotFolder(), thisYear_).clubs();
     } catch (const std::exception& e) {
-        inform(QStringLiteral("Error"), failureText(e), Prompts::Icon::Warning);
+        reportFailure(prompts_, this, QStringLiteral("Error"), e);
         return;
     }
     for (const std::string& c : clubs) {
@@ -429,7 +429,7 @@ void PlayerEditorForm::getPlayers() {
             cmbPlayer_->addItem(toQString(p));
         }
     } catch (const std::exception& e) {
-        inform(QStringLiteral("Error"), failureText(e), Prompts::Icon::Warning);
+        reportFailure(prompts_, this, QStringLiteral("Error"), e);
     }
     cmbPlayer_->addItem(kNew);
     cmbPlayer_->setCurrentIndex(0);
@@ -453,7 +453,7 @@ void PlayerEditorForm::getTemplates() {
     try {
         for (const std::string& t : templateNames(lists())) cmbTemplates_->addItem(toQString(t));
     } catch (const std::exception& e) {
-        inform(QStringLiteral("Error"), failureText(e), Prompts::Icon::Warning);
+        reportFailure(prompts_, this, QStringLiteral("Error"), e);
     }
     cmbTemplates_->setCurrentIndex(-1);
 }
@@ -476,7 +476,7 @@ void PlayerEditorForm::openPlayer() {
         // Nothing opens: the boxes keep no other player's values on show.
         open_.reset();
         showPages(false);
-        inform(QStringLiteral("Error"), failureText(e), Prompts::Icon::Warning);
+        reportFailure(prompts_, this, QStringLiteral("Error"), e);
         return;
     }
     PlayerSheet sheet = open_->loaded;
@@ -502,7 +502,7 @@ void PlayerEditorForm::savePlayer() {
         }
         editor.save(*open_, readSheet());
     } catch (const std::exception& e) {
-        inform(kTitle, failureText(e), Prompts::Icon::Warning);
+        reportFailure(prompts_, this, kTitle, e);
         return;
     }
     showSaved();
@@ -541,7 +541,7 @@ std::optional<FillContext> PlayerEditorForm::fillContext(bool needModel) {
             } catch (const std::exception& e) {
                 model_.reset();
                 if (needModel) {
-                    inform(QStringLiteral("Auto Stat"), failureText(e), Prompts::Icon::Warning);
+                    reportFailure(prompts_, this, QStringLiteral("Auto Stat"), e);
                     return std::nullopt;
                 }
             }
@@ -599,7 +599,7 @@ void PlayerEditorForm::copyList() {
     try {
         copyRosterList(lists(), fromQString(slot), typedText(*answer));
     } catch (const std::exception& e) {
-        inform(QStringLiteral("Error"), failureText(e), Prompts::Icon::Warning);
+        reportFailure(prompts_, this, QStringLiteral("Error"), e);
         return;
     }
     inform(QStringLiteral("List Copy"), QStringLiteral("List Copied. Choose the list on the left to start using it"),
@@ -621,7 +621,7 @@ void PlayerEditorForm::deletePlayer() {
     try {
         PlayerEditor(slotFolder(), thisYear_).deletePlayer(fromQString(name));
     } catch (const std::exception& e) {
-        inform(QStringLiteral("Error"), failureText(e), Prompts::Icon::Warning);
+        reportFailure(prompts_, this, QStringLiteral("Error"), e);
         return;
     }
     if (open_ && !open_->isNew && toQString(open_->name) == name) {
@@ -646,7 +646,7 @@ void PlayerEditorForm::deleteClub() {
     try {
         PlayerEditor(slotFolder(), thisYear_).deleteClub(fromQString(club));
     } catch (const std::exception& e) {
-        inform(QStringLiteral("Error"), failureText(e), Prompts::Icon::Warning);
+        reportFailure(prompts_, this, QStringLiteral("Error"), e);
         return;
     }
     open_.reset();

@@ -185,13 +185,17 @@ PlayerFactoryForm::PlayerFactoryForm(fs::path gameFolder, Random& random, QWidge
     setWindowTitle(kTitle);
     const GameFolder folder(gameFolder_);
     // Names and home towns are needed only when a save draws them; without
-    // them Auto Fill says what is missing.
+    // them Auto Fill says what is missing and why it could not be read.
     try {
         names_ = storeNames(folder.data());
-    } catch (const std::exception&) {}
+    } catch (const std::exception& e) {
+        tablesProblem_ = e.what();
+    }
     try {
         locations_ = storeLocations(folder.data());
-    } catch (const std::exception&) {}
+    } catch (const std::exception& e) {
+        tablesProblem_ += (tablesProblem_.empty() ? "" : "\n") + std::string(e.what());
+    }
     factory_ = std::make_unique<PlayerFactory>(folder.lists(), folder.data() / pathFromName(kCareerStatsDb), random_,
                                                names_ ? &*names_ : nullptr, locations_ ? &*locations_ : nullptr);
 
@@ -673,7 +677,7 @@ void PlayerFactoryForm::changeState(const std::function<void(FactoryInputs&)>& c
     try {
         change(f);
     } catch (const std::exception& e) {
-        warn(kTitle, failureText(e));
+        reportFailure(prompts_, this, kTitle, e);
         return;
     }
     showState(f);
@@ -703,7 +707,7 @@ void PlayerFactoryForm::getTeams() {
         try {
             clubs = factory_->clubs(slot);
         } catch (const std::exception& e) {
-            warn(kTitle, failureText(e));
+            reportFailure(prompts_, this, kTitle, e);
         }
     }
     for (const std::string& c : clubs) {
@@ -726,7 +730,7 @@ void PlayerFactoryForm::getPlayers() {
             cmbPlayer_->addItem(toQString(p));
         }
     } catch (const std::exception& e) {
-        warn(kTitle, failureText(e));
+        reportFailure(prompts_, this, kTitle, e);
     }
 }
 
@@ -735,7 +739,7 @@ void PlayerFactoryForm::getTemplates() {
     try {
         for (const std::string& t : factory_->templates()) cmbTemplates_->addItem(toQString(t));
     } catch (const std::exception& e) {
-        warn(kTitle, failureText(e));
+        reportFailure(prompts_, this, kTitle, e);
     }
 }
 
@@ -765,7 +769,7 @@ void PlayerFactoryForm::readIntoState(const std::function<std::vector<std::strin
         for (const std::string& m : groupMessagesByRow(read(f), {})) lines << messageText(m.c_str());
         if (!lines.isEmpty()) warn(QStringLiteral("Incompatible Data"), lines.join("\n"));
     } catch (const std::exception& e) {
-        warn(QStringLiteral("Error Found"), failureText(e));
+        reportFailure(prompts_, this, QStringLiteral("Error Found"), e);
         return;
     }
     showState(f);
@@ -785,7 +789,12 @@ void PlayerFactoryForm::autoFill() {
         context.locations = locations_ ? &*locations_ : nullptr;
         const std::string slot = fromQString(cmbTeamlist_->currentText());
         if (!slot.empty() && !f.saveClub()) context.slotClubs = factory_->clubs(slot);
-        autoFillForm(random_, f, context);
+        try {
+            autoFillForm(random_, f, context);
+        } catch (const FactoryError& e) {
+            if (tablesProblem_.empty()) throw;
+            throw FactoryError(std::string(e.what()) + "\n\n" + tablesProblem_);
+        }
     });
 }
 
@@ -813,7 +822,7 @@ std::optional<std::string> PlayerFactoryForm::saveSlot() {
         }
         return slot;
     } catch (const std::exception& e) {
-        warn(QStringLiteral("Error"), failureText(e));
+        reportFailure(prompts_, this, QStringLiteral("Error"), e);
         cmbSaveSlot_->setFocus();
         return std::nullopt;
     }
@@ -858,7 +867,7 @@ void PlayerFactoryForm::save(bool asTemplate) {
             asTemplate ? factory_->saveTemplate(f, false, confirm) : factory_->savePlayer(f, slot, false, confirm);
         if (outcome == SaveOutcome::Cancelled) return;
     } catch (const std::exception& e) {
-        warn(QStringLiteral("Error"), failureText(e, {}, QStringLiteral("\nNothing was saved.")));
+        reportFailure(prompts_, this, QStringLiteral("Error"), e, {}, QStringLiteral("\nNothing was saved."));
         return;
     }
     showState(f);
@@ -890,7 +899,7 @@ void PlayerFactoryForm::runScript() {
     try {
         result = autoCreate(*factory_, *slot, fs::path(file.toStdString()), formState());
     } catch (const std::exception& e) {
-        warn(QStringLiteral("Error"), failureText(e));
+        reportFailure(prompts_, this, QStringLiteral("Error"), e);
         getRosters();
         return;
     }
@@ -917,7 +926,7 @@ void PlayerFactoryForm::deleteList() {
     try {
         factory_->removeList(slot);
     } catch (const std::exception& e) {
-        warn(QStringLiteral("Delete List"), failureText(e));
+        reportFailure(prompts_, this, QStringLiteral("Delete List"), e);
     }
     getRosters();
 }
@@ -933,7 +942,7 @@ void PlayerFactoryForm::deleteTeam() {
     try {
         factory_->removeTeam(slot, club);
     } catch (const std::exception& e) {
-        warn(QStringLiteral("Delete Team"), failureText(e));
+        reportFailure(prompts_, this, QStringLiteral("Delete Team"), e);
     }
     getTeams();
 }
@@ -948,7 +957,7 @@ void PlayerFactoryForm::deletePlayer() {
     try {
         factory_->removePlayer(slot, fromQString(cmbPlayer_->currentText()));
     } catch (const std::exception& e) {
-        warn(QStringLiteral("Delete Player"), failureText(e));
+        reportFailure(prompts_, this, QStringLiteral("Delete Player"), e);
     }
     getPlayers();
 }

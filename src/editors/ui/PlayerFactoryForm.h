@@ -71,6 +71,8 @@ private:
     Prompts& prompts_;
     std::optional<NameLists> names_;
     std::optional<LocationTables> locations_;
+    // Why the name lists or town tables could not be read, if they could not.
+    std::string tablesProblem_;
     std::unique_ptr<PlayerFactory> factory_;
     // The model's values the sliders scale.
     std::array<int, kRatingBoxes> baseValues_{};

@@ -245,7 +245,7 @@ void PlayerGridForm::getTeams() {
             pathNoCase(gameFolder_ / pathFromName(kListsFolder), fromQString(cmbTeamlist_->currentText())));
         for (const std::string& c : editor_->clubs()) cmbTeam_->addItem(toQString(c));
     } catch (const std::exception& e) {
-        prompts_.inform(this, QStringLiteral("Error"), failureText(e), Prompts::Icon::Warning);
+        reportFailure(prompts_, this, QStringLiteral("Error"), e);
         return;
     }
     if (cmbTeam_->count() == 0) return;
@@ -261,7 +261,7 @@ void PlayerGridForm::loadTeam(bool byName) {
         ratings_->setRows(editor_->load(GridTable::Ratings, club, byName));
         plim_->setRows(editor_->load(GridTable::Plim, club, byName));
     } catch (const std::exception& e) {
-        prompts_.inform(this, QStringLiteral("Error"), failureText(e), Prompts::Icon::Warning);
+        reportFailure(prompts_, this, QStringLiteral("Error"), e);
     }
 }
 

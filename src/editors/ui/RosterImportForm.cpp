@@ -343,8 +343,8 @@ void RosterImportForm::runImport() {
         }
     } catch (const std::exception& e) {
         endWait();
-        prompts_.inform(this, kImportTitle, failureText(e, QStringLiteral("The import failed: ")),
-                        Prompts::Icon::Critical);
+        reportFailure(prompts_, this, kImportTitle, e, QStringLiteral("The import failed: "), {},
+                      Prompts::Icon::Critical);
     }
     if (fresh) {
         getTeamLists();
@@ -388,8 +388,8 @@ void RosterImportForm::runExport() {
         }
     } catch (const std::exception& e) {
         endWait();
-        prompts_.inform(this, kExportTitle, failureText(e, QStringLiteral("The export failed: ")),
-                        Prompts::Icon::Critical);
+        reportFailure(prompts_, this, kExportTitle, e, QStringLiteral("The export failed: "), {},
+                      Prompts::Icon::Critical);
     }
 }
 

@@ -127,7 +127,7 @@ void SalaryForm::loadSlot() {
     try {
         for (const std::string& c : SalaryBalancer(slotFolder()).clubs()) cmbTeam_->addItem(toQString(c));
     } catch (const std::exception& e) {
-        prompts_.inform(this, kTitle, failureText(e), Prompts::Icon::Warning);
+        reportFailure(prompts_, this, kTitle, e);
     }
     cmbTeam_->setCurrentIndex(-1);
 }
@@ -138,7 +138,7 @@ void SalaryForm::showTeam() {
     try {
         rows = SalaryBalancer(slotFolder()).showTeam(fromQString(cmbTeam_->currentText()));
     } catch (const std::exception& e) {
-        prompts_.inform(this, kTitle, failureText(e), Prompts::Icon::Warning);
+        reportFailure(prompts_, this, kTitle, e);
         return;
     }
     flexSalary_->clear();
@@ -166,7 +166,7 @@ void SalaryForm::applyTeam() {
                                amount(txtMinValue_), chkRookieMin_->isChecked(), chkYears_->isChecked()});
         SalaryBalancer(slotFolder()).balanceSalary(fromQString(cmbTeam_->currentText()), plan, random_);
     } catch (const std::exception& e) {
-        prompts_.inform(this, kTitle, failureText(e), Prompts::Icon::Warning);
+        reportFailure(prompts_, this, kTitle, e);
         return;
     }
     totalSalary_ = 0;
@@ -183,7 +183,7 @@ void SalaryForm::applyAll() {
                                amount(txtMinValue_), chkRookieMin_->isChecked(), chkYears_->isChecked()});
         SalaryBalancer(slotFolder()).balanceAll(plan, random_);
     } catch (const std::exception& e) {
-        prompts_.inform(this, kTitle, failureText(e), Prompts::Icon::Warning);
+        reportFailure(prompts_, this, kTitle, e);
         return;
     }
     totalSalary_ = 0;

@@ -290,7 +290,7 @@ bool ScriptCreatorForm::setPage() {
         storePage(script_, currentPage_, readPage());
         return true;
     } catch (const std::exception& e) {
-        warn(QStringLiteral("Script Error"), failureText(e));
+        reportFailure(prompts_, this, QStringLiteral("Script Error"), e);
         return false;
     }
 }
@@ -309,7 +309,7 @@ void ScriptCreatorForm::getTeams(int row, bool resetVar) {
         fillList(club, isTemplate ? factory_->templates() : factory_->clubs(source));
     } catch (const std::exception& e) {
         // A loaded row naming a list that is gone keeps its text quietly.
-        if (resetVar) warn(QStringLiteral("Error"), failureText(e));
+        if (resetVar) reportFailure(prompts_, this, QStringLiteral("Error"), e);
     }
 }
 
@@ -321,7 +321,7 @@ void ScriptCreatorForm::getPlayers(int row, bool report) {
     try {
         fillList(player, factory_->players(cells[C::Source], cells[C::Club]));
     } catch (const std::exception& e) {
-        if (report) warn(QStringLiteral("Error"), failureText(e));
+        if (report) reportFailure(prompts_, this, QStringLiteral("Error"), e);
     }
 }
 
@@ -349,7 +349,7 @@ void ScriptCreatorForm::loadDetails(int row, bool isTemplate) {
             lines << messageText(m.c_str());
         if (!lines.isEmpty()) warn(QStringLiteral("Incompatible Data"), lines.join("\n"));
     } catch (const std::exception& e) {
-        warn(QStringLiteral("Error Found"), failureText(e));
+        reportFailure(prompts_, this, QStringLiteral("Error Found"), e);
         return;
     }
     putDetails(row, cells);
@@ -369,7 +369,7 @@ void ScriptCreatorForm::loadScript() {
     try {
         script_ = readScript(fs::path(file.toStdString()));
     } catch (const std::exception& e) {
-        warn(QStringLiteral("Error"), failureText(e));
+        reportFailure(prompts_, this, QStringLiteral("Error"), e);
         return;
     }
     currentPage_ = 1;
@@ -392,7 +392,7 @@ void ScriptCreatorForm::saveScript() {
         prompts_.inform(this, QStringLiteral("Player Factory"), QStringLiteral("Script saved successfully"),
                         Prompts::Icon::Information);
     } catch (const std::exception& e) {
-        warn(QStringLiteral("Script Error"), failureText(e));
+        reportFailure(prompts_, this, QStringLiteral("Script Error"), e);
         warn(QStringLiteral("Player Factory"), QStringLiteral("Errors Saving File"));
     }
 }

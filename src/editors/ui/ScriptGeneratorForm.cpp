@@ -97,8 +97,7 @@ void ScriptGeneratorForm::generateScript() {
                         QStringLiteral("Done: %1 script(s) for %2 unrated player(s).").arg(written.size()).arg(players),
                         Prompts::Icon::Information);
     } catch (const std::exception& e) {
-        prompts_.inform(this, kTitle, failureText(e, {}, QStringLiteral("\nNo script was written.")),
-                        Prompts::Icon::Warning);
+        reportFailure(prompts_, this, kTitle, e, {}, QStringLiteral("\nNo script was written."));
     }
 }
 
@@ -112,8 +111,7 @@ void ScriptGeneratorForm::calcDebut() {
                             folder.data() / pathFromName(kCareerStatsDb));
         prompts_.inform(this, kTitle, QStringLiteral("Phew.. done!"), Prompts::Icon::Information);
     } catch (const std::exception& e) {
-        prompts_.inform(this, kTitle, failureText(e, {}, QStringLiteral("\nNo debut year was changed.")),
-                        Prompts::Icon::Warning);
+        reportFailure(prompts_, this, kTitle, e, {}, QStringLiteral("\nNo debut year was changed."));
     }
 }
 
@@ -125,8 +123,7 @@ void ScriptGeneratorForm::copyTo2007() {
     try {
         reportJob(title, copyScriptsTo2007(fromQ(folder)));
     } catch (const std::exception& e) {
-        prompts_.inform(this, title, failureText(e, {}, QStringLiteral("\nNo script was changed.")),
-                        Prompts::Icon::Warning);
+        reportFailure(prompts_, this, title, e, {}, QStringLiteral("\nNo script was changed."));
     }
 }
 
@@ -143,8 +140,7 @@ void ScriptGeneratorForm::updateGamesDebut() {
         reportJob(title,
                   updateScriptDetails(fromQ(folder), pathNoCase(pathNoCase(game.lists(), slot), kSeasonStatsDb)));
     } catch (const std::exception& e) {
-        prompts_.inform(this, title, failureText(e, {}, QStringLiteral("\nNo script was changed.")),
-                        Prompts::Icon::Warning);
+        reportFailure(prompts_, this, title, e, {}, QStringLiteral("\nNo script was changed."));
     }
 }
 

@@ -23,6 +23,7 @@
 #include "editors/ui/ScriptCreatorForm.h"
 #include "editors/ui/ScriptGeneratorForm.h"
 #include "tables/GameTableAssets.h"
+#include "data/FileNames.h"
 #include "FormTestSupport.h"
 #include "support/ScriptedPrompts.h"
 #include "support/TempDir.h"
@@ -173,6 +174,20 @@ TEST_F(FactoryFormsTest, ADamagedTemplateDatabaseIsNamedWhenTheListIsFilled) {
     EXPECT_TRUE(answers.said[0].contains(QString::fromStdString(file.string()))) << answers.said[0].toStdString();
     EXPECT_TRUE(answers.said[0].contains("not a database")) << answers.said[0].toStdString();
     EXPECT_EQ(child<QComboBox>(form.get(), "cmbTemplates")->count(), 0);
+}
+
+// A name list that cannot be read is not hidden: Auto Fill, which needs it
+// to name the player, says which list and why.
+TEST_F(FactoryFormsTest, AnUnreadableNameListIsNamedWhenAutoFillNeedsIt) {
+    const fs::path surnames = root() / "data" / std::string(kSurnamesFile);
+    std::ofstream(surnames, std::ios::binary | std::ios::trunc) << ",,\r\n";
+    auto form = factoryForm();
+    EXPECT_TRUE(answers.said.empty()) << "not needed yet: " << answers.said.front().toStdString();
+    child<QPushButton>(form.get(), "cmdAutoFill")->click();
+    ASSERT_EQ(answers.said.size(), 1u);
+    EXPECT_TRUE(answers.said[0].contains("No name lists are loaded")) << answers.said[0].toStdString();
+    EXPECT_TRUE(answers.said[0].contains(QString::fromStdString(surnames.string()) + " holds no name"))
+        << answers.said[0].toStdString();
 }
 
 // A development slider that is not set shows no value beside it, never "-1".
