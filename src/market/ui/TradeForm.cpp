@@ -104,20 +104,6 @@ QTableWidget* tradeGrid(const QString& name) {
 
 }  // namespace
 
-void QtTradeDialogs::message(QWidget* parent, const QString& title, const QString& text) {
-    QMessageBox::information(parent, title, text);
-}
-
-bool QtTradeDialogs::ask(QWidget* parent, const QString& title, const QString& text) {
-    return QMessageBox::question(parent, title, text, QMessageBox::Yes | QMessageBox::No, QMessageBox::No) ==
-           QMessageBox::Yes;
-}
-
-bool QtTradeDialogs::confirm(QWidget* parent, const QString& title, const QString& text) {
-    return QMessageBox::question(parent, title, text, QMessageBox::Ok | QMessageBox::Cancel, QMessageBox::Ok) ==
-           QMessageBox::Ok;
-}
-
 TradeForm::TradeForm(TradeWeekSetup setup, Random& random, double weekDate, Prompts& prompts,
                      std::function<void(const std::string&, int)> status, QWidget* parent)
     : QDialog(parent), prompts_(prompts), weekDate_(weekDate) {

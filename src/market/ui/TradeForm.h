@@ -28,27 +28,6 @@ class QFrame;
 
 namespace quendara {
 
-// The boxes the trade form asks and tells through, so that it runs without
-// a user in tests.
-class TradeDialogs {
-public:
-    virtual ~TradeDialogs() = default;
-    virtual void message(QWidget* parent, const QString& title, const QString& text) = 0;
-    // Yes/No (or OK/Cancel); true for Yes or OK.
-    virtual bool ask(QWidget* parent, const QString& title, const QString& text) = 0;
-    // OK and Cancel with OK the default: a question whose usual answer is yes.
-    virtual bool confirm(QWidget* parent, const QString& title, const QString& text) {
-        return ask(parent, title, text);
-    }
-};
-
-class QtTradeDialogs final : public TradeDialogs {
-public:
-    void message(QWidget* parent, const QString& title, const QString& text) override;
-    bool ask(QWidget* parent, const QString& title, const QString& text) override;
-    bool confirm(QWidget* parent, const QString& title, const QString& text) override;
-};
-
 // "Trade Week" (frmTrade): the user's side of the week. He browses his list
 // and any other club's, flags his players, builds up to four trades a
 // trading time, advances the clock, answers the offers made to him and ends

@@ -156,21 +156,6 @@ namespace {
 
 constexpr QSize kWorkArea(1280, 760);
 
-// Says yes to what a market form asks, as a player finished with it would,
-// and keeps what it said.
-class FitTradeDialogs final : public TradeDialogs {
-public:
-    explicit FitTradeDialogs(std::vector<std::string>& said) : said_(said) {}
-    void message(QWidget*, const QString&, const QString& text) override { said_.push_back(text.toStdString()); }
-    bool ask(QWidget*, const QString&, const QString& text) override {
-        said_.push_back(text.toStdString());
-        return true;
-    }
-
-private:
-    std::vector<std::string>& said_;
-};
-
 // A game folder with its shipped tables, one roster list and one career.
 struct FitEnv {
     FitEnv() {
@@ -194,7 +179,6 @@ struct FitEnv {
     test::ScriptedPrompts dialogs;
     NullWait wait;
     std::vector<std::string> messages;
-    FitTradeDialogs tradeDialogs{messages};
     // Says yes to what a form asks, as a player finished with it would, and
     // keeps what it said.
     test::ScriptedPrompts yesSayer = [this] {
@@ -597,7 +581,7 @@ const FormRow kForms[] = {
          w.teamNames = {"", "Cats", ""};
          w.userClub = "Cats";
          w.week = {SeasonPhase::Break, 2022, 2020, 22, 1};
-         return new ContractsForm(w, 44500.0, false, {}, e.tradeDialogs);
+         return new ContractsForm(w, 44500.0, false, {}, e.yesSayer);
      },
      {}},
     {"frmFinances",
