@@ -7,7 +7,7 @@
 #include <exception>
 
 #include "app/Game.h"
-#include "app/ui/Dialogs.h"
+#include "data/ui/Prompts.h"
 #include "app/ui/InstallCheck.h"
 #include "app/ui/GameStyle.h"
 #include "app/ui/MenuFormWiring.h"
@@ -61,7 +61,7 @@ int main(int argc, char** argv) {
         game.folder().ensureCreated();
         installLeague(game);
         quendara::QtWait wait;
-        quendara::QtDialogs dialogs;
+        quendara::QtPrompts dialogs;
         // Forms of the parts still to come stay empty: their entries show disabled.
         // One browser for the whole run; its options last as long.
         quendara::stats::StatsBrowser browser(game.state().browserOptions);

@@ -12,7 +12,7 @@
 #include <QVBoxLayout>
 
 #include "app/Careers.h"
-#include "app/ui/Dialogs.h"
+#include "data/ui/Prompts.h"
 #include "data/ui/Failure.h"
 #include "data/ui/PageFit.h"
 #include "data/ui/TextConv.h"
@@ -32,7 +32,7 @@ public:
 
 }  // namespace
 
-BackupForm::BackupForm(std::filesystem::path seasonFolder, DatabaseCopier copyDatabase, Dialogs& dialogs,
+BackupForm::BackupForm(std::filesystem::path seasonFolder, DatabaseCopier copyDatabase, Prompts& dialogs,
                        QWidget* parent)
     : QDialog(parent),
       seasonFolder_(std::move(seasonFolder)),
@@ -142,70 +142,70 @@ void BackupForm::runAction() {
 }
 
 void BackupForm::backup(const std::string& career) {
-    dialogs_.message(this, "Backup Career",
-                     "The career will now be copied to its backup. This can take a moment; "
-                     "the game carries on when the copy has finished.",
-                     Dialogs::Icon::Information);
+    dialogs_.inform(this, "Backup Career",
+                    "The career will now be copied to its backup. This can take a moment; "
+                    "the game carries on when the copy has finished.",
+                    Prompts::Icon::Information);
     try {
         BusyCursor busy;
         backup_.backupCareer(career);
     } catch (const std::exception& e) {
-        dialogs_.message(this, "Backup Failed",
-                         failureText(e, "The backup could not be created. The previous backup is kept.\n\n"),
-                         Dialogs::Icon::Warning);
+        reportFailure(dialogs_, this, "Backup Failed", e,
+                      "The backup could not be created. The previous backup is kept.\n\n");
         return;
     }
-    dialogs_.message(this, "Backup Career", "Backup Created!");
+    dialogs_.inform(this, "Backup Career", "Backup Created!");
 }
 
 void BackupForm::restore(const std::string& career) {
     if (!dialogs_.askYesNo(this, "Restore Career",
                            "This will replace the current career with the last backed up version. "
-                           "Are you sure you want to revert to the backup?")) {
+                           "Are you sure you want to revert to the backup?",
+                           Prompts::Answer::No)) {
         return;
     }
     if (!backup_.hasBackup(career)) {
-        dialogs_.message(this, "Backup Failed", "No backup has been created for this career",
-                         Dialogs::Icon::Information);
+        dialogs_.inform(this, "Backup Failed", "No backup has been created for this career",
+                        Prompts::Icon::Information);
         return;
     }
-    dialogs_.message(this, "Restore Career",
-                     "The career will now be replaced by its backup. This can take a moment; "
-                     "the game carries on when the copy has finished.");
+    dialogs_.inform(this, "Restore Career",
+                    "The career will now be replaced by its backup. This can take a moment; "
+                    "the game carries on when the copy has finished.");
     try {
         BusyCursor busy;
         backup_.restoreCareer(career);
     } catch (const std::exception& e) {
-        dialogs_.message(this, "Restore Failed",
-                         failureText(e, "The career could not be restored and is left as it was.\n\n"),
-                         Dialogs::Icon::Warning);
+        reportFailure(dialogs_, this, "Restore Failed", e,
+                      "The career could not be restored and is left as it was.\n\n");
         return;
     }
-    dialogs_.message(this, "Restore Career", "Career Restored!");
+    dialogs_.inform(this, "Restore Career", "Career Restored!");
 }
 
 void BackupForm::remove(const std::string& career) {
     if (!dialogs_.askYesNo(this, "Delete Career",
-                           "Are you sure you want to delete the entire career: " + fromPath(career))) {
+                           "Are you sure you want to delete the entire career: " + fromPath(career),
+                           Prompts::Answer::No)) {
         return;
     }
     CareerBackup::DeleteOutcome out;
     try {
         out = backup_.deleteCareer(career);
     } catch (const std::exception& e) {
-        dialogs_.message(this, "Delete Career", failureText(e), Dialogs::Icon::Warning);
+        reportFailure(dialogs_, this, "Delete Career", e);
         return;
     }
     const QString detail = toQString(out.detail);
     if (out.backupFailed) {
-        dialogs_.message(this, "Delete Career", "Error, Can't Delete Career Backup\n\n" + detail,
-                         Dialogs::Icon::Warning);
+        dialogs_.inform(this, "Delete Career", "Error, Can't Delete Career Backup\n\n" + detail,
+                        Prompts::Icon::Warning);
     }
     if (out.careerFailed) {
-        dialogs_.message(this, "Delete Career", "Error, Can't Delete Career\n\n" + detail, Dialogs::Icon::Warning);
+        dialogs_.inform(this, "Delete Career", "Error, Can't Delete Career\n\n" + detail, Prompts::Icon::Warning);
     }
     if (out.ok()) {
-        dialogs_.message(this, "Delete Career", "Career Deleted!", Dialogs::Icon::Information);
+        dialogs_.inform(this, "Delete Career", "Career Deleted!", Prompts::Icon::Information);
     }
 }
 

@@ -13,13 +13,13 @@ class QRadioButton;
 
 namespace quendara {
 
-class Dialogs;
+class Prompts;
 
 // Keeps one backup per career and restores or deletes careers.
 class BackupForm : public QDialog {
     Q_OBJECT
 public:
-    BackupForm(std::filesystem::path seasonFolder, DatabaseCopier copyDatabase, Dialogs& dialogs,
+    BackupForm(std::filesystem::path seasonFolder, DatabaseCopier copyDatabase, Prompts& dialogs,
                QWidget* parent = nullptr);
 
     void getCurrentCareers();
@@ -34,7 +34,7 @@ private:
 
     std::filesystem::path seasonFolder_;
     CareerBackup backup_;
-    Dialogs& dialogs_;
+    Prompts& dialogs_;
     Action action_ = Action::None;
 
     QRadioButton* optBackup_ = nullptr;

@@ -28,7 +28,7 @@
 #include "app/ui/Artwork.h"
 #include "app/ui/BackupForm.h"
 #include "app/ui/ClickLabel.h"
-#include "app/ui/Dialogs.h"
+#include "data/ui/Prompts.h"
 #include "app/ui/SettingsEditorForm.h"
 #include "app/ui/SplashForm.h"
 #include "app/ui/VersionFetcher.h"
@@ -67,7 +67,7 @@ bool developerTools() {
 
 }  // namespace
 
-MainMenuForm::MainMenuForm(Game& game, MenuForms forms, Dialogs& dialogs, Wait& wait, QWidget* parent)
+MainMenuForm::MainMenuForm(Game& game, MenuForms forms, Prompts& dialogs, Wait& wait, QWidget* parent)
     : QWidget(parent), game_(game), forms_(std::move(forms)), dialogs_(dialogs), wait_(wait) {
     setObjectName("Form59");
     setWindowTitle("Quendara Plim v3.01");
@@ -80,7 +80,7 @@ MainMenuForm::MainMenuForm(Game& game, MenuForms forms, Dialogs& dialogs, Wait& 
     applyStartup();
 }
 
-MainMenuForm* MainMenuForm::open(Game& game, const MenuForms& forms, Dialogs& dialogs, Wait& wait) {
+MainMenuForm* MainMenuForm::open(Game& game, const MenuForms& forms, Prompts& dialogs, Wait& wait) {
     auto* menu = new MainMenuForm(game, forms, dialogs, wait);
     menu->setAttribute(Qt::WA_DeleteOnClose);
     menu->showMaximized();
@@ -398,19 +398,19 @@ void MainMenuForm::applyStartup() {
     if (report_.birthdayError) {
         // Shown over the menu once it is on screen; start-up goes on.
         QTimer::singleShot(0, this, [this, error = toQString(*report_.birthdayError)] {
-            dialogs_.message(this, "Error Loading",
-                             error +
-                                 "\n\nToday's birthdays cannot be shown. Check that the roster list "
-                                 "named in the settings file is in the lists folder of the game "
-                                 "folder: " +
-                                 pathText(game_.folder().lists()),
-                             Dialogs::Icon::Warning);
+            dialogs_.inform(this, "Error Loading",
+                            error +
+                                "\n\nToday's birthdays cannot be shown. Check that the roster list "
+                                "named in the settings file is in the lists folder of the game "
+                                "folder: " +
+                                pathText(game_.folder().lists()),
+                            Prompts::Icon::Warning);
         });
     }
     if (report_.installError) {
         QTimer::singleShot(0, this, [this, error = toQString(*report_.installError)] {
-            dialogs_.message(this, "Error Loading", "The game's data could not be installed.\n\n" + error,
-                             Dialogs::Icon::Warning);
+            dialogs_.inform(this, "Error Loading", "The game's data could not be installed.\n\n" + error,
+                            Prompts::Icon::Warning);
         });
     }
     // Damaged files and what a killed run left, in one message naming each file.
@@ -427,7 +427,7 @@ void MainMenuForm::applyStartup() {
             text += "\n\n" + toQString(line);
         }
         QTimer::singleShot(0, this,
-                           [this, text] { dialogs_.message(this, "Error Loading", text, Dialogs::Icon::Warning); });
+                           [this, text] { dialogs_.inform(this, "Error Loading", text, Prompts::Icon::Warning); });
     }
     getCurrentCareers();
     // The web address shows only when the game has one.
@@ -452,7 +452,7 @@ void MainMenuForm::fillSettingsList(const SettingsChoice& choice) {
     rebuildingSettings_ = false;
     if (choice.error) {
         QTimer::singleShot(0, this, [this, error = toQString(*choice.error)] {
-            dialogs_.message(this, "Settings Editor", error, Dialogs::Icon::Information);
+            dialogs_.inform(this, "Settings Editor", error, Prompts::Icon::Information);
         });
     }
 }
@@ -474,7 +474,7 @@ void MainMenuForm::settingsChosen(int index) {
         return;
     }
     if (const auto error = selectSettings(game_, fromQString(cmbSettings_->itemText(index)))) {
-        dialogs_.message(this, "Settings Editor", toQString(*error), Dialogs::Icon::Information);
+        dialogs_.inform(this, "Settings Editor", toQString(*error), Prompts::Icon::Information);
     }
 }
 
@@ -597,17 +597,17 @@ void MainMenuForm::openManualPage(std::string_view page) {
     const std::filesystem::path manual = game_.folder().manual() / page;
     std::error_code ec;
     if (!std::filesystem::is_regular_file(manual, ec)) {
-        dialogs_.message(this, "Launch Manual", "The manual was not found: " + pathText(manual),
-                         Dialogs::Icon::Information);
+        dialogs_.inform(this, "Launch Manual", "The manual was not found: " + pathText(manual),
+                        Prompts::Icon::Information);
         return;
     }
     // Without a program to show web pages the player still learns where
     // the manual is.
     if (!openLink(QUrl::fromLocalFile(pathText(manual)).toString())) {
-        dialogs_.message(this, "Launch Manual",
-                         "No web browser could be started to show the manual. Open this file in a web browser:\n\n" +
-                             pathText(manual),
-                         Dialogs::Icon::Information);
+        dialogs_.inform(this, "Launch Manual",
+                        "No web browser could be started to show the manual. Open this file in a web browser:\n\n" +
+                            pathText(manual),
+                        Prompts::Icon::Information);
     }
 }
 
@@ -626,7 +626,7 @@ bool MainMenuForm::openPortal() {
     }
     // When the portal closes, a new menu runs the whole start-up again.
     Game& game = game_;
-    Dialogs& dialogs = dialogs_;
+    Prompts& dialogs = dialogs_;
     Wait& wait = wait_;
     const MenuForms forms = forms_;
     connect(portal, &QObject::destroyed, qApp,

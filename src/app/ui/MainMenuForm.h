@@ -19,7 +19,7 @@ class QVBoxLayout;
 namespace quendara {
 
 class ClickLabel;
-class Dialogs;
+class Prompts;
 class Game;
 class VersionFetcher;
 class Wait;
@@ -31,10 +31,10 @@ class MainMenuForm : public QWidget {
 public:
     static constexpr int kMenuEntries = 7;
 
-    MainMenuForm(Game& game, MenuForms forms, Dialogs& dialogs, Wait& wait, QWidget* parent = nullptr);
+    MainMenuForm(Game& game, MenuForms forms, Prompts& dialogs, Wait& wait, QWidget* parent = nullptr);
 
     // A new menu as its own window, maximised, deleted when closed.
-    static MainMenuForm* open(Game& game, const MenuForms& forms, Dialogs& dialogs, Wait& wait);
+    static MainMenuForm* open(Game& game, const MenuForms& forms, Prompts& dialogs, Wait& wait);
 
     void getSettings();
     void getCurrentCareers();
@@ -88,7 +88,7 @@ private:
 
     Game& game_;
     MenuForms forms_;
-    Dialogs& dialogs_;
+    Prompts& dialogs_;
     Wait& wait_;
     StartupReport report_;
     bool endOnUnload_ = true;

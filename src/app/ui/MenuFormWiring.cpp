@@ -6,7 +6,7 @@
 #include "app/BrowserOpening.h"
 #include "app/Game.h"
 #include "career/tasks/GameTasks.h"
-#include "app/ui/Dialogs.h"
+#include "data/ui/Prompts.h"
 #include "app/ui/MainMenuForm.h"
 #include "app/ui/MenuForms.h"
 #include "app/ui/PracticeOpening.h"
@@ -110,12 +110,12 @@ QWidget* openCareerPortal(stats::StatsBrowser& browser, Game& game) {
                 quendara::generateSeasonTracking(game.folder().root(), game.career());
                 QMessageBox::information(portal, "Generate Season Tracking", "Done");
             } catch (const std::exception& e) {
-                quendara::showFailure(portal, "Generate Season Tracking", e);
+                quendara::reportFailure(portal, "Generate Season Tracking", e);
             }
         };
     }
     auto* portal = quendara::PortalForm::open(game.career(), game.folder().root(), game.settings(), game.random(),
-                                              std::move(taskTable), std::move(links), {});
+                                              std::move(taskTable), std::move(links));
     if (portal == nullptr) return nullptr;
     game.state().programMode = quendara::ProgramMode::Career;
     portal->setAttribute(Qt::WA_DeleteOnClose);
@@ -205,7 +205,7 @@ void wireToolForms(MenuForms& forms) {
 
 }  // namespace
 
-MenuForms wireMenuForms(stats::StatsBrowser& browser, Dialogs& dialogs, Wait& wait) {
+MenuForms wireMenuForms(stats::StatsBrowser& browser, Prompts& dialogs, Wait& wait) {
     quendara::MenuForms forms;
     forms.statsBrowser = [&browser](Game& game) -> QWidget* {
         return browser.openPlayersTable(quendara::browserData(game));

@@ -8,7 +8,7 @@
 
 namespace quendara {
 
-class Dialogs;
+class Prompts;
 class Wait;
 
 namespace stats {
@@ -17,6 +17,6 @@ class StatsBrowser;
 
 // The browser, the boxes and the wait are the program's: they live as long
 // as the forms may be opened.
-MenuForms wireMenuForms(stats::StatsBrowser& browser, Dialogs& dialogs, Wait& wait);
+MenuForms wireMenuForms(stats::StatsBrowser& browser, Prompts& dialogs, Wait& wait);
 
 }  // namespace quendara

@@ -1,28 +1,28 @@
 #include "app/ui/PracticeOpening.h"
 
 #include "app/Game.h"
-#include "app/ui/Dialogs.h"
+#include "data/ui/Prompts.h"
 #include "data/FileNames.h"
 #include "matchday/ui/PracticeForm.h"
 
 namespace quendara {
 
-PracticeOpeners gamePracticeOpeners(Game& game, Dialogs& dialogs, PracticeStats openStats) {
+PracticeOpeners gamePracticeOpeners(Game& game, Prompts& dialogs, PracticeStats openStats) {
     return practiceOpeners(
         game.random(), game.state().groundOutline.edges, game.folder().data() / std::string(kCareerStatsDb),
         [&dialogs](QWidget* parent, const QString& title, const QString& text, bool warning) {
-            dialogs.message(parent, title, text, warning ? Dialogs::Icon::Warning : Dialogs::Icon::Information);
+            dialogs.inform(parent, title, text, warning ? Prompts::Icon::Warning : Prompts::Icon::Information);
         },
         std::move(openStats));
 }
 
-QWidget* openPractice(Game& game, PracticeOpeners openers, Dialogs& dialogs) {
+QWidget* openPractice(Game& game, PracticeOpeners openers, Prompts& dialogs) {
     PracticeFormContext context;
     context.gameFolder = game.folder().root();
     context.settings = game.settings();
     context.openers = std::move(openers);
     context.message = [&dialogs](QWidget* parent, const QString& title, const QString& text) {
-        dialogs.message(parent, title, text, Dialogs::Icon::Warning);
+        dialogs.inform(parent, title, text, Prompts::Icon::Warning);
     };
     auto* form = new PracticeForm(std::move(context), game.random());
     form->setAttribute(Qt::WA_DeleteOnClose);

@@ -9,17 +9,17 @@ class QWidget;
 
 namespace quendara {
 
-class Dialogs;
+class Prompts;
 class Game;
 class PracticeForm;
 
 // frmLineup and frmGame on the game's generator and ground outline.
 // `openStats` opens the statistics browser on the match's roster list over
 // the team selection.
-PracticeOpeners gamePracticeOpeners(Game& game, Dialogs& dialogs, PracticeStats openStats = {});
+PracticeOpeners gamePracticeOpeners(Game& game, Prompts& dialogs, PracticeStats openStats = {});
 
 // Makes and shows Form66; it deletes itself when closed. Its messages go
 // through `dialogs`.
-QWidget* openPractice(Game& game, PracticeOpeners openers, Dialogs& dialogs);
+QWidget* openPractice(Game& game, PracticeOpeners openers, Prompts& dialogs);
 
 }  // namespace quendara

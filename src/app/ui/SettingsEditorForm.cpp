@@ -17,7 +17,7 @@
 
 #include "app/SettingsEditing.h"
 #include "app/SettingsList.h"
-#include "app/ui/Dialogs.h"
+#include "data/ui/Prompts.h"
 #include "data/FileNames.h"
 #include "data/NameChecks.h"
 #include "data/SettingsRecord.h"
@@ -43,7 +43,7 @@ QLineEdit* field(const char* name, QWidget* parent) {
 
 }  // namespace
 
-SettingsEditorForm::SettingsEditorForm(std::filesystem::path gameFolder, Dialogs& dialogs, QWidget* parent)
+SettingsEditorForm::SettingsEditorForm(std::filesystem::path gameFolder, Prompts& dialogs, QWidget* parent)
     : QDialog(parent), gameFolder_(std::move(gameFolder)), dialogs_(dialogs) {
     setObjectName("frmStyle");
     setWindowTitle("Quendy Settings");
@@ -100,8 +100,8 @@ SettingsEditorForm::SettingsEditorForm(std::filesystem::path gameFolder, Dialogs
     connect(save, &QPushButton::clicked, this, [this] {
         const std::string name = selectedName();
         if (!name.empty() && saveSettings(name)) {
-            dialogs_.message(this, "Settings Editor", "Settings \"" + toQString(name) + "\" saved.",
-                             Dialogs::Icon::Information);
+            dialogs_.inform(this, "Settings Editor", "Settings \"" + toQString(name) + "\" saved.",
+                            Prompts::Icon::Information);
         }
     });
     connect(saveAsButton, &QPushButton::clicked, this, &SettingsEditorForm::saveAs);
@@ -276,13 +276,13 @@ void SettingsEditorForm::loadSettings() {
         file = settingsPath(gameFolder_, name);
         std::error_code ec;
         if (!std::filesystem::is_regular_file(file, ec)) {
-            dialogs_.message(this, "Settings Editor", toQString(std::string(noSettingsFileMessage)),
-                             Dialogs::Icon::Information);
+            dialogs_.inform(this, "Settings Editor", toQString(std::string(noSettingsFileMessage)),
+                            Prompts::Icon::Information);
             return;
         }
         read = readSettingsForMending(gameFolder_, name);
     } catch (const std::exception& e) {
-        dialogs_.message(this, "Settings Editor", failureText(e, "Error: "));
+        reportFailure(dialogs_, this, "Settings Editor", e, "Error: ");
         return;
     }
     const SettingsRecord& record = read.record;
@@ -311,7 +311,7 @@ void SettingsEditorForm::loadSettings() {
         std::string text = "The settings file " + file.string() + " is damaged:";
         for (const std::string& p : read.problems) text += "\n- " + p;
         text += "\nMend the values and save to use it again.";
-        dialogs_.message(this, "Settings Editor", toQString(text), Dialogs::Icon::Warning);
+        dialogs_.inform(this, "Settings Editor", toQString(text), Prompts::Icon::Warning);
     }
 }
 
@@ -321,7 +321,7 @@ bool SettingsEditorForm::saveSettings(const std::string& name) {
             untypableText({txtDefaultList_->text(), txtStartYear_->text(), txtBrowserFirstYear_->text(),
                            txtBrowserLastYear_->text(), txtReportTendency_->text(), txtGoalAccGround_->text(),
                            txtGoalAccSetShot_->text(), txtMarkLongKick_->text(), txtMarkShortKick_->text()})) {
-        dialogs_.message(this, "Error", toQString(*problem), Dialogs::Icon::Information);
+        dialogs_.inform(this, "Error", toQString(*problem), Prompts::Icon::Information);
         return false;
     }
     SettingsFields f;
@@ -340,10 +340,10 @@ bool SettingsEditorForm::saveSettings(const std::string& name) {
         quendara::saveSettings(gameFolder_, name, record);
     } catch (const SettingsFieldError& e) {
         // The field's own words: what it reads and what it may hold.
-        dialogs_.message(this, "Settings Editor", failureText(e), Dialogs::Icon::Warning);
+        reportFailure(dialogs_, this, "Settings Editor", e);
         return false;
     } catch (const std::exception& e) {
-        dialogs_.message(this, "Settings Editor", failureText(e, "Error: "), Dialogs::Icon::Warning);
+        reportFailure(dialogs_, this, "Settings Editor", e, "Error: ");
         return false;
     }
     return true;
@@ -358,13 +358,14 @@ void SettingsEditorForm::saveAs() {
     const TypedName typed = nameFromTyped(answer->toStdString());
     const std::string& name = typed.name;
     if (typed.problem) {
-        dialogs_.message(this, "Settings file", toQString(*typed.problem), Dialogs::Icon::Information);
+        dialogs_.inform(this, "Settings file", toQString(*typed.problem), Prompts::Icon::Information);
         return;
     }
     if (std::error_code ec; std::filesystem::exists(settingsPath(gameFolder_, name), ec) &&
                             !dialogs_.askYesNo(this, "Settings file",
                                                "A settings file named \"" + toQString(name) +
-                                                   "\" already exists. Do you want to replace it?")) {
+                                                   "\" already exists. Do you want to replace it?",
+                                               Prompts::Answer::No)) {
         return;
     }
     if (saveSettings(name)) {
@@ -384,8 +385,8 @@ void SettingsEditorForm::deleteSetting() {
 
 void SettingsEditorForm::restoreOriginal() {
     if (!quendara::restoreOriginal(gameFolder_)) {
-        dialogs_.message(this, "Restore Error", toQString(std::string(noRestoreFileMessage)),
-                         Dialogs::Icon::Information);
+        dialogs_.inform(this, "Restore Error", toQString(std::string(noRestoreFileMessage)),
+                        Prompts::Icon::Information);
         return;
     }
     getSettings(std::string(kOriginalSettings));

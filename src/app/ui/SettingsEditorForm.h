@@ -16,7 +16,7 @@ class QTextEdit;
 
 namespace quendara {
 
-class Dialogs;
+class Prompts;
 
 // Views, changes, copies, deletes and restores the settings files. Nothing
 // here changes the running game's settings; the menu re-reads them after.
@@ -26,7 +26,7 @@ public:
     static constexpr int kZones = 5;
     static constexpr int kGroups = 4;
 
-    SettingsEditorForm(std::filesystem::path gameFolder, Dialogs& dialogs, QWidget* parent = nullptr);
+    SettingsEditorForm(std::filesystem::path gameFolder, Prompts& dialogs, QWidget* parent = nullptr);
 
     void getSettings(const std::string& currentName);
     const AreaTable& workingTable() const { return working_; }
@@ -51,7 +51,7 @@ private:
     std::string selectedName() const;
 
     std::filesystem::path gameFolder_;
-    Dialogs& dialogs_;
+    Prompts& dialogs_;
     AreaTable working_{};
     bool filling_ = false;
     bool syncingSlider_ = false;

@@ -1,6 +1,5 @@
 #include "data/ui/Failure.h"
 
-#include "data/ui/Prompts.h"
 #include "data/ui/TextConv.h"
 
 namespace quendara {
@@ -15,9 +14,21 @@ QString failureText(const std::exception& e, const QString& lead, const QString&
     return lead + messageText(e.what()) + close;
 }
 
-void showFailure(QWidget* parent, const QString& title, const std::exception& e, const QString& lead,
-                 const QString& close) {
-    showMessage(parent, title, failureText(e, lead, close), QMessageBox::Warning);
+QString failureReport(const QString& doing, const std::exception& e, const QString& lead, const QString& close) {
+    if (messageText(e.what()).trimmed().isEmpty()) {
+        return lead + doing + QStringLiteral(" failed.") + close;
+    }
+    return failureText(e, lead, close);
+}
+
+void reportFailure(Prompts& prompts, QWidget* parent, const QString& doing, const std::exception& e,
+                   const QString& lead, const QString& close, Prompts::Icon icon) {
+    prompts.inform(parent, doing, failureReport(doing, e, lead, close), icon);
+}
+
+void reportFailure(QWidget* parent, const QString& doing, const std::exception& e, const QString& lead,
+                   const QString& close) {
+    reportFailure(qtPrompts(), parent, doing, e, lead, close);
 }
 
 }  // namespace quendara

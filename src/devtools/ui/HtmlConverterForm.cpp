@@ -1,11 +1,9 @@
 #include "devtools/ui/HtmlConverterForm.h"
 
 #include <QComboBox>
-#include <QFileDialog>
 #include <QGridLayout>
 #include <QLabel>
 #include <QListWidget>
-#include <QMessageBox>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -28,21 +26,6 @@ namespace fs = std::filesystem;
 QString pathQ(const fs::path& p) { return QString::fromStdString(p.string()); }
 fs::path fromQ(const QString& s) { return s.isEmpty() ? fs::path() : fs::path(s.toStdString()); }
 
-class QtConverterPrompts final : public ConverterPrompts {
-public:
-    fs::path chooseFolder(QWidget* parent, const QString& title, const fs::path& start) override {
-        return fromQ(QFileDialog::getExistingDirectory(parent, title, pathQ(start)));
-    }
-    fs::path chooseFile(QWidget* parent, const QString& title, const fs::path& start, const QString& filter) override {
-        return fromQ(QFileDialog::getOpenFileName(parent, title, pathQ(start), filter));
-    }
-    void report(QWidget* parent, const QString& title, const QString& text, const QString& details) override {
-        QMessageBox box(QMessageBox::NoIcon, title, text, QMessageBox::Ok, parent);
-        if (!details.isEmpty()) box.setDetailedText(details);
-        box.exec();
-    }
-};
-
 QString joined(const std::vector<std::string>& lines) {
     QString out;
     for (const std::string& l : lines) out += toQString(l) + '\n';
@@ -51,14 +34,8 @@ QString joined(const std::vector<std::string>& lines) {
 
 }  // namespace
 
-HtmlConverterForm::HtmlConverterForm(const fs::path& gameFolder, QWidget* parent,
-                                     std::unique_ptr<ConverterPrompts> prompts)
-    : QDialog(parent),
-      gameFolder_(gameFolder),
-      pageFolder_(gameFolder),
-      runs_(gameFolder),
-      prompts_(std::move(prompts)) {
-    if (!prompts_) prompts_ = std::make_unique<QtConverterPrompts>();
+HtmlConverterForm::HtmlConverterForm(const fs::path& gameFolder, QWidget* parent, Prompts& prompts)
+    : QDialog(parent), gameFolder_(gameFolder), pageFolder_(gameFolder), runs_(gameFolder), prompts_(prompts) {
     setObjectName("Form53");
     setWindowTitle("HTML to Table Converter");
 
@@ -124,11 +101,12 @@ void HtmlConverterForm::showPages(const fs::path& folder) {
 }
 
 fs::path HtmlConverterForm::askFolder(const QString& title, const fs::path& start) {
-    return prompts_->chooseFolder(this, title, start);
+    return fromQ(prompts_.chooseFolder(this, title, pathQ(start)));
 }
 
 fs::path HtmlConverterForm::askFile(const QString& title, const fs::path& start) {
-    return prompts_->chooseFile(this, title, start, QStringLiteral("Statistics files (*.txt *.csv);;All files (*)"));
+    return fromQ(prompts_.chooseFile(this, title, pathQ(start),
+                                     QStringLiteral("Statistics files (*.txt *.csv);;All files (*)")));
 }
 
 void HtmlConverterForm::run(const QString& caption, const Job& job, bool sayDone) {
@@ -141,10 +119,10 @@ void HtmlConverterForm::run(const QString& caption, const Job& job, bool sayDone
         } else if (!sayDone) {
             return;
         }
-        prompts_->report(this, caption, text, joined(r.skipped));
+        prompts_.inform(this, caption, text, Prompts::Icon::None, joined(r.skipped));
     } catch (const std::exception& e) {
         // The job's transaction was rolled back.
-        prompts_->report(this, caption, failureText(e, {}, "\n\nNothing was changed."), QString());
+        reportFailure(prompts_, this, caption, e, {}, "\n\nNothing was changed.");
     }
 }
 
@@ -182,20 +160,20 @@ void HtmlConverterForm::convertSeasonPages() {
 void HtmlConverterForm::checkNames() {
     try {
         const std::vector<std::string> missing = runs_.playersWithoutTable();
-        prompts_->report(this, "Check all Player names match",
-                         missing.empty()
-                             ? QStringLiteral("Done: every player has a table.")
-                             : QStringLiteral("Done: %1 players have no table (see the details).").arg(missing.size()),
-                         joined(missing));
+        prompts_.inform(this, "Check all Player names match",
+                        missing.empty()
+                            ? QStringLiteral("Done: every player has a table.")
+                            : QStringLiteral("Done: %1 players have no table (see the details).").arg(missing.size()),
+                        Prompts::Icon::None, joined(missing));
     } catch (const std::exception& e) {
-        prompts_->report(this, "Check all Player names match", failureText(e), QString());
+        reportFailure(prompts_, this, "Check all Player names match", e);
     }
 }
 
 void HtmlConverterForm::readTotalsPage() {
     const QString title = QStringLiteral("Convert Player Total Stats");
-    const fs::path page = prompts_->chooseFile(this, "Page of the players' season totals", pageFolder_,
-                                               QStringLiteral("Pages (*.html *.htm);;All files (*)"));
+    const fs::path page = fromQ(prompts_.chooseFile(this, "Page of the players' season totals", pathQ(pageFolder_),
+                                                    QStringLiteral("Pages (*.html *.htm);;All files (*)")));
     if (page.empty()) return;
     try {
         const devtools::CellWalk walk = devtools::readPlayerTotalsPage(page);
@@ -207,9 +185,9 @@ void HtmlConverterForm::readTotalsPage() {
         } else {
             text += QStringLiteral("; the page has no heading row (\"Opp\" or \"Rebnd\").");
         }
-        prompts_->report(this, title, text + QStringLiteral("\nNothing was stored."), QString());
+        prompts_.inform(this, title, text + QStringLiteral("\nNothing was stored."), Prompts::Icon::None);
     } catch (const std::exception& e) {
-        prompts_->report(this, title, failureText(e, {}, "\n\nNothing was stored."), QString());
+        reportFailure(prompts_, this, title, e, {}, "\n\nNothing was stored.");
     }
 }
 
@@ -228,8 +206,8 @@ void HtmlConverterForm::addRoundData() {
 void HtmlConverterForm::checkWithList() {
     const GameFolder folder(gameFolder_);
     const fs::path list =
-        prompts_->chooseFile(this, "Roster list database", folder.list(kDefaultRosterList) / kSeasonStatsDb,
-                             QStringLiteral("Databases (*.mdb);;All files (*)"));
+        fromQ(prompts_.chooseFile(this, "Roster list database", pathQ(folder.list(kDefaultRosterList) / kSeasonStatsDb),
+                                  QStringLiteral("Databases (*.mdb);;All files (*)")));
     if (list.empty()) return;
     run("Check with list", [this, list] { return runs_.checkWithList(list); });
 }

@@ -6,6 +6,7 @@
 #include <functional>
 #include <memory>
 
+#include "data/ui/Prompts.h"
 #include "devtools/ConverterRuns.h"
 
 class QComboBox;
@@ -13,18 +14,6 @@ class QListWidget;
 
 namespace quendara {
 
-// The dialogs the converter opens; tests put scripted answers in their place.
-class ConverterPrompts {
-public:
-    virtual ~ConverterPrompts() = default;
-    // The chosen folder or file; empty when cancelled.
-    virtual std::filesystem::path chooseFolder(QWidget* parent, const QString& title,
-                                               const std::filesystem::path& start) = 0;
-    virtual std::filesystem::path chooseFile(QWidget* parent, const QString& title, const std::filesystem::path& start,
-                                             const QString& filter) = 0;
-    // A message; `details` (the pages left out, say) may be long.
-    virtual void report(QWidget* parent, const QString& title, const QString& text, const QString& details) = 0;
-};
 
 // "HTML to Table Converter" (Form53): the developer's jobs that build and
 // repair data/careerStats.mdb from saved statistics pages, match files and
@@ -33,7 +22,7 @@ class HtmlConverterForm : public QDialog {
     Q_OBJECT
 public:
     explicit HtmlConverterForm(const std::filesystem::path& gameFolder, QWidget* parent = nullptr,
-                               std::unique_ptr<ConverterPrompts> prompts = nullptr);
+                               Prompts& prompts = qtPrompts());
     ~HtmlConverterForm() override;
 
     const std::filesystem::path& pageFolder() const { return pageFolder_; }
@@ -58,7 +47,7 @@ private:
     std::filesystem::path gameFolder_;
     std::filesystem::path pageFolder_;
     devtools::ConverterRuns runs_;
-    std::unique_ptr<ConverterPrompts> prompts_;
+    Prompts& prompts_;
     QComboBox* cmbTeam_ = nullptr;
     QListWidget* file1_ = nullptr;
 };

@@ -38,9 +38,8 @@ using formparts::button;
 
 }  // namespace
 
-DefaultTeamForm::DefaultTeamForm(fs::path gameFolder, QWidget* parent, std::unique_ptr<ListEditorPrompts> prompts)
-    : QDialog(parent), gameFolder_(std::move(gameFolder)), prompts_(std::move(prompts)) {
-    if (!prompts_) prompts_ = std::make_unique<QtListEditorPrompts>();
+DefaultTeamForm::DefaultTeamForm(fs::path gameFolder, QWidget* parent, Prompts& prompts)
+    : QDialog(parent), gameFolder_(std::move(gameFolder)), prompts_(prompts) {
     setObjectName(QStringLiteral("Form23"));
     setWindowTitle(kTitle);
     setModal(true);
@@ -181,7 +180,7 @@ void DefaultTeamForm::go() {
         swaps_.emplace(std::move(team));
         shownSlot_ = slot;
     } catch (const std::exception& e) {
-        prompts_->inform(this, kTitle, failureText(e), QMessageBox::Warning);
+        reportFailure(prompts_, this, kTitle, e);
         return;
     }
     showTeam();
@@ -243,24 +242,24 @@ void DefaultTeamForm::save() {
     try {
         DefaultTeamEditor(shownSlot_).save(swaps_->team());
     } catch (const std::exception& e) {
-        prompts_->inform(this, kTitle, failureText(e), QMessageBox::Warning);
+        reportFailure(prompts_, this, kTitle, e);
         return;
     }
-    prompts_->inform(this, QStringLiteral("Default Team Saved"), QStringLiteral("Save Completed"),
-                     QMessageBox::Information);
+    prompts_.inform(this, QStringLiteral("Default Team Saved"), QStringLiteral("Save Completed"),
+                    Prompts::Icon::Information);
     teamSaved_ = true;
 }
 
 void DefaultTeamForm::mainMenu() {
     if (!teamSaved_) {
-        switch (prompts_->askYesNoCancel(this, QStringLiteral("Save Changes"),
-                                         QStringLiteral("Do you wish to save changes before going to main menu"))) {
-        case ListEditorPrompts::Answer::Yes:
+        switch (prompts_.askYesNoCancel(this, QStringLiteral("Save Changes"),
+                                        QStringLiteral("Do you wish to save changes before going to main menu"))) {
+        case Prompts::Answer::Yes:
             save();
             if (!teamSaved_) return;
             break;
-        case ListEditorPrompts::Answer::No: break;
-        case ListEditorPrompts::Answer::Cancel: return;
+        case Prompts::Answer::No: break;
+        case Prompts::Answer::Cancel: return;
         }
     }
     teamSaved_ = true;

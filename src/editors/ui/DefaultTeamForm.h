@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "editors/DefaultTeamEditor.h"
-#include "editors/ui/ListEditorPrompts.h"
+#include "data/ui/Prompts.h"
 
 class QCheckBox;
 class QComboBox;
@@ -26,7 +26,7 @@ class DefaultTeamForm : public QDialog {
 
 public:
     explicit DefaultTeamForm(std::filesystem::path gameFolder, QWidget* parent = nullptr,
-                             std::unique_ptr<ListEditorPrompts> prompts = nullptr);
+                             Prompts& prompts = qtPrompts());
     ~DefaultTeamForm() override;
 
     bool teamSaved() const { return teamSaved_; }
@@ -49,7 +49,7 @@ private:
     std::filesystem::path slotFolder() const;
 
     std::filesystem::path gameFolder_;
-    std::unique_ptr<ListEditorPrompts> prompts_;
+    Prompts& prompts_;
     std::optional<DefaultTeamSwaps> swaps_;
     std::filesystem::path shownSlot_;
     bool listReady_ = false;

@@ -27,13 +27,8 @@ using formparts::button;
 
 }  // namespace
 
-NameEditorForm::NameEditorForm(fs::path gameFolder, QWidget* parent, std::unique_ptr<ListEditorPrompts> prompts,
-                               ImportOpener openImport)
-    : QDialog(parent),
-      gameFolder_(std::move(gameFolder)),
-      prompts_(std::move(prompts)),
-      openImport_(std::move(openImport)) {
-    if (!prompts_) prompts_ = std::make_unique<QtListEditorPrompts>();
+NameEditorForm::NameEditorForm(fs::path gameFolder, QWidget* parent, Prompts& prompts, ImportOpener openImport)
+    : QDialog(parent), gameFolder_(std::move(gameFolder)), prompts_(prompts), openImport_(std::move(openImport)) {
     if (!openImport_) openImport_ = rosterImportOpener(gameFolder_);
     setObjectName(QStringLiteral("frmNameEditor"));
     setWindowTitle(QStringLiteral("Team Name/Player Name Editor"));
@@ -126,8 +121,8 @@ fs::path NameEditorForm::slotFolder() const {
     return pathNoCase(gameFolder_ / pathFromName(kListsFolder), fromQString(cmbTeamlist_->currentText()));
 }
 
-void NameEditorForm::inform(const QString& title, const QString& text, QMessageBox::Icon icon) {
-    prompts_->inform(this, title, text, icon);
+void NameEditorForm::inform(const QString& title, const QString& text, Prompts::Icon icon) {
+    prompts_.inform(this, title, text, icon);
 }
 
 void NameEditorForm::getTeamLists() {
@@ -147,7 +142,7 @@ void NameEditorForm::getTeams() {
         NameEditor editor(slotFolder());
         for (const std::string& c : editor.clubs()) cmbTeam_->addItem(toQString(c));
     } catch (const std::exception& e) {
-        inform(QStringLiteral("Error"), failureText(e), QMessageBox::Warning);
+        reportFailure(prompts_, this, QStringLiteral("Error"), e);
         return;
     }
     if (cmbTeam_->count() == 0) return;
@@ -166,7 +161,7 @@ void NameEditorForm::getPlayers() {
             cmbPlayer_->addItem(toQString(p));
         }
     } catch (const std::exception& e) {
-        inform(QStringLiteral("Error"), failureText(e), QMessageBox::Warning);
+        reportFailure(prompts_, this, QStringLiteral("Error"), e);
         return;
     }
     if (cmbPlayer_->count() > 0) {
@@ -180,10 +175,10 @@ void NameEditorForm::renameClub() {
     try {
         NameEditor(slotFolder()).renameClub(fromQString(cmbTeam_->currentText()), typedText(txtTeam_->text()));
     } catch (const std::exception& e) {
-        inform(QStringLiteral("Error"), failureText(e), QMessageBox::Warning);
+        reportFailure(prompts_, this, QStringLiteral("Error"), e);
         return;
     }
-    inform(QStringLiteral("Team Change"), QStringLiteral("Name Changed"), QMessageBox::Information);
+    inform(QStringLiteral("Team Change"), QStringLiteral("Name Changed"), Prompts::Icon::Information);
     getTeams();
 }
 
@@ -192,10 +187,10 @@ void NameEditorForm::renamePlayer() {
     try {
         NameEditor(slotFolder()).renamePlayer(fromQString(cmbPlayer_->currentText()), typedText(txtPlayer_->text()));
     } catch (const std::exception& e) {
-        inform(QStringLiteral("Error"), failureText(e), QMessageBox::Warning);
+        reportFailure(prompts_, this, QStringLiteral("Error"), e);
         return;
     }
-    inform(QStringLiteral("Success"), QStringLiteral("Name Changed"), QMessageBox::Information);
+    inform(QStringLiteral("Success"), QStringLiteral("Name Changed"), Prompts::Icon::Information);
     getTeams();
 }
 
@@ -204,27 +199,28 @@ void NameEditorForm::deletePlayer() {
     try {
         NameEditor(slotFolder()).deletePlayer(fromQString(cmbPlayer_->currentText()));
     } catch (const std::exception& e) {
-        inform(QStringLiteral("Error"), failureText(e), QMessageBox::Warning);
+        reportFailure(prompts_, this, QStringLiteral("Error"), e);
         return;
     }
     getPlayers();
-    inform(QStringLiteral("Success"), QStringLiteral("Player Deleted"), QMessageBox::Information);
+    inform(QStringLiteral("Success"), QStringLiteral("Player Deleted"), Prompts::Icon::Information);
 }
 
 void NameEditorForm::deleteClub() {
     if (cmbTeam_->currentIndex() < 0) return;
-    if (!prompts_->confirm(
+    if (!prompts_.askOkCancel(
             this, QStringLiteral("Delete Team and Players"),
-            QStringLiteral("Are you sure you want to delete this team and ALL players part of this team?"))) {
+            QStringLiteral("Are you sure you want to delete this team and ALL players part of this team?"),
+            Prompts::Answer::Yes, Prompts::Icon::Information)) {
         return;
     }
     try {
         NameEditor(slotFolder()).deleteClub(fromQString(cmbTeam_->currentText()));
     } catch (const std::exception& e) {
-        inform(QStringLiteral("Error"), failureText(e), QMessageBox::Warning);
+        reportFailure(prompts_, this, QStringLiteral("Error"), e);
         return;
     }
-    inform(QStringLiteral("Success"), QStringLiteral("Team and Players Deleted"), QMessageBox::Information);
+    inform(QStringLiteral("Success"), QStringLiteral("Team and Players Deleted"), Prompts::Icon::Information);
     getTeams();
 }
 

@@ -7,7 +7,8 @@
 #include <filesystem>
 #include <memory>
 
-#include "editors/ui/ListEditorPrompts.h"
+#include "data/ui/Prompts.h"
+#include "editors/ui/ImportOpener.h"
 
 class QComboBox;
 class QLineEdit;
@@ -20,8 +21,8 @@ class NameEditorForm : public QDialog {
 public:
     // gameFolder holds lists/. Without prompts the form uses Qt's boxes;
     // without an opener "&IMPORT" opens the roster import.
-    explicit NameEditorForm(std::filesystem::path gameFolder, QWidget* parent = nullptr,
-                            std::unique_ptr<ListEditorPrompts> prompts = nullptr, ImportOpener openImport = {});
+    explicit NameEditorForm(std::filesystem::path gameFolder, QWidget* parent = nullptr, Prompts& prompts = qtPrompts(),
+                            ImportOpener openImport = {});
     ~NameEditorForm() override;
 
 private:
@@ -33,10 +34,10 @@ private:
     void deletePlayer();
     void deleteClub();
     std::filesystem::path slotFolder() const;
-    void inform(const QString& title, const QString& text, QMessageBox::Icon icon);
+    void inform(const QString& title, const QString& text, Prompts::Icon icon);
 
     std::filesystem::path gameFolder_;
-    std::unique_ptr<ListEditorPrompts> prompts_;
+    Prompts& prompts_;
     ImportOpener openImport_;
     bool listReady_ = false;
 

@@ -137,15 +137,14 @@ constexpr SliderDef kSliders[] = {{"scOverall", "Overall", "lblGOverall"}, {"scK
 
 }  // namespace
 
-PlayerEditorForm::PlayerEditorForm(fs::path gameFolder, Random& random, QWidget* parent,
-                                   std::unique_ptr<ListEditorPrompts> prompts, ImportOpener openImport)
+PlayerEditorForm::PlayerEditorForm(fs::path gameFolder, Random& random, QWidget* parent, Prompts& prompts,
+                                   ImportOpener openImport)
     : QDialog(parent),
       gameFolder_(std::move(gameFolder)),
       random_(random),
-      prompts_(std::move(prompts)),
+      prompts_(prompts),
       openImport_(std::move(openImport)),
       thisYear_(civilFromOle(todayOle()).y) {
-    if (!prompts_) prompts_ = std::make_unique<QtListEditorPrompts>();
     if (!openImport_) openImport_ = rosterImportOpener(gameFolder_);
     setObjectName(QStringLiteral("Form72"));
     setWindowTitle(kTitle);
@@ -397,8 +396,8 @@ fs::path PlayerEditorForm::lists() const { return gameFolder_ / pathFromName(kLi
 
 fs::path PlayerEditorForm::slotFolder() const { return pathNoCase(lists(), fromQString(cmbTeamlist_->currentText())); }
 
-void PlayerEditorForm::inform(const QString& title, const QString& text, QMessageBox::Icon icon) {
-    prompts_->inform(this, title, text, icon);
+void PlayerEditorForm::inform(const QString& title, const QString& text, Prompts::Icon icon) {
+    prompts_.inform(this, title, text, icon);
 }
 
 PlayerSheet PlayerEditorForm::readSheet() const {
@@ -484,7 +483,7 @@ void PlayerEditorForm::getTeams() {
     try {
         clubs = PlayerEditor(slotFolder(), thisYear_).clubs();
     } catch (const std::exception& e) {
-        inform(QStringLiteral("Error"), failureText(e), QMessageBox::Warning);
+        reportFailure(prompts_, this, QStringLiteral("Error"), e);
         return;
     }
     for (const std::string& c : clubs) {
@@ -525,7 +524,7 @@ void PlayerEditorForm::getPlayers() {
             cmbPlayer_->addItem(toQString(p));
         }
     } catch (const std::exception& e) {
-        inform(QStringLiteral("Error"), failureText(e), QMessageBox::Warning);
+        reportFailure(prompts_, this, QStringLiteral("Error"), e);
     }
     cmbPlayer_->addItem(kNew);
     cmbPlayer_->setCurrentIndex(0);
@@ -549,7 +548,7 @@ void PlayerEditorForm::getTemplates() {
     try {
         for (const std::string& t : templateNames(lists())) cmbTemplates_->addItem(toQString(t));
     } catch (const std::exception& e) {
-        inform(QStringLiteral("Error"), failureText(e), QMessageBox::Warning);
+        reportFailure(prompts_, this, QStringLiteral("Error"), e);
     }
     cmbTemplates_->setCurrentIndex(-1);
 }
@@ -572,7 +571,7 @@ void PlayerEditorForm::openPlayer() {
         // Nothing opens: the boxes keep no other player's values on show.
         open_.reset();
         showPages(false);
-        inform(QStringLiteral("Error"), failureText(e), QMessageBox::Warning);
+        reportFailure(prompts_, this, QStringLiteral("Error"), e);
         return;
     }
     PlayerSheet sheet = open_->loaded;
@@ -598,11 +597,11 @@ void PlayerEditorForm::savePlayer() {
         }
         editor.save(*open_, readSheet());
     } catch (const std::exception& e) {
-        inform(kTitle, failureText(e), QMessageBox::Warning);
+        reportFailure(prompts_, this, kTitle, e);
         return;
     }
     showSaved();
-    inform(kTitle, QStringLiteral("Save Complete"), QMessageBox::Information);
+    inform(kTitle, QStringLiteral("Save Complete"), Prompts::Icon::Information);
 }
 
 void PlayerEditorForm::showSaved() {
@@ -637,7 +636,7 @@ std::optional<FillContext> PlayerEditorForm::fillContext(bool needModel) {
             } catch (const std::exception& e) {
                 model_.reset();
                 if (needModel) {
-                    inform(QStringLiteral("Auto Stat"), failureText(e), QMessageBox::Warning);
+                    reportFailure(prompts_, this, QStringLiteral("Auto Stat"), e);
                     return std::nullopt;
                 }
             }
@@ -655,12 +654,12 @@ std::optional<FillContext> PlayerEditorForm::fillContext(bool needModel) {
 
 void PlayerEditorForm::fill(bool fillAll) {
     if (cmbTemplates_->currentText().isEmpty()) {
-        inform(QStringLiteral("Auto Stat"), QStringLiteral("Select a Template First"), QMessageBox::Information);
+        inform(QStringLiteral("Auto Stat"), QStringLiteral("Select a Template First"), Prompts::Icon::Information);
         cmbTemplates_->setFocus();
         return;
     }
     if (!open_) {
-        inform(kTitle, QStringLiteral("Select or create a player first"), QMessageBox::Information);
+        inform(kTitle, QStringLiteral("Select or create a player first"), Prompts::Icon::Information);
         return;
     }
     auto context = fillContext(true);
@@ -669,7 +668,7 @@ void PlayerEditorForm::fill(bool fillAll) {
     const auto refused = fillStats(fillAll, sheet, *context);
     writeSheet(sheet);
     if (refused) {
-        inform(QStringLiteral("Auto Stat"), messageText(refused->message.c_str()), QMessageBox::Information);
+        inform(QStringLiteral("Auto Stat"), messageText(refused->message.c_str()), Prompts::Icon::Information);
         if (auto* w = findChild<QWidget*>(controlName(refused->focus))) w->setFocus();
     }
 }
@@ -681,7 +680,7 @@ void PlayerEditorForm::runButton(SheetField field) {
     const auto refused = autoFill(field, sheet, *context);
     writeSheet(sheet);
     if (refused) {
-        inform(QStringLiteral("Auto Stat"), messageText(refused->message.c_str()), QMessageBox::Information);
+        inform(QStringLiteral("Auto Stat"), messageText(refused->message.c_str()), Prompts::Icon::Information);
         if (auto* w = findChild<QWidget*>(controlName(refused->focus))) w->setFocus();
     }
 }
@@ -689,35 +688,35 @@ void PlayerEditorForm::runButton(SheetField field) {
 void PlayerEditorForm::copyList() {
     if (cmbTeamlist_->currentIndex() < 0) return;
     const QString slot = cmbTeamlist_->currentText();
-    const auto answer = prompts_->askText(this, QStringLiteral("Copy List"), QStringLiteral("Enter name of new list"),
-                                          slot + QStringLiteral("_1"));
+    const auto answer = prompts_.askText(this, QStringLiteral("Copy List"), QStringLiteral("Enter name of new list"),
+                                         slot + QStringLiteral("_1"));
     if (!answer || answer->isEmpty()) return;
     try {
         copyRosterList(lists(), fromQString(slot), typedText(*answer));
     } catch (const std::exception& e) {
-        inform(QStringLiteral("Error"), failureText(e), QMessageBox::Warning);
+        reportFailure(prompts_, this, QStringLiteral("Error"), e);
         return;
     }
     inform(QStringLiteral("List Copy"), QStringLiteral("List Copied. Choose the list on the left to start using it"),
-           QMessageBox::Information);
+           Prompts::Icon::Information);
     getTeamLists();
 }
 
 void PlayerEditorForm::deletePlayer() {
     if (cmbPlayer_->currentIndex() < 0 || cmbPlayer_->currentText() == kNew) {
         inform(QStringLiteral("No Team Selected"), QStringLiteral("You have not selected a player to delete"),
-               QMessageBox::Information);
+               Prompts::Icon::Information);
         return;
     }
     const QString name = cmbPlayer_->currentText();
-    if (!prompts_->askYesNo(this, QStringLiteral("Delete Player"),
-                            QStringLiteral("Are you sure you want to delete ") + name)) {
+    if (!prompts_.askYesNo(this, QStringLiteral("Delete Player"),
+                           QStringLiteral("Are you sure you want to delete ") + name)) {
         return;
     }
     try {
         PlayerEditor(slotFolder(), thisYear_).deletePlayer(fromQString(name));
     } catch (const std::exception& e) {
-        inform(QStringLiteral("Error"), failureText(e), QMessageBox::Warning);
+        reportFailure(prompts_, this, QStringLiteral("Error"), e);
         return;
     }
     if (open_ && !open_->isNew && toQString(open_->name) == name) {
@@ -730,24 +729,24 @@ void PlayerEditorForm::deletePlayer() {
 void PlayerEditorForm::deleteClub() {
     if (cmbTeam_->currentIndex() < 0 || cmbTeam_->currentText() == kNew) {
         inform(QStringLiteral("No Team Selected"), QStringLiteral("You have not selected a team to delete"),
-               QMessageBox::Information);
+               Prompts::Icon::Information);
         return;
     }
     const QString club = cmbTeam_->currentText();
-    if (!prompts_->askYesNo(this, QStringLiteral("Delete Team and Players"),
-                            QStringLiteral("Are you sure you want to delete the team ") + club +
-                                QStringLiteral(" and all of its players?"))) {
+    if (!prompts_.askYesNo(this, QStringLiteral("Delete Team and Players"),
+                           QStringLiteral("Are you sure you want to delete the team ") + club +
+                               QStringLiteral(" and all of its players?"))) {
         return;
     }
     try {
         PlayerEditor(slotFolder(), thisYear_).deleteClub(fromQString(club));
     } catch (const std::exception& e) {
-        inform(QStringLiteral("Error"), failureText(e), QMessageBox::Warning);
+        reportFailure(prompts_, this, QStringLiteral("Error"), e);
         return;
     }
     open_.reset();
     showPages(false);
-    inform(QStringLiteral("Delete Team and Players"), QStringLiteral("Team deleted"), QMessageBox::Information);
+    inform(QStringLiteral("Delete Team and Players"), QStringLiteral("Team deleted"), Prompts::Icon::Information);
     cmbTeam_->setCurrentIndex(-1);
     getTeams();
 }

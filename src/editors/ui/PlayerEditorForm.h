@@ -13,7 +13,8 @@
 #include "editors/PlayerEditor.h"
 #include "editors/PlayerEditorFill.h"
 #include "development/generation/Templates.h"
-#include "editors/ui/ListEditorPrompts.h"
+#include "data/ui/Prompts.h"
+#include "editors/ui/ImportOpener.h"
 
 class QComboBox;
 class QLabel;
@@ -33,7 +34,7 @@ class PlayerEditorForm : public QDialog {
 public:
     // gameFolder holds lists/ and data/.
     PlayerEditorForm(std::filesystem::path gameFolder, Random& random, QWidget* parent = nullptr,
-                     std::unique_ptr<ListEditorPrompts> prompts = nullptr, ImportOpener openImport = {});
+                     Prompts& prompts = qtPrompts(), ImportOpener openImport = {});
     ~PlayerEditorForm() override;
 
     // What the boxes hold now.
@@ -69,11 +70,11 @@ private:
     void deleteClub();
     std::filesystem::path lists() const;
     std::filesystem::path slotFolder() const;
-    void inform(const QString& title, const QString& text, QMessageBox::Icon icon);
+    void inform(const QString& title, const QString& text, Prompts::Icon icon);
 
     std::filesystem::path gameFolder_;
     Random& random_;
-    std::unique_ptr<ListEditorPrompts> prompts_;
+    Prompts& prompts_;
     ImportOpener openImport_;
     int thisYear_;
     bool listsReady_ = false;

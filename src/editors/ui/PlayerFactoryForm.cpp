@@ -178,22 +178,24 @@ QString number(double v) { return QString::number(v, 'g', 10); }
 
 }  // namespace
 
-PlayerFactoryForm::PlayerFactoryForm(fs::path gameFolder, Random& random, QWidget* parent,
-                                     std::unique_ptr<FactoryPrompts> prompts)
-    : QWidget(parent, Qt::Window), gameFolder_(std::move(gameFolder)), random_(random), prompts_(std::move(prompts)) {
-    if (!prompts_) prompts_ = std::make_unique<QtFactoryPrompts>();
+PlayerFactoryForm::PlayerFactoryForm(fs::path gameFolder, Random& random, QWidget* parent, Prompts& prompts)
+    : QWidget(parent, Qt::Window), gameFolder_(std::move(gameFolder)), random_(random), prompts_(prompts) {
     baseValues_.fill(kNotSet);
     setObjectName(QStringLiteral("frmPlayerFactory"));
     setWindowTitle(kTitle);
     const GameFolder folder(gameFolder_);
     // Names and home towns are needed only when a save draws them; without
-    // them Auto Fill says what is missing.
+    // them Auto Fill says what is missing and why it could not be read.
     try {
         names_ = storeNames(folder.data());
-    } catch (const std::exception&) {}
+    } catch (const std::exception& e) {
+        tablesProblem_ = e.what();
+    }
     try {
         locations_ = storeLocations(folder.data());
-    } catch (const std::exception&) {}
+    } catch (const std::exception& e) {
+        tablesProblem_ += (tablesProblem_.empty() ? "" : "\n") + std::string(e.what());
+    }
     factory_ = std::make_unique<PlayerFactory>(folder.lists(), folder.data() / pathFromName(kCareerStatsDb), random_,
                                                names_ ? &*names_ : nullptr, locations_ ? &*locations_ : nullptr);
 
@@ -667,7 +669,7 @@ void PlayerFactoryForm::showState(const FactoryInputs& f) {
 }
 
 void PlayerFactoryForm::warn(const QString& title, const QString& text) {
-    prompts_->inform(this, title, text, QMessageBox::Warning);
+    prompts_.inform(this, title, text, Prompts::Icon::Warning);
 }
 
 void PlayerFactoryForm::changeState(const std::function<void(FactoryInputs&)>& change) {
@@ -675,7 +677,7 @@ void PlayerFactoryForm::changeState(const std::function<void(FactoryInputs&)>& c
     try {
         change(f);
     } catch (const std::exception& e) {
-        warn(kTitle, failureText(e));
+        reportFailure(prompts_, this, kTitle, e);
         return;
     }
     showState(f);
@@ -705,7 +707,7 @@ void PlayerFactoryForm::getTeams() {
         try {
             clubs = factory_->clubs(slot);
         } catch (const std::exception& e) {
-            warn(kTitle, failureText(e));
+            reportFailure(prompts_, this, kTitle, e);
         }
     }
     for (const std::string& c : clubs) {
@@ -728,7 +730,7 @@ void PlayerFactoryForm::getPlayers() {
             cmbPlayer_->addItem(toQString(p));
         }
     } catch (const std::exception& e) {
-        warn(kTitle, failureText(e));
+        reportFailure(prompts_, this, kTitle, e);
     }
 }
 
@@ -737,7 +739,7 @@ void PlayerFactoryForm::getTemplates() {
     try {
         for (const std::string& t : factory_->templates()) cmbTemplates_->addItem(toQString(t));
     } catch (const std::exception& e) {
-        warn(kTitle, failureText(e));
+        reportFailure(prompts_, this, kTitle, e);
     }
 }
 
@@ -767,7 +769,7 @@ void PlayerFactoryForm::readIntoState(const std::function<std::vector<std::strin
         for (const std::string& m : groupMessagesByRow(read(f), {})) lines << messageText(m.c_str());
         if (!lines.isEmpty()) warn(QStringLiteral("Incompatible Data"), lines.join("\n"));
     } catch (const std::exception& e) {
-        warn(QStringLiteral("Error Found"), failureText(e));
+        reportFailure(prompts_, this, QStringLiteral("Error Found"), e);
         return;
     }
     showState(f);
@@ -787,7 +789,12 @@ void PlayerFactoryForm::autoFill() {
         context.locations = locations_ ? &*locations_ : nullptr;
         const std::string slot = fromQString(cmbTeamlist_->currentText());
         if (!slot.empty() && !f.saveClub()) context.slotClubs = factory_->clubs(slot);
-        autoFillForm(random_, f, context);
+        try {
+            autoFillForm(random_, f, context);
+        } catch (const FactoryError& e) {
+            if (tablesProblem_.empty()) throw;
+            throw FactoryError(std::string(e.what()) + "\n\n" + tablesProblem_);
+        }
     });
 }
 
@@ -815,7 +822,7 @@ std::optional<std::string> PlayerFactoryForm::saveSlot() {
         }
         return slot;
     } catch (const std::exception& e) {
-        warn(QStringLiteral("Error"), failureText(e));
+        reportFailure(prompts_, this, QStringLiteral("Error"), e);
         cmbSaveSlot_->setFocus();
         return std::nullopt;
     }
@@ -851,19 +858,20 @@ void PlayerFactoryForm::save(bool asTemplate) {
         }
     }
     const auto confirm = [this] {
-        return prompts_->confirm(this, QStringLiteral("Player Replace"),
-                                 QStringLiteral("Do you wish to overwrite existing player/template with this name"));
+        return prompts_.askOkCancel(this, QStringLiteral("Player Replace"),
+                                    QStringLiteral("Do you wish to overwrite existing player/template with this name"),
+                                    Prompts::Answer::Yes, Prompts::Icon::Information);
     };
     try {
         const SaveOutcome outcome =
             asTemplate ? factory_->saveTemplate(f, false, confirm) : factory_->savePlayer(f, slot, false, confirm);
         if (outcome == SaveOutcome::Cancelled) return;
     } catch (const std::exception& e) {
-        warn(QStringLiteral("Error"), failureText(e, {}, QStringLiteral("\nNothing was saved.")));
+        reportFailure(prompts_, this, QStringLiteral("Error"), e, {}, QStringLiteral("\nNothing was saved."));
         return;
     }
     showState(f);
-    prompts_->inform(this, kTitle, QStringLiteral("Save Complete"), QMessageBox::Information);
+    prompts_.inform(this, kTitle, QStringLiteral("Save Complete"), Prompts::Icon::Information);
     if (asTemplate) {
         getTemplates();
     } else {
@@ -884,13 +892,14 @@ void PlayerFactoryForm::runScript() {
     const auto slot = saveSlot();
     if (!slot) return;
     const fs::path templates = pathNoCase(GameFolder(gameFolder_).lists(), kTemplatesFolder);
-    const QString file = prompts_->chooseScript(this, QString::fromStdString(templates.string()));
+    const QString file = prompts_.chooseFile(this, QStringLiteral("Open"), QString::fromStdString(templates.string()),
+                                             QStringLiteral("Player factory scripts (*.qzs)"));
     if (file.isEmpty()) return;
     ScriptRunResult result;
     try {
         result = autoCreate(*factory_, *slot, fs::path(file.toStdString()), formState());
     } catch (const std::exception& e) {
-        warn(QStringLiteral("Error"), failureText(e));
+        reportFailure(prompts_, this, QStringLiteral("Error"), e);
         getRosters();
         return;
     }
@@ -902,14 +911,14 @@ void PlayerFactoryForm::runScript() {
         warn(QStringLiteral("Incompatible Data"), lines.join("\n"));
     }
     if (!result.saved.empty()) showState(result.saved.back());
-    prompts_->inform(this, kTitle, QStringLiteral("Auto fill Complete"), QMessageBox::Information);
+    prompts_.inform(this, kTitle, QStringLiteral("Auto fill Complete"), Prompts::Icon::Information);
     getRosters();
 }
 
 void PlayerFactoryForm::deleteList() {
     const std::string slot = fromQString(cmbTeamlist_->currentText());
     if (slot.empty()) return;
-    if (!prompts_->askYesNo(
+    if (!prompts_.askYesNo(
             this, QStringLiteral("Delete List"),
             QStringLiteral("Are you sure you want to remove the ENTIRE list and ALL its teams and players"))) {
         return;
@@ -917,7 +926,7 @@ void PlayerFactoryForm::deleteList() {
     try {
         factory_->removeList(slot);
     } catch (const std::exception& e) {
-        warn(QStringLiteral("Delete List"), failureText(e));
+        reportFailure(prompts_, this, QStringLiteral("Delete List"), e);
     }
     getRosters();
 }
@@ -926,14 +935,14 @@ void PlayerFactoryForm::deleteTeam() {
     const std::string slot = fromQString(cmbTeamlist_->currentText());
     const std::string club = fromQString(cmbTeam_->currentText());
     if (slot.empty() || cmbTeam_->currentIndex() < 0) return;
-    if (!prompts_->askYesNo(this, QStringLiteral("Delete Team"),
-                            QStringLiteral("Are you sure you want to remove the ENTIRE team and ALL its players"))) {
+    if (!prompts_.askYesNo(this, QStringLiteral("Delete Team"),
+                           QStringLiteral("Are you sure you want to remove the ENTIRE team and ALL its players"))) {
         return;
     }
     try {
         factory_->removeTeam(slot, club);
     } catch (const std::exception& e) {
-        warn(QStringLiteral("Delete Team"), failureText(e));
+        reportFailure(prompts_, this, QStringLiteral("Delete Team"), e);
     }
     getTeams();
 }
@@ -941,14 +950,14 @@ void PlayerFactoryForm::deleteTeam() {
 void PlayerFactoryForm::deletePlayer() {
     const std::string slot = fromQString(cmbTeamlist_->currentText());
     if (slot.empty() || cmbPlayer_->currentIndex() < 0) return;
-    if (!prompts_->askYesNo(this, QStringLiteral("Delete Player"),
-                            QStringLiteral("Are you sure you want to remove this player"))) {
+    if (!prompts_.askYesNo(this, QStringLiteral("Delete Player"),
+                           QStringLiteral("Are you sure you want to remove this player"))) {
         return;
     }
     try {
         factory_->removePlayer(slot, fromQString(cmbPlayer_->currentText()));
     } catch (const std::exception& e) {
-        warn(QStringLiteral("Delete Player"), failureText(e));
+        reportFailure(prompts_, this, QStringLiteral("Delete Player"), e);
     }
     getPlayers();
 }

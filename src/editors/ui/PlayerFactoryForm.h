@@ -12,7 +12,7 @@
 
 #include "development/generation/FactoryInputs.h"
 #include "development/generation/NameDraws.h"
-#include "editors/ui/FactoryPrompts.h"
+#include "data/ui/Prompts.h"
 
 class QCheckBox;
 class QComboBox;
@@ -33,7 +33,7 @@ class PlayerFactoryForm : public QWidget {
 
 public:
     PlayerFactoryForm(std::filesystem::path gameFolder, Random& random, QWidget* parent = nullptr,
-                      std::unique_ptr<FactoryPrompts> prompts = nullptr);
+                      Prompts& prompts = qtPrompts());
     ~PlayerFactoryForm() override;
 
     // What the controls hold now, and putting a state into them.
@@ -68,9 +68,11 @@ private:
 
     std::filesystem::path gameFolder_;
     Random& random_;
-    std::unique_ptr<FactoryPrompts> prompts_;
+    Prompts& prompts_;
     std::optional<NameLists> names_;
     std::optional<LocationTables> locations_;
+    // Why the name lists or town tables could not be read, if they could not.
+    std::string tablesProblem_;
     std::unique_ptr<PlayerFactory> factory_;
     // The model's values the sliders scale.
     std::array<int, kRatingBoxes> baseValues_{};

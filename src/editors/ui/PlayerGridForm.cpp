@@ -132,9 +132,8 @@ Qt::ItemFlags PlayerGridModel::flags(const QModelIndex& index) const {
     return QAbstractTableModel::flags(index) | Qt::ItemIsEditable;
 }
 
-PlayerGridForm::PlayerGridForm(fs::path gameFolder, QWidget* parent, std::unique_ptr<ListEditorPrompts> prompts)
-    : QDialog(parent), gameFolder_(std::move(gameFolder)), prompts_(std::move(prompts)) {
-    if (!prompts_) prompts_ = std::make_unique<QtListEditorPrompts>();
+PlayerGridForm::PlayerGridForm(fs::path gameFolder, QWidget* parent, Prompts& prompts)
+    : QDialog(parent), gameFolder_(std::move(gameFolder)), prompts_(prompts) {
     setObjectName(QStringLiteral("frmEditPlayerGrid"));
     setWindowTitle(QStringLiteral("Player Editor Grid"));
     setModal(true);
@@ -189,7 +188,7 @@ PlayerGridForm::PlayerGridForm(fs::path gameFolder, QWidget* parent, std::unique
     };
     for (PlayerGridModel* model : {ratings_, plim_}) {
         connect(model, &PlayerGridModel::refused, this, [this](const QString& message) {
-            prompts_->inform(this, QStringLiteral("Player Editor Grid"), message, QMessageBox::Warning);
+            prompts_.inform(this, QStringLiteral("Player Editor Grid"), message, Prompts::Icon::Warning);
         });
     }
     grdRatings_ = makeGrid("grdRatings", ratings_);
@@ -246,7 +245,7 @@ void PlayerGridForm::getTeams() {
             pathNoCase(gameFolder_ / pathFromName(kListsFolder), fromQString(cmbTeamlist_->currentText())));
         for (const std::string& c : editor_->clubs()) cmbTeam_->addItem(toQString(c));
     } catch (const std::exception& e) {
-        prompts_->inform(this, QStringLiteral("Error"), failureText(e), QMessageBox::Warning);
+        reportFailure(prompts_, this, QStringLiteral("Error"), e);
         return;
     }
     if (cmbTeam_->count() == 0) return;
@@ -262,15 +261,15 @@ void PlayerGridForm::loadTeam(bool byName) {
         ratings_->setRows(editor_->load(GridTable::Ratings, club, byName));
         plim_->setRows(editor_->load(GridTable::Plim, club, byName));
     } catch (const std::exception& e) {
-        prompts_->inform(this, QStringLiteral("Error"), failureText(e), QMessageBox::Warning);
+        reportFailure(prompts_, this, QStringLiteral("Error"), e);
     }
 }
 
 void PlayerGridForm::commitRow(PlayerGridModel& model, int row) {
     if (!editor_ || !model.hasPending(row)) return;
     if (auto refused = model.commit(row, *editor_)) {
-        prompts_->inform(this, QStringLiteral("Player Editor Grid"), messageText(refused->c_str()),
-                         QMessageBox::Warning);
+        prompts_.inform(this, QStringLiteral("Player Editor Grid"), messageText(refused->c_str()),
+                        Prompts::Icon::Warning);
         return;
     }
     // A new name reaches the other table too: show it there.
@@ -289,8 +288,8 @@ void PlayerGridForm::commitAll() {
     if (!editor_) return;
     for (PlayerGridModel* model : {ratings_, plim_}) {
         if (auto refused = model->commitAll(*editor_)) {
-            prompts_->inform(this, QStringLiteral("Player Editor Grid"), messageText(refused->c_str()),
-                             QMessageBox::Warning);
+            prompts_.inform(this, QStringLiteral("Player Editor Grid"), messageText(refused->c_str()),
+                            Prompts::Icon::Warning);
         }
     }
 }

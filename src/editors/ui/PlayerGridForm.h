@@ -12,7 +12,7 @@
 #include <optional>
 
 #include "editors/PlayerGridEditor.h"
-#include "editors/ui/ListEditorPrompts.h"
+#include "data/ui/Prompts.h"
 
 class QComboBox;
 class QRadioButton;
@@ -60,7 +60,7 @@ class PlayerGridForm : public QDialog {
 
 public:
     explicit PlayerGridForm(std::filesystem::path gameFolder, QWidget* parent = nullptr,
-                            std::unique_ptr<ListEditorPrompts> prompts = nullptr);
+                            Prompts& prompts = qtPrompts());
     ~PlayerGridForm() override;
 
     PlayerGridModel& ratingsModel() { return *ratings_; }
@@ -77,7 +77,7 @@ private:
     void commitRow(PlayerGridModel& model, int row);
 
     std::filesystem::path gameFolder_;
-    std::unique_ptr<ListEditorPrompts> prompts_;
+    Prompts& prompts_;
     std::unique_ptr<PlayerGridEditor> editor_;
     bool listReady_ = false;
 

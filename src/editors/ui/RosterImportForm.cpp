@@ -48,15 +48,14 @@ QString pathText(const fs::path& p) { return QString::fromStdString(p.string());
 // Reports progress on the form's bar and asks before folders are removed.
 class FormObserver final : public RosterJobObserver {
 public:
-    FormObserver(QWidget* form, QProgressBar* bar, RosterFormPrompts& prompts)
-        : form_(form), bar_(bar), prompts_(prompts) {}
+    FormObserver(QWidget* form, QProgressBar* bar, Prompts& prompts) : form_(form), bar_(bar), prompts_(prompts) {}
     void progress(int percent) override { bar_->setValue(std::clamp(percent, 0, 100)); }
     bool confirmRemoveFolders(const std::vector<std::string>& folders) override {
-        agreed = prompts_.confirm(form_, kImportTitle,
-                                  QStringLiteral("These folders of the roster slot belong to no club: %1.\n\n"
-                                                 "Remove them and the files in them? A folder that holds "
-                                                 "other folders is kept.")
-                                      .arg(joined(folders)));
+        agreed = prompts_.askOkCancel(form_, kImportTitle,
+                                      QStringLiteral("These folders of the roster slot belong to no club: %1.\n\n"
+                                                     "Remove them and the files in them? A folder that holds "
+                                                     "other folders is kept.")
+                                          .arg(joined(folders)));
         return agreed;
     }
     bool agreed = false;
@@ -64,7 +63,7 @@ public:
 private:
     QWidget* form_;
     QProgressBar* bar_;
-    RosterFormPrompts& prompts_;
+    Prompts& prompts_;
 };
 
 // A long path is shortened in its middle, so the dialog keeps a width that
@@ -85,11 +84,8 @@ QLabel* label(const QString& text, QWidget* parent, const char* name = nullptr) 
 
 }  // namespace
 
-RosterImportForm::RosterImportForm(fs::path gameFolder, QWidget* parent, std::unique_ptr<RosterFormPrompts> prompts)
-    : QDialog(parent), gameFolder_(std::move(gameFolder)), prompts_(std::move(prompts)) {
-    if (!prompts_) {
-        prompts_ = std::make_unique<QtRosterFormPrompts>();
-    }
+RosterImportForm::RosterImportForm(fs::path gameFolder, QWidget* parent, Prompts& prompts)
+    : QDialog(parent), gameFolder_(std::move(gameFolder)), prompts_(prompts) {
     setObjectName(QStringLiteral("Form57"));
     setWindowTitle(kCaption);
     setModal(true);
@@ -246,22 +242,22 @@ void RosterImportForm::showExportFrame() {
 }
 
 std::optional<std::string> RosterImportForm::askNewSlotName() {
-    const auto typed = prompts_->askText(this, QStringLiteral("Please Enter Name"),
-                                         QStringLiteral("Enter the name for the new roster slot"));
+    const auto typed = prompts_.askText(this, QStringLiteral("Please Enter Name"),
+                                        QStringLiteral("Enter the name for the new roster slot"));
     if (!typed || typed->isEmpty()) {
         return std::nullopt;
     }
     const TypedName typedName = nameFromTyped(typed->toStdString());
     const std::string& name = typedName.name;
     if (typedName.problem) {
-        prompts_->inform(this, QStringLiteral("Please Enter Name"), toQString(*typedName.problem),
-                         QMessageBox::Warning);
+        prompts_.inform(this, QStringLiteral("Please Enter Name"), toQString(*typedName.problem),
+                        Prompts::Icon::Warning);
         return std::nullopt;
     }
     if (resolveNoCase(lists(), name)) {
-        prompts_->inform(this, QStringLiteral("Roster Slot Exists"),
-                         QStringLiteral("This name already exists, please choose another one"),
-                         QMessageBox::Information);
+        prompts_.inform(this, QStringLiteral("Roster Slot Exists"),
+                        QStringLiteral("This name already exists, please choose another one"),
+                        Prompts::Icon::Information);
         return std::nullopt;
     }
     return name;
@@ -272,11 +268,12 @@ void RosterImportForm::createImportSlot() {
     if (!name) {
         return;
     }
-    prompts_->inform(
+    prompts_.inform(
         this, QStringLiteral("Choose Import File"),
         QStringLiteral("You now need to browse to the location of where the .mdb file is you wish to import"),
-        QMessageBox::Information);
-    const QString file = prompts_->chooseDatabase(this, pathText(lists()));
+        Prompts::Icon::Information);
+    const QString file =
+        prompts_.chooseFile(this, QString(), pathText(lists()), QStringLiteral("Databases (*.mdb);;All files (*)"));
     if (file.isEmpty()) {
         return;
     }
@@ -313,41 +310,41 @@ void RosterImportForm::endWait() {
 
 void RosterImportForm::runImport() {
     if (importSlot_.empty()) {
-        prompts_->inform(this, kImportTitle, QStringLiteral("Please choose a roster slot to import into."),
-                         QMessageBox::Information);
+        prompts_.inform(this, kImportTitle, QStringLiteral("Please choose a roster slot to import into."),
+                        Prompts::Icon::Information);
         return;
     }
     const bool fresh = !resolveNoCase(lists(), importSlot_).has_value();
     if (!fresh &&
-        !prompts_->confirm(this, kImportTitle,
-                           QStringLiteral("This will replace your existing player data files with new ones based on "
-                                          "the SeasonStats.mdb database. Do you wish to continue?"))) {
+        !prompts_.askOkCancel(this, kImportTitle,
+                              QStringLiteral("This will replace your existing player data files with new ones based on "
+                                             "the SeasonStats.mdb database. Do you wish to continue?"))) {
         return;
     }
     const std::string slot = importSlot_;
     startWait();
-    FormObserver observer(this, progress_, *prompts_);
+    FormObserver observer(this, progress_, prompts_);
     try {
         const RosterImportResult result = fresh ? importNewRosterSlot(lists(), slot, importDbPath_, wait_, observer)
                                                 : importRosterSlot(lists(), slot, wait_, observer);
         if (result.outcome == RosterImportResult::Outcome::ListEmpty) {
             endWait();
-            prompts_->inform(this, QStringLiteral("Error"), QStringLiteral("List empty"), QMessageBox::Information);
+            prompts_.inform(this, QStringLiteral("Error"), QStringLiteral("List empty"), Prompts::Icon::Information);
         } else {
             progress_->setValue(100);
-            prompts_->inform(this, kCaption, QStringLiteral("Import Complete!"), QMessageBox::NoIcon);
+            prompts_.inform(this, kCaption, QStringLiteral("Import Complete!"), Prompts::Icon::None);
             endWait();
             if (observer.agreed && !result.keptFolders.empty()) {
-                prompts_->inform(this, kImportTitle,
-                                 QStringLiteral("These folders hold other folders and were kept: %1")
-                                     .arg(joined(result.keptFolders)),
-                                 QMessageBox::Information);
+                prompts_.inform(this, kImportTitle,
+                                QStringLiteral("These folders hold other folders and were kept: %1")
+                                    .arg(joined(result.keptFolders)),
+                                Prompts::Icon::Information);
             }
         }
     } catch (const std::exception& e) {
         endWait();
-        prompts_->inform(this, kImportTitle, failureText(e, QStringLiteral("The import failed: ")),
-                         QMessageBox::Critical);
+        reportFailure(prompts_, this, kImportTitle, e, QStringLiteral("The import failed: "), {},
+                      Prompts::Icon::Critical);
     }
     if (fresh) {
         getTeamLists();
@@ -366,12 +363,12 @@ void RosterImportForm::runExport() {
     request.newTarget = !newSlotName_.empty();
     request.target = request.newTarget ? newSlotName_ : fromQString(cmbTeamlist_->currentText());
     if (request.source.empty() || request.target.empty()) {
-        prompts_->inform(this, kExportTitle, QStringLiteral("Please choose the roster slots to export from and to."),
-                         QMessageBox::Information);
+        prompts_.inform(this, kExportTitle, QStringLiteral("Please choose the roster slots to export from and to."),
+                        Prompts::Icon::Information);
         return;
     }
     startWait();
-    FormObserver observer(this, progress_, *prompts_);
+    FormObserver observer(this, progress_, prompts_);
     try {
         const RosterExportResult result = exportRosterSlot(request, wait_, observer);
         // A second export goes to the slot then chosen, not again to a new one.
@@ -380,19 +377,19 @@ void RosterImportForm::runExport() {
         lblExportSlot_->hide();
         getTeamLists();
         progress_->setValue(100);
-        prompts_->inform(this, kCaption, QStringLiteral("Export Done!"), QMessageBox::NoIcon);
+        prompts_.inform(this, kCaption, QStringLiteral("Export Done!"), Prompts::Icon::None);
         endWait();
         std::vector<std::string> left = result.missingPlayers;
         left.insert(left.end(), result.skippedFolders.begin(), result.skippedFolders.end());
         if (!left.empty()) {
-            prompts_->inform(this, kExportTitle,
-                             QStringLiteral("Not exported (no player file or no name list): %1").arg(joined(left)),
-                             QMessageBox::Information);
+            prompts_.inform(this, kExportTitle,
+                            QStringLiteral("Not exported (no player file or no name list): %1").arg(joined(left)),
+                            Prompts::Icon::Information);
         }
     } catch (const std::exception& e) {
         endWait();
-        prompts_->inform(this, kExportTitle, failureText(e, QStringLiteral("The export failed: ")),
-                         QMessageBox::Critical);
+        reportFailure(prompts_, this, kExportTitle, e, QStringLiteral("The export failed: "), {},
+                      Prompts::Icon::Critical);
     }
 }
 

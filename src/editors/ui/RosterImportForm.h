@@ -9,7 +9,7 @@
 #include <string>
 
 #include "data/ui/QtWait.h"
-#include "editors/ui/RosterFormPrompts.h"
+#include "data/ui/Prompts.h"
 
 class QComboBox;
 class QGroupBox;
@@ -26,7 +26,7 @@ class RosterImportForm : public QDialog {
 public:
     // gameFolder holds lists/. Without prompts the form uses Qt's dialogs.
     explicit RosterImportForm(std::filesystem::path gameFolder, QWidget* parent = nullptr,
-                              std::unique_ptr<RosterFormPrompts> prompts = nullptr);
+                              Prompts& prompts = qtPrompts());
     ~RosterImportForm() override;
 
     // The list that stands chosen in every slot list when the form opens
@@ -56,7 +56,7 @@ private:
     std::filesystem::path lists() const;
 
     std::filesystem::path gameFolder_;
-    std::unique_ptr<RosterFormPrompts> prompts_;
+    Prompts& prompts_;
     QtWait wait_;
     bool loaded_ = false;
     bool listsFilling_ = false;

@@ -51,9 +51,8 @@ QString money(double v) { return QString::fromStdString(moneyText(v)); }
 
 }  // namespace
 
-SalaryForm::SalaryForm(fs::path gameFolder, Random& random, QWidget* parent, std::unique_ptr<ListEditorPrompts> prompts)
-    : QWidget(parent, Qt::Window), gameFolder_(std::move(gameFolder)), random_(random), prompts_(std::move(prompts)) {
-    if (!prompts_) prompts_ = std::make_unique<QtListEditorPrompts>();
+SalaryForm::SalaryForm(fs::path gameFolder, Random& random, QWidget* parent, Prompts& prompts)
+    : QWidget(parent, Qt::Window), gameFolder_(std::move(gameFolder)), random_(random), prompts_(prompts) {
     setObjectName(QStringLiteral("frmSalary"));
     setWindowTitle(kTitle);
 
@@ -128,7 +127,7 @@ void SalaryForm::loadSlot() {
     try {
         for (const std::string& c : SalaryBalancer(slotFolder()).clubs()) cmbTeam_->addItem(toQString(c));
     } catch (const std::exception& e) {
-        prompts_->inform(this, kTitle, failureText(e), QMessageBox::Warning);
+        reportFailure(prompts_, this, kTitle, e);
     }
     cmbTeam_->setCurrentIndex(-1);
 }
@@ -139,7 +138,7 @@ void SalaryForm::showTeam() {
     try {
         rows = SalaryBalancer(slotFolder()).showTeam(fromQString(cmbTeam_->currentText()));
     } catch (const std::exception& e) {
-        prompts_->inform(this, kTitle, failureText(e), QMessageBox::Warning);
+        reportFailure(prompts_, this, kTitle, e);
         return;
     }
     flexSalary_->clear();
@@ -167,13 +166,13 @@ void SalaryForm::applyTeam() {
                                amount(txtMinValue_), chkRookieMin_->isChecked(), chkYears_->isChecked()});
         SalaryBalancer(slotFolder()).balanceSalary(fromQString(cmbTeam_->currentText()), plan, random_);
     } catch (const std::exception& e) {
-        prompts_->inform(this, kTitle, failureText(e), QMessageBox::Warning);
+        reportFailure(prompts_, this, kTitle, e);
         return;
     }
     totalSalary_ = 0;
     showTeam();
-    prompts_->inform(this, kTitle, QStringLiteral("Done... Total Salary is: %1").arg(money(totalSalary_)),
-                     QMessageBox::Information);
+    prompts_.inform(this, kTitle, QStringLiteral("Done... Total Salary is: %1").arg(money(totalSalary_)),
+                    Prompts::Icon::Information);
 }
 
 void SalaryForm::applyAll() {
@@ -184,12 +183,12 @@ void SalaryForm::applyAll() {
                                amount(txtMinValue_), chkRookieMin_->isChecked(), chkYears_->isChecked()});
         SalaryBalancer(slotFolder()).balanceAll(plan, random_);
     } catch (const std::exception& e) {
-        prompts_->inform(this, kTitle, failureText(e), QMessageBox::Warning);
+        reportFailure(prompts_, this, kTitle, e);
         return;
     }
     totalSalary_ = 0;
     showTeam();
-    prompts_->inform(this, kTitle, QStringLiteral("Finished All"), QMessageBox::NoIcon);
+    prompts_.inform(this, kTitle, QStringLiteral("Finished All"), Prompts::Icon::None);
 }
 
 }  // namespace quendara

@@ -7,7 +7,7 @@
 #include <filesystem>
 #include <memory>
 
-#include "editors/ui/ListEditorPrompts.h"
+#include "data/ui/Prompts.h"
 
 class QCheckBox;
 class QComboBox;
@@ -23,7 +23,7 @@ class SalaryForm : public QWidget {
 
 public:
     explicit SalaryForm(std::filesystem::path gameFolder, Random& random, QWidget* parent = nullptr,
-                        std::unique_ptr<ListEditorPrompts> prompts = nullptr);
+                        Prompts& prompts = qtPrompts());
     ~SalaryForm() override;
 
 private:
@@ -36,7 +36,7 @@ private:
 
     std::filesystem::path gameFolder_;
     Random& random_;
-    std::unique_ptr<ListEditorPrompts> prompts_;
+    Prompts& prompts_;
     // Sum of the salaries shown since the last apply.
     double totalSalary_ = 0;
 

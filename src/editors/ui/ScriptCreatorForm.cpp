@@ -85,10 +85,8 @@ void fillList(QComboBox* box, const std::vector<std::string>& items) {
 
 }  // namespace
 
-ScriptCreatorForm::ScriptCreatorForm(fs::path gameFolder, Random& random, QWidget* parent,
-                                     std::unique_ptr<FactoryPrompts> prompts)
-    : QWidget(parent, Qt::Window), gameFolder_(std::move(gameFolder)), prompts_(std::move(prompts)) {
-    if (!prompts_) prompts_ = std::make_unique<QtFactoryPrompts>();
+ScriptCreatorForm::ScriptCreatorForm(fs::path gameFolder, Random& random, QWidget* parent, Prompts& prompts)
+    : QWidget(parent, Qt::Window), gameFolder_(std::move(gameFolder)), prompts_(prompts) {
     const GameFolder folder(gameFolder_);
     factory_ = std::make_unique<PlayerFactory>(folder.lists(), folder.data() / pathFromName(kCareerStatsDb), random);
     script_ = quendara::newScript();
@@ -212,7 +210,7 @@ ScriptCreatorForm::~ScriptCreatorForm() = default;
 QWidget* ScriptCreatorForm::cell(int row, C column) const { return cells_[static_cast<std::size_t>(row)][col(column)]; }
 
 void ScriptCreatorForm::warn(const QString& title, const QString& text) {
-    prompts_->inform(this, title, text, QMessageBox::Warning);
+    prompts_.inform(this, title, text, Prompts::Icon::Warning);
 }
 
 void ScriptCreatorForm::fillForms() {
@@ -292,7 +290,7 @@ bool ScriptCreatorForm::setPage() {
         storePage(script_, currentPage_, readPage());
         return true;
     } catch (const std::exception& e) {
-        warn(QStringLiteral("Script Error"), failureText(e));
+        reportFailure(prompts_, this, QStringLiteral("Script Error"), e);
         return false;
     }
 }
@@ -311,7 +309,7 @@ void ScriptCreatorForm::getTeams(int row, bool resetVar) {
         fillList(club, isTemplate ? factory_->templates() : factory_->clubs(source));
     } catch (const std::exception& e) {
         // A loaded row naming a list that is gone keeps its text quietly.
-        if (resetVar) warn(QStringLiteral("Error"), failureText(e));
+        if (resetVar) reportFailure(prompts_, this, QStringLiteral("Error"), e);
     }
 }
 
@@ -323,7 +321,7 @@ void ScriptCreatorForm::getPlayers(int row, bool report) {
     try {
         fillList(player, factory_->players(cells[C::Source], cells[C::Club]));
     } catch (const std::exception& e) {
-        if (report) warn(QStringLiteral("Error"), failureText(e));
+        if (report) reportFailure(prompts_, this, QStringLiteral("Error"), e);
     }
 }
 
@@ -351,7 +349,7 @@ void ScriptCreatorForm::loadDetails(int row, bool isTemplate) {
             lines << messageText(m.c_str());
         if (!lines.isEmpty()) warn(QStringLiteral("Incompatible Data"), lines.join("\n"));
     } catch (const std::exception& e) {
-        warn(QStringLiteral("Error Found"), failureText(e));
+        reportFailure(prompts_, this, QStringLiteral("Error Found"), e);
         return;
     }
     putDetails(row, cells);
@@ -365,12 +363,13 @@ void ScriptCreatorForm::newScript() {
 
 void ScriptCreatorForm::loadScript() {
     const fs::path templates = pathNoCase(GameFolder(gameFolder_).lists(), kTemplatesFolder);
-    const QString file = prompts_->chooseScript(this, QString::fromStdString(templates.string()));
+    const QString file = prompts_.chooseFile(this, QStringLiteral("Open"), QString::fromStdString(templates.string()),
+                                             QStringLiteral("Player factory scripts (*.qzs)"));
     if (file.isEmpty()) return;
     try {
         script_ = readScript(fs::path(file.toStdString()));
     } catch (const std::exception& e) {
-        warn(QStringLiteral("Error"), failureText(e));
+        reportFailure(prompts_, this, QStringLiteral("Error"), e);
         return;
     }
     currentPage_ = 1;
@@ -380,8 +379,8 @@ void ScriptCreatorForm::loadScript() {
 void ScriptCreatorForm::saveScript() {
     if (!setPage()) return;
     const auto answer =
-        prompts_->askText(this, QStringLiteral("Enter Save Name"),
-                          QStringLiteral("Enter name of player factory script"), QStringLiteral("script"));
+        prompts_.askText(this, QStringLiteral("Enter Save Name"), QStringLiteral("Enter name of player factory script"),
+                         QStringLiteral("script"));
     if (!answer || answer->trimmed().isEmpty()) return;
     const TypedName typed = nameFromTyped(answer->trimmed().toStdString());
     if (typed.problem) {
@@ -390,10 +389,10 @@ void ScriptCreatorForm::saveScript() {
     }
     try {
         quendara::saveScript(pathNoCase(GameFolder(gameFolder_).lists(), kTemplatesFolder), typed.name, script_);
-        prompts_->inform(this, QStringLiteral("Player Factory"), QStringLiteral("Script saved successfully"),
-                         QMessageBox::Information);
+        prompts_.inform(this, QStringLiteral("Player Factory"), QStringLiteral("Script saved successfully"),
+                        Prompts::Icon::Information);
     } catch (const std::exception& e) {
-        warn(QStringLiteral("Script Error"), failureText(e));
+        reportFailure(prompts_, this, QStringLiteral("Script Error"), e);
         warn(QStringLiteral("Player Factory"), QStringLiteral("Errors Saving File"));
     }
 }
@@ -405,25 +404,25 @@ void ScriptCreatorForm::nextPage() {
 }
 
 void ScriptCreatorForm::rowOptions(int row) {
-    const auto fill = prompts_->askYesNoCancel(this, QStringLiteral("Row Options"),
-                                               QStringLiteral("Do you wish to run the Row Fill option?"));
-    if (fill == ListEditorPrompts::Answer::Cancel) return;
-    const bool filling = fill == ListEditorPrompts::Answer::Yes;
-    if (!filling && prompts_->askYesNoCancel(this, QStringLiteral("Row Options"),
-                                             QStringLiteral("Do you wish to run the Row Delete option?")) !=
-                        ListEditorPrompts::Answer::Yes) {
+    const auto fill = prompts_.askYesNoCancel(this, QStringLiteral("Row Options"),
+                                              QStringLiteral("Do you wish to run the Row Fill option?"));
+    if (fill == Prompts::Answer::Cancel) return;
+    const bool filling = fill == Prompts::Answer::Yes;
+    if (!filling &&
+        prompts_.askYesNoCancel(this, QStringLiteral("Row Options"),
+                                QStringLiteral("Do you wish to run the Row Delete option?")) != Prompts::Answer::Yes) {
         return;
     }
     const QString title = filling ? QStringLiteral("Row Fill") : QStringLiteral("Row Delete");
     const auto answer =
-        prompts_->askText(this, title,
-                          filling ? QStringLiteral("How many rows do you wish to fill down from this one")
-                                  : QStringLiteral("How many rows do you wish to delete from this one"),
-                          QStringLiteral("1"));
+        prompts_.askText(this, title,
+                         filling ? QStringLiteral("How many rows do you wish to fill down from this one")
+                                 : QStringLiteral("How many rows do you wish to delete from this one"),
+                         QStringLiteral("1"));
     if (!answer || answer->trimmed().isEmpty()) return;
     const auto count = parseRowCount(answer->toStdString());
     if (!count) {
-        prompts_->inform(this, QString(), QStringLiteral("Not a valid number"), QMessageBox::NoIcon);
+        prompts_.inform(this, QString(), QStringLiteral("Not a valid number"), Prompts::Icon::None);
         return;
     }
     const auto refused = filling ? checkRowFill(row, *count) : checkRowDelete(row, *count);
@@ -440,7 +439,7 @@ void ScriptCreatorForm::rowOptions(int row) {
 }
 
 void ScriptCreatorForm::teamAll() {
-    if (!prompts_->askYesNo(
+    if (!prompts_.askYesNo(
             this, QStringLiteral("Auto Fill"),
             QStringLiteral(
                 "Are you sure you want to make all Team fields equal the same as the first row for this page?"))) {
@@ -454,9 +453,9 @@ void ScriptCreatorForm::teamAll() {
 }
 
 void ScriptCreatorForm::playerAll() {
-    if (!prompts_->askYesNo(this, QStringLiteral("Auto Fill"),
-                            QStringLiteral("This will take the first rows player list and create a new row for each "
-                                           "value, overwriting any existing rows. Do you wish to continue?"))) {
+    if (!prompts_.askYesNo(this, QStringLiteral("Auto Fill"),
+                           QStringLiteral("This will take the first rows player list and create a new row for each "
+                                          "value, overwriting any existing rows. Do you wish to continue?"))) {
         return;
     }
     auto* first = static_cast<QComboBox*>(cell(0, C::Player));

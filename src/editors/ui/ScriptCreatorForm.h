@@ -10,7 +10,7 @@
 #include <memory>
 
 #include "editors/factory/ScriptCreator.h"
-#include "editors/ui/FactoryPrompts.h"
+#include "data/ui/Prompts.h"
 
 class QComboBox;
 class QLabel;
@@ -27,7 +27,7 @@ class ScriptCreatorForm : public QWidget {
 
 public:
     ScriptCreatorForm(std::filesystem::path gameFolder, Random& random, QWidget* parent = nullptr,
-                      std::unique_ptr<FactoryPrompts> prompts = nullptr);
+                      Prompts& prompts = qtPrompts());
     ~ScriptCreatorForm() override;
 
     const Script& script() const { return script_; }
@@ -59,7 +59,7 @@ private:
     QWidget* cell(int row, ScriptColumn column) const;
 
     std::filesystem::path gameFolder_;
-    std::unique_ptr<FactoryPrompts> prompts_;
+    Prompts& prompts_;
     std::unique_ptr<PlayerFactory> factory_;
     Script script_;
     int currentPage_ = 1;

@@ -32,9 +32,8 @@ QString pathQ(const fs::path& p) { return QString::fromStdString(p.string()); }
 fs::path fromQ(const QString& s) { return fs::path(s.toStdString()); }
 }  // namespace
 
-ScriptGeneratorForm::ScriptGeneratorForm(fs::path gameFolder, QWidget* parent, std::unique_ptr<FactoryPrompts> prompts)
-    : QWidget(parent, Qt::Window), gameFolder_(std::move(gameFolder)), prompts_(std::move(prompts)) {
-    if (!prompts_) prompts_ = std::make_unique<QtFactoryPrompts>();
+ScriptGeneratorForm::ScriptGeneratorForm(fs::path gameFolder, QWidget* parent, Prompts& prompts)
+    : QWidget(parent, Qt::Window), gameFolder_(std::move(gameFolder)), prompts_(prompts) {
     setObjectName(QStringLiteral("frmPlayerFactory_generate"));
     setWindowTitle(kTitle);
 
@@ -94,13 +93,11 @@ void ScriptGeneratorForm::generateScript() {
         const auto written = generateScripts(GameFolder(gameFolder_).lists(), slot);
         int players = 0;
         for (const GeneratedScript& g : written) players += g.players;
-        prompts_->inform(
-            this, kTitle,
-            QStringLiteral("Done: %1 script(s) for %2 unrated player(s).").arg(written.size()).arg(players),
-            QMessageBox::Information);
+        prompts_.inform(this, kTitle,
+                        QStringLiteral("Done: %1 script(s) for %2 unrated player(s).").arg(written.size()).arg(players),
+                        Prompts::Icon::Information);
     } catch (const std::exception& e) {
-        prompts_->inform(this, kTitle, failureText(e, {}, QStringLiteral("\nNo script was written.")),
-                         QMessageBox::Warning);
+        reportFailure(prompts_, this, kTitle, e, {}, QStringLiteral("\nNo script was written."));
     }
 }
 
@@ -112,23 +109,21 @@ void ScriptGeneratorForm::calcDebut() {
         if (const auto bad = checkPathComponent(slot)) throw GameError(*bad);
         quendara::calcDebut(pathNoCase(pathNoCase(folder.lists(), slot), kSeasonStatsDb),
                             folder.data() / pathFromName(kCareerStatsDb));
-        prompts_->inform(this, kTitle, QStringLiteral("Phew.. done!"), QMessageBox::Information);
+        prompts_.inform(this, kTitle, QStringLiteral("Phew.. done!"), Prompts::Icon::Information);
     } catch (const std::exception& e) {
-        prompts_->inform(this, kTitle, failureText(e, {}, QStringLiteral("\nNo debut year was changed.")),
-                         QMessageBox::Warning);
+        reportFailure(prompts_, this, kTitle, e, {}, QStringLiteral("\nNo debut year was changed."));
     }
 }
 
 void ScriptGeneratorForm::copyTo2007() {
     const QString title = QStringLiteral("Temp Copy to 2007");
-    const QString folder = prompts_->chooseFolder(this, QStringLiteral("Folder of the 06_ and default2007_ scripts"),
-                                                  pathQ(pathNoCase(GameFolder(gameFolder_).lists(), kTemplatesFolder)));
+    const QString folder = prompts_.chooseFolder(this, QStringLiteral("Folder of the 06_ and default2007_ scripts"),
+                                                 pathQ(pathNoCase(GameFolder(gameFolder_).lists(), kTemplatesFolder)));
     if (folder.isEmpty()) return;
     try {
         reportJob(title, copyScriptsTo2007(fromQ(folder)));
     } catch (const std::exception& e) {
-        prompts_->inform(this, title, failureText(e, {}, QStringLiteral("\nNo script was changed.")),
-                         QMessageBox::Warning);
+        reportFailure(prompts_, this, title, e, {}, QStringLiteral("\nNo script was changed."));
     }
 }
 
@@ -137,16 +132,15 @@ void ScriptGeneratorForm::updateGamesDebut() {
     const std::string slot = fromQString(cmbTeamlist_->currentText());
     if (slot.empty()) return;
     const GameFolder game(gameFolder_);
-    const QString folder = prompts_->chooseFolder(this, QStringLiteral("Folder of the default2007_ scripts"),
-                                                  pathQ(pathNoCase(game.lists(), kTemplatesFolder)));
+    const QString folder = prompts_.chooseFolder(this, QStringLiteral("Folder of the default2007_ scripts"),
+                                                 pathQ(pathNoCase(game.lists(), kTemplatesFolder)));
     if (folder.isEmpty()) return;
     try {
         if (const auto bad = checkPathComponent(slot)) throw GameError(*bad);
         reportJob(title,
                   updateScriptDetails(fromQ(folder), pathNoCase(pathNoCase(game.lists(), slot), kSeasonStatsDb)));
     } catch (const std::exception& e) {
-        prompts_->inform(this, title, failureText(e, {}, QStringLiteral("\nNo script was changed.")),
-                         QMessageBox::Warning);
+        reportFailure(prompts_, this, title, e, {}, QStringLiteral("\nNo script was changed."));
     }
 }
 
@@ -160,7 +154,7 @@ void ScriptGeneratorForm::reportJob(const QString& title, const ScriptJobReport&
         text += QStringLiteral("\n\nNot found, so left out (no file was made for them):");
         for (const std::string& name : report.missing) text += QStringLiteral("\n  ") + toQString(name);
     }
-    prompts_->inform(this, title, text, report.missing.empty() ? QMessageBox::Information : QMessageBox::Warning);
+    prompts_.inform(this, title, text, report.missing.empty() ? Prompts::Icon::Information : Prompts::Icon::Warning);
 }
 
 }  // namespace quendara

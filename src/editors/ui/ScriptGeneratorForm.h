@@ -7,7 +7,7 @@
 #include <filesystem>
 #include <memory>
 
-#include "editors/ui/FactoryPrompts.h"
+#include "data/ui/Prompts.h"
 
 class QComboBox;
 
@@ -20,7 +20,7 @@ class ScriptGeneratorForm : public QWidget {
 
 public:
     explicit ScriptGeneratorForm(std::filesystem::path gameFolder, QWidget* parent = nullptr,
-                                 std::unique_ptr<FactoryPrompts> prompts = nullptr);
+                                 Prompts& prompts = qtPrompts());
     ~ScriptGeneratorForm() override;
 
 private:
@@ -33,7 +33,7 @@ private:
     void reportJob(const QString& title, const ScriptJobReport& report);
 
     std::filesystem::path gameFolder_;
-    std::unique_ptr<FactoryPrompts> prompts_;
+    Prompts& prompts_;
     QComboBox* cmbTeamlist_ = nullptr;
 };
 

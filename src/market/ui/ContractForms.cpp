@@ -304,7 +304,7 @@ QLabel* namedLabel(const char* name, const char* start) {
 }  // namespace
 
 ContractsForm::ContractsForm(ContractWeek setup, double weekDate, bool lastSigningWeek, ContractGroupStore groups,
-                             TradeDialogs& dialogs, QWidget* parent)
+                             Prompts& dialogs, QWidget* parent)
     : QDialog(parent), setup_(std::move(setup)), weekDate_(weekDate), store_(std::move(groups)), dialogs_(dialogs) {
     setObjectName("frmContracts");
     setWindowTitle("Player Contracts");
@@ -333,8 +333,9 @@ ContractsForm::ContractsForm(ContractWeek setup, double weekDate, bool lastSigni
     showSlots(baseYear_);
     resize(1240, 720);
     if (lastSigningWeek)
-        dialogs_.message(this, "Final List Lodgement",
-                         "This is the last chance to sign players on the last year of their contracts.");
+        dialogs_.inform(this, "Final List Lodgement",
+                        "This is the last chance to sign players on the last year of their contracts.",
+                        Prompts::Icon::Information);
 }
 
 QHBoxLayout* ContractsForm::buildGroupRow() {
@@ -400,7 +401,7 @@ void ContractsForm::buildCreateGroup() {
         for (int i = 0; i < lstGroup_->count(); ++i) players.push_back(fromQString(lstGroup_->item(i)->text()));
         // A group name is kept exactly or refused, never stored as "?".
         if (const auto problem = untypableText(txtGroupName_->text())) {
-            dialogs_.message(this, "Error", toQString(*problem));
+            dialogs_.inform(this, "Error", toQString(*problem), Prompts::Icon::Information);
             return;
         }
         saveGroup(fromQString(txtGroupName_->text()), players);
@@ -614,13 +615,14 @@ void ContractsForm::chooseEndYear(int year) {
 void ContractsForm::acceptContract() {
     if (shownPlayer_.empty() || lblnewSalary_->text() == "-") return;
     if (lblnewSalary_->text() == "N/A") {
-        dialogs_.message(this, "Resign Player", "Not a valid contract");
+        dialogs_.inform(this, "Resign Player", "Not a valid contract", Prompts::Icon::Information);
         return;
     }
     if (resignLimitReached(setup_.careerFolder, setup_.userClub)) {
-        dialogs_.message(this, "Resign Player",
-                         "You have reached the player re-sign limit of 36 for next season so cannot re-sign anymore "
-                         "players until the drafts.");
+        dialogs_.inform(this, "Resign Player",
+                        "You have reached the player re-sign limit of 36 for next season so cannot re-sign anymore "
+                        "players until the drafts.",
+                        Prompts::Icon::Information);
         return;
     }
     signPlayer(setup_, setup_.userClub, shownPlayer_, lblnewYears_->text().toInt(), newSalary_, std::nullopt);
@@ -630,7 +632,8 @@ void ContractsForm::acceptContract() {
 
 void ContractsForm::saveGroup(const std::string& groupName, const std::vector<std::string>& players) {
     if (players.empty() || groupName.empty()) {
-        dialogs_.message(this, "Save Group", "Cannot save empty group or have empty group name");
+        dialogs_.inform(this, "Save Group", "Cannot save empty group or have empty group name",
+                        Prompts::Icon::Information);
         return;
     }
     ContractGroups g = store_.load ? store_.load() : groups_;
@@ -644,7 +647,7 @@ void ContractsForm::saveGroup(const std::string& groupName, const std::vector<st
 void ContractsForm::removeGroup(int index) {
     if (index < 0) return;
     if (index == 0) {
-        dialogs_.message(this, "Remove Group", "Cannot delete this group");
+        dialogs_.inform(this, "Remove Group", "Cannot delete this group", Prompts::Icon::Information);
         return;
     }
     ContractGroups g = store_.load ? store_.load() : groups_;
@@ -656,7 +659,7 @@ void ContractsForm::removeGroup(int index) {
 }
 
 void ContractsForm::done(int result) {
-    if (!dialogs_.confirm(this, "Contracts", "Are you sure you're finished with player contracts for this round"))
+    if (!dialogs_.askOkCancel(this, "Contracts", "Are you sure you're finished with player contracts for this round"))
         return;
     QDialog::done(result);
 }

@@ -88,7 +88,7 @@ class ContractsForm : public QDialog {
 public:
     static constexpr int kSlots = 44;
     ContractsForm(ContractWeek setup, double weekDate, bool lastSigningWeek, ContractGroupStore groups,
-                  TradeDialogs& dialogs, QWidget* parent = nullptr);
+                  Prompts& dialogs, QWidget* parent = nullptr);
 
     int baseYear() const { return baseYear_; }
     void showGroup(int index);
@@ -124,7 +124,7 @@ private:
     ContractWeek setup_;
     double weekDate_ = 0;
     ContractGroupStore store_;
-    TradeDialogs& dialogs_;
+    Prompts& dialogs_;
     int baseYear_ = 0;
     std::vector<ContractDemand> demands_;
     ContractGroups groups_;

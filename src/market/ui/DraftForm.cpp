@@ -79,13 +79,13 @@ const char* draftCaption(DraftKind kind) {
     return "";
 }
 
-DraftForm::DraftForm(DraftSetup setup, Random& random, std::function<bool(const Draft&)> store, MarketDialogs dialogs,
+DraftForm::DraftForm(DraftSetup setup, Random& random, std::function<bool(const Draft&)> store, Prompts& prompts,
                      QWidget* parent)
     : QDialog(parent),
       setup_(std::move(setup)),
       random_(random),
       store_(std::move(store)),
-      dialogs_(withMessageBoxes(std::move(dialogs))),
+      prompts_(prompts),
       draft_(std::make_unique<Draft>(setup_, random_)),
       day_(setup_.weekDate + 2) {
     static const char* kNames[] = {"frmDraft", "frmPreDraft", "frmRookieDraft"};
@@ -499,7 +499,8 @@ std::optional<int> DraftForm::pickOnce() {
         setWaiting(false);
         refreshLists();
         updateSkip();
-        dialogs_.information(this, "Draft", QString(draftTitle(setup_.kind)).replace("Draft", "Draft Complete!"));
+        prompts_.inform(this, "Draft", QString(draftTitle(setup_.kind)).replace("Draft", "Draft Complete!"),
+                        Prompts::Icon::Information);
         return std::nullopt;
     }
     const int k = draft_->current();
@@ -510,7 +511,8 @@ std::optional<int> DraftForm::pickOnce() {
         setWaiting(false);
         yourPick_->setVisible(true);
         shape_->setVisible(true);
-        if (!userListFull_) dialogs_.information(this, draftTitle(setup_.kind), toQString(draft_->message()));
+        if (!userListFull_)
+            prompts_.inform(this, draftTitle(setup_.kind), toQString(draft_->message()), Prompts::Icon::Information);
         if (setup_.kind == DraftKind::National) picks_->addItem(kForfeitPick);
     } else {
         setWaiting(false);
@@ -630,7 +632,7 @@ void DraftForm::loadEx(const std::string& name) {
 void DraftForm::draftShown() {
     if (!draft_->awaitingUser() || shown_.empty()) return;
     if (setup_.kind == DraftKind::National && !picks_->findItems(toQString(shown_), Qt::MatchExactly).isEmpty()) {
-        dialogs_.information(this, "National Draft", "You have already drafted this player");
+        prompts_.inform(this, "National Draft", "You have already drafted this player", Prompts::Icon::Information);
         return;
     }
     // A player shown before other clubs picked is checked again here.
@@ -671,12 +673,12 @@ bool DraftForm::finishAndStore() {
         stored_ = store_ ? store_(*draft_) : false;
     } catch (const std::exception& e) {
         loading_->hide();
-        dialogs_.information(this, draftTitle(setup_.kind), failureText(e));
+        reportFailure(prompts_, this, draftTitle(setup_.kind), e);
         return false;
     }
     progress_->setValue(100);
     loading_->hide();
-    if (stored_) dialogs_.information(this, draftTitle(setup_.kind), "Draft Results Saved");
+    if (stored_) prompts_.inform(this, draftTitle(setup_.kind), "Draft Results Saved", Prompts::Icon::Information);
     return stored_;
 }
 
@@ -686,10 +688,9 @@ void DraftForm::closeEvent(QCloseEvent* event) {
         event->accept();
         return;
     }
-    if (!dialogs_.askOkCancel(this, draftTitle(setup_.kind),
+    if (!prompts_.askOkCancel(this, draftTitle(setup_.kind),
                               "The draft has not been completed, if you quit all changes will be lost. Are you sure "
-                              "you want to quit?",
-                              true)) {
+                              "you want to quit?")) {
         event->ignore();
         return;
     }

@@ -28,7 +28,8 @@ class QPushButton;
 class QTableWidget;
 
 #include "data/ui/PlayerScreen.h"
-#include "market/ui/MarketDialogs.h"
+#include "data/ui/Prompts.h"
+#include "market/ui/MarketLabels.h"
 
 namespace quendara {
 
@@ -39,7 +40,7 @@ class DraftForm : public QDialog {
 public:
     // `store` saves the finished draft and says whether it did. The draft
     // is read from the career's files; GameError when it cannot be.
-    DraftForm(DraftSetup setup, Random& random, std::function<bool(const Draft&)> store, MarketDialogs dialogs = {},
+    DraftForm(DraftSetup setup, Random& random, std::function<bool(const Draft&)> store, Prompts& prompts = qtPrompts(),
               QWidget* parent = nullptr);
     ~DraftForm() override;
 
@@ -103,7 +104,7 @@ private:
     DraftSetup setup_;
     Random& random_;
     std::function<bool(const Draft&)> store_;
-    MarketDialogs dialogs_;
+    Prompts& prompts_;
     std::unique_ptr<Draft> draft_;
     double day_ = 0;
     int pace_ = 60;

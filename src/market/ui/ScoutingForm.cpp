@@ -30,12 +30,12 @@ const char* const kTitle = "Player Scouting";
 
 }  // namespace
 
-ScoutingForm::ScoutingForm(ScoutingWeek week, double weekDate, Random& random, MarketDialogs dialogs, QWidget* parent)
+ScoutingForm::ScoutingForm(ScoutingWeek week, double weekDate, Random& random, Prompts& prompts, QWidget* parent)
     : QDialog(parent),
       week_(std::move(week)),
       day_(weekDate + 2),
       random_(random),
-      dialogs_(withMessageBoxes(std::move(dialogs))),
+      prompts_(prompts),
       club_(week_.controlledTeam) {
     setObjectName("frmScouting");
     setWindowTitle(kTitle);
@@ -247,7 +247,7 @@ void ScoutingForm::sendScout(int scout) {
     const std::array<std::string, 2> others = {choices_[static_cast<std::size_t>((scout + 1) % 3)],
                                                choices_[static_cast<std::size_t>((scout + 2) % 3)]};
     if (const auto refusal = scoutRefusal(shownVisits_, shown_, others)) {
-        dialogs_.information(this, kTitle, toQString(*refusal));
+        prompts_.inform(this, kTitle, toQString(*refusal), Prompts::Icon::Information);
         return;
     }
     setChoice(scout, shown_);
@@ -257,7 +257,7 @@ void ScoutingForm::lockIn() {
     try {
         lockInScouting(week_, club_, choices_, random_);
     } catch (const std::exception& e) {
-        dialogs_.information(this, "Scouting", failureText(e));
+        reportFailure(prompts_, this, "Scouting", e);
         return;
     }
     accept_->setEnabled(false);
@@ -268,23 +268,22 @@ void ScoutingForm::lockIn() {
 void ScoutingForm::acceptChoices() {
     const bool allUsed =
         std::none_of(choices_.begin(), choices_.end(), [](const std::string& c) { return c == kScoutNotSent; });
-    const bool ok = allUsed ? dialogs_.askOkCancel(this, "Scouting",
-                                                   "Are you sure you want to lock in your choices for this week?", true)
-                            : dialogs_.askOkCancel(this, "Scouting",
-                                                   "WARNING! You haven't used all your scouts this round. Are you sure "
-                                                   "you want to lock in your choices?",
-                                                   false);
+    const bool ok =
+        allUsed ? prompts_.askOkCancel(this, "Scouting", "Are you sure you want to lock in your choices for this week?")
+                : prompts_.askOkCancel(this, "Scouting",
+                                       "WARNING! You haven't used all your scouts this round. Are you sure "
+                                       "you want to lock in your choices?",
+                                       Prompts::Answer::Yes, Prompts::Icon::None);
     if (ok) lockIn();
 }
 
 void ScoutingForm::autoScout() {
-    if (!dialogs_.askOkCancel(this, "Scouting", "Are you sure you want to automatically lock in your choices?", true))
-        return;
+    if (!prompts_.askOkCancel(this, "Scouting", "Are you sure you want to automatically lock in your choices?")) return;
     try {
         const auto picks = aiScout(board_, crop_, club_, week_.scoutHomeStateChance, random_);
         for (int i = 0; i < 3; ++i) setChoice(i, picks[static_cast<std::size_t>(i)]);
     } catch (const std::exception& e) {
-        dialogs_.information(this, "Scouting", failureText(e));
+        reportFailure(prompts_, this, "Scouting", e);
         return;
     }
     lockIn();
@@ -292,14 +291,15 @@ void ScoutingForm::autoScout() {
 
 bool openScoutingForm(const ScoutingWeek& week, double weekDate, Random& random, QWidget* parent) {
     if (!hasRookieCrop(week.rosterPath)) {
-        QMessageBox::information(parent, kTitle, "There are no draft prospects to scout until the next Season begins.");
+        qtPrompts().inform(parent, kTitle, "There are no draft prospects to scout until the next Season begins.",
+                           Prompts::Icon::Information);
         return true;
     }
     std::unique_ptr<ScoutingForm> form;
     try {
-        form = std::make_unique<ScoutingForm>(week, weekDate, random, MarketDialogs{}, parent);
+        form = std::make_unique<ScoutingForm>(week, weekDate, random, qtPrompts(), parent);
     } catch (const std::exception& e) {
-        showFailure(parent, kTitle, e);
+        reportFailure(parent, kTitle, e);
         return false;
     }
     form->exec();

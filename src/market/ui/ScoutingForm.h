@@ -11,7 +11,8 @@
 #include "data/ClubRecordFile.h"
 #include "data/TeamList.h"
 #include "market/Scouting.h"
-#include "market/ui/MarketDialogs.h"
+#include "data/ui/Prompts.h"
+#include "market/ui/MarketLabels.h"
 
 class QLabel;
 class QPushButton;
@@ -27,7 +28,7 @@ class ScoutingForm : public QDialog {
 public:
     // `weekDate` is the week's date (ages are taken two days on). Throws a
     // GameError when the crop or a club record cannot be read.
-    ScoutingForm(ScoutingWeek week, double weekDate, Random& random, MarketDialogs dialogs = {},
+    ScoutingForm(ScoutingWeek week, double weekDate, Random& random, Prompts& prompts = qtPrompts(),
                  QWidget* parent = nullptr);
 
     // The prospect shown in the information frame.
@@ -46,7 +47,7 @@ private:
     ScoutingWeek week_;
     double day_;
     Random& random_;
-    MarketDialogs dialogs_;
+    Prompts& prompts_;
     std::string club_;
     TeamListFile crop_;
     ClubRecord board_;

@@ -104,23 +104,9 @@ QTableWidget* tradeGrid(const QString& name) {
 
 }  // namespace
 
-void QtTradeDialogs::message(QWidget* parent, const QString& title, const QString& text) {
-    QMessageBox::information(parent, title, text);
-}
-
-bool QtTradeDialogs::ask(QWidget* parent, const QString& title, const QString& text) {
-    return QMessageBox::question(parent, title, text, QMessageBox::Yes | QMessageBox::No, QMessageBox::No) ==
-           QMessageBox::Yes;
-}
-
-bool QtTradeDialogs::confirm(QWidget* parent, const QString& title, const QString& text) {
-    return QMessageBox::question(parent, title, text, QMessageBox::Ok | QMessageBox::Cancel, QMessageBox::Ok) ==
-           QMessageBox::Ok;
-}
-
-TradeForm::TradeForm(TradeWeekSetup setup, Random& random, double weekDate, TradeDialogs& dialogs,
+TradeForm::TradeForm(TradeWeekSetup setup, Random& random, double weekDate, Prompts& prompts,
                      std::function<void(const std::string&, int)> status, QWidget* parent)
-    : QDialog(parent), dialogs_(dialogs), weekDate_(weekDate) {
+    : QDialog(parent), prompts_(prompts), weekDate_(weekDate) {
     setObjectName("frmTrade");
     setWindowTitle("Trade Week");
     if (status) status("Setting up Trade Week", 0);
@@ -511,7 +497,9 @@ std::string TradeForm::selectedClubOfCombo() const {
     return cmbTeam_->count() == 0 ? std::string() : fromQString(cmbTeam_->itemData(oppIndex_).toString());
 }
 
-void TradeForm::warn(const QString& title, const QString& text) { dialogs_.message(this, title, text); }
+void TradeForm::warn(const QString& title, const QString& text) {
+    prompts_.inform(this, title, text, Prompts::Icon::Information);
+}
 
 void TradeForm::loadGrid(QTableWidget* grid, const std::string& club) {
     grid->setUpdatesEnabled(false);
@@ -552,8 +540,9 @@ void TradeForm::chooseClub(int index) {
         anyItems = anyItems || !slots_->slot(s).give.empty() || !slots_->slot(s).get.empty();
     }
     if (!tradeClean_ && anyItems &&
-        !dialogs_.ask(this, "Trade Week",
-                      "Going to another team will cancel any trades not stored. Do you wish to continue?")) {
+        !prompts_.askYesNo(this, "Trade Week",
+                           "Going to another team will cancel any trades not stored. Do you wish to continue?",
+                           Prompts::Answer::No)) {
         cmbTeam_->setCurrentIndex(oppIndex_);
         return;
     }
@@ -686,17 +675,20 @@ void TradeForm::advanceTime() {
     if (nothingPending()) {
         // Nothing of his waits on the clock: the rest of the week may run
         // at once, up to the next offer a club makes him.
-        const bool rest = dialogs_.ask(this, "Trade Week",
-                                       "Nothing of yours is waiting this trading time. Run the rest of trade week "
-                                       "now? It stops when a club offers you a trade. (No goes to the next trading "
-                                       "time only.)");
+        const bool rest =
+            prompts_.askYesNo(this, "Trade Week",
+                              "Nothing of yours is waiting this trading time. Run the rest of trade week "
+                              "now? It stops when a club offers you a trade. (No goes to the next trading "
+                              "time only.)",
+                              Prompts::Answer::No);
         playTradingTime();
         while (rest && !week_->clock().finished() && week_->offers().empty()) playTradingTime();
         return;
     }
-    if (!dialogs_.ask(this, "Trade Week",
-                      "Go to the next trading time? Stored trades go to their clubs now; a trade put together in "
-                      "a slot but not stored with \"Store Trade\" is lost."))
+    if (!prompts_.askYesNo(this, "Trade Week",
+                           "Go to the next trading time? Stored trades go to their clubs now; a trade put together in "
+                           "a slot but not stored with \"Store Trade\" is lost.",
+                           Prompts::Answer::No))
         return;
     playTradingTime();
 }
@@ -719,9 +711,10 @@ void TradeForm::playTradingTime() {
     showOffers(true);
     refreshGrids();
     if (week_->clock().finished()) {
-        dialogs_.message(this, "Trade Week",
-                         "You can no longer make any more deals except ones currently offered. After that trade "
-                         "week is finished");
+        prompts_.inform(this, "Trade Week",
+                        "You can no longer make any more deals except ones currently offered. After that trade "
+                        "week is finished",
+                        Prompts::Icon::Information);
         cmdClose_->setVisible(true);
     }
     progLoader_->setValue(100);
@@ -769,7 +762,8 @@ void TradeForm::showOffers(bool announce) {
         ++shown;
     }
     if (announce && shown > 0)
-        dialogs_.message(this, "Trade Week", "You have been offered " + QString::number(shown) + " new trade(s)");
+        prompts_.inform(this, "Trade Week", "You have been offered " + QString::number(shown) + " new trade(s)",
+                        Prompts::Icon::Information);
 }
 
 void TradeForm::answerOffer(int f, bool accept) {
@@ -869,9 +863,10 @@ void TradeForm::endWeek() {
 
 bool TradeForm::tryClose() {
     if (closing_ || week_->stored()) return true;
-    return dialogs_.ask(this, "Close Trade Week?",
-                        "Trade Week is still in progress. Closing this window will lose any changes. Are you sure "
-                        "you want to quit?");
+    return prompts_.askYesNo(this, "Close Trade Week?",
+                             "Trade Week is still in progress. Closing this window will lose any changes. Are you sure "
+                             "you want to quit?",
+                             Prompts::Answer::No);
 }
 
 void TradeForm::closeEvent(QCloseEvent* event) {

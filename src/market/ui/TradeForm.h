@@ -24,29 +24,9 @@ class QVBoxLayout;
 class QFrame;
 
 #include "data/ui/PlayerScreen.h"
+#include "data/ui/Prompts.h"
 
 namespace quendara {
-
-// The boxes the trade form asks and tells through, so that it runs without
-// a user in tests.
-class TradeDialogs {
-public:
-    virtual ~TradeDialogs() = default;
-    virtual void message(QWidget* parent, const QString& title, const QString& text) = 0;
-    // Yes/No (or OK/Cancel); true for Yes or OK.
-    virtual bool ask(QWidget* parent, const QString& title, const QString& text) = 0;
-    // OK and Cancel with OK the default: a question whose usual answer is yes.
-    virtual bool confirm(QWidget* parent, const QString& title, const QString& text) {
-        return ask(parent, title, text);
-    }
-};
-
-class QtTradeDialogs final : public TradeDialogs {
-public:
-    void message(QWidget* parent, const QString& title, const QString& text) override;
-    bool ask(QWidget* parent, const QString& title, const QString& text) override;
-    bool confirm(QWidget* parent, const QString& title, const QString& text) override;
-};
 
 // "Trade Week" (frmTrade): the user's side of the week. He browses his list
 // and any other club's, flags his players, builds up to four trades a
@@ -59,7 +39,7 @@ public:
     static constexpr int kSlots = TradeSlots::kSlots;
 
     // `status` shows the portal's loading frame while the week is set up.
-    TradeForm(TradeWeekSetup setup, Random& random, double weekDate, TradeDialogs& dialogs,
+    TradeForm(TradeWeekSetup setup, Random& random, double weekDate, Prompts& prompts,
               std::function<void(const std::string&, int)> status = {}, QWidget* parent = nullptr);
     ~TradeForm() override;
 
@@ -137,7 +117,7 @@ private:
     bool tryClose();
 
     std::unique_ptr<TradeWeek> week_;
-    TradeDialogs& dialogs_;
+    Prompts& prompts_;
     double weekDate_;
     std::unique_ptr<TradeSlots> slots_;
     std::array<TradePanel, kSlots> slotViews_;

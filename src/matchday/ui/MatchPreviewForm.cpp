@@ -153,7 +153,7 @@ void MatchPreviewForm::showClub(bool home) {
         if (sink_) {
             sink_("Match Preview", failureText(e, lead));
         } else {
-            showFailure(this, "Match Preview", e, lead);
+            reportFailure(this, "Match Preview", e, lead);
         }
     }
     bool named = false;

@@ -13,7 +13,7 @@
 
 namespace fs = std::filesystem;
 using quendara::BackupForm;
-using quendara::test::FakeDialogs;
+using quendara::test::ScriptedPrompts;
 
 namespace {
 
@@ -56,7 +56,7 @@ protected:
 
     quendara::test::TempDir tmp;
     fs::path season;
-    FakeDialogs dialogs;
+    ScriptedPrompts dialogs;
     bool failCopy = false;
 };
 
@@ -116,6 +116,7 @@ TEST_F(BackupFormTest, CopyFailureIsReportedNotCreated) {
 TEST_F(BackupFormTest, RestoreWithoutABackupSaysSo) {
     auto form = open();
     choose(form.get(), "optRestore");
+    dialogs.answers = {ScriptedPrompts::Answer::Yes};
     go(form.get());
     ASSERT_EQ(dialogs.shown.size(), 2u);
     EXPECT_EQ(dialogs.shown[0].title, "Restore Career");
@@ -129,12 +130,13 @@ TEST_F(BackupFormTest, RestoreAnsweredNoChangesNothing) {
     go(form.get());
     writeFile(season / "Blues" / "new.txt", "after the backup");
     dialogs.shown.clear();
-    dialogs.answers = {false};
+    dialogs.answers = {ScriptedPrompts::Answer::No};
     choose(form.get(), "optRestore");
     go(form.get());
     EXPECT_EQ(dialogs.shown.size(), 1u);
     EXPECT_TRUE(fs::exists(season / "Blues" / "new.txt"));
     dialogs.shown.clear();
+    dialogs.answers = {ScriptedPrompts::Answer::Yes};
     go(form.get());
     EXPECT_EQ(dialogs.shown.back().text, "Career Restored!");
     EXPECT_FALSE(fs::exists(season / "Blues" / "new.txt"));
@@ -143,6 +145,7 @@ TEST_F(BackupFormTest, RestoreAnsweredNoChangesNothing) {
 TEST_F(BackupFormTest, DeleteWithoutABackupDeletesTheCareerQuietly) {
     auto form = open();
     choose(form.get(), "optDelete");
+    dialogs.answers = {ScriptedPrompts::Answer::Yes};
     go(form.get());
     ASSERT_EQ(dialogs.shown.size(), 2u);
     EXPECT_EQ(dialogs.shown[0].text, "Are you sure you want to delete the entire career: Blues");

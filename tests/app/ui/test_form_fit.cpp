@@ -156,21 +156,6 @@ namespace {
 
 constexpr QSize kWorkArea(1280, 760);
 
-// Says yes to what a market form asks, as a player finished with it would,
-// and keeps what it said.
-class FitTradeDialogs final : public TradeDialogs {
-public:
-    explicit FitTradeDialogs(std::vector<std::string>& said) : said_(said) {}
-    void message(QWidget*, const QString&, const QString& text) override { said_.push_back(text.toStdString()); }
-    bool ask(QWidget*, const QString&, const QString& text) override {
-        said_.push_back(text.toStdString());
-        return true;
-    }
-
-private:
-    std::vector<std::string>& said_;
-};
-
 // A game folder with its shipped tables, one roster list and one career.
 struct FitEnv {
     FitEnv() {
@@ -191,10 +176,23 @@ struct FitEnv {
 
     test::TempDir tmp;
     Game game{GameFolder(tmp.path()), Random(5)};
-    test::FakeDialogs dialogs;
+    test::ScriptedPrompts dialogs;
     NullWait wait;
     std::vector<std::string> messages;
-    FitTradeDialogs tradeDialogs{messages};
+    // Says yes to what a form asks, as a player finished with it would, and
+    // keeps what it said.
+    test::ScriptedPrompts yesSayer = [this] {
+        test::ScriptedPrompts p;
+        p.whenDry = Prompts::Answer::Yes;
+        p.onShow = [this](QWidget*, const test::ScriptedPrompts::Shown& box) { messages.push_back(box.text); };
+        return p;
+    }();
+    // Says no to what the portal asks.
+    test::ScriptedPrompts noSayer = [] {
+        test::ScriptedPrompts p;
+        p.whenDry = Prompts::Answer::No;
+        return p;
+    }();
 };
 
 // A played match for the match statistics screens.
@@ -207,15 +205,7 @@ const test::AnalysedMatch& fitMatch() {
 // answered yes and kept.
 QWidget* openDraftForFit(FitEnv& e, DraftKind kind) {
     const test::DraftLeague league(e.root() / ("draft" + std::to_string(static_cast<int>(kind))));
-    MarketDialogs dialogs;
-    dialogs.information = [&e](QWidget*, const QString&, const QString& text) {
-        e.messages.push_back(text.toStdString());
-    };
-    dialogs.askOkCancel = [&e](QWidget*, const QString&, const QString& text, bool) {
-        e.messages.push_back(text.toStdString());
-        return true;
-    };
-    auto* form = new DraftForm(league.setup(kind, "Swans"), e.game.random(), {}, dialogs);
+    auto* form = new DraftForm(league.setup(kind, "Swans"), e.game.random(), {}, e.yesSayer);
     form->setPace(-1);
     return form;
 }
@@ -516,8 +506,7 @@ const FormRow kForms[] = {
      [](FitEnv& e) -> QWidget* {
          e.game.career().careerName = test::buildPortalCareer(e.root(), e.game.random()).careerName;
          return PortalForm::open(e.game.career(), e.root(), e.game.settings(), e.game.random(), coreTasks(), {},
-                                 {[](QWidget*, const QString&, const QString&) {},
-                                  [](QWidget*, const QString&, const QString&) { return false; }});
+                                 e.noSayer);
      },
      {"cmdGroup_2", "cmdGroup_3", "cmdGroup_4", "cmdGroup2_3"},
      true},
@@ -566,7 +555,7 @@ const FormRow kForms[] = {
          const test::TradeCareer career(e.root(), {"Cats", "Crows", "Eagles"});
          TradeWeekSetup setup = career.setup("Cats");
          setup.tradeFrequency = 1;
-         return new TradeForm(setup, e.game.random(), 45000.0, e.tradeDialogs);
+         return new TradeForm(setup, e.game.random(), 45000.0, e.yesSayer);
      },
      {"lblTradesIn", "lblTradesOut", "cmdAddTrade", "cmdClose"},
      true},
@@ -592,7 +581,7 @@ const FormRow kForms[] = {
          w.teamNames = {"", "Cats", ""};
          w.userClub = "Cats";
          w.week = {SeasonPhase::Break, 2022, 2020, 22, 1};
-         return new ContractsForm(w, 44500.0, false, {}, e.tradeDialogs);
+         return new ContractsForm(w, 44500.0, false, {}, e.yesSayer);
      },
      {}},
     {"frmFinances",
@@ -697,7 +686,7 @@ const FormRow kForms[] = {
      },
      {}},
     {"Form1",
-     [](FitEnv&) -> QWidget* {
+     [](FitEnv& e) -> QWidget* {
          static test::ListCareer c;
          static const bool filled = [] {
              std::vector<test::ListPlayer> players;
@@ -709,19 +698,19 @@ const FormRow kForms[] = {
              return true;
          }();
          (void)filled;
-         return new ListManagementForm(c.state, {});
+         return new ListManagementForm(c.state, e.yesSayer);
      },
      {}},
     {"frmLeadership",
-     [](FitEnv&) -> QWidget* {
+     [](FitEnv& e) -> QWidget* {
          static test::ListCareer c;
          static Random random(1);
-         return new LeadershipForm(c.state, random, {});
+         return new LeadershipForm(c.state, random, e.yesSayer);
      },
      {}},
     {"frmRetire",
-     [](FitEnv&) -> QWidget* {
-         auto* f = new RetireForm({});
+     [](FitEnv& e) -> QWidget* {
+         auto* f = new RetireForm(e.yesSayer);
          std::vector<Retiree> r;
          for (int i = 0; i < 30; ++i) r.push_back({"Cats", "Cats Player" + std::to_string(i), "34"});
          f->showRetirees(r);
@@ -1401,10 +1390,8 @@ TEST(PortalFit, PanelsKeepTheirPlaceFromPhaseToPhase) {
         }
         EXPECT_NE(week, 0);
         test::setStoredWeek(built.careerRoot, week);
-        std::unique_ptr<QWidget> form(
-            PortalForm::open(env.game.career(), env.root(), env.game.settings(), env.game.random(), coreTasks(), {},
-                             {[](QWidget*, const QString&, const QString&) {},
-                              [](QWidget*, const QString&, const QString&) { return false; }}));
+        std::unique_ptr<QWidget> form(PortalForm::open(env.game.career(), env.root(), env.game.settings(),
+                                                       env.game.random(), coreTasks(), {}, env.noSayer));
         std::map<std::string, QRect> at;
         if (!form) return at;
         form->show();

@@ -34,7 +34,7 @@ namespace fs = std::filesystem;
 using quendara::MainMenuForm;
 using quendara::MenuForms;
 using quendara::test::click;
-using quendara::test::FakeDialogs;
+using quendara::test::ScriptedPrompts;
 
 using quendara::test::waitUntil;
 
@@ -111,7 +111,7 @@ protected:
     quendara::test::TempDir tmp;
     fs::path root;
     quendara::Game game{quendara::GameFolder(tmp.path()), quendara::Random(3)};
-    FakeDialogs dialogs;
+    ScriptedPrompts dialogs;
     quendara::NullWait wait;
 };
 

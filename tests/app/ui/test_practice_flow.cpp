@@ -87,7 +87,7 @@ protected:
 
     test::TempDir tmp;
     Game game{GameFolder(tmp.path()), Random(7)};
-    test::FakeDialogs dialogs;
+    test::ScriptedPrompts dialogs;
     NullWait wait;
 };
 
@@ -118,7 +118,7 @@ TEST_F(PracticeFlowTest, MenuToSetUpToTeamSelectionAndBack) {
     // Refused choices stop Begin with their message and open nothing.
     away->setCurrentText("Blues");
     form->findChild<QPushButton*>("cmdBegin")->click();
-    EXPECT_EQ(dialogs.texts(), std::vector<std::string>{"Please choose different teams"});
+    EXPECT_EQ(dialogs.said(), std::vector<std::string>{"Please choose different teams"});
     EXPECT_EQ(topLevel("frmLineup"), nullptr);
     EXPECT_TRUE(form->isVisible());
 

@@ -39,7 +39,6 @@
 #include "UiTestSupport.h"
 #include "WindowBlocking.h"
 #include "app/Game.h"
-#include "app/ui/Dialogs.h"
 #include "app/ui/MenuFormWiring.h"
 #include "app/ui/GameTaskScreens.h"
 #include "app/ui/MainMenuForm.h"
@@ -348,7 +347,7 @@ protected:
 
     test::TempDir tmp;
     Game game{GameFolder(tmp.path()), Random(kRoadSeed)};
-    test::FakeDialogs dialogs;
+    test::ScriptedPrompts dialogs;
     NullWait wait;
     RoadDriver driver;
     int userMatches = 0;
@@ -432,7 +431,7 @@ protected:
 TEST_F(SeasonRoad, APlayerGoesFromTheMenuToTheNextYearThroughTheRealForms) {
     stats::StatsBrowser browser(game.state().browserOptions);
     // The forms' own boxes and wait are the program's real ones, as in play.
-    QtDialogs formBoxes;
+    QtPrompts formBoxes;
     QtWait formWait;
     const MenuForms forms = wireMenuForms(browser, formBoxes, formWait);
 

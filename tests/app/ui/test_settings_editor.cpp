@@ -19,7 +19,7 @@
 
 namespace fs = std::filesystem;
 using quendara::SettingsEditorForm;
-using quendara::test::FakeDialogs;
+using quendara::test::ScriptedPrompts;
 
 namespace {
 
@@ -50,7 +50,7 @@ protected:
 
     quendara::test::TempDir tmp;
     fs::path root;
-    FakeDialogs dialogs;
+    ScriptedPrompts dialogs;
 };
 
 TEST_F(SettingsEditorTest, LoadsOriginalIntoTheFields) {
@@ -72,10 +72,10 @@ TEST_F(SettingsEditorTest, LoadsOriginalIntoTheFields) {
 
 TEST_F(SettingsEditorTest, SaveAsProposesACopyAndSelectsIt) {
     auto form = open();
-    dialogs.textAnswers = {QString("original_1")};
+    dialogs.texts = {QString("original_1")};
     child<QLineEdit>(form.get(), "txtStartYear")->setText("2025");
     child<QPushButton>(form.get(), "cmdSaveAs")->click();
-    ASSERT_EQ(dialogs.proposedTexts, std::vector<std::string>{"original_1"});
+    ASSERT_EQ(dialogs.proposed(), std::vector<std::string>{"original_1"});
     EXPECT_EQ(dialogs.shown[0].title, "Settings file");
     EXPECT_EQ(dialogs.shown[0].text, "Enter name of new settings file");
     auto* list = child<QComboBox>(form.get(), "cmbSettings");
@@ -95,12 +95,12 @@ TEST_F(SettingsEditorTest, SaveAsRefusesNamesThatAreNotOneFileName) {
     auto form = open();
     for (const char* bad : {"../escape", "a/b", ".."}) {
         dialogs.shown.clear();
-        dialogs.textAnswers = {QString(bad)};
+        dialogs.texts = {QString(bad)};
         child<QPushButton>(form.get(), "cmdSaveAs")->click();
         ASSERT_EQ(dialogs.shown.size(), 2u) << bad;
         EXPECT_EQ(dialogs.shown[1].title, "Settings file");
     }
-    dialogs.textAnswers = {std::nullopt, QString()};
+    dialogs.texts = {std::nullopt, QString()};
     child<QPushButton>(form.get(), "cmdSaveAs")->click();
     child<QPushButton>(form.get(), "cmdSaveAs")->click();
     EXPECT_EQ(quendara::listSettingsNames(root), std::vector<std::string>{"original"});
@@ -109,15 +109,15 @@ TEST_F(SettingsEditorTest, SaveAsRefusesNamesThatAreNotOneFileName) {
 
 TEST_F(SettingsEditorTest, SaveAsOntoAnExistingNameAsksFirst) {
     auto form = open();
-    dialogs.textAnswers = {QString("mine")};
+    dialogs.texts = {QString("mine")};
     child<QPushButton>(form.get(), "cmdSaveAs")->click();
     ASSERT_EQ(quendara::readSettings(root, "mine").startYear, quendara::readSettings(root, "original").startYear);
 
     child<QLineEdit>(form.get(), "txtStartYear")->setText("2031");
     for (const bool replace : {false, true}) {
         dialogs.shown.clear();
-        dialogs.textAnswers = {QString("MINE")};
-        dialogs.answers = {replace};
+        dialogs.texts = {QString("MINE")};
+        dialogs.answers = {replace ? ScriptedPrompts::Answer::Yes : ScriptedPrompts::Answer::No};
         child<QPushButton>(form.get(), "cmdSaveAs")->click();
         ASSERT_EQ(dialogs.shown.size(), 2u) << replace;
         EXPECT_NE(dialogs.shown[1].text.find("already exists"), std::string::npos);
@@ -132,7 +132,7 @@ TEST_F(SettingsEditorTest, SaveAsRefusesNamesTheFilesCannotKeep) {
     for (const QString& bad :
          {QString::fromUtf8("\xE6\x97\xA5\xE6\x9C\xAC"), QString("two\nlines"), QString(65, QChar('a'))}) {
         dialogs.shown.clear();
-        dialogs.textAnswers = {bad};
+        dialogs.texts = {bad};
         child<QPushButton>(form.get(), "cmdSaveAs")->click();
         ASSERT_EQ(dialogs.shown.size(), 2u) << bad.toStdString();
     }

@@ -12,6 +12,7 @@
 #include "career/lists/ui/ListManagementForm.h"
 #include "career/lists/ui/RetireForm.h"
 #include "career/tasks/ui/ListTaskForms.h"
+#include "support/ScriptedPrompts.h"
 
 using namespace quendara;
 using namespace quendara::test;
@@ -26,16 +27,15 @@ struct ListScreen {
                   {.name = "Swan Normal", .team = "Swans"}});
     }
     std::unique_ptr<ListManagementForm> open() {
-        ListFormDialogs d;
-        d.message = [this](QWidget*, const QString&, const QString& text, bool) { messages.push_back(text); };
-        d.askYesNo = [](QWidget*, const QString&, const QString&) { return true; };
-        return std::make_unique<ListManagementForm>(c.state, std::move(d));
+        prompts.whenDry = Prompts::Answer::Yes;
+        return std::make_unique<ListManagementForm>(c.state, prompts);
     }
+    std::vector<std::string> messages() const { return prompts.said(test::ScriptedPrompts::Kind::Message); }
     static void choose(QListWidget* list, const QString& name) {
         list->setCurrentItem(list->findItems(name, Qt::MatchExactly).front());
     }
     ListCareer c;
-    std::vector<QString> messages;
+    test::ScriptedPrompts prompts;
 };
 
 TEST(ListManagementForm, NominatesInTheBreakAndRefusesOtherClubs) {
@@ -52,7 +52,7 @@ TEST(ListManagementForm, NominatesInTheBreakAndRefusesOtherClubs) {
     auto* make = f->findChild<QPushButton*>("cmdVet1");
     ASSERT_TRUE(make->isEnabled());
     make->click();
-    EXPECT_EQ(s.messages.back(), "Veteran nominated...");
+    EXPECT_EQ(s.messages().back(), "Veteran nominated...");
     EXPECT_EQ(f->findChild<QLabel*>("lblveteran")->text(), "1");
     ListScreen::choose(vets, "Cat Elder");
     EXPECT_TRUE(f->findChild<QPushButton*>("cmdVet2")->isEnabled());
@@ -63,7 +63,7 @@ TEST(ListManagementForm, NominatesInTheBreakAndRefusesOtherClubs) {
     EXPECT_EQ(f->findChild<QLabel*>("lblinjStatus")->text(), "Healthy");
     f->findChild<QPushButton*>("cmdAddRookie")->setEnabled(true);
     f->findChild<QPushButton*>("cmdAddRookie")->click();
-    EXPECT_EQ(s.messages.back(), "You are not in control of the selected team");
+    EXPECT_EQ(s.messages().back(), "You are not in control of the selected team");
 }
 
 TEST(ListManagementForm, OutsideTheBreakNoVeterans) {
@@ -83,9 +83,9 @@ TEST(LeadershipForm, PicksSavesOnceAndRefusesDuplicates) {
     ListCareer c;
     c.addAll({{.name = "Lead One", .leadership = 90}, {.name = "Lead Two", .leadership = 70}});
     Random random(2);
-    std::vector<QString> messages;
-    LeadershipForm f(c.state, random,
-                     [&](QWidget*, const QString&, const QString& text, bool) { messages.push_back(text); });
+    test::ScriptedPrompts prompts;
+    LeadershipForm f(c.state, random, prompts);
+    const auto messages = [&prompts] { return prompts.said(test::ScriptedPrompts::Kind::Message); };
     auto* table = f.findChild<QTableWidget*>("flexLeaders");
     ASSERT_EQ(table->rowCount(), 2);
     EXPECT_EQ(table->item(0, 0)->text(), "Lead One");
@@ -95,35 +95,32 @@ TEST(LeadershipForm, PicksSavesOnceAndRefusesDuplicates) {
     f.findChild<QPushButton*>("cmdCaptain")->click();
     f.findChild<QPushButton*>("cmdVCaptain_2")->click();
     f.findChild<QPushButton*>("cmdSetCaptains")->click();
-    EXPECT_EQ(messages.back(), "You must have a captain and at least one vice captain");
+    EXPECT_EQ(messages().back(), "You must have a captain and at least one vice captain");
     f.findChild<QPushButton*>("cmdVCaptain_0")->click();
     f.findChild<QPushButton*>("cmdSetCaptains")->click();
-    EXPECT_EQ(messages.back(), "A player has been chosen twice");
+    EXPECT_EQ(messages().back(), "A player has been chosen twice");
 
     f.findChild<QPushButton*>("cmdClear3")->click();
     f.pickRow(1);
     f.findChild<QPushButton*>("cmdVCaptain_0")->click();
     f.findChild<QPushButton*>("cmdSetCaptains")->click();
     f.findChild<QPushButton*>("cmdSetCaptains")->click();
-    EXPECT_EQ(messages.back(), "Selections Saved");
+    EXPECT_EQ(messages().back(), "Selections Saved");
     EXPECT_FLOAT_EQ(c.roster("Cats", "Lead One").plimR, 400);
     EXPECT_FLOAT_EQ(c.roster("Cats", "Lead Two").plimR, 300);
     EXPECT_EQ(readClubRecord(clubRecordPath(c.career.lists, "Cats")).viceCaptains[0], "Lead Two");
 }
 
 TEST(RetireForm, AskedOnlyWhenNotCalculated) {
-    int asked = 0;
-    bool answer = false;
+    test::ScriptedPrompts prompts;
+    prompts.answers = {Prompts::Answer::Cancel};
+    const auto asked = [&prompts] { return prompts.said(test::ScriptedPrompts::Kind::Question).size(); };
     std::string opened;
-    RetireForm f(
-        [&](QWidget*, const QString&, const QString&) {
-            ++asked;
-            return answer;
-        },
-        [&](const std::string& club, const std::string& player, QWidget*) { opened = club + "/" + player; });
+    RetireForm f(prompts,
+                 [&](const std::string& club, const std::string& player, QWidget*) { opened = club + "/" + player; });
     f.show();
     f.reject();
-    EXPECT_EQ(asked, 1);
+    EXPECT_EQ(asked(), 1u);
     EXPECT_TRUE(f.isVisible());  // Cancel keeps it open
     f.showRetirees({{"Cats", "Old Cat", "34"}});
     auto* grid = f.findChild<QTableWidget*>("flexRetire");
@@ -131,7 +128,7 @@ TEST(RetireForm, AskedOnlyWhenNotCalculated) {
     emit grid->cellClicked(0, 1);
     EXPECT_EQ(opened, "Cats/Old Cat");
     f.reject();
-    EXPECT_EQ(asked, 1);
+    EXPECT_EQ(asked(), 1u);
     EXPECT_FALSE(f.isVisible());
 }
 

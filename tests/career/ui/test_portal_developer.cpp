@@ -24,6 +24,7 @@
 #include "development/generation/RookieCrop.h"
 #include "market/ContractRollOver.h"
 #include "market/DraftFile.h"
+#include "support/ScriptedPrompts.h"
 #include "support/CareerInvariants.h"
 
 using namespace quendara;
@@ -94,17 +95,16 @@ protected:
         form.reset();
         state = CareerState{};
         state.careerName = "Career01";
-        PortalDialogs dialogs;
-        dialogs.message = [this](QWidget*, const QString& title, const QString& text) {
-            messages.push_back(title.toStdString() + ": " + text.toStdString());
+        using Box = test::ScriptedPrompts::Shown;
+        prompts.onShow = [this](QWidget*, const Box& box) {
+            auto& said = box.kind == test::ScriptedPrompts::Kind::Question ? asked : messages;
+            said.push_back(box.title + ": " + box.text);
         };
-        dialogs.askYesNo = [this](QWidget*, const QString& title, const QString& text) {
-            asked.push_back(title.toStdString() + ": " + text.toStdString());
-            return answer;
-        };
-        dialogs.endProgram = [this](QWidget*) { ++ended; };
+        prompts.decide = [this](const Box&) { return answer ? Prompts::Answer::Yes : Prompts::Answer::No; };
+        PortalLinks links;
+        links.endProgram = [this](QWidget*) { ++ended; };
         ::setenv("QUENDARA_DEVELOPER", "1", 1);
-        form.reset(PortalForm::open(state, c.tmp.path(), settings, random, taskTable(), {}, dialogs));
+        form.reset(PortalForm::open(state, c.tmp.path(), settings, random, taskTable(), std::move(links), prompts));
         ::unsetenv("QUENDARA_DEVELOPER");
         ASSERT_NE(form, nullptr) << joined(messages);
         messages.clear();
@@ -220,6 +220,7 @@ protected:
     std::vector<std::string> retired;  // the rows the retirements window listed
     bool answer = true;
     int ended = 0;
+    test::ScriptedPrompts prompts;
     std::unique_ptr<PortalForm> form;
 };
 

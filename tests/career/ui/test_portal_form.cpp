@@ -25,6 +25,7 @@
 #include "data/FileNames.h"
 #include "data/OleDate.h"
 #include "data/SettingsRecord.h"
+#include "support/ScriptedPrompts.h"
 #include "support/TempDir.h"
 #include "support/WaitUntil.h"
 
@@ -43,20 +44,18 @@ protected:
         state.careerName = built.careerName;
     }
     PortalForm* open(WeekTaskTable taskTable = coreTasks()) {
-        PortalDialogs dialogs;
-        dialogs.message = [this](QWidget*, const QString& title, const QString& text) {
-            messages.push_back(title.toStdString() + ": " + text.toStdString());
+        using Box = test::ScriptedPrompts::Shown;
+        prompts.onShow = [this](QWidget*, const Box& box) {
+            if (box.kind == test::ScriptedPrompts::Kind::Question) {
+                asked.push_back(box.title);
+            } else if (seeWarnings && box.icon == Prompts::Icon::Warning) {
+                warnings.push_back(box.title + ": " + box.text);
+            } else {
+                messages.push_back(box.title + ": " + box.text);
+            }
         };
-        dialogs.askYesNo = [this](QWidget*, const QString& title, const QString&) {
-            asked.push_back(title.toStdString());
-            return answer;
-        };
-        if (seeWarnings) {
-            dialogs.warning = [this](QWidget*, const QString& title, const QString& text) {
-                warnings.push_back(title.toStdString() + ": " + text.toStdString());
-            };
-        }
-        form.reset(PortalForm::open(state, tmp.path(), settings, random, std::move(taskTable), {}, dialogs));
+        prompts.decide = [this](const Box&) { return answer ? Prompts::Answer::Yes : Prompts::Answer::No; };
+        form.reset(PortalForm::open(state, tmp.path(), settings, random, std::move(taskTable), {}, prompts));
         return form.get();
     }
     template <class T>
@@ -78,6 +77,7 @@ protected:
     bool seeWarnings = false;
     std::vector<std::string> warnings;
     bool answer = false;
+    test::ScriptedPrompts prompts;
     std::unique_ptr<PortalForm> form;
 };
 

@@ -18,6 +18,7 @@
 #include "data/TeamList.h"
 #include "market/ContractRollOver.h"
 #include "tables/ReportTable.h"
+#include "support/ScriptedPrompts.h"
 #include "support/TempDir.h"
 #include "support/WaitUntil.h"
 
@@ -64,15 +65,16 @@ protected:
         return p;
     }
     PortalForm* open(WeekTaskTable p) {
-        PortalDialogs dialogs;
-        dialogs.message = [this](QWidget*, const QString& title, const QString& text) {
-            messages.push_back(title.toStdString() + ": " + text.toStdString());
+        using Box = test::ScriptedPrompts::Shown;
+        prompts.onShow = [this](QWidget*, const Box& box) {
+            auto& said = box.kind == test::ScriptedPrompts::Kind::Question ? asked : messages;
+            said.push_back(box.title + ": " + box.text);
         };
-        dialogs.askYesNo = [this](QWidget*, const QString& title, const QString& text) {
-            asked.push_back(title.toStdString() + ": " + text.toStdString());
-            return title != "Players Coming Out of Contract" || reviewContracts;
+        prompts.decide = [this](const Box& box) {
+            return box.title != "Players Coming Out of Contract" || reviewContracts ? Prompts::Answer::Yes
+                                                                                    : Prompts::Answer::No;
         };
-        form.reset(PortalForm::open(state, tmp.path(), settings, random, std::move(p), {}, dialogs));
+        form.reset(PortalForm::open(state, tmp.path(), settings, random, std::move(p), {}, prompts));
         return form.get();
     }
     void charge(int round) {
@@ -94,6 +96,7 @@ protected:
     std::vector<std::string> asked;
     bool reviewContracts = true;
     int tribunalShown = 0;
+    test::ScriptedPrompts prompts;
     std::unique_ptr<PortalForm> form;
 };
 

@@ -9,6 +9,7 @@
 #include "devtools/CareerStats.h"
 #include "devtools/ui/HtmlConverterForm.h"
 #include "../StatsPageFixtures.h"
+#include "support/ScriptedPrompts.h"
 #include "support/TempDir.h"
 
 using namespace quendara;
@@ -17,25 +18,11 @@ namespace t = quendara::test;
 
 namespace {
 
-struct ScriptedPrompts : ConverterPrompts {
-    std::deque<fs::path> answers;
-    struct Shown {
-        QString title;
-        QString text;
-        QString details;
-    };
-    std::vector<Shown>* shown = nullptr;
-    fs::path next() {
-        if (answers.empty()) return {};
-        fs::path p = answers.front();
-        answers.pop_front();
-        return p;
-    }
-    fs::path chooseFolder(QWidget*, const QString&, const fs::path&) override { return next(); }
-    fs::path chooseFile(QWidget*, const QString&, const fs::path&, const QString&) override { return next(); }
-    void report(QWidget*, const QString& title, const QString& text, const QString& details) override {
-        shown->push_back({title, text, details});
-    }
+// A converter's report: its words and the long list behind its details.
+struct Shown {
+    QString title;
+    QString text;
+    QString details;
 };
 
 class HtmlConverterFormTest : public ::testing::Test {
@@ -45,11 +32,15 @@ protected:
         Database db(tmp.path() / "data" / std::string(kCareerStatsDb), OpenMode::Create);
         careerstats::createCareerStatsDb(db);
     }
-    std::unique_ptr<HtmlConverterForm> open(std::deque<fs::path> answers) {
-        auto prompts = std::make_unique<ScriptedPrompts>();
-        prompts->answers = std::move(answers);
-        prompts->shown = &shown;
-        return std::make_unique<HtmlConverterForm>(tmp.path(), nullptr, std::move(prompts));
+    // The folders and files chosen in order; an empty one cancels the chooser.
+    std::unique_ptr<HtmlConverterForm> open(const std::deque<fs::path>& answers) {
+        for (const fs::path& p : answers) prompts.paths.push_back(QString::fromStdString(p.string()));
+        prompts.onShow = [this](QWidget*, const t::ScriptedPrompts::Shown& box) {
+            if (box.kind == t::ScriptedPrompts::Kind::Message)
+                shown.push_back({QString::fromStdString(box.title), QString::fromStdString(box.text),
+                                 QString::fromStdString(box.details)});
+        };
+        return std::make_unique<HtmlConverterForm>(tmp.path(), nullptr, prompts);
     }
     static void click(HtmlConverterForm& form, const char* name) {
         auto* b = form.findChild<QPushButton*>(name);
@@ -59,7 +50,8 @@ protected:
     Database careerStats() { return Database(tmp.path() / "data" / std::string(kCareerStatsDb)); }
 
     t::TempDir tmp;
-    std::vector<ScriptedPrompts::Shown> shown;
+    std::vector<Shown> shown;
+    t::ScriptedPrompts prompts;
 };
 
 TEST_F(HtmlConverterFormTest, EachJobAsksForItsSourceAndSaysHowItWent) {

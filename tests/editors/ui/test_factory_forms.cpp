@@ -23,7 +23,9 @@
 #include "editors/ui/ScriptCreatorForm.h"
 #include "editors/ui/ScriptGeneratorForm.h"
 #include "tables/GameTableAssets.h"
+#include "data/FileNames.h"
 #include "FormTestSupport.h"
+#include "support/ScriptedPrompts.h"
 #include "support/TempDir.h"
 
 namespace quendara {
@@ -31,38 +33,27 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// Answers every box from queues and keeps what was said.
+// Answers every box from the script and keeps what was said: Yes or OK to
+// every plain question, Yes, No or Cancel from the queue, Cancel past it.
 struct Answers {
+    Answers() {
+        prompts.decide = [this](const test::ScriptedPrompts::Shown& box) {
+            if (box.buttons != Prompts::Buttons::YesNoCancel) return Prompts::Answer::Yes;
+            if (yesNoCancel.empty()) return Prompts::Answer::Cancel;
+            const Prompts::Answer x = yesNoCancel.front();
+            yesNoCancel.pop_front();
+            return x;
+        };
+        prompts.onShow = [this](QWidget*, const test::ScriptedPrompts::Shown& box) {
+            if (box.kind == test::ScriptedPrompts::Kind::Message) said.push_back(QString::fromStdString(box.text));
+        };
+    }
+    Answers(const Answers&) = delete;
+    Answers& operator=(const Answers&) = delete;
+
+    test::ScriptedPrompts prompts;
     std::vector<QString> said;
-    std::deque<ListEditorPrompts::Answer> yesNoCancel;
-    std::deque<QString> texts;
-    QString script;
-    QString folder;
-};
-
-class ScriptedPrompts final : public FactoryPrompts {
-public:
-    explicit ScriptedPrompts(Answers* a) : a_(a) {}
-    void inform(QWidget*, const QString&, const QString& text, QMessageBox::Icon) override { a_->said.push_back(text); }
-    bool askYesNo(QWidget*, const QString&, const QString&) override { return true; }
-    bool confirm(QWidget*, const QString&, const QString&) override { return true; }
-    Answer askYesNoCancel(QWidget*, const QString&, const QString&) override {
-        if (a_->yesNoCancel.empty()) return Answer::Cancel;
-        const Answer x = a_->yesNoCancel.front();
-        a_->yesNoCancel.pop_front();
-        return x;
-    }
-    std::optional<QString> askText(QWidget*, const QString&, const QString&, const QString&) override {
-        if (a_->texts.empty()) return std::nullopt;
-        const QString x = a_->texts.front();
-        a_->texts.pop_front();
-        return x;
-    }
-    QString chooseScript(QWidget*, const QString&) override { return a_->script; }
-    QString chooseFolder(QWidget*, const QString&, const QString&) override { return a_->folder; }
-
-private:
-    Answers* a_;
+    std::deque<Prompts::Answer> yesNoCancel;
 };
 
 struct FactoryFormsTest : ::testing::Test {
@@ -76,8 +67,7 @@ struct FactoryFormsTest : ::testing::Test {
     }
     const fs::path& root() const { return dir.path(); }
     std::unique_ptr<PlayerFactoryForm> factoryForm() {
-        return std::make_unique<PlayerFactoryForm>(root(), random, nullptr,
-                                                   std::make_unique<ScriptedPrompts>(&answers));
+        return std::make_unique<PlayerFactoryForm>(root(), random, nullptr, answers.prompts);
     }
     int players(const std::string& slot) {
         Database db(root() / "lists" / slot / "seasonStats.mdb");
@@ -186,6 +176,20 @@ TEST_F(FactoryFormsTest, ADamagedTemplateDatabaseIsNamedWhenTheListIsFilled) {
     EXPECT_EQ(child<QComboBox>(form.get(), "cmbTemplates")->count(), 0);
 }
 
+// A name list that cannot be read is not hidden: Auto Fill, which needs it
+// to name the player, says which list and why.
+TEST_F(FactoryFormsTest, AnUnreadableNameListIsNamedWhenAutoFillNeedsIt) {
+    const fs::path surnames = root() / "data" / std::string(kSurnamesFile);
+    std::ofstream(surnames, std::ios::binary | std::ios::trunc) << ",,\r\n";
+    auto form = factoryForm();
+    EXPECT_TRUE(answers.said.empty()) << "not needed yet: " << answers.said.front().toStdString();
+    child<QPushButton>(form.get(), "cmdAutoFill")->click();
+    ASSERT_EQ(answers.said.size(), 1u);
+    EXPECT_TRUE(answers.said[0].contains("No name lists are loaded")) << answers.said[0].toStdString();
+    EXPECT_TRUE(answers.said[0].contains(QString::fromStdString(surnames.string()) + " holds no name"))
+        << answers.said[0].toStdString();
+}
+
 // A development slider that is not set shows no value beside it, never "-1".
 TEST_F(FactoryFormsTest, AnUnsetDevelopmentSliderShowsNoValue) {
     auto form = factoryForm();
@@ -208,7 +212,7 @@ TEST_F(FactoryFormsTest, AnUnsetDevelopmentSliderShowsNoValue) {
 }
 
 TEST_F(FactoryFormsTest, FiveTemplateRowsBecomeFivePlayersOfTheList) {
-    ScriptCreatorForm creator(root(), random, nullptr, std::make_unique<ScriptedPrompts>(&answers));
+    ScriptCreatorForm creator(root(), random, nullptr, answers.prompts);
     const char* models[] = {"Ruck", "Wing", "C-F-B", "Midfielder", "Draftee"};
     for (int i = 0; i < 5; ++i) {
         choose(child<QComboBox>(&creator, QStringLiteral("cmbTeamlist_%1").arg(i)), "TEMPLATE");
@@ -217,12 +221,12 @@ TEST_F(FactoryFormsTest, FiveTemplateRowsBecomeFivePlayersOfTheList) {
     }
     EXPECT_EQ(child<QLineEdit>(&creator, "txtVar_0")->text(), "5");
     // Row Fill from row 3 by two copies it into rows 4 and 5; Row Delete of 2 from row 4 empties 4 and 5.
-    answers.yesNoCancel = {ListEditorPrompts::Answer::Yes};
-    answers.texts = {"2"};
+    answers.yesNoCancel = {Prompts::Answer::Yes};
+    answers.prompts.texts = {QString("2")};
     child<QPushButton>(&creator, "lblID_3")->click();
     EXPECT_EQ(child<QComboBox>(&creator, "cmbTeam_5")->currentText(), "Midfielder");
-    answers.yesNoCancel = {ListEditorPrompts::Answer::No, ListEditorPrompts::Answer::Yes};
-    answers.texts = {"2"};
+    answers.yesNoCancel = {Prompts::Answer::No, Prompts::Answer::Yes};
+    answers.prompts.texts = {QString("2")};
     child<QPushButton>(&creator, "lblID_4")->click();
     EXPECT_EQ(child<QComboBox>(&creator, "cmbTeamlist_4")->currentIndex(), -1);
     EXPECT_EQ(child<QComboBox>(&creator, "cmbTeamlist_5")->currentIndex(), -1);
@@ -232,7 +236,7 @@ TEST_F(FactoryFormsTest, FiveTemplateRowsBecomeFivePlayersOfTheList) {
 
     // A number column holding text is refused, naming row and column.
     child<QLineEdit>(&creator, "txtHgt_2")->setText("tall");
-    answers.texts = {"five"};
+    answers.prompts.texts = {QString("five")};
     answers.said.clear();
     child<QPushButton>(&creator, "cmdSave")->click();
     ASSERT_FALSE(answers.said.empty());
@@ -249,7 +253,7 @@ TEST_F(FactoryFormsTest, FiveTemplateRowsBecomeFivePlayersOfTheList) {
     for (std::size_t i = 0; i < std::size(outOfList); ++i) {
         const QString was = child<QLineEdit>(&creator, outOfList[i].first)->text();
         child<QLineEdit>(&creator, outOfList[i].first)->setText(typed[i]);
-        answers.texts = {"five"};
+        answers.prompts.texts = {QString("five")};
         answers.said.clear();
         child<QPushButton>(&creator, "cmdSave")->click();
         ASSERT_FALSE(answers.said.empty()) << outOfList[i].first;
@@ -259,7 +263,7 @@ TEST_F(FactoryFormsTest, FiveTemplateRowsBecomeFivePlayersOfTheList) {
     }
     child<QLineEdit>(&creator, "txtHgt_2")->setText("-1");
 
-    answers.texts = {"five"};
+    answers.prompts.texts = {QString("five")};
     child<QPushButton>(&creator, "cmdSave")->click();
     EXPECT_EQ(answers.said.back(), "Script saved successfully");
     const fs::path script = root() / "lists" / "templates" / "five.qzs";
@@ -269,7 +273,7 @@ TEST_F(FactoryFormsTest, FiveTemplateRowsBecomeFivePlayersOfTheList) {
     auto* save = child<QComboBox>(form.get(), "cmbSaveSlot");
     save->setCurrentIndex(save->findText("NEW"));
     child<QLineEdit>(form.get(), "txtSaveSlot")->setText("made");
-    answers.script = QString::fromStdString(script.string());
+    answers.prompts.dryPath = QString::fromStdString(script.string());
     answers.said.clear();
     child<QPushButton>(form.get(), "cmdOpenFile")->click();
     ASSERT_FALSE(answers.said.empty());
@@ -302,14 +306,14 @@ TEST_F(FactoryFormsTest, ALoadedScriptKeepsItsHiddenLastRowAndIsCheckedWhole) {
     const fs::path file = root() / "lists" / "templates" / "loaded.qzs";
     writeScript(file, rows);
 
-    ScriptCreatorForm creator(root(), random, nullptr, std::make_unique<ScriptedPrompts>(&answers));
-    answers.script = QString::fromStdString(file.string());
+    ScriptCreatorForm creator(root(), random, nullptr, answers.prompts);
+    answers.prompts.dryPath = QString::fromStdString(file.string());
     child<QPushButton>(&creator, "cmdLoad")->click();
     EXPECT_EQ(child<QComboBox>(&creator, "cmbTeam_0")->currentText(), "Wing");
     EXPECT_EQ(child<QLineEdit>(&creator, "txtName_0")->text(), "Al One");
     EXPECT_EQ(child<QLineEdit>(&creator, "txtDOB_0")->text(), "04/05/2001");
 
-    answers.texts = {"again"};
+    answers.prompts.texts = {QString("again")};
     child<QPushButton>(&creator, "cmdSave")->click();
     EXPECT_EQ(answers.said.back(), "Errors Saving File") << "row 50 has no team";
     EXPECT_FALSE(fs::exists(root() / "lists" / "templates" / "again.qzs"));
@@ -319,7 +323,7 @@ TEST_F(FactoryFormsTest, ALoadedScriptKeepsItsHiddenLastRowAndIsCheckedWhole) {
     child<QPushButton>(&creator, "cmdLoad")->click();
     child<QPushButton>(&creator, "cmdNextPage")->click();
     EXPECT_EQ(child<QPushButton>(&creator, "lblID_0")->text(), "26");
-    answers.texts = {"again"};
+    answers.prompts.texts = {QString("again")};
     child<QPushButton>(&creator, "cmdSave")->click();
     EXPECT_EQ(answers.said.back(), "Script saved successfully");
     const Script again = readScript(root() / "lists" / "templates" / "again.qzs");
@@ -341,7 +345,7 @@ TEST_F(FactoryFormsTest, PlayerFillGivesEachRowTheNextPlayerOfTheFirstList) {
             factory.savePlayer(f, "alpha", true);
         }
     }
-    ScriptCreatorForm creator(root(), random, nullptr, std::make_unique<ScriptedPrompts>(&answers));
+    ScriptCreatorForm creator(root(), random, nullptr, answers.prompts);
     choose(child<QComboBox>(&creator, "cmbTeamlist_0"), "alpha");
     choose(child<QComboBox>(&creator, "cmbTeam_0"), "Cats");
     child<QPushButton>(&creator, "cmdPlayerAll")->click();
@@ -355,7 +359,7 @@ TEST_F(FactoryFormsTest, TheGeneratorWritesTheScriptsOfTheChosenList) {
         Database db(root() / "lists" / "beta" / "seasonStats.mdb");
         db.exec("INSERT INTO Ratings (Name, team, crumbs, \"preferred pos\") VALUES ('Amy Shaw', 'Cats', 0, 'Back')");
     }
-    ScriptGeneratorForm form(root(), nullptr, std::make_unique<ScriptedPrompts>(&answers));
+    ScriptGeneratorForm form(root(), nullptr, answers.prompts);
     EXPECT_EQ(child<QComboBox>(&form, "cmbTeamlist")->currentText(), "beta");
     child<QPushButton>(&form, "cmdGenerate")->click();
     ASSERT_EQ(answers.said.size(), 1u);
@@ -370,7 +374,7 @@ TEST_F(FactoryFormsTest, TheGeneratorWritesTheScriptsOfTheChosenList) {
 // and names the scripts it cannot find without making them.
 TEST_F(FactoryFormsTest, TheTempButtonsUpdateOlderScriptsAndNameTheMissingOnes) {
     {
-        ScriptGeneratorForm plain(root(), nullptr, std::make_unique<ScriptedPrompts>(&answers));
+        ScriptGeneratorForm plain(root(), nullptr, answers.prompts);
         EXPECT_EQ(plain.findChild<QPushButton*>("Command1"), nullptr);
         EXPECT_EQ(plain.findChild<QPushButton*>("Command2"), nullptr);
     }
@@ -395,14 +399,15 @@ TEST_F(FactoryFormsTest, TheTempButtonsUpdateOlderScriptsAndNameTheMissingOnes) 
             "('Di Ray', 'Swans', 2009, 180, 80, 'Bega', 'NSW', 'n')");
     }
     ::setenv("QUENDARA_DEVELOPER", "1", 1);
-    ScriptGeneratorForm form(root(), nullptr, std::make_unique<ScriptedPrompts>(&answers));
+    ScriptGeneratorForm form(root(), nullptr, answers.prompts);
     ::unsetenv("QUENDARA_DEVELOPER");
     EXPECT_EQ(child<QPushButton>(&form, "Command1")->text(), "Temp Copy to 2007");
     EXPECT_EQ(child<QPushButton>(&form, "Command2")->text(), "Temp Update Games/Debut");
 
+    answers.prompts.paths = {QString()};
     child<QPushButton>(&form, "Command1")->click();  // no folder chosen: nothing runs
     EXPECT_TRUE(answers.said.empty());
-    answers.folder = QString::fromStdString(scripts.string());
+    answers.prompts.dryPath = QString::fromStdString(scripts.string());
     child<QPushButton>(&form, "Command1")->click();
     ASSERT_EQ(answers.said.size(), 1u);
     EXPECT_TRUE(answers.said[0].startsWith("Done: 1 row(s) changed in 1 script(s):\n  default2007_Cats.qzs"))

@@ -28,6 +28,7 @@
 #include "editors/ui/SalaryForm.h"
 #include "EditorFolder.h"
 #include "FormTestSupport.h"
+#include "support/ScriptedPrompts.h"
 #include "support/TempDir.h"
 #include "../test_roster_fixture.h"
 
@@ -36,29 +37,23 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// Answers every box without a user and keeps what was said.
-class ScriptedPrompts final : public ListEditorPrompts {
-public:
-    explicit ScriptedPrompts(std::vector<QString>* said) : said_(said) {}
-    void inform(QWidget*, const QString&, const QString& text, QMessageBox::Icon) override { said_->push_back(text); }
-    bool askYesNo(QWidget*, const QString&, const QString&) override { return true; }
-    bool confirm(QWidget*, const QString&, const QString&) override { return true; }
-    Answer askYesNoCancel(QWidget*, const QString&, const QString&) override { return Answer::Yes; }
-    std::optional<QString> askText(QWidget*, const QString&, const QString&, const QString& proposed) override {
-        return proposed;
-    }
-
-private:
-    std::vector<QString>* said_;
-};
-
 class ListEditorForms : public ::testing::Test {
 protected:
     void SetUp() override {
         test::ensureApplication();
         test::makeEditorFolder(dir.path());
     }
-    std::unique_ptr<ListEditorPrompts> prompts() { return std::make_unique<ScriptedPrompts>(&said); }
+    // Every box answered as a user agreeing would; what is said is kept.
+    Prompts& prompts() {
+        if (!scripted.onShow) {
+            scripted.whenDry = Prompts::Answer::Yes;
+            scripted.echoProposed = true;
+            scripted.onShow = [this](QWidget*, const test::ScriptedPrompts::Shown& box) {
+                if (box.kind == test::ScriptedPrompts::Kind::Message) said.push_back(QString::fromStdString(box.text));
+            };
+        }
+        return scripted;
+    }
     fs::path db() const { return dir.path() / "lists" / "main" / "seasonStats.mdb"; }
     double stored(const char* column, const char* name) {
         Database d(db(), OpenMode::ReadOnly);
@@ -94,6 +89,7 @@ protected:
     }
     test::TempDir dir;
     std::vector<QString> said;
+    test::ScriptedPrompts scripted;
     Random random{5};
 };
 

@@ -17,6 +17,7 @@
 #include "editors/RosterImport.h"
 #include "editors/test_roster_fixture.h"
 #include "editors/ui/RosterImportForm.h"
+#include "support/ScriptedPrompts.h"
 #include "support/TempDir.h"
 
 using namespace quendara;
@@ -27,37 +28,9 @@ namespace {
 struct Message {
     QString title;
     QString text;
-    QMessageBox::Icon icon;
+    Prompts::Icon icon;
     int progress;    // the bar when the message showed
     bool waitShown;  // the "Please Wait..." frame then
-};
-
-struct ScriptedPrompts final : RosterFormPrompts {
-    std::deque<std::optional<QString>> texts;
-    std::deque<bool> confirms;
-    QString file;
-    std::vector<Message>* messages = nullptr;
-    std::vector<QString>* questions = nullptr;
-
-    std::optional<QString> askText(QWidget*, const QString&, const QString&) override {
-        if (texts.empty()) return std::nullopt;
-        auto t = texts.front();
-        texts.pop_front();
-        return t;
-    }
-    void inform(QWidget* parent, const QString& title, const QString& text, QMessageBox::Icon icon) override {
-        auto* bar = parent->findChild<QProgressBar*>("ProgressBar1");
-        auto* frame = parent->findChild<QGroupBox*>("fraWait");
-        messages->push_back({title, text, icon, bar->value(), frame->isVisibleTo(parent)});
-    }
-    bool confirm(QWidget*, const QString&, const QString& text) override {
-        questions->push_back(text);
-        if (confirms.empty()) return false;
-        const bool b = confirms.front();
-        confirms.pop_front();
-        return b;
-    }
-    QString chooseDatabase(QWidget*, const QString&) override { return file; }
 };
 
 void writeText(const fs::path& p, const std::string& text) { std::ofstream(p, std::ios::binary) << text; }
@@ -76,7 +49,7 @@ protected:
     test::TempDir dir;
     std::vector<Message> messages;
     std::vector<QString> questions;
-    ScriptedPrompts* prompts = nullptr;
+    test::ScriptedPrompts prompts;
     std::unique_ptr<RosterImportForm> form;
     std::vector<int> progressSeen;
 
@@ -90,11 +63,17 @@ protected:
     }
 
     void open(const std::string& preset = {}) {
-        auto p = std::make_unique<ScriptedPrompts>();
-        prompts = p.get();
-        prompts->messages = &messages;
-        prompts->questions = &questions;
-        form = std::make_unique<RosterImportForm>(dir.path(), nullptr, std::move(p));
+        prompts.onShow = [this](QWidget* parent, const test::ScriptedPrompts::Shown& box) {
+            if (box.kind == test::ScriptedPrompts::Kind::Question) {
+                questions.push_back(QString::fromStdString(box.text));
+            } else if (box.kind == test::ScriptedPrompts::Kind::Message) {
+                auto* bar = parent->findChild<QProgressBar*>("ProgressBar1");
+                auto* frame = parent->findChild<QGroupBox*>("fraWait");
+                messages.push_back({QString::fromStdString(box.title), QString::fromStdString(box.text), box.icon,
+                                    bar->value(), frame->isVisibleTo(parent)});
+            }
+        };
+        form = std::make_unique<RosterImportForm>(dir.path(), nullptr, prompts);
         if (!preset.empty()) form->setList(preset);
         QObject::connect(child<QProgressBar>("ProgressBar1"), &QProgressBar::valueChanged,
                          [this](int v) { progressSeen.push_back(v); });
@@ -142,7 +121,7 @@ TEST_F(RosterFormTest, LoadListsEverySlotAndTakesThePresetOne) {
 
 TEST_F(RosterFormTest, ImportRunsWithTheProgressBarAndSaysComplete) {
     open("mylist");
-    prompts->confirms = {true};
+    prompts.answers = {Prompts::Answer::Yes};
     click("cmdImport");
     ASSERT_EQ(questions.size(), 1u);
     EXPECT_TRUE(questions[0].startsWith("This will replace your existing player data files"));
@@ -158,7 +137,7 @@ TEST_F(RosterFormTest, ImportRunsWithTheProgressBarAndSaysComplete) {
 
 TEST_F(RosterFormTest, CancelledImportChangesNothing) {
     open("mylist");
-    prompts->confirms = {false};
+    prompts.answers = {Prompts::Answer::Cancel};
     click("cmdImport");
     EXPECT_TRUE(messages.empty());
     EXPECT_FALSE(fs::exists(lists() / "mylist" / "Cats"));
@@ -167,11 +146,11 @@ TEST_F(RosterFormTest, CancelledImportChangesNothing) {
 TEST_F(RosterFormTest, FailedImportIsReportedAsAFailure) {
     writeText(lists() / "zeta" / "seasonStats.mdb", "this is no database");
     open("zeta");
-    prompts->confirms = {true};
+    prompts.answers = {Prompts::Answer::Yes};
     click("cmdImport");
     ASSERT_EQ(messages.size(), 1u);
     EXPECT_TRUE(messages[0].text.startsWith("The import failed: ")) << messages[0].text.toStdString();
-    EXPECT_EQ(messages[0].icon, QMessageBox::Critical);
+    EXPECT_EQ(messages[0].icon, Prompts::Icon::Critical);
     EXPECT_FALSE(messages[0].waitShown);
     EXPECT_FALSE(said("Import Complete!"));
 }
@@ -179,7 +158,7 @@ TEST_F(RosterFormTest, FailedImportIsReportedAsAFailure) {
 TEST_F(RosterFormTest, EmptyListSaysListEmpty) {
     Database(lists() / "mylist" / "seasonStats.mdb").exec("DELETE FROM Ratings");
     open("mylist");
-    prompts->confirms = {true};
+    prompts.answers = {Prompts::Answer::Yes};
     click("cmdImport");
     ASSERT_EQ(messages.size(), 1u);
     EXPECT_EQ(messages[0].title, "Error");
@@ -191,8 +170,8 @@ TEST_F(RosterFormTest, CreateNewImportsFromTheChosenDatabaseIntoItsOwnCopy) {
     test::createFixtureDb(outside);
     const auto before = readFileBytes(outside);
     open();
-    prompts->texts = {QString("Fresh O'List")};
-    prompts->file = QString::fromStdString(outside.string());
+    prompts.texts = {QString("Fresh O'List")};
+    prompts.dryPath = QString::fromStdString(outside.string());
     click("Command5");
     EXPECT_TRUE(said("You now need to browse to the location of where the .mdb file is you wish to import"));
     EXPECT_EQ(form->importSlot(), "Fresh O'List");
@@ -223,7 +202,7 @@ TEST_F(RosterFormTest, CreateNewRefusesUnusableAndTakenNames) {
     };
     for (const Case& c : cases) {
         messages.clear();
-        prompts->texts = {c.typed};
+        prompts.texts = {c.typed};
         click("Command5");
         if (c.message.isEmpty()) {
             EXPECT_TRUE(messages.empty());
@@ -235,8 +214,8 @@ TEST_F(RosterFormTest, CreateNewRefusesUnusableAndTakenNames) {
     }
     // A cancelled file dialog leaves the choice as it was.
     messages.clear();
-    prompts->texts = {QString("newone")};
-    prompts->file.clear();
+    prompts.texts = {QString("newone")};
+    prompts.dryPath = QString();
     click("Command5");
     EXPECT_EQ(form->importSlot(), "mylist");
 }
@@ -255,7 +234,7 @@ TEST_F(RosterFormTest, ExportToANewSlotListsItOnce) {
     click("optBlockBustersSchedule");
     EXPECT_TRUE(child<QGroupBox>("fraExport")->isVisible());
     EXPECT_FALSE(child<QGroupBox>("fraImport")->isVisible());
-    prompts->texts = {QString("copy")};
+    prompts.texts = {QString("copy")};
     click("cmdCreate");
     EXPECT_EQ(form->newSlotName(), "copy");
     EXPECT_TRUE(child<QLabel>("lblExportSlot")->isVisible());
@@ -291,6 +270,6 @@ TEST_F(RosterFormTest, FailedExportIsReportedAsAFailure) {
     click("Command3");
     ASSERT_EQ(messages.size(), 1u);
     EXPECT_TRUE(messages[0].text.startsWith("The export failed: ")) << messages[0].text.toStdString();
-    EXPECT_EQ(messages[0].icon, QMessageBox::Critical);
+    EXPECT_EQ(messages[0].icon, Prompts::Icon::Critical);
     EXPECT_EQ(readFileBytes(lists() / "mylist" / "seasonStats.mdb"), before);
 }

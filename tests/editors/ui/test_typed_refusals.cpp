@@ -16,7 +16,6 @@
 #include "data/Random.h"
 #include "development/generation/Templates.h"
 #include "editors/factory/PlayerFactory.h"
-#include "editors/ui/FactoryPrompts.h"
 #include "editors/ui/InjuryForm.h"
 #include "editors/ui/LocationForm.h"
 #include "editors/PlayerSheet.h"
@@ -28,6 +27,7 @@
 #include "tables/GameTableAssets.h"
 #include "EditorFolder.h"
 #include "FormTestSupport.h"
+#include "support/ScriptedPrompts.h"
 #include "support/TempDir.h"
 #include "../test_roster_fixture.h"
 
@@ -46,30 +46,24 @@ const QString kCyrillic = QString::fromUtf8(QUENDARA_CYRILLIC);
 const char* const kTownRefused = "Town \"" QUENDARA_CYRILLIC "\" holds characters";
 const char* const kUntypable = "Western European";
 
-class SaidPrompts final : public FactoryPrompts {
-public:
-    explicit SaidPrompts(std::vector<QString>* said) : said_(said) {}
-    void inform(QWidget*, const QString&, const QString& text, QMessageBox::Icon) override { said_->push_back(text); }
-    bool askYesNo(QWidget*, const QString&, const QString&) override { return true; }
-    bool confirm(QWidget*, const QString&, const QString&) override { return true; }
-    Answer askYesNoCancel(QWidget*, const QString&, const QString&) override { return Answer::Yes; }
-    std::optional<QString> askText(QWidget*, const QString&, const QString&, const QString& proposed) override {
-        return proposed;
-    }
-    QString chooseScript(QWidget*, const QString&) override { return {}; }
-    QString chooseFolder(QWidget*, const QString&, const QString&) override { return {}; }
-
-private:
-    std::vector<QString>* said_;
-};
-
 class TypedRefusals : public ::testing::Test {
 protected:
     void SetUp() override {
         test::ensureApplication();
         test::makeEditorFolder(dir.path());
     }
-    std::unique_ptr<SaidPrompts> prompts() { return std::make_unique<SaidPrompts>(&said); }
+    // Every box answered as a user agreeing would; what is said is kept.
+    Prompts& prompts() {
+        if (!scripted.onShow) {
+            scripted.whenDry = Prompts::Answer::Yes;
+            scripted.echoProposed = true;
+            scripted.dryPath = QString();
+            scripted.onShow = [this](QWidget*, const test::ScriptedPrompts::Shown& box) {
+                if (box.kind == test::ScriptedPrompts::Kind::Message) said.push_back(QString::fromStdString(box.text));
+            };
+        }
+        return scripted;
+    }
     MessageSink sink() {
         return [this](const EditorMessage& m) { said.push_back(QString::fromStdString(m.text)); };
     }
@@ -96,6 +90,7 @@ protected:
 
     test::TempDir dir;
     std::vector<QString> said;
+    test::ScriptedPrompts scripted;
     Random random{5};
 };
 

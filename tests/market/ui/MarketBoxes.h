@@ -1,25 +1,36 @@
 #pragma once
 
-// The draft and scouting forms' message boxes, recorded; every question is
-// answered with `answer`.
+// The draft and scouting forms' boxes, scripted and recorded; every question
+// is answered with `answer`.
 
 #include <QString>
 #include <vector>
 
-#include "market/ui/MarketDialogs.h"
+#include "support/ScriptedPrompts.h"
 
 namespace quendara::test {
 
 struct MarketBoxes {
-    std::vector<QString> shown;
-    std::vector<QString> asked;
+    MarketBoxes() {
+        prompts.decide = [this](const ScriptedPrompts::Shown&) {
+            return answer ? Prompts::Answer::Yes : Prompts::Answer::No;
+        };
+    }
+    MarketBoxes(const MarketBoxes&) = delete;
+    MarketBoxes& operator=(const MarketBoxes&) = delete;
+
+    Prompts& dialogs() { return prompts; }
+    std::vector<QString> shown() const { return of(ScriptedPrompts::Kind::Message); }
+    std::vector<QString> asked() const { return of(ScriptedPrompts::Kind::Question); }
+
+    ScriptedPrompts prompts;
     bool answer = true;
-    MarketDialogs dialogs() {
-        return {[this](QWidget*, const QString&, const QString& text) { shown.push_back(text); },
-                [this](QWidget*, const QString&, const QString& text, bool) {
-                    asked.push_back(text);
-                    return answer;
-                }};
+
+private:
+    std::vector<QString> of(ScriptedPrompts::Kind kind) const {
+        std::vector<QString> out;
+        for (const std::string& t : prompts.said(kind)) out.push_back(QString::fromStdString(t));
+        return out;
     }
 };
 

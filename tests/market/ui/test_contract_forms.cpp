@@ -13,6 +13,7 @@
 #include "data/Database.h"
 #include "market/ContractFixtures.h"
 #include "market/ui/ContractForms.h"
+#include "support/ScriptedPrompts.h"
 #include "support/TempDir.h"
 
 using namespace quendara;
@@ -20,20 +21,15 @@ using namespace quendara::test;
 
 namespace {
 
-class ScriptedDialogs final : public TradeDialogs {
-public:
-    void message(QWidget*, const QString&, const QString& text) override { shown.push_back(text.toStdString()); }
-    bool ask(QWidget*, const QString&, const QString& text) override {
-        shown.push_back(text.toStdString());
-        return true;
-    }
-    std::vector<std::string> shown;
+// What the contract forms ask is agreed to; what they say is kept.
+struct ContractBoxes : ScriptedPrompts {
+    ContractBoxes() { whenDry = Prompts::Answer::Yes; }
 };
 
 struct ContractsFixture {
     TempDir dir;
     ContractCareer career{dir.path(), {"Cats"}};
-    ScriptedDialogs dialogs;
+    ContractBoxes dialogs;
     ContractGroups stored{{"ALL"}, {""}};
 
     ContractsFixture() {
@@ -131,7 +127,7 @@ TEST(ContractsForm, AcceptSignsAndRefreshes) {
     EXPECT_EQ(form->newSalary()->text(), "N/A");
     EXPECT_EQ(note(), "He is signed until the end of 2022: choose a later year.");
     form->acceptContract();
-    EXPECT_EQ(f.dialogs.shown.back(), "Not a valid contract");
+    EXPECT_EQ(f.dialogs.shown.back().text, "Not a valid contract");
     EXPECT_EQ(readListPlayer(f.career.lists, "Cats", "Two Left").pendingContract, 0);
 
     form->showPlayer("Eager Last");
@@ -179,7 +175,7 @@ TEST(ContractsForm, ListLimitOfThirtySix) {
     form->showPlayer("Eager Last");
     form->chooseEndYear(2023);
     form->acceptContract();
-    EXPECT_NE(f.dialogs.shown.back().find("re-sign limit of 36"), std::string::npos);
+    EXPECT_NE(f.dialogs.shown.back().text.find("re-sign limit of 36"), std::string::npos);
     EXPECT_EQ(readListPlayer(f.career.lists, "Cats", "Eager Last").pendingContract, 0);
 }
 
@@ -190,7 +186,7 @@ TEST(ContractsForm, GroupsAreNamesNeverRun) {
     form->saveGroup("Two", {"Moody Long", "Signed Already"});
     form->saveGroup("Three", {"Signed Already"});
     form->saveGroup("", {"Signed Already"});
-    EXPECT_EQ(f.dialogs.shown.back(), "Cannot save empty group or have empty group name");
+    EXPECT_EQ(f.dialogs.shown.back().text, "Cannot save empty group or have empty group name");
     ASSERT_EQ(f.stored.names.size(), 4u);
     form->removeGroup(2);
     EXPECT_EQ(f.stored.names, (std::vector<std::string>{"ALL", "One", "Three"}));

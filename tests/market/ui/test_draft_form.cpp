@@ -215,10 +215,10 @@ TEST(DraftForm, QuittingStoresNothingAndAFinishedDraftIsStoredOnce) {
     form.forfeit();
     form.advance();
     ASSERT_TRUE(form.draft().complete());
-    EXPECT_EQ(o.boxes.shown.back(), "Pre-season Draft Complete!");
+    EXPECT_EQ(o.boxes.shown().back(), "Pre-season Draft Complete!");
     EXPECT_TRUE(form.close());
     EXPECT_EQ(o.stores, 1);
-    EXPECT_EQ(o.boxes.shown.back(), "Draft Results Saved");
+    EXPECT_EQ(o.boxes.shown().back(), "Draft Results Saved");
 
     Opened quit;
     quit.open(DraftKind::National);
@@ -321,9 +321,9 @@ TEST(DraftForm, AFullListLetsTheDraftRunByItselfAskingNothing) {
         for (int guard = 0; guard < 5000 && !o.form->draft().complete(); ++guard) QApplication::processEvents();
         ASSERT_TRUE(o.form->draft().complete()) << "it did not run by itself";
         QApplication::processEvents();
-        EXPECT_EQ(o.boxes.asked, std::vector<QString>{});
-        ASSERT_EQ(o.boxes.shown.size(), 1U) << o.boxes.shown.front().toStdString();
-        EXPECT_NE(o.boxes.shown.front().indexOf("Complete!"), -1);
+        EXPECT_EQ(o.boxes.asked(), std::vector<QString>{});
+        ASSERT_EQ(o.boxes.shown().size(), 1U) << o.boxes.shown().front().toStdString();
+        EXPECT_NE(o.boxes.shown().front().indexOf("Complete!"), -1);
         for (std::size_t k = 1; k < o.form->draft().order().size(); ++k) {
             if (o.form->draft().order()[k] == "Swans")
                 EXPECT_EQ(o.form->draft().choices()[k].rfind("Rookie", 0), std::string::npos) << "pick " << k;

@@ -47,7 +47,7 @@ TEST(ScoutingForm, SendThreeScoutsAndAccept) {
 
     form.findChild<QPushButton*>("cmdScout1")->click();
     form.findChild<QPushButton*>("cmdScout2")->click();
-    EXPECT_EQ(boxes.shown, std::vector<QString>{"Already scouting this player"});
+    EXPECT_EQ(boxes.shown(), std::vector<QString>{"Already scouting this player"});
     EXPECT_EQ(labelText(form, "lblScout2"), "Available");
     clickName(grid, 9);
     form.findChild<QPushButton*>("cmdScout2")->click();
@@ -56,7 +56,7 @@ TEST(ScoutingForm, SendThreeScoutsAndAccept) {
     EXPECT_EQ(labelText(form, "lblScout3").toStdString(), before.prospectNames[15]);
 
     form.findChild<QPushButton*>("cmdAccept")->click();
-    EXPECT_EQ(boxes.asked, std::vector<QString>{"Are you sure you want to lock in your choices for this week?"});
+    EXPECT_EQ(boxes.asked(), std::vector<QString>{"Are you sure you want to lock in your choices for this week?"});
     EXPECT_FALSE(form.findChild<QPushButton*>("cmdAccept")->isEnabled());
     EXPECT_FALSE(form.findChild<QPushButton*>("cmdAuto")->isEnabled());
     const ClubRecord after = career.record("Blues");
@@ -78,8 +78,8 @@ TEST(ScoutingForm, FewerScoutsAskFirstAndAutoScoutChoosesAll) {
     boxes.answer = false;
     ScoutingForm form(career.week("Blues"), oleFromYmd(2020, 6, 1), random, boxes.dialogs());
     form.findChild<QPushButton*>("cmdAccept")->click();
-    ASSERT_EQ(boxes.asked.size(), 1u);
-    EXPECT_TRUE(boxes.asked[0].startsWith("WARNING! You haven't used all your scouts this round."));
+    ASSERT_EQ(boxes.asked().size(), 1u);
+    EXPECT_TRUE(boxes.asked()[0].startsWith("WARNING! You haven't used all your scouts this round."));
     EXPECT_TRUE(form.findChild<QPushButton*>("cmdAccept")->isEnabled());
 
     boxes.answer = true;

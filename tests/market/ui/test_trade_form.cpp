@@ -18,28 +18,16 @@
 #include "market/TradeStore.h"
 #include "market/TradeValue.h"
 #include "market/ui/TradeForm.h"
+#include "support/ScriptedPrompts.h"
 #include "support/TempDir.h"
 
 using namespace quendara;
 
 namespace {
 
-class ScriptedDialogs final : public TradeDialogs {
-public:
-    void message(QWidget*, const QString&, const QString& text) override {
-        shown.push_back(text.toStdString());
-        if (onMessage) onMessage();
-    }
-    bool ask(QWidget*, const QString&, const QString& text) override {
-        shown.push_back(text.toStdString());
-        if (answers.empty()) return true;
-        const bool a = answers.front();
-        answers.pop_front();
-        return a;
-    }
-    std::vector<std::string> shown;
-    std::deque<bool> answers;
-    std::function<void()> onMessage;
+// What the trade form asks is answered from the script, Yes past it.
+struct TradeBoxes : test::ScriptedPrompts {
+    TradeBoxes() { whenDry = Prompts::Answer::Yes; }
 };
 
 struct FormFixture {
@@ -59,7 +47,7 @@ struct FormFixture {
     test::TempDir tmp;
     test::TradeCareer career;
     Random random{11};
-    ScriptedDialogs dialogs;
+    TradeBoxes dialogs;
     std::unique_ptr<TradeForm> form;
 };
 
@@ -92,7 +80,7 @@ TEST(TradeForm, StoreChecksShowTheirMessagesInOrder) {
     form.selectPlayer("Crows Player3", "Crows");
     form.addSelected();
     form.storeSlot(3);
-    EXPECT_EQ(f.dialogs.shown,
+    EXPECT_EQ(f.dialogs.said(),
               (std::vector<std::string>{
                   "Both teams must offer at least one player or draft pick.",
                   "Going to another team will cancel any trades not stored. Do you wish to continue?",
@@ -123,7 +111,7 @@ TEST(TradeForm, TestTradeJudgesSlotOneAndStoresNothing) {
     ASSERT_NE(button, nullptr);
     EXPECT_EQ(button->text(), "Test Trade");
     button->click();
-    EXPECT_EQ(f.dialogs.shown, std::vector<std::string>{"Slot 1 holds no trade to test."});
+    EXPECT_EQ(f.dialogs.said(), std::vector<std::string>{"Slot 1 holds no trade to test."});
 
     // Picks only: refused without a draw.
     f.form->chooseClub(f.clubIndex("Crows"));
@@ -131,7 +119,7 @@ TEST(TradeForm, TestTradeJudgesSlotOneAndStoresNothing) {
     f.form->addPick(2, false);
     f.dialogs.shown.clear();
     button->click();
-    EXPECT_EQ(f.dialogs.shown, std::vector<std::string>{"Bad trade"});
+    EXPECT_EQ(f.dialogs.said(), std::vector<std::string>{"Bad trade"});
 
     // Players on both sides: the club's own judgement, with the same draw.
     f.form->clearSlot(0);
@@ -145,7 +133,7 @@ TEST(TradeForm, TestTradeJudgesSlotOneAndStoresNothing) {
                                      f.career.setup("Cats").rosterFolder, same);
     f.dialogs.shown.clear();
     button->click();
-    EXPECT_EQ(f.dialogs.shown, std::vector<std::string>{takes ? "Trade Accepted" : "Bad trade"});
+    EXPECT_EQ(f.dialogs.said(), std::vector<std::string>{takes ? "Trade Accepted" : "Bad trade"});
     EXPECT_EQ(f.form->week().storedTrade(0), nullptr);
     EXPECT_EQ(f.form->week().markOf("Crows", "Crows Player5"), 0);
 }
@@ -157,14 +145,14 @@ TEST(TradeForm, PickTradedByTheOtherClubIsRefused) {
     appendTradedPick(picks, 2, "Crows", "Eagles");
     writeDraftFile(draftPickFilePath(career.root, 2021), picks);
     Random random(1);
-    ScriptedDialogs dialogs;
+    TradeBoxes dialogs;
     TradeWeekSetup setup = career.setup("Cats");
     setup.tradeFrequency = 1;
     TradeForm form(setup, random, 45000.0, dialogs);
     form.chooseClub(form.findChild<QComboBox*>("cmbTeam")->findData(QString("Crows")));
     form.addPick(2, false);  // asked of the Crows, who traded it away
     form.addPick(2, true);   // the user's own round-2 pick is still his
-    EXPECT_EQ(dialogs.shown,
+    EXPECT_EQ(dialogs.said(),
               std::vector<std::string>{"You can't add this draft pick because you have already traded it away"});
     EXPECT_EQ(form.findChild<QListWidget*>("lstyourTrade_0")->count(), 1);
     EXPECT_EQ(form.findChild<QListWidget*>("lsttheirTrade_0")->count(), 0);
@@ -181,7 +169,7 @@ TEST(TradeForm, PlayerInAPendingDealIsRefusedFromEveryList) {
         f.form->selectPlayer("Crows Player4", "Crows");  // from his grid or from the offer's list alike
         f.form->addSelected();
         EXPECT_EQ(
-            f.dialogs.shown,
+            f.dialogs.said(),
             std::vector<std::string>{"This player is currently involved in another trade deal so cannot be added"})
             << from;
     }
@@ -226,13 +214,13 @@ TEST(TradeForm, AWholeWeekEndsStoredAndClosingEarlyStoresNothing) {
     f.form->selectPlayer("Crows Player1", "Crows");
     f.form->addSelected();
     f.form->storeSlot(0);
-    f.dialogs.answers = {false};
+    f.dialogs.answers = {Prompts::Answer::No};
     f.form->close();
     EXPECT_TRUE(f.form->isVisible());
-    EXPECT_EQ(f.dialogs.shown.back(),
+    EXPECT_EQ(f.dialogs.shown.back().text,
               "Trade Week is still in progress. Closing this window will lose any changes. Are you sure you want to "
               "quit?");
-    f.dialogs.answers = {true};
+    f.dialogs.answers = {Prompts::Answer::Yes};
     f.form->close();
     EXPECT_FALSE(f.form->isVisible());
     EXPECT_FALSE(f.form->stored());
@@ -305,7 +293,8 @@ TEST(TradeForm, TheWindowStaysOnTheScreenThroughTheWholeWeekAndTheGridsStillUnde
     // The grid as it stands while the week advances: an offer is told with
     // the progress bar up.
     int told = 0;
-    f.dialogs.onMessage = [&] {
+    f.dialogs.onShow = [&](QWidget*, const test::ScriptedPrompts::Shown& box) {
+        if (box.kind != test::ScriptedPrompts::Kind::Message) return;
         ++told;
         QApplication::processEvents();  // as the box's own loop would
         EXPECT_EQ(mine->geometry(), grid) << "while a box is up";
@@ -372,11 +361,12 @@ TEST(TradeForm, AWeekWithNothingPendingRunsInOneStep) {
         SCOPED_TRACE("frequency " + std::to_string(c.frequency) + (c.runRest ? ", run the rest" : ", one time"));
         FormFixture f(c.frequency);
         f.form->show();
-        f.dialogs.answers = {c.runRest};
+        f.dialogs.answers = {c.runRest ? Prompts::Answer::Yes : Prompts::Answer::No};
         const QString before = f.find<QLabel>("lblDay")->text() + f.find<QLabel>("lblTime")->text();
         f.form->advanceTime();
         ASSERT_FALSE(f.dialogs.shown.empty());
-        EXPECT_NE(f.dialogs.shown[0].find("Run the rest of trade week"), std::string::npos) << f.dialogs.shown[0];
+        EXPECT_NE(f.dialogs.shown[0].text.find("Run the rest of trade week"), std::string::npos)
+            << f.dialogs.shown[0].text;
         const bool finished = f.find<QLabel>("lblDay")->text() == "Finished";
         const bool offered = f.find<QPushButton>("cmdAddSlotCPU_0")->isEnabled();
         if (c.runRest) {
@@ -386,7 +376,8 @@ TEST(TradeForm, AWeekWithNothingPendingRunsInOneStep) {
             EXPECT_FALSE(finished);
             EXPECT_NE(f.find<QLabel>("lblDay")->text() + f.find<QLabel>("lblTime")->text(), before);
         }
-        const auto asked = std::count_if(f.dialogs.shown.begin(), f.dialogs.shown.end(), [](const std::string& t) {
+        const std::vector<std::string> said = f.dialogs.said();
+        const auto asked = std::count_if(said.begin(), said.end(), [](const std::string& t) {
             return t.find("Run the rest") != std::string::npos || t.find("next trading time?") != std::string::npos;
         });
         EXPECT_EQ(asked, 1) << "one question for the whole run";
@@ -407,7 +398,7 @@ TEST(TradeForm, ChangingClubWithEmptySlotsAsksNothing) {
     f.form->addPick(1, true);
     f.form->chooseClub(f.clubIndex("Crows"));
     ASSERT_EQ(f.dialogs.shown.size(), before + 1);
-    EXPECT_NE(f.dialogs.shown.back().find("cancel any trades not stored"), std::string::npos);
+    EXPECT_NE(f.dialogs.shown.back().text.find("cancel any trades not stored"), std::string::npos);
 }
 
 // Offers reach the user's club over a seeded trade week: each trading time
@@ -428,7 +419,7 @@ TEST(TradeForm, OffersReachTheUsersClubOverATradeWeek) {
         TradeWeekSetup setup = career.setup("Cats");
         setup.tradeFrequency = c.frequency;
         Random random{c.seed};
-        ScriptedDialogs dialogs;
+        TradeBoxes dialogs;
         TradeForm form(setup, random, 45000.0, dialogs);
         form.show();
         auto* advance = form.findChild<QPushButton*>("cmdAddTrade");
@@ -437,7 +428,7 @@ TEST(TradeForm, OffersReachTheUsersClubOverATradeWeek) {
         for (int t = 0; t < TradeClock::kTimes; ++t) {
             dialogs.shown.clear();
             advance->click();
-            for (const std::string& line : dialogs.shown) {
+            for (const std::string& line : dialogs.said()) {
                 int n = 0;
                 if (std::sscanf(line.c_str(), "You have been offered %d new trade(s)", &n) == 1) announced += n;
             }

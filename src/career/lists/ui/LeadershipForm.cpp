@@ -34,8 +34,8 @@ QLabel* label(const QString& name, QWidget* parent) {
 
 }  // namespace
 
-LeadershipForm::LeadershipForm(const CareerState& state, Random& random, Message message, QWidget* parent)
-    : QDialog(parent), state_(state), random_(random), message_(std::move(message)) {
+LeadershipForm::LeadershipForm(const CareerState& state, Random& random, Prompts& prompts, QWidget* parent)
+    : QDialog(parent), state_(state), random_(random), prompts_(prompts) {
     setObjectName("frmLeadership");
     setWindowTitle("Leadership Group");
     auto* outer = new QVBoxLayout(this);
@@ -110,7 +110,7 @@ LeadershipForm::LeadershipForm(const CareerState& state, Random& random, Message
     try {
         fillCaptainTable(state_.controlledTeam);
     } catch (const GameError& e) {
-        if (message_) message_(this, kTitle, failureText(e), true);
+        reportFailure(prompts_, this, kTitle, e);
     }
 }
 
@@ -158,7 +158,7 @@ void LeadershipForm::autoPick() {
     try {
         showGroup(autoleader(state_, club_, random_));
     } catch (const GameError& e) {
-        if (message_) message_(this, kTitle, failureText(e), true);
+        reportFailure(prompts_, this, kTitle, e);
     }
 }
 
@@ -166,16 +166,16 @@ void LeadershipForm::save() {
     const LeadershipGroup g = shownGroup();
     const std::string refused = checkLeaders(g);
     if (!refused.empty()) {
-        if (message_) message_(this, kTitle, toQString(refused), true);
+        prompts_.warn(this, kTitle, toQString(refused));
         return;
     }
     try {
         saveLeaders(state_, club_, g);
     } catch (const GameError& e) {
-        if (message_) message_(this, kTitle, failureText(e), true);
+        reportFailure(prompts_, this, kTitle, e);
         return;
     }
-    if (message_) message_(this, kTitle, "Selections Saved", false);
+    prompts_.inform(this, kTitle, "Selections Saved", Prompts::Icon::Information);
 }
 
 }  // namespace quendara

@@ -9,6 +9,7 @@
 #include <functional>
 
 #include "career/lists/Leadership.h"
+#include "data/ui/Prompts.h"
 
 class QLabel;
 class QTableWidget;
@@ -18,8 +19,7 @@ namespace quendara {
 class LeadershipForm : public QDialog {
     Q_OBJECT
 public:
-    using Message = std::function<void(QWidget*, const QString& title, const QString& text, bool warning)>;
-    LeadershipForm(const CareerState& state, Random& random, Message message, QWidget* parent = nullptr);
+    LeadershipForm(const CareerState& state, Random& random, Prompts& prompts = qtPrompts(), QWidget* parent = nullptr);
 
     void fillCaptainTable(const std::string& club);
     // A click on the table's name column picks the player.
@@ -37,7 +37,7 @@ private:
 
     const CareerState& state_;
     Random& random_;
-    Message message_;
+    Prompts& prompts_;
     std::string club_;
     QTableWidget* flexLeaders_ = nullptr;
     QLabel* lblPlayerSel_ = nullptr;

@@ -44,8 +44,8 @@ QListWidget* listBox(const char* name, QWidget* parent) {
 
 }  // namespace
 
-ListManagementForm::ListManagementForm(CareerState& state, ListFormDialogs dialogs, QWidget* parent)
-    : QDialog(parent), state_(state), dialogs_(std::move(dialogs)) {
+ListManagementForm::ListManagementForm(CareerState& state, Prompts& prompts, QWidget* parent)
+    : QDialog(parent), state_(state), prompts_(prompts) {
     setObjectName("Form1");
     setWindowTitle("List Management");
     auto* layout = new QVBoxLayout(this);
@@ -112,7 +112,7 @@ QGroupBox* ListManagementForm::buildCurrent() {
 
     connect(lstCurrent_, &QListWidget::itemSelectionChanged, this, &ListManagementForm::selectCurrent);
     connect(cmdAddInjury_, &QPushButton::clicked, this, [this] {
-        if (dialogs_.askYesNo && !dialogs_.askYesNo(this, kInjuryQuestionTitle, kInjuryQuestion)) return;
+        if (!prompts_.askYesNo(this, kInjuryQuestionTitle, kInjuryQuestion, Prompts::Answer::No)) return;
         answer(addToInjuryList(state_, lists_, selected(lstCurrent_)));
     });
     connect(cmdAddRookie_, &QPushButton::clicked, this,
@@ -206,7 +206,7 @@ void ListManagementForm::fillLists(const std::string& club) {
         lists_ = quendara::fillLists(state_, club);
     } catch (const GameError& e) {
         lists_ = ClubLists{club, {}, {}, {}, {}, 0, 0, 0, 0};
-        if (dialogs_.message) dialogs_.message(this, kListTitle, failureText(e), true);
+        reportFailure(prompts_, this, kListTitle, e);
     }
     auto fill = [](QListWidget* l, const std::vector<std::string>& names) {
         const QSignalBlocker quiet(l);
@@ -270,8 +270,9 @@ void ListManagementForm::selectVeteran() {
 }
 
 void ListManagementForm::answer(const ListReply& reply) {
-    if (reply.kind != ListReply::Kind::None && dialogs_.message)
-        dialogs_.message(this, kListTitle, toQString(reply.text), reply.kind == ListReply::Kind::Warning);
+    if (reply.kind != ListReply::Kind::None)
+        prompts_.inform(this, kListTitle, toQString(reply.text),
+                        reply.kind == ListReply::Kind::Warning ? Prompts::Icon::Warning : Prompts::Icon::Information);
     if (reply.changed) fillLists(lists_.club);
 }
 

@@ -9,6 +9,7 @@
 #include <functional>
 
 #include "career/lists/ListManagement.h"
+#include "data/ui/Prompts.h"
 
 class QComboBox;
 class QGroupBox;
@@ -18,16 +19,10 @@ class QPushButton;
 
 namespace quendara {
 
-struct ListFormDialogs {
-    std::function<void(QWidget*, const QString& title, const QString& text, bool warning)> message;
-    // Yes/No; true for Yes.
-    std::function<bool(QWidget*, const QString& title, const QString& text)> askYesNo;
-};
-
 class ListManagementForm : public QDialog {
     Q_OBJECT
 public:
-    ListManagementForm(CareerState& state, ListFormDialogs dialogs, QWidget* parent = nullptr);
+    ListManagementForm(CareerState& state, Prompts& prompts = qtPrompts(), QWidget* parent = nullptr);
 
     // Shows the lists of a club (what "&GO" and choosing a club do).
     void fillLists(const std::string& club);
@@ -47,7 +42,7 @@ private:
     std::string selected(QListWidget* list) const;
 
     CareerState& state_;
-    ListFormDialogs dialogs_;
+    Prompts& prompts_;
     ClubLists lists_;
 
     QComboBox* cmbTeam_ = nullptr;

@@ -12,8 +12,8 @@
 
 namespace quendara {
 
-RetireForm::RetireForm(Ask ask, OpenPlayer openPlayer, QWidget* parent)
-    : QDialog(parent), ask_(std::move(ask)), openPlayer_(std::move(openPlayer)) {
+RetireForm::RetireForm(Prompts& prompts, OpenPlayer openPlayer, QWidget* parent)
+    : QDialog(parent), prompts_(prompts), openPlayer_(std::move(openPlayer)) {
     setObjectName("frmRetire");
     setWindowTitle("Retiring Players");
     auto* layout = new QVBoxLayout(this);
@@ -55,9 +55,10 @@ void RetireForm::showRetirees(const std::vector<Retiree>& retirees) {
 
 bool RetireForm::mayClose() {
     if (calcDone_) return true;
-    return ask_ && ask_(this, "Retiring Players",
-                        "The retirement process has not been completed, if you quit all changes will be lost. Are you "
-                        "sure you want to quit?");
+    return prompts_.askOkCancel(this, "Retiring Players",
+                                "The retirement process has not been completed, if you quit all changes will be lost. "
+                                "Are you sure you want to quit?",
+                                Prompts::Answer::Cancel);
 }
 
 void RetireForm::closeEvent(QCloseEvent* event) {

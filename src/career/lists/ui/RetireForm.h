@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "career/lists/Retirements.h"
+#include "data/ui/Prompts.h"
 
 class QTableWidget;
 
@@ -17,11 +18,9 @@ namespace quendara {
 class RetireForm : public QDialog {
     Q_OBJECT
 public:
-    // OK/Cancel question; true for OK.
-    using Ask = std::function<bool(QWidget*, const QString& title, const QString& text)>;
     // One player's statistics screen for a click on his name.
     using OpenPlayer = std::function<void(const std::string& club, const std::string& player, QWidget* parent)>;
-    explicit RetireForm(Ask ask, OpenPlayer openPlayer = {}, QWidget* parent = nullptr);
+    explicit RetireForm(Prompts& prompts = qtPrompts(), OpenPlayer openPlayer = {}, QWidget* parent = nullptr);
 
     // Fills the table; the form is then calculated.
     void showRetirees(const std::vector<Retiree>& retirees);
@@ -35,7 +34,7 @@ protected:
 private:
     bool mayClose();
 
-    Ask ask_;
+    Prompts& prompts_;
     OpenPlayer openPlayer_;
     QTableWidget* flexRetire_ = nullptr;
     bool calcDone_ = false;

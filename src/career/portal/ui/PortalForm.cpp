@@ -252,28 +252,11 @@ UserForm lineupForm(const fs::path& gameRoot, Settings& settings, const PortalLi
 }  // namespace
 
 PortalForm* PortalForm::open(CareerState& state, const fs::path& gameRoot, Settings& settings, Random& random,
-                             WeekTaskTable taskTable, PortalLinks links, PortalDialogs dialogs, QWidget* parent) {
-    if (!dialogs.warning) {
-        dialogs.warning =
-            dialogs.message ? dialogs.message : [](QWidget* w, const QString& title, const QString& text) {
-                QMessageBox::warning(w, title, text);
-            };
-    }
-    if (!dialogs.message) {
-        dialogs.message = [](QWidget* w, const QString& title, const QString& text) {
-            QMessageBox::information(w, title, text);
-        };
-    }
-    if (!dialogs.endProgram) {
-        dialogs.endProgram = [](QWidget*) {
+                             WeekTaskTable taskTable, PortalLinks links, Prompts& prompts, QWidget* parent) {
+    if (!links.endProgram) {
+        links.endProgram = [](QWidget*) {
             QApplication::closeAllWindows();
             QCoreApplication::quit();
-        };
-    }
-    if (!dialogs.askYesNo) {
-        dialogs.askYesNo = [](QWidget* w, const QString& title, const QString& text) {
-            return QMessageBox::question(w, title, text, QMessageBox::Yes | QMessageBox::No, QMessageBox::No) ==
-                   QMessageBox::Yes;
         };
     }
     if (!links.gameByGame) {
@@ -320,18 +303,19 @@ PortalForm* PortalForm::open(CareerState& state, const fs::path& gameRoot, Setti
     if (auto retire = taskTable.developer.find(DeveloperButton::ShowRetirements); retire != taskTable.developer.end())
         thenForm(DeveloperButton::SimToNextYear, retire->second);
     std::unique_ptr<PortalForm> form(
-        new PortalForm(state, gameRoot, settings, random, std::move(taskTable), std::move(links), dialogs, parent));
+        new PortalForm(state, gameRoot, settings, random, std::move(taskTable), std::move(links), prompts, parent));
     std::string openMessage;
     try {
         openMessage = form->week_->open();
     } catch (const std::exception& e) {
-        dialogs.warning(parent, "Quendara Career Portal", failureText(e));
+        reportFailure(prompts, parent, "Quendara Career Portal", e);
         state.seasonPhase = SeasonPhase::None;
         return nullptr;
     }
-    if (!openMessage.empty()) dialogs.message(parent, "Quendara Career Portal", toQString(openMessage));
+    if (!openMessage.empty())
+        prompts.inform(parent, "Quendara Career Portal", toQString(openMessage), Prompts::Icon::Information);
     if (!form->week_->openError().empty())
-        dialogs.warning(parent, "Quendara Career Portal", toQString(form->week_->openError()));
+        prompts.warn(parent, "Quendara Career Portal", toQString(form->week_->openError()));
     PortalForm* f = form.release();
     f->build();
     f->loadPanels();
@@ -347,8 +331,8 @@ PortalForm* PortalForm::open(CareerState& state, const fs::path& gameRoot, Setti
 }
 
 PortalForm::PortalForm(CareerState& state, const fs::path& gameRoot, Settings& settings, Random& random,
-                       WeekTaskTable taskTable, PortalLinks links, PortalDialogs dialogs, QWidget* parent)
-    : QWidget(parent), state_(state), gameRoot_(gameRoot), links_(std::move(links)), dialogs_(std::move(dialogs)) {
+                       WeekTaskTable taskTable, PortalLinks links, Prompts& prompts, QWidget* parent)
+    : QWidget(parent), state_(state), gameRoot_(gameRoot), links_(std::move(links)), prompts_(prompts) {
     setObjectName("frmPreparation");
     week_ = std::make_unique<CareerWeek>(state, gameRoot, settings, random, *this, std::move(taskTable));
 }
@@ -878,10 +862,11 @@ void PortalForm::pressDeveloper(DeveloperButton button) {
     if (inTask_ || turning_) return;
     // Emptying the pick file hands every traded pick back: only when asked.
     if (button == DeveloperButton::TradeWeek &&
-        !dialogs_.askYesNo(this, "Trade Week",
+        !prompts_.askYesNo(this, "Trade Week",
                            QString("This empties the draft pick file of %1: every pick traded this year goes back "
                                    "to the club it came from. Go on to the trade form?")
-                               .arg(state_.seasonYear))) {
+                               .arg(state_.seasonYear),
+                           Prompts::Answer::No)) {
         return;
     }
     try {
@@ -899,7 +884,7 @@ void PortalForm::pressDeveloper(DeveloperButton button) {
     loadPanels();
     displayWeekInfo();
     // Its work is stored: the program ends as the menu's Exit ends it.
-    if (developerEndsProgram(button)) dialogs_.endProgram(this);
+    if (developerEndsProgram(button)) links_.endProgram(this);
 }
 
 namespace {
@@ -1151,7 +1136,7 @@ void PortalForm::runPendingJobs() {
 
 void PortalForm::clickSim(SeasonPhase phase, bool entire) {
     const SimQuestion ask = simQuestion(phase, entire);
-    if (!dialogs_.askYesNo(this, ask.title, ask.text)) return;
+    if (!prompts_.askYesNo(this, ask.title, ask.text, Prompts::Answer::No)) return;
     if (entire) {
         week_->simulateEntirePhase();
     } else {
@@ -1229,9 +1214,11 @@ bool PortalForm::eventFilter(QObject* watched, QEvent* event) {
     return QWidget::eventFilter(watched, event);
 }
 
-void PortalForm::inform(const QString& title, const QString& text) { dialogs_.message(this, title, text); }
+void PortalForm::inform(const QString& title, const QString& text) {
+    prompts_.inform(this, title, text, Prompts::Icon::Information);
+}
 
-void PortalForm::warn(const std::exception& e) { dialogs_.warning(this, "Quendara Career Portal", failureText(e)); }
+void PortalForm::warn(const std::exception& e) { reportFailure(prompts_, this, "Quendara Career Portal", e); }
 
 void PortalForm::status(std::string_view text, int percent) {
     if (framLoading_ == nullptr) return;
@@ -1255,7 +1242,7 @@ bool PortalForm::reviewLapsingContracts(const std::vector<std::string>& lapsing)
         "and they leave the club when the week is simulated without re-signing them:\n";
     for (const std::string& name : lapsing) text += "\n    " + q(name);
     text += "\n\nStop the simulation and open Player Contracts to re-sign them?";
-    return dialogs_.askYesNo(this, "Players Coming Out of Contract", text);
+    return prompts_.askYesNo(this, "Players Coming Out of Contract", text, Prompts::Answer::No);
 }
 
 }  // namespace quendara

@@ -15,6 +15,7 @@
 
 #include "career/tasks/CareerWeek.h"
 #include "career/portal/PortalViews.h"
+#include "data/ui/Prompts.h"
 
 class QCheckBox;
 class QComboBox;
@@ -36,19 +37,9 @@ struct PortalLinks {
         teamManage, finances, development, seasonTracking, ladderAbbreviations, resignSummary;
     // The statistics browser over the team selection (its "Stats" button).
     Opener lineupStats;
-};
-
-// Message boxes, replaced in tests.
-struct PortalDialogs {
-    std::function<void(QWidget*, const QString& title, const QString& text)> message;
-    // A failure (a file that cannot be read, a database held by another
-    // program): a warning box. Given only `message`, failures go there too.
-    std::function<void(QWidget*, const QString& title, const QString& text)> warning;
-    // Yes/No with No the default; true for Yes.
-    std::function<bool(QWidget*, const QString& title, const QString& text)> askYesNo;
     // Ends the program as the main menu's Exit does (every window closed,
     // then the event loop left); for the developer buttons that end it.
-    std::function<void(QWidget*)> endProgram;
+    Opener endProgram;
 };
 
 class PortalForm : public QWidget, public WeekObserver {
@@ -57,7 +48,7 @@ public:
     // Opens state.careerName. A season record or fixture that cannot be
     // read is reported and nothing is opened (nullptr); nothing is written.
     static PortalForm* open(CareerState& state, const std::filesystem::path& gameRoot, Settings& settings,
-                            Random& random, WeekTaskTable taskTable, PortalLinks links, PortalDialogs dialogs,
+                            Random& random, WeekTaskTable taskTable, PortalLinks links, Prompts& prompts = qtPrompts(),
                             QWidget* parent = nullptr);
 
     CareerWeek& week() { return *week_; }
@@ -79,7 +70,7 @@ protected:
 
 private:
     PortalForm(CareerState& state, const std::filesystem::path& gameRoot, Settings& settings, Random& random,
-               WeekTaskTable taskTable, PortalLinks links, PortalDialogs dialogs, QWidget* parent);
+               WeekTaskTable taskTable, PortalLinks links, Prompts& prompts, QWidget* parent);
 
     void build();
     void addProgressParts(QVBoxLayout* left);
@@ -123,7 +114,7 @@ private:
     CareerState& state_;
     std::filesystem::path gameRoot_;
     PortalLinks links_;
-    PortalDialogs dialogs_;
+    Prompts& prompts_;
     std::unique_ptr<CareerWeek> week_;
     bool turning_ = false;
     bool inTask_ = false;  // a task or a turn is running: nothing else may start

@@ -11,7 +11,7 @@ void openGameStats(const std::filesystem::path& careerRoot, int round, int match
     try {
         career = gameStatsCareer(careerRoot);
     } catch (const GameError& e) {
-        showFailure(parent, "Game Stats", e);
+        reportFailure(parent, "Game Stats", e);
         return;
     }
     std::optional<GameStatsForm::Pick> pick;

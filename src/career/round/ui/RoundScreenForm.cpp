@@ -524,7 +524,9 @@ void RoundScreenForm::hiddenTick() {
         // What reached the disk decides where the round stands.
         try {
             round_->load();
-        } catch (const std::exception&) {}
+        } catch (const std::exception& reload) {
+            inform("Match Screen", failureText(reload, "The week's matches could not be read again:\n\n"));
+        }
         for (int k = 0; k < static_cast<int>(rows_.size()); ++k) showRow(k);
         matchDone();
         return;

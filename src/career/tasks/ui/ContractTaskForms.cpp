@@ -52,10 +52,9 @@ WeekTaskTable withContractsForm(WeekTaskTable taskTable, PlayerScreen playerScre
     taskTable.tasks[Task::PlayerContracts].user = [playerScreen](WeekContext& context) {
         const CareerState& s = context.state;
         if (!hasUserClub(s.controlledTeam)) return true;
-        QtTradeDialogs dialogs;
         context.observer.hideStatus();
         ContractsForm form(contractWeek(context), s.weekDate, s.weekEvent == kLastSigningWeek && !s.crazySim,
-                           clubGroups(s.rosterPath, s.controlledTeam), dialogs, ownerWindow());
+                           clubGroups(s.rosterPath, s.controlledTeam), qtPrompts(), ownerWindow());
         form.setPlayerScreen(playerScreen);
         form.exec();
         return true;

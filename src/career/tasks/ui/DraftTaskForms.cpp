@@ -26,13 +26,13 @@ UserForm draftForm(DraftKind kind, const PlayerScreen& playerScreen) {
                     storeDraft(d);
                     return true;
                 },
-                {}, QApplication::activeWindow());
+                qtPrompts(), QApplication::activeWindow());
             form.setPlayerScreen(playerScreen);
             context.observer.hideStatus();
             form.exec();
             return form.stored();
         } catch (const std::exception& e) {
-            showFailure(QApplication::activeWindow(), draftTitle(kind), e);
+            reportFailure(QApplication::activeWindow(), draftTitle(kind), e);
             return false;
         }
     };

@@ -10,11 +10,10 @@ namespace quendara {
 WeekTaskTable withTradeForm(WeekTaskTable taskTable, PlayerScreen playerScreen) {
     taskTable.tasks[Task::TradeWeek].user = [playerScreen](WeekContext& context) {
         if (finishStoredTradeWeek(context)) return true;
-        QtTradeDialogs dialogs;
         bool stored = false;
         {
             TradeForm form(
-                tradeWeekSetup(context), context.random, context.state.weekDate, dialogs,
+                tradeWeekSetup(context), context.random, context.state.weekDate, qtPrompts(),
                 [&context](const std::string& text, int percent) { context.observer.status(text, percent); },
                 QApplication::activeWindow());
             form.setPlayerScreen(playerScreen);

@@ -12,7 +12,7 @@ void playOnForm(GameForm* form, const QPointer<QWidget>& owner, const QString& t
     try {
         play();
     } catch (const std::exception& e) {
-        showFailure(owner ? owner.data() : nullptr, title, e, "The match could not go on:\n\n");
+        reportFailure(owner ? owner.data() : nullptr, title, e, "The match could not go on:\n\n");
         form->deleteLater();
         return;
     }
