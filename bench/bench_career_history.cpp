@@ -12,7 +12,7 @@
 #include <random>
 #include <string>
 
-#include "data/Database.h"
+#include "data/db/Database.h"
 #include "data/FileNames.h"
 #include "data/schema/CareerSchemas.h"
 #include "stats/CareerHistory.h"

@@ -11,7 +11,7 @@
 #include "DefaultLeagueCareer.h"
 #include "career/tasks/DraftTasks.h"
 #include "career/season/SeasonLadder.h"
-#include "data/Database.h"
+#include "data/db/Database.h"
 #include "data/FileNames.h"
 #include "data/Random.h"
 #include "development/generation/RookieCrop.h"

@@ -9,7 +9,7 @@
 #include "career/round/FullTime.h"
 #include "career/start/RosterCheck.h"
 #include "career/FullTimeFixtures.h"
-#include "data/Database.h"
+#include "data/db/Database.h"
 #include "match/engine/MatchEngine.h"
 
 namespace {

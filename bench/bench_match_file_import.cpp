@@ -7,7 +7,7 @@
 #include <unistd.h>
 #include <string>
 
-#include "data/Database.h"
+#include "data/db/Database.h"
 #include "devtools/CareerStats.h"
 #include "devtools/ConverterJobs.h"
 

@@ -9,9 +9,9 @@
 #include "data/GameFolder.h"
 #include "career/start/CareerBuilder.h"
 #include "data/FileNames.h"
-#include "data/RecordIO.h"
+#include "data/files/RecordIO.h"
 #include "data/Random.h"
-#include "data/SettingsRecord.h"
+#include "data/records/SettingsRecord.h"
 #include "editors/factory/DefaultLeague.h"
 #include "support/TempDir.h"
 

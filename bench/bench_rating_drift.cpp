@@ -12,7 +12,7 @@
 
 #include "DefaultLeagueCareer.h"
 #include "career/tasks/CareerWeek.h"
-#include "data/Database.h"
+#include "data/db/Database.h"
 #include "support/OvalRounds.h"
 #include "tables/GameTableAssets.h"
 

@@ -1,8 +1,8 @@
 #include <benchmark/benchmark.h>
 
 #include "data/PlayerFixtures.h"
-#include "data/RecordIO.h"
-#include "data/TeamList.h"
+#include "data/files/RecordIO.h"
+#include "data/records/TeamList.h"
 
 namespace {
 

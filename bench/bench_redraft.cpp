@@ -7,12 +7,12 @@
 #include <random>
 #include <string>
 
-#include "data/Database.h"
+#include "data/db/Database.h"
 #include "data/FileNames.h"
 #include "data/GameFolder.h"
 #include "data/Random.h"
-#include "editors/Redraft.h"
-#include "editors/StatsToRatings.h"
+#include "editors/roster/Redraft.h"
+#include "editors/players/StatsToRatings.h"
 #include "editors/factory/DefaultLeague.h"
 #include "support/TempDir.h"
 

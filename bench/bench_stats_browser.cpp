@@ -13,7 +13,7 @@
 #include <random>
 #include <string>
 
-#include "data/Database.h"
+#include "data/db/Database.h"
 #include "data/FileNames.h"
 #include "data/schema/CareerSchemas.h"
 #include "devtools/CareerStats.h"

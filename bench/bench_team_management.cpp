@@ -15,7 +15,7 @@
 #include "data/FileNames.h"
 #include "data/GameFolder.h"
 #include "data/Random.h"
-#include "data/SettingsRecord.h"
+#include "data/records/SettingsRecord.h"
 #include "editors/factory/DefaultLeague.h"
 
 namespace {

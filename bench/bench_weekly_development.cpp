@@ -8,12 +8,12 @@
 #include <filesystem>
 
 #include "career/start/RosterCheck.h"
-#include "data/Database.h"
+#include "data/db/Database.h"
 #include "data/FileNames.h"
 #include "data/GameFolder.h"
 #include "data/Random.h"
-#include "data/SettingsRecord.h"
-#include "data/TeamList.h"
+#include "data/records/SettingsRecord.h"
+#include "data/records/TeamList.h"
 #include "development/ClubDevelopment.h"
 #include "editors/factory/DefaultLeague.h"
 #include "support/TempDir.h"

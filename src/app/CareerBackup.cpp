@@ -1,6 +1,6 @@
 #include "app/CareerBackup.h"
 
-#include "data/WriteMoments.h"
+#include "data/files/WriteMoments.h"
 
 #include <array>
 #include <cstring>
@@ -9,10 +9,10 @@
 #include <utility>
 
 #include "app/Careers.h"
-#include "data/Database.h"
+#include "data/db/Database.h"
 #include "data/FileNames.h"
 #include "data/NameChecks.h"
-#include "data/Staging.h"
+#include "data/files/Staging.h"
 #include "data/TextCodec.h"
 
 namespace fs = std::filesystem;

@@ -6,7 +6,7 @@
 #include "data/GameFolder.h"
 #include "data/FileNames.h"
 #include "data/NameChecks.h"
-#include "data/Staging.h"
+#include "data/files/Staging.h"
 
 namespace fs = std::filesystem;
 

@@ -4,7 +4,7 @@
 #include "app/ProgramState.h"
 #include "career/CareerState.h"
 #include "data/Random.h"
-#include "data/SettingsRecord.h"
+#include "data/records/SettingsRecord.h"
 
 namespace quendara {
 

@@ -5,7 +5,7 @@
 
 #include "data/GameError.h"
 
-#include "data/RecordIO.h"
+#include "data/files/RecordIO.h"
 #include "tables/GameTableAssets.h"
 
 namespace quendara {

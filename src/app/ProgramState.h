@@ -4,7 +4,7 @@
 #include <filesystem>
 #include <string>
 
-#include "data/GroundOutline.h"
+#include "data/records/GroundOutline.h"
 #include "stats/BrowserOptions.h"
 
 namespace quendara {

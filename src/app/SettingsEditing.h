@@ -6,7 +6,7 @@
 #include <stdexcept>
 #include <string>
 
-#include "data/SettingsRecord.h"
+#include "data/records/SettingsRecord.h"
 #include "data/GameError.h"
 
 namespace quendara {

@@ -13,7 +13,10 @@ thread_local std::unique_ptr<CareerStore> own;
 
 CareerStore::CareerStore() : stagingDraw_(std::random_device{}()) {}
 
-CareerStore::~CareerStore() = default;
+CareerStore::~CareerStore() {
+    // Latest first: a cache made later may hold what an earlier one serves.
+    while (!parts_.empty()) parts_.pop_back();
+}
 
 CareerStore& CareerStore::inUse() {
     if (current != nullptr) return *current;

@@ -22,9 +22,6 @@
 #include <utility>
 #include <vector>
 
-#include "data/KeptConnections.h"
-#include "data/RosterCache.h"
-
 namespace quendara {
 
 class CareerStore {
@@ -34,22 +31,24 @@ public:
     CareerStore(const CareerStore&) = delete;
     CareerStore& operator=(const CareerStore&) = delete;
 
-    KeptConnections& connections() { return connections_; }
-    RosterCache& rosters() { return rosters_; }
     // Digits of staged file names: drawn apart from the game's generator,
     // whose draws a replay counts.
     std::mt19937& stagingDraw() { return stagingDraw_; }
 
-    // The store's one T (default-constructed on first use): caches of layers
-    // above this one, which the store cannot name.
+    // The store's one T (default-constructed on first use): the kept
+    // connections, the roster lists and the caches of the layers above,
+    // which the store cannot name. A T with `kClosesLast` (the kept
+    // connections) outlives every other part: what the others hold may
+    // hold connections.
     template <class T>
     T& kept() {
+        auto& parts = closesLast<T>() ? lastParts_ : parts_;
         const std::type_index type(typeid(T));
-        for (auto& [t, object] : parts_)
+        for (auto& [t, object] : parts)
             if (t == type) return *static_cast<T*>(object.get());
         auto made = std::make_shared<T>();
         T& out = *made;
-        parts_.emplace_back(type, std::move(made));
+        parts.emplace_back(type, std::move(made));
         return out;
     }
 
@@ -72,12 +71,20 @@ public:
     };
 
 private:
-    // Declared first, so that it closes last: what the others hold may
-    // hold connections.
-    KeptConnections connections_;
-    RosterCache rosters_;
+    using Parts = std::vector<std::pair<std::type_index, std::shared_ptr<void>>>;
+
+    template <class T>
+    static constexpr bool closesLast() {
+        if constexpr (requires { T::kClosesLast; })
+            return T::kClosesLast;
+        else
+            return false;
+    }
+
+    // Declared first, so that it closes last.
+    Parts lastParts_;
     std::mt19937 stagingDraw_;
-    std::vector<std::pair<std::type_index, std::shared_ptr<void>>> parts_;
+    Parts parts_;
 };
 
 }  // namespace quendara

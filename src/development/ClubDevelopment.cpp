@@ -5,9 +5,9 @@
 #include <optional>
 #include <stdexcept>
 
-#include "data/Database.h"
+#include "data/db/Database.h"
 #include "data/OleDate.h"
-#include "data/RatingsTable.h"
+#include "data/records/RatingsTable.h"
 
 namespace quendara {
 

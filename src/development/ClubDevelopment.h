@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "data/GameError.h"
-#include "data/SettingsRecord.h"
-#include "data/TeamList.h"
+#include "data/records/SettingsRecord.h"
+#include "data/records/TeamList.h"
 #include "development/PlayerDevelopment.h"
 
 namespace quendara {

@@ -4,10 +4,10 @@
 #include <array>
 #include <string_view>
 
-#include "data/Database.h"
-#include "data/DevelopmentTables.h"
+#include "data/db/Database.h"
+#include "data/db/DevelopmentTables.h"
 #include "data/NumberRules.h"
-#include "data/RatingsTable.h"
+#include "data/records/RatingsTable.h"
 #include "data/SortKey.h"
 
 namespace quendara {

@@ -1,6 +1,6 @@
 #include "development/InjuryCountdown.h"
 
-#include "data/Database.h"
+#include "data/db/Database.h"
 #include "data/OleDate.h"
 #include "data/Random.h"
 

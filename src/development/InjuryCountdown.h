@@ -9,8 +9,8 @@
 #include <string_view>
 #include <vector>
 
-#include "data/PlayerRecord.h"
-#include "data/TeamList.h"
+#include "data/records/PlayerRecord.h"
+#include "data/records/TeamList.h"
 
 namespace quendara {
 

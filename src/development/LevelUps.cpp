@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "data/DevelopmentTables.h"
+#include "data/db/DevelopmentTables.h"
 
 namespace quendara {
 

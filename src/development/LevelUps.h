@@ -10,7 +10,7 @@
 #include <string_view>
 #include <vector>
 
-#include "data/PlayerRecord.h"
+#include "data/records/PlayerRecord.h"
 #include "data/Position.h"
 
 namespace quendara {

@@ -11,9 +11,9 @@
 #include <string>
 #include <vector>
 
-#include "data/DevelopmentTables.h"
-#include "data/PlayerRecord.h"
-#include "data/SettingsRecord.h"
+#include "data/db/DevelopmentTables.h"
+#include "data/records/PlayerRecord.h"
+#include "data/records/SettingsRecord.h"
 #include "development/LevelUps.h"
 
 namespace quendara {

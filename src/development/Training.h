@@ -10,9 +10,9 @@
 #include <string>
 #include <vector>
 
-#include "data/PlayerRecord.h"
+#include "data/records/PlayerRecord.h"
 #include "data/SeasonPhase.h"
-#include "data/TeamList.h"
+#include "data/records/TeamList.h"
 #include "development/TrainingFile.h"
 #include "tables/InjuryTable.h"
 

@@ -4,7 +4,7 @@
 
 #include "data/FileNames.h"
 #include "data/NameChecks.h"
-#include "data/RecordIO.h"
+#include "data/files/RecordIO.h"
 
 namespace quendara {
 

@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "data/TeamList.h"
+#include "data/records/TeamList.h"
 
 namespace quendara {
 

@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
-#include "data/Database.h"
+#include "data/db/Database.h"
 #include "data/OleDate.h"
 #include "data/Position.h"
-#include "data/RatingsTable.h"
+#include "data/records/RatingsTable.h"
 
 namespace quendara {
 

@@ -1,7 +1,7 @@
 #include "devtools/CareerStats.h"
 
 #include "data/CheckedNumbers.h"
-#include "data/Database.h"
+#include "data/db/Database.h"
 #include "data/schema/CareerSchemas.h"
 
 namespace quendara::careerstats {

@@ -1,6 +1,6 @@
 #include "devtools/ConverterRuns.h"
 
-#include "data/Database.h"
+#include "data/db/Database.h"
 #include "data/FileNames.h"
 #include "data/GameFolder.h"
 

@@ -2,11 +2,11 @@
 
 #include <algorithm>
 
-#include "data/Database.h"
+#include "data/db/Database.h"
 #include "data/FileNames.h"
 #include "data/GameError.h"
 #include "data/GameFolder.h"
-#include "data/RatingsTable.h"
+#include "data/records/RatingsTable.h"
 #include "devtools/TestRuns.h"
 
 namespace quendara::debugtools {

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "data/SettingsRecord.h"
+#include "data/records/SettingsRecord.h"
 #include "development/LevelUps.h"
 #include "devtools/DebugTools.h"
 #include "devtools/SheetImport.h"

@@ -6,14 +6,14 @@
 #include <string>
 #include <vector>
 
-#include "data/Database.h"
+#include "data/db/Database.h"
 #include "data/FileNames.h"
 #include "data/GameError.h"
 #include "data/NumberRules.h"
 #include "data/Random.h"
 #include "data/RatingScales.h"
-#include "data/RatingsTable.h"
-#include "data/TeamList.h"
+#include "data/records/RatingsTable.h"
+#include "data/records/TeamList.h"
 #include "data/schema/CareerSchemas.h"
 #include "development/ImprovementCodes.h"
 

@@ -1,7 +1,7 @@
 #include <algorithm>
 #include <system_error>
 
-#include "data/Database.h"
+#include "data/db/Database.h"
 #include "data/FileNames.h"
 #include "data/GameError.h"
 #include "devtools/ConverterJobs.h"

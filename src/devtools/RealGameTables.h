@@ -8,7 +8,7 @@
 #include <string_view>
 #include <unordered_set>
 
-#include "data/Database.h"
+#include "data/db/Database.h"
 #include "devtools/StatsPages.h"
 
 namespace quendara::devtools {

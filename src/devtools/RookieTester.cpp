@@ -4,16 +4,16 @@
 #include <fstream>
 #include <unordered_set>
 
-#include "data/DatabaseFiles.h"
-#include "data/Database.h"
+#include "data/db/DatabaseFiles.h"
+#include "data/db/Database.h"
 #include "data/FileNames.h"
 #include "data/GameError.h"
 #include "data/Random.h"
 #include "data/RatingScales.h"
-#include "data/RatingsTable.h"
-#include "data/RecordIO.h"
-#include "data/Staging.h"
-#include "data/TeamList.h"
+#include "data/records/RatingsTable.h"
+#include "data/files/RecordIO.h"
+#include "data/files/Staging.h"
+#include "data/records/TeamList.h"
 #include "data/schema/CareerSchemas.h"
 #include "development/generation/PlayerDraws.h"
 #include "development/generation/Positions.h"

@@ -11,7 +11,7 @@
 #include <string_view>
 #include <vector>
 
-#include "data/PlayerRecord.h"
+#include "data/records/PlayerRecord.h"
 #include "development/generation/NameDraws.h"
 #include "development/generation/RookieProfile.h"
 

@@ -5,11 +5,11 @@
 #include <charconv>
 #include <unordered_set>
 
-#include "data/Database.h"
+#include "data/db/Database.h"
 #include "data/OleDate.h"
 #include "data/Random.h"
-#include "data/RatingsTable.h"
-#include "data/RecordIO.h"
+#include "data/records/RatingsTable.h"
+#include "data/files/RecordIO.h"
 #include "data/TextCodec.h"
 
 namespace quendara::sheetimport {

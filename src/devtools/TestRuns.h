@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "data/SettingsRecord.h"
+#include "data/records/SettingsRecord.h"
 #include "development/PlayerDevelopment.h"
 
 namespace quendara {

@@ -4,13 +4,13 @@
 #include <cmath>
 
 #include "data/CareerStore.h"
-#include "data/Database.h"
+#include "data/db/Database.h"
 #include "data/FileNames.h"
-#include "data/FileStamp.h"
+#include "data/files/FileStamp.h"
 #include "data/NumberRules.h"
 #include "data/OleDate.h"
-#include "data/RatingsTable.h"
-#include "data/TeamList.h"
+#include "data/records/RatingsTable.h"
+#include "data/records/TeamList.h"
 
 namespace quendara {
 

@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "data/PlayerRecord.h"
+#include "data/records/PlayerRecord.h"
 #include "data/SeasonPhase.h"
 
 namespace quendara {

@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <cmath>
 
-#include "data/Database.h"
+#include "data/db/Database.h"
 #include "data/NumberRules.h"
 #include "data/OleDate.h"
 #include "data/Position.h"
-#include "data/RatingsTable.h"
+#include "data/records/RatingsTable.h"
 
 namespace quendara {
 

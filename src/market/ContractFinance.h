@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "data/TeamList.h"
+#include "data/records/TeamList.h"
 #include "market/ContractResign.h"
 
 namespace quendara {

@@ -3,13 +3,13 @@
 #include <algorithm>
 #include <optional>
 
-#include "data/Database.h"
+#include "data/db/Database.h"
 #include "data/FileNames.h"
 #include "data/NumberRules.h"
 #include "data/Random.h"
-#include "data/RatingsTable.h"
-#include "data/RosterListUpkeep.h"
-#include "data/TeamList.h"
+#include "data/records/RatingsTable.h"
+#include "data/records/RosterListUpkeep.h"
+#include "data/records/TeamList.h"
 #include "market/ContractFinance.h"
 #include "market/ContractValue.h"
 

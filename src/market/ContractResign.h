@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "data/PendingFiles.h"
+#include "data/db/PendingFiles.h"
 #include "market/ContractDemands.h"
 #include "market/MarketCareer.h"
 

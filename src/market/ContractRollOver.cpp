@@ -4,11 +4,11 @@
 #include <string>
 #include <vector>
 
-#include "data/Database.h"
+#include "data/db/Database.h"
 #include "data/FileNames.h"
-#include "data/PendingFiles.h"
-#include "data/RatingsTable.h"
-#include "data/TeamList.h"
+#include "data/db/PendingFiles.h"
+#include "data/records/RatingsTable.h"
+#include "data/records/TeamList.h"
 
 namespace quendara {
 

@@ -3,12 +3,12 @@
 #include <algorithm>
 #include <string>
 
-#include "data/Database.h"
+#include "data/db/Database.h"
 #include "data/FileNames.h"
 #include "data/NumberRules.h"
-#include "data/RatingsTable.h"
-#include "data/RosterListUpkeep.h"
-#include "data/TeamList.h"
+#include "data/records/RatingsTable.h"
+#include "data/records/RosterListUpkeep.h"
+#include "data/records/TeamList.h"
 
 namespace quendara {
 

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "data/PlayerRecord.h"
+#include "data/records/PlayerRecord.h"
 #include "market/ContractDemands.h"
 #include "market/ContractFinance.h"
 #include "market/ContractResign.h"

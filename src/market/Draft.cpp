@@ -3,12 +3,12 @@
 #include <algorithm>
 #include <cctype>
 
-#include "data/Database.h"
+#include "data/db/Database.h"
 #include "data/FileNames.h"
 #include "data/GameError.h"
 #include "data/OleDate.h"
 #include "data/Random.h"
-#include "data/RatingsTable.h"
+#include "data/records/RatingsTable.h"
 #include "market/DraftFile.h"
 
 namespace quendara {

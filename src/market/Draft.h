@@ -14,9 +14,9 @@
 #include <string>
 #include <vector>
 
-#include "data/ClubRecordFile.h"
+#include "data/records/ClubRecordFile.h"
 #include "data/GameError.h"
-#include "data/TeamList.h"
+#include "data/records/TeamList.h"
 
 namespace quendara {
 

@@ -1,5 +1,5 @@
 #include "market/DraftFile.h"
-#include "data/CareerPaths.h"
+#include "data/files/CareerPaths.h"
 
 #include <algorithm>
 #include <system_error>

@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "data/RecordIO.h"
+#include "data/files/RecordIO.h"
 
 namespace quendara {
 

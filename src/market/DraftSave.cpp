@@ -3,11 +3,11 @@
 
 #include <map>
 
-#include "data/Database.h"
+#include "data/db/Database.h"
 #include "data/GameError.h"
 #include "data/OleDate.h"
 #include "data/RatingScales.h"
-#include "data/RatingsTable.h"
+#include "data/records/RatingsTable.h"
 #include "development/ImprovementCodes.h"
 #include "market/Draft.h"
 #include "market/DraftFile.h"

@@ -4,10 +4,10 @@
 #include <optional>
 #include <utility>
 
-#include "data/Database.h"
+#include "data/db/Database.h"
 #include "data/FileNames.h"
-#include "data/RatingsTable.h"
-#include "data/TeamList.h"
+#include "data/records/RatingsTable.h"
+#include "data/records/TeamList.h"
 #include "market/ContractValue.h"
 
 namespace quendara {

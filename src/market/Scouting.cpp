@@ -3,12 +3,12 @@
 #include <algorithm>
 #include <map>
 
-#include "data/Database.h"
+#include "data/db/Database.h"
 #include "data/GameError.h"
 #include "data/Lookups.h"
 #include "data/NumberRules.h"
 #include "data/Random.h"
-#include "data/RecordIO.h"
+#include "data/files/RecordIO.h"
 #include "development/generation/RookieCrop.h"
 
 namespace quendara {

@@ -9,8 +9,8 @@
 #include <string_view>
 #include <vector>
 
-#include "data/ClubRecordFile.h"
-#include "data/TeamList.h"
+#include "data/records/ClubRecordFile.h"
+#include "data/records/TeamList.h"
 
 namespace quendara {
 

@@ -3,13 +3,13 @@
 #include <map>
 #include <string_view>
 
-#include "data/CareerPaths.h"
-#include "data/Database.h"
+#include "data/files/CareerPaths.h"
+#include "data/db/Database.h"
 #include "data/FileNames.h"
-#include "data/PendingFiles.h"
-#include "data/RatingsTable.h"
-#include "data/RecordIO.h"
-#include "data/TeamList.h"
+#include "data/db/PendingFiles.h"
+#include "data/records/RatingsTable.h"
+#include "data/files/RecordIO.h"
+#include "data/records/TeamList.h"
 #include "market/DraftFile.h"
 #include "market/TradeWeek.h"
 

@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-#include "data/TeamList.h"
+#include "data/records/TeamList.h"
 #include "market/TradeItem.h"
 
 namespace quendara {

@@ -8,8 +8,8 @@
 #include "data/OleDate.h"
 #include "data/Position.h"
 #include "data/Random.h"
-#include "data/RatingsTable.h"
-#include "data/RosterListUpkeep.h"
+#include "data/records/RatingsTable.h"
+#include "data/records/RosterListUpkeep.h"
 #include "market/ContractFinance.h"
 
 namespace quendara {

@@ -14,7 +14,7 @@
 #include <string>
 #include <vector>
 
-#include "data/Database.h"
+#include "data/db/Database.h"
 #include "market/DraftFile.h"
 #include "market/MarketCareer.h"
 #include "market/TradeStore.h"

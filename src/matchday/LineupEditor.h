@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "data/SeasonPhase.h"
-#include "data/TeamList.h"
+#include "data/records/TeamList.h"
 #include "match/engine/TeamLoading.h"
 
 namespace quendara {

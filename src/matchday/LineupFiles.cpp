@@ -6,8 +6,8 @@
 
 #include "data/FileNames.h"
 #include "data/NameChecks.h"
-#include "data/RecordIO.h"
-#include "data/Staging.h"
+#include "data/files/RecordIO.h"
+#include "data/files/Staging.h"
 #include "data/TextCodec.h"
 
 namespace quendara {

@@ -16,7 +16,7 @@
 
 #include "data/GameError.h"
 #include "data/SeasonPhase.h"
-#include "data/TeamList.h"
+#include "data/records/TeamList.h"
 #include "match/engine/TeamLoading.h"
 
 namespace quendara {

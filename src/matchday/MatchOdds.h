@@ -5,7 +5,7 @@
 #include <filesystem>
 #include <string>
 
-#include "data/TeamList.h"
+#include "data/records/TeamList.h"
 #include "matchday/LineupFiles.h"
 
 namespace quendara {

@@ -11,8 +11,8 @@
 #include <string_view>
 #include <vector>
 
-#include "data/SettingsRecord.h"
-#include "data/TeamList.h"
+#include "data/records/SettingsRecord.h"
+#include "data/records/TeamList.h"
 #include "match/engine/MatchKind.h"
 #include "match/engine/TeamLoading.h"
 #include "matchday/MatchConditions.h"

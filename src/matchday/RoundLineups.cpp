@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "data/TeamList.h"
+#include "data/records/TeamList.h"
 
 namespace quendara {
 

@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "data/SeasonPhase.h"
-#include "data/TeamList.h"
+#include "data/records/TeamList.h"
 #include "match/engine/SlotLayout.h"
 #include "match/engine/TeamLoading.h"
 

@@ -4,8 +4,8 @@
 #include <charconv>
 #include <system_error>
 
-#include "data/Database.h"
-#include "data/RatingsTable.h"
+#include "data/db/Database.h"
+#include "data/records/RatingsTable.h"
 #include "data/FileNames.h"
 #include "stats/ClubRegistry.h"
 

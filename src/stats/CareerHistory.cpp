@@ -7,7 +7,7 @@
 #include "career/records/CareerClubRecords.h"
 #include "career/season/MedalCount.h"
 #include "career/records/SeasonRecord.h"
-#include "data/Database.h"
+#include "data/db/Database.h"
 #include "data/FileNames.h"
 #include "data/GameError.h"
 #include "data/NumberRules.h"

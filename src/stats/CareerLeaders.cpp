@@ -6,7 +6,7 @@
 #include <filesystem>
 #include <map>
 
-#include "data/Database.h"
+#include "data/db/Database.h"
 #include "data/Lookups.h"
 #include "stats/SeasonList.h"
 #include "stats/StatsQuery.h"

@@ -1,6 +1,6 @@
 #include "stats/ClubChampionsList.h"
 
-#include "data/ClubRecordFile.h"
+#include "data/records/ClubRecordFile.h"
 #include "data/GameError.h"
 
 namespace quendara::stats {

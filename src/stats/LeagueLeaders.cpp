@@ -4,7 +4,7 @@
 #include <charconv>
 #include <utility>
 
-#include "data/Database.h"
+#include "data/db/Database.h"
 #include "data/NumberRules.h"
 #include "stats/SeasonList.h"
 #include "stats/StatsQuery.h"

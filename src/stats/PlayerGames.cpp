@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "data/Database.h"
-#include "data/RatingsTable.h"
+#include "data/db/Database.h"
+#include "data/records/RatingsTable.h"
 #include "stats/ClubRegistry.h"
 #include "stats/StatsQuery.h"
 #include "stats/StatsTable.h"

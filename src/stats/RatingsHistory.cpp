@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "data/Database.h"
-#include "data/RatingsTable.h"
+#include "data/db/Database.h"
+#include "data/records/RatingsTable.h"
 #include "data/NumberRules.h"
 #include "data/OleDate.h"
 #include "stats/StatsQuery.h"

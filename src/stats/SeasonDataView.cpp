@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "data/Database.h"
+#include "data/db/Database.h"
 #include "data/NumberRules.h"
 #include "data/OleDate.h"
 #include "stats/SeasonList.h"

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "data/Database.h"
+#include "data/db/Database.h"
 #include "data/NumberRules.h"
 
 namespace quendara::stats {

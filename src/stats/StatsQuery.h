@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "data/SqlValue.h"
+#include "data/db/SqlValue.h"
 #include "stats/StatsTable.h"
 
 namespace quendara {

@@ -4,9 +4,9 @@
 #include <functional>
 #include <map>
 
-#include "data/Database.h"
+#include "data/db/Database.h"
 #include "data/FileNames.h"
-#include "data/RatingsTable.h"
+#include "data/records/RatingsTable.h"
 
 namespace quendara::stats {
 

@@ -4,7 +4,7 @@
 #include <sstream>
 
 #include "data/FileNames.h"
-#include "data/RecordIO.h"
+#include "data/files/RecordIO.h"
 #include "data/TextCodec.h"
 #include "tables/FieldText.h"
 #include "tables/GameTableError.h"

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "data/RecordIO.h"
+#include "data/files/RecordIO.h"
 
 namespace quendara {
 

@@ -12,7 +12,7 @@
 #include <functional>
 #include <vector>
 
-#include "data/GroundOutline.h"
+#include "data/records/GroundOutline.h"
 
 namespace quendara {
 

@@ -3,7 +3,7 @@
 #include <filesystem>
 
 #include "data/FileNames.h"
-#include "data/RecordIO.h"
+#include "data/files/RecordIO.h"
 #include "tables/GameTableError.h"
 #include "tables/TableLists.h"
 

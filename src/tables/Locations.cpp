@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "data/RecordIO.h"
+#include "data/files/RecordIO.h"
 #include "tables/FieldText.h"
 #include "tables/TableLists.h"
 

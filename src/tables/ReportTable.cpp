@@ -1,7 +1,7 @@
 #include "tables/ReportTable.h"
 
 #include "data/FileNames.h"
-#include "data/RecordIO.h"
+#include "data/files/RecordIO.h"
 #include "tables/GameTableError.h"
 #include "tables/TableLists.h"
 

@@ -2,7 +2,7 @@
 
 #include "data/FileNames.h"
 #include "data/Random.h"
-#include "data/RecordIO.h"
+#include "data/files/RecordIO.h"
 #include "tables/GameTableError.h"
 
 namespace quendara {

@@ -10,7 +10,7 @@
 #include <utility>
 
 #include "data/FileNames.h"
-#include "data/FileStamp.h"
+#include "data/files/FileStamp.h"
 
 namespace quendara {
 

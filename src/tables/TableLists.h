@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "data/RecordIO.h"
+#include "data/files/RecordIO.h"
 
 namespace quendara {
 

@@ -19,7 +19,7 @@
 #include "career/fixture/SeasonCalendar.h"
 #include "career/week/WeekTasks.h"
 #include "career/season/YearEnd.h"
-#include "data/Database.h"
+#include "data/db/Database.h"
 #include "data/FileNames.h"
 #include "data/GameFolder.h"
 #include "editors/factory/DefaultLeague.h"

@@ -20,10 +20,10 @@
 
 #include "app/CrashRecovery.h"
 #include "app/SeasonCycleFixture.h"
-#include "data/RosterListUpkeep.h"
+#include "data/records/RosterListUpkeep.h"
 #include "data/SeasonPhase.h"
-#include "data/SettingsRecord.h"
-#include "data/Staging.h"
+#include "data/records/SettingsRecord.h"
+#include "data/files/Staging.h"
 #include "market/ContractResign.h"
 #include "market/ResignPriority.h"
 #include "support/CareerInvariants.h"
@@ -344,7 +344,7 @@ inline int playKilled(CycleCareer& c, const SeasonSpan& span, std::uint64_t seed
 
 // A kill aimed at one kind of step: once the career on the disk has
 // reached `at`, the child dies at a seeded one of the next `upTo` moments of
-// `kind` (commits, writes, renames: data/WriteMoments.h). `times` kills in
+// `kind` (commits, writes, renames: data/files/WriteMoments.h). `times` kills in
 // a row: the later ones find the career past the aim and land at new
 // moments of the steps after.
 struct KillAim {

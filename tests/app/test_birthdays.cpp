@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "app/Birthdays.h"
-#include "data/Database.h"
+#include "data/db/Database.h"
 #include "support/TempDir.h"
 
 namespace fs = std::filesystem;

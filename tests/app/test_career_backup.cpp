@@ -7,7 +7,7 @@
 #include <unistd.h>
 
 #include "app/CareerBackup.h"
-#include "data/Database.h"
+#include "data/db/Database.h"
 #include "support/TempDir.h"
 
 namespace fs = std::filesystem;

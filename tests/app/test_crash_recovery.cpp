@@ -6,11 +6,11 @@
 #include "app/Game.h"
 #include "data/GameFolder.h"
 #include "app/StartUp.h"
-#include "data/Database.h"
-#include "data/DatabaseCheck.h"
+#include "data/db/Database.h"
+#include "data/db/DatabaseCheck.h"
 #include "data/FileNames.h"
-#include "data/RecordIO.h"
-#include "data/Staging.h"
+#include "data/files/RecordIO.h"
+#include "data/files/Staging.h"
 #include "support/TempDir.h"
 
 namespace fs = std::filesystem;

@@ -2,9 +2,9 @@
 
 #include "app/Game.h"
 #include "app/StartUp.h"
-#include "data/Database.h"
+#include "data/db/Database.h"
 #include "data/FileNames.h"
-#include "data/SettingsRecord.h"
+#include "data/records/SettingsRecord.h"
 #include "support/TempDir.h"
 
 namespace fs = std::filesystem;

@@ -11,9 +11,9 @@
 #include "career/start/CareerSeason.h"
 #include "career/start/RosterCheck.h"
 #include "data/FileNames.h"
-#include "data/RecordIO.h"
-#include "data/TeamList.h"
-#include "editors/RosterImport.h"
+#include "data/files/RecordIO.h"
+#include "data/records/TeamList.h"
+#include "editors/roster/RosterImport.h"
 
 namespace quendara::test {
 

@@ -11,9 +11,9 @@
 
 #include "career/CareerState.h"
 #include "career/week/WeekTaskTable.h"
-#include "data/ClubRecordFile.h"
+#include "data/records/ClubRecordFile.h"
 #include "data/Random.h"
-#include "data/SettingsRecord.h"
+#include "data/records/SettingsRecord.h"
 #include "market/ContractFixtures.h"
 #include "support/TempDir.h"
 

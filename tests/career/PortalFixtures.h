@@ -13,7 +13,7 @@
 #include "career/tasks/CareerWeek.h"
 #include "career/records/SeasonRecord.h"
 #include "data/Random.h"
-#include "data/SettingsRecord.h"
+#include "data/records/SettingsRecord.h"
 #include "support/TempDir.h"
 
 namespace quendara::test {

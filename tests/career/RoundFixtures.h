@@ -13,7 +13,7 @@
 #include "career/CareerState.h"
 #include "career/fixture/FixtureFile.h"
 #include "career/start/RosterCheck.h"
-#include "data/GroundOutline.h"
+#include "data/records/GroundOutline.h"
 #include "tables/GameTableAssets.h"
 
 namespace quendara::test {

@@ -9,9 +9,9 @@
 
 #include "RoundFixtures.h"
 #include "career/week/WeekTaskTable.h"
-#include "data/Database.h"
+#include "data/db/Database.h"
 #include "data/Random.h"
-#include "data/RecordIO.h"
+#include "data/files/RecordIO.h"
 #include "tables/ReportTable.h"
 
 namespace quendara::test {

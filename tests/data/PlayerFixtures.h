@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "data/PlayerRecord.h"
+#include "data/records/PlayerRecord.h"
 
 namespace quendara::test {
 

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "data/Database.h"
+#include "data/db/Database.h"
 #include "data/schema/CareerSchemas.h"
 #include "support/TableColumns.h"
 #include "support/TempDir.h"

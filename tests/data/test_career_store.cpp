@@ -5,9 +5,9 @@
 #include <string>
 
 #include "data/CareerStore.h"
-#include "data/Database.h"
+#include "data/db/Database.h"
 #include "data/PlayerFixtures.h"
-#include "data/TeamList.h"
+#include "data/records/TeamList.h"
 #include "support/OpenFiles.h"
 #include "support/TempDir.h"
 

@@ -9,8 +9,8 @@
 
 #include <SQLiteCpp/Database.h>
 
-#include "data/Database.h"
-#include "data/FileStamp.h"
+#include "data/db/Database.h"
+#include "data/files/FileStamp.h"
 #include "support/OpenFiles.h"
 #include "support/TempDir.h"
 

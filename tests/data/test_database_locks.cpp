@@ -8,8 +8,8 @@
 #include <thread>
 #include <utility>
 
-#include "data/Database.h"
-#include "data/DatabaseConnection.h"
+#include "data/db/Database.h"
+#include "data/db/DatabaseConnection.h"
 #include "support/TempDir.h"
 
 using namespace quendara;

@@ -2,7 +2,7 @@
 
 #include <stdexcept>
 
-#include "data/DevelopmentTables.h"
+#include "data/db/DevelopmentTables.h"
 
 using namespace quendara;
 

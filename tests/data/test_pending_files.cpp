@@ -9,10 +9,10 @@
 #include <zlib.h>
 #include <zstd.h>
 
-#include "data/Database.h"
-#include "data/PendingFiles.h"
-#include "data/RecordIO.h"
-#include "data/Staging.h"
+#include "data/db/Database.h"
+#include "data/db/PendingFiles.h"
+#include "data/files/RecordIO.h"
+#include "data/files/Staging.h"
 #include "support/TempDir.h"
 
 using namespace quendara;

@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "data/Database.h"
-#include "data/RatingsTable.h"
+#include "data/db/Database.h"
+#include "data/records/RatingsTable.h"
 #include "data/schema/CareerSchemas.h"
 #include "support/TempDir.h"
 

@@ -4,8 +4,8 @@
 #include <fstream>
 #include <sys/stat.h>
 
-#include "data/FileHolds.h"
-#include "data/RecordIO.h"
+#include "data/files/FileHolds.h"
+#include "data/files/RecordIO.h"
 #include "support/TempDir.h"
 
 using namespace quendara;

@@ -5,11 +5,11 @@
 #include <string>
 #include <vector>
 
-#include "data/Database.h"
-#include "data/RecordIO.h"
-#include "data/RosterListUpkeep.h"
+#include "data/db/Database.h"
+#include "data/files/RecordIO.h"
+#include "data/records/RosterListUpkeep.h"
 #include "market/ResignPriority.h"
-#include "data/TeamList.h"
+#include "data/records/TeamList.h"
 #include "data/schema/CareerSchemas.h"
 #include "support/TempDir.h"
 

@@ -5,8 +5,8 @@
 #include <filesystem>
 #include <fstream>
 
-#include "data/RecordIO.h"
-#include "data/SettingsRecord.h"
+#include "data/files/RecordIO.h"
+#include "data/records/SettingsRecord.h"
 #include "support/TempDir.h"
 
 using namespace quendara;

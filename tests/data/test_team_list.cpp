@@ -10,8 +10,8 @@
 
 #include "data/PlayerFixtures.h"
 #include "data/FileNames.h"
-#include "data/RecordIO.h"
-#include "data/TeamList.h"
+#include "data/files/RecordIO.h"
+#include "data/records/TeamList.h"
 #include "support/TempDir.h"
 
 using namespace quendara;

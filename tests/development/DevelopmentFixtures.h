@@ -6,8 +6,8 @@
 #include <filesystem>
 #include <string>
 
-#include "data/Database.h"
-#include "data/TeamList.h"
+#include "data/db/Database.h"
+#include "data/records/TeamList.h"
 #include "data/schema/CareerSchemas.h"
 #include "support/TempDir.h"
 

@@ -2,7 +2,7 @@
 // leaves, and the Injury rows it keeps in step.
 #include <gtest/gtest.h>
 
-#include "data/Database.h"
+#include "data/db/Database.h"
 #include "data/OleDate.h"
 #include "data/Random.h"
 #include "data/schema/CareerSchemas.h"

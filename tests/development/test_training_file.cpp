@@ -4,7 +4,7 @@
 
 #include <filesystem>
 
-#include "data/RecordIO.h"
+#include "data/files/RecordIO.h"
 #include "development/TrainingFile.h"
 #include "support/TempDir.h"
 

@@ -3,7 +3,7 @@
 // the group every new club starts with must name nobody.
 #include <gtest/gtest.h>
 
-#include "data/RatingsTable.h"
+#include "data/records/RatingsTable.h"
 #include "development/TrainingGroups.h"
 
 namespace quendara {

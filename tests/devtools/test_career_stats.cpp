@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "data/CheckedNumbers.h"
-#include "data/Database.h"
+#include "data/db/Database.h"
 #include "devtools/CareerStats.h"
 #include "support/TableColumns.h"
 #include "support/TempDir.h"

@@ -4,10 +4,10 @@
 #include <fstream>
 #include <iterator>
 
-#include "data/Database.h"
+#include "data/db/Database.h"
 #include "data/GameError.h"
 #include "data/Random.h"
-#include "data/TeamList.h"
+#include "data/records/TeamList.h"
 #include "data/schema/CareerSchemas.h"
 #include "devtools/CareerStats.h"
 #include "devtools/DebugTools.h"

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "data/Database.h"
+#include "data/db/Database.h"
 #include "devtools/CareerStats.h"
 #include "devtools/ConverterJobs.h"
 #include "devtools/StatsNames.h"

@@ -4,12 +4,12 @@
 #include <fstream>
 #include <set>
 
-#include "data/Database.h"
+#include "data/db/Database.h"
 #include "data/GameError.h"
 #include "data/OleDate.h"
 #include "data/Random.h"
 #include "data/RatingScales.h"
-#include "data/TeamList.h"
+#include "data/records/TeamList.h"
 #include "devtools/RookieTester.h"
 #include "support/Draws.h"
 #include "support/TempDir.h"

@@ -2,7 +2,7 @@
 
 #include <fstream>
 
-#include "data/Database.h"
+#include "data/db/Database.h"
 #include "data/Random.h"
 #include "data/schema/CareerSchemas.h"
 #include "devtools/SheetImport.h"

@@ -3,9 +3,9 @@
 #include <fstream>
 
 #include "data/FileNames.h"
-#include "data/RecordIO.h"
-#include "editors/DefaultTeamEditor.h"
-#include "editors/RosterEditing.h"
+#include "data/files/RecordIO.h"
+#include "editors/tables/DefaultTeamEditor.h"
+#include "editors/roster/RosterEditing.h"
 #include "support/TempDir.h"
 
 namespace quendara {

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "data/Database.h"
-#include "data/RecordIO.h"
-#include "editors/LocationEditor.h"
+#include "data/db/Database.h"
+#include "data/files/RecordIO.h"
+#include "editors/tables/LocationEditor.h"
 #include "support/TempDir.h"
 
 using namespace quendara;

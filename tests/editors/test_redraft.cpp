@@ -6,14 +6,14 @@
 #include <map>
 
 #include "career/start/RosterCheck.h"
-#include "data/Database.h"
+#include "data/db/Database.h"
 #include "data/FileNames.h"
 #include "data/Random.h"
-#include "data/Staging.h"
+#include "data/files/Staging.h"
 #include "data/Wait.h"
 #include "data/schema/CareerSchemas.h"
-#include "editors/Redraft.h"
-#include "editors/RosterImport.h"
+#include "editors/roster/Redraft.h"
+#include "editors/roster/RosterImport.h"
 #include "support/Draws.h"
 #include "support/TempDir.h"
 #include "test_roster_fixture.h"

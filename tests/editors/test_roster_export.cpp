@@ -3,14 +3,14 @@
 #include <filesystem>
 #include <fstream>
 
-#include "data/Database.h"
+#include "data/db/Database.h"
 #include "data/OleDate.h"
-#include "data/RecordIO.h"
-#include "data/TeamList.h"
-#include "editors/RosterCoachFile.h"
-#include "editors/RosterExport.h"
-#include "editors/RosterImport.h"
-#include "editors/RosterTables.h"
+#include "data/files/RecordIO.h"
+#include "data/records/TeamList.h"
+#include "editors/roster/RosterCoachFile.h"
+#include "editors/roster/RosterExport.h"
+#include "editors/roster/RosterImport.h"
+#include "editors/roster/RosterTables.h"
 #include "editors/test_roster_fixture.h"
 #include "support/TempDir.h"
 

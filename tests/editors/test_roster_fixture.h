@@ -9,7 +9,7 @@
 #include <utility>
 #include <vector>
 
-#include "data/Database.h"
+#include "data/db/Database.h"
 #include "data/schema/CareerSchemas.h"
 
 namespace quendara::test {

@@ -4,11 +4,11 @@
 #include <fstream>
 #include <map>
 
-#include "data/Database.h"
+#include "data/db/Database.h"
 #include "data/OleDate.h"
-#include "data/RecordIO.h"
-#include "data/TeamList.h"
-#include "editors/RosterImport.h"
+#include "data/files/RecordIO.h"
+#include "data/records/TeamList.h"
+#include "editors/roster/RosterImport.h"
 #include "editors/test_roster_fixture.h"
 #include "support/TempDir.h"
 

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "data/OleDate.h"
-#include "editors/RosterAreaPresets.h"
-#include "editors/RosterRecord.h"
+#include "editors/roster/RosterAreaPresets.h"
+#include "editors/roster/RosterRecord.h"
 
 using namespace quendara;
 

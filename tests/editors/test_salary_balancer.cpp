@@ -3,11 +3,11 @@
 #include <cmath>
 #include <numeric>
 
-#include "data/Database.h"
+#include "data/db/Database.h"
 #include "data/Random.h"
 #include "data/schema/CareerSchemas.h"
-#include "editors/RosterEditing.h"
-#include "editors/SalaryBalancer.h"
+#include "editors/roster/RosterEditing.h"
+#include "editors/roster/SalaryBalancer.h"
 #include "support/TempDir.h"
 
 namespace quendara {

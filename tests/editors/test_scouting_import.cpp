@@ -3,8 +3,8 @@
 #include <fstream>
 
 #include "data/Random.h"
-#include "data/RecordIO.h"
-#include "editors/ScoutingImport.h"
+#include "data/files/RecordIO.h"
+#include "editors/tables/ScoutingImport.h"
 #include "tables/ScoutingPhrases.h"
 #include "support/TempDir.h"
 

@@ -2,12 +2,12 @@
 // and a conversion, name fix and reset on small databases.
 #include <gtest/gtest.h>
 
-#include "data/Database.h"
+#include "data/db/Database.h"
 #include "data/Random.h"
 #include "data/schema/CareerSchemas.h"
-#include "editors/NameFixing.h"
-#include "editors/StatsRatingRules.h"
-#include "editors/StatsToRatings.h"
+#include "editors/players/NameFixing.h"
+#include "editors/players/StatsRatingRules.h"
+#include "editors/players/StatsToRatings.h"
 #include "support/TempDir.h"
 #include "test_roster_fixture.h"
 

@@ -1,9 +1,9 @@
 // The injury and report editors' operations, each a round trip through the file.
 #include <gtest/gtest.h>
 
-#include "data/RecordIO.h"
-#include "editors/InjuryEditor.h"
-#include "editors/ReportEditor.h"
+#include "data/files/RecordIO.h"
+#include "editors/tables/InjuryEditor.h"
+#include "editors/tables/ReportEditor.h"
 #include "support/TempDir.h"
 
 using namespace quendara;

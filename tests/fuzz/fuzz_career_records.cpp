@@ -9,7 +9,7 @@
 #include "career/records/CoachRecord.h"
 #include "career/records/SeasonRecord.h"
 #include "career/season/SeasonAwards.h"
-#include "data/RecordIO.h"
+#include "data/files/RecordIO.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "data/RecordIO.h"
+#include "data/files/RecordIO.h"
 #include "tables/InjuryTable.h"
 #include "tables/Locations.h"
 #include "tables/ReportTable.h"

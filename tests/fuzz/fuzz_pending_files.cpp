@@ -9,9 +9,9 @@
 #include <filesystem>
 #include <string>
 
-#include "data/Database.h"
-#include "data/PendingFiles.h"
-#include "data/RecordIO.h"
+#include "data/db/Database.h"
+#include "data/db/PendingFiles.h"
+#include "data/files/RecordIO.h"
 
 namespace {
 

@@ -6,8 +6,8 @@
 #include <cstdlib>
 #include <vector>
 
-#include "data/RecordIO.h"
-#include "editors/RosterCoachFile.h"
+#include "data/files/RecordIO.h"
+#include "editors/roster/RosterCoachFile.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     using namespace quendara;

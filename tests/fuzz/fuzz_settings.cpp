@@ -4,9 +4,9 @@
 #include <cstdint>
 #include <cstdlib>
 
-#include "data/GroundOutline.h"
-#include "data/RecordIO.h"
-#include "data/SettingsRecord.h"
+#include "data/records/GroundOutline.h"
+#include "data/files/RecordIO.h"
+#include "data/records/SettingsRecord.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     using namespace quendara;

@@ -5,8 +5,8 @@
 #include <cstdint>
 #include <cstdlib>
 
-#include "data/RecordIO.h"
-#include "data/TeamList.h"
+#include "data/files/RecordIO.h"
+#include "data/records/TeamList.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     using namespace quendara;

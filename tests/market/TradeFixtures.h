@@ -8,10 +8,10 @@
 #include <string>
 #include <vector>
 
-#include "data/Database.h"
+#include "data/db/Database.h"
 #include "data/FileNames.h"
 #include "data/Lookups.h"
-#include "data/TeamList.h"
+#include "data/records/TeamList.h"
 #include "data/schema/CareerSchemas.h"
 #include "market/TradeWeek.h"
 

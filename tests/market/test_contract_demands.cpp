@@ -2,7 +2,7 @@
 
 #include <filesystem>
 
-#include "data/Database.h"
+#include "data/db/Database.h"
 #include "data/FileNames.h"
 #include "data/OleDate.h"
 #include "market/ContractDemands.h"

@@ -3,7 +3,7 @@
 #include <map>
 
 #include "data/Random.h"
-#include "data/RosterListUpkeep.h"
+#include "data/records/RosterListUpkeep.h"
 #include "market/ContractFinance.h"
 #include "market/ContractResign.h"
 #include "market/ContractRollOver.h"

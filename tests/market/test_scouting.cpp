@@ -2,7 +2,7 @@
 
 #include <map>
 
-#include "data/Database.h"
+#include "data/db/Database.h"
 #include "data/GameError.h"
 #include "data/OleDate.h"
 #include "data/Random.h"

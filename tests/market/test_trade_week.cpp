@@ -3,7 +3,7 @@
 #include <unistd.h>
 
 #include "data/Random.h"
-#include "data/RecordIO.h"
+#include "data/files/RecordIO.h"
 #include "market/TradeFixtures.h"
 #include "market/TradeStore.h"
 #include "market/TradeWeek.h"

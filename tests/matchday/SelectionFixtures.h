@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "data/TeamList.h"
+#include "data/records/TeamList.h"
 
 namespace quendara::test {
 

@@ -5,7 +5,7 @@
 
 #include "data/GameError.h"
 #include "data/Random.h"
-#include "data/TeamList.h"
+#include "data/records/TeamList.h"
 #include "matchday/Crowd.h"
 #include "matchday/LineupFiles.h"
 #include "matchday/MatchOdds.h"

@@ -4,7 +4,7 @@
 
 #include "data/FileNames.h"
 #include "data/Random.h"
-#include "data/SettingsRecord.h"
+#include "data/records/SettingsRecord.h"
 #include "match/engine/EngineTables.h"
 #include "match/engine/MatchState.h"
 #include "matchday/PracticeSetup.h"

@@ -9,7 +9,7 @@
 #include "career/records/CareerClubRecords.h"
 #include "career/records/CoachRecord.h"
 #include "career/records/SeasonRecord.h"
-#include "data/Database.h"
+#include "data/db/Database.h"
 #include "data/schema/CareerSchemas.h"
 #include "stats/CareerFiles.h"
 #include "support/TempDir.h"

@@ -8,7 +8,7 @@
 #include <string>
 
 #include "StatsFixture.h"
-#include "data/Database.h"
+#include "data/db/Database.h"
 #include "data/schema/CareerSchemas.h"
 #include "stats/BrowserData.h"
 

@@ -7,7 +7,7 @@
 #include <filesystem>
 #include <string>
 
-#include "data/Database.h"
+#include "data/db/Database.h"
 #include "data/schema/CareerSchemas.h"
 #include "devtools/CareerStats.h"
 #include "stats/BrowserData.h"

@@ -5,7 +5,7 @@
 #include <cstring>
 #include <stdexcept>
 
-#include "data/WriteMoments.h"
+#include "data/files/WriteMoments.h"
 
 namespace quendara::test {
 

@@ -4,7 +4,7 @@
 // counts the writes and flushes of every database file opened while it is
 // the default, and fails the n-th one of a kind once armed, as a full or
 // failing disk would. Each flush also marks a sync moment
-// (data/WriteMoments.h), so a kill test can aim inside a commit.
+// (data/files/WriteMoments.h), so a kill test can aim inside a commit.
 
 #include <optional>
 

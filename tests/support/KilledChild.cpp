@@ -10,7 +10,7 @@
 #include <exception>
 #include <stdexcept>
 
-#include "data/WriteMoments.h"
+#include "data/files/WriteMoments.h"
 
 namespace quendara::test {
 

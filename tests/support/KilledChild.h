@@ -2,7 +2,7 @@
 
 // Work run in a child process that kills itself (SIGKILL, nothing cleaned
 // up) at a moment the code names, as a power cut would: the n-th database
-// commit, file write or rename (QUENDARA_KILL_AT, data/WriteMoments.h). The
+// commit, file write or rename (QUENDARA_KILL_AT, data/files/WriteMoments.h). The
 // same run dies at the same moment on any machine at any load.
 
 #include <functional>

@@ -11,8 +11,8 @@
 #include <vector>
 
 #include "data/RatingScales.h"
-#include "data/SettingsRecord.h"
-#include "data/TeamList.h"
+#include "data/records/SettingsRecord.h"
+#include "data/records/TeamList.h"
 #include "match/engine/MatchState.h"
 #include "match/engine/TeamLoading.h"
 #include "support/FixtureKind.h"

@@ -9,12 +9,12 @@
 #include <string>
 #include <vector>
 
-#include "data/TeamList.h"
+#include "data/records/TeamList.h"
 #include "support/Draws.h"
 #include "support/FixtureKind.h"
 #include "match/engine/Clock.h"
 #include "match/engine/Contest.h"
-#include "data/SettingsRecord.h"
+#include "data/records/SettingsRecord.h"
 #include "match/engine/Geometry.h"
 #include "match/engine/MatchContext.h"
 #include "match/engine/Movement.h"

@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "data/SettingsRecord.h"
-#include "data/TeamList.h"
+#include "data/records/SettingsRecord.h"
+#include "data/records/TeamList.h"
 #include "matchday/LineupFiles.h"
 #include "support/LeagueFixtures.h"
 

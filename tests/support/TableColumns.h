@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "data/Database.h"
+#include "data/db/Database.h"
 
 namespace quendara::test {
 

@@ -4,7 +4,7 @@
 #include <fstream>
 #include <functional>
 
-#include "data/RecordIO.h"
+#include "data/files/RecordIO.h"
 #include "tables/GameTableAssets.h"
 #include "tables/GameTableError.h"
 #include "support/TempDir.h"

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "data/RecordIO.h"
+#include "data/files/RecordIO.h"
 #include "tables/GroundOutlineScan.h"
 #include "support/TempDir.h"
 

@@ -3,7 +3,7 @@
 #include <fstream>
 
 #include "data/FileNames.h"
-#include "data/RecordIO.h"
+#include "data/files/RecordIO.h"
 #include "support/TempDir.h"
 #include "tables/GameTableError.h"
 #include "tables/InjuryTable.h"

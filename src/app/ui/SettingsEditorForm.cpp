@@ -20,7 +20,7 @@
 #include "data/ui/Prompts.h"
 #include "data/FileNames.h"
 #include "data/NameChecks.h"
-#include "data/SettingsRecord.h"
+#include "data/records/SettingsRecord.h"
 #include "data/ui/Failure.h"
 #include "data/ui/PageFit.h"
 #include "data/ui/TextConv.h"

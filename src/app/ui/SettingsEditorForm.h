@@ -4,7 +4,7 @@
 #include <array>
 #include <filesystem>
 
-#include "data/SettingsRecord.h"
+#include "data/records/SettingsRecord.h"
 
 class QComboBox;
 class QFrame;

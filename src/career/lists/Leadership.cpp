@@ -4,14 +4,14 @@
 #include <optional>
 
 #include "career/week/WeekCommit.h"
-#include "data/ClubRecordFile.h"
-#include "data/Database.h"
+#include "data/records/ClubRecordFile.h"
+#include "data/db/Database.h"
 #include "data/GameError.h"
 #include "data/NumberRules.h"
 #include "data/OleDate.h"
 #include "data/Random.h"
-#include "data/RatingsTable.h"
-#include "data/TeamList.h"
+#include "data/records/RatingsTable.h"
+#include "data/records/TeamList.h"
 
 namespace quendara {
 

@@ -5,12 +5,12 @@
 #include <set>
 
 #include "career/week/WeekCommit.h"
-#include "data/Database.h"
+#include "data/db/Database.h"
 #include "data/Lookups.h"
 #include "data/NumberRules.h"
-#include "data/RatingsTable.h"
-#include "data/RosterListUpkeep.h"
-#include "data/TeamList.h"
+#include "data/records/RatingsTable.h"
+#include "data/records/RosterListUpkeep.h"
+#include "data/records/TeamList.h"
 
 namespace quendara {
 

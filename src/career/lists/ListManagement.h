@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "career/week/WeekTaskTable.h"
-#include "data/PlayerRecord.h"
+#include "data/records/PlayerRecord.h"
 
 namespace quendara {
 

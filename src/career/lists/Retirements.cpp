@@ -1,14 +1,14 @@
 #include "career/lists/Retirements.h"
 
 #include "career/week/WeekCommit.h"
-#include "data/CareerPaths.h"
-#include "data/Database.h"
+#include "data/files/CareerPaths.h"
+#include "data/db/Database.h"
 #include "data/FileNames.h"
 #include "data/NumberRules.h"
 #include "data/OleDate.h"
 #include "data/Random.h"
-#include "data/RatingsTable.h"
-#include "data/TeamList.h"
+#include "data/records/RatingsTable.h"
+#include "data/records/TeamList.h"
 
 namespace quendara {
 

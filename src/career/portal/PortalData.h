@@ -12,8 +12,8 @@
 #include "career/CareerState.h"
 #include "career/portal/PortalViews.h"
 #include "career/fixture/SeasonCalendar.h"
-#include "data/CareerPaths.h"
-#include "data/Database.h"
+#include "data/files/CareerPaths.h"
+#include "data/db/Database.h"
 
 namespace quendara {
 

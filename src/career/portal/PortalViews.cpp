@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cctype>
 
-#include "data/Database.h"
+#include "data/db/Database.h"
 #include "data/SeasonPhase.h"
 #include "data/Lookups.h"
 #include "data/OleDate.h"

@@ -6,7 +6,7 @@
 
 #include "data/FileNames.h"
 #include "data/Lookups.h"
-#include "data/RatingsTable.h"
+#include "data/records/RatingsTable.h"
 #include "market/ResignPriority.h"
 
 namespace quendara {

@@ -1,15 +1,15 @@
 #pragma once
 
 // What the career does with its clubs' records (the format is in
-// data/ClubRecordFile.h): the club rating, a new career's records and the
+// data/records/ClubRecordFile.h): the club rating, a new career's records and the
 // re-signing order.
 
 #include <filesystem>
 #include <string>
 #include <vector>
 
-#include "data/ClubRecordFile.h"
-#include "data/TeamList.h"
+#include "data/records/ClubRecordFile.h"
+#include "data/records/TeamList.h"
 
 namespace quendara {
 

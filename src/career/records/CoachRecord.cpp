@@ -2,9 +2,9 @@
 
 #include <stdexcept>
 
-#include "data/CareerPaths.h"
+#include "data/files/CareerPaths.h"
 #include "data/FileNames.h"
-#include "data/RecordIO.h"
+#include "data/files/RecordIO.h"
 
 namespace quendara {
 

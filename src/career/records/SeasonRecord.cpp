@@ -2,7 +2,7 @@
 
 #include <stdexcept>
 
-#include "data/CareerPaths.h"
+#include "data/files/CareerPaths.h"
 #include "data/FileNames.h"
 
 namespace quendara {

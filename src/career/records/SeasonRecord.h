@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "career/fixture/SeasonCalendar.h"
-#include "data/RecordIO.h"
+#include "data/files/RecordIO.h"
 
 namespace quendara {
 

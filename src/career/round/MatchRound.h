@@ -26,7 +26,7 @@
 #include "career/CareerState.h"
 #include "career/fixture/FixtureFile.h"
 #include "career/round/FullTime.h"
-#include "data/GroundOutline.h"
+#include "data/records/GroundOutline.h"
 #include "match/engine/MatchEngine.h"
 #include "match/engine/MatchState.h"
 #include "matchday/MatchConditions.h"

@@ -2,12 +2,12 @@
 
 #include <algorithm>
 
-#include "data/Database.h"
+#include "data/db/Database.h"
 #include "data/FileNames.h"
 #include "data/Lookups.h"
 #include "data/Position.h"
 #include "data/Random.h"
-#include "data/RatingsTable.h"
+#include "data/records/RatingsTable.h"
 
 namespace quendara {
 

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "career/week/WeekCommit.h"
-#include "data/TeamList.h"
+#include "data/records/TeamList.h"
 
 namespace quendara {
 

@@ -4,12 +4,12 @@
 #include <memory>
 #include <unordered_map>
 
-#include "data/Database.h"
+#include "data/db/Database.h"
 #include "data/FileNames.h"
-#include "data/KeptConnections.h"
+#include "data/db/KeptConnections.h"
 #include "data/Lookups.h"
 #include "data/Random.h"
-#include "data/RatingsTable.h"
+#include "data/records/RatingsTable.h"
 
 namespace quendara {
 

@@ -1,9 +1,9 @@
 #include "career/round/ReservesScreen.h"
 
-#include "data/CareerPaths.h"
-#include "data/Database.h"
+#include "data/files/CareerPaths.h"
+#include "data/db/Database.h"
 #include "data/GameError.h"
-#include "data/TeamList.h"
+#include "data/records/TeamList.h"
 #include "match/analysis/PlayerCard.h"
 
 namespace quendara {

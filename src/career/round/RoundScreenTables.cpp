@@ -3,8 +3,8 @@
 #include <array>
 #include <cctype>
 
-#include "data/CareerPaths.h"
-#include "data/Database.h"
+#include "data/files/CareerPaths.h"
+#include "data/db/Database.h"
 #include "data/GameError.h"
 #include "data/NumberRules.h"
 #include "data/Lookups.h"

@@ -1,13 +1,13 @@
 #include "career/round/WeekManagementTasks.h"
 
 #include "career/records/CareerClubRecords.h"
-#include "data/RatingsTable.h"
-#include "data/SettingsRecord.h"
+#include "data/records/RatingsTable.h"
+#include "data/records/SettingsRecord.h"
 
 #include <optional>
 
 #include "career/week/WeekSetup.h"
-#include "data/Database.h"
+#include "data/db/Database.h"
 #include "data/FileNames.h"
 #include "data/NumberRules.h"
 

@@ -6,7 +6,7 @@
 #include "career/records/CareerClubRecords.h"
 #include "career/week/WeekCommit.h"
 #include "career/week/WeekTaskTable.h"
-#include "data/Database.h"
+#include "data/db/Database.h"
 
 namespace quendara {
 

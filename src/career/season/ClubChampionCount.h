@@ -11,8 +11,8 @@
 #include <utility>
 #include <vector>
 
-#include "data/ClubRecordFile.h"
-#include "data/TeamList.h"
+#include "data/records/ClubRecordFile.h"
+#include "data/records/TeamList.h"
 
 namespace quendara {
 

@@ -4,7 +4,7 @@
 
 #include "career/week/WeekCommit.h"
 #include "career/week/WeekTaskTable.h"
-#include "data/Database.h"
+#include "data/db/Database.h"
 
 namespace quendara {
 

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "career/records/CareerClubRecords.h"
-#include "data/TeamList.h"
+#include "data/records/TeamList.h"
 
 namespace quendara {
 

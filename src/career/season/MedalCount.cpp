@@ -6,7 +6,7 @@
 #include "career/records/CoachRecord.h"
 #include "career/week/WeekCommit.h"
 #include "data/FileNames.h"
-#include "data/RecordIO.h"
+#include "data/files/RecordIO.h"
 #include "data/UserClub.h"
 
 namespace quendara {

@@ -16,7 +16,7 @@
 #include "career/CareerState.h"
 #include "data/Grid.h"
 #include "career/records/SeasonRecord.h"
-#include "data/Database.h"
+#include "data/db/Database.h"
 
 namespace quendara {
 

@@ -6,9 +6,9 @@
 
 #include "career/CareerState.h"
 #include "career/week/WeekCommit.h"
-#include "data/Database.h"
-#include "data/RatingsTable.h"
-#include "data/TeamList.h"
+#include "data/db/Database.h"
+#include "data/records/RatingsTable.h"
+#include "data/records/TeamList.h"
 
 namespace quendara {
 

@@ -3,7 +3,7 @@
 #include <array>
 #include <utility>
 
-#include "data/Database.h"
+#include "data/db/Database.h"
 #include "data/schema/CareerSchemas.h"
 #include "career/season/SeasonLadder.h"
 

@@ -2,7 +2,7 @@
 
 #include <map>
 
-#include "data/Database.h"
+#include "data/db/Database.h"
 #include "data/NumberRules.h"
 
 namespace quendara {

@@ -2,11 +2,11 @@
 
 #include <iterator>
 
-#include "data/CareerPaths.h"
-#include "data/Database.h"
+#include "data/files/CareerPaths.h"
+#include "data/db/Database.h"
 #include "data/FileNames.h"
 #include "data/GameError.h"
-#include "data/RatingsTable.h"
+#include "data/records/RatingsTable.h"
 #include "data/schema/CareerSchemas.h"
 
 namespace quendara {

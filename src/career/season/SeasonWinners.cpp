@@ -2,7 +2,7 @@
 
 #include "career/fixture/FixtureFile.h"
 #include "career/week/WeekCommit.h"
-#include "data/Database.h"
+#include "data/db/Database.h"
 
 namespace quendara {
 

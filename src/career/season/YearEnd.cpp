@@ -1,13 +1,13 @@
 #include "career/season/YearEnd.h"
 
-#include "data/CareerPaths.h"
-#include "data/RatingsTable.h"
-#include "data/Staging.h"
+#include "data/files/CareerPaths.h"
+#include "data/records/RatingsTable.h"
+#include "data/files/Staging.h"
 
 #include "career/fixture/FixtureGenerator.h"
 #include "career/fixture/SeasonCalendar.h"
 #include "career/records/SeasonRecord.h"
-#include "data/Database.h"
+#include "data/db/Database.h"
 #include "data/FileNames.h"
 #include "data/GameError.h"
 #include "market/DraftFile.h"

@@ -10,13 +10,13 @@
 #include "career/records/CoachRecord.h"
 #include "career/start/RosterCheck.h"
 #include "career/records/SeasonRecord.h"
-#include "data/Database.h"
+#include "data/db/Database.h"
 #include "data/GameError.h"
-#include "data/Staging.h"
+#include "data/files/Staging.h"
 #include "data/FileNames.h"
 #include "data/NameChecks.h"
 #include "data/NumberRules.h"
-#include "data/SettingsRecord.h"
+#include "data/records/SettingsRecord.h"
 #include "data/schema/CareerSchemas.h"
 
 namespace quendara {

@@ -5,11 +5,11 @@
 
 #include "career/fixture/LadderOrder.h"
 #include "career/start/RosterCheck.h"
-#include "data/Database.h"
+#include "data/db/Database.h"
 #include "data/NumberRules.h"
 #include "data/OleDate.h"
 #include "data/RatingScales.h"
-#include "data/RatingsTable.h"
+#include "data/records/RatingsTable.h"
 #include "data/schema/CareerSchemas.h"
 #include "development/ImprovementCodes.h"
 #include "development/PlayerTypeCode.h"

@@ -4,8 +4,8 @@
 #include <set>
 
 #include "data/FileNames.h"
-#include "data/RecordIO.h"
-#include "data/TeamList.h"
+#include "data/files/RecordIO.h"
+#include "data/records/TeamList.h"
 #include "data/TextCodec.h"
 #include "matchday/LineupFiles.h"
 #include "matchday/TeamSelection.h"

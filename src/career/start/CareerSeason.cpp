@@ -3,7 +3,7 @@
 #include "career/fixture/FixtureFile.h"
 #include "career/fixture/FixtureGenerator.h"
 #include "career/fixture/SeasonCalendar.h"
-#include "data/RecordIO.h"
+#include "data/files/RecordIO.h"
 
 namespace quendara {
 

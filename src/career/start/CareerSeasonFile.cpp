@@ -8,7 +8,7 @@
 #include "data/FileNames.h"
 #include "data/NameChecks.h"
 #include "data/NumberRules.h"
-#include "data/SettingsRecord.h"
+#include "data/records/SettingsRecord.h"
 
 namespace quendara {
 

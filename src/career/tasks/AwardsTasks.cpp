@@ -8,8 +8,8 @@
 #include "career/season/SeasonAwards.h"
 #include "career/records/SeasonRecord.h"
 #include "career/week/WeekCommit.h"
-#include "data/CareerPaths.h"
-#include "data/Database.h"
+#include "data/files/CareerPaths.h"
+#include "data/db/Database.h"
 #include "data/FileNames.h"
 #include "data/UserClub.h"
 

@@ -5,7 +5,7 @@
 #include "career/records/CareerClubRecords.h"
 #include "career/week/WeekCommit.h"
 #include "career/week/WeekSetup.h"
-#include "data/SettingsRecord.h"
+#include "data/records/SettingsRecord.h"
 #include "market/ContractRollOver.h"
 
 namespace quendara {

@@ -4,10 +4,10 @@
 
 #include "career/season/SeasonLadder.h"
 #include "career/week/WeekCommit.h"
-#include "data/Database.h"
+#include "data/db/Database.h"
 #include "data/FileNames.h"
 #include "data/GameError.h"
-#include "data/SettingsRecord.h"
+#include "data/records/SettingsRecord.h"
 #include "data/UserClub.h"
 
 namespace quendara {

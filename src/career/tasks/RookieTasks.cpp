@@ -1,8 +1,8 @@
 #include "career/tasks/RookieTasks.h"
 
-#include "data/CareerPaths.h"
+#include "data/files/CareerPaths.h"
 #include "data/FileNames.h"
-#include "data/SettingsRecord.h"
+#include "data/records/SettingsRecord.h"
 
 namespace quendara {
 

@@ -9,10 +9,10 @@
 #include "career/season/SeasonCoachScore.h"
 #include "career/season/SeasonLadder.h"
 #include "career/week/WeekCommit.h"
-#include "data/CareerPaths.h"
-#include "data/Database.h"
+#include "data/files/CareerPaths.h"
+#include "data/db/Database.h"
 #include "data/FileNames.h"
-#include "data/RecordIO.h"
+#include "data/files/RecordIO.h"
 #include "data/UserClub.h"
 
 namespace quendara {

@@ -4,7 +4,7 @@
 
 #include "career/records/CareerClubRecords.h"
 #include "career/week/WeekSetup.h"
-#include "data/SettingsRecord.h"
+#include "data/records/SettingsRecord.h"
 #include "market/TradeStore.h"
 
 namespace quendara {

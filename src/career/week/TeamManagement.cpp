@@ -6,12 +6,12 @@
 #include <optional>
 
 #include "career/records/CareerClubRecords.h"
-#include "data/CareerPaths.h"
-#include "data/Database.h"
+#include "data/files/CareerPaths.h"
+#include "data/db/Database.h"
 #include "data/FileNames.h"
 #include "data/NumberRules.h"
-#include "data/RatingsTable.h"
-#include "data/RecordIO.h"
+#include "data/records/RatingsTable.h"
+#include "data/files/RecordIO.h"
 #include "data/Random.h"
 
 namespace quendara {

@@ -14,7 +14,7 @@
 #include "career/week/SeasonWeek.h"
 #include "career/week/WeekCommit.h"
 #include "data/SeasonPhase.h"
-#include "data/TeamList.h"
+#include "data/records/TeamList.h"
 #include "development/LevelUps.h"
 
 namespace quendara {

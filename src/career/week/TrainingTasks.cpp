@@ -1,7 +1,7 @@
 #include "career/week/TrainingTasks.h"
 
 #include "data/FileNames.h"
-#include "data/SettingsRecord.h"
+#include "data/records/SettingsRecord.h"
 
 namespace quendara {
 

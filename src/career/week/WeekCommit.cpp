@@ -1,9 +1,9 @@
 #include "career/week/WeekCommit.h"
 
 #include "career/records/SeasonRecord.h"
-#include "data/Database.h"
+#include "data/db/Database.h"
 #include "data/FileNames.h"
-#include "data/PendingFiles.h"
+#include "data/db/PendingFiles.h"
 
 namespace quendara {
 

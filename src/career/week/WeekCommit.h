@@ -17,7 +17,7 @@
 #include <string_view>
 #include <vector>
 
-#include "data/PendingFiles.h"
+#include "data/db/PendingFiles.h"
 
 namespace quendara {
 

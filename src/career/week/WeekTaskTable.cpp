@@ -3,8 +3,8 @@
 #include "career/fixture/CupAndFinals.h"
 #include "career/records/SeasonRecord.h"
 #include "career/week/TrainingTasks.h"
-#include "data/CareerPaths.h"
-#include "data/Database.h"
+#include "data/files/CareerPaths.h"
+#include "data/db/Database.h"
 #include "data/FileNames.h"
 #include "matchday/RoundLineups.h"
 

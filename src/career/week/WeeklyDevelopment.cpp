@@ -4,7 +4,7 @@
 #include <strings.h>
 
 #include "career/week/WeekCommit.h"
-#include "data/Database.h"
+#include "data/db/Database.h"
 #include "data/FileNames.h"
 #include "development/ClubDevelopment.h"
 

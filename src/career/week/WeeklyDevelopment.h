@@ -11,7 +11,7 @@
 #include "career/records/CareerClubRecords.h"
 #include "career/week/TeamManagement.h"
 #include "career/week/WeekTaskTable.h"
-#include "data/SettingsRecord.h"
+#include "data/records/SettingsRecord.h"
 #include "development/DevelopmentViews.h"
 #include "development/LevelUps.h"
 

@@ -4,8 +4,8 @@
 #include <stdexcept>
 #include <strings.h>
 
-#include "data/Database.h"
-#include "data/RatingsTable.h"
+#include "data/db/Database.h"
+#include "data/records/RatingsTable.h"
 
 namespace quendara::schema {
 

@@ -5,7 +5,7 @@
 #include <charconv>
 #include <cmath>
 
-#include "data/SqlRecordSet.h"
+#include "data/db/SqlRecordSet.h"
 
 namespace quendara {
 

@@ -8,7 +8,7 @@
 #include <utility>
 #include <vector>
 
-#include "data/SqlValue.h"
+#include "data/db/SqlValue.h"
 
 namespace quendara {
 

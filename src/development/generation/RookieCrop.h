@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "data/TeamList.h"
+#include "data/records/TeamList.h"
 #include "development/generation/NameDraws.h"
 #include "development/generation/RookieProfile.h"
 #include "development/generation/RookieReport.h"

@@ -8,7 +8,7 @@
 #include <cstdint>
 #include <string>
 
-#include "data/PlayerRecord.h"
+#include "data/records/PlayerRecord.h"
 
 namespace quendara {
 

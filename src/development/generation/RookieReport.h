@@ -9,7 +9,7 @@
 #include <string_view>
 #include <vector>
 
-#include "data/PlayerRecord.h"
+#include "data/records/PlayerRecord.h"
 
 namespace quendara {
 

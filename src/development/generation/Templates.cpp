@@ -6,14 +6,14 @@
 #include <set>
 #include <sstream>
 
-#include "data/DatabaseFiles.h"
+#include "data/db/DatabaseFiles.h"
 #include "data/CheckedNumbers.h"
-#include "data/Database.h"
-#include "data/DatabaseCheck.h"
+#include "data/db/Database.h"
+#include "data/db/DatabaseCheck.h"
 #include "data/FileNames.h"
-#include "data/RatingsTable.h"
-#include "data/RecordIO.h"
-#include "data/Staging.h"
+#include "data/records/RatingsTable.h"
+#include "data/files/RecordIO.h"
+#include "data/files/Staging.h"
 #include "data/RatingScales.h"
 #include "data/schema/CareerSchemas.h"
 

@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "data/SettingsRecord.h"
+#include "data/records/SettingsRecord.h"
 #include "development/LevelUps.h"
 #include "devtools/DebugJobs.h"
 

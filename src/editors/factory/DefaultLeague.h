@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "data/SettingsRecord.h"
+#include "data/records/SettingsRecord.h"
 #include "editors/factory/ScriptFile.h"
 
 namespace quendara {

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "data/Database.h"
+#include "data/db/Database.h"
 #include "development/generation/FactoryInputs.h"
 #include "development/generation/RatingGeneration.h"
 

@@ -1,6 +1,6 @@
 #include "editors/factory/ScriptFile.h"
 
-#include "data/RecordIO.h"
+#include "data/files/RecordIO.h"
 
 namespace quendara {
 

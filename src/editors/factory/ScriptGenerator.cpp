@@ -4,18 +4,18 @@
 #include <optional>
 #include <set>
 
-#include "data/Database.h"
+#include "data/db/Database.h"
 #include "data/FileNames.h"
 #include "data/NameChecks.h"
 #include "data/Lookups.h"
 #include "data/NumberRules.h"
 #include "data/OleDate.h"
-#include "data/RatingsTable.h"
-#include "data/RecordIO.h"
+#include "data/records/RatingsTable.h"
+#include "data/files/RecordIO.h"
 #include "development/generation/FactoryRows.h"
 #include "development/generation/Positions.h"
 #include "development/generation/RatingGeneration.h"
-#include "editors/RosterTables.h"
+#include "editors/roster/RosterTables.h"
 
 namespace quendara {
 

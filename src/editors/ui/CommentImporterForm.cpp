@@ -6,7 +6,7 @@
 #include "data/GameFolder.h"
 #include "data/FileNames.h"
 #include "data/ui/WindowClose.h"
-#include "editors/ScoutingImport.h"
+#include "editors/tables/ScoutingImport.h"
 #include "tables/ScoutingPhrases.h"
 #include "editors/ui/FormParts.h"
 

@@ -9,7 +9,7 @@
 #include "data/GameFolder.h"
 #include "data/FileNames.h"
 #include "data/ui/WindowClose.h"
-#include "data/RecordIO.h"
+#include "data/files/RecordIO.h"
 #include "tables/GroundOutlineScan.h"
 #include "editors/ui/FormParts.h"
 #include "tables/ui/GameTablesInstall.h"

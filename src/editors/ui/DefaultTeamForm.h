@@ -9,7 +9,7 @@
 #include <optional>
 #include <vector>
 
-#include "editors/DefaultTeamEditor.h"
+#include "editors/tables/DefaultTeamEditor.h"
 #include "data/ui/Prompts.h"
 
 class QCheckBox;

@@ -12,7 +12,7 @@
 #include "data/FileNames.h"
 #include "data/NameChecks.h"
 #include "data/ui/TextConv.h"
-#include "editors/NameFixing.h"
+#include "editors/players/NameFixing.h"
 
 namespace quendara {
 

@@ -2,7 +2,7 @@
 
 #include <filesystem>
 
-#include "editors/InjuryEditor.h"
+#include "editors/tables/InjuryEditor.h"
 #include "editors/ui/GameTableEditorForm.h"
 
 class QCheckBox;

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "editors/LocationEditor.h"
+#include "editors/tables/LocationEditor.h"
 #include "editors/ui/EditorMessageBox.h"
 
 class QComboBox;

@@ -14,8 +14,8 @@
 #include "data/FileNames.h"
 #include "data/ui/WindowClose.h"
 #include "data/ui/TextConv.h"
-#include "editors/NameEditor.h"
-#include "editors/RosterEditing.h"
+#include "editors/players/NameEditor.h"
+#include "editors/roster/RosterEditing.h"
 
 namespace quendara {
 

@@ -19,8 +19,8 @@
 #include "data/ui/WindowClose.h"
 #include "data/OleDate.h"
 #include "data/ui/TextConv.h"
-#include "editors/RosterEditing.h"
-#include "editors/TemplateLibrary.h"
+#include "editors/roster/RosterEditing.h"
+#include "editors/players/TemplateLibrary.h"
 
 namespace quendara {
 

@@ -10,8 +10,8 @@
 #include <optional>
 
 #include "development/generation/NameDraws.h"
-#include "editors/PlayerEditor.h"
-#include "editors/PlayerEditorFill.h"
+#include "editors/players/PlayerEditor.h"
+#include "editors/players/PlayerEditorFill.h"
 #include "development/generation/Templates.h"
 #include "data/ui/Prompts.h"
 #include "editors/ui/ImportOpener.h"

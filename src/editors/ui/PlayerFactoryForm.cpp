@@ -28,7 +28,7 @@
 #include "editors/factory/FactorySaveTarget.h"
 #include "editors/factory/PlayerFactory.h"
 #include "editors/factory/ScriptRun.h"
-#include "editors/PlayerSheet.h"
+#include "editors/players/PlayerSheet.h"
 #include "editors/ui/FormParts.h"
 
 namespace quendara {

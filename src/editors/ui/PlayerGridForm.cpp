@@ -16,7 +16,7 @@
 #include "data/FileNames.h"
 #include "data/ui/TextConv.h"
 #include "tables/FieldText.h"
-#include "editors/RosterEditing.h"
+#include "editors/roster/RosterEditing.h"
 
 namespace quendara {
 

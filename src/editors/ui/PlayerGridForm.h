@@ -11,7 +11,7 @@
 #include <memory>
 #include <optional>
 
-#include "editors/PlayerGridEditor.h"
+#include "editors/players/PlayerGridEditor.h"
 #include "data/ui/Prompts.h"
 
 class QComboBox;

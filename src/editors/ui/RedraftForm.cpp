@@ -24,8 +24,8 @@
 #include "data/ui/PageFit.h"
 #include "data/ui/GridColumns.h"
 #include "data/ui/TextConv.h"
-#include "editors/Redraft.h"
-#include "editors/RosterSlot.h"
+#include "editors/roster/Redraft.h"
+#include "editors/roster/RosterSlot.h"
 #include "match/analysis/ui/PlayerCardWidget.h"
 
 namespace quendara {

@@ -2,7 +2,7 @@
 
 #include <filesystem>
 
-#include "editors/ReportEditor.h"
+#include "editors/tables/ReportEditor.h"
 #include "editors/ui/GameTableEditorForm.h"
 
 class QLineEdit;

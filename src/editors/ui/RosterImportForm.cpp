@@ -21,9 +21,9 @@
 #include "data/NameChecks.h"
 #include "data/ui/PageFit.h"
 #include "data/ui/TextConv.h"
-#include "editors/RosterExport.h"
-#include "editors/RosterImport.h"
-#include "editors/RosterSlot.h"
+#include "editors/roster/RosterExport.h"
+#include "editors/roster/RosterImport.h"
+#include "editors/roster/RosterSlot.h"
 
 namespace quendara {
 

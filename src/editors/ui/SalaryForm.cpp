@@ -19,8 +19,8 @@
 #include "data/NumberRules.h"
 #include "data/ui/TextConv.h"
 #include "tables/FieldText.h"
-#include "editors/RosterEditing.h"
-#include "editors/SalaryBalancer.h"
+#include "editors/roster/RosterEditing.h"
+#include "editors/roster/SalaryBalancer.h"
 
 namespace quendara {
 

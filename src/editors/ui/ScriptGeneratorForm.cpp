@@ -18,8 +18,8 @@
 #include "data/ui/TextConv.h"
 #include "editors/factory/ScriptGenerator.h"
 #include "editors/ui/FormParts.h"
-#include "editors/RosterSlot.h"
-#include "editors/RosterTables.h"
+#include "editors/roster/RosterSlot.h"
+#include "editors/roster/RosterTables.h"
 
 namespace quendara {
 

@@ -17,10 +17,10 @@
 
 #include "data/FileNames.h"
 #include "data/GameFolder.h"
-#include "data/SqlValue.h"
+#include "data/db/SqlValue.h"
 #include "data/ui/PageFit.h"
 #include "data/ui/TextConv.h"
-#include "editors/RosterSlot.h"
+#include "editors/roster/RosterSlot.h"
 
 namespace quendara {
 

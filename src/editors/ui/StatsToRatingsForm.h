@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "editors/StatsToRatings.h"
+#include "editors/players/StatsToRatings.h"
 #include "editors/ui/FixNamesForm.h"
 #include "editors/ui/EditorMessageBox.h"
 

@@ -8,8 +8,8 @@
 #include <array>
 #include <functional>
 
-#include "data/ClubRecordFile.h"
-#include "data/TeamList.h"
+#include "data/records/ClubRecordFile.h"
+#include "data/records/TeamList.h"
 #include "market/Scouting.h"
 #include "data/ui/Prompts.h"
 #include "market/ui/MarketLabels.h"

@@ -1,6 +1,6 @@
 #include "match/analysis/GameStats.h"
 
-#include "data/Database.h"
+#include "data/db/Database.h"
 #include "data/FileNames.h"
 
 namespace quendara {

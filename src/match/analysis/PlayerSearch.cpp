@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cstdlib>
 
-#include "data/Database.h"
-#include "data/RatingsTable.h"
+#include "data/db/Database.h"
+#include "data/records/RatingsTable.h"
 #include "data/NumberRules.h"
 
 namespace quendara {

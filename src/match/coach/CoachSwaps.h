@@ -8,7 +8,7 @@
 #include <cstdint>
 #include <string_view>
 
-#include "data/PlayerRecord.h"
+#include "data/records/PlayerRecord.h"
 #include "data/Position.h"
 #include "match/engine/Side.h"
 #include "match/engine/SlotLayout.h"

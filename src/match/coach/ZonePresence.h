@@ -9,8 +9,8 @@
 #include <optional>
 #include <string_view>
 
-#include "data/PlayerRecord.h"
-#include "data/SettingsRecord.h"
+#include "data/records/PlayerRecord.h"
+#include "data/records/SettingsRecord.h"
 #include "match/engine/Side.h"
 
 namespace quendara {

@@ -7,7 +7,7 @@
 #include <string>
 #include <utility>
 
-#include "data/PlayerRecord.h"
+#include "data/records/PlayerRecord.h"
 
 namespace quendara {
 

@@ -5,7 +5,7 @@
 // hooks of the other subsystems.
 
 #include "data/Random.h"
-#include "data/SettingsRecord.h"
+#include "data/records/SettingsRecord.h"
 #include "match/engine/Geometry.h"
 #include "match/engine/MatchHooks.h"
 #include "match/engine/MatchObserver.h"

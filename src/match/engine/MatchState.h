@@ -11,7 +11,7 @@
 #include <span>
 #include <string>
 
-#include "data/PlayerRecord.h"
+#include "data/records/PlayerRecord.h"
 #include "match/engine/AnalysisEvent.h"
 #include "match/engine/MatchSetup.h"
 #include "match/engine/Side.h"

@@ -1,6 +1,6 @@
 #include "match/engine/TeamLoading.h"
 
-#include "data/SettingsRecord.h"
+#include "data/records/SettingsRecord.h"
 #include "match/engine/MatchState.h"
 
 namespace quendara {

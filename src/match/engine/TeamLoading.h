@@ -8,7 +8,7 @@
 #include <stdexcept>
 #include <string>
 
-#include "data/TeamList.h"
+#include "data/records/TeamList.h"
 #include "match/engine/MatchSetup.h"
 #include "match/engine/Side.h"
 #include "match/engine/SlotLayout.h"

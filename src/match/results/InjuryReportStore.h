@@ -6,7 +6,7 @@
 
 #include <array>
 
-#include "data/TeamList.h"
+#include "data/records/TeamList.h"
 #include "development/InjuryModel.h"
 #include "match/engine/MatchState.h"
 #include "match/results/FullTimeKind.h"

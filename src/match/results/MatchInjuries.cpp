@@ -6,7 +6,7 @@
 #include <string>
 
 #include "data/CareerStore.h"
-#include "data/PlayerRecord.h"
+#include "data/records/PlayerRecord.h"
 #include "data/Random.h"
 #include "development/InjuryModel.h"
 #include "match/engine/MatchContext.h"

@@ -5,7 +5,7 @@
 
 #include "data/CareerStore.h"
 #include "data/NumberRules.h"
-#include "data/PlayerRecord.h"
+#include "data/records/PlayerRecord.h"
 #include "data/Random.h"
 #include "tables/GameTableError.h"
 #include "data/FileNames.h"

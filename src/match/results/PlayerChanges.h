@@ -4,7 +4,7 @@
 // the young, the season form, the medal odds and the development points by
 // zone.
 
-#include "data/PlayerRecord.h"
+#include "data/records/PlayerRecord.h"
 #include "match/results/FullTimeKind.h"
 
 namespace quendara {

@@ -1,7 +1,7 @@
 #include "match/results/PlayerStatsStore.h"
 
 #include "data/GameError.h"
-#include "data/RatingsTable.h"
+#include "data/records/RatingsTable.h"
 #include "match/results/PlayerChanges.h"
 #include "match/results/ResultDatabases.h"
 

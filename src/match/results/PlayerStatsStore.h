@@ -7,7 +7,7 @@
 
 #include <array>
 
-#include "data/TeamList.h"
+#include "data/records/TeamList.h"
 #include "match/engine/MatchState.h"
 #include "match/results/FullTimeKind.h"
 

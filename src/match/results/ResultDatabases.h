@@ -12,7 +12,7 @@
 #include <unordered_map>
 #include <unordered_set>
 
-#include "data/Database.h"
+#include "data/db/Database.h"
 
 namespace quendara {
 

@@ -7,7 +7,7 @@
 #include <cstdio>
 
 #include "data/NumberRules.h"
-#include "data/PlayerRecord.h"
+#include "data/records/PlayerRecord.h"
 #include "match/engine/Geometry.h"
 
 namespace quendara {

@@ -12,7 +12,7 @@
 #include <optional>
 #include <vector>
 
-#include "data/SettingsRecord.h"
+#include "data/records/SettingsRecord.h"
 #include "matchday/PracticeSetup.h"
 #include "matchday/ui/PracticeFlow.h"
 

@@ -20,7 +20,7 @@
 #include "app/ui/MainMenuForm.h"
 #include "app/ui/MenuFormWiring.h"
 #include "app/ui/PracticeOpening.h"
-#include "data/Database.h"
+#include "data/db/Database.h"
 #include "data/schema/CareerSchemas.h"
 #include "data/Wait.h"
 #include "match/screen/ui/FieldWidget.h"

@@ -13,8 +13,8 @@
 #include "UiTestSupport.h"
 #include "app/ManualInstall.h"
 #include "app/ui/SettingsEditorForm.h"
-#include "data/RecordIO.h"
-#include "data/SettingsRecord.h"
+#include "data/files/RecordIO.h"
+#include "data/records/SettingsRecord.h"
 #include "support/TempDir.h"
 
 namespace fs = std::filesystem;

@@ -2,7 +2,7 @@
 
 #include "career/lists/Leadership.h"
 #include "career/ListFixtures.h"
-#include "data/RecordIO.h"
+#include "data/files/RecordIO.h"
 #include "support/Draws.h"
 
 using namespace quendara;

@@ -11,10 +11,10 @@
 #include "career/records/CareerClubRecords.h"
 #include "career/lists/NewSeasonLists.h"
 #include "career/records/SeasonRecord.h"
-#include "data/Database.h"
+#include "data/db/Database.h"
 #include "data/FileNames.h"
 #include "data/Random.h"
-#include "data/RecordIO.h"
+#include "data/files/RecordIO.h"
 #include "data/schema/CareerSchemas.h"
 #include "support/TempDir.h"
 

@@ -3,7 +3,7 @@
 #include "career/ListFixtures.h"
 #include "career/lists/Retirements.h"
 #include "career/week/WeekCommit.h"
-#include "data/RecordIO.h"
+#include "data/files/RecordIO.h"
 #include "support/Draws.h"
 
 using namespace quendara;

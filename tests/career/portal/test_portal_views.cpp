@@ -4,7 +4,7 @@
 #include <algorithm>
 
 #include "career/portal/PortalViews.h"
-#include "data/Database.h"
+#include "data/db/Database.h"
 #include "data/OleDate.h"
 #include "data/schema/CareerSchemas.h"
 #include "support/TempDir.h"

@@ -7,7 +7,7 @@
 #include "career/records/CareerClubRecords.h"
 #include "career/records/CoachRecord.h"
 #include "career/records/SeasonRecord.h"
-#include "data/RecordIO.h"
+#include "data/files/RecordIO.h"
 #include "support/TempDir.h"
 
 using namespace quendara;

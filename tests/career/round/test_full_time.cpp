@@ -9,7 +9,7 @@
 #include "career/records/CareerClubRecords.h"
 #include "career/records/CoachRecord.h"
 #include "career/round/FullTime.h"
-#include "data/PendingFiles.h"
+#include "data/db/PendingFiles.h"
 #include "data/schema/CareerSchemas.h"
 #include "match/engine/MatchEngine.h"
 #include "match/results/LadderUpdate.h"

@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "data/Database.h"
+#include "data/db/Database.h"
 #include "data/GameError.h"
-#include "data/TeamList.h"
+#include "data/records/TeamList.h"
 #include "matchday/MatchPreview.h"
 #include "career/round/RoundScreenTables.h"
 #include "support/TempDir.h"

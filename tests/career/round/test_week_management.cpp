@@ -5,7 +5,7 @@
 #include "career/PortalFixtures.h"
 #include "career/week/WeekCommit.h"
 #include "career/round/WeekManagementTasks.h"
-#include "data/Database.h"
+#include "data/db/Database.h"
 #include "support/TempDir.h"
 
 using namespace quendara;

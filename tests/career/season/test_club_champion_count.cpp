@@ -7,7 +7,7 @@
 #include "career/tasks/HonourTasks.h"
 #include "data/GameError.h"
 #include "data/Random.h"
-#include "data/RecordIO.h"
+#include "data/files/RecordIO.h"
 
 using namespace quendara;
 

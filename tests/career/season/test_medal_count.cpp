@@ -6,7 +6,7 @@
 #include "career/tasks/AwardsTasks.h"
 #include "career/records/CoachRecord.h"
 #include "career/season/MedalCount.h"
-#include "data/RecordIO.h"
+#include "data/files/RecordIO.h"
 
 using namespace quendara;
 

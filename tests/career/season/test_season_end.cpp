@@ -7,7 +7,7 @@
 #include "career/season/SeasonLadder.h"
 #include "career/season/SeasonWinners.h"
 #include "career/week/WeekCommit.h"
-#include "data/Database.h"
+#include "data/db/Database.h"
 #include "data/Random.h"
 #include "data/schema/CareerSchemas.h"
 #include "support/TempDir.h"
@@ -275,7 +275,7 @@ TEST(SeasonEndJobs, CoachJobsCountOnceAndScoreTheLastRound) {
 }  // namespace
 
 #include "career/season/ClubChampions.h"
-#include "data/RecordIO.h"
+#include "data/files/RecordIO.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 
 #include "career/RoundFixtures.h"
 #include "career/season/SeasonTracking.h"
-#include "data/Database.h"
+#include "data/db/Database.h"
 #include "data/FileNames.h"
 #include "data/GameError.h"
 

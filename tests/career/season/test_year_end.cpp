@@ -5,7 +5,7 @@
 #include "career/RoundFixtures.h"
 #include "career/records/SeasonRecord.h"
 #include "career/season/YearEnd.h"
-#include "data/Database.h"
+#include "data/db/Database.h"
 #include "data/FileNames.h"
 #include "data/Random.h"
 #include "market/DraftFile.h"

@@ -12,10 +12,10 @@
 #include "career/fixture/FixtureFile.h"
 #include "career/fixture/SeasonCalendar.h"
 #include "career/records/SeasonRecord.h"
-#include "data/Database.h"
+#include "data/db/Database.h"
 #include "data/Random.h"
 #include "market/ResignPriority.h"
-#include "data/SettingsRecord.h"
+#include "data/records/SettingsRecord.h"
 #include "data/schema/CareerSchemas.h"
 #include "support/TempDir.h"
 

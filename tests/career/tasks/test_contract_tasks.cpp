@@ -6,7 +6,7 @@
 #include "career/records/CareerClubRecords.h"
 #include "career/week/WeekCommit.h"
 #include "data/Random.h"
-#include "data/SettingsRecord.h"
+#include "data/records/SettingsRecord.h"
 #include "market/ContractFixtures.h"
 #include "market/ContractRollOver.h"
 #include "support/KilledChild.h"

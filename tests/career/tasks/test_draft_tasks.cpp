@@ -2,7 +2,7 @@
 
 #include "career/tasks/GameTasks.h"
 #include "data/Random.h"
-#include "data/SettingsRecord.h"
+#include "data/records/SettingsRecord.h"
 #include "market/Draft.h"
 #include "market/DraftFile.h"
 #include "support/DraftFixtures.h"

@@ -5,8 +5,8 @@
 
 #include "career/PortalFixtures.h"
 #include "career/tasks/RookieTasks.h"
-#include "data/ClubRecordFile.h"
-#include "data/Database.h"
+#include "data/records/ClubRecordFile.h"
+#include "data/db/Database.h"
 #include "data/FileNames.h"
 #include "tables/GameTableAssets.h"
 #include "support/TempDir.h"

@@ -2,7 +2,7 @@
 
 #include "career/tasks/GameTasks.h"
 #include "data/Random.h"
-#include "data/SettingsRecord.h"
+#include "data/records/SettingsRecord.h"
 #include "market/TradeFixtures.h"
 #include "market/TradeStore.h"
 #include "support/TempDir.h"

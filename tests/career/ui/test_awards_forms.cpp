@@ -12,7 +12,7 @@
 #include "career/season/ui/MedalCountForm.h"
 #include "data/Wait.h"
 #include "data/FileNames.h"
-#include "data/Database.h"
+#include "data/db/Database.h"
 
 using namespace quendara;
 

@@ -18,8 +18,8 @@
 #include "career/start/ui/NewCareerForm.h"
 #include "career/week/CareerFilesCheck.h"
 #include "data/Random.h"
-#include "data/RecordIO.h"
-#include "data/SettingsRecord.h"
+#include "data/files/RecordIO.h"
+#include "data/records/SettingsRecord.h"
 #include "data/Wait.h"
 #include "support/TempDir.h"
 

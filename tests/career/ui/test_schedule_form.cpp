@@ -12,7 +12,7 @@
 #include "career/fixture/FixtureFile.h"
 #include "career/fixture/SeasonCalendar.h"
 #include "career/fixture/ui/ScheduleForm.h"
-#include "data/Database.h"
+#include "data/db/Database.h"
 #include "data/OleDate.h"
 #include "data/Random.h"
 #include "data/schema/CareerSchemas.h"

@@ -17,10 +17,10 @@
 #include <QTableWidget>
 
 #include "career/PortalFixtures.h"
-#include "data/Database.h"
+#include "data/db/Database.h"
 #include "data/FileNames.h"
 #include "data/OleDate.h"
-#include "data/RecordIO.h"
+#include "data/files/RecordIO.h"
 #include "development/ui/TrainingForm.h"
 #include "support/TempDir.h"
 #include "tables/GameTableAssets.h"

@@ -10,7 +10,7 @@
 #include "career/PortalFixtures.h"
 #include "career/portal/PortalViews.h"
 #include "career/week/TrainingTasks.h"
-#include "data/Database.h"
+#include "data/db/Database.h"
 #include "data/FileNames.h"
 #include "development/TrainingWeek.h"
 #include "market/ContractRollOver.h"

@@ -5,10 +5,10 @@
 #include "career/TribunalFixtures.h"
 #include "career/tasks/HonourTasks.h"
 #include "career/week/Tribunal.h"
-#include "data/Database.h"
+#include "data/db/Database.h"
 #include "data/GameError.h"
 #include "data/Random.h"
-#include "data/RecordIO.h"
+#include "data/files/RecordIO.h"
 #include "tables/ReportTable.h"
 
 using namespace quendara;

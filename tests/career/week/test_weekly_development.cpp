@@ -14,7 +14,7 @@
 #include "career/week/WeekCommit.h"
 #include "career/round/WeekManagementTasks.h"
 #include "career/week/WeeklyDevelopment.h"
-#include "data/Database.h"
+#include "data/db/Database.h"
 #include "data/FileNames.h"
 
 namespace quendara {

@@ -5,11 +5,11 @@
 #include <map>
 #include <set>
 
-#include "data/Database.h"
+#include "data/db/Database.h"
 #include "data/GameError.h"
 #include "data/OleDate.h"
 #include "data/Random.h"
-#include "data/RecordIO.h"
+#include "data/files/RecordIO.h"
 #include "development/generation/RookieCrop.h"
 #include "support/KilledChild.h"
 #include "support/RookieFixtures.h"

@@ -7,9 +7,9 @@
 #include <filesystem>
 #include <fstream>
 
-#include "data/Database.h"
+#include "data/db/Database.h"
 #include "data/Random.h"
-#include "data/TeamList.h"
+#include "data/records/TeamList.h"
 #include "data/schema/CareerSchemas.h"
 #include "devtools/ui/DebugForm.h"
 #include "support/TempDir.h"

@@ -4,7 +4,7 @@
 #include <QPushButton>
 #include <deque>
 
-#include "data/Database.h"
+#include "data/db/Database.h"
 #include "data/FileNames.h"
 #include "devtools/CareerStats.h"
 #include "devtools/ui/HtmlConverterForm.h"

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "data/Database.h"
+#include "data/db/Database.h"
 #include "development/generation/FactoryRows.h"
 #include "support/TempDir.h"
 

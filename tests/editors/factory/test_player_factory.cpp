@@ -3,7 +3,7 @@
 #include <fstream>
 #include <functional>
 
-#include "data/Database.h"
+#include "data/db/Database.h"
 #include "data/schema/CareerSchemas.h"
 #include "support/FactoryFixtures.h"
 

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "data/Database.h"
+#include "data/db/Database.h"
 #include "data/schema/CareerSchemas.h"
 #include "editors/factory/ScriptGenerator.h"
 #include "editors/factory/ScriptRun.h"

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "data/Database.h"
+#include "data/db/Database.h"
 #include "data/OleDate.h"
-#include "data/RecordIO.h"
+#include "data/files/RecordIO.h"
 #include "editors/factory/ScriptFile.h"
 #include "editors/factory/ScriptRun.h"
 #include "support/FactoryFixtures.h"

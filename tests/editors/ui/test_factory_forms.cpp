@@ -10,14 +10,14 @@
 #include <deque>
 #include <fstream>
 
-#include "data/Database.h"
+#include "data/db/Database.h"
 #include "data/Random.h"
 #include "data/OleDate.h"
 #include "development/generation/Templates.h"
 #include "editors/factory/PlayerFactory.h"
 #include "editors/factory/ScriptCreator.h"
 #include "editors/factory/ScriptFile.h"
-#include "editors/RosterImport.h"
+#include "editors/roster/RosterImport.h"
 #include "data/Wait.h"
 #include "editors/ui/PlayerFactoryForm.h"
 #include "editors/ui/ScriptCreatorForm.h"

@@ -14,13 +14,13 @@
 #include <utility>
 #include <vector>
 
-#include "data/Database.h"
+#include "data/db/Database.h"
 #include "data/FileNames.h"
-#include "data/RecordIO.h"
+#include "data/files/RecordIO.h"
 #include "data/Random.h"
 #include "tables/GameTableAssets.h"
 #include "development/generation/Templates.h"
-#include "editors/TemplateLibrary.h"
+#include "editors/players/TemplateLibrary.h"
 #include "editors/ui/DefaultTeamForm.h"
 #include "editors/ui/NameEditorForm.h"
 #include "editors/ui/PlayerEditorForm.h"

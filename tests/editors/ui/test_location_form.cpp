@@ -1,6 +1,6 @@
 #include <QComboBox>
 
-#include "data/Database.h"
+#include "data/db/Database.h"
 #include "tables/Locations.h"
 #include "editors/ui/LocationForm.h"
 #include "FormTestSupport.h"

@@ -9,10 +9,10 @@
 #include <QPushButton>
 #include <QTableWidget>
 
-#include "data/Database.h"
+#include "data/db/Database.h"
 #include "data/Random.h"
 #include "data/schema/CareerSchemas.h"
-#include "editors/Redraft.h"
+#include "editors/roster/Redraft.h"
 #include "editors/ui/FixNamesForm.h"
 #include "editors/ui/RedraftForm.h"
 #include "editors/ui/StatsToRatingsForm.h"

@@ -11,10 +11,10 @@
 #include <filesystem>
 #include <fstream>
 
-#include "data/Database.h"
-#include "data/RecordIO.h"
-#include "data/TeamList.h"
-#include "editors/RosterImport.h"
+#include "data/db/Database.h"
+#include "data/files/RecordIO.h"
+#include "data/records/TeamList.h"
+#include "editors/roster/RosterImport.h"
 #include "editors/test_roster_fixture.h"
 #include "editors/ui/RosterImportForm.h"
 #include "support/ScriptedPrompts.h"

@@ -3,8 +3,8 @@
 #include <QPainter>
 #include <fstream>
 
-#include "data/GroundOutline.h"
-#include "data/RecordIO.h"
+#include "data/records/GroundOutline.h"
+#include "data/files/RecordIO.h"
 #include "tables/GameTableError.h"
 #include "tables/GroundOutlineScan.h"
 #include "tables/ScoutingPhrases.h"

@@ -11,14 +11,14 @@
 #include <functional>
 #include <map>
 
-#include "data/Database.h"
-#include "data/RecordIO.h"
+#include "data/db/Database.h"
+#include "data/files/RecordIO.h"
 #include "data/Random.h"
 #include "development/generation/Templates.h"
 #include "editors/factory/PlayerFactory.h"
 #include "editors/ui/InjuryForm.h"
 #include "editors/ui/LocationForm.h"
-#include "editors/PlayerSheet.h"
+#include "editors/players/PlayerSheet.h"
 #include "editors/ui/PlayerEditorForm.h"
 #include "editors/ui/PlayerFactoryForm.h"
 #include "editors/ui/PlayerGridForm.h"

@@ -10,7 +10,7 @@
 #include <QTableWidget>
 #include <deque>
 
-#include "data/Database.h"
+#include "data/db/Database.h"
 #include "market/ContractFixtures.h"
 #include "market/ui/ContractForms.h"
 #include "support/ScriptedPrompts.h"

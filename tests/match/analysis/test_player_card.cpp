@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "data/Database.h"
+#include "data/db/Database.h"
 #include "data/OleDate.h"
 #include "data/schema/CareerSchemas.h"
 #include "match/analysis/PlayerCard.h"

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "EngineTestSupport.h"
-#include "data/RecordIO.h"
+#include "data/files/RecordIO.h"
 #include "support/TempDir.h"
 
 namespace quendara {

@@ -10,7 +10,7 @@
 #include <string>
 
 #include "data/OleDate.h"
-#include "data/RecordIO.h"
+#include "data/files/RecordIO.h"
 #include "match/coach/ComputerCoach.h"
 #include "match/engine/MatchEngine.h"
 #include "match/analysis/MatchEventLog.h"

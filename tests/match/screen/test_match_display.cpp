@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "data/PlayerRecord.h"
+#include "data/records/PlayerRecord.h"
 #include "match/screen/MatchDisplay.h"
 
 namespace quendara {

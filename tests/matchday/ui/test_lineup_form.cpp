@@ -9,7 +9,7 @@
 #include <cstdlib>
 
 #include "../SelectionFixtures.h"
-#include "data/Database.h"
+#include "data/db/Database.h"
 #include "data/schema/CareerSchemas.h"
 #include "data/ui/TextConv.h"
 #include "matchday/LineupFiles.h"

@@ -5,7 +5,7 @@
 #include <QHeaderView>
 #include <QTableWidget>
 
-#include "data/ClubRecordFile.h"
+#include "data/records/ClubRecordFile.h"
 #include "stats/ClubChampionsList.h"
 #include "stats/ui/ClubChampsForm.h"
 #include "support/TempDir.h"

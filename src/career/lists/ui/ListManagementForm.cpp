@@ -12,7 +12,7 @@
 
 #include "data/ui/WindowClose.h"
 #include "data/GameError.h"
-#include "data/TeamList.h"
+#include "data/records/TeamList.h"
 #include "data/UserClub.h"
 #include "data/ui/Failure.h"
 #include "data/ui/TextConv.h"

@@ -15,7 +15,7 @@
 #include "career/round/ReservesScreen.h"
 #include "career/round/WeekManagementTasks.h"
 #include "data/FileNames.h"
-#include "data/SettingsRecord.h"
+#include "data/records/SettingsRecord.h"
 #include "data/ui/Failure.h"
 #include "data/ui/GridColumns.h"
 #include "data/ui/TableSort.h"

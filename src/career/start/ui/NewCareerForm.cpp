@@ -24,7 +24,7 @@
 
 #include "career/start/RosterCheck.h"
 #include "data/FileNames.h"
-#include "data/SettingsRecord.h"
+#include "data/records/SettingsRecord.h"
 #include "data/Wait.h"
 #include "data/ui/TextConv.h"
 

@@ -5,7 +5,7 @@
 
 #include "career/tasks/ContractTasks.h"
 #include "career/records/CareerClubRecords.h"
-#include "data/SettingsRecord.h"
+#include "data/records/SettingsRecord.h"
 #include "data/UserClub.h"
 #include "market/ContractRollOver.h"
 #include "market/ui/ContractForms.h"

@@ -12,8 +12,8 @@
 #include <functional>
 #include <string>
 
-#include "data/PlayerRecord.h"
-#include "data/SettingsRecord.h"
+#include "data/records/PlayerRecord.h"
+#include "data/records/SettingsRecord.h"
 #include "match/engine/Side.h"
 
 class QComboBox;

@@ -1,0 +1,68 @@
+#pragma once
+
+// Connections, and objects holding open connections (a results connection
+// with its files attached and its prepared statements), kept from one use
+// to the next by the store that owns them (CareerStore) while a
+// DatabaseReuse scope on it is alive, and closed when the last such scope
+// ends. An object is handed back only while each of its files is still the
+// one it opened (not renamed over since). Each store keeps its own: one
+// career's opens never push another's, or an editor's, out.
+
+#include <sys/types.h>
+
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "data/files/FileStamp.h"
+
+namespace quendara {
+
+struct DatabaseConnection;
+
+class KeptConnections {
+public:
+    // Its store closes it after every other part.
+    static constexpr bool kClosesLast = true;
+
+    KeptConnections();
+    ~KeptConnections();
+    KeptConnections(const KeptConnections&) = delete;
+    KeptConnections& operator=(const KeptConnections&) = delete;
+
+    // True while a DatabaseReuse scope on this one is alive in this process.
+    bool active() const;
+
+    // Kept while active; otherwise released here.
+    void keep(std::string key, const std::vector<std::filesystem::path>& files, std::shared_ptr<void> object);
+    // The object kept under `key` when its files are unchanged, else null
+    // (and the stale one released).
+    std::shared_ptr<void> take(const std::string& key, const std::vector<std::filesystem::path>& files);
+
+    // An idle connection of `path` as it was opened (`flags`), or null.
+    std::unique_ptr<DatabaseConnection> takeParked(const std::string& path, const FileIdentity& id, int flags);
+    // Kept for the next open of the same file; the oldest goes beyond a bound.
+    void park(std::string path, const FileIdentity& id, int flags, std::unique_ptr<DatabaseConnection> conn);
+
+private:
+    friend class DatabaseReuse;
+    void begin();
+    void end();
+    void closeAll();
+
+    struct Parked;
+    struct KeptObject;
+    int depth_ = 0;
+    pid_t pid_ = 0;
+    std::vector<Parked> parked_;
+    std::vector<KeptObject> kept_;
+};
+
+// The same on the store in use on this thread (CareerStore::inUse()).
+bool keepingOpen();
+void keepOpen(std::string key, const std::vector<std::filesystem::path>& files, std::shared_ptr<void> object);
+std::shared_ptr<void> takeKept(const std::string& key, const std::vector<std::filesystem::path>& files);
+
+}  // namespace quendara

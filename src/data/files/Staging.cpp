@@ -1,0 +1,134 @@
+#include "data/files/Staging.h"
+
+#include <cerrno>
+#include <cstring>
+
+#include "data/CareerStore.h"
+#include "data/GameError.h"
+#include "data/files/WriteMoments.h"
+
+#include <fcntl.h>
+#include <stdexcept>
+#include <string>
+#include <system_error>
+#include <unistd.h>
+
+namespace quendara {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr std::size_t kStageDigits = 6;
+constexpr std::string_view kTmpTag = ".tmp";
+constexpr std::string_view kPendTag = ".pend";
+
+fs::path stagedName(const fs::path& finalPath, std::string_view tag) {
+    std::string digits = std::to_string(CareerStore::inUse().stagingDraw()() % 1000000);
+    digits.insert(0, kStageDigits - digits.size(), '0');
+    const fs::path folder = finalPath.has_parent_path() ? finalPath.parent_path() : fs::path(".");
+    return folder / ("~" + finalPath.filename().string() + std::string(tag) + digits);
+}
+
+// "~", a final name (`finalName` when given), the tag and six digits. A
+// typed name never begins with "~", so none matches.
+bool isStagedName(std::string_view name, std::string_view tag, std::string_view finalName) {
+    if (name.size() < 2 + tag.size() + kStageDigits || name.front() != '~') return false;
+    const std::size_t at = name.size() - kStageDigits - tag.size();
+    if (name.substr(at, tag.size()) != tag) return false;
+    if (!finalName.empty() && name.substr(1, at - 1) != finalName) return false;
+    for (std::size_t i = at + tag.size(); i < name.size(); ++i) {
+        if (name[i] < '0' || name[i] > '9') return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+fs::path stagingPath(const fs::path& finalPath) { return stagedName(finalPath, kTmpTag); }
+
+bool isStagingName(std::string_view name) { return isStagedName(name, kTmpTag, {}); }
+
+fs::path pendingStagePath(const fs::path& finalPath) { return stagedName(finalPath, kPendTag); }
+
+bool isPendingStageName(std::string_view name, std::string_view finalName) {
+    return isStagedName(name, kPendTag, finalName);
+}
+
+int syncFolderError(const fs::path& folder) noexcept {
+    const int fd = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return errno;
+    const int err = ::fsync(fd) == 0 ? 0 : errno;
+    ::close(fd);
+    return err;
+}
+
+void syncFolder(const fs::path& folder) {
+    if (const int err = syncFolderError(folder); err != 0)
+        throw GameError("The folder " + folder.string() + " could not be flushed to disk: " + std::strerror(err));
+}
+
+namespace {
+
+int flushFile(const fs::path& file) noexcept {
+    const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return errno;
+    const int err = ::fsync(fd) == 0 ? 0 : errno;
+    ::close(fd);
+    return err;
+}
+
+int flushTree(const fs::path& p) {
+    std::error_code ec;
+    if (!fs::is_directory(fs::symlink_status(p, ec))) return flushFile(p);
+    for (const auto& e : fs::directory_iterator(p, ec)) {
+        if (const int err = flushTree(e.path()); err != 0) return err;
+    }
+    if (ec) return ec.value();
+    return syncFolderError(p);
+}
+
+fs::path folderOf(const fs::path& p) { return p.has_parent_path() ? p.parent_path() : fs::path("."); }
+
+}  // namespace
+
+void flushStaged(const fs::path& staged, const fs::path& finalPath) {
+    if (const int err = flushTree(staged); err != 0)
+        throw GameError("Cannot put " + finalPath.string() +
+                        " in place: it could not be flushed to disk: " + std::strerror(err));
+}
+
+void commitStaged(const fs::path& staged, const fs::path& finalPath) {
+    flushStaged(staged, finalPath);
+    markWriteMoment(WriteMoment::Rename);
+    std::error_code ec;
+    fs::rename(staged, finalPath, ec);
+    if (ec) throw GameError("Cannot put " + finalPath.string() + " in place: " + ec.message());
+    syncFolder(folderOf(finalPath));
+}
+
+void discardStaged(const fs::path& staged) noexcept {
+    std::error_code ec;
+    fs::remove_all(staged, ec);
+}
+
+StagedPath::StagedPath(fs::path finalPath) : staged_(stagingPath(finalPath)), final_(std::move(finalPath)) {}
+
+StagedPath::StagedPath(fs::path staged, fs::path finalPath)
+    : staged_(std::move(staged)), final_(std::move(finalPath)) {}
+
+StagedPath::StagedPath(StagedPath&& other) noexcept
+    : staged_(std::move(other.staged_)), final_(std::move(other.final_)), done_(other.done_) {
+    other.done_ = true;
+}
+
+StagedPath::~StagedPath() {
+    if (!done_) discardStaged(staged_);
+}
+
+void StagedPath::commit() {
+    commitStaged(staged_, final_);
+    done_ = true;
+}
+
+}  // namespace quendara

@@ -1,0 +1,82 @@
+#include "editors/players/NameEditor.h"
+
+#include "data/db/Database.h"
+#include "data/records/RatingsTable.h"
+#include "editors/roster/RosterEditing.h"
+
+namespace quendara {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+bool sameIgnoringCase(const std::string& a, const std::string& b) { return SqlValue(a).matches(SqlValue(b)); }
+
+}  // namespace
+
+void checkNewPlayerName(Database& db, const std::string& name, const std::string& currentName) {
+    if (auto bad = playerNameProblem(name)) {
+        throw RosterEditError("Invalid Player Name: " + *bad);
+    }
+    // Names are keys (compared without regard to case): a second player of
+    // the same name would share the first one's rows.
+    if (!currentName.empty() && sameIgnoringCase(name, currentName)) {
+        return;
+    }
+    if (ratings::nameTaken(db, name)) {
+        throw RosterEditError("A player named " + name + " is already in the list.");
+    }
+}
+
+void renamePlayerRows(Database& db, const std::string& oldName, const std::string& newName) {
+    checkNewPlayerName(db, newName, oldName);
+    ratings::renamePlayer(db, oldName, newName);
+}
+
+NameEditor::NameEditor(fs::path slotFolder) : db_(slotDatabase(slotFolder)) {}
+
+std::vector<std::string> NameEditor::clubs() const {
+    Database db(db_, OpenMode::ReadOnly);
+    return ratings::clubsInTableOrder(db);
+}
+
+std::vector<std::string> NameEditor::players(const std::string& club) const {
+    if (club.empty()) {
+        return {};
+    }
+    Database db(db_, OpenMode::ReadOnly);
+    return ratings::namesOfClub(db, club);
+}
+
+void NameEditor::renameClub(const std::string& oldName, const std::string& newName) {
+    if (auto bad = clubNameProblem(newName)) {
+        throw RosterEditError("Invalid Team Name: " + *bad);
+    }
+    Database db(db_);
+    Transaction t = db.transaction();
+    ratings::renameClub(db, oldName, newName);
+    t.commit();
+}
+
+void NameEditor::renamePlayer(const std::string& oldName, const std::string& newName) {
+    Database db(db_);
+    Transaction t = db.transaction();
+    renamePlayerRows(db, oldName, newName);
+    t.commit();
+}
+
+void NameEditor::deletePlayer(const std::string& name) {
+    Database db(db_);
+    Transaction t = db.transaction();
+    ratings::removePlayer(db, name);
+    t.commit();
+}
+
+void NameEditor::deleteClub(const std::string& club) {
+    Database db(db_);
+    Transaction t = db.transaction();
+    ratings::removeClub(db, club);
+    t.commit();
+}
+
+}  // namespace quendara

@@ -1,0 +1,286 @@
+#include "editors/players/PlayerEditor.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "data/db/Database.h"
+#include "data/FileNames.h"
+#include "data/NameChecks.h"
+#include "data/NumberRules.h"
+#include "data/OleDate.h"
+#include "data/records/RatingsTable.h"
+#include "tables/FieldText.h"
+#include "editors/players/NameEditor.h"
+#include "editors/roster/RosterEditing.h"
+#include "editors/roster/RosterSlot.h"
+
+namespace quendara {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr const char* kNameNotMatching = "Error, name not matching.";
+
+std::string wholeText(double v) { return std::to_string(cint(v)); }
+
+// What loading puts in a box: the stored value by the box's rule, or "-1"
+// when the value is none of the box's items.
+std::string loadedText(const EditorBox& box, const SqlValue& v, int thisYear) {
+    if (v.isNull()) {
+        return box.kind == BoxKind::Free ? "" : "-1";
+    }
+    double number = 0;
+    bool isNumber = true;
+    try {
+        number = v.toDouble();
+    } catch (const std::exception&) {
+        isNumber = false;
+    }
+    std::string text;
+    switch (box.kind) {
+    case BoxKind::Team:
+    case BoxKind::Free: return v.toText();
+    case BoxKind::Plim: return isNumber ? numberText(number) : v.toText();
+    case BoxKind::Salary:
+        // The list takes any stored amount as a further item.
+        return isNumber ? numberText(number) : "-1";
+    case BoxKind::Key: return isNumber && number != 0 ? "Yes" : "No";
+    case BoxKind::PlayerType: {
+        if (!isNumber || number < 1 || number > 7 || number != std::floor(number)) return "-1";
+        return std::string(box.texts[static_cast<std::size_t>(number) - 1]);
+    }
+    case BoxKind::Texts:
+        text = v.toText();
+        if (text.empty()) return "-1";
+        break;
+    default:
+        if (!isNumber) return "-1";
+        if (box.zeroUnset && cint(number) == 0) return "-1";
+        text = wholeText(number);
+        break;
+    }
+    return isBoxItem(box, text, thisYear) ? text : "-1";
+}
+
+SqlValue savedValue(const EditorBox& box, const std::string& text) {
+    switch (box.kind) {
+    case BoxKind::Team:
+    case BoxKind::Texts:
+    case BoxKind::Free: return SqlValue(text);
+    case BoxKind::Key: return SqlValue(text == "Yes" ? -1 : 0);
+    case BoxKind::Plim: return SqlValue(checkedNumber(text, std::string(box.caption)));
+    case BoxKind::Salary: return SqlValue(checkedNumber(text, std::string(box.caption)));
+    case BoxKind::PlayerType: {
+        for (std::size_t i = 0; i < box.texts.size(); ++i) {
+            if (box.texts[i] == text) return SqlValue(static_cast<int>(i) + 1);
+        }
+        return SqlValue();
+    }
+    default: return SqlValue(static_cast<int>(checkedNumber(text, std::string(box.caption))));
+    }
+}
+
+void fillDate(PlayerSheet& sheet, const SqlValue& v) {
+    if (v.isNull()) return;
+    const auto ole = oleFromIso(v.toText());
+    if (!ole || *ole == kEmptyDate) return;
+    const CivilDate d = civilFromOle(*ole);
+    sheet.set(SheetField::BirthDay, std::to_string(d.d));
+    sheet.set(SheetField::BirthMonth, std::to_string(d.m));
+    sheet.set(SheetField::BirthYear, std::to_string(d.y));
+}
+
+}  // namespace
+
+PlayerEditor::PlayerEditor(fs::path slotFolder, int thisYear) : db_(slotDatabase(slotFolder)), thisYear_(thisYear) {}
+
+std::vector<std::string> PlayerEditor::clubs() const {
+    Database db(db_, OpenMode::ReadOnly);
+    return ratings::clubsInTableOrder(db);
+}
+
+std::vector<std::string> PlayerEditor::players(const std::string& club) const {
+    Database db(db_, OpenMode::ReadOnly);
+    return ratings::namesOfClub(db, club);
+}
+
+OpenPlayer PlayerEditor::load(const std::string& name) const {
+    Database db(db_, OpenMode::ReadOnly);
+    RecordSet r = ratings::rowsNamed(db, name);
+    RecordSet p = ratings::plimRowsNamed(db, name);
+    if (r.eof() || p.eof()) {
+        throw RosterEditError(kNameNotMatching);
+    }
+    OpenPlayer open;
+    open.name = r.getText(ratings::col::kName);
+    open.ratings = RowValues(r);
+    open.plim = RowValues(p);
+    PlayerSheet sheet = defaultSheet();
+    for (const EditorBox& box : editorBoxes()) {
+        if (box.column.empty()) continue;
+        const RowValues& row = box.kind == BoxKind::Plim ? open.plim : open.ratings;
+        sheet.set(box.field, loadedText(box, row.value(box.column), thisYear_));
+    }
+    fillDate(sheet, open.ratings.value(ratings::col::kDob));
+    for (const SheetField part : {SheetField::BirthDay, SheetField::BirthMonth, SheetField::BirthYear}) {
+        if (!isBoxItem(*findBox(part), sheet.get(part), thisYear_)) sheet.set(part, "-1");
+    }
+    sheet.set(SheetField::Overall, std::to_string(sheetOverall(sheet)));
+    open.loaded = sheet;
+    return open;
+}
+
+OpenPlayer PlayerEditor::create(const std::string& name, const std::string& club) const {
+    {
+        Database db(db_, OpenMode::ReadOnly);
+        checkNewPlayerName(db, name);
+    }
+    OpenPlayer open;
+    open.name = name;
+    open.isNew = true;
+    open.loaded = defaultSheet();
+    open.loaded.set(SheetField::Team, club);
+    return open;
+}
+
+int PlayerEditor::save(OpenPlayer& open, const PlayerSheet& sheet) {
+    auto unchanged = [&](SheetField box) { return !open.isNew && sheet.get(box) == open.loaded.get(box); };
+
+    // Every check before the first write.
+    const std::string& club = sheet.get(SheetField::Team);
+    if (!unchanged(SheetField::Team)) {
+        if (club.empty() || club == "-1") {
+            throw RosterEditError("Choose the player's club (Team) before saving.");
+        }
+        if (auto bad = clubNameProblem(club)) {
+            throw RosterEditError("Invalid Team Name: " + *bad);
+        }
+    }
+    // Shares left as loaded are kept as they stand, whatever they add up to.
+    if (std::any_of(kShareFields.begin(), kShareFields.end(), [&](SheetField f) { return !unchanged(f); })) {
+        if (auto bad = sharesProblem(sheet)) throw RosterEditError(*bad);
+    }
+    ratings::ColumnValues ratingsRow;
+    ratings::ColumnValues plim;
+    for (const EditorBox& box : editorBoxes()) {
+        if (box.column.empty()) continue;
+        auto& target = box.kind == BoxKind::Plim ? plim : ratingsRow;
+        const RowValues& row = box.kind == BoxKind::Plim ? open.plim : open.ratings;
+        if (unchanged(box.field) && row.has(box.column)) {
+            target.emplace_back(std::string(box.column), row.value(box.column));
+            continue;
+        }
+        SqlValue v = savedValue(box, sheet.get(box.field));
+        if (box.kind == BoxKind::PlayerType && v.isNull()) continue;  // "-1" keeps the column as it is
+        target.emplace_back(std::string(box.column), std::move(v));
+    }
+    const bool dateKept =
+        unchanged(SheetField::BirthDay) && unchanged(SheetField::BirthMonth) && unchanged(SheetField::BirthYear);
+    if (dateKept && open.ratings.has(ratings::col::kDob)) {
+        ratingsRow.emplace_back(ratings::col::kDob, open.ratings.value(ratings::col::kDob));
+    } else {
+        const std::string& d = sheet.get(SheetField::BirthDay);
+        const std::string& m = sheet.get(SheetField::BirthMonth);
+        const std::string& y = sheet.get(SheetField::BirthYear);
+        if (d == "-1" || m == "-1" || y == "-1") {
+            throw RosterEditError("The date of birth (DOB) is not complete: choose its day, month and year.");
+        }
+        const std::string iso = y + "-" + (m.size() < 2 ? "0" : "") + m + "-" + (d.size() < 2 ? "0" : "") + d;
+        if (!oleFromIso(iso)) {
+            throw RosterEditError("The date of birth (DOB) " + d + "/" + m + "/" + y + " is no date.");
+        }
+        ratingsRow.emplace_back(ratings::col::kDob, iso);
+    }
+    const int overall = sheetOverall(sheet);
+    if (!open.isNew && std::to_string(overall) == open.loaded.get(SheetField::Overall) &&
+        open.ratings.has(ratings::col::kOverall)) {
+        ratingsRow.emplace_back(ratings::col::kOverall, open.ratings.value(ratings::col::kOverall));
+    } else {
+        ratingsRow.emplace_back(ratings::col::kOverall, overall);
+    }
+
+    Database db(db_);
+    Transaction t = db.transaction();
+    if (open.isNew) {
+        checkNewPlayerName(db, open.name);
+    }
+    auto write = [&](std::string_view table, ratings::ColumnValues values, bool insert) {
+        if (insert) {
+            std::vector<std::string> columns{std::string(ratings::col::kName)};
+            SqlParams params{open.name};
+            for (auto& [c, v] : values) {
+                columns.push_back(c);
+                params.push_back(std::move(v));
+            }
+            ratings::insertRow(db, table, columns, params);
+            return;
+        }
+        if (ratings::updateRowsNamed(db, table, open.name, values) == 0) {
+            throw RosterEditError(open.name + " is no longer in the list: load him again.");
+        }
+    };
+    write(ratings::kTable, std::move(ratingsRow), open.isNew);
+    write(ratings::kPlimTable, std::move(plim), !ratings::hasPlimRow(db, open.name));
+    t.commit();
+    open = load(open.name);
+    return overall;
+}
+
+void PlayerEditor::deletePlayer(const std::string& name) {
+    Database db(db_);
+    Transaction t = db.transaction();
+    // His Plim row goes too: left behind it would be taken by the next
+    // player of that name.
+    ratings::removePlayer(db, name);
+    t.commit();
+}
+
+void PlayerEditor::deleteClub(const std::string& club) {
+    Database db(db_);
+    Transaction t = db.transaction();
+    ratings::removeClub(db, club);
+    t.commit();
+}
+
+void copyRosterList(const fs::path& listsFolder, const std::string& slot, const std::string& newName) {
+    if (auto bad = checkNewName(newName)) {
+        throw RosterEditError(*bad);
+    }
+    if (newName.starts_with('.') || resolveNoCase(listsFolder, newName) ||
+        SqlValue(newName).matches(SqlValue(std::string(kTemplatesFolder)))) {
+        throw RosterEditError("List name already exists");
+    }
+    const fs::path source = pathNoCase(listsFolder, slot);
+    const fs::path sourceDb = slotDatabase(source);
+    const fs::path building = listsFolder / pathFromName("." + newName + ".copying");
+    std::error_code ec;
+    fs::remove_all(building, ec);
+    try {
+        fs::create_directories(building);
+        {
+            Database db(sourceDb, OpenMode::ReadOnly);
+            db.backupTo(building / pathFromName(kSeasonStatsDb));
+        }
+        for (const std::string& club : listSubfolders(source)) {
+            const fs::path from = source / pathFromName(club);
+            if (!resolveNoCase(from, clubListFile(club))) {
+                continue;  // no club: a coach folder or something of the user's
+            }
+            const fs::path to = building / pathFromName(club);
+            fs::create_directory(to);
+            for (const std::string& file : {clubListFile(club), clubChangesFile(club), clubCurrent22File(club),
+                                            clubDefaultFile(club), clubTextFile(club)}) {
+                if (const auto found = resolveNoCase(from, file)) {
+                    fs::copy_file(*found, to / pathFromName(file));
+                }
+            }
+        }
+        fs::rename(building, listsFolder / pathFromName(newName));
+    } catch (const std::exception& e) {
+        fs::remove_all(building, ec);
+        throw RosterEditError(std::string("The list could not be copied: ") + e.what());
+    }
+}
+
+}  // namespace quendara

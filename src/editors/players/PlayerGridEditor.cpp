@@ -1,0 +1,139 @@
+#include "editors/players/PlayerGridEditor.h"
+
+#include <cmath>
+#include <limits>
+
+#include "data/db/Database.h"
+#include "data/OleDate.h"
+#include "data/records/RatingsTable.h"
+#include "tables/FieldText.h"
+#include "editors/players/NameEditor.h"
+#include "editors/players/PlayerSheet.h"
+#include "editors/roster/RosterEditing.h"
+
+namespace quendara {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+enum class Kind { Text, Whole, Real, Date };
+
+bool same(std::string_view a, std::string_view b) { return SqlValue(a).matches(SqlValue(b)); }
+
+Kind columnKind(GridTable table, const std::string& column) {
+    if (table == GridTable::Plim) {
+        return same(column, ratings::col::kName) ? Kind::Text : Kind::Real;
+    }
+    namespace col = ratings::col;
+    static constexpr std::string_view kText[] = {
+        col::kTeam,         col::kName,         "State",       "Town", col::kLineupType,
+        col::kPreferredPos, col::kSecondaryPos, col::kThirdPos};
+    static constexpr std::string_view kWhole[] = {
+        "height", "weight",  "Debut",  "pno",    "key pos", "PlayerType", "contract", "PendingContract", "overall",
+        "impr_r", "impr_bf", "impr_b", "impr_c", "impr_f",  "impr_ff",    "impr_nk",  "impr_k"};
+    for (auto c : kText) {
+        if (same(c, column)) return Kind::Text;
+    }
+    for (auto c : kWhole) {
+        if (same(c, column)) return Kind::Whole;
+    }
+    if (same(column, "DOB")) return Kind::Date;
+    return Kind::Real;
+}
+
+std::string_view tableName(GridTable t) { return t == GridTable::Ratings ? ratings::kTable : ratings::kPlimTable; }
+
+}  // namespace
+
+SqlValue gridValue(GridTable table, const std::string& column, const std::string& text) {
+    // The player editor's rule for the column, where a box edits it.
+    if (const EditorBox* box = boxOfColumn(column, table == GridTable::Plim)) {
+        if (auto problem = columnValueProblem(*box, text, civilFromOle(todayOle()).y)) {
+            throw RosterEditError(*problem);
+        }
+    }
+    switch (columnKind(table, column)) {
+    case Kind::Text: return SqlValue(text);
+    case Kind::Date: {
+        const auto ole = oleFromIso(text);
+        const int thisYear = civilFromOle(todayOle()).y;
+        if (!ole || civilFromOle(*ole).y < 1900 || civilFromOle(*ole).y > thisYear) {
+            throw RosterEditError(column + " must be a date from 1900 to " + std::to_string(thisYear) +
+                                  " written YYYY-MM-DD (it reads \"" + text + "\").");
+        }
+        return SqlValue(isoFromOle(*ole));
+    }
+    case Kind::Whole:
+        return SqlValue(checkedWhole(text, column, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+    case Kind::Real: return SqlValue(checkedNumber(text, column));
+    }
+    return SqlValue(text);
+}
+
+PlayerGridEditor::PlayerGridEditor(fs::path slotFolder) : db_(slotDatabase(slotFolder)) {}
+
+std::vector<std::string> PlayerGridEditor::clubs() const {
+    Database db(db_, OpenMode::ReadOnly);
+    return ratings::clubsInTableOrder(db);
+}
+
+GridRows PlayerGridEditor::load(GridTable table, const std::string& club, bool byName) const {
+    Database db(db_, OpenMode::ReadOnly);
+    // The rowid comes first; the grid shows the columns after it.
+    RecordSet rs = table == GridTable::Ratings ? ratings::clubRowsWithRowid(db, club, byName)
+                                               : ratings::clubPlimRowsWithRowid(db, club);
+    GridRows out;
+    for (int c = 1; c < rs.columnCount(); ++c) {
+        out.columns.push_back(rs.columnName(c));
+    }
+    for (; !rs.eof(); rs.moveNext()) {
+        out.rowids.push_back(rs.value(0).toInt64());
+        std::vector<SqlValue> row;
+        for (int c = 1; c < rs.columnCount(); ++c) {
+            row.push_back(rs.value(c));
+        }
+        out.rows.push_back(std::move(row));
+    }
+    return out;
+}
+
+std::vector<SqlValue> PlayerGridEditor::commitRow(GridTable table, std::int64_t rowid,
+                                                  const std::vector<std::pair<std::string, std::string>>& edits) {
+    Database db(db_);
+    // Every value is checked before the first write.
+    std::vector<std::pair<std::string, SqlValue>> values;
+    for (const auto& [column, text] : edits) {
+        values.emplace_back(column, gridValue(table, column, text));
+        if (table == GridTable::Ratings && same(column, ratings::col::kTeam)) {
+            if (auto bad = clubNameProblem(text)) {
+                throw RosterEditError("Invalid Team Name: " + *bad);
+            }
+        }
+    }
+    Transaction t = db.transaction();
+    for (const auto& [column, value] : values) {
+        if (same(column, ratings::col::kName)) {
+            RecordSet old = ratings::rowAt(db, tableName(table), rowid);
+            if (old.eof() || old.isNull(ratings::col::kName)) {
+                throw RosterEditError("The row edited is no longer in the list.");
+            }
+            // The player's other row follows, as in the name editor.
+            renamePlayerRows(db, old.getText(ratings::col::kName), value.toText());
+            continue;
+        }
+        ratings::updateRowAt(db, tableName(table), rowid, {{column, value}});
+    }
+    RecordSet rs = ratings::rowAt(db, tableName(table), rowid);
+    if (rs.eof()) {
+        throw RosterEditError("The row edited is no longer in the list.");
+    }
+    std::vector<SqlValue> stored;
+    for (int c = 0; c < rs.columnCount(); ++c) {
+        stored.push_back(rs.value(c));
+    }
+    t.commit();
+    return stored;
+}
+
+}  // namespace quendara

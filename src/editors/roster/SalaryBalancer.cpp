@@ -1,0 +1,185 @@
+#include "editors/roster/SalaryBalancer.h"
+
+#include <cmath>
+
+#include "data/db/Database.h"
+#include "data/NumberRules.h"
+#include "data/Random.h"
+#include "data/records/RatingsTable.h"
+#include "editors/roster/RosterEditing.h"
+
+namespace quendara {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// Shares of the cap in percent.
+constexpr double kTopShare = 19;
+constexpr double kSecondShare = 26;
+constexpr double kThirdShare = 26;
+constexpr double kRestShare = 29;
+
+struct Player {
+    std::int64_t rowid = 0;
+    std::string lineupType;
+};
+
+std::vector<Player> clubPlayers(Database& db, const std::string& club) {
+    std::vector<Player> out;
+    for (RecordSet rs = ratings::clubBestFirst(db, club); !rs.eof(); rs.moveNext()) {
+        const SqlValue& list = rs.value(ratings::col::kLineupType);
+        out.push_back({rs.getInt64(ratings::kRowid), list.isNull() ? std::string() : list.toText()});
+    }
+    return out;
+}
+
+void refuseSmallClub(const std::string& club, std::size_t players) {
+    if (players < static_cast<std::size_t>(kFewestSalaryPlayers)) {
+        throw RosterEditError("The club " + club + " has " + std::to_string(players) +
+                              " players; the salary balancer needs at least " + std::to_string(kFewestSalaryPlayers) +
+                              ". Nothing was changed.");
+    }
+}
+
+void balanceOne(Database& db, const std::vector<Player>& players, const SalaryPlan& plan, Random& random) {
+    const int lastPosition = static_cast<int>(players.size()) - 1;
+    double top = kTopShare;
+    double second = kSecondShare;
+    double third = kThirdShare;
+    double rest = kRestShare;
+    if (lastPosition < 38) {
+        const double b = 1.5 * (38 - lastPosition);
+        top += b / 3;
+        second += b / 3;
+        third += b / 3;
+        rest -= b;
+    }
+    const int restSize = lastPosition > 37 ? 18 : lastPosition - 19;
+    const std::vector<double> topCuts = createCuts(random, 3, plan.variation);
+    const std::vector<double> secondCuts = createCuts(random, 7, plan.variation);
+    const std::vector<double> thirdCuts = createCuts(random, 10, plan.variation);
+    const std::vector<double> restCuts = createCuts(random, restSize, plan.variation);
+    const double pool = plan.cap * plan.capPercent / 100;
+    const double d = lastPosition > 37 ? 18 : lastPosition - 20;
+    for (std::size_t k = 0; k < players.size(); ++k) {
+        const int i = static_cast<int>(k) + 1;
+        double salary = 0;
+        if (plan.setRookiesMin && players[k].lineupType == ratings::list::kRookie) {
+            salary = plan.rookieMin;
+        } else if (i <= 3) {
+            salary = pool * (top / 3) / 100 * (100 - topCuts[static_cast<std::size_t>(i - 1)]) / 100;
+        } else if (i <= 10) {
+            salary = pool * (second / 7) / 100 * (100 - secondCuts[static_cast<std::size_t>(i - 4)]) / 100;
+        } else if (i <= 20) {
+            salary = pool * (third / 10) / 100 * (100 - thirdCuts[static_cast<std::size_t>(i - 11)]) / 100;
+        } else if (i <= 34) {
+            salary = (100 - restCuts[static_cast<std::size_t>(i - 21)]) / 100 * pool * (rest / d) / 100;
+        } else {
+            salary = kFlatSalary;
+        }
+        // Whole dollars: the editors list salaries as whole numbers.
+        salary = cint(salary);
+        ratings::ColumnValues values{{std::string(ratings::col::kSalary), salary}};
+        if (plan.randomYears) {
+            const int years = salary == plan.rookieMin ? 2 : random.random(3, 1);
+            values.emplace_back(ratings::col::kContract, years);
+        }
+        ratings::updateRowAt(db, ratings::kTable, players[k].rowid, values);
+    }
+}
+
+}  // namespace
+
+SalaryPlan checkSalaryInputs(const SalaryInputs& in) {
+    SalaryPlan plan;
+    plan.cap = checkedNumber(in.cap, "The salary cap");
+    plan.capPercent = checkedNumber(in.capPercent, "The % of the cap");
+    // A cut over 100 % would make a salary negative.
+    plan.variation = checkedWhole(in.variation, "The variation", 0, 100);
+    plan.rookieMin = checkedNumber(in.rookieMin, "The rookie minimum");
+    if (plan.cap < 0 || plan.capPercent < 0 || plan.rookieMin < 0) {
+        throw RosterEditError("The salary cap, its % and the rookie minimum cannot be negative.");
+    }
+    plan.setRookiesMin = in.setRookiesMin;
+    plan.randomYears = in.randomYears;
+    return plan;
+}
+
+std::vector<double> createCuts(Random& random, int size, int variation) {
+    std::vector<double> cuts(static_cast<std::size_t>(std::max(size, 0)), 0.0);
+    std::vector<bool> filled(cuts.size(), false);
+    for (std::size_t a = 0; a < cuts.size();) {
+        const double r = random.random(variation, 0);
+        cuts[a] = r;
+        filled[a] = true;
+        if (a + 1 == cuts.size()) {
+            // The last odd entry: its partners are the two before it.
+            if (a >= 1) cuts[a - 1] -= r / 2;
+            if (a >= 2) cuts[a - 2] -= r / 2;
+            ++a;
+        } else {
+            cuts[a + 1] = -r;
+            filled[a + 1] = true;
+            a += 2;
+        }
+    }
+    return cuts;
+}
+
+SalaryBalancer::SalaryBalancer(fs::path slotFolder) : db_(slotDatabase(slotFolder)) {}
+
+std::vector<std::string> SalaryBalancer::clubs() const {
+    Database db(db_, OpenMode::ReadOnly);
+    std::vector<std::string> out;
+    for (const std::string& club : ratings::clubsByName(db)) {
+        out.push_back(properCase(club));
+    }
+    return out;
+}
+
+std::vector<SalaryRow> SalaryBalancer::showTeam(const std::string& club) const {
+    Database db(db_, OpenMode::ReadOnly);
+    std::vector<SalaryRow> out;
+    for (RecordSet rs = ratings::clubBySalary(db, club); !rs.eof(); rs.moveNext()) {
+        SalaryRow row;
+        row.name = rs.isNull(ratings::col::kName) ? std::string() : rs.getText(ratings::col::kName);
+        row.overall = rs.isNull(ratings::col::kOverall) ? 0 : rs.getDouble(ratings::col::kOverall);
+        row.salary = rs.isNull(ratings::col::kSalary) ? 0 : rs.getDouble(ratings::col::kSalary);
+        out.push_back(std::move(row));
+    }
+    return out;
+}
+
+double SalaryBalancer::totalSalary(const std::vector<SalaryRow>& rows) {
+    double total = 0;
+    for (const SalaryRow& r : rows) {
+        total += cint(r.salary);
+    }
+    return total;
+}
+
+void SalaryBalancer::balanceSalary(const std::string& club, const SalaryPlan& plan, Random& random) {
+    Database db(db_);
+    const std::vector<Player> players = clubPlayers(db, club);
+    refuseSmallClub(club, players.size());
+    Transaction t = db.transaction();
+    balanceOne(db, players, plan, random);
+    t.commit();
+}
+
+void SalaryBalancer::balanceAll(const SalaryPlan& plan, Random& random) {
+    Database db(db_);
+    std::vector<std::pair<std::string, std::vector<Player>>> all;
+    for (const std::string& club : clubs()) {
+        all.emplace_back(club, clubPlayers(db, club));
+        refuseSmallClub(club, all.back().second.size());
+    }
+    Transaction t = db.transaction();
+    for (const auto& [club, players] : all) {
+        balanceOne(db, players, plan, random);
+    }
+    t.commit();
+}
+
+}  // namespace quendara
