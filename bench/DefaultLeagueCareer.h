@@ -9,10 +9,10 @@
 #include <string>
 #include <vector>
 
-#include "career/start/CareerBuilder.h"
 #include "career/CareerState.h"
-#include "career/tasks/CareerWeek.h"
 #include "career/records/SeasonRecord.h"
+#include "career/start/CareerBuilder.h"
+#include "career/tasks/CareerWeek.h"
 #include "data/FileNames.h"
 #include "data/GameFolder.h"
 #include "data/Random.h"

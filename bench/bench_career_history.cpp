@@ -12,8 +12,8 @@
 #include <random>
 #include <string>
 
-#include "data/db/Database.h"
 #include "data/FileNames.h"
+#include "data/db/Database.h"
 #include "data/schema/CareerSchemas.h"
 #include "stats/CareerHistory.h"
 #include "stats/CareerLeaders.h"

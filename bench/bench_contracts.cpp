@@ -14,15 +14,15 @@
 #include <map>
 #include <stdexcept>
 
-#include "career/start/CareerBuilder.h"
-#include "career/records/CareerClubRecords.h"
-#include "career/week/ContractMood.h"
-#include "career/records/SeasonRecord.h"
 #include "DefaultLeagueCareer.h"
-#include "data/db/Database.h"
+#include "career/records/CareerClubRecords.h"
+#include "career/records/SeasonRecord.h"
+#include "career/start/CareerBuilder.h"
+#include "career/week/ContractMood.h"
 #include "data/FileNames.h"
 #include "data/GameFolder.h"
 #include "data/Random.h"
+#include "data/db/Database.h"
 #include "data/records/RosterListUpkeep.h"
 #include "data/records/SettingsRecord.h"
 #include "data/records/TeamList.h"

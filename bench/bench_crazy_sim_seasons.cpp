@@ -25,8 +25,8 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
-#include <exception>
 #include <cstdlib>
+#include <exception>
 #include <fstream>
 #include <map>
 #include <numeric>
@@ -36,14 +36,14 @@
 #include <vector>
 
 #include "DefaultLeagueCareer.h"
-#include "career/tasks/GameTasks.h"
-#include "career/tasks/CareerWeek.h"
 #include "career/round/MatchRound.h"
 #include "career/start/RosterCheck.h"
-#include "data/db/Database.h"
+#include "career/tasks/CareerWeek.h"
+#include "career/tasks/GameTasks.h"
 #include "data/FileNames.h"
-#include "data/records/PlayerRecord.h"
+#include "data/db/Database.h"
 #include "data/files/RecordIO.h"
+#include "data/records/PlayerRecord.h"
 #include "data/records/TeamList.h"
 #include "market/Draft.h"
 #include "market/DraftFile.h"

@@ -9,11 +9,11 @@
 #include <filesystem>
 
 #include "DefaultLeagueCareer.h"
-#include "career/tasks/DraftTasks.h"
 #include "career/season/SeasonLadder.h"
-#include "data/db/Database.h"
+#include "career/tasks/DraftTasks.h"
 #include "data/FileNames.h"
 #include "data/Random.h"
+#include "data/db/Database.h"
 #include "development/generation/RookieCrop.h"
 
 namespace {

@@ -8,9 +8,9 @@
 #include <filesystem>
 #include <memory>
 
-#include "support/MatchFixtures.h"
-#include "support/LeagueFixtures.h"
 #include "match/engine/MatchEngine.h"
+#include "support/LeagueFixtures.h"
+#include "support/MatchFixtures.h"
 
 namespace {
 

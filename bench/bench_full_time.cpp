@@ -6,9 +6,9 @@
 
 #include <optional>
 
+#include "career/FullTimeFixtures.h"
 #include "career/round/FullTime.h"
 #include "career/start/RosterCheck.h"
-#include "career/FullTimeFixtures.h"
 #include "data/db/Database.h"
 #include "match/engine/MatchEngine.h"
 

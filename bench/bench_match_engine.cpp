@@ -4,8 +4,8 @@
 
 #include <benchmark/benchmark.h>
 
-#include "support/MatchFixtures.h"
 #include "match/engine/MatchEngine.h"
+#include "support/MatchFixtures.h"
 
 namespace {
 

@@ -2,9 +2,9 @@
 // (about 640 players, each new to the database) into per-player tables.
 #include <benchmark/benchmark.h>
 
+#include <unistd.h>
 #include <filesystem>
 #include <fstream>
-#include <unistd.h>
 #include <string>
 
 #include "data/db/Database.h"

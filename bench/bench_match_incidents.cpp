@@ -10,14 +10,14 @@
 #include <fstream>
 #include <sstream>
 
-#include "support/MatchFixtures.h"
 #include "data/OleDate.h"
-#include "tables/GameTableAssets.h"
+#include "match/analysis/MatchEventLog.h"
 #include "match/coach/ComputerCoach.h"
 #include "match/engine/MatchEngine.h"
-#include "match/analysis/MatchEventLog.h"
 #include "match/results/MatchInjuries.h"
 #include "match/results/MatchReports.h"
+#include "support/MatchFixtures.h"
+#include "tables/GameTableAssets.h"
 
 namespace {
 

@@ -6,11 +6,11 @@
 #include <cstdlib>
 #include <filesystem>
 
-#include "data/GameFolder.h"
 #include "career/start/CareerBuilder.h"
 #include "data/FileNames.h"
-#include "data/files/RecordIO.h"
+#include "data/GameFolder.h"
 #include "data/Random.h"
+#include "data/files/RecordIO.h"
 #include "data/records/SettingsRecord.h"
 #include "editors/factory/DefaultLeague.h"
 #include "support/TempDir.h"

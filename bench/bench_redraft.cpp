@@ -7,13 +7,13 @@
 #include <random>
 #include <string>
 
-#include "data/db/Database.h"
 #include "data/FileNames.h"
 #include "data/GameFolder.h"
 #include "data/Random.h"
-#include "editors/roster/Redraft.h"
-#include "editors/players/StatsToRatings.h"
+#include "data/db/Database.h"
 #include "editors/factory/DefaultLeague.h"
+#include "editors/players/StatsToRatings.h"
+#include "editors/roster/Redraft.h"
 #include "support/TempDir.h"
 
 namespace fs = std::filesystem;

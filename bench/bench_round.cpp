@@ -5,8 +5,8 @@
 
 #include <benchmark/benchmark.h>
 
-#include "career/round/MatchRound.h"
 #include "career/RoundFixtures.h"
+#include "career/round/MatchRound.h"
 
 namespace {
 

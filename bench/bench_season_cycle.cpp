@@ -4,13 +4,13 @@
 #include <benchmark/benchmark.h>
 
 #include "DefaultLeagueCareer.h"
-#include "career/tasks/GameTasks.h"
-#include "career/tasks/CareerWeek.h"
-#include "career/round/MatchRound.h"
-#include "career/lists/NewSeasonLists.h"
 #include "career/fixture/SeasonCalendar.h"
-#include "career/week/WeekTasks.h"
+#include "career/lists/NewSeasonLists.h"
+#include "career/round/MatchRound.h"
 #include "career/season/YearEnd.h"
+#include "career/tasks/CareerWeek.h"
+#include "career/tasks/GameTasks.h"
+#include "career/week/WeekTasks.h"
 #include "support/MatchFixtures.h"
 #include "support/OvalRounds.h"
 #include "tables/GameTableAssets.h"

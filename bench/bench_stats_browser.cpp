@@ -13,8 +13,8 @@
 #include <random>
 #include <string>
 
-#include "data/db/Database.h"
 #include "data/FileNames.h"
+#include "data/db/Database.h"
 #include "data/schema/CareerSchemas.h"
 #include "devtools/CareerStats.h"
 #include "stats/BrowserData.h"

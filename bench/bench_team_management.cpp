@@ -9,8 +9,8 @@
 #include <stdexcept>
 
 #include "DefaultLeagueCareer.h"
-#include "career/start/CareerBuilder.h"
 #include "career/records/SeasonRecord.h"
+#include "career/start/CareerBuilder.h"
 #include "career/week/TeamManagement.h"
 #include "data/FileNames.h"
 #include "data/GameFolder.h"

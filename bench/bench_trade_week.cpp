@@ -12,14 +12,14 @@
 #include <map>
 #include <stdexcept>
 
-#include "career/start/CareerBuilder.h"
+#include "DefaultLeagueCareer.h"
 #include "career/records/CareerClubRecords.h"
 #include "career/records/SeasonRecord.h"
-#include "DefaultLeagueCareer.h"
-#include "data/db/Database.h"
+#include "career/start/CareerBuilder.h"
 #include "data/FileNames.h"
 #include "data/GameFolder.h"
 #include "data/Random.h"
+#include "data/db/Database.h"
 #include "data/records/RosterListUpkeep.h"
 #include "data/records/SettingsRecord.h"
 #include "editors/factory/DefaultLeague.h"

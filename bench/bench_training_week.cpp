@@ -5,13 +5,13 @@
 
 #include <cstdio>
 #include <cstdlib>
-#include <map>
 #include <filesystem>
+#include <map>
 #include <stdexcept>
 
 #include "DefaultLeagueCareer.h"
-#include "career/start/CareerBuilder.h"
 #include "career/records/SeasonRecord.h"
+#include "career/start/CareerBuilder.h"
 #include "data/FileNames.h"
 #include "data/GameFolder.h"
 #include "data/Random.h"

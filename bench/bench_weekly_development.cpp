@@ -8,10 +8,10 @@
 #include <filesystem>
 
 #include "career/start/RosterCheck.h"
-#include "data/db/Database.h"
 #include "data/FileNames.h"
 #include "data/GameFolder.h"
 #include "data/Random.h"
+#include "data/db/Database.h"
 #include "data/records/SettingsRecord.h"
 #include "data/records/TeamList.h"
 #include "development/ClubDevelopment.h"

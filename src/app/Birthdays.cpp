@@ -4,9 +4,9 @@
 #include <cstdio>
 #include <system_error>
 
+#include "data/TextCodec.h"
 #include "data/db/Database.h"
 #include "data/records/RatingsTable.h"
-#include "data/TextCodec.h"
 
 namespace quendara {
 

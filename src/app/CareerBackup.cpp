@@ -9,11 +9,11 @@
 #include <utility>
 
 #include "app/Careers.h"
-#include "data/db/Database.h"
 #include "data/FileNames.h"
 #include "data/NameChecks.h"
-#include "data/files/Staging.h"
 #include "data/TextCodec.h"
+#include "data/db/Database.h"
+#include "data/files/Staging.h"
 
 namespace fs = std::filesystem;
 

@@ -3,8 +3,8 @@
 #include <filesystem>
 #include <system_error>
 
-#include "data/GameFolder.h"
 #include "data/FileNames.h"
+#include "data/GameFolder.h"
 #include "data/NameChecks.h"
 #include "data/files/Staging.h"
 

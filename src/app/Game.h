@@ -1,8 +1,8 @@
 #pragma once
 
-#include "data/GameFolder.h"
 #include "app/ProgramState.h"
 #include "career/CareerState.h"
+#include "data/GameFolder.h"
 #include "data/Random.h"
 #include "data/records/SettingsRecord.h"
 

@@ -6,8 +6,8 @@
 #include <stdexcept>
 #include <string>
 
-#include "data/records/SettingsRecord.h"
 #include "data/GameError.h"
+#include "data/records/SettingsRecord.h"
 
 namespace quendara {
 

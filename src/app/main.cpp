@@ -7,13 +7,13 @@
 #include <exception>
 
 #include "app/Game.h"
-#include "data/ui/Prompts.h"
-#include "app/ui/InstallCheck.h"
 #include "app/ui/GameStyle.h"
-#include "app/ui/MenuFormWiring.h"
+#include "app/ui/InstallCheck.h"
 #include "app/ui/MainMenuForm.h"
+#include "app/ui/MenuFormWiring.h"
 #include "app/ui/ProgressNote.h"
 #include "data/CareerStore.h"
+#include "data/ui/Prompts.h"
 #include "data/ui/QtWait.h"
 #include "data/ui/TextConv.h"
 #include "editors/factory/DefaultLeague.h"

@@ -14,9 +14,9 @@
 #include <stdexcept>
 #include <utility>
 
-#include "data/GameError.h"
 #include <string>
 #include <string_view>
+#include "data/GameError.h"
 
 namespace quendara {
 

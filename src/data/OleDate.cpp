@@ -1,10 +1,10 @@
 #include "data/OleDate.h"
 
+#include <fmt/format.h>
 #include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <ctime>
-#include <fmt/format.h>
 #include <stdexcept>
 
 namespace quendara {

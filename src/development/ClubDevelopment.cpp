@@ -5,8 +5,8 @@
 #include <optional>
 #include <stdexcept>
 
-#include "data/db/Database.h"
 #include "data/OleDate.h"
+#include "data/db/Database.h"
 #include "data/records/RatingsTable.h"
 
 namespace quendara {

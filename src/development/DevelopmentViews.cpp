@@ -4,11 +4,11 @@
 #include <array>
 #include <string_view>
 
+#include "data/NumberRules.h"
+#include "data/SortKey.h"
 #include "data/db/Database.h"
 #include "data/db/DevelopmentTables.h"
-#include "data/NumberRules.h"
 #include "data/records/RatingsTable.h"
-#include "data/SortKey.h"
 
 namespace quendara {
 

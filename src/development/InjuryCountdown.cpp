@@ -1,8 +1,8 @@
 #include "development/InjuryCountdown.h"
 
-#include "data/db/Database.h"
 #include "data/OleDate.h"
 #include "data/Random.h"
+#include "data/db/Database.h"
 
 namespace quendara {
 

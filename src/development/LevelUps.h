@@ -10,8 +10,8 @@
 #include <string_view>
 #include <vector>
 
-#include "data/records/PlayerRecord.h"
 #include "data/Position.h"
+#include "data/records/PlayerRecord.h"
 
 namespace quendara {
 

@@ -6,8 +6,8 @@
 #include "data/NumberRules.h"
 #include "data/Random.h"
 #include "data/RatingScales.h"
-#include "development/ImprovementCodes.h"
 #include "data/StoredFlag.h"
+#include "development/ImprovementCodes.h"
 
 namespace quendara {
 

@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "data/records/PlayerRecord.h"
 #include "data/SeasonPhase.h"
+#include "data/records/PlayerRecord.h"
 #include "data/records/TeamList.h"
 #include "development/TrainingFile.h"
 #include "tables/InjuryTable.h"

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "data/db/Database.h"
 #include "data/OleDate.h"
 #include "data/Position.h"
+#include "data/db/Database.h"
 #include "data/records/RatingsTable.h"
 
 namespace quendara {

@@ -6,12 +6,12 @@
 #include <system_error>
 #include <unordered_map>
 
-#include "data/db/Database.h"
 #include "data/FileNames.h"
 #include "data/OleDate.h"
+#include "data/db/Database.h"
 #include "data/db/PendingFiles.h"
-#include "data/records/RatingsTable.h"
 #include "data/files/RecordIO.h"
+#include "data/records/RatingsTable.h"
 #include "development/InjuryCountdown.h"
 
 namespace quendara {

@@ -1,8 +1,8 @@
 #include "devtools/ConverterRuns.h"
 
-#include "data/db/Database.h"
 #include "data/FileNames.h"
 #include "data/GameFolder.h"
+#include "data/db/Database.h"
 
 namespace quendara::devtools {
 

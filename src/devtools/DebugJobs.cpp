@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
-#include "data/db/Database.h"
 #include "data/FileNames.h"
 #include "data/GameError.h"
 #include "data/GameFolder.h"
+#include "data/db/Database.h"
 #include "data/records/RatingsTable.h"
 #include "devtools/TestRuns.h"
 

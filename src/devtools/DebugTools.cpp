@@ -6,12 +6,12 @@
 #include <string>
 #include <vector>
 
-#include "data/db/Database.h"
 #include "data/FileNames.h"
 #include "data/GameError.h"
 #include "data/NumberRules.h"
 #include "data/Random.h"
 #include "data/RatingScales.h"
+#include "data/db/Database.h"
 #include "data/records/RatingsTable.h"
 #include "data/records/TeamList.h"
 #include "data/schema/CareerSchemas.h"

@@ -4,11 +4,11 @@
 // works on the database it is given in one transaction: a failure changes
 // nothing and throws a GameError saying what failed.
 
+#include <array>
 #include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <string>
-#include <array>
 
 namespace quendara {
 

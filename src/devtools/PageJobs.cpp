@@ -1,9 +1,9 @@
 #include <algorithm>
 #include <system_error>
 
-#include "data/db/Database.h"
 #include "data/FileNames.h"
 #include "data/GameError.h"
+#include "data/db/Database.h"
 #include "devtools/ConverterJobs.h"
 #include "devtools/RealGameTables.h"
 #include "devtools/StatsNames.h"

@@ -4,15 +4,15 @@
 #include <fstream>
 #include <unordered_set>
 
-#include "data/db/DatabaseFiles.h"
-#include "data/db/Database.h"
 #include "data/FileNames.h"
 #include "data/GameError.h"
 #include "data/Random.h"
 #include "data/RatingScales.h"
-#include "data/records/RatingsTable.h"
+#include "data/db/Database.h"
+#include "data/db/DatabaseFiles.h"
 #include "data/files/RecordIO.h"
 #include "data/files/Staging.h"
+#include "data/records/RatingsTable.h"
 #include "data/records/TeamList.h"
 #include "data/schema/CareerSchemas.h"
 #include "development/generation/PlayerDraws.h"

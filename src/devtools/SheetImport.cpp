@@ -5,12 +5,12 @@
 #include <charconv>
 #include <unordered_set>
 
-#include "data/db/Database.h"
 #include "data/OleDate.h"
 #include "data/Random.h"
-#include "data/records/RatingsTable.h"
-#include "data/files/RecordIO.h"
 #include "data/TextCodec.h"
+#include "data/db/Database.h"
+#include "data/files/RecordIO.h"
+#include "data/records/RatingsTable.h"
 
 namespace quendara::sheetimport {
 

@@ -1,7 +1,7 @@
 #include "data/CheckedNumbers.h"
-#include "data/db/Database.h"
 #include "data/FileNames.h"
 #include "data/Lookups.h"
+#include "data/db/Database.h"
 #include "data/records/RatingsTable.h"
 #include "devtools/ConverterJobs.h"
 #include "devtools/RealGameTables.h"

@@ -3,19 +3,19 @@
 #include <string>
 
 #include "career/week/ContractMood.h"
-#include "data/db/DatabaseFiles.h"
-#include "data/db/Database.h"
 #include "data/FileNames.h"
 #include "data/GameError.h"
-#include "data/Random.h"
-#include "data/records/RatingsTable.h"
-#include "data/db/SqlStatement.h"
 #include "data/OleDate.h"
+#include "data/Random.h"
+#include "data/db/Database.h"
+#include "data/db/DatabaseFiles.h"
+#include "data/db/SqlStatement.h"
 #include "data/files/Staging.h"
+#include "data/records/RatingsTable.h"
 #include "data/records/TeamList.h"
+#include "data/schema/CareerSchemas.h"
 #include "development/ClubDevelopment.h"
 #include "development/generation/Positions.h"
-#include "data/schema/CareerSchemas.h"
 
 namespace quendara::testruns {
 

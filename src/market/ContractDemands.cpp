@@ -4,11 +4,11 @@
 #include <cmath>
 
 #include "data/CareerStore.h"
-#include "data/db/Database.h"
 #include "data/FileNames.h"
-#include "data/files/FileStamp.h"
 #include "data/NumberRules.h"
 #include "data/OleDate.h"
+#include "data/db/Database.h"
+#include "data/files/FileStamp.h"
 #include "data/records/RatingsTable.h"
 #include "data/records/TeamList.h"
 

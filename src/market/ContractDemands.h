@@ -12,8 +12,8 @@
 #include <string>
 #include <vector>
 
-#include "data/records/PlayerRecord.h"
 #include "data/SeasonPhase.h"
+#include "data/records/PlayerRecord.h"
 
 namespace quendara {
 

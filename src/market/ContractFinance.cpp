@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <cmath>
 
-#include "data/db/Database.h"
 #include "data/NumberRules.h"
 #include "data/OleDate.h"
 #include "data/Position.h"
+#include "data/db/Database.h"
 #include "data/records/RatingsTable.h"
 
 namespace quendara {

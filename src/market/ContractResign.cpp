@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <optional>
 
-#include "data/db/Database.h"
 #include "data/FileNames.h"
 #include "data/NumberRules.h"
 #include "data/Random.h"
+#include "data/db/Database.h"
 #include "data/records/RatingsTable.h"
 #include "data/records/RosterListUpkeep.h"
 #include "data/records/TeamList.h"

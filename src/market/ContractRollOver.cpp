@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "data/db/Database.h"
 #include "data/FileNames.h"
+#include "data/db/Database.h"
 #include "data/db/PendingFiles.h"
 #include "data/records/RatingsTable.h"
 #include "data/records/TeamList.h"

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <string>
 
-#include "data/db/Database.h"
 #include "data/FileNames.h"
 #include "data/NumberRules.h"
+#include "data/db/Database.h"
 #include "data/records/RatingsTable.h"
 #include "data/records/RosterListUpkeep.h"
 #include "data/records/TeamList.h"

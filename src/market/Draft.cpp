@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <cctype>
 
-#include "data/db/Database.h"
 #include "data/FileNames.h"
 #include "data/GameError.h"
 #include "data/OleDate.h"
 #include "data/Random.h"
+#include "data/db/Database.h"
 #include "data/records/RatingsTable.h"
 #include "market/DraftFile.h"
 

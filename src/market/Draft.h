@@ -14,8 +14,8 @@
 #include <string>
 #include <vector>
 
-#include "data/records/ClubRecordFile.h"
 #include "data/GameError.h"
+#include "data/records/ClubRecordFile.h"
 #include "data/records/TeamList.h"
 
 namespace quendara {

@@ -3,15 +3,15 @@
 
 #include <map>
 
-#include "data/db/Database.h"
 #include "data/GameError.h"
 #include "data/OleDate.h"
 #include "data/RatingScales.h"
+#include "data/StoredFlag.h"
+#include "data/db/Database.h"
 #include "data/records/RatingsTable.h"
 #include "development/ImprovementCodes.h"
 #include "market/Draft.h"
 #include "market/DraftFile.h"
-#include "data/StoredFlag.h"
 
 namespace quendara {
 

@@ -4,8 +4,8 @@
 #include <optional>
 #include <utility>
 
-#include "data/db/Database.h"
 #include "data/FileNames.h"
+#include "data/db/Database.h"
 #include "data/records/RatingsTable.h"
 #include "data/records/TeamList.h"
 #include "market/ContractValue.h"

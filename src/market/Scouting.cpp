@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <map>
 
-#include "data/db/Database.h"
 #include "data/GameError.h"
 #include "data/Lookups.h"
 #include "data/NumberRules.h"
 #include "data/Random.h"
+#include "data/db/Database.h"
 #include "data/files/RecordIO.h"
 #include "development/generation/RookieCrop.h"
 

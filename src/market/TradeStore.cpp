@@ -3,12 +3,12 @@
 #include <map>
 #include <string_view>
 
-#include "data/files/CareerPaths.h"
-#include "data/db/Database.h"
 #include "data/FileNames.h"
+#include "data/db/Database.h"
 #include "data/db/PendingFiles.h"
-#include "data/records/RatingsTable.h"
+#include "data/files/CareerPaths.h"
 #include "data/files/RecordIO.h"
+#include "data/records/RatingsTable.h"
 #include "data/records/TeamList.h"
 #include "market/DraftFile.h"
 #include "market/TradeWeek.h"

@@ -6,9 +6,9 @@
 
 #include "data/FileNames.h"
 #include "data/NameChecks.h"
+#include "data/TextCodec.h"
 #include "data/files/RecordIO.h"
 #include "data/files/Staging.h"
-#include "data/TextCodec.h"
 
 namespace quendara {
 

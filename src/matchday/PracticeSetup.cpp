@@ -6,9 +6,10 @@
 #include <system_error>
 
 #include "data/FileNames.h"
-#include "data/NameChecks.h"
 #include "data/Lookups.h"
+#include "data/NameChecks.h"
 #include "data/NumberRules.h"
+#include "data/OleDate.h"
 #include "data/Random.h"
 #include "match/engine/Conditions.h"
 #include "match/engine/EngineTables.h"
@@ -16,7 +17,6 @@
 #include "matchday/LineupEditor.h"
 #include "matchday/LineupFiles.h"
 #include "matchday/TeamSelection.h"
-#include "data/OleDate.h"
 
 namespace quendara {
 

@@ -4,9 +4,9 @@
 #include <charconv>
 #include <system_error>
 
+#include "data/FileNames.h"
 #include "data/db/Database.h"
 #include "data/records/RatingsTable.h"
-#include "data/FileNames.h"
 #include "stats/ClubRegistry.h"
 
 namespace quendara::stats {

@@ -5,12 +5,12 @@
 
 #include "career/fixture/LadderOrder.h"
 #include "career/records/CareerClubRecords.h"
-#include "career/season/MedalCount.h"
 #include "career/records/SeasonRecord.h"
-#include "data/db/Database.h"
+#include "career/season/MedalCount.h"
 #include "data/FileNames.h"
 #include "data/GameError.h"
 #include "data/NumberRules.h"
+#include "data/db/Database.h"
 #include "market/DraftFile.h"
 #include "stats/StatsQuery.h"
 

@@ -6,8 +6,8 @@
 #include <filesystem>
 #include <map>
 
-#include "data/db/Database.h"
 #include "data/Lookups.h"
+#include "data/db/Database.h"
 #include "stats/SeasonList.h"
 #include "stats/StatsQuery.h"
 

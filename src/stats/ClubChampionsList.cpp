@@ -1,7 +1,7 @@
 #include "stats/ClubChampionsList.h"
 
-#include "data/records/ClubRecordFile.h"
 #include "data/GameError.h"
+#include "data/records/ClubRecordFile.h"
 
 namespace quendara::stats {
 

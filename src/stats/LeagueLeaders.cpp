@@ -4,8 +4,8 @@
 #include <charconv>
 #include <utility>
 
-#include "data/db/Database.h"
 #include "data/NumberRules.h"
+#include "data/db/Database.h"
 #include "stats/SeasonList.h"
 #include "stats/StatsQuery.h"
 

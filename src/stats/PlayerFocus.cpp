@@ -3,11 +3,11 @@
 #include <cstdint>
 #include <system_error>
 
-#include "data/db/Database.h"
-#include "data/records/RatingsTable.h"
 #include "data/NumberRules.h"
 #include "data/OleDate.h"
 #include "data/Position.h"
+#include "data/db/Database.h"
+#include "data/records/RatingsTable.h"
 #include "stats/ClubRegistry.h"
 #include "stats/PlayerGames.h"
 #include "stats/StatsQuery.h"

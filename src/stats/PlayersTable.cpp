@@ -2,11 +2,11 @@
 
 #include <cmath>
 
-#include "data/db/Database.h"
-#include "data/records/RatingsTable.h"
 #include "data/NumberRules.h"
 #include "data/OleDate.h"
 #include "data/Position.h"
+#include "data/db/Database.h"
+#include "data/records/RatingsTable.h"
 #include "stats/StatsQuery.h"
 #include "stats/StatsTable.h"
 

@@ -2,10 +2,10 @@
 
 #include <cmath>
 
-#include "data/db/Database.h"
-#include "data/records/RatingsTable.h"
 #include "data/NumberRules.h"
 #include "data/OleDate.h"
+#include "data/db/Database.h"
+#include "data/records/RatingsTable.h"
 #include "stats/StatsQuery.h"
 
 namespace quendara::stats {

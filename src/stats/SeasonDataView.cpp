@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "data/db/Database.h"
 #include "data/NumberRules.h"
 #include "data/OleDate.h"
+#include "data/db/Database.h"
 #include "stats/SeasonList.h"
 #include "stats/StatsQuery.h"
 

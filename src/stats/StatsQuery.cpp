@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "data/db/Database.h"
 #include "data/NumberRules.h"
+#include "data/db/Database.h"
 
 namespace quendara::stats {
 

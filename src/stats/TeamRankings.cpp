@@ -4,8 +4,8 @@
 #include <functional>
 #include <map>
 
-#include "data/db/Database.h"
 #include "data/FileNames.h"
+#include "data/db/Database.h"
 #include "data/records/RatingsTable.h"
 
 namespace quendara::stats {

@@ -4,8 +4,8 @@
 #include <sstream>
 
 #include "data/FileNames.h"
-#include "data/files/RecordIO.h"
 #include "data/TextCodec.h"
+#include "data/files/RecordIO.h"
 #include "tables/FieldText.h"
 #include "tables/GameTableError.h"
 

@@ -20,10 +20,10 @@
 
 #include "app/CrashRecovery.h"
 #include "app/SeasonCycleFixture.h"
-#include "data/records/RosterListUpkeep.h"
 #include "data/SeasonPhase.h"
-#include "data/records/SettingsRecord.h"
 #include "data/files/Staging.h"
+#include "data/records/RosterListUpkeep.h"
+#include "data/records/SettingsRecord.h"
 #include "market/ContractResign.h"
 #include "market/ResignPriority.h"
 #include "support/CareerInvariants.h"

@@ -17,12 +17,12 @@
 #include "career/week/WeekCommit.h"
 #include "data/files/CareerPaths.h"
 #include "data/files/Staging.h"
-#include "market/DraftFile.h"
-#include "support/KilledChild.h"
-#include "matchday/LineupFiles.h"
 #include "data/records/SettingsRecord.h"
+#include "market/DraftFile.h"
+#include "matchday/LineupFiles.h"
 #include "stats/BrowserOptions.h"
 #include "stats/PlayerGames.h"
+#include "support/KilledChild.h"
 
 using namespace quendara;
 using namespace quendara::test;

@@ -4,11 +4,11 @@
 
 #include "app/CrashRecovery.h"
 #include "app/Game.h"
-#include "data/GameFolder.h"
 #include "app/StartUp.h"
+#include "data/FileNames.h"
+#include "data/GameFolder.h"
 #include "data/db/Database.h"
 #include "data/db/DatabaseCheck.h"
-#include "data/FileNames.h"
 #include "data/files/RecordIO.h"
 #include "data/files/Staging.h"
 #include "support/TempDir.h"

@@ -2,8 +2,8 @@
 
 #include "app/Game.h"
 #include "app/StartUp.h"
-#include "data/db/Database.h"
 #include "data/FileNames.h"
+#include "data/db/Database.h"
 #include "data/records/SettingsRecord.h"
 #include "support/TempDir.h"
 

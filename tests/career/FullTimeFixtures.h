@@ -9,12 +9,12 @@
 #include <string>
 
 #include "CareerFixtures.h"
-#include "career/start/CareerBuilder.h"
 #include "career/records/SeasonRecord.h"
-#include "data/db/Database.h"
+#include "career/start/CareerBuilder.h"
 #include "data/FileNames.h"
 #include "data/OleDate.h"
 #include "data/Random.h"
+#include "data/db/Database.h"
 #include "data/records/SettingsRecord.h"
 #include "support/FixtureKind.h"
 #include "support/MatchFixtures.h"

@@ -11,8 +11,8 @@
 
 #include "career/CareerState.h"
 #include "career/week/WeekTaskTable.h"
-#include "data/records/ClubRecordFile.h"
 #include "data/Random.h"
+#include "data/records/ClubRecordFile.h"
 #include "data/records/SettingsRecord.h"
 #include "market/ContractFixtures.h"
 #include "support/TempDir.h"

@@ -9,9 +9,9 @@
 #include <vector>
 
 #include "CareerFixtures.h"
+#include "career/records/SeasonRecord.h"
 #include "career/start/CareerBuilder.h"
 #include "career/tasks/CareerWeek.h"
-#include "career/records/SeasonRecord.h"
 #include "data/Random.h"
 #include "data/records/SettingsRecord.h"
 #include "support/TempDir.h"

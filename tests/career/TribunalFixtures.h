@@ -9,8 +9,8 @@
 
 #include "RoundFixtures.h"
 #include "career/week/WeekTaskTable.h"
-#include "data/db/Database.h"
 #include "data/Random.h"
+#include "data/db/Database.h"
 #include "data/files/RecordIO.h"
 #include "tables/ReportTable.h"
 

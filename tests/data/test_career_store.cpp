@@ -5,8 +5,8 @@
 #include <string>
 
 #include "data/CareerStore.h"
-#include "data/db/Database.h"
 #include "data/PlayerFixtures.h"
+#include "data/db/Database.h"
 #include "data/records/TeamList.h"
 #include "support/OpenFiles.h"
 #include "support/TempDir.h"

@@ -3,8 +3,8 @@
 #include <filesystem>
 #include <fstream>
 
-#include "data/records/GroundOutline.h"
 #include "data/files/RecordIO.h"
+#include "data/records/GroundOutline.h"
 #include "support/TempDir.h"
 
 using namespace quendara;

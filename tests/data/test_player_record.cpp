@@ -4,8 +4,8 @@
 #include <filesystem>
 
 #include "data/PlayerFixtures.h"
-#include "data/records/PlayerRecord.h"
 #include "data/files/RecordIO.h"
+#include "data/records/PlayerRecord.h"
 
 using namespace quendara;
 

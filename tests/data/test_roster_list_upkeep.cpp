@@ -8,9 +8,9 @@
 #include "data/db/Database.h"
 #include "data/files/RecordIO.h"
 #include "data/records/RosterListUpkeep.h"
-#include "market/ResignPriority.h"
 #include "data/records/TeamList.h"
 #include "data/schema/CareerSchemas.h"
+#include "market/ResignPriority.h"
 #include "support/TempDir.h"
 
 using namespace quendara;

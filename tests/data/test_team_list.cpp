@@ -8,8 +8,8 @@
 #include <functional>
 #include <memory>
 
-#include "data/PlayerFixtures.h"
 #include "data/FileNames.h"
+#include "data/PlayerFixtures.h"
 #include "data/files/RecordIO.h"
 #include "data/records/TeamList.h"
 #include "support/TempDir.h"

@@ -2,9 +2,9 @@
 // leaves, and the Injury rows it keeps in step.
 #include <gtest/gtest.h>
 
-#include "data/db/Database.h"
 #include "data/OleDate.h"
 #include "data/Random.h"
+#include "data/db/Database.h"
 #include "data/schema/CareerSchemas.h"
 #include "development/InjuryCountdown.h"
 #include "support/Draws.h"

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "support/Draws.h"
 #include "data/Random.h"
 #include "development/InjuryModel.h"
+#include "support/Draws.h"
 #include "tables/GameTableError.h"
 
 namespace quendara {

@@ -4,8 +4,8 @@
 // expects them; no real player or season is in them.
 
 #include <array>
-#include <fstream>
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 

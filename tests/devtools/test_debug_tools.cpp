@@ -4,9 +4,9 @@
 #include <fstream>
 #include <iterator>
 
-#include "data/db/Database.h"
 #include "data/GameError.h"
 #include "data/Random.h"
+#include "data/db/Database.h"
 #include "data/records/TeamList.h"
 #include "data/schema/CareerSchemas.h"
 #include "devtools/CareerStats.h"

@@ -4,12 +4,12 @@
 #include <string>
 #include <vector>
 
+#include "StatsPageFixtures.h"
 #include "data/db/Database.h"
 #include "devtools/CareerStats.h"
 #include "devtools/ConverterJobs.h"
 #include "devtools/StatsNames.h"
 #include "devtools/StatsPages.h"
-#include "StatsPageFixtures.h"
 #include "support/TempDir.h"
 
 using namespace quendara;

@@ -4,11 +4,11 @@
 #include <fstream>
 #include <set>
 
-#include "data/db/Database.h"
 #include "data/GameError.h"
 #include "data/OleDate.h"
 #include "data/Random.h"
 #include "data/RatingScales.h"
+#include "data/db/Database.h"
 #include "data/records/TeamList.h"
 #include "devtools/RookieTester.h"
 #include "support/Draws.h"

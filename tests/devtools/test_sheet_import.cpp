@@ -2,8 +2,8 @@
 
 #include <fstream>
 
-#include "data/db/Database.h"
 #include "data/Random.h"
+#include "data/db/Database.h"
 #include "data/schema/CareerSchemas.h"
 #include "devtools/SheetImport.h"
 #include "support/Draws.h"

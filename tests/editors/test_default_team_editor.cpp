@@ -4,8 +4,8 @@
 
 #include "data/FileNames.h"
 #include "data/files/RecordIO.h"
-#include "editors/tables/DefaultTeamEditor.h"
 #include "editors/roster/RosterEditing.h"
+#include "editors/tables/DefaultTeamEditor.h"
 #include "support/TempDir.h"
 
 namespace quendara {

@@ -6,11 +6,11 @@
 #include <map>
 
 #include "career/start/RosterCheck.h"
-#include "data/db/Database.h"
 #include "data/FileNames.h"
 #include "data/Random.h"
-#include "data/files/Staging.h"
 #include "data/Wait.h"
+#include "data/db/Database.h"
+#include "data/files/Staging.h"
 #include "data/schema/CareerSchemas.h"
 #include "editors/roster/Redraft.h"
 #include "editors/roster/RosterImport.h"

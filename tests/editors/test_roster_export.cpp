@@ -3,8 +3,8 @@
 #include <filesystem>
 #include <fstream>
 
-#include "data/db/Database.h"
 #include "data/OleDate.h"
+#include "data/db/Database.h"
 #include "data/files/RecordIO.h"
 #include "data/records/TeamList.h"
 #include "editors/roster/RosterCoachFile.h"

@@ -4,8 +4,8 @@
 #include <fstream>
 #include <map>
 
-#include "data/db/Database.h"
 #include "data/OleDate.h"
+#include "data/db/Database.h"
 #include "data/files/RecordIO.h"
 #include "data/records/TeamList.h"
 #include "editors/roster/RosterImport.h"

@@ -3,20 +3,20 @@
 #include <filesystem>
 #include <fstream>
 
-#include "data/db/Database.h"
 #include "data/FileNames.h"
 #include "data/Random.h"
+#include "data/Wait.h"
+#include "data/db/Database.h"
+#include "data/records/TeamList.h"
 #include "data/schema/CareerSchemas.h"
 #include "development/generation/NameDraws.h"
+#include "development/generation/Templates.h"
 #include "editors/players/NameEditor.h"
 #include "editors/players/PlayerEditor.h"
 #include "editors/players/PlayerEditorFill.h"
 #include "editors/players/PlayerGridEditor.h"
-#include "editors/roster/RosterImport.h"
-#include "data/records/TeamList.h"
-#include "data/Wait.h"
 #include "editors/roster/RosterEditing.h"
-#include "development/generation/Templates.h"
+#include "editors/roster/RosterImport.h"
 #include "support/TempDir.h"
 #include "test_roster_fixture.h"
 

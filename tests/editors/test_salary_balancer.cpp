@@ -3,8 +3,8 @@
 #include <cmath>
 #include <numeric>
 
-#include "data/db/Database.h"
 #include "data/Random.h"
+#include "data/db/Database.h"
 #include "data/schema/CareerSchemas.h"
 #include "editors/roster/RosterEditing.h"
 #include "editors/roster/SalaryBalancer.h"

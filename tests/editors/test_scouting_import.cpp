@@ -5,8 +5,8 @@
 #include "data/Random.h"
 #include "data/files/RecordIO.h"
 #include "editors/tables/ScoutingImport.h"
-#include "tables/ScoutingPhrases.h"
 #include "support/TempDir.h"
+#include "tables/ScoutingPhrases.h"
 
 using namespace quendara;
 

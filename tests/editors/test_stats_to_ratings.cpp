@@ -2,8 +2,8 @@
 // and a conversion, name fix and reset on small databases.
 #include <gtest/gtest.h>
 
-#include "data/db/Database.h"
 #include "data/Random.h"
+#include "data/db/Database.h"
 #include "data/schema/CareerSchemas.h"
 #include "editors/players/NameFixing.h"
 #include "editors/players/StatsRatingRules.h"

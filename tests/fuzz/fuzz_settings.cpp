@@ -4,8 +4,8 @@
 #include <cstdint>
 #include <cstdlib>
 
-#include "data/records/GroundOutline.h"
 #include "data/files/RecordIO.h"
+#include "data/records/GroundOutline.h"
 #include "data/records/SettingsRecord.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {

@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "data/db/Database.h"
 #include "data/FileNames.h"
 #include "data/OleDate.h"
+#include "data/db/Database.h"
 #include "data/records/TeamList.h"
 #include "data/schema/CareerSchemas.h"
 

@@ -2,9 +2,9 @@
 
 #include <filesystem>
 
-#include "data/db/Database.h"
 #include "data/FileNames.h"
 #include "data/OleDate.h"
+#include "data/db/Database.h"
 #include "market/ContractDemands.h"
 #include "support/TempDir.h"
 

@@ -5,9 +5,9 @@
 #include "data/Random.h"
 #include "data/records/RosterListUpkeep.h"
 #include "market/ContractFinance.h"
+#include "market/ContractFixtures.h"
 #include "market/ContractResign.h"
 #include "market/ContractRollOver.h"
-#include "market/ContractFixtures.h"
 #include "support/TempDir.h"
 
 using namespace quendara;

@@ -2,10 +2,10 @@
 
 #include <map>
 
-#include "data/db/Database.h"
 #include "data/GameError.h"
 #include "data/OleDate.h"
 #include "data/Random.h"
+#include "data/db/Database.h"
 #include "market/Scouting.h"
 #include "market/ScoutingView.h"
 #include "support/Draws.h"

@@ -4,11 +4,11 @@
 #include <map>
 #include <memory>
 
+#include "SelectionFixtures.h"
 #include "data/RatingScales.h"
+#include "match/engine/MatchState.h"
 #include "matchday/LineupEditor.h"
 #include "matchday/LineupFiles.h"
-#include "SelectionFixtures.h"
-#include "match/engine/MatchState.h"
 #include "support/MatchFixtures.h"
 #include "support/TempDir.h"
 

@@ -7,14 +7,14 @@
 #include <iterator>
 #include <set>
 
-#include "data/GameFolder.h"
 #include "data/FileNames.h"
+#include "data/GameFolder.h"
 #include "data/Random.h"
 #include "editors/factory/DefaultLeague.h"
-#include "support/MatchFixtures.h"
 #include "match/engine/MatchEngine.h"
 #include "match/engine/MatchState.h"
 #include "matchday/RoundLineups.h"
+#include "support/MatchFixtures.h"
 #include "support/TempDir.h"
 
 namespace quendara {

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "StatsFixture.h"
 #include "stats/BrowserData.h"
 #include "stats/ClubRegistry.h"
-#include "StatsFixture.h"
 
 using namespace quendara;
 using namespace quendara::stats;

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "StatsFixture.h"
 #include "stats/PlayerGames.h"
 #include "stats/SeasonLines.h"
-#include "StatsFixture.h"
 
 using namespace quendara;
 using namespace quendara::stats;

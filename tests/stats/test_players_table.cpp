@@ -3,10 +3,10 @@
 #include <cctype>
 #include <set>
 
+#include "StatsFixture.h"
 #include "stats/Abbreviations.h"
 #include "stats/PlayerGames.h"
 #include "stats/PlayersTable.h"
-#include "StatsFixture.h"
 
 using namespace quendara;
 using namespace quendara::stats;

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "stats/RatingsHistory.h"
 #include "StatsFixture.h"
+#include "stats/RatingsHistory.h"
 
 using namespace quendara;
 using namespace quendara::stats;

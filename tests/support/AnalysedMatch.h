@@ -5,9 +5,9 @@
 
 #include <cstdint>
 
+#include "match/analysis/MatchEventLog.h"
 #include "match/coach/ComputerCoach.h"
 #include "match/engine/MatchEngine.h"
-#include "match/analysis/MatchEventLog.h"
 #include "support/MatchFixtures.h"
 
 namespace quendara::test {

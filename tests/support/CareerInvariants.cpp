@@ -6,12 +6,12 @@
 #include <set>
 
 #include "career/lists/ListManagement.h"
+#include "career/records/SeasonRecord.h"
 #include "career/start/CareerLineups.h"
 #include "career/start/RosterCheck.h"
-#include "career/records/SeasonRecord.h"
-#include "data/db/Database.h"
 #include "data/FileNames.h"
 #include "data/Lookups.h"
+#include "data/db/Database.h"
 #include "data/records/SettingsRecord.h"
 #include "data/records/TeamList.h"
 #include "market/ContractResign.h"

@@ -9,10 +9,10 @@
 #include <string>
 #include <vector>
 
-#include "data/records/ClubRecordFile.h"
-#include "data/db/Database.h"
 #include "data/FileNames.h"
 #include "data/OleDate.h"
+#include "data/db/Database.h"
+#include "data/records/ClubRecordFile.h"
 #include "data/records/TeamList.h"
 #include "data/schema/CareerSchemas.h"
 #include "market/Draft.h"

@@ -5,8 +5,8 @@
 
 #include "data/Random.h"
 #include "development/generation/NameDraws.h"
-#include "editors/factory/PlayerFactory.h"
 #include "development/generation/Templates.h"
+#include "editors/factory/PlayerFactory.h"
 #include "support/Draws.h"
 #include "support/TempDir.h"
 

@@ -9,17 +9,17 @@
 #include <string>
 #include <vector>
 
+#include "data/records/SettingsRecord.h"
 #include "data/records/TeamList.h"
-#include "support/Draws.h"
-#include "support/FixtureKind.h"
 #include "match/engine/Clock.h"
 #include "match/engine/Contest.h"
-#include "data/records/SettingsRecord.h"
 #include "match/engine/Geometry.h"
 #include "match/engine/MatchContext.h"
 #include "match/engine/Movement.h"
 #include "match/engine/TeamLoading.h"
 #include "match/engine/ZoneLists.h"
+#include "support/Draws.h"
+#include "support/FixtureKind.h"
 
 namespace quendara::test {
 

@@ -4,8 +4,8 @@
 // tests and benchmarks build have no ground outline (the forms draw it from
 // a picture), so the week's rounds are played on an oval.
 
-#include "career/tasks/GameTasks.h"
 #include "career/round/MatchRound.h"
+#include "career/tasks/GameTasks.h"
 #include "support/MatchFixtures.h"
 
 namespace quendara::test {

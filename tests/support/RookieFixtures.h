@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "data/records/ClubRecordFile.h"
 #include "data/db/Database.h"
+#include "data/records/ClubRecordFile.h"
 #include "data/schema/CareerSchemas.h"
 #include "development/generation/RookieCrop.h"
 #include "market/Scouting.h"

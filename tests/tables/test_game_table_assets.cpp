@@ -5,9 +5,9 @@
 #include <functional>
 
 #include "data/files/RecordIO.h"
+#include "support/TempDir.h"
 #include "tables/GameTableAssets.h"
 #include "tables/GameTableError.h"
-#include "support/TempDir.h"
 
 using namespace quendara;
 

@@ -4,11 +4,11 @@
 #include <cstring>
 
 #include "data/files/RecordIO.h"
+#include "support/TempDir.h"
 #include "tables/InjuryTable.h"
 #include "tables/Locations.h"
 #include "tables/ReportTable.h"
 #include "tables/ScoutingPhrases.h"
-#include "support/TempDir.h"
 
 using namespace quendara;
 using Bytes = std::vector<std::uint8_t>;

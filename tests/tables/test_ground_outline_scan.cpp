@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "data/files/RecordIO.h"
-#include "tables/GroundOutlineScan.h"
 #include "support/TempDir.h"
+#include "tables/GroundOutlineScan.h"
 
 using namespace quendara;
 

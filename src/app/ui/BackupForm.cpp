@@ -12,9 +12,9 @@
 #include <QVBoxLayout>
 
 #include "app/Careers.h"
-#include "data/ui/Prompts.h"
 #include "data/ui/Failure.h"
 #include "data/ui/PageFit.h"
+#include "data/ui/Prompts.h"
 #include "data/ui/TextConv.h"
 
 namespace quendara {

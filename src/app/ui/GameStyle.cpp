@@ -4,15 +4,15 @@
 #include <QEvent>
 #include <QGridLayout>
 #include <QMessageBox>
+#include <QPalette>
 #include <QScreen>
+#include <QString>
+#include <QStyle>
+#include <QStyleFactory>
 #include <QWidget>
 #include <QWindow>
 #include <algorithm>
 #include <map>
-#include <QStyle>
-#include <QPalette>
-#include <QString>
-#include <QStyleFactory>
 
 namespace quendara {
 

@@ -13,11 +13,11 @@
 #include <QListWidget>
 #include <QPainter>
 #include <QPushButton>
-#include <cstdlib>
 #include <QScreen>
 #include <QSpacerItem>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <cstdlib>
 #include <filesystem>
 #include <utility>
 
@@ -28,14 +28,14 @@
 #include "app/ui/Artwork.h"
 #include "app/ui/BackupForm.h"
 #include "app/ui/ClickLabel.h"
-#include "data/ui/Prompts.h"
 #include "app/ui/SettingsEditorForm.h"
 #include "app/ui/SplashForm.h"
 #include "app/ui/VersionFetcher.h"
 #include "data/FileNames.h"
-#include "tables/ui/GameTablesInstall.h"
 #include "data/TextCodec.h"
+#include "data/ui/Prompts.h"
 #include "data/ui/TextConv.h"
+#include "tables/ui/GameTablesInstall.h"
 
 namespace quendara {
 

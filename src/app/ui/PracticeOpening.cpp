@@ -1,8 +1,8 @@
 #include "app/ui/PracticeOpening.h"
 
 #include "app/Game.h"
-#include "data/ui/Prompts.h"
 #include "data/FileNames.h"
+#include "data/ui/Prompts.h"
 #include "matchday/ui/PracticeForm.h"
 
 namespace quendara {

@@ -17,12 +17,12 @@
 
 #include "app/SettingsEditing.h"
 #include "app/SettingsList.h"
-#include "data/ui/Prompts.h"
 #include "data/FileNames.h"
 #include "data/NameChecks.h"
 #include "data/records/SettingsRecord.h"
 #include "data/ui/Failure.h"
 #include "data/ui/PageFit.h"
+#include "data/ui/Prompts.h"
 #include "data/ui/TextConv.h"
 
 namespace quendara {

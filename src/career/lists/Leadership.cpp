@@ -4,12 +4,12 @@
 #include <optional>
 
 #include "career/week/WeekCommit.h"
-#include "data/records/ClubRecordFile.h"
-#include "data/db/Database.h"
 #include "data/GameError.h"
 #include "data/NumberRules.h"
 #include "data/OleDate.h"
 #include "data/Random.h"
+#include "data/db/Database.h"
+#include "data/records/ClubRecordFile.h"
 #include "data/records/RatingsTable.h"
 #include "data/records/TeamList.h"
 

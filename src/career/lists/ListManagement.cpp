@@ -5,9 +5,9 @@
 #include <set>
 
 #include "career/week/WeekCommit.h"
-#include "data/db/Database.h"
 #include "data/Lookups.h"
 #include "data/NumberRules.h"
+#include "data/db/Database.h"
 #include "data/records/RatingsTable.h"
 #include "data/records/RosterListUpkeep.h"
 #include "data/records/TeamList.h"

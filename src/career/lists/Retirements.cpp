@@ -1,12 +1,12 @@
 #include "career/lists/Retirements.h"
 
 #include "career/week/WeekCommit.h"
-#include "data/files/CareerPaths.h"
-#include "data/db/Database.h"
 #include "data/FileNames.h"
 #include "data/NumberRules.h"
 #include "data/OleDate.h"
 #include "data/Random.h"
+#include "data/db/Database.h"
+#include "data/files/CareerPaths.h"
 #include "data/records/RatingsTable.h"
 #include "data/records/TeamList.h"
 

@@ -1,8 +1,8 @@
 #include "career/portal/PortalData.h"
 
 #include "career/fixture/FixtureFile.h"
-#include "career/season/SeasonLadder.h"
 #include "career/records/SeasonRecord.h"
+#include "career/season/SeasonLadder.h"
 #include "career/season/SeasonWinners.h"
 
 namespace quendara {

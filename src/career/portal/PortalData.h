@@ -10,10 +10,10 @@
 #include <vector>
 
 #include "career/CareerState.h"
-#include "career/portal/PortalViews.h"
 #include "career/fixture/SeasonCalendar.h"
-#include "data/files/CareerPaths.h"
+#include "career/portal/PortalViews.h"
 #include "data/db/Database.h"
+#include "data/files/CareerPaths.h"
 
 namespace quendara {
 

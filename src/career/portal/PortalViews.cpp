@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <cctype>
 
-#include "data/db/Database.h"
-#include "data/SeasonPhase.h"
 #include "data/Lookups.h"
 #include "data/OleDate.h"
+#include "data/SeasonPhase.h"
+#include "data/db/Database.h"
 
 namespace quendara {
 

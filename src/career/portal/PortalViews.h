@@ -8,9 +8,9 @@
 #include <string_view>
 #include <vector>
 
-#include "data/Grid.h"
 #include "career/fixture/FixtureFile.h"
 #include "career/fixture/SeasonCalendar.h"
+#include "data/Grid.h"
 #include "data/SeasonPhase.h"
 
 namespace quendara {

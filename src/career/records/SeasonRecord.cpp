@@ -2,8 +2,8 @@
 
 #include <stdexcept>
 
-#include "data/files/CareerPaths.h"
 #include "data/FileNames.h"
+#include "data/files/CareerPaths.h"
 
 namespace quendara {
 

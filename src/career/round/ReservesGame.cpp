@@ -2,11 +2,11 @@
 
 #include <algorithm>
 
-#include "data/db/Database.h"
 #include "data/FileNames.h"
 #include "data/Lookups.h"
 #include "data/Position.h"
 #include "data/Random.h"
+#include "data/db/Database.h"
 #include "data/records/RatingsTable.h"
 
 namespace quendara {

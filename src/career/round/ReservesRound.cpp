@@ -4,11 +4,11 @@
 #include <memory>
 #include <unordered_map>
 
-#include "data/db/Database.h"
 #include "data/FileNames.h"
-#include "data/db/KeptConnections.h"
 #include "data/Lookups.h"
 #include "data/Random.h"
+#include "data/db/Database.h"
+#include "data/db/KeptConnections.h"
 #include "data/records/RatingsTable.h"
 
 namespace quendara {

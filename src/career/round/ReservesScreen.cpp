@@ -1,8 +1,8 @@
 #include "career/round/ReservesScreen.h"
 
-#include "data/files/CareerPaths.h"
-#include "data/db/Database.h"
 #include "data/GameError.h"
+#include "data/db/Database.h"
+#include "data/files/CareerPaths.h"
 #include "data/records/TeamList.h"
 #include "match/analysis/PlayerCard.h"
 

@@ -3,11 +3,11 @@
 #include <array>
 #include <cctype>
 
-#include "data/files/CareerPaths.h"
-#include "data/db/Database.h"
 #include "data/GameError.h"
-#include "data/NumberRules.h"
 #include "data/Lookups.h"
+#include "data/NumberRules.h"
+#include "data/db/Database.h"
+#include "data/files/CareerPaths.h"
 #include "matchday/MatchOdds.h"
 
 namespace quendara {

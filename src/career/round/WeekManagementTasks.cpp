@@ -7,9 +7,9 @@
 #include <optional>
 
 #include "career/week/WeekSetup.h"
-#include "data/db/Database.h"
 #include "data/FileNames.h"
 #include "data/NumberRules.h"
+#include "data/db/Database.h"
 
 namespace quendara {
 

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "career/season/ClubChampions.h"
 #include "career/records/CareerClubRecords.h"
+#include "career/season/ClubChampions.h"
 #include "career/week/WeekCommit.h"
 #include "career/week/WeekTaskTable.h"
 #include "data/db/Database.h"

@@ -6,8 +6,8 @@
 #include "career/records/CoachRecord.h"
 #include "career/week/WeekCommit.h"
 #include "data/FileNames.h"
-#include "data/files/RecordIO.h"
 #include "data/UserClub.h"
+#include "data/files/RecordIO.h"
 
 namespace quendara {
 

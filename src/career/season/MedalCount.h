@@ -14,8 +14,8 @@
 #include <vector>
 
 #include "career/CareerState.h"
-#include "data/Grid.h"
 #include "career/records/SeasonRecord.h"
+#include "data/Grid.h"
 #include "data/db/Database.h"
 
 namespace quendara {

@@ -8,15 +8,15 @@
 #include "career/records/CoachRecord.h"
 #include "career/records/SeasonRecord.h"
 #include "data/CareerStore.h"
-#include "data/records/ClubRecordFile.h"
-#include "data/db/Database.h"
 #include "data/FileNames.h"
-#include "data/files/FileStamp.h"
 #include "data/GameError.h"
 #include "data/Random.h"
-#include "data/records/RatingsTable.h"
-#include "data/files/RecordIO.h"
 #include "data/TextCodec.h"
+#include "data/db/Database.h"
+#include "data/files/FileStamp.h"
+#include "data/files/RecordIO.h"
+#include "data/records/ClubRecordFile.h"
+#include "data/records/RatingsTable.h"
 
 namespace quendara {
 

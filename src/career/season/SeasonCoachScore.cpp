@@ -3,9 +3,9 @@
 #include <array>
 #include <utility>
 
+#include "career/season/SeasonLadder.h"
 #include "data/db/Database.h"
 #include "data/schema/CareerSchemas.h"
-#include "career/season/SeasonLadder.h"
 
 namespace quendara {
 

@@ -2,8 +2,8 @@
 
 #include <map>
 
-#include "data/db/Database.h"
 #include "data/NumberRules.h"
+#include "data/db/Database.h"
 
 namespace quendara {
 

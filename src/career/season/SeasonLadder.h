@@ -7,8 +7,8 @@
 #include <string_view>
 #include <vector>
 
-#include "data/Grid.h"
 #include "career/fixture/LadderOrder.h"
+#include "data/Grid.h"
 
 namespace quendara {
 

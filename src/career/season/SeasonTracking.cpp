@@ -2,10 +2,10 @@
 
 #include <iterator>
 
-#include "data/files/CareerPaths.h"
-#include "data/db/Database.h"
 #include "data/FileNames.h"
 #include "data/GameError.h"
+#include "data/db/Database.h"
+#include "data/files/CareerPaths.h"
 #include "data/records/RatingsTable.h"
 #include "data/schema/CareerSchemas.h"
 

@@ -1,15 +1,15 @@
 #include "career/season/YearEnd.h"
 
 #include "data/files/CareerPaths.h"
-#include "data/records/RatingsTable.h"
 #include "data/files/Staging.h"
+#include "data/records/RatingsTable.h"
 
 #include "career/fixture/FixtureGenerator.h"
 #include "career/fixture/SeasonCalendar.h"
 #include "career/records/SeasonRecord.h"
-#include "data/db/Database.h"
 #include "data/FileNames.h"
 #include "data/GameError.h"
+#include "data/db/Database.h"
 #include "market/DraftFile.h"
 
 namespace quendara {

@@ -4,18 +4,18 @@
 #include <optional>
 #include <system_error>
 
-#include "career/start/CareerDatabases.h"
-#include "career/start/CareerSeasonFile.h"
 #include "career/records/CareerClubRecords.h"
 #include "career/records/CoachRecord.h"
-#include "career/start/RosterCheck.h"
 #include "career/records/SeasonRecord.h"
-#include "data/db/Database.h"
-#include "data/GameError.h"
-#include "data/files/Staging.h"
+#include "career/start/CareerDatabases.h"
+#include "career/start/CareerSeasonFile.h"
+#include "career/start/RosterCheck.h"
 #include "data/FileNames.h"
+#include "data/GameError.h"
 #include "data/NameChecks.h"
 #include "data/NumberRules.h"
+#include "data/db/Database.h"
+#include "data/files/Staging.h"
 #include "data/records/SettingsRecord.h"
 #include "data/schema/CareerSchemas.h"
 

@@ -5,15 +5,15 @@
 
 #include "career/fixture/LadderOrder.h"
 #include "career/start/RosterCheck.h"
-#include "data/db/Database.h"
 #include "data/NumberRules.h"
 #include "data/OleDate.h"
 #include "data/RatingScales.h"
+#include "data/StoredFlag.h"
+#include "data/db/Database.h"
 #include "data/records/RatingsTable.h"
 #include "data/schema/CareerSchemas.h"
 #include "development/ImprovementCodes.h"
 #include "development/PlayerTypeCode.h"
-#include "data/StoredFlag.h"
 
 namespace quendara {
 

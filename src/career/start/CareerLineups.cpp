@@ -4,9 +4,9 @@
 #include <set>
 
 #include "data/FileNames.h"
+#include "data/TextCodec.h"
 #include "data/files/RecordIO.h"
 #include "data/records/TeamList.h"
-#include "data/TextCodec.h"
 #include "matchday/LineupFiles.h"
 #include "matchday/TeamSelection.h"
 

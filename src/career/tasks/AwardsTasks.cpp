@@ -4,14 +4,14 @@
 #include <memory>
 
 #include "career/records/CoachRecord.h"
+#include "career/records/SeasonRecord.h"
 #include "career/season/MedalCount.h"
 #include "career/season/SeasonAwards.h"
-#include "career/records/SeasonRecord.h"
 #include "career/week/WeekCommit.h"
-#include "data/files/CareerPaths.h"
-#include "data/db/Database.h"
 #include "data/FileNames.h"
 #include "data/UserClub.h"
+#include "data/db/Database.h"
+#include "data/files/CareerPaths.h"
 
 namespace quendara {
 

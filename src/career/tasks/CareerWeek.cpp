@@ -2,24 +2,24 @@
 
 #include <algorithm>
 
-#include "career/week/CareerFilesCheck.h"
-#include "career/start/CareerLineups.h"
-#include "career/records/SeasonRecord.h"
-#include "data/files/CareerPaths.h"
-#include "data/CareerStore.h"
-#include "data/db/Database.h"
-#include "data/FileNames.h"
-#include "data/db/PendingFiles.h"
-#include "data/records/SettingsRecord.h"
-#include "data/UserClub.h"
 #include "career/records/CareerClubRecords.h"
+#include "career/records/SeasonRecord.h"
 #include "career/round/FullTime.h"
+#include "career/start/CareerLineups.h"
+#include "career/week/CareerFilesCheck.h"
 #include "career/week/WeekCommit.h"
-#include "market/Scouting.h"
-#include "market/ContractRollOver.h"
-#include "market/TradeStore.h"
+#include "data/CareerStore.h"
+#include "data/FileNames.h"
+#include "data/UserClub.h"
+#include "data/db/Database.h"
+#include "data/db/PendingFiles.h"
+#include "data/files/CareerPaths.h"
+#include "data/records/SettingsRecord.h"
 #include "development/TrainingWeek.h"
 #include "development/generation/RookieCrop.h"
+#include "market/ContractRollOver.h"
+#include "market/Scouting.h"
+#include "market/TradeStore.h"
 
 namespace quendara {
 

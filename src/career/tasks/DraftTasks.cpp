@@ -4,11 +4,11 @@
 
 #include "career/season/SeasonLadder.h"
 #include "career/week/WeekCommit.h"
-#include "data/db/Database.h"
 #include "data/FileNames.h"
 #include "data/GameError.h"
-#include "data/records/SettingsRecord.h"
 #include "data/UserClub.h"
+#include "data/db/Database.h"
+#include "data/records/SettingsRecord.h"
 
 namespace quendara {
 

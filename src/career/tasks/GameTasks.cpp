@@ -1,18 +1,18 @@
 #include "career/tasks/GameTasks.h"
 
+#include "career/round/RoundTasks.h"
 #include "career/round/WeekManagementTasks.h"
+#include "career/season/YearEnd.h"
+#include "career/tasks/AwardsTasks.h"
+#include "career/tasks/ContractTasks.h"
+#include "career/tasks/DeveloperTasks.h"
+#include "career/tasks/DraftTasks.h"
+#include "career/tasks/ListTasks.h"
+#include "career/tasks/RookieTasks.h"
+#include "career/tasks/SeasonEndTasks.h"
+#include "career/tasks/TradeTasks.h"
 #include "career/week/TrainingTasks.h"
 #include "career/week/WeeklyDevelopment.h"
-#include "career/tasks/TradeTasks.h"
-#include "career/round/RoundTasks.h"
-#include "career/tasks/RookieTasks.h"
-#include "career/tasks/ContractTasks.h"
-#include "career/tasks/SeasonEndTasks.h"
-#include "career/tasks/ListTasks.h"
-#include "career/tasks/DraftTasks.h"
-#include "career/tasks/AwardsTasks.h"
-#include "career/tasks/DeveloperTasks.h"
-#include "career/season/YearEnd.h"
 
 namespace quendara {
 

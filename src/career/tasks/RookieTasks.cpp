@@ -1,7 +1,7 @@
 #include "career/tasks/RookieTasks.h"
 
-#include "data/files/CareerPaths.h"
 #include "data/FileNames.h"
+#include "data/files/CareerPaths.h"
 #include "data/records/SettingsRecord.h"
 
 namespace quendara {

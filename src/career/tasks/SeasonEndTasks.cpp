@@ -2,18 +2,18 @@
 
 #include <memory>
 
-#include "career/season/ClubChampions.h"
+#include "career/lists/NewSeasonLists.h"
 #include "career/records/CareerClubRecords.h"
 #include "career/records/CoachRecord.h"
-#include "career/lists/NewSeasonLists.h"
+#include "career/season/ClubChampions.h"
 #include "career/season/SeasonCoachScore.h"
 #include "career/season/SeasonLadder.h"
 #include "career/week/WeekCommit.h"
-#include "data/files/CareerPaths.h"
-#include "data/db/Database.h"
 #include "data/FileNames.h"
-#include "data/files/RecordIO.h"
 #include "data/UserClub.h"
+#include "data/db/Database.h"
+#include "data/files/CareerPaths.h"
+#include "data/files/RecordIO.h"
 
 namespace quendara {
 

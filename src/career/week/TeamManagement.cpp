@@ -6,13 +6,13 @@
 #include <optional>
 
 #include "career/records/CareerClubRecords.h"
-#include "data/files/CareerPaths.h"
-#include "data/db/Database.h"
 #include "data/FileNames.h"
 #include "data/NumberRules.h"
-#include "data/records/RatingsTable.h"
-#include "data/files/RecordIO.h"
 #include "data/Random.h"
+#include "data/db/Database.h"
+#include "data/files/CareerPaths.h"
+#include "data/files/RecordIO.h"
+#include "data/records/RatingsTable.h"
 
 namespace quendara {
 

@@ -3,11 +3,11 @@
 #include <map>
 
 #include "career/week/WeekTaskTable.h"
-#include "data/db/Database.h"
 #include "data/FileNames.h"
 #include "data/GameError.h"
 #include "data/NumberRules.h"
 #include "data/Random.h"
+#include "data/db/Database.h"
 #include "data/records/SettingsRecord.h"
 #include "data/records/TeamList.h"
 #include "tables/ReportTable.h"

@@ -1,8 +1,8 @@
 #include "career/week/WeekCommit.h"
 
 #include "career/records/SeasonRecord.h"
-#include "data/db/Database.h"
 #include "data/FileNames.h"
+#include "data/db/Database.h"
 #include "data/db/PendingFiles.h"
 
 namespace quendara {

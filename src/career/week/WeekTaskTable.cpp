@@ -3,9 +3,9 @@
 #include "career/fixture/CupAndFinals.h"
 #include "career/records/SeasonRecord.h"
 #include "career/week/TrainingTasks.h"
-#include "data/files/CareerPaths.h"
-#include "data/db/Database.h"
 #include "data/FileNames.h"
+#include "data/db/Database.h"
+#include "data/files/CareerPaths.h"
 #include "matchday/RoundLineups.h"
 
 namespace quendara {

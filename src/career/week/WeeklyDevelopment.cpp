@@ -1,11 +1,11 @@
 #include "career/week/WeeklyDevelopment.h"
 
-#include <algorithm>
 #include <strings.h>
+#include <algorithm>
 
 #include "career/week/WeekCommit.h"
-#include "data/db/Database.h"
 #include "data/FileNames.h"
+#include "data/db/Database.h"
 #include "development/ClubDevelopment.h"
 
 namespace quendara {

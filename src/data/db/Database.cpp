@@ -11,8 +11,8 @@
 
 #include "data/CareerStore.h"
 #include "data/db/DatabaseConnection.h"
-#include "data/files/FileStamp.h"
 #include "data/db/KeptConnections.h"
+#include "data/files/FileStamp.h"
 #include "data/files/WriteMoments.h"
 
 namespace quendara {

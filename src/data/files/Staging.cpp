@@ -8,10 +8,10 @@
 #include "data/files/WriteMoments.h"
 
 #include <fcntl.h>
+#include <unistd.h>
 #include <stdexcept>
 #include <string>
 #include <system_error>
-#include <unistd.h>
 
 namespace quendara {
 

@@ -23,8 +23,8 @@
 #include <utility>
 #include <vector>
 
-#include "data/files/RecordIO.h"
 #include "data/StoredFlag.h"
+#include "data/files/RecordIO.h"
 
 namespace quendara {
 

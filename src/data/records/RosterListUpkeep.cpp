@@ -7,10 +7,10 @@
 #include <utility>
 
 #include "data/CheckedNumbers.h"
-#include "data/db/Database.h"
 #include "data/FileNames.h"
-#include "data/records/RatingsTable.h"
+#include "data/db/Database.h"
 #include "data/files/RecordIO.h"
+#include "data/records/RatingsTable.h"
 #include "data/records/TeamList.h"
 
 namespace quendara {

@@ -9,8 +9,8 @@
 
 #include "data/FileNames.h"
 #include "data/NameChecks.h"
-#include "data/records/RecordFields.h"
 #include "data/files/RecordIO.h"
+#include "data/records/RecordFields.h"
 
 namespace quendara {
 

@@ -3,10 +3,10 @@
 #include <algorithm>
 
 #include "data/CareerStore.h"
-#include "data/records/RosterCache.h"
 #include "data/FileNames.h"
 #include "data/NameChecks.h"
 #include "data/files/RecordIO.h"
+#include "data/records/RosterCache.h"
 
 namespace quendara {
 

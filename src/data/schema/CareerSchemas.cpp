@@ -1,8 +1,8 @@
 #include "data/schema/CareerSchemas.h"
 
+#include <strings.h>
 #include <algorithm>
 #include <stdexcept>
-#include <strings.h>
 
 #include "data/db/Database.h"
 #include "data/records/RatingsTable.h"

@@ -5,8 +5,8 @@
 #include <QFontMetrics>
 #include <QLayout>
 #include <QListView>
-#include <QStyle>
 #include <QScreen>
+#include <QStyle>
 #include <QWidget>
 
 namespace quendara {

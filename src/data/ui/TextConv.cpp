@@ -1,8 +1,8 @@
 #include "data/ui/TextConv.h"
 
 #include "data/FileNames.h"
-#include "data/NameChecks.h"
 #include "data/GameError.h"
+#include "data/NameChecks.h"
 #include "data/TextCodec.h"
 
 namespace quendara {

@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "development/generation/FactoryInputs.h"
 #include "data/GameError.h"
+#include "development/generation/FactoryInputs.h"
 
 namespace quendara {
 

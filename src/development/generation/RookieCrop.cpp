@@ -7,18 +7,19 @@
 #include <span>
 #include <unordered_set>
 
-#include "data/records/ClubRecordFile.h"
-#include "data/db/Database.h"
 #include "data/FileNames.h"
 #include "data/GameError.h"
 #include "data/NumberRules.h"
 #include "data/OleDate.h"
-#include "data/db/PendingFiles.h"
 #include "data/Random.h"
 #include "data/RatingScales.h"
-#include "data/records/RatingsTable.h"
+#include "data/StoredFlag.h"
+#include "data/db/Database.h"
+#include "data/db/PendingFiles.h"
 #include "data/files/RecordIO.h"
 #include "data/files/Staging.h"
+#include "data/records/ClubRecordFile.h"
+#include "data/records/RatingsTable.h"
 #include "development/ImprovementCodes.h"
 #include "development/PlayerTypeCode.h"
 #include "development/generation/AutoFillRules.h"
@@ -26,7 +27,6 @@
 #include "development/generation/PlayerDraws.h"
 #include "development/generation/RookieProfile.h"
 #include "tables/ScoutingPhrases.h"
-#include "data/StoredFlag.h"
 
 namespace quendara {
 

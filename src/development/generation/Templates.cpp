@@ -6,15 +6,15 @@
 #include <set>
 #include <sstream>
 
-#include "data/db/DatabaseFiles.h"
 #include "data/CheckedNumbers.h"
+#include "data/FileNames.h"
+#include "data/RatingScales.h"
 #include "data/db/Database.h"
 #include "data/db/DatabaseCheck.h"
-#include "data/FileNames.h"
-#include "data/records/RatingsTable.h"
+#include "data/db/DatabaseFiles.h"
 #include "data/files/RecordIO.h"
 #include "data/files/Staging.h"
-#include "data/RatingScales.h"
+#include "data/records/RatingsTable.h"
 #include "data/schema/CareerSchemas.h"
 
 namespace quendara {

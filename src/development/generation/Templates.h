@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "development/generation/FactoryRows.h"
 #include "data/GameError.h"
+#include "development/generation/FactoryRows.h"
 
 namespace quendara {
 

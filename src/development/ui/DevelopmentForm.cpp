@@ -12,10 +12,10 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
-#include "data/ui/WindowClose.h"
 #include "data/GameError.h"
 #include "data/ui/Failure.h"
 #include "data/ui/TextConv.h"
+#include "data/ui/WindowClose.h"
 #include "development/ui/DevGridView.h"
 #include "development/ui/LevelupForm.h"
 

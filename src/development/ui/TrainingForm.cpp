@@ -23,9 +23,9 @@
 
 #include "data/NumberRules.h"
 #include "data/OleDate.h"
+#include "data/ui/GridColumns.h"
 #include "data/ui/TableColumns.h"
 #include "data/ui/TextConv.h"
-#include "data/ui/GridColumns.h"
 #include "data/ui/WindowClose.h"
 
 namespace quendara {

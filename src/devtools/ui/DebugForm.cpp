@@ -18,8 +18,8 @@
 #include "data/ui/Prompts.h"
 #include "data/ui/TextConv.h"
 #include "data/ui/WindowClose.h"
-#include "devtools/DebugJobs.h"
 #include "development/ui/LevelupForm.h"
+#include "devtools/DebugJobs.h"
 
 namespace quendara {
 

@@ -14,7 +14,6 @@ class QListWidget;
 
 namespace quendara {
 
-
 // "HTML to Table Converter" (Form53): the developer's jobs that build and
 // repair data/careerStats.mdb from saved statistics pages, match files and
 // season tables.

@@ -5,22 +5,22 @@
 #include <set>
 
 #include "career/lists/ListManagement.h"
-#include "data/GameFolder.h"
-#include "data/db/Database.h"
-#include "data/db/DevelopmentTables.h"
 #include "data/FileNames.h"
-#include "data/files/Staging.h"
+#include "data/GameFolder.h"
 #include "data/OleDate.h"
 #include "data/Random.h"
-#include "data/records/RatingsTable.h"
 #include "data/Wait.h"
+#include "data/db/Database.h"
+#include "data/db/DevelopmentTables.h"
+#include "data/files/Staging.h"
+#include "data/records/RatingsTable.h"
 #include "development/generation/NameDraws.h"
-#include "tables/GameTableAssets.h"
-#include "editors/roster/RosterImport.h"
-#include "editors/roster/RosterTables.h"
+#include "development/generation/Templates.h"
 #include "editors/factory/PlayerFactory.h"
 #include "editors/factory/ScriptRun.h"
-#include "development/generation/Templates.h"
+#include "editors/roster/RosterImport.h"
+#include "editors/roster/RosterTables.h"
+#include "tables/GameTableAssets.h"
 
 namespace quendara {
 

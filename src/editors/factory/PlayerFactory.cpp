@@ -3,21 +3,21 @@
 #include <algorithm>
 #include <cmath>
 
-#include "data/db/DatabaseFiles.h"
-#include "data/db/Database.h"
-#include "data/files/Staging.h"
 #include "data/FileNames.h"
 #include "data/NameChecks.h"
 #include "data/NumberRules.h"
 #include "data/OleDate.h"
 #include "data/RatingScales.h"
+#include "data/db/Database.h"
+#include "data/db/DatabaseFiles.h"
+#include "data/files/Staging.h"
 #include "data/records/RatingsTable.h"
 #include "data/schema/CareerSchemas.h"
-#include "editors/roster/RosterSlot.h"
-#include "editors/roster/RosterTables.h"
-#include "editors/players/TemplateLibrary.h"
 #include "development/generation/Positions.h"
 #include "development/generation/Templates.h"
+#include "editors/players/TemplateLibrary.h"
+#include "editors/roster/RosterSlot.h"
+#include "editors/roster/RosterTables.h"
 
 namespace quendara {
 

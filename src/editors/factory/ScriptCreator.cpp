@@ -4,8 +4,8 @@
 #include <cmath>
 
 #include "data/FileNames.h"
-#include "data/NameChecks.h"
 #include "data/Lookups.h"
+#include "data/NameChecks.h"
 #include "data/NumberRules.h"
 #include "data/OleDate.h"
 #include "development/generation/Positions.h"

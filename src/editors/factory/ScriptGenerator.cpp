@@ -4,14 +4,14 @@
 #include <optional>
 #include <set>
 
-#include "data/db/Database.h"
 #include "data/FileNames.h"
-#include "data/NameChecks.h"
 #include "data/Lookups.h"
+#include "data/NameChecks.h"
 #include "data/NumberRules.h"
 #include "data/OleDate.h"
-#include "data/records/RatingsTable.h"
+#include "data/db/Database.h"
 #include "data/files/RecordIO.h"
+#include "data/records/RatingsTable.h"
 #include "development/generation/FactoryRows.h"
 #include "development/generation/Positions.h"
 #include "development/generation/RatingGeneration.h"

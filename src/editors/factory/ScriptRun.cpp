@@ -5,9 +5,9 @@
 
 #include "data/Lookups.h"
 #include "data/OleDate.h"
-#include "editors/factory/PlayerFactory.h"
 #include "development/generation/Positions.h"
 #include "development/generation/Templates.h"
+#include "editors/factory/PlayerFactory.h"
 
 namespace quendara {
 

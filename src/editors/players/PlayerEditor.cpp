@@ -3,16 +3,16 @@
 #include <algorithm>
 #include <cmath>
 
-#include "data/db/Database.h"
 #include "data/FileNames.h"
 #include "data/NameChecks.h"
 #include "data/NumberRules.h"
 #include "data/OleDate.h"
+#include "data/db/Database.h"
 #include "data/records/RatingsTable.h"
-#include "tables/FieldText.h"
 #include "editors/players/NameEditor.h"
 #include "editors/roster/RosterEditing.h"
 #include "editors/roster/RosterSlot.h"
+#include "tables/FieldText.h"
 
 namespace quendara {
 

@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "editors/players/PlayerSheet.h"
 #include "development/generation/FactoryRows.h"
+#include "editors/players/PlayerSheet.h"
 
 namespace quendara {
 

@@ -6,8 +6,8 @@
 
 #include "data/NumberRules.h"
 #include "data/Random.h"
-#include "tables/FieldText.h"
 #include "development/generation/AutoFillRules.h"
+#include "tables/FieldText.h"
 
 namespace quendara {
 

@@ -3,13 +3,13 @@
 #include <cmath>
 #include <limits>
 
-#include "data/db/Database.h"
 #include "data/OleDate.h"
+#include "data/db/Database.h"
 #include "data/records/RatingsTable.h"
-#include "tables/FieldText.h"
 #include "editors/players/NameEditor.h"
 #include "editors/players/PlayerSheet.h"
 #include "editors/roster/RosterEditing.h"
+#include "tables/FieldText.h"
 
 namespace quendara {
 

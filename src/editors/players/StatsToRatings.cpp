@@ -5,11 +5,11 @@
 #include <optional>
 #include <unordered_map>
 
-#include "data/db/Database.h"
 #include "data/NumberRules.h"
-#include "data/records/RatingsTable.h"
 #include "data/RatingScales.h"
 #include "data/TextCodec.h"
+#include "data/db/Database.h"
+#include "data/records/RatingsTable.h"
 
 namespace quendara {
 

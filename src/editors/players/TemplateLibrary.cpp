@@ -2,9 +2,9 @@
 
 #include <system_error>
 
+#include "data/FileNames.h"
 #include "data/db/Database.h"
 #include "data/db/DatabaseError.h"
-#include "data/FileNames.h"
 
 namespace quendara {
 

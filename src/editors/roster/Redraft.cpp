@@ -9,8 +9,8 @@
 #include "data/OleDate.h"
 #include "data/Position.h"
 #include "data/Random.h"
-#include "data/records/RatingsTable.h"
 #include "data/files/Staging.h"
+#include "data/records/RatingsTable.h"
 #include "match/analysis/PlayerCard.h"
 
 namespace quendara {

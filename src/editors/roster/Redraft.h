@@ -11,8 +11,8 @@
 #include <string>
 #include <vector>
 
-#include "data/db/Database.h"
 #include "data/GameError.h"
+#include "data/db/Database.h"
 
 namespace quendara {
 

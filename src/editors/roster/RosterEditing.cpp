@@ -5,8 +5,8 @@
 
 #include "data/FileNames.h"
 #include "data/NameChecks.h"
-#include "tables/FieldText.h"
 #include "editors/roster/RosterSlot.h"
+#include "tables/FieldText.h"
 
 namespace quendara {
 

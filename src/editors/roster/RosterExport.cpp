@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "data/db/Database.h"
 #include "data/FileNames.h"
 #include "data/NameChecks.h"
+#include "data/db/Database.h"
 #include "data/files/RecordIO.h"
 #include "data/files/Staging.h"
 #include "data/records/TeamList.h"

@@ -4,12 +4,12 @@
 #include <map>
 #include <unordered_map>
 
-#include "data/db/Database.h"
 #include "data/FileNames.h"
 #include "data/NameChecks.h"
-#include "data/records/RatingsTable.h"
+#include "data/db/Database.h"
 #include "data/files/RecordIO.h"
 #include "data/files/Staging.h"
+#include "data/records/RatingsTable.h"
 #include "data/records/TeamList.h"
 #include "editors/roster/RosterRecord.h"
 #include "editors/roster/RosterSlot.h"

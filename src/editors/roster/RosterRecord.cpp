@@ -3,9 +3,9 @@
 #include "data/CheckedNumbers.h"
 #include "data/NumberRules.h"
 #include "data/RatingScales.h"
+#include "data/StoredFlag.h"
 #include "development/ImprovementCodes.h"
 #include "editors/roster/RosterAreaPresets.h"
-#include "data/StoredFlag.h"
 
 namespace quendara {
 

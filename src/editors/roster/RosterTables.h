@@ -8,8 +8,8 @@
 #include <string_view>
 #include <unordered_map>
 
-#include "data/db/Database.h"
 #include "data/TextCodec.h"
+#include "data/db/Database.h"
 #include "editors/roster/RosterCoachFile.h"
 #include "editors/roster/RosterRecord.h"
 

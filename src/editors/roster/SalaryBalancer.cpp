@@ -2,9 +2,9 @@
 
 #include <cmath>
 
-#include "data/db/Database.h"
 #include "data/NumberRules.h"
 #include "data/Random.h"
+#include "data/db/Database.h"
 #include "data/records/RatingsTable.h"
 #include "editors/roster/RosterEditing.h"
 

@@ -1,7 +1,7 @@
 #include "editors/tables/LocationEditor.h"
 
-#include "data/db/Database.h"
 #include "data/FileNames.h"
+#include "data/db/Database.h"
 #include "data/records/RatingsTable.h"
 #include "editors/EditorSupport.h"
 #include "tables/FieldText.h"

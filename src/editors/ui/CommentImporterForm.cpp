@@ -3,12 +3,12 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "data/GameFolder.h"
 #include "data/FileNames.h"
+#include "data/GameFolder.h"
 #include "data/ui/WindowClose.h"
 #include "editors/tables/ScoutingImport.h"
-#include "tables/ScoutingPhrases.h"
 #include "editors/ui/FormParts.h"
+#include "tables/ScoutingPhrases.h"
 
 namespace quendara {
 

@@ -6,12 +6,12 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "data/GameFolder.h"
 #include "data/FileNames.h"
-#include "data/ui/WindowClose.h"
+#include "data/GameFolder.h"
 #include "data/files/RecordIO.h"
-#include "tables/GroundOutlineScan.h"
+#include "data/ui/WindowClose.h"
 #include "editors/ui/FormParts.h"
+#include "tables/GroundOutlineScan.h"
 #include "tables/ui/GameTablesInstall.h"
 #include "tables/ui/QImagePixels.h"
 

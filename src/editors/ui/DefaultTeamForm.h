@@ -9,8 +9,8 @@
 #include <optional>
 #include <vector>
 
-#include "editors/tables/DefaultTeamEditor.h"
 #include "data/ui/Prompts.h"
+#include "editors/tables/DefaultTeamEditor.h"
 
 class QCheckBox;
 class QComboBox;

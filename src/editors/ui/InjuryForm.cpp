@@ -1,7 +1,7 @@
 #include "editors/ui/InjuryForm.h"
 
-#include "data/GameFolder.h"
 #include "data/FileNames.h"
+#include "data/GameFolder.h"
 #include "data/ui/TextConv.h"
 #include "editors/ui/FormParts.h"
 

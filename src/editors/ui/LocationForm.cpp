@@ -6,8 +6,8 @@
 #include <QListWidget>
 #include <QVBoxLayout>
 
-#include "data/GameFolder.h"
 #include "data/FileNames.h"
+#include "data/GameFolder.h"
 #include "data/NameChecks.h"
 #include "data/ui/TextConv.h"
 #include "editors/ui/FormParts.h"

@@ -12,8 +12,8 @@
 #include <QVBoxLayout>
 
 #include "data/FileNames.h"
-#include "data/ui/WindowClose.h"
 #include "data/ui/TextConv.h"
+#include "data/ui/WindowClose.h"
 #include "editors/players/NameEditor.h"
 #include "editors/roster/RosterEditing.h"
 

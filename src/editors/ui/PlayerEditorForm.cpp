@@ -16,11 +16,11 @@
 #include <stdexcept>
 
 #include "data/FileNames.h"
-#include "data/ui/WindowClose.h"
 #include "data/OleDate.h"
 #include "data/ui/TextConv.h"
-#include "editors/roster/RosterEditing.h"
+#include "data/ui/WindowClose.h"
 #include "editors/players/TemplateLibrary.h"
+#include "editors/roster/RosterEditing.h"
 
 namespace quendara {
 

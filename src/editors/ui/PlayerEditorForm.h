@@ -9,11 +9,11 @@
 #include <memory>
 #include <optional>
 
+#include "data/ui/Prompts.h"
 #include "development/generation/NameDraws.h"
+#include "development/generation/Templates.h"
 #include "editors/players/PlayerEditor.h"
 #include "editors/players/PlayerEditorFill.h"
-#include "development/generation/Templates.h"
-#include "data/ui/Prompts.h"
 #include "editors/ui/ImportOpener.h"
 
 class QComboBox;

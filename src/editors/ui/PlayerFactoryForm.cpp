@@ -18,8 +18,8 @@
 #include <QVBoxLayout>
 
 #include "data/FileNames.h"
-#include "data/NameChecks.h"
 #include "data/GameFolder.h"
+#include "data/NameChecks.h"
 #include "data/OleDate.h"
 #include "data/ui/PageFit.h"
 #include "data/ui/TextConv.h"

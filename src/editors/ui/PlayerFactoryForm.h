@@ -10,9 +10,9 @@
 #include <memory>
 #include <optional>
 
+#include "data/ui/Prompts.h"
 #include "development/generation/FactoryInputs.h"
 #include "development/generation/NameDraws.h"
-#include "data/ui/Prompts.h"
 
 class QCheckBox;
 class QComboBox;

@@ -15,8 +15,8 @@
 
 #include "data/FileNames.h"
 #include "data/ui/TextConv.h"
-#include "tables/FieldText.h"
 #include "editors/roster/RosterEditing.h"
+#include "tables/FieldText.h"
 
 namespace quendara {
 

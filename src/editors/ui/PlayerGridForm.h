@@ -11,8 +11,8 @@
 #include <memory>
 #include <optional>
 
-#include "editors/players/PlayerGridEditor.h"
 #include "data/ui/Prompts.h"
+#include "editors/players/PlayerGridEditor.h"
 
 class QComboBox;
 class QRadioButton;

@@ -11,19 +11,19 @@
 #include <QPushButton>
 #include <QSignalBlocker>
 #include <QTableWidget>
-#include <QVariant>
 #include <QVBoxLayout>
+#include <QVariant>
 
 #include "career/start/RosterCheck.h"
-#include "data/ui/WindowClose.h"
 #include "data/FileNames.h"
-#include "data/NameChecks.h"
 #include "data/GameFolder.h"
+#include "data/NameChecks.h"
 #include "data/OleDate.h"
 #include "data/UserClub.h"
-#include "data/ui/PageFit.h"
 #include "data/ui/GridColumns.h"
+#include "data/ui/PageFit.h"
 #include "data/ui/TextConv.h"
+#include "data/ui/WindowClose.h"
 #include "editors/roster/Redraft.h"
 #include "editors/roster/RosterSlot.h"
 #include "match/analysis/ui/PlayerCardWidget.h"

@@ -11,9 +11,9 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QProgressBar>
-#include <QStackedLayout>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStackedLayout>
 #include <QStringList>
 #include <QVBoxLayout>
 

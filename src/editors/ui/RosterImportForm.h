@@ -8,8 +8,8 @@
 #include <memory>
 #include <string>
 
-#include "data/ui/QtWait.h"
 #include "data/ui/Prompts.h"
+#include "data/ui/QtWait.h"
 
 class QComboBox;
 class QGroupBox;

@@ -18,9 +18,9 @@
 #include "data/FileNames.h"
 #include "data/NumberRules.h"
 #include "data/ui/TextConv.h"
-#include "tables/FieldText.h"
 #include "editors/roster/RosterEditing.h"
 #include "editors/roster/SalaryBalancer.h"
+#include "tables/FieldText.h"
 
 namespace quendara {
 

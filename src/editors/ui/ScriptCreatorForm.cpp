@@ -6,22 +6,22 @@
 #include "data/ui/WindowClose.h"
 
 #include <QComboBox>
-#include <QGuiApplication>
-#include <QScreen>
 #include <QGridLayout>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTimer>
 #include <QVBoxLayout>
 
 #include "data/FileNames.h"
-#include "data/NameChecks.h"
 #include "data/GameFolder.h"
+#include "data/NameChecks.h"
 #include "data/ui/TextConv.h"
 #include "development/generation/Positions.h"
 #include "development/generation/RatingGeneration.h"

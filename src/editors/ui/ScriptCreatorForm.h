@@ -9,8 +9,8 @@
 #include <filesystem>
 #include <memory>
 
-#include "editors/factory/ScriptCreator.h"
 #include "data/ui/Prompts.h"
+#include "editors/factory/ScriptCreator.h"
 
 class QComboBox;
 class QLabel;

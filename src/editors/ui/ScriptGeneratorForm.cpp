@@ -12,14 +12,14 @@
 
 #include "data/DeveloperSwitch.h"
 #include "data/FileNames.h"
-#include "data/NameChecks.h"
 #include "data/GameError.h"
 #include "data/GameFolder.h"
+#include "data/NameChecks.h"
 #include "data/ui/TextConv.h"
 #include "editors/factory/ScriptGenerator.h"
-#include "editors/ui/FormParts.h"
 #include "editors/roster/RosterSlot.h"
 #include "editors/roster/RosterTables.h"
+#include "editors/ui/FormParts.h"
 
 namespace quendara {
 

@@ -14,8 +14,8 @@
 #include <vector>
 
 #include "editors/players/StatsToRatings.h"
-#include "editors/ui/FixNamesForm.h"
 #include "editors/ui/EditorMessageBox.h"
+#include "editors/ui/FixNamesForm.h"
 
 class QCheckBox;
 class QHBoxLayout;

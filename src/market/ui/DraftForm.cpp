@@ -6,7 +6,6 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
-#include <algorithm>
 #include <QLabel>
 #include <QListWidget>
 #include <QProgressBar>
@@ -14,6 +13,7 @@
 #include <QSignalBlocker>
 #include <QTableWidget>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "data/GameError.h"
 #include "data/Lookups.h"
@@ -22,8 +22,8 @@
 #include "data/ui/GridColumns.h"
 #include "data/ui/PageFit.h"
 #include "data/ui/TableColumns.h"
-#include "data/ui/WindowClose.h"
 #include "data/ui/TextConv.h"
+#include "data/ui/WindowClose.h"
 #include "market/ScoutingView.h"
 
 namespace quendara {

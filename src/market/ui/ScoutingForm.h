@@ -10,8 +10,8 @@
 
 #include "data/records/ClubRecordFile.h"
 #include "data/records/TeamList.h"
-#include "market/Scouting.h"
 #include "data/ui/Prompts.h"
+#include "market/Scouting.h"
 #include "market/ui/MarketLabels.h"
 
 class QLabel;

@@ -10,9 +10,9 @@
 #include <string_view>
 #include <vector>
 
-#include "match/engine/MatchState.h"
 #include "match/analysis/GameAnalysisRecord.h"
 #include "match/analysis/ResultTable.h"
+#include "match/engine/MatchState.h"
 
 namespace quendara {
 

@@ -1,7 +1,7 @@
 #include "match/analysis/GameStats.h"
 
-#include "data/db/Database.h"
 #include "data/FileNames.h"
+#include "data/db/Database.h"
 
 namespace quendara {
 

@@ -9,9 +9,9 @@
 #include <cstdint>
 #include <vector>
 
+#include "match/analysis/GameAnalysisRecord.h"
 #include "match/engine/MatchHooks.h"
 #include "match/engine/SlotLayout.h"
-#include "match/analysis/GameAnalysisRecord.h"
 
 namespace quendara {
 

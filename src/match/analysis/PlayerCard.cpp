@@ -3,11 +3,11 @@
 #include <cmath>
 #include <optional>
 
-#include "data/db/Database.h"
-#include "data/records/RatingsTable.h"
 #include "data/NumberRules.h"
 #include "data/OleDate.h"
 #include "data/Position.h"
+#include "data/db/Database.h"
+#include "data/records/RatingsTable.h"
 
 namespace quendara {
 

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "data/NumberRules.h"
 #include "data/db/Database.h"
 #include "data/records/RatingsTable.h"
-#include "data/NumberRules.h"
 
 namespace quendara {
 

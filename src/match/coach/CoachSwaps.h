@@ -8,8 +8,8 @@
 #include <cstdint>
 #include <string_view>
 
-#include "data/records/PlayerRecord.h"
 #include "data/Position.h"
+#include "data/records/PlayerRecord.h"
 #include "match/engine/Side.h"
 #include "match/engine/SlotLayout.h"
 

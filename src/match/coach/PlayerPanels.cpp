@@ -1,11 +1,11 @@
 #include "match/coach/PlayerPanels.h"
 
+#include <fmt/format.h>
 #include <algorithm>
 #include <array>
 #include <cctype>
 #include <cmath>
 #include <cstdlib>
-#include <fmt/format.h>
 
 #include "data/NumberRules.h"
 #include "match/coach/Aggression.h"

@@ -8,11 +8,11 @@
 #include <stdexcept>
 #include <string>
 
+#include "data/GameError.h"
 #include "data/records/TeamList.h"
 #include "match/engine/MatchSetup.h"
 #include "match/engine/Side.h"
 #include "match/engine/SlotLayout.h"
-#include "data/GameError.h"
 
 namespace quendara {
 

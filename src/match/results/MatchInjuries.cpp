@@ -6,14 +6,14 @@
 #include <string>
 
 #include "data/CareerStore.h"
-#include "data/records/PlayerRecord.h"
+#include "data/FileNames.h"
 #include "data/Random.h"
+#include "data/records/PlayerRecord.h"
 #include "development/InjuryModel.h"
 #include "match/engine/MatchContext.h"
-#include "data/FileNames.h"
-#include "tables/TableCache.h"
 #include "match/engine/ZoneLists.h"
 #include "match/results/CompulsoryInterchange.h"
+#include "tables/TableCache.h"
 
 namespace quendara {
 

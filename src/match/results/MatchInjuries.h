@@ -11,8 +11,8 @@
 #include <string_view>
 #include <utility>
 
-#include "tables/InjuryTable.h"
 #include "match/engine/MatchHooks.h"
+#include "tables/InjuryTable.h"
 
 namespace quendara {
 

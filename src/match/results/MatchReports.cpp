@@ -4,13 +4,13 @@
 #include <string>
 
 #include "data/CareerStore.h"
-#include "data/NumberRules.h"
-#include "data/records/PlayerRecord.h"
-#include "data/Random.h"
-#include "tables/GameTableError.h"
 #include "data/FileNames.h"
-#include "tables/TableCache.h"
+#include "data/NumberRules.h"
+#include "data/Random.h"
+#include "data/records/PlayerRecord.h"
 #include "match/engine/MatchContext.h"
+#include "tables/GameTableError.h"
+#include "tables/TableCache.h"
 
 namespace quendara {
 

@@ -12,10 +12,10 @@
 #include <string>
 #include <utility>
 
-#include "tables/ReportTable.h"
 #include "match/engine/MatchHooks.h"
 #include "match/engine/Side.h"
 #include "match/engine/SlotLayout.h"
+#include "tables/ReportTable.h"
 
 namespace quendara {
 

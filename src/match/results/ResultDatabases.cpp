@@ -1,7 +1,7 @@
 #include "match/results/ResultDatabases.h"
 
-#include "data/schema/CareerSchemas.h"
 #include "data/TextCodec.h"
+#include "data/schema/CareerSchemas.h"
 
 namespace quendara {
 

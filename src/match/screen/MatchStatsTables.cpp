@@ -1,8 +1,8 @@
 #include "match/screen/MatchStatsTables.h"
 
 #include "data/NumberRules.h"
-#include "match/engine/EngineTables.h"
 #include "match/analysis/MatchEventLog.h"
+#include "match/engine/EngineTables.h"
 
 namespace quendara {
 

@@ -7,8 +7,8 @@
 #include <array>
 #include <string>
 
-#include "match/engine/MatchState.h"
 #include "match/analysis/ResultTable.h"
+#include "match/engine/MatchState.h"
 
 namespace quendara {
 

@@ -8,11 +8,11 @@
 #include <filesystem>
 #include <memory>
 
+#include "match/analysis/MatchEventLog.h"
 #include "match/coach/ComputerCoach.h"
 #include "match/engine/MatchEngine.h"
 #include "match/engine/MatchHooks.h"
 #include "match/engine/MatchState.h"
-#include "match/analysis/MatchEventLog.h"
 #include "match/results/MatchInjuries.h"
 #include "match/results/MatchReports.h"
 

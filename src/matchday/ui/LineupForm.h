@@ -13,8 +13,8 @@
 #include "data/SeasonPhase.h"
 #include "match/analysis/PlayerCard.h"
 #include "match/analysis/PlayerSearch.h"
-#include "matchday/LineupEditor.h"
 #include "matchday/LineView.h"
+#include "matchday/LineupEditor.h"
 
 class QHBoxLayout;
 class QLabel;

@@ -16,9 +16,9 @@
 #include "stats/ui/AbbreviationForm.h"
 #include "stats/ui/FocusForm.h"
 #include "stats/ui/ImageButton.h"
+#include "stats/ui/ModalScreen.h"
 #include "stats/ui/PlayerGamesForm.h"
 #include "stats/ui/StatsGrid.h"
-#include "stats/ui/ModalScreen.h"
 
 namespace quendara::stats {
 

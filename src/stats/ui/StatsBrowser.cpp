@@ -1,9 +1,9 @@
 #include "stats/ui/StatsBrowser.h"
 
 #include "stats/ui/HistoryForms.h"
+#include "stats/ui/ModalScreen.h"
 #include "stats/ui/PlayerGamesForm.h"
 #include "stats/ui/PlayersForm.h"
-#include "stats/ui/ModalScreen.h"
 
 namespace quendara::stats {
 

@@ -7,9 +7,9 @@
 #include <QRadioButton>
 #include <fstream>
 
+#include "UiTestSupport.h"
 #include "app/ui/BackupForm.h"
 #include "support/TempDir.h"
-#include "UiTestSupport.h"
 
 namespace fs = std::filesystem;
 using quendara::BackupForm;

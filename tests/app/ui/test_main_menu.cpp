@@ -1,5 +1,5 @@
-#include <cstdlib>
 #include <gtest/gtest.h>
+#include <cstdlib>
 
 #include <QApplication>
 #include <QComboBox>
@@ -19,14 +19,14 @@
 #include "app/ui/MainMenuForm.h"
 #include "app/ui/MenuFormWiring.h"
 #include "app/ui/SettingsEditorForm.h"
+#include "data/Wait.h"
 #include "data/db/Database.h"
+#include "data/records/SettingsRecord.h"
 #include "data/schema/CareerSchemas.h"
 #include "stats/PlayersTable.h"
 #include "stats/ui/PlayersForm.h"
 #include "stats/ui/StatsBrowser.h"
 #include "stats/ui/StatsGrid.h"
-#include "data/records/SettingsRecord.h"
-#include "data/Wait.h"
 #include "support/TempDir.h"
 #include "support/WaitUntil.h"
 

@@ -2,8 +2,8 @@
 // set-up form, the team selection and the game form, and back.
 #include <gtest/gtest.h>
 
-#include <QAction>
 #include <QAbstractButton>
+#include <QAction>
 #include <QApplication>
 #include <QComboBox>
 #include <QEventLoop>
@@ -20,9 +20,9 @@
 #include "app/ui/MainMenuForm.h"
 #include "app/ui/MenuFormWiring.h"
 #include "app/ui/PracticeOpening.h"
+#include "data/Wait.h"
 #include "data/db/Database.h"
 #include "data/schema/CareerSchemas.h"
-#include "data/Wait.h"
 #include "match/screen/ui/FieldWidget.h"
 #include "matchday/ui/PracticeForm.h"
 #include "stats/ui/PlayersForm.h"
@@ -31,8 +31,8 @@
 #include "support/MatchFixtures.h"
 #include "support/PracticeFixtures.h"
 #include "support/TempDir.h"
-#include "tables/GameTableAssets.h"
 #include "support/WaitUntil.h"
+#include "tables/GameTableAssets.h"
 
 namespace fs = std::filesystem;
 using namespace quendara;

@@ -3,8 +3,8 @@
 #include <QCoreApplication>
 #include <QEventLoop>
 #include <QKeyEvent>
-#include <QRegularExpression>
 #include <QPointer>
+#include <QRegularExpression>
 
 #include "app/ui/SplashForm.h"
 #include "data/Wait.h"

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "career/lists/Leadership.h"
 #include "career/ListFixtures.h"
+#include "career/lists/Leadership.h"
 #include "data/files/RecordIO.h"
 #include "support/Draws.h"
 

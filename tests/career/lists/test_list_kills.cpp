@@ -6,8 +6,8 @@
 #include <memory>
 #include <string>
 
-#include "career/lists/Leadership.h"
 #include "career/ListFixtures.h"
+#include "career/lists/Leadership.h"
 #include "career/lists/Retirements.h"
 #include "career/week/WeekCommit.h"
 #include "support/KilledChild.h"

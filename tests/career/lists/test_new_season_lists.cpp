@@ -8,12 +8,12 @@
 #include <sstream>
 
 #include "career/RoundFixtures.h"
-#include "career/records/CareerClubRecords.h"
 #include "career/lists/NewSeasonLists.h"
+#include "career/records/CareerClubRecords.h"
 #include "career/records/SeasonRecord.h"
-#include "data/db/Database.h"
 #include "data/FileNames.h"
 #include "data/Random.h"
+#include "data/db/Database.h"
 #include "data/files/RecordIO.h"
 #include "data/schema/CareerSchemas.h"
 #include "support/TempDir.h"

@@ -4,8 +4,8 @@
 #include <algorithm>
 
 #include "career/portal/PortalViews.h"
-#include "data/db/Database.h"
 #include "data/OleDate.h"
+#include "data/db/Database.h"
 #include "data/schema/CareerSchemas.h"
 #include "support/TempDir.h"
 

@@ -5,11 +5,11 @@
 #include <string>
 #include <vector>
 
-#include "data/db/Database.h"
+#include "career/round/RoundScreenTables.h"
 #include "data/GameError.h"
+#include "data/db/Database.h"
 #include "data/records/TeamList.h"
 #include "matchday/MatchPreview.h"
-#include "career/round/RoundScreenTables.h"
 #include "support/TempDir.h"
 
 namespace quendara {

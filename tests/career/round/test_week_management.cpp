@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "career/PortalFixtures.h"
-#include "career/week/WeekCommit.h"
 #include "career/round/WeekManagementTasks.h"
+#include "career/week/WeekCommit.h"
 #include "data/db/Database.h"
 #include "support/TempDir.h"
 

@@ -3,9 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "career/RoundFixtures.h"
-#include "career/tasks/AwardsTasks.h"
 #include "career/records/CoachRecord.h"
 #include "career/season/MedalCount.h"
+#include "career/tasks/AwardsTasks.h"
 #include "data/files/RecordIO.h"
 
 using namespace quendara;

@@ -3,12 +3,12 @@
 
 #include "career/RoundFixtures.h"
 #include "career/season/SeasonCoachScore.h"
-#include "career/tasks/SeasonEndTasks.h"
 #include "career/season/SeasonLadder.h"
 #include "career/season/SeasonWinners.h"
+#include "career/tasks/SeasonEndTasks.h"
 #include "career/week/WeekCommit.h"
-#include "data/db/Database.h"
 #include "data/Random.h"
+#include "data/db/Database.h"
 #include "data/schema/CareerSchemas.h"
 #include "support/TempDir.h"
 

@@ -4,9 +4,9 @@
 
 #include "career/RoundFixtures.h"
 #include "career/season/SeasonTracking.h"
-#include "data/db/Database.h"
 #include "data/FileNames.h"
 #include "data/GameError.h"
+#include "data/db/Database.h"
 
 using namespace quendara;
 namespace fs = std::filesystem;

@@ -5,9 +5,9 @@
 #include "career/RoundFixtures.h"
 #include "career/records/SeasonRecord.h"
 #include "career/season/YearEnd.h"
-#include "data/db/Database.h"
 #include "data/FileNames.h"
 #include "data/Random.h"
+#include "data/db/Database.h"
 #include "market/DraftFile.h"
 
 #include <map>

@@ -4,19 +4,19 @@
 #include <fstream>
 
 #include "career/CareerFixtures.h"
-#include "career/start/CareerBuilder.h"
-#include "career/start/CareerDatabases.h"
-#include "career/records/CareerClubRecords.h"
-#include "career/records/CoachRecord.h"
-#include "career/start/CareerSeason.h"
 #include "career/fixture/FixtureFile.h"
 #include "career/fixture/SeasonCalendar.h"
+#include "career/records/CareerClubRecords.h"
+#include "career/records/CoachRecord.h"
 #include "career/records/SeasonRecord.h"
-#include "data/db/Database.h"
+#include "career/start/CareerBuilder.h"
+#include "career/start/CareerDatabases.h"
+#include "career/start/CareerSeason.h"
 #include "data/Random.h"
-#include "market/ResignPriority.h"
+#include "data/db/Database.h"
 #include "data/records/SettingsRecord.h"
 #include "data/schema/CareerSchemas.h"
+#include "market/ResignPriority.h"
 #include "support/TempDir.h"
 
 using namespace quendara;

@@ -2,8 +2,8 @@
 
 #include <memory>
 
-#include "career/tasks/GameTasks.h"
 #include "career/records/CareerClubRecords.h"
+#include "career/tasks/GameTasks.h"
 #include "career/week/WeekCommit.h"
 #include "data/Random.h"
 #include "data/records/SettingsRecord.h"

@@ -5,11 +5,11 @@
 
 #include "career/PortalFixtures.h"
 #include "career/tasks/RookieTasks.h"
-#include "data/records/ClubRecordFile.h"
-#include "data/db/Database.h"
 #include "data/FileNames.h"
-#include "tables/GameTableAssets.h"
+#include "data/db/Database.h"
+#include "data/records/ClubRecordFile.h"
 #include "support/TempDir.h"
+#include "tables/GameTableAssets.h"
 
 using namespace quendara;
 namespace fs = std::filesystem;

@@ -10,8 +10,8 @@
 #include "career/season/ui/AwardsForm.h"
 #include "career/season/ui/LadderAbbreviationsForm.h"
 #include "career/season/ui/MedalCountForm.h"
-#include "data/Wait.h"
 #include "data/FileNames.h"
+#include "data/Wait.h"
 #include "data/db/Database.h"
 
 using namespace quendara;

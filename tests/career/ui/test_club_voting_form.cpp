@@ -2,9 +2,9 @@
 
 #include <QComboBox>
 
+#include "career/FullTimeFixtures.h"
 #include "career/records/CareerClubRecords.h"
 #include "career/records/ClubVotesRecord.h"
-#include "career/FullTimeFixtures.h"
 #include "career/records/ui/ClubVotingForm.h"
 
 using namespace quendara;

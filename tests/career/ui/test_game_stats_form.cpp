@@ -5,9 +5,9 @@
 #include <QPushButton>
 #include <QTableWidget>
 
+#include "career/FullTimeFixtures.h"
 #include "career/round/CareerGameStats.h"
 #include "career/round/FullTime.h"
-#include "career/FullTimeFixtures.h"
 #include "match/analysis/ui/GameStatsForm.h"
 
 using namespace quendara;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
@@ -9,7 +10,6 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
-#include <QApplication>
 #include <cstdlib>
 #include <filesystem>
 
@@ -18,9 +18,9 @@
 #include "career/start/ui/NewCareerForm.h"
 #include "career/week/CareerFilesCheck.h"
 #include "data/Random.h"
+#include "data/Wait.h"
 #include "data/files/RecordIO.h"
 #include "data/records/SettingsRecord.h"
-#include "data/Wait.h"
 #include "support/TempDir.h"
 
 using namespace quendara;

@@ -17,15 +17,15 @@
 #include "app/SeasonCycleFixture.h"
 #include "career/portal/ui/PortalForm.h"
 #include "career/season/MoodReset.h"
-#include "career/tasks/DraftTasks.h"
 #include "career/tasks/DeveloperTasks.h"
+#include "career/tasks/DraftTasks.h"
 #include "career/tasks/ui/ListTaskForms.h"
 #include "development/ImprovementCodes.h"
 #include "development/generation/RookieCrop.h"
 #include "market/ContractRollOver.h"
 #include "market/DraftFile.h"
-#include "support/ScriptedPrompts.h"
 #include "support/CareerInvariants.h"
+#include "support/ScriptedPrompts.h"
 
 using namespace quendara;
 using namespace quendara::test;

@@ -14,20 +14,20 @@
 #include <memory>
 
 #include "../PortalFixtures.h"
-#include "career/tasks/HonourTasks.h"
 #include "career/portal/PortalViews.h"
+#include "career/portal/ui/PortalForm.h"
+#include "career/tasks/HonourTasks.h"
+#include "data/FileNames.h"
+#include "data/OleDate.h"
 #include "data/db/Database.h"
+#include "data/records/SettingsRecord.h"
 #include "data/records/TeamList.h"
 #include "matchday/LineupFiles.h"
 #include "matchday/ui/LineupForm.h"
-#include "tables/ReportTable.h"
-#include "career/portal/ui/PortalForm.h"
-#include "data/FileNames.h"
-#include "data/OleDate.h"
-#include "data/records/SettingsRecord.h"
 #include "support/ScriptedPrompts.h"
 #include "support/TempDir.h"
 #include "support/WaitUntil.h"
+#include "tables/ReportTable.h"
 
 using namespace quendara;
 using quendara::test::waitUntil;

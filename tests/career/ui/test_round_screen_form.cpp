@@ -7,11 +7,11 @@
 #include <QTableWidget>
 #include <QTimer>
 
-#include "career/tasks/CareerWeek.h"
-#include "career/round/MatchRound.h"
 #include "career/RoundFixtures.h"
+#include "career/round/MatchRound.h"
 #include "career/round/RoundTasks.h"
 #include "career/round/ui/RoundScreenForm.h"
+#include "career/tasks/CareerWeek.h"
 #include "support/WaitUntil.h"
 
 using namespace quendara;

@@ -17,9 +17,9 @@
 #include <QTableWidget>
 
 #include "career/PortalFixtures.h"
-#include "data/db/Database.h"
 #include "data/FileNames.h"
 #include "data/OleDate.h"
+#include "data/db/Database.h"
 #include "data/files/RecordIO.h"
 #include "development/ui/TrainingForm.h"
 #include "support/TempDir.h"

@@ -13,14 +13,14 @@
 #include "../PortalFixtures.h"
 #include "career/portal/ui/PortalForm.h"
 #include "career/tasks/HonourTasks.h"
-#include "data/db/Database.h"
 #include "data/FileNames.h"
+#include "data/db/Database.h"
 #include "data/records/TeamList.h"
 #include "market/ContractRollOver.h"
-#include "tables/ReportTable.h"
 #include "support/ScriptedPrompts.h"
 #include "support/TempDir.h"
 #include "support/WaitUntil.h"
+#include "tables/ReportTable.h"
 
 using namespace quendara;
 using quendara::test::waitUntil;

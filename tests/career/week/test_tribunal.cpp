@@ -5,9 +5,9 @@
 #include "career/TribunalFixtures.h"
 #include "career/tasks/HonourTasks.h"
 #include "career/week/Tribunal.h"
-#include "data/db/Database.h"
 #include "data/GameError.h"
 #include "data/Random.h"
+#include "data/db/Database.h"
 #include "data/files/RecordIO.h"
 #include "tables/ReportTable.h"
 

@@ -10,12 +10,12 @@
 
 #include "career/PortalFixtures.h"
 #include "career/records/CareerClubRecords.h"
+#include "career/round/WeekManagementTasks.h"
 #include "career/start/RosterCheck.h"
 #include "career/week/WeekCommit.h"
-#include "career/round/WeekManagementTasks.h"
 #include "career/week/WeeklyDevelopment.h"
-#include "data/db/Database.h"
 #include "data/FileNames.h"
+#include "data/db/Database.h"
 
 namespace quendara {
 namespace {

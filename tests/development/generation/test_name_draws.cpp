@@ -6,9 +6,9 @@
 
 #include "data/Random.h"
 #include "development/generation/NameDraws.h"
+#include "support/TempDir.h"
 #include "tables/GameTableAssets.h"
 #include "tables/GameTableError.h"
-#include "support/TempDir.h"
 
 using namespace quendara;
 

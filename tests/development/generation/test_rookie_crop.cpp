@@ -5,10 +5,10 @@
 #include <map>
 #include <set>
 
-#include "data/db/Database.h"
 #include "data/GameError.h"
 #include "data/OleDate.h"
 #include "data/Random.h"
+#include "data/db/Database.h"
 #include "data/files/RecordIO.h"
 #include "development/generation/RookieCrop.h"
 #include "support/KilledChild.h"

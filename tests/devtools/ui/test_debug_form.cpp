@@ -7,8 +7,8 @@
 #include <filesystem>
 #include <fstream>
 
-#include "data/db/Database.h"
 #include "data/Random.h"
+#include "data/db/Database.h"
 #include "data/records/TeamList.h"
 #include "data/schema/CareerSchemas.h"
 #include "devtools/ui/DebugForm.h"

@@ -4,11 +4,11 @@
 #include <QPushButton>
 #include <deque>
 
-#include "data/db/Database.h"
+#include "../StatsPageFixtures.h"
 #include "data/FileNames.h"
+#include "data/db/Database.h"
 #include "devtools/CareerStats.h"
 #include "devtools/ui/HtmlConverterForm.h"
-#include "../StatsPageFixtures.h"
 #include "support/ScriptedPrompts.h"
 #include "support/TempDir.h"
 

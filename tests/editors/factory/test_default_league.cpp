@@ -5,18 +5,18 @@
 #include <map>
 #include <set>
 
-#include "data/GameFolder.h"
-#include "data/db/Database.h"
-#include "data/Lookups.h"
+#include "career/lists/ListManagement.h"
 #include "data/FileNames.h"
+#include "data/GameFolder.h"
+#include "data/Lookups.h"
 #include "data/OleDate.h"
+#include "data/db/Database.h"
 #include "data/files/RecordIO.h"
 #include "data/records/SettingsRecord.h"
 #include "data/records/TeamList.h"
-#include "career/lists/ListManagement.h"
 #include "development/generation/NameDraws.h"
-#include "editors/roster/RosterSlot.h"
 #include "editors/factory/DefaultLeague.h"
+#include "editors/roster/RosterSlot.h"
 #include "market/ContractFinance.h"
 #include "support/RecordFileRoundTrip.h"
 #include "support/TempDir.h"

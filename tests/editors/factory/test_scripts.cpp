@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "data/db/Database.h"
 #include "data/OleDate.h"
+#include "data/db/Database.h"
 #include "data/files/RecordIO.h"
 #include "editors/factory/ScriptFile.h"
 #include "editors/factory/ScriptRun.h"

@@ -5,9 +5,9 @@
 
 #include <filesystem>
 
+#include "../test_roster_fixture.h"
 #include "development/generation/Templates.h"
 #include "tables/GameTableAssets.h"
-#include "../test_roster_fixture.h"
 
 namespace quendara::test {
 

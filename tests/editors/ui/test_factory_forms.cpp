@@ -10,23 +10,23 @@
 #include <deque>
 #include <fstream>
 
-#include "data/db/Database.h"
-#include "data/Random.h"
+#include "FormTestSupport.h"
+#include "data/FileNames.h"
 #include "data/OleDate.h"
+#include "data/Random.h"
+#include "data/Wait.h"
+#include "data/db/Database.h"
 #include "development/generation/Templates.h"
 #include "editors/factory/PlayerFactory.h"
 #include "editors/factory/ScriptCreator.h"
 #include "editors/factory/ScriptFile.h"
 #include "editors/roster/RosterImport.h"
-#include "data/Wait.h"
 #include "editors/ui/PlayerFactoryForm.h"
 #include "editors/ui/ScriptCreatorForm.h"
 #include "editors/ui/ScriptGeneratorForm.h"
-#include "tables/GameTableAssets.h"
-#include "data/FileNames.h"
-#include "FormTestSupport.h"
 #include "support/ScriptedPrompts.h"
 #include "support/TempDir.h"
+#include "tables/GameTableAssets.h"
 
 namespace quendara {
 namespace {

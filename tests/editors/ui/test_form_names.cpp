@@ -1,11 +1,11 @@
 // Every form carries its given name and its controls' given names, which
 // the main menu and the tests look them up by.
+#include "FormTestSupport.h"
 #include "editors/ui/CommentImporterForm.h"
 #include "editors/ui/CoordGetterForm.h"
 #include "editors/ui/InjuryForm.h"
 #include "editors/ui/LocationForm.h"
 #include "editors/ui/ReportForm.h"
-#include "FormTestSupport.h"
 #include "support/TempDir.h"
 
 using namespace quendara;

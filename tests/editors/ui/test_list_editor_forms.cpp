@@ -14,11 +14,13 @@
 #include <utility>
 #include <vector>
 
-#include "data/db/Database.h"
+#include "../test_roster_fixture.h"
+#include "EditorFolder.h"
+#include "FormTestSupport.h"
 #include "data/FileNames.h"
-#include "data/files/RecordIO.h"
 #include "data/Random.h"
-#include "tables/GameTableAssets.h"
+#include "data/db/Database.h"
+#include "data/files/RecordIO.h"
 #include "development/generation/Templates.h"
 #include "editors/players/TemplateLibrary.h"
 #include "editors/ui/DefaultTeamForm.h"
@@ -26,11 +28,9 @@
 #include "editors/ui/PlayerEditorForm.h"
 #include "editors/ui/PlayerGridForm.h"
 #include "editors/ui/SalaryForm.h"
-#include "EditorFolder.h"
-#include "FormTestSupport.h"
 #include "support/ScriptedPrompts.h"
 #include "support/TempDir.h"
-#include "../test_roster_fixture.h"
+#include "tables/GameTableAssets.h"
 
 namespace quendara {
 namespace {

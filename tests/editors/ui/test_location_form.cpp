@@ -1,10 +1,10 @@
 #include <QComboBox>
 
-#include "data/db/Database.h"
-#include "tables/Locations.h"
-#include "editors/ui/LocationForm.h"
 #include "FormTestSupport.h"
+#include "data/db/Database.h"
+#include "editors/ui/LocationForm.h"
 #include "support/TempDir.h"
+#include "tables/Locations.h"
 
 using namespace quendara;
 using namespace quendara::test;

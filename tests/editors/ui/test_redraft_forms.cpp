@@ -9,16 +9,16 @@
 #include <QPushButton>
 #include <QTableWidget>
 
-#include "data/db/Database.h"
+#include "../test_roster_fixture.h"
+#include "FormTestSupport.h"
 #include "data/Random.h"
+#include "data/db/Database.h"
 #include "data/schema/CareerSchemas.h"
 #include "editors/roster/Redraft.h"
 #include "editors/ui/FixNamesForm.h"
 #include "editors/ui/RedraftForm.h"
 #include "editors/ui/StatsToRatingsForm.h"
-#include "FormTestSupport.h"
 #include "support/TempDir.h"
-#include "../test_roster_fixture.h"
 
 namespace quendara {
 namespace {

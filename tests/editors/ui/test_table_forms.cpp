@@ -1,12 +1,12 @@
 // The injury and report editors driven through their controls.
 #include <QCheckBox>
 
-#include "tables/InjuryTable.h"
-#include "tables/ReportTable.h"
+#include "FormTestSupport.h"
 #include "editors/ui/InjuryForm.h"
 #include "editors/ui/ReportForm.h"
-#include "FormTestSupport.h"
 #include "support/TempDir.h"
+#include "tables/InjuryTable.h"
+#include "tables/ReportTable.h"
 
 using namespace quendara;
 using namespace quendara::test;

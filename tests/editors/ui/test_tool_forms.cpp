@@ -3,17 +3,17 @@
 #include <QPainter>
 #include <fstream>
 
-#include "data/records/GroundOutline.h"
+#include "FormTestSupport.h"
 #include "data/files/RecordIO.h"
+#include "data/records/GroundOutline.h"
+#include "editors/ui/CommentImporterForm.h"
+#include "editors/ui/CoordGetterForm.h"
+#include "support/TempDir.h"
 #include "tables/GameTableError.h"
 #include "tables/GroundOutlineScan.h"
 #include "tables/ScoutingPhrases.h"
-#include "editors/ui/CommentImporterForm.h"
-#include "editors/ui/CoordGetterForm.h"
 #include "tables/ui/GameTablesInstall.h"
 #include "tables/ui/QImagePixels.h"
-#include "FormTestSupport.h"
-#include "support/TempDir.h"
 
 using namespace quendara;
 using namespace quendara::test;

@@ -11,25 +11,25 @@
 #include <functional>
 #include <map>
 
+#include "../test_roster_fixture.h"
+#include "EditorFolder.h"
+#include "FormTestSupport.h"
+#include "data/Random.h"
 #include "data/db/Database.h"
 #include "data/files/RecordIO.h"
-#include "data/Random.h"
 #include "development/generation/Templates.h"
 #include "editors/factory/PlayerFactory.h"
+#include "editors/players/PlayerSheet.h"
 #include "editors/ui/InjuryForm.h"
 #include "editors/ui/LocationForm.h"
-#include "editors/players/PlayerSheet.h"
 #include "editors/ui/PlayerEditorForm.h"
 #include "editors/ui/PlayerFactoryForm.h"
 #include "editors/ui/PlayerGridForm.h"
 #include "editors/ui/ReportForm.h"
 #include "editors/ui/SalaryForm.h"
-#include "tables/GameTableAssets.h"
-#include "EditorFolder.h"
-#include "FormTestSupport.h"
 #include "support/ScriptedPrompts.h"
 #include "support/TempDir.h"
-#include "../test_roster_fixture.h"
+#include "tables/GameTableAssets.h"
 
 namespace quendara {
 namespace {

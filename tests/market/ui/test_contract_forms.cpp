@@ -2,11 +2,11 @@
 
 #include "data/ui/GameLook.h"
 
+#include <QGroupBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
 #include <QScrollBar>
-#include <QGroupBox>
-#include <QHeaderView>
 #include <QTableWidget>
 #include <deque>
 

@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
-#include "match/results/ResultsFixture.h"
+#include "match/analysis/MatchEventLog.h"
 #include "match/coach/ComputerCoach.h"
 #include "match/engine/MatchEngine.h"
-#include "match/analysis/MatchEventLog.h"
+#include "match/results/ResultsFixture.h"
 
 namespace quendara {
 namespace {

@@ -2,9 +2,9 @@
 
 #include <vector>
 
-#include "match/results/ResultsFixture.h"
-#include "match/engine/contests/Restarts.h"
 #include "match/analysis/MatchEventLog.h"
+#include "match/engine/contests/Restarts.h"
+#include "match/results/ResultsFixture.h"
 
 namespace quendara {
 namespace {

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "data/db/Database.h"
 #include "data/OleDate.h"
+#include "data/db/Database.h"
 #include "data/schema/CareerSchemas.h"
 #include "match/analysis/PlayerCard.h"
 #include "match/analysis/PlayerSearch.h"

@@ -4,9 +4,9 @@
 
 #include <gtest/gtest.h>
 
-#include "support/AllocationCounter.h"
 #include "CoachFixture.h"
 #include "match/engine/MatchEngine.h"
+#include "support/AllocationCounter.h"
 
 using quendara::test::allocationsDuring;
 

@@ -7,13 +7,13 @@
 
 #include <string>
 
-#include "match/coach/ComputerCoach.h"
-#include "support/MatchFixtures.h"
-#include "support/LeagueSuite.h"
 #include "data/OleDate.h"
+#include "match/coach/ComputerCoach.h"
 #include "match/engine/MatchEngine.h"
 #include "match/engine/ZoneLists.h"
 #include "match/results/MatchInjuries.h"
+#include "support/LeagueSuite.h"
+#include "support/MatchFixtures.h"
 
 namespace quendara {
 namespace {

@@ -8,8 +8,8 @@
 #include <tuple>
 #include <vector>
 
-#include "support/MatchFixtures.h"
 #include "match/engine/MatchEngine.h"
+#include "support/MatchFixtures.h"
 
 namespace quendara::test {
 

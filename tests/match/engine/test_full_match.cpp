@@ -8,10 +8,10 @@
 #include <string>
 #include <vector>
 
-#include "support/MatchFixtures.h"
-#include "support/LeagueSuite.h"
 #include "match/coach/ComputerCoach.h"
 #include "match/engine/MatchEngine.h"
+#include "support/LeagueSuite.h"
+#include "support/MatchFixtures.h"
 
 namespace quendara {
 namespace {

@@ -3,8 +3,8 @@
 
 #include <gtest/gtest.h>
 
-#include "support/AllocationCounter.h"
 #include "EngineTestSupport.h"
+#include "support/AllocationCounter.h"
 
 using quendara::test::allocationsDuring;
 

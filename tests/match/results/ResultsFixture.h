@@ -6,10 +6,10 @@
 #include <string>
 #include <vector>
 
-#include "support/Draws.h"
 #include "data/OleDate.h"
-#include "support/MatchFixtures.h"
 #include "match/results/CompulsoryInterchange.h"
+#include "support/Draws.h"
+#include "support/MatchFixtures.h"
 
 namespace quendara::test {
 

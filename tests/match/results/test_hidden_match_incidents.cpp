@@ -4,13 +4,13 @@
 
 #include "ResultsFixture.h"
 #include "data/FileNames.h"
-#include "tables/GameTableError.h"
-#include "support/TempDir.h"
+#include "match/analysis/MatchEventLog.h"
 #include "match/engine/MatchEngine.h"
 #include "match/engine/ZoneLists.h"
-#include "match/analysis/MatchEventLog.h"
 #include "match/results/MatchInjuries.h"
 #include "match/results/MatchReports.h"
+#include "support/TempDir.h"
+#include "tables/GameTableError.h"
 
 namespace quendara {
 namespace {

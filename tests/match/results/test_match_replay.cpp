@@ -11,9 +11,9 @@
 
 #include "data/OleDate.h"
 #include "data/files/RecordIO.h"
+#include "match/analysis/MatchEventLog.h"
 #include "match/coach/ComputerCoach.h"
 #include "match/engine/MatchEngine.h"
-#include "match/analysis/MatchEventLog.h"
 #include "match/results/MatchInjuries.h"
 #include "match/results/MatchReports.h"
 #include "support/LeagueSuite.h"

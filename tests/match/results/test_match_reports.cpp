@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "ResultsFixture.h"
-#include "tables/GameTableError.h"
 #include "match/results/MatchReports.h"
+#include "tables/GameTableError.h"
 
 namespace quendara {
 namespace {

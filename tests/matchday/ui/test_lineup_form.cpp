@@ -12,8 +12,8 @@
 #include "data/db/Database.h"
 #include "data/schema/CareerSchemas.h"
 #include "data/ui/TextConv.h"
-#include "matchday/LineupFiles.h"
 #include "match/analysis/ui/PlayerSearchPanel.h"
+#include "matchday/LineupFiles.h"
 #include "matchday/ui/LineupForm.h"
 #include "support/TempDir.h"
 

@@ -4,9 +4,9 @@
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QEvent>
-#include <QPointer>
 #include <QGroupBox>
 #include <QLabel>
+#include <QPointer>
 #include <QTableWidget>
 
 #include "stats/HistoryFixture.h"

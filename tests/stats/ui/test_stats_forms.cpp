@@ -1,28 +1,28 @@
 #include <gtest/gtest.h>
 
+#include <QAbstractItemDelegate>
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QLabel>
 #include <QGroupBox>
+#include <QLabel>
 #include <QPushButton>
 #include <QStackedWidget>
 #include <QStyleOptionViewItem>
-#include <QAbstractItemDelegate>
 #include <QTableWidget>
 #include <memory>
 
-#include "support/QtTestApp.h"
+#include "stats/Abbreviations.h"
 #include "stats/StatsFixture.h"
 #include "stats/StatsFormSupport.h"
-#include "stats/Abbreviations.h"
 #include "stats/ui/AbbreviationForm.h"
 #include "stats/ui/ImageButton.h"
 #include "stats/ui/PlayerGamesForm.h"
 #include "stats/ui/PlayersForm.h"
 #include "stats/ui/StatsBrowser.h"
 #include "stats/ui/StatsGrid.h"
+#include "support/QtTestApp.h"
 
 using namespace quendara;
 using namespace quendara::stats;

@@ -10,12 +10,12 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "data/ui/WindowClose.h"
 #include "data/GameError.h"
-#include "data/records/TeamList.h"
 #include "data/UserClub.h"
+#include "data/records/TeamList.h"
 #include "data/ui/Failure.h"
 #include "data/ui/TextConv.h"
+#include "data/ui/WindowClose.h"
 
 namespace quendara {
 

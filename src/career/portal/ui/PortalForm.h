@@ -13,8 +13,8 @@
 #include <map>
 #include <memory>
 
-#include "career/tasks/CareerWeek.h"
 #include "career/portal/PortalViews.h"
+#include "career/tasks/CareerWeek.h"
 #include "data/ui/Prompts.h"
 
 class QCheckBox;

@@ -17,8 +17,8 @@
 #include <vector>
 
 #include "career/round/MatchRound.h"
-#include "career/week/WeekTaskTable.h"
 #include "career/round/RoundScreenTables.h"
+#include "career/week/WeekTaskTable.h"
 
 class QLabel;
 class QProgressBar;

@@ -8,13 +8,13 @@
 #include "data/ui/WindowClose.h"
 
 #include <QCheckBox>
+#include <QCloseEvent>
 #include <QComboBox>
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QCloseEvent>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
@@ -24,8 +24,8 @@
 
 #include "career/start/RosterCheck.h"
 #include "data/FileNames.h"
-#include "data/records/SettingsRecord.h"
 #include "data/Wait.h"
+#include "data/records/SettingsRecord.h"
 #include "data/ui/TextConv.h"
 
 namespace quendara {

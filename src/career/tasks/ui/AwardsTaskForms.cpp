@@ -2,8 +2,8 @@
 
 #include <QApplication>
 
-#include "career/season/MedalCount.h"
 #include "career/records/SeasonRecord.h"
+#include "career/season/MedalCount.h"
 #include "career/season/ui/AwardsForm.h"
 #include "career/season/ui/LadderAbbreviationsForm.h"
 #include "career/season/ui/MedalCountForm.h"

@@ -3,10 +3,10 @@
 #include <QApplication>
 #include <QWidget>
 
-#include "career/tasks/ContractTasks.h"
 #include "career/records/CareerClubRecords.h"
-#include "data/records/SettingsRecord.h"
+#include "career/tasks/ContractTasks.h"
 #include "data/UserClub.h"
+#include "data/records/SettingsRecord.h"
 #include "market/ContractRollOver.h"
 #include "market/ui/ContractForms.h"
 

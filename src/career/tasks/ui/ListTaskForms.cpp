@@ -2,11 +2,11 @@
 
 #include <QApplication>
 
-#include "career/season/YearEnd.h"
+#include "career/lists/Retirements.h"
 #include "career/lists/ui/LeadershipForm.h"
 #include "career/lists/ui/ListManagementForm.h"
-#include "career/lists/Retirements.h"
 #include "career/lists/ui/RetireForm.h"
+#include "career/season/YearEnd.h"
 #include "data/UserClub.h"
 #include "data/ui/Prompts.h"
 

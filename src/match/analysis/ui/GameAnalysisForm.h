@@ -9,8 +9,8 @@
 #include <array>
 #include <optional>
 
-#include "match/engine/MatchState.h"
 #include "match/analysis/GameAnalysis.h"
+#include "match/engine/MatchState.h"
 
 class QAbstractButton;
 class QButtonGroup;

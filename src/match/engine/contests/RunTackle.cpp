@@ -4,8 +4,8 @@
 
 #include "match/engine/ZoneLists.h"
 #include "match/engine/contests/DefenceValues.h"
-#include "match/engine/contests/Tackle.h"
 #include "match/engine/contests/PlaySupport.h"
+#include "match/engine/contests/Tackle.h"
 
 namespace quendara {
 

@@ -3,8 +3,8 @@
 #include "match/engine/Clock.h"
 #include "match/engine/Movement.h"
 #include "match/engine/contests/GoalProbability.h"
-#include "match/engine/contests/ShotOnRun.h"
 #include "match/engine/contests/PlaySupport.h"
+#include "match/engine/contests/ShotOnRun.h"
 
 namespace quendara {
 

@@ -9,15 +9,15 @@
 #include <algorithm>
 #include <vector>
 
+#include <QEvent>
+#include "match/analysis/PlayerSearch.h"
+#include "match/analysis/ui/PlayerCardWidget.h"
+#include "match/analysis/ui/PlayerSearchPanel.h"
 #include "match/coach/Aggression.h"
 #include "match/coach/ZonePresence.h"
 #include "match/engine/MatchEngine.h"
 #include "match/screen/ui/GameForm.h"
-#include "match/analysis/ui/PlayerCardWidget.h"
 #include "match/screen/ui/PlayerPopUp.h"
-#include "match/analysis/ui/PlayerSearchPanel.h"
-#include "match/analysis/PlayerSearch.h"
-#include <QEvent>
 
 namespace quendara {
 

@@ -7,8 +7,8 @@
 
 #include <QObject>
 
-#include "match/coach/StrategyControls.h"
 #include "match/analysis/PlayerCard.h"
+#include "match/coach/StrategyControls.h"
 #include "match/screen/ui/FieldWidget.h"
 
 class QFrame;

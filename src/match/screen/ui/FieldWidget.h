@@ -13,9 +13,9 @@
 #include <optional>
 #include <vector>
 
-#include "match/screen/MatchDisplay.h"
 #include "match/engine/MatchObserver.h"
 #include "match/engine/MatchState.h"
+#include "match/screen/MatchDisplay.h"
 
 class QPainter;
 

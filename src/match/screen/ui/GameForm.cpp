@@ -3,31 +3,31 @@
 #include "match/screen/ResultText.h"
 
 #include <QCloseEvent>
-#include <optional>
-#include <QFrame>
-#include <QPainter>
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QEventLoop>
+#include <QFrame>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMenuBar>
-#include <QMouseEvent>
 #include <QMessageBox>
+#include <QMouseEvent>
+#include <QPainter>
 #include <QPushButton>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <optional>
 
-#include "match/coach/ComputerCoach.h"
-#include "match/screen/ui/SpeedForm.h"
-#include "match/results/CompulsoryInterchange.h"
 #include "match/analysis/MatchEventLog.h"
+#include "match/coach/ComputerCoach.h"
+#include "match/results/CompulsoryInterchange.h"
 #include "match/results/ui/CompulsoryInterchangeForm.h"
 #include "match/screen/ui/FieldWidget.h"
 #include "match/screen/ui/PictureButton.h"
 #include "match/screen/ui/ScoreboardForms.h"
+#include "match/screen/ui/SpeedForm.h"
 
 namespace quendara {
 

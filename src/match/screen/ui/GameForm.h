@@ -13,9 +13,9 @@
 #include <cstdint>
 #include <functional>
 
-#include "match/screen/MatchDisplay.h"
 #include "match/engine/MatchEngine.h"
 #include "match/engine/MatchObserver.h"
+#include "match/screen/MatchDisplay.h"
 #include "match/screen/ui/FieldWidget.h"
 
 class QLabel;

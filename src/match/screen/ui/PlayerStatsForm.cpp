@@ -11,8 +11,8 @@
 #include <QVBoxLayout>
 
 #include "data/ui/PageFit.h"
-#include "data/ui/WindowClose.h"
 #include "data/ui/TextConv.h"
+#include "data/ui/WindowClose.h"
 #include "match/analysis/MatchEventLog.h"
 #include "match/analysis/ui/ResultGrid.h"
 

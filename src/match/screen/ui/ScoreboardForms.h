@@ -10,8 +10,8 @@
 #include <functional>
 #include <vector>
 
-#include "match/screen/MatchDisplay.h"
 #include "match/engine/MatchState.h"
+#include "match/screen/MatchDisplay.h"
 
 class QBoxLayout;
 class QLabel;

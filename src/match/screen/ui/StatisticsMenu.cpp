@@ -1,8 +1,8 @@
 #include "match/screen/ui/StatisticsMenu.h"
 
 #include "match/analysis/MatchEventLog.h"
-#include "match/screen/ui/GameForm.h"
 #include "match/analysis/ui/GameAnalysisForm.h"
+#include "match/screen/ui/GameForm.h"
 #include "match/screen/ui/PlayerStatsForm.h"
 #include "match/screen/ui/TeamStatsForm.h"
 

@@ -6,13 +6,13 @@
 
 #include <QComboBox>
 #include <QCoreApplication>
-#include <QHeaderView>
-#include <QMouseEvent>
-#include <QPointer>
 #include <QDir>
+#include <QHeaderView>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMouseEvent>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
@@ -22,12 +22,12 @@
 
 #include "match/analysis/AnalysisCharts.h"
 #include "match/analysis/GameAnalysis.h"
-#include "match/screen/MatchStatsTables.h"
 #include "match/analysis/ui/AnalysisCanvas.h"
 #include "match/analysis/ui/GameAnalysisForm.h"
+#include "match/screen/MatchStatsTables.h"
 #include "match/screen/ui/GameForm.h"
-#include "match/screen/ui/StatisticsMenu.h"
 #include "match/screen/ui/PlayerStatsForm.h"
+#include "match/screen/ui/StatisticsMenu.h"
 #include "match/screen/ui/TeamStatsForm.h"
 #include "support/AnalysedMatch.h"
 

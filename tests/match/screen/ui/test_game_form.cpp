@@ -14,7 +14,6 @@
 #include <cmath>
 #include <memory>
 
-#include "support/QtTestApp.h"
 #include "match/coach/ComputerCoach.h"
 #include "match/screen/ResultText.h"
 #include "match/screen/ui/FieldWidget.h"
@@ -23,6 +22,7 @@
 #include "match/screen/ui/ScoreboardForms.h"
 #include "support/LeagueSuite.h"
 #include "support/MatchFixtures.h"
+#include "support/QtTestApp.h"
 
 namespace quendara {
 namespace {
