@@ -838,13 +838,6 @@ std::vector<std::string> veteranEligible(Database& db, const std::string& club, 
     return out;
 }
 
-void ensureYearColumn(Database& db) {
-    bool hasYear = false;
-    for (RecordSet r = db.query("SELECT name FROM pragma_table_info('Ratings')"); !r.eof(); r.moveNext())
-        hasYear = hasYear || strcasecmp(r.getText("name").c_str(), "year") == 0;
-    if (!hasYear) db.exec("ALTER TABLE Ratings ADD COLUMN year INTEGER DEFAULT 0");
-}
-
 // (end of section)
 
 // ---------------------------------------------------------------------------

@@ -374,8 +374,6 @@ RecordSet contractRowOf(Database& db, const std::string& name);
 // The club's players not retired who qualify as veterans in `seasonYear`
 // (nine years since the debut, thirty at 1 January).
 std::vector<std::string> veteranEligible(Database& db, const std::string& club, int seasonYear);
-// A tracking database's Ratings made before it kept the year gets it.
-void ensureYearColumn(Database& db);
 
 // (end of section)
 

@@ -5,7 +5,6 @@
 #include <stdexcept>
 
 #include "data/db/Database.h"
-#include "data/records/RatingsTable.h"
 
 namespace quendara::schema {
 
@@ -531,7 +530,11 @@ void createSeasonTrackingDb(Database& db) {
     auto t = db.transaction();
     db.execScript(createTable("Ratings", std::string(kRatingsColumns) + "    , year INTEGER DEFAULT 0\n"));
     // A tester's database made before the tracking has no year yet.
-    ratings::ensureYearColumn(db);
+    bool hasYear = false;
+    for (RecordSet r = db.query("SELECT name FROM pragma_table_info('Ratings')"); !r.eof(); r.moveNext())
+        hasYear = hasYear || strcasecmp(r.getText("name").c_str(), "year") == 0;
+    // A tester's database made before the tracking has no year yet.
+    if (!hasYear) db.exec("ALTER TABLE Ratings ADD COLUMN year INTEGER DEFAULT 0");
     t.commit();
 }
 
