@@ -1,7 +1,7 @@
 #pragma once
 
-// What the stats forms' tests share: the messages a form shows, kept, and
-// pictures of the forms.
+// What the stats forms' tests share: the scripted player that reads the
+// forms' boxes, and pictures of the forms.
 
 #include <QPixmap>
 #include <QString>
@@ -10,16 +10,9 @@
 #include <string>
 #include <vector>
 
-#include "stats/ui/StatsMessages.h"
+#include "support/ScriptedPrompts.h"
 
 namespace quendara::test {
-
-struct Messages {
-    std::vector<std::string> texts;
-    stats::StatsMessage fn() {
-        return [this](QWidget*, const QString&, const QString& text) { texts.push_back(text.toStdString()); };
-    }
-};
 
 // Saves a picture of the form when QUENDARA_SHOTS names a folder.
 inline void shoot(QWidget& w, const char* name) {

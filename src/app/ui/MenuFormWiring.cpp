@@ -64,20 +64,20 @@ QWidget* openCareerPortal(stats::StatsBrowser& browser, Game& game) {
     };
     links.careerHistory = [&game](QWidget* portal) {
         quendara::stats::CareerHistoryForm form(quendara::careerFiles(game), quendara::stats::readHistoryDraft,
-                                                quendara::stats::warningBox(), portal);
+                                                quendara::qtPrompts(), portal);
         form.getStat({});
         form.exec();
     };
     links.careerLeaders = [&game](QWidget* portal) {
-        quendara::stats::CareerLeadersForm form(quendara::careerFiles(game), quendara::stats::warningBox(), portal);
+        quendara::stats::CareerLeadersForm form(quendara::careerFiles(game), quendara::qtPrompts(), portal);
         form.seasonBox("Games");
         form.exec();
     };
     links.teamRankings = [&game](QWidget* portal) {
-        quendara::stats::TeamRankingsForm(quendara::careerFiles(game), quendara::stats::warningBox(), portal).exec();
+        quendara::stats::TeamRankingsForm(quendara::careerFiles(game), quendara::qtPrompts(), portal).exec();
     };
     links.coachScore = [&game](QWidget* portal) {
-        quendara::stats::CoachScoreForm(quendara::careerFiles(game), quendara::stats::warningBox(), portal).exec();
+        quendara::stats::CoachScoreForm(quendara::careerFiles(game), quendara::qtPrompts(), portal).exec();
     };
     // The game-by-game statistics of a player shown on a season's form.
     const quendara::PlayerScreen playerScreen = [&browser, &game](const std::string& club, const std::string& player,

@@ -38,8 +38,9 @@ private:
 
 }  // namespace
 
-MatchPreviewForm::MatchPreviewForm(std::filesystem::path rosterFolder, SeasonPhase phase, int round, QWidget* parent)
-    : QDialog(parent), rosterFolder_(std::move(rosterFolder)), phase_(phase), round_(round) {
+MatchPreviewForm::MatchPreviewForm(std::filesystem::path rosterFolder, SeasonPhase phase, int round, QWidget* parent,
+                                   Prompts& prompts)
+    : QDialog(parent), rosterFolder_(std::move(rosterFolder)), phase_(phase), round_(round), prompts_(prompts) {
     setObjectName("Form15");
     setWindowTitle("Match Preview");
 
@@ -150,11 +151,7 @@ void MatchPreviewForm::showClub(bool home) {
         p = readPreview(rosterFolder_, club, phase_, round_);
     } catch (const GameError& e) {
         const QString lead = "The line-up of " + toQString(club) + " cannot be shown:\n\n";
-        if (sink_) {
-            sink_("Match Preview", failureText(e, lead));
-        } else {
-            reportFailure(this, "Match Preview", e, lead);
-        }
+        reportFailure(prompts_, this, "Match Preview", e, lead);
     }
     bool named = false;
     for (std::size_t k = 0; k < pos_.size(); ++k) {

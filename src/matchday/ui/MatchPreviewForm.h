@@ -7,10 +7,10 @@
 #include <QDialog>
 #include <array>
 #include <filesystem>
-#include <functional>
 #include <string>
 
 #include "data/SeasonPhase.h"
+#include "data/ui/Prompts.h"
 #include "match/engine/SlotLayout.h"
 
 class QLabel;
@@ -21,10 +21,8 @@ namespace quendara {
 class MatchPreviewForm : public QDialog {
     Q_OBJECT
 public:
-    MatchPreviewForm(std::filesystem::path rosterFolder, SeasonPhase phase, int round, QWidget* parent = nullptr);
-
-    using MessageSink = std::function<void(const QString& title, const QString& text)>;
-    void setMessageSink(MessageSink sink) { sink_ = std::move(sink); }
+    MatchPreviewForm(std::filesystem::path rosterFolder, SeasonPhase phase, int round, QWidget* parent = nullptr,
+                     Prompts& prompts = qtPrompts());
 
     // Keeps both clubs and shows the home club's line-up.
     void getTeams(const std::string& team1, const std::string& team2);
@@ -44,7 +42,7 @@ private:
     QLabel* lblNoLineup_ = nullptr;
     QListWidget* lstIns_ = nullptr;
     QListWidget* lstOuts_ = nullptr;
-    MessageSink sink_;
+    Prompts& prompts_;
 };
 
 }  // namespace quendara

@@ -23,11 +23,11 @@ std::optional<DraftKind> draftKindOf(const std::string& category) {
 
 }  // namespace
 
-CareerHistoryForm::CareerHistoryForm(CareerFiles files, DraftReader readDraft, StatsMessage message, QWidget* parent)
+CareerHistoryForm::CareerHistoryForm(CareerFiles files, DraftReader readDraft, Prompts& prompts, QWidget* parent)
     : QDialog(parent),
       files_(std::move(files)),
       readDraft_(std::move(readDraft)),
-      message_(std::move(message)),
+      prompts_(prompts),
       cmbData_(new QComboBox),
       cmbInfo_(new QComboBox),
       lblInfo_(new QLabel("Heading:")),
@@ -135,7 +135,7 @@ void CareerHistoryForm::show(const HistoryTable& table) {
     if (!table.problems.empty()) {
         QString text = "Some seasons could not be read and are left out:";
         for (const auto& p : table.problems) text += "\n" + toQString(p);
-        message_(this, windowTitle(), text);
+        prompts_.warn(this, windowTitle(), text);
     }
 }
 

@@ -2,8 +2,8 @@
 
 #include <QDialog>
 
+#include "data/ui/Prompts.h"
 #include "stats/CareerHistory.h"
-#include "stats/ui/StatsMessages.h"
 
 class QComboBox;
 class QLabel;
@@ -17,7 +17,7 @@ class StatsGrid;
 class CareerHistoryForm : public QDialog {
     Q_OBJECT
 public:
-    CareerHistoryForm(CareerFiles files, DraftReader readDraft, StatsMessage message = warningBox(),
+    CareerHistoryForm(CareerFiles files, DraftReader readDraft, Prompts& prompts = qtPrompts(),
                       QWidget* parent = nullptr);
 
     // Selects a category as the user would; "" is "Premiers".
@@ -35,7 +35,7 @@ private:
 
     CareerFiles files_;
     DraftReader readDraft_;
-    StatsMessage message_;
+    Prompts& prompts_;
     bool filling_ = false;
 
     QComboBox* cmbData_;

@@ -14,10 +14,10 @@
 
 namespace quendara::stats {
 
-CareerLeadersForm::CareerLeadersForm(CareerFiles files, StatsMessage message, QWidget* parent)
+CareerLeadersForm::CareerLeadersForm(CareerFiles files, Prompts& prompts, QWidget* parent)
     : QDialog(parent),
       files_(std::move(files)),
-      message_(std::move(message)),
+      prompts_(prompts),
       cmbData_(new QComboBox),
       cmbFilter_(new QComboBox),
       cmbStartYear_(new QComboBox),
@@ -88,7 +88,7 @@ void CareerLeadersForm::refresh() {
     } catch (const GameError& e) {
         // The window says why it is empty; the message names the file.
         grid_->showNote("No leaders to show: the career's player history could not be read.");
-        message_(this, windowTitle(), failureText(e));
+        reportFailure(prompts_, this, windowTitle(), e);
     }
 }
 

@@ -2,8 +2,8 @@
 
 #include <QDialog>
 
+#include "data/ui/Prompts.h"
 #include "stats/CareerLeaders.h"
-#include "stats/ui/StatsMessages.h"
 
 class QComboBox;
 
@@ -16,7 +16,7 @@ class StatsGrid;
 class CareerLeadersForm : public QDialog {
     Q_OBJECT
 public:
-    CareerLeadersForm(CareerFiles files, StatsMessage message = warningBox(), QWidget* parent = nullptr);
+    CareerLeadersForm(CareerFiles files, Prompts& prompts = qtPrompts(), QWidget* parent = nullptr);
 
     // Fills the season list and opens on `category`, 100 players, from the
     // first season.
@@ -31,7 +31,7 @@ public:
 
 private:
     CareerFiles files_;
-    StatsMessage message_;
+    Prompts& prompts_;
     bool filling_ = false;
 
     QComboBox* cmbData_;

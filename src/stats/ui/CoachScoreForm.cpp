@@ -27,10 +27,10 @@ QLabel* named(const QString& name, const QString& text = {}) {
 
 }  // namespace
 
-CoachScoreForm::CoachScoreForm(CareerFiles files, StatsMessage message, QWidget* parent)
+CoachScoreForm::CoachScoreForm(CareerFiles files, Prompts& prompts, QWidget* parent)
     : QDialog(parent),
       files_(std::move(files)),
-      message_(std::move(message)),
+      prompts_(prompts),
       pages_(new QStackedWidget),
       cmbYear_(new QComboBox),
       amounts_(58),
@@ -140,14 +140,14 @@ CoachScoreForm::CoachScoreForm(CareerFiles files, StatsMessage message, QWidget*
     try {
         record_ = readCoachRecord(files_.coachRecordFile());
     } catch (const GameError& e) {
-        message_(this, windowTitle(), failureText(e));
+        reportFailure(prompts_, this, windowTitle(), e);
         return;
     }
     summary_ = summarise(*record_, files_.startYear, viewYear);
     if (summary_.seasons() < viewYear - files_.startYear + 1)
-        message_(this, windowTitle(),
-                 toQString("The coach record " + files_.coachRecordFile().filename().string() + " holds " +
-                           std::to_string(summary_.seasons()) + " season(s); the later ones are left out."));
+        prompts_.warn(this, windowTitle(),
+                      toQString("The coach record " + files_.coachRecordFile().filename().string() + " holds " +
+                                std::to_string(summary_.seasons()) + " season(s); the later ones are left out."));
     for (int k = 0; k < summary_.seasons(); ++k) cmbYear_->addItem(QString::number(files_.startYear + k));
     if (summary_.seasons() > 0) {
         cmbYear_->setCurrentIndex(summary_.seasons() - 1);

@@ -5,9 +5,9 @@
 #include <vector>
 
 #include "career/records/CoachRecord.h"
+#include "data/ui/Prompts.h"
 #include "stats/CareerFiles.h"
 #include "stats/CoachScoreSummary.h"
-#include "stats/ui/StatsMessages.h"
 
 class QComboBox;
 class QLabel;
@@ -20,7 +20,7 @@ namespace quendara::stats {
 class CoachScoreForm : public QDialog {
     Q_OBJECT
 public:
-    CoachScoreForm(CareerFiles files, StatsMessage message = warningBox(), QWidget* parent = nullptr);
+    CoachScoreForm(CareerFiles files, Prompts& prompts = qtPrompts(), QWidget* parent = nullptr);
 
     // Shows season k (season year - start year) and the summary.
     void loadData(int k);
@@ -37,7 +37,7 @@ public:
 
 private:
     CareerFiles files_;
-    StatsMessage message_;
+    Prompts& prompts_;
     std::optional<CoachRecord> record_;
     CoachSummary summary_;
 

@@ -268,11 +268,11 @@ void FocusCard::setAverages(bool averages) {
 
 // ---------------------------------------------------------------- Form56
 
-FocusForm::FocusForm(BrowserData data, BrowserOptions& options, StatsMessage message, QWidget* parent)
+FocusForm::FocusForm(BrowserData data, BrowserOptions& options, Prompts& prompts, QWidget* parent)
     : QWidget(parent, Qt::Window),
       data_(std::move(data)),
       options_(options),
-      message_(std::move(message)),
+      prompts_(prompts),
       cmbseason_(new QComboBox),
       cmbTeam_(new QComboBox),
       cmbPlayer_(new QComboBox),
@@ -367,7 +367,7 @@ FocusForm::FocusForm(BrowserData data, BrowserOptions& options, StatsMessage mes
     });
 
     openPlayer = [this](const std::string& club, int season, const std::string& player) {
-        PlayerGamesForm form(data_, options_, message_, this);
+        PlayerGamesForm form(data_, options_, prompts_, this);
         form.loadmyData(club, season, player);
         execMaximized(form);
     };
@@ -419,7 +419,7 @@ void FocusForm::fillPlayers() {
         for (const auto& p : focusPlayers(data_, season, fromQString(cmbTeam_->currentText())))
             cmbPlayer_->addItem(toQString(p));
     } catch (const std::exception& e) {
-        message_(this, kTitle, failureText(e));
+        reportFailure(prompts_, this, kTitle, e);
     }
     if (cmbPlayer_->count() > 0) cmbPlayer_->setCurrentIndex(0);
 }
@@ -436,7 +436,7 @@ int FocusForm::addPlayer(const std::string& name, int season) {
     for (int i = 0; i < kFocusCards && slot < 0; ++i)
         if (!used_[static_cast<std::size_t>(i)]) slot = i;
     if (slot < 0) {
-        message_(this, kTitle, "Too many players on screen, remove one first");
+        prompts_.warn(this, kTitle, "Too many players on screen, remove one first");
         return -1;
     }
     used_[static_cast<std::size_t>(slot)] = true;
@@ -458,7 +458,7 @@ int FocusForm::addPlayer(const std::string& name, int season) {
         try {
             readFocusInfo(data_, name, season, info);
         } catch (const std::exception& e) {
-            message_(this, kTitle, failureText(e));
+            reportFailure(prompts_, this, kTitle, e);
         }
     }
     c->showInfo(info);
@@ -497,7 +497,7 @@ void FocusForm::refreshCard(int card) {
     try {
         refreshFocusStats(data_, c->name, choice, c->averages(), labels);
     } catch (const std::exception& e) {
-        message_(this, kTitle, failureText(e));
+        reportFailure(prompts_, this, kTitle, e);
         labels = clearedFocusStats();
     }
     c->showStats(labels);

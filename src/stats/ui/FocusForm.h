@@ -7,10 +7,10 @@
 #include <functional>
 #include <string>
 
+#include "data/ui/Prompts.h"
 #include "stats/BrowserData.h"
 #include "stats/BrowserOptions.h"
 #include "stats/PlayerFocus.h"
-#include "stats/ui/StatsMessages.h"
 
 class QComboBox;
 class QStackedWidget;
@@ -98,8 +98,7 @@ private:
 class FocusForm : public QWidget {
     Q_OBJECT
 public:
-    FocusForm(BrowserData data, BrowserOptions& options, StatsMessage message = warningBox(),
-              QWidget* parent = nullptr);
+    FocusForm(BrowserData data, BrowserOptions& options, Prompts& prompts = qtPrompts(), QWidget* parent = nullptr);
 
     // What the screen's controls do.
     void chooseSeason(const QString& season);
@@ -134,7 +133,7 @@ private:
 
     BrowserData data_;
     BrowserOptions& options_;
-    StatsMessage message_;
+    Prompts& prompts_;
     QComboBox* cmbseason_;
     QComboBox* cmbTeam_;
     QComboBox* cmbPlayer_;

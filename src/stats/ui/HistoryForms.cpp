@@ -73,10 +73,10 @@ constexpr const char* kNothingShown = "Nothing recorded for this choice yet: cho
 
 // ---------------------------------------------------------------- Form69
 
-SeasonDataForm::SeasonDataForm(BrowserData data, StatsMessage message, QWidget* parent)
+SeasonDataForm::SeasonDataForm(BrowserData data, Prompts& prompts, QWidget* parent)
     : QDialog(parent),
       data_(std::move(data)),
-      message_(std::move(message)),
+      prompts_(prompts),
       cmbTeam_(pickList("cmbTeam", seasonDataClubs())),
       cmbYear_(pickList("cmbYear", {})),
       cmbData_(pickList("cmbData", seasonDataCategories())),
@@ -230,12 +230,12 @@ void SeasonDataForm::refresh() {
     } catch (const std::exception& e) {
         // Emptied until a choice reads again, so old rows never pass for this one.
         grid_->showNote(kNothingShown);
-        message_(this, "Season Data", failureText(e));
+        reportFailure(prompts_, this, "Season Data", e);
         return;
     }
     if (r.refusal) {
         grid_->setEnabled(true);
-        message_(this, "Season Data", toQString(*r.refusal));
+        prompts_.warn(this, "Season Data", toQString(*r.refusal));
         return;
     }
     lblinjury_->setVisible(r.injuryNote);
@@ -263,10 +263,10 @@ void SeasonDataForm::refresh() {
 
 // ---------------------------------------------------------------- Form71
 
-LeadersForm::LeadersForm(BrowserData data, StatsMessage message, QWidget* parent)
+LeadersForm::LeadersForm(BrowserData data, Prompts& prompts, QWidget* parent)
     : QDialog(parent),
       data_(std::move(data)),
-      message_(std::move(message)),
+      prompts_(prompts),
       cmbTeam_(pickList("cmbTeam", leaderTypes())),
       cmbYear_(pickList("cmbYear", {})),
       cmbData_(pickList("cmbData", leaderCategories())),
@@ -324,12 +324,12 @@ void LeadersForm::refresh() {
         r = loadLeaders(data_, c);
     } catch (const std::exception& e) {
         grid_->showNote(kNothingShown);
-        message_(this, "Leaders", failureText(e));
+        reportFailure(prompts_, this, "Leaders", e);
         return;
     }
     if (r.refusal) {
         grid_->showNote(toQString(*r.refusal));
-        message_(this, "Leaders", toQString(*r.refusal));
+        prompts_.warn(this, "Leaders", toQString(*r.refusal));
         return;
     }
     if (r.table.rows.empty()) {
@@ -341,10 +341,10 @@ void LeadersForm::refresh() {
 
 // ---------------------------------------------------------------- frmBest
 
-BestForm::BestForm(BrowserData data, StatsMessage message, QWidget* parent)
+BestForm::BestForm(BrowserData data, Prompts& prompts, QWidget* parent)
     : QDialog(parent),
       data_(std::move(data)),
-      message_(std::move(message)),
+      prompts_(prompts),
       cmbStartYear_(pickList("cmbStartYear", {})),
       cmbData_(pickList("cmbData", bestCategories())),
       grid_(new StatsGrid) {
@@ -390,12 +390,12 @@ void BestForm::refresh() {
         r = loadBest(data_, season, stem);
     } catch (const std::exception& e) {
         grid_->showNote(kNothingShown);
-        message_(this, "Best Performances", failureText(e));
+        reportFailure(prompts_, this, "Best Performances", e);
         return;
     }
     if (r.refusal) {
         grid_->showNote(toQString(*r.refusal));
-        message_(this, "Best Performances", toQString(*r.refusal));
+        prompts_.warn(this, "Best Performances", toQString(*r.refusal));
         return;
     }
     grid_->setTable(std::move(r.table));

@@ -8,8 +8,8 @@
 #include <array>
 #include <string>
 
+#include "data/ui/Prompts.h"
 #include "stats/BrowserData.h"
-#include "stats/ui/StatsMessages.h"
 
 class QComboBox;
 class QGroupBox;
@@ -23,7 +23,7 @@ class StatsGrid;
 class SeasonDataForm : public QDialog {
     Q_OBJECT
 public:
-    explicit SeasonDataForm(BrowserData data, StatsMessage message = warningBox(), QWidget* parent = nullptr);
+    explicit SeasonDataForm(BrowserData data, Prompts& prompts = qtPrompts(), QWidget* parent = nullptr);
 
     // Fills the season list and opens on "CURRENT", every club and type,
     // and `category` ("Game Results" when empty).
@@ -50,7 +50,7 @@ public:
 
 private:
     BrowserData data_;
-    StatsMessage message_;
+    Prompts& prompts_;
     bool loading_ = false;
     int quarter_ = 0;
     bool allColumns_ = false;
@@ -71,7 +71,7 @@ private:
 class LeadersForm : public QDialog {
     Q_OBJECT
 public:
-    explicit LeadersForm(BrowserData data, StatsMessage message = warningBox(), QWidget* parent = nullptr);
+    explicit LeadersForm(BrowserData data, Prompts& prompts = qtPrompts(), QWidget* parent = nullptr);
 
     // Opens on "CURRENT", "Player Totals", the top 50 and `category`
     // ("Goals" when empty).
@@ -87,7 +87,7 @@ public:
 
 private:
     BrowserData data_;
-    StatsMessage message_;
+    Prompts& prompts_;
     bool loading_ = false;
     QComboBox* cmbTeam_;
     QComboBox* cmbYear_;
@@ -99,7 +99,7 @@ private:
 class BestForm : public QDialog {
     Q_OBJECT
 public:
-    explicit BestForm(BrowserData data, StatsMessage message = warningBox(), QWidget* parent = nullptr);
+    explicit BestForm(BrowserData data, Prompts& prompts = qtPrompts(), QWidget* parent = nullptr);
 
     // Opens on "CURRENT" and `category` ("Goals" when empty).
     void seasonBox(const std::string& category);
@@ -112,7 +112,7 @@ public:
 
 private:
     BrowserData data_;
-    StatsMessage message_;
+    Prompts& prompts_;
     bool loading_ = false;
     QComboBox* cmbStartYear_;
     QComboBox* cmbData_;

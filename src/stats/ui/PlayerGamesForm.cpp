@@ -36,11 +36,11 @@ QLabel* named(const char* name, const QString& text = {}) {
 
 }  // namespace
 
-PlayerGamesForm::PlayerGamesForm(BrowserData data, BrowserOptions& options, StatsMessage message, QWidget* parent)
+PlayerGamesForm::PlayerGamesForm(BrowserData data, BrowserOptions& options, Prompts& prompts, QWidget* parent)
     : QDialog(parent),
       data_(std::move(data)),
       options_(options),
-      message_(std::move(message)),
+      prompts_(prompts),
       cmbseason_(new QComboBox),
       cmbTeam_(new QComboBox),
       cmbPlayer_(new QComboBox),
@@ -363,7 +363,7 @@ void PlayerGamesForm::fillPlayers() {
                                            fromQString(cmbTeam_->currentText())))
             cmbPlayer_->addItem(toQString(n));
     } catch (const std::exception& e) {
-        message_(this, "Data Error", failureText(e));
+        reportFailure(prompts_, this, "Data Error", e);
     }
     if (firstGo_ && openPlayer_ != "N/A") {
         const QString p = toQString(openPlayer_);
@@ -401,7 +401,7 @@ void PlayerGamesForm::go() {
             drawScouting();
         }
     } catch (const std::exception& e) {
-        message_(this, "Data Error", failureText(e));
+        reportFailure(prompts_, this, "Data Error", e);
     }
     View shown = remembered;
     if (shown == View::Scouting && !options_.showScouting) shown = View::SeasonBySeason;
@@ -448,7 +448,7 @@ void PlayerGamesForm::reloadRatingsIfOtherPlayer() {
         history_ = loadRatingsHistory(data_, options_, selPlayer_, games_.flags.pastListed, games_.flags.currentListed);
         if (history_.details) showDetails(*history_.details);
     } catch (const std::exception& e) {
-        message_(this, "Data Error", failureText(e));
+        reportFailure(prompts_, this, "Data Error", e);
     }
 }
 

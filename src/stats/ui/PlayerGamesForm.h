@@ -6,11 +6,11 @@
 #include <string>
 #include <vector>
 
+#include "data/ui/Prompts.h"
 #include "stats/BrowserData.h"
 #include "stats/BrowserOptions.h"
 #include "stats/PlayerGames.h"
 #include "stats/RatingsHistory.h"
-#include "stats/ui/StatsMessages.h"
 
 class QAction;
 class QCheckBox;
@@ -41,7 +41,7 @@ public:
     enum class View { GameByGame, SeasonBySeason, Scouting };
     enum class ScoutMode { Ratings, Rankings, Details };
 
-    PlayerGamesForm(BrowserData data, BrowserOptions& options, StatsMessage message = warningBox(),
+    PlayerGamesForm(BrowserData data, BrowserOptions& options, Prompts& prompts = qtPrompts(),
                     QWidget* parent = nullptr);
 
     // Prepares the screen for a player ("N/A" for the club's first) of a
@@ -84,7 +84,7 @@ private:
 
     BrowserData data_;
     BrowserOptions& options_;
-    StatsMessage message_;
+    Prompts& prompts_;
     std::string openTeam_;
     std::string openPlayer_ = "N/A";
     std::string selPlayer_;

@@ -33,11 +33,11 @@ QLabel* heading(const char* name, const char* text) {
 
 }  // namespace
 
-PlayersForm::PlayersForm(BrowserData data, BrowserOptions& options, StatsMessage message, QWidget* parent)
+PlayersForm::PlayersForm(BrowserData data, BrowserOptions& options, Prompts& prompts, QWidget* parent)
     : QWidget(parent, Qt::Window),
       data_(std::move(data)),
       options_(options),
-      message_(std::move(message)),
+      prompts_(prompts),
       cmbseason_(new QComboBox),
       cmbTeam_(new QComboBox),
       imgGo_(new ImageButton("go", "Go")),
@@ -122,7 +122,7 @@ PlayersForm::PlayersForm(BrowserData data, BrowserOptions& options, StatsMessage
     connect(f5, &QShortcut::activated, this, &PlayersForm::go);
 
     openPlayer = [this](const std::string& club, int season, const std::string& player) {
-        PlayerGamesForm form(data_, options_, message_, this);
+        PlayerGamesForm form(data_, options_, prompts_, this);
         form.loadmyData(club, season, player);
         execMaximized(form);
     };
@@ -177,13 +177,13 @@ void PlayersForm::load() {
     try {
         PlayersResult r = loadPlayersTable(data_, view_, selSeason_, club);
         if (r.refusal) {
-            message_(this, "Stat Gorlick", toQString(*r.refusal));
+            prompts_.warn(this, "Stat Gorlick", toQString(*r.refusal));
         } else {
             grid_->setTable(std::move(r.table));
             grid_->setNextSortDescending(true);
         }
     } catch (const std::exception& e) {
-        message_(this, "Stat Gorlick", failureText(e));
+        reportFailure(prompts_, this, "Stat Gorlick", e);
     }
     loading_ = false;
 }
@@ -206,7 +206,7 @@ void PlayersForm::showAbbreviations() {
 
 FocusForm* PlayersForm::openFocus() {
     if (!focus_) {
-        focus_ = new FocusForm(data_, options_, message_, this);
+        focus_ = new FocusForm(data_, options_, prompts_, this);
         focus_->showPlayers = [this] {
             show();
             raise();

@@ -5,10 +5,10 @@
 #include <functional>
 #include <string>
 
+#include "data/ui/Prompts.h"
 #include "stats/BrowserData.h"
 #include "stats/BrowserOptions.h"
 #include "stats/PlayersTable.h"
-#include "stats/ui/StatsMessages.h"
 
 class QComboBox;
 class QLabel;
@@ -24,8 +24,7 @@ class StatsGrid;
 class PlayersForm : public QWidget {
     Q_OBJECT
 public:
-    PlayersForm(BrowserData data, BrowserOptions& options, StatsMessage message = warningBox(),
-                QWidget* parent = nullptr);
+    PlayersForm(BrowserData data, BrowserOptions& options, Prompts& prompts = qtPrompts(), QWidget* parent = nullptr);
 
     // What the screen's controls do.
     void go();
@@ -53,7 +52,7 @@ private:
 
     BrowserData data_;
     BrowserOptions& options_;
-    StatsMessage message_;
+    Prompts& prompts_;
     PlayersView view_ = PlayersView::Totals;
     int selSeason_ = kCurrentSeason;
     std::string selTeam_ = kAllPlayers;

@@ -7,8 +7,7 @@
 
 namespace quendara::stats {
 
-StatsBrowser::StatsBrowser(BrowserOptions& options, StatsMessage message)
-    : options_(options), message_(std::move(message)) {}
+StatsBrowser::StatsBrowser(BrowserOptions& options, Prompts& prompts) : options_(options), prompts_(prompts) {}
 
 PlayersForm* StatsBrowser::openPlayersTable(const BrowserData& data, QWidget* owner) {
     if (open_) open_->close();
@@ -18,7 +17,7 @@ PlayersForm* StatsBrowser::openPlayersTable(const BrowserData& data, QWidget* ow
     // before the browser first shows.
     QWidget* over = owner != nullptr ? owner->window() : nullptr;
     const bool overModal = over != nullptr && over->isModal();
-    auto* form = new PlayersForm(data, options_, message_, overModal ? over : nullptr);
+    auto* form = new PlayersForm(data, options_, prompts_, overModal ? over : nullptr);
     if (overModal) {
         form->setWindowModality(Qt::WindowModal);
     } else if (owner) {
@@ -31,25 +30,25 @@ PlayersForm* StatsBrowser::openPlayersTable(const BrowserData& data, QWidget* ow
 
 void StatsBrowser::openPlayer(const BrowserData& data, const std::string& club, int season, const std::string& player,
                               QWidget* parent) {
-    PlayerGamesForm form(data, options_, message_, parent);
+    PlayerGamesForm form(data, options_, prompts_, parent);
     form.loadmyData(club, season, player);
     execMaximized(form);
 }
 
 void StatsBrowser::openSeasonData(const BrowserData& data, QWidget* parent) {
-    SeasonDataForm form(data, message_, parent);
+    SeasonDataForm form(data, prompts_, parent);
     form.seasonBox({});
     execMaximized(form);
 }
 
 void StatsBrowser::openLeagueLeaders(const BrowserData& data, QWidget* parent) {
-    LeadersForm form(data, message_, parent);
+    LeadersForm form(data, prompts_, parent);
     form.seasonBox({});
     form.exec();
 }
 
 void StatsBrowser::openBest(const BrowserData& data, QWidget* parent) {
-    BestForm form(data, message_, parent);
+    BestForm form(data, prompts_, parent);
     form.seasonBox({});
     form.exec();
 }

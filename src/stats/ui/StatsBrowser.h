@@ -3,10 +3,10 @@
 #include <QPointer>
 #include <string>
 
+#include "data/ui/Prompts.h"
 #include "stats/BrowserData.h"
 #include "stats/BrowserOptions.h"
 #include "stats/ui/PlayersForm.h"
-#include "stats/ui/StatsMessages.h"
 
 class QWidget;
 
@@ -16,7 +16,7 @@ namespace quendara::stats {
 // for the program run; screens below the browser get its openers injected.
 class StatsBrowser {
 public:
-    explicit StatsBrowser(BrowserOptions& options, StatsMessage message = warningBox());
+    explicit StatsBrowser(BrowserOptions& options, Prompts& prompts = qtPrompts());
 
     // The players table, modeless. One browser at a time: one already open
     // is closed first. With an owner (the portal) it closes with it; over a
@@ -39,7 +39,7 @@ public:
 
 private:
     BrowserOptions& options_;
-    StatsMessage message_;
+    Prompts& prompts_;
     QPointer<PlayersForm> open_;
 };
 

@@ -30,12 +30,8 @@ unsigned shadeColour(RankShade shade) {
 
 }  // namespace
 
-TeamRankingsForm::TeamRankingsForm(CareerFiles files, StatsMessage message, QWidget* parent)
-    : QDialog(parent),
-      files_(std::move(files)),
-      message_(std::move(message)),
-      cmbYear_(new QComboBox),
-      grid_(new StatsGrid) {
+TeamRankingsForm::TeamRankingsForm(CareerFiles files, Prompts& prompts, QWidget* parent)
+    : QDialog(parent), files_(std::move(files)), prompts_(prompts), cmbYear_(new QComboBox), grid_(new StatsGrid) {
     setObjectName("frmTeamRankings");
     setWindowTitle("Team Rankings");
     cmbYear_->setObjectName("cmbYear");
@@ -87,7 +83,7 @@ void TeamRankingsForm::fillData(int season) {
     } catch (const GameError& e) {
         // The window says why it is empty; the message names the file.
         grid_->showNote("No rankings for this season: its players' ratings could not be read.");
-        message_(this, windowTitle(), failureText(e));
+        reportFailure(prompts_, this, windowTitle(), e);
         return;
     }
     Grid t;

@@ -2,8 +2,8 @@
 
 #include <QDialog>
 
+#include "data/ui/Prompts.h"
 #include "stats/CareerFiles.h"
-#include "stats/ui/StatsMessages.h"
 
 class QComboBox;
 
@@ -16,7 +16,7 @@ class StatsGrid;
 class TeamRankingsForm : public QDialog {
     Q_OBJECT
 public:
-    TeamRankingsForm(CareerFiles files, StatsMessage message = warningBox(), QWidget* parent = nullptr);
+    TeamRankingsForm(CareerFiles files, Prompts& prompts = qtPrompts(), QWidget* parent = nullptr);
 
     // 0 for the running season, else a finished one.
     void fillData(int season);
@@ -26,7 +26,7 @@ public:
 
 private:
     CareerFiles files_;
-    StatsMessage message_;
+    Prompts& prompts_;
     QComboBox* cmbYear_;
     StatsGrid* grid_;
 };

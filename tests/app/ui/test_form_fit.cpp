@@ -193,6 +193,8 @@ struct FitEnv {
         p.whenDry = Prompts::Answer::No;
         return p;
     }();
+    // Takes the messages of forms whose words this test does not read.
+    test::ScriptedPrompts quiet;
 };
 
 // A played match for the match statistics screens.
@@ -298,15 +300,14 @@ const FormRow kForms[] = {
      {"optPre", "optSeason", "optPre"}},
     {"Form54",
      [](FitEnv& e) -> QWidget* {
-         return new stats::PlayersForm(browserData(e.game), e.game.state().browserOptions,
-                                       [](QWidget*, const QString&, const QString&) {});
+         return new stats::PlayersForm(browserData(e.game), e.game.state().browserOptions, e.quiet);
      },
      {}},
     {"Form2",
      [](FitEnv&) -> QWidget* { return new stats::AbbreviationForm(); },
      {"cmdPF", "cmdSS", "cmdStatistics", "cmdPF"}},
     {"Form31",
-     [](FitEnv&) -> QWidget* {
+     [](FitEnv& e) -> QWidget* {
          // Three seasons of a club, each percentage a long fraction.
          static test::CareerHistoryFixture c;
          static const bool filled = [] {
@@ -319,35 +320,28 @@ const FormRow kForms[] = {
              return true;
          }();
          (void)filled;
-         auto* f = new stats::CareerHistoryForm(c.files, {}, [](QWidget*, const QString&, const QString&) {});
+         auto* f = new stats::CareerHistoryForm(c.files, {}, e.quiet);
          f->getStat("Team Performance");
          return f;
      },
      {}},
     {"frmCareerLeaders",
-     [](FitEnv& e) -> QWidget* {
-         return new stats::CareerLeadersForm(careerFiles(e.game), [](QWidget*, const QString&, const QString&) {});
-     },
+     [](FitEnv& e) -> QWidget* { return new stats::CareerLeadersForm(careerFiles(e.game), e.quiet); },
      {}},
     {"frmTeamRankings",
-     [](FitEnv& e) -> QWidget* {
-         return new stats::TeamRankingsForm(careerFiles(e.game), [](QWidget*, const QString&, const QString&) {});
-     },
+     [](FitEnv& e) -> QWidget* { return new stats::TeamRankingsForm(careerFiles(e.game), e.quiet); },
      {}},
     {"Form36",
-     [](FitEnv& e) -> QWidget* {
-         return new stats::CoachScoreForm(careerFiles(e.game), [](QWidget*, const QString&, const QString&) {});
-     },
+     [](FitEnv& e) -> QWidget* { return new stats::CoachScoreForm(careerFiles(e.game), e.quiet); },
      {"cmdNext", "cmdNext", "Command1", "Command1"},
      true},
     {"Form56",
      [](FitEnv& e) -> QWidget* {
-         return new stats::FocusForm(browserData(e.game), e.game.state().browserOptions,
-                                     [](QWidget*, const QString&, const QString&) {});
+         return new stats::FocusForm(browserData(e.game), e.game.state().browserOptions, e.quiet);
      },
      {}},
     {"Form69",
-     [](FitEnv&) -> QWidget* {
+     [](FitEnv& e) -> QWidget* {
          // A round of results with three-figure totals.
          static test::HistoryFixture h;
          static const bool filled = [] {
@@ -359,21 +353,21 @@ const FormRow kForms[] = {
              return true;
          }();
          (void)filled;
-         auto* form = new stats::SeasonDataForm(h.career2023(), [](QWidget*, const QString&, const QString&) {});
+         auto* form = new stats::SeasonDataForm(h.career2023(), e.quiet);
          form->seasonBox({});
          return form;
      },
      {"optAll", "optFinal"}},
     {"Form71",
      [](FitEnv& e) -> QWidget* {
-         auto* form = new stats::LeadersForm(browserData(e.game), [](QWidget*, const QString&, const QString&) {});
+         auto* form = new stats::LeadersForm(browserData(e.game), e.quiet);
          form->seasonBox({});
          return form;
      },
      {}},
     {"frmBest",
      [](FitEnv& e) -> QWidget* {
-         auto* form = new stats::BestForm(browserData(e.game), [](QWidget*, const QString&, const QString&) {});
+         auto* form = new stats::BestForm(browserData(e.game), e.quiet);
          form->seasonBox({});
          return form;
      },
@@ -494,10 +488,9 @@ const FormRow kForms[] = {
      },
      {}},
     {"Form15",
-     [](FitEnv&) -> QWidget* {
+     [](FitEnv& e) -> QWidget* {
          static test::RoundCareer c;
-         auto* f = new MatchPreviewForm(c.lists(), SeasonPhase::Season, 1);
-         f->setMessageSink([](const QString&, const QString&) {});
+         auto* f = new MatchPreviewForm(c.lists(), SeasonPhase::Season, 1, nullptr, e.quiet);
          f->getTeams("Blues", "Cats");
          return f;
      },
@@ -664,8 +657,8 @@ const FormRow kForms[] = {
              club.bfVotes[static_cast<std::size_t>(i % 8)][static_cast<std::size_t>(i % 22)] = p.name;
          }
          auto* count = new ClubChampionCount(list, club, 22);
-         auto* form = new ClubChampionForm(*count, [](const ChampionRanking&) {});
-         form->setMessageSink([&e](const QString&, const QString& text) { e.messages.push_back(text.toStdString()); });
+         auto* form = new ClubChampionForm(
+             *count, [](const ChampionRanking&) {}, nullptr, e.yesSayer);
          QObject::connect(form, &QObject::destroyed, [count] { delete count; });
          return form;
      },
@@ -827,8 +820,7 @@ const FormRow kForms[] = {
      {}},
     {"Form55",
      [](FitEnv& e) -> QWidget* {
-         return new stats::PlayerGamesForm(browserData(e.game), e.game.state().browserOptions,
-                                           [](QWidget*, const QString&, const QString&) {});
+         return new stats::PlayerGamesForm(browserData(e.game), e.game.state().browserOptions, e.quiet);
      },
      {}},
     {"frmPlayerPopUp",

@@ -27,6 +27,7 @@
 #include "stats/ui/PlayersForm.h"
 #include "stats/ui/StatsBrowser.h"
 #include "stats/ui/StatsGrid.h"
+#include "support/ScriptedPrompts.h"
 #include "support/TempDir.h"
 #include "support/WaitUntil.h"
 
@@ -331,10 +332,8 @@ TEST_F(MainMenuTest, StatGorlickOnTheShippedStatisticsSaysWhyItListsNoOne) {
         quendara::schema::createRosterListDb(db);
         db.exec("INSERT INTO Ratings (team, Name, overall) VALUES ('Cats', 'List Man', 60)");
     }
-    std::vector<std::string> warnings;
-    quendara::stats::StatsBrowser browser(
-        game.state().browserOptions,
-        [&](QWidget*, const QString&, const QString& text) { warnings.push_back(text.toStdString()); });
+    quendara::test::ScriptedPrompts statsPrompts;
+    quendara::stats::StatsBrowser browser(game.state().browserOptions, statsPrompts);
     auto menu = open(quendara::wireMenuForms(browser, dialogs, wait));
     menu->show();
     click(entry(menu.get(), 4));
@@ -357,7 +356,7 @@ TEST_F(MainMenuTest, StatGorlickOnTheShippedStatisticsSaysWhyItListsNoOne) {
 
     season->setCurrentText("Current");
     click(child<QWidget>(players, "imgRat"));
-    EXPECT_EQ(warnings, std::vector<std::string>{});
+    EXPECT_EQ(statsPrompts.said(), std::vector<std::string>{});
     ASSERT_EQ(grid->rowCount(), 1);
     EXPECT_EQ(grid->item(0, 1)->text(), "List Man");
     players->close();

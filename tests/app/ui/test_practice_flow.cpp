@@ -170,10 +170,8 @@ TEST_F(PracticeFlowTest, StatsOpensTheBrowserOnThePracticesRosterList) {
     }
     // As if the menu's browser had been opened on another list before.
     game.state().rosterPath = root() / "lists" / "elsewhere";
-    std::vector<std::string> warnings;
-    stats::StatsBrowser browser(game.state().browserOptions, [&](QWidget*, const QString&, const QString& text) {
-        warnings.push_back(text.toStdString());
-    });
+    test::ScriptedPrompts statsPrompts;
+    stats::StatsBrowser browser(game.state().browserOptions, statsPrompts);
     const MenuForms forms = wireMenuForms(browser, dialogs, wait);
     auto menu = std::make_unique<MainMenuForm>(game, forms, dialogs, wait);
     menu->show();
@@ -191,7 +189,7 @@ TEST_F(PracticeFlowTest, StatsOpensTheBrowserOnThePracticesRosterList) {
     EXPECT_TRUE(players->isVisible());
     EXPECT_FALSE(blocked.blocked(players));
     EXPECT_EQ(players->data().currentDb, list / "seasonStats.mdb");
-    EXPECT_EQ(warnings, std::vector<std::string>{});
+    EXPECT_EQ(statsPrompts.said(), std::vector<std::string>{});
     players->findChild<QComboBox*>("cmbseason")->setCurrentText("Current");
     players->findChild<QComboBox*>("cmbTeam")->setCurrentText("Blues");
     test::click(players->findChild<QWidget*>("imgRat"));
@@ -204,7 +202,7 @@ TEST_F(PracticeFlowTest, StatsOpensTheBrowserOnThePracticesRosterList) {
     };
     test::click(grid->viewport(), grid->visualRect(grid->model()->index(0, 1)).center());
     EXPECT_EQ(opened, std::vector<std::string>{"Blues Blues Player1"});
-    EXPECT_EQ(warnings, std::vector<std::string>{});
+    EXPECT_EQ(statsPrompts.said(), std::vector<std::string>{});
 
     // Back: the selection is there and answers; opened again, the browser
     // goes with the selection.

@@ -6,6 +6,7 @@
 #include "career/records/CareerClubRecords.h"
 #include "career/records/ClubVotesRecord.h"
 #include "career/records/ui/ClubVotingForm.h"
+#include "support/ScriptedPrompts.h"
 
 using namespace quendara;
 
@@ -16,14 +17,20 @@ struct Voting {
     MatchState match = career.match();
     std::vector<QString> messages;
     std::vector<QString> notices;
+    // Warnings land in `messages`, notices in `notices`.
+    test::ScriptedPrompts prompts = [this] {
+        test::ScriptedPrompts p;
+        p.onShow = [this](QWidget*, const test::ScriptedPrompts::Shown& box) {
+            const QString title = QString::fromStdString(box.title), text = QString::fromStdString(box.text);
+            if (box.icon == Prompts::Icon::Warning) messages.push_back(title + ": " + text);
+            if (box.icon == Prompts::Icon::Information) notices.push_back(text);
+        };
+        return p;
+    }();
 
     TeamState& cats() { return match.team(Side::Team2); }
     std::unique_ptr<ClubVotingForm> form() {
-        auto f = std::make_unique<ClubVotingForm>(career.lists(), match.club(Side::Team2), cats(), 3);
-        f->setMessageSink(
-            [this](const QString& title, const QString& text) { messages.push_back(title + ": " + text); });
-        f->setNoticeSink([this](const QString&, const QString& text) { notices.push_back(text); });
-        return f;
+        return std::make_unique<ClubVotingForm>(career.lists(), match.club(Side::Team2), cats(), 3, nullptr, prompts);
     }
 };
 

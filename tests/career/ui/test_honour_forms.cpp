@@ -13,6 +13,7 @@
 #include "career/season/ui/ClubChampionForm.h"
 #include "career/season/ui/CongratulationsForm.h"
 #include "career/week/ui/TribunalForm.h"
+#include "support/ScriptedPrompts.h"
 
 using namespace quendara;
 
@@ -46,9 +47,13 @@ TEST(TribunalForm, BackWaitsForTheVerdicts) {
     c.settings.tribunalGuiltyChance = 10;
     c.random = Random::scripted({test::drawOf(1), test::drawOf(1), test::drawOf(9), test::drawOf(10)});
     TribunalHearing hearing(c.ctx, hearingRound(c.state));
-    TribunalForm form(hearing);
     std::vector<QString> messages;
-    form.setMessageSink([&](const QString& title, const QString& t) { messages.push_back(title + ": " + t); });
+    test::ScriptedPrompts prompts;
+    prompts.onShow = [&](QWidget*, const test::ScriptedPrompts::Shown& box) {
+        EXPECT_EQ(box.icon, Prompts::Icon::Information);
+        messages.push_back(QString::fromStdString(box.title + ": " + box.text));
+    };
+    TribunalForm form(hearing, nullptr, prompts);
     form.show();
     auto* charges = child<QListWidget>(&form, "lstCharges");
     ASSERT_EQ(charges->count(), 2);
@@ -87,6 +92,14 @@ struct Count {
     ClubChampionCount count;
     std::vector<ChampionRanking> crowned;
     std::vector<QString> messages;
+    test::ScriptedPrompts prompts = [this] {
+        test::ScriptedPrompts p;
+        p.onShow = [this](QWidget*, const test::ScriptedPrompts::Shown& box) {
+            EXPECT_EQ(box.icon, Prompts::Icon::Information);
+            messages.push_back(QString::fromStdString(box.title + ": " + box.text));
+        };
+        return p;
+    }();
 
     static ClubChampionCount make(int seasonLength) {
         TeamListFile list = newTeamList();
@@ -103,9 +116,8 @@ struct Count {
     }
     explicit Count(int seasonLength) : count(make(seasonLength)) {}
     std::unique_ptr<ClubChampionForm> form() {
-        auto f = std::make_unique<ClubChampionForm>(count, [this](const ChampionRanking& r) { crowned.push_back(r); });
-        f->setMessageSink([this](const QString& title, const QString& t) { messages.push_back(title + ": " + t); });
-        return f;
+        return std::make_unique<ClubChampionForm>(
+            count, [this](const ChampionRanking& r) { crowned.push_back(r); }, nullptr, prompts);
     }
 };
 

@@ -17,6 +17,7 @@
 #include "data/db/Database.h"
 #include "data/schema/CareerSchemas.h"
 #include "match/engine/EngineTables.h"
+#include "support/ScriptedPrompts.h"
 #include "support/TempDir.h"
 
 using namespace quendara;
@@ -35,8 +36,10 @@ protected:
         fs::create_directories(dir.path() / "lists" / "default2020" / "Extras");
         fs::create_directories(dir.path() / "lists" / "default2020" / "Coach");
         fs::create_directories(dir.path() / "lists" / "templates");
-        form = std::make_unique<ScheduleForm>(dir.path(), 2020, rng);
-        form->setMessageSink([this](const QString& text) { messages.push_back(text); });
+        prompts.onShow = [this](QWidget*, const test::ScriptedPrompts::Shown& box) {
+            messages.push_back(QString::fromStdString(box.text));
+        };
+        form = std::make_unique<ScheduleForm>(dir.path(), 2020, rng, nullptr, prompts);
     }
 
     template <class T>
@@ -51,6 +54,7 @@ protected:
 
     test::TempDir dir;
     Random rng{9};
+    test::ScriptedPrompts prompts;
     std::unique_ptr<ScheduleForm> form;
     std::vector<QString> messages;
 };

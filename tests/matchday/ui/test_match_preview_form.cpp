@@ -10,6 +10,7 @@
 #include "data/FileNames.h"
 #include "matchday/LineupFiles.h"
 #include "matchday/ui/MatchPreviewForm.h"
+#include "support/ScriptedPrompts.h"
 #include "support/TempDir.h"
 
 namespace quendara {
@@ -37,21 +38,20 @@ TEST(MatchPreviewForm, AClubWithoutALineupSaysSoOverTheGround) {
     test::TempDir tmp;
     writeBluesLineup(tmp.path());
 
-    MatchPreviewForm form(tmp.path(), SeasonPhase::Season, 1);
-    std::vector<QString> said;
-    form.setMessageSink([&said](const QString&, const QString& text) { said.push_back(text); });
+    test::ScriptedPrompts prompts;
+    MatchPreviewForm form(tmp.path(), SeasonPhase::Season, 1, nullptr, prompts);
     form.getTeams("Blues", "Cats");
     auto* note = form.findChild<QLabel*>("lblNoLineup");
     ASSERT_NE(note, nullptr);
     EXPECT_TRUE(note->isHidden());
     EXPECT_EQ(form.findChild<QLabel*>("pos_0")->text(), "Blues Player1");
-    EXPECT_TRUE(said.empty());
+    EXPECT_TRUE(prompts.said().empty());
 
     press(form.findChild<QLabel*>("lblt2lineup"));
     EXPECT_FALSE(note->isHidden());
     EXPECT_EQ(note->text(), "Cats have no line-up for this match yet.");
     EXPECT_EQ(form.findChild<QLabel*>("pos_0")->text(), "");
-    EXPECT_EQ(said.size(), 1u);  // the missing file is named in a message
+    EXPECT_EQ(prompts.said().size(), 1u);  // the missing file is named in a message
 
     press(form.findChild<QLabel*>("lblt1Lineup"));
     EXPECT_TRUE(note->isHidden());
@@ -63,8 +63,8 @@ TEST(MatchPreviewForm, AClubWithoutALineupSaysSoOverTheGround) {
 TEST(MatchPreviewForm, EachPlayerStandsOnTheLineOfHisPosition) {
     test::TempDir tmp;
     writeBluesLineup(tmp.path());
-    MatchPreviewForm form(tmp.path(), SeasonPhase::Season, 1);
-    form.setMessageSink([](const QString&, const QString&) {});
+    test::ScriptedPrompts prompts;
+    MatchPreviewForm form(tmp.path(), SeasonPhase::Season, 1, nullptr, prompts);
     form.getTeams("Blues", "Cats");
 
     auto* ground = form.findChild<QWidget*>("Picture1");

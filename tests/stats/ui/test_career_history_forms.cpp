@@ -18,7 +18,7 @@
 using namespace quendara;
 using namespace quendara::stats;
 using quendara::test::CareerHistoryFixture;
-using quendara::test::Messages;
+using quendara::test::ScriptedPrompts;
 
 namespace {
 
@@ -32,14 +32,14 @@ TEST(CareerHistoryForm, OpensOnPremiersAndChainsTheSecondList) {
         auto db = f.dataDb(2021);
         CareerHistoryFixture::addFinal(db, 5, "Swans", "Cats", 70, 80);
     }
-    Messages said;
-    CareerHistoryForm form(f.files, {}, said.fn());
+    ScriptedPrompts prompts;
+    CareerHistoryForm form(f.files, {}, prompts);
     form.getStat("");
     EXPECT_EQ(form.categoryList()->currentText(), "Premiers");
     EXPECT_FALSE(form.infoList()->isVisibleTo(&form));
     ASSERT_EQ(form.grid()->table().rows.size(), 2u);
     EXPECT_EQ(form.grid()->table().rows[1][1].text, "Cats");
-    EXPECT_TRUE(said.texts.empty());
+    EXPECT_TRUE(prompts.said().empty());
 
     form.getStat("All-Australian Teams");
     EXPECT_TRUE(form.infoList()->isVisibleTo(&form));
@@ -47,7 +47,7 @@ TEST(CareerHistoryForm, OpensOnPremiersAndChainsTheSecondList) {
     EXPECT_EQ(form.infoList()->currentText(), "2020");
     EXPECT_EQ(form.grid()->table().rows.size(), 22u);
     // No record file: the user is told which, once.
-    EXPECT_EQ(said.texts.size(), 1u);
+    EXPECT_EQ(prompts.said().size(), 1u);
 }
 
 TEST(CareerLeadersForm, OpensOnGamesByHundredFromTheFirstSeason) {
@@ -56,8 +56,8 @@ TEST(CareerLeadersForm, OpensOnGamesByHundredFromTheFirstSeason) {
         auto db = f.historyDb();
         db.exec("INSERT INTO AllPlayerStats (team, Name, Debut, Games) VALUES ('Cats|', 'Al Brown', 2020, 12)");
     }
-    Messages said;
-    CareerLeadersForm form(f.files, said.fn());
+    ScriptedPrompts prompts;
+    CareerLeadersForm form(f.files, prompts);
     form.seasonBox("Games");
     EXPECT_EQ(form.amountList()->currentText(), "100");
     EXPECT_EQ(form.startList()->count(), 3);  // FIRST, 2021, 2022
@@ -65,7 +65,7 @@ TEST(CareerLeadersForm, OpensOnGamesByHundredFromTheFirstSeason) {
     EXPECT_EQ(form.grid()->table().columnCount(), 5);
     std::filesystem::remove(f.files.playerHistoryDb());
     form.refresh();
-    EXPECT_EQ(said.texts.size(), 1u);
+    EXPECT_EQ(prompts.said().size(), 1u);
     // The old table goes and the window says why it is empty.
     EXPECT_TRUE(form.grid()->table().rows.empty());
     EXPECT_NE(form.grid()->noteText().toStdString().find("could not be read"), std::string::npos);
@@ -80,8 +80,8 @@ TEST(TeamRankingsForm, ColoursTheEndsAndNamesAMissingSeason) {
                     {team, std::string(team) == "Hawks" ? 90 : 50 + static_cast<int>(std::string(team).size())});
     }
     f.files.teamNames = {"Cats", "Hawks", "Swans"};
-    Messages said;
-    TeamRankingsForm form(f.files, said.fn());
+    ScriptedPrompts prompts;
+    TeamRankingsForm form(f.files, prompts);
     EXPECT_EQ(form.seasonList()->count(), 3);
     const auto& rows = form.grid()->table().rows;
     ASSERT_EQ(rows.size(), 3u);
@@ -90,8 +90,8 @@ TEST(TeamRankingsForm, ColoursTheEndsAndNamesAMissingSeason) {
     EXPECT_EQ(rows[0][1].colour, badCell().rgb() & 0xFFFFFFu);  // Cats (54) last
     EXPECT_EQ(rows[2][1].colour, cautionCell().rgb() & 0xFFFFFFu);
     form.fillData(2020);
-    ASSERT_EQ(said.texts.size(), 1u);
-    EXPECT_NE(said.texts[0].find("2020.mdb"), std::string::npos);
+    ASSERT_EQ(prompts.said().size(), 1u);
+    EXPECT_NE(prompts.said()[0].find("2020.mdb"), std::string::npos);
     EXPECT_TRUE(form.grid()->table().rows.empty());
     EXPECT_NE(form.grid()->noteText().toStdString().find("could not be read"), std::string::npos);
 }
@@ -104,9 +104,9 @@ TEST(CoachScoreForm, PagesCycleAndTheLatestSeasonShows) {
     r.seasonScore = {100, 100, 100};
     r.seasonItems[0][2] = 23;
     f.writeCoach(r);
-    Messages said;
-    CoachScoreForm form(f.files, said.fn());
-    EXPECT_TRUE(said.texts.empty());
+    ScriptedPrompts prompts;
+    CoachScoreForm form(f.files, prompts);
+    EXPECT_TRUE(prompts.said().empty());
     EXPECT_EQ(form.seasonList()->currentText(), "2022");
     EXPECT_EQ(form.amountText(0), "23");
     EXPECT_EQ(form.scoreText(0), "2.3");
@@ -120,12 +120,12 @@ TEST(CoachScoreForm, PagesCycleAndTheLatestSeasonShows) {
 
     // In the Break the year just begun is not listed; a short record says so.
     f.files.seasonPhase = SeasonPhase::Break;
-    CoachScoreForm between(f.files, said.fn());
+    CoachScoreForm between(f.files, prompts);
     EXPECT_EQ(between.seasonList()->currentText(), "2021");
     f.writeCoach(newCoachRecord());
     f.files.seasonPhase = SeasonPhase::Season;
-    CoachScoreForm shortRecord(f.files, said.fn());
-    EXPECT_EQ(said.texts.size(), 1u);
+    CoachScoreForm shortRecord(f.files, prompts);
+    EXPECT_EQ(prompts.said().size(), 1u);
     EXPECT_EQ(shortRecord.seasonList()->count(), 1);
 }
 

@@ -20,7 +20,7 @@
 using namespace quendara;
 using namespace quendara::stats;
 using quendara::test::HistoryFixture;
-using quendara::test::Messages;
+using quendara::test::ScriptedPrompts;
 using quendara::test::shoot;
 using quendara::test::StatsFixture;
 
@@ -46,13 +46,13 @@ protected:
 
     HistoryFixture f;
     BrowserOptions options;
-    Messages messages;
+    ScriptedPrompts messages;
 };
 
 }  // namespace
 
 TEST_F(HistoryFormsTest, FocusCardsTakeTheLowestFreePlaceAndRefuseATenth) {
-    FocusForm form(f.career2023(), options, messages.fn());
+    FocusForm form(f.career2023(), options, messages);
     EXPECT_EQ(form.seasonList()->currentText(), "Current");
     EXPECT_EQ(form.clubList()->currentText(), "Blues");
     form.chooseClub("Cats");
@@ -63,16 +63,16 @@ TEST_F(HistoryFormsTest, FocusCardsTakeTheLowestFreePlaceAndRefuseATenth) {
         form.choosePlayer(form.playerList()->itemText(i));
         form.add();
     }
-    EXPECT_TRUE(messages.texts.empty());
+    EXPECT_TRUE(messages.said().empty());
     form.add();
-    EXPECT_EQ(messages.texts, std::vector<std::string>{"Too many players on screen, remove one first"});
+    EXPECT_EQ(messages.said(), std::vector<std::string>{"Too many players on screen, remove one first"});
     shoot(form, "Form56_nine");
 
     form.closeCard(3);
     EXPECT_FALSE(form.card(3)->isVisibleTo(&form));
     form.choosePlayer("Cat 9");
     form.add();
-    EXPECT_EQ(messages.texts.size(), 1u);
+    EXPECT_EQ(messages.said().size(), 1u);
     EXPECT_TRUE(form.used(3));
     EXPECT_EQ(form.card(3)->name, "Cat 9");
     EXPECT_EQ(form.card(3)->lblname->text(), "Cat 9");
@@ -82,7 +82,7 @@ TEST_F(HistoryFormsTest, FocusCardsTakeTheLowestFreePlaceAndRefuseATenth) {
 }
 
 TEST_F(HistoryFormsTest, FocusCardPagesStatisticsAndGameButton) {
-    FocusForm form(f.career2023(), options, messages.fn());
+    FocusForm form(f.career2023(), options, messages);
     form.resize(1280, 720);
     form.chooseClub("Cats");
     // A name with an apostrophe goes through the lists, the card and its queries.
@@ -135,12 +135,12 @@ TEST_F(HistoryFormsTest, FocusCardPagesStatisticsAndGameButton) {
     EXPECT_EQ(form.card(1)->cmbseason2->currentText(), "2003");
     EXPECT_EQ(label(form, "lblckicks_1"), "300");
     EXPECT_EQ(label(form, "lblheight_1"), "N/A") << "real seasons carry no particulars";
-    EXPECT_TRUE(messages.texts.empty());
+    EXPECT_TRUE(messages.said().empty());
     shoot(form, "Form56");
 }
 
 TEST_F(HistoryFormsTest, PlayersTableOpensTheFocusScreenAndBack) {
-    auto* players = new PlayersForm(f.career2023(), options, messages.fn());
+    auto* players = new PlayersForm(f.career2023(), options, messages);
     FocusForm* focus = players->openFocus();
     ASSERT_NE(focus, nullptr);
     EXPECT_TRUE(focus->isVisible());
@@ -152,7 +152,7 @@ TEST_F(HistoryFormsTest, PlayersTableOpensTheFocusScreenAndBack) {
 }
 
 TEST_F(HistoryFormsTest, SeasonDataOpensOnTheResultsAndReportsAMissingArchive) {
-    SeasonDataForm form(f.career2023(), messages.fn());
+    SeasonDataForm form(f.career2023(), messages);
     form.seasonBox("");
     EXPECT_EQ(form.seasonList()->currentText(), "CURRENT");
     EXPECT_EQ(form.seasonList()->count(), 4);
@@ -187,13 +187,13 @@ TEST_F(HistoryFormsTest, SeasonDataOpensOnTheResultsAndReportsAMissingArchive) {
     EXPECT_TRUE(form.injuryNote()->isVisibleTo(&form));
     form.choose(form.dataList(), "Media Votes");
     form.choose(form.typeList(), "Pre");
-    EXPECT_EQ(messages.texts, std::vector<std::string>{"No votes in the pre-season"});
+    EXPECT_EQ(messages.said(), std::vector<std::string>{"No votes in the pre-season"});
 
     std::filesystem::remove(f.league(2021));
     form.choose(form.dataList(), "Game Results");
     form.choose(form.seasonList(), "2021");
-    ASSERT_EQ(messages.texts.size(), 2u);
-    EXPECT_NE(messages.texts[1].find("2021Data.mdb"), std::string::npos);
+    ASSERT_EQ(messages.said().size(), 2u);
+    EXPECT_NE(messages.said()[1].find("2021Data.mdb"), std::string::npos);
     // The old rows are gone and the grid says why.
     EXPECT_TRUE(form.grid()->table().rows.empty());
     EXPECT_FALSE(form.grid()->noteText().isEmpty());
@@ -209,7 +209,7 @@ TEST_F(HistoryFormsTest, LeadersOpenOnGoalsAndSortLowestFirst) {
         Database db(f.current());
         db.exec("UPDATE AllPlayerStats SET goals = kicks - 400");
     }
-    LeadersForm form(f.career2023(), messages.fn());
+    LeadersForm form(f.career2023(), messages);
     form.seasonBox("");
     EXPECT_EQ(form.typeList()->currentText(), "Player Totals");
     EXPECT_EQ(form.amountList()->currentText(), "50");
@@ -223,7 +223,7 @@ TEST_F(HistoryFormsTest, LeadersOpenOnGoalsAndSortLowestFirst) {
 
     form.choose(form.typeList(), "Player Averages");
     form.choose(form.dataList(), "Vorlane Odds");
-    EXPECT_EQ(messages.texts, std::vector<std::string>{"Can't get an average for Vorlane Odds"});
+    EXPECT_EQ(messages.said(), std::vector<std::string>{"Can't get an average for Vorlane Odds"});
     EXPECT_TRUE(form.grid()->table().rows.empty());
     EXPECT_EQ(form.grid()->noteText(), "Can't get an average for Vorlane Odds");
     form.choose(form.dataList(), "Goals");
@@ -237,13 +237,13 @@ TEST_F(HistoryFormsTest, BestOpensOnGoals) {
         Database db(f.league(0));
         db.exec("INSERT INTO best (Type, Rnd, mostGoals, mostGoalsVal) VALUES ('Season', 1, ?, 6)", {kSam + "|Cat 1"});
     }
-    BestForm form(f.career2023(), messages.fn());
+    BestForm form(f.career2023(), messages);
     form.seasonBox("");
     EXPECT_EQ(form.dataList()->currentText(), "Goals");
     ASSERT_EQ(form.grid()->table().rows.size(), 1u);
     EXPECT_EQ(form.grid()->table().rows[0][2].text, kSam + ", Cat 1");
     form.choose(form.seasonList(), "2022");
     EXPECT_TRUE(form.grid()->table().rows.empty());
-    EXPECT_TRUE(messages.texts.empty());
+    EXPECT_TRUE(messages.said().empty());
     shoot(form, "frmBest");
 }

@@ -26,7 +26,7 @@
 
 using namespace quendara;
 using namespace quendara::stats;
-using quendara::test::Messages;
+using quendara::test::ScriptedPrompts;
 using quendara::test::shoot;
 using quendara::test::StatsFixture;
 
@@ -55,13 +55,13 @@ protected:
     }
     StatsFixture f;
     BrowserOptions options;
-    Messages messages;
+    ScriptedPrompts messages;
 };
 
 }  // namespace
 
 TEST_F(StatsFormsTest, MenuBrowserOpensOnTheLastRealSeasonAndOffersTheList) {
-    PlayersForm form(f.menu(), options, messages.fn());
+    PlayersForm form(f.menu(), options, messages);
     EXPECT_EQ(form.findChild<QComboBox*>("cmbseason")->currentText(), "2019");
     EXPECT_EQ(form.findChild<QComboBox*>("cmbTeam")->currentText(), kAllPlayers);
     EXPECT_EQ(form.grid()->table().headings.size(), 18u);
@@ -71,11 +71,11 @@ TEST_F(StatsFormsTest, MenuBrowserOpensOnTheLastRealSeasonAndOffersTheList) {
     form.showView(PlayersView::Ratings);
     ASSERT_EQ(form.grid()->table().rows.size(), 1u);
     EXPECT_EQ(form.grid()->table().rows[0][1].text, "List Man");
-    EXPECT_TRUE(messages.texts.empty());
+    EXPECT_TRUE(messages.said().empty());
 }
 
 TEST_F(StatsFormsTest, CareerBrowserViewsSortsAndRefusals) {
-    PlayersForm form(f.career(), options, messages.fn());
+    PlayersForm form(f.career(), options, messages);
     EXPECT_EQ(form.selSeason(), 0);
     EXPECT_EQ(form.grid()->table().headings.size(), 22u);
     EXPECT_EQ(form.grid()->table().rows.size(), 3u);
@@ -101,16 +101,16 @@ TEST_F(StatsFormsTest, CareerBrowserViewsSortsAndRefusals) {
     EXPECT_EQ(form.grid()->noteText().toStdString(), "No players listed for 2015\n" + std::string(kEmptyHistoryNote));
     const auto shown = form.grid()->table().headings;
     form.showView(PlayersView::Ratings);
-    ASSERT_EQ(messages.texts.size(), 1u);
-    EXPECT_EQ(messages.texts[0], "Can only view ratings from the year 2020 or if viewing 'Current'");
+    ASSERT_EQ(messages.said().size(), 1u);
+    EXPECT_EQ(messages.said()[0], "Can only view ratings from the year 2020 or if viewing 'Current'");
     EXPECT_EQ(form.grid()->table().headings, shown) << "a refusal keeps the table";
     EXPECT_TRUE(form.findChild<ImageButton*>("imgRat")->latched());
     form.go();
-    EXPECT_EQ(messages.texts.size(), 2u) << "Go repeats the refused view";
+    EXPECT_EQ(messages.said().size(), 2u) << "Go repeats the refused view";
 }
 
 TEST_F(StatsFormsTest, PlayerScreenViews) {
-    PlayerGamesForm form(f.career(), options, messages.fn());
+    PlayerGamesForm form(f.career(), options, messages);
     form.loadmyData("Cats", 0, kSam);
     EXPECT_EQ(form.selPlayer(), kSam);
     EXPECT_EQ(form.view(), PlayerGamesForm::View::SeasonBySeason);
@@ -135,14 +135,14 @@ TEST_F(StatsFormsTest, PlayerScreenViews) {
 
     form.showView(PlayerGamesForm::View::GameByGame);
     shoot(form, "Form55_games");
-    EXPECT_TRUE(messages.texts.empty());
+    EXPECT_TRUE(messages.said().empty());
 }
 
 // The players table's hint names the view a click opens, and behinds are
 // headed as behinds wherever a player's figures show.
 TEST_F(StatsFormsTest, HeadingsAndTheHintSayWhatIsShown) {
-    PlayersForm players(f.career(), options, messages.fn());
-    PlayerGamesForm screen(f.career(), options, messages.fn());
+    PlayersForm players(f.career(), options, messages);
+    PlayerGamesForm screen(f.career(), options, messages);
     screen.loadmyData("Cats", 0, kSam);
     const QString opensOn = screen.windowTitle().section(" - ", 1);
     EXPECT_EQ(opensOn, "Season by Season");
@@ -164,7 +164,7 @@ TEST_F(StatsFormsTest, HeadingsAndTheHintSayWhatIsShown) {
 }
 
 TEST_F(StatsFormsTest, OptionsActFromTheNextGo) {
-    PlayerGamesForm form(f.career(), options, messages.fn());
+    PlayerGamesForm form(f.career(), options, messages);
     form.loadmyData("Cats", 0, kSam);
     form.toggleConfig();
     form.findChild<QCheckBox*>("chkScouting")->setChecked(false);
@@ -179,22 +179,22 @@ TEST_F(StatsFormsTest, OptionsActFromTheNextGo) {
 }
 
 TEST_F(StatsFormsTest, FreeAgentsAndProspectsOpenOnThemselves) {
-    PlayerGamesForm form(f.career(), options, messages.fn());
+    PlayerGamesForm form(f.career(), options, messages);
     form.loadmyData("Extras", 0, "Free Agent");
     EXPECT_EQ(form.selPlayer(), "Free Agent");
     EXPECT_TRUE(form.history().details);
     form.loadmyData("Nowhere", 0, "Drafted Kid");
     EXPECT_EQ(form.selPlayer(), "Drafted Kid");
     EXPECT_TRUE(form.gameGrid()->table().rows.empty());
-    EXPECT_TRUE(messages.texts.empty());
+    EXPECT_TRUE(messages.said().empty());
 }
 
 TEST_F(StatsFormsTest, MissingArchiveIsAMessage) {
     std::filesystem::remove(f.archive(2021));
-    PlayerGamesForm form(f.career(), options, messages.fn());
+    PlayerGamesForm form(f.career(), options, messages);
     form.loadmyData("Cats", 0, kSam);
-    ASSERT_EQ(messages.texts.size(), 1u);
-    EXPECT_NE(messages.texts[0].find("2021"), std::string::npos);
+    ASSERT_EQ(messages.said().size(), 1u);
+    EXPECT_NE(messages.said()[0].find("2021"), std::string::npos);
     EXPECT_FALSE(std::filesystem::exists(f.archive(2021)));
 }
 
@@ -216,8 +216,8 @@ TEST_F(StatsFormsTest, DictionaryPages) {
 }
 
 TEST_F(StatsFormsTest, EveryFormFitsTheWorkArea) {
-    PlayersForm players(f.career(), options, messages.fn());
-    PlayerGamesForm player(f.career(), options, messages.fn());
+    PlayersForm players(f.career(), options, messages);
+    PlayerGamesForm player(f.career(), options, messages);
     player.loadmyData("Cats", 0, kSam);
     AbbreviationForm dictionary;
     for (QWidget* w : std::initializer_list<QWidget*>{&players, &player, &dictionary}) {
@@ -231,7 +231,7 @@ TEST_F(StatsFormsTest, EveryFormFitsTheWorkArea) {
 }
 
 TEST_F(StatsFormsTest, OneBrowserAtATimeClosedWithItsOwner) {
-    StatsBrowser browser(options, messages.fn());
+    StatsBrowser browser(options, messages);
     auto owner = std::make_unique<QWidget>();
     QPointer<PlayersForm> first = browser.openPlayersTable(f.career(), owner.get());
     QPointer<PlayersForm> second = browser.openPlayersTable(f.menu(), owner.get());
@@ -263,13 +263,13 @@ TEST_F(StatsFormsTest, RatingsViewShowsEveryCellWhole) {
         Database db(f.current());
         db.exec("UPDATE Ratings SET DOB = '1999-12-21', Town = 'Wagga Wagga', Salary = 1250000 WHERE team = ?", {club});
     }
-    PlayersForm form(f.career(), options, messages.fn());
+    PlayersForm form(f.career(), options, messages);
     form.findChild<ImageButton*>("imgRat")->click();
     form.show();
     QCoreApplication::processEvents();
     const StatsGrid* grid = form.grid();
     ASSERT_GE(grid->rowCount(), 2);
-    ASSERT_TRUE(messages.texts.empty());
+    ASSERT_TRUE(messages.said().empty());
     shoot(form, "Form54_ratings");
     QStyleOptionViewItem option;
     option.initFrom(grid);

@@ -3,7 +3,6 @@
 #include <QComboBox>
 #include <QGridLayout>
 #include <QLabel>
-#include <QMessageBox>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -15,12 +14,14 @@
 namespace quendara {
 
 ClubVotingForm::ClubVotingForm(std::filesystem::path rosterFolder, std::string club, const TeamState& side, int round,
-                               QWidget* parent)
-    : QDialog(parent), rosterFolder_(std::move(rosterFolder)), club_(std::move(club)), round_(round) {
+                               QWidget* parent, Prompts& prompts)
+    : QDialog(parent),
+      rosterFolder_(std::move(rosterFolder)),
+      club_(std::move(club)),
+      round_(round),
+      prompts_(prompts) {
     setObjectName("Form67");
     setWindowTitle("Club Best and Fairest Voting");
-    sink_ = [this](const QString& title, const QString& text) { QMessageBox::warning(this, title, text); };
-    notice_ = [this](const QString& title, const QString& text) { QMessageBox::information(this, title, text); };
     // Wide enough for its whole title.
     setMinimumWidth(fontMetrics().horizontalAdvance(windowTitle()) + 160);
 
@@ -84,18 +85,20 @@ void ClubVotingForm::setChoice(int slot, const std::string& name) {
 void ClubVotingForm::doneClick() {
     const ClubVotes votes = chosen();
     if (!validClubVotes(votes)) {
-        sink_(toQString(std::string(kInvalidVoteTitle)), toQString(std::string(kInvalidVoteText)));
+        prompts_.warn(this, toQString(std::string(kInvalidVoteTitle)), toQString(std::string(kInvalidVoteText)));
         return;
     }
     try {
         saveClubVotes(rosterFolder_, club_, round_, votes);
     } catch (const GameError& e) {
-        sink_("Club Best and Fairest Voting", failureText(e));
+        reportFailure(prompts_, this, "Club Best and Fairest Voting", e);
         return;
     }
-    notice_("Club Best and Fairest Voting",
-            QString("Your votes for round %1 are stored; the club champion is announced at the end of the season.")
-                .arg(round_));
+    prompts_.inform(
+        this, "Club Best and Fairest Voting",
+        QString("Your votes for round %1 are stored; the club champion is announced at the end of the season.")
+            .arg(round_),
+        Prompts::Icon::Information);
     accept();
 }
 

@@ -3,9 +3,9 @@
 #include <QDialog>
 #include <array>
 #include <filesystem>
-#include <functional>
 #include <string>
 
+#include "data/ui/Prompts.h"
 #include "match/engine/MatchState.h"
 #include "match/results/ClubVoting.h"
 
@@ -23,12 +23,7 @@ public:
     // `side`: the user's club in the match just played (his players in
     // entries 0..21, his club's name in `club`).
     ClubVotingForm(std::filesystem::path rosterFolder, std::string club, const TeamState& side, int round,
-                   QWidget* parent = nullptr);
-
-    using MessageSink = std::function<void(const QString& title, const QString& text)>;
-    void setMessageSink(MessageSink sink) { sink_ = std::move(sink); }
-    // What "Done" says once the votes are stored.
-    void setNoticeSink(MessageSink sink) { notice_ = std::move(sink); }
+                   QWidget* parent = nullptr, Prompts& prompts = qtPrompts());
 
     ClubVotes chosen() const;
     void setChoice(int slot, const std::string& name);
@@ -39,8 +34,7 @@ private:
     std::string club_;
     int round_;
     std::array<QComboBox*, kClubVoteSlots> boxes_{};
-    MessageSink sink_;
-    MessageSink notice_;
+    Prompts& prompts_;
 };
 
 }  // namespace quendara

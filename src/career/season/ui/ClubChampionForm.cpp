@@ -9,7 +9,6 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
-#include <QMessageBox>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QVBoxLayout>
@@ -29,11 +28,10 @@ int pixels(int twips) { return (twips + 7) / 15; }
 
 }  // namespace
 
-ClubChampionForm::ClubChampionForm(ClubChampionCount& count, Crown crown, QWidget* parent)
-    : QDialog(parent), count_(count), crown_(std::move(crown)) {
+ClubChampionForm::ClubChampionForm(ClubChampionCount& count, Crown crown, QWidget* parent, Prompts& prompts)
+    : QDialog(parent), count_(count), crown_(std::move(crown)), prompts_(prompts) {
     setObjectName("Form70");
     setWindowTitle(kTitle);
-    sink_ = [this](const QString& title, const QString& text) { QMessageBox::information(this, title, text); };
 
     lblRoundNumber_ = new QLabel("Round Number 1", this);
     lblRoundNumber_->setObjectName("lblRoundNumber");
@@ -163,7 +161,7 @@ void ClubChampionForm::nextGame() {
     cmdNext_->setEnabled(false);
     if (countRound_ > count_.seasonLength()) {
         cmdRunRest_->setEnabled(false);
-        sink_(kTitle, "That was the last round");
+        prompts_.inform(this, kTitle, "That was the last round", Prompts::Icon::Information);
         getWinner();
         return;
     }
@@ -188,7 +186,7 @@ void ClubChampionForm::getWinner() {
     } catch (const std::exception& e) {
         // Not stored: the form may close and the year end stops with a message.
         storeFailed_ = true;
-        sink_(kTitle, failureText(e));
+        reportFailure(prompts_, this, kTitle, e, {}, {}, Prompts::Icon::Information);
         return;
     }
     named_ = true;
@@ -198,7 +196,7 @@ void ClubChampionForm::getWinner() {
 
 bool ClubChampionForm::refuseClose() {
     if (named_ || storeFailed_) return false;
-    sink_(kTitle, "Count every round to name your club champion first.");
+    prompts_.inform(this, kTitle, "Count every round to name your club champion first.", Prompts::Icon::Information);
     return true;
 }
 

@@ -5,6 +5,7 @@
 #include <functional>
 
 #include "career/season/ClubChampionCount.h"
+#include "data/ui/Prompts.h"
 
 class QGroupBox;
 class QLabel;
@@ -21,10 +22,7 @@ class ClubChampionForm : public QDialog {
 public:
     using Crown = std::function<void(const ChampionRanking&)>;
     // Opens on round 1 with its votes added.
-    ClubChampionForm(ClubChampionCount& count, Crown crown, QWidget* parent = nullptr);
-
-    using MessageSink = std::function<void(const QString& title, const QString& text)>;
-    void setMessageSink(MessageSink sink) { sink_ = std::move(sink); }
+    ClubChampionForm(ClubChampionCount& count, Crown crown, QWidget* parent = nullptr, Prompts& prompts = qtPrompts());
 
     void nextGame();
     // Counts every round left and names the champion.
@@ -46,7 +44,7 @@ private:
 
     ClubChampionCount& count_;
     Crown crown_;
-    MessageSink sink_;
+    Prompts& prompts_;
     int countRound_ = 1;
     bool sortDescending_ = false;
     bool named_ = false;

@@ -4,7 +4,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QListWidget>
-#include <QMessageBox>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -18,10 +17,10 @@ namespace {
 constexpr const char* kTitle = "Tribunal Headquarters";
 }
 
-TribunalForm::TribunalForm(TribunalHearing& hearing, QWidget* parent) : QDialog(parent), hearing_(hearing) {
+TribunalForm::TribunalForm(TribunalHearing& hearing, QWidget* parent, Prompts& prompts)
+    : QDialog(parent), hearing_(hearing), prompts_(prompts) {
     setObjectName("Form16");
     setWindowTitle(kTitle);
-    sink_ = [this](const QString& title, const QString& text) { QMessageBox::information(this, title, text); };
 
     auto* heading = new QLabel("Charges up at the tribunal:", this);
     heading->setObjectName("Label1");
@@ -84,7 +83,7 @@ void TribunalForm::getVerdicts() {
     } catch (const std::exception& e) {
         // Nothing was stored; the form may close, and the week's jobs stop
         // with the same message until the fault is mended.
-        sink_(kTitle, failureText(e));
+        reportFailure(prompts_, this, kTitle, e, {}, {}, Prompts::Icon::Information);
         back_->setEnabled(true);
         return;
     }
@@ -98,7 +97,7 @@ bool TribunalForm::canClose() const { return back_->isEnabled(); }
 
 bool TribunalForm::refuseClose() {
     if (canClose()) return false;
-    sink_(kTitle, "You have yet to process this weeks tribunal results!");
+    prompts_.inform(this, kTitle, "You have yet to process this weeks tribunal results!", Prompts::Icon::Information);
     return true;
 }
 

@@ -1,9 +1,9 @@
 #pragma once
 
 #include <QDialog>
-#include <functional>
 
 #include "career/week/Tribunal.h"
+#include "data/ui/Prompts.h"
 
 class QLabel;
 class QListWidget;
@@ -16,10 +16,7 @@ namespace quendara {
 class TribunalForm : public QDialog {
     Q_OBJECT
 public:
-    explicit TribunalForm(TribunalHearing& hearing, QWidget* parent = nullptr);
-
-    using MessageSink = std::function<void(const QString& title, const QString& text)>;
-    void setMessageSink(MessageSink sink) { sink_ = std::move(sink); }
+    explicit TribunalForm(TribunalHearing& hearing, QWidget* parent = nullptr, Prompts& prompts = qtPrompts());
 
     void getVerdicts();
     // Nothing left to decide.
@@ -34,7 +31,7 @@ private:
     bool refuseClose();
 
     TribunalHearing& hearing_;
-    MessageSink sink_;
+    Prompts& prompts_;
     QListWidget* lstCharges_ = nullptr;
     QListWidget* lstVerdicts_ = nullptr;
     QPushButton* getVerdicts_ = nullptr;

@@ -8,7 +8,6 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
-#include <QMessageBox>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QVBoxLayout>
@@ -57,11 +56,10 @@ void setCell(QTableWidget* t, int row, int column, const QString& text) {
 
 }  // namespace
 
-GameStatsForm::GameStatsForm(GameStatsCareer career, std::optional<Pick> pick, QWidget* parent)
-    : QDialog(parent), career_(std::move(career)) {
+GameStatsForm::GameStatsForm(GameStatsCareer career, std::optional<Pick> pick, QWidget* parent, Prompts& prompts)
+    : QDialog(parent), career_(std::move(career)), prompts_(prompts) {
     setObjectName("Form65");
     setWindowTitle("Game Stats");
-    sink_ = [this](const QString& text) { QMessageBox::information(this, "Game Stats", text); };
 
     auto* choices = new QGridLayout;
     cmbYear_ = combo("cmbYear", this);
@@ -179,9 +177,10 @@ void GameStatsForm::guarded(const std::function<void()>& action) {
     try {
         action();
     } catch (const GameError& e) {
-        sink_(failureText(e));
+        reportFailure(prompts_, this, "Game Stats", e, {}, {}, Prompts::Icon::Information);
     } catch (const std::exception& e) {
-        sink_(failureText(e, "The match figures could not be read: "));
+        reportFailure(prompts_, this, "Game Stats", e, "The match figures could not be read: ", {},
+                      Prompts::Icon::Information);
     }
 }
 

@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 
+#include "data/ui/Prompts.h"
 #include "match/analysis/GameStats.h"
 
 class QComboBox;
@@ -30,13 +31,11 @@ public:
         bool away = false;
     };
 
-    GameStatsForm(GameStatsCareer career, std::optional<Pick> pick = std::nullopt, QWidget* parent = nullptr);
+    GameStatsForm(GameStatsCareer career, std::optional<Pick> pick = std::nullopt, QWidget* parent = nullptr,
+                  Prompts& prompts = qtPrompts());
 
     // Shows the form modal over `parent`.
     static void open(const GameStatsCareer& career, const std::optional<Pick>& pick, QWidget* parent);
-
-    using MessageSink = std::function<void(const QString& text)>;
-    void setMessageSink(MessageSink sink) { sink_ = std::move(sink); }
 
     // What the lists and club names do when chosen, as a click runs them.
     void yearChosen();
@@ -53,7 +52,7 @@ private:
 
     GameStatsCareer career_;
     std::optional<GameStatsYear> year_;
-    MessageSink sink_;
+    Prompts& prompts_;
     bool matchGuard_ = false;
 
     QComboBox* cmbYear_;
