@@ -17,7 +17,6 @@
 
 #include "data/FileNames.h"
 #include "data/GameFolder.h"
-#include "data/db/SqlValue.h"
 #include "data/ui/PageFit.h"
 #include "data/ui/TextConv.h"
 #include "editors/roster/RosterSlot.h"
@@ -236,7 +235,7 @@ void StatsToRatingsForm::getRosters() {
     const QSignalBlocker block(cmbTeamList_);
     cmbTeamList_->clear();
     for (const std::string& list : listRosterSlots(GameFolder(gameFolder_).lists())) {
-        if (SqlValue(list).matches(SqlValue(std::string(kTemplatesFolder)))) continue;
+        if (equalsNoCase(list, kTemplatesFolder)) continue;
         cmbTeamList_->addItem(toQString(list));
     }
     cmbTeamList_->addItem(kNew);
