@@ -13,6 +13,7 @@
 #include "data/FileNames.h"
 #include "data/Wait.h"
 #include "data/db/Database.h"
+#include "support/ScriptedPrompts.h"
 
 using namespace quendara;
 
@@ -32,10 +33,13 @@ TEST(MedalCountForm, CountsToTheWinnerBeforeItMayBeLeft) {
     c.state.userName = s.userName;
     MedalCount count(c.state);
     NullWait wait;
-    MedalCountForm form(count, {"Cats", "Swans"}, wait);
     QStringList notices;
+    test::ScriptedPrompts prompts;
+    prompts.onShow = [&](QWidget*, const test::ScriptedPrompts::Shown& box) {
+        notices << QString::fromStdString(box.text);
+    };
+    MedalCountForm form(count, {"Cats", "Swans"}, wait, nullptr, prompts);
     std::vector<std::string> winners;
-    form.setNotice([&](const QString&, const QString& t) { notices << t; });
     form.setWinnerScreen([&](const MedalWinners& w) { winners = w.shown; });
 
     EXPECT_EQ(text(form, "lblRoundNumber"), "Round Number 1");
@@ -91,13 +95,17 @@ TEST(MedalCountForm, OneClickRunsTheCountToTheWinnerWithEveryTableCurrent) {
     }
     MedalCount count(c.state);
     NullWait wait;
-    MedalCountForm form(count, {"Cats", "Swans"}, wait);
-    auto* leaders = form.findChild<QTableWidget*>("flexLeaders");
-    auto* teams = form.findChild<QTableWidget*>("MSFlexGridTeams");
     QStringList atNotice;
-    form.setNotice([&](const QString&, const QString& t) {
-        atNotice << t << leaders->item(0, 1)->text() << leaders->item(0, 2)->text() << teams->item(0, 1)->text();
-    });
+    QTableWidget* leaders = nullptr;
+    QTableWidget* teams = nullptr;
+    test::ScriptedPrompts prompts;
+    prompts.onShow = [&](QWidget*, const test::ScriptedPrompts::Shown& box) {
+        atNotice << QString::fromStdString(box.text) << leaders->item(0, 1)->text() << leaders->item(0, 2)->text()
+                 << teams->item(0, 1)->text();
+    };
+    MedalCountForm form(count, {"Cats", "Swans"}, wait, nullptr, prompts);
+    leaders = form.findChild<QTableWidget*>("flexLeaders");
+    teams = form.findChild<QTableWidget*>("MSFlexGridTeams");
     MedalWinners won;
     form.setWinnerScreen([&](const MedalWinners& w) { won = w; });
     form.show();

@@ -8,7 +8,6 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
-#include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStyle>
@@ -64,14 +63,14 @@ QString totalText(const MedalVote& v) { return v.total ? QString::number(*v.tota
 
 }  // namespace
 
-MedalCountForm::MedalCountForm(MedalCount& count, std::vector<std::string> clubs, Wait& wait, QWidget* parent)
-    : QDialog(parent), count_(count), wait_(wait) {
+MedalCountForm::MedalCountForm(MedalCount& count, std::vector<std::string> clubs, Wait& wait, QWidget* parent,
+                               Prompts& prompts)
+    : QDialog(parent), count_(count), wait_(wait), prompts_(prompts) {
     setObjectName("Form22");
     setWindowTitle(kTitle);
-    notice_ = [this](const QString& title, const QString& text) { QMessageBox::information(this, title, text); };
     winnerScreen_ = [this](const MedalWinners& w) {
         if (w.shown.empty()) {
-            notice_(kTitle, "No player was eligible for the Vorlane Medal.");
+            prompts_.inform(this, kTitle, "No player was eligible for the Vorlane Medal.", Prompts::Icon::Information);
             return;
         }
         MedalWinnerForm(w.shown, this, w.passedOver).exec();
@@ -290,7 +289,7 @@ void MedalCountForm::getWinner() {
     // Every table holds the last round before the count is said to be over.
     updateLeaders();
     chooseClub(cmbTeam_->currentText());
-    notice_(kTitle, "All Games Completed");
+    prompts_.inform(this, kTitle, "All Games Completed", Prompts::Icon::Information);
     const MedalWinners w = count_.getWinner();
     named_ = true;
     winnerScreen_(w);
@@ -305,7 +304,7 @@ void MedalCountForm::guarded(const std::function<void()>& action) {
         failed_ = true;
         setCounting(false);
         back_->setEnabled(true);
-        notice_(kTitle, failureText(e));
+        reportFailure(prompts_, this, kTitle, e, {}, {}, Prompts::Icon::Information);
     }
 }
 

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "career/season/MedalCount.h"
+#include "data/ui/Prompts.h"
 
 class QComboBox;
 class QFont;
@@ -27,12 +28,11 @@ class MedalCountForm : public QDialog {
     Q_OBJECT
 public:
     // Opening counts round 1's first match.
-    MedalCountForm(MedalCount& count, std::vector<std::string> clubs, Wait& wait, QWidget* parent = nullptr);
+    MedalCountForm(MedalCount& count, std::vector<std::string> clubs, Wait& wait, QWidget* parent = nullptr,
+                   Prompts& prompts = qtPrompts());
 
-    using Notice = std::function<void(const QString& title, const QString& text)>;
     // The winner screen; by default Form41, modally.
     using WinnerScreen = std::function<void(const MedalWinners&)>;
-    void setNotice(Notice notice) { notice_ = std::move(notice); }
     void setWinnerScreen(WinnerScreen screen) { winnerScreen_ = std::move(screen); }
 
     void nextGame();
@@ -61,7 +61,7 @@ private:
 
     MedalCount& count_;
     Wait& wait_;
-    Notice notice_;
+    Prompts& prompts_;
     WinnerScreen winnerScreen_;
     bool named_ = false;
     bool failed_ = false;
