@@ -5,19 +5,11 @@
 
 #include "data/NumberRules.h"
 #include "data/Random.h"
+#include "data/db/DevelopmentTables.h"
 
 namespace quendara {
 
-const char* moodText(int mood) {
-    static constexpr std::array<const char*, 7> kTexts = {"Desperate to Sign",
-                                                          "Eager to Sign",
-                                                          "Willing to Talk",
-                                                          "Prefer Another Time",
-                                                          "Not this Season",
-                                                          "Refuses to Talk",
-                                                          "Already Waiting on New Contract"};
-    return mood >= 0 && mood < 7 ? kTexts[static_cast<std::size_t>(mood)] : "";
-}
+const char* moodText(int mood) { return mood >= 0 && mood < 7 ? moodTexts[static_cast<std::size_t>(mood)].data() : ""; }
 
 double getMoodWeight(int overall10) {
     if (overall10 <= 10) return 0.2;

@@ -18,6 +18,7 @@
 #include <cmath>
 
 #include "data/NumberRules.h"
+#include "data/db/DevelopmentTables.h"
 #include "data/ui/GameLook.h"
 #include "data/ui/GridColumns.h"
 #include "data/ui/TableColumns.h"
@@ -41,16 +42,7 @@ QColor moodColour(int mood) {
     return mood >= 0 && mood <= 6 ? colours[mood] : QColor(Qt::white);
 }
 
-const char* moodName(int mood) {
-    static const char* texts[] = {"Desperate to Sign",
-                                  "Eager to Sign",
-                                  "Willing to Talk",
-                                  "Prefer Another Time",
-                                  "Not this Season",
-                                  "Refuses to Talk",
-                                  "Already Waiting on New Contract"};
-    return mood >= 0 && mood <= 6 ? texts[mood] : "N/A";
-}
+const char* moodName(int mood) { return mood >= 0 && mood <= 6 ? moodTexts[mood].data() : "N/A"; }
 
 QTableWidget* makeGrid(const char* name) {
     auto* g = new QTableWidget;
