@@ -14,7 +14,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTableWidget>
@@ -96,7 +95,7 @@ TrainingForm::TrainingForm(TrainingFormContext context, QWidget* parent) : QDial
         // Nothing can be trained: the screen may close, the task stays undone.
         openFailed_ = true;
         cmdStart_->setEnabled(false);
-        inform("Training", failureText(e));
+        showFailure(e);
     }
     findChild<QLabel*>("lbldate")->setText(toQString(shortDateText(w.today())));
 }
@@ -320,11 +319,11 @@ void TrainingForm::wireButtons(QPushButton* go, QPushButton* create, QPushButton
 }
 
 void TrainingForm::inform(const QString& title, const QString& text) {
-    if (ctx_.message) {
-        ctx_.message(this, title, text);
-    } else {
-        QMessageBox::information(this, title, text);
-    }
+    ctx_.prompts->inform(this, title, text, Prompts::Icon::Information);
+}
+
+void TrainingForm::showFailure(const std::exception& e) {
+    quendara::reportFailure(*ctx_.prompts, this, "Training", e, {}, {}, Prompts::Icon::Information);
 }
 
 void TrainingForm::loadGroups(int show) {
@@ -344,7 +343,7 @@ void TrainingForm::showGroup() {
     try {
         rows = groupRows(ctx_.week.seasonStatsDb, ctx_.club, only);
     } catch (const std::exception& e) {
-        inform("Training", failureText(e));
+        showFailure(e);
         return;
     }
     static const QStringList kHeads = {"Name", "r",    "bf",   "b",    "c",  "f",   "ff", "k",
@@ -530,7 +529,7 @@ void TrainingForm::changeGroups(const std::function<void(TrainingGroupList&)>& c
     try {
         if (ctx_.saveGroups) ctx_.saveGroups(next);
     } catch (const std::exception& e) {
-        inform("Training", failureText(e));
+        showFailure(e);
         return;
     }
     groups_ = std::move(next);
@@ -543,15 +542,11 @@ void TrainingForm::startTraining() {
     try {
         session = trainUserClub(ctx_.week, ctx_.club, choices_, *ctx_.random);
     } catch (const std::exception& e) {
-        inform("Training", failureText(e));
+        showFailure(e);
         return;
     }
     for (const TrainingInjuryNews& n : session.injuries) {
-        if (ctx_.message) {
-            ctx_.message(this, "Injury News", toQString(n.text()));
-        } else {
-            QMessageBox::information(this, "Injury News", toQString(n.text()));
-        }
+        inform("Injury News", toQString(n.text()));
     }
     std::sort(session.results.begin(), session.results.end(),
               [](const TrainingResultRow& a, const TrainingResultRow& b) { return a.name < b.name; });

@@ -5,11 +5,13 @@
 // It cannot be closed before the session has run.
 
 #include <QDialog>
+#include <exception>
 #include <functional>
 #include <string>
 #include <vector>
 
 #include "data/records/TeamList.h"
+#include "data/ui/Prompts.h"
 #include "development/TrainingGroups.h"
 #include "development/TrainingWeek.h"
 
@@ -35,8 +37,7 @@ struct TrainingFormContext {
     // The club record's training groups; the form never reads that file.
     std::function<TrainingGroupList()> loadGroups;
     std::function<void(const TrainingGroupList&)> saveGroups;
-    // An information box (title, text); a message box when not set.
-    std::function<void(QWidget*, const QString&, const QString&)> message;
+    Prompts* prompts = &qtPrompts();
 };
 
 class TrainingForm : public QDialog {
@@ -62,6 +63,7 @@ private:
     void buildGroupEditor(QPushButton*& add, QPushButton*& back);
     void wireButtons(QPushButton* go, QPushButton* create, QPushButton* remove, QPushButton* add, QPushButton* back);
     void inform(const QString& title, const QString& text);
+    void showFailure(const std::exception& e);
     void loadGroups(int show);
     void showGroup();
     void colourGrid(QTableWidget* grid);

@@ -468,7 +468,7 @@ const FormRow kForms[] = {
      true},
     {"frmReserves",
      [](FitEnv& e) -> QWidget* {
-         auto* form = new ReservesForm(ReservesFormContext{e.root() / "season" / "none", &e.game.random(), {}, {}, {}});
+         auto* form = new ReservesForm(ReservesFormContext{e.root() / "season" / "none", &e.game.random(), {}, {}, &e.quiet});
          ReservesSquad squad;
          for (int i = 1; i <= 22; ++i) squad.push_back({"Reserves Player" + std::to_string(i), "Ok", 5});
          form->choosePositions(squad, "Cats");
@@ -476,11 +476,11 @@ const FormRow kForms[] = {
      },
      {}},
     {"Form61",
-     [](FitEnv&) -> QWidget* {
+     [](FitEnv& e) -> QWidget* {
          static test::RoundCareer c;
          static Random random(3);
          RoundScreenSeams seams;
-         seams.message = [](QWidget*, const QString&, const QString&) {};
+         seams.prompts = &e.quiet;
          seams.outline = c.outline;
          auto* f = new RoundScreenForm(c.state, c.gameRoot, c.settings, random, seams);
          f->initMatches();
@@ -520,7 +520,7 @@ const FormRow kForms[] = {
          c.week.weekDate = 44000;
          c.club = "Cats";
          c.random = &e.game.random();
-         c.message = [&e](QWidget*, const QString&, const QString& text) { e.messages.push_back(text.toStdString()); };
+         c.prompts = &e.yesSayer;
          return new TrainingForm(std::move(c));
      },
      {"cmdCreateGroup", "cmdGroupHide", "cmdCreateGroup", "cmdStartTraining"}},

@@ -9,6 +9,7 @@
 #include "career/round/ReservesRound.h"
 #include "career/round/ui/ReservesForm.h"
 #include "support/Draws.h"
+#include "support/ScriptedPrompts.h"
 
 using namespace quendara;
 
@@ -17,14 +18,14 @@ namespace {
 struct Screen {
     test::FullTimeCareer career;
     Random random = Random::scripted({test::pct(100), test::pct(1)});
-    std::vector<QString> messages;
+    test::ScriptedPrompts prompts;
 
     std::unique_ptr<ReservesForm> open(const ReservesSquad& squad) {
         ReservesFormContext c;
         c.careerRoot = career.root;
         c.random = &random;
         c.key = WeekStepKey{2020, 30, "ReservesGame"};
-        c.message = [this](QWidget*, const QString& t, const QString& m) { messages.push_back(t + ": " + m); };
+        c.prompts = &prompts;
         auto form = std::make_unique<ReservesForm>(std::move(c));
         form->choosePositions(squad, "Cats");
         return form;
@@ -60,7 +61,7 @@ TEST(ReservesForm, SwapThenPlayShowsTheResult) {
 
     form->grab().save(QString::fromStdString((s.career.tmp.path() / "reserves_before.png").string()));
     form->findChild<QPushButton*>("cmdStartTraining")->click();
-    EXPECT_TRUE(s.messages.empty());
+    EXPECT_TRUE(s.prompts.shown.empty());
     EXPECT_TRUE(form->played());
     EXPECT_TRUE(form->findChild<QPushButton*>("cmdStartTraining")->isHidden());
     auto* grid = form->findChild<QTableWidget*>("flexReservesResult");
@@ -90,4 +91,21 @@ TEST(ReservesForm, NoReservesStillWritesNothingWrong) {
     form->startMatch();
     EXPECT_EQ(form->findChild<QTableWidget*>("flexReservesResult")->rowCount(), 0);
     EXPECT_EQ(readTeamList(s.career.lists(), "Cats"), before);
+}
+
+// A roster that cannot be read is said on opening, and again when the game
+// cannot be played; nothing is played.
+TEST(ReservesForm, ADamagedRosterIsSaidAndNothingIsPlayed) {
+    Screen s;
+    const auto roster = teamListPath(s.career.lists(), "Cats");
+    std::filesystem::resize_file(roster, 3);
+    auto form = s.open({{"Cats Player1", "Ok", 5}});
+    form->findChild<QPushButton*>("cmdStartTraining")->click();
+    EXPECT_FALSE(form->played());
+    ASSERT_EQ(s.prompts.shown.size(), 2u);
+    for (const auto& box : s.prompts.shown) {
+        EXPECT_EQ(box.title, "Reserves Game");
+        EXPECT_EQ(box.icon, Prompts::Icon::Warning);
+        EXPECT_NE(box.text.find(roster.filename().string()), std::string::npos) << box.text;
+    }
 }

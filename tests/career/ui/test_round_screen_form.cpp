@@ -12,6 +12,8 @@
 #include "career/round/RoundTasks.h"
 #include "career/round/ui/RoundScreenForm.h"
 #include "career/tasks/CareerWeek.h"
+#include "data/files/CareerPaths.h"
+#include "support/ScriptedPrompts.h"
 #include "support/WaitUntil.h"
 
 using namespace quendara;
@@ -24,7 +26,7 @@ struct Screen {
 
     test::RoundCareer career;
     Random random{21};
-    std::vector<QString> messages;
+    test::ScriptedPrompts prompts;
     std::vector<int> userMatches;
     // The game's own team selection instead of the recorded one.
     bool realSelection = false;
@@ -32,9 +34,7 @@ struct Screen {
 
     std::unique_ptr<RoundScreenForm> open() {
         RoundScreenSeams seams;
-        seams.message = [this](QWidget*, const QString& title, const QString& text) {
-            messages.push_back(title + ": " + text);
-        };
+        seams.prompts = &prompts;
         // The user leaves the team selection without a match.
         if (!realSelection) {
             seams.userMatch = [this](RoundScreenForm&, int row, std::function<void()> done) {
@@ -75,6 +75,21 @@ TEST(RoundScreenForm, PreseasonBreakWeekHasNoRowsAndCloses) {
     EXPECT_TRUE(f->findChild<QWidget*>("panelVotes")->isHidden());
     f->closeClick();
     EXPECT_EQ(f->result(), QDialog::Accepted);
+}
+
+TEST(RoundScreenForm, AWeekThatCannotBeReadIsSaidAndOffersNoMatch) {
+    Screen s;
+    const std::filesystem::path fixture = CareerPaths(s.career.state.careerRoot).fixtureFile();
+    std::filesystem::resize_file(fixture, 3);
+    auto f = s.open();
+    ASSERT_EQ(s.prompts.shown.size(), 1u);
+    const auto& box = s.prompts.shown[0];
+    EXPECT_EQ(box.title, "Match Screen");
+    EXPECT_EQ(box.icon, Prompts::Icon::Information);
+    EXPECT_EQ(box.text.rfind("The week's matches could not be read:\n\n", 0), 0u) << box.text;
+    EXPECT_NE(box.text.find(fixture.filename().string()), std::string::npos) << box.text;
+    EXPECT_FALSE(playShown(f.get(), 0));
+    EXPECT_FALSE(f->roundComplete());
 }
 
 TEST(RoundScreenForm, ReopenedAfterThreeMatchesShowsThemAndOffersTheFourth) {
@@ -126,7 +141,7 @@ TEST(RoundScreenForm, SimPlaysTheComputerMatchesAndStopsAtTheUsersMatch) {
     f->findChild<QPushButton*>("imgPlayNormal_1")->click();
     EXPECT_EQ(s.userMatches, std::vector<int>{1});
     EXPECT_FALSE(f->matchRunning());
-    EXPECT_TRUE(s.messages.empty());
+    EXPECT_TRUE(s.prompts.shown.empty());
 }
 
 // The pre-match team selection shows the statistics picture beside the
@@ -187,7 +202,7 @@ TEST(RoundScreenForm, TheWeeksStepCountsOnlyWhenEveryMatchIsPlayed) {
     Screen s;
     RoundScreenSeams seams;
     seams.outline = s.career.outline;
-    seams.message = [&s](QWidget*, const QString&, const QString& text) { s.messages.push_back(text); };
+    seams.prompts = &s.prompts;
     UserForm task = roundScreenTask(seams);
     WeekObserver silent;
     WeekContext ctx{s.career.state, s.career.gameRoot, s.career.settings, s.random, silent};
@@ -203,7 +218,7 @@ TEST(RoundScreenForm, TheWeeksStepCountsOnlyWhenEveryMatchIsPlayed) {
     s.career.state.simRestOfWeek = true;
     EXPECT_TRUE(task(ctx));
     EXPECT_EQ(s.career.season().matchesPlayed, 9);
-    EXPECT_TRUE(s.messages.empty());
+    EXPECT_TRUE(s.prompts.shown.empty());
 }
 
 }  // namespace

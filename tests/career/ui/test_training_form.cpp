@@ -22,6 +22,7 @@
 #include "data/db/Database.h"
 #include "data/files/RecordIO.h"
 #include "development/ui/TrainingForm.h"
+#include "support/ScriptedPrompts.h"
 #include "support/TempDir.h"
 #include "tables/GameTableAssets.h"
 
@@ -73,9 +74,10 @@ protected:
             groups = g;
             ++saves;
         };
-        c.message = [this](QWidget*, const QString& title, const QString& text) {
-            messages.push_back(title.toStdString() + ": " + text.toStdString());
+        prompts.onShow = [this](QWidget*, const test::ScriptedPrompts::Shown& box) {
+            messages.push_back(box.title + ": " + box.text);
         };
+        c.prompts = &prompts;
         form = std::make_unique<TrainingForm>(std::move(c));
         form->show();
     }
@@ -94,6 +96,7 @@ protected:
     Random random{4};
     TrainingGroupList groups;
     int saves = 0;
+    test::ScriptedPrompts prompts;
     std::vector<std::string> messages;
     std::unique_ptr<TrainingForm> form;
 };
@@ -264,7 +267,9 @@ TEST_F(TrainingFormTest, AScreenThatCannotOpenSaysWhyAndLeavesTheTaskUndone) {
     statsDb = tmp.path() / "missing.mdb";
     open();
     ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(messages[0].rfind("Training: ", 0), 0u) << messages[0];
     EXPECT_NE(messages[0].find("missing.mdb"), std::string::npos);
+    EXPECT_EQ(prompts.shown[0].icon, Prompts::Icon::Information);
     EXPECT_FALSE(child<QPushButton>("cmdStartTraining")->isEnabled());
     form->close();
     EXPECT_FALSE(form->isVisible());

@@ -5,12 +5,12 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
-#include <QMessageBox>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <functional>
 
 #include "career/round/ReservesScreen.h"
 #include "career/round/WeekManagementTasks.h"
@@ -152,8 +152,8 @@ void ReservesForm::showSlot(int slot) {
 void ReservesForm::choosePositions(const ReservesSquad& squad, const std::string& club) {
     club_ = club;
     const PlacedReserves placed = placeReserves(context_.careerRoot, squad, club);
-    if (placed.unreadRoster && context_.message)
-        context_.message(this, "Reserves Game", messageText(placed.unreadRoster->c_str()));
+    if (placed.unreadRoster)
+        context_.prompts->warn(this, "Reserves Game", messageText(placed.unreadRoster->c_str()));
     slots_ = placed.names;
     for (int s = 0; s < kReservesSlots; ++s) showSlot(s);
 }
@@ -185,7 +185,7 @@ void ReservesForm::startMatch() {
         results = playReservesGame(context_.careerRoot, club_, slots_, *context_.random, context_.key);
     } catch (const std::exception& e) {
         // Nothing of the game was kept: it can be played again.
-        if (context_.message) context_.message(this, "Reserves Game", failureText(e));
+        reportFailure(*context_.prompts, this, "Reserves Game", e);
         return;
     }
     played_ = true;
@@ -220,9 +220,6 @@ void showReserves(WeekContext& ctx, const ReservesWeek& week, std::optional<Week
     c.card = CardSources{weekCommitDb(week.careerRoot), pathNoCase(ctx.gameRoot / kDataFolder, kCareerStatsDb), true,
                          ctx.settings.startYear - 1, ctx.state.weekDate};
     c.key = std::move(key);
-    c.message = [](QWidget* parent, const QString& title, const QString& text) {
-        QMessageBox::warning(parent, title, text);
-    };
     ReservesForm form(std::move(c), QApplication::activeWindow());
     form.choosePositions(squad, week.controlledTeam);
     ctx.observer.hideStatus();

@@ -7,11 +7,11 @@
 #include <QDialog>
 #include <array>
 #include <filesystem>
-#include <functional>
 #include <optional>
 #include <string>
 
 #include "career/round/ReservesGame.h"
+#include "data/ui/Prompts.h"
 #include "match/analysis/PlayerCard.h"
 
 class QLabel;
@@ -29,7 +29,7 @@ struct ReservesFormContext {
     CardSources card;
     // The week's mark of the user's game; none for a developer's replay.
     std::optional<WeekStepKey> key;
-    std::function<void(QWidget*, const QString& title, const QString& text)> message;
+    Prompts* prompts = &qtPrompts();
 };
 
 class ReservesForm : public QDialog {

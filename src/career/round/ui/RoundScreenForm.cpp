@@ -9,7 +9,6 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QMessageBox>
 #include <QMouseEvent>
 #include <QPalette>
 #include <QPointer>
@@ -264,11 +263,6 @@ RoundScreenForm::RoundScreenForm(CareerState& state, fs::path gameRoot, Settings
 
 // What a test leaves unset opens the real windows.
 void RoundScreenForm::fillMissingSeams() {
-    if (!seams_.message) {
-        seams_.message = [](QWidget* w, const QString& title, const QString& text) {
-            QMessageBox::information(w, title, text);
-        };
-    }
     if (!seams_.userMatch) seams_.userMatch = gameUserMatch;
     if (!seams_.gameStats) {
         seams_.gameStats = [this](QWidget* parent, int row, bool away) {
@@ -288,13 +282,15 @@ void RoundScreenForm::fillMissingSeams() {
 
 RoundScreenForm::~RoundScreenForm() = default;
 
-void RoundScreenForm::inform(const QString& title, const QString& text) { seams_.message(this, title, text); }
+void RoundScreenForm::showFailure(const std::exception& e, const QString& lead) {
+    reportFailure(*seams_.prompts, this, "Match Screen", e, lead, {}, Prompts::Icon::Information);
+}
 
 void RoundScreenForm::commitPlayed() {
     try {
         round_->commitPlayed();
     } catch (const std::exception& e) {
-        inform("Match Screen", failureText(e));
+        showFailure(e);
         for (int k = 0; k < static_cast<int>(rows_.size()); ++k) showRow(k);
     }
 }
@@ -304,9 +300,9 @@ void RoundScreenForm::initMatches() {
         round_->load();
         loaded_ = true;
     } catch (const std::exception& e) {
-        inform("Match Screen", failureText(e, "The week's matches could not be read:\n\n"));
+        showFailure(e, "The week's matches could not be read:\n\n");
     }
-    for (const std::string& w : round_->warnings()) inform("Error", toQString(w));
+    for (const std::string& w : round_->warnings()) seams_.prompts->inform(this, "Error", toQString(w), Prompts::Icon::Information);
     buildRows();
     const bool season = state_.seasonPhase == SeasonPhase::Season || state_.seasonPhase == SeasonPhase::Finals;
     panelVotes_->setVisible(season);
@@ -472,6 +468,7 @@ void RoundScreenForm::loadPanels() {
         fillGrid(flexVotesPanel_, played.votes);
         fillGrid(flexCrowdsPanel_, played.crowds);
     } catch (const GameError& e) {
+        // Said in the note under the odds, as the odds' own unread files are.
         fillGrid(flexVotesPanel_, noDataTable());
         fillGrid(flexCrowdsPanel_, noDataTable());
         oddsNote_->setText(failureText(e, oddsNote_->text()));
@@ -496,7 +493,7 @@ void RoundScreenForm::playRow(int row) {
                 if (guard) guard->matchDone();
             });
         } catch (const std::exception& e) {
-            inform("Match Screen", failureText(e));
+            showFailure(e);
             matchDone();
         }
         return;
@@ -505,7 +502,7 @@ void RoundScreenForm::playRow(int row) {
         round_->startHidden(row);
     } catch (const std::exception& e) {
         timer3_->stop();
-        inform("Match Screen", failureText(e, "The match could not be set up:\n\n"));
+        showFailure(e, "The match could not be set up:\n\n");
         matchDone();
         return;
     }
@@ -519,13 +516,13 @@ void RoundScreenForm::hiddenTick() {
         round_->playHiddenQuarter();
     } catch (const std::exception& e) {
         timer3_->stop();
-        inform("Match Screen", failureText(e));
+        showFailure(e);
         commitPlayed();
         // What reached the disk decides where the round stands.
         try {
             round_->load();
         } catch (const std::exception& reload) {
-            inform("Match Screen", failureText(reload, "The week's matches could not be read again:\n\n"));
+            showFailure(reload, "The week's matches could not be read again:\n\n");
         }
         for (int k = 0; k < static_cast<int>(rows_.size()); ++k) showRow(k);
         matchDone();

@@ -10,6 +10,7 @@
 
 #include <QDialog>
 #include <array>
+#include <exception>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -19,6 +20,7 @@
 #include "career/round/MatchRound.h"
 #include "career/round/RoundScreenTables.h"
 #include "career/week/WeekTaskTable.h"
+#include "data/ui/Prompts.h"
 
 class QLabel;
 class QProgressBar;
@@ -35,7 +37,7 @@ class RoundScreenForm;
 // What the screen opens; each has the game's own by default, tests replace
 // them.
 struct RoundScreenSeams {
-    std::function<void(QWidget*, const QString& title, const QString& text)> message;
+    Prompts* prompts = &qtPrompts();
     // The user's match of `row`: the team selection, then the game form.
     // `done` runs once the game form (or the selection, left unaccepted)
     // has gone; a played match has been stored through round().finish.
@@ -99,7 +101,7 @@ private:
     void autoTick();
     void matchDone();
     void commitPlayed();
-    void inform(const QString& title, const QString& text);
+    void showFailure(const std::exception& e, const QString& lead = {});
 
     struct RowWidgets {
         QWidget* box = nullptr;
