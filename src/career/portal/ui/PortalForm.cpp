@@ -55,6 +55,8 @@ namespace fs = std::filesystem;
 
 namespace {
 
+constexpr const char* kPortal = "Quendara Career Portal";
+
 // A panel's grid; a club's code carries its name (showGrid's doing).
 // `ownClub`'s row, where the panel lists clubs, reads in bold.
 void showPanel(QTableWidget* grid, const Grid& table, const std::string& ownClub = {}) {
@@ -308,14 +310,14 @@ PortalForm* PortalForm::open(CareerState& state, const fs::path& gameRoot, Setti
     try {
         openMessage = form->week_->open();
     } catch (const std::exception& e) {
-        reportFailure(prompts, parent, "Quendara Career Portal", e);
+        reportFailure(prompts, parent, kPortal, e);
         state.seasonPhase = SeasonPhase::None;
         return nullptr;
     }
     if (!openMessage.empty())
-        prompts.inform(parent, "Quendara Career Portal", toQString(openMessage), Prompts::Icon::Information);
+        prompts.inform(parent, kPortal, toQString(openMessage), Prompts::Icon::Information);
     if (!form->week_->openError().empty())
-        prompts.warn(parent, "Quendara Career Portal", toQString(form->week_->openError()));
+        prompts.warn(parent, kPortal, toQString(form->week_->openError()));
     PortalForm* f = form.release();
     f->build();
     f->loadPanels();
@@ -876,7 +878,7 @@ void PortalForm::pressDeveloper(DeveloperButton button) {
     } catch (const std::exception& e) {
         inTask_ = false;
         hideStatus();
-        warn(e);
+        reportFailure(prompts_, this, kPortal, e);
         displayWeekInfo();
         return;
     }
@@ -941,7 +943,7 @@ void PortalForm::displayWeekInfo() {
             const CareerStore::Use use(week_->store());
             showPanel(flexInjuryPanel_, PortalData(state_).injuries());
         } catch (const std::exception& e) {
-            warn(e);
+            reportFailure(prompts_, this, kPortal, e);
         }
     }
     // Told once a week, however often the week's information is redrawn.
@@ -964,7 +966,7 @@ void PortalForm::loadPanels() {
         for (QTableWidget* g : {flexSeason_, flexSeasonAdv_}) spreadColumnsOverPanel(g);
         fillTrees(data);
     } catch (const std::exception& e) {
-        warn(e);
+        reportFailure(prompts_, this, kPortal, e);
     }
     cmbSchedRnd_->clear();
     for (int r = 1; r <= state_.seasonLength; ++r) cmbSchedRnd_->addItem(QString::number(r));
@@ -998,7 +1000,7 @@ void PortalForm::loadMonth(const QString& monthName) {
     try {
         calendar = careerCalendar(state_);
     } catch (const std::exception& e) {
-        warn(e);
+        reportFailure(prompts_, this, kPortal, e);
         return;
     }
     const auto cells = monthCells(calendar, m, y, state_.weekDate);
@@ -1038,7 +1040,7 @@ void PortalForm::showDate(double date) {
         lblEvtWeek_->setText(toQString(info.weekText));
         lblEvtStatus_->setText(toQString(info.statusText).replace("\r\n", "\n"));
     } catch (const std::exception& e) {
-        warn(e);
+        reportFailure(prompts_, this, kPortal, e);
     }
 }
 
@@ -1050,7 +1052,7 @@ void PortalForm::fillFixtures(int round) {
     try {
         lines = careerFixtureLines(state_, round);
     } catch (const std::exception& e) {
-        warn(e);
+        reportFailure(prompts_, this, kPortal, e);
     }
     flexFixturesPanel_->setRowCount(static_cast<int>(lines.size()));
     for (std::size_t i = 0; i < lines.size(); ++i) {
@@ -1111,7 +1113,7 @@ void PortalForm::clickTask(Task task) {
         inTask_ = false;
         week_->stop();
         hideStatus();
-        warn(e);
+        reportFailure(prompts_, this, kPortal, e);
     }
     if (task == Task::Advance || task == Task::PlayWeeksGames) loadPanels();
     displayWeekInfo();
@@ -1127,7 +1129,7 @@ void PortalForm::runPendingJobs() {
     } catch (const std::exception& e) {
         inTask_ = false;
         hideStatus();
-        warn(e);
+        reportFailure(prompts_, this, kPortal, e);
     }
     hideStatus();
     loadPanels();
@@ -1176,7 +1178,7 @@ void PortalForm::turnOnce() {
         inTask_ = false;
         week_->stop();
         hideStatus();
-        warn(e);
+        reportFailure(prompts_, this, kPortal, e);
     }
     if (more && week_->running()) {
         showProgress();
@@ -1218,7 +1220,6 @@ void PortalForm::inform(const QString& title, const QString& text) {
     prompts_.inform(this, title, text, Prompts::Icon::Information);
 }
 
-void PortalForm::warn(const std::exception& e) { reportFailure(prompts_, this, "Quendara Career Portal", e); }
 
 void PortalForm::status(std::string_view text, int percent) {
     if (framLoading_ == nullptr) return;

@@ -7,7 +7,6 @@
 
 #include <QWidget>
 #include <array>
-#include <exception>
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -102,7 +101,6 @@ private:
     void showProgress();
     void fillTrees(PortalData& data);
     void inform(const QString& title, const QString& text);
-    void warn(const std::exception& e);
     void pressDeveloper(DeveloperButton button);
 
     // What the week driver reports, shown in the loading frame.
