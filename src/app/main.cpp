@@ -1,6 +1,5 @@
 #include <QApplication>
 #include <QIcon>
-#include <QMessageBox>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -13,9 +12,9 @@
 #include "app/ui/MenuFormWiring.h"
 #include "app/ui/ProgressNote.h"
 #include "data/CareerStore.h"
+#include "data/ui/Failure.h"
 #include "data/ui/Prompts.h"
 #include "data/ui/QtWait.h"
-#include "data/ui/TextConv.h"
 #include "editors/factory/DefaultLeague.h"
 #include "stats/ui/StatsBrowser.h"
 
@@ -25,14 +24,13 @@ using quendara::Game;
 
 // The league a fresh installation plays with, made once from a fixed seed.
 // Building it takes a moment, so the note shows how far it has come.
-void installLeague(Game& game) {
+void installLeague(Game& game, quendara::Prompts& prompts) {
     quendara::ProgressNote note("Preparing the default league for its first season...");
     try {
         quendara::installDefaultLeague(game.folder(), [&note](int percent) { note.setProgress(percent); });
     } catch (const std::exception& e) {
         note.hide();  // it stays on top and would cover the message
-        QMessageBox::warning(nullptr, "Quendara",
-                             "The default league could not be made:\n\n" + quendara::toQString(e.what()));
+        quendara::reportFailure(prompts, nullptr, "Quendara", e, "The default league could not be made:\n\n");
     }
 }
 
@@ -59,9 +57,9 @@ int main(int argc, char** argv) {
         const quendara::CareerStore::Use use(store);
         Game game = Game::fromEnvironment();
         game.folder().ensureCreated();
-        installLeague(game);
-        quendara::QtWait wait;
         quendara::QtPrompts dialogs;
+        installLeague(game, dialogs);
+        quendara::QtWait wait;
         // Forms of the parts still to come stay empty: their entries show disabled.
         // One browser for the whole run; its options last as long.
         quendara::stats::StatsBrowser browser(game.state().browserOptions);
@@ -69,7 +67,8 @@ int main(int argc, char** argv) {
         quendara::MainMenuForm::open(game, forms, dialogs, wait);
         return app.exec();
     } catch (const std::exception& e) {
-        QMessageBox::critical(nullptr, "Quendara", QString::fromLocal8Bit(e.what()));
+        quendara::reportFailure(quendara::qtPrompts(), nullptr, "Quendara", e, {}, {},
+                                quendara::Prompts::Icon::Critical);
         return 1;
     }
 }

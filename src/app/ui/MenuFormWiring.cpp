@@ -1,6 +1,5 @@
 #include "app/ui/MenuFormWiring.h"
 
-#include <QMessageBox>
 #include <cstdlib>
 
 #include "app/BrowserOpening.h"
@@ -108,9 +107,10 @@ QWidget* openCareerPortal(stats::StatsBrowser& browser, Game& game) {
         links.seasonTracking = [&game](QWidget* portal) {
             try {
                 quendara::generateSeasonTracking(game.folder().root(), game.career());
-                QMessageBox::information(portal, "Generate Season Tracking", "Done");
+                quendara::qtPrompts().inform(portal, "Generate Season Tracking", "Done",
+                                             quendara::Prompts::Icon::Information);
             } catch (const std::exception& e) {
-                quendara::reportFailure(portal, "Generate Season Tracking", e);
+                quendara::reportFailure(quendara::qtPrompts(), portal, "Generate Season Tracking", e);
             }
         };
     }

@@ -1,7 +1,6 @@
 #include "devtools/ui/DebugForm.h"
 
 #include <QComboBox>
-#include <QFileDialog>
 #include <QFormLayout>
 #include <QGridLayout>
 #include <QLabel>
@@ -25,16 +24,17 @@ namespace quendara {
 
 namespace fs = std::filesystem;
 
+namespace {
+constexpr const char* kTitle = "Debug Xone";
+constexpr const char* kNothingChanged = "Nothing was changed: ";
+}  // namespace
+
 DebugForm::DebugForm(const fs::path& gameFolder, const std::string& defaultList, Random& random,
-                     DevelopmentSettings settings, QWidget* parent)
-    : QDialog(parent), gameFolder_(gameFolder), jobs_(gameFolder, random, settings) {
+                     DevelopmentSettings settings, QWidget* parent, Prompts& prompts)
+    : QDialog(parent), gameFolder_(gameFolder), prompts_(prompts), jobs_(gameFolder, random, settings) {
     setObjectName("frmDEBUG");
-    setWindowTitle("Debug Xone");
-    message = [this](const QString& text) { showMessage(this, "Debug Xone", text, QMessageBox::Information); };
+    setWindowTitle(kTitle);
     showLevelUps = [this](std::vector<LevelUp> rows) { LevelupForm(std::move(rows), this).exec(); };
-    chooseSheet = [this] {
-        return QFileDialog::getOpenFileName(this, "Club sheet", QString(), "CSV sheets (*.csv);;All files (*)");
-    };
 
     auto* layout = new QVBoxLayout(this);
     auto* top = new QFormLayout;
@@ -97,7 +97,8 @@ DebugForm::DebugForm(const fs::path& gameFolder, const std::string& defaultList,
          }},
         {"cmdImport", "Import 2020 Excel DB",
          [=, this] {
-             const QString file = chooseSheet();
+             const QString file =
+                 prompts_.chooseFile(this, "Club sheet", QString(), "CSV sheets (*.csv);;All files (*)");
              if (file.isEmpty()) return QString("No sheet was chosen.");
              const sheetimport::SheetResult r = jobs_.importSheet(listFolder(), fs::path(file.toStdU16String()));
              return QString("Done: %1 players added, %2 already in the list skipped.").arg(r.added).arg(r.skipped);
@@ -151,21 +152,23 @@ void DebugForm::fillNames() {
     try {
         for (const std::string& name : jobs_.playerNames(listFolder())) cmbname_->addItem(toQString(name));
     } catch (const std::exception& e) {
+        // Said in the status line: the other lists can still be chosen.
         status_->setText(failureText(e));
     }
 }
 
 void DebugForm::run(const std::function<QString()>& job) {
-    QString text;
     try {
         if (cmbList_->currentText().isEmpty()) throw GameError("No list with a seasonStats.mdb was found in lists/.");
-        text = job();
+        const QString text = job();
+        status_->setText(text);
+        fillNames();
+        prompts_.inform(this, kTitle, text, Prompts::Icon::Information);
     } catch (const std::exception& e) {
-        text = failureText(e, "Nothing was changed: ");
+        status_->setText(failureReport(kTitle, e, kNothingChanged));
+        fillNames();
+        reportFailure(prompts_, this, kTitle, e, kNothingChanged, {}, Prompts::Icon::Information);
     }
-    status_->setText(text);
-    fillNames();
-    message(text);
     if (pendingLevelUps_) {
         std::vector<LevelUp> ups = std::move(*pendingLevelUps_);
         pendingLevelUps_.reset();

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "data/records/SettingsRecord.h"
+#include "data/ui/Prompts.h"
 #include "development/LevelUps.h"
 #include "devtools/DebugJobs.h"
 
@@ -28,12 +29,8 @@ class DebugForm : public QDialog {
     Q_OBJECT
 public:
     DebugForm(const std::filesystem::path& gameFolder, const std::string& defaultList, Random& random,
-              DevelopmentSettings settings = {}, QWidget* parent = nullptr);
+              DevelopmentSettings settings = {}, QWidget* parent = nullptr, Prompts& prompts = qtPrompts());
 
-    // Where "Done" and failures go; tests read them here.
-    std::function<void(const QString&)> message;
-    // The club sheet (CSV) for "Import 2020 Excel DB"; empty when cancelled.
-    std::function<QString()> chooseSheet;
     // The level-up summary after "Test Ratings".
     std::function<void(std::vector<LevelUp>)> showLevelUps;
 
@@ -41,10 +38,11 @@ public:
 
 private:
     void fillNames();
-    // Runs one button's job; its text (or "Done") goes to the status line and the message.
+    // Runs one button's job; its text (or "Done") goes to the status line and a box.
     void run(const std::function<QString()>& job);
 
     std::filesystem::path gameFolder_;
+    Prompts& prompts_;
     debugtools::DebugJobs jobs_;
     QComboBox* cmbList_ = nullptr;
     QComboBox* cmbname_ = nullptr;

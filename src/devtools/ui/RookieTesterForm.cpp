@@ -10,17 +10,22 @@
 #include <exception>
 
 #include "data/ui/Failure.h"
-#include "data/ui/Prompts.h"
 #include "data/ui/TextConv.h"
 #include "devtools/RookieTester.h"
 
 namespace quendara {
 
-RookieTesterForm::RookieTesterForm(const std::filesystem::path& gameFolder, Random& random, QWidget* parent)
-    : QDialog(parent), random_(random) {
+namespace {
+constexpr const char* kTitle = "Rookie Tester";
+constexpr const char* kNoRookie = "No rookie was made: ";
+constexpr const char* kNothingCleared = "Nothing was cleared: ";
+}  // namespace
+
+RookieTesterForm::RookieTesterForm(const std::filesystem::path& gameFolder, Random& random, QWidget* parent,
+                                   Prompts& prompts)
+    : QDialog(parent), random_(random), prompts_(prompts) {
     setObjectName("frmrookietest");
-    setWindowTitle("Rookie Tester");
-    message = [this](const QString& text) { showMessage(this, "Rookie Tester", text, QMessageBox::Information); };
+    setWindowTitle(kTitle);
 
     auto* layout = new QVBoxLayout(this);
     auto* buttons = new QGridLayout;
@@ -61,6 +66,7 @@ RookieTesterForm::RookieTesterForm(const std::filesystem::path& gameFolder, Rand
         tester_ = std::make_unique<rookietest::RookieTester>(gameFolder);
         fillGrid();
     } catch (const std::exception& e) {
+        // Said in the status line, the buttons off: nothing here can work.
         status_->setText(failureText(e));
         for (QPushButton* b : findChildren<QPushButton*>()) b->setEnabled(false);
     }
@@ -74,11 +80,10 @@ void RookieTesterForm::createRookie(const QString& grade) {
         const rookietest::TesterRookie r = tester_->generate(grade.toStdString(), random_);
         status_->setText(QString("%1 (%2) made.").arg(toQString(r.player.name), grade));
         fillGrid();
-        message("Done");
+        prompts_.inform(this, kTitle, "Done", Prompts::Icon::Information);
     } catch (const std::exception& e) {
-        const QString text = failureText(e, "No rookie was made: ");
-        status_->setText(text);
-        message(text);
+        status_->setText(failureReport(kTitle, e, kNoRookie));
+        reportFailure(prompts_, this, kTitle, e, kNoRookie, {}, Prompts::Icon::Information);
     }
 }
 
@@ -89,9 +94,8 @@ void RookieTesterForm::clearRookies() {
         fillGrid();
         status_->setText("The tester's rows were removed; the player files stay.");
     } catch (const std::exception& e) {
-        const QString text = failureText(e, "Nothing was cleared: ");
-        status_->setText(text);
-        message(text);
+        status_->setText(failureReport(kTitle, e, kNothingCleared));
+        reportFailure(prompts_, this, kTitle, e, kNothingCleared, {}, Prompts::Icon::Information);
     }
 }
 

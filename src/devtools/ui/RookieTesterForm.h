@@ -7,8 +7,9 @@
 #include <QString>
 
 #include <filesystem>
-#include <functional>
 #include <memory>
+
+#include "data/ui/Prompts.h"
 
 class QLabel;
 class QTableWidget;
@@ -24,11 +25,9 @@ class RookieTester;
 class RookieTesterForm : public QDialog {
     Q_OBJECT
 public:
-    RookieTesterForm(const std::filesystem::path& gameFolder, Random& random, QWidget* parent = nullptr);
+    RookieTesterForm(const std::filesystem::path& gameFolder, Random& random, QWidget* parent = nullptr,
+                     Prompts& prompts = qtPrompts());
     ~RookieTesterForm() override;
-
-    // Where "Done" and failures go; tests read them here.
-    std::function<void(const QString&)> message;
 
     void createRookie(const QString& grade);
     void clearRookies();
@@ -37,6 +36,7 @@ private:
     void fillGrid();
 
     Random& random_;
+    Prompts& prompts_;
     std::unique_ptr<rookietest::RookieTester> tester_;
     QTableWidget* grid_ = nullptr;
     QLabel* status_ = nullptr;

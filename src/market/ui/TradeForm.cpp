@@ -838,10 +838,11 @@ void TradeForm::endWeek() {
         } catch (const std::exception& e) {
             framLoading_->setVisible(false);
             const bool kept = tradeWeekStored(week_->setup().careerRoot, week_->setup().seasonYear);
-            warn("Trade Week",
-                 failureText(e, kept ? "The trades are kept, but some files could not be written yet; "
-                                       "they are written when the career next plays this task.\n\n"
-                                     : "The trades could not be stored; nothing of the week was kept.\n\n"));
+            reportFailure(prompts_, this, "Trade Week", e,
+                          kept ? "The trades are kept, but some files could not be written yet; "
+                                 "they are written when the career next plays this task.\n\n"
+                               : "The trades could not be stored; nothing of the week was kept.\n\n",
+                          {}, Prompts::Icon::Information);
             return;
         }
         progLoader_->setValue(100);

@@ -468,7 +468,8 @@ const FormRow kForms[] = {
      true},
     {"frmReserves",
      [](FitEnv& e) -> QWidget* {
-         auto* form = new ReservesForm(ReservesFormContext{e.root() / "season" / "none", &e.game.random(), {}, {}, &e.quiet});
+         auto* form =
+             new ReservesForm(ReservesFormContext{e.root() / "season" / "none", &e.game.random(), {}, {}, &e.quiet});
          ReservesSquad squad;
          for (int i = 1; i <= 22; ++i) squad.push_back({"Reserves Player" + std::to_string(i), "Ok", 5});
          form->choosePositions(squad, "Cats");

@@ -12,6 +12,7 @@
 #include "data/records/TeamList.h"
 #include "data/schema/CareerSchemas.h"
 #include "devtools/ui/DebugForm.h"
+#include "support/ScriptedPrompts.h"
 #include "support/TempDir.h"
 
 using namespace quendara;
@@ -42,14 +43,14 @@ TEST(DebugForm, ButtonsWorkOnTheChosenList) {
     makeList(tmp.path(), "default2020", "Abe Smith");
     makeList(tmp.path(), "copy", "Ben Jones");
     Random random(4);
-    DebugForm form(tmp.path(), "copy", random);
-    std::vector<QString> said;
-    form.message = [&](const QString& m) { said.push_back(m); };
+    test::ScriptedPrompts prompts;
+    DebugForm form(tmp.path(), "copy", random, {}, nullptr, prompts);
+    auto said = [&] { return prompts.shown.empty() ? QString() : QString::fromStdString(prompts.shown.back().text); };
     EXPECT_EQ(form.findChild<QComboBox*>("cmbList")->currentText(), "copy");
     EXPECT_EQ(form.findChild<QComboBox*>("cmbname")->currentText(), "Ben Jones");
 
     form.findChild<QPushButton*>("cmdLeader")->click();
-    EXPECT_TRUE(said.back().startsWith("Done")) << said.back().toStdString();
+    EXPECT_TRUE(said().startsWith("Done")) << said().toStdString();
     EXPECT_EQ(Database(tmp.path() / "lists" / "copy" / "seasonStats.mdb", OpenMode::ReadOnly)
                   .scalar("SELECT leadership FROM Ratings")
                   .toInt64(),
@@ -62,14 +63,18 @@ TEST(DebugForm, ButtonsWorkOnTheChosenList) {
     form.findChild<QPushButton*>("Command2")->click();
     EXPECT_FLOAT_EQ(readListPlayer(tmp.path() / "lists" / "copy", "Blues", "Ben Jones").crumbs, 3.68f);
     form.findChild<QPushButton*>("Command3")->click();
-    EXPECT_TRUE(said.back().startsWith("Done")) << said.back().toStdString();
+    EXPECT_TRUE(said().startsWith("Done")) << said().toStdString();
 
     const fs::path csv = tmp.path() / "clubs.csv";
     std::ofstream(csv) << "No,Name,team,position,origin,Date of Birth,height,weight,Games\n"
                           "3,\"Brown, Cal\",Blues,Ruck,,,201cm,99kg,4\n";
-    form.chooseSheet = [&] { return QString::fromStdString(csv.string()); };
+    prompts.paths = {"", QString::fromStdString(csv.string())};
     form.findChild<QPushButton*>("cmdImport")->click();
-    EXPECT_TRUE(said.back().startsWith("Done: 1 players added")) << said.back().toStdString();
+    EXPECT_EQ(said(), "No sheet was chosen.");
+    form.findChild<QPushButton*>("cmdImport")->click();
+    EXPECT_EQ(prompts.shown[prompts.shown.size() - 2].kind, test::ScriptedPrompts::Kind::File);
+    EXPECT_EQ(prompts.shown[prompts.shown.size() - 2].title, "Club sheet");
+    EXPECT_TRUE(said().startsWith("Done: 1 players added")) << said().toStdString();
     EXPECT_EQ(form.findChild<QComboBox*>("cmbname")->count(), 2);
 
     // The test runs write to rookieTest/ only; the summary follows "Done".
@@ -78,14 +83,14 @@ TEST(DebugForm, ButtonsWorkOnTheChosenList) {
     form.findChild<QComboBox*>("cmbname")->setCurrentText("Ben Jones");
     form.findChild<QLineEdit*>("txtGames")->setText("3");
     form.findChild<QPushButton*>("cmdTestRatings")->click();
-    EXPECT_TRUE(said.back().startsWith("Done: 3 weeks")) << said.back().toStdString();
+    EXPECT_TRUE(said().startsWith("Done: 3 weeks")) << said().toStdString();
     EXPECT_TRUE(summary);
     form.findChild<QLineEdit*>("txtNum")->setText("2");
     form.findChild<QPushButton*>("cmdMood1")->click();
-    EXPECT_EQ(said.back(), "Done: 70 mood rows written to rookieTest.");
+    EXPECT_EQ(said(), "Done: 70 mood rows written to rookieTest.");
     form.findChild<QLineEdit*>("txtNum")->setText("x");
     form.findChild<QPushButton*>("cmdMood1")->click();
-    EXPECT_TRUE(said.back().startsWith("Nothing was changed")) << said.back().toStdString();
+    EXPECT_TRUE(said().startsWith("Nothing was changed")) << said().toStdString();
     EXPECT_EQ(Database(tmp.path() / "rookieTest" / "debugTest.mdb", OpenMode::ReadOnly)
                   .scalar("SELECT COUNT(*) FROM mood")
                   .toInt64(),
@@ -93,6 +98,11 @@ TEST(DebugForm, ButtonsWorkOnTheChosenList) {
 
     // No careerStats.mdb: refused, naming it.
     form.findChild<QPushButton*>("Command9")->click();
-    EXPECT_TRUE(said.back().startsWith("Nothing was changed")) << said.back().toStdString();
-    EXPECT_TRUE(said.back().contains("careerStats")) << said.back().toStdString();
+    EXPECT_TRUE(said().startsWith("Nothing was changed")) << said().toStdString();
+    EXPECT_TRUE(said().contains("careerStats")) << said().toStdString();
+    for (const auto& box : prompts.shown) {
+        if (box.kind != test::ScriptedPrompts::Kind::Message) continue;
+        EXPECT_EQ(box.title, "Debug Xone");
+        EXPECT_EQ(box.icon, Prompts::Icon::Information);
+    }
 }

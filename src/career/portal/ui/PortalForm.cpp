@@ -314,10 +314,8 @@ PortalForm* PortalForm::open(CareerState& state, const fs::path& gameRoot, Setti
         state.seasonPhase = SeasonPhase::None;
         return nullptr;
     }
-    if (!openMessage.empty())
-        prompts.inform(parent, kPortal, toQString(openMessage), Prompts::Icon::Information);
-    if (!form->week_->openError().empty())
-        prompts.warn(parent, kPortal, toQString(form->week_->openError()));
+    if (!openMessage.empty()) prompts.inform(parent, kPortal, toQString(openMessage), Prompts::Icon::Information);
+    if (!form->week_->openError().empty()) prompts.warn(parent, kPortal, toQString(form->week_->openError()));
     PortalForm* f = form.release();
     f->build();
     f->loadPanels();
@@ -1219,7 +1217,6 @@ bool PortalForm::eventFilter(QObject* watched, QEvent* event) {
 void PortalForm::inform(const QString& title, const QString& text) {
     prompts_.inform(this, title, text, Prompts::Icon::Information);
 }
-
 
 void PortalForm::status(std::string_view text, int percent) {
     if (framLoading_ == nullptr) return;

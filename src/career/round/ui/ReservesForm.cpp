@@ -152,8 +152,7 @@ void ReservesForm::showSlot(int slot) {
 void ReservesForm::choosePositions(const ReservesSquad& squad, const std::string& club) {
     club_ = club;
     const PlacedReserves placed = placeReserves(context_.careerRoot, squad, club);
-    if (placed.unreadRoster)
-        context_.prompts->warn(this, "Reserves Game", messageText(placed.unreadRoster->c_str()));
+    if (placed.unreadRoster) context_.prompts->warn(this, "Reserves Game", messageText(placed.unreadRoster->c_str()));
     slots_ = placed.names;
     for (int s = 0; s < kReservesSlots; ++s) showSlot(s);
 }

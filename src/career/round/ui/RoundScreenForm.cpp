@@ -302,7 +302,8 @@ void RoundScreenForm::initMatches() {
     } catch (const std::exception& e) {
         showFailure(e, "The week's matches could not be read:\n\n");
     }
-    for (const std::string& w : round_->warnings()) seams_.prompts->inform(this, "Error", toQString(w), Prompts::Icon::Information);
+    for (const std::string& w : round_->warnings())
+        seams_.prompts->inform(this, "Error", toQString(w), Prompts::Icon::Information);
     buildRows();
     const bool season = state_.seasonPhase == SeasonPhase::Season || state_.seasonPhase == SeasonPhase::Finals;
     panelVotes_->setVisible(season);
