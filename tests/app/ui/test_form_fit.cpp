@@ -762,8 +762,7 @@ const FormRow kForms[] = {
      {"cmdNext"}},
     {"frmrookietest",
      [](FitEnv& e) -> QWidget* {
-         auto* form = new RookieTesterForm(e.root(), e.game.random());
-         form->message = [](const QString&) {};
+         auto* form = new RookieTesterForm(e.root(), e.game.random(), nullptr, e.quiet);
          for (int i = 0; i < 30; ++i) form->createRookie("R1");
          return form;
      },
