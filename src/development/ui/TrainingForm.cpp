@@ -323,7 +323,7 @@ void TrainingForm::inform(const QString& title, const QString& text) {
 }
 
 void TrainingForm::showFailure(const std::exception& e) {
-    quendara::reportFailure(*ctx_.prompts, this, "Training", e, {}, {}, Prompts::Icon::Information);
+    reportFailure(*ctx_.prompts, this, "Training", e, {}, {}, Prompts::Icon::Information);
 }
 
 void TrainingForm::loadGroups(int show) {
