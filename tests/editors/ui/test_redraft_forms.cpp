@@ -242,6 +242,8 @@ TEST_F(StatsForms, NothingIsOpenUntilImportThenTheDefaultListAndFirstTableAreCho
     child<QCheckBox>(form, "chkTotals")->setChecked(true);
     child<QPushButton>(form, "cmdRatings")->click();
     EXPECT_EQ(said.back(), "Ratings Converted!");
+    EXPECT_EQ(scripted.shown.back().title, "Stats to Ratings");
+    EXPECT_EQ(scripted.shown.back().icon, Prompts::Icon::Information);
     Database list(dir.path() / "lists" / "alpha" / "seasonStats.mdb", OpenMode::ReadOnly);
     EXPECT_NE(list.scalar("SELECT \"run per\" FROM Ratings WHERE Name = 'Sam O''Brien'").toDouble(), 25);
 }
@@ -262,6 +264,8 @@ TEST_F(StatsForms, TheNameFixerSuggestsSimilarNamesAndRenamesTheRows) {
 
     child<QPushButton>(form, "cmdChange")->click();
     EXPECT_EQ(said, std::vector<std::string>{"No name selected"});
+    EXPECT_EQ(scripted.shown.back().title, "Error");
+    EXPECT_EQ(scripted.shown.back().icon, Prompts::Icon::Warning);
     test::clickRow(suggested, 0);
     EXPECT_EQ(child<QLineEdit>(form, "txtManual")->text(), "Ben Smith");
     child<QPushButton>(form, "cmdChange")->click();
