@@ -7,16 +7,16 @@
 #include "data/GameFolder.h"
 #include "data/ui/WindowClose.h"
 #include "editors/tables/ScoutingImport.h"
+#include "editors/ui/EditorMessageBox.h"
 #include "editors/ui/FormParts.h"
 #include "tables/ScoutingPhrases.h"
 
 namespace quendara {
 
-CommentImporterForm::CommentImporterForm(const std::filesystem::path& gameFolder, QWidget* parent)
-    : QDialog(parent), gameFolder_(gameFolder) {
+CommentImporterForm::CommentImporterForm(const std::filesystem::path& gameFolder, QWidget* parent, Prompts& prompts)
+    : QDialog(parent), gameFolder_(gameFolder), prompts_(prompts) {
     setObjectName("Form21");
     setWindowTitle("Comment Importer");
-    sink_ = [this](const EditorMessage& m) { showEditorMessage(this, m); };
     auto* import = formparts::button("Import Comments", "Command1");
     auto* top = new QVBoxLayout(this);
     top->addWidget(import);
@@ -28,7 +28,7 @@ void CommentImporterForm::command1Click() {
     const GameFolder folder(gameFolder_);
     // Ends silently when it worked; a failure says which file and keeps the old phrases.
     const auto m = importScoutingPhrases(folder.root() / "scoutDump", folder.data() / kScoutingFile);
-    if (m && sink_) sink_(*m);
+    if (m) showEditorMessage(prompts_, this, *m);
 }
 
 }  // namespace quendara

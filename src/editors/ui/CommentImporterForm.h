@@ -3,7 +3,7 @@
 #include <QDialog>
 #include <filesystem>
 
-#include "editors/ui/EditorMessageBox.h"
+#include "data/ui/Prompts.h"
 
 namespace quendara {
 
@@ -13,14 +13,14 @@ namespace quendara {
 class CommentImporterForm : public QDialog {
     Q_OBJECT
 public:
-    explicit CommentImporterForm(const std::filesystem::path& gameFolder, QWidget* parent = nullptr);
+    explicit CommentImporterForm(const std::filesystem::path& gameFolder, QWidget* parent = nullptr,
+                                 Prompts& prompts = qtPrompts());
 
-    void setMessageSink(MessageSink sink) { sink_ = std::move(sink); }
     void command1Click();
 
 private:
     std::filesystem::path gameFolder_;
-    MessageSink sink_;
+    Prompts& prompts_;
 };
 
 }  // namespace quendara

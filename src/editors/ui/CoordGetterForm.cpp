@@ -9,6 +9,7 @@
 #include "data/FileNames.h"
 #include "data/GameFolder.h"
 #include "data/files/RecordIO.h"
+#include "data/ui/Failure.h"
 #include "data/ui/WindowClose.h"
 #include "editors/ui/FormParts.h"
 #include "tables/GroundOutlineScan.h"
@@ -17,12 +18,17 @@
 
 namespace quendara {
 
+namespace {
+
+const QString kTitle = QStringLiteral("Coord Getter");
+
+}  // namespace
+
 CoordGetterForm::CoordGetterForm(const std::filesystem::path& gameFolder, const std::filesystem::path& picture,
-                                 QWidget* parent)
-    : QDialog(parent), outlineFile_(GameFolder(gameFolder).data() / kGroundsFile) {
+                                 QWidget* parent, Prompts& prompts)
+    : QDialog(parent), outlineFile_(GameFolder(gameFolder).data() / kGroundsFile), prompts_(prompts) {
     setObjectName("frmCoordGet");
-    setWindowTitle("Coord Getter");
-    sink_ = [this](const EditorMessage& m) { showEditorMessage(this, m); };
+    setWindowTitle(kTitle);
 
     picture_.load(picture.empty() ? groundPicturePath() : QString::fromStdString(picture.string()));
 
@@ -51,9 +57,7 @@ CoordGetterForm::CoordGetterForm(const std::filesystem::path& gameFolder, const 
     connect(run, &QPushButton::clicked, this, [this] { cmdRunClick(); });
 }
 
-void CoordGetterForm::tell(const EditorMessage& message) {
-    if (sink_) sink_(message);
-}
+void CoordGetterForm::fail(const QString& text) { prompts_.inform(this, kTitle, text, Prompts::Icon::Critical); }
 
 QPoint CoordGetterForm::markerPosition() const { return ball_->pos(); }
 
@@ -62,7 +66,7 @@ void CoordGetterForm::command1Click() {
     try {
         v = readGroundOutlineFile(outlineFile_);
     } catch (const std::exception& e) {
-        tell({EditorMessage::Icon::Critical, "Coord Getter", std::string("Error: ") + e.what()});
+        reportFailure(prompts_, this, kTitle, e, QStringLiteral("Error: "), {}, Prompts::Icon::Critical);
         return;
     }
     for (int e = 4; e < groundEdgeColumns; ++e) ball_->move(10 * e, v[static_cast<std::size_t>(topEdgeIndex(e))]);
@@ -70,20 +74,20 @@ void CoordGetterForm::command1Click() {
 
 void CoordGetterForm::cmdRunClick() {
     if (picture_.isNull()) {
-        tell({EditorMessage::Icon::Critical, "Coord Getter", "Error: the ground picture could not be read."});
+        fail(QStringLiteral("Error: the ground picture could not be read."));
         return;
     }
     const auto folder = outlineFile_.parent_path();
     if (!std::filesystem::is_directory(folder)) {
-        tell({EditorMessage::Icon::Critical, "Coord Getter",
-              "Error: the data folder " + folder.string() + " does not exist."});
+        fail(QStringLiteral("Error: the data folder ") + messageText(folder.string().c_str()) +
+             QStringLiteral(" does not exist."));
         return;
     }
     const auto values = scanGroundOutline(QImagePixels(picture_), [this](int x, int y) { ball_->move(x, y); });
     try {
         writeGroundOutlineFile(outlineFile_, values);
     } catch (const std::exception& e) {
-        tell({EditorMessage::Icon::Critical, "Coord Getter", std::string("Error: ") + e.what()});
+        reportFailure(prompts_, this, kTitle, e, QStringLiteral("Error: "), {}, Prompts::Icon::Critical);
     }
 }
 

@@ -4,7 +4,7 @@
 #include <QImage>
 #include <filesystem>
 
-#include "editors/ui/EditorMessageBox.h"
+#include "data/ui/Prompts.h"
 
 class QLabel;
 
@@ -18,9 +18,7 @@ class CoordGetterForm : public QDialog {
     Q_OBJECT
 public:
     explicit CoordGetterForm(const std::filesystem::path& gameFolder, const std::filesystem::path& picture = {},
-                             QWidget* parent = nullptr);
-
-    void setMessageSink(MessageSink sink) { sink_ = std::move(sink); }
+                             QWidget* parent = nullptr, Prompts& prompts = qtPrompts());
 
     void command1Click();  // Load
     void cmdRunClick();
@@ -28,11 +26,11 @@ public:
     QPoint markerPosition() const;
 
 private:
-    void tell(const EditorMessage& message);
+    void fail(const QString& text);
 
     std::filesystem::path outlineFile_;
     QImage picture_;
-    MessageSink sink_;
+    Prompts& prompts_;
     QLabel* ground_ = nullptr;
     QLabel* ball_ = nullptr;
 };

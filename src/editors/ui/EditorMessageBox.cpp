@@ -1,22 +1,26 @@
 #include "editors/ui/EditorMessageBox.h"
 
-#include <QMessageBox>
-
 #include "data/ui/Failure.h"
 #include "data/ui/TextConv.h"
 
 namespace quendara {
 
-void showEditorMessage(QWidget* parent, const EditorMessage& message) {
-    QMessageBox::Icon icon = QMessageBox::NoIcon;
-    switch (message.icon) {
-    case EditorMessage::Icon::None: icon = QMessageBox::NoIcon; break;
-    case EditorMessage::Icon::Information: icon = QMessageBox::Information; break;
-    case EditorMessage::Icon::Exclamation: icon = QMessageBox::Warning; break;
-    case EditorMessage::Icon::Critical: icon = QMessageBox::Critical; break;
+namespace {
+
+Prompts::Icon promptIcon(EditorMessage::Icon icon) {
+    switch (icon) {
+    case EditorMessage::Icon::None: break;
+    case EditorMessage::Icon::Information: return Prompts::Icon::Information;
+    case EditorMessage::Icon::Exclamation: return Prompts::Icon::Warning;
+    case EditorMessage::Icon::Critical: return Prompts::Icon::Critical;
     }
-    QMessageBox box(icon, toQString(message.title), messageText(message.text.c_str()), QMessageBox::Ok, parent);
-    box.exec();
+    return Prompts::Icon::None;
+}
+
+}  // namespace
+
+void showEditorMessage(Prompts& prompts, QWidget* parent, const EditorMessage& message) {
+    prompts.inform(parent, toQString(message.title), messageText(message.text.c_str()), promptIcon(message.icon));
 }
 
 }  // namespace quendara

@@ -2,18 +2,14 @@
 
 // How the editor forms show what their operations return.
 
-#include <functional>
-
+#include "data/ui/Prompts.h"
 #include "editors/EditorMessage.h"
 
 class QWidget;
 
 namespace quendara {
 
-// Shows the message in a message box with an OK button.
-void showEditorMessage(QWidget* parent, const EditorMessage& message);
-
-// What a form calls to show a message; tests replace it to read them.
-using MessageSink = std::function<void(const EditorMessage&)>;
+// Shows the message in a box with an OK button.
+void showEditorMessage(Prompts& prompts, QWidget* parent, const EditorMessage& message);
 
 }  // namespace quendara

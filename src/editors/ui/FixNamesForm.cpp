@@ -11,6 +11,7 @@
 
 #include "data/FileNames.h"
 #include "data/NameChecks.h"
+#include "data/ui/Failure.h"
 #include "data/ui/TextConv.h"
 #include "editors/players/NameFixing.h"
 
@@ -20,13 +21,14 @@ namespace {
 
 using formparts::button;
 
+const QString kTitle = QStringLiteral("Fix Names");
+
 }  // namespace
 
-FixNamesForm::FixNamesForm(FixNamesRequest request, QWidget* parent, MessageSink sink)
-    : QDialog(parent), request_(std::move(request)), sink_(std::move(sink)) {
-    if (!sink_) sink_ = [this](const EditorMessage& m) { showEditorMessage(this, m); };
+FixNamesForm::FixNamesForm(FixNamesRequest request, QWidget* parent, Prompts& prompts)
+    : QDialog(parent), request_(std::move(request)), prompts_(prompts) {
     setObjectName(QStringLiteral("frmFixNames"));
-    setWindowTitle(QStringLiteral("Fix Names"));
+    setWindowTitle(kTitle);
 
     auto* root = new QGridLayout(this);
     root->addWidget(new QLabel(QStringLiteral("Old Name"), this), 0, 0);
@@ -68,7 +70,7 @@ FixNamesForm::FixNamesForm(FixNamesRequest request, QWidget* parent, MessageSink
     try {
         candidates_ = candidateNames(request_.listDb, request_.sourceTable);
     } catch (const std::exception& e) {
-        sink_({EditorMessage::Icon::Critical, "Fix Names", e.what()});
+        reportFailure(prompts_, this, kTitle, e, {}, {}, Prompts::Icon::Critical);
     }
     processPlayer(0);
 }
@@ -94,32 +96,36 @@ void FixNamesForm::processPlayer(int index) {
     for (const std::string& name : shown_) lstNames_->addItem(toQString(name));
 }
 
+void FixNamesForm::refuse(const std::string& why) {
+    prompts_.inform(this, QStringLiteral("Error"), messageText(why.c_str()), Prompts::Icon::Warning);
+}
+
 void FixNamesForm::change() {
     if (txtManual_->text().isEmpty()) {
-        sink_({EditorMessage::Icon::Exclamation, "Error", "No name selected"});
+        refuse("No name selected");
         return;
     }
     const int count = static_cast<int>(request_.names.size());
     if (index_ < 0 || index_ >= count) {
-        sink_({EditorMessage::Icon::Exclamation, "Error", "No player to fix"});
+        refuse("No player to fix");
         return;
     }
     const TypedName typed = nameFromTyped(txtManual_->text().toStdString());
     if (typed.problem) {
-        sink_({EditorMessage::Icon::Exclamation, "Error", *typed.problem});
+        refuse(*typed.problem);
         return;
     }
     try {
         fixName(request_.statsDb, request_.mapTable, request_.nameColumn,
                 request_.names[static_cast<std::size_t>(index_)], typed.name);
     } catch (const std::exception& e) {
-        sink_({EditorMessage::Icon::Critical, "Fix Names", e.what()});
+        reportFailure(prompts_, this, kTitle, e, {}, {}, Prompts::Icon::Critical);
         return;
     }
     // A second change of the same player renames the rows just renamed.
     request_.names[static_cast<std::size_t>(index_)] = typed.name;
     lblOldName_->setText(toQString(typed.name));
-    sink_({EditorMessage::Icon::Information, "Fix Names", "Name changed"});
+    prompts_.inform(this, kTitle, QStringLiteral("Name changed"), Prompts::Icon::Information);
 }
 
 }  // namespace quendara

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "editors/ui/EditorMessageBox.h"
+#include "data/ui/Prompts.h"
 
 class QLabel;
 class QLineEdit;
@@ -31,15 +31,16 @@ struct FixNamesRequest {
 class FixNamesForm : public QDialog {
     Q_OBJECT
 public:
-    explicit FixNamesForm(FixNamesRequest request, QWidget* parent = nullptr, MessageSink sink = {});
+    explicit FixNamesForm(FixNamesRequest request, QWidget* parent = nullptr, Prompts& prompts = qtPrompts());
 
     void processPlayer(int index);
 
 private:
     void change();
+    void refuse(const std::string& why);
 
     FixNamesRequest request_;
-    MessageSink sink_;
+    Prompts& prompts_;
     std::vector<std::string> candidates_;
     std::vector<std::string> shown_;  // the suggestions listed
     int index_ = 0;

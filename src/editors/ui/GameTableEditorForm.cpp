@@ -8,18 +8,18 @@
 #include <QVBoxLayout>
 
 #include "data/ui/TextConv.h"
+#include "editors/ui/EditorMessageBox.h"
 #include "editors/ui/FormParts.h"
 
 namespace quendara {
 
 using namespace formparts;
 
-GameTableEditorForm::GameTableEditorForm(const Texts& texts, QWidget* parent, MessageSink sink)
-    : QDialog(parent), texts_(texts) {
+GameTableEditorForm::GameTableEditorForm(const Texts& texts, QWidget* parent, Prompts& prompts)
+    : QDialog(parent), texts_(texts), prompts_(prompts) {
     setObjectName(texts.objectName);
     setWindowTitle(texts.title);
     setModal(true);
-    sink_ = sink ? std::move(sink) : MessageSink([this](const EditorMessage& m) { showEditorMessage(this, m); });
 
     left_ = new QVBoxLayout;
     left_->addWidget(new QLabel(texts.listCaption));
@@ -73,7 +73,7 @@ void GameTableEditorForm::finishLayout(int buttonRow) {
 }
 
 void GameTableEditorForm::tell(const EditorOutcome& message) {
-    if (message && sink_) sink_(*message);
+    if (message) showEditorMessage(prompts_, this, *message);
 }
 
 int GameTableEditorForm::selectedRow() const { return list_->selectedItems().isEmpty() ? -1 : list_->currentRow(); }

@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "data/ui/Prompts.h"
 #include "editors/EditorMessage.h"
-#include "editors/ui/EditorMessageBox.h"
 
 class QGridLayout;
 class QListWidget;
@@ -45,8 +45,6 @@ public:
         EditorOutcome message;
     };
 
-    void setMessageSink(MessageSink sink) { sink_ = std::move(sink); }
-
     void cmdAddClick();
     void cmdEditClick();
     void cmdRemoveClick();
@@ -54,8 +52,7 @@ public:
     int shownRow() const { return shownRow_; }
 
 protected:
-    // sink: where messages go (default: message boxes).
-    GameTableEditorForm(const Texts& texts, QWidget* parent, MessageSink sink);
+    GameTableEditorForm(const Texts& texts, QWidget* parent, Prompts& prompts);
 
     QGridLayout* addGrid() const { return addGrid_; }
     QGridLayout* editGrid() const { return editGrid_; }
@@ -80,7 +77,7 @@ private:
     void currentRowChanged(int row);
 
     Texts texts_;
-    MessageSink sink_;
+    Prompts& prompts_;
     QListWidget* list_ = nullptr;
     QPushButton* remove_ = nullptr;
     QVBoxLayout* left_ = nullptr;

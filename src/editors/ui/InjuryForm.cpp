@@ -32,8 +32,8 @@ QCheckBox* sidedBox(QGridLayout* grid, const char* name) {
 
 }  // namespace
 
-InjuryForm::InjuryForm(const std::filesystem::path& gameFolder, QWidget* parent, MessageSink sink)
-    : GameTableEditorForm(kTexts, parent, std::move(sink)), editor_(GameFolder(gameFolder).data() / kInjuriesFile) {
+InjuryForm::InjuryForm(const std::filesystem::path& gameFolder, QWidget* parent, Prompts& prompts)
+    : GameTableEditorForm(kTexts, parent, prompts), editor_(GameFolder(gameFolder).data() / kInjuriesFile) {
     name_ = field(addGrid(), 0, "Injury Name", "txtInjuryName");
     days_ = field(addGrid(), 1, "Avg Days Out", "txtAvgDays", "10");
     chance_ = field(addGrid(), 2, "Chance", "txtChance", "50");

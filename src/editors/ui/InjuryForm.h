@@ -16,9 +16,9 @@ namespace quendara {
 class InjuryForm : public GameTableEditorForm {
     Q_OBJECT
 public:
-    // sink: where messages go (default: message boxes), also those of
-    // the first display.
-    explicit InjuryForm(const std::filesystem::path& gameFolder, QWidget* parent = nullptr, MessageSink sink = {});
+    // prompts: also for the messages of the first display.
+    explicit InjuryForm(const std::filesystem::path& gameFolder, QWidget* parent = nullptr,
+                        Prompts& prompts = qtPrompts());
 
     void displayInjury() { display(); }
     void lstInjuryClick() { listClick(); }

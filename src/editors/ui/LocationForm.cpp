@@ -10,6 +10,7 @@
 #include "data/GameFolder.h"
 #include "data/NameChecks.h"
 #include "data/ui/TextConv.h"
+#include "editors/ui/EditorMessageBox.h"
 #include "editors/ui/FormParts.h"
 
 namespace quendara {
@@ -31,15 +32,15 @@ EditorMessage info(const char* text) { return {EditorMessage::Icon::Information,
 }  // namespace
 
 LocationForm::LocationForm(const std::filesystem::path& gameFolder, std::string defaultList, QWidget* parent,
-                           MessageSink sink)
+                           Prompts& prompts)
     : QDialog(parent),
       gameFolder_(gameFolder),
       defaultList_(std::move(defaultList)),
-      editor_(GameFolder(gameFolder).data()) {
+      editor_(GameFolder(gameFolder).data()),
+      prompts_(prompts) {
     setObjectName("frmPlayerLoc");
     setWindowTitle("Location Editor");
     setModal(true);
-    sink_ = sink ? std::move(sink) : MessageSink([this](const EditorMessage& m) { showEditorMessage(this, m); });
 
     auto* lists = new QHBoxLayout;
     auto* stateCol = new QVBoxLayout;
@@ -133,7 +134,7 @@ LocationForm::LocationForm(const std::filesystem::path& gameFolder, std::string 
 }
 
 void LocationForm::tell(const EditorOutcome& message) {
-    if (message && sink_) sink_(*message);
+    if (message) showEditorMessage(prompts_, this, *message);
 }
 
 int LocationForm::selectedState() const { return states_->selectedItems().isEmpty() ? 0 : states_->currentRow() + 1; }

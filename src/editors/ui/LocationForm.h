@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "data/ui/Prompts.h"
 #include "editors/tables/LocationEditor.h"
-#include "editors/ui/EditorMessageBox.h"
 
 class QComboBox;
 class QLineEdit;
@@ -22,9 +22,7 @@ class LocationForm : public QDialog {
     Q_OBJECT
 public:
     explicit LocationForm(const std::filesystem::path& gameFolder, std::string defaultList = "default2020",
-                          QWidget* parent = nullptr, MessageSink sink = {});
-
-    void setMessageSink(MessageSink sink) { sink_ = std::move(sink); }
+                          QWidget* parent = nullptr, Prompts& prompts = qtPrompts());
 
     void displayStates();
     void displayTowns(int statePosition);
@@ -52,7 +50,7 @@ private:
     std::filesystem::path gameFolder_;
     std::string defaultList_;
     LocationEditor editor_;
-    MessageSink sink_;
+    Prompts& prompts_;
     int selectedTown_ = 0;
     int shownState_ = 0;
     std::vector<int> townPositions_;  // town table position of each list row

@@ -64,6 +64,7 @@ std::optional<std::string> PlayerGridModel::commit(int row, PlayerGridEditor& ed
         rows_.rows[static_cast<std::size_t>(row)] =
             editor.commitRow(table_, rows_.rowids[static_cast<std::size_t>(row)], edits);
     } catch (const std::exception& e) {
+        // The form shows the refusal: the model has no prompts.
         pending_.erase(row);
         refused = e.what();
     }
@@ -112,6 +113,7 @@ bool PlayerGridModel::setData(const QModelIndex& index, const QVariant& value, i
             if (auto bad = clubNameProblem(typed)) throw RosterEditError("Invalid Team Name: " + *bad);
         }
     } catch (const std::exception& e) {
+        // The form shows it in a box.
         emit refused(failureText(e));
         return false;
     }
@@ -278,8 +280,9 @@ void PlayerGridForm::commitRow(PlayerGridModel& model, int row) {
         try {
             other.setRows(editor_->load(&other == ratings_ ? GridTable::Ratings : GridTable::Plim,
                                         fromQString(cmbTeam_->currentText()), true));
-        } catch (const std::exception&) {
-            // The visible grid is right; the other refreshes with the next club.
+        } catch (const std::exception& e) {
+            // The edit is kept; only the other grid may show the old name.
+            reportFailure(prompts_, this, QStringLiteral("Error"), e);
         }
     }
 }

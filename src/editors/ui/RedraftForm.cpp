@@ -20,6 +20,7 @@
 #include "data/NameChecks.h"
 #include "data/OleDate.h"
 #include "data/UserClub.h"
+#include "data/ui/Failure.h"
 #include "data/ui/GridColumns.h"
 #include "data/ui/PageFit.h"
 #include "data/ui/TextConv.h"
@@ -35,6 +36,7 @@ namespace fs = std::filesystem;
 namespace {
 
 const QColor kPickColour(255, 236, 140);  // the pick on the clock
+const QString kTitle = QStringLiteral("Redraft");
 
 using formparts::button;
 
@@ -52,13 +54,8 @@ QTableWidgetItem* cell(const std::string& text) { return new QTableWidgetItem(to
 
 }  // namespace
 
-RedraftForm::RedraftForm(fs::path gameFolder, int startYear, Random& random, QWidget* parent, MessageSink sink)
-    : QDialog(parent),
-      gameFolder_(std::move(gameFolder)),
-      startYear_(startYear),
-      random_(random),
-      sink_(std::move(sink)) {
-    if (!sink_) sink_ = [this](const EditorMessage& m) { showEditorMessage(this, m); };
+RedraftForm::RedraftForm(fs::path gameFolder, int startYear, Random& random, QWidget* parent, Prompts& prompts)
+    : QDialog(parent), gameFolder_(std::move(gameFolder)), startYear_(startYear), random_(random), prompts_(prompts) {
     setObjectName(QStringLiteral("frmRedraft"));
     setWindowTitle(QStringLiteral("ReDraft"));
 
@@ -213,8 +210,12 @@ void RedraftForm::buildStatusPanel() {
 
 RedraftForm::~RedraftForm() = default;
 
-void RedraftForm::tell(const std::string& title, const std::string& text) {
-    sink_({EditorMessage::Icon::Information, title, text});
+void RedraftForm::tell(const QString& title, const QString& text) {
+    prompts_.inform(this, title, text, Prompts::Icon::Information);
+}
+
+void RedraftForm::fail(const std::exception& e) {
+    reportFailure(prompts_, this, kTitle, e, {}, {}, Prompts::Icon::Critical);
 }
 
 void RedraftForm::getTeamLists() {
@@ -229,7 +230,7 @@ void RedraftForm::getTeamLists() {
 void RedraftForm::setupDraft() {
     const TypedName typed = nameFromTyped(txtSeasonName_->text().toStdString());
     if (typed.problem) {
-        sink_({EditorMessage::Icon::Exclamation, "Redraft", *typed.problem});
+        prompts_.warn(this, kTitle, messageText(typed.problem->c_str()));
         return;
     }
     RedraftSettings settings;
@@ -241,7 +242,7 @@ void RedraftForm::setupDraft() {
     try {
         draft_ = std::make_unique<Redraft>(GameFolder(gameFolder_).lists(), settings, random_);
     } catch (const std::exception& e) {
-        sink_({EditorMessage::Icon::Exclamation, "Redraft", e.what()});
+        reportFailure(prompts_, this, kTitle, e);
         return;
     }
     fraSettings_->hide();
@@ -317,7 +318,7 @@ void RedraftForm::setButtons() {
 }
 
 void RedraftForm::afterPick(bool poolEmpty, bool ended) {
-    if (poolEmpty) tell("Redraft", "There are no longer any players left in the draft pool");
+    if (poolEmpty) tell(kTitle, "There are no longer any players left in the draft pool");
     lblPickString_->setText(toQString(draft_->pickText()));
     markPicks();
     setButtons();
@@ -329,9 +330,9 @@ void RedraftForm::afterPick(bool poolEmpty, bool ended) {
     outputTable(cmbShow_->currentIndex());
     if (ended) {
         if (fraAnalysis_->isVisible()) swapView();
-        tell("The next step...",
-             "Draft complete!\nThe next step is to import the list using the 'Import Roster' Utility found in the "
-             "main menu. You can then use the list in any career or practice games.");
+        tell(QStringLiteral("The next step..."),
+             QStringLiteral("Draft complete!\nThe next step is to import the list using the 'Import Roster' Utility "
+                            "found in the main menu. You can then use the list in any career or practice games."));
     }
 }
 
@@ -341,7 +342,7 @@ void RedraftForm::outputTable(int show) {
     try {
         rows = draft_->available(show);
     } catch (const std::exception& e) {
-        sink_({EditorMessage::Icon::Critical, "Redraft", e.what()});
+        fail(e);
         return;
     }
     if (!rows) return;
@@ -375,7 +376,7 @@ void RedraftForm::showTeamList(int index) {
     try {
         rows = draft_->teamList(draft_->draftOrder()[static_cast<std::size_t>(index)]);
     } catch (const std::exception& e) {
-        sink_({EditorMessage::Icon::Critical, "Redraft", e.what()});
+        fail(e);
         return;
     }
     flexTeamList_->setRowCount(static_cast<int>(rows.size()));
@@ -396,18 +397,18 @@ void RedraftForm::humanPick() {
     const int row = flexAvail_->currentRow();
     const QTableWidgetItem* item = row >= 0 ? flexAvail_->item(row, 0) : nullptr;
     if (item == nullptr || item->text().isEmpty()) {
-        tell("Redraft", "No player selected");
+        tell(kTitle, "No player selected");
         return;
     }
     try {
         const auto result = draft_->pickPlayer(fromQString(item->text()));
         if (!result) {
-            tell("Redraft", "No player selected");
+            tell(kTitle, "No player selected");
             return;
         }
         afterPick(false, result->draftEnded);
     } catch (const std::exception& e) {
-        sink_({EditorMessage::Icon::Critical, "Redraft", e.what()});
+        fail(e);
     }
 }
 
@@ -419,7 +420,7 @@ void RedraftForm::forfeitPick() {
         const PickResult result = draft_->forfeitPick();
         afterPick(false, result.draftEnded);
     } catch (const std::exception& e) {
-        sink_({EditorMessage::Icon::Critical, "Redraft", e.what()});
+        fail(e);
     }
 }
 
@@ -437,7 +438,7 @@ void RedraftForm::runCpu(bool untilUser) {
         }
         afterPick(result.poolEmpty, result.draftEnded);
     } catch (const std::exception& e) {
-        sink_({EditorMessage::Icon::Critical, "Redraft", e.what()});
+        fail(e);
     }
 }
 
@@ -450,7 +451,7 @@ void RedraftForm::availCellEntered(int row, int column, int previousRow, int pre
     try {
         card_->fill(fromQString(item->text()), true);
     } catch (const std::exception& e) {
-        sink_({EditorMessage::Icon::Critical, "Redraft", e.what()});
+        fail(e);
     }
 }
 

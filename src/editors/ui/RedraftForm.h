@@ -8,7 +8,7 @@
 #include <filesystem>
 #include <memory>
 
-#include "editors/ui/EditorMessageBox.h"
+#include "data/ui/Prompts.h"
 
 class QComboBox;
 class QGroupBox;
@@ -29,7 +29,7 @@ public:
     // `startYear`: the settings' first year; ages are taken on 15 February
     // of it and the card shows the season before it.
     RedraftForm(std::filesystem::path gameFolder, int startYear, Random& random, QWidget* parent = nullptr,
-                MessageSink sink = {});
+                Prompts& prompts = qtPrompts());
     ~RedraftForm() override;
 
     // The draft, once started (for tests).
@@ -53,12 +53,13 @@ private:
     void runCpu(bool untilUser);
     void availCellEntered(int row, int column, int previousRow, int previousColumn);
     void swapView();
-    void tell(const std::string& title, const std::string& text);
+    void tell(const QString& title, const QString& text);
+    void fail(const std::exception& e);
 
     std::filesystem::path gameFolder_;
     int startYear_;
     Random& random_;
-    MessageSink sink_;
+    Prompts& prompts_;
     std::unique_ptr<Redraft> draft_;
     bool listsReady_ = false;
 

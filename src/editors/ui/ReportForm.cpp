@@ -17,8 +17,8 @@ const GameTableEditorForm::Texts kTexts{
 
 }  // namespace
 
-ReportForm::ReportForm(const std::filesystem::path& gameFolder, QWidget* parent, MessageSink sink)
-    : GameTableEditorForm(kTexts, parent, std::move(sink)), editor_(GameFolder(gameFolder).data() / kReportsFile) {
+ReportForm::ReportForm(const std::filesystem::path& gameFolder, QWidget* parent, Prompts& prompts)
+    : GameTableEditorForm(kTexts, parent, prompts), editor_(GameFolder(gameFolder).data() / kReportsFile) {
     name_ = field(addGrid(), 0, "Report Name", "txtReportName");
     weeks_ = field(addGrid(), 1, "Avg Weeks Out", "txtAvgDays", "10");
     chance_ = field(addGrid(), 2, "Chance", "txtChance", "50");

@@ -15,9 +15,9 @@ namespace quendara {
 class ReportForm : public GameTableEditorForm {
     Q_OBJECT
 public:
-    // sink: where messages go (default: message boxes), also those of
-    // the first display.
-    explicit ReportForm(const std::filesystem::path& gameFolder, QWidget* parent = nullptr, MessageSink sink = {});
+    // prompts: also for the messages of the first display.
+    explicit ReportForm(const std::filesystem::path& gameFolder, QWidget* parent = nullptr,
+                        Prompts& prompts = qtPrompts());
 
     void displayReport() { display(); }
     void lstReportsClick() { listClick(); }

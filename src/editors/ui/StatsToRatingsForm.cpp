@@ -3,7 +3,6 @@
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QFileDialog>
 #include <QFormLayout>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -17,9 +16,11 @@
 
 #include "data/FileNames.h"
 #include "data/GameFolder.h"
+#include "data/ui/Failure.h"
 #include "data/ui/PageFit.h"
 #include "data/ui/TextConv.h"
 #include "editors/roster/RosterSlot.h"
+#include "editors/ui/EditorMessageBox.h"
 
 namespace quendara {
 
@@ -27,7 +28,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-const char* kTitle = "Stats to Ratings";
+const QString kTitle = QStringLiteral("Stats to Ratings");
 const QString kNew = QStringLiteral("NEW");
 
 using formparts::button;
@@ -47,14 +48,6 @@ QLineEdit* limitBox(const char* name, const QString& text, QWidget* parent) {
     return e;
 }
 
-std::optional<fs::path> chooseStatsFile(QWidget* parent, const fs::path& startFolder) {
-    const QString file = QFileDialog::getOpenFileName(parent, QStringLiteral("Import Stats"),
-                                                      QString::fromStdString(startFolder.string()),
-                                                      QStringLiteral("Databases (*.mdb);;All files (*)"));
-    if (file.isEmpty()) return std::nullopt;
-    return fs::path(file.toStdString());
-}
-
 void selectText(QComboBox* box, const QString& text) {
     const int i = box->findText(text, Qt::MatchFixedString);
     box->setCurrentIndex(i >= 0 ? i : (box->count() > 0 ? 0 : -1));
@@ -63,20 +56,19 @@ void selectText(QComboBox* box, const QString& text) {
 }  // namespace
 
 StatsToRatingsForm::StatsToRatingsForm(fs::path gameFolder, std::string defaultList, Random& random, QWidget* parent,
-                                       MessageSink sink, StatsFileChooser chooseFile, FixNamesOpener openFixNames)
+                                       Prompts& prompts, FixNamesOpener openFixNames)
     : QDialog(parent),
       gameFolder_(std::move(gameFolder)),
       random_(random),
-      sink_(std::move(sink)),
-      chooseFile_(std::move(chooseFile)),
+      prompts_(prompts),
       openFixNames_(std::move(openFixNames)) {
-    if (!sink_) sink_ = [this](const EditorMessage& m) { showEditorMessage(this, m); };
-    if (!chooseFile_) chooseFile_ = chooseStatsFile;
     if (!openFixNames_) {
-        openFixNames_ = [this](QWidget* p, const FixNamesRequest& request) { FixNamesForm(request, p, sink_).exec(); };
+        openFixNames_ = [this](QWidget* p, const FixNamesRequest& request) {
+            FixNamesForm(request, p, prompts_).exec();
+        };
     }
     setObjectName(QStringLiteral("frmStatstoRatings"));
-    setWindowTitle(QString::fromLatin1(kTitle));
+    setWindowTitle(kTitle);
 
     auto* root = new QHBoxLayout(this);
     auto* left = new QVBoxLayout;
@@ -229,7 +221,11 @@ void StatsToRatingsForm::buildMapPlayers(QHBoxLayout* root) {
     connect(cmdFixNames, &QPushButton::clicked, this, &StatsToRatingsForm::fixNames);
 }
 
-void StatsToRatingsForm::fail(const std::exception& e) { sink_({EditorMessage::Icon::Critical, kTitle, e.what()}); }
+void StatsToRatingsForm::fail(const std::exception& e) {
+    reportFailure(prompts_, this, kTitle, e, {}, {}, Prompts::Icon::Critical);
+}
+
+void StatsToRatingsForm::tell(const QString& text, Prompts::Icon icon) { prompts_.inform(this, kTitle, text, icon); }
 
 void StatsToRatingsForm::getRosters() {
     const QSignalBlocker block(cmbTeamList_);
@@ -259,19 +255,22 @@ void StatsToRatingsForm::updateButtons() {
 }
 
 void StatsToRatingsForm::importStats() {
-    const auto file = chooseFile_(this, GameFolder(gameFolder_).data());
-    if (!file) return;
+    const QString chosen = prompts_.chooseFile(this, QStringLiteral("Import Stats"),
+                                               QString::fromStdString(GameFolder(gameFolder_).data().string()),
+                                               QStringLiteral("Databases (*.mdb);;All files (*)"));
+    if (chosen.isEmpty()) return;
+    const fs::path file(chosen.toStdString());
     try {
         // Opened once to know it is a database before it replaces the one in use.
-        (void)statsTables(*file, false);
+        (void)statsTables(file, false);
     } catch (const std::exception& e) {
         fail(e);
         return;
     }
-    statsDb_ = *file;
+    statsDb_ = file;
     // The name fits the row; the whole path is in the tip.
-    lblImportFileName_->setText(QString::fromStdString(file->filename().string()));
-    lblImportFileName_->setToolTip(QString::fromStdString(file->string()));
+    lblImportFileName_->setText(QString::fromStdString(file.filename().string()));
+    lblImportFileName_->setToolTip(QString::fromStdString(file.string()));
     getTables();
     updateButtons();
 }
@@ -345,7 +344,7 @@ StatMapping StatsToRatingsForm::mapping() const {
 void StatsToRatingsForm::mapPlayers() {
     const auto db = listDb();
     if (statsDb_.empty() || !db) {
-        sink_({EditorMessage::Icon::Exclamation, kTitle, "Choose a statistics database and a roster list first."});
+        tell(QStringLiteral("Choose a statistics database and a roster list first."), Prompts::Icon::Warning);
         return;
     }
     // Emptied each run, so that a second run does not list the names twice.
@@ -387,12 +386,12 @@ void StatsToRatingsForm::fixNames() {
 void StatsToRatingsForm::changeRatings() {
     const auto db = listDb();
     if (statsDb_.empty() || !db) {
-        sink_({EditorMessage::Icon::Exclamation, kTitle, "Choose a statistics database and a roster list first."});
+        tell(QStringLiteral("Choose a statistics database and a roster list first."), Prompts::Icon::Warning);
         return;
     }
     if (const auto refused =
             formparts::untypable({txtDispLimit_->text(), txtShotsLimit_->text(), txtGamesLimit_->text()})) {
-        sink_(*refused);
+        showEditorMessage(prompts_, this, *refused);
         return;
     }
     ConversionRequest request;
@@ -408,7 +407,7 @@ void StatsToRatingsForm::changeRatings() {
         fail(e);
         return;
     }
-    sink_({EditorMessage::Icon::Information, kTitle, "Ratings Converted!"});
+    tell(QStringLiteral("Ratings Converted!"), Prompts::Icon::Information);
 }
 
 void StatsToRatingsForm::reset(ResetGroup group) {
@@ -419,7 +418,7 @@ void StatsToRatingsForm::reset(ResetGroup group) {
         fail(e);
         return;
     }
-    sink_({EditorMessage::Icon::None, "", "Ratings reset"});
+    prompts_.inform(this, {}, QStringLiteral("Ratings reset"));
 }
 
 }  // namespace quendara

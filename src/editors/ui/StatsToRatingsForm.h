@@ -13,8 +13,8 @@
 #include <string>
 #include <vector>
 
+#include "data/ui/Prompts.h"
 #include "editors/players/StatsToRatings.h"
-#include "editors/ui/EditorMessageBox.h"
 #include "editors/ui/FixNamesForm.h"
 
 class QCheckBox;
@@ -30,9 +30,6 @@ namespace quendara {
 
 class Random;
 
-// Asks for the statistics database; nullopt when cancelled.
-using StatsFileChooser =
-    std::function<std::optional<std::filesystem::path>(QWidget* parent, const std::filesystem::path& startFolder)>;
 // Opens the name fixer over the names chosen.
 using FixNamesOpener = std::function<void(QWidget* parent, const FixNamesRequest& request)>;
 
@@ -41,8 +38,7 @@ class StatsToRatingsForm : public QDialog {
 public:
     // `defaultList`: the settings' roster list, chosen at start.
     StatsToRatingsForm(std::filesystem::path gameFolder, std::string defaultList, Random& random,
-                       QWidget* parent = nullptr, MessageSink sink = {}, StatsFileChooser chooseFile = {},
-                       FixNamesOpener openFixNames = {});
+                       QWidget* parent = nullptr, Prompts& prompts = qtPrompts(), FixNamesOpener openFixNames = {});
 
     const std::filesystem::path& statsDb() const { return statsDb_; }
     // The mapping the 28 lists hold.
@@ -64,11 +60,11 @@ private:
     void updateButtons();
     std::optional<std::filesystem::path> listDb() const;
     void fail(const std::exception& e);
+    void tell(const QString& text, Prompts::Icon icon);
 
     std::filesystem::path gameFolder_;
     Random& random_;
-    MessageSink sink_;
-    StatsFileChooser chooseFile_;
+    Prompts& prompts_;
     FixNamesOpener openFixNames_;
     std::filesystem::path statsDb_;  // empty until "Import Stats"
     std::string mappedTable_;        // the table the mapping lists were filled from

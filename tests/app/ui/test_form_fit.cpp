@@ -170,9 +170,6 @@ struct FitEnv {
         fs::create_directories(tmp.path() / "season" / "backup");
     }
     const fs::path& root() const { return tmp.path(); }
-    MessageSink sink() {
-        return [this](const EditorMessage& m) { messages.push_back(m.text); };
-    }
 
     test::TempDir tmp;
     Game game{GameFolder(tmp.path()), Random(5)};
@@ -287,10 +284,10 @@ const FormRow kForms[] = {
      [](FitEnv& e) -> QWidget* { return new RosterImportForm(e.root()); },
      {"optBlockBustersSchedule", "optRandomSchedule", "optBlockBustersSchedule"},
      true},
-    {"frmInjury", [](FitEnv& e) -> QWidget* { return new InjuryForm(e.root(), nullptr, e.sink()); }, {}},
-    {"frmReport", [](FitEnv& e) -> QWidget* { return new ReportForm(e.root(), nullptr, e.sink()); }, {}},
+    {"frmInjury", [](FitEnv& e) -> QWidget* { return new InjuryForm(e.root(), nullptr, e.yesSayer); }, {}},
+    {"frmReport", [](FitEnv& e) -> QWidget* { return new ReportForm(e.root(), nullptr, e.yesSayer); }, {}},
     {"frmPlayerLoc",
-     [](FitEnv& e) -> QWidget* { return new LocationForm(e.root(), "default2020", nullptr, e.sink()); },
+     [](FitEnv& e) -> QWidget* { return new LocationForm(e.root(), "default2020", nullptr, e.yesSayer); },
      {}},
     {"frmCoordGet", [](FitEnv& e) -> QWidget* { return new CoordGetterForm(e.root(), {}); }, {}},
     {"Form21", [](FitEnv& e) -> QWidget* { return new CommentImporterForm(e.root()); }, {}},
@@ -737,7 +734,7 @@ const FormRow kForms[] = {
              db.exec("INSERT INTO Ratings (team, Name, overall, \"preferred pos\") VALUES ('Cats', ?, ?, 'Center')",
                      {"Cats Player" + std::to_string(i), 40 + i});
          }
-         return new RedraftForm(e.root(), 2020, e.game.random(), nullptr, e.sink());
+         return new RedraftForm(e.root(), 2020, e.game.random(), nullptr, e.yesSayer);
      },
      {"cmdStart", "cmdSwapview", "cmdSwapview"},
      true},
@@ -748,8 +745,8 @@ const FormRow kForms[] = {
          db.execScript(
              "CREATE TABLE \"2019\" (Name TEXT, Games INTEGER, disp INTEGER, marks INTEGER);"
              "INSERT INTO \"2019\" VALUES ('Someone Else', 20, 400, 100);");
-         auto chooser = [stats](QWidget*, const fs::path&) -> std::optional<fs::path> { return stats; };
-         return new StatsToRatingsForm(e.root(), "default2020", e.game.random(), nullptr, e.sink(), chooser,
+         e.yesSayer.dryPath = QString::fromStdString(stats.string());
+         return new StatsToRatingsForm(e.root(), "default2020", e.game.random(), nullptr, e.yesSayer,
                                        [](QWidget*, const FixNamesRequest&) {});
      },
      {"cmdImport", "cmdMatch", "cmdMapPlayers", "cmdClose2", "cmdMatch"}},
@@ -757,7 +754,7 @@ const FormRow kForms[] = {
      [](FitEnv& e) -> QWidget* {
          const fs::path list = e.root() / "lists" / "default2020" / "seasonStats.mdb";
          return new FixNamesForm({{"Someone Else", "Another One"}, "Name", "2019", list, list, "Ratings"}, nullptr,
-                                 e.sink());
+                                 e.yesSayer);
      },
      {"cmdNext"}},
     {"frmrookietest",

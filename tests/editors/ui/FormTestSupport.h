@@ -10,6 +10,7 @@
 
 #include "app/ui/GameStyle.h"
 #include "editors/EditorMessage.h"
+#include "support/ScriptedPrompts.h"
 
 namespace quendara::test {
 
@@ -56,6 +57,28 @@ QListWidget* listOf(Form& form, const char* name) {
     auto* l = form.template findChild<QListWidget*>(name);
     EXPECT_NE(l, nullptr) << name;
     return l;
+}
+
+// A message box read back as the editor message it shows.
+inline EditorMessage messageOf(const ScriptedPrompts::Shown& box) {
+    EditorMessage m;
+    switch (box.icon) {
+    case Prompts::Icon::Information: m.icon = EditorMessage::Icon::Information; break;
+    case Prompts::Icon::Warning: m.icon = EditorMessage::Icon::Exclamation; break;
+    case Prompts::Icon::Critical: m.icon = EditorMessage::Icon::Critical; break;
+    case Prompts::Icon::None:
+    case Prompts::Icon::Question: break;
+    }
+    m.title = box.title;
+    m.text = box.text;
+    return m;
+}
+
+// Every message box `prompts` shows lands in `messages`, read back as above.
+inline void keepMessages(ScriptedPrompts& prompts, std::vector<EditorMessage>& messages) {
+    prompts.onShow = [&messages](QWidget*, const ScriptedPrompts::Shown& box) {
+        if (box.kind == ScriptedPrompts::Kind::Message) messages.push_back(messageOf(box));
+    };
 }
 
 inline QStringList rows(QListWidget* list) {

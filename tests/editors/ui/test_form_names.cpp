@@ -6,6 +6,7 @@
 #include "editors/ui/InjuryForm.h"
 #include "editors/ui/LocationForm.h"
 #include "editors/ui/ReportForm.h"
+#include "support/ScriptedPrompts.h"
 #include "support/TempDir.h"
 
 using namespace quendara;
@@ -22,7 +23,7 @@ void expectNames(const QWidget& form, const char* formName, std::initializer_lis
 TEST(EditorFormNames, FormsAndControlsCarryTheirGivenNames) {
     test::ensureApplication();
     test::TempDir dir;
-    const auto quiet = [](const EditorMessage&) {};
+    test::ScriptedPrompts quiet;
     expectNames(InjuryForm(dir.path(), nullptr, quiet), "frmInjury",
                 {"lstInjury", "txtInjuryName", "txtAvgDays", "txtChance", "txtLevels", "chkLeftRight", "cmdAdd",
                  "txtInjuryNameE", "txtAvgDaysE", "txtChanceE", "txtLevelsE", "chkLeftRightE", "cmdEdit", "cmdRemove"});

@@ -234,6 +234,25 @@ TEST_F(ListEditorForms, GridCommitsARowWhenLeftAndRenamesBothRows) {
     checkFits(form, "frmEditPlayerGrid");
 }
 
+// A row kept while the other table cannot be read back is kept, and the
+// player is told why that grid may show the old values.
+TEST_F(ListEditorForms, GridSaysWhenTheOtherTableCannotBeReadBack) {
+    PlayerGridForm form(dir.path(), nullptr, prompts());
+    auto* view = form.findChild<QTableView*>("grdRatings");
+    PlayerGridModel& model = form.ratingsModel();
+    const auto& columns = model.rows().columns;
+    const int speed = static_cast<int>(std::find(columns.begin(), columns.end(), "Speed") - columns.begin());
+    Database(db()).exec("DROP TABLE Plim");
+    view->setCurrentIndex(model.index(0, speed));
+    model.setData(model.index(0, speed), "88", Qt::EditRole);
+    said.clear();
+    view->setCurrentIndex(model.index(1, speed));
+    EXPECT_EQ(stored("Speed", "Ben Smith"), 88);
+    ASSERT_EQ(said.size(), 1u);
+    EXPECT_EQ(scripted.shown.back().title, "Error");
+    EXPECT_NE(said[0].indexOf("Plim"), -1) << said[0].toStdString();
+}
+
 TEST_F(ListEditorForms, NameEditorAndSalaryForms) {
     {
         NameEditorForm form(dir.path(), nullptr, prompts(), [](QWidget*, const std::string&) {});

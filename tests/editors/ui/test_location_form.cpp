@@ -16,8 +16,10 @@ struct LocationFormTest : ::testing::Test {
     std::vector<EditorMessage> messages;
     static void SetUpTestSuite() { ensureApplication(); }
     void SetUp() override { std::filesystem::create_directories(dir.path() / "data"); }
-    MessageSink sink() {
-        return [this](const EditorMessage& m) { messages.push_back(m); };
+    ScriptedPrompts shown;
+    Prompts& prompts() {
+        keepMessages(shown, messages);
+        return shown;
     }
     void addState(LocationForm& f, const char* name, const char* chance) {
         editOf(f, "txtStateName")->setText(name);
@@ -34,7 +36,7 @@ struct LocationFormTest : ::testing::Test {
 }  // namespace
 
 TEST_F(LocationFormTest, StatesAndTownsThroughTheControls) {
-    LocationForm form(dir.path(), "default2020", nullptr, sink());
+    LocationForm form(dir.path(), "default2020", nullptr, prompts());
     EXPECT_EQ(form.objectName(), "frmPlayerLoc");
     ASSERT_EQ(messages.size(), 1u);
     EXPECT_EQ(messages[0].text, "No states currently found");
@@ -78,7 +80,7 @@ TEST_F(LocationFormTest, StatesAndTownsThroughTheControls) {
 }
 
 TEST_F(LocationFormTest, ImportReadsTheDefaultList) {
-    LocationForm form(dir.path(), "default2020", nullptr, sink());
+    LocationForm form(dir.path(), "default2020", nullptr, prompts());
     addState(form, "VIC", "100");
     const auto list = dir.path() / "lists" / "default2020";
     std::filesystem::create_directories(list);
@@ -95,7 +97,7 @@ TEST_F(LocationFormTest, ImportReadsTheDefaultList) {
 }
 
 TEST_F(LocationFormTest, KeyboardMovesTheEditFieldsAndEditWritesTheStateShown) {
-    LocationForm form(dir.path(), "default2020", nullptr, sink());
+    LocationForm form(dir.path(), "default2020", nullptr, prompts());
     for (const char* state : {"ACT", "NSW", "NT"}) {
         addState(form, state, "40");
     }

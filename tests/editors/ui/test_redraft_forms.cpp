@@ -49,17 +49,22 @@ protected:
         fs::create_directories(lists() / "templates");
     }
     fs::path lists() const { return dir.path() / "lists"; }
-    MessageSink sink() {
-        return [this](const EditorMessage& m) { said.push_back(m.text); };
+    // Every message box's text lands in `said`.
+    Prompts& prompts() {
+        scripted.onShow = [this](QWidget*, const test::ScriptedPrompts::Shown& box) {
+            if (box.kind == test::ScriptedPrompts::Kind::Message) said.push_back(box.text);
+        };
+        return scripted;
     }
 
     test::TempDir dir;
     Random random{11};
+    test::ScriptedPrompts scripted;
     std::vector<std::string> said;
 };
 
 TEST_F(RedraftForms, ATakenOrBadNameIsRefusedAndTheSettingsStay) {
-    RedraftForm form(dir.path(), 2020, random, nullptr, sink());
+    RedraftForm form(dir.path(), 2020, random, nullptr, prompts());
     auto* lists = child<QComboBox>(form, "cmbTeamlist");
     ASSERT_EQ(lists->count(), 1) << "templates is no roster list";
     EXPECT_EQ(child<QComboBox>(form, "cmbSeasonControl")->count(), 19);
@@ -75,7 +80,7 @@ TEST_F(RedraftForms, ATakenOrBadNameIsRefusedAndTheSettingsStay) {
 }
 
 TEST_F(RedraftForms, TheUserPicksTheCurrentRowsPlayerAndTheButtonsStopAtTheEnd) {
-    RedraftForm form(dir.path(), 2020, random, nullptr, sink());
+    RedraftForm form(dir.path(), 2020, random, nullptr, prompts());
     child<QComboBox>(form, "cmbSeasonControl")->setCurrentText("Swans");
     child<QPushButton>(form, "cmdStart")->click();
     ASSERT_NE(form.draft(), nullptr);
@@ -148,7 +153,7 @@ TEST_F(RedraftForms, TheCardShowsTheSeasonBeforeTheSettingsFirstYear) {
         history.exec("INSERT INTO \"2019\"" + values, {90});
         history.exec("INSERT INTO \"2020\"" + values, {150});
     }
-    RedraftForm form(dir.path(), 2021, random, nullptr, sink());
+    RedraftForm form(dir.path(), 2021, random, nullptr, prompts());
     child<QPushButton>(form, "cmdStart")->click();
     auto* avail = child<QTableWidget>(form, "flexAvail");
     ASSERT_EQ(avail->item(0, 0)->text(), "Player 59");
@@ -179,24 +184,28 @@ protected:
             "INSERT INTO \"2019\" VALUES ('Cats', 'Nobody Known', 20, 200, 100, 200, 400, 20, 10, 0, 80, 60, 20, 16);");
     }
     fs::path statsDb() const { return dir.path() / "data" / "careerStats.mdb"; }
-    MessageSink sink() {
-        return [this](const EditorMessage& m) { said.push_back(m.text); };
-    }
-    StatsFileChooser chooser() {
-        return [this](QWidget*, const fs::path& start) -> std::optional<fs::path> {
-            EXPECT_EQ(start, dir.path() / "data");
-            return statsDb();
+    // Every message box's text lands in `said`; the file chooser gives the statistics database.
+    Prompts& prompts() {
+        scripted.paths = {QString::fromStdString(statsDb().string())};
+        scripted.onShow = [this](QWidget*, const test::ScriptedPrompts::Shown& box) {
+            if (box.kind == test::ScriptedPrompts::Kind::Message) said.push_back(box.text);
+            if (box.kind == test::ScriptedPrompts::Kind::File) {
+                EXPECT_EQ(box.title, "Import Stats");
+                EXPECT_EQ(fs::path(box.details), dir.path() / "data");
+            }
         };
+        return scripted;
     }
 
     test::TempDir dir;
     Random random{3};
+    test::ScriptedPrompts scripted;
     std::vector<std::string> said;
     std::vector<FixNamesRequest> fixes;
 };
 
 TEST_F(StatsForms, NothingIsOpenUntilImportThenTheDefaultListAndFirstTableAreChosen) {
-    StatsToRatingsForm form(dir.path(), "default2020", random, nullptr, sink(), chooser(),
+    StatsToRatingsForm form(dir.path(), "default2020", random, nullptr, prompts(),
                             [this](QWidget*, const FixNamesRequest& r) { fixes.push_back(r); });
     EXPECT_EQ(child<QComboBox>(form, "cmbTeamList")->currentText(), "default2020");
     EXPECT_EQ(child<QComboBox>(form, "cmbTeamList")->itemText(2), "NEW");
@@ -233,6 +242,8 @@ TEST_F(StatsForms, NothingIsOpenUntilImportThenTheDefaultListAndFirstTableAreCho
     child<QCheckBox>(form, "chkTotals")->setChecked(true);
     child<QPushButton>(form, "cmdRatings")->click();
     EXPECT_EQ(said.back(), "Ratings Converted!");
+    EXPECT_EQ(scripted.shown.back().title, "Stats to Ratings");
+    EXPECT_EQ(scripted.shown.back().icon, Prompts::Icon::Information);
     Database list(dir.path() / "lists" / "alpha" / "seasonStats.mdb", OpenMode::ReadOnly);
     EXPECT_NE(list.scalar("SELECT \"run per\" FROM Ratings WHERE Name = 'Sam O''Brien'").toDouble(), 25);
 }
@@ -244,7 +255,7 @@ TEST_F(StatsForms, TheNameFixerSuggestsSimilarNamesAndRenamesTheRows) {
                             dir.path() / "lists" / "alpha" / "seasonStats.mdb",
                             statsDb(),
                             "Ratings"};
-    FixNamesForm form(request, nullptr, sink());
+    FixNamesForm form(request, nullptr, prompts());
     auto* suggested = child<QListWidget>(form, "lstNames");
     EXPECT_EQ(child<QLabel>(form, "lblStatus")->text(), "1/2");
     EXPECT_EQ(child<QLabel>(form, "lblOldName")->text(), "Ben Smyth");
@@ -253,6 +264,8 @@ TEST_F(StatsForms, TheNameFixerSuggestsSimilarNamesAndRenamesTheRows) {
 
     child<QPushButton>(form, "cmdChange")->click();
     EXPECT_EQ(said, std::vector<std::string>{"No name selected"});
+    EXPECT_EQ(scripted.shown.back().title, "Error");
+    EXPECT_EQ(scripted.shown.back().icon, Prompts::Icon::Warning);
     test::clickRow(suggested, 0);
     EXPECT_EQ(child<QLineEdit>(form, "txtManual")->text(), "Ben Smith");
     child<QPushButton>(form, "cmdChange")->click();
@@ -266,7 +279,7 @@ TEST_F(StatsForms, TheNameFixerSuggestsSimilarNamesAndRenamesTheRows) {
     EXPECT_FALSE(suggested->isEnabled());
     EXPECT_FALSE(child<QPushButton>(form, "cmdNext")->isEnabled());
 
-    FixNamesForm none({{}, "Name", "2019", request.listDb, statsDb(), "Ratings"}, nullptr, sink());
+    FixNamesForm none({{}, "Name", "2019", request.listDb, statsDb(), "Ratings"}, nullptr, prompts());
     EXPECT_EQ(child<QLabel>(none, "lblStatus")->text(), "1/0");
     EXPECT_FALSE(child<QPushButton>(none, "cmdPrev")->isEnabled());
     EXPECT_FALSE(child<QPushButton>(none, "cmdNext")->isEnabled());

@@ -19,15 +19,17 @@ struct TableFormTest : ::testing::Test {
 
     static void SetUpTestSuite() { ensureApplication(); }
     void SetUp() override { std::filesystem::create_directories(dir.path() / "data"); }
-    auto sink() {
-        return [this](const EditorMessage& m) { messages.push_back(m); };
+    ScriptedPrompts shown;
+    Prompts& prompts() {
+        keepMessages(shown, messages);
+        return shown;
     }
 };
 
 }  // namespace
 
 TEST_F(TableFormTest, InjuryFormAddsEditsAndRefusesRemoval) {
-    InjuryForm form(dir.path(), nullptr, sink());
+    InjuryForm form(dir.path(), nullptr, prompts());
     ASSERT_EQ(messages.size(), 1u);
     EXPECT_EQ(messages[0].text, "No injuries currently found");
     messages.clear();
@@ -73,7 +75,7 @@ TEST_F(TableFormTest, InjuryFormAddsEditsAndRefusesRemoval) {
 }
 
 TEST_F(TableFormTest, EditFieldsFollowTheKeyboardAndEditWritesTheRowShown) {
-    InjuryForm form(dir.path(), nullptr, sink());
+    InjuryForm form(dir.path(), nullptr, prompts());
     for (const char* name : {"hamstring strain", "corked thigh", "broken finger"}) {
         editOf(form, "txtInjuryName")->setText(name);
         buttonOf(form, "cmdAdd")->click();
@@ -104,8 +106,10 @@ TEST_F(TableFormTest, EditFieldsFollowTheKeyboardAndEditWritesTheRowShown) {
 
 TEST_F(TableFormTest, InjuryFormMessagesForEmptyTableAndNoSelection) {
     std::vector<EditorMessage> seen;
+    ScriptedPrompts seeing;
+    keepMessages(seeing, seen);
     {
-        InjuryForm form(dir.path(), nullptr, [&](const EditorMessage& m) { seen.push_back(m); });
+        InjuryForm form(dir.path(), nullptr, seeing);
         editOf(form, "txtInjuryNameE")->setText("x");
         editOf(form, "txtAvgDaysE")->setText("1");
         editOf(form, "txtChanceE")->setText("1");
@@ -120,7 +124,7 @@ TEST_F(TableFormTest, InjuryFormMessagesForEmptyTableAndNoSelection) {
 }
 
 TEST_F(TableFormTest, ReportFormRoundTrip) {
-    ReportForm form(dir.path(), nullptr, sink());
+    ReportForm form(dir.path(), nullptr, prompts());
     messages.clear();
     EXPECT_EQ(form.objectName(), "frmReport");
     auto* list = listOf(form, "lstReports");

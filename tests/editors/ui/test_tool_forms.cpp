@@ -23,10 +23,9 @@ namespace {
 struct ToolFormTest : ::testing::Test {
     TempDir dir;
     std::vector<EditorMessage> messages;
+    ScriptedPrompts prompts;
     static void SetUpTestSuite() { ensureApplication(); }
-    MessageSink sink() {
-        return [this](const EditorMessage& m) { messages.push_back(m); };
-    }
+    void SetUp() override { keepMessages(prompts, messages); }
 };
 
 }  // namespace
@@ -39,8 +38,7 @@ TEST_F(ToolFormTest, CoordGetterScansThePictureIntoTheFile) {
     const auto picture = dir.path() / "ground.png";
     ASSERT_TRUE(img.save(QString::fromStdString(picture.string())));
 
-    CoordGetterForm form(dir.path(), picture);
-    form.setMessageSink(sink());
+    CoordGetterForm form(dir.path(), picture, nullptr, prompts);
     EXPECT_EQ(form.objectName(), "frmCoordGet");
     ASSERT_NE(form.findChild<QWidget*>("picGround"), nullptr);
     ASSERT_NE(form.findChild<QWidget*>("lblBALL"), nullptr);
@@ -48,6 +46,8 @@ TEST_F(ToolFormTest, CoordGetterScansThePictureIntoTheFile) {
     buttonOf(form, "cmdRun")->click();  // no data folder yet
     ASSERT_EQ(messages.size(), 1u);
     EXPECT_NE(messages[0].text.find("does not exist"), std::string::npos);
+    EXPECT_EQ(messages[0].title, "Coord Getter");
+    EXPECT_EQ(messages[0].icon, EditorMessage::Icon::Critical);
 
     std::filesystem::create_directories(dir.path() / "data");
     buttonOf(form, "cmdRun")->click();
@@ -71,8 +71,7 @@ TEST_F(ToolFormTest, CommentImporterBuildsTheScoutingFile) {
     for (const auto& m : scoutingMembers) {
         std::ofstream(dump / (std::string(m.fileName) + ".txt")) << "Rating,Comment\nfine\n";
     }
-    CommentImporterForm form(dir.path());
-    form.setMessageSink(sink());
+    CommentImporterForm form(dir.path(), nullptr, prompts);
     EXPECT_EQ(form.objectName(), "Form21");
     buttonOf(form, "Command1")->click();
     EXPECT_TRUE(messages.empty());

@@ -64,9 +64,6 @@ protected:
         }
         return scripted;
     }
-    MessageSink sink() {
-        return [this](const EditorMessage& m) { said.push_back(QString::fromStdString(m.text)); };
-    }
     // Every file of the game folder, byte for byte.
     std::map<std::string, std::string> files() const {
         std::map<std::string, std::string> out;
@@ -123,7 +120,6 @@ public:
     using TypedRefusals::dir;
     using TypedRefusals::prompts;
     using TypedRefusals::random;
-    using TypedRefusals::sink;
 };
 
 // The player editor with Luke Parker open and `box` typed in, then saved.
@@ -237,7 +233,7 @@ const Case kCases[] = {
     {"injury editor, name",
      [](TypedRefusals& t, const auto& ready) {
          auto& c = static_cast<TypedRefusalsCase&>(t);
-         InjuryForm form(c.dir.path(), nullptr, c.sink());
+         InjuryForm form(c.dir.path(), nullptr, c.prompts());
          ready();
          test::editOf(form, "txtInjuryName")->setText(kCyrillic);
          test::buttonOf(form, "cmdAdd")->click();
@@ -246,7 +242,7 @@ const Case kCases[] = {
     {"report editor, name",
      [](TypedRefusals& t, const auto& ready) {
          auto& c = static_cast<TypedRefusalsCase&>(t);
-         ReportForm form(c.dir.path(), nullptr, c.sink());
+         ReportForm form(c.dir.path(), nullptr, c.prompts());
          ready();
          test::editOf(form, "txtReportName")->setText(kCyrillic);
          test::buttonOf(form, "cmdAdd")->click();
@@ -255,7 +251,7 @@ const Case kCases[] = {
     {"location editor, state",
      [](TypedRefusals& t, const auto& ready) {
          auto& c = static_cast<TypedRefusalsCase&>(t);
-         LocationForm form(c.dir.path(), "main", nullptr, c.sink());
+         LocationForm form(c.dir.path(), "main", nullptr, c.prompts());
          ready();
          test::editOf(form, "txtStateName")->setText(kCyrillic);
          test::editOf(form, "txtStateChance")->setText("10");
