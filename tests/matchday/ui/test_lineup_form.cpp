@@ -15,6 +15,7 @@
 #include "match/analysis/ui/PlayerSearchPanel.h"
 #include "matchday/LineupFiles.h"
 #include "matchday/ui/LineupForm.h"
+#include "support/ScriptedPrompts.h"
 #include "support/TempDir.h"
 
 namespace quendara {
@@ -73,14 +74,19 @@ protected:
         c.currentRound = 3;
         c.card = {dir.path() / "seasonStats.mdb", dir.path() / "careerStats.mdb", true, 2019, 44000};
         c.source = [](const std::string& name) { return club(name); };
-        c.message = [this](QWidget*, const QString& title, const QString& text, bool) {
-            messages.push_back(title.toStdString() + ": " + text.toStdString());
-        };
+        c.prompts = &prompts;
         return c;
     }
     QLabel* slot(QWidget& f, int i) { return f.findChild<QLabel*>(QString("lblPlayer_%1").arg(i)); }
 
+    LineupFormTest() {
+        prompts.onShow = [this](QWidget*, const test::ScriptedPrompts::Shown& box) {
+            messages.push_back(box.title + ": " + box.text);
+        };
+    }
+
     test::TempDir dir;
+    test::ScriptedPrompts prompts;
     std::vector<std::string> messages;
 };
 
