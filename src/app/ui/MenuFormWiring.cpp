@@ -210,18 +210,20 @@ MenuForms wireMenuForms(stats::StatsBrowser& browser, Prompts& dialogs, Wait& wa
     forms.statsBrowser = [&browser](Game& game) -> QWidget* {
         return browser.openPlayersTable(quendara::browserData(game));
     };
-    forms.newCareer = [&wait](Game& game) -> QWidget* {
-        auto* form = new quendara::NewCareerForm(game.folder().root(), game.settings(), game.random(), wait,
-                                                 [&game](const quendara::BuiltCareer& built) {
-                                                     quendara::CareerState& career = game.career();
-                                                     career.careerName = built.careerName;
-                                                     career.careerRoot = built.careerRoot;
-                                                     career.careerFolder = built.careerFolder;
-                                                     career.rosterPath = built.rosterPath;
-                                                     career.seasonYear = built.seasonYear;
-                                                     // The menu opens the new career's portal once this form is gone.
-                                                     game.state().careerToOpen = built.careerName;
-                                                 });
+    forms.newCareer = [&wait, &dialogs](Game& game) -> QWidget* {
+        auto* form = new quendara::NewCareerForm(
+            game.folder().root(), game.settings(), game.random(), wait,
+            [&game](const quendara::BuiltCareer& built) {
+                quendara::CareerState& career = game.career();
+                career.careerName = built.careerName;
+                career.careerRoot = built.careerRoot;
+                career.careerFolder = built.careerFolder;
+                career.rosterPath = built.rosterPath;
+                career.seasonYear = built.seasonYear;
+                // The menu opens the new career's portal once this form is gone.
+                game.state().careerToOpen = built.careerName;
+            },
+            dialogs);
         form->setCrazySim(game.career().crazySim);
         form->setAttribute(Qt::WA_DeleteOnClose);
         centreInWorkArea(form);

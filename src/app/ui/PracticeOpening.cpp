@@ -8,12 +8,8 @@
 namespace quendara {
 
 PracticeOpeners gamePracticeOpeners(Game& game, Prompts& dialogs, PracticeStats openStats) {
-    return practiceOpeners(
-        game.random(), game.state().groundOutline.edges, game.folder().data() / std::string(kCareerStatsDb),
-        [&dialogs](QWidget* parent, const QString& title, const QString& text, bool warning) {
-            dialogs.inform(parent, title, text, warning ? Prompts::Icon::Warning : Prompts::Icon::Information);
-        },
-        std::move(openStats));
+    return practiceOpeners(game.random(), game.state().groundOutline.edges,
+                           game.folder().data() / std::string(kCareerStatsDb), dialogs, std::move(openStats));
 }
 
 QWidget* openPractice(Game& game, PracticeOpeners openers, Prompts& dialogs) {
@@ -21,9 +17,7 @@ QWidget* openPractice(Game& game, PracticeOpeners openers, Prompts& dialogs) {
     context.gameFolder = game.folder().root();
     context.settings = game.settings();
     context.openers = std::move(openers);
-    context.message = [&dialogs](QWidget* parent, const QString& title, const QString& text) {
-        dialogs.inform(parent, title, text, Prompts::Icon::Warning);
-    };
+    context.prompts = &dialogs;
     auto* form = new PracticeForm(std::move(context), game.random());
     form->setAttribute(Qt::WA_DeleteOnClose);
     form->show();

@@ -2,7 +2,6 @@
 
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QMessageBox>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
@@ -211,14 +210,6 @@ LineupForm::LineupForm(LineupFormContext context, QWidget* parent) : QWidget(par
             return clubSourceFromFiles(folder, club, current);
         };
     }
-    if (!context_.message) {
-        context_.message = [](QWidget* w, const QString& title, const QString& text, bool warning) {
-            if (warning)
-                QMessageBox::warning(w, title, text);
-            else
-                QMessageBox::information(w, title, text);
-        };
-    }
     editor_ = std::make_unique<LineupEditor>(context_.setup, context_.source);
     const bool own = context_.setup.mode == SelectionMode::OwnClub;
 
@@ -401,10 +392,10 @@ QHBoxLayout* LineupForm::buildButtons(bool own) {
             writeDefaultLineup(context_.rosterFolder, editor_->shownClub(), editor_->view().lineup,
                                editor_->defaultReserves());
         } catch (const GameError& e) {
-            context_.message(this, "Save Lineup", failureText(e), true);
+            reportFailure(*context_.prompts, this, "Save Lineup", e);
             return;
         }
-        context_.message(this, "Save Lineup", "Saved Team as Default", false);
+        context_.prompts->inform(this, "Save Lineup", "Saved Team as Default", Prompts::Icon::Information);
     });
     connect(acceptButton, &QPushButton::clicked, this, &LineupForm::accept);
     const bool practice = context_.setup.practice;
@@ -539,7 +530,7 @@ void LineupForm::runSearch(int item) {
     const SearchResult result = quendara::runSearch(context_.card, editor_->shownClub(), item);
     if (!result.ran) return;
     if (result.table.rows.empty()) {
-        context_.message(this, "Database Error", "No data found", true);
+        context_.prompts->inform(this, "Database Error", "No data found", Prompts::Icon::Warning);
         return;
     }
     search_->showRanking(result.table);
@@ -552,7 +543,9 @@ void LineupForm::fillCard(PlayerCardWidget* card, const std::string& name) {
         const PlayerRecord p = readListPlayer(context_.rosterFolder, editor_->shownClub(), name);
         if (!p.name.empty()) seconds = reservesLine(p.lastReserveGames);
     } catch (const GameError&) {
-        // No roster file: the reserves line stays empty.
+        // No roster file (a source given in place of the files): the reserves
+        // line stays empty. The form's own read of the roster reports a
+        // damaged file as it opens.
     }
     card->setReservesLine(seconds);
 }
@@ -759,14 +752,14 @@ void LineupForm::accept() {
             QString text = "Invalid players currently selected on team\n";
             for (const std::string& line : editor_->emptySlots()) text += "\n" + toQString(line);
             text += "\n\nClick the empty slot, then a player of the available list to fill it.";
-            context_.message(this, "Lineup Error", text, true);
+            context_.prompts->inform(this, "Lineup Error", text, Prompts::Icon::Warning);
             return;
         }
         try {
             saveDefault(context_.rosterFolder, editor_->shownClub(), editor_->view().lineup, context_.currentRound,
                         context_.seasonPhase);
         } catch (const GameError& e) {
-            context_.message(this, "Lineup Error", failureText(e), true);
+            reportFailure(*context_.prompts, this, "Lineup Error", e);
             return;
         }
         close();
@@ -776,7 +769,7 @@ void LineupForm::accept() {
     refresh();
     if (context_.checkMatch) {
         if (const auto problem = context_.checkMatch(teams)) {
-            context_.message(this, "Lineup Error", toQString(*problem), true);
+            context_.prompts->inform(this, "Lineup Error", toQString(*problem), Prompts::Icon::Warning);
             return;
         }
     }

@@ -11,6 +11,7 @@
 #include <memory>
 
 #include "data/SeasonPhase.h"
+#include "data/ui/Prompts.h"
 #include "match/analysis/PlayerCard.h"
 #include "match/analysis/PlayerSearch.h"
 #include "matchday/LineView.h"
@@ -46,8 +47,8 @@ struct LineupFormContext {
     // Opens the statistics browser over the form; `career` is false in a
     // practice match (the roster list's figures). No opener: no button.
     std::function<void(QWidget* owner, bool career)> openStats;
-    // Shows a message box; tests record it.
-    std::function<void(QWidget*, const QString& title, const QString& text, bool warning)> message;
+    // How the form tells the player; a test's scripted player reads it.
+    Prompts* prompts = &qtPrompts();
 };
 
 class LineupForm : public QWidget {

@@ -1,7 +1,6 @@
 #include "matchday/ui/PracticeFlow.h"
 
 #include <QEvent>
-#include <QMessageBox>
 #include <QTimer>
 #include <memory>
 
@@ -59,13 +58,13 @@ LineupFormContext practiceLineupContext(const PracticeMatch& m, Random& random,
 }
 
 PracticeOpeners practiceOpeners(Random& random, const OvalOutline& outline, std::filesystem::path careerStatsDb,
-                                PracticeMessage message, PracticeStats openStats) {
+                                Prompts& prompts, PracticeStats openStats) {
     PracticeOpeners o;
-    o.lineup = [&random, careerStatsDb, message, openStats](const PracticeMatch& m,
-                                                            std::function<void(const PracticeOpeners::Teams&)> start,
-                                                            std::function<void()> closed) {
+    o.lineup = [&random, careerStatsDb, &prompts, openStats](const PracticeMatch& m,
+                                                             std::function<void(const PracticeOpeners::Teams&)> start,
+                                                             std::function<void()> closed) {
         LineupFormContext c = practiceLineupContext(m, random, careerStatsDb);
-        c.message = message;
+        c.prompts = &prompts;
         if (openStats) {
             c.openStats = [openStats, folder = m.rosterFolder](QWidget* owner, bool) { openStats(owner, folder); };
         }

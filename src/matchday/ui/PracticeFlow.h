@@ -7,13 +7,12 @@
 #include <filesystem>
 #include <functional>
 
-#include <QString>
-
-class QWidget;
-
+#include "data/ui/Prompts.h"
 #include "match/engine/Geometry.h"
 #include "matchday/LineupEditor.h"
 #include "matchday/PracticeSetup.h"
+
+class QWidget;
 
 namespace quendara {
 
@@ -36,16 +35,13 @@ struct PracticeOpeners {
 LineupFormContext practiceLineupContext(const PracticeMatch& match, Random& random,
                                         const std::filesystem::path& careerStatsDb);
 
-// Shows a message box over a form (the selection's refusals).
-using PracticeMessage = std::function<void(QWidget*, const QString& title, const QString& text, bool warning)>;
-
 // Opens the statistics browser over a selection on the match's roster list.
 using PracticeStats = std::function<void(QWidget* owner, const std::filesystem::path& rosterFolder)>;
 
-// The game's own: frmLineup, then frmGame. The outline must outlive them.
-// `openStats` opens the statistics browser over the selection (its picture
-// beside the picked player); without it the picture is not shown.
+// The game's own: frmLineup, then frmGame. The outline and `prompts` (how
+// the selection tells the player) must outlive them. `openStats` opens the statistics browser over the selection (its
+// picture beside the picked player); without it the picture is not shown.
 PracticeOpeners practiceOpeners(Random& random, const OvalOutline& outline, std::filesystem::path careerStatsDb,
-                                PracticeMessage message = {}, PracticeStats openStats = {});
+                                Prompts& prompts = qtPrompts(), PracticeStats openStats = {});
 
 }  // namespace quendara

@@ -8,7 +8,6 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -58,11 +57,6 @@ PracticeForm::PracticeForm(PracticeFormContext context, Random& random, QWidget*
     setObjectName("Form66");
     closeOnEscape(this);
     setWindowTitle("Quendara - Practice");
-    if (!context_.message) {
-        context_.message = [](QWidget* w, const QString& title, const QString& text) {
-            QMessageBox::warning(w, title, text);
-        };
-    }
 
     QGroupBox* teams = buildTeams();
     QGroupBox* match = buildMatch();
@@ -210,7 +204,7 @@ void PracticeForm::getTeams() {
         }
         if (clubs_.size() >= 2) ranks_ = practiceRankings(listFolder, clubs_);
     }
-    if (clubs_.size() < 2) context_.message(this, "Error", toQString(std::string(kNoTeamsMessage)));
+    if (clubs_.size() < 2) context_.prompts->warn(this, "Error", toQString(std::string(kNoTeamsMessage)));
     ready_ = true;
     cmbTeam_[0]->setCurrentIndex(clubs_.empty() ? -1 : 0);
     cmbTeam_[1]->setCurrentIndex(clubs_.size() < 2 ? -1 : 1);
@@ -278,7 +272,7 @@ void PracticeForm::begin() {
     Settings settings = context_.settings;
     const std::vector<PracticeRefusal> refusals = checkPractice(c, settings);
     if (!refusals.empty()) {
-        for (const PracticeRefusal& r : refusals) context_.message(this, toQString(r.title), toQString(r.text));
+        for (const PracticeRefusal& r : refusals) context_.prompts->warn(this, toQString(r.title), toQString(r.text));
         return;
     }
     match_ = setUpPractice(c, std::move(settings), random_);

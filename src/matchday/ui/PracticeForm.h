@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "data/records/SettingsRecord.h"
+#include "data/ui/Prompts.h"
 #include "matchday/PracticeSetup.h"
 #include "matchday/ui/PracticeFlow.h"
 
@@ -30,8 +31,8 @@ struct PracticeFormContext {
     std::filesystem::path gameFolder;
     Settings settings;  // the program's; the chosen file is loaded over a copy
     PracticeOpeners openers;
-    // Shows a message box; tests record it.
-    std::function<void(QWidget*, const QString& title, const QString& text)> message;
+    // How the form tells the player; a test's scripted player reads it.
+    Prompts* prompts = &qtPrompts();
 };
 
 class PracticeForm : public QWidget {

@@ -226,7 +226,8 @@ struct LoadedMatch {
     MatchState s;
     Random random{7};
     ComputerCoach coach;
-    GameForm* form = new GameForm;
+    test::ScriptedPrompts prompts;
+    GameForm* form = new GameForm(nullptr, prompts);
     std::unique_ptr<MatchEngine> engine;
     CoachingControls* controls = nullptr;
 
@@ -236,7 +237,6 @@ struct LoadedMatch {
         form->attach(*engine);
         form->attachCoach(coach);
         controls = addCoachingControls(*form, *engine);
-        controls->popUp()->setMessage([](const QString&, const QString&) {});
         form->show();
         engine->setupGame();
     }
@@ -372,8 +372,7 @@ const FormRow kForms[] = {
     {"Form60",
      [](FitEnv& e) -> QWidget* {
          return new NewCareerForm(
-             e.root(), e.game.settings(), e.game.random(), e.wait, [](const BuiltCareer&) {},
-             [](QWidget*, const QString&, const QString&, QMessageBox::Icon) {});
+             e.root(), e.game.settings(), e.game.random(), e.wait, [](const BuiltCareer&) {}, e.dialogs);
      },
      {}},
     {"Form72", [](FitEnv& e) -> QWidget* { return new PlayerEditorForm(e.root(), e.game.random()); }, {}},
@@ -426,7 +425,7 @@ const FormRow kForms[] = {
              return s;
          };
          c.openStats = [](QWidget*, bool) {};
-         c.message = [](QWidget*, const QString&, const QString&, bool) {};
+         c.prompts = &e.dialogs;
          return new LineupForm(std::move(c));
      },
      {"imgZoom", "lblstats4", "imgZoom", "imgunavail", "imgArrow"}},
@@ -803,14 +802,13 @@ const FormRow kForms[] = {
      },
      {}},
     {"Form28",
-     [](FitEnv&) -> QWidget* {
+     [](FitEnv& e) -> QWidget* {
          struct Held {
              test::AnalysedMatch m{7, false};
              CompulsoryInterchange choice{m.s, Side::Team1, 12, "concussion"};
          };
          auto* held = new Held;
-         auto* form = new CompulsoryInterchangeForm(held->choice);
-         form->setNotify([](const QString&, const QString&) {});
+         auto* form = new CompulsoryInterchangeForm(held->choice, nullptr, e.dialogs);
          QObject::connect(form, &QObject::destroyed, [held] { delete held; });
          return form;
      },

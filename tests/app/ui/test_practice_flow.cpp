@@ -119,6 +119,7 @@ TEST_F(PracticeFlowTest, MenuToSetUpToTeamSelectionAndBack) {
     away->setCurrentText("Blues");
     form->findChild<QPushButton*>("cmdBegin")->click();
     EXPECT_EQ(dialogs.said(), std::vector<std::string>{"Please choose different teams"});
+    EXPECT_EQ(dialogs.shown[0].icon, Prompts::Icon::Warning);
     EXPECT_EQ(topLevel("frmLineup"), nullptr);
     EXPECT_TRUE(form->isVisible());
 
@@ -237,6 +238,7 @@ TEST_F(PracticeFlowTest, ASelectionThatCannotTakeTheFieldStaysOpenWithItsReason)
     EXPECT_TRUE(lineup && lineup->isVisible());
     ASSERT_EQ(dialogs.shown.size(), 1u);
     EXPECT_EQ(dialogs.shown[0].title, "Lineup Error");
+    EXPECT_EQ(dialogs.shown[0].icon, Prompts::Icon::Warning);
     EXPECT_NE(dialogs.shown[0].text.find("Somebody Else"), std::string::npos);
     // Closing the selection without a match brings the set-up back.
     lineup->close();

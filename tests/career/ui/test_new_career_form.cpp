@@ -21,6 +21,7 @@
 #include "data/Wait.h"
 #include "data/files/RecordIO.h"
 #include "data/records/SettingsRecord.h"
+#include "support/ScriptedPrompts.h"
 #include "support/TempDir.h"
 
 using namespace quendara;
@@ -28,10 +29,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-struct Shown {
-    std::string title;
-    std::string text;
-};
+using Shown = test::ScriptedPrompts::Shown;
 
 class NewCareerFormTest : public ::testing::Test {
 protected:
@@ -41,11 +39,12 @@ protected:
         test::writeFixtureList(tmp.path(), "league");
         fs::create_directories(tmp.path() / "lists" / "templates");
         fs::create_directories(tmp.path() / "lists" / ".half.building");
+        // The messages; a test that meets a question scripts its answer.
+        prompts.onShow = [this](QWidget*, const Shown& box) {
+            if (box.kind == test::ScriptedPrompts::Kind::Message) shown.push_back(box);
+        };
         form = std::make_unique<NewCareerForm>(
-            tmp.path(), settings, random, wait, [this](const BuiltCareer& b) { built.push_back(b); },
-            [this](QWidget*, const QString& title, const QString& text, QMessageBox::Icon) {
-                shown.push_back({title.toStdString(), text.toStdString()});
-            },
+            tmp.path(), settings, random, wait, [this](const BuiltCareer& b) { built.push_back(b); }, prompts,
             test::stubSeasonMakers(calls));
     }
     template <class T>
@@ -62,6 +61,7 @@ protected:
     NullWait wait;
     test::FixtureCalls calls;
     std::vector<BuiltCareer> built;
+    test::ScriptedPrompts prompts;
     std::vector<Shown> shown;
     std::unique_ptr<NewCareerForm> form;
 };
@@ -103,6 +103,7 @@ TEST_F(NewCareerFormTest, BeginBuildsTheCareerAndSaysSo) {
     ASSERT_EQ(shown.size(), 1u);
     EXPECT_EQ(shown[0].title, "Quendara Plim Career Mode");
     EXPECT_EQ(shown[0].text, "Career is now Constructed, click OK to start your reign as coach!");
+    EXPECT_EQ(shown[0].icon, Prompts::Icon::Information);
     ASSERT_EQ(built.size(), 1u);
     EXPECT_EQ(built[0].careerName, "Sam's Career");
     EXPECT_EQ(child<QProgressBar>("ProgressBar1")->value(), 100);
@@ -123,6 +124,7 @@ TEST_F(NewCareerFormTest, RefusalsAreShownAndNothingIsBuilt) {
     child<QPushButton>("cmdBegin")->click();
     ASSERT_EQ(shown.size(), 1u);
     EXPECT_EQ(shown[0].title, "Career Slot Exists");
+    EXPECT_EQ(shown[0].icon, Prompts::Icon::Warning);
 
     shown.clear();
     child<QLineEdit>("txtSeasonName")->setText("New");
@@ -175,14 +177,11 @@ TEST_F(NewCareerFormTest, AFailedBuildSaysWhatFailedAndLeavesNoCareer) {
     auto failing = test::stubSeasonMakers(calls);
     failing.fixture = [](const FixtureRequest&, Random&) { throw std::runtime_error("no room on the disk"); };
     form = std::make_unique<NewCareerForm>(
-        tmp.path(), settings, random, wait, [this](const BuiltCareer& b) { built.push_back(b); },
-        [this](QWidget*, const QString& title, const QString& text, QMessageBox::Icon) {
-            shown.push_back({title.toStdString(), text.toStdString()});
-        },
-        failing);
+        tmp.path(), settings, random, wait, [this](const BuiltCareer& b) { built.push_back(b); }, prompts, failing);
     child<QPushButton>("cmdBegin")->click();
     ASSERT_EQ(shown.size(), 1u);
     EXPECT_NE(shown[0].text.find("no room on the disk"), std::string::npos);
+    EXPECT_EQ(shown[0].icon, Prompts::Icon::Critical);
     EXPECT_TRUE(built.empty());
     EXPECT_TRUE(fs::is_empty(season()));
     EXPECT_TRUE(child<QPushButton>("cmdBegin")->isEnabled());
@@ -196,10 +195,7 @@ TEST_F(NewCareerFormTest, TestScheduleRewritesTheNamedCareersSeasonAfterAsking) 
     // The game's own calendar and fixture, as the load checks expect them.
     auto makeForm = [&] {
         return std::make_unique<NewCareerForm>(
-            tmp.path(), settings, random, wait, [this](const BuiltCareer& b) { built.push_back(b); },
-            [this](QWidget*, const QString& title, const QString& text, QMessageBox::Icon) {
-                shown.push_back({title.toStdString(), text.toStdString()});
-            });
+            tmp.path(), settings, random, wait, [this](const BuiltCareer& b) { built.push_back(b); }, prompts);
     };
     form = makeForm();
     child<QPushButton>("cmdBegin")->click();
@@ -225,10 +221,13 @@ TEST_F(NewCareerFormTest, TestScheduleRewritesTheNamedCareersSeasonAfterAsking) 
     ::unsetenv("QUENDARA_DEVELOPER");
     std::vector<std::string> asked;
     bool answer = false;
-    form->setAsker([&](QWidget*, const QString&, const QString& text) {
-        asked.push_back(text.toStdString());
-        return answer;
-    });
+    prompts.decide = [&](const Shown& box) {
+        EXPECT_EQ(box.title, "Test Schedule");
+        EXPECT_EQ(box.icon, Prompts::Icon::Question);
+        EXPECT_EQ(box.buttons, Prompts::Buttons::YesNo);
+        asked.push_back(box.text);
+        return answer ? Prompts::Answer::Yes : Prompts::Answer::No;
+    };
     auto* command1 = child<QPushButton>("Command1");
     ASSERT_NE(command1, nullptr);
     EXPECT_EQ(command1->text(), "Test Schedule");
@@ -266,6 +265,8 @@ TEST_F(NewCareerFormTest, TestScheduleRewritesTheNamedCareersSeasonAfterAsking) 
     EXPECT_NE(secondFixture, firstFixture) << "a random fixture in place of the blockbusters'";
     ASSERT_EQ(shown.size(), 1u);
     EXPECT_NE(shown[0].text.find("written again"), std::string::npos) << shown[0].text;
+    EXPECT_EQ(shown[0].title, "Test Schedule");
+    EXPECT_EQ(shown[0].icon, Prompts::Icon::Information);
     EXPECT_EQ(problems(), std::vector<std::string>{});
 
     // A career played past its first week is left as it is.

@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <QTableWidget>
 #include <cstdlib>
+#include <fstream>
 
 #include "../SelectionFixtures.h"
 #include "data/db/Database.h"
@@ -15,6 +16,7 @@
 #include "match/analysis/ui/PlayerSearchPanel.h"
 #include "matchday/LineupFiles.h"
 #include "matchday/ui/LineupForm.h"
+#include "support/ScriptedPrompts.h"
 #include "support/TempDir.h"
 
 namespace quendara {
@@ -73,14 +75,19 @@ protected:
         c.currentRound = 3;
         c.card = {dir.path() / "seasonStats.mdb", dir.path() / "careerStats.mdb", true, 2019, 44000};
         c.source = [](const std::string& name) { return club(name); };
-        c.message = [this](QWidget*, const QString& title, const QString& text, bool) {
-            messages.push_back(title.toStdString() + ": " + text.toStdString());
-        };
+        c.prompts = &prompts;
         return c;
     }
     QLabel* slot(QWidget& f, int i) { return f.findChild<QLabel*>(QString("lblPlayer_%1").arg(i)); }
 
+    LineupFormTest() {
+        prompts.onShow = [this](QWidget*, const test::ScriptedPrompts::Shown& box) {
+            messages.push_back(box.title + ": " + box.text);
+        };
+    }
+
     test::TempDir dir;
+    test::ScriptedPrompts prompts;
     std::vector<std::string> messages;
 };
 
@@ -97,6 +104,7 @@ TEST_F(LineupFormTest, OwnClubRefusesAnOpenSlotThenSavesWhatIsShown) {
 
     f.accept();
     ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(prompts.shown[0].icon, Prompts::Icon::Warning);
     // The slot and why it is empty, then what to do.
     EXPECT_EQ(messages[0],
               "Lineup Error: Invalid players currently selected on team\n\nForward 2: Blues Banned is suspended (2 "
@@ -137,10 +145,39 @@ TEST_F(LineupFormTest, PracticeSaveWritesTheDefaultLineupWithTheLists) {
     EXPECT_FALSE(save->isHidden());
     emit save->clicked();
     EXPECT_EQ(messages.back(), "Save Lineup: Saved Team as Default");
+    EXPECT_EQ(prompts.shown.back().icon, Prompts::Icon::Information);
     const LineupFile saved = readDefaultLineup(dir.path(), "Blues");
     EXPECT_EQ(saved.names, f.editor().view().lineup);
     // The default line-up lists the suspended player too: no unavailable list.
     EXPECT_EQ(saved.extra, (std::vector<std::string>{"Blues P3", "Blues Spare"}));
+}
+
+// A club folder that cannot take the file: both saves say why, as the error
+// words it, and the form stays.
+TEST_F(LineupFormTest, ASaveThatFailsSaysWhyAndKeepsTheForm) {
+    std::ofstream(dir.path() / "Blues") << "a file where the club's folder goes";
+    auto c = context(SelectionMode::Match);
+    c.setup.practice = true;
+    c.setup.current22 = false;
+    LineupForm practice(c);
+    emit practice.findChild<QPushButton*>("imgSave")->clicked();
+
+    LineupForm own(context(SelectionMode::OwnClub));
+    own.show();
+    release(slot(own, 3));
+    release(own.findChild<QLabel*>("lblavail_1"));
+    own.accept();
+    EXPECT_TRUE(own.isVisible());
+
+    ASSERT_EQ(prompts.shown.size(), 2u);
+    const char* titles[] = {"Save Lineup", "Lineup Error"};
+    for (std::size_t i = 0; i < 2; ++i) {
+        const auto& box = prompts.shown[i];
+        EXPECT_EQ(box.title, titles[i]);
+        EXPECT_EQ(box.icon, Prompts::Icon::Warning);
+        EXPECT_NE(box.text.find("Blues"), std::string::npos) << box.text;
+        EXPECT_EQ(box.text.find("Saved Team"), std::string::npos) << box.text;
+    }
 }
 
 TEST_F(LineupFormTest, TabsRookiesAndALongUnavailableList) {

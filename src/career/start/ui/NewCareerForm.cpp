@@ -57,23 +57,17 @@ private:
 }  // namespace
 
 NewCareerForm::NewCareerForm(std::filesystem::path gameRoot, Settings& settings, Random& random, Wait& wait,
-                             Built built, Messenger messenger, CareerSeasonMakers makers, QWidget* parent)
+                             Built built, Prompts& prompts, CareerSeasonMakers makers, QWidget* parent)
     : QWidget(parent),
       gameRoot_(std::move(gameRoot)),
       settings_(settings),
       random_(random),
       wait_(wait),
       built_(std::move(built)),
-      messenger_(std::move(messenger)),
+      prompts_(prompts),
       makers_(std::move(makers)) {
     setObjectName("Form60");
     setWindowTitle("Quendara - New Career");
-    if (!messenger_) {
-        messenger_ = [](QWidget* parent, const QString& title, const QString& text, QMessageBox::Icon icon) {
-            QMessageBox box(icon, title, text, QMessageBox::Ok, parent);
-            box.exec();
-        };
-    }
 
     inputs_ = new QWidget(this);
     auto* heading = new QLabel("New Career", this);
@@ -111,12 +105,6 @@ NewCareerForm::NewCareerForm(std::filesystem::path gameRoot, Settings& settings,
     cmdMain_->setObjectName("cmdMain");
     connect(cmdBegin_, &QPushButton::clicked, this, &NewCareerForm::begin);
     connect(cmdMain_, &QPushButton::clicked, this, &QWidget::close);
-    if (!asker_) {
-        asker_ = [](QWidget* parent, const QString& title, const QString& text) {
-            return QMessageBox::question(parent, title, text, QMessageBox::Yes | QMessageBox::No, QMessageBox::No) ==
-                   QMessageBox::Yes;
-        };
-    }
 
     auto* buttons = new QHBoxLayout;
     if (developerSwitchOn()) {
@@ -296,25 +284,25 @@ void NewCareerForm::begin() {
     for (const auto& [box, what] :
          {std::pair{txtSeasonName_, "Career name: "}, std::pair{txtUserName_, "Your name: "}}) {
         if (const auto problem = untypableText(box->text())) {
-            messenger_(this, "New Career", toQString(what + *problem), QMessageBox::Warning);
+            prompts_.inform(this, "New Career", toQString(what + *problem), Prompts::Icon::Warning);
             return;
         }
     }
     const NewCareer career = chosen();
     if (career.settingsName.empty()) {
-        messenger_(this, "Settings Editor", toQString(std::string(noSettingsFileMessage)), QMessageBox::Warning);
+        prompts_.inform(this, "Settings Editor", toQString(std::string(noSettingsFileMessage)), Prompts::Icon::Warning);
         return;
     }
     Settings loaded = settings_;
     const SettingsLoad load = loadSettings(gameRoot_, career.settingsName, loaded);
     if (load.status != SettingsLoad::Loaded) {
-        messenger_(this, "Settings Editor", toQString(load.message), QMessageBox::Warning);
+        prompts_.inform(this, "Settings Editor", toQString(load.message), Prompts::Icon::Warning);
         return;
     }
     const std::vector<CareerRefusal> refusals = checkNewCareer(gameRoot_, career, loaded.startYear);
     if (!refusals.empty()) {
         for (const CareerRefusal& r : refusals) {
-            messenger_(this, toQString(r.title), toQString(r.text), QMessageBox::Warning);
+            prompts_.inform(this, toQString(r.title), toQString(r.text), Prompts::Icon::Warning);
         }
         if (refusals.back().title == kInvalidRosterTitle) cmbTeamlist_->setFocus();
         return;
@@ -328,12 +316,13 @@ void NewCareerForm::begin() {
         built = buildCareer(gameRoot_, career, settings_, random_, progress, makers_);
     } catch (const CareerBuildError& e) {
         showBuilding(false);
-        messenger_(this, toQString(e.title()), failureText(e), QMessageBox::Critical);
+        reportFailure(prompts_, this, toQString(e.title()), e, {}, {}, Prompts::Icon::Critical);
         return;
     }
     if (!crazySim_) {
-        messenger_(this, "Quendara Plim Career Mode",
-                   "Career is now Constructed, click OK to start your reign as coach!", QMessageBox::Information);
+        prompts_.inform(this, "Quendara Plim Career Mode",
+                        "Career is now Constructed, click OK to start your reign as coach!",
+                        Prompts::Icon::Information);
     }
     frmprogress_->hide();
     if (built_) built_(built);
@@ -345,19 +334,21 @@ void NewCareerForm::testSchedule() {
     const QString title = toQString(std::string(kTestScheduleTitle));
     try {
         if (const auto refusal = checkTestSchedule(gameRoot_, career, makers_)) {
-            messenger_(this, toQString(refusal->title), toQString(refusal->text), QMessageBox::Warning);
+            prompts_.inform(this, toQString(refusal->title), toQString(refusal->text), Prompts::Icon::Warning);
             return;
         }
-        if (!asker_(this, title, toQString(testScheduleQuestion(career.careerName)))) return;
+        if (!prompts_.askYesNo(this, title, toQString(testScheduleQuestion(career.careerName)), Prompts::Answer::No)) {
+            return;
+        }
         runTestSchedule(gameRoot_, career, settings_, random_, makers_);
     } catch (const std::exception& e) {
-        messenger_(this, title, failureText(e), QMessageBox::Critical);
+        reportFailure(prompts_, this, title, e, {}, {}, Prompts::Icon::Critical);
         return;
     }
-    messenger_(this, title,
-               toQString("The season record, the re-signing orders and the fixture of \"" + career.careerName +
-                         "\" were written again."),
-               QMessageBox::Information);
+    prompts_.inform(this, title,
+                    toQString("The season record, the re-signing orders and the fixture of \"" + career.careerName +
+                              "\" were written again."),
+                    Prompts::Icon::Information);
 }
 
 }  // namespace quendara

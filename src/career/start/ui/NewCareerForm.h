@@ -1,11 +1,11 @@
 #pragma once
 
-#include <QMessageBox>
 #include <QWidget>
 #include <filesystem>
 #include <functional>
 
 #include "career/start/CareerBuilder.h"
+#include "data/ui/Prompts.h"
 
 class QCheckBox;
 class QComboBox;
@@ -27,21 +27,15 @@ struct Settings;
 class NewCareerForm : public QWidget {
     Q_OBJECT
 public:
-    // Shows a message box; tests read the messages instead.
-    using Messenger =
-        std::function<void(QWidget* parent, const QString& title, const QString& text, QMessageBox::Icon icon)>;
     // Told of the career once it is built, before the form closes.
     using Built = std::function<void(const BuiltCareer&)>;
 
     NewCareerForm(std::filesystem::path gameRoot, Settings& settings, Random& random, Wait& wait, Built built,
-                  Messenger messenger = {}, CareerSeasonMakers makers = standardSeasonMakers(),
+                  Prompts& prompts = qtPrompts(), CareerSeasonMakers makers = standardSeasonMakers(),
                   QWidget* parent = nullptr);
 
     // Suppresses the closing message when the computer runs the career.
     void setCrazySim(bool on) { crazySim_ = on; }
-    // Asks Yes or No (true for Yes); tests answer instead.
-    using Asker = std::function<bool(QWidget* parent, const QString& title, const QString& text)>;
-    void setAsker(Asker asker) { asker_ = std::move(asker); }
 
     void getTeamLists();
     void getSettings();
@@ -67,8 +61,7 @@ private:
     Random& random_;
     Wait& wait_;
     Built built_;
-    Messenger messenger_;
-    Asker asker_;
+    Prompts& prompts_;
     CareerSeasonMakers makers_;
     bool crazySim_ = false;
 

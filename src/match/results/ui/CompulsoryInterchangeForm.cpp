@@ -3,13 +3,12 @@
 #include <QGridLayout>
 #include <QLabel>
 #include <QListWidget>
-#include <QMessageBox>
 #include <QPushButton>
 
 namespace quendara {
 
-CompulsoryInterchangeForm::CompulsoryInterchangeForm(CompulsoryInterchange& choice, QWidget* parent)
-    : QDialog(parent), choice_(choice) {
+CompulsoryInterchangeForm::CompulsoryInterchangeForm(CompulsoryInterchange& choice, QWidget* parent, Prompts& prompts)
+    : QDialog(parent), choice_(choice), prompts_(prompts) {
     setObjectName("Form28");
     setWindowTitle("Compulsory Interchange");
     setModal(true);
@@ -33,7 +32,6 @@ CompulsoryInterchangeForm::CompulsoryInterchangeForm(CompulsoryInterchange& choi
     ok->setObjectName("Command1");
     grid->addWidget(ok, 4, 1, Qt::AlignRight);
     connect(ok, &QPushButton::clicked, this, qOverload<>(&CompulsoryInterchangeForm::done));
-    notify_ = [this](const QString& title, const QString& text) { QMessageBox::information(this, title, text); };
 }
 
 void CompulsoryInterchangeForm::done() {
@@ -42,11 +40,15 @@ void CompulsoryInterchangeForm::done() {
     const QString title = QString::fromUtf8(kInvalidSwapTitle.data(), static_cast<qsizetype>(kInvalidSwapTitle.size()));
     switch (outcome) {
     case CompulsoryInterchange::Outcome::NoneSelected:
-        notify_(title, QString::fromUtf8(kChooseSwapMessage.data(), static_cast<qsizetype>(kChooseSwapMessage.size())));
+        prompts_.inform(this, title,
+                        QString::fromUtf8(kChooseSwapMessage.data(), static_cast<qsizetype>(kChooseSwapMessage.size())),
+                        Prompts::Icon::Information);
         return;
     case CompulsoryInterchange::Outcome::BenchInjured:
-        notify_(title,
-                QString::fromUtf8(kInjuredSwapMessage.data(), static_cast<qsizetype>(kInjuredSwapMessage.size())));
+        prompts_.inform(
+            this, title,
+            QString::fromUtf8(kInjuredSwapMessage.data(), static_cast<qsizetype>(kInjuredSwapMessage.size())),
+            Prompts::Icon::Information);
         return;
     case CompulsoryInterchange::Outcome::Accepted: accept(); return;
     }

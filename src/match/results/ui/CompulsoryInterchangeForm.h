@@ -6,8 +6,8 @@
 // while a bench player is free.
 
 #include <QDialog>
-#include <functional>
 
+#include "data/ui/Prompts.h"
 #include "match/results/CompulsoryInterchange.h"
 
 class QListWidget;
@@ -17,10 +17,7 @@ namespace quendara {
 class CompulsoryInterchangeForm final : public QDialog {
     Q_OBJECT
 public:
-    using Notify = std::function<void(const QString& title, const QString& text)>;
-    CompulsoryInterchangeForm(CompulsoryInterchange& choice, QWidget* parent = nullptr);
-    // Message boxes go here (tests record them); defaults to a real box.
-    void setNotify(Notify n) { notify_ = std::move(n); }
+    CompulsoryInterchangeForm(CompulsoryInterchange& choice, QWidget* parent = nullptr, Prompts& prompts = qtPrompts());
     // Done: the picked bench player goes on (QDialog's done(int) stays).
     using QDialog::done;
     void done();
@@ -30,7 +27,7 @@ public:
 private:
     CompulsoryInterchange& choice_;
     QListWidget* list_ = nullptr;
-    Notify notify_;
+    Prompts& prompts_;
 };
 
 }  // namespace quendara

@@ -25,7 +25,7 @@ CoachingControls::CoachingControls(GameForm& form, MatchEngine& engine, CardSour
     : QObject(&form), form_(form), engine_(engine), sources_(std::move(sources)) {
     FieldWidget* field = form.field();
     field_ = field;
-    popUp_ = new PlayerPopUp(field);
+    popUp_ = new PlayerPopUp(field, form.prompts());
     popUp_->setMatch(&engine.state(), &effectivePresets(engine.context().settings.areaTable));
     form.setPlayerCard(popUp_);
 

@@ -12,7 +12,6 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMenuBar>
-#include <QMessageBox>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
@@ -65,7 +64,7 @@ private:
 
 }  // namespace
 
-GameForm::GameForm(QWidget* parent) : QWidget(parent) {
+GameForm::GameForm(QWidget* parent, Prompts& prompts) : QWidget(parent), prompts_(prompts) {
     setObjectName("frmGame");
     setWindowTitle("Match");
     setFocusPolicy(Qt::StrongFocus);
@@ -772,7 +771,7 @@ void GameForm::compulsoryInterchange(CompulsoryInterchange& choice) {
         choice.close();
     } else {
         flushDisplay();
-        CompulsoryInterchangeForm form(choice, this);
+        CompulsoryInterchangeForm form(choice, this, prompts_);
         form.exec();
     }
     showBench(choice.side());
@@ -805,27 +804,19 @@ void GameForm::exitMatch() {
     if (engine_ == nullptr || exiting_) return;
     switch (exitDecision(*state_, clubVotesPending_ && clubVotesPending_())) {
     case ExitDecision::Refuse:
-        QMessageBox::information(this, "Exit", "Can't exit a Career game until it's finished");
+        prompts_.inform(this, "Exit", "Can't exit a Career game until it's finished", Prompts::Icon::Information);
         return;
     case ExitDecision::AskVotes: {
         const QString ask =
             "You are yet to give your club best and fairest votes (the form can be found by going to the Player "
             "Stats screen). Press OK to continue and sim the best and fairest votes";
-        const bool leave = confirmVotes_ ? confirmVotes_()
-                                         : QMessageBox::question(this, "Sim Best and Fairest Votes?", ask,
-                                                                 QMessageBox::Ok | QMessageBox::Cancel,
-                                                                 QMessageBox::Ok) == QMessageBox::Ok;
-        if (!leave) return;
+        if (!prompts_.askOkCancel(this, "Sim Best and Fairest Votes?", ask)) return;
         break;
     }
     case ExitDecision::AskQuit: {
         // A finished match has nothing left to lose: it is left at once.
         if (atFullTime_) break;
-        const bool leave =
-            confirmExit_
-                ? confirmExit_()
-                : QMessageBox::question(this, "Exit", "Are you sure you want to quit this match?") == QMessageBox::Yes;
-        if (!leave) return;
+        if (!prompts_.askYesNo(this, "Exit", "Are you sure you want to quit this match?")) return;
         break;
     }
     case ExitDecision::CloseHidden: break;

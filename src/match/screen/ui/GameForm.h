@@ -13,6 +13,7 @@
 #include <cstdint>
 #include <functional>
 
+#include "data/ui/Prompts.h"
 #include "match/engine/MatchEngine.h"
 #include "match/engine/MatchObserver.h"
 #include "match/screen/MatchDisplay.h"
@@ -68,7 +69,7 @@ inline constexpr int kGameMenuCount = 19;
 class GameForm final : public QWidget, public MatchObserver {
     Q_OBJECT
 public:
-    explicit GameForm(QWidget* parent = nullptr);
+    explicit GameForm(QWidget* parent = nullptr, Prompts& prompts = qtPrompts());
     ~GameForm() override;
 
     // The engine whose match this form shows; set before setupGame().
@@ -104,15 +105,13 @@ public:
     // once when autoStart is on), until full time or Exit.
     QuarterOutcome playShownMatch();
     void setAutoStart(bool on) { autoStart_ = on; }
-    // Asked before leaving; true to leave. Defaults to a Yes/No box.
-    void setExitConfirm(std::function<bool()> confirm) { confirmExit_ = std::move(confirm); }
     // Whether the user's club votes of the match are still to be given; a
-    // finished season match then asks before leaving (true to leave,
-    // defaults to an OK/Cancel box).
+    // finished season match then asks before leaving.
     void setClubVotesPending(std::function<bool()> pending) { clubVotesPending_ = std::move(pending); }
-    void setVotesConfirm(std::function<bool()> confirm) { confirmVotes_ = std::move(confirm); }
     // The Exit menu's rules.
     void exitMatch();
+    // How the form and the cards over it ask and tell the player.
+    Prompts& prompts() const { return prompts_; }
     bool paused() const { return paused_; }
     bool interchangePanelShown() const;
     const CommentaryBox& commentaryBox() const { return box_; }
@@ -170,6 +169,7 @@ private:
     bool waitForStart();
     void stopWaiting();
 
+    Prompts& prompts_;
     MatchEngine* engine_ = nullptr;
     const MatchState* state_ = nullptr;
     CommentaryBox box_;
@@ -209,9 +209,7 @@ private:
     std::string latestMoves_;
     QEventLoop* loop_ = nullptr;
     QElapsedTimer sinceEvents_;
-    std::function<bool()> confirmExit_;
     std::function<bool()> clubVotesPending_;
-    std::function<bool()> confirmVotes_;
     bool autoStart_ = false;
     bool paused_ = false;
     bool exiting_ = false;

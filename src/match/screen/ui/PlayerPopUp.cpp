@@ -6,7 +6,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMessageBox>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QRadioButton>
@@ -55,7 +54,7 @@ constexpr std::array<const char*, 5> kZoneCaptions = {"Forward 50", "Forward", "
 
 }  // namespace
 
-PlayerPopUp::PlayerPopUp(QWidget* parent) : QFrame(parent) {
+PlayerPopUp::PlayerPopUp(QWidget* parent, Prompts& prompts) : QFrame(parent), prompts_(prompts) {
     setObjectName("frmPlayerPopUp");
     setFrameShape(QFrame::Box);
     setAutoFillBackground(true);
@@ -63,7 +62,6 @@ PlayerPopUp::PlayerPopUp(QWidget* parent) : QFrame(parent) {
     pal.setColor(QPalette::Window, QColor(250, 248, 238));
     pal.setColor(QPalette::WindowText, Qt::black);
     setPalette(pal);
-    message_ = [this](const QString& title, const QString& text) { QMessageBox::information(this, title, text); };
 
     auto* outer = new QVBoxLayout(this);
     outer->setContentsMargins(6, 4, 6, 6);
@@ -453,7 +451,7 @@ void PlayerPopUp::kickOutChosen(int which) {
     const int e = entry();
     if (e < 0) return;
     const std::string text = chooseKickOut(state_->team(side_), which, e);
-    message_("Kick-Out Players", qs(text));
+    prompts_.inform(this, "Kick-Out Players", qs(text), Prompts::Icon::Information);
 }
 
 bool PlayerPopUp::eventFilter(QObject* watched, QEvent* e) {

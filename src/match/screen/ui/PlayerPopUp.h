@@ -9,11 +9,11 @@
 #include <QFrame>
 #include <QPoint>
 #include <array>
-#include <functional>
 #include <string>
 
 #include "data/records/PlayerRecord.h"
 #include "data/records/SettingsRecord.h"
+#include "data/ui/Prompts.h"
 #include "match/engine/Side.h"
 
 class QComboBox;
@@ -34,7 +34,7 @@ class PlayerPopUp : public QFrame {
 public:
     enum class Panel { None, Area, Defending, KickOut };
 
-    explicit PlayerPopUp(QWidget* parent);
+    explicit PlayerPopUp(QWidget* parent, Prompts& prompts = qtPrompts());
 
     // The match whose players the card changes, and the presets table.
     void setMatch(MatchState* state, const AreaTable* presets) {
@@ -57,8 +57,6 @@ public:
     // The ">" caption while the statistics card is closed, "<" while open.
     void setStatsShown(bool shown);
 
-    // How the kick-out choice is told; a message box by default.
-    void setMessage(std::function<void(const QString& title, const QString& text)> f) { message_ = std::move(f); }
     // The Accept button's box that got the focus when it refused, -1 none.
     int refusedBox() const { return refusedBox_; }
 
@@ -105,7 +103,7 @@ private:
     bool areaPanelDefault_ = true;
     bool syncing_ = false;
     int refusedBox_ = -1;
-    std::function<void(const QString&, const QString&)> message_;
+    Prompts& prompts_;
     bool dragging_ = false;
     QPoint dragFrom_;
 

@@ -7,6 +7,7 @@
 
 #include "match/results/ResultsFixture.h"
 #include "match/results/ui/CompulsoryInterchangeForm.h"
+#include "support/ScriptedPrompts.h"
 
 namespace quendara {
 namespace {
@@ -14,11 +15,7 @@ namespace {
 struct InterchangeForm : ::testing::Test {
     test::ResultsMatch m{test::Kind{MatchStage::Season, Coaching::Team1}};
     TeamState& team = m.team(Side::Team1);
-    std::vector<std::string> boxes;
-
-    void fill(CompulsoryInterchangeForm& f) {
-        f.setNotify([this](const QString&, const QString& text) { boxes.push_back(text.toStdString()); });
-    }
+    test::ScriptedPrompts prompts;
 };
 
 TEST_F(InterchangeForm, ShowsTheInjuredAndEveryBenchPlayer) {
@@ -36,14 +33,18 @@ TEST_F(InterchangeForm, ShowsTheInjuredAndEveryBenchPlayer) {
 TEST_F(InterchangeForm, RefusesUntilALegalChoiceThenSwaps) {
     team.benchInjuryMarked[1] = true;
     CompulsoryInterchange c(m.s, Side::Team1, 12, "concussion");
-    CompulsoryInterchangeForm f(c);
-    fill(f);
+    CompulsoryInterchangeForm f(c, nullptr, prompts);
     auto* done = f.findChild<QPushButton*>("Command1");
     auto* list = f.findChild<QListWidget*>("lstInterchange");
     done->click();
     list->setCurrentRow(1);
     done->click();
-    EXPECT_EQ(boxes, (std::vector<std::string>{std::string(kChooseSwapMessage), std::string(kInjuredSwapMessage)}));
+    EXPECT_EQ(prompts.said(),
+              (std::vector<std::string>{std::string(kChooseSwapMessage), std::string(kInjuredSwapMessage)}));
+    for (const auto& box : prompts.shown) {
+        EXPECT_EQ(box.title, kInvalidSwapTitle);
+        EXPECT_EQ(box.icon, Prompts::Icon::Information);
+    }
     EXPECT_FALSE(c.swapped());
     list->setCurrentRow(2);
     done->click();
@@ -58,14 +59,13 @@ TEST_F(InterchangeForm, AFullyMarkedBenchNeverTrapsTheUser) {
     team.benchInjuryMarked = {true, true, true, true};
     const auto before = team.slotEntries();
     CompulsoryInterchange c(m.s, Side::Team1, 12, "concussion");
-    CompulsoryInterchangeForm f(c);
-    fill(f);
+    CompulsoryInterchangeForm f(c, nullptr, prompts);
     auto* list = f.findChild<QListWidget*>("lstInterchange");
     for (int k = 0; k < 4; ++k) {
         list->setCurrentRow(k);
         f.findChild<QPushButton*>("Command1")->click();
     }
-    EXPECT_EQ(boxes.size(), 4u);
+    EXPECT_EQ(prompts.shown.size(), 4u);
     f.reject();
     EXPECT_EQ(f.result(), QDialog::Rejected);
     EXPECT_EQ(team.slotEntries(), before);

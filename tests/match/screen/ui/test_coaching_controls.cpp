@@ -24,6 +24,7 @@
 #include "match/screen/ui/PlayerPopUp.h"
 #include "support/LeagueSuite.h"
 #include "support/MatchFixtures.h"
+#include "support/ScriptedPrompts.h"
 
 namespace quendara {
 namespace {
@@ -35,11 +36,13 @@ protected:
     MatchState s;
     Random random{7};
     ComputerCoach coach;
-    GameForm* form = new GameForm;
+    test::ScriptedPrompts prompts;
+    GameForm* form = new GameForm(nullptr, prompts);
     std::unique_ptr<MatchEngine> engine;
     CoachingControls* controls = nullptr;
     PlayerPopUp* card = nullptr;
     std::vector<QString> messages;
+    std::vector<QWidget*> over;  // the form each message shows over
 
     void SetUp() override {
         test::loadLeagueMatch(s, config, folder(), 0, 1, test::Kind{MatchStage::Practice, Coaching::Team1});
@@ -48,8 +51,10 @@ protected:
         form->attachCoach(coach);
         controls = addCoachingControls(*form, *engine);
         card = controls->popUp();
-        card->setMessage(
-            [this](const QString& title, const QString& text) { messages.push_back(title + ": " + text); });
+        prompts.onShow = [this](QWidget* parent, const test::ScriptedPrompts::Shown& box) {
+            messages.push_back(QString::fromStdString(box.title + ": " + box.text));
+            over.push_back(parent);
+        };
         form->resize(1200, 740);
         form->show();
         engine->setupGame();
@@ -335,6 +340,8 @@ TEST_F(CoachingOnTheForm, KickOutChoiceTellsTheUserAndKeepsTheCardOpen) {
     ASSERT_EQ(messages.size(), 1u);
     EXPECT_EQ(messages[0].toStdString(),
               "Kick-Out Players: " + at(Side::Team1, 13).name + " set to first option Kickout player");
+    EXPECT_EQ(over[0], card);
+    EXPECT_EQ(prompts.shown[0].icon, Prompts::Icon::Information);
     EXPECT_EQ(t1().kickOutPlayer1, t1().slotEntry(13));
     EXPECT_TRUE(card->isVisible());
     save(card, "frmPlayerPopUp_kick.png");

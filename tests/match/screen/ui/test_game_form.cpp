@@ -23,6 +23,7 @@
 #include "support/LeagueSuite.h"
 #include "support/MatchFixtures.h"
 #include "support/QtTestApp.h"
+#include "support/ScriptedPrompts.h"
 
 namespace quendara {
 namespace {
@@ -36,7 +37,8 @@ protected:
     OvalOutline outline = test::ovalOutline();
     MatchState s;
     Random random{5};
-    GameForm* form = new GameForm;
+    test::ScriptedPrompts prompts;
+    GameForm* form = new GameForm(nullptr, prompts);
     std::unique_ptr<MatchEngine> engine;
     MatchHooks hooks;
 
@@ -158,24 +160,24 @@ TEST_F(ShownMatch, SpeedKeysAndSpace) {
 
 TEST_F(ShownMatch, ExitDuringAWaitEndsTheMatchAndTheFormCanGo) {
     s.matchDelay = 0.05;
-    form->setExitConfirm([] { return true; });
+    prompts.answers = {Prompts::Answer::Yes};
     QTimer::singleShot(300, form, [this] { form->exitMatch(); });
     EXPECT_EQ(form->playShownMatch(), QuarterOutcome::Exited);
     EXPECT_LT(s.currentQuarter, 5);
     EXPECT_FALSE(form->isVisible());
+    ASSERT_EQ(prompts.shown.size(), 1u);
+    EXPECT_EQ(prompts.shown[0].title, "Exit");
+    EXPECT_EQ(prompts.shown[0].text, "Are you sure you want to quit this match?");
+    EXPECT_EQ(prompts.shown[0].buttons, Prompts::Buttons::YesNo);
+    EXPECT_EQ(prompts.shown[0].icon, Prompts::Icon::Question);
 }
 
 TEST_F(ShownMatch, AtTheSirenTheResultIsSaidAndExitLeavesWithoutAQuestion) {
     ASSERT_EQ(form->playShownMatch(), QuarterOutcome::FullTime);
     EXPECT_EQ(caption("lblhelp").toStdString(), resultInWords(s));
     EXPECT_FALSE(form->findChild<QLabel*>("lblhelp")->isHidden());
-    int asked = 0;
-    form->setExitConfirm([&] {
-        ++asked;
-        return false;
-    });
     form->exitMatch();
-    EXPECT_EQ(asked, 0);
+    EXPECT_TRUE(prompts.shown.empty());
     EXPECT_FALSE(form->isVisible());
 }
 
@@ -216,26 +218,37 @@ TEST_F(ShownMatch, LeavingACoachedSeasonMatchWithTheClubVotesOpenAsksFirst) {
     s.coaching = Coaching::Team1;
     bool pending = true;
     form->setClubVotesPending([&] { return pending; });
-    std::vector<bool> answers = {false, true};
-    int asked = 0;
-    form->setVotesConfirm([&] { return answers[static_cast<std::size_t>(asked++)]; });
+
+    // Before full time a career match cannot be left at all.
+    s.currentQuarter = 4;
     form->exitMatch();
-    EXPECT_EQ(asked, 1);
+    ASSERT_EQ(prompts.shown.size(), 1u);
+    EXPECT_EQ(prompts.shown[0].kind, test::ScriptedPrompts::Kind::Message);
+    EXPECT_EQ(prompts.shown[0].title, "Exit");
+    EXPECT_EQ(prompts.shown[0].text, "Can't exit a Career game until it's finished");
+    EXPECT_EQ(prompts.shown[0].icon, Prompts::Icon::Information);
+    EXPECT_TRUE(form->isVisible());
+    s.currentQuarter = 5;
+
+    prompts.shown.clear();
+    prompts.answers = {Prompts::Answer::Cancel, Prompts::Answer::Yes};
+    form->exitMatch();
+    ASSERT_EQ(prompts.shown.size(), 1u);
+    EXPECT_EQ(prompts.shown[0].title, "Sim Best and Fairest Votes?");
+    EXPECT_NE(prompts.shown[0].text.find("Press OK to continue and sim the best and fairest votes"), std::string::npos);
+    EXPECT_EQ(prompts.shown[0].buttons, Prompts::Buttons::OkCancel);
+    EXPECT_EQ(prompts.shown[0].icon, Prompts::Icon::Question);
     EXPECT_TRUE(form->isVisible()) << "Cancel stays on the form";
     form->exitMatch();
-    EXPECT_EQ(asked, 2);
+    EXPECT_EQ(prompts.shown.size(), 2u);
     EXPECT_FALSE(form->isVisible());
 }
 
 TEST_F(ShownMatch, ExitRefusedKeepsPlaying) {
-    int asked = 0;
-    form->setExitConfirm([&] {
-        ++asked;
-        return false;
-    });
+    prompts.answers = {Prompts::Answer::No};
     QTimer::singleShot(0, form, [this] { form->exitMatch(); });
     EXPECT_EQ(form->playShownMatch(), QuarterOutcome::FullTime);
-    EXPECT_EQ(asked, 1);
+    EXPECT_EQ(prompts.said(), std::vector<std::string>{"Are you sure you want to quit this match?"});
 }
 
 TEST_F(ShownMatch, MenusWaitForTheirOwnersAndFollowTheCoachedSide) {
@@ -343,7 +356,7 @@ TEST_F(ShownMatch, NumberViewTooltipsAndThePlayerCard) {
 // each next quarter started by the form's timer.
 TEST_F(ShownMatch, ContinuousModeGoesPastTheFourthQuarter) {
     form->setAutoStart(false);
-    form->setExitConfirm([] { return true; });
+    prompts.whenDry = Prompts::Answer::Yes;
     auto* button = form->findChild<QPushButton*>("cmdInf");
     EXPECT_TRUE(button->isHidden());
     button->click();
