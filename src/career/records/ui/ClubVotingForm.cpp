@@ -64,6 +64,7 @@ ClubVotingForm::ClubVotingForm(std::filesystem::path rosterFolder, std::string c
     try {
         shown = storedClubVotes(rosterFolder_, club_, round_);
     } catch (const GameError&) {
+        // Done reads the club record again and reports it; until then the best players are proposed.
         shown = {};
     }
     if (shown[0].empty()) shown = clubBests(side);
