@@ -13,15 +13,26 @@
 
 using namespace quendara;
 
+namespace {
+
+// A game folder with the game tables, and the tester open on it.
+struct Tester {
+    test::TempDir tmp;
+    bool installed = (installGameTableFiles(tmp.path() / "data"), true);
+    Random random{11};
+    test::ScriptedPrompts prompts;
+    RookieTesterForm form{tmp.path(), random, nullptr, prompts};
+};
+
+}  // namespace
+
 // Each Create button adds one rookie of its grade to the grid and says
 // "Done"; Clear empties the grid. A folder without name lists disables the
 // buttons and says why.
 TEST(RookieTesterForm, CreateAndClear) {
-    test::TempDir tmp;
-    installGameTableFiles(tmp.path() / "data");
-    Random random(11);
-    test::ScriptedPrompts prompts;
-    RookieTesterForm form(tmp.path(), random, nullptr, prompts);
+    Tester t;
+    auto& prompts = t.prompts;
+    auto& form = t.form;
     auto* grid = form.findChild<QTableWidget*>("flexRookie");
     ASSERT_NE(grid, nullptr);
     const char* buttons[] = {"Command1", "Command3", "Command4", "Command5",
@@ -38,19 +49,17 @@ TEST(RookieTesterForm, CreateAndClear) {
     EXPECT_EQ(grid->rowCount(), 0);
 
     test::TempDir empty;
-    RookieTesterForm broken(empty.path(), random);
+    RookieTesterForm broken(empty.path(), t.random);
     EXPECT_FALSE(broken.findChild<QPushButton*>("Command4")->isEnabled());
 }
 
 // The tester's database gone under an open form: each button says what was
 // not done and why, in a box and in the status line.
 TEST(RookieTesterForm, AFailedButtonSaysWhatWasNotDone) {
-    test::TempDir tmp;
-    installGameTableFiles(tmp.path() / "data");
-    Random random(11);
-    test::ScriptedPrompts prompts;
-    RookieTesterForm form(tmp.path(), random, nullptr, prompts);
-    std::filesystem::remove_all(tmp.path() / "rookieTest");
+    Tester t;
+    auto& prompts = t.prompts;
+    auto& form = t.form;
+    std::filesystem::remove_all(t.tmp.path() / "rookieTest");
     const std::pair<const char*, std::string> cases[] = {{"Command2", "Nothing was cleared: "},
                                                          {"Command4", "No rookie was made: "}};
     for (const auto& [button, lead] : cases) {
