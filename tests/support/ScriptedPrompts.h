@@ -30,6 +30,7 @@ public:
         Icon icon = Icon::None;
         std::string details;  // a message's details; an input box's proposed text; a chooser's start folder
         Buttons buttons = Buttons::YesNo;
+        Answer byDefault = Answer::Yes;  // a question's button Enter presses
     };
 
     void inform(QWidget* parent, const QString& title, const QString& text, Icon icon,
@@ -37,8 +38,8 @@ public:
         record(parent, {Kind::Message, s(title), s(text), icon, s(details)});
     }
     Answer ask(QWidget* parent, const QString& title, const QString& text, Buttons buttons, Icon icon,
-               Answer) override {
-        record(parent, {Kind::Question, s(title), s(text), icon, {}, buttons});
+               Answer byDefault) override {
+        record(parent, {Kind::Question, s(title), s(text), icon, {}, buttons, byDefault});
         if (!answers.empty()) return take(answers);
         if (decide) return decide(shown.back());
         if (whenDry) return *whenDry;

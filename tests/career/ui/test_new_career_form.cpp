@@ -225,6 +225,7 @@ TEST_F(NewCareerFormTest, TestScheduleRewritesTheNamedCareersSeasonAfterAsking) 
         EXPECT_EQ(box.title, "Test Schedule");
         EXPECT_EQ(box.icon, Prompts::Icon::Question);
         EXPECT_EQ(box.buttons, Prompts::Buttons::YesNo);
+        EXPECT_EQ(box.byDefault, Prompts::Answer::No) << "Enter keeps the career as it is";
         asked.push_back(box.text);
         return answer ? Prompts::Answer::Yes : Prompts::Answer::No;
     };

@@ -170,6 +170,7 @@ TEST_F(ShownMatch, ExitDuringAWaitEndsTheMatchAndTheFormCanGo) {
     EXPECT_EQ(prompts.shown[0].text, "Are you sure you want to quit this match?");
     EXPECT_EQ(prompts.shown[0].buttons, Prompts::Buttons::YesNo);
     EXPECT_EQ(prompts.shown[0].icon, Prompts::Icon::Question);
+    EXPECT_EQ(prompts.shown[0].byDefault, Prompts::Answer::Yes);
 }
 
 TEST_F(ShownMatch, AtTheSirenTheResultIsSaidAndExitLeavesWithoutAQuestion) {
