@@ -358,6 +358,9 @@ constexpr std::string_view kStays = "NOT (lineupType = 'ret' OR contract = 0 OR 
 // Under contract and not retired.
 std::string signedAndActive() { return "contract > 0 AND " + std::string(kNotRetired); }
 
+// The rule for one table of a join.
+std::string notRetiredIn(std::string_view table) { return std::string(table) + "." + std::string(kNotRetired); }
+
 std::string textOr(const RecordSet& rs, int column) {
     return rs.value(column).isNull() ? std::string() : rs.value(column).toText();
 }
@@ -717,7 +720,7 @@ std::vector<std::string> resignGroup(Database& db, const std::string& club, bool
 }
 
 namespace {
-constexpr std::string_view kContractPlayers = "FROM Ratings WHERE Team = ? AND LineupType <> 'ret' ORDER BY Name";
+const std::string kContractPlayers = "FROM Ratings WHERE Team = ? AND " + std::string(kNotRetired) + " ORDER BY Name";
 }  // namespace
 
 std::vector<std::string> contractNames(Database& db, const std::string& club) {
@@ -760,7 +763,8 @@ RecordSet rollOverRows(Database& db) {
     return db.query(
         "SELECT Ratings.Name, Ratings_Start.Team, Ratings.Team, Ratings.LineupType, Ratings.Contract, "
         "Ratings.PendingContract, Ratings.PendingSalary FROM Ratings, Ratings_Start "
-        "WHERE Ratings.Name = Ratings_Start.Name AND Ratings.LineupType <> 'ret' ORDER BY Ratings.rowid");
+        "WHERE Ratings.Name = Ratings_Start.Name AND " +
+        notRetiredIn(kTable) + " ORDER BY Ratings.rowid");
 }
 
 void setContract(Database& db, const std::string& name, int contract, std::string_view kind) {
@@ -867,8 +871,6 @@ std::string doubledApostrophes(const std::string& s) {
     }
     return out;
 }
-
-std::string notRetiredIn(std::string_view table) { return std::string(table) + "." + std::string(kNotRetired); }
 
 }  // namespace
 
@@ -1023,7 +1025,8 @@ RecordSet clubPlayersWithTotals(Database& db, const std::string& club) {
         "AllPlayerStats.Games, AllPlayerStats.Disp, AllPlayerStats.Marks, AllPlayerStats.Goals, AllPlayerStats.Tack, "
         "AllPlayerStats.HO, Ratings.Contract, Ratings.Salary, Ratings.PendingContract, Ratings.PendingSalary "
         "FROM Ratings LEFT JOIN AllPlayerStats ON Ratings.Name = AllPlayerStats.Name "
-        "WHERE Ratings.Team = ? AND Ratings.lineupType <> 'ret' ORDER BY Ratings.Name",
+        "WHERE Ratings.Team = ? AND " +
+            notRetiredIn(kTable) + " ORDER BY Ratings.Name",
         {club});
 }
 
