@@ -6,11 +6,17 @@
 #include "data/FileNames.h"
 #include "data/NumberRules.h"
 #include "data/db/Database.h"
+#include "data/db/DevelopmentTables.h"
 #include "data/records/RatingsTable.h"
 #include "data/records/RosterListUpkeep.h"
 #include "data/records/TeamList.h"
 
 namespace quendara {
+
+const char* contractMoodName(int mood) {
+    return mood >= 0 && mood < static_cast<int>(moodTexts.size()) ? moodTexts[static_cast<std::size_t>(mood)].data()
+                                                                  : "N/A";
+}
 
 namespace fs = std::filesystem;
 

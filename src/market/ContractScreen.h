@@ -21,6 +21,9 @@ namespace quendara {
 // The asking tables of the user's club's listed players, this week.
 std::vector<ContractDemand> contractDemands(const ContractWeek& setup);
 
+// A contract mood's text for the screens; "N/A" outside the seven moods.
+const char* contractMoodName(int mood);
+
 // A player of the contracts grid, with his mood from the roster file.
 struct ContractShownRow {
     ContractListRow contract;

@@ -18,7 +18,6 @@
 #include <cmath>
 
 #include "data/NumberRules.h"
-#include "data/db/DevelopmentTables.h"
 #include "data/ui/GameLook.h"
 #include "data/ui/GridColumns.h"
 #include "data/ui/TableColumns.h"
@@ -41,8 +40,6 @@ QColor moodColour(int mood) {
                                      badCell(),  worstCell(), QColor(200, 205, 235)};
     return mood >= 0 && mood <= 6 ? colours[mood] : QColor(Qt::white);
 }
-
-const char* moodName(int mood) { return mood >= 0 && mood <= 6 ? moodTexts[mood].data() : "N/A"; }
 
 QTableWidget* makeGrid(const char* name) {
     auto* g = new QTableWidget;
@@ -128,7 +125,7 @@ QGroupBox* colourLegend() {
         grid->addWidget(swatch, item / 3, (item % 3) * 2);
         grid->addWidget(new QLabel(text), item / 3, (item % 3) * 2 + 1);
     };
-    for (int mood = 0; mood <= 6; ++mood) add(mood, moodColour(mood), QString("Name: ") + moodName(mood));
+    for (int mood = 0; mood <= 6; ++mood) add(mood, moodColour(mood), QString("Name: ") + contractMoodName(mood));
     add(7, kLastYear, "Yr: last contract year");
     for (int c = 1; c < 6; c += 2) grid->setColumnStretch(c, 1);
     return box;
@@ -566,7 +563,7 @@ void ContractsForm::showPlayer(const std::string& name) {
     const PlayerRecord& p = talk.player;
     shownPlayer_ = p.name;
     lblnewPlayer_->setText(qs(p.name));
-    lblMood_->setText(p.name.empty() ? "N/A" : moodName(p.mood));
+    lblMood_->setText(p.name.empty() ? "N/A" : contractMoodName(p.mood));
     lblcurrentYears_->setText(QString::number(p.contract));
     lblcurrentSalary_->setText(qs(moneyText(p.salary)));
     lblpendYears_->setText(p.pendingContract ? QString::number(p.pendingContract) : "-");
