@@ -1,5 +1,8 @@
 #include "editors/roster/RosterRecord.h"
 
+#include <array>
+#include <utility>
+
 #include "data/CheckedNumbers.h"
 #include "data/NumberRules.h"
 #include "data/RatingScales.h"
@@ -16,6 +19,17 @@ constexpr float kNoPlimPoints = 100.0f;
 float in(double stored, int kind) { return static_cast<float>(convertRatingIn(stored, kind)); }
 
 std::int16_t out(float internal, int kind) { return convertRatingOut(internal, kind); }
+
+// Each zone's improvement tendency: the player's field and the row's coded one.
+using ImprField = std::pair<double PlayerRecord::*, std::int16_t RatingsRow::*>;
+constexpr std::array<ImprField, 8> kImprovements = {{{&PlayerRecord::imprR, &RatingsRow::imprR},
+                                                     {&PlayerRecord::imprBF, &RatingsRow::imprBF},
+                                                     {&PlayerRecord::imprB, &RatingsRow::imprB},
+                                                     {&PlayerRecord::imprC, &RatingsRow::imprC},
+                                                     {&PlayerRecord::imprF, &RatingsRow::imprF},
+                                                     {&PlayerRecord::imprFF, &RatingsRow::imprFF},
+                                                     {&PlayerRecord::imprK, &RatingsRow::imprK},
+                                                     {&PlayerRecord::imprNK, &RatingsRow::imprNK}}};
 
 }  // namespace
 
@@ -98,14 +112,7 @@ PlayerRecord playerFromRatingsRow(const RatingsRow& row, const std::optional<Pli
     p.town = row.town;
     p.pno = row.pno;
 
-    p.imprR = decodeImpr(row.imprR);
-    p.imprBF = decodeImpr(row.imprBF);
-    p.imprB = decodeImpr(row.imprB);
-    p.imprC = decodeImpr(row.imprC);
-    p.imprF = decodeImpr(row.imprF);
-    p.imprFF = decodeImpr(row.imprFF);
-    p.imprK = decodeImpr(row.imprK);
-    p.imprNK = decodeImpr(row.imprNK);
+    for (const auto& [record, stored] : kImprovements) p.*record = decodeImpr(row.*stored);
 
     const PlimRow points = plim.value_or(PlimRow{row.name, kNoPlimPoints, kNoPlimPoints, kNoPlimPoints, kNoPlimPoints,
                                                  kNoPlimPoints, kNoPlimPoints, kNoPlimPoints, kNoPlimPoints});
@@ -191,14 +198,7 @@ RatingsRow ratingsRowFromPlayer(const PlayerRecord& p, const std::string& listed
 
     // The tendencies go back too, so that an export and a new import keep
     // them rather than the blank list's defaults.
-    row.imprR = encodeImpr(p.imprR);
-    row.imprBF = encodeImpr(p.imprBF);
-    row.imprB = encodeImpr(p.imprB);
-    row.imprC = encodeImpr(p.imprC);
-    row.imprF = encodeImpr(p.imprF);
-    row.imprFF = encodeImpr(p.imprFF);
-    row.imprK = encodeImpr(p.imprK);
-    row.imprNK = encodeImpr(p.imprNK);
+    for (const auto& [record, stored] : kImprovements) row.*stored = encodeImpr(p.*record);
 
     row.overall = importOverall(row);
     return row;
