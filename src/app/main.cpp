@@ -60,7 +60,6 @@ int main(int argc, char** argv) {
         quendara::QtPrompts dialogs;
         installLeague(game, dialogs);
         quendara::QtWait wait;
-        // Forms of the parts still to come stay empty: their entries show disabled.
         // One browser for the whole run; its options last as long.
         quendara::stats::StatsBrowser browser(game.state().browserOptions);
         const quendara::MenuForms forms = quendara::wireMenuForms(browser, dialogs, wait);

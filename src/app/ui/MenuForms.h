@@ -8,9 +8,9 @@ namespace quendara {
 
 class Game;
 
-// The forms of other parts of the game that the main menu opens. An opener
-// left empty means that form is not in the game yet: its menu entry or
-// button is shown disabled. main() fills in the ones that exist.
+// The forms of other parts of the game that the main menu opens, filled in
+// by main(). An opener left empty (a test's menu) shows its entry or button
+// disabled.
 struct MenuForms {
     // A modeless window the opener has shown; it must delete itself when
     // closed (Qt::WA_DeleteOnClose), which is how the menu knows it is gone.

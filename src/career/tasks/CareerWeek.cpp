@@ -451,7 +451,7 @@ void CareerWeek::generateWeek() {
     observer_.status("Generating Next Week", 0);
     int next = state_.weekIndex + 1;
     if (next > kCalendarWeeks) {
-        if (!taskTable_.yearEnd) throw GameError("The end of the year is not in the game yet.");
+        if (!taskTable_.yearEnd) throw GameError("The week has no year-end routine to run.");
         WeekContext ctx = context();
         taskTable_.yearEnd(ctx);
         next = 1;

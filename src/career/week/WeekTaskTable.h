@@ -1,12 +1,13 @@
 #pragma once
 
 // The table through which the season's jobs and the week's tasks reach the
-// code that does them. The portal's driver only looks things up here: a
-// later piece of the game fills its entries and the driver stays as it is.
+// code that does them. The portal's driver only looks things up here: the
+// program fills its entries (a test, the few it needs) and the driver stays
+// as it is.
 //
 // A task has two halves: `computer`, the computer clubs' routine (run with
 // no window), and `user`, the user's own form (filled in by the portal).
-// A task with neither is not in the game yet: it is shown disabled and the
+// A task with neither has nothing to run: it is shown disabled and the
 // week's step passes over it. A job without an entry is not called.
 
 #include <filesystem>
