@@ -143,7 +143,7 @@ void RookieTesterForm::fillGrid() {
                                    QString::number(r.height),
                                    QString::number(r.weight),
                                    QString::number(r.overall),
-                                   QString::number(r.potential),
+                                   QString::number(r.potential, 'f', 1),
                                    QString::number(r.healthLimit, 'f', 2)};
         for (int c = 0; c < 10; ++c) grid_->setItem(i, c, new QTableWidgetItem(cells[c]));
     }

@@ -120,7 +120,7 @@ TEST(RookieTesterForm, SimYearsDevelopsTheNewRookie) {
     auto* grid = aged.form.findChild<QTableWidget*>("flexRookie");
     ASSERT_EQ(grid->rowCount(), 1);
     EXPECT_EQ(grid->item(0, 7)->text(), QString::number(overall));
-    EXPECT_EQ(grid->item(0, 8)->text(), QString::number(potential));
+    EXPECT_EQ(grid->item(0, 8)->text(), QString::number(potential, 'f', 1));
 
     const PlayerRecord file = readPlayerFile(aged.tmp.path(), "rookieTest", name);
     const PlayerRecord madeFile = readPlayerFile(made.tmp.path(), "rookieTest", name);
