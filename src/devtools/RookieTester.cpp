@@ -79,10 +79,10 @@ void startingPoints(Database& db, const std::string& name, PlayerRecord& p) {
     if (rs.eof()) throw GameError(name + " has no Plim row in " + db.file().string() + ".");
     namespace pl = ratings::plim;
     const std::pair<std::string_view, std::pair<float*, float*>> zones[] = {
-        {pl::kR, {&p.plimR, &p.prevPlimR}},   {pl::kBF, {&p.plimBF, &p.prevPlimBF}},
-        {pl::kB, {&p.plimB, &p.prevPlimB}},   {pl::kC, {&p.plimC, &p.prevPlimC}},
-        {pl::kF, {&p.plimF, &p.prevPlimF}},   {pl::kFF, {&p.plimFF, &p.prevPlimFF}},
-        {pl::kK, {&p.plimK, &p.prevPlimK}},   {pl::kNK, {&p.plimNK, &p.prevPlimNK}}};
+        {pl::kR, {&p.plimR, &p.prevPlimR}}, {pl::kBF, {&p.plimBF, &p.prevPlimBF}},
+        {pl::kB, {&p.plimB, &p.prevPlimB}}, {pl::kC, {&p.plimC, &p.prevPlimC}},
+        {pl::kF, {&p.plimF, &p.prevPlimF}}, {pl::kFF, {&p.plimFF, &p.prevPlimFF}},
+        {pl::kK, {&p.plimK, &p.prevPlimK}}, {pl::kNK, {&p.plimNK, &p.prevPlimNK}}};
     for (const auto& [column, points] : zones) {
         *points.first = *points.second = static_cast<float>(rs.getDouble(column));
     }

@@ -84,8 +84,7 @@ public:
     // as a career's week does, on a test week's development points (he
     // plays no matches here). His Ratings and Plim rows and his file take
     // the result as one unit. Returns the weeks developed (0 for no years).
-    int advanceYears(const std::string& name, int years, const DevelopmentSettings& settings,
-                     Random& random) const;
+    int advanceYears(const std::string& name, int years, const DevelopmentSettings& settings, Random& random) const;
 
     // Empties Ratings and Plim; the player files stay.
     void clear() const;

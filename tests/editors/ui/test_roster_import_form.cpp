@@ -325,8 +325,7 @@ TEST_F(RosterFormTest, EditPlayerSeparatelyChangesOnlyTheChosenFile) {
         EXPECT_TRUE(messages[0].text.startsWith("Nothing was written: ")) << messages[0].text.toStdString();
         EXPECT_TRUE(messages[0].text.contains(file)) << messages[0].text.toStdString();
         EXPECT_EQ(messages[0].icon, Prompts::Icon::Critical);
-        EXPECT_EQ(fs::exists(club / file) ? readFileBytes(club / file) : std::vector<std::uint8_t>{}, before)
-            << file;
+        EXPECT_EQ(fs::exists(club / file) ? readFileBytes(club / file) : std::vector<std::uint8_t>{}, before) << file;
     }
     EXPECT_EQ(readFileBytes(club / "Blues_List.qzp"), rosterBytes);
     EXPECT_FALSE(fs::exists(club / "Gone.qzp"));
