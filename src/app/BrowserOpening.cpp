@@ -22,6 +22,7 @@ stats::BrowserData browserData(const Game& game) {
         d.seasonYear = career.seasonYear;
         d.seasonPhase = career.seasonPhase;
         d.weekDate = career.weekDate;
+        d.seasonLength = career.seasonLength;
         for (const auto& club : career.teamNames) {
             if (!club.empty()) d.teamNames.push_back(club);
         }

@@ -374,6 +374,13 @@ LoadTimes playerLoadTest(const fs::path& listFolder, const std::string& club, co
     using Clock = std::chrono::steady_clock;
     auto ms = [](Clock::duration d) { return std::chrono::duration<double, std::milli>(d).count(); };
     LoadTimes t;
+    t.playerFile = playerFilePath(listFolder, club, name);
+    std::error_code ec;
+    if (fs::exists(t.playerFile, ec)) {
+        const auto begin = Clock::now();
+        for (int i = 0; i < 201; ++i) readPlayerFile(listFolder, club, name);
+        t.playerFileReads = ms(Clock::now() - begin);
+    }
     auto start = Clock::now();
     for (int i = 0; i < 201; ++i) {
         if (readListPlayer(listFolder, club, name).name.empty())

@@ -63,9 +63,12 @@ int addToNameDatabase(Database& careerStats, const std::filesystem::path& namesD
 // The chosen player of the list folder: his crumbs set to 3.68 in his club's
 // roster file.
 void playerSaveTest(const std::filesystem::path& listFolder, const std::string& club, const std::string& name);
-// Milliseconds for 201 reads of him from his club's roster file, and for 201
-// searches of the list read once.
+// Milliseconds for 201 reads of his single-player file <list>/<club>/<name>.qzp
+// (none when the list holds no such file), 201 reads of him from his club's
+// roster file, and 201 searches of the list read once.
 struct LoadTimes {
+    std::filesystem::path playerFile;
+    std::optional<double> playerFileReads;
     double fileReads = 0;
     double listSearches = 0;
 };

@@ -4,20 +4,24 @@
 #include <fstream>
 #include <unordered_set>
 
+#include "career/fixture/SeasonCalendar.h"
 #include "data/FileNames.h"
 #include "data/GameError.h"
 #include "data/Random.h"
 #include "data/RatingScales.h"
 #include "data/db/Database.h"
 #include "data/db/DatabaseFiles.h"
+#include "data/db/DevelopmentTables.h"
 #include "data/files/RecordIO.h"
 #include "data/files/Staging.h"
 #include "data/records/RatingsTable.h"
 #include "data/records/TeamList.h"
 #include "data/schema/CareerSchemas.h"
+#include "development/ClubDevelopment.h"
 #include "development/generation/PlayerDraws.h"
 #include "development/generation/Positions.h"
 #include "development/generation/RookieCrop.h"
+#include "devtools/TestRuns.h"
 
 namespace quendara::rookietest {
 
@@ -54,6 +58,45 @@ std::array<int, 8> testerStartDevelopment(PlayerRecord& p, Random& random) {
 }
 
 double storedAsIs(double value) { return value; }
+
+// What development reads of his Ratings row. The tester keeps tendencies
+// as values, not codes: development takes them from his record.
+DevelopmentRow developedColumns(Database& db, std::int64_t rowid) {
+    RecordSet rs = ratings::rowAt(db, ratings::kTable, rowid);
+    DevelopmentRow row;
+    for (std::size_t i = 0; i < ratingWeightTables.size(); ++i) {
+        row.ratings[i] = rs.getDouble(ratingWeightTables[i].rating);
+    }
+    row.leadership = rs.getDouble("Leadership");
+    row.potential = rs.getDouble("Potential");
+    return row;
+}
+
+// His development points start from his Plim row (his file holds none), as
+// a list's import gives them to a record.
+void startingPoints(Database& db, const std::string& name, PlayerRecord& p) {
+    RecordSet rs = ratings::plimRowsNamed(db, name);
+    if (rs.eof()) throw GameError(name + " has no Plim row in " + db.file().string() + ".");
+    namespace pl = ratings::plim;
+    const std::pair<std::string_view, std::pair<float*, float*>> zones[] = {
+        {pl::kR, {&p.plimR, &p.prevPlimR}}, {pl::kBF, {&p.plimBF, &p.prevPlimBF}},
+        {pl::kB, {&p.plimB, &p.prevPlimB}}, {pl::kC, {&p.plimC, &p.prevPlimC}},
+        {pl::kF, {&p.plimF, &p.prevPlimF}}, {pl::kFF, {&p.plimFF, &p.prevPlimFF}},
+        {pl::kK, {&p.plimK, &p.prevPlimK}}, {pl::kNK, {&p.plimNK, &p.prevPlimNK}}};
+    for (const auto& [column, points] : zones) {
+        *points.first = *points.second = static_cast<float>(rs.getDouble(column));
+    }
+}
+
+// The weeks of a season year whose pass develops the players.
+int developmentWeeks(int seasonYear) {
+    const SeasonCalendar calendar = buildCalendar(seasonYear);
+    int weeks = 0;
+    for (int w = 1; w <= SeasonCalendar::kWeeks; ++w) {
+        if (calendar.weekPhases[static_cast<std::size_t>(w)] != SeasonPhase::Break) ++weeks;
+    }
+    return weeks;
+}
 
 }  // namespace
 
@@ -218,6 +261,54 @@ TesterRookie RookieTester::generate(std::string_view grade, Random& random) cons
     TesterRookie r = make(grade, random);
     store(r);
     return r;
+}
+
+int RookieTester::advanceYears(const std::string& name, int years, const DevelopmentSettings& settings,
+                               Random& random) const {
+    if (years <= 0) return 0;
+    if (years > kMostSimYears) {
+        throw GameError("At most " + std::to_string(kMostSimYears) + " years can be simulated.");
+    }
+    const fs::path file = playerFilePath(gameFolder_, std::string(kRookieTestFolder), name);
+    PlayerRecord player = decodePlayerFile(readFileBytes(file), file.string());
+    Database db(database(), OpenMode::Existing);
+    const SqlValue rowid = ratings::firstRowidNamed(db, name);
+    if (rowid.isNull()) throw GameError(name + " has no row in " + database().string() + ".");
+    DevelopmentRow row = developedColumns(db, rowid.toInt64());
+    startingPoints(db, name, player);
+
+    int weeks = 0;
+    for (int year = 1; year <= years; ++year) {
+        const int yearWeeks = developmentWeeks(kTesterSeasonYear + year);
+        for (int w = 0; w < yearWeeks; ++w) {
+            testruns::generatePlim(player, random);
+            DevelopResult r = developPlayer(row, player, settings, random);
+            row = std::move(r.row);
+            player = std::move(r.player);
+        }
+        weeks += yearWeeks;
+    }
+
+    Transaction work = db.transaction();
+    writeDevelopmentRow(db, rowid.toInt64(), row, false);
+    if (settings.usePotential) {
+        // The tester keeps tendencies as they are, not as the game's codes.
+        ratings::updateRowAt(db, ratings::kTable, rowid.toInt64(),
+                             {{"Potential", row.potential},
+                              {"impr_r", player.imprR},
+                              {"impr_bf", player.imprBF},
+                              {"impr_b", player.imprB},
+                              {"impr_c", player.imprC},
+                              {"impr_f", player.imprF},
+                              {"impr_ff", player.imprFF},
+                              {"impr_k", player.imprK},
+                              {"impr_nk", player.imprNK}});
+    }
+    ratings::storePlim(db, name, player);
+    // Before the commit: a file that cannot be written leaves the rows too.
+    writeFileAtomic(file, encodePlayerFile(player));
+    work.commit();
+    return weeks;
 }
 
 void RookieTester::clear() const {

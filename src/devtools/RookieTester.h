@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "data/records/PlayerRecord.h"
+#include "data/records/SettingsRecord.h"
 #include "development/generation/NameDraws.h"
 #include "development/generation/RookieProfile.h"
 
@@ -22,6 +23,8 @@ class Random;
 namespace rookietest {
 
 inline constexpr int kTesterSeasonYear = 2004;
+// "Sim Years:" offers 0 to 300 years by 10.
+inline constexpr int kMostSimYears = 300;
 inline constexpr std::array<std::string_view, 8> kGrades = {"*", "B5", "R1", "R2", "R3", "R4", "R5", "R5+"};
 
 // "*" 0 .. "R5+" 7; any other code 0.
@@ -75,6 +78,13 @@ public:
     void store(const TesterRookie& rookie) const;
     // make then store.
     TesterRookie generate(std::string_view grade, Random& random) const;
+
+    // The rookie's next `years` years of the game's own development: each
+    // year every week of the season calendar outside the Break develops him
+    // as a career's week does, on a test week's development points (he
+    // plays no matches here). His Ratings and Plim rows and his file take
+    // the result as one unit. Returns the weeks developed (0 for no years).
+    int advanceYears(const std::string& name, int years, const DevelopmentSettings& settings, Random& random) const;
 
     // Empties Ratings and Plim; the player files stay.
     void clear() const;

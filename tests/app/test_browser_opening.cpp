@@ -27,6 +27,7 @@ TEST(BrowserOpening, EachModeNamesItsData) {
     game.career().careerFolder = game.folder().careerCurrent("Blues");
     game.career().seasonYear = 2023;
     game.career().seasonPhase = quendara::SeasonPhase::Finals;
+    game.career().seasonLength = 23;
     game.career().teamNames = {"", "Cats", "Swans", ""};
     const stats::BrowserData career = browserData(game);
     EXPECT_EQ(career.mode, stats::BrowserMode::Career);
@@ -34,6 +35,7 @@ TEST(BrowserOpening, EachModeNamesItsData) {
     EXPECT_EQ(career.historyFolder, game.folder().careerHistory("Blues"));
     EXPECT_EQ(career.seasonYear, 2023);
     EXPECT_EQ(career.seasonPhase, SeasonPhase::Finals);
+    EXPECT_EQ(career.seasonLength, 23) << "finals are numbered after the career's own rounds";
     EXPECT_EQ(career.teamNames, (std::vector<std::string>{"Cats", "Swans"}));
     EXPECT_EQ(career.openingSeason(), 0);
 }

@@ -149,3 +149,14 @@ TEST_F(PlayerGamesTest, PlayerListsOfEachSource) {
     EXPECT_EQ(playersOfClub(f.menu(), 0, "Cats"), std::vector<std::string>{"List Player"});
     EXPECT_TRUE(playersOfClub(f.career(), 2003, "Cats").empty());
 }
+
+// Finals follow the career's own home-and-away rounds: in a 23-round career
+// the first final is round 24.
+TEST_F(PlayerGamesTest, FinalsFollowTheCareersRounds) {
+    StatsFixture::addGames(f.current(), kSam, {{"Finals", "Cats", 2022, 1, "Giants", 88, 9}});
+    BrowserData d = f.career();
+    d.seasonLength = 23;
+    const std::vector<std::string> rounds = yearRounds(loadPlayerGames(d, options, kSam, false).gameTable());
+    EXPECT_EQ(std::vector<std::string>(rounds.begin(), rounds.begin() + 4),
+              (std::vector<std::string>{"2022/25", "2022/24", "2022/2", "2022/1"}));
+}

@@ -195,7 +195,8 @@ void wireToolForms(MenuForms& forms) {
         quendara::StatsToRatingsForm(game.folder().root(), game.settings().defaultList, game.random(), parent).exec();
     };
     forms.rookieTester = [](Game& game, QWidget* parent) {
-        quendara::RookieTesterForm(game.folder().root(), game.random(), parent).exec();
+        quendara::RookieTesterForm(game.folder().root(), game.random(), parent, quendara::qtPrompts(), game.settings())
+            .exec();
     };
     forms.debugForm = [](Game& game, QWidget* parent) {
         quendara::DebugForm(game.folder().root(), game.settings().defaultList, game.random(), game.settings(), parent)

@@ -85,7 +85,12 @@ DebugForm::DebugForm(const fs::path& gameFolder, const std::string& defaultList,
          [=, this] {
              const auto [club, name] = chosen();
              const debugtools::LoadTimes t = debugtools::playerLoadTest(listFolder(), club, name);
-             return QString("Done: 201 roster file reads %1 ms, 201 list searches %2 ms.")
+             const QString single =
+                 t.playerFileReads ? QString("201 single-player file reads %1 ms").arg(*t.playerFileReads, 0, 'f', 1)
+                                   : QString("no single-player file %1 to read")
+                                         .arg(QString::fromStdU16String(t.playerFile.u16string()));
+             return QString("Done: %1, 201 roster file reads %2 ms, 201 list searches %3 ms.")
+                 .arg(single)
                  .arg(t.fileReads, 0, 'f', 1)
                  .arg(t.listSearches, 0, 'f', 1);
          }},

@@ -1,5 +1,6 @@
 #include "devtools/ui/RookieTesterForm.h"
 
+#include <QComboBox>
 #include <QGridLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -19,11 +20,12 @@ namespace {
 constexpr const char* kTitle = "Rookie Tester";
 constexpr const char* kNoRookie = "No rookie was made: ";
 constexpr const char* kNothingCleared = "Nothing was cleared: ";
+constexpr const char* kNoYears = "His years were not simulated: ";
 }  // namespace
 
 RookieTesterForm::RookieTesterForm(const std::filesystem::path& gameFolder, Random& random, QWidget* parent,
-                                   Prompts& prompts)
-    : QDialog(parent), random_(random), prompts_(prompts) {
+                                   Prompts& prompts, DevelopmentSettings settings)
+    : QDialog(parent), random_(random), settings_(settings), prompts_(prompts) {
     setObjectName("frmrookietest");
     setWindowTitle(kTitle);
 
@@ -45,6 +47,18 @@ RookieTesterForm::RookieTesterForm(const std::filesystem::path& gameFolder, Rand
     connect(clear, &QPushButton::clicked, this, &RookieTesterForm::clearRookies);
     buttons->addWidget(clear, 0, column);
     layout->addLayout(buttons);
+    auto* years = new QHBoxLayout;
+    auto* yearsLabel = new QLabel("Sim Years:", this);
+    yearsLabel->setObjectName("Label1");
+    cmbyears_ = new QComboBox(this);
+    cmbyears_->setObjectName("cmbyears");
+    for (int y = 0; y <= rookietest::kMostSimYears; y += 10) cmbyears_->addItem(QString::number(y));
+    cmbyears_->setCurrentText("0");
+    yearsLabel->setBuddy(cmbyears_);
+    years->addWidget(yearsLabel);
+    years->addWidget(cmbyears_);
+    years->addStretch();
+    layout->addLayout(years);
 
     grid_ = new QTableWidget(this);
     grid_->setObjectName("flexRookie");
@@ -81,9 +95,26 @@ void RookieTesterForm::createRookie(const QString& grade) {
         status_->setText(QString("%1 (%2) made.").arg(toQString(r.player.name), grade));
         fillGrid();
         prompts_.inform(this, kTitle, "Done", Prompts::Icon::Information);
+        advanceYears(r.player.name, grade);
     } catch (const std::exception& e) {
         status_->setText(failureReport(kTitle, e, kNoRookie));
         reportFailure(prompts_, this, kTitle, e, kNoRookie, {}, Prompts::Icon::Information);
+    }
+}
+
+void RookieTesterForm::advanceYears(const std::string& name, const QString& grade) {
+    const int years = cmbyears_->currentText().toInt();
+    if (years <= 0) return;
+    try {
+        const int weeks = tester_->advanceYears(name, years, settings_, random_);
+        fillGrid();
+        status_->setText(QString("%1 (%2) made and developed for %3 years (%4 weeks).")
+                             .arg(toQString(name), grade)
+                             .arg(years)
+                             .arg(weeks));
+    } catch (const std::exception& e) {
+        status_->setText(failureReport(kTitle, e, kNoYears));
+        reportFailure(prompts_, this, kTitle, e, kNoYears, {}, Prompts::Icon::Information);
     }
 }
 
@@ -112,7 +143,7 @@ void RookieTesterForm::fillGrid() {
                                    QString::number(r.height),
                                    QString::number(r.weight),
                                    QString::number(r.overall),
-                                   QString::number(r.potential),
+                                   QString::number(r.potential, 'f', 1),
                                    QString::number(r.healthLimit, 'f', 2)};
         for (int c = 0; c < 10; ++c) grid_->setItem(i, c, new QTableWidgetItem(cells[c]));
     }

@@ -17,10 +17,12 @@
 #include <QStringList>
 #include <QVBoxLayout>
 
+#include "data/DeveloperSwitch.h"
 #include "data/FileNames.h"
 #include "data/NameChecks.h"
 #include "data/ui/PageFit.h"
 #include "data/ui/TextConv.h"
+#include "editors/roster/PlayerFileEdit.h"
 #include "editors/roster/RosterExport.h"
 #include "editors/roster/RosterImport.h"
 #include "editors/roster/RosterSlot.h"
@@ -34,6 +36,7 @@ namespace {
 const QString kCaption = QStringLiteral("Quendara Import");
 const QString kImportTitle = QStringLiteral("Roster Slot Import");
 const QString kExportTitle = QStringLiteral("Roster Slot Export");
+const QString kSeparateTitle = QStringLiteral("Edit Player Separately");
 
 QString joined(const std::vector<std::string>& names) {
     QStringList list;
@@ -149,6 +152,12 @@ RosterImportForm::RosterImportForm(fs::path gameFolder, QWidget* parent, Prompts
     ge->addWidget(lblExportCreating_, 3, 0);
     ge->addWidget(lblExportSlot_, 3, 1);
     ge->addWidget(cmdExport_, 4, 1);
+    if (developerSwitchOn()) {
+        auto* cmdSeparate = new QPushButton(kSeparateTitle, fraExport_);
+        cmdSeparate->setObjectName(QStringLiteral("Command1"));
+        ge->addWidget(cmdSeparate, 4, 0);
+        connect(cmdSeparate, &QPushButton::clicked, this, &RosterImportForm::editPlayerSeparately);
+    }
     stack->addWidget(fraExport_);
     stack->setCurrentWidget(fraImport_);
 
@@ -292,6 +301,24 @@ void RosterImportForm::createExportSlot() {
     lblExportSlot_->setText(toQString(newSlotName_));
     lblExportCreating_->show();
     lblExportSlot_->show();
+}
+
+void RosterImportForm::editPlayerSeparately() {
+    const QString file = prompts_.chooseFile(this, QStringLiteral("Player file to edit"), pathText(lists()),
+                                             QStringLiteral("Player files (*.qzp);;All files (*)"));
+    if (file.isEmpty()) {
+        return;
+    }
+    try {
+        const std::string name = quendara::editPlayerSeparately(fs::path(file.toStdU16String()));
+        prompts_.inform(this, kSeparateTitle,
+                        QStringLiteral("%1\n\nHis first name in the file is now \"%2\".")
+                            .arg(toQString(name), QString::fromLatin1(kSeparateEditFirstName)),
+                        Prompts::Icon::None);
+    } catch (const std::exception& e) {
+        reportFailure(prompts_, this, kSeparateTitle, e, QStringLiteral("Nothing was written: "), {},
+                      Prompts::Icon::Critical);
+    }
 }
 
 void RosterImportForm::startWait() {

@@ -51,6 +51,8 @@ private:
     void runImport();
     void runExport();
     std::optional<std::string> askNewSlotName();
+    // The developer's button: a chosen player file's first name set.
+    void editPlayerSeparately();
     void startWait();
     void endWait();
     std::filesystem::path lists() const;

@@ -12,6 +12,7 @@
 #include "data/records/TeamList.h"
 #include "data/schema/CareerSchemas.h"
 #include "devtools/ui/DebugForm.h"
+#include "support/DeveloperSwitchOn.h"
 #include "support/ScriptedPrompts.h"
 #include "support/TempDir.h"
 
@@ -39,6 +40,7 @@ void makeList(const fs::path& root, const std::string& list, const std::string& 
 // The buttons work on the chosen list only; the player tests on the chosen
 // player; a failure says what failed.
 TEST(DebugForm, ButtonsWorkOnTheChosenList) {
+    test::DeveloperSwitchOn developer;
     test::TempDir tmp;
     makeList(tmp.path(), "default2020", "Abe Smith");
     makeList(tmp.path(), "copy", "Ben Jones");
@@ -62,8 +64,22 @@ TEST(DebugForm, ButtonsWorkOnTheChosenList) {
 
     form.findChild<QPushButton*>("Command2")->click();
     EXPECT_FLOAT_EQ(readListPlayer(tmp.path() / "lists" / "copy", "Blues", "Ben Jones").crumbs, 3.68f);
+    // Load Test times the single-player file where the list has one, and
+    // says so where it has none; a damaged one is named.
+    const fs::path single = tmp.path() / "lists" / "copy" / "Blues" / "Ben Jones.qzp";
     form.findChild<QPushButton*>("Command3")->click();
-    EXPECT_TRUE(said().startsWith("Done")) << said().toStdString();
+    EXPECT_TRUE(said().startsWith("Done: no single-player file ")) << said().toStdString();
+    EXPECT_TRUE(said().contains(QString::fromStdString(single.string()))) << said().toStdString();
+    EXPECT_TRUE(said().contains("201 roster file reads")) << said().toStdString();
+    writePlayerFile(tmp.path() / "lists" / "copy", "Blues", "Ben Jones",
+                    readListPlayer(tmp.path() / "lists" / "copy", "Blues", "Ben Jones"));
+    form.findChild<QPushButton*>("Command3")->click();
+    EXPECT_TRUE(said().startsWith("Done: 201 single-player file reads ")) << said().toStdString();
+    EXPECT_TRUE(said().contains("201 list searches")) << said().toStdString();
+    std::ofstream(single, std::ios::binary | std::ios::trunc) << "xy";
+    form.findChild<QPushButton*>("Command3")->click();
+    EXPECT_TRUE(said().startsWith("Nothing was changed")) << said().toStdString();
+    EXPECT_TRUE(said().contains("Ben Jones.qzp")) << said().toStdString();
 
     const fs::path csv = tmp.path() / "clubs.csv";
     std::ofstream(csv) << "No,Name,team,position,origin,Date of Birth,height,weight,Games\n"

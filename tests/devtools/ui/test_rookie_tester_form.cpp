@@ -1,11 +1,18 @@
 #include <gtest/gtest.h>
 
+#include <QComboBox>
 #include <QLabel>
 #include <QPushButton>
 #include <QTableWidget>
 
+#include <algorithm>
+#include <tuple>
+
 #include "data/Random.h"
+#include "data/db/Database.h"
+#include "data/records/TeamList.h"
 #include "devtools/ui/RookieTesterForm.h"
+#include "support/DeveloperSwitchOn.h"
 #include "support/QtTestApp.h"
 #include "support/ScriptedPrompts.h"
 #include "support/TempDir.h"
@@ -73,4 +80,53 @@ TEST(RookieTesterForm, AFailedButtonSaysWhatWasNotDone) {
         EXPECT_GT(box.text.size(), lead.size()) << button;
         EXPECT_EQ(form.findChild<QLabel*>("lblStatus")->text().toStdString(), box.text) << button;
     }
+}
+
+// "Sim Years:" offers 0 to 300 by 10, at 0 first. The same rookie (same
+// draws) made at 0 years stays as made; at 10 years the game's development
+// has moved his row, his Plim row and his file together, and the grid
+// shows the developed row.
+TEST(RookieTesterForm, SimYearsDevelopsTheNewRookie) {
+    test::DeveloperSwitchOn developer;
+    Tester made;
+    Tester aged;
+    auto* years = aged.form.findChild<QComboBox*>("cmbyears");
+    ASSERT_NE(years, nullptr);
+    ASSERT_EQ(years->count(), 31);
+    EXPECT_EQ(years->currentText(), "0");
+    EXPECT_EQ(years->itemText(30), "300");
+    EXPECT_EQ(aged.form.findChild<QLabel*>("Label1")->text(), "Sim Years:");
+
+    made.form.findChild<QPushButton*>("Command4")->click();
+    years->setCurrentText("10");
+    aged.form.findChild<QPushButton*>("Command4")->click();
+    EXPECT_EQ(aged.prompts.said(), std::vector<std::string>{"Done"});
+
+    auto row = [](Tester& t) {
+        Database db(t.tmp.path() / "rookieTest" / "rookies.mdb", OpenMode::ReadOnly);
+        RecordSet rs = db.query("SELECT Name, Overall, Potential, crumbs, Speed FROM Ratings");
+        EXPECT_FALSE(rs.eof());
+        return std::tuple{rs.getText("Name"), rs.getInt("Overall"), rs.getDouble("Potential"), rs.getDouble("crumbs"),
+                          rs.getDouble("Speed")};
+    };
+    const auto [name, overall0, potential0, crumbs0, speed0] = row(made);
+    const auto [agedName, overall, potential, crumbs, speed] = row(aged);
+    ASSERT_EQ(agedName, name) << "the same draws make the same rookie";
+    EXPECT_LT(potential, potential0 - 10) << "ten years of weekly decline";
+    EXPECT_TRUE(crumbs != crumbs0 && speed != speed0);
+
+    const QString status = aged.form.findChild<QLabel*>("lblStatus")->text();
+    EXPECT_TRUE(status.contains("developed for 10 years")) << status.toStdString();
+    auto* grid = aged.form.findChild<QTableWidget*>("flexRookie");
+    ASSERT_EQ(grid->rowCount(), 1);
+    EXPECT_EQ(grid->item(0, 7)->text(), QString::number(overall));
+    EXPECT_EQ(grid->item(0, 8)->text(), QString::number(potential, 'f', 1));
+
+    const PlayerRecord file = readPlayerFile(aged.tmp.path(), "rookieTest", name);
+    const PlayerRecord madeFile = readPlayerFile(made.tmp.path(), "rookieTest", name);
+    EXPECT_DOUBLE_EQ(file.potential, std::max(potential, 5.0));
+    EXPECT_GT(file.plimK + file.plimNK, madeFile.plimK + madeFile.plimNK + 10 * 40 * 100)
+        << "every developed week earns its points";
+    Database db(aged.tmp.path() / "rookieTest" / "rookies.mdb", OpenMode::ReadOnly);
+    EXPECT_DOUBLE_EQ(db.scalar("SELECT k + nk FROM Plim").toDouble(), double(file.plimK) + file.plimNK);
 }

@@ -17,6 +17,7 @@
 #include "editors/roster/RosterImport.h"
 #include "editors/test_roster_fixture.h"
 #include "editors/ui/RosterImportForm.h"
+#include "support/DeveloperSwitchOn.h"
 #include "support/ScriptedPrompts.h"
 #include "support/TempDir.h"
 
@@ -272,4 +273,60 @@ TEST_F(RosterFormTest, FailedExportIsReportedAsAFailure) {
     EXPECT_TRUE(messages[0].text.startsWith("The export failed: ")) << messages[0].text.toStdString();
     EXPECT_EQ(messages[0].icon, Prompts::Icon::Critical);
     EXPECT_EQ(readFileBytes(lists() / "mylist" / "seasonStats.mdb"), before);
+}
+
+// The developer's "Edit Player Separately" stands only with the switch on;
+// it gives the chosen player file the test first name and says his name.
+// A file that is not one player record (a roster file, a cut one) is
+// named and left as it was; no choice does nothing.
+TEST_F(RosterFormTest, EditPlayerSeparatelyChangesOnlyTheChosenFile) {
+    open();
+    EXPECT_EQ(form->findChild<QPushButton*>("Command1"), nullptr);
+    form.reset();
+    test::DeveloperSwitchOn developer;
+    open();
+    EXPECT_EQ(child<QPushButton>("Command1")->text(), "Edit Player Separately");
+
+    const fs::path club = lists() / "mylist" / "Blues";
+    fs::create_directories(club);
+    PlayerRecord p;
+    p.name = "Abe Smith";
+    p.firstName = "Abe";
+    p.surname = "Smith";
+    p.team = "Blues";
+    writePlayerFile(lists() / "mylist", "Blues", "Abe Smith", p);
+    TeamListFile roster = newTeamList();
+    roster.players.push_back(p);
+    roster.players.push_back(p);
+    writeTeamList(lists() / "mylist", "Blues", roster);
+    const auto rosterBytes = readFileBytes(club / "Blues_List.qzp");
+    writeText(club / "Cut.qzp", "\x05");
+
+    prompts.paths = {QString(), QString::fromStdString((club / "Abe Smith.qzp").string())};
+    click("Command1");
+    EXPECT_TRUE(messages.empty()) << "nothing chosen, nothing said";
+    click("Command1");
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(messages[0].title, "Edit Player Separately");
+    EXPECT_TRUE(messages[0].text.startsWith("Abe Smith\n")) << messages[0].text.toStdString();
+    const PlayerRecord edited = readPlayerFile(lists() / "mylist", "Blues", "Abe Smith");
+    EXPECT_EQ(edited.firstName, "Test");
+    EXPECT_EQ(edited.name, "Abe Smith");
+    PlayerRecord expected = p;
+    expected.firstName = "Test";
+    EXPECT_EQ(edited, expected) << "only the first name changes";
+
+    for (const char* file : {"Blues_List.qzp", "Cut.qzp", "Gone.qzp"}) {
+        messages.clear();
+        const auto before = fs::exists(club / file) ? readFileBytes(club / file) : std::vector<std::uint8_t>{};
+        prompts.paths = {QString::fromStdString((club / file).string())};
+        click("Command1");
+        ASSERT_EQ(messages.size(), 1u) << file;
+        EXPECT_TRUE(messages[0].text.startsWith("Nothing was written: ")) << messages[0].text.toStdString();
+        EXPECT_TRUE(messages[0].text.contains(file)) << messages[0].text.toStdString();
+        EXPECT_EQ(messages[0].icon, Prompts::Icon::Critical);
+        EXPECT_EQ(fs::exists(club / file) ? readFileBytes(club / file) : std::vector<std::uint8_t>{}, before) << file;
+    }
+    EXPECT_EQ(readFileBytes(club / "Blues_List.qzp"), rosterBytes);
+    EXPECT_FALSE(fs::exists(club / "Gone.qzp"));
 }
