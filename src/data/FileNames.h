@@ -54,6 +54,8 @@ inline constexpr std::string_view kGroundsFile = "grounds.dat";
 inline constexpr std::string_view kStatesFile = "states.dat";
 inline constexpr std::string_view kTownsFile = "towns.dat";
 inline constexpr std::string_view kScoutingFile = "scouting.dat";
+// In a career's history: what each archive was when last found sound.
+inline constexpr std::string_view kArchiveChecksFile = "archiveChecks.dat";
 
 // Name lists of the data folder, one name a line.
 inline constexpr std::string_view kFirstNamesFile = "firstnamesMaster.txt";

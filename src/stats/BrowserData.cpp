@@ -2,10 +2,14 @@
 
 #include <algorithm>
 #include <charconv>
+#include <list>
+#include <map>
+#include <optional>
 #include <system_error>
 
 #include "data/FileNames.h"
 #include "data/db/Database.h"
+#include "data/files/FileStamp.h"
 #include "data/records/RatingsTable.h"
 #include "stats/ClubRegistry.h"
 
@@ -21,6 +25,39 @@ void addYears(std::vector<std::string>& list, int from, int to) {
 }
 
 }  // namespace
+
+class BrowserDatabases {
+public:
+    Database& open(const std::filesystem::path& file) {
+        const std::optional<FileIdentity> id = fileIdentity(file);
+        const auto found = open_.find(file);
+        if (found != open_.end()) {
+            if (id && found->second.id == *id) return found->second.db;
+            // A caller may still hold the old one.
+            retired_.push_back(std::move(found->second.db));
+            open_.erase(found);
+        }
+        Database db(file, OpenMode::ReadOnly);
+        // Kept for the browser's life, a connection holds its file's tables
+        // (about 1.5 MB for a season's hundreds); its cache of pages is kept
+        // small, as a page reads its few rows of each file once.
+        db.exec("PRAGMA cache_size = -256");
+        if (!id) return retired_.emplace_back(std::move(db));
+        return open_.emplace(file, Kept{*id, std::move(db)}).first->second.db;
+    }
+
+private:
+    struct Kept {
+        FileIdentity id;
+        Database db;
+    };
+    std::map<std::filesystem::path, Kept> open_;
+    std::list<Database> retired_;
+};
+
+BrowserData::BrowserData() : databases_(std::make_shared<BrowserDatabases>()) {}
+
+Database& BrowserData::database(const std::filesystem::path& file) const { return databases_->open(file); }
 
 std::vector<std::string> BrowserData::playersTableSeasons() const {
     std::vector<std::string> list;

@@ -7,13 +7,20 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "data/GameError.h"
 #include "data/SeasonPhase.h"
 
+namespace quendara {
+class Database;
+}
+
 namespace quendara::stats {
+
+class BrowserDatabases;
 
 // The game's mode when the browser was opened.
 enum class BrowserMode : std::int16_t { RosterList = 0, Practice = 1, Career = 2 };
@@ -47,6 +54,8 @@ public:
 };
 
 struct BrowserData {
+    BrowserData();
+
     BrowserMode mode = BrowserMode::RosterList;
     // The mode's current database: the roster list's seasonStats.mdb outside
     // a career, the career's current/data/seasonStats.mdb in one.
@@ -96,6 +105,15 @@ struct BrowserData {
     // Clubs of a season's list (without "ALL PLAYERS"): the running career's
     // own clubs for "Current" and its years, else the league of that year.
     std::vector<std::string> clubs(int season) const;
+
+    // The file opened read-only, its connection kept while any copy of
+    // this data lives (the browser's screens), so that a page does not
+    // read again the hundreds of tables of each season it shows. A file
+    // replaced since is opened afresh. Missing: DatabaseError.
+    Database& database(const std::filesystem::path& file) const;
+
+private:
+    std::shared_ptr<BrowserDatabases> databases_;
 };
 
 }  // namespace quendara::stats

@@ -179,7 +179,7 @@ bool readFocusInfo(const BrowserData& data, const std::string& name, int season,
             throw BrowserDataError("The archive of the " + std::to_string(season) +
                                    " season is missing: " + file.string());
     }
-    Database db(file, OpenMode::ReadOnly);
+    Database& db = data.database(file);
     if (!db.hasTable(ratings::kTable)) return false;
     const RecordSet rs = ratings::firstRowNamed(db, ratings::kTable, name);
     if (rs.eof()) return false;
@@ -235,21 +235,21 @@ void refreshFocusStats(const BrowserData& data, const std::string& name, const s
     if (choice == kAllSeasonsText) {
         Sums sums{};
         if (fileExists(data.careerStatsDb)) {
-            Database real(data.careerStatsDb, OpenMode::ReadOnly);
+            Database& real = data.database(data.careerStatsDb);
             for (int y = data.browserFirstYear; y <= data.startYear - 1; ++y)
                 if (auto rs = firstRow(real, std::to_string(y), name))
                     addRow(*rs, kRealColumns, y >= kLaterStatsFrom, sums);
         }
         if (data.inCareer()) {
             if (!data.currentIsArchived() && fileExists(data.currentDb)) {
-                Database db(data.currentDb, OpenMode::ReadOnly);
+                Database& db = data.database(data.currentDb);
                 if (auto rs = firstRow(db, "AllPlayerStats", name)) addRow(*rs, kCareerColumns, true, sums);
             }
             // A finished season whose archive is gone adds nothing.
             for (int y = data.startYear; y <= data.seasonYear - 1; ++y) {
                 const std::filesystem::path file = data.archive(y);
                 if (!fileExists(file)) continue;
-                Database db(file, OpenMode::ReadOnly);
+                Database& db = data.database(file);
                 if (auto rs = firstRow(db, "AllPlayerStats", name)) addRow(*rs, kCareerColumns, true, sums);
             }
         }
@@ -268,16 +268,16 @@ void refreshFocusStats(const BrowserData& data, const std::string& name, const s
     std::optional<RecordSet> row;
     const std::array<const char*, kFocusStats>* columns = &kCareerColumns;
     if (season == kCurrentSeason) {
-        Database db(data.currentDb, OpenMode::ReadOnly);
+        Database& db = data.database(data.currentDb);
         row = firstRow(db, "AllPlayerStats", name);
     } else if (data.inCareer() && season >= data.startYear) {
         const SeasonSource src = data.source(season);  // throws when the archive is missing
-        Database db(src.file, OpenMode::ReadOnly);
+        Database& db = data.database(src.file);
         row = firstRow(db, "AllPlayerStats", name);
     } else {
         columns = &kRealColumns;
         if (fileExists(data.careerStatsDb)) {
-            Database db(data.careerStatsDb, OpenMode::ReadOnly);
+            Database& db = data.database(data.careerStatsDb);
             row = firstRow(db, std::to_string(season), name);
         }
     }

@@ -91,7 +91,7 @@ PlayerGames loadPlayerGames(const BrowserData& data, const BrowserOptions& optio
     out.seasonLength = data.seasonLength;
 
     if (data.mode != BrowserMode::RosterList) {
-        Database db(data.currentDb, OpenMode::ReadOnly);
+        Database& db = data.database(data.currentDb);
         if (lists(db, "AllPlayerStats", player)) {
             out.flags.currentListed = true;
             if (!data.currentIsArchived()) {
@@ -102,12 +102,12 @@ PlayerGames loadPlayerGames(const BrowserData& data, const BrowserOptions& optio
     } else {
         // A roster list has no season of its own: he counts as listed when
         // its Ratings hold him, for the scouting view.
-        Database db(data.currentDb, OpenMode::ReadOnly);
+        Database& db = data.database(data.currentDb);
         out.flags.currentListed = db.hasTable(ratings::kTable) && ratings::hasPlayer(db, player);
     }
 
     for (int year : data.pastSeasons(options.yearsBack)) {
-        Database db(data.source(year).file, OpenMode::ReadOnly);
+        Database& db = data.database(data.source(year).file);
         if (!lists(db, "AllPlayerStats", player)) continue;
         out.flags.pastListed = true;
         std::vector<PlayerGame> games = careerGames(db, player, earlyFirst);
@@ -118,7 +118,7 @@ PlayerGames loadPlayerGames(const BrowserData& data, const BrowserOptions& optio
     }
 
     if (options.showPreCareer) {
-        Database db(data.careerStatsDb, OpenMode::ReadOnly);
+        Database& db = data.database(data.careerStatsDb);
         // Down to the first real season offered, which the old search missed.
         for (int y = data.startYear - 1; y >= data.browserFirstYear; --y) {
             if (lists(db, std::to_string(y), player)) {
@@ -179,7 +179,7 @@ Grid PlayerGames::gameTable() const {
 
 std::vector<std::string> playersOfClub(const BrowserData& data, int season, const std::string& club) {
     const SeasonSource src = data.source(season);
-    Database db(src.file, OpenMode::ReadOnly);
+    Database& db = data.database(src.file);
     const std::string& table = src.playerTable;
     // A roster list has no statistics table: its players are its roster's.
     if (src.kind == SeasonKind::Current && !db.hasTable(table)) {

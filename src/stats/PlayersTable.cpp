@@ -111,7 +111,7 @@ void fill(Grid& table, RecordSet rs, bool averages) {
 PlayersResult totals(const BrowserData& data, const SeasonSource& src, const std::string& club) {
     const bool all = club == kAllPlayers;
     PlayersResult r;
-    Database db(src.file, OpenMode::ReadOnly);
+    Database& db = data.database(src.file);
     if (src.kind == SeasonKind::PreCareer) {
         std::vector<std::string> h = realSeasonColumns();
         h.push_back("Fant");
@@ -152,10 +152,10 @@ PlayersResult totals(const BrowserData& data, const SeasonSource& src, const std
     return r;
 }
 
-PlayersResult averages(const SeasonSource& src, const std::string& club) {
+PlayersResult averages(const BrowserData& data, const SeasonSource& src, const std::string& club) {
     const bool all = club == kAllPlayers;
     PlayersResult r;
-    Database db(src.file, OpenMode::ReadOnly);
+    Database& db = data.database(src.file);
     std::string sql;
     SqlParams p;
     if (src.kind == SeasonKind::PreCareer) {
@@ -288,7 +288,7 @@ PlayersResult ratings(const BrowserData& data, int season, const std::string& cl
     }
     const SeasonSource src = data.ratingsSource(season);
     for (const auto& c : ratingsColumns()) r.table.addColumn(c.heading, c.width);
-    Database db(src.file, OpenMode::ReadOnly);
+    Database& db = data.database(src.file);
     if (src.ratingsTable.empty() || !db.hasTable(src.ratingsTable)) return r;
     std::string columns;
     for (std::size_t i = 0; i < ratingsColumns().size(); ++i)
@@ -314,7 +314,7 @@ PlayersResult loadPlayersTable(const BrowserData& data, PlayersView view, int se
     PlayersResult r;
     switch (view) {
     case PlayersView::Totals: r = totals(data, data.source(season), club); break;
-    case PlayersView::Averages: r = averages(data.source(season), club); break;
+    case PlayersView::Averages: r = averages(data, data.source(season), club); break;
     case PlayersView::Ratings: r = ratings(data, season, club); break;
     }
     if (!r.refusal && r.table.rows.empty()) r.table.note = noteFor(data, view, season);

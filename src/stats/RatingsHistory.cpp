@@ -124,11 +124,11 @@ RatingsHistory loadRatingsHistory(const BrowserData& data, const BrowserOptions&
     RatingsHistory h;
     if (past) {
         for (int year : data.pastSeasons(options.yearsBack)) {
-            Database db(data.source(year).file, OpenMode::ReadOnly);
+            Database& db = data.database(data.source(year).file);
             if (auto col = columnOf(db, ratings::kStartTable, player, year)) h.columns.push_back(*col);
         }
     }
-    Database db(data.currentDb, OpenMode::ReadOnly);
+    Database& db = data.database(data.currentDb);
     const int year = data.effectiveYear();
     if (current) {
         if (auto col = columnOf(db, ratings::kStartTable, player, year)) h.columns.push_back(*col);

@@ -13,6 +13,7 @@
 #include <sys/stat.h>
 
 #include "app/SeasonCycleFixture.h"
+#include "career/records/ArchiveChecks.h"
 #include "career/start/CareerLineups.h"
 #include "career/week/WeekCommit.h"
 #include "data/files/CareerPaths.h"
@@ -397,6 +398,13 @@ TEST(CareerDamage, EachDamageFoundAtLoadIsNamedBeforeAnythingIsWritten) {
                      }});
 
     ASSERT_EQ(load(game), std::nullopt) << "the sound career opens";
+    // Its archives, made without stamps, were checked in full and are stamped.
+    const ArchiveStamps stamped = readArchiveStamps(c.root / kHistoryFolder);
+    for (const std::string& archive : {yearDb(year - 1), yearDataDb(year - 1)}) {
+        const std::optional<ArchiveStamp> now = stampArchive(c.root / kHistoryFolder / archive);
+        ASSERT_TRUE(now.has_value()) << archive;
+        EXPECT_TRUE(stampKept(stamped, *now)) << archive;
+    }
 
     // A step replacing the Cats' roster, killed just past its commit.
     const fs::path rosters = c.root / kCurrentFolder / kListsFolder;

@@ -1,10 +1,11 @@
-// The career's season, club and coach records, and the summary of an
-// archive's games, from arbitrary bytes: damage must be a RecordFileError,
-// and a record that reads must write back the same.
+// The career's season, club and coach records, the summary of an archive's
+// games and the archives' check stamps, from arbitrary bytes: damage must
+// be a RecordFileError, and a record that reads must write back the same.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
 
+#include "career/records/ArchiveChecks.h"
 #include "career/records/CareerClubRecords.h"
 #include "career/records/CoachRecord.h"
 #include "career/records/SeasonRecord.h"
@@ -30,5 +31,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     roundTrip(bytes, decodeClubRecord, encodeClubRecord);
     roundTrip(bytes, decodeCoachRecord, encodeCoachRecord);
     roundTrip(bytes, decodeArchivedGamesSummary, encodeArchivedGamesSummary);
+    roundTrip(bytes, decodeArchiveStamps, encodeArchiveStamps);
     return 0;
 }

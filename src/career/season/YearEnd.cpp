@@ -5,6 +5,7 @@
 #include "data/records/RatingsTable.h"
 
 #include "career/fixture/FixtureGenerator.h"
+#include "career/records/ArchiveChecks.h"
 #include "career/fixture/SeasonCalendar.h"
 #include "career/records/SeasonRecord.h"
 #include "data/FileNames.h"
@@ -37,6 +38,17 @@ void archive(const fs::path& live, const fs::path& target) {
     }
 }
 
+// Checked in full once, as written: later loads check only their stamps.
+void checkArchives(const fs::path& history, int year) {
+    ArchiveStamps checked;
+    for (const ArchiveKind& a : archivesOfYear(year)) {
+        const fs::path file = history / a.name;
+        if (auto problem = checkArchive(file, a.tables, {}, checked))
+            throw GameError("The season's archive " + file.string() + " is damaged: " + *problem + ".");
+    }
+    keepArchiveStamps(history, checked);
+}
+
 }  // namespace
 
 int yearEndPartsDone(const fs::path& careerRoot) {
@@ -62,6 +74,7 @@ void processNewYear(WeekContext& ctx, const std::function<void(int part)>& after
         fs::create_directories(history);
         archive(ctx.seasonDataDb(), history / yearDataDb(year));
         archive(liveStats, history / yearDb(year));
+        checkArchives(history, year);
         finished(1);
     }
     if (done < 2) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "career/records/ArchiveChecks.h"
 #include "career/records/CareerClubRecords.h"
 #include "career/records/SeasonRecord.h"
 #include "career/round/FullTime.h"
@@ -206,7 +207,8 @@ std::string CareerWeek::open() {
     }
     if (auto problem = checkSeasonRecordFields(record, recordFile)) throw CareerLoadError(*problem);
     if (auto problem = checkCareerDatabases(root)) throw CareerLoadError(*problem);
-    if (auto problem = checkCareerArchives(root, record)) throw CareerLoadError(*problem);
+    ArchiveStamps archivesChecked;
+    if (auto problem = checkCareerArchives(root, record, archivesChecked)) throw CareerLoadError(*problem);
     const SettingsLoad load = loadCareerSettings(gameRoot_, record, settings_);
     fixture = readCareerFixture(fixtureFile, record);
     if (auto problem = checkDraftPickFile(root, record)) throw CareerLoadError(*problem);
@@ -244,6 +246,8 @@ std::string CareerWeek::open() {
     if (jobsPending && openError_.empty()) {
         if (auto problem = checkCareerRosters(root, readRecord())) throw CareerLoadError(*problem);
     }
+    // Archives found sound are not checked in full again while unchanged.
+    keepArchiveStamps(paths.history(), archivesChecked);
     startWeek();
     // Damaged line-up files are picked or written again, and the player told.
     std::vector<std::string> notes;

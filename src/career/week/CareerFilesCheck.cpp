@@ -7,6 +7,7 @@
 #include <system_error>
 
 #include "career/fixture/FixtureFile.h"
+#include "career/records/ArchiveChecks.h"
 #include "career/fixture/SeasonCalendar.h"
 #include "career/records/CoachRecord.h"
 #include "career/records/SeasonRecord.h"
@@ -169,23 +170,25 @@ std::optional<std::string> checkCareerDatabases(const fs::path& careerRoot) {
     return std::nullopt;
 }
 
-std::optional<std::string> checkCareerArchives(const fs::path& careerRoot, const SeasonRecord& record) {
+std::optional<std::string> checkCareerArchives(const fs::path& careerRoot, const SeasonRecord& record,
+                                               ArchiveStamps& fresh) {
     const fs::path history = careerRoot / kHistoryFolder;
+    const ArchiveStamps kept = readArchiveStamps(history);
     for (int year = record.year - record.seasonNumber + 1; year < record.year; ++year) {
-        const struct {
-            std::string name;
-            std::vector<std::string> tables;
-        } archives[] = {{yearDb(year), {"AllPlayerStats", std::string(ratings::kTable)}},
-                        {yearDataDb(year), {"TeamResults", "LadderNormal"}}};
-        for (const auto& a : archives) {
+        for (const ArchiveKind& a : archivesOfYear(year)) {
             const auto found = resolveNoCase(history, a.name);
             const fs::path file = found ? *found : history / pathFromName(a.name);
             if (!found) return "The archive of " + text(year) + ", " + file.string() + ", is missing.";
-            if (auto problem = checkDatabaseFile(file, a.tables))
+            if (auto problem = checkArchive(file, a.tables, kept, fresh))
                 return "The archive of " + text(year) + ", " + file.string() + ", is damaged: " + *problem + ".";
         }
     }
     return std::nullopt;
+}
+
+std::optional<std::string> checkCareerArchives(const fs::path& careerRoot, const SeasonRecord& record) {
+    ArchiveStamps fresh;
+    return checkCareerArchives(careerRoot, record, fresh);
 }
 
 std::optional<std::string> checkDraftPickFile(const fs::path& careerRoot, const SeasonRecord& record) {

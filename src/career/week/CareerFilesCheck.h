@@ -9,6 +9,8 @@
 #include <optional>
 #include <string>
 
+#include "career/records/ArchiveChecks.h"
+
 namespace quendara {
 
 struct SeasonRecord;
@@ -32,7 +34,12 @@ std::optional<std::string> checkCareerDatabases(const std::filesystem::path& car
 
 // The closed seasons' archives (history/<year>.mdb and <year>Data.mdb of
 // every year before the running one): each there, opening, passing
-// SQLite's quick check and holding the tables read from it.
+// SQLite's quick check and holding the tables read from it. An archive
+// whose kept stamp still matches it was checked so before and is only
+// looked for; those checked in full here are added to `fresh`, for the
+// caller to keep once the load may write.
+std::optional<std::string> checkCareerArchives(const std::filesystem::path& careerRoot, const SeasonRecord& record,
+                                               ArchiveStamps& fresh);
 std::optional<std::string> checkCareerArchives(const std::filesystem::path& careerRoot, const SeasonRecord& record);
 
 // The year's draft pick file, once the year's trade week stored traded

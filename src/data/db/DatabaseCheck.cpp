@@ -13,7 +13,7 @@ std::optional<std::string> checkDatabaseFile(const std::filesystem::path& file, 
 }
 
 std::optional<std::string> checkDatabaseFile(const std::filesystem::path& file,
-                                             const std::vector<std::string>& requiredTables) {
+                                             const std::vector<std::string>& requiredTables, bool readOnce) {
     std::error_code ec;
     if (std::filesystem::is_directory(file, ec)) {
         return "a folder is where the database should be";
@@ -35,6 +35,7 @@ std::optional<std::string> checkDatabaseFile(const std::filesystem::path& file,
     try {
         // Opened for writing so that a hot journal is rolled back.
         Database db(file, OpenMode::Existing);
+        if (readOnce) db.readOnce();
         const SqlValue check = db.scalar("PRAGMA quick_check");
         if (check.type() != SqlValue::Type::Text || check.toText() != "ok") {
             return "the database is damaged";

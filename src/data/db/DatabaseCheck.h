@@ -14,8 +14,10 @@ namespace quendara {
 // Returns what is wrong, or nullopt when the file is fine.
 std::optional<std::string> checkDatabaseFile(const std::filesystem::path& file, std::string_view requiredTable);
 
-// The same with every table of `requiredTables` (a view counts too).
+// The same with every table of `requiredTables` (a view counts too). The
+// check reads every page: with `readOnce` its connection closes after it
+// rather than waiting, its cache full, for the next open (DatabaseReuse).
 std::optional<std::string> checkDatabaseFile(const std::filesystem::path& file,
-                                             const std::vector<std::string>& requiredTables);
+                                             const std::vector<std::string>& requiredTables, bool readOnce = false);
 
 }  // namespace quendara

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "career/RoundFixtures.h"
+#include "career/records/ArchiveChecks.h"
 #include "career/records/SeasonRecord.h"
 #include "career/season/YearEnd.h"
 #include "data/FileNames.h"
@@ -74,6 +75,14 @@ TEST(YearEnd, ArchivesTheYearAndTurnsToWeekOne) {
     // The archive is the finished season, veterans and all.
     Database archived(c.history() / yearDb(c.year), OpenMode::ReadOnly);
     EXPECT_EQ(archived.scalar("SELECT count(*) FROM Ratings WHERE lineupType = 'v'").toInt(), c.vets);
+    // Checked as written: the stamps of both archives are kept for later loads.
+    const ArchiveStamps kept = readArchiveStamps(c.history());
+    EXPECT_EQ(kept.size(), 2u);
+    for (const std::string& name : {yearDb(c.year), yearDataDb(c.year)}) {
+        const std::optional<ArchiveStamp> now = stampArchive(c.history() / name);
+        ASSERT_TRUE(now.has_value()) << name;
+        EXPECT_TRUE(stampKept(kept, *now)) << name;
+    }
 }
 
 TEST(YearEnd, AStopAfterAnyPartResumesWithNothingDoneTwice) {
