@@ -38,6 +38,8 @@ struct SettingsFields {
     std::string goalAccSetShot;
     std::string markLongKick;
     std::string markShortKick;
+
+    bool operator==(const SettingsFields&) const = default;
 };
 
 // A field that does not hold its number; the message names the field.

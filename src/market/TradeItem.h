@@ -33,4 +33,7 @@ using TradeSide = std::vector<TradeItem>;
 // Whether a side gives at least one player.
 bool hasPlayer(const TradeSide& side);
 
+// Most players a club may hold signed for next season after a trade.
+inline constexpr int kTradeListLimit = 37;
+
 }  // namespace quendara

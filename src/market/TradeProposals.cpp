@@ -187,11 +187,13 @@ std::optional<std::pair<std::int32_t, std::int32_t>> TradeWeek::tradeValidCPU(co
                                                                               const std::string& team2,
                                                                               const TradeSide& side1,
                                                                               const TradeSide& side2) {
-    auto count = [](const TradeSide& s) { return std::max<int>(1, static_cast<int>(s.size())); };
     if (!hasPlayer(side1) && !hasPlayer(side2)) return std::nullopt;
-    const int a = count(side1);
-    const int b = count(side2);
-    if (signedNextSeason(team1) - a + b > 37 || signedNextSeason(team2) - b + a > 37) return std::nullopt;
+    // The limit as it stands after the trades accepted so far this week.
+    const int a = signedIn(team1, side1);
+    const int b = signedIn(team2, side2);
+    if (signedNextSeason(team1) - a + b > kTradeListLimit || signedNextSeason(team2) - b + a > kTradeListLimit) {
+        return std::nullopt;
+    }
 
     struct Sums {
         std::int64_t salary = 0;

@@ -135,11 +135,25 @@ void TradeWeek::loadRatings() {
     for (; !pay.eof(); pay.moveNext())
         payrolls_[pay.getText("team")] = pay.isNull("Pay") ? 0 : toLong(pay.getDouble("Pay"));
     for (const std::string& club : clubs()) signed_[club] = countListPlayers(stats_, club, false);
-    RecordSet players = ratings::salariesAndOveralls(stats_);
+    // Signed for next season as the list count has it: a contract beyond
+    // this season or one to follow it.
+    RecordSet players = stats_.query(
+        "SELECT team, Name, Salary, overall, (contract > 1 OR PendingContract > 0) AS signedNext FROM Ratings");
     for (; !players.eof(); players.moveNext()) {
-        ratings_[{players.getText("team"), players.getText("Name")}] = {toLong(players.getDouble("Salary")),
-                                                                        players.getDouble("overall")};
+        ratings_[{players.getText("team"), players.getText("Name")}] = {
+            toLong(players.getDouble("Salary")), players.getDouble("overall"),
+            !players.isNull("signedNext") && players.getInt("signedNext") != 0};
     }
+}
+
+int TradeWeek::signedIn(const std::string& club, const TradeSide& side) const {
+    int n = 0;
+    for (const TradeItem& item : side) {
+        if (!item.isPlayer()) continue;
+        const TradeRatingsRow* row = ratingsRow(club, item.name);
+        if (row && row->signedNextSeason) ++n;
+    }
+    return n;
 }
 
 std::int32_t TradeWeek::payroll(const std::string& club) {
@@ -170,8 +184,8 @@ int TradeWeek::signedNextSeason(const std::string& club) {
     // Accepted trades are not in Ratings until the week is stored.
     for (const TradeProposal& p : proposals_) {
         if (p.blank() || p.status != TradeStatus::Accepted) continue;
-        if (p.team1 == club) n += itemCount(p.items2) - itemCount(p.items1);
-        if (p.team2 == club) n += itemCount(p.items1) - itemCount(p.items2);
+        if (p.team1 == club) n += signedIn(p.team2, p.items2) - signedIn(p.team1, p.items1);
+        if (p.team2 == club) n += signedIn(p.team1, p.items1) - signedIn(p.team2, p.items2);
     }
     return n;
 }
@@ -222,9 +236,9 @@ void TradeWeek::advanceTrades() {
 
 bool TradeWeek::stillFits(const TradeProposal& p) {
     // Trades accepted since this one was checked may have used up the room.
-    const int a = itemCount(p.items1);
-    const int b = itemCount(p.items2);
-    if (signedNextSeason(p.team1) - a + b > 37 || signedNextSeason(p.team2) - b + a > 37 ||
+    const int a = signedIn(p.team1, p.items1);
+    const int b = signedIn(p.team2, p.items2);
+    if (signedNextSeason(p.team1) - a + b > kTradeListLimit || signedNextSeason(p.team2) - b + a > kTradeListLimit ||
         capFree(p.team1) + p.capChange1 < 0 || capFree(p.team2) + p.capChange2 < 0) {
         return false;
     }
@@ -297,13 +311,13 @@ std::vector<std::string> TradeWeek::tradeValid(const TradeSide& give, const Trad
     }
     std::vector<std::string> messages;
     const std::string& user = setup_.userClub;
-    const int a = itemCount(give);
-    const int b = itemCount(get);
-    if (signedNextSeason(user) + b - a > 37) {
+    const int a = signedIn(user, give);
+    const int b = club.empty() ? 0 : signedIn(club, get);
+    if (signedNextSeason(user) + b - a > kTradeListLimit) {
         messages.emplace_back(
             "This trade is invalid because it would give YOU more than 37 signed players for the next season");
     }
-    if (!club.empty() && signedNextSeason(club) + a - b > 37) {
+    if (!club.empty() && signedNextSeason(club) + a - b > kTradeListLimit) {
         messages.emplace_back(
             "This trade is invalid because it would give the OPPOSITION team more than 37 signed players for the next "
             "season");

@@ -90,7 +90,8 @@ struct TradePlayerInfo {
 // What the week needs of a player's Ratings row.
 struct TradeRatingsRow {
     std::int32_t salary = 0;
-    double overall = 0;  // 10 to 99
+    double overall = 0;             // 10 to 99
+    bool signedNextSeason = false;  // counted by the list limit
 };
 
 // The career root holds the pick file; its current/ folder holds
@@ -148,6 +149,11 @@ public:
     std::int32_t capFree(const std::string& club);
     // Players signed for next season, counting the accepted trades.
     int signedNextSeason(const std::string& club);
+    // The players of `club`'s side who are signed for next season: what a
+    // trade moves on the lists the limit counts. A pick names no player
+    // until the draft, and a player whose contract ends this season leaves
+    // no place for next season.
+    int signedIn(const std::string& club, const TradeSide& side) const;
     std::int32_t salaryOf(const std::string& club, const std::string& name);
     // The salaries of the players the user gives and of those he gets from
     // `club`, from each player's own row.

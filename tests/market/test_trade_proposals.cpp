@@ -96,7 +96,12 @@ TEST(TradeProposals, ListLimitAndTheUsersWorthMargin) {
     } cases[] = {
         {"", {test::P("Crows P100")}, {test::P("Eagles Small"), test::P("Eagles Mid")}, false},  // 38 signed
         {"", {test::P("Crows P100")}, {test::P("Eagles Small")}, true},                          // 37
-        {"", {test::P("Crows P100"), TradeItem::pick(1, 2021)}, {test::P("Eagles Small"), test::P("Eagles Mid")}, true},
+        // A pick takes no place on a list: still 38 signed.
+        {"",
+         {test::P("Crows P100"), TradeItem::pick(1, 2021)},
+         {test::P("Eagles Small"), test::P("Eagles Mid")},
+         false},
+        {"", {TradeItem::pick(1, 2021)}, {test::P("Eagles Small")}, false},
         // Eagles give 40 of worth for 25: only the user is spared such offers.
         {"", {test::P("Crows P100")}, {test::P("Eagles Big")}, true},
         {"Crows", {test::P("Crows P100")}, {test::P("Eagles Big")}, false},

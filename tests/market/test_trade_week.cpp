@@ -4,6 +4,7 @@
 
 #include "data/Random.h"
 #include "data/files/RecordIO.h"
+#include "data/records/RosterListUpkeep.h"
 #include "market/TradeFixtures.h"
 #include "market/TradeStore.h"
 #include "market/TradeWeek.h"
@@ -256,16 +257,70 @@ TEST(TradeEngine, UserTradeListAndCapMessages) {
         TradeSide give, get;
         std::vector<std::string> messages;
     } cases[] = {
+        // Picks name no player yet: 36 of them take no place on a list.
         {{test::P("Cats Player1")},
          with(picks, "Crows Player6"),
-         {"This trade is invalid because it would give YOU more than 37 signed players for the next season",
-          "This trade is invalid because it would put your team over the salary cap by 70000"}},
+         {"This trade is invalid because it would put your team over the salary cap by 70000"}},
         {with(picks, "Cats Player6"),
          {test::P("Crows Player1")},
-         {"This trade is invalid because it would give the OPPOSITION team more than 37 signed players for the next "
-          "season",
-          "This trade is invalid because it would put the opposition team over the salary cap by 70000"}},
+         {"This trade is invalid because it would put the opposition team over the salary cap by 70000"}},
         {{test::P("Cats Player1")}, {test::P("Crows Player2")}, {}},
     };
     for (const Case& c : cases) EXPECT_EQ(week.tradeValid(c.give, c.get, "Crows", {}), c.messages);
+}
+
+// The list limit counts the players signed for next season a trade moves,
+// after the trades already accepted that week: a pick, or a player whose
+// contract ends this season, takes no place. Each case: the Cats (the user)
+// hold 36; offers are accepted in order.
+TEST(TradeEngine, TheListLimitHoldsThroughEveryAcceptedOffer) {
+    struct Offer {
+        const char* from;
+        TradeSide theyGive, catsGive;
+    };
+    struct Case {
+        const char* what;
+        std::vector<Offer> offers;
+        std::vector<bool> accepted;
+    } cases[] = {
+        {"a pick for a player, then two players for one",
+         {{"Crows", {test::P("Crows Player1")}, {TradeItem::pick(1, 2021)}},
+          {"Eagles", {test::P("Eagles Player1"), test::P("Eagles Player2")}, {test::P("Cats Player6")}}},
+         {true, false}},
+        {"a player whose contract ends for one signed on",
+         {{"Crows", {test::P("Crows Player1")}, {test::P("Cats Ending")}},
+          {"Eagles", {test::P("Eagles Player1")}, {TradeItem::pick(2, 2021)}}},
+         {true, false}},
+        {"one for one twice",
+         {{"Crows", {test::P("Crows Player1")}, {test::P("Cats Player1")}},
+          {"Eagles", {test::P("Eagles Player1")}, {test::P("Cats Player2")}}},
+         {true, true}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        test::TempDir tmp;
+        test::TradeCareer career(tmp.path(), {"Cats", "Crows", "Eagles"});
+        for (int i = 0; i < 30; ++i) career.add("Cats", {.name = "Cats Extra" + std::to_string(i), .salary = 30000});
+        career.add("Cats", {.name = "Cats Ending", .salary = 30000, .contract = 1});
+        TradeWeekSetup setup = career.setup("Cats");
+        Random random(1);
+        TradeWeek week(setup, random);
+        week.start();
+        ASSERT_EQ(week.signedNextSeason("Cats"), 36);
+        for (const Offer& o : c.offers) {
+            // Each offer fits the list as it stands when it is made.
+            const auto caps = week.tradeValidCPU(o.from, "Cats", o.theyGive, o.catsGive);
+            ASSERT_TRUE(caps.has_value()) << o.from;
+            week.addTradeCPU(week.clock().key(), o.from, "Cats", o.theyGive, o.catsGive, caps->first, caps->second);
+        }
+        week.advanceTrades();
+        const std::vector<std::size_t> offers = week.offers();
+        ASSERT_EQ(offers.size(), c.offers.size());
+        for (std::size_t i = 0; i < offers.size(); ++i) EXPECT_EQ(week.acceptOffer(offers[i]), c.accepted[i]) << i;
+        EXPECT_LE(week.signedNextSeason("Cats"), 37);
+        week.storeTrades();
+        Database db(career.folder / kDataFolder / kSeasonStatsDb, OpenMode::ReadOnly);
+        EXPECT_EQ(countListPlayers(db, "Cats", false), week.signedNextSeason("Cats"));
+        EXPECT_LE(countListPlayers(db, "Cats", false), 37);
+    }
 }

@@ -108,11 +108,7 @@ SettingsEditorForm::SettingsEditorForm(std::filesystem::path gameFolder, Prompts
     connect(cmdDelete_, &QPushButton::clicked, this, &SettingsEditorForm::deleteSetting);
     connect(cmdRestore_, &QPushButton::clicked, this, &SettingsEditorForm::restoreOriginal);
     connect(close, &QPushButton::clicked, this, &QDialog::accept);
-    connect(cmbSettings_, &QComboBox::currentIndexChanged, this, [this] {
-        if (!filling_) {
-            loadSettings();
-        }
-    });
+    connect(cmbSettings_, &QComboBox::currentIndexChanged, this, &SettingsEditorForm::settingsChosen);
     connect(cmbAreaPresets_, &QComboBox::currentIndexChanged, this, &SettingsEditorForm::showPreset);
     connect(txtReportTendency_, &QLineEdit::textChanged, this, &SettingsEditorForm::reportTextChanged);
     connect(sRepTend_, &QSlider::valueChanged, this, &SettingsEditorForm::reportSliderChanged);
@@ -248,7 +244,58 @@ std::string SettingsEditorForm::selectedName() const {
     return cmbSettings_->currentIndex() < 0 ? std::string() : fromQString(cmbSettings_->currentText());
 }
 
+SettingsFields SettingsEditorForm::shownFields() const {
+    SettingsFields f;
+    f.defaultList = fromQString(txtDefaultList_->text());
+    f.startYear = fromQString(txtStartYear_->text());
+    f.browserFirstYear = fromQString(txtBrowserFirstYear_->text());
+    f.browserLastYear = fromQString(txtBrowserLastYear_->text());
+    f.reportTendency = fromQString(txtReportTendency_->text());
+    f.goalAccGround = fromQString(txtGoalAccGround_->text());
+    f.goalAccSetShot = fromQString(txtGoalAccSetShot_->text());
+    f.markLongKick = fromQString(txtMarkLongKick_->text());
+    f.markShortKick = fromQString(txtMarkShortKick_->text());
+    return f;
+}
+
+bool SettingsEditorForm::changed() const {
+    return !shownName_.empty() && (shownFields() != savedFields_ || working_ != savedTable_);
+}
+
+bool SettingsEditorForm::settledChanges() {
+    if (!changed()) return true;
+    switch (dialogs_.askYesNoCancel(
+        this, "Save Changes", "Do you wish to save the changes to the settings \"" + toQString(shownName_) + "\"?")) {
+    case Prompts::Answer::Yes: return saveSettings(shownName_);
+    case Prompts::Answer::No: return true;
+    case Prompts::Answer::Cancel: break;
+    }
+    return false;
+}
+
+void SettingsEditorForm::settingsChosen() {
+    if (filling_) return;
+    if (!settledChanges()) {
+        // The changes stay on show, and so does their file's name.
+        filling_ = true;
+        cmbSettings_->setCurrentIndex(cmbSettings_->findText(toQString(shownName_)));
+        filling_ = false;
+        return;
+    }
+    loadSettings();
+}
+
+void SettingsEditorForm::done(int result) {
+    if (!settledChanges()) return;
+    // Answered: not asked again.
+    savedFields_ = shownFields();
+    savedTable_ = working_;
+    QDialog::done(result);
+}
+
 void SettingsEditorForm::getSettings(const std::string& currentName) {
+    // Called after a save, a delete or a restore: nothing on show is owed.
+    shownName_.clear();
     filling_ = true;
     cmbSettings_->clear();
     const auto names = quendara::listSettingsNames(gameFolder_);
@@ -302,6 +349,9 @@ void SettingsEditorForm::loadSettings() {
     } else {
         cmbAreaPresets_->setCurrentIndex(0);
     }
+    shownName_ = name;
+    savedFields_ = shownFields();
+    savedTable_ = working_;
     const bool original = name == kOriginalSettings;
     cmdRestore_->setVisible(original);
     cmdDelete_->setVisible(!original);
@@ -324,20 +374,15 @@ bool SettingsEditorForm::saveSettings(const std::string& name) {
         dialogs_.inform(this, "Error", toQString(*problem), Prompts::Icon::Information);
         return false;
     }
-    SettingsFields f;
-    f.defaultList = fromQString(txtDefaultList_->text());
-    f.startYear = fromQString(txtStartYear_->text());
-    f.browserFirstYear = fromQString(txtBrowserFirstYear_->text());
-    f.browserLastYear = fromQString(txtBrowserLastYear_->text());
-    f.reportTendency = fromQString(txtReportTendency_->text());
-    f.goalAccGround = fromQString(txtGoalAccGround_->text());
-    f.goalAccSetShot = fromQString(txtGoalAccSetShot_->text());
-    f.markLongKick = fromQString(txtMarkLongKick_->text());
-    f.markShortKick = fromQString(txtMarkShortKick_->text());
+    const SettingsFields f = shownFields();
     try {
         const SettingsRecord record = recordFromFields(f, working_);
         checkDefaultList(gameFolder_, f.defaultList);
         quendara::saveSettings(gameFolder_, name, record);
+        if (name == shownName_) {
+            savedFields_ = f;
+            savedTable_ = working_;
+        }
     } catch (const SettingsFieldError& e) {
         // The field's own words: what it reads and what it may hold.
         reportFailure(dialogs_, this, "Settings Editor", e);

@@ -4,6 +4,7 @@
 #include <array>
 #include <filesystem>
 
+#include "app/SettingsEditing.h"
 #include "data/records/SettingsRecord.h"
 
 class QComboBox;
@@ -31,6 +32,9 @@ public:
     void getSettings(const std::string& currentName);
     const AreaTable& workingTable() const { return working_; }
 
+    // Closing asks first when the shown file has changes not saved.
+    void done(int result) override;
+
 private:
     QFrame* buildGeneralPage();
     QFrame* buildInGamePage();
@@ -49,12 +53,22 @@ private:
     void goalTextChanged();
     void goalSliderChanged(int position);
     std::string selectedName() const;
+    SettingsFields shownFields() const;
+    bool changed() const;
+    // Unsaved changes are saved, dropped or kept on show, as the player
+    // answers; false when he keeps them (or their save failed).
+    bool settledChanges();
+    void settingsChosen();
 
     std::filesystem::path gameFolder_;
     Prompts& dialogs_;
     AreaTable working_{};
     bool filling_ = false;
     bool syncingSlider_ = false;
+    // The file on show as loaded or last saved, to tell what changed.
+    std::string shownName_;
+    SettingsFields savedFields_;
+    AreaTable savedTable_{};
 
     QComboBox* cmbSettings_ = nullptr;
     std::array<QPushButton*, 3> pageButtons_{};

@@ -9,6 +9,7 @@
 #include "career/season/MoodReset.h"
 #include "career/tasks/CareerWeek.h"
 #include "career/tasks/RookieTasks.h"
+#include "career/tasks/TradeTasks.h"
 #include "career/week/WeekCommit.h"
 #include "data/GameError.h"
 #include "data/db/Database.h"
@@ -109,7 +110,11 @@ void addDeveloperTasks(WeekTaskTable& p) {
         generateRookieCrop(rookieCropRequest(ctx, true), ctx.random);
         ctx.observer.message("Generate Rookies", "Done");
     };
-    p.developer[DeveloperButton::TradeWeek] = [](WeekContext& ctx) { clearYearsDraftFile(ctx.state); };
+    p.developer[DeveloperButton::TradeWeek] = [](WeekContext& ctx) {
+        // A stored week keeps its picks: emptying them would undo its trades.
+        if (auto over = tradeWeekOverNote(ctx.state)) throw GameError(*over);
+        clearYearsDraftFile(ctx.state);
+    };
     p.developer[DeveloperButton::AdvanceContracts] = [](WeekContext& ctx) {
         const CareerState& st = ctx.state;
         // Rolled over before the off-season, the players out of contract

@@ -40,6 +40,12 @@ bool finishStoredTradeWeek(const WeekContext& context) {
     return true;
 }
 
+std::optional<std::string> tradeWeekOverNote(const CareerState& state) {
+    if (!tradeWeekStored(state.careerRoot, state.seasonYear)) return std::nullopt;
+    return "The trade week of " + std::to_string(state.seasonYear) +
+           " is over and its trades are stored: the draft pick file is left as it is and no trade form opens.";
+}
+
 void addTradeTasks(WeekTaskTable& taskTable) {
     taskTable.tasks[Task::TradeWeek].computer = [](WeekContext& context) {
         if (finishStoredTradeWeek(context)) return;

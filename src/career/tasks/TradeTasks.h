@@ -3,6 +3,9 @@
 // Trade week in the career's weeks: crazy sim plays it with no window, the
 // trade form is the user's half (added by the program's forms).
 
+#include <optional>
+#include <string>
+
 #include "career/week/WeekTaskTable.h"
 #include "market/TradeWeek.h"
 
@@ -16,6 +19,11 @@ TradeWeekSetup tradeWeekSetup(const WeekContext& context);
 // store, before the step was counted), writes what is left of it and
 // returns true: the week is not played again.
 bool finishStoredTradeWeek(const WeekContext& context);
+
+// Nullopt while the year's trade week can still be played; once it is
+// stored, why the developer's "Trade Week" empties nothing and opens no
+// form (the stored week is not played twice).
+std::optional<std::string> tradeWeekOverNote(const CareerState& state);
 
 // The computer half of "Trade Week": runTrade, every club as a computer club.
 void addTradeTasks(WeekTaskTable& taskTable);

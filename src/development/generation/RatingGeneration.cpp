@@ -1,9 +1,11 @@
 #include "development/generation/RatingGeneration.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <limits>
 
+#include "data/ListRules.h"
 #include "data/Lookups.h"
 #include "data/NumberRules.h"
 #include "data/Random.h"
@@ -92,11 +94,26 @@ int changeRatings(Random& random, int rating, int skill, int variation, int sect
     return result;
 }
 
+void checkTypedShares(const FactoryInputs& form) {
+    const std::array<ShareValue, 4> shares = {{
+        {"Short Kick %", std::optional<double>(form.rating(RatingBox::ShortKickPer))},
+        {"Long Kick %", std::optional<double>(form.rating(RatingBox::LongKickPer))},
+        {"Handball %", std::optional<double>(form.rating(RatingBox::HBallPer))},
+        {"Run %", std::optional<double>(form.rating(RatingBox::RunPer))},
+    }};
+    // Unset shares are drawn whole by the auto fill.
+    if (std::any_of(shares.begin(), shares.end(), [](const ShareValue& s) { return *s.value == kNotSet; })) return;
+    if (auto bad = sharesProblem(shares)) throw FactoryError(*bad);
+}
+
 void changeRatingsPer(Random& random, FactoryInputs& form) {
     int& shortPer = form.rating(RatingBox::ShortKickPer);
     int& longPer = form.rating(RatingBox::LongKickPer);
     int& hballPer = form.rating(RatingBox::HBallPer);
     int& runPer = form.rating(RatingBox::RunPer);
+    const std::array<int*, 4> all = {&shortPer, &longPer, &hballPer, &runPer};
+    if (std::any_of(all.begin(), all.end(), [](const int* share) { return *share == kNotSet; })) return;
+    checkTypedShares(form);
     const int variation = std::min(form.variation, 15);
     auto movePair = [&](int& first, int& second) {
         const int a = random.random(variation, 1);
@@ -121,9 +138,20 @@ void changeRatingsPer(Random& random, FactoryInputs& form) {
         longPer = longPer + runPer - 1;
         runPer = 1;
     }
+    // A share pushed below 0 takes what it lacks from the largest; the four
+    // still make 100.
+    for (int* share : all) {
+        while (*share < 0) {
+            int* largest = *std::max_element(all.begin(), all.end(), [](int* a, int* b) { return *a < *b; });
+            const int moved = std::min(-*share, *largest);
+            *largest -= moved;
+            *share += moved;
+        }
+    }
 }
 
 void setRatings(Random& random, FactoryInputs& form) {
+    checkTypedShares(form);
     redrawSection(random, form, Section::Kicking);
     int& kickMax = form.rating(RatingBox::KickMax);
     kickMax = std::min(kickMax, kKickMaxCap);
@@ -386,6 +414,7 @@ void fillHomeTown(Random& random, FactoryInputs& form, const AutoFillContext& co
 }  // namespace
 
 void autoFillForm(Random& random, FactoryInputs& form, const AutoFillContext& context) {
+    checkTypedShares(form);
     // 1. Name.
     fillName(random, form, context);
     // 2, 3. Key position and positions.

@@ -31,7 +31,15 @@ int factoryGetVal3(Random& random, double middle, double spread);
 // neutral) and varied by up to `variation` percent; -1 stays -1.
 int changeRatings(Random& random, int rating, int skill, int variation, int section);
 
-// Moves the four shares a little, keeping their sum at 100.
+// Typed shares are the user's: when all four are set and do not make 100
+// (or one is below 0), throws FactoryError naming each and the sum; they are
+// refused, never bent to fit.
+void checkTypedShares(const FactoryInputs& form);
+
+// Moves the four shares a little, keeping their sum at 100 and none below
+// 0; unset shares stay unset. These three and autoFillForm throw
+// FactoryError, changing nothing, when the four shares are set and break
+// the list's share rule.
 void changeRatingsPer(Random& random, FactoryInputs& form);
 
 // Every rating from the model's base values and the sliders.
@@ -56,7 +64,8 @@ struct AutoFillContext {
 
 // Fills every value still unset ("Auto Fill"); the sliders then scale
 // every rating. Throws FactoryError when a name or a home town is needed
-// and no lists were given, or no free name can be drawn.
+// and no lists were given, no free name can be drawn, or the typed shares
+// do not make 100.
 void autoFillForm(Random& random, FactoryInputs& form, const AutoFillContext& context);
 
 // The overall (10..99) of the 21 ratings that set it, as the form shows it

@@ -289,6 +289,7 @@ SaveOutcome PlayerFactory::saveTemplate(FactoryInputs& form, bool automatic,
 SaveOutcome PlayerFactory::save(FactoryInputs& form, const fs::path& dbFile, const std::string& typedName,
                                 bool isTemplate, bool automatic, const std::function<bool()>& confirmReplace,
                                 const std::string& slot) {
+    checkTypedShares(form);
     std::error_code ec;
     if (!fs::exists(dbFile, ec)) {
         throw FactoryError("The roster list database " + dbFile.string() + " does not exist.");

@@ -161,6 +161,10 @@ int PlayerEditor::save(OpenPlayer& open, const PlayerSheet& sheet) {
     if (std::any_of(kShareFields.begin(), kShareFields.end(), [&](SheetField f) { return !unchanged(f); })) {
         if (auto bad = sharesProblem(sheet)) throw RosterEditError(*bad);
     }
+    // A salary off the scale is refused loaded as well as chosen, so that no
+    // save keeps one a tool wrote.
+    const EditorBox& salary = *findBox(SheetField::Salary);
+    if (auto bad = columnValueProblem(salary, sheet.get(SheetField::Salary), thisYear_)) throw RosterEditError(*bad);
     ratings::ColumnValues ratingsRow;
     ratings::ColumnValues plim;
     for (const EditorBox& box : editorBoxes()) {

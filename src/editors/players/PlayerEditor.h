@@ -44,8 +44,9 @@ public:
 
     // Writes the boxes onto the open player's Ratings and Plim rows in one
     // transaction (a new player gets both rows). A missing club, an
-    // incomplete birth date, a Plim box holding no number or a taken name is
-    // refused with RosterEditError before anything is written. Returns the
+    // incomplete birth date, a Plim box holding no number, shares changed to
+    // other than 100, a salary off the scale (even as loaded) or a taken
+    // name is refused with RosterEditError before anything is written. Returns the
     // overall written. The open player afterwards is the saved one.
     int save(OpenPlayer& open, const PlayerSheet& sheet);
 

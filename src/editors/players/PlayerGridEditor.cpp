@@ -1,5 +1,7 @@
 #include "editors/players/PlayerGridEditor.h"
 
+#include <algorithm>
+#include <array>
 #include <cmath>
 #include <limits>
 
@@ -43,6 +45,32 @@ Kind columnKind(GridTable table, const std::string& column) {
 }
 
 std::string_view tableName(GridTable t) { return t == GridTable::Ratings ? ratings::kTable : ratings::kPlimTable; }
+
+bool isShareColumn(const std::string& column) {
+    for (const SheetField field : kShareFields) {
+        if (same(findBox(field)->column, column)) return true;
+    }
+    return false;
+}
+
+// The editor's share rule on the row as the edits would leave it, named by
+// the grid's columns; a row whose shares are left alone is not judged.
+void checkShares(Database& db, std::int64_t rowid, const std::vector<std::pair<std::string, SqlValue>>& edits) {
+    if (std::none_of(edits.begin(), edits.end(), [](const auto& e) { return isShareColumn(e.first); })) return;
+    RecordSet rs = ratings::rowAt(db, ratings::kTable, rowid);
+    if (rs.eof()) return;
+    std::array<ShareValue, 4> shares;
+    for (std::size_t i = 0; i < kShareFields.size(); ++i) {
+        const std::string_view column = findBox(kShareFields[i])->column;
+        SqlValue v = rs.value(column);
+        for (const auto& [edited, value] : edits) {
+            if (same(edited, column)) v = value;
+        }
+        shares[i].caption = column;
+        if (!v.isNull() && v.toDouble() != -1) shares[i].value = v.toDouble();
+    }
+    if (auto bad = sharesProblem(shares)) throw RosterEditError(*bad);
+}
 
 }  // namespace
 
@@ -111,6 +139,7 @@ std::vector<SqlValue> PlayerGridEditor::commitRow(GridTable table, std::int64_t 
             }
         }
     }
+    if (table == GridTable::Ratings) checkShares(db, rowid, values);
     Transaction t = db.transaction();
     for (const auto& [column, value] : values) {
         if (same(column, ratings::col::kName)) {

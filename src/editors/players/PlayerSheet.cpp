@@ -259,19 +259,13 @@ int sheetOverall(const PlayerSheet& sheet) {
 }
 
 std::optional<std::string> sharesProblem(const PlayerSheet& sheet) {
-    std::string parts;
-    int sum = 0;
-    bool unset = false;
-    for (const SheetField field : kShareFields) {
-        const bool none = sheet.unset(field);
-        unset = unset || none;
-        sum += static_cast<int>(sheet.number(field));
-        parts += (parts.empty() ? "" : ", ") + std::string(findBox(field)->caption) + " " +
-                 (none ? std::string("not set") : sheet.get(field));
+    std::array<ShareValue, 4> shares;
+    for (std::size_t i = 0; i < kShareFields.size(); ++i) {
+        const SheetField field = kShareFields[i];
+        shares[i].caption = findBox(field)->caption;
+        if (!sheet.unset(field)) shares[i].value = sheet.number(field);
     }
-    if (!unset && sum == 100) return std::nullopt;
-    return "The four shares must each be set and add up to 100 (" + parts +
-           (unset ? std::string() : ": " + std::to_string(sum)) + ").";
+    return quendara::sharesProblem(shares);
 }
 
 }  // namespace quendara

@@ -11,15 +11,11 @@
 #include <string_view>
 #include <vector>
 
+#include "data/ListRules.h"
+
 namespace quendara {
 
 enum class EditorPage { Details, Ratings, Development };
-
-// The yearly contract amounts every editor of a list offers and accepts:
-// the player editor's items, the grid's and the factory's range.
-inline constexpr int kLeastSalary = 30000;
-inline constexpr int kMostSalary = 800000;
-inline constexpr int kSalaryStep = 5000;
 
 // Every box of the editor in page order, then the overall it shows and the
 // template chooser a refusal may point at.
@@ -180,8 +176,7 @@ int sheetOverall(const PlayerSheet& sheet);
 // run), in percent: they add up to 100.
 inline constexpr std::array<SheetField, 4> kShareFields = {SheetField::ShortKickShare, SheetField::LongKickShare,
                                                            SheetField::HandballShare, SheetField::RunShare};
-// Nullopt when each share is set and the four add up to 100; else the
-// refusal naming each share with its value.
+// The list's share rule on the four boxes; a box reading "-1" is unset.
 std::optional<std::string> sharesProblem(const PlayerSheet& sheet);
 
 }  // namespace quendara

@@ -1,7 +1,9 @@
 #include "editors/roster/SalaryBalancer.h"
 
 #include <cmath>
+#include <optional>
 
+#include "data/ListRules.h"
 #include "data/NumberRules.h"
 #include "data/Random.h"
 #include "data/db/Database.h"
@@ -22,14 +24,23 @@ constexpr double kRestShare = 29;
 
 struct Player {
     std::int64_t rowid = 0;
+    std::string name;
     std::string lineupType;
+};
+
+// A player's new salary, and contract years when drawn.
+struct Planned {
+    double salary = 0;
+    std::optional<int> years;
 };
 
 std::vector<Player> clubPlayers(Database& db, const std::string& club) {
     std::vector<Player> out;
     for (RecordSet rs = ratings::clubBestFirst(db, club); !rs.eof(); rs.moveNext()) {
         const SqlValue& list = rs.value(ratings::col::kLineupType);
-        out.push_back({rs.getInt64(ratings::kRowid), list.isNull() ? std::string() : list.toText()});
+        const SqlValue& name = rs.value(ratings::col::kName);
+        out.push_back({rs.getInt64(ratings::kRowid), name.isNull() ? std::string() : name.toText(),
+                       list.isNull() ? std::string() : list.toText()});
     }
     return out;
 }
@@ -42,7 +53,7 @@ void refuseSmallClub(const std::string& club, std::size_t players) {
     }
 }
 
-void balanceOne(Database& db, const std::vector<Player>& players, const SalaryPlan& plan, Random& random) {
+std::vector<Planned> planSalaries(const std::vector<Player>& players, const SalaryPlan& plan, Random& random) {
     const int lastPosition = static_cast<int>(players.size()) - 1;
     double top = kTopShare;
     double second = kSecondShare;
@@ -62,6 +73,7 @@ void balanceOne(Database& db, const std::vector<Player>& players, const SalaryPl
     const std::vector<double> restCuts = createCuts(random, restSize, plan.variation);
     const double pool = plan.cap * plan.capPercent / 100;
     const double d = lastPosition > 37 ? 18 : lastPosition - 20;
+    std::vector<Planned> out;
     for (std::size_t k = 0; k < players.size(); ++k) {
         const int i = static_cast<int>(k) + 1;
         double salary = 0;
@@ -79,12 +91,30 @@ void balanceOne(Database& db, const std::vector<Player>& players, const SalaryPl
             salary = kFlatSalary;
         }
         // Whole dollars: the editors list salaries as whole numbers.
-        salary = cint(salary);
-        ratings::ColumnValues values{{std::string(ratings::col::kSalary), salary}};
+        Planned planned{static_cast<double>(cint(salary)), std::nullopt};
         if (plan.randomYears) {
-            const int years = salary == plan.rookieMin ? 2 : random.random(3, 1);
-            values.emplace_back(ratings::col::kContract, years);
+            planned.years = planned.salary == plan.rookieMin ? 2 : random.random(3, 1);
         }
+        out.push_back(planned);
+    }
+    return out;
+}
+
+// Every salary must be one the editors keep; the first off the scale is
+// refused by name before anything is written.
+void refuseOffScale(const std::string& club, const std::vector<Player>& players, const std::vector<Planned>& planned) {
+    for (std::size_t k = 0; k < players.size(); ++k) {
+        if (onSalaryScale(planned[k].salary)) continue;
+        throw RosterEditError(players[k].name + " of the " + club + " would earn " + moneyText(planned[k].salary) +
+                              ", off the salary scale of " + salaryScaleText() +
+                              ": change the salary cap, its % or the rookie minimum. Nothing was changed.");
+    }
+}
+
+void writeSalaries(Database& db, const std::vector<Player>& players, const std::vector<Planned>& planned) {
+    for (std::size_t k = 0; k < players.size(); ++k) {
+        ratings::ColumnValues values{{std::string(ratings::col::kSalary), planned[k].salary}};
+        if (planned[k].years) values.emplace_back(ratings::col::kContract, *planned[k].years);
         ratings::updateRowAt(db, ratings::kTable, players[k].rowid, values);
     }
 }
@@ -163,8 +193,10 @@ void SalaryBalancer::balanceSalary(const std::string& club, const SalaryPlan& pl
     Database db(db_);
     const std::vector<Player> players = clubPlayers(db, club);
     refuseSmallClub(club, players.size());
+    const std::vector<Planned> planned = planSalaries(players, plan, random);
+    refuseOffScale(club, players, planned);
     Transaction t = db.transaction();
-    balanceOne(db, players, plan, random);
+    writeSalaries(db, players, planned);
     t.commit();
 }
 
@@ -175,9 +207,14 @@ void SalaryBalancer::balanceAll(const SalaryPlan& plan, Random& random) {
         all.emplace_back(club, clubPlayers(db, club));
         refuseSmallClub(club, all.back().second.size());
     }
-    Transaction t = db.transaction();
+    std::vector<std::vector<Planned>> planned;
     for (const auto& [club, players] : all) {
-        balanceOne(db, players, plan, random);
+        planned.push_back(planSalaries(players, plan, random));
+        refuseOffScale(club, players, planned.back());
+    }
+    Transaction t = db.transaction();
+    for (std::size_t c = 0; c < all.size(); ++c) {
+        writeSalaries(db, all[c].second, planned[c]);
     }
     t.commit();
 }

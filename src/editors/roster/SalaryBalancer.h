@@ -64,8 +64,8 @@ public:
     static double totalSalary(const std::vector<SalaryRow>& rows);
 
     // Sets the salaries (and contract years when asked) of one club, or of
-    // every club, in one transaction. A club under 22 players is refused by
-    // name before anything is written.
+    // every club, in one transaction. A club under 22 players, or a salary
+    // off the editors' scale, is refused by name before anything is written.
     void balanceSalary(const std::string& club, const SalaryPlan& plan, Random& random);
     void balanceAll(const SalaryPlan& plan, Random& random);
 

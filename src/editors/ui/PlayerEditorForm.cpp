@@ -553,8 +553,41 @@ void PlayerEditorForm::getTemplates() {
     cmbTemplates_->setCurrentIndex(-1);
 }
 
+void PlayerEditorForm::rememberShown() {
+    shown_ = readSheet();
+    shown_.set(SheetField::Overall, "");
+}
+
+bool PlayerEditorForm::changed() const {
+    if (!open_) return false;
+    PlayerSheet now = readSheet();
+    now.set(SheetField::Overall, "");  // a shown sum, not a value
+    return now != shown_;
+}
+
+bool PlayerEditorForm::settledChanges() {
+    if (!changed()) return true;
+    const QString who = toQString(open_->name) + (open_->isNew ? QStringLiteral(" (NEW)") : QString());
+    switch (
+        prompts_.askYesNoCancel(this, QStringLiteral("Save Changes"),
+                                QStringLiteral("Do you wish to save the changes to ") + who + QStringLiteral("?"))) {
+    case Prompts::Answer::Yes: return saveOpenPlayer();
+    case Prompts::Answer::No: return true;
+    case Prompts::Answer::Cancel: break;
+    }
+    return false;
+}
+
+void PlayerEditorForm::done(int result) {
+    if (!settledChanges()) return;
+    if (open_) rememberShown();  // answered: not asked again
+    QDialog::done(result);
+}
+
 void PlayerEditorForm::openPlayer() {
     if (cmbPlayer_->currentIndex() < 0 || cmbTeamlist_->currentIndex() < 0) return;
+    // Another player takes the boxes: the open one's changes first.
+    if (!settledChanges()) return;
     const bool newClub = cmbTeam_->currentText() == kNew && !txtTeam_->text().isEmpty();
     try {
         openSlot_ = slotFolder();
@@ -577,12 +610,17 @@ void PlayerEditorForm::openPlayer() {
     PlayerSheet sheet = open_->loaded;
     if (newClub) sheet.set(SheetField::Team, fromQString(txtTeam_->text()));
     writeSheet(sheet);
+    rememberShown();
     showPages(true);
     cyclePage(0);
 }
 
 void PlayerEditorForm::savePlayer() {
-    if (!open_) return;
+    if (saveOpenPlayer()) inform(kTitle, QStringLiteral("Save Complete"), Prompts::Icon::Information);
+}
+
+bool PlayerEditorForm::saveOpenPlayer() {
+    if (!open_) return false;
     try {
         // Into the list he was opened from, whichever list is chosen now.
         PlayerEditor editor(openSlot_, thisYear_);
@@ -598,10 +636,10 @@ void PlayerEditorForm::savePlayer() {
         editor.save(*open_, readSheet());
     } catch (const std::exception& e) {
         reportFailure(prompts_, this, kTitle, e);
-        return;
+        return false;
     }
     showSaved();
-    inform(kTitle, QStringLiteral("Save Complete"), Prompts::Icon::Information);
+    return true;
 }
 
 void PlayerEditorForm::showSaved() {
@@ -617,6 +655,7 @@ void PlayerEditorForm::showSaved() {
     const int playerAt = cmbPlayer_->findText(toQString(open_->name), Qt::MatchFixedString);
     if (playerAt >= 0) cmbPlayer_->setCurrentIndex(playerAt);
     writeSheet(open_->loaded);
+    rememberShown();
     const int page = pages_->currentIndex();
     showPages(true);
     pages_->setCurrentIndex(page);

@@ -41,6 +41,9 @@ public:
     PlayerSheet readSheet() const;
     bool playerOpen() const { return open_.has_value(); }
 
+    // Closing asks first when the open player has changes not saved.
+    void done(int result) override;
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -56,6 +59,13 @@ private:
     void playerChosen();
     void openPlayer();
     void savePlayer();
+    bool saveOpenPlayer();
+    // The boxes differ from what was last loaded or saved.
+    bool changed() const;
+    // Unsaved changes are saved, dropped or kept, as the player answers;
+    // false when he keeps them (or their save was refused).
+    bool settledChanges();
+    void rememberShown();
     void writeSheet(const PlayerSheet& sheet);
     void showPages(bool shown);
     void keepPlaceWhenHidden();
@@ -79,6 +89,7 @@ private:
     int thisYear_;
     bool listsReady_ = false;
     std::optional<OpenPlayer> open_;
+    PlayerSheet shown_;               // the boxes as last loaded or saved
     std::filesystem::path openSlot_;  // the list the open player belongs to
     std::optional<LocationTables> locations_;
     std::optional<TemplateRecord> model_;

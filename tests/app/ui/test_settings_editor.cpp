@@ -91,6 +91,50 @@ TEST_F(SettingsEditorTest, SaveAsProposesACopyAndSelectsIt) {
     EXPECT_EQ(list->currentText(), "original");
 }
 
+// Changes are never dropped without a word: choosing another file or
+// closing asks; Cancel keeps them on show, No drops them, Yes saves them.
+TEST_F(SettingsEditorTest, UnsavedChangesAskBeforeAnotherFileOrClosing) {
+    auto form = open();
+    dialogs.texts = {QString("mine")};
+    child<QPushButton>(form.get(), "cmdSaveAs")->click();
+    auto* list = child<QComboBox>(form.get(), "cmbSettings");
+    auto* year = child<QLineEdit>(form.get(), "txtStartYear");
+    const auto questions = [&] { return dialogs.said(ScriptedPrompts::Kind::Question); };
+    ASSERT_TRUE(questions().empty());
+    year->setText("2031");
+
+    dialogs.answers = {ScriptedPrompts::Answer::Cancel};
+    list->setCurrentIndex(list->findText("original"));
+    EXPECT_EQ(questions(), std::vector<std::string>{"Do you wish to save the changes to the settings \"mine\"?"});
+    EXPECT_EQ(list->currentText(), "mine");
+    EXPECT_EQ(year->text(), "2031");
+
+    form->show();
+    dialogs.answers = {ScriptedPrompts::Answer::Cancel};
+    form->close();
+    EXPECT_TRUE(form->isVisible());
+    dialogs.answers = {ScriptedPrompts::Answer::Yes};
+    child<QPushButton>(form.get(), "cmdClose")->click();
+    EXPECT_FALSE(form->isVisible());
+    EXPECT_EQ(quendara::readSettings(root, "mine").startYear, 2031);
+
+    form->show();
+    year->setText("2040");
+    dialogs.answers = {ScriptedPrompts::Answer::No};
+    list->setCurrentIndex(list->findText("original"));
+    EXPECT_EQ(list->currentText(), "original");
+    EXPECT_EQ(year->text(), QString::number(quendara::readSettings(root, "original").startYear));
+    EXPECT_EQ(quendara::readSettings(root, "mine").startYear, 2031);
+
+    // Nothing changed: no question.
+    const std::size_t asked = questions().size();
+    EXPECT_EQ(asked, 4u);
+    list->setCurrentIndex(list->findText("mine"));
+    form->close();
+    EXPECT_FALSE(form->isVisible());
+    EXPECT_EQ(questions().size(), asked);
+}
+
 TEST_F(SettingsEditorTest, SaveAsRefusesNamesThatAreNotOneFileName) {
     auto form = open();
     for (const char* bad : {"../escape", "a/b", ".."}) {

@@ -20,10 +20,14 @@
 #include "career/tasks/DeveloperTasks.h"
 #include "career/tasks/DraftTasks.h"
 #include "career/tasks/ui/ListTaskForms.h"
+#include "career/week/WeekSetup.h"
+#include "data/Random.h"
 #include "development/ImprovementCodes.h"
 #include "development/generation/RookieCrop.h"
 #include "market/ContractRollOver.h"
 #include "market/DraftFile.h"
+#include "market/TradeStore.h"
+#include "market/TradeWeek.h"
 #include "support/CareerInvariants.h"
 #include "support/ScriptedPrompts.h"
 
@@ -424,6 +428,35 @@ TEST_F(PortalDeveloper, TradeWeekAsksBeforeItClearsThePicks) {
     press("Command8");
     EXPECT_TRUE(tradedPicks(readDraftFile(file), 1).empty());
     EXPECT_EQ(shown, std::vector<std::string>{"trade"});
+}
+
+// Once the year's trade week is stored, "Trade Week" says so before it
+// asks: the stored week keeps its picks and no trade form opens.
+TEST_F(PortalDeveloper, TradeWeekOnceTheYearsWeekIsStoredEmptiesNothing) {
+    open();
+    const fs::path file = draftPickFilePath(c.root, state.seasonYear);
+    DraftFile picks = resetDraftFile(static_cast<int>(state.teamNames.size()) - 1);
+    appendTradedPick(picks, 1, "Cats", "Blues");
+    writeDraftFile(file, picks);
+    {
+        TradeWeekSetup setup;
+        setMarketCareer(setup, state);
+        setup.seasonYear = state.seasonYear;
+        Random weekRandom(1);
+        TradeWeek week(setup, weekRandom);
+        week.start();
+        week.storeTrades();
+    }
+    ASSERT_TRUE(tradeWeekStored(c.root, state.seasonYear));
+    const auto before = filesUnder(c.root);
+    answer = true;
+    press("Command8");
+    EXPECT_TRUE(asked.empty()) << joined(asked);
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_NE(messages[0].find("is over and its trades are stored"), std::string::npos) << messages[0];
+    EXPECT_EQ(tradedPicks(readDraftFile(file), 1).size(), 1u);
+    EXPECT_TRUE(filesUnder(c.root) == before);
+    EXPECT_TRUE(shown.empty());
 }
 
 // The buttons that end the program at once, and "Delete junk": nothing of

@@ -165,6 +165,31 @@ void grid(TypedRefusalsCase& t, const std::function<void()>& ready, bool plim, c
     view->setCurrentIndex(model.index(1, c));
 }
 
+// The grid with the Swans' first row's `column` changed to a value the
+// column takes, then the row left: the row as a whole is judged.
+void gridRow(TypedRefusalsCase& t, const std::function<void()>& ready, const char* column, const QString& text) {
+    PlayerGridForm form(t.dir.path(), nullptr, t.prompts());
+    PlayerGridModel& model = form.ratingsModel();
+    auto* view = form.findChild<QTableView*>("grdRatings");
+    const int c = TypedRefusalsCase::columnOf(model, column);
+    ASSERT_LT(c, model.columnCount()) << column;
+    const QString shown = model.data(model.index(0, c), Qt::DisplayRole).toString();
+    ready();
+    view->setCurrentIndex(model.index(0, c));
+    EXPECT_TRUE(model.setData(model.index(0, c), text, Qt::EditRole));
+    view->setCurrentIndex(model.index(1, c));
+    EXPECT_EQ(model.data(model.index(0, c), Qt::DisplayRole).toString(), shown);
+}
+
+// A club of 22 players in the list, for the salary balancer.
+void addBlues(const fs::path& gameFolder) {
+    Database db(gameFolder / "lists" / "main" / "seasonStats.mdb");
+    for (int i = 1; i <= 22; ++i) {
+        db.exec("INSERT INTO Ratings (team, Name, overall, lineupType, Salary, contract) VALUES (?, ?, ?, 'n', 1, 2)",
+                {"Blues", "Blues Player" + std::to_string(i), 90 - i});
+    }
+}
+
 const Case kCases[] = {
     {"player editor, town",
      [](TypedRefusals& t, const auto& ready) {
@@ -227,6 +252,11 @@ const Case kCases[] = {
      },
      "Contract $ per year must be a whole number of dollars from $30,000 to $800,000, 0, or -1 for none (it reads "
      "\"99999999999\")."},
+    {"grid, shares no longer adding up to 100",
+     [](TypedRefusals& t, const auto& ready) {
+         gridRow(static_cast<TypedRefusalsCase&>(t), ready, "short kick per", "50");
+     },
+     "add up to 100 (short kick per 50, long kick per 20, hball per 25, run per 25: 120)."},
     {"grid, plim",
      [](TypedRefusals& t, const auto& ready) { grid(static_cast<TypedRefusalsCase&>(t), ready, true, "r", "lots"); },
      "must be a number"},
@@ -268,6 +298,31 @@ const Case kCases[] = {
          test::buttonOf(form, "Command1")->click();
      },
      kUntypable},
+    {"salary balancer, a % of the cap putting salaries off the scale",
+     [](TypedRefusals& t, const auto& ready) {
+         auto& c = static_cast<TypedRefusalsCase&>(t);
+         addBlues(c.dir.path());
+         SalaryForm form(c.dir.path(), c.random, nullptr, c.prompts());
+         TypedRefusalsCase::choose(form.findChild<QComboBox*>("cmbTeam"), "Blues");
+         ready();
+         test::editOf(form, "txtCapPer")->setText("250");
+         test::buttonOf(form, "Command1")->click();
+     },
+     "Blues Player1 of the Blues would earn $"},
+    {"player factory, shares typed 50 each",
+     [](TypedRefusals& t, const auto& ready) {
+         auto& c = static_cast<TypedRefusalsCase&>(t);
+         PlayerFactoryForm form(c.dir.path(), c.random, nullptr, c.prompts());
+         ready();
+         auto* save = form.findChild<QComboBox*>("cmbSaveSlot");
+         save->setCurrentIndex(save->findText("main"));
+         test::editOf(form, "txtName")->setText("Ivan Petrov");
+         for (const char* box : {"cmbPshortper", "cmbPlongper", "cmbPhballper", "cmbPrunper"}) {
+             test::editOf(form, box)->setText("50");
+         }
+         test::buttonOf(form, "cmdSave")->click();
+     },
+     "add up to 100 (Short Kick % 50, Long Kick % 50, Handball % 50, Run % 50: 200)."},
     {"player factory, town",
      [](TypedRefusals& t, const auto& ready) {
          auto& c = static_cast<TypedRefusalsCase&>(t);
@@ -278,6 +333,15 @@ const Case kCases[] = {
          test::buttonOf(form, "cmdSave")->click();
      },
      kTownRefused},
+    // Last: the salary it leaves in the list stays there.
+    {"player editor, a salary a tool left off the scale",
+     [](TypedRefusals& t, const auto& ready) {
+         auto& c = static_cast<TypedRefusalsCase&>(t);
+         Database(c.dir.path() / "lists" / "main" / "seasonStats.mdb")
+             .exec("UPDATE Ratings SET Salary = 1144750 WHERE Name = 'Luke Parker'");
+         playerEditor(c, ready, "txtTown", "Sydney");
+     },
+     "from $30,000 to $800,000, 0, or -1 for none (it reads \"1144750\")."},
 };
 
 TEST_F(TypedRefusalsCase, EveryEditorKeepsOrRefusesWhatIsTyped) {
@@ -331,6 +395,49 @@ TEST_F(TypedRefusals, PlayerEditorSavesSharesOfAHundredAndTheGridASalaryInTheEdi
         EXPECT_TRUE(model.setData(model.index(0, salary), amount, Qt::EditRole)) << amount;
     }
     EXPECT_TRUE(said.empty()) << said.back().toStdString();
+}
+
+// Changes are never dropped without a word: opening another player or
+// closing asks; Cancel keeps them on show, No drops them, Yes saves them.
+TEST_F(TypedRefusals, PlayerEditorAsksBeforeUnsavedChangesAreDropped) {
+    const fs::path db = dir.path() / "lists" / "main" / "seasonStats.mdb";
+    auto townOf = [&](const char* name) {
+        return Database(db, OpenMode::ReadOnly).scalar("SELECT Town FROM Ratings WHERE Name = ?", {name}).toText();
+    };
+    auto questions = [&] { return scripted.said(test::ScriptedPrompts::Kind::Question); };
+    PlayerEditorForm form(dir.path(), random, nullptr, prompts(), [](QWidget*, const std::string&) {});
+    form.show();
+    choose(form.findChild<QComboBox*>("cmbTeam"), "Swans");
+    choose(form.findChild<QComboBox*>("cmbPlayer"), "Luke Parker");
+    test::buttonOf(form, "cmdBegin")->click();
+    auto* town = form.findChild<QLineEdit*>("txtTown");
+    town->setText("Bondi");
+
+    scripted.answers = {Prompts::Answer::Cancel};
+    choose(form.findChild<QComboBox*>("cmbPlayer"), "Ben Smith");
+    test::buttonOf(form, "cmdBegin")->click();
+    EXPECT_EQ(questions(), std::vector<std::string>{"Do you wish to save the changes to Luke Parker?"});
+    EXPECT_EQ(town->text(), "Bondi") << "Luke Parker stays open";
+
+    scripted.answers = {Prompts::Answer::No};
+    test::buttonOf(form, "cmdBegin")->click();
+    EXPECT_EQ(townOf("Luke Parker"), "Geelong");
+    EXPECT_EQ(town->text(), "Geelong") << "Ben Smith is open";
+
+    town->setText("Coogee");
+    scripted.answers = {Prompts::Answer::Cancel};
+    form.close();
+    EXPECT_TRUE(form.isVisible());
+    scripted.answers = {Prompts::Answer::Yes};
+    form.close();
+    EXPECT_FALSE(form.isVisible());
+    EXPECT_EQ(townOf("Ben Smith"), "Coogee");
+    EXPECT_EQ(questions().size(), 4u);
+
+    // Nothing changed since the save: no question.
+    form.show();
+    form.close();
+    EXPECT_EQ(questions().size(), 4u);
 }
 
 TEST_F(TypedRefusals, PlayerEditorKeepsItsSizeAndShowsNoUnsetNumbers) {

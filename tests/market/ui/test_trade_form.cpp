@@ -14,6 +14,7 @@
 #include <memory>
 
 #include "data/Random.h"
+#include "data/records/RosterListUpkeep.h"
 #include "market/TradeFixtures.h"
 #include "market/TradeStore.h"
 #include "market/TradeValue.h"
@@ -227,6 +228,47 @@ TEST(TradeForm, AWholeWeekEndsStoredAndClosingEarlyStoresNothing) {
     EXPECT_FALSE(tradeWeekStored(f.career.root, 2021));
     EXPECT_EQ(f.career.teamOf("Crows Player1"), "Crows");
     EXPECT_FALSE(std::filesystem::exists(draftPickFilePath(f.career.root, 2021)));
+}
+
+// The Cats hold 36 signed for next season. Offered a player for a pick and
+// two players for one, they accept both on the form: the first takes them
+// to 37, so the second is refused, and the stored week leaves them at 37.
+TEST(TradeForm, AnOfferThatWouldPassTheListLimitIsRefusedWhenAccepted) {
+    test::TempDir tmp;
+    test::TradeCareer career(tmp.path(), {"Cats", "Crows", "Eagles"});
+    for (int i = 0; i < 30; ++i) career.add("Cats", {.name = "Cats Extra" + std::to_string(i), .salary = 30000});
+    TradeWeekSetup setup = career.setup("Cats");
+    setup.tradeFrequency = 1;  // no offers but these
+    Random random{11};
+    TradeBoxes dialogs;
+    TradeForm form(setup, random, 45000.0, dialogs);
+    form.show();
+    TradeWeek& week = form.week();
+    ASSERT_EQ(week.signedNextSeason("Cats"), 36);
+    const struct {
+        const char* club;
+        TradeSide theirs, ours;
+    } offers[] = {{"Crows", {test::P("Crows Player1")}, {TradeItem::pick(1, 2021)}},
+                  {"Eagles", {test::P("Eagles Player1"), test::P("Eagles Player2")}, {test::P("Cats Player6")}}};
+    for (const auto& o : offers) {
+        const auto caps = week.tradeValidCPU(o.club, "Cats", o.theirs, o.ours);
+        ASSERT_TRUE(caps.has_value()) << o.club << " fits the list as it stands";
+        week.addTradeCPU(week.clock().key(), o.club, "Cats", o.theirs, o.ours, caps->first, caps->second);
+    }
+    form.advanceTime();
+    ASSERT_TRUE(form.findChild<QPushButton*>("cmdAddSlotCPU_1")->isEnabled());
+    form.answerOffer(0, true);
+    form.answerOffer(1, true);
+    ASSERT_FALSE(dialogs.said().empty());
+    EXPECT_NE(dialogs.said().back().find("over 37 signed players"), std::string::npos) << dialogs.said().back();
+    EXPECT_EQ(week.signedNextSeason("Cats"), 37);
+    for (int t = 0; t < 20 && form.findChild<QPushButton*>("cmdAddTrade")->isEnabled(); ++t) form.advanceTime();
+    form.endWeek();
+    ASSERT_TRUE(form.stored());
+    Database db(career.folder / kDataFolder / kSeasonStatsDb, OpenMode::ReadOnly);
+    EXPECT_EQ(countListPlayers(db, "Cats", false), 37);
+    EXPECT_EQ(career.teamOf("Crows Player1"), "Cats");
+    EXPECT_EQ(career.teamOf("Eagles Player1"), "Eagles");
 }
 
 TEST(TradeForm, TheStatisticsButtonOpensTheScreenOfThePlayerPickedFromEitherGrid) {

@@ -32,6 +32,7 @@
 #include "career/season/SeasonWinners.h"
 #include "career/tasks/DeveloperTasks.h"
 #include "career/tasks/RookieTasks.h"
+#include "career/tasks/TradeTasks.h"
 #include "data/CareerStore.h"
 #include "data/FileNames.h"
 #include "data/Lookups.h"
@@ -859,6 +860,13 @@ QWidget* PortalForm::buildTempOnly() {
 
 void PortalForm::pressDeveloper(DeveloperButton button) {
     if (inTask_ || turning_) return;
+    // A stored week is refused before the question: nothing to empty or open.
+    if (button == DeveloperButton::TradeWeek) {
+        if (auto over = tradeWeekOverNote(state_)) {
+            prompts_.inform(this, "Trade Week", toQString(*over), Prompts::Icon::Information);
+            return;
+        }
+    }
     // Emptying the pick file hands every traded pick back: only when asked.
     if (button == DeveloperButton::TradeWeek &&
         !prompts_.askYesNo(this, "Trade Week",
