@@ -22,6 +22,7 @@
 #include <vector>
 
 #include "data/SeasonPhase.h"
+#include "data/db/PendingFiles.h"
 #include "development/Training.h"
 
 namespace quendara {
@@ -80,6 +81,10 @@ std::vector<ClubTrainingReport> countDownEveryClub(const TrainingWeek& week, Ran
 // Writes the files of a step whose databases committed before the program
 // stopped; true when there were any.
 bool finishPendingTraining(const std::filesystem::path& seasonDataDb, const std::filesystem::path& rosterFolder);
+// The list finishPendingTraining would write, checked whole; nothing is
+// written.
+void checkPendingTraining(const std::filesystem::path& seasonDataDb, const std::filesystem::path& rosterFolder,
+                          const PendingBytesCheck& sound);
 
 // A results row of the user's session: the Plim of each zone before and
 // after, in the order BF, B, C, F, FF, R, K, NK.

@@ -222,6 +222,21 @@ void finishPendingScouting(const ScoutingWeek& w) {
     writePending(db, w);
 }
 
+void checkPendingScouting(const ScoutingWeek& w) {
+    std::error_code ec;
+    if (!fs::exists(w.seasonDataDb, ec)) return;
+    Database db(w.seasonDataDb);
+    if (!db.hasTable(kPendingTable)) return;
+    RecordSet rows =
+        db.query("SELECT Club, CAST(Bytes AS BLOB) AS Bytes FROM " + quoteIdentifier(kPendingTable) + " ORDER BY Seq");
+    for (; !rows.eof(); rows.moveNext()) {
+        const std::string bytes = rows.isNull("Bytes") ? std::string() : rows.getText("Bytes");
+        const fs::path file = clubRecordPath(w.rosterPath, rows.getText("Club"));
+        decodeClubRecord(std::span(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()),
+                         file.string() + " (as listed in " + w.seasonDataDb.string() + ")");
+    }
+}
+
 bool scoutedThisWeek(const ScoutingWeek& w, std::string_view club) {
     Database db(w.seasonDataDb);
     return scouted(db, w, club);

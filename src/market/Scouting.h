@@ -87,6 +87,9 @@ bool lockInScouting(const ScoutingWeek& week, std::string_view club, const std::
 
 // Writes club records a committed week left unwritten (after a crash).
 void finishPendingScouting(const ScoutingWeek& week);
+// The club records finishPendingScouting would write, each read whole
+// (RecordFileError naming the file); nothing is written.
+void checkPendingScouting(const ScoutingWeek& week);
 
 // The crop's true rating of each prospect by name (0 for a name not in it).
 int trueRatingOf(const TeamListFile& crop, std::string_view name);

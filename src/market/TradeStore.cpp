@@ -60,6 +60,14 @@ bool finishPendingTrades(const fs::path& careerRoot) {
     return writePending(db, careerRoot);
 }
 
+void checkPendingTrades(const fs::path& careerRoot, const PendingBytesCheck& sound) {
+    const fs::path file = statsFile(careerRoot);
+    std::error_code ec;
+    if (!fs::exists(file, ec)) return;
+    Database db(file);
+    readPendingFiles(db, {kFilesTable}, careerRoot, {}, {.sound = sound});
+}
+
 bool tradeWeekStored(const fs::path& careerRoot, int year) { return tradedPicksStored(careerRoot, year).has_value(); }
 
 bool tradeFilesPending(const fs::path& careerRoot) {

@@ -364,6 +364,40 @@ TEST(CareerDamage, EachDamageFoundAtLoadIsNamedBeforeAnythingIsWritten) {
     pairs("a bye played, a match lost", [&](FixtureFile& f) { slot(f.seasonRounds, 12, true, 1) = resting; });
     pairs("a pre-season club the career lacks",
           [&](FixtureFile& f) { slot(f.preseasonRounds, 1, true, 1) = "Tigerz"; });
+    // A round stops at its first empty match: every later match of it, and
+    // a match emptied at its end, would never be played.
+    pairs("a round's first match emptied", [&](FixtureFile& f) {
+        slot(f.seasonRounds, 7, true, 1).clear();
+        slot(f.seasonRounds, 7, false, 1).clear();
+    });
+    pairs("a round's last match emptied", [&](FixtureFile& f) {
+        const int last = findRound(f.seasonRounds, 7)->slotCount();
+        slot(f.seasonRounds, 7, true, last).clear();
+        slot(f.seasonRounds, 7, false, last).clear();
+    });
+
+    // A season record behind the results stored would play rounds again.
+    const SeasonCalendar calendar = readSeasonRecord(seasonRecordPath(c.root)).calendar;
+    const auto behind = [&](std::string what, int round, int played, std::vector<std::pair<int, int>> stored) {
+        const int week = weekOf(calendar, "Season", round);
+        cases.push_back({std::move(what), std::string(kSeasonDataFile), [=](const fs::path& g) {
+                             editSeasonRecord(g / career, [&](SeasonRecord& r) {
+                                 r.weekIndex = static_cast<std::int16_t>(week);
+                                 r.taskStep = static_cast<std::int16_t>(played > 0 ? 9 : 0);
+                                 r.matchesPlayed = static_cast<std::int16_t>(played);
+                             });
+                             Database data(g / career / kCurrentFolder / kDataFolder / kSeasonDataDb);
+                             for (const auto& [rnd, matches] : stored)
+                                 for (int m = 1; m <= matches; ++m)
+                                     data.exec(
+                                         "INSERT INTO TeamResults (Type, Rnd, HomeTeam, AwayTeam) VALUES "
+                                         "('Season', ?, ?, ?)",
+                                         {rnd, home(rnd, m), std::string("Elsewhere")});
+                         }});
+    };
+    behind("the season record set back a week", 5, 0, {{4, 9}, {5, 9}});
+    behind("the season record counting fewer matches than stored", 5, 3, {{5, 9}});
+    behind("a later round stored", 4, 9, {{4, 9}, {5, 2}});
 
     for (const std::string& archive : {yearDb(year - 1), yearDataDb(year - 1)}) {
         const fs::path file = career / kHistoryFolder / archive;
@@ -452,6 +486,14 @@ TEST(CareerDamage, EachDamageFoundAtLoadIsNamedBeforeAnythingIsWritten) {
     for (const auto& k : stagedHarms)
         cases.push_back({std::string("the staged roster ") + k.what, clubListFile("Cats"),
                          [staged, harm = k.harm](const fs::path& g) { harm(g / staged); }});
+    // The list's own row, damaged: each is named before any file lands.
+    const fs::path listDb = fs::relative(weekCommitDb(c.root), game);
+    for (const auto& [what, sql] :
+         {std::pair{"cut to one byte", "UPDATE WeekFiles SET Bytes = x'01'"},
+          std::pair{"without its bytes", "UPDATE WeekFiles SET Bytes = NULL"},
+          std::pair{"listed twice", "INSERT INTO WeekFiles (Seq, Path, Bytes) SELECT Seq + 1, Path, Bytes FROM WeekFiles"}})
+        cases.push_back({std::string("the listed roster ") + what, clubListFile("Cats"),
+                         [listDb, sql = std::string(sql)](const fs::path& g) { Database(g / listDb).exec(sql); }});
 
     for (const Case& k : cases) {
         const fs::path copy = copyGame(game);

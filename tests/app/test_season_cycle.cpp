@@ -27,6 +27,8 @@ TEST(SeasonCycle, AYearEndAndRollOverStoppedAtEveryPartFinishOnce) {
             "INSERT INTO TeamResults (Type, Rnd, HomeTeam, AwayTeam, HTeamTotalFinal, ATeamTotalFinal) "
             "VALUES ('Finals', 5, 'Cats', 'Blues', 100, 50)");
     }
+    // The record counts the grand final it stores.
+    editSeasonRecord(c.root, [](SeasonRecord& s) { s.matchesPlayed = 1; });
     c.open();
     // The checker at every step of the off-season, but for what the small
     // league starts with (40 a club, on no veterans' list) and the stand-in

@@ -15,6 +15,7 @@
 #include "data/records/SettingsRecord.h"
 #include "data/records/TeamList.h"
 #include "market/ContractResign.h"
+#include "market/ContractRollOver.h"
 #include "market/Draft.h"
 #include "market/DraftFile.h"
 #include "matchday/LineupFiles.h"
@@ -142,6 +143,10 @@ struct ListRules {
     // whose contracts lapsed (free agents, or rookies not kept, in Ratings),
     // as no match is played; nobody else of another club.
     bool lapsedMayStay = false;
+    // The whole list's limit holds from the roll-over: before it, through
+    // the break and the off-season, a club may list players whose contracts
+    // lapse at it, and only those who stay past it count.
+    bool wholeListHeld = true;
 };
 
 ListRules listRules(const SeasonRecord& record) {
@@ -179,7 +184,9 @@ void checkLists(const fs::path& current, const std::vector<std::string>& clubs, 
     for (const std::string& club : clubs) {
         RecordSet c = stats.query(
             "SELECT SUM(LineupType <> 'cr' AND LineupType <> 'ret') AS listed, SUM(LineupType = 'v') AS vets, "
-            "SUM(LineupType = 'r') AS rooks, SUM(Salary < 0) AS negative FROM Ratings WHERE Team = ? AND Contract > 0",
+            "SUM(LineupType = 'r') AS rooks, SUM(Salary < 0) AS negative, "
+            "SUM(LineupType <> 'cr' AND LineupType <> 'ret' AND (Contract >= 2 OR PendingContract > 0)) AS staying "
+            "FROM Ratings WHERE Team = ? AND Contract > 0",
             {club});
         const int listed = c.isNull("listed") ? 0 : c.getInt("listed");
         const int vets = c.isNull("vets") ? 0 : c.getInt("vets");
@@ -187,7 +194,8 @@ void checkLists(const fs::path& current, const std::vector<std::string>& clubs, 
         const std::string at = club + ": ";
         contracted += listed;
         leagueRookies += rookies;
-        if (listed > kMaxWholeList) faults.push_back(at + std::to_string(listed) + " players listed");
+        const int held = rules.wholeListHeld ? listed : (c.isNull("staying") ? 0 : c.getInt("staying"));
+        if (held > kMaxWholeList) faults.push_back(at + std::to_string(held) + " players listed");
         if (listed - vets - rookies > kMaxCurrentList + std::max(0, rules.currentAllowance - vets) &&
             !(rules.tradesMayOverfill && !draftedOnto(stats, club, rules.drafted)))
             faults.push_back(at + std::to_string(listed - vets - rookies) + " on the current list");
@@ -328,6 +336,7 @@ std::vector<std::string> checkCareerInvariants(const fs::path& careerRoot) {
         const SeasonRecord record = readSeasonRecord(seasonRecordPath(careerRoot));
         ListRules rules = listRules(record);
         if (rules.tradesMayOverfill) rules.drafted = draftedThisYear(careerRoot, record.year);
+        if (!rules.listsSettled) rules.wholeListHeld = contractsRolledOver(careerRoot / kCurrentFolder, record.year);
         checkLists(careerRoot / kCurrentFolder, leagueClubs(), draftContracts(careerRoot, record.year), rules, faults);
         checkWholeNumbers(careerRoot / kCurrentFolder, faults);
         for (int year = record.year - record.seasonNumber + 1; year < record.year; ++year)

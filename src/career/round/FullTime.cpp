@@ -195,8 +195,16 @@ std::string_view fullTimePointName(FullTimePoint p) {
 
 namespace {
 
+// Every full time's list ends with the season record that counts its
+// matches.
+std::vector<PendingRow> readFullTimeList(Database& db, const fs::path& careerRoot,
+                                        const PendingBytesCheck& sound = {}) {
+    return readPendingFiles(db, {kPendingTable}, careerRoot, "Point",
+                            {.mustHold = {seasonRecordPath(careerRoot)}, .sound = sound});
+}
+
 bool finishPending(Database& db, const fs::path& careerRoot, const std::function<void(FullTimePoint)>& hook) {
-    const std::vector<PendingRow> files = readPendingFiles(db, {kPendingTable}, careerRoot, "Point");
+    const std::vector<PendingRow> files = readFullTimeList(db, careerRoot);
     if (files.empty()) return false;
     writeFiles(db, files, hook);
     return true;
@@ -210,6 +218,14 @@ bool finishPendingFullTime(const fs::path& careerRoot, const std::function<void(
     if (!fs::exists(file, ec)) return false;
     Database db(file);
     return finishPending(db, careerRoot, hook);
+}
+
+std::vector<PendingRow> checkPendingFullTime(const fs::path& careerRoot, const PendingBytesCheck& sound) {
+    const fs::path file = seasonDataFile(careerRoot);
+    std::error_code ec;
+    if (!fs::exists(file, ec)) return {};
+    Database db(file);
+    return readFullTimeList(db, careerRoot, sound);
 }
 
 FullTimeResult storeFullTime(const fs::path& careerRoot, const MatchState& match, int crowd, Random& random,

@@ -24,6 +24,7 @@
 #include <vector>
 
 #include "data/GameError.h"
+#include "data/db/PendingFiles.h"
 #include "match/engine/MatchState.h"
 #include "match/results/MatchVotes.h"
 
@@ -138,6 +139,9 @@ private:
 
 // Writes the files of a full time whose databases committed before the
 // program stopped; true when there were any. Call when a career is loaded.
+// The list finishPendingFullTime would write, read and checked whole
+// (RecordFileError naming what is damaged); nothing is written.
+std::vector<PendingRow> checkPendingFullTime(const std::filesystem::path& careerRoot, const PendingBytesCheck& sound);
 bool finishPendingFullTime(const std::filesystem::path& careerRoot,
                            const std::function<void(FullTimePoint)>& hook = {});
 

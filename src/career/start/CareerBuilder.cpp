@@ -34,9 +34,35 @@ fs::path realLifeSchedule(const fs::path& gameRoot, int startYear) {
     return gameRoot / kDataFolder / kSchedulesSourceFolder / yearScheduleFile(startYear);
 }
 
+// A Windows-1252 letter in lower case: a case-insensitive disk takes the
+// accented capitals for their small letters too.
+char foldCp1252(char c) {
+    const auto u = static_cast<unsigned char>(c);
+    if ((u >= 'A' && u <= 'Z') || (u >= 0xC0 && u <= 0xDE && u != 0xD7)) return static_cast<char>(u + 0x20);
+    if (u == 0x8A || u == 0x8C || u == 0x8E) return static_cast<char>(u + 0x10);  // Š Œ Ž
+    if (u == 0x9F) return static_cast<char>(0xFF);                               // Ÿ
+    return c;
+}
+
+bool sameFolderName(std::string_view a, std::string_view b) {
+    return a.size() == b.size() &&
+           std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) { return foldCp1252(x) == foldCp1252(y); });
+}
+
+// A career of this name in any letter case: one folder on a disk that does
+// not tell them apart.
+bool careerNameTaken(const fs::path& season, const std::string& name) {
+    std::error_code ec;
+    if (fs::exists(season / pathFromName(name), ec)) return true;
+    for (fs::directory_iterator it(season, ec), end; !ec && it != end; it.increment(ec))
+        if (sameFolderName(nameFromPath(it->path()), name)) return true;
+    return false;
+}
+
 std::optional<std::string> careerNameProblem(const std::string& name) {
     if (const auto problem = checkNewName(name)) return "Career name: " + *problem;
-    if (name == kBackupFolder) return "\"backup\" holds the career backups; please choose another career name.";
+    if (sameFolderName(name, kBackupFolder))
+        return "\"" + name + "\" is kept for the game's own folder of career backups; please choose another career name.";
     // Careers being built live under hidden names, which the careers list skips.
     if (name.front() == '.') return "A career name cannot start with \".\".";
     return std::nullopt;
@@ -105,7 +131,7 @@ std::vector<CareerRefusal> checkNewCareer(const fs::path& gameRoot, const NewCar
     }
     const fs::path season = gameRoot / kSeasonFolder;
     std::error_code ec;
-    if (resolveNoCase(season, career.careerName) || fs::exists(season / pathFromName(career.careerName), ec)) {
+    if (careerNameTaken(season, career.careerName)) {
         refuse(kCareerExistsTitle,
                "You have selected a Career Slot that already contains data. You must delete it from the Utilities "
                "menu or choose another name.");

@@ -93,12 +93,56 @@ FixtureFile readCareerFixture(const fs::path& fixtureFile, const SeasonRecord& r
         }
     }
     if (auto problem = checkFixturePairs(fixture, record, fixtureFile)) throw CareerLoadError(*problem);
+    if (auto problem = checkFixtureRounds(fixture, record, fixtureFile)) throw CareerLoadError(*problem);
     return fixture;
+}
+
+// Every list of files a committed step left, checked whole before the
+// first of them is written: a damaged one is named and nothing replaced.
+// The season record as the lists that wait will leave it: the last row
+// that replaces it, else the file as it is.
+SeasonRecord recordAfterLists(const std::vector<std::vector<PendingRow>>& lists, const fs::path& recordFile,
+                              const SeasonRecord& record) {
+    const PendingRow* last = nullptr;
+    for (const auto& rows : lists)
+        for (const PendingRow& row : rows)
+            if (row.file.lexically_normal() == recordFile.lexically_normal()) last = &row;
+    if (last == nullptr || last->inPlace) return last == nullptr ? record : readSeasonRecord(recordFile);
+    if (!last->staged.empty()) return readSeasonRecord(last->staged);
+    return decodeSeasonRecord(
+        std::span(reinterpret_cast<const std::uint8_t*>(last->bytes.data()), last->bytes.size()), recordFile.string());
+}
+
+void checkCutShortWork(const CareerPaths& paths, const fs::path& root, const fs::path& current,
+                       const SeasonRecord& record) {
+    const fs::path recordFile = paths.seasonRecordFile();
+    SeasonRecord after;
+    try {
+        const PendingBytesCheck sound = stagedBytesCheck(root, record);
+        std::vector<std::vector<PendingRow>> lists;
+        lists.push_back(checkPendingFullTime(root, sound));
+        lists.push_back(checkWeekFiles(root, sound));
+        after = recordAfterLists(lists, recordFile, record);
+        checkPendingTraining(paths.seasonDataDb(), paths.rosters(), sound);
+        checkPendingTrades(root, sound);
+        checkPendingRollOver(current, sound);
+        checkPendingRookieCrop(current / kListsFolder, pathNoCase(current / kDataFolder, kSeasonStatsDb), sound);
+        ScoutingWeek scouting;
+        scouting.rosterPath = paths.rosters();
+        scouting.seasonDataDb = paths.seasonDataDb();
+        checkPendingScouting(scouting);
+    } catch (const GameError& e) {
+        throw CareerLoadError(std::string("The files of the last step cut short cannot be written: ") + e.what() +
+                              ". Nothing was replaced.");
+    }
+    // A record behind the results stored would play their rounds again.
+    if (auto problem = checkSeasonRecordAgainstResults(after, root, recordFile)) throw CareerLoadError(*problem);
 }
 
 // Batches that committed before the program stopped, finished now.
 void finishCutShortWork(const CareerPaths& paths, const fs::path& root, const fs::path& current,
                         const fs::path& recordFile, SeasonRecord& record) {
+    checkCutShortWork(paths, root, current, record);
     // A match whose results committed before the program stopped gets its
     // record files now; the season record then counts it.
     try {

@@ -1,6 +1,7 @@
 #include "career/week/CareerFilesCheck.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <map>
 #include <set>
@@ -146,6 +147,132 @@ std::optional<std::string> checkFixturePairs(const FixtureFile& fixture, const S
         return damaged(most->first + " play " + text(most->second) + " season matches and " + fewest->first + " " +
                        text(fewest->second) + ": each club plays as many as the others");
     return std::nullopt;
+}
+
+namespace {
+
+// A season round's matches, and the first empty slot before a filled one
+// (0 when none): the round ends there when it is played, which is damage.
+struct RoundMatches {
+    int matches = 0;
+    int gapAt = 0;
+};
+
+RoundMatches seasonRoundMatches(const FixtureRound& round) {
+    RoundMatches out;
+    int firstEmpty = 0;
+    for (int m = 1; m <= round.slotCount(); ++m) {
+        const auto at = static_cast<std::size_t>(m);
+        const bool filled = round.homeTeams && at < round.homeTeams->size() && !(*round.homeTeams)[at].empty();
+        if (!filled) {
+            if (firstEmpty == 0) firstEmpty = m;
+        } else if (firstEmpty != 0) {
+            out.gapAt = firstEmpty;
+            return out;
+        } else {
+            ++out.matches;
+        }
+    }
+    return out;
+}
+
+}  // namespace
+
+std::optional<std::string> checkFixtureRounds(const FixtureFile& fixture, const SeasonRecord& record,
+                                              const fs::path& file) {
+    const auto damaged = [&](const std::string& what) {
+        return "The fixture " + file.string() + " is damaged: " + what + ".";
+    };
+    // A full round, and the bye rounds each of one size below it.
+    std::map<int, int> counted;  // a round's matches -> how many rounds hold that many
+    std::map<int, int> matchesOf;
+    for (int r = 1; r <= record.seasonLength; ++r) {
+        const FixtureRound* round = findRound(fixture.seasonRounds, r);
+        if (round == nullptr) continue;
+        const RoundMatches n = seasonRoundMatches(*round);
+        if (n.gapAt != 0)
+            return damaged("match " + text(n.gapAt) + " of season round " + text(r) +
+                           " is empty, and later matches of the round are not");
+        matchesOf[r] = n.matches;
+        ++counted[n.matches];
+    }
+    if (counted.size() <= 2) {
+        // One size of bye round, or none.
+        return std::nullopt;
+    }
+    // Besides the full rounds, bye rounds all hold as many matches: a round
+    // of a size fewer rounds share lost matches.
+    const int full = counted.rbegin()->first;
+    int byes = -1;
+    for (const auto& [n, rounds] : counted)
+        if (n != full && (byes < 0 || rounds > counted[byes])) byes = n;
+    for (const auto& [r, n] : matchesOf)
+        if (n != full && n != byes)
+            return damaged("season round " + text(r) + " holds " + text(n) + " matches, where the fixture's rounds hold " +
+                           text(full) + " (or " + text(byes) + " with byes)");
+    return std::nullopt;
+}
+
+std::optional<std::string> checkSeasonRecordAgainstResults(const SeasonRecord& record, const fs::path& careerRoot,
+                                                           const fs::path& recordFile) {
+    const auto w = static_cast<std::size_t>(record.weekIndex);
+    if (w >= record.calendar.weekPhases.size()) return std::nullopt;
+    const SeasonPhase phase = record.calendar.weekPhases[w];
+    const int round = record.calendar.weekRounds[w];
+    // The kinds of stored match in the order the year plays them.
+    static constexpr std::array<std::pair<SeasonPhase, std::string_view>, 3> kKinds = {
+        {{SeasonPhase::Pre, "Pre"}, {SeasonPhase::Season, "Season"}, {SeasonPhase::Finals, "Finals"}}};
+    const auto here = std::find_if(kKinds.begin(), kKinds.end(), [&](const auto& k) { return k.first == phase; });
+    if (here == kKinds.end()) return std::nullopt;
+    const fs::path dataFile = pathNoCase(careerRoot / kCurrentFolder / kDataFolder, kSeasonDataDb);
+    Database data(dataFile, OpenMode::ReadOnly);
+    const auto behind = [&](const std::string& what) {
+        return "The season record " + recordFile.string() + " is behind the results stored in " + dataFile.string() +
+               ": " + what + ". It was set back or replaced by an older copy.";
+    };
+    const std::string type(here->second);
+    const int later = data.scalar("SELECT count(*) FROM TeamResults WHERE Type = ? AND Rnd > ?", {type, round}).toInt();
+    if (later > 0)
+        return behind("it holds " + std::string(seasonPhaseName(phase)) + " round " + text(round) + ", and " + text(later) +
+                      " results of later rounds are stored");
+    for (auto k = here + 1; k != kKinds.end(); ++k) {
+        const int n = data.scalar("SELECT count(*) FROM TeamResults WHERE Type = ?", {std::string(k->second)}).toInt();
+        if (n > 0)
+            return behind("it holds the " + std::string(seasonPhaseName(phase)) + ", and " + text(n) + " results of the " +
+                          std::string(k->second) + " are stored");
+    }
+    // A split round's second week follows the first week's results.
+    if (record.calendar.weekEvents[w] == "Split Round Week 2") return std::nullopt;
+    const int stored = data.scalar("SELECT count(*) FROM TeamResults WHERE Type = ? AND Rnd = ?", {type, round}).toInt();
+    if (stored > record.matchesPlayed)
+        return behind("it counts " + text(record.matchesPlayed) + " matches played in " + std::string(seasonPhaseName(phase)) +
+                      " round " + text(round) + ", and " + text(stored) + " are stored");
+    return std::nullopt;
+}
+
+PendingBytesCheck stagedBytesCheck(const fs::path& careerRoot, const SeasonRecord& record) {
+    const fs::path seasonFile = seasonRecordPath(careerRoot);
+    const fs::path coachFile = record.userName.empty() ? fs::path() : coachRecordPath(careerRoot, record.userName);
+    const fs::path picksFile = draftPickFilePath(careerRoot, record.year);
+    return [=](const fs::path& file, const std::string& bytes) {
+        const std::span<const std::uint8_t> b(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size());
+        const std::string name = lowerAscii(file.filename().string());
+        const std::string suffix = lowerAscii(std::string(kClubListEnding));
+        const auto same = [&](const fs::path& a) {
+            return !a.empty() && a.lexically_normal() == file.lexically_normal();
+        };
+        if (name.size() > suffix.size() && name.ends_with(suffix)) {
+            decodeTeamList(b, file.string());
+        } else if (name == lowerAscii(std::string(kTeamDataFile))) {
+            decodeClubRecord(b, file.string());
+        } else if (same(seasonFile)) {
+            decodeSeasonRecord(b, file.string());
+        } else if (same(coachFile)) {
+            decodeCoachRecord(b, file.string());
+        } else if (same(picksFile)) {
+            decodeDraftFile(b, file.string());
+        }
+    };
 }
 
 std::optional<std::string> checkCareerDatabases(const fs::path& careerRoot) {

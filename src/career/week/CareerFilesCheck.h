@@ -10,6 +10,7 @@
 #include <string>
 
 #include "career/records/ArchiveChecks.h"
+#include "data/db/PendingFiles.h"
 
 namespace quendara {
 
@@ -26,6 +27,24 @@ std::optional<std::string> checkSeasonRecordFields(const SeasonRecord& record, c
 // season matches as the others where the byes fall evenly.
 std::optional<std::string> checkFixturePairs(const FixtureFile& fixture, const SeasonRecord& record,
                                              const std::filesystem::path& file);
+
+// The fixture's season rounds: no empty match before a filled one, and
+// every round within the season as full as the others, or as the bye
+// rounds are.
+std::optional<std::string> checkFixtureRounds(const FixtureFile& fixture, const SeasonRecord& record,
+                                              const std::filesystem::path& file);
+
+// The season record against the results stored this year: none of a later
+// round or kind of match than the record's week, and no more of its round
+// than it counts played.
+std::optional<std::string> checkSeasonRecordAgainstResults(const SeasonRecord& record,
+                                                           const std::filesystem::path& careerRoot,
+                                                           const std::filesystem::path& recordFile);
+
+// How a staged list's rows that hold a file's bytes as they are (older
+// builds) are read before they are trusted: rosters, club records, the
+// season and coach records and the year's pick file each as its kind.
+PendingBytesCheck stagedBytesCheck(const std::filesystem::path& careerRoot, const SeasonRecord& record);
 
 // The career's databases (current/data/seasonStats.mdb and seasonData.mdb,
 // history/playerHistory.mdb): each there, opening, passing SQLite's quick

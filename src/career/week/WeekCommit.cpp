@@ -73,6 +73,14 @@ void writeWeekFiles(Database& stats, const fs::path& careerRoot) {
     writePendingFiles(stats, {kFilesTable}, careerRoot);
 }
 
+std::vector<PendingRow> checkWeekFiles(const fs::path& careerRoot, const PendingBytesCheck& sound) {
+    const fs::path file = weekCommitDb(careerRoot);
+    std::error_code ec;
+    if (!fs::exists(file, ec)) return {};
+    Database db(file);
+    return readPendingFiles(db, {kFilesTable}, careerRoot, {}, {.sound = sound});
+}
+
 bool finishWeekFiles(const fs::path& careerRoot) {
     const fs::path file = weekCommitDb(careerRoot);
     std::error_code ec;

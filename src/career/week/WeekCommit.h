@@ -73,5 +73,7 @@ void writeWeekFiles(Database& stats, const std::filesystem::path& careerRoot);
 // Writes the files of a step that committed before the program stopped;
 // true when there were any. Called when a career is opened.
 bool finishWeekFiles(const std::filesystem::path& careerRoot);
+// The list finishWeekFiles would write, checked whole; nothing is written.
+std::vector<PendingRow> checkWeekFiles(const std::filesystem::path& careerRoot, const PendingBytesCheck& sound);
 
 }  // namespace quendara

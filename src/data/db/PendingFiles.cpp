@@ -6,6 +6,7 @@
 #include <cstring>
 #include <functional>
 #include <limits>
+#include <set>
 #include <span>
 #include <vector>
 
@@ -37,7 +38,8 @@ bool exists(Database& db, PendingTable t) { return db.hasTable(t.table, t.schema
 // frame checksummed (`02`), the size the unpacked one; or, older still,
 // without a mark. No file the game stages begins with a mark (as a 16-bit
 // count or string length it is -1, as a date a huge negative number), so a
-// row without one is a file's bytes as they are.
+// row without one is a file's bytes as they are, to be read as its kind of
+// file before it is trusted (PendingListRules::sound).
 using PackMark = std::array<unsigned char, 8>;
 constexpr PackMark kDeflatedMark = {0xFF, 0xFF, 'Q', 'z', 'P', 'k', 0x01, 0xFF};
 constexpr PackMark kZstdMark = {0xFF, 0xFF, 'Q', 'z', 'P', 'k', 0x02, 0xFF};
@@ -100,11 +102,11 @@ std::uint32_t crcOf(std::span<const std::uint8_t> bytes) {
 }
 
 std::string unpackPendingBytes(std::string stored, const Database& db, const std::string& name) {
-    const bool deflated = marked(stored, kDeflatedMark);
-    if (!deflated && !marked(stored, kZstdMark)) return stored;
     const std::function<RecordFileError()> damaged = [&] {
         return RecordFileError(db.file().string(), "the listed bytes of " + name + " are damaged");
     };
+    const bool deflated = marked(stored, kDeflatedMark);
+    if (!deflated && !marked(stored, kZstdMark)) return stored;
     if (stored.size() < kPackedHead) throw damaged();
     const std::uint32_t size = statedSize(stored);
     return deflated ? inflated(stored, size, damaged) : unzstd(stored, size, damaged);
@@ -234,31 +236,63 @@ void listPendingFiles(Database& db, PendingTable table, const fs::path& root, co
         if (!staged[i].stored.empty()) insert.run({static_cast<std::int64_t>(i), rel[i], staged[i].stored});
 }
 
+namespace {
+
+// A list that lacks a file its kind of commit always writes was cut.
+void checkMustHold(const std::vector<PendingRow>& rows, const std::vector<fs::path>& mustHold, const Database& db) {
+    // An empty list is one whose files all landed.
+    if (rows.empty()) return;
+    for (const fs::path& file : mustHold) {
+        const fs::path want = file.lexically_normal();
+        const bool held =
+            std::any_of(rows.begin(), rows.end(), [&](const PendingRow& r) { return r.file.lexically_normal() == want; });
+        if (!held)
+            throw RecordFileError(db.file().string(), "the list of files to write lacks " + file.string() +
+                                                          ", which every commit of its kind writes");
+    }
+}
+
+}  // namespace
+
 std::vector<PendingRow> readPendingFiles(Database& db, PendingTable table, const fs::path& root,
-                                         std::string_view pointColumn) {
+                                         std::string_view pointColumn, const PendingListRules& rules) {
     std::vector<PendingRow> out;
     if (!exists(db, table)) return out;
     std::string sql = "SELECT Path, CAST(Bytes AS BLOB) AS Bytes";
     if (!pointColumn.empty()) sql += ", " + quoteIdentifier(pointColumn);
     RecordSet rows = db.query(sql + " FROM " + qualified(table) + " ORDER BY Seq");
     std::vector<std::string> staged, names;
+    std::set<fs::path> listed;
     for (; !rows.eof(); rows.moveNext()) {
         PendingRow row;
         const std::string name = rows.getText("Path");
         row.file = pendingFilePath(root, name, db);
-        std::string stored;
-        if (!rows.isNull("Bytes")) {
-            stored = rows.getText("Bytes");
-            if (marked(stored, kStagedMark) || marked(stored, kHashedMark))
-                readStaged(stored, db, name, row);
-            else
-                row.bytes = unpackPendingBytes(std::move(stored), db, name);
+        std::string stored = rows.isNull("Bytes") ? std::string() : rows.getText("Bytes");
+        if (marked(stored, kStagedMark) || marked(stored, kHashedMark)) {
+            readStaged(stored, db, name, row);
+            // A staged file is renamed in once: a second row naming it would
+            // find it gone after the first had landed.
+            const fs::path stage = row.file.parent_path() / std::string_view(stored).substr(
+                                                                marked(stored, kHashedMark) ? kHashedHead : kPackedHead);
+            if (!listed.insert(stage.lexically_normal()).second)
+                throw RecordFileError(db.file().string(), "the listed file " + name + " is listed twice");
+        } else {
+            row.bytes = unpackPendingBytes(std::move(stored), db, name);
+            if (rules.sound) {
+                try {
+                    rules.sound(row.file, row.bytes);
+                } catch (const RecordFileError& e) {
+                    throw RecordFileError(db.file().string(), "the listed bytes of " + name +
+                                                                  " are not a sound file of their kind: " + e.what());
+                }
+            }
         }
         if (!pointColumn.empty()) row.point = rows.value(2).toInt();
         staged.push_back(row.inPlace ? stored : std::string());
         names.push_back(name);
         out.push_back(std::move(row));
     }
+    checkMustHold(out, rules.mustHold, db);
     checkInPlace(out, staged, names, db);
     return out;
 }
@@ -292,8 +326,9 @@ void writePendingRows(const std::vector<PendingRow>& rows, const std::function<v
 
 void clearPendingFiles(Database& db, PendingTable table) { db.exec("DELETE FROM " + qualified(table)); }
 
-bool writePendingFiles(Database& db, PendingTable table, const fs::path& root, const std::function<void()>& written) {
-    const std::vector<PendingRow> rows = readPendingFiles(db, table, root);
+bool writePendingFiles(Database& db, PendingTable table, const fs::path& root, const std::function<void()>& written,
+                       const PendingListRules& rules) {
+    const std::vector<PendingRow> rows = readPendingFiles(db, table, root, {}, rules);
     if (rows.empty()) return false;
     writePendingRows(rows);
     if (written) written();

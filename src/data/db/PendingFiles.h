@@ -62,9 +62,20 @@ void listPendingFiles(Database& db, PendingTable table, const std::filesystem::p
 // was asked for (0 otherwise). Its bytes wait in `staged`, or, listed by an
 // older build, are held in `bytes`; `inPlace` when its staged file was
 // renamed in before the program stopped. Each row keeps the size and CRC
-// of what it staged (older rows the size alone): a staged file that is not
-// that, or a missing one whose file in place is not, is a damaged list
+// of what it staged (older rows the size alone): a staged file listed
+// twice, a list that breaks its rules, a staged file that is not what was
+// staged, or a missing one whose file in place is not, is a damaged list
 // (RecordFileError naming the file), and nothing is written.
+// Reads a row's bytes listed as they are (older builds) as the file it
+// names, throwing RecordFileError when they are not one.
+using PendingBytesCheck = std::function<void(const std::filesystem::path& file, const std::string& bytes)>;
+
+struct PendingListRules {
+    // Files every non-empty list of its kind of commit holds.
+    std::vector<std::filesystem::path> mustHold;
+    PendingBytesCheck sound;
+};
+
 struct PendingRow {
     std::filesystem::path file;
     std::filesystem::path staged;
@@ -73,7 +84,7 @@ struct PendingRow {
     int point = 0;
 };
 std::vector<PendingRow> readPendingFiles(Database& db, PendingTable table, const std::filesystem::path& root,
-                                         std::string_view pointColumn = {});
+                                         std::string_view pointColumn = {}, const PendingListRules& rules = {});
 
 // The rows replaced as one batch, renamed in their order (writeFilesAtomic;
 // `renamed` is called with each row's index once it is in place).
@@ -84,7 +95,7 @@ void clearPendingFiles(Database& db, PendingTable table);
 // Writes the listed files as one batch, calls `written`, then clears the
 // list; true when there were any.
 bool writePendingFiles(Database& db, PendingTable table, const std::filesystem::path& root,
-                       const std::function<void()>& written = {});
+                       const std::function<void()>& written = {}, const PendingListRules& rules = {});
 
 // Once every list of a career has landed (its load): removes the staged
 // files under `root` that a step left before its commit.

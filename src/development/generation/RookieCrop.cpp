@@ -483,12 +483,22 @@ void storeRookieCrop(const RookieCropRequest& request, const RookieCrop& crop) {
     }
 }
 
+// Every crop's list holds the crop's own roster file.
 bool finishPendingRookieCrop(const fs::path& rosterPath, const fs::path& seasonStatsDb) {
     std::error_code ec;
     if (!fs::exists(seasonStatsDb, ec)) return false;
     Database db(seasonStatsDb);
-    return writePendingFiles(db, {kCropFilesTable}, rosterPath,
-                             [&] { removeOldCrop(teamListPath(rosterPath, rookieClub)); });
+    const fs::path listFile = teamListPath(rosterPath, rookieClub);
+    return writePendingFiles(db, {kCropFilesTable}, rosterPath, [&] { removeOldCrop(listFile); },
+                             {.mustHold = {listFile}});
+}
+
+void checkPendingRookieCrop(const fs::path& rosterPath, const fs::path& seasonStatsDb, const PendingBytesCheck& sound) {
+    std::error_code ec;
+    if (!fs::exists(seasonStatsDb, ec)) return;
+    Database db(seasonStatsDb);
+    readPendingFiles(db, {kCropFilesTable}, rosterPath, {},
+                     {.mustHold = {teamListPath(rosterPath, rookieClub)}, .sound = sound});
 }
 
 int rookieTrueValue(const PlayerRecord& p) {

@@ -258,6 +258,8 @@ INSTANTIATE_TEST_SUITE_P(
         RefusalCase{"separator", [](NewCareer& c, const fs::path&) { c.careerName = "a/b"; }, "New Career", "/"},
         RefusalCase{"dot dot", [](NewCareer& c, const fs::path&) { c.careerName = ".."; }, "New Career", ".."},
         RefusalCase{"backup", [](NewCareer& c, const fs::path&) { c.careerName = "backup"; }, "New Career", "backup"},
+        RefusalCase{"backup in other case", [](NewCareer& c, const fs::path&) { c.careerName = "Backup"; },
+                    "New Career", "kept for the game's own folder"},
         RefusalCase{"hidden", [](NewCareer& c, const fs::path&) { c.careerName = ".x"; }, "New Career", "\".\""},
         RefusalCase{"empty coach name", [](NewCareer& c, const fs::path&) { c.userName = ""; }, "New Career",
                     "Your name"},
@@ -277,6 +279,20 @@ INSTANTIATE_TEST_SUITE_P(
         RefusalCase{"missing real-life schedule", [](NewCareer& c, const fs::path&) { c.realLifeSchedule = true; },
                     "Real-life Schedule", "schedule2020.dat"}),
     [](const auto& info) { return "case" + std::to_string(info.index); });
+
+// On a disk that does not tell letter case apart, a name that differs
+// from a career's only in the case of its accented letters is its folder.
+TEST_F(CareerBuild, ANameDifferingOnlyInCaseFromACareerIsTaken) {
+    fs::create_directories(season() / pathFromName("Zo\xEB \xC5ngstr\xF6m"));
+    for (const char* name : {"ZO\xCB \xC5NGSTR\xD6M", "zo\xEB \xE5ngstr\xF6m"}) {
+        career.careerName = name;
+        const std::vector<CareerRefusal> refusals = checkNewCareer(root(), career, 2020);
+        ASSERT_FALSE(refusals.empty()) << name;
+        EXPECT_EQ(refusals.back().title, kCareerExistsTitle) << name;
+    }
+    career.careerName = "Zo\xEB \xC5ngstrom";
+    EXPECT_TRUE(checkNewCareer(root(), career, 2020).empty()) << "another name";
+}
 
 struct RosterCase {
     const char* label;
