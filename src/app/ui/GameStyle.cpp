@@ -45,6 +45,11 @@ protected:
             if (auto* box = qobject_cast<QMessageBox*>(watched)) roomForTitle(box);
             if (window != nullptr) placeOnFirstShow(window);
         }
+        // A message box wraps its text and takes its size in its own show
+        // handling, after it was centred: centred again at its new size.
+        if (t == QEvent::Resize && window != nullptr && !event->spontaneous() && window->property(kCentring).toBool()) {
+            centre(window);
+        }
         if ((t == QEvent::Move || t == QEvent::Hide) && window != nullptr && window->isVisible() &&
             window->property(kPlaced).isValid() && !window->objectName().isEmpty()) {
             // The inside's corner: the frame's is not known until the window
@@ -57,7 +62,9 @@ protected:
         if (t == QEvent::Expose) {
             if (auto* handle = qobject_cast<QWindow*>(watched); handle != nullptr && handle->isExposed()) {
                 for (QWidget* w : QApplication::topLevelWidgets()) {
-                    if (w->windowHandle() == handle) keepOnScreen(w);
+                    if (w->windowHandle() != handle) continue;
+                    w->setProperty(kCentring, QVariant());
+                    keepOnScreen(w);
                 }
             }
         }
@@ -69,6 +76,8 @@ protected:
 
 private:
     static constexpr const char* kPlaced = "quendaraPlaced";
+    // Centred by the keeper and not yet on the screen.
+    static constexpr const char* kCentring = "quendaraCentring";
 
     static std::map<QString, QPoint>& lastPlaces() {
         static std::map<QString, QPoint> places;
@@ -76,7 +85,8 @@ private:
     }
 
     // Only a window's first showing is placed: one shown again (a panel
-    // the player hid) comes back where he left it.
+    // the player hid) comes back where he left it. A window its code placed
+    // (the scoreboard beside the ground) stays there.
     static void placeOnFirstShow(QWidget* w) {
         const Qt::WindowType type = w->windowType();
         if ((type != Qt::Window && type != Qt::Dialog) || w->property(kPlaced).isValid() || w->isMaximized() ||
@@ -84,17 +94,49 @@ private:
             return;
         }
         w->setProperty(kPlaced, true);
+        if (w->testAttribute(Qt::WA_Moved)) return;
         const auto last = lastPlaces().find(w->objectName());
         if (!w->objectName().isEmpty() && last != lastPlaces().end()) {
             w->setGeometry(QRect(last->second, w->size()));
             return;
         }
+        w->setProperty(kCentring, true);
+        centre(w);
+    }
+
+    // The window that `w` belongs to: its parent's, if shown.
+    static QWidget* ownerOf(const QWidget* w) {
         QWidget* owner = w->parentWidget() != nullptr ? w->parentWidget()->window() : nullptr;
-        if (owner == nullptr || !owner->isVisible()) return;
-        // Before it is mapped its frame is not known: the owner's serves.
-        const QRect ownerFrame = owner->frameGeometry();
-        const QSize outer = w->size() + (ownerFrame.size() - owner->size());
-        w->move(ownerFrame.center() - QPoint(outer.width() / 2, outer.height() / 2));
+        return owner != nullptr && owner != w && owner->isVisible() ? owner : nullptr;
+    }
+
+    // The frame a window manager last gave a window: before a window is
+    // mapped its own is not known, and the next will be framed alike.
+    static QSize& knownFrame() {
+        static QSize frame;
+        return frame;
+    }
+
+    static void noteFrame(const QWidget* w) {
+        const QSize extra = w->frameGeometry().size() - w->size();
+        if (extra.width() >= 0 && extra.height() > 0) knownFrame() = extra;
+    }
+
+    // Centred on the window it belongs to, else on its screen's work area.
+    static void centre(QWidget* w) {
+        const QWidget* owner = ownerOf(w);
+        const QSize own = w->frameGeometry().size() - w->size();
+        const QSize frame = own.width() >= 0 && own.height() > 0 ? own : knownFrame();
+        QRect over;
+        if (owner != nullptr) {
+            over = owner->frameGeometry();
+        } else if (const QScreen* screen = w->screen()) {
+            over = screen->availableGeometry();
+        } else {
+            return;
+        }
+        const QSize outer = w->size() + frame;
+        w->move(over.x() + (over.width() - outer.width()) / 2, over.y() + (over.height() - outer.height()) / 2);
     }
 
     // A message box is sized to its text; a window manager's title bar,
@@ -117,6 +159,7 @@ private:
         if ((type != Qt::Window && type != Qt::Dialog) || !w->isVisible() || w->isMaximized() || w->isFullScreen()) {
             return;
         }
+        noteFrame(w);
         const QScreen* screen = w->screen();
         if (screen == nullptr) return;
         const QRect area = screen->availableGeometry();

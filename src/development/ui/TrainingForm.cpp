@@ -572,8 +572,11 @@ void TrainingForm::startTraining() {
     for (int c = 1; c < flexResult_->columnCount(); ++c) flexResult_->setColumnWidth(c, kCellWidth);
     alignFigures(flexResult_);
     widenColumnsToFit(flexResult_);
-    // Every zone in sight: the window widens, as it may, rather than scroll.
     spreadColumnsOverPanel(flexResult_);
+    // The window keeps its size while the player works in it: the grid
+    // takes the room the group's grid had, and scrolls sideways if its
+    // zones need more.
+    flexResult_->setMinimumWidth(0);
     flexResult_->show();
     trainingDone_ = true;
     cmdStart_->setEnabled(false);

@@ -208,14 +208,19 @@ FocusForm* PlayersForm::openFocus() {
     if (!focus_) {
         focus_ = new FocusForm(data_, options_, prompts_, this);
         focus_->showPlayers = [this] {
+            // The two pages stand in one place at one size.
+            setGeometry(focus_->geometry());
             show();
             raise();
             activateWindow();
         };
         // Back leaves the browser: the focus screen closes with this one.
         focus_->back = [this] { close(); };
-        centreInWorkArea(focus_);
+        // Both pages at the size the larger needs (the margin beyond the
+        // focus cards may go).
+        resize(size().expandedTo(focus_->size() - QSize(8, 8)));
     }
+    focus_->setGeometry(geometry());
     focus_->show();
     focus_->raise();
     focus_->activateWindow();

@@ -36,6 +36,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
+#include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -62,6 +63,7 @@
 #include "app/ui/ProgressNote.h"
 #include "app/ui/SettingsEditorForm.h"
 #include "app/ui/SplashForm.h"
+#include "career/FullTimeFixtures.h"
 #include "career/ListFixtures.h"
 #include "career/PortalFixtures.h"
 #include "career/RoundFixtures.h"
@@ -147,6 +149,7 @@
 #include "support/PracticeFixtures.h"
 #include "support/RookieFixtures.h"
 #include "support/TempDir.h"
+#include "support/WaitUntil.h"
 #include "tables/GameTableAssets.h"
 
 namespace fs = std::filesystem;
@@ -155,6 +158,8 @@ using namespace quendara;
 namespace {
 
 constexpr QSize kWorkArea(1280, 760);
+
+void settle();
 
 // A game folder with its shipped tables, one roster list and one career.
 struct FitEnv {
@@ -198,6 +203,13 @@ struct FitEnv {
 const test::AnalysedMatch& fitMatch() {
     static const test::AnalysedMatch m(7);
     return m;
+}
+
+// The match on the scoreboard: its clubs and players, its goals as the row
+// sets them.
+MatchState& boardMatch() {
+    static MatchState s;
+    return s;
 }
 
 // A draft waiting for the user's pick, a player shown. What it asks is
@@ -258,6 +270,9 @@ struct FormRow {
     bool steady = false;
     // Loads what the form shows, as the player would; the size holds.
     std::function<void(QWidget*)> load = {};
+    // Presses the form's main button (or takes its main step) as the player
+    // would: the window keeps its size and place through it.
+    std::function<void(QWidget*)> mainStep = {};
 };
 
 const FormRow kForms[] = {
@@ -299,7 +314,19 @@ const FormRow kForms[] = {
      [](FitEnv& e) -> QWidget* {
          return new stats::PlayersForm(browserData(e.game), e.game.state().browserOptions, e.quiet);
      },
-     {}},
+     {},
+     false,
+     {},
+     [](QWidget* w) {
+         // Players and Focus are two pages of one window: the same place and size.
+         auto* players = static_cast<stats::PlayersForm*>(w);
+         QWidget* focus = players->openFocus();
+         settle();
+         EXPECT_EQ(focus->geometry(), players->geometry());
+         focus->findChild<QAbstractButton*>("imgplayers")->click();
+         settle();
+         EXPECT_EQ(focus->geometry(), players->geometry());
+     }},
     {"Form2",
      [](FitEnv&) -> QWidget* { return new stats::AbbreviationForm(); },
      {"cmdPF", "cmdSS", "cmdStatistics", "cmdPF"}},
@@ -464,26 +491,45 @@ const FormRow kForms[] = {
      true},
     {"frmReserves",
      [](FitEnv& e) -> QWidget* {
-         auto* form =
-             new ReservesForm(ReservesFormContext{e.root() / "season" / "none", &e.game.random(), {}, {}, &e.quiet});
+         // A career's reserves, so that the match can be played.
+         auto* career = new test::FullTimeCareer;
+         auto* form = new ReservesForm(
+             ReservesFormContext{career->root, &e.game.random(), {}, WeekStepKey{2020, 30, "ReservesGame"}, &e.quiet});
+         QObject::connect(form, &QObject::destroyed, [career] { delete career; });
          ReservesSquad squad;
-         for (int i = 1; i <= 22; ++i) squad.push_back({"Reserves Player" + std::to_string(i), "Ok", 5});
+         for (int i = 1; i <= 22; ++i) squad.push_back({test::careerPlayerName("Cats", i), "Ok", 5});
          form->choosePositions(squad, "Cats");
          return form;
      },
-     {}},
+     {},
+     false,
+     {},
+     [](QWidget* w) { w->findChild<QPushButton*>("cmdStartTraining")->click(); }},
     {"Form61",
      [](FitEnv& e) -> QWidget* {
-         static test::RoundCareer c;
-         static Random random(3);
+         struct Held {
+             test::RoundCareer c;
+             Random random{3};
+         };
+         auto* held = new Held;
          RoundScreenSeams seams;
          seams.prompts = &e.quiet;
-         seams.outline = c.outline;
-         auto* f = new RoundScreenForm(c.state, c.gameRoot, c.settings, random, seams);
+         seams.outline = held->c.outline;
+         // The user's match is left unplayed: Sim stops at it.
+         seams.userMatch = [](RoundScreenForm&, int, std::function<void()> done) { done(); };
+         auto* f = new RoundScreenForm(held->c.state, held->c.gameRoot, held->c.settings, held->random, seams);
+         QObject::connect(f, &QObject::destroyed, [held] { delete held; });
          f->initMatches();
          return f;
      },
-     {}},
+     {},
+     false,
+     {},
+     [](QWidget* w) {
+         auto* f = static_cast<RoundScreenForm*>(w);
+         f->simClick();
+         EXPECT_TRUE(test::waitUntil([f] { return !f->autoPlaying() && !f->matchRunning(); }));
+     }},
     {"Form15",
      [](FitEnv& e) -> QWidget* {
          static test::RoundCareer c;
@@ -499,7 +545,14 @@ const FormRow kForms[] = {
                                  e.noSayer);
      },
      {"cmdGroup_2", "cmdGroup_3", "cmdGroup_4", "cmdGroup2_3"},
-     true},
+     true,
+     {},
+     [](QWidget* w) {
+         // A long step's note and its bar, as a developer button's week shows them.
+         auto* portal = static_cast<PortalForm*>(w);
+         static_cast<WeekObserver*>(portal)->status(
+             "Simulating the trade week: every club's offers are weighed and answered...", 40);
+     }},
     {"frmTraining",
      [](FitEnv& e) -> QWidget* {
          const BuiltCareer built = test::buildPortalCareer(e.root(), e.game.random());
@@ -520,7 +573,10 @@ const FormRow kForms[] = {
          c.prompts = &e.yesSayer;
          return new TrainingForm(std::move(c));
      },
-     {"cmdCreateGroup", "cmdGroupHide", "cmdCreateGroup", "cmdStartTraining"}},
+     {"cmdCreateGroup", "cmdGroupHide", "cmdCreateGroup", "cmdStartTraining"},
+     false,
+     {},
+     [](QWidget* w) { w->findChild<QPushButton*>("cmdStartTraining")->click(); }},
     {"frmDevelopment",
      [](FitEnv& e) -> QWidget* {
          DevelopmentSource s;
@@ -773,11 +829,22 @@ const FormRow kForms[] = {
      {}},
     {"Form39",
      [](FitEnv&) -> QWidget* {
-         auto* f = new AdvancedScoreboardForm(fitMatch().s);
+         boardMatch() = fitMatch().s;
+         for (TeamState& t : boardMatch().teams) {
+             for (PlayerRecord& p : t.players) p.goals = 0;
+         }
+         auto* f = new AdvancedScoreboardForm(boardMatch());
          f->refresh();
          return f;
      },
-     {}},
+     {},
+     false,
+     {},
+     [](QWidget* w) {
+         // Opened at the first bounce, refreshed at full time.
+         boardMatch() = fitMatch().s;
+         static_cast<AdvancedScoreboardForm*>(w)->refresh();
+     }},
     {"Form25",
      [](FitEnv&) -> QWidget* {
          auto* f = new ScoreChartForm;
@@ -1160,6 +1227,51 @@ void checkFits(QWidget* form, const std::string& state) {
     }
 }
 
+// Where the last window of each name stood when its test ended.
+std::map<std::string, QPoint>& lastStoodAt() {
+    static std::map<std::string, QPoint> at;
+    return at;
+}
+
+// On a real display Qt may not know a window's frame yet when it is
+// measured: room for a usual one (borders and a title bar).
+QSize realFrame() { return QGuiApplication::platformName() == "offscreen" ? QSize() : QSize(12, 32); }
+
+// Windows that put themselves in the middle of the screen.
+const std::set<std::string> kPlaceThemselves = {"frmSplash", "frmProgressNote"};
+
+// A window opens where the last of its name stood, else (opened here with
+// no window under it) in the middle of the work area, kept on the screen.
+void checkOpenedPlace(QWidget* form) {
+    const std::string name = form->objectName().toStdString();
+    if (!form->isWindow() || form->isMaximized() || kPlaceThemselves.count(name) != 0) return;
+    // Under a window manager the frame is known only once it is drawn (until
+    // then Qt may give a point for it): the place may be off by its width.
+    const QRect frame = form->frameGeometry().contains(form->geometry()) ? form->frameGeometry() : form->geometry();
+    const QSize extra = (frame.size() - form->size()).expandedTo(realFrame());
+    const int slackX = 2 + extra.width();
+    const int slackY = 2 + extra.height();
+    const auto last = lastStoodAt().find(name);
+    if (last != lastStoodAt().end()) {
+        EXPECT_NEAR(form->geometry().x(), last->second.x(), slackX) << "not where the last " << name << " stood";
+        EXPECT_NEAR(form->geometry().y(), last->second.y(), slackY) << "not where the last " << name << " stood";
+        return;
+    }
+    const QRect area = form->screen()->availableGeometry();
+    const int x = std::clamp(area.x() + (area.width() - frame.width()) / 2, area.left(),
+                             std::max(area.left(), area.right() + 1 - frame.width()));
+    const int y = std::clamp(area.y() + (area.height() - frame.height()) / 2, area.top(),
+                             std::max(area.top(), area.bottom() + 1 - frame.height()));
+    EXPECT_NEAR(frame.x(), x, slackX) << "not centred: at " << frame.x() << "," << frame.y();
+    EXPECT_NEAR(frame.y(), y, slackY) << "not centred: at " << frame.x() << "," << frame.y();
+}
+
+void keepPlace(QWidget* form) {
+    if (form->isWindow() && !form->isMaximized()) {
+        lastStoodAt()[form->objectName().toStdString()] = form->geometry().topLeft();
+    }
+}
+
 // Failures name the form rather than dump the row's bytes.
 void PrintTo(const FormRow& row, std::ostream* out) { *out << row.name; }
 
@@ -1177,6 +1289,7 @@ TEST_P(FormFitTest, FitsTheWorkAreaOnEveryPage) {
     settle();
     ASSERT_TRUE(form);
     checkFits(form, "opened");
+    checkOpenedPlace(form);
     if (row.load) {
         const QSize before = form->size();
         const QPoint beforeAt = form->pos();
@@ -1207,6 +1320,36 @@ TEST_P(FormFitTest, FitsTheWorkAreaOnEveryPage) {
         }
     }
     // A panel goes with the window it is shown over.
+    keepPlace(form);
+    delete form->window();
+}
+
+// The window keeps its size and place through its main step (a match
+// played, a week simulated, training run), and all it then shows fits.
+TEST_P(FormFitTest, KeepsItsSizeAndPlaceThroughItsMainStep) {
+    const FormRow& row = GetParam();
+    if (!row.mainStep) {
+        GTEST_SKIP() << "no main step";
+    }
+    FitEnv env;
+    QPointer<QWidget> form = row.open(env);
+    ASSERT_NE(form, nullptr);
+    if (!form->isVisible()) {
+        form->show();
+    }
+    settle();
+    ASSERT_TRUE(form);
+    checkOpenedPlace(form);
+    const QRect before = form->window()->geometry();
+    row.mainStep(form);
+    settle();
+    ASSERT_TRUE(form);
+    checkFits(form, "after_main_step");
+    const QRect after = form->window()->geometry();
+    EXPECT_EQ(after.size(), before.size()) << "was " << before.width() << "x" << before.height() << ", now "
+                                           << after.width() << "x" << after.height();
+    EXPECT_EQ(after.topLeft(), before.topLeft()) << "moved from " << before.x() << "," << before.y();
+    keepPlace(form);
     delete form->window();
 }
 
@@ -1399,6 +1542,45 @@ TEST(PortalFit, PanelsKeepTheirPlaceFromPhaseToPhase) {
             const auto found = other.find(name);
             if (found == other.end()) continue;  // another panel of its group shows
             EXPECT_EQ(found->second, rect) << name;
+        }
+    }
+}
+
+// A message box opens centred on the window it belongs to (or, with none,
+// on the screen), whether its text takes one line or wraps over several,
+// and shows its text whole.
+TEST(MessageBoxFit, OpensCentredWhateverItsText) {
+    const char* texts[] = {
+        "Done.",
+        "Sim Pre-season: every club plays its pre-season matches and the cup is decided. The week's tasks of "
+        "your club are done for you as they would be in a season simmed to its end.",
+        "Nothing of yours is waiting: every task of the week is done, and the next week may be simulated "
+        "whenever you are ready. Press Sim Week to go on."};
+    QWidget owner;
+    owner.setObjectName("frmBoxOwner");
+    owner.resize(900, 560);
+    owner.show();
+    settle();
+    for (QWidget* parent : {&owner, static_cast<QWidget*>(nullptr)}) {
+        for (const char* text : texts) {
+            SCOPED_TRACE(std::string(parent != nullptr ? "over its window: " : "alone: ") + text);
+            auto* box = new QMessageBox(QMessageBox::Information, "Sim Best and Fairest Votes?", text,
+                                        QMessageBox::Yes | QMessageBox::No, parent);
+            box->setAttribute(Qt::WA_DeleteOnClose);
+            box->show();
+            settle();
+            const QRect frame = box->frameGeometry();
+            const QRect over = parent != nullptr ? owner.frameGeometry() : box->screen()->availableGeometry();
+            // The frame of a box not yet drawn is guessed from the last one
+            // drawn: the centre may be off by half of one.
+            const QSize extra = (frame.size() - box->size()).expandedTo(realFrame());
+            EXPECT_NEAR(frame.center().x(), over.center().x(), 2 + extra.width())
+                << "box at " << frame.x() << "," << frame.y() << " " << frame.width() << "x" << frame.height();
+            EXPECT_NEAR(frame.center().y(), over.center().y(), 2 + extra.height())
+                << "box at " << frame.x() << "," << frame.y() << " " << frame.width() << "x" << frame.height();
+            checkFits(box, "message");
+            box->close();
+            settle();
         }
     }
 }

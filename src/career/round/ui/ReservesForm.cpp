@@ -18,6 +18,7 @@
 #include "data/records/SettingsRecord.h"
 #include "data/ui/Failure.h"
 #include "data/ui/GridColumns.h"
+#include "data/ui/PageFit.h"
 #include "data/ui/TableSort.h"
 #include "data/ui/TextConv.h"
 #include "data/ui/WindowClose.h"
@@ -134,6 +135,10 @@ ReservesForm::ReservesForm(ReservesFormContext context, QWidget* parent)
     sortOnHeadingClick(grid_, Qt::DescendingOrder);
     left->addWidget(grid_, 1);
     left->addStretch();
+    // The result takes the room kept for it: the window and its Close stay
+    // put when the match is played.
+    for (QWidget* w : {static_cast<QWidget*>(start_), static_cast<QWidget*>(summary_), static_cast<QWidget*>(grid_)})
+        keepRoomWhenHidden(w);
 
     card_ = new PlayerCardWidget(3, true, this);
     card_->setSources(context_.card);

@@ -741,10 +741,13 @@ void GameForm::showAdvancedScoreboard() {
         // At the top right of the ground, clear of the benches and the
         // commentary; moved by the player, it stays where he put it.
         const QPoint corner = field_->mapToGlobal(QPoint(field_->width(), 0));
-        scoreboard_->adjustSize();
         scoreboard_->move(corner.x() - scoreboard_->width(), corner.y());
     }
+    // Asked for again (the menu, Ctrl+C, a quarter's end) it comes forward,
+    // wherever it was left.
     scoreboard_->show();
+    scoreboard_->raise();
+    scoreboard_->activateWindow();
 }
 
 void GameForm::quarterScoreboard() {

@@ -73,13 +73,19 @@ AdvancedScoreboardForm::AdvancedScoreboardForm(const MatchState& state, QWidget*
     grid->setRowMinimumHeight(3, fontMetrics().lineSpacing() / 2);
     auto* texts = new QGridLayout;
     for (int t = 1; t <= 2; ++t) {
-        texts->addWidget(named(this, QString("lblt%1bestN").arg(t)), (t - 1) * 2, 0);
+        texts->addWidget(named(this, QString("lblt%1bestN").arg(t)), (t - 1) * 2, 0, Qt::AlignTop);
+        // Room for a usual match's best players and goal kickers from the
+        // first bounce, so that the window keeps its size as they come.
         auto* best = named(this, QString("lblt%1best").arg(t));
         best->setWordWrap(true);
+        best->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        best->setMinimumHeight(2 * fontMetrics().lineSpacing());
         texts->addWidget(best, (t - 1) * 2, 1);
-        texts->addWidget(named(this, QString("lblt%1goalsN").arg(t)), (t - 1) * 2 + 1, 0);
+        texts->addWidget(named(this, QString("lblt%1goalsN").arg(t)), (t - 1) * 2 + 1, 0, Qt::AlignTop);
         auto* goals = named(this, QString("lblt%1goals").arg(t));
         goals->setWordWrap(true);
+        goals->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        goals->setMinimumHeight(4 * fontMetrics().lineSpacing());
         texts->addWidget(goals, (t - 1) * 2 + 1, 1);
     }
     texts->setColumnStretch(1, 1);
@@ -87,6 +93,7 @@ AdvancedScoreboardForm::AdvancedScoreboardForm(const MatchState& state, QWidget*
     outer->addLayout(texts);
     addRefreshHideRow(this, outer, [this] { refresh(); });
     refresh();
+    adjustSize();
 }
 
 void AdvancedScoreboardForm::refresh() {
@@ -110,8 +117,13 @@ void AdvancedScoreboardForm::refresh() {
         set(QString("lblt%1best").arg(t), QString::fromStdString(bestPlayersText(state_, side)));
         set(QString("lblt%1goals").arg(t), QString::fromStdString(goalKickersText(state_, side)));
     }
-    // Wrapped texts grow with the match; the window follows.
-    adjustSize();
+    // Only texts longer than the room kept for them make the window taller;
+    // it never shrinks, so its Close stays put.
+    if (QLayout* l = layout(); l != nullptr && l->hasHeightForWidth()) {
+        l->activate();
+        const int need = l->totalHeightForWidth(width());
+        if (need > height()) resize(width(), need);
+    }
 }
 
 ScoreChartForm::ScoreChartForm(QWidget* parent) : QWidget(parent, Qt::Window) {
