@@ -123,6 +123,8 @@ TEST_F(StatsFormsTest, PlayerScreenViews) {
 
     form.showView(PlayerGamesForm::View::Scouting);
     EXPECT_EQ(form.scoutTable()->columnCount(), 1);
+    form.resize(1280, 760);
+    shoot(form, "Form55_scouting");
     form.chooseScoutMode(PlayerGamesForm::ScoutMode::Details);
     EXPECT_EQ(form.scoutTable()->columnCount(), 0);
     EXPECT_TRUE(form.findChild<QGroupBox*>("frmPDetails")->isVisibleTo(&form));
