@@ -101,8 +101,7 @@ TEST(TeamRankingsForm, ColoursTheEndsAndNamesAMissingSeason) {
     EXPECT_EQ(rows[0][1].colour, badCell().rgb() & 0xFFFFFFu);  // Cats (54) last
     EXPECT_EQ(rows[2][1].colour, cautionCell().rgb() & 0xFFFFFFu);
     // Only the user's club is marked, in bold.
-    for (int r = 0; r < form.grid()->rowCount(); ++r)
-        EXPECT_FALSE(form.grid()->item(r, 0)->font().bold()) << r;
+    for (int r = 0; r < form.grid()->rowCount(); ++r) EXPECT_FALSE(form.grid()->item(r, 0)->font().bold()) << r;
     f.files.controlledTeam = "Swans";
     TeamRankingsForm own(f.files, prompts);
     for (int r = 0; r < own.grid()->rowCount(); ++r) {

@@ -90,7 +90,8 @@ void PlayerSearchPanel::showRanking(const Grid& ranking) {
         // Nobody to rank is said in the grid, as the game's other empty notes.
         Grid none;
         none.headings = {""};
-        none.rows = {{ranking.note.empty() ? std::string("No player listed has a figure for this yet.") : ranking.note}};
+        none.rows = {
+            {ranking.note.empty() ? std::string("No player listed has a figure for this yet.") : ranking.note}};
         showGrid(grid_, none, {.widths = ColumnWidths::Kept});
         grid_->setColumnWidth(0, std::max(grid_->viewport()->width(), 60));
         grid_->resizeRowsToContents();
