@@ -71,6 +71,12 @@ LeadershipForm::LeadershipForm(const CareerState& state, Random& random, Prompts
     flexLeaders_->verticalHeader()->hide();
     flexLeaders_->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
     flexLeaders_->setMinimumSize(420, 380);
+    lblNoCandidates_ = new QLabel("The club lists no player to choose from.", flexLeaders_->viewport());
+    lblNoCandidates_->setObjectName("lblNoCandidates");
+    lblNoCandidates_->setStyleSheet(emptyNoteStyle());
+    lblNoCandidates_->setAlignment(Qt::AlignCenter);
+    lblNoCandidates_->setWordWrap(true);
+    lblNoCandidates_->hide();
     h->addWidget(flexLeaders_, 1);
 
     auto* grid = new QGridLayout;
@@ -133,6 +139,9 @@ void LeadershipForm::fillCaptainTable(const std::string& club) {
         flexLeaders_->setItem(i, 2, new QTableWidgetItem(QString::number(c.overall)));
         flexLeaders_->setItem(i, 3, new QTableWidgetItem(QString::number(c.leadership)));
     }
+    // An empty list says why, in the game's one note style.
+    lblNoCandidates_->setGeometry(8, 8, flexLeaders_->minimumWidth() - 16, 3 * fontMetrics().lineSpacing());
+    lblNoCandidates_->setVisible(rows.empty());
     showGroup(currentLeaders(state_, club));
     lblCapTeam_->setText(toQString(club));
 }
