@@ -42,6 +42,7 @@ stats::CareerFiles careerFiles(const Game& game) {
     f.rosterPath = career.rosterPath;
     f.historyFolder = game.folder().careerHistory(career.careerName);
     f.userName = career.userName;
+    f.controlledTeam = career.controlledTeam;
     f.startYear = game.settings().startYear;
     f.seasonYear = career.seasonYear;
     f.seasonPhase = career.seasonPhase;

@@ -64,7 +64,7 @@ const std::vector<Abbreviation>& statisticsAbbreviations() {
         {"HBalls, HBall", "Handballs"},
         {"Disp, Disps", "Disposals: kicks and handballs"},
         {"Goals, Goal", "Goals"},
-        {"Bhd", "Behinds, a point each"},
+        {"Pts", "Behinds (points), a point each"},
         {"HO, HOs", "Hit Outs"},
         {"Tack, Tacks", "Tackles"},
         {"Rebnd, Rbnd", "Rebound 50s: the ball carried out of defence"},

@@ -88,7 +88,15 @@ BestResult loadBest(const BrowserData& data, int season, const std::string& stem
     for (; !rs.eof(); rs.moveNext()) {
         GridCell names = cellOf(rs.value(2));
         names.text = trimTeams(names.text);
-        t.rows.push_back({cellOf(rs.value(0)), cellOf(rs.value(1)), std::move(names), cellOf(rs.value(3))});
+        GridCell type = cellOf(rs.value(0));
+        GridCell round = cellOf(rs.value(1));
+        if (type.text == "Finals" && round.number) {
+            // Finals read by their week, as the portal and the match screen
+            // count them: the grand final is week 4.
+            const int week = static_cast<int>(*round.number) - 1;
+            round = GridCell::ofNumber(week, std::to_string(week));
+        }
+        t.rows.push_back({std::move(type), std::move(round), std::move(names), cellOf(rs.value(3))});
     }
     return out;
 }

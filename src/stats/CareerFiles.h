@@ -17,6 +17,7 @@ struct CareerFiles {
     std::filesystem::path rosterPath;     // the clubs' folders (teamdata.dat)
     std::filesystem::path historyFolder;  // season/<career>/history
     std::string userName;
+    std::string controlledTeam;  // the user's club
     int startYear = 2020;
     int seasonYear = 2020;
     SeasonPhase seasonPhase = SeasonPhase::None;

@@ -13,8 +13,8 @@ namespace quendara::stats {
 // "Home Team", "retire" "Retire").
 std::string fieldHeading(const std::string& field);
 
-// Behinds (the column "Pts") head their column under this: "Pts" would read
-// as points.
-inline constexpr const char* kBehindsHeading = "Bhd";
+// Behinds (the column "Pts") head their column as the game's other
+// statistics tables do: "Pts", points being the game's word for behinds.
+inline constexpr const char* kBehindsHeading = "Pts";
 
 }  // namespace quendara::stats

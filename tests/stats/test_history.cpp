@@ -513,12 +513,14 @@ TEST(Best, NamesJoinedAndEveryStoredRound) {
         Database db(f.league(0));
         db.exec(
             "INSERT INTO best (Type, Rnd, mostMarks, mostMarksVal) VALUES ('Season', 1, ?, 12), "
-            "('Season', 2, 'Al Nine', 9)",
+            "('Season', 2, 'Al Nine', 9), ('Finals', 5, 'Al Five', 7)",
             {kSam + "|Al Ten"});
     }
     r = loadBest(d, 0, bestStem("Marks"));
-    EXPECT_EQ(column(r.table, 2), (std::vector<std::string>{kSam + ", Al Ten", "Al Nine"}));
-    EXPECT_EQ(column(r.table, 3), (std::vector<std::string>{"12", "9"}));
+    EXPECT_EQ(column(r.table, 2), (std::vector<std::string>{kSam + ", Al Ten", "Al Nine", "Al Five"}));
+    EXPECT_EQ(column(r.table, 3), (std::vector<std::string>{"12", "9", "7"}));
+    // The grand final (stored as round 5) reads as finals week 4.
+    EXPECT_EQ(column(r.table, 1), (std::vector<std::string>{"1", "2", "4"}));
 }
 
 TEST(Best, ASeasonWithoutTheFantasyColumnsSaysSo) {

@@ -59,7 +59,8 @@ struct DraftLeague {
             p.height = 188;
             p.weight = 82;
             p.state = "VIC";
-            p.town = "Ballarat";
+            // One town wider than its heading, so a grid shows whether it fits.
+            p.town = i == 3 ? "Greensborough" : "Ballarat";
             p.preferredPos = StoredPosition::fromText("Centre");
             p.secondaryPos = Position::Forward;
             p.thirdPos = Position::Back;

@@ -104,6 +104,7 @@ BackupForm::BackupForm(std::filesystem::path seasonFolder, DatabaseCopier copyDa
     connect(cmdGo_, &QPushButton::clicked, this, &BackupForm::runAction);
 
     getCurrentCareers();
+    keepTitleWhole(this);
 }
 
 void BackupForm::getCurrentCareers() {

@@ -236,13 +236,15 @@ QString gameStyleSheet() {
         " selection-background-color: rgb(22, 86, 42); selection-color: white;"
         " border: 1px solid rgb(120, 110, 90); }"
         "QTableCornerButton::section { background-color: rgb(22, 86, 42); border: none; }"
-        "QLineEdit, QSpinBox, QDoubleSpinBox, QPlainTextEdit, QTextEdit { background-color: white;"
+        // Spin boxes are left to the style: a border set here takes away
+        // their arrows.
+        "QLineEdit, QPlainTextEdit, QTextEdit { background-color: white;"
         " border: 1px solid rgb(160, 150, 125); border-radius: 2px; padding: 1px 3px; }"
         // A drop-down list's field is white from the palette's base: a
         // background set here would paint its open list's hovered item too,
         // white under white text.
         "QComboBox { border: 1px solid rgb(160, 150, 125); border-radius: 2px; padding: 1px 3px; }"
-        "QComboBox:disabled, QLineEdit:disabled, QSpinBox:disabled { background-color: rgb(248, 246, 239); }"
+        "QComboBox:disabled, QLineEdit:disabled { background-color: rgb(248, 246, 239); }"
         "QComboBox QAbstractItemView { selection-background-color: rgb(22, 86, 42); selection-color: white; }"
         // The item under the pointer in an open list reads as a chosen row.
         "QComboBox QAbstractItemView::item:hover, QComboBox QAbstractItemView::item:selected"

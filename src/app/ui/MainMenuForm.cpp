@@ -90,6 +90,7 @@ MainMenuForm* MainMenuForm::open(Game& game, const MenuForms& forms, Prompts& di
 QPushButton* MainMenuForm::makeButton(const char* name, const QString& caption, QWidget* parent) {
     auto* b = new QPushButton(caption, parent);
     b->setObjectName(name);
+    b->setProperty("menuButton", true);
     b->setMinimumHeight(36);
     b->setCursor(Qt::PointingHandCursor);
     b->hide();
@@ -98,11 +99,13 @@ QPushButton* MainMenuForm::makeButton(const char* name, const QString& caption, 
 
 void MainMenuForm::build() {
     setMouseTracking(true);
+    // The menu's own large buttons only: the editors it opens are its
+    // children and keep the game's one button style.
     setStyleSheet(
-        "QPushButton { background-color: rgb(239, 235, 222); color: black; font-size: 15px;"
+        "QPushButton[menuButton=\"true\"] { background-color: rgb(239, 235, 222); color: black; font-size: 15px;"
         " font-weight: bold; border: 2px solid rgb(120, 110, 90); padding: 6px 14px; }"
-        "QPushButton:hover { background-color: rgb(255, 0, 0); color: white; }"
-        "QPushButton:disabled { color: rgb(150, 146, 136); border-color: rgb(170, 165, 150); }");
+        "QPushButton[menuButton=\"true\"]:hover { background-color: rgb(255, 0, 0); color: white; }"
+        "QPushButton[menuButton=\"true\"]:disabled { color: rgb(150, 146, 136); border-color: rgb(170, 165, 150); }");
 
     auto* root = new QVBoxLayout(this);
     // Sizes come from the captions and shrink with the screen: the menu must

@@ -109,8 +109,12 @@ DateInfo selectedDateInfo(const SeasonCalendar& calendar, double date) {
                                                                             : "No events on this day";
         info.weekText = "Week number: " + std::to_string(w);
         const SeasonPhase phase = calendar.weekPhases[i];
-        info.statusText = "Status: \r\n" + getPhaseName(phase) + (phase == SeasonPhase::Season ? " (rnd." : " (wk.") +
-                          std::to_string(calendar.weekRounds[i]) + ")";
+        const int round = calendar.weekRounds[i];
+        std::string when = (phase == SeasonPhase::Season ? " (rnd." : " (wk.") + std::to_string(round) + ")";
+        // Finals weeks count from the first with matches, as the heading and
+        // the match screen count them; the week before is the week off.
+        if (phase == SeasonPhase::Finals) when = round <= 1 ? " (week off)" : " (wk." + std::to_string(round - 1) + ")";
+        info.statusText = "Status: \r\n" + getPhaseName(phase) + when;
         return info;
     }
     return DateInfo{"Next season", "Week number: -", "Status: Break"};

@@ -138,11 +138,20 @@ std::vector<CareerRefusal> checkNewCareer(const fs::path& gameRoot, const NewCar
         return refusals;
     }
     if (career.realLifeSchedule && !fs::is_regular_file(realLifeSchedule(gameRoot, startYear), ec)) {
-        refuse("Real-life Schedule", "The real-life schedule \"" + nameFromPath(realLifeSchedule(gameRoot, startYear)) +
-                                         "\" is not in the data/schedules folder of the game. Untick \"Start with "
-                                         "real-life schedule\" to generate the fixture instead.");
+        refuse("Real-life Schedule", missingRealLifeSchedule(startYear) +
+                                         " Or untick \"Start with real-life schedule\" to generate the fixture "
+                                         "instead.");
     }
     return refusals;
+}
+
+std::string missingRealLifeSchedule(int year) {
+    const std::string file = yearScheduleFile(year);
+    const std::string name = file.substr(0, file.size() - 4);
+    return "The real-life schedule \"" + file +
+           "\" is not in the data/schedules folder of the game, which ships none. Make it with the Schedule Creator "
+           "(Utilities on the main menu): \"Auto Generate\" with the Schedule Name \"" +
+           name + "\".";
 }
 
 namespace {

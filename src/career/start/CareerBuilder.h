@@ -45,6 +45,10 @@ struct CareerRefusal {
 inline constexpr std::string_view kInvalidRosterTitle = "Invalid Roster";
 inline constexpr std::string_view kCareerExistsTitle = "Career Slot Exists";
 
+// Why a real-life schedule for `year` cannot be read, and how to make one:
+// the game ships none.
+std::string missingRealLifeSchedule(int year);
+
 // Everything that stops a career before anything is written, in the order
 // to show: the names, the lengths and club, the roster list, an existing
 // career of that name, a missing real-life schedule. Empty when it can be

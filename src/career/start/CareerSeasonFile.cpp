@@ -111,8 +111,7 @@ std::optional<CareerRefusal> checkTestSchedule(const fs::path& gameRoot, const N
     }
     std::error_code ec;
     if (choices.realLifeSchedule && !fs::is_regular_file(realLifeSchedule(gameRoot, record.year), ec)) {
-        return CareerRefusal{title, "The real-life schedule \"" + yearScheduleFile(record.year) +
-                                        "\" is not in the data/schedules folder of the game."};
+        return CareerRefusal{title, missingRealLifeSchedule(record.year)};
     }
     return std::nullopt;
 }

@@ -126,4 +126,17 @@ void fitListToComingLines(QListView* list, const QStringList& lines) {
     fitListToText(list, widest);
 }
 
+void keepTitleWhole(QWidget* window) {
+    // The title bar's font is the window manager's: a bold face of the
+    // game's font stands in for it, with room for the buttons and icon.
+    constexpr int kTitleBarButtons = 130;
+    QFont bold = window->font();
+    bold.setBold(true);
+    int need = std::max(window->minimumWidth(),
+                        QFontMetrics(bold).horizontalAdvance(window->windowTitle()) + kTitleBarButtons);
+    // An explicit least width stands in for the layout's: never less.
+    if (window->layout() != nullptr) need = std::max(need, window->layout()->totalMinimumSize().width());
+    window->setMinimumWidth(need);
+}
+
 }  // namespace quendara

@@ -34,6 +34,10 @@ void centreInWorkArea(QWidget* window);
 // when it shows again.
 void keepRoomWhenHidden(QWidget* w);
 
+// At least as wide as its title bar needs to show the whole title beside
+// the window manager's buttons. Called once the title and the layout are set.
+void keepTitleWhole(QWidget* window);
+
 // A list as wide as its longest line (and room for its scroll bar), so
 // that no line hides behind the edge. Called again after lines are added.
 void fitListToLines(QListView* list);

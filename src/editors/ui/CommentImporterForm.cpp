@@ -5,6 +5,7 @@
 
 #include "data/FileNames.h"
 #include "data/GameFolder.h"
+#include "data/ui/PageFit.h"
 #include "data/ui/WindowClose.h"
 #include "editors/tables/ScoutingImport.h"
 #include "editors/ui/EditorMessageBox.h"
@@ -22,6 +23,7 @@ CommentImporterForm::CommentImporterForm(const std::filesystem::path& gameFolder
     top->addWidget(import);
     addCloseRow(this, top);
     connect(import, &QPushButton::clicked, this, [this] { command1Click(); });
+    keepTitleWhole(this);
 }
 
 void CommentImporterForm::command1Click() {

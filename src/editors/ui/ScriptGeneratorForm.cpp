@@ -1,6 +1,7 @@
 #include "editors/ui/ScriptGeneratorForm.h"
 
 #include "data/ui/Failure.h"
+#include "data/ui/PageFit.h"
 #include "data/ui/WindowClose.h"
 
 #include <QComboBox>
@@ -74,6 +75,7 @@ ScriptGeneratorForm::ScriptGeneratorForm(fs::path gameFolder, QWidget* parent, P
     connect(cmdGenerate, &QPushButton::clicked, this, &ScriptGeneratorForm::generateScript);
     connect(cmdCalcDebut, &QPushButton::clicked, this, &ScriptGeneratorForm::calcDebut);
     getRosters();
+    keepTitleWhole(this);
 }
 
 ScriptGeneratorForm::~ScriptGeneratorForm() = default;

@@ -20,6 +20,7 @@
 #include "data/NumberRules.h"
 #include "data/ui/GameLook.h"
 #include "data/ui/GridColumns.h"
+#include "data/ui/GridView.h"
 #include "data/ui/TableColumns.h"
 #include "data/ui/TableSort.h"
 #include "data/ui/TextConv.h"
@@ -155,10 +156,11 @@ ResignSummaryForm::ResignSummaryForm(std::vector<ResignEntry> entries, QWidget* 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(grid_);
     if (entries.empty()) {
-        grid_->setColumnCount(1);
-        grid_->setHorizontalHeaderLabels({"No Players Resigned this Round"});
-        grid_->setColumnWidth(0, 4750 / 12);
-        grid_->setRowCount(1);
+        // The game's one note for a grid with nothing to show.
+        Grid none;
+        none.headings = {""};
+        none.rows = {{"No Players Resigned this Round"}};
+        showGrid(grid_, none);
     } else {
         sortByTeam(entries);
         setHeadings(grid_, {"Team", "Player", "Summary"}, {1200, 1750, 2600});

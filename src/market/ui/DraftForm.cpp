@@ -175,15 +175,7 @@ void DraftForm::build() {
     loading_->setAutoFillBackground(true);
     loading_->hide();
 
-    auto* yours = new QGroupBox("Your Picks");
-    yours->setObjectName("Frame1");
-    auto* yl = new QVBoxLayout(yours);
-    picks_ = new QListWidget;
-    picks_->setObjectName("lstPicks");
-    // A few lines show; more scroll, and the column keeps to the screen.
-    picks_->setMinimumHeight(3 * picks_->fontMetrics().lineSpacing() + 2 * picks_->frameWidth());
-    yl->addWidget(picks_);
-    side->addWidget(yours, 1);
+    side->addStretch(1);
     // Closing asks first while the draft runs, as the title bar's close does.
     addCloseRow(this, side);
 
@@ -212,6 +204,16 @@ QWidget* DraftForm::buildOrderColumn() {
     middle->addWidget(order_, 3);
     lists_ = grid("flexLists");
     middle->addWidget(lists_, 2);
+    // Under the order, where the grids scroll: every pick of the longest
+    // draft (six rounds) shows whole.
+    auto* yours = new QGroupBox("Your Picks");
+    yours->setObjectName("Frame1");
+    auto* yl = new QVBoxLayout(yours);
+    picks_ = new QListWidget;
+    picks_->setObjectName("lstPicks");
+    picks_->setFixedHeight(6 * (picks_->fontMetrics().height() + 2) + 2 * picks_->frameWidth() + 2);
+    yl->addWidget(picks_);
+    middle->addWidget(yours);
     // The order and the list numbers need no more room than their columns.
     auto* middleBox = new QWidget;
     middleBox->setLayout(middle);
@@ -539,10 +541,15 @@ bool DraftForm::rowTaken(const std::string& name) const {
 }
 
 void DraftForm::closeRow(int row) {
-    // A taken row takes no click: the pointer cannot pick it.
+    // A taken row takes no click: the pointer cannot pick it. Its text is
+    // a darker grey than the style's disabled one, and black on the mark's
+    // colour, so that it still reads.
     for (int c = 0; c < rookies_->columnCount(); ++c) {
-        if (QTableWidgetItem* item = rookies_->item(row, c))
+        if (QTableWidgetItem* item = rookies_->item(row, c)) {
             item->setFlags(item->flags() & ~(Qt::ItemIsEnabled | Qt::ItemIsSelectable));
+            const bool marked = item->background().style() != Qt::NoBrush;
+            item->setForeground(marked ? QColor(Qt::black) : QColor(88, 84, 76));
+        }
     }
 }
 

@@ -6,6 +6,7 @@
 #include <QListWidget>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QStyle>
 #include <QVBoxLayout>
 #include <vector>
 
@@ -114,6 +115,11 @@ MatchPreviewForm::MatchPreviewForm(std::filesystem::path rosterFolder, SeasonPha
     lstOuts_ = new QListWidget;
     lstOuts_->setObjectName("lstOuts");
     lists->addWidget(lstOuts_);
+    // Wide enough for a long name beside the scroll bar.
+    for (QListWidget* l : {lstIns_, lstOuts_}) {
+        l->setMinimumWidth(l->fontMetrics().horizontalAdvance("Wwwwwwww Wwwwwwwwwww") + 2 * l->frameWidth() +
+                           l->style()->pixelMetric(QStyle::PM_ScrollBarExtent) + 8);
+    }
 
     auto* body = new QHBoxLayout;
     body->addWidget(ground, 3);

@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "data/ui/TextConv.h"
 #include "stats/ui/StatsGrid.h"
@@ -103,7 +104,9 @@ void CareerHistoryForm::chooseCategory(const QString& category) {
         grid_->showNote("Nothing is recorded for " + category + " yet: it fills as the career's seasons are played.");
         return;
     }
-    cmbInfo_->setCurrentIndex(0);
+    // A club's history opens on the user's club.
+    const int own = files_.controlledTeam.empty() ? -1 : cmbInfo_->findText(toQString(files_.controlledTeam));
+    cmbInfo_->setCurrentIndex(std::max(own, 0));
     chooseInfo(cmbInfo_->currentText());
 }
 

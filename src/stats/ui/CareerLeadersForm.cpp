@@ -37,16 +37,18 @@ CareerLeadersForm::CareerLeadersForm(CareerFiles files, Prompts& prompts, QWidge
     cmbStartYear_->addItem("FIRST");
 
     auto* top = new QGridLayout;
-    const std::pair<const char*, QComboBox*> lists[] = {{"Leader Category:", cmbData_},
-                                                        {"Start Season:", cmbStartYear_},
-                                                        {"Amount:", cmbFilter_},
-                                                        {"Amount:", cmbView_}};
+    const std::pair<const char*, QComboBox*> lists[] = {
+        {"Leader Category:", cmbData_}, {"Start Season:", cmbStartYear_}, {"Amount:", cmbFilter_}};
     int col = 0;
     for (const auto& [caption, box] : lists) {
         top->addWidget(new QLabel(caption), 0, col);
         top->addWidget(box, 1, col);
         ++col;
     }
+    // The second amount list keeps its value but changes nothing the table
+    // shows: it is not offered beside the one that does.
+    cmbView_->setParent(this);
+    cmbView_->hide();
     top->setColumnStretch(col, 1);
     auto* close = new QPushButton("Close");
     close->setObjectName("cmdClose");

@@ -208,7 +208,7 @@ void FocusCard::buildCareerPage(int index, const std::vector<std::string>& seaso
                                                                                     {"H/B:", "lblchb"},
                                                                                     {"Disp:", "lblcdisp"},
                                                                                     {"Goals:", "lblcgoals"},
-                                                                                    {"Bhd:", "lblcpts"},
+                                                                                    {"Pts:", "lblcpts"},
                                                                                     {"HO:", "lblcho"},
                                                                                     {"Tack:", "lblctack"},
                                                                                     {"Rebnd", "lblcrbnd"},

@@ -258,8 +258,11 @@ void PlayerGamesForm::buildScouting() {
     scoutTable_->setVerticalHeaderLabels(captions);
     scoutTable_->horizontalHeader()->hide();
     scoutTable_->horizontalHeader()->setDefaultSectionSize(44);
-    scoutTable_->verticalHeader()->setMinimumSectionSize(fontMetrics().height());
-    scoutTable_->verticalHeader()->setDefaultSectionSize(fontMetrics().height());
+    // Close rows, so that every rating shows at once; the labels lose the
+    // heading's padding, not their text.
+    scoutTable_->verticalHeader()->setStyleSheet("QHeaderView::section { padding: 0px 3px; }");
+    scoutTable_->verticalHeader()->setMinimumSectionSize(fontMetrics().height() + 1);
+    scoutTable_->verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 1);
     scoutTable_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     auto* scoutLeft = new QVBoxLayout;
     scoutLeft->addWidget(viewBox, 0, Qt::AlignLeft);

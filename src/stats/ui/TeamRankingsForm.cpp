@@ -104,6 +104,19 @@ void TeamRankingsForm::fillData(int season) {
         t.rows.push_back(std::move(row));
     }
     grid_->setTable(std::move(t));
+    // The user's club stands out in bold, as on the portal's ladder.
+    for (int r = 0; r < grid_->rowCount(); ++r) {
+        const QTableWidgetItem* name = grid_->item(r, 0);
+        if (name == nullptr || files_.controlledTeam.empty() || name->text() != toQString(files_.controlledTeam))
+            continue;
+        for (int c = 0; c < grid_->columnCount(); ++c) {
+            if (QTableWidgetItem* item = grid_->item(r, c)) {
+                QFont bold = item->font();
+                bold.setBold(true);
+                item->setFont(bold);
+            }
+        }
+    }
     grid_->show();
 }
 

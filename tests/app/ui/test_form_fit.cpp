@@ -28,6 +28,7 @@
 #include <QComboBox>
 #include <QDialog>
 #include <QDir>
+#include <QFontMetrics>
 #include <QGroupBox>
 #include <QGuiApplication>
 #include <QHeaderView>
@@ -540,7 +541,15 @@ const FormRow kForms[] = {
      {"lblt2lineup", "lblt1Lineup"}},
     {"frmPreparation",
      [](FitEnv& e) -> QWidget* {
-         e.game.career().careerName = test::buildPortalCareer(e.root(), e.game.random()).careerName;
+         const BuiltCareer built = test::buildPortalCareer(e.root(), e.game.random());
+         {
+             // An injury of the week with long texts fills the injuries' columns.
+             Database db(built.careerFolder / "data" / "seasonData.mdb");
+             db.exec(
+                 "INSERT INTO Injury (Type, Rnd, PlayerName, TeamName, InjuryType, InjuryLength) "
+                 "VALUES ('Pre', 1, 'Christopher Mayne-Wellington', 'Kangaroos', 'Posterior Cruciate Ligament', 21)");
+         }
+         e.game.career().careerName = built.careerName;
          return PortalForm::open(e.game.career(), e.root(), e.game.settings(), e.game.random(), coreTasks(), {},
                                  e.noSayer);
      },
@@ -1204,6 +1213,15 @@ void checkFits(QWidget* form, const std::string& state) {
             << "at " << inWindow.x() << "," << inWindow.y() << " size " << inWindow.width() << "x" << inWindow.height()
             << " in " << window->width() << "x" << window->height();
         form = window;
+    }
+    // The title bar shows the whole title beside the window manager's
+    // buttons: room for them, and the title in a bold face.
+    if (!form->windowTitle().isEmpty() && !(form->windowFlags() & Qt::FramelessWindowHint)) {
+        constexpr int kTitleBarButtons = 120;
+        QFont bold = form->font();
+        bold.setBold(true);
+        EXPECT_GE(form->width(), QFontMetrics(bold).horizontalAdvance(form->windowTitle()) + kTitleBarButtons)
+            << "the title \"" << form->windowTitle().toStdString() << "\" is cut";
     }
     // What the layout needs fits the work area on any screen.
     const QSize need = form->minimumSizeHint();

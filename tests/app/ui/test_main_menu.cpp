@@ -3,6 +3,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QDialog>
 #include <QEventLoop>
 #include <QLabel>
 #include <QListWidget>
@@ -258,6 +259,22 @@ TEST_F(MainMenuTest, PagesShowTheirControls) {
     EXPECT_FALSE(child<QLabel>(empty.get(), "lblcareers")->isHidden());
     EXPECT_TRUE(child<QComboBox>(empty.get(), "cmbSeasonSlot")->isHidden());
     EXPECT_TRUE(child<QPushButton>(empty.get(), "cmdLoad")->isHidden());
+}
+
+TEST_F(MainMenuTest, TheMenusLargeButtonsDoNotReachTheFormsItOpens) {
+    auto menu = open();
+    auto* load = child<QPushButton>(menu.get(), "cmdLoad");
+    // An editor opened from the menu is its child, as the openers make it.
+    QDialog editor(menu.get());
+    auto* own = new QPushButton("Save", &editor);
+    QPushButton plain("Save");
+    load->ensurePolished();
+    own->ensurePolished();
+    plain.ensurePolished();
+    EXPECT_TRUE(load->font().bold());
+    EXPECT_FALSE(own->font().bold());
+    EXPECT_EQ(own->font(), plain.font());
+    EXPECT_GT(load->sizeHint().height(), own->sizeHint().height());
 }
 
 TEST_F(MainMenuTest, HoverPaintsTheEntryRedAndTheBackgroundClearsIt) {

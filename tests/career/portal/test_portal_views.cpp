@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <string>
+#include <vector>
 
 #include "career/portal/PortalViews.h"
 #include "data/OleDate.h"
@@ -46,6 +48,17 @@ TEST(PortalViews, ADayTellsItsWeekOrNextSeason) {
 
     const DateInfo round7 = selectedDateInfo(c, c.weekDates[static_cast<std::size_t>(seven)] + 6);
     EXPECT_EQ(round7.statusText, "Status: \r\nSeason (rnd.7)");
+
+    // Finals weeks as the heading and the match screen count them: the
+    // week off, then weeks 1 to 4 (the grand final).
+    std::vector<std::string> finals;
+    for (int w = 1; w <= SeasonCalendar::kWeeks; ++w) {
+        if (c.weekPhases[static_cast<std::size_t>(w)] != SeasonPhase::Finals) continue;
+        finals.push_back(selectedDateInfo(c, c.weekDates[static_cast<std::size_t>(w)]).statusText);
+    }
+    EXPECT_EQ(finals, (std::vector<std::string>{"Status: \r\nFinals (week off)", "Status: \r\nFinals (wk.1)",
+                                                "Status: \r\nFinals (wk.2)", "Status: \r\nFinals (wk.3)",
+                                                "Status: \r\nFinals (wk.4)"}));
 
     // The Break's September is that of the year before: its days before
     // week 1 are not in this career year.

@@ -277,7 +277,10 @@ INSTANTIATE_TEST_SUITE_P(
         RefusalCase{"templates list", [](NewCareer& c, const fs::path&) { c.teamListName = "templates"; },
                     "Invalid Roster", "18 current league clubs"},
         RefusalCase{"missing real-life schedule", [](NewCareer& c, const fs::path&) { c.realLifeSchedule = true; },
-                    "Real-life Schedule", "schedule2020.dat"}),
+                    "Real-life Schedule", "schedule2020.dat"},
+        // The game ships no real-life schedule: the refusal says how to make one.
+        RefusalCase{"real-life schedule to make", [](NewCareer& c, const fs::path&) { c.realLifeSchedule = true; },
+                    "Real-life Schedule", "\"Auto Generate\" with the Schedule Name \"schedule2020\""}),
     [](const auto& info) { return "case" + std::to_string(info.index); });
 
 // On a disk that does not tell letter case apart, a name that differs

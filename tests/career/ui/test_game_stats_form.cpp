@@ -91,6 +91,20 @@ TEST(GameStatsForm, PickStartsAtTheGivenMatch) {
     EXPECT_EQ(cell(form.findChild<QTableWidget*>("MSFlexGrid1"), 0, 0), "Blues Player1");
 }
 
+TEST(GameStatsForm, TheGrandFinalReadsAsFinalsWeekFour) {
+    test::FullTimeCareer career("Finals", 5);
+    Random random(4);
+    FullTimeOptions options;
+    options.odds = std::pair(2.0, 2.0);
+    storeFullTime(career.root, career.match(MatchStage::Finals, "Blues", "Cats"), 1000, random, options);
+    GameStatsForm form(gameStatsCareer(career.root));
+    auto* round = form.findChild<QComboBox*>("cmbData");
+    EXPECT_EQ(form.findChild<QComboBox*>("cmbType")->currentText(), "Finals");
+    EXPECT_EQ(round->currentText(), "4");
+    EXPECT_EQ(round->currentData().toInt(), 5);
+    EXPECT_EQ(cell(form.findChild<QTableWidget*>("MSFlexGrid1"), 0, 0), "Blues Player1");
+}
+
 TEST(GameStatsForm, OffSeasonOfTheFirstYearShowsNothing) {
     test::FullTimeCareer c("Off", 0);
     GameStatsForm form(gameStatsCareer(c.root));

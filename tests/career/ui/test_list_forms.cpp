@@ -90,9 +90,19 @@ TEST(LeadershipForm, PicksSavesOnceAndRefusesDuplicates) {
     ASSERT_EQ(table->rowCount(), 2);
     EXPECT_EQ(table->item(0, 0)->text(), "Lead One");
     EXPECT_EQ(f.findChild<QLabel*>("lblCaptain")->text(), "N/A");
+    // A place nobody holds and an empty list read as the game's italic note.
+    EXPECT_TRUE(f.findChild<QLabel*>("lblCaptain")->styleSheet().contains("italic"));
+    EXPECT_TRUE(f.findChild<QLabel*>("lblNoCandidates")->isHidden());
+    {
+        ListCareer none;
+        LeadershipForm empty(none.state, random, prompts);
+        EXPECT_EQ(empty.findChild<QTableWidget*>("flexLeaders")->rowCount(), 0);
+        EXPECT_FALSE(empty.findChild<QLabel*>("lblNoCandidates")->isHidden());
+    }
 
     f.pickRow(0);
     f.findChild<QPushButton*>("cmdCaptain")->click();
+    EXPECT_FALSE(f.findChild<QLabel*>("lblCaptain")->styleSheet().contains("italic"));
     f.findChild<QPushButton*>("cmdVCaptain_2")->click();
     f.findChild<QPushButton*>("cmdSetCaptains")->click();
     EXPECT_EQ(messages().back(), "You must have a captain and at least one vice captain");

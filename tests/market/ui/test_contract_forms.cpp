@@ -227,7 +227,11 @@ TEST(FinancesForm, PayrollFreeCapAndSlots) {
 
 TEST(ResignSummaryForm, EmptyWeekAndClubOrder) {
     ResignSummaryForm empty({});
-    EXPECT_EQ(empty.grid()->horizontalHeaderItem(0)->text(), "No Players Resigned this Round");
+    ASSERT_NE(empty.grid()->item(0, 0), nullptr);
+    EXPECT_EQ(empty.grid()->item(0, 0)->text(), "No Players Resigned this Round");
+    // Said as the game's other empty grids say it: in italics, no heading bar.
+    EXPECT_TRUE(empty.grid()->item(0, 0)->font().italic());
+    EXPECT_TRUE(empty.grid()->horizontalHeader()->isHidden());
     ResignSummaryForm form({{"B1", "Bombers", "x"}, {"A1", "Blues", "y"}, {"A2", "Blues", "z"}});
     QTableWidget* g = form.grid();
     ASSERT_EQ(g->rowCount(), 3);

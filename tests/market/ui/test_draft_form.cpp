@@ -6,6 +6,8 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QTableWidget>
+#include <algorithm>
+#include <cmath>
 
 #include "MarketBoxes.h"
 #include "data/Random.h"
@@ -143,6 +145,18 @@ TEST(DraftForm, ANationalPickShowsAsARedDashInTheRookieDraft) {
     EXPECT_EQ(grid->item(0, 0)->text(), "-");
     EXPECT_EQ(grid->item(0, 0)->background().color(), worstCell());
     EXPECT_EQ(grid->item(0, 2)->text(), "-");
+    // A taken row still reads: black on the mark, dark grey elsewhere (at
+    // least 4.5:1 on the grid's white), not the style's pale disabled grey.
+    const auto luminance = [](const QColor& c) {
+        const auto lin = [](double v) { return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+        return 0.2126 * lin(c.redF()) + 0.7152 * lin(c.greenF()) + 0.0722 * lin(c.blueF());
+    };
+    const auto contrast = [&](const QColor& a, const QColor& b) {
+        const double la = luminance(a), lb = luminance(b);
+        return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+    };
+    EXPECT_GE(contrast(grid->item(0, 0)->foreground().color(), worstCell()), 4.5);
+    EXPECT_GE(contrast(grid->item(0, 1)->foreground().color(), Qt::white), 4.5);
     o.select("Rookie 1");
     EXPECT_TRUE(o.form->findChild<QWidget*>("frmRookie")->isHidden());
     // Nor can the pointer pick him.

@@ -416,6 +416,29 @@ TEST_F(LineupFormTest, TheSearchFoldsAndIsDraggedOnlyWithinTheForm) {
     EXPECT_TRUE(f.rect().contains(panel->geometry()));
 }
 
+TEST(PlayerSearchPanelNote, NobodyToRankIsSaidAsTheGamesEmptyNote) {
+    PlayerSearchPanel panel(nullptr);
+    auto* grid = panel.findChild<QTableWidget*>("flexSmartSearch");
+    ASSERT_NE(grid, nullptr);
+    for (const auto& [note, shown] :
+         {std::pair<std::string, QString>{"", "No player listed has a figure for this yet."},
+          {"No table 2019 in careerStats.mdb", "No table 2019 in careerStats.mdb"}}) {
+        quendara::Grid empty;
+        empty.headings = {"Name", "Goals"};
+        empty.note = note;
+        panel.showRanking(empty);
+        ASSERT_EQ(grid->rowCount(), 1);
+        EXPECT_EQ(grid->item(0, 0)->text(), shown);
+        EXPECT_TRUE(grid->item(0, 0)->font().italic());
+    }
+    quendara::Grid ranked;
+    ranked.headings = {"Name", "Goals"};
+    ranked.rows = {{"Al Brown", "3"}};
+    panel.showRanking(ranked);
+    EXPECT_EQ(grid->item(0, 0)->text(), "Al Brown");
+    EXPECT_FALSE(grid->item(0, 0)->font().italic());
+}
+
 TEST(PlayerSearchPanelPlace, KeepsTheTopLeftCornerInside) {
     const struct {
         QPoint asked;

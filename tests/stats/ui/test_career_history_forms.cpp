@@ -50,6 +50,17 @@ TEST(CareerHistoryForm, OpensOnPremiersAndChainsTheSecondList) {
     EXPECT_EQ(prompts.said().size(), 1u);
 }
 
+TEST(CareerHistoryForm, AClubsHistoryOpensOnTheUsersClub) {
+    CareerHistoryFixture f;
+    f.files.controlledTeam = "Hawks";
+    ScriptedPrompts prompts;
+    CareerHistoryForm form(f.files, {}, prompts);
+    for (const char* category : {"Team Performance", "Club Champions"}) {
+        form.getStat(category);
+        EXPECT_EQ(form.infoList()->currentText(), "Hawks") << category;
+    }
+}
+
 TEST(CareerLeadersForm, OpensOnGamesByHundredFromTheFirstSeason) {
     CareerHistoryFixture f;
     {
@@ -89,6 +100,15 @@ TEST(TeamRankingsForm, ColoursTheEndsAndNamesAMissingSeason) {
     EXPECT_EQ(rows[1][1].colour, bestCell().rgb() & 0xFFFFFFu);
     EXPECT_EQ(rows[0][1].colour, badCell().rgb() & 0xFFFFFFu);  // Cats (54) last
     EXPECT_EQ(rows[2][1].colour, cautionCell().rgb() & 0xFFFFFFu);
+    // Only the user's club is marked, in bold.
+    for (int r = 0; r < form.grid()->rowCount(); ++r) EXPECT_FALSE(form.grid()->item(r, 0)->font().bold()) << r;
+    f.files.controlledTeam = "Swans";
+    TeamRankingsForm own(f.files, prompts);
+    for (int r = 0; r < own.grid()->rowCount(); ++r) {
+        const bool swans = own.grid()->item(r, 0)->text() == "Swans";
+        EXPECT_EQ(own.grid()->item(r, 0)->font().bold(), swans) << r;
+        EXPECT_EQ(own.grid()->item(r, 1)->font().bold(), swans) << r;
+    }
     form.fillData(2020);
     ASSERT_EQ(prompts.said().size(), 1u);
     EXPECT_NE(prompts.said()[0].find("2020.mdb"), std::string::npos);

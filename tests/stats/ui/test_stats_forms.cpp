@@ -123,6 +123,8 @@ TEST_F(StatsFormsTest, PlayerScreenViews) {
 
     form.showView(PlayerGamesForm::View::Scouting);
     EXPECT_EQ(form.scoutTable()->columnCount(), 1);
+    form.resize(1280, 760);
+    shoot(form, "Form55_scouting");
     form.chooseScoutMode(PlayerGamesForm::ScoutMode::Details);
     EXPECT_EQ(form.scoutTable()->columnCount(), 0);
     EXPECT_TRUE(form.findChild<QGroupBox*>("frmPDetails")->isVisibleTo(&form));
@@ -139,7 +141,8 @@ TEST_F(StatsFormsTest, PlayerScreenViews) {
 }
 
 // The players table's hint names the view a click opens, and behinds are
-// headed as behinds wherever a player's figures show.
+// headed "Pts" wherever a player's figures show, as in the game's other
+// statistics tables.
 TEST_F(StatsFormsTest, HeadingsAndTheHintSayWhatIsShown) {
     PlayersForm players(f.career(), options, messages);
     PlayerGamesForm screen(f.career(), options, messages);
@@ -154,12 +157,12 @@ TEST_F(StatsFormsTest, HeadingsAndTheHintSayWhatIsShown) {
                                                                    {"seasons", &screen.seasonGrid()->table()}};
     for (const auto& [what, grid] : grids) {
         const auto& h = grid->headings;
-        EXPECT_NE(std::find(h.begin(), h.end(), "Bhd"), h.end()) << what;
-        EXPECT_EQ(std::find(h.begin(), h.end(), "Pts"), h.end()) << what;
+        EXPECT_NE(std::find(h.begin(), h.end(), "Pts"), h.end()) << what;
+        EXPECT_EQ(std::find(h.begin(), h.end(), "Bhd"), h.end()) << what;
     }
     const auto& key = quendara::stats::statisticsAbbreviations();
     EXPECT_TRUE(std::any_of(key.begin(), key.end(), [](const auto& a) {
-        return std::string(a.first) == "Bhd" && std::string(a.second).starts_with("Behinds");
+        return std::string(a.first) == "Pts" && std::string(a.second).starts_with("Behinds");
     }));
 }
 

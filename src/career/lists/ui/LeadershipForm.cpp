@@ -11,6 +11,7 @@
 
 #include "data/GameError.h"
 #include "data/ui/Failure.h"
+#include "data/ui/GameLook.h"
 #include "data/ui/TextConv.h"
 
 namespace quendara {
@@ -25,10 +26,17 @@ QPushButton* button(const QString& name, const QString& caption, QWidget* parent
     return b;
 }
 
+// A place nobody holds reads as the game's other empty-state notes.
+void showName(QLabel* l, const QString& name) {
+    l->setText(name);
+    l->setStyleSheet(name == kNoLeader ? emptyNoteStyle() : QString());
+}
+
 QLabel* label(const QString& name, QWidget* parent) {
-    auto* l = new QLabel(kNoLeader, parent);
+    auto* l = new QLabel(parent);
     l->setObjectName(name);
     l->setMinimumWidth(180);
+    showName(l, kNoLeader);
     return l;
 }
 
@@ -63,6 +71,12 @@ LeadershipForm::LeadershipForm(const CareerState& state, Random& random, Prompts
     flexLeaders_->verticalHeader()->hide();
     flexLeaders_->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
     flexLeaders_->setMinimumSize(420, 380);
+    lblNoCandidates_ = new QLabel("The club lists no player to choose from.", flexLeaders_->viewport());
+    lblNoCandidates_->setObjectName("lblNoCandidates");
+    lblNoCandidates_->setStyleSheet(emptyNoteStyle());
+    lblNoCandidates_->setAlignment(Qt::AlignCenter);
+    lblNoCandidates_->setWordWrap(true);
+    lblNoCandidates_->hide();
     h->addWidget(flexLeaders_, 1);
 
     auto* grid = new QGridLayout;
@@ -125,26 +139,29 @@ void LeadershipForm::fillCaptainTable(const std::string& club) {
         flexLeaders_->setItem(i, 2, new QTableWidgetItem(QString::number(c.overall)));
         flexLeaders_->setItem(i, 3, new QTableWidgetItem(QString::number(c.leadership)));
     }
+    // An empty list says why, in the game's one note style.
+    lblNoCandidates_->setGeometry(8, 8, flexLeaders_->minimumWidth() - 16, 3 * fontMetrics().lineSpacing());
+    lblNoCandidates_->setVisible(rows.empty());
     showGroup(currentLeaders(state_, club));
     lblCapTeam_->setText(toQString(club));
 }
 
 void LeadershipForm::pickRow(int row) {
-    if (const QTableWidgetItem* item = flexLeaders_->item(row, 0)) lblPlayerSel_->setText(item->text());
+    if (const QTableWidgetItem* item = flexLeaders_->item(row, 0)) showName(lblPlayerSel_, item->text());
 }
 
 void LeadershipForm::appoint(int slot) {
     const QString name = lblPlayerSel_->text();
     if (name == kNoLeader) return;
-    (slot < 0 ? lblCaptain_ : lblVCaptain_[static_cast<std::size_t>(slot)])->setText(name);
+    showName(slot < 0 ? lblCaptain_ : lblVCaptain_[static_cast<std::size_t>(slot)], name);
 }
 
-void LeadershipForm::clearVice(int slot) { lblVCaptain_[static_cast<std::size_t>(slot)]->setText(kNoLeader); }
+void LeadershipForm::clearVice(int slot) { showName(lblVCaptain_[static_cast<std::size_t>(slot)], kNoLeader); }
 
 void LeadershipForm::showGroup(const LeadershipGroup& g) {
     auto text = [](const std::string& name) { return name.empty() ? QString(kNoLeader) : toQString(name); };
-    lblCaptain_->setText(text(g.captain));
-    for (std::size_t k = 0; k < 3; ++k) lblVCaptain_[k]->setText(text(g.vice[k]));
+    showName(lblCaptain_, text(g.captain));
+    for (std::size_t k = 0; k < 3; ++k) showName(lblVCaptain_[k], text(g.vice[k]));
 }
 
 LeadershipGroup LeadershipForm::shownGroup() const {

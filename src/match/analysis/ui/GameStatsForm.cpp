@@ -157,7 +157,7 @@ GameStatsForm::GameStatsForm(GameStatsCareer career, std::optional<Pick> pick, Q
     if (const int at = cmbType_->findText(toQString(pick->type)); at >= 0) {
         cmbType_->setCurrentIndex(at);
         typeChosen();
-        if (const int r = cmbData_->findText(QString::number(pick->round)); r >= 0) {
+        if (const int r = cmbData_->findData(pick->round); r >= 0) {
             cmbData_->setCurrentIndex(r);
             roundChosen();
             if (pick->match >= 0 && pick->match < cmbHTeam_->count()) {
@@ -212,8 +212,11 @@ void GameStatsForm::typeChosen() {
     cmbATeam_->clear();
     if (!year_) return;
     guarded([&] {
+        // Finals read by their week, as the portal and the match screen count
+        // them (the grand final, stored as round 5, is week 4).
+        const bool finals = cmbType_->currentText() == "Finals";
         for (int r : gameStatsRounds(*year_, fromQString(cmbType_->currentText())))
-            cmbData_->addItem(QString::number(r));
+            cmbData_->addItem(QString::number(finals ? r - 1 : r), r);
     });
     if (cmbData_->count() == 0) return;
     selectLast(cmbData_);
@@ -226,7 +229,7 @@ void GameStatsForm::roundChosen() {
     if (!year_) return;
     guarded([&] {
         for (const auto& [home, away] :
-             gameStatsMatches(*year_, fromQString(cmbType_->currentText()), cmbData_->currentText().toInt())) {
+             gameStatsMatches(*year_, fromQString(cmbType_->currentText()), cmbData_->currentData().toInt())) {
             cmbHTeam_->addItem(toQString(home));
             cmbATeam_->addItem(toQString(away));
         }
@@ -254,7 +257,7 @@ void GameStatsForm::showSide(bool away) {
     progress_->show();
     guarded([&] {
         const std::string type = fromQString(cmbType_->currentText());
-        const int round = cmbData_->currentText().toInt();
+        const int round = cmbData_->currentData().toInt();
         const GameStatsTable table = gameStatsTable(*year_, fromQString(club), type, round, career_.quarterLength);
         if (table.rows.empty()) return;  // the grids keep what they showed
         clearGrids();
@@ -270,10 +273,11 @@ void GameStatsForm::showSide(bool away) {
         for (int c = 1; c < kGameStatsColumns; ++c) {
             setCell(totals_, 0, c, QString::number(table.totals.values[static_cast<std::size_t>(c - 1)]));
         }
-        lbldetails_->setText(QString("Team: %1   Year: %2   Rnd: %3   Type: %4")
+        lbldetails_->setText(QString("Team: %1   Year: %2   %3: %4   Type: %5")
                                  .arg(club)
                                  .arg(year_->year)
-                                 .arg(round)
+                                 .arg(type == "Finals" ? "Week" : "Rnd")
+                                 .arg(cmbData_->currentText())
                                  .arg(toQString(type)));
     });
     progress_->hide();

@@ -86,6 +86,17 @@ PlayerSearchPanel::PlayerSearchPanel(QWidget* parent) : QFrame(parent) {
 int PlayerSearchPanel::currentItem() const { return combo_->currentIndex(); }
 
 void PlayerSearchPanel::showRanking(const Grid& ranking) {
+    if (ranking.rows.empty()) {
+        // Nobody to rank is said in the grid, as the game's other empty notes.
+        Grid none;
+        none.headings = {""};
+        none.rows = {
+            {ranking.note.empty() ? std::string("No player listed has a figure for this yet.") : ranking.note}};
+        showGrid(grid_, none, {.widths = ColumnWidths::Kept});
+        grid_->setColumnWidth(0, std::max(grid_->viewport()->width(), 60));
+        grid_->resizeRowsToContents();
+        return;
+    }
     // Every figure, date and yes/no of a ranking reads from the right.
     showGrid(grid_, ranking, {.align = FigureAlign::AllButFirst, .hideBlankHeadings = false});
 }

@@ -5,6 +5,8 @@
 #include <QListWidget>
 #include <QPushButton>
 
+#include "data/ui/PageFit.h"
+
 namespace quendara {
 
 CompulsoryInterchangeForm::CompulsoryInterchangeForm(CompulsoryInterchange& choice, QWidget* parent, Prompts& prompts)
@@ -32,6 +34,7 @@ CompulsoryInterchangeForm::CompulsoryInterchangeForm(CompulsoryInterchange& choi
     ok->setObjectName("Command1");
     grid->addWidget(ok, 4, 1, Qt::AlignRight);
     connect(ok, &QPushButton::clicked, this, qOverload<>(&CompulsoryInterchangeForm::done));
+    keepTitleWhole(this);
 }
 
 void CompulsoryInterchangeForm::done() {

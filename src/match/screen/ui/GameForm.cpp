@@ -477,8 +477,9 @@ void GameForm::showInterchangePanel() {
     QString moves = QString::fromStdString(latestMoves_).trimmed();
     moves.replace("\r\n", "\n");
     interMoves_->setText(moves);
+    // Sized to the moves each time: a longer list made while it shows is not cut.
+    inter_->adjustSize();
     if (inter_->isHidden()) {
-        inter_->adjustSize();
         inter_->move(8, 8);
         inter_->show();
         inter_->raise();

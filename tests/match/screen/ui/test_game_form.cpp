@@ -305,6 +305,10 @@ TEST_F(CoachedShownMatch, OppositionMovesShowInThePanelAndCClosesIt) {
         ++seen;
         const QString text = caption("lblInterMoves");
         EXPECT_TRUE(text.contains(" has ")) << text.toStdString();
+        // Every line of the moves shows: the panel is sized to what it says.
+        const auto* label = form->findChild<QLabel*>("lblInterMoves");
+        EXPECT_GE(label->height(), label->sizeHint().height()) << text.toStdString();
+        EXPECT_GE(label->width(), label->sizeHint().width()) << text.toStdString();
         press(Qt::Key_C, "c");
         EXPECT_FALSE(form->interchangePanelShown());
         EXPECT_FALSE(coach.interMovesShown());
