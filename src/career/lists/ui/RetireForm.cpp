@@ -23,6 +23,9 @@ RetireForm::RetireForm(Prompts& prompts, OpenPlayer openPlayer, QWidget* parent)
     flexRetire_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     flexRetire_->setSelectionBehavior(QAbstractItemView::SelectRows);
     flexRetire_->verticalHeader()->hide();
+    // One line a player: a name is never wrapped into a tall row.
+    flexRetire_->setWordWrap(false);
+    flexRetire_->verticalHeader()->setDefaultSectionSize(flexRetire_->fontMetrics().height() + 4);
     flexRetire_->horizontalHeader()->setSectionResizeMode(1, QHeaderView::Stretch);
     flexRetire_->setMinimumSize(480, 360);
     layout->addWidget(flexRetire_);
