@@ -1,6 +1,7 @@
 #include "stats/ui/FocusForm.h"
 
 #include "data/ui/Failure.h"
+#include "data/ui/GameLook.h"
 #include "data/ui/WindowClose.h"
 
 #include <QComboBox>
@@ -350,6 +351,7 @@ FocusForm::FocusForm(BrowserData data, BrowserOptions& options, Prompts& prompts
     resize(std::max(last.x(), home(3).x()) + cardSize.width() + 8, last.y() + cardSize.height() + 8);
     choose_ = new QLabel(kChooseText, this);
     choose_->setObjectName("lblChoose");
+    choose_->setStyleSheet(emptyNoteStyle());
     choose_->setWordWrap(true);
     // As wide as three cards: a note on an empty season wraps inside them.
     choose_->setFixedWidth(home(3).x() - home(0).x() - 16);

@@ -351,6 +351,7 @@ TEST(DraftForm, AtHisPickThePlayerShownIsTheRowHighlighted) {
     ASSERT_FALSE(grid->selectedItems().isEmpty()) << "no row highlighted at his pick";
     EXPECT_EQ(grid->selectedItems().front()->row(), row);
     EXPECT_TRUE(draftButton->isEnabled());
+    if (const char* dir = std::getenv("QUENDARA_FORM_SHOTS")) form.grab().save(QString(dir) + "/frmDraft_pick.png");
     draftButton->click();
     EXPECT_EQ(form.draft().choices()[3], "Rookie 6");
 }

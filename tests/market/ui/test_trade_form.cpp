@@ -536,5 +536,8 @@ TEST(TradeForm, AnsweringAnOfferMovesNothingInALowWindow) {
         EXPECT_EQ(f.find<QFrame>("frmplayerSel")->geometry(), panel);
         EXPECT_EQ(f.find<QPushButton>("cmdAddTrade")->geometry(), submit);
         EXPECT_EQ(f.find<QWidget>("frmDate")->geometry(), date);
+        if (const char* dir = std::getenv("QUENDARA_FORM_SHOTS")) {
+            f.form->grab().save(QString(dir) + (accept ? "/frmTrade_accepted.png" : "/frmTrade_rejected.png"));
+        }
     }
 }

@@ -94,6 +94,7 @@ TEST_F(HistoryFormsTest, FocusSaysWhyAnEmptySeasonListsNoOne) {
     ASSERT_EQ(messages.said().size(), 1u);
     EXPECT_EQ(messages.said()[0], why);
     EXPECT_FALSE(form.used(0));
+    shoot(form, "Form56_empty");
     // A season that lists players says what to do instead.
     form.chooseSeason("2003");
     form.chooseClub("Cats");
