@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "career/records/CareerClubRecords.h"
 #include "career/lists/Leadership.h"
+#include "career/records/CareerClubRecords.h"
 #include "career/records/SeasonRecord.h"
 #include "career/round/FullTime.h"
 #include "career/start/CareerLineups.h"

@@ -105,8 +105,7 @@ bool developerEndsProgram(DeveloperButton button) {
 
 bool developerOnlyEndsProgram(DeveloperButton button) {
     using B = DeveloperButton;
-    return button == B::EndProgram || button == B::CheckLocks || button == B::SetDate ||
-           button == B::CheckEmptyPlayers;
+    return button == B::EndProgram || button == B::CheckLocks || button == B::SetDate || button == B::CheckEmptyPlayers;
 }
 
 void addDeveloperTasks(WeekTaskTable& p) {

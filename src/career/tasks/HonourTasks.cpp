@@ -18,8 +18,7 @@ void checkTribunal(WeekContext& ctx, const HonourScreens& screens) {
     const bool nothingToHear = hearing.charges().empty() && (ctx.state.simAdvanced || ctx.state.simEntirePhase);
     // A whole phase's run hears its charges without the screen, the round
     // its last Advance opened included, though the run stops there.
-    const bool unseen =
-        ctx.state.simRestOfWeek || ctx.state.crazySim || ctx.state.simAdvancedWhole || nothingToHear;
+    const bool unseen = ctx.state.simRestOfWeek || ctx.state.crazySim || ctx.state.simAdvancedWhole || nothingToHear;
     if (!unseen && screens.tribunal) screens.tribunal(ctx, hearing);
     // A screen that returned without a verdict must not leave the round
     // open for the next week's check to miss.

@@ -92,7 +92,8 @@ TEST(LeadershipForm, PicksSavesOnceAndRefusesDuplicates) {
     // One line a player, never a wrapped name.
     EXPECT_FALSE(table->wordWrap());
     EXPECT_LT(table->rowHeight(0), 2 * table->fontMetrics().height());
-    if (const char* shots = std::getenv("QUENDARA_FORM_SHOTS")) f.grab().save(QString(shots) + "/frmLeadership_rows.png");
+    if (const char* shots = std::getenv("QUENDARA_FORM_SHOTS"))
+        f.grab().save(QString(shots) + "/frmLeadership_rows.png");
     EXPECT_EQ(f.findChild<QLabel*>("lblCaptain")->text(), "N/A");
 
     f.pickRow(0);

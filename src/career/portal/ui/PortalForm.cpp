@@ -852,10 +852,10 @@ QWidget* PortalForm::buildTempOnly() {
             connect(b, &QPushButton::clicked, this, [this, button, caption = b->text()] {
                 // A button that only ends the game says so first.
                 if (developerOnlyEndsProgram(button) &&
-                    !prompts_.askYesNo(this, caption,
-                                       "\"" + caption +
-                                           "\" checks and changes nothing: it only ends the game. End the game now?",
-                                       Prompts::Answer::No))
+                    !prompts_.askYesNo(
+                        this, caption,
+                        "\"" + caption + "\" checks and changes nothing: it only ends the game. End the game now?",
+                        Prompts::Answer::No))
                     return;
                 pressDeveloper(button);
             });
