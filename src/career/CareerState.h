@@ -49,6 +49,9 @@ struct CareerState {
     // Set while the jobs of a week that a simulation's Advance started run:
     // a window with nothing to decide does not stop the player then.
     bool simAdvanced = false;
+    // Set with it when that Advance ran a whole phase: the new phase's
+    // first week is still part of the run, though its switches are reset.
+    bool simAdvancedWhole = false;
 };
 
 // The career's clubs in stored order, without the blank entries.

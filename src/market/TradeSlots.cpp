@@ -111,6 +111,13 @@ void TradeSlots::loadStored(int s) {
     if (const TradeProposal* p = week_.storedTrade(s)) slots_[index(s)] = Slot{p->items1, p->items2, p->team2};
 }
 
+bool TradeSlots::unstored(int s) const {
+    const Slot& slot = slots_[index(s)];
+    if (slot.give.empty() && slot.get.empty()) return false;
+    const TradeProposal* p = week_.storedTrade(s);
+    return p == nullptr || p->items1 != slot.give || p->items2 != slot.get || p->team2 != slot.club;
+}
+
 void TradeSlots::forgetAll() { slots_.fill(Slot{}); }
 
 }  // namespace quendara

@@ -67,6 +67,9 @@ public:
     void clear(int s);
     // The slot as stored this trading time, when it is.
     void loadStored(int s);
+    // Whether the slot holds a trade its stored one does not: nothing
+    // stored yet, or changed since.
+    bool unstored(int s) const;
     // A new trading time: every slot empty (stored trades stay in the week).
     void forgetAll();
 

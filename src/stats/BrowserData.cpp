@@ -62,16 +62,17 @@ Database& BrowserData::database(const std::filesystem::path& file) const { retur
 std::vector<std::string> BrowserData::playersTableSeasons() const {
     std::vector<std::string> list;
     addYears(list, browserFirstYear, browserLastYear);
-    list.emplace_back(kCurrentText);
     if (inCareer()) addYears(list, startYear, seasonYear - 1);
+    // The running season is the newest: it reads last, after every year.
+    list.emplace_back(kCurrentText);
     return list;
 }
 
 std::vector<std::string> BrowserData::playerScreenSeasons() const {
     std::vector<std::string> list;
     addYears(list, browserFirstYear, startYear - 1);
-    list.emplace_back(kCurrentText);
     if (inCareer()) addYears(list, startYear, seasonYear - 1);
+    list.emplace_back(kCurrentText);
     return list;
 }
 

@@ -10,6 +10,7 @@
 #include "data/records/RatingsTable.h"
 #include "stats/ClubRegistry.h"
 #include "stats/PlayerGames.h"
+#include "stats/PlayersTable.h"
 #include "stats/StatsQuery.h"
 
 namespace quendara::stats {
@@ -117,8 +118,9 @@ std::vector<std::string> focusSeasons(const BrowserData& data) {
     std::vector<std::string> list;
     for (int y = data.browserFirstYear; y <= data.startYear - 1; ++y) list.push_back(std::to_string(y));
     if (data.inCareer()) {
-        list.emplace_back(kCurrentText);
+        // Oldest first: the running season after its finished years.
         for (int y = data.startYear; y <= data.seasonYear - 1; ++y) list.push_back(std::to_string(y));
+        list.emplace_back(kCurrentText);
     }
     return list;
 }
@@ -142,6 +144,13 @@ std::string focusClubAfter(const std::vector<std::string>& clubs, const std::str
 
 std::vector<std::string> focusPlayers(const BrowserData& data, int season, const std::string& club) {
     return playersOfClub(data, season, club);
+}
+
+std::string focusEmptyNote(const BrowserData& data, int season, const std::string& club) {
+    std::string note = "No players are listed for " + (club.empty() ? std::string("any club") : club) + " in " +
+                       (season == kCurrentSeason ? std::string("the current season") : std::to_string(season)) + ".";
+    if (data.source(season).kind == SeasonKind::PreCareer) note += "\n" + std::string(kEmptyHistoryNote);
+    return note;
 }
 
 FocusInfo FocusInfo::cleared() {

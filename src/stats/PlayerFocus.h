@@ -20,8 +20,8 @@ inline constexpr int kFocusStats = 15;
 // Real seasons before this year hold only the first nine statistics.
 inline constexpr int kLaterStatsFrom = 1998;
 
-// The season list at the top: real seasons, then in a career "Current" and
-// the finished years.
+// The season list at the top: real seasons, then in a career the finished
+// years and "Current".
 std::vector<std::string> focusSeasons(const BrowserData& data);
 // A card's statistics list: the same, then "All".
 std::vector<std::string> focusCardSeasons(const BrowserData& data);
@@ -34,6 +34,8 @@ std::string focusClubAfter(const std::vector<std::string>& clubs, const std::str
 
 // The season's players of a club, in stored order.
 std::vector<std::string> focusPlayers(const BrowserData& data, int season, const std::string& club);
+// Why a club's list of a season is empty, as the players table says it.
+std::string focusEmptyNote(const BrowserData& data, int season, const std::string& club);
 
 // The Player Info page and the ratings grid of a card.
 struct FocusInfo {

@@ -179,8 +179,10 @@ PlayersResult averages(const BrowserData& data, const SeasonSource& src, const s
     } else {
         r.table = withHeadings(careerAverageHeadings());
         sql = "SELECT team, Name, Games";
-        for (const char* col : {"gametime", "kicks", "marks", "hballs", "disp", "goals", "Pts", "ho", "tack", "Rebnd",
-                                "Ins50", "clear", "CLng", "FreeF", "FreeA", "win", "loss", "\"Media Votes\""})
+        // W% and L% are shares of the games, shown as percentages.
+        for (const char* col :
+             {"gametime", "kicks", "marks", "hballs", "disp", "goals", "Pts", "ho", "tack", "Rebnd", "Ins50", "clear",
+              "CLng", "FreeF", "FreeA", "100 * win", "100 * loss", "\"Media Votes\""})
             sql += ", " + perGame(col);
         sql += ", " + perGame(fantasy(true, "FreeF", "FreeA")) + " FROM AllPlayerStats WHERE Games > 0";
         if (all) {

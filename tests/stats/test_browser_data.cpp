@@ -59,8 +59,8 @@ TEST(BrowserData, SeasonListsOfEachMode) {
     career.browserFirstYear = 2017;
     career.browserLastYear = 2019;
     using V = std::vector<std::string>;
-    EXPECT_EQ(career.playersTableSeasons(), (V{"2017", "2018", "2019", "Current", "2020", "2021"}));
-    EXPECT_EQ(career.playerScreenSeasons(), (V{"2017", "2018", "2019", "Current", "2020", "2021"}));
+    EXPECT_EQ(career.playersTableSeasons(), (V{"2017", "2018", "2019", "2020", "2021", "Current"}));
+    EXPECT_EQ(career.playerScreenSeasons(), (V{"2017", "2018", "2019", "2020", "2021", "Current"}));
     EXPECT_EQ(career.openingSeason(), 0);
     BrowserData menu = f.menu();
     menu.browserFirstYear = 2018;

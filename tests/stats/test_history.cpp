@@ -103,7 +103,7 @@ TEST(PlayerFocus, SeasonListsOfCareerAndRosterList) {
     const auto career = focusCardSeasons(f.career2023());
     EXPECT_EQ(career.front(), "1994");
     const std::vector<std::string> tail(career.end() - 6, career.end());
-    EXPECT_EQ(tail, (std::vector<std::string>{"2019", "Current", "2020", "2021", "2022", "All"}));
+    EXPECT_EQ(tail, (std::vector<std::string>{"2019", "2020", "2021", "2022", "Current", "All"}));
     const auto menu = focusSeasons(f.menu());
     EXPECT_EQ(menu.back(), "2019");
     EXPECT_EQ(menu.size(), 26u);

@@ -63,7 +63,7 @@ TEST_F(PlayersTableTest, AveragesDivideAsRealsWithOneDecimal) {
     EXPECT_EQ(cell(r.table, 0, "Kicks"), "12.5");
     EXPECT_EQ(cell(r.table, 0, "Games"), "2");
     EXPECT_EQ(cell(r.table, 1, "Kicks"), "0.7");
-    EXPECT_EQ(cell(r.table, 0, "W%"), "1.0");
+    EXPECT_EQ(cell(r.table, 0, "W%"), "100.0") << "a percentage, not a share";
     const PlayersResult old = loadPlayersTable(f.career(), PlayersView::Averages, 1996, "Fitzroy");
     EXPECT_EQ(cell(old.table, 0, "Kicks"), "7.0");
     // The totals list the player without games.

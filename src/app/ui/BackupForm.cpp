@@ -159,20 +159,20 @@ void BackupForm::backup(const std::string& career) {
 }
 
 void BackupForm::restore(const std::string& career) {
-    if (!dialogs_.askYesNo(this, "Restore Career",
-                           "This will replace the current career with the last backed up version. "
-                           "Are you sure you want to revert to the backup?",
-                           Prompts::Answer::No)) {
-        return;
-    }
+    // Without a backup there is nothing to ask; with one, the question
+    // says how long it takes: one box before, one after.
     if (!backup_.hasBackup(career)) {
         dialogs_.inform(this, "Backup Failed", "No backup has been created for this career",
                         Prompts::Icon::Information);
         return;
     }
-    dialogs_.inform(this, "Restore Career",
-                    "The career will now be replaced by its backup. This can take a moment; "
-                    "the game carries on when the copy has finished.");
+    if (!dialogs_.askYesNo(this, "Restore Career",
+                           "This will replace the current career with the last backed up version. "
+                           "The copy can take a moment; the game carries on when it has finished. "
+                           "Are you sure you want to revert to the backup?",
+                           Prompts::Answer::No)) {
+        return;
+    }
     try {
         BusyCursor busy;
         backup_.restoreCareer(career);

@@ -70,6 +70,21 @@ void storeGroup(const CareerState& st, const std::string& club, const ClubRecord
     writeWeekFiles(stats, st.careerRoot);
 }
 
+}  // namespace
+
+bool leadersChosenThisSeason(const CareerState& state, const std::string& club) {
+    const std::string captain = readClubRecord(clubRecordPath(state.rosterPath, club)).captain;
+    if (!named(captain)) return false;
+    Database stats(weekCommitDb(state.careerRoot), OpenMode::ReadOnly);
+    if (!stats.hasTable(kPointsTable)) return false;
+    return stats
+               .scalar("SELECT COUNT(*) FROM " + quoteIdentifier(kPointsTable) + " WHERE Year = ? AND Name = ?",
+                       {state.seasonYear, captain})
+               .toInt() > 0;
+}
+
+namespace {
+
 LeadershipGroup review(const CareerState& st, const std::string& club, Random& random,
                        const std::optional<WeekStepKey>& key) {
     ClubRecord record = readClubRecord(clubRecordPath(st.rosterPath, club));

@@ -46,6 +46,10 @@ std::string checkLeaders(const LeadershipGroup& group);
 // record and the roster file. A leader without a Plim row gets one.
 void saveLeaders(const CareerState& state, const std::string& club, const LeadershipGroup& group);
 
+// Whether the club's group was chosen this season: its captain has had his
+// points for it.
+bool leadersChosenThisSeason(const CareerState& state, const std::string& club);
+
 // Whether a leader of this Overall is replaced on this draw of random(100, 0).
 bool leaderReplaced(int overall, int draw);
 

@@ -1,5 +1,7 @@
 #include "career/lists/Retirements.h"
 
+#include <optional>
+
 #include "career/week/WeekCommit.h"
 #include "data/FileNames.h"
 #include "data/NumberRules.h"
@@ -106,9 +108,16 @@ std::vector<Retiree> loggedRetirees(const CareerState& state) {
     std::vector<Retiree> out;
     if (logged.empty()) return out;
     Database stats(weekCommitDb(state.careerRoot), OpenMode::ReadOnly);
+    // Once the new lists are made a retired player is gone from the current
+    // Ratings: his last year's archive still has his birthday.
+    std::optional<Database> archived;
+    if (const fs::path last = paths.archive(state.seasonYear - 1); fs::exists(last))
+        archived.emplace(last, OpenMode::ReadOnly);
     for (const auto& [name, club] : logged) {
+        std::optional<std::string> text = ratings::dobOf(stats, name);
+        if (!text && archived && archived->hasTable(ratings::kTable)) text = ratings::dobOf(*archived, name);
         std::string age;
-        if (const auto text = ratings::dobOf(stats, name)) {
+        if (text) {
             if (const auto dob = oleFromIso(*text)) age = vbFormat(dateDiffMonths(*dob, state.weekDate) / 12.0, "###0");
         }
         out.push_back({club, name, age});

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "career/lists/Leadership.h"
 #include "career/records/ArchiveChecks.h"
 #include "career/records/CareerClubRecords.h"
 #include "career/records/SeasonRecord.h"
@@ -367,6 +368,10 @@ void CareerWeek::copyWeek(const SeasonRecord& r) {
 void CareerWeek::startWeek() {
     const CareerStore::Use use(*store_);
     copyWeek(readRecord());
+    // The computer's review runs in the Break's first week, whatever the
+    // user chose; after it a group once chosen is not asked for again.
+    leadersChosen_ = state_.seasonPhase == SeasonPhase::Break && state_.weekEvent != kStartOfBreak &&
+                     hasUserClub(state_.controlledTeam) && leadersChosenThisSeason(state_, state_.controlledTeam);
     const fs::path fixtureFile = CareerPaths(state_.careerRoot).fixtureFile();
     if (state_.seasonPhase == SeasonPhase::Break || state_.seasonPhase == SeasonPhase::Off) return;
     const FixtureFile fixture = readFixtureFile(fixtureFile);
@@ -394,6 +399,9 @@ bool CareerWeek::available(Task task) const {
     case Task::Advance: return state_.weekIndex < kCalendarWeeks || static_cast<bool>(taskTable_.yearEnd);
     case Task::PlayWeeksGames:
         if (w.phase == SeasonPhase::Finals && w.round == 1) return true;
+        break;
+    case Task::SelectLeadership:
+        if (leadersChosen_) return false;
         break;
     default: break;
     }
@@ -570,9 +578,13 @@ void CareerWeek::runTask(Task task) {
     if (task == Task::Advance) {
         struct SimAdvance {
             CareerState& st;
-            ~SimAdvance() { st.simAdvanced = false; }
+            ~SimAdvance() {
+                st.simAdvanced = false;
+                st.simAdvancedWhole = false;
+            }
         } advancing{state_};
         state_.simAdvanced = state_.simRestOfWeek;
+        state_.simAdvancedWhole = state_.simRestOfWeek && state_.simEntirePhase;
         state_.simRestOfWeek = state_.simEntirePhase;
         generateWeek();
         return;

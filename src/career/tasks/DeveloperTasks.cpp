@@ -104,6 +104,11 @@ bool developerEndsProgram(DeveloperButton button) {
     return ends.contains(button);
 }
 
+bool developerOnlyEndsProgram(DeveloperButton button) {
+    using B = DeveloperButton;
+    return button == B::EndProgram || button == B::CheckLocks || button == B::SetDate || button == B::CheckEmptyPlayers;
+}
+
 void addDeveloperTasks(WeekTaskTable& p) {
     p.developer[DeveloperButton::GenerateRookies] = [](WeekContext& ctx) {
         ctx.observer.status("Generating Next Week", 0);

@@ -31,6 +31,8 @@ void simToFirstWeekAfterGrandFinal(WeekContext& context);
 
 // Whether a developer button ends the program after its work.
 bool developerEndsProgram(DeveloperButton button);
+// Whether it does nothing else: it ends the program at once.
+bool developerOnlyEndsProgram(DeveloperButton button);
 
 // The buttons' entries from GenerateRookies on, but for the market's forms
 // and ResignPriority. TradeWeek only empties the year's draft pick file;

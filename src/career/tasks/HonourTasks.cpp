@@ -7,12 +7,18 @@
 namespace quendara {
 
 void checkTribunal(WeekContext& ctx, const HonourScreens& screens) {
-    TribunalHearing hearing(ctx, hearingRound(ctx.state));
+    const HearingRound round = hearingRound(ctx.state);
+    // The pre-season's first week follows no round of its own: no charge
+    // can be waiting, and there is nothing to show.
+    if (round.round < 1) return;
+    TribunalHearing hearing(ctx, round);
     if (hearing.heard()) return;
     // A round without charges has nothing to decide: a simulated week, or
     // a phase simulated whole from its first week, goes on without showing it.
     const bool nothingToHear = hearing.charges().empty() && (ctx.state.simAdvanced || ctx.state.simEntirePhase);
-    const bool unseen = ctx.state.simRestOfWeek || ctx.state.crazySim || nothingToHear;
+    // A whole phase's run hears its charges without the screen, the round
+    // its last Advance opened included, though the run stops there.
+    const bool unseen = ctx.state.simRestOfWeek || ctx.state.crazySim || ctx.state.simAdvancedWhole || nothingToHear;
     if (!unseen && screens.tribunal) screens.tribunal(ctx, hearing);
     // A screen that returned without a verdict must not leave the round
     // open for the next week's check to miss.

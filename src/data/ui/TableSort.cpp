@@ -50,9 +50,26 @@ void sortTableRows(QTableWidget* table, int column, Qt::SortOrder order) {
     }
 }
 
+namespace {
+constexpr const char* kSortColumn = "quendaraSortColumn";
+constexpr const char* kSortOrder = "quendaraSortOrder";
+}  // namespace
+
 void sortOnHeadingClick(QTableWidget* table, Qt::SortOrder order) {
-    QObject::connect(table->horizontalHeader(), &QHeaderView::sectionClicked, table,
-                     [table, order](int column) { sortTableRows(table, column, order); });
+    QObject::connect(table->horizontalHeader(), &QHeaderView::sectionClicked, table, [table, order](int column) {
+        table->setProperty(kSortColumn, column);
+        table->setProperty(kSortOrder, static_cast<int>(order));
+        sortTableRows(table, column, order);
+    });
+}
+
+void sortAsLastClicked(QTableWidget* table, int column, Qt::SortOrder order) {
+    const QVariant clicked = table->property(kSortColumn);
+    if (clicked.isValid() && clicked.toInt() >= 0 && clicked.toInt() < table->columnCount()) {
+        column = clicked.toInt();
+        order = static_cast<Qt::SortOrder>(table->property(kSortOrder).toInt());
+    }
+    sortTableRows(table, column, order);
 }
 
 }  // namespace quendara

@@ -15,4 +15,8 @@ void sortTableRows(QTableWidget* table, int column, Qt::SortOrder order);
 // A click on a heading of the table sorts it by that column in this order.
 void sortOnHeadingClick(QTableWidget* table, Qt::SortOrder order);
 
+// Sorts a refilled table as its heading was last clicked, or by `column`
+// in `order` when it never was: a refill keeps the player's sort.
+void sortAsLastClicked(QTableWidget* table, int column, Qt::SortOrder order);
+
 }  // namespace quendara

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 
 #include "data/FileNames.h"
 #include "data/NameChecks.h"
@@ -26,6 +27,19 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr std::string_view kNotInList = "Attempted to load data that does not exist for chosen list";
+
+// A detail a template leaves to the factory is stored as the number -1,
+// which a text column keeps as "-1.0": either reads as unset.
+std::string detailText(const RowValues& row, std::string_view column) {
+    const SqlValue& v = row.value(column);
+    if (v.isNull()) return {};
+    if (v.type() != SqlValue::Type::Text) return v.toDouble() == -1 ? std::string(kUnset) : v.toText();
+    std::string text = v.toText();
+    char* end = nullptr;
+    const double d = std::strtod(text.c_str(), &end);
+    if (!text.empty() && end != nullptr && *end == '\0' && d == -1) return std::string(kUnset);
+    return text;
+}
 
 const std::array<std::string_view, 11> kStates = {"N/A", "VIC", "SA", "WA",      "NSW", "QLD",
                                                   "TAS", "ACT", "NT", "Ireland", "OTH"};
@@ -223,7 +237,7 @@ std::vector<std::string> PlayerFactory::loadModel(FactoryInputs& form, const fs:
         form.baseValues = form.ratings;
     }
     if (details) {
-        form.club = fromStored(row.text(ratings::col::kTeam));
+        form.club = fromStored(detailText(row, ratings::col::kTeam));
         form.newClub.clear();
         const int height = cint(row.number("height"));
         const int weight = cint(row.number("weight"));
@@ -239,7 +253,7 @@ std::vector<std::string> PlayerFactory::loadModel(FactoryInputs& form, const fs:
             form.month = d.m;
             put(form.year, d.y, inRange(d.y, 1900, thisYear));
         }
-        const std::string lineup = row.text(ratings::col::kLineupType);
+        const std::string lineup = detailText(row, ratings::col::kLineupType);
         namespace list = ratings::list;
         put(form.lineupType, fromStored(lineup),
             lineup == kUnset || lineup == list::kSenior || lineup == list::kRookie || lineup == list::kVeteran);
@@ -248,10 +262,10 @@ std::vector<std::string> PlayerFactory::loadModel(FactoryInputs& form, const fs:
         form.salary = fromStored(row.number(ratings::col::kSalary));  // the salary list takes any amount loaded
         const int debut = cint(row.number(ratings::col::kDebut));
         put(form.debut, fromStored(debut), debut == 0 || inRange(debut, 1900, thisYear));
-        const std::string state = row.text("State");
+        const std::string state = detailText(row, "State");
         put(form.state, fromStored(state),
             state == kUnset || std::find(kStates.begin(), kStates.end(), state) != kStates.end());
-        form.town = fromStored(row.text("Town"));
+        form.town = fromStored(detailText(row, "Town"));
         const int pno = cint(row.number(ratings::col::kPno));
         put(form.number, fromStored(pno), inRange(pno, 0, 99));
         const int type = cint(row.number("PlayerType"));

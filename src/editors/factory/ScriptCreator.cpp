@@ -244,8 +244,10 @@ std::vector<std::string> fillFromModel(PlayerFactory& factory, ScriptCells& cell
     } else {
         messages = factory.loadPlayer(form, cells[C::Source], cells[C::Player]);
     }
+    // "Leave on change" keeps what the row holds: a cell never filled in
+    // holds nothing to keep, and takes the model's value as "-1" does.
     auto put = [&](C column, const std::string& value) {
-        if (replace || isUnsetCell(cells[column])) cells[column] = value;
+        if (replace || isUnsetCell(cells[column]) || trimmed(cells[column]).empty()) cells[column] = value;
     };
     put(C::Pos1, getPos(toStored(form.preferred)));
     put(C::Pos2, getPos(toStored(form.secondary)));

@@ -127,7 +127,16 @@ QVariant PlayerGridModel::headerData(int section, Qt::Orientation orientation, i
     if (orientation == Qt::Horizontal) {
         return section < columnCount() ? toQString(rows_.columns[static_cast<std::size_t>(section)]) : QVariant();
     }
-    return hasPending(section) ? QStringLiteral("✎") : QString::number(section + 1);
+    const QString mark = hasPending(section) ? QStringLiteral("✎") : QString::number(section + 1);
+    const int name = nameColumn();
+    return name < 0 ? mark : mark + QStringLiteral("  ") + storedText(section, name);
+}
+
+int PlayerGridModel::nameColumn() const {
+    for (std::size_t c = 0; c < rows_.columns.size(); ++c) {
+        if (SqlValue(rows_.columns[c]).matches(SqlValue(std::string("Name")))) return static_cast<int>(c);
+    }
+    return -1;
 }
 
 Qt::ItemFlags PlayerGridModel::flags(const QModelIndex& index) const {
@@ -181,6 +190,10 @@ PlayerGridForm::PlayerGridForm(fs::path gameFolder, QWidget* parent, Prompts& pr
         view->setModel(model);
         view->setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
         view->horizontalHeader()->setDefaultSectionSize(90);
+        // One line a player; his name stays in the row heading while the
+        // columns scroll past.
+        view->setWordWrap(false);
+        view->verticalHeader()->setDefaultSectionSize(view->fontMetrics().height() + 6);
         view->setMinimumSize(900, 420);
         connect(view->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
                 [this, model](const QModelIndex& current, const QModelIndex& previous) {

@@ -49,6 +49,7 @@ signals:
 
 private:
     QString storedText(int row, int column) const;
+    int nameColumn() const;  // -1 when the table has none
 
     GridTable table_;
     GridRows rows_;

@@ -544,7 +544,8 @@ void ContractsForm::showGroup(int index) {
         if (shown.lastYear) g->item(row, 1)->setBackground(kLastYear);
         ++row;
     }
-    sortTableRows(g, 0, Qt::AscendingOrder);  // Player2 before Player10
+    // Player2 before Player10, unless a heading was clicked: Accept keeps that.
+    sortAsLastClicked(g, 0, Qt::AscendingOrder);
     widenColumnsToFit(g);
     spreadColumnsOverPanel(g);
     g->setUpdatesEnabled(true);

@@ -448,7 +448,20 @@ void DraftForm::setWaiting(bool on) {
     yourPick_->setVisible(on);
     shape_->setVisible(on);
     forfeit_->setEnabled(on);
-    if (!shown_.empty()) draftButton_->setEnabled(on && draft_->userMayChoose(shown_));
+    const int row = rowOf(shown_);
+    const bool ready = on && row >= 0 && draft_->userMayChoose(shown_);
+    if (on) {
+        // DRAFT takes the player shown: his row is the one highlighted, and
+        // with no row to show DRAFT waits for one to be picked.
+        const QSignalBlocker quiet(rookies_);
+        if (ready) {
+            rookies_->setCurrentCell(row, 1);
+        } else {
+            rookies_->setCurrentItem(nullptr);
+            rookies_->clearSelection();
+        }
+    }
+    draftButton_->setEnabled(ready);
     updateSkip();
 }
 
@@ -513,8 +526,16 @@ std::optional<int> DraftForm::pickOnce() {
         setWaiting(false);
         yourPick_->setVisible(true);
         shape_->setVisible(true);
-        if (!userListFull_)
-            prompts_.inform(this, draftTitle(setup_.kind), toQString(draft_->message()), Prompts::Icon::Information);
+        // One box for all his refused picks: the list does not shrink
+        // during a draft, so the reason holds for the later ones too.
+        if (!userListFull_ && !forfeitTold_) {
+            forfeitTold_ = true;
+            prompts_.inform(this, draftTitle(setup_.kind),
+                            toQString(draft_->message()) +
+                                "\n\nAny later pick of yours refused for the same reason is forfeited without "
+                                "another message.",
+                            Prompts::Icon::Information);
+        }
         if (setup_.kind == DraftKind::National) picks_->addItem(kForfeitPick);
     } else {
         setWaiting(false);

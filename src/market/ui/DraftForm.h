@@ -112,6 +112,7 @@ private:
     // No room on the user's list: nothing for him to choose, the draft runs
     // by itself.
     bool userListFull_ = false;
+    bool forfeitTold_ = false;  // a refused pick of his was told: the later ones are not
     bool stored_ = false;
     bool quitting_ = false;
     std::string shown_;

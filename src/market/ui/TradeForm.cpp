@@ -432,8 +432,8 @@ TradeForm::TradePanel TradeForm::buildPanel(int slot, bool offer) {
     v.give = itemList("lstyourTrade" + n);
     v.get = itemList("lsttheirTrade" + n);
     v.team = label("lblteam" + n);
-    v.cap1 = label("lblt1cap" + n, "0");
-    v.cap2 = label("lblt2cap" + n, "0");
+    v.cap1 = label("lblt1cap" + n, q(moneyText(0)));
+    v.cap2 = label("lblt2cap" + n, q(moneyText(0)));
     v.confirm = new QPushButton(offer ? "Accept Trade" : "Store Trade");
     v.confirm->setObjectName("cmdAddSlot" + n);
     v.dismiss = new QPushButton(offer ? "Reject Trade" : "Clear Trade");
@@ -477,8 +477,10 @@ TradeForm::TradePanel TradeForm::buildPanel(int slot, bool offer) {
     if (offer) {
         ++row;
         v.outcome = label("lblOutcome" + n);
-        v.outcome->setWordWrap(true);
-        // Two lines whatever it says: an answer does not move the window's parts.
+        // Two lines whatever it says: an answer does not move the window's
+        // parts. The lines are broken in the text, not wrapped: a wrapped
+        // label would give the window's layout a height for each width,
+        // and the offers' row would take room from the grids above.
         v.outcome->setFixedHeight(2 * v.outcome->fontMetrics().lineSpacing());
         g->addWidget(v.outcome, row, 0, 1, 4);
     }
@@ -533,12 +535,11 @@ void TradeForm::refreshGrids() {
 
 void TradeForm::chooseClub(int index) {
     if (index < 0 || index >= cmbTeam_->count()) return;
-    // Empty slots have nothing to lose: no question then.
-    bool anyItems = false;
-    for (int s = 0; s < kSlots; ++s) {
-        anyItems = anyItems || !slots_->slot(s).give.empty() || !slots_->slot(s).get.empty();
-    }
-    if (!tradeClean_ && anyItems &&
+    // Only a trade put together and not stored (or changed since) can be
+    // lost: empty, stored or cleared slots ask nothing.
+    bool unstored = false;
+    for (int s = 0; s < kSlots; ++s) unstored = unstored || slots_->unstored(s);
+    if (!tradeClean_ && unstored &&
         !prompts_.askYesNo(this, "Trade Week",
                            "Going to another team will cancel any trades not stored. Do you wish to continue?",
                            Prompts::Answer::No)) {
@@ -592,8 +593,8 @@ void TradeForm::showSlot(int slot) {
     v.capCaption1->setText("Cap Change (you):");
     v.capCaption2->setText(s.club.empty() ? QString("Cap Change (them):") : "Cap Change (" + q(s.club) + "):");
     const auto [c1, c2] = slots_->capChanges(slot);
-    v.cap1->setText(QString::number(c1));
-    v.cap2->setText(QString::number(c2));
+    v.cap1->setText(q(moneyText(c1)));
+    v.cap2->setText(q(moneyText(c2)));
 }
 
 void TradeForm::addSelected() {
@@ -738,8 +739,8 @@ void TradeForm::showOffers(bool announce) {
         v.heading->clear();
         v.team->clear();
         v.index->clear();
-        v.cap1->setText("0");
-        v.cap2->setText("0");
+        v.cap1->setText(q(moneyText(0)));
+        v.cap2->setText(q(moneyText(0)));
         v.capCaption1->setText("Cap Change (them):");
         v.capCaption2->setText("Cap Change (you):");
         v.outcome->clear();
@@ -754,15 +755,19 @@ void TradeForm::showOffers(bool announce) {
         v.team->setText(q(p.team1));
         v.index->setText(QString::number(v.proposal));
         v.capCaption1->setText("Cap Change (" + q(p.team1) + "):");
-        v.cap1->setText(QString::number(p.capChange1));
-        v.cap2->setText(QString::number(p.capChange2));
+        v.cap1->setText(q(moneyText(p.capChange1)));
+        v.cap2->setText(q(moneyText(p.capChange2)));
         v.confirm->setEnabled(true);
         v.dismiss->setEnabled(true);
         ++shown;
     }
-    if (announce && shown > 0)
+    if (announce && shown > 0) {
+        // The offers are what he is told of: they are on show behind the box.
+        setTab(false);
+        setCurrentSlot(0);
         prompts_.inform(this, "Trade Week", "You have been offered " + QString::number(shown) + " new trade(s)",
                         Prompts::Icon::Information);
+    }
 }
 
 void TradeForm::answerOffer(int f, bool accept) {
@@ -776,10 +781,10 @@ void TradeForm::answerOffer(int f, bool accept) {
                                      "or over the salary cap, or a draft pick in it has already been traded.");
             return;
         }
-        v.outcome->setText("Accepted: the trade goes through when trade week ends.");
+        v.outcome->setText("Accepted: the trade goes through\nwhen trade week ends.");
     } else {
         week_->rejectOffer(v.proposal);
-        v.outcome->setText("Rejected: " + v.team->text() + " have been told.");
+        v.outcome->setText("Rejected:\n" + v.team->text() + " have been told.");
     }
     v.confirm->setEnabled(false);
     v.dismiss->setEnabled(false);
@@ -853,6 +858,13 @@ void TradeForm::endWeek() {
         }
         lsttheirTradeSum_->setVisible(false);
         lstyourTradeSum_->setVisible(false);
+        // The panels' labels would speak of one trade over the account of all.
+        lblyouSum_->clear();
+        lblYourTeam_->clear();
+        lblStatusSum_->setText("Trade week ended: the account above lists every trade of the week.");
+        for (const char* name : {"cmdPrev", "cmdNext"}) {
+            if (auto* b = findChild<QPushButton*>(name)) b->setEnabled(false);
+        }
         txtTrades_->setVisible(true);
         cmdClose_->setText("Close Trade Week");
         return;

@@ -1,6 +1,7 @@
 #include "stats/ui/FocusForm.h"
 
 #include "data/ui/Failure.h"
+#include "data/ui/GameLook.h"
 #include "data/ui/WindowClose.h"
 
 #include <QComboBox>
@@ -24,6 +25,7 @@ namespace quendara::stats {
 namespace {
 
 constexpr const char* kTitle = "Player Focus";
+constexpr const char* kChooseText = "Choose a season, a club and a player, then Add, to see his card here.";
 
 QString indexed(const char* name, int index) { return QString("%1_%2").arg(name).arg(index); }
 
@@ -347,10 +349,14 @@ FocusForm::FocusForm(BrowserData data, BrowserOptions& options, Prompts& prompts
     const QPoint last = home(kFocusCards - 1);
     const QSize cardSize = cards_[0]->sizeHint();
     resize(std::max(last.x(), home(3).x()) + cardSize.width() + 8, last.y() + cardSize.height() + 8);
-    choose_ = new QLabel("Choose a season, a club and a player, then Add, to see his card here.", this);
+    choose_ = new QLabel(kChooseText, this);
     choose_->setObjectName("lblChoose");
+    choose_->setStyleSheet(emptyNoteStyle());
+    choose_->setWordWrap(true);
+    // As wide as three cards: a note on an empty season wraps inside them.
+    choose_->setFixedWidth(home(3).x() - home(0).x() - 16);
     choose_->move(home(0) + QPoint(8, 8));
-    choose_->resize(choose_->sizeHint());
+    choose_->adjustSize();
 
     for (const auto& s : focusSeasons(data_)) cmbseason_->addItem(toQString(s));
     connect(cmbseason_, &QComboBox::currentTextChanged, this, [this] { fillClubs(); });
@@ -422,11 +428,20 @@ void FocusForm::fillPlayers() {
         reportFailure(prompts_, this, kTitle, e);
     }
     if (cmbPlayer_->count() > 0) cmbPlayer_->setCurrentIndex(0);
+    // An empty list says why, where the cards would stand.
+    emptyWhy_ = cmbPlayer_->count() > 0
+                    ? QString()
+                    : toQString(focusEmptyNote(data_, season, fromQString(cmbTeam_->currentText())));
+    choose_->setText(emptyWhy_.isEmpty() ? QString(kChooseText) : emptyWhy_);
+    choose_->adjustSize();
 }
 
 void FocusForm::add() {
-    // An empty list leaves nobody to add.
-    if (cmbPlayer_->currentText().isEmpty()) return;
+    // An empty list leaves nobody to add: say why.
+    if (cmbPlayer_->currentText().isEmpty()) {
+        if (!emptyWhy_.isEmpty()) prompts_.inform(this, kTitle, emptyWhy_, Prompts::Icon::Information);
+        return;
+    }
     addPlayer(fromQString(cmbPlayer_->currentText()),
               BrowserData::seasonOfText(fromQString(cmbseason_->currentText())));
 }

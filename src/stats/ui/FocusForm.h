@@ -141,6 +141,7 @@ private:
     std::array<FocusCard*, kFocusCards> cards_{};
     std::array<bool, kFocusCards> used_{};
     QLabel* choose_ = nullptr;  // said while no card is shown
+    QString emptyWhy_;          // why the player list is empty, when it is
 };
 
 }  // namespace quendara::stats

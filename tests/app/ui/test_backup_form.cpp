@@ -116,12 +116,11 @@ TEST_F(BackupFormTest, CopyFailureIsReportedNotCreated) {
 TEST_F(BackupFormTest, RestoreWithoutABackupSaysSo) {
     auto form = open();
     choose(form.get(), "optRestore");
-    dialogs.answers = {ScriptedPrompts::Answer::Yes};
     go(form.get());
-    ASSERT_EQ(dialogs.shown.size(), 2u);
-    EXPECT_EQ(dialogs.shown[0].title, "Restore Career");
-    EXPECT_EQ(dialogs.shown[1].title, "Backup Failed");
-    EXPECT_EQ(dialogs.shown[1].text, "No backup has been created for this career");
+    // Said at once: no question about a backup that is not there.
+    ASSERT_EQ(dialogs.shown.size(), 1u);
+    EXPECT_EQ(dialogs.shown[0].title, "Backup Failed");
+    EXPECT_EQ(dialogs.shown[0].text, "No backup has been created for this career");
 }
 
 TEST_F(BackupFormTest, RestoreAnsweredNoChangesNothing) {
@@ -138,6 +137,8 @@ TEST_F(BackupFormTest, RestoreAnsweredNoChangesNothing) {
     dialogs.shown.clear();
     dialogs.answers = {ScriptedPrompts::Answer::Yes};
     go(form.get());
+    // The question and the outcome: two boxes for a restore.
+    ASSERT_EQ(dialogs.shown.size(), 2u);
     EXPECT_EQ(dialogs.shown.back().text, "Career Restored!");
     EXPECT_FALSE(fs::exists(season / "Blues" / "new.txt"));
 }

@@ -98,6 +98,20 @@ TEST_F(Leaders, SavePointsForOneAndThreeViceCaptainsOnceASeason) {
     EXPECT_FLOAT_EQ(plimR("Second Lead"), 400);
 }
 
+// A group is chosen for the season once its captain has had his points:
+// the later Break weeks do not ask for it again.
+TEST_F(Leaders, AGroupIsChosenForTheSeasonOnceSaved) {
+    setRecord("Best Lead", {"Second Lead", "N/A", "N/A"});
+    EXPECT_FALSE(leadersChosenThisSeason(c.state, "Cats")) << "last year's group, not chosen this season";
+    LeadershipGroup g;
+    g.captain = "Best Lead";
+    g.vice = {"Second Lead", "N/A", "N/A"};
+    saveLeaders(c.state, "Cats", g);
+    EXPECT_TRUE(leadersChosenThisSeason(c.state, "Cats"));
+    c.state.seasonYear += 1;
+    EXPECT_FALSE(leadersChosenThisSeason(c.state, "Cats")) << "a new season asks again";
+}
+
 TEST_F(Leaders, ARetiredCaptainIsReplacedAndTheViceSlotRefilled) {
     setRecord("Old Skipper", {"Best Lead", "Second Lead", ""});
     // The two vice-captains found are kept on draws of 0; the empty slot

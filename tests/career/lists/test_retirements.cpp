@@ -3,6 +3,7 @@
 #include "career/ListFixtures.h"
 #include "career/lists/Retirements.h"
 #include "career/week/WeekCommit.h"
+#include "data/files/CareerPaths.h"
 #include "data/files/RecordIO.h"
 #include "support/Draws.h"
 
@@ -84,6 +85,22 @@ TEST_F(RetireYear, MarksAndLogsTheRetireesOnceAndLeavesRosterFiles) {
     retirePlayers(ctx, [&](WeekContext&, const std::vector<Retiree>&) { ++shows; });
     EXPECT_EQ(shows, 1);
     EXPECT_EQ(logged(), 2);
+}
+
+// The developer's look at the year's retirees gives each his age, also once
+// the new lists have taken him out of Ratings: last year's archive has him.
+TEST_F(RetireYear, TheLoggedRetireesKeepTheirAgeAfterTheNewLists) {
+    WeekContext ctx = c.context(random);
+    retirePlayers(ctx, {});
+    const std::filesystem::path archive = CareerPaths(c.state.careerRoot).archive(c.state.seasonYear - 1);
+    std::filesystem::create_directories(archive.parent_path());
+    std::filesystem::copy_file(weekCommitDb(c.state.careerRoot), archive);
+    c.stats().exec("DELETE FROM Ratings WHERE Name = 'Old Swan'");
+    const std::vector<Retiree> logged = loggedRetirees(c.state);
+    ASSERT_EQ(logged.size(), 2u);
+    for (const Retiree& r : logged) EXPECT_FALSE(r.age.empty()) << r.name;
+    EXPECT_EQ(logged[1].name, "Old Swan");
+    EXPECT_EQ(logged[1].age, "35");
 }
 
 TEST_F(RetireYear, ARetiredPlayerIsNeverDrawnOrLoggedAgain) {

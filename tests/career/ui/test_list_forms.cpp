@@ -89,6 +89,11 @@ TEST(LeadershipForm, PicksSavesOnceAndRefusesDuplicates) {
     auto* table = f.findChild<QTableWidget*>("flexLeaders");
     ASSERT_EQ(table->rowCount(), 2);
     EXPECT_EQ(table->item(0, 0)->text(), "Lead One");
+    // One line a player, never a wrapped name.
+    EXPECT_FALSE(table->wordWrap());
+    EXPECT_LT(table->rowHeight(0), 2 * table->fontMetrics().height());
+    if (const char* shots = std::getenv("QUENDARA_FORM_SHOTS"))
+        f.grab().save(QString(shots) + "/frmLeadership_rows.png");
     EXPECT_EQ(f.findChild<QLabel*>("lblCaptain")->text(), "N/A");
     // A place nobody holds and an empty list read as the game's italic note.
     EXPECT_TRUE(f.findChild<QLabel*>("lblCaptain")->styleSheet().contains("italic"));
@@ -132,9 +137,12 @@ TEST(RetireForm, AskedOnlyWhenNotCalculated) {
     f.reject();
     EXPECT_EQ(asked(), 1u);
     EXPECT_TRUE(f.isVisible());  // Cancel keeps it open
-    f.showRetirees({{"Cats", "Old Cat", "34"}});
+    f.showRetirees({{"Cats", "Old Cat", "34"}, {"Kangaroos", "Maximilian Christopherson-Smythe", "36"}});
     auto* grid = f.findChild<QTableWidget*>("flexRetire");
     EXPECT_EQ(grid->item(0, 1)->text(), "Old Cat");
+    EXPECT_FALSE(grid->wordWrap());
+    EXPECT_LT(grid->rowHeight(1), 2 * grid->fontMetrics().height());
+    if (const char* shots = std::getenv("QUENDARA_FORM_SHOTS")) f.grab().save(QString(shots) + "/frmRetire_rows.png");
     emit grid->cellClicked(0, 1);
     EXPECT_EQ(opened, "Cats/Old Cat");
     f.reject();

@@ -474,6 +474,23 @@ TEST_F(PortalDeveloper, ButtonsThatDoNothingLeaveEveryFileAsItWas) {
     expectLoads();
 }
 
+// A button that does nothing but end the game says so and asks first.
+TEST_F(PortalDeveloper, ButtonsThatOnlyEndTheGameAskFirst) {
+    open();
+    answer = false;
+    for (const char* button : {"Command16", "Command19", "Command20", "Command23"}) {
+        asked.clear();
+        press(button);
+        EXPECT_EQ(ended, 0) << button;
+        ASSERT_EQ(asked.size(), 1u) << button;
+        EXPECT_NE(asked[0].find("it only ends the game"), std::string::npos) << asked[0];
+    }
+    EXPECT_EQ(asked.back().rfind("Check for Empty Players: ", 0), 0u) << asked.back();
+    answer = true;
+    press("Command20");
+    EXPECT_EQ(ended, 1);
+}
+
 // "Vorlane" counts the computer clubs' champions and ends; "Move Player
 // Test" names the players on no list, keeps the guernsey numbers and ends.
 TEST_F(PortalDeveloper, TheButtonsThatWorkThenEndLeaveASoundCareer) {

@@ -175,6 +175,43 @@ TEST(TribunalHearing, AQuietRoundDoesNotStopAPhaseSimulatedWhole) {
     }
 }
 
+// The week a whole phase's run opened last (its switches already reset for
+// the new phase) hears its charges without the screen; the week "Sim Rest
+// of Week" opened shows them.
+TEST(TribunalHearing, AWholePhaseRunHearsItsLastRoundWithoutTheScreen) {
+    for (const bool whole : {true, false}) {
+        TribunalCareer c;
+        c.settings.tribunalGuiltyChance = 0;
+        c.random = Random::scripted({drawOf(1), drawOf(1)});
+        c.state.simAdvanced = true;
+        c.state.simAdvancedWhole = whole;
+        int shown = 0;
+        HonourScreens screens;
+        screens.tribunal = [&](WeekContext&, TribunalHearing& h) {
+            ++shown;
+            h.hear();
+        };
+        checkTribunal(c.ctx, screens);
+        EXPECT_EQ(shown, whole ? 0 : 1) << (whole ? "a whole phase" : "the rest of a week");
+        EXPECT_EQ(c.results(), (std::vector<std::string>{"2 Cleared 0", "2 Cleared 0", "1 NA 0"}));
+    }
+}
+
+// The pre-season's first week follows no round: no screen, nothing heard.
+TEST(TribunalHearing, ThePreseasonsFirstWeekHasNoHearing) {
+    TribunalCareer c;
+    c.state.seasonPhase = SeasonPhase::Pre;
+    c.state.currentRound = 1;
+    int shown = 0;
+    HonourScreens screens;
+    screens.tribunal = [&](WeekContext&, TribunalHearing&) { ++shown; };
+    const auto bytes = c.cats();
+    checkTribunal(c.ctx, screens);
+    EXPECT_EQ(shown, 0);
+    EXPECT_EQ(c.results(), (std::vector<std::string>{"2 NA 0", "2 NA 0", "1 NA 0"}));
+    EXPECT_EQ(c.cats(), bytes);
+}
+
 TEST(TribunalHearing, AFailedHearingStoresNothingAndIsHeardWholeLater) {
     TribunalCareer c;
     {

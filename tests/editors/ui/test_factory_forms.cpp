@@ -211,6 +211,27 @@ TEST_F(FactoryFormsTest, AnUnsetDevelopmentSliderShowsNoValue) {
     }
 }
 
+// A template row takes its model's positions, with no complaint about the
+// details a template leaves to the factory.
+TEST_F(FactoryFormsTest, ATemplateRowFillsFromItsModelWithoutComplaint) {
+    ScriptCreatorForm creator(root(), random, nullptr, answers.prompts);
+    const std::pair<const char*, const char*> models[] = {{"Midfielder", "C"}, {"Ruck", "R"}, {"Key Forward", "FF"}};
+    int row = 0;
+    for (const auto& [model, position] : models) {
+        answers.said.clear();
+        choose(child<QComboBox>(&creator, QStringLiteral("cmbTeamlist_%1").arg(row)), "TEMPLATE");
+        choose(child<QComboBox>(&creator, QStringLiteral("cmbTeam_%1").arg(row)), model);
+        EXPECT_TRUE(answers.said.empty()) << model << ": " << answers.said.front().toStdString();
+        EXPECT_EQ(child<QComboBox>(&creator, QStringLiteral("txt1Pos_%1").arg(row))->currentText().toStdString(),
+                  position)
+            << model;
+        ++row;
+    }
+    // "Leave on change": a second model keeps what the row holds.
+    choose(child<QComboBox>(&creator, "cmbTeam_0"), "Ruck");
+    EXPECT_EQ(child<QComboBox>(&creator, "txt1Pos_0")->currentText(), "C");
+}
+
 TEST_F(FactoryFormsTest, FiveTemplateRowsBecomeFivePlayersOfTheList) {
     ScriptCreatorForm creator(root(), random, nullptr, answers.prompts);
     const char* models[] = {"Ruck", "Wing", "C-F-B", "Midfielder", "Draftee"};

@@ -2,10 +2,12 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollBar>
 #include <QStackedWidget>
 #include <QTableView>
 #include <QTableWidget>
@@ -231,6 +233,18 @@ TEST_F(ListEditorForms, GridCommitsARowWhenLeftAndRenamesBothRows) {
     model.setData(model.index(1, speed), "fast", Qt::EditRole);
     view->setCurrentIndex(model.index(2, speed));
     EXPECT_NE(said.back().indexOf("Speed"), -1);
+    // Each row names its player in its heading, which stays while the
+    // columns scroll; one line a player.
+    EXPECT_TRUE(model.headerData(0, Qt::Vertical, Qt::DisplayRole).toString().endsWith("Benjamin Smith"));
+    model.setData(model.index(2, speed), "77", Qt::EditRole);
+    EXPECT_TRUE(model.headerData(2, Qt::Vertical, Qt::DisplayRole).toString().startsWith(QStringLiteral("✎")));
+    EXPECT_FALSE(view->wordWrap());
+    EXPECT_LT(view->verticalHeader()->defaultSectionSize(), 2 * view->fontMetrics().height());
+    if (const char* shots = std::getenv("QUENDARA_FORM_SHOTS")) {
+        form.show();
+        view->horizontalScrollBar()->setValue(view->horizontalScrollBar()->maximum());
+        form.grab().save(QString(shots) + "/frmEditPlayerGrid_scrolled.png");
+    }
     checkFits(form, "frmEditPlayerGrid");
 }
 

@@ -109,6 +109,11 @@ TEST(ContractsForm, SalariesShownAsMoneyWholeAndSortedByValue) {
     EXPECT_EQ(g->item(g->rowCount() - 1, 0)->text(), "Small Deal");
     g->horizontalHeader()->sectionClicked(4);
     EXPECT_EQ(g->item(0, 0)->text(), "Small Deal");
+    // A refill (Accept refills the shown group) keeps the sort the heading gave.
+    std::vector<QString> sorted;
+    for (int r = 0; r < g->rowCount(); ++r) sorted.push_back(g->item(r, 0)->text());
+    form->showGroup(0);
+    for (int r = 0; r < g->rowCount(); ++r) EXPECT_EQ(g->item(r, 0)->text(), sorted[static_cast<std::size_t>(r)]) << r;
 }
 
 TEST(ContractsForm, AcceptSignsAndRefreshes) {

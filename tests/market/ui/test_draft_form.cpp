@@ -344,3 +344,63 @@ TEST(DraftForm, AFullListLetsTheDraftRunByItselfAskingNothing) {
         }
     }
 }
+
+// At his pick the player shown is the row highlighted, and DRAFT takes him,
+// even when he was shown by the grid's focus without a row picked.
+TEST(DraftForm, AtHisPickThePlayerShownIsTheRowHighlighted) {
+    Opened o;
+    o.open(DraftKind::National);
+    DraftForm& form = *o.form;
+    form.show();
+    QApplication::processEvents();
+    QTableWidget* grid = o.rookies();
+    const int row = rowOf(grid, "Rookie 6");
+    grid->selectionModel()->setCurrentIndex(grid->model()->index(row, 1), QItemSelectionModel::NoUpdate);
+    ASSERT_EQ(labelText(form, "lblPPlayer"), "Rookie 6");
+    ASSERT_TRUE(grid->selectedItems().isEmpty());
+    form.start();
+    for (int i = 0; i < 3 && !form.draft().awaitingUser(); ++i) form.advance();
+    ASSERT_TRUE(form.draft().awaitingUser());
+    auto* draftButton = form.findChild<QPushButton*>("cmdDraft");
+    ASSERT_FALSE(grid->selectedItems().isEmpty()) << "no row highlighted at his pick";
+    EXPECT_EQ(grid->selectedItems().front()->row(), row);
+    EXPECT_TRUE(draftButton->isEnabled());
+    if (const char* dir = std::getenv("QUENDARA_FORM_SHOTS")) form.grab().save(QString(dir) + "/frmDraft_pick.png");
+    draftButton->click();
+    EXPECT_EQ(form.draft().choices()[3], "Rookie 6");
+}
+
+// A list that fills during the draft forfeits his later picks with one box.
+TEST(DraftForm, PicksForfeitedForAFullListAreToldOnce) {
+    Opened o;
+    // Room for one: 38 who are not veterans.
+    for (int i = 0; i < 37; ++i) {
+        o.league.addPlayer("Swans", "Swans", "Swans Player " + std::to_string(i), "n", 2, "1995-01-01", 60);
+    }
+    o.open(DraftKind::National);
+    DraftForm& form = *o.form;
+    form.start();
+    int forfeited = 0;
+    for (int guard = 0; guard < 500 && !form.draft().complete(); ++guard) {
+        if (form.draft().awaitingUser()) {
+            // His one place goes to the first prospect still there.
+            for (std::size_t p = 1; p < form.draft().crop().players.size(); ++p) {
+                const std::string& name = form.draft().crop().players[p].name;
+                if (!form.draft().userMayChoose(name)) continue;
+                o.select(QString::fromStdString(name));
+                break;
+            }
+            form.draftShown();
+            ASSERT_FALSE(form.draft().awaitingUser()) << "his pick was not made";
+        }
+        form.advance();
+    }
+    ASSERT_TRUE(form.draft().complete());
+    for (std::size_t k = 1; k < form.draft().order().size(); ++k) {
+        if (form.draft().order()[k] == "Swans" && form.draft().choices()[k] == kForfeitPick) ++forfeited;
+    }
+    int told = 0;
+    for (const QString& s : o.boxes.shown()) told += s.contains("Your list is full") ? 1 : 0;
+    EXPECT_GE(forfeited, 2) << "the case needs two forfeited picks";
+    EXPECT_EQ(told, 1);
+}

@@ -6,6 +6,7 @@
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTableWidget>
 #include <algorithm>
 #include <cstdio>
@@ -203,6 +204,11 @@ TEST(TradeForm, AWholeWeekEndsStoredAndClosingEarlyStoresNothing) {
         EXPECT_TRUE(f.find<QPlainTextEdit>("txtTrades")->isVisible());
         EXPECT_TRUE(f.find<QPlainTextEdit>("txtTrades")->toPlainText().startsWith("TRADE WEEK SUMMARY:"));
         EXPECT_EQ(f.find<QPushButton>("cmdClose")->text(), "Close Trade Week");
+        // The summary's labels no longer speak of one trade over the account.
+        EXPECT_EQ(f.find<QLabel>("lblyouSum")->text(), "");
+        EXPECT_EQ(f.find<QLabel>("lblYourTeam")->text(), "");
+        EXPECT_TRUE(f.find<QLabel>("lblStatusSum")->text().startsWith("Trade week ended"));
+        EXPECT_FALSE(f.find<QPushButton>("cmdNext")->isEnabled());
         EXPECT_TRUE(tradeWeekStored(f.career.root, 2021));
         f.form->endWeek();
         EXPECT_FALSE(f.form->isVisible());
@@ -489,6 +495,91 @@ TEST(TradeForm, OffersReachTheUsersClubOverATradeWeek) {
         // only the offers much richer than what they ask.
         if (c.frequency > 50) {
             EXPECT_GE(toUser * 3 * static_cast<int>(clubs.size() - 1), proposals) << toUser << " of " << proposals;
+        }
+    }
+}
+
+// Cap changes read as money; choosing another club asks only while a slot
+// holds a trade not stored; an offer is shown when it is told.
+TEST(TradeForm, CapAsMoneyQuestionsOnlyForUnstoredTradesAndOffersOnShow) {
+    FormFixture f;
+    f.form->show();
+    f.form->chooseClub(f.clubIndex("Crows"));
+    f.form->selectPlayer("Cats Player1", "Cats");
+    f.form->addSelected();
+    f.form->selectPlayer("Crows Player3", "Crows");
+    f.form->addSelected();
+    const QRegularExpression money(R"(^-?\$\d{1,3}(,\d{3})*$)");
+    for (const char* cap : {"lblt1cap_0", "lblt2cap_0", "lblt1capCPU_0"}) {
+        const QString text = f.find<QLabel>(cap)->text();
+        EXPECT_TRUE(money.match(text).hasMatch()) << cap << ": " << text.toStdString();
+    }
+    EXPECT_NE(f.find<QLabel>("lblt1cap_0")->text(), "$0") << "a trade of two salaries moves the cap";
+
+    struct Step {
+        const char* what;
+        std::function<void()> before;
+        bool asks;
+    };
+    const Step steps[] = {
+        {"stored", [&] { f.form->storeSlot(0); }, false},
+        {"cleared", [&] { f.form->clearSlot(0); }, false},
+        {"a pick not stored", [&] { f.form->addPick(1, true); }, true},
+    };
+    const char* clubs[] = {"Eagles", "Crows", "Eagles"};
+    for (std::size_t i = 0; i < std::size(steps); ++i) {
+        steps[i].before();
+        const std::size_t before = f.dialogs.shown.size();
+        f.form->chooseClub(f.clubIndex(clubs[i]));
+        const bool asked = f.dialogs.shown.size() > before &&
+                           f.dialogs.shown.back().text.find("cancel any trades not stored") != std::string::npos;
+        EXPECT_EQ(asked, steps[i].asks) << steps[i].what;
+    }
+    f.form->clearSlot(0);
+
+    // A club offers the user a trade: the box stands over the offer.
+    TradeWeek& week = f.form->week();
+    week.addTradeCPU(week.clock().key(), "Crows", "Cats", {test::P("Crows Player4")}, {test::P("Cats Player4")}, 0, 0);
+    bool offerShown = false;
+    f.dialogs.onShow = [&](QWidget*, const test::ScriptedPrompts::Shown& box) {
+        if (box.text.find("You have been offered") != std::string::npos)
+            offerShown = f.find<QFrame>("frmNewTradeCPU_0")->isVisible();
+    };
+    f.dialogs.answers = {Prompts::Answer::Yes};
+    f.form->advanceTime();
+    EXPECT_TRUE(offerShown) << "the form stayed on Trades Out";
+}
+
+// On a laptop's screen the window is lower than it would like to be:
+// answering an offer there still moves no part of it.
+TEST(TradeForm, AnsweringAnOfferMovesNothingInALowWindow) {
+    for (const bool accept : {true, false}) {
+        SCOPED_TRACE(accept ? "accept" : "reject");
+        FormFixture f;
+        f.form->show();
+        const int low = std::max(f.form->minimumSizeHint().height(), f.form->sizeHint().height() - 150);
+        f.form->resize(std::max(f.form->minimumSizeHint().width(), 1280), low);
+        QApplication::processEvents();
+        TradeWeek& week = f.form->week();
+        week.addTradeCPU(week.clock().key(), "Crows", "Cats", {test::P("Crows Player4")}, {test::P("Cats Player4")}, 0,
+                         0);
+        f.dialogs.answers = {Prompts::Answer::No};
+        f.form->advanceTime();
+        QApplication::processEvents();
+        ASSERT_TRUE(f.find<QPushButton>("cmdAddSlotCPU_0")->isEnabled()) << "no offer to answer";
+        const QRect grid = f.find<QTableWidget>("flexMyTeam")->geometry();
+        const QRect panel = f.find<QFrame>("frmplayerSel")->geometry();
+        const QRect submit = f.find<QPushButton>("cmdAddTrade")->geometry();
+        const QRect date = f.find<QWidget>("frmDate")->geometry();
+        f.form->answerOffer(0, accept);
+        QApplication::processEvents();
+        EXPECT_FALSE(f.find<QLabel>("lblOutcomeCPU_0")->text().isEmpty());
+        EXPECT_EQ(f.find<QTableWidget>("flexMyTeam")->geometry(), grid);
+        EXPECT_EQ(f.find<QFrame>("frmplayerSel")->geometry(), panel);
+        EXPECT_EQ(f.find<QPushButton>("cmdAddTrade")->geometry(), submit);
+        EXPECT_EQ(f.find<QWidget>("frmDate")->geometry(), date);
+        if (const char* dir = std::getenv("QUENDARA_FORM_SHOTS")) {
+            f.form->grab().save(QString(dir) + (accept ? "/frmTrade_accepted.png" : "/frmTrade_rejected.png"));
         }
     }
 }

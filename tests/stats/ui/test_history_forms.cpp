@@ -81,6 +81,27 @@ TEST_F(HistoryFormsTest, FocusCardsTakeTheLowestFreePlaceAndRefuseATenth) {
     EXPECT_EQ(label(form, "lblpos1_3"), "N/A") << "the reused card does not show its earlier player";
 }
 
+// From the main menu the focus offers the real seasons, which ship empty:
+// an empty list says why, where the cards stand and when Add is pressed.
+TEST_F(HistoryFormsTest, FocusSaysWhyAnEmptySeasonListsNoOne) {
+    FocusForm form(f.menu(), options, messages);
+    form.chooseSeason("2019");
+    ASSERT_EQ(form.playerList()->count(), 0);
+    const std::string why = label(form, "lblChoose");
+    EXPECT_NE(why.find("No players are listed for"), std::string::npos) << why;
+    EXPECT_NE(why.find("careerStats.mdb"), std::string::npos) << why;
+    form.add();
+    ASSERT_EQ(messages.said().size(), 1u);
+    EXPECT_EQ(messages.said()[0], why);
+    EXPECT_FALSE(form.used(0));
+    shoot(form, "Form56_empty");
+    // A season that lists players says what to do instead.
+    form.chooseSeason("2003");
+    form.chooseClub("Cats");
+    ASSERT_GT(form.playerList()->count(), 0);
+    EXPECT_EQ(label(form, "lblChoose").rfind("Choose a season", 0), 0u);
+}
+
 TEST_F(HistoryFormsTest, FocusCardPagesStatisticsAndGameButton) {
     FocusForm form(f.career2023(), options, messages);
     form.resize(1280, 720);

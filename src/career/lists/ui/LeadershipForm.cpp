@@ -69,6 +69,9 @@ LeadershipForm::LeadershipForm(const CareerState& state, Random& random, Prompts
     flexLeaders_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     flexLeaders_->setSelectionBehavior(QAbstractItemView::SelectRows);
     flexLeaders_->verticalHeader()->hide();
+    // One line a player: a name is never wrapped into a tall row.
+    flexLeaders_->setWordWrap(false);
+    flexLeaders_->verticalHeader()->setDefaultSectionSize(flexLeaders_->fontMetrics().height() + 4);
     flexLeaders_->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
     flexLeaders_->setMinimumSize(420, 380);
     lblNoCandidates_ = new QLabel("The club lists no player to choose from.", flexLeaders_->viewport());

@@ -23,7 +23,8 @@ RetireForm::RetireForm(Prompts& prompts, OpenPlayer openPlayer, QWidget* parent)
     flexRetire_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     flexRetire_->setSelectionBehavior(QAbstractItemView::SelectRows);
     flexRetire_->verticalHeader()->hide();
-    // Rows as tall as the game's other grids.
+    // One line a player, as tall as the game's other grids.
+    flexRetire_->setWordWrap(false);
     flexRetire_->verticalHeader()->setDefaultSectionSize(flexRetire_->fontMetrics().height() + 4);
     flexRetire_->horizontalHeader()->setSectionResizeMode(1, QHeaderView::Stretch);
     flexRetire_->setMinimumSize(480, 360);

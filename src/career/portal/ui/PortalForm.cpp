@@ -850,7 +850,16 @@ QWidget* PortalForm::buildTempOnly() {
             b->setObjectName(d.objectName);
             const DeveloperButton button = d.button;
             b->setEnabled(week_->taskTable().developer.count(button) > 0);
-            connect(b, &QPushButton::clicked, this, [this, button] { pressDeveloper(button); });
+            connect(b, &QPushButton::clicked, this, [this, button, caption = b->text()] {
+                // A button that only ends the game says so first.
+                if (developerOnlyEndsProgram(button) &&
+                    !prompts_.askYesNo(
+                        this, caption,
+                        "\"" + caption + "\" checks and changes nothing: it only ends the game. End the game now?",
+                        Prompts::Answer::No))
+                    return;
+                pressDeveloper(button);
+            });
             grid->addWidget(b, 1 + i / kColumns, i % kColumns);
             ++i;
         }
