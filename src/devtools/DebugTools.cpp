@@ -15,7 +15,7 @@
 #include "data/records/RatingsTable.h"
 #include "data/records/TeamList.h"
 #include "data/schema/CareerSchemas.h"
-#include "development/ImprovementCodes.h"
+#include "data/records/ImprovementCodes.h"
 
 namespace quendara::debugtools {
 

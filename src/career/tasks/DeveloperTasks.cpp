@@ -14,7 +14,7 @@
 #include "data/db/Database.h"
 #include "data/records/RatingsTable.h"
 #include "data/records/TeamList.h"
-#include "development/ImprovementCodes.h"
+#include "data/records/ImprovementCodes.h"
 #include "market/ContractRollOver.h"
 #include "market/DraftFile.h"
 

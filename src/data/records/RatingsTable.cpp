@@ -2,8 +2,7 @@
 
 #include <strings.h>
 
-#include <stdexcept>
-
+#include "data/records/RosterRow.h"
 #include "data/schema/CareerSchemas.h"
 
 namespace quendara::ratings {
@@ -85,69 +84,6 @@ std::vector<std::string> textColumn(RecordSet rs, bool skipNull) {
         out.push_back(rs.value(0).toText());
     }
     return out;
-}
-
-const std::vector<std::string>& listRowColumns() {
-    static const std::vector<std::string> columns = {std::string(col::kTeam),
-                                                     std::string(col::kName),
-                                                     "height",
-                                                     "weight",
-                                                     std::string(col::kDob),
-                                                     std::string(col::kLineupType),
-                                                     std::string(col::kPreferredPos),
-                                                     std::string(col::kSecondaryPos),
-                                                     std::string(col::kThirdPos),
-                                                     std::string(col::kKeyPos),
-                                                     "crumbs",
-                                                     "Long Kick",
-                                                     "Short Kick",
-                                                     "mark contest",
-                                                     "mark uncontest",
-                                                     "HBall",
-                                                     "tack",
-                                                     "Strength",
-                                                     "Speed",
-                                                     "Agility",
-                                                     "Health",
-                                                     "ho",
-                                                     "goal acc grnd",
-                                                     "goal acc mark",
-                                                     "freeKickTend",
-                                                     "discipline",
-                                                     "clearance",
-                                                     "Def Grnd",
-                                                     "Def Air",
-                                                     "Def One",
-                                                     "kickMax",
-                                                     "goalSense",
-                                                     "Inj Tend",
-                                                     "Rep Tend",
-                                                     "short kick per",
-                                                     "long kick per",
-                                                     "hball per",
-                                                     "run per",
-                                                     "healthLimit",
-                                                     std::string(col::kLeadership),
-                                                     std::string(col::kPotential),
-                                                     "PlayerType",
-                                                     std::string(col::kContract),
-                                                     std::string(col::kSalary),
-                                                     std::string(col::kPendingContract),
-                                                     std::string(col::kPendingSalary),
-                                                     std::string(col::kDebut),
-                                                     "State",
-                                                     "Town",
-                                                     std::string(col::kPno),
-                                                     "impr_r",
-                                                     "impr_bf",
-                                                     "impr_b",
-                                                     "impr_c",
-                                                     "impr_f",
-                                                     "impr_ff",
-                                                     "impr_k",
-                                                     "impr_nk",
-                                                     std::string(col::kOverall)};
-    return columns;
 }
 
 }  // namespace listsql
@@ -248,12 +184,6 @@ RecordSet rowsOfNamedClubs(Database& db) {
 
 void insertRow(Database& db, std::string_view table, const std::vector<std::string>& columns, const SqlParams& values) {
     db.exec(insertSql(listsql::table(table), columns), values);
-}
-
-SqlStatement prepareListRowInsert(Database& db) { return db.prepare(insertSql(kTable, listsql::listRowColumns())); }
-
-SqlStatement preparePlimRowInsert(Database& db) {
-    return db.prepare(insertSql(kPlimTable, {std::string(col::kName), "b", "bf", "c", "f", "ff", "r", "k", "nk"}));
 }
 
 int updateRowsNamed(Database& db, std::string_view table, const std::string& name, const ColumnValues& values) {
@@ -387,81 +317,7 @@ std::string contractGroupQuery(const std::string& club, const std::vector<std::s
     return sql + ") AND lineuptype<>'ret') ORDER BY Ratings.Name";
 }
 
-const std::vector<std::string>& newPlayerColumns() {
-    static const std::vector<std::string> columns = {"team",
-                                                     "Name",
-                                                     "height",
-                                                     "weight",
-                                                     "DOB",
-                                                     "Debut",
-                                                     "State",
-                                                     "Town",
-                                                     "pno",
-                                                     "lineupType",
-                                                     "preferred pos",
-                                                     "secondary pos",
-                                                     "third pos",
-                                                     "key pos",
-                                                     "crumbs",
-                                                     "clearance",
-                                                     "Long Kick",
-                                                     "Short Kick",
-                                                     "kickMax",
-                                                     "mark contest",
-                                                     "mark uncontest",
-                                                     "HBall",
-                                                     "tack",
-                                                     "Strength",
-                                                     "Speed",
-                                                     "Agility",
-                                                     "Health",
-                                                     "ho",
-                                                     "goal acc grnd",
-                                                     "goal acc mark",
-                                                     "goalSense",
-                                                     "freeKickTend",
-                                                     "discipline",
-                                                     "Inj Tend",
-                                                     "Rep Tend",
-                                                     "Def Grnd",
-                                                     "Def Air",
-                                                     "Def One",
-                                                     "short kick per",
-                                                     "long kick per",
-                                                     "hball per",
-                                                     "run per",
-                                                     "healthLimit",
-                                                     "leadership",
-                                                     "PlayerType",
-                                                     "contract",
-                                                     "Salary",
-                                                     "PendingContract",
-                                                     "pendingSalary",
-                                                     "Potential",
-                                                     "overall",
-                                                     "impr_r",
-                                                     "impr_bf",
-                                                     "impr_b",
-                                                     "impr_c",
-                                                     "impr_f",
-                                                     "impr_ff",
-                                                     "impr_nk",
-                                                     "impr_k"};
-    return columns;
-}
-
-void insertPlayer(Database& db, const SqlParams& values) {
-    if (values.size() != newPlayerColumns().size())
-        throw std::invalid_argument("a new Ratings row takes " + std::to_string(newPlayerColumns().size()) +
-                                    " values, not " + std::to_string(values.size()));
-    static const std::string sql = insertSql(kTable, newPlayerColumns());
-    db.exec(sql, values);
-}
-
-void insertPlim(Database& db, const PlayerRecord& p) {
-    db.exec("INSERT INTO Plim (Name, r, bf, b, c, f, ff, k, nk) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)",
-            {p.name, p.plimR, p.plimBF, p.plimB, p.plimC, p.plimF, p.plimFF, p.plimK, p.plimNK});
-}
+void insertPlim(Database& db, const PlayerRecord& p) { RosterRowInserter(db).addPlim(plimRowFromPlayer(p)); }
 
 namespace {
 

@@ -169,14 +169,6 @@ RecordSet rowsOfNamedClubs(Database& db);
 // Adds a row to `table` with these columns and values.
 void insertRow(Database& db, std::string_view table, const std::vector<std::string>& columns, const SqlParams& values);
 
-// The statements that add a roster list's `Ratings` row (binding team,
-// Name, height, weight, DOB, lineupType, preferred, secondary and third
-// pos, key pos, the ratings, the development and contract columns, Debut,
-// State, Town, pno, the improvement codes and overall, in the order the
-// list's row keeps them) and its `Plim` row (Name, b, bf, c, f, ff, r, k, nk).
-SqlStatement prepareListRowInsert(Database& db);
-SqlStatement preparePlimRowInsert(Database& db);
-
 // Sets the columns of the rows of `table` with this name; returns how many rows changed.
 int updateRowsNamed(Database& db, std::string_view table, const std::string& name, const ColumnValues& values);
 
@@ -238,10 +230,6 @@ std::string allTrainingGroupQuery(const std::string& club);
 std::string allContractGroupQuery(const std::string& club);
 std::string contractGroupQuery(const std::string& club, const std::vector<std::string>& players);
 
-// The columns of a new player's row, in the order insertPlayer takes them.
-const std::vector<std::string>& newPlayerColumns();
-// Adds a player's row; `values` follow newPlayerColumns().
-void insertPlayer(Database& db, const SqlParams& values);
 // Adds a player's Plim row from the limits of his record.
 void insertPlim(Database& db, const PlayerRecord& p);
 // Sets the first Plim row of `name` to the limits of `p`, adding one when he

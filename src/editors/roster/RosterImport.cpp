@@ -11,7 +11,7 @@
 #include "data/files/Staging.h"
 #include "data/records/RatingsTable.h"
 #include "data/records/TeamList.h"
-#include "editors/roster/RosterRecord.h"
+#include "data/records/RosterRow.h"
 #include "editors/roster/RosterSlot.h"
 #include "editors/roster/RosterTables.h"
 

@@ -20,7 +20,7 @@
 #include "career/tasks/DeveloperTasks.h"
 #include "career/tasks/DraftTasks.h"
 #include "career/tasks/ui/ListTaskForms.h"
-#include "development/ImprovementCodes.h"
+#include "data/records/ImprovementCodes.h"
 #include "development/generation/RookieCrop.h"
 #include "market/ContractRollOver.h"
 #include "market/DraftFile.h"

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "data/OleDate.h"
-#include "editors/roster/RosterAreaPresets.h"
-#include "editors/roster/RosterRecord.h"
+#include "data/records/RosterAreaPresets.h"
+#include "data/records/RosterRow.h"
 
 using namespace quendara;
 
