@@ -15,9 +15,12 @@
 #include "data/records/RatingsTable.h"
 #include "data/records/TeamList.h"
 #include "data/schema/CareerSchemas.h"
+#include "development/DevelopmentRatings.h"
 #include "development/generation/PlayerDraws.h"
 #include "development/generation/Positions.h"
 #include "development/generation/RookieCrop.h"
+#include "devtools/DevtoolRatings.h"
+#include "editors/roster/RosterRatings.h"
 
 namespace quendara::rookietest {
 
@@ -180,7 +183,7 @@ TesterRookie RookieTester::make(std::string_view grade, Random& random) const {
     std::unordered_set<std::string> taken;
     {
         Database db(database(), OpenMode::ReadOnly);
-        for (const std::string& name : ratings::playerNames(db)) taken.insert(lower(name));
+        for (const std::string& name : developmentratings::playerNames(db)) taken.insert(lower(name));
     }
     std::string first, last;
     for (int draws = 0;; ++draws) {
@@ -223,7 +226,7 @@ TesterRookie RookieTester::generate(std::string_view grade, Random& random) cons
 void RookieTester::clear() const {
     Database db(database(), OpenMode::Existing);
     Transaction work = db.transaction();
-    ratings::removeAllRows(db);
+    devtoolratings::removeAllRows(db);
     work.commit();
 }
 
@@ -231,7 +234,7 @@ std::vector<TesterRow> RookieTester::rookies() const {
     Database db(database(), OpenMode::ReadOnly);
     std::vector<TesterRow> rows;
     namespace col = ratings::col;
-    for (RecordSet rs = ratings::rowsWithRowid(db, ratings::kTable); !rs.eof(); rs.moveNext()) {
+    for (RecordSet rs = rosterratings::rowsWithRowid(db, ratings::kTable); !rs.eof(); rs.moveNext()) {
         TesterRow r;
         r.name = rs.getText(col::kName);
         r.preferred = rs.getText(col::kPreferredPos);

@@ -10,6 +10,7 @@
 #include "data/records/RosterRow.h"
 #include "market/Draft.h"
 #include "market/DraftFile.h"
+#include "market/MarketRatings.h"
 
 namespace quendara {
 
@@ -114,8 +115,8 @@ std::vector<DraftFileOut> writeDraftResults(Database& stats, const Draft& draft)
         const std::string& name = draft.pickNames()[static_cast<std::size_t>(k)];
         if (name.empty() || name == kForfeitPick) continue;
         const std::string& club = draft.order()[static_cast<std::size_t>(k)];
-        RecordSet row = ratings::draftRow(stats, name);
-        if (row.eof()) {
+        const std::optional<marketratings::DraftRow> row = marketratings::draftRow(stats, name);
+        if (!row) {
             const PlayerRecord p = getPlayerFromList(draft.crop(), name);
             if (p.name.empty())
                 throw GameError("Draft pick " + std::to_string(k) + " (" + name + ", " + club +
@@ -124,16 +125,15 @@ std::vector<DraftFileOut> writeDraftResults(Database& stats, const Draft& draft)
             rows.addRatings(newRow(p, club, terms, s.usePotential));
             rows.addPlim(plimRowFromPlayer(p));
             lists.move(name, rookieClub, club, terms, true);
-        } else if (!row.isNull(ratings::col::kLineupType) &&
-                   row.getText(ratings::col::kLineupType) == ratings::list::kCropRookie) {
+        } else if (row->lineupType == ratings::list::kCropRookie) {
             // A rookie of a developer's crop has his Ratings and Plim rows
             // already: they become his club's, and he leaves the crop.
-            ratings::signDraftee(stats, name, club, terms.contract, terms.salary, terms.lineupType);
+            marketratings::signDraftee(stats, name, club, terms.contract, terms.salary, terms.lineupType);
             lists.move(name, rookieClub, club, terms, true);
         } else {
-            const std::string now = row.getText("team");
-            const std::string start = row.isNull("startTeam") ? now : row.getText("startTeam");
-            ratings::signDraftee(stats, name, club, terms.contract, terms.salary, terms.lineupType);
+            const std::string now = row->team;
+            const std::string start = row->startTeam.value_or(now);
+            marketratings::signDraftee(stats, name, club, terms.contract, terms.salary, terms.lineupType);
             // His roster record is where the season began, or where the
             // database has him now.
             if (!lists.move(name, start, club, terms, false) && start != now) lists.move(name, now, club, terms, false);

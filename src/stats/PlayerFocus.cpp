@@ -11,6 +11,7 @@
 #include "stats/ClubRegistry.h"
 #include "stats/PlayerGames.h"
 #include "stats/StatsQuery.h"
+#include "stats/StatsRatings.h"
 
 namespace quendara::stats {
 
@@ -181,7 +182,7 @@ bool readFocusInfo(const BrowserData& data, const std::string& name, int season,
     }
     Database db(file, OpenMode::ReadOnly);
     if (!db.hasTable(ratings::kTable)) return false;
-    const RecordSet rs = ratings::firstRowNamed(db, ratings::kTable, name);
+    const RecordSet rs = statsratings::firstRowNamed(db, ratings::kTable, name);
     if (rs.eof()) return false;
 
     info.height = storedText(rs, "height");

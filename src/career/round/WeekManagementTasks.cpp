@@ -1,6 +1,7 @@
 #include "career/round/WeekManagementTasks.h"
 
 #include "career/records/CareerClubRecords.h"
+#include "career/round/RoundRatings.h"
 #include "data/records/RatingsTable.h"
 #include "data/records/SettingsRecord.h"
 
@@ -43,7 +44,7 @@ std::map<int, int> playerMoodCheck(const WeekContext& ctx) {
     const std::vector<std::string> ladder = ladderOrder(data);
     std::string club;
     std::shared_ptr<const TeamListFile> list;
-    RecordSet rows = ratings::clubsAndNames(stats);
+    RecordSet rows = roundratings::clubsAndNames(stats);
     for (; !rows.eof(); rows.moveNext()) {
         if (rows.getText("team") != club || !list) {
             club = rows.getText("team");

@@ -5,6 +5,7 @@
 
 #include "career/fixture/LadderOrder.h"
 #include "career/start/RosterCheck.h"
+#include "career/start/StartRatings.h"
 #include "data/db/Database.h"
 #include "data/records/RatingsTable.h"
 #include "data/records/RosterRow.h"
@@ -80,7 +81,7 @@ void exportCareerRatings(Database& seasonStats, Database& playerHistory, const s
         rows.addRatings(careerRow(p, usePotential));
         rows.addPlim(plimRowFromPlayer(p));
     });
-    ratings::copyToStart(seasonStats);
+    startratings::copyToStart(seasonStats);
 }
 
 void addCareerStatsRows(Database& seasonStats, Database& playerHistory, const std::vector<CareerClub>& clubs,

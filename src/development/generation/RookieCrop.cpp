@@ -23,6 +23,7 @@
 #include "data/records/PlayerTypeCode.h"
 #include "data/records/RatingsTable.h"
 #include "data/records/RosterRow.h"
+#include "development/DevelopmentRatings.h"
 #include "development/generation/AutoFillRules.h"
 #include "development/generation/NameDraws.h"
 #include "development/generation/PlayerDraws.h"
@@ -73,7 +74,7 @@ std::vector<std::string> historyNames(const fs::path& historyDb) {
 
 std::vector<std::string> seasonNames(const fs::path& seasonStatsDb) {
     std::optional<Database> db = openWithTable(seasonStatsDb, ratings::kTable);
-    return db ? ratings::playerNames(*db) : std::vector<std::string>{};
+    return db ? developmentratings::playerNames(*db) : std::vector<std::string>{};
 }
 
 int ageOf(Random& random) {

@@ -3,6 +3,7 @@
 #include "data/NumberRules.h"
 #include "data/OleDate.h"
 #include "data/records/RatingsTable.h"
+#include "editors/roster/RosterRatings.h"
 
 namespace quendara {
 
@@ -30,7 +31,7 @@ std::string insertSql(std::string_view table, std::initializer_list<std::string_
 }  // namespace
 
 PlimRows::PlimRows(Database& db) {
-    RecordSet rs = ratings::rowsWithRowid(db, ratings::kPlimTable);
+    RecordSet rs = rosterratings::rowsWithRowid(db, ratings::kPlimTable);
     for (; !rs.eof(); rs.moveNext()) {
         PlimRow p = readPlimRow(rs);
         rows_.try_emplace(lowerAscii(p.name), std::move(p));

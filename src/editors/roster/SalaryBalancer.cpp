@@ -7,6 +7,7 @@
 #include "data/db/Database.h"
 #include "data/records/RatingsTable.h"
 #include "editors/roster/RosterEditing.h"
+#include "editors/roster/RosterRatings.h"
 
 namespace quendara {
 
@@ -27,7 +28,7 @@ struct Player {
 
 std::vector<Player> clubPlayers(Database& db, const std::string& club) {
     std::vector<Player> out;
-    for (RecordSet rs = ratings::clubBestFirst(db, club); !rs.eof(); rs.moveNext()) {
+    for (RecordSet rs = rosterratings::clubBestFirst(db, club); !rs.eof(); rs.moveNext()) {
         const SqlValue& list = rs.value(ratings::col::kLineupType);
         out.push_back({rs.getInt64(ratings::kRowid), list.isNull() ? std::string() : list.toText()});
     }
@@ -85,7 +86,7 @@ void balanceOne(Database& db, const std::vector<Player>& players, const SalaryPl
             const int years = salary == plan.rookieMin ? 2 : random.random(3, 1);
             values.emplace_back(ratings::col::kContract, years);
         }
-        ratings::updateRowAt(db, ratings::kTable, players[k].rowid, values);
+        rosterratings::updateRowAt(db, ratings::kTable, players[k].rowid, values);
     }
 }
 
@@ -132,7 +133,7 @@ SalaryBalancer::SalaryBalancer(fs::path slotFolder) : db_(slotDatabase(slotFolde
 std::vector<std::string> SalaryBalancer::clubs() const {
     Database db(db_, OpenMode::ReadOnly);
     std::vector<std::string> out;
-    for (const std::string& club : ratings::clubsByName(db)) {
+    for (const std::string& club : rosterratings::clubsByName(db)) {
         out.push_back(properCase(club));
     }
     return out;
@@ -141,7 +142,7 @@ std::vector<std::string> SalaryBalancer::clubs() const {
 std::vector<SalaryRow> SalaryBalancer::showTeam(const std::string& club) const {
     Database db(db_, OpenMode::ReadOnly);
     std::vector<SalaryRow> out;
-    for (RecordSet rs = ratings::clubBySalary(db, club); !rs.eof(); rs.moveNext()) {
+    for (RecordSet rs = rosterratings::clubBySalary(db, club); !rs.eof(); rs.moveNext()) {
         SalaryRow row;
         row.name = rs.isNull(ratings::col::kName) ? std::string() : rs.getText(ratings::col::kName);
         row.overall = rs.isNull(ratings::col::kOverall) ? 0 : rs.getDouble(ratings::col::kOverall);
