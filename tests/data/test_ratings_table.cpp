@@ -105,7 +105,7 @@ TEST_F(RatingsTableTest, ANewSeasonKeepsThePlayersWhoStay) {
     next.exec("ATTACH DATABASE ? AS old", {(tmp.path() / "seasonStats.mdb").string()});
     listratings::copyStayingPlayers(next, "old");
     std::vector<std::string> kept;
-    for (RecordSet rs = roundratings::clubsAndNames(next); !rs.eof(); rs.moveNext()) kept.push_back(rs.getText("Name"));
+    for (const roundratings::ClubAndName& r : roundratings::clubsAndNames(next)) kept.push_back(r.name);
     // Club by club, in the old table's order.
     EXPECT_EQ(kept,
               (std::vector<std::string>{"Zed Senior", "Amy Lapsing", "Ben Resigned", "Cal Veteran", "Dan Rookie"}));

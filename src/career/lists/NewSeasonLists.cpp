@@ -207,9 +207,9 @@ void updatePlayerHistory(const Parts& parts) {
     std::vector<std::string> order;
     {
         Database stats(parts.stats, OpenMode::ReadOnly);
-        for (RecordSet r = roundratings::clubsAndNames(stats); !r.eof(); r.moveNext()) {
-            const std::string key = lower(r.getText("Name"));
-            if (listed.emplace(key, std::make_pair(r.getText("team"), r.getText("Name"))).second) order.push_back(key);
+        for (const roundratings::ClubAndName& r : roundratings::clubsAndNames(stats)) {
+            const std::string key = lower(r.name);
+            if (listed.emplace(key, std::make_pair(r.club, r.name)).second) order.push_back(key);
         }
     }
     Database history(CareerPaths(st.careerRoot).playerHistoryDb());
@@ -267,8 +267,8 @@ std::vector<FileToWrite> lineupFiles(const Parts& parts) {
     std::map<std::string, std::vector<std::string>> names;
     {
         Database stats(parts.stats, OpenMode::ReadOnly);
-        for (RecordSet r = roundratings::clubsAndNames(stats); !r.eof(); r.moveNext())
-            names[lower(r.getText("team"))].push_back(r.getText("Name"));
+        for (const roundratings::ClubAndName& r : roundratings::clubsAndNames(stats))
+            names[lower(r.club)].push_back(r.name);
     }
     std::vector<FileToWrite> files;
     for (const std::string& club : careerClubs(st)) {

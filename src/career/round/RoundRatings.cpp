@@ -21,7 +21,12 @@ void insertPlimNamed(Database& db, const SqlParams& values) {
 
 }  // namespace
 
-RecordSet clubsAndNames(Database& db) { return db.query("SELECT team, Name FROM Ratings ORDER BY team, rowid"); }
+std::vector<ClubAndName> clubsAndNames(Database& db) {
+    std::vector<ClubAndName> out;
+    for (RecordSet rs = db.query("SELECT team, Name FROM Ratings ORDER BY team, rowid"); !rs.eof(); rs.moveNext())
+        out.push_back({rs.getText("team"), rs.getText("Name")});
+    return out;
+}
 
 void storePlim(Database& db, const std::string& name, const PlayerRecord& p) {
     const SqlParams values = namedPlimParams(name, p);

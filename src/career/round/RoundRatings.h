@@ -12,7 +12,11 @@
 namespace quendara::roundratings {
 
 // Every row's club and name, club by club in table order.
-RecordSet clubsAndNames(Database& db);
+struct ClubAndName {
+    std::string club;
+    std::string name;
+};
+std::vector<ClubAndName> clubsAndNames(Database& db);
 
 // Sets the first Plim row of `name` to the limits of `p`, adding one when he
 // has none.
