@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <system_error>
 
+#include "app/AppRatings.h"
 #include "data/TextCodec.h"
 #include "data/db/Database.h"
 #include "data/records/RatingsTable.h"
@@ -42,8 +43,8 @@ std::vector<std::string> checkBirthDays(const std::filesystem::path& rosterDb, s
     std::vector<std::string> lines;
     try {
         Database db(rosterDb, OpenMode::ReadOnly);
-        RecordSet rs = ratings::bornOn(db, static_cast<int>(static_cast<unsigned>(today.month())),
-                                       static_cast<int>(static_cast<unsigned>(today.day())));
+        RecordSet rs = appratings::bornOn(db, static_cast<int>(static_cast<unsigned>(today.month())),
+                                          static_cast<int>(static_cast<unsigned>(today.day())));
         for (; !rs.eof(); rs.moveNext()) {
             std::chrono::year_month_day born{};
             if (!parseIsoDate(rs.getText("DOB"), born)) {

@@ -8,6 +8,7 @@
 #include "data/OleDate.h"
 #include "data/db/Database.h"
 #include "data/records/RatingsTable.h"
+#include "development/DevelopmentRatings.h"
 
 namespace quendara {
 
@@ -16,12 +17,13 @@ namespace {
 constexpr std::array<const char*, 8> kImprColumns = {"impr_r", "impr_bf", "impr_b", "impr_c",
                                                      "impr_f", "impr_ff", "impr_k", "impr_nk"};
 
-std::string readColumns() {
-    std::string sql = "rowid, Team, Name";
-    for (const RatingWeights& w : ratingWeightTables) sql += ", " + quoteIdentifier(w.rating);
-    sql += ", Leadership, Potential";
-    for (const char* c : kImprColumns) sql += ", " + std::string(c);
-    return sql;
+std::vector<std::string> readColumns() {
+    std::vector<std::string> columns = {"rowid", "Team", "Name"};
+    for (const RatingWeights& w : ratingWeightTables) columns.emplace_back(w.rating);
+    columns.emplace_back("Leadership");
+    columns.emplace_back("Potential");
+    for (const char* c : kImprColumns) columns.emplace_back(c);
+    return columns;
 }
 
 std::vector<std::string> writtenColumns(bool usePotential, bool testMode) {
@@ -65,7 +67,7 @@ constexpr std::size_t kKeyColumns = 2;
 std::string updateSql(bool usePotential, bool keys = true) {
     std::vector<std::string> cols = writtenColumns(usePotential, false);
     if (!keys) cols.erase(cols.begin(), cols.begin() + kKeyColumns);
-    return ratings::updateRowSql(cols);
+    return developmentratings::updateRowSql(cols);
 }
 
 // The values the step reads, from one row of readColumns().
@@ -86,7 +88,7 @@ DevelopmentRow rowFrom(const RecordSet& rs) {
 }  // namespace
 
 DevelopmentRow readDevelopmentRow(Database& league, std::int64_t rowid) {
-    RecordSet rs = ratings::columnsOfRow(league, readColumns(), rowid);
+    RecordSet rs = developmentratings::columnsOfRow(league, readColumns(), rowid);
     if (rs.eof())
         throw DatabaseError(league.file().string(),
                             std::string(ratings::kTable) + " has no row " + std::to_string(rowid));
@@ -111,7 +113,7 @@ std::vector<LevelUp> developClub(Database& league, const std::string& club, Team
                                  const DevelopmentSettings& settings, Random& random,
                                  std::vector<std::string>& skipped) {
     std::vector<LevelUp> levelUps;
-    RecordSet rows = ratings::columnsOfClubInTableOrder(league, readColumns(), club);
+    RecordSet rows = developmentratings::columnsOfClubInTableOrder(league, readColumns(), club);
     if (rows.eof()) return levelUps;
     SqlStatement update = league.prepare(updateSql(settings.usePotential));
     // Setting an indexed column rewrites its index entry even to the same

@@ -9,6 +9,7 @@
 #include "data/db/Database.h"
 #include "data/db/DevelopmentTables.h"
 #include "data/records/RatingsTable.h"
+#include "development/DevelopmentRatings.h"
 
 namespace quendara {
 
@@ -54,7 +55,7 @@ Grid levelTargetTable() {
 }
 
 Grid plimView(Database& league, const std::string& club) {
-    RecordSet rs = ratings::plimOfClub(league, club);
+    RecordSet rs = developmentratings::plimOfClub(league, club);
     Grid g;
     if (rs.eof()) return g;
     g.headings = {"Name"};
@@ -95,7 +96,7 @@ Grid ratingsView(Database& league, const std::string& club, bool showChange) {
         columns += ", " + (showChange ? now + " - " + start : start) + " AS " + quoteIdentifier(r.heading);
         columns += ", " + now + " AS " + quoteIdentifier(std::string(r.heading) + "*");
     }
-    RecordSet rs = ratings::againstSeasonStart(league, columns, club);
+    RecordSet rs = developmentratings::againstSeasonStart(league, columns, club);
     Grid g;
     if (rs.eof()) return g;
     for (int c = 0; c < rs.columnCount(); ++c) g.headings.push_back(rs.columnName(c));

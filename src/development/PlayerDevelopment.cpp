@@ -7,7 +7,7 @@
 #include "data/Random.h"
 #include "data/RatingScales.h"
 #include "data/StoredFlag.h"
-#include "development/ImprovementCodes.h"
+#include "data/records/ImprovementCodes.h"
 
 namespace quendara {
 

@@ -6,14 +6,17 @@
 #include "data/Position.h"
 #include "data/db/Database.h"
 #include "data/records/RatingsTable.h"
+#include "development/DevelopmentRatings.h"
 
 namespace quendara {
 
 std::string groupQuery(const std::string& club, const std::vector<std::string>& players) {
-    return ratings::trainingGroupText(club, players);
+    return developmentratings::trainingGroupText(club, players);
 }
 
-std::vector<std::string> groupPlayerNames(const std::string& query) { return ratings::namesInTrainingGroupText(query); }
+std::vector<std::string> groupPlayerNames(const std::string& query) {
+    return developmentratings::namesInTrainingGroupText(query);
+}
 
 bool isWholeClub(const TrainingGroupList& groups, std::size_t index) {
     if (index == 0) return true;
@@ -22,13 +25,13 @@ bool isWholeClub(const TrainingGroupList& groups, std::size_t index) {
 
 std::vector<std::string> clubPlayerNames(const std::filesystem::path& seasonStatsDb, const std::string& club) {
     Database db(seasonStatsDb, OpenMode::ReadOnly);
-    return ratings::trainedNamesOfClub(db, club);
+    return developmentratings::trainedNamesOfClub(db, club);
 }
 
 std::vector<GroupRow> groupRows(const std::filesystem::path& seasonStatsDb, const std::string& club,
                                 const std::optional<std::vector<std::string>>& only) {
     namespace plim = ratings::plim;
-    namespace group = ratings::group;
+    namespace group = developmentratings::group;
     Database db(seasonStatsDb, OpenMode::ReadOnly);
     std::vector<GroupRow> rows;
     auto read = [&rows](RecordSet& rs) {
@@ -51,13 +54,13 @@ std::vector<GroupRow> groupRows(const std::filesystem::path& seasonStatsDb, cons
         }
     };
     if (!only) {
-        RecordSet rs = ratings::trainedGroupRows(db, club);
+        RecordSet rs = developmentratings::trainedGroupRows(db, club);
         read(rs);
         return rows;
     }
     // One bound name at a time keeps the text fixed whatever the names hold.
     for (const std::string& name : *only) {
-        RecordSet rs = ratings::groupRowOf(db, club, name);
+        RecordSet rs = developmentratings::groupRowOf(db, club, name);
         read(rs);
     }
     std::sort(rows.begin(), rows.end(), [](const GroupRow& a, const GroupRow& b) { return a.name < b.name; });

@@ -12,6 +12,7 @@
 #include "data/db/PendingFiles.h"
 #include "data/files/RecordIO.h"
 #include "data/records/RatingsTable.h"
+#include "development/DevelopmentRatings.h"
 #include "development/InjuryCountdown.h"
 
 namespace quendara {
@@ -130,12 +131,12 @@ public:
 private:
     std::vector<std::array<float, 8>> storePlim(const TeamListFile& list) {
         // Entry 0 is the list's blank head: passed over as a row with no name.
-        std::vector<ratings::PlimPoints> points(list.players.size());
+        std::vector<developmentratings::PlimPoints> points(list.players.size());
         for (std::size_t j = 1; j < list.players.size(); ++j) {
             const PlayerRecord& p = list.players[j];
             points[j] = {p.name, {p.plimBF, p.plimB, p.plimC, p.plimF, p.plimFF, p.plimR, p.plimK, p.plimNK}};
         }
-        return ratings::storePlimPoints(db_, points);
+        return developmentratings::storePlimPoints(db_, points);
     }
 
     void storeInjuries(const SessionOutcome& s) {
@@ -210,9 +211,9 @@ public:
         std::error_code ec;
         if (seasonStatsDb.empty() || !fs::exists(seasonStatsDb, ec)) return;
         Database db(seasonStatsDb, OpenMode::ReadOnly);
-        for (RecordSet rs = ratings::clubsTrainingPlayers(db); !rs.eof(); rs.moveNext()) {
+        for (RecordSet rs = developmentratings::clubsTrainingPlayers(db); !rs.eof(); rs.moveNext()) {
             namespace col = ratings::col;
-            const bool trained = rs.getInt(ratings::kTrainedColumn) != 0;
+            const bool trained = rs.getInt(developmentratings::kTrainedColumn) != 0;
             clubOf_[rs.getText(col::kName)] =
                 trained && !rs.isNull(col::kTeam) ? rs.getText(col::kTeam) : std::string();
         }

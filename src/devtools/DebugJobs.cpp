@@ -7,6 +7,8 @@
 #include "data/GameFolder.h"
 #include "data/db/Database.h"
 #include "data/records/RatingsTable.h"
+#include "development/DevelopmentRatings.h"
+#include "devtools/DevtoolRatings.h"
 #include "devtools/TestRuns.h"
 
 namespace quendara::debugtools {
@@ -39,13 +41,13 @@ fs::path DebugJobs::careerStats() const { return GameFolder(gameFolder_).data() 
 std::vector<std::string> DebugJobs::playerNames(const fs::path& listFolder) const {
     Database db = openList(listFolder, OpenMode::ReadOnly);
     if (!db.hasTable(ratings::kTable)) return {};
-    return ratings::playerNames(db);
+    return developmentratings::playerNames(db);
 }
 
 std::string DebugJobs::clubOf(const fs::path& listFolder, const std::string& name) const {
     if (name.empty()) throw GameError("Choose a player first.");
     Database db = openList(listFolder, OpenMode::ReadOnly);
-    const SqlValue team = ratings::clubOfPlayer(db, name);
+    const SqlValue team = devtoolratings::clubOfPlayer(db, name);
     if (team.isNull()) throw GameError(name + " has no team in the list.");
     return team.toText();
 }

@@ -12,10 +12,12 @@
 #include "data/Random.h"
 #include "data/RatingScales.h"
 #include "data/db/Database.h"
+#include "data/records/ImprovementCodes.h"
 #include "data/records/RatingsTable.h"
 #include "data/records/TeamList.h"
 #include "data/schema/CareerSchemas.h"
-#include "development/ImprovementCodes.h"
+#include "devtools/DevtoolRatings.h"
+#include "editors/roster/RosterRatings.h"
 
 namespace quendara::debugtools {
 
@@ -179,17 +181,17 @@ std::array<std::optional<std::int16_t>, 8> freshImprCodes(const ImprRow& row, Ra
 int calcLeadership(Database& list) {
     requireTable(list, ratings::kTable, "The list");
     // Only an imported sheet brings a games count; the list's own schema has none.
-    if (!ratings::hasColumn(list, "Games")) {
+    if (!devtoolratings::hasColumn(list, "Games")) {
         throw GameError("The list's Ratings has no Games column to work out leadership from.");
     }
     Transaction work = list.transaction();
     int changed = 0;
-    for (RecordSet rs = ratings::rowsWithRowid(list, ratings::kTable); !rs.eof(); rs.moveNext()) {
+    for (RecordSet rs = rosterratings::rowsWithRowid(list, ratings::kTable); !rs.eof(); rs.moveNext()) {
         const std::optional<int> lead =
             leadershipForGames(rs.isNull("Games") ? std::nullopt : std::optional<std::int64_t>(rs.getInt64("Games")));
         if (!lead) continue;
-        ratings::updateRowAt(list, ratings::kTable, rs.getInt64(ratings::kRowid),
-                             {{std::string(ratings::col::kLeadership), *lead}});
+        rosterratings::updateRowAt(list, ratings::kTable, rs.getInt64(ratings::kRowid),
+                                   {{std::string(ratings::col::kLeadership), *lead}});
         ++changed;
     }
     work.commit();
@@ -205,7 +207,7 @@ int calcOverall(Database& list) {
         "Def Grnd",  "Def Air",       "Def One",    "leadership"};
     Transaction work = list.transaction();
     int changed = 0;
-    for (RecordSet rs = ratings::rowsWithRowid(list, ratings::kTable); !rs.eof(); rs.moveNext()) {
+    for (RecordSet rs = rosterratings::rowsWithRowid(list, ratings::kTable); !rs.eof(); rs.moveNext()) {
         double sum = 0;
         for (const char* c : kColumns) {
             const std::optional<double> v = number(rs, c);
@@ -216,8 +218,9 @@ int calcOverall(Database& list) {
             sum += *v;
         }
         const int total = std::clamp(cint(sum), -32768, 32767);
-        ratings::updateRowAt(list, ratings::kTable, rs.getInt64(ratings::kRowid),
-                             {{std::string(ratings::col::kOverall), getOverall(static_cast<std::int16_t>(total))}});
+        rosterratings::updateRowAt(
+            list, ratings::kTable, rs.getInt64(ratings::kRowid),
+            {{std::string(ratings::col::kOverall), getOverall(static_cast<std::int16_t>(total))}});
         ++changed;
     }
     work.commit();
@@ -230,14 +233,14 @@ int swapNames(Database& list) {
     Transaction work = list.transaction();
     int changed = 0;
     for (std::string_view table : {ratings::kPlimTable, ratings::kTable}) {
-        for (RecordSet rs = ratings::rowsWithRowid(list, table); !rs.eof(); rs.moveNext()) {
+        for (RecordSet rs = rosterratings::rowsWithRowid(list, table); !rs.eof(); rs.moveNext()) {
             const std::string name = text(rs, ratings::col::kName);
             const auto space = name.find(' ');
             if (space == std::string::npos) {
                 throw GameError("No name was swapped: the " + std::string(table) + " name \"" + name +
                                 "\" has no space between first name and surname.");
             }
-            ratings::updateRowAt(
+            rosterratings::updateRowAt(
                 list, table, rs.getInt64(ratings::kRowid),
                 {{std::string(ratings::col::kName), name.substr(space + 1) + " " + name.substr(0, space)}});
             ++changed;
@@ -251,11 +254,11 @@ int convertImprRatings(Database& list) {
     requireTable(list, ratings::kTable, "The list");
     Transaction work = list.transaction();
     int changed = 0;
-    for (RecordSet rs = ratings::rowsWithRowid(list, ratings::kTable); !rs.eof(); rs.moveNext()) {
+    for (RecordSet rs = rosterratings::rowsWithRowid(list, ratings::kTable); !rs.eof(); rs.moveNext()) {
         for (const char* c : kImprColumns) {
             if (!rs.hasColumn(c)) throw GameError(std::string("The list's Ratings has no column ") + c + ".");
             if (const auto code = oldImprToCode(rs.value(c))) {
-                ratings::updateRowAt(list, ratings::kTable, rs.getInt64(ratings::kRowid), {{c, *code}});
+                rosterratings::updateRowAt(list, ratings::kTable, rs.getInt64(ratings::kRowid), {{c, *code}});
                 ++changed;
             }
         }
@@ -268,7 +271,7 @@ int convertImprRatings2(Database& list, Random& random) {
     requireTable(list, ratings::kTable, "The list");
     Transaction work = list.transaction();
     int changed = 0;
-    for (RecordSet rs = ratings::rowsWithRowid(list, ratings::kTable); !rs.eof(); rs.moveNext()) {
+    for (RecordSet rs = rosterratings::rowsWithRowid(list, ratings::kTable); !rs.eof(); rs.moveNext()) {
         ImprRow row;
         row.potential = number(rs, "Potential");
         if (const auto h = number(rs, "height")) row.height = static_cast<int>(*h);
@@ -279,7 +282,8 @@ int convertImprRatings2(Database& list, Random& random) {
         const auto codes = freshImprCodes(row, random);
         for (std::size_t i = 0; i < codes.size(); ++i) {
             if (!codes[i]) continue;
-            ratings::updateRowAt(list, ratings::kTable, rs.getInt64(ratings::kRowid), {{kImprColumns[i], *codes[i]}});
+            rosterratings::updateRowAt(list, ratings::kTable, rs.getInt64(ratings::kRowid),
+                                       {{kImprColumns[i], *codes[i]}});
         }
         ++changed;
     }
@@ -292,7 +296,7 @@ int setKickHballRatio(Database& list, Database& careerStats) {
     requireTable(careerStats, "2004", kCareerStatsDb);
     Transaction work = list.transaction();
     int changed = 0;
-    for (RecordSet rs = ratings::rowsWithRowid(list, ratings::kTable); !rs.eof(); rs.moveNext()) {
+    for (RecordSet rs = rosterratings::rowsWithRowid(list, ratings::kTable); !rs.eof(); rs.moveNext()) {
         RecordSet season =
             careerStats.query("SELECT kicks, disp FROM \"2004\" WHERE Name = ?", {text(rs, ratings::col::kName)});
         if (season.eof() || season.isNull("disp") || season.isNull("kicks")) continue;
@@ -300,11 +304,11 @@ int setKickHballRatio(Database& list, Database& careerStats) {
             season.getDouble("kicks"), season.getDouble("disp"), number(rs, "long kick per").value_or(0),
             number(rs, "short kick per").value_or(0), number(rs, "run per").value_or(0));
         if (!shares) continue;
-        ratings::updateRowAt(list, ratings::kTable, rs.getInt64(ratings::kRowid),
-                             {{"long kick per", shares->longPer},
-                              {"short kick per", shares->shortPer},
-                              {"hball per", shares->hballPer},
-                              {"run per", shares->runPer}});
+        rosterratings::updateRowAt(list, ratings::kTable, rs.getInt64(ratings::kRowid),
+                                   {{"long kick per", shares->longPer},
+                                    {"short kick per", shares->shortPer},
+                                    {"hball per", shares->hballPer},
+                                    {"run per", shares->runPer}});
         ++changed;
     }
     work.commit();

@@ -5,6 +5,7 @@
 #include <unordered_set>
 
 #include "career/fixture/SeasonCalendar.h"
+#include "career/round/RoundRatings.h"
 #include "data/FileNames.h"
 #include "data/GameError.h"
 #include "data/Random.h"
@@ -18,10 +19,14 @@
 #include "data/records/TeamList.h"
 #include "data/schema/CareerSchemas.h"
 #include "development/ClubDevelopment.h"
+#include "development/DevelopmentRatings.h"
 #include "development/generation/PlayerDraws.h"
 #include "development/generation/Positions.h"
 #include "development/generation/RookieCrop.h"
+#include "devtools/DevtoolRatings.h"
 #include "devtools/TestRuns.h"
+#include "editors/players/PlayerRatings.h"
+#include "editors/roster/RosterRatings.h"
 
 namespace quendara::rookietest {
 
@@ -62,7 +67,7 @@ double storedAsIs(double value) { return value; }
 // What development reads of his Ratings row. The tester keeps tendencies
 // as values, not codes: development takes them from his record.
 DevelopmentRow developedColumns(Database& db, std::int64_t rowid) {
-    RecordSet rs = ratings::rowAt(db, ratings::kTable, rowid);
+    RecordSet rs = playerratings::rowAt(db, ratings::kTable, rowid);
     DevelopmentRow row;
     for (std::size_t i = 0; i < ratingWeightTables.size(); ++i) {
         row.ratings[i] = rs.getDouble(ratingWeightTables[i].rating);
@@ -75,7 +80,7 @@ DevelopmentRow developedColumns(Database& db, std::int64_t rowid) {
 // His development points start from his Plim row (his file holds none), as
 // a list's import gives them to a record.
 void startingPoints(Database& db, const std::string& name, PlayerRecord& p) {
-    RecordSet rs = ratings::plimRowsNamed(db, name);
+    RecordSet rs = developmentratings::plimRowsNamed(db, name);
     if (rs.eof()) throw GameError(name + " has no Plim row in " + db.file().string() + ".");
     namespace pl = ratings::plim;
     const std::pair<std::string_view, std::pair<float*, float*>> zones[] = {
@@ -223,7 +228,7 @@ TesterRookie RookieTester::make(std::string_view grade, Random& random) const {
     std::unordered_set<std::string> taken;
     {
         Database db(database(), OpenMode::ReadOnly);
-        for (const std::string& name : ratings::playerNames(db)) taken.insert(lower(name));
+        for (const std::string& name : developmentratings::playerNames(db)) taken.insert(lower(name));
     }
     std::string first, last;
     for (int draws = 0;; ++draws) {
@@ -272,7 +277,7 @@ int RookieTester::advanceYears(const std::string& name, int years, const Develop
     const fs::path file = playerFilePath(gameFolder_, std::string(kRookieTestFolder), name);
     PlayerRecord player = decodePlayerFile(readFileBytes(file), file.string());
     Database db(database(), OpenMode::Existing);
-    const SqlValue rowid = ratings::firstRowidNamed(db, name);
+    const SqlValue rowid = devtoolratings::firstRowidNamed(db, name);
     if (rowid.isNull()) throw GameError(name + " has no row in " + database().string() + ".");
     DevelopmentRow row = developedColumns(db, rowid.toInt64());
     startingPoints(db, name, player);
@@ -293,7 +298,7 @@ int RookieTester::advanceYears(const std::string& name, int years, const Develop
     writeDevelopmentRow(db, rowid.toInt64(), row, false);
     if (settings.usePotential) {
         // The tester keeps tendencies as they are, not as the game's codes.
-        ratings::updateRowAt(db, ratings::kTable, rowid.toInt64(),
+        rosterratings::updateRowAt(db, ratings::kTable, rowid.toInt64(),
                              {{"Potential", row.potential},
                               {"impr_r", player.imprR},
                               {"impr_bf", player.imprBF},
@@ -304,7 +309,7 @@ int RookieTester::advanceYears(const std::string& name, int years, const Develop
                               {"impr_k", player.imprK},
                               {"impr_nk", player.imprNK}});
     }
-    ratings::storePlim(db, name, player);
+    roundratings::storePlim(db, name, player);
     // Before the commit: a file that cannot be written leaves the rows too.
     writeFileAtomic(file, encodePlayerFile(player));
     work.commit();
@@ -314,7 +319,7 @@ int RookieTester::advanceYears(const std::string& name, int years, const Develop
 void RookieTester::clear() const {
     Database db(database(), OpenMode::Existing);
     Transaction work = db.transaction();
-    ratings::removeAllRows(db);
+    devtoolratings::removeAllRows(db);
     work.commit();
 }
 
@@ -322,7 +327,7 @@ std::vector<TesterRow> RookieTester::rookies() const {
     Database db(database(), OpenMode::ReadOnly);
     std::vector<TesterRow> rows;
     namespace col = ratings::col;
-    for (RecordSet rs = ratings::rowsWithRowid(db, ratings::kTable); !rs.eof(); rs.moveNext()) {
+    for (RecordSet rs = rosterratings::rowsWithRowid(db, ratings::kTable); !rs.eof(); rs.moveNext()) {
         TesterRow r;
         r.name = rs.getText(col::kName);
         r.preferred = rs.getText(col::kPreferredPos);

@@ -11,6 +11,9 @@
 #include "data/db/Database.h"
 #include "data/files/RecordIO.h"
 #include "data/records/RatingsTable.h"
+#include "development/DevelopmentRatings.h"
+#include "devtools/DevtoolRatings.h"
+#include "editors/players/PlayerRatings.h"
 
 namespace quendara::sheetimport {
 
@@ -173,11 +176,11 @@ SheetResult importSheet(Database& list, const fs::path& csv, Random& random) {
 
     if (!list.hasTable(ratings::kTable)) throw SheetError("The list has no Ratings table.");
     std::unordered_set<std::string> taken;
-    for (const std::string& name : ratings::playerNames(list)) taken.insert(lower(name));
+    for (const std::string& name : developmentratings::playerNames(list)) taken.insert(lower(name));
 
     Transaction work = list.transaction();
     // The list's own schema keeps no games count; the sheet brings one.
-    if (!ratings::hasColumn(list, "Games")) ratings::addGamesColumn(list);
+    if (!devtoolratings::hasColumn(list, "Games")) devtoolratings::addGamesColumn(list);
     namespace col = ratings::col;
     // The ratings start at 0: the sheet brings none.
     std::vector<std::string> columns{std::string(col::kTeam),
@@ -204,7 +207,7 @@ SheetResult importSheet(Database& list, const fs::path& csv, Random& random) {
         SqlParams values{p.team, p.name,   p.lineupType, p.pno,       p.dob,       p.height, p.games,
                          "VIC",  p.weight, p.town,       p.preferred, p.secondary, p.third};
         values.resize(columns.size(), SqlValue(0));
-        ratings::insertRow(list, ratings::kTable, columns, values);
+        playerratings::insertRow(list, ratings::kTable, columns, values);
         ++result.added;
         pending.reset();
     };

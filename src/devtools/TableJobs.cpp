@@ -4,6 +4,7 @@
 #include "data/db/Database.h"
 #include "data/records/RatingsTable.h"
 #include "devtools/ConverterJobs.h"
+#include "devtools/DevtoolRatings.h"
 #include "devtools/RealGameTables.h"
 #include "devtools/StatsNames.h"
 
@@ -256,7 +257,7 @@ JobReport convertTeamCodes(Database& db, int year) {
 JobReport checkWithList(Database& db, Database& rosterList, int year) {
     const std::string table = seasonTable(year);
     needTable(db, table);
-    const std::string listTable = ratings::namesTableOf(rosterList);
+    const std::string listTable = devtoolratings::namesTableOf(rosterList);
     needTable(rosterList, listTable);
     JobReport report;
     auto t = db.transaction();
@@ -264,7 +265,7 @@ JobReport checkWithList(Database& db, Database& rosterList, int year) {
     for (; !rs.eof(); rs.moveNext()) {
         if (rs.isNull("Name")) continue;
         const std::string name = rs.getText("Name");
-        if (ratings::hasPlayerIn(rosterList, listTable, name)) continue;
+        if (devtoolratings::hasPlayerIn(rosterList, listTable, name)) continue;
         const std::string team = rs.isNull("team") ? std::string() : rs.getText("team");
         const std::string candidate = fixName(name, convertNicknameToCode(clubNickname(team)));
         if (candidate == name) continue;

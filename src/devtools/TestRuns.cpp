@@ -16,6 +16,8 @@
 #include "data/schema/CareerSchemas.h"
 #include "development/ClubDevelopment.h"
 #include "development/generation/Positions.h"
+#include "devtools/DevtoolRatings.h"
+#include "editors/players/PlayerRatings.h"
 
 namespace quendara::testruns {
 
@@ -98,12 +100,12 @@ std::vector<LevelUp> runTestRatings(const fs::path& listFolder, const std::strin
     DevelopmentRow row;
     {
         Database list(listFolder / kSeasonStatsDb, OpenMode::ReadOnly);
-        const SqlValue rowid = ratings::firstRowidNamed(list, name);
+        const SqlValue rowid = devtoolratings::firstRowidNamed(list, name);
         if (rowid.isNull()) throw GameError(name + " is not in the list's Ratings.");
         row = readDevelopmentRow(list, rowid.toInt64());
         // The development columns come from above; the rest of who he is
         // is carried into every test row.
-        RecordSet rs = ratings::rowAt(list, ratings::kTable, rowid.toInt64());
+        RecordSet rs = playerratings::rowAt(list, ratings::kTable, rowid.toInt64());
         auto text = [&](std::string_view c) { return rs.isNull(c) ? std::string() : rs.getText(c); };
         auto whole = [&](std::string_view c) { return rs.isNull(c) ? 0 : rs.getInt(c); };
         namespace col = ratings::col;

@@ -11,6 +11,7 @@
 #include "data/files/FileStamp.h"
 #include "data/records/RatingsTable.h"
 #include "data/records/TeamList.h"
+#include "market/MarketRatings.h"
 
 namespace quendara {
 
@@ -225,18 +226,15 @@ struct ContractPlayer {
 // query per player cost a lock of the file each.
 std::vector<ContractPlayer> contractPlayers(Database& seasonStats, const std::string& club) {
     std::vector<ContractPlayer> players;
-    for (RecordSet rs = ratings::contractNamesAndGames(seasonStats, club); !rs.eof(); rs.moveNext()) {
-        ContractPlayer& p = players.emplace_back();
-        p.name = rs.value(0).toText();
-        if (!rs.value(1).isNull()) p.gamesThisSeason = rs.value(1).toInt();
-    }
+    for (const marketratings::NameAndGames& row : marketratings::contractNamesAndGames(seasonStats, club))
+        players.push_back({row.name, row.games});
     return players;
 }
 
 }  // namespace
 
 std::vector<std::string> contractPlayerNames(Database& seasonStats, const std::string& club) {
-    return ratings::contractNames(seasonStats, club);
+    return marketratings::contractNames(seasonStats, club);
 }
 
 std::vector<ContractDemand> getContractInfo(Database& seasonStats, const fs::path& rosterFolder,

@@ -8,16 +8,17 @@
 #include "data/Position.h"
 #include "data/db/Database.h"
 #include "data/records/RatingsTable.h"
+#include "market/MarketRatings.h"
 
 namespace quendara {
 
 Payroll calcFinance(Database& seasonStats, const std::string& club) {
     Payroll p;
-    for (RecordSet rs = ratings::payrollRows(seasonStats, club); !rs.eof(); rs.moveNext()) {
-        const int contract = rs.value(0).isNull() ? 0 : rs.value(0).toInt();
-        const double salary = rs.value(1).isNull() ? 0 : rs.value(1).toDouble();
-        const int pending = rs.value(2).isNull() ? 0 : rs.value(2).toInt();
-        const double pendingSalary = rs.value(3).isNull() ? 0 : rs.value(3).toDouble();
+    for (const marketratings::PayrollRow& row : marketratings::payrollRows(seasonStats, club)) {
+        const int contract = row.contract;
+        const double salary = row.salary;
+        const int pending = row.pendingContract;
+        const double pendingSalary = row.pendingSalary;
         for (int i = 1; i <= std::min(contract, 6); ++i) {
             p.byYear[i] += salary;
             ++p.signedByYear[i];
@@ -66,7 +67,7 @@ int ageAt(const std::string& dobIso, double date) {
 
 std::vector<ContractListRow> clubContractRows(Database& seasonStats, const std::string& club, double weekDate) {
     std::vector<ContractListRow> rows;
-    RecordSet rs = ratings::contractList(seasonStats, club);
+    RecordSet rs = marketratings::contractList(seasonStats, club);
     auto number = [&rs](int column) { return rs.value(column).isNull() ? 0.0 : rs.value(column).toDouble(); };
     auto text = [&rs](int column) { return rs.value(column).isNull() ? std::string() : rs.value(column).toText(); };
     for (; !rs.eof(); rs.moveNext()) {
@@ -96,7 +97,7 @@ std::string shortPosition(const std::string& position, bool keepOthers) {
 }
 
 std::string contractGroupQuery(const std::string& club, const std::vector<std::string>& players) {
-    return ratings::contractGroupQuery(club, players);
+    return marketratings::contractGroupQuery(club, players);
 }
 
 }  // namespace quendara

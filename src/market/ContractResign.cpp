@@ -12,6 +12,7 @@
 #include "data/records/TeamList.h"
 #include "market/ContractFinance.h"
 #include "market/ContractValue.h"
+#include "market/MarketRatings.h"
 
 namespace quendara {
 
@@ -31,10 +32,10 @@ enum class Signing { None, Redone, Signed };
 // caller's.
 Signing signWith(Database& stats, const ContractWeek& setup, TeamListFile& list, const std::string& name, int endYear,
                  std::int32_t salary, const std::optional<ResignEntry>& log) {
-    RecordSet row = ratings::contractOf(stats, name);
-    if (row.eof()) return Signing::None;
-    const int contract = row.value(0).toInt();
-    const int storedPending = row.value(1).isNull() ? 0 : row.value(1).toInt();
+    const std::optional<marketratings::ContractYears> row = marketratings::contractOf(stats, name);
+    if (!row) return Signing::None;
+    const int contract = row->contract;
+    const int storedPending = row->pendingContract;
     const int at = findPlayerIndex(list, name);
     if (at == 0) return Signing::None;
     PlayerRecord& player = list.players[static_cast<std::size_t>(at)];
@@ -43,13 +44,14 @@ Signing signWith(Database& stats, const ContractWeek& setup, TeamListFile& list,
     if (redone) {
         // Signed before a stop: finish the files, sign and log nothing.
         player.pendingContract = static_cast<std::int16_t>(storedPending);
-        player.pendingSalary = row.value(2).isNull() ? 0 : row.value(2).toDouble();
+        player.pendingSalary = row->pendingSalary;
     } else {
         const int baseYear = contractBaseYear(setup.week.phase, setup.week.seasonYear, setup.week.rolledOver);
         player.pendingContract = static_cast<std::int16_t>(endYear - baseYear - contract + 1);
         player.pendingSalary = salary;
         Transaction t = stats.transaction();
-        ratings::setPendingContract(stats, name, static_cast<double>(salary), static_cast<int>(player.pendingContract));
+        marketratings::setPendingContract(stats, name, static_cast<double>(salary),
+                                          static_cast<int>(player.pendingContract));
         if (log)
             stats.exec("INSERT INTO sd.Resign_log (Type, Rnd, PlayerName, Team, Summary) VALUES (?, ?, ?, ?, ?)",
                        {std::string(seasonPhaseName(setup.week.phase)), setup.week.currentRound, log->name, log->team,

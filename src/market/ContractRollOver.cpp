@@ -9,6 +9,7 @@
 #include "data/db/PendingFiles.h"
 #include "data/records/RatingsTable.h"
 #include "data/records/TeamList.h"
+#include "market/MarketRatings.h"
 
 namespace quendara {
 
@@ -29,14 +30,7 @@ bool rolled(Database& db, int seasonYear) {
            db.scalar("SELECT COUNT(*) FROM ContractRollOver WHERE Year = ?", {seasonYear}).toInt() > 0;
 }
 
-struct Row {
-    std::string name, startTeam, team, lineupType;
-    int contract = 0;
-    int pending = 0;
-    double pendingSalary = 0;
-};
-
-int intOr0(const SqlValue& v) { return v.isNull() ? 0 : v.toInt(); }
+using Row = marketratings::RollOverRow;
 
 }  // namespace
 
@@ -48,7 +42,7 @@ bool contractsRolledOver(const fs::path& careerFolder, int seasonYear) {
 std::vector<std::string> lapsingContracts(const fs::path& careerFolder, const std::string& club, int seasonYear) {
     Database db(seasonStatsFile(careerFolder), OpenMode::ReadOnly);
     if (rolled(db, seasonYear)) return {};
-    return ratings::lapsingNames(db, club);
+    return marketratings::lapsingNames(db, club);
 }
 
 bool advanceContracts(const fs::path& careerFolder, const fs::path& rosterFolder, int seasonYear) {
@@ -58,17 +52,7 @@ bool advanceContracts(const fs::path& careerFolder, const fs::path& rosterFolder
         return false;
     }
 
-    std::vector<Row> rows;
-    for (RecordSet rs = ratings::rollOverRows(db); !rs.eof(); rs.moveNext()) {
-        Row r{rs.value(0).toText(),
-              rs.value(1).isNull() ? "" : rs.value(1).toText(),
-              rs.value(2).isNull() ? "" : rs.value(2).toText(),
-              rs.value(3).isNull() ? "" : rs.value(3).toText(),
-              intOr0(rs.value(4)),
-              intOr0(rs.value(5)),
-              rs.value(6).isNull() ? 0 : rs.value(6).toDouble()};
-        rows.push_back(std::move(r));
-    }
+    const std::vector<Row> rows = marketratings::rollOverRows(db);
 
     // The roster moves are made in memory and listed in the database's own
     // transaction; the files follow its commit, so a stop anywhere leaves the
@@ -81,17 +65,17 @@ bool advanceContracts(const fs::path& careerFolder, const fs::path& rosterFolder
     Transaction t = db.transaction();
     for (const Row& r : rows) {
         if (r.contract >= 2) {
-            ratings::setContract(
+            marketratings::setContract(
                 db, r.name, r.contract - 1,
                 r.lineupType == ratings::list::kVeteran ? ratings::list::kVeteran : ratings::list::kSenior);
         } else if (r.contract == 1 && r.pending > 0) {
-            ratings::takePendingContract(
+            marketratings::takePendingContract(
                 db, r.name, r.pending, r.pendingSalary,
                 r.lineupType == ratings::list::kRookie ? ratings::list::kSenior : std::string_view(r.lineupType));
         } else if (r.contract == 1) {
             const bool rookie = r.lineupType == ratings::list::kRookie;
-            ratings::endContract(db, r.name, rookie ? ratings::list::kRookieOut : ratings::list::kSenior,
-                                 rookie ? r.team : std::string(kFreeAgentClub));
+            marketratings::endContract(db, r.name, rookie ? ratings::list::kRookieOut : ratings::list::kSenior,
+                                       rookie ? r.team : std::string(kFreeAgentClub));
         }
         // Contract 0 or below is out of contract already: left as it is.
     }

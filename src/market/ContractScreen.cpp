@@ -10,6 +10,7 @@
 #include "data/records/RatingsTable.h"
 #include "data/records/RosterListUpkeep.h"
 #include "data/records/TeamList.h"
+#include "market/MarketRatings.h"
 
 namespace quendara {
 
@@ -133,7 +134,7 @@ bool resignLimitReached(const fs::path& careerFolder, const std::string& club) {
 ClubFinances clubFinances(const fs::path& careerFolder, const std::string& club, double weekDate) {
     Database db(contractStatsDb(careerFolder), OpenMode::ReadOnly);
     ClubFinances f;
-    for (RecordSet rs = ratings::clubPlayersWithTotals(db, club); !rs.eof(); rs.moveNext())
+    for (RecordSet rs = marketratings::clubPlayersWithTotals(db, club); !rs.eof(); rs.moveNext())
         f.players.push_back(financeRow(rs, weekDate));
     f.payroll = calcFinance(db, club);
     return f;

@@ -10,6 +10,7 @@
 #include "data/db/Database.h"
 #include "data/records/RatingsTable.h"
 #include "market/DraftFile.h"
+#include "market/MarketRatings.h"
 
 namespace quendara {
 
@@ -72,42 +73,14 @@ int rookieOdds(const std::vector<DraftFreeAgent*>& pool) {
 fs::path statsPath(const fs::path& careerFolder) { return pathNoCase(careerFolder / kDataFolder, kSeasonStatsDb); }
 
 std::vector<DraftFreeAgent> loadFreeAgents(Database& db, double weekDate) {
-    RecordSet rs = ratings::draftFreeAgents(db);
-    std::vector<DraftFreeAgent> out;
-    for (; !rs.eof(); rs.moveNext()) {
-        DraftFreeAgent a;
-        a.name = rs.getText("Name");
-        a.team = rs.getText("team");
-        a.lineupType = rs.getText(ratings::col::kLineupType);
-        a.startTeam = rs.isNull("startTeam") ? a.team : rs.getText("startTeam");
-        a.overall = rs.getDouble("overall");
-        a.dob = oleFromIso(rs.getText("DOB")).value_or(0);
-        a.pos1 = rs.getText("p1");
-        a.pos2 = rs.getText("p2");
-        a.pos3 = rs.getText("p3");
-        a.keyPos = rs.getInt("kp") != 0;
-        a.height = rs.getInt("height");
-        a.weight = rs.getInt("weight");
-        a.state = rs.getText("State");
-        a.town = rs.getText("Town");
-        a.ageMonths = monthsBetween(a.dob, weekDate);
-        out.push_back(std::move(a));
-    }
+    std::vector<DraftFreeAgent> out = marketratings::draftFreeAgents(db);
+    for (DraftFreeAgent& a : out) a.ageMonths = monthsBetween(a.dob, weekDate);
     return out;
 }
 
 std::map<std::string, DraftListCounts> loadCounts(Database& db, const std::vector<std::string>& clubs) {
     std::map<std::string, DraftListCounts> out;
-    for (const std::string& club : clubs) {
-        RecordSet rs = ratings::draftListCounts(db, club);
-        DraftListCounts c;
-        if (!rs.eof()) {
-            c.listed = rs.isNull("listed") ? 0 : rs.getInt("listed");
-            c.veterans = rs.isNull("vets") ? 0 : rs.getInt("vets");
-            c.rookies = rs.isNull("rooks") ? 0 : rs.getInt("rooks");
-        }
-        out[club] = c;
-    }
+    for (const std::string& club : clubs) out[club] = marketratings::draftListCounts(db, club);
     return out;
 }
 
@@ -136,7 +109,7 @@ Draft::Data loadData(const DraftSetup& s) {
         // A developer's crop rows ("rd") stand for the crop itself, not a signing.
         for (std::size_t i = 1; i < d.crop.players.size(); ++i) {
             const std::string& name = d.crop.players[i].name;
-            if (ratings::signedAnywhere(db, name)) d.inRatings.insert(name);
+            if (marketratings::signedAnywhere(db, name)) d.inRatings.insert(name);
         }
     }
     if (s.kind == DraftKind::National) {

@@ -4,14 +4,13 @@
 #include <map>
 
 #include "data/GameError.h"
-#include "data/OleDate.h"
 #include "data/RatingScales.h"
-#include "data/StoredFlag.h"
 #include "data/db/Database.h"
 #include "data/records/RatingsTable.h"
-#include "development/ImprovementCodes.h"
+#include "data/records/RosterRow.h"
 #include "market/Draft.h"
 #include "market/DraftFile.h"
+#include "market/MarketRatings.h"
 
 namespace quendara {
 
@@ -82,73 +81,27 @@ private:
     std::map<fs::path, TeamListFile> lists_;
 };
 
-// In the order of the roster table's new rows.
-SqlParams newRow(const PlayerRecord& p, const std::string& club, const DraftTerms& t, bool usePotential) {
-    const auto g = [](float v) { return convertRatingOut(v, ratingKindGeneral); };
-    const auto d = [](float v) { return convertRatingOut(v, ratingKindDefence); };
-    // A newcomer's improvement codes come with him, as at career creation.
-    const auto impr = [usePotential](double tendency) -> std::int16_t {
-        return usePotential ? encodeImpr(tendency) : 0;
-    };
-    return {club,
-            p.name,
-            p.height,
-            p.weight,
-            isoFromOle(p.dob),
-            0,
-            p.state,
-            p.town,
-            p.pno,
-            t.lineupType,
-            p.preferredPos.text(),
-            p.secondaryPos.text(),
-            p.thirdPos.text(),
-            storedFlag(p.keyPos),
-            g(p.crumbs),
-            g(p.clearance),
-            g(p.longKick),
-            g(p.shortKick),
-            p.kickMax,
-            g(p.markContest),
-            g(p.markUncontest),
-            g(p.hBall),
-            g(p.tack),
-            g(p.strength),
-            g(p.speed),
-            g(p.agility),
-            convertRatingOut(p.health, ratingKindHealth),
-            g(p.ho),
-            g(p.goalAccGrnd),
-            convertRatingOut(p.goalAccMark, ratingKindGoalAccMark),
-            g(p.goalSense),
-            g(p.freeKickTend),
-            g(p.discipline),
-            p.injTend,
-            p.repTend,
-            d(p.defGrnd),
-            d(p.defAir),
-            d(p.defOne),
-            p.shortKickPer,
-            p.longKickPer,
-            p.hballPer,
-            p.runPer,
-            p.healthLimit,
-            p.leadership,
-            p.playerType,
-            t.contract,
-            t.salary,
-            0,
-            0,
-            usePotential ? p.potential : 0.0,
-            convertRatingOut(p.overall, ratingKindOverall),
-            impr(p.imprR),
-            impr(p.imprBF),
-            impr(p.imprB),
-            impr(p.imprC),
-            impr(p.imprF),
-            impr(p.imprFF),
-            impr(p.imprNK),
-            impr(p.imprK)};
+// A drafted newcomer's row: the crop record on the draft's terms, his
+// overall the record's own (recordOverall) and his goal sense converted as
+// a skill, as the crop draws it on the internal scale. His improvement
+// codes come with him, as at career creation.
+RatingsRow newRow(const PlayerRecord& p, const std::string& club, const DraftTerms& t, bool usePotential) {
+    RatingsRow row = ratingsRowFromPlayer(p);
+    row.team = club;
+    row.debut = 0;
+    row.lineupType = t.lineupType;
+    row.goalSense = convertRatingOut(p.goalSense, ratingKindGeneral);
+    row.playerType = p.playerType;
+    row.contract = static_cast<std::int16_t>(t.contract);
+    row.salary = t.salary;
+    row.pendingContract = 0;
+    row.pendingSalary = 0;
+    if (!usePotential) {
+        row.potential = 0;
+        row.imprR = row.imprBF = row.imprB = row.imprC = row.imprF = row.imprFF = row.imprK = row.imprNK = 0;
+    }
+    row.overall = recordOverall(p);
+    return row;
 }
 
 }  // namespace
@@ -162,25 +115,25 @@ std::vector<DraftFileOut> writeDraftResults(Database& stats, const Draft& draft)
         const std::string& name = draft.pickNames()[static_cast<std::size_t>(k)];
         if (name.empty() || name == kForfeitPick) continue;
         const std::string& club = draft.order()[static_cast<std::size_t>(k)];
-        RecordSet row = ratings::draftRow(stats, name);
-        if (row.eof()) {
+        const std::optional<marketratings::DraftRow> row = marketratings::draftRow(stats, name);
+        if (!row) {
             const PlayerRecord p = getPlayerFromList(draft.crop(), name);
             if (p.name.empty())
                 throw GameError("Draft pick " + std::to_string(k) + " (" + name + ", " + club +
                                 ") is neither in the player database nor in the rookie crop; nothing was saved.");
-            ratings::insertPlayer(stats, newRow(p, club, terms, s.usePotential));
-            ratings::insertPlim(stats, p);
+            RosterRowInserter rows(stats);
+            rows.addRatings(newRow(p, club, terms, s.usePotential));
+            rows.addPlim(plimRowFromPlayer(p));
             lists.move(name, rookieClub, club, terms, true);
-        } else if (!row.isNull(ratings::col::kLineupType) &&
-                   row.getText(ratings::col::kLineupType) == ratings::list::kCropRookie) {
+        } else if (row->lineupType == ratings::list::kCropRookie) {
             // A rookie of a developer's crop has his Ratings and Plim rows
             // already: they become his club's, and he leaves the crop.
-            ratings::signDraftee(stats, name, club, terms.contract, terms.salary, terms.lineupType);
+            marketratings::signDraftee(stats, name, club, terms.contract, terms.salary, terms.lineupType);
             lists.move(name, rookieClub, club, terms, true);
         } else {
-            const std::string now = row.getText("team");
-            const std::string start = row.isNull("startTeam") ? now : row.getText("startTeam");
-            ratings::signDraftee(stats, name, club, terms.contract, terms.salary, terms.lineupType);
+            const std::string now = row->team;
+            const std::string start = row->startTeam.value_or(now);
+            marketratings::signDraftee(stats, name, club, terms.contract, terms.salary, terms.lineupType);
             // His roster record is where the season began, or where the
             // database has him now.
             if (!lists.move(name, start, club, terms, false) && start != now) lists.move(name, now, club, terms, false);

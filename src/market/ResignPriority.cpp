@@ -9,6 +9,7 @@
 #include "data/records/RatingsTable.h"
 #include "data/records/TeamList.h"
 #include "market/ContractValue.h"
+#include "market/MarketRatings.h"
 
 namespace quendara {
 
@@ -30,7 +31,7 @@ std::vector<std::string> resignPriority(const fs::path& careerFolder, const fs::
 
     std::vector<std::pair<std::string, int>> scored;
     auto addGroup = [&](bool lastYear, int bonus) {
-        for (const std::string& name : ratings::resignGroup(db, club, lastYear)) {
+        for (const std::string& name : marketratings::resignGroup(db, club, lastYear)) {
             if (!list) list = readSharedTeamList(rosterFolder, club);
             const PlayerRecord* found = findListPlayer(*list, name);
             const PlayerRecord blank;

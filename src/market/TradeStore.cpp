@@ -11,6 +11,7 @@
 #include "data/records/RatingsTable.h"
 #include "data/records/TeamList.h"
 #include "market/DraftFile.h"
+#include "market/MarketRatings.h"
 #include "market/TradeWeek.h"
 
 namespace quendara {
@@ -115,7 +116,7 @@ TradeWeekResult TradeWeek::storeTrades(const std::function<void(int)>& progress)
                         ++result.picksMoved;
                     } else {
                         ++result.playersMoved;
-                        ratings::moveToClub(stats_, item.name, to);
+                        marketratings::moveToClub(stats_, item.name, to);
                         if (from != to) moveBetweenLists(lists, setup_.rosterFolder, item.name, from, to);
                     }
                     result.summary += item.text() + "\r\n";

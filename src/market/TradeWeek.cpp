@@ -10,7 +10,9 @@
 #include "data/Random.h"
 #include "data/records/RatingsTable.h"
 #include "data/records/RosterListUpkeep.h"
+#include "development/DevelopmentRatings.h"
 #include "market/ContractFinance.h"
+#include "market/MarketRatings.h"
 
 namespace quendara {
 
@@ -108,7 +110,7 @@ void TradeWeek::setOppFlags(const std::function<void(int, int)>& progress) {
         std::vector<TradeBoardRow>& rows = board_[static_cast<std::size_t>(a)];
         rows.clear();
         if (club.empty()) continue;
-        const std::vector<std::string> names = ratings::signedNames(stats_, club);
+        const std::vector<std::string> names = marketratings::signedNames(stats_, club);
         const bool user = club == setup_.userClub;
         std::vector<std::string> leaders;
         if (!user && setup_.leaders) leaders = setup_.leaders(club);
@@ -131,19 +133,10 @@ void TradeWeek::setOppFlags(const std::function<void(int, int)>& progress) {
 void TradeWeek::loadRatings() {
     // Ratings do not change during the week: every club's payroll, signed
     // count and the players' salaries are read once, in three queries.
-    RecordSet pay = ratings::payrolls(stats_);
-    for (; !pay.eof(); pay.moveNext())
-        payrolls_[pay.getText("team")] = pay.isNull("Pay") ? 0 : toLong(pay.getDouble("Pay"));
+    for (const marketratings::ClubPayroll& pay : marketratings::payrolls(stats_)) payrolls_[pay.club] = toLong(pay.pay);
     for (const std::string& club : clubs()) signed_[club] = countListPlayers(stats_, club, false);
-    // Signed for next season as the list count has it: a contract beyond
-    // this season or one to follow it.
-    RecordSet players = stats_.query(
-        "SELECT team, Name, Salary, overall, (contract > 1 OR PendingContract > 0) AS signedNext FROM Ratings");
-    for (; !players.eof(); players.moveNext()) {
-        ratings_[{players.getText("team"), players.getText("Name")}] = {
-            toLong(players.getDouble("Salary")), players.getDouble("overall"),
-            !players.isNull("signedNext") && players.getInt("signedNext") != 0};
-    }
+    for (const marketratings::PlayerTerms& p : marketratings::salariesAndOveralls(stats_))
+        ratings_[{p.club, p.name}] = {toLong(p.salary), p.overall, p.signedNext};
 }
 
 int TradeWeek::signedIn(const std::string& club, const TradeSide& side) const {
@@ -420,15 +413,15 @@ bool TradeWeek::setUserFlag(const std::string& name, const std::string& flag) {
 std::vector<TradeGridRow> TradeWeek::gridRows(const std::string& club) {
     std::vector<TradeGridRow> rows;
     if (club.empty()) return rows;
-    RecordSet rs = ratings::tradeGrid(stats_, club);
+    const std::vector<marketratings::PlayerTerms> players = marketratings::tradeGrid(stats_, club);
     const std::shared_ptr<const TeamListFile> shared = readSharedTeamList(setup_.rosterFolder, club);
     const TeamListFile& list = *shared;
-    for (; !rs.eof(); rs.moveNext()) {
+    for (const marketratings::PlayerTerms& terms : players) {
         TradeGridRow row;
-        row.name = rs.getText("Name");
-        row.contract = rs.getInt("Contract");
-        row.salary = toLong(rs.getDouble("Salary"));
-        row.overall = toLong(rs.getDouble("Overall"));
+        row.name = terms.name;
+        row.contract = terms.contract;
+        row.salary = toLong(terms.salary);
+        row.overall = toLong(terms.overall);
         const PlayerRecord p = getPlayerFromList(list, row.name);
         row.flag = p.tradeStatus;
         row.homeSick = p.homeSick == -1;
@@ -449,7 +442,7 @@ std::string positionCode(const std::string& zone) {
 
 std::optional<TradePlayerInfo> TradeWeek::playerInfo(const std::string& name, double weekDate) {
     if (name.empty()) return std::nullopt;
-    RecordSet rs = ratings::rowsNamed(stats_, name);
+    RecordSet rs = developmentratings::rowsNamed(stats_, name);
     if (rs.eof()) return std::nullopt;
     TradePlayerInfo info;
     info.name = rs.getText("Name");

@@ -12,6 +12,7 @@
 #include "stats/PlayerGames.h"
 #include "stats/PlayersTable.h"
 #include "stats/StatsQuery.h"
+#include "stats/StatsRatings.h"
 
 namespace quendara::stats {
 
@@ -190,7 +191,7 @@ bool readFocusInfo(const BrowserData& data, const std::string& name, int season,
     }
     Database& db = data.database(file);
     if (!db.hasTable(ratings::kTable)) return false;
-    const RecordSet rs = ratings::firstRowNamed(db, ratings::kTable, name);
+    const RecordSet rs = statsratings::firstRowNamed(db, ratings::kTable, name);
     if (rs.eof()) return false;
 
     info.height = storedText(rs, "height");

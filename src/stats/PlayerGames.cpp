@@ -2,10 +2,12 @@
 
 #include <algorithm>
 
+#include "career/round/RoundRatings.h"
 #include "data/db/Database.h"
 #include "data/records/RatingsTable.h"
 #include "stats/ClubRegistry.h"
 #include "stats/StatsQuery.h"
+#include "stats/StatsRatings.h"
 #include "stats/StatsTable.h"
 
 namespace quendara::stats {
@@ -103,7 +105,7 @@ PlayerGames loadPlayerGames(const BrowserData& data, const BrowserOptions& optio
         // A roster list has no season of its own: he counts as listed when
         // its Ratings hold him, for the scouting view.
         Database& db = data.database(data.currentDb);
-        out.flags.currentListed = db.hasTable(ratings::kTable) && ratings::hasPlayer(db, player);
+        out.flags.currentListed = db.hasTable(ratings::kTable) && statsratings::hasPlayer(db, player);
     }
 
     for (int year : data.pastSeasons(options.yearsBack)) {
@@ -184,7 +186,7 @@ std::vector<std::string> playersOfClub(const BrowserData& data, int season, cons
     // A roster list has no statistics table: its players are its roster's.
     if (src.kind == SeasonKind::Current && !db.hasTable(table)) {
         if (!db.hasTable(src.ratingsTable)) return {};
-        std::vector<std::string> names = ratings::namesInTableOrder(db, club);
+        std::vector<std::string> names = roundratings::namesInTableOrder(db, club);
         std::erase(names, std::string());  // a row with no name lists no one
         return names;
     }

@@ -7,6 +7,7 @@
 #include "data/Position.h"
 #include "data/db/Database.h"
 #include "data/records/RatingsTable.h"
+#include "match/analysis/AnalysisRatings.h"
 #include "stats/StatsQuery.h"
 #include "stats/StatsTable.h"
 
@@ -296,7 +297,7 @@ PlayersResult ratings(const BrowserData& data, int season, const std::string& cl
     for (std::size_t i = 0; i < ratingsColumns().size(); ++i)
         columns += (i ? ", " : "") + std::string(ratingsColumns()[i].field);
     const std::optional<std::string> only = club != kAllPlayers ? std::optional<std::string>(club) : std::nullopt;
-    for (RecordSet rs = ratings::columnsOfClubOrdered(db, columns, only, "overall DESC, rowid"); !rs.eof();
+    for (RecordSet rs = analysisratings::columnsOfClubOrdered(db, columns, only, "overall DESC, rowid"); !rs.eof();
          rs.moveNext()) {
         std::vector<GridCell> row;
         for (int c = 0; c < rs.columnCount(); ++c) row.push_back(ratingsCell(c, rs.value(c)));

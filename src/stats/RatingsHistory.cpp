@@ -7,6 +7,7 @@
 #include "data/db/Database.h"
 #include "data/records/RatingsTable.h"
 #include "stats/StatsQuery.h"
+#include "stats/StatsRatings.h"
 
 namespace quendara::stats {
 
@@ -23,7 +24,7 @@ int roundedOf(const SqlValue& v) {
 std::optional<RatingsColumn> columnOf(Database& db, std::string_view table, const std::string& player, int year,
                                       std::optional<RecordSet>* rowOut = nullptr) {
     if (!db.hasTable(table)) return std::nullopt;
-    RecordSet row = ratings::firstRowNamed(db, table, player);
+    RecordSet row = statsratings::firstRowNamed(db, table, player);
     if (row.eof()) return std::nullopt;
     RatingsColumn col;
     col.year = year;
@@ -37,7 +38,7 @@ std::optional<RatingsColumn> columnOf(Database& db, std::string_view table, cons
                    (r.lowIsBest ? " < ?" : " > ?") + "), 0)";
         params.push_back(v.isNull() ? SqlValue(0) : v);
     }
-    RecordSet ranks = ratings::columnsOfTable(db, table, columns, params);
+    RecordSet ranks = statsratings::columnsOfTable(db, table, columns, params);
     for (std::size_t i = 0; i < scoutRatings().size(); ++i)
         col.ranks[i] = static_cast<int>(wholeOf(ranks.value(static_cast<int>(i))));
     if (rowOut) rowOut->emplace(std::move(row));

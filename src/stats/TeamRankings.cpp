@@ -7,6 +7,7 @@
 #include "data/FileNames.h"
 #include "data/db/Database.h"
 #include "data/records/RatingsTable.h"
+#include "stats/StatsRatings.h"
 
 namespace quendara::stats {
 
@@ -54,7 +55,7 @@ std::vector<ClubRanks> teamRankings(const std::filesystem::path& seasonStatsDb, 
     Database db(seasonStatsDb, OpenMode::ReadOnly);
     std::string columns(ratings::col::kTeam);
     for (const char* sum : kGroupSums) columns += std::string(", ") + sum;
-    RecordSet rs = ratings::columnsOfEveryRow(db, columns);
+    RecordSet rs = statsratings::columnsOfEveryRow(db, columns);
 
     // Team names compare without regard to case, as the table stores them.
     std::map<std::string, std::array<std::vector<double>, kRankingGroups>> values;

@@ -4,9 +4,13 @@
 #include <string>
 #include <vector>
 
+#include "career/lists/ListRatings.h"
+#include "career/round/RoundRatings.h"
+#include "career/week/WeekRatings.h"
 #include "data/db/Database.h"
 #include "data/records/RatingsTable.h"
 #include "data/schema/CareerSchemas.h"
+#include "market/MarketRatings.h"
 #include "support/TempDir.h"
 
 using namespace quendara;
@@ -53,20 +57,20 @@ TEST_F(RatingsTableTest, EachListRuleTakesItsPlayers) {
         std::set<std::string> expected;
     } cases[] = {
         {"not retired",
-         ratings::activeNamesDescending(db, "Cats"),
+         listratings::activeNamesDescending(db, "Cats"),
          {"Zed Senior", "Amy Lapsing", "Ben Resigned", "Cal Veteran", "Dan Rookie", "Fay RookieOut", "Gus Unsigned"}},
         {"under contract, not retired",
-         ratings::signedNames(db, "Cats"),
+         marketratings::signedNames(db, "Cats"),
          {"Zed Senior", "Amy Lapsing", "Ben Resigned", "Cal Veteran", "Dan Rookie"}},
         {"under contract and on a list",
-         ratings::listedUnderContract(db, "Cats"),
+         weekratings::listedUnderContract(db, "Cats"),
          {"Zed Senior", "Amy Lapsing", "Ben Resigned", "Cal Veteran", "Dan Rookie"}},
-        {"last year, nothing to follow", ratings::lapsingNames(db, "Cats"), {"Amy Lapsing", "Dan Rookie"}},
-        {"re-sign first", ratings::resignGroup(db, "Cats", true), {"Amy Lapsing", "Dan Rookie"}},
+        {"last year, nothing to follow", marketratings::lapsingNames(db, "Cats"), {"Amy Lapsing", "Dan Rookie"}},
+        {"re-sign first", marketratings::resignGroup(db, "Cats", true), {"Amy Lapsing", "Dan Rookie"}},
     };
     for (const auto& c : cases) EXPECT_EQ(asSet(c.names), c.expected) << c.rule;
 
-    const std::vector<std::string> descending = ratings::activeNamesDescending(db, "Cats");
+    const std::vector<std::string> descending = listratings::activeNamesDescending(db, "Cats");
     EXPECT_EQ(descending.front(), "Zed Senior");
     EXPECT_EQ(descending.back(), "Amy Lapsing");
 }
@@ -86,22 +90,22 @@ TEST_F(RatingsTableTest, CountsByListAndSeason) {
     for (const auto& c : cases)
         EXPECT_EQ(ratings::countSigned(db, "Cats", c.thisSeason, c.kind), c.expected)
             << c.thisSeason << " " << c.kind.value_or("all");
-    EXPECT_EQ(ratings::countOnList(db, "Cats", ratings::list::kVeteran), 1);
+    EXPECT_EQ(listratings::countOnList(db, "Cats", ratings::list::kVeteran), 1);
 }
 
 TEST_F(RatingsTableTest, ADevelopersCropRowIsNoSigning) {
-    EXPECT_FALSE(ratings::signedAnywhere(db, "Hal Crop"));
-    EXPECT_TRUE(ratings::signedAnywhere(db, "Eli Retired"));
-    EXPECT_FALSE(ratings::signedAnywhere(db, "Nobody Here"));
+    EXPECT_FALSE(marketratings::signedAnywhere(db, "Hal Crop"));
+    EXPECT_TRUE(marketratings::signedAnywhere(db, "Eli Retired"));
+    EXPECT_FALSE(marketratings::signedAnywhere(db, "Nobody Here"));
 }
 
 TEST_F(RatingsTableTest, ANewSeasonKeepsThePlayersWhoStay) {
     Database next(tmp.path() / "next.mdb", OpenMode::Create);
     schema::createSeasonStatsDb(next);
     next.exec("ATTACH DATABASE ? AS old", {(tmp.path() / "seasonStats.mdb").string()});
-    ratings::copyStayingPlayers(next, "old");
+    listratings::copyStayingPlayers(next, "old");
     std::vector<std::string> kept;
-    for (RecordSet rs = ratings::clubsAndNames(next); !rs.eof(); rs.moveNext()) kept.push_back(rs.getText("Name"));
+    for (const roundratings::ClubAndName& r : roundratings::clubsAndNames(next)) kept.push_back(r.name);
     // Club by club, in the old table's order.
     EXPECT_EQ(kept,
               (std::vector<std::string>{"Zed Senior", "Amy Lapsing", "Ben Resigned", "Cal Veteran", "Dan Rookie"}));
@@ -131,8 +135,8 @@ TEST_F(RatingsTableTest, PlimRowsAreAddedOnceAndSetWhole) {
     };
     const std::vector<double> all{1, 2, 3, 4, 5, 6, 7, 8};
 
-    ratings::storePlim(db, p.name, p);  // none yet: added
-    ratings::storePlim(db, p.name, p);  // set, not added again
+    roundratings::storePlim(db, p.name, p);  // none yet: added
+    roundratings::storePlim(db, p.name, p);  // set, not added again
     EXPECT_EQ(values(p.name), (std::vector<std::vector<double>>{all}));
 
     // With two rows under one name, one sets the first and the other both.
@@ -140,11 +144,11 @@ TEST_F(RatingsTableTest, PlimRowsAreAddedOnceAndSetWhole) {
     blank.name = p.name;
     ratings::insertPlim(db, blank);
     p.plimR = 9;
-    ratings::storePlim(db, p.name, p);
+    roundratings::storePlim(db, p.name, p);
     std::vector<double> nine = all;
     nine[0] = 9;
     EXPECT_EQ(values(p.name), (std::vector<std::vector<double>>{nine, std::vector<double>(8, 0.0)}));
-    ratings::storePlimEveryRow(db, p.name, p);
+    listratings::storePlimEveryRow(db, p.name, p);
     EXPECT_EQ(values(p.name), (std::vector<std::vector<double>>{nine, nine}));
 }
 

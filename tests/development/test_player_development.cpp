@@ -4,7 +4,7 @@
 #include "data/NumberRules.h"
 #include "data/Random.h"
 #include "data/RatingScales.h"
-#include "development/ImprovementCodes.h"
+#include "data/records/ImprovementCodes.h"
 #include "development/PlayerDevelopment.h"
 #include "support/Draws.h"
 

@@ -3,6 +3,7 @@
 // the group every new club starts with must name nobody.
 #include <gtest/gtest.h>
 
+#include "career/records/RecordRatings.h"
 #include "data/records/RatingsTable.h"
 #include "development/TrainingGroups.h"
 
@@ -31,7 +32,7 @@ TEST(TrainingGroups, AStoredGroupGivesBackItsPlayersWhateverTheirNamesHold) {
 }
 
 TEST(TrainingGroups, ANewClubsGroupNamesNobodyAndKeepsItsStoredText) {
-    const std::string all = ratings::allTrainingGroupQuery("Cats");
+    const std::string all = recordratings::allTrainingGroupQuery("Cats");
     EXPECT_TRUE(groupPlayerNames(all).empty());
     EXPECT_TRUE(isWholeClub(TrainingGroupList{{"ALL", "Copy"}, {all, all}}, 1));
     // The bytes club records have always held.

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <optional>
 
+#include "career/lists/ListRatings.h"
 #include "career/week/WeekCommit.h"
 #include "data/GameError.h"
 #include "data/NumberRules.h"
@@ -24,7 +25,7 @@ bool named(const std::string& leader) { return !leader.empty() && leader != kNoL
 // The leader's Overall when he is still at the club and not retired.
 std::optional<double> leaderOverall(Database& stats, const std::string& club, const std::string& name) {
     if (!named(name)) return std::nullopt;
-    return ratings::overallAtClub(stats, club, name);
+    return listratings::overallAtClub(stats, club, name);
 }
 
 // Points for one leader inside the open transaction: the roster record,
@@ -42,7 +43,7 @@ void addPlim(Database& stats, TeamListFile& list, const std::string& name, int p
     for (float* zone : {&p.plimR, &p.plimB, &p.plimBF, &p.plimC, &p.plimF, &p.plimFF}) *zone += add;
     p.plimK += add * 6 / 2;
     p.plimNK += add * 6 / 2;
-    ratings::storePlimEveryRow(stats, name, p);
+    listratings::storePlimEveryRow(stats, name, p);
     stats.exec("INSERT INTO " + quoteIdentifier(kPointsTable) + " (Year, Name) VALUES (?, ?)", {year, name});
 }
 
@@ -120,10 +121,8 @@ LeadershipGroup review(const CareerState& st, const std::string& club, Random& r
             }
             return group;
         }
-        RecordSet rs = ratings::leadershipCandidates(stats, club);
-        for (; !rs.eof(); rs.moveNext())
-            pool.push_back({rs.getText("Name"),
-                            static_cast<double>(cint(1.925 * rs.getDouble("leadership") + rs.getDouble("overall")))});
+        for (const listratings::LeaderCandidate& c : listratings::leadershipCandidates(stats, club))
+            pool.push_back({c.name, static_cast<double>(cint(1.925 * c.leadership + c.overall))});
     }
     // Equal scores keep the order read.
     std::stable_sort(pool.begin(), pool.end(), [](const Pick& a, const Pick& b) { return a.score > b.score; });
@@ -161,11 +160,10 @@ LeadershipGroup review(const CareerState& st, const std::string& club, Random& r
 std::vector<LeaderCandidate> captainTable(const CareerState& st, const std::string& club) {
     std::vector<LeaderCandidate> rows;
     Database stats(weekCommitDb(st.careerRoot), OpenMode::ReadOnly);
-    RecordSet rs = ratings::captainCandidates(stats, club);
-    for (; !rs.eof(); rs.moveNext()) {
-        const auto dob = oleFromIso(rs.getText("DOB"));
+    for (const listratings::LeaderCandidate& c : listratings::captainCandidates(stats, club)) {
+        const auto dob = oleFromIso(c.dob);
         const std::string age = vbFormat(dateDiffMonths(dob.value_or(0), st.weekDate) / 12.0, "###0");
-        rows.push_back({rs.getText("Name"), age, cint(rs.getDouble("overall")), cint(rs.getDouble("leadership"))});
+        rows.push_back({c.name, age, cint(c.overall), cint(c.leadership)});
     }
     return rows;
 }

@@ -4,6 +4,7 @@
 #include <functional>
 #include <set>
 
+#include "career/lists/ListRatings.h"
 #include "career/week/WeekCommit.h"
 #include "data/Lookups.h"
 #include "data/NumberRules.h"
@@ -52,7 +53,7 @@ bool commitMove(const CareerState& st, const std::string& club, const std::strin
     Database stats(weekCommitDb(st.careerRoot));
     {
         Transaction t = stats.transaction();
-        if (ratingsType) ratings::setLineupType(stats, name, ratingsType);
+        if (ratingsType) listratings::setLineupType(stats, name, ratingsType);
         listWeekFiles(stats, st.careerRoot, {{teamListPath(st.rosterPath, club), encodeTeamList(list)}});
         t.commit();
     }
@@ -67,22 +68,21 @@ std::vector<std::string> nominate(Database& stats, const CareerState& st, const 
     if (eligible.empty()) return chosen;
     const std::set<std::string> names(eligible.begin(), eligible.end());
     // Veterans already listed keep their places on the list of two.
-    int room = kMaxVeterans - ratings::countOnList(stats, club, ratings::list::kVeteran);
-    RecordSet rs = ratings::veteranCandidates(stats, club);
+    int room = kMaxVeterans - listratings::countOnList(stats, club, ratings::list::kVeteran);
     // At most two, even when salaries tie.
     int taken = 0;
-    for (; !rs.eof() && taken < kMaxVeterans; rs.moveNext()) {
-        const std::string name = rs.getText("Name");
-        if (!names.contains(name)) continue;
+    for (const listratings::ListedPlayer& c : listratings::veteranCandidates(stats, club)) {
+        if (taken >= kMaxVeterans) break;
+        if (!names.contains(c.name)) continue;
         ++taken;
-        if (rs.getDouble("Salary") < kVeteranSalary) continue;
-        if (rs.getText(ratings::col::kLineupType) == ratings::list::kVeteran) continue;
-        if (room-- > 0) chosen.push_back(name);
+        if (c.salary < kVeteranSalary) continue;
+        if (c.lineupType == ratings::list::kVeteran) continue;
+        if (room-- > 0) chosen.push_back(c.name);
     }
     if (chosen.empty()) return chosen;
     TeamListFile list = readTeamList(st.rosterPath, club);
     for (const std::string& name : chosen) {
-        ratings::setLineupType(stats, name, ratings::list::kVeteran);
+        listratings::setLineupType(stats, name, ratings::list::kVeteran);
         const int at = findPlayerIndex(list, name);
         if (at > 0) list.players[static_cast<std::size_t>(at)].lineupType = "v";
     }
@@ -113,12 +113,11 @@ ClubLists fillLists(const CareerState& st, const std::string& club) {
     const TeamListFile& list = *shared;
     {
         Database stats(weekCommitDb(st.careerRoot), OpenMode::ReadOnly);
-        RecordSet rs = ratings::listedPlayers(stats, club);
-        for (; !rs.eof(); rs.moveNext()) {
-            const PlayerRecord* found = findListPlayer(list, rs.getText("Name"));
+        for (const listratings::ListedPlayer& listed : listratings::listedPlayers(stats, club)) {
+            const PlayerRecord* found = findListPlayer(list, listed.name);
             if (found == nullptr || found->name.empty() || found->team == "Extras") continue;
             const PlayerRecord& p = *found;
-            switch (listPlace(rs.getText(ratings::col::kLineupType), p.lineupType)) {
+            switch (listPlace(listed.lineupType, p.lineupType)) {
             case ListPlace::Current:
                 out.current.push_back(p.name);
                 ++out.currentCount;
@@ -146,7 +145,7 @@ ClubLists fillLists(const CareerState& st, const std::string& club) {
 
 std::string registeredList(const CareerState& st, const std::string& club, const std::string& name) {
     Database stats(weekCommitDb(st.careerRoot), OpenMode::ReadOnly);
-    return ratings::lineupTypeAt(stats, club, name);
+    return listratings::lineupTypeAt(stats, club, name);
 }
 
 std::vector<std::string> listClubs(const CareerState& st) {

@@ -6,7 +6,10 @@
 #include <map>
 
 #include "career/fixture/LadderOrder.h"
+#include "career/lists/ListRatings.h"
 #include "career/records/CareerClubRecords.h"
+#include "career/round/RoundRatings.h"
+#include "career/start/StartRatings.h"
 #include "career/week/WeekCommit.h"
 #include "data/FileNames.h"
 #include "data/db/Database.h"
@@ -142,35 +145,35 @@ void rebuildSeasonStats(const Parts& parts) {
         schema::createSeasonStatsDb(db);
         db.exec("ATTACH DATABASE ? AS old", {parts.stats.string()});
         Transaction t = db.transaction();
-        ratings::copyStayingPlayers(db, "old");
+        listratings::copyStayingPlayers(db, "old");
 
         // New players take the lowest free number of their club.
         std::map<std::string, std::set<int>> used;
         std::vector<std::pair<std::int64_t, std::string>> unnumbered;
-        for (RecordSet r = ratings::idsClubsAndNumbers(db); !r.eof(); r.moveNext()) {
-            const std::string club = lower(r.getText("team"));
-            if (r.getInt("n") != 0) {
-                used[club].insert(r.getInt("n"));
+        for (const listratings::NumberedRow& r : listratings::idsClubsAndNumbers(db)) {
+            const std::string club = lower(r.club);
+            if (r.pno != 0) {
+                used[club].insert(r.pno);
             } else {
-                unnumbered.emplace_back(r.getInt64("id"), club);
+                unnumbered.emplace_back(r.rowid, club);
             }
         }
         for (const auto& [id, club] : unnumbered) {
             const int n = nextGuernsey(used[club]);
             used[club].insert(n);
-            ratings::setNumber(db, id, n);
+            listratings::setNumber(db, id, n);
         }
-        ratings::copyToStart(db);
+        startratings::copyToStart(db);
 
         SqlStatement stat = db.prepare(
             "INSERT INTO AllPlayerStats (team, Name, FirstName, Surname, \"Vorlane Odds\") VALUES (?, ?, ?, ?, ?)");
-        for (RecordSet r = ratings::clubsNamesAndOveralls(db); !r.eof(); r.moveNext()) {
-            const std::string name = r.getText("Name");
+        for (const listratings::ClubPlayerOverall& r : listratings::clubsNamesAndOveralls(db)) {
+            const std::string& name = r.name;
             const auto [first, surname] = splitFullName(name);
-            stat.run({r.getText("team"), name, first, surname, seasonStartOdds(r.getDouble("ov"))});
+            stat.run({r.club, name, first, surname, seasonStartOdds(r.overall)});
             schema::ensurePlayerGameTable(db, name);
         }
-        ratings::copyPlim(db, "old");
+        listratings::copyPlim(db, "old");
         // The season's wins, losses and flags start again.
         db.exec("INSERT INTO AllCoachStats (team, Name) SELECT team, Name FROM old.AllCoachStats ORDER BY team, rowid");
 
@@ -204,9 +207,9 @@ void updatePlayerHistory(const Parts& parts) {
     std::vector<std::string> order;
     {
         Database stats(parts.stats, OpenMode::ReadOnly);
-        for (RecordSet r = ratings::clubsAndNames(stats); !r.eof(); r.moveNext()) {
-            const std::string key = lower(r.getText("Name"));
-            if (listed.emplace(key, std::make_pair(r.getText("team"), r.getText("Name"))).second) order.push_back(key);
+        for (const roundratings::ClubAndName& r : roundratings::clubsAndNames(stats)) {
+            const std::string key = lower(r.name);
+            if (listed.emplace(key, std::make_pair(r.club, r.name)).second) order.push_back(key);
         }
     }
     Database history(CareerPaths(st.careerRoot).playerHistoryDb());
@@ -264,8 +267,8 @@ std::vector<FileToWrite> lineupFiles(const Parts& parts) {
     std::map<std::string, std::vector<std::string>> names;
     {
         Database stats(parts.stats, OpenMode::ReadOnly);
-        for (RecordSet r = ratings::clubsAndNames(stats); !r.eof(); r.moveNext())
-            names[lower(r.getText("team"))].push_back(r.getText("Name"));
+        for (const roundratings::ClubAndName& r : roundratings::clubsAndNames(stats))
+            names[lower(r.club)].push_back(r.name);
     }
     std::vector<FileToWrite> files;
     for (const std::string& club : careerClubs(st)) {
@@ -296,7 +299,7 @@ std::vector<FileToWrite> clubRecords(const Parts& parts) {
     Database stats(parts.stats, OpenMode::ReadOnly);
     std::vector<FileToWrite> files;
     for (const std::string& club : careerClubs(st)) {
-        std::vector<double> overalls = ratings::overallsOfClub(stats, club);
+        std::vector<double> overalls = listratings::overallsOfClub(stats, club);
         for (double& overall : overalls) overall /= 10;
         const fs::path file = clubRecordPath(st.rosterPath, club);
         ClubRecord record = readClubRecord(file);

@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "career/lists/ListRatings.h"
 #include "career/week/WeekCommit.h"
 #include "data/FileNames.h"
 #include "data/NumberRules.h"
@@ -56,7 +57,7 @@ std::vector<Retiree> runRetire(const CareerState& state, Random& random) {
     for (const std::string& club : careerClubs(state)) {
         const std::shared_ptr<const TeamListFile> shared = readSharedTeamList(state.rosterPath, club);
         const TeamListFile& list = *shared;
-        for (const std::string& name : ratings::activeNamesDescending(stats, club)) {
+        for (const std::string& name : listratings::activeNamesDescending(stats, club)) {
             const PlayerRecord p = getPlayerFromList(list, name);
             if (p.name.empty()) continue;
             if (!hasRetired(p.potential, p.overall * 10.0f, random)) continue;
@@ -80,11 +81,11 @@ void saveRetire(const CareerState& state, const std::vector<Retiree>& retirees) 
     {
         Transaction t = stats.transaction();
         for (const Retiree& r : retirees) {
-            RecordSet row = ratings::activePlayerNamed(stats, r.name);
-            if (row.eof()) continue;
-            const std::string name = row.getText("Name");
-            const std::string team = row.getText("team");
-            ratings::setLineupType(stats, name, ratings::list::kRetired);
+            const auto row = listratings::activePlayerNamed(stats, r.name);
+            if (!row) continue;
+            const std::string name = row->name;
+            const std::string team = row->club;
+            listratings::setLineupType(stats, name, ratings::list::kRetired);
             stats.exec("INSERT INTO sd.Retire_log (playerName, team) VALUES (?, ?)", {name, team});
         }
         markWeekStep(stats, retireKey(state));
@@ -114,8 +115,8 @@ std::vector<Retiree> loggedRetirees(const CareerState& state) {
     if (const fs::path last = paths.archive(state.seasonYear - 1); fs::exists(last))
         archived.emplace(last, OpenMode::ReadOnly);
     for (const auto& [name, club] : logged) {
-        std::optional<std::string> text = ratings::dobOf(stats, name);
-        if (!text && archived && archived->hasTable(ratings::kTable)) text = ratings::dobOf(*archived, name);
+        std::optional<std::string> text = listratings::dobOf(stats, name);
+        if (!text && archived && archived->hasTable(ratings::kTable)) text = listratings::dobOf(*archived, name);
         std::string age;
         if (text) {
             if (const auto dob = oleFromIso(*text)) age = vbFormat(dateDiffMonths(*dob, state.weekDate) / 12.0, "###0");

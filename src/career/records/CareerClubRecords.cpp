@@ -4,6 +4,7 @@
 #include <functional>
 #include <stdexcept>
 
+#include "career/records/RecordRatings.h"
 #include "data/FileNames.h"
 #include "data/Lookups.h"
 #include "data/records/RatingsTable.h"
@@ -36,9 +37,9 @@ ClubRecord newClubRecord(const std::string& club, double rating) {
     }
     c.clubRating = rating;
     c.championHistory = std::vector<std::string>{""};
-    c.trainingGroupQueries = std::vector<std::string>{ratings::allTrainingGroupQuery(club)};
+    c.trainingGroupQueries = std::vector<std::string>{recordratings::allTrainingGroupQuery(club)};
     c.trainingGroupNames = std::vector<std::string>{"ALL"};
-    c.contractGroupQueries = std::vector<std::string>{ratings::allContractGroupQuery(club)};
+    c.contractGroupQueries = std::vector<std::string>{recordratings::allContractGroupQuery(club)};
     c.contractGroupNames = std::vector<std::string>{"ALL"};
     c.homeState = getClubState(club);
     return c;

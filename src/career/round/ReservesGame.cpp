@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "career/round/RoundRatings.h"
 #include "data/FileNames.h"
 #include "data/Lookups.h"
 #include "data/Position.h"
@@ -150,7 +151,7 @@ void addPlim(PlayerRecord& p, std::string_view column, float points) {
         p.plimNK += points;
 }
 
-void writePlimRow(Database& stats, const PlayerRecord& p) { ratings::storePlim(stats, p.name, p); }
+void writePlimRow(Database& stats, const PlayerRecord& p) { roundratings::storePlim(stats, p.name, p); }
 
 std::vector<ReservesResult> playReservesGame(const fs::path& careerRoot, const std::string& club,
                                              const std::array<std::string, kReservesSlots>& slots, Random& random,

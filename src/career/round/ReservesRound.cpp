@@ -4,6 +4,7 @@
 #include <memory>
 #include <unordered_map>
 
+#include "career/round/RoundRatings.h"
 #include "data/FileNames.h"
 #include "data/Lookups.h"
 #include "data/Random.h"
@@ -118,7 +119,7 @@ template <class F>
 void forEachListed(Database& stats, const std::string& club, TeamListFile& list, const ReservesWeek& week, F&& each) {
     std::vector<int> listed;
     std::vector<std::string> fit;
-    for (const std::string& name : ratings::namesInTableOrder(stats, club)) {
+    for (const std::string& name : roundratings::namesInTableOrder(stats, club)) {
         const int index = findPlayerIndex(list, name);
         if (index <= 0) continue;
         listed.push_back(index);

@@ -1,6 +1,7 @@
 #include "career/round/WeekManagementTasks.h"
 
 #include "career/records/CareerClubRecords.h"
+#include "career/round/RoundRatings.h"
 #include "data/records/RatingsTable.h"
 #include "data/records/SettingsRecord.h"
 
@@ -43,15 +44,14 @@ std::map<int, int> playerMoodCheck(const WeekContext& ctx) {
     const std::vector<std::string> ladder = ladderOrder(data);
     std::string club;
     std::shared_ptr<const TeamListFile> list;
-    RecordSet rows = ratings::clubsAndNames(stats);
-    for (; !rows.eof(); rows.moveNext()) {
-        if (rows.getText("team") != club || !list) {
-            club = rows.getText("team");
+    for (const roundratings::ClubAndName& row : roundratings::clubsAndNames(stats)) {
+        if (row.club != club || !list) {
+            club = row.club;
             std::error_code ec;
             list = fs::exists(teamListPath(st.rosterPath, club), ec) ? readSharedTeamList(st.rosterPath, club)
                                                                      : std::make_shared<TeamListFile>(newTeamList());
         }
-        const PlayerRecord* found = findListPlayer(*list, rows.getText("Name"));
+        const PlayerRecord* found = findListPlayer(*list, row.name);
         if (!found || found->name.empty() || found->mood == kMoodWaiting) continue;
         const PlayerRecord& p = *found;
         int position = static_cast<int>(ladder.size()) + 1;

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "career/CareerState.h"
+#include "career/season/SeasonRatings.h"
 #include "career/week/WeekCommit.h"
 #include "data/db/Database.h"
 #include "data/records/RatingsTable.h"
@@ -17,7 +18,7 @@ namespace fs = std::filesystem;
 int processAllPlayers(const CareerState& st) {
     Database stats(weekCommitDb(st.careerRoot));
     std::map<std::string, std::vector<std::string>> names;  // club -> players, in row order
-    for (RecordSet rs = ratings::namedClubsAndNames(stats); !rs.eof(); rs.moveNext())
+    for (RecordSet rs = seasonratings::namedClubsAndNames(stats); !rs.eof(); rs.moveNext())
         names[rs.getText("team")].push_back(rs.getText("Name"));
 
     int changed = 0;

@@ -7,6 +7,7 @@
 
 #include "career/records/CoachRecord.h"
 #include "career/records/SeasonRecord.h"
+#include "career/season/SeasonRatings.h"
 #include "data/CareerStore.h"
 #include "data/FileNames.h"
 #include "data/GameError.h"
@@ -164,7 +165,7 @@ TeamOfYear pickAllAustralian(const std::vector<TeamOfYearCandidate>& byVotes, co
 
 std::vector<TeamOfYearCandidate> teamOfYearCandidates(Database& stats) {
     std::vector<TeamOfYearCandidate> out;
-    RecordSet rs = ratings::votesWithPositions(stats);
+    RecordSet rs = seasonratings::votesWithPositions(stats);
     for (; !rs.eof(); rs.moveNext()) {
         out.push_back({text(rs, 0), text(rs, 1), number(rs, 2), text(rs, 3), number(rs, 4) != 0});
     }
@@ -409,7 +410,7 @@ SeasonAwards judgeSeasonAwards(const AwardsInput& in, Random& random) {
 
     char bornAfter[24];
     std::snprintf(bornAfter, sizeof bornAfter, "%04d-01-01", in.earlier.seasonYear - 21);
-    RecordSet young = ratings::youngByVotes(stats, bornAfter);
+    RecordSet young = seasonratings::youngByVotes(stats, bornAfter);
     for (; !young.eof(); young.moveNext()) {
         const std::string name = text(young, 1);
         if (earlierGames(in.earlier, name) <= 10) {

@@ -2,6 +2,7 @@
 
 #include <iterator>
 
+#include "career/season/SeasonRatings.h"
 #include "data/FileNames.h"
 #include "data/GameError.h"
 #include "data/db/Database.h"
@@ -50,7 +51,7 @@ void generateSeasonTracking(const fs::path& gameRoot, const CareerState& st) {
         if (!fs::exists(source))
             throw GameError("The players of " + std::to_string(year) + " are missing: " + source.string());
         Database db(source, OpenMode::ReadOnly);
-        RecordSet r = ratings::startAverages(db, year, averaged);
+        RecordSet r = seasonratings::startAverages(db, year, averaged);
         SqlParams row{year};
         for (int c = 0; c < r.columnCount(); ++c) row.push_back(r.value(c));
         insert.run(row);

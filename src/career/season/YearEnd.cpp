@@ -1,5 +1,6 @@
 #include "career/season/YearEnd.h"
 
+#include "career/season/SeasonRatings.h"
 #include "data/files/CareerPaths.h"
 #include "data/files/Staging.h"
 #include "data/records/RatingsTable.h"
@@ -80,7 +81,7 @@ void processNewYear(WeekContext& ctx, const std::function<void(int part)>& after
     if (done < 2) {
         {
             Database db(liveStats);
-            ratings::veteransToSenior(db);
+            seasonratings::veteransToSenior(db);
         }
         finished(2);
     }

@@ -5,15 +5,11 @@
 
 #include "career/fixture/LadderOrder.h"
 #include "career/start/RosterCheck.h"
-#include "data/NumberRules.h"
-#include "data/OleDate.h"
-#include "data/RatingScales.h"
-#include "data/StoredFlag.h"
+#include "career/start/StartRatings.h"
 #include "data/db/Database.h"
 #include "data/records/RatingsTable.h"
+#include "data/records/RosterRow.h"
 #include "data/schema/CareerSchemas.h"
-#include "development/ImprovementCodes.h"
-#include "development/PlayerTypeCode.h"
 
 namespace quendara {
 
@@ -49,88 +45,17 @@ std::optional<int> startingVorlaneOdds(float overall) {
 
 namespace {
 
-SqlParams ratingsValues(const PlayerRecord& p, bool usePotential) {
-    const auto general = [](float v) { return convertRatingOut(v, ratingKindGeneral); };
-    const std::int16_t crumbs = general(p.crumbs), clearance = general(p.clearance), longKick = general(p.longKick),
-                       shortKick = general(p.shortKick), markContest = general(p.markContest),
-                       markUncontest = general(p.markUncontest), hBall = general(p.hBall), tack = general(p.tack),
-                       strength = general(p.strength), speed = general(p.speed), agility = general(p.agility),
-                       ho = general(p.ho), goalAccGrnd = general(p.goalAccGrnd), freeKickTend = general(p.freeKickTend),
-                       discipline = general(p.discipline);
-    const std::int16_t health = convertRatingOut(p.health, ratingKindHealth);
-    const std::int16_t goalAccMark = convertRatingOut(p.goalAccMark, ratingKindGoalAccMark);
-    const std::int16_t defGrnd = convertRatingOut(p.defGrnd, ratingKindDefence);
-    const std::int16_t defAir = convertRatingOut(p.defAir, ratingKindDefence);
-    const std::int16_t defOne = convertRatingOut(p.defOne, ratingKindDefence);
-    // The overall comes from the values as stored in the row.
-    const double sum = static_cast<double>(crumbs) + clearance + hBall + tack + ho + strength + speed + agility +
-                       health + longKick + shortKick + goalAccGrnd + static_cast<double>(p.goalSense) + goalAccMark +
-                       discipline + freeKickTend + markContest + markUncontest + defGrnd + defAir + defOne +
-                       p.leadership;
-    const int overall = getOverall(static_cast<std::int16_t>(cint(sum)));
-    const auto impr = [usePotential](double tendency) -> std::int16_t {
-        return usePotential ? encodeImpr(tendency) : 0;
-    };
-    // In the order of the roster table's new rows.
-    return {p.team,
-            p.name,
-            p.height,
-            p.weight,
-            isoFromOle(p.dob),
-            p.debut,
-            p.state,
-            p.town,
-            p.pno,
-            p.lineupType,
-            p.preferredPos.text(),
-            p.secondaryPos.text(),
-            p.thirdPos.text(),
-            storedFlag(p.keyPos),
-            crumbs,
-            clearance,
-            longKick,
-            shortKick,
-            p.kickMax,
-            markContest,
-            markUncontest,
-            hBall,
-            tack,
-            strength,
-            speed,
-            agility,
-            health,
-            ho,
-            goalAccGrnd,
-            goalAccMark,
-            p.goalSense,
-            freeKickTend,
-            discipline,
-            p.injTend,
-            p.repTend,
-            defGrnd,
-            defAir,
-            defOne,
-            p.shortKickPer,
-            p.longKickPer,
-            p.hballPer,
-            p.runPer,
-            p.healthLimit,
-            p.leadership,
-            checktype(p.defaultAreaFF[4], p.defaultAreaFF[2]),
-            p.contract,
-            p.salary,
-            0,
-            0,
-            usePotential ? p.potential : 0.0,
-            overall,
-            impr(p.imprR),
-            impr(p.imprBF),
-            impr(p.imprB),
-            impr(p.imprC),
-            impr(p.imprF),
-            impr(p.imprFF),
-            impr(p.imprNK),
-            impr(p.imprK)};
+// A new career's row (overall by importOverall, with leadership); the
+// potential and the improvement codes only when the career uses them.
+RatingsRow careerRow(const PlayerRecord& p, bool usePotential) {
+    RatingsRow row = ratingsRowFromPlayer(p);
+    row.pendingContract = 0;
+    row.pendingSalary = 0;
+    if (!usePotential) {
+        row.potential = 0;
+        row.imprR = row.imprBF = row.imprB = row.imprC = row.imprF = row.imprFF = row.imprK = row.imprNK = 0;
+    }
+    return row;
 }
 
 template <class F>
@@ -151,11 +76,12 @@ void exportCareerRatings(Database& seasonStats, Database& playerHistory, const s
         coach.run({c.club, c.club});
         historyCoach.run({c.club + "|", c.club, startYear});
     }
+    RosterRowInserter rows(seasonStats);
     forEachPlayer(clubs, [&](const CareerClub&, const PlayerRecord& p) {
-        ratings::insertPlayer(seasonStats, ratingsValues(p, usePotential));
-        ratings::insertPlim(seasonStats, p);
+        rows.addRatings(careerRow(p, usePotential));
+        rows.addPlim(plimRowFromPlayer(p));
     });
-    ratings::copyToStart(seasonStats);
+    startratings::copyToStart(seasonStats);
 }
 
 void addCareerStatsRows(Database& seasonStats, Database& playerHistory, const std::vector<CareerClub>& clubs,

@@ -9,13 +9,14 @@
 #include "career/season/MoodReset.h"
 #include "career/tasks/CareerWeek.h"
 #include "career/tasks/RookieTasks.h"
+#include "career/tasks/TaskRatings.h"
 #include "career/tasks/TradeTasks.h"
 #include "career/week/WeekCommit.h"
 #include "data/GameError.h"
 #include "data/db/Database.h"
+#include "data/records/ImprovementCodes.h"
 #include "data/records/RatingsTable.h"
 #include "data/records/TeamList.h"
-#include "development/ImprovementCodes.h"
 #include "market/ContractRollOver.h"
 #include "market/DraftFile.h"
 
@@ -47,7 +48,7 @@ std::vector<std::string> runListCheck(const CareerState& st) {
     }
     std::vector<std::string> missing;
     Database stats(weekCommitDb(st.careerRoot), OpenMode::ReadOnly);
-    for (RecordSet rs = ratings::clubsAndNamesByName(stats); !rs.eof(); rs.moveNext()) {
+    for (RecordSet rs = taskratings::clubsAndNamesByName(stats); !rs.eof(); rs.moveNext()) {
         if (!listed.contains(lower(rs.getText("Name"))))
             missing.push_back(rs.getText("Name") + " (" + rs.getText("team") + ")");
     }
@@ -59,7 +60,7 @@ int showImprovement(const CareerState& st) {
     Transaction t = stats.transaction();
     std::map<std::string, std::optional<TeamListFile>> lists;
     int written = 0;
-    for (RecordSet rs = ratings::idsClubsAndNames(stats); !rs.eof(); rs.moveNext()) {
+    for (RecordSet rs = taskratings::idsClubsAndNames(stats); !rs.eof(); rs.moveNext()) {
         const std::string club = rs.getText("team");
         auto [it, fresh] = lists.try_emplace(club);
         if (fresh) {
@@ -72,10 +73,11 @@ int showImprovement(const CareerState& st) {
         if (p.name.empty()) continue;
         // The columns hold each tendency's whole-number code, as the week's
         // development reads them; the potential is a decimal.
-        ratings::setImprovement(stats, rs.getInt64("id"),
-                                {encodeImpr(p.imprB), encodeImpr(p.imprBF), encodeImpr(p.imprC), encodeImpr(p.imprF),
-                                 encodeImpr(p.imprFF), encodeImpr(p.imprK), encodeImpr(p.imprNK), encodeImpr(p.imprR)},
-                                p.potential);
+        taskratings::setImprovement(
+            stats, rs.getInt64("id"),
+            {encodeImpr(p.imprB), encodeImpr(p.imprBF), encodeImpr(p.imprC), encodeImpr(p.imprF), encodeImpr(p.imprFF),
+             encodeImpr(p.imprK), encodeImpr(p.imprNK), encodeImpr(p.imprR)},
+            p.potential);
         ++written;
     }
     t.commit();

@@ -12,6 +12,7 @@
 #include "career/fixture/SeasonCalendar.h"
 #include "career/records/CoachRecord.h"
 #include "career/records/SeasonRecord.h"
+#include "career/week/WeekRatings.h"
 #include "career/week/WeekTasks.h"
 #include "data/FileNames.h"
 #include "data/TextCodec.h"
@@ -401,7 +402,7 @@ std::optional<std::string> checkCareerRosters(const fs::path& careerRoot, const 
         }
         std::set<std::string> onList;
         for (std::size_t i = 1; i < list->players.size(); ++i) onList.insert(lowerAscii(list->players[i].name));
-        for (const std::string& name : ratings::listedUnderContract(stats, club)) {
+        for (const std::string& name : weekratings::listedUnderContract(stats, club)) {
             if (!onList.contains(lowerAscii(name)) && (listsSettled || onList.empty())) {
                 return "The roster file " + teamListPath(lists, club).string() + " is damaged: it lacks " + name +
                        ", whom the career lists at the club.";

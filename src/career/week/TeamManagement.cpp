@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "career/records/CareerClubRecords.h"
+#include "career/week/WeekRatings.h"
 #include "data/FileNames.h"
 #include "data/NumberRules.h"
 #include "data/Random.h"
@@ -160,8 +161,8 @@ TeamManagementResult updateTeamManagement(const TeamManagementWeek& week, Random
     };
 
     Transaction work = stats.transaction();
-    const std::vector<std::string> clubs = ratings::clubsBesideFreeAgents(stats);
-    const int total = ratings::countBesideFreeAgents(stats);
+    const std::vector<std::string> clubs = weekratings::clubsBesideFreeAgents(stats);
+    const int total = weekratings::countBesideFreeAgents(stats);
     progress(10);
 
     SqlStatement totalsOf = stats.prepare(
@@ -185,7 +186,7 @@ TeamManagementResult updateTeamManagement(const TeamManagementWeek& week, Random
         managed.clubPlays = has(week.weekTeams, club);
         managed.ladderPosition = moodWeek ? ladderPosition(club) : 0;
         managed.manageInjuredList = club != week.controlledTeam || week.crazySim;
-        RecordSet rows = ratings::namesAndOveralls(stats, club);
+        RecordSet rows = weekratings::namesAndOveralls(stats, club);
         for (; !rows.eof(); rows.moveNext()) {
             ++k;
             const std::string name = rows.getText("Name");

@@ -19,9 +19,11 @@
 #include "data/files/RecordIO.h"
 #include "data/files/Staging.h"
 #include "data/records/ClubRecordFile.h"
+#include "data/records/ImprovementCodes.h"
+#include "data/records/PlayerTypeCode.h"
 #include "data/records/RatingsTable.h"
-#include "development/ImprovementCodes.h"
-#include "development/PlayerTypeCode.h"
+#include "data/records/RosterRow.h"
+#include "development/DevelopmentRatings.h"
 #include "development/generation/AutoFillRules.h"
 #include "development/generation/NameDraws.h"
 #include "development/generation/PlayerDraws.h"
@@ -72,7 +74,7 @@ std::vector<std::string> historyNames(const fs::path& historyDb) {
 
 std::vector<std::string> seasonNames(const fs::path& seasonStatsDb) {
     std::optional<Database> db = openWithTable(seasonStatsDb, ratings::kTable);
-    return db ? ratings::playerNames(*db) : std::vector<std::string>{};
+    return db ? developmentratings::playerNames(*db) : std::vector<std::string>{};
 }
 
 int ageOf(Random& random) {
@@ -249,65 +251,62 @@ PlayerRecord makeRookie(const RookieRules& rules, const std::string& firstName, 
 
 namespace {
 
-// The developer path's Ratings row of one rookie: stored scale, team = the year.
+// The developer path's Ratings row of one rookie: the record's row with
+// team = the year, the crop's list kind, goal sense converted as a skill
+// (the crop draws it on the internal scale), improvement values as the
+// rules store them, and the overall by the rules' ladder of the 21 ratings
+// without leadership. Only the columns the crop writes are bound.
 void insertRatingsRow(SqlStatement& insert, const PlayerRecord& p, int seasonYear, const RookieRules& rules) {
-    auto g = [](float v) { return static_cast<int>(convertRatingOut(v, ratingKindGeneral)); };
-    auto d = [](float v) { return static_cast<int>(convertRatingOut(v, ratingKindDefence)); };
-    const int crumbs = g(p.crumbs), clearance = g(p.clearance), longKick = g(p.longKick), shortKick = g(p.shortKick),
-              mc = g(p.markContest), mu = g(p.markUncontest), hball = g(p.hBall), tack = g(p.tack),
-              strength = g(p.strength), speed = g(p.speed), agility = g(p.agility),
-              health = convertRatingOut(p.health, ratingKindHealth), ho = g(p.ho), gag = g(p.goalAccGrnd),
-              gam = convertRatingOut(p.goalAccMark, ratingKindGoalAccMark), goalSense = g(p.goalSense),
-              fk = g(p.freeKickTend), disc = g(p.discipline), dg = d(p.defGrnd), da = d(p.defAir), d1 = d(p.defOne);
-    const int sum = crumbs + clearance + hball + tack + ho + strength + speed + agility + health + longKick +
-                    shortKick + gag + goalSense + gam + disc + fk + mc + mu + dg + da + d1;
+    RatingsRow r = ratingsRowFromPlayer(p);
+    r.goalSense = convertRatingOut(p.goalSense, ratingKindGeneral);
+    r.overall = static_cast<std::int16_t>(rules.overall(ratingSumWithoutLeadership(r)));
     insert.run({std::to_string(seasonYear),
-                p.name,
-                p.height,
-                p.weight,
-                isoFromOle(p.dob),
-                p.pno,
-                p.state,
-                p.town,
+                r.name,
+                r.height,
+                r.weight,
+                isoFromOle(r.dob),
+                r.pno,
+                r.state,
+                r.town,
                 std::string(ratings::list::kCropRookie),
-                p.preferredPos.text(),
-                p.secondaryPos.text(),
-                p.thirdPos.text(),
-                storedFlag(p.keyPos),
-                crumbs,
-                clearance,
-                longKick,
-                shortKick,
-                p.kickMax,
-                mc,
-                mu,
-                hball,
-                tack,
-                strength,
-                speed,
-                agility,
-                health,
-                ho,
-                gag,
-                gam,
-                goalSense,
-                fk,
-                disc,
-                p.injTend,
-                p.repTend,
-                dg,
-                da,
-                d1,
-                p.shortKickPer,
-                p.longKickPer,
-                p.hballPer,
-                p.runPer,
-                p.healthLimit,
-                p.leadership,
-                checktype(p.defaultAreaFF[4], p.defaultAreaFF[2]),
-                p.potential,
-                p.contract,
-                p.salary,
+                r.preferredPos,
+                r.secondaryPos,
+                r.thirdPos,
+                r.keyPos,
+                r.crumbs,
+                r.clearance,
+                r.longKick,
+                r.shortKick,
+                r.kickMax,
+                r.markContest,
+                r.markUncontest,
+                r.hBall,
+                r.tack,
+                r.strength,
+                r.speed,
+                r.agility,
+                r.health,
+                r.ho,
+                r.goalAccGrnd,
+                r.goalAccMark,
+                r.goalSense,
+                r.freeKickTend,
+                r.discipline,
+                r.injTend,
+                r.repTend,
+                r.defGrnd,
+                r.defAir,
+                r.defOne,
+                r.shortKickPer,
+                r.longKickPer,
+                r.hballPer,
+                r.runPer,
+                r.healthLimit,
+                r.leadership,
+                r.playerType,
+                r.potential,
+                r.contract,
+                r.salary,
                 rules.imprColumn(p.imprR),
                 rules.imprColumn(p.imprBF),
                 rules.imprColumn(p.imprB),
@@ -316,7 +315,7 @@ void insertRatingsRow(SqlStatement& insert, const PlayerRecord& p, int seasonYea
                 rules.imprColumn(p.imprFF),
                 rules.imprColumn(p.imprK),
                 rules.imprColumn(p.imprNK),
-                rules.overall(static_cast<std::int16_t>(sum))});
+                r.overall});
 }
 
 // The crop's files still to write after its rows committed (developer path).

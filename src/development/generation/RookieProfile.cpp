@@ -7,7 +7,7 @@
 #include "data/Position.h"
 #include "data/Random.h"
 #include "data/RatingScales.h"
-#include "development/ImprovementCodes.h"
+#include "data/records/ImprovementCodes.h"
 #include "development/generation/PlayerDraws.h"
 
 namespace quendara {

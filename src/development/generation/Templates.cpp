@@ -16,6 +16,7 @@
 #include "data/files/Staging.h"
 #include "data/records/RatingsTable.h"
 #include "data/schema/CareerSchemas.h"
+#include "development/DevelopmentRatings.h"
 
 namespace quendara {
 
@@ -63,14 +64,14 @@ bool isRatingsColumn(const std::string& column) {
 
 }  // namespace
 
-std::vector<std::string> listTemplates(Database& templates) { return ratings::playerNames(templates); }
+std::vector<std::string> listTemplates(Database& templates) { return developmentratings::playerNames(templates); }
 
 TemplateRecord readTemplate(Database& templates, const std::string& name) {
-    RecordSet ratings = ratings::rowsNamed(templates, name);
+    RecordSet ratings = developmentratings::rowsNamed(templates, name);
     if (ratings.eof()) {
         throw TemplateError("Template \"" + name + "\" was not found in " + templates.file().string() + ".");
     }
-    RecordSet plim = ratings::plimRowsNamed(templates, name);
+    RecordSet plim = developmentratings::plimRowsNamed(templates, name);
     if (plim.eof()) {
         throw TemplateError("Template \"" + name +
                             "\" cannot be used: it has no development points (no Plim row). Save it again as a "

@@ -18,6 +18,7 @@
 #include "development/generation/Templates.h"
 #include "editors/factory/PlayerFactory.h"
 #include "editors/factory/ScriptRun.h"
+#include "editors/players/PlayerRatings.h"
 #include "editors/roster/RosterImport.h"
 #include "editors/roster/RosterTables.h"
 #include "tables/GameTableAssets.h"
@@ -322,7 +323,7 @@ void generateLeagueDatabase(const fs::path& listsFolder, const std::string& slot
         Database& db = factory.batchDatabase();
         for (const FactoryInputs& f : result.saved) {
             const double salary = std::floor(*f.salary * factor / 1000.0) * 1000.0;
-            ratings::updateRowsNamed(
+            playerratings::updateRowsNamed(
                 db, ratings::kTable, *f.name,
                 {{std::string(ratings::col::kContract), *f.contract}, {std::string(ratings::col::kSalary), salary}});
         }

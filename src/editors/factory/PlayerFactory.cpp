@@ -14,11 +14,15 @@
 #include "data/files/Staging.h"
 #include "data/records/RatingsTable.h"
 #include "data/schema/CareerSchemas.h"
+#include "development/DevelopmentRatings.h"
 #include "development/generation/Positions.h"
 #include "development/generation/Templates.h"
+#include "editors/factory/FactoryRatings.h"
+#include "editors/players/PlayerRatings.h"
 #include "editors/players/TemplateLibrary.h"
 #include "editors/roster/RosterSlot.h"
 #include "editors/roster/RosterTables.h"
+#include "stats/StatsRatings.h"
 
 namespace quendara {
 
@@ -137,7 +141,7 @@ std::vector<std::string> PlayerFactory::rosterSlots() const {
 
 std::vector<std::string> PlayerFactory::clubs(const std::string& slot) const {
     Database db(slotDb(slot), OpenMode::ReadOnly);
-    return ratings::clubsInTableOrder(db);
+    return playerratings::clubsInTableOrder(db);
 }
 
 std::vector<std::string> PlayerFactory::players(const std::string& slot, const std::string& club) const {
@@ -145,7 +149,7 @@ std::vector<std::string> PlayerFactory::players(const std::string& slot, const s
         return {};
     }
     Database db(slotDb(slot), OpenMode::ReadOnly);
-    return ratings::namesOfClub(db, club);
+    return playerratings::namesOfClub(db, club);
 }
 
 std::vector<std::string> PlayerFactory::templates() const { return templateNames(lists_); }
@@ -181,8 +185,8 @@ std::vector<std::string> PlayerFactory::loadModel(FactoryInputs& form, const fs:
         if (isTemplate) {
             model = readTemplate(db, name);
         } else {
-            RecordSet r = ratings::rowsNamed(db, name);
-            RecordSet p = ratings::plimRowsNamed(db, name);
+            RecordSet r = developmentratings::rowsNamed(db, name);
+            RecordSet p = developmentratings::plimRowsNamed(db, name);
             if (r.eof() || p.eof()) {
                 throw FactoryError("Player \"" + name + "\" cannot be loaded: " +
                                    (r.eof() ? "there is no such player." : "he has no Plim row."));
@@ -313,7 +317,7 @@ SaveOutcome PlayerFactory::save(FactoryInputs& form, const fs::path& dbFile, con
         own.emplace(dbFile, OpenMode::Existing);
     }
     Database& db = own ? *own : *batchDb_;
-    RecordSet found = ratings::openRowsNamed(db, ratings::kTable, typedName);
+    RecordSet found = factoryratings::openRowsNamed(db, ratings::kTable, typedName);
     const bool isNew = found.eof();
     if (!isNew && !automatic && confirmReplace && !confirmReplace()) {
         return SaveOutcome::Cancelled;
@@ -325,7 +329,7 @@ SaveOutcome PlayerFactory::save(FactoryInputs& form, const fs::path& dbFile, con
         if (!form.saveClub()) {
             context.slotClubs = clubs(slot);
         }
-        context.nameTaken = [&db](const std::string& n) { return ratings::hasPlayer(db, n); };
+        context.nameTaken = [&db](const std::string& n) { return statsratings::hasPlayer(db, n); };
         autoFillForm(random_, form, context);
     }
     const std::string name = isTemplate ? form.templateName : toStored(form.name);
@@ -393,7 +397,7 @@ SaveOutcome PlayerFactory::save(FactoryInputs& form, const fs::path& dbFile, con
     rs.set(ratings::col::kOverall, getOverall(static_cast<std::int16_t>(std::clamp(cint(sum), -32768, 32767))));
     rs.update();
 
-    RecordSet p = ratings::openRowsNamed(db, ratings::kPlimTable, name);
+    RecordSet p = factoryratings::openRowsNamed(db, ratings::kPlimTable, name);
     if (p.eof()) {
         p.addNew();
         p.set(ratings::col::kName, name);
@@ -470,14 +474,14 @@ void PlayerFactory::removeList(const std::string& slot) {
 void PlayerFactory::removeTeam(const std::string& slot, const std::string& club) {
     Database db(slotDb(slot));
     Transaction t = db.transaction();
-    ratings::removeClub(db, club);
+    playerratings::removeClub(db, club);
     t.commit();
 }
 
 void PlayerFactory::removePlayer(const std::string& slot, const std::string& player) {
     Database db(slotDb(slot));
     Transaction t = db.transaction();
-    ratings::removePlayer(db, player);
+    playerratings::removePlayer(db, player);
     t.commit();
 }
 

@@ -12,9 +12,13 @@
 #include "data/db/Database.h"
 #include "data/files/RecordIO.h"
 #include "data/records/RatingsTable.h"
+#include "development/DevelopmentRatings.h"
 #include "development/generation/FactoryRows.h"
 #include "development/generation/Positions.h"
 #include "development/generation/RatingGeneration.h"
+#include "editors/factory/FactoryRatings.h"
+#include "editors/players/PlayerRatings.h"
+#include "editors/roster/RosterRatings.h"
 #include "editors/roster/RosterTables.h"
 
 namespace quendara {
@@ -51,7 +55,7 @@ std::string scriptName(const std::string& slot, const std::string& club, int par
 
 std::vector<ScriptRow> unratedRows(Database& db, const std::string& club) {
     std::vector<ScriptRow> rows;
-    RecordSet rs = ratings::unratedRowsOfClub(db, club);
+    RecordSet rs = factoryratings::unratedRowsOfClub(db, club);
     for (; !rs.eof(); rs.moveNext()) {
         // Columns a list lacks (Games) read as not set.
         const RowValues row(rs);
@@ -109,7 +113,7 @@ std::vector<GeneratedScript> generateScripts(const fs::path& listsFolder, const 
     std::vector<Pending> pending;
     {
         Database db(dbFile, OpenMode::ReadOnly);
-        const std::vector<std::string> clubs = ratings::clubsByName(db);
+        const std::vector<std::string> clubs = rosterratings::clubsByName(db);
         for (const std::string& club : clubs) {
             std::vector<ScriptRow> rows = unratedRows(db, club);
             for (std::size_t start = 0, part = 1; start < rows.size(); start += kScriptRows, ++part) {
@@ -173,7 +177,7 @@ int calcDebut(const fs::path& slotDb, const fs::path& careerStatsDb) {
         }
     }
     Database db(slotDb, OpenMode::Existing);
-    const std::vector<std::string> players = ratings::playerNames(db);
+    const std::vector<std::string> players = developmentratings::playerNames(db);
     Transaction t = db.transaction();
     for (const std::string& name : players) {
         int debut = -1;
@@ -183,7 +187,7 @@ int calcDebut(const fs::path& slotDb, const fs::path& careerStatsDb) {
                 break;
             }
         }
-        ratings::updateRowsNamed(db, ratings::kTable, name, {{std::string(ratings::col::kDebut), debut}});
+        playerratings::updateRowsNamed(db, ratings::kTable, name, {{std::string(ratings::col::kDebut), debut}});
     }
     t.commit();
     return static_cast<int>(players.size());
@@ -256,7 +260,7 @@ ScriptJobReport updateScriptDetails(const fs::path& scriptsFolder, const fs::pat
     std::map<std::string, std::pair<fs::path, Script>> scripts;
     std::set<std::string> changed;
     Database db(listDb, OpenMode::ReadOnly);
-    for (RecordSet rs = ratings::rowsOfNamedClubs(db); !rs.eof(); rs.moveNext()) {
+    for (RecordSet rs = factoryratings::rowsOfNamedClubs(db); !rs.eof(); rs.moveNext()) {
         const RowValues row(rs);
         const std::string club = row.value(ratings::col::kTeam).toText();
         const std::string file = olderScriptName("default2007", club);

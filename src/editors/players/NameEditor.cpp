@@ -2,6 +2,7 @@
 
 #include "data/db/Database.h"
 #include "data/records/RatingsTable.h"
+#include "editors/players/PlayerRatings.h"
 #include "editors/roster/RosterEditing.h"
 
 namespace quendara {
@@ -23,21 +24,21 @@ void checkNewPlayerName(Database& db, const std::string& name, const std::string
     if (!currentName.empty() && sameIgnoringCase(name, currentName)) {
         return;
     }
-    if (ratings::nameTaken(db, name)) {
+    if (playerratings::nameTaken(db, name)) {
         throw RosterEditError("A player named " + name + " is already in the list.");
     }
 }
 
 void renamePlayerRows(Database& db, const std::string& oldName, const std::string& newName) {
     checkNewPlayerName(db, newName, oldName);
-    ratings::renamePlayer(db, oldName, newName);
+    playerratings::renamePlayer(db, oldName, newName);
 }
 
 NameEditor::NameEditor(fs::path slotFolder) : db_(slotDatabase(slotFolder)) {}
 
 std::vector<std::string> NameEditor::clubs() const {
     Database db(db_, OpenMode::ReadOnly);
-    return ratings::clubsInTableOrder(db);
+    return playerratings::clubsInTableOrder(db);
 }
 
 std::vector<std::string> NameEditor::players(const std::string& club) const {
@@ -45,7 +46,7 @@ std::vector<std::string> NameEditor::players(const std::string& club) const {
         return {};
     }
     Database db(db_, OpenMode::ReadOnly);
-    return ratings::namesOfClub(db, club);
+    return playerratings::namesOfClub(db, club);
 }
 
 void NameEditor::renameClub(const std::string& oldName, const std::string& newName) {
@@ -54,7 +55,7 @@ void NameEditor::renameClub(const std::string& oldName, const std::string& newNa
     }
     Database db(db_);
     Transaction t = db.transaction();
-    ratings::renameClub(db, oldName, newName);
+    playerratings::renameClub(db, oldName, newName);
     t.commit();
 }
 
@@ -68,14 +69,14 @@ void NameEditor::renamePlayer(const std::string& oldName, const std::string& new
 void NameEditor::deletePlayer(const std::string& name) {
     Database db(db_);
     Transaction t = db.transaction();
-    ratings::removePlayer(db, name);
+    playerratings::removePlayer(db, name);
     t.commit();
 }
 
 void NameEditor::deleteClub(const std::string& club) {
     Database db(db_);
     Transaction t = db.transaction();
-    ratings::removeClub(db, club);
+    playerratings::removeClub(db, club);
     t.commit();
 }
 

@@ -9,7 +9,9 @@
 #include "data/OleDate.h"
 #include "data/db/Database.h"
 #include "data/records/RatingsTable.h"
+#include "development/DevelopmentRatings.h"
 #include "editors/players/NameEditor.h"
+#include "editors/players/PlayerRatings.h"
 #include "editors/roster/RosterEditing.h"
 #include "editors/roster/RosterSlot.h"
 #include "tables/FieldText.h"
@@ -97,18 +99,18 @@ PlayerEditor::PlayerEditor(fs::path slotFolder, int thisYear) : db_(slotDatabase
 
 std::vector<std::string> PlayerEditor::clubs() const {
     Database db(db_, OpenMode::ReadOnly);
-    return ratings::clubsInTableOrder(db);
+    return playerratings::clubsInTableOrder(db);
 }
 
 std::vector<std::string> PlayerEditor::players(const std::string& club) const {
     Database db(db_, OpenMode::ReadOnly);
-    return ratings::namesOfClub(db, club);
+    return playerratings::namesOfClub(db, club);
 }
 
 OpenPlayer PlayerEditor::load(const std::string& name) const {
     Database db(db_, OpenMode::ReadOnly);
-    RecordSet r = ratings::rowsNamed(db, name);
-    RecordSet p = ratings::plimRowsNamed(db, name);
+    RecordSet r = developmentratings::rowsNamed(db, name);
+    RecordSet p = developmentratings::plimRowsNamed(db, name);
     if (r.eof() || p.eof()) {
         throw RosterEditError(kNameNotMatching);
     }
@@ -217,15 +219,15 @@ int PlayerEditor::save(OpenPlayer& open, const PlayerSheet& sheet) {
                 columns.push_back(c);
                 params.push_back(std::move(v));
             }
-            ratings::insertRow(db, table, columns, params);
+            playerratings::insertRow(db, table, columns, params);
             return;
         }
-        if (ratings::updateRowsNamed(db, table, open.name, values) == 0) {
+        if (playerratings::updateRowsNamed(db, table, open.name, values) == 0) {
             throw RosterEditError(open.name + " is no longer in the list: load him again.");
         }
     };
     write(ratings::kTable, std::move(ratingsRow), open.isNew);
-    write(ratings::kPlimTable, std::move(plim), !ratings::hasPlimRow(db, open.name));
+    write(ratings::kPlimTable, std::move(plim), !playerratings::hasPlimRow(db, open.name));
     t.commit();
     open = load(open.name);
     return overall;
@@ -236,14 +238,14 @@ void PlayerEditor::deletePlayer(const std::string& name) {
     Transaction t = db.transaction();
     // His Plim row goes too: left behind it would be taken by the next
     // player of that name.
-    ratings::removePlayer(db, name);
+    playerratings::removePlayer(db, name);
     t.commit();
 }
 
 void PlayerEditor::deleteClub(const std::string& club) {
     Database db(db_);
     Transaction t = db.transaction();
-    ratings::removeClub(db, club);
+    playerratings::removeClub(db, club);
     t.commit();
 }
 

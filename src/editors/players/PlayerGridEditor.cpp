@@ -9,8 +9,10 @@
 #include "data/db/Database.h"
 #include "data/records/RatingsTable.h"
 #include "editors/players/NameEditor.h"
+#include "editors/players/PlayerRatings.h"
 #include "editors/players/PlayerSheet.h"
 #include "editors/roster/RosterEditing.h"
+#include "editors/roster/RosterRatings.h"
 #include "tables/FieldText.h"
 
 namespace quendara {
@@ -57,7 +59,7 @@ bool isShareColumn(const std::string& column) {
 // the grid's columns; a row whose shares are left alone is not judged.
 void checkShares(Database& db, std::int64_t rowid, const std::vector<std::pair<std::string, SqlValue>>& edits) {
     if (std::none_of(edits.begin(), edits.end(), [](const auto& e) { return isShareColumn(e.first); })) return;
-    RecordSet rs = ratings::rowAt(db, ratings::kTable, rowid);
+    RecordSet rs = playerratings::rowAt(db, ratings::kTable, rowid);
     if (rs.eof()) return;
     std::array<ShareValue, 4> shares;
     for (std::size_t i = 0; i < kShareFields.size(); ++i) {
@@ -103,14 +105,14 @@ PlayerGridEditor::PlayerGridEditor(fs::path slotFolder) : db_(slotDatabase(slotF
 
 std::vector<std::string> PlayerGridEditor::clubs() const {
     Database db(db_, OpenMode::ReadOnly);
-    return ratings::clubsInTableOrder(db);
+    return playerratings::clubsInTableOrder(db);
 }
 
 GridRows PlayerGridEditor::load(GridTable table, const std::string& club, bool byName) const {
     Database db(db_, OpenMode::ReadOnly);
     // The rowid comes first; the grid shows the columns after it.
-    RecordSet rs = table == GridTable::Ratings ? ratings::clubRowsWithRowid(db, club, byName)
-                                               : ratings::clubPlimRowsWithRowid(db, club);
+    RecordSet rs = table == GridTable::Ratings ? playerratings::clubRowsWithRowid(db, club, byName)
+                                               : playerratings::clubPlimRowsWithRowid(db, club);
     GridRows out;
     for (int c = 1; c < rs.columnCount(); ++c) {
         out.columns.push_back(rs.columnName(c));
@@ -143,7 +145,7 @@ std::vector<SqlValue> PlayerGridEditor::commitRow(GridTable table, std::int64_t 
     Transaction t = db.transaction();
     for (const auto& [column, value] : values) {
         if (same(column, ratings::col::kName)) {
-            RecordSet old = ratings::rowAt(db, tableName(table), rowid);
+            RecordSet old = playerratings::rowAt(db, tableName(table), rowid);
             if (old.eof() || old.isNull(ratings::col::kName)) {
                 throw RosterEditError("The row edited is no longer in the list.");
             }
@@ -151,9 +153,9 @@ std::vector<SqlValue> PlayerGridEditor::commitRow(GridTable table, std::int64_t 
             renamePlayerRows(db, old.getText(ratings::col::kName), value.toText());
             continue;
         }
-        ratings::updateRowAt(db, tableName(table), rowid, {{column, value}});
+        rosterratings::updateRowAt(db, tableName(table), rowid, {{column, value}});
     }
-    RecordSet rs = ratings::rowAt(db, tableName(table), rowid);
+    RecordSet rs = playerratings::rowAt(db, tableName(table), rowid);
     if (rs.eof()) {
         throw RosterEditError("The row edited is no longer in the list.");
     }

@@ -10,6 +10,8 @@
 #include "data/TextCodec.h"
 #include "data/db/Database.h"
 #include "data/records/RatingsTable.h"
+#include "editors/players/PlayerRatings.h"
+#include "editors/roster/RosterRatings.h"
 
 namespace quendara {
 
@@ -279,9 +281,9 @@ ConversionResult changeRatings(const fs::path& listDb, const fs::path& statsDb, 
     std::vector<std::string> listColumns{std::string(ratings::col::kName), std::string(ratings::col::kPreferredPos),
                                          std::string(ratings::col::kKeyPos)};
     listColumns.insert(listColumns.end(), std::begin(kOverallColumns), std::end(kOverallColumns));
-    RecordSet rows = ratings::columnsWithRowid(list, listColumns);
+    RecordSet rows = playerratings::columnsWithRowid(list, listColumns);
     // Columns a conversion leaves alone are bound null and keep their value.
-    SqlStatement update = ratings::prepareUpdateAtKeepingNulls(
+    SqlStatement update = playerratings::prepareUpdateAtKeepingNulls(
         list, std::vector<std::string>(std::begin(kWrittenColumns), std::end(kWrittenColumns)));
 
     ConversionResult result;
@@ -351,7 +353,7 @@ void resetRatings(const fs::path& statsDb, ResetGroup group) {
         add("PendingSalary", 0);
     }
     Transaction t = db.transaction();
-    ratings::updateEveryRow(db, set);
+    rosterratings::updateEveryRow(db, set);
     t.commit();
 }
 

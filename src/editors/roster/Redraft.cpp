@@ -11,6 +11,7 @@
 #include "data/Random.h"
 #include "data/files/Staging.h"
 #include "data/records/RatingsTable.h"
+#include "editors/roster/RosterRatings.h"
 #include "match/analysis/PlayerCard.h"
 
 namespace quendara {
@@ -55,7 +56,7 @@ fs::path makeList(const fs::path& listsFolder, const RedraftSettings& settings) 
     source.backupTo(staged.path() / pathFromName(kSeasonStatsDb));
     {
         Database copy(staged.path() / pathFromName(kSeasonStatsDb));
-        ratings::updateEveryRow(copy, {{std::string(ratings::col::kTeam), kPool}});
+        rosterratings::updateEveryRow(copy, {{std::string(ratings::col::kTeam), kPool}});
     }
     staged.commit();
     return target / pathFromName(kSeasonStatsDb);
@@ -83,7 +84,7 @@ std::string text(const SqlValue& v) { return v.isNull() ? std::string() : v.toTe
 
 std::vector<PoolPlayer> readPool(Database& db) {
     std::vector<PoolPlayer> pool;
-    for (RecordSet rs = ratings::clubBestFirst(db, kPool); !rs.eof(); rs.moveNext()) {
+    for (RecordSet rs = rosterratings::clubBestFirst(db, kPool); !rs.eof(); rs.moveNext()) {
         const SqlValue& ov = rs.value(ratings::col::kOverall);
         pool.push_back(
             {rs.getInt64(ratings::kRowid), text(rs.value(ratings::col::kName)), ov.isNull() ? 0 : cint(ov.toDouble())});
@@ -151,25 +152,26 @@ bool Redraft::advance(State& s) const {
 
 void Redraft::takeFromPool(State& s, std::size_t index, PickResult& result) {
     const PoolPlayer p = s.pool[index];
-    ratings::updateRowAt(db_, ratings::kTable, p.rowid,
-                         {{std::string(ratings::col::kTeam), order_[static_cast<std::size_t>(s.pickIndex)]}});
+    rosterratings::updateRowAt(db_, ratings::kTable, p.rowid,
+                               {{std::string(ratings::col::kTeam), order_[static_cast<std::size_t>(s.pickIndex)]}});
     s.pool.erase(s.pool.begin() + static_cast<std::ptrdiff_t>(index));
     result.picked.push_back(p.name);
 }
 
 void Redraft::balanceLists() {
     auto toSeniorList = [this](std::int64_t rowid) {
-        ratings::updateRowAt(db_, ratings::kTable, rowid,
-                             {{std::string(ratings::col::kLineupType), std::string(ratings::list::kSenior)}});
+        rosterratings::updateRowAt(db_, ratings::kTable, rowid,
+                                   {{std::string(ratings::col::kLineupType), std::string(ratings::list::kSenior)}});
     };
     for (const std::string& club : order_) {
-        const std::vector<std::int64_t> veterans = ratings::rowidsOnList(db_, club, ratings::list::kVeteran, false);
+        const std::vector<std::int64_t> veterans =
+            rosterratings::rowidsOnList(db_, club, ratings::list::kVeteran, false);
         // The two best stay veterans.
         const std::size_t keptVeterans = std::min<std::size_t>(veterans.size(), 2);
         for (std::size_t i = 0; i + keptVeterans < veterans.size(); ++i) {
             toSeniorList(veterans[i]);
         }
-        const std::vector<std::int64_t> rookies = ratings::rowidsOnList(db_, club, ratings::list::kRookie, true);
+        const std::vector<std::int64_t> rookies = rosterratings::rowidsOnList(db_, club, ratings::list::kRookie, true);
         // Six places between the two lists: the best rookies leave theirs.
         const std::size_t over = rookies.size() + keptVeterans > 6 ? rookies.size() + keptVeterans - 6 : 0;
         for (std::size_t i = 0; i < over; ++i) {
@@ -237,15 +239,15 @@ PickResult Redraft::runComputer(Random& random, bool untilUser) {
 
 std::optional<std::vector<AvailableRow>> Redraft::available(int showIndex) {
     if (showIndex < 0 || showIndex == 7 || showIndex == 14 || showIndex > 20) return std::nullopt;
-    ratings::ClubFilter filter;
+    rosterratings::ClubFilter filter;
     if (showIndex > 0) {
         filter.preferredPos = redraftShowEntries()[static_cast<std::size_t>(showIndex)];
-        if (showIndex >= 8 && showIndex <= 13) filter.key = ratings::ClubFilter::Key::Key;
-        if (showIndex >= 15) filter.key = ratings::ClubFilter::Key::NotKey;
+        if (showIndex >= 8 && showIndex <= 13) filter.key = rosterratings::ClubFilter::Key::Key;
+        if (showIndex >= 15) filter.key = rosterratings::ClubFilter::Key::NotKey;
     }
     const double reference = oleFromYmd(startYear_, 2, 15);
     std::vector<AvailableRow> rows;
-    for (RecordSet rs = ratings::clubBestFirst(db_, kPool, filter); !rs.eof(); rs.moveNext()) {
+    for (RecordSet rs = rosterratings::clubBestFirst(db_, kPool, filter); !rs.eof(); rs.moveNext()) {
         AvailableRow row;
         row.name = text(rs.value(ratings::col::kName));
         row.position = gridPositionCode(text(rs.value(ratings::col::kPreferredPos)));
@@ -263,7 +265,7 @@ std::optional<std::vector<AvailableRow>> Redraft::available(int showIndex) {
 
 std::vector<TeamRow> Redraft::teamList(const std::string& club) {
     std::vector<TeamRow> rows;
-    for (RecordSet rs = ratings::clubBestFirst(db_, club); !rs.eof(); rs.moveNext()) {
+    for (RecordSet rs = rosterratings::clubBestFirst(db_, club); !rs.eof(); rs.moveNext()) {
         rows.push_back(
             {text(rs.value(ratings::col::kName)), gridPositionCode(text(rs.value(ratings::col::kPreferredPos)))});
     }

@@ -10,7 +10,7 @@
 #include "data/records/TeamList.h"
 #include "data/schema/CareerSchemas.h"
 #include "editors/roster/RosterCoachFile.h"
-#include "editors/roster/RosterRecord.h"
+#include "data/records/RosterRow.h"
 #include "editors/roster/RosterSlot.h"
 #include "editors/roster/RosterTables.h"
 

@@ -10,8 +10,9 @@
 #include "data/files/RecordIO.h"
 #include "data/files/Staging.h"
 #include "data/records/RatingsTable.h"
+#include "data/records/RosterRow.h"
 #include "data/records/TeamList.h"
-#include "editors/roster/RosterRecord.h"
+#include "editors/roster/RosterRatings.h"
 #include "editors/roster/RosterSlot.h"
 #include "editors/roster/RosterTables.h"
 
@@ -182,7 +183,7 @@ RosterImportResult importRosterSlot(const fs::path& listsFolder, const std::stri
     // Clubs in the database's distinct order; a club's rows all go to the
     // spelling it has here, whatever letter case a row uses.
     std::unordered_map<std::string, std::string> clubOf;
-    for (const std::string& club : ratings::clubsAsStored(db)) {
+    for (const std::string& club : rosterratings::clubsAsStored(db)) {
         if (const auto why = checkNewName(club)) {
             throw RosterJobError("The club \"" + club + "\" cannot be a folder name: " + *why);
         }
@@ -191,7 +192,7 @@ RosterImportResult importRosterSlot(const fs::path& listsFolder, const std::stri
         }
     }
 
-    RecordSet rows = ratings::openRowsByClub(db);
+    RecordSet rows = rosterratings::openRowsByClub(db);
     observer.progress(0);
     if (rows.count() == 0) {
         result.outcome = RosterImportResult::Outcome::ListEmpty;
@@ -240,7 +241,7 @@ RosterImportResult importRosterSlot(const fs::path& listsFolder, const std::stri
 
     std::map<std::string, std::vector<std::string>> names;
     {
-        RecordSet order = ratings::clubsAndNamesInTableOrder(db);
+        RecordSet order = rosterratings::clubsAndNamesInTableOrder(db);
         for (; !order.eof(); order.moveNext()) {
             const SqlValue& team = order.value(0);
             const SqlValue& name = order.value(1);

@@ -10,20 +10,10 @@
 
 #include "data/TextCodec.h"
 #include "data/db/Database.h"
+#include "data/records/RosterRow.h"
 #include "editors/roster/RosterCoachFile.h"
-#include "editors/roster/RosterRecord.h"
 
 namespace quendara {
-
-// A number column of the current row of a set over `Ratings` (or a table
-// like it): null reads as 0; anything else that is no number throws
-// DatabaseError naming the player and the column.
-double ratingsNumber(const RecordSet& rs, std::string_view column);
-
-// The current row of a set over `Ratings`. A value that cannot be read as
-// its column's kind (text in a rating, a date that is no date) throws
-// DatabaseError naming the player and the column.
-RatingsRow readRatingsRow(const RecordSet& rs);
 
 // Every `Plim` row by its name without regard to case; the first row of a
 // name wins, as a lookup by name would find it.
@@ -45,8 +35,7 @@ public:
     void addCoach(const CoachListEntry& coach);
 
 private:
-    SqlStatement ratings_;
-    SqlStatement plim_;
+    RosterRowInserter rows_;
     SqlStatement coach_;
 };
 

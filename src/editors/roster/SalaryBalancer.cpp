@@ -9,6 +9,7 @@
 #include "data/db/Database.h"
 #include "data/records/RatingsTable.h"
 #include "editors/roster/RosterEditing.h"
+#include "editors/roster/RosterRatings.h"
 
 namespace quendara {
 
@@ -36,7 +37,7 @@ struct Planned {
 
 std::vector<Player> clubPlayers(Database& db, const std::string& club) {
     std::vector<Player> out;
-    for (RecordSet rs = ratings::clubBestFirst(db, club); !rs.eof(); rs.moveNext()) {
+    for (RecordSet rs = rosterratings::clubBestFirst(db, club); !rs.eof(); rs.moveNext()) {
         const SqlValue& list = rs.value(ratings::col::kLineupType);
         const SqlValue& name = rs.value(ratings::col::kName);
         out.push_back({rs.getInt64(ratings::kRowid), name.isNull() ? std::string() : name.toText(),
@@ -115,7 +116,7 @@ void writeSalaries(Database& db, const std::vector<Player>& players, const std::
     for (std::size_t k = 0; k < players.size(); ++k) {
         ratings::ColumnValues values{{std::string(ratings::col::kSalary), planned[k].salary}};
         if (planned[k].years) values.emplace_back(ratings::col::kContract, *planned[k].years);
-        ratings::updateRowAt(db, ratings::kTable, players[k].rowid, values);
+        rosterratings::updateRowAt(db, ratings::kTable, players[k].rowid, values);
     }
 }
 
@@ -162,7 +163,7 @@ SalaryBalancer::SalaryBalancer(fs::path slotFolder) : db_(slotDatabase(slotFolde
 std::vector<std::string> SalaryBalancer::clubs() const {
     Database db(db_, OpenMode::ReadOnly);
     std::vector<std::string> out;
-    for (const std::string& club : ratings::clubsByName(db)) {
+    for (const std::string& club : rosterratings::clubsByName(db)) {
         out.push_back(properCase(club));
     }
     return out;
@@ -171,7 +172,7 @@ std::vector<std::string> SalaryBalancer::clubs() const {
 std::vector<SalaryRow> SalaryBalancer::showTeam(const std::string& club) const {
     Database db(db_, OpenMode::ReadOnly);
     std::vector<SalaryRow> out;
-    for (RecordSet rs = ratings::clubBySalary(db, club); !rs.eof(); rs.moveNext()) {
+    for (RecordSet rs = rosterratings::clubBySalary(db, club); !rs.eof(); rs.moveNext()) {
         SalaryRow row;
         row.name = rs.isNull(ratings::col::kName) ? std::string() : rs.getText(ratings::col::kName);
         row.overall = rs.isNull(ratings::col::kOverall) ? 0 : rs.getDouble(ratings::col::kOverall);

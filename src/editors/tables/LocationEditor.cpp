@@ -4,6 +4,7 @@
 #include "data/db/Database.h"
 #include "data/records/RatingsTable.h"
 #include "editors/EditorSupport.h"
+#include "editors/tables/TableRatings.h"
 #include "tables/FieldText.h"
 
 namespace quendara {
@@ -183,7 +184,7 @@ EditorOutcome LocationEditor::importList(const std::filesystem::path& database) 
         const StateTable states = readStateFile(statesFile()).value_or(StateTable{});
         TownTable towns = readTownFile(townsFile()).value_or(TownTable{});
         Database db(database, OpenMode::ReadOnly);
-        RecordSet rows = ratings::townsAndStates(db);
+        RecordSet rows = tableratings::townsAndStates(db);
         int added = 0;
         int skipped = 0;
         for (; !rows.eof(); rows.moveNext()) {

@@ -8,6 +8,7 @@
 #include "data/Position.h"
 #include "data/db/Database.h"
 #include "data/records/RatingsTable.h"
+#include "match/analysis/AnalysisRatings.h"
 
 namespace quendara {
 
@@ -134,7 +135,7 @@ static CardRatings readRatingsRow(const CardSources& sources, const std::string&
         card.note = "No ratings in " + sources.cardDb.filename().string();
         return card;
     }
-    RecordSet rs = ratings::columnsOfPlayer(
+    RecordSet rs = analysisratings::columnsOfPlayer(
         *db,
         "height, weight, DOB, \"preferred pos\", \"secondary pos\", \"third pos\", \"key pos\", " +
             columnList(kRatingColumns),

@@ -6,6 +6,7 @@
 #include "data/NumberRules.h"
 #include "data/db/Database.h"
 #include "data/records/RatingsTable.h"
+#include "match/analysis/AnalysisRatings.h"
 
 namespace quendara {
 
@@ -107,7 +108,7 @@ SearchResult runSearch(const CardSources& sources, const std::string& club, int 
     try {
         Database db(file, OpenMode::ReadOnly);
         if (!db.hasTable(table)) return nothing("No table " + table + " in " + file.filename().string());
-        RecordSet rs = rating ? ratings::columnsOfClubOrdered(db, columns, club, order)
+        RecordSet rs = rating ? analysisratings::columnsOfClubOrdered(db, columns, club, order)
                               : db.query("SELECT " + columns + " FROM " + quoteIdentifier(table) +
                                              " WHERE team = ? AND Games > 0 ORDER BY " + order,
                                          {club});

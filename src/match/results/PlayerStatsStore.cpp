@@ -4,6 +4,7 @@
 #include "data/records/RatingsTable.h"
 #include "match/results/PlayerChanges.h"
 #include "match/results/ResultDatabases.h"
+#include "match/results/ResultRatings.h"
 
 namespace quendara {
 
@@ -86,7 +87,7 @@ bool addCareerTotals(ResultDatabases& dbs, const PlayerRecord& match, int year, 
 
 void writePlim(ResultDatabases& dbs, const PlayerRecord& p) {
     const int changed =
-        dbs.statement(ratings::updatePlimSql(dbs.stats(ratings::kPlimTable))).run(ratings::plimParams(p));
+        dbs.statement(resultratings::updatePlimSql(dbs.stats(ratings::kPlimTable))).run(resultratings::plimParams(p));
     if (changed == 0) missingRow(std::string(ratings::kPlimTable), p.name);
 }
 
@@ -159,7 +160,8 @@ void storeGameStats(ResultDatabases& dbs, const MatchState& match, const MatchPl
                 r.seasonForm = nextSeasonForm(r.seasonForm, step);
                 addSeasonTotals(dbs, p, step, clubResult);
                 if (addCareerTotals(dbs, p, place.seasonYear, clubResult)) {
-                    dbs.statement(ratings::setDebutSql(dbs.stats(ratings::kTable))).run({p.name, place.seasonYear});
+                    dbs.statement(resultratings::setDebutSql(dbs.stats(ratings::kTable)))
+                        .run({p.name, place.seasonYear});
                 }
             }
             addPlimPoints(r, p, place.kind);

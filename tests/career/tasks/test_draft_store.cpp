@@ -11,7 +11,7 @@
 #include "data/files/RecordIO.h"
 #include "data/records/SettingsRecord.h"
 #include "data/schema/CareerSchemas.h"
-#include "development/ImprovementCodes.h"
+#include "data/records/ImprovementCodes.h"
 #include "market/DraftFile.h"
 #include "support/DraftFixtures.h"
 #include "support/TempDir.h"

@@ -22,7 +22,7 @@
 #include "career/tasks/ui/ListTaskForms.h"
 #include "career/week/WeekSetup.h"
 #include "data/Random.h"
-#include "development/ImprovementCodes.h"
+#include "data/records/ImprovementCodes.h"
 #include "development/generation/RookieCrop.h"
 #include "market/ContractRollOver.h"
 #include "market/DraftFile.h"

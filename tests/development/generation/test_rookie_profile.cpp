@@ -3,7 +3,7 @@
 #include <set>
 
 #include "data/Random.h"
-#include "development/PlayerTypeCode.h"
+#include "data/records/PlayerTypeCode.h"
 #include "development/generation/RookieProfile.h"
 #include "support/Draws.h"
 

@@ -1,8 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "data/OleDate.h"
-#include "editors/roster/RosterAreaPresets.h"
-#include "editors/roster/RosterRecord.h"
+#include "data/RatingScales.h"
+#include "data/records/RosterAreaPresets.h"
+#include "data/records/RosterRow.h"
 
 using namespace quendara;
 
@@ -218,4 +219,32 @@ TEST(RosterRecord, ExportTakesTheListedNameForRatingsAndTheRecordsForPlim) {
     EXPECT_EQ(ratingsRowFromPlayer(p, "Sam O'Brien").name, "Sam O'Brien");
     const PlimRow plim = plimRowFromPlayer(p);
     EXPECT_EQ(plim, (PlimRow{"Samuel O'Brien", 1, 2, 3, 4, 5, 6, 7, 8}));
+}
+
+// The ways a new row's overall is derived differ in what they count: a
+// career's rows count leadership, a crop's rows do not, a drafted newcomer
+// keeps his record's own overall.
+TEST(RosterRow, OverallFormulasDifferOnlyInWhatTheyCount) {
+    RatingsRow row = sampleRow();
+    const int withLeadership = importOverall(row);
+    EXPECT_EQ(withLeadership, getOverall(static_cast<std::int16_t>(ratingSumWithoutLeadership(row) + row.leadership)));
+    row.leadership = static_cast<std::int16_t>(row.leadership + 40);
+    EXPECT_GT(importOverall(row), withLeadership);
+    EXPECT_EQ(ratingSumWithoutLeadership(row), ratingSumWithoutLeadership(sampleRow()));
+
+    PlayerRecord p;
+    p.overall = 6.75f;
+    EXPECT_EQ(recordOverall(p), 68);
+}
+
+// A record's row carries its tendencies as codes and its name as the key;
+// the overall counts leadership.
+TEST(RosterRow, PlayerRowUsesTheRecordsNameAndTheCareerFormula) {
+    RatingsRow source = sampleRow();
+    source.overall = importOverall(source);
+    const PlayerRecord p = playerFromRatingsRow(source, std::nullopt);
+    const RatingsRow row = ratingsRowFromPlayer(p);
+    EXPECT_EQ(row.name, p.name);
+    EXPECT_EQ(row.overall, importOverall(row));
+    EXPECT_EQ(row, ratingsRowFromPlayer(p, p.name));
 }

@@ -1,4 +1,4 @@
-#include "development/ImprovementCodes.h"
+#include "data/records/ImprovementCodes.h"
 
 namespace quendara {
 

@@ -1,12 +1,16 @@
 #pragma once
 
-// The road between a roster list's database rows (`Ratings`, `Plim`) and
-// the player records of its club files, both ways.
+// A roster row: one `Ratings` row and its `Plim` row as plain values, the
+// one mapping between them and a player record (both ways), and the one
+// writer of new rows. Each way a row's overall is derived is a named
+// formula below, as the places that add players differ in it.
 
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 
+#include "data/db/Database.h"
 #include "data/records/PlayerRecord.h"
 
 namespace quendara {
@@ -102,16 +106,48 @@ struct NameParts {
 // is all first name with an empty surname.
 NameParts splitPlayerName(const std::string& name);
 
-// The overall (10..99) from the row's 21 ratings and leadership.
+// Overall formulas (stored scale, 10..99).
+// The row's 21 ratings and leadership, rounded half to even, through
+// getOverall: a roster list's rows and a new career's.
 std::int16_t importOverall(const RatingsRow& row);
+// The row's 21 ratings without leadership, as a whole number, for the
+// ladder of whoever made the row: a rookie crop's rows.
+std::int16_t ratingSumWithoutLeadership(const RatingsRow& row);
+// The record's own overall taken back to the stored scale: a drafted newcomer.
+std::int16_t recordOverall(const PlayerRecord& player);
 
 // The club-file record of one row; `plim` absent gives 100 development
 // points in every zone. The row's overall is used as it stands.
 PlayerRecord playerFromRatingsRow(const RatingsRow& row, const std::optional<PlimRow>& plim);
 
-// The rows an export writes for one player file; `listedName` is the name
-// as the club's name list gives it.
+// A player record's rows: ratings on the stored scale, improvement
+// tendencies coded, the type from his forward-fifty areas, the overall by
+// importOverall. `listedName` is the name as a club's name list gives it.
 RatingsRow ratingsRowFromPlayer(const PlayerRecord& player, const std::string& listedName);
+RatingsRow ratingsRowFromPlayer(const PlayerRecord& player);
 PlimRow plimRowFromPlayer(const PlayerRecord& player);
+
+// A number column of the current row of a set over `Ratings` (or a table
+// like it): null reads as 0; anything else that is no number throws
+// DatabaseError naming the player and the column.
+double ratingsNumber(const RecordSet& rs, std::string_view column);
+
+// The current row of a set over `Ratings`. A value that cannot be read as
+// its column's kind (text in a rating, a date that is no date) throws
+// DatabaseError naming the player and the column.
+RatingsRow readRatingsRow(const RecordSet& rs);
+PlimRow readPlimRow(const RecordSet& rs);
+
+// Adds `Ratings` and `Plim` rows through statements prepared once.
+class RosterRowInserter {
+public:
+    explicit RosterRowInserter(Database& db);
+    void addRatings(const RatingsRow& row);
+    void addPlim(const PlimRow& row);
+
+private:
+    SqlStatement ratings_;
+    SqlStatement plim_;
+};
 
 }  // namespace quendara

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "development/ImprovementCodes.h"
+#include "data/records/ImprovementCodes.h"
 
 namespace quendara {
 namespace {

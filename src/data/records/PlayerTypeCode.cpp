@@ -1,4 +1,4 @@
-#include "development/PlayerTypeCode.h"
+#include "data/records/PlayerTypeCode.h"
 
 namespace quendara {
 

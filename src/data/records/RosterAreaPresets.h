@@ -6,7 +6,7 @@
 #include <array>
 #include <cstdint>
 
-#include "development/PlayerTypeCode.h"
+#include "data/records/PlayerTypeCode.h"
 
 namespace quendara {
 

@@ -1,4 +1,4 @@
-#include "editors/roster/RosterAreaPresets.h"
+#include "data/records/RosterAreaPresets.h"
 
 namespace quendara {
 

@@ -1,0 +1,165 @@
+#include "development/DevelopmentRatings.h"
+
+#include "data/records/RatingsTable.h"
+
+namespace quendara::developmentratings {
+
+using namespace ratings;
+
+namespace {
+
+// The select of a training group's rows, club bound as ?1.
+constexpr std::string_view kGroupSelect =
+    "SELECT Plim.Name AS Name, Plim.r AS r, Plim.bf AS bf, Plim.b AS b, Plim.c AS c, Plim.f AS f, Plim.ff AS ff,"
+    " Plim.k AS k, Plim.nk AS nk, Ratings.\"preferred pos\" AS Pos1, Ratings.\"secondary pos\" AS Pos2,"
+    " Ratings.\"third pos\" AS Pos3, Ratings.\"key pos\" AS KP, Ratings.DOB AS DOB, Ratings.Overall AS Ov"
+    " FROM Plim, Ratings WHERE Plim.Name = Ratings.Name AND Ratings.Team = ?1";
+
+// The stored group texts, as club records have always kept them.
+constexpr std::string_view kGroupTextHead =
+    "SELECT Plim.*, Ratings.[Preferred Pos] as Pos1, Ratings.[Secondary Pos] as Pos2, Ratings.[Third Pos] as "
+    "Pos3, Ratings.[Key Pos] as KP, Ratings.DOB, Ratings.Overall as Ov From Plim, Ratings WHERE ";
+
+constexpr std::string_view kGroupTextTail = " ORDER BY Plim.Name";
+
+constexpr std::string_view kGroupNameCondition = "Ratings.Name='";
+
+}  // namespace
+
+RecordSet rowsNamed(Database& db, const std::string& name) {
+    return db.query("SELECT * FROM Ratings WHERE Name = ? ORDER BY rowid", {name});
+}
+
+RecordSet plimRowsNamed(Database& db, const std::string& name) {
+    return db.query("SELECT * FROM Plim WHERE Name = ? ORDER BY rowid", {name});
+}
+
+std::vector<std::string> playerNames(Database& db) {
+    return firstColumn(db.query("SELECT Name FROM Ratings ORDER BY rowid"), true);
+}
+
+std::vector<std::string> trainedNamesOfClub(Database& db, const std::string& club) {
+    return firstColumn(db.query(
+        "SELECT Name FROM Ratings WHERE Team = ?1 AND " + std::string(kTrainedRatings) + " ORDER BY Name", {club}));
+}
+
+RecordSet clubsTrainingPlayers(Database& db) {
+    return db.query("SELECT Name, Team, " + std::string(kTrainedRatings) + " AS " + std::string(kTrainedColumn) +
+                    " FROM Ratings");
+}
+
+RecordSet trainedGroupRows(Database& db, const std::string& club) {
+    return db.query(std::string(kGroupSelect) + " AND " + std::string(kTrainedRatings) + " ORDER BY Plim.Name", {club});
+}
+
+RecordSet groupRowOf(Database& db, const std::string& club, const std::string& name) {
+    return db.query(std::string(kGroupSelect) + " AND Ratings.Name = ?2", {club, name});
+}
+
+std::string trainingGroupText(const std::string& club, const std::vector<std::string>& players) {
+    std::string conditions;
+    for (const std::string& p : players)
+        conditions += std::string(kGroupNameCondition) + doubledApostrophes(p) + "' OR ";
+    if (conditions.size() >= 3) conditions.resize(conditions.size() - 3);
+    return std::string(kGroupTextHead) + "(Plim.Name=[ratings].[name] AND (Ratings.Team='" + doubledApostrophes(club) +
+           "') AND (" + conditions + "))" + std::string(kGroupTextTail);
+}
+
+std::vector<std::string> namesInTrainingGroupText(const std::string& text) {
+    std::vector<std::string> names;
+    std::size_t at = 0;
+    while ((at = text.find(kGroupNameCondition, at)) != std::string::npos) {
+        at += kGroupNameCondition.size();
+        std::string name;
+        // A doubled apostrophe is one in the name; a single one ends it.
+        while (at < text.size()) {
+            if (text[at] == '\'') {
+                if (at + 1 < text.size() && text[at + 1] == '\'') {
+                    name += '\'';
+                    at += 2;
+                    continue;
+                }
+                break;
+            }
+            name += text[at++];
+        }
+        if (!name.empty()) names.push_back(std::move(name));
+    }
+    return names;
+}
+
+std::vector<std::array<float, 8>> storePlimPoints(Database& db, const std::vector<PlimPoints>& players) {
+    std::vector<std::array<float, 8>> before(players.size());
+    SqlStatement find =
+        db.prepare("SELECT rowid AS id, bf, b, c, f, ff, r, k, nk FROM main.Plim WHERE Name = ?1 LIMIT 1");
+    SqlStatement add = db.prepare("INSERT INTO main.Plim (Name) VALUES (?1)");
+    SqlStatement update = db.prepare(
+        "UPDATE main.Plim SET bf = ?1, b = ?2, c = ?3, f = ?4, ff = ?5, r = ?6, k = ?7, nk = ?8 WHERE rowid = ?9");
+    static constexpr std::array<std::string_view, 8> kCols = {plim::kBF, plim::kB, plim::kC, plim::kF,
+                                                              plim::kFF, plim::kR, plim::kK, plim::kNK};
+    for (std::size_t j = 0; j < players.size(); ++j) {
+        const PlimPoints& p = players[j];
+        if (p.name.empty()) continue;
+        RecordSet row = find.query({p.name});
+        if (row.eof()) {
+            // A player without a row gets one; its defaults are his old values.
+            add.run({p.name});
+            row = find.query({p.name});
+        }
+        const std::array<double, 8>& now = p.points;
+        bool same = true;
+        for (std::size_t z = 0; z < 8; ++z) {
+            before[j][z] = row.isNull(kCols[z]) ? 0.0f : static_cast<float>(row.getDouble(kCols[z]));
+            same = same && !row.isNull(kCols[z]) && row.getDouble(kCols[z]) == now[z];
+        }
+        // An unchanged row would still be rewritten, its page journaled.
+        if (same) continue;
+        update.run({now[0], now[1], now[2], now[3], now[4], now[5], now[6], now[7], row.getInt64("id")});
+    }
+    return before;
+}
+
+RecordSet plimOfClub(Database& db, const std::string& club) {
+    return db.query(
+        "SELECT Plim.Name AS Name, Plim.BF AS BF, Plim.B AS B, Plim.C AS C, Plim.F AS F, Plim.FF AS FF, "
+        "Plim.R AS R, Plim.K AS K, Plim.NK AS NK FROM Plim INNER JOIN Ratings ON Plim.Name = Ratings.Name "
+        "WHERE Ratings.Team = ? AND " +
+            notRetiredIn(kTable) + " ORDER BY Plim.Name",
+        {club});
+}
+
+RecordSet againstSeasonStart(Database& db, const std::string& columns, const std::string& club) {
+    return db.query("SELECT " + columns +
+                        " FROM Ratings INNER JOIN Ratings_Start ON Ratings.Name = Ratings_Start.Name "
+                        "WHERE Ratings.Team = ? AND " +
+                        notRetiredIn(kTable) + " ORDER BY Ratings.Name",
+                    {club});
+}
+
+namespace {
+
+// The columns, each quoted, for a select list.
+std::string selectList(const std::vector<std::string>& columns) {
+    std::string out;
+    for (const std::string& c : columns) out += (out.empty() ? "" : ", ") + quoteIdentifier(c);
+    return out;
+}
+
+}  // namespace
+
+RecordSet columnsOfRow(Database& db, const std::vector<std::string>& columns, std::int64_t rowid) {
+    return db.query("SELECT " + selectList(columns) + " FROM Ratings WHERE rowid = ?", {rowid});
+}
+
+RecordSet columnsOfClubInTableOrder(Database& db, const std::vector<std::string>& columns, const std::string& club) {
+    return db.query("SELECT " + selectList(columns) + " FROM Ratings WHERE Team = ? ORDER BY rowid", {club});
+}
+
+std::string updateRowSql(const std::vector<std::string>& columns) {
+    std::string sql = "UPDATE Ratings SET ";
+    for (std::size_t i = 0; i < columns.size(); ++i)
+        sql += quoteIdentifier(columns[i]) + " = ?" + (i + 1 < columns.size() ? ", " : "");
+    return sql + " WHERE rowid = ?";
+}
+
+}  // namespace quendara::developmentratings
