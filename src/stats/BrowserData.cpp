@@ -1,11 +1,12 @@
 #include "stats/BrowserData.h"
 
 #include <algorithm>
+#include <atomic>
 #include <charconv>
-#include <list>
 #include <map>
 #include <optional>
 #include <system_error>
+#include <thread>
 
 #include "data/FileNames.h"
 #include "data/db/Database.h"
@@ -24,40 +25,105 @@ void addYears(std::vector<std::string>& list, int from, int to) {
     for (int y = from; y <= to; ++y) list.push_back(std::to_string(y));
 }
 
+// Kept for the browser's life, a connection holds its file's tables (about
+// 1 MB for a season's hundreds); its cache of pages is kept small, as a page
+// reads its few rows of each file once and the system keeps the file's
+// bytes anyway.
+Database openKept(const std::filesystem::path& file) {
+    Database db(file, OpenMode::ReadOnly);
+    db.exec("PRAGMA cache_size = -64");
+    return db;
+}
+
+// Most files read side by side: reading a season's tables is all processor.
+constexpr unsigned kMostReaders = 4;
+
 }  // namespace
 
 class BrowserDatabases {
 public:
     Database& open(const std::filesystem::path& file) {
         const std::optional<FileIdentity> id = fileIdentity(file);
-        const auto found = open_.find(file);
-        if (found != open_.end()) {
-            if (id && found->second.id == *id) return found->second.db;
-            // A caller may still hold the old one.
-            retired_.push_back(std::move(found->second.db));
-            open_.erase(found);
+        if (Database* kept = find(file, id)) return *kept;
+        auto db = std::make_unique<Database>(openKept(file));
+        if (!id) return *retired_.emplace_back(std::move(db));
+        return *open_.emplace(file, Kept{*id, std::move(db)}).first->second.db;
+    }
+
+    // Files not yet open are opened side by side; one that fails is left
+    // for open() to report.
+    void openAll(const std::vector<std::filesystem::path>& files) {
+        struct Opening {
+            std::filesystem::path file;
+            FileIdentity id;
+            std::unique_ptr<Database> db;
+        };
+        std::vector<Opening> opening;
+        for (const std::filesystem::path& f : files) {
+            const std::optional<FileIdentity> id = fileIdentity(f);
+            if (id && !find(f, id)) opening.push_back({f, *id, nullptr});
         }
-        Database db(file, OpenMode::ReadOnly);
-        // Kept for the browser's life, a connection holds its file's tables
-        // (about 1.5 MB for a season's hundreds); its cache of pages is kept
-        // small, as a page reads its few rows of each file once.
-        db.exec("PRAGMA cache_size = -256");
-        if (!id) return retired_.emplace_back(std::move(db));
-        return open_.emplace(file, Kept{*id, std::move(db)}).first->second.db;
+        if (opening.size() < 2) return;
+        const unsigned readers = std::min<unsigned>(
+            kMostReaders, std::min<unsigned>(static_cast<unsigned>(opening.size()),
+                                             std::max(1U, std::thread::hardware_concurrency())));
+        std::atomic<std::size_t> next{0};
+        const auto read = [&] {
+            for (std::size_t i = next++; i < opening.size(); i = next++) {
+                try {
+                    opening[i].db = std::make_unique<Database>(openKept(opening[i].file));
+                } catch (...) {
+                    // open() says what is wrong.
+                }
+            }
+        };
+        std::vector<std::thread> threads;
+        for (unsigned t = 1; t < readers; ++t) {
+            try {
+                threads.emplace_back(read);
+            } catch (const std::system_error&) {
+                break;  // those started read the rest
+            }
+        }
+        read();
+        for (std::thread& t : threads) t.join();
+        for (Opening& o : opening)
+            if (o.db) open_.emplace(o.file, Kept{o.id, std::move(o.db)});
     }
 
 private:
+    // Each connection stays where it is made: a caller holds it by reference.
     struct Kept {
         FileIdentity id;
-        Database db;
+        std::unique_ptr<Database> db;
     };
+
+    // The kept connection of `file` while it is the same file; one replaced
+    // since is retired, as a caller may still hold it.
+    Database* find(const std::filesystem::path& file, const std::optional<FileIdentity>& id) {
+        const auto found = open_.find(file);
+        if (found == open_.end()) return nullptr;
+        if (id && found->second.id == *id) return found->second.db.get();
+        retired_.push_back(std::move(found->second.db));
+        open_.erase(found);
+        return nullptr;
+    }
+
     std::map<std::filesystem::path, Kept> open_;
-    std::list<Database> retired_;
+    std::vector<std::unique_ptr<Database>> retired_;
 };
 
 BrowserData::BrowserData() : databases_(std::make_shared<BrowserDatabases>()) {}
 
 Database& BrowserData::database(const std::filesystem::path& file) const { return databases_->open(file); }
+
+void BrowserData::openDatabases(const std::vector<std::filesystem::path>& files) const { databases_->openAll(files); }
+
+std::vector<std::filesystem::path> BrowserData::pastArchives(int yearsBack) const {
+    std::vector<std::filesystem::path> files;
+    for (int year : pastSeasons(yearsBack)) files.push_back(archive(year));
+    return files;
+}
 
 std::vector<std::string> BrowserData::playersTableSeasons() const {
     std::vector<std::string> list;

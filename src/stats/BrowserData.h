@@ -111,6 +111,11 @@ struct BrowserData {
     // read again the hundreds of tables of each season it shows. A file
     // replaced since is opened afresh. Missing: DatabaseError.
     Database& database(const std::filesystem::path& file) const;
+    // The same for several files about to be read, those not yet open read
+    // side by side: a long career's page reads a file for each season.
+    void openDatabases(const std::vector<std::filesystem::path>& files) const;
+    // The archives of pastSeasons(yearsBack).
+    std::vector<std::filesystem::path> pastArchives(int yearsBack) const;
 
 private:
     std::shared_ptr<BrowserDatabases> databases_;

@@ -246,6 +246,7 @@ void refreshFocusStats(const BrowserData& data, const std::string& name, const s
                 if (auto rs = firstRow(db, "AllPlayerStats", name)) addRow(*rs, kCareerColumns, true, sums);
             }
             // A finished season whose archive is gone adds nothing.
+            data.openDatabases(data.pastArchives(0));
             for (int y = data.startYear; y <= data.seasonYear - 1; ++y) {
                 const std::filesystem::path file = data.archive(y);
                 if (!fileExists(file)) continue;

@@ -106,6 +106,7 @@ PlayerGames loadPlayerGames(const BrowserData& data, const BrowserOptions& optio
         out.flags.currentListed = db.hasTable(ratings::kTable) && ratings::hasPlayer(db, player);
     }
 
+    data.openDatabases(data.pastArchives(options.yearsBack));
     for (int year : data.pastSeasons(options.yearsBack)) {
         Database& db = data.database(data.source(year).file);
         if (!lists(db, "AllPlayerStats", player)) continue;

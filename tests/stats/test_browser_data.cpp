@@ -136,3 +136,38 @@ TEST(BrowserData, CareerListsItsOwnClubs) {
     EXPECT_EQ(d.clubs(1996).size(), 16u);
     EXPECT_EQ(f.menu().clubs(0).size(), 18u);
 }
+
+// Files opened side by side for a page read as those opened one by one; a
+// missing one is named when read, and one replaced since is read afresh.
+TEST(BrowserData, KeptFilesAreReadAsTheyAre) {
+    StatsFixture f;
+    StatsFixture::addTotals(f.archive(2020), "Cats", "Sam O'Brien", 1, 5);
+    StatsFixture::addTotals(f.archive(2021), "Cats", "Sam O'Brien", 1, 6);
+    BrowserData d = f.career();
+    d.seasonYear = 2023;  // 2022's archive is missing
+    const std::vector<std::filesystem::path> files = d.pastArchives(0);
+    ASSERT_EQ(files.size(), 3u);
+    d.openDatabases(files);
+    const auto kicks = [&](int year) {
+        return d.database(d.archive(year)).scalar("SELECT kicks FROM AllPlayerStats").toInt();
+    };
+    EXPECT_EQ(kicks(2020), 5);
+    EXPECT_EQ(kicks(2021), 6);
+    EXPECT_THROW(d.database(d.archive(2022)), DatabaseError);
+    // A copy of the data shares what is open.
+    const BrowserData copy = d;
+    Database& kept = copy.database(f.archive(2021));
+    EXPECT_EQ(&kept, &d.database(f.archive(2021)));
+
+    const std::filesystem::path replacement = f.history() / "new.mdb";
+    {
+        Database db(replacement, OpenMode::Create);
+        schema::createSeasonStatsDb(db);
+    }
+    StatsFixture::addTotals(replacement, "Cats", "Sam O'Brien", 1, 9);
+    std::filesystem::rename(replacement, f.archive(2021));
+    d.openDatabases(files);
+    EXPECT_EQ(kicks(2021), 9);
+    // The one a caller held before still reads.
+    EXPECT_EQ(kept.scalar("SELECT kicks FROM AllPlayerStats").toInt(), 6);
+}
