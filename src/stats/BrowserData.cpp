@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <atomic>
 #include <charconv>
+#include <exception>
 #include <map>
 #include <optional>
 #include <system_error>
@@ -25,17 +26,17 @@ void addYears(std::vector<std::string>& list, int from, int to) {
     for (int y = from; y <= to; ++y) list.push_back(std::to_string(y));
 }
 
-// Kept for the browser's life, a connection holds its file's tables (about
-// 1 MB for a season's hundreds); its cache of pages is kept small, as a page
-// reads its few rows of each file once and the system keeps the file's
-// bytes anyway.
+// A season's connection holds its hundreds of tables (over 2 MB); its cache
+// of pages is kept small, as a page reads its few rows of each file once and
+// the system keeps the file's bytes anyway.
 Database openKept(const std::filesystem::path& file) {
     Database db(file, OpenMode::ReadOnly);
     db.exec("PRAGMA cache_size = -64");
     return db;
 }
 
-// Most files read side by side: reading a season's tables is all processor.
+// Most files read side by side: reading a season's tables is all processor,
+// and each reader holds one file's tables at a time.
 constexpr unsigned kMostReaders = 4;
 
 }  // namespace
@@ -48,47 +49,6 @@ public:
         auto db = std::make_unique<Database>(openKept(file));
         if (!id) return *retired_.emplace_back(std::move(db));
         return *open_.emplace(file, Kept{*id, std::move(db)}).first->second.db;
-    }
-
-    // Files not yet open are opened side by side; one that fails is left
-    // for open() to report.
-    void openAll(const std::vector<std::filesystem::path>& files) {
-        struct Opening {
-            std::filesystem::path file;
-            FileIdentity id;
-            std::unique_ptr<Database> db;
-        };
-        std::vector<Opening> opening;
-        for (const std::filesystem::path& f : files) {
-            const std::optional<FileIdentity> id = fileIdentity(f);
-            if (id && !find(f, id)) opening.push_back({f, *id, nullptr});
-        }
-        if (opening.size() < 2) return;
-        const unsigned readers = std::min<unsigned>(
-            kMostReaders, std::min<unsigned>(static_cast<unsigned>(opening.size()),
-                                             std::max(1U, std::thread::hardware_concurrency())));
-        std::atomic<std::size_t> next{0};
-        const auto read = [&] {
-            for (std::size_t i = next++; i < opening.size(); i = next++) {
-                try {
-                    opening[i].db = std::make_unique<Database>(openKept(opening[i].file));
-                } catch (...) {
-                    // open() says what is wrong.
-                }
-            }
-        };
-        std::vector<std::thread> threads;
-        for (unsigned t = 1; t < readers; ++t) {
-            try {
-                threads.emplace_back(read);
-            } catch (const std::system_error&) {
-                break;  // those started read the rest
-            }
-        }
-        read();
-        for (std::thread& t : threads) t.join();
-        for (Opening& o : opening)
-            if (o.db) open_.emplace(o.file, Kept{o.id, std::move(o.db)});
     }
 
 private:
@@ -117,12 +77,35 @@ BrowserData::BrowserData() : databases_(std::make_shared<BrowserDatabases>()) {}
 
 Database& BrowserData::database(const std::filesystem::path& file) const { return databases_->open(file); }
 
-void BrowserData::openDatabases(const std::vector<std::filesystem::path>& files) const { databases_->openAll(files); }
-
-std::vector<std::filesystem::path> BrowserData::pastArchives(int yearsBack) const {
-    std::vector<std::filesystem::path> files;
-    for (int year : pastSeasons(yearsBack)) files.push_back(archive(year));
-    return files;
+void BrowserData::readEach(const std::vector<std::filesystem::path>& files,
+                           const std::function<void(std::size_t, Database&)>& read) const {
+    std::vector<std::exception_ptr> failed(files.size());
+    std::atomic<std::size_t> next{0};
+    const auto work = [&] {
+        for (std::size_t i = next++; i < files.size(); i = next++) {
+            try {
+                Database db = openKept(files[i]);
+                read(i, db);
+            } catch (...) {
+                failed[i] = std::current_exception();
+            }
+        }
+    };
+    const unsigned readers = std::min<unsigned>(
+        kMostReaders, std::min<unsigned>(static_cast<unsigned>(files.size()),
+                                         std::max(1U, std::thread::hardware_concurrency())));
+    std::vector<std::thread> threads;
+    for (unsigned t = 1; t < readers; ++t) {
+        try {
+            threads.emplace_back(work);
+        } catch (const std::system_error&) {
+            break;  // those started read the rest
+        }
+    }
+    work();
+    for (std::thread& t : threads) t.join();
+    for (const std::exception_ptr& e : failed)
+        if (e) std::rethrow_exception(e);
 }
 
 std::vector<std::string> BrowserData::playersTableSeasons() const {

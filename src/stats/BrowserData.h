@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -111,11 +112,14 @@ struct BrowserData {
     // read again the hundreds of tables of each season it shows. A file
     // replaced since is opened afresh. Missing: DatabaseError.
     Database& database(const std::filesystem::path& file) const;
-    // The same for several files about to be read, those not yet open read
-    // side by side: a long career's page reads a file for each season.
-    void openDatabases(const std::vector<std::filesystem::path>& files) const;
-    // The archives of pastSeasons(yearsBack).
-    std::vector<std::filesystem::path> pastArchives(int yearsBack) const;
+    // Calls `read` with each of `files` (and its index) opened read-only,
+    // side by side on a few threads; each file is opened for the call alone
+    // and closed after it, as a long career's page reads a file for each
+    // season and each holds its hundreds of tables. `read` touches only its
+    // own index's results. The first file's failure, in their order, is
+    // thrown once all are done.
+    void readEach(const std::vector<std::filesystem::path>& files,
+                  const std::function<void(std::size_t, Database&)>& read) const;
 
 private:
     std::shared_ptr<BrowserDatabases> databases_;

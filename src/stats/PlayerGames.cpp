@@ -106,15 +106,19 @@ PlayerGames loadPlayerGames(const BrowserData& data, const BrowserOptions& optio
         out.flags.currentListed = db.hasTable(ratings::kTable) && ratings::hasPlayer(db, player);
     }
 
-    data.openDatabases(data.pastArchives(options.yearsBack));
-    for (int year : data.pastSeasons(options.yearsBack)) {
-        Database& db = data.database(data.source(year).file);
-        if (!lists(db, "AllPlayerStats", player)) continue;
+    const std::vector<int> years = data.pastSeasons(options.yearsBack);
+    std::vector<std::filesystem::path> files;
+    for (int year : years) files.push_back(data.source(year).file);
+    std::vector<std::optional<std::vector<PlayerGame>>> seasons(years.size());
+    data.readEach(files, [&](std::size_t i, Database& db) {
+        if (lists(db, "AllPlayerStats", player)) seasons[i] = careerGames(db, player, earlyFirst);
+    });
+    for (std::size_t i = 0; i < years.size(); ++i) {
+        if (!seasons[i]) continue;
         out.flags.pastListed = true;
-        std::vector<PlayerGame> games = careerGames(db, player, earlyFirst);
-        if (!games.empty()) {
+        if (!seasons[i]->empty()) {
             out.flags.pastPlayed = true;
-            out.past[year] = std::move(games);
+            out.past[years[i]] = std::move(*seasons[i]);
         }
     }
 

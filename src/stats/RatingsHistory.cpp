@@ -123,10 +123,15 @@ RatingsHistory loadRatingsHistory(const BrowserData& data, const BrowserOptions&
                                   bool past, bool current) {
     RatingsHistory h;
     if (past) {
-        for (int year : data.pastSeasons(options.yearsBack)) {
-            Database& db = data.database(data.source(year).file);
-            if (auto col = columnOf(db, ratings::kStartTable, player, year)) h.columns.push_back(*col);
-        }
+        const std::vector<int> years = data.pastSeasons(options.yearsBack);
+        std::vector<std::filesystem::path> files;
+        for (int year : years) files.push_back(data.source(year).file);
+        std::vector<std::optional<RatingsColumn>> columns(years.size());
+        data.readEach(files, [&](std::size_t i, Database& db) {
+            columns[i] = columnOf(db, ratings::kStartTable, player, years[i]);
+        });
+        for (const std::optional<RatingsColumn>& col : columns)
+            if (col) h.columns.push_back(*col);
     }
     Database& db = data.database(data.currentDb);
     const int year = data.effectiveYear();

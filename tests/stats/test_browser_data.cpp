@@ -137,27 +137,43 @@ TEST(BrowserData, CareerListsItsOwnClubs) {
     EXPECT_EQ(f.menu().clubs(0).size(), 18u);
 }
 
-// Files opened side by side for a page read as those opened one by one; a
-// missing one is named when read, and one replaced since is read afresh.
-TEST(BrowserData, KeptFilesAreReadAsTheyAre) {
+// Files read side by side give each its own results; a missing one is
+// named once the others are read.
+TEST(BrowserData, EachFileIsReadByItself) {
     StatsFixture f;
     StatsFixture::addTotals(f.archive(2020), "Cats", "Sam O'Brien", 1, 5);
     StatsFixture::addTotals(f.archive(2021), "Cats", "Sam O'Brien", 1, 6);
-    BrowserData d = f.career();
-    d.seasonYear = 2023;  // 2022's archive is missing
-    const std::vector<std::filesystem::path> files = d.pastArchives(0);
-    ASSERT_EQ(files.size(), 3u);
-    d.openDatabases(files);
-    const auto kicks = [&](int year) {
-        return d.database(d.archive(year)).scalar("SELECT kicks FROM AllPlayerStats").toInt();
+    const BrowserData d = f.career();
+    std::vector<std::filesystem::path> files;
+    for (int i = 0; i < 9; ++i) files.push_back(f.archive(2020 + i % 2));
+    std::vector<int> kicks(files.size(), 0);
+    const auto read = [&](std::size_t i, Database& db) {
+        kicks[i] = db.scalar("SELECT kicks FROM AllPlayerStats").toInt();
     };
-    EXPECT_EQ(kicks(2020), 5);
-    EXPECT_EQ(kicks(2021), 6);
-    EXPECT_THROW(d.database(d.archive(2022)), DatabaseError);
-    // A copy of the data shares what is open.
-    const BrowserData copy = d;
-    Database& kept = copy.database(f.archive(2021));
-    EXPECT_EQ(&kept, &d.database(f.archive(2021)));
+    d.readEach(files, read);
+    EXPECT_EQ(kicks, (std::vector<int>{5, 6, 5, 6, 5, 6, 5, 6, 5}));
+
+    kicks.assign(files.size(), 0);
+    files[3] = f.archive(2025);
+    try {
+        d.readEach(files, read);
+        FAIL() << "no error";
+    } catch (const DatabaseError& e) {
+        EXPECT_NE(std::string(e.what()).find("2025.mdb"), std::string::npos) << e.what();
+    }
+    EXPECT_EQ(kicks[8], 5) << "the others are read";
+    EXPECT_FALSE(std::filesystem::exists(f.archive(2025)));
+}
+
+// A kept file replaced while the browser is open is read afresh; one a
+// caller held before still reads.
+TEST(BrowserData, KeptFileReplacedIsReadAfresh) {
+    StatsFixture f;
+    StatsFixture::addTotals(f.archive(2021), "Cats", "Sam O'Brien", 1, 6);
+    const BrowserData d = f.career();
+    const auto kicks = [](Database& db) { return db.scalar("SELECT kicks FROM AllPlayerStats").toInt(); };
+    Database& kept = d.database(f.archive(2021));
+    EXPECT_EQ(&kept, &BrowserData(d).database(f.archive(2021))) << "copies share what is open";
 
     const std::filesystem::path replacement = f.history() / "new.mdb";
     {
@@ -166,8 +182,6 @@ TEST(BrowserData, KeptFilesAreReadAsTheyAre) {
     }
     StatsFixture::addTotals(replacement, "Cats", "Sam O'Brien", 1, 9);
     std::filesystem::rename(replacement, f.archive(2021));
-    d.openDatabases(files);
-    EXPECT_EQ(kicks(2021), 9);
-    // The one a caller held before still reads.
-    EXPECT_EQ(kept.scalar("SELECT kicks FROM AllPlayerStats").toInt(), 6);
+    EXPECT_EQ(kicks(d.database(f.archive(2021))), 9);
+    EXPECT_EQ(kicks(kept), 6);
 }
