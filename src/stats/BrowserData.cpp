@@ -51,7 +51,31 @@ public:
         return *open_.emplace(file, Kept{*id, std::move(db)}).first->second.db;
     }
 
+    std::shared_ptr<const void> result(const std::filesystem::path& file, const std::string& what) {
+        const auto found = results_.find({file, what});
+        if (found == results_.end()) return nullptr;
+        if (fileIdentity(file) == found->second.id) return found->second.result;
+        results_.erase(found);
+        return nullptr;
+    }
+
+    void keep(const std::filesystem::path& file, const std::string& what, std::shared_ptr<const void> result) {
+        const std::optional<FileIdentity> id = fileIdentity(file);
+        if (!id) return;
+        // A few pages' worth: browsing player after player keeps no more.
+        if (results_.size() >= kMostResults) results_.clear();
+        results_.insert_or_assign({file, what}, Result{*id, std::move(result)});
+    }
+
 private:
+    static constexpr std::size_t kMostResults = 512;
+
+    struct Result {
+        FileIdentity id;
+        std::shared_ptr<const void> result;
+    };
+    std::map<std::pair<std::filesystem::path, std::string>, Result> results_;
+
     // Each connection stays where it is made: a caller holds it by reference.
     struct Kept {
         FileIdentity id;
@@ -77,6 +101,15 @@ BrowserData::BrowserData() : databases_(std::make_shared<BrowserDatabases>()) {}
 
 Database& BrowserData::database(const std::filesystem::path& file) const { return databases_->open(file); }
 
+std::shared_ptr<const void> BrowserData::keptResult(const std::filesystem::path& file, const std::string& what) const {
+    return databases_->result(file, what);
+}
+
+void BrowserData::keepResult(const std::filesystem::path& file, const std::string& what,
+                             std::shared_ptr<const void> result) const {
+    databases_->keep(file, what, std::move(result));
+}
+
 void BrowserData::readEach(const std::vector<std::filesystem::path>& files,
                            const std::function<void(std::size_t, Database&)>& read) const {
     std::vector<std::exception_ptr> failed(files.size());
@@ -92,8 +125,8 @@ void BrowserData::readEach(const std::vector<std::filesystem::path>& files,
         }
     };
     const unsigned readers = std::min<unsigned>(
-        kMostReaders, std::min<unsigned>(static_cast<unsigned>(files.size()),
-                                         std::max(1U, std::thread::hardware_concurrency())));
+        kMostReaders,
+        std::min<unsigned>(static_cast<unsigned>(files.size()), std::max(1U, std::thread::hardware_concurrency())));
     std::vector<std::thread> threads;
     for (unsigned t = 1; t < readers; ++t) {
         try {

@@ -250,8 +250,7 @@ void refreshFocusStats(const BrowserData& data, const std::string& name, const s
             for (int y = data.startYear; y <= data.seasonYear - 1; ++y)
                 if (const std::filesystem::path file = data.archive(y); fileExists(file)) files.push_back(file);
             std::vector<std::optional<RecordSet>> rows(files.size());
-            data.readEach(files,
-                          [&](std::size_t i, Database& db) { rows[i] = firstRow(db, "AllPlayerStats", name); });
+            data.readEach(files, [&](std::size_t i, Database& db) { rows[i] = firstRow(db, "AllPlayerStats", name); });
             for (const std::optional<RecordSet>& rs : rows)
                 if (rs) addRow(*rs, kCareerColumns, true, sums);
         }

@@ -109,10 +109,12 @@ PlayerGames loadPlayerGames(const BrowserData& data, const BrowserOptions& optio
     const std::vector<int> years = data.pastSeasons(options.yearsBack);
     std::vector<std::filesystem::path> files;
     for (int year : years) files.push_back(data.source(year).file);
-    std::vector<std::optional<std::vector<PlayerGame>>> seasons(years.size());
-    data.readEach(files, [&](std::size_t i, Database& db) {
-        if (lists(db, "AllPlayerStats", player)) seasons[i] = careerGames(db, player, earlyFirst);
-    });
+    using Season = std::optional<std::vector<PlayerGame>>;
+    const std::function<Season(Database&)> read = [&](Database& db) -> Season {
+        if (!lists(db, "AllPlayerStats", player)) return std::nullopt;
+        return careerGames(db, player, earlyFirst);
+    };
+    std::vector<Season> seasons = data.readEachKept(files, "games\n" + player + (earlyFirst ? "\nearly" : ""), read);
     for (std::size_t i = 0; i < years.size(); ++i) {
         if (!seasons[i]) continue;
         out.flags.pastListed = true;

@@ -126,12 +126,15 @@ RatingsHistory loadRatingsHistory(const BrowserData& data, const BrowserOptions&
         const std::vector<int> years = data.pastSeasons(options.yearsBack);
         std::vector<std::filesystem::path> files;
         for (int year : years) files.push_back(data.source(year).file);
-        std::vector<std::optional<RatingsColumn>> columns(years.size());
-        data.readEach(files, [&](std::size_t i, Database& db) {
-            columns[i] = columnOf(db, ratings::kStartTable, player, years[i]);
-        });
-        for (const std::optional<RatingsColumn>& col : columns)
-            if (col) h.columns.push_back(*col);
+        using Column = std::optional<RatingsColumn>;
+        const std::vector<Column> columns = data.readEachKept<Column>(
+            files, "ratings\n" + player,
+            [&](Database& db) -> Column { return columnOf(db, ratings::kStartTable, player, 0); });
+        for (std::size_t i = 0; i < years.size(); ++i) {
+            if (!columns[i]) continue;
+            h.columns.push_back(*columns[i]);
+            h.columns.back().year = years[i];
+        }
     }
     Database& db = data.database(data.currentDb);
     const int year = data.effectiveYear();

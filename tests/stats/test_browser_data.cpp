@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <atomic>
+
 #include "StatsFixture.h"
 #include "stats/BrowserData.h"
 #include "stats/ClubRegistry.h"
@@ -184,4 +186,34 @@ TEST(BrowserData, KeptFileReplacedIsReadAfresh) {
     std::filesystem::rename(replacement, f.archive(2021));
     EXPECT_EQ(kicks(d.database(f.archive(2021))), 9);
     EXPECT_EQ(kicks(kept), 6);
+}
+
+// What a page read is kept per file and reading: shown again, only a file
+// replaced since is read.
+TEST(BrowserData, KeptResultsFollowTheirFiles) {
+    StatsFixture f;
+    StatsFixture::addTotals(f.archive(2020), "Cats", "Sam O'Brien", 1, 5);
+    StatsFixture::addTotals(f.archive(2021), "Cats", "Sam O'Brien", 1, 6);
+    const BrowserData d = f.career();
+    const std::vector<std::filesystem::path> files = {f.archive(2020), f.archive(2021)};
+    std::atomic<int> reads{0};
+    const std::function<int(Database&)> kicks = [&](Database& db) {
+        ++reads;
+        return db.scalar("SELECT kicks FROM AllPlayerStats").toInt();
+    };
+    EXPECT_EQ(d.readEachKept(files, "kicks", kicks), (std::vector<int>{5, 6}));
+    EXPECT_EQ(d.readEachKept(files, "kicks", kicks), (std::vector<int>{5, 6}));
+    EXPECT_EQ(reads, 2);
+    EXPECT_EQ(d.readEachKept(files, "other", kicks), (std::vector<int>{5, 6}));
+    EXPECT_EQ(reads, 4);
+
+    const std::filesystem::path replacement = f.history() / "new.mdb";
+    {
+        Database db(replacement, OpenMode::Create);
+        schema::createSeasonStatsDb(db);
+    }
+    StatsFixture::addTotals(replacement, "Cats", "Sam O'Brien", 1, 9);
+    std::filesystem::rename(replacement, f.archive(2021));
+    EXPECT_EQ(d.readEachKept(files, "kicks", kicks), (std::vector<int>{5, 9}));
+    EXPECT_EQ(reads, 5);
 }
