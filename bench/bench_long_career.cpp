@@ -22,6 +22,7 @@
 #include "career/fixture/SeasonCalendar.h"
 #include "career/tasks/GameTasks.h"
 #include "data/db/Database.h"
+#include "devtools/CareerStats.h"
 #include "stats/BrowserData.h"
 #include "stats/PlayerGames.h"
 #include "stats/RatingsHistory.h"
@@ -136,6 +137,11 @@ stats::BrowserData browserData(const fs::path& gameRoot) {
     d.mode = stats::BrowserMode::Career;
     d.currentDb = career / kCurrentFolder / kDataFolder / kSeasonStatsDb;
     d.careerStatsDb = gameRoot / kDataFolder / kCareerStatsDb;
+    // The game makes it at start-up.
+    if (!fs::exists(d.careerStatsDb)) {
+        Database db(d.careerStatsDb, OpenMode::Create);
+        careerstats::createCareerStatsDb(db);
+    }
     d.historyFolder = career / kHistoryFolder;
     d.startYear = r.year - r.seasonNumber + 1;
     d.seasonYear = r.year;

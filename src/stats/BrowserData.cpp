@@ -1,11 +1,13 @@
 #include "stats/BrowserData.h"
 
 #include <algorithm>
+#include <atomic>
 #include <charconv>
-#include <list>
+#include <exception>
 #include <map>
 #include <optional>
 #include <system_error>
+#include <thread>
 
 #include "data/FileNames.h"
 #include "data/db/Database.h"
@@ -24,40 +26,120 @@ void addYears(std::vector<std::string>& list, int from, int to) {
     for (int y = from; y <= to; ++y) list.push_back(std::to_string(y));
 }
 
+// A season's connection holds its hundreds of tables (over 2 MB); its cache
+// of pages is kept small, as a page reads its few rows of each file once and
+// the system keeps the file's bytes anyway.
+Database openKept(const std::filesystem::path& file) {
+    Database db(file, OpenMode::ReadOnly);
+    db.exec("PRAGMA cache_size = -64");
+    return db;
+}
+
+// Most files read side by side: reading a season's tables is all processor,
+// and each reader holds one file's tables at a time.
+constexpr unsigned kMostReaders = 4;
+
 }  // namespace
 
 class BrowserDatabases {
 public:
     Database& open(const std::filesystem::path& file) {
         const std::optional<FileIdentity> id = fileIdentity(file);
-        const auto found = open_.find(file);
-        if (found != open_.end()) {
-            if (id && found->second.id == *id) return found->second.db;
-            // A caller may still hold the old one.
-            retired_.push_back(std::move(found->second.db));
-            open_.erase(found);
-        }
-        Database db(file, OpenMode::ReadOnly);
-        // Kept for the browser's life, a connection holds its file's tables
-        // (about 1.5 MB for a season's hundreds); its cache of pages is kept
-        // small, as a page reads its few rows of each file once.
-        db.exec("PRAGMA cache_size = -256");
-        if (!id) return retired_.emplace_back(std::move(db));
-        return open_.emplace(file, Kept{*id, std::move(db)}).first->second.db;
+        if (Database* kept = find(file, id)) return *kept;
+        auto db = std::make_unique<Database>(openKept(file));
+        if (!id) return *retired_.emplace_back(std::move(db));
+        return *open_.emplace(file, Kept{*id, std::move(db)}).first->second.db;
+    }
+
+    std::shared_ptr<const void> result(const std::filesystem::path& file, const std::string& what) {
+        const auto found = results_.find({file, what});
+        if (found == results_.end()) return nullptr;
+        if (fileIdentity(file) == found->second.id) return found->second.result;
+        results_.erase(found);
+        return nullptr;
+    }
+
+    void keep(const std::filesystem::path& file, const std::string& what, std::shared_ptr<const void> result) {
+        const std::optional<FileIdentity> id = fileIdentity(file);
+        if (!id) return;
+        // A few pages' worth: browsing player after player keeps no more.
+        if (results_.size() >= kMostResults) results_.clear();
+        results_.insert_or_assign({file, what}, Result{*id, std::move(result)});
     }
 
 private:
+    static constexpr std::size_t kMostResults = 512;
+
+    struct Result {
+        FileIdentity id;
+        std::shared_ptr<const void> result;
+    };
+    std::map<std::pair<std::filesystem::path, std::string>, Result> results_;
+
+    // Each connection stays where it is made: a caller holds it by reference.
     struct Kept {
         FileIdentity id;
-        Database db;
+        std::unique_ptr<Database> db;
     };
+
+    // The kept connection of `file` while it is the same file; one replaced
+    // since is retired, as a caller may still hold it.
+    Database* find(const std::filesystem::path& file, const std::optional<FileIdentity>& id) {
+        const auto found = open_.find(file);
+        if (found == open_.end()) return nullptr;
+        if (id && found->second.id == *id) return found->second.db.get();
+        retired_.push_back(std::move(found->second.db));
+        open_.erase(found);
+        return nullptr;
+    }
+
     std::map<std::filesystem::path, Kept> open_;
-    std::list<Database> retired_;
+    std::vector<std::unique_ptr<Database>> retired_;
 };
 
 BrowserData::BrowserData() : databases_(std::make_shared<BrowserDatabases>()) {}
 
 Database& BrowserData::database(const std::filesystem::path& file) const { return databases_->open(file); }
+
+std::shared_ptr<const void> BrowserData::keptResult(const std::filesystem::path& file, const std::string& what) const {
+    return databases_->result(file, what);
+}
+
+void BrowserData::keepResult(const std::filesystem::path& file, const std::string& what,
+                             std::shared_ptr<const void> result) const {
+    databases_->keep(file, what, std::move(result));
+}
+
+void BrowserData::readEach(const std::vector<std::filesystem::path>& files,
+                           const std::function<void(std::size_t, Database&)>& read) const {
+    std::vector<std::exception_ptr> failed(files.size());
+    std::atomic<std::size_t> next{0};
+    const auto work = [&] {
+        for (std::size_t i = next++; i < files.size(); i = next++) {
+            try {
+                Database db = openKept(files[i]);
+                read(i, db);
+            } catch (...) {
+                failed[i] = std::current_exception();
+            }
+        }
+    };
+    const unsigned readers = std::min<unsigned>(
+        kMostReaders,
+        std::min<unsigned>(static_cast<unsigned>(files.size()), std::max(1U, std::thread::hardware_concurrency())));
+    std::vector<std::thread> threads;
+    for (unsigned t = 1; t < readers; ++t) {
+        try {
+            threads.emplace_back(work);
+        } catch (const std::system_error&) {
+            break;  // those started read the rest
+        }
+    }
+    work();
+    for (std::thread& t : threads) t.join();
+    for (const std::exception_ptr& e : failed)
+        if (e) std::rethrow_exception(e);
+}
 
 std::vector<std::string> BrowserData::playersTableSeasons() const {
     std::vector<std::string> list;

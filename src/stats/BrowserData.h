@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -111,8 +112,42 @@ struct BrowserData {
     // read again the hundreds of tables of each season it shows. A file
     // replaced since is opened afresh. Missing: DatabaseError.
     Database& database(const std::filesystem::path& file) const;
+    // Calls `read` with each of `files` (and its index) opened read-only,
+    // side by side on a few threads; each file is opened for the call alone
+    // and closed after it, as a long career's page reads a file for each
+    // season and each holds its hundreds of tables. `read` touches only its
+    // own index's results. The first file's failure, in their order, is
+    // thrown once all are done.
+    void readEach(const std::vector<std::filesystem::path>& files,
+                  const std::function<void(std::size_t, Database&)>& read) const;
+    // The same, what `read` returns kept for the browser's life under `what`
+    // (the reading and its arguments) while its file is unchanged: the same
+    // page shown again opens no file.
+    template <class T>
+    std::vector<T> readEachKept(const std::vector<std::filesystem::path>& files, const std::string& what,
+                                const std::function<T(Database&)>& read) const {
+        std::vector<T> out(files.size());
+        std::vector<std::filesystem::path> missing;
+        std::vector<std::size_t> at;
+        for (std::size_t i = 0; i < files.size(); ++i) {
+            if (std::shared_ptr<const void> k = keptResult(files[i], what)) {
+                out[i] = *static_cast<const T*>(k.get());
+            } else {
+                missing.push_back(files[i]);
+                at.push_back(i);
+            }
+        }
+        readEach(missing, [&](std::size_t i, Database& db) { out[at[i]] = read(db); });
+        for (std::size_t i = 0; i < missing.size(); ++i)
+            keepResult(missing[i], what, std::make_shared<const T>(out[at[i]]));
+        return out;
+    }
 
 private:
+    std::shared_ptr<const void> keptResult(const std::filesystem::path& file, const std::string& what) const;
+    void keepResult(const std::filesystem::path& file, const std::string& what,
+                    std::shared_ptr<const void> result) const;
+
     std::shared_ptr<BrowserDatabases> databases_;
 };
 

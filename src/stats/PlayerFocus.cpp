@@ -256,12 +256,13 @@ void refreshFocusStats(const BrowserData& data, const std::string& name, const s
                 if (auto rs = firstRow(db, "AllPlayerStats", name)) addRow(*rs, kCareerColumns, true, sums);
             }
             // A finished season whose archive is gone adds nothing.
-            for (int y = data.startYear; y <= data.seasonYear - 1; ++y) {
-                const std::filesystem::path file = data.archive(y);
-                if (!fileExists(file)) continue;
-                Database& db = data.database(file);
-                if (auto rs = firstRow(db, "AllPlayerStats", name)) addRow(*rs, kCareerColumns, true, sums);
-            }
+            std::vector<std::filesystem::path> files;
+            for (int y = data.startYear; y <= data.seasonYear - 1; ++y)
+                if (const std::filesystem::path file = data.archive(y); fileExists(file)) files.push_back(file);
+            std::vector<std::optional<RecordSet>> rows(files.size());
+            data.readEach(files, [&](std::size_t i, Database& db) { rows[i] = firstRow(db, "AllPlayerStats", name); });
+            for (const std::optional<RecordSet>& rs : rows)
+                if (rs) addRow(*rs, kCareerColumns, true, sums);
         }
         if (!averages) {
             for (std::size_t i = 0; i < sums.size(); ++i) labels[i] = std::to_string(sums[i]);

@@ -108,14 +108,21 @@ PlayerGames loadPlayerGames(const BrowserData& data, const BrowserOptions& optio
         out.flags.currentListed = db.hasTable(ratings::kTable) && statsratings::hasPlayer(db, player);
     }
 
-    for (int year : data.pastSeasons(options.yearsBack)) {
-        Database& db = data.database(data.source(year).file);
-        if (!lists(db, "AllPlayerStats", player)) continue;
+    const std::vector<int> years = data.pastSeasons(options.yearsBack);
+    std::vector<std::filesystem::path> files;
+    for (int year : years) files.push_back(data.source(year).file);
+    using Season = std::optional<std::vector<PlayerGame>>;
+    const std::function<Season(Database&)> read = [&](Database& db) -> Season {
+        if (!lists(db, "AllPlayerStats", player)) return std::nullopt;
+        return careerGames(db, player, earlyFirst);
+    };
+    std::vector<Season> seasons = data.readEachKept(files, "games\n" + player + (earlyFirst ? "\nearly" : ""), read);
+    for (std::size_t i = 0; i < years.size(); ++i) {
+        if (!seasons[i]) continue;
         out.flags.pastListed = true;
-        std::vector<PlayerGame> games = careerGames(db, player, earlyFirst);
-        if (!games.empty()) {
+        if (!seasons[i]->empty()) {
             out.flags.pastPlayed = true;
-            out.past[year] = std::move(games);
+            out.past[years[i]] = std::move(*seasons[i]);
         }
     }
 

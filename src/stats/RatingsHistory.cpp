@@ -124,9 +124,17 @@ RatingsHistory loadRatingsHistory(const BrowserData& data, const BrowserOptions&
                                   bool past, bool current) {
     RatingsHistory h;
     if (past) {
-        for (int year : data.pastSeasons(options.yearsBack)) {
-            Database& db = data.database(data.source(year).file);
-            if (auto col = columnOf(db, ratings::kStartTable, player, year)) h.columns.push_back(*col);
+        const std::vector<int> years = data.pastSeasons(options.yearsBack);
+        std::vector<std::filesystem::path> files;
+        for (int year : years) files.push_back(data.source(year).file);
+        using Column = std::optional<RatingsColumn>;
+        const std::vector<Column> columns = data.readEachKept<Column>(
+            files, "ratings\n" + player,
+            [&](Database& db) -> Column { return columnOf(db, ratings::kStartTable, player, 0); });
+        for (std::size_t i = 0; i < years.size(); ++i) {
+            if (!columns[i]) continue;
+            h.columns.push_back(*columns[i]);
+            h.columns.back().year = years[i];
         }
     }
     Database& db = data.database(data.currentDb);

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <atomic>
+
 #include "StatsFixture.h"
 #include "stats/BrowserData.h"
 #include "stats/ClubRegistry.h"
@@ -135,4 +137,83 @@ TEST(BrowserData, CareerListsItsOwnClubs) {
     EXPECT_EQ(d.clubs(2021), (std::vector<std::string>{"Cats", "Swans"}));
     EXPECT_EQ(d.clubs(1996).size(), 16u);
     EXPECT_EQ(f.menu().clubs(0).size(), 18u);
+}
+
+// Files read side by side give each its own results; a missing one is
+// named once the others are read.
+TEST(BrowserData, EachFileIsReadByItself) {
+    StatsFixture f;
+    StatsFixture::addTotals(f.archive(2020), "Cats", "Sam O'Brien", 1, 5);
+    StatsFixture::addTotals(f.archive(2021), "Cats", "Sam O'Brien", 1, 6);
+    const BrowserData d = f.career();
+    std::vector<std::filesystem::path> files;
+    for (int i = 0; i < 9; ++i) files.push_back(f.archive(2020 + i % 2));
+    std::vector<int> kicks(files.size(), 0);
+    const auto read = [&](std::size_t i, Database& db) {
+        kicks[i] = db.scalar("SELECT kicks FROM AllPlayerStats").toInt();
+    };
+    d.readEach(files, read);
+    EXPECT_EQ(kicks, (std::vector<int>{5, 6, 5, 6, 5, 6, 5, 6, 5}));
+
+    kicks.assign(files.size(), 0);
+    files[3] = f.archive(2025);
+    try {
+        d.readEach(files, read);
+        FAIL() << "no error";
+    } catch (const DatabaseError& e) {
+        EXPECT_NE(std::string(e.what()).find("2025.mdb"), std::string::npos) << e.what();
+    }
+    EXPECT_EQ(kicks[8], 5) << "the others are read";
+    EXPECT_FALSE(std::filesystem::exists(f.archive(2025)));
+}
+
+// A kept file replaced while the browser is open is read afresh; one a
+// caller held before still reads.
+TEST(BrowserData, KeptFileReplacedIsReadAfresh) {
+    StatsFixture f;
+    StatsFixture::addTotals(f.archive(2021), "Cats", "Sam O'Brien", 1, 6);
+    const BrowserData d = f.career();
+    const auto kicks = [](Database& db) { return db.scalar("SELECT kicks FROM AllPlayerStats").toInt(); };
+    Database& kept = d.database(f.archive(2021));
+    EXPECT_EQ(&kept, &BrowserData(d).database(f.archive(2021))) << "copies share what is open";
+
+    const std::filesystem::path replacement = f.history() / "new.mdb";
+    {
+        Database db(replacement, OpenMode::Create);
+        schema::createSeasonStatsDb(db);
+    }
+    StatsFixture::addTotals(replacement, "Cats", "Sam O'Brien", 1, 9);
+    std::filesystem::rename(replacement, f.archive(2021));
+    EXPECT_EQ(kicks(d.database(f.archive(2021))), 9);
+    EXPECT_EQ(kicks(kept), 6);
+}
+
+// What a page read is kept per file and reading: shown again, only a file
+// replaced since is read.
+TEST(BrowserData, KeptResultsFollowTheirFiles) {
+    StatsFixture f;
+    StatsFixture::addTotals(f.archive(2020), "Cats", "Sam O'Brien", 1, 5);
+    StatsFixture::addTotals(f.archive(2021), "Cats", "Sam O'Brien", 1, 6);
+    const BrowserData d = f.career();
+    const std::vector<std::filesystem::path> files = {f.archive(2020), f.archive(2021)};
+    std::atomic<int> reads{0};
+    const std::function<int(Database&)> kicks = [&](Database& db) {
+        ++reads;
+        return db.scalar("SELECT kicks FROM AllPlayerStats").toInt();
+    };
+    EXPECT_EQ(d.readEachKept(files, "kicks", kicks), (std::vector<int>{5, 6}));
+    EXPECT_EQ(d.readEachKept(files, "kicks", kicks), (std::vector<int>{5, 6}));
+    EXPECT_EQ(reads, 2);
+    EXPECT_EQ(d.readEachKept(files, "other", kicks), (std::vector<int>{5, 6}));
+    EXPECT_EQ(reads, 4);
+
+    const std::filesystem::path replacement = f.history() / "new.mdb";
+    {
+        Database db(replacement, OpenMode::Create);
+        schema::createSeasonStatsDb(db);
+    }
+    StatsFixture::addTotals(replacement, "Cats", "Sam O'Brien", 1, 9);
+    std::filesystem::rename(replacement, f.archive(2021));
+    EXPECT_EQ(d.readEachKept(files, "kicks", kicks), (std::vector<int>{5, 9}));
+    EXPECT_EQ(reads, 5);
 }
