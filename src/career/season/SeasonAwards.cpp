@@ -367,10 +367,9 @@ struct ArchivesKept : KeptWhileUnchanged<ArchivedGames> {
 
 }  // namespace
 
-std::shared_ptr<const ArchivedGames> keptArchivedGames(const std::filesystem::path& archive,
+std::shared_ptr<const ArchivedGames> keptArchivedGames(CareerStore& store, const std::filesystem::path& archive,
                                                        const std::filesystem::path& summary) {
-    return CareerStore::inUse().kept<ArchivesKept>().get(archive, {},
-                                                         [&] { return summarisedArchivedGames(archive, summary); });
+    return store.kept<ArchivesKept>().get(archive, {}, [&] { return summarisedArchivedGames(archive, summary); });
 }
 
 SeasonAwards judgeSeasonAwards(const AwardsInput& in, Random& random) {
