@@ -406,7 +406,7 @@ SeasonAwards judgeSeasonAwards(const AwardsInput& in, Random& random) {
     a.coachOfYearName =
         !a.coachOfYearTeam.empty() && a.coachOfYearTeam == in.userClub ? in.userName : a.coachOfYearTeam;
 
-    char bornAfter[16];
+    char bornAfter[32];
     std::snprintf(bornAfter, sizeof bornAfter, "%04d-01-01", in.earlier.seasonYear - 21);
     RecordSet young = ratings::youngByVotes(stats, bornAfter);
     for (; !young.eof(); young.moveNext()) {
