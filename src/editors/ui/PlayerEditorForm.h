@@ -81,6 +81,7 @@ private:
     std::optional<OpenPlayer> open_;
     std::filesystem::path openSlot_;  // the list the open player belongs to
     std::optional<LocationTables> locations_;
+    std::string locationsError_;  // why they could not be read
     std::optional<TemplateRecord> model_;
     std::string modelName_;
 
