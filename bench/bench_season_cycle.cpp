@@ -74,6 +74,7 @@ void BM_YearEndAndNewLists(benchmark::State& state) {
         CareerWeek week(st, l.root, settings, random, silent, game);
         week.open();
         WeekContext ctx{st, l.root, settings, random, silent};
+        ctx.store = &week.store();
         state.ResumeTiming();
         closeYear(ctx, game);
         st.weekIndex = findEventWeek(readSeasonRecord(seasonRecordPath(career)).calendar, kChristmasWeek1);

@@ -5,9 +5,23 @@ namespace quendara {
 namespace {
 
 thread_local CareerStore* current = nullptr;
-// Reads null while its store is being destroyed (unique_ptr lets go
-// first), so what that store closes on the way parks nowhere.
-thread_local std::unique_ptr<CareerStore> own;
+// The thread's own store. Plain pointers with nothing to destroy: a
+// database closed at exit, after the thread's store has gone, still reads
+// them, and must read null rather than the store's old address (an
+// object's fields are not to be read once it is destroyed).
+thread_local CareerStore* own = nullptr;
+thread_local bool ownGone = false;
+
+// Destroys the thread's own store when the thread ends.
+struct OwnStoreEnd {
+    ~OwnStoreEnd() {
+        CareerStore* store = own;
+        // Null while the store closes, so what it closes parks nowhere.
+        own = nullptr;
+        ownGone = true;
+        delete store;
+    }
+};
 
 }  // namespace
 
@@ -20,11 +34,19 @@ CareerStore::~CareerStore() {
 
 CareerStore& CareerStore::inUse() {
     if (current != nullptr) return *current;
-    if (!own) own = std::make_unique<CareerStore>();
+    if (own == nullptr) {
+        own = new CareerStore;
+        // Asked again once the thread's end destroyed it (a static's
+        // destructor): that one stays until the process ends.
+        if (!ownGone) {
+            thread_local OwnStoreEnd end;
+            (void)end;
+        }
+    }
     return *own;
 }
 
-CareerStore* CareerStore::inUseIfAny() { return current != nullptr ? current : own.get(); }
+CareerStore* CareerStore::inUseIfAny() { return current != nullptr ? current : own; }
 
 CareerStore::Use::Use(CareerStore& store) : previous_(current) { current = &store; }
 

@@ -5,12 +5,14 @@
 // lists, the draw of staged file names, and the caches of the layers above
 // (an archive's games, a game table), each made on first use.
 //
-// A career puts its store in use on the thread for each step it runs
-// (CareerStore::Use); the roster reads, database opens and caches of that
-// step are then its store's, however deep they sit. Two careers, or a
-// career and an editor, in one process never push each other's kept
-// connections or lists out. Work with no store put in use (a tool, a test)
-// is served by a store of the thread's own.
+// A career hands its store to each step in the step's context, and the
+// step runs with it put in use on the thread (CareerStore::Use); the roster
+// reads, database opens and caches of that step are then its store's,
+// however deep they sit. Two careers, or a career and an editor, in one
+// process never push each other's kept connections or lists out. Work with
+// no store put in use (a tool, a test) is served by a store of the
+// thread's own, gone when the thread ends; a database still open then
+// closes its connection without it.
 //
 //   CareerStore store;                    // the career's
 //   { CareerStore::Use use(store); ... }  // its step

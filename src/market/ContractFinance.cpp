@@ -50,11 +50,6 @@ std::vector<SalarySlot> salarySlots(const TeamListFile& list, const std::vector<
     return result;
 }
 
-void sortByTeam(std::vector<ResignEntry>& entries) {
-    std::stable_sort(entries.begin(), entries.end(),
-                     [](const ResignEntry& a, const ResignEntry& b) { return a.team < b.team; });
-}
-
 int ageAt(const std::string& dobIso, double date) {
     const auto dob = oleFromIso(dobIso);
     if (!dob || *dob == kEmptyDate) return 0;

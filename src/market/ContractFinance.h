@@ -2,7 +2,7 @@
 
 // A club's money under the salary cap: the salaries it has committed each
 // season, the room the cap leaves, the average room per free list place,
-// the salary slots of a season, and the week's re-signings grouped by club.
+// and the salary slots of a season.
 
 #include <array>
 #include <optional>
@@ -10,7 +10,6 @@
 #include <vector>
 
 #include "data/records/TeamList.h"
-#include "market/ContractResign.h"
 
 namespace quendara {
 
@@ -43,9 +42,6 @@ struct SalarySlot {
 // his contract runs, then his pending salary. Seasons count from baseYear.
 std::vector<SalarySlot> salarySlots(const TeamListFile& list, const std::vector<std::string>& names, int year,
                                     int baseYear, std::size_t slots);
-
-// By club, ascending; one club's signings keep their order.
-void sortByTeam(std::vector<ResignEntry>& entries);
 
 // Whole years from the birth date (ISO text) to `date`; 0 for no date.
 int ageAt(const std::string& dobIso, double date);

@@ -95,6 +95,11 @@ std::string resignText(int years, std::int32_t salary) {
     return "Years: " + std::to_string(years) + " Salary/Yr: " + std::to_string(salary);
 }
 
+void sortByTeam(std::vector<ResignEntry>& entries) {
+    std::stable_sort(entries.begin(), entries.end(),
+                     [](const ResignEntry& a, const ResignEntry& b) { return a.team < b.team; });
+}
+
 bool signPlayer(const ContractWeek& setup, const std::string& club, const std::string& name, int endYear,
                 std::int32_t salary, const std::optional<ResignEntry>& log) {
     Database stats(dataDb(setup.careerFolder, kSeasonStatsDb));

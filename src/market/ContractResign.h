@@ -44,6 +44,8 @@ struct ResignEntry {
     std::string text;  // "Years: <u> Salary/Yr: <s>"
 };
 std::string resignText(int years, std::int32_t salary);
+// By club, ascending; one club's signings keep their order.
+void sortByTeam(std::vector<ResignEntry>& entries);
 
 // The computer clubs' turn of a week as one unit: its rows in one
 // transaction with a mark that it is done and the list of its files, which

@@ -8,11 +8,7 @@
 #include "data/db/PendingFiles.h"
 #include "data/files/CareerPaths.h"
 #include "data/files/RecordIO.h"
-#include "data/records/RatingsTable.h"
-#include "data/records/TeamList.h"
 #include "market/DraftFile.h"
-#include "market/MarketRatings.h"
-#include "market/TradeWeek.h"
 
 namespace quendara {
 
@@ -91,61 +87,25 @@ std::optional<int> tradedPicksStored(const fs::path& careerRoot, int year) {
     return row.getInt("Picks");
 }
 
-TradeWeekResult TradeWeek::storeTrades(const std::function<void(int)>& progress) {
-    TradeWeekResult result;
-    result.summary = "TRADE WEEK SUMMARY:\r\n\r\n";
-    std::map<std::string, TeamListFile> lists;
-    const fs::path& root = setup_.careerRoot;
-    // A week the program stopped in the middle of storing comes first.
-    writePending(stats_, root);
-    ensureTables(stats_);
-    {
-        Transaction work = stats_.transaction();
-        const std::size_t n = proposals_.size() - 1;
-        for (std::size_t i = 0; i <= n && n > 0; ++i) {
-            if (progress) progress(static_cast<int>(10 + 90.0 / static_cast<double>(n) * static_cast<double>(i)));
-            const TradeProposal& p = proposals_[i];
-            if (p.blank()) continue;
-            ++result.proposals;
-            if (p.status != TradeStatus::Accepted) continue;
-            ++result.accepted;
-            auto carry = [&](const TradeSide& items, const std::string& from, const std::string& to) {
-                result.summary += to + " get:\r\n";
-                for (const TradeItem& item : items) {
-                    if (item.isPick()) {
-                        ++result.picksMoved;
-                    } else {
-                        ++result.playersMoved;
-                        marketratings::moveToClub(stats_, item.name, to);
-                        if (from != to) moveBetweenLists(lists, setup_.rosterFolder, item.name, from, to);
-                    }
-                    result.summary += item.text() + "\r\n";
-                }
-            };
-            carry(p.items1, p.team1, p.team2);
-            carry(p.items2, p.team2, p.team1);
-            result.summary += std::string(46, '-') + "\r\n";
-        }
-        std::vector<FileToWrite> files;
-        files.push_back({draftPickFilePath(root, setup_.seasonYear), encodeDraftFile(draftPicks_)});
-        for (const auto& [club, teamList] : lists)
-            files.push_back({teamListPath(setup_.rosterFolder, club), encodeTeamList(teamList)});
-        const std::vector<PendingStage> staged = stagePendingFiles(stats_, files);
-        SqlStatement file = stats_.prepare("INSERT INTO " + std::string(quoteIdentifier(kFilesTable)) +
-                                           " (Path, Bytes) VALUES (?, CAST(? AS BLOB))");
-        for (std::size_t i = 0; i < files.size(); ++i)
-            if (!staged[i].stored.empty())
-                file.run({files[i].file.lexically_relative(root).generic_string(), staged[i].stored});
-        stats_.exec("INSERT OR REPLACE INTO " + quoteIdentifier(kStoredTable) + " (Year, Picks) VALUES (?, ?)",
-                    {setup_.seasonYear, pickCount(draftPicks_)});
-        reach(storeHook_, TradeStorePoint::Listed);
-        work.commit();
-    }
-    reach(storeHook_, TradeStorePoint::Committed);
-    writePending(stats_, root, storeHook_);
-    reach(storeHook_, TradeStorePoint::Done);
-    stored_ = true;
-    return result;
+void prepareTradeStore(Database& stats, const fs::path& careerRoot) {
+    writePending(stats, careerRoot);
+    ensureTables(stats);
+}
+
+void listTradeStore(Database& stats, const fs::path& careerRoot, int year, const std::vector<FileToWrite>& files,
+                    const DraftFile& picks) {
+    const std::vector<PendingStage> staged = stagePendingFiles(stats, files);
+    SqlStatement file = stats.prepare("INSERT INTO " + std::string(quoteIdentifier(kFilesTable)) +
+                                      " (Path, Bytes) VALUES (?, CAST(? AS BLOB))");
+    for (std::size_t i = 0; i < files.size(); ++i)
+        if (!staged[i].stored.empty())
+            file.run({files[i].file.lexically_relative(careerRoot).generic_string(), staged[i].stored});
+    stats.exec("INSERT OR REPLACE INTO " + quoteIdentifier(kStoredTable) + " (Year, Picks) VALUES (?, ?)",
+               {year, pickCount(picks)});
+}
+
+void writeTradeFiles(Database& stats, const fs::path& careerRoot, const std::function<void(TradeStorePoint)>& hook) {
+    writePending(stats, careerRoot, hook);
 }
 
 }  // namespace quendara

@@ -11,13 +11,29 @@
 #include <filesystem>
 #include <functional>
 #include <optional>
+#include <vector>
 
 #include "data/db/PendingFiles.h"
 
 namespace quendara {
 
+class Database;
+struct DraftFile;
+struct FileToWrite;
+
 // Points of the store, in order; tests stop the process at each.
 enum class TradeStorePoint { Listed, Committed, FilesWritten, Done };
+
+// The steps of the store on the career's player database `stats`. First, a
+// store cut short is finished and the store's tables made.
+void prepareTradeStore(Database& stats, const std::filesystem::path& careerRoot);
+// Inside the week's transaction: lists `files` for after the commit and
+// marks `year` stored with the traded picks of `picks`.
+void listTradeStore(Database& stats, const std::filesystem::path& careerRoot, int year,
+                    const std::vector<FileToWrite>& files, const DraftFile& picks);
+// After the commit: writes the listed files, then clears the list.
+void writeTradeFiles(Database& stats, const std::filesystem::path& careerRoot,
+                     const std::function<void(TradeStorePoint)>& hook);
 
 // Writes the files of a committed week that were not yet written; false
 // when there was nothing to finish. `careerRoot` is season/<career>.

@@ -8,8 +8,10 @@
 #include "data/OleDate.h"
 #include "data/Position.h"
 #include "data/Random.h"
+#include "data/db/PendingFiles.h"
 #include "data/records/RatingsTable.h"
 #include "data/records/RosterListUpkeep.h"
+#include "data/records/TeamList.h"
 #include "development/DevelopmentRatings.h"
 #include "market/ContractFinance.h"
 #include "market/MarketRatings.h"
@@ -474,6 +476,59 @@ TradeWeekResult runTrade(TradeWeekSetup setup, Random& random) {
     week.start();
     while (!week.clock().finished()) week.playTradingTime();
     return week.storeTrades();
+}
+
+void TradeWeek::reachStore(TradeStorePoint point) const {
+    if (storeHook_) storeHook_(point);
+}
+
+TradeWeekResult TradeWeek::storeTrades(const std::function<void(int)>& progress) {
+    TradeWeekResult result;
+    result.summary = "TRADE WEEK SUMMARY:\r\n\r\n";
+    std::map<std::string, TeamListFile> lists;
+    const std::filesystem::path& root = setup_.careerRoot;
+    // A week the program stopped in the middle of storing comes first.
+    prepareTradeStore(stats_, root);
+    {
+        Transaction work = stats_.transaction();
+        const std::size_t n = proposals_.size() - 1;
+        for (std::size_t i = 0; i <= n && n > 0; ++i) {
+            if (progress) progress(static_cast<int>(10 + 90.0 / static_cast<double>(n) * static_cast<double>(i)));
+            const TradeProposal& p = proposals_[i];
+            if (p.blank()) continue;
+            ++result.proposals;
+            if (p.status != TradeStatus::Accepted) continue;
+            ++result.accepted;
+            auto carry = [&](const TradeSide& items, const std::string& from, const std::string& to) {
+                result.summary += to + " get:\r\n";
+                for (const TradeItem& item : items) {
+                    if (item.isPick()) {
+                        ++result.picksMoved;
+                    } else {
+                        ++result.playersMoved;
+                        marketratings::moveToClub(stats_, item.name, to);
+                        if (from != to) moveBetweenLists(lists, setup_.rosterFolder, item.name, from, to);
+                    }
+                    result.summary += item.text() + "\r\n";
+                }
+            };
+            carry(p.items1, p.team1, p.team2);
+            carry(p.items2, p.team2, p.team1);
+            result.summary += std::string(46, '-') + "\r\n";
+        }
+        std::vector<FileToWrite> files;
+        files.push_back({draftPickFilePath(root, setup_.seasonYear), encodeDraftFile(draftPicks_)});
+        for (const auto& [club, teamList] : lists)
+            files.push_back({teamListPath(setup_.rosterFolder, club), encodeTeamList(teamList)});
+        listTradeStore(stats_, root, setup_.seasonYear, files, draftPicks_);
+        reachStore(TradeStorePoint::Listed);
+        work.commit();
+    }
+    reachStore(TradeStorePoint::Committed);
+    writeTradeFiles(stats_, root, storeHook_);
+    reachStore(TradeStorePoint::Done);
+    stored_ = true;
+    return result;
 }
 
 }  // namespace quendara

@@ -213,6 +213,7 @@ public:
 
 private:
     int clubIndex(const std::string& club) const;
+    void reachStore(TradeStorePoint point) const;
     void setOppFlags(const std::function<void(int, int)>& progress);
     void markSide(const std::string& club, const TradeSide& side, char mark);
     bool stillFits(const TradeProposal& p);

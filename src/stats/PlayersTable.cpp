@@ -198,10 +198,15 @@ PlayersResult averages(const BrowserData& data, const SeasonSource& src, const s
     return r;
 }
 
+// How a column's cells read: each column carries its own, so a column
+// added anywhere in the list shifts no other's.
+enum class CellForm { Plain, Date, Position, YesNo, Money };
+
 struct RatingsColumn {
     std::string_view field;
     const char* heading;
     int width;
+    CellForm form = CellForm::Plain;
 };
 
 const std::vector<RatingsColumn>& ratingsColumns() {
@@ -210,15 +215,15 @@ const std::vector<RatingsColumn>& ratingsColumns() {
         {"Name", "Name", 1900},
         {"height", "Hgt", kRatingsWidth},
         {"weight", "Wgt", kRatingsWidth},
-        {"DOB", "DOB", 1000},
+        {"DOB", "DOB", 1000, CellForm::Date},
         {"Debut", "Debut", kRatingsWidth},
         {"State", "State", kRatingsWidth},
         {"Town", "Town", 1600},
         {ratings::col::kLineupType, "T", kRatingsWidth},
-        {"\"preferred pos\"", "1Pos", kRatingsWidth},
-        {"\"secondary pos\"", "2Pos", kRatingsWidth},
-        {"\"third pos\"", "3Pos", kRatingsWidth},
-        {"\"key pos\"", "KP", kRatingsWidth},
+        {"\"preferred pos\"", "1Pos", kRatingsWidth, CellForm::Position},
+        {"\"secondary pos\"", "2Pos", kRatingsWidth, CellForm::Position},
+        {"\"third pos\"", "3Pos", kRatingsWidth, CellForm::Position},
+        {"\"key pos\"", "KP", kRatingsWidth, CellForm::YesNo},
         {"crumbs", "Crmbs", kRatingsWidth},
         {"clearance", "Clear", kRatingsWidth},
         {"\"Long Kick\"", "LKick", kRatingsWidth},
@@ -250,28 +255,27 @@ const std::vector<RatingsColumn>& ratingsColumns() {
         {"leadership", "Lead", kRatingsWidth},
         {"PlayerType", "PType", kRatingsWidth},
         {"contract", "Yr", kRatingsWidth},
-        {"Salary", "$", 1000},
+        {"Salary", "$", 1000, CellForm::Money},
         {"PendingContract", "PYr", kRatingsWidth},
-        {"pendingSalary", "P$", 1000},
+        {"pendingSalary", "P$", 1000, CellForm::Money},
         {"overall", "Ovrll", kRatingsWidth},
     };
     return c;
 }
 
-GridCell ratingsCell(int column, const SqlValue& v) {
+GridCell ratingsCell(const RatingsColumn& column, const SqlValue& v) {
     if (v.isNull()) return GridCell::ofText({});
-    if (column >= 9 && column <= 11)
+    if (column.form == CellForm::Position)
         return GridCell::ofText(positionCode(v.type() == SqlValue::Type::Text ? v.toText() : cellOf(v).text));
-    if (column == 12) {
+    if (column.form == CellForm::YesNo) {
         const bool yes =
             v.type() == SqlValue::Type::Text ? !(v.toText() == "0" || v.toText().empty()) : v.toDouble() != 0;
         return GridCell::ofText(yes ? "Yes" : "No");
     }
-    if (column == 4 && v.type() == SqlValue::Type::Text) {
+    if (column.form == CellForm::Date && v.type() == SqlValue::Type::Text) {
         if (const auto ole = oleFromIso(v.toText())) return GridCell::ofNumber(*ole, shortDateText(*ole));
     }
-    const std::string_view heading = ratingsColumns()[static_cast<std::size_t>(column)].heading;
-    if ((heading == "$" || heading == "P$") && v.type() != SqlValue::Type::Text) {
+    if (column.form == CellForm::Money && v.type() != SqlValue::Type::Text) {
         const double whole = vbFix(v.toDouble());
         return GridCell::ofNumber(whole, moneyText(whole));
     }
@@ -300,7 +304,8 @@ PlayersResult ratings(const BrowserData& data, int season, const std::string& cl
     for (RecordSet rs = analysisratings::columnsOfClubOrdered(db, columns, only, "overall DESC, rowid"); !rs.eof();
          rs.moveNext()) {
         std::vector<GridCell> row;
-        for (int c = 0; c < rs.columnCount(); ++c) row.push_back(ratingsCell(c, rs.value(c)));
+        for (int c = 0; c < rs.columnCount(); ++c)
+            row.push_back(ratingsCell(ratingsColumns()[static_cast<std::size_t>(c)], rs.value(c)));
         r.table.rows.push_back(std::move(row));
     }
     return r;

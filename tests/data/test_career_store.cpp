@@ -2,7 +2,9 @@
 
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
+#include <thread>
 
 #include "data/CareerStore.h"
 #include "data/PlayerFixtures.h"
@@ -102,6 +104,41 @@ TEST_F(Stores, EachStoreKeepsItsOwnRosterLists) {
     }
     const CareerStore::Use use(career);
     EXPECT_EQ(readSharedTeamList(careerRosters, "Cats"), kept);
+}
+
+// A database that outlives the store it was opened in closes its
+// connection: it is handed to no other store, and reads nothing of the
+// one that is gone.
+TEST_F(Stores, ADatabaseThatOutlivesItsStoreClosesItsConnection) {
+    const fs::path season = database("season");
+    auto career = std::make_unique<CareerStore>();
+    std::optional<Database> outliving;
+    {
+        const CareerStore::Use use(*career);
+        const DatabaseReuse keeps(*career);
+        outliving.emplace(season);
+    }
+    career.reset();
+    CareerStore editor;
+    const CareerStore::Use use(editor);
+    const DatabaseReuse editorKeeps(editor);
+    outliving.reset();
+    EXPECT_EQ(test::descriptorsOpenOn(season), 0) << "not parked with the editor's";
+}
+
+// The thread's own store goes when the thread ends, before what the thread
+// made earlier: a database held that long closes safely after it.
+thread_local std::optional<Database> heldPastTheStore;
+
+TEST_F(Stores, ADatabaseHeldPastTheThreadsOwnStoreClosesSafely) {
+    const fs::path season = database("season");
+    std::thread([&] {
+        heldPastTheStore.reset();  // made first, so destroyed after the store
+        const DatabaseReuse keeps;
+        heldPastTheStore.emplace(season);
+        read(season);
+    }).join();
+    EXPECT_EQ(test::descriptorsOpenOn(season), 0);
 }
 
 }  // namespace

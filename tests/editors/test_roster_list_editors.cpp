@@ -4,6 +4,7 @@
 #include <fstream>
 
 #include "data/FileNames.h"
+#include "data/GameError.h"
 #include "data/Random.h"
 #include "data/Wait.h"
 #include "data/db/Database.h"
@@ -172,6 +173,39 @@ TEST_F(ListEditors, SaveRefusesBeforeWritingAnything) {
         EXPECT_EQ(rowOf(db, "Ratings", "Luke Parker"), ratings) << c.says;
         EXPECT_EQ(rowOf(db, "Plim", "Luke Parker"), plim) << c.says;
     }
+}
+
+// A sheet lacking a box is a fault, not an unset box: reading it names the
+// box, and a save of it writes nothing rather than "-1".
+TEST_F(ListEditors, ASheetLackingABoxIsRefusedNotReadAsUnset) {
+    PlayerEditor editor(slot, 2026);
+    OpenPlayer open = editor.load("Luke Parker");
+    PlayerSheet partial;
+    for (const auto& [field, text] : open.loaded.values())
+        if (field != SheetField::Town) partial.set(field, text);
+    try {
+        (void)partial.get(SheetField::Town);
+        ADD_FAILURE() << "read a missing box";
+    } catch (const GameError& e) {
+        EXPECT_NE(std::string(e.what()).find("Town"), std::string::npos) << e.what();
+    }
+    const auto ratings = rowOf(db, "Ratings", "Luke Parker");
+    EXPECT_THROW(editor.save(open, partial), GameError);
+    EXPECT_EQ(rowOf(db, "Ratings", "Luke Parker"), ratings);
+}
+
+// The state's button, with no state and town tables, says why they could
+// not be read.
+TEST(PlayerEditorFill, TheStateButtonGivesTheReasonTheTownTablesAreMissing) {
+    PlayerSheet sheet = defaultSheet();
+    Random random(3);
+    FillContext context{random};
+    context.locationsError = "locations.mdb: database file not found";
+    const auto refused = autoFill(SheetField::State, sheet, context);
+    ASSERT_TRUE(refused);
+    EXPECT_EQ(refused->focus, SheetField::State);
+    EXPECT_NE(refused->message.find("could not be read"), std::string::npos) << refused->message;
+    EXPECT_NE(refused->message.find("locations.mdb: database file not found"), std::string::npos) << refused->message;
 }
 
 TEST_F(ListEditors, NewPlayerGetsBothRowsAndATakenNameIsRefused) {

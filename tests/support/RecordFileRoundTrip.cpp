@@ -7,6 +7,7 @@
 #include <span>
 
 #include "career/fixture/FixtureFile.h"
+#include "career/records/ArchiveChecks.h"
 #include "career/records/CoachRecord.h"
 #include "career/records/SeasonRecord.h"
 #include "data/FileNames.h"
@@ -94,6 +95,8 @@ RecordFilesWrittenBack writeBackRecordFiles(const fs::path& root) {
         if (name == kTownsFile) return {{"town table", throughTable(decodeTownTable, encodeTownTable)}};
         if (endsWith(name, "draft.dat")) return {{"draft", through(decodeDraftFile, encodeDraftFile)}};
         if (endsWith(name, "_training.dat")) return {{"training", through(decodeTrainingFile, encodeTrainingFile)}};
+        if (name == lower(std::string(kArchiveChecksFile)))
+            return {{"archive stamps", through(decodeArchiveStamps, encodeArchiveStamps)}};
         if (coaches.contains(file)) return {{"coach record", through(decodeCoachRecord, encodeCoachRecord)}};
         return std::nullopt;
     };

@@ -368,10 +368,9 @@ struct ArchivesKept : KeptWhileUnchanged<ArchivedGames> {
 
 }  // namespace
 
-std::shared_ptr<const ArchivedGames> keptArchivedGames(const std::filesystem::path& archive,
+std::shared_ptr<const ArchivedGames> keptArchivedGames(CareerStore& store, const std::filesystem::path& archive,
                                                        const std::filesystem::path& summary) {
-    return CareerStore::inUse().kept<ArchivesKept>().get(archive, {},
-                                                         [&] { return summarisedArchivedGames(archive, summary); });
+    return store.kept<ArchivesKept>().get(archive, {}, [&] { return summarisedArchivedGames(archive, summary); });
 }
 
 SeasonAwards judgeSeasonAwards(const AwardsInput& in, Random& random) {
@@ -408,7 +407,7 @@ SeasonAwards judgeSeasonAwards(const AwardsInput& in, Random& random) {
     a.coachOfYearName =
         !a.coachOfYearTeam.empty() && a.coachOfYearTeam == in.userClub ? in.userName : a.coachOfYearTeam;
 
-    char bornAfter[24];
+    char bornAfter[32];
     std::snprintf(bornAfter, sizeof bornAfter, "%04d-01-01", in.earlier.seasonYear - 21);
     RecordSet young = seasonratings::youngByVotes(stats, bornAfter);
     for (; !young.eof(); young.moveNext()) {

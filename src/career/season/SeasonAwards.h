@@ -18,6 +18,7 @@
 
 namespace quendara {
 
+class CareerStore;
 class Database;
 class Random;
 struct CoachRecord;
@@ -97,7 +98,8 @@ std::shared_ptr<const ArchivedGames> summarisedArchivedGames(const std::filesyst
 // An archive's games, kept while its file stays as it was read: an archive
 // is made once at its year end, and every later season asks it again.
 // Null when there is no such file.
-std::shared_ptr<const ArchivedGames> keptArchivedGames(const std::filesystem::path& archive,
+// Kept by `store`, the career's.
+std::shared_ptr<const ArchivedGames> keptArchivedGames(CareerStore& store, const std::filesystem::path& archive,
                                                        const std::filesystem::path& summary);
 
 // Where the rising star's earlier games are looked up.

@@ -56,7 +56,9 @@ void runSeasonAwards(WeekContext& ctx) {
         auto it = archives.find(year);
         if (it == archives.end()) {
             const CareerPaths paths(st.careerRoot);
-            it = archives.emplace(year, keptArchivedGames(paths.archive(year), paths.archiveGames(year))).first;
+            it = archives
+                     .emplace(year, keptArchivedGames(ctx.careerStore(), paths.archive(year), paths.archiveGames(year)))
+                     .first;
         }
         return it->second.get();
     };

@@ -231,7 +231,11 @@ CareerWeek::CareerWeek(CareerState& state, fs::path gameRoot, Settings& settings
 
 CareerWeek::~CareerWeek() = default;
 
-WeekContext CareerWeek::context() { return WeekContext{state_, gameRoot_, settings_, random_, observer_}; }
+WeekContext CareerWeek::context() {
+    WeekContext ctx{state_, gameRoot_, settings_, random_, observer_};
+    ctx.store = store_.get();
+    return ctx;
+}
 
 SeasonRecord CareerWeek::readRecord() const { return readSeasonRecord(seasonRecordPath(state_.careerRoot)); }
 
@@ -277,7 +281,7 @@ std::string CareerWeek::open() {
     // A year end stopped part way is finished before anything is offered.
     if (record.weekIndex == kCalendarWeeks && record.reservedInteger < 0 && taskTable_.yearEnd) {
         WeekContext ctx = context();
-        taskTable_.yearEnd(ctx);
+        runStep(taskTable_.yearEnd, ctx);
         copyWeek(readRecord());
     }
     // A job that fails again leaves the week pending: the portal opens, says
@@ -509,7 +513,7 @@ void CareerWeek::generateWeek() {
     if (next > kCalendarWeeks) {
         if (!taskTable_.yearEnd) throw GameError("The week has no year-end routine to run.");
         WeekContext ctx = context();
-        taskTable_.yearEnd(ctx);
+        runStep(taskTable_.yearEnd, ctx);
         next = 1;
     }
     const fs::path file = seasonRecordPath(state_.careerRoot);
@@ -572,7 +576,7 @@ void CareerWeek::runTask(Task task) {
     const TaskHalves none;
     const TaskHalves& halves = found == taskTable_.tasks.end() ? none : found->second;
     if (task == Task::Awards) {
-        if (halves.user) halves.user(ctx);
+        if (halves.user) runStep(halves.user, ctx);
         return;
     }
     if (task == Task::Advance) {
@@ -604,7 +608,7 @@ void CareerWeek::runTask(Task task) {
         // The step is counted only once the roll-over and the new re-sign
         // orders are on disk, so a kill in between redoes the lot.
         observer_.status("Rolling over contracts for new season", 50);
-        taskTable_.contractRollOver(ctx);
+        runStep(taskTable_.contractRollOver, ctx);
         for (std::size_t i = 1; i + 1 < state_.teamNames.size(); ++i) {
             if (!state_.teamNames[i].empty())
                 storeResignPriority(state_.careerFolder, state_.rosterPath, state_.teamNames[i],
@@ -625,9 +629,9 @@ void CareerWeek::runHalves(Task task, const TaskHalves& halves, WeekContext& ctx
         if (state_.seasonPhase == SeasonPhase::Finals && state_.currentRound == 1) {
             if (!state_.simRestOfWeek) inform("Season break", "No games in week before the finals");
         } else if (halves.user) {
-            counts = halves.user(ctx);
+            counts = runStep(halves.user, ctx);
         } else {
-            halves.computer(ctx);
+            runStep(halves.computer, ctx);
         }
         break;
     case Task::TradeWeek:
@@ -637,9 +641,9 @@ void CareerWeek::runHalves(Task task, const TaskHalves& halves, WeekContext& ctx
         // Only crazy sim runs these for the user; otherwise they wait
         // for him, even in a simulation.
         if (state_.crazySim || !halves.user) {
-            if (halves.computer) halves.computer(ctx);
+            if (halves.computer) runStep(halves.computer, ctx);
         } else {
-            counts = halves.user(ctx);
+            counts = runStep(halves.user, ctx);
         }
         break;
     default: {
@@ -649,12 +653,12 @@ void CareerWeek::runHalves(Task task, const TaskHalves& halves, WeekContext& ctx
         if (!userFormShown(task) && !rollsOver(task)) ctx.count = &counted;
         if (halves.computer && computerTurn) {
             observer_.status(computerMessage(task), 0);
-            halves.computer(ctx);
+            runStep(halves.computer, ctx);
             observer_.status(computerMessage(task), 100);
             observer_.hideStatus();
         }
         if (userFormShown(task)) {
-            if (halves.user) counts = halves.user(ctx);
+            if (halves.user) counts = runStep(halves.user, ctx);
         } else if (!state_.simRestOfWeek) {
             if (task == Task::SelectLineup) {
                 // The week off before the finals has no matches for anyone:
@@ -683,7 +687,7 @@ void CareerWeek::runDeveloper(DeveloperButton button) {
     if (it == taskTable_.developer.end() || !it->second) return;
     WeekContext ctx = context();
     ctx.week = this;
-    it->second(ctx);
+    runStep(it->second, ctx);
 }
 
 void CareerWeek::playToNextYear() {

@@ -54,7 +54,8 @@ public:
     CareerWeek& operator=(const CareerWeek&) = delete;
 
     // What the career keeps between its steps (kept connections, roster
-    // lists, caches): in use on the thread while each step below runs.
+    // lists, caches): handed to each step in its context, and in use on the
+    // thread while each call below runs.
     CareerStore& store() { return *store_; }
 
     // Opens the career state.careerName: checks its season record, fixture,

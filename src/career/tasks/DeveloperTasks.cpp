@@ -91,6 +91,7 @@ void simToFirstWeekAfterGrandFinal(WeekContext& ctx) {
     // The first week of the year is the Break's first: its step 0 and the
     // jobs of the new week are done. What the button adds to it:
     WeekContext now{ctx.state, ctx.gameRoot, ctx.settings, ctx.random, ctx.observer};
+    now.store = ctx.store;
     ctx.observer.status("Generating Rookie Crop", 0);
     week.taskTable().runJob(Job::GenerateRooks, now);
     processAllPlayers(ctx.state);

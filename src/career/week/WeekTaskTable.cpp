@@ -3,7 +3,9 @@
 #include "career/fixture/CupAndFinals.h"
 #include "career/records/SeasonRecord.h"
 #include "career/week/TrainingTasks.h"
+#include "data/CareerStore.h"
 #include "data/FileNames.h"
+#include "data/GameError.h"
 #include "data/db/Database.h"
 #include "data/files/CareerPaths.h"
 #include "matchday/RoundLineups.h"
@@ -11,6 +13,21 @@
 namespace quendara {
 
 namespace fs = std::filesystem;
+
+CareerStore& WeekContext::careerStore() const {
+    if (store == nullptr) throw GameError("A step of the week was run with no career store in use.");
+    return *store;
+}
+
+void runStep(const WeekCall& call, WeekContext& context) {
+    const CareerStore::Use use(context.careerStore());
+    call(context);
+}
+
+bool runStep(const UserForm& form, WeekContext& context) {
+    const CareerStore::Use use(context.careerStore());
+    return form(context);
+}
 
 fs::path WeekContext::seasonRecordFile() const { return CareerPaths(state.careerRoot).seasonRecordFile(); }
 fs::path WeekContext::fixtureFile() const { return CareerPaths(state.careerRoot).fixtureFile(); }
@@ -23,7 +40,7 @@ bool WeekTaskTable::hasTask(Task task) const {
 
 void WeekTaskTable::runJob(Job job, WeekContext& context) const {
     const auto it = jobs.find(job);
-    if (it != jobs.end() && it->second) it->second(context);
+    if (it != jobs.end() && it->second) runStep(it->second, context);
 }
 
 namespace {

@@ -22,6 +22,7 @@
 
 namespace quendara {
 
+class CareerStore;
 class CareerWeek;
 class Random;
 class StepCount;
@@ -55,6 +56,13 @@ struct WeekContext {
     // The driver itself, for a developer button that moves the career on
     // through the week cycle; null for tasks and jobs.
     CareerWeek* week = nullptr;
+    // What the career keeps between its steps (kept connections, roster
+    // lists, caches): the driver's. A step is run on it (runStep).
+    CareerStore* store = nullptr;
+
+    // The career's store; a step given none fails here rather than work on
+    // whatever store the thread has.
+    CareerStore& careerStore() const;
 
     std::filesystem::path seasonRecordFile() const;
     std::filesystem::path fixtureFile() const;
@@ -62,6 +70,10 @@ struct WeekContext {
 };
 
 using WeekCall = std::function<void(WeekContext&)>;
+
+// Runs a step with the context's store in use for all it reads and opens;
+// throws a GameError when the context has no store.
+void runStep(const WeekCall& call, WeekContext& context);
 
 // The portal's developer buttons, by what they do.
 enum class DeveloperButton {
@@ -92,6 +104,7 @@ enum class DeveloperButton {
 // The user's form of a task; false when he left it unfinished (the step
 // then stays, and the task is offered again).
 using UserForm = std::function<bool(WeekContext&)>;
+bool runStep(const UserForm& form, WeekContext& context);
 
 struct TaskHalves {
     WeekCall computer;

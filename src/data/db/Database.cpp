@@ -137,6 +137,12 @@ KeptConnections* activePool() {
     return store != nullptr && store->kept<KeptConnections>().active() ? &store->kept<KeptConnections>() : nullptr;
 }
 
+// The kept connections of the store a connection is opened in.
+std::weak_ptr<KeptConnections*> poolOfOpen() {
+    CareerStore* store = CareerStore::inUseIfAny();
+    return store != nullptr ? store->kept<KeptConnections>().handle() : std::weak_ptr<KeptConnections*>();
+}
+
 // Idle and as a fresh open would leave it: no transaction, statement,
 // attached file, temporary table or changed setting.
 bool idleAndPlain(DatabaseConnection& c) {
@@ -168,17 +174,22 @@ void detachAll(DatabaseConnection& c) {
     }
 }
 
-// Called when the last handle on a connection goes.
+// Called when the last handle on a connection goes. Parked only in the
+// store it was opened in, while that store is alive and in use here: a
+// database that outlives its store (a static destroyed at exit) closes.
 struct ParkOrClose {
     std::filesystem::path file;
     int flags = 0;
     std::optional<FileId> opened;
+    std::weak_ptr<KeptConnections*> from;
 
     void operator()(DatabaseConnection* c) const noexcept {
         std::unique_ptr<DatabaseConnection> conn(c);
         try {
+            const std::shared_ptr<KeptConnections*> home = from.lock();
+            if (!home || !opened) return;
             KeptConnections* pool = activePool();
-            if (pool == nullptr || !opened) return;
+            if (pool == nullptr || pool != *home) return;
             detachAll(*conn);
             if (!idleAndPlain(*conn)) return;
             const std::optional<FileId> now = fileId(file);
@@ -197,12 +208,13 @@ std::shared_ptr<DatabaseConnection> openConnection(const std::filesystem::path& 
             if (std::unique_ptr<DatabaseConnection> conn = pool->takeParked(pathKey(file), *id, flags)) {
                 conn->fileName = file.string();
                 conn->reused = true;
-                return std::shared_ptr<DatabaseConnection>(conn.release(), ParkOrClose{file, flags, id});
+                return std::shared_ptr<DatabaseConnection>(conn.release(),
+                                                           ParkOrClose{file, flags, id, pool->handle()});
             }
         }
     }
     auto conn = std::make_unique<DatabaseConnection>(file, flags);
-    return std::shared_ptr<DatabaseConnection>(conn.release(), ParkOrClose{file, flags, fileId(file)});
+    return std::shared_ptr<DatabaseConnection>(conn.release(), ParkOrClose{file, flags, fileId(file), poolOfOpen()});
 }
 
 std::vector<std::optional<FileId>> fileIds(const std::vector<std::filesystem::path>& files) {
@@ -226,10 +238,13 @@ struct KeptConnections::KeptObject {
     std::shared_ptr<void> object;
 };
 
-KeptConnections::KeptConnections() = default;
+KeptConnections::KeptConnections() : self_(std::make_shared<KeptConnections*>(this)) {}
 
 // What is still kept closes without parking again.
-KeptConnections::~KeptConnections() { closeAll(); }
+KeptConnections::~KeptConnections() {
+    self_.reset();
+    closeAll();
+}
 
 void KeptConnections::closeAll() {
     depth_ = 0;

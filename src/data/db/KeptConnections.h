@@ -34,6 +34,9 @@ public:
 
     // True while a DatabaseReuse scope on this one is alive in this process.
     bool active() const;
+    // Null once this one is gone: a connection hands itself back only to
+    // the kept connections of the store it was opened in, if still there.
+    std::weak_ptr<KeptConnections*> handle() const { return self_; }
 
     // Kept while active; otherwise released here.
     void keep(std::string key, const std::vector<std::filesystem::path>& files, std::shared_ptr<void> object);
@@ -54,6 +57,7 @@ private:
 
     struct Parked;
     struct KeptObject;
+    std::shared_ptr<KeptConnections*> self_;
     int depth_ = 0;
     pid_t pid_ = 0;
     std::vector<Parked> parked_;

@@ -77,14 +77,14 @@ HtmlConverterForm::HtmlConverterForm(const fs::path& gameFolder, QWidget* parent
     for (const std::string& club : stats::clubsOfSeason(3000)) cmbTeam_->addItem(toQString(club));
     clubs->setBuddy(cmbTeam_);
     auto* pages = new QLabel("Pages:", this);
-    file1_ = new QListWidget(this);
-    file1_->setObjectName("File1");
-    file1_->setMinimumHeight(120);
+    pageList_ = new QListWidget(this);
+    pageList_->setObjectName("File1");
+    pageList_->setMinimumHeight(120);
     auto* side = new QVBoxLayout;
     side->addWidget(clubs);
     side->addWidget(cmbTeam_);
     side->addWidget(pages);
-    side->addWidget(file1_, 1);
+    side->addWidget(pageList_, 1);
     const int buttonColumns = (i + 5) / 6;
     top->addLayout(side, 0, buttonColumns, 6, 1);
     auto* foot = new QVBoxLayout;
@@ -96,8 +96,8 @@ HtmlConverterForm::HtmlConverterForm(const fs::path& gameFolder, QWidget* parent
 HtmlConverterForm::~HtmlConverterForm() = default;
 
 void HtmlConverterForm::showPages(const fs::path& folder) {
-    file1_->clear();
-    for (const fs::path& p : devtools::pageFiles(folder)) file1_->addItem(toQString(nameFromPath(p)));
+    pageList_->clear();
+    for (const fs::path& p : devtools::pageFiles(folder)) pageList_->addItem(toQString(nameFromPath(p)));
 }
 
 fs::path HtmlConverterForm::askFolder(const QString& title, const fs::path& start) {

@@ -48,7 +48,7 @@ private:
     devtools::ConverterRuns runs_;
     Prompts& prompts_;
     QComboBox* cmbTeam_ = nullptr;
-    QListWidget* file1_ = nullptr;
+    QListWidget* pageList_ = nullptr;
 };
 
 }  // namespace quendara

@@ -229,8 +229,9 @@ std::optional<FillRefusal> autoFill(SheetField button, PlayerSheet& s, FillConte
         s.set(SheetField::LineupType, autofill::autoLineupType());
     } else if (button == SheetField::State) {
         if (c.locations == nullptr) {
-            return FillRefusal{"The state and town tables could not be read, so no home town can be drawn.",
-                               SheetField::State};
+            std::string message = "The state and town tables could not be read, so no home town can be drawn.";
+            if (!c.locationsError.empty()) message += "\n\n" + c.locationsError;
+            return FillRefusal{message, SheetField::State};
         }
         const std::string loc = autofill::autoLocation(rnd, *c.locations);
         const auto bar = loc.find('|');

@@ -32,6 +32,7 @@ struct FillContext {
     Random& random;
     const TemplateRecord* model = nullptr;      // the chosen template; none chosen: null
     const LocationTables* locations = nullptr;  // the state and town tables, when they loaded
+    std::string locationsError;                 // why they did not, when known
     FillSliders sliders;
     int targetYear = 2020;
     int thisYear = 2020;

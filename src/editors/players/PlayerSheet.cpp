@@ -4,6 +4,7 @@
 #include <cctype>
 #include <cmath>
 
+#include "data/GameError.h"
 #include "data/NumberRules.h"
 #include "data/RatingScales.h"
 #include "tables/FieldText.h"
@@ -229,9 +230,14 @@ std::optional<std::string> columnValueProblem(const EditorBox& box, std::string_
 }
 
 const std::string& PlayerSheet::get(SheetField field) const {
-    static const std::string unset = "-1";
     const auto it = values_.find(field);
-    return it == values_.end() ? unset : it->second;
+    if (it != values_.end()) return it->second;
+    // Read as "-1" it would pass for an unset box and be written so.
+    const EditorBox* box = findBox(field);
+    const std::string caption = box != nullptr                  ? std::string(box->caption)
+                                : field == SheetField::Template ? std::string("Template")
+                                                                : std::string("Overall");
+    throw GameError("The player's sheet holds no " + caption + " box.");
 }
 
 double PlayerSheet::number(SheetField field) const {

@@ -151,9 +151,10 @@ inline constexpr std::array<SheetField, 22> kOverallFields = {
     SheetField::DefenceGround,   SheetField::DefenceAir,
     SheetField::DefenceOneOnOne, SheetField::Leadership};
 
-// The texts of the boxes by field; a box never set reads "-1".
+// The texts of the boxes by field; an unset box holds "-1".
 class PlayerSheet {
 public:
+    // A field the sheet does not hold throws a GameError naming its box.
     const std::string& get(SheetField field) const;
     void set(SheetField field, std::string text) { values_[field] = std::move(text); }
     bool unset(SheetField field) const { return get(field) == "-1"; }

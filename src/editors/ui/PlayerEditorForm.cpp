@@ -191,8 +191,9 @@ PlayerEditorForm::PlayerEditorForm(fs::path gameFolder, Random& random, QWidget*
     getTemplates();
     try {
         locations_ = storeLocations(gameFolder_ / pathFromName(kDataFolder));
-    } catch (const std::exception&) {
-        // The location button says so when it is pressed.
+    } catch (const std::exception& e) {
+        // The location button says so, in these words, when it is pressed.
+        locationsError_ = e.what();
     }
     keepPlaceWhenHidden();
     showPages(false);
@@ -683,6 +684,7 @@ std::optional<FillContext> PlayerEditorForm::fillContext(bool needModel) {
         if (model_) context.model = &*model_;
     }
     context.locations = locations_ ? &*locations_ : nullptr;
+    context.locationsError = locationsError_;
     FillSliders& s = context.sliders;
     int* values[] = {&s.overall, &s.kicking, &s.athleticism, &s.skill, &s.mark, &s.defence, &s.misc};
     for (std::size_t i = 0; i < sliders_.size(); ++i) *values[i] = sliders_[i]->value();

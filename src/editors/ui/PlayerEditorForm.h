@@ -92,6 +92,7 @@ private:
     PlayerSheet shown_;               // the boxes as last loaded or saved
     std::filesystem::path openSlot_;  // the list the open player belongs to
     std::optional<LocationTables> locations_;
+    std::string locationsError_;  // why they could not be read
     std::optional<TemplateRecord> model_;
     std::string modelName_;
 

@@ -68,7 +68,7 @@ PlayerGamesForm::PlayerGamesForm(BrowserData data, BrowserOptions& options, Prom
       lblPSalary_(named("lblPSalary")),
       strip_(new StatsGrid),
       frmprogress_(new QFrame),
-      shape8_(new QFrame),
+      optionsFrame_(new QFrame),
       frmConfig_(new QGroupBox("Stat Gorlick Configuration")),
       chkSort_(new QCheckBox("Display Early Games First")),
       chkPreCareer_(new QCheckBox("Show Pre-Career Seasons")),
@@ -143,7 +143,7 @@ void PlayerGamesForm::nameWidgets() {
     strip_->setObjectName("framTally");
     strip_->setSortable(false);
     frmprogress_->setObjectName("frmprogress");
-    shape8_->setObjectName("Shape8");
+    optionsFrame_->setObjectName("Shape8");
     frmConfig_->setObjectName("frmConfig");
     chkSort_->setObjectName("chkSort");
     chkPreCareer_->setObjectName("chkPreCareer");
@@ -205,12 +205,12 @@ QHBoxLayout* PlayerGamesForm::buildTopRow(ImageButton*& image1) {
     image1 = new ImageButton("config", "Options");
     image1->setObjectName("Image1");
     image1->setToolTip("Configure Stat Gorlick");
-    auto* shapeLayout = new QHBoxLayout(shape8_);
+    auto* shapeLayout = new QHBoxLayout(optionsFrame_);
     shapeLayout->setContentsMargins(3, 3, 3, 3);
     shapeLayout->addWidget(image1);
-    shape8_->setAutoFillBackground(true);
-    shape8_->setStyleSheet("#Shape8 { background-color: rgb(255, 128, 0); }");
-    top->addWidget(shape8_, 0, Qt::AlignBottom);
+    optionsFrame_->setAutoFillBackground(true);
+    optionsFrame_->setStyleSheet("#Shape8 { background-color: rgb(255, 128, 0); }");
+    top->addWidget(optionsFrame_, 0, Qt::AlignBottom);
     return top;
 }
 
@@ -506,11 +506,11 @@ void PlayerGamesForm::showDetails(const PlayerDetails& d) {
 void PlayerGamesForm::toggleConfig() {
     if (frmConfig_->isVisible()) {
         frmConfig_->hide();
-        shape8_->setStyleSheet("#Shape8 { background-color: rgb(255, 128, 0); }");
+        optionsFrame_->setStyleSheet("#Shape8 { background-color: rgb(255, 128, 0); }");
         return;
     }
     frmConfig_->show();
-    shape8_->setStyleSheet("#Shape8 { background-color: rgb(255, 0, 0); }");
+    optionsFrame_->setStyleSheet("#Shape8 { background-color: rgb(255, 0, 0); }");
     chkSeasonbySeason_->setChecked(options_.showSeasonBySeason);
     chkScouting_->setChecked(options_.showScouting);
     chkPreCareer_->setChecked(options_.showPreCareer);

@@ -129,7 +129,7 @@ private:
     std::array<std::array<QLabel*, 10>, 6> bars_{};
     StatsGrid* strip_;
     QFrame* frmprogress_;
-    QFrame* shape8_;
+    QFrame* optionsFrame_;
     QGroupBox* frmConfig_;
     QCheckBox* chkSort_;
     QCheckBox* chkPreCareer_;

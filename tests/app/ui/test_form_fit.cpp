@@ -663,8 +663,10 @@ const FormRow kForms[] = {
          c.data().exec(
              "INSERT INTO Report (PlayerName, TeamName, ReportResult, ReportWeeks) "
              "VALUES ('Swans Player4', 'Swans', 'Guilty', 2)");
-         static MedalCount count(c.state);
-         auto* form = new MedalCountForm(count, leagueClubs(), wait);
+         // Gone with its form: its database closes before the career's store.
+         auto* count = new MedalCount(c.state);
+         auto* form = new MedalCountForm(*count, leagueClubs(), wait);
+         QObject::connect(form, &QObject::destroyed, [count] { delete count; });
          form->simRound();
          return form;
      },

@@ -12,6 +12,7 @@
 #include "career/records/SeasonRecord.h"
 #include "career/season/SeasonAwards.h"
 #include "career/tasks/AwardsTasks.h"
+#include "data/CareerStore.h"
 #include "data/FileNames.h"
 #include "data/Random.h"
 #include "data/db/Database.h"
@@ -281,12 +282,15 @@ TEST(SeasonAwards, TheJobStoresOnceHoweverOftenItRuns) {
     c.stats().exec("UPDATE AllPlayerStats SET \"Media Votes\" = 7, Goals = 40 WHERE Name = 'Cats Player5'");
     WeekObserver silent;
     Random first(1);
+    CareerStore store;
     WeekContext ctx{c.state, c.gameRoot, c.settings, first, silent};
+    ctx.store = &store;
     runSeasonAwards(ctx);
     const auto record = readFileBytes(seasonRecordPath(c.root));
     const auto coach = readFileBytes(coachRecordPath(c.root, c.state.userName));
     Random other(99);  // a rerun would draw differently
     WeekContext again{c.state, c.gameRoot, c.settings, other, silent};
+    again.store = &store;
     runSeasonAwards(again);
     EXPECT_EQ(readFileBytes(seasonRecordPath(c.root)), record);
     EXPECT_EQ(readFileBytes(coachRecordPath(c.root, c.state.userName)), coach);
@@ -417,19 +421,20 @@ TEST(RisingStar, AnArchivesGamesAreKeptUntilItChanges) {
     const std::filesystem::path file = l.dir.path() / "2020.mdb";
     listed(l.archive, "AllPlayerStats", "Eleven");
     games(l.archive, "Eleven", 6);
-    const auto first = keptArchivedGames(file, l.dir.path() / yearGamesFile(2020));
+    CareerStore store;
+    const auto first = keptArchivedGames(store, file, l.dir.path() / yearGamesFile(2020));
     ASSERT_NE(first, nullptr);
     EXPECT_EQ(first->games("Eleven"), 6);
-    EXPECT_EQ(keptArchivedGames(file, l.dir.path() / yearGamesFile(2020)), first);
+    EXPECT_EQ(keptArchivedGames(store, file, l.dir.path() / yearGamesFile(2020)), first);
     games(l.archive, "Eleven", 2);
     listed(l.archive, "AllPlayerStats", "Late");
     games(l.archive, "Late", 1);
-    const auto second = keptArchivedGames(file, l.dir.path() / yearGamesFile(2020));
+    const auto second = keptArchivedGames(store, file, l.dir.path() / yearGamesFile(2020));
     ASSERT_NE(second, nullptr);
     EXPECT_EQ(second->games("Eleven"), 8);
     EXPECT_EQ(second->games("Late"), 1);
     EXPECT_EQ(first->games("Late"), 0);
-    EXPECT_EQ(keptArchivedGames(l.dir.path() / "2019.mdb", l.dir.path() / yearGamesFile(2019)), nullptr);
+    EXPECT_EQ(keptArchivedGames(store, l.dir.path() / "2019.mdb", l.dir.path() / yearGamesFile(2019)), nullptr);
 }
 
 // A new process reads every archive at its first awards: none stays open
@@ -441,8 +446,10 @@ TEST(RisingStar, AnArchiveReadForItsGamesIsNotLeftOpen) {
     listed(l.archive, "AllPlayerStats", "Eleven");
     games(l.archive, "Eleven", 6);
     l.archive.close();
-    const DatabaseReuse reuse;
-    ASSERT_NE(keptArchivedGames(file, l.dir.path() / yearGamesFile(2020)), nullptr);
+    CareerStore store;
+    const CareerStore::Use use(store);
+    const DatabaseReuse reuse(store);
+    ASSERT_NE(keptArchivedGames(store, file, l.dir.path() / yearGamesFile(2020)), nullptr);
     EXPECT_EQ(test::descriptorsOpenOn(file), 0);
 }
 

@@ -7,6 +7,7 @@
 #include "career/season/SeasonWinners.h"
 #include "career/tasks/SeasonEndTasks.h"
 #include "career/week/WeekCommit.h"
+#include "data/CareerStore.h"
 #include "data/Random.h"
 #include "data/db/Database.h"
 #include "data/schema/CareerSchemas.h"
@@ -255,7 +256,9 @@ TEST(SeasonEndJobs, CoachJobsCountOnceAndScoreTheLastRound) {
     c.state.seasonLength = 22;
     WeekObserver silent;
     Random random(1);
+    CareerStore store;
     WeekContext ctx{c.state, c.gameRoot, c.settings, random, silent};
+    ctx.store = &store;
     {
         Database data(ctx.seasonDataDb());
         data.exec(

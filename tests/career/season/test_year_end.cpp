@@ -6,6 +6,7 @@
 #include "career/records/ArchiveChecks.h"
 #include "career/records/SeasonRecord.h"
 #include "career/season/YearEnd.h"
+#include "data/CareerStore.h"
 #include "data/FileNames.h"
 #include "data/Random.h"
 #include "data/db/Database.h"
@@ -21,11 +22,13 @@ namespace {
 struct YearEndCareer : test::RoundCareer {
     WeekObserver silent;
     Random random{7};
+    CareerStore store;
     WeekContext ctx{state, gameRoot, settings, random, silent};
     int year = 0;
     int seasonNumber = 0;
 
     YearEndCareer() : RoundCareer("Break", 0) {
+        ctx.store = &store;
         SeasonRecord s = season();
         s.weekIndex = kCalendarWeeks;
         s.seasonLength = 23;  // a first year of 23 rounds

@@ -14,7 +14,9 @@
 #include "career/PortalFixtures.h"
 #include "career/fixture/FixtureFile.h"
 #include "career/week/WeekCommit.h"
+#include "data/CareerStore.h"
 #include "data/FileNames.h"
+#include "data/GameError.h"
 #include "data/db/Database.h"
 #include "data/files/RecordIO.h"
 #include "development/generation/RookieCrop.h"
@@ -299,6 +301,45 @@ TEST_F(CareerWeekTest, AKillDuringTheWeeksJobsIsFinishedOnReload) {
     EXPECT_EQ(record().reservedInteger, 0);
     EXPECT_EQ(fresh.weekIndex, next);
     EXPECT_EQ(reopened.offeredTask(), Task::Training);
+}
+
+// Each step works on the career's own store, handed to it in its context;
+// a step given no store refuses before doing anything, rather than work on
+// whatever store the thread happens to have.
+TEST_F(CareerWeekTest, StepsRunOnTheCareersStoreAndRefuseToRunWithoutOne) {
+    std::vector<std::pair<const CareerStore*, const CareerStore*>> seen;
+    const auto look = [&seen](WeekContext& ctx) { seen.emplace_back(ctx.store, CareerStore::inUseIfAny()); };
+    WeekTaskTable taskTable = recording();
+    taskTable.jobs[Job::CheckTribunal] = look;
+    taskTable.tasks[Task::Training].computer = look;
+    taskTable.developer[DeveloperButton::ShowImprovement] = look;
+    auto w = open(taskTable);
+    CareerStore other;
+    {
+        // Another store in use around the driver changes nothing.
+        const CareerStore::Use use(other);
+        w->runTask(Task::Advance);
+        w->runTask(Task::Training);
+        w->runDeveloper(DeveloperButton::ShowImprovement);
+    }
+    ASSERT_EQ(seen.size(), 3u);
+    for (const auto& [given, inUse] : seen) {
+        EXPECT_EQ(given, &w->store());
+        EXPECT_EQ(inUse, &w->store());
+    }
+
+    seen.clear();
+    WeekContext bare{state, tmp.path(), settings, random, observer};
+    EXPECT_THROW(taskTable.runJob(Job::CheckTribunal, bare), GameError);
+    EXPECT_THROW(runStep(taskTable.tasks[Task::Training].computer, bare), GameError);
+    EXPECT_THROW(runStep(UserForm([&](WeekContext& ctx) {
+                             look(ctx);
+                             return true;
+                         }),
+                         bare),
+                 GameError);
+    EXPECT_THROW(bare.careerStore(), GameError);
+    EXPECT_TRUE(seen.empty());
 }
 
 TEST_F(CareerWeekTest, AKillDuringATaskOffersTheSameTaskAgain) {

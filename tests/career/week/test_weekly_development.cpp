@@ -14,6 +14,7 @@
 #include "career/start/RosterCheck.h"
 #include "career/week/WeekCommit.h"
 #include "career/week/WeeklyDevelopment.h"
+#include "data/CareerStore.h"
 #include "data/FileNames.h"
 #include "data/db/Database.h"
 
@@ -71,7 +72,9 @@ struct DevCareer {
     void runJob(Random& random, WeekObserver& observer) {
         WeekTaskTable taskTable;
         addWeekManagementTasks(taskTable, clubDevelopmentHook);
+        CareerStore store;
         WeekContext ctx{state, tmp.path(), settings, random, observer};
+        ctx.store = &store;
         taskTable.runJob(Job::UpdateTeamManagement, ctx);
     }
     // The same pass, with a seam at its commit.

@@ -126,10 +126,10 @@ QGroupBox* ListManagementForm::buildRookies() {
     auto* v = new QVBoxLayout(box);
     lstRookie_ = listBox("lstRookie", box);
     v->addWidget(lstRookie_);
-    command2_ = button("Command2", "Promote to current list", box);
-    v->addWidget(command2_);
-    connect(lstRookie_, &QListWidget::itemSelectionChanged, this, [this] { command2_->setEnabled(true); });
-    connect(command2_, &QPushButton::clicked, this,
+    cmdPromoteRookie_ = button("Command2", "Promote to current list", box);
+    v->addWidget(cmdPromoteRookie_);
+    connect(lstRookie_, &QListWidget::itemSelectionChanged, this, [this] { cmdPromoteRookie_->setEnabled(true); });
+    connect(cmdPromoteRookie_, &QPushButton::clicked, this,
             [this] { answer(promoteRookie(state_, lists_, selected(lstRookie_))); });
     return box;
 }
@@ -149,10 +149,10 @@ QGroupBox* ListManagementForm::buildInjured() {
     form->addRow("Injury Status:", lblListStatus_);
     form->addRow("Min Weeks Left Out:", lblListMin_);
     v->addWidget(sel);
-    command3_ = button("Command3", "Add to current list", box);
-    v->addWidget(command3_);
+    cmdAddFromInjury_ = button("Command3", "Add to current list", box);
+    v->addWidget(cmdAddFromInjury_);
     connect(lstInjury_, &QListWidget::itemSelectionChanged, this, &ListManagementForm::selectInjured);
-    connect(command3_, &QPushButton::clicked, this,
+    connect(cmdAddFromInjury_, &QPushButton::clicked, this,
             [this] { answer(addToCurrentList(state_, lists_, selected(lstInjury_))); });
     return box;
 }
@@ -200,7 +200,7 @@ void ListManagementForm::fillLists(const std::string& club) {
     }
     for (QLabel* l : {lblinjName_, lblinjStatus_, lblType_}) l->clear();
     for (QLabel* l : {lbllistName_, lblListStatus_, lblListMin_}) l->setText("N/A");
-    for (QPushButton* b : {cmdAddInjury_, cmdAddRookie_, command2_, command3_, cmdVet1_, cmdVet2_})
+    for (QPushButton* b : {cmdAddInjury_, cmdAddRookie_, cmdPromoteRookie_, cmdAddFromInjury_, cmdVet1_, cmdVet2_})
         b->setEnabled(false);
     try {
         lists_ = quendara::fillLists(state_, club);
@@ -254,10 +254,10 @@ void ListManagementForm::selectInjured() {
     cmdAddInjury_->setEnabled(false);
     if (p.injuredListWeeks != 0) {
         lblListMin_->setNum(p.injuredListWeeks);
-        command3_->setEnabled(false);
+        cmdAddFromInjury_->setEnabled(false);
     } else {
         lblListMin_->setText("Available");
-        command3_->setEnabled(true);
+        cmdAddFromInjury_->setEnabled(true);
     }
 }
 

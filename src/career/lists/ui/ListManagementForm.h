@@ -65,8 +65,8 @@ private:
     QGroupBox* framVet_ = nullptr;
     QPushButton* cmdAddInjury_ = nullptr;
     QPushButton* cmdAddRookie_ = nullptr;
-    QPushButton* command2_ = nullptr;
-    QPushButton* command3_ = nullptr;
+    QPushButton* cmdPromoteRookie_ = nullptr;
+    QPushButton* cmdAddFromInjury_ = nullptr;
     QPushButton* cmdVet1_ = nullptr;
     QPushButton* cmdVet2_ = nullptr;
 };

@@ -683,16 +683,16 @@ QWidget* PortalForm::buildLadder() {
     panel->setObjectName("panelLadder");
     auto* v = new QVBoxLayout(panel);
     auto* tabs = new QHBoxLayout;
-    label3_ = new QLabel("Standard Ladder");
-    label3_->setObjectName("Label3");
-    label1_ = new QLabel("Adv Ladder");
-    label1_->setObjectName("Label1");
+    ladderTab_ = new QLabel("Standard Ladder");
+    ladderTab_->setObjectName("Label3");
+    advLadderTab_ = new QLabel("Adv Ladder");
+    advLadderTab_->setObjectName("Label1");
     auto* abbr = new QPushButton("?");
     abbr->setObjectName("lblLadderAbbr");
     abbr->setEnabled(static_cast<bool>(links_.ladderAbbreviations));
     connect(abbr, &QPushButton::clicked, this, [this] { links_.ladderAbbreviations(this); });
-    tabs->addWidget(label3_);
-    tabs->addWidget(label1_);
+    tabs->addWidget(ladderTab_);
+    tabs->addWidget(advLadderTab_);
     tabs->addStretch();
     tabs->addWidget(abbr);
     v->addLayout(tabs);
@@ -710,16 +710,16 @@ QWidget* PortalForm::buildLadder() {
     v->addWidget(flexSeason_);
     v->addWidget(flexSeasonAdv_);
     flexSeasonAdv_->hide();
-    label3_->setStyleSheet(tabLabelStyle(true));
-    label1_->setStyleSheet(tabLabelStyle(false));
+    ladderTab_->setStyleSheet(tabLabelStyle(true));
+    advLadderTab_->setStyleSheet(tabLabelStyle(false));
     auto tab = [this](bool advanced) {
         // The grid on show is hidden first: were both shown at once, the window
         // would grow to hold two ladders.
         QTableWidget* shown = advanced ? flexSeasonAdv_ : flexSeason_;
         (advanced ? flexSeason_ : flexSeasonAdv_)->hide();
         shown->show();
-        label1_->setStyleSheet(tabLabelStyle(advanced));
-        label3_->setStyleSheet(tabLabelStyle(!advanced));
+        advLadderTab_->setStyleSheet(tabLabelStyle(advanced));
+        ladderTab_->setStyleSheet(tabLabelStyle(!advanced));
     };
     // Labels have no click signal; a press on either switches the grids.
     struct TabFilter : QObject {
@@ -731,9 +731,9 @@ QWidget* PortalForm::buildLadder() {
     };
     auto* filter = new TabFilter;
     filter->setParent(panel);
-    filter->onPress = [this, tab](QObject* o) { tab(o == label1_); };
-    label1_->installEventFilter(filter);
-    label3_->installEventFilter(filter);
+    filter->onPress = [this, tab](QObject* o) { tab(o == advLadderTab_); };
+    advLadderTab_->installEventFilter(filter);
+    ladderTab_->installEventFilter(filter);
     return panel;
 }
 

@@ -144,8 +144,8 @@ private:
     QLabel* lblGrannyWinner_ = nullptr;
     QTableWidget* flexSeason_ = nullptr;
     QTableWidget* flexSeasonAdv_ = nullptr;
-    QLabel* label1_ = nullptr;
-    QLabel* label3_ = nullptr;
+    QLabel* advLadderTab_ = nullptr;
+    QLabel* ladderTab_ = nullptr;
     std::map<int, std::vector<QWidget*>> groups_;
     long long christmasTold_ = -1;  // the Christmas week last told of
 };

@@ -248,15 +248,15 @@ RoundScreenForm::RoundScreenForm(CareerState& state, fs::path gameRoot, Settings
     main->addLayout(top, 3);
     main->addWidget(panelVotes_, 2);
 
-    timer1_ = new QTimer(this);
-    timer1_->setObjectName("Timer1");
-    timer1_->setSingleShot(true);
-    timer1_->setInterval(kTickMs);
-    connect(timer1_, &QTimer::timeout, this, &RoundScreenForm::hiddenTick);
-    timer3_ = new QTimer(this);
-    timer3_->setObjectName("Timer3");
-    timer3_->setInterval(kTickMs);
-    connect(timer3_, &QTimer::timeout, this, &RoundScreenForm::autoTick);
+    hiddenQuarterTimer_ = new QTimer(this);
+    hiddenQuarterTimer_->setObjectName("Timer1");
+    hiddenQuarterTimer_->setSingleShot(true);
+    hiddenQuarterTimer_->setInterval(kTickMs);
+    connect(hiddenQuarterTimer_, &QTimer::timeout, this, &RoundScreenForm::hiddenTick);
+    autoPlayTimer_ = new QTimer(this);
+    autoPlayTimer_->setObjectName("Timer3");
+    autoPlayTimer_->setInterval(kTickMs);
+    connect(autoPlayTimer_, &QTimer::timeout, this, &RoundScreenForm::autoTick);
 
     round_ = std::make_unique<MatchRound>(state_, gameRoot_, settings_, random_, seams_.outline);
 }
@@ -309,7 +309,7 @@ void RoundScreenForm::initMatches() {
     panelVotes_->setVisible(season);
     panelCrowds_->setVisible(season);
     loadPanels();
-    if (state_.simRestOfWeek || state_.crazySim) timer3_->start();
+    if (state_.simRestOfWeek || state_.crazySim) autoPlayTimer_->start();
 }
 
 void RoundScreenForm::buildRows() {
@@ -479,7 +479,7 @@ void RoundScreenForm::loadPanels() {
 
 QString RoundScreenForm::oddsNote() const { return oddsNote_->text(); }
 
-bool RoundScreenForm::autoPlaying() const { return timer3_->isActive(); }
+bool RoundScreenForm::autoPlaying() const { return autoPlayTimer_->isActive(); }
 
 void RoundScreenForm::playRow(int row) {
     if (running_ || !loaded_ || round_->nextRow() != row) return;
@@ -502,12 +502,12 @@ void RoundScreenForm::playRow(int row) {
     try {
         round_->startHidden(row);
     } catch (const std::exception& e) {
-        timer3_->stop();
+        autoPlayTimer_->stop();
         showFailure(e, "The match could not be set up:\n\n");
         matchDone();
         return;
     }
-    timer1_->start();
+    hiddenQuarterTimer_->start();
 }
 
 void RoundScreenForm::hiddenTick() {
@@ -516,7 +516,7 @@ void RoundScreenForm::hiddenTick() {
     try {
         round_->playHiddenQuarter();
     } catch (const std::exception& e) {
-        timer3_->stop();
+        autoPlayTimer_->stop();
         showFailure(e);
         commitPlayed();
         // What reached the disk decides where the round stands.
@@ -532,7 +532,7 @@ void RoundScreenForm::hiddenTick() {
     showRow(*row);
     if (round_->hiddenRunning()) {
         proggamefill_->setValue(round_->hiddenProgress());
-        timer1_->start();
+        hiddenQuarterTimer_->start();
         return;
     }
     matchDone();
@@ -542,14 +542,14 @@ void RoundScreenForm::matchDone() {
     running_ = false;
     // Under the automatic play the hidden matches commit together, when it
     // stops.
-    if (!timer3_->isActive()) commitPlayed();
+    if (!autoPlayTimer_->isActive()) commitPlayed();
     for (int k = 0; k < static_cast<int>(rows_.size()); ++k) showRow(k);
     unlockControls();
 }
 
 void RoundScreenForm::simClick() {
     if (running_) return;
-    timer3_->start();
+    autoPlayTimer_->start();
 }
 
 void RoundScreenForm::autoTick() {
@@ -560,20 +560,20 @@ void RoundScreenForm::autoTick() {
             playRow(*next);
         } else {
             // The user's own match waits for him.
-            timer3_->stop();
+            autoPlayTimer_->stop();
             commitPlayed();
             loadPanels();
         }
         return;
     }
-    timer3_->stop();
+    autoPlayTimer_->stop();
     commitPlayed();
     if (sim && roundComplete()) closeClick();
 }
 
 void RoundScreenForm::closeClick() {
     if (running_) return;
-    timer3_->stop();
+    autoPlayTimer_->stop();
     commitPlayed();
     done(roundComplete() ? QDialog::Accepted : QDialog::Rejected);
 }
@@ -583,7 +583,7 @@ void RoundScreenForm::keyPressEvent(QKeyEvent* event) {
         // The running match plays on; nothing more starts.
         state_.simRestOfWeek = false;
         state_.simEntirePhase = false;
-        timer3_->stop();
+        autoPlayTimer_->stop();
         if (!running_) matchDone();
         return;
     }
@@ -595,7 +595,7 @@ void RoundScreenForm::closeEvent(QCloseEvent* event) {
         event->ignore();
         return;
     }
-    timer3_->stop();
+    autoPlayTimer_->stop();
     commitPlayed();
     QDialog::closeEvent(event);
 }

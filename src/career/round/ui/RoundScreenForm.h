@@ -138,8 +138,8 @@ private:
     QLabel* oddsNote_ = nullptr;
     QPushButton* imgSimNormal_ = nullptr;
     QPushButton* imgCloseNormal_ = nullptr;
-    QTimer* timer1_ = nullptr;
-    QTimer* timer3_ = nullptr;
+    QTimer* hiddenQuarterTimer_ = nullptr;
+    QTimer* autoPlayTimer_ = nullptr;
 };
 
 // The "Play Weeks Games" task's user half: the match screen, modal. True
