@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QEvent>
 #include <QGridLayout>
+#include <QMargins>
 #include <QMessageBox>
 #include <QPalette>
 #include <QScreen>
@@ -41,6 +42,13 @@ protected:
         const QEvent::Type t = event->type();
         auto* window = qobject_cast<QWidget*>(watched);
         if (window != nullptr && !window->isWindow()) window = nullptr;
+        // Until a window shows on the screen, the window system's reports of
+        // where it stands may be stale (where it was made, before it was
+        // placed and framed): acted on, they would send it to the corner.
+        if ((t == QEvent::Move || t == QEvent::Resize) && window != nullptr && event->spontaneous() &&
+            !onScreen(window)) {
+            return QObject::eventFilter(watched, event);
+        }
         if (t == QEvent::Show) {
             if (auto* box = qobject_cast<QMessageBox*>(watched)) roomForTitle(box);
             if (window != nullptr) placeOnFirstShow(window);
@@ -79,6 +87,8 @@ private:
     // Centred by the keeper and not yet on the screen.
     static constexpr const char* kCentring = "quendaraCentring";
 
+    static bool onScreen(const QWidget* w) { return w->windowHandle() != nullptr && w->windowHandle()->isExposed(); }
+
     static std::map<QString, QPoint>& lastPlaces() {
         static std::map<QString, QPoint> places;
         return places;
@@ -110,23 +120,31 @@ private:
         return owner != nullptr && owner != w && owner->isVisible() ? owner : nullptr;
     }
 
+    // A window's frame as Qt knows it: none before a window manager framed it.
+    static QMargins frameOf(const QWidget* w) {
+        const QRect outer = w->frameGeometry();
+        const QRect inner = w->geometry();
+        return {inner.left() - outer.left(), inner.top() - outer.top(), outer.right() - inner.right(),
+                outer.bottom() - inner.bottom()};
+    }
+
     // The frame a window manager last gave a window: before a window is
-    // mapped its own is not known, and the next will be framed alike.
-    static QSize& knownFrame() {
-        static QSize frame;
+    // framed its own is not known, and the next will be framed alike.
+    static QMargins& knownFrame() {
+        static QMargins frame;
         return frame;
     }
 
+    // Taken only from a window on the screen: one not yet mapped may be
+    // given a frame from where it stands, not from the window manager.
     static void noteFrame(const QWidget* w) {
-        const QSize extra = w->frameGeometry().size() - w->size();
-        if (extra.width() >= 0 && extra.height() > 0) knownFrame() = extra;
+        const QMargins m = frameOf(w);
+        if (onScreen(w) && m.left() >= 0 && m.top() > 0 && m.right() >= 0 && m.bottom() >= 0) knownFrame() = m;
     }
 
     // Centred on the window it belongs to, else on its screen's work area.
     static void centre(QWidget* w) {
         const QWidget* owner = ownerOf(w);
-        const QSize own = w->frameGeometry().size() - w->size();
-        const QSize frame = own.width() >= 0 && own.height() > 0 ? own : knownFrame();
         QRect over;
         if (owner != nullptr) {
             over = owner->frameGeometry();
@@ -135,8 +153,15 @@ private:
         } else {
             return;
         }
-        const QSize outer = w->size() + frame;
-        w->move(over.x() + (over.width() - outer.width()) / 2, over.y() + (over.height() - outer.height()) / 2);
+        // A window not yet framed is placed by its inside: the window manager
+        // puts its frame around it, so the frame's corner is allowed for.
+        const QMargins own = frameOf(w);
+        const bool framed = !own.isNull();
+        const QMargins frame = framed ? own : knownFrame();
+        const QSize outer = w->size().grownBy(frame);
+        QPoint corner(over.x() + (over.width() - outer.width()) / 2, over.y() + (over.height() - outer.height()) / 2);
+        if (!framed) corner += QPoint(frame.left(), frame.top());
+        w->move(corner);
     }
 
     // A message box is sized to its text; a window manager's title bar,

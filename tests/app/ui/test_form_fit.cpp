@@ -48,11 +48,11 @@
 #include <QStyleOption>
 #include <QStyleOptionViewItem>
 #include <QTableView>
-#include <QThread>
 #include <algorithm>
 #include <filesystem>
 #include <functional>
 #include <map>
+#include <optional>
 #include <set>
 
 #include "UiTestSupport.h"
@@ -145,6 +145,7 @@
 #include "stats/ui/PlayersForm.h"
 #include "stats/ui/TeamRankingsForm.h"
 #include "support/AnalysedMatch.h"
+#include "support/DeveloperSwitchOn.h"
 #include "support/DraftFixtures.h"
 #include "support/LeagueFixtures.h"
 #include "support/PracticeFixtures.h"
@@ -929,32 +930,7 @@ const FormRow kForms[] = {
      {}},
 };
 
-void settle() {
-    for (int i = 0; i < 3; ++i) {
-        QCoreApplication::processEvents();
-    }
-    // On a real display the window manager places and sizes a window in its
-    // own time, later on a busy machine: its answers are let in until the
-    // windows have stood still for a while, before they are measured.
-    if (QGuiApplication::platformName() != "offscreen") {
-        auto places = [] {
-            std::vector<QRect> at;
-            for (const QWidget* w : QApplication::topLevelWidgets()) {
-                if (w->isVisible()) at.push_back(w->frameGeometry());
-            }
-            return at;
-        };
-        std::vector<QRect> last = places();
-        int still = 0;
-        for (int i = 0; i < 400 && (i < 20 || still < 15); ++i) {
-            QThread::msleep(10);
-            QCoreApplication::processEvents();
-            std::vector<QRect> now = places();
-            still = now == last ? still + 1 : 0;
-            last = std::move(now);
-        }
-    }
-}
+void settle() { test::settleWindows(); }
 
 // A control is switched as the user would: buttons by click, labels by a
 // mouse click.
@@ -1563,6 +1539,42 @@ TEST(PortalFit, PanelsKeepTheirPlaceFromPhaseToPhase) {
             if (found == other.end()) continue;  // another panel of its group shows
             EXPECT_EQ(found->second, rect) << name;
         }
+    }
+}
+
+// A long step's note (the trade week's, a simulation's line) takes room
+// kept for it, with the developer's buttons shown or not: the window keeps
+// its size and the Injuries panel its place.
+TEST(PortalFit, ANoteKeepsTheWindowAndPanelsInPlace) {
+    for (const bool developer : {false, true}) {
+        SCOPED_TRACE(developer ? "developer" : "player");
+        std::optional<test::DeveloperSwitchOn> on;
+        if (developer) on.emplace();
+        FitEnv env;
+        env.game.career().careerName = test::buildPortalCareer(env.root(), env.game.random()).careerName;
+        std::unique_ptr<PortalForm> form(PortalForm::open(env.game.career(), env.root(), env.game.settings(),
+                                                          env.game.random(), coreTasks(), {}, env.noSayer));
+        ASSERT_TRUE(form);
+        form->show();
+        settle();
+        const QWidget* injuries = form->findChild<QWidget*>("panelInjuries");
+        ASSERT_NE(injuries, nullptr);
+        const auto place = [&] { return QRect(injuries->mapTo(form.get(), QPoint(0, 0)), injuries->size()); };
+        const QRect window = form->geometry();
+        const QRect panel = place();
+        auto* observer = static_cast<WeekObserver*>(form.get());
+        for (const char* text : {"Simulating Trade Week",
+                                 "Simulating the trade week: every club's offers are weighed and answered..."}) {
+            observer->status(text, 40);
+            settle();
+            checkFits(form.get(), developer ? "developer_note" : "note");
+            EXPECT_EQ(form->geometry(), window) << text;
+            EXPECT_EQ(place(), panel) << text;
+        }
+        observer->hideStatus();
+        settle();
+        EXPECT_EQ(form->geometry(), window);
+        EXPECT_EQ(place(), panel);
     }
 }
 

@@ -10,11 +10,11 @@
 #include <QWidget>
 #include <memory>
 
+#include "UiTestSupport.h"
+
 namespace {
 
-void settle() {
-    for (int i = 0; i < 3; ++i) QCoreApplication::processEvents();
-}
+void settle() { quendara::test::settleWindows(); }
 
 std::unique_ptr<QWidget> window(const char* name, QSize size) {
     auto w = std::make_unique<QWidget>();

@@ -388,7 +388,11 @@ std::vector<PortalForm::TreeColumn> PortalForm::finalsTreeColumns() {
             {"WEEK 4: Grand Final", pairs("lblfinalsW4H", "lblfinalsW4A", 0, 0)}};
 }
 
-void PortalForm::addProgressParts(QVBoxLayout* left) {
+void PortalForm::addProgressParts() {
+    notes_ = new QWidget;
+    notes_->setObjectName("framNotes");
+    auto* notes = new QVBoxLayout(notes_);
+    notes->setContentsMargins(0, 0, 0, 0);
     framLoading_ = new QGroupBox;
     framLoading_->setObjectName("framLoading");
     auto* loading = new QVBoxLayout(framLoading_);
@@ -400,12 +404,12 @@ void PortalForm::addProgressParts(QVBoxLayout* left) {
     loading->addWidget(lblLoading_);
     loading->addWidget(progressBar_);
     framLoading_->hide();
-    left->addWidget(framLoading_);
+    notes->addWidget(framLoading_);
     lblSimProgress_ = new QLabel;
     lblSimProgress_->setObjectName("lblSimProgress");
     lblSimProgress_->setWordWrap(true);
     lblSimProgress_->hide();
-    left->addWidget(lblSimProgress_);
+    notes->addWidget(lblSimProgress_);
     // The jobs of a new week that failed: said, and run again on request.
     framPending_ = new QWidget;
     framPending_->setObjectName("framPending");
@@ -420,7 +424,37 @@ void PortalForm::addProgressParts(QVBoxLayout* left) {
     pending->addWidget(retry, 0, Qt::AlignLeft);
     framPending_->hide();
     connect(retry, &QPushButton::clicked, this, &PortalForm::runPendingJobs);
-    left->addWidget(framPending_);
+    notes->addWidget(framPending_);
+    notes->addStretch();
+}
+
+// While a step's note shows it takes the room of the developer's panel
+// below the week's tasks, and the room is as tall as the taller: the
+// panels below never move and the window never grows when a note comes.
+QWidget* PortalForm::shareRoomWithNotes(QWidget* tempOnly) {
+    tempOnly_ = tempOnly;
+    auto* room = new QWidget;
+    room->setObjectName("framNotesRoom");
+    auto* layout = new QVBoxLayout(room);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(notes_);
+    layout->addWidget(tempOnly_);
+    layout->addStretch();
+    // The tallest the notes take at once: a step's note and the
+    // simulation's line, each on two lines.
+    const int line = lblLoading_->fontMetrics().lineSpacing();
+    const int notesHeight = framLoading_->minimumSizeHint().height() + line + notes_->layout()->spacing() + 2 * line;
+    const int tempOnlyHeight = std::min(tempOnly_->sizeHint().height(), tempOnly_->maximumHeight());
+    room->setFixedHeight(std::max(notesHeight, tempOnlyHeight));
+    fitNotes();
+    return room;
+}
+
+void PortalForm::fitNotes() {
+    if (notes_ == nullptr || tempOnly_ == nullptr) return;
+    const bool any = !framLoading_->isHidden() || !lblSimProgress_->isHidden() || !framPending_->isHidden();
+    notes_->setVisible(any);
+    tempOnly_->setVisible(!any);
 }
 
 void PortalForm::build() {
@@ -441,8 +475,8 @@ void PortalForm::build() {
     QWidget* tasks = buildTaskFrames();
     left->addWidget(tasks);
 
-    addProgressParts(left);
-    left->addWidget(scrolledTempOnly(buildTempOnly()));
+    addProgressParts();
+    left->addWidget(shareRoomWithNotes(scrolledTempOnly(buildTempOnly())));
     auto* leftBox = new QWidget;
     leftBox->setLayout(left);
     left->setContentsMargins(0, 0, 0, 0);
@@ -938,6 +972,7 @@ void PortalForm::displayWeekInfo() {
     const WeekKind w = week_->week();
     showHeading();
     framPending_->setVisible(week_->jobsPending());
+    fitNotes();
     lblPending_->setText(toQString(week_->pendingText()));
     if (frames_.find(w.phase) == frames_.end()) return;
     for (auto& [phase, frame] : frames_) frame->setVisible(phase == w.phase);
@@ -1202,6 +1237,7 @@ void PortalForm::turnOnce() {
     turning_ = false;
     qApp->removeEventFilter(this);
     lblSimProgress_->hide();
+    fitNotes();
     displayWeekInfo();
 }
 
@@ -1213,6 +1249,7 @@ void PortalForm::showProgress() {
                                  .arg(toQString(getPhaseName(state_.seasonPhase)))
                                  .arg(state_.currentRound));
     lblSimProgress_->show();
+    fitNotes();
 }
 
 void PortalForm::keyPressEvent(QKeyEvent* event) {
@@ -1239,12 +1276,15 @@ void PortalForm::status(std::string_view text, int percent) {
     lblLoading_->setText(q(text));
     progressBar_->setValue(percent);
     framLoading_->show();
+    fitNotes();
     // Let the frame paint; clicks wait until the step is done.
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
 }
 
 void PortalForm::hideStatus() {
-    if (framLoading_ != nullptr) framLoading_->hide();
+    if (framLoading_ == nullptr) return;
+    framLoading_->hide();
+    fitNotes();
 }
 
 void PortalForm::message(std::string_view title, std::string_view text) { inform(q(title), q(text)); }

@@ -72,7 +72,9 @@ private:
                WeekTaskTable taskTable, PortalLinks links, Prompts& prompts, QWidget* parent);
 
     void build();
-    void addProgressParts(QVBoxLayout* left);
+    void addProgressParts();
+    QWidget* shareRoomWithNotes(QWidget* tempOnly);
+    void fitNotes();
     QWidget* buildTaskFrames();
     QWidget* buildEvents();
     QWidget* buildFixtures();
@@ -120,6 +122,8 @@ private:
     std::map<SeasonPhase, QGroupBox*> frames_;
     std::map<std::pair<SeasonPhase, Task>, QPushButton*> taskButtons_;
     QLabel* lblWeek_ = nullptr;
+    QWidget* notes_ = nullptr;
+    QWidget* tempOnly_ = nullptr;
     QGroupBox* framLoading_ = nullptr;
     QLabel* lblLoading_ = nullptr;
     QProgressBar* progressBar_ = nullptr;
