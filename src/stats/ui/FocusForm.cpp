@@ -14,6 +14,7 @@
 #include <algorithm>
 #include <exception>
 
+#include "data/ui/Controls.h"
 #include "data/ui/TextConv.h"
 #include "stats/ui/ImageButton.h"
 #include "stats/ui/ModalScreen.h"
@@ -28,8 +29,7 @@ constexpr const char* kTitle = "Player Focus";
 QString indexed(const char* name, int index) { return QString("%1_%2").arg(name).arg(index); }
 
 QLabel* valueLabel(const char* name, int index) {
-    auto* l = new QLabel(kNotAvailable);
-    l->setObjectName(indexed(name, index));
+    auto* l = ui::label(nullptr, indexed(name, index), kNotAvailable);
     return l;
 }
 
