@@ -21,6 +21,7 @@
 #include "data/GameFolder.h"
 #include "data/NameChecks.h"
 #include "data/OleDate.h"
+#include "data/ui/Controls.h"
 #include "data/ui/PageFit.h"
 #include "data/ui/TextConv.h"
 #include "development/generation/Positions.h"
@@ -130,8 +131,7 @@ QSlider* slider(const char* name, const char* label, int low, int high, int star
     s->setRange(low, high);
     s->setValue(start);
     s->setMinimumWidth(110);
-    auto* l = new QLabel(shown(QString::number(start)), parent);
-    l->setObjectName(QLatin1String(label));
+    auto* l = ui::label(parent, label, shown(QString::number(start)));
     l->setMinimumWidth(28);
     QObject::connect(s, &QSlider::valueChanged, l, [l](int v) { l->setText(shown(QString::number(v))); });
     *valueLabel = l;
