@@ -21,6 +21,7 @@
 #include "data/DeveloperSwitch.h"
 #include "data/Lookups.h"
 #include "data/NumberRules.h"
+#include "data/ui/Controls.h"
 #include "data/ui/Failure.h"
 #include "data/ui/GameLook.h"
 #include "data/ui/GridColumns.h"
@@ -77,11 +78,7 @@ QListWidget* itemList(const QString& name) {
     return l;
 }
 
-QLabel* label(const QString& name, const QString& text = {}) {
-    auto* l = new QLabel(text);
-    if (!name.isEmpty()) l->setObjectName(name);
-    return l;
-}
+QLabel* label(const QString& name, const QString& text = {}) { return ui::label(nullptr, name, text); }
 
 QTableWidget* tradeGrid(const QString& name) {
     auto* g = new QTableWidget(0, 7);
