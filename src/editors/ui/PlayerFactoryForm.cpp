@@ -500,8 +500,7 @@ void PlayerFactoryForm::buildSave(QVBoxLayout* column) {
     auto* step7 = new QGroupBox(QStringLiteral("7. Save"), this);
     auto* g = new QGridLayout(step7);
     cmbSaveSlot_ = combo("cmbSaveSlot", step7);
-    lblnewslot_ = new QLabel(QStringLiteral("New Save Slot"), step7);
-    lblnewslot_->setObjectName(QStringLiteral("lblnewslot"));
+    lblnewslot_ = ui::label(step7, "lblnewslot", QStringLiteral("New Save Slot"));
     txtSaveSlot_ = edit("txtSaveSlot", step7);
     txtName_ = edit("txtName", step7);
     txtTemplate_ = edit("txtTemplate", step7);
