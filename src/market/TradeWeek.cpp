@@ -531,4 +531,16 @@ TradeWeekResult TradeWeek::storeTrades(const std::function<void(int)>& progress)
     return result;
 }
 
+std::unique_ptr<TradeWeek> startTradeWeek(TradeWeekSetup setup, Random& random,
+                                          const std::function<void(const std::string&, int)>& status) {
+    const auto report = [&status](int percent) {
+        if (status) status("Setting up Trade Week", percent);
+    };
+    report(0);
+    auto week = std::make_unique<TradeWeek>(std::move(setup), random);
+    week->start([&report](int club, int clubs) { report(10 + 90 * club / std::max(1, clubs)); });
+    report(100);
+    return week;
+}
+
 }  // namespace quendara

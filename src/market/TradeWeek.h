@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <functional>
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -244,5 +245,10 @@ private:
 // the user's included, trades as a computer club (setup.userClub is
 // ignored). Stores the week.
 TradeWeekResult runTrade(TradeWeekSetup setup, Random& random);
+
+// The user's week, opened and started for his form. `status` hears
+// "Setting up Trade Week" with the share done, club by club.
+std::unique_ptr<TradeWeek> startTradeWeek(TradeWeekSetup setup, Random& random,
+                                          const std::function<void(const std::string&, int)>& status = {});
 
 }  // namespace quendara

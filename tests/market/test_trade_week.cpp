@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <algorithm>
 
 #include "data/Random.h"
 #include "data/files/RecordIO.h"
@@ -84,6 +85,29 @@ TEST(TradeFlags, WeekStartFlagsUserAllMayTradeAndHomesickOnlyAway) {
     EXPECT_EQ(getPlayerFromList(crows, "Crows Away").homeSick, -1);
     ASSERT_EQ(week.board("Crows").size(), 2u);
     EXPECT_EQ(week.board("Crows")[0].name, "Crows Away");  // by name
+}
+
+// The form is handed a week already started; its set-up is told club by
+// club, from nothing to all.
+TEST(TradeFlags, StartTradeWeekStartsTheWeekAndReportsItsProgress) {
+    test::TempDir tmp;
+    test::TradeCareer career(tmp.path(), {"Cats", "Crows", "Eagles"});
+    Random random(3);
+    std::vector<int> percents;
+    const auto week = startTradeWeek(career.setup("Cats"), random, [&](const std::string& text, int percent) {
+        EXPECT_EQ(text, "Setting up Trade Week");
+        percents.push_back(percent);
+    });
+    ASSERT_NE(week, nullptr);
+    EXPECT_FALSE(week->board("Crows").empty()) << "the week was not started";
+    EXPECT_EQ(week->clock().key(), "Mon10:00 am");
+    ASSERT_GE(percents.size(), 5u);  // 0, each club, 100
+    EXPECT_EQ(percents.front(), 0);
+    EXPECT_EQ(percents.back(), 100);
+    EXPECT_TRUE(std::is_sorted(percents.begin(), percents.end()));
+    // No listener is needed.
+    Random again(3);
+    EXPECT_FALSE(startTradeWeek(career.setup("Cats"), again)->board("Crows").empty());
 }
 
 TEST(TradeEngine, FifteenTradingTimesThenFinished) {

@@ -20,6 +20,7 @@
 #include "data/FileNames.h"
 #include "data/NameChecks.h"
 #include "data/records/SettingsRecord.h"
+#include "data/ui/Controls.h"
 #include "data/ui/Failure.h"
 #include "data/ui/PageFit.h"
 #include "data/ui/Prompts.h"
@@ -62,8 +63,7 @@ SettingsEditorForm::SettingsEditorForm(std::filesystem::path gameFolder, Prompts
     const char* pageNames[] = {"cmdGeneral", "cmdInGame", "cmdPlayerTypes"};
     const char* pageCaptions[] = {"General settings", "In game settings", "Player types"};
     for (int i = 0; i < 3; ++i) {
-        auto* b = new QPushButton(pageCaptions[i], this);
-        b->setObjectName(pageNames[i]);
+        auto* b = ui::button(this, pageNames[i], pageCaptions[i]);
         pageRow->addWidget(b);
         pageButtons_[static_cast<std::size_t>(i)] = b;
         connect(b, &QPushButton::clicked, this, [this, i] { showPage(static_cast<Page>(i)); });
@@ -80,16 +80,11 @@ SettingsEditorForm::SettingsEditorForm(std::filesystem::path gameFolder, Prompts
     }
 
     auto* buttons = new QHBoxLayout;
-    auto* save = new QPushButton("Save", this);
-    save->setObjectName("cmdSave");
-    auto* saveAsButton = new QPushButton("Save As", this);
-    saveAsButton->setObjectName("cmdSaveAs");
-    cmdDelete_ = new QPushButton("Delete", this);
-    cmdDelete_->setObjectName("cmdDelete");
-    cmdRestore_ = new QPushButton("Restore", this);
-    cmdRestore_->setObjectName("cmdRestore");
-    auto* close = new QPushButton("Close", this);
-    close->setObjectName("cmdClose");
+    auto* save = ui::button(this, "cmdSave", "Save");
+    auto* saveAsButton = ui::button(this, "cmdSaveAs", "Save As");
+    cmdDelete_ = ui::button(this, "cmdDelete", "Delete");
+    cmdRestore_ = ui::button(this, "cmdRestore", "Restore");
+    auto* close = ui::button(this, "cmdClose", "Close");
     for (QPushButton* b : {save, saveAsButton, cmdDelete_, cmdRestore_}) {
         buttons->addWidget(b);
     }
@@ -154,10 +149,8 @@ QFrame* SettingsEditorForm::buildInGamePage() {
     sgoalAccuracy_ = new QSlider(Qt::Horizontal, inGame);
     sgoalAccuracy_->setObjectName("sgoalAccuracy");
     sgoalAccuracy_->setRange(0, 100);
-    lblRepTend_ = new QLabel(inGame);
-    lblRepTend_->setObjectName("lblRepTend");
-    lblGoalAccuracy_ = new QLabel(inGame);
-    lblGoalAccuracy_->setObjectName("lblGoalAccuracy");
+    lblRepTend_ = ui::label(inGame, "lblRepTend");
+    lblGoalAccuracy_ = ui::label(inGame, "lblGoalAccuracy");
     txtHelp_ = new QTextEdit("Click ? to get help for setting", inGame);
     txtHelp_->setObjectName("txtHelp");
     txtHelp_->setReadOnly(true);
@@ -182,8 +175,7 @@ QFrame* SettingsEditorForm::buildInGamePage() {
     for (const Row& row : rows) {
         inGameGrid->addWidget(new QLabel(row.label, inGame), r, 0);
         inGameGrid->addWidget(row.edit, r, 1);
-        auto* help = new QPushButton("?", inGame);
-        help->setObjectName(QString("cmdHelp_%1").arg(r - 1));
+        auto* help = ui::button(inGame, QString("cmdHelp_%1").arg(r - 1), "?");
         help->setFixedWidth(28);
         const QString text = row.help;
         connect(help, &QPushButton::clicked, this, [this, text] { txtHelp_->setPlainText(text); });

@@ -21,6 +21,7 @@
 #include "data/GameFolder.h"
 #include "data/NameChecks.h"
 #include "data/OleDate.h"
+#include "data/ui/Controls.h"
 #include "data/ui/PageFit.h"
 #include "data/ui/TextConv.h"
 #include "development/generation/Positions.h"
@@ -130,8 +131,7 @@ QSlider* slider(const char* name, const char* label, int low, int high, int star
     s->setRange(low, high);
     s->setValue(start);
     s->setMinimumWidth(110);
-    auto* l = new QLabel(shown(QString::number(start)), parent);
-    l->setObjectName(QLatin1String(label));
+    auto* l = ui::label(parent, label, shown(QString::number(start)));
     l->setMinimumWidth(28);
     QObject::connect(s, &QSlider::valueChanged, l, [l](int v) { l->setText(shown(QString::number(v))); });
     *valueLabel = l;
@@ -500,8 +500,7 @@ void PlayerFactoryForm::buildSave(QVBoxLayout* column) {
     auto* step7 = new QGroupBox(QStringLiteral("7. Save"), this);
     auto* g = new QGridLayout(step7);
     cmbSaveSlot_ = combo("cmbSaveSlot", step7);
-    lblnewslot_ = new QLabel(QStringLiteral("New Save Slot"), step7);
-    lblnewslot_->setObjectName(QStringLiteral("lblnewslot"));
+    lblnewslot_ = ui::label(step7, "lblnewslot", QStringLiteral("New Save Slot"));
     txtSaveSlot_ = edit("txtSaveSlot", step7);
     txtName_ = edit("txtName", step7);
     txtTemplate_ = edit("txtTemplate", step7);

@@ -20,6 +20,7 @@
 #include "data/NameChecks.h"
 #include "data/OleDate.h"
 #include "data/UserClub.h"
+#include "data/ui/Controls.h"
 #include "data/ui/Failure.h"
 #include "data/ui/GridColumns.h"
 #include "data/ui/PageFit.h"
@@ -187,16 +188,13 @@ void RedraftForm::buildStatusPanel() {
     flexStatus_->horizontalHeader()->hide();
     statusBox->addWidget(flexStatus_, 1);
     auto* pickLine = new QHBoxLayout;
-    auto* lblPickHeading = new QLabel(QStringLiteral("Current Pick:"), fraStatus_);
-    lblPickHeading->setObjectName(QStringLiteral("lblPickHeading"));
-    lblPickString_ = new QLabel(QStringLiteral("N/A"), fraStatus_);
-    lblPickString_->setObjectName(QStringLiteral("lblPickString"));
+    auto* lblPickHeading = ui::label(fraStatus_, "lblPickHeading", QStringLiteral("Current Pick:"));
+    lblPickString_ = ui::label(fraStatus_, "lblPickString", QStringLiteral("N/A"));
     lblPickString_->setStyleSheet(QStringLiteral("font-weight: bold;"));
     pickLine->addWidget(lblPickHeading);
     pickLine->addWidget(lblPickString_, 1);
     statusBox->addLayout(pickLine);
-    lblYourPick_ = new QLabel(QStringLiteral("HUMAN COACHES PICK"), fraStatus_);
-    lblYourPick_->setObjectName(QStringLiteral("lblYourPick"));
+    lblYourPick_ = ui::label(fraStatus_, "lblYourPick", QStringLiteral("HUMAN COACHES PICK"));
     lblYourPick_->setStyleSheet(QStringLiteral("color: rgb(192, 0, 0); font-weight: bold;"));
     lblYourPick_->hide();
     statusBox->addWidget(lblYourPick_);

@@ -20,6 +20,7 @@
 #include "data/DeveloperSwitch.h"
 #include "data/FileNames.h"
 #include "data/NameChecks.h"
+#include "data/ui/Controls.h"
 #include "data/ui/PageFit.h"
 #include "data/ui/TextConv.h"
 #include "editors/roster/PlayerFileEdit.h"
@@ -77,14 +78,6 @@ void showPath(QLabel* label, const QString& path) {
     label->setToolTip(path);
 }
 
-QLabel* label(const QString& text, QWidget* parent, const char* name = nullptr) {
-    auto* l = new QLabel(text, parent);
-    if (name != nullptr) {
-        l->setObjectName(QString::fromLatin1(name));
-    }
-    return l;
-}
-
 }  // namespace
 
 RosterImportForm::RosterImportForm(fs::path gameFolder, QWidget* parent, Prompts& prompts)
@@ -111,16 +104,16 @@ RosterImportForm::RosterImportForm(fs::path gameFolder, QWidget* parent, Prompts
     cmbTeamList2_->setObjectName(QStringLiteral("cmbTeamList2"));
     auto* cmdNewImport = new QPushButton(QStringLiteral("Create New"), fraImport_);
     cmdNewImport->setObjectName(QStringLiteral("Command5"));
-    lblImportSlot_ = label(QString(), fraImport_, "lblImportSlot");
-    lblImportDb_ = label(QString(), fraImport_, "lblImportDb");
+    lblImportSlot_ = ui::label(fraImport_, "lblImportSlot");
+    lblImportDb_ = ui::label(fraImport_, "lblImportDb");
     cmdImport_ = new QPushButton(QStringLiteral("Import"), fraImport_);
     cmdImport_->setObjectName(QStringLiteral("cmdImport"));
-    gi->addWidget(label(QStringLiteral("Roster Slot"), fraImport_), 0, 0);
+    gi->addWidget(new QLabel(QStringLiteral("Roster Slot"), fraImport_), 0, 0);
     gi->addWidget(cmbTeamList2_, 0, 1);
     gi->addWidget(cmdNewImport, 0, 2);
-    gi->addWidget(label(QStringLiteral("Creating:"), fraImport_), 1, 0);
+    gi->addWidget(new QLabel(QStringLiteral("Creating:"), fraImport_), 1, 0);
     gi->addWidget(lblImportSlot_, 1, 1, 1, 2);
-    gi->addWidget(label(QStringLiteral("From:"), fraImport_), 2, 0);
+    gi->addWidget(new QLabel(QStringLiteral("From:"), fraImport_), 2, 0);
     gi->addWidget(lblImportDb_, 2, 1, 1, 2);
     gi->addWidget(cmdImport_, 3, 2);
     // Import and Export share one place, as large as the larger needs.
@@ -139,15 +132,15 @@ RosterImportForm::RosterImportForm(fs::path gameFolder, QWidget* parent, Prompts
     cmbTeamlist_->setObjectName(QStringLiteral("cmbTeamlist"));
     auto* cmdNewExport = new QPushButton(QStringLiteral("Create New"), fraExport_);
     cmdNewExport->setObjectName(QStringLiteral("cmdCreate"));
-    lblExportCreating_ = label(QStringLiteral("Creating:"), fraExport_, "lblExportCreating");
-    lblExportSlot_ = label(QString(), fraExport_, "lblExportSlot");
+    lblExportCreating_ = ui::label(fraExport_, "lblExportCreating", QStringLiteral("Creating:"));
+    lblExportSlot_ = ui::label(fraExport_, "lblExportSlot");
     cmdExport_ = new QPushButton(QStringLiteral("Export"), fraExport_);
     cmdExport_->setObjectName(QStringLiteral("Command3"));
-    ge->addWidget(label(QStringLiteral("Roster Slot to take data from"), fraExport_), 0, 0);
+    ge->addWidget(new QLabel(QStringLiteral("Roster Slot to take data from"), fraExport_), 0, 0);
     ge->addWidget(cmbTeamListFrom_, 0, 1);
-    ge->addWidget(label(QStringLiteral("Roster Slot to Export to"), fraExport_), 1, 0);
+    ge->addWidget(new QLabel(QStringLiteral("Roster Slot to Export to"), fraExport_), 1, 0);
     ge->addWidget(cmbTeamlist_, 1, 1);
-    ge->addWidget(label(QStringLiteral("OR"), fraExport_), 2, 0);
+    ge->addWidget(new QLabel(QStringLiteral("OR"), fraExport_), 2, 0);
     ge->addWidget(cmdNewExport, 2, 1);
     ge->addWidget(lblExportCreating_, 3, 0);
     ge->addWidget(lblExportSlot_, 3, 1);

@@ -16,6 +16,7 @@
 
 #include "data/FileNames.h"
 #include "data/GameFolder.h"
+#include "data/ui/Controls.h"
 #include "data/ui/Failure.h"
 #include "data/ui/PageFit.h"
 #include "data/ui/TextConv.h"
@@ -76,8 +77,7 @@ StatsToRatingsForm::StatsToRatingsForm(fs::path gameFolder, std::string defaultL
 
     auto* importRow = new QHBoxLayout;
     auto* cmdImport = button(QStringLiteral("Import Stats"), "cmdImport", this);
-    lblImportFileName_ = new QLabel(QStringLiteral("No statistics database chosen"), this);
-    lblImportFileName_->setObjectName(QStringLiteral("lblImportFileName"));
+    lblImportFileName_ = ui::label(this, "lblImportFileName", QStringLiteral("No statistics database chosen"));
     lblImportFileName_->setWordWrap(true);
     lblImportFileName_->setMaximumWidth(320);
     importRow->addWidget(cmdImport);

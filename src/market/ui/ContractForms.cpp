@@ -18,6 +18,7 @@
 #include <cmath>
 
 #include "data/NumberRules.h"
+#include "data/ui/Controls.h"
 #include "data/ui/GameLook.h"
 #include "data/ui/GridColumns.h"
 #include "data/ui/GridView.h"
@@ -278,22 +279,6 @@ void FinancesForm::showSlots(int year) {
 
 // ---------------------------------------------------------------- contracts
 
-namespace {
-
-QPushButton* namedButton(const char* caption, const char* name) {
-    auto* b = new QPushButton(caption);
-    b->setObjectName(name);
-    return b;
-}
-
-QLabel* namedLabel(const char* name, const char* start) {
-    auto* l = new QLabel(start);
-    l->setObjectName(name);
-    return l;
-}
-
-}  // namespace
-
 ContractsForm::ContractsForm(ContractWeek setup, double weekDate, bool lastSigningWeek, ContractGroupStore groups,
                              Prompts& dialogs, QWidget* parent)
     : QDialog(parent), setup_(std::move(setup)), weekDate_(weekDate), store_(std::move(groups)), dialogs_(dialogs) {
@@ -332,9 +317,9 @@ ContractsForm::ContractsForm(ContractWeek setup, double weekDate, bool lastSigni
 QHBoxLayout* ContractsForm::buildGroupRow() {
     cmbGroup_ = new QComboBox;
     cmbGroup_->setObjectName("cmbGroup");
-    QPushButton* go = namedButton("GO", "cmdGo");
-    QPushButton* create = namedButton("Create Group", "cmdCreateGroup");
-    QPushButton* remove = namedButton("Remove Group", "cmdRemoveGroup");
+    QPushButton* go = ui::button(nullptr, "cmdGo", "GO");
+    QPushButton* create = ui::button(nullptr, "cmdCreateGroup", "Create Group");
+    QPushButton* remove = ui::button(nullptr, "cmdRemoveGroup", "Remove Group");
     connect(go, &QPushButton::clicked, this, [this] { showGroup(cmbGroup_->currentIndex()); });
     connect(create, &QPushButton::clicked, this, [this] {
         lstGroupAdd_->clear();
@@ -360,11 +345,11 @@ void ContractsForm::buildCreateGroup() {
     lstGroupAdd_->setObjectName("lstGroupAdd");
     lstGroup_ = new QListWidget;
     lstGroup_->setObjectName("lstGroup");
-    QPushButton* add = namedButton(">", "cmdAddPlayer");
-    QPushButton* back = namedButton("<", "cmdRemovePlayer");
-    QPushButton* clear = namedButton("Clear", "cmdClearGroup");
-    QPushButton* save = namedButton("Save", "cmdSaveGroup");
-    QPushButton* hide = namedButton("Hide", "cmdGroupHide");
+    QPushButton* add = ui::button(nullptr, "cmdAddPlayer", ">");
+    QPushButton* back = ui::button(nullptr, "cmdRemovePlayer", "<");
+    QPushButton* clear = ui::button(nullptr, "cmdClearGroup", "Clear");
+    QPushButton* save = ui::button(nullptr, "cmdSaveGroup", "Save");
+    QPushButton* hide = ui::button(nullptr, "cmdGroupHide", "Hide");
     auto* cg = new QGridLayout(framCreateGroup_);
     cg->addWidget(new QLabel("Group Name:"), 0, 0);
     cg->addWidget(txtGroupName_, 0, 1, 1, 2);
@@ -403,22 +388,22 @@ void ContractsForm::buildCreateGroup() {
 QGroupBox* ContractsForm::buildDetails() {
     auto* details = new QGroupBox("New Contract Details");
     details->setObjectName("framDetails");
-    lblMood_ = namedLabel("lblMood", "N/A");
-    lblcurrentYears_ = namedLabel("lblcurrentYears", "-");
-    lblcurrentSalary_ = namedLabel("lblcurrentSalary", "-");
-    lblpendYears_ = namedLabel("lblpendYears", "-");
-    lblpendSalary_ = namedLabel("lblpendSalary", "-");
-    lblnewPlayer_ = namedLabel("lblnewPlayer", "-");
-    lblnewYears_ = namedLabel("lblnewYears", "-");
-    lblnewSalary_ = namedLabel("lblnewSalary", "-");
+    lblMood_ = ui::label(nullptr, "lblMood", "N/A");
+    lblcurrentYears_ = ui::label(nullptr, "lblcurrentYears", "-");
+    lblcurrentSalary_ = ui::label(nullptr, "lblcurrentSalary", "-");
+    lblpendYears_ = ui::label(nullptr, "lblpendYears", "-");
+    lblpendSalary_ = ui::label(nullptr, "lblpendSalary", "-");
+    lblnewPlayer_ = ui::label(nullptr, "lblnewPlayer", "-");
+    lblnewYears_ = ui::label(nullptr, "lblnewYears", "-");
+    lblnewSalary_ = ui::label(nullptr, "lblnewSalary", "-");
     // The end year is picked from a box of years, not dragged.
     scrollYears_ = new QSpinBox;
     scrollYears_->setObjectName("scrollYears");
     scrollYears_->setRange(baseYear_ + 1, baseYear_ + 5);
     scrollYears_->setToolTip("The season the new contract ends with");
-    lblSalaryNote_ = namedLabel("lblSalaryNote", "");
+    lblSalaryNote_ = ui::label(nullptr, "lblSalaryNote", "");
     lblSalaryNote_->setWordWrap(true);
-    cmdAccept_ = namedButton("&Accept", "cmdAccept");
+    cmdAccept_ = ui::button(nullptr, "cmdAccept", "&Accept");
     auto* dg = new QGridLayout(details);
     dg->addWidget(new QLabel("Mood"), 0, 0);
     dg->addWidget(lblMood_, 0, 1, 1, 2);
@@ -453,7 +438,7 @@ QHBoxLayout* ContractsForm::buildYearRow() {
     cmbYear_ = new QComboBox;
     cmbYear_->setObjectName("cmbYear");
     for (int y = baseYear_; y <= baseYear_ + 5; ++y) cmbYear_->addItem(QString::number(y));
-    QPushButton* yearGo = namedButton("GO", "cmdYear");
+    QPushButton* yearGo = ui::button(nullptr, "cmdYear", "GO");
     connect(yearGo, &QPushButton::clicked, this, [this] {
         if (!cmbYear_->currentText().isEmpty()) showSlots(cmbYear_->currentText().toInt());
     });

@@ -17,6 +17,7 @@
 
 #include "data/GameError.h"
 #include "data/Lookups.h"
+#include "data/ui/Controls.h"
 #include "data/ui/Failure.h"
 #include "data/ui/GameLook.h"
 #include "data/ui/GridColumns.h"
@@ -145,7 +146,7 @@ void DraftForm::build() {
     shape_->setFrameShape(QFrame::Box);
     shape_->setStyleSheet("QFrame#Shape1 { border: 3px solid red; }");
     auto* shapeLayout = new QVBoxLayout(shape_);
-    yourPick_ = namedLabel("Label5", "YOUR PICK");
+    yourPick_ = ui::label(nullptr, "Label5", "YOUR PICK");
     QFont big = yourPick_->font();
     big.setBold(true);
     big.setPointSizeF(big.pointSizeF() * 1.6);
@@ -168,7 +169,7 @@ void DraftForm::build() {
     loading_ = new QGroupBox("Please Wait...", this);
     loading_->setObjectName("framLoading");
     auto* ll = new QVBoxLayout(loading_);
-    ll->addWidget(namedLabel("lblmessage", "Transferring Draftees to Clubs"));
+    ll->addWidget(ui::label(nullptr, "lblmessage", "Transferring Draftees to Clubs"));
     progress_ = new QProgressBar;
     progress_->setObjectName("progLoader");
     ll->addWidget(progress_);
@@ -189,7 +190,7 @@ void DraftForm::build() {
 
 QWidget* DraftForm::buildOrderColumn() {
     auto* middle = new QVBoxLayout;
-    progressLabel_ = namedLabel("lblDraftProgress", "Press START DRAFT to begin.");
+    progressLabel_ = ui::label(nullptr, "lblDraftProgress", "Press START DRAFT to begin.");
     progressLabel_->setWordWrap(true);
     progressLabel_->setMinimumHeight(2 * progressLabel_->fontMetrics().lineSpacing());
     middle->addWidget(progressLabel_);
@@ -227,56 +228,58 @@ void DraftForm::buildRookieInfo() {
     info_->setObjectName("frmRookie");
     auto* ig = new QGridLayout(info_);
     int row = 0;
-    player_ = namedLabel("lblPPlayer", "Player Name");
+    player_ = ui::label(nullptr, "lblPPlayer", "Player Name");
     QFont bold = player_->font();
     bold.setBold(true);
     player_->setFont(bold);
     player_->setWordWrap(true);
     player_->setFixedHeight(2 * player_->fontMetrics().lineSpacing());
     ig->addWidget(player_, row++, 0, 1, 2);
-    location_ = namedLabel("lblPLoc", "Location");
+    location_ = ui::label(nullptr, "lblPLoc", "Location");
     ig->addWidget(location_, row++, 0, 1, 2);
-    age_ = namedLabel("lblPAge", "20 yr");
-    height_ = namedLabel("lblPHeight", "200 cm");
-    weight_ = namedLabel("lblPWeight", "100 kg");
+    age_ = ui::label(nullptr, "lblPAge", "20 yr");
+    height_ = ui::label(nullptr, "lblPHeight", "200 cm");
+    weight_ = ui::label(nullptr, "lblPWeight", "100 kg");
     auto* body = new QHBoxLayout;
     body->addWidget(age_);
     body->addWidget(height_);
     body->addWidget(weight_);
     ig->addLayout(body, row++, 0, 1, 2);
-    keyPos_ = namedLabel("lblPKeyPos", "Key Position?");
+    keyPos_ = ui::label(nullptr, "lblPKeyPos", "Key Position?");
     ig->addWidget(keyPos_, row++, 0, 1, 2);
     const char* posNames[3] = {"lbl1Pos", "lbl2Pos", "lbl3Pos"};
     const char* posCaptions[3][2] = {{"Label3", "1Pos"}, {"Label2", "2Pos"}, {"Label1", "3Pos"}};
     for (int i = 0; i < 3; ++i) {
-        ig->addWidget(namedLabel(posCaptions[i][0], posCaptions[i][1]), row, 0);
-        positions_[static_cast<std::size_t>(i)] = namedLabel(posNames[i]);
+        ig->addWidget(ui::label(nullptr, posCaptions[i][0], posCaptions[i][1]), row, 0);
+        positions_[static_cast<std::size_t>(i)] = ui::label(nullptr, posNames[i]);
         ig->addWidget(positions_[static_cast<std::size_t>(i)], row++, 1);
     }
-    auto* sCaption = namedLabel("lblheading_22", "Strengths:");
+    auto* sCaption = ui::label(nullptr, "lblheading_22", "Strengths:");
     sCaption->setFont(bold);
     ig->addWidget(sCaption, row++, 0, 1, 2);
     for (int i = 0; i < 3; ++i) {
-        strengths_[static_cast<std::size_t>(i)] = namedLabel(("lblS" + std::to_string(i + 1)).c_str(), "Locked");
+        strengths_[static_cast<std::size_t>(i)] =
+            ui::label(nullptr, ("lblS" + std::to_string(i + 1)).c_str(), "Locked");
         strengths_[static_cast<std::size_t>(i)]->setWordWrap(true);
         // Two lines each, whatever the text: DRAFT stays under the pointer.
         strengths_[static_cast<std::size_t>(i)]->setFixedHeight(2 * player_->fontMetrics().lineSpacing());
         ig->addWidget(strengths_[static_cast<std::size_t>(i)], row++, 0, 1, 2);
     }
-    auto* wCaption = namedLabel("lblheading_23", "Weaknesses:");
+    auto* wCaption = ui::label(nullptr, "lblheading_23", "Weaknesses:");
     wCaption->setFont(bold);
     ig->addWidget(wCaption, row++, 0, 1, 2);
     for (int i = 0; i < 3; ++i) {
-        weaknesses_[static_cast<std::size_t>(i)] = namedLabel(("lblW" + std::to_string(i + 1)).c_str(), "Locked");
+        weaknesses_[static_cast<std::size_t>(i)] =
+            ui::label(nullptr, ("lblW" + std::to_string(i + 1)).c_str(), "Locked");
         weaknesses_[static_cast<std::size_t>(i)]->setWordWrap(true);
         weaknesses_[static_cast<std::size_t>(i)]->setFixedHeight(2 * player_->fontMetrics().lineSpacing());
         ig->addWidget(weaknesses_[static_cast<std::size_t>(i)], row++, 0, 1, 2);
     }
-    visitsCaption_ = namedLabel("Label4", "Scout Visits:");
-    visits_ = namedLabel("lblPVisits", "0");
+    visitsCaption_ = ui::label(nullptr, "Label4", "Scout Visits:");
+    visits_ = ui::label(nullptr, "lblPVisits", "0");
     ig->addWidget(visitsCaption_, row, 0);
     ig->addWidget(visits_, row++, 1);
-    exTeam_ = namedLabel("lblPExTeam", "?");
+    exTeam_ = ui::label(nullptr, "lblPExTeam", "?");
     exTeam_->hide();
     keepRoomWhenHidden(exTeam_);
     ig->addWidget(exTeam_, row, 0);

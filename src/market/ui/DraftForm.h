@@ -29,7 +29,6 @@ class QTableWidget;
 
 #include "data/ui/PlayerScreen.h"
 #include "data/ui/Prompts.h"
-#include "market/ui/MarketLabels.h"
 
 namespace quendara {
 

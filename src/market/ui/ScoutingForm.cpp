@@ -14,6 +14,7 @@
 
 #include "data/GameError.h"
 #include "data/Lookups.h"
+#include "data/ui/Controls.h"
 #include "data/ui/Failure.h"
 #include "data/ui/GridColumns.h"
 #include "data/ui/TableColumns.h"
@@ -74,8 +75,8 @@ void ScoutingForm::build() {
     auto* sg = new QGridLayout(scouts);
     for (int i = 0; i < 3; ++i) {
         sg->addWidget(new QLabel(QString("Scout %1:").arg(i + 1)), i, 0);
-        scoutLabels_[i] = namedLabel(("lblScout" + std::to_string(i + 1)).c_str(),
-                                     QString::fromLatin1(kScoutNotSent.data(), kScoutNotSent.size()));
+        scoutLabels_[i] = ui::label(nullptr, ("lblScout" + std::to_string(i + 1)).c_str(),
+                                    QString::fromLatin1(kScoutNotSent.data(), kScoutNotSent.size()));
         sg->addWidget(scoutLabels_[i], i, 1);
         scoutButtons_[i] = new QPushButton(QString("Send Scout %1").arg(i + 1));
         scoutButtons_[i]->setObjectName(QString("cmdScout%1").arg(i + 1));
@@ -100,22 +101,22 @@ void ScoutingForm::build() {
     info_->setObjectName("frmRookie");
     auto* ig = new QGridLayout(info_);
     int row = 0;
-    player_ = namedLabel("lblPPlayer");
+    player_ = ui::label(nullptr, "lblPPlayer");
     QFont bold = player_->font();
     bold.setBold(true);
     player_->setFont(bold);
     ig->addWidget(player_, row++, 0, 1, 2);
-    location_ = namedLabel("lblPLoc");
+    location_ = ui::label(nullptr, "lblPLoc");
     ig->addWidget(location_, row++, 0, 1, 2);
     auto pair = [&](const QString& caption, QLabel* value) {
         ig->addWidget(new QLabel(caption), row, 0);
         ig->addWidget(value, row++, 1);
     };
-    height_ = namedLabel("lblPHeight");
-    weight_ = namedLabel("lblPWeight");
-    age_ = namedLabel("lblPAge");
-    visits_ = namedLabel("lblPVisits");
-    keyPos_ = namedLabel("lblPKeyPos");
+    height_ = ui::label(nullptr, "lblPHeight");
+    weight_ = ui::label(nullptr, "lblPWeight");
+    age_ = ui::label(nullptr, "lblPAge");
+    visits_ = ui::label(nullptr, "lblPVisits");
+    keyPos_ = ui::label(nullptr, "lblPKeyPos");
     pair("Height:", height_);
     pair("Weight:", weight_);
     pair("Age:", age_);
@@ -124,14 +125,14 @@ void ScoutingForm::build() {
     const char* posNames[3] = {"lbl1Pos", "lbl2Pos", "lbl3Pos"};
     const char* posCaptions[3] = {"Position 1:", "Position 2:", "Position 3:"};
     for (int i = 0; i < 3; ++i) {
-        positions_[i] = namedLabel(posNames[i]);
+        positions_[i] = ui::label(nullptr, posNames[i]);
         pair(posCaptions[i], positions_[i]);
     }
     auto* sLabel = new QLabel("Strengths");
     sLabel->setFont(bold);
     ig->addWidget(sLabel, row++, 0, 1, 2);
     for (int i = 0; i < 3; ++i) {
-        strengths_[i] = namedLabel(("lblS" + std::to_string(i + 1)).c_str());
+        strengths_[i] = ui::label(nullptr, ("lblS" + std::to_string(i + 1)).c_str());
         strengths_[i]->setWordWrap(true);
         ig->addWidget(strengths_[i], row++, 0, 1, 2);
     }
@@ -139,7 +140,7 @@ void ScoutingForm::build() {
     wLabel->setFont(bold);
     ig->addWidget(wLabel, row++, 0, 1, 2);
     for (int i = 0; i < 3; ++i) {
-        weaknesses_[i] = namedLabel(("lblW" + std::to_string(i + 1)).c_str());
+        weaknesses_[i] = ui::label(nullptr, ("lblW" + std::to_string(i + 1)).c_str());
         weaknesses_[i]->setWordWrap(true);
         ig->addWidget(weaknesses_[i], row++, 0, 1, 2);
     }
@@ -147,10 +148,9 @@ void ScoutingForm::build() {
     info_->hide();
     side->addWidget(info_);
     side->addStretch(1);
-    auto* note =
-        namedLabel("lblNote",
-                   "You have three scouts you can send to different players each week. A player can be scouted "
-                   "a maximum of 3 times. Results of the Scouting will appear the following week.");
+    auto* note = ui::label(nullptr, "lblNote",
+                           "You have three scouts you can send to different players each week. A player can be scouted "
+                           "a maximum of 3 times. Results of the Scouting will appear the following week.");
     note->setWordWrap(true);
     side->addWidget(note);
     auto* sideBox = new QWidget;

@@ -12,7 +12,6 @@
 #include "data/records/TeamList.h"
 #include "data/ui/Prompts.h"
 #include "market/Scouting.h"
-#include "market/ui/MarketLabels.h"
 
 class QLabel;
 class QPushButton;

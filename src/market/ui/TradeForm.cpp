@@ -21,6 +21,7 @@
 #include "data/DeveloperSwitch.h"
 #include "data/Lookups.h"
 #include "data/NumberRules.h"
+#include "data/ui/Controls.h"
 #include "data/ui/Failure.h"
 #include "data/ui/GameLook.h"
 #include "data/ui/GridColumns.h"
@@ -77,11 +78,7 @@ QListWidget* itemList(const QString& name) {
     return l;
 }
 
-QLabel* label(const QString& name, const QString& text = {}) {
-    auto* l = new QLabel(text);
-    if (!name.isEmpty()) l->setObjectName(name);
-    return l;
-}
+QLabel* label(const QString& name, const QString& text = {}) { return ui::label(nullptr, name, text); }
 
 QTableWidget* tradeGrid(const QString& name) {
     auto* g = new QTableWidget(0, 7);
@@ -103,17 +100,11 @@ QTableWidget* tradeGrid(const QString& name) {
 
 }  // namespace
 
-TradeForm::TradeForm(TradeWeekSetup setup, Random& random, double weekDate, Prompts& prompts,
-                     std::function<void(const std::string&, int)> status, QWidget* parent)
-    : QDialog(parent), prompts_(prompts), weekDate_(weekDate) {
+TradeForm::TradeForm(std::unique_ptr<TradeWeek> week, double weekDate, Prompts& prompts, QWidget* parent)
+    : QDialog(parent), week_(std::move(week)), prompts_(prompts), weekDate_(weekDate) {
     setObjectName("frmTrade");
     setWindowTitle("Trade Week");
-    if (status) status("Setting up Trade Week", 0);
-    week_ = std::make_unique<TradeWeek>(std::move(setup), random);
     slots_ = std::make_unique<TradeSlots>(*week_);
-    week_->start([&status](int club, int clubs) {
-        if (status) status("Setting up Trade Week", 10 + 90 * club / std::max(1, clubs));
-    });
     build();
     // The other clubs only: the user's own list is the grid beside.
     for (const std::string& club : week_->clubs()) {
@@ -128,7 +119,6 @@ TradeForm::TradeForm(TradeWeekSetup setup, Random& random, double weekDate, Prom
     lblTime_->setText(week_->clock().time());
     setTab(true);
     showSummary();
-    if (status) status("Setting up Trade Week", 100);
 }
 
 TradeForm::~TradeForm() = default;

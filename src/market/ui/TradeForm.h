@@ -38,9 +38,9 @@ class TradeForm : public QDialog {
 public:
     static constexpr int kSlots = TradeSlots::kSlots;
 
-    // `status` shows the portal's loading frame while the week is set up.
-    TradeForm(TradeWeekSetup setup, Random& random, double weekDate, Prompts& prompts,
-              std::function<void(const std::string&, int)> status = {}, QWidget* parent = nullptr);
+    // `week` is started (startTradeWeek): the form shows it and forwards
+    // what the user does.
+    TradeForm(std::unique_ptr<TradeWeek> week, double weekDate, Prompts& prompts, QWidget* parent = nullptr);
     ~TradeForm() override;
 
     TradeWeek& week() { return *week_; }

@@ -11,6 +11,7 @@
 #include <QVBoxLayout>
 #include <memory>
 
+#include "data/ui/Controls.h"
 #include "data/ui/TextConv.h"
 #include "match/screen/ui/GameForm.h"
 #include "matchday/ConditionsText.h"
@@ -20,15 +21,13 @@ namespace quendara {
 namespace {
 
 QLabel* valueLabel(QWidget* parent, const char* name, const char* caption) {
-    auto* l = new QLabel(caption, parent);
-    l->setObjectName(name);
+    auto* l = ui::label(parent, name, caption);
     l->setMinimumWidth(l->fontMetrics().horizontalAdvance("Breezy (favouring Kangaroos)"));
     return l;
 }
 
 QPushButton* button(QWidget* parent, const char* name, const char* caption) {
-    auto* b = new QPushButton(caption, parent);
-    b->setObjectName(name);
+    auto* b = ui::button(parent, name, caption);
     b->setAutoDefault(false);
     return b;
 }

@@ -14,6 +14,7 @@
 
 #include "data/FileNames.h"
 #include "data/Random.h"
+#include "data/ui/Controls.h"
 #include "data/ui/TextConv.h"
 #include "match/engine/EngineTables.h"
 
@@ -37,8 +38,7 @@ QCheckBox* option(QWidget* parent, const char* name, const char* caption) {
 }
 
 QPushButton* button(QWidget* parent, const char* name, const char* caption) {
-    auto* b = new QPushButton(caption, parent);
-    b->setObjectName(name);
+    auto* b = ui::button(parent, name, caption);
     b->setAutoDefault(false);
     return b;
 }

@@ -12,20 +12,11 @@
 #include <QVBoxLayout>
 
 #include "data/GameError.h"
+#include "data/ui/Controls.h"
 #include "data/ui/Failure.h"
 #include "data/ui/TextConv.h"
 
 namespace quendara::stats {
-
-namespace {
-
-QLabel* named(const QString& name, const QString& text = {}) {
-    auto* l = new QLabel(text);
-    l->setObjectName(name);
-    return l;
-}
-
-}  // namespace
 
 CoachScoreForm::CoachScoreForm(CareerFiles files, Prompts& prompts, QWidget* parent)
     : QDialog(parent),
@@ -35,11 +26,11 @@ CoachScoreForm::CoachScoreForm(CareerFiles files, Prompts& prompts, QWidget* par
       cmbYear_(new QComboBox),
       amounts_(58),
       scores_(58),
-      lblRosterScore_(named("lblRosterScore")),
-      lblYearScore_(named("lblYearScore")),
-      lblTotalScore_(named("lblTotalScore")),
-      lblAverageScore_(named("lblAverageScore")),
-      lblPerScore_(named("lblPerScore")) {
+      lblRosterScore_(ui::label(nullptr, "lblRosterScore")),
+      lblYearScore_(ui::label(nullptr, "lblYearScore")),
+      lblTotalScore_(ui::label(nullptr, "lblTotalScore")),
+      lblAverageScore_(ui::label(nullptr, "lblAverageScore")),
+      lblPerScore_(ui::label(nullptr, "lblPerScore")) {
     setObjectName("Form36");
     setWindowTitle("Coach Score");
     cmbYear_->setObjectName("cmbYear");
@@ -58,12 +49,12 @@ CoachScoreForm::CoachScoreForm(CareerFiles files, Prompts& prompts, QWidget* par
         int row = 1;
         for (const auto& c : coachPages()[static_cast<std::size_t>(p)]) {
             const QString n = QString::number(c.number);
-            grid->addWidget(named("lblCategory_" + n, c.caption), row, 0);
-            QLabel* points = named("lblPts_" + n, toQString(tenthsText(c.pointsTenths)));
+            grid->addWidget(ui::label(nullptr, "lblCategory_" + n, c.caption), row, 0);
+            QLabel* points = ui::label(nullptr, "lblPts_" + n, toQString(tenthsText(c.pointsTenths)));
             points->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
             grid->addWidget(points, row, 1);
-            amounts_[static_cast<std::size_t>(c.number)] = named("lblAmount_" + n);
-            scores_[static_cast<std::size_t>(c.number)] = named("lblScore_" + n);
+            amounts_[static_cast<std::size_t>(c.number)] = ui::label(nullptr, "lblAmount_" + n);
+            scores_[static_cast<std::size_t>(c.number)] = ui::label(nullptr, "lblScore_" + n);
             amounts_[static_cast<std::size_t>(c.number)]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
             scores_[static_cast<std::size_t>(c.number)]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
             grid->addWidget(amounts_[static_cast<std::size_t>(c.number)], row, 2);
@@ -94,7 +85,7 @@ CoachScoreForm::CoachScoreForm(CareerFiles files, Prompts& prompts, QWidget* par
     auto* listScore = new QGroupBox("Team List Score");
     auto* listLayout = new QVBoxLayout(listScore);
     listLayout->addWidget(lblRosterScore_);
-    auto* help = named("lblScoreHelp", "Team List scores update after finals");
+    auto* help = ui::label(nullptr, "lblScoreHelp", "Team List scores update after finals");
     help->setWordWrap(true);
     listLayout->addWidget(help);
 

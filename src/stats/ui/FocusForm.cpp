@@ -15,6 +15,7 @@
 #include <algorithm>
 #include <exception>
 
+#include "data/ui/Controls.h"
 #include "data/ui/TextConv.h"
 #include "stats/ui/ImageButton.h"
 #include "stats/ui/ModalScreen.h"
@@ -30,8 +31,7 @@ constexpr const char* kChooseText = "Choose a season, a club and a player, then 
 QString indexed(const char* name, int index) { return QString("%1_%2").arg(name).arg(index); }
 
 QLabel* valueLabel(const char* name, int index) {
-    auto* l = new QLabel(kNotAvailable);
-    l->setObjectName(indexed(name, index));
+    auto* l = ui::label(nullptr, indexed(name, index), kNotAvailable);
     return l;
 }
 

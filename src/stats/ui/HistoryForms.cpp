@@ -13,6 +13,7 @@
 
 #include "data/NumberRules.h"
 #include "data/OleDate.h"
+#include "data/ui/Controls.h"
 #include "data/ui/Failure.h"
 #include "data/ui/TextConv.h"
 #include "stats/BestPerformances.h"
@@ -30,12 +31,6 @@ QComboBox* pickList(const char* name, const std::vector<std::string>& items) {
     c->setObjectName(name);
     for (const auto& i : items) c->addItem(toQString(i));
     return c;
-}
-
-QLabel* named(const char* name, const QString& text = {}) {
-    auto* l = new QLabel(text);
-    l->setObjectName(name);
-    return l;
 }
 
 // A list with its caption above it.
@@ -83,9 +78,9 @@ SeasonDataForm::SeasonDataForm(BrowserData data, Prompts& prompts, QWidget* pare
       cmbView_(pickList("cmbView", seasonDataTypes())),
       frmScores_(new QGroupBox("View")),
       frmCrowd_(new QGroupBox),
-      lblinjury_(named("lblinjury",
-                       "Injury Lists will be updated after each "
-                       "weeks Training.")),
+      lblinjury_(ui::label(nullptr, "lblinjury",
+                           "Injury Lists will be updated after each "
+                           "weeks Training.")),
       grid_(new StatsGrid) {
     setObjectName("Form69");
     setWindowTitle("Season Data");
@@ -115,7 +110,7 @@ SeasonDataForm::SeasonDataForm(BrowserData data, Prompts& prompts, QWidget* pare
     connect(group, &QButtonGroup::idClicked, this,
             [this](int id) { chooseQuarter(id == 0 ? -1 : (id == 5 ? 0 : id)); });
     auto* summary = new QGridLayout;
-    scoreHeads_ = {named("Label1_8", "For"), named("Label1_13", "Against")};
+    scoreHeads_ = {ui::label(nullptr, "Label1_8", "For"), ui::label(nullptr, "Label1_13", "Against")};
     summary->addWidget(scoreHeads_[0], 0, 1);
     summary->addWidget(scoreHeads_[1], 0, 2);
     const std::array<const char*, 4> rows = {"Total Score:", "Avg Score:", "High Score:", "Low Score:"};
@@ -124,7 +119,7 @@ SeasonDataForm::SeasonDataForm(BrowserData data, Prompts& prompts, QWidget* pare
     for (int r = 0; r < 4; ++r) {
         summary->addWidget(new QLabel(rows[static_cast<std::size_t>(r)]), r + 1, 0);
         for (int side = 0; side < 2; ++side) {
-            QLabel* l = named(names[static_cast<std::size_t>(side * 4 + r)], "0");
+            QLabel* l = ui::label(nullptr, names[static_cast<std::size_t>(side * 4 + r)], "0");
             l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
             l->setMinimumWidth(60);
             scores_[static_cast<std::size_t>(side * 4 + r)] = l;
@@ -141,7 +136,7 @@ SeasonDataForm::SeasonDataForm(BrowserData data, Prompts& prompts, QWidget* pare
     const std::array<const char*, 4> crowdNames = {"lbltCrowd", "lblACrowd", "lblHCrowd", "lblLCrowd"};
     for (int r = 0; r < 4; ++r) {
         crowdLayout->addWidget(new QLabel(crowdRows[static_cast<std::size_t>(r)]), r, 0);
-        QLabel* l = named(crowdNames[static_cast<std::size_t>(r)], "0");
+        QLabel* l = ui::label(nullptr, crowdNames[static_cast<std::size_t>(r)], "0");
         l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         l->setMinimumWidth(80);
         crowdValues_[static_cast<std::size_t>(r)] = l;
@@ -154,7 +149,7 @@ SeasonDataForm::SeasonDataForm(BrowserData data, Prompts& prompts, QWidget* pare
     QString date = "Start of week: ";
     const bool dated = data_.weekDate != 0 && isValidOle(data_.weekDate);
     if (dated) date += toQString(shortDateText(data_.weekDate));
-    auto* lbldate = named("lbldate", date);
+    auto* lbldate = ui::label(nullptr, "lbldate", date);
     // A caption with no date after it says nothing.
     if (!dated) lbldate->hide();
 

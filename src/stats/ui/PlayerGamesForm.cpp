@@ -17,6 +17,7 @@
 #include <QVBoxLayout>
 #include <exception>
 
+#include "data/ui/Controls.h"
 #include "data/ui/Failure.h"
 #include "data/ui/TextConv.h"
 #include "data/ui/WindowClose.h"
@@ -25,16 +26,6 @@
 #include "stats/ui/StatsGrid.h"
 
 namespace quendara::stats {
-
-namespace {
-
-QLabel* named(const char* name, const QString& text = {}) {
-    auto* l = new QLabel(text);
-    l->setObjectName(name);
-    return l;
-}
-
-}  // namespace
 
 PlayerGamesForm::PlayerGamesForm(BrowserData data, BrowserOptions& options, Prompts& prompts, QWidget* parent)
     : QDialog(parent),
@@ -57,15 +48,15 @@ PlayerGamesForm::PlayerGamesForm(BrowserData data, BrowserOptions& options, Prom
       optRankings_(new QRadioButton("Rankings")),
       optDetails_(new QRadioButton("Details")),
       frmPDetails_(new QGroupBox("Player Details")),
-      lblPPlayer_(named("lblPPlayer")),
-      lblPHeight_(named("lblPHeight")),
-      lblPWeight_(named("lblPWeight")),
-      lblPAge_(named("lblPAge")),
-      lblPDate_(named("lblPDate")),
-      lblPKeyPos_(named("lblPKeyPos")),
-      lblPPType_(named("lblPPType")),
-      lblPContract_(named("lblPContract")),
-      lblPSalary_(named("lblPSalary")),
+      lblPPlayer_(ui::label(nullptr, "lblPPlayer")),
+      lblPHeight_(ui::label(nullptr, "lblPHeight")),
+      lblPWeight_(ui::label(nullptr, "lblPWeight")),
+      lblPAge_(ui::label(nullptr, "lblPAge")),
+      lblPDate_(ui::label(nullptr, "lblPDate")),
+      lblPKeyPos_(ui::label(nullptr, "lblPKeyPos")),
+      lblPPType_(ui::label(nullptr, "lblPPType")),
+      lblPContract_(ui::label(nullptr, "lblPContract")),
+      lblPSalary_(ui::label(nullptr, "lblPSalary")),
       strip_(new StatsGrid),
       frmprogress_(new QFrame),
       optionsFrame_(new QFrame),
@@ -200,7 +191,7 @@ QHBoxLayout* PlayerGamesForm::buildTopRow(ImageButton*& image1) {
     frmprogress_->hide();
     top->addWidget(frmprogress_, 0, Qt::AlignBottom);
     top->addStretch(1);
-    auto* help = named("lblhelp", "Close window to return to previous screen.");
+    auto* help = ui::label(nullptr, "lblhelp", "Close window to return to previous screen.");
     top->addWidget(help, 0, Qt::AlignBottom);
     image1 = new ImageButton("config", "Options");
     image1->setObjectName("Image1");
@@ -278,7 +269,7 @@ void PlayerGamesForm::buildScouting() {
     const char* posNames[] = {"lbl1Pos", "lbl2Pos", "lbl3Pos"};
     for (int i = 0; i < 3; ++i) {
         positions->addWidget(new QLabel(QString("%1Pos").arg(i + 1)), 0, i);
-        lblPos_[static_cast<std::size_t>(i)] = named(posNames[i]);
+        lblPos_[static_cast<std::size_t>(i)] = ui::label(nullptr, posNames[i]);
         positions->addWidget(lblPos_[static_cast<std::size_t>(i)], 1, i);
     }
     details->addLayout(positions, 2, 0, 1, 11);

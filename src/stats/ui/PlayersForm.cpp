@@ -12,6 +12,7 @@
 #include <QVBoxLayout>
 #include <exception>
 
+#include "data/ui/Controls.h"
 #include "data/ui/TextConv.h"
 #include "stats/ui/AbbreviationForm.h"
 #include "stats/ui/FocusForm.h"
@@ -24,9 +25,8 @@ namespace quendara::stats {
 
 namespace {
 
-QLabel* heading(const char* name, const char* text) {
-    auto* l = new QLabel(text);
-    l->setObjectName(name);
+QLabel* heading(QWidget* parent, const char* name, const char* text) {
+    auto* l = ui::label(parent, name, text);
     l->setStyleSheet("font-weight: bold;");
     return l;
 }
@@ -80,10 +80,10 @@ PlayersForm::PlayersForm(BrowserData data, BrowserOptions& options, Prompts& pro
     tabs->addStretch(1);
 
     auto* season = new QVBoxLayout;
-    season->addWidget(heading("lblheading_0", "Season:"));
+    season->addWidget(heading(nullptr, "lblheading_0", "Season:"));
     season->addWidget(cmbseason_);
     auto* club = new QVBoxLayout;
-    club->addWidget(heading("lblheading_10", "Show stats for:"));
+    club->addWidget(heading(nullptr, "lblheading_10", "Show stats for:"));
     club->addWidget(cmbTeam_);
     auto* controls = new QHBoxLayout;
     controls->addLayout(season);

@@ -611,7 +611,7 @@ const FormRow kForms[] = {
          const test::TradeCareer career(e.root(), {"Cats", "Crows", "Eagles"});
          TradeWeekSetup setup = career.setup("Cats");
          setup.tradeFrequency = 1;
-         return new TradeForm(setup, e.game.random(), 45000.0, e.yesSayer);
+         return new TradeForm(startTradeWeek(setup, e.game.random()), 45000.0, e.yesSayer);
      },
      {"lblTradesIn", "lblTradesOut", "cmdAddTrade", "cmdClose"},
      true},

@@ -36,7 +36,7 @@ struct FormFixture {
     explicit FormFixture(int frequency = 1) : career(tmp.path(), {"Cats", "Crows", "Eagles"}) {
         TradeWeekSetup setup = career.setup("Cats");
         setup.tradeFrequency = frequency;
-        form = std::make_unique<TradeForm>(setup, random, 45000.0, dialogs);
+        form = std::make_unique<TradeForm>(startTradeWeek(setup, random), 45000.0, dialogs);
     }
     template <class T>
     T* find(const QString& name) {
@@ -150,7 +150,7 @@ TEST(TradeForm, PickTradedByTheOtherClubIsRefused) {
     TradeBoxes dialogs;
     TradeWeekSetup setup = career.setup("Cats");
     setup.tradeFrequency = 1;
-    TradeForm form(setup, random, 45000.0, dialogs);
+    TradeForm form(startTradeWeek(setup, random), 45000.0, dialogs);
     form.chooseClub(form.findChild<QComboBox*>("cmbTeam")->findData(QString("Crows")));
     form.addPick(2, false);  // asked of the Crows, who traded it away
     form.addPick(2, true);   // the user's own round-2 pick is still his
@@ -247,7 +247,7 @@ TEST(TradeForm, AnOfferThatWouldPassTheListLimitIsRefusedWhenAccepted) {
     setup.tradeFrequency = 1;  // no offers but these
     Random random{11};
     TradeBoxes dialogs;
-    TradeForm form(setup, random, 45000.0, dialogs);
+    TradeForm form(startTradeWeek(setup, random), 45000.0, dialogs);
     form.show();
     TradeWeek& week = form.week();
     ASSERT_EQ(week.signedNextSeason("Cats"), 36);
@@ -468,7 +468,7 @@ TEST(TradeForm, OffersReachTheUsersClubOverATradeWeek) {
         setup.tradeFrequency = c.frequency;
         Random random{c.seed};
         TradeBoxes dialogs;
-        TradeForm form(setup, random, 45000.0, dialogs);
+        TradeForm form(startTradeWeek(setup, random), 45000.0, dialogs);
         form.show();
         auto* advance = form.findChild<QPushButton*>("cmdAddTrade");
         ASSERT_NE(advance, nullptr);

@@ -10,6 +10,7 @@
 #include <QVBoxLayout>
 
 #include "data/GameError.h"
+#include "data/ui/Controls.h"
 #include "data/ui/Failure.h"
 #include "data/ui/GameLook.h"
 #include "data/ui/TextConv.h"
@@ -20,21 +21,14 @@ namespace {
 
 constexpr const char* kTitle = "Leadership Group";
 
-QPushButton* button(const QString& name, const QString& caption, QWidget* parent) {
-    auto* b = new QPushButton(caption, parent);
-    b->setObjectName(name);
-    return b;
-}
-
 // A place nobody holds reads as the game's other empty-state notes.
 void showName(QLabel* l, const QString& name) {
     l->setText(name);
     l->setStyleSheet(name == kNoLeader ? emptyNoteStyle() : QString());
 }
 
-QLabel* label(const QString& name, QWidget* parent) {
-    auto* l = new QLabel(parent);
-    l->setObjectName(name);
+QLabel* label(QWidget* parent, const QString& name) {
+    auto* l = ui::label(parent, name);
     l->setMinimumWidth(180);
     showName(l, kNoLeader);
     return l;
@@ -85,37 +79,37 @@ LeadershipForm::LeadershipForm(const CareerState& state, Random& random, Prompts
     auto* grid = new QGridLayout;
     int row = 0;
     grid->addWidget(new QLabel("Player Selected:", frame), row, 0);
-    lblPlayerSel_ = label("lblPlayerSel", frame);
+    lblPlayerSel_ = label(frame, "lblPlayerSel");
     grid->addWidget(lblPlayerSel_, row++, 1);
-    auto* cmdCaptain = button("cmdCaptain", "C", frame);
+    auto* cmdCaptain = ui::button(frame, "cmdCaptain", "C");
     grid->addWidget(cmdCaptain, row, 2);
     grid->addWidget(new QLabel("Captain", frame), row, 0);
-    lblCaptain_ = label("lblCaptain", frame);
+    lblCaptain_ = label(frame, "lblCaptain");
     grid->addWidget(lblCaptain_, row++, 1);
     connect(cmdCaptain, &QPushButton::clicked, this, [this] { appoint(-1); });
     for (int k = 0; k < 3; ++k) {
         grid->addWidget(new QLabel(QString("Vice-Captain %1").arg(k + 1), frame), row, 0);
-        lblVCaptain_[static_cast<std::size_t>(k)] = label(QString("lblVCaptain_%1").arg(k), frame);
+        lblVCaptain_[static_cast<std::size_t>(k)] = label(frame, QString("lblVCaptain_%1").arg(k));
         grid->addWidget(lblVCaptain_[static_cast<std::size_t>(k)], row, 1);
-        auto* vc = button(QString("cmdVCaptain_%1").arg(k), QString("VC%1").arg(k + 1), frame);
+        auto* vc = ui::button(frame, QString("cmdVCaptain_%1").arg(k), QString("VC%1").arg(k + 1));
         grid->addWidget(vc, row, 2);
         connect(vc, &QPushButton::clicked, this, [this, k] { appoint(k); });
         if (k > 0) {
-            auto* clear = button(QString("cmdClear%1").arg(k + 1), "Clear", frame);
+            auto* clear = ui::button(frame, QString("cmdClear%1").arg(k + 1), "Clear");
             grid->addWidget(clear, row, 3);
             connect(clear, &QPushButton::clicked, this, [this, k] { clearVice(k); });
         }
         ++row;
     }
-    auto* cmdAuto = button("cmdAuto", "Auto Pick", frame);
-    auto* cmdSave = button("cmdSetCaptains", "Save", frame);
+    auto* cmdAuto = ui::button(frame, "cmdAuto", "Auto Pick");
+    auto* cmdSave = ui::button(frame, "cmdSetCaptains", "Save");
     grid->addWidget(cmdAuto, row, 0);
     grid->addWidget(cmdSave, row++, 1);
     grid->setRowStretch(row, 1);
     h->addLayout(grid);
     v->addLayout(h);
 
-    auto* close = button("cmdClose", "Close", this);
+    auto* close = ui::button(this, "cmdClose", "Close");
     outer->addWidget(close, 0, Qt::AlignRight);
     connect(close, &QPushButton::clicked, this, &QDialog::accept);
     connect(cmdAuto, &QPushButton::clicked, this, &LeadershipForm::autoPick);

@@ -13,6 +13,7 @@
 #include "data/GameError.h"
 #include "data/UserClub.h"
 #include "data/records/TeamList.h"
+#include "data/ui/Controls.h"
 #include "data/ui/Failure.h"
 #include "data/ui/TextConv.h"
 #include "data/ui/WindowClose.h"
@@ -21,16 +22,14 @@ namespace quendara {
 
 namespace {
 
-QLabel* valueLabel(const char* name, const QString& text, QWidget* parent) {
-    auto* l = new QLabel(text, parent);
-    l->setObjectName(name);
+QLabel* valueLabel(QWidget* parent, const char* name, const QString& text) {
+    auto* l = ui::label(parent, name, text);
     l->setWordWrap(true);
     return l;
 }
 
-QPushButton* button(const char* name, const QString& caption, QWidget* parent) {
-    auto* b = new QPushButton(caption, parent);
-    b->setObjectName(name);
+QPushButton* button(QWidget* parent, const char* name, const QString& caption) {
+    auto* b = ui::button(parent, name, caption);
     b->setEnabled(false);
     return b;
 }
@@ -96,15 +95,15 @@ QGroupBox* ListManagementForm::buildCurrent() {
     v->addWidget(lstCurrent_);
     auto* sel = new QGroupBox("Player Selected", box);
     auto* form = new QFormLayout(sel);
-    lblinjName_ = valueLabel("lblinjName", "", sel);
-    lblinjStatus_ = valueLabel("lblinjStatus", "", sel);
-    lblType_ = valueLabel("lblType", "", sel);
+    lblinjName_ = valueLabel(sel, "lblinjName", "");
+    lblinjStatus_ = valueLabel(sel, "lblinjStatus", "");
+    lblType_ = valueLabel(sel, "lblType", "");
     form->addRow("Name:", lblinjName_);
     form->addRow("Injury Status:", lblinjStatus_);
     form->addRow("Player Type:", lblType_);
     v->addWidget(sel);
-    cmdAddInjury_ = button("cmdAddInjury", "Add to Injury List", box);
-    cmdAddRookie_ = button("cmdAddRookie", "Add to Rookie List", box);
+    cmdAddInjury_ = button(box, "cmdAddInjury", "Add to Injury List");
+    cmdAddRookie_ = button(box, "cmdAddRookie", "Add to Rookie List");
     auto* h = new QHBoxLayout;
     h->addWidget(cmdAddInjury_);
     h->addWidget(cmdAddRookie_);
@@ -126,7 +125,7 @@ QGroupBox* ListManagementForm::buildRookies() {
     auto* v = new QVBoxLayout(box);
     lstRookie_ = listBox("lstRookie", box);
     v->addWidget(lstRookie_);
-    cmdPromoteRookie_ = button("Command2", "Promote to current list", box);
+    cmdPromoteRookie_ = button(box, "Command2", "Promote to current list");
     v->addWidget(cmdPromoteRookie_);
     connect(lstRookie_, &QListWidget::itemSelectionChanged, this, [this] { cmdPromoteRookie_->setEnabled(true); });
     connect(cmdPromoteRookie_, &QPushButton::clicked, this,
@@ -142,14 +141,14 @@ QGroupBox* ListManagementForm::buildInjured() {
     v->addWidget(lstInjury_);
     auto* sel = new QGroupBox("Player Selected", box);
     auto* form = new QFormLayout(sel);
-    lbllistName_ = valueLabel("lbllistName", "N/A", sel);
-    lblListStatus_ = valueLabel("lblListStatus", "N/A", sel);
-    lblListMin_ = valueLabel("lblListMin", "N/A", sel);
+    lbllistName_ = valueLabel(sel, "lbllistName", "N/A");
+    lblListStatus_ = valueLabel(sel, "lblListStatus", "N/A");
+    lblListMin_ = valueLabel(sel, "lblListMin", "N/A");
     form->addRow("Name:", lbllistName_);
     form->addRow("Injury Status:", lblListStatus_);
     form->addRow("Min Weeks Left Out:", lblListMin_);
     v->addWidget(sel);
-    cmdAddFromInjury_ = button("Command3", "Add to current list", box);
+    cmdAddFromInjury_ = button(box, "Command3", "Add to current list");
     v->addWidget(cmdAddFromInjury_);
     connect(lstInjury_, &QListWidget::itemSelectionChanged, this, &ListManagementForm::selectInjured);
     connect(cmdAddFromInjury_, &QPushButton::clicked, this,
@@ -161,11 +160,11 @@ QGroupBox* ListManagementForm::buildStatus() {
     auto* box = new QGroupBox("List Status", this);
     box->setObjectName("Frame1");
     auto* form = new QFormLayout(box);
-    lblcurrent_ = valueLabel("lblcurrent", "0", box);
-    lblveteran_ = valueLabel("lblveteran", "0", box);
-    lblrookie_ = valueLabel("lblrookie", "0", box);
-    lblinjury_ = valueLabel("lblinjury", "0", box);
-    lbltotal_ = valueLabel("lbltotal", "0", box);
+    lblcurrent_ = valueLabel(box, "lblcurrent", "0");
+    lblveteran_ = valueLabel(box, "lblveteran", "0");
+    lblrookie_ = valueLabel(box, "lblrookie", "0");
+    lblinjury_ = valueLabel(box, "lblinjury", "0");
+    lbltotal_ = valueLabel(box, "lbltotal", "0");
     form->addRow("Current List (not including veterans):", lblcurrent_);
     form->addRow("Veterans List:", lblveteran_);
     form->addRow("Rookie List:", lblrookie_);
@@ -180,8 +179,8 @@ QGroupBox* ListManagementForm::buildVeterans() {
     auto* v = new QVBoxLayout(framVet_);
     lstVet_ = listBox("lstVet", framVet_);
     v->addWidget(lstVet_);
-    cmdVet1_ = button("cmdVet1", "Make Veteran", framVet_);
-    cmdVet2_ = button("cmdVet2", "Remove Veteran", framVet_);
+    cmdVet1_ = button(framVet_, "cmdVet1", "Make Veteran");
+    cmdVet2_ = button(framVet_, "cmdVet2", "Remove Veteran");
     auto* h = new QHBoxLayout;
     h->addWidget(cmdVet1_);
     h->addWidget(cmdVet2_);

@@ -5,6 +5,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "data/ui/Controls.h"
 #include "data/ui/TextConv.h"
 
 namespace quendara {
@@ -12,8 +13,7 @@ namespace quendara {
 namespace {
 
 QLabel* label(QWidget* parent, const char* name, const QString& text = {}, double scale = 1.0, bool bold = false) {
-    auto* l = new QLabel(text, parent);
-    l->setObjectName(name);
+    auto* l = ui::label(parent, name, text);
     QFont f = l->font();
     f.setPointSizeF(f.pointSizeF() * scale);
     f.setBold(bold);

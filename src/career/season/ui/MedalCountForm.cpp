@@ -16,6 +16,7 @@
 #include <exception>
 
 #include "data/Wait.h"
+#include "data/ui/Controls.h"
 #include "data/ui/Failure.h"
 #include "data/ui/GridView.h"
 #include "data/ui/TextConv.h"
@@ -76,8 +77,7 @@ MedalCountForm::MedalCountForm(MedalCount& count, std::vector<std::string> clubs
         MedalWinnerForm(w.shown, this, w.passedOver).exec();
     };
 
-    auto* heading = new QLabel(kTitle, this);
-    heading->setObjectName("lblheading_14");
+    auto* heading = ui::label(this, "lblheading_14", kTitle);
     QFont big = heading->font();
     big.setPointSizeF(big.pointSizeF() * 1.6);
     big.setBold(true);
@@ -88,8 +88,7 @@ MedalCountForm::MedalCountForm(MedalCount& count, std::vector<std::string> clubs
 
     auto* frame2 = new QGroupBox(this);
     frame2->setObjectName("Frame2");
-    auto* label1 = new QLabel("Overall Leaders", frame2);
-    label1->setObjectName("Label1");
+    auto* label1 = ui::label(frame2, "Label1", "Overall Leaders");
     label1->setFont(bold);
     flexLeaders_ = grid("flexLeaders", {1000, 1900, 700}, frame2);
     auto* f2 = new QVBoxLayout(frame2);
@@ -100,16 +99,14 @@ MedalCountForm::MedalCountForm(MedalCount& count, std::vector<std::string> clubs
 
     auto* frame4 = new QGroupBox(this);
     frame4->setObjectName("Frame4");
-    auto* label3 = new QLabel("Ineligible Players", frame4);
-    label3->setObjectName("Label3");
+    auto* label3 = ui::label(frame4, "Label3", "Ineligible Players");
     label3->setFont(bold);
     flexReported_ = grid("flexReported", {1800, 1100}, frame4);
     auto* f4 = new QVBoxLayout(frame4);
     f4->addWidget(label3);
     f4->addWidget(flexReported_);
 
-    back_ = new QPushButton("Close", this);
-    back_->setObjectName("Command1");
+    back_ = ui::button(this, "Command1", "Close");
     back_->setEnabled(false);
 
     auto* panels = new QGridLayout;
@@ -143,13 +140,11 @@ MedalCountForm::MedalCountForm(MedalCount& count, std::vector<std::string> clubs
 QGroupBox* MedalCountForm::buildVotesFrame(QFont& bold) {
     auto* frame1 = new QGroupBox(this);
     frame1->setObjectName("Frame1");
-    lblRoundNumber_ = new QLabel("Round Number X", frame1);
-    lblRoundNumber_->setObjectName("lblRoundNumber");
+    lblRoundNumber_ = ui::label(frame1, "lblRoundNumber", "Round Number X");
     bold = lblRoundNumber_->font();
     bold.setBold(true);
     lblRoundNumber_->setFont(bold);
-    lblMatch_ = new QLabel("Team1 Vs Team2", frame1);
-    lblMatch_->setObjectName("lblMatch");
+    lblMatch_ = ui::label(frame1, "lblMatch", "Team1 Vs Team2");
     auto* votes = new QGridLayout;
     const char* names[] = {"lblVote3Name", "lblVote2Name", "lblVote1Name"};
     const char* totals[] = {"lblVote3Overall", "lblVote2Overall", "lblVote1Overall"};
@@ -164,12 +159,9 @@ QGroupBox* MedalCountForm::buildVotesFrame(QFont& bold) {
         votes->addWidget(voteNames_[static_cast<std::size_t>(k)], k, 1);
         votes->addWidget(voteTotals_[static_cast<std::size_t>(k)], k, 2);
     }
-    cmdNext_ = new QPushButton("Next Game", frame1);
-    cmdNext_->setObjectName("cmdNext");
-    cmdNextRnd_ = new QPushButton("Sim Round", frame1);
-    cmdNextRnd_->setObjectName("cmdNextRnd");
-    cmdRunRest_ = new QPushButton("Run the Rest of the Count", frame1);
-    cmdRunRest_->setObjectName("cmdRunRest");
+    cmdNext_ = ui::button(frame1, "cmdNext", "Next Game");
+    cmdNextRnd_ = ui::button(frame1, "cmdNextRnd", "Sim Round");
+    cmdRunRest_ = ui::button(frame1, "cmdRunRest", "Run the Rest of the Count");
     auto* speed = new QGroupBox("Sim Speed", frame1);
     speed->setObjectName("framSimSpeed");
     optFast_ = new QRadioButton("Fast", speed);
@@ -197,13 +189,11 @@ QGroupBox* MedalCountForm::buildVotesFrame(QFont& bold) {
 QGroupBox* MedalCountForm::buildTeamFrame(const std::vector<std::string>& clubs, const QFont& bold) {
     auto* frame3 = new QGroupBox(this);
     frame3->setObjectName("Frame3");
-    auto* label2 = new QLabel("Choose Team:", frame3);
-    label2->setObjectName("Label2");
+    auto* label2 = ui::label(frame3, "Label2", "Choose Team:");
     cmbTeam_ = new QComboBox(frame3);
     cmbTeam_->setObjectName("cmbTeam");
     for (const std::string& club : clubs) cmbTeam_->addItem(toQString(club));
-    auto* lblTeamName = new QLabel("Team Leaders", frame3);
-    lblTeamName->setObjectName("lblTeamName");
+    auto* lblTeamName = ui::label(frame3, "lblTeamName", "Team Leaders");
     lblTeamName->setFont(bold);
     teams_ = grid("MSFlexGridTeams", {2300, 700}, frame3);
     auto* choose = new QHBoxLayout;
@@ -327,8 +317,7 @@ MedalWinnerForm::MedalWinnerForm(const std::vector<std::string>& winners, QWidge
     setObjectName("Form41");
     setWindowTitle("Vorlane Winner");
     setMinimumWidth(360);
-    auto* congrats = new QLabel("Congratulations", this);
-    congrats->setObjectName("lblWinnerTeam");
+    auto* congrats = ui::label(this, "lblWinnerTeam", "Congratulations");
     QFont big = congrats->font();
     big.setPointSizeF(big.pointSizeF() * 1.8);
     big.setBold(true);
@@ -353,8 +342,7 @@ MedalWinnerForm::MedalWinnerForm(const std::vector<std::string>& winners, QWidge
         shape->setVisible(j == 0 || filled);
         layout->addWidget(shape);
     }
-    auto* heading = new QLabel("for winning the Vorlane Medal", this);
-    heading->setObjectName("lblheading_0");
+    auto* heading = ui::label(this, "lblheading_0", "for winning the Vorlane Medal");
     QFont mid = heading->font();
     mid.setPointSizeF(mid.pointSizeF() * 1.3);
     heading->setFont(mid);
@@ -370,8 +358,7 @@ MedalWinnerForm::MedalWinnerForm(const std::vector<std::string>& winners, QWidge
         note->setWordWrap(true);
         layout->addWidget(note);
     }
-    auto* back = new QPushButton("Close", this);
-    back->setObjectName("Command1");
+    auto* back = ui::button(this, "Command1", "Close");
     connect(back, &QPushButton::clicked, this, &QDialog::accept);
     layout->addWidget(back, 0, Qt::AlignRight);
 }

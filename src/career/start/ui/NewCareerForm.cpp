@@ -26,6 +26,7 @@
 #include "data/FileNames.h"
 #include "data/Wait.h"
 #include "data/records/SettingsRecord.h"
+#include "data/ui/Controls.h"
 #include "data/ui/TextConv.h"
 
 namespace quendara {
@@ -70,18 +71,16 @@ NewCareerForm::NewCareerForm(std::filesystem::path gameRoot, Settings& settings,
     setWindowTitle("Quendara - New Career");
 
     inputs_ = new QWidget(this);
-    auto* heading = new QLabel("New Career", this);
-    heading->setObjectName("lblTitle");
+    auto* heading = ui::label(this, "lblTitle", "New Career");
     heading->setStyleSheet("font-size: 24px; font-weight: bold;");
 
     QGroupBox* career = buildCareerBox();
     QGroupBox* schedule = buildScheduleBox();
     QGroupBox* options = buildOptionsBox();
-    auto* note = new QLabel(
+    auto* note = ui::label(
+        inputs_, "lblNote",
         "Note: If you want to start a career by redrafting all players then use the 'Redraft Players' Utility "
-        "found on the main menu",
-        inputs_);
-    note->setObjectName("lblNote");
+        "found on the main menu");
     note->setWordWrap(true);
 
     auto* right = new QVBoxLayout;
@@ -98,18 +97,15 @@ NewCareerForm::NewCareerForm(std::filesystem::path gameRoot, Settings& settings,
 
     buildProgressFrame();
 
-    cmdBegin_ = new QPushButton("Begin", this);
-    cmdBegin_->setObjectName("cmdBegin");
+    cmdBegin_ = ui::button(this, "cmdBegin", "Begin");
     cmdBegin_->setDefault(true);
-    cmdMain_ = new QPushButton("Close", this);
-    cmdMain_->setObjectName("cmdMain");
+    cmdMain_ = ui::button(this, "cmdMain", "Close");
     connect(cmdBegin_, &QPushButton::clicked, this, &NewCareerForm::begin);
     connect(cmdMain_, &QPushButton::clicked, this, &QWidget::close);
 
     auto* buttons = new QHBoxLayout;
     if (developerSwitchOn()) {
-        auto* command1 = new QPushButton(toQString(std::string(kTestScheduleTitle)), this);
-        command1->setObjectName("Command1");
+        auto* command1 = ui::button(this, "Command1", toQString(std::string(kTestScheduleTitle)));
         command1->setAutoDefault(false);
         connect(command1, &QPushButton::clicked, this, &NewCareerForm::testSchedule);
         buttons->addWidget(command1);
@@ -203,13 +199,12 @@ QGroupBox* NewCareerForm::buildOptionsBox() {
 void NewCareerForm::buildProgressFrame() {
     frmprogress_ = new QGroupBox("Please Wait...", this);
     frmprogress_->setObjectName("frmprogress");
-    auto* patience = new QLabel("Creating a career takes a long time, please be patient...", frmprogress_);
-    patience->setObjectName("lblPatience");
+    auto* patience =
+        ui::label(frmprogress_, "lblPatience", "Creating a career takes a long time, please be patient...");
     progressBar1_ = new QProgressBar(frmprogress_);
     progressBar1_->setObjectName("ProgressBar1");
     progressBar1_->setRange(0, 100);
-    lblstatus_ = new QLabel(frmprogress_);
-    lblstatus_->setObjectName("lblstatus");
+    lblstatus_ = ui::label(frmprogress_, "lblstatus");
     // While the career is made the progress takes the fields' place, its
     // lines in the middle of it.
     auto* progressLayout = new QVBoxLayout(frmprogress_);

@@ -12,10 +12,12 @@ WeekTaskTable withTradeForm(WeekTaskTable taskTable, PlayerScreen playerScreen) 
         if (finishStoredTradeWeek(context)) return true;
         bool stored = false;
         {
-            TradeForm form(
-                tradeWeekSetup(context), context.random, context.state.weekDate, qtPrompts(),
-                [&context](const std::string& text, int percent) { context.observer.status(text, percent); },
-                QApplication::activeWindow());
+            // The portal's loading frame shows the week's set-up.
+            const auto status = [&context](const std::string& text, int percent) {
+                context.observer.status(text, percent);
+            };
+            TradeForm form(startTradeWeek(tradeWeekSetup(context), context.random, status), context.state.weekDate,
+                           qtPrompts(), QApplication::activeWindow());
             form.setPlayerScreen(playerScreen);
             context.observer.hideStatus();
             form.exec();

@@ -14,6 +14,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include "data/ui/Controls.h"
 #include "data/ui/PageFit.h"
 #include "data/ui/TextConv.h"
 #include "match/analysis/AnalysisCharts.h"
@@ -30,8 +31,7 @@ const char* const kRowNames[kTables] = {"Zone", "Usage", "Mark", "Run", "HO"};
 const char* const kRowWhat[kTables] = {"possessions by zone", "disposal outcomes", "marks", "runs", "hit-outs"};
 
 QLabel* heading(QWidget* parent, const QString& name, const QString& text = {}) {
-    auto* l = new QLabel(text, parent);
-    l->setObjectName(name);
+    auto* l = ui::label(parent, name, text);
     QFont f = l->font();
     f.setBold(true);
     l->setFont(f);
@@ -48,8 +48,7 @@ QToolButton* drillButton(QWidget* parent, const QString& name, const QString& ti
 }
 
 QPushButton* backButton(QWidget* parent, const QString& name) {
-    auto* b = new QPushButton(QString::fromUtf8("\u25C0 Back"), parent);
-    b->setObjectName(name);
+    auto* b = ui::button(parent, name, QString::fromUtf8("\u25C0 Back"));
     return b;
 }
 

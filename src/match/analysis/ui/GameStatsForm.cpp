@@ -13,6 +13,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "data/ui/Controls.h"
 #include "data/ui/Failure.h"
 #include "data/ui/TableSort.h"
 #include "data/ui/TextConv.h"
@@ -79,14 +80,11 @@ GameStatsForm::GameStatsForm(GameStatsCareer career, std::optional<Pick> pick, Q
     choices->setColumnStretch(5, 1);
 
     auto* clubs = new QHBoxLayout;
-    lblHTeam_ = new QPushButton("N/A", this);
-    lblHTeam_->setObjectName("lblHTeam");
+    lblHTeam_ = ui::button(this, "lblHTeam", "N/A");
     lblHTeam_->setFlat(true);
     lblHTeam_->setToolTip("Show this club's players");
-    auto* vs = new QLabel("VS", this);
-    vs->setObjectName("Label1");
-    lblATeam_ = new QPushButton("N/A", this);
-    lblATeam_->setObjectName("lblATeam");
+    auto* vs = ui::label(this, "Label1", "VS");
+    lblATeam_ = ui::button(this, "lblATeam", "N/A");
     lblATeam_->setFlat(true);
     lblATeam_->setToolTip("Show this club's players");
     clubs->addStretch();
@@ -124,8 +122,7 @@ GameStatsForm::GameStatsForm(GameStatsCareer career, std::optional<Pick> pick, Q
     wait->addWidget(new QLabel("Please Wait... Getting data...", progress_));
     progress_->hide();
 
-    lbldetails_ = new QLabel(kChooseMatch, this);
-    lbldetails_->setObjectName("lbldetails");
+    lbldetails_ = ui::label(this, "lbldetails", kChooseMatch);
 
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(choices);

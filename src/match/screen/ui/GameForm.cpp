@@ -19,6 +19,7 @@
 #include <QVBoxLayout>
 #include <optional>
 
+#include "data/ui/Controls.h"
 #include "match/analysis/MatchEventLog.h"
 #include "match/coach/ComputerCoach.h"
 #include "match/results/CompulsoryInterchange.h"
@@ -33,12 +34,6 @@ namespace quendara {
 namespace {
 
 QString text(std::string_view s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
-
-QLabel* label(QWidget* parent, const char* name, const QString& caption = {}) {
-    auto* l = new QLabel(caption, parent);
-    l->setObjectName(name);
-    return l;
-}
 
 // A bench player's health bar, in the bench's finer units (750 when full).
 class HealthBar final : public QWidget {
@@ -91,7 +86,7 @@ GameForm::GameForm(QWidget* parent, Prompts& prompts) : QWidget(parent), prompts
     comments->setSpacing(1);
     const char* lineNames[5] = {"lblComment", "lblcomment2", "lblcomment3", "lblcomment4", "lblcomment5"};
     for (int i = CommentaryBox::kLines - 1; i >= 0; --i) {
-        QLabel* l = label(this, lineNames[i]);
+        QLabel* l = ui::label(this, lineNames[i]);
         l->setAutoFillBackground(true);
         l->setMargin(2);
         lines_[static_cast<std::size_t>(i)] = l;
@@ -106,15 +101,15 @@ GameForm::GameForm(QWidget* parent, Prompts& prompts) : QWidget(parent), prompts
 QGridLayout* GameForm::buildScoreboard() {
     auto* board = new QGridLayout;
     const char* scoreNames[6] = {"lblT1Goals", "lblT1Points", "lblT1Total", "lblT2Goals", "lblT2Points", "lblT2Total"};
-    names_[0] = label(this, "lblTeam1");
-    names_[1] = label(this, "lblTeam2");
+    names_[0] = ui::label(this, "lblTeam1");
+    names_[1] = ui::label(this, "lblTeam2");
     board->addWidget(new QLabel("Goals", this), 0, 1);
     board->addWidget(new QLabel("Points", this), 0, 2);
     board->addWidget(new QLabel("Total", this), 0, 3);
     for (int t = 0; t < 2; ++t) {
         board->addWidget(names_[static_cast<std::size_t>(t)], t + 1, 0);
         for (int c = 0; c < 3; ++c) {
-            QLabel* l = label(this, scoreNames[t * 3 + c], "0");
+            QLabel* l = ui::label(this, scoreNames[t * 3 + c], "0");
             score_[static_cast<std::size_t>(t * 3 + c)] = l;
             board->addWidget(l, t + 1, c + 1);
         }
@@ -123,8 +118,8 @@ QGridLayout* GameForm::buildScoreboard() {
 }
 
 void GameForm::buildControls() {
-    clock_ = label(this, "lblTime", "20:00");
-    quarter_ = label(this, "lblQuarter", "1");
+    clock_ = ui::label(this, "lblTime", "20:00");
+    quarter_ = ui::label(this, "lblQuarter", "1");
     QFont big = clock_->font();
     big.setPointSizeF(big.pointSizeF() * 1.4);
     big.setBold(true);
@@ -134,7 +129,7 @@ void GameForm::buildControls() {
     const QFontMetrics m(big);
     quarter_->setMinimumWidth(std::max(m.horizontalAdvance("Extra"), m.horizontalAdvance("Final")) + 8);
     clock_->setMinimumWidth(m.horizontalAdvance("20:00") + 8);
-    pausedLabel_ = label(this, "lblPaused", "Paused (press Space)");
+    pausedLabel_ = ui::label(this, "lblPaused", "Paused (press Space)");
     pausedLabel_->hide();
     start_ = new PictureButton("match", "start", "Start Quarter", this);
     start_->setObjectName("imgStartQ");
@@ -170,12 +165,12 @@ void GameForm::buildControls() {
     switch_->setFocusPolicy(Qt::NoFocus);
     switch_->setToolTip("Switch the field between names and guernsey numbers");
     connect(switch_, &QPushButton::clicked, this, [this] { switchMode(!field_->nameView()); });
-    alert_ = label(this, "lblAlert", "Number view: switch to names to coach");
+    alert_ = ui::label(this, "lblAlert", "Number view: switch to names to coach");
     alert_->hide();
     // Nobody rotates the user's bench but him: the second line says how.
-    help_ = label(this, "lblhelp",
-                  "Left-click to swap players. Right-click to change settings.\n"
-                  "To rest a player, click a bench player, then him; Strategy > Auto Coach rotates for you.");
+    help_ = ui::label(this, "lblhelp",
+                      "Left-click to swap players. Right-click to change settings.\n"
+                      "To rest a player, click a bench player, then him; Strategy > Auto Coach rotates for you.");
     help_->hide();
 }
 
@@ -227,15 +222,15 @@ void GameForm::buildInterchangePanel() {
         pal.setColor(QPalette::WindowText, Qt::black);
         inter_->setPalette(pal);
         auto* lay = new QGridLayout(inter_);
-        auto* title = label(inter_, "lblInterTitle", "Interchange Made (press C to close)");
+        auto* title = ui::label(inter_, "lblInterTitle", "Interchange Made (press C to close)");
         QFont bold = title->font();
         bold.setBold(true);
         title->setFont(bold);
-        auto* close = label(inter_, "lblclose", "X");
+        auto* close = ui::label(inter_, "lblclose", "X");
         close->setFont(bold);
         close->setCursor(Qt::PointingHandCursor);
         close->installEventFilter(this);
-        interMoves_ = label(inter_, "lblInterMoves");
+        interMoves_ = ui::label(inter_, "lblInterMoves");
         lay->addWidget(title, 0, 0);
         lay->addWidget(close, 0, 1, Qt::AlignRight | Qt::AlignTop);
         lay->addWidget(new QLabel("The opposition has made the following moves:", inter_), 1, 0, 1, 2);
@@ -260,9 +255,9 @@ QVBoxLayout* GameForm::buildBenches() {
             const auto kk = static_cast<std::size_t>(k);
             auto* cell = new QHBoxLayout;
             cell->setSpacing(2);
-            QLabel* l = label(frame, QString("T%1Inter_%2").arg(t + 1).arg(k + 1).toUtf8().constData());
+            QLabel* l = ui::label(frame, QString("T%1Inter_%2").arg(t + 1).arg(k + 1).toUtf8().constData());
             l->installEventFilter(this);
-            QLabel* plus = label(frame, QString("lblInjuryT%1_%2").arg(t + 1).arg(k + 1).toUtf8().constData(), "+");
+            QLabel* plus = ui::label(frame, QString("lblInjuryT%1_%2").arg(t + 1).arg(k + 1).toUtf8().constData(), "+");
             QFont bold = plus->font();
             bold.setBold(true);
             plus->setFont(bold);

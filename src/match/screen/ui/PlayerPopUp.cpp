@@ -14,6 +14,7 @@
 #include <algorithm>
 
 #include "data/NumberRules.h"
+#include "data/ui/Controls.h"
 #include "match/coach/PlayerPanels.h"
 #include "match/coach/StrategyControls.h"
 #include "match/coach/ZonePresence.h"
@@ -26,17 +27,10 @@ namespace {
 QString qs(std::string_view s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
 
 QPushButton* button(QWidget* parent, const char* name, const QString& caption) {
-    auto* b = new QPushButton(caption, parent);
-    b->setObjectName(name);
+    auto* b = ui::button(parent, name, caption);
     b->setAutoDefault(false);
     b->setFocusPolicy(Qt::ClickFocus);
     return b;
-}
-
-QLabel* named(QWidget* parent, const char* name, const QString& caption) {
-    auto* l = new QLabel(caption, parent);
-    l->setObjectName(name);
-    return l;
 }
 
 // The four buttons under a panel.
@@ -68,13 +62,13 @@ PlayerPopUp::PlayerPopUp(QWidget* parent, Prompts& prompts) : QFrame(parent), pr
 
     // Header: the player and the open panel; it drags the card.
     auto* top = new QHBoxLayout;
-    header_ = named(this, "imgPHeader", "");
+    header_ = ui::label(this, "imgPHeader", "");
     QFont bold = header_->font();
     bold.setBold(true);
     header_->setFont(bold);
     header_->setCursor(Qt::SizeAllCursor);
     header_->installEventFilter(this);
-    auto* close = named(this, "lblclosePop", "X");
+    auto* close = ui::label(this, "lblclosePop", "X");
     close->setFont(bold);
     close->setCursor(Qt::PointingHandCursor);
     close->installEventFilter(this);
@@ -121,7 +115,7 @@ QVBoxLayout* PlayerPopUp::buildLeftColumn() {
     const std::array<const char*, 5> countCaptions = {"Kicks", "Handballs", "Disposals", "Marks", "Goals"};
     for (int i = 0; i < 5; ++i) {
         figures->addWidget(new QLabel(countCaptions[static_cast<std::size_t>(i)], this), i, 0);
-        counts_[static_cast<std::size_t>(i)] = named(this, countNames[static_cast<std::size_t>(i)], "0");
+        counts_[static_cast<std::size_t>(i)] = ui::label(this, countNames[static_cast<std::size_t>(i)], "0");
         figures->addWidget(counts_[static_cast<std::size_t>(i)], i, 1, Qt::AlignRight);
     }
     left->addLayout(figures);
@@ -177,9 +171,9 @@ void PlayerPopUp::buildDefendingPanel() {
         sliAgression_->setMinimumHeight(120);
         lay->addWidget(new QLabel("Aggression", def_), 0, 0);
         lay->addWidget(txtAgression_, 1, 0);
-        lay->addWidget(named(def_, "lblAreaHeading_9", "Play Loose"), 0, 1);
+        lay->addWidget(ui::label(def_, "lblAreaHeading_9", "Play Loose"), 0, 1);
         lay->addWidget(sliAgression_, 1, 1, 2, 1, Qt::AlignHCenter);
-        lay->addWidget(named(def_, "lblAreaHeading_5", "Play Tight"), 3, 1);
+        lay->addWidget(ui::label(def_, "lblAreaHeading_5", "Play Tight"), 3, 1);
         auto* note = new QLabel("50 is neutral. Tight defends his\nopponent harder but wins less\nof the ball.", def_);
         lay->addWidget(note, 2, 0);
         std::array<QPushButton*, 4> b{};

@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "data/ui/Controls.h"
 #include "data/ui/PageFit.h"
 #include "match/screen/MatchDisplay.h"
 
@@ -32,16 +33,6 @@ void addRefreshHideRow(QWidget* form, QBoxLayout* outer, const std::function<voi
     closeOnEscape(form);
 }
 
-namespace {
-
-QLabel* named(QWidget* parent, const QString& name, const QString& text = {}) {
-    auto* l = new QLabel(text, parent);
-    l->setObjectName(name);
-    return l;
-}
-
-}  // namespace
-
 AdvancedScoreboardForm::AdvancedScoreboardForm(const MatchState& state, QWidget* parent)
     : QWidget(parent, Qt::Window), state_(state) {
     setObjectName("Form39");
@@ -58,31 +49,32 @@ AdvancedScoreboardForm::AdvancedScoreboardForm(const MatchState& state, QWidget*
         for (int c = 0; c < 4; ++c) grid->addWidget(new QLabel(headings[c], this), top, c + 1, Qt::AlignCenter);
         if (block == 0) grid->addWidget(new QLabel("Total", this), top, 5, Qt::AlignCenter);
         for (int t = 1; t <= 2; ++t) {
-            grid->addWidget(named(this, block == 0 ? QString("lblt%1Name").arg(t) : QString("lblt%1name2").arg(t)),
+            grid->addWidget(ui::label(this, block == 0 ? QString("lblt%1Name").arg(t) : QString("lblt%1name2").arg(t)),
                             top + t, 0);
             // One cell per quarter, "G.B (P)".
             for (int c = 1; c <= 4; ++c) {
-                grid->addWidget(named(this, block == 0 ? QString("lblT%1Score%2").arg(t).arg(c)
-                                                       : QString("lblt%1score%2q").arg(t).arg(c)),
+                grid->addWidget(ui::label(this, block == 0 ? QString("lblT%1Score%2").arg(t).arg(c)
+                                                           : QString("lblt%1score%2q").arg(t).arg(c)),
                                 top + t, c, Qt::AlignCenter);
             }
-            if (block == 0) grid->addWidget(named(this, QString("lblT%1Total").arg(t)), top + t, 5, Qt::AlignCenter);
+            if (block == 0)
+                grid->addWidget(ui::label(this, QString("lblT%1Total").arg(t)), top + t, 5, Qt::AlignCenter);
         }
     }
     for (int c = 1; c <= 5; ++c) grid->setColumnMinimumWidth(c, fontMetrics().horizontalAdvance("00.00 (000)") + 8);
     grid->setRowMinimumHeight(3, fontMetrics().lineSpacing() / 2);
     auto* texts = new QGridLayout;
     for (int t = 1; t <= 2; ++t) {
-        texts->addWidget(named(this, QString("lblt%1bestN").arg(t)), (t - 1) * 2, 0, Qt::AlignTop);
+        texts->addWidget(ui::label(this, QString("lblt%1bestN").arg(t)), (t - 1) * 2, 0, Qt::AlignTop);
         // Room for a usual match's best players and goal kickers from the
         // first bounce, so that the window keeps its size as they come.
-        auto* best = named(this, QString("lblt%1best").arg(t));
+        auto* best = ui::label(this, QString("lblt%1best").arg(t));
         best->setWordWrap(true);
         best->setAlignment(Qt::AlignLeft | Qt::AlignTop);
         best->setMinimumHeight(2 * fontMetrics().lineSpacing());
         texts->addWidget(best, (t - 1) * 2, 1);
-        texts->addWidget(named(this, QString("lblt%1goalsN").arg(t)), (t - 1) * 2 + 1, 0, Qt::AlignTop);
-        auto* goals = named(this, QString("lblt%1goals").arg(t));
+        texts->addWidget(ui::label(this, QString("lblt%1goalsN").arg(t)), (t - 1) * 2 + 1, 0, Qt::AlignTop);
+        auto* goals = ui::label(this, QString("lblt%1goals").arg(t));
         goals->setWordWrap(true);
         goals->setAlignment(Qt::AlignLeft | Qt::AlignTop);
         goals->setMinimumHeight(4 * fontMetrics().lineSpacing());
@@ -132,8 +124,8 @@ ScoreChartForm::ScoreChartForm(QWidget* parent) : QWidget(parent, Qt::Window) {
     auto* outer = new QVBoxLayout(this);
     outer->addStretch(1);
     auto* row = new QHBoxLayout;
-    names_[0] = named(this, "lblT1");
-    names_[1] = named(this, "lblT2");
+    names_[0] = ui::label(this, "lblT1");
+    names_[1] = ui::label(this, "lblT2");
     row->addWidget(names_[0]);
     row->addWidget(names_[1]);
     row->addStretch();
