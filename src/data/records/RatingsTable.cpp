@@ -54,7 +54,8 @@ std::string selectList(Database& db, std::string_view table, const std::vector<s
                               [](char a, char b) { return std::tolower(static_cast<unsigned char>(a)) ==
                                                           std::tolower(static_cast<unsigned char>(b)); });
         });
-        if (!known) throw DatabaseError(db.file().string(), "the table " + std::string(table) + " has no column " + c);
+        // A table that is not there is left to SQLite to name.
+        if (!known && !held.empty()) throw DatabaseError(db.file().string(), "the table " + std::string(table) + " has no column " + c);
         list += (list.empty() ? "" : ", ") + quoteIdentifier(c);
     }
     return list;

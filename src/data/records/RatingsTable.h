@@ -106,7 +106,8 @@ std::vector<std::string> firstColumn(RecordSet rs, bool skipNull = false);
 
 // The columns for a SELECT over `table`, each one it holds, quoted and
 // joined by ", "; a column it lacks is a DatabaseError naming it (a quoted
-// name SQLite does not know would read as a text constant).
+// name SQLite does not know would read as a text constant). A missing table
+// is left for the statement to report.
 std::string selectList(Database& db, std::string_view table, const std::vector<std::string>& columns);
 
 // A column of the current row as text; "" when null.
