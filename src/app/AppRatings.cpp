@@ -6,12 +6,15 @@ namespace quendara::appratings {
 
 using namespace ratings;
 
-RecordSet bornOn(Database& db, int month, int day) {
-    return db.query(
-        "SELECT Team, Name, DOB FROM Ratings "
-        "WHERE CAST(strftime('%m', DOB) AS INTEGER) = ? "
-        "AND CAST(strftime('%d', DOB) AS INTEGER) = ? ORDER BY rowid",
-        {SqlValue(static_cast<std::int64_t>(month)), SqlValue(static_cast<std::int64_t>(day))});
+std::vector<BornPlayer> bornOn(Database& db, int month, int day) {
+    std::vector<BornPlayer> out;
+    for (RecordSet rs = db.query("SELECT Name, DOB FROM Ratings "
+                                 "WHERE CAST(strftime('%m', DOB) AS INTEGER) = ? "
+                                 "AND CAST(strftime('%d', DOB) AS INTEGER) = ? ORDER BY rowid",
+                                 {SqlValue(static_cast<std::int64_t>(month)), SqlValue(static_cast<std::int64_t>(day))});
+         !rs.eof(); rs.moveNext())
+        out.push_back({rs.getText("Name"), rs.getText("DOB")});
+    return out;
 }
 
 }  // namespace quendara::appratings

@@ -43,14 +43,14 @@ std::vector<std::string> checkBirthDays(const std::filesystem::path& rosterDb, s
     std::vector<std::string> lines;
     try {
         Database db(rosterDb, OpenMode::ReadOnly);
-        RecordSet rs = appratings::bornOn(db, static_cast<int>(static_cast<unsigned>(today.month())),
-                                          static_cast<int>(static_cast<unsigned>(today.day())));
-        for (; !rs.eof(); rs.moveNext()) {
+        for (const appratings::BornPlayer& p : appratings::bornOn(
+                 db, static_cast<int>(static_cast<unsigned>(today.month())),
+                 static_cast<int>(static_cast<unsigned>(today.day())))) {
             std::chrono::year_month_day born{};
-            if (!parseIsoDate(rs.getText("DOB"), born)) {
+            if (!parseIsoDate(p.dob, born)) {
                 continue;
             }
-            lines.push_back(rs.getText("Name") + "(" + std::to_string(birthdayAge(born, today)) + ")");
+            lines.push_back(p.name + "(" + std::to_string(birthdayAge(born, today)) + ")");
         }
     } catch (const std::exception& e) {
         throw BirthdayError("The roster list database " + utf8ToCp1252(rosterDb.string()) +

@@ -128,12 +128,27 @@ RecordSet plimOfClub(Database& db, const std::string& club) {
         {club});
 }
 
-RecordSet againstSeasonStart(Database& db, const std::string& columns, const std::string& club) {
-    return db.query("SELECT " + columns +
-                        " FROM Ratings INNER JOIN Ratings_Start ON Ratings.Name = Ratings_Start.Name "
-                        "WHERE Ratings.Team = ? AND " +
-                        notRetiredIn(kTable) + " ORDER BY Ratings.Name",
-                    {club});
+std::vector<PlayerSinceStart> againstSeasonStart(Database& db, const std::vector<std::string>& columns,
+                                                 const std::string& club) {
+    std::string list = "Ratings.Name";
+    for (const std::string& c : columns) {
+        const std::string now = "Ratings." + ratings::selectList(db, kTable, {c});
+        const std::string start = "Ratings_Start." + ratings::selectList(db, kStartTable, {c});
+        list += ", " + start + ", " + now + ", " + now + " - " + start;
+    }
+    std::vector<PlayerSinceStart> out;
+    for (RecordSet rs = db.query("SELECT " + list +
+                                     " FROM Ratings INNER JOIN Ratings_Start ON Ratings.Name = Ratings_Start.Name "
+                                     "WHERE Ratings.Team = ? AND " +
+                                     notRetiredIn(kTable) + " ORDER BY Ratings.Name",
+                                 {club});
+         !rs.eof(); rs.moveNext()) {
+        PlayerSinceStart p{rs.value(0).toText(), {}};
+        for (int c = 1; c + 2 < rs.columnCount(); c += 3)
+            p.ratings.push_back({rs.value(c), rs.value(c + 1), rs.value(c + 2)});
+        out.push_back(std::move(p));
+    }
+    return out;
 }
 
 namespace {

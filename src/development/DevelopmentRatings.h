@@ -69,9 +69,24 @@ std::vector<std::array<float, 8>> storePlimPoints(Database& db, const std::vecto
 // eight zones (plim::).
 RecordSet plimOfClub(Database& db, const std::string& club);
 
-// A club's players not retired with a Ratings_Start row, by name:
-// `columns` written over `Ratings` and `Ratings_Start` by the caller.
-RecordSet againstSeasonStart(Database& db, const std::string& columns, const std::string& club);
+// A rating at the season's start, now, and its change (now - start, as
+// SQLite subtracts: null when either is).
+struct RatingSinceStart {
+    SqlValue start;
+    SqlValue now;
+    SqlValue change;
+};
+
+// A player with each rating asked for, in the order asked.
+struct PlayerSinceStart {
+    std::string name;
+    std::vector<RatingSinceStart> ratings;
+};
+
+// A club's players not retired with a Ratings_Start row, by name, with
+// `columns` (names both tables hold) now and at the season's start.
+std::vector<PlayerSinceStart> againstSeasonStart(Database& db, const std::vector<std::string>& columns,
+                                                 const std::string& club);
 
 // These columns (each a column name) of one row by rowid, or of a club's
 // rows in table order.

@@ -86,27 +86,28 @@ Grid plimView(Database& league, const std::string& club) {
 }
 
 Grid ratingsView(Database& league, const std::string& club, bool showChange) {
-    const auto in = [](std::string_view table, std::string_view column) {
-        return std::string(table) + "." + quoteIdentifier(column);
-    };
-    std::string columns = in(ratings::kTable, ratings::col::kName) + " AS " + std::string(ratings::col::kName);
-    for (const RatingShort& r : kRatingShorts) {
-        const std::string now = in(ratings::kTable, r.column);
-        const std::string start = in(ratings::kStartTable, r.column);
-        columns += ", " + (showChange ? now + " - " + start : start) + " AS " + quoteIdentifier(r.heading);
-        columns += ", " + now + " AS " + quoteIdentifier(std::string(r.heading) + "*");
-    }
-    RecordSet rs = developmentratings::againstSeasonStart(league, columns, club);
+    std::vector<std::string> columns;
+    for (const RatingShort& r : kRatingShorts) columns.emplace_back(r.column);
+    const std::vector<developmentratings::PlayerSinceStart> players =
+        developmentratings::againstSeasonStart(league, columns, club);
     Grid g;
-    if (rs.eof()) return g;
-    for (int c = 0; c < rs.columnCount(); ++c) g.headings.push_back(rs.columnName(c));
+    if (players.empty()) return g;
+    g.headings.emplace_back(ratings::col::kName);
+    for (const RatingShort& r : kRatingShorts) {
+        g.headings.emplace_back(r.heading);
+        g.headings.push_back(std::string(r.heading) + "*");
+    }
     g.widths.assign(g.headings.size(), 550);
     g.widths[0] = 1800;
-    for (; !rs.eof(); rs.moveNext()) {
-        std::vector<GridCell> row = {textCell(rs.getText(ratings::col::kName))};
-        for (int c = 1; c < rs.columnCount(); ++c) {
-            const double v = rs.value(c).isNull() ? 0.0 : rs.value(c).toDouble();
-            row.push_back(numberCell(v, vbFormat(v, "#0.0"), c % 2 == 0 ? CellShade::Caution : CellShade::Plain));
+    const auto cell = [](const SqlValue& value, CellShade shade) {
+        const double v = value.isNull() ? 0.0 : value.toDouble();
+        return numberCell(v, vbFormat(v, "#0.0"), shade);
+    };
+    for (const developmentratings::PlayerSinceStart& p : players) {
+        std::vector<GridCell> row = {textCell(p.name)};
+        for (const developmentratings::RatingSinceStart& r : p.ratings) {
+            row.push_back(cell(showChange ? r.change : r.start, CellShade::Plain));
+            row.push_back(cell(r.now, CellShade::Caution));
         }
         g.rows.push_back(std::move(row));
     }

@@ -62,25 +62,21 @@ int ageAt(const std::string& dobIso, double date) {
 
 std::vector<ContractListRow> clubContractRows(Database& seasonStats, const std::string& club, double weekDate) {
     std::vector<ContractListRow> rows;
-    RecordSet rs = marketratings::contractList(seasonStats, club);
-    auto number = [&rs](int column) { return rs.value(column).isNull() ? 0.0 : rs.value(column).toDouble(); };
-    auto text = [&rs](int column) { return rs.value(column).isNull() ? std::string() : rs.value(column).toText(); };
-    for (; !rs.eof(); rs.moveNext()) {
+    for (marketratings::ContractEntry& e : marketratings::contractList(seasonStats, club)) {
         ContractListRow row;
-        row.name = text(0);
-        row.contract = static_cast<int>(number(1));
-        row.salary = number(2);
-        row.pendingContract = static_cast<int>(number(3));
-        row.pendingSalary = number(4);
-        for (int k = 0; k < 3; ++k) row.positions[k] = text(5 + k);
+        row.name = std::move(e.name);
+        row.contract = e.contract;
+        row.salary = e.salary;
+        row.pendingContract = e.pendingContract;
+        row.pendingSalary = e.pendingSalary;
+        for (int k = 0; k < 3; ++k) row.positions[k] = std::move(e.positions[k]);
         // Stored as -1/0, or as the words of older lists.
-        const std::string key = text(8);
-        row.keyPosition = !(key.empty() || key == "0" || key == "False");
-        if (const auto dob = oleFromIso(text(9)); dob && *dob != kEmptyDate) {
+        row.keyPosition = !(e.keyPos.empty() || e.keyPos == "0" || e.keyPos == "False");
+        if (const auto dob = oleFromIso(e.dob); dob && *dob != kEmptyDate) {
             row.age = static_cast<int>(std::floor(dateDiffMonths(*dob, weekDate + 2) / 12.0 + 0.5));
         }
-        row.overall = number(10);
-        row.lineupType = text(11);
+        row.overall = e.overall;
+        row.lineupType = std::move(e.lineupType);
         rows.push_back(std::move(row));
     }
     return rows;

@@ -46,23 +46,23 @@ fs::path contractStatsDb(const fs::path& careerFolder) {
 
 std::string textOrEmpty(const SqlValue& v) { return v.isNull() ? std::string() : v.toText(); }
 
-FinanceListRow financeRow(const RecordSet& rs, double weekDate) {
+FinanceListRow financeRow(const marketratings::PlayerWithTotals& p, double weekDate) {
     FinanceListRow r;
-    r.name = rs.value(0).toText();
-    r.age = ageAt(textOrEmpty(rs.value(1)), weekDate);
-    r.height = figure(rs.value(2));
-    r.weight = figure(rs.value(3));
-    r.position = shortPosition(textOrEmpty(rs.value(4)), false);
-    r.games = figure(rs.value(5));
-    r.disposals = figure(rs.value(6));
-    r.marks = figure(rs.value(7));
-    r.goals = figure(rs.value(8));
-    r.tackles = figure(rs.value(9));
-    r.hitOuts = figure(rs.value(10));
-    r.contract = figure(rs.value(11));
-    r.salary = storedSalary(rs.value(12));
-    r.pendingContract = figure(rs.value(13));
-    r.pendingSalary = storedSalary(rs.value(14));
+    r.name = p.name;
+    r.age = ageAt(textOrEmpty(p.dob), weekDate);
+    r.height = figure(p.height);
+    r.weight = figure(p.weight);
+    r.position = shortPosition(textOrEmpty(p.preferredPos), false);
+    r.games = figure(p.games);
+    r.disposals = figure(p.disposals);
+    r.marks = figure(p.marks);
+    r.goals = figure(p.goals);
+    r.tackles = figure(p.tackles);
+    r.hitOuts = figure(p.hitOuts);
+    r.contract = figure(p.contract);
+    r.salary = storedSalary(p.salary);
+    r.pendingContract = figure(p.pendingContract);
+    r.pendingSalary = storedSalary(p.pendingSalary);
     r.lastYear = r.contract == "1" && r.pendingContract == "0";
     return r;
 }
@@ -134,8 +134,8 @@ bool resignLimitReached(const fs::path& careerFolder, const std::string& club) {
 ClubFinances clubFinances(const fs::path& careerFolder, const std::string& club, double weekDate) {
     Database db(contractStatsDb(careerFolder), OpenMode::ReadOnly);
     ClubFinances f;
-    for (RecordSet rs = marketratings::clubPlayersWithTotals(db, club); !rs.eof(); rs.moveNext())
-        f.players.push_back(financeRow(rs, weekDate));
+    for (const marketratings::PlayerWithTotals& p : marketratings::clubPlayersWithTotals(db, club))
+        f.players.push_back(financeRow(p, weekDate));
     f.payroll = calcFinance(db, club);
     return f;
 }

@@ -225,23 +225,48 @@ std::vector<PayrollRow> payrollRows(Database& db, const std::string& club) {
     return out;
 }
 
-RecordSet contractList(Database& db, const std::string& club) {
-    return db.query(
+std::vector<ContractEntry> contractList(Database& db, const std::string& club) {
+    std::vector<ContractEntry> out;
+    RecordSet rs = db.query(
         "SELECT Name, Contract, Salary, PendingContract, PendingSalary, [Preferred Pos], [Secondary Pos], "
         "[Third Pos], [Key Pos], DOB, Overall, LineupType " +
             std::string(kContractPlayers),
         {club});
+    auto number = [&rs](int column) { return rs.value(column).isNull() ? 0.0 : rs.value(column).toDouble(); };
+    auto text = [&rs](int column) { return rs.value(column).isNull() ? std::string() : rs.value(column).toText(); };
+    for (; !rs.eof(); rs.moveNext()) {
+        ContractEntry e;
+        e.name = text(0);
+        e.contract = static_cast<int>(number(1));
+        e.salary = number(2);
+        e.pendingContract = static_cast<int>(number(3));
+        e.pendingSalary = number(4);
+        for (int k = 0; k < 3; ++k) e.positions[k] = text(5 + k);
+        e.keyPos = text(8);
+        e.dob = text(9);
+        e.overall = number(10);
+        e.lineupType = text(11);
+        out.push_back(std::move(e));
+    }
+    return out;
 }
 
-RecordSet clubPlayersWithTotals(Database& db, const std::string& club) {
-    return db.query(
-        "SELECT Ratings.Name, Ratings.DOB, Ratings.Height, Ratings.Weight, Ratings.[Preferred Pos], "
-        "AllPlayerStats.Games, AllPlayerStats.Disp, AllPlayerStats.Marks, AllPlayerStats.Goals, AllPlayerStats.Tack, "
-        "AllPlayerStats.HO, Ratings.Contract, Ratings.Salary, Ratings.PendingContract, Ratings.PendingSalary "
-        "FROM Ratings LEFT JOIN AllPlayerStats ON Ratings.Name = AllPlayerStats.Name "
-        "WHERE Ratings.Team = ? AND " +
-            notRetiredIn(kTable) + " ORDER BY Ratings.Name",
-        {club});
+std::vector<PlayerWithTotals> clubPlayersWithTotals(Database& db, const std::string& club) {
+    std::vector<PlayerWithTotals> out;
+    for (RecordSet rs = db.query(
+             "SELECT Ratings.Name, Ratings.DOB, Ratings.Height, Ratings.Weight, Ratings.[Preferred Pos], "
+             "AllPlayerStats.Games, AllPlayerStats.Disp, AllPlayerStats.Marks, AllPlayerStats.Goals, "
+             "AllPlayerStats.Tack, AllPlayerStats.HO, Ratings.Contract, Ratings.Salary, Ratings.PendingContract, "
+             "Ratings.PendingSalary FROM Ratings LEFT JOIN AllPlayerStats ON Ratings.Name = AllPlayerStats.Name "
+             "WHERE Ratings.Team = ? AND " +
+                 notRetiredIn(kTable) + " ORDER BY Ratings.Name",
+             {club});
+         !rs.eof(); rs.moveNext()) {
+        out.push_back({rs.value(0).toText(), rs.value(1), rs.value(2), rs.value(3), rs.value(4), rs.value(5),
+                       rs.value(6), rs.value(7), rs.value(8), rs.value(9), rs.value(10), rs.value(11), rs.value(12),
+                       rs.value(13), rs.value(14)});
+    }
+    return out;
 }
 
 }  // namespace quendara::marketratings

@@ -119,14 +119,33 @@ struct PayrollRow {
 };
 std::vector<PayrollRow> payrollRows(Database& db, const std::string& club);
 
-// The club's players not retired with their contracts, positions, DOB,
-// Overall and LineupType, by name.
-RecordSet contractList(Database& db, const std::string& club);
+// A player's contract and list, an empty value read as 0 or "".
+struct ContractEntry {
+    std::string name;
+    int contract = 0;
+    double salary = 0;
+    int pendingContract = 0;
+    double pendingSalary = 0;
+    std::string positions[3];  // preferred, secondary, third, as stored
+    std::string keyPos;        // as stored: -1/0, or the words of older lists
+    std::string dob;
+    double overall = 0;
+    std::string lineupType;
+};
 
-// A club's players not retired, by name, each with his season totals: Name,
-// DOB, Height, Weight, Preferred Pos, Games, Disp, Marks, Goals, Tack, HO,
-// Contract, Salary, PendingContract, PendingSalary (totals null when he has
-// none).
-RecordSet clubPlayersWithTotals(Database& db, const std::string& club);
+// The club's players not retired, by name.
+std::vector<ContractEntry> contractList(Database& db, const std::string& club);
+
+// A player with his season totals, each value as stored (so a grid can show
+// whole numbers, reals and texts as they are; totals null when he has none).
+struct PlayerWithTotals {
+    std::string name;
+    SqlValue dob, height, weight, preferredPos;
+    SqlValue games, disposals, marks, goals, tackles, hitOuts;
+    SqlValue contract, salary, pendingContract, pendingSalary;
+};
+
+// A club's players not retired, by name, each with his season totals.
+std::vector<PlayerWithTotals> clubPlayersWithTotals(Database& db, const std::string& club);
 
 }  // namespace quendara::marketratings

@@ -220,17 +220,17 @@ const std::vector<RatingsColumn>& ratingsColumns() {
         {"State", "State", kRatingsWidth},
         {"Town", "Town", 1600},
         {ratings::col::kLineupType, "T", kRatingsWidth},
-        {"\"preferred pos\"", "1Pos", kRatingsWidth, CellForm::Position},
-        {"\"secondary pos\"", "2Pos", kRatingsWidth, CellForm::Position},
-        {"\"third pos\"", "3Pos", kRatingsWidth, CellForm::Position},
-        {"\"key pos\"", "KP", kRatingsWidth, CellForm::YesNo},
+        {"preferred pos", "1Pos", kRatingsWidth, CellForm::Position},
+        {"secondary pos", "2Pos", kRatingsWidth, CellForm::Position},
+        {"third pos", "3Pos", kRatingsWidth, CellForm::Position},
+        {"key pos", "KP", kRatingsWidth, CellForm::YesNo},
         {"crumbs", "Crmbs", kRatingsWidth},
         {"clearance", "Clear", kRatingsWidth},
-        {"\"Long Kick\"", "LKick", kRatingsWidth},
-        {"\"Short Kick\"", "SKick", kRatingsWidth},
+        {"Long Kick", "LKick", kRatingsWidth},
+        {"Short Kick", "SKick", kRatingsWidth},
         {"kickMax", "K Max", kRatingsWidth},
-        {"\"mark contest\"", "CMrk", kRatingsWidth},
-        {"\"mark uncontest\"", "UCMrk", kRatingsWidth},
+        {"mark contest", "CMrk", kRatingsWidth},
+        {"mark uncontest", "UCMrk", kRatingsWidth},
         {"HBall", "HBall", kRatingsWidth},
         {"tack", "Tack", kRatingsWidth},
         {"Strength", "Strn", kRatingsWidth},
@@ -238,20 +238,20 @@ const std::vector<RatingsColumn>& ratingsColumns() {
         {"Agility", "Ag", kRatingsWidth},
         {"Health", "Hlth", kRatingsWidth},
         {"ho", "HO", kRatingsWidth},
-        {"\"goal acc grnd\"", "GGrnd", kRatingsWidth},
-        {"\"goal acc mark\"", "GMark", kRatingsWidth},
+        {"goal acc grnd", "GGrnd", kRatingsWidth},
+        {"goal acc mark", "GMark", kRatingsWidth},
         {"goalSense", "GSense", kRatingsWidth},
         {"freeKickTend", "FK", kRatingsWidth},
         {"discipline", "Disc", kRatingsWidth},
-        {"\"Inj Tend\"", "Inj", kRatingsWidth},
-        {"\"Rep Tend\"", "Rep", kRatingsWidth},
-        {"\"Def Grnd\"", "DGrnd", kRatingsWidth},
-        {"\"Def Air\"", "DAir", kRatingsWidth},
-        {"\"Def One\"", "DOne", kRatingsWidth},
-        {"\"short kick per\"", "Skck%", kRatingsWidth},
-        {"\"long kick per\"", "Lkck%", kRatingsWidth},
-        {"\"hball per\"", "HB%", kRatingsWidth},
-        {"\"run per\"", "Run%", kRatingsWidth},
+        {"Inj Tend", "Inj", kRatingsWidth},
+        {"Rep Tend", "Rep", kRatingsWidth},
+        {"Def Grnd", "DGrnd", kRatingsWidth},
+        {"Def Air", "DAir", kRatingsWidth},
+        {"Def One", "DOne", kRatingsWidth},
+        {"short kick per", "Skck%", kRatingsWidth},
+        {"long kick per", "Lkck%", kRatingsWidth},
+        {"hball per", "HB%", kRatingsWidth},
+        {"run per", "Run%", kRatingsWidth},
         {"leadership", "Lead", kRatingsWidth},
         {"PlayerType", "PType", kRatingsWidth},
         {"contract", "Yr", kRatingsWidth},
@@ -297,12 +297,11 @@ PlayersResult ratings(const BrowserData& data, int season, const std::string& cl
     for (const auto& c : ratingsColumns()) r.table.addColumn(c.heading, c.width);
     Database& db = data.database(src.file);
     if (src.ratingsTable.empty() || !db.hasTable(src.ratingsTable)) return r;
-    std::string columns;
-    for (std::size_t i = 0; i < ratingsColumns().size(); ++i)
-        columns += (i ? ", " : "") + std::string(ratingsColumns()[i].field);
+    std::vector<std::string> columns;
+    for (const auto& c : ratingsColumns()) columns.emplace_back(c.field);
     const std::optional<std::string> only = club != kAllPlayers ? std::optional<std::string>(club) : std::nullopt;
-    for (RecordSet rs = analysisratings::columnsOfClubOrdered(db, columns, only, "overall DESC, rowid"); !rs.eof();
-         rs.moveNext()) {
+    const analysisratings::MostFirst order{std::string(ratings::col::kOverall), true};
+    for (RecordSet rs = analysisratings::columnsOfClubOrdered(db, columns, only, order); !rs.eof(); rs.moveNext()) {
         std::vector<GridCell> row;
         for (int c = 0; c < rs.columnCount(); ++c)
             row.push_back(ratingsCell(ratingsColumns()[static_cast<std::size_t>(c)], rs.value(c)));

@@ -28,19 +28,15 @@ std::optional<RatingsColumn> columnOf(Database& db, std::string_view table, cons
     if (row.eof()) return std::nullopt;
     RatingsColumn col;
     col.year = year;
-    std::string columns;
-    SqlParams params;
+    std::vector<statsratings::RankedValue> ranked;
     for (std::size_t i = 0; i < scoutRatings().size(); ++i) {
         const ScoutRating& r = scoutRatings()[i];
         const SqlValue& v = row.value(r.column);
         col.values[i] = roundedOf(v);
-        columns += (i ? ", " : "") + std::string("COALESCE(SUM(") + quoteIdentifier(r.column) +
-                   (r.lowIsBest ? " < ?" : " > ?") + "), 0)";
-        params.push_back(v.isNull() ? SqlValue(0) : v);
+        ranked.push_back({r.column, v.isNull() ? SqlValue(0) : v, r.lowIsBest});
     }
-    RecordSet ranks = statsratings::columnsOfTable(db, table, columns, params);
-    for (std::size_t i = 0; i < scoutRatings().size(); ++i)
-        col.ranks[i] = static_cast<int>(wholeOf(ranks.value(static_cast<int>(i))));
+    const std::vector<std::int64_t> ranks = statsratings::rowsBetter(db, table, ranked);
+    for (std::size_t i = 0; i < scoutRatings().size(); ++i) col.ranks[i] = static_cast<int>(ranks[i]);
     if (rowOut) rowOut->emplace(std::move(row));
     return col;
 }

@@ -6,6 +6,11 @@
 #include <string>
 #include <string_view>
 
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
 #include "data/db/Database.h"
 
 namespace quendara::statsratings {
@@ -13,15 +18,29 @@ namespace quendara::statsratings {
 // Whether any row has this name.
 bool hasPlayer(Database& db, const std::string& name);
 
-// "SELECT <columns> FROM Ratings" with what follows: every row, one row by
-// rowid, a club's rows in table order.
-RecordSet columnsOfEveryRow(Database& db, const std::string& columns);
+// A row's club and, for each group of columns asked, the group's sum (null
+// when any of its columns is).
+struct ClubSums {
+    std::string club;
+    std::vector<SqlValue> sums;
+};
+
+// Every row's club and sums of each group of `Ratings` columns.
+std::vector<ClubSums> clubSumsOfEveryRow(Database& db, const std::vector<std::vector<std::string>>& groups);
 
 // The first row of this name in `table` (`kTable` or `kStartTable`), every column.
 RecordSet firstRowNamed(Database& db, std::string_view table, const std::string& name);
 
-// "SELECT <columns> FROM <table>" over `kTable` or `kStartTable`.
-RecordSet columnsOfTable(Database& db, std::string_view table, const std::string& columns,
-                         const SqlParams& params = {});
+// A rating and the value to rank: rows better than it hold a higher value,
+// or a lower one when low is best.
+struct RankedValue {
+    std::string column;
+    SqlValue value;
+    bool lowIsBest = false;
+};
+
+// For each rating, how many rows of `table` (`kTable` or `kStartTable`) are
+// strictly better than its value, all in one statement.
+std::vector<std::int64_t> rowsBetter(Database& db, std::string_view table, const std::vector<RankedValue>& values);
 
 }  // namespace quendara::statsratings

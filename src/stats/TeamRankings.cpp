@@ -13,14 +13,18 @@ namespace quendara::stats {
 
 namespace {
 
-constexpr const char* kGroupSums[kRankingGroups] = {
-    "overall",
-    "crumbs + clearance",
-    "\"Long Kick\" + \"Short Kick\" + kickMax",
-    "Strength + Speed + Agility + Health",
-    "\"goal acc grnd\" + \"goal acc mark\" + goalSense",
-    "\"Def Grnd\" + \"Def Air\" + \"Def One\" + tack",
-};
+// The columns each group sums.
+const std::vector<std::vector<std::string>>& groupSums() {
+    static const std::vector<std::vector<std::string>> groups = {
+        {"overall"},
+        {"crumbs", "clearance"},
+        {"Long Kick", "Short Kick", "kickMax"},
+        {"Strength", "Speed", "Agility", "Health"},
+        {"goal acc grnd", "goal acc mark", "goalSense"},
+        {"Def Grnd", "Def Air", "Def One", "tack"},
+    };
+    return groups;
+}
 
 std::string lowerCase(std::string s) {
     std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
@@ -53,17 +57,13 @@ std::vector<ClubRanks> teamRankings(const std::filesystem::path& seasonStatsDb, 
     if (!std::filesystem::exists(seasonStatsDb))
         throw DatabaseError(nameFromPath(seasonStatsDb), "the file is missing");
     Database db(seasonStatsDb, OpenMode::ReadOnly);
-    std::string columns(ratings::col::kTeam);
-    for (const char* sum : kGroupSums) columns += std::string(", ") + sum;
-    RecordSet rs = statsratings::columnsOfEveryRow(db, columns);
-
     // Team names compare without regard to case, as the table stores them.
     std::map<std::string, std::array<std::vector<double>, kRankingGroups>> values;
-    for (; !rs.eof(); rs.moveNext()) {
-        auto& team = values[lowerCase(rs.value(0).toText())];
-        for (int g = 0; g < kRankingGroups; ++g) {
-            const SqlValue& v = rs.value(g + 1);
-            team[static_cast<std::size_t>(g)].push_back(v.isNull() ? 0 : v.toDouble());
+    for (const statsratings::ClubSums& row : statsratings::clubSumsOfEveryRow(db, groupSums())) {
+        auto& team = values[lowerCase(row.club)];
+        for (std::size_t g = 0; g < team.size(); ++g) {
+            const SqlValue& v = row.sums[g];
+            team[g].push_back(v.isNull() ? 0 : v.toDouble());
         }
     }
 

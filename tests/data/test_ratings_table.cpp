@@ -8,6 +8,7 @@
 #include "career/round/RoundRatings.h"
 #include "career/week/WeekRatings.h"
 #include "data/db/Database.h"
+#include "data/db/DatabaseError.h"
 #include "data/records/RatingsTable.h"
 #include "data/schema/CareerSchemas.h"
 #include "market/MarketRatings.h"
@@ -153,3 +154,22 @@ TEST_F(RatingsTableTest, PlimRowsAreAddedOnceAndSetWhole) {
 }
 
 }  // namespace
+
+// Chosen columns are names the table holds, quoted; any other is refused by
+// name rather than read as a text constant, and a missing table is left to
+// SQLite.
+TEST_F(RatingsTableTest, AChosenColumnMustBeTheTables) {
+    EXPECT_EQ(ratings::selectList(db, ratings::kTable, {"Name", "key pos", "OVERALL"}),
+              "\"Name\", \"key pos\", \"OVERALL\"");
+    try {
+        ratings::selectList(db, ratings::kTable, {"Name", "Nmae"});
+        FAIL() << "an unknown column was taken";
+    } catch (const DatabaseError& e) {
+        EXPECT_NE(std::string(e.what()).find("has no column Nmae"), std::string::npos) << e.what();
+    }
+    EXPECT_EQ(ratings::selectList(db, "NoSuchTable", {"x"}), "\"x\"");
+    const std::optional<ratings::ContractRow> row = ratings::contractRowOf(db, "Ben Resigned");
+    ASSERT_TRUE(row.has_value());
+    EXPECT_EQ(row->pendingContract.toInt(), 2);
+    EXPECT_FALSE(ratings::contractRowOf(db, "Nobody").has_value());
+}

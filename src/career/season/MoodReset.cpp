@@ -18,8 +18,8 @@ namespace fs = std::filesystem;
 int processAllPlayers(const CareerState& st) {
     Database stats(weekCommitDb(st.careerRoot));
     std::map<std::string, std::vector<std::string>> names;  // club -> players, in row order
-    for (RecordSet rs = seasonratings::namedClubsAndNames(stats); !rs.eof(); rs.moveNext())
-        names[rs.getText("team")].push_back(rs.getText("Name"));
+    for (const seasonratings::ClubAndName& row : seasonratings::namedClubsAndNames(stats))
+        names[row.club].push_back(row.name);
 
     int changed = 0;
     std::vector<FileToWrite> files;

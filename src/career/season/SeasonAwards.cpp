@@ -165,9 +165,8 @@ TeamOfYear pickAllAustralian(const std::vector<TeamOfYearCandidate>& byVotes, co
 
 std::vector<TeamOfYearCandidate> teamOfYearCandidates(Database& stats) {
     std::vector<TeamOfYearCandidate> out;
-    RecordSet rs = seasonratings::votesWithPositions(stats);
-    for (; !rs.eof(); rs.moveNext()) {
-        out.push_back({text(rs, 0), text(rs, 1), number(rs, 2), text(rs, 3), number(rs, 4) != 0});
+    for (const seasonratings::VotedPlayer& p : seasonratings::votesWithPositions(stats)) {
+        out.push_back({p.club, p.name, p.votes, p.preferredPos, p.keyPos != 0});
     }
     return out;
 }
@@ -409,12 +408,10 @@ SeasonAwards judgeSeasonAwards(const AwardsInput& in, Random& random) {
 
     char bornAfter[32];
     std::snprintf(bornAfter, sizeof bornAfter, "%04d-01-01", in.earlier.seasonYear - 21);
-    RecordSet young = seasonratings::youngByVotes(stats, bornAfter);
-    for (; !young.eof(); young.moveNext()) {
-        const std::string name = text(young, 1);
-        if (earlierGames(in.earlier, name) <= 10) {
-            a.risingStarName = name;
-            a.risingStarTeam = text(young, 0);
+    for (const seasonratings::VotedPlayer& young : seasonratings::youngByVotes(stats, bornAfter)) {
+        if (earlierGames(in.earlier, young.name) <= 10) {
+            a.risingStarName = young.name;
+            a.risingStarTeam = young.club;
             break;
         }
     }

@@ -10,19 +10,44 @@
 
 namespace quendara::seasonratings {
 
+// A row's club and name.
+struct ClubAndName {
+    std::string club;
+    std::string name;
+};
+
 // Every named row's club (empty when missing) and name, in table order.
-RecordSet namedClubsAndNames(Database& db);
+std::vector<ClubAndName> namedClubsAndNames(Database& db);
 
 // Veterans go back to the senior list when a year ends.
 void veteransToSenior(Database& db);
 
-// Rows for a tracking database: the start-of-season key-position count, the
-// average age at 1 January of `year` and the averages of `columns`.
-RecordSet startAverages(Database& db, int year, const std::vector<std::string>& columns);
+// A row for a tracking database, each value as the averages give it (null
+// over no rows).
+struct StartAverages {
+    SqlValue keyPositions;  // how many rows have a key position
+    SqlValue averageAge;    // at 1 January of the year
+    std::vector<SqlValue> averages;  // of the columns asked for, in their order
+};
 
-// Joined with AllPlayerStats: team, Name, Media Votes, preferred pos, key pos
-// by votes; and the team and name of players born after `bornAfter`, by votes.
-RecordSet votesWithPositions(Database& db);
-RecordSet youngByVotes(Database& db, const std::string& bornAfter);
+// The start-of-season averages of `columns` for `year`.
+StartAverages startAverages(Database& db, int year, const std::vector<std::string>& columns);
+
+// A player with his season's media votes (texts empty and numbers 0 when
+// missing).
+struct VotedPlayer {
+    std::string club;
+    std::string name;
+    int votes = 0;
+    std::string preferredPos;
+    int keyPos = 0;
+};
+
+// Players with season totals, most votes first.
+std::vector<VotedPlayer> votesWithPositions(Database& db);
+
+// Players born after `bornAfter` with season totals, most votes first
+// (votes and positions left out).
+std::vector<VotedPlayer> youngByVotes(Database& db, const std::string& bornAfter);
 
 }  // namespace quendara::seasonratings

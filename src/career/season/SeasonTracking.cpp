@@ -51,9 +51,9 @@ void generateSeasonTracking(const fs::path& gameRoot, const CareerState& st) {
         if (!fs::exists(source))
             throw GameError("The players of " + std::to_string(year) + " are missing: " + source.string());
         Database db(source, OpenMode::ReadOnly);
-        RecordSet r = seasonratings::startAverages(db, year, averaged);
-        SqlParams row{year};
-        for (int c = 0; c < r.columnCount(); ++c) row.push_back(r.value(c));
+        const seasonratings::StartAverages r = seasonratings::startAverages(db, year, averaged);
+        SqlParams row{year, r.keyPositions, r.averageAge};
+        row.insert(row.end(), r.averages.begin(), r.averages.end());
         insert.run(row);
     }
     t.commit();

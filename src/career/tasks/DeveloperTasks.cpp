@@ -48,9 +48,8 @@ std::vector<std::string> runListCheck(const CareerState& st) {
     }
     std::vector<std::string> missing;
     Database stats(weekCommitDb(st.careerRoot), OpenMode::ReadOnly);
-    for (RecordSet rs = taskratings::clubsAndNamesByName(stats); !rs.eof(); rs.moveNext()) {
-        if (!listed.contains(lower(rs.getText("Name"))))
-            missing.push_back(rs.getText("Name") + " (" + rs.getText("team") + ")");
+    for (const taskratings::ClubRow& row : taskratings::clubsAndNamesByName(stats)) {
+        if (!listed.contains(lower(row.name))) missing.push_back(row.name + " (" + row.club + ")");
     }
     return missing;
 }
@@ -60,8 +59,8 @@ int showImprovement(const CareerState& st) {
     Transaction t = stats.transaction();
     std::map<std::string, std::optional<TeamListFile>> lists;
     int written = 0;
-    for (RecordSet rs = taskratings::idsClubsAndNames(stats); !rs.eof(); rs.moveNext()) {
-        const std::string club = rs.getText("team");
+    for (const taskratings::ClubRow& row : taskratings::idsClubsAndNames(stats)) {
+        const std::string& club = row.club;
         auto [it, fresh] = lists.try_emplace(club);
         if (fresh) {
             std::error_code ec;
@@ -69,12 +68,12 @@ int showImprovement(const CareerState& st) {
                 it->second = readTeamList(st.rosterPath, club);
         }
         if (!it->second) continue;
-        const PlayerRecord p = getPlayerFromList(*it->second, rs.getText("Name"));
+        const PlayerRecord p = getPlayerFromList(*it->second, row.name);
         if (p.name.empty()) continue;
         // The columns hold each tendency's whole-number code, as the week's
         // development reads them; the potential is a decimal.
         taskratings::setImprovement(
-            stats, rs.getInt64("id"),
+            stats, row.rowid,
             {encodeImpr(p.imprB), encodeImpr(p.imprBF), encodeImpr(p.imprC), encodeImpr(p.imprF), encodeImpr(p.imprFF),
              encodeImpr(p.imprK), encodeImpr(p.imprNK), encodeImpr(p.imprR)},
             p.potential);

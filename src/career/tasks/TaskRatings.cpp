@@ -6,14 +6,23 @@ namespace quendara::taskratings {
 
 using namespace ratings;
 
-RecordSet clubsAndNamesByName(Database& db) {
-    return db.query("SELECT IFNULL(team, '') AS team, IFNULL(Name, '') AS Name FROM Ratings ORDER BY team, Name");
+namespace {
+
+std::vector<ClubRow> clubRows(Database& db, std::string_view order) {
+    std::vector<ClubRow> out;
+    for (RecordSet rs = db.query("SELECT rowid AS id, IFNULL(team, '') AS team, IFNULL(Name, '') AS Name FROM Ratings "
+                                 "ORDER BY " +
+                                 std::string(order));
+         !rs.eof(); rs.moveNext())
+        out.push_back({rs.getInt64("id"), rs.getText("team"), rs.getText("Name")});
+    return out;
 }
 
-RecordSet idsClubsAndNames(Database& db) {
-    return db.query(
-        "SELECT rowid AS id, IFNULL(team, '') AS team, IFNULL(Name, '') AS Name FROM Ratings ORDER BY rowid");
-}
+}  // namespace
+
+std::vector<ClubRow> clubsAndNamesByName(Database& db) { return clubRows(db, "team, Name"); }
+
+std::vector<ClubRow> idsClubsAndNames(Database& db) { return clubRows(db, "rowid"); }
 
 void setImprovement(Database& db, std::int64_t rowid, const std::array<std::int16_t, 8>& codes, double potential) {
     SqlParams values(codes.begin(), codes.end());

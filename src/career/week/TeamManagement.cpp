@@ -186,10 +186,9 @@ TeamManagementResult updateTeamManagement(const TeamManagementWeek& week, Random
         managed.clubPlays = has(week.weekTeams, club);
         managed.ladderPosition = moodWeek ? ladderPosition(club) : 0;
         managed.manageInjuredList = club != week.controlledTeam || week.crazySim;
-        RecordSet rows = weekratings::namesAndOveralls(stats, club);
-        for (; !rows.eof(); rows.moveNext()) {
+        for (const weekratings::NameAndOverall& row : weekratings::namesAndOveralls(stats, club)) {
             ++k;
-            const std::string name = rows.getText("Name");
+            const std::string& name = row.name;
             const int index = findPlayerIndex(list, name);
             if (week.phase != SeasonPhase::Off && index > 0) {
                 managed.mood = mood;
@@ -201,7 +200,7 @@ TeamManagementResult updateTeamManagement(const TeamManagementWeek& week, Random
                     RecordSet t = totalsOf.query({name});
                     if (!t.eof()) {
                         const double odds = getVorlaneOdds(
-                            rows.getInt("overall"), t.getInt("Games"), penalty, t.getInt("disp"), t.getInt("marks"),
+                            row.overall.toInt(), t.getInt("Games"), penalty, t.getInt("disp"), t.getInt("marks"),
                             t.getInt("goals"), t.getInt("ho"), t.getInt("clear"), t.getInt("win"), t.getInt("tack"),
                             week.phase, week.currentRound, week.seasonLength);
                         setOdds.run({odds, t.getInt64("rowid")});

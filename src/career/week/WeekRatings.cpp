@@ -14,8 +14,12 @@ int countBesideFreeAgents(Database& db) {
     return db.scalar("SELECT COUNT(*) FROM Ratings WHERE team <> 'Extras'").toInt();
 }
 
-RecordSet namesAndOveralls(Database& db, const std::string& club) {
-    return db.query("SELECT Name, overall FROM Ratings WHERE team = ? ORDER BY rowid", {club});
+std::vector<NameAndOverall> namesAndOveralls(Database& db, const std::string& club) {
+    std::vector<NameAndOverall> out;
+    for (RecordSet rs = db.query("SELECT Name, overall FROM Ratings WHERE team = ? ORDER BY rowid", {club}); !rs.eof();
+         rs.moveNext())
+        out.push_back({rs.getText("Name"), rs.value("overall")});
+    return out;
 }
 
 std::vector<std::string> listedUnderContract(Database& db, const std::string& club) {

@@ -14,8 +14,15 @@ namespace quendara::weekratings {
 std::vector<std::string> clubsBesideFreeAgents(Database& db);
 int countBesideFreeAgents(Database& db);
 
-// A club's rows (Name, overall), in table order.
-RecordSet namesAndOveralls(Database& db, const std::string& club);
+// A club's row: the name, and the overall as stored (read as a whole number
+// only where it is used).
+struct NameAndOverall {
+    std::string name;
+    SqlValue overall;
+};
+
+// A club's rows, in table order.
+std::vector<NameAndOverall> namesAndOveralls(Database& db, const std::string& club);
 
 // The club's players under contract who stand on its lists this season.
 std::vector<std::string> listedUnderContract(Database& db, const std::string& club);

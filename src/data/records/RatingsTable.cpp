@@ -1,5 +1,9 @@
 #include "data/records/RatingsTable.h"
 
+#include <algorithm>
+#include <cctype>
+
+#include "data/db/DatabaseError.h"
 #include "data/records/RosterRow.h"
 
 namespace quendara::ratings {
@@ -39,6 +43,24 @@ std::vector<std::string> firstColumn(RecordSet rs, bool skipNull) {
     return out;
 }
 
+std::string selectList(Database& db, std::string_view table, const std::vector<std::string>& columns) {
+    std::vector<std::string> held;
+    for (RecordSet rs = db.query("SELECT name FROM pragma_table_info(?)", {table}); !rs.eof(); rs.moveNext())
+        held.push_back(rs.getText("name"));
+    std::string list;
+    for (const std::string& c : columns) {
+        const bool known = std::any_of(held.begin(), held.end(), [&c](const std::string& h) {
+            return std::equal(h.begin(), h.end(), c.begin(), c.end(),
+                              [](char a, char b) { return std::tolower(static_cast<unsigned char>(a)) ==
+                                                          std::tolower(static_cast<unsigned char>(b)); });
+        });
+        // A table that is not there is left to SQLite to name.
+        if (!known && !held.empty()) throw DatabaseError(db.file().string(), "the table " + std::string(table) + " has no column " + c);
+        list += (list.empty() ? "" : ", ") + quoteIdentifier(c);
+    }
+    return list;
+}
+
 std::string textOr(const RecordSet& rs, int column) {
     return rs.value(column).isNull() ? std::string() : rs.value(column).toText();
 }
@@ -68,11 +90,13 @@ int countSigned(Database& db, const std::string& club, bool thisSeason, std::opt
     return db.scalar(sql, params).toInt();
 }
 
-RecordSet contractRowOf(Database& db, const std::string& name) {
-    return db.query(
+std::optional<ContractRow> contractRowOf(Database& db, const std::string& name) {
+    const RecordSet rs = db.query(
         "SELECT pno, lineupType, contract, Salary, PendingContract, pendingSalary FROM Ratings "
         "WHERE Name = ? ORDER BY rowid LIMIT 1",
         {name});
+    if (rs.eof()) return std::nullopt;
+    return ContractRow{rs.value(0), rs.value(1), rs.value(2), rs.value(3), rs.value(4), rs.value(5)};
 }
 
 std::vector<std::string> veteranEligible(Database& db, const std::string& club, int seasonYear) {

@@ -104,6 +104,12 @@ std::string assignments(const ColumnValues& values, SqlParams& params);
 // `skipNull`).
 std::vector<std::string> firstColumn(RecordSet rs, bool skipNull = false);
 
+// The columns for a SELECT over `table`, each one it holds, quoted and
+// joined by ", "; a column it lacks is a DatabaseError naming it (a quoted
+// name SQLite does not know would read as a text constant). A missing table
+// is left for the statement to report.
+std::string selectList(Database& db, std::string_view table, const std::vector<std::string>& columns);
+
 // A column of the current row as text; "" when null.
 std::string textOr(const RecordSet& rs, int column);
 
@@ -120,8 +126,19 @@ void insertPlim(Database& db, const PlayerRecord& p);
 // on any list or only on one (`list::kRookie`, `list::kVeteran`).
 int countSigned(Database& db, const std::string& club, bool thisSeason, std::optional<std::string_view> kind);
 
-// A player's first row's pno, lineupType, contract, Salary, PendingContract, pendingSalary.
-RecordSet contractRowOf(Database& db, const std::string& name);
+// A player's number, list and contracts as stored (rows written elsewhere may
+// hold nulls or texts; the reader decides what they count as).
+struct ContractRow {
+    SqlValue pno;
+    SqlValue lineupType;
+    SqlValue contract;
+    SqlValue salary;
+    SqlValue pendingContract;
+    SqlValue pendingSalary;
+};
+
+// A player's first row, when he has one.
+std::optional<ContractRow> contractRowOf(Database& db, const std::string& name);
 
 // The club's players not retired who qualify as veterans in `seasonYear`
 // (nine years since the debut, thirty at 1 January).

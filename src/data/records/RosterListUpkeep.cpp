@@ -68,10 +68,10 @@ std::vector<std::string> readNameList(const fs::path& rosterFolder, const std::s
 bool isListType(const std::string& t) { return t == "n" || t == "v" || t == "r"; }
 
 // Brings one listed player's record in line with his Ratings row.
-void applyRatingsRow(PlayerRecord& p, const RecordSet& row) {
-    const auto pno = int16Or0(row.value(ratings::col::kPno), ratings::col::kPno);
+void applyRatingsRow(PlayerRecord& p, const ratings::ContractRow& row) {
+    const auto pno = int16Or0(row.pno, ratings::col::kPno);
     if (p.pno != pno) p.pno = pno;
-    const std::string dbType = textOrEmpty(row.value(ratings::col::kLineupType));
+    const std::string dbType = textOrEmpty(row.lineupType);
 
     if (p.lineupType == "in" || p.lineupType == "pr") {
         if (isListType(dbType)) p.lineupType = dbType;
@@ -82,10 +82,10 @@ void applyRatingsRow(PlayerRecord& p, const RecordSet& row) {
             p.lineupType = "r";
     } else {
         if (isListType(dbType)) p.lineupType = dbType;
-        p.contract = int16Or0(row.value(ratings::col::kContract), ratings::col::kContract);
-        p.salary = realOr0(row.value(ratings::col::kSalary));
-        p.pendingContract = int16Or0(row.value(ratings::col::kPendingContract), ratings::col::kPendingContract);
-        p.pendingSalary = realOr0(row.value(ratings::col::kPendingSalary));
+        p.contract = int16Or0(row.contract, ratings::col::kContract);
+        p.salary = realOr0(row.salary);
+        p.pendingContract = int16Or0(row.pendingContract, ratings::col::kPendingContract);
+        p.pendingSalary = realOr0(row.pendingSalary);
         if (p.pendingContract == 0 && p.contract > 1)
             p.mood = 4;  // "Not this Season"
         else if (p.pendingContract == 0 && p.contract == 1)
@@ -160,8 +160,7 @@ void syncTeamLists(const fs::path& careerFolder, const fs::path& rosterFolder,
             }
             if (std::find(names.begin(), names.end(), p.name) != names.end()) {
                 p.clubVotes = 0;
-                RecordSet row = ratings::contractRowOf(stats, p.name);
-                if (!row.eof()) applyRatingsRow(p, row);
+                if (const auto row = ratings::contractRowOf(stats, p.name)) applyRatingsRow(p, *row);
                 update.list.players.push_back(std::move(p));
             } else if (!p.name.empty()) {
                 leavers.push_back(p.name);

@@ -184,12 +184,9 @@ EditorOutcome LocationEditor::importList(const std::filesystem::path& database) 
         const StateTable states = readStateFile(statesFile()).value_or(StateTable{});
         TownTable towns = readTownFile(townsFile()).value_or(TownTable{});
         Database db(database, OpenMode::ReadOnly);
-        RecordSet rows = tableratings::townsAndStates(db);
         int added = 0;
         int skipped = 0;
-        for (; !rows.eof(); rows.moveNext()) {
-            const std::string town = rows.value(0).isNull() ? "" : rows.value(0).toText();
-            const std::string state = rows.value(1).isNull() ? "" : rows.value(1).toText();
+        for (const auto& [town, state] : tableratings::townsAndStates(db)) {
             int position = 0;
             for (std::size_t s = 0; s < states.states.size(); ++s) {
                 if (states.states[s].name == state) {

@@ -6,18 +6,20 @@ namespace quendara::analysisratings {
 
 using namespace ratings;
 
-RecordSet columnsOfPlayer(Database& db, const std::string& columns, const std::string& name) {
-    return db.query("SELECT " + columns + " FROM Ratings WHERE Name = ?", {name});
+RecordSet columnsOfPlayer(Database& db, const std::vector<std::string>& columns, const std::string& name) {
+    return db.query("SELECT " + selectList(db, kTable, columns) + " FROM Ratings WHERE Name = ?", {name});
 }
 
-RecordSet columnsOfClubOrdered(Database& db, const std::string& columns, const std::optional<std::string>& club,
-                               const std::string& orderBy) {
-    std::string sql = "SELECT " + columns + " FROM Ratings";
+RecordSet columnsOfClubOrdered(Database& db, const std::vector<std::string>& columns,
+                               const std::optional<std::string>& club, const MostFirst& order) {
+    std::string sql = "SELECT " + selectList(db, kTable, columns) + " FROM Ratings";
     SqlParams params;
     if (club) {
         sql += " WHERE team = ?";
         params.emplace_back(*club);
     }
+    std::string orderBy = selectList(db, kTable, {order.column}) + " DESC";
+    if (order.tiesInTableOrder) orderBy += ", rowid";
     return db.query(sql + " ORDER BY " + orderBy, params);
 }
 

@@ -135,11 +135,10 @@ static CardRatings readRatingsRow(const CardSources& sources, const std::string&
         card.note = "No ratings in " + sources.cardDb.filename().string();
         return card;
     }
-    RecordSet rs = analysisratings::columnsOfPlayer(
-        *db,
-        "height, weight, DOB, \"preferred pos\", \"secondary pos\", \"third pos\", \"key pos\", " +
-            columnList(kRatingColumns),
-        name);
+    std::vector<std::string> columns{"height", "weight", "DOB", "preferred pos", "secondary pos", "third pos",
+                                     "key pos"};
+    columns.insert(columns.end(), kRatingColumns.begin(), kRatingColumns.end());
+    RecordSet rs = analysisratings::columnsOfPlayer(*db, columns, name);
     if (!rs.hasCurrent()) {
         card.note = "No ratings for " + name;
         return card;

@@ -93,24 +93,18 @@ SearchResult runSearch(const CardSources& sources, const std::string& club, int 
                                         : "AllPlayerStats";
     const auto& file = history ? sources.careerStatsDb : sources.cardDb;
 
-    std::string columns;
-    if (item == 1) {
-        columns = "Name, " + column;
-    } else if (rating) {
-        columns = "Name, Overall, " + column;
-    } else {
-        // Averages divide as reals; the alias names the item as the grid's header.
-        columns = "Name, " + column + ", CAST(" + column + " AS REAL) / Games AS " +
-                  quoteIdentifier(history ? "Avg" : text + "avg");
-    }
-    const std::string order = column + " DESC";
+    // The statistics' averages divide as reals; the alias names the item as the grid's header.
+    const std::string statsColumns = "Name, " + column + ", CAST(" + column + " AS REAL) / Games AS " +
+                                     quoteIdentifier(history ? "Avg" : text + "avg");
+    const std::vector<std::string> ratingColumns =
+        item == 1 ? std::vector<std::string>{"Name", text} : std::vector<std::string>{"Name", "Overall", text};
 
     try {
         Database db(file, OpenMode::ReadOnly);
         if (!db.hasTable(table)) return nothing("No table " + table + " in " + file.filename().string());
-        RecordSet rs = rating ? analysisratings::columnsOfClubOrdered(db, columns, club, order)
-                              : db.query("SELECT " + columns + " FROM " + quoteIdentifier(table) +
-                                             " WHERE team = ? AND Games > 0 ORDER BY " + order,
+        RecordSet rs = rating ? analysisratings::columnsOfClubOrdered(db, ratingColumns, club, {text, false})
+                              : db.query("SELECT " + statsColumns + " FROM " + quoteIdentifier(table) +
+                                             " WHERE team = ? AND Games > 0 ORDER BY " + column + " DESC",
                                          {club});
         SearchResult result;
         result.ran = true;
