@@ -7,6 +7,7 @@
 #include <span>
 
 #include "career/fixture/FixtureFile.h"
+#include "career/records/ArchiveChecks.h"
 #include "career/records/CoachRecord.h"
 #include "career/records/SeasonRecord.h"
 #include "data/FileNames.h"
@@ -92,6 +93,8 @@ RecordFilesWrittenBack writeBackRecordFiles(const fs::path& root) {
             return {{"scouting phrases", throughTable(decodeScoutingPhrases, encodeScoutingPhrases)}};
         if (name == kStatesFile) return {{"state table", throughTable(decodeStateTable, encodeStateTable)}};
         if (name == kTownsFile) return {{"town table", throughTable(decodeTownTable, encodeTownTable)}};
+        if (name == lower(std::string(kArchiveChecksFile)))
+            return {{"archive checks", through(decodeArchiveStamps, encodeArchiveStamps)}};
         if (endsWith(name, "draft.dat")) return {{"draft", through(decodeDraftFile, encodeDraftFile)}};
         if (endsWith(name, "_training.dat")) return {{"training", through(decodeTrainingFile, encodeTrainingFile)}};
         if (coaches.contains(file)) return {{"coach record", through(decodeCoachRecord, encodeCoachRecord)}};
