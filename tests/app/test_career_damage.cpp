@@ -15,6 +15,7 @@
 #include "app/SeasonCycleFixture.h"
 #include "career/records/ArchiveChecks.h"
 #include "career/start/CareerLineups.h"
+#include "career/week/CareerFilesCheck.h"
 #include "career/week/WeekCommit.h"
 #include "data/files/CareerPaths.h"
 #include "data/files/Staging.h"
@@ -662,6 +663,10 @@ TEST(CareerDamage, AnApostropheInANameLastsThroughASeason) {
     Database archive(c.root / kHistoryFolder / yearDb(c.firstYear), OpenMode::ReadOnly);
     const int games = archive.scalar("SELECT Games FROM AllPlayerStats WHERE Name = ?", {name}).toInt();
     EXPECT_GT(games, 0) << name;
+    // The season's archives, read in full as a load without their stamps
+    // reads them, hold their own year.
+    fs::remove(c.root / kHistoryFolder / kArchiveChecksFile);
+    EXPECT_EQ(checkCareerArchives(c.root, readSeasonRecord(seasonRecordPath(c.root))), std::nullopt);
 
     stats::BrowserData data;
     data.mode = stats::BrowserMode::Career;

@@ -379,7 +379,8 @@ std::optional<std::string> archivedYearProblem(const fs::path& statsArchive, con
         if (db->query("SELECT 1 FROM " + quoteIdentifier(table) + " LIMIT 1").eof())
             return damaged(file, std::string("its table ") + table + " is empty");
     RecordSet player = stats.query("SELECT Name FROM AllPlayerStats WHERE Games > 0 ORDER BY rowid LIMIT 1");
-    if (player.eof()) return damaged(statsArchive, "nobody in it played a match");
+    // Nobody's games, nothing to date the archive by.
+    if (player.eof()) return std::nullopt;
     const std::string name = player.getText("Name");
     if (!stats.hasTable(name)) return damaged(statsArchive, "it lacks the games of " + name);
     const std::string games = "SELECT Type, Rnd, Team, Opp, Year FROM " + quoteIdentifier(name) + " LIMIT 3";
