@@ -47,6 +47,8 @@ std::map<std::string, std::string> careerContents(const fs::path& root) {
         if (!e.is_regular_file()) continue;
         const fs::path& p = e.path();
         const std::string name = fs::relative(p, root).generic_string();
+        // The archives' kept stamps name each file's place on the disk.
+        if (p.filename() == kArchiveChecksFile) continue;
         if (p.extension() == ".mdb") {
             all[name] = tableRows(p);
         } else if (p.extension() != ".mdb-journal" && p.extension() != ".mdb-wal") {
