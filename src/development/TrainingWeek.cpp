@@ -317,11 +317,12 @@ std::vector<ClubTrainingReport> countDownEveryClub(const TrainingWeek& week, Ran
     return weekPass(week, random, false);
 }
 
-void checkPendingTraining(const fs::path& seasonDataDb, const fs::path& rosterFolder, const PendingBytesCheck& sound) {
+std::vector<PendingRow> checkPendingTraining(const fs::path& seasonDataDb, const fs::path& rosterFolder,
+                                             const PendingBytesCheck& sound) {
     std::error_code ec;
-    if (!fs::exists(seasonDataDb, ec)) return;
+    if (!fs::exists(seasonDataDb, ec)) return {};
     Database db(seasonDataDb);
-    readPendingFiles(db, {kFilesTable, "main"}, rosterFolder, {}, {.sound = sound});
+    return readPendingFiles(db, {kFilesTable, "main"}, rosterFolder, {}, {.sound = sound});
 }
 
 bool finishPendingTraining(const fs::path& seasonDataDb, const fs::path& rosterFolder) {

@@ -81,10 +81,10 @@ std::vector<ClubTrainingReport> countDownEveryClub(const TrainingWeek& week, Ran
 // Writes the files of a step whose databases committed before the program
 // stopped; true when there were any.
 bool finishPendingTraining(const std::filesystem::path& seasonDataDb, const std::filesystem::path& rosterFolder);
-// The list finishPendingTraining would write, checked whole; nothing is
+// The rows finishPendingTraining would write, checked whole; nothing is
 // written.
-void checkPendingTraining(const std::filesystem::path& seasonDataDb, const std::filesystem::path& rosterFolder,
-                          const PendingBytesCheck& sound);
+std::vector<PendingRow> checkPendingTraining(const std::filesystem::path& seasonDataDb,
+                                             const std::filesystem::path& rosterFolder, const PendingBytesCheck& sound);
 
 // A results row of the user's session: the Plim of each zone before and
 // after, in the order BF, B, C, F, FF, R, K, NK.

@@ -89,12 +89,12 @@ bool advanceContracts(const fs::path& careerFolder, const fs::path& rosterFolder
     return true;
 }
 
-void checkPendingRollOver(const fs::path& careerFolder, const PendingBytesCheck& sound) {
+std::vector<PendingRow> checkPendingRollOver(const fs::path& careerFolder, const PendingBytesCheck& sound) {
     const fs::path file = seasonStatsFile(careerFolder);
     std::error_code ec;
-    if (!fs::exists(file, ec)) return;
+    if (!fs::exists(file, ec)) return {};
     Database db(file);
-    readPendingFiles(db, {kFilesTable}, careerFolder, {}, {.sound = sound});
+    return readPendingFiles(db, {kFilesTable}, careerFolder, {}, {.sound = sound});
 }
 
 bool finishPendingRollOver(const fs::path& careerFolder) {

@@ -35,8 +35,8 @@ std::vector<std::string> lapsingContracts(const std::filesystem::path& careerFol
 // Writes the roster files of a roll-over that committed before the program
 // stopped; true when there were any. Called when a career is opened.
 bool finishPendingRollOver(const std::filesystem::path& careerFolder);
-// The list finishPendingRollOver would write, checked whole; nothing is
+// The rows finishPendingRollOver would write, checked whole; nothing is
 // written.
-void checkPendingRollOver(const std::filesystem::path& careerFolder, const PendingBytesCheck& sound);
+std::vector<PendingRow> checkPendingRollOver(const std::filesystem::path& careerFolder, const PendingBytesCheck& sound);
 
 }  // namespace quendara

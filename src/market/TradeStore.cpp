@@ -57,12 +57,12 @@ bool finishPendingTrades(const fs::path& careerRoot) {
     return writePending(db, careerRoot);
 }
 
-void checkPendingTrades(const fs::path& careerRoot, const PendingBytesCheck& sound) {
+std::vector<PendingRow> checkPendingTrades(const fs::path& careerRoot, const PendingBytesCheck& sound) {
     const fs::path file = statsFile(careerRoot);
     std::error_code ec;
-    if (!fs::exists(file, ec)) return;
+    if (!fs::exists(file, ec)) return {};
     Database db(file);
-    readPendingFiles(db, {kFilesTable}, careerRoot, {}, {.sound = sound});
+    return readPendingFiles(db, {kFilesTable}, careerRoot, {}, {.sound = sound});
 }
 
 bool tradeWeekStored(const fs::path& careerRoot, int year) { return tradedPicksStored(careerRoot, year).has_value(); }

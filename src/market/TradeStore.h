@@ -38,9 +38,9 @@ void writeTradeFiles(Database& stats, const std::filesystem::path& careerRoot,
 // Writes the files of a committed week that were not yet written; false
 // when there was nothing to finish. `careerRoot` is season/<career>.
 bool finishPendingTrades(const std::filesystem::path& careerRoot);
-// The list finishPendingTrades would write, checked whole; nothing is
+// The rows finishPendingTrades would write, checked whole; nothing is
 // written.
-void checkPendingTrades(const std::filesystem::path& careerRoot, const PendingBytesCheck& sound);
+std::vector<PendingRow> checkPendingTrades(const std::filesystem::path& careerRoot, const PendingBytesCheck& sound);
 // Whether the trade week of `year` has been stored.
 bool tradeWeekStored(const std::filesystem::path& careerRoot, int year);
 // The picks the year's stored trade week left traded in the pick file:

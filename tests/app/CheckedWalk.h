@@ -10,11 +10,44 @@
 #include <string>
 
 #include "app/SeasonCycleFixture.h"
+#include "career/fixture/FixtureFile.h"
+#include "career/records/SeasonRecord.h"
+#include "career/week/CareerFilesCheck.h"
+#include "data/files/CareerPaths.h"
 #include "support/CareerInvariants.h"
 
 namespace quendara::test {
 
-// Presses on until week `week` of `year`, checking after every step; a
+// What a load of the career as it stands would refuse it for, its checks
+// run without writing: a sound career is never refused.
+inline std::vector<std::string> loadRefusals(const std::filesystem::path& careerRoot) {
+    std::vector<std::string> found;
+    const auto add = [&](const std::optional<std::string>& problem) {
+        if (problem) found.push_back("the load refuses: " + *problem);
+    };
+    try {
+        const CareerPaths paths(careerRoot);
+        const SeasonRecord record = readSeasonRecord(paths.seasonRecordFile());
+        add(checkSeasonRecordFields(record, paths.seasonRecordFile()));
+        add(checkCareerDatabases(careerRoot));
+        add(checkSeasonTables(careerRoot, record));
+        add(checkCareerArchives(careerRoot, record));
+        const FixtureFile fixture = readFixtureFile(paths.fixtureFile());
+        add(checkFixturePairs(fixture, record, paths.fixtureFile()));
+        add(checkFixtureRounds(fixture, record, paths.fixtureFile()));
+        add(checkSeasonRecordAgainstResults(record, careerRoot, paths.seasonRecordFile()));
+        add(checkDraftPickFile(careerRoot, record));
+        add(checkCareerRecordFiles(careerRoot, record));
+        add(checkYearFiles(careerRoot, record));
+        if (record.reservedInteger == 0) add(checkCareerRosters(careerRoot, record));
+    } catch (const std::exception& e) {
+        found.push_back(std::string("the load's checks fail: ") + e.what());
+    }
+    return found;
+}
+
+// Presses on until week `week` of `year`, checking after every step (the
+// load's own checks too); a
 // fault found is reported once, where it first showed, unless `excused`.
 // Returns the number of steps checked.
 inline int playChecked(CycleCareer& c, int year, int week,
@@ -25,7 +58,9 @@ inline int playChecked(CycleCareer& c, int year, int week,
         ++steps;
         const std::string where = std::to_string(c.state->seasonYear) + " week " + std::to_string(c.state->weekIndex) +
                                   " step " + std::to_string(c.state->taskStep);
-        for (const std::string& f : checkCareerInvariants(c.root))
+        std::vector<std::string> faults = checkCareerInvariants(c.root);
+        for (std::string& f : loadRefusals(c.root)) faults.push_back(std::move(f));
+        for (const std::string& f : faults)
             if (!(excused && excused(f)) && seen.emplace(f, where).second) ADD_FAILURE() << where << ": " << f;
     };
     check();

@@ -15,10 +15,12 @@
 #include "app/SeasonCycleFixture.h"
 #include "career/records/ArchiveChecks.h"
 #include "career/start/CareerLineups.h"
+#include "career/week/CareerFilesCheck.h"
 #include "career/week/WeekCommit.h"
 #include "data/files/CareerPaths.h"
 #include "data/files/Staging.h"
 #include "data/records/SettingsRecord.h"
+#include "data/schema/CareerSchemas.h"
 #include "market/DraftFile.h"
 #include "matchday/LineupFiles.h"
 #include "stats/BrowserOptions.h"
@@ -311,6 +313,22 @@ fs::path secondYearInTheDraft(CycleCareer& c) {
     Database stats(c.root / kCurrentFolder / kDataFolder / kSeasonStatsDb);
     stats.exec("CREATE TABLE IF NOT EXISTS TradeWeekStored (Year INTEGER PRIMARY KEY, Picks INTEGER)");
     stats.exec("INSERT INTO TradeWeekStored (Year, Picks) VALUES (?, 1)", {r.year});
+    // The closed season played a match: one of the Cats' games, stored in
+    // both archives.
+    {
+        Database archive(history / yearDb(r.year - 1));
+        const std::string name =
+            archive.scalar("SELECT Name FROM AllPlayerStats WHERE team = 'Cats' ORDER BY rowid LIMIT 1").toText();
+        archive.exec("UPDATE AllPlayerStats SET Games = 1 WHERE Name = ?", {name});
+        schema::ensurePlayerGameTable(archive, name);
+        archive.exec("INSERT INTO " + quoteIdentifier(name) +
+                         " (Type, Team, Year, Rnd, Opp) VALUES ('Season', 'Cats', ?, 1, 'Swans')",
+                     {r.year - 1});
+        Database(history / yearDataDb(r.year - 1))
+            .exec("INSERT INTO TeamResults (Type, Rnd, HomeTeam, AwayTeam) VALUES ('Season', 1, 'Swans', 'Cats')");
+    }
+    // The crop the season's first round made, drafted from this week.
+    c.makeRookieCrop();
     return history;
 }
 
@@ -418,6 +436,67 @@ TEST(CareerDamage, EachDamageFoundAtLoadIsNamedBeforeAnythingIsWritten) {
                          }});
     }
 
+    // An archive of another year in its place, or emptied.
+    const fs::path statsArchive = career / kHistoryFolder / yearDb(year - 1);
+    const fs::path dataArchive = career / kHistoryFolder / yearDataDb(year - 1);
+    const auto archiveSql = [&](std::string what, const fs::path& file, std::string sql) {
+        cases.push_back({std::move(what), file.filename().string(),
+                         [file, sql](const fs::path& g) { Database(g / file).exec(sql); }});
+    };
+    {
+        Database archive(game / statsArchive, OpenMode::ReadOnly);
+        const std::string player = archive.scalar("SELECT Name FROM AllPlayerStats WHERE Games > 0").toText();
+        archiveSql("the stats archive of another year", statsArchive,
+                   "UPDATE " + quoteIdentifier(player) + " SET Year = Year - 1");
+    }
+    archiveSql("the results archive of another year", dataArchive,
+               "UPDATE TeamResults SET Rnd = Rnd + 3");
+    archiveSql("the stats archive emptied", statsArchive, "DELETE FROM AllPlayerStats");
+    archiveSql("the results archive emptied", dataArchive, "DELETE FROM TeamResults");
+    // The running season's tables emptied.
+    const fs::path seasonData = career / kCurrentFolder / kDataFolder / kSeasonDataDb;
+    const fs::path playerHistory = career / kHistoryFolder / kPlayerHistoryDb;
+    archiveSql("the ladder emptied", seasonData, "DELETE FROM LadderNormal");
+    archiveSql("the career's player statistics emptied", playerHistory, "DELETE FROM AllPlayerStats");
+    cases.push_back({"an older copy of the career's player statistics, in the season", std::string(kPlayerHistoryDb),
+                     [&](const fs::path& g) {
+                         editSeasonRecord(g / career, [&](SeasonRecord& r) {
+                             r.weekIndex = static_cast<std::int16_t>(weekOf(calendar, "Season", 5));
+                             r.taskStep = 0;
+                             r.matchesPlayed = 0;
+                         });
+                         Database(g / playerHistory)
+                             .exec("DELETE FROM AllPlayerStats WHERE rowid IN (SELECT max(rowid) FROM AllPlayerStats)");
+                     }});
+
+    // A roster against the roster table: a player dropped, or another club's
+    // added (not the Cats', whose staged roster lands first).
+    const fs::path lists = career / kCurrentFolder / kListsFolder;
+    cases.push_back({"a Lions player dropped from their roster", clubListFile("Lions"), [lists](const fs::path& g) {
+                         TeamListFile lions = readTeamList(g / lists, "Lions");
+                         lions.players.erase(lions.players.begin() + 3);
+                         writeTeamList(g / lists, "Lions", lions);
+                     }});
+    cases.push_back({"a Lions player added to the Swans' roster", clubListFile("Swans"), [lists](const fs::path& g) {
+                         TeamListFile swans = readTeamList(g / lists, "Swans");
+                         swans.players.push_back(readTeamList(g / lists, "Lions").players[2]);
+                         writeTeamList(g / lists, "Swans", swans);
+                     }});
+
+    // Files a later week reads: the crop the drafts draft from, and the
+    // national draft's record the rookie draft reads.
+    cases.push_back({"the rookie crop deleted", clubListFile(rookieClub), [lists](const fs::path& g) {
+                         fs::remove(teamListPath(g / lists, rookieClub));
+                     }});
+    const fs::path nationalRecord = fs::path(kHistoryFolder) / draftFile(year, kNationalDraftTag);
+    cases.push_back({"the national draft held, its record missing", nationalRecord.string(), [&](const fs::path& g) {
+                         editSeasonRecord(g / career, [](SeasonRecord& r) { r.taskStep = 2; });
+                     }});
+    cases.push_back({"the national draft's record of random bytes", nationalRecord.string(),
+                     [career, nationalRecord](const fs::path& g) {
+                         writeBytes(g / career / nationalRecord, std::string(300, '\x5A'));
+                     }});
+
     const fs::path picks = career / draftFile(year, kNationalDraftTag);
     ASSERT_EQ(fs::path(draftPickFilePath(c.root, year)).filename(), picks.filename());
     cases.push_back(
@@ -429,6 +508,17 @@ TEST(CareerDamage, EachDamageFoundAtLoadIsNamedBeforeAnythingIsWritten) {
                          fs::remove(g / picks);
                          Database(g / career / kCurrentFolder / kDataFolder / kSeasonStatsDb)
                              .exec("UPDATE TradeWeekStored SET Picks = NULL WHERE Year = ?", {year});
+                     }});
+    cases.push_back({"last year's pick file, one pick where the year traded two", picks.filename().string(),
+                     [career, year](const fs::path& g) {
+                         Database(g / career / kCurrentFolder / kDataFolder / kSeasonStatsDb)
+                             .exec("UPDATE TradeWeekStored SET Picks = 2 WHERE Year = ?", {year});
+                     }});
+    cases.push_back({"pick file emptied, its trade week's row deleted", picks.filename().string(),
+                     [picks, career, year](const fs::path& g) {
+                         writeBytes(g / picks, "");
+                         Database(g / career / kCurrentFolder / kDataFolder / kSeasonStatsDb)
+                             .exec("DELETE FROM TradeWeekStored WHERE Year = ?", {year});
                      }});
 
     ASSERT_EQ(load(game), std::nullopt) << "the sound career opens";
@@ -573,6 +663,10 @@ TEST(CareerDamage, AnApostropheInANameLastsThroughASeason) {
     Database archive(c.root / kHistoryFolder / yearDb(c.firstYear), OpenMode::ReadOnly);
     const int games = archive.scalar("SELECT Games FROM AllPlayerStats WHERE Name = ?", {name}).toInt();
     EXPECT_GT(games, 0) << name;
+    // The season's archives, read in full as a load without their stamps
+    // reads them, hold their own year.
+    fs::remove(c.root / kHistoryFolder / kArchiveChecksFile);
+    EXPECT_EQ(checkCareerArchives(c.root, readSeasonRecord(seasonRecordPath(c.root))), std::nullopt);
 
     stats::BrowserData data;
     data.mode = stats::BrowserMode::Career;

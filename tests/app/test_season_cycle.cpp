@@ -52,6 +52,10 @@ TEST(SeasonCycle, AYearEndAndRollOverStoppedAtEveryPartFinishOnce) {
                              "settings", "injury table"}) {
         EXPECT_TRUE(back.checked.contains(kind)) << kind;
     }
+    // The closed season's archives, read in full as a load without their
+    // stamps reads them, hold their own year.
+    fs::remove(c.root / kHistoryFolder / kArchiveChecksFile);
+    EXPECT_EQ(checkCareerArchives(c.root, readSeasonRecord(seasonRecordPath(c.root))), std::nullopt);
 }
 
 }  // namespace

@@ -93,10 +93,10 @@ RecordFilesWrittenBack writeBackRecordFiles(const fs::path& root) {
             return {{"scouting phrases", throughTable(decodeScoutingPhrases, encodeScoutingPhrases)}};
         if (name == kStatesFile) return {{"state table", throughTable(decodeStateTable, encodeStateTable)}};
         if (name == kTownsFile) return {{"town table", throughTable(decodeTownTable, encodeTownTable)}};
+        if (name == lower(std::string(kArchiveChecksFile)))
+            return {{"archive checks", through(decodeArchiveStamps, encodeArchiveStamps)}};
         if (endsWith(name, "draft.dat")) return {{"draft", through(decodeDraftFile, encodeDraftFile)}};
         if (endsWith(name, "_training.dat")) return {{"training", through(decodeTrainingFile, encodeTrainingFile)}};
-        if (name == lower(std::string(kArchiveChecksFile)))
-            return {{"archive stamps", through(decodeArchiveStamps, encodeArchiveStamps)}};
         if (coaches.contains(file)) return {{"coach record", through(decodeCoachRecord, encodeCoachRecord)}};
         return std::nullopt;
     };

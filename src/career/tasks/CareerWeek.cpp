@@ -118,16 +118,19 @@ void checkCutShortWork(const CareerPaths& paths, const fs::path& root, const fs:
                        const SeasonRecord& record) {
     const fs::path recordFile = paths.seasonRecordFile();
     SeasonRecord after;
+    FilesAfterLists pending;
     try {
         const PendingBytesCheck sound = stagedBytesCheck(root, record);
         std::vector<std::vector<PendingRow>> lists;
         lists.push_back(checkPendingFullTime(root, sound));
         lists.push_back(checkWeekFiles(root, sound));
         after = recordAfterLists(lists, recordFile, record);
-        checkPendingTraining(paths.seasonDataDb(), paths.rosters(), sound);
-        checkPendingTrades(root, sound);
-        checkPendingRollOver(current, sound);
-        checkPendingRookieCrop(current / kListsFolder, pathNoCase(current / kDataFolder, kSeasonStatsDb), sound);
+        lists.push_back(checkPendingTraining(paths.seasonDataDb(), paths.rosters(), sound));
+        lists.push_back(checkPendingTrades(root, sound));
+        lists.push_back(checkPendingRollOver(current, sound));
+        lists.push_back(
+            checkPendingRookieCrop(current / kListsFolder, pathNoCase(current / kDataFolder, kSeasonStatsDb), sound));
+        pending = filesAfterLists(lists);
         ScoutingWeek scouting;
         scouting.rosterPath = paths.rosters();
         scouting.seasonDataDb = paths.seasonDataDb();
@@ -138,6 +141,13 @@ void checkCutShortWork(const CareerPaths& paths, const fs::path& root, const fs:
     }
     // A record behind the results stored would play their rounds again.
     if (auto problem = checkSeasonRecordAgainstResults(after, root, recordFile)) throw CareerLoadError(*problem);
+    // The files later weeks read, and the rosters, as the lists will leave
+    // them. A week whose jobs or year end stopped part way may hold rosters
+    // those jobs have yet to finish: they are checked once the jobs have run.
+    if (auto problem = checkYearFiles(root, after, pending)) throw CareerLoadError(*problem);
+    if (after.reservedInteger == 0) {
+        if (auto problem = checkCareerRosters(root, after, pending)) throw CareerLoadError(*problem);
+    }
 }
 
 // Batches that committed before the program stopped, finished now.
@@ -256,6 +266,7 @@ std::string CareerWeek::open() {
     }
     if (auto problem = checkSeasonRecordFields(record, recordFile)) throw CareerLoadError(*problem);
     if (auto problem = checkCareerDatabases(root)) throw CareerLoadError(*problem);
+    if (auto problem = checkSeasonTables(root, record)) throw CareerLoadError(*problem);
     ArchiveStamps archivesChecked;
     if (auto problem = checkCareerArchives(root, record, archivesChecked)) throw CareerLoadError(*problem);
     const SettingsLoad load = loadCareerSettings(gameRoot_, record, settings_);
@@ -271,12 +282,9 @@ std::string CareerWeek::open() {
     state_.careerRoot = root;
     state_.careerFolder = current;
     state_.rosterPath = paths.rosters();
-    // A week whose jobs or year end stopped part way may hold rosters those
-    // jobs have yet to finish: they are checked once the jobs have run.
+    // Rosters a week's stopped jobs have yet to finish are checked once the
+    // jobs have run.
     const bool jobsPending = record.reservedInteger != 0;
-    if (!jobsPending) {
-        if (auto problem = checkCareerRosters(root, record)) throw CareerLoadError(*problem);
-    }
     copyWeek(record);
     // A year end stopped part way is finished before anything is offered.
     if (record.weekIndex == kCalendarWeeks && record.reservedInteger < 0 && taskTable_.yearEnd) {

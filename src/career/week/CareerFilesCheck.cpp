@@ -6,10 +6,11 @@
 #include <map>
 #include <set>
 #include <system_error>
+#include <tuple>
 
 #include "career/fixture/FixtureFile.h"
-#include "career/records/ArchiveChecks.h"
 #include "career/fixture/SeasonCalendar.h"
+#include "career/records/ArchiveChecks.h"
 #include "career/records/CoachRecord.h"
 #include "career/records/SeasonRecord.h"
 #include "career/week/WeekRatings.h"
@@ -23,6 +24,7 @@
 #include "data/records/RatingsTable.h"
 #include "data/records/TeamList.h"
 #include "data/schema/CareerSchemas.h"
+#include "market/Draft.h"
 #include "market/DraftFile.h"
 #include "market/TradeStore.h"
 
@@ -42,6 +44,31 @@ std::string damaged(const fs::path& file, const std::string& what) {
 }
 
 std::string text(int v) { return std::to_string(v); }
+
+}  // namespace
+
+FilesAfterLists filesAfterLists(const std::vector<std::vector<PendingRow>>& lists) {
+    FilesAfterLists after;
+    for (const auto& rows : lists)
+        for (const PendingRow& row : rows) after[row.file.lexically_normal()] = row;
+    return after;
+}
+
+namespace {
+
+// Whether a file is there once the lists have landed.
+bool thereAfter(const fs::path& file, const FilesAfterLists& pending) {
+    std::error_code ec;
+    return pending.contains(file.lexically_normal()) || fs::is_regular_file(file, ec);
+}
+
+// A file's bytes once the lists have landed.
+std::vector<std::uint8_t> bytesAfter(const fs::path& file, const FilesAfterLists& pending) {
+    const auto row = pending.find(file.lexically_normal());
+    if (row == pending.end() || row->second.inPlace) return readFileBytes(file);
+    if (!row->second.staged.empty()) return readFileBytes(row->second.staged);
+    return {row->second.bytes.begin(), row->second.bytes.end()};
+}
 
 }  // namespace
 
@@ -298,17 +325,101 @@ std::optional<std::string> checkCareerDatabases(const fs::path& careerRoot) {
     return std::nullopt;
 }
 
+std::optional<std::string> checkSeasonTables(const fs::path& careerRoot, const SeasonRecord& record) {
+    const fs::path data = careerRoot / kCurrentFolder / kDataFolder;
+    const fs::path statsFile = pathNoCase(data, kSeasonStatsDb);
+    const fs::path dataFile = pathNoCase(data, kSeasonDataDb);
+    const fs::path historyFile = pathNoCase(careerRoot / kHistoryFolder, kPlayerHistoryDb);
+    Database stats(statsFile, OpenMode::ReadOnly);
+    Database seasonData(dataFile, OpenMode::ReadOnly);
+    Database history(historyFile, OpenMode::ReadOnly);
+    const auto lacks = [](const fs::path& file, const std::string& what) {
+        return "The career's database " + file.string() + " is damaged: it lacks " + what +
+               ". It was emptied or replaced by an older copy.";
+    };
+    // Each club has its row of the ladder, whatever the phase.
+    SqlStatement ladderRow = seasonData.prepare("SELECT 1 FROM LadderNormal WHERE TeamName = ? LIMIT 1");
+    for (const std::string& club : *record.teamNames)
+        if (!club.empty() && ladderRow.query({club}).eof()) return lacks(dataFile, club + "'s row of LadderNormal");
+    for (const auto& [db, file] : {std::pair{&stats, statsFile}, std::pair{&history, historyFile}})
+        if (db->query("SELECT 1 FROM AllPlayerStats LIMIT 1").eof()) return lacks(file, "every row of AllPlayerStats");
+    // From the new lists to the year end every listed player has his rows,
+    // which each of his matches adds to.
+    const auto w = static_cast<std::size_t>(record.weekIndex);
+    const SeasonPhase phase = w < record.calendar.weekPhases.size() ? record.calendar.weekPhases[w] : SeasonPhase::None;
+    // A year end stopped part way finishes before any match.
+    if (phase != SeasonPhase::Pre && phase != SeasonPhase::Season && phase != SeasonPhase::Finals) return std::nullopt;
+    if (record.reservedInteger < 0) return std::nullopt;
+    SqlStatement seasonRow = stats.prepare("SELECT 1 FROM AllPlayerStats WHERE Name = ? LIMIT 1");
+    SqlStatement careerRow = history.prepare("SELECT 1 FROM AllPlayerStats WHERE Name = ? LIMIT 1");
+    for (const std::string& club : *record.teamNames) {
+        if (club.empty()) continue;
+        for (const std::string& name : weekratings::listedUnderContract(stats, club)) {
+            if (seasonRow.query({name}).eof()) return lacks(statsFile, name + "'s row of AllPlayerStats");
+            if (careerRow.query({name}).eof()) return lacks(historyFile, name + "'s row of AllPlayerStats");
+        }
+    }
+    return std::nullopt;
+}
+
+namespace {
+
+// A closed year's two archives hold that year's season: neither emptied,
+// the games of a player who played carry the year, and each of those games
+// is among the results of the year's other archive. Run only on archives
+// checked in full, so it rides on their stamps.
+std::optional<std::string> archivedYearProblem(const fs::path& statsArchive, const fs::path& dataArchive, int year) {
+    Database stats(statsArchive, OpenMode::ReadOnly);
+    Database data(dataArchive, OpenMode::ReadOnly);
+    const auto damaged = [&](const fs::path& file, const std::string& what) {
+        return "The archive of " + text(year) + ", " + file.string() + ", is damaged: " + what + ".";
+    };
+    for (const auto& [db, file, table] :
+         {std::tuple{&stats, statsArchive, "AllPlayerStats"}, std::tuple{&stats, statsArchive, "Ratings"},
+          std::tuple{&data, dataArchive, "TeamResults"}, std::tuple{&data, dataArchive, "LadderNormal"}})
+        if (db->query("SELECT 1 FROM " + quoteIdentifier(table) + " LIMIT 1").eof())
+            return damaged(file, std::string("its table ") + table + " is empty");
+    RecordSet player = stats.query("SELECT Name FROM AllPlayerStats WHERE Games > 0 ORDER BY rowid LIMIT 1");
+    // Nobody's games, nothing to date the archive by.
+    if (player.eof()) return std::nullopt;
+    const std::string name = player.getText("Name");
+    if (!stats.hasTable(name)) return damaged(statsArchive, "it lacks the games of " + name);
+    const std::string games = "SELECT Type, Rnd, Team, Opp, Year FROM " + quoteIdentifier(name) + " LIMIT 3";
+    SqlStatement result = data.prepare(
+        "SELECT 1 FROM TeamResults WHERE Type = ?1 AND Rnd = ?2 AND ((HomeTeam = ?3 AND AwayTeam = ?4) OR "
+        "(HomeTeam = ?4 AND AwayTeam = ?3)) LIMIT 1");
+    for (RecordSet g = stats.query(games); !g.eof(); g.moveNext()) {
+        const std::string match = g.getText("Type") + " round " + text(g.getInt("Rnd")) + ", " +
+                                  g.getText("Team") + " against " + g.getText("Opp");
+        if (g.getInt("Year") != year)
+            return damaged(statsArchive, "it holds " + name + "'s games of " + text(g.getInt("Year")));
+        if (result.query({g.getText("Type"), g.getInt("Rnd"), g.getText("Team"), g.getText("Opp")}).eof())
+            return damaged(dataArchive, "its results lack the " + match + ", which " + statsArchive.filename().string() +
+                                            " holds: it is another year's");
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
 std::optional<std::string> checkCareerArchives(const fs::path& careerRoot, const SeasonRecord& record,
                                                ArchiveStamps& fresh) {
     const fs::path history = careerRoot / kHistoryFolder;
     const ArchiveStamps kept = readArchiveStamps(history);
     for (int year = record.year - record.seasonNumber + 1; year < record.year; ++year) {
+        const std::size_t checkedBefore = fresh.size();
+        std::vector<fs::path> files;
         for (const ArchiveKind& a : archivesOfYear(year)) {
             const auto found = resolveNoCase(history, a.name);
             const fs::path file = found ? *found : history / pathFromName(a.name);
             if (!found) return "The archive of " + text(year) + ", " + file.string() + ", is missing.";
             if (auto problem = checkArchive(file, a.tables, kept, fresh))
                 return "The archive of " + text(year) + ", " + file.string() + ", is damaged: " + *problem + ".";
+            files.push_back(file);
+        }
+        // Only an archive checked in full here (new, or changed) is read.
+        if (fresh.size() != checkedBefore && files.size() == 2) {
+            if (auto problem = archivedYearProblem(files[0], files[1], year)) return problem;
         }
     }
     return std::nullopt;
@@ -319,20 +430,109 @@ std::optional<std::string> checkCareerArchives(const fs::path& careerRoot, const
     return checkCareerArchives(careerRoot, record, fresh);
 }
 
+namespace {
+
+// Whether the running year is past the step of the week with `event` that
+// runs `task`: that week is behind, or it stands after the task's step. The
+// first year's off-season came before the career began.
+bool pastStep(const SeasonRecord& record, std::string_view event, Task task) {
+    if (record.seasonNumber <= 1) return false;
+    const auto& events = record.calendar.weekEvents;
+    const auto found = std::find(events.begin() + 1, events.end(), event);
+    if (found == events.end()) return false;
+    const auto week = static_cast<int>(found - events.begin());
+    if (record.weekIndex != week) return record.weekIndex > week;
+    const auto at = static_cast<std::size_t>(week);
+    const std::vector<Task> tasks =
+        weekTasks({record.calendar.weekPhases[at], record.calendar.weekEvents[at], record.calendar.weekRounds[at]});
+    const auto step = std::find(tasks.begin(), tasks.end(), task);
+    return step != tasks.end() && record.taskStep > static_cast<int>(step - tasks.begin());
+}
+
+fs::path statsFileOf(const fs::path& careerRoot) {
+    return pathNoCase(careerRoot / kCurrentFolder / kDataFolder, kSeasonStatsDb);
+}
+
+// Whether the career keeps its trade weeks' rows (older builds did not).
+bool tradeWeekTableKept(const fs::path& careerRoot) {
+    return Database(statsFileOf(careerRoot), OpenMode::ReadOnly).hasTable("TradeWeekStored");
+}
+
+int tradedPickCount(const DraftFile& picks) {
+    int n = 0;
+    for (int r = 1; r <= kDraftRounds; ++r) n += static_cast<int>(tradedPicks(picks, r).size());
+    return n;
+}
+
+}  // namespace
+
 std::optional<std::string> checkDraftPickFile(const fs::path& careerRoot, const SeasonRecord& record) {
-    const std::optional<int> picks = tradedPicksStored(careerRoot, record.year);
     // A stored week whose files wait brings the pick file with them.
-    if (!picks || *picks == 0 || tradeFilesPending(careerRoot)) return std::nullopt;
+    if (tradeFilesPending(careerRoot)) return std::nullopt;
+    const std::optional<int> picks = tradedPicksStored(careerRoot, record.year);
     const fs::path file = draftPickFilePath(careerRoot, record.year);
-    const std::string traded = "the trade week of " + text(record.year) + " traded draft picks";
+    if (!picks) {
+        // Past the trade week its row keeps it from running again.
+        if (pastStep(record, kTradeWeek, Task::TradeWeek) && tradeWeekTableKept(careerRoot))
+            return "The draft pick file " + file.string() + " cannot be trusted: the trade week of " +
+                   text(record.year) + " was held, and " + statsFileOf(careerRoot).string() +
+                   " no longer says so.";
+        return std::nullopt;
+    }
     std::error_code ec;
-    const auto size = fs::file_size(file, ec);
-    if (ec) return "The draft pick file " + file.string() + " is missing, and " + traded + ".";
-    if (size == 0) return "The draft pick file " + file.string() + " is empty, and " + traded + ".";
+    const bool there = fs::exists(file, ec);
+    if (*picks == 0 && !there) return std::nullopt;
+    const std::string traded = "the trade week of " + text(record.year) + " traded " +
+                               (*picks < 0 ? std::string("draft picks") : text(*picks) + " draft picks");
+    if (!there) return "The draft pick file " + file.string() + " is missing, and " + traded + ".";
+    if (fs::file_size(file, ec) == 0) return "The draft pick file " + file.string() + " is empty, and " + traded + ".";
+    DraftFile read;
     try {
-        readDraftFile(file);
+        read = readDraftFile(file);
     } catch (const RecordFileError& e) {
         return "The draft pick file is damaged: " + std::string(e.what()) + ".";
+    }
+    // An older build stored no count.
+    if (const int held = tradedPickCount(read); *picks >= 0 && held != *picks)
+        return "The draft pick file " + file.string() + " holds " + text(held) + " traded picks, and " + traded +
+               ": it is another year's or an older copy.";
+    return std::nullopt;
+}
+
+std::optional<std::string> checkYearFiles(const fs::path& careerRoot, const SeasonRecord& record,
+                                          const FilesAfterLists& pending) {
+    const fs::path lists = careerRoot / kCurrentFolder / kListsFolder;
+    // The rookie crop, made at the first round of each season, is scouted
+    // through it and drafted from in the off-season that follows.
+    const auto w = static_cast<std::size_t>(record.weekIndex);
+    const SeasonPhase phase = w < record.calendar.weekPhases.size() ? record.calendar.weekPhases[w] : SeasonPhase::None;
+    const bool cropMade = record.seasonNumber > 1 || phase == SeasonPhase::Finals ||
+                          (phase == SeasonPhase::Season && (record.calendar.weekRounds[w] > 1 || record.reservedInteger == 0));
+    const fs::path crop = teamListPath(lists, rookieClub);
+    if (cropMade && !thereAfter(crop, pending))
+        return "The rookie crop " + crop.string() + " is missing, and the season's drafts will draft from it.";
+    // The year's drafts kept in the history: the rookie draft reads the
+    // national draft's.
+    const struct {
+        DraftKind kind;
+        std::string_view event;
+        Task task;
+    } drafts[] = {{DraftKind::National, kNationalDraftWeek, Task::NationalDraft},
+                  {DraftKind::Preseason, kDraftsWeek, Task::PreseasonDraft},
+                  {DraftKind::Rookie, kDraftsWeek, Task::RookieDraft}};
+    for (const auto& d : drafts) {
+        const fs::path file = draftHistoryPath(careerRoot, record.year, d.kind);
+        const bool held = pastStep(record, d.event, d.task);
+        if (!thereAfter(file, pending)) {
+            if (!held) continue;
+            return "The draft record " + file.string() + " is missing, and the " + draftTitle(d.kind) + " of " +
+                   text(record.year) + " was held.";
+        }
+        try {
+            decodeDraftFile(bytesAfter(file, pending), file.string());
+        } catch (const RecordFileError& e) {
+            return "The draft record is damaged: " + std::string(e.what()) + ".";
+        }
     }
     return std::nullopt;
 }
@@ -379,34 +579,72 @@ std::optional<std::string> checkCareerRecordFiles(const fs::path& careerRoot, co
     return std::nullopt;
 }
 
-std::optional<std::string> checkCareerRosters(const fs::path& careerRoot, const SeasonRecord& record) {
+namespace {
+
+// Where the roster table puts each player: his club and whether his
+// contract has lapsed, by his name in lower case.
+struct RatingsPlace {
+    std::string club;
+    bool lapsed = false;
+};
+
+std::map<std::string, RatingsPlace> ratingsPlaces(Database& stats) {
+    std::map<std::string, RatingsPlace> places;
+    for (RecordSet rs = stats.query("SELECT Name, team, Contract FROM Ratings"); !rs.eof(); rs.moveNext()) {
+        RatingsPlace p;
+        p.club = rs.isNull("team") ? std::string() : rs.getText("team");
+        p.lapsed = rs.isNull("Contract") || rs.getInt("Contract") <= 0;
+        places.emplace(lowerAscii(rs.getText("Name")), std::move(p));
+    }
+    return places;
+}
+
+}  // namespace
+
+std::optional<std::string> checkCareerRosters(const fs::path& careerRoot, const SeasonRecord& record,
+                                              const FilesAfterLists& pending) {
     const fs::path current = careerRoot / kCurrentFolder;
     const fs::path lists = current / kListsFolder;
     Database stats(pathNoCase(current / kDataFolder, kSeasonStatsDb), OpenMode::ReadOnly);
-    // Through the off-season's trades, drafts and new lists a player may be
-    // at his new club in Ratings before his roster file moves: then only a
-    // file that has lost all its club's players is damage.
+    // From the roll-over to the new lists a roster file still holds the
+    // players whose contracts lapsed, as no match is played.
     const auto w = static_cast<std::size_t>(record.weekIndex);
-    const bool listsSettled =
-        w >= record.calendar.weekPhases.size() || record.calendar.weekPhases[w] != SeasonPhase::Off;
+    const bool lapsedMayStay =
+        w < record.calendar.weekPhases.size() && record.calendar.weekPhases[w] == SeasonPhase::Off;
+    const std::map<std::string, RatingsPlace> places = ratingsPlaces(stats);
+    std::map<std::string, std::string> listedAt;  // lower-case name -> the roster file's club
     for (const std::string& club : *record.teamNames) {
         if (club.empty()) continue;
+        const fs::path file = teamListPath(lists, club);
         std::shared_ptr<const TeamListFile> list;
         try {
-            const fs::path file = teamListPath(lists, club);
-            std::error_code ec;
-            if (!fs::is_regular_file(file, ec)) return "The roster file " + file.string() + " is missing.";
-            list = readSharedTeamList(lists, club);
+            if (!thereAfter(file, pending)) return "The roster file " + file.string() + " is missing.";
+            list = pending.contains(file.lexically_normal())
+                       ? std::make_shared<const TeamListFile>(decodeTeamList(bytesAfter(file, pending), file.string()))
+                       : readSharedTeamList(lists, club);
         } catch (const RecordFileError& e) {
             return std::string("A roster file is damaged: ") + e.what();
         }
+        const auto damaged = [&](const std::string& what) {
+            return "The roster file " + file.string() + " is damaged: " + what + ".";
+        };
         std::set<std::string> onList;
-        for (std::size_t i = 1; i < list->players.size(); ++i) onList.insert(lowerAscii(list->players[i].name));
+        for (std::size_t i = 1; i < list->players.size(); ++i) {
+            const std::string& name = list->players[i].name;
+            if (name.empty()) continue;
+            const std::string key = lowerAscii(name);
+            onList.insert(key);
+            if (const auto [at, fresh] = listedAt.emplace(key, club); !fresh)
+                return damaged("it holds " + name + ", who is on the roster of " + at->second + " too");
+            const auto place = places.find(key);
+            if (place == places.end()) return damaged("it holds " + name + ", whom the career does not list");
+            if (lowerAscii(place->second.club) == lowerAscii(club) || (lapsedMayStay && place->second.lapsed)) continue;
+            return damaged("it holds " + name + ", whom the career lists at " +
+                           (place->second.club.empty() ? std::string("no club") : place->second.club));
+        }
         for (const std::string& name : weekratings::listedUnderContract(stats, club)) {
-            if (!onList.contains(lowerAscii(name)) && (listsSettled || onList.empty())) {
-                return "The roster file " + teamListPath(lists, club).string() + " is damaged: it lacks " + name +
-                       ", whom the career lists at the club.";
-            }
+            if (!onList.contains(lowerAscii(name)))
+                return damaged("it lacks " + name + ", whom the career lists at the club");
         }
     }
     return std::nullopt;

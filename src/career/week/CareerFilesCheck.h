@@ -5,9 +5,12 @@
 // Each check returns the message to show, naming the file and what is wrong,
 // or nullopt when all is well; none of them writes anything.
 
+#include <cstdint>
 #include <filesystem>
+#include <map>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "career/records/ArchiveChecks.h"
 #include "data/db/PendingFiles.h"
@@ -16,6 +19,12 @@ namespace quendara {
 
 struct SeasonRecord;
 struct FixtureFile;
+
+// The files the staged lists of a step cut short will write, by path (the
+// last row of each), so that a load checks the career as they will leave
+// it before any of them lands.
+using FilesAfterLists = std::map<std::filesystem::path, PendingRow>;
+FilesAfterLists filesAfterLists(const std::vector<std::vector<PendingRow>>& lists);
 
 // The season record's fields within their ranges: the week and its task
 // step, the matches played against the step, season and quarter lengths,
@@ -51,6 +60,11 @@ PendingBytesCheck stagedBytesCheck(const std::filesystem::path& careerRoot, cons
 // check and holding its tables.
 std::optional<std::string> checkCareerDatabases(const std::filesystem::path& careerRoot);
 
+// The running season's tables: each club's ladder row, the season's and the
+// career's player statistics not empty and, from the pre-season to the
+// finals, a row in each for every player listed at a club.
+std::optional<std::string> checkSeasonTables(const std::filesystem::path& careerRoot, const SeasonRecord& record);
+
 // The closed seasons' archives (history/<year>.mdb and <year>Data.mdb of
 // every year before the running one): each there, opening, passing
 // SQLite's quick check and holding the tables read from it. An archive
@@ -62,17 +76,28 @@ std::optional<std::string> checkCareerArchives(const std::filesystem::path& care
 std::optional<std::string> checkCareerArchives(const std::filesystem::path& careerRoot, const SeasonRecord& record);
 
 // The year's draft pick file, once the year's trade week stored traded
-// picks in it: there, not empty, and read whole (unless the week's files
-// still wait to be written).
+// picks in it: there, not empty, read whole and holding as many traded
+// picks as the week stored (unless the week's files still wait to be
+// written); and past the trade week, the week kept as stored.
 std::optional<std::string> checkDraftPickFile(const std::filesystem::path& careerRoot, const SeasonRecord& record);
+
+// Files a later week of the year reads, once the step that writes them is
+// past: the rookie crop from the first round on, and each of the year's
+// draft records in the history from its draft on (and read whole whenever
+// there).
+std::optional<std::string> checkYearFiles(const std::filesystem::path& careerRoot, const SeasonRecord& record,
+                                          const FilesAfterLists& pending = {});
 
 // The coach record (<coach>.dat, holding the running season), every club's
 // record (teamdata.dat) and the rookie crop once one is made: each there
 // and read whole.
 std::optional<std::string> checkCareerRecordFiles(const std::filesystem::path& careerRoot, const SeasonRecord& record);
 
-// Every club's roster file: there, not empty or cut short, and holding each
-// player that the career's Ratings lists for the club.
-std::optional<std::string> checkCareerRosters(const std::filesystem::path& careerRoot, const SeasonRecord& record);
+// Every club's roster file: there, read whole, holding each player that the
+// career's Ratings lists for the club and nobody Ratings puts elsewhere or
+// another roster holds (but, in the off-season, players whose contracts
+// lapsed).
+std::optional<std::string> checkCareerRosters(const std::filesystem::path& careerRoot, const SeasonRecord& record,
+                                              const FilesAfterLists& pending = {});
 
 }  // namespace quendara

@@ -492,12 +492,13 @@ bool finishPendingRookieCrop(const fs::path& rosterPath, const fs::path& seasonS
                              {.mustHold = {listFile}});
 }
 
-void checkPendingRookieCrop(const fs::path& rosterPath, const fs::path& seasonStatsDb, const PendingBytesCheck& sound) {
+std::vector<PendingRow> checkPendingRookieCrop(const fs::path& rosterPath, const fs::path& seasonStatsDb,
+                                               const PendingBytesCheck& sound) {
     std::error_code ec;
-    if (!fs::exists(seasonStatsDb, ec)) return;
+    if (!fs::exists(seasonStatsDb, ec)) return {};
     Database db(seasonStatsDb);
-    readPendingFiles(db, {kCropFilesTable}, rosterPath, {},
-                     {.mustHold = {teamListPath(rosterPath, rookieClub)}, .sound = sound});
+    return readPendingFiles(db, {kCropFilesTable}, rosterPath, {},
+                            {.mustHold = {teamListPath(rosterPath, rookieClub)}, .sound = sound});
 }
 
 int rookieTrueValue(const PlayerRecord& p) {

@@ -9,10 +9,10 @@
 #include <string>
 #include <vector>
 
+#include "data/db/PendingFiles.h"
 #include "data/records/TeamList.h"
 #include "development/generation/NameDraws.h"
 #include "development/generation/RookieProfile.h"
-#include "data/db/PendingFiles.h"
 #include "development/generation/RookieReport.h"
 
 namespace quendara {
@@ -64,10 +64,11 @@ void storeRookieCrop(const RookieCropRequest& request, const RookieCrop& crop);
 // Writes the files of a crop whose rows committed before the program
 // stopped; true when there were any. Called when a career is opened.
 bool finishPendingRookieCrop(const std::filesystem::path& rosterPath, const std::filesystem::path& seasonStatsDb);
-// The list finishPendingRookieCrop would write, checked whole; nothing is
+// The rows finishPendingRookieCrop would write, checked whole; nothing is
 // written.
-void checkPendingRookieCrop(const std::filesystem::path& rosterPath, const std::filesystem::path& seasonStatsDb,
-                            const PendingBytesCheck& sound);
+std::vector<PendingRow> checkPendingRookieCrop(const std::filesystem::path& rosterPath,
+                                               const std::filesystem::path& seasonStatsDb,
+                                               const PendingBytesCheck& sound);
 
 // One rookie made by the rules: tier -1 draws it as the crop does; without
 // phrases he gets no scouting report. plimOut: r, bf, b, c, f, ff, k, nk.
