@@ -9,11 +9,6 @@ using namespace ratings;
 
 namespace {
 
-// A contract group's columns, as a club record has always kept them.
-constexpr std::string_view kContractGroupColumns =
-    "SELECT Ratings.Name, Ratings.Contract as Yr, Ratings.Salary as SalYr, Ratings.PendingContract as PYr, "
-    "Ratings.PendingSalary as PSalYr, Ratings.[Preferred Pos] as Pos1, Ratings.[Secondary Pos] as Pos2, "
-    "Ratings.[Third Pos] as Pos3, Ratings.[Key Pos] as KP, Ratings.DOB, Ratings.Overall as Ov, LineupType as ";
 
 const std::string kContractPlayers = "FROM Ratings WHERE Team = ? AND " + std::string(kNotRetired) + " ORDER BY Name";
 

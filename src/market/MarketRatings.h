@@ -16,6 +16,12 @@ namespace quendara::marketratings {
 // Sentences a club record keeps as text, so their wording never changes: the
 // "ALL" training and contract groups (the club's name as it stands) and a
 // contract group of named players (quotes in the names doubled).
+// A contract group's columns, as a club record has always kept them.
+inline constexpr std::string_view kContractGroupColumns =
+    "SELECT Ratings.Name, Ratings.Contract as Yr, Ratings.Salary as SalYr, Ratings.PendingContract as PYr, "
+    "Ratings.PendingSalary as PSalYr, Ratings.[Preferred Pos] as Pos1, Ratings.[Secondary Pos] as Pos2, "
+    "Ratings.[Third Pos] as Pos3, Ratings.[Key Pos] as KP, Ratings.DOB, Ratings.Overall as Ov, LineupType as ";
+
 std::string contractGroupQuery(const std::string& club, const std::vector<std::string>& players);
 
 // Moves a player to a club, off its numbers, onto its senior list.

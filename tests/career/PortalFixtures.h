@@ -14,6 +14,7 @@
 #include "career/tasks/CareerWeek.h"
 #include "data/Random.h"
 #include "data/records/SettingsRecord.h"
+#include "data/records/TeamList.h"
 #include "support/TempDir.h"
 
 namespace quendara::test {
@@ -49,12 +50,22 @@ inline BuiltCareer copyPortalCareer(const std::filesystem::path& root) {
 }
 
 // Moves the stored week of a career (the jobs of the week count as done).
+// A week from the season on finds the rookie crop its first round makes, as
+// the load asks; an empty one stands in where the jumped weeks made none.
 inline void setStoredWeek(const std::filesystem::path& careerRoot, int week, int step = 0) {
     SeasonRecord r = readSeasonRecord(seasonRecordPath(careerRoot));
     r.weekIndex = static_cast<std::int16_t>(week);
     r.taskStep = static_cast<std::int16_t>(step);
     r.reservedInteger = 0;
     writeSeasonRecord(seasonRecordPath(careerRoot), r);
+    const auto w = static_cast<std::size_t>(week);
+    const SeasonPhase phase = w < r.calendar.weekPhases.size() ? r.calendar.weekPhases[w] : SeasonPhase::None;
+    const std::filesystem::path lists = careerRoot / "current" / "lists";
+    if ((phase == SeasonPhase::Season || phase == SeasonPhase::Finals || r.seasonNumber > 1) &&
+        !std::filesystem::exists(teamListPath(lists, rookieClub))) {
+        std::filesystem::create_directories(teamListPath(lists, rookieClub).parent_path());
+        writeTeamList(lists, rookieClub, newTeamList());
+    }
 }
 
 inline std::string taskEntry(const char* half, Task t) { return std::string(half) + ":" + std::string(taskCaption(t)); }

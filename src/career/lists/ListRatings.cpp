@@ -13,16 +13,6 @@ namespace {
 // Who goes into a new season's table.
 constexpr std::string_view kStays = "NOT (lineupType = 'ret' OR contract = 0 OR team = 'Extras' OR lineupType = 'cr')";
 
-SqlParams namedPlimParams(const std::string& name, const PlayerRecord& p) {
-    SqlParams values = resultratings::plimParams(p);
-    values.front() = name;
-    return values;
-}
-
-void insertPlimNamed(Database& db, const SqlParams& values) {
-    db.exec("INSERT INTO Plim (Name, r, bf, b, c, f, ff, k, nk) VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9)", values);
-}
-
 }  // namespace
 
 void setLineupType(Database& db, const std::string& name, std::string_view kind) {
@@ -30,10 +20,10 @@ void setLineupType(Database& db, const std::string& name, std::string_view kind)
 }
 
 void storePlimEveryRow(Database& db, const std::string& name, const PlayerRecord& p) {
-    const SqlParams values = namedPlimParams(name, p);
+    const SqlParams values = resultratings::namedPlimParams(name, p);
     if (db.exec("UPDATE Plim SET r = ?2, bf = ?3, b = ?4, c = ?5, f = ?6, ff = ?7, k = ?8, nk = ?9 WHERE Name = ?1",
                 values) == 0)
-        insertPlimNamed(db, values);
+        resultratings::insertPlimNamed(db, values);
 }
 
 void copyStayingPlayers(Database& db, std::string_view from) {

@@ -19,17 +19,6 @@ constexpr std::int16_t kVersion = 1;
 // A name's length, five 64-bit figures.
 constexpr std::size_t kLeastStampBytes = 2 + 5 * 8;
 
-void put64(RecordWriter& w, std::uint64_t v) {
-    w.i32(static_cast<std::int32_t>(static_cast<std::uint32_t>(v)));
-    w.i32(static_cast<std::int32_t>(static_cast<std::uint32_t>(v >> 32)));
-}
-
-std::uint64_t take64(RecordReader& r) {
-    const auto low = static_cast<std::uint32_t>(r.i32());
-    const auto high = static_cast<std::uint32_t>(r.i32());
-    return static_cast<std::uint64_t>(high) << 32 | low;
-}
-
 std::uint64_t fnv1a(std::span<const std::uint8_t> bytes) {
     std::uint64_t h = 0xcbf29ce484222325ULL;
     for (const std::uint8_t b : bytes) {
@@ -48,11 +37,11 @@ std::vector<std::uint8_t> encodeArchiveStamps(const ArchiveStamps& stamps) {
     w.i32(static_cast<std::int32_t>(stamps.size()));
     for (const ArchiveStamp& s : stamps) {
         w.str(s.name);
-        put64(w, s.size);
-        put64(w, s.inode);
-        put64(w, static_cast<std::uint64_t>(s.changedSeconds));
-        put64(w, static_cast<std::uint64_t>(s.changedNanoseconds));
-        put64(w, s.headerHash);
+        w.u64(s.size);
+        w.u64(s.inode);
+        w.u64(static_cast<std::uint64_t>(s.changedSeconds));
+        w.u64(static_cast<std::uint64_t>(s.changedNanoseconds));
+        w.u64(s.headerHash);
     }
     return w.take();
 }
@@ -69,11 +58,11 @@ ArchiveStamps decodeArchiveStamps(std::span<const std::uint8_t> bytes, const std
     for (std::int32_t i = 0; i < count; ++i) {
         ArchiveStamp s;
         s.name = r.str();
-        s.size = take64(r);
-        s.inode = take64(r);
-        s.changedSeconds = static_cast<std::int64_t>(take64(r));
-        s.changedNanoseconds = static_cast<std::int64_t>(take64(r));
-        s.headerHash = take64(r);
+        s.size = r.u64();
+        s.inode = r.u64();
+        s.changedSeconds = static_cast<std::int64_t>(r.u64());
+        s.changedNanoseconds = static_cast<std::int64_t>(r.u64());
+        s.headerHash = r.u64();
         stamps.push_back(std::move(s));
     }
     if (r.remaining() != 0) r.fail("bytes after the last archive");

@@ -7,20 +7,6 @@ namespace quendara::roundratings {
 
 using namespace ratings;
 
-namespace {
-
-SqlParams namedPlimParams(const std::string& name, const PlayerRecord& p) {
-    SqlParams values = resultratings::plimParams(p);
-    values.front() = name;
-    return values;
-}
-
-void insertPlimNamed(Database& db, const SqlParams& values) {
-    db.exec("INSERT INTO Plim (Name, r, bf, b, c, f, ff, k, nk) VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9)", values);
-}
-
-}  // namespace
-
 std::vector<ClubAndName> clubsAndNames(Database& db) {
     std::vector<ClubAndName> out;
     for (RecordSet rs = db.query("SELECT team, Name FROM Ratings ORDER BY team, rowid"); !rs.eof(); rs.moveNext())
@@ -29,8 +15,8 @@ std::vector<ClubAndName> clubsAndNames(Database& db) {
 }
 
 void storePlim(Database& db, const std::string& name, const PlayerRecord& p) {
-    const SqlParams values = namedPlimParams(name, p);
-    if (db.exec(resultratings::updatePlimSql(kPlimTable), values) == 0) insertPlimNamed(db, values);
+    const SqlParams values = resultratings::namedPlimParams(name, p);
+    if (db.exec(resultratings::updatePlimSql(kPlimTable), values) == 0) resultratings::insertPlimNamed(db, values);
 }
 
 std::vector<std::string> namesInTableOrder(Database& db, const std::string& club) {

@@ -243,17 +243,6 @@ namespace {
 constexpr std::string_view kSummaryTag = "Quendara archive games";
 constexpr std::int16_t kSummaryVersion = 1;
 
-void put64(RecordWriter& w, std::uint64_t v) {
-    w.i32(static_cast<std::int32_t>(static_cast<std::uint32_t>(v)));
-    w.i32(static_cast<std::int32_t>(static_cast<std::uint32_t>(v >> 32)));
-}
-
-std::uint64_t take64(RecordReader& r) {
-    const auto low = static_cast<std::uint32_t>(r.i32());
-    const auto high = static_cast<std::uint32_t>(r.i32());
-    return static_cast<std::uint64_t>(high) << 32 | low;
-}
-
 }  // namespace
 
 std::uint64_t archiveHash(std::span<const std::uint8_t> bytes) {
@@ -286,8 +275,8 @@ std::vector<std::uint8_t> encodeArchivedGamesSummary(const ArchivedGamesSummary&
     RecordWriter w;
     w.str(std::string(kSummaryTag));
     w.i16(kSummaryVersion);
-    put64(w, summary.archiveSize);
-    put64(w, summary.archiveHash);
+    w.u64(summary.archiveSize);
+    w.u64(summary.archiveHash);
     const std::map<std::string, int>& games = summary.games.byFoldedName();
     w.i32(static_cast<std::int32_t>(games.size()));
     for (const auto& [name, count] : games) {
@@ -302,8 +291,8 @@ ArchivedGamesSummary decodeArchivedGamesSummary(std::span<const std::uint8_t> by
     if (r.str() != kSummaryTag) r.fail("not a summary of an archive's games");
     if (const std::int16_t version = r.i16(); version != kSummaryVersion)
         r.fail("summary version " + std::to_string(version));
-    const std::uint64_t size = take64(r);
-    const std::uint64_t hash = take64(r);
+    const std::uint64_t size = r.u64();
+    const std::uint64_t hash = r.u64();
     const std::int32_t count = r.i32();
     // A name takes at least its length, a count four bytes.
     if (count < 0 || static_cast<std::size_t>(count) > r.remaining() / 6) r.fail("name count " + std::to_string(count));

@@ -44,6 +44,7 @@ public:
     void u16(std::uint16_t v) { put(v); }
     void bool16(bool v) { i16(v ? -1 : 0); }
     void i32(std::int32_t v) { put(v); }
+    void u64(std::uint64_t v) { put(v); }
     void f32(float v) { put(v); }
     void f64(double v) { put(v); }
     void date(double oleDate) { f64(oleDate); }
@@ -107,6 +108,7 @@ public:
     std::uint16_t u16() { return fixed<std::uint16_t>("an integer"); }
     std::int16_t bool16() { return i16(); }
     std::int32_t i32() { return fixed<std::int32_t>("a long"); }
+    std::uint64_t u64() { return fixed<std::uint64_t>("a 64-bit number"); }
     float f32() { return fixed<float>("a single"); }
     double f64() { return fixed<double>("a double"); }
     double date() { return f64(); }

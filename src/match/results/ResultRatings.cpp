@@ -20,4 +20,14 @@ std::string setDebutSql(std::string_view table) {
     return "UPDATE " + std::string(table) + " SET Debut = ?2 WHERE Name = ?1 AND Debut = 0";
 }
 
+SqlParams namedPlimParams(const std::string& name, const PlayerRecord& p) {
+    SqlParams values = plimParams(p);
+    values.front() = name;
+    return values;
+}
+
+void insertPlimNamed(Database& db, const SqlParams& values) {
+    db.exec("INSERT INTO Plim (Name, r, bf, b, c, f, ff, k, nk) VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9)", values);
+}
+
 }  // namespace quendara::resultratings

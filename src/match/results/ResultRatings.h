@@ -15,6 +15,10 @@ namespace quendara::resultratings {
 // name; binds ?1 name and ?2.. the limits, as plimParams gives them.
 std::string updatePlimSql(std::string_view table);
 SqlParams plimParams(const PlayerRecord& p);
+// The same with ?1 bound to `name`.
+SqlParams namedPlimParams(const std::string& name, const PlayerRecord& p);
+// Adds a Plim row from what namedPlimParams gives.
+void insertPlimNamed(Database& db, const SqlParams& values);
 
 // For a kept statement: a player's first senior year when he has none yet;
 // binds ?1 name, ?2 year.

@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <iostream>
 #include <memory>
 
 #include "../PortalFixtures.h"
@@ -56,6 +57,9 @@ protected:
         };
         prompts.decide = [this](const Box&) { return answer ? Prompts::Answer::Yes : Prompts::Answer::No; };
         form.reset(PortalForm::open(state, tmp.path(), settings, random, std::move(taskTable), {}, prompts));
+        // A refused opening says why in the test's log.
+        if (!form)
+            for (const std::string& m : messages) std::cerr << "portal refused: " << m << "\n";
         return form.get();
     }
     template <class T>
